@@ -11,27 +11,19 @@
 #include <vector>
 
 #include "basetypes/conditionlist.h"
-#include "basetypes/vyrenvironment.h"
 #include "commandlog.h"
+#include "guibenchsession.h"
 #include "display/headless.h"
 #include "oikit/ndevent.h"
-#include "oikit/ndmsw.h"
-#include "oikit/ndrlib.h"
-#include "panelcore/classregistration.h"
 #include "panelcore/coresources.h"
-#include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/statesources.h"
 #include "parser/chanlist.h"
-#include "registry/scopedregistryroot.h"
 #include "resultviews/bersvr.h"
 #include "resultwin/berwin.h"
-#include "riglink/vyrinstrument.h"
-#include "testsupport/demoserver.h"
-#include "vyrbuildtree.h"
 
 namespace {
 
@@ -41,56 +33,6 @@ constexpr unsigned long kTerminals = 32;
 std::string CommandLog() {
   return (std::filesystem::temp_directory_path() / ("berpoll-bench-" + std::to_string(getpid()) + ".log")).string();
 }
-
-// The GUI's session on the server: connection, handle, data sources and the kit's resources.
-class BerSession {
-public:
-  BerSession(benchmark::State& state, display::Backend& backend)
-      : server_({"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLog()}) {
-    if (!server_.Listening()) {
-      state.SkipWithError("the firmware server did not start");
-      return;
-    }
-    VYREnvironment::SetEnv(VYRKESSLOGDIR, server_.Directory().c_str());
-    FrontdeskInst::Init();
-    auto* instrument = new riglink::VyrInstrument;
-    Dstring handle;
-    if (instrument->ConnectToServer(server_.Address().c_str()) != 0 ||
-        instrument->Call(":VYR:INST:HAND:CRE? GUI,\"KESS\",\"DEMO\"", handle) != 0) {
-      delete instrument;
-      state.SkipWithError("no GUI session on the server");
-      return;
-    }
-    FrontdeskInst::mInstrument = instrument;
-    FrontdeskInst::SetAppHandle(handle);
-    CoreSources::Create();
-    Dte::Init();
-    CORE_SetNDApp("berpoll_bench", &backend);
-    RES_LibInstall();
-    panelcore::RegisterClasses();
-    NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str());
-    CPortInfo::Init();
-    ready_ = true;
-  }
-  ~BerSession() {
-    if (!ready_) return;
-    ConditionList conditions;
-    CPortInfo::DeletePorts("PDAT", conditions);
-    CPortInfo::End();
-    RES_LibExit();
-    Dte::End();
-    CoreSources::Release();
-    FrontdeskInst::End();
-  }
-  BerSession(const BerSession&) = delete;
-  BerSession& operator=(const BerSession&) = delete;
-  bool Ready() const { return ready_; }
-
-private:
-  registry::ScopedRegistryRoot root_;
-  DemoServer server_;
-  bool ready_ = false;
-};
 
 // Analyzer ports of 32 terminals in the error-counting mode, the first terminals of two on the
 // analyzer's connectors, and a window per port tall enough for every row.
@@ -135,7 +77,7 @@ bool OpenWindows(std::vector<std::unique_ptr<BerBerWin>>& windows, ConditionList
 void BM_BerPollPass(benchmark::State& state) {
   display::HeadlessBackend backend;
   {
-    BerSession session(state, backend);
+    GuiBenchSession session(state, backend, CommandLog(), "berpoll_bench");
     if (!session.Ready()) return;
     ConditionList conditions;
     std::vector<std::unique_ptr<BerBerWin>> windows;

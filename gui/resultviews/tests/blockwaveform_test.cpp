@@ -7,6 +7,8 @@
 #include "basetypes/conditionlist.h"
 #include "containers/rwordered.h"
 #include "oikit/ndevent.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
@@ -17,6 +19,7 @@
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
+#include "riglink/vyrinstrument.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
 #include "sequences/csequence.h"
@@ -74,16 +77,21 @@ protected:
     ConditionList conditions;
     EXPECT_EQ(0, FrontdeskInst::Call(Cmd(tail.c_str()), answer, conditions)) << tail << "\n" << Messages(conditions);
   }
-  void MakeSegment() {
+  // A saved memory segment of two binary traces, all 0.
+  void CreateSegment(const std::string& path, long vectors) {
     Dstring answer;
     ConditionList conditions;
-    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":EDIT:SEGM:CRE? \"LocalSegments/WAVE\",MEM"), answer, conditions));
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd((":EDIT:SEGM:CRE? \"" + path + "\",MEM").c_str()), answer, conditions));
     const std::string editor = ":EDIT:SEGM" + std::string(answer.c_str());
     Send(editor + ":PATT:COD \"01\"");
     Send(editor + ":PATT:MOD:INS 0,TRAC,BEF,2");
-    Send(editor + ":PATT:MOD:INS 0,VECT,BEF," + std::to_string(kLength));
+    Send(editor + ":PATT:MOD:INS 0,VECT,BEF," + std::to_string(vectors));
     Send(editor + ":SAVE");
     Send(editor + ":CLOS");
+  }
+  void MakeSegment() {
+    ASSERT_NO_FATAL_FAILURE(CreateSegment("LocalSegments/WAVE", kLength));
+    ConditionList conditions;
     VyrSegmentDs* ds = VyrSegmentPool::AllocDs("LocalSegments/WAVE");
     ASSERT_EQ(0, ds->Open(conditions)) << Messages(conditions);
     SegmentBuffer* buffer = nullptr;
@@ -257,6 +265,81 @@ TEST_F(BlockWaveform, ARelabelledBlockKeepsItsHiddenSignal) {
   ASSERT_EQ(2, win->GetDisplay()->get_num_viz_sig());
   EXPECT_EQ(3, win->GetDisplay()->get_viz_signals()[0]);
   EXPECT_EQ(1, win->GetDisplay()->get_viz_signals()[1]);
+}
+
+// Another client relabels block 3: the GUI's sequence reads the change at the next poll of the
+// dirty flag; the window keeps its key and its rows, and the block is offered with its new label.
+TEST_F(BlockWaveform, ABlockRelabelledByAnotherClientKeepsItsWindow) {
+  Open(3);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  const short signals = win->GetDisplay()->get_num_sig();
+  ConditionList conditions;
+  ASSERT_NE(nullptr, CoreSources::mDirtyFlagDs);
+  Dstring otherHandle;
+  auto other = OtherClient(otherHandle);
+  const std::string block = "(BLOCK,0," + std::to_string(kLength) + ",0,'00',(),PAUSE0,0,0)";
+  Dstring ignored;
+  ASSERT_EQ(0, other->Call(":" + otherHandle + ":SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(SEQ," + block.c_str() + ",''," +
+                               block.c_str() + ",'Start'," + block.c_str() + ")))",
+                           ignored));
+  // The poll's two steps: the dirty-flag query, then the full pass that the server's "ALL" defers.
+  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+  if (CoreSources::mDirtyFlagDs->IsDirty()) {
+    ASSERT_EQ(0, CoreSources::mDirtyFlagDs->Update(conditions)) << Messages(conditions);
+  }
+  EXPECT_STREQ("Start", sequence->GetLabel(3).c_str()) << "the GUI read the other client's sequence";
+  EXPECT_FALSE(win->IsTerminated());
+  Dstring signature;
+  win->NfyGetWinSignature(signature);
+  EXPECT_EQ("wavewin.WaveWin@@SequenceBlock@@3", std::string(signature.c_str()));
+  EXPECT_EQ(signals, win->GetDisplay()->get_num_sig());
+  RWOrdered keys;
+  WavewinWaveWin::QueryAllPossibleInstances(keys, WavewinWaveWin::SequenceBlockFilter);
+  ASSERT_EQ(3u, keys.entries());
+  EXPECT_EQ("Waveform on Sequence block 3 (Start)", std::string(static_cast<InstanceInfo*>(keys[2])->GetInstanceName().data()));
+  for (std::size_t i = 0; i < keys.entries(); ++i) delete static_cast<InstanceInfo*>(keys[i]);
+}
+
+// On the firmware server: a repaint at the left end and a scroll step inside the fetched range
+// send no query; a step far beyond it reads one window per visible row, and the bus value at
+// marker A, now off the view, alone; the next repaint reads nothing.
+TEST_F(BlockWaveform, AScrollBeyondTheFetchedRangeReadsOneWindowPerVisibleRow) {
+  constexpr long kLong = 20000;
+  ASSERT_NO_FATAL_FAILURE(CreateSegment("LocalSegments/WAVELONG", kLong));
+  ConditionList conditions;
+  ASSERT_EQ(0, sequence->SetBlockLength(1, kLong, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, sequence->SetSegment(1, 1, Dstring("WAVELONG"), conditions, SeqSegNamed)) << Messages(conditions);
+  Open(1);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  waveform_display& display = *win->GetDisplay();
+  const auto repaint = [this] {
+    win->Redraw();
+    NDEvent::ProcessPending();
+  };
+  repaint();
+  const long width = display.view().w;
+  ASSERT_GT(width, 0);
+  // At the left end every repaint fetches again, from the window the buffer holds.
+  Mark();
+  repaint();
+  EXPECT_EQ(0, CountInLog(":PATT:DATA?")) << LogSinceMark();
+  display.hor_scroll(display.view().x + 10 * width, true);
+  repaint();
+  Mark();
+  display.hor_scroll(display.view().x + width / 4, true);
+  repaint();
+  EXPECT_EQ(0, CountInLog(":PATT:DATA?")) << LogSinceMark();
+  Mark();
+  display.hor_scroll(display.view().x + 20 * width, true);
+  repaint();
+  EXPECT_EQ(display.get_num_viz_sig() + 1, CountInLog(":PATT:DATA?")) << LogSinceMark();
+  Mark();
+  repaint();
+  EXPECT_EQ(0, CountInLog(":PATT:DATA?")) << "the marker's vector is held too: " << LogSinceMark();
+  win->Terminate();
+  delete win;
+  win = nullptr;
+  Send(":EDIT:SEGM1:DEL \"LocalSegments/WAVELONG\"");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "containers/rwordered.h"
 #include "errstatewin/errstatewin.h"
 #include "oikit/ndcbox.h"
+#include "oikit/ndalrtw.h"
 #include "oikit/ndevent.h"
 #include "panelcore/coresources.h"
 #include "panelcore/frontdeskinst.h"
@@ -26,11 +27,14 @@
 #include "parser/chanlist.h"
 #include "resultviews/errstategrid.h"
 #include "riglink/vyrinstrument.h"
+#include "segments/vyrsegmentpool.h"
+#include "sequences/csequence.h"
 #include "segments/editor/gridtypes.h"
 #include "segments/editor/segmentedit.h"
 #include "offeredinstances.h"
 #include "segmentkit.h"
 #include "testsupport/hexbits.h"
+#include "../../../tests/core/sequences/sequencemodelinstall.h"
 
 namespace {
 
@@ -68,7 +72,7 @@ protected:
     }
     CPortInfo::DeletePorts("PDAT", conditions);
     Dstring answer;
-    for (const char* segment : {"ESW", "ESWSAVED", "ESWPICKED"}) {
+    for (const char* segment : {"ESW", "ESWSAVED", "ESWPICKED", "ESWOTHER", "ESWDUAL"}) {
       Dstring remove;
       remove.sprintf(":EDIT:SEGM1:DEL \"LocalSegments/%s\"", segment);
       FrontdeskInst::Call(Cmd(remove.c_str()), answer, conditions);
@@ -216,6 +220,36 @@ TEST_F(ErrStateWinTest, TheMemorySavedAsASegmentIsReadByAnotherClient) {
   EXPECT_EQ(0, window->NfyItemHit(105));
   EXPECT_TRUE(AllNamesPicked());
   EXPECT_EQ(memory, OtherPattern(Dstring("LocalSegments/ESWPICKED"), 1, 0, kVectors - 1));
+}
+
+// The sequence plays "ESWDUAL" while a global segment of that name exists: saving the memory
+// locally under that name asks first, and Yes lets the user pick another name.
+TEST_F(ErrStateWinTest, SavingUnderANameTheSequenceUsesGloballyAsksForAnotherName) {
+  ASSERT_NO_FATAL_FAILURE(CaptureWithErrors());
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":EDIT:SEGM:CRE? \"GlobalSegments/ESWDUAL\",MEM"), answer, conditions))
+      << Messages(conditions);
+  const Dstring editor = ":EDIT:SEGM" + answer;
+  Call((editor + ":SAVE").c_str());
+  Call((editor + ":CLOS").c_str());
+  CSequence* sequence = InstallSequenceModel(conditions);
+  ASSERT_NE(nullptr, sequence) << Messages(conditions);
+  ASSERT_EQ(0, sequence->ReadSequence(conditions, 1)) << Messages(conditions);
+  ASSERT_EQ(0, sequence->SetSegment(1, 1, Dstring("ESWDUAL"), conditions, SeqSegNamed)) << Messages(conditions);
+  Open(ERRSTATE_ERRMEM);
+  ASSERT_FALSE(window->IsTerminated());
+  const std::string memory = OtherPattern(Dstring("Analyzer/ErrMem.2"), 1, 0, kVectors - 1);
+  PickNames({"ESWDUAL", "ESWOTHER"});
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "a global segment of that name exists", nd_answer::kYes);
+  EXPECT_EQ(0, window->NfyItemHit(105));
+  EXPECT_TRUE(AllNamesPicked());
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(memory, OtherPattern(Dstring("LocalSegments/ESWOTHER"), 1, 0, kVectors - 1));
+  unsigned exists = 1;
+  ASSERT_EQ(0, VyrSegmentPool::Exists(Dstring("LocalSegments/ESWDUAL"), exists, conditions)) << Messages(conditions);
+  EXPECT_EQ(0u, exists) << "the name the question warned of was not taken";
+  FrontdeskInst::Call(Cmd(":EDIT:SEGM1:DEL \"GlobalSegments/ESWDUAL\""), answer, conditions);
+  RemoveSequenceModel();
 }
 
 TEST_F(ErrStateWinTest, RunningDisablesTheWindowNothingIsOfferedAndAnotherModeClosesIt) {

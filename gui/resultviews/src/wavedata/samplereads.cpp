@@ -78,9 +78,11 @@ int Window(VyrSegmentDs& ds, SegmentBuffer* buffer, double r, long first, long& 
     n = length - vs - 1;
     count = long(std::trunc(double(n) / r));
   }
-  if (ds.GetBufferStart(buffer) != vs || ds.GetBufferLength(buffer) != n)
-    return ds.SetBufferStartAndLength(buffer, vs, n + 1, conditions);
-  return 0;
+  // The window holds one vector more than the samples need; a buffer that holds those vectors
+  // already serves the read without a query.
+  const long start = ds.GetBufferStart(buffer);
+  if (vs >= start && vs + n + 1 <= start + ds.GetBufferLength(buffer)) return 0;
+  return ds.SetBufferStartAndLength(buffer, vs, n + 1, conditions);
 }
 }  // namespace
 

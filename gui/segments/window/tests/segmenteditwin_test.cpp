@@ -36,6 +36,7 @@
 #include "segmentkit.h"
 #include "segmentwin/segmenteditwin.h"
 #include "sequences/csequence.h"
+#include "../../../tests/core/sequences/sequencemodelinstall.h"
 
 namespace {
 
@@ -271,12 +272,8 @@ class SegmentEditWinSequenceTest : public SegmentEditWinTest {
 protected:
   void SetUp() override {
     SegmentEditWinTest::SetUp();
-    CPortInfo::End();
-    CSequence::RegisterNeighbours();
-    CPortInfo::Init();
-    CSequence* sequence = CPortInfo::GetSequence();
-    ASSERT_NE(nullptr, sequence);
-    ASSERT_EQ(0, CSequence::InitNumLoopLevels(conditions)) << Messages(conditions);
+    CSequence* sequence = InstallSequenceModel(conditions);
+    ASSERT_NE(nullptr, sequence) << Messages(conditions);
     // The suite's server keeps its ports from test to test: exactly one here.
     ASSERT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
     ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Gen", conditions));
@@ -291,11 +288,7 @@ protected:
   void TearDown() override {
     Close(window);
     EXPECT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
-    CSequence::EndNumLoopLevels();
-    CSequence::ClearClipboard();
-    CPortInfo::End();
-    CPortInfo::SetSequenceEntryPoints({});
-    CPortInfo::Init();
+    RemoveSequenceModel();
     SegmentEditWinTest::TearDown();
   }
   void Send(const std::string& tail) {

@@ -53,18 +53,25 @@ void LoopGridEditWin::NfyInit() {
   ConditionList conditions;
   FWBlocker blocker("LoopGridEditWin::NfyInit", conditions);
   unsigned central = 0;
-  if (blocker.Block() == 0 && CPortInfo::HasCentral(central, conditions) == 0) {
-    for (VyrDsRBut* button : {mRButCmd0, mRButCmd1}) {
-      if (!button) continue;
-      if (central) {
-        button->SetIsDisabled(0);
-      } else {
-        button->Disable();
-        button->SetIsDisabled(1);
-      }
-    }
-  }
+  if (blocker.Block() == 0 && CPortInfo::HasCentral(central, conditions) == 0) EnableCommands(central, conditions);
   MDIChild::NfyInit();
+}
+
+int LoopGridEditWin::EnableCommands(unsigned central, ConditionList& conditions) {
+  const Dstring base = Dstring(":") + FrontdeskInst::GetAppHandle();
+  int result = 0;
+  for (VyrDsRBut* button : {mRButCmd0, mRButCmd1}) {
+    if (!button) continue;
+    if (!central) {
+      button->Disable();
+      button->SetIsDisabled(1);
+      continue;
+    }
+    // The second button is bound only when the first was.
+    if (result == 0) result = button->SetDsBaseName(base.c_str(), conditions);
+    button->SetIsDisabled(0);
+  }
+  return result;
 }
 
 bool LoopGridEditWin::MayClose() {

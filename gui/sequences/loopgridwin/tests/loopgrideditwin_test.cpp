@@ -8,14 +8,19 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "basetypes/vyrenvironment.h"
 #include "display/headless.h"
 #include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndscroll.h"
+#include "oikit/ndres.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwinlist.h"
 #include "panelcore/coresources.h"
+#include "panelcore/dte.h"
+#include "panelcore/instanceinfo.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
@@ -23,7 +28,10 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "panelcore/vyrparamds.h"
+#include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrtextlabel.h"
+#include "resultviews/wavewin.h"
+#include "parser/chanlist.h"
 #include "riglink/vyrinstrument.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
@@ -32,12 +40,18 @@
 #include "segments/editor/vectortracedialogs.h"
 #include "segments/filepickdialog.h"
 #include "segmentkit.h"
+#include "segments/vyrsegmentpool.h"
+#include "sequences/blockbranchtip.h"
+#include "sequences/branchtabledlg.h"
+#include "sequences/branchtip.h"
 #include "sequences/csequence.h"
 #include "sequences/loopgrid/loopgridcells.h"
 #include "sequences/loopgrid/loopgridmanager.h"
 #include "sequences/loopgrid/loopgridtitles.h"
 #include "loopgridwin/loopgrideditwin.h"
+#include "../../../tests/core/sequences/blockdialogscript.h"
 #include "../../../tests/core/sequences/loopdialogscript.h"
+#include "../../../tests/core/sequences/segmentdialogscript.h"
 
 namespace {
 
@@ -127,6 +141,18 @@ protected:
     delete window;
     window = nullptr;
     grid = nullptr;
+  }
+  // Types "1" into the pattern cell of the block and port, which becomes modified.
+  void TypeOne(long block, long port) {
+    auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(block, port));
+    ASSERT_NE(nullptr, pattern);
+    pattern->SetFocus();
+    NDEventRec event;
+    event.code = display::event_code::kKeyDown;
+    event.win = window;
+    event.ch = '1';
+    NDEvent::DefDispatch(pattern, display::event_code::kKeyDown, &event);
+    ASSERT_EQ(1u, grid->IsDirty(block, port));
   }
   // The window through the registry's row, shown.
   void Open() {
@@ -231,15 +257,7 @@ TEST_F(LoopGridEditWinTest, ACellThatAnotherClientHoldsBecomesEditableWhenItLets
 TEST_F(LoopGridEditWinTest, TypingInACellReachesTheSegmentAndClosingAsksToSaveIt) {
   const std::string before = OtherPattern(patternA, 8, 0, 0);
   Open();
-  auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(1, 1));
-  ASSERT_NE(nullptr, pattern);
-  pattern->SetFocus();
-  NDEventRec event;
-  event.code = display::event_code::kKeyDown;
-  event.win = window;
-  event.ch = '1';
-  NDEvent::DefDispatch(pattern, display::event_code::kKeyDown, &event);
-  EXPECT_EQ(1u, grid->IsDirty(1, 1));
+  ASSERT_NO_FATAL_FAILURE(TypeOne(1, 1));
   alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LGRIDA has been changed", nd_answer::kYes);
   window->Close();
   EXPECT_TRUE(window->IsTerminated());
@@ -350,6 +368,75 @@ TEST_F(LoopGridEditWinTest, TheSegmentMenuOffersTheSpecialSegmentsOfAnOutputPort
   ASSERT_NE(nullptr, special);
   EXPECT_STREQ("PAUSE", special->GetText().c_str());
   EXPECT_STREQ("PAUSE", grid->GetSegmentLabel(1, 1)->GetText());
+}
+
+// An input port's cell offers only the two pauses of a generator and the new and chosen segment.
+TEST_F(LoopGridEditWinTest, TheSegmentMenuOfAnInputPortOffersItsPausesAndSegments) {
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 8, "GenIn", conditions)) << Messages(conditions);
+  Open();
+  ASSERT_EQ(3, grid->GetNumPorts());
+  SegmentLabel* label = grid->GetSegmentLabel(1, 3);
+  ASSERT_NE(nullptr, label);
+  const struct Case {
+    unsigned short id;
+    unsigned long state;
+  } cases[] = {{34, 33}, {35, 18}, {36, 18}, {37, 33}, {38, 33}, {39, 33}, {40, 33}, {101, 18}, {102, 18}, {103, 0}};
+  for (const Case& c : cases) EXPECT_EQ(c.state, label->NfyGetMenuItemState(c.id)) << "item " << c.id;
+  EXPECT_EQ(1u, label->NfyItemHit(36));
+  EXPECT_EQ(unsigned(SeqSegPause1), sequence->GetType(1, 3)) << "the second pause item";
+  EXPECT_EQ(1u, label->NfyItemHit(37));
+  EXPECT_EQ(unsigned(SeqSegPause1), sequence->GetType(1, 3)) << "a hidden item changes nothing";
+}
+
+// A connected port multiplexing by 2 beside an unconnected one (which counts 1): the grid's
+// largest factor is 2, the unconnected port shows each of its vectors on two rows, and a row
+// selection covers two vectors of the factor-2 port.
+TEST_F(LoopGridEditWinTest, TheLargestMultiplexingFactorSetsTheRowsOfAVector) {
+  ChanList analyzer;
+  analyzer.Append(1, 3, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, analyzer, conditions)) << Messages(conditions);
+  Open();
+  EXPECT_EQ(1.0, grid->GetMaxMux());
+  VyrParamDs* mux = Dte::AllocDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:PDAT1:MUX", 0);
+  ASSERT_NE(nullptr, mux);
+  ASSERT_EQ(0, mux->SetStrValue("2", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, Dte::Update(conditions)) << Messages(conditions);
+  EXPECT_EQ(2.0, grid->GetMaxMux());
+  EXPECT_EQ(1, grid->GetDYMultiplier(1));
+  EXPECT_EQ(2, grid->GetDYMultiplier(2)) << "unconnected: factor 1";
+  EXPECT_EQ(2, grid->GetDYMultiplier(0));
+  // Grid rows 3 to 5 are the factor-2 port's vectors 6 to 11 and the other port's 3 to 5.
+  const struct Case {
+    long block, port, first, last;
+  } cases[] = {{1, 1, 6, 11}, {3, 2, 3, 5}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(0, grid->SetSelection(c.block, c.port, 5, 0, 3, 0, conditions)) << Messages(conditions);
+    auto* pattern = dynamic_cast<PatternEdit*>(grid->GetSegmentEdit(c.block, c.port));
+    ASSERT_NE(nullptr, pattern) << c.port;
+    ASSERT_NE(nullptr, pattern->GetSelection()) << c.port;
+    EXPECT_EQ(c.first, pattern->GetSelection()->GetStartVector()) << c.port;
+    EXPECT_EQ(c.last, pattern->GetSelection()->GetEndVector()) << c.port;
+  }
+  Dte::FreeDs(mux);
+}
+
+// A new segment of a cell is proposed under the port's name in capitals, the block and the port
+// number, and the cell plays it.
+TEST_F(LoopGridEditWinTest, ANewSegmentIsNamedAfterItsPortBlockAndPortNumber) {
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "Pdat", conditions)) << Messages(conditions);
+  ChanList analyzer;
+  analyzer.Append(1, 3, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, analyzer, conditions)) << Messages(conditions);
+  Open();
+  NDEvent::StartCBackAlarm(AcceptSegmentProperties, nullptr, 10);
+  ASSERT_EQ(1u, grid->GetSegmentLabel(3, 2)->NfyItemHit(101));
+  EXPECT_STREQ("PDAT3.2", sequence->GetSegment(3, 2).c_str());
+  EXPECT_STREQ("PDAT3.2", grid->GetSegmentLabel(3, 2)->GetText());
+  unsigned exists = 0;
+  ASSERT_EQ(0, VyrSegmentPool::Exists(Dstring("LocalSegments/PDAT3.2"), exists, conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, exists);
+  CloseWindow();
+  Send(":EDIT:SEGM1:DEL \"LocalSegments/PDAT3.2\"");
 }
 
 TEST_F(LoopGridEditWinTest, TheFocusedBlockTitleAnswersTheBlockMenuFirst) {
@@ -510,6 +597,183 @@ TEST_F(LoopGridEditWinTest, DeleteInOneCellProposesTheSmallerSideOfItsSelection)
   long digits = 0;
   ASSERT_EQ(0, grid->GetSegmentEdit(1, 1)->GetNumDigits(digits, conditions)) << Messages(conditions);
   EXPECT_EQ(5, digits);
+}
+
+// The block title's menu is the sequence editor's block menu, enabled in every system state.
+TEST_F(LoopGridEditWinTest, TheBlockTitleOffersTheWholeBlockMenu) {
+  WavewinWaveWin::Register();
+  panelcore::RegisterWindows();
+  Open();
+  BlockLabel* title = grid->Block(2).Label;
+  const Dstring level = VYREnvironment::GetEnv(VYRKESSUSERLEVEL);
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, "Customer");
+  const struct Case {
+    unsigned short id;
+    unsigned long state;
+  } cases[] = {
+      {244, 18},  // module events: the demonstration system has a central clock module
+      {245, 18}, {299, 18}, {247, 18}, {248, 33}, {249, 18},  // synchronisation is available
+      {270, 33}, {271, 33},                                   // measurement start: R&D only
+      {410, 18},                                              // the waveform window offers block 2
+      {251, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.state, title->NfyGetMenuItemState(c.id)) << "item " << c.id;
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, "R&D");
+  EXPECT_EQ(18ul, title->NfyGetMenuItemState(270));
+  EXPECT_EQ(33ul, title->NfyGetMenuItemState(271));
+  EXPECT_EQ(1u, title->NfyItemHit(270));
+  EXPECT_EQ(1ul, sequence->GetBlockMeasurementStart(2));
+  EXPECT_TRUE(title->GetNamedWgt("IAreaMeasure")->IsVisible());
+  EXPECT_EQ(33ul, title->NfyGetMenuItemState(270));
+  EXPECT_EQ(18ul, title->NfyGetMenuItemState(271));
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, level);
+  // Synchronisation on, then the branch table asks first and a declined warning opens nothing.
+  EXPECT_EQ(1u, title->NfyItemHit(247));
+  EXPECT_EQ(1ul, sequence->GetBlockSync(2));
+  EXPECT_EQ(18ul, title->NfyGetMenuItemState(248));
+  alerts_.Expect(NDAlrtRequest::Kind::Warning, "", nd_answer::kCancel);
+  EXPECT_EQ(1u, title->NfyItemHit(245));
+  for (NDWin* opened : NDTopLevelWindows()) EXPECT_EQ(nullptr, dynamic_cast<EventWinBranchTableDlg*>(opened));
+  // The waveform item opens the waveform window of block 2.
+  EXPECT_EQ(1u, title->NfyItemHit(410));
+  WavewinWaveWin* waveform = nullptr;
+  for (NDWin* opened : NDTopLevelWindows())
+    if (auto* candidate = dynamic_cast<WavewinWaveWin*>(opened)) waveform = candidate;
+  ASSERT_NE(nullptr, waveform);
+  auto* key = dynamic_cast<SequenceBlockInstanceInfo*>(waveform->GetInstanceInfo());
+  ASSERT_NE(nullptr, key);
+  EXPECT_EQ(2ul, key->GetBlockNum());
+  waveform->Terminate();
+  delete waveform;
+}
+
+// The pointer on block 2's branch mark opens the tip of its branch table: the DEFAULT branch to
+// "LAST" listed under the header, one line high, 280 pixels wide with the central clock module.
+TEST_F(LoopGridEditWinTest, ThePointerOnTheBranchMarkOpensTheBranchTablesTip) {
+  ASSERT_EQ(0, sequence->SetLabel(3, Dstring("LAST"), conditions)) << Messages(conditions);
+  ASSERT_EQ(0, sequence->NewReact(2, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, sequence->SetReactIf(2, 0, Dstring("DEFAULT"), conditions)) << Messages(conditions);
+  ASSERT_EQ(0, sequence->SetReactGoto(2, 0, Dstring("LAST"), conditions)) << Messages(conditions);
+  Open();
+  BlockLabel* title = grid->Block(2).Label;
+  NDWgt* mark = title->GetNamedWgt("IAreaBranches");
+  ASSERT_NE(nullptr, mark);
+  ASSERT_TRUE(mark->IsVisible());
+  NDEventRec event;
+  event.code = display::event_code::kMouseMove;
+  event.win = window;
+  event.loc = {short(mark->GetBox().ori.x + 1), short(mark->GetBox().ori.y + 1)};
+  title->NfyMouseMove(&event);
+  ASSERT_TRUE(title->GetTip().IsOpen());
+  const CBranchTipBuffer* buffer = title->GetTip().GetBuffer();
+  ASSERT_NE(nullptr, buffer);
+  EXPECT_STREQ(" IF           GOTO        Trig VXI", buffer->GetTipHeader().c_str());
+  EXPECT_EQ("DEFAULT      LAST          " + std::to_string(sequence->GetReactTrig(2, 0)) + "   " +
+                std::string(sequence->GetReactVxi(2, 0).c_str()) + "\n",
+            std::string(buffer->GetTipBody().c_str()));
+  EXPECT_EQ(280, buffer->GetTipBox()->ext.x);
+  EXPECT_EQ(34, buffer->GetTipBox()->ext.y);
+  EXPECT_EQ(2ul, buffer->GetBlock());
+  title->NfyMouseMove(&event);  // one tip at a time
+  title->EndTip();
+  EXPECT_FALSE(title->GetTip().IsOpen());
+  // Away from the mark nothing opens.
+  event.loc = {0, 0};
+  title->NfyMouseMove(&event);
+  EXPECT_FALSE(title->GetTip().IsOpen());
+}
+
+TEST_F(LoopGridEditWinTest, BlockPropertiesFromTheTitleAreWrittenInOneText) {
+  Open();
+  Mark();
+  NDEvent::StartCBackAlarm(AcceptBlockProperties, nullptr, 10);
+  ASSERT_EQ(1u, grid->Block(2).Label->NfyItemHit(299));
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  EXPECT_STREQ("Cued", sequence->GetLabel(2).c_str());
+  EXPECT_EQ(96u, sequence->GetBlockLength(2));
+  EXPECT_STREQ("Cued", grid->Block(2).Label->GetLabelLabel()->GetText());
+  EXPECT_EQ(96, grid->Block(2).NumVectors);
+}
+
+// Fast bit synchronisation needs an output port: without one the sync mark is red.
+TEST_F(LoopGridEditWinTest, TheSyncMarkIsRedForFastBitSyncWithoutAnOutputPort) {
+  VyrParamDs* mode = Dte::AllocDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:SYNC:SMOD", 0);
+  Send(":SGEN:GLOB:SYNC:SMOD FBSY");
+  Open();
+  BlockLabel* title = grid->Block(1).Label;
+  EXPECT_EQ(0, title->UpdateSyncIndicator(conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, title->GetFastBitSyncAllowed());
+  EXPECT_FALSE(title->IsSyncMarkRed()) << "two output ports";
+  ASSERT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 8, "AnaA", conditions)) << Messages(conditions);
+  ASSERT_EQ(1, grid->GetNumPorts());
+  title = grid->Block(1).Label;
+  EXPECT_EQ(0, title->UpdateSyncIndicator(conditions)) << Messages(conditions);
+  EXPECT_EQ(0u, title->GetFastBitSyncAllowed());
+  EXPECT_TRUE(title->IsSyncMarkRed());
+  Send(":SGEN:GLOB:SYNC:SMOD BSYN");
+  EXPECT_EQ(0, title->UpdateSyncIndicator(conditions)) << Messages(conditions);
+  EXPECT_FALSE(title->IsSyncMarkRed()) << "another sync mode";
+  Dte::FreeDs(mode);
+}
+
+TEST_F(LoopGridEditWinTest, ClosingWithTwoModifiedSegmentsAsksTwiceAndCancelKeepsTheSecond) {
+  const std::string beforeA = OtherPattern(patternA, 8, 0, 0), beforeB = OtherPattern(patternB, 8, 0, 0);
+  Open();
+  ASSERT_NO_FATAL_FAILURE(TypeOne(1, 1));
+  ASSERT_NO_FATAL_FAILURE(TypeOne(3, 2));
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LGRIDA has been changed", nd_answer::kYes);
+  alerts_.Expect(NDAlrtRequest::Kind::Confirm, "LGRIDB has been changed", nd_answer::kCancel);
+  window->Close();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_FALSE(window->IsTerminated());
+  EXPECT_EQ(0u, grid->IsDirty(1, 1));
+  EXPECT_EQ(1u, grid->IsDirty(3, 2)) << "the second keeps its changes";
+  CloseWindow();  // releases the segments, the second unsaved
+  EXPECT_NE(beforeA, OtherPattern(patternA, 8, 0, 0)) << "the first was saved";
+  EXPECT_EQ(beforeB, OtherPattern(patternB, 8, 0, 0));
+}
+
+// The demonstration system has a central clock module; a system without one (which the
+// demonstration server cannot be) disables both buttons.
+TEST_F(LoopGridEditWinTest, TheRadioButtonsAreBoundOnlyWithACentralClockModule) {
+  Open();
+  const std::string base = ":" + std::string(FrontdeskInst::GetAppHandle().c_str());
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(nullptr, window->GetRButCmd(i));
+    EXPECT_EQ(0, window->GetRButCmd(i)->GetIsDisabled());
+    EXPECT_EQ(base, window->GetRButCmd(i)->GetDsBaseName());
+  }
+  EXPECT_EQ(0, window->EnableCommands(0, conditions)) << Messages(conditions);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(1, window->GetRButCmd(i)->GetIsDisabled());
+    EXPECT_FALSE(window->GetRButCmd(i)->IsEnabled());
+  }
+}
+
+// A grid laid out with a digit pitch of 8 and origin 2, a vector pitch of 16 and origin 1.
+TEST(LoopGridLayout, ColumnAndRowSizesFollowThePitches) {
+  ASSERT_EQ(1, NDRLib::LoadLibText("LoopGridFigures",
+                                   "module LoopGridFigures\npanel Grid LoopGridManager {\n  box 0 0 400 300\n  dx 8\n"
+                                   "  dy 16\n  offx 2\n  offy 1\n}\n",
+                                   "figures"))
+      << NDRLib::LastError();
+  auto* grid = dynamic_cast<LoopGridManager*>(NDRes::LoadDetach("LoopGridFigures", "Grid"));
+  ASSERT_NE(nullptr, grid);
+  const struct Case {
+    long n, width, height, min;
+  } cases[] = {
+      {0, 0, 0, 0}, {1, 7, 8, 8}, {4, 31, 56, 56}, {6, 47, 88, 88}, {10, 79, 152, 100},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.width, grid->WidthFromNumDigits(c.n)) << c.n;
+    EXPECT_EQ(c.height, grid->HeightFromNumVectors(c.n)) << c.n;
+    EXPECT_EQ(c.min, grid->MIN_HeightFromNumVectors(c.n, 100)) << c.n;
+  }
+  EXPECT_EQ(4, grid->WidthToNumDigits(31));
+  EXPECT_EQ(6, grid->HeightToNumVectors(100));
+  NDResDelete(grid);
+  NDRLib::UnloadLib("LoopGridFigures");
 }
 
 TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {

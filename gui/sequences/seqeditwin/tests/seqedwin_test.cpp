@@ -21,6 +21,7 @@
 #include "sequences/seqedit/seqeditpanels.h"
 #include "sequences/seqeditproperties.h"
 #include "../../../tests/core/segments/pickerscript.h"
+#include "../../../tests/core/sequences/blockdialogscript.h"
 #include "../../../tests/core/sequences/loopdialogscript.h"
 #include "../../../tests/core/windowpicture.h"
 #include "sequencedialogtest.h"
@@ -166,17 +167,6 @@ TEST_F(SeqEdWinTest, ANewSegmentMadeInACellIsNamedAfterThePortAndPlayedThere) {
   EXPECT_NE(std::string::npos, ServerSequence().find("\"DATA_OUT1.3\"")) << ServerSequence();
   EXPECT_STREQ("DATA_OUT1.3", panel->GetBlockPan(0)->GetSegmentPan(1)->GetNameLabel()->GetText())
       << "rebuilt, the scroll kept";
-}
-
-// The open block properties dialog: label "Cued", length 96, OK.
-void AcceptBlockProperties(void*) {
-  for (NDWin* win : NDTopLevelWindows())
-    if (auto* dialog = dynamic_cast<SeqeditBlockPropertiesDialog*>(win)) {
-      dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdBlockLabel"))->SetText("Cued");
-      dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdBlockLength"))->SetText("96");
-      dialog->HitPButOk();
-      return;
-    }
 }
 
 TEST_F(SeqEdWinTest, BlockPropertiesFromTheMenuReachTheServer) {

@@ -20,15 +20,15 @@ namespace {
 
 constexpr int kTextInset = 6;
 constexpr unsigned long kItemShown = 18, kItemHidden = 33;
-constexpr unsigned short kFirstSpecial = 34, kLastSpecial = 40, kNewSegment = 101, kPickSegment = 102;
+constexpr unsigned short kCellFirstSpecial = 34, kCellLastSpecial = 40, kCellNewSegment = 101, kCellPickSegment = 102;
 
-bool BeginsWith(const Dstring& text, const char* head) { return std::string(text.c_str()).rfind(head, 0) == 0; }
+bool CellNameBeginsWith(const Dstring& text, const char* head) { return std::string(text.c_str()).rfind(head, 0) == 0; }
 
 // The segment menu's state of an output port's item for the configuration's quoted word.
 unsigned long OutputItemState(unsigned short id, const Dstring& configuration) {
-  const bool capture = BeginsWith(configuration, "\"CAPT");
-  const bool compare = BeginsWith(configuration, "\"ECAP") || BeginsWith(configuration, "\"CCAP");
-  const bool expected = compare || BeginsWith(configuration, "\"ECO");
+  const bool capture = CellNameBeginsWith(configuration, "\"CAPT");
+  const bool compare = CellNameBeginsWith(configuration, "\"ECAP") || CellNameBeginsWith(configuration, "\"CCAP");
+  const bool expected = compare || CellNameBeginsWith(configuration, "\"ECO");
   switch (id) {
     case 34: return kItemShown;
     case 35:
@@ -36,8 +36,8 @@ unsigned long OutputItemState(unsigned short id, const Dstring& configuration) {
     case 37: return capture ? kItemShown : kItemHidden;
     case 38:
     case 39:
-    case kNewSegment:
-    case kPickSegment: return expected ? kItemShown : kItemHidden;
+    case kCellNewSegment:
+    case kCellPickSegment: return expected ? kItemShown : kItemHidden;
     case 40: return compare ? kItemShown : kItemHidden;
     default: return 0;
   }
@@ -121,13 +121,13 @@ void SegmentLabel::NfyFocusGained() {
 }
 
 unsigned long SegmentLabel::NfyGetMenuItemState(unsigned short id) {
-  const bool ours = (id >= kFirstSpecial && id <= kLastSpecial) || id == kNewSegment || id == kPickSegment;
+  const bool ours = (id >= kCellFirstSpecial && id <= kCellLastSpecial) || id == kCellNewSegment || id == kCellPickSegment;
   if (!ours) return 0;
   ConditionList conditions;
   Dstring type;
   if (CPortInfo::GetPortType("PDAT", static_cast<unsigned long>(GetPort()), type, conditions) != 0) return 0;
   if (type == "INPUT_PORT")
-    return id == 35 || id == 36 || id == kNewSegment || id == kPickSegment ? kItemShown : kItemHidden;
+    return id == 35 || id == 36 || id == kCellNewSegment || id == kCellPickSegment ? kItemShown : kItemHidden;
   Dstring configuration;
   if (FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:CONF?", configuration, conditions) != 0)
     return 0;
@@ -140,16 +140,16 @@ unsigned int SegmentLabel::NfyItemHit(unsigned short id) {
   ConditionList conditions;
   FWBlocker blocker("SegmentLabel::NfyItemHit", conditions);
   int result = blocker.Block();
-  if (id >= kFirstSpecial && id <= kLastSpecial) {
+  if (id >= kCellFirstSpecial && id <= kCellLastSpecial) {
     NDWaitCursor wait;
     if (result == 0)
       result = CPortInfo::GetSequence()->SetSegment(static_cast<unsigned long>(GetBlock()),
                                                     static_cast<unsigned long>(GetPort()), Dstring(), conditions,
-                                                    id - (kFirstSpecial - 1));
+                                                    id - (kCellFirstSpecial - 1));
     ShowLabelFailure(result, false, conditions);
     return 1;
   }
-  if (result == 0) result = id == kNewSegment ? CreateSegment(Dstring(), conditions) : SelectSegment(conditions);
+  if (result == 0) result = id == kCellNewSegment ? CreateSegment(Dstring(), conditions) : SelectSegment(conditions);
   ShowLabelFailure(result, true, conditions);
   return 1;
 }

@@ -9,11 +9,19 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndres.h"
+#include "oikit/ndresources.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
+#include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/vyrparamds.h"
 #include "panelcore/vyrtextlabel.h"
 #include "oikit/ndwaitcursor.h"
 #include "panelcore/entrypoints.h"
 #include "segments/editor/gridcolumns.h"
+#include "sequences/blockbranchtip.h"
+#include "sequences/blockmenucommands.h"
+#include "sequences/blockmenuhelpers.h"
 #include "sequences/csequence.h"
 #include "sequences/loopediting.h"
 #include "sequences/loopgrid/loopgridmanager.h"
@@ -46,10 +54,36 @@ void BlockLabel::CppRegister() { RegisterAs("BlockLabel", VyrPanel::Class()); }
 BlockLabel::BlockLabel() : BlockLabel(Class(), nullptr) {}
 
 BlockLabel::BlockLabel(NDRClas* klass, const NDResConstruct* construct)
-    : VyrKitClass<BlockLabel, VyrPanel>(klass, construct) {}
+    : VyrKitClass<BlockLabel, VyrPanel>(klass, construct), mTip(std::make_unique<BlockBranchTip>()) {}
 
-BlockLabel::BlockLabel(const char* module, const char* name) : VyrKitClass<BlockLabel, VyrPanel>(module, name) {
+BlockLabel::BlockLabel(const char* module, const char* name)
+    : VyrKitClass<BlockLabel, VyrPanel>(module, name), mTip(std::make_unique<BlockBranchTip>()) {
   ApplyLayoutFields(Class());
+}
+
+BlockLabel::~BlockLabel() = default;
+
+void BlockLabel::NfyMouseMove(NDEventRec* event) {
+  VyrPanel::NfyMouseMove(event);
+  MouseHandled();
+  NDWgt* mark = GetNamedWgt("IAreaBranches");
+  if (mTip->IsOpen() || mark == nullptr || !mark->IsVisible() || !mark->GetBox().Contains(event->loc)) return;
+  ConditionList conditions;
+  FWBlocker blocker("BlockLabel::NfyMouseMove", conditions);
+  unsigned central = 0;
+  int result = blocker.Block();
+  if (result == 0) result = CPortInfo::HasCentral(central, conditions);
+  if (result != 0) {
+    ShowGridFailure(result, conditions);
+    return;
+  }
+  mTip->Open(*this, *mark, static_cast<unsigned long>(mBlock), central);
+}
+
+void BlockLabel::EndTip() {
+  if (!mTip->IsOpen()) return;
+  mTip->End();
+  NDEvent::ProcessPending();
 }
 
 int BlockLabel::HookOn(long block, ConditionList&) {
@@ -83,67 +117,74 @@ void BlockLabel::Refresh() {
   ShowMark("IAreaSync", sequence->GetBlockSync(b));
 }
 
-namespace {
-
-constexpr unsigned long kMenuShown = 18, kMenuDisabled = 17, kMenuHidden = 33;
-
-unsigned long ShownIf(bool shown) { return shown ? kMenuShown : kMenuHidden; }
-
-}  // namespace
-
 void BlockLabel::NfyFocusGained() {
   VyrPanel::NfyFocusGained();
   ConditionList conditions;
   if (auto* grid = dynamic_cast<LoopGridManager*>(GetParent())) grid->ResetSelection(conditions);
 }
 
-unsigned long BlockLabel::NfyGetMenuItemState(unsigned short id) {
+void BlockLabel::NfyInit() {
+  VyrPanel::NfyInit();
+  if (CSequence* sequence = CPortInfo::GetSequence()) sequence->RegisterProc(_NfyViewDataUpdatedSequence, this);
+  ConditionList conditions;
+  UpdateSyncIndicator(conditions);
+}
+
+void BlockLabel::NfyEnd() {
+  if (CSequence* sequence = CPortInfo::GetSequence()) sequence->UnregisterProc(_NfyViewDataUpdatedSequence, this);
+  VyrPanel::NfyEnd();
+}
+
+int BlockLabel::_NfyViewDataUpdatedSequence(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<BlockLabel*>(client)->NfyViewDataUpdatedSequence(conditions);
+}
+
+int BlockLabel::NfyViewDataUpdatedSequence(ConditionList& conditions) {
   const CSequence* sequence = CPortInfo::GetSequence();
-  if (!sequence || mBlock < 1) return 0;
-  const auto b = static_cast<unsigned long>(mBlock);
-  switch (id) {
-    case 201: return ShownIf(sequence->GetNumBlocks() >= 2);
-    case 202:
-    case 250:
-    case 260:
-    case 261: return kMenuShown;
-    case 204:
-    case 205: return CSequence::IsPasteBlockPossible() ? kMenuShown : kMenuDisabled;
-    case 241: return ShownIf(sequence->GetBlockTrigger(b) == 0);
-    case 242: return ShownIf(sequence->GetBlockTrigger(b) != 0);
-    case 248: {
-      ConditionList conditions;
-      int result = 0;
-      return ShownIf(IsSyncAvailable(result, conditions) && sequence->GetBlockSync(b) != 0);
-    }
+  if (!sequence) return 0;
+  switch (sequence->GetLastModification()) {
+    case SeqModSegment: return UpdateSyncIndicator(conditions);
+    case SeqModOneBranch:
+    case SeqModNoBranch:
+      if (sequence->GetDsNfyData()->block == static_cast<unsigned long>(mBlock))
+        ShowMark("IAreaBranches", sequence->GetLastModification() == SeqModOneBranch);
+      return 0;
     default: return 0;
   }
 }
 
+int BlockLabel::UpdateSyncIndicator(ConditionList& conditions) {
+  int result = 0;
+  if (!IsSyncAvailable(result, conditions)) return result;
+  const CSequence* sequence = CPortInfo::GetSequence();
+  mFastBitSyncAllowed = 0;
+  for (unsigned long port = 1; sequence && port <= sequence->GetNumPorts() && !mFastBitSyncAllowed; ++port)
+    if (int failed = BlockMenuFastBitSyncAllowed(port, mFastBitSyncAllowed, conditions)) return failed;
+  Dstring mode;
+  result = 0;
+  if (VyrParamDs* source = Dte::GetDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:SYNC:SMOD"))
+    if ((result = source->QueryStrValue(mode, conditions)) != 0) mode = "";
+  // Fast bit synchronisation needs an output port: without one the mark warns in red.
+  static NDColor red(NDColor::Stock("Red"));
+  static NDColor yellow(NDColor::Stock("Yellow"));
+  mSyncRed = mode == "FBSY" && !mFastBitSyncAllowed;
+  if (NDWgt* mark = GetNamedWgt("IAreaSync")) {
+    mark->SetBgColor(mSyncRed ? &red : &yellow);
+    mark->Invalidate();
+  }
+  return result;
+}
+
+unsigned long BlockLabel::NfyGetMenuItemState(unsigned short id) {
+  if (mBlock < 1) return 0;
+  return blockmenu::ItemState(id, static_cast<unsigned long>(mBlock), blockmenu::kShownEnabled);
+}
+
 unsigned int BlockLabel::NfyItemHit(unsigned short id) {
-  if (NfyGetMenuItemState(id) != kMenuShown) return 0;
-  CSequence* sequence = CPortInfo::GetSequence();
-  const auto b = static_cast<unsigned long>(mBlock);
+  if (NfyGetMenuItemState(id) != blockmenu::kShownEnabled) return 0;
   RunGridCommand("BlockLabel::NfyItemHit", [&](ConditionList& conditions) {
-    NDWaitCursor wait;
-    switch (id) {
-      case 201: return sequence->CutBlock(b, conditions);
-      case 202: return sequence->CopyBlock(b, conditions);
-      case 204: return sequence->PasteBlockBefore(b, conditions);
-      case 205: return sequence->PasteBlockAfter(b, conditions);
-      case 241: {
-        if (int result = sequence->SetBlockTrigger(b, 1, conditions)) return result;
-        return panelcore::CheckTriggerMode(conditions);
-      }
-      case 242: return sequence->SetBlockTrigger(b, 0, conditions);
-      case 248: return sequence->SetBlockSync(b, 0, conditions);
-      case 250: {
-        if (int result = sequence->ClearExistingStartLabel(conditions)) return result;
-        return sequence->SetLabel(b, Dstring("START"), conditions);
-      }
-      case 260: return sequence->AddBlockBefore(b, conditions);
-      default: return sequence->AddBlockAfter(b, conditions);
-    }
+    constexpr blockmenu::Rules kRules{false, false, true};
+    return blockmenu::Run(id, static_cast<unsigned long>(mBlock), mFastBitSyncAllowed, kRules, conditions);
   });
   return 1;
 }
@@ -263,11 +304,11 @@ unsigned long LoopPanel::NfyGetMenuItemState(unsigned short id) {
   const bool locked = !loop || (CSequence::GetNumLoopLevels() == 5 && l == 1);
   const bool trigger = loop && sequence->GetLoopTrigger(b, l) != 0;
   switch (id) {
-    case kPanelLoopNew: return loop ? kMenuHidden : kMenuShown;
-    case kPanelLoopDelete: return loop ? kMenuShown : kMenuDisabled;
-    case kPanelLoopTriggerOn: return locked || trigger ? kMenuDisabled : kMenuShown;
-    case kPanelLoopTriggerOff: return locked || !trigger ? kMenuDisabled : kMenuShown;
-    case kPanelLoopProperties: return loop ? kMenuShown : kMenuHidden;
+    case kPanelLoopNew: return loop ? blockmenu::kHidden : blockmenu::kShownEnabled;
+    case kPanelLoopDelete: return loop ? blockmenu::kShownEnabled : blockmenu::kShownDisabled;
+    case kPanelLoopTriggerOn: return locked || trigger ? blockmenu::kShownDisabled : blockmenu::kShownEnabled;
+    case kPanelLoopTriggerOff: return locked || !trigger ? blockmenu::kShownDisabled : blockmenu::kShownEnabled;
+    case kPanelLoopProperties: return loop ? blockmenu::kShownEnabled : blockmenu::kHidden;
     default: return 0;
   }
 }

@@ -4,62 +4,16 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
-#include "oikit/ndalrtw.h"
 #include "oikit/ndres.h"
-#include "oikit/ndresources.h"
 #include "oikit/ndwaitcursor.h"
-#include "panelcore/entrypoints.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
+#include "sequences/blockmenucommands.h"
 #include "sequences/blockmenuhelpers.h"
-#include "sequences/branchtabledlg.h"
-#include "sequences/moduleeventsdlg.h"
-#include "sequences/modulesyncdlg.h"
-#include "sequences/syncavailable.h"
 #include "sequences/csequence.h"
+#include "sequences/cutils.h"
 #include "sequences/seqedit/seqeditlabels.h"
 #include "sequences/seqedit/seqeditpanels.h"
-#include "sequences/seqeditproperties.h"
-
-namespace {
-
-constexpr unsigned short kCut = 201;
-constexpr unsigned short kCopy = 202;
-constexpr unsigned short kPasteBefore = 204;
-constexpr unsigned short kPasteAfter = 205;
-constexpr unsigned short kTriggerOn = 241;
-constexpr unsigned short kTriggerOff = 242;
-constexpr unsigned short kStartLabel = 250;
-constexpr unsigned short kAddBefore = 260;
-constexpr unsigned short kAddAfter = 261;
-constexpr unsigned short kModuleEvents = 244;
-constexpr unsigned short kBranchTable = 245;
-constexpr unsigned short kSyncOn = 247;
-constexpr unsigned short kSyncOff = 248;
-constexpr unsigned short kModuleSync = 249;
-constexpr unsigned short kProperties = 299;
-constexpr int kWarningOk = 4;
-
-// The warning of the "seqedit" string; true on OK.
-bool WarningAccepted(const char* string) {
-  return NDAlrtW::ShowWarning(NDStrR::Load("seqedit", string).c_str()) == kWarningOk;
-}
-
-// Runs the change with the sequence text kept, and puts the text back when the model refuses.
-template <class Change>
-int KeepingText(ConditionList& conditions, Change change) {
-  CSequence* sequence = CPortInfo::GetSequence();
-  Dstring kept;
-  if (int result = sequence->asExpression(kept, conditions)) return result;
-  const int result = change();
-  if (result != 0) {
-    ConditionList ignored;
-    sequence->fromExpression(kept, ignored);
-  }
-  return result;
-}
-
-}  // namespace
 
 NDPFld BlockPan::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
@@ -156,141 +110,28 @@ int BlockPan::Refresh(ConditionList& conditions) {
 }
 
 unsigned long BlockPan::NfyGetMenuItemState(unsigned short id) {
-  const CSequence* sequence = CPortInfo::GetSequence();
-  if (!sequence) return 0;
-  const unsigned long block = GetBlockNum();
-  const unsigned long base = seqedit::BaseState();
-  switch (id) {
-    case kCut: return sequence->GetNumBlocks() < 2 ? seqedit::kHidden : base;
-    case kCopy:
-    case kBranchTable:
-    case kProperties:
-    case kStartLabel:
-    case kAddBefore:
-    case kAddAfter: return base;
-    case kPasteBefore:
-    case kPasteAfter: return CSequence::IsPasteBlockPossible() ? base : seqedit::kShownDisabled;
-    case kTriggerOn: return sequence->GetBlockTrigger(block) ? seqedit::kHidden : base;
-    case kModuleEvents: {
-      ConditionList conditions;
-      unsigned central = 0;
-      return CPortInfo::HasCentral(central, conditions) == 0 && central ? base : seqedit::kHidden;
-    }
-    case kSyncOn:
-    case kSyncOff:
-    case kModuleSync: {
-      ConditionList conditions;
-      int ignored = 0;
-      if (!IsSyncAvailable(ignored, conditions)) return seqedit::kHidden;
-      if (id == kModuleSync) return base;
-      return (sequence->GetBlockSync(block) != 0) == (id == kSyncOff) ? base : seqedit::kHidden;
-    }
-    case kTriggerOff: return sequence->GetBlockTrigger(block) ? base : seqedit::kHidden;
-    default: return 0;
-  }
-}
-
-int BlockPan::RunCommand(unsigned short id, ConditionList& conditions) {
-  CSequence* sequence = CPortInfo::GetSequence();
-  const unsigned long block = GetBlockNum();
-  // The dialogs show without the wait cursor.
-  switch (id) {
-    case kModuleEvents: EventWinModuleEventsDlg::LoadProcess(); return 0;
-    case kModuleSync: SynceditModuleSyncDlg::LoadProcess(mFastBitSyncAllowed, nullptr); return 0;
-    case kBranchTable:
-      if (sequence->GetBlockSync(block) != 0 && !WarningAccepted("StrRSyncOverwrite")) return 0;
-      EventWinBranchTableDlg::LoadProcess(static_cast<unsigned>(block));
-      return 0;
-    case kProperties: return EditProperties(conditions);
-    default: break;
-  }
-  NDWaitCursor wait;
-  switch (id) {
-    case kCut: return KeepingText(conditions, [&] { return sequence->CutBlock(block, conditions); });
-    case kCopy: return sequence->CopyBlock(block, conditions);
-    case kPasteBefore: return sequence->PasteBlockBefore(block, conditions);
-    case kPasteAfter: return sequence->PasteBlockAfter(block, conditions);
-    case kTriggerOn:
-      if (int result = sequence->SetBlockTrigger(block, 1, conditions)) return result;
-      return panelcore::CheckTriggerMode(conditions);
-    case kSyncOn:
-      if (sequence->GetBlockNumBranches(block) != 0 && !WarningAccepted("StrRBranchOverwrite")) return 0;
-      return sequence->SetBlockSync(block, 1, conditions);
-    case kSyncOff: {
-      const int result = sequence->SetBlockSync(block, 0, conditions);
-      if (result != 0) {
-        ConditionList ignored;
-        sequence->SetBlockSync(block, 1, ignored);
-      }
-      return result;
-    }
-    case kTriggerOff: return sequence->SetBlockTrigger(block, 0, conditions);
-    case kStartLabel:
-      if (int result = sequence->ClearExistingStartLabel(conditions)) return result;
-      return sequence->SetLabel(block, "START", conditions);
-    case kAddBefore: return sequence->AddBlockBefore(block, conditions);
-    default: return sequence->AddBlockAfter(block, conditions);
-  }
+  return blockmenu::ItemState(id, GetBlockNum(), seqedit::BaseState());
 }
 
 unsigned int BlockPan::NfyItemHit(unsigned short id) {
-  switch (id) {
-    case kCut:
-    case kCopy:
-    case kPasteBefore:
-    case kPasteAfter:
-    case kTriggerOn:
-    case kTriggerOff:
-    case kStartLabel:
-    case kAddBefore:
-    case kAddAfter:
-    case kBranchTable:
-    case kProperties:
-    case kModuleEvents:
-    case kSyncOn:
-    case kSyncOff:
-    case kModuleSync: break;
-    default: return 0;
-  }
+  if (!blockmenu::IsItem(id)) return 0;
   const SequencePan* panel = GetSequencePan();
-  const bool guarded = id != kCopy && id != kBranchTable && id != kModuleEvents && id != kModuleSync;
+  using namespace blockmenu;
+  const bool guarded = id != kCopy && id != kBranchTable && id != kModuleEvents && id != kModuleSync && id != kWaveform;
   if (guarded && panel && panel->IsReadOnly()) return 1;
   ConditionList conditions;
   FWBlocker blocker("BlockPan::NfyItemHit", conditions);
   int result = blocker.Block();
-  if (result == 0) result = RunCommand(id, conditions);
+  constexpr Rules kRules{true, true, false};
+  if (result == 0) result = Run(id, GetBlockNum(), mFastBitSyncAllowed, kRules, conditions);
   seqedit::ShowFailure(result, conditions);
   return 1;
 }
 
-int BlockPan::EditProperties(ConditionList& conditions) {
-  CSequence* sequence = CPortInfo::GetSequence();
-  const unsigned long block = GetBlockNum();
-  SeqeditBlockPropertiesTransferBuffer buffer;
-  buffer.mLabel = sequence->GetLabel(block);
-  buffer.mLength = sequence->GetBlockLength(block);
-  buffer.mSync = sequence->GetBlockSync(block) != 0 ? 1 : 0;
-  buffer.mTrigger = sequence->GetBlockTrigger(block) != 0 ? 1 : 0;
-  buffer.mVxi = sequence->GetBlockVXITrigger(block);
-  if (SeqeditBlockPropertiesDialog::LoadProcess(&buffer) == nullptr) return 0;
-  NDWaitCursor wait;
-  int result = 0;
-  // Synchronisation replaces the branches: asked first; declined, the other values still apply.
-  if (!buffer.mSync || sequence->GetBlockNumBranches(block) == 0 || WarningAccepted("StrRBranchOverwrite"))
-    result = sequence->SetBlockSync(block, buffer.mSync, conditions);
-  if (result == 0) result = sequence->SetLabel(block, buffer.mLabel, conditions);
-  if (result == 0) result = sequence->SetBlockLength(block, buffer.mLength, conditions);
-  if (result == 0) result = sequence->SetBlockTrigger(block, buffer.mTrigger, conditions);
-  if (result == 0) result = sequence->SetBlockVXITrigger(block, buffer.mVxi, conditions);
-  if (result == 0 && buffer.mTrigger) result = panelcore::CheckTriggerMode(conditions);
-  return result;
-}
-
 int BlockPan::MoveBy(long distance, ConditionList& conditions) {
   if (distance == 0) return 0;
-  CSequence* sequence = CPortInfo::GetSequence();
   NDWaitCursor wait;
-  return KeepingText(conditions, [&] { return sequence->MoveBlock(GetBlockNum(), distance, conditions); });
+  return blockmenu::MoveBlock(GetBlockNum(), distance, conditions);
 }
 
 void BlockPan::NfyMouseClick(NDEventRec* event) {

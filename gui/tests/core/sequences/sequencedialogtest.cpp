@@ -61,11 +61,3 @@ std::string SequenceDialogTest::ServerSequence() {
   EXPECT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:SEQ?", answer));
   return answer.c_str();
 }
-
-void AcceptSegmentProperties(void*) {
-  for (NDWin* win : NDTopLevelWindows())
-    if (auto* dialog = dynamic_cast<DataeditSegmentPropertiesDialog*>(win)) {
-      dialog->HitPButOK();
-      return;
-    }
-}

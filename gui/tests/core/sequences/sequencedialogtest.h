@@ -4,10 +4,8 @@
 
 #include <string>
 
+#include "segmentdialogscript.h"
 #include "sequenceserver.h"
-
-// The open segment properties dialog: OK (an alarm procedure).
-void AcceptSegmentProperties(void*);
 
 class SequenceDialogTest : public SequenceServerTest {
 protected:

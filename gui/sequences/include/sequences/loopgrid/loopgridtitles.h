@@ -1,13 +1,16 @@
 // loopgridtitles.h - the loop grid's port and block titles and its loop marks
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "panelcore/vyrwgt.h"
 
+class BlockBranchTip;
 class ConditionList;
 class LoopGridManager;
+class VyrDs;
 class VyrTextLabel;
 
 // A port's title: its name label "VyrTextLabelName" shows the port's name and direction.
@@ -32,13 +35,15 @@ private:
 };
 
 // A block's title: the block number and label "VyrTextLabelLabel" and the marks "IAreaTrigger",
-// "IAreaMeasure", "IAreaBranches" and "IAreaSync", shown as the block has them.
+// "IAreaMeasure", "IAreaBranches" and "IAreaSync", shown as the block has them. The grid keeps
+// label and marks; the title itself follows its branches and colours the sync mark.
 class BlockLabel : public VyrKitClass<BlockLabel, VyrPanel> {
   friend class VyrKitClass<BlockLabel, VyrPanel>;
 
 public:
   BlockLabel();
   BlockLabel(const char* module, const char* name);
+  ~BlockLabel() override;
   static void CppRegister();
   static NDPFld OiFields[];
 
@@ -50,7 +55,26 @@ public:
   // The label and every mark as the sequence has them now.
   void Refresh();
   void NfyFocusGained() override;
-  // The block menu: cut, copy, paste, triggers, synchronisation off, start label, new blocks.
+  // From init to end the title listens to the sequence model.
+  void NfyInit() override;
+  void NfyEnd() override;
+  // A segment change colours the sync mark again; a branch table of this block that got its
+  // first branch or lost its last shows or hides the branch mark.
+  virtual int NfyViewDataUpdatedSequence(ConditionList& conditions);
+  static int _NfyViewDataUpdatedSequence(VyrDs* source, void* client, ConditionList& conditions);
+  // With synchronisation available: red when the sync mode is fast bit synchronisation and no
+  // port is an output port, else yellow; the sync mode read's result (0 without its data source).
+  int UpdateSyncIndicator(ConditionList& conditions);
+  bool IsSyncMarkRed() const { return mSyncRed; }
+  // The pointer on the visible branch mark opens the branch table's tip (under a firmware
+  // block; a refused block or a failing central-module query is shown and opens nothing).
+  void NfyMouseMove(NDEventRec* event) override;
+  // Closes an open tip and lets the kit process what is pending.
+  void EndTip() override;
+  const BlockBranchTip& GetTip() const { return *mTip; }
+  unsigned GetFastBitSyncAllowed() const { return mFastBitSyncAllowed; }
+  // The block menu of the sequence editor's rows (blockmenucommands.h), enabled in every system
+  // state; block properties are written in one sequence text.
   unsigned long NfyGetMenuItemState(unsigned short id) override;
   unsigned int NfyItemHit(unsigned short id) override;
 
@@ -59,6 +83,9 @@ protected:
 
 private:
   long mBlock = 0;
+  unsigned mFastBitSyncAllowed = 0;
+  bool mSyncRed = false;
+  std::unique_ptr<BlockBranchTip> mTip;
 };
 
 // The part of one loop level's loop that crosses one block: head, body or tail, with the

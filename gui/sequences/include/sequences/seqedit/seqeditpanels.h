@@ -184,9 +184,6 @@ protected:
   BlockPan(NDRClas* klass, const NDResConstruct* construct);
 
 private:
-  int RunCommand(unsigned short id, ConditionList& conditions);
-  // The block properties dialog; its values set on OK.
-  int EditProperties(ConditionList& conditions);
   void ShowTexts();
   unsigned long mBlockNum = 0;
   TextLabel* mBlockLabel = nullptr;

@@ -5,6 +5,7 @@
 #include "mainwin/mdichild.h"
 #include "sequences/loopgrid/loopgridhost.h"
 
+class ConditionList;
 class InstanceInfo;
 class LoopGridManager;
 class NDPanel;
@@ -28,6 +29,9 @@ public:
   int NfyItemHit(unsigned short id) override;
   // The radio buttons are bound only with a central clock module in the system.
   void NfyInit() override;
+  // With a central clock module both radio buttons are bound to the application's handle and
+  // enabled; without one both are disabled. The binding's result.
+  int EnableCommands(unsigned central, ConditionList& conditions);
   // The close request: each modified segment is saved, dropped or keeps the window open.
   void NfyRequest(int request) override;
   void HitRButCmd0() {}
