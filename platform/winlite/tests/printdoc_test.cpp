@@ -50,6 +50,8 @@ TEST_F(PrintDocTest, APrinterContextIsAnA4PageAtSeventyTwoDotsPerInch) {
   EXPECT_EQ(GetDeviceCaps(dc_, LOGPIXELSY), 72);
   EXPECT_EQ(GetDeviceCaps(dc_, TECHNOLOGY), DT_RASPRINTER);
   EXPECT_EQ(CreateDC(nullptr, "", nullptr, nullptr), nullptr);
+  // The headless backend has no printer.
+  EXPECT_EQ(GetDefaultPrinter(), "");
 }
 
 TEST_F(PrintDocTest, WhatIsDrawnOnAPageReachesThatPageOfTheDocument) {

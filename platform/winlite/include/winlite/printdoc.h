@@ -2,6 +2,8 @@
 // layer's print targets (a PDF file, or a printer of the backend)
 #pragma once
 
+#include <string>
+
 #include "winlite/types.h"
 
 namespace display {
@@ -18,12 +20,28 @@ struct DOCINFO {
   const char* lpszDatatype = nullptr;
   DWORD fwType = 0;
 };
+// The request of a print dialog: the printer context it made, the pages and copies.
+struct PRINTDLG {
+  HDC hDC = nullptr;
+  DWORD Flags = 0;
+  WORD nFromPage = 0;
+  WORD nToPage = 0;
+  WORD nMinPage = 0;
+  WORD nMaxPage = 0;
+  WORD nCopies = 1;
+};
+// The job goes into a file the user names.
+constexpr DWORD PD_PRINTTOFILE = 0x00000020;
+
 // Asked while a job runs; FALSE ends the job.
 using ABORTPROC = BOOL (*)(HDC dc, int error);
 constexpr int SP_ERROR = -1;
 
 // The device that writes PDF files: its jobs need an output file.
 inline constexpr char kPdfPrinter[] = "PDF";
+
+// The system's default printer; empty when there is none.
+std::string GetDefaultPrinter();
 
 // A printer context for a device: kPdfPrinter, or a printer the backend reaches by name.
 // 72 dots per inch, an A4 page of 595 x 842 device pixels (points). GetDeviceCaps answers

@@ -120,6 +120,8 @@ PrintJobCanvas* JobOf(HDC dc) {
 
 }  // namespace
 
+std::string GetDefaultPrinter() { return Backend().DefaultPrinterName(); }
+
 HDC CreateDC(const char*, const char* device, const char*, const void*) {
   if (device == nullptr || *device == '\0') return nullptr;
   const HDC dc = AddContext(std::make_unique<PrintJobCanvas>(device), DT_RASPRINTER, kA4Points);
