@@ -2,9 +2,6 @@
 // refused, and the predefined strings of a preference
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +9,7 @@
 #include "com/bstr.h"
 #include "framework/qzPreferenceDefinition.h"
 #include "preferences/qzPreferenceProperty.h"
+#include "temporaryhome.h"
 
 namespace {
 
@@ -150,19 +148,9 @@ TEST(PreferencePropertyTest, ChoicesLongerThanSixtyThreeCharactersAreCut) {
 
 class FolderPreferenceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::temp_directory_path() / ("preffolder-" + std::to_string(getpid()));
-    fs::create_directories(home_ / "other");
-    const char* home = std::getenv("HOME");
-    oldHome_ = home != nullptr ? home : "";
-    setenv("HOME", home_.c_str(), 1);
-  }
-  void TearDown() override {
-    setenv("HOME", oldHome_.c_str(), 1);
-    fs::remove_all(home_);
-  }
-  fs::path home_;
-  std::string oldHome_;
+  void SetUp() override { fs::create_directories(home_ / "other"); }
+  TemporaryHome temporary_{"preffolder"};
+  const fs::path& home_ = temporary_.Path();
 };
 
 TEST_F(FolderPreferenceTest, AnEmptyFolderDefaultShowsTheDocumentsFolderUnchanged) {

@@ -3,10 +3,6 @@
 // writes and Cancel restores
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +15,8 @@
 #include "preferences/qzPreferencesDialog.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
+#include "storedpreferences.h"
+#include "temporaryhome.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
@@ -26,7 +24,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace winlite;
 using RegistryPaths::kPreferencesKey;
 
@@ -45,11 +42,6 @@ class CountingPreferencesDialog : public CPreferencesDialog {
 class PreferencesDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::temp_directory_path() / ("prefdialog-" + std::to_string(getpid()));
-    fs::create_directories(home_);
-    const char* home = std::getenv("HOME");
-    oldHome_ = home != nullptr ? home : "";
-    setenv("HOME", home_.c_str(), 1);
     Startup(backend_);
     previous_ = SetMessageBoxHandler([this](const MessageBoxRequest& request) {
       boxes_.push_back(request.caption + "|" + request.text);
@@ -62,21 +54,10 @@ class PreferencesDialogTest : public ::testing::Test {
     store_.reset();
     SetMessageBoxHandler(previous_);
     Shutdown();
-    setenv("HOME", oldHome_.c_str(), 1);
-    fs::remove_all(home_);
   }
 
-  void Store(const char* name, const std::string& text) {
-    CqzRegKey key(HKEY_CURRENT_USER);
-    ASSERT_TRUE(key.Create(kPreferencesKey));
-    ASSERT_TRUE(key.SetStringValue(name, text));
-  }
-  std::string Stored(const char* name) {
-    CqzRegKey key(HKEY_CURRENT_USER);
-    std::string text;
-    if (!key.Open(kPreferencesKey) || !key.GetStringValue(name, text)) return "(none)";
-    return text;
-  }
+  void Store(const char* name, const std::string& text) { ASSERT_TRUE(StorePreference(name, text)); }
+  std::string Stored(const char* name) { return StoredPreference(name); }
   void Open() {
     store_ = std::make_unique<CqzAXPreferenceExplorer>(HKEY_CURRENT_USER, kPreferencesKey);
     SetPreferenceStore(store_.get());
@@ -107,8 +88,7 @@ class PreferencesDialogTest : public ::testing::Test {
   HWND Edit() { return dialog_->Grid().Edit(); }
 
   registry::ScopedRegistryRoot registry_;
-  fs::path home_;
-  std::string oldHome_;
+  TemporaryHome home_{"prefdialog"};
   display::HeadlessBackend backend_;
   std::unique_ptr<CqzAXPreferenceExplorer> store_;
   std::unique_ptr<CountingPreferencesDialog> dialog_;

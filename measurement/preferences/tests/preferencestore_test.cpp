@@ -2,9 +2,7 @@
 // defaults, reads and writes by name, saving only what changed, reloading
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +14,8 @@
 #include "preferences/qzPreferenceProperty.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
+#include "storedpreferences.h"
+#include "temporaryhome.h"
 
 namespace {
 
@@ -32,31 +32,8 @@ VARIANT Integer(LONG number) {
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // The folder preference's default is the documents folder below the home folder.
-    home_ = fs::temp_directory_path() / ("prefstore-" + std::to_string(getpid()));
-    fs::create_directories(home_);
-    const char* home = std::getenv("HOME");
-    oldHome_ = home != nullptr ? home : "";
-    setenv("HOME", home_.c_str(), 1);
-  }
-  void TearDown() override {
-    setenv("HOME", oldHome_.c_str(), 1);
-    fs::remove_all(home_);
-  }
-
-  void Store(const char* name, const std::string& text) {
-    CqzRegKey key(HKEY_CURRENT_USER);
-    ASSERT_TRUE(key.Create(kPreferencesKey));
-    ASSERT_TRUE(key.SetStringValue(name, text));
-  }
-  // The stored line, or "(none)".
-  std::string Stored(const char* name) {
-    CqzRegKey key(HKEY_CURRENT_USER);
-    std::string text;
-    if (!key.Open(kPreferencesKey) || !key.GetStringValue(name, text)) return "(none)";
-    return text;
-  }
+  void Store(const char* name, const std::string& text) { ASSERT_TRUE(StorePreference(name, text)); }
+  std::string Stored(const char* name) { return StoredPreference(name); }
   std::vector<std::string> Names(const CqzAXPreferenceExplorer& store) {
     std::vector<std::string> names;
     for (int index = 0; index < store.GetCount(); ++index) names.push_back(store.GetItem(index)->GetName());
@@ -64,8 +41,8 @@ class PreferenceStoreTest : public ::testing::Test {
   }
 
   registry::ScopedRegistryRoot registry_;
-  fs::path home_;
-  std::string oldHome_;
+  TemporaryHome temporary_{"prefstore"};
+  const fs::path& home_ = temporary_.Path();
 };
 
 TEST_F(PreferenceStoreTest, AnEmptyKeyLoadsTheThreeDefaultsInNameOrderAndWritesNothing) {
