@@ -35,9 +35,6 @@ class PrintMgrTest : public ::testing::Test {
   void SetUp() override {
     winlite::Startup(backend_);
     mfclite::AfxSetAppName("Velmora 38605 Measurements");
-    CqzPrintMgr::Create();
-    manager_ = CqzPrintMgr::Get();
-    ASSERT_NE(manager_, nullptr);
     folder_ = fs::temp_directory_path() / ("printmgr-" + std::to_string(getpid()));
     fs::create_directories(folder_);
     previousBox_ = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
@@ -53,7 +50,6 @@ class PrintMgrTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    while (manager_->GetPrintableCount() > 0) manager_->RemovePrintable(manager_->GetPrintable(0));
     winlite::SetMessageBoxHandler(previousBox_);
     winlite::SetFileDialogHandler(previousFile_);
     winlite::Shutdown();
@@ -93,7 +89,8 @@ class PrintMgrTest : public ::testing::Test {
 
   display::HeadlessBackend backend_;
   winlite::TestDriver driver_{backend_};
-  CqzPrintMgr* manager_ = nullptr;
+  CqzPrintMgr own_;
+  CqzPrintMgr* manager_ = &own_;
   fs::path folder_;
   std::vector<std::string> boxes_;
   std::vector<std::string> fileRequests_;
@@ -119,9 +116,18 @@ TEST_F(PrintMgrTest, ObjectsAreRegisteredOnceAndRemovingTheCurrentOneLeavesNoneC
   // Left at 0 it would name the second object.
   EXPECT_EQ(manager_->GetCurrentIndex(), -1);
   EXPECT_EQ(manager_->GetPrintable(static_cast<unsigned>(manager_->GetCurrentIndex())), nullptr);
-  // A later Create keeps the one manager.
+}
+
+TEST(PrintMgrSingletonTest, TheProgramsManagerIsMadeOnceAndGoneAfterDestroy) {
   CqzPrintMgr::Create();
-  EXPECT_EQ(CqzPrintMgr::Get(), manager_);
+  CqzPrintMgr* made = CqzPrintMgr::Get();
+  ASSERT_NE(made, nullptr);
+  CqzPrintMgr::Create();
+  EXPECT_EQ(CqzPrintMgr::Get(), made);
+  CqzPrintMgr::Destroy();
+  EXPECT_EQ(CqzPrintMgr::Get(), nullptr);
+  CqzPrintMgr::Create();
+  EXPECT_EQ(CqzPrintMgr::Get(), nullptr);
 }
 
 TEST_F(PrintMgrTest, TheListSkipsEmptyNamesAndEndsAtTheFirstObjectThatIsNotPrintable) {
@@ -170,6 +176,25 @@ TEST_F(PrintMgrTest, CancelPrintsNothingAndTellsEveryObject) {
   EXPECT_EQ(first.cancels + second.cancels, 2);
   EXPECT_TRUE(first.printed.empty());
   EXPECT_TRUE(fileRequests_.empty());
+}
+
+TEST_F(PrintMgrTest, TheDialogReopensWhereItWasLastClosed) {
+  EXPECT_EQ(manager_->dialogLeft, -1);
+  EXPECT_EQ(manager_->dialogTop, -1);
+  const auto moveAndCancel = [&](HWND dialog) {
+    driver_.OnGui([&] { winlite::MoveWindow(dialog, {123, 45, 123 + 300, 45 + 200}); });
+    driver_.Click(winlite::GetDlgItem(dialog, winlite::IDCANCEL));
+  };
+  PrintThroughDialog(moveAndCancel);
+  EXPECT_EQ(manager_->dialogLeft, 123);
+  EXPECT_EQ(manager_->dialogTop, 45);
+  winlite::RECT reopened{};
+  PrintThroughDialog([&](HWND dialog) {
+    driver_.OnGui([&] { reopened = winlite::GetWindowRect(dialog); });
+    driver_.Click(winlite::GetDlgItem(dialog, winlite::IDCANCEL));
+  });
+  EXPECT_EQ(reopened.left, 123);
+  EXPECT_EQ(reopened.top, 45);
 }
 
 TEST_F(PrintMgrTest, WithNoObjectTheListIsEmptyAndDisabledAndOkPrintsNothing) {

@@ -22,6 +22,11 @@ class CqzPrintMgr {
     IqzPrintCtrl* object;
   };
 
+  // The program's one manager comes from Create; tests make managers of their own.
+  CqzPrintMgr() = default;
+  CqzPrintMgr(const CqzPrintMgr&) = delete;
+  CqzPrintMgr& operator=(const CqzPrintMgr&) = delete;
+
   // Creates the manager unless one was ever created; Destroy deletes it for good.
   static void Create();
   static void Destroy();
@@ -55,7 +60,6 @@ class CqzPrintMgr {
   int dialogTop = -1;
 
  private:
-  CqzPrintMgr() = default;
   bool PreparePrinting(CqzPrintDlg& dialog, SqzPrintInfo& info);
   void PrintPages(IqzPrintCtrl& object, CqzPrintDlg& dialog, SqzPrintInfo& info, const std::string& output);
 
