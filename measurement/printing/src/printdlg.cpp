@@ -26,7 +26,7 @@ DialogTemplate PrintTemplate() {
       {WC_COMBOBOX, "", CqzPrintDlg::kPrinterList, 52, 18, 152, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
       {WC_BUTTON, "&Properties", 1025, 212, 17, 60, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED},
       {WC_BUTTON, "Print to fi&le", CqzPrintDlg::kPrintToFile, 212, 48, 60, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
-      {WC_BUTTON, "Print What", 8003, 7, 72, 150, 50, BS_GROUPBOX},
+      {WC_BUTTON, "Print What", CqzPrintDlg::kPrintWhatGroup, 7, 72, 150, 50, BS_GROUPBOX},
       {WC_COMBOBOX, "", CqzPrintDlg::kPrintWhat, 14, 86, 136, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
       {WC_BUTTON, "Options...", CqzPrintDlg::kOptions, 14, 104, 60, 14, BS_PUSHBUTTON | WS_TABSTOP},
       {WC_BUTTON, "Print WYSIWYG", CqzPrintDlg::kWysiwyg, 80, 106, 70, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
@@ -43,8 +43,8 @@ DialogTemplate PrintTemplate() {
 
 }  // namespace
 
-CqzPrintDlg::CqzPrintDlg(CqzPrintMgr& manager, mfclite::CWnd* parent)
-    : CDialog(PrintTemplate(), parent), manager_(manager) {
+CqzPrintDlg::CqzPrintDlg(CqzPrintMgr& manager, mfclite::CWnd* parent, bool setupOnly)
+    : CDialog(PrintTemplate(), parent), manager_(manager), setupOnly_(setupOnly) {
   OnCommand(kPrintWhat, [this] { EvaluateSelection(); });
 }
 
@@ -79,6 +79,10 @@ bool CqzPrintDlg::OnInitDialog() {
   EvaluateSelection();
   winlite::ShowWindow(GetDlgItem(kWysiwyg), SW_HIDE);
   winlite::ShowWindow(GetDlgItem(kOptions), SW_HIDE);
+  if (setupOnly_) {
+    SetWindowText("Print Setup");
+    for (int id : {kPrintToFile, kPrintWhat, kPrintWhatGroup}) winlite::ShowWindow(GetDlgItem(id), SW_HIDE);
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "printing/qzPrintCtrl.h"
+#include "printing/qzPrintDlg.h"
 #include "winlite/printdoc.h"
 
 namespace {
@@ -66,4 +67,11 @@ const std::string& CqzPrintMgr::GetPrinter() {
     if (printer_.empty()) printer_ = winlite::kPdfPrinter;
   }
   return printer_;
+}
+
+int CqzPrintMgr::PrintSetup() {
+  CqzPrintDlg dialog(*this, nullptr, true);
+  if (dialog.DoModal() != winlite::IDOK) return 0;
+  printer_ = dialog.Printer();
+  return 1;
 }

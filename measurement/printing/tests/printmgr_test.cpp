@@ -56,15 +56,16 @@ class PrintMgrTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
-  // Prints through the print dialog, which the steps drive from another thread.
-  int PrintThroughDialog(const std::function<void(HWND)>& steps) {
+  // Prints (or sets the page up) through the print dialog, which the steps drive from another
+  // thread.
+  int PrintThroughDialog(const std::function<void(HWND)>& steps, bool setup = false) {
     std::atomic<bool> done{false};
     std::thread user([&] {
-      const HWND shown = driver_.WaitForWindow("Velmora 38605 Measurements");
+      const HWND shown = driver_.WaitForWindow(setup ? "Print Setup" : "Velmora 38605 Measurements");
       if (shown != nullptr) steps(shown);
       done = true;
     });
-    const int printed = manager_->Print(FALSE);
+    const int printed = setup ? manager_->PrintSetup() : manager_->Print(FALSE);
     driver_.ServeUntil([&] { return done.load(); });
     user.join();
     return printed;
@@ -176,6 +177,37 @@ TEST_F(PrintMgrTest, CancelPrintsNothingAndTellsEveryObject) {
   EXPECT_EQ(first.cancels + second.cancels, 2);
   EXPECT_TRUE(first.printed.empty());
   EXPECT_TRUE(fileRequests_.empty());
+}
+
+TEST_F(PrintMgrTest, PageSetupOffersThePrinterAloneAndOkKeepsTheChoice) {
+  TestPrintable object("Jitter1");
+  manager_->AddPrintable(&object);
+  manager_->SetPrinter("Other");
+  std::vector<std::string> printers;
+  bool listShown = true, fileShown = true;
+  std::string caption;
+  const int set = PrintThroughDialog(
+      [&](HWND dialog) {
+        printers = Rows(dialog, CqzPrintDlg::kPrinterList);
+        driver_.OnGui([&] {
+          caption = winlite::GetWindowText(dialog);
+          listShown = winlite::IsWindowVisible(winlite::GetDlgItem(dialog, CqzPrintDlg::kPrintWhat));
+          fileShown = winlite::IsWindowVisible(winlite::GetDlgItem(dialog, CqzPrintDlg::kPrintToFile));
+        });
+        Choose(dialog, CqzPrintDlg::kPrinterList, 0);
+        driver_.Click(winlite::GetDlgItem(dialog, winlite::IDOK));
+      },
+      true);
+  EXPECT_EQ(set, 1);
+  EXPECT_EQ(caption, "Print Setup");
+  EXPECT_FALSE(listShown);
+  EXPECT_FALSE(fileShown);
+  EXPECT_EQ(printers, (std::vector<std::string>{winlite::kPdfPrinter}));
+  EXPECT_EQ(manager_->GetPrinter(), winlite::kPdfPrinter);
+  EXPECT_TRUE(object.printed.empty());
+  manager_->SetPrinter("Other");
+  EXPECT_EQ(PrintThroughDialog([&](HWND dialog) { driver_.Click(winlite::GetDlgItem(dialog, winlite::IDCANCEL)); }, true), 0);
+  EXPECT_EQ(manager_->GetPrinter(), "Other");
 }
 
 TEST_F(PrintMgrTest, TheDialogReopensWhereItWasLastClosed) {

@@ -11,7 +11,8 @@ class CqzPrintMgr;
 class IqzPrintCtrl;
 
 // Dialog 8000 "Print". Lists the manager's printable objects (control 8002) and the printers
-// (control 1139); OK makes the printer context of the chosen printer.
+// (control 1139); OK makes the printer context of the chosen printer. In setup-only mode (Page
+// Setup) it offers the printer alone.
 //   CqzPrintDlg dialog(manager, frame);
 //   if (dialog.DoModal() == winlite::IDOK) ... dialog.SelectedObject() ...
 class CqzPrintDlg : public mfclite::CDialog {
@@ -19,13 +20,14 @@ class CqzPrintDlg : public mfclite::CDialog {
   static constexpr int kPrinterList = 1139;
   static constexpr int kPrintToFile = 1040;
   static constexpr int kPrintWhat = 8002;
+  static constexpr int kPrintWhatGroup = 8003;
   static constexpr int kOptions = 8011;
   static constexpr int kWysiwyg = 8042;
   static constexpr int kCopies = 1154;
   static constexpr int kCollate = 1041;
   static constexpr int kHelp = 57670;
 
-  CqzPrintDlg(CqzPrintMgr& manager, mfclite::CWnd* parent);
+  CqzPrintDlg(CqzPrintMgr& manager, mfclite::CWnd* parent, bool setupOnly = false);
   ~CqzPrintDlg() override;
 
   bool OnInitDialog() override;
@@ -47,6 +49,7 @@ class CqzPrintDlg : public mfclite::CDialog {
   void RememberPosition();
 
   CqzPrintMgr& manager_;
+  bool setupOnly_;
   IqzPrintCtrl* selectedObject_ = nullptr;
   std::string printer_;
   winlite::PRINTDLG request_;

@@ -51,6 +51,8 @@ class CqzPrintMgr {
   const std::string& GetPrinter();
   void SetPrinter(const std::string& printer) { printer_ = printer; }
 
+  // Page Setup: the printer of the next jobs; 1 on OK, 0 on Cancel.
+  int PrintSetup();
   // Prints the current object, through the print dialog unless direct: 1 when the job was
   // prepared, 0 when it stopped before.
   int Print(int direct);
