@@ -93,6 +93,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       throw shell::NewException(shell::kFrameWindowFailed, kAppSource, __LINE__);
     }
     CqzPrintMgr::Create();
+    if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->SetMainWindow(mainFrame_->m_hWnd);
     mainFrame_->OnCommand(mainframe::kAbout, [this] { OnAbout(); });
     mainFrame_->RestorePlacement(false);
     winlite::UpdateWindow(mainFrame_->m_hWnd);

@@ -85,13 +85,15 @@ void CqzPrintMgr::PrintPages(IqzPrintCtrl& object, CqzPrintDlg& dialog, SqzPrint
   object.GetPrintTitle(title);
   if (title.size() > kDocNameCharacters) title.resize(kDocNameCharacters);
   object.BeginPrinting(dc, &info);
-  CqzPrintStatusDlg status;
+  if (mainWindow_) EnableWindow(mainWindow_, false);
+  CqzPrintStatusDlg status(mainWindow_);
   status.Show(title, dialog.Printer(), output.empty() ? "on " + dialog.Printer() : "to " + output);
   SetAbortProc(dc, CqzPrintStatusDlg::AbortProc);
   DOCINFO document;
   document.lpszDocName = title.c_str();
   document.lpszOutput = output.empty() ? nullptr : output.c_str();
   if (StartDoc(dc, &document) <= 0) {
+    if (mainWindow_) EnableWindow(mainWindow_, true);
     object.EndPrinting(dc, &info);
     status.DestroyWindow();
     MessageBox(nullptr, kStartFailed, mfclite::AfxGetAppName(), MB_OK | MB_ICONWARNING);
@@ -124,6 +126,7 @@ void CqzPrintMgr::PrintPages(IqzPrintCtrl& object, CqzPrintDlg& dialog, SqzPrint
   } else {
     EndDoc(dc);
   }
+  if (mainWindow_) EnableWindow(mainWindow_, true);
   object.EndPrinting(dc, &info);
   status.DestroyWindow();
 }

@@ -30,7 +30,12 @@ DialogTemplate StatusTemplate() {
 
 }  // namespace
 
-CqzPrintStatusDlg::CqzPrintStatusDlg() : CDialog(StatusTemplate()) { g_cancelled = false; }
+CqzPrintStatusDlg::CqzPrintStatusDlg(winlite::HWND owner) : CDialog(StatusTemplate(), &owner_) {
+  if (owner) owner_.Attach(owner);
+  g_cancelled = false;
+}
+
+CqzPrintStatusDlg::~CqzPrintStatusDlg() { owner_.Detach(); }
 
 void CqzPrintStatusDlg::Show(const std::string& docName, const std::string& printer, const std::string& output) {
   if (!Create()) return;

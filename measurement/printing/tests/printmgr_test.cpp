@@ -257,6 +257,24 @@ TEST_F(PrintMgrTest, ADirectPrintUsesTheHeldPrinterAndCancellingTheFilePrintsNot
   EXPECT_EQ(object.selections, 0);
 }
 
+TEST_F(PrintMgrTest, TheMainWindowIsDisabledWhileAJobRuns) {
+  const HWND main = winlite::CreateWindow(winlite::WC_STATIC, "Main", 0, {0, 0, 200, 100}, nullptr, 0);
+  ASSERT_NE(main, nullptr);
+  manager_->SetMainWindow(main);
+  TestPrintable object("Jitter1");
+  object.watched = main;
+  manager_->AddPrintable(&object);
+  manager_->SelectPrintable(&object);
+  outputs_ = {Output("main.pdf"), "/no/such/folder/out.pdf"};
+  EXPECT_EQ(manager_->Print(TRUE), 1);
+  EXPECT_EQ(object.watchedEnabled, (std::vector<bool>{false}));
+  EXPECT_TRUE(winlite::IsWindowEnabled(main));
+  // A job that cannot start gives the window back too.
+  EXPECT_EQ(manager_->Print(TRUE), 1);
+  EXPECT_TRUE(winlite::IsWindowEnabled(main));
+  winlite::DestroyWindow(main);
+}
+
 TEST_F(PrintMgrTest, AFailingStartShowsThePromptAndEndsTheObjectsPrinting) {
   TestPrintable object("Unwritable");
   manager_->AddPrintable(&object);

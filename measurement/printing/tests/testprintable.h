@@ -7,6 +7,7 @@
 
 #include "printing/qzPrintCtrl.h"
 #include "winlite/gdi.h"
+#include "winlite/window.h"
 
 class TestPrintable : public IqzPrintCtrl {
  public:
@@ -31,6 +32,7 @@ class TestPrintable : public IqzPrintCtrl {
   }
   void PrintPage(winlite::HDC dc, SqzPrintInfo* info) override {
     printed.push_back(info->currentPage);
+    if (watched) watchedEnabled.push_back(winlite::IsWindowEnabled(watched));
     const winlite::RECT frame = {40, 60, info->drawRect.right - 40, info->drawRect.bottom - 40};
     std::string title;
     GetPrintTitle(title);
@@ -48,6 +50,9 @@ class TestPrintable : public IqzPrintCtrl {
   int begun = 0;
   int ended = 0;
   std::vector<unsigned> printed;
+  // A window whose enabled state each page records.
+  winlite::HWND watched = nullptr;
+  std::vector<bool> watchedEnabled;
 
  private:
   std::string name_;

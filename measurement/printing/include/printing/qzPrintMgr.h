@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "winlite/types.h"
+
 class IqzPrintCtrl;
 struct SqzPrintInfo;
 class CqzPrintDlg;
@@ -51,6 +53,9 @@ class CqzPrintMgr {
   const std::string& GetPrinter();
   void SetPrinter(const std::string& printer) { printer_ = printer; }
 
+  // The program's main window: the owner of the dialogs, disabled while a job runs.
+  void SetMainWindow(winlite::HWND window) { mainWindow_ = window; }
+
   // Page Setup: the printer of the next jobs; 1 on OK, 0 on Cancel.
   int PrintSetup();
   // Prints the current object, through the print dialog unless direct: 1 when the job was
@@ -68,4 +73,5 @@ class CqzPrintMgr {
   std::vector<IqzPrintCtrl*> objects_;
   int currentIndex_ = 0;
   std::string printer_;
+  winlite::HWND mainWindow_ = nullptr;
 };

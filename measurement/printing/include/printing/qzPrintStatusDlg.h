@@ -15,8 +15,9 @@ class CqzPrintStatusDlg : public mfclite::CDialog {
   static constexpr int kOutput = 8026;
   static constexpr int kPage = 8027;
 
-  // Clears the cancel flag.
-  CqzPrintStatusDlg();
+  // Over the owner (none: the desktop); clears the cancel flag.
+  explicit CqzPrintStatusDlg(winlite::HWND owner);
+  ~CqzPrintStatusDlg() override;
   // Creates, fills and shows the dialog.
   void Show(const std::string& docName, const std::string& printer, const std::string& output);
   void SetPage(unsigned page);
@@ -24,4 +25,7 @@ class CqzPrintStatusDlg : public mfclite::CDialog {
 
   // Handles the pending messages, so that Cancel is seen; FALSE once it was pressed.
   static BOOL AbortProc(winlite::HDC dc, int error);
+
+ private:
+  mfclite::CWnd owner_;
 };
