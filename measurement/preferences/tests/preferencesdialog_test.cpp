@@ -171,6 +171,13 @@ TEST_F(PreferencesDialogTest, TheButtonSquareOpensTheListAndAPickFillsTheEdit) {
   EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 1);
   const RECT box = GetWindowRect(dialog_->Grid().DropList());
   EXPECT_EQ(box.bottom - box.top, 2 * int(SendMessage(list, LB_GETITEMHEIGHT, 0, 0)) + 2);
+  // Down after the last entry wraps to the first, Up before the first to the last.
+  Key(VK_DOWN);
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(GetWindowText(Edit()), "Yes");
+  Key(VK_UP);
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(GetWindowText(Edit()), "No");
   SendMessage(list, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 2 + int(SendMessage(list, LB_GETITEMHEIGHT, 0, 0)) / 2));
   ProcessPending();
   EXPECT_FALSE(IsWindowVisible(dialog_->Grid().DropList()));
