@@ -1,6 +1,8 @@
 // preferencedefinition.cpp - the user preferences compiled into the program
 #include "framework/qzPreferenceDefinition.h"
 
+#include "preferences/qzAXPreferenceExplorer.h"
+
 namespace {
 
 std::map<const char*, const CqzPreferenceDefinition*>& Definitions() {
@@ -70,6 +72,10 @@ const CqzPreferenceDefinition PrefHideWorkspaceOnRun("Hide Workspace on Run", He
 const CqzPreferenceDefinition PrefDefaultSaveDirectory("Default Save Directory", HeldVariant(Text("")).value, 1);
 
 void ReadVariantOrDefault(VARIANT& value, const CqzPreferenceDefinition& definition) {
+  if (CqzAXPreferenceExplorer* store = GetPreferenceStore()) {
+    store->ReadVariantOrDefault(value, definition);
+    return;
+  }
   VariantClear(&value);
   const HRESULT copied = VariantCopy(&value, &definition.Default());
   if (FAILED(copied)) {

@@ -16,6 +16,7 @@
 #include "mfclite/ccommandlineinfo.h"
 #include "mfclite/crecentfilelist.h"
 #include "mfclite/profile.h"
+#include "printing/qzPrintMgr.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/window.h"
@@ -91,6 +92,8 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       mainFrame_.reset();
       throw shell::NewException(shell::kFrameWindowFailed, kAppSource, __LINE__);
     }
+    CqzPrintMgr::Create();
+    if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->SetMainWindow(mainFrame_->m_hWnd);
     mainFrame_->OnCommand(mainframe::kAbout, [this] { OnAbout(); });
     mainFrame_->RestorePlacement(false);
     winlite::UpdateWindow(mainFrame_->m_hWnd);
@@ -110,6 +113,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
 
 int CqzTavApp::ExitInstance() {
   if (HasGlobalLogger()) GetGlobalLogger()->Log(5, "CqzTavApp::ExitInstance");
+  CqzPrintMgr::Destroy();
   mainFrame_.reset();
   if (measurementFiles_) measurementFiles_->WriteList();
   return 0;

@@ -27,6 +27,7 @@
 #include "mfclite/crecentfilelist.h"
 #include "mfclite/profile.h"
 #include "qzcommon/qzRegKey.h"
+#include "printing/qzPrintMgr.h"
 #include "registry/scopedregistryroot.h"
 #include "rigapi/qx38655.h"
 #include "testsupport/demoserver.h"
@@ -167,6 +168,8 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
     EXPECT_EQ(app.ExitInstance(), 0);
     EXPECT_FALSE(HasMainFrame());
     EXPECT_FALSE(HasWorkspaceModel());
+    // The print manager goes first at exit.
+    EXPECT_EQ(CqzPrintMgr::Get(), nullptr);
   }
   // The frame left its placement for the next start.
   CqzRegKey placement(HKEY_CURRENT_USER);

@@ -20,6 +20,7 @@ struct DialogState : WindowState {
   BaseUnits units;
   bool ended = false;
   std::intptr_t result = 0;
+  DialogKeyFilter keyFilter;
 };
 
 DialogState* StateOfDialog(HWND dialog) { return StateOf<DialogState>(dialog); }
@@ -170,8 +171,16 @@ HWND GetNextTabItem(HWND dialog, HWND from, bool previous) {
   return from;
 }
 
+void SetDialogKeyFilter(HWND dialog, DialogKeyFilter filter) {
+  if (DialogState* state = StateOfDialog(dialog)) state->keyFilter = std::move(filter);
+}
+
 bool IsDialogMessage(HWND dialog, const MSG& msg) {
   if (msg.message != WM_KEYDOWN || !IsWindow(msg.hwnd) || GetAncestor(msg.hwnd) != dialog) return false;
+  if (DialogState* state = StateOfDialog(dialog); state && state->keyFilter && !state->keyFilter(msg)) {
+    DispatchMessage(msg);
+    return true;
+  }
   switch (msg.wParam) {
     case VK_TAB:
       if (HWND next = GetNextTabItem(dialog, GetFocus(), (msg.lParam & LPARAM(MK_SHIFT)) != 0)) SetFocus(next);

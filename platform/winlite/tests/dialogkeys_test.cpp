@@ -53,3 +53,38 @@ TEST_F(DialogGroupTest, WalksWithinTheGroupAndWraps) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace winlite;
+
+class DialogKeyFilterTest : public WinTest {};
+
+LRESULT CountKeys(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN) SetWindowData(hwnd, reinterpret_cast<void*>(reinterpret_cast<std::intptr_t>(GetWindowData(hwnd)) + 1));
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(DialogKeyFilterTest, AFilterRefusingAKeySendsItToItsWindowInsteadOfTheDialog) {
+  RegisterClass({"DialogKeyFilterTest_Field", &CountKeys});
+  DialogTemplate form;
+  form.cx = 100;
+  form.cy = 60;
+  form.items = {{"DialogKeyFilterTest_Field", "", 10, 0, 0, 40, 10, WS_TABSTOP}, {WC_BUTTON, "Cancel", IDCANCEL, 50, 0, 40, 14, 0}};
+  const HWND dialog = CreateDialogIndirect(form, nullptr, nullptr, 0);
+  ASSERT_NE(dialog, nullptr);
+  const HWND field = GetDlgItem(dialog, 10);
+  bool keep = false;
+  SetDialogKeyFilter(dialog, [&keep](const MSG&) { return !keep; });
+  MSG escape{field, WM_KEYDOWN, WPARAM(VK_ESCAPE), 0};
+  keep = true;
+  EXPECT_TRUE(IsDialogMessage(dialog, escape));
+  EXPECT_EQ(GetWindowData(field), reinterpret_cast<void*>(1));
+  keep = false;
+  // Let through, Escape is the dialog's Cancel again: the field sees nothing.
+  EXPECT_TRUE(IsDialogMessage(dialog, escape));
+  EXPECT_EQ(GetWindowData(field), reinterpret_cast<void*>(1));
+  DestroyWindow(dialog);
+}
+
+}  // namespace

@@ -45,5 +45,6 @@ extern const CqzPreferenceDefinition PrefLoadLastWorkspace;
 extern const CqzPreferenceDefinition PrefHideWorkspaceOnRun;
 extern const CqzPreferenceDefinition PrefDefaultSaveDirectory;
 
-// The preference's value; until values are stored, the definition's default.
+// The preference's value from the store in use; the definition's default while there is no
+// store or the store has no such preference.
 void ReadVariantOrDefault(VARIANT& value, const CqzPreferenceDefinition& definition);

@@ -1,6 +1,7 @@
 // dialog.h - dialogs from templates in dialog units: modal and modeless, keyboard handling
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ bool DialogEnded(HWND dialog);
 // move among the tab stops, Enter clicks the focused push button or else the default button,
 // Esc sends IDCANCEL, F1 sends WM_HELP to the dialog. True when it handled the message.
 bool IsDialogMessage(HWND dialog, const MSG& msg);
+// Asked first by IsDialogMessage for the dialog's key messages: false sends the message to
+// its window without the dialog keys (a control editing in place keeps Enter and Esc).
+using DialogKeyFilter = std::function<bool(const MSG& msg)>;
+void SetDialogKeyFilter(HWND dialog, DialogKeyFilter filter);
 // IsDialogMessage for the dialog that holds msg's window, if any.
 bool TranslateDialogMessage(const MSG& msg);
 // The id of the default button (BS_DEFPUSHBUTTON), IDOK when there is none.

@@ -1,0 +1,100 @@
+// printpdf_test.cpp - two objects printed into PDF files on Qt's offscreen platform: one page
+// each, the title above the frame, the job named by the first 31 characters of the title
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "mfclite/cexception.h"
+#include "printing/qzPrintMgr.h"
+#include "qtonce.h"
+#include "testprintable.h"
+#include "winlite/filedialog.h"
+#include "winlite/msgbox.h"
+#include "winlite/window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Output(const std::string& command) {
+  std::string output;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return output;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) output += buffer;
+  return output;
+}
+
+// The value of one "Name:   value" line of pdfinfo.
+std::string InfoField(const std::string& info, const std::string& name) {
+  const std::size_t at = info.find(name + ":");
+  if (at == std::string::npos) return "";
+  std::size_t start = info.find_first_not_of(' ', at + name.size() + 1);
+  return info.substr(start, info.find('\n', start) - start);
+}
+
+TEST(PrintPdfTest, EachObjectPrintsOnePageWithItsTitleAboveItsFrame) {
+  std::string error;
+  display::Backend* qt = QtOnce(error);
+  ASSERT_NE(qt, nullptr) << error;
+  winlite::Startup(*qt);
+  mfclite::AfxSetAppName("Velmora 38605 Measurements");
+  const fs::path folder = fs::temp_directory_path() / ("printpdf-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  std::string next;
+  winlite::SetFileDialogHandler([&next](const winlite::FileDialogRequest&, std::string& path) {
+    path = next;
+    return true;
+  });
+  std::vector<std::string> boxes;
+  winlite::SetMessageBoxHandler([&boxes](const winlite::MessageBoxRequest& request) {
+    boxes.push_back(request.text);
+    return winlite::IDOK;
+  });
+  CqzPrintMgr::Create();
+  CqzPrintMgr& manager = *CqzPrintMgr::Get();
+  const std::string longTitle = "Spectral jitter of the long line 1";
+  ASSERT_GE(longTitle.size(), 32u);
+  TestPrintable jitter("Jitter1"), longer(longTitle);
+  manager.AddPrintable(&jitter);
+  manager.AddPrintable(&longer);
+  struct {
+    TestPrintable* object;
+    const char* file;
+    std::string title;
+    std::string jobName;
+  } cases[] = {{&jitter, "jitter.pdf", "Jitter1", "Jitter1"}, {&longer, "long.pdf", longTitle, longTitle.substr(0, 31)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    next = (folder / c.file).string();
+    ASSERT_TRUE(manager.SelectPrintable(c.object));
+    ASSERT_EQ(manager.Print(TRUE), 1);
+    const std::string info = Output("pdfinfo '" + next + "' 2>&1");
+    EXPECT_EQ(InfoField(info, "Pages"), "1") << info;
+    EXPECT_EQ(InfoField(info, "Title"), c.jobName) << info;
+    const std::string text = Output("pdftotext -layout '" + next + "' - 2>&1");
+    EXPECT_NE(text.find(c.title), std::string::npos) << text;
+    // The title's words lie above the frame's top edge at 60 points.
+    const std::string boxesHtml = Output("pdftotext -bbox '" + next + "' - 2>&1");
+    const std::size_t word = boxesHtml.find(">" + c.title.substr(0, c.title.find(' ')) + "</word>");
+    ASSERT_NE(word, std::string::npos) << boxesHtml;
+    const std::size_t yMax = boxesHtml.rfind("yMax=\"", word);
+    ASSERT_NE(yMax, std::string::npos);
+    EXPECT_LE(std::stod(boxesHtml.substr(yMax + 6)), 60.0) << boxesHtml;
+  }
+  EXPECT_TRUE(boxes.empty());
+  manager.RemovePrintable(&jitter);
+  manager.RemovePrintable(&longer);
+  CqzPrintMgr::Destroy();
+  winlite::SetFileDialogHandler(nullptr);
+  winlite::SetMessageBoxHandler(nullptr);
+  winlite::Shutdown();
+  fs::remove_all(folder);
+}
+
+}  // namespace
