@@ -7,13 +7,6 @@
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "winlite/dialog.h"
 
-namespace {
-
-// The system's stock colour page.
-constexpr CLSID kStockColorPage = {0x7EBDAAE1, 0x8120, 0x11CF, {0x89, 0x9F, 0x00, 0xAA, 0x00, 0x68, 0x8B, 0x10}};
-
-}  // namespace
-
 CqzMeasureDUTOutput::CqzMeasureDUTOutput() : grid_(std::make_unique<CqzDUTGridWnd>()) {
   misc_.SetModel(static_cast<IqzTavMeasurementBaseSupport*>(this));
   grid_->SetModel(model_.get());
@@ -39,5 +32,5 @@ CqzGridWndBase& CqzMeasureDUTOutput::ControlGrid() { return *grid_; }
 
 std::vector<CLSID> CqzMeasureDUTOutput::PropertyPages() {
   return {dutpage::kSystemClsid, dutpage::kOutputsClsid, dutpage::kParametersClsid, dutpage::kPassFailClsid,
-          dutpage::kViewClsid, kStockColorPage};
+          dutpage::kViewClsid, kStockColorPageClsid};
 }
