@@ -1,29 +1,51 @@
-// qzMeasureBerControl.h - the bit-error-ratio control without a window: the control template over
-// the bit-error-ratio interface and run worker, its run settings, results, resets, pass/fail and
-// log members on the bit-error-ratio model, and the model's state as the control's storage
+// qzMeasureBerControl.h - the bit-error-ratio control: the control template over the
+// bit-error-ratio interface and run worker, its run settings, results, resets, pass/fail and log
+// members on the bit-error-ratio model, and the model's state as the control's storage; used
+// without a window by programs, or put in place by a container with the status graph over the
+// results grid
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "errgauge/qzBERControlModel.h"
 #include "errgauge/qzBERMeasControlThread.h"
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "qzframework/control/qzTavMeasMiscBaseImpl.h"
-#include "qzframework/qzWindowlessMeasControl.h"
+#include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& BerDeclaration();
 const IID& BerEventsIid();
 
+class CqzBERGridWnd;
+
 class CqzMeasureBer
-    : public CqzWindowlessMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid, &kMeasureBerClsid,
-                                      CqzBERControlModel, CqzBERMeasControlThread> {
+    : public CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid, &kMeasureBerClsid,
+                                   CqzBERControlModel, CqzBERMeasControlThread> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureBer";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";
 
+  // The items of the control's dialog: the graph's place and the results grid. The status graph
+  // takes the top 5 %, and the grid's top edge does not drag the split.
+  static constexpr int kGraphItem = 201, kGridItem = 202;
+  static constexpr double kGraphShare = 0.05;
+  static constexpr bool kGridDragBar = false;
+
   CqzMeasureBer();
+  ~CqzMeasureBer() override;
+
+  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
+  // results grid and the pages the control names (System, Outputs, Parameters, Pass/Fail, View
+  // and the stock colour page).
+  winlite::DialogTemplate ControlTemplate();
+  std::u16string UserTypeName(DWORD form);
+  CqzGridWndBase& ControlGrid();
+  std::vector<CLSID> PropertyPages();
 
   // The run mode by DISPID as a 32-bit number, with the common settings; any other through the
   // dispatch table.
@@ -116,4 +138,5 @@ class CqzMeasureBer
   // The export members and the dialogs' services over the model's export settings.
   CqzTavMeasExportBaseImpl exportSupport_;
   CqzTavMeasMiscBaseImpl miscSupport_;
+  std::unique_ptr<CqzBERGridWnd> grid_;
 };
