@@ -1,0 +1,210 @@
+// controlinplace_test.cpp - the output level control after a threshold sweep of a simulated
+// device of two levels on the firmware server program, put in place by a container: its dialog
+// holds the output level graph over 60 % and the results grid below, whose top edge drags the
+// split; drawn through its view object off screen, the BER marker stands at the threshold's
+// column, the terminal's curve lies left of it inside the eye and right of it at the levels, and
+// the grid lists the measurement, the port and the terminal. The drawing is saved as PNG.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "atllite/ccombstr.h"
+#include "control/inplacesite.h"
+#include "display/headless.h"
+#include "display/image.h"
+#include "gl/wgl.h"
+#include "olevgraphfixture.h"
+#include "olevlevelsdevice.h"
+#include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
+#include "sharedserver.h"
+#include "swinggauge/qzMeasureOutputLevelControl.h"
+#include "swinggauge/qzOLEVPropPages.h"
+#include "vyrbuildtree.h"
+#include "winlite/dibtarget.h"
+#include "winlite/gdi.h"
+#include "winlite/window.h"
+
+namespace {
+
+using InPlaceLevelsSession = DemoSession<EyeReceiverPort, LevelsServer>;
+
+class OlevInPlaceTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 800, kHeight = 600;
+  static constexpr double kThreshold = 1e-4;
+
+  void SetUp() override {
+    winlite::Startup(backend_);
+    CqzOLEVMeasModel::SetGraphFactory(&CqzOLEVDrawGraphFactory::Instance());
+    container_ = winlite::CreateWindow("Static", "", winlite::WS_POPUP, {0, 0, kWidth, kHeight}, nullptr, 0);
+    ASSERT_TRUE(session_.Open());
+    ASSERT_EQ(CqzMeasureOutputLevel::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
+    control_ = static_cast<CqzMeasureOutputLevel*>(object_.Get());
+    site_ = std::make_unique<NqzTools::controltest::InPlaceSite>(container_, winlite::RECT{0, 0, kWidth, kHeight});
+  }
+  void TearDown() override {
+    if (object_) {
+      EXPECT_EQ(object_->Close(0), S_OK);
+    }
+    object_.Reset();
+    gl::wglMakeCurrent(nullptr, nullptr);
+    winlite::DestroyWindow(container_);
+    CqzOLEVMeasModel::SetGraphFactory(nullptr);
+    winlite::Shutdown();
+  }
+  // A sweep over the device's levels and a quarter of their swing beyond, of the eye port's first
+  // terminal only.
+  void Sweep() {
+    IqzMeasureOutputLevel& olev = *control_;
+    const CComBSTR server{std::string_view("127.0.0.1")}, port{std::string_view(InPlaceLevelsSession::Port())};
+    const CComBSTR system{std::string_view("DEMO")}, none{std::string_view("")};
+    ASSERT_EQ(olev.CreateMeasurement(server, port, system, system, none, 0), S_OK);
+    CqzOLEVDataMgr& data = control_->GetOutputLevelModel().GetDataMgr();
+    for (CqzOLEVDataTerminal* terminal : data.Terminals()) {
+      const CqzOLEVDataPort* owner = data.GetPort(std::int16_t(terminal->GetPortId()));
+      const bool first = terminal_ == nullptr && owner != nullptr && owner->GetName() == "EYERX";
+      if (first) terminal_ = terminal;
+      ASSERT_EQ(olev.SetTermInvolved(SHORT(terminal->GetPortId()), SHORT(terminal->GetTerminalId()),
+                                     first ? VARIANT_TRUE : VARIANT_FALSE),
+                S_OK);
+    }
+    ASSERT_NE(terminal_, nullptr);
+    const simulateddut::Link link = LevelsLink();
+    const double swing = link.oneLevel - link.zeroLevel;
+    ASSERT_EQ(olev.put_BERThreshold(kThreshold), S_OK);
+    ASSERT_EQ(olev.put_MinBERforQ(1e-8), S_OK);
+    ASSERT_EQ(olev.SetSampleLowLevelThreshold(link.zeroLevel - swing / 4, Volts), S_OK);
+    ASSERT_EQ(olev.SetSampleHighLevelThreshold(link.oneLevel + swing / 4, Volts), S_OK);
+    ASSERT_EQ(olev.SetThresholdResolution(0.005, Volts), S_OK);
+    ASSERT_EQ(olev.SynchronousRun(), S_OK);
+    ASSERT_TRUE(terminal_->IsCalculable());
+  }
+  HRESULT Activate() { return object_->DoVerb(OLEIVERB_INPLACEACTIVATE, site_.get(), nullptr, nullptr); }
+  HRESULT Draw() {
+    winlite::FillRect(target_.Context(), {0, 0, kWidth, kHeight}, display::Color::Rgb(255, 255, 255));
+    com::ComPtr<IViewObject> view;
+    EXPECT_EQ(object_->QueryInterface(IViewObject::Iid(), view.ReceiveVoid()), S_OK);
+    const winlite::RECT bounds{0, 0, kWidth, kHeight};
+    return view->Draw(DVASPECT_CONTENT, nullptr, target_.Context(), &bounds);
+  }
+  CqzOLEVDrawGraph& Graph() {
+    return *dynamic_cast<CqzOLEVDrawGraph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
+  }
+  int GraphHeight() { return winlite::GetWindowRect(control_->GetGraphWnd()->Handle()).Height(); }
+  // The drawing's column of a value on the graph's BER axis (across) and row (from the top) of a
+  // threshold (up).
+  int ColumnOf(double ber) {
+    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
+    const NqzTools::CqzGLAxisRange& x = Graph().GetDataRanges().GetAxis(0);
+    return int(plot.x + (ber - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width);
+  }
+  int RowOf(double threshold) {
+    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
+    const NqzTools::CqzGLAxisRange& y = Graph().GetDataRanges().GetAxis(1);
+    return GraphHeight() - 1 -
+           int(plot.y + (threshold - y.minimum.value) / (y.maximum.value - y.minimum.value) * plot.height);
+  }
+  // The drawing's columns of a row in the colour, within the plot.
+  std::vector<int> Columns(int y, std::uint32_t colour) {
+    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
+    std::vector<int> columns;
+    for (int x = plot.x + 1; x < plot.x + plot.width - 1; ++x)
+      if (target_.Pixel(x, y) == colour) columns.push_back(x);
+    return columns;
+  }
+
+  display::HeadlessBackend backend_;
+  winlite::HWND container_ = nullptr;
+  InPlaceLevelsSession session_;
+  com::ComPtr<IOleObject> object_;
+  CqzMeasureOutputLevel* control_ = nullptr;
+  std::unique_ptr<NqzTools::controltest::InPlaceSite> site_;
+  CqzOLEVDataTerminal* terminal_ = nullptr;
+  winlite::DibTarget target_{kWidth, kHeight};
+};
+
+TEST_F(OlevInPlaceTest, TheSweptCurveAndTheMarkerInTheGraphOverTheGridThatListsThem) {
+  ASSERT_NO_FATAL_FAILURE(Sweep());
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_NE(control_->m_hWnd, nullptr);
+  ASSERT_NE(control_->GetGraphWnd(), nullptr);
+  ASSERT_EQ(control_->GetGridWnd(), &control_->ControlGrid());
+  EXPECT_EQ(control_->GetGraphWnd()->Handle(),
+            winlite::GetDlgItem(control_->m_hWnd, CqzMeasureOutputLevel::kGraphItem));
+  EXPECT_EQ(control_->GetGridWnd()->m_hWnd, winlite::GetDlgItem(control_->m_hWnd, CqzMeasureOutputLevel::kGridItem));
+  // The graph over 60 % of the control, the grid below with its drag bar.
+  EXPECT_NEAR(GraphHeight(), 0.6 * kHeight, 1);
+  EXPECT_EQ(winlite::GetWindowRect(control_->GetGridWnd()->m_hWnd).top, GraphHeight());
+  EXPECT_TRUE(control_->GetGridWnd()->IsTopEdgeResize());
+
+  ASSERT_EQ(Draw(), S_OK);
+  CqzOLEVDrawGraph& graph = Graph();
+  EXPECT_EQ(graph.GetLeftTitle().GetText(), "1 Trace: " + std::to_string(terminal_->GetPointCount()) + " Points");
+  EXPECT_EQ(graph.GetScaleCaption().GetText(), "Logarithmic");
+  // The marker: the column of log10 of the threshold, low in the plot.
+  const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
+  const int markerColumn = ColumnOf(std::log10(kThreshold));
+  const std::vector<int> marked =
+      Columns(GraphHeight() - 1 - (plot.y + 3), OlevShown(control_->GetOutputLevelModel().GetAttributes()
+                                                              .GetBERMarkerColor()
+                                                              .Value()));
+  ASSERT_FALSE(marked.empty());
+  EXPECT_NEAR(marked.front(), markerColumn, 1);
+  // Inside the eye the curve lies left of the marker (below the threshold's ratio); at the
+  // levels right of it.
+  const std::uint32_t colour = OlevShown(terminal_->GetColor());
+  int inside = 0;
+  for (int y = RowOf(terminal_->GetUpperIntersection()) + 3; y < RowOf(terminal_->GetLowerIntersection()) - 3; ++y)
+    for (int x : Columns(y, colour)) {
+      ++inside;
+      EXPECT_LT(x, markerColumn - 2) << y;
+    }
+  EXPECT_GT(inside, 10);
+  for (double level : {0.1, 0.9}) {
+    const std::vector<int> outside = Columns(RowOf(level), colour);
+    ASSERT_FALSE(outside.empty()) << level;
+    EXPECT_GT(outside.back(), markerColumn + 2) << level;
+  }
+
+  // The grid: the measurement, the port and its terminal; its header row mostly in the button
+  // face colour just below the graph.
+  CqzGridWndBase& grid = *control_->GetGridWnd();
+  std::vector<std::string> rows;
+  for (int row = 0; row < grid.GetRowCount(); ++row) rows.push_back(grid.GetRowText(row));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), terminal_->GetDisplayName()), rows.end());
+  int face = 0;
+  for (int x = 0; x < kWidth; ++x) face += target_.Pixel(x, GraphHeight() + 3) == 0xD4D0C8u;
+  EXPECT_GT(face, kWidth / 2);
+
+  display::Image picture{kWidth, kHeight, {}};
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) picture.argb.push_back(0xFF000000u | target_.Pixel(x, y));
+  const std::string directory = VyrBuildTreePath("gui-shots");
+  std::filesystem::create_directories(directory);
+  EXPECT_TRUE(display::WritePng(picture, directory + "/swinggauge_control_in_place.png"));
+}
+
+// Without a container the control has no windows, and its pages are System, Outputs,
+// Parameters, Pass/Fail, View and the stock colour page: not the Connect page.
+TEST_F(OlevInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
+  EXPECT_EQ(control_->GetGraphWnd(), nullptr);
+  EXPECT_EQ(control_->GetGridWnd(), nullptr);
+  com::ComPtr<ISpecifyPropertyPages> specify;
+  ASSERT_EQ(object_->QueryInterface(ISpecifyPropertyPages::Iid(), specify.ReceiveVoid()), S_OK);
+  CAUUID pages{};
+  ASSERT_EQ(specify->GetPages(&pages), S_OK);
+  const std::vector<CLSID> listed(pages.pElems, pages.pElems + pages.cElems);
+  CoTaskMemFree(pages.pElems);
+  EXPECT_EQ(listed, (std::vector<CLSID>{olevpage::kSystemClsid, olevpage::kOutputsClsid, olevpage::kParametersClsid,
+                                        olevpage::kPassFailClsid, olevpage::kViewClsid, kStockColorPageClsid}));
+}
+
+}  // namespace
