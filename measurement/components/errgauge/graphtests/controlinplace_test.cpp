@@ -2,7 +2,8 @@
 // system of the firmware server program, put in place by a container: its dialog holds the status
 // graph over the top 5 % and the results grid over the rest, whose top edge is no splitter; drawn
 // through its view object off screen, the strip shows the run's texts and the grid lists the
-// measurement, the port and the terminal. The drawing is saved as PNG.
+// measurement, the port and the terminal. The drawing is saved as PNG; stored in place, another
+// control loads the run and opens with the same split.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "errgauge/qzMeasureBerControl.h"
 #include "gl/wgl.h"
 #include "lastmeaserror.h"
+#include "memorystorage.h"
 #include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
@@ -152,6 +154,41 @@ TEST_F(BerInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
   CoTaskMemFree(pages.pElems);
   EXPECT_EQ(listed, (std::vector<CLSID>{berpage::kSystemClsid, berpage::kOutputsClsid, berpage::kParametersClsid,
                                         berpage::kPassFailClsid, berpage::kViewClsid, kStockColorPageClsid}));
+}
+
+// Saved in place, the storage holds the run beside the graph and the grid; a control without a
+// container loads it with the run's results and, put in place, opens with the strip's share.
+TEST_F(BerInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(Draw(), S_OK);
+  VARIANT_BOOL valid = VARIANT_FALSE;
+  double compared = 0;
+  ASSERT_EQ(control_->GetPortCalculatedValue(port_, AccumComparedBitsAll, &valid, &compared), S_OK);
+  ASSERT_GT(compared, 0);
+  com::ComPtr<IStorage> root = NewMemoryStorage();
+  ASSERT_NE(root.Get(), nullptr);
+  com::ComPtr<IPersistStorage> saved;
+  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), saved.ReceiveVoid()), S_OK);
+  ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
+  ASSERT_EQ(root->Commit(0), S_OK);
+  ASSERT_EQ(object_->Close(0), S_OK);
+  object_.Reset();
+
+  ASSERT_EQ(CqzMeasureBer::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
+  control_ = static_cast<CqzMeasureBer*>(object_.Get());
+  com::ComPtr<IPersistStorage> loaded;
+  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
+  ASSERT_EQ(loaded->Load(root.Get()), S_OK);
+  double reloaded = 0;
+  valid = VARIANT_FALSE;
+  ASSERT_EQ(control_->GetPortCalculatedValue(port_, AccumComparedBitsAll, &valid, &reloaded), S_OK);
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  EXPECT_EQ(reloaded, compared);
+  ASSERT_EQ(Activate(), S_OK);
+  EXPECT_NEAR(GraphHeight(), 0.05 * kHeight, 1);
+  EXPECT_FALSE(control_->GetGridWnd()->IsTopEdgeResize());
+  EXPECT_EQ(control_->GetGridWnd()->GetRowCount(), 3);
 }
 
 }  // namespace
