@@ -12,8 +12,7 @@ CqzBerLogFileFormatDialog::CqzBerLogFileFormatDialog(IUnknown* control, QzExport
 
 HRESULT CqzMeasureBer::ShowExportFormatOptions() {
   return Guarded([&] {
-    CqzBerLogFileFormatDialog dialog(static_cast<IqzMeasureBer*>(this),
-                                     QzExportServicesOf(exportSupport_, miscSupport_, nullptr));
+    CqzBerLogFileFormatDialog dialog(static_cast<IqzMeasureBer*>(this), ExportServices());
     dialog.DoModal(QzActiveWindow());
     return S_OK;
   });
@@ -21,9 +20,7 @@ HRESULT CqzMeasureBer::ShowExportFormatOptions() {
 
 HRESULT CqzMeasureBer::ShowExportOptions() {
   return Guarded([&] {
-    const HRESULT chosen = QzShowExportOptions(static_cast<IqzMeasureBer*>(this),
-                                               QzExportServicesOf(exportSupport_, miscSupport_, nullptr),
-                                               QzActiveWindow());
+    const HRESULT chosen = QzShowExportOptions(static_cast<IqzMeasureBer*>(this), ExportServices(), QzActiveWindow());
     return chosen == S_OK ? exportSupport_.ExecuteExport() : S_OK;
   });
 }

@@ -5,16 +5,14 @@
 
 HRESULT CqzMeasureOutputLevel::ShowExportFormatOptions() {
   return Guarded([&] {
-    return QzShowExportFormatOptions(static_cast<IqzMeasureOutputLevel*>(this),
-                                     QzExportServicesOf(exportSupport_, miscSupport_, nullptr), QzActiveWindow());
+    return QzShowExportFormatOptions(static_cast<IqzMeasureOutputLevel*>(this), ExportServices(), QzActiveWindow());
   });
 }
 
 HRESULT CqzMeasureOutputLevel::ShowExportOptions() {
   return Guarded([&] {
-    const HRESULT chosen = QzShowExportOptions(static_cast<IqzMeasureOutputLevel*>(this),
-                                               QzExportServicesOf(exportSupport_, miscSupport_, nullptr),
-                                               QzActiveWindow());
+    const HRESULT chosen =
+        QzShowExportOptions(static_cast<IqzMeasureOutputLevel*>(this), ExportServices(), QzActiveWindow());
     return chosen == S_OK ? exportSupport_.ExecuteExport() : chosen;
   });
 }

@@ -9,55 +9,29 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "atllite/ccombstr.h"
-#include "control/inplacesite.h"
-#include "display/headless.h"
-#include "display/image.h"
-#include "gl/wgl.h"
+#include "control/inplacefixture.h"
 #include "olevgraphfixture.h"
 #include "olevlevelsdevice.h"
-#include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
 #include "sharedserver.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 #include "swinggauge/qzOLEVPropPages.h"
-#include "vyrbuildtree.h"
-#include "winlite/dibtarget.h"
-#include "winlite/gdi.h"
-#include "winlite/window.h"
 
 namespace {
 
 using InPlaceLevelsSession = DemoSession<EyeReceiverPort, LevelsServer>;
 
-class OlevInPlaceTest : public ::testing::Test {
+class OlevInPlaceTest : public InPlaceControlTest<CqzMeasureOutputLevel, CqzOLEVMeasModel, CqzOLEVDrawGraphFactory> {
  protected:
-  static constexpr int kWidth = 800, kHeight = 600;
   static constexpr double kThreshold = 1e-4;
 
   void SetUp() override {
-    winlite::Startup(backend_);
-    CqzOLEVMeasModel::SetGraphFactory(&CqzOLEVDrawGraphFactory::Instance());
-    container_ = winlite::CreateWindow("Static", "", winlite::WS_POPUP, {0, 0, kWidth, kHeight}, nullptr, 0);
     ASSERT_TRUE(session_.Open());
-    ASSERT_EQ(CqzMeasureOutputLevel::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
-    control_ = static_cast<CqzMeasureOutputLevel*>(object_.Get());
-    site_ = std::make_unique<NqzTools::controltest::InPlaceSite>(container_, winlite::RECT{0, 0, kWidth, kHeight});
-  }
-  void TearDown() override {
-    if (object_) {
-      EXPECT_EQ(object_->Close(0), S_OK);
-    }
-    object_.Reset();
-    gl::wglMakeCurrent(nullptr, nullptr);
-    winlite::DestroyWindow(container_);
-    CqzOLEVMeasModel::SetGraphFactory(nullptr);
-    winlite::Shutdown();
+    InPlaceControlTest::SetUp();
   }
   // A sweep over the device's levels and a quarter of their swing beyond, of the eye port's first
   // terminal only.
@@ -86,31 +60,11 @@ class OlevInPlaceTest : public ::testing::Test {
     ASSERT_EQ(olev.SynchronousRun(), S_OK);
     ASSERT_TRUE(terminal_->IsCalculable());
   }
-  HRESULT Activate() { return object_->DoVerb(OLEIVERB_INPLACEACTIVATE, site_.get(), nullptr, nullptr); }
-  HRESULT Draw() {
-    winlite::FillRect(target_.Context(), {0, 0, kWidth, kHeight}, display::Color::Rgb(255, 255, 255));
-    com::ComPtr<IViewObject> view;
-    EXPECT_EQ(object_->QueryInterface(IViewObject::Iid(), view.ReceiveVoid()), S_OK);
-    const winlite::RECT bounds{0, 0, kWidth, kHeight};
-    return view->Draw(DVASPECT_CONTENT, nullptr, target_.Context(), &bounds);
-  }
-  CqzOLEVDrawGraph& Graph() {
-    return *dynamic_cast<CqzOLEVDrawGraph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
-  }
-  int GraphHeight() { return winlite::GetWindowRect(control_->GetGraphWnd()->Handle()).Height(); }
+  CqzOLEVDrawGraph& Graph() { return GraphAs<CqzOLEVDrawGraph>(); }
   // The drawing's column of a value on the graph's BER axis (across) and row (from the top) of a
   // threshold (up).
-  int ColumnOf(double ber) {
-    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
-    const NqzTools::CqzGLAxisRange& x = Graph().GetDataRanges().GetAxis(0);
-    return int(plot.x + (ber - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width);
-  }
-  int RowOf(double threshold) {
-    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
-    const NqzTools::CqzGLAxisRange& y = Graph().GetDataRanges().GetAxis(1);
-    return GraphHeight() - 1 -
-           int(plot.y + (threshold - y.minimum.value) / (y.maximum.value - y.minimum.value) * plot.height);
-  }
+  int ColumnOf(double ber) { return InPlaceControlTest::ColumnOf(Graph(), ber); }
+  int RowOf(double threshold) { return InPlaceControlTest::RowOf(Graph(), threshold); }
   // The drawing's columns of a row in the colour, within the plot.
   std::vector<int> Columns(int y, std::uint32_t colour) {
     const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
@@ -120,28 +74,16 @@ class OlevInPlaceTest : public ::testing::Test {
     return columns;
   }
 
-  display::HeadlessBackend backend_;
-  winlite::HWND container_ = nullptr;
   InPlaceLevelsSession session_;
-  com::ComPtr<IOleObject> object_;
-  CqzMeasureOutputLevel* control_ = nullptr;
-  std::unique_ptr<NqzTools::controltest::InPlaceSite> site_;
   CqzOLEVDataTerminal* terminal_ = nullptr;
-  winlite::DibTarget target_{kWidth, kHeight};
 };
 
 TEST_F(OlevInPlaceTest, TheSweptCurveAndTheMarkerInTheGraphOverTheGridThatListsThem) {
   ASSERT_NO_FATAL_FAILURE(Sweep());
   ASSERT_EQ(Activate(), S_OK);
-  ASSERT_NE(control_->m_hWnd, nullptr);
-  ASSERT_NE(control_->GetGraphWnd(), nullptr);
-  ASSERT_EQ(control_->GetGridWnd(), &control_->ControlGrid());
-  EXPECT_EQ(control_->GetGraphWnd()->Handle(),
-            winlite::GetDlgItem(control_->m_hWnd, CqzMeasureOutputLevel::kGraphItem));
-  EXPECT_EQ(control_->GetGridWnd()->m_hWnd, winlite::GetDlgItem(control_->m_hWnd, CqzMeasureOutputLevel::kGridItem));
+  ASSERT_NO_FATAL_FAILURE(ExpectGraphOverGrid());
   // The graph over 60 % of the control, the grid below with its drag bar.
   EXPECT_NEAR(GraphHeight(), 0.6 * kHeight, 1);
-  EXPECT_EQ(winlite::GetWindowRect(control_->GetGridWnd()->m_hWnd).top, GraphHeight());
   EXPECT_TRUE(control_->GetGridWnd()->IsTopEdgeResize());
 
   ASSERT_EQ(Draw(), S_OK);
@@ -151,10 +93,8 @@ TEST_F(OlevInPlaceTest, TheSweptCurveAndTheMarkerInTheGraphOverTheGridThatListsT
   // The marker: the column of log10 of the threshold, low in the plot.
   const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
   const int markerColumn = ColumnOf(std::log10(kThreshold));
-  const std::vector<int> marked =
-      Columns(GraphHeight() - 1 - (plot.y + 3), OlevShown(control_->GetOutputLevelModel().GetAttributes()
-                                                              .GetBERMarkerColor()
-                                                              .Value()));
+  const std::uint32_t marker = OlevShown(control_->GetOutputLevelModel().GetAttributes().GetBERMarkerColor().Value());
+  const std::vector<int> marked = Columns(GraphHeight() - 1 - (plot.y + 3), marker);
   ASSERT_FALSE(marked.empty());
   EXPECT_NEAR(marked.front(), markerColumn, 1);
   // Inside the eye the curve lies left of the marker (below the threshold's ratio); at the
@@ -175,21 +115,14 @@ TEST_F(OlevInPlaceTest, TheSweptCurveAndTheMarkerInTheGraphOverTheGridThatListsT
 
   // The grid: the measurement, the port and its terminal; its header row mostly in the button
   // face colour just below the graph.
-  CqzGridWndBase& grid = *control_->GetGridWnd();
-  std::vector<std::string> rows;
-  for (int row = 0; row < grid.GetRowCount(); ++row) rows.push_back(grid.GetRowText(row));
+  const std::vector<std::string> rows = GridRows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_NE(std::find(rows.begin(), rows.end(), terminal_->GetDisplayName()), rows.end());
   int face = 0;
   for (int x = 0; x < kWidth; ++x) face += target_.Pixel(x, GraphHeight() + 3) == 0xD4D0C8u;
   EXPECT_GT(face, kWidth / 2);
 
-  display::Image picture{kWidth, kHeight, {}};
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) picture.argb.push_back(0xFF000000u | target_.Pixel(x, y));
-  const std::string directory = VyrBuildTreePath("gui-shots");
-  std::filesystem::create_directories(directory);
-  EXPECT_TRUE(display::WritePng(picture, directory + "/swinggauge_control_in_place.png"));
+  SavePng("swinggauge_control_in_place");
 }
 
 // Without a container the control has no windows, and its pages are System, Outputs,
@@ -197,14 +130,9 @@ TEST_F(OlevInPlaceTest, TheSweptCurveAndTheMarkerInTheGraphOverTheGridThatListsT
 TEST_F(OlevInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
   EXPECT_EQ(control_->GetGraphWnd(), nullptr);
   EXPECT_EQ(control_->GetGridWnd(), nullptr);
-  com::ComPtr<ISpecifyPropertyPages> specify;
-  ASSERT_EQ(object_->QueryInterface(ISpecifyPropertyPages::Iid(), specify.ReceiveVoid()), S_OK);
-  CAUUID pages{};
-  ASSERT_EQ(specify->GetPages(&pages), S_OK);
-  const std::vector<CLSID> listed(pages.pElems, pages.pElems + pages.cElems);
-  CoTaskMemFree(pages.pElems);
-  EXPECT_EQ(listed, (std::vector<CLSID>{olevpage::kSystemClsid, olevpage::kOutputsClsid, olevpage::kParametersClsid,
-                                        olevpage::kPassFailClsid, olevpage::kViewClsid, kStockColorPageClsid}));
+  EXPECT_EQ(ListedPages(), (std::vector<CLSID>{olevpage::kSystemClsid, olevpage::kOutputsClsid,
+                                               olevpage::kParametersClsid, olevpage::kPassFailClsid,
+                                               olevpage::kViewClsid, kStockColorPageClsid}));
 }
 
 }  // namespace

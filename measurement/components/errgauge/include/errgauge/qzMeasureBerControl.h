@@ -14,8 +14,7 @@
 #include "errgauge/qzBERControlModel.h"
 #include "errgauge/qzBERMeasControlThread.h"
 #include "errgauge/qzMeasureBer.h"
-#include "qzframework/control/qzTavMeasExportBaseImpl.h"
-#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
+#include "qzframework/control/qzTavMeasExportMembersImpl.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& BerDeclaration();
@@ -24,8 +23,9 @@ const IID& BerEventsIid();
 class CqzBERGridWnd;
 
 class CqzMeasureBer
-    : public CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid, &kMeasureBerClsid,
-                                   CqzBERControlModel, CqzBERMeasControlThread> {
+    : public CqzTavMeasExportMembersImpl<CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration,
+                                                               &BerEventsIid, &kMeasureBerClsid, CqzBERControlModel,
+                                                               CqzBERMeasControlThread>> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureBer";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";
@@ -108,22 +108,6 @@ class CqzMeasureBer
                               double delay, MeasTypeEnums type) override;
   HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
   HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
-  HRESULT get_ExportFileName(BSTR* name) override { return exportSupport_.get_ExportFileName(name); }
-  HRESULT put_ExportFileName(BSTR name) override { return exportSupport_.put_ExportFileName(name); }
-  HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportToClipboard(flag); }
-  HRESULT put_ExportToClipboard(VARIANT_BOOL flag) override { return exportSupport_.put_ExportToClipboard(flag); }
-  HRESULT get_ExportLocale(BSTR* locale) override { return exportSupport_.get_ExportLocale(locale); }
-  HRESULT put_ExportLocale(BSTR locale) override { return exportSupport_.put_ExportLocale(locale); }
-  HRESULT get_ExportDelimiter(BSTR* delimiter) override { return exportSupport_.get_ExportDelimiter(delimiter); }
-  HRESULT put_ExportDelimiter(BSTR delimiter) override { return exportSupport_.put_ExportDelimiter(delimiter); }
-  HRESULT get_ExportDataType(LONG* type) override { return exportSupport_.get_ExportDataType(type); }
-  HRESULT put_ExportDataType(LONG type) override { return exportSupport_.put_ExportDataType(type); }
-  HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUseAll1s0s(flag); }
-  HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUseAll1s0s(flag); }
-  HRESULT get_ExportUse1s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUse1s(flag); }
-  HRESULT put_ExportUse1s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUse1s(flag); }
-  HRESULT get_ExportUse0s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUse0s(flag); }
-  HRESULT put_ExportUse0s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUse0s(flag); }
 
  private:
   using Setup = CqzBERMeasSetupCore;
@@ -135,8 +119,5 @@ class CqzMeasureBer
   void CheckAnalysisTerm(std::int32_t term, std::int32_t last);
   HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzBERDataPassFailAnalysis&)>& change);
 
-  // The export members and the dialogs' services over the model's export settings.
-  CqzTavMeasExportBaseImpl exportSupport_;
-  CqzTavMeasMiscBaseImpl miscSupport_;
   std::unique_ptr<CqzBERGridWnd> grid_;
 };

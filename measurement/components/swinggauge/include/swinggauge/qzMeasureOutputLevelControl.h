@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "qzframework/control/qzTavMeasExportBaseImpl.h"
-#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
+#include "qzframework/control/qzTavMeasExportMembersImpl.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
 #include "swinggauge/qzOLEVControlModel.h"
@@ -22,8 +21,9 @@ const IID& OutputLevelEventsIid();
 class CqzOLEVGridWnd;
 
 class CqzMeasureOutputLevel
-    : public CqzInPlaceMeasControl<CqzMeasureOutputLevel, IqzMeasureOutputLevel, &OutputLevelDeclaration,
-                                   &OutputLevelEventsIid, &kMeasureOutputLevelClsid, CqzOLEVControlModel> {
+    : public CqzTavMeasExportMembersImpl<
+          CqzInPlaceMeasControl<CqzMeasureOutputLevel, IqzMeasureOutputLevel, &OutputLevelDeclaration,
+                                &OutputLevelEventsIid, &kMeasureOutputLevelClsid, CqzOLEVControlModel>> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureOutputLevel";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureOutputLevelEvents";
@@ -110,22 +110,6 @@ class CqzMeasureOutputLevel
                            VARIANT_BOOL* pass) override;
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
   HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
-  HRESULT get_ExportFileName(BSTR* name) override { return exportSupport_.get_ExportFileName(name); }
-  HRESULT put_ExportFileName(BSTR name) override { return exportSupport_.put_ExportFileName(name); }
-  HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportToClipboard(flag); }
-  HRESULT put_ExportToClipboard(VARIANT_BOOL flag) override { return exportSupport_.put_ExportToClipboard(flag); }
-  HRESULT get_ExportLocale(BSTR* locale) override { return exportSupport_.get_ExportLocale(locale); }
-  HRESULT put_ExportLocale(BSTR locale) override { return exportSupport_.put_ExportLocale(locale); }
-  HRESULT get_ExportDelimiter(BSTR* delimiter) override { return exportSupport_.get_ExportDelimiter(delimiter); }
-  HRESULT put_ExportDelimiter(BSTR delimiter) override { return exportSupport_.put_ExportDelimiter(delimiter); }
-  HRESULT get_ExportDataType(LONG* type) override { return exportSupport_.get_ExportDataType(type); }
-  HRESULT put_ExportDataType(LONG type) override { return exportSupport_.put_ExportDataType(type); }
-  HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUseAll1s0s(flag); }
-  HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUseAll1s0s(flag); }
-  HRESULT get_ExportUse1s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUse1s(flag); }
-  HRESULT put_ExportUse1s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUse1s(flag); }
-  HRESULT get_ExportUse0s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUse0s(flag); }
-  HRESULT put_ExportUse0s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUse0s(flag); }
   HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) override {
     return exportSupport_.get_ExportUseExtrapolatedFlag(flag);
   }
@@ -153,8 +137,5 @@ class CqzMeasureOutputLevel
   HRESULT PointCount(SHORT portId, SHORT termId, LONG* count,
                      const std::function<std::size_t(const CqzOLEVDataTerminal&)>& size);
 
-  // The export members and the dialogs' services over the model's export settings.
-  CqzTavMeasExportBaseImpl exportSupport_;
-  CqzTavMeasMiscBaseImpl miscSupport_;
   std::unique_ptr<CqzOLEVGridWnd> grid_;
 };
