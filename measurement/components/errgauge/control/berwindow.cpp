@@ -12,9 +12,7 @@ CqzMeasureBer::CqzMeasureBer() : grid_(std::make_unique<CqzBERGridWnd>()) {
 
 CqzMeasureBer::~CqzMeasureBer() = default;
 
-winlite::DialogTemplate CqzMeasureBer::ControlTemplate() {
-  return QzGraphOverGridDialog(kGraphItem, kGridItem, 5);
-}
+winlite::DialogTemplate CqzMeasureBer::ControlTemplate() { return QzGraphOverGridDialog(kGraphItem, kGridItem, 5); }
 
 std::u16string CqzMeasureBer::UserTypeName(DWORD form) {
   return form == USERCLASSTYPE_SHORT ? u"MeasureBer" : u"Bit Error Rate";
