@@ -1,19 +1,10 @@
-// bercontrol.cpp - the bit-error-ratio control's construction, event interface, missing period
-// and its run mode by DISPID
+// bercontrol.cpp - the bit-error-ratio control's event interface, missing period and its run mode
+// by DISPID
 #include "com/variant.h"
 #include "qzframework/qzMeasControlProtocol.h"
 #include "errgauge/qzMeasureBerControl.h"
 
 const IID& BerEventsIid() { return kMeasureBerEventsIid; }
-
-CqzMeasureBer::CqzMeasureBer() {
-  RunWorker().SetBerModel(model_.get());
-  IqzTavMeasurementBaseSupport* self = this;
-  exportSupport_.SetModel(self);
-  miscSupport_.SetModel(self);
-  exportSupport_.SetMeasModel(model_.get());
-  miscSupport_.SetMeasModel(model_.get());
-}
 
 HRESULT CqzMeasureBer::get_MeasPeriod(double*) {
   return Guarded([&]() -> HRESULT {

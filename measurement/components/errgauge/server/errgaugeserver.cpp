@@ -16,16 +16,8 @@ const std::string kControlScript = NqzComponentServer::ControlScript(
 [[maybe_unused]] const bool graphFactoryGiven =
     (CqzBERMeasModel::SetGraphFactory(&CqzBERDrawGraphFactory::Instance()), true);
 
-// A page's ProgID ("<prefix>.<coclass>.1"), description ("<coclass> Class") and script.
-struct PageNames {
-  PageNames(const std::string& prefix, const std::string& coclass)
-      : progId(prefix + "." + coclass + ".1"),
-        description(coclass + " Class"),
-        script(NqzComponentServer::PageScript(progId, description)) {}
-  std::string progId;
-  std::string description;
-  std::string script;
-};
+using NqzComponentServer::PageEntry;
+using NqzComponentServer::PageNames;
 
 const PageNames kSystem("Rodizer", "BerPropPageSystem");
 const PageNames kOutputs("qzMeasure", "BerPropPageOutputs");
@@ -33,11 +25,6 @@ const PageNames kParameters("qzMeasure", "BerPropPageParameters");
 const PageNames kPassFail("qzMeasure", "BerPropPagePassFail");
 const PageNames kView("qzMeasure", "BerPropPageView");
 const PageNames kConnect("qzMeasure", "BerPropPageConnect");
-
-template <class Page>
-auto PageEntry(const PageNames& names) {
-  return ObjectEntry<Page>(names.progId.c_str(), names.description.c_str(), "Apartment", names.script.c_str());
-}
 
 CComModule module{
     ObjectEntry<CqzMeasureBer>(kMeasureBerProgId, "Bit Error Rate", "Apartment", kControlScript.c_str()),

@@ -8,8 +8,8 @@
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
-CqzMeasControlWindowPart::CqzMeasControlWindowPart(int graphId, int gridId)
-    : layout_(graphId, gridId), graphId_(graphId), gridId_(gridId) {}
+CqzMeasControlWindowPart::CqzMeasControlWindowPart(int graphId, int gridId, double graphShare, bool dragBar)
+    : layout_(graphId, gridId), graphId_(graphId), gridId_(gridId), graphShare_(graphShare), dragBar_(dragBar) {}
 
 CqzMeasControlWindowPart::~CqzMeasControlWindowPart() { OnDestroy(); }
 
@@ -21,8 +21,8 @@ void CqzMeasControlWindowPart::OnInitDialog(winlite::HWND dialog, CqzMeasModelBa
   if (graph_->SubclassDlgItem(graphId_, dialog)) graph_->Initialize();
   grid_ = &grid;
   grid.SubclassDlgItem(gridId_, dialog);
-  layout_.Initialize(dialog);
-  grid.SetTopEdgeResize(true);
+  layout_.Initialize(dialog, graphShare_);
+  grid.SetTopEdgeResize(dragBar_);
   if (grid.m_hWnd) winlite::SetFocus(grid.m_hWnd);
 }
 

@@ -57,13 +57,13 @@ void CqzFlexConstraintList::Resize(int width, int height, bool recapture) {
   }
 }
 
-void CqzFlexLayoutPart::Initialize(winlite::HWND dialog) {
+void CqzFlexLayoutPart::Initialize(winlite::HWND dialog, double graphShare) {
   dialog_ = dialog;
   list_ = std::make_unique<CqzFlexConstraintList>(dialog);
   graph_ = grid_ = nullptr;
   initial_ = winlite::GetClientRect(dialog);
   list_->SetBaseSize(initial_.Width(), initial_.Height());
-  SetSplit(0.6);
+  SetSplit(graphShare);
 }
 
 void CqzFlexLayoutPart::SetSplit(double fraction) {

@@ -89,6 +89,11 @@ bool CqzMeasExportDialog::OnCommand(int id, int code) {
   return true;
 }
 
+winlite::HWND QzActiveWindow() {
+  const winlite::HWND focus = winlite::GetFocus();
+  return focus != nullptr ? winlite::GetAncestor(focus) : nullptr;
+}
+
 HRESULT QzShowExportOptions(IUnknown* control, const QzExportDialogServices& services, HWND owner) {
   CqzMeasExportDialog dialog(control, services);
   return dialog.DoModal(owner) == IDOK ? S_OK : E_FAIL;

@@ -1,18 +1,9 @@
 // dutoutputwindow.cpp - the output timing control's window side: its dialog of the graph's place
 // over the results grid, its user type names, its grid on the control's model and its pages
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
-#include "sfttree/sfttree.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
-#include "winlite/dialog.h"
-
-namespace {
-
-// The system's stock colour page.
-constexpr CLSID kStockColorPage = {0x7EBDAAE1, 0x8120, 0x11CF, {0x89, 0x9F, 0x00, 0xAA, 0x00, 0x68, 0x8B, 0x10}};
-
-}  // namespace
 
 CqzMeasureDUTOutput::CqzMeasureDUTOutput() : grid_(std::make_unique<CqzDUTGridWnd>()) {
   misc_.SetModel(static_cast<IqzTavMeasurementBaseSupport*>(this));
@@ -22,13 +13,7 @@ CqzMeasureDUTOutput::CqzMeasureDUTOutput() : grid_(std::make_unique<CqzDUTGridWn
 CqzMeasureDUTOutput::~CqzMeasureDUTOutput() = default;
 
 winlite::DialogTemplate CqzMeasureDUTOutput::ControlTemplate() {
-  winlite::DialogTemplate dialog;
-  dialog.style = winlite::WS_CHILD;
-  dialog.cx = 130;
-  dialog.cy = 94;
-  dialog.items = {{"Button", "Graph Button", kGraphItem, 0, 0, 129, 48, winlite::WS_TABSTOP},
-                  {sfttree::kClassName, "", kGridItem, 0, 48, 129, 46, winlite::WS_VSCROLL | winlite::WS_HSCROLL}};
-  return dialog;
+  return QzGraphOverGridDialog(kGraphItem, kGridItem, 48);
 }
 
 std::u16string CqzMeasureDUTOutput::UserTypeName(DWORD form) {
@@ -39,5 +24,5 @@ CqzGridWndBase& CqzMeasureDUTOutput::ControlGrid() { return *grid_; }
 
 std::vector<CLSID> CqzMeasureDUTOutput::PropertyPages() {
   return {dutpage::kSystemClsid, dutpage::kOutputsClsid, dutpage::kParametersClsid, dutpage::kPassFailClsid,
-          dutpage::kViewClsid, kStockColorPage};
+          dutpage::kViewClsid, kStockColorPageClsid};
 }

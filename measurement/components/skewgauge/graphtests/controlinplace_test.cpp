@@ -9,18 +9,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "atllite/ccombstr.h"
-#include "control/inplacesite.h"
-#include "display/headless.h"
-#include "display/image.h"
-#include "gl/wgl.h"
+#include "control/inplacefixture.h"
 #include "memorystorage.h"
 #include "sharedserver.h"
 #include "skewgauge/qzDUTDrawGraph.h"
@@ -28,36 +23,16 @@
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "skewgraphfixture.h"
-#include "vyrbuildtree.h"
-#include "winlite/dibtarget.h"
-#include "winlite/gdi.h"
-#include "winlite/window.h"
 
 namespace {
 
-class DutInPlaceTest : public ::testing::Test {
+class DutInPlaceTest : public InPlaceControlTest<CqzMeasureDUTOutput, CqzDUTMeasModel, CqzDUTDrawGraphFactory> {
  protected:
-  static constexpr int kWidth = 800, kHeight = 600;
   static constexpr double kThreshold = 1e-5;  // the demonstration device's eye lies below it
 
   void SetUp() override {
-    winlite::Startup(backend_);
-    CqzDUTMeasModel::SetGraphFactory(&CqzDUTDrawGraphFactory::Instance());
-    container_ = winlite::CreateWindow("Static", "", winlite::WS_POPUP, {0, 0, kWidth, kHeight}, nullptr, 0);
     ASSERT_TRUE(demo_.Open());
-    ASSERT_EQ(CqzMeasureDUTOutput::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
-    control_ = static_cast<CqzMeasureDUTOutput*>(object_.Get());
-    site_ = std::make_unique<NqzTools::controltest::InPlaceSite>(container_, winlite::RECT{0, 0, kWidth, kHeight});
-  }
-  void TearDown() override {
-    if (object_) {
-      EXPECT_EQ(object_->Close(0), S_OK);
-    }
-    object_.Reset();
-    gl::wglMakeCurrent(nullptr, nullptr);
-    winlite::DestroyWindow(container_);
-    CqzDUTMeasModel::SetGraphFactory(nullptr);
-    winlite::Shutdown();
+    InPlaceControlTest::SetUp();
   }
   // A sweep of the device's first terminal, the only one involved.
   void Sweep() {
@@ -78,32 +53,10 @@ class DutInPlaceTest : public ::testing::Test {
     terminal_ = data.Terminals().front();
     ASSERT_TRUE(terminal_->IsCalculable());
   }
-  HRESULT Activate() { return object_->DoVerb(OLEIVERB_INPLACEACTIVATE, site_.get(), nullptr, nullptr); }
-  HRESULT Draw() {
-    winlite::FillRect(target_.Context(), {0, 0, kWidth, kHeight}, display::Color::Rgb(255, 255, 255));
-    com::ComPtr<IViewObject> view;
-    EXPECT_EQ(object_->QueryInterface(IViewObject::Iid(), view.ReceiveVoid()), S_OK);
-    const winlite::RECT bounds{0, 0, kWidth, kHeight};
-    return view->Draw(DVASPECT_CONTENT, nullptr, target_.Context(), &bounds);
-  }
-  CqzDUTDrawGraph& Graph() {
-    return *dynamic_cast<CqzDUTDrawGraph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
-  }
-  // The drawing's row (from the top) of a value on the graph's BER axis.
-  int RowOf(double ber) {
-    CqzDUTDrawGraph& graph = Graph();
-    const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
-    const NqzTools::CqzGLAxisRange& y = graph.GetDataRanges().GetAxis(1);
-    const int fromBottom = int(plot.y + (ber - y.minimum.value) / (y.maximum.value - y.minimum.value) * plot.height);
-    return GraphHeight() - 1 - fromBottom;
-  }
-  int ColumnOf(double delay) {
-    CqzDUTDrawGraph& graph = Graph();
-    const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
-    const NqzTools::CqzGLAxisRange& x = graph.GetDataRanges().GetAxis(0);
-    return int(plot.x + (delay - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width);
-  }
-  int GraphHeight() { return winlite::GetWindowRect(control_->GetGraphWnd()->Handle()).Height(); }
+  CqzDUTDrawGraph& Graph() { return GraphAs<CqzDUTDrawGraph>(); }
+  // The drawing's row (from the top) of a value on the graph's BER axis, and column of a delay.
+  int RowOf(double ber) { return InPlaceControlTest::RowOf(Graph(), ber); }
+  int ColumnOf(double delay) { return InPlaceControlTest::ColumnOf(Graph(), delay); }
   // The length of the control stream in a storage.
   static std::uint64_t ContentsSize(IStorage& storage) {
     com::ComPtr<IStream> contents;
@@ -121,14 +74,8 @@ class DutInPlaceTest : public ::testing::Test {
     return rows;
   }
 
-  display::HeadlessBackend backend_;
-  winlite::HWND container_ = nullptr;
   DemoEyeSession demo_;
-  com::ComPtr<IOleObject> object_;
-  CqzMeasureDUTOutput* control_ = nullptr;
-  std::unique_ptr<NqzTools::controltest::InPlaceSite> site_;
   CqzDUTDataTerminal* terminal_ = nullptr;
-  winlite::DibTarget target_{kWidth, kHeight};
 };
 
 TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatListsIt) {
@@ -188,8 +135,7 @@ TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatList
 
   // The grid: the measurement, the port and its terminal.
   CqzGridWndBase& grid = *control_->GetGridWnd();
-  std::vector<std::string> rows;
-  for (int row = 0; row < grid.GetRowCount(); ++row) rows.push_back(grid.GetRowText(row));
+  const std::vector<std::string> rows = GridRows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_NE(std::find(rows.begin(), rows.end(), terminal_->GetDisplayName()), rows.end());
   // Its header row and the measurement row in the button face colour below the graph, the
@@ -200,12 +146,7 @@ TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatList
   EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (measurement.top + measurement.bottom) / 2), 0xD4D0C8u);
   EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (port.top + port.bottom) / 2), 0xE6E6E6u);
 
-  display::Image picture{kWidth, kHeight, {}};
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) picture.argb.push_back(0xFF000000u | target_.Pixel(x, y));
-  const std::string directory = VyrBuildTreePath("gui-shots");
-  std::filesystem::create_directories(directory);
-  EXPECT_TRUE(display::WritePng(picture, directory + "/skewgauge_control_in_place.png"));
+  SavePng("skewgauge_control_in_place");
 }
 
 // Without a container the control has no windows, and its pages are the five of its own and
@@ -213,16 +154,13 @@ TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatList
 TEST_F(DutInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
   EXPECT_EQ(control_->GetGraphWnd(), nullptr);
   EXPECT_EQ(control_->GetGridWnd(), nullptr);
-  com::ComPtr<ISpecifyPropertyPages> specify;
-  ASSERT_EQ(object_->QueryInterface(ISpecifyPropertyPages::Iid(), specify.ReceiveVoid()), S_OK);
-  CAUUID pages{};
-  ASSERT_EQ(specify->GetPages(&pages), S_OK);
-  ASSERT_EQ(pages.cElems, 6u);
-  EXPECT_EQ(pages.pElems[0], dutpage::kSystemClsid);
-  EXPECT_EQ(pages.pElems[1], dutpage::kOutputsClsid);
-  EXPECT_EQ(pages.pElems[4], dutpage::kViewClsid);
-  for (ULONG i = 0; i < pages.cElems; ++i) EXPECT_NE(pages.pElems[i], dutpage::kConnectClsid);
-  CoTaskMemFree(pages.pElems);
+  const std::vector<CLSID> pages = ListedPages();
+  ASSERT_EQ(pages.size(), 6u);
+  EXPECT_EQ(pages[0], dutpage::kSystemClsid);
+  EXPECT_EQ(pages[1], dutpage::kOutputsClsid);
+  EXPECT_EQ(pages[4], dutpage::kViewClsid);
+  EXPECT_EQ(pages[5], kStockColorPageClsid);
+  for (const CLSID& page : pages) EXPECT_NE(page, dutpage::kConnectClsid);
 }
 
 // Saved in place, the storage holds the graph and the grid beside the model; a control without a
@@ -239,11 +177,7 @@ TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
   ASSERT_EQ(root->Commit(0), S_OK);
   const std::vector<CqzDUTDataPoint> points = terminal_->GetAnalysis().Points();
-  ASSERT_EQ(object_->Close(0), S_OK);
-  object_.Reset();
-
-  ASSERT_EQ(CqzMeasureDUTOutput::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
-  control_ = static_cast<CqzMeasureDUTOutput*>(object_.Get());
+  ASSERT_NO_FATAL_FAILURE(MakeControl());
   com::ComPtr<IPersistStorage> loaded;
   ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
   ASSERT_EQ(loaded->Load(root.Get()), S_OK);

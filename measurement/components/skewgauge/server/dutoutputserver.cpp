@@ -16,14 +16,8 @@ namespace {
 const std::string kControlScript = NqzComponentServer::ControlScript(
     kMeasureDUTOutputProgId, "DUT Output Timing - Jitter", "{A6C230BC-A36A-11D4-8136-005004D05498}");
 
-// A page's ProgID ("<prefix>.<coclass>.1") with its text ("<coclass> Class") and its script.
-struct PageNames {
-  PageNames(const char* prefix, const char* coclass)
-      : progId(std::string(prefix) + "." + coclass + ".1"),
-        text(std::string(coclass) + " Class"),
-        script(NqzComponentServer::PageScript(progId, text)) {}
-  std::string progId, text, script;
-};
+using NqzComponentServer::PageEntry;
+using NqzComponentServer::PageNames;
 
 const PageNames kSystem("Rodizer", "DUTOutputPropPageSystem");
 const PageNames kOutputs("qzMeasure", "DUTOutputPropPageOutputs");
@@ -31,11 +25,6 @@ const PageNames kParameters("qzMeasure", "DUTOutputPropPageParameters");
 const PageNames kPassFail("qzMeasure", "DUTOutputPropPagePassFail");
 const PageNames kView("qzMeasure", "DUTOutputPropPageView");
 const PageNames kConnect("qzMeasure", "DUTOutputPropPageConnect");
-
-template <class Page>
-auto PageEntry(const PageNames& names) {
-  return ObjectEntry<Page>(names.progId.c_str(), names.text.c_str(), "Apartment", names.script.c_str());
-}
 
 CComModule module{ObjectEntry<CqzMeasureDUTOutput>(kMeasureDUTOutputProgId, "DUT Output Timing - Jitter", "Apartment",
                                                    kControlScript.c_str()),

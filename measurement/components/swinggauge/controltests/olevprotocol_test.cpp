@@ -1,7 +1,7 @@
 // olevprotocol_test.cpp - the output level control's members: the short-cut for a value held and
 // the members that always notify, a refused edit, frozen events, setup members marking the data
 // out of step, refused terms with the component's codes and texts, the limits' refusals, a system
-// colour, and the members without a window or a period
+// colour, and the missing period
 #include <gtest/gtest.h>
 
 #include <string>
@@ -189,10 +189,10 @@ TEST_F(OlevProtocolTest, ASystemColourIsStoredAsTheColourItNames) {
   EXPECT_EQ(colour, winlite::GetSysColorByIndex(5));
 }
 
-TEST_F(OlevProtocolTest, UnknownObjectsFailAndMembersWithoutAWindowOrPeriodAreNotThere) {
+// The export dialogs' members are tested with the dialogs in pagetests/.
+TEST_F(OlevProtocolTest, UnknownObjectsFailAndTheMissingPeriodIsNotThere) {
   double period = 0;
   EXPECT_EQ(olev_->get_MeasPeriod(&period), E_NOTIMPL);
-  EXPECT_EQ(olev_->ShowExportOptions(), E_NOTIMPL);
   LONG count = 7;
   EXPECT_EQ(olev_->GetBERDataPointCount(1, 1, &count), E_FAIL);
   EXPECT_EQ(count, 7);

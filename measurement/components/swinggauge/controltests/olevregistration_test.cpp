@@ -1,7 +1,7 @@
 // olevregistration_test.cpp - what registering the output level server library writes: the
 // control's class and ProgIDs, its type library, and its mark of the measurement components'
-// category, which stays registered after the library is unregistered; the component's own
-// property pages by their ProgIDs
+// category, which stays registered after the library is unregistered; the six property pages by
+// their ProgIDs (the System page's under "Rodizer.")
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,18 +40,22 @@ TEST(OlevRegistration, TheControlIsFoundByItsProgIdsAndMarkedAsAMeasurementCompo
   EXPECT_EQ(RegistryText(kCategoryKey, "409"), "Tav Measurement Components") << "the category stays";
 }
 
-TEST(OlevRegistration, TheComponentsOwnPagesAreRegisteredByTheirProgIds) {
+TEST(OlevRegistration, TheSixPagesAreRegisteredByTheirProgIds) {
   SharedDemoServer();
   const std::string library = VyrBuildTreePath("lib/libswinggauge_server.so");
   ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  ExpectPageRegistered("qzMeasure", "OutputLevelPropPageParameters", "{285A8FDF-BC37-4845-8840-FDE2FE5434EE}");
-  ExpectPageRegistered("qzMeasure", "OutputLevelPropPagePassFail", "{013A46EB-38F5-4B3F-973D-1312C8499EA9}");
-  ExpectPageRegistered("qzMeasure", "OutputLevelPropPageView", "{C7D23157-8CA5-4293-9B3C-CE71ABE2BF8E}");
+  ExpectPageRegistered("Rodizer", "OutputLevelPropPageSystem", "{368A72CC-3099-4846-8321-105F4E7B5200}");
+  ExpectPageRegistered("qzMeasure", "OutputLevelPropPageOutputs", "{F87646E1-CAB9-4D27-8452-675C0A0125CE}");
+  ExpectPageRegistered("qzMeasure", "OutputLevelPropPageParameters", "{1CE4D702-0ADC-41A1-A261-93DB310CD62D}");
+  ExpectPageRegistered("qzMeasure", "OutputLevelPropPagePassFail", "{36762D71-F84F-47F5-BA59-1C8640B578B4}");
+  ExpectPageRegistered("qzMeasure", "OutputLevelPropPageView", "{0CC20AC4-3CD1-4C5B-8DAA-01ABD9709A73}");
+  ExpectPageRegistered("qzMeasure", "OutputLevelPropPageConnect", "{D77F8DEA-FB76-4D48-B5F7-B3B06FB2C8E0}");
   CoFreeUnusedLibraries();
   CoUninitialize();
   ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
-  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\CLSID\\{285A8FDF-BC37-4845-8840-FDE2FE5434EE}"));
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\CLSID\\{1CE4D702-0ADC-41A1-A261-93DB310CD62D}"));
+  EXPECT_FALSE(RegistryKeyExists("Software\\Classes\\Rodizer.OutputLevelPropPageSystem"));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ HRESULT WriteLevel(IqzMeasureOutputLevel& control, std::size_t level, double val
 }  // namespace
 
 CqzOutputLevelPropPageParameters::CqzOutputLevelPropPageParameters() {
-  SetPageInfo(u"Parameters", u"Output Level Parameters property page", u"swinggauge.hlp", 461255, 300, 185);
+  SetPageInfo(u"Parameters", u"Output Level Parameters property page", olevpage::kHelpFile, 461255, 300, 185);
 }
 
 const DialogTemplate& CqzOutputLevelPropPageParameters::DialogResource() const {

@@ -68,7 +68,7 @@ constexpr int kExtinctionRowHeight = 24;
 }  // namespace
 
 CqzOutputLevelPropPagePassFail::CqzOutputLevelPropPagePassFail() {
-  SetPageInfo(u"Pass/Fail", u"Output Level Pass/Fail property page", u"swinggauge.hlp", 461256, 420, 370);
+  SetPageInfo(u"Pass/Fail", u"Output Level Pass/Fail property page", olevpage::kHelpFile, 461256, 420, 370);
 }
 
 const DialogTemplate& CqzOutputLevelPropPagePassFail::DialogResource() const {

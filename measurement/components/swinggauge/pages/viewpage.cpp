@@ -54,7 +54,7 @@ constexpr int kPowerRowHeight = 18;
 }  // namespace
 
 CqzOutputLevelPropPageView::CqzOutputLevelPropPageView() {
-  SetPageInfo(u"View", u"Output Level View property page", u"swinggauge.hlp", 461257, 420, 330);
+  SetPageInfo(u"View", u"Output Level View property page", olevpage::kHelpFile, 461257, 420, 330);
 }
 
 const DialogTemplate& CqzOutputLevelPropPageView::DialogResource() const {

@@ -1,29 +1,51 @@
-// qzMeasureBerControl.h - the bit-error-ratio control without a window: the control template over
-// the bit-error-ratio interface and run worker, its run settings, results, resets, pass/fail and
-// log members on the bit-error-ratio model, and the model's state as the control's storage
+// qzMeasureBerControl.h - the bit-error-ratio control: the control template over the
+// bit-error-ratio interface and run worker, its run settings, results, resets, pass/fail and log
+// members on the bit-error-ratio model, and the model's state as the control's storage; used
+// without a window by programs, or put in place by a container with the status graph over the
+// results grid
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "errgauge/qzBERControlModel.h"
 #include "errgauge/qzBERMeasControlThread.h"
 #include "errgauge/qzMeasureBer.h"
-#include "qzframework/control/qzTavMeasExportBaseImpl.h"
-#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
-#include "qzframework/qzWindowlessMeasControl.h"
+#include "qzframework/control/qzTavMeasExportMembersImpl.h"
+#include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& BerDeclaration();
 const IID& BerEventsIid();
 
+class CqzBERGridWnd;
+
 class CqzMeasureBer
-    : public CqzWindowlessMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid, &kMeasureBerClsid,
-                                      CqzBERControlModel, CqzBERMeasControlThread> {
+    : public CqzTavMeasExportMembersImpl<CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration,
+                                                               &BerEventsIid, &kMeasureBerClsid, CqzBERControlModel,
+                                                               CqzBERMeasControlThread>> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureBer";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";
 
+  // The items of the control's dialog: the graph's place and the results grid. The status graph
+  // takes the top 5 %, and the grid's top edge does not drag the split.
+  static constexpr int kGraphItem = 201, kGridItem = 202;
+  static constexpr double kGraphShare = 0.05;
+  static constexpr bool kGridDragBar = false;
+
   CqzMeasureBer();
+  ~CqzMeasureBer() override;
+
+  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
+  // results grid and the pages the control names (System, Outputs, Parameters, Pass/Fail, View
+  // and the stock colour page).
+  winlite::DialogTemplate ControlTemplate();
+  std::u16string UserTypeName(DWORD form);
+  CqzGridWndBase& ControlGrid();
+  std::vector<CLSID> PropertyPages();
 
   // The run mode by DISPID as a 32-bit number, with the common settings; any other through the
   // dispatch table.
@@ -86,22 +108,6 @@ class CqzMeasureBer
                               double delay, MeasTypeEnums type) override;
   HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
   HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
-  HRESULT get_ExportFileName(BSTR* name) override { return exportSupport_.get_ExportFileName(name); }
-  HRESULT put_ExportFileName(BSTR name) override { return exportSupport_.put_ExportFileName(name); }
-  HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportToClipboard(flag); }
-  HRESULT put_ExportToClipboard(VARIANT_BOOL flag) override { return exportSupport_.put_ExportToClipboard(flag); }
-  HRESULT get_ExportLocale(BSTR* locale) override { return exportSupport_.get_ExportLocale(locale); }
-  HRESULT put_ExportLocale(BSTR locale) override { return exportSupport_.put_ExportLocale(locale); }
-  HRESULT get_ExportDelimiter(BSTR* delimiter) override { return exportSupport_.get_ExportDelimiter(delimiter); }
-  HRESULT put_ExportDelimiter(BSTR delimiter) override { return exportSupport_.put_ExportDelimiter(delimiter); }
-  HRESULT get_ExportDataType(LONG* type) override { return exportSupport_.get_ExportDataType(type); }
-  HRESULT put_ExportDataType(LONG type) override { return exportSupport_.put_ExportDataType(type); }
-  HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUseAll1s0s(flag); }
-  HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUseAll1s0s(flag); }
-  HRESULT get_ExportUse1s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUse1s(flag); }
-  HRESULT put_ExportUse1s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUse1s(flag); }
-  HRESULT get_ExportUse0s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUse0s(flag); }
-  HRESULT put_ExportUse0s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUse0s(flag); }
 
  private:
   using Setup = CqzBERMeasSetupCore;
@@ -113,7 +119,5 @@ class CqzMeasureBer
   void CheckAnalysisTerm(std::int32_t term, std::int32_t last);
   HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzBERDataPassFailAnalysis&)>& change);
 
-  // The export members and the dialogs' services over the model's export settings.
-  CqzTavMeasExportBaseImpl exportSupport_;
-  CqzTavMeasMiscBaseImpl miscSupport_;
+  std::unique_ptr<CqzBERGridWnd> grid_;
 };

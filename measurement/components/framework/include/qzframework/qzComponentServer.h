@@ -23,6 +23,19 @@ std::string ControlScript(const std::string& progId, const std::string& descript
 // version-independent ProgID with CurVer and the Programmable mark.
 std::string PageScript(const std::string& progId, const std::string& description);
 
+// A page's ProgID ("<prefix>.<coclass>.1") with its text ("<coclass> Class") and its script.
+struct PageNames {
+  PageNames(const std::string& prefix, const std::string& coclass)
+      : progId(prefix + "." + coclass + ".1"), text(coclass + " Class"), script(PageScript(progId, text)) {}
+  std::string progId, text, script;
+};
+
+// The object map's entry of a page under its names (which must outlive the module).
+template <class Page>
+ComObjectMapEntry PageEntry(const PageNames& names) {
+  return ObjectEntry<Page>(names.progId.c_str(), names.text.c_str(), "Apartment", names.script.c_str());
+}
+
 // The module's classes, the type library under the library's path, the category
 // "Tav Measurement Components" and the control in it; the first failure is returned (the classes
 // and the type library stay then). COM is initialised on a thread without it.

@@ -2,7 +2,7 @@
 // measurement control's split between its graph (above) and its grid (below) with the bar
 // between them that the user drags
 //   CqzFlexLayoutPart layout(201, 202);
-//   layout.Initialize(dialog);             // graph over 60 % of the height
+//   layout.Initialize(dialog);             // graph over 60 % of the height (or a share given)
 //   layout.OnSize(SIZE_RESTORED, w, h);    // on every WM_SIZE
 //   layout.OnStartDrag(lParam);            // on WM_USER + 11 from the grid's top edge
 #pragma once
@@ -72,8 +72,9 @@ public:
   static constexpr int kNeedTextA = -520;
   static constexpr int kNeedTextW = -530;
   CqzFlexLayoutPart(int graphId, int gridId) : graphId_(graphId), gridId_(gridId) {}
-  // A fresh constraint list for the dialog at its present size, then the graph over 60 %.
-  void Initialize(winlite::HWND dialog);
+  // A fresh constraint list for the dialog at its present size, then the graph over the share of
+  // the height.
+  void Initialize(winlite::HWND dialog, double graphShare = 0.6);
   // The share of the client height the graph gets from now on.
   void SetSplit(double fraction);
   // WM_SIZE: the children follow, except while the control is minimised.

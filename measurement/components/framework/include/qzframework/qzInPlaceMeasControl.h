@@ -42,13 +42,14 @@ class CqzInPlaceMeasControl
   winlite::HWND GetControlWindow() override { return this->m_hWnd; }
   CqzGLDrawWindow* GetGraphWnd() override { return Window::GetGraphWnd(); }
   CqzGridWndBase* GetGridWnd() override { return Window::GetGridWnd(); }
-  // The graph's client height over the control's while the graph is the lower one, else 0.6.
+  // The graph's client height over the control's while the graph is the lower one, else the
+  // share the graph opens with.
   double GetSplitFraction() override {
     CqzGLDrawWindow* graph = GetGraphWnd();
-    if (graph == nullptr || this->m_hWnd == nullptr) return 0.6;
+    if (graph == nullptr || this->m_hWnd == nullptr) return Window::GraphShare();
     const int whole = winlite::GetClientRect(this->m_hWnd).Height();
     const int part = winlite::GetClientRect(graph->Handle()).Height();
-    return part < whole && whole > 0 ? double(part) / whole : 0.6;
+    return part < whole && whole > 0 ? double(part) / whole : Window::GraphShare();
   }
   void SetSplit(double fraction) override { this->Layout().SetSplit(fraction); }
   std::string GetUserTypeName() override {

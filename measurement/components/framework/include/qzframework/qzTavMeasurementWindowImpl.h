@@ -19,14 +19,33 @@
 
 class CqzMeasModelBase;
 
+// The system's stock colour page, which controls list after their own pages.
+inline constexpr CLSID kStockColorPageClsid = {0x7EBDAAE1, 0x8120, 0x11CF,
+                                               {0x89, 0x9F, 0x00, 0xAA, 0x00, 0x68, 0x8B, 0x10}};
+
+// A control's dialog of 130 by 94 dialog units: the button that marks the graph's place over the
+// top graphHeight units, the results grid below it.
+inline winlite::DialogTemplate QzGraphOverGridDialog(int graphItem, int gridItem, int graphHeight) {
+  winlite::DialogTemplate dialog;
+  dialog.style = winlite::WS_CHILD;
+  dialog.cx = 130;
+  dialog.cy = 94;
+  dialog.items = {{"Button", "Graph Button", graphItem, 0, 0, 129, graphHeight, winlite::WS_TABSTOP},
+                  {sfttree::kClassName, "", gridItem, 0, graphHeight, 129, 94 - graphHeight,
+                   winlite::WS_VSCROLL | winlite::WS_HSCROLL}};
+  return dialog;
+}
+
 // T as for CqzTavMeasurementBaseImpl, and it gives: kGraphItem and kGridItem (its dialog's item
 // ids), ControlTemplate() → winlite::DialogTemplate, UserTypeName(DWORD form) → std::u16string,
 // FireViewChange(), SendOnDataChange(DWORD) and SaveWebPage; optionally GraphModel() →
 // CqzMeasModelBase* (whose graph factory makes the graph; none: the graph window draws nothing)
 // and ControlGrid() → CqzGridWndBase& (else a plain grid window), PropertyPages() →
 // std::vector<CLSID> (its pages; else none) and PropertiesTitle() → std::string (the property
-// frame's caption; else the short user type). ControlBase is the control side it extends: the
-// control template itself, or a control built on it (a component's control with its model).
+// frame's caption; else the short user type), kGraphShare (the graph's share of the height when
+// the dialog opens; else 0.6) and kGridDragBar (whether the grid's top edge drags the split;
+// else true). ControlBase is the control side it extends: the control template itself, or a
+// control built on it (a component's control with its model).
 template <class T, class Interface, const com::InterfaceDecl& (*Declaration)(), const IID& (*EventIid)(),
           class Worker = CqzMeasControlThreadBase,
           class ControlBase = CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>>
@@ -42,7 +61,7 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
 
   using Base = ControlBase;
 
-  CqzTavMeasurementWindowImpl() : windows_(T::kGraphItem, T::kGridItem) {}
+  CqzTavMeasurementWindowImpl() : windows_(T::kGraphItem, T::kGridItem, GraphShare(), GridDragBar()) {}
   // The dialog goes while the control's model still lives (its graph lets go of it), then the
   // worker stops; a control's own FinalRelease calls this.
   void FinalRelease() {
@@ -101,8 +120,21 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
   CqzGLDrawWindow* GetGraphWnd() const { return windows_.GetGraphWnd(); }
   CqzGridWndBase* GetGridWnd() const { return windows_.GetGridWnd(); }
   CqzFlexLayoutPart& Layout() { return windows_.Layout(); }
+  // The graph's share of the height when the dialog opens.
+  static constexpr double GraphShare() {
+    if constexpr (requires { T::kGraphShare; })
+      return T::kGraphShare;
+    else
+      return 0.6;
+  }
 
  private:
+  static constexpr bool GridDragBar() {
+    if constexpr (requires { T::kGridDragBar; })
+      return T::kGridDragBar;
+    else
+      return true;
+  }
   T& Derived() { return static_cast<T&>(*this); }
   CqzMeasModelBase* GraphModel() {
     if constexpr (requires(T& control) { control.GraphModel(); })

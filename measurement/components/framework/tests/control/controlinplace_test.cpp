@@ -82,7 +82,8 @@ TEST_F(ControlInPlaceTest, InPlaceTheDialogHoldsTheGraphOverTheGridUntilTheConta
   EXPECT_EQ(graph, winlite::GetDlgItem(dialog, NqzTools::controltest::kGraphItem));
   EXPECT_EQ(winlite::GetClassName(grid), sfttree::kClassName);
   EXPECT_EQ(winlite::GetFocus(), grid);
-  // 60 % of 300 rows for the graph, the rest for the grid.
+  // 60 % of 300 rows for the graph, the rest for the grid, whose top edge drags the split.
+  EXPECT_TRUE(control->GetGridWnd()->IsTopEdgeResize());
   EXPECT_NEAR(winlite::GetWindowRect(graph).bottom, 180, 1);
   EXPECT_EQ(winlite::GetWindowRect(grid).top, winlite::GetWindowRect(graph).bottom);
   EXPECT_EQ(winlite::GetWindowRect(grid).bottom, kHeight);

@@ -55,6 +55,14 @@ TEST_F(FlexLayoutTest, TheGraphKeepsItsShareOfEveryLargerHeight) {
   EXPECT_EQ(Edges(), (Rows{0, 225, 225, 900}));
 }
 
+// A share given at the start: the graph over 5 % of 500 rows, kept when the control grows.
+TEST_F(FlexLayoutTest, AShareGivenAtTheStartIsKept) {
+  layout_.Initialize(dialog_, 0.05);
+  EXPECT_EQ(Edges(), (Rows{0, 25, 25, 500}));
+  Size(400, 1000);
+  EXPECT_EQ(Edges(), (Rows{0, 50, 50, 1000}));
+}
+
 TEST_F(FlexLayoutTest, ADraggedBarSetsTheSplitAPressWithoutAMoveDoesNot) {
   // A press 2 pixels into the grid's top band and a release there.
   winlite::PostMessage(dialog_, winlite::WM_LBUTTONUP, 0, winlite::MAKELPARAM(10, 302));

@@ -1,24 +1,46 @@
-// qzMeasureOutputLevelControl.h - the output level control without a window: the control template
-// over the output level's dual interface, its setup, view, limit and result members on the output
-// level model, and the model's state as the control's storage
+// qzMeasureOutputLevelControl.h - the output level control: the control template over the output
+// level's dual interface, its setup, view, limit, result and export members on the output level
+// model, and the model's state as the control's storage; used without a window by programs, or
+// put in place by a container with the graph over the results grid
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "qzframework/qzWindowlessMeasControl.h"
+#include "qzframework/control/qzTavMeasExportMembersImpl.h"
+#include "qzframework/qzInPlaceMeasControl.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
 #include "swinggauge/qzOLEVControlModel.h"
 
 const com::InterfaceDecl& OutputLevelDeclaration();
 const IID& OutputLevelEventsIid();
 
+class CqzOLEVGridWnd;
+
 class CqzMeasureOutputLevel
-    : public CqzWindowlessMeasControl<CqzMeasureOutputLevel, IqzMeasureOutputLevel, &OutputLevelDeclaration,
-                                      &OutputLevelEventsIid, &kMeasureOutputLevelClsid, CqzOLEVControlModel> {
+    : public CqzTavMeasExportMembersImpl<
+          CqzInPlaceMeasControl<CqzMeasureOutputLevel, IqzMeasureOutputLevel, &OutputLevelDeclaration,
+                                &OutputLevelEventsIid, &kMeasureOutputLevelClsid, CqzOLEVControlModel>> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureOutputLevel";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureOutputLevelEvents";
+
+  // The items of the control's dialog: the graph's place and the results grid.
+  static constexpr int kGraphItem = 202, kGridItem = 204;
+
+  CqzMeasureOutputLevel();
+  ~CqzMeasureOutputLevel() override;
+
+  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
+  // results grid and the pages the control names (System, Outputs, Parameters, Pass/Fail, View
+  // and the stock colour page).
+  winlite::DialogTemplate ControlTemplate();
+  std::u16string UserTypeName(DWORD form);
+  CqzGridWndBase& ControlGrid();
+  std::vector<CLSID> PropertyPages();
 
   // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
   // the enumerated properties; any other through the table.
@@ -73,9 +95,11 @@ class CqzMeasureOutputLevel
                                     VARIANT* data) override;
   HRESULT GetQFactorDataArray(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
                               VARIANT* data) override;
-  // The export dialogs need the control's window: E_NOTIMPL without one.
-  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
-  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  // The format dialog over the active window; S_OK however it was closed.
+  HRESULT ShowExportFormatOptions() override;
+  // The export dialog over the active window, then the export when it was closed with OK (its
+  // result); E_FAIL when it was cancelled.
+  HRESULT ShowExportOptions() override;
   HRESULT SetPassFailUse(PassFailUseEnums term, VARIANT_BOOL use) override;
   HRESULT GetPassFailUse(PassFailUseEnums term, VARIANT_BOOL* use) override;
   HRESULT SetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums units, double value) override;
@@ -86,6 +110,12 @@ class CqzMeasureOutputLevel
                            VARIANT_BOOL* pass) override;
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
   HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
+  HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) override {
+    return exportSupport_.get_ExportUseExtrapolatedFlag(flag);
+  }
+  HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) override {
+    return exportSupport_.put_ExportUseExtrapolatedFlag(flag);
+  }
 
  private:
   using SetupValue = void (CqzOLEVMeasSetupCore::*)(double, ThresholdUnitEnums);
@@ -107,4 +137,5 @@ class CqzMeasureOutputLevel
   HRESULT PointCount(SHORT portId, SHORT termId, LONG* count,
                      const std::function<std::size_t(const CqzOLEVDataTerminal&)>& size);
 
+  std::unique_ptr<CqzOLEVGridWnd> grid_;
 };

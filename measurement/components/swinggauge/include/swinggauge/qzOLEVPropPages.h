@@ -1,20 +1,48 @@
-// qzOLEVPropPages.h - the output level control's own property pages: Parameters (the comparison
-// limits and the threshold sweep), Pass/Fail (the fifteen checks and their seventeen limits in
-// level or ratio units) and View (the graph's view, BER threshold and Q range, scale, units,
-// markers, points and the grid's decimals)
+// qzOLEVPropPages.h - the output level control's six property pages: the framework's System,
+// Outputs (ports) and Connection pages for this component, and its own Parameters (the
+// comparison limits and the threshold sweep), Pass/Fail (the fifteen checks and their seventeen
+// limits in level or ratio units) and View (the graph's view, BER threshold and Q range, scale,
+// units, markers, points and the grid's decimals)
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzMeasBasePropPageConnect.h"
+#include "qzframework/pages/qzMeasBasePropPagePorts.h"
+#include "qzframework/pages/qzMeasBasePropPageSystem.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
 namespace olevpage {
-inline constexpr CLSID kParametersClsid = {0x285A8FDF, 0xBC37, 0x4845, {0x88, 0x40, 0xFD, 0xE2, 0xFE, 0x54, 0x34, 0xEE}};
-inline constexpr CLSID kPassFailClsid = {0x013A46EB, 0x38F5, 0x4B3F, {0x97, 0x3D, 0x13, 0x12, 0xC8, 0x49, 0x9E, 0xA9}};
-inline constexpr CLSID kViewClsid = {0xC7D23157, 0x8CA5, 0x4293, {0x9B, 0x3C, 0xCE, 0x71, 0xAB, 0xE2, 0xBF, 0x8E}};
+inline constexpr CLSID kSystemClsid = {0x368A72CC, 0x3099, 0x4846, {0x83, 0x21, 0x10, 0x5F, 0x4E, 0x7B, 0x52, 0x00}};
+inline constexpr CLSID kOutputsClsid = {0xF87646E1, 0xCAB9, 0x4D27, {0x84, 0x52, 0x67, 0x5C, 0x0A, 0x01, 0x25, 0xCE}};
+inline constexpr CLSID kParametersClsid = {
+    0x1CE4D702, 0x0ADC, 0x41A1, {0xA2, 0x61, 0x93, 0xDB, 0x31, 0x0C, 0xD6, 0x2D}};
+inline constexpr CLSID kPassFailClsid = {0x36762D71, 0xF84F, 0x47F5, {0xBA, 0x59, 0x1C, 0x86, 0x40, 0xB5, 0x78, 0xB4}};
+inline constexpr CLSID kViewClsid = {0x0CC20AC4, 0x3CD1, 0x4C5B, {0x8D, 0xAA, 0x01, 0xAB, 0xD9, 0x70, 0x9A, 0x73}};
+inline constexpr CLSID kConnectClsid = {0xD77F8DEA, 0xFB76, 0x4D48, {0xB5, 0xF7, 0xB3, 0xB0, 0x6F, 0xB2, 0xC8, 0xE0}};
+// The help file of every page.
+inline constexpr const char16_t* kHelpFile = u"swinggauge.hlp";
 }  // namespace olevpage
+
+class CqzOutputLevelPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzOutputLevelPropPageSystem>,
+                                     public CComCoClass<CqzOutputLevelPropPageSystem, &olevpage::kSystemClsid> {
+ public:
+  CqzOutputLevelPropPageSystem();
+};
+
+class CqzOutputLevelPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzOutputLevelPropPagePorts>,
+                                    public CComCoClass<CqzOutputLevelPropPagePorts, &olevpage::kOutputsClsid> {
+ public:
+  CqzOutputLevelPropPagePorts();
+};
+
+class CqzOutputLevelPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzOutputLevelPropPageConnect>,
+                                      public CComCoClass<CqzOutputLevelPropPageConnect, &olevpage::kConnectClsid> {
+ public:
+  CqzOutputLevelPropPageConnect();
+};
 
 class CqzOutputLevelPropPageParameters : public CqzTavMeasurePropPageBase<CqzOutputLevelPropPageParameters>,
                                          public CComCoClass<CqzOutputLevelPropPageParameters, &olevpage::kParametersClsid> {

@@ -138,6 +138,9 @@ class CqzMeasExportDialog : public CqzMeasExportDialogBase {
   void OnOK();
 };
 
+// The owner of a control's dialogs: the top window of the one with the focus; none: the dialog
+// is centred on the screen.
+winlite::HWND QzActiveWindow();
 // The export dialog over owner: S_OK when it was closed with OK, else E_FAIL.
 HRESULT QzShowExportOptions(IUnknown* control, const QzExportDialogServices& services, winlite::HWND owner);
 // The format dialog over owner; S_OK however it was closed.

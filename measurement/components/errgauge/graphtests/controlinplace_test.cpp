@@ -1,0 +1,130 @@
+// controlinplace_test.cpp - the bit-error-ratio control after a single run on the demonstration
+// system of the firmware server program, put in place by a container: its dialog holds the status
+// graph over the top 5 % and the results grid over the rest, whose top edge is no splitter; drawn
+// through its view object off screen, the strip shows the run's texts and the grid lists the
+// measurement, the port and the terminal. The drawing is saved as PNG; stored in place, another
+// control loads the run and opens with the same split.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "atllite/ccombstr.h"
+#include "control/inplacefixture.h"
+#include "errgauge/qzBERDrawGraph.h"
+#include "errgauge/qzBERPropPages.h"
+#include "errgauge/qzMeasureBerControl.h"
+#include "lastmeaserror.h"
+#include "memorystorage.h"
+#include "sharedserver.h"
+#include "winlite/pointer.h"
+
+namespace {
+
+class BerInPlaceTest : public InPlaceControlTest<CqzMeasureBer, CqzBERMeasModel, CqzBERDrawGraphFactory> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(demo_.Open());
+    InPlaceControlTest::SetUp();
+  }
+  // A single run of the eye port's first terminal, stopped by the compared bits.
+  void Run() {
+    IqzMeasureBer& ber = *control_;
+    const CComBSTR server{std::string_view("127.0.0.1")}, port{std::string_view(DemoEyeSession::Port())};
+    const CComBSTR system{std::string_view("DEMO")}, none{std::string_view("")};
+    ASSERT_EQ(ber.CreateMeasurement(server, port, system, system, none, 0), S_OK) << LastMeasErrorText(control_);
+    InvolvePortOnly(control_, "EYERX", true, port_);
+    ASSERT_EQ(ber.put_UseMaxComparedBits(VARIANT_TRUE), S_OK);
+    ASSERT_EQ(ber.put_MaxComparedBits(1e6), S_OK);
+    ASSERT_EQ(ber.SynchronousRun(), S_OK) << LastMeasErrorText(control_);
+  }
+  double AccumulatedBits() {
+    VARIANT_BOOL valid = VARIANT_FALSE;
+    double compared = 0;
+    EXPECT_EQ(control_->GetPortCalculatedValue(port_, AccumComparedBitsAll, &valid, &compared), S_OK);
+    EXPECT_EQ(valid, VARIANT_TRUE);
+    return compared;
+  }
+
+  DemoEyeSession demo_;
+  SHORT port_ = 0;
+};
+
+TEST_F(BerInPlaceTest, TheRunsStatusStripTakesTheTopFivePercentOverTheGridThatListsIt) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_NO_FATAL_FAILURE(ExpectGraphOverGrid());
+  // The graph over 5 % of the control, the grid over the rest.
+  EXPECT_NEAR(GraphHeight(), 0.05 * kHeight, 1);
+  EXPECT_EQ(winlite::GetWindowRect(control_->GetGridWnd()->m_hWnd).bottom, kHeight);
+  EXPECT_NEAR(control_->GetSplitFraction(), 0.05, 0.002);
+  // The pointer over the grid's top edge keeps its shape: no bar to drag.
+  EXPECT_FALSE(control_->GetGridWnd()->IsTopEdgeResize());
+  winlite::SetCursor(nullptr);
+  winlite::SendMessage(control_->GetGridWnd()->GetRightPane(), winlite::WM_MOUSEMOVE, 0, winlite::MAKELPARAM(10, 2));
+  EXPECT_NE(winlite::CursorShape(winlite::GetCursor()), winlite::IDC_SIZENS);
+  winlite::SetCursor(nullptr);
+
+  ASSERT_EQ(Draw(), S_OK);
+  CqzBERDrawGraph& graph = GraphAs<CqzBERDrawGraph>();
+  EXPECT_EQ(graph.GetLeftTitle().GetText().rfind("Start: ", 0), 0u) << graph.GetLeftTitle().GetText();
+  EXPECT_EQ(graph.GetCentreTitle().GetText(), "Single Mode");
+  EXPECT_EQ(graph.GetRightTitle().GetText().rfind("Elapsed Time: ", 0), 0u) << graph.GetRightTitle().GetText();
+  // The strip's texts are drawn in it: more than its background's colour there.
+  std::set<std::uint32_t> stripColours;
+  for (int y = 0; y < GraphHeight(); ++y)
+    for (int x = 0; x < kWidth; ++x) stripColours.insert(target_.Pixel(x, y));
+  EXPECT_GT(stripColours.size(), 1u);
+
+  // The grid: the measurement, the eye port and its terminal, its header row in the button face
+  // colour just below the strip.
+  const std::vector<std::string> rows = GridRows();
+  ASSERT_EQ(rows.size(), 3u);
+  const std::string portName = control_->GetBerModel().GetDataMgr().GetPort(port_)->GetDisplayName();
+  EXPECT_NE(std::find(rows.begin(), rows.end(), portName), rows.end()) << portName;
+  EXPECT_EQ(target_.Pixel(50, GraphHeight() + 5), 0xD4D0C8u);
+  SavePng("errgauge_control_in_place");
+}
+
+// Without a container the control has no windows, and its pages are the five of its own and
+// the stock colour page.
+TEST_F(BerInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
+  EXPECT_EQ(control_->GetGraphWnd(), nullptr);
+  EXPECT_EQ(control_->GetGridWnd(), nullptr);
+  EXPECT_DOUBLE_EQ(control_->GetSplitFraction(), 0.05);
+  EXPECT_EQ(ListedPages(), (std::vector<CLSID>{berpage::kSystemClsid, berpage::kOutputsClsid,
+                                               berpage::kParametersClsid, berpage::kPassFailClsid,
+                                               berpage::kViewClsid, kStockColorPageClsid}));
+}
+
+// Saved in place, the storage holds the run beside the graph and the grid; a control without a
+// container loads it with the run's results and, put in place, opens with the strip's share.
+TEST_F(BerInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(Draw(), S_OK);
+  const double compared = AccumulatedBits();
+  ASSERT_GT(compared, 0);
+  com::ComPtr<IStorage> root = NewMemoryStorage();
+  ASSERT_NE(root.Get(), nullptr);
+  com::ComPtr<IPersistStorage> saved;
+  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), saved.ReceiveVoid()), S_OK);
+  ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
+  ASSERT_EQ(root->Commit(0), S_OK);
+  saved.Reset();
+
+  ASSERT_NO_FATAL_FAILURE(MakeControl());
+  com::ComPtr<IPersistStorage> loaded;
+  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
+  ASSERT_EQ(loaded->Load(root.Get()), S_OK);
+  EXPECT_EQ(AccumulatedBits(), compared);
+  ASSERT_EQ(Activate(), S_OK);
+  EXPECT_NEAR(GraphHeight(), 0.05 * kHeight, 1);
+  EXPECT_FALSE(control_->GetGridWnd()->IsTopEdgeResize());
+  EXPECT_EQ(GridRows().size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// exportdialogs_test.cpp - the export dialogs of a real output level control, run modally while a
+// user on another thread works in them: the format dialog's example is the export's header with
+// the measurement type, its extrapolated box edits the control's flag by its DISPID, Cancel puts
+// the opening choices back; the export dialog's OK exports to the file it names, Cancel exports
+// nothing and answers E_FAIL
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "com/bstr.h"
+#include "com/server.h"
+#include "olevpagefixture.h"
+#include "pages/modalrun.h"
+#include "qzframework/pages/qzMeasExportDialogs.h"
+#include "sharedserver.h"
+#include "testfiles.h"
+#include "vyrbuildtree.h"
+#include "winlite/testdriver.h"
+
+namespace {
+
+using Dialog = CqzMeasExportFormatDialog;
+
+class OlevExportDialogsTest : public OlevPageFixture<CqzOutputLevelPropPageView> {
+ protected:
+  void SetUp() override {
+    // The firmware server shared by the program's tests gives the program a registry of its own;
+    // the export's header names the registered class.
+    SharedDemoServer();
+    OlevPageFixture::SetUp();
+    ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
+    PutText(&IqzMeasureOutputLevel::put_ExportDelimiter, ";");
+  }
+  void TearDown() override {
+    OlevPageFixture::TearDown();
+    com::RegisterServerLibrary(library_, true);
+  }
+  void PutText(HRESULT (IqzMeasureOutputLevel::*put)(BSTR), const std::string& text) {
+    BSTR value = com::BstrFromUtf8(text);
+    ASSERT_EQ((olev.Get()->*put)(value), S_OK);
+    SysFreeString(value);
+  }
+  VARIANT_BOOL Extrapolated() {
+    VARIANT_BOOL flag = VARIANT_BOOL(7);
+    EXPECT_EQ(olev->get_ExportUseExtrapolatedFlag(&flag), S_OK);
+    return flag;
+  }
+  // The format dialog's example, its extrapolated box clicked, closed with the button.
+  std::string FormatDialog(int button) {
+    std::string example;
+    EXPECT_EQ(RunModal(driver_, "Export/Logfile Format", [&] { return olev->ShowExportFormatOptions(); },
+                       [&](winlite::HWND shown) {
+                         example = driver_.Text(winlite::GetDlgItem(shown, Dialog::kSample));
+                         driver_.Click(winlite::GetDlgItem(shown, Dialog::kExtrapolated));
+                         driver_.Click(winlite::GetDlgItem(shown, button));
+                       }),
+              S_OK);
+    return example;
+  }
+
+  const std::string library_ = VyrBuildTreePath("lib/libswinggauge_server.so");
+  winlite::TestDriver driver_{this->backend_};
+};
+
+TEST_F(OlevExportDialogsTest, TheFormatDialogShowsTheExportsHeaderAndEditsTheExtrapolatedFlag) {
+  ASSERT_EQ(Extrapolated(), VARIANT_FALSE);
+  const std::string example = FormatDialog(winlite::IDCANCEL);
+  EXPECT_EQ(example.rfind("Date:;", 0), 0u) << example;
+  EXPECT_NE(example.find("\r\nType:;Output Level-Electrical"), std::string::npos) << example;
+  EXPECT_NE(example.find("\r\nThreshold Units:;Volts"), std::string::npos) << example;
+  EXPECT_EQ(Extrapolated(), VARIANT_FALSE) << "Cancel puts the flag back";
+  FormatDialog(winlite::IDOK);
+  EXPECT_EQ(Extrapolated(), VARIANT_TRUE);
+}
+
+TEST_F(OlevExportDialogsTest, TheExportDialogsOkExportsToTheFileItNamesCancelExportsNothing) {
+  TempFolder folder;
+  const std::string file = folder.File("levels.txt");
+  PutText(&IqzMeasureOutputLevel::put_ExportFileName, file);
+  const auto answer = [&](int button) {
+    return RunModal(driver_, "Export", [&] { return olev->ShowExportOptions(); },
+                    [&](winlite::HWND shown) { driver_.Click(winlite::GetDlgItem(shown, button)); });
+  };
+  EXPECT_EQ(answer(winlite::IDCANCEL), E_FAIL);
+  EXPECT_TRUE(ReadWholeFile(file).empty()) << "nothing exported";
+  EXPECT_EQ(answer(winlite::IDOK), S_OK);
+  const std::vector<char> bytes = ReadWholeFile(file);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.rfind("Date:;", 0), 0u) << text;
+  EXPECT_NE(text.find("\r\nType:;Output Level-Electrical"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nBER Threshold:;"), std::string::npos) << text;
+}
+
+}  // namespace
