@@ -10,9 +10,7 @@ CqzMeasureBer::CqzMeasureBer() {
   RunWorker().SetBerModel(model_.get());
   IqzTavMeasurementBaseSupport* self = this;
   exportSupport_.SetModel(self);
-  miscSupport_.SetModel(self);
   exportSupport_.SetMeasModel(model_.get());
-  miscSupport_.SetMeasModel(model_.get());
 }
 
 HRESULT CqzMeasureBer::get_MeasPeriod(double*) {

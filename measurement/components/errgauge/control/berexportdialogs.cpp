@@ -24,7 +24,7 @@ CqzBerLogFileFormatDialog::CqzBerLogFileFormatDialog(IUnknown* control, QzExport
 HRESULT CqzMeasureBer::ShowExportFormatOptions() {
   return Guarded([&] {
     CqzBerLogFileFormatDialog dialog(static_cast<IqzMeasureBer*>(this),
-                                     QzExportServicesOf(exportSupport_, miscSupport_, nullptr));
+                                     QzExportServicesOf(exportSupport_, GetMiscSupport(), nullptr));
     dialog.DoModal(ActiveWindow());
     return S_OK;
   });
@@ -33,7 +33,7 @@ HRESULT CqzMeasureBer::ShowExportFormatOptions() {
 HRESULT CqzMeasureBer::ShowExportOptions() {
   return Guarded([&] {
     const HRESULT chosen = QzShowExportOptions(static_cast<IqzMeasureBer*>(this),
-                                               QzExportServicesOf(exportSupport_, miscSupport_, nullptr),
+                                               QzExportServicesOf(exportSupport_, GetMiscSupport(), nullptr),
                                                ActiveWindow());
     return chosen == S_OK ? exportSupport_.ExecuteExport() : S_OK;
   });

@@ -15,7 +15,6 @@ constexpr CLSID kStockColorPage = {0x7EBDAAE1, 0x8120, 0x11CF, {0x89, 0x9F, 0x00
 }  // namespace
 
 CqzMeasureDUTOutput::CqzMeasureDUTOutput() : grid_(std::make_unique<CqzDUTGridWnd>()) {
-  misc_.SetModel(static_cast<IqzTavMeasurementBaseSupport*>(this));
   grid_->SetModel(model_.get());
 }
 

@@ -10,7 +10,6 @@
 #include "errgauge/qzBERMeasControlThread.h"
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
-#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/qzWindowlessMeasControl.h"
 
 const com::InterfaceDecl& BerDeclaration();
@@ -115,5 +114,4 @@ class CqzMeasureBer
 
   // The export members and the dialogs' services over the model's export settings.
   CqzTavMeasExportBaseImpl exportSupport_;
-  CqzTavMeasMiscBaseImpl miscSupport_;
 };
