@@ -1,5 +1,6 @@
 // typetable_test.cpp - an interface declared once in a table: its type information read back and
-// its members called through IDispatch::Invoke, by id and by name, with the errors of bad calls
+// its members called through IDispatch::Invoke, by id and by name, with the errors of bad calls;
+// an unsigned number (a colour) passed as the bits of a long
 #include <gtest/gtest.h>
 
 #include <string>
@@ -284,6 +285,43 @@ TEST(TypeTableFlagsTest, OnlyShortPositionsNamedBecomeFlags) {
       com::Flags(com::Declare<&ICalc::Repeat>(9, u"Repeat", INVOKE_FUNC, {u"text", u"times"}), {0, 1, 7}, true);
   EXPECT_EQ(repeat.params, (std::vector<VARTYPE>{VT_BSTR, VT_BOOL}));
   EXPECT_EQ(repeat.result, VT_BSTR) << "a text result stays a text";
+}
+
+// A colour: an unsigned number of 32 bits.
+struct IColour {
+  virtual HRESULT get_Colour(DWORD* colour) = 0;
+  virtual HRESULT put_Colour(DWORD colour) = 0;
+};
+struct Colour : IColour {
+  HRESULT get_Colour(DWORD* colour) override {
+    *colour = value;
+    return S_OK;
+  }
+  HRESULT put_Colour(DWORD colour) override {
+    value = colour;
+    return S_OK;
+  }
+  DWORD value = 0;
+};
+
+TEST(TypeTableUnsignedTest, AnUnsignedNumberTravelsAsTheBitsOfALong) {
+  using Get = com::typetable::Member<&IColour::get_Colour>;
+  using Put = com::typetable::Member<&IColour::put_Colour>;
+  EXPECT_EQ(Put::ParamTypes(), (std::vector<VARTYPE>{VT_I4}));
+  EXPECT_EQ(Get::ResultType(), VT_I4);
+  Colour colour;
+  VARIANT argument;
+  VariantInit(&argument);
+  argument.vt = VT_I4;
+  argument.lVal = LONG(0x80000005u);
+  VARIANT result;
+  VariantInit(&result);
+  ASSERT_EQ(Put::Call(static_cast<IColour*>(&colour), &argument, &result), S_OK);
+  EXPECT_EQ(colour.value, 0x80000005u);
+  colour.value = 0xFF123456u;
+  ASSERT_EQ(Get::Call(static_cast<IColour*>(&colour), nullptr, &result), S_OK);
+  EXPECT_EQ(result.vt, VT_I4);
+  EXPECT_EQ(DWORD(result.lVal), 0xFF123456u);
 }
 
 TEST(TypeTableCoClassTest, AClassNeedsEveryInterfaceDeclared) {

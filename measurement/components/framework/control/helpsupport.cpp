@@ -71,8 +71,9 @@ void CqzTavMeasMiscBaseImpl::ResolveHelpFile() {
 HRESULT CqzTavMeasMiscBaseImpl::MeasureWinHelp(LONG, BSTR helpPath, LONG command, LONG data) {
   ResolveHelpFile();
   if (helpFile_.empty()) helpFile_ = com::Utf8FromBstr(helpPath);
-  measModel_->GetLogger().LogFormat(13, "MeasureWinHelp: File = '%s', dwData: 0x%08X, uiCommand: %d.\n",
-                                    helpFile_.c_str(), unsigned(data), int(command));
+  if (measModel_ != nullptr)
+    measModel_->GetLogger().LogFormat(13, "MeasureWinHelp: File = '%s', dwData: 0x%08X, uiCommand: %d.\n",
+                                      helpFile_.c_str(), unsigned(data), int(command));
   if (winlite::HtmlHelp(nullptr, HtmlHelpTarget(), UINT(command), std::uintptr_t(std::uint32_t(data))) != nullptr)
     return S_OK;
   char text[1024];
@@ -85,6 +86,7 @@ HRESULT CqzTavMeasMiscBaseImpl::MeasureWinHelp(LONG, BSTR helpPath, LONG command
 
 HRESULT CqzTavMeasMiscBaseImpl::get_DefaultHelpId(LONG* id) {
   if (id == nullptr) return E_POINTER;
+  if (measModel_ == nullptr) return E_UNEXPECTED;
   ResolveHelpFile();
   *id = measModel_->GetDefaultHelpId();
   return S_OK;

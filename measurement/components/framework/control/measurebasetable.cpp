@@ -102,6 +102,16 @@ std::vector<com::MemberDecl> TavMeasureBaseMembers() {
       FlagArgument<&I::EditDelete>(kEditDelete, u"EditDelete", {u"bSelection"}, 0),
       FlagQuery<&I::IsEditDeleteAvailable>(kIsEditDeleteAvailable, u"IsEditDeleteAvailable"),
   });
+  FlagProperty<&I::get_RedrawingEnabled, &I::put_RedrawingEnabled>(m, kRedrawingEnabled, u"RedrawingEnabled");
+  Property<&I::get_BackColor, &I::put_BackColor>(m, kBackColor, u"BackColor");
+  Property<&I::get_ForeColor, &I::put_ForeColor>(m, kForeColor, u"ForeColor");
+  m.push_back(Declare<&I::ShowProperties>(kShowProperties, u"ShowProperties", INVOKE_FUNC));
+  Property<&I::get_PropertiesTitle, &I::put_PropertiesTitle>(m, kPropertiesTitle, u"PropertiesTitle");
+  FlagProperty<&I::get_SilentMode, &I::put_SilentMode>(m, tavdispid::kSilentMode, u"SilentMode");
+  m.push_back(Declare<&I::MeasureWinHelp>(kMeasureWinHelp, u"MeasureWinHelp", INVOKE_FUNC,
+                                          {u"lWndHandle", u"bstrHelpPath", u"lCommand", u"lData"}));
+  m.push_back(Declare<&I::get_DefaultHelpId>(kDefaultHelpId, u"DefaultHelpId", INVOKE_PROPERTYGET));
+  Property<&I::get_MeasHelpPath, &I::put_MeasHelpPath>(m, kMeasHelpPath, u"MeasHelpPath");
   return m;
 }
 

@@ -80,11 +80,13 @@ HRESULT CqzTavMeasMiscBaseImpl::put_PropertiesTitle(BSTR title) {
 
 HRESULT CqzTavMeasMiscBaseImpl::get_SilentMode(VARIANT_BOOL* silent) {
   if (silent == nullptr) return E_POINTER;
+  if (measModel_ == nullptr) return E_UNEXPECTED;
   *silent = measModel_->GetSilentMode() ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }
 
 HRESULT CqzTavMeasMiscBaseImpl::put_SilentMode(VARIANT_BOOL silent) {
+  if (measModel_ == nullptr) return E_UNEXPECTED;
   const bool value = silent != VARIANT_FALSE;
   if (value == measModel_->GetSilentMode()) return S_OK;
   if (GetEventSupport()->FireOnRequestEdit(tavdispid::kSilentMode) == S_FALSE) return S_FALSE;
@@ -94,6 +96,7 @@ HRESULT CqzTavMeasMiscBaseImpl::put_SilentMode(VARIANT_BOOL silent) {
 
 HRESULT CqzTavMeasMiscBaseImpl::get_BackColor(OLE_COLOR* colour) {
   if (colour == nullptr) return E_POINTER;
+  if (measModel_ == nullptr) return E_UNEXPECTED;
   *colour = measModel_->GetMeasAttributes().GetBackColor().Value();
   return S_OK;
 }
@@ -104,6 +107,7 @@ HRESULT CqzTavMeasMiscBaseImpl::put_BackColor(OLE_COLOR colour) {
 
 HRESULT CqzTavMeasMiscBaseImpl::get_ForeColor(OLE_COLOR* colour) {
   if (colour == nullptr) return E_POINTER;
+  if (measModel_ == nullptr) return E_UNEXPECTED;
   *colour = measModel_->GetMeasAttributes().GetForeColor().Value();
   return S_OK;
 }
@@ -113,6 +117,7 @@ HRESULT CqzTavMeasMiscBaseImpl::put_ForeColor(OLE_COLOR colour) {
 }
 
 HRESULT CqzTavMeasMiscBaseImpl::PutColour(DISPID dispid, OLE_COLOR colour, bool back) {
+  if (measModel_ == nullptr) return E_UNEXPECTED;
   if (GetEventSupport()->FireOnRequestEdit(dispid) == S_FALSE) return S_FALSE;
   CqzMeasModelAttributesBase& attributes = measModel_->GetMeasAttributes();
   (back ? attributes.GetBackColor() : attributes.GetForeColor()).SetValue(StoredControlColour(colour));

@@ -6,6 +6,7 @@
 #include "atllite/atladvise.h"
 #include "com/bstr.h"
 #include "com/errorinfo.h"
+#include "com/unknown.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "winlite/htmlhelp.h"
@@ -95,27 +96,17 @@ HRESULT CqzTavMeasurePropPage::EditProperty(DISPID dispid) {
 
 namespace {
 
-// The control's MeasureWinHelp(window, help file, command, data), found by name in its dispatch
-// interface; its result, or the failure to find or call it. No exception record is asked for, so
-// the control's error information stays with the thread.
+// The control's MeasureWinHelp(window, no help file, context request, context) through its base
+// interface; its result, or E_NOINTERFACE for an object without it. The control's error
+// information stays with the thread.
 HRESULT CallMeasureWinHelp(IDispatch* control, HWND window, DWORD context) {
-  LPOLESTR name = const_cast<LPOLESTR>(u"MeasureWinHelp");
-  DISPID dispid = DISPID_UNKNOWN;
-  const HRESULT found = control->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &dispid);
+  com::ComPtr<ITavMeasureBase> measure;
+  const HRESULT found = control->QueryInterface(ITavMeasureBase::Iid(), measure.ReceiveVoid());
   if (FAILED(found)) return found;
-  VARIANT args[4];
-  for (VARIANT& arg : args) VariantInit(&arg);
-  // Last argument first.
-  args[0].vt = args[1].vt = args[3].vt = VT_I4;
-  args[0].lVal = LONG(context);
-  args[1].lVal = LONG(HH_HELP_CONTEXT);
-  args[2].vt = VT_BSTR;
-  args[2].bstrVal = SysAllocString(u"");
-  args[3].lVal = LONG(reinterpret_cast<std::intptr_t>(window));
-  DISPPARAMS params{args, nullptr, 4, 0};
-  const HRESULT called =
-      control->Invoke(dispid, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
-  VariantClear(&args[2]);
+  BSTR none = SysAllocString(u"");
+  const HRESULT called = measure->MeasureWinHelp(LONG(reinterpret_cast<std::intptr_t>(window)), none,
+                                                 LONG(HH_HELP_CONTEXT), LONG(context));
+  SysFreeString(none);
   return called;
 }
 

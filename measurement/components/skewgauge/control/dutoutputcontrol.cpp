@@ -1,5 +1,5 @@
 // dutoutputcontrol.cpp - the output timing control's event interface, the texts of its failure
-// codes, its drawing switch and its enumerated properties by DISPID
+// codes and its enumerated properties by DISPID
 #include <cstdint>
 #include <iterator>
 

@@ -47,8 +47,6 @@ std::vector<com::MemberDecl> DUTOutputMembers() {
   Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");
   Property<&I::get_TimingUnits, &I::put_TimingUnits>(members, id::kTimingUnits, u"TimingUnits");
   Property<&I::get_ResBERForTJ, &I::put_ResBERForTJ>(members, id::kResBERForTJ, u"ResBERForTJ");
-  FlagProperty<&I::get_RedrawingEnabled, &I::put_RedrawingEnabled>(members, id::kRedrawingEnabled,
-                                                                    u"RedrawingEnabled");
   return members;
 }
 

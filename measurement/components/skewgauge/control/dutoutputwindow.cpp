@@ -6,7 +6,6 @@
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
 CqzMeasureDUTOutput::CqzMeasureDUTOutput() : grid_(std::make_unique<CqzDUTGridWnd>()) {
-  misc_.SetModel(static_cast<IqzTavMeasurementBaseSupport*>(this));
   grid_->SetModel(model_.get());
 }
 

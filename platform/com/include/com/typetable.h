@@ -99,6 +99,11 @@ template <>
 struct Slot<DOUBLE> : SlotOf<DOUBLE, VT_R8, &VARIANT::dblVal> {};
 template <>
 struct Slot<BSTR> : SlotOf<BSTR, VT_BSTR, &VARIANT::bstrVal> {};
+// An unsigned number of 32 bits (a colour) travels as the bits of a VT_I4 (converted by Arg).
+template <>
+struct Slot<DWORD> {
+  static constexpr VARTYPE vt = VT_I4;
+};
 // An enumeration of 32 bits travels as its number (converted by Arg, never read in place).
 template <class T>
 concept Enum32 = std::is_enum_v<T> && sizeof(T) == sizeof(LONG);
@@ -125,6 +130,19 @@ struct Arg<T*> {
   static T* Pass(VARIANT*, VARIANT& result) {
     result.vt = Slot<T>::vt;
     return &Slot<T>::In(result);
+  }
+};
+template <>
+struct Arg<DWORD> {
+  static constexpr bool isResult = false;
+  static DWORD Pass(VARIANT* arg, VARIANT&) { return static_cast<DWORD>(arg->lVal); }
+};
+template <>
+struct Arg<DWORD*> {
+  static constexpr bool isResult = true;
+  static DWORD* Pass(VARIANT*, VARIANT& result) {
+    result.vt = VT_I4;
+    return reinterpret_cast<DWORD*>(&result.lVal);
   }
 };
 template <Enum32 T>

@@ -52,7 +52,18 @@ constexpr DISPID kPasteFromClipboard = 0x3D04;
 constexpr DISPID kIsPasteAvailable = 0x3D05;
 constexpr DISPID kEditDelete = 0x3D06;
 constexpr DISPID kIsEditDeleteAvailable = 0x3D07;
+constexpr DISPID kRedrawingEnabled = 0x3CF0;
+constexpr DISPID kBackColor = 0x3CF1;
+constexpr DISPID kForeColor = 0x3CF2;
+constexpr DISPID kShowProperties = 0x3D22;
+constexpr DISPID kSilentMode = 0x3D23;
+constexpr DISPID kMeasureWinHelp = 0x3D24;
+constexpr DISPID kPropertiesTitle = 0x3D25;
+constexpr DISPID kDefaultHelpId = 0x3D26;
+constexpr DISPID kMeasHelpPath = 0x3D27;
 }  // namespace tavdispid
+
+using OLE_COLOR = DWORD;
 
 // Every member returns an HRESULT and, when it fails, leaves COM error information of this
 // interface. Texts are BSTRs the caller frees; flags VARIANT_BOOL.
@@ -128,6 +139,25 @@ struct ITavMeasureBase : IDispatch {
   virtual HRESULT IsPasteAvailable(VARIANT_BOOL* available) = 0;
   virtual HRESULT EditDelete(VARIANT_BOOL selection) = 0;
   virtual HRESULT IsEditDeleteAvailable(VARIANT_BOOL* available) = 0;
+  // Off holds the model's updates back while a caller writes many settings; on lets them through.
+  virtual HRESULT get_RedrawingEnabled(VARIANT_BOOL* enabled) = 0;
+  virtual HRESULT put_RedrawingEnabled(VARIANT_BOOL enabled) = 0;
+  // A colour with the high bit set is a system colour, stored as its current RGB value.
+  virtual HRESULT get_BackColor(OLE_COLOR* colour) = 0;
+  virtual HRESULT put_BackColor(OLE_COLOR colour) = 0;
+  virtual HRESULT get_ForeColor(OLE_COLOR* colour) = 0;
+  virtual HRESULT put_ForeColor(OLE_COLOR colour) = 0;
+  virtual HRESULT ShowProperties() = 0;
+  virtual HRESULT get_PropertiesTitle(BSTR* title) = 0;
+  virtual HRESULT put_PropertiesTitle(BSTR title) = 0;
+  // Silent: message boxes are not shown, their default answer is taken.
+  virtual HRESULT get_SilentMode(VARIANT_BOOL* silent) = 0;
+  virtual HRESULT put_SilentMode(VARIANT_BOOL silent) = 0;
+  // The window handle is not used; the help path counts when the control knows no help file.
+  virtual HRESULT MeasureWinHelp(LONG window, BSTR helpPath, LONG command, LONG data) = 0;
+  virtual HRESULT get_DefaultHelpId(LONG* id) = 0;
+  virtual HRESULT get_MeasHelpPath(BSTR* path) = 0;
+  virtual HRESULT put_MeasHelpPath(BSTR path) = 0;
 };
 
 // The custom companion: in no type library, called through its table only.

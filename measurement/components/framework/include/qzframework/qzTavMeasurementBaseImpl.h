@@ -12,6 +12,7 @@
 #include "com/connection.h"
 #include "com/errorinfo.h"
 #include "com/typetable.h"
+#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/qzMeasControl.h"
 #include "qzframework/qzMeasRunModel.h"
 #include "qzframework/qzMeasSetupBase.h"
@@ -60,6 +61,7 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
     editSupport_.SetModel(self);
     setupSupport_.SetModel(self);
     browsingSupport_.SetModel(self);
+    miscSupport_.SetModel(self);
     events_.Attach(new com::ConnectionPoint(*this, EventIid()));
     propertyNotify_.Attach(new com::ConnectionPoint(*this, IPropertyNotifySink::Iid()));
     proxy_.SetConnectionPoint(events_.Get());
@@ -75,6 +77,8 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   CqzTavMeasDataBaseImpl& GetDataSupport() { return dataSupport_; }
   CqzTavMeasEditBaseImpl& GetEditSupport() { return editSupport_; }
   CqzTavMeasSetupBaseImpl& GetSetupSupport() { return setupSupport_; }
+  // A control with a component model hands it in (its silent flag, colours, logger and help id).
+  CqzTavMeasMiscBaseImpl& GetMiscSupport() { return miscSupport_; }
 
   // What the event support needs of the control.
   const com::ConnectionPoint* FindPoint(const IID& iid) const {
@@ -202,11 +206,7 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   HRESULT get_GridPrecision(PrecisionEnums* precision) override { return setupSupport_.get_GridPrecision(precision); }
   HRESULT put_GridPrecision(PrecisionEnums precision) override { return setupSupport_.put_GridPrecision(precision); }
   HRESULT GetLastMeasError(LONG* code, BSTR* description) override {
-    if (code == nullptr || description == nullptr) return E_POINTER;
-    std::string text;
-    *code = GetModel()->GetLastError(text);
-    *description = com::BstrFromUtf8(text);
-    return S_OK;
+    return miscSupport_.GetLastMeasError(code, description);
   }
   HRESULT GetAnalyzerPortCount(SHORT* count) override { return setupSupport_.GetAnalyzerPortCount(count); }
   HRESULT GetAnalyzerTermCount(SHORT portId, SHORT* count) override {
@@ -252,6 +252,23 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   HRESULT IsEditDeleteAvailable(VARIANT_BOOL* available) override {
     return editSupport_.IsEditDeleteAvailable(available);
   }
+  HRESULT get_RedrawingEnabled(VARIANT_BOOL* enabled) override { return miscSupport_.get_RedrawingEnabled(enabled); }
+  HRESULT put_RedrawingEnabled(VARIANT_BOOL enabled) override { return miscSupport_.put_RedrawingEnabled(enabled); }
+  HRESULT get_BackColor(OLE_COLOR* colour) override { return miscSupport_.get_BackColor(colour); }
+  HRESULT put_BackColor(OLE_COLOR colour) override { return miscSupport_.put_BackColor(colour); }
+  HRESULT get_ForeColor(OLE_COLOR* colour) override { return miscSupport_.get_ForeColor(colour); }
+  HRESULT put_ForeColor(OLE_COLOR colour) override { return miscSupport_.put_ForeColor(colour); }
+  HRESULT ShowProperties() override { return miscSupport_.ShowProperties(); }
+  HRESULT get_PropertiesTitle(BSTR* title) override { return miscSupport_.get_PropertiesTitle(title); }
+  HRESULT put_PropertiesTitle(BSTR title) override { return miscSupport_.put_PropertiesTitle(title); }
+  HRESULT get_SilentMode(VARIANT_BOOL* silent) override { return miscSupport_.get_SilentMode(silent); }
+  HRESULT put_SilentMode(VARIANT_BOOL silent) override { return miscSupport_.put_SilentMode(silent); }
+  HRESULT MeasureWinHelp(LONG window, BSTR helpPath, LONG command, LONG data) override {
+    return miscSupport_.MeasureWinHelp(window, helpPath, command, data);
+  }
+  HRESULT get_DefaultHelpId(LONG* id) override { return miscSupport_.get_DefaultHelpId(id); }
+  HRESULT get_MeasHelpPath(BSTR* path) override { return miscSupport_.get_MeasHelpPath(path); }
+  HRESULT put_MeasHelpPath(BSTR path) override { return miscSupport_.put_MeasHelpPath(path); }
 
   // ITavMeasureBaseCustom. The module is the library whose class factory made the control
   // (E_UNEXPECTED for a control made outside one); its resources are its own.
@@ -297,6 +314,7 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   CqzTavMeasEditBaseImpl editSupport_;
   CqzTavMeasSetupBaseImpl setupSupport_;
   CqzTavMeasPropertyBrowsingBaseImpl browsingSupport_;
+  CqzTavMeasMiscBaseImpl miscSupport_;
   Worker worker_;
   com::ComPtr<com::ConnectionPoint> events_;
   com::ComPtr<com::ConnectionPoint> propertyNotify_;

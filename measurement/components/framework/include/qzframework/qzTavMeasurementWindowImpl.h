@@ -42,10 +42,10 @@ inline winlite::DialogTemplate QzGraphOverGridDialog(int graphItem, int gridItem
 // CqzMeasModelBase* (whose graph factory makes the graph; none: the graph window draws nothing)
 // and ControlGrid() → CqzGridWndBase& (else a plain grid window), PropertyPages() →
 // std::vector<CLSID> (its pages; else none) and PropertiesTitle() → std::string (the property
-// frame's caption; else the short user type), kGraphShare (the graph's share of the height when
-// the dialog opens; else 0.6) and kGridDragBar (whether the grid's top edge drags the split;
-// else true). ControlBase is the control side it extends: the control template itself, or a
-// control built on it (a component's control with its model).
+// frame's caption; else the title the container put, else the short user type), kGraphShare (the
+// graph's share of the height when the dialog opens; else 0.6) and kGridDragBar (whether the
+// grid's top edge drags the split; else true). ControlBase is the control side it extends: the
+// control template itself, or a control built on it (a component's control with its model).
 template <class T, class Interface, const com::InterfaceDecl& (*Declaration)(), const IID& (*EventIid)(),
           class Worker = CqzMeasControlThreadBase,
           class ControlBase = CqzTavMeasurementBaseImpl<T, Interface, Declaration, EventIid, Worker>>
@@ -61,7 +61,10 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
 
   using Base = ControlBase;
 
-  CqzTavMeasurementWindowImpl() : windows_(T::kGraphItem, T::kGridItem, GraphShare(), GridDragBar()) {}
+  CqzTavMeasurementWindowImpl() : windows_(T::kGraphItem, T::kGridItem, GraphShare(), GridDragBar()) {
+    this->GetMiscSupport().SetPropertyPageShower(
+        [this](const winlite::RECT& position) { return ShowPropertyPages(&position, this->m_hWnd); });
+  }
   // The dialog goes while the control's model still lives (its graph lets go of it), then the
   // worker stops; a control's own FinalRelease calls this.
   void FinalRelease() {
@@ -86,7 +89,7 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
 
   // The control's pages in its container's frame or the property frame (position: its top-left).
   HRESULT ShowPropertyPages(const winlite::RECT* position, winlite::HWND parent) {
-    std::string title;
+    std::string title = this->GetMiscSupport().GetPropertiesTitle();
     if constexpr (requires(T& control) { control.PropertiesTitle(); }) title = Derived().PropertiesTitle();
     return QzShowPropertyPages(*this, title, position, parent);
   }

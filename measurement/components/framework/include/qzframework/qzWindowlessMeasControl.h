@@ -37,6 +37,7 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
     model_->SetEventProxy(&this->GetEventProxy());
     *model_->GetControlSlot() = static_cast<IPersistStorage*>(this);
     model_->SetControl(this);
+    this->GetMiscSupport().SetMeasModel(model_.get());
     model_->Initalize();
   }
   ~CqzWindowlessMeasControl() override {
@@ -81,7 +82,7 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
   void SetSplit(double) override {}
   void SetRequiresSave(bool dirty) override { Base::SetRequiresSave(dirty); }
   bool GetRequiresSave() override { return Base::GetRequiresSave(); }
-  std::string GetPropertiesTitle() override { return std::string(); }
+  std::string GetPropertiesTitle() override { return this->GetMiscSupport().GetPropertiesTitle(); }
   std::string GetUserTypeName() override { return std::string(); }
   bool IsGraphDrawing() override { return false; }
 

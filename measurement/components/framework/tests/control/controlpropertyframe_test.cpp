@@ -2,7 +2,7 @@
 // test control's server library in a registry of the test's own, shown in the property frame,
 // where the user's value is applied by OK or Apply and dropped by Cancel, the pages switched by
 // tabs keep their edits, and the pages get the container's ambient locale; a container's own frame
-// is used instead when it has one
+// is used instead when it has one; ShowProperties captions the frame with the title put
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,6 +16,7 @@
 #include "../winlitefixture.h"
 #include "atllite/oleinplace.h"
 #include "com/activation.h"
+#include "com/bstr.h"
 #include "com/dispatch.h"
 #include "com/variant.h"
 #include "com/server.h"
@@ -261,6 +262,29 @@ TEST_F(ControlPropertyFrameTest, PagesGetTheContainersAmbientLocaleElseTheUserDe
     EXPECT_EQ(shown, c.locale) << c.container;
     ASSERT_EQ(object->SetClientSite(nullptr), S_OK);
   }
+}
+
+// The base interface's ShowProperties: nothing while the control has no window; else the pages
+// in the frame, captioned with the title the container put.
+TEST_F(ControlPropertyFrameTest, ShowPropertiesCaptionsTheFrameWithThePutTitle) {
+  ITavMeasureBase* measure = control;
+  EXPECT_EQ(measure->ShowProperties(), S_OK);
+  EXPECT_EQ(winlite::FindWindow("TestMeasure Properties"), nullptr);
+  BSTR title = com::BstrFromUtf8("Run 7");
+  ASSERT_EQ(measure->put_PropertiesTitle(title), S_OK);
+  SysFreeString(title);
+  control->model.window = window_;
+  std::atomic<bool> closed{false};
+  std::thread user([&] {
+    if (const winlite::HWND frame = driver.WaitForWindow("Run 7 Properties"))
+      driver.Click(winlite::GetDlgItem(frame, winlite::IDCANCEL));
+    closed = true;
+  });
+  EXPECT_EQ(measure->ShowProperties(), S_OK);
+  driver.ServeUntil([&] { return closed.load(); });
+  user.join();
+  EXPECT_EQ(winlite::FindWindow("Run 7 Properties"), nullptr);
+  control->model.window = nullptr;
 }
 
 TEST_F(ControlPropertyFrameTest, AContainersOwnFrameIsUsedAndAnUnregisteredPageShowsNothing) {

@@ -105,7 +105,7 @@ TEST_F(PageFrameTest, ApplyPutsTheTypedDelayAndTheCheckBoxWithTheDrawingOff) {
   EXPECT_EQ(control->calls,
             (std::vector<std::string>{"redraw off", "StartDelay 0.005000", "UseAnalyzerSettings true", "redraw on"}));
   EXPECT_TRUE(boxes.empty());
-  EXPECT_TRUE(control->redrawing);
+  EXPECT_TRUE(control->Redrawing());
 }
 
 TEST_F(PageFrameTest, ARefusedDelayIsShownAndThePageStaysDirty) {

@@ -1,5 +1,5 @@
 // pagescontrol.h - a measurement control for the property pages' tests: the base interface with
-// RedrawingEnabled, recording the drawing switches and the puts between them, and refusing or
+// the export settings, recording the drawing switches and the puts between them, and refusing or
 // throwing on the puts a test asks it to
 #pragma once
 
@@ -20,8 +20,6 @@ struct ITestPagesControl : ITavMeasureBase {
   static constexpr IID Iid() {
     return {0x7A3F2E10, 0x51C4, 0x4D8B, {0x9E, 0x02, 0x3B, 0x6C, 0x1D, 0x44, 0x90, 0x21}};
   }
-  virtual HRESULT get_RedrawingEnabled(VARIANT_BOOL* enabled) = 0;
-  virtual HRESULT put_RedrawingEnabled(VARIANT_BOOL enabled) = 0;
   virtual HRESULT get_ExportFileName(BSTR* name) = 0;
   virtual HRESULT put_ExportFileName(BSTR name) = 0;
   virtual HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) = 0;
@@ -40,14 +38,11 @@ struct ITestPagesControl : ITavMeasureBase {
   virtual HRESULT put_ExportUse0s(VARIANT_BOOL flag) = 0;
   virtual HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) = 0;
   virtual HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) = 0;
-  virtual HRESULT MeasureWinHelp(LONG window, BSTR helpPath, LONG command, LONG data) = 0;
 };
 
 static const com::InterfaceDecl& TestPagesDeclaration() {
   static const com::InterfaceDecl declaration = [] {
     com::InterfaceDecl made{ITestPagesControl::Iid(), u"ITestPagesControl", TavMeasureBaseMembers()};
-    qzdispatch::FlagProperty<&ITestPagesControl::get_RedrawingEnabled, &ITestPagesControl::put_RedrawingEnabled>(
-        made.members, 15600, u"RedrawingEnabled");
     using I = ITestPagesControl;
     qzdispatch::Property<&I::get_ExportFileName, &I::put_ExportFileName>(made.members, 15500, u"ExportFileName");
     qzdispatch::FlagProperty<&I::get_ExportToClipboard, &I::put_ExportToClipboard>(made.members, 15501,
@@ -61,8 +56,6 @@ static const com::InterfaceDecl& TestPagesDeclaration() {
     qzdispatch::FlagProperty<&I::get_ExportUse0s, &I::put_ExportUse0s>(made.members, 15507, u"ExportUse0s");
     qzdispatch::FlagProperty<&I::get_ExportUseExtrapolatedFlag, &I::put_ExportUseExtrapolatedFlag>(
         made.members, 15508, u"ExportUseExtrapolatedFlag");
-    made.members.push_back(com::Declare<&I::MeasureWinHelp>(15601, u"MeasureWinHelp", INVOKE_FUNC,
-                                                            {u"window", u"helpPath", u"command", u"data"}));
     return made;
   }();
   return declaration;
@@ -98,14 +91,14 @@ class PagesControlOver
   void FireViewChange() {}
   void SendOnDataChange(DWORD) {}
 
-  HRESULT get_RedrawingEnabled(VARIANT_BOOL* enabled) override {
-    *enabled = redrawing ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-  }
+  // The template's drawing switch, recorded.
   HRESULT put_RedrawingEnabled(VARIANT_BOOL enabled) override {
-    redrawing = enabled != VARIANT_FALSE;
-    calls.push_back(redrawing ? "redraw on" : "redraw off");
-    return S_OK;
+    calls.push_back(enabled == VARIANT_TRUE ? "redraw on" : "redraw off");
+    return Base::put_RedrawingEnabled(enabled);
+  }
+  bool Redrawing() {
+    VARIANT_BOOL enabled = VARIANT_FALSE;
+    return SUCCEEDED(Base::get_RedrawingEnabled(&enabled)) && enabled == VARIANT_TRUE;
   }
   HRESULT put_StartDelay(double delay) override {
     calls.push_back("StartDelay " + std::to_string(delay));
@@ -115,6 +108,7 @@ class PagesControlOver
   HRESULT put_MaxError(double errors) override {
     calls.push_back("MaxError " + std::to_string(errors));
     cursorAtMaxError = winlite::CursorShape(winlite::GetCursor());
+    if constexpr (requires { model.updateLocks; }) locksAtMaxError = model.updateLocks;
     if (throwOnMaxError) throw std::runtime_error("refused");
     return Base::put_MaxError(errors);
   }
@@ -184,7 +178,6 @@ class PagesControlOver
   CqzTavMeasExportBaseImpl exportSupport;
   std::vector<CLSID> propertyPages;
   std::vector<std::string> calls;
-  bool redrawing = true;
   bool refuseDelay = false;
   bool throwOnMaxError = false;
   bool refuseCreate = false;
@@ -193,6 +186,8 @@ class PagesControlOver
   bool refuseHelp = false;
   // The cursor's shape while MaxError was last put.
   int cursorAtMaxError = -1;
+  // The levels of the model's update lock while MaxError was last put.
+  int locksAtMaxError = -1;
   std::string refusalText = "The start delay must lie between 0 and 100 seconds.";
   const com::CoClassDecl classDeclaration_{
       kTestPagesControlClsid,

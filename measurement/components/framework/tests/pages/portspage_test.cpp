@@ -168,7 +168,7 @@ TEST_F(PortsPageTest, ARefusedTerminalEndsTheWriteBackWithTheDrawingBackOn) {
                                                       "SetTermInvolved " + std::to_string(ports[0].id) + " " +
                                                           std::to_string(ports[0].terminals[0]) + " true",
                                                       "redraw on"}));
-  EXPECT_TRUE(control->redrawing);
+  EXPECT_TRUE(control->Redrawing());
 }
 
 TEST_F(PortsPageTest, ATerminalWhoseChoiceCannotBeReadCountsAsInvolved) {

@@ -142,7 +142,19 @@ TEST_F(PropPageTest, ApplyLeavesADrawingSwitchedOffByTheContainerOff) {
   page->SetDirty(true);
   EXPECT_EQ(page->Apply(), S_OK);
   EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "UseAnalyzerSettings true"}));
-  EXPECT_FALSE(control->redrawing);
+  EXPECT_FALSE(control->Redrawing());
+}
+
+// The drawing switch is the control's own: off takes a level of the model's update lock for the
+// puts, on releases it.
+TEST_F(PropPageTest, ApplyWritesUnderOneLevelOfTheModelsUpdateLock) {
+  Open();
+  Store(kDispidMaxError, 9);
+  EXPECT_EQ(page->Apply(), S_OK);
+  EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "MaxError 9.000000", "redraw on"}));
+  EXPECT_EQ(control->locksAtMaxError, 1);
+  EXPECT_EQ(control->model.updateLocks, 0);
+  EXPECT_TRUE(control->Redrawing());
 }
 
 TEST_F(PropPageTest, ARefusedPutIsShownReadBackAndStopsApply) {
@@ -167,7 +179,7 @@ TEST_F(PropPageTest, ARefusedPutIsShownReadBackAndStopsApply) {
   // The control announces the written MaxError; the refused StartDelay is shown twice.
   EXPECT_EQ(page->updates, (std::vector<DISPID>{kDispidMaxError, kDispidStartDelay, kDispidStartDelay}));
   EXPECT_EQ(page->IsPageDirty(), S_OK);
-  EXPECT_TRUE(control->redrawing);
+  EXPECT_TRUE(control->Redrawing());
 }
 
 TEST_F(PropPageTest, ImmediateChangesNeedTheImmediateHolderAndAlwaysRedrawAgain) {

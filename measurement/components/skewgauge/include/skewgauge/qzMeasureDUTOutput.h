@@ -76,7 +76,6 @@ constexpr DISPID kSetPassFailUse = 54;
 constexpr DISPID kSetPassFailValueTiming = 56;
 constexpr DISPID kMinBERForRJDJ = 58;
 constexpr DISPID kResBERForTJ = 59;
-constexpr DISPID kRedrawingEnabled = 15600;
 }  // namespace dutdispid
 
 struct IqzMeasureDUTOutput : ITavMeasureBase {
@@ -185,8 +184,4 @@ struct IqzMeasureDUTOutput : ITavMeasureBase {
   virtual HRESULT put_MinBERForRJDJ(double value) = 0;
   virtual HRESULT get_ResBERForTJ(TotalJitterEnums* level) = 0;
   virtual HRESULT put_ResBERForTJ(TotalJitterEnums level) = 0;
-  // The base's drawing switch (DISPID 15600) that pages and containers turn off while they write
-  // many settings: off holds the model's updates back, on lets them through once.
-  virtual HRESULT get_RedrawingEnabled(VARIANT_BOOL* enabled) = 0;
-  virtual HRESULT put_RedrawingEnabled(VARIANT_BOOL enabled) = 0;
 };

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "skewgauge/qzDUTControlModel.h"
 #include "skewgauge/qzMeasureDUTOutput.h"
@@ -142,8 +141,6 @@ class CqzMeasureDUTOutput
   HRESULT put_MinBERForRJDJ(double value) override;
   HRESULT get_ResBERForTJ(TotalJitterEnums* level) override;
   HRESULT put_ResBERForTJ(TotalJitterEnums level) override;
-  HRESULT get_RedrawingEnabled(VARIANT_BOOL* enabled) override { return misc_.get_RedrawingEnabled(enabled); }
-  HRESULT put_RedrawingEnabled(VARIANT_BOOL enabled) override { return misc_.put_RedrawingEnabled(enabled); }
 
  private:
   using Limits = CqzDUTDataPassFailAnalysis;
@@ -171,7 +168,5 @@ class CqzMeasureDUTOutput
   HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
                 VARIANT_BOOL* valid, VARIANT_BOOL* pass);
 
-  // The framework's support object of the drawing switch, linked to this control.
-  CqzTavMeasMiscBaseImpl misc_;
   std::unique_ptr<CqzDUTGridWnd> grid_;
 };

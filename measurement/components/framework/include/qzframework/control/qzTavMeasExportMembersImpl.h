@@ -5,7 +5,6 @@
 #pragma once
 
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
-#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/pages/qzMeasExportDialogs.h"
 
 // Base: a control on CqzWindowlessMeasControl (its model_ is the component's model).
@@ -15,9 +14,7 @@ class CqzTavMeasExportMembersImpl : public Base {
   CqzTavMeasExportMembersImpl() {
     IqzTavMeasurementBaseSupport* self = this;
     exportSupport_.SetModel(self);
-    miscSupport_.SetModel(self);
     exportSupport_.SetMeasModel(this->model_.get());
-    miscSupport_.SetMeasModel(this->model_.get());
   }
 
   HRESULT get_ExportFileName(BSTR* name) override { return exportSupport_.get_ExportFileName(name); }
@@ -39,8 +36,9 @@ class CqzTavMeasExportMembersImpl : public Base {
 
  protected:
   // The export dialogs' free-space check, format sample and help.
-  QzExportDialogServices ExportServices() { return QzExportServicesOf(exportSupport_, miscSupport_, nullptr); }
+  QzExportDialogServices ExportServices() {
+    return QzExportServicesOf(exportSupport_, this->GetMiscSupport(), nullptr);
+  }
 
   CqzTavMeasExportBaseImpl exportSupport_;
-  CqzTavMeasMiscBaseImpl miscSupport_;
 };

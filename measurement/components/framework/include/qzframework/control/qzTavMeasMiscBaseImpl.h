@@ -7,20 +7,12 @@
 #include <string>
 
 #include "com/variant.h"
+#include "qzframework/qzTavMeasureBase.h"
 #include "qzframework/qzTavMeasurementBaseSupport.h"
 #include "winlite/types.h"
 
-using OLE_COLOR = DWORD;
-
 class CqzMeasComponentApp;
 class CqzMeasModelBase;
-
-namespace tavdispid {
-constexpr DISPID kBackColor = 0x3CF1;
-constexpr DISPID kForeColor = 0x3CF2;
-constexpr DISPID kSilentMode = 0x3D23;
-constexpr DISPID kPropertiesTitle = 0x3D25;
-}  // namespace tavdispid
 
 // The help file comes from the control's registry settings ("Help File", "Help Context"), else
 // from VYRKESSBASEDIR and VYRKESSHELPDIR (built again on every help call until the container
@@ -31,7 +23,8 @@ class CqzTavMeasMiscBaseImpl : public IqzTavMeasurementBaseSupportImpl {
   ~CqzTavMeasMiscBaseImpl() override;
 
   // The component's model (its silent flag, colours, logger, help id) and application object;
-  // neither owned, the application may be null.
+  // neither owned. Without a model its members answer E_UNEXPECTED (help is then not traced);
+  // without an application the help file comes from the caller.
   void SetMeasModel(CqzMeasModelBase* model) { measModel_ = model; }
   void SetApplication(CqzMeasComponentApp* application) { application_ = application; }
   // The control's window side shows its property pages in the rectangle.

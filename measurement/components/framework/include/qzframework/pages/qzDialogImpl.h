@@ -11,6 +11,7 @@
 
 #include "com/dispatch.h"
 #include "qzframework/pages/qzPropertyHolder.h"
+#include "qzframework/qzTavMeasureBase.h"
 #include "winlite/types.h"
 
 namespace winlite {
@@ -20,7 +21,7 @@ class CQZProperty;
 
 // The control property that a control must be able to draw without while several linked
 // properties change.
-constexpr DISPID kDispidRedrawingEnabled = 15600;
+constexpr DISPID kDispidRedrawingEnabled = tavdispid::kRedrawingEnabled;
 
 // A dialog made as a child from the template DialogResource gives. Its messages reach
 // ProcessWindowMessage, which answers the style change and leaves the rest to derived classes.
