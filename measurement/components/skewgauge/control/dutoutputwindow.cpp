@@ -1,18 +1,12 @@
 // dutoutputwindow.cpp - the output timing control's window side: its dialog of the graph's place
 // over the results grid, its user type names, its grid on the control's model and its pages
+#include "qzframework/qzStockPropertyPage.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "sfttree/sfttree.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "winlite/dialog.h"
-
-namespace {
-
-// The system's stock colour page.
-constexpr CLSID kStockColorPage = {0x7EBDAAE1, 0x8120, 0x11CF, {0x89, 0x9F, 0x00, 0xAA, 0x00, 0x68, 0x8B, 0x10}};
-
-}  // namespace
 
 CqzMeasureDUTOutput::CqzMeasureDUTOutput() : grid_(std::make_unique<CqzDUTGridWnd>()) {
   misc_.SetModel(static_cast<IqzTavMeasurementBaseSupport*>(this));
@@ -39,5 +33,5 @@ CqzGridWndBase& CqzMeasureDUTOutput::ControlGrid() { return *grid_; }
 
 std::vector<CLSID> CqzMeasureDUTOutput::PropertyPages() {
   return {dutpage::kSystemClsid, dutpage::kOutputsClsid, dutpage::kParametersClsid, dutpage::kPassFailClsid,
-          dutpage::kViewClsid, kStockColorPage};
+          dutpage::kViewClsid, kQzStockPropertyPage};
 }
