@@ -4,17 +4,6 @@
 
 #include "errgauge/qzBerLogFileFormatDialog.h"
 #include "errgauge/qzMeasureBerControl.h"
-#include "winlite/window.h"
-
-namespace {
-
-// The top window of the one with the focus; none: the dialog is centred on the screen.
-winlite::HWND ActiveWindow() {
-  const winlite::HWND focus = winlite::GetFocus();
-  return focus != nullptr ? winlite::GetAncestor(focus) : nullptr;
-}
-
-}  // namespace
 
 CqzBerLogFileFormatDialog::CqzBerLogFileFormatDialog(IUnknown* control, QzExportDialogServices services)
     : CqzMeasExportFormatDialog(control, std::move(services),
@@ -25,7 +14,7 @@ HRESULT CqzMeasureBer::ShowExportFormatOptions() {
   return Guarded([&] {
     CqzBerLogFileFormatDialog dialog(static_cast<IqzMeasureBer*>(this),
                                      QzExportServicesOf(exportSupport_, miscSupport_, nullptr));
-    dialog.DoModal(ActiveWindow());
+    dialog.DoModal(QzActiveWindow());
     return S_OK;
   });
 }
@@ -34,7 +23,7 @@ HRESULT CqzMeasureBer::ShowExportOptions() {
   return Guarded([&] {
     const HRESULT chosen = QzShowExportOptions(static_cast<IqzMeasureBer*>(this),
                                                QzExportServicesOf(exportSupport_, miscSupport_, nullptr),
-                                               ActiveWindow());
+                                               QzActiveWindow());
     return chosen == S_OK ? exportSupport_.ExecuteExport() : S_OK;
   });
 }

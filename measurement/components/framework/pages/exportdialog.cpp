@@ -89,6 +89,11 @@ bool CqzMeasExportDialog::OnCommand(int id, int code) {
   return true;
 }
 
+HWND QzActiveWindow() {
+  const HWND focus = GetFocus();
+  return focus != nullptr ? GetAncestor(focus) : nullptr;
+}
+
 HRESULT QzShowExportOptions(IUnknown* control, const QzExportDialogServices& services, HWND owner) {
   CqzMeasExportDialog dialog(control, services);
   return dialog.DoModal(owner) == IDOK ? S_OK : E_FAIL;

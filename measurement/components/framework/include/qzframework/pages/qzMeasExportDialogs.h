@@ -78,7 +78,8 @@ class CqzMeasExportDialogBase : public CqzDialogImpl {
 
 // Dialog 5001 "Export/Logfile Format". Every sample writes the current choices to the control;
 // Cancel puts back the values found when the dialog opened. A component's own format dialog
-// gives its resource id and control ids (without an extrapolated flag: 0); the layout is the same.
+// gives its resource id and control ids (without an extrapolated flag: 0); the layout is the same,
+// but for a component without data and error columns (ber 0): locale, delimiter and example only.
 class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
  public:
   static constexpr int kDialogId = 5001;
@@ -93,6 +94,7 @@ class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
     int dialog = kDialogId;
     int locale = kLocale, delimiter = kDelimiter, ber = kBer, allData = kAllData, allErrors = kAllErrors,
         errorsOf1s = kErrorsOf1s, errorsOf0s = kErrorsOf0s, sample = kSample, extrapolated = kExtrapolated;
+    bool FormatOnly() const { return ber == 0; }
   };
 
   // Puts the control's export file name to the sample file's at once (Cancel leaves it so).
@@ -137,6 +139,10 @@ class CqzMeasExportDialog : public CqzMeasExportDialogBase {
   void Browse();
   void OnOK();
 };
+
+// The owner a control's dialog opens over: the top window of the one with the focus; none, and
+// the dialog is centred on the screen.
+winlite::HWND QzActiveWindow();
 
 // The export dialog over owner: S_OK when it was closed with OK, else E_FAIL.
 HRESULT QzShowExportOptions(IUnknown* control, const QzExportDialogServices& services, winlite::HWND owner);
