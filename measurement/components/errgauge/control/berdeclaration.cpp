@@ -5,8 +5,8 @@
 
 #include "com/typetable.h"
 #include "errgauge/qzMeasureBerControl.h"
-#include "qzframework/pages/qzMeasExportDialogs.h"
 #include "qzframework/qzDispatchProperties.h"
+#include "qzframework/qzExportDispatchProperties.h"
 
 namespace {
 
@@ -33,16 +33,7 @@ std::vector<com::MemberDecl> BerMembers() {
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
   FlagProperty<&I::get_UseLogFile, &I::put_UseLogFile>(members, id::kUseLogFile, u"UseLogFile");
   Property<&I::get_LogFileName, &I::put_LogFileName>(members, id::kLogFileName, u"LogFileName");
-  Property<&I::get_ExportFileName, &I::put_ExportFileName>(members, exportdispid::kFileName, u"ExportFileName");
-  FlagProperty<&I::get_ExportToClipboard, &I::put_ExportToClipboard>(members, exportdispid::kToClipboard,
-                                                                      u"ExportToClipboard");
-  Property<&I::get_ExportLocale, &I::put_ExportLocale>(members, exportdispid::kLocale, u"ExportLocale");
-  Property<&I::get_ExportDelimiter, &I::put_ExportDelimiter>(members, exportdispid::kDelimiter, u"ExportDelimiter");
-  Property<&I::get_ExportDataType, &I::put_ExportDataType>(members, exportdispid::kDataType, u"ExportDataType");
-  FlagProperty<&I::get_ExportUseAll1s0s, &I::put_ExportUseAll1s0s>(members, exportdispid::kUseAll1s0s,
-                                                                    u"ExportUseAll1s0s");
-  FlagProperty<&I::get_ExportUse1s, &I::put_ExportUse1s>(members, exportdispid::kUse1s, u"ExportUse1s");
-  FlagProperty<&I::get_ExportUse0s, &I::put_ExportUse0s>(members, exportdispid::kUse0s, u"ExportUse0s");
+  qzdispatch::ExportProperties<I>(members);
   return members;
 }
 
