@@ -1,8 +1,8 @@
 // dutoutputwindow.cpp - the output timing control's window side: its dialog of the graph's place
 // over the results grid, its user type names, its grid on the control's model and its pages
+#include "qzframework/qzGraphOverGridDialog.h"
 #include "qzframework/qzStockPropertyPage.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
-#include "sfttree/sfttree.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
@@ -15,15 +15,7 @@ CqzMeasureDUTOutput::CqzMeasureDUTOutput() : grid_(std::make_unique<CqzDUTGridWn
 
 CqzMeasureDUTOutput::~CqzMeasureDUTOutput() = default;
 
-winlite::DialogTemplate CqzMeasureDUTOutput::ControlTemplate() {
-  winlite::DialogTemplate dialog;
-  dialog.style = winlite::WS_CHILD;
-  dialog.cx = 130;
-  dialog.cy = 94;
-  dialog.items = {{"Button", "Graph Button", kGraphItem, 0, 0, 129, 48, winlite::WS_TABSTOP},
-                  {sfttree::kClassName, "", kGridItem, 0, 48, 129, 46, winlite::WS_VSCROLL | winlite::WS_HSCROLL}};
-  return dialog;
-}
+winlite::DialogTemplate CqzMeasureDUTOutput::ControlTemplate() { return QzGraphOverGridDialog(kGraphItem, kGridItem); }
 
 std::u16string CqzMeasureDUTOutput::UserTypeName(DWORD form) {
   return form == USERCLASSTYPE_SHORT ? u"MeasureDUTOutput" : u"DUT Output Timing - Jitter";
