@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,19 +17,16 @@
 
 #include "atllite/ccombstr.h"
 #include "control/inplacesite.h"
+#include "control/viewdrawing.h"
 #include "display/headless.h"
-#include "display/image.h"
 #include "gl/wgl.h"
-#include "memorystorage.h"
 #include "sharedserver.h"
 #include "skewgauge/qzDUTDrawGraph.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "skewgraphfixture.h"
-#include "vyrbuildtree.h"
 #include "winlite/dibtarget.h"
-#include "winlite/gdi.h"
 #include "winlite/window.h"
 
 namespace {
@@ -79,13 +75,7 @@ class DutInPlaceTest : public ::testing::Test {
     ASSERT_TRUE(terminal_->IsCalculable());
   }
   HRESULT Activate() { return object_->DoVerb(OLEIVERB_INPLACEACTIVATE, site_.get(), nullptr, nullptr); }
-  HRESULT Draw() {
-    winlite::FillRect(target_.Context(), {0, 0, kWidth, kHeight}, display::Color::Rgb(255, 255, 255));
-    com::ComPtr<IViewObject> view;
-    EXPECT_EQ(object_->QueryInterface(IViewObject::Iid(), view.ReceiveVoid()), S_OK);
-    const winlite::RECT bounds{0, 0, kWidth, kHeight};
-    return view->Draw(DVASPECT_CONTENT, nullptr, target_.Context(), &bounds);
-  }
+  HRESULT Draw() { return DrawThroughView(*object_.Get(), target_, kWidth, kHeight); }
   CqzDUTDrawGraph& Graph() {
     return *dynamic_cast<CqzDUTDrawGraph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
   }
@@ -104,15 +94,6 @@ class DutInPlaceTest : public ::testing::Test {
     return int(plot.x + (delay - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width);
   }
   int GraphHeight() { return winlite::GetWindowRect(control_->GetGraphWnd()->Handle()).Height(); }
-  // The length of the control stream in a storage.
-  static std::uint64_t ContentsSize(IStorage& storage) {
-    com::ComPtr<IStream> contents;
-    EXPECT_EQ(storage.OpenStream(u"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.Receive()), S_OK);
-    if (!contents) return 0;
-    ULARGE_INTEGER end{};
-    EXPECT_EQ(contents->Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &end), S_OK);
-    return end.QuadPart;
-  }
   // The drawing's rows of a column in the colour, within the graph's part.
   std::vector<int> Rows(int x, std::uint32_t colour) {
     std::vector<int> rows;
@@ -195,17 +176,9 @@ TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatList
   // Its header row and the measurement row in the button face colour below the graph, the
   // port row in the port's grey.
   EXPECT_EQ(target_.Pixel(50, GraphHeight() + 5), 0xD4D0C8u);
-  const winlite::RECT measurement = grid.GetRowRect(0), port = grid.GetRowRect(1);
-  const int blank = grid.GetHeaderCellRect(0).right - 3;  // right of the row's name
-  EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (measurement.top + measurement.bottom) / 2), 0xD4D0C8u);
-  EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (port.top + port.bottom) / 2), 0xE6E6E6u);
+  ExpectMeasurementAndPortShades(target_, grid, GraphHeight());
 
-  display::Image picture{kWidth, kHeight, {}};
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) picture.argb.push_back(0xFF000000u | target_.Pixel(x, y));
-  const std::string directory = VyrBuildTreePath("gui-shots");
-  std::filesystem::create_directories(directory);
-  EXPECT_TRUE(display::WritePng(picture, directory + "/skewgauge_control_in_place.png"));
+  EXPECT_TRUE(SaveDrawingAsPng(target_, kWidth, kHeight, "skewgauge_control_in_place.png"));
 }
 
 // Without a container the control has no windows, and its pages are the five of its own and
@@ -213,16 +186,12 @@ TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatList
 TEST_F(DutInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
   EXPECT_EQ(control_->GetGraphWnd(), nullptr);
   EXPECT_EQ(control_->GetGridWnd(), nullptr);
-  com::ComPtr<ISpecifyPropertyPages> specify;
-  ASSERT_EQ(object_->QueryInterface(ISpecifyPropertyPages::Iid(), specify.ReceiveVoid()), S_OK);
-  CAUUID pages{};
-  ASSERT_EQ(specify->GetPages(&pages), S_OK);
-  ASSERT_EQ(pages.cElems, 6u);
-  EXPECT_EQ(pages.pElems[0], dutpage::kSystemClsid);
-  EXPECT_EQ(pages.pElems[1], dutpage::kOutputsClsid);
-  EXPECT_EQ(pages.pElems[4], dutpage::kViewClsid);
-  for (ULONG i = 0; i < pages.cElems; ++i) EXPECT_NE(pages.pElems[i], dutpage::kConnectClsid);
-  CoTaskMemFree(pages.pElems);
+  const std::vector<CLSID> pages = NamedPages(*object_.Get());
+  ASSERT_EQ(pages.size(), 6u);
+  EXPECT_EQ(pages[0], dutpage::kSystemClsid);
+  EXPECT_EQ(pages[1], dutpage::kOutputsClsid);
+  EXPECT_EQ(pages[4], dutpage::kViewClsid);
+  for (const CLSID& page : pages) EXPECT_NE(page, dutpage::kConnectClsid);
 }
 
 // Saved in place, the storage holds the graph and the grid beside the model; a control without a
@@ -232,13 +201,10 @@ TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(Activate(), S_OK);
   ASSERT_EQ(Draw(), S_OK);
   const double margin = terminal_->GetPhaseMargin();
-  com::ComPtr<IStorage> root = NewMemoryStorage();
+  const com::ComPtr<IStorage> root = SavedInStorage(*object_.Get());
   ASSERT_NE(root.Get(), nullptr);
-  com::ComPtr<IPersistStorage> saved;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), saved.ReceiveVoid()), S_OK);
-  ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
-  ASSERT_EQ(root->Commit(0), S_OK);
   const std::vector<CqzDUTDataPoint> points = terminal_->GetAnalysis().Points();
+  const SHORT portId = SHORT(terminal_->GetPortId()), terminalId = SHORT(terminal_->GetTerminalId());
   ASSERT_EQ(object_->Close(0), S_OK);
   object_.Reset();
 
@@ -248,14 +214,13 @@ TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
   ASSERT_EQ(loaded->Load(root.Get()), S_OK);
   CqzDUTDataMgr& data = control_->GetDUTModel().GetDataMgr();
-  terminal_ = data.GetTerminal(SHORT(terminal_->GetPortId()), SHORT(terminal_->GetTerminalId()));
+  terminal_ = data.GetTerminal(portId, terminalId);
   ASSERT_NE(terminal_, nullptr);
   EXPECT_EQ(terminal_->GetAnalysis().Points().size(), points.size());
   EXPECT_EQ(terminal_->GetPhaseMargin(), margin);
   // Saved again without windows, the control stream has no graph and grid parts.
-  com::ComPtr<IStorage> windowless = NewMemoryStorage();
+  const com::ComPtr<IStorage> windowless = SavedInStorage(*object_.Get());
   ASSERT_NE(windowless.Get(), nullptr);
-  ASSERT_EQ(loaded->Save(windowless.Get(), TRUE), S_OK);
   EXPECT_LT(ContentsSize(*windowless.Get()), ContentsSize(*root.Get()));
   ASSERT_EQ(Activate(), S_OK);
   ASSERT_EQ(Draw(), S_OK);
