@@ -1,7 +1,8 @@
 // spectraljitterwindow.cpp - the spectral-jitter control's window side: its dialog of the graph's
-// place over the results grid, its user type names, its grid on the control's model and its pages
+// place over the results grid, its user type names, its grid on the control's model and its pages,
+// its export support objects linked at construction
+#include "qzframework/qzGraphOverGridDialog.h"
 #include "qzframework/qzStockPropertyPage.h"
-#include "sfttree/sfttree.h"
 #include "winlite/dialog.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 #include "wobblegauge/qzSPECJITGridWnd.h"
@@ -11,19 +12,16 @@ CqzMeasureSpectralJitter::CqzMeasureSpectralJitter()
     : clipboard_(*model_), grid_(std::make_unique<CqzSPECJITGridWnd>()) {
   GetEditSupport().AddClipboardHandler(&clipboard_);
   grid_->SetModel(model_.get());
+  IqzTavMeasurementBaseSupport* self = this;
+  exportSupport_.SetModel(self);
+  miscSupport_.SetModel(self);
+  exportSupport_.SetMeasModel(model_.get());
+  miscSupport_.SetMeasModel(model_.get());
 }
 
 CqzMeasureSpectralJitter::~CqzMeasureSpectralJitter() { GetEditSupport().RemoveClipboardHandler(&clipboard_); }
 
-winlite::DialogTemplate CqzMeasureSpectralJitter::ControlTemplate() {
-  winlite::DialogTemplate dialog;
-  dialog.style = winlite::WS_CHILD;
-  dialog.cx = 130;
-  dialog.cy = 94;
-  dialog.items = {{"Button", "Graph Button", kGraphItem, 0, 0, 129, 48, winlite::WS_TABSTOP},
-                  {sfttree::kClassName, "", kGridItem, 0, 48, 129, 46, winlite::WS_VSCROLL | winlite::WS_HSCROLL}};
-  return dialog;
-}
+winlite::DialogTemplate CqzMeasureSpectralJitter::ControlTemplate() { return QzGraphOverGridDialog(kGraphItem, kGridItem); }
 
 std::u16string CqzMeasureSpectralJitter::UserTypeName(DWORD form) {
   return form == USERCLASSTYPE_SHORT ? u"MeasureSpectralJitter" : u"Spectral Jitter";

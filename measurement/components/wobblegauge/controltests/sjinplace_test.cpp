@@ -6,25 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "com/bstr.h"
 #include "control/inplacesite.h"
+#include "control/viewdrawing.h"
 #include "display/headless.h"
-#include "display/image.h"
 #include "gl/wgl.h"
-#include "memorystorage.h"
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
 #include "qzframework/qzStockPropertyPage.h"
 #include "sharedserver.h"
-#include "vyrbuildtree.h"
 #include "winlite/dibtarget.h"
-#include "winlite/gdi.h"
 #include "winlite/window.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 #include "wobblegauge/qzSPECJITDrawGraph.h"
@@ -73,13 +68,7 @@ class SpecJitInPlaceTest : public ::testing::Test {
     ASSERT_GT(points_, 1);
   }
   HRESULT Activate() { return object_->DoVerb(OLEIVERB_INPLACEACTIVATE, site_.get(), nullptr, nullptr); }
-  HRESULT Draw() {
-    winlite::FillRect(target_.Context(), {0, 0, kWidth, kHeight}, display::Color::Rgb(255, 255, 255));
-    com::ComPtr<IViewObject> view;
-    EXPECT_EQ(object_->QueryInterface(IViewObject::Iid(), view.ReceiveVoid()), S_OK);
-    const winlite::RECT bounds{0, 0, kWidth, kHeight};
-    return view->Draw(DVASPECT_CONTENT, nullptr, target_.Context(), &bounds);
-  }
+  HRESULT Draw() { return DrawThroughView(*object_.Get(), target_, kWidth, kHeight); }
   CqzSPECJITDrawGraph& Graph() {
     return *dynamic_cast<CqzSPECJITDrawGraph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
   }
@@ -92,23 +81,6 @@ class SpecJitInPlaceTest : public ::testing::Test {
       for (int x = plot.x + 2; x < plot.x + plot.width - 2; x += 2)
         coloured += target_.Pixel(x, GraphHeight() - 1 - y) != 0xFFFFFFu;
     return coloured;
-  }
-  static std::uint64_t ContentsSize(IStorage& storage) {
-    com::ComPtr<IStream> contents;
-    EXPECT_EQ(storage.OpenStream(u"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.Receive()), S_OK);
-    if (!contents) return 0;
-    ULARGE_INTEGER end{};
-    EXPECT_EQ(contents->Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &end), S_OK);
-    return end.QuadPart;
-  }
-  com::ComPtr<IStorage> Saved() {
-    com::ComPtr<IStorage> root = NewMemoryStorage();
-    com::ComPtr<IPersistStorage> persist;
-    EXPECT_EQ(object_->QueryInterface(IPersistStorage::Iid(), persist.ReceiveVoid()), S_OK);
-    if (!root || !persist) return root;
-    EXPECT_EQ(persist->Save(root.Get(), TRUE), S_OK);
-    EXPECT_EQ(root->Commit(0), S_OK);
-    return root;
   }
 
   display::HeadlessBackend backend_;
@@ -149,17 +121,9 @@ TEST_F(SpecJitInPlaceTest, TheMeasuredSpectrumInTheGraphOverTheGridThatListsIt) 
   EXPECT_EQ(grid.GetRowText(0), "Measurement");
   EXPECT_EQ(grid.GetRowText(1), "[" + std::to_string(port_) + "] SJRX");
   EXPECT_EQ(grid.GetRowText(2), "[" + std::to_string(port_) + ":1] T1");
-  const winlite::RECT measurement = grid.GetRowRect(0), port = grid.GetRowRect(1);
-  const int blank = grid.GetHeaderCellRect(0).right - 3;  // right of the row's name
-  EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (measurement.top + measurement.bottom) / 2), 0xD4D0C8u);
-  EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (port.top + port.bottom) / 2), 0xE6E6E6u);
+  ExpectMeasurementAndPortShades(target_, grid, GraphHeight());
 
-  display::Image picture{kWidth, kHeight, {}};
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) picture.argb.push_back(0xFF000000u | target_.Pixel(x, y));
-  const std::string directory = VyrBuildTreePath("gui-shots");
-  std::filesystem::create_directories(directory);
-  EXPECT_TRUE(display::WritePng(picture, directory + "/wobblegauge_control_in_place.png"));
+  EXPECT_TRUE(SaveDrawingAsPng(target_, kWidth, kHeight, "wobblegauge_control_in_place.png"));
 }
 
 // Without a container the control has no windows; its pages are its own five and the stock page,
@@ -167,14 +131,9 @@ TEST_F(SpecJitInPlaceTest, TheMeasuredSpectrumInTheGraphOverTheGridThatListsIt) 
 TEST_F(SpecJitInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
   EXPECT_EQ(control_->GetGraphWnd(), nullptr);
   EXPECT_EQ(control_->GetGridWnd(), nullptr);
-  com::ComPtr<ISpecifyPropertyPages> specify;
-  ASSERT_EQ(object_->QueryInterface(ISpecifyPropertyPages::Iid(), specify.ReceiveVoid()), S_OK);
-  CAUUID pages{};
-  ASSERT_EQ(specify->GetPages(&pages), S_OK);
-  const std::vector<CLSID> named(pages.pElems, pages.pElems + pages.cElems);
-  CoTaskMemFree(pages.pElems);
-  EXPECT_EQ(named, (std::vector<CLSID>{sjpage::kSystemClsid, sjpage::kPortsClsid, sjpage::kParametersClsid,
-                                       sjpage::kPassFailClsid, sjpage::kViewClsid, kQzStockPropertyPage}));
+  EXPECT_EQ(NamedPages(*object_.Get()), (std::vector<CLSID>{sjpage::kSystemClsid, sjpage::kPortsClsid, sjpage::kParametersClsid,
+                                                         sjpage::kPassFailClsid, sjpage::kViewClsid,
+                                                         kQzStockPropertyPage}));
 }
 
 // Saved in place, the storage holds the graph and the grid beside the model; a control without a
@@ -185,7 +144,7 @@ TEST_F(SpecJitInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(Draw(), S_OK);
   double top = 0, topPower = 0;
   ASSERT_EQ(control_->GetTopFreqPowerValue(port_, 1, 0, &top, &topPower), S_OK);
-  const com::ComPtr<IStorage> inPlace = Saved();
+  const com::ComPtr<IStorage> inPlace = SavedInStorage(*object_.Get());
   ASSERT_NE(inPlace.Get(), nullptr);
   ASSERT_EQ(object_->Close(0), S_OK);
   object_.Reset();
@@ -202,7 +161,7 @@ TEST_F(SpecJitInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   EXPECT_EQ(loadedTop, top);
   EXPECT_EQ(loadedPower, topPower);
   // Saved again without windows, the control stream has no graph and grid parts.
-  const com::ComPtr<IStorage> windowless = Saved();
+  const com::ComPtr<IStorage> windowless = SavedInStorage(*object_.Get());
   ASSERT_NE(windowless.Get(), nullptr);
   EXPECT_LT(ContentsSize(*windowless.Get()), ContentsSize(*inPlace.Get()));
   ASSERT_EQ(Activate(), S_OK);

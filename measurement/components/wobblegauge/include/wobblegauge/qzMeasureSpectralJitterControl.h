@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "com/persiststreaminit.h"
+#include "qzframework/control/qzTavMeasExportBaseImpl.h"
+#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/persist/qzControlPersist.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
@@ -142,9 +144,11 @@ class CqzMeasureSpectralJitter
                             VARIANT* data) override;
   HRESULT GetPowerDataArrayFreqRes(SHORT portId, SHORT termId, double* resolution) override;
   HRESULT GetTopFreqPowerValue(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
-  // The export dialogs need the control's window: E_NOTIMPL without one.
-  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
-  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  // The "Export/Logfile Format" dialog (locale and delimiter) over the active window; S_OK however
+  // it was closed.
+  HRESULT ShowExportFormatOptions() override;
+  // The export dialog over the active window, then the export when it was closed with OK.
+  HRESULT ShowExportOptions() override;
   HRESULT SetPassFailUse(PassFailUseEnums use, VARIANT_BOOL flag) override;
   HRESULT GetPassFailUse(PassFailUseEnums use, VARIANT_BOOL* flag) override;
   HRESULT SetPassFailValue(PassFailValueEnums which, double value) override;
@@ -155,6 +159,25 @@ class CqzMeasureSpectralJitter
                            VARIANT_BOOL* pass) override;
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
   HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
+  HRESULT get_ExportFileName(BSTR* name) override { return exportSupport_.get_ExportFileName(name); }
+  HRESULT put_ExportFileName(BSTR name) override { return exportSupport_.put_ExportFileName(name); }
+  HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportToClipboard(flag); }
+  HRESULT put_ExportToClipboard(VARIANT_BOOL flag) override { return exportSupport_.put_ExportToClipboard(flag); }
+  HRESULT get_ExportLocale(BSTR* locale) override { return exportSupport_.get_ExportLocale(locale); }
+  HRESULT put_ExportLocale(BSTR locale) override { return exportSupport_.put_ExportLocale(locale); }
+  HRESULT get_ExportDelimiter(BSTR* delimiter) override { return exportSupport_.get_ExportDelimiter(delimiter); }
+  HRESULT put_ExportDelimiter(BSTR delimiter) override { return exportSupport_.put_ExportDelimiter(delimiter); }
+  HRESULT put_ExportDataType(LONG type) override { return exportSupport_.put_ExportDataType(type); }
+  // The bit-error export choices mean nothing for a spectrum: E_NOTIMPL, nothing changed.
+  HRESULT get_ExportDataType(LONG*) override { return E_NOTIMPL; }
+  HRESULT get_ExportUseAll1s0s(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT put_ExportUseAll1s0s(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT get_ExportUse1s(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT put_ExportUse1s(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT get_ExportUse0s(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT put_ExportUse0s(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL) override { return E_NOTIMPL; }
 
  private:
   using Limits = CqzSPECJITDataPassFailAnalysis;
@@ -175,4 +198,7 @@ class CqzMeasureSpectralJitter
 
   CqzSPECJITModelClipboard clipboard_;
   std::unique_ptr<CqzSPECJITGridWnd> grid_;
+  // The export members and the dialogs' services over the model's export settings.
+  CqzTavMeasExportBaseImpl exportSupport_;
+  CqzTavMeasMiscBaseImpl miscSupport_;
 };
