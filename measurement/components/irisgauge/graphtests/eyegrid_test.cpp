@@ -1,6 +1,7 @@
 // eyegrid_test.cpp - the eye results grid over a model with a synthetic eye: rows per data set,
 // port and involved terminal, result cells with their units and verdicts, the "Color" column
-// following the view, the out-of-sync colour of live data, and the rows copied as text and HTML
+// following the view, the out-of-sync colour of live data, and the rows copied as text and HTML,
+// the HTML read back by lxml's strict parser
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "display/headless.h"
 #include "winlitefixture.h"
 #include "eyemodelfixture.h"
+#include "gridhtmlparse.h"
 #include "irisgauge/qzEYEDataPort.h"
 #include "irisgauge/qzEYEDataTerminal.h"
 #include "irisgauge/qzEYEEnums.h"
@@ -146,6 +148,28 @@ TEST_F(EyeGridTest, TheGridCopiesAsIndentedTextAndAsHtmlWithColours) {
   EXPECT_NE(html.find("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;" + terminal_->GetDisplayName()), std::string::npos);
   EXPECT_NE(html.find("bgcolor=\"#E6E6E6\""), std::string::npos);  // the port row
   EXPECT_EQ(html.find("<br>"), std::string::npos);
+}
+
+// A port named by the instrument with "&" and "<" in its name: the copied table parses strictly,
+// every row has every column, the names read back as they are and each row colour is #RRGGBB.
+TEST_F(EyeGridTest, TheCopiedHtmlParsesWithItsNamesAndRowColours) {
+  CqzEYEDataPort* named = eye_.AddPort(3, "R&D <A>");
+  eye_.AddTerminal(named, 1, "In & Out");
+  eye_.model.UpdateLists();
+  ASSERT_EQ(grid_.GetRowCount(), 5);
+  const std::string answer = ParseGridHtml(grid_.Output(), R"py(import re
+for r in rows[1:]:
+    print(r.findall("td")[0].xpath("string()").replace("\xa0", " ").strip())
+colours = [r.get("bgcolor") for r in rows if r.get("bgcolor") is not None]
+colours += [c.get("bgcolor") for r in rows for c in r.findall("td") if c.get("bgcolor") is not None]
+print(len(colours) > 0 and all(re.fullmatch("#[0-9A-F]{6}", c) for c in colours), "#E6E6E6" in colours)
+)py");
+  const std::string columns = std::to_string(grid_.Output().columns.size());
+  std::string counts = "6";
+  for (int row = 0; row < 6; ++row) counts += " " + columns;
+  EXPECT_EQ(answer, counts + "\n" + "Measurement\n" + port_->GetDisplayName() + "\n" + terminal_->GetDisplayName() +
+                        "\n" + named->GetDisplayName() + "\n" +
+                        named->GetTerminalList().front()->GetDisplayName() + "\nTrue True\n");
 }
 
 }  // namespace
