@@ -1,7 +1,8 @@
 // eyegrid_test.cpp - the eye results grid over a model with a synthetic eye: rows per data set,
 // port and involved terminal, result cells with their units and verdicts, the "Color" column
 // following the view, the out-of-sync colour of live data, and the rows copied as text and HTML,
-// the HTML read back by lxml's strict parser
+// the HTML read back by lxml's strict parser; a row copies its object, whose paste gets rows of
+// its own that the copy's measurement row deletes
 #include <gtest/gtest.h>
 
 #include <string>
@@ -148,6 +149,25 @@ TEST_F(EyeGridTest, TheGridCopiesAsIndentedTextAndAsHtmlWithColours) {
   EXPECT_NE(html.find("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;" + terminal_->GetDisplayName()), std::string::npos);
   EXPECT_NE(html.find("bgcolor=\"#E6E6E6\""), std::string::npos);  // the port row
   EXPECT_EQ(html.find("<br>"), std::string::npos);
+}
+
+TEST_F(EyeGridTest, ARowCopiesItsObjectAndTheCopysMeasurementRowDeletesIt) {
+  ASSERT_TRUE(Row(2).IsCopyAvailable());
+  ASSERT_EQ(Row(2).Copy(false), S_OK);  // the terminal's row
+  ASSERT_EQ(eye_.model.PasteData(), S_OK);
+  ASSERT_EQ(eye_.model.GetCopiedData().size(), 1u);
+  ASSERT_EQ(grid_.GetRowCount(), 6);
+  EXPECT_NE(Row(5).GetCellText(0).find("(Copied)"), std::string::npos) << Row(5).GetCellText(0);
+  // The live measurement cannot be deleted; the copy's row deletes the copy and its rows.
+  EXPECT_FALSE(Row(0).IsDeleteAvailable());
+  ASSERT_TRUE(Row(3).IsDeleteAvailable());
+  EXPECT_EQ(Row(3).Delete(false), S_OK);
+  EXPECT_TRUE(eye_.model.GetCopiedData().empty());
+  EXPECT_EQ(grid_.GetRowCount(), 3);
+  // The measurement row copies the whole data set.
+  ASSERT_EQ(Row(0).Copy(false), S_OK);
+  ASSERT_EQ(eye_.model.PasteData(), S_OK);
+  EXPECT_EQ(grid_.GetRowCount(), 6);
 }
 
 // A port named by the instrument with "&" and "<" in its name: the copied table parses strictly,
