@@ -9,52 +9,28 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "atllite/ccombstr.h"
-#include "control/inplacesite.h"
-#include "control/viewdrawing.h"
-#include "display/headless.h"
-#include "gl/wgl.h"
+#include "control/inplacecontrolfixture.h"
 #include "sharedserver.h"
 #include "skewgauge/qzDUTDrawGraph.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "skewgraphfixture.h"
-#include "winlite/dibtarget.h"
 #include "winlite/window.h"
 
 namespace {
 
-class DutInPlaceTest : public ::testing::Test {
+class DutInPlaceTest
+    : public InPlaceControlFixture<CqzMeasureDUTOutput, CqzDUTMeasModel, CqzDUTDrawGraphFactory, DemoEyeSession> {
  protected:
-  static constexpr int kWidth = 800, kHeight = 600;
   static constexpr double kThreshold = 1e-5;  // the demonstration device's eye lies below it
 
-  void SetUp() override {
-    winlite::Startup(backend_);
-    CqzDUTMeasModel::SetGraphFactory(&CqzDUTDrawGraphFactory::Instance());
-    container_ = winlite::CreateWindow("Static", "", winlite::WS_POPUP, {0, 0, kWidth, kHeight}, nullptr, 0);
-    ASSERT_TRUE(demo_.Open());
-    ASSERT_EQ(CqzMeasureDUTOutput::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
-    control_ = static_cast<CqzMeasureDUTOutput*>(object_.Get());
-    site_ = std::make_unique<NqzTools::controltest::InPlaceSite>(container_, winlite::RECT{0, 0, kWidth, kHeight});
-  }
-  void TearDown() override {
-    if (object_) {
-      EXPECT_EQ(object_->Close(0), S_OK);
-    }
-    object_.Reset();
-    gl::wglMakeCurrent(nullptr, nullptr);
-    winlite::DestroyWindow(container_);
-    CqzDUTMeasModel::SetGraphFactory(nullptr);
-    winlite::Shutdown();
-  }
   // A sweep of the device's first terminal, the only one involved.
   void Sweep() {
     IqzMeasureDUTOutput& dut = *control_;
@@ -74,8 +50,6 @@ class DutInPlaceTest : public ::testing::Test {
     terminal_ = data.Terminals().front();
     ASSERT_TRUE(terminal_->IsCalculable());
   }
-  HRESULT Activate() { return object_->DoVerb(OLEIVERB_INPLACEACTIVATE, site_.get(), nullptr, nullptr); }
-  HRESULT Draw() { return DrawThroughView(*object_.Get(), target_, kWidth, kHeight); }
   CqzDUTDrawGraph& Graph() {
     return *dynamic_cast<CqzDUTDrawGraph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
   }
@@ -93,7 +67,6 @@ class DutInPlaceTest : public ::testing::Test {
     const NqzTools::CqzGLAxisRange& x = graph.GetDataRanges().GetAxis(0);
     return int(plot.x + (delay - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width);
   }
-  int GraphHeight() { return winlite::GetWindowRect(control_->GetGraphWnd()->Handle()).Height(); }
   // The drawing's rows of a column in the colour, within the graph's part.
   std::vector<int> Rows(int x, std::uint32_t colour) {
     std::vector<int> rows;
@@ -102,14 +75,7 @@ class DutInPlaceTest : public ::testing::Test {
     return rows;
   }
 
-  display::HeadlessBackend backend_;
-  winlite::HWND container_ = nullptr;
-  DemoEyeSession demo_;
-  com::ComPtr<IOleObject> object_;
-  CqzMeasureDUTOutput* control_ = nullptr;
-  std::unique_ptr<NqzTools::controltest::InPlaceSite> site_;
   CqzDUTDataTerminal* terminal_ = nullptr;
-  winlite::DibTarget target_{kWidth, kHeight};
 };
 
 TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatListsIt) {
@@ -206,10 +172,7 @@ TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   const std::vector<CqzDUTDataPoint> points = terminal_->GetAnalysis().Points();
   const SHORT portId = SHORT(terminal_->GetPortId()), terminalId = SHORT(terminal_->GetTerminalId());
   ASSERT_EQ(object_->Close(0), S_OK);
-  object_.Reset();
-
-  ASSERT_EQ(CqzMeasureDUTOutput::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
-  control_ = static_cast<CqzMeasureDUTOutput*>(object_.Get());
+  ASSERT_NO_FATAL_FAILURE(NewControl());
   com::ComPtr<IPersistStorage> loaded;
   ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
   ASSERT_EQ(loaded->Load(root.Get()), S_OK);

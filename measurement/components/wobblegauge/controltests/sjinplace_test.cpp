@@ -6,21 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "com/bstr.h"
-#include "control/inplacesite.h"
-#include "control/viewdrawing.h"
-#include "display/headless.h"
-#include "gl/wgl.h"
+#include "control/inplacecontrolfixture.h"
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
 #include "qzframework/qzStockPropertyPage.h"
 #include "sharedserver.h"
-#include "winlite/dibtarget.h"
-#include "winlite/window.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 #include "wobblegauge/qzSPECJITDrawGraph.h"
 #include "wobblegauge/qzSPECJITGridWnd.h"
@@ -28,32 +22,9 @@
 
 namespace {
 
-class SpecJitInPlaceTest : public ::testing::Test {
+class SpecJitInPlaceTest : public InPlaceControlFixture<CqzMeasureSpectralJitter, CqzSPECJITMeasModel,
+                                                        CqzSPECJITDrawGraphFactory, DemoJitterSession> {
  protected:
-  static constexpr int kWidth = 800, kHeight = 600;
-
-  void SetUp() override {
-    winlite::Startup(backend_);
-    CqzSPECJITMeasModel::SetGraphFactory(&CqzSPECJITDrawGraphFactory::Instance());
-    container_ = winlite::CreateWindow("Static", "", winlite::WS_POPUP, {0, 0, kWidth, kHeight}, nullptr, 0);
-    ASSERT_TRUE(demo_.Open());
-    ASSERT_NO_FATAL_FAILURE(NewControl());
-    site_ = std::make_unique<NqzTools::controltest::InPlaceSite>(container_, winlite::RECT{0, 0, kWidth, kHeight});
-  }
-  void TearDown() override {
-    if (object_) {
-      EXPECT_EQ(object_->Close(0), S_OK);
-    }
-    object_.Reset();
-    gl::wglMakeCurrent(nullptr, nullptr);
-    winlite::DestroyWindow(container_);
-    CqzSPECJITMeasModel::SetGraphFactory(nullptr);
-    winlite::Shutdown();
-  }
-  void NewControl() {
-    ASSERT_EQ(CqzMeasureSpectralJitter::CreateInstance(nullptr, IOleObject::Iid(), object_.ReceiveVoid()), S_OK);
-    control_ = static_cast<CqzMeasureSpectralJitter*>(object_.Get());
-  }
   // A run on the demonstration system with the analyzer port "SJRX" alone involved.
   void Run() {
     IqzMeasureSpectralJitter& jitter = *control_;
@@ -67,12 +38,9 @@ class SpecJitInPlaceTest : public ::testing::Test {
     ASSERT_EQ(jitter.GetPowerDataPointCount(port_, 1, &points_), S_OK);
     ASSERT_GT(points_, 1);
   }
-  HRESULT Activate() { return object_->DoVerb(OLEIVERB_INPLACEACTIVATE, site_.get(), nullptr, nullptr); }
-  HRESULT Draw() { return DrawThroughView(*object_.Get(), target_, kWidth, kHeight); }
   CqzSPECJITDrawGraph& Graph() {
     return *dynamic_cast<CqzSPECJITDrawGraph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
   }
-  int GraphHeight() { return winlite::GetWindowRect(control_->GetGraphWnd()->Handle()).Height(); }
   // The drawing's pixels inside the plot that are not the background.
   int TracePixels() {
     const NqzTools::CqzGLRect plot = *Graph().GetPlotViewport().GetRect();
@@ -83,15 +51,8 @@ class SpecJitInPlaceTest : public ::testing::Test {
     return coloured;
   }
 
-  display::HeadlessBackend backend_;
-  winlite::HWND container_ = nullptr;
-  DemoJitterSession demo_;
-  com::ComPtr<IOleObject> object_;
-  CqzMeasureSpectralJitter* control_ = nullptr;
-  std::unique_ptr<NqzTools::controltest::InPlaceSite> site_;
   SHORT port_ = 0;
   LONG points_ = 0;
-  winlite::DibTarget target_{kWidth, kHeight};
 };
 
 TEST_F(SpecJitInPlaceTest, TheMeasuredSpectrumInTheGraphOverTheGridThatListsIt) {
@@ -147,8 +108,6 @@ TEST_F(SpecJitInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   const com::ComPtr<IStorage> inPlace = SavedInStorage(*object_.Get());
   ASSERT_NE(inPlace.Get(), nullptr);
   ASSERT_EQ(object_->Close(0), S_OK);
-  object_.Reset();
-
   ASSERT_NO_FATAL_FAILURE(NewControl());
   com::ComPtr<IPersistStorage> loaded;
   ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
