@@ -27,8 +27,30 @@ constexpr char kTabCharacter = '\t';
 // The most of the user's list separator offered.
 constexpr std::size_t kSeparatorLimit = 9;
 
+// Locale and delimiter over the example.
+DialogTemplate FormatOnlyTemplate(const CqzMeasExportFormatDialog::ControlIds& ids) {
+  return {"Export/Logfile Format",
+          WS_CAPTION | WS_SYSMENU,
+          303,
+          156,
+          "MS Sans Serif",
+          8,
+          {
+              {WC_BUTTON, "Format:", -1, 7, 3, 287, 27, BS_GROUPBOX},
+              {WC_STATIC, "Locale:", -1, 22, 14, 24, 8, SS_LEFT},
+              {WC_COMBOBOX, "", ids.locale, 50, 12, 115, 44, CBS_DROPDOWNLIST | WS_TABSTOP},
+              {WC_STATIC, "Character Delimiter:", -1, 174, 14, 62, 8, SS_LEFT},
+              {WC_COMBOBOX, "", ids.delimiter, 240, 12, 48, 56, CBS_DROPDOWN | WS_TABSTOP},
+              {WC_STATIC, "Example:", -1, 7, 34, 30, 8, SS_LEFT},
+              {WC_EDIT, "", ids.sample, 7, 45, 289, 79, ES_READONLY},
+              {WC_BUTTON, "OK", IDOK, 98, 130, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+              {WC_BUTTON, "Cancel", IDCANCEL, 154, 130, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
+          }};
+}
+
 // The layout with the dialog's control ids; the extrapolated flag only where it has one.
 DialogTemplate FormatTemplate(const CqzMeasExportFormatDialog::ControlIds& ids) {
+  if (ids.FormatOnly()) return FormatOnlyTemplate(ids);
   DialogTemplate made{"Export/Logfile Format",
                       WS_CAPTION | WS_SYSMENU,
                       260,
@@ -91,6 +113,7 @@ void CqzMeasExportFormatDialog::OnInitDialog() {
                               exportdispid::kUse1s, exportdispid::kUse0s, exportdispid::kUseExtrapolatedFlag,
                               exportdispid::kDataType};
   if (ids_.extrapolated == 0) dispids.erase(dispids.begin() + 5);
+  if (ids_.FormatOnly()) dispids.resize(2);
   LoadControlProperties(dispids);
   if (control_ == nullptr) return;
   ValuesIntoControls();
@@ -98,12 +121,13 @@ void CqzMeasExportFormatDialog::OnInitDialog() {
 }
 
 void CqzMeasExportFormatDialog::ValuesIntoControls() {
+  FillComboFromProperty(ids_.locale, exportdispid::kLocale, control_, nullptr);
+  FillDelimiters();
+  if (ids_.FormatOnly()) return;
   LoadCheckBox(ids_.allErrors, exportdispid::kUseAll1s0s);
   LoadCheckBox(ids_.errorsOf1s, exportdispid::kUse1s);
   LoadCheckBox(ids_.errorsOf0s, exportdispid::kUse0s);
   if (ids_.extrapolated != 0) LoadCheckBox(ids_.extrapolated, exportdispid::kUseExtrapolatedFlag);
-  FillComboFromProperty(ids_.locale, exportdispid::kLocale, control_, nullptr);
-  FillDelimiters();
   LoadRadioGroup(ids_.ber, exportdispid::kDataType, control_);
 }
 
@@ -180,8 +204,9 @@ void CqzMeasExportFormatDialog::BuildSample() {
 }
 
 bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
-  const bool check = id == ids_.allErrors || id == ids_.errorsOf1s || id == ids_.errorsOf0s ||
-                     (ids_.extrapolated != 0 && id == ids_.extrapolated);
+  const bool check = !ids_.FormatOnly() && (id == ids_.allErrors || id == ids_.errorsOf1s || id == ids_.errorsOf0s ||
+                                            (ids_.extrapolated != 0 && id == ids_.extrapolated));
+  const bool dataType = !ids_.FormatOnly() && (id == ids_.ber || id == ids_.allData);
   if (id == IDOK) {
     if (delimiterTyped_) CommitTypedDelimiter();
     TakeDelimiter();
@@ -192,7 +217,7 @@ bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
     IUnknown* objects[] = {control_};
     if (control_ != nullptr) ApplyImmediateChanges(objects, 1, -1);
     EndDialog(IDCANCEL);
-  } else if ((id == ids_.ber || id == ids_.allData) && code == BN_CLICKED) {
+  } else if (dataType && code == BN_CLICKED) {
     ApplyRadioGroup(ids_.ber);
     BuildSample();
   } else if (check && code == BN_CLICKED) {

@@ -10,29 +10,9 @@
 #include "com/bstr.h"
 #include "com/stream.h"
 #include "qzframework/qzExportMgr.h"
+#include "scopedlang.h"
 
 namespace {
-
-// Sets LANG for the test and puts the old value back.
-class ScopedLang {
- public:
-  explicit ScopedLang(const char* value) {
-    const char* old = std::getenv("LANG");
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    setenv("LANG", value, 1);
-  }
-  ~ScopedLang() {
-    if (had_)
-      setenv("LANG", old_.c_str(), 1);
-    else
-      unsetenv("LANG");
-  }
-
- private:
-  bool had_ = false;
-  std::string old_;
-};
 
 // The text of a BSTR the manager handed over, which is freed.
 std::string Take(BSTR text) {

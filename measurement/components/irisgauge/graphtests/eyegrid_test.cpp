@@ -1,6 +1,8 @@
 // eyegrid_test.cpp - the eye results grid over a model with a synthetic eye: rows per data set,
 // port and involved terminal, result cells with their units and verdicts, the "Color" column
-// following the view, the out-of-sync colour of live data, and the rows copied as text and HTML
+// following the view, the out-of-sync colour of live data, and the rows copied as text and HTML,
+// the HTML read back by lxml's strict parser; a row copies its object, whose paste gets rows of
+// its own that the copy's measurement row deletes
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "display/headless.h"
 #include "winlitefixture.h"
 #include "eyemodelfixture.h"
+#include "gridhtmlparse.h"
 #include "irisgauge/qzEYEDataPort.h"
 #include "irisgauge/qzEYEDataTerminal.h"
 #include "irisgauge/qzEYEEnums.h"
@@ -146,6 +149,47 @@ TEST_F(EyeGridTest, TheGridCopiesAsIndentedTextAndAsHtmlWithColours) {
   EXPECT_NE(html.find("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;" + terminal_->GetDisplayName()), std::string::npos);
   EXPECT_NE(html.find("bgcolor=\"#E6E6E6\""), std::string::npos);  // the port row
   EXPECT_EQ(html.find("<br>"), std::string::npos);
+}
+
+TEST_F(EyeGridTest, ARowCopiesItsObjectAndTheCopysMeasurementRowDeletesIt) {
+  ASSERT_TRUE(Row(2).IsCopyAvailable());
+  ASSERT_EQ(Row(2).Copy(false), S_OK);  // the terminal's row
+  ASSERT_EQ(eye_.model.PasteData(), S_OK);
+  ASSERT_EQ(eye_.model.GetCopiedData().size(), 1u);
+  ASSERT_EQ(grid_.GetRowCount(), 6);
+  EXPECT_NE(Row(5).GetCellText(0).find("(Copied)"), std::string::npos) << Row(5).GetCellText(0);
+  // The live measurement cannot be deleted; the copy's row deletes the copy and its rows.
+  EXPECT_FALSE(Row(0).IsDeleteAvailable());
+  ASSERT_TRUE(Row(3).IsDeleteAvailable());
+  EXPECT_EQ(Row(3).Delete(false), S_OK);
+  EXPECT_TRUE(eye_.model.GetCopiedData().empty());
+  EXPECT_EQ(grid_.GetRowCount(), 3);
+  // The measurement row copies the whole data set.
+  ASSERT_EQ(Row(0).Copy(false), S_OK);
+  ASSERT_EQ(eye_.model.PasteData(), S_OK);
+  EXPECT_EQ(grid_.GetRowCount(), 6);
+}
+
+// A port named by the instrument with "&" and "<" in its name: the copied table parses strictly,
+// every row has every column, the names read back as they are and each row colour is #RRGGBB.
+TEST_F(EyeGridTest, TheCopiedHtmlParsesWithItsNamesAndRowColours) {
+  CqzEYEDataPort* named = eye_.AddPort(3, "R&D <A>");
+  eye_.AddTerminal(named, 1, "In & Out");
+  eye_.model.UpdateLists();
+  ASSERT_EQ(grid_.GetRowCount(), 5);
+  const std::string answer = ParseGridHtml(grid_.Output(), R"py(import re
+for r in rows[1:]:
+    print(r.findall("td")[0].xpath("string()").replace("\xa0", " ").strip())
+colours = [r.get("bgcolor") for r in rows if r.get("bgcolor") is not None]
+colours += [c.get("bgcolor") for r in rows for c in r.findall("td") if c.get("bgcolor") is not None]
+print(len(colours) > 0 and all(re.fullmatch("#[0-9A-F]{6}", c) for c in colours), "#E6E6E6" in colours)
+)py");
+  const std::string columns = std::to_string(grid_.Output().columns.size());
+  std::string counts = "6";
+  for (int row = 0; row < 6; ++row) counts += " " + columns;
+  EXPECT_EQ(answer, counts + "\n" + "Measurement\n" + port_->GetDisplayName() + "\n" + terminal_->GetDisplayName() +
+                        "\n" + named->GetDisplayName() + "\n" +
+                        named->GetTerminalList().front()->GetDisplayName() + "\nTrue True\n");
 }
 
 }  // namespace

@@ -57,15 +57,6 @@ class DutInPlaceTest : public InPlaceControlTest<CqzMeasureDUTOutput, CqzDUTMeas
   // The drawing's row (from the top) of a value on the graph's BER axis, and column of a delay.
   int RowOf(double ber) { return InPlaceControlTest::RowOf(Graph(), ber); }
   int ColumnOf(double delay) { return InPlaceControlTest::ColumnOf(Graph(), delay); }
-  // The length of the control stream in a storage.
-  static std::uint64_t ContentsSize(IStorage& storage) {
-    com::ComPtr<IStream> contents;
-    EXPECT_EQ(storage.OpenStream(u"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.Receive()), S_OK);
-    if (!contents) return 0;
-    ULARGE_INTEGER end{};
-    EXPECT_EQ(contents->Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &end), S_OK);
-    return end.QuadPart;
-  }
   // The drawing's rows of a column in the colour, within the graph's part.
   std::vector<int> Rows(int x, std::uint32_t colour) {
     std::vector<int> rows;

@@ -1,10 +1,8 @@
 // femwindow.cpp - the fast eye-mask control's window side: its dialog of the graph's place over
 // the results grid, its user type names, its grid on the control's model and its pages
-#include "sfttree/sfttree.h"
 #include "stencilgauge/qzFEMGridWnd.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
-#include "winlite/dialog.h"
 
 CqzMeasureFastEyeMask::CqzMeasureFastEyeMask() : grid_(std::make_unique<CqzFEMGridWnd>()) {
   grid_->SetModel(model_.get());
@@ -13,13 +11,7 @@ CqzMeasureFastEyeMask::CqzMeasureFastEyeMask() : grid_(std::make_unique<CqzFEMGr
 CqzMeasureFastEyeMask::~CqzMeasureFastEyeMask() = default;
 
 winlite::DialogTemplate CqzMeasureFastEyeMask::ControlTemplate() {
-  winlite::DialogTemplate dialog;
-  dialog.style = winlite::WS_CHILD;
-  dialog.cx = 130;
-  dialog.cy = 94;
-  dialog.items = {{"Button", "Graph Button", kGraphItem, 0, 0, 129, 48, winlite::WS_TABSTOP},
-                  {sfttree::kClassName, "", kGridItem, 0, 48, 129, 46, winlite::WS_VSCROLL | winlite::WS_HSCROLL}};
-  return dialog;
+  return QzGraphOverGridDialog(kGraphItem, kGridItem, 48);
 }
 
 std::u16string CqzMeasureFastEyeMask::UserTypeName(DWORD form) {

@@ -8,20 +8,14 @@
 
 const IID& SpectralJitterEventsIid() { return kMeasureSpectralJitterEventsIid; }
 
-CqzMeasureSpectralJitter::CqzMeasureSpectralJitter() : clipboard_(*model_) {
-  GetEditSupport().AddClipboardHandler(&clipboard_);
-}
-
-CqzMeasureSpectralJitter::~CqzMeasureSpectralJitter() { GetEditSupport().RemoveClipboardHandler(&clipboard_); }
-
 HRESULT CqzMeasureSpectralJitter::InterfaceSupportsErrorInfo(REFIID iid) {
-  return iid == IqzMeasureSpectralJitter::Iid() ? S_OK : CqzWindowlessMeasControl::InterfaceSupportsErrorInfo(iid);
+  return iid == IqzMeasureSpectralJitter::Iid() ? S_OK : Windowless::InterfaceSupportsErrorInfo(iid);
 }
 
 HRESULT CqzMeasureSpectralJitter::CreateMeasurement(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
                                                     BSTR delaySystem, double delay) {
   const HRESULT created =
-      CqzWindowlessMeasControl::CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
+      Windowless::CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
   if (FAILED(created)) return created;
   return Guarded([&] {
     model_->GetSetup().ResetDefaults();
@@ -30,7 +24,7 @@ HRESULT CqzMeasureSpectralJitter::CreateMeasurement(BSTR server, BSTR port, BSTR
 }
 
 HRESULT CqzMeasureSpectralJitter::CreateMeasEx() {
-  const HRESULT created = CqzWindowlessMeasControl::CreateMeasEx();
+  const HRESULT created = Windowless::CreateMeasEx();
   if (FAILED(created)) return created;
   return Guarded([&] {
     model_->GetSetup().ResetDefaults();

@@ -1,11 +1,12 @@
 // spectraljitterdeclaration.cpp - the spectral-jitter interface as it answers IDispatch: the base
 // interface's members, then the spectral-jitter properties of numbers, texts and flags under their
-// DISPIDs, the enumerated ones as 32-bit numbers
+// DISPIDs, the enumerated ones as 32-bit numbers, and the export settings
 #include <string>
 #include <vector>
 
 #include "com/typetable.h"
 #include "qzframework/qzDispatchProperties.h"
+#include "qzframework/pages/qzExportProperties.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 
 namespace {
@@ -36,6 +37,8 @@ std::vector<com::MemberDecl> SpectralJitterMembers() {
                                                                  u"DisplayPowerUnits");
   Property<&I::get_FreqAxisRangeType, &I::put_FreqAxisRangeType>(members, id::kFreqAxisRangeType,
                                                                  u"FreqAxisRangeType");
+  // The export settings, which the export and format dialogs edit by DISPID.
+  qzdispatch::ExportProperties<I>(members);
   return members;
 }
 

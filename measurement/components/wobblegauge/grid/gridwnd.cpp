@@ -51,7 +51,9 @@ bool CqzSPECJITGridWnd::Initalize() {
     BuildColumns();
     if (CqzSPECJITMeasModel* model = Model()) {
       listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject());
-      listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject());
+      // Rows at once for the data the model already holds (a control put in place after its run
+      // or its load), then at every list change.
+      listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
       CqzSPECJITMeasModelAttributes& a = model->GetAttributes();
       measurementType_.Observe(&a.GetViewType());
       measurementType_.Observe(&a.GetFlag3(), true);

@@ -17,6 +17,7 @@
 #include "com/memory.h"
 #include "com/propertyframe.h"
 #include "control/inplacesite.h"
+#include "memorystorage.h"
 #include "display/headless.h"
 #include "display/image.h"
 #include "display_qt/qtbackend.h"
@@ -123,6 +124,35 @@ class InPlaceControlTest : public ::testing::Test {
     const std::vector<CLSID> listed(pages.pElems, pages.pElems + pages.cElems);
     CoTaskMemFree(pages.pElems);
     return listed;
+  }
+
+  // The control saved (its dirty flag cleared) into a new storage, committed; null on failure.
+  com::ComPtr<IStorage> SavedInStorage() {
+    com::ComPtr<IStorage> root = NewMemoryStorage();
+    com::ComPtr<IPersistStorage> persist;
+    EXPECT_EQ(object_->QueryInterface(IPersistStorage::Iid(), persist.ReceiveVoid()), S_OK);
+    if (!root || !persist) return {};
+    EXPECT_EQ(persist->Save(root.Get(), TRUE), S_OK);
+    EXPECT_EQ(root->Commit(0), S_OK);
+    return root;
+  }
+  // The length of the control stream in a storage.
+  static std::uint64_t ContentsSize(IStorage& storage) {
+    com::ComPtr<IStream> contents;
+    EXPECT_EQ(storage.OpenStream(u"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.Receive()), S_OK);
+    if (!contents) return 0;
+    ULARGE_INTEGER end{};
+    EXPECT_EQ(contents->Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &end), S_OK);
+    return end.QuadPart;
+  }
+  // In the drawing: the grid's measurement row (its first) in the button face colour and its
+  // port row (its second) in the port's grey, right of the row names.
+  void ExpectMeasurementAndPortShades() {
+    CqzGridWndBase& grid = *control_->GetGridWnd();
+    const winlite::RECT measurement = grid.GetRowRect(0), port = grid.GetRowRect(1);
+    const int blank = grid.GetHeaderCellRect(0).right - 3;
+    EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (measurement.top + measurement.bottom) / 2), 0xD4D0C8u);
+    EXPECT_EQ(target_.Pixel(blank, GraphHeight() + (port.top + port.bottom) / 2), 0xE6E6E6u);
   }
 
   display::HeadlessBackend backend_;

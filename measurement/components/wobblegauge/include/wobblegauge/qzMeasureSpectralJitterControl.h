@@ -1,15 +1,20 @@
-// qzMeasureSpectralJitterControl.h - the spectral-jitter control without a window: the framework's
-// windowless control over the spectral-jitter dual interface and run worker, its own settings,
-// ranges, limits and queries on the spectral-jitter model, its stream through the framework's
-// control persistence and copy and paste of spectra
+// qzMeasureSpectralJitterControl.h - the spectral-jitter control: the framework's control over the
+// spectral-jitter dual interface and run worker, its own settings, ranges, limits and queries on the
+// spectral-jitter model, its stream through the framework's control persistence and copy and paste
+// of spectra; used without a window by programs, or put in place by a container with the spectrum
+// graph over the results grid
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "com/persiststreaminit.h"
+#include "qzframework/control/qzTavMeasExportBaseImpl.h"
+#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/persist/qzControlPersist.h"
-#include "qzframework/qzWindowlessMeasControl.h"
+#include "qzframework/qzInPlaceMeasControl.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 #include "wobblegauge/qzSPECJITControlModel.h"
 #include "wobblegauge/qzSPECJITMeasControlThread.h"
@@ -18,23 +23,42 @@
 const com::InterfaceDecl& SpectralJitterDeclaration();
 const IID& SpectralJitterEventsIid();
 
+class CqzSPECJITGridWnd;
+
 class CqzMeasureSpectralJitter
-    : public CqzWindowlessMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter, &SpectralJitterDeclaration,
-                                      &SpectralJitterEventsIid, &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
-                                      CqzSPECJITMeasControlThread>,
+    : public CqzInPlaceMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter, &SpectralJitterDeclaration,
+                                   &SpectralJitterEventsIid, &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
+                                   CqzSPECJITMeasControlThread>,
       public IPersistStreamInit {
+  using Windowless = CqzWindowlessMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter,
+                                              &SpectralJitterDeclaration, &SpectralJitterEventsIid,
+                                              &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
+                                              CqzSPECJITMeasControlThread>;
+
  public:
   using ComMap =
       ComInterfaceMap<ComMapEntry<IqzMeasureSpectralJitter>, ComMapEntry<IDispatch, IqzMeasureSpectralJitter>,
                       ComMapEntry<ITavMeasureBase, IqzMeasureSpectralJitter>, ComMapEntry<ITavMeasureBaseCustom>,
                       ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
                       ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStreamInit>, ComMapEntry<IPersistStorage>,
-                      ComMapEntry<IPersist, IPersistStorage>, ComMapEntry<IPerPropertyBrowsing>>;
+                      ComMapEntry<IPersist, IPersistStorage>, ComMapEntry<IOleObject>, ComMapEntry<IViewObject>,
+                      ComMapEntry<ISpecifyPropertyPages>, ComMapEntry<IPerPropertyBrowsing>>;
   static constexpr const char16_t* kCoClassName = u"MeasureSpectralJitter";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureSpectralJitterEvents";
 
+  // The items of the control's dialog: the graph's place and the results grid.
+  static constexpr int kGraphItem = 202, kGridItem = 204;
+
   CqzMeasureSpectralJitter();
   ~CqzMeasureSpectralJitter() override;
+
+  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
+  // results grid and the pages the control names (System, Ports, Parameters, Pass/Fail, View and
+  // the stock page; not Connection).
+  winlite::DialogTemplate ControlTemplate();
+  std::u16string UserTypeName(DWORD form);
+  CqzGridWndBase& ControlGrid();
+  std::vector<CLSID> PropertyPages();
 
   // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
   // the enumerated properties as 32-bit numbers.
@@ -60,11 +84,11 @@ class CqzMeasureSpectralJitter
   HRESULT get_MeasPeriod(double* period) override;
 
   // IPersistStreamInit: the framework's control stream, as in the windowless control's storage.
-  HRESULT GetClassID(CLSID* clsid) override { return CqzWindowlessMeasControl::GetClassID(clsid); }
-  HRESULT IsDirty() override { return CqzWindowlessMeasControl::IsDirty(); }
-  using CqzWindowlessMeasControl::InitNew;
-  using CqzWindowlessMeasControl::Load;
-  using CqzWindowlessMeasControl::Save;
+  HRESULT GetClassID(CLSID* clsid) override { return Windowless::GetClassID(clsid); }
+  HRESULT IsDirty() override { return Windowless::IsDirty(); }
+  using Windowless::InitNew;
+  using Windowless::Load;
+  using Windowless::Save;
   HRESULT Load(IStream* stream) override { return NqzControlPersist::Load(*this, stream); }
   HRESULT Save(IStream* stream, BOOL clearDirty) override;
   HRESULT GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
@@ -120,9 +144,11 @@ class CqzMeasureSpectralJitter
                             VARIANT* data) override;
   HRESULT GetPowerDataArrayFreqRes(SHORT portId, SHORT termId, double* resolution) override;
   HRESULT GetTopFreqPowerValue(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
-  // The export dialogs need the control's window: E_NOTIMPL without one.
-  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
-  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
+  // The "Export/Logfile Format" dialog (locale and delimiter) over the active window; S_OK however
+  // it was closed.
+  HRESULT ShowExportFormatOptions() override;
+  // The export dialog over the active window, then the export when it was closed with OK.
+  HRESULT ShowExportOptions() override;
   HRESULT SetPassFailUse(PassFailUseEnums use, VARIANT_BOOL flag) override;
   HRESULT GetPassFailUse(PassFailUseEnums use, VARIANT_BOOL* flag) override;
   HRESULT SetPassFailValue(PassFailValueEnums which, double value) override;
@@ -133,6 +159,25 @@ class CqzMeasureSpectralJitter
                            VARIANT_BOOL* pass) override;
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
   HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
+  HRESULT get_ExportFileName(BSTR* name) override { return exportSupport_.get_ExportFileName(name); }
+  HRESULT put_ExportFileName(BSTR name) override { return exportSupport_.put_ExportFileName(name); }
+  HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportToClipboard(flag); }
+  HRESULT put_ExportToClipboard(VARIANT_BOOL flag) override { return exportSupport_.put_ExportToClipboard(flag); }
+  HRESULT get_ExportLocale(BSTR* locale) override { return exportSupport_.get_ExportLocale(locale); }
+  HRESULT put_ExportLocale(BSTR locale) override { return exportSupport_.put_ExportLocale(locale); }
+  HRESULT get_ExportDelimiter(BSTR* delimiter) override { return exportSupport_.get_ExportDelimiter(delimiter); }
+  HRESULT put_ExportDelimiter(BSTR delimiter) override { return exportSupport_.put_ExportDelimiter(delimiter); }
+  HRESULT put_ExportDataType(LONG type) override { return exportSupport_.put_ExportDataType(type); }
+  // The bit-error export choices mean nothing for a spectrum: E_NOTIMPL, nothing changed.
+  HRESULT get_ExportDataType(LONG*) override { return E_NOTIMPL; }
+  HRESULT get_ExportUseAll1s0s(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT put_ExportUseAll1s0s(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT get_ExportUse1s(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT put_ExportUse1s(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT get_ExportUse0s(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT put_ExportUse0s(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL) override { return E_NOTIMPL; }
 
  private:
   using Limits = CqzSPECJITDataPassFailAnalysis;
@@ -152,4 +197,8 @@ class CqzMeasureSpectralJitter
                   const std::function<HRESULT(bool& valid, bool& pass)>& ask);
 
   CqzSPECJITModelClipboard clipboard_;
+  std::unique_ptr<CqzSPECJITGridWnd> grid_;
+  // The export members and the dialogs' services over the model's export settings.
+  CqzTavMeasExportBaseImpl exportSupport_;
+  CqzTavMeasMiscBaseImpl miscSupport_;
 };

@@ -10,6 +10,9 @@
 #include "wobblegauge/qzSPECJITDataTerminal.h"
 
 class CqzSPECJITMeasModel;
+namespace mfclite {
+class CArchive;
+}
 
 class CqzSPECJITDataMgr
     : public CqzDataMgrBase_t<CqzSPECJITDataMgr, CqzSPECJITMeasModel, CqzSPECJITDataPort, CqzSPECJITDataTerminal> {
@@ -42,6 +45,11 @@ class CqzSPECJITDataMgr
   HRESULT GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass);
   HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
   HRESULT GetTermFrequencyRes(std::int32_t portId, std::int32_t terminalId, float& resolution);
+
+  // The export into the archive in the model's export format: the header lines, the name and
+  // heading rows of every terminal and, with rows, every point of their spectra; S_OK. Without
+  // the control's registered description the header ends after its version line.
+  HRESULT ExportData(mfclite::CArchive& archive, bool rows);
 
  private:
   HRESULT Fail(HRESULT code, const std::string& text);

@@ -47,6 +47,9 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
   CqzPlugNPlayState& GetRunState() { return parts_.runState; }
   CqzPlugNPlayState& GetPlugNPlayState() { return parts_.runState; }
   CqzExportMgr& GetExportMgr() { return parts_.exportMgr; }
+  // The data manager's export and its format sample (no data rows).
+  HRESULT ExportDataToArchive(mfclite::CArchive& archive) override;
+  HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override;
   CqzSPECJITMeasModelAttributes& GetAttributes() { return parts_.attributes; }
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
 

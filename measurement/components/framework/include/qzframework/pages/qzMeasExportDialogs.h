@@ -78,7 +78,8 @@ class CqzMeasExportDialogBase : public CqzDialogImpl {
 
 // Dialog 5001 "Export/Logfile Format". Every sample writes the current choices to the control;
 // Cancel puts back the values found when the dialog opened. A component's own format dialog
-// gives its resource id and control ids (without an extrapolated flag: 0); the layout is the same.
+// gives its resource id and control ids (without an extrapolated flag: 0); the layout is the same,
+// but for a component without data and error columns (ber 0): locale, delimiter and example only.
 class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
  public:
   static constexpr int kDialogId = 5001;
@@ -93,6 +94,7 @@ class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
     int dialog = kDialogId;
     int locale = kLocale, delimiter = kDelimiter, ber = kBer, allData = kAllData, allErrors = kAllErrors,
         errorsOf1s = kErrorsOf1s, errorsOf0s = kErrorsOf0s, sample = kSample, extrapolated = kExtrapolated;
+    bool FormatOnly() const { return ber == 0; }
   };
 
   // Puts the control's export file name to the sample file's at once (Cancel leaves it so).

@@ -1,0 +1,137 @@
+// sjinplace_test.cpp - the spectral-jitter control after a run on the demonstration system, put in
+// place by a container: its dialog holds the spectrum graph over the results grid; drawn through
+// its view object off screen, the measured trace lies in the graph's part and the grid lists the
+// measurement, the port and the terminal below it. The drawing is saved as PNG. Stored while in
+// place, the control keeps its graph and grid beside the spectrum, and another control loads it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "com/bstr.h"
+#include "control/inplacefixture.h"
+#include "qzframework/graph/qzGLDrawWindow.h"
+#include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
+#include "qzframework/qzTavMeasurementWindowImpl.h"
+#include "sharedserver.h"
+#include "wobblegauge/qzMeasureSpectralJitterControl.h"
+#include "wobblegauge/qzSPECJITDrawGraph.h"
+#include "wobblegauge/qzSPECJITGridWnd.h"
+#include "wobblegauge/qzSpectralJitterPropPages.h"
+
+namespace {
+
+class SpecJitInPlaceTest
+    : public InPlaceControlTest<CqzMeasureSpectralJitter, CqzSPECJITMeasModel, CqzSPECJITDrawGraphFactory> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(demo_.Open());
+    InPlaceControlTest::SetUp();
+  }
+  // A run on the demonstration system with the analyzer port "SJRX" alone involved.
+  void Run() {
+    IqzMeasureSpectralJitter& jitter = *control_;
+    BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8(DemoJitterSession::Port()),
+                     com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
+    const HRESULT created = jitter.CreateMeasurementEx(texts[0], texts[1], texts[2], texts[3], texts[4], 0, MeasTypeAll);
+    for (BSTR text : texts) SysFreeString(text);
+    ASSERT_EQ(created, S_OK);
+    ASSERT_NO_FATAL_FAILURE(InvolvePortOnly(&jitter, "SJRX", false, port_));
+    ASSERT_EQ(jitter.SynchronousRun(), S_OK);
+    ASSERT_EQ(jitter.GetPowerDataPointCount(port_, 1, &points_), S_OK);
+    ASSERT_GT(points_, 1);
+  }
+  CqzSPECJITDrawGraph& Graph() {
+    return *dynamic_cast<CqzSPECJITDrawGraph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
+  }
+  // The drawing's pixels inside the plot that are not the background.
+  int TracePixels() {
+    const NqzTools::CqzGLRect plot = *Graph().GetPlotViewport().GetRect();
+    int coloured = 0;
+    for (int y = plot.y + 2; y < plot.y + plot.height - 2; y += 2)
+      for (int x = plot.x + 2; x < plot.x + plot.width - 2; x += 2)
+        coloured += target_.Pixel(x, GraphHeight() - 1 - y) != 0xFFFFFFu;
+    return coloured;
+  }
+
+  DemoJitterSession demo_;
+  SHORT port_ = 0;
+  LONG points_ = 0;
+};
+
+TEST_F(SpecJitInPlaceTest, TheMeasuredSpectrumInTheGraphOverTheGridThatListsIt) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_NE(control_->m_hWnd, nullptr);
+  ASSERT_NE(control_->GetGraphWnd(), nullptr);
+  ASSERT_EQ(control_->GetGridWnd(), &control_->ControlGrid());
+  EXPECT_EQ(control_->GetGraphWnd()->Handle(),
+            winlite::GetDlgItem(control_->m_hWnd, CqzMeasureSpectralJitter::kGraphItem));
+  EXPECT_EQ(control_->GetGridWnd()->m_hWnd, winlite::GetDlgItem(control_->m_hWnd, CqzMeasureSpectralJitter::kGridItem));
+  // The graph over 60 % of the control, the grid below.
+  EXPECT_NEAR(GraphHeight(), 0.6 * kHeight, 1);
+  EXPECT_EQ(winlite::GetWindowRect(control_->GetGridWnd()->m_hWnd).top, GraphHeight());
+
+  ASSERT_EQ(Draw(), S_OK);
+  CqzSPECJITDrawGraph& graph = Graph();
+  ASSERT_EQ(graph.GetPlots().size(), 1u);
+  EXPECT_FALSE(graph.GetPlots().front().Vertices().empty());
+  EXPECT_EQ(graph.GetLeftTitle().GetText(), "1 Trace: " + std::to_string(points_) + " Points");
+  EXPECT_GT(TracePixels(), 50);
+
+  // The grid: the measurement, the port and its terminal; the measurement row in the button face
+  // colour below the graph, the port row in the port's grey.
+  CqzGridWndBase& grid = *control_->GetGridWnd();
+  ASSERT_EQ(grid.GetRowCount(), 3);
+  EXPECT_EQ(grid.GetRowText(0), "Measurement");
+  EXPECT_EQ(grid.GetRowText(1), "[" + std::to_string(port_) + "] SJRX");
+  EXPECT_EQ(grid.GetRowText(2), "[" + std::to_string(port_) + ":1] T1");
+  ExpectMeasurementAndPortShades();
+
+  SavePng("wobblegauge_control_in_place");
+}
+
+// Without a container the control has no windows; its pages are its own five and the stock page,
+// not the Connection page.
+TEST_F(SpecJitInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
+  EXPECT_EQ(control_->GetGraphWnd(), nullptr);
+  EXPECT_EQ(control_->GetGridWnd(), nullptr);
+  EXPECT_EQ(ListedPages(), (std::vector<CLSID>{sjpage::kSystemClsid, sjpage::kPortsClsid, sjpage::kParametersClsid,
+                                                         sjpage::kPassFailClsid, sjpage::kViewClsid,
+                                                         kStockColorPageClsid}));
+}
+
+// Saved in place, the storage holds the graph and the grid beside the model; a control without a
+// container loads it with the run's spectrum, and in place it draws the trace again.
+TEST_F(SpecJitInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(Draw(), S_OK);
+  double top = 0, topPower = 0;
+  ASSERT_EQ(control_->GetTopFreqPowerValue(port_, 1, 0, &top, &topPower), S_OK);
+  const com::ComPtr<IStorage> inPlace = SavedInStorage();
+  ASSERT_NE(inPlace.Get(), nullptr);
+  ASSERT_EQ(object_->Close(0), S_OK);
+  ASSERT_NO_FATAL_FAILURE(MakeControl());
+  com::ComPtr<IPersistStorage> loaded;
+  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
+  ASSERT_EQ(loaded->Load(inPlace.Get()), S_OK);
+  LONG points = 0;
+  ASSERT_EQ(control_->GetPowerDataPointCount(port_, 1, &points), S_OK);
+  EXPECT_EQ(points, points_);
+  double loadedTop = 0, loadedPower = 0;
+  ASSERT_EQ(control_->GetTopFreqPowerValue(port_, 1, 0, &loadedTop, &loadedPower), S_OK);
+  EXPECT_EQ(loadedTop, top);
+  EXPECT_EQ(loadedPower, topPower);
+  // Saved again without windows, the control stream has no graph and grid parts.
+  const com::ComPtr<IStorage> windowless = SavedInStorage();
+  ASSERT_NE(windowless.Get(), nullptr);
+  EXPECT_LT(ContentsSize(*windowless.Get()), ContentsSize(*inPlace.Get()));
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(Draw(), S_OK);
+  ASSERT_EQ(Graph().GetPlots().size(), 1u);
+  EXPECT_GT(TracePixels(), 50);
+}
+
+}  // namespace
