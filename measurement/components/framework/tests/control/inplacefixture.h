@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "com/memory.h"
+#include "com/persiststorage.h"
 #include "com/propertyframe.h"
 #include "control/inplacesite.h"
 #include "memorystorage.h"
