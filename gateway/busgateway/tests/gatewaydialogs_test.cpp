@@ -15,7 +15,7 @@
 #include "display/keycodes.h"
 #include "mfclite/clistbox.h"
 #include "vyrbuildtree.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/htmlhelp.h"
 #include "winlite/messages.h"

@@ -11,7 +11,7 @@
 #include "storedsetting.h"
 #include "gpibsim/simboard.h"
 #include "winlite/controls.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 

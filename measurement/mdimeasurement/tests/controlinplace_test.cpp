@@ -15,7 +15,8 @@
 namespace {
 
 constexpr char kWindowedControl[] = "{6D1B4C31-2F0A-4E55-9A31-5C0E7B421109}";
-constexpr char kWindowlessControl[] = "{CB861B88-543F-48D2-9FD7-96FD12194231}";
+// The eye-opening control, which no container puts in place.
+constexpr char kWindowlessControl[] = "{3371F789-EAEF-11D4-814A-005004D05498}";
 
 class ControlInPlaceTest : public ::testing::Test {
  protected:
@@ -34,7 +35,7 @@ class ControlInPlaceTest : public ::testing::Test {
     winlite::Shutdown();
   }
 
-  static constexpr const char* kLibraries[] = {"lib/libqzframework_testcontrol.so", "lib/libwobblegauge_server.so"};
+  static constexpr const char* kLibraries[] = {"lib/libqzframework_testcontrol.so", "lib/libirisgauge_server.so"};
   display::HeadlessBackend backend_;
   winlite::HWND frame_ = nullptr;
 };

@@ -2,7 +2,7 @@
 #include "mdiwindows/qzTavStatusBar.h"
 
 #include "framework/qzTavGlobals.h"
-#include "winlite/animate.h"
+#include "winlite/controls/animate.h"
 #include "winlite/syscolorindex.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"

@@ -6,7 +6,7 @@
 
 #include "framework/qzTavGlobals.h"
 #include "statusbarfixture.h"
-#include "winlite/animate.h"
+#include "winlite/controls/animate.h"
 #include "workspacemodel/qzSystemState.h"
 
 namespace {

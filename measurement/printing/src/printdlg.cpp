@@ -5,7 +5,7 @@
 
 #include "mfclite/cexception.h"
 #include "printing/qzPrintMgr.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"

@@ -16,7 +16,7 @@
 #include "printing/qzPrintDlg.h"
 #include "printing/qzPrintMgr.h"
 #include "testprintable.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"

@@ -14,7 +14,7 @@
 #include "com/memory.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
-#include "winlite/tabrow.h"
+#include "winlite/controls/tabrow.h"
 #include "winlite/window.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "mfclite/ccombobox.h"
 
 #include "mfclite/ddx.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/messages.h"
 
 namespace mfclite {

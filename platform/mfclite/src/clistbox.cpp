@@ -1,7 +1,7 @@
 // clistbox.cpp - the list box wrapper
 #include "mfclite/clistbox.h"
 
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
 
 namespace mfclite {

@@ -2,7 +2,7 @@
 #include "mfclite/cspinbuttonctrl.h"
 
 #include "winlite/messages.h"
-#include "winlite/updown.h"
+#include "winlite/controls/updown.h"
 
 namespace mfclite {
 

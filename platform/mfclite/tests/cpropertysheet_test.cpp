@@ -8,7 +8,7 @@
 #include "mfclite/ccombobox.h"
 #include "mfclite/cpropertysheet.h"
 #include "mfclite/ddx.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"

@@ -6,7 +6,7 @@
 #include "mfclite/cdialog.h"
 #include "mfclite/cspinbuttonctrl.h"
 #include "winlite/controls.h"
-#include "winlite/updown.h"
+#include "winlite/controls/updown.h"
 #include "winlite/window.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // secprogressctrl.cpp - the kit's progress control: a bar with a text over it in two colours
 #include "otlite/secprogressctrl.h"
 
-#include "winlite/progressbar.h"
+#include "winlite/controls/progressbar.h"
 #include "winlite/window.h"
 
 namespace otlite {

@@ -2,7 +2,7 @@
 #include "winlite/scriptedresponder.h"
 
 #include "display/headless.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/testdriver.h"

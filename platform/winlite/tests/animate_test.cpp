@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "winfixture.h"
-#include "winlite/animate.h"
+#include "winlite/controls/animate.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "winfixture.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 

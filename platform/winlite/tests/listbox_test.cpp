@@ -7,7 +7,7 @@
 
 #include "winfixture.h"
 #include "winlite/dialog.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
-#include "winlite/progressbar.h"
+#include "winlite/controls/progressbar.h"
 #include "winlite/resizerule.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "winlite/gdi.h"
 #include "winlite/picture.h"
 #include "winlite/window.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "display/keycodes.h"
 #include "winfixture.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
 #include "winlite/dialog.h"

@@ -5,7 +5,7 @@
 #include "winfixture.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
-#include "winlite/updown.h"
+#include "winlite/controls/updown.h"
 
 namespace {
 

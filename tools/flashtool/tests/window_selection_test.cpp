@@ -6,12 +6,12 @@
 #include "flashtool/update_engine.h"
 
 #include "display/keycodes.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/flashwindow.h"
 #include "winlite/messages.h"
 #include "winlite/messagespy.h"
-#include "winlite/progressbar.h"
+#include "winlite/controls/progressbar.h"
 #include "winlite/window.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "flashtool/update_windows.h"
 
 #include "winlite/anythreadbox.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"

@@ -14,7 +14,7 @@
 #include "winlite/dialog.h"
 #include "winlite/flashwindow.h"
 #include "winlite/messages.h"
-#include "winlite/progressbar.h"
+#include "winlite/controls/progressbar.h"
 #include "winlite/window.h"
 
 namespace flashtool {

@@ -11,7 +11,7 @@
 #include "mfclite/ccombobox.h"
 #include "mfclite/ddx.h"
 #include "rigapi/qx38655.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"

@@ -8,7 +8,7 @@
 #include "framegen/segmenttransfer.h"
 #include "mfclite/ccombobox.h"
 #include "rigapi/qx38655.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"

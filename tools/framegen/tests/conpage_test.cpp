@@ -18,7 +18,7 @@
 #include "rigapitesting/liveserver.h"
 #include "scriptedserver/scriptedserver.h"
 #include "testsupport/scriptedpeer.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dropfiles.h"
 #include "winlite/filedialog.h"

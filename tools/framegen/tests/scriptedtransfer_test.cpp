@@ -11,7 +11,7 @@
 #include "framegen/segmentnamedlg.h"
 #include "framegen/segmenttransfer.h"
 #include "scriptedsession.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"

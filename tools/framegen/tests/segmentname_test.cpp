@@ -17,7 +17,7 @@
 #include "mfclite/ccombobox.h"
 #include "rigapi/qx38655.h"
 #include "rigapitesting/liveserver.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"

@@ -3,7 +3,7 @@
 
 #include "portlayer/io_config.h"
 #include "winlite/controls.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 

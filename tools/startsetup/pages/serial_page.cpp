@@ -5,11 +5,11 @@
 #include "winlite/controls.h"
 #include "winlite/filedialog.h"
 #include "winlite/gdi.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/picture.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 
 #include <unistd.h>

@@ -8,8 +8,8 @@
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
-#include "winlite/radiobutton.h"
-#include "winlite/updown.h"
+#include "winlite/controls/radiobutton.h"
+#include "winlite/controls/updown.h"
 
 #include <cstdlib>
 

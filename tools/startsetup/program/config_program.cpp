@@ -5,9 +5,9 @@
 
 #include "procwatch/process_info.h"
 #include "winlite/htmlhelp.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/msgbox.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 
 #include <chrono>
 #include <thread>

@@ -5,7 +5,7 @@
 
 #include "basetypes/vyrenvironment.h"
 #include "winlite/controls.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 

@@ -2,9 +2,9 @@
 #include "sheet_fixture.h"
 
 #include "winlite/controls.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 
 #include <chrono>

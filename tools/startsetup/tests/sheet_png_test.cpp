@@ -6,10 +6,10 @@
 #include "display/image.h"
 #include "display_qt/qtbackend.h"
 #include "winlite/controls.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 #include "winlite/testdriver.h"
 #include "winlite/window.h"
 

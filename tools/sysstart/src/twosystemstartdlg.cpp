@@ -7,7 +7,7 @@
 #include "mfclite/ddx.h"
 #include "sysstart/aboutdlg.h"
 #include "sysstart/qx38655session.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
 #include "winlite/msgbox.h"

@@ -5,7 +5,7 @@
 #include "rigapi/qx38655.h"
 #include "rigapitesting/liveserver.h"
 #include "startdialog.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "sysstart/aboutdlg.h"
 #include "sysstart/qx38655session.h"
 #include "testsupport/scriptedpeer.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
 #include "winlite/messages.h"

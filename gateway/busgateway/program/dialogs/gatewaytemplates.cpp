@@ -3,10 +3,10 @@
 
 #include "busgateway/gatewaylamp.h"
 #include "busgateway/gatewaynames.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
-#include "winlite/listbox.h"
-#include "winlite/updown.h"
+#include "winlite/controls/listbox.h"
+#include "winlite/controls/updown.h"
 
 namespace gateway {
 

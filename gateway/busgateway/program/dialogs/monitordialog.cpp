@@ -12,7 +12,7 @@
 #include "mfclite/ddx.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
-#include "winlite/updown.h"
+#include "winlite/controls/updown.h"
 #include "winlite/window.h"
 
 using namespace gateway;

@@ -6,7 +6,7 @@
 #include "busgateway/gatewaytemplates.h"
 #include "mfclite/ccombobox.h"
 #include "mfclite/cspinbuttonctrl.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"

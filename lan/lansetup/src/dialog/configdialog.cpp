@@ -12,7 +12,7 @@
 #include "winlite/htmlhelp.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
-#include "winlite/updown.h"
+#include "winlite/controls/updown.h"
 #include "winlite/window.h"
 
 namespace lansetup {

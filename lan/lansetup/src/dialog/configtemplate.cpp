@@ -3,7 +3,7 @@
 
 #include "configdialog.h"
 #include "winlite/controls.h"
-#include "winlite/updown.h"
+#include "winlite/controls/updown.h"
 
 namespace lansetup {
 

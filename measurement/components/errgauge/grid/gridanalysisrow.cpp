@@ -8,7 +8,7 @@
 #include "errgauge/qzBERMeasModel.h"
 #include "gridcolumns.h"
 #include "mfclite/colordialog.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 
 CqzBERGridRowDataAnalysis::CqzBERGridRowDataAnalysis(CqzBERGridWnd* window, int level, std::string text)
     : CqzGridRowBase(window, level, std::move(text)) {}

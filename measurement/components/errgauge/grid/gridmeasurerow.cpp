@@ -4,7 +4,7 @@
 #include "gridcolumns.h"
 #include "errgauge/qzBERGridWnd.h"
 #include "errgauge/qzBERMeasModel.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 
 CqzBERGridRowMeasure::CqzBERGridRowMeasure(CqzBERGridWnd* window, CqzBERDataMgr* data, int level, std::string text)
     : CqzGridRowBase(window, level, std::move(text)),

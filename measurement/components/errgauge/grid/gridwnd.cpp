@@ -7,7 +7,7 @@
 #include "errgauge/qzBERGridWnd.h"
 #include "errgauge/qzBERMeasModel.h"
 #include "sfttree/cells.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 #include "winlite/window.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "errgauge/qzBERPropPages.h"
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"

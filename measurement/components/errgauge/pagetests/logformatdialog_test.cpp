@@ -16,7 +16,7 @@
 #include "com/server.h"
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 
 namespace {
 

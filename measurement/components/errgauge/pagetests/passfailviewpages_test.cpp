@@ -6,7 +6,7 @@
 
 #include "berpagefixture.h"
 #include "testfiles.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 
 namespace {
 

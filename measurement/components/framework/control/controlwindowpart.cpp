@@ -4,7 +4,7 @@
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "qzframework/grid/qzGridWndBase.h"
 #include "qzframework/qzMeasControlWindowPart.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 

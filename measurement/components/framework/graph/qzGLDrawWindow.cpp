@@ -14,10 +14,10 @@
 #include "qzframework/persist/qzPersistPart.h"
 #include "qzframework/persist/qzStreamFields.h"
 #include "qzframework/qzTrace.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/memdc.h"
 #include "winlite/pointer.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 #include "winlite/window.h"
 
 namespace {

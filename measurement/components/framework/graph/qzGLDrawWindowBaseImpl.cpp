@@ -16,7 +16,7 @@
 #include "qzframework/qzMeasModelBase.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 #include "winlite/window.h"
 
 using namespace NqzTools;

@@ -5,7 +5,7 @@
 #include "qzPopupMenu.h"
 #include "qzframework/grid/qzGridRowTips.h"
 #include "qzframework/analysis/qzDataAnalysis.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 
 namespace NqzGridRowActions {
 

@@ -5,7 +5,7 @@
 #include "qzframework/pages/qzMeasConnectDefaults.h"
 #include "qzframework/pages/qzMeasPageAnimation.h"
 #include "qzframework/qzPlugNPlayBase.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
 #include "winlite/messages.h"

@@ -10,7 +10,7 @@
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
 #include "winlite/dialog.h"

@@ -7,7 +7,7 @@
 #include "com/bstr.h"
 #include "mfclite/cwaitcursor.h"
 #include "qzframework/pages/qzProperty.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/dialogkeys.h"

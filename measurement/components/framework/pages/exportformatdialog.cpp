@@ -12,11 +12,11 @@
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzThreadLocale.h"
 #include "winlite/clipboard.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 
 using namespace winlite;

@@ -1,7 +1,7 @@
 // pageanimation.cpp - the connection animation in place of its frame static
 #include "qzframework/pages/qzMeasPageAnimation.h"
 
-#include "winlite/animate.h"
+#include "winlite/controls/animate.h"
 #include "winlite/messages.h"
 #include "winlite/pumpfor.h"
 #include "winlite/window.h"

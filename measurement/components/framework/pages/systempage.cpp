@@ -4,11 +4,11 @@
 
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 
 using namespace winlite;

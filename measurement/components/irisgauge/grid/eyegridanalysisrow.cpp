@@ -12,7 +12,7 @@
 #include "qzframework/grid/qzGridRowTips.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzValueFormat.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 
 namespace {
 

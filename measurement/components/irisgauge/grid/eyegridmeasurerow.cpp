@@ -8,7 +8,7 @@
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
 #include "qzframework/qzMeasSetupBase.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 
 namespace {
 

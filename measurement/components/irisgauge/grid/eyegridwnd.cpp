@@ -10,7 +10,7 @@
 #include "qzframework/grid/qzGridMarks.h"
 #include "sfttree/cells.h"
 #include "winlite/messages.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 #include "winlite/window.h"
 
 namespace {

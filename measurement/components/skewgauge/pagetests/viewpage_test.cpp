@@ -5,7 +5,7 @@
 
 #include "dutpagefixture.h"
 #include "qzSubjectLock.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 
 namespace {
 

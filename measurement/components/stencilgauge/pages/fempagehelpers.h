@@ -5,7 +5,7 @@
 #include "com/comtypes.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/dialog.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 
 namespace fempage {
 

@@ -12,7 +12,7 @@
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 
 using namespace winlite;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fempagefixture.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "qzframework/grid/qzGridRowTips.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 #include "wobblegauge/qzSPECJITDataPort.h"
 #include "wobblegauge/qzSPECJITDataTerminal.h"
 #include "wobblegauge/qzSPECJITGridWnd.h"

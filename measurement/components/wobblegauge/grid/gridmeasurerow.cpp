@@ -5,7 +5,7 @@
 #include "wobblegauge/qzSPECJITGridWnd.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 #include "wobblegauge/qzSPECJITMeasModelAttributes.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 
 namespace {
 

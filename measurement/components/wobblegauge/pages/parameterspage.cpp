@@ -6,7 +6,7 @@
 
 #include "com/bstr.h"
 #include "qzframework/pages/qzProperty.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "qzframework/pages/qzDialogImpl.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 #include "wobblegauge/qzSpectralJitterPropPages.h"
 

@@ -18,7 +18,7 @@
 #include "pages/recordingsite.h"
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"

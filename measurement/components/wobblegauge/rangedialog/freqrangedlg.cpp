@@ -12,7 +12,7 @@
 #include "winlite/dialogkeys.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 #include "wobblegauge/qzSPECJITEnums.h"
 

@@ -2,7 +2,7 @@
 // edited in place, picked from its drop-down list or browsed for
 #pragma once
 
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/types.h"
 
 class CQZPreferenceProperty;

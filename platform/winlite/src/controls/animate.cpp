@@ -1,5 +1,5 @@
 // animate.cpp - the animation control
-#include "winlite/animate.h"
+#include "winlite/controls/animate.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../core.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/gdi.h"
 #include "winlite/menu.h"
 #include "winlite/messages.h"

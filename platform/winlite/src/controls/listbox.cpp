@@ -7,7 +7,7 @@
 #include "../core.h"
 #include "display/font.h"
 #include "winlite/gdi.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 

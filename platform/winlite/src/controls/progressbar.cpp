@@ -1,5 +1,5 @@
 // progressbar.cpp - the progress bar control
-#include "winlite/progressbar.h"
+#include "winlite/controls/progressbar.h"
 
 #include "winlite/colorref.h"
 #include "winlite/gdi.h"

@@ -1,5 +1,5 @@
 // radiobutton.cpp - the radio button control
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 
 #include "winlite/controls.h"
 #include "winlite/gdi.h"

@@ -1,5 +1,5 @@
 // tabrow.cpp - the row of tabs: push-like radio buttons of one group, sized to their titles
-#include "winlite/tabrow.h"
+#include "winlite/controls/tabrow.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include "winlite/controls.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
-#include "winlite/radiobutton.h"
+#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 
 namespace winlite {

@@ -1,5 +1,5 @@
 // tooltip.cpp - the tooltip control and the pointer position
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // updown.cpp - the up-down control: arrow clicks and keys step the position, told to the parent
 // first, and written into the buddy field
-#include "winlite/updown.h"
+#include "winlite/controls/updown.h"
 
 #include <algorithm>
 #include <charconv>

@@ -12,13 +12,13 @@
 #include "mfclite/ccombobox.h"
 #include "mfclite/cspinbuttonctrl.h"
 #include "mfclite/ddx.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/editfocus.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
-#include "winlite/updown.h"
+#include "winlite/controls/updown.h"
 #include "winlite/window.h"
 
 namespace {

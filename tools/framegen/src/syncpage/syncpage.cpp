@@ -11,7 +11,7 @@
 #include "framegen/syncpatterns.h"
 #include "mfclite/ccombobox.h"
 #include "rigapi/qx38655.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"

@@ -16,11 +16,11 @@
 #include "framegen/genpage.h"
 #include "mfclite/ccombobox.h"
 #include "vyrbuildtree.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
-#include "winlite/updown.h"
+#include "winlite/controls/updown.h"
 
 class GenPageTest : public HeadlessTest {
 protected:

@@ -15,7 +15,7 @@
 #include "mfclite/ccombobox.h"
 #include "mfclite/cpropertysheet.h"
 #include "scriptedserver/scriptedserver.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 
 namespace {

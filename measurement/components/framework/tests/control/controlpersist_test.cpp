@@ -24,7 +24,7 @@
 #include "testcontrol.h"
 #include "qzframework/persist/qzPersistItem.h"
 #include "winlite/dibtarget.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/msgbox.h"
 
 namespace NqzTools::persisttest {

@@ -14,12 +14,12 @@
 #include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
 #include "windowgraph.h"
 #include "winlite/gdi.h"
-#include "winlite/listbox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/dibtarget.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/pointer.h"
-#include "winlite/tooltip.h"
+#include "winlite/controls/tooltip.h"
 #include "winlite/window.h"
 
 namespace NqzTools::graphtest {

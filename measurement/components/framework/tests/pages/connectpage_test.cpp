@@ -12,7 +12,7 @@
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "serverpagefixture.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 

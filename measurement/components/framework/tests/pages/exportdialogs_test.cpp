@@ -17,7 +17,7 @@
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "qzframework/pages/qzMeasExportDialogs.h"
 #include "winlite/clipboard.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
