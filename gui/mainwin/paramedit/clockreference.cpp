@@ -4,6 +4,7 @@
 
 #include "../dialogs/handlers.h"
 #include "basetypes/conditionlist.h"
+#include "configviews/extclkinpmeas.h"
 #include "mainwin/paramedwin.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndresources.h"
@@ -87,6 +88,9 @@ int ParameditParamEdWin::InitClockRefPanelSource(ConditionList& conditions) {
   if (!programming) return 0;
   if (auto* current = dynamic_cast<VyrDsCBox*>(FindWgt("RefInp.PanelSource.VyrDsCBoxCdrCurr")))
     if (Dte::GetDsByName(BoundHeader(current)) != nullptr) EnableIf(current, trigger == "CDR");
+  // The measure button follows the external clock inputs itself.
+  if (auto* measure = dynamic_cast<ExtClkInpMeas*>(FindWgt("RefInp.PanelSource.PButMeasure")))
+    return measure->Refresh(conditions);
   return 0;
 }
 

@@ -365,7 +365,10 @@ TEST_F(ParamEdTest, TerminalNoticesRereadThePagesAndOtherPortNoticesRebuildTheLi
 }
 
 TEST_F(ParamEdTest, AResourceWhoseLayoutTheKitLacksOpensNoWindow) {
-  // A multiplexer module gets "ParamEd_MUX_R2313A", which this module does not hold yet.
+  // A multiplexer module gets "ParamEd_MUX_R2313A", which a layout module of strings only lacks.
+  ASSERT_EQ(1, NDRLib::UnloadLib("panelcore"));
+  ASSERT_EQ(1, NDRLib::LoadLibText("paramlacking", "module paramedit\nstring StrRDetect \"\"\n", "paramlacking"))
+      << NDRLib::LastError();
   Dstring layout;
   ConditionList conditions;
   ASSERT_EQ(0, ParameditParamEdWin::GetResNameFromType(nullptr, PARAMEDIT_MUX, Path(":CGR1:MOD2"), layout, conditions));
