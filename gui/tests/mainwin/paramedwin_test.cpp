@@ -288,16 +288,6 @@ TEST_F(ParamEdTest, TheConnectionWindowsParameterCommandOpensOrRaisesTheEditor) 
   EXPECT_STREQ("Arm", OpenEditors().back()->GetCurrentPageLabel().c_str());
 }
 
-// The program headers of the data widgets of a panel and the panels it holds.
-void CollectHeaders(const NDPanel& panel, std::vector<std::string>& headers) {
-  for (int i = 0; i < panel.GetWgtCount(); ++i) {
-    NDWgt* wgt = panel.GetWgt(i);
-    const Dstring header = ParameditParamEdWin::BoundHeader(wgt);
-    if (header.length() != 0) headers.emplace_back(header.c_str());
-    if (wgt->IsPanel()) CollectHeaders(*static_cast<NDPanel*>(wgt), headers);
-  }
-}
-
 TEST_F(ParamEdTest, EveryHeaderTheLayoutsBindAnswersItsQuery) {
   PortsOfEveryKind();
   const struct {
@@ -314,17 +304,7 @@ TEST_F(ParamEdTest, EveryHeaderTheLayoutsBindAnswersItsQuery) {
   for (const auto& resource : resources) {
     ParameditParamEdWin* editor = Open(resource.type, resource.path);
     ASSERT_NE(nullptr, editor) << resource.path;
-    std::vector<std::string> headers;
-    CollectHeaders(*editor, headers);
-    EXPECT_GE(headers.size(), 3u) << resource.path;
-    for (const std::string& header : headers) {
-      // Every bound header is complete (no unbound command name) and the server answers it.
-      EXPECT_EQ(0u, header.find(std::string(":") + FrontdeskInst::GetAppHandle().c_str() + ":")) << header;
-      ConditionList conditions;
-      Dstring answer;
-      EXPECT_EQ(0, FrontdeskInst::Call((header + "?").c_str(), answer, conditions))
-          << header << " " << (conditions.length() ? conditions[0].message.c_str() : "");
-    }
+    ExpectBoundHeadersAnswer(*editor, resource.path);
     editor->Terminate();
   }
 }

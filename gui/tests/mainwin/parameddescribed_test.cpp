@@ -1,0 +1,165 @@
+// parameddescribed_test.cpp - the parameter editor on described offline systems of other clock
+// modules and front ends than the demonstration system's, and the diagrams and the measure button
+// on the clock module's pages: each resource opens its layout, its widgets bound to its path
+#include <string>
+
+#include "configviews/diagrams.h"
+#include "configviews/extclkinpmeas.h"
+#include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparfield.h"
+#include "paramedfixture.h"
+
+namespace {
+
+// The R2357A clock module with clock recovery, an R2318B module with the R2316B generator and
+// the R2319B analyzer front end, and an R2388A module with its optical analyzer front end.
+const DemoServer::DescriptionFiles kRecoveringClock = {
+    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK1 GEN ANA } }\n"},
+    {"vyrits.txt",
+     "INSTRUMENT CLK1 = R2357A { CONNECT offline { } }\n"
+     "INSTRUMENT GEN = R2318B { CONNECT offline { FRONTENDS_offline = { R2316B, R2319B } } }\n"
+     "INSTRUMENT ANA = R2388A { CONNECT offline { FRONTENDS_offline = { FE_R2388A } } }\n"}};
+
+// The R2353A clock module beside an R2388A module.
+const DemoServer::DescriptionFiles kR2353A = {
+    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK1 ANA } }\n"},
+    {"vyrits.txt",
+     "INSTRUMENT CLK1 = R2353A { CONNECT offline { } }\n"
+     "INSTRUMENT ANA = R2388A { CONNECT offline { FRONTENDS_offline = { FE_R2388A } } }\n"}};
+
+// The parameter editor on a described system: only the system's own headers get unit attributes.
+class ParamEdDescribedTest : public ParamEdTest {
+protected:
+  void GiveUnitAttributes() override { GiveGlobalUnitAttributes(); }
+
+  template <class Widget>
+  static Widget* Named(ParameditParamEdWin& editor, const char* name) {
+    auto* wgt = dynamic_cast<Widget*>(editor.GetNamedWgt(name));
+    EXPECT_NE(nullptr, wgt) << name;
+    return wgt;
+  }
+  // The page's clock reference: the source selectors and the diagram on the system's trigger
+  // source, which the fresh system has at the internal 10 MHz reference (state 0 of both
+  // diagram kinds), and the measure button owned by the window.
+  template <class Diagram>
+  static void ExpectClockReference(ParameditParamEdWin& editor) {
+    for (const char* name : {"NBook.PageReference.RefInp.PanelSource.VyrDsRButInternal",
+                             "NBook.PageReference.RefInp.PanelSource.VyrDsRButExternal"})
+      if (auto* button = Named<VyrDsRBut>(editor, name)) {
+        EXPECT_STREQ(Path(":SGEN:GLOB:TRIG").c_str(), button->GetDsName().c_str()) << name;
+      }
+    auto* diagram = Named<Diagram>(editor, "NBook.PageReference.ClkRefSrcDiagram");
+    ASSERT_NE(nullptr, diagram);
+    EXPECT_EQ(0, diagram->GetState());
+    auto* measure = Named<ExtClkInpMeas>(editor, "NBook.PageReference.RefInp.PanelSource.PButMeasure");
+    ASSERT_NE(nullptr, measure);
+    // No module of these systems has an external clock input: the button follows none.
+    EXPECT_TRUE(measure->GetBaseNames().empty());
+  }
+};
+
+class ParamEdRecoveringClockTest : public ParamEdDescribedTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kRecoveringClock); }
+};
+
+class ParamEdR2353ATest : public ParamEdDescribedTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kR2353A); }
+};
+
+TEST_F(ParamEdRecoveringClockTest, TheR2357AOpensItsLayoutWithClockRecoveryAsAReferenceSource) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CLOCK, ":CGR1");
+  ASSERT_NE(nullptr, editor);
+  EXPECT_STREQ("ParamEd_CENTRAL_R2357A", editor->GetName());
+  ExpectClockReference<ClkRefSrcDiagram2357>(*editor);
+  auto* recovery = Named<VyrDsRBut>(*editor, "NBook.PageReference.RefInp.PanelSource.VyrDsRButCdr");
+  ASSERT_NE(nullptr, recovery);
+  EXPECT_STREQ(Path(":SGEN:GLOB:TRIG").c_str(), recovery->GetDsName().c_str());
+  auto* current = Named<VyrDsCBox>(*editor, "NBook.PageReference.RefInp.PanelSource.VyrDsCBoxCdrCurr");
+  ASSERT_NE(nullptr, current);
+  EXPECT_STREQ(Path(":SGEN:GLOB:TRIG:CDR").c_str(), ParameditParamEdWin::BoundHeader(current).c_str());
+  // The recovering connector can be chosen only while clock recovery is the source.
+  EXPECT_EQ(0, current->IsEnabled());
+  ExpectBoundHeadersAnswer(*editor, "R2357A");
+}
+
+TEST_F(ParamEdRecoveringClockTest, TheAnalyzerFrontEndsOpenTheirLayoutBoundToTheirConnector) {
+  const struct {
+    const char* path;
+    const char* layout;
+  } cases[] = {{":CGR1:MOD2:CONN2", "ParamEd_Analyzer7"}, {":CGR1:MOD3:CONN1", "ParamEd_Analyzer7"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, c.path);
+    ASSERT_NE(nullptr, editor);
+    EXPECT_STREQ(c.layout, editor->GetName());
+    const std::string path = Path(c.path).c_str();
+    auto* threshold = Named<VyrParEd>(*editor, "NBook.PageLevels.VyrParEdThreshold");
+    ASSERT_NE(nullptr, threshold);
+    EXPECT_EQ(path + ":INP:THR", threshold->GetDsName().c_str());
+    auto* sweep = Named<VyrParEd>(*editor, "NBook.PageTiming.PanelSweepDelay.VyrParEdDelaySweep");
+    ASSERT_NE(nullptr, sweep);
+    EXPECT_EQ(path + ":INP:DEL:SWE", sweep->GetDsName().c_str());
+    // Both front ends have an input polarity: its buttons are bound and enabled.
+    for (const char* name : {"NBook.PageLevels.VyrDsRButPolarityNormal", "NBook.PageLevels.VyrDsRButPolarityInverted"}) {
+      auto* button = Named<VyrDsRBut>(*editor, name);
+      ASSERT_NE(nullptr, button);
+      EXPECT_EQ(path + ":INP:POL", button->GetDsName().c_str()) << name;
+      EXPECT_NE(0, button->IsEnabled()) << name;
+    }
+    ExpectBoundHeadersAnswer(*editor, c.path);
+    editor->Terminate();
+  }
+}
+
+TEST_F(ParamEdRecoveringClockTest, TheOpticalAnalyzersTerminalAndPortOpenTheirOwnLayouts) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "Optic", conditions))
+      << (conditions.length() ? conditions[0].message.c_str() : "");
+  ChanList analyzer;
+  analyzer.Append("0103001", nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, analyzer, conditions)) << (conditions.length() ? conditions[0].message.c_str() : "");
+  const struct {
+    ParameditResType type;
+    const char* path;
+    const char* layout;
+  } cases[] = {{PARAMEDIT_DATA_TERM, ":SGEN:PDAT1:TERM1", "ParamEd_Analyzer7"},
+               {PARAMEDIT_DATA_PORT, ":SGEN:PDAT1", "ParamEd_Analyzer4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ParameditParamEdWin* editor = Open(c.type, c.path);
+    ASSERT_NE(nullptr, editor);
+    EXPECT_STREQ(c.layout, editor->GetName());
+    auto* threshold = Named<VyrParEd>(*editor, "NBook.PageLevels.VyrParEdThreshold");
+    ASSERT_NE(nullptr, threshold);
+    EXPECT_EQ(std::string(Path(c.path).c_str()) + ":INP:THR", threshold->GetDsName().c_str());
+    ExpectBoundHeadersAnswer(*editor, c.path);
+    editor->Terminate();
+  }
+}
+
+TEST_F(ParamEdR2353ATest, TheR2353AOpensThePagesOfTheR2350BWithTheReferenceDiagram) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CLOCK, ":CGR1");
+  ASSERT_NE(nullptr, editor);
+  EXPECT_STREQ("ParamEd_CENTRAL_R2353A", editor->GetName());
+  ExpectClockReference<ClkRefSrcDiagram>(*editor);
+  ExpectBoundHeadersAnswer(*editor, "R2353A");
+}
+
+TEST_F(ParamEdTest, TheClockPagesShowTheReferenceDiagramAndTheArmingSense) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CLOCK, ":CGR1");
+  ASSERT_NE(nullptr, editor);
+  auto* diagram = dynamic_cast<ClkRefSrcDiagram*>(editor->GetNamedWgt("NBook.PageReference.ClkRefSrcDiagram"));
+  ASSERT_NE(nullptr, diagram);
+  EXPECT_EQ(0, diagram->GetState());  // INT10
+  auto* sense = dynamic_cast<ExtInpSrcDiagram*>(editor->GetNamedWgt("NBook.PageArm.ExtInpSrcDiagram"));
+  ASSERT_NE(nullptr, sense);
+  EXPECT_EQ(0, sense->GetState());  // POS
+  auto* measure = dynamic_cast<ExtClkInpMeas*>(editor->GetNamedWgt("NBook.PageReference.RefInp.PanelSource.PButMeasure"));
+  ASSERT_NE(nullptr, measure);
+  EXPECT_TRUE(measure->GetBaseNames().empty());
+}
+
+}  // namespace
