@@ -163,3 +163,62 @@ TEST_F(ParamEdTest, TheClockPagesShowTheReferenceDiagramAndTheArmingSense) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kDiagramLayout = R"(module paramdiagrams
+window Diagrams NDWin {
+  box 0 0 400 300
+  panel Page NDPanel {
+    box 0 0 400 300
+    widget PButMeasure ExtClkInpMeas {
+      box 10 120 120 22
+      label "Measure"
+    }
+    panel ExtClkInpDiagram ExtClkInpDiagram {
+      box 10 10 150 90
+      mIconInt extclkinpdiag.IconInt
+      mIconExt10G extclkinpdiag.IconExt10G
+      mIconExt20G extclkinpdiag.IconExt20G
+    }
+    panel SubClkOutDiagram SubClkOutDiagram {
+      box 170 10 140 60
+      mIconOut600M extclkinpdiag.IconOut600M
+      mIconOut2P5G extclkinpdiag.IconOut2P5G
+    }
+  }
+}
+)";
+
+// Only the multiplexer and demultiplexer modules have the clock input and sub-clock output, and
+// the demonstration server cannot serve them: on a generator connector the diagram gets the path
+// and the server's refusal of its parameter ends the binding.
+TEST_F(ParamEdTest, APageGivesItsModuleDiagramsTheResourcePathAndTheMeasureButtonTheHandle) {
+  ASSERT_EQ(1, NDRLib::LoadLibText("paramdiagrams", kDiagramLayout, "paramdiagrams")) << NDRLib::LastError();
+  ParameditParamEdWin window("paramdiagrams", "Diagrams");
+  window.Init();
+  auto* page = dynamic_cast<NDPanel*>(window.GetNamedWgt("Page"));
+  auto* input = dynamic_cast<ExtClkInpDiagram*>(window.GetNamedWgt("Page.ExtClkInpDiagram"));
+  auto* output = dynamic_cast<SubClkOutDiagram*>(window.GetNamedWgt("Page.SubClkOutDiagram"));
+  auto* measure = dynamic_cast<ExtClkInpMeas*>(window.GetNamedWgt("Page.PButMeasure"));
+  ASSERT_NE(nullptr, page);
+  ASSERT_NE(nullptr, input);
+  ASSERT_NE(nullptr, output);
+  ASSERT_NE(nullptr, measure);
+  ConditionList conditions;
+  const Dstring path = Path(":CGR1:MOD2:CONN1");
+  Mark();
+  EXPECT_NE(0, window.SetResource("Diagrams", path, PARAMEDIT_CONNECTOR, page, conditions));
+  ASSERT_GT(conditions.length(), 0u);
+  EXPECT_STREQ("The connector has no such property or refused the value", conditions[0].message.c_str());
+  // The measure button asked for the modules below the handle: the demonstration system's have
+  // no external clock input.
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD1:TYPE?")) << LogSinceMark();
+  EXPECT_TRUE(measure->GetBaseNames().empty());
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:TRIG?")) << LogSinceMark();
+  EXPECT_STREQ(path.c_str(), input->GetDsBaseName().c_str());
+  EXPECT_STREQ("", output->GetDsBaseName().c_str());
+  window.Terminate();
+}
+
+}  // namespace
