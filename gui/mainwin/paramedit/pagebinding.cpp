@@ -198,10 +198,18 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
     // Another resource of the same layout may offer other families.
     if (int result = InitPredefinedLevels(conditions)) return result;
     if (int result = EvaluateLevels(conditions)) return result;
+    if (int result = InitRunMode(conditions)) return result;
+    ShowPageTitles();
     if (int result = InitDelayPages(conditions)) return result;
     ActivateLabelledPage();
   }
   return 0;
+}
+
+void ParameditParamEdWin::ShowPageTitles() {
+  if (mRecord == nullptr) return;
+  for (const char* name : {"TAreaTiming", "TAreaInOut", "TAreaCAC", "TAreaDelayCtrl", "TAreaExtras", "TAreaOpticLevels"})
+    if (NDWgt* title = FindWgt(name)) title->SetLabel(mRecord->GetPageLabel().c_str());
 }
 
 void ParameditParamEdWin::ActivateLabelledPage() {

@@ -250,7 +250,7 @@ void ParameditParamEdWin::NfyInit() {
     UpdateArmModes(conditions);
     if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
       SetupDependingOnOptionsR2388A(type, mInfo->GetCmdPath().data(), conditions);
-    InitTimingPages(conditions);
+    if (InitTimingPages(conditions) == 0) ShowPageTitles();
     if (type == PARAMEDIT_CLOCK || type == PARAMEDIT_MUX || type == PARAMEDIT_DEMUX)
       ActivatePage(static_cast<int>(mInfo->GetStartPage()));
     else

@@ -222,3 +222,38 @@ TEST_F(ParamEdTest, APageGivesItsModuleDiagramsTheResourcePathAndTheMeasureButto
 }
 
 }  // namespace
+
+namespace {
+
+// The page titles of the timing and levels pages name the front end (a terminal's with its kind);
+// a re-target in place names the new one.
+TEST_F(ParamEdRecoveringClockTest, ThePageTitlesShowTheFrontEndsPageLabel) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "Optic", conditions));
+  ChanList analyzer;
+  analyzer.Append("0103001", nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, analyzer, conditions));
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN2");
+  ASSERT_NE(nullptr, editor);
+  auto titles = [](ParameditParamEdWin* shown) {
+    return std::string(shown->GetNamedWgt("NBook.PageTiming.TAreaTiming")->GetLabel()) + "|" +
+           shown->GetNamedWgt("NBook.PageLevels.TAreaInOut")->GetLabel();
+  };
+  EXPECT_EQ("R2319B|R2319B", titles(editor));
+  ASSERT_EQ(0, editor->SetResource(1, PARAMEDIT_CONNECTOR, Path(":CGR1:MOD3:CONN1"), conditions))
+      << (conditions.length() ? conditions[0].message.c_str() : "");
+  ASSERT_EQ(1u, OpenEditors().size());
+  EXPECT_EQ(editor, OpenEditors()[0]);
+  EXPECT_EQ("FE_R2388A|FE_R2388A", titles(editor));
+  // A terminal is shown by a window of its own, which replaces this one; its label is the kind
+  // followed by what the terminal's type query answers.
+  ASSERT_EQ(0, editor->SetResource(1, PARAMEDIT_DATA_TERM, Path(":SGEN:PDAT1:TERM1"), conditions));
+  ASSERT_EQ(1u, OpenEditors().size());
+  Dstring type;
+  ASSERT_EQ(0, FrontdeskInst::Call(Path(":SGEN:PDAT1:TERM1:TYPE?"), type, conditions));
+  const std::string label = "Data Teminal " + std::string(type.c_str()).substr(type.length() > 1 && type[0] == '"' ? 1 : 0);
+  const std::string unquoted = label.back() == '"' ? label.substr(0, label.size() - 1) : label;
+  EXPECT_EQ(unquoted + "|" + unquoted, titles(OpenEditors()[0]));
+}
+
+}  // namespace

@@ -95,7 +95,7 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
   const std::set<std::string> waiting = {
       "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual", "NBook.Input.DiffZDiagram",
       "NBook.Output.DiffZDiagram", "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaCAC", "TAreaDelay",
-      "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCycles", "TAreaDutyCycle",
+      "TAreaDelayCtrl", "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaExtras", "TAreaOpticLevels", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDelayTime", "TAreaInternalWidth", "TAreaOpticWavelength",
       "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "VyrDsCBoxFrontendMode", "VyrDsCBoxIntImp",
       "VyrDsCBoxOpticWavelength", "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",

@@ -243,6 +243,8 @@ private:
   int UpdateArmModes(ConditionList& conditions);
   // Activates the page of the current label when enabled, else the first enabled page.
   void ActivateLabelledPage();
+  // The page titles show the front end's page label.
+  void ShowPageTitles();
   Dstring OwnLayoutName() const;
 
   std::unique_ptr<CFrontendInfo> mRecord;
