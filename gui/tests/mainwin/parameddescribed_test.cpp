@@ -70,9 +70,15 @@ protected:
 };
 
 TEST_F(ParamEdRecoveringClockTest, TheR2357AOpensItsLayoutWithClockRecoveryAsAReferenceSource) {
+  Mark();
   ParameditParamEdWin* editor = Open(PARAMEDIT_CLOCK, ":CGR1");
   ASSERT_NE(nullptr, editor);
   EXPECT_STREQ("ParamEd_CENTRAL_R2357A", editor->GetName());
+  // The chosen recovering connector is read before the list of them.
+  const std::string log = LogSinceMark();
+  const std::size_t chosen = log.find(":SGEN:GLOB:TRIG:CDR?");
+  ASSERT_NE(std::string::npos, chosen) << log;
+  EXPECT_LT(chosen, log.find(":SGEN:GLOB:TRIG:CDRL?")) << log;
   ExpectClockReference<ClkRefSrcDiagram2357>(*editor);
   auto* recovery = Named<VyrDsRBut>(*editor, "NBook.PageReference.RefInp.PanelSource.VyrDsRButCdr");
   ASSERT_NE(nullptr, recovery);
@@ -82,6 +88,15 @@ TEST_F(ParamEdRecoveringClockTest, TheR2357AOpensItsLayoutWithClockRecoveryAsARe
   EXPECT_STREQ(Path(":SGEN:GLOB:TRIG:CDR").c_str(), ParameditParamEdWin::BoundHeader(current).c_str());
   // The recovering connector can be chosen only while clock recovery is the source.
   EXPECT_EQ(0, current->IsEnabled());
+  // This system has no connector that recovers a clock: the list is empty, and the box and the
+  // clock recovery selector are hidden.
+  ConditionList conditions;
+  Dstring list;
+  ASSERT_EQ(0, FrontdeskInst::Call(Path(":SGEN:GLOB:TRIG:CDRL?"), list, conditions));
+  EXPECT_STREQ("(@)", list.c_str());
+  EXPECT_EQ(0, current->GetMaxElts());
+  EXPECT_EQ(0, current->IsVisible());
+  EXPECT_EQ(0, recovery->IsVisible());
   ExpectBoundHeadersAnswer(*editor, "R2357A");
 }
 
