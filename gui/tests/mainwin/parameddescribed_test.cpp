@@ -62,6 +62,17 @@ protected:
 class ParamEdRecoveringClockTest : public ParamEdDescribedTest {
 protected:
   static void SetUpTestSuite() { StartServer(kRecoveringClock); }
+  // A data port of one terminal on the optical analyzer's connector (an analyzer's port is an
+  // output port of the device under test).
+  static void OpticPort() {
+    ConditionList conditions;
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "Optic", conditions))
+        << (conditions.length() ? conditions[0].message.c_str() : "");
+    ChanList analyzer;
+    analyzer.Append("0103001", nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, analyzer, conditions))
+        << (conditions.length() ? conditions[0].message.c_str() : "");
+  }
 };
 
 class ParamEdR2353ATest : public ParamEdDescribedTest {
@@ -130,12 +141,7 @@ TEST_F(ParamEdRecoveringClockTest, TheAnalyzerFrontEndsOpenTheirLayoutBoundToThe
 }
 
 TEST_F(ParamEdRecoveringClockTest, TheOpticalAnalyzersTerminalAndPortOpenTheirOwnLayouts) {
-  ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "Optic", conditions))
-      << (conditions.length() ? conditions[0].message.c_str() : "");
-  ChanList analyzer;
-  analyzer.Append("0103001", nullptr);
-  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, analyzer, conditions)) << (conditions.length() ? conditions[0].message.c_str() : "");
+  ASSERT_NO_FATAL_FAILURE(OpticPort());
   const struct {
     ParameditResType type;
     const char* path;
@@ -243,11 +249,8 @@ namespace {
 // The page titles of the timing and levels pages name the front end (a terminal's with its kind);
 // a re-target in place names the new one.
 TEST_F(ParamEdRecoveringClockTest, ThePageTitlesShowTheFrontEndsPageLabel) {
+  ASSERT_NO_FATAL_FAILURE(OpticPort());
   ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "Optic", conditions));
-  ChanList analyzer;
-  analyzer.Append("0103001", nullptr);
-  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, analyzer, conditions));
   ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN2");
   ASSERT_NE(nullptr, editor);
   auto titles = [](ParameditParamEdWin* shown) {
