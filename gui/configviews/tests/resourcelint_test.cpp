@@ -32,9 +32,8 @@ TEST(ConfigViewsResources, EveryNameTheViewsLookUpExists) {
   ASSERT_FALSE(root.empty());
   const std::string code =
       FilesBelow(root / "gui/configviews/src", ".cpp") + FilesBelow(root / "gui/configviews/window/src", ".cpp");
-  // The diagrams sit on the parameter editor's pages, whose layouts are the main window's.
-  const std::string layouts =
-      FilesBelow(root / "gui/configviews/res", ".dat") + FilesBelow(root / "gui/mainwin/res", ".dat");
+  // The diagrams sit on the parameter editor's pages, whose layouts are here too.
+  const std::string layouts = FilesBelow(root / "gui/configviews/res", ".dat");
   int checked = 0;
   // Resources by module and name.
   const std::regex pairCall(R"re((?:NDRLib::Find|LoadDetach|NDStrR::Load|NDWin)\("([A-Za-z]+)", "([A-Za-z0-9_]+)"\))re");

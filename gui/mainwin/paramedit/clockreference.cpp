@@ -4,6 +4,7 @@
 
 #include "../dialogs/handlers.h"
 #include "basetypes/conditionlist.h"
+#include "configviews/extclkinpmeas.h"
 #include "mainwin/paramedwin.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndresources.h"
@@ -17,6 +18,7 @@
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparamds.h"
+#include "parser/chanlist.h"
 
 namespace {
 
@@ -87,7 +89,51 @@ int ParameditParamEdWin::InitClockRefPanelSource(ConditionList& conditions) {
   if (!programming) return 0;
   if (auto* current = dynamic_cast<VyrDsCBox*>(FindWgt("RefInp.PanelSource.VyrDsCBoxCdrCurr")))
     if (Dte::GetDsByName(BoundHeader(current)) != nullptr) EnableIf(current, trigger == "CDR");
+  // The measure button follows the external clock inputs itself.
+  if (auto* measure = dynamic_cast<ExtClkInpMeas*>(FindWgt("RefInp.PanelSource.PButMeasure")))
+    return measure->Refresh(conditions);
   return 0;
+}
+
+int ParameditParamEdWin::InitCdrCurr(ConditionList& conditions) {
+  auto* box = dynamic_cast<VyrDsCBox*>(FindWgt("RefInp.PanelSource.VyrDsCBoxCdrCurr"));
+  if (box == nullptr || (mRecord != nullptr && (mRecord->IsGen() != 0 || mRecord->IsAna() != 0))) return 0;
+  // The chosen connector is read before the list; neither failure is the initialisation's.
+  Dstring answer;
+  ConditionList ignored;
+  FrontdeskInst::Call(TriggerSourceHeader() + ":CDR?", answer, ignored);
+  if (FrontdeskInst::Call(TriggerSourceHeader() + ":CDRL?", answer, ignored) == 0) {
+    ChanList connectors;
+    if (ExState state = connectors.Expression(answer, conditions); state >= 2) return state;
+    box->RemoveAllElts();
+    int id = 0;
+    for (connectors.Reset(); !connectors.IsDone(); connectors.Next()) {
+      void* unused = nullptr;
+      const Dstring text = connectors.CurrentItem(unused);
+      unsigned long group = 0, module = 0, connector = 0;
+      connectors.CurrentItem(group, module, connector);
+      Dstring entry;
+      entry.sprintf("$\"%s\"=C%lu M%lu C%lu (\"%s\")", text.c_str(), group, module, connector, text.c_str());
+      box->AppendElt(entry.c_str(), id++);
+    }
+    if (id == 0) {
+      box->Hide();
+      if (NDWgt* selector = FindWgt("RefInp.PanelSource.VyrDsRButCdr")) selector->Hide();
+    }
+  }
+  box->ReInitList();
+  if (int result = box->Refresh(conditions)) return result;
+  return NfyCdrCurrUpdated(conditions);
+}
+
+int ParameditParamEdWin::NfyCdrCurrUpdated(ConditionList& conditions) {
+  FWBlocker blocker("ParameditParamEdWin::NfyCdrCurrUpdated", conditions);
+  if (int result = blocker.Block()) return result;
+  auto* box = dynamic_cast<VyrDsCBox*>(FindWgt("RefInp.PanelSource.VyrDsCBoxCdrCurr"));
+  VyrParamDs* source = box != nullptr ? Dte::GetDsByName(BoundHeader(box)) : nullptr;
+  if (source == nullptr) return 0;
+  Dstring value;
+  return source->QueryStrValue(value, conditions);
 }
 
 int ParameditParamEdWin::RButExternalNfyViewDataUpdated(ConditionList& conditions) {

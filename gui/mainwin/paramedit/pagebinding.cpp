@@ -5,6 +5,8 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
+#include "configviews/diagrams.h"
+#include "configviews/extclkinpmeas.h"
 #include "mainwin/paramedwin.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndnbook.h"
@@ -139,6 +141,14 @@ int ParameditParamEdWin::SetResource(const Dstring& layout, const Dstring& path,
     } else if (BindAny<VyrParLb>(wgt, path, result, conditions) || BindAny<VyrDsCBut>(wgt, path, result, conditions) ||
                BindAny<VyrDsCBox>(wgt, path, result, conditions) || BindAny<VyrDsSlidr>(wgt, path, result, conditions)) {
       // bound (or left unbound without a command name)
+    } else if (auto* measure = dynamic_cast<ExtClkInpMeas*>(wgt)) {
+      // The owner first, so that the button's first reading already reaches the page.
+      measure->SetOwner(this);
+      result = measure->SetDsBaseName((":" + FrontdeskInst::GetAppHandle()).c_str(), conditions);
+    } else if (auto* subClock = dynamic_cast<SubClkOutDiagram*>(wgt)) {
+      result = subClock->SetDsBaseName(path.c_str(), conditions);
+    } else if (auto* clockInput = dynamic_cast<ExtClkInpDiagram*>(wgt)) {
+      result = clockInput->SetDsBaseName(path.c_str(), conditions);
     } else if (auto* panel = dynamic_cast<NDPanel*>(wgt)) {
       result = SetResource(layout, path, type, panel, conditions);
     }
@@ -188,10 +198,18 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
     // Another resource of the same layout may offer other families.
     if (int result = InitPredefinedLevels(conditions)) return result;
     if (int result = EvaluateLevels(conditions)) return result;
+    if (int result = InitRunMode(conditions)) return result;
+    ShowPageTitles();
     if (int result = InitDelayPages(conditions)) return result;
     ActivateLabelledPage();
   }
   return 0;
+}
+
+void ParameditParamEdWin::ShowPageTitles() {
+  if (mRecord == nullptr) return;
+  for (const char* name : {"TAreaTiming", "TAreaInOut", "TAreaCAC", "TAreaDelayCtrl", "TAreaExtras", "TAreaOpticLevels"})
+    if (NDWgt* title = FindWgt(name)) title->SetLabel(mRecord->GetPageLabel().c_str());
 }
 
 void ParameditParamEdWin::ActivateLabelledPage() {

@@ -248,9 +248,12 @@ void ParameditParamEdWin::NfyInit() {
     const auto type = static_cast<ParameditResType>(mInfo->GetResType());
     // The widgets' own initialisation has just enabled the arm modes again.
     UpdateArmModes(conditions);
-    if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
-      SetupDependingOnOptionsR2388A(type, mInfo->GetCmdPath().data(), conditions);
-    InitTimingPages(conditions);
+    // A failing list of recovering connectors skips the levels and timing.
+    if (InitCdrCurr(conditions) == 0) {
+      if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
+        SetupDependingOnOptionsR2388A(type, mInfo->GetCmdPath().data(), conditions);
+      if (InitTimingPages(conditions) == 0) ShowPageTitles();
+    }
     if (type == PARAMEDIT_CLOCK || type == PARAMEDIT_MUX || type == PARAMEDIT_DEMUX)
       ActivatePage(static_cast<int>(mInfo->GetStartPage()));
     else

@@ -79,6 +79,7 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{"ClockRef.VyrDsCBoxSysMUX", "ClockRef.TAreaSysMUX", true, HeaderOf::Widget, "ClockRef.VyrDsRButSysMUXAutomatic"},
        _NfySegResModeUpdated},
       {{nullptr, nullptr, false, HeaderOf::Resource, ":MUX"}, _QueryFrequencyMode},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsCBoxCdrCurr"}, _NfyCdrCurrUpdated},
   };
   mProcsRegistered = 1;
   const Dstring path = mInfo->GetCmdPath().data();
@@ -123,6 +124,10 @@ int ParameditParamEdWin::_LowLevelNfyViewDataUpdated(VyrDs*, void* client, Condi
 
 int ParameditParamEdWin::_ThresholdNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
   return Window(client)->ThresholdNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_NfyCdrCurrUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->NfyCdrCurrUpdated(conditions);
 }
 
 int ParameditParamEdWin::_RButExternalNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "framefixture.h"
@@ -56,11 +57,8 @@ protected:
 
   // The demonstration server keeps no unit attributes of its own: they are given as the
   // firmware gives them, for the headers the numeric fields of the layouts show.
-  static void GiveUnitAttributes() {
-    const char* const kHeaders[][2] = {
-        {":SGEN:GLOB:FREQ", "\"Hz\",0,9,6,1.0d"}, {":SGEN:GLOB:PER", "\"s\",-12,0,-9,1.0d"},
-        {":SGEN:GLOB:MUX", "\"\",0,0,0,1.0d"}, {":SGEN:GLOB:TRIG:CLOC:DIV", "\"\",0,0,0,1.0d"},
-        {":SGEN:GLOB:TRIG:CLOC:MULT", "\"\",0,0,0,1.0d"}};
+  virtual void GiveUnitAttributes() {
+    GiveGlobalUnitAttributes();
     // Generator connectors (module 2) and analyzer connectors (module 3).
     const char* const kConnectorHeaders[][3] = {
         {"2", ":VOLT:HIGH", "\"V\",-3,0,0,0.1d"}, {"2", ":VOLT:LOW", "\"V\",-3,0,0,0.1d"},
@@ -70,13 +68,22 @@ protected:
         {"3", ":MUX", "\"\",0,0,0,1.0d"}};
     ConditionList conditions;
     Dstring answer;
-    for (const auto& h : kHeaders)
-      ASSERT_EQ(0, FrontdeskInst::Call(Cmd(h[0]) + ":ATTR (" + h[1] + ")", answer, conditions)) << h[0];
     for (const char* connector : {"1", "2"})
       for (const auto& h : kConnectorHeaders) {
         const Dstring header = Cmd(":CGR1:MOD") + h[0] + ":CONN" + connector + h[1];
         ASSERT_EQ(0, FrontdeskInst::Call(header + ":ATTR (" + h[2] + ")", answer, conditions)) << header.c_str();
       }
+  }
+  // The system's own headers, which every system has.
+  static void GiveGlobalUnitAttributes() {
+    const char* const kHeaders[][2] = {
+        {":SGEN:GLOB:FREQ", "\"Hz\",0,9,6,1.0d"}, {":SGEN:GLOB:PER", "\"s\",-12,0,-9,1.0d"},
+        {":SGEN:GLOB:MUX", "\"\",0,0,0,1.0d"}, {":SGEN:GLOB:TRIG:CLOC:DIV", "\"\",0,0,0,1.0d"},
+        {":SGEN:GLOB:TRIG:CLOC:MULT", "\"\",0,0,0,1.0d"}};
+    ConditionList conditions;
+    Dstring answer;
+    for (const auto& h : kHeaders)
+      ASSERT_EQ(0, FrontdeskInst::Call(Cmd(h[0]) + ":ATTR (" + h[1] + ")", answer, conditions)) << h[0];
   }
   // The picture tests draw on Qt's backend instead of the headless one.
   virtual void UseBackend() {}
@@ -116,6 +123,29 @@ protected:
     generator.Append("0102002", nullptr);
     ASSERT_EQ(0, CPortInfo::ConnectConns("PPUL", 1, 1, generator, conditions));
     ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Idle", conditions));
+  }
+  // The program headers of the data widgets of a panel and the panels it holds.
+  static void CollectHeaders(const NDPanel& panel, std::vector<std::string>& headers) {
+    for (int i = 0; i < panel.GetWgtCount(); ++i) {
+      NDWgt* wgt = panel.GetWgt(i);
+      const Dstring header = ParameditParamEdWin::BoundHeader(wgt);
+      if (header.length() != 0) headers.emplace_back(header.c_str());
+      if (wgt->IsPanel()) CollectHeaders(*static_cast<NDPanel*>(wgt), headers);
+    }
+  }
+  // Every header the editor's widgets are bound to is complete (no unbound command name) and
+  // the server answers its query; a layout binds a few at least.
+  static void ExpectBoundHeadersAnswer(const ParameditParamEdWin& editor, const char* where) {
+    std::vector<std::string> headers;
+    CollectHeaders(editor, headers);
+    EXPECT_GE(headers.size(), 3u) << where;
+    for (const std::string& header : headers) {
+      EXPECT_EQ(0u, header.find(std::string(":") + FrontdeskInst::GetAppHandle().c_str() + ":")) << header;
+      ConditionList conditions;
+      Dstring answer;
+      EXPECT_EQ(0, FrontdeskInst::Call((header + "?").c_str(), answer, conditions))
+          << where << " " << header << " " << (conditions.length() ? conditions[0].message.c_str() : "");
+    }
   }
   static void Poll() {
     panelcore::AsyncAlarmProc(nullptr);

@@ -43,13 +43,14 @@ const struct {
 } kParamEdLayouts[] = {
     {"ParamEd_CONNECTOR_EMPTY", true},   {"ParamEd_CENTRAL_R2350B", true},     {"ParamEd_GenPort", true},
     {"ParamEd_Generator4", true},        {"ParamEd_Generator5", true},         {"ParamEd_Analyzer3", true},
-    {"ParamEd_Analyzer4", true},         {"ParamEd_MUX_R2313A", false},        {"ParamEd_DeMUX_R2317A", false},
+    {"ParamEd_Analyzer4", true},         {"ParamEd_MUX_R2313A", true},        {"ParamEd_DeMUX_R2317A", true},
     {"ParamEd_R23IO_recv", false},       {"ParamEd_R23IO_stim", false},        {"ParamEd_CONV_S2313A", false},
     {"ParamEd_Analyzer_S2349A", false},  {"ParamEd_Analyzer1", false},         {"ParamEd_Analyzer2", false},
-    {"ParamEd_Analyzer5", false},        {"ParamEd_Analyzer6", false},         {"ParamEd_Analyzer7", false},
+    {"ParamEd_Analyzer5", false},        {"ParamEd_Analyzer6", false},         {"ParamEd_Analyzer7", true},
     {"ParamEd_Generator_S2346A", false}, {"ParamEd_Generator_R2316B", false},  {"ParamEd_Generator_FE_R2385A", false},
     {"ParamEd_Generator1", false},       {"ParamEd_Generator2", false},        {"ParamEd_Generator3", false},
     {"ParamEd_Generator6", false},       {"ParamEd_Generator7", false},        {"ParamEd_Generator8", false},
+    {"ParamEd_CENTRAL_R2353A", true},    {"ParamEd_CENTRAL_R2357A", true},
 };
 
 class ParamEdKitTest : public ::testing::Test {
@@ -58,7 +59,8 @@ protected:
     CORE_SetNDApp("mainwin_tests", &backend_);
     RES_LibInstall();
     panelcore::RegisterClasses();
-    ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", VyrBuildTreePath("data/mainwin.dat").c_str())) << NDRLib::LastError();
+    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
+        << NDRLib::LastError();
   }
   void TearDown() override { RES_LibExit(); }
   display::HeadlessBackend backend_;
@@ -89,13 +91,11 @@ TEST_F(ParamEdKitTest, EveryBuiltLayoutIsInTheKitWithItsResourceChoiceAndNoteboo
 
 TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
   // Widgets of the layouts still to come (reference input, termination, delay control, pulse
-  // width and transitions, optical, multiplexer and demultiplexer).
+  // width and transitions, optical).
   const std::set<std::string> waiting = {
       "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual", "NBook.Input.DiffZDiagram",
-      "NBook.Output.DiffZDiagram", "PButDelayRecall", "PButDelayStore", "PButResetProtectionCircuit",
-      "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "PanelExternalClockInput",
-      "RefInp.PanelSource.VyrDsCBoxCdrCurr", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaCAC", "TAreaDelay",
-      "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCycles", "TAreaDutyCycle",
+      "NBook.Output.DiffZDiagram", "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaCAC", "TAreaDelay",
+      "TAreaDelayCtrl", "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaExtras", "TAreaOpticLevels", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDelayTime", "TAreaInternalWidth", "TAreaOpticWavelength",
       "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "VyrDsCBoxFrontendMode", "VyrDsCBoxIntImp",
       "VyrDsCBoxOpticWavelength", "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",

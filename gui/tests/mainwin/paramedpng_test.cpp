@@ -1,5 +1,6 @@
 // paramedpng_test.cpp - one parameter editor per layout kind (generator connector, analyzer
-// connector, clock module, port of no other layout) in the frame on Qt's offscreen platform, saved as PNGs
+// connector, clock module with its multiplier list and with its reference diagram, port of no
+// other layout) in the frame on Qt's offscreen platform, saved as PNGs
 // (gui-shots/mainwin_paramed_<layout>.png in the build tree)
 #include <string>
 
@@ -31,6 +32,7 @@ TEST_F(ParamEdPngTest, OneEditorPerLayoutKind) {
   } kinds[] = {{PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1", 1, "mainwin_paramed_generator.png"},
                {PARAMEDIT_CONNECTOR, ":CGR1:MOD3:CONN1", 0, "mainwin_paramed_analyzer.png"},
                {PARAMEDIT_CLOCK, ":CGR1", 1, "mainwin_paramed_clock.png"},
+               {PARAMEDIT_CLOCK, ":CGR1", 2, "mainwin_paramed_clockreference.png"},
                {PARAMEDIT_DATA_PORT, ":SGEN:PDAT1", 0, "mainwin_paramed_genport.png"}};
   // A data port without connected terminals.
   ConditionList conditions;

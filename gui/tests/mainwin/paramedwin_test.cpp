@@ -288,16 +288,6 @@ TEST_F(ParamEdTest, TheConnectionWindowsParameterCommandOpensOrRaisesTheEditor) 
   EXPECT_STREQ("Arm", OpenEditors().back()->GetCurrentPageLabel().c_str());
 }
 
-// The program headers of the data widgets of a panel and the panels it holds.
-void CollectHeaders(const NDPanel& panel, std::vector<std::string>& headers) {
-  for (int i = 0; i < panel.GetWgtCount(); ++i) {
-    NDWgt* wgt = panel.GetWgt(i);
-    const Dstring header = ParameditParamEdWin::BoundHeader(wgt);
-    if (header.length() != 0) headers.emplace_back(header.c_str());
-    if (wgt->IsPanel()) CollectHeaders(*static_cast<NDPanel*>(wgt), headers);
-  }
-}
-
 TEST_F(ParamEdTest, EveryHeaderTheLayoutsBindAnswersItsQuery) {
   PortsOfEveryKind();
   const struct {
@@ -314,17 +304,7 @@ TEST_F(ParamEdTest, EveryHeaderTheLayoutsBindAnswersItsQuery) {
   for (const auto& resource : resources) {
     ParameditParamEdWin* editor = Open(resource.type, resource.path);
     ASSERT_NE(nullptr, editor) << resource.path;
-    std::vector<std::string> headers;
-    CollectHeaders(*editor, headers);
-    EXPECT_GE(headers.size(), 3u) << resource.path;
-    for (const std::string& header : headers) {
-      // Every bound header is complete (no unbound command name) and the server answers it.
-      EXPECT_EQ(0u, header.find(std::string(":") + FrontdeskInst::GetAppHandle().c_str() + ":")) << header;
-      ConditionList conditions;
-      Dstring answer;
-      EXPECT_EQ(0, FrontdeskInst::Call((header + "?").c_str(), answer, conditions))
-          << header << " " << (conditions.length() ? conditions[0].message.c_str() : "");
-    }
+    ExpectBoundHeadersAnswer(*editor, resource.path);
     editor->Terminate();
   }
 }
@@ -365,7 +345,10 @@ TEST_F(ParamEdTest, TerminalNoticesRereadThePagesAndOtherPortNoticesRebuildTheLi
 }
 
 TEST_F(ParamEdTest, AResourceWhoseLayoutTheKitLacksOpensNoWindow) {
-  // A multiplexer module gets "ParamEd_MUX_R2313A", which this module does not hold yet.
+  // A multiplexer module gets "ParamEd_MUX_R2313A", which a layout module of strings only lacks.
+  ASSERT_EQ(1, NDRLib::UnloadLib("panelcore"));
+  ASSERT_EQ(1, NDRLib::LoadLibText("paramlacking", "module paramedit\nstring StrRDetect \"\"\n", "paramlacking"))
+      << NDRLib::LastError();
   Dstring layout;
   ConditionList conditions;
   ASSERT_EQ(0, ParameditParamEdWin::GetResNameFromType(nullptr, PARAMEDIT_MUX, Path(":CGR1:MOD2"), layout, conditions));

@@ -118,6 +118,10 @@ public:
   int EvalTrigFreqMultForSeveralViews(VyrDsCBox* box, ConditionList& conditions);
   int InitSystemMuxList(ConditionList& conditions);
   int InitClockRefPanelSource(ConditionList& conditions);
+  // The recovering connectors the clock module offers, as entries of the clock recovery box; an
+  // empty list hides the box and its source selector.
+  int InitCdrCurr(ConditionList& conditions);
+  virtual int NfyCdrCurrUpdated(ConditionList& conditions);
   int InitRunMode(ConditionList& conditions);
   virtual int FrequencyNfyViewDataUpdated(ConditionList& conditions);
   virtual int PeriodNfyViewDataUpdated(ConditionList& conditions);
@@ -182,6 +186,7 @@ private:
   static int _FrequencyNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _PeriodNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _RButExternalNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyCdrCurrUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _VyrParLbExtClkFreqNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyTrigMuxUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyTrigModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -243,6 +248,8 @@ private:
   int UpdateArmModes(ConditionList& conditions);
   // Activates the page of the current label when enabled, else the first enabled page.
   void ActivateLabelledPage();
+  // The page titles show the front end's page label.
+  void ShowPageTitles();
   Dstring OwnLayoutName() const;
 
   std::unique_ptr<CFrontendInfo> mRecord;
