@@ -9,6 +9,7 @@
 #include "display/canvas.h"
 #include "display/services.h"
 #include "memdcregistry.h"
+#include "winlite/gdi.h"
 #include "winlite/memdc.h"
 #include "winlite/window.h"
 
