@@ -1,0 +1,37 @@
+// qzMDICollectionItem.h - one measurement of the workspace, open or closed, as the workspace file
+// keeps it
+#pragma once
+
+#include <string>
+
+#include "winlite/placement.h"
+
+class IqzMDI;
+namespace mfclite {
+class CArchive;
+}
+
+// The measurement's file, its last window title, its control's class id and its window
+// placement; while the measurement is open, its window interface (not owned). A placement that
+// was never read has length -1.
+//   CqzMDICollectionItem item("/data/Eye.mcp");
+//   item.Serialize(archive);
+class CqzMDICollectionItem {
+ public:
+  explicit CqzMDICollectionItem(const std::string& path = "");
+  virtual ~CqzMDICollectionItem() = default;
+  CqzMDICollectionItem(const CqzMDICollectionItem&) = default;
+  CqzMDICollectionItem& operator=(const CqzMDICollectionItem&) = default;
+  bool operator==(const CqzMDICollectionItem& other) const;
+
+  const std::string& GetPath() const { return m_path; }
+  // Path, open flag, title, class id and the 44 bytes of the placement.
+  void Serialize(mfclite::CArchive& archive);
+
+  IqzMDI* m_measurement = nullptr;
+  std::string m_path;
+  std::string m_title;
+  bool m_open = false;
+  std::string m_classId;
+  winlite::WINDOWPLACEMENT m_placement;
+};
