@@ -62,21 +62,19 @@ inline bool OlefileDumpsEveryStream(const std::string& file) {
   return status == 0;
 }
 
-// The names gsf lists below the root (storages end in "/"), sorted.
+// The paths gsf lists below the root (storages end in "/"), sorted.
 inline std::vector<std::string> ListWithGsf(const std::string& file) {
   std::vector<std::string> names;
   for (const std::string& line : Lines(RunCommand("gsf list '" + file + "' 2>&1"))) {
-    // "f  <size> <name>" for streams, "d           <name>" for storages.
+    // "<f|d> [date time] <size> <path>": the path follows the first field of digits only.
     std::istringstream fields(line);
-    std::string kind, name;
+    std::string kind, field, name;
     fields >> kind;
-    if (kind == "f") {
-      std::string size;
-      fields >> size;
+    if (kind != "f" && kind != "d") continue;
+    while (fields >> field && field.find_first_not_of("0123456789") != std::string::npos) {
     }
     std::getline(fields >> std::ws, name);
-    if (kind == "f" || (kind == "d" && name.find("*root*") == std::string::npos))
-      names.push_back(kind == "d" ? name + "/" : name);
+    if (name != "*root*") names.push_back(kind == "d" ? name + "/" : name);
   }
   std::sort(names.begin(), names.end());
   return names;

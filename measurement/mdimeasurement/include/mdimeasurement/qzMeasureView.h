@@ -12,6 +12,7 @@
 
 struct CqzMeasureItem;
 struct DISPPARAMS;
+struct IStorage;
 struct ITavMeasureBase;
 struct ITavMeasureBaseCustom;
 class CqzLogger;
@@ -57,6 +58,18 @@ class CqzMeasureView {
   void OnActivateView();
   // Ends an open run and lets go of the control.
   void OnDestroy();
+
+  // Has the control save itself into the storage (its class id first) and commits the storage.
+  // A failed HRESULT is thrown as a long, a missing persistence as a CqzException.
+  void SaveControl(IStorage* storage);
+  // Creates the control of the class the storage names and loads it from the storage; fills the
+  // item (class, registered name, the title as measurement name) when one is given. Throws as
+  // SaveControl does.
+  void LoadControl(IStorage* storage, CqzMeasureItem* item);
+  // Whether the control works offline; E_FAIL without the control's custom interface.
+  HRESULT IsOfflineMode(BOOL* offline) const;
+  // The control writes its measurement as a web page; a failure is shown and answers false.
+  bool SaveControlAsHTML(const std::string& path);
 
   // The document's title and modified flag, which the caption shows.
   const std::string& GetTitle() const { return title_; }
