@@ -16,6 +16,7 @@
 #include "framework/qzTavGlobals.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mfclite/carchive.h"
+#include "mfclite/csharedfile.h"
 #include "mfclite/cwaitcursor.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
@@ -111,6 +112,31 @@ void CqzMeasureDoc::Serialize(mfclite::CArchive& archive) {
   m_item.control.clsid = CLSID{};
   CLSIDFromString(com::Utf16FromUtf8(m_item.control.clsidText).c_str(), &m_item.control.clsid);
   m_logger->Log(0, "Restoring");
+}
+
+void CqzMeasureDoc::ClipboardSerialize(mfclite::CArchive& archive) {
+  Serialize(archive);
+  if (!view_) mfclite::AfxThrowOleException(E_POINTER);
+  if (archive.IsLoading()) {
+    view_->LoadControlFromArchive(archive, m_item.control.clsidText);
+    return;
+  }
+  if (!view_->m_controlWnd) mfclite::AfxThrowOleException(E_POINTER);
+  view_->m_controlWnd->SaveControlToArchive(archive);
+}
+
+std::string CqzMeasureDoc::CreateClipboardData() {
+  mfclite::CSharedFile file(4096);
+  try {
+    mfclite::CArchive archive(file, mfclite::CArchive::store);
+    ClipboardSerialize(archive);
+  } catch (mfclite::CException* failure) {
+    failure->Delete();
+    return {};
+  } catch (...) {
+    return {};
+  }
+  return file.Detach();
 }
 
 void CqzMeasureDoc::SetTitle(const std::string& title) {

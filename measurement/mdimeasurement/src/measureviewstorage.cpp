@@ -45,6 +45,19 @@ void CqzMeasureView::LoadControl(IStorage* storage, CqzMeasureItem* item) {
   if (StringFromGUID2(clsid, text, 40) == 0)
     ThrowText("Load control failure - unable to convert class ID to string", __LINE__);
   const std::string classId = com::Utf8FromUtf16(text);
+  LoadControlFrom(storage, classId);
+  if (!item) return;
+  item->control.clsid = clsid;
+  item->control.clsidText = classId;
+  LPOLESTR userType = nullptr;
+  item->control.name = SUCCEEDED(OleRegGetUserType(clsid, USERCLASSTYPE_FULL, &userType)) && userType
+                           ? com::Utf8FromUtf16(userType)
+                           : std::string();
+  CoTaskMemFree(userType);
+  item->name = GetTitle();
+}
+
+void CqzMeasureView::LoadControlFrom(IStorage* storage, const std::string& classId) {
   if (!CreateControl(classId)) ThrowText("Load control failure - unable to create measurement", __LINE__);
   IUnknown* unknown = m_controlWnd->GetControlUnknown();
   if (m_control) m_control->Release();
@@ -60,15 +73,6 @@ void CqzMeasureView::LoadControl(IStorage* storage, CqzMeasureItem* item) {
   const HRESULT loaded = persist->Load(storage);
   persist->Release();
   ThrowIfFailed(loaded);
-  if (!item) return;
-  item->control.clsid = clsid;
-  item->control.clsidText = classId;
-  LPOLESTR userType = nullptr;
-  item->control.name = SUCCEEDED(OleRegGetUserType(clsid, USERCLASSTYPE_FULL, &userType)) && userType
-                           ? com::Utf8FromUtf16(userType)
-                           : std::string();
-  CoTaskMemFree(userType);
-  item->name = GetTitle();
 }
 
 HRESULT CqzMeasureView::IsOfflineMode(BOOL* offline) const {

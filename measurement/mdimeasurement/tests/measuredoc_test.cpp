@@ -14,6 +14,9 @@
 #include "jitterviewfixture.h"
 #include "mdimeasurement/qzMeasureDoc.h"
 #include "qzframework/qzTavMeasureBase.h"
+#include "mfclite/carchive.h"
+#include "mfclite/cfile.h"
+#include "winlite/clipboard.h"
 #include "winlite/filedialog.h"
 
 namespace {
@@ -201,6 +204,83 @@ TEST_F(MeasureDocTest, SavingOfflineIsRefusedEvenForAPlainSave) {
   EXPECT_EQ(boxes_[0].rfind("Saving a measurement in offline mode is not allowed.", 0), 0u);
   EXPECT_TRUE(proposed_.empty());
   EXPECT_TRUE(doc_->IsModified());
+}
+
+}  // namespace
+
+namespace {
+
+class MeasureClipboardTest : public MeasureDocTest {
+ protected:
+  // A second window and document that take the clipboard block.
+  bool Paste(const std::string& block) {
+    pastedView_ = std::make_unique<CqzMeasureView>();
+    if (!pastedView_->Create(frame_)) return false;
+    pasted_ = std::make_unique<CqzMeasureDoc>();
+    pasted_->SetView(pastedView_.get());
+    mfclite::CMemFile file(std::vector<std::uint8_t>(block.begin(), block.end()));
+    mfclite::CArchive archive(file, mfclite::CArchive::load);
+    try {
+      pasted_->ClipboardSerialize(archive);
+      return true;
+    } catch (long) {
+    } catch (const mfclite::CArchiveException&) {
+    }
+    return false;
+  }
+  void TearDown() override {
+    pasted_.reset();
+    pastedView_.reset();
+    MeasureDocTest::TearDown();
+  }
+  std::unique_ptr<CqzMeasureView> pastedView_;
+  std::unique_ptr<CqzMeasureDoc> pasted_;
+};
+
+TEST_F(MeasureClipboardTest, ACopiedMeasurementPastesWithTheSameControlState) {
+  NewDocument();
+  ASSERT_EQ(view_->m_controlCustom->put_MeasurementType(1), S_OK);
+  const std::string block = doc_->CreateClipboardData();
+  ASSERT_FALSE(block.empty());
+  // Through the clipboard in its registered format.
+  const UINT format = winlite::RegisterClipboardFormat("Tav Measure Document");
+  ASSERT_TRUE(winlite::OpenClipboard(nullptr));
+  winlite::EmptyClipboard();
+  winlite::SetClipboardData(format, block);
+  winlite::CloseClipboard();
+  const std::optional<std::string> taken = winlite::GetClipboardData(format);
+  ASSERT_TRUE(taken.has_value());
+  ASSERT_TRUE(Paste(*taken)) << testing::PrintToString(boxes_);
+  EXPECT_EQ(pasted_->m_item.control.clsidText, kJitterControl);
+  EXPECT_EQ(pasted_->m_item.name, "Jitter1");
+  BSTR analyzer = nullptr;
+  ASSERT_NE(pastedView_->m_control, nullptr);
+  EXPECT_EQ(pastedView_->m_control->get_AnalyzerSystem(&analyzer), S_OK);
+  EXPECT_EQ(com::Utf8FromBstr(analyzer), "DEMO");
+  SysFreeString(analyzer);
+  LONG type = -1;
+  EXPECT_EQ(pastedView_->m_controlCustom->get_MeasurementType(&type), S_OK);
+  EXPECT_EQ(type, 1);
+  // The pasted control saves the same state as the copied one.
+  EXPECT_EQ(pasted_->CreateClipboardData(), block);
+}
+
+TEST_F(MeasureClipboardTest, ADamagedBlockPastesNothing) {
+  NewDocument();
+  const std::string block = doc_->CreateClipboardData();
+  const std::size_t lengthAt = 1 + 38 + 1 + doc_->m_item.control.name.size() + 1 + 7;
+  ASSERT_GT(block.size(), lengthAt + 4);
+  std::string overlong = block;
+  // A length one byte beyond the block: refused before anything is allocated or created.
+  const std::uint32_t beyond = static_cast<std::uint32_t>(block.size() - lengthAt - 4 + 1);
+  overlong.replace(lengthAt, 4, reinterpret_cast<const char*>(&beyond), 4);
+  std::string huge = block;
+  huge.replace(lengthAt, 4, "\xff\xff\xff\xff", 4);
+  for (const std::string& damaged : {overlong, huge, block.substr(0, 20)}) {
+    boxes_.clear();
+    EXPECT_FALSE(Paste(damaged));
+    EXPECT_EQ(pastedView_->m_control, nullptr);
+  }
 }
 
 }  // namespace

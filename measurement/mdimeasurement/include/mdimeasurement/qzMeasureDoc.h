@@ -40,6 +40,11 @@ class CqzMeasureDoc : public mfclite::COleDocument {
   // works offline, and onto another workspace item's file. A web-page name exports the
   // measurement instead and leaves the document as it was.
   bool DoSave(const std::string& path, bool replace);
+  // The clipboard form: the item record, then the control block (storing), or the control
+  // created and loaded from it (loading).
+  void ClipboardSerialize(mfclite::CArchive& archive);
+  // The data of the measurement clipboard format as one block; empty when it cannot be made.
+  std::string CreateClipboardData();
   // Cuts the title before "(LOCALHOST)" or "(localhost)"; false when it has neither.
   bool StripLocalHostSuffix();
 

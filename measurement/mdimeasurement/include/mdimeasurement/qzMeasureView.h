@@ -13,6 +13,9 @@
 struct CqzMeasureItem;
 struct DISPPARAMS;
 struct IStorage;
+namespace mfclite {
+class CArchive;
+}
 struct ITavMeasureBase;
 struct ITavMeasureBaseCustom;
 class CqzLogger;
@@ -66,6 +69,9 @@ class CqzMeasureView {
   // item (class, registered name, the title as measurement name) when one is given. Throws as
   // SaveControl does.
   void LoadControl(IStorage* storage, CqzMeasureItem* item);
+  // Creates the control of the class and loads it from the control block that follows in the
+  // archive. A length beyond the bytes left, like every other failure, is reported and thrown.
+  void LoadControlFromArchive(mfclite::CArchive& archive, const std::string& classId);
   // Whether the control works offline; E_FAIL without the control's custom interface.
   HRESULT IsOfflineMode(BOOL* offline) const;
   // The control writes its measurement as a web page; a failure is shown and answers false.
@@ -104,6 +110,8 @@ class CqzMeasureView {
   std::string ControlErrorText(HRESULT failure) const;
   bool Fail(HRESULT code, int line);
   void AdviseEvents();
+  // Creates the control of the class, takes its interfaces and loads it from the storage; throws.
+  void LoadControlFrom(IStorage* storage, const std::string& classId);
 
   NqzTools::CqzObserverImpl<CqzMeasureView> m_stateObserver{this, &CqzMeasureView::UpdateStatusPane};
   NqzTools::CqzObserverImpl<CqzMeasureView> m_runObserver{this, &CqzMeasureView::OnRunEnded};
