@@ -126,6 +126,7 @@ void CqzTavMainFrame::OnToggleWorkspace() {
 
 winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
   if (!HasCommandHandler(static_cast<int>(id))) return winlite::MFS_GRAYED;
+  if (HasWorkspaceModel() && !GetWorkspaceModel()->IsCommandEnabled(id)) return winlite::MFS_GRAYED;
   const bool running = GetSystemState()->IsRunning();
   if (id == mainframe::kRun) return !ActiveMeasurement() ? winlite::MFS_GRAYED : running ? winlite::MFS_CHECKED : 0u;
   if (id == mainframe::kPrepare)

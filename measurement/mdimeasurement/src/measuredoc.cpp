@@ -11,7 +11,6 @@
 #include "com/bstr.h"
 #include "com/errorinfo.h"
 #include "com/moduletables.h"
-#include "framework/qzPreferenceDefinition.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
 #include "mdimeasurement/qzMeasureView.h"
@@ -20,9 +19,9 @@
 #include "mfclite/cwaitcursor.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
-#include "winlite/filedialog.h"
 #include "winlite/msgbox.h"
 #include "workspacemodel/qzFileInformation.h"
+#include "workspacemodel/qzSaveFileDialog.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
@@ -32,23 +31,11 @@ const OLECHAR kControlStorage[] = u"QZ Measurement Control";
 constexpr char kMeasureDocExtension[] = "mcp";
 constexpr DWORD kCreateElement = STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_READWRITE;
 
-// The title cut before the first character a file name cannot take here.
-std::string ProposedFileName(const std::string& title) { return title.substr(0, title.find_first_of("#%;/\\")); }
-
 bool IsWebPage(const std::string& path) {
   const std::size_t dot = path.rfind('.');
   if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
   const std::string extension = path.substr(dot + 1);
   return ::strcasecmp(extension.c_str(), "htm") == 0 || ::strcasecmp(extension.c_str(), "html") == 0;
-}
-
-std::string DefaultSaveDirectory() {
-  VARIANT folder;
-  VariantInit(&folder);
-  ReadVariantOrDefault(folder, PrefDefaultSaveDirectory);
-  std::string text = folder.vt == VT_BSTR ? com::Utf8FromBstr(folder.bstrVal) : std::string();
-  VariantClear(&folder);
-  return text;
 }
 
 // The failed call's text: the message text of the code, then the thread's error information.
@@ -235,15 +222,9 @@ bool CqzMeasureDoc::DoSave(const std::string& path, bool replace) {
   std::string target = path;
   if (target.empty()) {
     StripLocalHostSuffix();
-    winlite::FileDialogRequest request;
-    request.save = true;
-    request.title = "Save Measurement";
-    request.filters = {{"Measurement (*.mcp)", "*.mcp"}, {"All Files (*.*)", "*.*"}};
-    request.flags = winlite::OFN_HIDEREADONLY | winlite::OFN_OVERWRITEPROMPT | winlite::OFN_PATHMUSTEXIST;
-    request.fileName = ProposedFileName(GetTitle());
-    request.initialFolder = DefaultSaveDirectory();
-    request.defaultExtension = kMeasureDocExtension;
-    if (!winlite::GetFileName(request, target)) return false;
+    if (!AskSaveFileName(GetTitle(), "Save Measurement", {{"Measurement (*.mcp)", "*.mcp"}, {"All Files (*.*)", "*.*"}},
+                         kMeasureDocExtension, target))
+      return false;
     // A web page is an export: the document keeps its file and its modified flag.
     if (IsWebPage(target)) return view_ && view_->SaveControlAsHTML(target);
     if (::strcasecmp(target.c_str(), GetPathName().c_str()) != 0 && HasWorkspaceModel() &&

@@ -45,6 +45,12 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   bool OnOpenDocument(const std::string& path) override;
   // "Contents", then the version, the information record and the items.
   void SaveToStorage() override;
+  // Saves to the path; an empty path asks for one, proposing the title cut before the first of
+  // "#%;/\". False when cancelled or failed (the failure was shown).
+  bool DoSave(const std::string& path, bool replace);
+  // Whether the menu command is enabled in the current run state, for the commands the
+  // workspace answers; true for any other.
+  bool IsCommandEnabled(unsigned id) const;
 
   // The first item whose path equals the given one ignoring case; null when none has it.
   CqzMDICollectionItem* FindItem(const std::string& path);
