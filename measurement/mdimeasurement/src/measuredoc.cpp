@@ -14,6 +14,7 @@
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
 #include "mdimeasurement/qzMeasureView.h"
+#include "mdiwindows/qzRenameFile.h"
 #include "mfclite/carchive.h"
 #include "mfclite/csharedfile.h"
 #include "mfclite/cwaitcursor.h"
@@ -243,5 +244,37 @@ bool CqzMeasureDoc::DoSave(const std::string& path, bool replace) {
   if (!saved) return false;
   if (replace) SetPathName(target, true);
   SetModifiedFlag(false);
+  return true;
+}
+
+bool CqzMeasureDoc::Rename(const std::string& name) {
+  if (GetPathName().empty()) {
+    SetTitle(name);
+    m_item.name = name;
+    return true;
+  }
+  const std::string old = GetPathName();
+  const std::string target = RenamedPath(old, name);
+  if (!ConfirmReplace(target)) return false;
+  ReleaseRootStorage();
+  try {
+    MoveReplacing(old, target, kDocSource);
+    IStorage* storage = nullptr;
+    const HRESULT opened = mfclite::OpenDocumentStorage(target, &storage);
+    if (FAILED(opened)) mfclite::AfxThrowOleException(opened);
+    SetRootStorage(storage);
+    storage->Release();
+  } catch (mfclite::CException* failure) {
+    failure->ReportError();
+    failure->Delete();
+    IStorage* storage = nullptr;
+    if (SUCCEEDED(mfclite::OpenDocumentStorage(old, &storage))) {
+      SetRootStorage(storage);
+      storage->Release();
+    }
+    return false;
+  }
+  SetPathName(target, false);
+  m_item.name = name;
   return true;
 }

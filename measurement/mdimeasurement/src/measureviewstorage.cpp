@@ -4,6 +4,7 @@
 #include "cfb/olesave.h"
 #include "com/activation.h"
 #include "com/bstr.h"
+#include "com/memory.h"
 #include "framework/qzShellMessages.h"
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureView.h"

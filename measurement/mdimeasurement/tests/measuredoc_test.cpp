@@ -284,3 +284,49 @@ TEST_F(MeasureClipboardTest, ADamagedBlockPastesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MeasureDocTest, RenamingMovesTheFileAndReplacesAnotherOnlyWhenTheUserAgrees) {
+  NewDocument();
+  EXPECT_TRUE(doc_->Rename("Unsaved"));
+  EXPECT_EQ(doc_->GetTitle(), "Unsaved");
+  EXPECT_EQ(doc_->m_item.name, "Unsaved");
+  ASSERT_TRUE(doc_->DoSave(File("a.mcp"), true));
+  std::ofstream(File("b.mcp")) << "someone else's";
+  answer_ = winlite::IDNO;
+  EXPECT_FALSE(doc_->Rename("b"));
+  EXPECT_EQ(boxes_, std::vector<std::string>{File("b.mcp") + " already exists.\nDo you want to replace it?"});
+  EXPECT_TRUE(std::filesystem::exists(File("a.mcp")));
+  EXPECT_EQ(doc_->GetPathName(), File("a.mcp"));
+  answer_ = winlite::IDYES;
+  EXPECT_TRUE(doc_->Rename("b"));
+  EXPECT_FALSE(std::filesystem::exists(File("a.mcp")));
+  EXPECT_EQ(doc_->GetPathName(), File("b.mcp"));
+  EXPECT_EQ(doc_->GetTitle(), "b");
+  // The document holds the moved file and saves into it.
+  doc_->SetModifiedFlag();
+  EXPECT_TRUE(doc_->DoSave(File("b.mcp"), true));
+  EXPECT_EQ(compoundpeer::ListWithOlefile(File("b.mcp")).at(0), "ISSUES 0");
+}
+
+TEST_F(MeasureDocTest, AClosedItemRenamedKeepsBlanksAndRefusesItsOwnTitle) {
+  std::ofstream(File("x.mcp")) << "measurement";
+  CqzMDICollectionItem item(File("x.mcp"));
+  item.m_title = "x";
+  EXPECT_FALSE(item.Rename("x"));
+  EXPECT_FALSE(item.Rename("   "));
+  EXPECT_TRUE(item.Rename(" y z "));
+  EXPECT_EQ(item.m_path, File(" y z .mcp"));
+  EXPECT_EQ(item.m_title, " y z ");
+  EXPECT_TRUE(std::filesystem::exists(File(" y z .mcp")));
+  EXPECT_TRUE(GetWorkspaceModel()->IsModified());
+  // A file that has gone cannot move: the system's text is shown, the item stays.
+  std::filesystem::remove(File(" y z .mcp"));
+  boxes_.clear();
+  EXPECT_FALSE(item.Rename("w"));
+  EXPECT_EQ(item.m_path, File(" y z .mcp"));
+  EXPECT_EQ(boxes_, std::vector<std::string>{"No such file or directory"});
+}
+
+}  // namespace

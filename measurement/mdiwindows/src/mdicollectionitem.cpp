@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/qzTavGlobals.h"
+#include "mdiwindows/qzRenameFile.h"
 #include "mfclite/carchive.h"
+#include "qzcommon/qzException.h"
+#include "workspacemodel/qzWorkspaceModel.h"
 
 static_assert(sizeof(winlite::WINDOWPLACEMENT) == 44, "the placement record is eleven 32-bit values");
 
@@ -34,4 +38,27 @@ void CqzMDICollectionItem::Serialize(mfclite::CArchive& archive) {
   for (std::int32_t& field : fields) archive >> field;
   std::memcpy(&m_placement, fields, sizeof fields);
   m_open = open != 0;
+}
+
+bool CqzMDICollectionItem::Rename(const std::string& name) {
+  if (name == m_title || name.find_first_not_of(' ') == std::string::npos) return false;
+  if (m_measurement || m_path.empty()) return false;
+  const std::string target = RenamedPath(m_path, name);
+  if (!ConfirmReplace(target)) return false;
+  try {
+    MoveReplacing(m_path, target, "MDIWindows/qzMDICollectionItem");
+  } catch (CqzException* failure) {
+    failure->ReportError();
+    failure->Delete();
+    return false;
+  }
+  m_path = target;
+  m_title = name;
+  if (HasWorkspaceModel()) {
+    CqzWorkspaceModel* model = GetWorkspaceModel();
+    model->m_items.Lock();
+    model->m_items.Unlock(true);
+    model->SetModifiedFlag(true);
+  }
+  return true;
 }

@@ -40,6 +40,10 @@ class CqzMeasureDoc : public mfclite::COleDocument {
   // works offline, and onto another workspace item's file. A web-page name exports the
   // measurement instead and leaves the document as it was.
   bool DoSave(const std::string& path, bool replace);
+  // Renames the measurement; a saved one's file moves to the name in its folder (a file there
+  // is replaced only when the user agrees) and the document holds it again. A failure is shown
+  // and the document stays on its old file.
+  bool Rename(const std::string& name);
   // The clipboard form: the item record, then the control block (storing), or the control
   // created and loaded from it (loading).
   void ClipboardSerialize(mfclite::CArchive& archive);

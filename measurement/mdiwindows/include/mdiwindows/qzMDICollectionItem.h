@@ -27,6 +27,11 @@ class CqzMDICollectionItem {
   const std::string& GetPath() const { return m_path; }
   // Path, open flag, title, class id and the 44 bytes of the placement.
   void Serialize(mfclite::CArchive& archive);
+  // Gives a closed measurement a new name: its file moves to the name in its folder (a file
+  // there is replaced only when the user agrees) and the workspace is marked changed. False for
+  // the current title, a name of blanks, a refusal or a failed move (shown), and for an open
+  // measurement, which its own window renames.
+  bool Rename(const std::string& name);
 
   IqzMDI* m_measurement = nullptr;
   std::string m_path;
