@@ -17,7 +17,6 @@
 #include "mdiwindows/qzRenameFile.h"
 #include "mfclite/carchive.h"
 #include "mfclite/csharedfile.h"
-#include "mfclite/cwaitcursor.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/msgbox.h"
@@ -234,17 +233,9 @@ bool CqzMeasureDoc::DoSave(const std::string& path, bool replace) {
       return false;
     }
   }
-  bool saved = false;
-  {
-    mfclite::CWaitCursor wait;
-    // Save As writes beside the target and renames over it only after every step succeeded, so
-    // a failure leaves the user's file as it was and nothing to delete.
-    saved = OnSaveDocument(target);
-  }
-  if (!saved) return false;
-  if (replace) SetPathName(target, true);
-  SetModifiedFlag(false);
-  return true;
+  // Save As writes beside the target and renames over it only after every step succeeded, so a
+  // failure leaves the user's file as it was and nothing to delete.
+  return SaveUnderPath(target, replace);
 }
 
 bool CqzMeasureDoc::Rename(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "com/activation.h"
 #include "com/server.h"
 #include "framework/qzTavGlobals.h"
+#include "systemstatereset.h"
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
@@ -43,10 +44,7 @@ class JitterViewFixture : public StatusBarFixture<CqzTavStatusBar> {
   void TearDown() override {
     view_.reset();
     CqzWorkspaceModel::ReleaseInstance();
-    // The next test starts from a system state that has not moved.
-    CqzSystemState* state = GetSystemState();
-    for (auto* flag : {&state->m_running, &state->m_ready, &state->m_connected, &state->m_initialized})
-      flag->SetValue(false);
+    ResetSystemState();
     winlite::SetMessageBoxHandler(nullptr);
     CoFreeUnusedLibraries();
     CoUninitialize();

@@ -21,6 +21,8 @@
 
 namespace {
 
+using compoundpeer::Hex;
+
 class MeasureDocTest : public JitterViewFixture {
  protected:
   void SetUp() override {
@@ -71,13 +73,6 @@ std::string StoredText(const std::string& text) {
   bytes.append(reinterpret_cast<const char*>(&count), 4);
   for (char c : text) bytes += {c, 0};
   return bytes + std::string(2, '\0');
-}
-
-std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned char byte : bytes) text += {digits[byte >> 4], digits[byte & 15]};
-  return text;
 }
 
 TEST_F(MeasureDocTest, SavedMeasurementHoldsExactlyItsElementsAsOutsideReadersSeeThem) {

@@ -1,7 +1,6 @@
 // workspacecommands.cpp - the workspace's menu commands: when each is enabled, and Save
 // Workspace As
 #include "mdimeasurement/qzMeasureView.h"
-#include "mfclite/cwaitcursor.h"
 #include "workspacemodel/qzSaveFileDialog.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
@@ -63,12 +62,5 @@ bool CqzWorkspaceModel::DoSave(const std::string& path, bool replace) {
   if (target.empty() && !AskSaveFileName(GetTitle(), "Save Workspace",
                                          {{"Workspace (*.mws)", "*.mws"}, {"All Files (*.*)", "*.*"}}, "mws", target))
     return false;
-  bool saved = false;
-  {
-    mfclite::CWaitCursor wait;
-    saved = OnSaveDocument(target);
-  }
-  if (!saved) return false;
-  if (replace) SetPathName(target, true);
-  return true;
+  return SaveUnderPath(target, replace);
 }

@@ -28,6 +28,14 @@ for path in ole.listdir(streams=True, storages=True):
         print("STREAM", name, len(data), data[:64].hex())
 )";
 
+// The bytes as lower-case hex digits, as the lister prints them.
+inline std::string Hex(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned char byte : bytes) text += {digits[byte >> 4], digits[byte & 15]};
+  return text;
+}
+
 inline std::string RunCommand(const std::string& command, int* status = nullptr) {
   std::string output;
   if (std::FILE* pipe = popen(command.c_str(), "r")) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/qzTavGlobals.h"
+#include "systemstatereset.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "winlite/filedialog.h"
 #include "winlite/msgbox.h"
@@ -27,9 +28,7 @@ class WorkspaceCommandsTest : public ::testing::Test {
   void TearDown() override {
     measurement_.reset();
     CqzWorkspaceModel::ReleaseInstance();
-    CqzSystemState* state = GetSystemState();
-    for (auto* flag : {&state->m_running, &state->m_ready, &state->m_connected, &state->m_initialized})
-      flag->SetValue(false);
+    ResetSystemState();
     winlite::SetMessageBoxHandler(nullptr);
     winlite::SetFileDialogHandler(nullptr);
   }

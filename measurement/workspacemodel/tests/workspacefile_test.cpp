@@ -12,6 +12,7 @@
 #include "com/bstr.h"
 #include "compoundpeer.h"
 #include "framework/qzTavGlobals.h"
+#include "systemstatereset.h"
 #include "mfclite/carchive.h"
 #include "winlite/msgbox.h"
 #include "workspacemodel/qzFileInformation.h"
@@ -19,6 +20,8 @@
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
+
+using compoundpeer::Hex;
 
 constexpr char kJitterControl[] = "{CB861B88-543F-48D2-9FD7-96FD12194231}";
 
@@ -39,9 +42,7 @@ class WorkspaceFileTest : public ::testing::Test {
   }
   void TearDown() override {
     CqzWorkspaceModel::ReleaseInstance();
-    CqzSystemState* state = GetSystemState();
-    for (auto* flag : {&state->m_running, &state->m_ready, &state->m_connected, &state->m_initialized})
-      flag->SetValue(false);
+    ResetSystemState();
     winlite::SetMessageBoxHandler(nullptr);
     std::filesystem::remove_all(folder_);
   }
@@ -73,13 +74,6 @@ class WorkspaceFileTest : public ::testing::Test {
   std::vector<std::string> boxes_;
   CqzWorkspaceModel* model_ = nullptr;
 };
-
-std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned char byte : bytes) text += {digits[byte >> 4], digits[byte & 15]};
-  return text;
-}
 
 TEST_F(WorkspaceFileTest, SavedWorkspaceHoldsExactlyItsStreamsAsOutsideReadersSeeThem) {
   ASSERT_TRUE(model_->OnNewDocument());

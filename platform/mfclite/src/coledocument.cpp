@@ -14,6 +14,7 @@
 #include "com/moduletables.h"
 #include "mfclite/carchive.h"
 #include "mfclite/colestreamfile.h"
+#include "mfclite/cwaitcursor.h"
 #include "winlite/msgbox.h"
 
 namespace mfclite {
@@ -185,6 +186,16 @@ bool COleDocument::OnSaveDocument(const std::string& path) {
   }
   m_bSameAsLoad = m_bRemember = true;
   return result;
+}
+
+bool COleDocument::SaveUnderPath(const std::string& path, bool replace) {
+  {
+    CWaitCursor wait;
+    if (!OnSaveDocument(path)) return false;
+  }
+  if (replace) SetPathName(path, true);
+  SetModifiedFlag(false);
+  return true;
 }
 
 void COleDocument::ReportFailure(const std::string& path, std::exception_ptr failure, bool saving) {

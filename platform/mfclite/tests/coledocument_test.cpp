@@ -130,6 +130,24 @@ TEST_F(COleDocumentTest, FailedSaveAsLeavesTheTargetFileWholeAndTheDocumentOnIts
   }
 }
 
+TEST_F(COleDocumentTest, SavingUnderAPathTakesItOnlyWhenReplacing) {
+  NoteDoc doc;
+  ASSERT_TRUE(doc.OnNewDocument());
+  doc.SetModifiedFlag();
+  ASSERT_TRUE(doc.SaveUnderPath(File("copy.doc"), false));
+  EXPECT_EQ(doc.GetPathName(), "");
+  EXPECT_FALSE(doc.IsModified());
+  doc.SetModifiedFlag();
+  ASSERT_TRUE(doc.SaveUnderPath(File("kept.doc"), true));
+  EXPECT_EQ(doc.GetPathName(), File("kept.doc"));
+  EXPECT_EQ(doc.GetTitle(), "kept.doc");
+  doc.failAfterContents = true;
+  doc.SetModifiedFlag();
+  EXPECT_FALSE(doc.SaveUnderPath(File("other.doc"), true));
+  EXPECT_EQ(doc.GetPathName(), File("kept.doc"));
+  EXPECT_TRUE(doc.IsModified());
+}
+
 TEST_F(COleDocumentTest, RefusedFilesOpenNothing) {
   std::ofstream(File("plain.txt")) << "just text";
   for (const std::string& path : {File("plain.txt"), File("missing.doc"), File("no/such/folder.doc")}) {

@@ -53,6 +53,9 @@ class COleDocument {
   // step succeeded. An empty path lets a failure pass to the caller; otherwise it is reported
   // and the result is false. The old storage stays the document's on a failure.
   virtual bool OnSaveDocument(const std::string& path);
+  // The last step of Save and Save As: OnSaveDocument under a wait cursor; on success the
+  // document takes the path when replace is set and is unmodified.
+  bool SaveUnderPath(const std::string& path, bool replace);
   // "Contents" through Serialize, then the root storage committed only if current.
   virtual void SaveToStorage();
   // Shows the failure: an exception through its own report, else a framework text.
