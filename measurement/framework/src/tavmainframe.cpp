@@ -13,6 +13,7 @@
 #include "winlite/menuitem.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
+#include "workspacemodel/qzCMDBase.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
@@ -45,6 +46,7 @@ CqzTavMainFrame::CqzTavMainFrame()
     if (CqzMeasureView* measurement = ActiveMeasurement()) measurement->OnPrepare();
   });
   OnCommand(mainframe::kStop, [] { GetWorkspaceModel()->OnStopCommand(); });
+  OnCommand(mainframe::kServerConnection, [] { CqzCMDFWSconnect().Execute(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
   OnCommand(mainframe::kToolBars, [this] {
     otlite::SECToolBarSheet sheet(GetToolBarManager(), this);

@@ -3,7 +3,9 @@
 // port, a dead port refused with its message, a live one connected
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "display/headless.h"
@@ -18,7 +20,9 @@
 #include "winlite/combobox.h"
 #include "winlite/messagebeep.h"
 #include "winlite/msgbox.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
+#include "workspacemodel/qzCMDBase.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
@@ -105,6 +109,22 @@ TEST_F(TavConnectDlgTest, ALiveServerIsTestedAndConnected) {
   EXPECT_TRUE(connection.m_open);
   EXPECT_STREQ(connection.m_server, "127.0.0.1");
   EXPECT_EQ(connection.m_port, LiveServer::Shared().Port());
+}
+
+TEST_F(TavConnectDlgTest, TheServerConnectionCommandCancelledLeavesTheConnectionAlone) {
+  winlite::TestDriver driver(backend_);
+  std::atomic<bool> done{false};
+  std::thread user([&] {
+    // The dialog comes up once the server list has been asked for, which takes a while.
+    const winlite::HWND shown = driver.WaitForWindow("Connection", 120000);
+    if (shown) driver.Click(winlite::GetDlgItem(shown, winlite::IDCANCEL));
+    done = true;
+  });
+  EXPECT_FALSE(CqzCMDFWSconnect().Execute());
+  driver.ServeUntil([&] { return done.load(); });
+  user.join();
+  EXPECT_FALSE(GetWorkspaceModel()->m_serverMgr.m_connection.m_open);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
 }
 
 }  // namespace
