@@ -12,6 +12,7 @@
 #include "mfclite/carchive.h"
 #include "mfclite/colestreamfile.h"
 #include "qzcommon/qzException.h"
+#include "winlite/msgbox.h"
 #include "workspacemodel/qzFileInformation.h"
 #include "workspacemodel/qzStorageStreams.h"
 #include "workspacemodel/qzSystemState.h"
@@ -104,6 +105,45 @@ bool CqzWorkspaceModel::OnOpenDocument(const std::string& path) {
     SetModifiedFlag(false);
   }
   return opened;
+}
+
+CqzWorkspaceModel* CqzWorkspaceModel::OpenWorkspace(const std::string& path) {
+  if (CloseWorkspace(true) != winlite::IDYES) return this;
+  if (!OnOpenDocument(path)) {
+    OnNewDocument();
+    return nullptr;
+  }
+  SetPathName(path, true);
+  return this;
+}
+
+int CqzWorkspaceModel::CloseWorkspace(bool ask) {
+  if (ask && !SaveModified()) return winlite::IDCANCEL;
+  {
+    SubjectsLocked locked{&m_items, &m_activeMeasurement};
+    DeleteContents();
+    m_activeMeasurement.StoreValue(nullptr);
+  }
+  OnCloseDocument();
+  return winlite::IDYES;
+}
+
+void CqzWorkspaceModel::OnCloseDocument() {
+  try {
+    DeleteContents();
+    ReleaseRootStorage();
+    COleDocument::SetPathName("", false);
+    SetTitle("");
+    GetSystemState()->SetReady();
+  } catch (CqzException* failure) {
+    failure->ReportError();
+    failure->Delete();
+    GetSystemState()->EndRun();
+  } catch (...) {
+    shell::Report(shell::kUnknownException, kModelSource, __LINE__);
+    GetSystemState()->EndRun();
+  }
+  SetModifiedFlag(false);
 }
 
 void CqzWorkspaceModel::SaveToStorage() {

@@ -49,24 +49,24 @@ TEST_F(WorkspaceCommandsTest, CommandsFollowTheRunStateTheStorageAndTheActiveMea
       {"idle measurement", true, true, false, false, true, "1111111011111"},
       {"busy measurement", true, true, true, false, true, "1111100011011"},
       {"running", true, true, true, true, true, "0000000100011"},
+      // Last: the connected flag turning true again would have the connection connect.
       {"running unconnected", true, true, true, true, false, "0000000000011"},
   };
   CqzWorkspaceModel* model = GetWorkspaceModel();
+  measurement_ = std::make_unique<CqzMeasureView>();
   for (const auto& c : cases) {
     model->ReleaseRootStorage();
     if (c.storage) {
       ASSERT_TRUE(model->OnNewDocument());
     }
-    measurement_ = c.active ? std::make_unique<CqzMeasureView>() : nullptr;
-    if (measurement_) measurement_->m_busy.SetValue(c.busy);
-    model->SetActiveItem(measurement_.get());
+    measurement_->m_busy.SetValue(c.busy);
+    model->SetActiveItem(c.active ? measurement_.get() : nullptr);
     GetSystemState()->m_running.SetValue(c.running);
     GetSystemState()->m_connected.SetValue(c.connected);
     std::string enabled;
     for (unsigned id : ids) enabled += model->IsCommandEnabled(id) ? '1' : '0';
     EXPECT_EQ(enabled, c.enabled) << c.situation;
     GetSystemState()->m_running.SetValue(false);
-    GetSystemState()->m_connected.SetValue(true);
   }
 }
 

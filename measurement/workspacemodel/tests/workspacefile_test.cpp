@@ -32,7 +32,7 @@ class WorkspaceFileTest : public ::testing::Test {
     folder_ = ::mkdtemp(pattern.data());
     winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
       boxes_.push_back(request.text);
-      return winlite::IDOK;
+      return answer_;
     });
     // A new workspace makes the system ready, which asks for a connected system.
     CqzSystemState* state = GetSystemState();
@@ -72,6 +72,7 @@ class WorkspaceFileTest : public ::testing::Test {
 
   std::filesystem::path folder_;
   std::vector<std::string> boxes_;
+  int answer_ = winlite::IDOK;
   CqzWorkspaceModel* model_ = nullptr;
 };
 
@@ -241,6 +242,48 @@ TEST_F(WorkspaceFileTest, TitlesCountUntitledWorkspacesAndDropOnlyTheExactExtens
     model_->SetTitle(title);
     EXPECT_EQ(model_->GetTitle(), shown) << title;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorkspaceFileTest, OpeningAWorkspaceClosesTheCurrentOneWithItsQuestionFirst) {
+  ASSERT_TRUE(model_->OnNewDocument());
+  AddItem(File("a.mcp"), "A");
+  ASSERT_TRUE(model_->DoSave(File("Run.mws"), true));
+  EXPECT_EQ(model_->GetTitle(), "Run");
+
+  // A changed workspace asks; Cancel keeps it as it is.
+  std::ofstream(File("plain.mws")) << "not a compound file";
+  model_->SetModifiedFlag();
+  answer_ = winlite::IDCANCEL;
+  EXPECT_EQ(model_->OpenWorkspace(File("plain.mws")), model_);
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Save changes to Run?"});
+  EXPECT_EQ(model_->m_items.Value().size(), 1u);
+  EXPECT_EQ(model_->GetPathName(), File("Run.mws"));
+
+  // No: the workspace closes, the text file is refused, a new empty workspace is left.
+  answer_ = winlite::IDNO;
+  boxes_.clear();
+  EXPECT_EQ(model_->OpenWorkspace(File("plain.mws")), nullptr);
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"Save changes to Run?", "Unable to Open File " + File("plain.mws") + " "}));
+  EXPECT_TRUE(model_->m_items.Value().empty());
+  EXPECT_EQ(model_->GetPathName(), "");
+  EXPECT_NE(model_->GetRootStorage(), nullptr);
+
+  // The saved workspace opens with its item and its title.
+  boxes_.clear();
+  EXPECT_EQ(model_->OpenWorkspace(File("Run.mws")), model_);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  EXPECT_EQ(model_->GetTitle(), "Run");
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  EXPECT_EQ(model_->GetItem(0)->m_title, "A");
+  EXPECT_FALSE(model_->IsModified());
+  EXPECT_EQ(model_->CloseWorkspace(true), winlite::IDYES);
+  EXPECT_EQ(model_->GetRootStorage(), nullptr);
+  EXPECT_EQ(model_->GetTitle(), "");
+  EXPECT_TRUE(model_->m_items.Value().empty());
 }
 
 }  // namespace

@@ -188,6 +188,14 @@ bool COleDocument::OnSaveDocument(const std::string& path) {
   return result;
 }
 
+bool COleDocument::SaveModified() {
+  if (!IsModified()) return true;
+  const int answer = winlite::MessageBox(nullptr, "Save changes to " + GetTitle() + "?", AfxGetAppName(),
+                                         winlite::MB_YESNOCANCEL | winlite::MB_ICONWARNING);
+  if (answer == winlite::IDCANCEL) return false;
+  return answer != winlite::IDYES || DoFileSave();
+}
+
 bool COleDocument::SaveUnderPath(const std::string& path, bool replace) {
   {
     CWaitCursor wait;

@@ -41,7 +41,7 @@ class COleDocumentTest : public ::testing::Test {
     folder_ = ::mkdtemp(pattern.data());
     winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
       boxes_.push_back(request.text);
-      return winlite::IDOK;
+      return answer_;
     });
   }
   void TearDown() override {
@@ -62,6 +62,7 @@ class COleDocumentTest : public ::testing::Test {
 
   std::filesystem::path folder_;
   std::vector<std::string> boxes_;
+  int answer_ = winlite::IDOK;
 };
 
 TEST_F(COleDocumentTest, SavedRecordIsReadBackFromContents) {
@@ -146,6 +147,28 @@ TEST_F(COleDocumentTest, SavingUnderAPathTakesItOnlyWhenReplacing) {
   EXPECT_FALSE(doc.SaveUnderPath(File("other.doc"), true));
   EXPECT_EQ(doc.GetPathName(), File("kept.doc"));
   EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(COleDocumentTest, AModifiedDocumentAsksBeforeItCloses) {
+  NoteDoc doc;
+  ASSERT_TRUE(doc.OnNewDocument());
+  ASSERT_TRUE(doc.OnSaveDocument(File("asked.doc")));
+  doc.SetPathName(File("asked.doc"));
+  EXPECT_TRUE(doc.SaveModified());
+  EXPECT_TRUE(boxes_.empty());
+  doc.SetModifiedFlag();
+  const struct {
+    int answer;
+    bool goesOn;
+    bool stillModified;
+  } cases[] = {{winlite::IDCANCEL, false, true}, {winlite::IDNO, true, true}, {winlite::IDYES, true, false}};
+  for (const auto& c : cases) {
+    answer_ = c.answer;
+    boxes_.clear();
+    EXPECT_EQ(doc.SaveModified(), c.goesOn) << c.answer;
+    EXPECT_EQ(boxes_, std::vector<std::string>{"Save changes to asked.doc?"});
+    EXPECT_EQ(doc.IsModified(), c.stillModified) << c.answer;
+  }
 }
 
 TEST_F(COleDocumentTest, RefusedFilesOpenNothing) {

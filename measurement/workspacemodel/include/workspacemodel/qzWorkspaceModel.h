@@ -43,6 +43,16 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   // Replaces the items by the file's; a file without a readable version is refused with
   // "Unable to Open File" and the workspace starts anew.
   bool OnOpenDocument(const std::string& path) override;
+  // Replaces the workspace by the file's: closes the current one with its question first (a
+  // cancel keeps it and answers the model); a file that cannot be opened leaves a new, empty
+  // workspace and answers null.
+  CqzWorkspaceModel* OpenWorkspace(const std::string& path);
+  // Closes the workspace, asking first about unsaved changes when asked to: 6 closed, 2 cancelled.
+  int CloseWorkspace(bool ask);
+  // The workspace without storage, path or title; the system becomes ready.
+  void OnCloseDocument();
+  // Save Workspace: under the path, or asking for one.
+  bool DoFileSave() override { return DoSave(GetPathName(), true); }
   // "Contents", then the version, the information record and the items.
   void SaveToStorage() override;
   // Saves to the path; an empty path asks for one, proposing the title cut before the first of

@@ -56,6 +56,11 @@ class COleDocument {
   // The last step of Save and Save As: OnSaveDocument under a wait cursor; on success the
   // document takes the path when replace is set and is unmodified.
   bool SaveUnderPath(const std::string& path, bool replace);
+  // Before the document closes: an unmodified one goes on at once; otherwise asks "Save changes
+  // to <title>?" and saves on Yes (through DoFileSave); false for Cancel or a failed save.
+  virtual bool SaveModified();
+  // The Save command: under the path, or asking for one when there is none.
+  virtual bool DoFileSave() { return SaveUnderPath(GetPathName(), true); }
   // "Contents" through Serialize, then the root storage committed only if current.
   virtual void SaveToStorage();
   // Shows the failure: an exception through its own report, else a framework text.
