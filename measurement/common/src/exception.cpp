@@ -78,7 +78,10 @@ CqzException::CqzException(HRESULT code, const char* source, int line)
 }
 
 CqzException::CqzException(const std::string& message, const char* source, int line)
-    : code_(std::uint32_t(E_FAIL)), message_(message), source_(source != nullptr ? source : ""), line_(line) {}
+    : CqzException(message, source, line, E_FAIL) {}
+
+CqzException::CqzException(const std::string& message, const char* source, int line, HRESULT code)
+    : code_(std::uint32_t(code)), message_(message), source_(source != nullptr ? source : ""), line_(line) {}
 
 void CqzException::SetMessageModule(HMODULE module) { messageModule.store(module); }
 

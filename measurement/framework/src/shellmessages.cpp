@@ -20,6 +20,8 @@ const StringTableEntry kMessages[] = {
     {0xE0000007, "ATL Failed to Init%0"},
     {0xE0000008, "Frame Window Failed%0"},
     {0xE0000009, "No Available Measurement Controls %0"},
+    {0xE000000A, "Unable to Open File %1 %0"},
+    {0xE000000B, "%1 is an invalid file type %0"},
     {0xE000000C, "Unknown exception caught %0"},
     {0xE000000D, "Control creation failed %0"},
     {0xE000000E, "Invalid measurement control - unable to query for interfaces %0"},
@@ -56,6 +58,11 @@ namespace shell {
 CqzException* NewException(HRESULT code, const char* source, int line) {
   RegisterMessages();
   return new CqzException(code, source, line);
+}
+
+CqzException* NewException(HRESULT code, const std::string& insert, const char* source, int line) {
+  RegisterMessages();
+  return new CqzException(line, source, static_cast<std::uint32_t>(code), com::ModuleHandleOf(kMessages), insert);
 }
 
 void Report(HRESULT code, const char* source, int line) {

@@ -13,6 +13,7 @@
 #include "winlite/menuitem.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
+#include "workspacemodel/qzCMDBase.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
@@ -45,6 +46,7 @@ CqzTavMainFrame::CqzTavMainFrame()
     if (CqzMeasureView* measurement = ActiveMeasurement()) measurement->OnPrepare();
   });
   OnCommand(mainframe::kStop, [] { GetWorkspaceModel()->OnStopCommand(); });
+  OnCommand(mainframe::kServerConnection, [] { CqzCMDFWSconnect().Execute(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
   OnCommand(mainframe::kToolBars, [this] {
     otlite::SECToolBarSheet sheet(GetToolBarManager(), this);
@@ -126,6 +128,7 @@ void CqzTavMainFrame::OnToggleWorkspace() {
 
 winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
   if (!HasCommandHandler(static_cast<int>(id))) return winlite::MFS_GRAYED;
+  if (HasWorkspaceModel() && !GetWorkspaceModel()->IsCommandEnabled(id)) return winlite::MFS_GRAYED;
   const bool running = GetSystemState()->IsRunning();
   if (id == mainframe::kRun) return !ActiveMeasurement() ? winlite::MFS_GRAYED : running ? winlite::MFS_CHECKED : 0u;
   if (id == mainframe::kPrepare)

@@ -206,6 +206,8 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     // Without a measurement there is nothing to run or prepare.
     EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_GRAYED);
     EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
+    EXPECT_EQ(frame.CommandState(mainframe::kStop), winlite::MFS_GRAYED);
+    EXPECT_EQ(frame.CommandState(mainframe::kServerConnection), 0u);
     CqzMeasureMultiDocTemplate& measurements = app.Measurements();
     for (const CqzMeasureCtlInfo& control : measurements.GetControlList())
       if (control.clsidText == "{CB861B88-543F-48D2-9FD7-96FD12194231}") measurements.m_pendingItem.control = control;
@@ -231,6 +233,9 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     EXPECT_TRUE(frame.WorkspaceBar().IsWindowVisible());
     EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_CHECKED);
     EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
+    // While running, Stop is enabled and the server cannot be changed.
+    EXPECT_EQ(frame.CommandState(mainframe::kStop), 0u);
+    EXPECT_EQ(frame.CommandState(mainframe::kServerConnection), winlite::MFS_GRAYED);
     click(2);
     EXPECT_FALSE(GetSystemState()->IsRunning());
     EXPECT_EQ(frame.StatusBar().GetPaneText(2), "Aborted");

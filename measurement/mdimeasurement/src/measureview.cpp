@@ -185,6 +185,8 @@ bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
     m_controlWnd->BuildEventMap();
     AdviseEvents();
   } else {
+    // A control loaded from a file reports its events as a new one does.
+    AdviseEvents();
     modified_ = false;
   }
   return true;

@@ -15,8 +15,7 @@
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
-#include "sharedserver.h"
-#include "statusbarfixture.h"
+#include "jitterviewfixture.h"
 #include "testsupport/demoserver.h"
 #include "vyrbuildtree.h"
 #include "winlite/messages.h"
@@ -26,61 +25,8 @@
 
 namespace {
 
-constexpr char kJitterControl[] = "{CB861B88-543F-48D2-9FD7-96FD12194231}";
-
-class MeasureViewTest : public StatusBarFixture<CqzTavStatusBar> {
+class MeasureViewTest : public JitterViewFixture {
  protected:
-  void SetUp() override {
-    StatusBarFixture::SetUp();
-    ASSERT_TRUE(demo_.Open());
-    library_ = VyrBuildTreePath("lib/libwobblegauge_server.so");
-    ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
-      boxes_.push_back(request.text);
-      return answer_;
-    });
-    CqzSystemState* state = GetSystemState();
-    if (!state->IsInitialized()) state->SetInitialized();
-    CqzFWSConnect& connection = GetWorkspaceModel()->m_serverMgr.m_connection;
-    ASSERT_GE(connection.OpenConnection("127.0.0.1", DemoJitterSession::Port().c_str()), 0);
-    state->SetReady();
-  }
-  void TearDown() override {
-    view_.reset();
-    CqzWorkspaceModel::ReleaseInstance();
-    // The next test starts from a system state that has not moved.
-    CqzSystemState* state = GetSystemState();
-    for (auto* flag : {&state->m_running, &state->m_ready, &state->m_connected, &state->m_initialized})
-      flag->SetValue(false);
-    winlite::SetMessageBoxHandler(nullptr);
-    CoFreeUnusedLibraries();
-    CoUninitialize();
-    com::RegisterServerLibrary(library_, true);
-    demo_.Close();
-    StatusBarFixture::TearDown();
-  }
-
-  // The pending item: a spectral-jitter measurement "Jitter1" on the system DEMO; false when
-  // the controls cannot be listed.
-  bool PendJitter(unsigned short measType) {
-    if (!measurements_.EnumMeasurementControls()) return false;
-    for (const CqzMeasureCtlInfo& control : measurements_.GetControlList())
-      if (control.clsidText == kJitterControl) measurements_.m_pendingItem.control = control;
-    measurements_.m_pendingItem.name = "Jitter1";
-    measurements_.m_pendingItem.analyzerSystem = "DEMO";
-    measurements_.m_pendingItem.generatorSystem = "DEMO";
-    measurements_.m_pendingItem.measType = measType;
-    return true;
-  }
-  // A view of the pending jitter measurement through the template, active and bound; false
-  // when the template gave none.
-  bool OpenView(unsigned short measType = 1) {
-    if (!PendJitter(measType)) return false;
-    view_ = measurements_.OpenNewMeasurement(frame_);
-    return view_ != nullptr;
-  }
-
   // The control site's notification of one of the control's events, its arguments given in
   // declaration order (they are passed last first).
   bool Notify(DISPID dispid, std::vector<VARIANT> arguments) {
@@ -108,12 +54,6 @@ class MeasureViewTest : public StatusBarFixture<CqzTavStatusBar> {
     while (winlite::PeekMessage(msg, true)) winlite::DispatchMessage(msg);
   }
 
-  DemoJitterSession demo_;
-  std::string library_;
-  std::vector<std::string> boxes_;
-  int answer_ = winlite::IDOK;
-  CqzMeasureMultiDocTemplate measurements_;
-  std::unique_ptr<CqzMeasureView> view_;
 };
 
 TEST_F(MeasureViewTest, ANewControlIsBoundAndItsFourEventsAreReadFromItsClassInformation) {

@@ -27,6 +27,7 @@ CqzWorkspaceModel* CqzWorkspaceModel::GetInstance() {
 bool CqzWorkspaceModel::HasInstance() { return instance != nullptr; }
 
 void CqzWorkspaceModel::ReleaseInstance() {
+  if (instance) instance->DeleteContents();
   delete instance;
   instance = nullptr;
 }
@@ -34,6 +35,7 @@ void CqzWorkspaceModel::ReleaseInstance() {
 CqzWorkspaceModel::CqzWorkspaceModel() { Logger().Log(2, "Singleton Created"); }
 
 CqzWorkspaceModel::~CqzWorkspaceModel() = default;
+
 
 void CqzWorkspaceModel::SetActiveItem(CqzMeasureView* measurement) { m_activeMeasurement.SetValue(measurement); }
 

@@ -37,7 +37,15 @@ std::string SystemMessage(HRESULT result) {
       {DISP_E_ARRAYISLOCKED, "Memory is locked."},
       {STG_E_INVALIDFUNCTION, "Unable to perform requested operation."},
       {STG_E_FILENOTFOUND, "%1 could not be found."},
+      {MakeHresult(0x80030003), "The path %1 could not be found."},
+      {MakeHresult(0x80030004), "There are insufficient resources to open another file."},
       {STG_E_ACCESSDENIED, "Access Denied."},
+      {MakeHresult(0x80030008), "There is insufficient memory available to complete operation."},
+      {MakeHresult(0x80030020), "Access denied because another caller has the file open and locked."},
+      {MakeHresult(0x80030021), "A lock violation has occurred."},
+      {MakeHresult(0x800300FC), "%1 is an invalid name."},
+      // The system's own error of a file that another process holds.
+      {32, "The process cannot access the file because it is being used by another process."},
       {STG_E_READFAULT, "A disk error occurred during a read operation."},
       {STG_E_WRITEFAULT, "A disk error occurred during a write operation."},
   };

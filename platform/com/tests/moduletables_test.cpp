@@ -36,6 +36,9 @@ TEST(ModuleTablesTest, TablesAreFoundByTheModuleHandle) {
       {0xE0110001, {"lab", "2203"}, true, "Server lab refused port 2203."},
       {0xE0110002, {"all"}, true, "100% of all"},
       {0x80004005, {}, true, "Unspecified error"},
+      {0x80030003, {"/x/y.mws"}, true, "The path /x/y.mws could not be found."},
+      {0x800300FC, {"a?b"}, true, "a?b is an invalid name."},
+      {32, {}, true, "The process cannot access the file because it is being used by another process."},
       {0xE0119999, {}, false, ""},
   };
   for (const Case& c : cases) {

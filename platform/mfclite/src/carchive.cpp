@@ -1,6 +1,8 @@
 // carchive.cpp - storing and loading numbers and strings
 #include "mfclite/carchive.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cstring>
 
@@ -25,6 +27,12 @@ void CArchive::Put(const void* bytes, std::size_t count) {
 void CArchive::Take(void* bytes, std::size_t count) {
   if (!IsLoading()) throw CArchiveException(CArchiveException::writeOnly);
   if (file_.Read(bytes, count) != count) throw CArchiveException(CArchiveException::endOfFile);
+}
+
+std::uint64_t CArchive::BytesLeft() {
+  const std::uint64_t here = file_.Seek(0, SEEK_CUR);
+  const std::uint64_t end = file_.GetLength();
+  return end > here ? end - here : 0;
 }
 
 template <class T>

@@ -114,3 +114,27 @@ TEST(CArchiveTest, AFileOnDiskKeepsWhatWasStoredAndAMissingFileIsNotFound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CArchiveTest, RawBytesFollowTheFieldsAndTellWhatIsLeft) {
+  CMemFile file;
+  {
+    CArchive ar(file, CArchive::store);
+    ar << std::uint32_t(5);
+    ar.Write("block", 5);
+  }
+  file.Seek(0, SEEK_SET);
+  CArchive ar(file, CArchive::load);
+  EXPECT_EQ(ar.BytesLeft(), 9u);
+  std::uint32_t count = 0;
+  ar >> count;
+  EXPECT_EQ(ar.BytesLeft(), 5u);
+  char bytes[6] = {};
+  ar.Read(bytes, count);
+  EXPECT_STREQ(bytes, "block");
+  EXPECT_EQ(ar.BytesLeft(), 0u);
+  EXPECT_THROW(ar.Read(bytes, 1), CArchiveException);
+}
+
+}  // namespace

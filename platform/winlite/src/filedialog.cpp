@@ -25,6 +25,7 @@ struct Asked {
 std::intptr_t FileProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     SetWindowData(hwnd, reinterpret_cast<void*>(lParam));
+    SetDlgItemText(hwnd, kNameField, reinterpret_cast<Asked*>(lParam)->request->fileName);
     return 1;
   }
   if (message != WM_COMMAND) return 0;
@@ -34,8 +35,10 @@ std::intptr_t FileProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (id != IDOK) return 0;
   const std::string name = GetDlgItemText(hwnd, kNameField);
   if (name.empty()) return 1;
-  const std::filesystem::path path = std::filesystem::absolute(name);
   const FileDialogRequest& request = *asked->request;
+  std::filesystem::path path = request.initialFolder.empty() ? std::filesystem::absolute(name)
+                                                             : std::filesystem::path(request.initialFolder) / name;
+  if (!path.has_extension() && !request.defaultExtension.empty()) path += "." + request.defaultExtension;
   if ((request.flags & OFN_PATHMUSTEXIST) && !std::filesystem::is_directory(path.parent_path())) {
     MessageBox(hwnd, path.string() + "\nPath does not exist.\nCheck the path and try again.", request.title,
                MB_OK | MB_ICONWARNING);

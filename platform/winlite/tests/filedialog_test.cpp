@@ -38,19 +38,28 @@ class FileDialogTest : public WinTest {
   }
   // Runs the dialog here while the user enters each name in turn and presses Save.
   bool Ask(DWORD flags, const std::vector<std::string>& names, std::string& path) {
+    FileDialogRequest request;
+    request.flags = flags;
+    return Ask(request, names, path);
+  }
+  // The same for the request; no names: the user takes the proposed one. The field's text as
+  // the dialog came up goes to proposed.
+  bool Ask(FileDialogRequest request, const std::vector<std::string>& names, std::string& path,
+           std::string* proposed = nullptr) {
     std::atomic<bool> done{false};
     std::thread user([&] {
       const HWND shown = driver.WaitForWindow("Save As");
-      if (shown != nullptr)
+      if (shown != nullptr) {
+        if (proposed) driver.OnGui([&] { *proposed = GetDlgItemText(shown, kNameField); });
         for (const std::string& name : names) {
           driver.OnGui([&] { SetWindowText(GetDlgItem(shown, kNameField), name); });
           driver.Click(GetDlgItem(shown, IDOK));
         }
+        if (names.empty()) driver.Click(GetDlgItem(shown, IDOK));
+      }
       done = true;
     });
-    FileDialogRequest request;
     request.save = true;
-    request.flags = flags;
     const bool chosen = GetFileName(request, path);
     driver.ServeUntil([&] { return done.load(); });
     user.join();
@@ -64,6 +73,20 @@ class FileDialogTest : public WinTest {
  private:
   MessageBoxHandler previous_;
 };
+
+TEST_F(FileDialogTest, TheProposedNameLiesInTheInitialFolderWithTheDefaultExtension) {
+  FileDialogRequest request;
+  request.fileName = "Eye 1 ";
+  request.initialFolder = folder;
+  request.defaultExtension = "mcp";
+  std::string path, proposed;
+  ASSERT_TRUE(Ask(request, {}, path, &proposed));
+  EXPECT_EQ(proposed, "Eye 1 ");
+  EXPECT_EQ(path, folder + "/Eye 1 .mcp");
+  // A name with its own extension keeps it.
+  ASSERT_TRUE(Ask(request, {"page.htm"}, path));
+  EXPECT_EQ(path, folder + "/page.htm");
+}
 
 TEST_F(FileDialogTest, ANameInAMissingFolderIsRefusedWhenThePathMustExist) {
   const std::string missing = folder + "/nowhere/a.txt";

@@ -43,6 +43,8 @@ class CqzException : public mfclite::CException {
   CqzException(HRESULT code, const char* source, int line);
   // A failure known by its text only (code E_FAIL).
   CqzException(const std::string& message, const char* source, int line);
+  // A failure known by its text and the failed call's code.
+  CqzException(const std::string& message, const char* source, int line, HRESULT code);
 
   const char* GetRuntimeClassName() const override { return "CqzException"; }
   bool GetErrorMessage(char* buffer, unsigned size, unsigned* helpContext = nullptr) const override;

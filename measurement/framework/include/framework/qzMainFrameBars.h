@@ -23,6 +23,7 @@ enum Command : unsigned {
   kRun = 32790,
   kPrepare = 32791,
   kStop = 32792,
+  kServerConnection = 32793,
   kToggleWorkspace = 32795,
   kToggleStatusBar = 59393,
   kUseTabs = 32805,

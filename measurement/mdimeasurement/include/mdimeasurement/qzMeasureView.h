@@ -12,6 +12,10 @@
 
 struct CqzMeasureItem;
 struct DISPPARAMS;
+struct IStorage;
+namespace mfclite {
+class CArchive;
+}
 struct ITavMeasureBase;
 struct ITavMeasureBaseCustom;
 class CqzLogger;
@@ -58,6 +62,21 @@ class CqzMeasureView {
   // Ends an open run and lets go of the control.
   void OnDestroy();
 
+  // Has the control save itself into the storage (its class id first) and commits the storage.
+  // A failed HRESULT is thrown as a long, a missing persistence as a CqzException.
+  void SaveControl(IStorage* storage);
+  // Creates the control of the class the storage names and loads it from the storage; fills the
+  // item (class, registered name, the title as measurement name) when one is given. Throws as
+  // SaveControl does.
+  void LoadControl(IStorage* storage, CqzMeasureItem* item);
+  // Creates the control of the class and loads it from the control block that follows in the
+  // archive. A length beyond the bytes left, like every other failure, is reported and thrown.
+  void LoadControlFromArchive(mfclite::CArchive& archive, const std::string& classId);
+  // Whether the control works offline; E_FAIL without the control's custom interface.
+  HRESULT IsOfflineMode(BOOL* offline) const;
+  // The control writes its measurement as a web page; a failure is shown and answers false.
+  bool SaveControlAsHTML(const std::string& path);
+
   // The document's title and modified flag, which the caption shows.
   const std::string& GetTitle() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
@@ -91,6 +110,8 @@ class CqzMeasureView {
   std::string ControlErrorText(HRESULT failure) const;
   bool Fail(HRESULT code, int line);
   void AdviseEvents();
+  // Creates the control of the class, takes its interfaces and loads it from the storage; throws.
+  void LoadControlFrom(IStorage* storage, const std::string& classId);
 
   NqzTools::CqzObserverImpl<CqzMeasureView> m_stateObserver{this, &CqzMeasureView::UpdateStatusPane};
   NqzTools::CqzObserverImpl<CqzMeasureView> m_runObserver{this, &CqzMeasureView::OnRunEnded};

@@ -41,6 +41,11 @@ public:
   CArchive& operator>>(std::string& value);
   // The text's bytes alone, as a text file holds them.
   void WriteString(const std::string& text);
+  // Raw bytes; Read throws endOfFile when fewer are left.
+  void Write(const void* bytes, std::size_t count) { Put(bytes, count); }
+  void Read(void* bytes, std::size_t count) { Take(bytes, count); }
+  // The bytes between the position and the end of the file.
+  std::uint64_t BytesLeft();
 
 private:
   void Put(const void* bytes, std::size_t count);

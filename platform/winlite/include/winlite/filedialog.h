@@ -20,9 +20,14 @@ struct FileDialogRequest {
   // Pairs of a description ("Log Files (*.log)") and its pattern ("*.log").
   std::vector<std::pair<std::string, std::string>> filters;
   DWORD flags = 0;
+  // The name proposed in the name field, the folder a relative name lies in (empty: the current
+  // directory) and the extension given to a name without one (without the dot).
+  std::string fileName;
+  std::string initialFolder;
+  std::string defaultExtension;
 };
 
-// Asks for a file; false on cancel. A relative name lies in the current directory. With
+// Asks for a file; false on cancel. A relative name lies in the initial folder. With
 // OFN_OVERWRITEPROMPT a save dialog asks before it names a file that exists; with
 // OFN_PATHMUSTEXIST it refuses (with a message) a name in a folder that does not. With a handler
 // installed the handler answers instead (its path as it stands), and no dialog is shown.

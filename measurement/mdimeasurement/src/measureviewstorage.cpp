@@ -1,0 +1,98 @@
+// measureviewstorage.cpp - the hosted control saved into and loaded from a storage, its offline
+// flag and its web-page export
+#include "cfb/classstg.h"
+#include "cfb/olesave.h"
+#include "com/activation.h"
+#include "com/bstr.h"
+#include "com/memory.h"
+#include "framework/qzShellMessages.h"
+#include "mdimeasurement/qzMeasureItem.h"
+#include "mdimeasurement/qzMeasureView.h"
+#include "qzcommon/qzException.h"
+#include "qzframework/qzTavMeasureBase.h"
+
+namespace {
+
+constexpr char kStorageSource[] = "MDIMeasurement/qzMeasView";
+
+[[noreturn]] void ThrowText(const char* text, int line) { throw new CqzException(line, kStorageSource, text); }
+
+void ThrowIfFailed(HRESULT result) {
+  if (FAILED(result)) throw static_cast<long>(result);
+}
+
+IPersistStorage* ControlPersistence(IUnknown* control) {
+  IPersistStorage* persist = nullptr;
+  if (control) control->QueryInterface(IPersistStorage::Iid(), reinterpret_cast<void**>(&persist));
+  return persist;
+}
+
+}  // namespace
+
+void CqzMeasureView::SaveControl(IStorage* storage) {
+  IPersistStorage* persist = ControlPersistence(m_controlWnd ? m_controlWnd->GetControlUnknown() : nullptr);
+  if (!persist) ThrowText("Save control failure - unable to obtain IPersist interface on control", __LINE__);
+  HRESULT result = OleSave(persist, storage, FALSE);
+  if (SUCCEEDED(result)) result = persist->SaveCompleted(nullptr);
+  persist->Release();
+  ThrowIfFailed(result);
+  ThrowIfFailed(storage->Commit(STGC_OVERWRITE));
+}
+
+void CqzMeasureView::LoadControl(IStorage* storage, CqzMeasureItem* item) {
+  CLSID clsid{};
+  ThrowIfFailed(ReadClassStg(storage, &clsid));
+  OLECHAR text[40] = {};
+  if (StringFromGUID2(clsid, text, 40) == 0)
+    ThrowText("Load control failure - unable to convert class ID to string", __LINE__);
+  const std::string classId = com::Utf8FromUtf16(text);
+  LoadControlFrom(storage, classId);
+  if (!item) return;
+  item->control.clsid = clsid;
+  item->control.clsidText = classId;
+  LPOLESTR userType = nullptr;
+  item->control.name = SUCCEEDED(OleRegGetUserType(clsid, USERCLASSTYPE_FULL, &userType)) && userType
+                           ? com::Utf8FromUtf16(userType)
+                           : std::string();
+  CoTaskMemFree(userType);
+  item->name = GetTitle();
+}
+
+void CqzMeasureView::LoadControlFrom(IStorage* storage, const std::string& classId) {
+  if (!CreateControl(classId)) ThrowText("Load control failure - unable to create measurement", __LINE__);
+  IUnknown* unknown = m_controlWnd->GetControlUnknown();
+  if (m_control) m_control->Release();
+  m_control = nullptr;
+  if (FAILED(unknown->QueryInterface(ITavMeasureBase::Iid(), reinterpret_cast<void**>(&m_control))))
+    throw shell::NewException(shell::kInvalidControl, kStorageSource, __LINE__);
+  if (m_controlCustom) m_controlCustom->Release();
+  m_controlCustom = nullptr;
+  unknown->QueryInterface(ITavMeasureBaseCustom::Iid(), reinterpret_cast<void**>(&m_controlCustom));
+  IPersistStorage* persist = ControlPersistence(unknown);
+  if (!persist) ThrowText("Load control failure - unable to obtain IPersist interface on control", __LINE__);
+  m_controlWnd->BuildEventMap();
+  const HRESULT loaded = persist->Load(storage);
+  persist->Release();
+  ThrowIfFailed(loaded);
+}
+
+HRESULT CqzMeasureView::IsOfflineMode(BOOL* offline) const {
+  if (!m_controlCustom) return E_FAIL;
+  VARIANT_BOOL answer = VARIANT_FALSE;
+  const HRESULT result = m_controlCustom->get_Offline(&answer);
+  *offline = answer == VARIANT_TRUE;
+  return result;
+}
+
+bool CqzMeasureView::SaveControlAsHTML(const std::string& path) {
+  if (!m_control) return false;
+  BSTR file = com::BstrFromUtf8(path);
+  const HRESULT result = m_control->SaveMeasurement(file);
+  SysFreeString(file);
+  if (FAILED(result)) {
+    std::unique_ptr<CqzException> failure(shell::NewException(result, kStorageSource, __LINE__));
+    failure->ReportError();
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,327 @@
+// measuredoc_test.cpp - measurement files of the spectral-jitter control on the firmware server
+// program: the file as outside readers see it, a file another writer changed opened again, the
+// title rules, Save As with its proposals and refusals, and a web-page name that only exports
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "com/bstr.h"
+#include "compoundpeer.h"
+#include "jitterviewfixture.h"
+#include "mdimeasurement/qzMeasureDoc.h"
+#include "qzframework/qzTavMeasureBase.h"
+#include "mfclite/carchive.h"
+#include "mfclite/cfile.h"
+#include "winlite/clipboard.h"
+#include "winlite/filedialog.h"
+
+namespace {
+
+using compoundpeer::Hex;
+
+class MeasureDocTest : public JitterViewFixture {
+ protected:
+  void SetUp() override {
+    JitterViewFixture::SetUp();
+    std::string pattern = (std::filesystem::temp_directory_path() / "measuredoc.XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    winlite::SetFileDialogHandler([this](const winlite::FileDialogRequest& request, std::string& path) {
+      proposed_.push_back(request.fileName);
+      if (chosen_.empty()) return false;
+      path = chosen_;
+      return true;
+    });
+  }
+  void TearDown() override {
+    winlite::SetFileDialogHandler(nullptr);
+    doc_.reset();
+    JitterViewFixture::TearDown();
+    std::filesystem::remove_all(folder_);
+  }
+  std::string File(const std::string& name) const { return (folder_ / name).string(); }
+  // A new measurement's document on the bound view.
+  void NewDocument() {
+    ASSERT_TRUE(OpenView()) << testing::PrintToString(boxes_);
+    doc_ = std::make_unique<CqzMeasureDoc>();
+    doc_->SetView(view_.get());
+    ASSERT_TRUE(doc_->OnNewDocument());
+    doc_->m_item = measurements_.m_pendingItem;
+    doc_->SetTitle("Jitter1");
+  }
+  std::string ControlText(HRESULT (ITavMeasureBase::*get)(BSTR*)) {
+    BSTR text = nullptr;
+    EXPECT_EQ((view_->m_control->*get)(&text), S_OK);
+    const std::string value = text ? com::Utf8FromBstr(text) : std::string();
+    SysFreeString(text);
+    return value;
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<CqzMeasureDoc> doc_;
+  std::string chosen_;
+  std::vector<std::string> proposed_;
+};
+
+// A stored server text: VT_BSTR (08 00), the byte count 2 * len + 2, UTF-16LE text and NUL.
+std::string StoredText(const std::string& text) {
+  std::string bytes = {8, 0};
+  const std::uint32_t count = 2 * text.size() + 2;
+  bytes.append(reinterpret_cast<const char*>(&count), 4);
+  for (char c : text) bytes += {c, 0};
+  return bytes + std::string(2, '\0');
+}
+
+TEST_F(MeasureDocTest, SavedMeasurementHoldsExactlyItsElementsAsOutsideReadersSeeThem) {
+  NewDocument();
+  ASSERT_TRUE(doc_->DoSave(File("Jitter1.mcp"), true)) << testing::PrintToString(boxes_);
+  EXPECT_EQ(doc_->GetTitle(), "Jitter1");
+  EXPECT_FALSE(doc_->IsModified());
+  doc_->ReleaseRootStorage();
+
+  const std::string contents = "\x26" + std::string(kJitterControl) + char(doc_->m_item.control.name.size()) +
+                               doc_->m_item.control.name + "\x07" "Jitter1";
+  const std::vector<std::string> listed = compoundpeer::ListWithOlefile(File("Jitter1.mcp"));
+  ASSERT_GE(listed.size(), 4u) << testing::PrintToString(listed);
+  EXPECT_EQ(listed[0], "ISSUES 0");
+  EXPECT_EQ(listed[1], "STREAM Contents " + std::to_string(contents.size()) + " " + Hex(contents).substr(0, 128));
+  EXPECT_EQ(listed[2], "STREAM QZ File Information 7 02000000000000");
+  EXPECT_EQ(listed[3], "STORAGE QZ Measurement Control CB861B88-543F-48D2-9FD7-96FD12194231");
+  const std::string server = StoredText("127.0.0.1"), port = StoredText(DemoJitterSession::Port());
+  std::vector<std::string> below(listed.begin() + 4, listed.end());
+  auto has = [&](const std::string& line) { return std::find(below.begin(), below.end(), line) != below.end(); };
+  EXPECT_TRUE(has("STREAM QZ Measurement Control/Server " + std::to_string(server.size()) + " " + Hex(server)))
+      << testing::PrintToString(below);
+  EXPECT_TRUE(has("STREAM QZ Measurement Control/Server Port " + std::to_string(port.size()) + " " + Hex(port)));
+  for (const std::string& line : below) EXPECT_EQ(line.rfind("STREAM QZ Measurement Control/", 0), 0u) << line;
+  EXPECT_TRUE(compoundpeer::OlefileDumpsEveryStream(File("Jitter1.mcp")));
+  // gsf sees the same elements as olefile.
+  std::vector<std::string> elements;
+  for (auto line = listed.begin() + 1; line != listed.end(); ++line) {
+    const bool storage = line->rfind("STORAGE ", 0) == 0;
+    std::string rest = line->substr(storage ? 8 : 7);
+    elements.push_back(storage ? rest.substr(0, rest.rfind(' ')) + "/" : rest.substr(0, rest.rfind(' ', rest.rfind(' ') - 1)));
+  }
+  std::sort(elements.begin(), elements.end());
+  EXPECT_EQ(compoundpeer::ListWithGsf(File("Jitter1.mcp")), elements);
+}
+
+TEST_F(MeasureDocTest, AFileAnotherWriterChangedOpensWithItsServerAndTheSavedSystems) {
+  NewDocument();
+  ASSERT_TRUE(doc_->DoSave(File("Jitter1.mcp"), true));
+  doc_.reset();
+  view_.reset();
+  // Another server name of the same length, written in place by olefile.
+  const std::string script = File("patch.py");
+  std::ofstream(script) << "import sys, olefile\n"
+                           "ole = olefile.OleFileIO(sys.argv[1], write_mode=True)\n"
+                           "path = 'QZ Measurement Control/Server'\n"
+                           "data = ole.openstream(path).read()\n"
+                           "ole.write_stream(path, data.replace('127.0.0.1'.encode('utf-16-le'), "
+                           "'localhost'.encode('utf-16-le')))\n"
+                           "ole.close()\n";
+  compoundpeer::RunCommand("/usr/bin/python3 " + script + " '" + File("Jitter1.mcp") + "'");
+
+  view_ = std::make_unique<CqzMeasureView>();
+  ASSERT_TRUE(view_->Create(frame_));
+  doc_ = std::make_unique<CqzMeasureDoc>();
+  doc_->SetView(view_.get());
+  ASSERT_TRUE(doc_->OnOpenDocument(File("Jitter1.mcp"))) << testing::PrintToString(boxes_);
+  doc_->SetPathName(File("Jitter1.mcp"));
+  EXPECT_EQ(doc_->m_item.control.clsidText, kJitterControl);
+  EXPECT_EQ(doc_->m_item.name, "Jitter1");
+  EXPECT_FALSE(doc_->IsModified());
+  ASSERT_TRUE(view_->OnInitialUpdate(doc_->m_item)) << testing::PrintToString(boxes_);
+  EXPECT_EQ(ControlText(&ITavMeasureBase::get_Server), "localhost");
+  EXPECT_EQ(ControlText(&ITavMeasureBase::get_AnalyzerSystem), "DEMO");
+  EXPECT_EQ(view_->GetTitle(), "Jitter1");
+}
+
+TEST_F(MeasureDocTest, TitlesLoseOnlyTheirOwnExtensionAndTheLocalHostSuffix) {
+  NewDocument();
+  const std::pair<std::string, std::string> cases[] = {
+      {"Sample.mcp", "Sample"}, {"Sample.MCP", "Sample.MCP"}, {"A.b.mcp", "A.b"}, {"Plain", "Plain"}};
+  for (const auto& [title, shown] : cases) {
+    doc_->SetTitle(title);
+    EXPECT_EQ(doc_->GetTitle(), shown) << title;
+    EXPECT_EQ(view_->GetTitle(), shown) << title;
+  }
+  doc_->SetTitle("Eye 1 (LOCALHOST)");
+  EXPECT_TRUE(doc_->StripLocalHostSuffix());
+  EXPECT_EQ(doc_->GetTitle(), "Eye 1 ");
+  doc_->SetTitle("Eye 1 (LocalHost)");
+  EXPECT_FALSE(doc_->StripLocalHostSuffix());
+}
+
+TEST_F(MeasureDocTest, SaveAsProposesTheCutTitleAndRefusesAnotherItemsFile) {
+  NewDocument();
+  const struct {
+    std::string title;
+    std::string proposed;
+  } cases[] = {{"Eye 1 (LOCALHOST)", "Eye 1 "}, {"a/b;c", "a"}, {"Tests#2", "Tests"}};
+  for (const auto& c : cases) {
+    proposed_.clear();
+    doc_->SetTitle(c.title);
+    EXPECT_FALSE(doc_->DoSave("", true));  // cancelled
+    EXPECT_EQ(proposed_, std::vector<std::string>{c.proposed}) << c.title;
+  }
+  CqzMDICollectionItem other(File("Other.mcp"));
+  GetWorkspaceModel()->m_items.Value().push_back(other);
+  chosen_ = File("OTHER.mcp");
+  EXPECT_FALSE(doc_->DoSave("", true));
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Unable to perform save operation.\nFile already exists within workspace"});
+  EXPECT_FALSE(std::filesystem::exists(File("OTHER.mcp")));
+  EXPECT_TRUE(doc_->IsModified());
+}
+
+TEST_F(MeasureDocTest, AWebPageNameGoesToTheControlsExportAndLeavesTheDocumentUnsaved) {
+  NewDocument();
+  chosen_ = File("page.HTML");
+  // The spectral-jitter control has no web-page export: its refusal is shown.
+  EXPECT_FALSE(doc_->DoSave("", true));
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Not implemented"});
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_EQ(doc_->GetPathName(), "");
+  EXPECT_TRUE(std::filesystem::is_empty(folder_));
+}
+
+TEST_F(MeasureDocTest, SavingOfflineIsRefusedEvenForAPlainSave) {
+  NewDocument();
+  ASSERT_TRUE(doc_->DoSave(File("Jitter1.mcp"), true));
+  ASSERT_EQ(view_->m_controlCustom->put_Offline(VARIANT_TRUE), S_OK);
+  doc_->SetModifiedFlag();
+  EXPECT_FALSE(doc_->DoSave(File("Jitter1.mcp"), true));
+  EXPECT_FALSE(doc_->DoSave("", true));
+  EXPECT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[0].rfind("Saving a measurement in offline mode is not allowed.", 0), 0u);
+  EXPECT_TRUE(proposed_.empty());
+  EXPECT_TRUE(doc_->IsModified());
+}
+
+}  // namespace
+
+namespace {
+
+class MeasureClipboardTest : public MeasureDocTest {
+ protected:
+  // A second window and document that take the clipboard block.
+  bool Paste(const std::string& block) {
+    pastedView_ = std::make_unique<CqzMeasureView>();
+    if (!pastedView_->Create(frame_)) return false;
+    pasted_ = std::make_unique<CqzMeasureDoc>();
+    pasted_->SetView(pastedView_.get());
+    mfclite::CMemFile file(std::vector<std::uint8_t>(block.begin(), block.end()));
+    mfclite::CArchive archive(file, mfclite::CArchive::load);
+    try {
+      pasted_->ClipboardSerialize(archive);
+      return true;
+    } catch (long) {
+    } catch (const mfclite::CArchiveException&) {
+    }
+    return false;
+  }
+  void TearDown() override {
+    pasted_.reset();
+    pastedView_.reset();
+    MeasureDocTest::TearDown();
+  }
+  std::unique_ptr<CqzMeasureView> pastedView_;
+  std::unique_ptr<CqzMeasureDoc> pasted_;
+};
+
+TEST_F(MeasureClipboardTest, ACopiedMeasurementPastesWithTheSameControlState) {
+  NewDocument();
+  ASSERT_EQ(view_->m_controlCustom->put_MeasurementType(1), S_OK);
+  const std::string block = doc_->CreateClipboardData();
+  ASSERT_FALSE(block.empty());
+  // Through the clipboard in its registered format.
+  const UINT format = winlite::RegisterClipboardFormat("Tav Measure Document");
+  ASSERT_TRUE(winlite::OpenClipboard(nullptr));
+  winlite::EmptyClipboard();
+  winlite::SetClipboardData(format, block);
+  winlite::CloseClipboard();
+  const std::optional<std::string> taken = winlite::GetClipboardData(format);
+  ASSERT_TRUE(taken.has_value());
+  ASSERT_TRUE(Paste(*taken)) << testing::PrintToString(boxes_);
+  EXPECT_EQ(pasted_->m_item.control.clsidText, kJitterControl);
+  EXPECT_EQ(pasted_->m_item.name, "Jitter1");
+  BSTR analyzer = nullptr;
+  ASSERT_NE(pastedView_->m_control, nullptr);
+  EXPECT_EQ(pastedView_->m_control->get_AnalyzerSystem(&analyzer), S_OK);
+  EXPECT_EQ(com::Utf8FromBstr(analyzer), "DEMO");
+  SysFreeString(analyzer);
+  LONG type = -1;
+  EXPECT_EQ(pastedView_->m_controlCustom->get_MeasurementType(&type), S_OK);
+  EXPECT_EQ(type, 1);
+  // The pasted control saves the same state as the copied one.
+  EXPECT_EQ(pasted_->CreateClipboardData(), block);
+}
+
+TEST_F(MeasureClipboardTest, ADamagedBlockPastesNothing) {
+  NewDocument();
+  const std::string block = doc_->CreateClipboardData();
+  const std::size_t lengthAt = 1 + 38 + 1 + doc_->m_item.control.name.size() + 1 + 7;
+  ASSERT_GT(block.size(), lengthAt + 4);
+  std::string overlong = block;
+  // A length one byte beyond the block: refused before anything is allocated or created.
+  const std::uint32_t beyond = static_cast<std::uint32_t>(block.size() - lengthAt - 4 + 1);
+  overlong.replace(lengthAt, 4, reinterpret_cast<const char*>(&beyond), 4);
+  std::string huge = block;
+  huge.replace(lengthAt, 4, "\xff\xff\xff\xff", 4);
+  for (const std::string& damaged : {overlong, huge, block.substr(0, 20)}) {
+    boxes_.clear();
+    EXPECT_FALSE(Paste(damaged));
+    EXPECT_EQ(pastedView_->m_control, nullptr);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MeasureDocTest, RenamingMovesTheFileAndReplacesAnotherOnlyWhenTheUserAgrees) {
+  NewDocument();
+  EXPECT_TRUE(doc_->Rename("Unsaved"));
+  EXPECT_EQ(doc_->GetTitle(), "Unsaved");
+  EXPECT_EQ(doc_->m_item.name, "Unsaved");
+  ASSERT_TRUE(doc_->DoSave(File("a.mcp"), true));
+  std::ofstream(File("b.mcp")) << "someone else's";
+  answer_ = winlite::IDNO;
+  EXPECT_FALSE(doc_->Rename("b"));
+  EXPECT_EQ(boxes_, std::vector<std::string>{File("b.mcp") + " already exists.\nDo you want to replace it?"});
+  EXPECT_TRUE(std::filesystem::exists(File("a.mcp")));
+  EXPECT_EQ(doc_->GetPathName(), File("a.mcp"));
+  answer_ = winlite::IDYES;
+  EXPECT_TRUE(doc_->Rename("b"));
+  EXPECT_FALSE(std::filesystem::exists(File("a.mcp")));
+  EXPECT_EQ(doc_->GetPathName(), File("b.mcp"));
+  EXPECT_EQ(doc_->GetTitle(), "b");
+  // The document holds the moved file and saves into it.
+  doc_->SetModifiedFlag();
+  EXPECT_TRUE(doc_->DoSave(File("b.mcp"), true));
+  EXPECT_EQ(compoundpeer::ListWithOlefile(File("b.mcp")).at(0), "ISSUES 0");
+}
+
+TEST_F(MeasureDocTest, AClosedItemRenamedKeepsBlanksAndRefusesItsOwnTitle) {
+  std::ofstream(File("x.mcp")) << "measurement";
+  CqzMDICollectionItem item(File("x.mcp"));
+  item.m_title = "x";
+  EXPECT_FALSE(item.Rename("x"));
+  EXPECT_FALSE(item.Rename("   "));
+  EXPECT_TRUE(item.Rename(" y z "));
+  EXPECT_EQ(item.m_path, File(" y z .mcp"));
+  EXPECT_EQ(item.m_title, " y z ");
+  EXPECT_TRUE(std::filesystem::exists(File(" y z .mcp")));
+  EXPECT_TRUE(GetWorkspaceModel()->IsModified());
+  // A file that has gone cannot move: the system's text is shown, the item stays.
+  std::filesystem::remove(File(" y z .mcp"));
+  boxes_.clear();
+  EXPECT_FALSE(item.Rename("w"));
+  EXPECT_EQ(item.m_path, File(" y z .mcp"));
+  EXPECT_EQ(boxes_, std::vector<std::string>{"No such file or directory"});
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// qzMDICollectionItem.h - one measurement of the workspace, open or closed, as the workspace file
+// keeps it
+#pragma once
+
+#include <string>
+
+#include "winlite/placement.h"
+
+class IqzMDI;
+namespace mfclite {
+class CArchive;
+}
+
+// The measurement's file, its last window title, its control's class id and its window
+// placement; while the measurement is open, its window interface (not owned). A placement that
+// was never read has length -1.
+//   CqzMDICollectionItem item("/data/Eye.mcp");
+//   item.Serialize(archive);
+class CqzMDICollectionItem {
+ public:
+  explicit CqzMDICollectionItem(const std::string& path = "");
+  virtual ~CqzMDICollectionItem() = default;
+  CqzMDICollectionItem(const CqzMDICollectionItem&) = default;
+  CqzMDICollectionItem& operator=(const CqzMDICollectionItem&) = default;
+  bool operator==(const CqzMDICollectionItem& other) const;
+
+  const std::string& GetPath() const { return m_path; }
+  // Path, open flag, title, class id and the 44 bytes of the placement.
+  void Serialize(mfclite::CArchive& archive);
+  // Gives a closed measurement a new name: its file moves to the name in its folder (a file
+  // there is replaced only when the user agrees) and the workspace is marked changed. False for
+  // the current title, a name of blanks, a refusal or a failed move (shown), and for an open
+  // measurement, which its own window renames.
+  bool Rename(const std::string& name);
+
+  IqzMDI* m_measurement = nullptr;
+  std::string m_path;
+  std::string m_title;
+  bool m_open = false;
+  std::string m_classId;
+  winlite::WINDOWPLACEMENT m_placement;
+};

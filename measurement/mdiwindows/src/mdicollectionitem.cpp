@@ -1,0 +1,64 @@
+// mdicollectionitem.cpp - one measurement of the workspace and its record in the workspace file
+#include "mdiwindows/qzMDICollectionItem.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "framework/qzTavGlobals.h"
+#include "mdiwindows/qzRenameFile.h"
+#include "mfclite/carchive.h"
+#include "qzcommon/qzException.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+static_assert(sizeof(winlite::WINDOWPLACEMENT) == 44, "the placement record is eleven 32-bit values");
+
+CqzMDICollectionItem::CqzMDICollectionItem(const std::string& path) : m_path(path) {
+  m_placement.ptMinPosition = m_placement.ptMaxPosition = {0, 0};
+  m_placement.length = static_cast<winlite::UINT>(-1);
+  m_placement.showCmd = static_cast<winlite::UINT>(-1);
+  m_placement.rcNormalPosition.left = m_placement.rcNormalPosition.top = INT32_MIN;  // the system's default
+}
+
+bool CqzMDICollectionItem::operator==(const CqzMDICollectionItem& other) const {
+  return m_measurement == other.m_measurement && m_path == other.m_path && m_title == other.m_title &&
+         m_open == other.m_open && m_classId == other.m_classId &&
+         std::memcmp(&m_placement, &other.m_placement, sizeof m_placement) == 0;
+}
+
+void CqzMDICollectionItem::Serialize(mfclite::CArchive& archive) {
+  std::int32_t fields[11];
+  if (archive.IsStoring()) {
+    archive << m_path << static_cast<std::uint8_t>(m_open ? 1 : 0) << m_title << m_classId;
+    std::memcpy(fields, &m_placement, sizeof fields);
+    for (std::int32_t field : fields) archive << field;
+    return;
+  }
+  std::uint8_t open = 0;
+  archive >> m_path >> open >> m_title >> m_classId;
+  for (std::int32_t& field : fields) archive >> field;
+  std::memcpy(&m_placement, fields, sizeof fields);
+  m_open = open != 0;
+}
+
+bool CqzMDICollectionItem::Rename(const std::string& name) {
+  if (name == m_title || name.find_first_not_of(' ') == std::string::npos) return false;
+  if (m_measurement || m_path.empty()) return false;
+  const std::string target = RenamedPath(m_path, name);
+  if (!ConfirmReplace(target)) return false;
+  try {
+    MoveReplacing(m_path, target, "MDIWindows/qzMDICollectionItem");
+  } catch (CqzException* failure) {
+    failure->ReportError();
+    failure->Delete();
+    return false;
+  }
+  m_path = target;
+  m_title = name;
+  if (HasWorkspaceModel()) {
+    CqzWorkspaceModel* model = GetWorkspaceModel();
+    model->m_items.Lock();
+    model->m_items.Unlock(true);
+    model->SetModifiedFlag(true);
+  }
+  return true;
+}

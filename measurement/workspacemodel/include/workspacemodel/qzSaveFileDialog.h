@@ -1,0 +1,13 @@
+// qzSaveFileDialog.h - the main program's save dialog for its workspace and measurement files
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Asks where to save: the title cut before the first of "#%;/\" proposed, the folder of the
+// preference "Default Save Directory" first, an existing file asked about, a missing folder
+// refused. False on cancel.
+bool AskSaveFileName(const std::string& title, const std::string& dialogTitle,
+                     const std::vector<std::pair<std::string, std::string>>& filters, const std::string& extension,
+                     std::string& path);

@@ -1,0 +1,34 @@
+// savefiledialog.cpp - the main program's save dialog for its workspace and measurement files
+#include "workspacemodel/qzSaveFileDialog.h"
+
+#include "com/bstr.h"
+#include "com/variant.h"
+#include "framework/qzPreferenceDefinition.h"
+#include "winlite/filedialog.h"
+
+namespace {
+
+std::string DefaultSaveDirectory() {
+  VARIANT folder;
+  VariantInit(&folder);
+  ReadVariantOrDefault(folder, PrefDefaultSaveDirectory);
+  std::string text = folder.vt == VT_BSTR ? com::Utf8FromBstr(folder.bstrVal) : std::string();
+  VariantClear(&folder);
+  return text;
+}
+
+}  // namespace
+
+bool AskSaveFileName(const std::string& title, const std::string& dialogTitle,
+                     const std::vector<std::pair<std::string, std::string>>& filters, const std::string& extension,
+                     std::string& path) {
+  winlite::FileDialogRequest request;
+  request.save = true;
+  request.title = dialogTitle;
+  request.filters = filters;
+  request.flags = winlite::OFN_HIDEREADONLY | winlite::OFN_OVERWRITEPROMPT | winlite::OFN_PATHMUSTEXIST;
+  request.fileName = title.substr(0, title.find_first_of("#%;/\\"));
+  request.initialFolder = DefaultSaveDirectory();
+  request.defaultExtension = extension;
+  return winlite::GetFileName(request, path);
+}

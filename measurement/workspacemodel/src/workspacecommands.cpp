@@ -1,0 +1,66 @@
+// workspacecommands.cpp - the workspace's menu commands: when each is enabled, and Save
+// Workspace As
+#include "mdimeasurement/qzMeasureView.h"
+#include "workspacemodel/qzSaveFileDialog.h"
+#include "workspacemodel/qzSystemState.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+namespace {
+
+enum class Needs { kNotRunning, kNotRunningWithStorage, kIdleMeasurement, kRunningConnected };
+
+struct CommandRule {
+  unsigned id;
+  Needs needs;
+};
+
+// The workspace, measurement and print commands; the edit commands follow the clipboard's
+// focus and every other command is always enabled.
+constexpr CommandRule kRules[] = {
+    {32808, Needs::kNotRunning},            // New Workspace
+    {32807, Needs::kNotRunning},            // Open Workspace
+    {32775, Needs::kNotRunningWithStorage}, // Close Workspace
+    {32771, Needs::kNotRunningWithStorage}, // Save Workspace
+    {32773, Needs::kNotRunningWithStorage}, // Save Workspace As
+    {32777, Needs::kIdleMeasurement},       // Save Measurement
+    {32778, Needs::kIdleMeasurement},       // Save Measurement As
+    {32835, Needs::kIdleMeasurement},       // View from Browser
+    {32816, Needs::kIdleMeasurement},       // Close Measurement
+    {32814, Needs::kIdleMeasurement},       // Remove Measurement
+    {32792, Needs::kRunningConnected},      // Stop
+    {32793, Needs::kNotRunning},            // Server Connection
+    {32785, Needs::kNotRunning},            // Preferences
+    {57607, Needs::kIdleMeasurement},       // Print
+    {57609, Needs::kIdleMeasurement},       // Print Preview
+};
+
+}  // namespace
+
+bool CqzWorkspaceModel::IsCommandEnabled(unsigned id) const {
+  const CqzSystemState& state = *GetSystemState();
+  for (const CommandRule& rule : kRules) {
+    if (rule.id != id) continue;
+    switch (rule.needs) {
+      case Needs::kNotRunning:
+        return !state.IsRunning();
+      case Needs::kNotRunningWithStorage:
+        return !state.IsRunning() && m_lpRootStg != nullptr;
+      case Needs::kIdleMeasurement: {
+        // The active measurement window stands for the frame's active child.
+        const CqzMeasureView* active = m_activeMeasurement.Value();
+        return active != nullptr && !active->m_busy.Value();
+      }
+      case Needs::kRunningConnected:
+        return state.IsRunning() && state.IsConnected();
+    }
+  }
+  return true;
+}
+
+bool CqzWorkspaceModel::DoSave(const std::string& path, bool replace) {
+  std::string target = path;
+  if (target.empty() && !AskSaveFileName(GetTitle(), "Save Workspace",
+                                         {{"Workspace (*.mws)", "*.mws"}, {"All Files (*.*)", "*.*"}}, "mws", target))
+    return false;
+  return SaveUnderPath(target, replace);
+}
