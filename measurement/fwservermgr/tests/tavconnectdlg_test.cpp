@@ -17,7 +17,7 @@
 #include "registry/scopedregistryroot.h"
 #include "rigapitesting/liveserver.h"
 #include "testsupport/demoserver.h"
-#include "winlite/combobox.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/messagebeep.h"
 #include "winlite/msgbox.h"
 #include "winlite/testdriver.h"
