@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "com/server.h"
 #include "display/headless.h"
 #include "framework/qzRegistryPaths.h"
@@ -124,7 +126,7 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   ASSERT_TRUE(server.Listening()) << server.Output();
   RememberServer(server);
   // Two recent workspaces, the first of them gone.
-  const std::string kept = testing::TempDir() + "gaugedesk_kept.mws";
+  const std::string kept = testing::TempDir() + "gaugedesk_kept_" + std::to_string(getpid()) + ".mws";
   std::ofstream(kept) << "workspace";
   mfclite::SetRegistryKey("Velmora", "Velmora 38605 Measurement");
   mfclite::WriteProfileString("Recent File List", "File1", "/nonexistent/Gone.mws");

@@ -3,6 +3,7 @@
 #include "qzframework/qzFlexLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "qzframework/controls/qzDragBar.h"
 #include "winlite/window.h"
@@ -68,8 +69,9 @@ void CqzFlexLayoutPart::Initialize(winlite::HWND dialog, double graphShare) {
 
 void CqzFlexLayoutPart::SetSplit(double fraction) {
   if (!list_) return;
+  fraction_ = fraction;
   const winlite::RECT client = winlite::GetClientRect(dialog_);
-  const int split = int(client.top * (1 - fraction) + fraction * client.bottom);
+  const int split = int(std::lround(client.top * (1 - fraction) + fraction * client.bottom));
   const winlite::HWND graph = winlite::GetDlgItem(dialog_, graphId_);
   const winlite::HWND grid = winlite::GetDlgItem(dialog_, gridId_);
   int graphBottom = split;

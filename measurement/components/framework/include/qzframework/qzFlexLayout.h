@@ -77,6 +77,9 @@ public:
   void Initialize(winlite::HWND dialog, double graphShare = 0.6);
   // The share of the client height the graph gets from now on.
   void SetSplit(double fraction);
+  // The share last set (by the start, a drag or a stored control): what the control saves, so
+  // that a split survives saving and loading whole instead of through the windows' pixels.
+  double Split() const { return fraction_; }
   // WM_SIZE: the children follow, except while the control is minimised.
   void OnSize(winlite::WPARAM type, int width, int height);
   // WM_USER + 11 (lParam: the press in the grid's top band, in the grid's coordinates): drags the
@@ -101,6 +104,7 @@ private:
   CqzFlexConstraint* graph_ = nullptr;
   CqzFlexConstraint* grid_ = nullptr;
   winlite::RECT initial_{};
+  double fraction_ = 0.6;
   int graphId_;
   int gridId_;
 };

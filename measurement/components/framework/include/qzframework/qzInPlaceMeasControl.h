@@ -42,14 +42,10 @@ class CqzInPlaceMeasControl
   winlite::HWND GetControlWindow() override { return this->m_hWnd; }
   CqzGLDrawWindow* GetGraphWnd() override { return Window::GetGraphWnd(); }
   CqzGridWndBase* GetGridWnd() override { return Window::GetGridWnd(); }
-  // The graph's client height over the control's while the graph is the lower one, else the
-  // share the graph opens with.
+  // The graph's share of the control's height while it has its windows (as last set, so that a
+  // stored split comes back whole), else the share it opens with.
   double GetSplitFraction() override {
-    CqzGLDrawWindow* graph = GetGraphWnd();
-    if (graph == nullptr || this->m_hWnd == nullptr) return Window::GraphShare();
-    const int whole = winlite::GetClientRect(this->m_hWnd).Height();
-    const int part = winlite::GetClientRect(graph->Handle()).Height();
-    return part < whole && whole > 0 ? double(part) / whole : Window::GraphShare();
+    return GetGraphWnd() != nullptr && this->m_hWnd != nullptr ? this->Layout().Split() : Window::GraphShare();
   }
   void SetSplit(double fraction) override { this->Layout().SetSplit(fraction); }
   std::string GetUserTypeName() override {
