@@ -51,9 +51,12 @@ class RegisteredServers {
   std::vector<std::string> libraries_;
 };
 
-// Runs the C99 client with the arguments; every check in it must hold.
+// Runs the C99 client with the arguments; every check in it must hold. Under the leak checker the
+// client's exit check skips thread-local storage: the checker's tracer crashes on the dynamic TLS
+// of the component libraries the client loads with dlopen (it finds no leak with it skipped).
 void ExpectClientPasses(const std::string& arguments) {
-  const ProgramRun run = RunProgram(VyrBuildTreePath("bin/capi_program") + " " + arguments);
+  const ProgramRun run =
+      RunProgram("LSAN_OPTIONS=\"${LSAN_OPTIONS}:use_tls=0\" " + VyrBuildTreePath("bin/capi_program") + " " + arguments);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("0 failed checks"), std::string::npos) << run.output;
 }
