@@ -1,5 +1,6 @@
 // workspacecommands.cpp - the workspace's menu commands: when each is enabled, and Save
 // Workspace As
+#include "framework/qzTavGlobals.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "workspacemodel/qzSaveFileDialog.h"
 #include "workspacemodel/qzSystemState.h"
