@@ -1,6 +1,7 @@
 // preferencesdialog.cpp - the preferences dialog over the store and the property grid
 #include "preferences/qzPreferencesDialog.h"
 
+#include "mfclite/cexception.h"
 #include "preferences/qzAXPreferenceExplorer.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"

@@ -11,6 +11,7 @@
 #include "winlite/filedialog.h"
 #include "winlite/memdc.h"
 #include "winlite/msgbox.h"
+#include "winlite/window.h"
 
 namespace {
 
