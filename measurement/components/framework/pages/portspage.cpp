@@ -5,6 +5,7 @@
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "sfttree/sfttree.h"
+#include "winlite/controls.h"
 #include "winlite/cursor.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
