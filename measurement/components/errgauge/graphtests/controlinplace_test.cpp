@@ -20,6 +20,7 @@
 #include "lastmeaserror.h"
 #include "memorystorage.h"
 #include "sharedserver.h"
+#include "winlite/messages.h"
 #include "winlite/pointer.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "atllite/ccomvariant.h"
 #include "com/bstr.h"
+#include "com/memory.h"
 #include "com/object.h"
 #include "com/olestdtypes.h"
 #include "com/typetable.h"
