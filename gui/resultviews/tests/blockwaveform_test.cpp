@@ -129,6 +129,8 @@ protected:
     bits.resize(std::size_t(delivered));
     return bits;
   }
+  // The first terminal's states folded: "0101" from the alternating WAVE, "0" from a pause.
+  std::string FirstTrace() { return Runs(Bits(*win->GetData(), 1)).substr(0, 4); }
   // The states of consecutive equal samples folded to one.
   static std::string Runs(const std::string& bits) {
     std::string runs;
@@ -200,8 +202,9 @@ TEST_F(BlockWaveform, DeletingTheBlockClosesItsWindowOnly) {
   ASSERT_NE(nullptr, win->GetDisplay());
   EXPECT_EQ("0", Runs(Bits(*win->GetData(), 1)));
   ConditionList conditions;
-  // With one block fewer there is no block 3 any more.
+  // With one block fewer there is no block 3 any more: the window closes once the edit is over.
   ASSERT_EQ(0, sequence->DeleteBlock(1, conditions)) << Messages(conditions);
+  NDEvent::ProcessPending();
   EXPECT_TRUE(win->IsTerminated());
   delete win;
   win = nullptr;
@@ -212,6 +215,80 @@ TEST_F(BlockWaveform, DeletingTheBlockClosesItsWindowOnly) {
   EXPECT_EQ(0, win->NfyPortInfo(0x200, conditions));
   EXPECT_FALSE(win->IsTerminated());
   ASSERT_EQ(1u, sequence->GetNumBlocks());
+}
+
+// A block window is keyed by its block number: when blocks are inserted, deleted or moved it
+// shows the block that now has that number, and it closes when the number is beyond the last
+// block once the edit is over. A move deletes and re-inserts its block; the last block's window
+// stays open through it.
+struct Renumbering {
+  const char* edit;
+  unsigned long window;
+  int (*run)(CSequence& sequence, ConditionList& conditions);
+  bool open;
+  const char* shows;
+};
+
+class BlockRenumbering : public BlockWaveform, public testing::WithParamInterface<Renumbering> {};
+
+TEST_P(BlockRenumbering, TheWindowShowsTheBlockNowAtItsNumber) {
+  const Renumbering& row = GetParam();
+  ConditionList conditions;
+  ASSERT_EQ(0, sequence->SetSegment(3, 1, "LocalSegments/WAVE", conditions, SeqSegNamed)) << Messages(conditions);
+  Open(row.window);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  ASSERT_EQ(row.window == 3 ? "0101" : "0", FirstTrace());
+  ASSERT_EQ(0, row.run(*sequence, conditions)) << Messages(conditions);
+  NDEvent::ProcessPending();
+  ASSERT_EQ(row.open, !win->IsTerminated());
+  if (!row.open) return;
+  Dstring signature;
+  win->NfyGetWinSignature(signature);
+  EXPECT_EQ("wavewin.WaveWin@@SequenceBlock@@" + std::to_string(row.window), std::string(signature.c_str()));
+  EXPECT_EQ("Waveform on Sequence block " + std::to_string(row.window), std::string(win->GetLabel()));
+  EXPECT_EQ(row.shows, FirstTrace());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, BlockRenumbering,
+    testing::Values(
+        Renumbering{"InsertBefore", 3, [](CSequence& s, ConditionList& c) { return s.AddBlockBefore(2, c); }, true, "0"},
+        Renumbering{"InsertAfter", 3, [](CSequence& s, ConditionList& c) { return s.AddBlockAfter(3, c); }, true, "0101"},
+        Renumbering{"DeleteBefore", 2, [](CSequence& s, ConditionList& c) { return s.DeleteBlock(1, c); }, true, "0101"},
+        Renumbering{"DeleteOwn", 3, [](CSequence& s, ConditionList& c) { return s.DeleteBlock(3, c); }, false, ""},
+        Renumbering{"MoveOtherPast", 3, [](CSequence& s, ConditionList& c) { return s.MoveBlock(1, 1, c); }, true, "0101"},
+        Renumbering{"MoveOwnAway", 3, [](CSequence& s, ConditionList& c) { return s.MoveBlock(3, -2, c); }, true, "0"},
+        Renumbering{"MoveLastToFirst", 1, [](CSequence& s, ConditionList& c) { return s.MoveBlock(3, -2, c); }, true, "0101"}),
+    [](const testing::TestParamInfo<Renumbering>& info) { return std::string(info.param.edit); });
+
+// Another client inserts a block in front: after the GUI's poll the block-3 window shows the
+// former block 2, which plays WAVE, under its own number.
+TEST_F(BlockWaveform, ABlockInsertedByAnotherClientRenumbersTheBlockUnderTheWindow) {
+  Open(3);
+  ASSERT_NE(nullptr, win->GetDisplay());
+  ASSERT_EQ("0", FirstTrace());
+  Dstring otherHandle;
+  auto other = OtherClient(otherHandle);
+  const std::string pause = "(BLOCK,0," + std::to_string(kLength) + ",0,'00',(),PAUSE0,0,0)";
+  const std::string wave = "(BLOCK,0," + std::to_string(kLength) + ",0,'00',(),'LocalSegments/WAVE',0,0)";
+  Dstring ignored;
+  ASSERT_EQ(0, other->Call(":" + otherHandle + ":SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(SEQ," + pause.c_str() +
+                               ",'New'," + pause.c_str() + ",''," + wave.c_str() + ",'Init'," + pause.c_str() + ")))",
+                           ignored));
+  ConditionList conditions;
+  ASSERT_NE(nullptr, CoreSources::mDirtyFlagDs);
+  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+  if (CoreSources::mDirtyFlagDs->IsDirty()) {
+    ASSERT_EQ(0, CoreSources::mDirtyFlagDs->Update(conditions)) << Messages(conditions);
+  }
+  ASSERT_EQ(4u, sequence->GetNumBlocks()) << "the GUI read the other client's sequence";
+  ASSERT_EQ(SeqSegNamed, sequence->GetType(3, 1));
+  NDEvent::ProcessPending();
+  ASSERT_FALSE(win->IsTerminated());
+  Dstring signature;
+  win->NfyGetWinSignature(signature);
+  EXPECT_EQ("wavewin.WaveWin@@SequenceBlock@@3", std::string(signature.c_str()));
+  EXPECT_EQ("0101", FirstTrace());
 }
 
 // The small rows of menu 341 are kept under the block window's own key.

@@ -59,6 +59,8 @@ public:
   void PlaceIcons();
   // A press on a marker icon drags it along the slider's track.
   void NfyMouseClick(NDEventRec* event) override;
+  // The deferred block check: a block window whose block is still gone closes.
+  void NfyAlarm(int id) override;
 
 private:
   void SetWinTitle();
@@ -72,6 +74,8 @@ private:
   void ShowFailure(int result, ConditionList& conditions);
   // The sequence changed: a block gone closes the window, else its data is looked up again.
   int BlockChanged(ConditionList& conditions);
+  // The window's block number is beyond the sequence's blocks (or there is no sequence).
+  bool BlockGone() const;
 
   std::unique_ptr<basic_dig_data> mData;
   std::unique_ptr<waveform_display> mDisplay;

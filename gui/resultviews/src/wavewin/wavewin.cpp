@@ -23,6 +23,8 @@
 namespace {
 // The notices that concern the window: every port and terminal change but a move.
 constexpr unsigned long kPortInfoMask = 0x3bf;
+// The window alarm that closes a block window whose block stayed gone.
+constexpr int kBlockGoneAlarm = 1;
 
 WavewinWaveWin::Kind KindOf(const InstanceInfo* key) {
   if (!key) return WavewinWaveWin::Kind::None;
@@ -257,17 +259,28 @@ int WavewinWaveWin::_NfySequenceUpdated(VyrDs*, void* window, ConditionList& con
   return static_cast<WavewinWaveWin*>(window)->NfyPortInfo(0x200, conditions);
 }
 
+bool WavewinWaveWin::BlockGone() const {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  return !sequence || static_cast<SequenceBlockInstanceInfo*>(mInstance.get())->GetBlockNum() > sequence->GetNumBlocks();
+}
+
+// A move deletes its block and inserts it again, two changes told one after the other: the
+// close waits for the event loop, when the edit is over, so the last block's window outlives
+// a move that leaves the block count as it was.
 int WavewinWaveWin::BlockChanged(ConditionList& conditions) {
   if (IsTerminated()) return 0;
-  const CSequence* sequence = CPortInfo::GetSequence();
-  if (!sequence || static_cast<SequenceBlockInstanceInfo*>(mInstance.get())->GetBlockNum() > sequence->GetNumBlocks()) {
-    Terminate();
+  if (BlockGone()) {
+    StartAlarm(kBlockGoneAlarm, 0);
     return 0;
   }
   FWBlocker blocker("WavewinWaveWin::NfyPortInfo", conditions);
   if (int result = blocker.Block()) return result;
   if (int result = mData->RereadData(conditions)) return result;
   return mDisplay->data_changed(conditions);
+}
+
+void WavewinWaveWin::NfyAlarm(int id) {
+  if (id == kBlockGoneAlarm && !IsTerminated() && BlockGone()) Terminate();
 }
 
 int WavewinWaveWin::NfyViewDataUpdatedSysState(ConditionList& conditions) {
