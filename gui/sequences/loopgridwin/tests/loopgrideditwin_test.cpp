@@ -238,6 +238,28 @@ TEST_F(LoopGridEditWinTest, OneScrollMovesEveryBlockAndEveryPort) {
   }
 }
 
+// Every box set marks the window for a redraw: a second layout pass over the same grid leaves
+// a drawn window clean, and a box moved by hand is put back by the next pass.
+TEST_F(LoopGridEditWinTest, ALayoutPassOverAnUnchangedGridSetsNoBox) {
+  Open();
+  ASSERT_EQ(0, grid->RecalculateSize(conditions)) << Messages(conditions);
+  NDEvent::ProcessPending();
+  ASSERT_FALSE(window->IsDirty());
+  ASSERT_EQ(0, grid->RecalculateSize(conditions)) << Messages(conditions);
+  EXPECT_FALSE(window->IsDirty()) << "the pass set a box it already had";
+  NDWgt* cell = grid->GetSegmentEdit(2, 1);
+  ASSERT_NE(nullptr, cell);
+  const NDRect16 placed = cell->GetBox();
+  NDRect16 moved = placed;
+  ++moved.ori.x;
+  cell->SetBox(&moved);
+  NDEvent::ProcessPending();
+  ASSERT_FALSE(window->IsDirty());
+  ASSERT_EQ(0, grid->RecalculateSize(conditions)) << Messages(conditions);
+  EXPECT_TRUE(window->IsDirty());
+  EXPECT_EQ(placed.ori.x, cell->GetBox().ori.x);
+}
+
 TEST_F(LoopGridEditWinTest, ACellThatAnotherClientHoldsBecomesEditableWhenItLetsGo) {
   Dstring otherHandle;
   auto other = OtherClient(otherHandle);
