@@ -47,8 +47,9 @@ int SegmentBuffer::ReadDimension(ConditionList& conditions) {
   mRows.clear();
   // No rows until every dimension has been read: no transfer and no state access meanwhile.
   mWidth = 0;
+  // The state width follows from the coding just read: asking again would send the same query.
   if (int result = mOwner->GetCoding(mCoding, conditions, 1)) return result;
-  if (int result = mOwner->GetStateWidth(mStateWidth, conditions, 1)) return result;
+  if (mCoding.length() != 0) mStateWidth = VyrSegmentDs::StateWidthOf(mCoding);
   long length = 0;
   if (int result = mOwner->GetLength(length, conditions, 1)) return result;
   mSegmentLength = static_cast<unsigned long>(length);

@@ -48,23 +48,30 @@ int VyrSegmentDs::Open(ConditionList& conditions) {
   FWBlocker blocker("VyrSegmentDs::Open", conditions);
   if (int result = blocker.Block()) return result;
   mDirty = 0;
+  const bool first = mOpenCount == 0;
+  int result = OpenEditor(conditions);
+  if (result == 0 && first) {
+    Dstring path;
+    result = VyrSegmentPool::RealPath(mName, path, conditions);
+    if (result == 0) {
+      // A segment without a file yet opens dirty; the check's own conditions are not shown.
+      ConditionList scratch;
+      Dstring answer;
+      const Dstring check = HandleCommand(":MMEM:INF? %s", ScpiQuoted(path).c_str());
+      mDirty = FrontdeskInst::Call(check, answer, scratch) != 0 ? 1 : 0;
+    }
+  }
+  return result;
+}
+
+int VyrSegmentDs::OpenEditor(ConditionList& conditions) {
+  FWBlocker blocker("VyrSegmentDs::OpenEditor", conditions);
+  if (int result = blocker.Block()) return result;
   int result = 0;
   if (mOpenCount == 0) {
     long number = 0;
-    result = QueryDecimal(HandleCommand(":EDIT:SEGM:OPEN? %s", ScpiQuoted(mName).c_str()), number,
-                          conditions);
-    if (result == 0) {
-      mEditNumber = static_cast<unsigned long>(number);
-      Dstring path;
-      result = VyrSegmentPool::RealPath(mName, path, conditions);
-      if (result == 0) {
-        // A segment without a file yet opens dirty; the check's own conditions are not shown.
-        ConditionList scratch;
-        Dstring answer;
-        const Dstring check = HandleCommand(":MMEM:INF? %s", ScpiQuoted(path).c_str());
-        mDirty = FrontdeskInst::Call(check, answer, scratch) != 0 ? 1 : 0;
-      }
-    }
+    result = QueryDecimal(HandleCommand(":EDIT:SEGM:OPEN? %s", ScpiQuoted(mName).c_str()), number, conditions);
+    if (result == 0) mEditNumber = static_cast<unsigned long>(number);
   }
   if (mEditNumber != 0) ++mOpenCount;
   return result;
@@ -132,11 +139,14 @@ int VyrSegmentDs::GetStateWidth(long& bits, ConditionList& conditions, unsigned 
   Dstring coding;
   if (int result = GetCoding(coding, conditions, 1)) return result;
   if (coding.length() == 0) return 0;
-  // The smallest w with 2^w at least the number of codes.
+  bits = StateWidthOf(coding);
+  return 0;
+}
+
+long VyrSegmentDs::StateWidthOf(const Dstring& coding) {
   long width = 0;
   while ((1ul << width) < coding.length()) ++width;
-  bits = width;
-  return 0;
+  return width;
 }
 
 int VyrSegmentDs::Notify(VyrSegmentDsModificationEnum kind, ConditionList& conditions, const StateRange* range) {

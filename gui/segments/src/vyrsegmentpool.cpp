@@ -151,7 +151,8 @@ int VyrSegmentPool::GetType(const Dstring& name, SegmentType& type, ConditionLis
   FWBlocker blocker("VyrSegmentPool::GetType", conditions);
   if (int result = blocker.Block()) return result;
   VyrSegmentDs* ds = AllocDs(name);
-  int result = ds->Open(conditions);
+  // The type needs the editor only; the file check of a full open would be thrown away.
+  int result = ds->OpenEditor(conditions);
   if (result == 0) {
     result = ds->GetType(type, conditions);
     if (int closed = ds->Close(conditions)) result = closed;

@@ -25,6 +25,8 @@ public:
   ~VyrSegmentDs() override;
 
   int Open(ConditionList& conditions);
+  // Opens the segment's editor only, for a brief query: no file check, the dirty flag kept.
+  int OpenEditor(ConditionList& conditions);
   int Close(ConditionList& conditions);
   int Save(ConditionList& conditions);
   int SaveAs(const Dstring& name, ConditionList& conditions);
@@ -34,6 +36,8 @@ public:
   int GetWidth(long& width, ConditionList& conditions, unsigned force);
   int GetCoding(Dstring& coding, ConditionList& conditions, unsigned force);
   int GetStateWidth(long& bits, ConditionList& conditions, unsigned force);
+  // Bits per state of a coding of that many states: the smallest w with 2^w states (0 for none).
+  static long StateWidthOf(const Dstring& coding);
   // Remake the segment with that many vectors or traces; its states are lost.
   int SetLength(long length, ConditionList& conditions);
   int SetWidth(long width, ConditionList& conditions);

@@ -44,10 +44,11 @@ ParamEdit::~ParamEdit() {
   VyrSegmentPool::UnregisterView(mDs, this, conditions);
 }
 
-int ParamEdit::NfyViewRegistered(VyrDs*, ConditionList& conditions) {
+int ParamEdit::NfyViewRegistered(VyrDs* source, ConditionList& conditions) {
   FWBlocker blocker("ParamEdit::NfyViewRegistered", conditions);
   if (int result = blocker.Block()) return result;
-  mDs = VyrSegmentPool::GetSegmentDsByNameAndView(SegmentName(conditions), this);
+  // The source that took this view is the pool's source of the cell's name.
+  mDs = dynamic_cast<VyrSegmentDs*>(source);
   if (!mDs) return 0;
   const int result = mDs->Open(conditions);
   if (result == 0) Invalidate();

@@ -176,10 +176,12 @@ void PatternEdit::NfyResize() {
   Layout(false, conditions);  // a failed layout shows nothing; the next one tries again
 }
 
-int PatternEdit::NfyViewRegistered(VyrDs*, ConditionList& conditions) {
+int PatternEdit::NfyViewRegistered(VyrDs* source, ConditionList& conditions) {
   FWBlocker blocker("PatternEdit::NfyViewRegistered", conditions);
   if (int result = blocker.Block()) return result;
-  mDs = VyrSegmentPool::GetSegmentDsByNameAndView(SegmentName(conditions), this);
+  // The pool's source that took this view is the one registered under the cell's name: it
+  // needs no second look-up of that name.
+  mDs = dynamic_cast<VyrSegmentDs*>(source);
   if (!mDs) return 0;
   if (int result = mDs->Open(conditions)) return result;
   if (int result = mDs->CreateBuffer(mBuffer, conditions)) return result;

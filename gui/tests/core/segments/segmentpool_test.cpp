@@ -7,6 +7,7 @@
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/frontdeskinst.h"
 #include "segments/segmentbuffer.h"
+#include "segments/segmentproperties.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
 #include "segmentserver.h"
@@ -79,6 +80,27 @@ TEST_F(SegmentPoolTest, SegmentCommandsQuoteTheirNames) {
   ASSERT_EQ(0, VyrSegmentPool::Delete(name, cleanup));
   ASSERT_EQ(0, VyrSegmentPool::Exists(name, exists, cleanup));
   EXPECT_EQ(0u, exists);
+}
+
+// The type probe opens the segment's editor only: no file check, and a source that a view holds
+// open keeps its dirty flag through it.
+TEST_F(SegmentPoolTest, TheTypeProbeOpensTheEditorOnlyAndKeepsTheDirtyFlag) {
+  ConditionList conditions;
+  const Dstring name = MakeSegment("PROBED", "01", 1, 8);
+  SegmentType type{};
+  Mark();
+  ASSERT_EQ(0, VyrSegmentPool::GetType(name, type, conditions)) << Messages(conditions);
+  EXPECT_EQ(SEGMENT_MEM, type);
+  EXPECT_EQ(1, CountInLog(":EDIT:SEGM:OPEN? ")) << LogSinceMark();
+  EXPECT_EQ(0, CountInLog(":MMEM:INF? ")) << LogSinceMark();
+  EXPECT_EQ(1, CountInLog(":CLOS")) << LogSinceMark();
+  VyrSegmentDs* ds = VyrSegmentPool::AllocDs(name);
+  ASSERT_EQ(0, ds->Open(conditions)) << Messages(conditions);
+  ds->SetDirty(1);
+  ASSERT_EQ(0, VyrSegmentPool::GetType(name, type, conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, ds->IsDirty()) << "the probe cleared the open source's dirty flag";
+  EXPECT_EQ(0, ds->Close(conditions));
+  VyrSegmentPool::FreeDs(ds);
 }
 
 // Another client closes an editor: the dirty-flag poll makes every pooled segment read its
