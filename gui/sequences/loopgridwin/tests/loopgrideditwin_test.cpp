@@ -444,6 +444,40 @@ TEST_F(LoopGridEditWinTest, TheLargestMultiplexingFactorSetsTheRowsOfAVector) {
 
 // A new segment of a cell is proposed under the port's name in capitals, the block and the port
 // number, and the cell plays it.
+// Both ports connected, at the factors the demonstration hardware takes (1, 2 and 4): the
+// largest sets the address column's rows, each port takes the largest over its own.
+TEST_F(LoopGridEditWinTest, TheLargestFactorOfTheConnectedPortsSetsEveryMultiplier) {
+  for (long port = 1; port <= 2; ++port) {
+    ChanList analyzer;
+    analyzer.Append(1, 3, port, nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", port, 1, analyzer, conditions)) << Messages(conditions);
+  }
+  Open();
+  const std::string base = ":" + std::string(FrontdeskInst::GetAppHandle().c_str()) + ":SGEN:PDAT";
+  VyrParamDs* first = Dte::AllocDsByName(Dstring((base + "1:MUX").c_str()), 0);
+  VyrParamDs* second = Dte::AllocDsByName(Dstring((base + "2:MUX").c_str()), 0);
+  ASSERT_NE(nullptr, first);
+  ASSERT_NE(nullptr, second);
+  const struct Case {
+    const char *first, *second;
+    double max;
+    short dyFirst, dySecond, dyAddress;
+  } cases[] = {{"4", "1", 4, 1, 4, 4}, {"4", "2", 4, 1, 2, 4}, {"2", "4", 4, 2, 1, 4}, {"2", "2", 2, 1, 1, 2},
+               {"1", "1", 1, 1, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " and " + c.second);
+    ASSERT_EQ(0, first->SetStrValue(c.first, conditions)) << Messages(conditions);
+    ASSERT_EQ(0, second->SetStrValue(c.second, conditions)) << Messages(conditions);
+    ASSERT_EQ(0, Dte::Update(conditions)) << Messages(conditions);
+    EXPECT_EQ(c.max, grid->GetMaxMux());
+    EXPECT_EQ(c.dyFirst, grid->GetDYMultiplier(1));
+    EXPECT_EQ(c.dySecond, grid->GetDYMultiplier(2));
+    EXPECT_EQ(c.dyAddress, grid->GetDYMultiplier(0));
+  }
+  Dte::FreeDs(first);
+  Dte::FreeDs(second);
+}
+
 TEST_F(LoopGridEditWinTest, ANewSegmentIsNamedAfterItsPortBlockAndPortNumber) {
   ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "Pdat", conditions)) << Messages(conditions);
   ChanList analyzer;
