@@ -1,7 +1,8 @@
 // femcontrolinplace_test.cpp - the fast eye-mask control after a mask run on the demonstration
 // system, put in place by a container: its dialog holds the graph frame over the results grid,
 // which lists the measurement with its mask, the eye port and its terminal; drawn through its
-// view object off screen (saved as PNG); the model's context menu from a right click in the grid;
+// view object off screen (saved as PNG); the data set's and the model's context menus from right
+// clicks in the grid;
 // its five pages; and its storage saved in place loading into a control without windows
 #include <gtest/gtest.h>
 
@@ -49,6 +50,8 @@ class FemInPlaceTest : public InPlaceControlTest<CqzMeasureFastEyeMask, CqzFEMMe
     const winlite::HWND pane = control_->GetGridWnd()->GetLeftPane();
     winlite::SendMessage(pane, winlite::WM_RBUTTONDOWN, 0, winlite::MAKELPARAM(5, y));
   }
+  // A point inside the grid row.
+  int RowY(int row) { return control_->GetGridWnd()->GetRowRect(row).top + 5; }
   CqzFEMMeasModel& Model() { return control_->GetFemModel(); }
 
   DemoEyeSession demo_;
@@ -83,22 +86,26 @@ TEST_F(FemInPlaceTest, TheModelsMenuLeadsWithTheGraphsViewSettingsAndItsItemsAct
   ASSERT_NO_FATAL_FAILURE(RunMask());
   ASSERT_EQ(Activate(), S_OK);
   ScriptedMenus menus;
-  const int measurementRow = control_->GetGridWnd()->GetRowRect(0).top + 5;
+  const int measurementRow = RowY(0);
   const int belowRows = control_->GetGridWnd()->GetRowRect(int(GridRows().size()) - 1).bottom + 5;
+  const std::vector<std::string> model = {"View Settings", "-", "C&lear Copied Data", "-", "P&roperties"};
   const std::vector<std::string> electrical = {"All Errors", "1s Errors", "0s Errors", "-", "Unit Interval", "Seconds"};
-  for (const int y : {measurementRow, belowRows}) {
-    RightClick(y);
-    EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
-              (std::vector<std::string>{"View Settings", "-", "C&lear Copied Data", "-", "P&roperties"}))
-        << y;
-    ASSERT_NE(menus.Find("View Settings"), nullptr);
-    EXPECT_EQ(ScriptedMenus::Texts(menus.Find("View Settings")->submenu), electrical);
-  }
+  // Below the rows the model's menu alone; the measurement row's data set puts its own first.
+  RightClick(belowRows);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()), model);
+  RightClick(measurementRow);
+  std::vector<std::string> measurement = {"&Copy", "&Paste", "C&lear"};
+  measurement.insert(measurement.end(), model.begin(), model.end());
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()), measurement);
+  ASSERT_NE(menus.Find("View Settings"), nullptr);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Find("View Settings")->submenu), electrical);
   EXPECT_TRUE(menus.Find("All Errors")->Checked());
   EXPECT_TRUE(menus.Find("Unit Interval")->Checked());
   EXPECT_TRUE(menus.Find("C&lear Copied Data")->Grayed()) << "nothing copied yet";
   EXPECT_FALSE(menus.Find("P&roperties")->Grayed());
   EXPECT_TRUE(menus.Find("P&roperties")->Default());
+  EXPECT_FALSE(menus.Find("&Copy")->Grayed());
+  EXPECT_TRUE(menus.Find("C&lear")->Grayed()) << "the live data set";
 
   // Its view settings reach the control's properties and the graph's titles.
   IqzMeasureFastEyeMask& fem = *control_;
@@ -119,10 +126,28 @@ TEST_F(FemInPlaceTest, TheModelsMenuLeadsWithTheGraphsViewSettingsAndItsItemsAct
   EXPECT_FALSE(menus.Find("All Errors")->Checked());
   EXPECT_TRUE(menus.Find("Seconds")->Checked());
 
-  // A pasted data set can be cleared from the menu.
-  Model().GetDataMgr().MarkAllForCopy();
-  ASSERT_EQ(Model().CopyDataToClipboard(), S_OK);
-  ASSERT_EQ(Model().PasteData(), S_OK);
+  // The data set copied and pasted from its menu; the copy's own row clears it, and the model's
+  // menu clears every copy.
+  menus.Choose("&Copy");
+  RightClick(measurementRow);
+  menus.Choose("&Paste");
+  RightClick(measurementRow);
+  ASSERT_EQ(Model().GetCopiedDataSets().size(), 1u);
+  EXPECT_FALSE(menus.Find("&Paste")->Grayed());
+  const auto copyRow = [&] {
+    const std::vector<std::string> rows = GridRows();
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (rows[k].rfind("Copied ", 0) == 0) return int(k);
+    return -1;
+  };
+  ASSERT_GT(copyRow(), 0);
+  menus.Choose("C&lear");
+  RightClick(RowY(copyRow()));
+  EXPECT_FALSE(menus.Find("C&lear")->Grayed());
+  EXPECT_TRUE(Model().GetCopiedDataSets().empty());
+  EXPECT_EQ(copyRow(), -1);
+  menus.Choose("&Paste");
+  RightClick(measurementRow);
   ASSERT_EQ(Model().GetCopiedDataSets().size(), 1u);
   menus.Choose("C&lear Copied Data");
   RightClick(measurementRow);

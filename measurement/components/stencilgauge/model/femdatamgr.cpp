@@ -4,7 +4,8 @@
 #include "qzSubjectLock.h"
 #include "stencilgauge/qzFEMMeasModel.h"
 
-CqzFEMDataMgr::CqzFEMDataMgr() : observer_(this, &CqzFEMDataMgr::UpdateMeasPassFail) {}
+CqzFEMDataMgr::CqzFEMDataMgr()
+    : observer_(this, &CqzFEMDataMgr::UpdateMeasPassFail), menu_(*this, &CqzFEMMeasModel::GetCopiedDataSets) {}
 
 CqzFEMDataMgr::~CqzFEMDataMgr() { observer_.DisconnectAll(); }
 
