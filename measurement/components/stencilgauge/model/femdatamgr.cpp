@@ -9,6 +9,8 @@ CqzFEMDataMgr::CqzFEMDataMgr()
 
 CqzFEMDataMgr::~CqzFEMDataMgr() { observer_.DisconnectAll(); }
 
+NqzTools::CqzNestablePopupMenu* CqzFEMDataMgr::PopupMenu() { return menu_.Prepare(); }
+
 void CqzFEMDataMgr::Initalize() {
   CqzFEMMeasModel* model = Model();
   if (model == nullptr) return;

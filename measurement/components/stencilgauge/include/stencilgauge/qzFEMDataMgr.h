@@ -35,7 +35,7 @@ class CqzFEMDataMgr
   void UpdateMeasPassFail();
   PassFailSubject& GetPassFailSubject() { return passFail_; }
   // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
-  NqzTools::CqzNestablePopupMenu* PopupMenu() { return menu_.Prepare(); }
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
 
   // The control's requests by mask point (1 .. number of points, -1 for all). An unknown port or
   // terminal, or an index outside that range, sets the model's last error and fails; an object
