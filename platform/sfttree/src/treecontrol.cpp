@@ -27,9 +27,11 @@ winlite::LRESULT TreeProc(winlite::HWND hwnd, winlite::UINT message, winlite::WP
   return DefaultProc(hwnd, message, wParam, lParam);
 }
 
-// A press in a pane makes the row and column under it current and notifies the control.
+// A press or a double click in a pane makes the row and column under it current and notifies
+// the control.
 winlite::LRESULT PaneProc(winlite::HWND pane, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
-  const bool press = message == winlite::WM_LBUTTONDOWN || message == winlite::WM_RBUTTONDOWN;
+  const bool doubleClick = message == winlite::WM_LBUTTONDBLCLK;
+  const bool press = message == winlite::WM_LBUTTONDOWN || message == winlite::WM_RBUTTONDOWN || doubleClick;
   if (message == winlite::WM_PAINT) {
     if (const TreeState* state = StateOf(winlite::GetParent(pane))) PaintPane(pane, *state);
     return 0;
@@ -46,7 +48,10 @@ winlite::LRESULT PaneProc(winlite::HWND pane, winlite::UINT message, winlite::WP
   state->currentRow = row < int(state->rows.size()) ? row : -1;
   state->currentColumn = ColumnAt(*state, point.x);
   const bool left = pane == state->left;
-  const int code = message == winlite::WM_RBUTTONDOWN ? kContextMenu : left ? kTextClickLeft : kTextClickRight;
+  const int code = message == winlite::WM_RBUTTONDOWN ? kContextMenu
+                   : doubleClick                        ? (left ? kBeginEditLeft : kBeginEditRight)
+                   : left                               ? kTextClickLeft
+                                                        : kTextClickRight;
   winlite::SendMessage(tree, kNotify, winlite::WPARAM(code), winlite::MAKELPARAM(point.x, point.y));
   return 0;
 }
@@ -92,6 +97,10 @@ winlite::LRESULT DefaultProc(winlite::HWND hwnd, winlite::UINT message, winlite:
   if (state && message == winlite::WM_KEYDOWN && (wParam == winlite::VK_UP || wParam == winlite::VK_DOWN)) {
     const int last = int(state->rows.size()) - 1;
     state->currentRow = std::clamp(state->currentRow + (wParam == winlite::VK_UP ? -1 : 1), std::min(0, last), last);
+    return 0;
+  }
+  if (state && message == winlite::WM_KEYDOWN && (wParam == winlite::VK_ESCAPE || wParam == winlite::VK_RETURN)) {
+    winlite::SendMessage(hwnd, kNotify, wParam == winlite::VK_ESCAPE ? kCancelEdit : kCommitEdit, 0);
     return 0;
   }
   return winlite::DefWindowProc(hwnd, message, wParam, lParam);

@@ -1,5 +1,6 @@
 // sfttree_test.cpp - the split tree-grid control: geometry of columns, rows, splitter and panes,
-// presses in the panes making a cell current with their notifications, keys, and tooltips
+// presses in the panes making a cell current with their notifications, the editing gestures,
+// keys, and tooltips
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,6 +145,21 @@ TEST_F(SftTreeTest, PressesMakeTheCellCurrentAndNotifyPerPane) {
   tree_.SetExpanded(2, true);
   EXPECT_TRUE(tree_.IsExpanded(2));
   EXPECT_FALSE(tree_.IsExpanded(7));
+}
+
+TEST_F(SftTreeTest, ADoubleClickBeginsEditingTheCellEscapeCancelsAndEnterCommits) {
+  tree_.SetSplitterPosition(180);
+  winlite::SendMessage(tree_.GetRightPane(), winlite::WM_LBUTTONDBLCLK, 0, winlite::MAKELPARAM(60, 60));  // x 244
+  EXPECT_EQ(tree_.GetCurrentRow(), 2);
+  EXPECT_EQ(tree_.GetCurrentColumn(), 3);
+  winlite::SendMessage(tree_.GetLeftPane(), winlite::WM_LBUTTONDBLCLK, 0, winlite::MAKELPARAM(120, 25));
+  EXPECT_EQ(tree_.GetCurrentRow(), 0);
+  EXPECT_EQ(tree_.GetCurrentColumn(), 1);
+  winlite::SendMessage(tree_.m_hWnd, winlite::WM_KEYDOWN, winlite::VK_ESCAPE, 0);
+  winlite::SendMessage(tree_.m_hWnd, winlite::WM_KEYDOWN, winlite::VK_RETURN, 0);
+  EXPECT_EQ(notes_, (std::vector<int>{sfttree::kBeginEditRight, sfttree::kBeginEditLeft, sfttree::kCancelEdit,
+                                      sfttree::kCommitEdit}));
+  EXPECT_EQ(tree_.GetCurrentRow(), 0) << "keys leave the current cell";
 }
 
 TEST_F(SftTreeTest, TipsComeFromTheCallbackUnchanged) {

@@ -19,10 +19,12 @@ constexpr LPARAM kMinusKeyData = 0x000C0001;
 
 CqzEngEdit::CqzEngEdit() { change_.edit = this; }
 
-bool CqzEngEdit::SubclassDlgItem(int id, HWND parent) {
-  id_ = id;
-  if (!CWnd::SubclassDlgItem(id, parent)) return false;
-  change_.notifyWindow = parent;
+bool CqzEngEdit::SubclassDlgItem(int id, HWND parent) { return SubclassWindow(winlite::GetDlgItem(parent, id)); }
+
+bool CqzEngEdit::SubclassWindow(HWND edit) {
+  if (!CWnd::SubclassWindow(edit)) return false;
+  id_ = winlite::GetDlgCtrlID(edit);
+  change_.notifyWindow = winlite::GetParent(edit);
   return true;
 }
 

@@ -3,9 +3,9 @@
 #include "irisgauge/qzEYEDataMgr.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "qzSubjectLock.h"
-#include "qzframework/persist/qzCopiedData.h"
 
-CqzEYEDataMgr::CqzEYEDataMgr() : observer_(this, &CqzEYEDataMgr::RecomputePassFail) {}
+CqzEYEDataMgr::CqzEYEDataMgr()
+    : observer_(this, &CqzEYEDataMgr::RecomputePassFail), menu_(*this, &CqzEYEMeasModel::GetCopiedData) {}
 
 CqzEYEDataMgr::~CqzEYEDataMgr() = default;
 
@@ -51,30 +51,11 @@ void CqzEYEDataMgr::RecomputePassFail() {
     if (port.IsPartOfCalculation()) lock.GetObject().Combine(port.GetPassFailResultsSubject().Value());
 }
 
-bool CqzEYEDataMgr::ClearCopied() {
-  CqzEYEMeasModel* model = Model();
-  // Destroys this manager: nothing of it is touched after.
-  return IsCopied() && model != nullptr && NqzCopiedData::Remove(*model, model->GetCopiedData(), *this);
-}
+// Destroys this manager when it is a copied one: nothing of it is touched after.
+bool CqzEYEDataMgr::ClearCopied() { return menu_.Clear(); }
 
-bool CqzEYEDataMgr::CopyAll() {
-  MarkAllForCopy();
-  return Model() != nullptr && SUCCEEDED(Model()->CopyDataToClipboard());
-}
+bool CqzEYEDataMgr::CopyAll() { return menu_.Copy(); }
 
-bool CqzEYEDataMgr::Paste() { return Model() != nullptr && SUCCEEDED(Model()->PasteData()); }
+bool CqzEYEDataMgr::Paste() { return menu_.Paste(); }
 
-NqzTools::CqzNestablePopupMenu* CqzEYEDataMgr::PopupMenu() {
-  clearItem_.GetCall().Bind(this, &CqzEYEDataMgr::ClearCopied);
-  copyItem_.GetCall().Bind(this, &CqzEYEDataMgr::CopyAll);
-  pasteItem_.GetCall().Bind(this, &CqzEYEDataMgr::Paste);
-  clearItem_.SetEnabled(IsCopied());
-  copyItem_.SetEnabled(Model() != nullptr && Model()->CanCopyData());
-  pasteItem_.SetEnabled(Model() != nullptr && Model()->CanPasteData());
-  menu_.SetText(GetName().c_str());
-  menu_.RemoveAllItems();
-  menu_.AddItem(&copyItem_);
-  menu_.AddItem(&pasteItem_);
-  menu_.AddItem(&clearItem_);
-  return &menu_;
-}
+NqzTools::CqzNestablePopupMenu* CqzEYEDataMgr::PopupMenu() { return menu_.Prepare(); }

@@ -1,8 +1,9 @@
 // femcontrolinplace_test.cpp - the fast eye-mask control after a mask run on the demonstration
 // system, put in place by a container: its dialog holds the graph frame over the results grid,
 // which lists the measurement with its mask, the eye port and its terminal; drawn through its
-// view object off screen (saved as PNG); its five pages; and its storage saved in place loading
-// into a control without windows
+// view object off screen (saved as PNG); the data set's and the model's context menus from right
+// clicks in the grid;
+// its five pages; and its storage saved in place loading into a control without windows
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,10 +13,12 @@
 #include "atllite/ccombstr.h"
 #include "control/inplacefixture.h"
 #include "sharedserver.h"
+#include "shownmenu.h"
 #include "stencilgauge/qzFEMDrawGraph.h"
 #include "stencilgauge/qzFEMGridWnd.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
+#include "winlite/messages.h"
 
 namespace {
 
@@ -40,6 +43,16 @@ class FemInPlaceTest : public InPlaceControlTest<CqzMeasureFastEyeMask, CqzFEMMe
     ASSERT_EQ(fem.DataAvailable(port_, 1, &held), S_OK);
     ASSERT_EQ(held, 2);
   }
+
+  // A right click at the left pane's point of the grid: the row there, or the space below the
+  // rows, shows its menu.
+  void RightClick(int y) {
+    const winlite::HWND pane = control_->GetGridWnd()->GetLeftPane();
+    winlite::SendMessage(pane, winlite::WM_RBUTTONDOWN, 0, winlite::MAKELPARAM(5, y));
+  }
+  // A point inside the grid row.
+  int RowY(int row) { return control_->GetGridWnd()->GetRowRect(row).top + 5; }
+  CqzFEMMeasModel& Model() { return control_->GetFemModel(); }
 
   DemoEyeSession demo_;
   short port_ = 0;
@@ -67,6 +80,93 @@ TEST_F(FemInPlaceTest, TheGraphFrameStandsOverTheGridThatListsTheMeasuredTermina
   EXPECT_GT(gridInk, 100);
 
   SavePng("stencilgauge_control_in_place");
+}
+
+TEST_F(FemInPlaceTest, TheModelsMenuLeadsWithTheGraphsViewSettingsAndItsItemsAct) {
+  ASSERT_NO_FATAL_FAILURE(RunMask());
+  ASSERT_EQ(Activate(), S_OK);
+  ScriptedMenus menus;
+  const int measurementRow = RowY(0);
+  const int belowRows = control_->GetGridWnd()->GetRowRect(int(GridRows().size()) - 1).bottom + 5;
+  const std::vector<std::string> model = {"View Settings", "-", "C&lear Copied Data", "-", "P&roperties"};
+  const std::vector<std::string> electrical = {"All Errors", "1s Errors", "0s Errors", "-", "Unit Interval", "Seconds"};
+  // Below the rows the model's menu alone; the measurement row's data set puts its own first.
+  RightClick(belowRows);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()), model);
+  RightClick(measurementRow);
+  std::vector<std::string> measurement = {"&Copy", "&Paste", "C&lear"};
+  measurement.insert(measurement.end(), model.begin(), model.end());
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()), measurement);
+  ASSERT_NE(menus.Find("View Settings"), nullptr);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Find("View Settings")->submenu), electrical);
+  EXPECT_TRUE(menus.Find("All Errors")->Checked());
+  EXPECT_TRUE(menus.Find("Unit Interval")->Checked());
+  EXPECT_TRUE(menus.Find("C&lear Copied Data")->Grayed()) << "nothing copied yet";
+  EXPECT_FALSE(menus.Find("P&roperties")->Grayed());
+  EXPECT_TRUE(menus.Find("P&roperties")->Default());
+  EXPECT_FALSE(menus.Find("&Copy")->Grayed());
+  EXPECT_TRUE(menus.Find("C&lear")->Grayed()) << "the live data set";
+
+  // Its view settings reach the control's properties and the graph's titles.
+  IqzMeasureFastEyeMask& fem = *control_;
+  menus.Choose("1s Errors");
+  RightClick(measurementRow);
+  AnalyzeEnums errors{};
+  ASSERT_EQ(fem.get_AnalyzeErrors(&errors), S_OK);
+  EXPECT_EQ(errors, 2);
+  EXPECT_EQ(GraphAs<CqzFEMDrawGraph>().GetRightTitle().GetText(), "1s Errors");
+  menus.Choose("Seconds");
+  RightClick(belowRows);
+  TimingUnitEnums timing{};
+  ASSERT_EQ(fem.get_DisplayTimingUnits(&timing), S_OK);
+  EXPECT_EQ(timing, 1);
+  menus.Choose("");
+  RightClick(measurementRow);
+  EXPECT_TRUE(menus.Find("1s Errors")->Checked());
+  EXPECT_FALSE(menus.Find("All Errors")->Checked());
+  EXPECT_TRUE(menus.Find("Seconds")->Checked());
+
+  // The data set copied and pasted from its menu; the copy's own row clears it, and the model's
+  // menu clears every copy.
+  menus.Choose("&Copy");
+  RightClick(measurementRow);
+  menus.Choose("&Paste");
+  RightClick(measurementRow);
+  ASSERT_EQ(Model().GetCopiedDataSets().size(), 1u);
+  EXPECT_FALSE(menus.Find("&Paste")->Grayed());
+  const auto copyRow = [&] {
+    const std::vector<std::string> rows = GridRows();
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (rows[k].rfind("Copied ", 0) == 0) return int(k);
+    return -1;
+  };
+  ASSERT_GT(copyRow(), 0);
+  menus.Choose("C&lear");
+  RightClick(RowY(copyRow()));
+  EXPECT_FALSE(menus.Find("C&lear")->Grayed());
+  EXPECT_TRUE(Model().GetCopiedDataSets().empty());
+  EXPECT_EQ(copyRow(), -1);
+  menus.Choose("&Paste");
+  RightClick(measurementRow);
+  ASSERT_EQ(Model().GetCopiedDataSets().size(), 1u);
+  menus.Choose("C&lear Copied Data");
+  RightClick(measurementRow);
+  EXPECT_FALSE(menus.Find("C&lear Copied Data")->Grayed());
+  EXPECT_TRUE(Model().GetCopiedDataSets().empty());
+
+  // Optical: the power units follow, enabled, and switch the displayed threshold units.
+  ASSERT_EQ(fem.put_MeasurementType(MeasTypeOptical), S_OK);
+  RightClick(measurementRow);
+  std::vector<std::string> optical = electrical;
+  for (const char* item : {"-", "Watts", "dBm"}) optical.push_back(item);
+  ASSERT_NE(menus.Find("View Settings"), nullptr);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Find("View Settings")->submenu), optical);
+  EXPECT_FALSE(menus.Find("dBm")->Grayed());
+  menus.Choose("dBm");
+  RightClick(measurementRow);
+  LONG units = 0;
+  ASSERT_EQ(fem.get_DisplayThresholdUnits(&units), S_OK);
+  EXPECT_EQ(units, dBm);
 }
 
 TEST_F(FemInPlaceTest, ItNamesTheFivePagesOfItsPropertyMap) {

@@ -64,7 +64,10 @@ bool CqzFEMGridRowMeasure::Update() {
 
 void CqzFEMGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzFEMMeasModel* model = FemModel();
-  if (column == 0 && model) NqzGridRowActions::TrackAtCursor(model->PopupMenu(), window);
+  if (column != 0 || !model) return;
+  NqzTools::CqzNestablePopupMenu* menu = data_ ? data_->PopupMenu() : model->PopupMenu();
+  if (data_) menu->AddItems(*model->PopupMenu());
+  NqzGridRowActions::TrackAtCursor(menu, window);
 }
 
 std::string CqzFEMGridRowMeasure::GetToolTipText(int column) {

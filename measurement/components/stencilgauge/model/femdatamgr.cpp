@@ -4,9 +4,12 @@
 #include "qzSubjectLock.h"
 #include "stencilgauge/qzFEMMeasModel.h"
 
-CqzFEMDataMgr::CqzFEMDataMgr() : observer_(this, &CqzFEMDataMgr::UpdateMeasPassFail) {}
+CqzFEMDataMgr::CqzFEMDataMgr()
+    : observer_(this, &CqzFEMDataMgr::UpdateMeasPassFail), menu_(*this, &CqzFEMMeasModel::GetCopiedDataSets) {}
 
 CqzFEMDataMgr::~CqzFEMDataMgr() { observer_.DisconnectAll(); }
+
+NqzTools::CqzNestablePopupMenu* CqzFEMDataMgr::PopupMenu() { return menu_.Prepare(); }
 
 void CqzFEMDataMgr::Initalize() {
   CqzFEMMeasModel* model = Model();

@@ -38,6 +38,7 @@ CqzFEMMeasModel::CqzFEMMeasModel(const QzPlatformCalls& calls, const QzFemCalls&
     : CqzMeasModelBase("CqzFEMMeasModel"), parts_(*this, calls, fem) {
   SetDefaultHelpId(kFemHelpId);
   parts_.dataMgr.SetModel(this);
+  parts_.graphMenus.SetModel(this);
 }
 
 CqzFEMMeasModel::~CqzFEMMeasModel() {
@@ -55,6 +56,16 @@ void CqzFEMMeasModel::SetLastError(std::int32_t code, const std::string& text) {
 void CqzFEMMeasModel::SetGraphFactory(IqzGLDrawGraphSupportFactory* factory) { graphFactory = factory; }
 
 IqzGLDrawGraphSupportFactory* CqzFEMMeasModel::GetGraphFactory() { return graphFactory; }
+
+NqzTools::CqzNestablePopupMenu* CqzFEMMeasModel::PopupMenu() {
+  NqzTools::CqzNestablePopupMenu* base = CqzMeasModelBase::PopupMenu();
+  menu_.SetText(base->GetText());
+  menu_.RemoveAllItems();
+  menu_.AddItems(parts_.graphMenus.Prepare());
+  menu_.AddItem(&separator_);
+  menu_.AddItems(*base);
+  return &menu_;
+}
 
 void CqzFEMMeasModel::Initalize() {
   GateModelSubjects();

@@ -26,7 +26,7 @@ double ToDbm(double watts) { return WattsToDbm(watts, -90); }
 
 }  // namespace
 
-bool CqzFEMParamDataGrid::Initialize(HWND dialog, Owner owner, double timeStep, double secondsStep) {
+bool CqzFEMParamDataGrid::Initialize(Owner owner, double timeStep, double secondsStep) {
   owner_ = std::move(owner);
   std::vector<sfttree::Column> columns = {{"Points", 90}};
   for (int point = 1; point <= kPoints; ++point) columns.push_back({std::to_string(point), 70});
@@ -36,13 +36,20 @@ bool CqzFEMParamDataGrid::Initialize(HWND dialog, Owner owner, double timeStep, 
   AddRow("Voltage(abs)", 0, nullptr);
   for (int row : {kTimeRow, kThresholdRow})
     for (int column = 1; column <= kPoints; ++column) SetCellText(row, column, kZero);
-  // One id each: a dialog item is taken over by its id.
-  int id = kEditorId;
+  // Children of the table, placed over the cell in its own coordinates, telling it their keys.
   for (CqzEngEdit* editor : {&unitInterval_, &secondsEditor_, &threshold_}) {
-    CreateWindow(WC_EDIT, "", WS_CHILD | WS_BORDER, {0, 0, 60, 16}, dialog, id);
-    editor->SubclassDlgItem(id++, dialog);
+    editor->SubclassWindow(CreateWindow(WC_EDIT, "", WS_CHILD | WS_BORDER, {0, 0, 60, 16}, m_hWnd, kEditorId));
     editor->SetInputMode(3);
   }
+  OnMessage(sfttree::kNotify, [this](WPARAM code, LPARAM) -> LRESULT {
+    OnEditGesture(int(code));
+    return 0;
+  });
+  // An editor hands the focus back on Enter: that commits its entry.
+  OnMessage(WM_SETFOCUS, [this](WPARAM from, LPARAM flags) -> LRESULT {
+    if (editRow_ >= 0 && reinterpret_cast<HWND>(from) == EditorOf(editRow_).m_hWnd) OnEditGesture(sfttree::kCommitEdit);
+    return sfttree::DefaultProc(m_hWnd, WM_SETFOCUS, from, flags);
+  });
   unitInterval_.AddUnit("UI", timeStep, "");
   unitInterval_.AddUnit("ui", timeStep, "");
   unitInterval_.SetUnitText("UI");
@@ -224,9 +231,10 @@ bool CqzFEMParamDataGrid::CommitEdit() {
                  "Relative time change", MB_OK | MB_ICONINFORMATION);
     return false;
   }
-  editor.ShowWindow(SW_HIDE);
-  SetCellText(editRow_, editColumn_, text.empty() ? std::string(kZero) : Format(editor, value));
+  const int row = editRow_, column = editColumn_;
   editRow_ = editColumn_ = -1;
+  editor.ShowWindow(SW_HIDE);
+  SetCellText(row, column, text.empty() ? std::string(kZero) : Format(editor, value));
   modified_ = true;
   if (owner_.modified) owner_.modified();
   return true;
@@ -234,8 +242,25 @@ bool CqzFEMParamDataGrid::CommitEdit() {
 
 void CqzFEMParamDataGrid::CancelEdit() {
   if (editRow_ < 0) return;
-  EditorOf(editRow_).ShowWindow(SW_HIDE);
+  CqzEngEdit& editor = EditorOf(editRow_);
+  const bool focused = winlite::GetFocus() == editor.m_hWnd;
   editRow_ = editColumn_ = -1;
+  editor.ShowWindow(SW_HIDE);
+  if (focused) winlite::SetFocus(m_hWnd);
+}
+
+void CqzFEMParamDataGrid::OnEditGesture(int code) {
+  switch (code) {
+    case sfttree::kBeginEditLeft:
+    case sfttree::kBeginEditRight:
+      if (editRow_ < 0 || CommitEdit()) BeginEdit(GetCurrentRow(), GetCurrentColumn());
+      break;
+    case sfttree::kCancelEdit: CancelEdit(); break;
+    case sfttree::kCommitEdit:
+      if (CommitEdit()) winlite::SetFocus(m_hWnd);
+      break;
+    default: break;
+  }
 }
 
 bool CqzFEMParamDataGrid::WritePoints(IUnknown* object) {

@@ -65,7 +65,7 @@ LRESULT CqzFastEyeMaskPropPageParameters::OnInitDialog() {
   owner.box = [this](const std::string& text, const std::string& caption, unsigned type) {
     return MessageBox(m_hWnd, text, caption, type);
   };
-  table_.Initialize(m_hWnd, std::move(owner), TimingStep(UnitInterval), TimingStep(Seconds));
+  table_.Initialize(std::move(owner), TimingStep(UnitInterval), TimingStep(Seconds));
   SetDependents(kUseMaxErrorId, {kMaxErrorId});
   for (auto [edit, id] : {std::pair{&comparedBits_, kComparedBitsId}, std::pair{&maxError_, kMaxErrorId},
                           std::pair{&points_, kPointsId}}) {

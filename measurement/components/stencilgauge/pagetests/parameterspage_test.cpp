@@ -1,10 +1,12 @@
 // parameterspage_test.cpp - the fast eye-mask Parameters page on a real control: the mask in its
 // point table, the number of valid points raised by an edit and refused above 32, times checked
-// and converted, thresholds converted between watts and dBm, the threshold type's changes, Apply
-// writing the points, and the power-unit row there only for optical measurements
+// and converted, cells edited in place by double click, Enter and Escape, thresholds converted
+// between watts and dBm, the threshold type's changes, Apply writing the points, and the
+// power-unit row there only for optical measurements
 #include <gtest/gtest.h>
 
 #include "fempagefixture.h"
+#include "sfttree/cells.h"
 
 namespace {
 
@@ -20,6 +22,20 @@ class FemParametersPageTest : public FemPageFixture<Params> {
     Grid().EditorOf(row).SetWindowText(text);
     return Grid().CommitEdit();
   }
+  // The user double-clicks the cell in its pane and types over the editor's text.
+  winlite::HWND DoubleClickAndType(int row, int column, const std::string& text) {
+    const winlite::RECT cell = Grid().GetHeaderCellRect(column), line = Grid().GetRowRect(row);
+    const winlite::HWND pane = column < Grid().GetLockedColumns() ? Grid().GetLeftPane() : Grid().GetRightPane();
+    const winlite::RECT box = winlite::GetWindowRect(pane);
+    winlite::SendMessage(pane, winlite::WM_LBUTTONDBLCLK, winlite::MK_LBUTTON,
+                         winlite::MAKELPARAM(cell.left + 5 - box.left, line.top + 5 - box.top));
+    const winlite::HWND editor = winlite::GetFocus();
+    winlite::SendMessage(editor, winlite::EM_SETSEL, 0, -1);
+    for (char c : text) winlite::SendMessage(editor, winlite::WM_CHAR, winlite::WPARAM(c), 0);
+    return editor;
+  }
+  static bool Shown(winlite::HWND window) { return (winlite::GetStyle(window) & winlite::WS_VISIBLE) != 0; }
+  static void Press(winlite::HWND window, int key) { winlite::SendMessage(window, winlite::WM_KEYDOWN, key, 0); }
 };
 
 TEST_F(FemParametersPageTest, TheTableShowsTheMaskAndGreysThePointsBeyondTheValidOnes) {
@@ -56,6 +72,46 @@ TEST_F(FemParametersPageTest, AnEditInColumnTwentyRaisesTwelveValidPointsToTwent
   double delay = 0, threshold = 0;
   ASSERT_EQ(fem->GetPoint(20, ThreshAbsolute, &delay, &threshold), S_OK);
   EXPECT_DOUBLE_EQ(delay, 0.3);
+}
+
+TEST_F(FemParametersPageTest, ADoubleClickEditsTheCellInPlaceEnterCommitsAndEscapeCancels) {
+  ASSERT_EQ(fem->put_NumberOfPoints(2), S_OK);
+  Open();
+  const winlite::HWND time = DoubleClickAndType(0, 3, "0.25");
+  ASSERT_EQ(time, Grid().EditorOf(0).m_hWnd) << "the time editor took the focus";
+  EXPECT_TRUE(Shown(time));
+  EXPECT_EQ(winlite::GetParent(time), Grid().m_hWnd);
+  const winlite::RECT place = winlite::GetWindowRect(time), cell = sfttree::GetCellRects(Grid().m_hWnd, 0, 3).cell;
+  EXPECT_EQ(place.left, cell.left);
+  EXPECT_EQ(place.top, cell.top);
+  EXPECT_EQ(Text(Params::kPointsId), "3") << "editing column 3 raised the valid points";
+  Press(time, winlite::VK_RETURN);
+  EXPECT_EQ(Grid().CellText(0, 3), "0.25 UI");
+  EXPECT_FALSE(Shown(time));
+  EXPECT_EQ(winlite::GetFocus(), Grid().m_hWnd);
+  EXPECT_TRUE(Grid().IsModified());
+
+  const winlite::HWND threshold = DoubleClickAndType(1, 2, "7m");
+  ASSERT_EQ(threshold, Grid().EditorOf(1).m_hWnd);
+  Press(threshold, winlite::VK_ESCAPE);
+  EXPECT_EQ(Grid().CellText(1, 2), "0 V");
+  EXPECT_FALSE(Shown(threshold));
+  EXPECT_EQ(winlite::GetFocus(), Grid().m_hWnd);
+
+  // A refused time keeps the editor open over its cell; a double click elsewhere does not leave it.
+  const winlite::HWND refused = DoubleClickAndType(0, 1, "1.2");
+  Press(refused, winlite::VK_RETURN);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(Shown(refused));
+  EXPECT_EQ(Grid().CellText(0, 1), "0 UI");
+  DoubleClickAndType(0, 2, "");
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(Grid().CellText(0, 2), "0 UI");
+
+  // The three editors share one id.
+  for (int row : {0, 1}) EXPECT_EQ(winlite::GetDlgCtrlID(Grid().EditorOf(row).m_hWnd), Table::kEditorId);
+  Click(Params::kSecondsId);
+  EXPECT_EQ(winlite::GetDlgCtrlID(Grid().EditorOf(0).m_hWnd), Table::kEditorId);
 }
 
 TEST_F(FemParametersPageTest, ThirtyThreeValidPointsAreRefusedWithTheirBox) {

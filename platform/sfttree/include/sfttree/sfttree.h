@@ -25,7 +25,10 @@ constexpr int kRowHeight = 18;
 constexpr int kSplitterWidth = 4;
 
 // The notification message the control sends itself; wParam is the code, lParam the pointer in
-// client coordinates. Dragging the splitter (a press between the panes) notifies kColumnResize.
+// client coordinates (0 for keys). Dragging the splitter (a press between the panes) notifies
+// kColumnResize. The editing gestures: a double click on a cell makes it current and begins
+// editing it (kBeginEditLeft or kBeginEditRight by pane); Escape cancels the edit and Enter
+// commits it (a cell editor passes these keys on to the control).
 constexpr winlite::UINT kNotify = winlite::WM_USER + 100;
 enum Notification {
   kColumnResize = 1,
@@ -34,6 +37,10 @@ enum Notification {
   kExpandCollapseRight,
   kTextClickLeft,
   kTextClickRight,
+  kCancelEdit = 14,
+  kCommitEdit = 15,
+  kBeginEditLeft = 35,
+  kBeginEditRight = 45,
 };
 
 // Tooltip areas: a cell, a column header.

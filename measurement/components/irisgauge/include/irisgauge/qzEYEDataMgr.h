@@ -8,6 +8,7 @@
 #include "irisgauge/qzEYEDataPort.h"
 #include "irisgauge/qzEYEDataTerminal.h"
 #include "qzframework/qzDataMgrBase.h"
+#include "qzframework/qzDataMgrPopupMenu.h"
 
 class CqzEYEMeasModel;
 namespace mfclite {
@@ -63,8 +64,5 @@ class CqzEYEDataMgr : public CqzDataMgrBase_t<CqzEYEDataMgr, CqzEYEMeasModel, Cq
   CqzLogger logger_{"CqzEYEDataMgr"};
   NqzTools::CqzObserverImpl<CqzEYEDataMgr> observer_;
   PassFailSubject passFail_{CqzEYEDataPassFailAnalysisResults(true)};
-  NqzTools::CqzNestablePopupMenu menu_{"DataMgr"};
-  NqzDataAnalysis::MenuItem<CqzEYEDataMgr> clearItem_{"C&lear"};
-  NqzDataAnalysis::MenuItem<CqzEYEDataMgr> copyItem_{"&Copy"};
-  NqzDataAnalysis::MenuItem<CqzEYEDataMgr> pasteItem_{"&Paste"};
+  CqzDataMgrPopupMenu<CqzEYEDataMgr, CqzEYEMeasModel> menu_;
 };

@@ -1,5 +1,5 @@
 // qzFEMDataMgr.h - the fast eye-mask data manager: its ports and terminals, the measurement's
-// verdicts, the control's value and pass requests per mask point, and the export
+// verdicts, the control's value and pass requests per mask point, the export and its menu
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 
 #include "qzObserver.h"
 #include "qzframework/qzDataMgrBase.h"
+#include "qzframework/qzDataMgrPopupMenu.h"
 #include "stencilgauge/qzFEMDataPort.h"
 #include "stencilgauge/qzFEMDataTerminal.h"
 
@@ -33,6 +34,8 @@ class CqzFEMDataMgr
   // The terminals in the calculation, then the ports in it, combined into a reset result.
   void UpdateMeasPassFail();
   PassFailSubject& GetPassFailSubject() { return passFail_; }
+  // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
 
   // The control's requests by mask point (1 .. number of points, -1 for all). An unknown port or
   // terminal, or an index outside that range, sets the model's last error and fails; an object
@@ -58,4 +61,5 @@ class CqzFEMDataMgr
 
   NqzTools::CqzObserverImpl<CqzFEMDataMgr> observer_;
   PassFailSubject passFail_;
+  CqzDataMgrPopupMenu<CqzFEMDataMgr, CqzFEMMeasModel> menu_;
 };

@@ -46,7 +46,7 @@ class CqzFEMGridRowMeasure : public CqzFEMGridRow {
   void RememberExpanded(bool expanded) override;
   bool InsertRow() override;
   bool Update() override;
-  // Column 0: the model's menu (a data set has no menu of its own).
+  // Column 0: the data set's menu followed by the model's.
   void OnContextMenu(int column, winlite::HWND window) override;
   std::string GetToolTipText(int column) override;
 

@@ -1,6 +1,7 @@
 // qzFEMMeasModel.h - the fast eye-mask model: owns its live data, platform wrapper, measurement
-// manager, setup, run state, export settings, attributes and copied data sets, persists them in
-// one order and copies and pastes measured data through the clipboard
+// manager, setup, run state, export settings, attributes, copied data sets and the graph's menu
+// set, persists them in one order, copies and pastes measured data through the clipboard and
+// offers its context menu
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "qzframework/qzPlugNPlayState.h"
 #include "qzframework/qzWindowlessSetupHost.h"
 #include "stencilgauge/qzFEMDataMgr.h"
+#include "stencilgauge/qzFEMDrawGraphPopupMenus.h"
 #include "stencilgauge/qzFEMMeasMgr.h"
 #include "stencilgauge/qzFEMMeasModelAttributes.h"
 #include "stencilgauge/qzFEMMeasSetup.h"
@@ -61,6 +63,11 @@ class CqzFEMMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   CqzFEMMeasModelAttributes& GetAttributes() { return parts_.attributes; }
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
   std::list<CqzFEMDataMgr>& GetCopiedDataSets() { return parts_.copied; }
+  CqzFEMDrawGraphPopupMenus& GetGraphMenus() { return parts_.graphMenus; }
+
+  // The graph menu set's entries, a separator, then the base's "C&lear Copied Data", separator
+  // and "P&roperties".
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
 
   // The live data set's export and its format sample.
   HRESULT ExportDataToArchive(mfclite::CArchive& archive) override { return parts_.dataMgr.Export(archive); }
@@ -107,9 +114,12 @@ class CqzFEMMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
     CqzExportMgr exportMgr;
     CqzFEMMeasModelAttributes attributes;
     std::list<CqzFEMDataMgr> copied;
+    CqzFEMDrawGraphPopupMenus graphMenus;
   };
   NqzModelParts::Parts<CqzFEMDataMgr, CqzFEMMeasModelAttributes> StreamParts();
 
   IUnknown* control_ = nullptr;
   Parts parts_;
+  NqzTools::CqzNestablePopupMenu menu_{""};
+  NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
 };

@@ -18,7 +18,7 @@ struct IqzMeasureFastEyeMask;
 
 class CqzFEMParamDataGrid : public CSftTreeSplit {
  public:
-  // The editors take kEditorId and the two ids after it.
+  // The three editors share kEditorId.
   static constexpr int kPoints = 32, kEditorId = 5052, kTimeRow = 0, kThresholdRow = 1;
   static constexpr winlite::DWORD kGreyed = 0x00C0C0C0u;
 
@@ -30,8 +30,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
     std::function<int(const std::string& text, const std::string& caption, unsigned type)> box;
   };
 
-  // The columns, the two rows of "0.0" cells and the three editors, children of dialog.
-  bool Initialize(winlite::HWND dialog, Owner owner, double timeStep, double secondsStep);
+  // The columns, the two rows of "0.0" cells and the three editors, children of the table.
+  bool Initialize(Owner owner, double timeStep, double secondsStep);
   // Nothing while writing or for an object that is not a fast eye-mask control.
   void LoadPoints(IUnknown* object);
   // Every valid point of the object from the table; false when the entry being edited is invalid.
@@ -48,7 +48,11 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   bool BeginEdit(int row, int column);
   // The editor's entry into the cell when it is valid (a time within plus or minus 1 UI).
   bool CommitEdit();
+  // The editor hidden, the focus back to the table when the editor had it.
   void CancelEdit();
+  // The control's editing gestures: a double click edits the current cell (after committing the
+  // one being edited), Escape cancels, Enter commits and gives the table the focus.
+  void OnEditGesture(int code);
   CqzEngEdit& EditorOf(int row);
 
   bool IsModified() const { return modified_; }

@@ -39,8 +39,10 @@ class CqzEngEdit : public mfclite::CEdit {
 
   CqzEngEdit();
 
-  // Takes over the dialog's item; its parent receives the messages.
+  // Takes over the dialog's item, or an edit in hand (several edits of one id on one parent);
+  // the parent receives the messages with the edit's id.
   bool SubclassDlgItem(int id, winlite::HWND parent);
+  bool SubclassWindow(winlite::HWND edit);
   // 0: plain numbers without sign, multiplier or unit and no rounding; any other mode allows them.
   CqzEngEdit& SetInputMode(int mode);
   int InputMode() const { return mode_; }

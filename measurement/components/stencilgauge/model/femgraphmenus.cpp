@@ -1,7 +1,7 @@
 // femgraphmenus.cpp - the fast eye-mask graph's "View Settings" submenu: each item checked from
 // one attribute and writing it back when chosen; the power units only for optical measurements
 #include "qzSubjectLock.h"
-#include "stencilgauge/qzFEMDrawGraph.h"
+#include "stencilgauge/qzFEMDrawGraphPopupMenus.h"
 #include "stencilgauge/qzFEMMeasModel.h"
 
 using NqzTools::IqzPopupMenuItem;
