@@ -4,7 +4,8 @@
  * <port> <zero level> <one level> <folder>" an eye-opening, an output timing and an output level
  * measurement (the levels of the device the eye port sees), "ber <port> <folder>" a
  * bit-error-ratio measurement, "fem <port> <folder>" a fast eye-mask measurement, "spectral <port>
- * <folder>" a spectral-jitter measurement; each exports its results into the folder. Prints each failed check; exits 1 when there was one. */
+ * <folder>" a spectral-jitter measurement; each exports its results into the folder. Prints each
+ * failed check; exits 1 when there was one. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>

@@ -6,7 +6,8 @@
 HRESULT CqzMeasureOutputLevel::ShowExportFormatOptions() {
   return Guarded([&] {
     return QzShowExportFormatOptions(static_cast<IqzMeasureOutputLevel*>(this),
-                                     QzExportServicesOf(GetExportSupport(), GetMiscSupport(), nullptr), QzActiveWindow());
+                                     QzExportServicesOf(GetExportSupport(), GetMiscSupport(), nullptr),
+                                     QzActiveWindow());
   });
 }
 
