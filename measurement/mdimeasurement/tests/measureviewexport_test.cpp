@@ -1,6 +1,6 @@
-// measureviewexport_test.cpp - Export Result Data of a measurement window hosting the
-// spectral-jitter control: the control's export dialog, then its export in the export's locale,
-// which the process keeps out of
+// measureviewexport_test.cpp - Export Result Data of a measurement window: the hosted
+// spectral-jitter control's export dialog, then its export in the export's locale, which the
+// process keeps out of; a control whose locale cannot be read raises the failure
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,11 +12,15 @@
 #include <string>
 
 #include "com/bstr.h"
+#include "com/server.h"
+#include "display/headless.h"
 #include "jitterviewfixture.h"
 #include "pages/modalrun.h"
+#include "qzcommon/qzException.h"
 #include "scopedlang.h"
 #include "winlite/dialog.h"
 #include "winlite/testdriver.h"
+#include "winlite/window.h"
 
 namespace {
 
@@ -79,6 +83,48 @@ TEST_F(MeasureViewExportTest, OkExportsInTheExportsLocaleWhileTheProcessKeepsIts
   EXPECT_EQ(std::setlocale(LC_ALL, nullptr), processLocale);
   EXPECT_EQ(std::localeconv()->decimal_point, decimalPoint);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+// The framework's test control keeps no export settings: its locale cannot be read.
+TEST(MeasureViewExportFailureTest, ALocaleThatCannotBeReadRaisesTheFailureOnceTheDialogIsConfirmed) {
+  display::HeadlessBackend backend;
+  winlite::Startup(backend);
+  const std::string library = VyrBuildTreePath("lib/libqzframework_testcontrol.so");
+  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  winlite::RegisterClass({"ExportFailureFrame", winlite::DefWindowProc});
+  const winlite::HWND frame =
+      winlite::CreateWindow("ExportFailureFrame", "Frame", winlite::WS_CAPTION, {0, 0, 640, 480}, nullptr, 0);
+  {
+    CqzMeasureView view;
+    ASSERT_TRUE(view.Create(frame));
+    ASSERT_TRUE(view.CreateControl("{6D1B4C31-2F0A-4E55-9A31-5C0E7B421109}"));
+    // As binding takes them.
+    IUnknown* unknown = view.m_controlWnd->GetControlUnknown();
+    ASSERT_EQ(unknown->QueryInterface(ITavMeasureBase::Iid(), reinterpret_cast<void**>(&view.m_control)), S_OK);
+    ASSERT_EQ(unknown->QueryInterface(ITavMeasureBaseCustom::Iid(), reinterpret_cast<void**>(&view.m_controlCustom)),
+              S_OK);
+    winlite::TestDriver driver(backend);
+    HRESULT raised = S_OK;
+    RunModal(
+        driver, "Export",
+        [&] {
+          try {
+            view.OnExportResultData();
+          } catch (CqzException* failure) {
+            raised = failure->GetCode();
+            delete failure;
+          }
+          return 0;
+        },
+        [&](winlite::HWND shown) { driver.Click(winlite::GetDlgItem(shown, winlite::IDOK)); });
+    EXPECT_EQ(raised, E_UNEXPECTED);
+    view.OnDestroy();
+  }
+  CoFreeUnusedLibraries();
+  CoUninitialize();
+  com::RegisterServerLibrary(library, true);
+  winlite::Shutdown();
 }
 
 }  // namespace
