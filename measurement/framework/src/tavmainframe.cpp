@@ -9,6 +9,7 @@
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "otlite/visiblestyle.h"
+#include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/menuitem.h"
 #include "winlite/window.h"
@@ -46,6 +47,15 @@ CqzTavMainFrame::CqzTavMainFrame()
     if (CqzMeasureView* measurement = ActiveMeasurement()) measurement->OnPrepare();
   });
   OnCommand(mainframe::kStop, [] { GetWorkspaceModel()->OnStopCommand(); });
+  OnCommand(mainframe::kExportResultData, [] {
+    CqzMeasureView* measurement = ActiveMeasurement();
+    try {
+      if (measurement) measurement->OnExportResultData();
+    } catch (CqzException* failure) {
+      failure->ReportError();
+      delete failure;
+    }
+  });
   OnCommand(mainframe::kServerConnection, [] { CqzCMDFWSconnect().Execute(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
   OnCommand(mainframe::kToolBars, [this] {

@@ -132,6 +132,13 @@ static void Results(int32_t h, int16_t eye) {
   CHECK_RESULT(BERResetTermCalculations(h, eye, 99), (int32_t)0xE0110004u);
 }
 
+/* The library's export exports. */
+static const struct ExportExports kBERExports = {
+    BERSetExportFileName, BERGetExportFileName, BERSetExportDelimiter, BERGetExportDelimiter,
+    BERSetExportLocale,   BERGetExportLocale,   BERSetExportToClipboard, BERGetExportToClipboard,
+    BERSetExportDataType, BERGetExportDataType, BERSetExportUseAll1s0s, BERGetExportUseAll1s0s,
+    BERSetExportUseExtrapolatedFlag, BERGetExportUseExtrapolatedFlag, BERExecuteExport, BERDataAvailable};
+
 void BitErrorRatio(const char* port, const char* folder) {
   int32_t h = 0, loaded = 0, seen;
   int16_t eye, valid = 0;
@@ -163,6 +170,7 @@ void BitErrorRatio(const char* port, const char* folder) {
   CHECK_RESULT(BERGetTermCalculatedValue(loaded, eye, 1, kAccumComparedBitsAll, &valid, &reloaded), 0);
   CHECK(reloaded == compared);
   CHECK_RESULT(BERCloseMeasurement(loaded), 0);
+  ExportToFile(h, &kBERExports, folder, "ber.txt", eye);
   Results(h, eye);
 
   CHECK_RESULT(BERCloseMeasurement(h), 0);

@@ -43,6 +43,34 @@ typedef int32_t (*TermInvolved)(int32_t, int16_t, int16_t, int16_t);
 int16_t InvolveEyeTerminalOnly(int32_t h, PortCount portCount, PortId portId, PortName portName, TermCount termCount,
                                TermId termId, TermInvolved involve);
 
+/* The export exports of one library; the data type and column choices are null where the library
+ * has none. */
+struct ExportExports {
+  int32_t (*setFileName)(int32_t, const char*);
+  int32_t (*getFileName)(int32_t, int32_t, char*);
+  int32_t (*setDelimiter)(int32_t, const char*);
+  int32_t (*getDelimiter)(int32_t, int32_t, char*);
+  int32_t (*setLocale)(int32_t, const char*);
+  int32_t (*getLocale)(int32_t, int32_t, char*);
+  int32_t (*setToClipboard)(int32_t, int16_t);
+  int32_t (*getToClipboard)(int32_t, int16_t*);
+  int32_t (*setDataType)(int32_t, int32_t);
+  int32_t (*getDataType)(int32_t, int32_t*);
+  int32_t (*setUseAll1s0s)(int32_t, int16_t);
+  int32_t (*getUseAll1s0s)(int32_t, int16_t*);
+  int32_t (*setUseExtrapolatedFlag)(int32_t, int16_t);
+  int32_t (*getUseExtrapolatedFlag)(int32_t, int16_t*);
+  int32_t (*execute)(int32_t);
+  int32_t (*dataAvailable)(int32_t, int16_t, int16_t, int32_t*);
+};
+
+/* The measurement's results exported into the file name of the folder, delimited by ";" in the
+ * locale "English (United States)", after every setting was read back as put; prints "exported
+ * <path> <points>" for the test that reads the file, points being the data items of the port's
+ * first terminal, the only one involved. */
+void ExportToFile(int32_t h, const struct ExportExports* exports, const char* folder, const char* name,
+                  int16_t port);
+
 /* What the callback saw. */
 struct Events {
   int32_t handle;
@@ -58,19 +86,19 @@ extern struct Events events;
 void Record(int32_t handle, int32_t userValue, int32_t code, int32_t value);
 
 /* The spectral-jitter measurement on the analyzer port "SJRX" of the system "DEMO" of the firmware
- * server at the given port. */
-void SpectralJitter(const char* port);
+ * server at the given port; its export goes into the folder. */
+void SpectralJitter(const char* port, const char* folder);
 
 /* The output timing measurement on the eye port "EYERX" of the system "DEMO" of the firmware
- * server at the given port. */
-void OutputTiming(const char* port);
+ * server at the given port; its export goes into the folder. */
+void OutputTiming(const char* port, const char* folder);
 
 /* The bit-error-ratio measurement on the eye port "EYERX" of the system "DEMO" of the firmware
  * server at the given port; its files go into the folder. */
 void BitErrorRatio(const char* port, const char* folder);
 
 /* The fast eye-mask measurement on the eye port "EYERX" of the system "DEMO" of the firmware
- * server at the given port. */
-void FastEyeMask(const char* port);
+ * server at the given port; its export goes into the folder. */
+void FastEyeMask(const char* port, const char* folder);
 
 #endif

@@ -85,7 +85,14 @@ static void Verdicts(int32_t h, int16_t eye) {
   CHECK(code == MEASAPI_E_INVALIDARG && strstr(text, "Index 5 beyond valid range (1..4)") != NULL);
 }
 
-void FastEyeMask(const char* port) {
+/* The library's export exports. */
+static const struct ExportExports kFEMExports = {
+    FEMSetExportFileName, FEMGetExportFileName, FEMSetExportDelimiter, FEMGetExportDelimiter,
+    FEMSetExportLocale,   FEMGetExportLocale,   FEMSetExportToClipboard, FEMGetExportToClipboard,
+    FEMSetExportDataType, FEMGetExportDataType, FEMSetExportUseAll1s0s, FEMGetExportUseAll1s0s,
+    FEMSetExportUseExtrapolatedFlag, FEMGetExportUseExtrapolatedFlag, FEMExecuteExport, FEMDataAvailable};
+
+void FastEyeMask(const char* port, const char* folder) {
   int32_t h = 0, seen, units = -1;
   int16_t eye;
   char text[64];
@@ -104,6 +111,7 @@ void FastEyeMask(const char* port) {
   CHECK(events.handle == h && events.userValue == 5 && events.states > 0 && events.completions == 1);
   Points(h, eye);
   Verdicts(h, eye);
+  ExportToFile(h, &kFEMExports, folder, "fem.txt", eye);
   CHECK_RESULT(FEMCloseMeasurement(h), 0);
   seen = events.total;
   CHECK_RESULT(FEMMeasureRun(h), MEASAPI_E_HANDLE);

@@ -1,10 +1,11 @@
 /* capi_program.c - a C99 client of errscript, irisscript, skewscript, stencilscript, swingscript
  * and wobblescript: every export refuses the handle 0, then measurements run on the system "DEMO"
  * of the firmware server at 127.0.0.1 and the given port, read back through the C interface: "eye
- * <port> <zero level> <one level>" an eye-opening, an output timing and an output level
+ * <port> <zero level> <one level> <folder>" an eye-opening, an output timing and an output level
  * measurement (the levels of the device the eye port sees), "ber <port> <folder>" a
- * bit-error-ratio measurement with its files in the folder, "fem <port>" a fast eye-mask
- * measurement, "spectral <port>" a spectral-jitter measurement. Prints each failed check; exits 1 when there was one. */
+ * bit-error-ratio measurement, "fem <port> <folder>" a fast eye-mask measurement, "spectral <port>
+ * <folder>" a spectral-jitter measurement; each exports its results into the folder. Prints each
+ * failed check; exits 1 when there was one. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -79,7 +80,14 @@ static void TextsAndArguments(int32_t h, const char* port) {
   CHECK(value == 1e9);
 }
 
-static void EyeOpening(const char* port) {
+/* The library's export exports. */
+static const struct ExportExports kEYEExports = {
+    EYESetExportFileName, EYEGetExportFileName, EYESetExportDelimiter, EYEGetExportDelimiter,
+    EYESetExportLocale,   EYEGetExportLocale,   EYESetExportToClipboard, EYEGetExportToClipboard,
+    EYESetExportDataType, EYEGetExportDataType, EYESetExportUseAll1s0s, EYEGetExportUseAll1s0s,
+    EYESetExportUseExtrapolatedFlag, EYEGetExportUseExtrapolatedFlag, EYEExecuteExport, EYEDataAvailable};
+
+static void EyeOpening(const char* port, const char* folder) {
   int32_t h = 0, second = 0, code = 0, refused, items = 3, points = 0;
   int16_t eye, extrapolated = 0;
   char text[512];
@@ -141,13 +149,21 @@ static void EyeOpening(const char* port) {
   CHECK_RESULT(EYEGetMaxComparedBits(h, &compared), 0);
   CHECK(compared == 1e9);
 
+  ExportToFile(h, &kEYEExports, folder, "eye.txt", eye);
   CHECK_RESULT(EYECloseMeasurement(h), 0);
   CHECK_RESULT(EYECloseMeasurement(h), MEASAPI_E_FAIL);
   CHECK_RESULT(EYEGetServer(h, sizeof text, text), MEASAPI_E_HANDLE);
   CHECK_RESULT(EYESetMeasEventsCallback(h, Record, 0), MEASAPI_E_FAIL);
 }
 
-static void OutputLevel(const char* port, double zeroLevel, double oneLevel) {
+/* The library's export exports. */
+static const struct ExportExports kOLEVExports = {
+    OLEVSetExportFileName, OLEVGetExportFileName, OLEVSetExportDelimiter, OLEVGetExportDelimiter,
+    OLEVSetExportLocale,   OLEVGetExportLocale,   OLEVSetExportToClipboard, OLEVGetExportToClipboard,
+    OLEVSetExportDataType, OLEVGetExportDataType, OLEVSetExportUseAll1s0s, OLEVGetExportUseAll1s0s,
+    OLEVSetExportUseExtrapolatedFlag, OLEVGetExportUseExtrapolatedFlag, OLEVExecuteExport, OLEVDataAvailable};
+
+static void OutputLevel(const char* port, double zeroLevel, double oneLevel, const char* folder) {
   int32_t h = 0, items = 3, count = 0, seen;
   int16_t eye;
   const double swing = oneLevel - zeroLevel;
@@ -190,6 +206,8 @@ static void OutputLevel(const char* port, double zeroLevel, double oneLevel) {
   }
   CHECK(((const unsigned char*)&q[3])[0] == UNTOUCHED);
 
+  ExportToFile(h, &kOLEVExports, folder, "olev.txt", eye);
+
   CHECK_RESULT(OLEVCloseMeasurement(h), 0);
   /* No event reaches the callback after closing. */
   seen = events.total;
@@ -199,11 +217,12 @@ static void OutputLevel(const char* port, double zeroLevel, double oneLevel) {
 }
 
 int main(int argc, char** argv) {
-  const int eye = argc == 5 && strcmp(argv[1], "eye") == 0;
+  const int eye = argc == 6 && strcmp(argv[1], "eye") == 0;
   const int ber = argc == 4 && strcmp(argv[1], "ber") == 0;
-  const int fem = argc == 3 && strcmp(argv[1], "fem") == 0;
-  if (!eye && !ber && !fem && !(argc == 3 && strcmp(argv[1], "spectral") == 0)) {
-    printf("usage: %s eye <port> <zero level> <one level> | ber <port> <folder> | fem <port> | spectral <port>\n",
+  const int fem = argc == 4 && strcmp(argv[1], "fem") == 0;
+  if (!eye && !ber && !fem && !(argc == 4 && strcmp(argv[1], "spectral") == 0)) {
+    printf("usage: %s eye <port> <zero level> <one level> <folder> | ber <port> <folder> | fem <port> <folder> | "
+           "spectral <port> <folder>\n",
            argv[0]);
     return 2;
   }
@@ -215,15 +234,15 @@ int main(int argc, char** argv) {
   CHECK_RESULT(FEMInitMeasurement(NULL), MEASAPI_E_POINTER);
   EveryExportRefusesTheHandleZero();
   if (eye) {
-    EyeOpening(argv[2]);
-    OutputTiming(argv[2]);
-    OutputLevel(argv[2], atof(argv[3]), atof(argv[4]));
+    EyeOpening(argv[2], argv[5]);
+    OutputTiming(argv[2], argv[5]);
+    OutputLevel(argv[2], atof(argv[3]), atof(argv[4]), argv[5]);
   } else if (ber) {
     BitErrorRatio(argv[2], argv[3]);
   } else if (fem) {
-    FastEyeMask(argv[2]);
+    FastEyeMask(argv[2], argv[3]);
   } else {
-    SpectralJitter(argv[2]);
+    SpectralJitter(argv[2], argv[3]);
   }
   printf("%d failed checks\n", failures);
   return failures == 0 ? 0 : 1;

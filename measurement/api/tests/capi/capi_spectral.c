@@ -100,7 +100,13 @@ static void Spectrum(int32_t h, int16_t port) {
   free(values);
 }
 
-void SpectralJitter(const char* port) {
+/* The library's export exports. */
+static const struct ExportExports kSPECJITExports = {
+    SPECJITSetExportFileName, SPECJITGetExportFileName, SPECJITSetExportDelimiter, SPECJITGetExportDelimiter,
+    SPECJITSetExportLocale,   SPECJITGetExportLocale,   SPECJITSetExportToClipboard, SPECJITGetExportToClipboard,
+    NULL, NULL, NULL, NULL, NULL, NULL, SPECJITExecuteExport, SPECJITDataAvailable};
+
+void SpectralJitter(const char* port, const char* folder) {
   int32_t h = 0, seen;
   int16_t receiver;
   char text[256];
@@ -122,6 +128,7 @@ void SpectralJitter(const char* port) {
   CHECK(events.handle == h && events.userValue == 31);
   CHECK(events.completions == 1 && events.completionValue == 0);
   Spectrum(h, receiver);
+  ExportToFile(h, &kSPECJITExports, folder, "specjit.txt", receiver);
 
   CHECK_RESULT(SPECJITCloseMeasurement(h), 0);
   seen = events.total;

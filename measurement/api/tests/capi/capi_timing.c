@@ -6,7 +6,14 @@
 #include "capi_client.h"
 #include "skewscript/skewscript.h"
 
-void OutputTiming(const char* port) {
+/* The library's export exports. */
+static const struct ExportExports kDUTOUTExports = {
+    DUTOUTSetExportFileName, DUTOUTGetExportFileName, DUTOUTSetExportDelimiter, DUTOUTGetExportDelimiter,
+    DUTOUTSetExportLocale,   DUTOUTGetExportLocale,   DUTOUTSetExportToClipboard, DUTOUTGetExportToClipboard,
+    DUTOUTSetExportDataType, DUTOUTGetExportDataType, DUTOUTSetExportUseAll1s0s, DUTOUTGetExportUseAll1s0s,
+    DUTOUTSetExportUseExtrapolatedFlag, DUTOUTGetExportUseExtrapolatedFlag, DUTOUTExecuteExport, DUTOUTDataAvailable};
+
+void OutputTiming(const char* port, const char* folder) {
   int32_t h = 0, items = 3, points = 0, code = 0, refused, seen, edge = 5, units = 0;
   int16_t eye, valid = 0, extrapolated = 0, clockPort = 0, clockTerm = 0;
   DUTOUTDataPoint records[4];
@@ -75,6 +82,8 @@ void OutputTiming(const char* port) {
   CHECK(DUTOUTGetSamplingDelay(h, NULL) == MEASAPI_E_POINTER);
   CHECK(DUTOUTGetTimingUnits(h, NULL) == MEASAPI_E_POINTER);
   CHECK(DUTOUTGetDUTDataPoint(h, eye, 1, points, &delay, &compared, &errors, &zeros, &ones, &extrapolated) < 0);
+
+  ExportToFile(h, &kDUTOUTExports, folder, "dutout.txt", eye);
 
   CHECK_RESULT(DUTOUTCloseMeasurement(h), 0);
   seen = events.total;

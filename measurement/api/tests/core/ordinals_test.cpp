@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,36 +32,6 @@ const Ordinal kFastEyeMask[] = {
 #include "stencilscript_ordinals.inc"
 };
 
-// Ordinals left free by the exports not offered (the export settings).
-const std::set<int> kEyeReserved = {5, 20, 21, 22, 23, 24, 25, 26, 27, 28, 83, 84, 85, 86, 87, 88, 89, 90, 91};
-const std::set<int> kOutputLevelReserved = {6, 23, 24, 25, 26, 27, 28, 29, 30, 31, 80, 81, 82, 83, 84, 85, 86, 87, 88};
-// The spectral-jitter library's reserved ordinals with the names they are kept for.
-const std::map<int, std::string> kSpectralJitterReserved = {
-    {6, "SPECJITExecuteExport"},         {18, "SPECJITGetExportDataType"},   {19, "SPECJITGetExportDelimiter"},
-    {20, "SPECJITGetExportFileName"},    {21, "SPECJITGetExportLocale"},     {22, "SPECJITGetExportToClipboard"},
-    {67, "SPECJITSetExportDataType"},    {68, "SPECJITSetExportDelimiter"},  {69, "SPECJITSetExportFileName"},
-    {70, "SPECJITSetExportLocale"},      {71, "SPECJITSetExportToClipboard"}};
-
-// The output timing library's reserved ordinals with the names they are kept for.
-const std::map<int, std::string> kOutputTimingReserved = {
-    {5, "DUTOUTExecuteExport"},          {21, "DUTOUTGetExportDataType"},       {22, "DUTOUTGetExportDelimiter"},
-    {23, "DUTOUTGetExportFileName"},     {24, "DUTOUTGetExportLocale"},         {25, "DUTOUTGetExportToClipboard"},
-    {26, "DUTOUTGetExportUse0s"},        {27, "DUTOUTGetExportUse1s"},          {28, "DUTOUTGetExportUseAll1s0s"},
-    {29, "DUTOUTGetExportUseExtrapolatedFlag"}, {92, "DUTOUTSetExportDataType"}, {93, "DUTOUTSetExportDelimiter"},
-    {94, "DUTOUTSetExportFileName"},     {95, "DUTOUTSetExportLocale"},         {96, "DUTOUTSetExportToClipboard"},
-    {97, "DUTOUTSetExportUse0s"},        {98, "DUTOUTSetExportUse1s"},          {99, "DUTOUTSetExportUseAll1s0s"},
-    {100, "DUTOUTSetExportUseExtrapolatedFlag"}};
-
-// The bit-error-ratio library's reserved ordinals with the names they are kept for.
-const std::map<int, std::string> kBitErrorRatioReserved = {
-    {5, "BERExecuteExport"},          {17, "BERGetExportDataType"},       {18, "BERGetExportDelimiter"},
-    {19, "BERGetExportFileName"},     {20, "BERGetExportLocale"},         {21, "BERGetExportToClipboard"},
-    {22, "BERGetExportUse0s"},        {23, "BERGetExportUse1s"},          {24, "BERGetExportUseAll1s0s"},
-    {25, "BERGetExportUseExtrapolatedFlag"}, {73, "BERSetExportDataType"}, {74, "BERSetExportDelimiter"},
-    {75, "BERSetExportFileName"},     {76, "BERSetExportLocale"},         {77, "BERSetExportToClipboard"},
-    {78, "BERSetExportUse0s"},        {79, "BERSetExportUse1s"},          {80, "BERSetExportUseAll1s0s"},
-    {81, "BERSetExportUseExtrapolatedFlag"}};
-
 template <std::size_t N>
 std::map<int, std::string> ByNumber(const Ordinal (&table)[N]) {
   std::map<int, std::string> numbers;
@@ -70,15 +39,10 @@ std::map<int, std::string> ByNumber(const Ordinal (&table)[N]) {
   return numbers;
 }
 
-// The numbers first to last that are not reserved name exports in ascending byte order; the
-// reserved ones name none.
-void ExpectByteOrder(const std::map<int, std::string>& numbers, int first, int last, const std::set<int>& reserved) {
+// The numbers first to last name exports in ascending byte order.
+void ExpectByteOrder(const std::map<int, std::string>& numbers, int first, int last) {
   std::string previous;
   for (int number = first; number <= last; ++number) {
-    if (reserved.count(number) != 0) {
-      EXPECT_EQ(numbers.count(number), 0u) << number;
-      continue;
-    }
     ASSERT_EQ(numbers.count(number), 1u) << number;
     const std::string& name = numbers.at(number);
     EXPECT_LT(previous, name) << number;  // std::string compares bytes
@@ -88,7 +52,7 @@ void ExpectByteOrder(const std::map<int, std::string>& numbers, int first, int l
 
 TEST(OrdinalsTest, TheEyeLibraryNumbersItsFixedExportsFrom121AndTheRestInByteOrder) {
   const std::map<int, std::string> numbers = ByNumber(kEye);
-  EXPECT_EQ(numbers.size() + kEyeReserved.size(), 143u);
+  EXPECT_EQ(numbers.size(), 143u);
   const std::vector<std::string> fixed = {
       "EYEGetMeasurementType", "EYESetMeasurementType", "EYEGetDisplayThresholdUnits",
       "EYESetDisplayThresholdUnits", "EYEGetUseSampleThreshold", "EYESetUseSampleThreshold",
@@ -99,29 +63,34 @@ TEST(OrdinalsTest, TheEyeLibraryNumbersItsFixedExportsFrom121AndTheRestInByteOrd
       "EYESetMinThresholdEyeOpening", "EYEGetMinThresholdEyeOpening", "EYECreateMeasurementEx",
       "EYEGetMeasThresholdPrecision", "EYEGetMeasTimingPrecision"};
   for (std::size_t at = 0; at < fixed.size(); ++at) EXPECT_EQ(numbers.at(static_cast<int>(121 + at)), fixed[at]);
-  ExpectByteOrder(numbers, 1, 120, kEyeReserved);
+  ExpectByteOrder(numbers, 1, 120);
   EXPECT_EQ(numbers.at(1), "EYECloseMeasurement");
   EXPECT_EQ(numbers.at(2), "EYECreateMeasEx");
   EXPECT_EQ(numbers.at(120), "EYESetVoltageResolution");
 }
 
 // A library of total numbers whose fixed exports follow one another from the first number after
-// the others, and whose other numbers, with the reserved ones named as they are kept, follow byte
-// order.
-void ExpectFixedLastAndTheRestInByteOrder(std::map<int, std::string> numbers,
-                                          const std::map<int, std::string>& reserved, std::size_t total,
+// the others, and whose other numbers follow byte order.
+void ExpectFixedLastAndTheRestInByteOrder(const std::map<int, std::string>& numbers, std::size_t total,
                                           const std::vector<std::string>& fixed) {
-  EXPECT_EQ(numbers.size() + reserved.size(), total);
+  EXPECT_EQ(numbers.size(), total);
   const int first = static_cast<int>(total - fixed.size()) + 1;
   for (std::size_t at = 0; at < fixed.size(); ++at) EXPECT_EQ(numbers.at(first + static_cast<int>(at)), fixed[at]);
-  for (const auto& [number, name] : reserved) EXPECT_TRUE(numbers.emplace(number, name).second) << number;
-  ExpectByteOrder(numbers, 1, first - 1, {});
+  ExpectByteOrder(numbers, 1, first - 1);
+}
+
+// Names the library's numbers must carry.
+void ExpectListed(const std::map<int, std::string>& numbers, const std::map<int, std::string>& listed) {
+  for (const auto& [number, name] : listed) {
+    ASSERT_EQ(numbers.count(number), 1u) << number;
+    EXPECT_EQ(numbers.at(number), name) << number;
+  }
 }
 
 TEST(OrdinalsTest, TheOutputTimingLibraryNumbersItsFixedExportsFrom135AndTheRestInByteOrder) {
   const std::map<int, std::string> numbers = ByNumber(kOutputTiming);
   ExpectFixedLastAndTheRestInByteOrder(
-      numbers, kOutputTimingReserved, 149,
+      numbers, 149,
       {"DUTOUTGetMeasurementType", "DUTOUTSetMeasurementType", "DUTOUTGetDisplayThresholdUnits",
        "DUTOUTSetDisplayThresholdUnits", "DUTOUTCreateMeasurementEx", "DUTOUTGetMeasThresholdPrecision",
        "DUTOUTGetMeasTimingPrecision", "DUTOUTGetMinBERForRJDJ", "DUTOUTSetMinBERForRJDJ", "DUTOUTGetResBERForTJ",
@@ -136,7 +105,7 @@ TEST(OrdinalsTest, TheOutputTimingLibraryNumbersItsFixedExportsFrom135AndTheRest
 TEST(OrdinalsTest, TheBitErrorRatioLibraryNumbersItsFixedExportsFrom104AndTheRestInByteOrder) {
   const std::map<int, std::string> numbers = ByNumber(kBitErrorRatio);
   ExpectFixedLastAndTheRestInByteOrder(
-      numbers, kBitErrorRatioReserved, 111,
+      numbers, 111,
       {"BERGetMeasurementType", "BERSetMeasurementType", "BERGetDisplayThresholdUnits", "BERSetDisplayThresholdUnits",
        "BERCreateMeasurementEx", "BERGetMeasThresholdPrecision", "BERGetMeasTimingPrecision", "BERGetMeasPeriod"});
   EXPECT_EQ(numbers.at(1), "BERCloseMeasurement");
@@ -145,20 +114,10 @@ TEST(OrdinalsTest, TheBitErrorRatioLibraryNumbersItsFixedExportsFrom104AndTheRes
   EXPECT_EQ(numbers.at(103), "BERShowLogFile");
 }
 
-// The fast eye-mask library's reserved ordinals with the names they are kept for.
-const std::map<int, std::string> kFastEyeMaskReserved = {
-    {5, "FEMExecuteExport"},          {18, "FEMGetExportDataType"},       {19, "FEMGetExportDelimiter"},
-    {20, "FEMGetExportFileName"},     {21, "FEMGetExportLocale"},         {22, "FEMGetExportToClipboard"},
-    {23, "FEMGetExportUse0s"},        {24, "FEMGetExportUse1s"},          {25, "FEMGetExportUseAll1s0s"},
-    {26, "FEMGetExportUseExtrapolatedFlag"}, {69, "FEMSetExportDataType"}, {70, "FEMSetExportDelimiter"},
-    {71, "FEMSetExportFileName"},     {72, "FEMSetExportLocale"},         {73, "FEMSetExportToClipboard"},
-    {74, "FEMSetExportUse0s"},        {75, "FEMSetExportUse1s"},          {76, "FEMSetExportUseAll1s0s"},
-    {77, "FEMSetExportUseExtrapolatedFlag"}};
-
 TEST(OrdinalsTest, TheFastEyeMaskLibraryNumbersItsFixedExportsFrom94AndTheRestInByteOrder) {
   const std::map<int, std::string> numbers = ByNumber(kFastEyeMask);
   ExpectFixedLastAndTheRestInByteOrder(
-      numbers, kFastEyeMaskReserved, 102,
+      numbers, 102,
       {"FEMGetMeasurementType", "FEMSetMeasurementType", "FEMGetDisplayThresholdUnits", "FEMSetDisplayThresholdUnits",
        "FEMGetDataSetupThresholdUnits", "FEMSetDataSetupThresholdUnits", "FEMCreateMeasurementEx",
        "FEMGetMeasThresholdPrecision", "FEMGetMeasTimingPrecision"});
@@ -170,32 +129,34 @@ TEST(OrdinalsTest, TheFastEyeMaskLibraryNumbersItsFixedExportsFrom94AndTheRestIn
 
 TEST(OrdinalsTest, TheOutputLevelLibraryKeepsItsListedNumbers) {
   const std::map<int, std::string> numbers = ByNumber(kOutputLevel);
-  EXPECT_EQ(numbers.size() + kOutputLevelReserved.size(), 110u);
-  for (int number = 1; number <= 110; ++number)
-    EXPECT_NE(numbers.count(number) != 0, kOutputLevelReserved.count(number) != 0) << number;
+  EXPECT_EQ(numbers.size(), 110u);
+  for (int number = 1; number <= 110; ++number) EXPECT_EQ(numbers.count(number), 1u) << number;
   const std::map<int, std::string> listed = {
       {1, "OLEVCloseMeasurement"},       {15, "OLEVGetBERDataArray"},        {37, "OLEVGetLastMeasError"},
+      {6, "OLEVExecuteExport"},          {23, "OLEVGetExportDataType"},      {31, "OLEVGetExportUseExtrapolatedFlag"},
+      {80, "OLEVSetExportDataType"},     {88, "OLEVSetExportUseExtrapolatedFlag"},
       {42, "OLEVGetBERDataPointCount"},  {66, "OLEVInitMeasurement"},        {95, "OLEVSetMeasEventsCallback"},
       {108, "OLEVSetUseMaxError"},       {109, "OLEVGetDerivativeBERDataPointCount"},
       {110, "OLEVGetQFactorDataPointCount"}};
-  for (const auto& [number, name] : listed) EXPECT_EQ(numbers.at(number), name);
+  ExpectListed(numbers, listed);
 }
 
 TEST(OrdinalsTest, TheSpectralJitterLibraryNumbersThePassValueFirstTheViewTypeLastAndTheRestInByteOrder) {
-  std::map<int, std::string> numbers = ByNumber(kSpectralJitter);
-  EXPECT_EQ(numbers.size() + kSpectralJitterReserved.size(), 92u);
+  const std::map<int, std::string> numbers = ByNumber(kSpectralJitter);
+  EXPECT_EQ(numbers.size(), 92u);
   EXPECT_EQ(numbers.at(1), "SPECJITGetMeasPassValue");
   EXPECT_EQ(numbers.at(91), "SPECJITGetViewType");
   EXPECT_EQ(numbers.at(92), "SPECJITSetViewType");
-  // The reserved numbers are free, and with the names they are kept for all 89 follow byte order.
-  for (const auto& [number, name] : kSpectralJitterReserved) EXPECT_TRUE(numbers.emplace(number, name).second) << number;
-  ExpectByteOrder(numbers, 2, 90, {});
+  ExpectByteOrder(numbers, 2, 90);
   const std::map<int, std::string> listed = {{2, "SPECJITCloseMeasurement"},
                                              {3, "SPECJITCreateMeasEx"},
                                              {4, "SPECJITCreateMeasurementEx"},
+                                             {6, "SPECJITExecuteExport"},
+                                             {22, "SPECJITGetExportToClipboard"},
                                              {41, "SPECJITGetPowerDataArray"},
+                                             {67, "SPECJITSetExportDataType"},
                                              {90, "SPECJITSetTopFrequencyCount"}};
-  for (const auto& [number, name] : listed) EXPECT_EQ(numbers.at(number), name);
+  ExpectListed(numbers, listed);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // berdeclaration.cpp - the bit-error-ratio interface as it answers IDispatch: the base
 // interface's members, then the bit-error-ratio properties of numbers, flags and texts under their
-// DISPIDs, the run mode as its 32-bit number, and the export settings
+// DISPIDs and the run mode as its 32-bit number
 #include <vector>
 
 #include "com/typetable.h"
 #include "errgauge/qzMeasureBerControl.h"
-#include "qzframework/pages/qzExportProperties.h"
 #include "qzframework/qzDispatchProperties.h"
 
 namespace {
@@ -33,7 +32,6 @@ std::vector<com::MemberDecl> BerMembers() {
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
   FlagProperty<&I::get_UseLogFile, &I::put_UseLogFile>(members, id::kUseLogFile, u"UseLogFile");
   Property<&I::get_LogFileName, &I::put_LogFileName>(members, id::kLogFileName, u"LogFileName");
-  qzdispatch::ExportProperties<I>(members);
   return members;
 }
 

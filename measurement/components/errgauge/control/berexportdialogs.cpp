@@ -12,15 +12,13 @@ CqzBerLogFileFormatDialog::CqzBerLogFileFormatDialog(IUnknown* control, QzExport
 
 HRESULT CqzMeasureBer::ShowExportFormatOptions() {
   return Guarded([&] {
-    CqzBerLogFileFormatDialog dialog(static_cast<IqzMeasureBer*>(this), ExportServices());
+    CqzBerLogFileFormatDialog dialog(static_cast<IqzMeasureBer*>(this),
+                                     QzExportServicesOf(GetExportSupport(), GetMiscSupport(), nullptr));
     dialog.DoModal(QzActiveWindow());
     return S_OK;
   });
 }
 
 HRESULT CqzMeasureBer::ShowExportOptions() {
-  return Guarded([&] {
-    const HRESULT chosen = QzShowExportOptions(static_cast<IqzMeasureBer*>(this), ExportServices(), QzActiveWindow());
-    return chosen == S_OK ? exportSupport_.ExecuteExport() : S_OK;
-  });
+  return Guarded([&] { return ShowExportDialog() == S_OK ? ExecuteExport() : S_OK; });
 }

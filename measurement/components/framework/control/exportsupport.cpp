@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "com/bstr.h"
@@ -50,6 +51,7 @@ void CqzTavMeasExportBaseImpl::ShowExportError(const std::string& text) {
 }
 
 HRESULT CqzTavMeasExportBaseImpl::Export(bool sample, winlite::UINT clipboardFormat) {
+  if (measModel_ == nullptr) return E_UNEXPECTED;
   CqzExportMgr& settings = *GetExportMgr();
   const bool toClipboard = clipboardFormat != 0;
   try {
@@ -83,49 +85,82 @@ HRESULT CqzTavMeasExportBaseImpl::Export(bool sample, winlite::UINT clipboardFor
 }
 
 HRESULT CqzTavMeasExportBaseImpl::ExecuteExport() {
-  return Export(false, GetExportMgr()->GetToClipboard() == VARIANT_TRUE ? winlite::CF_TEXT : 0);
+  return WithSettings([&](CqzExportMgr& settings) {
+    return Export(false, settings.GetToClipboard() == VARIANT_TRUE ? winlite::CF_TEXT : 0);
+  });
 }
 
-HRESULT CqzTavMeasExportBaseImpl::ExecuteExportSample() { return Export(true, GetSampleExportClipboardFormat()); }
+HRESULT CqzTavMeasExportBaseImpl::ExecuteExportSample() {
+  return WithSettings([&](CqzExportMgr&) { return Export(true, GetSampleExportClipboardFormat()); });
+}
+
+HRESULT CqzTavMeasExportBaseImpl::WithSettings(const std::function<HRESULT(CqzExportMgr&)>& use) {
+  CqzExportMgr* settings = GetExportMgr();
+  return settings == nullptr ? E_UNEXPECTED : use(*settings);
+}
 
 HRESULT CqzTavMeasExportBaseImpl::get_ExportFileName(BSTR* name) {
-  return name == nullptr ? E_POINTER : Read(name, GetExportMgr()->GetFileName());
+  if (name == nullptr) return E_POINTER;
+  return WithSettings([&](CqzExportMgr& settings) { return Read(name, settings.GetFileName()); });
 }
-HRESULT CqzTavMeasExportBaseImpl::put_ExportFileName(BSTR name) { return GetExportMgr()->SetFileName(name); }
+HRESULT CqzTavMeasExportBaseImpl::put_ExportFileName(BSTR name) {
+  return WithSettings([&](CqzExportMgr& settings) { return settings.SetFileName(name); });
+}
 HRESULT CqzTavMeasExportBaseImpl::get_ExportToClipboard(VARIANT_BOOL* flag) {
-  return Read(flag, GetExportMgr()->GetToClipboard());
+  return WithSettings([&](CqzExportMgr& settings) { return Read(flag, settings.GetToClipboard()); });
 }
-HRESULT CqzTavMeasExportBaseImpl::put_ExportToClipboard(VARIANT_BOOL flag) { return GetExportMgr()->SetToClipboard(flag); }
+HRESULT CqzTavMeasExportBaseImpl::put_ExportToClipboard(VARIANT_BOOL flag) {
+  return WithSettings([&](CqzExportMgr& settings) { return settings.SetToClipboard(flag); });
+}
 HRESULT CqzTavMeasExportBaseImpl::get_ExportLocale(BSTR* locale) {
-  return locale == nullptr ? E_POINTER : Read(locale, GetExportMgr()->GetLocale());
+  if (locale == nullptr) return E_POINTER;
+  return WithSettings([&](CqzExportMgr& settings) { return Read(locale, settings.GetLocale()); });
 }
-HRESULT CqzTavMeasExportBaseImpl::put_ExportLocale(BSTR locale) { return GetExportMgr()->SetLocale(locale); }
+HRESULT CqzTavMeasExportBaseImpl::put_ExportLocale(BSTR locale) {
+  return WithSettings([&](CqzExportMgr& settings) { return settings.SetLocale(locale); });
+}
 HRESULT CqzTavMeasExportBaseImpl::get_ExportDelimiter(BSTR* delimiter) {
-  return delimiter == nullptr ? E_POINTER : Read(delimiter, GetExportMgr()->GetDelimiter());
+  if (delimiter == nullptr) return E_POINTER;
+  return WithSettings([&](CqzExportMgr& settings) { return Read(delimiter, settings.GetDelimiter()); });
 }
-HRESULT CqzTavMeasExportBaseImpl::put_ExportDelimiter(BSTR delimiter) { return GetExportMgr()->SetDelimiter(delimiter); }
+HRESULT CqzTavMeasExportBaseImpl::put_ExportDelimiter(BSTR delimiter) {
+  return WithSettings([&](CqzExportMgr& settings) { return settings.SetDelimiter(delimiter); });
+}
 HRESULT CqzTavMeasExportBaseImpl::get_ExportDataType(LONG* type) {
-  return Read(type, LONG(GetExportMgr()->GetDataType()));
+  return WithSettings([&](CqzExportMgr& settings) { return Read(type, LONG(settings.GetDataType())); });
 }
-HRESULT CqzTavMeasExportBaseImpl::put_ExportDataType(LONG type) { return GetExportMgr()->SetDataType(type); }
+HRESULT CqzTavMeasExportBaseImpl::put_ExportDataType(LONG type) {
+  return WithSettings([&](CqzExportMgr& settings) { return settings.SetDataType(type); });
+}
 HRESULT CqzTavMeasExportBaseImpl::get_ExportUseAll1s0s(VARIANT_BOOL* flag) {
-  return Read(flag, GetExportMgr()->GetUseAll1s0s());
+  return WithSettings([&](CqzExportMgr& settings) { return Read(flag, settings.GetUseAll1s0s()); });
 }
-HRESULT CqzTavMeasExportBaseImpl::put_ExportUseAll1s0s(VARIANT_BOOL flag) { return GetExportMgr()->SetUseAll1s0s(flag); }
-HRESULT CqzTavMeasExportBaseImpl::get_ExportUse1s(VARIANT_BOOL* flag) { return Read(flag, GetExportMgr()->GetUse1s()); }
-HRESULT CqzTavMeasExportBaseImpl::put_ExportUse1s(VARIANT_BOOL flag) { return GetExportMgr()->SetUse1s(flag); }
-HRESULT CqzTavMeasExportBaseImpl::get_ExportUse0s(VARIANT_BOOL* flag) { return Read(flag, GetExportMgr()->GetUse0s()); }
-HRESULT CqzTavMeasExportBaseImpl::put_ExportUse0s(VARIANT_BOOL flag) { return GetExportMgr()->SetUse0s(flag); }
+HRESULT CqzTavMeasExportBaseImpl::put_ExportUseAll1s0s(VARIANT_BOOL flag) {
+  return WithSettings([&](CqzExportMgr& settings) { return settings.SetUseAll1s0s(flag); });
+}
+HRESULT CqzTavMeasExportBaseImpl::get_ExportUse1s(VARIANT_BOOL* flag) {
+  return WithSettings([&](CqzExportMgr& settings) { return Read(flag, settings.GetUse1s()); });
+}
+HRESULT CqzTavMeasExportBaseImpl::put_ExportUse1s(VARIANT_BOOL flag) {
+  return WithSettings([&](CqzExportMgr& settings) { return settings.SetUse1s(flag); });
+}
+HRESULT CqzTavMeasExportBaseImpl::get_ExportUse0s(VARIANT_BOOL* flag) {
+  return WithSettings([&](CqzExportMgr& settings) { return Read(flag, settings.GetUse0s()); });
+}
+HRESULT CqzTavMeasExportBaseImpl::put_ExportUse0s(VARIANT_BOOL flag) {
+  return WithSettings([&](CqzExportMgr& settings) { return settings.SetUse0s(flag); });
+}
 HRESULT CqzTavMeasExportBaseImpl::get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) {
-  return Read(flag, GetExportMgr()->GetUseExtrapolatedFlag());
+  return WithSettings([&](CqzExportMgr& settings) { return Read(flag, settings.GetUseExtrapolatedFlag()); });
 }
 HRESULT CqzTavMeasExportBaseImpl::put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) {
-  return GetExportMgr()->SetUseExtrapolatedFlag(flag);
+  return WithSettings([&](CqzExportMgr& settings) { return settings.SetUseExtrapolatedFlag(flag); });
 }
 
 HRESULT CqzTavMeasExportBaseImpl::CheckDiskSpace(BSTR rootPath, double* required, double* available,
                                                  VARIANT_BOOL* enough) {
   if (required == nullptr || available == nullptr || enough == nullptr) return E_POINTER;
+  if (measModel_ == nullptr) return E_UNEXPECTED;
   double needed = 0;
   if (measModel_->GetRequiredSpace(needed) == E_NOTIMPL) return E_NOTIMPL;
   DWORD sectorsPerCluster = 0;

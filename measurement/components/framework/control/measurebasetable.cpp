@@ -101,7 +101,21 @@ std::vector<com::MemberDecl> TavMeasureBaseMembers() {
       FlagQuery<&I::IsPasteAvailable>(kIsPasteAvailable, u"IsPasteAvailable"),
       FlagArgument<&I::EditDelete>(kEditDelete, u"EditDelete", {u"bSelection"}, 0),
       FlagQuery<&I::IsEditDeleteAvailable>(kIsEditDeleteAvailable, u"IsEditDeleteAvailable"),
+      Declare<&I::ExecuteExport>(kExecuteExport, u"ExecuteExport", INVOKE_FUNC),
+      Declare<&I::ExecuteExportSample>(kExecuteExportSample, u"ExecuteExportSample", INVOKE_FUNC),
   });
+  // The export settings, which the export and format dialogs edit by DISPID.
+  Property<&I::get_ExportFileName, &I::put_ExportFileName>(m, exportdispid::kFileName, u"ExportFileName");
+  FlagProperty<&I::get_ExportToClipboard, &I::put_ExportToClipboard>(m, exportdispid::kToClipboard,
+                                                                      u"ExportToClipboard");
+  Property<&I::get_ExportLocale, &I::put_ExportLocale>(m, exportdispid::kLocale, u"ExportLocale");
+  Property<&I::get_ExportDelimiter, &I::put_ExportDelimiter>(m, exportdispid::kDelimiter, u"ExportDelimiter");
+  Property<&I::get_ExportDataType, &I::put_ExportDataType>(m, exportdispid::kDataType, u"ExportDataType");
+  FlagProperty<&I::get_ExportUseAll1s0s, &I::put_ExportUseAll1s0s>(m, exportdispid::kUseAll1s0s, u"ExportUseAll1s0s");
+  FlagProperty<&I::get_ExportUse1s, &I::put_ExportUse1s>(m, exportdispid::kUse1s, u"ExportUse1s");
+  FlagProperty<&I::get_ExportUse0s, &I::put_ExportUse0s>(m, exportdispid::kUse0s, u"ExportUse0s");
+  FlagProperty<&I::get_ExportUseExtrapolatedFlag, &I::put_ExportUseExtrapolatedFlag>(
+      m, exportdispid::kUseExtrapolatedFlag, u"ExportUseExtrapolatedFlag");
   FlagProperty<&I::get_RedrawingEnabled, &I::put_RedrawingEnabled>(m, kRedrawingEnabled, u"RedrawingEnabled");
   Property<&I::get_BackColor, &I::put_BackColor>(m, kBackColor, u"BackColor");
   Property<&I::get_ForeColor, &I::put_ForeColor>(m, kForeColor, u"ForeColor");

@@ -1,5 +1,5 @@
 // exportlocales.cpp - the English names of the user's locale, from LANG, and its list separator
-#include "qzframework/qzExportMgr.h"
+#include "qzframework/qzExportLocales.h"
 
 #include <cstdio>
 #include <cstdlib>

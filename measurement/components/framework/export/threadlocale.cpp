@@ -1,7 +1,7 @@
 // threadlocale.cpp - a thread's switch to an export locale and back
 #include "qzframework/qzThreadLocale.h"
 
-#include "qzframework/qzExportMgr.h"
+#include "qzframework/qzExportLocales.h"
 
 CqzThreadLocale::CqzThreadLocale(const std::string& exportLocale) {
   const std::string name = PosixLocaleOf(exportLocale);

@@ -1,4 +1,5 @@
-// exportservices.cpp - the export dialogs' services taken from a control's support objects
+// exportservices.cpp - the export dialogs' services taken from a control's support objects, and the
+// export dialog shown with them
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/pages/qzMeasExportDialogs.h"
@@ -16,4 +17,12 @@ QzExportDialogServices QzExportServicesOf(CqzTavMeasExportBaseImpl& exporting, C
     misc.MeasureWinHelp(0, nullptr, LONG(winlite::HH_HELP_CONTEXT), LONG(context));
   };
   return services;
+}
+
+HRESULT QzShowExportDialog(IDispatch* control, CqzTavMeasExportBaseImpl& exporting, CqzTavMeasMiscBaseImpl& misc) {
+  try {
+    return QzShowExportOptions(control, QzExportServicesOf(exporting, misc, nullptr), QzActiveWindow());
+  } catch (...) {
+    return E_FAIL;
+  }
 }

@@ -1,11 +1,9 @@
 // outputleveldeclaration.cpp - the output level interface as it answers IDispatch: the base
 // interface's members, then the output level's single-valued properties of numbers and flags
-// under their DISPIDs, its enumerated properties (view, scale, ratio units) as 32-bit numbers, and
-// the export settings
+// under their DISPIDs and its enumerated properties (view, scale, ratio units) as 32-bit numbers
 #include <vector>
 
 #include "com/typetable.h"
-#include "qzframework/pages/qzExportProperties.h"
 #include "qzframework/qzDispatchProperties.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 
@@ -28,7 +26,6 @@ std::vector<com::MemberDecl> OutputLevelMembers() {
   Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
   Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");
   Property<&I::get_DisplayRatioUnits, &I::put_DisplayRatioUnits>(members, id::kDisplayRatioUnits, u"DisplayRatioUnits");
-  qzdispatch::ExportProperties<I>(members);
   return members;
 }
 

@@ -5,14 +5,15 @@
 
 HRESULT CqzMeasureOutputLevel::ShowExportFormatOptions() {
   return Guarded([&] {
-    return QzShowExportFormatOptions(static_cast<IqzMeasureOutputLevel*>(this), ExportServices(), QzActiveWindow());
+    return QzShowExportFormatOptions(static_cast<IqzMeasureOutputLevel*>(this),
+                                     QzExportServicesOf(GetExportSupport(), GetMiscSupport(), nullptr),
+                                     QzActiveWindow());
   });
 }
 
 HRESULT CqzMeasureOutputLevel::ShowExportOptions() {
   return Guarded([&] {
-    const HRESULT chosen =
-        QzShowExportOptions(static_cast<IqzMeasureOutputLevel*>(this), ExportServices(), QzActiveWindow());
-    return chosen == S_OK ? exportSupport_.ExecuteExport() : chosen;
+    const HRESULT chosen = ShowExportDialog();
+    return chosen == S_OK ? ExecuteExport() : chosen;
   });
 }

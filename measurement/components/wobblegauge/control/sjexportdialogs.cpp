@@ -12,17 +12,12 @@ CqzSJLogFileFormatDialog::CqzSJLogFileFormatDialog(IUnknown* control, QzExportDi
 HRESULT CqzMeasureSpectralJitter::ShowExportFormatOptions() {
   return Guarded([&] {
     CqzSJLogFileFormatDialog dialog(static_cast<IqzMeasureSpectralJitter*>(this),
-                                    QzExportServicesOf(exportSupport_, miscSupport_, nullptr));
+                                    QzExportServicesOf(GetExportSupport(), GetMiscSupport(), nullptr));
     dialog.DoModal(QzActiveWindow());
     return S_OK;
   });
 }
 
 HRESULT CqzMeasureSpectralJitter::ShowExportOptions() {
-  return Guarded([&] {
-    const HRESULT chosen = QzShowExportOptions(static_cast<IqzMeasureSpectralJitter*>(this),
-                                               QzExportServicesOf(exportSupport_, miscSupport_, nullptr),
-                                               QzActiveWindow());
-    return chosen == S_OK ? exportSupport_.ExecuteExport() : S_OK;
-  });
+  return Guarded([&] { return ShowExportDialog() == S_OK ? ExecuteExport() : S_OK; });
 }

@@ -1,12 +1,11 @@
 // spectraljitterdeclaration.cpp - the spectral-jitter interface as it answers IDispatch: the base
 // interface's members, then the spectral-jitter properties of numbers, texts and flags under their
-// DISPIDs, the enumerated ones as 32-bit numbers, and the export settings
+// DISPIDs and the enumerated ones as 32-bit numbers
 #include <string>
 #include <vector>
 
 #include "com/typetable.h"
 #include "qzframework/qzDispatchProperties.h"
-#include "qzframework/pages/qzExportProperties.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 
 namespace {
@@ -37,8 +36,6 @@ std::vector<com::MemberDecl> SpectralJitterMembers() {
                                                                  u"DisplayPowerUnits");
   Property<&I::get_FreqAxisRangeType, &I::put_FreqAxisRangeType>(members, id::kFreqAxisRangeType,
                                                                  u"FreqAxisRangeType");
-  // The export settings, which the export and format dialogs edit by DISPID.
-  qzdispatch::ExportProperties<I>(members);
   return members;
 }
 

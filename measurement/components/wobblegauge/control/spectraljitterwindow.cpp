@@ -1,6 +1,5 @@
 // spectraljitterwindow.cpp - the spectral-jitter control's window side: its dialog of the graph's
-// place over the results grid, its user type names, its grid on the control's model and its pages,
-// its export support objects linked at construction
+// place over the results grid, its user type names, its grid on the control's model and its pages
 #include "qzframework/qzTavMeasurementWindowImpl.h"
 #include "winlite/dialog.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
@@ -11,11 +10,6 @@ CqzMeasureSpectralJitter::CqzMeasureSpectralJitter()
     : clipboard_(*model_), grid_(std::make_unique<CqzSPECJITGridWnd>()) {
   GetEditSupport().AddClipboardHandler(&clipboard_);
   grid_->SetModel(model_.get());
-  IqzTavMeasurementBaseSupport* self = this;
-  exportSupport_.SetModel(self);
-  miscSupport_.SetModel(self);
-  exportSupport_.SetMeasModel(model_.get());
-  miscSupport_.SetMeasModel(model_.get());
 }
 
 CqzMeasureSpectralJitter::~CqzMeasureSpectralJitter() { GetEditSupport().RemoveClipboardHandler(&clipboard_); }

@@ -20,6 +20,7 @@ enum Command : unsigned {
   kPaste = 57637,
   kPrint = 57607,
   kDelete = 32782,
+  kExportResultData = 32787,
   kRun = 32790,
   kPrepare = 32791,
   kStop = 32792,

@@ -54,6 +54,9 @@ class CqzMeasureView {
   bool OnInitialUpdate(const CqzMeasureItem& item);
   void OnRun();
   void OnPrepare();
+  // Export Result Data: the control's export dialog, then, when it was confirmed, the export in
+  // the export's locale (the calling thread's only). A failed locale read throws a CqzException.
+  void OnExportResultData();
   // True when the notification was handled.
   bool OnControlEvent(int kind, DISPID dispid, const DISPPARAMS& params);
   void UpdateStatusPane();

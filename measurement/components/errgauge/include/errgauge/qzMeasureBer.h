@@ -90,22 +90,4 @@ struct IqzMeasureBer : ITavMeasureBase {
                                       BSTR delaySystem, double delay, MeasTypeEnums type) = 0;
   virtual HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) = 0;
   virtual HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) = 0;
-  // The export settings under the family's DISPIDs 15500 to 15507, which the export and format
-  // dialogs edit.
-  virtual HRESULT get_ExportFileName(BSTR* name) = 0;
-  virtual HRESULT put_ExportFileName(BSTR name) = 0;
-  virtual HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportToClipboard(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportLocale(BSTR* locale) = 0;
-  virtual HRESULT put_ExportLocale(BSTR locale) = 0;
-  virtual HRESULT get_ExportDelimiter(BSTR* delimiter) = 0;
-  virtual HRESULT put_ExportDelimiter(BSTR delimiter) = 0;
-  virtual HRESULT get_ExportDataType(LONG* type) = 0;
-  virtual HRESULT put_ExportDataType(LONG type) = 0;
-  virtual HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportUse1s(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUse1s(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportUse0s(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUse0s(VARIANT_BOOL flag) = 0;
 };

@@ -14,7 +14,6 @@
 #include "errgauge/qzBERControlModel.h"
 #include "errgauge/qzBERMeasControlThread.h"
 #include "errgauge/qzMeasureBer.h"
-#include "qzframework/control/qzTavMeasExportMembersImpl.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& BerDeclaration();
@@ -23,9 +22,8 @@ const IID& BerEventsIid();
 class CqzBERGridWnd;
 
 class CqzMeasureBer
-    : public CqzTavMeasExportMembersImpl<CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration,
-                                                               &BerEventsIid, &kMeasureBerClsid, CqzBERControlModel,
-                                                               CqzBERMeasControlThread>> {
+    : public CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid, &kMeasureBerClsid,
+                                   CqzBERControlModel, CqzBERMeasControlThread> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureBer";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";

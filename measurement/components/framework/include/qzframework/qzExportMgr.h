@@ -9,6 +9,7 @@
 #include "com/bstr.h"
 #include "com/variant.h"
 #include "qzframework/persist/qzMeasurePersist.h"
+#include "qzframework/qzExportLocales.h"
 
 // The settings interface; string getters return a new BSTR the caller frees. Flag setters take
 // only VARIANT_TRUE and VARIANT_FALSE.
@@ -38,15 +39,6 @@ class IqzExport {
 };
 
 enum ExportDataEnums : std::int32_t { BER = 0, ALL = 1 };
-
-// The locales offered for export: "Language (Country)" of the user's locale (from LANG), then
-// "English (United States)" when that is another; E_FAIL when the user's locale is unknown.
-HRESULT FillLocaleList(std::vector<std::string>& list);
-// The user's list separator: ";" where numbers are written with a decimal comma, else ",".
-std::string UserListSeparator();
-// The POSIX locale ("de_DE.UTF-8") of an export locale's name ("German (Germany)"); empty for a
-// name the list does not know.
-std::string PosixLocaleOf(const std::string& exportLocale);
 
 // A locale other than the user's own and English (United States) is never kept: the user's
 // own is stored instead.

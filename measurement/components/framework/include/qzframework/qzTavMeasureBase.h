@@ -44,6 +44,8 @@ constexpr DISPID kGetMeasData = 0x3B70;
 constexpr DISPID kDataAvailable = 0x3B71;
 constexpr DISPID kLoadMeasurement = 0x3B72;
 constexpr DISPID kSaveMeasurement = 0x3B73;
+constexpr DISPID kExecuteExport = 0x3C96;
+constexpr DISPID kExecuteExportSample = 0x3C97;
 constexpr DISPID kCutToClipboard = 0x3D00;
 constexpr DISPID kIsCutAvailable = 0x3D01;
 constexpr DISPID kCopyToClipboard = 0x3D02;
@@ -62,6 +64,19 @@ constexpr DISPID kPropertiesTitle = 0x3D25;
 constexpr DISPID kDefaultHelpId = 0x3D26;
 constexpr DISPID kMeasHelpPath = 0x3D27;
 }  // namespace tavdispid
+
+// DISPIDs of the base interface's export settings, by which the export dialogs edit them.
+namespace exportdispid {
+constexpr DISPID kFileName = 15500;
+constexpr DISPID kToClipboard = 15501;
+constexpr DISPID kLocale = 15502;
+constexpr DISPID kDelimiter = 15503;
+constexpr DISPID kDataType = 15504;
+constexpr DISPID kUseAll1s0s = 15505;
+constexpr DISPID kUse1s = 15506;
+constexpr DISPID kUse0s = 15507;
+constexpr DISPID kUseExtrapolatedFlag = 15508;
+}  // namespace exportdispid
 
 using OLE_COLOR = DWORD;
 
@@ -131,6 +146,32 @@ struct ITavMeasureBase : IDispatch {
   virtual HRESULT DataAvailable(SHORT portId, SHORT termId, LONG* count) = 0;
   virtual HRESULT LoadMeasurement(BSTR file) = 0;
   virtual HRESULT SaveMeasurement(BSTR file) = 0;
+  // The results written with the export settings below into their file or onto the clipboard;
+  // the sample puts a few lines of that text on the clipboard under "Sample Export Internal
+  // Format".
+  virtual HRESULT ExecuteExport() = 0;
+  virtual HRESULT ExecuteExportSample() = 0;
+  virtual HRESULT get_ExportFileName(BSTR* name) = 0;
+  virtual HRESULT put_ExportFileName(BSTR name) = 0;
+  virtual HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) = 0;
+  virtual HRESULT put_ExportToClipboard(VARIANT_BOOL flag) = 0;
+  // The locale whose number format the export text takes; the caller switches to it around
+  // ExecuteExport.
+  virtual HRESULT get_ExportLocale(BSTR* locale) = 0;
+  virtual HRESULT put_ExportLocale(BSTR locale) = 0;
+  virtual HRESULT get_ExportDelimiter(BSTR* delimiter) = 0;
+  virtual HRESULT put_ExportDelimiter(BSTR delimiter) = 0;
+  // ExportDataEnums: BER 0, ALL 1.
+  virtual HRESULT get_ExportDataType(LONG* type) = 0;
+  virtual HRESULT put_ExportDataType(LONG type) = 0;
+  virtual HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) = 0;
+  virtual HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) = 0;
+  virtual HRESULT get_ExportUse1s(VARIANT_BOOL* flag) = 0;
+  virtual HRESULT put_ExportUse1s(VARIANT_BOOL flag) = 0;
+  virtual HRESULT get_ExportUse0s(VARIANT_BOOL* flag) = 0;
+  virtual HRESULT put_ExportUse0s(VARIANT_BOOL flag) = 0;
+  virtual HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) = 0;
+  virtual HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) = 0;
   virtual HRESULT CutToClipboard(VARIANT_BOOL emptyFirst) = 0;
   virtual HRESULT IsCutAvailable(VARIANT_BOOL* available) = 0;
   virtual HRESULT CopyToClipboard(VARIANT_BOOL emptyFirst) = 0;
@@ -183,6 +224,9 @@ struct ITavMeasureBaseCustom : IUnknown {
   // Volts 0, Watts 1, dBm 2; unit intervals 0, seconds 1.
   virtual HRESULT GetMeasThresholdPrecision(LONG units, double* precision) = 0;
   virtual HRESULT GetMeasTimingPrecision(LONG units, double* precision) = 0;
+  // The export dialog, modal over the active window: S_OK when the user confirmed it, E_FAIL
+  // otherwise. It exports nothing itself.
+  virtual HRESULT ShowExportDialog() = 0;
 };
 
 // The events every control fires, as a sink's dispatch interface answers them (each component

@@ -1,6 +1,7 @@
 // qzTavMeasurementBaseImpl.h - the windowless part of a measurement control: its dual interface
-// answered through its support objects, the custom companion, error information, the connection
-// points of its events and property notices, its properties by DISPID, and the run worker it owns
+// answered through its support objects (the export members included), the custom companion, error
+// information, the connection points of its events and property notices, its properties by DISPID,
+// and the run worker it owns
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "com/connection.h"
 #include "com/errorinfo.h"
 #include "com/typetable.h"
+#include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/qzMeasControl.h"
 #include "qzframework/qzMeasRunModel.h"
@@ -62,6 +64,7 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
     setupSupport_.SetModel(self);
     browsingSupport_.SetModel(self);
     miscSupport_.SetModel(self);
+    exportSupport_.SetModel(self);
     events_.Attach(new com::ConnectionPoint(*this, EventIid()));
     propertyNotify_.Attach(new com::ConnectionPoint(*this, IPropertyNotifySink::Iid()));
     proxy_.SetConnectionPoint(events_.Get());
@@ -79,6 +82,8 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   CqzTavMeasSetupBaseImpl& GetSetupSupport() { return setupSupport_; }
   // A control with a component model hands it in (its silent flag, colours, logger and help id).
   CqzTavMeasMiscBaseImpl& GetMiscSupport() { return miscSupport_; }
+  // A control with a component model hands it in (the export text is its data manager's).
+  CqzTavMeasExportBaseImpl& GetExportSupport() { return exportSupport_; }
 
   // What the event support needs of the control.
   const com::ConnectionPoint* FindPoint(const IID& iid) const {
@@ -242,6 +247,30 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   }
   HRESULT LoadMeasurement(BSTR file) override { return dataSupport_.LoadMeasurement(file); }
   HRESULT SaveMeasurement(BSTR file) override { return dataSupport_.SaveMeasurement(file); }
+  HRESULT ExecuteExport() override { return exportSupport_.ExecuteExport(); }
+  HRESULT ExecuteExportSample() override { return exportSupport_.ExecuteExportSample(); }
+  HRESULT get_ExportFileName(BSTR* name) override { return exportSupport_.get_ExportFileName(name); }
+  HRESULT put_ExportFileName(BSTR name) override { return exportSupport_.put_ExportFileName(name); }
+  HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportToClipboard(flag); }
+  HRESULT put_ExportToClipboard(VARIANT_BOOL flag) override { return exportSupport_.put_ExportToClipboard(flag); }
+  HRESULT get_ExportLocale(BSTR* locale) override { return exportSupport_.get_ExportLocale(locale); }
+  HRESULT put_ExportLocale(BSTR locale) override { return exportSupport_.put_ExportLocale(locale); }
+  HRESULT get_ExportDelimiter(BSTR* delimiter) override { return exportSupport_.get_ExportDelimiter(delimiter); }
+  HRESULT put_ExportDelimiter(BSTR delimiter) override { return exportSupport_.put_ExportDelimiter(delimiter); }
+  HRESULT get_ExportDataType(LONG* type) override { return exportSupport_.get_ExportDataType(type); }
+  HRESULT put_ExportDataType(LONG type) override { return exportSupport_.put_ExportDataType(type); }
+  HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUseAll1s0s(flag); }
+  HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUseAll1s0s(flag); }
+  HRESULT get_ExportUse1s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUse1s(flag); }
+  HRESULT put_ExportUse1s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUse1s(flag); }
+  HRESULT get_ExportUse0s(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportUse0s(flag); }
+  HRESULT put_ExportUse0s(VARIANT_BOOL flag) override { return exportSupport_.put_ExportUse0s(flag); }
+  HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) override {
+    return exportSupport_.get_ExportUseExtrapolatedFlag(flag);
+  }
+  HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) override {
+    return exportSupport_.put_ExportUseExtrapolatedFlag(flag);
+  }
   HRESULT CutToClipboard(VARIANT_BOOL emptyFirst) override { return editSupport_.CutToClipboard(emptyFirst); }
   HRESULT IsCutAvailable(VARIANT_BOOL* available) override { return editSupport_.IsCutAvailable(available); }
   HRESULT CopyToClipboard(VARIANT_BOOL emptyFirst) override { return editSupport_.CopyToClipboard(emptyFirst); }
@@ -299,6 +328,7 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   HRESULT GetMeasTimingPrecision(LONG units, double* precision) override {
     return setupSupport_.GetMeasTimingPrecision(units, precision);
   }
+  HRESULT ShowExportDialog() override { return QzShowExportDialog(GetDispatch(), exportSupport_, miscSupport_); }
 
  private:
   T& Derived() { return static_cast<T&>(*this); }
@@ -315,6 +345,7 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   CqzTavMeasSetupBaseImpl setupSupport_;
   CqzTavMeasPropertyBrowsingBaseImpl browsingSupport_;
   CqzTavMeasMiscBaseImpl miscSupport_;
+  CqzTavMeasExportBaseImpl exportSupport_;
   Worker worker_;
   com::ComPtr<com::ConnectionPoint> events_;
   com::ComPtr<com::ConnectionPoint> propertyNotify_;

@@ -38,6 +38,7 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
     *model_->GetControlSlot() = static_cast<IPersistStorage*>(this);
     model_->SetControl(this);
     this->GetMiscSupport().SetMeasModel(model_.get());
+    this->GetExportSupport().SetMeasModel(model_.get());
     model_->Initalize();
   }
   ~CqzWindowlessMeasControl() override {

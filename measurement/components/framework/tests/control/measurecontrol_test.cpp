@@ -134,6 +134,21 @@ TEST_F(MeasureControlTest, AnOfflineRunFailsWithItsTextAndCompletesWithZeroEachT
   EXPECT_EQ(guid, ITavMeasureBase::Iid());
 }
 
+// The test control has neither export settings nor a component model: its export members refuse
+// without touching what they were given.
+TEST_F(MeasureControlTest, ExportMembersWithoutExportSettingsAnswerUnexpected) {
+  BSTR locale = nullptr;
+  EXPECT_EQ(measure->get_ExportLocale(&locale), E_UNEXPECTED);
+  EXPECT_EQ(locale, nullptr);
+  EXPECT_EQ(measure->get_ExportLocale(nullptr), E_POINTER);
+  VARIANT_BOOL flag = 7;
+  EXPECT_EQ(measure->get_ExportUseExtrapolatedFlag(&flag), E_UNEXPECTED);
+  EXPECT_EQ(flag, 7);
+  EXPECT_EQ(measure->put_ExportToClipboard(VARIANT_TRUE), E_UNEXPECTED);
+  EXPECT_EQ(measure->ExecuteExport(), E_UNEXPECTED);
+  EXPECT_EQ(measure->ExecuteExportSample(), E_UNEXPECTED);
+}
+
 TEST_F(MeasureControlTest, TheCustomCompanionRefusesABadTypeWithALastError) {
   com::ComPtr<ITavMeasureBaseCustom> custom;
   ASSERT_EQ(measure->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);

@@ -1,6 +1,6 @@
 // pagescontrol.h - a measurement control for the property pages' tests: the base interface with
-// the export settings, recording the drawing switches and the puts between them, and refusing or
-// throwing on the puts a test asks it to
+// export settings of its own, recording the drawing switches and the puts between them, and
+// refusing or throwing on the puts a test asks it to
 #pragma once
 
 #include <stdexcept>
@@ -10,8 +10,6 @@
 #include "../control/measurecontrol.h"
 #include "../control/runmodel.h"
 #include "com/bstr.h"
-#include "qzframework/control/qzTavMeasExportBaseImpl.h"
-#include "qzframework/qzDispatchProperties.h"
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzTavMeasSetupBaseImpl.h"
 #include "winlite/pointer.h"
@@ -20,44 +18,10 @@ struct ITestPagesControl : ITavMeasureBase {
   static constexpr IID Iid() {
     return {0x7A3F2E10, 0x51C4, 0x4D8B, {0x9E, 0x02, 0x3B, 0x6C, 0x1D, 0x44, 0x90, 0x21}};
   }
-  virtual HRESULT get_ExportFileName(BSTR* name) = 0;
-  virtual HRESULT put_ExportFileName(BSTR name) = 0;
-  virtual HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportToClipboard(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportLocale(BSTR* locale) = 0;
-  virtual HRESULT put_ExportLocale(BSTR locale) = 0;
-  virtual HRESULT get_ExportDelimiter(BSTR* delimiter) = 0;
-  virtual HRESULT put_ExportDelimiter(BSTR delimiter) = 0;
-  virtual HRESULT get_ExportDataType(LONG* type) = 0;
-  virtual HRESULT put_ExportDataType(LONG type) = 0;
-  virtual HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportUse1s(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUse1s(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportUse0s(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUse0s(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) = 0;
 };
 
 static const com::InterfaceDecl& TestPagesDeclaration() {
-  static const com::InterfaceDecl declaration = [] {
-    com::InterfaceDecl made{ITestPagesControl::Iid(), u"ITestPagesControl", TavMeasureBaseMembers()};
-    using I = ITestPagesControl;
-    qzdispatch::Property<&I::get_ExportFileName, &I::put_ExportFileName>(made.members, 15500, u"ExportFileName");
-    qzdispatch::FlagProperty<&I::get_ExportToClipboard, &I::put_ExportToClipboard>(made.members, 15501,
-                                                                                  u"ExportToClipboard");
-    qzdispatch::Property<&I::get_ExportLocale, &I::put_ExportLocale>(made.members, 15502, u"ExportLocale");
-    qzdispatch::Property<&I::get_ExportDelimiter, &I::put_ExportDelimiter>(made.members, 15503, u"ExportDelimiter");
-    qzdispatch::Property<&I::get_ExportDataType, &I::put_ExportDataType>(made.members, 15504, u"ExportDataType");
-    qzdispatch::FlagProperty<&I::get_ExportUseAll1s0s, &I::put_ExportUseAll1s0s>(made.members, 15505,
-                                                                                u"ExportUseAll1s0s");
-    qzdispatch::FlagProperty<&I::get_ExportUse1s, &I::put_ExportUse1s>(made.members, 15506, u"ExportUse1s");
-    qzdispatch::FlagProperty<&I::get_ExportUse0s, &I::put_ExportUse0s>(made.members, 15507, u"ExportUse0s");
-    qzdispatch::FlagProperty<&I::get_ExportUseExtrapolatedFlag, &I::put_ExportUseExtrapolatedFlag>(
-        made.members, 15508, u"ExportUseExtrapolatedFlag");
-    return made;
-  }();
+  static const com::InterfaceDecl declaration{ITestPagesControl::Iid(), u"ITestPagesControl", TavMeasureBaseMembers()};
   return declaration;
 }
 
@@ -76,7 +40,6 @@ class PagesControlOver
  public:
   PagesControlOver() {
     if constexpr (requires { model.proxy; }) model.proxy = &this->GetEventProxy();
-    exportSupport.SetModel(this);
   }
   IqzMeasRunModel& ControlModel() { return model; }
   CqzExportMgr* ControlExportMgr() { return &exportSettings; }
@@ -123,31 +86,10 @@ class PagesControlOver
     if (refuseCreate) return E_FAIL;
     return Base::CreateMeasurement(server, port, analyzer, generator, delaySystem, delay);
   }
-  // The export settings through the framework's export support object.
-  HRESULT get_ExportFileName(BSTR* name) override { return exportSupport.get_ExportFileName(name); }
+  // The export settings through the control template's export support object.
   HRESULT put_ExportFileName(BSTR name) override {
     calls.push_back("ExportFileName " + com::Utf8FromBstr(name));
-    return exportSupport.put_ExportFileName(name);
-  }
-  HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) override { return exportSupport.get_ExportToClipboard(flag); }
-  HRESULT put_ExportToClipboard(VARIANT_BOOL flag) override { return exportSupport.put_ExportToClipboard(flag); }
-  HRESULT get_ExportLocale(BSTR* locale) override { return exportSupport.get_ExportLocale(locale); }
-  HRESULT put_ExportLocale(BSTR locale) override { return exportSupport.put_ExportLocale(locale); }
-  HRESULT get_ExportDelimiter(BSTR* delimiter) override { return exportSupport.get_ExportDelimiter(delimiter); }
-  HRESULT put_ExportDelimiter(BSTR delimiter) override { return exportSupport.put_ExportDelimiter(delimiter); }
-  HRESULT get_ExportDataType(LONG* type) override { return exportSupport.get_ExportDataType(type); }
-  HRESULT put_ExportDataType(LONG type) override { return exportSupport.put_ExportDataType(type); }
-  HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) override { return exportSupport.get_ExportUseAll1s0s(flag); }
-  HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) override { return exportSupport.put_ExportUseAll1s0s(flag); }
-  HRESULT get_ExportUse1s(VARIANT_BOOL* flag) override { return exportSupport.get_ExportUse1s(flag); }
-  HRESULT put_ExportUse1s(VARIANT_BOOL flag) override { return exportSupport.put_ExportUse1s(flag); }
-  HRESULT get_ExportUse0s(VARIANT_BOOL* flag) override { return exportSupport.get_ExportUse0s(flag); }
-  HRESULT put_ExportUse0s(VARIANT_BOOL flag) override { return exportSupport.put_ExportUse0s(flag); }
-  HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) override {
-    return exportSupport.get_ExportUseExtrapolatedFlag(flag);
-  }
-  HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) override {
-    return exportSupport.put_ExportUseExtrapolatedFlag(flag);
+    return Base::put_ExportFileName(name);
   }
   HRESULT SetTermInvolved(SHORT port, SHORT terminal, VARIANT_BOOL involved) override {
     calls.push_back("SetTermInvolved " + std::to_string(port) + " " + std::to_string(terminal) +
@@ -175,7 +117,6 @@ class PagesControlOver
 
   Model model;
   CqzExportMgr exportSettings;
-  CqzTavMeasExportBaseImpl exportSupport;
   std::vector<CLSID> propertyPages;
   std::vector<std::string> calls;
   bool refuseDelay = false;

@@ -56,6 +56,10 @@ class CqzEYEMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
   std::list<CqzEYEDataMgr>& GetCopiedData() { return parts_.copied; }
 
+  // The live data's export and its format sample.
+  HRESULT ExportDataToArchive(mfclite::CArchive& archive) override { return parts_.dataMgr.Export(archive); }
+  HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override { return parts_.dataMgr.ExportSample(archive); }
+
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
   HRESULT ShowProperties() override;

@@ -54,6 +54,10 @@ class CqzDUTMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
   std::list<CqzDUTDataMgr>& GetCopiedData() { return parts_.copied; }
 
+  // The live data's export and its format sample.
+  HRESULT ExportDataToArchive(mfclite::CArchive& archive) override { return parts_.dataMgr.Export(archive); }
+  HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override { return parts_.dataMgr.ExportSample(archive); }
+
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
   // The pages come with the control.

@@ -120,23 +120,4 @@ struct IqzMeasureOutputLevel : ITavMeasureBase {
   virtual HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
                                    VARIANT_BOOL* pass) = 0;
   virtual HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) = 0;
-  // The export settings the export dialogs edit (the base interface has none).
-  virtual HRESULT get_ExportFileName(BSTR* name) = 0;
-  virtual HRESULT put_ExportFileName(BSTR name) = 0;
-  virtual HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportToClipboard(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportLocale(BSTR* locale) = 0;
-  virtual HRESULT put_ExportLocale(BSTR locale) = 0;
-  virtual HRESULT get_ExportDelimiter(BSTR* delimiter) = 0;
-  virtual HRESULT put_ExportDelimiter(BSTR delimiter) = 0;
-  virtual HRESULT get_ExportDataType(LONG* type) = 0;
-  virtual HRESULT put_ExportDataType(LONG type) = 0;
-  virtual HRESULT get_ExportUseAll1s0s(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUseAll1s0s(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportUse1s(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUse1s(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportUse0s(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUse0s(VARIANT_BOOL flag) = 0;
-  virtual HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) = 0;
-  virtual HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) = 0;
 };

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "qzframework/control/qzTavMeasExportMembersImpl.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
 #include "swinggauge/qzOLEVControlModel.h"
@@ -21,9 +20,8 @@ const IID& OutputLevelEventsIid();
 class CqzOLEVGridWnd;
 
 class CqzMeasureOutputLevel
-    : public CqzTavMeasExportMembersImpl<
-          CqzInPlaceMeasControl<CqzMeasureOutputLevel, IqzMeasureOutputLevel, &OutputLevelDeclaration,
-                                &OutputLevelEventsIid, &kMeasureOutputLevelClsid, CqzOLEVControlModel>> {
+    : public CqzInPlaceMeasControl<CqzMeasureOutputLevel, IqzMeasureOutputLevel, &OutputLevelDeclaration,
+                                   &OutputLevelEventsIid, &kMeasureOutputLevelClsid, CqzOLEVControlModel> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureOutputLevel";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureOutputLevelEvents";
@@ -110,12 +108,6 @@ class CqzMeasureOutputLevel
                            VARIANT_BOOL* pass) override;
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
   HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
-  HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL* flag) override {
-    return exportSupport_.get_ExportUseExtrapolatedFlag(flag);
-  }
-  HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL flag) override {
-    return exportSupport_.put_ExportUseExtrapolatedFlag(flag);
-  }
 
  private:
   using SetupValue = void (CqzOLEVMeasSetupCore::*)(double, ThresholdUnitEnums);

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "com/persiststreaminit.h"
-#include "qzframework/control/qzTavMeasExportBaseImpl.h"
-#include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/persist/qzControlPersist.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
@@ -159,15 +157,6 @@ class CqzMeasureSpectralJitter
                            VARIANT_BOOL* pass) override;
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
   HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
-  HRESULT get_ExportFileName(BSTR* name) override { return exportSupport_.get_ExportFileName(name); }
-  HRESULT put_ExportFileName(BSTR name) override { return exportSupport_.put_ExportFileName(name); }
-  HRESULT get_ExportToClipboard(VARIANT_BOOL* flag) override { return exportSupport_.get_ExportToClipboard(flag); }
-  HRESULT put_ExportToClipboard(VARIANT_BOOL flag) override { return exportSupport_.put_ExportToClipboard(flag); }
-  HRESULT get_ExportLocale(BSTR* locale) override { return exportSupport_.get_ExportLocale(locale); }
-  HRESULT put_ExportLocale(BSTR locale) override { return exportSupport_.put_ExportLocale(locale); }
-  HRESULT get_ExportDelimiter(BSTR* delimiter) override { return exportSupport_.get_ExportDelimiter(delimiter); }
-  HRESULT put_ExportDelimiter(BSTR delimiter) override { return exportSupport_.put_ExportDelimiter(delimiter); }
-  HRESULT put_ExportDataType(LONG type) override { return exportSupport_.put_ExportDataType(type); }
   // The bit-error export choices mean nothing for a spectrum: E_NOTIMPL, nothing changed.
   HRESULT get_ExportDataType(LONG*) override { return E_NOTIMPL; }
   HRESULT get_ExportUseAll1s0s(VARIANT_BOOL*) override { return E_NOTIMPL; }
@@ -198,7 +187,4 @@ class CqzMeasureSpectralJitter
 
   CqzSPECJITModelClipboard clipboard_;
   std::unique_ptr<CqzSPECJITGridWnd> grid_;
-  // The export members and the dialogs' services over the model's export settings.
-  CqzTavMeasExportBaseImpl exportSupport_;
-  CqzTavMeasMiscBaseImpl miscSupport_;
 };

@@ -3,17 +3,24 @@
 // the free-space check of a drive
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "com/variant.h"
 #include "qzframework/qzTavMeasurementBaseSupport.h"
 #include "winlite/types.h"
 
+class CqzExportMgr;
 class CqzMeasModelBase;
+class CqzTavMeasMiscBaseImpl;
+struct IDispatch;
 
 // The export text itself is the model's (its data manager's); this object gives it an archive on
 // the destination and reports what fails.
 class CqzTavMeasExportBaseImpl : public IqzTavMeasurementBaseSupportImpl {
  public:
-  // The component's model, not owned.
+  // The component's model, not owned. Without it the exports answer E_UNEXPECTED, and so does
+  // every member when the control has no export settings.
   void SetMeasModel(CqzMeasModelBase* model) { measModel_ = model; }
 
   virtual HRESULT ExecuteExport();
@@ -44,9 +51,15 @@ class CqzTavMeasExportBaseImpl : public IqzTavMeasurementBaseSupportImpl {
   // The archive's destination: the clipboard format (0: the named file).
   HRESULT Export(bool sample, winlite::UINT clipboardFormat);
   void ShowExportError(const std::string& text);
+  // The use of the control's export settings; E_UNEXPECTED without them.
+  HRESULT WithSettings(const std::function<HRESULT(CqzExportMgr&)>& use);
 
   CqzMeasModelBase* measModel_ = nullptr;
 };
 
 // "Sample Export Internal Format", registered once per process.
 winlite::UINT GetSampleExportClipboardFormat();
+
+// The framework's export dialog over the active window, editing the control's export settings
+// with the support objects' services: S_OK when it was closed with OK, else E_FAIL.
+HRESULT QzShowExportDialog(IDispatch* control, CqzTavMeasExportBaseImpl& exporting, CqzTavMeasMiscBaseImpl& misc);

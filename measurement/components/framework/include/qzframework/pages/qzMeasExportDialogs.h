@@ -13,23 +13,11 @@
 #include "com/dispatch.h"
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzMeasExportDestination.h"
+#include "qzframework/qzTavMeasureBase.h"
 
 class CqzMeasComponentApp;
 class CqzTavMeasExportBaseImpl;
 class CqzTavMeasMiscBaseImpl;
-
-// DISPIDs of the control's export properties.
-namespace exportdispid {
-constexpr DISPID kFileName = 15500;
-constexpr DISPID kToClipboard = 15501;
-constexpr DISPID kLocale = 15502;
-constexpr DISPID kDelimiter = 15503;
-constexpr DISPID kDataType = 15504;
-constexpr DISPID kUseAll1s0s = 15505;
-constexpr DISPID kUse1s = 15506;
-constexpr DISPID kUse0s = 15507;
-constexpr DISPID kUseExtrapolatedFlag = 15508;
-}  // namespace exportdispid
 
 // What the dialogs ask of the control besides its properties.
 struct QzExportDialogServices {
