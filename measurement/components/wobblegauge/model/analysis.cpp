@@ -19,12 +19,12 @@ void AddPoint(double relative, double threshold, CqzSPECJITFreqRangeData& result
 // The points of a cell that is not wholly inside the range: those of the range's index span
 // within the cell's frequencies that map to the cell.
 void AddPointsOfCell(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReductionGrid& grid,
-                     const CqzSPECJITReducedDataPoint& cell, const CqzSPECJITFreqRange& range, double reference,
+                     const CqzSPECJITCell& cell, const CqzSPECJITFreqRange& range, double reference,
                      double threshold, CqzSPECJITFreqRangeData& result) {
   const std::int64_t first = std::max(spectrum.FrequencyIndex(range.minFrequency, true),
-                                      spectrum.FrequencyIndex(cell.minFrequency.value, false));
+                                      spectrum.FrequencyIndex(cell.firstFrequency, false));
   const std::int64_t last = std::min(spectrum.FrequencyIndex(range.maxFrequency, false),
-                                     spectrum.FrequencyIndex(cell.maxFrequency.value, true));
+                                     spectrum.FrequencyIndex(cell.lastFrequency, true));
   if (first > last) return;
   // The cell's first point, found back from its frequency.
   const std::int64_t firstPoint = std::llround(cell.firstFrequency / spectrum.resolution) - 1;
@@ -54,16 +54,16 @@ float ReferencePower(const CqzSPECJITSpectrum& spectrum, std::int32_t viewType, 
 }
 
 void AccumulateFreqRanges(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReductionGrid& cellGrid,
-                          const CqzSPECJITReducedDataPoint& cell, const CqzSPECJITFreqRangeAttributes& ranges,
+                          const CqzSPECJITCell& cell, const CqzSPECJITFreqRangeAttributes& ranges,
                           double reference, double threshold, std::vector<CqzSPECJITFreqRangeData>& results) {
   const int count = std::min(ranges.GetCount(), static_cast<int>(results.size()));
   for (int i = 0; i < count; ++i) {
     const CqzSPECJITFreqRange& range = ranges.GetRange(i);
     if (!range.enabled) continue;
-    if (cell.maxFrequency.value < range.minFrequency || cell.minFrequency.value > range.maxFrequency) continue;
+    if (cell.lastFrequency < range.minFrequency || cell.firstFrequency > range.maxFrequency) continue;
     CqzSPECJITFreqRangeData& result = results[static_cast<std::size_t>(i)];
-    if (cell.minFrequency.value >= range.minFrequency && cell.maxFrequency.value <= range.maxFrequency) {
-      const double largest = cell.maxPower.value / reference;
+    if (cell.firstFrequency >= range.minFrequency && cell.lastFrequency <= range.maxFrequency) {
+      const double largest = cell.maxPower / reference;
       if (largest > threshold) result.totalPower += cell.powerSum / reference;
       if (largest > result.peakPower) result.peakPower = largest;
     } else {
@@ -72,17 +72,17 @@ void AccumulateFreqRanges(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITRe
   }
 }
 
-void UpdateFreqRangeValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedSets::Set& cells,
+void UpdateFreqRangeValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedSets::CellSet& cells,
                            const CqzSPECJITFreqRangeAttributes& ranges, double threshold,
                            CqzSPECJITSpectrumValues& values) {
   for (CqzSPECJITFreqRangeData& result : values.freqRanges) result = CqzSPECJITFreqRangeData();
   if (cells.empty()) return;
   const CqzSPECJITReductionGrid grid = CqzSPECJITReducedSets::CellGrid(spectrum);
-  for (const CqzSPECJITReducedDataPoint& cell : cells)
+  for (const CqzSPECJITCell& cell : cells)
     AccumulateFreqRanges(spectrum, grid, cell, ranges, values.referencePower, threshold, values.freqRanges);
 }
 
-void CalculateValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedSets::Set& cells,
+void CalculateValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedSets::CellSet& cells,
                      const CqzSPECJITFreqRangeAttributes& ranges, std::int32_t viewType, double referenceFrequency,
                      double threshold, CqzSPECJITSpectrumValues& values) {
   values.noisePower = 0.0;
@@ -93,8 +93,8 @@ void CalculateValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReduced
   if (!cells.empty()) {
     // The cell mapping of the set, made once for every cell that a range cuts.
     const CqzSPECJITReductionGrid grid = CqzSPECJITReducedSets::CellGrid(spectrum);
-    for (const CqzSPECJITReducedDataPoint& cell : cells) {
-      if (cell.maxPower.value / reference > threshold) values.powerAboveThreshold += cell.powerSum;
+    for (const CqzSPECJITCell& cell : cells) {
+      if (cell.maxPower / reference > threshold) values.powerAboveThreshold += cell.powerSum;
       AccumulateFreqRanges(spectrum, grid, cell, ranges, reference, threshold, values.freqRanges);
     }
   }

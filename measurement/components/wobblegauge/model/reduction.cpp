@@ -110,52 +110,79 @@ struct ZoomGrid {
   }
 };
 
-// The points of the current column of the cell grid, gathered row by row in small tables; when
-// the column ends its rows become cell records in the order of their first points, each as the
-// first point's record with the others added in turn would be.
+// The points of the current column of the cell grid, gathered row by row; when the column ends
+// its rows become cell records in the order of their first points, each as the first point's
+// record with the others added in turn would be. What every point changes sits in one 32-byte
+// row record, so that a point touches one cache line; what only a row's first point sets lies
+// apart.
 class CellColumn {
  public:
-  void Take(int row, std::int64_t index, float power) {
-    const std::size_t r = static_cast<std::size_t>(row);
-    if (count_[r] == 0) {
-      order_.push_back(row);
-      first_[r] = index;
-      firstPower_[r] = power;
-      sum_[r] = 0.0;
-      minimum_[r] = power;
-      maximum_[r] = power;
+  // Takes the points of [start, end) that have a power and returns their extremes. Kept out of
+  // the build's long body, so that the loop's values stay in registers: it calls nothing.
+  [[gnu::noinline]] Extremes TakeRun(const CqzSPECJITSpectrum& spectrum, const Grid::CellAxis rows,
+                                     std::int64_t start, std::int64_t end) {
+    const CqzSPECJITDataPoint* const points = spectrum.points.data();
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (std::int64_t i = start; i < end; ++i) {
+      const float power = points[i].power;
+      if (!(power > std::numeric_limits<float>::min())) continue;
+      Take(rows.Cell(power), i, power);
+      lowest = power < lowest ? power : lowest;
+      highest = power > highest ? power : highest;
     }
-    ++count_[r];
-    sum_[r] += power;
-    minimum_[r] = power < minimum_[r] ? power : minimum_[r];
-    maximum_[r] = power > maximum_[r] ? power : maximum_[r];
-    last_[r] = index;
+    return {lowest, highest, highest >= lowest};
   }
   // Frequencies grow with the index: a row's smallest frequency is its first point's, its
   // largest its last point's.
-  void Flush(const CqzSPECJITSpectrum& spectrum, CqzSPECJITReducedSets::Set& cellSet) {
-    for (const int row : order_) {
-      const std::size_t r = static_cast<std::size_t>(row);
-      const auto frequency = [&](std::int64_t index) {
-        return static_cast<float>(spectrum.Frequency(static_cast<std::size_t>(index)));
-      };
-      cellSet.emplace_back(frequency(first_[r]), firstPower_[r], count_[r], sum_[r], minimum_[r], maximum_[r],
-                           frequency(last_[r]));
-      count_[r] = 0;
+  void Flush(const CqzSPECJITSpectrum& spectrum, CqzSPECJITReducedSets::CellSet& cellSet) {
+    const auto frequency = [&](std::int64_t index) {
+      return static_cast<float>(spectrum.Frequency(static_cast<std::size_t>(index)));
+    };
+    for (std::size_t k = 0; k < occupied_; ++k) {
+      const std::size_t r = static_cast<std::size_t>(order_[k]);
+      Gathered& cell = rows_[r];
+      cellSet.push_back({firsts_[r].power, cell.count, cell.sum, frequency(firsts_[r].index), frequency(cell.last),
+                         cell.minimum, cell.maximum});
+      cell = Gathered();
     }
-    order_.clear();
+    occupied_ = 0;
   }
 
  private:
+  // A row left empty holds the sums of no points, so that a first point needs nothing but its
+  // place in the order.
+  void Take(int row, std::int64_t index, float power) {
+    const std::size_t r = static_cast<std::size_t>(row);
+    Gathered& cell = rows_[r];
+    if (cell.count == 0) {
+      order_[occupied_++] = row;
+      firsts_[r] = {index, power};
+    }
+    ++cell.count;
+    cell.sum += power;
+    cell.minimum = power < cell.minimum ? power : cell.minimum;
+    cell.maximum = power > cell.maximum ? power : cell.maximum;
+    cell.last = index;
+  }
+
+  struct alignas(32) Gathered {
+    double sum = 0.0;
+    std::int64_t last = 0;
+    float minimum = std::numeric_limits<float>::infinity();
+    float maximum = -std::numeric_limits<float>::infinity();
+    int count = 0;
+  };
+  struct First {
+    std::int64_t index = 0;
+    float power = 0.0f;
+  };
   static constexpr std::size_t kRows = Grid::kRows;
-  std::vector<int> order_;
-  std::array<int, kRows> count_{};
-  std::array<double, kRows> sum_{};
-  std::array<float, kRows> firstPower_{};
-  std::array<float, kRows> minimum_{};
-  std::array<float, kRows> maximum_{};
-  std::array<std::int64_t, kRows> first_{};
-  std::array<std::int64_t, kRows> last_{};
+  // The occupied rows in order of their first points.
+  std::array<int, kRows> order_{};
+  std::size_t occupied_ = 0;
+  std::array<Gathered, kRows> rows_{};
+  std::array<First, kRows> firsts_{};
 };
 
 void AppendColumns(const Grid& grid, CqzSPECJITReducedSets::Set& envelope) {
@@ -250,12 +277,7 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
     const bool inZoomLinear = zoomLinear.Covers(start);
     Extremes all;
     if (full) {
-      for (std::int64_t i = start; i < end; ++i) {
-        const float power = spectrum.points[static_cast<std::size_t>(i)].power;
-        if (!(power > std::numeric_limits<float>::min())) continue;
-        cellColumn->Take(cells.Row(power), i, power);
-        all.Take(power);
-      }
+      all = cellColumn->TakeRun(spectrum, cells.RowAxis(), start, end);
       all.PutInto(fullLog, walks[0].column);
       all.PutInto(fullLinear, walks[1].column);
     } else if (inZoomLog || inZoomLinear) {

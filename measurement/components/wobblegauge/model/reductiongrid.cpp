@@ -23,8 +23,8 @@ CqzSPECJITReductionGrid::CqzSPECJITReductionGrid(double minFrequency, double max
       maxPower_(maxPower),
       logFrequency_(logFrequency),
       keepEnvelope_(keepEnvelope),
-      columnScale_(Scale(maxFrequency_ - minFrequency_, kColumns)),
-      rowScale_(Scale(static_cast<double>(maxPower) - minPower, kRows)),
+      columnAxis_{minFrequency_, Scale(maxFrequency_ - minFrequency_, kColumns), kColumns},
+      rowAxis_{minPower, Scale(static_cast<double>(maxPower) - minPower, kRows), kRows},
       occupied_(static_cast<std::size_t>(kColumns) * kBytesPerColumn, 0) {
   if (keepEnvelope_) {
     columnMinimum_.assign(kColumns, kEmpty);

@@ -48,6 +48,25 @@ TEST(SpecJitRecords, AddedPointsWidenTheBoundsAndKeepTheFirstPoint) {
   EXPECT_EQ(empty.minFrequency.value, 50.0f);
 }
 
+TEST(SpecJitRecords, GatheredCellReadsAsItsReducedPoint) {
+  const CqzSPECJITCell gathered{2.0f, 3, 6.5, 100.0f, 300.0f, 0.5f, 4.0f};
+  const CqzSPECJITReducedDataPoint cell = gathered;
+  CqzSPECJITReducedDataPoint added(100.0f, 2.0f);
+  added.AddPoint(200.0f, 4.0f);
+  added.AddPoint(300.0f, 0.5f);
+  EXPECT_EQ(cell.power, added.power);
+  EXPECT_EQ(cell.pointCount, added.pointCount);
+  EXPECT_EQ(cell.powerSum, added.powerSum);
+  EXPECT_EQ(cell.firstFrequency, added.firstFrequency);
+  const CqzSPECJITOptionalFloat* built[] = {&cell.minPower, &cell.maxPower, &cell.minFrequency, &cell.maxFrequency};
+  const CqzSPECJITOptionalFloat* expected[] = {&added.minPower, &added.maxPower, &added.minFrequency,
+                                               &added.maxFrequency};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(built[k]->set) << k;
+    EXPECT_EQ(built[k]->value, expected[k]->value) << k;
+  }
+}
+
 template <class Record>
 std::vector<std::uint8_t> Saved(Record record) {
   MemStream stream;

@@ -99,7 +99,7 @@ TEST(SpecJitReducedSets, PointsOfOneCellMakeOneRecordAndColumnsTwo) {
   EXPECT_EQ(first.firstFrequency, 100.0f);
   double total = 0;
   int count = 0;
-  for (const CqzSPECJITReducedDataPoint& cell : sets.cellSet) {
+  for (const CqzSPECJITCell& cell : sets.cellSet) {
     total += cell.powerSum;
     count += cell.pointCount;
   }
@@ -133,7 +133,7 @@ TEST(SpecJitReducedSets, PowersBeyondTheReportedBoundsStayInTheCellSet) {
   CqzSPECJITReducedSets sets;
   ASSERT_TRUE(sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr));
   double total = 0;
-  for (const CqzSPECJITReducedDataPoint& cell : sets.cellSet) total += cell.powerSum;
+  for (const CqzSPECJITCell& cell : sets.cellSet) total += cell.powerSum;
   EXPECT_EQ(total, 56.0);
 }
 
@@ -280,6 +280,57 @@ TEST(SpecJitReducedSets, TheSetsAreThoseOfEveryPointPutThroughTheGridsInTurn) {
     ASSERT_EQ(built.size(), zoomed.expected.size());
     EXPECT_EQ(std::vector<float>(built.begin() + 2, built.end()),
               std::vector<float>(zoomed.expected.begin() + 2, zoomed.expected.end()));
+  }
+}
+
+// Every field of each cell, read as a reduced point, equals the record of its points added one by
+// one: first power, count, sum, first frequency and both bounds of power and frequency, all set.
+TEST(SpecJitReducedSets, CellsHoldTheValuesOfTheirPointsAddedOneByOne) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> spread(-9.0f, -3.0f);
+  std::vector<float> noisy;
+  for (int i = 0; i < 20000; ++i) noisy.push_back(i % 53 == 0 ? -1.0f : std::pow(10.0f, spread(random)));
+  std::vector<float> ramp;
+  for (int i = 0; i < 4500; ++i) ramp.push_back(static_cast<float>(1 + (i * 7) % 13));
+  const struct {
+    const char* name;
+    std::vector<float> powers;
+    float resolution;
+    float reportedMaximum;  // 0: the largest power
+  } cases[] = {
+      {"noise over six decades with gaps", noisy, 25.0f, 0.0f},
+      {"ramp, many points per cell", ramp, 100.0f, 0.0f},
+      {"equal powers", std::vector<float>(3000, 2.0f), 10.0f, 0.0f},
+      {"powers beyond the reported maximum", ramp, 0.5f, 6.0f},
+      {"one point", {5.0f}, 100.0f, 0.0f},
+      {"fewer points than columns", {1.0f, 3.0f, 2.0f, 3.0f, 1e-3f}, 1000.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    CqzSPECJITSpectrum spectrum = Spectrum(c.powers, c.resolution);
+    if (c.reportedMaximum > 0.0f) spectrum.maxPower = c.reportedMaximum;
+    CqzSPECJITReducedSets sets;
+    ASSERT_TRUE(sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr)) << c.name;
+    const PointByPoint reference(spectrum, sFreqAxisRange());
+    ASSERT_EQ(sets.cellSet.size(), reference.cells.size()) << c.name;
+    for (std::size_t k = 0; k < sets.cellSet.size(); ++k) {
+      const CqzSPECJITReducedDataPoint cell = sets.cellSet[k];
+      const CqzSPECJITReducedDataPoint& expected = reference.cells[k];
+      EXPECT_EQ(cell.power, expected.power) << c.name << " " << k;
+      EXPECT_EQ(cell.pointCount, expected.pointCount) << c.name << " " << k;
+      EXPECT_EQ(cell.powerSum, expected.powerSum) << c.name << " " << k;
+      EXPECT_EQ(cell.firstFrequency, expected.firstFrequency) << c.name << " " << k;
+      const struct {
+        const CqzSPECJITOptionalFloat& built;
+        const CqzSPECJITOptionalFloat& added;
+      } bounds[] = {{cell.minPower, expected.minPower},
+                    {cell.maxPower, expected.maxPower},
+                    {cell.minFrequency, expected.minFrequency},
+                    {cell.maxFrequency, expected.maxFrequency}};
+      for (const auto& bound : bounds) {
+        EXPECT_TRUE(bound.built.set) << c.name << " " << k;
+        EXPECT_EQ(bound.built.value, bound.added.value) << c.name << " " << k;
+      }
+    }
   }
 }
 

@@ -25,24 +25,38 @@ struct CqzSPECJITOptionalFloat {
   bool set = false;
 };
 
+// One occupied cell of the full-range display grid as the reduction keeps it: the points of a
+// spectrum that fell into it, gathered in order of rising frequency, so that the first point's
+// frequency is also the smallest and every bound is known. Half the room of the reduced point it
+// reads as, and never stored: a spectrum of millions of points fills a million of them.
+struct CqzSPECJITCell {
+  float power;  // the first point's
+  int pointCount;
+  double powerSum;
+  float firstFrequency;
+  float lastFrequency;
+  float minPower;
+  float maxPower;
+};
+static_assert(sizeof(CqzSPECJITCell) == 32, "a cell is read and written a million times in a reduction");
+
 // The points of a spectrum that fell into one display cell; power is the first point's. Only the
 // first power is stored: reduced sets are rebuilt from the spectrum.
 class CqzSPECJITReducedDataPoint : public CqzSPECJITDataPoint {
  public:
   CqzSPECJITReducedDataPoint() = default;
   CqzSPECJITReducedDataPoint(float frequency, float power);
-  // The record of count points gathered elsewhere, as the first point's record with the others
-  // added in order of rising frequency would be.
-  CqzSPECJITReducedDataPoint(float firstFrequency, float firstPower, int count, double sum, float lowest,
-                             float highest, float lastFrequency)
-      : CqzSPECJITDataPoint(firstPower),
-        powerSum(sum),
-        pointCount(count),
-        firstFrequency(firstFrequency),
-        maxPower{highest, true},
-        minPower{lowest, true},
-        maxFrequency{lastFrequency, true},
-        minFrequency{firstFrequency, true} {}
+  // The record of a gathered cell, as its first point's record with the others added in turn
+  // would be. Not explicit: a cell set's records read as reduced points.
+  CqzSPECJITReducedDataPoint(const CqzSPECJITCell& cell)
+      : CqzSPECJITDataPoint(cell.power),
+        powerSum(cell.powerSum),
+        pointCount(cell.pointCount),
+        firstFrequency(cell.firstFrequency),
+        maxPower{cell.maxPower, true},
+        minPower{cell.minPower, true},
+        maxFrequency{cell.lastFrequency, true},
+        minFrequency{cell.firstFrequency, true} {}
 
   void AddPoint(float frequency, float power);
 

@@ -27,6 +27,7 @@ struct CqzSPECJITReductionCache {
 class CqzSPECJITReducedSets {
  public:
   using Set = std::vector<CqzSPECJITReducedDataPoint>;
+  using CellSet = std::vector<CqzSPECJITCell>;
 
   // full rebuilds all five sets, else only the zoom sets. Nothing happens for an empty
   // spectrum, or when the axis range equals the last build's or both are the entire range.
@@ -37,7 +38,7 @@ class CqzSPECJITReducedSets {
   // The linear full-range grid whose cells the cell set holds.
   static CqzSPECJITReductionGrid CellGrid(const CqzSPECJITSpectrum& spectrum);
 
-  Set cellSet;
+  CellSet cellSet;
   Set fullLogEnvelope;
   Set fullLinearEnvelope;
   Set zoomLogEnvelope;

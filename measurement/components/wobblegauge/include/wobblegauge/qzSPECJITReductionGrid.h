@@ -11,6 +11,22 @@ class CqzSPECJITReductionGrid {
   static constexpr int kRows = 1000;
   static constexpr int kBytesPerColumn = kRows / 8;
 
+  // One axis's mapping onto its cells, small enough to copy into a loop's registers.
+  struct CellAxis {
+    double minimum;
+    // (cells - 1) / range; 0 for a zero range.
+    double scale;
+    int cells;
+    // trunc((v - minimum) x scale + 0.5) within 0 .. cells - 1; 0 for a zero range. Below 0 and
+    // NaN give 0, from cells on cells - 1; in between the conversion truncates.
+    int Cell(double value) const {
+      if (scale == 0.0) return 0;
+      const double cell = (value - minimum) * scale + 0.5;
+      if (!(cell >= 0.0)) return 0;
+      return cell >= cells ? cells - 1 : static_cast<int>(cell);
+    }
+  };
+
   // Bounds in Hz and in linear power; a logarithmic grid maps log10 of the frequency.
   CqzSPECJITReductionGrid(double minFrequency, double maxFrequency, float minPower, float maxPower,
                           bool logFrequency, bool keepEnvelope);
@@ -21,8 +37,9 @@ class CqzSPECJITReductionGrid {
   bool Contains(double axisValue, float power) const;
   // The cell of a frequency (on the axis scale) and a power. Values beyond the bounds land in
   // the edge cells; a zero range maps everything to the first column or row.
-  int Column(double axisValue) const { return Cell(axisValue, minFrequency_, columnScale_, kColumns); }
-  int Row(float power) const { return Cell(power, minPower_, rowScale_, kRows); }
+  int Column(double axisValue) const { return columnAxis_.Cell(axisValue); }
+  int Row(float power) const { return rowAxis_.Cell(power); }
+  const CellAxis& RowAxis() const { return rowAxis_; }
   // Occupies the cell; true when it was empty. The key is column x 1000 + row. Inline: the
   // reduction marks most points of a spectrum.
   bool MarkCell(int column, int row, float power, int& key) {
@@ -49,14 +66,6 @@ class CqzSPECJITReductionGrid {
   float GetMaxPower() const { return maxPower_; }
 
  private:
-  // trunc((v - minimum) x scale + 0.5) within 0 .. cells - 1; 0 for a zero range. Below 0 and
-  // NaN give 0, from cells on cells - 1; in between the conversion truncates.
-  static int Cell(double value, double minimum, double scale, int cells) {
-    if (scale == 0.0) return 0;
-    const double cell = (value - minimum) * scale + 0.5;
-    if (!(cell >= 0.0)) return 0;
-    return cell >= cells ? cells - 1 : static_cast<int>(cell);
-  }
   bool ColumnExtreme(int column, const std::vector<float>& extremes, float& frequency, float& power) const;
 
   double minFrequency_;
@@ -65,8 +74,8 @@ class CqzSPECJITReductionGrid {
   float maxPower_;
   bool logFrequency_;
   bool keepEnvelope_;
-  double columnScale_;
-  double rowScale_;
+  CellAxis columnAxis_;
+  CellAxis rowAxis_;
   std::vector<std::uint8_t> occupied_;
   // An empty column holds the largest float in both.
   std::vector<float> columnMinimum_;

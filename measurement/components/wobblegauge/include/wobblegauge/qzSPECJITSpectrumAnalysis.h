@@ -30,16 +30,16 @@ float ReferencePower(const CqzSPECJITSpectrum& spectrum, std::int32_t viewType, 
 // whole (threshold tested on its largest power), the cell's points inside the range one by one
 // otherwise. threshold is linear; cellGrid maps points to the set's cells.
 void AccumulateFreqRanges(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReductionGrid& cellGrid,
-                          const CqzSPECJITReducedDataPoint& cell, const CqzSPECJITFreqRangeAttributes& ranges,
+                          const CqzSPECJITCell& cell, const CqzSPECJITFreqRangeAttributes& ranges,
                           double reference, double threshold, std::vector<CqzSPECJITFreqRangeData>& results);
 
 // Zeroes the range results and accumulates every cell again with the values' reference.
-void UpdateFreqRangeValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedSets::Set& cells,
+void UpdateFreqRangeValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedSets::CellSet& cells,
                            const CqzSPECJITFreqRangeAttributes& ranges, double threshold,
                            CqzSPECJITSpectrumValues& values);
 
 // Everything afresh. A threshold of exactly 0 gives a noise power of 0.
-void CalculateValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedSets::Set& cells,
+void CalculateValues(const CqzSPECJITSpectrum& spectrum, const CqzSPECJITReducedSets::CellSet& cells,
                      const CqzSPECJITFreqRangeAttributes& ranges, std::int32_t viewType, double referenceFrequency,
                      double threshold, CqzSPECJITSpectrumValues& values);
 
