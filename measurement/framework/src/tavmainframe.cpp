@@ -8,6 +8,7 @@
 #include "framework/qzWorkbookMode.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "mdiwindows/qzWindowListDlg.h"
 #include "otlite/visiblestyle.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/menuitem.h"
@@ -48,6 +49,7 @@ CqzTavMainFrame::CqzTavMainFrame()
   OnCommand(mainframe::kStop, [] { GetWorkspaceModel()->OnStopCommand(); });
   OnCommand(mainframe::kServerConnection, [] { CqzCMDFWSconnect().Execute(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
+  OnCommand(mainframe::kWindowList, [this] { ListMeasurementWindows(GetWorksheets(), this); });
   OnCommand(mainframe::kToolBars, [this] {
     otlite::SECToolBarSheet sheet(GetToolBarManager(), this);
     if (sheet.DoModal() == winlite::IDOK) RecalcLayout();

@@ -4,7 +4,9 @@
 // next frame
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "display/headless.h"
@@ -13,13 +15,17 @@
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "mdiwindows/qzWindowListDlg.h"
 #include "mfclite/profile.h"
+#include "otlite/secworksheet.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/demoserver.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
@@ -123,7 +129,9 @@ TEST_F(TavMainFrameTest, MenuToolbarsWorkspaceBarAndStatusBarTakeTheirPlaces) {
 
 TEST_F(TavMainFrameTest, TheMenuChecksShownBarsAndTabsAndGraysCommandsNobodyHandles) {
   const std::vector<winlite::ShownMenuItem> window = Popup("&Window");
-  ASSERT_EQ(window.size(), 5u);
+  ASSERT_EQ(window.size(), 7u);
+  EXPECT_EQ(window[6].text, "&Measurements...");
+  EXPECT_FALSE(Item(window, kWindowList)->Grayed());
   EXPECT_TRUE(Item(window, kToggleWorkspace)->Checked());
   EXPECT_TRUE(Item(window, kToggleStatusBar)->Checked());
   EXPECT_FALSE(Item(window, kUseTabs)->Checked());
@@ -142,6 +150,32 @@ TEST_F(TavMainFrameTest, TheMenuChecksShownBarsAndTabsAndGraysCommandsNobodyHand
   frame_->GetMenuBar().TrackPopup(4);
   EXPECT_TRUE(frame_->IsWorkbookMode());
   EXPECT_TRUE(Item(Popup("&Window"), kUseTabs)->Checked());
+}
+
+TEST_F(TavMainFrameTest, TheWindowListShowsTheFramesMeasurementWindowsAndActivatesTheOneChosen) {
+  otlite::SECWorksheet later, earlier;
+  ASSERT_TRUE(later.Create(frame_->GetMDIClient(), "Zeta", {0, 0, 300, 200}));
+  ASSERT_TRUE(earlier.Create(frame_->GetMDIClient(), "Alpha", {0, 0, 300, 200}));
+  frame_->ActivateWorksheet(later.m_hWnd);
+  winlite::TestDriver driver(backend_);
+  std::atomic<bool> done{false};
+  std::vector<std::string> entries;
+  std::thread user([&] {
+    const winlite::HWND shown = driver.WaitForWindow("Measurement Windows");
+    if (shown != nullptr) {
+      driver.OnGui([&] {
+        const winlite::HWND list = winlite::GetDlgItem(shown, CqzWindowListDlg::kList);
+        for (int row = 0; row < 2; ++row) entries.push_back(winlite::GetListBoxText(list, row));
+      });
+      driver.Click(winlite::GetDlgItem(shown, CqzWindowListDlg::kActivate));
+    }
+    done = true;
+  });
+  frame_->SendMessage(winlite::WM_COMMAND, kWindowList);
+  driver.ServeUntil([&] { return done.load(); });
+  user.join();
+  EXPECT_EQ(entries, (std::vector<std::string>{"Alpha", "Zeta"}));
+  EXPECT_EQ(frame_->GetActiveWorksheet(), earlier.m_hWnd);
 }
 
 TEST_F(TavMainFrameTest, UseTabsIsKeptUnderSetupAndWorkspaceAndStatusBarCommandsShowAndHideTheirBars) {

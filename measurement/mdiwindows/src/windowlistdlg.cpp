@@ -85,3 +85,10 @@ void CqzWindowListDlg::OnCloseWindow() {
   delete window;
   if (left > 0) winlite::SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(std::min(row, left - 1)), 0);
 }
+
+void ListMeasurementWindows(const std::vector<HWND>& frames, mfclite::CWnd* parent) {
+  std::vector<NqzTools::IqzWindowState*> windows;
+  for (const HWND frame : frames) windows.push_back(new NqzTools::CqzWinState(frame));
+  CqzWindowListDlg(windows, "Measurement Windows", parent).DoModal();
+  for (NqzTools::IqzWindowState* window : windows) delete window;
+}

@@ -37,3 +37,6 @@ class CqzWindowListDlg : public mfclite::CDialog {
   std::vector<NqzTools::IqzWindowState*>* windows_;
   std::string title_;
 };
+
+// Runs the list "Measurement Windows" modally over the frame windows, in the order given.
+void ListMeasurementWindows(const std::vector<winlite::HWND>& frames, mfclite::CWnd* parent);
