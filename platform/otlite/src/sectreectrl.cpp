@@ -34,12 +34,6 @@ HTREEITEM NextIn(const std::vector<std::unique_ptr<SECTreeNode>>& siblings, HTRE
   return nullptr;
 }
 
-int CountNodes(const std::vector<std::unique_ptr<SECTreeNode>>& nodes) {
-  int count = 0;
-  for (const auto& node : nodes) count += 1 + CountNodes(node->children);
-  return count;
-}
-
 }  // namespace
 
 SECTreeCtrl::SECTreeCtrl() = default;
@@ -76,7 +70,13 @@ void SECTreeCtrl::DeleteAllItems() {
   Invalidate();
 }
 
-int SECTreeCtrl::GetCount() const { return CountNodes(top_); }
+bool SECTreeCtrl::Holds(HTREEITEM node) const {
+  for (const Row& row : AllRows())
+    if (row.node == node) return true;
+  return false;
+}
+
+int SECTreeCtrl::GetCount() const { return static_cast<int>(AllRows().size()); }
 HTREEITEM SECTreeCtrl::GetRootItem() const { return top_.empty() ? nullptr : top_.front().get(); }
 HTREEITEM SECTreeCtrl::GetChildItem(HTREEITEM node) const {
   return node && !node->children.empty() ? node->children.front().get() : nullptr;
@@ -113,17 +113,18 @@ void SECTreeCtrl::Expand(HTREEITEM node, bool expand) {
 
 bool SECTreeCtrl::IsExpanded(HTREEITEM node) const { return node && node->expanded; }
 
-std::vector<SECTreeCtrl::Row> SECTreeCtrl::ShownRows() const {
+std::vector<SECTreeCtrl::Row> SECTreeCtrl::Rows(bool shownOnly) const {
   std::vector<Row> rows;
   struct Walker {
     std::vector<Row>& rows;
+    bool shownOnly;
     void Walk(const std::vector<std::unique_ptr<SECTreeNode>>& nodes, int depth) {
       for (const auto& node : nodes) {
         rows.push_back({node.get(), depth});
-        if (node->expanded) Walk(node->children, depth + 1);
+        if (node->expanded || !shownOnly) Walk(node->children, depth + 1);
       }
     }
-  } walker{rows};
+  } walker{rows, shownOnly};
   walker.Walk(top_, 0);
   return rows;
 }
@@ -231,7 +232,8 @@ void SECTreeCtrl::EndLabelEdit(bool keepText) {
   if (GetFocus() == edit) SetFocus(m_hWnd);
   SetWindowData(edit, nullptr);
   DestroyWindow(edit);
-  if (OnEndLabelEdit(node, keepText ? &text : nullptr) && keepText) SetItemText(node, text);
+  // The hook may rebuild the tree; only a node still held takes the text.
+  if (OnEndLabelEdit(node, keepText ? &text : nullptr) && keepText && Holds(node)) SetItemText(node, text);
   Invalidate();
 }
 

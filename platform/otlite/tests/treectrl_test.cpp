@@ -19,6 +19,7 @@ class RecordingTree : public SECTreeCtrl {
  public:
   std::vector<std::string> events;
   bool keepRename = true;
+  bool rebuildOnRename = false;
 
  protected:
   void OnSelChanged() override { events.push_back("selected " + GetItemText(GetSelectedItem())); }
@@ -28,6 +29,10 @@ class RecordingTree : public SECTreeCtrl {
   }
   bool OnEndLabelEdit(HTREEITEM node, const std::string* text) override {
     events.push_back("edited " + GetItemText(node) + " " + (text ? *text : std::string("(cancelled)")));
+    if (rebuildOnRename) {
+      DeleteAllItems();
+      InsertItem("Rebuilt", 0, 0, nullptr, -1);
+    }
     return keepRename;
   }
   bool OnContextMenu(POINT at) override {
@@ -149,9 +154,18 @@ TEST_F(TreeCtrlTest, LabelEditsEndWithTheTextOnEnterOrFocusLossAndWithoutOnEscap
   EXPECT_EQ(tree_.GetEditControl(), nullptr);
   EXPECT_EQ(tree_.GetItemText(children_[2]), "Eye3");
   EXPECT_EQ(tree_.events, (std::vector<std::string>{"edited Eye1 Jitter", "edited Eye2 (cancelled)", "edited Eye3 Refused"}));
+  tree_.events.clear();
   // A node not shown cannot be edited.
   tree_.Expand(root_, false);
   EXPECT_EQ(tree_.EditLabel(children_[0]), nullptr);
+  // A hook that rebuilds the tree leaves the new nodes as they are.
+  tree_.Expand(root_, true);
+  tree_.keepRename = true;
+  tree_.rebuildOnRename = true;
+  edit = tree_.EditLabel(children_[0]);
+  winlite::SendMessage(edit, winlite::WM_KEYDOWN, winlite::VK_RETURN, 0);
+  EXPECT_EQ(tree_.GetItemText(tree_.GetRootItem()), "Rebuilt");
+  EXPECT_EQ(tree_.GetCount(), 1);
 }
 
 TEST_F(TreeCtrlTest, ADoubleClickSelectsAndTellsAndARightClickAsksForTheMenuAtItsScreenPoint) {

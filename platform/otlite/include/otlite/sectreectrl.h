@@ -92,7 +92,10 @@ class SECTreeCtrl : public SECWnd {
     HTREEITEM node;
     int depth;
   };
-  std::vector<Row> ShownRows() const;
+  std::vector<Row> Rows(bool shownOnly) const;
+  std::vector<Row> ShownRows() const { return Rows(true); }
+  std::vector<Row> AllRows() const { return Rows(false); }
+  bool Holds(HTREEITEM node) const;
   void Paint();
   void OnButtonDown(POINT at);
   void EndLabelEdit(bool keepText);
