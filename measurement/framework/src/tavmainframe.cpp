@@ -109,7 +109,10 @@ bool CqzTavMainFrame::RestorePlacement(bool minimisedAllowed) {
 void CqzTavMainFrame::SetWorkspaceTitle(const std::string& title) {
   workspaceTitle_ = title;
   UpdateFrameTitle(measurementTitle_, measurementModified_);
+  if (workspaceBar_.m_hWnd) workspaceBar_.Refresh();
 }
+
+bool CqzTavMainFrame::OnCmdMsg(winlite::UINT id) { return SECWorkbook::OnCmdMsg(id) || workspaceBar_.OnCmdMsg(id); }
 
 void CqzTavMainFrame::UpdateFrameTitle(const std::string& measurementTitle, bool modified) {
   measurementTitle_ = measurementTitle;
@@ -129,6 +132,7 @@ void CqzTavMainFrame::OnToggleWorkspace() {
 }
 
 winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
+  if (CqzWorkspaceTreeCtrl::IsTreeCommand(id)) return workspaceBar_.Tree().IsCommandEnabled(id) ? 0u : winlite::MFS_GRAYED;
   if (!HasCommandHandler(static_cast<int>(id))) return winlite::MFS_GRAYED;
   if (HasWorkspaceModel() && !GetWorkspaceModel()->IsCommandEnabled(id)) return winlite::MFS_GRAYED;
   const bool running = GetSystemState()->IsRunning();
