@@ -189,7 +189,8 @@ void SECTreeCtrl::Paint() {
     const bool selected = row.node == selected_;
     if (selected) FillRect(dc, text, GetSysColor(COLOR_HIGHLIGHT));
     dc->SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    DrawText(dc, row.node->text, {text.left + kTextGap, text.top, text.right, text.bottom},
+    // Drawn to the client's edge: the paint font may be wider than the one the box was measured with.
+    DrawText(dc, row.node->text, {text.left + kTextGap, text.top, client.right, text.bottom},
              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
   EndPaint(m_hWnd);
