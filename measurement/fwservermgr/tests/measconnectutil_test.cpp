@@ -18,6 +18,7 @@
 #include "com/bstr.h"
 #include "com/stream.h"
 #include "compoundpeer.h"
+#include "connectsetup.h"
 #include "display/headless.h"
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
@@ -40,17 +41,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using compoundpeer::Hex;
+using compoundpeer::StoredText;
 
 constexpr CLSID kJitterClass = {0xCB861B88, 0x543F, 0x48D2, {0x9F, 0xD7, 0x96, 0xFD, 0x12, 0x19, 0x42, 0x31}};
-
-// A stored text as the control writes it: VT_BSTR, the byte count, UTF-16LE text and NUL.
-std::string StoredText(const std::string& text) {
-  std::string bytes = {8, 0};
-  const std::uint32_t count = 2 * text.size() + 2;
-  bytes.append(reinterpret_cast<const char*>(&count), 4);
-  for (char c : text) bytes += {c, 0};
-  return bytes + std::string(2, '\0');
-}
 
 // A stream's bytes after the new value was written over the old one: the stream is not shortened.
 std::string Overwritten(const std::string& old, const std::string& written) {
@@ -105,10 +98,7 @@ class MeasConnectUtilTest : public ::testing::Test {
       chosen_.erase(chosen_.begin());
       return true;
     });
-    CqzRegKey setup(HKEY_CURRENT_USER);
-    ASSERT_TRUE(setup.Create(RegistryPaths::kSetupKey));
-    setup.SetStringValue("Server1", "127.0.0.1");
-    if (!GetSystemState()->IsInitialized()) GetSystemState()->SetInitialized();
+    StartFromLoopbackServer();
   }
   void TearDown() override {
     dialog_.reset();

@@ -2,10 +2,13 @@
 // the bar's inside
 #include "mdiwindows/qzWorkspaceWndMgr.h"
 
+#include <string>
+
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
-bool CqzWorkspaceWndMgr::Create(HWND frame, const std::string& title, DWORD style, DWORD extendedBarStyle, UINT id) {
+bool CqzWorkspaceWndMgr::Create(winlite::HWND frame, const std::string& title, winlite::DWORD style,
+                                winlite::DWORD extendedBarStyle, winlite::UINT id) {
   if (!SECControlBar::Create(frame, title, style, extendedBarStyle, id)) return false;
   if (!tabs_.Create(m_hWnd, winlite::WS_VISIBLE, kTabsId)) return false;
   if (!tree_.Create(winlite::WS_VISIBLE, {}, tabs_.m_hWnd, CqzWorkspaceTreeCtrl::kControlId)) return false;
@@ -16,7 +19,8 @@ bool CqzWorkspaceWndMgr::Create(HWND frame, const std::string& title, DWORD styl
   return true;
 }
 
-bool CqzWorkspaceWndMgr::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool CqzWorkspaceWndMgr::OnKitMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
+                                      winlite::LRESULT& result) {
   if (message == winlite::WM_SIZE && tabs_.m_hWnd) tabs_.MoveWindow(GetInsideRect());
   return SECControlBar::OnKitMessage(message, wParam, lParam, result);
 }
