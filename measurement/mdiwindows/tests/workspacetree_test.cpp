@@ -145,6 +145,13 @@ TEST_F(WorkspaceTreeTest, ASelectionMadeInTheFocusedTreeBecomesTheModelsSelected
   // With no active measurement a selected item does not move the tree's selection.
   model->m_selectedItem.SetValue(model->GetItem(0));
   EXPECT_EQ(Tree().GetSelectedItem(), Tree().GetRootItem());
+  // A rebuild of the focused tree keeps the model's selection.
+  model->m_items.Lock();
+  model->m_items.Value().push_back(CqzMDICollectionItem((folder_ / "Ber1.mcp").string()));
+  model->m_items.Unlock(true);
+  EXPECT_EQ(Tree().GetCount(), 4);
+  EXPECT_EQ(Tree().GetSelectedItem(), nullptr);
+  EXPECT_EQ(model->m_selectedItem.Value(), model->GetItem(0));
 }
 
 TEST_F(WorkspaceTreeTest, EditingAMeasurementsLabelRenamesItsFileAndACancelOrRefusalKeepsTheLabel) {

@@ -63,10 +63,8 @@ HTREEITEM SECTreeCtrl::InsertItem(const std::string& text, int image, int select
 
 void SECTreeCtrl::DeleteAllItems() {
   if (edit_) EndLabelEdit(false);
-  const bool hadSelection = selected_ != nullptr;
   selected_ = nullptr;
   top_.clear();
-  if (hadSelection) OnSelChanged();
   Invalidate();
 }
 

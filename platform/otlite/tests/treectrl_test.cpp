@@ -82,7 +82,7 @@ TEST_F(TreeCtrlTest, NodesKeepTheirOrderDataAndImagesAndClearAltogether) {
   EXPECT_EQ(tree_.GetCount(), 0);
   EXPECT_EQ(tree_.GetRootItem(), nullptr);
   EXPECT_EQ(tree_.GetSelectedItem(), nullptr);
-  EXPECT_EQ(tree_.events, (std::vector<std::string>{"selected Workspace", "selected "}));
+  EXPECT_EQ(tree_.events, std::vector<std::string>{"selected Workspace"});
 }
 
 TEST_F(TreeCtrlTest, TheButtonExpandsAndCollapsesAndAClickOnARowSelectsIt) {

@@ -49,6 +49,7 @@ class SECTreeCtrl : public SECWnd {
 
   // A node at the end of the parent's children (null: of the top level).
   HTREEITEM InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent, LPARAM data);
+  // Leaves nothing selected without telling OnSelChanged: a rebuild is no choice of the user's.
   void DeleteAllItems();
   int GetCount() const;
   HTREEITEM GetRootItem() const;
