@@ -205,6 +205,37 @@ void SECTreeCtrl::OnButtonDown(POINT at) {
     SelectItem(node);
 }
 
+bool SECTreeCtrl::OnKey(WPARAM key, LPARAM state) {
+  if (key == WPARAM(VK_F1 + 9) && (state & MK_SHIFT)) {
+    SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(-1, -1));
+    return true;
+  }
+  const std::vector<Row> rows = ShownRows();
+  std::size_t at = 0;
+  while (at < rows.size() && rows[at].node != selected_) ++at;
+  const bool found = at < rows.size();
+  switch (key) {
+    case VK_UP:
+      if (found && at > 0) SelectItem(rows[at - 1].node);
+      return true;
+    case VK_DOWN:
+      if (!found && !rows.empty()) SelectItem(rows.front().node);
+      if (found && at + 1 < rows.size()) SelectItem(rows[at + 1].node);
+      return true;
+    case VK_LEFT:
+      if (found && selected_->expanded)
+        Expand(selected_, false);
+      else if (found && selected_->parent)
+        SelectItem(selected_->parent);
+      return true;
+    case VK_RIGHT:
+      if (found && !selected_->children.empty()) Expand(selected_, true);
+      return true;
+    default:
+      return false;
+  }
+}
+
 HWND SECTreeCtrl::EditLabel(HTREEITEM node) {
   if (edit_) EndLabelEdit(true);
   RECT box;
@@ -252,7 +283,7 @@ LRESULT SECTreeCtrl::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
   return CallWindowProc(proc, hwnd, message, wParam, lParam);
 }
 
-bool SECTreeCtrl::OnKitMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+bool SECTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -273,6 +304,8 @@ bool SECTreeCtrl::OnKitMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& res
     case WM_CONTEXTMENU:
       result = 0;
       return OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_KEYDOWN:
+      return OnKey(wParam, lParam);
     case WM_DESTROY:
       if (edit_) EndLabelEdit(false);
       return false;

@@ -179,4 +179,28 @@ TEST_F(TreeCtrlTest, ADoubleClickSelectsAndTellsAndARightClickAsksForTheMenuAtIt
                                                     "menu " + std::to_string(screen.x) + "," + std::to_string(screen.y)}));
 }
 
+TEST_F(TreeCtrlTest, ArrowKeysMoveTheSelectionAndExpandAndShiftF10AsksForTheMenuFromTheKeyboard) {
+  auto key = [this](int virtualKey, LPARAM state = 0) { tree_.SendMessage(winlite::WM_KEYDOWN, WPARAM(virtualKey), state); };
+  key(winlite::VK_DOWN);
+  EXPECT_EQ(tree_.GetSelectedItem(), root_);
+  key(winlite::VK_RIGHT);
+  EXPECT_TRUE(tree_.IsExpanded(root_));
+  key(winlite::VK_DOWN);
+  key(winlite::VK_DOWN);
+  EXPECT_EQ(tree_.GetSelectedItem(), children_[1]);
+  key(winlite::VK_UP);
+  EXPECT_EQ(tree_.GetSelectedItem(), children_[0]);
+  key(winlite::VK_LEFT);
+  EXPECT_EQ(tree_.GetSelectedItem(), root_);
+  key(winlite::VK_LEFT);
+  EXPECT_FALSE(tree_.IsExpanded(root_));
+  key(winlite::VK_UP);
+  EXPECT_EQ(tree_.GetSelectedItem(), root_);
+  tree_.events.clear();
+  key(winlite::VK_F1 + 9);
+  EXPECT_TRUE(tree_.events.empty());
+  key(winlite::VK_F1 + 9, LPARAM(winlite::MK_SHIFT));
+  EXPECT_EQ(tree_.events, std::vector<std::string>{"menu -1,-1"});
+}
+
 }  // namespace

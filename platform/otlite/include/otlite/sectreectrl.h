@@ -27,8 +27,9 @@ inline constexpr char kTreeCtrlClass[] = "SECTreeCtrl";
 // Rows from the top: each shown node indented by its depth, a box with "+" or "-" before a node
 // that has children, its image square, then its text. A click on the box expands or collapses
 // the node; a click elsewhere on a row selects it. Label editing puts an edit over the node's
-// text: Enter or the loss of focus ends it with the text, Escape without. A right click asks for
-// the context menu at its point. A derived class hears
+// text: Enter or the loss of focus ends it with the text, Escape without. The arrow keys move the
+// selection and expand or collapse; a right click asks for the context menu at its point, Shift+F10
+// at (-1, -1). A derived class hears
 // of the changes through the protected hooks, as the control's notifications would tell it.
 //
 //   SECTreeCtrl tree;
@@ -99,6 +100,9 @@ class SECTreeCtrl : public SECWnd {
   bool Holds(HTREEITEM node) const;
   void Paint();
   void OnButtonDown(POINT at);
+  // Up and Down move the selection along the shown rows, Left collapses or goes to the parent,
+  // Right expands; Shift+F10 asks for the context menu as from the keyboard.
+  bool OnKey(WPARAM key, LPARAM state);
   void EndLabelEdit(bool keepText);
   static LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
