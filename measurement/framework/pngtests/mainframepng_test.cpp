@@ -19,13 +19,16 @@
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
+#include "mdiwindows/qzMDICollectionItem.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "mdiwindows/qzWorkspaceWndMgr.h"
 #include "qtonce.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/demoserver.h"
 #include "vyrbuildtree.h"
 #include "winlite/msgbox.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
@@ -70,7 +73,14 @@ TEST(MainFramePngTest, TheMainWindowHostingAJitterMeasurement) {
         CqzMeasureChildFrame::Open(measurements, frame.ClientArea(), {8, 8, area.right - 8, area.bottom - 8});
     ASSERT_NE(window, nullptr) << testing::PrintToString(boxes);
     CqzMeasureView* view = &window->View();
-    frame.SetWorkspaceTitle("Bench");
+    // The workspace holds the measurement as an item, which the tree shows below the workspace.
+    CqzWorkspaceModel* model = GetWorkspaceModel();
+    model->m_items.Lock();
+    CqzMDICollectionItem item("/data/Jitter1.mcp");
+    item.m_title = "Jitter1";
+    model->m_items.Value().push_back(item);
+    model->m_items.Unlock(true);
+    model->SetTitle("Bench");
     frame.UpdateFrameTitle(view->GetTitle(), view->IsModified());
     winlite::UpdateWindow(frame.m_hWnd);
 
@@ -96,8 +106,30 @@ TEST(MainFramePngTest, TheMainWindowHostingAJitterMeasurement) {
       toolbarsShown += toolbar->IsWindowVisible() ? 1 : 0;
     }
     EXPECT_EQ(toolbarsShown, 3);
-    otlite::SECControlBar& workspace = frame.WorkspaceBar();
+    CqzWorkspaceWndMgr& workspace = frame.WorkspaceBar();
     EXPECT_TRUE(workspace.IsWindowVisible());
+    // The tree fills the bar below its title, above the tab "Measurement", and shows the
+    // workspace with its measurement.
+    const CqzWorkspaceTreeCtrl& tree = workspace.Tree();
+    EXPECT_TRUE(winlite::IsWindowVisible(tree.m_hWnd));
+    const winlite::POINT treeTop = winlite::ClientToScreen(tree.m_hWnd, {0, 0});
+    const winlite::POINT barInside = winlite::ClientToScreen(workspace.m_hWnd, {0, otlite::SECControlBar::kCaptionHeight});
+    EXPECT_EQ(treeTop.x, barInside.x);
+    EXPECT_EQ(treeTop.y, barInside.y);
+    EXPECT_EQ(tree.GetClientRect().Height(),
+              workspace.GetClientRect().Height() - otlite::SECControlBar::kCaptionHeight - otlite::SECTabWnd::kTabHeight);
+    EXPECT_EQ(tree.GetClientRect().Width(), workspace.GetClientRect().Width());
+    EXPECT_EQ(workspace.Tabs().GetTabLabel(0), "Measurement");
+    EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "Bench");
+    EXPECT_EQ(tree.GetItemText(tree.GetChildItem(tree.GetRootItem())), "Jitter1");
+    const winlite::POINT frameOrigin = winlite::ClientToScreen(frame.m_hWnd, {0, 0});
+    winlite::RECT shown;
+    ASSERT_TRUE(tree.GetItemRect(tree.GetChildItem(tree.GetRootItem()), shown, true));
+    const winlite::POINT label = winlite::ClientToScreen(tree.m_hWnd, {shown.left, shown.top});
+    EXPECT_GT(winlite::PixelsDifferingFromCorner(image, {label.x - frameOrigin.x, label.y - frameOrigin.y,
+                                                         label.x - frameOrigin.x + shown.Width(),
+                                                         label.y - frameOrigin.y + shown.Height()}),
+              20);
     EXPECT_EQ(workspace.GetWindowText(), "Workspace");
     EXPECT_EQ(workspace.GetWindowRect().left, 0);
     EXPECT_EQ(workspace.GetWindowRect().Width(), CqzTavMainFrame::kWorkspaceWidth);

@@ -38,7 +38,9 @@ const otlite::MenuDef& MainMenu() {
         {kToggleStatusBar, "&Status Bar"},
         {kUseTabs, "&Use Tabs"},
         {0, ""},
-        {kToolBars, "&Tool Bars..."}}},
+        {kToolBars, "&Tool Bars..."},
+        {0, ""},
+        {kWindowList, "&Measurements..."}}},
       {"&Help", {{kHelp, "&Velmora 38605"}, {0, ""}, {kAbout, "A&bout Velmora 38605..."}}},
   };
   return menu;

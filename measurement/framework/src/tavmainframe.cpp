@@ -8,6 +8,7 @@
 #include "framework/qzWorkbookMode.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "mdiwindows/qzWindowListDlg.h"
 #include "otlite/visiblestyle.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
@@ -58,6 +59,7 @@ CqzTavMainFrame::CqzTavMainFrame()
   });
   OnCommand(mainframe::kServerConnection, [] { CqzCMDFWSconnect().Execute(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
+  OnCommand(mainframe::kWindowList, [this] { ListMeasurementWindows(GetWorksheets(), this); });
   OnCommand(mainframe::kToolBars, [this] {
     otlite::SECToolBarSheet sheet(GetToolBarManager(), this);
     if (sheet.DoModal() == winlite::IDOK) RecalcLayout();
@@ -117,7 +119,10 @@ bool CqzTavMainFrame::RestorePlacement(bool minimisedAllowed) {
 void CqzTavMainFrame::SetWorkspaceTitle(const std::string& title) {
   workspaceTitle_ = title;
   UpdateFrameTitle(measurementTitle_, measurementModified_);
+  if (workspaceBar_.m_hWnd) workspaceBar_.Refresh();
 }
+
+bool CqzTavMainFrame::OnCmdMsg(winlite::UINT id) { return SECWorkbook::OnCmdMsg(id) || workspaceBar_.OnCmdMsg(id); }
 
 void CqzTavMainFrame::UpdateFrameTitle(const std::string& measurementTitle, bool modified) {
   measurementTitle_ = measurementTitle;
@@ -137,6 +142,7 @@ void CqzTavMainFrame::OnToggleWorkspace() {
 }
 
 winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
+  if (CqzWorkspaceTreeCtrl::IsTreeCommand(id)) return workspaceBar_.Tree().IsCommandEnabled(id) ? 0u : winlite::MFS_GRAYED;
   if (!HasCommandHandler(static_cast<int>(id))) return winlite::MFS_GRAYED;
   if (HasWorkspaceModel() && !GetWorkspaceModel()->IsCommandEnabled(id)) return winlite::MFS_GRAYED;
   const bool running = GetSystemState()->IsRunning();

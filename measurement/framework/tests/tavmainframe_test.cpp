@@ -4,22 +4,34 @@
 // next frame
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "compoundpeer.h"
 #include "display/headless.h"
 #include "framework/qzMainFrameBars.h"
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
+#include "mdiwindows/qzMDICollectionItem.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "mdiwindows/qzWindowListDlg.h"
 #include "mfclite/profile.h"
+#include "otlite/secworksheet.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/demoserver.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
@@ -123,7 +135,9 @@ TEST_F(TavMainFrameTest, MenuToolbarsWorkspaceBarAndStatusBarTakeTheirPlaces) {
 
 TEST_F(TavMainFrameTest, TheMenuChecksShownBarsAndTabsAndGraysCommandsNobodyHandles) {
   const std::vector<winlite::ShownMenuItem> window = Popup("&Window");
-  ASSERT_EQ(window.size(), 5u);
+  ASSERT_EQ(window.size(), 7u);
+  EXPECT_EQ(window[6].text, "&Measurements...");
+  EXPECT_FALSE(Item(window, kWindowList)->Grayed());
   EXPECT_TRUE(Item(window, kToggleWorkspace)->Checked());
   EXPECT_TRUE(Item(window, kToggleStatusBar)->Checked());
   EXPECT_FALSE(Item(window, kUseTabs)->Checked());
@@ -142,6 +156,74 @@ TEST_F(TavMainFrameTest, TheMenuChecksShownBarsAndTabsAndGraysCommandsNobodyHand
   frame_->GetMenuBar().TrackPopup(4);
   EXPECT_TRUE(frame_->IsWorkbookMode());
   EXPECT_TRUE(Item(Popup("&Window"), kUseTabs)->Checked());
+}
+
+TEST_F(TavMainFrameTest, TheWindowListShowsTheFramesMeasurementWindowsAndActivatesTheOneChosen) {
+  otlite::SECWorksheet later, earlier;
+  ASSERT_TRUE(later.Create(frame_->GetMDIClient(), "Zeta", {0, 0, 300, 200}));
+  ASSERT_TRUE(earlier.Create(frame_->GetMDIClient(), "Alpha", {0, 0, 300, 200}));
+  frame_->ActivateWorksheet(later.m_hWnd);
+  winlite::TestDriver driver(backend_);
+  std::atomic<bool> done{false};
+  std::vector<std::string> entries;
+  std::thread user([&] {
+    const winlite::HWND shown = driver.WaitForWindow("Measurement Windows");
+    if (shown != nullptr) {
+      driver.OnGui([&] {
+        const winlite::HWND list = winlite::GetDlgItem(shown, CqzWindowListDlg::kList);
+        for (int row = 0; row < 2; ++row) entries.push_back(winlite::GetListBoxText(list, row));
+      });
+      driver.Click(winlite::GetDlgItem(shown, CqzWindowListDlg::kActivate));
+    }
+    done = true;
+  });
+  frame_->SendMessage(winlite::WM_COMMAND, kWindowList);
+  driver.ServeUntil([&] { return done.load(); });
+  user.join();
+  EXPECT_EQ(entries, (std::vector<std::string>{"Alpha", "Zeta"}));
+  EXPECT_EQ(frame_->GetActiveWorksheet(), earlier.m_hWnd);
+}
+
+TEST_F(TavMainFrameTest, TheWorkspaceFileKeepsTheTreesExpandedFlagInItsMainFrameStream) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "mainframestream.XXXXXX").string();
+  const std::filesystem::path folder = ::mkdtemp(pattern.data());
+  const std::string path = (folder / "Bench.mws").string();
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  // A new workspace makes the system ready, which asks for a connected system (stored without
+  // notice: the connection stays closed).
+  GetSystemState()->m_initialized.StoreValue(true);
+  GetSystemState()->m_connected.StoreValue(true);
+  ASSERT_TRUE(model->OnNewDocument());
+  model->m_items.Lock();
+  CqzMDICollectionItem item((folder / "Eye1.mcp").string());
+  item.m_title = "Eye1";
+  model->m_items.Value().push_back(item);
+  model->m_items.Unlock(true);
+  CqzWorkspaceTreeCtrl& tree = frame_->WorkspaceBar().Tree();
+  tree.Expand(tree.GetRootItem(), false);
+  ASSERT_TRUE(model->DoSave(path, true)) << testing::PrintToString(boxes_);
+  const std::vector<std::string> listed = compoundpeer::ListWithOlefile(path);
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed[0], "ISSUES 0");
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "STREAM QZ MainFrame 2 0000"), listed.end())
+      << testing::PrintToString(listed);
+
+  // Opened again, the workspace shows its root collapsed, titled as the file.
+  tree.Expand(tree.GetRootItem(), true);
+  ASSERT_EQ(model->OpenWorkspace(path), model) << testing::PrintToString(boxes_);
+  EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "Bench");
+  EXPECT_EQ(tree.GetItemText(tree.GetChildItem(tree.GetRootItem())), "Eye1");
+  EXPECT_FALSE(tree.IsExpanded(tree.GetRootItem()));
+  // The Edit menu's Rename goes to the tree, enabled for a selected closed measurement.
+  frame_->ShowWindow(winlite::SW_SHOW);
+  tree.Expand(tree.GetRootItem(), true);
+  EXPECT_EQ(frame_->CommandState(32783), winlite::MFS_GRAYED);
+  tree.SelectItem(tree.GetChildItem(tree.GetRootItem()));
+  EXPECT_EQ(frame_->CommandState(32783), 0u);
+  frame_->SendMessage(winlite::WM_COMMAND, 32783);
+  EXPECT_NE(tree.GetEditControl(), nullptr);
+  model->CloseWorkspace(false);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(TavMainFrameTest, UseTabsIsKeptUnderSetupAndWorkspaceAndStatusBarCommandsShowAndHideTheirBars) {

@@ -65,12 +65,7 @@ void CqzTavConnectDlg::DoDataExchange(mfclite::CDataExchange& dx) {
 bool CqzTavConnectDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   for (int hidden : {1074, 1078, 1030}) winlite::ShowWindow(GetDlgItem(hidden), SW_HIDE);
-  const HWND frame = GetDlgItem(kAnimateFrame);
-  m_animateRect = winlite::GetClientRect(frame);
-  m_animateStyle |= ACS_CENTER | ACS_TRANSPARENT;
-  winlite::RegisterAnimateControl();
-  m_animate = winlite::CreateWindow(ANIMATE_CLASS, "", m_animateStyle, m_animateRect, frame, kAnimateFrame);
-  LoadAnimation(kClip);
+  CreateAnimation();
   m_defaultServer = Connection().m_localServer;
   m_defaultPort = Connection().m_localPort;
   winlite::SetDlgItemText(m_hWnd, kPortEdit, m_defaultPort);
@@ -78,9 +73,19 @@ bool CqzTavConnectDlg::OnInitDialog() {
   return true;
 }
 
+void CqzTavConnectDlg::CreateAnimation() {
+  const HWND frame = GetDlgItem(kAnimateFrame);
+  m_animateRect = winlite::GetClientRect(frame);
+  m_animateStyle |= ACS_CENTER | ACS_TRANSPARENT;
+  winlite::RegisterAnimateControl();
+  m_animate = winlite::CreateWindow(ANIMATE_CLASS, "", m_animateStyle, m_animateRect, frame, kAnimateFrame);
+  LoadAnimation(kClip);
+}
+
 bool CqzTavConnectDlg::FillServerList() {
   mfclite::CComboBox box(GetDlgItem(kServerBox));
   try {
+    box.SendMessage(CB_RESETCONTENT, 0, 0);
     std::vector<std::string> names;
     if (Connection().GetServerNames(names, kStandardPort) < 0) return false;
     for (const std::string& name : names) box.AddString(name);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "connectsetup.h"
 #include "display/headless.h"
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
@@ -37,10 +38,7 @@ class TavConnectDlgTest : public ::testing::Test {
       boxes_.push_back(request.text);
       return 1;
     });
-    CqzRegKey setup(HKEY_CURRENT_USER);
-    ASSERT_TRUE(setup.Create(RegistryPaths::kSetupKey));
-    setup.SetStringValue("Server1", "127.0.0.1");
-    if (!GetSystemState()->IsInitialized()) GetSystemState()->SetInitialized();
+    StartFromLoopbackServer();
   }
   void TearDown() override {
     dialog_.reset();

@@ -22,6 +22,7 @@
 namespace {
 
 using compoundpeer::Hex;
+using compoundpeer::StoredText;
 
 class MeasureDocTest : public JitterViewFixture {
  protected:
@@ -65,15 +66,6 @@ class MeasureDocTest : public JitterViewFixture {
   std::string chosen_;
   std::vector<std::string> proposed_;
 };
-
-// A stored server text: VT_BSTR (08 00), the byte count 2 * len + 2, UTF-16LE text and NUL.
-std::string StoredText(const std::string& text) {
-  std::string bytes = {8, 0};
-  const std::uint32_t count = 2 * text.size() + 2;
-  bytes.append(reinterpret_cast<const char*>(&count), 4);
-  for (char c : text) bytes += {c, 0};
-  return bytes + std::string(2, '\0');
-}
 
 TEST_F(MeasureDocTest, SavedMeasurementHoldsExactlyItsElementsAsOutsideReadersSeeThem) {
   NewDocument();

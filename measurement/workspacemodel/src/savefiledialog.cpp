@@ -6,8 +6,6 @@
 #include "framework/qzPreferenceDefinition.h"
 #include "winlite/filedialog.h"
 
-namespace {
-
 std::string DefaultSaveDirectory() {
   VARIANT folder;
   VariantInit(&folder);
@@ -16,8 +14,6 @@ std::string DefaultSaveDirectory() {
   VariantClear(&folder);
   return text;
 }
-
-}  // namespace
 
 bool AskSaveFileName(const std::string& title, const std::string& dialogTitle,
                      const std::vector<std::pair<std::string, std::string>>& filters, const std::string& extension,

@@ -94,6 +94,7 @@ bool CqzWorkspaceModel::OnOpenDocument(const std::string& path) {
       opened = false;
     } else {
       LoadMDIItemsFromStorage(m_lpRootStg);
+      if (HasMainFrame()) GetMainFrame()->LoadFromStorage(m_lpRootStg);
       // An item whose file is gone stays in the workspace, closed, with its old path.
       for (CqzMDICollectionItem& item : m_items.Value())
         if (!FileExists(item.m_path)) {
@@ -153,6 +154,7 @@ void CqzWorkspaceModel::SaveToStorage() {
   information.kind = SqzFileInformation::kWorkspace;
   WriteFileInformation(m_lpRootStg, information);
   SaveMDIItemsToStorage(m_lpRootStg);
+  if (HasMainFrame()) GetMainFrame()->SaveToStorage(m_lpRootStg);
 }
 
 CqzMDICollectionItem* CqzWorkspaceModel::FindItem(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,16 @@ for path in ole.listdir(streams=True, storages=True):
         data = ole.openstream(path).read()
         print("STREAM", name, len(data), data[:64].hex())
 )";
+
+// A text stored as a measurement file's "Server" and "Server Port" hold it: VT_BSTR (08 00), the
+// byte count 2 * len + 2, the UTF-16LE text and NUL.
+inline std::string StoredText(const std::string& text) {
+  std::string bytes = {8, 0};
+  const std::uint32_t count = 2 * text.size() + 2;
+  bytes.append(reinterpret_cast<const char*>(&count), 4);
+  for (char c : text) bytes += {c, 0};
+  return bytes + std::string(2, '\0');
+}
 
 // The bytes as lower-case hex digits, as the lister prints them.
 inline std::string Hex(const std::string& bytes) {

@@ -44,6 +44,11 @@ std::intptr_t FileProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                MB_OK | MB_ICONWARNING);
     return 1;
   }
+  if ((request.flags & OFN_FILEMUSTEXIST) && !std::filesystem::is_regular_file(path)) {
+    MessageBox(hwnd, path.filename().string() + "\nFile not found.\nCheck the file name and try again.", request.title,
+               MB_OK | MB_ICONWARNING);
+    return 1;
+  }
   if (request.save && (request.flags & OFN_OVERWRITEPROMPT) && std::filesystem::exists(path) &&
       MessageBox(hwnd, path.filename().string() + " already exists.\nDo you want to replace it?", request.title,
                  MB_YESNO | MB_ICONWARNING) != IDYES)

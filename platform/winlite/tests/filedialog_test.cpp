@@ -1,5 +1,6 @@
 // filedialog_test.cpp - the save dialog shown: a name in a missing folder refused with a message
-// when the path must exist, an existing file asked about before it is named
+// when the path must exist, a missing file when the file must, an existing file asked about before
+// it is named
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -100,6 +101,17 @@ TEST_F(FileDialogTest, ANameInAMissingFolderIsRefusedWhenThePathMustExist) {
   ASSERT_TRUE(Ask(0, {missing}, path));
   EXPECT_EQ(path, missing);
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FileDialogTest, ANameOfNoFileIsRefusedWhenTheFileMustExist) {
+  const std::string existing = folder + "/here.mcp";
+  std::ofstream(existing) << "x";
+  std::string path;
+  ASSERT_TRUE(Ask(OFN_FILEMUSTEXIST, {folder + "/gone.mcp", folder, existing}, path));
+  EXPECT_EQ(path, existing);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"gone.mcp\nFile not found.\nCheck the file name and try again.",
+                                             std::filesystem::path(folder).filename().string() +
+                                                 "\nFile not found.\nCheck the file name and try again."}));
 }
 
 TEST_F(FileDialogTest, AnExistingFileIsNamedOnlyWhenTheUserAgreesToReplaceIt) {

@@ -1,5 +1,6 @@
 // listbox_test.cpp - the list box: lines added, inserted and deleted at either end and between,
-// texts read back, selection by click or refused without it, the top line and the extent
+// texts read back, selection by click or refused without it, the top line and the extent; sorted
+// boxes and the double-click notice
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,13 +19,13 @@ constexpr int kLines = 40;
 
 class ListBoxTest : public WinTest {
 protected:
-  HWND Open(DWORD style) {
+  HWND Open(DWORD style, DLGPROC proc = nullptr) {
     DialogTemplate form;
     form.caption = "Lines";
     form.cx = 120;
     form.cy = 80;
     form.items = {{WC_LISTBOX, "", kLines, 7, 7, 100, 60, style}};
-    dialog = CreateDialogIndirect(form, nullptr, nullptr, 0);
+    dialog = CreateDialogIndirect(form, nullptr, proc, 0);
     EXPECT_NE(dialog, nullptr);
     ShowWindow(dialog, SW_SHOW);
     return GetDlgItem(dialog, kLines);
@@ -74,6 +75,40 @@ TEST_F(ListBoxTest, AClickSelectsItsLineOnlyInABoxWithSelection) {
     // A line inserted above the selected one moves the selection with its line.
     Insert(box, 0, "zero");
     EXPECT_EQ(SendMessage(box, LB_GETCURSEL, 0, 0), style == 0 ? 3 : -1) << style;
+    DestroyWindow(dialog);
+  }
+}
+
+TEST_F(ListBoxTest, ASortedBoxAddsEachLineInOrderRegardlessOfCaseAndInsertsWhereAsked) {
+  const HWND box = Open(LBS_SORT);
+  EXPECT_EQ(SendMessage(box, LB_ADDSTRING, 0, LPARAM("beta")), 0);
+  EXPECT_EQ(SendMessage(box, LB_ADDSTRING, 0, LPARAM("Delta")), 1);
+  EXPECT_EQ(SendMessage(box, LB_ADDSTRING, 0, LPARAM("alpha")), 0);
+  EXPECT_EQ(SendMessage(box, LB_ADDSTRING, 0, LPARAM("Charlie")), 2);
+  EXPECT_EQ(SendMessage(box, LB_ADDSTRING, 0, LPARAM("")), 0);
+  // An equal text goes in after the lines it equals.
+  EXPECT_EQ(SendMessage(box, LB_ADDSTRING, 0, LPARAM("BETA")), 3);
+  EXPECT_EQ(Insert(box, 0, "zulu"), 0);
+  EXPECT_EQ(Lines(box), (std::vector<std::string>{"zulu", "", "alpha", "beta", "BETA", "Charlie", "Delta"}));
+}
+
+std::vector<int> listNotices;
+std::intptr_t RecordListNotices(HWND, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_COMMAND && LOWORD(wParam) == kLines) listNotices.push_back(HIWORD(wParam));
+  return 0;
+}
+
+TEST_F(ListBoxTest, ADoubleClickOnALineSelectsItAndNotifiesOnlyWithNotify) {
+  for (const DWORD style : {LBS_NOTIFY, DWORD(0)}) {
+    listNotices.clear();
+    const HWND box = Open(style, RecordListNotices);
+    for (const char* line : {"one", "two"}) SendMessage(box, LB_ADDSTRING, 0, LPARAM(line));
+    const int height = int(SendMessage(box, LB_GETITEMHEIGHT, 0, 0));
+    SendMessage(box, WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 3 + height));
+    EXPECT_EQ(SendMessage(box, LB_GETCURSEL, 0, 0), 1) << style;
+    // Below the last line nothing is hit.
+    SendMessage(box, WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 3 + 3 * height));
+    EXPECT_EQ(listNotices, style ? (std::vector<int>{LBN_SELCHANGE, LBN_DBLCLK}) : std::vector<int>{}) << style;
     DestroyWindow(dialog);
   }
 }

@@ -29,6 +29,7 @@ enum Command : unsigned {
   kToggleStatusBar = 59393,
   kUseTabs = 32805,
   kToolBars = 32797,
+  kWindowList = 32798,
   kExit = 57665,
   kHelp = 57671,
   kAbout = 57664,

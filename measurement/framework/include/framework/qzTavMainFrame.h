@@ -8,11 +8,15 @@
 
 #include "framework/qzHelpFile.h"
 #include "framework/qzWindowPlacement.h"
-#include "otlite/seccontrolbar.h"
+#include "mdiwindows/qzWorkspaceWndMgr.h"
 #include "otlite/secworkbook.h"
 
 class CqzLogger;
 class CqzTavStatusBar;
+struct IStorage;
+namespace mfclite {
+class CArchive;
+}
 
 // The one main frame of the program (GetMainFrame while it lives), a workbook frame. Creation
 // makes menu 128, the File, Control and View toolbars along the top, the status bar (0xE801,
@@ -37,7 +41,7 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
   // The frame window at the box; false when it or its status bar cannot be made.
   bool LoadFrame(const winlite::RECT& box, const std::string& programPath);
   CqzTavStatusBar& StatusBar() { return *statusBar_; }
-  otlite::SECControlBar& WorkspaceBar() { return workspaceBar_; }
+  CqzWorkspaceWndMgr& WorkspaceBar() { return workspaceBar_; }
   // Where measurement windows are made.
   winlite::HWND ClientArea() const { return GetMDIClient(); }
   void SetWorkspaceTitle(const std::string& title);
@@ -57,17 +61,26 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
   const HelpSetup& Help() const { return help_; }
   // The placement kept under "Mainframe Placement"; the frame shows with it.
   bool RestorePlacement(bool minimisedAllowed);
+  // The frame's settings (the workspace tree's) in the archive: the "QZ MainFrame" stream.
+  void Serialize(mfclite::CArchive& archive) { workspaceBar_.Serialize(archive); }
+  // Writes the settings into the workspace's "QZ MainFrame" stream, committed only if current;
+  // the class library's file and archive exceptions on failure.
+  void SaveToStorage(IStorage* root);
+  // Reads them back from the stream when it is not empty (it is made when missing).
+  void LoadFromStorage(IStorage* root);
 
  protected:
   // Asks first while the system runs; saves the bars' state and closes.
   void OnClose() override;
+  // The frame's own commands, then the workspace window's.
+  bool OnCmdMsg(winlite::UINT id) override;
 
  private:
   bool CreateBars();
 
   std::unique_ptr<CqzLogger> logger_;
   std::unique_ptr<CqzTavStatusBar> statusBar_;
-  otlite::SECControlBar workspaceBar_;
+  CqzWorkspaceWndMgr workspaceBar_;
   std::string applicationTitle_ = kTitle;
   std::string workspaceTitle_;
   std::string measurementTitle_;

@@ -29,7 +29,10 @@ class CqzTavConnectDlg : public mfclite::CDialog {
   void OnOK() override;
   // Choosing LOCALHOST puts the local port into the port field.
   void OnSelchangeServer();
-  // The answering servers and the one used last; false when the list could not be asked for.
+  // The animation control in the frame 5107, filling it, with the clip loaded.
+  void CreateAnimation();
+  // The answering servers and the one used last, replacing the list's entries; false when the
+  // list could not be asked for.
   bool FillServerList();
   // Whether a firmware server answers at the server and port typed.
   bool TestConnection();

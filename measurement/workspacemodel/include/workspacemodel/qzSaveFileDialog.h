@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+// The folder the preference "Default Save Directory" names; empty when it names none.
+std::string DefaultSaveDirectory();
 // Asks where to save: the title cut before the first of "#%;/\" proposed, the folder of the
 // preference "Default Save Directory" first, an existing file asked about, a missing folder
 // refused. False on cancel.

@@ -50,8 +50,10 @@ class SECControlBar : public SECWnd {
   // Takes the saved docking back; a missing section keeps the bar as it is.
   void LoadState(const std::string& name);
 
- private:
+ protected:
   bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
   void Paint();
   std::string Section(const std::string& name) const;
 

@@ -12,6 +12,7 @@ namespace winlite {
 constexpr DWORD OFN_HIDEREADONLY = 0x0004;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x0002;
 constexpr DWORD OFN_PATHMUSTEXIST = 0x0800;
+constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
 
 struct FileDialogRequest {
   HWND owner = nullptr;
@@ -29,7 +30,8 @@ struct FileDialogRequest {
 
 // Asks for a file; false on cancel. A relative name lies in the initial folder. With
 // OFN_OVERWRITEPROMPT a save dialog asks before it names a file that exists; with
-// OFN_PATHMUSTEXIST it refuses (with a message) a name in a folder that does not. With a handler
+// OFN_PATHMUSTEXIST it refuses (with a message) a name in a folder that does not, with
+// OFN_FILEMUSTEXIST a name of no existing file. With a handler
 // installed the handler answers instead (its path as it stands), and no dialog is shown.
 bool GetFileName(const FileDialogRequest& request, std::string& path);
 

@@ -1,5 +1,7 @@
 // listbox.cpp - the list box control; rows are kept so that adding at either end costs the same
 // however many there are
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -68,17 +70,41 @@ void PaintRows(HWND hwnd, const ListBoxState& state) {
   EndPaint(hwnd);
 }
 
-void ClickRow(HWND hwnd, ListBoxState& state, int y) {
+void Notify(HWND hwnd, int code) {
+  if (GetStyle(hwnd) & LBS_NOTIFY) SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), LPARAM(hwnd));
+}
+
+// The row at y of the client area, -1 below the last one or above the first.
+int RowAt(HWND hwnd, const ListBoxState& state, int y) {
   const int row = state.top + (y - 2) / RowHeight(hwnd, state);
-  if (NoRows(hwnd) || y < 2 || row >= int(state.rows.size())) return;
+  return y < 2 || row >= int(state.rows.size()) ? -1 : row;
+}
+
+void ClickRow(HWND hwnd, ListBoxState& state, int y) {
+  const int row = RowAt(hwnd, state, y);
+  if (NoRows(hwnd) || row < 0) return;
   if (ManyRows(hwnd)) {
     state.rows[std::size_t(row)].selected = !state.rows[std::size_t(row)].selected;
   } else {
     for (std::size_t i = 0; i < state.rows.size(); ++i) state.rows[i].selected = int(i) == row;
   }
   InvalidateRect(hwnd);
-  if (GetStyle(hwnd) & LBS_NOTIFY)
-    SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), LBN_SELCHANGE), LPARAM(hwnd));
+  Notify(hwnd, LBN_SELCHANGE);
+}
+
+bool SortsBefore(const std::string& left, const std::string& right) {
+  return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) < std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+// Where LB_ADDSTRING puts a row: the end, or in a sorted box after every row not sorting after it.
+int AddPosition(HWND hwnd, const ListBoxState& state, const char* text) {
+  if (!(GetStyle(hwnd) & LBS_SORT)) return -1;
+  const std::string added = text ? text : "";
+  const auto after = std::upper_bound(state.rows.begin(), state.rows.end(), added,
+                                      [](const std::string& value, const ListBoxRow& row) { return SortsBefore(value, row.text); });
+  return int(after - state.rows.begin());
 }
 
 LRESULT InsertRow(ListBoxState& state, int index, const char* text) {
@@ -149,7 +175,8 @@ LRESULT SelectionMessage(HWND hwnd, ListBoxState& state, UINT message, WPARAM wP
 LRESULT RowMessage(HWND hwnd, ListBoxState& state, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case LB_ADDSTRING:
-      return InsertRow(state, -1, reinterpret_cast<const char*>(lParam));
+      return InsertRow(state, AddPosition(hwnd, state, reinterpret_cast<const char*>(lParam)),
+                       reinterpret_cast<const char*>(lParam));
     case LB_INSERTSTRING:
       return InsertRow(state, int(wParam), reinterpret_cast<const char*>(lParam));
     case LB_DELETESTRING:
@@ -231,6 +258,10 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       SetFocus(hwnd);
       ClickRow(hwnd, *state, GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      ClickRow(hwnd, *state, GET_Y_LPARAM(lParam));
+      if (RowAt(hwnd, *state, GET_Y_LPARAM(lParam)) >= 0) Notify(hwnd, LBN_DBLCLK);
       return 0;
     case WM_PAINT:
       PaintRows(hwnd, *state);

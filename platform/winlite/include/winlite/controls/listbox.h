@@ -11,16 +11,19 @@ namespace winlite {
 inline constexpr char WC_LISTBOX[] = "ListBox";
 
 // Styles: a click selects its row alone; with LBS_MULTIPLESEL it toggles the row's selection;
-// with LBS_NOSEL no row can be selected. Rows stay where they were put. With LBS_NOTIFY a click
-// sends LBN_SELCHANGE.
+// with LBS_NOSEL no row can be selected. Rows stay where they were put; with LBS_SORT a row added
+// by LB_ADDSTRING goes in before the first row whose text sorts after its own, letters compared
+// regardless of case. With LBS_NOTIFY a click sends LBN_SELCHANGE and a double click on a row
+// LBN_DBLCLK.
 constexpr DWORD LBS_NOTIFY = 0x0001;
+constexpr DWORD LBS_SORT = 0x0002;
 constexpr DWORD LBS_MULTIPLESEL = 0x0008;
 // The parent draws every row on WM_DRAWITEM.
 constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010;
 constexpr DWORD LBS_NOSEL = 0x4000;
 
 constexpr int LB_ERR = -1;
-constexpr UINT LB_ADDSTRING = 0x0180;     // lParam const char*; the new row's index (at the end)
+constexpr UINT LB_ADDSTRING = 0x0180;     // lParam const char*; the new row's index (the end, unless sorted)
 constexpr UINT LB_INSERTSTRING = 0x0181;  // wParam index (-1 the end), lParam const char*
 constexpr UINT LB_DELETESTRING = 0x0182;  // wParam index; the rows left, or LB_ERR
 constexpr UINT LB_RESETCONTENT = 0x0184;
@@ -58,6 +61,7 @@ struct DRAWITEMSTRUCT {
   LPARAM itemData = 0;
 };
 constexpr int LBN_SELCHANGE = 1;
+constexpr int LBN_DBLCLK = 2;
 
 // The text of a row (LB_GETTEXTLEN and LB_GETTEXT); empty for a row that does not exist.
 std::string GetListBoxText(HWND box, int row);

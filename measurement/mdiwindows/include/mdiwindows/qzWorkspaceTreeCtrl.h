@@ -1,0 +1,63 @@
+// qzWorkspaceTreeCtrl.h - the workspace as a tree: its root and one node per measurement, in the
+// workspace's order, following the workspace model
+#pragma once
+
+#include <vector>
+
+#include "otlite/sectreectrl.h"
+#include "qzObserver.h"
+
+class CqzMDICollectionItem;
+namespace mfclite {
+class CArchive;
+}
+
+// Observes the workspace model from construction on (the model exists from then): a change of
+// its items rebuilds the tree, a change of the active measurement or of the selected item
+// reselects. Each node carries the index of its item (-1 for the root). The tree renames a
+// measurement by label editing, shows the measurement menu on request and keeps whether the
+// root is expanded in the workspace file.
+//   CqzWorkspaceTreeCtrl tree;
+//   tree.Create(WS_VISIBLE, {}, tabs.m_hWnd, CqzWorkspaceTreeCtrl::kControlId);
+//   tree.Initialize();
+class CqzWorkspaceTreeCtrl : public otlite::SECTreeCtrl {
+ public:
+  static constexpr winlite::UINT kControlId = 5000;
+  static constexpr winlite::UINT kMenuId = 166;
+  static constexpr winlite::UINT kRename = 32824;
+  static constexpr winlite::UINT kMainRename = 32783;
+
+  CqzWorkspaceTreeCtrl();
+  ~CqzWorkspaceTreeCtrl() override;
+
+  bool Create(winlite::DWORD style, const winlite::RECT& box, winlite::HWND parent, winlite::UINT id) override;
+  void Initialize();
+  // All nodes anew: the root titled as the workspace ("Measurement" without a title), its items
+  // below it; the root expanded when the flag is nonzero.
+  void Rebuild(int expanded);
+  void SyncSelection();
+  // The item of the node, null for none and for the root.
+  CqzMDICollectionItem* ItemOfNode(otlite::HTREEITEM node) const;
+  // The expanded flag as one 16-bit integer.
+  void Serialize(mfclite::CArchive& archive);
+  int ExpandedFlag() const { return expanded_; }
+  // The tree's commands: true when it handled the command.
+  bool OnCmdMsg(winlite::UINT id);
+  // Whether the command is the tree's and may run now.
+  bool IsCommandEnabled(winlite::UINT id) const;
+  static bool IsTreeCommand(winlite::UINT id);
+
+ protected:
+  void OnSelChanged() override;
+  void OnItemExpanded(otlite::HTREEITEM node) override;
+  bool OnEndLabelEdit(otlite::HTREEITEM node, const std::string* text) override;
+  bool OnContextMenu(winlite::POINT screen) override;
+  bool OnKitMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam, winlite::LRESULT& result) override;
+
+ private:
+  void OnItemsChanged() { Rebuild(expanded_); }
+  void ShowMenu(winlite::POINT screen);
+
+  std::vector<NqzTools::CqzObserverImpl<CqzWorkspaceTreeCtrl>> observers_;
+  int expanded_ = 1;
+};

@@ -1,0 +1,31 @@
+// winstate.cpp - a frame window's title, its close and its activation in the workbook
+#include "mdiwindows/qzWindowState.h"
+
+#include "otlite/secworkbook.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+
+namespace NqzTools {
+
+namespace {
+
+otlite::SECWorkbook* WorkbookOf(winlite::HWND frame) {
+  return dynamic_cast<otlite::SECWorkbook*>(mfclite::CWnd::FromHandlePermanent(winlite::GetAncestor(frame)));
+}
+
+}  // namespace
+
+std::string CqzWinState::GetTitle() const { return winlite::GetWindowText(frame_); }
+
+bool CqzWinState::Close() {
+  winlite::SendMessage(frame_, winlite::WM_CLOSE, 0, 0);
+  return !winlite::IsWindow(frame_);
+}
+
+void CqzWinState::BringToTop() {
+  if (!winlite::IsWindow(frame_)) return;
+  if (otlite::SECWorkbook* workbook = WorkbookOf(frame_)) workbook->ActivateWorksheet(frame_);
+  winlite::ShowWindow(frame_, winlite::SW_SHOW);
+}
+
+}  // namespace NqzTools

@@ -1,0 +1,43 @@
+// tabwnd_test.cpp - the kit's tab window: the active page fills all but the tab row, the others
+// are hidden, and a click on a tab activates its page
+#include <gtest/gtest.h>
+
+#include "otlite/sectabwnd.h"
+#include "otlitefixture.h"
+#include "winlite/messages.h"
+
+namespace {
+
+using namespace otlite;
+
+TEST_F(OtliteTest, TheActivePageFillsTheTabWindowAboveItsTabsAndAClickChangesIt) {
+  winlite::ShowWindow(frame_, winlite::SW_SHOW);
+  SECTabWnd tabs;
+  ASSERT_TRUE(tabs.Create(frame_, winlite::WS_VISIBLE, 0xE900));
+  const HWND first = winlite::CreateWindow("OtliteTestFrame", "", winlite::WS_CHILD, {}, tabs.m_hWnd, 5000);
+  const HWND second = winlite::CreateWindow("OtliteTestFrame", "", winlite::WS_CHILD, {}, tabs.m_hWnd, 5001);
+  EXPECT_EQ(tabs.AddTab(first, "Measurement"), 0);
+  EXPECT_EQ(tabs.AddTab(second, "Other"), 1);
+  EXPECT_EQ(tabs.GetActiveTab(), -1);
+  tabs.ActivateTab(0);
+  tabs.MoveWindow({0, 0, 200, 300});
+  EXPECT_EQ(tabs.GetTabLabel(0), "Measurement");
+  EXPECT_EQ(tabs.GetTabLabel(2), "");
+  EXPECT_TRUE(winlite::IsWindowVisible(first));
+  EXPECT_FALSE(winlite::IsWindowVisible(second));
+  const RECT page = winlite::GetWindowRect(first), frame = winlite::GetWindowRect(frame_);
+  EXPECT_EQ(page.right - page.left, 200);
+  EXPECT_EQ(page.bottom - page.top, 300 - SECTabWnd::kTabHeight);
+  EXPECT_EQ(page.top, frame.top);
+  const RECT tab = tabs.GetTabRect(1);
+  EXPECT_EQ(tab.bottom, 300);
+  EXPECT_GT(tab.left, tabs.GetTabRect(0).left);
+  tabs.SendMessage(winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(tab.left + 3, tab.top + 3));
+  EXPECT_EQ(tabs.GetActiveTab(), 1);
+  EXPECT_FALSE(winlite::IsWindowVisible(first));
+  EXPECT_TRUE(winlite::IsWindowVisible(second));
+  tabs.ActivateTab(7);
+  EXPECT_EQ(tabs.GetActiveTab(), 1);
+}
+
+}  // namespace

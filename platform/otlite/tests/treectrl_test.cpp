@@ -1,0 +1,206 @@
+// treectrl_test.cpp - the kit's tree control: nodes in order with their data, selection by click
+// and by call, expanding by the button, hit-testing the parts of a row, label editing ended by
+// Enter, Escape or the loss of focus, double clicks and context menu requests
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "otlite/sectreectrl.h"
+#include "otlitefixture.h"
+#include "winlite/controls.h"
+#include "winlite/messages.h"
+
+namespace {
+
+using namespace otlite;
+
+class RecordingTree : public SECTreeCtrl {
+ public:
+  std::vector<std::string> events;
+  bool keepRename = true;
+  bool rebuildOnRename = false;
+
+ protected:
+  void OnSelChanged() override { events.push_back("selected " + GetItemText(GetSelectedItem())); }
+  void OnDoubleClick() override { events.push_back("double " + GetItemText(GetSelectedItem())); }
+  void OnItemExpanded(HTREEITEM node) override {
+    events.push_back(std::string(IsExpanded(node) ? "expanded " : "collapsed ") + GetItemText(node));
+  }
+  bool OnEndLabelEdit(HTREEITEM node, const std::string* text) override {
+    events.push_back("edited " + GetItemText(node) + " " + (text ? *text : std::string("(cancelled)")));
+    if (rebuildOnRename) {
+      DeleteAllItems();
+      InsertItem("Rebuilt", 0, 0, nullptr, -1);
+    }
+    return keepRename;
+  }
+  bool OnContextMenu(POINT at) override {
+    events.push_back("menu " + std::to_string(at.x) + "," + std::to_string(at.y));
+    return true;
+  }
+};
+
+class TreeCtrlTest : public OtliteTest {
+ protected:
+  void SetUp() override {
+    OtliteTest::SetUp();
+    winlite::ShowWindow(frame_, winlite::SW_SHOW);
+    ASSERT_TRUE(tree_.Create(winlite::WS_VISIBLE, {10, 20, 210, 320}, frame_, 5000));
+    root_ = tree_.InsertItem("Workspace", 0, 0, nullptr, -1);
+    for (int index = 0; index < 3; ++index)
+      children_.push_back(tree_.InsertItem("Eye" + std::to_string(index + 1), 2, 2, root_, index));
+  }
+  // The middle of the row's text.
+  POINT OnLabel(HTREEITEM node) {
+    RECT box;
+    EXPECT_TRUE(tree_.GetItemRect(node, box, true));
+    return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  }
+  void Press(UINT message, POINT at) { tree_.SendMessage(message, 0, winlite::MAKELPARAM(at.x, at.y)); }
+
+  RecordingTree tree_;
+  HTREEITEM root_ = nullptr;
+  std::vector<HTREEITEM> children_;
+};
+
+TEST_F(TreeCtrlTest, NodesKeepTheirOrderDataAndImagesAndClearAltogether) {
+  EXPECT_EQ(tree_.GetCount(), 4);
+  EXPECT_EQ(tree_.GetRootItem(), root_);
+  EXPECT_EQ(tree_.GetItemData(root_), -1);
+  std::vector<std::string> texts;
+  for (HTREEITEM node = tree_.GetChildItem(root_); node; node = tree_.GetNextSiblingItem(node)) {
+    texts.push_back(tree_.GetItemText(node));
+    EXPECT_EQ(tree_.GetParentItem(node), root_);
+    EXPECT_EQ(tree_.GetItemData(node), static_cast<LPARAM>(texts.size() - 1));
+    EXPECT_EQ(tree_.GetItemImage(node), 2);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"Eye1", "Eye2", "Eye3"}));
+  EXPECT_EQ(tree_.GetNextSiblingItem(root_), nullptr);
+  tree_.SelectItem(root_);
+  tree_.DeleteAllItems();
+  EXPECT_EQ(tree_.GetCount(), 0);
+  EXPECT_EQ(tree_.GetRootItem(), nullptr);
+  EXPECT_EQ(tree_.GetSelectedItem(), nullptr);
+  EXPECT_EQ(tree_.events, std::vector<std::string>{"selected Workspace"});
+}
+
+TEST_F(TreeCtrlTest, TheButtonExpandsAndCollapsesAndAClickOnARowSelectsIt) {
+  // Collapsed, only the root is shown.
+  RECT box;
+  EXPECT_FALSE(tree_.GetItemRect(children_[0], box, false));
+  UINT flags = 0;
+  EXPECT_EQ(tree_.HitTest({4 + SECTreeCtrl::kIndent / 2 - 4, 9}, &flags), root_);
+  EXPECT_EQ(flags, TVHT_ONITEMBUTTON);
+  Press(winlite::WM_LBUTTONDOWN, {SECTreeCtrl::kIndent / 2, SECTreeCtrl::kRowHeight / 2});
+  EXPECT_TRUE(tree_.IsExpanded(root_));
+  ASSERT_TRUE(tree_.GetItemRect(children_[1], box, false));
+  EXPECT_EQ(box.top, 2 * SECTreeCtrl::kRowHeight);
+  Press(winlite::WM_LBUTTONDOWN, OnLabel(children_[1]));
+  EXPECT_EQ(tree_.GetSelectedItem(), children_[1]);
+  EXPECT_EQ(winlite::GetFocus(), tree_.m_hWnd);
+  // Collapsing the root moves the selection from its child to it.
+  tree_.Expand(root_, false);
+  EXPECT_EQ(tree_.GetSelectedItem(), root_);
+  EXPECT_EQ(tree_.events, (std::vector<std::string>{"expanded Workspace", "selected Eye2", "selected Workspace",
+                                                    "collapsed Workspace"}));
+}
+
+TEST_F(TreeCtrlTest, HitTestTellsThePartOfTheRow) {
+  tree_.Expand(root_, true);
+  RECT text;
+  ASSERT_TRUE(tree_.GetItemRect(children_[0], text, true));
+  const int y = text.top + 5;
+  struct Case {
+    int x;
+    UINT flags;
+  } cases[] = {{2, TVHT_ONITEMINDENT},      {SECTreeCtrl::kIndent + 4, TVHT_ONITEMINDENT},
+               {2 * SECTreeCtrl::kIndent + 4, TVHT_ONITEMICON}, {text.left + 1, TVHT_ONITEMLABEL},
+               {text.right + 5, TVHT_ONITEMRIGHT}};
+  for (const Case& c : cases) {
+    UINT flags = 0;
+    EXPECT_EQ(tree_.HitTest({c.x, y}, &flags), children_[0]) << c.x;
+    EXPECT_EQ(flags, c.flags) << c.x;
+  }
+  UINT flags = 0;
+  EXPECT_EQ(tree_.HitTest({20, 10 * SECTreeCtrl::kRowHeight}, &flags), nullptr);
+  EXPECT_EQ(flags, TVHT_NOWHERE);
+}
+
+TEST_F(TreeCtrlTest, LabelEditsEndWithTheTextOnEnterOrFocusLossAndWithoutOnEscape) {
+  tree_.Expand(root_, true);
+  tree_.events.clear();
+  HWND edit = tree_.EditLabel(children_[0]);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(tree_.GetEditControl(), edit);
+  EXPECT_EQ(winlite::GetWindowText(edit), "Eye1");
+  EXPECT_EQ(winlite::GetFocus(), edit);
+  winlite::SetWindowText(edit, "Jitter");
+  winlite::SendMessage(edit, winlite::WM_KEYDOWN, winlite::VK_RETURN, 0);
+  EXPECT_EQ(tree_.GetEditControl(), nullptr);
+  EXPECT_FALSE(winlite::IsWindow(edit));
+  EXPECT_EQ(tree_.GetItemText(children_[0]), "Jitter");
+
+  edit = tree_.EditLabel(children_[1]);
+  winlite::SetWindowText(edit, "Lost");
+  winlite::SendMessage(edit, winlite::WM_KEYDOWN, winlite::VK_ESCAPE, 0);
+  EXPECT_EQ(tree_.GetItemText(children_[1]), "Eye2");
+
+  // A refused text is not kept; the focus leaving the edit ends it.
+  tree_.keepRename = false;
+  edit = tree_.EditLabel(children_[2]);
+  winlite::SetWindowText(edit, "Refused");
+  winlite::SetFocus(frame_);
+  EXPECT_EQ(tree_.GetEditControl(), nullptr);
+  EXPECT_EQ(tree_.GetItemText(children_[2]), "Eye3");
+  EXPECT_EQ(tree_.events, (std::vector<std::string>{"edited Eye1 Jitter", "edited Eye2 (cancelled)", "edited Eye3 Refused"}));
+  tree_.events.clear();
+  // A node not shown cannot be edited.
+  tree_.Expand(root_, false);
+  EXPECT_EQ(tree_.EditLabel(children_[0]), nullptr);
+  // A hook that rebuilds the tree leaves the new nodes as they are.
+  tree_.Expand(root_, true);
+  tree_.keepRename = true;
+  tree_.rebuildOnRename = true;
+  edit = tree_.EditLabel(children_[0]);
+  winlite::SendMessage(edit, winlite::WM_KEYDOWN, winlite::VK_RETURN, 0);
+  EXPECT_EQ(tree_.GetItemText(tree_.GetRootItem()), "Rebuilt");
+  EXPECT_EQ(tree_.GetCount(), 1);
+}
+
+TEST_F(TreeCtrlTest, ADoubleClickSelectsAndTellsAndARightClickAsksForTheMenuAtItsScreenPoint) {
+  tree_.Expand(root_, true);
+  tree_.events.clear();
+  const POINT label = OnLabel(children_[2]);
+  Press(winlite::WM_LBUTTONDBLCLK, label);
+  Press(winlite::WM_RBUTTONUP, label);
+  const POINT screen = winlite::ClientToScreen(tree_.m_hWnd, label);
+  EXPECT_EQ(tree_.events, (std::vector<std::string>{"selected Eye3", "double Eye3",
+                                                    "menu " + std::to_string(screen.x) + "," + std::to_string(screen.y)}));
+}
+
+TEST_F(TreeCtrlTest, ArrowKeysMoveTheSelectionAndExpandAndShiftF10AsksForTheMenuFromTheKeyboard) {
+  auto key = [this](int virtualKey, LPARAM state = 0) { tree_.SendMessage(winlite::WM_KEYDOWN, WPARAM(virtualKey), state); };
+  key(winlite::VK_DOWN);
+  EXPECT_EQ(tree_.GetSelectedItem(), root_);
+  key(winlite::VK_RIGHT);
+  EXPECT_TRUE(tree_.IsExpanded(root_));
+  key(winlite::VK_DOWN);
+  key(winlite::VK_DOWN);
+  EXPECT_EQ(tree_.GetSelectedItem(), children_[1]);
+  key(winlite::VK_UP);
+  EXPECT_EQ(tree_.GetSelectedItem(), children_[0]);
+  key(winlite::VK_LEFT);
+  EXPECT_EQ(tree_.GetSelectedItem(), root_);
+  key(winlite::VK_LEFT);
+  EXPECT_FALSE(tree_.IsExpanded(root_));
+  key(winlite::VK_UP);
+  EXPECT_EQ(tree_.GetSelectedItem(), root_);
+  tree_.events.clear();
+  key(winlite::VK_F1 + 9);
+  EXPECT_TRUE(tree_.events.empty());
+  key(winlite::VK_F1 + 9, LPARAM(winlite::MK_SHIFT));
+  EXPECT_EQ(tree_.events, std::vector<std::string>{"menu -1,-1"});
+}
+
+}  // namespace
