@@ -9,6 +9,7 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndstedkey.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
 #include "panelcore/fwblocker.h"
@@ -70,6 +71,7 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
     }
   }
   BuildWidgets();
+  if (ReadPortMux(mPort, mFreqMult, conditions) != 0 || mFreqMult <= 0) mFreqMult = 1.0;
   FWBlocker blocker("CSegmentPanel::CSegmentPanel", conditions);
   if (mWindow->CheckRval(blocker.Block(), conditions)) {
     const int result = Show(conditions);
@@ -93,12 +95,23 @@ void CSegmentPanel::BuildWidgets() {
   mKindBox = AddWidget<NDCBox>(mPanel, 50);
   mNameLabel = AddWidget<NDTArea>(mPanel, 71, "Segment Name");
   mNameBox = AddWidget<NDCBox>(mPanel, 85);
+  mEdit = AddWidget<NDPBut>(mPanel, 115, "&Edit");
   mNewNameLabel = AddWidget<NDTArea>(mPanel, 106, "New Segment Name");
   mNewName = AddWidget<NDSTEd>(mPanel, 120);
+  mLengthLabel = AddWidget<NDTArea>(mPanel, 145, "Segment Length");
+  mSegLength = AddWidget<NDSTEd>(mPanel, 159);
   mCreate = AddWidget<NDPBut>(mPanel, 150, "&Create");
+  mSegLenText = AddWidget<NDTArea>(mPanel, 241, " ");
+  mGenVectors = AddWidget<NDTArea>(mPanel, 261, " ");
+  CUtils::NDWgtShow(mSegLenText, false);
+  CUtils::NDWgtShow(mGenVectors, false);
   mKindBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedKind, this);
   mNameBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedName, this);
   mCreate->SetNfyHandler(NDPBut::kNfyHit, _HitPButCreate, this);
+  mEdit->SetNfyHandler(NDPBut::kNfyHit, _HitPButEdit, this);
+  mSegLength->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSegLength, this);
+  mSegLength->SetNfyHandler(kNDSTEdNfyKey, _KeySegLength, this);
+  mNewName->SetNfyHandler(kNDSTEdNfyKey, _KeyNewSegName, this);
 }
 
 void CSegmentPanel::Place(const NDRect16& box) {
@@ -156,11 +169,27 @@ void CSegmentPanel::SetState(int state) {
   mState = state;
   const bool named = state == kMemoryShown || state == kPrxsShown || state == kMemoryNew || state == kPrxsNew;
   const bool creating = state == kMemoryNew || state == kPrxsNew;
+  const bool typedLength = creating && IsFirstMemSegment();
   CUtils::NDWgtShow(mNameLabel, named);
   CUtils::NDWgtShow(mNameBox, named);
+  CUtils::NDWgtShow(mEdit, state == kMemoryShown);
   CUtils::NDWgtShow(mNewNameLabel, creating);
   CUtils::NDWgtShow(mNewName, creating);
+  CUtils::NDWgtShow(mLengthLabel, typedLength);
+  CUtils::NDWgtShow(mSegLength, typedLength);
+  // "&Create" sits under the length row when there is one.
+  const NDRect16 box{{10, static_cast<short>(typedLength ? 189 : 150)}, {130, 21}};
+  mCreate->SetBox(&box);
+  mCreate->SetResBox(&box);
   CUtils::NDWgtShow(mCreate, creating);
+  if (creating) {
+    mNewName->SetText("");
+    mSegLength->SetText("");
+    DoCreateButEnabling();
+  } else {
+    mJustCreated = false;
+  }
+  if (state != kMemoryShown && state != kPrxsShown) DisplaySegmentLength(0);
   mWindow->NfyPanelStateChange();
 }
 
@@ -193,6 +222,7 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions) {
     NDAlrtW::ShowInfo(message.c_str());
     return ChooseKind(smseqedit::kPause0);
   }
+  if (mWindow->IsOutOfNfyInit()) CheckSegmentLength(1);
   return 0;
 }
 
@@ -267,7 +297,6 @@ int CSegmentPanel::ChooseKind(int kind) {
     ++mRebuilding;
     CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
     --mRebuilding;
-    mNewName->SetText("");
     SetState(kind == smseqedit::kMemory ? kMemoryNew : kPrxsNew);
     return mWindow->CheckRval(result, conditions) ? 0 : result;
   }
@@ -320,7 +349,9 @@ int CSegmentPanel::HitPButCreate() {
     return result;
   }
   SetState(mKind == smseqedit::kMemory ? kMemoryShown : kPrxsShown);
+  mJustCreated = true;
   const int shown = ShowNamed(conditions);
+  mJustCreated = false;
   return mWindow->CheckRval(shown, conditions) ? 0 : shown;
 }
 
@@ -334,6 +365,7 @@ int CSegmentPanel::CreateNewSegment(Dstring name, ConditionList& conditions) {
     return result;
   if (int result = ReadPortType(conditions)) return result;
   properties.mKind = static_cast<unsigned long>(mKind);
+  if (const unsigned long typed = TypedSegLength(); typed != 0 && IsFirstMemSegment()) properties.mLength = typed;
   properties.mCoding = mInputPort ? "01" : "0 x1";
   unsigned exists = 0;
   if (int result = VyrSegmentPool::Exists(properties.mName, exists, conditions)) return result;
@@ -371,15 +403,14 @@ int CSegmentPanel::NfyBlockLengthChanged(unsigned showMessages) {
   if (int result = blocker.Block()) return result;
   const bool messages = showMessages && mWindow->IsOutOfNfyInit();
   const unsigned long block = sequence->GetBlockLength(1);
-  double factor = 1.0;
-  if (ReadPortMux(mPort, factor, conditions) != 0 || factor <= 0) factor = 1.0;
-  const unsigned long need = NewSegmentLength(factor, block);
+  const unsigned long need = NewSegmentLength(mFreqMult, block);
   long current = 0;
   if (int result = mDs->GetLength(current, conditions, 1)) return result;
   unsigned long length = static_cast<unsigned long>(current);
   int result = 0;
   if (length < need && mKind == smseqedit::kMemory) {
     mWindow->RaiseOwnChange();
+    ++mOwnChange;
     if (messages) {
       Dstring message;
       message.sprintf(NDStrR::Load("smseqedit", "StrRMemSegSizeIncreaseInfo").c_str(), mPort);
@@ -388,6 +419,7 @@ int CSegmentPanel::NfyBlockLengthChanged(unsigned showMessages) {
     result = mDs->ModifyInsert(current > 0 ? current - 1 : 0, VT_VECTORS, INSERT_AFTER,
                                static_cast<long>(need - length), conditions);
     if (result == 0) length = need;
+    --mOwnChange;
     mWindow->LowerOwnChange();
   } else if (length < need) {
     length = need;
@@ -396,6 +428,7 @@ int CSegmentPanel::NfyBlockLengthChanged(unsigned showMessages) {
   }
   mSettledBlock = block;
   mSettledLength = length;
+  DisplaySegmentLength(length);
   return mWindow->CheckRval(result, conditions) ? 0 : result;
 }
 
@@ -411,8 +444,10 @@ int CSegmentPanel::CheckVectorLoss(unsigned long& length, unsigned long keep, un
     question.sprintf(NDStrR::Load("smseqedit", "StrRSegVectorLoss").c_str(), mPort);
     if (NDAlrtW::ShowQuestion(question.c_str()) == nd_answer::kYes) {
       mWindow->RaiseOwnChange();
+      ++mOwnChange;
       result = mDs->ModifyDelete(static_cast<long>(keep), VT_VECTORS, static_cast<long>(length - keep), conditions);
       if (result == 0) length = keep;
+      --mOwnChange;
       mWindow->LowerOwnChange();
     }
   }
@@ -421,16 +456,8 @@ int CSegmentPanel::CheckVectorLoss(unsigned long& length, unsigned long keep, un
   return result;
 }
 
+
 NDWgt* CSegmentPanel::GetHeader() const { return mHeader; }
-
-unsigned long CSegmentPanel::GetGranularity() const {
-  double factor = 1.0;
-  ConditionList conditions;
-  if (ReadPortMux(mPort, factor, conditions) != 0 || factor <= 0) factor = 1.0;
-  return smseqedit::PortGranularity(mWindow->GetSysMuxVal(), factor, mKind == smseqedit::kMemory ? 1 : 0, 1);
-}
-
-bool CSegmentPanel::ShowsSegmentLength() const { return mDs != nullptr && mKind == smseqedit::kMemory; }
 
 int CSegmentPanel::_EltSelectedKind(NDRes* source, int nfy, void*) {
   auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));

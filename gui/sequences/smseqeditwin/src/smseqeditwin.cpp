@@ -1,7 +1,6 @@
 // smseqeditwin.cpp - the serial tester's standard sequence editor window
 #include "smseqeditwin/smseqeditwin.h"
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "basetypes/conditionlist.h"
@@ -21,7 +20,6 @@
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
 #include "sequences/cutils.h"
-#include "sequences/smseqeditlengths.h"
 #include "smseqeditwin/segmentpanel.h"
 
 namespace {
@@ -200,45 +198,6 @@ unsigned SmseqeditWin::CheckRval(int result, ConditionList& conditions) const {
   return CUtils::CheckRval(result, conditions);
 }
 
-int SmseqeditWin::ValidateSTEdBlkLen(const char* text) {
-  CSequence* sequence = GetSequence();
-  if (mInitialising || sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
-  errno = 0;
-  char* end = nullptr;
-  const unsigned long long typed = std::strtoull(text, &end, 10);
-  const double most = smseqedit::MaxBlockLength(mSysMux);
-  if (end == text || *end != '\0' || errno != 0 || typed == 0 || static_cast<double>(typed) > most) {
-    Tell("StrRInvalidULong");
-    return 0;
-  }
-  std::vector<unsigned long> granularities;
-  for (const auto& panel : mPanels) granularities.push_back(panel->GetGranularity());
-  const unsigned long granularity =
-      smseqedit::BlockGranularity(mSysMux, granularities.data(), static_cast<unsigned long>(granularities.size()));
-  unsigned rounded = 0;
-  const unsigned long length = smseqedit::RoundUpToGranularity(static_cast<unsigned long>(typed), granularity, rounded);
-  if (rounded) {
-    Dstring message;
-    message.sprintf(NDStrR::Load("smseqedit", "StrRBlkLenBadGran").c_str(), granularity, length);
-    NDAlrtW::ShowInfo(message.c_str());
-  }
-  ConditionList conditions;
-  FWBlocker blocker("SmseqeditWin::NfyValidate_mSTEdBlkLen", conditions);
-  if (!CheckRval(blocker.Block(), conditions)) return 0;
-  ++mOwnChange;
-  CSeqUtils::BeginSequenceChange();
-  int result = 0;
-  for (unsigned long b = 1; b <= sequence->GetNumBlocks() && !CUtils::IsFwError(result); ++b)
-    result = sequence->SetBlockLength(b, length, conditions);
-  result = CSeqUtils::EndSequenceChange(result, this);
-  if (result == 0)
-    for (const auto& panel : mPanels) panel->NfyBlockLengthChanged(1);
-  --mOwnChange;
-  CheckRval(result, conditions);
-  ShowBlockLength();
-  return rounded ? 0 : 1;
-}
-
 void SmseqeditWin::HitCButEnableSync() {
   if (mInitialising || mCButEnableSync == nullptr) return;
   if (mBlockSyncUpdate) return;
@@ -352,8 +311,7 @@ void SmseqeditWin::AddSegmentPanels() {
 
 void SmseqeditWin::NfyPanelStateChange() {
   if (mInitialising) return;
-  bool shown = false;
-  for (const auto& panel : mPanels) shown = shown || panel->ShowsSegmentLength();
+  const bool shown = AnyShowsSegmentLength();
   CUtils::NDWgtShow(mTAreaBlkLen, shown);
   CUtils::NDWgtShow(mSTEdBlkLen, shown);
   ShowBlockLength();

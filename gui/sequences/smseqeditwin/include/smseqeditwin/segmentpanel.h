@@ -37,14 +37,34 @@ public:
   int GetState() const { return mState; }
   int GetCurSegmentType() const { return mKind; }
   unsigned long GetPortNum() const { return mPort; }
-  // The port's granularity under the window's multiplex factor.
-  unsigned long GetGranularity() const;
+  // The port's granularity: rounded m, with the multiplier rounded f times that.
+  unsigned long GetGranularity(unsigned withMultiplier) const;
+  unsigned long GetResolution() const { return GetGranularity(1); }
+  // The least block length the port's segment needs.
+  unsigned long GetMinLengthOfBlock() const;
+  // The segment's length in vectors for a Memory segment, else the resolution.
+  int GetLength(unsigned long& length, ConditionList& conditions) const;
+  double GetFreqMult() const { return mFreqMult; }
   // A Memory segment plays here: the block length matters to it.
   bool ShowsSegmentLength() const;
+  // The sequence plays a Memory segment of this column.
+  bool PlaysMemory() const { return mState == kMemoryShown && mDs != nullptr; }
+  // A new or just chosen Memory segment of the only column that plays one: its length may be
+  // typed and decides the block length.
+  bool IsFirstMemSegment() const;
 
   // After the window set the block length: a Memory segment grows to what the block plays
   // (vectors added after its last one) or, once the user agrees, loses the vectors beyond it.
   int NfyBlockLengthChanged(unsigned showMessages);
+  // Brings the block length and the segment's length into line (after the segment changed).
+  void CheckSegmentLength(unsigned showMessages);
+  // The typed length of a new segment, rounded up to the granularity; a text that is no
+  // number empties the entry. 1 when the text stands as typed.
+  int ValidateSegLength(const char* text);
+  // "&Create" is usable with a new name and, where a length may be typed, a length above 0.
+  void DoCreateButEnabling();
+  // "&Edit": the segment in the segment editor.
+  int HitPButEdit();
 
   // The kind box's choice: a predefined kind is written into every block; a named kind turns
   // the column to choosing or creating such a segment.
@@ -60,15 +80,26 @@ public:
   NDCBox* GetNameBox() const { return mNameBox; }
   NDSTEd* GetNewNameEntry() const { return mNewName; }
   NDPBut* GetCreateButton() const { return mCreate; }
+  NDPBut* GetEditButton() const { return mEdit; }
+  NDSTEd* GetSegLengthEntry() const { return mSegLength; }
+  NDTArea* GetSegLengthText() const { return mSegLenText; }
+  NDTArea* GetGenVectorsText() const { return mGenVectors; }
   VyrSegmentDs* GetSegmentDs() const { return mDs; }
 
   int NfyViewRegistered(VyrDs* source, ConditionList& conditions) override;
   int NfyViewUnregistered(VyrDs* source, ConditionList& conditions) override;
+  int NfyViewDataUpdated(VyrDs* source, ConditionList& conditions) override;
 
 private:
   static int _EltSelectedKind(NDRes* source, int nfy, void* data);
   static int _EltSelectedName(NDRes* source, int nfy, void* data);
   static int _HitPButCreate(NDRes* source, int nfy, void* data);
+  static int _HitPButEdit(NDRes* source, int nfy, void* data);
+  static int _ValidateSegLength(NDRes* source, int nfy, void* data);
+  static int _KeyNewSegName(NDRes* source, int nfy, void* data);
+  static int _KeySegLength(NDRes* source, int nfy, void* data);
+  // Lets the entry edit with the key first, then runs after; 1 when the key was taken.
+  int AfterKitKey(NDSTEd* entry, void* event, void (*after)(CSegmentPanel&, NDSTEd&));
 
   void BuildWidgets();
   int Show(ConditionList& conditions);
@@ -85,6 +116,8 @@ private:
   void SetState(int state);
   int CheckVectorLoss(unsigned long& length, unsigned long keep, unsigned long block, unsigned ask,
                       ConditionList& conditions);
+  void DisplaySegmentLength(unsigned long length);
+  unsigned long TypedSegLength() const;
 
   SmseqeditWin* mWindow;
   unsigned long mPort;
@@ -96,14 +129,24 @@ private:
   NDTArea* mNewNameLabel = nullptr;
   NDSTEd* mNewName = nullptr;
   NDPBut* mCreate = nullptr;
+  NDPBut* mEdit = nullptr;
+  NDTArea* mLengthLabel = nullptr;
+  NDSTEd* mSegLength = nullptr;
+  NDTArea* mSegLenText = nullptr;
+  NDTArea* mGenVectors = nullptr;
   VyrSegmentDs* mDs = nullptr;
   Dstring mSegmentName;
   Dstring mRealPath;
   // The last block and segment lengths brought into line.
   unsigned long mSettledBlock = 0;
   unsigned long mSettledLength = 0;
+  double mFreqMult = 1.0;
   int mState = kNone;
   int mKind = 0;
   bool mInputPort = false;
   unsigned mRebuilding = 0;
+  unsigned mOwnChange = 0;
+  unsigned mInKey = 0;
+  // The segment was just created or chosen while choosing or creating one.
+  bool mJustCreated = false;
 };

@@ -57,11 +57,23 @@ public:
   unsigned CheckRval(int result, ConditionList& conditions) const;
   unsigned IsOutOfNfyInit() const { return mInitialising ? 0 : 1; }
   double GetSysMuxVal() const { return mSysMux; }
-  // The panel's port: every named segment kind's length rules and the columns' layout.
   void ChangeToDetailEditor(const Dstring& message);
   void RaiseOwnChange() { ++mOwnChange; }
   void LowerOwnChange() { --mOwnChange; }
   void NfyPanelStateChange();
+
+  // The block length rules: the largest length, the granularity and the least length the
+  // columns (but except) allow.
+  double GetMaxBlockLen() const;
+  unsigned long GetBlockLenGranularity(const CSegmentPanel* except) const;
+  unsigned long GetBlockLengthFromPanels(const CSegmentPanel* except) const;
+  // len capped, kept for the Memory segments unless requested, rounded up and raised to the
+  // minimum (each told with showMessages), then written; -20 when the user declines.
+  int CheckBlockLength(unsigned long& len, unsigned showMessages, ConditionList& conditions, unsigned requested);
+  // len into every block once, then each column follows it.
+  int SetBlockLength(unsigned long len, ConditionList& conditions);
+  bool AnyShowsSegmentLength() const;
+  unsigned long CountMemoryPanels() const;
 
   CSegmentPanel* GetPanel(unsigned long port) const;
   unsigned long GetPanelCount() const { return mPanels.size(); }
