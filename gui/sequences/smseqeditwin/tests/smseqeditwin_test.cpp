@@ -312,6 +312,108 @@ TEST_F(SmseqeditTest, AMemorySegmentGrowsWithTheBlockAndIsCutOnlyWhenTheUserAgre
   EXPECT_EQ(0u, alerts_.Pending());
 }
 
+// Typed into an entry as the kit delivers keys.
+void Type(NDSTEd* entry, const std::string& text) {
+  for (char c : text) {
+    NDEventRec key;
+    key.ch = static_cast<char32_t>(c);
+    entry->NfyKeyCirc(&key);
+  }
+}
+
+TEST_F(SmseqeditTest, ANewSegmentsTypedLengthIsRoundedUpAndTheSegmentMadeWithIt) {
+  MakeDataOut();
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* output = window->GetPanel(3);
+  output->ChooseKind(smseqedit::kMemory);
+  ASSERT_TRUE(output->GetSegLengthEntry()->IsVisible()) << "the only Memory column may type its length";
+  EXPECT_EQ(189, output->GetCreateButton()->GetBox().ori.y) << "under the length row";
+  EXPECT_FALSE(output->GetCreateButton()->IsEnabled());
+  Type(output->GetNewNameEntry(), "tx");
+  EXPECT_STREQ("TX", output->GetNewNameEntry()->GetText()) << "typed names are upper-cased";
+  EXPECT_FALSE(output->GetCreateButton()->IsEnabled()) << "no length yet";
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "whole number", nd_answer::kOK);
+  EXPECT_EQ(0, output->ValidateSegLength("12a"));
+  EXPECT_STREQ("", output->GetSegLengthEntry()->GetText());
+  // The demonstration system multiplexes by 16.
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "segment length must be a multiple of 16; it was rounded up to 112",
+                 nd_answer::kOK);
+  EXPECT_EQ(0, output->ValidateSegLength("100"));
+  EXPECT_STREQ("112", output->GetSegLengthEntry()->GetText());
+  EXPECT_TRUE(output->GetCreateButton()->IsEnabled());
+  EXPECT_EQ(1, output->ValidateSegLength("112"));
+
+  // Made with 112 vectors; the block plays 80 of them, and the rest stays unless the user agrees.
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "port 3 is longer", nd_answer::kNo);
+  ASSERT_EQ(0, output->HitPButCreate());
+  EXPECT_EQ(0u, alerts_.Pending());
+  ASSERT_NE(nullptr, output->GetSegmentDs());
+  long length = 0;
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(112, length);
+  EXPECT_STREQ("TX", model_->GetSegment(1, 3).c_str());
+  EXPECT_EQ(80u, model_->GetBlockLength(1));
+  EXPECT_STREQ("Seg. Length: 112", output->GetSegLengthText()->GetLabel());
+  EXPECT_STREQ("Gen. Vectors: 80", output->GetGenVectorsText()->GetLabel());
+  EXPECT_TRUE(output->GetSegLengthText()->IsVisible());
+  EXPECT_FALSE(output->GetSegLengthEntry()->IsVisible());
+  EXPECT_TRUE(output->GetEditButton()->IsVisible());
+
+  // A second Memory column has no length of its own to type: the block decides it.
+  CSegmentPanel* first = window->GetPanel(1);
+  first->ChooseKind(smseqedit::kMemory);
+  EXPECT_FALSE(first->GetSegLengthEntry()->IsVisible());
+  EXPECT_EQ(150, first->GetCreateButton()->GetBox().ori.y);
+  Type(first->GetNewNameEntry(), "x");
+  EXPECT_TRUE(first->GetCreateButton()->IsEnabled()) << "a name is enough";
+}
+
+TEST_F(SmseqeditTest, TheBlockLengthIsCappedAndMemorySegmentsAreAskedBeforeTheyGrow) {
+  MakeDataOut();
+  ConditionList wiring;
+  ChanList connector;
+  connector.Append(1, 2, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, wiring)) << Messages(wiring);
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "RX", wiring)) << Messages(wiring);
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", wiring)) << Messages(wiring);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  ConditionList conditions;
+  // Beyond m × 1048576 a length is cut to it, told even without messages.
+  unsigned long length = 17000000;
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "cannot exceed 16777216", nd_answer::kOK);
+  ASSERT_EQ(0, window->CheckBlockLength(length, 0, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(16777216u, length);
+  EXPECT_EQ(16777216u, model_->GetBlockLength(1));
+  length = 80;
+  ASSERT_EQ(0, window->CheckBlockLength(length, 1, conditions, 1)) << Messages(conditions);
+
+  // Two Memory columns: a longer block is asked first; declining leaves everything.
+  for (unsigned long port : {2UL, 3UL}) {
+    window->GetPanel(port)->ChooseKind(smseqedit::kMemory);
+    ASSERT_EQ(0, window->GetPanel(port)->HitPButCreate());
+  }
+  EXPECT_EQ(2u, window->CountMemoryPanels());
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "they will grow", nd_answer::kNo);
+  window->ValidateSTEdBlkLen("160");
+  EXPECT_EQ(80u, model_->GetBlockLength(1));
+  EXPECT_STREQ("80", window->GetSTEdBlkLen()->GetText());
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "they will grow", nd_answer::kYes);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 2 grows", nd_answer::kOK);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
+  EXPECT_EQ(1, window->ValidateSTEdBlkLen("160"));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(160u, model_->GetBlockLength(1));
+  // Not asked without the messages (another length rule set it), nor when the block is not longer.
+  length = 160;
+  ASSERT_EQ(0, window->CheckBlockLength(length, 1, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(0u, alerts_.Pending());
+}
+
 TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {
   const Dstring name = MakeSegment("HELD", "0 x1", 2, 80);
   Load(Endless("(BLOCK,0,80,0,'00',(),\"HELD\",0,0,PAUSE0,0,0,PAUSE,0,0)"));
