@@ -3,6 +3,7 @@
 // sync block switch, the block length entry, the segment columns (kinds, a new segment, a
 // segment held open by another client) and the hand-over to the detailed editor
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -26,7 +27,9 @@
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/mdiparent.h"
+#include "panelcore/instanceinfo.h"
 #include "seqeditwin/seqedwin.h"
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
@@ -412,6 +415,48 @@ TEST_F(SmseqeditTest, TheBlockLengthIsCappedAndMemorySegmentsAreAskedBeforeTheyG
   length = 160;
   ASSERT_EQ(0, window->CheckBlockLength(length, 1, conditions, 1)) << Messages(conditions);
   EXPECT_EQ(0u, alerts_.Pending());
+}
+
+TEST_F(SmseqeditTest, EditOpensTheColumnsSegmentInTheSegmentEditor) {
+  ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", VyrBuildTreePath("data/mainwin.dat").c_str())) << NDRLib::LastError();
+  MakeDataOut();
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  // The segment editor as the main window opens it, keeping what it was opened on.
+  static SegmentPortSequenceBlockInstanceInfo opened;
+  opened = SegmentPortSequenceBlockInstanceInfo();
+  WinInfo editor;
+  editor.SetInfo("dataedit.SegmentEditWin",
+                 [](InstanceInfo* info) -> NDWin* {
+                   if (auto* key = dynamic_cast<SegmentPortSequenceBlockInstanceInfo*>(info)) opened = *key;
+                   auto* window = new MDIChild("dataedit", "SegmentEditWin");
+                   window->SetInstanceInfo(info);
+                   return window;
+                 },
+                 nullptr);
+  NDTools::RegisterWin(editor);
+  // Only its segment command is used: the editors stay in the test's frame.
+  auto main = std::make_unique<MainWinMainWindow>();
+  MDIChild::SetMDIParent(frame_);
+  NDTools::SetMainWindow(main.get());
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* output = window->GetPanel(3);
+  output->ChooseKind(smseqedit::kMemory);
+  EXPECT_FALSE(output->GetEditButton()->IsVisible()) << "nothing to edit while creating";
+  ASSERT_EQ(0, output->HitPButCreate());
+  ASSERT_TRUE(output->GetEditButton()->IsVisible());
+  EXPECT_EQ(0, output->HitPButEdit());
+  EXPECT_NE(nullptr, NDTools::GetWinByName("dataedit.SegmentEditWin", nullptr, nullptr));
+  EXPECT_NE(std::string::npos, std::string(opened.GetSegmentName().c_str()).find("TX1.3")) << opened.GetSegmentName().c_str();
+  EXPECT_EQ(3u, opened.GetPortNum());
+  EXPECT_EQ(1u, opened.GetBlockNum());
+  if (NDWin* open = NDTools::GetWinByName("dataedit.SegmentEditWin", nullptr, nullptr)) open->Terminate();
+  NDTools::UnregisterWinByName("dataedit.SegmentEditWin");
+  NDTools::SetMainWindow(nullptr);
+  window->Terminate();
+  NDEvent::ProcessPending();
+  main->Terminate();
 }
 
 TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {
