@@ -25,6 +25,9 @@
 #include "sequences/smseqeditkinds.h"
 #include "sequences/smseqeditlengths.h"
 #include "smseqeditwin/smseqeditwin.h"
+#include "columnlayout.h"
+
+using smseqedit::AddColumnWidget;
 
 namespace {
 
@@ -32,18 +35,6 @@ constexpr char kNewSegment[] = "<New Segment>";
 // The server's condition for a segment that another handle holds open: such a segment of the
 // sequence cannot be shown here.
 constexpr long kSegmentOpenElsewhere = 55013;
-
-// The column's layout: x 10, width 130, height 21 at the row's place.
-template <class Widget>
-Widget* AddWidget(NDPanel* panel, short y, const char* label = nullptr) {
-  auto* wgt = new Widget;
-  const NDRect16 box{{10, y}, {130, 21}};
-  wgt->SetBox(&box);
-  wgt->SetResBox(&box);
-  if (label != nullptr) wgt->SetLabel(label);
-  panel->AddWgtAtIndex(wgt, panel->GetWgtCount());
-  return wgt;
-}
 
 Dstring Upper(Dstring text) {
   std::string upper = text.c_str();
@@ -90,19 +81,19 @@ CSegmentPanel::~CSegmentPanel() {
 void CSegmentPanel::BuildWidgets() {
   mPanel = new NDPanel;
   mWindow->AddWgtAtIndex(mPanel, mWindow->GetWgtCount());
-  mHeader = AddWidget<NDTArea>(mPanel, 10);
-  AddWidget<NDTArea>(mPanel, 36, "Segment Type");
-  mKindBox = AddWidget<NDCBox>(mPanel, 50);
-  mNameLabel = AddWidget<NDTArea>(mPanel, 71, "Segment Name");
-  mNameBox = AddWidget<NDCBox>(mPanel, 85);
-  mEdit = AddWidget<NDPBut>(mPanel, 115, "&Edit");
-  mNewNameLabel = AddWidget<NDTArea>(mPanel, 106, "New Segment Name");
-  mNewName = AddWidget<NDSTEd>(mPanel, 120);
-  mLengthLabel = AddWidget<NDTArea>(mPanel, 145, "Segment Length");
-  mSegLength = AddWidget<NDSTEd>(mPanel, 159);
-  mCreate = AddWidget<NDPBut>(mPanel, 150, "&Create");
-  mSegLenText = AddWidget<NDTArea>(mPanel, 241, " ");
-  mGenVectors = AddWidget<NDTArea>(mPanel, 261, " ");
+  mHeader = AddColumnWidget<NDTArea>(mPanel, 10);
+  AddColumnWidget<NDTArea>(mPanel, 36, "Segment Type");
+  mKindBox = AddColumnWidget<NDCBox>(mPanel, 50);
+  mNameLabel = AddColumnWidget<NDTArea>(mPanel, 71, "Segment Name");
+  mNameBox = AddColumnWidget<NDCBox>(mPanel, 85);
+  mEdit = AddColumnWidget<NDPBut>(mPanel, 115, "&Edit");
+  mNewNameLabel = AddColumnWidget<NDTArea>(mPanel, 106, "New Segment Name");
+  mNewName = AddColumnWidget<NDSTEd>(mPanel, 120);
+  mLengthLabel = AddColumnWidget<NDTArea>(mPanel, 145, "Segment Length");
+  mSegLength = AddColumnWidget<NDSTEd>(mPanel, 159);
+  mCreate = AddColumnWidget<NDPBut>(mPanel, 150, "&Create");
+  mSegLenText = AddColumnWidget<NDTArea>(mPanel, 241, " ");
+  mGenVectors = AddColumnWidget<NDTArea>(mPanel, 261, " ");
   CUtils::NDWgtShow(mSegLenText, false);
   CUtils::NDWgtShow(mGenVectors, false);
   mKindBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedKind, this);
@@ -112,6 +103,7 @@ void CSegmentPanel::BuildWidgets() {
   mSegLength->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSegLength, this);
   mSegLength->SetNfyHandler(kNDSTEdNfyKey, _KeySegLength, this);
   mNewName->SetNfyHandler(kNDSTEdNfyKey, _KeyNewSegName, this);
+  BuildPrxsWidgets();
 }
 
 void CSegmentPanel::Place(const NDRect16& box) {
@@ -190,6 +182,7 @@ void CSegmentPanel::SetState(int state) {
     mJustCreated = false;
   }
   if (state != kMemoryShown && state != kPrxsShown) DisplaySegmentLength(0);
+  ShowPrxsRows();
   mWindow->NfyPanelStateChange();
 }
 
@@ -222,6 +215,8 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions) {
     NDAlrtW::ShowInfo(message.c_str());
     return ChooseKind(smseqedit::kPause0);
   }
+  if (mState == kPrxsShown)
+    if (int refreshed = RefreshStatePRxS(conditions); CUtils::IsFwError(refreshed)) return refreshed;
   if (mWindow->IsOutOfNfyInit()) CheckSegmentLength(1);
   return 0;
 }

@@ -1,5 +1,5 @@
 // segmentpanelentries.cpp - a standard editor column's entries for a new segment (its name and
-// length, and when "&Create" may be used) and its "&Edit" button
+// length, and when "&Create" may be used), the read-only framing bytes and its "&Edit" button
 #include <cctype>
 #include <string>
 
@@ -93,6 +93,12 @@ int CSegmentPanel::AfterKitKey(NDSTEd* entry, void* data, void (*after)(CSegment
   --mInKey;
   after(*this, *entry);
   return 1;
+}
+
+int CSegmentPanel::_KeyFraming(NDRes*, int, void* data) {
+  // Read-only: the keys that would edit it are taken and dropped.
+  const auto* event = static_cast<const NDEventRec*>(data);
+  return event != nullptr && EditsText(*event) ? 1 : 0;
 }
 
 int CSegmentPanel::_HitPButEdit(NDRes* source, int nfy, void*) {

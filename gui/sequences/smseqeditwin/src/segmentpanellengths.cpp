@@ -101,9 +101,13 @@ void CSegmentPanel::DisplaySegmentLength(unsigned long length) {
   if (shown != wasShown) mWindow->NfyPanelStateChange();
 }
 
-int CSegmentPanel::NfyViewDataUpdated(VyrDs* source, ConditionList&) {
+int CSegmentPanel::NfyViewDataUpdated(VyrDs* source, ConditionList& conditions) {
   if (mOwnChange || mDs == nullptr || source != static_cast<VyrDs*>(mDs)) return 0;
   const VyrSegmentDsModificationEnum change = mDs->GetLastModification();
+  mNotifying = true;
   if (change == SEGMENT_MOD_LENGTH || change == SEGMENT_MOD_SHAPE || change == SEGMENT_MOD_ALL) CheckSegmentLength(0);
-  return 0;
+  int result = 0;
+  if (change == SEGMENT_MOD_PARAMETERS || change == SEGMENT_MOD_ALL) result = RefreshStatePRxS(conditions);
+  mNotifying = false;
+  return result;
 }

@@ -459,6 +459,137 @@ TEST_F(SmseqeditTest, EditOpensTheColumnsSegmentInTheSegmentEditor) {
   main->Terminate();
 }
 
+std::string Labels(NDCBox* box) {
+  std::string labels;
+  for (int i = 0; i < box->GetMaxElts(); ++i) labels += std::string(box->GetEltLabel(i)) + " ";
+  return labels;
+}
+
+// Chooses the entry as the user does, its handler told.
+void Choose(NDCBox* box, const char* label) {
+  for (int i = 0; i < box->GetMaxElts(); ++i)
+    if (std::string(box->GetEltLabel(i)) == label) box->SelectElt(i, 1);
+}
+
+TEST_F(SmseqeditTest, APrbsColumnShowsTheRowsOfItsTypeAndWritesEachParameter) {
+  MakeDataOut();
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* column = window->GetPanel(3);
+  column->ChooseKind(smseqedit::kPrbs);
+  EXPECT_FALSE(column->GetPolynomBox()->IsVisible()) << "no parameters while creating";
+  ASSERT_EQ(0, column->HitPButCreate());
+  ASSERT_EQ(CSegmentPanel::kPrxsShown, column->GetState());
+  VyrSegmentDs* segment = column->GetSegmentDs();
+  ASSERT_NE(nullptr, segment);
+  // Pure PRxS: the hardware's polynomials, none of the type's own rows.
+  EXPECT_EQ("2^5-1 2^6-1 2^7-1 2^8-1 2^9-1 2^10-1 2^11-1 2^12-1 2^13-1 2^14-1 2^15-1 2^23-1 2^31-1 ",
+            Labels(column->GetPolynomBox()));
+  EXPECT_STREQ("2^15-1", column->GetPolynomBox()->GetEltLabel(column->GetPolynomBox()->GetCurElt()));
+  EXPECT_STREQ("Pure PRxS", column->GetPrxsTypeBox()->GetEltLabel(column->GetPrxsTypeBox()->GetCurElt()));
+  EXPECT_TRUE(column->GetPrxsTypeBox()->IsVisible());
+  EXPECT_FALSE(column->GetErrorsEntry()->IsVisible());
+  EXPECT_FALSE(column->GetDensityBox()->IsVisible());
+  EXPECT_FALSE(column->GetExpHeaderEntry()->IsVisible()) << "SFI-5 rows only for SFI5";
+
+  Choose(column->GetPolynomBox(), "2^23-1");
+  column->GetInvertButton()->SetState(1);
+  column->HitInvert();
+  Dstring polynom;
+  PRxSLogic logic = PRXS_NORMAL;
+  ASSERT_EQ(0, segment->GetPRxSPolynom(polynom, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, segment->GetPRxSLogic(logic, conditions)) << Messages(conditions);
+  EXPECT_STREQ("2^23-1", polynom.c_str());
+  EXPECT_EQ(PRXS_INVERTED, logic);
+
+  // Errored PRxS: the memory generator's polynomials, which lack 2^23-1: the last offered is taken.
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "polynomial of port 3 is not offered", nd_answer::kOK);
+  Choose(column->GetPrxsTypeBox(), "Errored PRxS");
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ("2^5-1 2^6-1 2^7-1 2^8-1 2^9-1 2^10-1 2^11-1 2^12-1 2^13-1 2^14-1 2^15-1 ", Labels(column->GetPolynomBox()));
+  PRxSSubType type = PRXS_PURE;
+  ASSERT_EQ(0, segment->GetPRxSSubType(type, conditions)) << Messages(conditions);
+  EXPECT_EQ(PRXS_ERRORED, type);
+  ASSERT_EQ(0, segment->GetPRxSPolynom(polynom, conditions)) << Messages(conditions);
+  EXPECT_STREQ("2^15-1", polynom.c_str());
+  EXPECT_TRUE(column->GetErrorsEntry()->IsVisible());
+  EXPECT_FALSE(column->GetDensityBox()->IsVisible());
+  EXPECT_FALSE(column->GetNumberEntry()->IsVisible());
+  long errors = -1;
+  column->ValidateErrors("12x");
+  ASSERT_EQ(0, segment->GetPRxSErrors(errors, conditions)) << Messages(conditions);
+  EXPECT_EQ(12, errors) << "the leading number";
+  column->ValidateErrors("");
+  ASSERT_EQ(0, segment->GetPRxSErrors(errors, conditions)) << Messages(conditions);
+  EXPECT_EQ(0, errors) << "an empty entry writes 0";
+
+  Choose(column->GetPrxsTypeBox(), "Variable Mark Density");
+  EXPECT_TRUE(column->GetDensityBox()->IsVisible());
+  EXPECT_FALSE(column->GetErrorsEntry()->IsVisible());
+  Choose(column->GetDensityBox(), "3/4");
+  PRxSDensity density = DENSITY_1_2;
+  ASSERT_EQ(0, segment->GetPRxSDensity(density, conditions)) << Messages(conditions);
+  EXPECT_EQ(DENSITY_3_4, density);
+  Choose(column->GetPrxsTypeBox(), "Extended Ones");
+  EXPECT_TRUE(column->GetNumberEntry()->IsVisible());
+  EXPECT_FALSE(column->GetDensityBox()->IsVisible());
+  Choose(column->GetPrxsTypeBox(), "Pure PRxS");
+  EXPECT_FALSE(column->GetNumberEntry()->IsVisible());
+  EXPECT_EQ(13, column->GetPolynomBox()->GetMaxElts()) << "the hardware list again";
+}
+
+TEST_F(SmseqeditTest, AnSfi5ColumnOffersItsPolynomialsAndEditsTheHeaderInEitherBase) {
+  MakeDataOut();
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* column = window->GetPanel(3);
+  column->ChooseKind(smseqedit::kSfi5);
+  ASSERT_EQ(0, column->HitPButCreate());
+  ASSERT_EQ(CSegmentPanel::kPrxsShown, column->GetState());
+  EXPECT_EQ("2^7-1 2^11-1 2^15-1 2^23-1 2^31-1 ", Labels(column->GetPolynomBox()));
+  EXPECT_FALSE(column->GetPrxsTypeBox()->IsVisible());
+  EXPECT_TRUE(column->GetExpHeaderEntry()->IsVisible());
+  EXPECT_TRUE(column->GetFramingEntry()->IsVisible());
+  const std::string framed = column->GetFramingEntry()->GetText();
+  Type(column->GetFramingEntry(), "12");
+  EXPECT_EQ(framed, column->GetFramingEntry()->GetText()) << "the framing bytes are shown only";
+  NDSTEd* header = column->GetExpHeaderEntry();
+  ASSERT_EQ(8, header->GetMaxLength());
+  EXPECT_STREQ("AAAAAAAA", header->GetText());
+
+  // Typed over from the start: a lower-case a is taken as A, a G is refused.
+  header->SetInsertionPoint(0);
+  EXPECT_EQ(1, column->KeyExpHeader(U'1'));
+  EXPECT_EQ(1, column->KeyExpHeader(U'b'));
+  EXPECT_EQ(1, column->KeyExpHeader(U'G'));
+  EXPECT_STREQ("1BAAAAAA", header->GetText());
+  // Five digits are padded with zeros at the end before they are written.
+  header->SetText("12345");
+  column->ValidateExpHeader();
+  EXPECT_STREQ("12345000", header->GetText());
+  Dstring framing;
+  Dstring written;
+  long base = -1;
+  ASSERT_EQ(0, column->GetSegmentDs()->GetSFI5Headers(framing, written, base, conditions)) << Messages(conditions);
+  EXPECT_STREQ("12345000", written.c_str());
+
+  Choose(column->GetBaseBox(), "Bin");
+  EXPECT_EQ(32, header->GetMaxLength());
+  EXPECT_STREQ("00010010001101000101000000000000", header->GetText());
+  EXPECT_EQ(32u, std::string(column->GetFramingEntry()->GetText()).size());
+  EXPECT_EQ(1, column->KeyExpHeader(U'7')) << "only 0 and 1 in binary";
+  EXPECT_STREQ("00010010001101000101000000000000", header->GetText());
+  ASSERT_EQ(0, column->GetSegmentDs()->GetSFI5Headers(framing, written, base, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, base);
+  Choose(column->GetBaseBox(), "Hex");
+  EXPECT_EQ(8, header->GetMaxLength());
+  EXPECT_STREQ("12345000", header->GetText());
+}
+
 TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {
   const Dstring name = MakeSegment("HELD", "0 x1", 2, 80);
   Load(Endless("(BLOCK,0,80,0,'00',(),\"HELD\",0,0,PAUSE0,0,0,PAUSE,0,0)"));

@@ -8,6 +8,7 @@
 
 class ConditionList;
 class NDCBox;
+class NDCBut;
 class NDPBut;
 class NDPanel;
 class NDRes;
@@ -66,6 +67,33 @@ public:
   // "&Edit": the segment in the segment editor.
   int HitPButEdit();
 
+  // A PRBS, PRWS or SFI5 segment's parameters: shown from the segment, each choice written to it.
+  int RefreshStatePRxS(ConditionList& conditions);
+  // The polynomials the instrument offers for the chosen PRxS type (the SFI-5 ones for SFI5).
+  int LoadPolynoms(ConditionList& conditions);
+  static unsigned ValidSFI5Poly(const char* label);
+  void ChoosePolynom(const char* label);
+  void HitInvert();
+  void ChoosePrxsType(int type);
+  void ChooseDensity(int density);
+  void ValidateErrors(const char* text);
+  void ValidateNumber(const char* text);
+  // The expansion header padded with "0" to its full length, then written.
+  void ValidateExpHeader();
+  // Shows the framing bytes and the header in the chosen base (0 hexadecimal, 1 binary).
+  void ChooseBase(int base);
+  // A character for the expansion header: 1 when it was taken (accepted or refused).
+  int KeyExpHeader(char32_t ch);
+  NDCBox* GetPolynomBox() const { return mPolynom; }
+  NDCBut* GetInvertButton() const { return mInvert; }
+  NDCBox* GetPrxsTypeBox() const { return mPrxsType; }
+  NDCBox* GetDensityBox() const { return mDensity; }
+  NDCBox* GetBaseBox() const { return mBase; }
+  NDSTEd* GetErrorsEntry() const { return mErrors; }
+  NDSTEd* GetNumberEntry() const { return mNumber; }
+  NDSTEd* GetFramingEntry() const { return mFraming; }
+  NDSTEd* GetExpHeaderEntry() const { return mExpHeader; }
+
   // The kind box's choice: a predefined kind is written into every block; a named kind turns
   // the column to choosing or creating such a segment.
   int ChooseKind(int kind);
@@ -98,6 +126,24 @@ private:
   static int _ValidateSegLength(NDRes* source, int nfy, void* data);
   static int _KeyNewSegName(NDRes* source, int nfy, void* data);
   static int _KeySegLength(NDRes* source, int nfy, void* data);
+  static int _EltSelectedPolynom(NDRes* source, int nfy, void* data);
+  static int _HitInvert(NDRes* source, int nfy, void* data);
+  static int _EltSelectedPrxsType(NDRes* source, int nfy, void* data);
+  static int _EltSelectedDensity(NDRes* source, int nfy, void* data);
+  static int _EltSelectedBase(NDRes* source, int nfy, void* data);
+  static int _ValidateErrors(NDRes* source, int nfy, void* data);
+  static int _ValidateNumber(NDRes* source, int nfy, void* data);
+  static int _ValidateExpHeader(NDRes* source, int nfy, void* data);
+  static int _KeyExpHeader(NDRes* source, int nfy, void* data);
+  static int _KeyFraming(NDRes* source, int nfy, void* data);
+  void BuildPrxsWidgets();
+  // Which PRxS rows show: the type's own row, the SFI-5 headers only for SFI5.
+  void ShowPrxsRows();
+  // PAUSE0 (input port) or PAUSE in place of a segment whose parameters cannot be kept.
+  int SetDefaultSegmentType(unsigned tell);
+  // The PRxS handlers act only on a shown segment, outside rebuilds and notifications.
+  bool PrxsQuiet() const { return mRebuilding != 0 || mNotifying || mDs == nullptr; }
+  void PadExpHeader();
   // Lets the entry edit with the key first, then runs after; 1 when the key was taken.
   int AfterKitKey(NDSTEd* entry, void* event, void (*after)(CSegmentPanel&, NDSTEd&));
 
@@ -134,6 +180,26 @@ private:
   NDSTEd* mSegLength = nullptr;
   NDTArea* mSegLenText = nullptr;
   NDTArea* mGenVectors = nullptr;
+  // The PRxS rows: each label with its widget.
+  NDTArea* mPolyLabel = nullptr;
+  NDTArea* mFramingLabel = nullptr;
+  NDTArea* mHeaderLabel = nullptr;
+  NDTArea* mTypeLabel = nullptr;
+  NDTArea* mDensityLabel = nullptr;
+  NDTArea* mErrorsLabel = nullptr;
+  NDTArea* mNumberLabel = nullptr;
+  NDCBox* mPolynom = nullptr;
+  NDCBut* mInvert = nullptr;
+  NDSTEd* mFraming = nullptr;
+  NDSTEd* mExpHeader = nullptr;
+  NDCBox* mBase = nullptr;
+  NDCBox* mPrxsType = nullptr;
+  NDCBox* mDensity = nullptr;
+  NDSTEd* mErrors = nullptr;
+  NDSTEd* mNumber = nullptr;
+  // The base the expansion header is shown in: 0 hexadecimal, 1 binary.
+  long mHeaderBase = 0;
+  bool mNotifying = false;
   VyrSegmentDs* mDs = nullptr;
   Dstring mSegmentName;
   Dstring mRealPath;
