@@ -31,6 +31,7 @@ constexpr char kDetailTitle[] = "Data/Sequence Editor";
 // Port additions, deletions and renamings (of ports or terminals) check the form again.
 constexpr unsigned long kPortChanges = 0x9FF;
 constexpr unsigned long kFormChanges = 0x27;
+constexpr unsigned long kTraceChanges = port_event::kTermAppended | port_event::kTermsDeleted | port_event::kTermMoved;
 
 void Tell(const char* name) { NDAlrtW::ShowInfo(NDStrR::Load("smseqedit", name).c_str()); }
 
@@ -262,7 +263,13 @@ int SmseqeditWin::NfyPortInfo(unsigned long changes, ConditionList& conditions) 
   if (IsTerminated() || CUtils::IsRunning()) return 0;
   FWBlocker blocker("SmseqeditWin::NfyPortInfo", conditions);
   if (int result = blocker.Block()) return result;
-  if (changes & kFormChanges) ValidateSequenceMod();
+  if (changes & kFormChanges) {
+    ValidateSequenceMod();
+    return 0;
+  }
+  const auto* change = static_cast<const PortChangeRecord*>(CPortInfo::GetDsNfyData());
+  if (change != nullptr && (changes & kTraceChanges) != 0)
+    if (CSegmentPanel* panel = GetPanel(change->port)) return panel->NfyTraceChange(changes, change, conditions);
   return 0;
 }
 

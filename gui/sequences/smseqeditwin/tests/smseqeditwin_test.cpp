@@ -590,6 +590,39 @@ TEST_F(SmseqeditTest, AnSfi5ColumnOffersItsPolynomialsAndEditsTheHeaderInEitherB
   EXPECT_STREQ("12345000", header->GetText());
 }
 
+TEST_F(SmseqeditTest, AnInputPortsMemorySegmentGainsAndLosesTheTracesOfItsTerminals) {
+  ConditionList conditions;
+  ChanList connector;
+  connector.Append(1, 2, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "RX", conditions)) << Messages(conditions);
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* input = window->GetPanel(2);
+  input->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, input->HitPButCreate());
+  VyrSegmentDs* segment = input->GetSegmentDs();
+  ASSERT_NE(nullptr, segment);
+  long width = 0;
+  ASSERT_EQ(0, segment->GetWidth(width, conditions, 1)) << Messages(conditions);
+  ASSERT_EQ(2, width) << "one trace per terminal";
+
+  Mark();
+  ASSERT_EQ(0, CPortInfo::AppendTerm("PDAT", 2, "FIRST", 1, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:INS 0,TRAC,BEF,1")) << LogSinceMark();
+  ASSERT_EQ(0, segment->GetWidth(width, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(3, width);
+  ASSERT_EQ(0, CPortInfo::AppendTerm("PDAT", 2, "LAST", 4, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, segment->GetWidth(width, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(4, width) << "after the last trace";
+
+  Mark();
+  ASSERT_EQ(0, CPortInfo::DeleteTerm("PDAT", 2, 1, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:DEL 0,TRAC,1")) << LogSinceMark();
+  ASSERT_EQ(0, segment->GetWidth(width, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(3, width);
+}
+
 TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {
   const Dstring name = MakeSegment("HELD", "0 x1", 2, 80);
   Load(Endless("(BLOCK,0,80,0,'00',(),\"HELD\",0,0,PAUSE0,0,0,PAUSE,0,0)"));

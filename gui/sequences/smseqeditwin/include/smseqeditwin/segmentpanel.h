@@ -17,6 +17,8 @@ class NDTArea;
 class NDWgt;
 class SmseqeditWin;
 class VyrSegmentDs;
+struct PortChangeRecord;
+struct S_WIDTHS;
 
 // Made by the window for port 1..P; its widgets live in a panel of the window's.
 //   CSegmentPanel panel(window, 3);
@@ -64,6 +66,11 @@ public:
   int ValidateSegLength(const char* text);
   // "&Create" is usable with a new name and, where a length may be typed, a length above 0.
   void DoCreateButEnabling();
+  // The port's trace counts per terminal and the segment's width.
+  int GetWidths(S_WIDTHS& widths, ConditionList& conditions) const;
+  // A terminal added to or deleted from an input port: its Memory segment gains or loses as
+  // many traces as the port's width changed, at the terminal's first trace.
+  int NfyTraceChange(unsigned long changes, const PortChangeRecord* change, ConditionList& conditions);
   // "&Edit": the segment in the segment editor.
   int HitPButEdit();
 
