@@ -224,55 +224,44 @@ int CSegmentPanel::RefreshStatePRxS(ConditionList& conditions) {
   return result;
 }
 
-void CSegmentPanel::ChoosePolynom(const char* label) {
+template <class Write>
+void CSegmentPanel::WriteParameter(const char* guard, Write write) {
   if (PrxsQuiet()) return;
   ConditionList conditions;
-  FWBlocker blocker("CSegmentPanel::NfyEltSelected_mCBoxPolynom", conditions);
+  FWBlocker blocker(guard, conditions);
   if (blocker.Block() != 0) return;
   ++mOwnChange;
-  mWindow->CheckRval(mDs->SetPRxSPolynom(label, conditions), conditions);
+  mWindow->CheckRval(write(conditions), conditions);
   --mOwnChange;
+}
+
+void CSegmentPanel::ChoosePolynom(const char* label) {
+  if (PrxsQuiet()) return;
+  WriteParameter("CSegmentPanel::NfyEltSelected_mCBoxPolynom",
+                 [&](ConditionList& conditions) { return mDs->SetPRxSPolynom(label, conditions); });
   CheckSegmentLength(1);
 }
 
 void CSegmentPanel::HitInvert() {
-  if (PrxsQuiet()) return;
-  ConditionList conditions;
-  FWBlocker blocker("CSegmentPanel::NfyHit_mCButInvertPRBS", conditions);
-  if (blocker.Block() != 0) return;
-  ++mOwnChange;
-  mWindow->CheckRval(mDs->SetPRxSLogic(mInvert->GetState() ? PRXS_INVERTED : PRXS_NORMAL, conditions), conditions);
-  --mOwnChange;
+  const PRxSLogic logic = mInvert->GetState() ? PRXS_INVERTED : PRXS_NORMAL;
+  WriteParameter("CSegmentPanel::NfyHit_mCButInvertPRBS",
+                 [&](ConditionList& conditions) { return mDs->SetPRxSLogic(logic, conditions); });
 }
 
 void CSegmentPanel::ChooseDensity(int density) {
-  if (PrxsQuiet()) return;
-  ConditionList conditions;
-  FWBlocker blocker("CSegmentPanel::NfyEltSelected_mCBoxDensity", conditions);
-  if (blocker.Block() != 0) return;
-  ++mOwnChange;
-  mWindow->CheckRval(mDs->SetPRxSDensity(static_cast<PRxSDensity>(density), conditions), conditions);
-  --mOwnChange;
+  WriteParameter("CSegmentPanel::NfyEltSelected_mCBoxDensity", [&](ConditionList& conditions) {
+    return mDs->SetPRxSDensity(static_cast<PRxSDensity>(density), conditions);
+  });
 }
 
 void CSegmentPanel::ValidateErrors(const char* text) {
-  if (PrxsQuiet()) return;
-  ConditionList conditions;
-  FWBlocker blocker("CSegmentPanel::NfyValidate_mSTEdErrors", conditions);
-  if (blocker.Block() != 0) return;
-  ++mOwnChange;
-  mWindow->CheckRval(mDs->SetPRxSErrors(LeadingNumber(text), conditions), conditions);
-  --mOwnChange;
+  WriteParameter("CSegmentPanel::NfyValidate_mSTEdErrors",
+                 [&](ConditionList& conditions) { return mDs->SetPRxSErrors(LeadingNumber(text), conditions); });
 }
 
 void CSegmentPanel::ValidateNumber(const char* text) {
-  if (PrxsQuiet()) return;
-  ConditionList conditions;
-  FWBlocker blocker("CSegmentPanel::NfyValidate_mSTEdNumber", conditions);
-  if (blocker.Block() != 0) return;
-  ++mOwnChange;
-  mWindow->CheckRval(mDs->SetPRxSExtendedNumber(LeadingNumber(text), conditions), conditions);
-  --mOwnChange;
+  WriteParameter("CSegmentPanel::NfyValidate_mSTEdNumber",
+                 [&](ConditionList& conditions) { return mDs->SetPRxSExtendedNumber(LeadingNumber(text), conditions); });
 }
 
 void CSegmentPanel::ChoosePrxsType(int type) {

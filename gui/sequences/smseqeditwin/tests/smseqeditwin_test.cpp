@@ -108,6 +108,28 @@ protected:
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
     return n;
   }
+  // "Data Out" on port 3, named TX.
+  void MakeTx() {
+    MakeDataOut();
+    ConditionList conditions;
+    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  }
+  // The input port 2 on the analyzer's first connector, named RX.
+  void MakeRx() {
+    ConditionList conditions;
+    ChanList connector;
+    connector.Append(1, 2, 1, nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, conditions)) << Messages(conditions);
+    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "RX", conditions)) << Messages(conditions);
+  }
+  // The standard editor on one block, TX's column (port 3) choosing or creating a segment of the kind.
+  CSegmentPanel* ColumnOnTx(int kind) {
+    MakeTx();
+    SmseqeditWin* window = OpenOnOneBlock();
+    CSegmentPanel* column = window != nullptr ? window->GetPanel(3) : nullptr;
+    if (column != nullptr) column->ChooseKind(kind);
+    return column;
+  }
   // Opens the standard editor on a one-block endless sequence.
   SmseqeditWin* OpenOnOneBlock() {
     Load(Endless(Block()));
@@ -285,9 +307,8 @@ TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort
 }
 
 TEST_F(SmseqeditTest, AMemorySegmentGrowsWithTheBlockAndIsCutOnlyWhenTheUserAgrees) {
-  MakeDataOut();
+  MakeTx();
   ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
   CSegmentPanel* output = window->GetPanel(3);
@@ -325,13 +346,9 @@ void Type(NDSTEd* entry, const std::string& text) {
 }
 
 TEST_F(SmseqeditTest, ANewSegmentsTypedLengthIsRoundedUpAndTheSegmentMadeWithIt) {
-  MakeDataOut();
+  CSegmentPanel* output = ColumnOnTx(smseqedit::kMemory);
+  ASSERT_NE(nullptr, output);
   ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
-  SmseqeditWin* window = OpenOnOneBlock();
-  ASSERT_NE(nullptr, window);
-  CSegmentPanel* output = window->GetPanel(3);
-  output->ChooseKind(smseqedit::kMemory);
   ASSERT_TRUE(output->GetSegLengthEntry()->IsVisible()) << "the only Memory column may type its length";
   EXPECT_EQ(189, output->GetCreateButton()->GetBox().ori.y) << "under the length row";
   EXPECT_FALSE(output->GetCreateButton()->IsEnabled());
@@ -367,7 +384,7 @@ TEST_F(SmseqeditTest, ANewSegmentsTypedLengthIsRoundedUpAndTheSegmentMadeWithIt)
   EXPECT_TRUE(output->GetEditButton()->IsVisible());
 
   // A second Memory column has no length of its own to type: the block decides it.
-  CSegmentPanel* first = window->GetPanel(1);
+  CSegmentPanel* first = Standard()->GetPanel(1);
   first->ChooseKind(smseqedit::kMemory);
   EXPECT_FALSE(first->GetSegLengthEntry()->IsVisible());
   EXPECT_EQ(150, first->GetCreateButton()->GetBox().ori.y);
@@ -376,13 +393,8 @@ TEST_F(SmseqeditTest, ANewSegmentsTypedLengthIsRoundedUpAndTheSegmentMadeWithIt)
 }
 
 TEST_F(SmseqeditTest, TheBlockLengthIsCappedAndMemorySegmentsAreAskedBeforeTheyGrow) {
-  MakeDataOut();
-  ConditionList wiring;
-  ChanList connector;
-  connector.Append(1, 2, 1, nullptr);
-  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, wiring)) << Messages(wiring);
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "RX", wiring)) << Messages(wiring);
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", wiring)) << Messages(wiring);
+  MakeTx();
+  MakeRx();
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
   ConditionList conditions;
@@ -419,9 +431,8 @@ TEST_F(SmseqeditTest, TheBlockLengthIsCappedAndMemorySegmentsAreAskedBeforeTheyG
 
 TEST_F(SmseqeditTest, EditOpensTheColumnsSegmentInTheSegmentEditor) {
   ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", VyrBuildTreePath("data/mainwin.dat").c_str())) << NDRLib::LastError();
-  MakeDataOut();
+  MakeTx();
   ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
   // The segment editor as the main window opens it, keeping what it was opened on.
   static SegmentPortSequenceBlockInstanceInfo opened;
   opened = SegmentPortSequenceBlockInstanceInfo();
@@ -472,13 +483,9 @@ void Choose(NDCBox* box, const char* label) {
 }
 
 TEST_F(SmseqeditTest, APrbsColumnShowsTheRowsOfItsTypeAndWritesEachParameter) {
-  MakeDataOut();
+  CSegmentPanel* column = ColumnOnTx(smseqedit::kPrbs);
+  ASSERT_NE(nullptr, column);
   ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
-  SmseqeditWin* window = OpenOnOneBlock();
-  ASSERT_NE(nullptr, window);
-  CSegmentPanel* column = window->GetPanel(3);
-  column->ChooseKind(smseqedit::kPrbs);
   EXPECT_FALSE(column->GetPolynomBox()->IsVisible()) << "no parameters while creating";
   ASSERT_EQ(0, column->HitPButCreate());
   ASSERT_EQ(CSegmentPanel::kPrxsShown, column->GetState());
@@ -541,13 +548,9 @@ TEST_F(SmseqeditTest, APrbsColumnShowsTheRowsOfItsTypeAndWritesEachParameter) {
 }
 
 TEST_F(SmseqeditTest, AnSfi5ColumnOffersItsPolynomialsAndEditsTheHeaderInEitherBase) {
-  MakeDataOut();
+  CSegmentPanel* column = ColumnOnTx(smseqedit::kSfi5);
+  ASSERT_NE(nullptr, column);
   ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
-  SmseqeditWin* window = OpenOnOneBlock();
-  ASSERT_NE(nullptr, window);
-  CSegmentPanel* column = window->GetPanel(3);
-  column->ChooseKind(smseqedit::kSfi5);
   ASSERT_EQ(0, column->HitPButCreate());
   ASSERT_EQ(CSegmentPanel::kPrxsShown, column->GetState());
   EXPECT_EQ("2^7-1 2^11-1 2^15-1 2^23-1 2^31-1 ", Labels(column->GetPolynomBox()));
@@ -591,13 +594,10 @@ TEST_F(SmseqeditTest, AnSfi5ColumnOffersItsPolynomialsAndEditsTheHeaderInEitherB
 }
 
 TEST_F(SmseqeditTest, AnInputPortsMemorySegmentGainsAndLosesTheTracesOfItsTerminals) {
-  ConditionList conditions;
-  ChanList connector;
-  connector.Append(1, 2, 1, nullptr);
-  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, conditions)) << Messages(conditions);
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "RX", conditions)) << Messages(conditions);
+  MakeRx();
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
+  ConditionList conditions;
   CSegmentPanel* input = window->GetPanel(2);
   input->ChooseKind(smseqedit::kMemory);
   ASSERT_EQ(0, input->HitPButCreate());
@@ -746,13 +746,8 @@ TEST_F(SmseqeditTest, TheLoopGridEditorExcludesIt) {
 }
 
 TEST_F(SmseqeditTest, TheWindowIsDrawnWithAMemoryAndAPrbsColumn) {
-  MakeDataOut();
-  ConditionList conditions;
-  ChanList connector;
-  connector.Append(1, 2, 1, nullptr);
-  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, conditions)) << Messages(conditions);
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "RX", conditions)) << Messages(conditions);
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  MakeTx();
+  MakeRx();
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
   window->GetPanel(2)->ChooseKind(smseqedit::kPrbs);

@@ -151,6 +151,9 @@ private:
   // The PRxS handlers act only on a shown segment, outside rebuilds and notifications.
   bool PrxsQuiet() const { return mRebuilding != 0 || mNotifying || mDs == nullptr; }
   void PadExpHeader();
+  // One parameter written to the segment under a firmware block named guard.
+  template <class Write>
+  void WriteParameter(const char* guard, Write write);
   // Lets the entry edit with the key first, then runs after; 1 when the key was taken.
   int AfterKitKey(NDSTEd* entry, void* event, void (*after)(CSegmentPanel&, NDSTEd&));
 
