@@ -72,7 +72,7 @@ TEST(SmseqeditLengthsTest, ATypedCountIsDigitsOnlyWithinRange) {
   for (const Case& c : cases) {
     unsigned long value = 0;
     EXPECT_EQ(c.count, ParseCount(c.text, value)) << c.text;
-    if (c.count) EXPECT_EQ(c.value, value) << c.text;
+    EXPECT_EQ(c.value, value) << c.text << ": nothing is stored for a text that is no count";
   }
   unsigned long value = 0;
   EXPECT_FALSE(ParseCount(nullptr, value));
