@@ -12,6 +12,8 @@
 #include "oikit/ndstedkey.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/smallrecords.h"
@@ -63,6 +65,8 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
   }
   BuildWidgets();
   if (ReadPortMux(mPort, mFreqMult, conditions) != 0 || mFreqMult <= 0) mFreqMult = 1.0;
+  mMuxName.sprintf(":%s:SGEN:PDAT%lu:MUX", FrontdeskInst::GetAppHandle().c_str(), mPort);
+  Dte::RegisterProc(mMuxName, _NfyMuxChanged, this, 0);
   FWBlocker blocker("CSegmentPanel::CSegmentPanel", conditions);
   if (mWindow->CheckRval(blocker.Block(), conditions)) {
     const int result = Show(conditions);
@@ -72,6 +76,7 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
 
 CSegmentPanel::~CSegmentPanel() {
   UnregisterSegment();
+  Dte::UnregisterProc(mMuxName, _NfyMuxChanged, this);
   if (mPanel != nullptr) {
     mWindow->RemoveWgt(mPanel);
     NDResDelete(mPanel);

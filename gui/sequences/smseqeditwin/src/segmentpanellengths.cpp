@@ -7,7 +7,12 @@
 #include "basetypes/dstring.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndwidgets.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
+#include "panelcore/dte.h"
 #include "panelcore/fwblocker.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/vyrparamds.h"
 #include "segments/segmentranges.h"
 #include "segments/vyrsegmentds.h"
 #include "sequences/csequence.h"
@@ -110,4 +115,24 @@ int CSegmentPanel::NfyViewDataUpdated(VyrDs* source, ConditionList& conditions) 
   if (change == SEGMENT_MOD_PARAMETERS || change == SEGMENT_MOD_ALL) result = RefreshStatePRxS(conditions);
   mNotifying = false;
   return result;
+}
+
+int CSegmentPanel::NfyMuxChanged(ConditionList& conditions) {
+  if (CUtils::IsRunning() || (CoreSources::mDirtyFlagDs != nullptr && CoreSources::mDirtyFlagDs->IsDirty())) return 0;
+  VyrParamDs* source = Dte::GetDsByName(mMuxName);
+  if (source == nullptr) return 0;
+  unsigned long connected = 0;
+  if (int result = CPortInfo::IsConnected("PDAT", mPort, connected, conditions)) return result;
+  double factor = 1.0;
+  if (connected)
+    if (int result = source->d(factor, conditions)) return result;
+  if (factor <= 0) factor = 1.0;
+  if (!smseqedit::IsMultiplierChange(mFreqMult, factor)) return 0;
+  mFreqMult = factor;
+  if (mState == kMemoryShown || mState == kPrxsShown) CheckSegmentLength(1);
+  return 0;
+}
+
+int CSegmentPanel::_NfyMuxChanged(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<CSegmentPanel*>(client)->NfyMuxChanged(conditions);
 }

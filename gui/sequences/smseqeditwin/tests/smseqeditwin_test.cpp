@@ -17,6 +17,8 @@
 #include "oikit/ndwidgets.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/statesources.h"
 #include "riglink/vyrinstrument.h"
@@ -24,6 +26,7 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "panelcore/smallrecords.h"
+#include "panelcore/vyrparamds.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
@@ -621,6 +624,28 @@ TEST_F(SmseqeditTest, AnInputPortsMemorySegmentGainsAndLosesTheTracesOfItsTermin
   EXPECT_EQ(1, CountInLog(":PATT:MOD:DEL 0,TRAC,1")) << LogSinceMark();
   ASSERT_EQ(0, segment->GetWidth(width, conditions, 1)) << Messages(conditions);
   EXPECT_EQ(3, width);
+}
+
+TEST_F(SmseqeditTest, APortMultiplierChangeGrowsItsMemorySegment) {
+  CSegmentPanel* output = ColumnOnTx(smseqedit::kMemory);
+  ASSERT_NE(nullptr, output);
+  ASSERT_EQ(0, output->HitPButCreate());
+  ASSERT_NE(nullptr, output->GetSegmentDs());
+  ConditionList conditions;
+  VyrParamDs* mux = Dte::AllocDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:PDAT3:MUX", 0);
+  ASSERT_NE(nullptr, mux);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
+  ASSERT_EQ(0, mux->SetStrValue("2", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, Dte::Update(conditions)) << Messages(conditions);
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_DOUBLE_EQ(2.0, output->GetFreqMult());
+  long length = 0;
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(160, length) << "the block of 80 plays 160 vectors";
+  EXPECT_STREQ("Gen. Vectors: 160", output->GetGenVectorsText()->GetLabel());
+  EXPECT_EQ(80u, model_->GetBlockLength(1));
+
+  Dte::FreeDs(mux);
 }
 
 TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {

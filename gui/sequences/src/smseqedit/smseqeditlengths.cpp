@@ -79,3 +79,5 @@ bool smseqedit::ParseCount(const char* text, unsigned long& value) {
   value = static_cast<unsigned long>(parsed);
   return true;
 }
+
+bool smseqedit::IsMultiplierChange(double before, double now) { return std::fabs(now - before) >= 1.0 / 2048; }

@@ -61,6 +61,15 @@ TEST(SmseqeditLengthsTest, FactorsAndGranularitiesBelowOneCountAsOne) {
   EXPECT_EQ(1u, AbsMultiplier("PRBS"));
 }
 
+TEST(SmseqeditLengthsTest, AMultiplierMovedByLessThanOne2048thIsNoChange) {
+  EXPECT_FALSE(IsMultiplierChange(4.0, 4.0));
+  EXPECT_FALSE(IsMultiplierChange(2.0, 2.0004));
+  EXPECT_FALSE(IsMultiplierChange(2.0004, 2.0));
+  EXPECT_TRUE(IsMultiplierChange(2.0, 2.0 + 1.0 / 2048));
+  EXPECT_TRUE(IsMultiplierChange(1.0, 2.0));
+  EXPECT_TRUE(IsMultiplierChange(2.0, 1.0));
+}
+
 TEST(SmseqeditLengthsTest, ATypedCountIsDigitsOnlyWithinRange) {
   const struct Case {
     const char* text;

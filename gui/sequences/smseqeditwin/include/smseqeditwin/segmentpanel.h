@@ -66,6 +66,9 @@ public:
   int ValidateSegLength(const char* text);
   // "&Create" is usable with a new name and, where a length may be typed, a length above 0.
   void DoCreateButEnabling();
+  // The port's multiplier changed: taken when it moved by 1/2048 or more, and a named segment's
+  // length follows it.
+  int NfyMuxChanged(ConditionList& conditions);
   // The port's trace counts per terminal and the segment's width.
   int GetWidths(S_WIDTHS& widths, ConditionList& conditions) const;
   // A terminal added to or deleted from an input port: its Memory segment gains or loses as
@@ -130,6 +133,7 @@ private:
   static int _EltSelectedName(NDRes* source, int nfy, void* data);
   static int _HitPButCreate(NDRes* source, int nfy, void* data);
   static int _HitPButEdit(NDRes* source, int nfy, void* data);
+  static int _NfyMuxChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _ValidateSegLength(NDRes* source, int nfy, void* data);
   static int _KeyNewSegName(NDRes* source, int nfy, void* data);
   static int _KeySegLength(NDRes* source, int nfy, void* data);
@@ -213,6 +217,8 @@ private:
   VyrSegmentDs* mDs = nullptr;
   Dstring mSegmentName;
   Dstring mRealPath;
+  // The port's multiplex data source, ":<handle>:SGEN:PDAT<port>:MUX".
+  Dstring mMuxName;
   // The last block and segment lengths brought into line.
   unsigned long mSettledBlock = 0;
   unsigned long mSettledLength = 0;
