@@ -116,6 +116,8 @@ void CSegmentPanel::Place(const NDRect16& box) {
   mPanel->SetResBox(&box);
 }
 
+void CSegmentPanel::SetVisible(bool shown) { CUtils::NDWgtShow(mPanel, shown); }
+
 int CSegmentPanel::ReadPortType(ConditionList& conditions) {
   Dstring type;
   if (int result = CPortInfo::GetPortType("PDAT", mPort, type, conditions)) return result;

@@ -14,6 +14,7 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
@@ -646,6 +647,30 @@ TEST_F(SmseqeditTest, APortMultiplierChangeGrowsItsMemorySegment) {
   EXPECT_EQ(80u, model_->GetBlockLength(1));
 
   Dte::FreeDs(mux);
+}
+
+TEST_F(SmseqeditTest, ColumnsBeyondTheWindowsWidthAreReachedThroughTheScrollBar) {
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  ASSERT_EQ(3u, window->GetPanelCount());
+  EXPECT_FALSE(window->GetSbPanels()->IsVisible()) << "three columns fit";
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "Ana2", conditions)) << Messages(conditions);
+  NDEvent::ProcessPending();
+  window = Standard();
+  ASSERT_NE(nullptr, window);
+  ASSERT_EQ(4u, window->GetPanelCount());
+  ASSERT_TRUE(window->GetSbPanels()->IsVisible());
+  EXPECT_EQ(3, window->GetSbPanels()->GetInfo().thumb);
+  EXPECT_FALSE(window->GetPanel(4)->GetKindBox()->GetParent()->IsVisible());
+  const short firstX = window->GetPanel(1)->GetKindBox()->GetParent()->GetBox().ori.x;
+  window->GetSbPanels()->SetPos(1, 1);
+  EXPECT_EQ(1u, window->GetFirstShownPanel());
+  EXPECT_FALSE(window->GetPanel(1)->GetKindBox()->GetParent()->IsVisible());
+  EXPECT_TRUE(window->GetPanel(4)->GetKindBox()->GetParent()->IsVisible());
+  EXPECT_EQ(firstX, window->GetPanel(2)->GetKindBox()->GetParent()->GetBox().ori.x) << "port 2 moved to the first place";
+  window->ScrollPanels(7);
+  EXPECT_EQ(1u, window->GetFirstShownPanel()) << "never beyond the last column";
 }
 
 TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {

@@ -35,6 +35,7 @@ public:
   CSegmentPanel& operator=(const CSegmentPanel&) = delete;
 
   void Place(const NDRect16& box);
+  void SetVisible(bool shown);
   // Lets go of the segment (the window closes).
   void Release() { UnregisterSegment(); }
   int GetState() const { return mState; }

@@ -79,6 +79,10 @@ public:
   unsigned long GetPanelCount() const { return mPanels.size(); }
   NDSTEd* GetSTEdBlkLen() const { return mSTEdBlkLen; }
   NDCBut* GetCButEnableSync() const { return mCButEnableSync; }
+  NDSb* GetSbPanels() const { return mSbPanels; }
+  // The first column shown; the scroll bar moves it when not every column fits.
+  unsigned long GetFirstShownPanel() const { return mFirstShown; }
+  void ScrollPanels(unsigned long first);
   NDPBut* GetPButDetailEditor() const { return mPButDetailEditor; }
 
 private:
@@ -88,6 +92,7 @@ private:
   static int _NfyViewDataUpdatedRunStop(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfySequence(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyPortInfo(void* client, unsigned long changes, ConditionList& conditions);
+  static int _ScrollPanels(NDRes* source, int nfy, void* data);
 
   int ReadSysMux(ConditionList& conditions);
   void NfyBlockSyncChanged();
@@ -96,6 +101,11 @@ private:
   void DeletePanels();
   void AddSegmentPanels();
   void ShowBlockLength();
+  void PlacePanels();
+  // Where the first column goes: the resource's place holder.
+  NDRect16 PanelSlot() const;
+  // How many columns the window's width holds.
+  unsigned long FittingPanels() const;
 
   NDPBut* mPButDetailEditor = nullptr;
   NDWgt* mTAreaBlkLen = nullptr;
@@ -106,6 +116,7 @@ private:
   NDSb* mSbPanels = nullptr;
   std::vector<std::unique_ptr<CSegmentPanel>> mPanels;
   std::vector<std::unique_ptr<CSegmentPanel>> mRetired;
+  unsigned long mFirstShown = 0;
   double mSysMux = 1.0;
   unsigned mInitialising = 1;
   unsigned mBlockSyncUpdate = 0;
