@@ -67,6 +67,8 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
   if (ReadPortMux(mPort, mFreqMult, conditions) != 0 || mFreqMult <= 0) mFreqMult = 1.0;
   mMuxName.sprintf(":%s:SGEN:PDAT%lu:MUX", FrontdeskInst::GetAppHandle().c_str(), mPort);
   Dte::RegisterProc(mMuxName, _NfyMuxChanged, this, 0);
+  mConfName.sprintf(":%s:SGEN:GLOB:CONF", FrontdeskInst::GetAppHandle().c_str());
+  Dte::RegisterProc(mConfName, _NfyMeasCfgChanged, this, 1);
   FWBlocker blocker("CSegmentPanel::CSegmentPanel", conditions);
   if (mWindow->CheckRval(blocker.Block(), conditions)) {
     const int result = Show(conditions);
@@ -77,6 +79,7 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
 CSegmentPanel::~CSegmentPanel() {
   UnregisterSegment();
   Dte::UnregisterProc(mMuxName, _NfyMuxChanged, this);
+  Dte::UnregisterProc(mConfName, _NfyMeasCfgChanged, this);
   if (mPanel != nullptr) {
     mWindow->RemoveWgt(mPanel);
     NDResDelete(mPanel);
@@ -151,6 +154,20 @@ int CSegmentPanel::LoadKinds(ConditionList& conditions) {
   CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
   --mRebuilding;
   return 0;
+}
+
+int CSegmentPanel::NfyMeasCfgChanged(ConditionList& conditions) {
+  if (!mWindow->IsOutOfNfyInit() || mWindow->IsTerminated()) return 0;
+  FWBlocker blocker("CSegmentPanel::NfyMeasCfgChanged", conditions);
+  if (int result = blocker.Block()) return result;
+  const int kind = mKind;
+  if (int result = LoadKinds(conditions)) return result;
+  if (CUtils::NDCBoxGetIdIndex(mKindBox, static_cast<short>(kind)) < 0) return SetDefaultSegmentType(1);
+  return 0;
+}
+
+int CSegmentPanel::_NfyMeasCfgChanged(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<CSegmentPanel*>(client)->NfyMeasCfgChanged(conditions);
 }
 
 int CSegmentPanel::LoadNames(ConditionList& conditions) {

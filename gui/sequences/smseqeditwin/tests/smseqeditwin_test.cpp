@@ -673,6 +673,24 @@ TEST_F(SmseqeditTest, ColumnsBeyondTheWindowsWidthAreReachedThroughTheScrollBar)
   EXPECT_EQ(1u, window->GetFirstShownPanel()) << "never beyond the last column";
 }
 
+TEST_F(SmseqeditTest, AMeasurementConfigurationThatNoLongerOffersTheKindFallsBackToPause) {
+  CSegmentPanel* output = ColumnOnTx(smseqedit::kMemory);
+  ASSERT_NE(nullptr, output);
+  ASSERT_EQ(0, output->HitPButCreate());
+  ASSERT_EQ(CSegmentPanel::kMemoryShown, output->GetState());
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "kind of port 3 was changed to its default", nd_answer::kOK);
+  Send(":SGEN:GLOB:CONF:CAPT");
+  ConditionList conditions;
+  ASSERT_EQ(0, Dte::UpdateDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:CONF", conditions))
+      << Messages(conditions);
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ("PAUSE ACQUIRE ", Labels(output->GetKindBox()));
+  EXPECT_EQ(smseqedit::kPause, output->GetCurSegmentType());
+  EXPECT_EQ(SeqSegPause, model_->GetType(1, 3));
+  EXPECT_NE(std::string::npos, ServerSequence().find("PAUSE,")) << ServerSequence();
+  Send(":SGEN:GLOB:CONF");
+}
+
 TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {
   const Dstring name = MakeSegment("HELD", "0 x1", 2, 80);
   Load(Endless("(BLOCK,0,80,0,'00',(),\"HELD\",0,0,PAUSE0,0,0,PAUSE,0,0)"));

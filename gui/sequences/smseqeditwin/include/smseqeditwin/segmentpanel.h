@@ -70,6 +70,9 @@ public:
   // The port's multiplier changed: taken when it moved by 1/2048 or more, and a named segment's
   // length follows it.
   int NfyMuxChanged(ConditionList& conditions);
+  // The measurement configuration changed: the kinds it offers, and the default kind in place of
+  // one it no longer offers.
+  int NfyMeasCfgChanged(ConditionList& conditions);
   // The port's trace counts per terminal and the segment's width.
   int GetWidths(S_WIDTHS& widths, ConditionList& conditions) const;
   // A terminal added to or deleted from an input port: its Memory segment gains or loses as
@@ -135,6 +138,7 @@ private:
   static int _HitPButCreate(NDRes* source, int nfy, void* data);
   static int _HitPButEdit(NDRes* source, int nfy, void* data);
   static int _NfyMuxChanged(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyMeasCfgChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _ValidateSegLength(NDRes* source, int nfy, void* data);
   static int _KeyNewSegName(NDRes* source, int nfy, void* data);
   static int _KeySegLength(NDRes* source, int nfy, void* data);
@@ -220,6 +224,8 @@ private:
   Dstring mRealPath;
   // The port's multiplex data source, ":<handle>:SGEN:PDAT<port>:MUX".
   Dstring mMuxName;
+  // The measurement configuration's data source, ":<handle>:SGEN:GLOB:CONF".
+  Dstring mConfName;
   // The last block and segment lengths brought into line.
   unsigned long mSettledBlock = 0;
   unsigned long mSettledLength = 0;
