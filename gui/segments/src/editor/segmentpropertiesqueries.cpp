@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char* kSfi5Polynomials[] = {"2^7-1", "2^11-1", "2^15-1", "2^23-1", "2^31-1"};
-
 // The command with the application handle in place of its first %s.
 Dstring PropertiesCommand(const char* format, const std::string& rest = "") {
   Dstring command;

@@ -26,5 +26,10 @@ unsigned long BlockGranularity(double m, const unsigned long* granularities, uns
 // A length that is 0 after division by the granularity or not a multiple of it becomes the next
 // multiple above (len / g + 1) × g; changed tells whether it did.
 unsigned long RoundUpToGranularity(unsigned long len, unsigned long granularity, unsigned& changed);
+// A port multiplier read anew counts as changed when it moved by 1/2048 or more (less is the
+// rounding of the instrument's answer).
+bool IsMultiplierChange(double before, double now);
+// A typed count: decimal digits only, nothing after them, within unsigned long.
+bool ParseCount(const char* text, unsigned long& value);
 
 }  // namespace smseqedit

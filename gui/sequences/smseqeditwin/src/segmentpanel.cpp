@@ -9,8 +9,11 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndstedkey.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/smallrecords.h"
@@ -24,6 +27,9 @@
 #include "sequences/smseqeditkinds.h"
 #include "sequences/smseqeditlengths.h"
 #include "smseqeditwin/smseqeditwin.h"
+#include "columnlayout.h"
+
+using smseqedit::AddColumnWidget;
 
 namespace {
 
@@ -31,18 +37,6 @@ constexpr char kNewSegment[] = "<New Segment>";
 // The server's condition for a segment that another handle holds open: such a segment of the
 // sequence cannot be shown here.
 constexpr long kSegmentOpenElsewhere = 55013;
-
-// The column's layout: x 10, width 130, height 21 at the row's place.
-template <class Widget>
-Widget* AddWidget(NDPanel* panel, short y, const char* label = nullptr) {
-  auto* wgt = new Widget;
-  const NDRect16 box{{10, y}, {130, 21}};
-  wgt->SetBox(&box);
-  wgt->SetResBox(&box);
-  if (label != nullptr) wgt->SetLabel(label);
-  panel->AddWgtAtIndex(wgt, panel->GetWgtCount());
-  return wgt;
-}
 
 Dstring Upper(Dstring text) {
   std::string upper = text.c_str();
@@ -70,6 +64,11 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
     }
   }
   BuildWidgets();
+  if (ReadPortMux(mPort, mFreqMult, conditions) != 0 || mFreqMult <= 0) mFreqMult = 1.0;
+  mMuxName.sprintf(":%s:SGEN:PDAT%lu:MUX", FrontdeskInst::GetAppHandle().c_str(), mPort);
+  Dte::RegisterProc(mMuxName, _NfyMuxChanged, this, 0);
+  mConfName.sprintf(":%s:SGEN:GLOB:CONF", FrontdeskInst::GetAppHandle().c_str());
+  Dte::RegisterProc(mConfName, _NfyMeasCfgChanged, this, 1);
   FWBlocker blocker("CSegmentPanel::CSegmentPanel", conditions);
   if (mWindow->CheckRval(blocker.Block(), conditions)) {
     const int result = Show(conditions);
@@ -79,6 +78,8 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
 
 CSegmentPanel::~CSegmentPanel() {
   UnregisterSegment();
+  Dte::UnregisterProc(mMuxName, _NfyMuxChanged, this);
+  Dte::UnregisterProc(mConfName, _NfyMeasCfgChanged, this);
   if (mPanel != nullptr) {
     mWindow->RemoveWgt(mPanel);
     NDResDelete(mPanel);
@@ -88,23 +89,37 @@ CSegmentPanel::~CSegmentPanel() {
 void CSegmentPanel::BuildWidgets() {
   mPanel = new NDPanel;
   mWindow->AddWgtAtIndex(mPanel, mWindow->GetWgtCount());
-  mHeader = AddWidget<NDTArea>(mPanel, 10);
-  AddWidget<NDTArea>(mPanel, 36, "Segment Type");
-  mKindBox = AddWidget<NDCBox>(mPanel, 50);
-  mNameLabel = AddWidget<NDTArea>(mPanel, 71, "Segment Name");
-  mNameBox = AddWidget<NDCBox>(mPanel, 85);
-  mNewNameLabel = AddWidget<NDTArea>(mPanel, 106, "New Segment Name");
-  mNewName = AddWidget<NDSTEd>(mPanel, 120);
-  mCreate = AddWidget<NDPBut>(mPanel, 150, "&Create");
+  mHeader = AddColumnWidget<NDTArea>(mPanel, 10);
+  AddColumnWidget<NDTArea>(mPanel, 36, "Segment Type");
+  mKindBox = AddColumnWidget<NDCBox>(mPanel, 50);
+  mNameLabel = AddColumnWidget<NDTArea>(mPanel, 71, "Segment Name");
+  mNameBox = AddColumnWidget<NDCBox>(mPanel, 85);
+  mEdit = AddColumnWidget<NDPBut>(mPanel, 115, "&Edit");
+  mNewNameLabel = AddColumnWidget<NDTArea>(mPanel, 106, "New Segment Name");
+  mNewName = AddColumnWidget<NDSTEd>(mPanel, 120);
+  mLengthLabel = AddColumnWidget<NDTArea>(mPanel, 145, "Segment Length");
+  mSegLength = AddColumnWidget<NDSTEd>(mPanel, 159);
+  mCreate = AddColumnWidget<NDPBut>(mPanel, 150, "&Create");
+  mSegLenText = AddColumnWidget<NDTArea>(mPanel, 241, " ");
+  mGenVectors = AddColumnWidget<NDTArea>(mPanel, 261, " ");
+  CUtils::NDWgtShow(mSegLenText, false);
+  CUtils::NDWgtShow(mGenVectors, false);
   mKindBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedKind, this);
   mNameBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedName, this);
   mCreate->SetNfyHandler(NDPBut::kNfyHit, _HitPButCreate, this);
+  mEdit->SetNfyHandler(NDPBut::kNfyHit, _HitPButEdit, this);
+  mSegLength->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSegLength, this);
+  mSegLength->SetNfyHandler(kNDSTEdNfyKey, _KeySegLength, this);
+  mNewName->SetNfyHandler(kNDSTEdNfyKey, _KeyNewSegName, this);
+  BuildPrxsWidgets();
 }
 
 void CSegmentPanel::Place(const NDRect16& box) {
   mPanel->SetBox(&box);
   mPanel->SetResBox(&box);
 }
+
+void CSegmentPanel::SetVisible(bool shown) { CUtils::NDWgtShow(mPanel, shown); }
 
 int CSegmentPanel::ReadPortType(ConditionList& conditions) {
   Dstring type;
@@ -141,6 +156,20 @@ int CSegmentPanel::LoadKinds(ConditionList& conditions) {
   return 0;
 }
 
+int CSegmentPanel::NfyMeasCfgChanged(ConditionList& conditions) {
+  if (!mWindow->IsOutOfNfyInit() || mWindow->IsTerminated()) return 0;
+  FWBlocker blocker("CSegmentPanel::NfyMeasCfgChanged", conditions);
+  if (int result = blocker.Block()) return result;
+  const int kind = mKind;
+  if (int result = LoadKinds(conditions)) return result;
+  if (CUtils::NDCBoxGetIdIndex(mKindBox, static_cast<short>(kind)) < 0) return SetDefaultSegmentType(1);
+  return 0;
+}
+
+int CSegmentPanel::_NfyMeasCfgChanged(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<CSegmentPanel*>(client)->NfyMeasCfgChanged(conditions);
+}
+
 int CSegmentPanel::LoadNames(ConditionList& conditions) {
   Dstring names;
   if (int result = CUtils::Call(":MMEM:LIST? \"Segments\"", names, conditions)) return result;
@@ -156,11 +185,28 @@ void CSegmentPanel::SetState(int state) {
   mState = state;
   const bool named = state == kMemoryShown || state == kPrxsShown || state == kMemoryNew || state == kPrxsNew;
   const bool creating = state == kMemoryNew || state == kPrxsNew;
+  const bool typedLength = creating && IsFirstMemSegment();
   CUtils::NDWgtShow(mNameLabel, named);
   CUtils::NDWgtShow(mNameBox, named);
+  CUtils::NDWgtShow(mEdit, state == kMemoryShown);
   CUtils::NDWgtShow(mNewNameLabel, creating);
   CUtils::NDWgtShow(mNewName, creating);
+  CUtils::NDWgtShow(mLengthLabel, typedLength);
+  CUtils::NDWgtShow(mSegLength, typedLength);
+  // "&Create" sits under the length row when there is one.
+  const NDRect16 box{{10, static_cast<short>(typedLength ? 189 : 150)}, {130, 21}};
+  mCreate->SetBox(&box);
+  mCreate->SetResBox(&box);
   CUtils::NDWgtShow(mCreate, creating);
+  if (creating) {
+    mNewName->SetText("");
+    mSegLength->SetText("");
+    DoCreateButEnabling();
+  } else {
+    mJustCreated = false;
+  }
+  if (state != kMemoryShown && state != kPrxsShown) DisplaySegmentLength(0);
+  ShowPrxsRows();
   mWindow->NfyPanelStateChange();
 }
 
@@ -193,6 +239,9 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions) {
     NDAlrtW::ShowInfo(message.c_str());
     return ChooseKind(smseqedit::kPause0);
   }
+  if (mState == kPrxsShown)
+    if (int refreshed = RefreshStatePRxS(conditions); CUtils::IsFwError(refreshed)) return refreshed;
+  if (mWindow->IsOutOfNfyInit()) CheckSegmentLength(1);
   return 0;
 }
 
@@ -267,7 +316,6 @@ int CSegmentPanel::ChooseKind(int kind) {
     ++mRebuilding;
     CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
     --mRebuilding;
-    mNewName->SetText("");
     SetState(kind == smseqedit::kMemory ? kMemoryNew : kPrxsNew);
     return mWindow->CheckRval(result, conditions) ? 0 : result;
   }
@@ -320,7 +368,9 @@ int CSegmentPanel::HitPButCreate() {
     return result;
   }
   SetState(mKind == smseqedit::kMemory ? kMemoryShown : kPrxsShown);
+  mJustCreated = true;
   const int shown = ShowNamed(conditions);
+  mJustCreated = false;
   return mWindow->CheckRval(shown, conditions) ? 0 : shown;
 }
 
@@ -334,6 +384,7 @@ int CSegmentPanel::CreateNewSegment(Dstring name, ConditionList& conditions) {
     return result;
   if (int result = ReadPortType(conditions)) return result;
   properties.mKind = static_cast<unsigned long>(mKind);
+  if (const unsigned long typed = TypedSegLength(); typed != 0 && IsFirstMemSegment()) properties.mLength = typed;
   properties.mCoding = mInputPort ? "01" : "0 x1";
   unsigned exists = 0;
   if (int result = VyrSegmentPool::Exists(properties.mName, exists, conditions)) return result;
@@ -371,15 +422,14 @@ int CSegmentPanel::NfyBlockLengthChanged(unsigned showMessages) {
   if (int result = blocker.Block()) return result;
   const bool messages = showMessages && mWindow->IsOutOfNfyInit();
   const unsigned long block = sequence->GetBlockLength(1);
-  double factor = 1.0;
-  if (ReadPortMux(mPort, factor, conditions) != 0 || factor <= 0) factor = 1.0;
-  const unsigned long need = NewSegmentLength(factor, block);
+  const unsigned long need = NewSegmentLength(mFreqMult, block);
   long current = 0;
   if (int result = mDs->GetLength(current, conditions, 1)) return result;
   unsigned long length = static_cast<unsigned long>(current);
   int result = 0;
   if (length < need && mKind == smseqedit::kMemory) {
     mWindow->RaiseOwnChange();
+    ++mOwnChange;
     if (messages) {
       Dstring message;
       message.sprintf(NDStrR::Load("smseqedit", "StrRMemSegSizeIncreaseInfo").c_str(), mPort);
@@ -388,6 +438,7 @@ int CSegmentPanel::NfyBlockLengthChanged(unsigned showMessages) {
     result = mDs->ModifyInsert(current > 0 ? current - 1 : 0, VT_VECTORS, INSERT_AFTER,
                                static_cast<long>(need - length), conditions);
     if (result == 0) length = need;
+    --mOwnChange;
     mWindow->LowerOwnChange();
   } else if (length < need) {
     length = need;
@@ -396,6 +447,7 @@ int CSegmentPanel::NfyBlockLengthChanged(unsigned showMessages) {
   }
   mSettledBlock = block;
   mSettledLength = length;
+  DisplaySegmentLength(length);
   return mWindow->CheckRval(result, conditions) ? 0 : result;
 }
 
@@ -411,8 +463,10 @@ int CSegmentPanel::CheckVectorLoss(unsigned long& length, unsigned long keep, un
     question.sprintf(NDStrR::Load("smseqedit", "StrRSegVectorLoss").c_str(), mPort);
     if (NDAlrtW::ShowQuestion(question.c_str()) == nd_answer::kYes) {
       mWindow->RaiseOwnChange();
+      ++mOwnChange;
       result = mDs->ModifyDelete(static_cast<long>(keep), VT_VECTORS, static_cast<long>(length - keep), conditions);
       if (result == 0) length = keep;
+      --mOwnChange;
       mWindow->LowerOwnChange();
     }
   }
@@ -421,16 +475,8 @@ int CSegmentPanel::CheckVectorLoss(unsigned long& length, unsigned long keep, un
   return result;
 }
 
+
 NDWgt* CSegmentPanel::GetHeader() const { return mHeader; }
-
-unsigned long CSegmentPanel::GetGranularity() const {
-  double factor = 1.0;
-  ConditionList conditions;
-  if (ReadPortMux(mPort, factor, conditions) != 0 || factor <= 0) factor = 1.0;
-  return smseqedit::PortGranularity(mWindow->GetSysMuxVal(), factor, mKind == smseqedit::kMemory ? 1 : 0, 1);
-}
-
-bool CSegmentPanel::ShowsSegmentLength() const { return mDs != nullptr && mKind == smseqedit::kMemory; }
 
 int CSegmentPanel::_EltSelectedKind(NDRes* source, int nfy, void*) {
   auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));

@@ -1,7 +1,7 @@
 // smseqeditwin.cpp - the serial tester's standard sequence editor window
 #include "smseqeditwin/smseqeditwin.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 
 #include "basetypes/conditionlist.h"
@@ -21,7 +21,6 @@
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
 #include "sequences/cutils.h"
-#include "sequences/smseqeditlengths.h"
 #include "smseqeditwin/segmentpanel.h"
 
 namespace {
@@ -33,6 +32,9 @@ constexpr char kDetailTitle[] = "Data/Sequence Editor";
 // Port additions, deletions and renamings (of ports or terminals) check the form again.
 constexpr unsigned long kPortChanges = 0x9FF;
 constexpr unsigned long kFormChanges = 0x27;
+// Between two columns.
+constexpr short kPanelGap = 5;
+constexpr unsigned long kTraceChanges = port_event::kTermAppended | port_event::kTermsDeleted | port_event::kTermMoved;
 
 void Tell(const char* name) { NDAlrtW::ShowInfo(NDStrR::Load("smseqedit", name).c_str()); }
 
@@ -83,6 +85,7 @@ SmseqeditWin::SmseqeditWin(const char* module, const char* name) : MDIChild(modu
   if (mPButDetailEditor) mPButDetailEditor->SetNfyHandler(NDPBut::kNfyHit, _HitPButDetailEditor, this);
   if (mSTEdBlkLen) mSTEdBlkLen->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSTEdBlkLen, this);
   if (mCButEnableSync) mCButEnableSync->SetNfyHandler(NDCBut::kNfyHit, _HitCButEnableSync, this);
+  if (mSbPanels) mSbPanels->SetNfyHandler(NDSb::kNfyScroll, _ScrollPanels, this);
 }
 
 SmseqeditWin::~SmseqeditWin() {
@@ -200,45 +203,6 @@ unsigned SmseqeditWin::CheckRval(int result, ConditionList& conditions) const {
   return CUtils::CheckRval(result, conditions);
 }
 
-int SmseqeditWin::ValidateSTEdBlkLen(const char* text) {
-  CSequence* sequence = GetSequence();
-  if (mInitialising || sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
-  errno = 0;
-  char* end = nullptr;
-  const unsigned long long typed = std::strtoull(text, &end, 10);
-  const double most = smseqedit::MaxBlockLength(mSysMux);
-  if (end == text || *end != '\0' || errno != 0 || typed == 0 || static_cast<double>(typed) > most) {
-    Tell("StrRInvalidULong");
-    return 0;
-  }
-  std::vector<unsigned long> granularities;
-  for (const auto& panel : mPanels) granularities.push_back(panel->GetGranularity());
-  const unsigned long granularity =
-      smseqedit::BlockGranularity(mSysMux, granularities.data(), static_cast<unsigned long>(granularities.size()));
-  unsigned rounded = 0;
-  const unsigned long length = smseqedit::RoundUpToGranularity(static_cast<unsigned long>(typed), granularity, rounded);
-  if (rounded) {
-    Dstring message;
-    message.sprintf(NDStrR::Load("smseqedit", "StrRBlkLenBadGran").c_str(), granularity, length);
-    NDAlrtW::ShowInfo(message.c_str());
-  }
-  ConditionList conditions;
-  FWBlocker blocker("SmseqeditWin::NfyValidate_mSTEdBlkLen", conditions);
-  if (!CheckRval(blocker.Block(), conditions)) return 0;
-  ++mOwnChange;
-  CSeqUtils::BeginSequenceChange();
-  int result = 0;
-  for (unsigned long b = 1; b <= sequence->GetNumBlocks() && !CUtils::IsFwError(result); ++b)
-    result = sequence->SetBlockLength(b, length, conditions);
-  result = CSeqUtils::EndSequenceChange(result, this);
-  if (result == 0)
-    for (const auto& panel : mPanels) panel->NfyBlockLengthChanged(1);
-  --mOwnChange;
-  CheckRval(result, conditions);
-  ShowBlockLength();
-  return rounded ? 0 : 1;
-}
-
 void SmseqeditWin::HitCButEnableSync() {
   if (mInitialising || mCButEnableSync == nullptr) return;
   if (mBlockSyncUpdate) return;
@@ -303,7 +267,13 @@ int SmseqeditWin::NfyPortInfo(unsigned long changes, ConditionList& conditions) 
   if (IsTerminated() || CUtils::IsRunning()) return 0;
   FWBlocker blocker("SmseqeditWin::NfyPortInfo", conditions);
   if (int result = blocker.Block()) return result;
-  if (changes & kFormChanges) ValidateSequenceMod();
+  if (changes & kFormChanges) {
+    ValidateSequenceMod();
+    return 0;
+  }
+  const auto* change = static_cast<const PortChangeRecord*>(CPortInfo::GetDsNfyData());
+  if (change != nullptr && (changes & kTraceChanges) != 0)
+    if (CSegmentPanel* panel = GetPanel(change->port)) return panel->NfyTraceChange(changes, change, conditions);
   return 0;
 }
 
@@ -341,19 +311,52 @@ void SmseqeditWin::AddSegmentPanels() {
   const unsigned long ports = sequence ? sequence->GetNumPorts() : 0;
   for (unsigned long p = 1; p <= ports; ++p) mPanels.push_back(std::make_unique<CSegmentPanel>(this, p));
   CUtils::NDWgtShow(mSegmentPanel, ports == 0);
-  CUtils::NDWgtShow(mSbPanels, false);
-  const NDRect16 slot = mSegmentPanel ? mSegmentPanel->GetResBox() : NDRect16{{10, 80}, {150, 280}};
-  for (std::size_t k = 0; k < mPanels.size(); ++k) {
-    NDRect16 box = slot;
-    box.ori.x = static_cast<short>(slot.ori.x + k * (slot.ext.x + 5));
-    mPanels[k]->Place(box);
+  mFirstShown = 0;
+  PlacePanels();
+}
+
+NDRect16 SmseqeditWin::PanelSlot() const {
+  return mSegmentPanel ? mSegmentPanel->GetResBox() : NDRect16{{10, 80}, {150, 280}};
+}
+
+unsigned long SmseqeditWin::FittingPanels() const {
+  const NDRect16 slot = PanelSlot();
+  const long room = static_cast<long>(GetBox().ext.x) - slot.ori.x;
+  return std::max(1L, (room + kPanelGap) / (slot.ext.x + kPanelGap));
+}
+
+void SmseqeditWin::PlacePanels() {
+  const unsigned long fitting = FittingPanels();
+  const bool scrolled = mPanels.size() > fitting;
+  if (mSbPanels != nullptr) {
+    NDSbInfo info;
+    info.min = 0;
+    info.max = static_cast<long>(mPanels.size());
+    info.thumb = static_cast<long>(fitting);
+    info.pos = static_cast<long>(mFirstShown);
+    mSbPanels->SetInfo(info);
   }
+  CUtils::NDWgtShow(mSbPanels, scrolled);
+  const NDRect16 slot = PanelSlot();
+  for (std::size_t k = 0; k < mPanels.size(); ++k) {
+    const bool shown = k >= mFirstShown && k < mFirstShown + fitting;
+    NDRect16 box = slot;
+    box.ori.x = static_cast<short>(slot.ori.x + static_cast<long>(k - mFirstShown) * (slot.ext.x + kPanelGap));
+    if (shown) mPanels[k]->Place(box);
+    mPanels[k]->SetVisible(shown);
+  }
+}
+
+void SmseqeditWin::ScrollPanels(unsigned long first) {
+  const unsigned long fitting = FittingPanels();
+  const unsigned long last = mPanels.size() > fitting ? mPanels.size() - fitting : 0;
+  mFirstShown = std::min(first, last);
+  PlacePanels();
 }
 
 void SmseqeditWin::NfyPanelStateChange() {
   if (mInitialising) return;
-  bool shown = false;
-  for (const auto& panel : mPanels) shown = shown || panel->ShowsSegmentLength();
+  const bool shown = AnyShowsSegmentLength();
   CUtils::NDWgtShow(mTAreaBlkLen, shown);
   CUtils::NDWgtShow(mSTEdBlkLen, shown);
   ShowBlockLength();
@@ -394,6 +397,13 @@ int SmseqeditWin::_NfyViewDataUpdatedRunStop(VyrDs*, void* client, ConditionList
 
 int SmseqeditWin::_NfySequence(VyrDs*, void* client, ConditionList& conditions) {
   return static_cast<SmseqeditWin*>(client)->NfySequence(conditions);
+}
+
+int SmseqeditWin::_ScrollPanels(NDRes* source, int nfy, void* data) {
+  const auto* info = static_cast<const NDSbInfo*>(data);
+  auto* window = static_cast<SmseqeditWin*>(source->GetNfyHandlerClientData(nfy));
+  if (info != nullptr) window->ScrollPanels(static_cast<unsigned long>(std::max(0L, info->pos)));
+  return 0;
 }
 
 int SmseqeditWin::_NfyPortInfo(void* client, unsigned long changes, ConditionList& conditions) {

@@ -3,6 +3,7 @@
 // sync block switch, the block length entry, the segment columns (kinds, a new segment, a
 // segment held open by another client) and the hand-over to the detailed editor
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -13,9 +14,12 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/statesources.h"
 #include "riglink/vyrinstrument.h"
@@ -23,10 +27,13 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "panelcore/smallrecords.h"
+#include "panelcore/vyrparamds.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/mdiparent.h"
+#include "panelcore/instanceinfo.h"
 #include "seqeditwin/seqedwin.h"
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
@@ -104,6 +111,28 @@ protected:
     int n = 0;
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
     return n;
+  }
+  // "Data Out" on port 3, named TX.
+  void MakeTx() {
+    MakeDataOut();
+    ConditionList conditions;
+    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  }
+  // The input port 2 on the analyzer's first connector, named RX.
+  void MakeRx() {
+    ConditionList conditions;
+    ChanList connector;
+    connector.Append(1, 2, 1, nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, conditions)) << Messages(conditions);
+    ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "RX", conditions)) << Messages(conditions);
+  }
+  // The standard editor on one block, TX's column (port 3) choosing or creating a segment of the kind.
+  CSegmentPanel* ColumnOnTx(int kind) {
+    MakeTx();
+    SmseqeditWin* window = OpenOnOneBlock();
+    CSegmentPanel* column = window != nullptr ? window->GetPanel(3) : nullptr;
+    if (column != nullptr) column->ChooseKind(kind);
+    return column;
   }
   // Opens the standard editor on a one-block endless sequence.
   SmseqeditWin* OpenOnOneBlock() {
@@ -282,9 +311,8 @@ TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort
 }
 
 TEST_F(SmseqeditTest, AMemorySegmentGrowsWithTheBlockAndIsCutOnlyWhenTheUserAgrees) {
-  MakeDataOut();
+  MakeTx();
   ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
   CSegmentPanel* output = window->GetPanel(3);
@@ -310,6 +338,357 @@ TEST_F(SmseqeditTest, AMemorySegmentGrowsWithTheBlockAndIsCutOnlyWhenTheUserAgre
   ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
   EXPECT_EQ(80, length);
   EXPECT_EQ(0u, alerts_.Pending());
+}
+
+// Typed into an entry as the kit delivers keys.
+void Type(NDSTEd* entry, const std::string& text) {
+  for (char c : text) {
+    NDEventRec key;
+    key.ch = static_cast<char32_t>(c);
+    entry->NfyKeyCirc(&key);
+  }
+}
+
+TEST_F(SmseqeditTest, ANewSegmentsTypedLengthIsRoundedUpAndTheSegmentMadeWithIt) {
+  CSegmentPanel* output = ColumnOnTx(smseqedit::kMemory);
+  ASSERT_NE(nullptr, output);
+  ConditionList conditions;
+  ASSERT_TRUE(output->GetSegLengthEntry()->IsVisible()) << "the only Memory column may type its length";
+  EXPECT_EQ(189, output->GetCreateButton()->GetBox().ori.y) << "under the length row";
+  EXPECT_FALSE(output->GetCreateButton()->IsEnabled());
+  Type(output->GetNewNameEntry(), "tx");
+  EXPECT_STREQ("TX", output->GetNewNameEntry()->GetText()) << "typed names are upper-cased";
+  EXPECT_FALSE(output->GetCreateButton()->IsEnabled()) << "no length yet";
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "whole number", nd_answer::kOK);
+  EXPECT_EQ(0, output->ValidateSegLength("12a"));
+  EXPECT_STREQ("", output->GetSegLengthEntry()->GetText());
+  // The demonstration system multiplexes by 16.
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "segment length must be a multiple of 16; it was rounded up to 112",
+                 nd_answer::kOK);
+  EXPECT_EQ(0, output->ValidateSegLength("100"));
+  EXPECT_STREQ("112", output->GetSegLengthEntry()->GetText());
+  EXPECT_TRUE(output->GetCreateButton()->IsEnabled());
+  EXPECT_EQ(1, output->ValidateSegLength("112"));
+
+  // Made with 112 vectors; the block plays 80 of them, and the rest stays unless the user agrees.
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "port 3 is longer", nd_answer::kNo);
+  ASSERT_EQ(0, output->HitPButCreate());
+  EXPECT_EQ(0u, alerts_.Pending());
+  ASSERT_NE(nullptr, output->GetSegmentDs());
+  long length = 0;
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(112, length);
+  EXPECT_STREQ("TX", model_->GetSegment(1, 3).c_str());
+  EXPECT_EQ(80u, model_->GetBlockLength(1));
+  EXPECT_STREQ("Seg. Length: 112", output->GetSegLengthText()->GetLabel());
+  EXPECT_STREQ("Gen. Vectors: 80", output->GetGenVectorsText()->GetLabel());
+  EXPECT_TRUE(output->GetSegLengthText()->IsVisible());
+  EXPECT_FALSE(output->GetSegLengthEntry()->IsVisible());
+  EXPECT_TRUE(output->GetEditButton()->IsVisible());
+
+  // A second Memory column has no length of its own to type: the block decides it.
+  CSegmentPanel* first = Standard()->GetPanel(1);
+  first->ChooseKind(smseqedit::kMemory);
+  EXPECT_FALSE(first->GetSegLengthEntry()->IsVisible());
+  EXPECT_EQ(150, first->GetCreateButton()->GetBox().ori.y);
+  Type(first->GetNewNameEntry(), "x");
+  EXPECT_TRUE(first->GetCreateButton()->IsEnabled()) << "a name is enough";
+}
+
+TEST_F(SmseqeditTest, TheBlockLengthIsCappedAndMemorySegmentsAreAskedBeforeTheyGrow) {
+  MakeTx();
+  MakeRx();
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  ConditionList conditions;
+  // Beyond m × 1048576 a length is cut to it, told even without messages.
+  unsigned long length = 17000000;
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "cannot exceed 16777216", nd_answer::kOK);
+  ASSERT_EQ(0, window->CheckBlockLength(length, 0, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(16777216u, length);
+  EXPECT_EQ(16777216u, model_->GetBlockLength(1));
+  length = 80;
+  ASSERT_EQ(0, window->CheckBlockLength(length, 1, conditions, 1)) << Messages(conditions);
+
+  // Two Memory columns: a longer block is asked first; declining leaves everything.
+  for (unsigned long port : {2UL, 3UL}) {
+    window->GetPanel(port)->ChooseKind(smseqedit::kMemory);
+    ASSERT_EQ(0, window->GetPanel(port)->HitPButCreate());
+  }
+  EXPECT_EQ(2u, window->CountMemoryPanels());
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "they will grow", nd_answer::kNo);
+  window->ValidateSTEdBlkLen("160");
+  EXPECT_EQ(80u, model_->GetBlockLength(1));
+  EXPECT_STREQ("80", window->GetSTEdBlkLen()->GetText());
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "they will grow", nd_answer::kYes);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 2 grows", nd_answer::kOK);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
+  EXPECT_EQ(1, window->ValidateSTEdBlkLen("160"));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(160u, model_->GetBlockLength(1));
+  // Not asked without the messages (another length rule set it), nor when the block is not longer.
+  length = 160;
+  ASSERT_EQ(0, window->CheckBlockLength(length, 1, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(0u, alerts_.Pending());
+}
+
+TEST_F(SmseqeditTest, EditOpensTheColumnsSegmentInTheSegmentEditor) {
+  ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", VyrBuildTreePath("data/mainwin.dat").c_str())) << NDRLib::LastError();
+  MakeTx();
+  ConditionList conditions;
+  // The segment editor as the main window opens it, keeping what it was opened on.
+  static SegmentPortSequenceBlockInstanceInfo opened;
+  opened = SegmentPortSequenceBlockInstanceInfo();
+  WinInfo editor;
+  editor.SetInfo("dataedit.SegmentEditWin",
+                 [](InstanceInfo* info) -> NDWin* {
+                   if (auto* key = dynamic_cast<SegmentPortSequenceBlockInstanceInfo*>(info)) opened = *key;
+                   auto* window = new MDIChild("dataedit", "SegmentEditWin");
+                   window->SetInstanceInfo(info);
+                   return window;
+                 },
+                 nullptr);
+  NDTools::RegisterWin(editor);
+  // Only its segment command is used: the editors stay in the test's frame.
+  auto main = std::make_unique<MainWinMainWindow>();
+  MDIChild::SetMDIParent(frame_);
+  NDTools::SetMainWindow(main.get());
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* output = window->GetPanel(3);
+  output->ChooseKind(smseqedit::kMemory);
+  EXPECT_FALSE(output->GetEditButton()->IsVisible()) << "nothing to edit while creating";
+  ASSERT_EQ(0, output->HitPButCreate());
+  ASSERT_TRUE(output->GetEditButton()->IsVisible());
+  EXPECT_EQ(0, output->HitPButEdit());
+  EXPECT_NE(nullptr, NDTools::GetWinByName("dataedit.SegmentEditWin", nullptr, nullptr));
+  EXPECT_NE(std::string::npos, std::string(opened.GetSegmentName().c_str()).find("TX1.3")) << opened.GetSegmentName().c_str();
+  EXPECT_EQ(3u, opened.GetPortNum());
+  EXPECT_EQ(1u, opened.GetBlockNum());
+  if (NDWin* open = NDTools::GetWinByName("dataedit.SegmentEditWin", nullptr, nullptr)) open->Terminate();
+  NDTools::UnregisterWinByName("dataedit.SegmentEditWin");
+  NDTools::SetMainWindow(nullptr);
+  window->Terminate();
+  NDEvent::ProcessPending();
+  main->Terminate();
+}
+
+std::string Labels(NDCBox* box) {
+  std::string labels;
+  for (int i = 0; i < box->GetMaxElts(); ++i) labels += std::string(box->GetEltLabel(i)) + " ";
+  return labels;
+}
+
+// Chooses the entry as the user does, its handler told.
+void Choose(NDCBox* box, const char* label) {
+  for (int i = 0; i < box->GetMaxElts(); ++i)
+    if (std::string(box->GetEltLabel(i)) == label) box->SelectElt(i, 1);
+}
+
+TEST_F(SmseqeditTest, APrbsColumnShowsTheRowsOfItsTypeAndWritesEachParameter) {
+  CSegmentPanel* column = ColumnOnTx(smseqedit::kPrbs);
+  ASSERT_NE(nullptr, column);
+  ConditionList conditions;
+  EXPECT_FALSE(column->GetPolynomBox()->IsVisible()) << "no parameters while creating";
+  ASSERT_EQ(0, column->HitPButCreate());
+  ASSERT_EQ(CSegmentPanel::kPrxsShown, column->GetState());
+  VyrSegmentDs* segment = column->GetSegmentDs();
+  ASSERT_NE(nullptr, segment);
+  // Pure PRxS: the hardware's polynomials, none of the type's own rows.
+  EXPECT_EQ("2^5-1 2^6-1 2^7-1 2^8-1 2^9-1 2^10-1 2^11-1 2^12-1 2^13-1 2^14-1 2^15-1 2^23-1 2^31-1 ",
+            Labels(column->GetPolynomBox()));
+  EXPECT_STREQ("2^15-1", column->GetPolynomBox()->GetEltLabel(column->GetPolynomBox()->GetCurElt()));
+  EXPECT_STREQ("Pure PRxS", column->GetPrxsTypeBox()->GetEltLabel(column->GetPrxsTypeBox()->GetCurElt()));
+  EXPECT_TRUE(column->GetPrxsTypeBox()->IsVisible());
+  EXPECT_FALSE(column->GetErrorsEntry()->IsVisible());
+  EXPECT_FALSE(column->GetDensityBox()->IsVisible());
+  EXPECT_FALSE(column->GetExpHeaderEntry()->IsVisible()) << "SFI-5 rows only for SFI5";
+
+  Choose(column->GetPolynomBox(), "2^23-1");
+  column->GetInvertButton()->SetState(1);
+  column->HitInvert();
+  Dstring polynom;
+  PRxSLogic logic = PRXS_NORMAL;
+  ASSERT_EQ(0, segment->GetPRxSPolynom(polynom, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, segment->GetPRxSLogic(logic, conditions)) << Messages(conditions);
+  EXPECT_STREQ("2^23-1", polynom.c_str());
+  EXPECT_EQ(PRXS_INVERTED, logic);
+
+  // Errored PRxS: the memory generator's polynomials, which lack 2^23-1: the last offered is taken.
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "polynomial of port 3 is not offered", nd_answer::kOK);
+  Choose(column->GetPrxsTypeBox(), "Errored PRxS");
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ("2^5-1 2^6-1 2^7-1 2^8-1 2^9-1 2^10-1 2^11-1 2^12-1 2^13-1 2^14-1 2^15-1 ", Labels(column->GetPolynomBox()));
+  PRxSSubType type = PRXS_PURE;
+  ASSERT_EQ(0, segment->GetPRxSSubType(type, conditions)) << Messages(conditions);
+  EXPECT_EQ(PRXS_ERRORED, type);
+  ASSERT_EQ(0, segment->GetPRxSPolynom(polynom, conditions)) << Messages(conditions);
+  EXPECT_STREQ("2^15-1", polynom.c_str());
+  EXPECT_TRUE(column->GetErrorsEntry()->IsVisible());
+  EXPECT_FALSE(column->GetDensityBox()->IsVisible());
+  EXPECT_FALSE(column->GetNumberEntry()->IsVisible());
+  long errors = -1;
+  column->ValidateErrors("12x");
+  ASSERT_EQ(0, segment->GetPRxSErrors(errors, conditions)) << Messages(conditions);
+  EXPECT_EQ(12, errors) << "the leading number";
+  column->ValidateErrors("");
+  ASSERT_EQ(0, segment->GetPRxSErrors(errors, conditions)) << Messages(conditions);
+  EXPECT_EQ(0, errors) << "an empty entry writes 0";
+
+  Choose(column->GetPrxsTypeBox(), "Variable Mark Density");
+  EXPECT_TRUE(column->GetDensityBox()->IsVisible());
+  EXPECT_FALSE(column->GetErrorsEntry()->IsVisible());
+  Choose(column->GetDensityBox(), "3/4");
+  PRxSDensity density = DENSITY_1_2;
+  ASSERT_EQ(0, segment->GetPRxSDensity(density, conditions)) << Messages(conditions);
+  EXPECT_EQ(DENSITY_3_4, density);
+  Choose(column->GetPrxsTypeBox(), "Extended Ones");
+  EXPECT_TRUE(column->GetNumberEntry()->IsVisible());
+  EXPECT_FALSE(column->GetDensityBox()->IsVisible());
+  Choose(column->GetPrxsTypeBox(), "Pure PRxS");
+  EXPECT_FALSE(column->GetNumberEntry()->IsVisible());
+  EXPECT_EQ(13, column->GetPolynomBox()->GetMaxElts()) << "the hardware list again";
+}
+
+TEST_F(SmseqeditTest, AnSfi5ColumnOffersItsPolynomialsAndEditsTheHeaderInEitherBase) {
+  CSegmentPanel* column = ColumnOnTx(smseqedit::kSfi5);
+  ASSERT_NE(nullptr, column);
+  ConditionList conditions;
+  ASSERT_EQ(0, column->HitPButCreate());
+  ASSERT_EQ(CSegmentPanel::kPrxsShown, column->GetState());
+  EXPECT_EQ("2^7-1 2^11-1 2^15-1 2^23-1 2^31-1 ", Labels(column->GetPolynomBox()));
+  EXPECT_FALSE(column->GetPrxsTypeBox()->IsVisible());
+  EXPECT_TRUE(column->GetExpHeaderEntry()->IsVisible());
+  EXPECT_TRUE(column->GetFramingEntry()->IsVisible());
+  const std::string framed = column->GetFramingEntry()->GetText();
+  Type(column->GetFramingEntry(), "12");
+  EXPECT_EQ(framed, column->GetFramingEntry()->GetText()) << "the framing bytes are shown only";
+  NDSTEd* header = column->GetExpHeaderEntry();
+  ASSERT_EQ(8, header->GetMaxLength());
+  EXPECT_STREQ("AAAAAAAA", header->GetText());
+
+  // Typed over from the start: a lower-case a is taken as A, a G is refused.
+  header->SetInsertionPoint(0);
+  EXPECT_EQ(1, column->KeyExpHeader(U'1'));
+  EXPECT_EQ(1, column->KeyExpHeader(U'b'));
+  EXPECT_EQ(1, column->KeyExpHeader(U'G'));
+  EXPECT_STREQ("1BAAAAAA", header->GetText());
+  // Five digits are padded with zeros at the end before they are written.
+  header->SetText("12345");
+  column->ValidateExpHeader();
+  EXPECT_STREQ("12345000", header->GetText());
+  Dstring framing;
+  Dstring written;
+  long base = -1;
+  ASSERT_EQ(0, column->GetSegmentDs()->GetSFI5Headers(framing, written, base, conditions)) << Messages(conditions);
+  EXPECT_STREQ("12345000", written.c_str());
+
+  Choose(column->GetBaseBox(), "Bin");
+  EXPECT_EQ(32, header->GetMaxLength());
+  EXPECT_STREQ("00010010001101000101000000000000", header->GetText());
+  EXPECT_EQ(32u, std::string(column->GetFramingEntry()->GetText()).size());
+  EXPECT_EQ(1, column->KeyExpHeader(U'7')) << "only 0 and 1 in binary";
+  EXPECT_STREQ("00010010001101000101000000000000", header->GetText());
+  ASSERT_EQ(0, column->GetSegmentDs()->GetSFI5Headers(framing, written, base, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, base);
+  Choose(column->GetBaseBox(), "Hex");
+  EXPECT_EQ(8, header->GetMaxLength());
+  EXPECT_STREQ("12345000", header->GetText());
+}
+
+TEST_F(SmseqeditTest, AnInputPortsMemorySegmentGainsAndLosesTheTracesOfItsTerminals) {
+  MakeRx();
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  ConditionList conditions;
+  CSegmentPanel* input = window->GetPanel(2);
+  input->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, input->HitPButCreate());
+  VyrSegmentDs* segment = input->GetSegmentDs();
+  ASSERT_NE(nullptr, segment);
+  long width = 0;
+  ASSERT_EQ(0, segment->GetWidth(width, conditions, 1)) << Messages(conditions);
+  ASSERT_EQ(2, width) << "one trace per terminal";
+
+  Mark();
+  ASSERT_EQ(0, CPortInfo::AppendTerm("PDAT", 2, "FIRST", 1, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:INS 0,TRAC,BEF,1")) << LogSinceMark();
+  ASSERT_EQ(0, segment->GetWidth(width, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(3, width);
+  ASSERT_EQ(0, CPortInfo::AppendTerm("PDAT", 2, "LAST", 4, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, segment->GetWidth(width, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(4, width) << "after the last trace";
+
+  Mark();
+  ASSERT_EQ(0, CPortInfo::DeleteTerm("PDAT", 2, 1, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, CountInLog(":PATT:MOD:DEL 0,TRAC,1")) << LogSinceMark();
+  ASSERT_EQ(0, segment->GetWidth(width, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(3, width);
+}
+
+TEST_F(SmseqeditTest, APortMultiplierChangeGrowsItsMemorySegment) {
+  CSegmentPanel* output = ColumnOnTx(smseqedit::kMemory);
+  ASSERT_NE(nullptr, output);
+  ASSERT_EQ(0, output->HitPButCreate());
+  ASSERT_NE(nullptr, output->GetSegmentDs());
+  ConditionList conditions;
+  VyrParamDs* mux = Dte::AllocDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:PDAT3:MUX", 0);
+  ASSERT_NE(nullptr, mux);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
+  ASSERT_EQ(0, mux->SetStrValue("2", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, Dte::Update(conditions)) << Messages(conditions);
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_DOUBLE_EQ(2.0, output->GetFreqMult());
+  long length = 0;
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(160, length) << "the block of 80 plays 160 vectors";
+  EXPECT_STREQ("Gen. Vectors: 160", output->GetGenVectorsText()->GetLabel());
+  EXPECT_EQ(80u, model_->GetBlockLength(1));
+
+  Dte::FreeDs(mux);
+}
+
+TEST_F(SmseqeditTest, ColumnsBeyondTheWindowsWidthAreReachedThroughTheScrollBar) {
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  ASSERT_EQ(3u, window->GetPanelCount());
+  EXPECT_FALSE(window->GetSbPanels()->IsVisible()) << "three columns fit";
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "Ana2", conditions)) << Messages(conditions);
+  NDEvent::ProcessPending();
+  window = Standard();
+  ASSERT_NE(nullptr, window);
+  ASSERT_EQ(4u, window->GetPanelCount());
+  ASSERT_TRUE(window->GetSbPanels()->IsVisible());
+  EXPECT_EQ(3, window->GetSbPanels()->GetInfo().thumb);
+  EXPECT_FALSE(window->GetPanel(4)->GetKindBox()->GetParent()->IsVisible());
+  const short firstX = window->GetPanel(1)->GetKindBox()->GetParent()->GetBox().ori.x;
+  window->GetSbPanels()->SetPos(1, 1);
+  EXPECT_EQ(1u, window->GetFirstShownPanel());
+  EXPECT_FALSE(window->GetPanel(1)->GetKindBox()->GetParent()->IsVisible());
+  EXPECT_TRUE(window->GetPanel(4)->GetKindBox()->GetParent()->IsVisible());
+  EXPECT_EQ(firstX, window->GetPanel(2)->GetKindBox()->GetParent()->GetBox().ori.x) << "port 2 moved to the first place";
+  window->ScrollPanels(7);
+  EXPECT_EQ(1u, window->GetFirstShownPanel()) << "never beyond the last column";
+}
+
+TEST_F(SmseqeditTest, AMeasurementConfigurationThatNoLongerOffersTheKindFallsBackToPause) {
+  CSegmentPanel* output = ColumnOnTx(smseqedit::kMemory);
+  ASSERT_NE(nullptr, output);
+  ASSERT_EQ(0, output->HitPButCreate());
+  ASSERT_EQ(CSegmentPanel::kMemoryShown, output->GetState());
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "kind of port 3 was changed to its default", nd_answer::kOK);
+  Send(":SGEN:GLOB:CONF:CAPT");
+  ConditionList conditions;
+  ASSERT_EQ(0, Dte::UpdateDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:CONF", conditions))
+      << Messages(conditions);
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ("PAUSE ACQUIRE ", Labels(output->GetKindBox()));
+  EXPECT_EQ(smseqedit::kPause, output->GetCurSegmentType());
+  EXPECT_EQ(SeqSegPause, model_->GetType(1, 3));
+  EXPECT_NE(std::string::npos, ServerSequence().find("PAUSE,")) << ServerSequence();
+  Send(":SGEN:GLOB:CONF");
 }
 
 TEST_F(SmseqeditTest, ASegmentOfTheSequenceHeldByAnotherClientKeepsTheDetailedEditor) {
@@ -435,13 +814,8 @@ TEST_F(SmseqeditTest, TheLoopGridEditorExcludesIt) {
 }
 
 TEST_F(SmseqeditTest, TheWindowIsDrawnWithAMemoryAndAPrbsColumn) {
-  MakeDataOut();
-  ConditionList conditions;
-  ChanList connector;
-  connector.Append(1, 2, 1, nullptr);
-  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 2, 1, connector, conditions)) << Messages(conditions);
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "RX", conditions)) << Messages(conditions);
-  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 3, "TX", conditions)) << Messages(conditions);
+  MakeTx();
+  MakeRx();
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
   window->GetPanel(2)->ChooseKind(smseqedit::kPrbs);

@@ -2,8 +2,11 @@
 #include "sequences/smseqeditlengths.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "basetypes/dstring.h"
 #include "sequences/cutils.h"
@@ -66,3 +69,15 @@ unsigned long smseqedit::RoundUpToGranularity(unsigned long len, unsigned long g
   changed = len / g == 0 || len % g != 0 ? 1 : 0;
   return changed ? (len / g + 1) * g : len;
 }
+
+bool smseqedit::ParseCount(const char* text, unsigned long& value) {
+  if (text == nullptr || !std::isdigit(static_cast<unsigned char>(*text))) return false;
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long parsed = std::strtoull(text, &end, 10);
+  if (*end != '\0' || errno != 0 || parsed > static_cast<unsigned long long>(~0UL)) return false;
+  value = static_cast<unsigned long>(parsed);
+  return true;
+}
+
+bool smseqedit::IsMultiplierChange(double before, double now) { return std::fabs(now - before) >= 1.0 / 2048; }

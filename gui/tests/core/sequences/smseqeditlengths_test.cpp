@@ -61,4 +61,30 @@ TEST(SmseqeditLengthsTest, FactorsAndGranularitiesBelowOneCountAsOne) {
   EXPECT_EQ(1u, AbsMultiplier("PRBS"));
 }
 
+TEST(SmseqeditLengthsTest, AMultiplierMovedByLessThanOne2048thIsNoChange) {
+  EXPECT_FALSE(IsMultiplierChange(4.0, 4.0));
+  EXPECT_FALSE(IsMultiplierChange(2.0, 2.0004));
+  EXPECT_FALSE(IsMultiplierChange(2.0004, 2.0));
+  EXPECT_TRUE(IsMultiplierChange(2.0, 2.0 + 1.0 / 2048));
+  EXPECT_TRUE(IsMultiplierChange(1.0, 2.0));
+  EXPECT_TRUE(IsMultiplierChange(2.0, 1.0));
+}
+
+TEST(SmseqeditLengthsTest, ATypedCountIsDigitsOnlyWithinRange) {
+  const struct Case {
+    const char* text;
+    bool count;
+    unsigned long value;
+  } cases[] = {{"112", true, 112},      {"0", true, 0},       {"", false, 0},  {"12x", false, 0},
+               {" 12", false, 0},       {"-3", false, 0},     {"+3", false, 0}, {"1.5", false, 0},
+               {"99999999999999999999", false, 0}};
+  for (const Case& c : cases) {
+    unsigned long value = 0;
+    EXPECT_EQ(c.count, ParseCount(c.text, value)) << c.text;
+    EXPECT_EQ(c.value, value) << c.text << ": nothing is stored for a text that is no count";
+  }
+  unsigned long value = 0;
+  EXPECT_FALSE(ParseCount(nullptr, value));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 class ConditionList;
 class NDCBox;
+class NDCBut;
 class NDPBut;
 class NDPanel;
 class NDRes;
@@ -16,6 +17,8 @@ class NDTArea;
 class NDWgt;
 class SmseqeditWin;
 class VyrSegmentDs;
+struct PortChangeRecord;
+struct S_WIDTHS;
 
 // Made by the window for port 1..P; its widgets live in a panel of the window's.
 //   CSegmentPanel panel(window, 3);
@@ -32,19 +35,78 @@ public:
   CSegmentPanel& operator=(const CSegmentPanel&) = delete;
 
   void Place(const NDRect16& box);
+  void SetVisible(bool shown);
   // Lets go of the segment (the window closes).
   void Release() { UnregisterSegment(); }
   int GetState() const { return mState; }
   int GetCurSegmentType() const { return mKind; }
   unsigned long GetPortNum() const { return mPort; }
-  // The port's granularity under the window's multiplex factor.
-  unsigned long GetGranularity() const;
+  // The port's granularity: rounded m, with the multiplier rounded f times that.
+  unsigned long GetGranularity(unsigned withMultiplier) const;
+  unsigned long GetResolution() const { return GetGranularity(1); }
+  // The least block length the port's segment needs.
+  unsigned long GetMinLengthOfBlock() const;
+  // The segment's length in vectors for a Memory segment, else the resolution.
+  int GetLength(unsigned long& length, ConditionList& conditions) const;
+  double GetFreqMult() const { return mFreqMult; }
   // A Memory segment plays here: the block length matters to it.
   bool ShowsSegmentLength() const;
+  // The sequence plays a Memory segment of this column.
+  bool PlaysMemory() const { return mState == kMemoryShown && mDs != nullptr; }
+  // A new or just chosen Memory segment of the only column that plays one: its length may be
+  // typed and decides the block length.
+  bool IsFirstMemSegment() const;
 
   // After the window set the block length: a Memory segment grows to what the block plays
   // (vectors added after its last one) or, once the user agrees, loses the vectors beyond it.
   int NfyBlockLengthChanged(unsigned showMessages);
+  // Brings the block length and the segment's length into line (after the segment changed).
+  void CheckSegmentLength(unsigned showMessages);
+  // The typed length of a new segment, rounded up to the granularity; a text that is no
+  // number empties the entry. 1 when the text stands as typed.
+  int ValidateSegLength(const char* text);
+  // "&Create" is usable with a new name and, where a length may be typed, a length above 0.
+  void DoCreateButEnabling();
+  // The port's multiplier changed: taken when it moved by 1/2048 or more, and a named segment's
+  // length follows it.
+  int NfyMuxChanged(ConditionList& conditions);
+  // The measurement configuration changed: the kinds it offers, and the default kind in place of
+  // one it no longer offers.
+  int NfyMeasCfgChanged(ConditionList& conditions);
+  // The port's trace counts per terminal and the segment's width.
+  int GetWidths(S_WIDTHS& widths, ConditionList& conditions) const;
+  // A terminal added to or deleted from an input port: its Memory segment gains or loses as
+  // many traces as the port's width changed, at the terminal's first trace.
+  int NfyTraceChange(unsigned long changes, const PortChangeRecord* change, ConditionList& conditions);
+  // "&Edit": the segment in the segment editor.
+  int HitPButEdit();
+
+  // A PRBS, PRWS or SFI5 segment's parameters: shown from the segment, each choice written to it.
+  int RefreshStatePRxS(ConditionList& conditions);
+  // The polynomials the instrument offers for the chosen PRxS type (the SFI-5 ones for SFI5).
+  int LoadPolynoms(ConditionList& conditions);
+  static unsigned ValidSFI5Poly(const char* label);
+  void ChoosePolynom(const char* label);
+  void HitInvert();
+  void ChoosePrxsType(int type);
+  void ChooseDensity(int density);
+  void ValidateErrors(const char* text);
+  void ValidateNumber(const char* text);
+  // The expansion header padded with "0" to its full length, then written.
+  void ValidateExpHeader();
+  // Shows the framing bytes and the header in the chosen base (0 hexadecimal, 1 binary).
+  void ChooseBase(int base);
+  // A character for the expansion header: 1 when it was taken (accepted or refused).
+  int KeyExpHeader(char32_t ch);
+  NDCBox* GetPolynomBox() const { return mPolynom; }
+  NDCBut* GetInvertButton() const { return mInvert; }
+  NDCBox* GetPrxsTypeBox() const { return mPrxsType; }
+  NDCBox* GetDensityBox() const { return mDensity; }
+  NDCBox* GetBaseBox() const { return mBase; }
+  NDSTEd* GetErrorsEntry() const { return mErrors; }
+  NDSTEd* GetNumberEntry() const { return mNumber; }
+  NDSTEd* GetFramingEntry() const { return mFraming; }
+  NDSTEd* GetExpHeaderEntry() const { return mExpHeader; }
 
   // The kind box's choice: a predefined kind is written into every block; a named kind turns
   // the column to choosing or creating such a segment.
@@ -60,15 +122,49 @@ public:
   NDCBox* GetNameBox() const { return mNameBox; }
   NDSTEd* GetNewNameEntry() const { return mNewName; }
   NDPBut* GetCreateButton() const { return mCreate; }
+  NDPBut* GetEditButton() const { return mEdit; }
+  NDSTEd* GetSegLengthEntry() const { return mSegLength; }
+  NDTArea* GetSegLengthText() const { return mSegLenText; }
+  NDTArea* GetGenVectorsText() const { return mGenVectors; }
   VyrSegmentDs* GetSegmentDs() const { return mDs; }
 
   int NfyViewRegistered(VyrDs* source, ConditionList& conditions) override;
   int NfyViewUnregistered(VyrDs* source, ConditionList& conditions) override;
+  int NfyViewDataUpdated(VyrDs* source, ConditionList& conditions) override;
 
 private:
   static int _EltSelectedKind(NDRes* source, int nfy, void* data);
   static int _EltSelectedName(NDRes* source, int nfy, void* data);
   static int _HitPButCreate(NDRes* source, int nfy, void* data);
+  static int _HitPButEdit(NDRes* source, int nfy, void* data);
+  static int _NfyMuxChanged(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyMeasCfgChanged(VyrDs* source, void* client, ConditionList& conditions);
+  static int _ValidateSegLength(NDRes* source, int nfy, void* data);
+  static int _KeyNewSegName(NDRes* source, int nfy, void* data);
+  static int _KeySegLength(NDRes* source, int nfy, void* data);
+  static int _EltSelectedPolynom(NDRes* source, int nfy, void* data);
+  static int _HitInvert(NDRes* source, int nfy, void* data);
+  static int _EltSelectedPrxsType(NDRes* source, int nfy, void* data);
+  static int _EltSelectedDensity(NDRes* source, int nfy, void* data);
+  static int _EltSelectedBase(NDRes* source, int nfy, void* data);
+  static int _ValidateErrors(NDRes* source, int nfy, void* data);
+  static int _ValidateNumber(NDRes* source, int nfy, void* data);
+  static int _ValidateExpHeader(NDRes* source, int nfy, void* data);
+  static int _KeyExpHeader(NDRes* source, int nfy, void* data);
+  static int _KeyFraming(NDRes* source, int nfy, void* data);
+  void BuildPrxsWidgets();
+  // Which PRxS rows show: the type's own row, the SFI-5 headers only for SFI5.
+  void ShowPrxsRows();
+  // PAUSE0 (input port) or PAUSE in place of a segment whose parameters cannot be kept.
+  int SetDefaultSegmentType(unsigned tell);
+  // The PRxS handlers act only on a shown segment, outside rebuilds and notifications.
+  bool PrxsQuiet() const { return mRebuilding != 0 || mNotifying || mDs == nullptr; }
+  void PadExpHeader();
+  // One parameter written to the segment under a firmware block named guard.
+  template <class Write>
+  void WriteParameter(const char* guard, Write write);
+  // Lets the entry edit with the key first, then runs after; 1 when the key was taken.
+  int AfterKitKey(NDSTEd* entry, void* event, void (*after)(CSegmentPanel&, NDSTEd&));
 
   void BuildWidgets();
   int Show(ConditionList& conditions);
@@ -85,6 +181,8 @@ private:
   void SetState(int state);
   int CheckVectorLoss(unsigned long& length, unsigned long keep, unsigned long block, unsigned ask,
                       ConditionList& conditions);
+  void DisplaySegmentLength(unsigned long length);
+  unsigned long TypedSegLength() const;
 
   SmseqeditWin* mWindow;
   unsigned long mPort;
@@ -96,14 +194,48 @@ private:
   NDTArea* mNewNameLabel = nullptr;
   NDSTEd* mNewName = nullptr;
   NDPBut* mCreate = nullptr;
+  NDPBut* mEdit = nullptr;
+  NDTArea* mLengthLabel = nullptr;
+  NDSTEd* mSegLength = nullptr;
+  NDTArea* mSegLenText = nullptr;
+  NDTArea* mGenVectors = nullptr;
+  // The PRxS rows: each label with its widget.
+  NDTArea* mPolyLabel = nullptr;
+  NDTArea* mFramingLabel = nullptr;
+  NDTArea* mHeaderLabel = nullptr;
+  NDTArea* mTypeLabel = nullptr;
+  NDTArea* mDensityLabel = nullptr;
+  NDTArea* mErrorsLabel = nullptr;
+  NDTArea* mNumberLabel = nullptr;
+  NDCBox* mPolynom = nullptr;
+  NDCBut* mInvert = nullptr;
+  NDSTEd* mFraming = nullptr;
+  NDSTEd* mExpHeader = nullptr;
+  NDCBox* mBase = nullptr;
+  NDCBox* mPrxsType = nullptr;
+  NDCBox* mDensity = nullptr;
+  NDSTEd* mErrors = nullptr;
+  NDSTEd* mNumber = nullptr;
+  // The base the expansion header is shown in: 0 hexadecimal, 1 binary.
+  long mHeaderBase = 0;
+  bool mNotifying = false;
   VyrSegmentDs* mDs = nullptr;
   Dstring mSegmentName;
   Dstring mRealPath;
+  // The port's multiplex data source, ":<handle>:SGEN:PDAT<port>:MUX".
+  Dstring mMuxName;
+  // The measurement configuration's data source, ":<handle>:SGEN:GLOB:CONF".
+  Dstring mConfName;
   // The last block and segment lengths brought into line.
   unsigned long mSettledBlock = 0;
   unsigned long mSettledLength = 0;
+  double mFreqMult = 1.0;
   int mState = kNone;
   int mKind = 0;
   bool mInputPort = false;
   unsigned mRebuilding = 0;
+  unsigned mOwnChange = 0;
+  unsigned mInKey = 0;
+  // The segment was just created or chosen while choosing or creating one.
+  bool mJustCreated = false;
 };

@@ -57,16 +57,32 @@ public:
   unsigned CheckRval(int result, ConditionList& conditions) const;
   unsigned IsOutOfNfyInit() const { return mInitialising ? 0 : 1; }
   double GetSysMuxVal() const { return mSysMux; }
-  // The panel's port: every named segment kind's length rules and the columns' layout.
   void ChangeToDetailEditor(const Dstring& message);
   void RaiseOwnChange() { ++mOwnChange; }
   void LowerOwnChange() { --mOwnChange; }
   void NfyPanelStateChange();
 
+  // The block length rules: the largest length, the granularity and the least length the
+  // columns (but except) allow.
+  double GetMaxBlockLen() const;
+  unsigned long GetBlockLenGranularity(const CSegmentPanel* except) const;
+  unsigned long GetBlockLengthFromPanels(const CSegmentPanel* except) const;
+  // len capped, kept for the Memory segments unless requested, rounded up and raised to the
+  // minimum (each told with showMessages), then written; -20 when the user declines.
+  int CheckBlockLength(unsigned long& len, unsigned showMessages, ConditionList& conditions, unsigned requested);
+  // len into every block once, then each column follows it.
+  int SetBlockLength(unsigned long len, ConditionList& conditions);
+  bool AnyShowsSegmentLength() const;
+  unsigned long CountMemoryPanels() const;
+
   CSegmentPanel* GetPanel(unsigned long port) const;
   unsigned long GetPanelCount() const { return mPanels.size(); }
   NDSTEd* GetSTEdBlkLen() const { return mSTEdBlkLen; }
   NDCBut* GetCButEnableSync() const { return mCButEnableSync; }
+  NDSb* GetSbPanels() const { return mSbPanels; }
+  // The first column shown; the scroll bar moves it when not every column fits.
+  unsigned long GetFirstShownPanel() const { return mFirstShown; }
+  void ScrollPanels(unsigned long first);
   NDPBut* GetPButDetailEditor() const { return mPButDetailEditor; }
 
 private:
@@ -76,6 +92,7 @@ private:
   static int _NfyViewDataUpdatedRunStop(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfySequence(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyPortInfo(void* client, unsigned long changes, ConditionList& conditions);
+  static int _ScrollPanels(NDRes* source, int nfy, void* data);
 
   int ReadSysMux(ConditionList& conditions);
   void NfyBlockSyncChanged();
@@ -84,6 +101,11 @@ private:
   void DeletePanels();
   void AddSegmentPanels();
   void ShowBlockLength();
+  void PlacePanels();
+  // Where the first column goes: the resource's place holder.
+  NDRect16 PanelSlot() const;
+  // How many columns the window's width holds.
+  unsigned long FittingPanels() const;
 
   NDPBut* mPButDetailEditor = nullptr;
   NDWgt* mTAreaBlkLen = nullptr;
@@ -94,6 +116,7 @@ private:
   NDSb* mSbPanels = nullptr;
   std::vector<std::unique_ptr<CSegmentPanel>> mPanels;
   std::vector<std::unique_ptr<CSegmentPanel>> mRetired;
+  unsigned long mFirstShown = 0;
   double mSysMux = 1.0;
   unsigned mInitialising = 1;
   unsigned mBlockSyncUpdate = 0;

@@ -1,0 +1,129 @@
+// blocklength.cpp - the block length the serial tester's standard editor keeps for every block:
+// its largest value, the granularity and minimum the columns impose, and the entry that sets it
+#include <algorithm>
+#include <vector>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "oikit/ndalrtw.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndresources.h"
+#include "panelcore/fwblocker.h"
+#include "sequences/csequence.h"
+#include "sequences/csequtils.h"
+#include "sequences/cutils.h"
+#include "sequences/smseqeditlengths.h"
+#include "smseqeditwin/segmentpanel.h"
+#include "smseqeditwin/smseqeditwin.h"
+
+double SmseqeditWin::GetMaxBlockLen() const { return smseqedit::MaxBlockLength(mSysMux); }
+
+unsigned long SmseqeditWin::GetBlockLenGranularity(const CSegmentPanel* except) const {
+  std::vector<unsigned long> granularities;
+  for (const auto& panel : mPanels)
+    if (panel.get() != except) granularities.push_back(panel->GetGranularity(0));
+  return smseqedit::BlockGranularity(mSysMux, granularities.data(), static_cast<unsigned long>(granularities.size()));
+}
+
+unsigned long SmseqeditWin::GetBlockLengthFromPanels(const CSegmentPanel* except) const {
+  unsigned long least = smseqedit::TruncatedFactor(mSysMux);
+  for (const auto& panel : mPanels)
+    if (panel.get() != except) least = std::max(least, panel->GetMinLengthOfBlock());
+  unsigned long out = least;
+  CUtils::GetLeastComDenom(least, GetBlockLenGranularity(except), out);
+  return out;
+}
+
+bool SmseqeditWin::AnyShowsSegmentLength() const {
+  return std::any_of(mPanels.begin(), mPanels.end(), [](const auto& panel) { return panel->ShowsSegmentLength(); });
+}
+
+unsigned long SmseqeditWin::CountMemoryPanels() const {
+  return static_cast<unsigned long>(
+      std::count_if(mPanels.begin(), mPanels.end(), [](const auto& panel) { return panel->PlaysMemory(); }));
+}
+
+int SmseqeditWin::CheckBlockLength(unsigned long& len, unsigned showMessages, ConditionList& conditions,
+                                   unsigned requested) {
+  const CSequence* sequence = GetSequence();
+  if (len == 0 || sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
+  const double most = GetMaxBlockLen();
+  if (static_cast<double>(len) > most) {
+    Dstring message;
+    message.sprintf(NDStrR::Load("smseqedit", "StrRBlkLenSetToMaxBlockLen").c_str(), most);
+    NDAlrtW::ShowInfo(message.c_str());
+    len = static_cast<unsigned long>(most);
+  }
+  const bool messages = showMessages && !mInitialising;
+  const unsigned long current = sequence->GetBlockLength(1);
+  // Named Memory segments keep the block length unless the user asked for another.
+  if (len != current && !requested && CountMemoryPanels() != 0) len = current;
+  const unsigned long granularity = GetBlockLenGranularity(nullptr);
+  unsigned rounded = 0;
+  const unsigned long onGrid = smseqedit::RoundUpToGranularity(len, granularity, rounded);
+  if (rounded && messages) {
+    Dstring message;
+    message.sprintf(NDStrR::Load("smseqedit", "StrRBlkLenBadGran").c_str(), granularity, onGrid);
+    NDAlrtW::ShowInfo(message.c_str());
+  }
+  len = onGrid;
+  const unsigned long least = GetBlockLengthFromPanels(nullptr);
+  if (len < least) {
+    if (messages) {
+      Dstring message;
+      message.sprintf(NDStrR::Load("smseqedit", "StrRBlkLenIncreaseToFitMinimumConditions").c_str(), least);
+      NDAlrtW::ShowInfo(message.c_str());
+    }
+    len = least;
+  }
+  if (CountMemoryPanels() > 1 && current < len && messages) {
+    for (const auto& panel : mPanels) {
+      if (!panel->PlaysMemory()) continue;
+      unsigned long vectors = 0;
+      if (int result = panel->GetLength(vectors, conditions)) return result;
+      const double plays = mSysMux * static_cast<double>(vectors) / static_cast<double>(panel->GetGranularity(0));
+      if (static_cast<double>(len) <= plays) continue;
+      const std::string question = NDStrR::Load("smseqedit", "StrRMemSegSizeIncrease");
+      if (NDAlrtW::ShowQuestion(question.c_str()) != nd_answer::kYes) return -20;
+      break;
+    }
+  }
+  CheckRval(SetBlockLength(len, conditions), conditions);
+  return 0;
+}
+
+int SmseqeditWin::SetBlockLength(unsigned long len, ConditionList& conditions) {
+  CSequence* sequence = GetSequence();
+  if (sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
+  ++mOwnChange;
+  int result = 0;
+  if (len != sequence->GetBlockLength(1)) {
+    CSeqUtils::BeginSequenceChange();
+    for (unsigned long b = 1; b <= sequence->GetNumBlocks() && !CUtils::IsFwError(result); ++b)
+      result = sequence->SetBlockLength(b, len, conditions);
+    result = CSeqUtils::EndSequenceChange(result, this);
+  }
+  if (result == 0)
+    for (const auto& panel : mPanels) panel->NfyBlockLengthChanged(1);
+  ShowBlockLength();
+  --mOwnChange;
+  return result;
+}
+
+int SmseqeditWin::ValidateSTEdBlkLen(const char* text) {
+  const CSequence* sequence = GetSequence();
+  if (mInitialising || sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
+  unsigned long typed = 0;
+  if (!smseqedit::ParseCount(text, typed) || typed == 0 || static_cast<double>(typed) > GetMaxBlockLen()) {
+    NDAlrtW::ShowInfo(NDStrR::Load("smseqedit", "StrRInvalidULong").c_str());
+    ShowBlockLength();
+    return 0;
+  }
+  ConditionList conditions;
+  FWBlocker blocker("SmseqeditWin::NfyValidate_mSTEdBlkLen", conditions);
+  if (!CheckRval(blocker.Block(), conditions)) return 0;
+  unsigned long length = typed;
+  if (int result = CheckBlockLength(length, 1, conditions, 1)) CheckRval(result, conditions);
+  ShowBlockLength();
+  return length == typed ? 1 : 0;
+}

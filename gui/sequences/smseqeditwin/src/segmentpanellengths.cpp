@@ -1,0 +1,138 @@
+// segmentpanellengths.cpp - a standard editor column's length rules: its granularity and least
+// block length, its segment's length brought into line with the block, and its length texts
+#include <algorithm>
+#include <cmath>
+
+#include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
+#include "oikit/ndcontrols.h"
+#include "oikit/ndwidgets.h"
+#include "panelcore/coresources.h"
+#include "panelcore/dirtyflagds.h"
+#include "panelcore/dte.h"
+#include "panelcore/fwblocker.h"
+#include "panelcore/portinfo.h"
+#include "panelcore/vyrparamds.h"
+#include "segments/segmentranges.h"
+#include "segments/vyrsegmentds.h"
+#include "sequences/csequence.h"
+#include "sequences/cutils.h"
+#include "sequences/smseqeditkinds.h"
+#include "sequences/smseqeditlengths.h"
+#include "smseqeditwin/segmentpanel.h"
+#include "smseqeditwin/smseqeditwin.h"
+
+unsigned long CSegmentPanel::GetGranularity(unsigned withMultiplier) const {
+  return smseqedit::PortGranularity(mWindow->GetSysMuxVal(), mFreqMult, withMultiplier, 1);
+}
+
+unsigned long CSegmentPanel::GetMinLengthOfBlock() const {
+  return smseqedit::MinBlockLength(mWindow->GetSysMuxVal(), 0, 1);
+}
+
+int CSegmentPanel::GetLength(unsigned long& length, ConditionList& conditions) const {
+  if (mKind == smseqedit::kMemory && mDs != nullptr) {
+    long vectors = 0;
+    if (int result = mDs->GetLength(vectors, conditions, 0)) return result;
+    length = vectors > 0 ? static_cast<unsigned long>(vectors) : 0;
+    return 0;
+  }
+  length = GetResolution();
+  return 0;
+}
+
+bool CSegmentPanel::ShowsSegmentLength() const { return mDs != nullptr && mKind == smseqedit::kMemory; }
+
+bool CSegmentPanel::IsFirstMemSegment() const {
+  if (mKind != smseqedit::kMemory || (!mJustCreated && mState != kMemoryNew)) return false;
+  const unsigned long playing = mWindow->CountMemoryPanels();
+  return playing == 0 || (playing == 1 && PlaysMemory());
+}
+
+void CSegmentPanel::CheckSegmentLength(unsigned showMessages) {
+  const CSequence* sequence = SmseqeditWin::GetSequence();
+  if (mOwnChange || mState == kMemoryNew || mState == kPrxsNew || sequence == nullptr || sequence->GetNumBlocks() == 0)
+    return;
+  ConditionList conditions;
+  FWBlocker blocker("CSegmentPanel::CheckSegmentLength", conditions);
+  if (blocker.Block() != 0) return;
+  ++mOwnChange;
+  const unsigned long leastBlock = GetMinLengthOfBlock();
+  auto leastSegment = static_cast<unsigned long>(std::floor(mFreqMult * static_cast<double>(leastBlock) + 0.5));
+  const unsigned long others = mWindow->GetBlockLengthFromPanels(this);
+  const unsigned long all = mWindow->GetBlockLengthFromPanels(nullptr);
+  const unsigned long current = sequence->GetBlockLength(1);
+  unsigned long length = 0;
+  int result = GetLength(length, conditions);
+  if (result == 0) {
+    unsigned long block = all;
+    if (leastBlock < others) {
+      block = others;
+      leastSegment = static_cast<unsigned long>(mFreqMult * static_cast<double>(others));
+    }
+    length = std::max(length, leastSegment);
+    block = std::max(block, all);
+    // Memory segments keep the block as long as it is.
+    if (block < current && mWindow->AnyShowsSegmentLength() && mWindow->CountMemoryPanels() != 0) block = current;
+    const auto plays = static_cast<unsigned long>(mFreqMult * static_cast<double>(block));
+    if (length > plays) {
+      mSettledBlock = block;
+      mSettledLength = plays;
+      length = plays;
+    }
+    if (mDs != nullptr && !CUtils::IsRunning() && mDs->IsDirty()) result = mDs->Save(conditions);
+    if (result == 0) {
+      DisplaySegmentLength(length);
+      result = mWindow->CheckBlockLength(block, showMessages, conditions, 1);
+    }
+  }
+  --mOwnChange;
+  mWindow->CheckRval(result, conditions);
+}
+
+void CSegmentPanel::DisplaySegmentLength(unsigned long length) {
+  const CSequence* sequence = SmseqeditWin::GetSequence();
+  const bool wasShown = mSegLenText->IsVisible();
+  const bool shown = mDs != nullptr && mKind == smseqedit::kMemory && sequence != nullptr && sequence->GetNumBlocks() != 0;
+  if (shown) {
+    Dstring text;
+    text.sprintf("Seg. Length: %lu", length);
+    mSegLenText->SetLabel(text.c_str());
+    text.sprintf("Gen. Vectors: %.f", mFreqMult * static_cast<double>(sequence->GetBlockLength(1)));
+    mGenVectors->SetLabel(text.c_str());
+  }
+  CUtils::NDWgtShow(mSegLenText, shown);
+  CUtils::NDWgtShow(mGenVectors, shown);
+  if (shown != wasShown) mWindow->NfyPanelStateChange();
+}
+
+int CSegmentPanel::NfyViewDataUpdated(VyrDs* source, ConditionList& conditions) {
+  if (mOwnChange || mDs == nullptr || source != static_cast<VyrDs*>(mDs)) return 0;
+  const VyrSegmentDsModificationEnum change = mDs->GetLastModification();
+  mNotifying = true;
+  if (change == SEGMENT_MOD_LENGTH || change == SEGMENT_MOD_SHAPE || change == SEGMENT_MOD_ALL) CheckSegmentLength(0);
+  int result = 0;
+  if (change == SEGMENT_MOD_PARAMETERS || change == SEGMENT_MOD_ALL) result = RefreshStatePRxS(conditions);
+  mNotifying = false;
+  return result;
+}
+
+int CSegmentPanel::NfyMuxChanged(ConditionList& conditions) {
+  if (CUtils::IsRunning() || (CoreSources::mDirtyFlagDs != nullptr && CoreSources::mDirtyFlagDs->IsDirty())) return 0;
+  VyrParamDs* source = Dte::GetDsByName(mMuxName);
+  if (source == nullptr) return 0;
+  unsigned long connected = 0;
+  if (int result = CPortInfo::IsConnected("PDAT", mPort, connected, conditions)) return result;
+  double factor = 1.0;
+  if (connected)
+    if (int result = source->d(factor, conditions)) return result;
+  if (factor <= 0) factor = 1.0;
+  if (!smseqedit::IsMultiplierChange(mFreqMult, factor)) return 0;
+  mFreqMult = factor;
+  if (mState == kMemoryShown || mState == kPrxsShown) CheckSegmentLength(1);
+  return 0;
+}
+
+int CSegmentPanel::_NfyMuxChanged(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<CSegmentPanel*>(client)->NfyMuxChanged(conditions);
+}
