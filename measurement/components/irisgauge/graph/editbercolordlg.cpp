@@ -74,12 +74,12 @@ void CqzEditBERColorDlg::OnInitDialog() {
 }
 
 void CqzEditBERColorDlg::OnChooseColor() {
-  // The colour dialog is owned by this dialog, through an object bound to it for the call.
+  // The colour dialog is owned by this dialog: an object naming its window, not bound to it.
   mfclite::CWnd owner;
-  owner.Attach(m_hWnd);
+  owner.m_hWnd = m_hWnd;
   mfclite::CColorDialog dialog(colour_, 0, &owner);
   if (dialog.DoModal() == IDOK) colour_ = dialog.GetColor();
-  owner.Detach();
+  owner.m_hWnd = nullptr;
 }
 
 void CqzEditBERColorDlg::OnOk() {

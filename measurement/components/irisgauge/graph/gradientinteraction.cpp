@@ -73,6 +73,10 @@ void CqzEYEGradientEdit::StoreBERAt(const NqzTools::IqzGLEventContext& event) {
 
 void CqzEYEGradientEdit::AddColorAtClick(NqzTools::IqzGLEventContext& event) {
   if (event.GetWParam() != winlite::MK_LBUTTON) return;
+  // A press on the threshold marker or a stop's handle is theirs, not a new stop's.
+  if (marker_.Enabled() && event.IsHit(marker_.pickName)) return;
+  for (std::size_t k = 0; CqzEYEColorEditor* stop = GetStop(k); ++k)
+    if (event.IsHit(stop->pickName)) return;
   StoreBERAt(event);
   AddColorDialog();
 }
