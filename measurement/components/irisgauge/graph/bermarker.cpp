@@ -79,13 +79,7 @@ bool CqzEYEBERMarker::OnDraw() {
 }
 
 void CqzEYEBERMarker::AttachDrag(bool attach) {
-  CqzEYEPlotInformation* context = ContextOf(Model());
-  if (!context || !context->GetEventNotifier()) return;
-  NqzTools::CqzGLEventContext& events = *context->GetEventNotifier();
-  const auto change = attach ? &NqzTools::CqzGLEventContext::AttachHandler : &NqzTools::CqzGLEventContext::DetachHandler;
-  (events.*change)(&drag_, winlite::WM_MOUSEMOVE, winlite::MK_LBUTTON, CqzEYEGradientEdit::kAnyButRight);
-  (events.*change)(&endDrag_, winlite::WM_LBUTTONUP, 0, CqzEYEGradientEdit::kAnyKeys);
-  (events.*change)(&endDrag_, winlite::WM_CONTEXTMENU, 0, 0);
+  if (Model()) Model()->AttachDrag(attach, drag_, endDrag_);
 }
 
 void CqzEYEBERMarker::OnPress(Event& event) {

@@ -81,14 +81,7 @@ bool CqzEYEColorEditor::OnDraw() {
 }
 
 void CqzEYEColorEditor::AttachDrag(bool attach) {
-  CqzEYEGradientEdit* gradient = Model();
-  CqzEYEPlotInformation* context = gradient ? gradient->GetPlotInformation() : nullptr;
-  if (!context || !context->GetEventNotifier()) return;
-  NqzTools::CqzGLEventContext& events = *context->GetEventNotifier();
-  const auto change = attach ? &NqzTools::CqzGLEventContext::AttachHandler : &NqzTools::CqzGLEventContext::DetachHandler;
-  (events.*change)(&drag_, winlite::WM_MOUSEMOVE, winlite::MK_LBUTTON, CqzEYEGradientEdit::kAnyButRight);
-  (events.*change)(&endDrag_, winlite::WM_LBUTTONUP, 0, CqzEYEGradientEdit::kAnyKeys);
-  (events.*change)(&endDrag_, winlite::WM_CONTEXTMENU, 0, 0);
+  if (Model()) Model()->AttachDrag(attach, drag_, endDrag_);
 }
 
 void CqzEYEColorEditor::OnPress(Event& event) {

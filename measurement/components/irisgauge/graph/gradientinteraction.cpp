@@ -59,6 +59,16 @@ void CqzEYEGradientEdit::MoveStop(CqzEYEColorEditor& stop, double ber) {
   stops_.insert(std::move(node));
 }
 
+void CqzEYEGradientEdit::AttachDrag(bool attach, NqzTools::IqzGLEventNotification& move,
+                                    NqzTools::IqzGLEventNotification& end) {
+  if (!context_ || !context_->GetEventNotifier()) return;
+  NqzTools::CqzGLEventContext& events = *context_->GetEventNotifier();
+  const auto change = attach ? &NqzTools::CqzGLEventContext::AttachHandler : &NqzTools::CqzGLEventContext::DetachHandler;
+  (events.*change)(&move, winlite::WM_MOUSEMOVE, winlite::MK_LBUTTON, kAnyButRight);
+  (events.*change)(&end, winlite::WM_LBUTTONUP, 0, kAnyKeys);
+  (events.*change)(&end, winlite::WM_CONTEXTMENU, 0, 0);
+}
+
 std::string CqzEYEGradientEdit::BERText(double ber) const {
   return context_ ? context_->FormatValue(CqzEYEPlotInformation::kBER, ber, 1, 2) : std::string();
 }

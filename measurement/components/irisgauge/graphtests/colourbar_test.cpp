@@ -6,18 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "display/image.h"
-#include "display_qt/qtbackend.h"
 #include "eyegraphwindow.h"
 #include "irisgauge/qzEYEEnums.h"
 #include "irisgauge/qzEditBERColorDlg.h"
 #include "mfclite/colordialog.h"
 #include "pages/modalrun.h"
-#include "vyrbuildtree.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/pointer.h"
@@ -68,7 +64,7 @@ protected:
     Dispatch(winlite::WM_CONTEXTMENU, 0, x, row);
     return Graph().GetEventContext().GetPopupMenu();
   }
-  winlite::TestDriver driver_{backend_};
+  winlite::TestDriver driver_{window_.Backend()};
 };
 
 const char* BarMenuText(NqzTools::IqzPopupMenuItem* item) {
@@ -106,14 +102,7 @@ TEST_F(ColourBarTest, TheThresholdMarkerLiesAtTheThresholdAndShowsOnlyWhileJudge
   EXPECT_EQ(edges, 2);
   EXPECT_GT(int(Pixel(BarRect().x + BarRect().width / 2, row + 6) & 0xFF), 150);
 
-  display::Image image;
-  image.width = kWidth;
-  image.height = kHeight;
-  for (int y = kHeight - 1; y >= 0; --y)
-    for (int x = 0; x < kWidth; ++x) image.argb.push_back(0xFF000000u | Pixel(x, y));
-  const std::string directory = VyrBuildTreePath("gui-shots");
-  std::filesystem::create_directories(directory);
-  EXPECT_TRUE(display::WritePng(image, directory + "/irisgauge_eye_graph_marker.png"));
+  EXPECT_TRUE(window_.SavePng("irisgauge_eye_graph_marker.png"));
 
   Attributes().GetBERThreshold().SetValue(1e-9);
   EXPECT_DOUBLE_EQ(marker.GetValue(), -9);
@@ -141,7 +130,7 @@ TEST_F(ColourBarTest, DraggingTheMarkerMovesItAndTheReleaseStoresTheThreshold) {
   Dispatch(winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, x, Row(-6));
   ASSERT_TRUE(winlite::GetClipCursor(&clip));  // the bar on the screen
   const NqzTools::CqzWindowRect bar = Bar().GetBarViewport().GetClampedRect();
-  const winlite::POINT origin = winlite::ClientToScreen(window_->Handle(), {0, 0});
+  const winlite::POINT origin = winlite::ClientToScreen(window_.Window().Handle(), {0, 0});
   EXPECT_EQ(clip.left, origin.x + bar.left);
   EXPECT_EQ(clip.top, origin.y + bar.top);
   EXPECT_EQ(clip.right, origin.x + bar.right);
@@ -165,7 +154,7 @@ TEST_F(ColourBarTest, AStopDragsOnlyBetweenItsNeighboursAndAPlainClickEditsIt) {
   winlite::RECT clip;
   ASSERT_TRUE(winlite::GetClipCursor(&clip));  // one pixel wide, between the rows of 0.1 and 0.001
   EXPECT_EQ(clip.right - clip.left, 1);
-  const winlite::POINT origin = winlite::ClientToScreen(window_->Handle(), {0, 0});
+  const winlite::POINT origin = winlite::ClientToScreen(window_.Window().Handle(), {0, 0});
   EXPECT_NEAR(clip.top - origin.y, kHeight - Row(-1) + 1, 2);
   EXPECT_NEAR(clip.bottom - origin.y, kHeight - Row(-3) - 1, 2);
   // Less than a hundredth of the bar: not moved.

@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <algorithm>
 #include <memory>
 #include <string>
 
 #include "display/headless.h"
 #include "winlitefixture.h"
-#include "display/image.h"
-#include "display_qt/qtbackend.h"
 #include "eyemodelfixture.h"
 #include "gl/wgl.h"
 #include "graph/drawwindowfixture.h"
@@ -24,7 +21,6 @@
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
 #include "qzframework/persist/qzPersistItem.h"
-#include "vyrbuildtree.h"
 #include "winlite/dibtarget.h"
 #include "winlite/gdi.h"
 #include "winlite/window.h"
@@ -65,14 +61,7 @@ TEST_F(EyeGraphTest, TheColourBarRightOfThePlotShowsRainbowInOrderAndTheStatusLi
   // Contour lines inside the plot.
   EXPECT_GT(Coloured(plot), 20);
 
-  display::Image image;
-  image.width = kWidth;
-  image.height = kHeight;
-  for (int y = kHeight - 1; y >= 0; --y)
-    for (int x = 0; x < kWidth; ++x) image.argb.push_back(0xFF000000u | Pixel(x, y));
-  const std::string directory = VyrBuildTreePath("gui-shots");
-  std::filesystem::create_directories(directory);
-  EXPECT_TRUE(display::WritePng(image, directory + "/irisgauge_eye_graph.png"));
+  EXPECT_TRUE(window_.SavePng("irisgauge_eye_graph.png"));
 }
 
 TEST_F(EyeGraphTest, ThePseudoColourViewFillsAndTheEqualBERViewHidesTheBar) {

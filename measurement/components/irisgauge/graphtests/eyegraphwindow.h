@@ -4,45 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 
-#include "display/headless.h"
 #include "eyegrid.h"
 #include "eyemodelfixture.h"
-#include "gl/wgl.h"
-#include "graph/drawwindowfixture.h"
+#include "graph/componentgraphwindow.h"
 #include "irisgauge/qzEYEDataTerminal.h"
 #include "irisgauge/qzEYEDrawGraph.h"
-#include "qzframework/graph/qzGLDrawWindow.h"
-#include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
-#include "winlite/dibtarget.h"
-#include "winlite/window.h"
-#include "winlitefixture.h"
+#include "irisgauge/qzEYEMeasModel.h"
 
 class EyeGraphWindowTest : public ::testing::Test {
 protected:
-  static constexpr int kWidth = 600, kHeight = 400, kGraphId = 201;
+  static constexpr int kWidth = 600, kHeight = 400;
 
   void SetUp() override {
-    winlite::Startup(backend_);
-    CqzEYEMeasModel::SetGraphFactory(&CqzEYEDrawGraphFactory::Instance());
-    dialog_ = NqzTools::wintest::CreateDialogWithItem("EyeGraphDialog", "Button", "Graph", kGraphId, kWidth, kHeight);
-    ASSERT_TRUE(window_->SubclassDlgItem(kGraphId, dialog_));
     eye_.model.GetAttributes().SetUnitInterval(1e-9);  // the synthetic eye spans one UI
     CqzEYEDataPort* port = eye_.AddPort(1);
     terminal_ = eye_.AddTerminal(port, 1);
     terminal_->SetShow(true);
     EyeModelFixture::Append(*terminal_, EyeModelFixture::Records(21, DiamondBer));
-    window_->SetModel(&eye_.model);
+    window_.Open(eye_.model);
   }
-  void TearDown() override {
-    window_->Finalize();
-    window_.reset();
-    gl::wglMakeCurrent(nullptr, nullptr);
-    winlite::Shutdown();
-    CqzEYEMeasModel::SetGraphFactory(nullptr);
-  }
-  void Paint() { NqzTools::graphtest::PaintGraphWindow(*window_, target_.Context(), kWidth, kHeight); }
+  void TearDown() override { window_.Close(); }
+  void Paint() { window_.Paint(); }
   // A frame after the plots' workers finished what the first frame started.
   CqzEYEDrawGraph& Settle() {
     Paint();
@@ -51,9 +34,9 @@ protected:
     Paint();
     return graph;
   }
-  CqzEYEDrawGraph& Graph() { return *dynamic_cast<CqzEYEDrawGraph*>(window_->GetBaseImpl()->GetGraph()); }
+  CqzEYEDrawGraph& Graph() { return window_.Graph(); }
   // 0x00RRGGBB, rows from the bottom as GL counts them.
-  std::uint32_t Pixel(int x, int y) const { return target_.Pixel(x, kHeight - 1 - y); }
+  std::uint32_t Pixel(int x, int y) const { return window_.Pixel(x, y); }
   void SetView(std::int32_t view) { eye_.model.GetAttributes().GetViewType().SetValue(view); }
   int Coloured(const NqzTools::CqzGLRect& box) const {
     int count = 0;
@@ -62,10 +45,7 @@ protected:
     return count;
   }
 
-  display::HeadlessBackend backend_;
   EyeModelFixture eye_;
   CqzEYEDataTerminal* terminal_ = nullptr;
-  winlite::HWND dialog_ = nullptr;
-  std::unique_ptr<CqzGLDrawWindow> window_ = std::make_unique<CqzGLDrawWindow>();
-  winlite::DibTarget target_{kWidth, kHeight};
+  ComponentGraphWindow<CqzEYEMeasModel, CqzEYEDrawGraph, CqzEYEDrawGraphFactory> window_;
 };

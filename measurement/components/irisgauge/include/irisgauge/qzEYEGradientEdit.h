@@ -75,6 +75,9 @@ public:
   std::string BERText(double ber) const;
   // The bar's axis value (log10 of a BER) at a fraction 0..1 of its height.
   double AxisAt(double fraction) const { return axisMinimum_ + fraction * (0.0 - axisMinimum_); }
+  // Registers or removes the handlers of a drag on the bar: moves with the left button held, and
+  // the release or the context menu that ends it.
+  void AttachDrag(bool attach, NqzTools::IqzGLEventNotification& move, NqzTools::IqzGLEventNotification& end);
   // The event's point as fractions 0..1 of the bar.
   std::pair<double, double> ToBar(const NqzTools::IqzGLEventContext& event) const;
   ChangeSubject& GetChangeSubject() { return changed_; }
