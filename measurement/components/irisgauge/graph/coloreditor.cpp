@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "com/server.h"
 #include "gl/gl.h"
 #include "irisgauge/qzEYEGradientEdit.h"
 #include "irisgauge/qzEYEPlotInformation.h"
@@ -20,6 +21,18 @@ namespace {
 
 // A press moves the stop once the pointer went more than this share of the bar's height.
 constexpr double kLeastMove = 0.01;
+
+// The cursor resources of this component over a stop: one that moves, one only edited.
+constexpr int kMovableStopCursor = 215;
+constexpr int kFixedStopCursor = 210;
+const char kModuleAnchor = 0;
+
+winlite::HINSTANCE ComponentModule() { return com::ModuleHandleOf(&kModuleAnchor); }
+
+// Their images: the north-south sizing arrow, and the hand that offers the click.
+[[maybe_unused]] const bool stopCursorsAdded =
+    (winlite::AddCursorResource(ComponentModule(), kMovableStopCursor, winlite::IDC_SIZENS),
+     winlite::AddCursorResource(ComponentModule(), kFixedStopCursor, winlite::IDC_HAND), true);
 
 void Point(double size, const double rgba[4], double y) {
   gl::glPointSize(float(size));
@@ -138,8 +151,7 @@ void CqzEYEColorEditor::OnRelease(Event&) {
 }
 
 void CqzEYEColorEditor::OnHover(Event& event) {
-  // The module holds no cursor images: the sizing arrow stands for a stop that moves.
-  event.SetCursor(winlite::LoadCursor(nullptr, Movable() ? winlite::IDC_SIZENS : winlite::IDC_ARROW));
+  event.SetCursor(winlite::LoadCursor(ComponentModule(), Movable() ? kMovableStopCursor : kFixedStopCursor));
 }
 
 void CqzEYEColorEditor::OnInformation(Event& event) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "com/server.h"
 #include "eyegraphwindow.h"
 #include "irisgauge/qzEYEEnums.h"
 #include "irisgauge/qzEditBERColorDlg.h"
@@ -66,6 +67,10 @@ protected:
   }
   winlite::TestDriver driver_{window_.Backend()};
 };
+
+// The module the component's code is linked into (this test program).
+const char kTestAnchor = 0;
+winlite::HINSTANCE ThisModule() { return com::ModuleHandleOf(&kTestAnchor); }
 
 const char* BarMenuText(NqzTools::IqzPopupMenuItem* item) {
   auto* state = dynamic_cast<NqzTools::CqzPopupMenuItemStateImpl*>(item);
@@ -148,7 +153,9 @@ TEST_F(ColourBarTest, DraggingTheMarkerMovesItAndTheReleaseStoresTheThreshold) {
 }
 
 TEST_F(ColourBarTest, AStopDragsOnlyBetweenItsNeighboursAndAPlainClickEditsIt) {
+  // Over a stop that moves: this module's cursor 215, the sizing arrow.
   ASSERT_EQ(AtStop(winlite::WM_MOUSEMOVE, 0, 0.01), 1);
+  EXPECT_EQ(Graph().GetEventContext().GetCursor(), winlite::LoadCursor(ThisModule(), 215));
   EXPECT_EQ(Cursor(), winlite::IDC_SIZENS);
   AtStop(winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, 0.01);
   winlite::RECT clip;
@@ -191,8 +198,10 @@ TEST_F(ColourBarTest, AStopDragsOnlyBetweenItsNeighboursAndAPlainClickEditsIt) {
 
 TEST_F(ColourBarTest, TheStopsAtZeroAndOneKeepTheirBERAndOnlyTheirColourChanges) {
   // No drag for the stop at 1.
+  // Over it this module's cursor 210, the hand.
   AtStop(winlite::WM_MOUSEMOVE, 0, 1);
-  EXPECT_EQ(Cursor(), winlite::IDC_ARROW);
+  EXPECT_EQ(Graph().GetEventContext().GetCursor(), winlite::LoadCursor(ThisModule(), 210));
+  EXPECT_EQ(Cursor(), winlite::IDC_HAND);
   AtStop(winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, 1);
   winlite::RECT clip;
   EXPECT_FALSE(winlite::GetClipCursor(&clip));
