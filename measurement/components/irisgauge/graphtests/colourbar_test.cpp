@@ -16,6 +16,7 @@
 #include "mfclite/colordialog.h"
 #include "pages/modalrun.h"
 #include "winlite/controls.h"
+#include "winlite/dialog.h"
 #include "winlite/messages.h"
 #include "winlite/pointer.h"
 #include "winlite/testdriver.h"
@@ -262,6 +263,23 @@ TEST_F(ColourBarTest, AClickOnTheBarAddsAStopThroughTheAddDialog) {
            [&](HWND shown) { driver_.Click(winlite::GetDlgItem(shown, winlite::IDCANCEL)); });
   EXPECT_EQ(Bar().GetLevels().size(), 8u);
   EXPECT_NEAR(std::log10(Bar().GetClickBER()), -7.5, 0.1);
+
+  // An entry that is no number: OK keeps the dialog open with the value shown again.
+  bool openAfterOk = false;
+  std::string shownAgain;
+  RunModal(driver_, "Add BER Color...", [&] { return Dispatch(winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, x, Row(-7.5)); },
+           [&](HWND shown) {
+             const HWND edit = winlite::GetDlgItem(shown, CqzEditBERColorDlg::kBEREdit);
+             const std::string before = driver_.Text(edit);
+             driver_.OnGui([&] { winlite::SetWindowText(edit, "no number"); });
+             driver_.Click(winlite::GetDlgItem(shown, winlite::IDOK));
+             driver_.OnGui([&] { openAfterOk = winlite::IsWindow(shown) && !winlite::DialogEnded(shown); });
+             shownAgain = driver_.Text(edit) == before ? "restored" : driver_.Text(edit);
+             driver_.Click(winlite::GetDlgItem(shown, winlite::IDCANCEL));
+           });
+  EXPECT_TRUE(openAfterOk);
+  EXPECT_EQ(shownAgain, "restored");
+  EXPECT_EQ(Bar().GetLevels().size(), 8u);
 
   std::string shownBer;
   RunModal(driver_, "Add BER Color...", [&] { return Dispatch(winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, x, Row(-7.5)); },
