@@ -195,7 +195,15 @@ bool PeekMessage(MSG& msg, bool remove) {
   return true;
 }
 
-LRESULT DispatchMessage(const MSG& msg) { return CallWindowProc(msg.hwnd, msg.message, msg.wParam, msg.lParam); }
+LRESULT DispatchMessage(const MSG& msg) {
+  // A window paints only in the paint pass, which gives it its context: a posted paint request
+  // (another thread's) marks it for that pass.
+  if (msg.message == WM_PAINT) {
+    InvalidateRect(msg.hwnd);
+    return 0;
+  }
+  return CallWindowProc(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
 
 void ProcessPending() {
   MSG msg;

@@ -2,9 +2,12 @@
 #include "winlite/pointer.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core.h"
 #include "display/backend.h"
@@ -27,14 +30,55 @@ PointerState& Pointer() {
   return state;
 }
 
+// Cursors of modules' resources are numbered from here; system cursors are their shape + 1.
+constexpr std::uintptr_t kFirstResourceCursor = 0x10000;
+
+struct CursorResources {
+  std::mutex lock;
+  std::map<std::pair<HINSTANCE, int>, std::size_t> byId;
+  std::vector<int> shapes;  // by cursor number from kFirstResourceCursor
+};
+
+CursorResources& Resources() {
+  static CursorResources resources;
+  return resources;
+}
+
 }  // namespace
 
+void AddCursorResource(HINSTANCE module, int id, int shape) {
+  if (!module || shape < 0 || shape >= kShapes) return;
+  CursorResources& resources = Resources();
+  std::lock_guard<std::mutex> hold(resources.lock);
+  const auto known = resources.byId.find({module, id});
+  if (known != resources.byId.end()) {
+    resources.shapes[known->second] = shape;
+    return;
+  }
+  resources.byId.emplace(std::make_pair(module, id), resources.shapes.size());
+  resources.shapes.push_back(shape);
+}
+
 HCURSOR LoadCursor(HINSTANCE instance, int id) {
-  if (instance || id < 0 || id >= kShapes) return nullptr;
+  if (instance) {
+    CursorResources& resources = Resources();
+    std::lock_guard<std::mutex> hold(resources.lock);
+    const auto known = resources.byId.find({instance, id});
+    if (known == resources.byId.end()) return nullptr;
+    return reinterpret_cast<HCURSOR>(kFirstResourceCursor + known->second);
+  }
+  if (id < 0 || id >= kShapes) return nullptr;
   return reinterpret_cast<HCURSOR>(std::uintptr_t(id) + 1);
 }
 
-int CursorShape(HCURSOR cursor) { return cursor ? int(reinterpret_cast<std::uintptr_t>(cursor) - 1) : -1; }
+int CursorShape(HCURSOR cursor) {
+  const auto number = reinterpret_cast<std::uintptr_t>(cursor);
+  if (number < kFirstResourceCursor) return cursor ? int(number - 1) : -1;
+  CursorResources& resources = Resources();
+  std::lock_guard<std::mutex> hold(resources.lock);
+  const std::size_t index = number - kFirstResourceCursor;
+  return index < resources.shapes.size() ? resources.shapes[index] : -1;
+}
 
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR previous;

@@ -1,4 +1,4 @@
-// pointer_test.cpp - system cursors, the current cursor over the thread's windows, the pointer
+// pointer_test.cpp - system cursors, modules' cursor resources, the current cursor over the thread's windows, the pointer
 // clamped into the clip rectangle, and RedrawWindow
 #include <gtest/gtest.h>
 
@@ -55,6 +55,31 @@ TEST_F(PointerTest, SystemCursorsAreShapesOfTheWindowsSurface) {
   EXPECT_EQ(CursorShape(nullptr), -1);
   SetCursor(nullptr);
   EXPECT_EQ(Surface()->CursorShape(), 0);
+}
+
+TEST_F(PointerTest, AModulesCursorResourcesAreCursorsOfTheirOwnShowingTheirShapes) {
+  const auto module = reinterpret_cast<::HINSTANCE>(0x5000);
+  const auto other = reinterpret_cast<::HINSTANCE>(0x6000);
+  AddCursorResource(module, 215, IDC_SIZENS);
+  AddCursorResource(module, 210, IDC_HAND);
+  const HCURSOR sizing = LoadCursor(module, 215);
+  ASSERT_NE(sizing, nullptr);
+  EXPECT_EQ(LoadCursor(module, 215), sizing);
+  EXPECT_NE(sizing, LoadCursor(nullptr, IDC_SIZENS));
+  EXPECT_NE(LoadCursor(module, 210), sizing);
+  EXPECT_EQ(CursorShape(sizing), IDC_SIZENS);
+  EXPECT_EQ(CursorShape(LoadCursor(module, 210)), IDC_HAND);
+  SetCursor(sizing);
+  EXPECT_EQ(Surface()->CursorShape(), IDC_SIZENS);
+  // Another module, an id not added, a shape that does not exist: nothing.
+  EXPECT_EQ(LoadCursor(other, 215), nullptr);
+  EXPECT_EQ(LoadCursor(module, 211), nullptr);
+  AddCursorResource(module, 212, 99);
+  EXPECT_EQ(LoadCursor(module, 212), nullptr);
+  // Added again: the same cursor with the new shape.
+  AddCursorResource(module, 215, IDC_SIZEALL);
+  EXPECT_EQ(LoadCursor(module, 215), sizing);
+  EXPECT_EQ(CursorShape(sizing), IDC_SIZEALL);
 }
 
 TEST_F(PointerTest, AClippedPointerReachesWindowsInsideTheRectangle) {

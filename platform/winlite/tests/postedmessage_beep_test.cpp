@@ -1,11 +1,12 @@
 // postedmessage_beep_test.cpp - one posted message of a window taken out of the queue by number,
-// and alert sounds recorded by kind
+// a posted paint request painted in the paint pass, and alert sounds recorded by kind
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
 #include "winfixture.h"
+#include "winlite/gdi.h"
 #include "winlite/messagebeep.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
@@ -54,6 +55,36 @@ TEST_F(PostedMessageTest, TakesTheFirstMatchingMessageOfTheWindowAndKeepsTheOthe
   EXPECT_FALSE(winlite::PeekMessage(msg, first, WM_USER + 11, WM_USER + 11, true));
   EXPECT_EQ(Left(), (std::vector<std::vector<long>>{
                         {0, WM_USER + 10, 1}, {1, WM_USER + 12, 2}, {1, WM_USER + 10, 4}}));
+}
+
+// Paints seen by the painting window's procedure: whether each had a context.
+std::vector<bool>& PaintContexts() {
+  static std::vector<bool> contexts;
+  return contexts;
+}
+
+LRESULT Painting(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+  PaintContexts().push_back(BeginPaint(hwnd) != nullptr);
+  EndPaint(hwnd);
+  return 0;
+}
+
+TEST_F(PostedMessageTest, APostedPaintRequestIsPaintedInThePaintPassWithItsContext) {
+  PaintContexts().clear();
+  RegisterClass({"PostedPaintTest", &Painting});
+  const HWND top = CreateWindow("PostedPaintTest", "", WS_POPUP | WS_VISIBLE, RECT{0, 0, 40, 40}, nullptr, 0);
+  const HWND child = CreateWindow("PostedPaintTest", "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 20, 20}, top, 1);
+  UpdateWindow(top);
+  PaintContexts().clear();
+  std::thread worker([child] { PostMessage(child, WM_PAINT, 0, 0); });
+  worker.join();
+  MSG msg;
+  ASSERT_TRUE(winlite::PeekMessage(msg, child, WM_PAINT, WM_PAINT, true));
+  DispatchMessage(msg);
+  EXPECT_TRUE(PaintContexts().empty());  // not painted outside the pass
+  UpdateWindow(top);
+  EXPECT_EQ(PaintContexts(), (std::vector<bool>{true, true}));
 }
 
 TEST(MessageBeepTest, RecordsEveryKindFromAnyThreadInOrder) {

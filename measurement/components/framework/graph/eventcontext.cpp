@@ -24,6 +24,11 @@ void IqzGLEventContext::MergePending() {
   pending_.clear();
 }
 
+bool IqzGLEventContext::IsHit(std::uint32_t name) const {
+  const auto hit = hits_.find(name);
+  return name != 0 && hit != hits_.end() && !hit->second.empty();
+}
+
 void IqzGLEventContext::Begin(std::int32_t message, std::uint32_t wParam, std::uint32_t lParam) {
   message_ = message;
   lParam_ = lParam;

@@ -39,9 +39,12 @@ CqzGLLinkedMarker* MarkerNamed(IqzGLDrawGraphSupport& graph, std::uint32_t name)
 }  // namespace
 
 void ClipCursorToPlot(IqzGLDrawGraphSupport& graph) {
-  const CqzWindowRect plot = graph.GetPlotViewport().GetClampedRect();
-  const winlite::POINT topLeft = winlite::ClientToScreen(graph.GetWindow(), {plot.left, plot.top});
-  const winlite::POINT bottomRight = winlite::ClientToScreen(graph.GetWindow(), {plot.right, plot.bottom});
+  ClipCursorToClientRect(graph.GetWindow(), graph.GetPlotViewport().GetClampedRect());
+}
+
+void ClipCursorToClientRect(winlite::HWND window, const CqzWindowRect& client) {
+  const winlite::POINT topLeft = winlite::ClientToScreen(window, {client.left, client.top});
+  const winlite::POINT bottomRight = winlite::ClientToScreen(window, {client.right, client.bottom});
   const winlite::RECT screen{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
   winlite::ClipCursor(&screen);
 }

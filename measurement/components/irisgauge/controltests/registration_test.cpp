@@ -1,10 +1,14 @@
 // registration_test.cpp - the eye-opening library registered into a temporary registry: the
 // control's ProgIDs and class keys, its type library and its measurement component category;
-// unregistering and registering again; creation by ProgID and unloading while a control lives
+// unregistering and registering again; creation by ProgID and unloading while a control lives;
+// the version texts in the library file
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "com/activation.h"
@@ -115,6 +119,16 @@ TEST_F(RegistrationTest, TheControlItsTypeLibraryAndItsCategoryAreRegisteredOnce
   EXPECT_EQ(LoadRegTypeLib(kLibid, 1, 0, 0, typeLib.Receive()), TYPE_E_LIBNOTREGISTERED);
   EXPECT_TRUE(Exists("Component Categories\\{54DE6BA1-9262-11D4-8D5D-00105A192482}"));
   EXPECT_FALSE(CategoryListsControl());
+}
+
+TEST_F(RegistrationTest, TheLibraryFileCarriesItsVersionTextsAndTheSelfRegisteringMark) {
+  std::ifstream file(library_, std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Each text ends in its zero, so "5.2" is the whole version.
+  for (const std::string text : {"@(#)FileVersion 5.2", "@(#)ProductVersion 5.2", "@(#)InternalName EYE Opening",
+                                 "@(#)OLESelfRegister"})
+    EXPECT_NE(bytes.find(text + std::string(1, '\0')), std::string::npos) << text;
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void CqzEYEDrawGraph::Finalize() {
 void CqzEYEDrawGraph::InitalizeDrawingItems() {
   logger_.Log(4, "InitalizeDrawingItems()");
   CqzGLDrawGraphBase::InitalizeDrawingItems();
-  gradient_.ApplyRainbow();
+  gradient_.Initalize();
   if (eyeModel_) GetForeColor().SetPacked(eyeModel_->GetAttributes().GetForeColor().Value());
   if (points_.empty()) points_.resize(2);
   points_[0].colour.Link(&lowerLeft_);
@@ -114,7 +114,8 @@ bool CqzEYEDrawGraph::OnDraw() {
 }
 
 bool CqzEYEDrawGraph::OnMouseEvent(const NqzTools::IqzGLEventContext& event) {
-  return CqzGLDrawGraphBase::OnMouseEvent(event);
+  // The colour bar's stops, marker and strip take part in the same pick pass.
+  return CqzGLDrawGraphBase::OnMouseEvent(event) && gradient_.OnMouseEvent(event);
 }
 
 void CqzEYEDrawGraph::AddMarkerItems(CqzGLDrawList& list) {

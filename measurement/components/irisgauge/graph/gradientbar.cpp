@@ -30,7 +30,8 @@ void CqzEYEGradientEdit::LayoutViewports(NqzTools::CqzGLViewport& plot, int char
 void CqzEYEGradientEdit::BuildDrawLists(NqzTools::CqzGLColor4d* foreground) {
   outline_.colour.Link(foreground);
   barList_.Clear();
-  for (NqzTools::IqzGLDraw* item : std::initializer_list<NqzTools::IqzGLDraw*>{&identity_, &barViewport_, &projection_, this, &outline_})
+  for (NqzTools::IqzGLDraw* item :
+       std::initializer_list<NqzTools::IqzGLDraw*>{&identity_, &barViewport_, &pickMatrix_, &projection_, this})
     barList_.Append(item);
   labelList_.Clear();
   for (NqzTools::IqzGLDraw* item : std::initializer_list<NqzTools::IqzGLDraw*>{&identity_, &labelViewport_, &projection_})

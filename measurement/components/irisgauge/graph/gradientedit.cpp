@@ -23,12 +23,16 @@ NqzTools::CqzGLColor4d Black() { return NqzTools::CqzGLColor4d(0, 0, 0, 1); }
 
 }  // namespace
 
-CqzEYEGradientEdit::CqzEYEGradientEdit(CqzEYEPlotInformation* context) : context_(context) {}
+CqzEYEGradientEdit::CqzEYEGradientEdit(CqzEYEPlotInformation* context) : context_(context) {
+  pickMatrix_.Enabled() = false;
+}
+
+CqzEYEGradientEdit::~CqzEYEGradientEdit() = default;
 
 void CqzEYEGradientEdit::AddColor(double ber, std::uint32_t colour) {
   {
     std::lock_guard<std::mutex> hold(mutex_);
-    stops_.emplace(ber, colour);
+    if (stops_.find(ber) == stops_.end()) stops_.emplace(ber, std::make_unique<CqzEYEColorEditor>(this, ber, colour));
   }
   NotifyChanged(true);
 }
@@ -36,18 +40,27 @@ void CqzEYEGradientEdit::AddColor(double ber, std::uint32_t colour) {
 void CqzEYEGradientEdit::RemoveColor(double ber) {
   {
     std::lock_guard<std::mutex> hold(mutex_);
-    stops_.erase(ber);
+    const auto stop = stops_.find(ber);
+    if (stop != stops_.end()) {
+      retired_.push_back(std::move(stop->second));
+      stops_.erase(stop);
+    }
   }
   NotifyChanged(true);
+}
+
+void CqzEYEGradientEdit::RetireAll() {
+  std::lock_guard<std::mutex> hold(mutex_);
+  for (auto& stop : stops_) retired_.push_back(std::move(stop.second));
+  stops_.clear();
 }
 
 NqzTools::CqzGLColor4d CqzEYEGradientEdit::GetColorAt(double ber) const {
   std::lock_guard<std::mutex> hold(mutex_);
   auto low = stops_.lower_bound(ber);
   const auto high = stops_.upper_bound(ber);
-  if (ber <= 0 || ber >= 1 || low == stops_.end())
-    return low == stops_.end() ? Black() : NqzTools::CqzGLColor4d(low->second, true);
-  if (low->first == ber) return NqzTools::CqzGLColor4d(low->second, true);
+  if (ber <= 0 || ber >= 1 || low == stops_.end()) return low == stops_.end() ? Black() : low->second->GetColor();
+  if (low->first == ber) return low->second->GetColor();
   if (low == stops_.begin()) return Black();
   --low;
   double l = low->first, h = high->first, x = ber;
@@ -57,7 +70,7 @@ NqzTools::CqzGLColor4d CqzEYEGradientEdit::GetColorAt(double ber) const {
     x = context_->ToAxis(x);
   }
   const double t = (x - l) / (h - l);
-  return NqzTools::CqzGLColor4d(high->second, true) * t + NqzTools::CqzGLColor4d(low->second, true) * (1 - t);
+  return high->second->GetColor() * t + low->second->GetColor() * (1 - t);
 }
 
 std::vector<double> CqzEYEGradientEdit::GetLevels() const {
@@ -71,7 +84,7 @@ std::vector<double> CqzEYEGradientEdit::GetLevels() const {
 std::vector<CqzEYEGradientEdit::Stop> CqzEYEGradientEdit::GetStops() const {
   std::lock_guard<std::mutex> hold(mutex_);
   std::vector<Stop> stops;
-  for (const auto& [ber, colour] : stops_) stops.push_back({ber, colour});
+  for (const auto& [ber, stop] : stops_) stops.push_back({ber, stop->GetPackedColor()});
   return stops;
 }
 
@@ -82,10 +95,7 @@ void CqzEYEGradientEdit::NotifyChanged(bool force) {
 
 void CqzEYEGradientEdit::ApplyPreset(const std::vector<Stop>& stops) {
   NqzTools::CqzSubjectLock<ChangeSubject> lock(changed_);
-  {
-    std::lock_guard<std::mutex> hold(mutex_);
-    stops_.clear();
-  }
+  RetireAll();
   for (const Stop& stop : stops) AddColor(stop.ber, stop.colour);
 }
 
@@ -135,10 +145,7 @@ HRESULT CqzEYEGradientEdit::PersistLoad(IStream* stream, std::int32_t version) {
     if (count < 0) return NqzPersist::kDocfileCorrupt;
     if (FAILED(hr = NqzPersist::CheckCountFits(stream, std::uint64_t(count), sizeof(double) + sizeof(std::int32_t))))
       return hr;
-    {
-      std::lock_guard<std::mutex> hold(mutex_);
-      stops_.clear();
-    }
+    RetireAll();
     for (std::int32_t k = 0; k < count; ++k) {
       double ber = 0;
       std::int32_t colour = 0;
@@ -168,7 +175,7 @@ HRESULT CqzEYEGradientEdit::PersistSave(IStream* stream, BOOL, std::int32_t vers
   }
 }
 
-bool CqzEYEGradientEdit::OnDraw() {
+bool CqzEYEGradientEdit::DrawStrip() {
   try {
     if (!shown_ || !context_) return true;
     gl::glBegin(gl::GL_TRIANGLE_STRIP);
@@ -181,8 +188,19 @@ bool CqzEYEGradientEdit::OnDraw() {
       gl::glVertex2d(1, y);
     }
     gl::glEnd();
+    // Each stop is named and listens once it is in the bar.
+    for (std::size_t k = 0; CqzEYEColorEditor* stop = GetStop(k); ++k) stop->Initalize();
     return true;
   } catch (...) {
     return false;
   }
+}
+
+bool CqzEYEGradientEdit::OnDraw() {
+  strip_.DrawAll();
+  outline_.DrawAll();
+  marker_.DrawAll();
+  if (!shown_) return true;
+  for (std::size_t k = 0; CqzEYEColorEditor* stop = GetStop(k); ++k) stop->DrawAll();
+  return true;
 }

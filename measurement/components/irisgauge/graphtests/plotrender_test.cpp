@@ -139,11 +139,12 @@ TEST_F(PlotRenderTest, TheColourBarShowsRainbowsStopsFromBEROneDown) {
     for (int shift : {0, 8, 16})
       EXPECT_NEAR(int((got >> shift) & 0xFF), int((stop.colour >> shift) & 0xFF), 24) << stop.decade << " " << std::hex << got;
   }
-  // The map hidden (equal-BER view): nothing.
+  // The map hidden (equal-BER view): only the outline round the bar.
   gradient_.ColorMapShown() = false;
   ASSERT_TRUE(surface_.Begin());
   gradient_.DrawAll();
-  EXPECT_EQ(surface_.Ink(0, 0, kSurfaceWidth - 1, kSurfaceHeight - 1), 0);
+  EXPECT_EQ(surface_.Ink(3, 3, kSurfaceWidth - 4, kSurfaceHeight - 4), 0);
+  EXPECT_GT(surface_.Ink(0, 0, kSurfaceWidth - 1, kSurfaceHeight - 1), 0);
 }
 
 }  // namespace

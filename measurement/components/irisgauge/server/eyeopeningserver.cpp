@@ -1,6 +1,6 @@
 // eyeopeningserver.cpp - the eye-opening control as an in-process server library, created by
 // class id from the registry; registering it also enters the type library and the measurement
-// component category
+// component category; the module file carries its version texts
 #include "com/typelib.h"
 #include "irisgauge/qzEYEDrawGraph.h"
 #include "irisgauge/qzEYEMeasModel.h"
@@ -9,6 +9,14 @@
 #include "qzframework/qzComponentServer.h"
 
 namespace {
+
+// The library's version texts, each "@(#)<key> <value>", kept in the module file for whoever
+// reads it; the last marks a server that registers itself.
+[[gnu::used]] const char kVersionTexts[] =
+    "@(#)FileVersion 5.2\0"
+    "@(#)ProductVersion 5.2\0"
+    "@(#)InternalName EYE Opening\0"
+    "@(#)OLESelfRegister";
 
 constexpr GUID kEyeLibid = {0x3371F75A, 0xEAEF, 0x11D4, {0x81, 0x4A, 0x00, 0x50, 0x04, 0xD0, 0x54, 0x98}};
 

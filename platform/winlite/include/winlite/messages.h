@@ -22,6 +22,7 @@ void PostQuitMessage(int exitCode);
 bool GetMessage(MSG& msg);
 // Like GetMessage without waiting; false when nothing is queued. remove false leaves it queued.
 bool PeekMessage(MSG& msg, bool remove = true);
+// A posted WM_PAINT marks the window for the paint pass instead of reaching its procedure.
 LRESULT DispatchMessage(const MSG& msg);
 // Handles every queued message, input (with the dialog keys) and painting without waiting.
 void ProcessPending();

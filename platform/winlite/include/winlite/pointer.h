@@ -19,9 +19,12 @@ constexpr int IDC_NO = 6;
 constexpr int IDC_SIZEWE = 7;
 constexpr int IDC_SIZENS = 8;
 
-// A system cursor (instance null); null for another instance or an unknown id.
+// A module's cursor resource, shown as one of the shapes: LoadCursor(module, id) then gives it
+// (a second call for the same id gives it the new shape).
+void AddCursorResource(HINSTANCE module, int id, int shape);
+// A system cursor (instance null) or a module's cursor resource; null for an unknown id.
 HCURSOR LoadCursor(HINSTANCE instance, int id);
-// The shape id of a cursor LoadCursor gave; -1 for null.
+// The shape id of a cursor LoadCursor gave; -1 for null or a cursor it never gave.
 int CursorShape(HCURSOR cursor);
 // Makes the cursor current, shown over the calling thread's top-level windows (a null cursor
 // shows the arrow); returns the previous one.

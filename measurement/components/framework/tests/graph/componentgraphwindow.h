@@ -71,6 +71,7 @@ class ComponentGraphWindow {
     return display::WritePng(image, directory + "/" + name);
   }
   CqzGLDrawWindow& Window() { return *window_; }
+  display::HeadlessBackend& Backend() { return backend_; }
 
  private:
   display::HeadlessBackend backend_;

@@ -3,15 +3,23 @@
 // persisted with the graph, and the vertical colour bar drawn from it
 //   CqzEYEGradientEdit map(&plotContext);  map.ApplyRainbow();
 //   NqzTools::CqzGLColor4d c = map.GetColorAt(1e-3);  std::vector<double> levels = map.GetLevels();
+// In the graph the bar takes clicks (a left click adds a stop), its "Gradient" menu (presets,
+// dynamic updates), and its stops and threshold marker are dragged (qzEYEColorEditor.h,
+// qzEYEBERMarker.h).
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <mutex>
 #include <vector>
 
 #include "com/comtypes.h"
+#include "irisgauge/qzEYEBERMarker.h"
+#include "irisgauge/qzEYEColorEditor.h"
+#include "qzPopupMenu.h"
+#include "qzframework/graph/qzGLEventContext.h"
 #include "qzSubject.h"
 #include "qzframework/graphics/qzGLColor.h"
 #include "qzframework/graphics/qzGLDraw.h"
@@ -26,6 +34,9 @@ struct IStream;
 class CqzEYEGradientEdit : public NqzTools::IqzGLDraw {
 public:
   using ChangeSubject = NqzTools::CqzSimpleSubject<std::uint32_t>;
+  // The key states the bar's items register for: any keys; any but the right button.
+  static constexpr std::uint32_t kAnyKeys = 31;
+  static constexpr std::uint32_t kAnyButRight = 29;
   struct Stop {
     double ber;
     std::uint32_t colour;  // 0x00BBGGRR
@@ -34,6 +45,12 @@ public:
   explicit CqzEYEGradientEdit(CqzEYEPlotInformation* context);
   CqzEYEGradientEdit(const CqzEYEGradientEdit&) = delete;
   CqzEYEGradientEdit& operator=(const CqzEYEGradientEdit&) = delete;
+  ~CqzEYEGradientEdit() override;
+
+  // Rainbow; the bar's click and menu handlers under its pick name; the threshold marker.
+  bool Initalize();
+  // The pick pass of the bar at the event's point, so that its items receive the event.
+  bool OnMouseEvent(const NqzTools::IqzGLEventContext& event);
 
   // Adds a stop unless one has that BER; notifies in either case.
   void AddColor(double ber, std::uint32_t colour);
@@ -46,12 +63,39 @@ public:
   // The stops' BERs ascending; safe from any thread.
   std::vector<double> GetLevels() const;
   std::vector<Stop> GetStops() const;
+  // The stop objects ascending; null past the end.
+  CqzEYEColorEditor* GetStop(std::size_t index);
+  // The stops below and above one, null when there is none.
+  CqzEYEColorEditor* Neighbour(const CqzEYEColorEditor& stop, bool above);
+  // Gives a stop a new BER; its place among the stops is the caller's to keep.
+  void MoveStop(CqzEYEColorEditor& stop, double ber);
+  CqzEYEBERMarker& GetBERMarker() { return marker_; }
+  CqzEYEPlotInformation* GetPlotInformation() const { return context_; }
+  // The BER text of the graph's readouts.
+  std::string BERText(double ber) const;
+  // The bar's axis value (log10 of a BER) at a fraction 0..1 of its height.
+  double AxisAt(double fraction) const { return axisMinimum_ + fraction * (0.0 - axisMinimum_); }
+  // Registers or removes the handlers of a drag on the bar: moves with the left button held, and
+  // the release or the context menu that ends it.
+  void AttachDrag(bool attach, NqzTools::IqzGLEventNotification& move, NqzTools::IqzGLEventNotification& end);
+  // The event's point as fractions 0..1 of the bar.
+  std::pair<double, double> ToBar(const NqzTools::IqzGLEventContext& event) const;
   ChangeSubject& GetChangeSubject() { return changed_; }
   // Counts one more change when forced or while plots update dynamically; the plots retrace.
   void NotifyChanged(bool force);
   bool& ColorMapShown() { return shown_; }
   bool IsColorMapShown() const { return shown_; }
   bool& UpdatePlotsDynamically() { return dynamic_; }
+  NqzTools::CqzNestablePopupMenu& GetMenu() { return menu_; }
+
+  // The "Add BER Color..." dialog at the BER of the last click or menu; OK adds its stop.
+  bool AddColorDialog();
+  bool ToggleUpdatePlotsDynamically();
+  // A left click (no keys) on the bar: the stop dialog at the BER there.
+  void AddColorAtClick(NqzTools::IqzGLEventContext& event);
+  // The "Gradient" menu into the request's menu.
+  void AddPopupMenu(NqzTools::IqzGLEventContext& event);
+  double GetClickBER() const { return clickBer_; }
 
   bool ApplyRainbow();
   bool ApplyYellowBlue();
@@ -87,15 +131,35 @@ public:
   std::vector<NqzTools::CqzGLLabel>& Labels() { return labels_.Items(); }
 
 protected:
-  // The bar in a projection of x 0..1 and y over the axis: one triangle strip through the stops.
+  // The bar in a projection of x 0..1 and y over the axis: one triangle strip through the stops
+  // (under the bar's pick name), the outline, the threshold marker and the stops' handles.
   bool OnDraw() override;
 
 private:
+  using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzEYEGradientEdit>>;
+  using Handler = NqzTools::IqzGLEventNotificationImpl<CqzEYEGradientEdit>;
+  // The gradient strip under the bar's pick name (the handles carry their own names).
+  class Strip : public NqzTools::IqzGLDraw {
+  public:
+    explicit Strip(CqzEYEGradientEdit& owner) : owner_(owner) {}
+
+  protected:
+    bool OnDraw() override { return owner_.DrawStrip(); }
+
+  private:
+    CqzEYEGradientEdit& owner_;
+  };
+  bool DrawStrip();
   void ApplyPreset(const std::vector<Stop>& stops);
+  // Empties the map; the stops stay alive until the next pick pass, since one of them may be
+  // the handler that is running.
+  void RetireAll();
+  void StoreBERAt(const NqzTools::IqzGLEventContext& event);
 
   CqzEYEPlotInformation* context_;
   mutable std::mutex mutex_;  // the stops, read by the plot workers
-  std::map<double, std::uint32_t> stops_;
+  std::map<double, std::unique_ptr<CqzEYEColorEditor>> stops_;
+  std::vector<std::unique_ptr<CqzEYEColorEditor>> retired_;
   ChangeSubject changed_{0};
   bool dynamic_ = false;
   bool shown_ = true;
@@ -104,8 +168,20 @@ private:
   double labelUnitHeight_ = 16.0;
   NqzTools::CqzGLMatrixBase identity_{true, true, 0x1700, false};
   NqzTools::CqzGLViewport barViewport_;
-  NqzTools::CqzGLOrthographicMatrix projection_{0, 1, -1, 0, -1, 1, true, true, 0x1701};
+  NqzTools::CqzGLPickMatrix pickMatrix_{true, true};
+  // Not from identity: a pick matrix before it narrows it.
+  NqzTools::CqzGLOrthographicMatrix projection_{0, 1, -1, 0, -1, 1, true, false, 0x1701};
   NqzTools::CqzGLOutline outline_{NqzTools::CqzGLColor4d(0, 0, 0, 1), 0x0002, 2.0};
+  Strip strip_{*this};
+  CqzEYEBERMarker marker_;
+  double clickBer_ = 0;
+  NqzTools::CqzNestablePopupMenu menu_{"Gradient"};
+  Item addColor_{"Add Color..."};
+  Item dynamicItem_{"Update Plots Dynamically"};
+  NqzTools::CqzPopupMenuSeparator separator_{0x0800};
+  Item rainbow_{"Rainbow"}, yellowBlue_{"Yellow-Blue"}, greenBlue_{"Green-Blue"}, redGreen_{"Red-Green"},
+      blackWhite_{"Black-White"}, whiteBlack_{"White-Black"};
+  Handler press_, contextMenu_;
   NqzTools::CqzGLViewport labelViewport_;
   NqzTools::CqzGLDrawEachOwnedList<NqzTools::CqzGLLabel> labels_;
   NqzTools::CqzGLDrawEachList<NqzTools::IqzGLDraw> barList_;

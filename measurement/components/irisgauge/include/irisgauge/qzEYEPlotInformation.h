@@ -62,6 +62,7 @@ public:
   std::uint32_t GetPointCount() const { return points_; }
   std::uint32_t GetDataSetCount() const { return dataSets_; }
 
+  winlite::HWND GetWindow() const { return window_; }
   NqzTools::CqzGLEventContext* GetEventNotifier() const { return events_; }
   NqzTools::CqzGLPickNames* GetPickNames() const { return names_; }
   void SetGradientEdit(CqzEYEGradientEdit* gradient) { gradient_ = gradient; }

@@ -57,6 +57,9 @@ class IqzGLEventContext {
   std::uint32_t GetHitName() const { return hitName_; }
   // The hit records under the current hit name.
   std::vector<CqzGLHitRecord>& GetHitRecords() { return hits_[hitName_]; }
+  // Whether the event's pick pass found the named item (an item may leave the event to another
+  // one it lies under).
+  bool IsHit(std::uint32_t name) const;
   winlite::HCURSOR GetCursor() const { return cursor_; }
   void SetCursor(winlite::HCURSOR cursor) { cursor_ = cursor; }
   CqzDynamicPopupMenu& GetPopupMenu() { return menu_; }

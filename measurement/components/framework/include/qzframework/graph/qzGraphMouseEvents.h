@@ -10,6 +10,7 @@ class IqzGLDrawGraphSupport;
 
 namespace NqzTools {
 class CqzGLLinkedMarker;
+struct CqzWindowRect;
 }
 
 // Hover over markers: sizing cursor and readout tooltip; left drag: moves them; right click:
@@ -75,3 +76,5 @@ class CqzZoomWindowEvent : public NqzTools::CqzModelLinkageImpl<IqzGLDrawGraphSu
 
 // Confines the pointer to the graph's plot area on its window's screen.
 void ClipCursorToPlot(IqzGLDrawGraphSupport& graph);
+// Confines the pointer to a rectangle of the window's client area, on its screen.
+void ClipCursorToClientRect(winlite::HWND window, const NqzTools::CqzWindowRect& client);
