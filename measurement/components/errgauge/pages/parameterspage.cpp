@@ -12,7 +12,7 @@
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/pages/qzMeasExportDestination.h"
 #include "qzframework/pages/qzProperty.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"

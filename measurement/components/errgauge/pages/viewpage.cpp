@@ -8,7 +8,7 @@
 #include "com/unknown.h"
 #include "errgauge/qzBERPropPages.h"
 #include "errgauge/qzMeasureBer.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"

@@ -7,7 +7,7 @@
 #include "com/bstr.h"
 #include "qzframework/qzMeasMgrBase.h"
 #include "qzframework/qzMeasRunModel.h"
-#include "qzframework/qzTavMeasDataBaseImpl.h"
+#include "qzframework/control/qzTavMeasDataBaseImpl.h"
 
 namespace {
 

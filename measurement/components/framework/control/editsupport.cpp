@@ -1,6 +1,6 @@
 // editsupport.cpp - clipboard operations of the control over its registered handlers
 #include "qzframework/qzMeasRunModel.h"
-#include "qzframework/qzTavMeasEditBaseImpl.h"
+#include "qzframework/control/qzTavMeasEditBaseImpl.h"
 #include "winlite/clipboard.h"
 
 HRESULT CqzTavMeasEditBaseImpl::Fail(const char* text) {

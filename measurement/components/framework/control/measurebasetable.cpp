@@ -8,7 +8,7 @@
 #include "com/typetableoutputs.h"
 #include "qzframework/qzDispatchProperties.h"
 #include "qzframework/qzTavMeasEventBaseSupport.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
 
 namespace {

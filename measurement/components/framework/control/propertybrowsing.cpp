@@ -8,7 +8,7 @@
 #include "qzframework/pages/qzPropertyHolder.h"
 #include "qzframework/qzMeasRunModel.h"
 #include "qzframework/qzMeasSetupBase.h"
-#include "qzframework/qzTavMeasPropertyBrowsingBaseImpl.h"
+#include "qzframework/control/qzTavMeasPropertyBrowsingBaseImpl.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "qzframework/qzMeasRunModel.h"
 #include "qzframework/qzPlugNPlayBase.h"
 #include "qzframework/qzPlugNPlayState.h"
-#include "qzframework/qzTavMeasControlBaseImpl.h"
+#include "qzframework/control/qzTavMeasControlBaseImpl.h"
 
 namespace {
 

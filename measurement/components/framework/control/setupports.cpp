@@ -9,7 +9,7 @@
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzPlugNPlayBase.h"
 #include "qzframework/qzPlugNPlayState.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "qzframework/pages/qzMeasConnectDefaults.h"
 #include "qzframework/pages/qzMeasPageAnimation.h"
 #include "qzframework/pages/qzProperty.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"

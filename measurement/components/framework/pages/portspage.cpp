@@ -2,7 +2,7 @@
 // ports or their choice change, and written to every edited control on Apply
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "sfttree/sfttree.h"
 #include "winlite/controls.h"

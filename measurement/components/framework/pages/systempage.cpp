@@ -2,7 +2,7 @@
 // delayed start of one system, with the generator rows shown only for a generator of its own
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
 
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"

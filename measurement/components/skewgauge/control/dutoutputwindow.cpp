@@ -1,6 +1,6 @@
 // dutoutputwindow.cpp - the output timing control's window side: its dialog of the graph's place
 // over the results grid, its user type names, its grid on the control's model and its pages
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"

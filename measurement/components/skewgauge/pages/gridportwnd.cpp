@@ -7,7 +7,7 @@
 #include "dutpagetiming.h"
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "sfttree/cells.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/messages.h"

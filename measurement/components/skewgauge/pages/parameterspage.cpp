@@ -3,7 +3,7 @@
 // edge resolution optimization
 #include "dutpagetiming.h"
 #include "qzframework/pages/qzPageApply.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"

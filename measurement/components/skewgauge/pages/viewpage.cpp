@@ -2,7 +2,7 @@
 // measured parameters are found (at 0 errors or at a BER threshold, with the jitter separation's
 // BER levels), the timing units and delays, the scale, markers, points and the grid's decimals
 #include "dutpagetiming.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"

@@ -4,7 +4,7 @@
 
 #include "com/typetable.h"
 #include "qzframework/qzDispatchProperties.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
 
 namespace {

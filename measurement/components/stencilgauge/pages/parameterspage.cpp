@@ -3,7 +3,7 @@
 // in its point table
 #include <cstdio>
 
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "sfttree/sfttree.h"
 #include "fempagehelpers.h"
 #include "stencilgauge/qzFEMPropPages.h"

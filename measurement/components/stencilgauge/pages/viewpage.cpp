@@ -1,6 +1,6 @@
 // viewpage.cpp - the fast eye-mask View page: the errors analysed, the grid's timing unit and
 // decimals, and the power unit, whose row is there only for optical measurements
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "fempagehelpers.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"

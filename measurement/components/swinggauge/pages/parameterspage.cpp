@@ -3,7 +3,7 @@
 // watts or dBm, and the edge resolution optimization
 #include "olevpagelevels.h"
 #include "qzframework/pages/qzPageApply.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"

@@ -6,7 +6,7 @@
 #include "olevpagelevels.h"
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzPageApply.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"

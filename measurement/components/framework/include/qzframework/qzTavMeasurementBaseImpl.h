@@ -18,12 +18,12 @@
 #include "qzframework/qzMeasControl.h"
 #include "qzframework/qzMeasRunModel.h"
 #include "qzframework/qzMeasSetupBase.h"
-#include "qzframework/qzTavMeasControlBaseImpl.h"
-#include "qzframework/qzTavMeasDataBaseImpl.h"
-#include "qzframework/qzTavMeasEditBaseImpl.h"
+#include "qzframework/control/qzTavMeasControlBaseImpl.h"
+#include "qzframework/control/qzTavMeasDataBaseImpl.h"
+#include "qzframework/control/qzTavMeasEditBaseImpl.h"
 #include "qzframework/qzTavMeasEventBaseSupport.h"
-#include "qzframework/qzTavMeasPropertyBrowsingBaseImpl.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasPropertyBrowsingBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzTavMeasureBase.h"
 
 // The model's last error as COM error information of ITavMeasureBase; its code.

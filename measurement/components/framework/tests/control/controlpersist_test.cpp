@@ -20,7 +20,7 @@
 #include "cfb/storage.h"
 #include "com/bstr.h"
 #include "persistcontrol.h"
-#include "qzframework/qzTavMeasDataBaseImpl.h"
+#include "qzframework/control/qzTavMeasDataBaseImpl.h"
 #include "testcontrol.h"
 #include "qzframework/persist/qzPersistItem.h"
 #include "winlite/dibtarget.h"

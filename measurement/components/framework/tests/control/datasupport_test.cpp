@@ -13,8 +13,8 @@
 
 #include "../fakemodel.h"
 #include "com/bstr.h"
-#include "qzframework/qzTavMeasDataBaseImpl.h"
-#include "qzframework/qzTavMeasEditBaseImpl.h"
+#include "qzframework/control/qzTavMeasDataBaseImpl.h"
+#include "qzframework/control/qzTavMeasEditBaseImpl.h"
 #include "testcontrol.h"
 #include "winlite/clipboard.h"
 

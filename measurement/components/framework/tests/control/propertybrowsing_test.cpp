@@ -8,7 +8,7 @@
 #include "com/bstr.h"
 #include "com/memory.h"
 #include "com/object.h"
-#include "qzframework/qzTavMeasPropertyBrowsingBaseImpl.h"
+#include "qzframework/control/qzTavMeasPropertyBrowsingBaseImpl.h"
 #include "testcontrol.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "com/bstr.h"
 #include "qzTickCount.h"
-#include "qzframework/qzTavMeasControlBaseImpl.h"
+#include "qzframework/control/qzTavMeasControlBaseImpl.h"
 #include "testcontrol.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "com/bstr.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "setupsupportfixture.h"
 
 namespace {

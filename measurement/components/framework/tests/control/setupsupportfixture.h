@@ -8,7 +8,7 @@
 #include <string>
 
 #include "com/bstr.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "testcontrol.h"
 
 // The run model whose wrapper, run state and last error are those of the eye setup's model.

@@ -10,7 +10,7 @@
 #include "com/bstr.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzProperty.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "serverpagefixture.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"

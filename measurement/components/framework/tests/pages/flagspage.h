@@ -8,7 +8,7 @@
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 

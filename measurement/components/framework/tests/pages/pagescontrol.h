@@ -11,7 +11,7 @@
 #include "../control/runmodel.h"
 #include "com/bstr.h"
 #include "qzframework/qzExportMgr.h"
-#include "qzframework/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "winlite/pointer.h"
 
 struct ITestPagesControl : ITavMeasureBase {

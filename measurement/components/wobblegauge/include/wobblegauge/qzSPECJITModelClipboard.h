@@ -2,7 +2,7 @@
 // spectrum of the model and pastes copied spectra into it
 #pragma once
 
-#include "qzframework/qzTavMeasEditBaseImpl.h"
+#include "qzframework/control/qzTavMeasEditBaseImpl.h"
 
 class CqzSPECJITMeasModel;
 

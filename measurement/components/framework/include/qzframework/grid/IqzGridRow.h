@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "qzframework/qzTavMeasEditBaseImpl.h"
+#include "qzframework/control/qzTavMeasEditBaseImpl.h"
 #include "winlite/types.h"
 
 class IqzGridRow : public IqzTavMeasEditClipboard {

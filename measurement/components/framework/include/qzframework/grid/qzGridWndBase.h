@@ -10,7 +10,7 @@
 
 #include "qzframework/grid/qzMsgHook.h"
 #include "qzframework/persist/qzMeasurePersist.h"
-#include "qzframework/qzTavMeasEditBaseImpl.h"
+#include "qzframework/control/qzTavMeasEditBaseImpl.h"
 #include "sfttree/sfttree.h"
 
 class CqzGridWndBase;
