@@ -62,10 +62,16 @@ protected:
     nextChoice = &choice_;
     panelcore::RegistrationFinished();
   }
-  // Runs the kit until the server has seen one more dirty-flag query; the kit's time then.
+  // Runs the kit as the main loop does until the server has seen one more dirty-flag query; the
+  // kit's time then. A tick that finds flags set queries no more until the synchronous pass has
+  // read them, so the pass runs whenever it is due (flags set by the server's own clean-up of an
+  // earlier test's handles would otherwise stop the ticks' queries).
   long long NextPoll() {
     const int before = CountInLog("DFL?");
-    for (int i = 0; i < 10 && CountInLog("DFL?") == before; ++i) NDEvent::ProcessNext();
+    for (int i = 0; i < 10 && CountInLog("DFL?") == before; ++i) {
+      NDEvent::ProcessNext();
+      if (panelcore::IsSyncPassDue() != 0) panelcore::SyncAlarmProc();
+    }
     return NDEvent::Now();
   }
   // The command lines of the log since the mark.
