@@ -21,6 +21,7 @@
 #include "qzcommon/qzLogger.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
+#include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ CqzTavApp::CqzTavApp(HINSTANCE module) : module_(module) {
 }
 
 CqzTavApp::~CqzTavApp() {
+  if (measurements_) measurements_->CloseAllDocuments();
   mainFrame_.reset();
   KillSplash();
   if (HasGlobalLogger()) GetGlobalLogger()->Log(3, "CqzTavApp::~CqzTavApp()");
@@ -92,6 +94,8 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       mainFrame_.reset();
       throw shell::NewException(shell::kFrameWindowFailed, kAppSource, __LINE__);
     }
+    measurements_->SetClientArea(mainFrame_->ClientArea());
+    GetWorkspaceModel()->m_measurements = measurements_.get();
     CqzPrintMgr::Create();
     if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->SetMainWindow(mainFrame_->m_hWnd);
     mainFrame_->OnCommand(mainframe::kAbout, [this] { OnAbout(); });
@@ -114,6 +118,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
 int CqzTavApp::ExitInstance() {
   if (HasGlobalLogger()) GetGlobalLogger()->Log(5, "CqzTavApp::ExitInstance");
   CqzPrintMgr::Destroy();
+  if (measurements_) measurements_->CloseAllDocuments();
   mainFrame_.reset();
   if (measurementFiles_) measurementFiles_->WriteList();
   return 0;

@@ -9,6 +9,7 @@
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "otlite/visiblestyle.h"
+#include "preferences/qzPreferencesDialog.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/menuitem.h"
 #include "winlite/window.h"
@@ -47,6 +48,7 @@ CqzTavMainFrame::CqzTavMainFrame()
   });
   OnCommand(mainframe::kStop, [] { GetWorkspaceModel()->OnStopCommand(); });
   OnCommand(mainframe::kServerConnection, [] { CqzCMDFWSconnect().Execute(); });
+  OnCommand(mainframe::kPreferences, [] { CPreferencesDialog().DoModal(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
   OnCommand(mainframe::kToolBars, [this] {
     otlite::SECToolBarSheet sheet(GetToolBarManager(), this);

@@ -10,9 +10,14 @@
 #include "com/moduletables.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMeasureChildFrame.h"
+#include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/msgbox.h"
+#include "winlite/placement.h"
+#include "winlite/window.h"
+#include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
 
@@ -38,6 +43,19 @@ std::string Description(HRESULT failure) {
 std::string Utf8FromOle(LPOLESTR text) { return text ? com::Utf8FromUtf16(text) : std::string(); }
 
 }  // namespace
+
+CqzMeasureMultiDocTemplate::CqzMeasureMultiDocTemplate() = default;
+
+CqzMeasureMultiDocTemplate::~CqzMeasureMultiDocTemplate() {
+  // The windows go without their close questions; the workspace forgets them and this template.
+  if (HasWorkspaceModel()) {
+    CqzWorkspaceModel* model = GetWorkspaceModel();
+    if (model->m_measurements == this) model->m_measurements = nullptr;
+    for (CqzMeasureChildFrame* window : GetOpenWindows())
+      if (CqzMDICollectionItem* item = model->FindItem(window)) item->m_measurement = nullptr;
+  }
+  windows_.clear();
+}
 
 bool CqzMeasureMultiDocTemplate::EnumMeasurementControls() {
   if (!m_controls.empty()) return true;
@@ -94,4 +112,47 @@ std::unique_ptr<CqzMeasureView> CqzMeasureMultiDocTemplate::OpenNewMeasurement(w
   if (!view->OnInitialUpdate(m_pendingItem)) return nullptr;
   ++untitled_;
   return view;
+}
+
+CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenDocumentFile(const std::string& path, bool visible,
+                                                            const winlite::WINDOWPLACEMENT* placement) {
+  const winlite::RECT area = winlite::GetClientRect(client_);
+  const winlite::RECT box{0, 0, area.right > 0 ? area.right : 400, area.bottom > 0 ? area.bottom : 300};
+  std::unique_ptr<CqzMeasureChildFrame> window = path.empty() ? CqzMeasureChildFrame::Open(*this, client_, box)
+                                                              : CqzMeasureChildFrame::OpenFile(path, client_, box);
+  if (!window) return nullptr;
+  // A record of another length was never read from a window.
+  if (placement && placement->length == sizeof(winlite::WINDOWPLACEMENT))
+    winlite::SetWindowPlacement(window->GetFrameHandle(), placement);
+  if (!visible) window->ShowWindow(winlite::SW_HIDE);
+  windows_.push_back(std::move(window));
+  return windows_.back()->GetDocument();
+}
+
+CqzMeasureDoc* CqzMeasureMultiDocTemplate::FindDocument(const std::string& path) {
+  for (CqzMeasureChildFrame* window : GetOpenWindows())
+    if (window->GetDocument() && window->GetDocument()->GetPathName() == path) return window->GetDocument();
+  return nullptr;
+}
+
+std::vector<CqzMeasureChildFrame*> CqzMeasureMultiDocTemplate::GetOpenWindows() {
+  // A closed window is dropped here, never from inside its own close.
+  windows_.remove_if([](const std::unique_ptr<CqzMeasureChildFrame>& window) { return window->IsClosed(); });
+  std::vector<CqzMeasureChildFrame*> open;
+  for (const std::unique_ptr<CqzMeasureChildFrame>& window : windows_) open.push_back(window.get());
+  return open;
+}
+
+bool CqzMeasureMultiDocTemplate::SaveAllModified() {
+  for (CqzMeasureChildFrame* window : GetOpenWindows())
+    if (window->GetDocument() && !window->GetDocument()->SaveModified()) return false;
+  return true;
+}
+
+void CqzMeasureMultiDocTemplate::CloseAllDocuments() {
+  for (CqzMeasureChildFrame* window : GetOpenWindows()) {
+    if (window->GetDocument()) window->GetDocument()->SetModifiedFlag(false);
+    window->SendMessage(winlite::WM_CLOSE, 0, 0);
+  }
+  GetOpenWindows();
 }

@@ -24,6 +24,7 @@ enum Command : unsigned {
   kPrepare = 32791,
   kStop = 32792,
   kServerConnection = 32793,
+  kPreferences = 32785,
   kToggleWorkspace = 32795,
   kToggleStatusBar = 59393,
   kUseTabs = 32805,
