@@ -1,11 +1,17 @@
 // measurechildframe.cpp - the worksheet of one measurement window and its document
 #include "mdimeasurement/qzMeasureChildFrame.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "framework/qzTavGlobals.h"
 #include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
+#include "mfclite/carchive.h"
+#include "mfclite/cfile.h"
 #include "qzcommon/qzException.h"
+#include "winlite/clipboard.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 CqzMeasureChildFrame::CqzMeasureChildFrame() = default;
@@ -53,6 +59,39 @@ std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::OpenFile(const std::
   if (!window->view_->OnInitialUpdate(doc->m_item)) return nullptr;
   window->AttachDocument(std::move(doc));
   return window;
+}
+
+std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::OpenPasted(const std::string& block, winlite::HWND client,
+                                                                       const winlite::RECT& box) {
+  std::unique_ptr<CqzMeasureChildFrame> window(new CqzMeasureChildFrame);
+  if (!window->Create(client, "", box)) return nullptr;
+  window->view_ = std::make_unique<CqzMeasureView>();
+  if (!window->view_->Create(window->GetPane())) return nullptr;
+  auto doc = std::make_unique<CqzMeasureDoc>();
+  doc->SetView(window->view_.get());
+  if (!doc->OnNewDocument()) return nullptr;
+  try {
+    mfclite::CMemFile file(std::vector<std::uint8_t>(block.begin(), block.end()));
+    mfclite::CArchive archive(file, mfclite::CArchive::load);
+    doc->ClipboardSerialize(archive);
+  } catch (...) {
+    // The view has reported what failed in the control block; a short block fails here.
+    return nullptr;
+  }
+  doc->SetTitle(doc->m_item.name);
+  window->view_->OnActivateView();
+  if (!window->view_->OnInitialUpdate(doc->m_item)) return nullptr;
+  window->AttachDocument(std::move(doc));
+  return window;
+}
+
+bool CqzMeasureChildFrame::Copy(unsigned format, bool emptyFirst) {
+  const std::string block = doc_ ? doc_->CreateClipboardData() : std::string();
+  if (block.empty() || !winlite::OpenClipboard(m_hWnd)) return false;
+  if (emptyFirst) winlite::EmptyClipboard();
+  const bool copied = winlite::SetClipboardData(format, block);
+  winlite::CloseClipboard();
+  return copied;
 }
 
 void CqzMeasureChildFrame::AttachDocument(std::unique_ptr<CqzMeasureDoc> doc) {

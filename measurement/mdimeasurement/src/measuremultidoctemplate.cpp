@@ -2,6 +2,7 @@
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "com/activation.h"
 #include "com/bstr.h"
@@ -14,6 +15,7 @@
 #include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "qzcommon/qzLogger.h"
+#include "winlite/clipboard.h"
 #include "winlite/msgbox.h"
 #include "winlite/placement.h"
 #include "winlite/window.h"
@@ -114,19 +116,34 @@ std::unique_ptr<CqzMeasureView> CqzMeasureMultiDocTemplate::OpenNewMeasurement(w
   return view;
 }
 
+winlite::RECT CqzMeasureMultiDocTemplate::NewWindowBox() const {
+  const winlite::RECT area = winlite::GetClientRect(client_);
+  return {0, 0, area.right > 0 ? area.right : 400, area.bottom > 0 ? area.bottom : 300};
+}
+
+CqzMeasureDoc* CqzMeasureMultiDocTemplate::Keep(std::unique_ptr<CqzMeasureChildFrame> window) {
+  if (!window) return nullptr;
+  windows_.push_back(std::move(window));
+  return windows_.back()->GetDocument();
+}
+
+CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenFromClipboard(unsigned format) {
+  const std::optional<std::string> block = winlite::GetClipboardData(format);
+  if (!block) return nullptr;
+  return Keep(CqzMeasureChildFrame::OpenPasted(*block, client_, NewWindowBox()));
+}
+
 CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenDocumentFile(const std::string& path, bool visible,
                                                             const winlite::WINDOWPLACEMENT* placement) {
-  const winlite::RECT area = winlite::GetClientRect(client_);
-  const winlite::RECT box{0, 0, area.right > 0 ? area.right : 400, area.bottom > 0 ? area.bottom : 300};
-  std::unique_ptr<CqzMeasureChildFrame> window = path.empty() ? CqzMeasureChildFrame::Open(*this, client_, box)
-                                                              : CqzMeasureChildFrame::OpenFile(path, client_, box);
+  std::unique_ptr<CqzMeasureChildFrame> window = path.empty()
+                                                     ? CqzMeasureChildFrame::Open(*this, client_, NewWindowBox())
+                                                     : CqzMeasureChildFrame::OpenFile(path, client_, NewWindowBox());
   if (!window) return nullptr;
   // A record of another length was never read from a window.
   if (placement && placement->length == sizeof(winlite::WINDOWPLACEMENT))
     winlite::SetWindowPlacement(window->GetFrameHandle(), placement);
   if (!visible) window->ShowWindow(winlite::SW_HIDE);
-  windows_.push_back(std::move(window));
-  return windows_.back()->GetDocument();
+  return Keep(std::move(window));
 }
 
 CqzMeasureDoc* CqzMeasureMultiDocTemplate::FindDocument(const std::string& path) {

@@ -13,6 +13,7 @@
 #include "jitterviewfixture.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureDoc.h"
+#include "winlite/clipboard.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -280,6 +281,46 @@ TEST_F(WorkspaceItemsTest, FilesOpenByTheKindTheyHold) {
   EXPECT_EQ(model_->OpenDocumentFile(File("Kept.mcp"), SqzFileInformation::kWorkspace), nullptr);
   GetSystemState()->m_running.SetValue(false);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+TEST_F(WorkspaceItemsTest, ACopiedMeasurementPastesAsANewChangedItemWithTheSameControlState) {
+  CqzMeasureDoc* copied = NewMeasurement("Eye1");
+  ASSERT_NE(copied, nullptr);
+  const unsigned format = model_->m_clipboardFormat;
+  ASSERT_EQ(format, winlite::RegisterClipboardFormat("Tav Measure Document"));
+  ASSERT_TRUE(copied->GetWindow()->Copy(format, true));
+
+  EXPECT_EQ(model_->PasteMeasurement(winlite::CF_TEXT), nullptr);
+  CqzMeasureDoc* pasted = model_->PasteMeasurement(format);
+  ASSERT_NE(pasted, nullptr) << testing::PrintToString(boxes_);
+  EXPECT_TRUE(pasted->IsModified());
+  ASSERT_EQ(model_->m_items.Value().size(), 2u);
+  EXPECT_EQ(model_->GetItem(1)->m_measurement, pasted->GetWindow());
+  EXPECT_EQ(model_->GetItem(1)->m_title, "Eye1");
+  EXPECT_EQ(model_->GetItem(1)->m_classId, kJitterControl);
+  EXPECT_EQ(pasted->CreateClipboardData(), copied->CreateClipboardData());
+}
+
+TEST_F(WorkspaceItemsTest, AClosedItemIsCopiedFromItsFileAndStaysClosedAndSelected) {
+  SaveBench({"Eye1"});
+  // The workspace opens with its measurement closed.
+  chosen_.clear();
+  ASSERT_EQ(model_->OpenDocumentFile(File("Bench.mws")), model_);
+  CqzMDICollectionItem* item = model_->GetItem(0);
+  winlite::SendMessage(item->m_measurement->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
+  ASSERT_EQ(OpenWindows(), 0);
+  model_->m_selectedItem.SetValue(item);
+  winlite::OpenClipboard(nullptr);
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
+
+  ASSERT_TRUE(model_->CopyClosedItem(item, model_->m_clipboardFormat, true)) << testing::PrintToString(boxes_);
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_FALSE(item->m_open);
+  EXPECT_EQ(model_->m_selectedItem.Value(), item);
+  EXPECT_TRUE(winlite::IsClipboardFormatAvailable(model_->m_clipboardFormat));
+  ASSERT_NE(model_->PasteMeasurement(model_->m_clipboardFormat), nullptr) << testing::PrintToString(boxes_);
+  EXPECT_EQ(model_->m_items.Value().size(), 2u);
 }
 
 }  // namespace

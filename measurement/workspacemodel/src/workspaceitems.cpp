@@ -92,6 +92,26 @@ CqzMeasureDoc* CqzWorkspaceModel::CreateMeasurement(const CqzMeasureItem& item) 
   return OpenMeasurement("", SqzFileInformation::kMeasurement, true);
 }
 
+CqzMeasureDoc* CqzWorkspaceModel::PasteMeasurement(unsigned format) {
+  if (!GetRootStorage()) NewWorkspace();
+  if (format != m_clipboardFormat || !m_measurements) return nullptr;
+  CqzMeasureDoc* doc = m_measurements->OpenFromClipboard(format);
+  if (!doc) return nullptr;
+  doc->SetModifiedFlag(true);
+  AddItem(doc);
+  return doc;
+}
+
+bool CqzWorkspaceModel::CopyClosedItem(CqzMDICollectionItem* item, unsigned format, bool emptyFirst) {
+  SubjectsLocked locked{&m_items, &m_activeMeasurement};
+  CqzMDICollectionItem* selected = m_selectedItem.Value();
+  if (!item || !OpenDocumentFile(item->m_path, {}, false) || !item->m_measurement) return false;
+  item->m_measurement->Copy(format, emptyFirst);
+  winlite::SendMessage(item->m_measurement->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
+  m_selectedItem.SetValue(selected);
+  return true;
+}
+
 bool CqzWorkspaceModel::NewWorkspace() {
   OnNewDocument();
   {

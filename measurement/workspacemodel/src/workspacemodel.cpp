@@ -7,6 +7,7 @@
 #include "qzcommon/qzException.h"
 #include "preferences/qzAXPreferenceExplorer.h"
 #include "qzcommon/qzLogger.h"
+#include "winlite/clipboard.h"
 #include "winlite/msgbox.h"
 #include "workspacemodel/qzSystemState.h"
 
@@ -22,7 +23,10 @@ CqzLogger& CqzWorkspaceModel::Logger() {
 }
 
 CqzWorkspaceModel* CqzWorkspaceModel::GetInstance() {
-  if (instance == nullptr) instance = new CqzWorkspaceModel;
+  if (instance == nullptr) {
+    instance = new CqzWorkspaceModel;
+    instance->m_clipboardFormat = winlite::RegisterClipboardFormat("Tav Measure Document");
+  }
   return instance;
 }
 

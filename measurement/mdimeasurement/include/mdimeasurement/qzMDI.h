@@ -20,4 +20,7 @@ class IqzMDI {
   // Shows the window (-1: the default show command) and makes it the active measurement.
   virtual bool ActivateFrame(int show) = 0;
   virtual CqzMeasureDoc* GetDocument() const = 0;
+  // Puts the measurement on the clipboard in the format, emptying it first when asked; false when
+  // the measurement could not be written or the clipboard not opened.
+  virtual bool Copy(unsigned format, bool emptyFirst) = 0;
 };

@@ -29,6 +29,10 @@ class CqzMeasureChildFrame : public otlite::SECWorksheet, public IqzMDI {
   // (shown).
   static std::unique_ptr<CqzMeasureChildFrame> OpenFile(const std::string& path, winlite::HWND client,
                                                         const winlite::RECT& box);
+  // The window of the measurement in the clipboard block, with a new document; null when the
+  // block cannot be read (shown).
+  static std::unique_ptr<CqzMeasureChildFrame> OpenPasted(const std::string& block, winlite::HWND client,
+                                                          const winlite::RECT& box);
   ~CqzMeasureChildFrame() override;
 
   CqzMeasureView& View() { return *view_; }
@@ -41,6 +45,7 @@ class CqzMeasureChildFrame : public otlite::SECWorksheet, public IqzMDI {
   winlite::HWND GetFrameHandle() const override { return m_hWnd; }
   bool ActivateFrame(int show) override;
   CqzMeasureDoc* GetDocument() const override { return doc_.get(); }
+  bool Copy(unsigned format, bool emptyFirst) override;
 
  protected:
   void OnClose() override;

@@ -51,6 +51,9 @@ class CqzMeasureMultiDocTemplate {
   // placement (length 44) places it; without the visible flag it stays hidden. The document, or
   // null when it could not be opened (shown).
   CqzMeasureDoc* OpenDocumentFile(const std::string& path, bool visible, const winlite::WINDOWPLACEMENT* placement);
+  // A shown measurement window of the clipboard's data in the format; null when the clipboard
+  // holds none or it cannot be read.
+  CqzMeasureDoc* OpenFromClipboard(unsigned format);
   // The open document of exactly this path; null when none.
   CqzMeasureDoc* FindDocument(const std::string& path);
   // The open measurement windows in the order they were opened.
@@ -64,6 +67,10 @@ class CqzMeasureMultiDocTemplate {
   CqzMeasureItem m_pendingItem;
 
  private:
+  winlite::RECT NewWindowBox() const;
+  // Keeps the opened window; its document, null for none.
+  CqzMeasureDoc* Keep(std::unique_ptr<CqzMeasureChildFrame> window);
+
   int untitled_ = 1;
   winlite::HWND client_ = nullptr;
   std::list<std::unique_ptr<CqzMeasureChildFrame>> windows_;

@@ -80,6 +80,13 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   CqzMeasureDoc* OpenMeasurement(const std::string& path, std::optional<short> kind = {}, bool visible = true);
   // A new measurement of the item, shown.
   CqzMeasureDoc* CreateMeasurement(const CqzMeasureItem& item);
+  // A new measurement of the clipboard's data in the workspace's own format, changed and recorded
+  // as an item (an untitled workspace starts first when there is none); null for another format
+  // or data that cannot be read.
+  CqzMeasureDoc* PasteMeasurement(unsigned format);
+  // Opens the closed item's measurement hidden, copies it to the clipboard and closes it again;
+  // the selection stays. False when it could not be opened.
+  bool CopyClosedItem(CqzMDICollectionItem* item, unsigned format, bool emptyFirst);
   // Starts an untitled workspace without items, titled Workspace<n>.
   bool NewWorkspace();
   // "%s%d" of the base and the process's name counter, which then counts on.
@@ -128,6 +135,8 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   CqzMeasureMultiDocTemplate* m_measurements = nullptr;
   // The program's preferences on its "Preferences" key, installed as the store the readers ask.
   std::unique_ptr<CqzAXPreferenceExplorer> m_preferences;
+  // The registered clipboard format "Tav Measure Document"; all bits set until GetInstance.
+  unsigned m_clipboardFormat = ~0u;
   int m_fileVersion = 1;
 
  private:
