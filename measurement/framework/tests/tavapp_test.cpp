@@ -22,6 +22,7 @@
 #include "fwservermgr/qzFWServerMgr.h"
 #include "framework/qzMainFrameBars.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
+#include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
@@ -210,6 +211,7 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
     EXPECT_EQ(frame.CommandState(mainframe::kStop), winlite::MFS_GRAYED);
     EXPECT_EQ(frame.CommandState(mainframe::kServerConnection), 0u);
+    EXPECT_EQ(frame.CommandState(mainframe::kPreferences), 0u);
     CqzMeasureMultiDocTemplate& measurements = app.Measurements();
     for (const CqzMeasureCtlInfo& control : measurements.GetControlList())
       if (control.clsidText == "{CB861B88-543F-48D2-9FD7-96FD12194231}") measurements.m_pendingItem.control = control;
@@ -238,10 +240,18 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     // While running, Stop is enabled and the server cannot be changed.
     EXPECT_EQ(frame.CommandState(mainframe::kStop), 0u);
     EXPECT_EQ(frame.CommandState(mainframe::kServerConnection), winlite::MFS_GRAYED);
+    EXPECT_EQ(frame.CommandState(mainframe::kPreferences), winlite::MFS_GRAYED);
     click(2);
     EXPECT_FALSE(GetSystemState()->IsRunning());
     EXPECT_EQ(frame.StatusBar().GetPaneText(2), "Aborted");
     window.reset();
+    // The workspace opens measurements through the application's template, in the client area;
+    // the end of the program closes them without questions.
+    ASSERT_EQ(GetWorkspaceModel()->m_measurements, &measurements);
+    CqzMeasureDoc* added = GetWorkspaceModel()->CreateMeasurement(measurements.m_pendingItem);
+    ASSERT_NE(added, nullptr) << testing::PrintToString(boxes_);
+    EXPECT_EQ(winlite::GetParent(added->GetWindow()->GetFrameHandle()), frame.ClientArea());
+    EXPECT_EQ(GetWorkspaceModel()->m_items.Value().size(), 1u);
     app.ExitInstance();
   }
   ports.reset();
