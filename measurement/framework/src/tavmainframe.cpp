@@ -48,6 +48,8 @@ CqzTavMainFrame::CqzTavMainFrame()
   });
   OnCommand(mainframe::kStop, [] { GetWorkspaceModel()->OnStopCommand(); });
   OnCommand(mainframe::kServerConnection, [] { CqzCMDFWSconnect().Execute(); });
+  OnCommand(mainframe::kNewMeasurement, [] { CqzCMDAddNewMeas().Execute(); });
+  OnCommand(mainframe::kNewWorkspace, [] { CqzCMDNewWorkspace().Execute(); });
   OnCommand(mainframe::kPreferences, [] { CPreferencesDialog().DoModal(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
   OnCommand(mainframe::kToolBars, [this] {

@@ -12,6 +12,7 @@ namespace mainframe {
 // Command ids of the frame's menu and toolbars.
 enum Command : unsigned {
   kNewWorkspace = 32808,
+  kNewMeasurement = 32786,
   kOpenWorkspace = 32807,
   kSaveMeasurement = 32777,
   kSaveWorkspace = 32771,
