@@ -103,7 +103,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
     winlite::UpdateWindow(mainFrame_->m_hWnd);
     KillSplash();
     GetSystemState()->SetConnected();
-    return true;
+    return OpenStartupDocument(commandLine);
   } catch (CqzException* failure) {
     KillSplash();
     failure->ReportError();

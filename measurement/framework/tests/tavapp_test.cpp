@@ -187,6 +187,55 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   InstallJitterControl(false);
 }
 
+TEST_F(TavAppTest, LoadLastWorkspaceReopensTheLastWorkspaceAndOneThatFailsSwitchesItToNo) {
+  DemoServer server;
+  ASSERT_TRUE(server.Listening()) << server.Output();
+  RememberServer(server);
+  // A saved, empty workspace, written by the workspace model alone.
+  const std::string last = testing::TempDir() + "gaugedesk_last_" + std::to_string(getpid()) + ".mws";
+  CqzSystemState* state = GetSystemState();
+  state->m_initialized.SetValue(true);
+  state->m_connected.SetValue(true);
+  ASSERT_TRUE(GetWorkspaceModel()->OnNewDocument());
+  ASSERT_TRUE(GetWorkspaceModel()->DoSave(last, true));
+  CqzWorkspaceModel::ReleaseInstance();
+  ResetSystemState();
+  CqzRegKey preferences(HKEY_CURRENT_USER);
+  ASSERT_TRUE(preferences.Create(RegistryPaths::kPreferencesKey));
+  ASSERT_TRUE(preferences.SetStringValue("Load Last Workspace", "Yes,VT_I4,Yes,No"));
+  mfclite::SetRegistryKey("Velmora", "Velmora 38605 Measurement");
+  mfclite::WriteProfileString("Recent File List", "File1", last);
+  InstallJitterControl(true);
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    EXPECT_EQ(GetWorkspaceModel()->GetPathName(), last);
+    EXPECT_NE(app.MainFrame()->GetWindowText().find(GetWorkspaceModel()->GetTitle() + " - "), std::string::npos);
+    app.ExitInstance();
+  }
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  std::string stored;
+  ASSERT_TRUE(preferences.Open(RegistryPaths::kPreferencesKey));
+  ASSERT_TRUE(preferences.GetStringValue("Load Last Workspace", stored));
+  EXPECT_EQ(stored, "Yes,VT_I4,Yes,No");
+
+  // The last workspace is no longer a workspace: its report, and the next start does not try.
+  std::ofstream(last, std::ios::trunc) << "workspace";
+  ResetSystemState();
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk"));
+    EXPECT_EQ(GetWorkspaceModel()->GetPathName(), "");
+    app.ExitInstance();
+  }
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].find("is an invalid file type"), std::string::npos) << boxes_[0];
+  ASSERT_TRUE(preferences.GetStringValue("Load Last Workspace", stored));
+  EXPECT_EQ(stored, "No,VT_I4,Yes,No");
+  std::remove(last.c_str());
+  InstallJitterControl(false);
+}
+
 TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
   DemoServer server;
   ASSERT_TRUE(server.Listening()) << server.Output();

@@ -40,6 +40,10 @@ class CqzTavApp {
   bool InitInstance(const std::vector<std::string>& arguments, const std::string& programPath);
   int ExitInstance();
   void KillSplash();
+  // The start's document: the last workspace when "Load Last Workspace" is "Yes" (a failure
+  // switches it to "No" and start-up goes on), else the file the command line opens. False when
+  // that file could not be opened.
+  bool OpenStartupDocument(const mfclite::CCommandLineInfo& commandLine);
   // The about box over the main frame, modal.
   void OnAbout();
   // A measurement file (".mcp", any case) goes into the measurement list, every other file into

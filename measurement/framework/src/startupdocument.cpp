@@ -1,0 +1,44 @@
+// startupdocument.cpp - the document the program starts with
+#include "com/variant.h"
+#include "framework/qzPreferenceDefinition.h"
+#include "framework/qzTavApp.h"
+#include "framework/qzTavGlobals.h"
+#include "mfclite/ccommandlineinfo.h"
+#include "mfclite/crecentfilelist.h"
+#include "preferences/qzAXPreferenceExplorer.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+namespace {
+
+constexpr LONG kYes = 0;
+constexpr LONG kNo = 1;
+
+}  // namespace
+
+bool CqzTavApp::OpenStartupDocument(const mfclite::CCommandLineInfo& commandLine) {
+  VARIANT load;
+  VariantInit(&load);
+  ReadVariantOrDefault(load, PrefLoadLastWorkspace);
+  const bool loadLast = load.vt == VT_I4 && load.lVal == kYes;
+  VariantClear(&load);
+  if (loadLast && workspaces_ && workspaces_->GetCount() > 0 && !(*workspaces_)[0].empty()) {
+    bool opened = false;
+    try {
+      opened = GetWorkspaceModel()->OpenDocumentFile((*workspaces_)[0]) != nullptr;
+    } catch (...) {
+    }
+    // The next start does not try the same file again.
+    if (!opened)
+      if (CqzAXPreferenceExplorer* store = GetPreferenceStore()) {
+        VARIANT no;
+        VariantInit(&no);
+        no.vt = VT_I4;
+        no.lVal = kNo;
+        store->SetPreference(PrefLoadLastWorkspace.Name().c_str(), no);
+      }
+    return true;
+  }
+  if (commandLine.m_nShellCommand == mfclite::CCommandLineInfo::FileOpen)
+    return GetWorkspaceModel()->OpenDocumentFile(commandLine.m_strFileName) != nullptr;
+  return true;
+}
