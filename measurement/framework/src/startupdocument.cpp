@@ -1,4 +1,6 @@
 // startupdocument.cpp - the document the program starts with
+#include <string>
+
 #include "com/variant.h"
 #include "framework/qzPreferenceDefinition.h"
 #include "framework/qzTavApp.h"
@@ -22,9 +24,11 @@ bool CqzTavApp::OpenStartupDocument(const mfclite::CCommandLineInfo& commandLine
   const bool loadLast = load.vt == VT_I4 && load.lVal == kYes;
   VariantClear(&load);
   if (loadLast && workspaces_ && workspaces_->GetCount() > 0 && !(*workspaces_)[0].empty()) {
+    // A copy: opening moves the entry within the list.
+    const std::string last = (*workspaces_)[0];
     bool opened = false;
     try {
-      opened = GetWorkspaceModel()->OpenDocumentFile((*workspaces_)[0]) != nullptr;
+      opened = GetWorkspaceModel()->OpenDocumentFile(last) != nullptr;
     } catch (...) {
     }
     // The next start does not try the same file again.

@@ -14,6 +14,7 @@
 #include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mfclite/ccommandlineinfo.h"
+#include "mfclite/coledocument.h"
 #include "mfclite/crecentfilelist.h"
 #include "mfclite/profile.h"
 #include "printing/qzPrintMgr.h"
@@ -41,6 +42,7 @@ CqzTavApp::CqzTavApp(HINSTANCE module) : module_(module) {
 }
 
 CqzTavApp::~CqzTavApp() {
+  mfclite::SetRecentFileHandler(nullptr);
   if (measurements_) measurements_->CloseAllDocuments();
   mainFrame_.reset();
   KillSplash();
@@ -99,6 +101,11 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
     CqzPrintMgr::Create();
     if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->SetMainWindow(mainFrame_->m_hWnd);
     mainFrame_->OnCommand(mainframe::kAbout, [this] { OnAbout(); });
+    for (int index = 0; index < static_cast<int>(mainframe::kRecentMeasurements); ++index)
+      mainFrame_->OnCommand(static_cast<int>(mainframe::kFirstRecentMeasurement) + index,
+                            [this, index] { OnOpenRecentMeasurement(index); });
+    UpdateRecentMeasurementMenu();
+    mfclite::SetRecentFileHandler([this](const std::string& path) { AddToRecentFileList(path); });
     mainFrame_->RestorePlacement(false);
     winlite::UpdateWindow(mainFrame_->m_hWnd);
     KillSplash();
@@ -135,6 +142,7 @@ void CqzTavApp::AddToRecentFileList(const std::string& path) {
                            strcasecmp(path.c_str() + dot + 1, kMeasurementExtension) == 0;
   mfclite::CRecentFileList* list = measurement ? measurementFiles_.get() : workspaces_.get();
   if (list) list->Add(path);
+  if (measurement) UpdateRecentMeasurementMenu();
 }
 
 void CqzTavApp::PruneWorkspaceRecentList() {

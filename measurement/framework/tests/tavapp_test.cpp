@@ -29,6 +29,7 @@
 #include "mfclite/ccommandlineinfo.h"
 #include "mfclite/crecentfilelist.h"
 #include "mfclite/profile.h"
+#include "otlite/secmenubar.h"
 #include "qzcommon/qzRegKey.h"
 #include "printing/qzPrintMgr.h"
 #include "registry/scopedregistryroot.h"
@@ -211,9 +212,26 @@ TEST_F(TavAppTest, LoadLastWorkspaceReopensTheLastWorkspaceAndOneThatFailsSwitch
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
     EXPECT_EQ(GetWorkspaceModel()->GetPathName(), last);
     EXPECT_NE(app.MainFrame()->GetWindowText().find(GetWorkspaceModel()->GetTitle() + " - "), std::string::npos);
+    EXPECT_EQ(app.RecentWorkspaces()[0], last);
+    EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+    // The Measurement menu lists the recent measurements; one that no longer opens leaves it.
+    app.AddToRecentFileList("/nonexistent/Gone.mcp");
+    const auto recentItems = [&app] {
+      std::vector<std::string> shown;
+      for (const otlite::PopupDef& popup : app.MainFrame()->GetMenuBar().GetMenu())
+        for (const otlite::MenuItemDef& item : popup.items)
+          if (item.id >= 30000 && item.id < 30016) shown.push_back(std::to_string(item.id) + " " + item.text);
+      return shown;
+    };
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"30000 &1 Gone.mcp"});
+    app.MainFrame()->SendMessage(winlite::WM_COMMAND, 30000);
+    EXPECT_EQ(app.RecentMeasurements().GetCount(), 0);
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"30000 Recent File"});
+    ASSERT_EQ(boxes_.size(), 1u);
+    boxes_.clear();
     app.ExitInstance();
   }
-  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
   std::string stored;
   ASSERT_TRUE(preferences.Open(RegistryPaths::kPreferencesKey));
   ASSERT_TRUE(preferences.GetStringValue("Load Last Workspace", stored));

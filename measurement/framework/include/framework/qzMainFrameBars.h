@@ -13,6 +13,9 @@ namespace mainframe {
 enum Command : unsigned {
   kNewWorkspace = 32808,
   kNewMeasurement = 32786,
+  // The recent measurements, one id each from here (at most 16).
+  kFirstRecentMeasurement = 30000,
+  kRecentMeasurements = 16,
   kOpenWorkspace = 32807,
   kSaveMeasurement = 32777,
   kSaveWorkspace = 32771,

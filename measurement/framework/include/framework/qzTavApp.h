@@ -49,6 +49,10 @@ class CqzTavApp {
   // A measurement file (".mcp", any case) goes into the measurement list, every other file into
   // the workspace list.
   void AddToRecentFileList(const std::string& path);
+  // The Measurement menu lists the recent measurements from item 30000 on.
+  void UpdateRecentMeasurementMenu();
+  // Opens the recent measurement at the index; an entry that gives no document leaves the list.
+  void OnOpenRecentMeasurement(int index);
   // Drops the workspace entries whose files are gone; the list is written when one went.
   void PruneWorkspaceRecentList();
   mfclite::CRecentFileList& RecentWorkspaces() { return *workspaces_; }
