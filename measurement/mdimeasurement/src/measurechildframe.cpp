@@ -39,12 +39,26 @@ std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::Open(CqzMeasureMulti
   return window;
 }
 
-std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::OpenFile(const std::string& path, winlite::HWND client,
-                                                                     const winlite::RECT& box) {
+std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::CreateWithView(winlite::HWND client,
+                                                                           const winlite::RECT& box) {
   std::unique_ptr<CqzMeasureChildFrame> window(new CqzMeasureChildFrame);
   if (!window->Create(client, "", box)) return nullptr;
   window->view_ = std::make_unique<CqzMeasureView>();
   if (!window->view_->Create(window->GetPane())) return nullptr;
+  return window;
+}
+
+bool CqzMeasureChildFrame::BindDocument(std::unique_ptr<CqzMeasureDoc> doc) {
+  view_->OnActivateView();
+  if (!view_->OnInitialUpdate(doc->m_item)) return false;
+  AttachDocument(std::move(doc));
+  return true;
+}
+
+std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::OpenFile(const std::string& path, winlite::HWND client,
+                                                                     const winlite::RECT& box) {
+  std::unique_ptr<CqzMeasureChildFrame> window = CreateWithView(client, box);
+  if (!window) return nullptr;
   auto doc = std::make_unique<CqzMeasureDoc>();
   doc->SetView(window->view_.get());
   try {
@@ -55,18 +69,13 @@ std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::OpenFile(const std::
     return nullptr;
   }
   doc->SetPathName(path, true);
-  window->view_->OnActivateView();
-  if (!window->view_->OnInitialUpdate(doc->m_item)) return nullptr;
-  window->AttachDocument(std::move(doc));
-  return window;
+  return window->BindDocument(std::move(doc)) ? std::move(window) : nullptr;
 }
 
 std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::OpenPasted(const std::string& block, winlite::HWND client,
                                                                        const winlite::RECT& box) {
-  std::unique_ptr<CqzMeasureChildFrame> window(new CqzMeasureChildFrame);
-  if (!window->Create(client, "", box)) return nullptr;
-  window->view_ = std::make_unique<CqzMeasureView>();
-  if (!window->view_->Create(window->GetPane())) return nullptr;
+  std::unique_ptr<CqzMeasureChildFrame> window = CreateWithView(client, box);
+  if (!window) return nullptr;
   auto doc = std::make_unique<CqzMeasureDoc>();
   doc->SetView(window->view_.get());
   if (!doc->OnNewDocument()) return nullptr;
@@ -79,10 +88,7 @@ std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::OpenPasted(const std
     return nullptr;
   }
   doc->SetTitle(doc->m_item.name);
-  window->view_->OnActivateView();
-  if (!window->view_->OnInitialUpdate(doc->m_item)) return nullptr;
-  window->AttachDocument(std::move(doc));
-  return window;
+  return window->BindDocument(std::move(doc)) ? std::move(window) : nullptr;
 }
 
 bool CqzMeasureChildFrame::Copy(unsigned format, bool emptyFirst) {

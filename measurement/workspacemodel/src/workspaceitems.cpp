@@ -39,6 +39,16 @@ bool SamePath(const std::string& one, const std::string& other) { return ::strca
 
 }  // namespace
 
+std::optional<short> CqzWorkspaceModel::ReadKind(const std::string& path) {
+  SqzFileInformation information;
+  const HRESULT read = ReadFileInformation(path, information);
+  if (FAILED(read)) {
+    ReportStorageError(read, path);
+    return std::nullopt;
+  }
+  return information.kind;
+}
+
 mfclite::COleDocument* CqzWorkspaceModel::OpenDocumentFile(const std::string& path, std::optional<short> kind,
                                                           bool visible) {
   if (!path.empty() && path == GetPathName()) {
@@ -52,13 +62,8 @@ mfclite::COleDocument* CqzWorkspaceModel::OpenDocumentFile(const std::string& pa
       Logger().Log(1, "OpenDocumentFile - file already exists in workspace");
       return item->m_measurement->GetDocument();
     }
-    SqzFileInformation information;
-    const HRESULT read = ReadFileInformation(path, information);
-    if (FAILED(read)) {
-      ReportStorageError(read, path);
-      return nullptr;
-    }
-    kind = information.kind;
+    kind = ReadKind(path);
+    if (!kind) return nullptr;
   }
   if (*kind == SqzFileInformation::kWorkspace) return GetSystemState()->IsRunning() ? nullptr : OpenWorkspace(path);
   return OpenMeasurement(path, kind, visible);
@@ -66,15 +71,8 @@ mfclite::COleDocument* CqzWorkspaceModel::OpenDocumentFile(const std::string& pa
 
 CqzMeasureDoc* CqzWorkspaceModel::OpenMeasurement(const std::string& path, std::optional<short> kind, bool visible) {
   SubjectsLocked locked{&m_items, &m_activeMeasurement};
-  if (!kind) {
-    SqzFileInformation information;
-    const HRESULT read = ReadFileInformation(path, information);
-    if (FAILED(read)) {
-      ReportStorageError(read, path);
-      return nullptr;
-    }
-    kind = information.kind;
-  }
+  if (!kind) kind = ReadKind(path);
+  if (!kind) return nullptr;
   if (!m_lpRootStg) NewWorkspace();
   if (*kind != SqzFileInformation::kMeasurement || !m_measurements) return nullptr;
   if (!path.empty())

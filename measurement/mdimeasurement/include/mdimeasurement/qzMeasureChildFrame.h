@@ -52,6 +52,11 @@ class CqzMeasureChildFrame : public otlite::SECWorksheet, public IqzMDI {
 
  private:
   CqzMeasureChildFrame();
+  // A titleless worksheet with an empty view in its pane; null when either cannot be made.
+  static std::unique_ptr<CqzMeasureChildFrame> CreateWithView(winlite::HWND client, const winlite::RECT& box);
+  // Binds the view's control to the document's item and keeps the document; false when it
+  // could not be bound (shown).
+  bool BindDocument(std::unique_ptr<CqzMeasureDoc> doc);
   // The document on the view, its title shown by the worksheet.
   void AttachDocument(std::unique_ptr<CqzMeasureDoc> doc);
 

@@ -144,6 +144,8 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
 
   CqzWorkspaceModel();
   static CqzLogger& Logger();
+  // The kind the file's information gives; none after its failure was shown.
+  static std::optional<short> ReadKind(const std::string& path);
   // Removes the item; the selection of it goes too.
   void EraseItem(const CqzMDICollectionItem* item);
   // Finds a loaded item's missing file next to the workspace, in the folder the user last found
