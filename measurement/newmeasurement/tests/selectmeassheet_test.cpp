@@ -3,17 +3,21 @@
 // capability, the systems, the result on OK and the choices proposed again
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/qzRegistryPaths.h"
 #include "jitterviewfixture.h"
 #include "mfclite/ccombobox.h"
+#include "mfclite/clistbox.h"
 #include "newmeasurement/qzSelectMeasSheet.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
 #include "winlite/controls.h"
 #include "winlite/controls/combobox.h"
+#include "winlite/controls/listbox.h"
+#include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzCMDBase.h"
@@ -27,9 +31,9 @@ class SelectMeasSheetTest : public JitterViewFixture {
     ASSERT_TRUE(measurements_.EnumMeasurementControls());
     GetWorkspaceModel()->m_measurements = &measurements_;
   }
-  // A shown sheet in measurement mode; its New page filled.
-  CqzSelectMeasSheet& Open() {
-    sheet_ = std::make_unique<CqzSelectMeasSheet>(1, nullptr);
+  // A shown sheet in measurement mode (or the mode given); its New page filled.
+  CqzSelectMeasSheet& Open(int mode = 1) {
+    sheet_ = std::make_unique<CqzSelectMeasSheet>(mode, nullptr);
     EXPECT_TRUE(sheet_->Create()) << testing::PrintToString(boxes_);
     return *sheet_;
   }
@@ -151,6 +155,55 @@ TEST_F(SelectMeasSheetTest, WithoutControlsNewMeasurementShowsWhyAndNoSheet) {
   GetWorkspaceModel()->m_measurements = nullptr;
   EXPECT_FALSE(CqzCMDAddNewMeas().Execute());
   EXPECT_EQ(boxes_, std::vector<std::string>{"Unable to invoke new measurement dialog - no measurement controls registered"});
+}
+
+TEST_F(SelectMeasSheetTest, WorkspaceModeListsTheExamplesUpToTheFirstGapAndABrowsedFileWins) {
+  CqzRegKey samples(HKEY_CURRENT_USER);
+  ASSERT_TRUE(samples.Create((std::string(RegistryPaths::kPreferencesKey) + "\\Sample File List").c_str()));
+  samples.SetStringValue("File1", "/examples/Eye.mws");
+  samples.SetStringValue("File2", "/examples/Jitter.mws");
+  samples.SetStringValue("File4", "/examples/After the gap.mws");
+  Open(0);
+  EXPECT_EQ(sheet_->GetWindowText(), "Workspace");
+  ASSERT_EQ(sheet_->GetPage(1), &sheet_->m_samplePage);
+  mfclite::CListBox list(sheet_->m_samplePage.GetDlgItem(CqzListSamplePage::kList));
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(list.GetText(1), "/examples/Jitter.mws");
+
+  // OK on the page takes the selected entry.
+  ASSERT_TRUE(sheet_->SetActivePage(1));
+  winlite::SendMessage(list.m_hWnd, winlite::LB_SETCURSEL, 1, 0);
+  sheet_->OnOK();
+  EXPECT_EQ(sheet_->Result(), &sheet_->m_samplePage);
+  EXPECT_EQ(sheet_->m_samplePage.m_path, "/examples/Jitter.mws");
+
+  // A browsed file is the one taken, even with an entry selected.
+  sheet_->DestroyWindow();
+  Open(0);
+  ASSERT_TRUE(sheet_->SetActivePage(1));
+  winlite::SendMessage(sheet_->m_samplePage.GetDlgItem(CqzListSamplePage::kList), winlite::LB_SETCURSEL, 0, 0);
+  std::vector<std::string> asked;
+  winlite::SetFileDialogHandler([&asked](const winlite::FileDialogRequest& request, std::string& path) {
+    asked.push_back(request.filters.front().second);
+    path = "/data/Chosen.mws";
+    return true;
+  });
+  sheet_->m_samplePage.OnBrowse();
+  winlite::SetFileDialogHandler(nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"*.mws"});
+  EXPECT_EQ(sheet_->Result(), &sheet_->m_samplePage);
+  EXPECT_EQ(sheet_->m_samplePage.m_path, "/data/Chosen.mws");
+}
+
+TEST_F(SelectMeasSheetTest, MeasurementModeHasTheNewPageOnlyAndWithoutControlsWorkspaceModeOnlyExamples) {
+  Open(1);
+  EXPECT_EQ(sheet_->GetPage(0), &sheet_->m_newPage);
+  EXPECT_THROW(sheet_->GetPage(1), std::out_of_range);
+  sheet_->DestroyWindow();
+  GetWorkspaceModel()->m_measurements = nullptr;
+  Open(0);
+  EXPECT_EQ(sheet_->GetPage(0), &sheet_->m_samplePage);
+  EXPECT_THROW(sheet_->GetPage(1), std::out_of_range);
 }
 
 }  // namespace

@@ -9,11 +9,17 @@
 
 namespace {
 
-// Runs the sheet; OK on the New page creates its measurement, in a new workspace when asked.
+// Runs the sheet; OK on the New page creates its measurement, in a new workspace when asked; an
+// example chosen is opened.
 bool RunSelectionSheet(int mode, bool newWorkspace) {
   CqzSelectMeasSheet sheet(mode, nullptr);
-  if (sheet.DoModal() != winlite::IDOK || sheet.m_result != &sheet.m_newPage) return false;
+  if (sheet.DoModal() != winlite::IDOK) return false;
   CqzWorkspaceModel* model = GetWorkspaceModel();
+  if (sheet.Result() == &sheet.m_samplePage) {
+    if (!sheet.m_samplePage.m_path.empty()) model->OpenDocumentFile(sheet.m_samplePage.m_path);
+    return true;
+  }
+  if (sheet.Result() != &sheet.m_newPage) return false;
   if (newWorkspace) model->NewWorkspace();
   const CqzMeasureItem item = sheet.m_newPage.m_item;
   model->CreateMeasurement(item);
