@@ -8,6 +8,7 @@
 #include "qzcommon/qzRegKey.h"
 #include "winlite/controls.h"
 #include "winlite/controls/listbox.h"
+#include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "workspacemodel/qzSaveFileDialog.h"
 
