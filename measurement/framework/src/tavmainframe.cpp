@@ -15,6 +15,7 @@
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzCMDBase.h"
+#include "workspacemodel/qzWorkspaceMenuCommands.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
@@ -50,6 +51,7 @@ CqzTavMainFrame::CqzTavMainFrame()
   OnCommand(mainframe::kServerConnection, [] { CqzCMDFWSconnect().Execute(); });
   OnCommand(mainframe::kNewMeasurement, [] { CqzCMDAddNewMeas().Execute(); });
   OnCommand(mainframe::kNewWorkspace, [] { CqzCMDNewWorkspace().Execute(); });
+  InstallWorkspaceMenuCommands(*this);
   OnCommand(mainframe::kPreferences, [] { CPreferencesDialog().DoModal(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
   OnCommand(mainframe::kToolBars, [this] {

@@ -152,6 +152,13 @@ CqzMeasureDoc* CqzMeasureMultiDocTemplate::FindDocument(const std::string& path)
   return nullptr;
 }
 
+CqzMeasureChildFrame* CqzMeasureMultiDocTemplate::FindWindow(const CqzMeasureView* view) {
+  if (!view) return nullptr;
+  for (CqzMeasureChildFrame* window : GetOpenWindows())
+    if (&window->View() == view) return window;
+  return nullptr;
+}
+
 std::vector<CqzMeasureChildFrame*> CqzMeasureMultiDocTemplate::GetOpenWindows() {
   // A closed window is dropped here, never from inside its own close.
   windows_.remove_if([](const std::unique_ptr<CqzMeasureChildFrame>& window) { return window->IsClosed(); });

@@ -13,10 +13,12 @@
 #include "jitterviewfixture.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureDoc.h"
+#include "mfclite/cwnd.h"
 #include "winlite/clipboard.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
+#include "workspacemodel/qzWorkspaceMenuCommands.h"
 #include "workspacemodel/qzFileInformation.h"
 
 namespace {
@@ -321,6 +323,69 @@ TEST_F(WorkspaceItemsTest, AClosedItemIsCopiedFromItsFileAndStaysClosedAndSelect
   EXPECT_TRUE(winlite::IsClipboardFormatAvailable(model_->m_clipboardFormat));
   ASSERT_NE(model_->PasteMeasurement(model_->m_clipboardFormat), nullptr) << testing::PrintToString(boxes_);
   EXPECT_EQ(model_->m_items.Value().size(), 2u);
+}
+
+TEST_F(WorkspaceItemsTest, TheMenuCommandsSaveCloseOpenAndRemoveThroughTheWorkspace) {
+  mfclite::CWnd target;
+  InstallWorkspaceMenuCommands(target);
+  const auto command = [&target](int id) {
+    winlite::LRESULT result = 0;
+    EXPECT_TRUE(target.OnWndMsg(winlite::WM_COMMAND, static_cast<winlite::WPARAM>(id), 0, result)) << id;
+  };
+  CqzMeasureDoc* doc = NewMeasurement("Eye1");
+  ASSERT_NE(doc, nullptr);
+  // Save Measurement As, then Save, go to the active measurement.
+  chosen_ = {File("Eye1.mcp")};
+  command(32778);
+  EXPECT_TRUE(std::filesystem::exists(File("Eye1.mcp")));
+  EXPECT_EQ(model_->GetItem(0)->m_path, File("Eye1.mcp"));
+  doc->SetModifiedFlag(true);
+  command(32777);
+  EXPECT_FALSE(doc->IsModified());
+  // Save Workspace asks for a path for an untitled workspace.
+  chosen_ = {File("Bench.mws")};
+  command(32771);
+  EXPECT_EQ(model_->GetPathName(), File("Bench.mws"));
+  EXPECT_FALSE(model_->IsModified());
+
+  // Close Measurement is posted; the item stays, closed.
+  command(32816);
+  EXPECT_EQ(OpenWindows(), 1);
+  winlite::MSG message;
+  while (OpenWindows() > 0 && winlite::PeekMessage(message)) winlite::DispatchMessage(message);
+  EXPECT_EQ(OpenWindows(), 0);
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  EXPECT_FALSE(model_->GetItem(0)->m_open);
+
+  // Close Workspace, then Open Workspace and Open Measurement by their dialogs.
+  command(32775);
+  EXPECT_TRUE(model_->m_items.Value().empty());
+  chosen_ = {File("Bench.mws")};
+  command(32807);
+  EXPECT_EQ(model_->GetPathName(), File("Bench.mws"));
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  // It was saved while its measurement was open, so the measurement opens with it; opening
+  // the file again only brings it up.
+  EXPECT_EQ(OpenWindows(), 1);
+  EXPECT_TRUE(model_->GetItem(0)->m_open);
+  chosen_ = {File("Eye1.mcp")};
+  command(32776);
+  EXPECT_EQ(OpenWindows(), 1);
+  EXPECT_EQ(model_->m_items.Value().size(), 1u);
+  // The untitled workspace's number depends on the workspaces made before in the process.
+  ASSERT_EQ(dialogs_.size(), 4u);
+  EXPECT_EQ(dialogs_[0], "Save Measurement: Eye1");
+  EXPECT_EQ(dialogs_[1].rfind("Save Workspace: Workspace", 0), 0u) << dialogs_[1];
+  EXPECT_EQ(dialogs_[2], "Open Workspace: ");
+  EXPECT_EQ(dialogs_[3], "Open Measurement: ");
+
+  // Remove Measurement acts on the selected item and asks first.
+  model_->m_selectedItem.SetValue(model_->GetItem(0));
+  answers_ = {winlite::IDYES};
+  command(32814);
+  EXPECT_TRUE(model_->m_items.Value().empty());
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_EQ(boxes_.size(), 1u) << testing::PrintToString(boxes_);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ class CqzMeasureMultiDocTemplate {
   CqzMeasureDoc* OpenFromClipboard(unsigned format);
   // The open document of exactly this path; null when none.
   CqzMeasureDoc* FindDocument(const std::string& path);
+  // The open window of the view; null when none holds it.
+  CqzMeasureChildFrame* FindWindow(const CqzMeasureView* view);
   // The open measurement windows in the order they were opened.
   std::vector<CqzMeasureChildFrame*> GetOpenWindows();
   // Each modified document asks whether to save it; false when one was cancelled.
