@@ -14,6 +14,7 @@
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureDoc.h"
 #include "mfclite/cwnd.h"
+#include "registry/scopedregistryroot.h"
 #include "winlite/clipboard.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
@@ -76,6 +77,8 @@ class WorkspaceItemsTest : public JitterViewFixture {
   }
   int OpenWindows() { return static_cast<int>(measurements_.GetOpenWindows().size()); }
 
+  // The workspace's preference store reads a registry of the test's own.
+  registry::ScopedRegistryRoot registry_;
   std::filesystem::path folder_;
   CqzWorkspaceModel* model_ = nullptr;
   std::deque<int> answers_;
