@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr LONG kYes = 0;
-constexpr LONG kNo = 1;
+constexpr LONG kLoadLastYes = 0;
+constexpr LONG kLoadLastNo = 1;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ bool CqzTavApp::OpenStartupDocument(const mfclite::CCommandLineInfo& commandLine
   VARIANT load;
   VariantInit(&load);
   ReadVariantOrDefault(load, PrefLoadLastWorkspace);
-  const bool loadLast = load.vt == VT_I4 && load.lVal == kYes;
+  const bool loadLast = load.vt == VT_I4 && load.lVal == kLoadLastYes;
   VariantClear(&load);
   if (loadLast && workspaces_ && workspaces_->GetCount() > 0 && !(*workspaces_)[0].empty()) {
     // A copy: opening moves the entry within the list.
@@ -37,7 +37,7 @@ bool CqzTavApp::OpenStartupDocument(const mfclite::CCommandLineInfo& commandLine
         VARIANT no;
         VariantInit(&no);
         no.vt = VT_I4;
-        no.lVal = kNo;
+        no.lVal = kLoadLastNo;
         store->SetPreference(PrefLoadLastWorkspace.Name().c_str(), no);
       }
     return true;

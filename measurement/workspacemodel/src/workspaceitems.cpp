@@ -28,14 +28,14 @@ bool ItemFileExists(const std::string& path) {
 }
 
 // The folder part of a path with its closing '/'; empty for a bare name.
-std::string FolderOf(const std::string& path) {
+std::string ItemFolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string ItemFileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-bool SamePath(const std::string& one, const std::string& other) { return ::strcasecmp(one.c_str(), other.c_str()) == 0; }
+bool SameItemPath(const std::string& one, const std::string& other) { return ::strcasecmp(one.c_str(), other.c_str()) == 0; }
 
 }  // namespace
 
@@ -143,7 +143,7 @@ bool CqzWorkspaceModel::UpdateItem(const std::string& path, CqzMeasureDoc* doc) 
   SubjectsLocked locked{&m_items};
   CqzMDICollectionItem* found = nullptr;
   for (CqzMDICollectionItem& item : m_items.Value())
-    if ((!path.empty() && SamePath(item.m_path, path)) || item.m_measurement == window) {
+    if ((!path.empty() && SameItemPath(item.m_path, path)) || item.m_measurement == window) {
       found = &item;
       break;
     }
@@ -151,7 +151,7 @@ bool CqzWorkspaceModel::UpdateItem(const std::string& path, CqzMeasureDoc* doc) 
     m_items.Value().emplace_back(path);
     found = &m_items.Value().back();
     SetModifiedFlag(true);
-  } else if (!SamePath(found->m_path, path)) {
+  } else if (!SameItemPath(found->m_path, path)) {
     SetModifiedFlag(true);
   }
   found->m_measurement = window;
@@ -208,7 +208,7 @@ CqzMDICollectionItem* CqzWorkspaceModel::FindItem(const IqzMDI* measurement) {
 }
 
 bool CqzWorkspaceModel::ReopenLoadedItems(const std::string& workspacePath) {
-  const std::string workspaceFolder = FolderOf(workspacePath);
+  const std::string workspaceFolder = ItemFolderOf(workspacePath);
   std::string lastFound;
   bool reopened = true;
   std::list<CqzMDICollectionItem>& items = m_items.Value();
@@ -239,7 +239,7 @@ bool CqzWorkspaceModel::ReopenLoadedItems(const std::string& workspacePath) {
 
 CqzWorkspaceModel::Located CqzWorkspaceModel::LocateMissingFile(std::string& path, const std::string& workspaceFolder,
                                                                 std::string& lastFound) {
-  const std::string name = NameOf(path);
+  const std::string name = ItemFileName(path);
   if (name.empty()) return Located::kNotFound;
   for (const std::string& folder : {workspaceFolder, lastFound})
     if (!folder.empty() && ItemFileExists(folder + name)) {
@@ -250,11 +250,11 @@ CqzWorkspaceModel::Located CqzWorkspaceModel::LocateMissingFile(std::string& pat
   if (!AskOpenFileName(name, "Find Measurement", {{"Measurement (*.mcp)", "*.mcp"}, {"All Files (*.*)", "*.*"}}, "mcp",
                        chosen))
     return Located::kNotFound;
-  if (!SamePath(NameOf(chosen), name)) {
+  if (!SameItemPath(ItemFileName(chosen), name)) {
     shell::ShowMessage("Incorrect file specified - item will be removed from collection", winlite::MB_OK);
     return Located::kWrongFile;
   }
   path = chosen;
-  lastFound = FolderOf(chosen);
+  lastFound = ItemFolderOf(chosen);
   return Located::kFound;
 }

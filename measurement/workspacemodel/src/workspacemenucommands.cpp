@@ -17,7 +17,7 @@
 namespace {
 
 // Asks for a workspace or a measurement and opens it as that kind, shown.
-void OpenByDialog(short kind) {
+void OpenFileOfKind(short kind) {
   const bool workspace = kind == SqzFileInformation::kWorkspace;
   std::string path;
   if (!AskOpenFileName("", workspace ? "Open Workspace" : "Open Measurement",
@@ -29,12 +29,12 @@ void OpenByDialog(short kind) {
 }
 
 // The window of the active measurement; null when none is active.
-IqzMDI* ActiveWindow() {
+IqzMDI* ActiveMeasurementWindow() {
   CqzWorkspaceModel* model = GetWorkspaceModel();
   return model->m_measurements ? model->m_measurements->FindWindow(model->m_activeMeasurement.Value()) : nullptr;
 }
 
-void SaveWorkspace() {
+void SaveWorkspaceCommand() {
   CqzWorkspaceModel* model = GetWorkspaceModel();
   SubjectsLocked locked{&model->m_activeMeasurement, &model->m_selectedItem};
   if (model->m_measurements && !model->m_measurements->SaveAllModified()) return;
@@ -44,20 +44,20 @@ void SaveWorkspace() {
 }  // namespace
 
 void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
-  target.OnCommand(32807, [] { OpenByDialog(SqzFileInformation::kWorkspace); });
-  target.OnCommand(32776, [] { OpenByDialog(SqzFileInformation::kMeasurement); });
+  target.OnCommand(32807, [] { OpenFileOfKind(SqzFileInformation::kWorkspace); });
+  target.OnCommand(32776, [] { OpenFileOfKind(SqzFileInformation::kMeasurement); });
   target.OnCommand(32775, [] { GetWorkspaceModel()->CloseWorkspace(true); });
-  target.OnCommand(32771, [] { SaveWorkspace(); });
+  target.OnCommand(32771, [] { SaveWorkspaceCommand(); });
   target.OnCommand(32773, [] { GetWorkspaceModel()->DoSave("", true); });
   target.OnCommand(32777, [] {
-    if (IqzMDI* window = ActiveWindow()) window->GetDocument()->DoFileSave();
+    if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->DoFileSave();
   });
   target.OnCommand(32778, [] {
-    if (IqzMDI* window = ActiveWindow()) window->GetDocument()->DoSave("", true);
+    if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->DoSave("", true);
   });
   // The close is posted: the window may ask its questions after the menu has gone.
   target.OnCommand(32816, [] {
-    if (IqzMDI* window = ActiveWindow()) winlite::PostMessage(window->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
+    if (IqzMDI* window = ActiveMeasurementWindow()) winlite::PostMessage(window->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
   });
   target.OnCommand(32814, [] { GetWorkspaceModel()->RemoveItem(GetWorkspaceModel()->m_selectedItem.Value()); });
 }
