@@ -14,6 +14,7 @@
 #include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mfclite/ccommandlineinfo.h"
+#include "mfclite/coledocument.h"
 #include "mfclite/crecentfilelist.h"
 #include "mfclite/profile.h"
 #include "printing/qzPrintMgr.h"
@@ -21,6 +22,7 @@
 #include "qzcommon/qzLogger.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
+#include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ CqzTavApp::CqzTavApp(HINSTANCE module) : module_(module) {
 }
 
 CqzTavApp::~CqzTavApp() {
+  mfclite::SetRecentFileHandler(nullptr);
+  if (measurements_) measurements_->CloseAllDocuments();
   mainFrame_.reset();
   KillSplash();
   if (HasGlobalLogger()) GetGlobalLogger()->Log(3, "CqzTavApp::~CqzTavApp()");
@@ -92,14 +96,21 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       mainFrame_.reset();
       throw shell::NewException(shell::kFrameWindowFailed, kAppSource, __LINE__);
     }
+    measurements_->SetClientArea(mainFrame_->ClientArea());
+    GetWorkspaceModel()->m_measurements = measurements_.get();
     CqzPrintMgr::Create();
     if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->SetMainWindow(mainFrame_->m_hWnd);
     mainFrame_->OnCommand(mainframe::kAbout, [this] { OnAbout(); });
+    for (int index = 0; index < static_cast<int>(mainframe::kRecentMeasurements); ++index)
+      mainFrame_->OnCommand(static_cast<int>(mainframe::kFirstRecentMeasurement) + index,
+                            [this, index] { OnOpenRecentMeasurement(index); });
+    UpdateRecentMeasurementMenu();
+    mfclite::SetRecentFileHandler([this](const std::string& path) { AddToRecentFileList(path); });
     mainFrame_->RestorePlacement(false);
     winlite::UpdateWindow(mainFrame_->m_hWnd);
     KillSplash();
     GetSystemState()->SetConnected();
-    return true;
+    return OpenStartupDocument(commandLine);
   } catch (CqzException* failure) {
     KillSplash();
     failure->ReportError();
@@ -114,6 +125,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
 int CqzTavApp::ExitInstance() {
   if (HasGlobalLogger()) GetGlobalLogger()->Log(5, "CqzTavApp::ExitInstance");
   CqzPrintMgr::Destroy();
+  if (measurements_) measurements_->CloseAllDocuments();
   mainFrame_.reset();
   if (measurementFiles_) measurementFiles_->WriteList();
   return 0;
@@ -130,6 +142,7 @@ void CqzTavApp::AddToRecentFileList(const std::string& path) {
                            strcasecmp(path.c_str() + dot + 1, kMeasurementExtension) == 0;
   mfclite::CRecentFileList* list = measurement ? measurementFiles_.get() : workspaces_.get();
   if (list) list->Add(path);
+  if (measurement) UpdateRecentMeasurementMenu();
 }
 
 void CqzTavApp::PruneWorkspaceRecentList() {

@@ -10,12 +10,14 @@
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mdiwindows/qzWindowListDlg.h"
 #include "otlite/visiblestyle.h"
+#include "preferences/qzPreferencesDialog.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/menuitem.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzCMDBase.h"
+#include "workspacemodel/qzWorkspaceMenuCommands.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
@@ -58,6 +60,10 @@ CqzTavMainFrame::CqzTavMainFrame()
     }
   });
   OnCommand(mainframe::kServerConnection, [] { CqzCMDFWSconnect().Execute(); });
+  OnCommand(mainframe::kNewMeasurement, [] { CqzCMDAddNewMeas().Execute(); });
+  OnCommand(mainframe::kNewWorkspace, [] { CqzCMDNewWorkspace().Execute(); });
+  InstallWorkspaceMenuCommands(*this);
+  OnCommand(mainframe::kPreferences, [] { CPreferencesDialog().DoModal(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
   OnCommand(mainframe::kWindowList, [this] { ListMeasurementWindows(GetWorksheets(), this); });
   OnCommand(mainframe::kToolBars, [this] {

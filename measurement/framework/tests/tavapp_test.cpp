@@ -22,12 +22,14 @@
 #include "fwservermgr/qzFWServerMgr.h"
 #include "framework/qzMainFrameBars.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
+#include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mfclite/ccommandlineinfo.h"
 #include "mfclite/crecentfilelist.h"
 #include "mfclite/profile.h"
+#include "otlite/secmenubar.h"
 #include "qzcommon/qzRegKey.h"
 #include "printing/qzPrintMgr.h"
 #include "registry/scopedregistryroot.h"
@@ -186,6 +188,72 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   InstallJitterControl(false);
 }
 
+TEST_F(TavAppTest, LoadLastWorkspaceReopensTheLastWorkspaceAndOneThatFailsSwitchesItToNo) {
+  DemoServer server;
+  ASSERT_TRUE(server.Listening()) << server.Output();
+  RememberServer(server);
+  // A saved, empty workspace, written by the workspace model alone.
+  const std::string last = testing::TempDir() + "gaugedesk_last_" + std::to_string(getpid()) + ".mws";
+  CqzSystemState* state = GetSystemState();
+  state->m_initialized.SetValue(true);
+  state->m_connected.SetValue(true);
+  ASSERT_TRUE(GetWorkspaceModel()->OnNewDocument());
+  ASSERT_TRUE(GetWorkspaceModel()->DoSave(last, true));
+  CqzWorkspaceModel::ReleaseInstance();
+  ResetSystemState();
+  CqzRegKey preferences(HKEY_CURRENT_USER);
+  ASSERT_TRUE(preferences.Create(RegistryPaths::kPreferencesKey));
+  ASSERT_TRUE(preferences.SetStringValue("Load Last Workspace", "Yes,VT_I4,Yes,No"));
+  mfclite::SetRegistryKey("Velmora", "Velmora 38605 Measurement");
+  mfclite::WriteProfileString("Recent File List", "File1", last);
+  InstallJitterControl(true);
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    EXPECT_EQ(GetWorkspaceModel()->GetPathName(), last);
+    EXPECT_NE(app.MainFrame()->GetWindowText().find(GetWorkspaceModel()->GetTitle() + " - "), std::string::npos);
+    EXPECT_EQ(app.RecentWorkspaces()[0], last);
+    EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+    // The Measurement menu lists the recent measurements; one that no longer opens leaves it.
+    app.AddToRecentFileList("/nonexistent/Gone.mcp");
+    const auto recentItems = [&app] {
+      std::vector<std::string> shown;
+      for (const otlite::PopupDef& popup : app.MainFrame()->GetMenuBar().GetMenu())
+        for (const otlite::MenuItemDef& item : popup.items)
+          if (item.id >= 30000 && item.id < 30016) shown.push_back(std::to_string(item.id) + " " + item.text);
+      return shown;
+    };
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"30000 &1 Gone.mcp"});
+    app.MainFrame()->SendMessage(winlite::WM_COMMAND, 30000);
+    EXPECT_EQ(app.RecentMeasurements().GetCount(), 0);
+    EXPECT_EQ(recentItems(), std::vector<std::string>{"30000 Recent File"});
+    ASSERT_EQ(boxes_.size(), 1u);
+    boxes_.clear();
+    app.ExitInstance();
+  }
+  std::string stored;
+  ASSERT_TRUE(preferences.Open(RegistryPaths::kPreferencesKey));
+  ASSERT_TRUE(preferences.GetStringValue("Load Last Workspace", stored));
+  EXPECT_EQ(stored, "Yes,VT_I4,Yes,No");
+
+  // The last workspace is no longer a workspace: its report, and the next start does not try.
+  std::ofstream(last, std::ios::trunc) << "workspace";
+  ResetSystemState();
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk"));
+    EXPECT_EQ(GetWorkspaceModel()->GetPathName(), "");
+    app.ExitInstance();
+  }
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].find("is an invalid file type"), std::string::npos) << boxes_[0];
+  ASSERT_TRUE(preferences.GetStringValue("Load Last Workspace", stored));
+  EXPECT_EQ(stored, "No,VT_I4,Yes,No");
+  std::remove(last.c_str());
+  InstallJitterControl(false);
+}
+
 TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
   DemoServer server;
   ASSERT_TRUE(server.Listening()) << server.Output();
@@ -210,6 +278,7 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
     EXPECT_EQ(frame.CommandState(mainframe::kStop), winlite::MFS_GRAYED);
     EXPECT_EQ(frame.CommandState(mainframe::kServerConnection), 0u);
+    EXPECT_EQ(frame.CommandState(mainframe::kPreferences), 0u);
     CqzMeasureMultiDocTemplate& measurements = app.Measurements();
     for (const CqzMeasureCtlInfo& control : measurements.GetControlList())
       if (control.clsidText == "{CB861B88-543F-48D2-9FD7-96FD12194231}") measurements.m_pendingItem.control = control;
@@ -238,10 +307,18 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     // While running, Stop is enabled and the server cannot be changed.
     EXPECT_EQ(frame.CommandState(mainframe::kStop), 0u);
     EXPECT_EQ(frame.CommandState(mainframe::kServerConnection), winlite::MFS_GRAYED);
+    EXPECT_EQ(frame.CommandState(mainframe::kPreferences), winlite::MFS_GRAYED);
     click(2);
     EXPECT_FALSE(GetSystemState()->IsRunning());
     EXPECT_EQ(frame.StatusBar().GetPaneText(2), "Aborted");
     window.reset();
+    // The workspace opens measurements through the application's template, in the client area;
+    // the end of the program closes them without questions.
+    ASSERT_EQ(GetWorkspaceModel()->m_measurements, &measurements);
+    CqzMeasureDoc* added = GetWorkspaceModel()->CreateMeasurement(measurements.m_pendingItem);
+    ASSERT_NE(added, nullptr) << testing::PrintToString(boxes_);
+    EXPECT_EQ(winlite::GetParent(added->GetWindow()->GetFrameHandle()), frame.ClientArea());
+    EXPECT_EQ(GetWorkspaceModel()->m_items.Value().size(), 1u);
     app.ExitInstance();
   }
   ports.reset();

@@ -146,7 +146,9 @@ TEST_F(TavMainFrameTest, TheMenuChecksShownBarsAndTabsAndGraysCommandsNobodyHand
   const std::vector<winlite::ShownMenuItem> file = Popup("&File");
   ASSERT_EQ(file.size(), 10u);
   EXPECT_EQ(file[0].text, "&New Workspace...\tCtrl+N");
-  EXPECT_TRUE(Item(file, kNewWorkspace)->Grayed());
+  EXPECT_FALSE(Item(file, kNewWorkspace)->Grayed());
+  // Close Workspace needs a workspace with its storage.
+  EXPECT_TRUE(Item(file, 32775)->Grayed());
   EXPECT_FALSE(Item(file, kExit)->Grayed());
   // The About command belongs to the application object; on a frame of its own it is grayed.
   EXPECT_TRUE(Item(Popup("&Help"), kAbout)->Grayed());

@@ -135,6 +135,11 @@ void CqzMeasureDoc::SetTitle(const std::string& title) {
   if (view_) view_->SetTitle(shown);
 }
 
+void CqzMeasureDoc::SetPathName(const std::string& path, bool addToMru) {
+  COleDocument::SetPathName(path, addToMru);
+  if (window_ && HasWorkspaceModel()) GetWorkspaceModel()->UpdateItem(path, this);
+}
+
 bool CqzMeasureDoc::StripLocalHostSuffix() {
   std::string title = GetTitle();
   std::size_t at = title.find("(LOCALHOST)");

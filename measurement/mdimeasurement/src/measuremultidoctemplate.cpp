@@ -2,6 +2,7 @@
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "com/activation.h"
 #include "com/bstr.h"
@@ -10,9 +11,15 @@
 #include "com/moduletables.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMeasureChildFrame.h"
+#include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "qzcommon/qzLogger.h"
+#include "winlite/clipboard.h"
 #include "winlite/msgbox.h"
+#include "winlite/placement.h"
+#include "winlite/window.h"
+#include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
 
@@ -38,6 +45,19 @@ std::string Description(HRESULT failure) {
 std::string Utf8FromOle(LPOLESTR text) { return text ? com::Utf8FromUtf16(text) : std::string(); }
 
 }  // namespace
+
+CqzMeasureMultiDocTemplate::CqzMeasureMultiDocTemplate() = default;
+
+CqzMeasureMultiDocTemplate::~CqzMeasureMultiDocTemplate() {
+  // The windows go without their close questions; the workspace forgets them and this template.
+  if (HasWorkspaceModel()) {
+    CqzWorkspaceModel* model = GetWorkspaceModel();
+    if (model->m_measurements == this) model->m_measurements = nullptr;
+    for (CqzMeasureChildFrame* window : GetOpenWindows())
+      if (CqzMDICollectionItem* item = model->FindItem(window)) item->m_measurement = nullptr;
+  }
+  windows_.clear();
+}
 
 bool CqzMeasureMultiDocTemplate::EnumMeasurementControls() {
   if (!m_controls.empty()) return true;
@@ -94,4 +114,69 @@ std::unique_ptr<CqzMeasureView> CqzMeasureMultiDocTemplate::OpenNewMeasurement(w
   if (!view->OnInitialUpdate(m_pendingItem)) return nullptr;
   ++untitled_;
   return view;
+}
+
+winlite::RECT CqzMeasureMultiDocTemplate::NewWindowBox() const {
+  const winlite::RECT area = winlite::GetClientRect(client_);
+  return {0, 0, area.right > 0 ? area.right : 400, area.bottom > 0 ? area.bottom : 300};
+}
+
+CqzMeasureDoc* CqzMeasureMultiDocTemplate::Keep(std::unique_ptr<CqzMeasureChildFrame> window) {
+  if (!window) return nullptr;
+  windows_.push_back(std::move(window));
+  return windows_.back()->GetDocument();
+}
+
+CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenFromClipboard(unsigned format) {
+  const std::optional<std::string> block = winlite::GetClipboardData(format);
+  if (!block) return nullptr;
+  return Keep(CqzMeasureChildFrame::OpenPasted(*block, client_, NewWindowBox()));
+}
+
+CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenDocumentFile(const std::string& path, bool visible,
+                                                            const winlite::WINDOWPLACEMENT* placement) {
+  std::unique_ptr<CqzMeasureChildFrame> window = path.empty()
+                                                     ? CqzMeasureChildFrame::Open(*this, client_, NewWindowBox())
+                                                     : CqzMeasureChildFrame::OpenFile(path, client_, NewWindowBox());
+  if (!window) return nullptr;
+  // A record of another length was never read from a window.
+  if (placement && placement->length == sizeof(winlite::WINDOWPLACEMENT))
+    winlite::SetWindowPlacement(window->GetFrameHandle(), placement);
+  if (!visible) window->ShowWindow(winlite::SW_HIDE);
+  return Keep(std::move(window));
+}
+
+CqzMeasureDoc* CqzMeasureMultiDocTemplate::FindDocument(const std::string& path) {
+  for (CqzMeasureChildFrame* window : GetOpenWindows())
+    if (window->GetDocument() && window->GetDocument()->GetPathName() == path) return window->GetDocument();
+  return nullptr;
+}
+
+CqzMeasureChildFrame* CqzMeasureMultiDocTemplate::FindWindow(const CqzMeasureView* view) {
+  if (!view) return nullptr;
+  for (CqzMeasureChildFrame* window : GetOpenWindows())
+    if (&window->View() == view) return window;
+  return nullptr;
+}
+
+std::vector<CqzMeasureChildFrame*> CqzMeasureMultiDocTemplate::GetOpenWindows() {
+  // A closed window is dropped here, never from inside its own close.
+  windows_.remove_if([](const std::unique_ptr<CqzMeasureChildFrame>& window) { return window->IsClosed(); });
+  std::vector<CqzMeasureChildFrame*> open;
+  for (const std::unique_ptr<CqzMeasureChildFrame>& window : windows_) open.push_back(window.get());
+  return open;
+}
+
+bool CqzMeasureMultiDocTemplate::SaveAllModified() {
+  for (CqzMeasureChildFrame* window : GetOpenWindows())
+    if (window->GetDocument() && !window->GetDocument()->SaveModified()) return false;
+  return true;
+}
+
+void CqzMeasureMultiDocTemplate::CloseAllDocuments() {
+  for (CqzMeasureChildFrame* window : GetOpenWindows()) {
+    if (window->GetDocument()) window->GetDocument()->SetModifiedFlag(false);
+    window->SendMessage(winlite::WM_CLOSE, 0, 0);
+  }
+  GetOpenWindows();
 }

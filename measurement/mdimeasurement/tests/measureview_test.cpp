@@ -12,6 +12,7 @@
 #include "com/server.h"
 #include "framework/qzTavGlobals.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
+#include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
@@ -196,6 +197,8 @@ TEST_F(MeasureViewTest, AMeasurementWindowOfARunningSystemAsksBeforeItClosesAndN
   EXPECT_EQ(winlite::GetParent(window->View().GetSafeHwnd()), window->GetPane());
   window->View().OnRun();
   ASSERT_TRUE(GetSystemState()->IsRunning());
+  // Only the run question here; the document's own question has its test.
+  window->GetDocument()->SetModifiedFlag(false);
 
   answer_ = winlite::IDNO;
   window->SendMessage(winlite::WM_CLOSE);
@@ -217,9 +220,25 @@ TEST_F(MeasureViewTest, AMeasurementWindowOfAStoppedSystemClosesWithoutAsking) {
   ASSERT_TRUE(PendJitter(1));
   std::unique_ptr<CqzMeasureChildFrame> window = CqzMeasureChildFrame::Open(measurements_, frame_, {0, 0, 500, 400});
   ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+  window->GetDocument()->SetModifiedFlag(false);
   window->SendMessage(winlite::WM_CLOSE);
   EXPECT_TRUE(window->IsClosed());
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+TEST_F(MeasureViewTest, AnUnsavedMeasurementAsksBeforeItClosesAndCancelKeepsIt) {
+  ASSERT_TRUE(PendJitter(1));
+  std::unique_ptr<CqzMeasureChildFrame> window = CqzMeasureChildFrame::Open(measurements_, frame_, {0, 0, 500, 400});
+  ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+  ASSERT_TRUE(window->GetDocument()->IsModified());
+  answer_ = winlite::IDCANCEL;
+  window->SendMessage(winlite::WM_CLOSE);
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Save changes to Jitter1?"});
+  EXPECT_FALSE(window->IsClosed());
+  answer_ = winlite::IDNO;
+  window->SendMessage(winlite::WM_CLOSE);
+  EXPECT_EQ(boxes_.size(), 2u);
+  EXPECT_TRUE(window->IsClosed());
 }
 
 TEST_F(MeasureViewTest, AMeasurementWindowWhoseControlCannotBeBoundClosesAfterTheBox) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMDI.h"
 #include "mdiwindows/qzRenameFile.h"
 #include "mfclite/carchive.h"
 #include "qzcommon/qzException.h"
@@ -61,4 +62,13 @@ bool CqzMDICollectionItem::Rename(const std::string& name) {
     model->SetModifiedFlag(true);
   }
   return true;
+}
+
+bool CqzMDICollectionItem::SaveWindowPlacement() {
+  const winlite::HWND frame = m_measurement ? m_measurement->GetFrameHandle() : nullptr;
+  if (!frame) return false;
+  // A record read with the never-read length -1 would count as no placement when it is applied,
+  // so the window would never come back where it was.
+  m_placement.length = sizeof m_placement;
+  return winlite::GetWindowPlacement(frame, &m_placement);
 }

@@ -1,4 +1,5 @@
-// savefiledialog.cpp - the main program's save dialog for its workspace and measurement files
+// savefiledialog.cpp - the main program's save and open dialogs for its workspace and
+// measurement files
 #include "workspacemodel/qzSaveFileDialog.h"
 
 #include "com/bstr.h"
@@ -15,16 +16,32 @@ std::string DefaultSaveDirectory() {
   return text;
 }
 
-bool AskSaveFileName(const std::string& title, const std::string& dialogTitle,
-                     const std::vector<std::pair<std::string, std::string>>& filters, const std::string& extension,
-                     std::string& path) {
+namespace {
+
+bool AskFileName(bool save, const std::string& name, const std::string& dialogTitle,
+                 const std::vector<std::pair<std::string, std::string>>& filters, const std::string& extension,
+                 std::string& path) {
   winlite::FileDialogRequest request;
-  request.save = true;
+  request.save = save;
   request.title = dialogTitle;
   request.filters = filters;
-  request.flags = winlite::OFN_HIDEREADONLY | winlite::OFN_OVERWRITEPROMPT | winlite::OFN_PATHMUSTEXIST;
-  request.fileName = title.substr(0, title.find_first_of("#%;/\\"));
+  request.flags = winlite::OFN_HIDEREADONLY | winlite::OFN_PATHMUSTEXIST | (save ? winlite::OFN_OVERWRITEPROMPT : 0);
+  request.fileName = name;
   request.initialFolder = DefaultSaveDirectory();
   request.defaultExtension = extension;
   return winlite::GetFileName(request, path);
+}
+
+}  // namespace
+
+bool AskSaveFileName(const std::string& title, const std::string& dialogTitle,
+                     const std::vector<std::pair<std::string, std::string>>& filters, const std::string& extension,
+                     std::string& path) {
+  return AskFileName(true, title.substr(0, title.find_first_of("#%;/\\")), dialogTitle, filters, extension, path);
+}
+
+bool AskOpenFileName(const std::string& name, const std::string& dialogTitle,
+                     const std::vector<std::pair<std::string, std::string>>& filters, const std::string& extension,
+                     std::string& path) {
+  return AskFileName(false, name, dialogTitle, filters, extension, path);
 }

@@ -1,7 +1,6 @@
 // workspacefile.cpp - the workspace's file: its title, new and opened workspaces, the items and
 // the streams a save writes
 #include <strings.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 
@@ -9,12 +8,14 @@
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mfclite/carchive.h"
 #include "mfclite/colestreamfile.h"
 #include "qzcommon/qzException.h"
 #include "winlite/msgbox.h"
 #include "workspacemodel/qzFileInformation.h"
 #include "workspacemodel/qzStorageStreams.h"
+#include "workspacemodel/qzSubjectsLocked.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
@@ -25,27 +26,6 @@ const OLECHAR kItemsStream[] = u"MDI COLLECTION ITEMS";
 constexpr char kWorkspaceExtension[] = ".mws";
 
 long untitledWorkspaces = 1;
-
-bool FileExists(const std::string& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0;
-}
-
-// Holds the subjects locked for the scope and releases them with notification, last first.
-class SubjectsLocked {
- public:
-  explicit SubjectsLocked(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) : subjects_(subjects) {
-    for (NqzTools::CqzSubjectBase* subject : subjects_) subject->Lock();
-  }
-  ~SubjectsLocked() {
-    for (auto subject = subjects_.rbegin(); subject != subjects_.rend(); ++subject) (*subject)->Unlock(true);
-  }
-  SubjectsLocked(const SubjectsLocked&) = delete;
-  SubjectsLocked& operator=(const SubjectsLocked&) = delete;
-
- private:
-  std::vector<NqzTools::CqzSubjectBase*> subjects_;
-};
 
 }  // namespace
 
@@ -81,7 +61,7 @@ void CqzWorkspaceModel::DeleteContents() {
 }
 
 bool CqzWorkspaceModel::OnOpenDocument(const std::string& path) {
-  bool opened = true;
+  bool opened = true, reopened = true;
   {
     SubjectsLocked locked{&m_items, &m_activeMeasurement};
     std::string version;
@@ -95,17 +75,12 @@ bool CqzWorkspaceModel::OnOpenDocument(const std::string& path) {
     } else {
       LoadMDIItemsFromStorage(m_lpRootStg);
       if (HasMainFrame()) GetMainFrame()->LoadFromStorage(m_lpRootStg);
-      // An item whose file is gone stays in the workspace, closed, with its old path.
-      for (CqzMDICollectionItem& item : m_items.Value())
-        if (!FileExists(item.m_path)) {
-          item.m_measurement = nullptr;
-          item.m_open = false;
-        }
+      reopened = ReopenLoadedItems(path);
     }
     if (!opened) OnNewDocument();
     SetModifiedFlag(false);
   }
-  return opened;
+  return opened && reopened;
 }
 
 CqzWorkspaceModel* CqzWorkspaceModel::OpenWorkspace(const std::string& path) {
@@ -119,9 +94,12 @@ CqzWorkspaceModel* CqzWorkspaceModel::OpenWorkspace(const std::string& path) {
 }
 
 int CqzWorkspaceModel::CloseWorkspace(bool ask) {
-  if (ask && !SaveModified()) return winlite::IDCANCEL;
+  // Every changed measurement asks first, then the workspace; measurements saved at earlier
+  // questions stay saved when a later one is cancelled.
+  if (ask && ((m_measurements && !m_measurements->SaveAllModified()) || !SaveModified())) return winlite::IDCANCEL;
   {
     SubjectsLocked locked{&m_items, &m_activeMeasurement};
+    if (m_measurements) m_measurements->CloseAllDocuments();
     DeleteContents();
     m_activeMeasurement.StoreValue(nullptr);
   }

@@ -1,10 +1,13 @@
 // workspacemodel.cpp - the one workspace of the main program
 #include "workspacemodel/qzWorkspaceModel.h"
 
+#include "framework/qzRegistryPaths.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
 #include "qzcommon/qzException.h"
+#include "preferences/qzAXPreferenceExplorer.h"
 #include "qzcommon/qzLogger.h"
+#include "winlite/clipboard.h"
 #include "winlite/msgbox.h"
 #include "workspacemodel/qzSystemState.h"
 
@@ -12,15 +15,18 @@ namespace {
 
 CqzWorkspaceModel* instance = nullptr;
 
-CqzLogger& Logger() {
+}  // namespace
+
+CqzLogger& CqzWorkspaceModel::Logger() {
   static CqzLogger logger("qzWorkspaceModel");
   return logger;
 }
 
-}  // namespace
-
 CqzWorkspaceModel* CqzWorkspaceModel::GetInstance() {
-  if (instance == nullptr) instance = new CqzWorkspaceModel;
+  if (instance == nullptr) {
+    instance = new CqzWorkspaceModel;
+    instance->m_clipboardFormat = winlite::RegisterClipboardFormat("Tav Measure Document");
+  }
   return instance;
 }
 
@@ -32,9 +38,16 @@ void CqzWorkspaceModel::ReleaseInstance() {
   instance = nullptr;
 }
 
-CqzWorkspaceModel::CqzWorkspaceModel() { Logger().Log(2, "Singleton Created"); }
+CqzWorkspaceModel::CqzWorkspaceModel()
+    : m_preferences(std::make_unique<CqzAXPreferenceExplorer>(HKEY_CURRENT_USER, RegistryPaths::kPreferencesKey)) {
+  SetPreferenceStore(m_preferences.get());
+  Logger().Log(2, "Singleton Created");
+}
 
-CqzWorkspaceModel::~CqzWorkspaceModel() = default;
+CqzWorkspaceModel::~CqzWorkspaceModel() {
+  // The readers fall back to the defaults before the store goes.
+  if (GetPreferenceStore() == m_preferences.get()) SetPreferenceStore(nullptr);
+}
 
 
 void CqzWorkspaceModel::SetActiveItem(CqzMeasureView* measurement) { m_activeMeasurement.SetValue(measurement); }

@@ -14,6 +14,7 @@
 #include "framework/qzTavGlobals.h"
 #include "systemstatereset.h"
 #include "mfclite/carchive.h"
+#include "winlite/filedialog.h"
 #include "winlite/msgbox.h"
 #include "workspacemodel/qzFileInformation.h"
 #include "workspacemodel/qzSystemState.h"
@@ -34,6 +35,8 @@ class WorkspaceFileTest : public ::testing::Test {
       boxes_.push_back(request.text);
       return answer_;
     });
+    // The Find Measurement dialog for a missing item file is cancelled.
+    winlite::SetFileDialogHandler([](const winlite::FileDialogRequest&, std::string&) { return false; });
     // A new workspace makes the system ready, which asks for a connected system.
     CqzSystemState* state = GetSystemState();
     state->m_initialized.SetValue(true);
@@ -44,6 +47,7 @@ class WorkspaceFileTest : public ::testing::Test {
     CqzWorkspaceModel::ReleaseInstance();
     ResetSystemState();
     winlite::SetMessageBoxHandler(nullptr);
+    winlite::SetFileDialogHandler(nullptr);
     std::filesystem::remove_all(folder_);
   }
   std::string File(const std::string& name) const { return (folder_ / name).string(); }

@@ -21,6 +21,11 @@ namespace mfclite {
 
 namespace {
 
+std::function<void(const std::string& path)>& RecentFiles() {
+  static std::function<void(const std::string& path)> handler;
+  return handler;
+}
+
 const OLECHAR kContentsStream[] = u"Contents";
 constexpr DWORD kOpenReadWrite = STGM_READWRITE | STGM_TRANSACTED | STGM_SHARE_DENY_WRITE;
 constexpr DWORD kOpenReadOnly = STGM_READ | STGM_TRANSACTED | STGM_SHARE_DENY_WRITE;
@@ -68,10 +73,13 @@ COleDocument::~COleDocument() { ReleaseRootStorage(); }
 
 void COleDocument::Serialize(CArchive&) {}
 
-void COleDocument::SetPathName(const std::string& path, bool) {
+void SetRecentFileHandler(std::function<void(const std::string& path)> handler) { RecentFiles() = std::move(handler); }
+
+void COleDocument::SetPathName(const std::string& path, bool addToMru) {
   path_ = path;
   const std::size_t slash = path.find_last_of('/');
   SetTitle(slash == std::string::npos ? path : path.substr(slash + 1));
+  if (addToMru && !path.empty() && RecentFiles()) RecentFiles()(path);
 }
 
 void COleDocument::ReleaseRootStorage() {

@@ -14,8 +14,10 @@ CRecentFileList::CRecentFileList(winlite::UINT startId, std::string section, std
     : startId_(startId), section_(std::move(section)), entryFormat_(std::move(entryFormat)),
       size_(std::max(size, 0)), maxDisplayLength_(maxDisplayLength) {}
 
-void CRecentFileList::Add(const std::string& path) {
-  if (path.empty() || size_ == 0) return;
+void CRecentFileList::Add(const std::string& given) {
+  if (given.empty() || size_ == 0) return;
+  // A copy: the path may be one of the entries about to move.
+  const std::string path = given;
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                 [&path](const std::string& entry) { return strcasecmp(entry.c_str(), path.c_str()) == 0; }),
                  entries_.end());

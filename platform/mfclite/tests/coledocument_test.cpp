@@ -149,6 +149,21 @@ TEST_F(COleDocumentTest, SavingUnderAPathTakesItOnlyWhenReplacing) {
   EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(COleDocumentTest, APathTakenWithItsAddFlagGoesToTheRecentFiles) {
+  std::vector<std::string> recent;
+  mfclite::SetRecentFileHandler([&recent](const std::string& path) { recent.push_back(path); });
+  NoteDoc doc;
+  ASSERT_TRUE(doc.OnNewDocument());
+  ASSERT_TRUE(doc.SaveUnderPath(File("copy.doc"), false));
+  doc.SetPathName(File("quiet.doc"), false);
+  doc.SetPathName("");
+  ASSERT_TRUE(doc.SaveUnderPath(File("kept.doc"), true));
+  doc.SetPathName(File("named.doc"));
+  mfclite::SetRecentFileHandler(nullptr);
+  doc.SetPathName(File("after.doc"));
+  EXPECT_EQ(recent, (std::vector<std::string>{File("kept.doc"), File("named.doc")}));
+}
+
 TEST_F(COleDocumentTest, AModifiedDocumentAsksBeforeItCloses) {
   NoteDoc doc;
   ASSERT_TRUE(doc.OnNewDocument());

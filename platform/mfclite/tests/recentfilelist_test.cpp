@@ -37,6 +37,15 @@ TEST(RecentFileListTest, FilesComeFirstOnceWithinTheSizeAndSurviveInTheirSection
   EXPECT_EQ(list[1], "/data/c.mcp");
   EXPECT_EQ(list[2], "/data/A.MCP");
   EXPECT_EQ(list[3], "");
+  // An entry added again moves to the front, also when given by reference into the list.
+  list.Add(list[2]);
+  EXPECT_EQ(list[0], "/data/A.MCP");
+  EXPECT_EQ(list[1], "/data/d.mcp");
+  list.Add(list[2]);
+  list.Add(list[2]);
+  ASSERT_EQ(list.GetCount(), 3);
+  EXPECT_EQ(list[0], "/data/d.mcp");
+  EXPECT_EQ(list[2], "/data/A.MCP");
   ASSERT_TRUE(list.WriteList());
   EXPECT_EQ(mfclite::GetProfileString("Measurement Recent File List", "File1", ""), "/data/d.mcp");
 

@@ -12,6 +12,10 @@ namespace mainframe {
 // Command ids of the frame's menu and toolbars.
 enum Command : unsigned {
   kNewWorkspace = 32808,
+  kNewMeasurement = 32786,
+  // The recent measurements, one id each from here (at most 16).
+  kFirstRecentMeasurement = 30000,
+  kRecentMeasurements = 16,
   kOpenWorkspace = 32807,
   kSaveMeasurement = 32777,
   kSaveWorkspace = 32771,
@@ -25,6 +29,7 @@ enum Command : unsigned {
   kPrepare = 32791,
   kStop = 32792,
   kServerConnection = 32793,
+  kPreferences = 32785,
   kToggleWorkspace = 32795,
   kToggleStatusBar = 59393,
   kUseTabs = 32805,

@@ -40,11 +40,19 @@ class CqzTavApp {
   bool InitInstance(const std::vector<std::string>& arguments, const std::string& programPath);
   int ExitInstance();
   void KillSplash();
+  // The start's document: the last workspace when "Load Last Workspace" is "Yes" (a failure
+  // switches it to "No" and start-up goes on), else the file the command line opens. False when
+  // that file could not be opened.
+  bool OpenStartupDocument(const mfclite::CCommandLineInfo& commandLine);
   // The about box over the main frame, modal.
   void OnAbout();
   // A measurement file (".mcp", any case) goes into the measurement list, every other file into
   // the workspace list.
   void AddToRecentFileList(const std::string& path);
+  // The Measurement menu lists the recent measurements from item 30000 on.
+  void UpdateRecentMeasurementMenu();
+  // Opens the recent measurement at the index; an entry that gives no document leaves the list.
+  void OnOpenRecentMeasurement(int index);
   // Drops the workspace entries whose files are gone; the list is written when one went.
   void PruneWorkspaceRecentList();
   mfclite::CRecentFileList& RecentWorkspaces() { return *workspaces_; }

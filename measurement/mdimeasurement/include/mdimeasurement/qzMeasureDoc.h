@@ -9,6 +9,7 @@
 
 class CqzLogger;
 class CqzMeasureView;
+class IqzMDI;
 
 // The measurement file: "Contents" names the control and the measurement, the storage
 // "QZ Measurement Control" holds the control's own state (class id first) and
@@ -24,11 +25,16 @@ class CqzMeasureDoc : public mfclite::COleDocument {
 
   void SetView(CqzMeasureView* view) { view_ = view; }
   CqzMeasureView* GetMeasureView() const { return view_; }
+  // The open window the document belongs to; null while it is being opened.
+  void SetWindow(IqzMDI* window) { window_ = window; }
+  IqzMDI* GetWindow() const { return window_; }
 
   // Class-id text, control name and measurement name.
   void Serialize(mfclite::CArchive& archive) override;
   // "Sample.mcp" is shown as "Sample"; the view's caption follows.
   void SetTitle(const std::string& title) override;
+  // A document in its window records its new path as the workspace's item of it.
+  void SetPathName(const std::string& path, bool addToMru = true) override;
   // A new measurement counts as unsaved from the start.
   bool OnNewDocument() override;
   // Loads the control from the file's storage; a failure is thrown as a CqzException.
@@ -40,6 +46,8 @@ class CqzMeasureDoc : public mfclite::COleDocument {
   // works offline, and onto another workspace item's file. A web-page name exports the
   // measurement instead and leaves the document as it was.
   bool DoSave(const std::string& path, bool replace);
+  // Save: under the path, or asking for one.
+  bool DoFileSave() override { return DoSave(GetPathName(), true); }
   // Renames the measurement; a saved one's file moves to the name in its folder (a file there
   // is replaced only when the user agrees) and the document holds it again. A failure is shown
   // and the document stays on its old file.
@@ -58,4 +66,5 @@ class CqzMeasureDoc : public mfclite::COleDocument {
  private:
   std::unique_ptr<CqzLogger> m_logger;
   CqzMeasureView* view_ = nullptr;
+  IqzMDI* window_ = nullptr;
 };

@@ -32,6 +32,8 @@ class CqzMDICollectionItem {
   // the current title, a name of blanks, a refusal or a failed move (shown), and for an open
   // measurement, which its own window renames.
   bool Rename(const std::string& name);
+  // An open measurement's window placement, read into the record; false when closed.
+  bool SaveWindowPlacement();
 
   IqzMDI* m_measurement = nullptr;
   std::string m_path;

@@ -18,3 +18,18 @@ class CqzCMDFWSconnect : public CqzCMDBase {
  public:
   bool Execute() override;
 };
+
+// "New Measurement...": the selection sheet in its measurement mode; OK on the New page adds its
+// measurement to the workspace. False without controls (after the message), or when cancelled.
+class CqzCMDAddNewMeas : public CqzCMDBase {
+ public:
+  bool Execute() override;
+};
+
+// "New Workspace...": closes the workspace with its questions, then the sheet in its workspace
+// mode; OK on the New page starts a new workspace holding that measurement. False when a
+// question or the sheet was cancelled.
+class CqzCMDNewWorkspace : public CqzCMDBase {
+ public:
+  bool Execute() override;
+};

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "fwservermgr/qzFWServerMgr.h"
@@ -9,7 +11,13 @@
 #include "mfclite/coledocument.h"
 #include "qzSubject.h"
 
+class CqzAXPreferenceExplorer;
+class CqzLogger;
+class CqzMeasureDoc;
+class CqzMeasureMultiDocTemplate;
 class CqzMeasureView;
+class IqzMDI;
+struct CqzMeasureItem;
 struct SqzFileInformation;
 
 // The workspace document of the program, made on first use (GetWorkspaceModel) and released by
@@ -62,6 +70,39 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   // workspace answers; true for any other.
   bool IsCommandEnabled(unsigned id) const;
 
+  // Opens a file into the workspace by its kind (read from the file when none is given): the
+  // open workspace's own path gives the model, an open item's file brings its window up, a
+  // workspace replaces this one (not while running), a measurement opens as an item. Null when
+  // nothing opened (shown).
+  mfclite::COleDocument* OpenDocumentFile(const std::string& path, std::optional<short> kind = {}, bool visible = true);
+  // Opens the measurement file (a new measurement of the template's pending item for an empty
+  // path) and records it as an item; an untitled workspace starts first when there is none.
+  CqzMeasureDoc* OpenMeasurement(const std::string& path, std::optional<short> kind = {}, bool visible = true);
+  // A new measurement of the item, shown.
+  CqzMeasureDoc* CreateMeasurement(const CqzMeasureItem& item);
+  // A new measurement of the clipboard's data in the workspace's own format, changed and recorded
+  // as an item (an untitled workspace starts first when there is none); null for another format
+  // or data that cannot be read.
+  CqzMeasureDoc* PasteMeasurement(unsigned format);
+  // Opens the closed item's measurement hidden, copies it to the clipboard and closes it again;
+  // the selection stays. False when it could not be opened.
+  bool CopyClosedItem(CqzMDICollectionItem* item, unsigned format, bool emptyFirst);
+  // Starts an untitled workspace without items, titled Workspace<n>.
+  bool NewWorkspace();
+  // "%s%d" of the base and the process's name counter, which then counts on.
+  static std::string MakeUniqueName(const std::string& base);
+  // A new item of the document's open window, without a path; the workspace is changed.
+  bool AddItem(CqzMeasureDoc* doc);
+  // The item of the path (ignoring case) or of the document's window takes the path, the window,
+  // its title and class; none gives a new item. A new item or path changes the workspace.
+  bool UpdateItem(const std::string& path, CqzMeasureDoc* doc);
+  // The closing window's item keeps its placement and becomes closed; a never-saved one goes.
+  bool OnMeasurementClosed(IqzMDI* measurement);
+  // After the user agrees, closes the item's window (which may ask to save) and removes the item;
+  // a closed item is removed without changing the workspace. True only when a window closed.
+  bool RemoveItem(CqzMDICollectionItem* item);
+  // The first item whose window is the given one; null when none.
+  CqzMDICollectionItem* FindItem(const IqzMDI* measurement);
   // The first item whose path equals the given one ignoring case; null when none has it.
   CqzMDICollectionItem* FindItem(const std::string& path);
   // The item at the index; null when the index is not below the number of items.
@@ -89,8 +130,27 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   NqzTools::CqzClassSubject<std::list<CqzMDICollectionItem>, 1> m_items;
   NqzTools::CqzPointerSubject<CqzMDICollectionItem> m_selectedItem;
   CqzFWServerMgr m_serverMgr;
+  // The application's measurement template, which opens the measurement windows; set by the
+  // application, null before.
+  CqzMeasureMultiDocTemplate* m_measurements = nullptr;
+  // The program's preferences on its "Preferences" key, installed as the store the readers ask.
+  std::unique_ptr<CqzAXPreferenceExplorer> m_preferences;
+  // The registered clipboard format "Tav Measure Document"; all bits set until GetInstance.
+  unsigned m_clipboardFormat = ~0u;
   int m_fileVersion = 1;
 
  private:
+  enum class Located { kFound, kNotFound, kWrongFile };
+
   CqzWorkspaceModel();
+  static CqzLogger& Logger();
+  // The kind the file's information gives; none after its failure was shown.
+  static std::optional<short> ReadKind(const std::string& path);
+  // Removes the item; the selection of it goes too.
+  void EraseItem(const CqzMDICollectionItem* item);
+  // Finds a loaded item's missing file next to the workspace, in the folder the user last found
+  // one in, or by asking; the path becomes the one found.
+  static Located LocateMissingFile(std::string& path, const std::string& workspaceFolder, std::string& lastFound);
+  // Finds moved files and reopens the items stored open; false when one could not be reopened.
+  bool ReopenLoadedItems(const std::string& workspacePath);
 };

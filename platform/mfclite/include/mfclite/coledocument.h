@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "com/comtypes.h"
@@ -23,6 +24,10 @@ class COleException : public CException {
   HRESULT m_sc;
 };
 [[noreturn]] void AfxThrowOleException(HRESULT sc);
+
+// The application's recent-file lists: a path set with its add flag goes to the handler; none
+// (the default, and an empty function) keeps no list.
+void SetRecentFileHandler(std::function<void(const std::string& path)> handler);
 
 // A document whose file is a compound file held open (transacted, deny-write) while the
 // document lives. Derived documents serialize their record into "Contents" and add their own

@@ -1,0 +1,32 @@
+// recentmeasurements.cpp - the recent measurements on the Measurement menu
+#include "framework/qzMainFrameBars.h"
+#include "framework/qzTavApp.h"
+#include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
+#include "mfclite/crecentfilelist.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+void CqzTavApp::UpdateRecentMeasurementMenu() {
+  if (!mainFrame_ || !measurementFiles_) return;
+  otlite::MenuDef menu = mainframe::MainMenu();
+  for (otlite::PopupDef& popup : menu)
+    for (auto item = popup.items.begin(); item != popup.items.end(); ++item) {
+      if (item->id != mainframe::kFirstRecentMeasurement || measurementFiles_->GetCount() == 0) continue;
+      std::vector<otlite::MenuItemDef> entries;
+      for (int index = 0; index < measurementFiles_->GetCount(); ++index)
+        entries.push_back({mainframe::kFirstRecentMeasurement + static_cast<unsigned>(index),
+                           "&" + std::to_string(index + 1) + " " + measurementFiles_->GetDisplayName(index)});
+      item = popup.items.insert(popup.items.erase(item), entries.begin(), entries.end());
+      break;
+    }
+  mainFrame_->GetMenuBar().SetMenu(menu);
+}
+
+void CqzTavApp::OnOpenRecentMeasurement(int index) {
+  if (!measurementFiles_ || index < 0 || index >= measurementFiles_->GetCount()) return;
+  const std::string path = (*measurementFiles_)[index];
+  if (GetWorkspaceModel()->OpenDocumentFile(path) == nullptr) {
+    measurementFiles_->Remove(index);
+    UpdateRecentMeasurementMenu();
+  }
+}

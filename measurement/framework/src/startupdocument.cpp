@@ -1,0 +1,48 @@
+// startupdocument.cpp - the document the program starts with
+#include <string>
+
+#include "com/variant.h"
+#include "framework/qzPreferenceDefinition.h"
+#include "framework/qzTavApp.h"
+#include "framework/qzTavGlobals.h"
+#include "mfclite/ccommandlineinfo.h"
+#include "mfclite/crecentfilelist.h"
+#include "preferences/qzAXPreferenceExplorer.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+namespace {
+
+constexpr LONG kLoadLastYes = 0;
+constexpr LONG kLoadLastNo = 1;
+
+}  // namespace
+
+bool CqzTavApp::OpenStartupDocument(const mfclite::CCommandLineInfo& commandLine) {
+  VARIANT load;
+  VariantInit(&load);
+  ReadVariantOrDefault(load, PrefLoadLastWorkspace);
+  const bool loadLast = load.vt == VT_I4 && load.lVal == kLoadLastYes;
+  VariantClear(&load);
+  if (loadLast && workspaces_ && workspaces_->GetCount() > 0 && !(*workspaces_)[0].empty()) {
+    // A copy: opening moves the entry within the list.
+    const std::string last = (*workspaces_)[0];
+    bool opened = false;
+    try {
+      opened = GetWorkspaceModel()->OpenDocumentFile(last) != nullptr;
+    } catch (...) {
+    }
+    // The next start does not try the same file again.
+    if (!opened)
+      if (CqzAXPreferenceExplorer* store = GetPreferenceStore()) {
+        VARIANT no;
+        VariantInit(&no);
+        no.vt = VT_I4;
+        no.lVal = kLoadLastNo;
+        store->SetPreference(PrefLoadLastWorkspace.Name().c_str(), no);
+      }
+    return true;
+  }
+  if (commandLine.m_nShellCommand == mfclite::CCommandLineInfo::FileOpen)
+    return GetWorkspaceModel()->OpenDocumentFile(commandLine.m_strFileName) != nullptr;
+  return true;
+}

@@ -1,0 +1,26 @@
+// qzMDI.h - what the workspace asks of an open measurement window
+#pragma once
+
+#include <string>
+
+#include "winlite/types.h"
+
+class CqzMeasureDoc;
+
+// An open measurement as the workspace and its items see it: its window, its title and its
+// control's class, its document.
+class IqzMDI {
+ public:
+  virtual ~IqzMDI() = default;
+  // The window text of the measurement's child frame.
+  virtual std::string GetTitle() const = 0;
+  // The braced class-id text of the hosted control.
+  virtual std::string GetControlClassId() const = 0;
+  virtual winlite::HWND GetFrameHandle() const = 0;
+  // Shows the window (-1: the default show command) and makes it the active measurement.
+  virtual bool ActivateFrame(int show) = 0;
+  virtual CqzMeasureDoc* GetDocument() const = 0;
+  // Puts the measurement on the clipboard in the format, emptying it first when asked; false when
+  // the measurement could not be written or the clipboard not opened.
+  virtual bool Copy(unsigned format, bool emptyFirst) = 0;
+};

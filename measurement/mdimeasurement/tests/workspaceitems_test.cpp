@@ -1,0 +1,394 @@
+// workspaceitems_test.cpp - the workspace's measurements through the real template: spectral-
+// jitter windows on the firmware server program recorded as items, saved, reopened with their
+// workspace, found after a move, removed and closed with their questions
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "jitterviewfixture.h"
+#include "mdimeasurement/qzMeasureChildFrame.h"
+#include "mdimeasurement/qzMeasureDoc.h"
+#include "mfclite/cwnd.h"
+#include "registry/scopedregistryroot.h"
+#include "winlite/clipboard.h"
+#include "winlite/filedialog.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+#include "workspacemodel/qzWorkspaceMenuCommands.h"
+#include "workspacemodel/qzFileInformation.h"
+
+namespace {
+
+class WorkspaceItemsTest : public JitterViewFixture {
+ protected:
+  void SetUp() override {
+    JitterViewFixture::SetUp();
+    std::string pattern = (std::filesystem::temp_directory_path() / "workspaceitems.XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    // Answers are taken in turn; once they run out every box gets answer_.
+    winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
+      boxes_.push_back(request.text);
+      if (answers_.empty()) return answer_;
+      const int answer = answers_.front();
+      answers_.pop_front();
+      return answer;
+    });
+    winlite::SetFileDialogHandler([this](const winlite::FileDialogRequest& request, std::string& path) {
+      dialogs_.push_back(request.title + ": " + request.fileName);
+      if (chosen_.empty()) return false;
+      path = chosen_.front();
+      chosen_.pop_front();
+      return true;
+    });
+    ASSERT_TRUE(PendJitter(1));
+    model_ = GetWorkspaceModel();
+    model_->m_measurements = &measurements_;
+    measurements_.SetClientArea(frame_);
+  }
+  void TearDown() override {
+    measurements_.CloseAllDocuments();
+    winlite::SetFileDialogHandler(nullptr);
+    JitterViewFixture::TearDown();
+    std::filesystem::remove_all(folder_);
+  }
+  std::string File(const std::string& name) const { return (folder_ / name).string(); }
+  // A new jitter measurement named as given, recorded in the workspace.
+  CqzMeasureDoc* NewMeasurement(const std::string& name) {
+    CqzMeasureItem item = measurements_.m_pendingItem;
+    item.name = name;
+    return model_->CreateMeasurement(item);
+  }
+  // A saved measurement in a saved workspace, both closed: "<name>.mcp" in the workspace's
+  // folder, the workspace "Bench.mws".
+  void SaveBench(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      CqzMeasureDoc* doc = NewMeasurement(name);
+      ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+      ASSERT_TRUE(doc->DoSave(File(name + ".mcp"), true)) << testing::PrintToString(boxes_);
+    }
+    ASSERT_TRUE(model_->DoSave(File("Bench.mws"), true)) << testing::PrintToString(boxes_);
+    ASSERT_EQ(model_->CloseWorkspace(true), winlite::IDYES);
+    boxes_.clear();
+  }
+  int OpenWindows() { return static_cast<int>(measurements_.GetOpenWindows().size()); }
+
+  // The workspace's preference store reads a registry of the test's own.
+  registry::ScopedRegistryRoot registry_;
+  std::filesystem::path folder_;
+  CqzWorkspaceModel* model_ = nullptr;
+  std::deque<int> answers_;
+  std::deque<std::string> chosen_;
+  std::vector<std::string> dialogs_;
+};
+
+TEST_F(WorkspaceItemsTest, ANewMeasurementIsAnItemUntilItsPathComesWithItsSave) {
+  CqzMeasureDoc* doc = NewMeasurement("Eye 1");
+  ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+  // The workspace started untitled for it.
+  EXPECT_NE(model_->GetRootStorage(), nullptr);
+  EXPECT_EQ(model_->GetTitle().rfind("Workspace", 0), 0u);
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  const CqzMDICollectionItem* item = model_->GetItem(0);
+  EXPECT_EQ(item->m_measurement, doc->GetWindow());
+  EXPECT_TRUE(item->m_open);
+  EXPECT_EQ(item->m_path, "");
+  EXPECT_EQ(item->m_title, "Eye 1");
+  EXPECT_EQ(item->m_classId, kJitterControl);
+  EXPECT_TRUE(model_->IsModified());
+
+  chosen_ = {File("Eye 1.mcp")};
+  ASSERT_TRUE(doc->DoSave("", true)) << testing::PrintToString(boxes_);
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  EXPECT_EQ(model_->GetItem(0)->m_path, File("Eye 1.mcp"));
+  EXPECT_EQ(model_->FindItem(doc->GetWindow()), model_->GetItem(0));
+}
+
+TEST_F(WorkspaceItemsTest, ASavedWorkspaceReopensItsOpenMeasurementsAndAnOpenFileOnlyComesUp) {
+  SaveBench({"Eye1", "Eye2"});
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_TRUE(model_->m_items.Value().empty());
+
+  ASSERT_EQ(model_->OpenDocumentFile(File("Bench.mws")), model_) << testing::PrintToString(boxes_);
+  EXPECT_EQ(model_->GetTitle(), "Bench");
+  ASSERT_EQ(model_->m_items.Value().size(), 2u);
+  EXPECT_EQ(OpenWindows(), 2);
+  for (const CqzMDICollectionItem& item : model_->m_items.Value()) {
+    EXPECT_TRUE(item.m_open);
+    ASSERT_NE(item.m_measurement, nullptr);
+    EXPECT_EQ(item.m_measurement->GetDocument()->GetPathName(), item.m_path);
+    EXPECT_FALSE(item.m_measurement->GetDocument()->IsModified());
+  }
+  EXPECT_FALSE(model_->IsModified());
+  EXPECT_EQ(model_->GetItem(0)->m_title, "Eye1");
+
+  // The workspace itself, and an item's open file, open nothing new.
+  EXPECT_EQ(model_->OpenDocumentFile(File("Bench.mws")), model_);
+  mfclite::COleDocument* second = model_->OpenDocumentFile(File("Eye2.mcp"));
+  EXPECT_EQ(second, model_->GetItem(1)->m_measurement->GetDocument());
+  EXPECT_EQ(OpenWindows(), 2);
+  EXPECT_EQ(model_->m_items.Value().size(), 2u);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+TEST_F(WorkspaceItemsTest, AClosedMeasurementKeepsItsItemAndANeverSavedOneLeavesTheWorkspace) {
+  CqzMeasureDoc* saved = NewMeasurement("Kept");
+  ASSERT_NE(saved, nullptr);
+  ASSERT_TRUE(saved->DoSave(File("Kept.mcp"), true));
+  CqzMeasureDoc* unsaved = NewMeasurement("Scratch");
+  ASSERT_NE(unsaved, nullptr);
+  ASSERT_EQ(model_->m_items.Value().size(), 2u);
+
+  const winlite::HWND savedFrame = saved->GetWindow()->GetFrameHandle();
+  winlite::MoveWindow(savedFrame, {10, 20, 310, 220});
+  winlite::SendMessage(savedFrame, winlite::WM_CLOSE, 0, 0);
+  ASSERT_EQ(model_->m_items.Value().size(), 2u);
+  EXPECT_FALSE(model_->GetItem(0)->m_open);
+  EXPECT_EQ(model_->GetItem(0)->m_measurement, nullptr);
+  // The placement was read from the window as it closed, as a record that counts.
+  EXPECT_EQ(model_->GetItem(0)->m_placement.length, 44u);
+  EXPECT_EQ(model_->GetItem(0)->m_placement.rcNormalPosition.left, 10);
+  EXPECT_EQ(model_->GetItem(0)->m_placement.rcNormalPosition.bottom, 220);
+
+  answer_ = winlite::IDNO;
+  winlite::SendMessage(unsaved->GetWindow()->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Save changes to Scratch?"});
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  EXPECT_EQ(model_->GetItem(0)->m_title, "Kept");
+
+  // A closed item opens again from its file.
+  ASSERT_NE(model_->OpenDocumentFile(File("Kept.mcp")), nullptr) << testing::PrintToString(boxes_);
+  EXPECT_TRUE(model_->GetItem(0)->m_open);
+  const winlite::RECT box = winlite::GetWindowRect(model_->GetItem(0)->m_measurement->GetFrameHandle());
+  EXPECT_EQ(box.left, 10);
+  EXPECT_EQ(box.right, 310);
+  EXPECT_EQ(model_->m_items.Value().size(), 1u);
+}
+
+TEST_F(WorkspaceItemsTest, RemovingAsksAndAClosedItemGoesWithoutChangingTheWorkspace) {
+  SaveBench({"Eye1", "Eye2"});
+  ASSERT_EQ(model_->OpenDocumentFile(File("Bench.mws")), model_);
+  CqzMDICollectionItem* first = model_->GetItem(0);
+  model_->m_selectedItem.SetValue(first);
+
+  answers_ = {winlite::IDNO};
+  EXPECT_FALSE(model_->RemoveItem(first));
+  EXPECT_EQ(model_->m_items.Value().size(), 2u);
+
+  // An open, changed measurement whose save question is cancelled stays.
+  first->m_measurement->GetDocument()->SetModifiedFlag(true);
+  answers_ = {winlite::IDYES, winlite::IDCANCEL};
+  EXPECT_FALSE(model_->RemoveItem(first));
+  EXPECT_EQ(model_->m_items.Value().size(), 2u);
+  EXPECT_EQ(OpenWindows(), 2);
+  EXPECT_FALSE(model_->IsModified());
+
+  answers_ = {winlite::IDYES, winlite::IDNO};
+  EXPECT_TRUE(model_->RemoveItem(first));
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  EXPECT_EQ(model_->m_selectedItem.Value(), nullptr);
+  EXPECT_EQ(OpenWindows(), 1);
+  EXPECT_TRUE(model_->IsModified());
+
+  CqzMDICollectionItem* second = model_->GetItem(0);
+  winlite::SendMessage(second->m_measurement->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
+  model_->SetModifiedFlag(false);
+  answers_ = {winlite::IDYES};
+  EXPECT_FALSE(model_->RemoveItem(second));
+  EXPECT_TRUE(model_->m_items.Value().empty());
+  EXPECT_FALSE(model_->IsModified());
+  EXPECT_FALSE(model_->RemoveItem(nullptr));
+}
+
+TEST_F(WorkspaceItemsTest, ClosingTheWorkspaceAsksEveryChangedMeasurementAndACancelClosesNothing) {
+  CqzMeasureDoc* first = NewMeasurement("First");
+  CqzMeasureDoc* second = NewMeasurement("Second");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  // First is saved at its question, Second's question is cancelled.
+  chosen_ = {File("First.mcp")};
+  answers_ = {winlite::IDYES, winlite::IDCANCEL};
+  EXPECT_EQ(model_->CloseWorkspace(true), winlite::IDCANCEL);
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"Save changes to First?", "Save changes to Second?"}));
+  EXPECT_EQ(OpenWindows(), 2);
+  EXPECT_EQ(model_->m_items.Value().size(), 2u);
+  EXPECT_FALSE(first->IsModified());
+  EXPECT_TRUE(std::filesystem::exists(File("First.mcp")));
+
+  answers_ = {winlite::IDNO, winlite::IDNO};
+  EXPECT_EQ(model_->CloseWorkspace(true), winlite::IDYES);
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_TRUE(model_->m_items.Value().empty());
+  EXPECT_EQ(model_->m_activeMeasurement.Value(), nullptr);
+  EXPECT_EQ(model_->GetRootStorage(), nullptr);
+}
+
+TEST_F(WorkspaceItemsTest, MovedFilesAreFoundNextToTheWorkspaceAndInTheFolderLastFound) {
+  SaveBench({"Eye1", "Eye2", "Eye3"});
+  // The workspace moves with Eye1; Eye2 and Eye3 go to another folder; the first asked for is
+  // found there by the user, the second then silently.
+  const std::filesystem::path moved = folder_ / "moved", other = folder_ / "other";
+  std::filesystem::create_directories(moved);
+  std::filesystem::create_directories(other);
+  std::filesystem::rename(File("Bench.mws"), moved / "Bench.mws");
+  std::filesystem::rename(File("Eye1.mcp"), moved / "Eye1.mcp");
+  std::filesystem::rename(File("Eye2.mcp"), other / "Eye2.mcp");
+  std::filesystem::rename(File("Eye3.mcp"), other / "Eye3.mcp");
+  chosen_ = {(other / "Eye2.mcp").string()};
+
+  ASSERT_EQ(model_->OpenDocumentFile((moved / "Bench.mws").string()), model_) << testing::PrintToString(boxes_);
+  EXPECT_EQ(dialogs_, std::vector<std::string>{"Find Measurement: Eye2.mcp"});
+  ASSERT_EQ(model_->m_items.Value().size(), 3u);
+  EXPECT_EQ(model_->GetItem(0)->m_path, (moved / "Eye1.mcp").string());
+  EXPECT_EQ(model_->GetItem(1)->m_path, (other / "Eye2.mcp").string());
+  EXPECT_EQ(model_->GetItem(2)->m_path, (other / "Eye3.mcp").string());
+  EXPECT_EQ(OpenWindows(), 3);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+TEST_F(WorkspaceItemsTest, AWrongFileChosenRemovesTheItemAndACancelKeepsItClosed) {
+  SaveBench({"Eye1", "Eye2"});
+  const std::filesystem::path other = folder_ / "other";
+  std::filesystem::create_directories(other);
+  std::filesystem::rename(File("Eye1.mcp"), other / "Eye1.mcp");
+  std::filesystem::remove(File("Eye2.mcp"));
+  std::ofstream(other / "Wrong.mcp") << "x";
+  chosen_ = {(other / "Wrong.mcp").string()};
+
+  ASSERT_EQ(model_->OpenDocumentFile(File("Bench.mws")), model_) << testing::PrintToString(boxes_);
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Incorrect file specified - item will be removed from collection"});
+  // Eye2's dialog was cancelled: it stays, closed, with its old path.
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  EXPECT_EQ(model_->GetItem(0)->m_path, File("Eye2.mcp"));
+  EXPECT_FALSE(model_->GetItem(0)->m_open);
+  EXPECT_EQ(OpenWindows(), 0);
+}
+
+TEST_F(WorkspaceItemsTest, FilesOpenByTheKindTheyHold) {
+  // A plain text file without a kind: its type is refused and nothing is closed.
+  CqzMeasureDoc* kept = NewMeasurement("Kept");
+  ASSERT_NE(kept, nullptr);
+  std::ofstream(File("notes.mws")) << "plain text";
+  EXPECT_EQ(model_->OpenDocumentFile(File("notes.mws")), nullptr);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].find("is an invalid file type"), std::string::npos) << boxes_[0];
+  EXPECT_EQ(OpenWindows(), 1);
+  EXPECT_EQ(model_->m_items.Value().size(), 1u);
+
+  // A measurement file given as a workspace while running opens nothing and shows nothing.
+  ASSERT_TRUE(kept->DoSave(File("Kept.mcp"), true));
+  boxes_.clear();
+  GetSystemState()->m_running.SetValue(true);
+  EXPECT_EQ(model_->OpenDocumentFile(File("Kept.mcp"), SqzFileInformation::kWorkspace), nullptr);
+  GetSystemState()->m_running.SetValue(false);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+TEST_F(WorkspaceItemsTest, ACopiedMeasurementPastesAsANewChangedItemWithTheSameControlState) {
+  CqzMeasureDoc* copied = NewMeasurement("Eye1");
+  ASSERT_NE(copied, nullptr);
+  const unsigned format = model_->m_clipboardFormat;
+  ASSERT_EQ(format, winlite::RegisterClipboardFormat("Tav Measure Document"));
+  ASSERT_TRUE(copied->GetWindow()->Copy(format, true));
+
+  EXPECT_EQ(model_->PasteMeasurement(winlite::CF_TEXT), nullptr);
+  CqzMeasureDoc* pasted = model_->PasteMeasurement(format);
+  ASSERT_NE(pasted, nullptr) << testing::PrintToString(boxes_);
+  EXPECT_TRUE(pasted->IsModified());
+  ASSERT_EQ(model_->m_items.Value().size(), 2u);
+  EXPECT_EQ(model_->GetItem(1)->m_measurement, pasted->GetWindow());
+  EXPECT_EQ(model_->GetItem(1)->m_title, "Eye1");
+  EXPECT_EQ(model_->GetItem(1)->m_classId, kJitterControl);
+  EXPECT_EQ(pasted->CreateClipboardData(), copied->CreateClipboardData());
+}
+
+TEST_F(WorkspaceItemsTest, AClosedItemIsCopiedFromItsFileAndStaysClosedAndSelected) {
+  SaveBench({"Eye1"});
+  // The workspace opens with its measurement closed.
+  chosen_.clear();
+  ASSERT_EQ(model_->OpenDocumentFile(File("Bench.mws")), model_);
+  CqzMDICollectionItem* item = model_->GetItem(0);
+  winlite::SendMessage(item->m_measurement->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
+  ASSERT_EQ(OpenWindows(), 0);
+  model_->m_selectedItem.SetValue(item);
+  winlite::OpenClipboard(nullptr);
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
+
+  ASSERT_TRUE(model_->CopyClosedItem(item, model_->m_clipboardFormat, true)) << testing::PrintToString(boxes_);
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_FALSE(item->m_open);
+  EXPECT_EQ(model_->m_selectedItem.Value(), item);
+  EXPECT_TRUE(winlite::IsClipboardFormatAvailable(model_->m_clipboardFormat));
+  ASSERT_NE(model_->PasteMeasurement(model_->m_clipboardFormat), nullptr) << testing::PrintToString(boxes_);
+  EXPECT_EQ(model_->m_items.Value().size(), 2u);
+}
+
+TEST_F(WorkspaceItemsTest, TheMenuCommandsSaveCloseOpenAndRemoveThroughTheWorkspace) {
+  mfclite::CWnd target;
+  InstallWorkspaceMenuCommands(target);
+  const auto command = [&target](int id) {
+    winlite::LRESULT result = 0;
+    EXPECT_TRUE(target.OnWndMsg(winlite::WM_COMMAND, static_cast<winlite::WPARAM>(id), 0, result)) << id;
+  };
+  CqzMeasureDoc* doc = NewMeasurement("Eye1");
+  ASSERT_NE(doc, nullptr);
+  // Save Measurement As, then Save, go to the active measurement.
+  chosen_ = {File("Eye1.mcp")};
+  command(32778);
+  EXPECT_TRUE(std::filesystem::exists(File("Eye1.mcp")));
+  EXPECT_EQ(model_->GetItem(0)->m_path, File("Eye1.mcp"));
+  doc->SetModifiedFlag(true);
+  command(32777);
+  EXPECT_FALSE(doc->IsModified());
+  // Save Workspace asks for a path for an untitled workspace.
+  chosen_ = {File("Bench.mws")};
+  command(32771);
+  EXPECT_EQ(model_->GetPathName(), File("Bench.mws"));
+  EXPECT_FALSE(model_->IsModified());
+
+  // Close Measurement is posted; the item stays, closed.
+  command(32816);
+  EXPECT_EQ(OpenWindows(), 1);
+  winlite::MSG message;
+  while (OpenWindows() > 0 && winlite::PeekMessage(message)) winlite::DispatchMessage(message);
+  EXPECT_EQ(OpenWindows(), 0);
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  EXPECT_FALSE(model_->GetItem(0)->m_open);
+
+  // Close Workspace, then Open Workspace and Open Measurement by their dialogs.
+  command(32775);
+  EXPECT_TRUE(model_->m_items.Value().empty());
+  chosen_ = {File("Bench.mws")};
+  command(32807);
+  EXPECT_EQ(model_->GetPathName(), File("Bench.mws"));
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  // It was saved while its measurement was open, so the measurement opens with it; opening
+  // the file again only brings it up.
+  EXPECT_EQ(OpenWindows(), 1);
+  EXPECT_TRUE(model_->GetItem(0)->m_open);
+  chosen_ = {File("Eye1.mcp")};
+  command(32776);
+  EXPECT_EQ(OpenWindows(), 1);
+  EXPECT_EQ(model_->m_items.Value().size(), 1u);
+  // The untitled workspace's number depends on the workspaces made before in the process.
+  ASSERT_EQ(dialogs_.size(), 4u);
+  EXPECT_EQ(dialogs_[0], "Save Measurement: Eye1");
+  EXPECT_EQ(dialogs_[1].rfind("Save Workspace: Workspace", 0), 0u) << dialogs_[1];
+  EXPECT_EQ(dialogs_[2], "Open Workspace: ");
+  EXPECT_EQ(dialogs_[3], "Open Measurement: ");
+
+  // Remove Measurement acts on the selected item and asks first.
+  model_->m_selectedItem.SetValue(model_->GetItem(0));
+  answers_ = {winlite::IDYES};
+  command(32814);
+  EXPECT_TRUE(model_->m_items.Value().empty());
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_EQ(boxes_.size(), 1u) << testing::PrintToString(boxes_);
+}
+
+}  // namespace

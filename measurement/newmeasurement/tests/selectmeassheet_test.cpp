@@ -1,0 +1,209 @@
+// selectmeassheet_test.cpp - the new-measurement sheet on the headless backend against the
+// firmware server program: the types the server supports with rising names, the media of a
+// capability, the systems, the result on OK and the choices proposed again
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/qzRegistryPaths.h"
+#include "jitterviewfixture.h"
+#include "mfclite/ccombobox.h"
+#include "mfclite/clistbox.h"
+#include "newmeasurement/qzSelectMeasSheet.h"
+#include "qzcommon/qzRegKey.h"
+#include "registry/scopedregistryroot.h"
+#include "winlite/controls.h"
+#include "winlite/controls/combobox.h"
+#include "winlite/controls/listbox.h"
+#include "winlite/filedialog.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
+#include "workspacemodel/qzCMDBase.h"
+
+namespace {
+
+class SelectMeasSheetTest : public JitterViewFixture {
+ protected:
+  void SetUp() override {
+    JitterViewFixture::SetUp();
+    ASSERT_TRUE(measurements_.EnumMeasurementControls());
+    GetWorkspaceModel()->m_measurements = &measurements_;
+  }
+  // A shown sheet in measurement mode (or the mode given); its New page filled.
+  CqzSelectMeasSheet& Open(int mode = 1) {
+    sheet_ = std::make_unique<CqzSelectMeasSheet>(mode, nullptr);
+    EXPECT_TRUE(sheet_->Create()) << testing::PrintToString(boxes_);
+    return *sheet_;
+  }
+  CqzListMeasPage& Page() { return sheet_->m_newPage; }
+  std::vector<std::string> Entries(int id) {
+    mfclite::CComboBox box(Page().GetDlgItem(id));
+    std::vector<std::string> entries;
+    for (int index = 0; index < box.GetCount(); ++index) entries.push_back(box.GetLBText(index));
+    return entries;
+  }
+  std::string Selected(int id) {
+    mfclite::CComboBox box(Page().GetDlgItem(id));
+    return box.GetCurSel() < 0 ? "" : box.GetLBText(box.GetCurSel());
+  }
+  void Choose(int id, const std::string& text) {
+    mfclite::CComboBox box(Page().GetDlgItem(id));
+    box.SetCurSel(box.FindStringExact(text));
+  }
+  void Click(int id) { winlite::SendMessage(Page().GetDlgItem(id), winlite::BM_CLICK, 0, 0); }
+  bool Checked(int id) {
+    return winlite::SendMessage(Page().GetDlgItem(id), winlite::BM_GETCHECK, 0, 0) == winlite::BST_CHECKED;
+  }
+  bool Enabled(int id) { return winlite::IsWindowEnabled(Page().GetDlgItem(id)); }
+  void TearDown() override {
+    if (sheet_ && sheet_->m_hWnd) sheet_->DestroyWindow();
+    sheet_.reset();
+    JitterViewFixture::TearDown();
+  }
+
+  registry::ScopedRegistryRoot registry_;
+  std::unique_ptr<CqzSelectMeasSheet> sheet_;
+};
+
+TEST_F(SelectMeasSheetTest, TheSupportedTypeComesWithARisingNameAllMediaAndTheServersSystems) {
+  Open();
+  EXPECT_EQ(sheet_->GetWindowText(), "Measurement");
+  EXPECT_EQ(Entries(CqzListMeasPage::kType), std::vector<std::string>{"Spectral Jitter"});
+  const std::string first = Page().GetDlgItemText(CqzListMeasPage::kName);
+  ASSERT_EQ(first.rfind("Spectral Jitter", 0), 0u);
+  for (int id : {CqzListMeasPage::kElectrical, CqzListMeasPage::kOptical, CqzListMeasPage::kAll})
+    EXPECT_TRUE(Enabled(id)) << id;
+  EXPECT_TRUE(Checked(CqzListMeasPage::kElectrical));
+  const std::vector<std::string> systems = Entries(CqzListMeasPage::kAnalyzer);
+  ASSERT_FALSE(systems.empty());
+  EXPECT_EQ(Selected(CqzListMeasPage::kAnalyzer), systems.front());
+  std::vector<std::string> generators = {"Same as Analyzer"};
+  generators.insert(generators.end(), systems.begin(), systems.end());
+  EXPECT_EQ(Entries(CqzListMeasPage::kGenerator), generators);
+  EXPECT_EQ(Selected(CqzListMeasPage::kGenerator), "Same as Analyzer");
+
+  // The next sheet proposes the next number.
+  sheet_->DestroyWindow();
+  Open();
+  const int number = std::stoi(first.substr(std::string("Spectral Jitter").size()));
+  EXPECT_EQ(Page().GetDlgItemText(CqzListMeasPage::kName), "Spectral Jitter" + std::to_string(number + 1));
+}
+
+TEST_F(SelectMeasSheetTest, OkGivesTheItemAsShownAndTheChoicesComeBackNextTime) {
+  Open();
+  Page().SetDlgItemText(CqzListMeasPage::kName, "Bench jitter");
+  Choose(CqzListMeasPage::kAnalyzer, "DEMO");
+  Click(CqzListMeasPage::kAll);
+  sheet_->OnOK();
+  ASSERT_EQ(sheet_->m_result, &Page());
+  const CqzMeasureItem& item = Page().m_item;
+  EXPECT_EQ(item.control.clsidText, kJitterControl);
+  EXPECT_EQ(item.name, "Bench jitter");
+  EXPECT_EQ(item.analyzerSystem, "DEMO");
+  // "Same as Analyzer" takes the analyzer's system; All is the medium 1.
+  EXPECT_EQ(item.generatorSystem, "DEMO");
+  EXPECT_EQ(item.measType, 1);
+  CqzRegKey recent(HKEY_CURRENT_USER, RegistryPaths::kProductKey);
+  EXPECT_EQ(recent.ReadString("Recent New Measurement", "Measurement Name"), "Spectral Jitter");
+  EXPECT_EQ(recent.ReadInt("Recent New Measurement", "Measurement Type", -1), 2);
+  EXPECT_EQ(recent.ReadString("Recent New Measurement", "Generator"), "Same as Analyzer");
+
+  sheet_->DestroyWindow();
+  recent.WriteString("Recent New Measurement", "Generator", "demo");
+  Open();
+  EXPECT_TRUE(Checked(CqzListMeasPage::kAll));
+  EXPECT_FALSE(Checked(CqzListMeasPage::kElectrical));
+  // Stored texts find the first entry they begin, ignoring case.
+  EXPECT_EQ(Selected(CqzListMeasPage::kGenerator), "DEMO");
+}
+
+TEST_F(SelectMeasSheetTest, ACapabilityEnablesItsMediaAndMovesADisabledChoice) {
+  struct Case {
+    int capability;
+    int chosen;
+    bool electrical, optical, all;
+    int becomes;
+  };
+  const Case cases[] = {
+      {7, 2, true, true, true, 2},    {6, 2, true, true, false, 0}, {5, 1, true, false, true, 0},
+      {4, 2, true, false, false, 0},  {3, 0, false, true, true, 1}, {2, 2, false, true, false, 1},
+      {1, 1, false, false, true, 2},  {3, 2, false, true, true, 2},
+  };
+  Open();
+  const int ids[] = {CqzListMeasPage::kElectrical, CqzListMeasPage::kOptical, CqzListMeasPage::kAll};
+  for (const Case& c : cases) {
+    Page().ApplyCapability(7);
+    Click(ids[c.chosen]);
+    Page().ApplyCapability(c.capability);
+    EXPECT_EQ(Enabled(CqzListMeasPage::kElectrical), c.electrical) << c.capability;
+    EXPECT_EQ(Enabled(CqzListMeasPage::kOptical), c.optical) << c.capability;
+    EXPECT_EQ(Enabled(CqzListMeasPage::kAll), c.all) << c.capability;
+    EXPECT_EQ(Page().m_medium, c.becomes) << c.capability;
+    EXPECT_TRUE(Checked(ids[c.becomes])) << c.capability;
+  }
+  // Any other value changes nothing.
+  Page().ApplyCapability(7);
+  Click(CqzListMeasPage::kOptical);
+  Page().ApplyCapability(9);
+  EXPECT_EQ(Page().m_medium, 1);
+  EXPECT_TRUE(Enabled(CqzListMeasPage::kAll));
+}
+
+TEST_F(SelectMeasSheetTest, WithoutControlsNewMeasurementShowsWhyAndNoSheet) {
+  GetWorkspaceModel()->m_measurements = nullptr;
+  EXPECT_FALSE(CqzCMDAddNewMeas().Execute());
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Unable to invoke new measurement dialog - no measurement controls registered"});
+}
+
+TEST_F(SelectMeasSheetTest, WorkspaceModeListsTheExamplesUpToTheFirstGapAndABrowsedFileWins) {
+  CqzRegKey samples(HKEY_CURRENT_USER);
+  ASSERT_TRUE(samples.Create((std::string(RegistryPaths::kPreferencesKey) + "\\Sample File List").c_str()));
+  samples.SetStringValue("File1", "/examples/Eye.mws");
+  samples.SetStringValue("File2", "/examples/Jitter.mws");
+  samples.SetStringValue("File4", "/examples/After the gap.mws");
+  Open(0);
+  EXPECT_EQ(sheet_->GetWindowText(), "Workspace");
+  ASSERT_EQ(sheet_->GetPage(1), &sheet_->m_samplePage);
+  mfclite::CListBox list(sheet_->m_samplePage.GetDlgItem(CqzListSamplePage::kList));
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(list.GetText(1), "/examples/Jitter.mws");
+
+  // OK on the page takes the selected entry.
+  ASSERT_TRUE(sheet_->SetActivePage(1));
+  winlite::SendMessage(list.m_hWnd, winlite::LB_SETCURSEL, 1, 0);
+  sheet_->OnOK();
+  EXPECT_EQ(sheet_->Result(), &sheet_->m_samplePage);
+  EXPECT_EQ(sheet_->m_samplePage.m_path, "/examples/Jitter.mws");
+
+  // A browsed file is the one taken, even with an entry selected.
+  sheet_->DestroyWindow();
+  Open(0);
+  ASSERT_TRUE(sheet_->SetActivePage(1));
+  winlite::SendMessage(sheet_->m_samplePage.GetDlgItem(CqzListSamplePage::kList), winlite::LB_SETCURSEL, 0, 0);
+  std::vector<std::string> asked;
+  winlite::SetFileDialogHandler([&asked](const winlite::FileDialogRequest& request, std::string& path) {
+    asked.push_back(request.filters.front().second);
+    path = "/data/Chosen.mws";
+    return true;
+  });
+  sheet_->m_samplePage.OnBrowse();
+  winlite::SetFileDialogHandler(nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"*.mws"});
+  EXPECT_EQ(sheet_->Result(), &sheet_->m_samplePage);
+  EXPECT_EQ(sheet_->m_samplePage.m_path, "/data/Chosen.mws");
+}
+
+TEST_F(SelectMeasSheetTest, MeasurementModeHasTheNewPageOnlyAndWithoutControlsWorkspaceModeOnlyExamples) {
+  Open(1);
+  EXPECT_EQ(sheet_->GetPage(0), &sheet_->m_newPage);
+  EXPECT_THROW(sheet_->GetPage(1), std::out_of_range);
+  sheet_->DestroyWindow();
+  GetWorkspaceModel()->m_measurements = nullptr;
+  Open(0);
+  EXPECT_EQ(sheet_->GetPage(0), &sheet_->m_samplePage);
+  EXPECT_THROW(sheet_->GetPage(1), std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// cmdnewmeasurement.cpp - the New Measurement and New Workspace commands
+#include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "newmeasurement/qzSelectMeasSheet.h"
+#include "qzcommon/qzException.h"
+#include "winlite/msgbox.h"
+#include "workspacemodel/qzCMDBase.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+namespace {
+
+// Runs the sheet; OK on the New page creates its measurement, in a new workspace when asked; an
+// example chosen is opened.
+bool RunSelectionSheet(int mode, bool newWorkspace) {
+  CqzSelectMeasSheet sheet(mode, nullptr);
+  if (sheet.DoModal() != winlite::IDOK) return false;
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  if (sheet.Result() == &sheet.m_samplePage) {
+    if (!sheet.m_samplePage.m_path.empty()) model->OpenDocumentFile(sheet.m_samplePage.m_path);
+    return true;
+  }
+  if (sheet.Result() != &sheet.m_newPage) return false;
+  if (newWorkspace) model->NewWorkspace();
+  const CqzMeasureItem item = sheet.m_newPage.m_item;
+  model->CreateMeasurement(item);
+  return true;
+}
+
+}  // namespace
+
+bool CqzCMDAddNewMeas::Execute() {
+  const CqzMeasureMultiDocTemplate* measurements = GetWorkspaceModel()->m_measurements;
+  if (!measurements || measurements->GetControlCount() <= 0) {
+    CqzException("Unable to invoke new measurement dialog - no measurement controls registered").ReportError();
+    return false;
+  }
+  return RunSelectionSheet(1, false);
+}
+
+bool CqzCMDNewWorkspace::Execute() {
+  if (GetWorkspaceModel()->CloseWorkspace(true) != winlite::IDYES) return false;
+  return RunSelectionSheet(0, true);
+}

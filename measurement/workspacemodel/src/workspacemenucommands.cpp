@@ -1,0 +1,63 @@
+// workspacemenucommands.cpp - the workspace and measurement commands of the main menus
+#include "workspacemodel/qzWorkspaceMenuCommands.h"
+
+#include <string>
+
+#include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMeasureChildFrame.h"
+#include "mdimeasurement/qzMeasureDoc.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mfclite/cwnd.h"
+#include "winlite/messages.h"
+#include "workspacemodel/qzFileInformation.h"
+#include "workspacemodel/qzSaveFileDialog.h"
+#include "workspacemodel/qzSubjectsLocked.h"
+#include "workspacemodel/qzWorkspaceModel.h"
+
+namespace {
+
+// Asks for a workspace or a measurement and opens it as that kind, shown.
+void OpenFileOfKind(short kind) {
+  const bool workspace = kind == SqzFileInformation::kWorkspace;
+  std::string path;
+  if (!AskOpenFileName("", workspace ? "Open Workspace" : "Open Measurement",
+                       {{workspace ? "Workspace (*.mws)" : "Measurement (*.mcp)", workspace ? "*.mws" : "*.mcp"},
+                        {"All Files (*.*)", "*.*"}},
+                       workspace ? "mws" : "mcp", path))
+    return;
+  GetWorkspaceModel()->OpenDocumentFile(path, kind, true);
+}
+
+// The window of the active measurement; null when none is active.
+IqzMDI* ActiveMeasurementWindow() {
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  return model->m_measurements ? model->m_measurements->FindWindow(model->m_activeMeasurement.Value()) : nullptr;
+}
+
+void SaveWorkspaceCommand() {
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  SubjectsLocked locked{&model->m_activeMeasurement, &model->m_selectedItem};
+  if (model->m_measurements && !model->m_measurements->SaveAllModified()) return;
+  model->DoFileSave();
+}
+
+}  // namespace
+
+void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
+  target.OnCommand(32807, [] { OpenFileOfKind(SqzFileInformation::kWorkspace); });
+  target.OnCommand(32776, [] { OpenFileOfKind(SqzFileInformation::kMeasurement); });
+  target.OnCommand(32775, [] { GetWorkspaceModel()->CloseWorkspace(true); });
+  target.OnCommand(32771, [] { SaveWorkspaceCommand(); });
+  target.OnCommand(32773, [] { GetWorkspaceModel()->DoSave("", true); });
+  target.OnCommand(32777, [] {
+    if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->DoFileSave();
+  });
+  target.OnCommand(32778, [] {
+    if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->DoSave("", true);
+  });
+  // The close is posted: the window may ask its questions after the menu has gone.
+  target.OnCommand(32816, [] {
+    if (IqzMDI* window = ActiveMeasurementWindow()) winlite::PostMessage(window->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
+  });
+  target.OnCommand(32814, [] { GetWorkspaceModel()->RemoveItem(GetWorkspaceModel()->m_selectedItem.Value()); });
+}
