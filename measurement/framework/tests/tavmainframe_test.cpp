@@ -27,6 +27,7 @@
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/demoserver.h"
+#include "winlite/filedialog.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
@@ -59,6 +60,7 @@ class TavMainFrameTest : public ::testing::Test {
       flag->SetValue(false);
     winlite::SetMessageBoxHandler(nullptr);
     winlite::SetMenuChooser(nullptr);
+    winlite::SetFileDialogHandler(nullptr);
     winlite::Shutdown();
   }
 
@@ -210,8 +212,10 @@ TEST_F(TavMainFrameTest, TheWorkspaceFileKeepsTheTreesExpandedFlagInItsMainFrame
   EXPECT_NE(std::find(listed.begin(), listed.end(), "STREAM QZ MainFrame 2 0000"), listed.end())
       << testing::PrintToString(listed);
 
-  // Opened again, the workspace shows its root collapsed, titled as the file.
+  // Opened again, the workspace shows its root collapsed, titled as the file; the Find
+  // Measurement dialog for the item's missing file is cancelled, which keeps the item, closed.
   tree.Expand(tree.GetRootItem(), true);
+  winlite::SetFileDialogHandler([](const winlite::FileDialogRequest&, std::string&) { return false; });
   ASSERT_EQ(model->OpenWorkspace(path), model) << testing::PrintToString(boxes_);
   EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "Bench");
   EXPECT_EQ(tree.GetItemText(tree.GetChildItem(tree.GetRootItem())), "Eye1");
