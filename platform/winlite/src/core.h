@@ -23,6 +23,15 @@ void SetPaintContext(HWND hwnd, HDC dc);
 
 namespace winlite::core {
 
+// One of a window's scroll bars.
+struct ScrollBar {
+  int minimum = 0;
+  int maximum = 0;
+  unsigned page = 0;
+  int position = 0;
+  bool shown = false;
+};
+
 struct Window {
   HWND handle = nullptr;
   std::string className;
@@ -46,6 +55,7 @@ struct Window {
   const display::Font* font = nullptr;
   void* data = nullptr;
   std::unique_ptr<WindowState> state;
+  ScrollBar bars[2];  // SB_HORZ, SB_VERT
 };
 
 struct ThreadQueue;
