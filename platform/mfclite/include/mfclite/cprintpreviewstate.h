@@ -8,16 +8,12 @@
 
 namespace mfclite {
 
-class CWnd;
-
 // What the frame looked like before the preview.
 struct CPrintPreviewState {
   // The id of the frame's main pane (hidden, with every bar not kept).
   winlite::UINT nIDMainPane = 59648;
   // The ids of the bars that stay shown (the status bar).
   std::vector<int> keptBars = {0xE801};
-  // The frame's active view before the preview, given back after it.
-  CWnd* pViewActiveOld = nullptr;
   // The frame's children the preview hid, shown again when it ends.
   std::vector<winlite::HWND> hidden;
 };
