@@ -95,7 +95,19 @@ TEST_F(PreviewDCTest, TextKeepsItsSizeOnThePage) {
   EXPECT_EQ(ops[1].kind, Kind::Text);
   EXPECT_EQ(ops[1].text, "Eye opening");
   EXPECT_EQ(ops[1].box, (display::Rect{100, 100, 400, 50}));
-  EXPECT_EQ(ops[1].font, display::FontEngine::Instance().Get("Arial", 20)->File());
+  EXPECT_EQ(screen_->Canvas().GetFont(), display::FontEngine::Instance().Get(font->Family(), 20));
+}
+
+TEST_F(PreviewDCTest, TextWithoutAFontTakesTheDefaultScaled) {
+  SetPreviewOutput(preview_, screen_, {0, 0, 600, 800});
+  SetPreviewScale(preview_, 1, 2);
+  DrawText(preview_, "Channel 1", {0, 0, 400, 100}, DT_LEFT);
+  const display::Font& standard = display::FontEngine::Instance().Default();
+  const auto& ops = Drawn();
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_EQ(ops[1].kind, Kind::Text);
+  EXPECT_EQ(screen_->Canvas().GetFont(),
+            display::FontEngine::Instance().Get(standard.Family(), MulDiv(standard.PixelSize(), 1, 2)));
 }
 
 }  // namespace

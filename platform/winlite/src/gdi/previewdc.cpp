@@ -54,10 +54,10 @@ class PreviewCanvas : public display::Canvas {
     display::Canvas* out = Output();
     if (!out) return;
     // The text keeps its size on the page: its font is scaled as the page is.
-    if (const display::Font* font = GetFont()) {
-      const bool bold = font->File().find("Bold") != std::string::npos;
-      out->SetFont(display::FontEngine::Instance().Get(font->Family(), std::max(1, Scaled(font->PixelSize())), bold));
-    }
+    display::FontEngine& fonts = display::FontEngine::Instance();
+    const display::Font& font = GetFont() ? *GetFont() : fonts.Default();
+    const bool bold = font.File().find("Bold") != std::string::npos;
+    out->SetFont(fonts.Get(font.Family(), std::max(1, Scaled(font.PixelSize())), bold));
     out->Text(Map(box), text, flags);
   }
   void DoImage(const display::Rect& box, const display::Image& image) override {
