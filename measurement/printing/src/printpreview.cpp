@@ -80,11 +80,10 @@ bool CqzPrintMgr::OpenPreview(IqzPrintCtrl* object) {
   mfclite::CPrintPreviewState& mode = *state;
   auto view = std::make_unique<CqzPrintPreviewView>(std::move(state));
   mfclite::EnterPreviewMode(frame, mode);
+  // A view that fails here gives the frame back as it is destroyed.
   if (!view->CreateToolBar(frame) ||
-      !view->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {}, frame, CqzPrintPreviewView::kViewId)) {
-    mfclite::LeavePreviewMode(frame, mode);
+      !view->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {}, frame, CqzPrintPreviewView::kViewId))
     return false;
-  }
   preview_ = std::move(view);
   auto info = std::make_unique<SqzPrintInfo>();
   auto dialog = std::make_unique<CqzPrintDlg>(*this, nullptr);
@@ -108,7 +107,7 @@ void CqzPrintMgr::EndPreview() {
   if (!preview_) return;
   preview_.reset();
   if (!IsWindow(mainWindow_)) return;
-  SendMessage(mainWindow_, CqzPrintPreviewView::kSetMessageString, 0, reinterpret_cast<LPARAM>(kIdleStatus));
+  SendMessage(mainWindow_, mfclite::WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(kIdleStatus));
   InvalidateRect(mainWindow_);
 }
 

@@ -92,7 +92,10 @@ CqzPrintPreviewView::CqzPrintPreviewView(std::unique_ptr<mfclite::CPrintPreviewS
   });
 }
 
-CqzPrintPreviewView::~CqzPrintPreviewView() = default;
+CqzPrintPreviewView::~CqzPrintPreviewView() {
+  // A preview ended without ClosePreview (the program ending) still gives the frame back.
+  if (frame_ && state_) mfclite::LeavePreviewMode(frame_, *state_);
+}
 
 bool CqzPrintPreviewView::CreateToolBar(HWND frame) {
   frame_ = frame;
@@ -320,7 +323,7 @@ void CqzPrintPreviewView::ShowPageNumber(unsigned page, unsigned shown) {
   if (!info_ || !frame_) return;
   const std::string text = shown == 1 ? DescriptionLine(info_->pageDescription, 0, page, page)
                                       : DescriptionLine(info_->pageDescription, 1, page, page + shown - 1);
-  winlite::SendMessage(frame_, kSetMessageString, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  winlite::SendMessage(frame_, mfclite::WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void CqzPrintPreviewView::ClosePreview() {
@@ -331,6 +334,7 @@ void CqzPrintPreviewView::ClosePreview() {
     object_->EndPrinting(previewDC_.m_hDC, info_.get());
   }
   if (frame_ && state_) mfclite::LeavePreviewMode(frame_, *state_);
+  state_.reset();
   PostToManager(CqzPrintMgr::kEndPreview);
 }
 

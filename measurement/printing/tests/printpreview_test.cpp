@@ -9,6 +9,7 @@
 #include "display/headless.h"
 #include "mfclite/cdialogbar.h"
 #include "mfclite/cexception.h"
+#include "mfclite/cprintpreviewstate.h"
 #include "printing/qzPrintMgr.h"
 #include "printing/qzPrintPreviewView.h"
 #include "testprintable.h"
@@ -28,7 +29,7 @@ using View = CqzPrintPreviewView;
 std::vector<std::string>* g_statusTexts = nullptr;
 
 LRESULT FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == View::kSetMessageString && g_statusTexts)
+  if (message == mfclite::WM_SETMESSAGESTRING && g_statusTexts)
     g_statusTexts->push_back(reinterpret_cast<const char*>(lParam));
   return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 // cdialogbar.cpp - dialog bars: a child dialog at the top of the frame
 #include "mfclite/cdialogbar.h"
 
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace mfclite {

@@ -2,12 +2,20 @@
 #include "mfclite/cprintpreviewstate.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "winlite/window.h"
 
 namespace mfclite {
 
 namespace {
+
+std::mutex g_previewLock;
+// The frames in preview mode.
+std::vector<winlite::HWND> g_previewFrames;
+
+// Shown by its own style, whether or not the frame is.
+bool Shown(winlite::HWND child) { return (winlite::GetStyle(child) & winlite::WS_VISIBLE) != 0; }
 
 bool Kept(const CPrintPreviewState& state, winlite::HWND child) {
   const int id = winlite::GetDlgCtrlID(child);
@@ -18,10 +26,12 @@ bool Kept(const CPrintPreviewState& state, winlite::HWND child) {
 
 void EnterPreviewMode(winlite::HWND frame, CPrintPreviewState& state) {
   for (winlite::HWND child : winlite::GetChildren(frame)) {
-    if (!winlite::IsWindowVisible(child) || Kept(state, child)) continue;
+    if (!Shown(child) || Kept(state, child)) continue;
     winlite::ShowWindow(child, winlite::SW_HIDE);
     state.hidden.push_back(child);
   }
+  std::lock_guard guard(g_previewLock);
+  if (!std::count(g_previewFrames.begin(), g_previewFrames.end(), frame)) g_previewFrames.push_back(frame);
 }
 
 void LeavePreviewMode(winlite::HWND frame, CPrintPreviewState& state) {
@@ -29,6 +39,13 @@ void LeavePreviewMode(winlite::HWND frame, CPrintPreviewState& state) {
     if (winlite::IsWindow(child)) winlite::ShowWindow(child, winlite::SW_SHOW);
   state.hidden.clear();
   winlite::InvalidateRect(frame);
+  std::lock_guard guard(g_previewLock);
+  g_previewFrames.erase(std::remove(g_previewFrames.begin(), g_previewFrames.end(), frame), g_previewFrames.end());
+}
+
+bool IsInPreviewMode(winlite::HWND frame) {
+  std::lock_guard guard(g_previewLock);
+  return std::count(g_previewFrames.begin(), g_previewFrames.end(), frame) != 0;
 }
 
 void RecalcPreviewLayout(winlite::HWND frame, const CPrintPreviewState& state, winlite::HWND toolBar,
@@ -42,7 +59,7 @@ void RecalcPreviewLayout(winlite::HWND frame, const CPrintPreviewState& state, w
   }
   int bottom = client.Height();
   for (winlite::HWND child : winlite::GetChildren(frame))
-    if (winlite::IsWindowVisible(child) && Kept(state, child))
+    if (Shown(child) && Kept(state, child))
       bottom = std::min(bottom, static_cast<int>(winlite::GetWindowRect(child).top));
   if (winlite::IsWindow(view)) winlite::MoveWindow(view, {0, top, client.Width(), std::max(top, bottom)});
   winlite::InvalidateRect(frame);

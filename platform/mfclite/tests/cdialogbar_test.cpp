@@ -8,6 +8,7 @@
 #include "mfclite/cdialogbar.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace {

@@ -40,11 +40,15 @@ class PreviewModeTest : public ::testing::Test {
 
 TEST_F(PreviewModeTest, HidesAllButTheStatusBarAndBringsThemBack) {
   mfclite::CPrintPreviewState state;
+  EXPECT_FALSE(mfclite::IsInPreviewMode(frame_));
   mfclite::EnterPreviewMode(frame_, state);
+  EXPECT_TRUE(mfclite::IsInPreviewMode(frame_));
+  EXPECT_FALSE(mfclite::IsInPreviewMode(pane_));
   EXPECT_FALSE(IsWindowVisible(toolBar_));
   EXPECT_FALSE(IsWindowVisible(pane_));
   EXPECT_TRUE(IsWindowVisible(statusBar_));
   mfclite::LeavePreviewMode(frame_, state);
+  EXPECT_FALSE(mfclite::IsInPreviewMode(frame_));
   EXPECT_TRUE(IsWindowVisible(toolBar_));
   EXPECT_TRUE(IsWindowVisible(pane_));
   EXPECT_FALSE(IsWindowVisible(hiddenBar_));
@@ -62,6 +66,7 @@ TEST_F(PreviewModeTest, TheViewFillsTheAreaBetweenToolBarAndStatusBar) {
   EXPECT_EQ(box.top, 24);
   EXPECT_EQ(box.bottom, 380);
   EXPECT_EQ(box.Width(), 600);
+  mfclite::LeavePreviewMode(frame_, state);
 }
 
 TEST_F(PreviewModeTest, ThePreviewContextDrawsThePrinterPageOnScreen) {

@@ -6,6 +6,7 @@
 #include "mfclite/cscrollview.h"
 #include "winlite/gdi.h"
 #include "winlite/scrollbar.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace {

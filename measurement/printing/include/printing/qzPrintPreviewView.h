@@ -32,8 +32,6 @@ class CqzPrintPreviewView : public mfclite::CScrollView {
   static constexpr int kClose = 58112;
   static constexpr int kToolBarId = 59394;
   static constexpr int kViewId = 59648;
-  // The message to the main window carrying the status text.
-  static constexpr winlite::UINT kSetMessageString = 0x362;
   static constexpr char kOnePage[] = "&One Page";
   static constexpr char kTwoPage[] = "&Two Page";
   // The screen's colour around the pages.

@@ -8,6 +8,9 @@
 
 namespace mfclite {
 
+// Sent to a frame with a status text in lParam (the preview's page numbers, the idle text).
+constexpr winlite::UINT WM_SETMESSAGESTRING = 0x362;
+
 // What the frame looked like before the preview.
 struct CPrintPreviewState {
   // The id of the frame's main pane (hidden, with every bar not kept).
@@ -22,6 +25,8 @@ struct CPrintPreviewState {
 void EnterPreviewMode(winlite::HWND frame, CPrintPreviewState& state);
 // Shows again what EnterPreviewMode hid (those still alive).
 void LeavePreviewMode(winlite::HWND frame, CPrintPreviewState& state);
+// Whether the frame is between EnterPreviewMode and LeavePreviewMode.
+bool IsInPreviewMode(winlite::HWND frame);
 // Lays the preview out: the tool bar along the top of the frame's client area, the view below
 // it down to the top of the lowest shown kept bar.
 void RecalcPreviewLayout(winlite::HWND frame, const CPrintPreviewState& state, winlite::HWND toolBar,
