@@ -125,6 +125,8 @@ bool CqzPrintPreviewView::SetPrintable(IqzPrintCtrl* object, CqzPrintMgr* manage
     pages_ = std::clamp(info_->previewPages, 1u, kMaxPages);
     zoomOutPages_ = pages_;
     SetScrollSizes(mfclite::MM_TEXT, {1, 1});
+    // Zoomed out only the page bar shows.
+    ShowScrollBar(m_hWnd, SB_HORZ, FALSE);
     SetPageBar();
     GoToPage(info_->currentPage, true);
     if (toolBar_ && !toolBar_->HasFocusWithin()) SetFocus(toolBar_->GetDlgItem(kPrint));
@@ -158,8 +160,9 @@ CqzPrintPreviewView::Ratio CqzPrintPreviewView::ComputeScaleRatio(POINT area, PO
 }
 
 void CqzPrintPreviewView::PlacePage(unsigned index) {
-  const RECT client = GetClientRect();
-  area_ = {client.Width(), client.Height()};
+  // The client area as it is without scroll bars.
+  const RECT whole = GetWindowRect();
+  area_ = {whole.Width(), whole.Height()};
   if (zoom_ == 0 && MaxPage() != 0xFFFF && MaxPage() != MinPage()) area_.x -= kScrollBarWidth;
   secondPageOffset_ = (area_.x - kMargin) / 2;
   area_.x = pages_ == 2 ? (area_.x - 3 * kMargin) / 2 : area_.x - 2 * kMargin;

@@ -96,6 +96,8 @@ TEST_F(PrintPreviewTest, OpensInPreviewModeOnPageOneWithOnePageShown) {
   EXPECT_EQ(view.CurrentPage(), 1u);
   EXPECT_EQ(view.PagesShown(), 1u);
   EXPECT_EQ(view.Zoom(), 0);
+  EXPECT_FALSE(IsScrollBarShown(view.m_hWnd, SB_HORZ));
+  EXPECT_TRUE(IsScrollBarShown(view.m_hWnd, SB_VERT));
   EXPECT_EQ(object.begun, 1);
   EXPECT_EQ(object.printed, (std::vector<unsigned>{1}));
   ASSERT_FALSE(status_.empty());

@@ -59,11 +59,19 @@ int CScrollView::ScrollLimit(int bar) const {
 }
 
 void CScrollView::UpdateBars() {
+  // Which bars the drawing needs, as in a client area without bars; one bar shown takes room
+  // that may make the other needed too.
+  const RECT whole = winlite::GetWindowRect(m_hWnd);
+  bool across = total_.x > whole.Width();
+  bool down = total_.y > whole.Height();
+  across = across || (down && total_.x > whole.Width() - winlite::kScrollBarWidth);
+  down = down || (across && total_.y > whole.Height() - winlite::kScrollBarWidth);
+  winlite::ShowScrollBar(m_hWnd, winlite::SB_HORZ, across);
+  winlite::ShowScrollBar(m_hWnd, winlite::SB_VERT, down);
   for (int bar : {winlite::SB_HORZ, winlite::SB_VERT}) {
     const int limit = ScrollLimit(bar);
-    if (limit == 0) {
+    if (!winlite::IsScrollBarShown(m_hWnd, bar)) {
       winlite::SetScrollPos(m_hWnd, bar, 0, FALSE);
-      winlite::ShowScrollBar(m_hWnd, bar, FALSE);
       continue;
     }
     winlite::SCROLLINFO info;

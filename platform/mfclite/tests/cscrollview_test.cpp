@@ -26,7 +26,7 @@ class ScrollViewTest : public ::testing::Test {
     RegisterClass({"ScrollViewTestFrame", &DefWindowProc});
     frame_ = CreateWindow("ScrollViewTestFrame", "frame", WS_VISIBLE, {0, 0, 400, 300}, nullptr, 0);
     ASSERT_TRUE(view_.Create(WS_CHILD | WS_VISIBLE, {0, 0, 200, 100}, frame_, 59648));
-    view_.SetScrollSizes(mfclite::MM_TEXT, {1000, 100}, {200, 100}, {20, 10});
+    view_.SetScrollSizes(mfclite::MM_TEXT, {1000, 80}, {200, 100}, {20, 10});
   }
   void TearDown() override {
     view_.DestroyWindow();
@@ -48,6 +48,19 @@ TEST_F(ScrollViewTest, OnlyTheLargerDirectionHasABar) {
   info.fMask = SIF_RANGE;
   ASSERT_TRUE(GetScrollInfo(view_.m_hWnd, SB_HORZ, &info));
   EXPECT_EQ(info.nMax, 800);
+  // The horizontal bar takes room from the client area.
+  EXPECT_EQ(view_.GetClientRect().Height(), 100 - kScrollBarWidth);
+}
+
+TEST_F(ScrollViewTest, OneBarCanMakeTheOtherNeeded) {
+  view_.SetScrollSizes(mfclite::MM_TEXT, {1000, 90});
+  EXPECT_TRUE(IsScrollBarShown(view_.m_hWnd, SB_HORZ));
+  EXPECT_TRUE(IsScrollBarShown(view_.m_hWnd, SB_VERT));
+  EXPECT_EQ(view_.GetClientRect().Width(), 200 - kScrollBarWidth);
+  view_.SetScrollSizes(mfclite::MM_TEXT, {150, 90});
+  EXPECT_FALSE(IsScrollBarShown(view_.m_hWnd, SB_HORZ));
+  EXPECT_FALSE(IsScrollBarShown(view_.m_hWnd, SB_VERT));
+  EXPECT_EQ(view_.GetClientRect().Width(), 200);
 }
 
 TEST_F(ScrollViewTest, RequestsMoveWithinTheDrawing) {

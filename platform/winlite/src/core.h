@@ -15,6 +15,10 @@
 #include "winlite/types.h"
 #include "winlite/window.h"
 
+namespace display {
+class Canvas;
+}
+
 namespace winlite {
 struct GdiObject;
 // Makes dc the context BeginPaint gives for hwnd (null: none).
@@ -111,6 +115,10 @@ ThreadQueue& OwnQueue();
 void Wake(std::thread::id thread, ThreadQueue& queue);
 // Paints the dirty top-level windows of the calling thread; true when one was painted.
 bool PaintDirty();
+// Draws the window's shown scroll bars along its right and bottom edges (scrollbar.cpp).
+void PaintScrollBars(HWND hwnd, display::Canvas& canvas, const display::Rect& clip);
+// How much of the window's width and height its shown scroll bars take.
+POINT ScrollBarSpace(HWND hwnd);
 // Turns backend input into a message for a window of the GUI thread; false when none is meant.
 bool TranslateInput(const display::InputEvent& input, MSG& msg);
 // Sends WM_NCHITTEST: true when the window lets the mouse through to what lies below it.

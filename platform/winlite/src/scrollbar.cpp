@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "core.h"
+#include "display/canvas.h"
+#include "winlite/gdi.h"
 
 namespace winlite {
 
@@ -26,7 +28,61 @@ void Repaint(HWND hwnd, BOOL redraw) {
   if (redraw) InvalidateRect(hwnd);
 }
 
+// The thumb's place along a track of the length: its start and its length.
+std::pair<int, int> Thumb(const core::ScrollBar& bar, int track) {
+  const int span = bar.maximum - bar.minimum + 1;
+  const int page = bar.page > 0 ? static_cast<int>(bar.page) : 1;
+  const int length = std::clamp(track * page / std::max(span, 1), std::min(8, track), track);
+  const int steps = std::max(1, span - page);
+  return {(track - length) * (bar.position - bar.minimum) / steps, length};
+}
+
+// One bar in its box: the trough, the two arrow squares and the thumb.
+void PaintBar(display::Canvas& canvas, const core::ScrollBar& bar, const display::Rect& box, bool vertical) {
+  canvas.SetFill({display::Fill::Kind::Solid, GetSysColor(COLOR_SCROLLBAR)});
+  canvas.FillRect(box);
+  const int square = vertical ? box.w : box.h;
+  const int track = std::max(0, (vertical ? box.h : box.w) - 2 * square);
+  const auto [start, length] = Thumb(bar, track);
+  const display::Rect parts[] = {
+      {box.x, box.y, square, square},
+      vertical ? display::Rect{box.x, box.y + box.h - square, square, square}
+               : display::Rect{box.x + box.w - square, box.y, square, square},
+      vertical ? display::Rect{box.x, box.y + square + start, square, length}
+               : display::Rect{box.x + square + start, box.y, length, square}};
+  canvas.SetPen({display::PenKind::Solid, 1, GetSysColor(COLOR_BTNSHADOW)});
+  for (const display::Rect& part : parts) {
+    canvas.SetFill({display::Fill::Kind::Solid, GetSysColor(COLOR_BTNFACE)});
+    canvas.FillRect(part);
+    canvas.FrameRect(part);
+  }
+}
+
 }  // namespace
+
+namespace core {
+
+POINT ScrollBarSpace(HWND hwnd) {
+  const Window* w = Find(hwnd);
+  if (!w) return {};
+  return {w->bars[SB_VERT].shown ? kScrollBarWidth : 0, w->bars[SB_HORZ].shown ? kScrollBarWidth : 0};
+}
+
+void PaintScrollBars(HWND hwnd, display::Canvas& canvas, const display::Rect& clip) {
+  const Window* w = Find(hwnd);
+  if (!w || (!w->bars[SB_VERT].shown && !w->bars[SB_HORZ].shown)) return;
+  const POINT origin = ClientToTopLevel(hwnd, {0, 0});
+  const RECT client = GetClientRect(hwnd);
+  canvas.SetOrigin({0, 0});
+  canvas.SetClip(display::Rect{origin.x, origin.y, w->box.Width(), w->box.Height()}.Intersected(clip));
+  if (w->bars[SB_VERT].shown)
+    PaintBar(canvas, w->bars[SB_VERT], {origin.x + client.right, origin.y, kScrollBarWidth, client.bottom}, true);
+  if (w->bars[SB_HORZ].shown)
+    PaintBar(canvas, w->bars[SB_HORZ], {origin.x, origin.y + client.bottom, client.right, kScrollBarWidth}, false);
+  canvas.ClearClip();
+}
+
+}  // namespace core
 
 int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
   core::ScrollBar* state = BarOf(hwnd, bar);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "winfixture.h"
+#include "display/headless.h"
 #include "winlite/scrollbar.h"
 
 namespace {
@@ -53,6 +54,27 @@ TEST_F(ScrollBarTest, ShownAndHiddenOnRequest) {
   EXPECT_FALSE(IsScrollBarShown(window_, SB_HORZ));
   EXPECT_EQ(SetScrollPos(window_, SB_HORZ, 30, FALSE), 0);
   EXPECT_EQ(GetScrollPos(window_, SB_HORZ), 30);
+}
+
+TEST_F(ScrollBarTest, ShownBarsTakeRoomFromTheClientAreaAndAreDrawn) {
+  EXPECT_EQ(GetClientRect(window_).Width(), 300);
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  info.nMin = 1;
+  info.nMax = 4;
+  info.nPage = 1;
+  info.nPos = 1;
+  SetScrollInfo(window_, SB_VERT, &info, TRUE);
+  EXPECT_EQ(GetClientRect(window_).Width(), 300 - kScrollBarWidth);
+  EXPECT_EQ(GetClientRect(window_).Height(), 200);
+  UpdateWindow(window_);
+  // The trough, two arrow squares and the thumb, on the right edge.
+  int onBar = 0;
+  for (const display::RecordedOp& op : backend.SurfaceOf(backend.NewestSurface())->Ops())
+    onBar += op.kind == display::RecordedOp::Kind::Fill && op.box.x == 300 - kScrollBarWidth;
+  EXPECT_EQ(onBar, 4);
+  ShowScrollBar(window_, SB_VERT, FALSE);
+  EXPECT_EQ(GetClientRect(window_).Width(), 300);
 }
 
 TEST_F(ScrollBarTest, NoWindowNoBar) {

@@ -12,7 +12,8 @@ using winlite::HDC;
 constexpr int MM_TEXT = 1;
 
 // The drawing is total pixels large; the bars show where the client area lies in it. A bar
-// is shown only where the drawing is larger than the client area. Derived classes draw in
+// is shown only where the drawing is larger than the client area (which the bars then take
+// room from). Derived classes draw in
 // OnDraw and may take over the scroll requests.
 //   view.Create(WS_CHILD | WS_VISIBLE, box, frame, 59648);
 //   view.SetScrollSizes(MM_TEXT, {800, 1200}, {400, 300}, {40, 30});
