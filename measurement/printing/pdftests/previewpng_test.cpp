@@ -100,6 +100,15 @@ TEST(PreviewPngTest, OneAndTwoSheetsWithTheObjectDrawnOnEach) {
     EXPECT_GT(drawn.white, page.Width() * page.Height() / 2);
     EXPECT_GT(drawn.dark, 100);
   }
+  // Zoomed in on the first sheet: paper at its own size, the bars scroll it.
+  view.SendMessage(winlite::WM_COMMAND, CqzPrintPreviewView::kNumPage, 0);
+  view.SetZoom(2, 0, {0, 0});
+  const display::Image zoomed = Shot(frame, "gaugedesk_print_preview_zoomed.png");
+  const RECT client = winlite::GetClientRect(view.m_hWnd);
+  const Counts inView = Count(zoomed, Moved(client, area));
+  EXPECT_GT(inView.white, client.Width() * client.Height() / 2);
+  EXPECT_GT(inView.dark, 300);
+  EXPECT_EQ(view.Layout(0).scale.n, view.Layout(0).scale.d);
   EXPECT_EQ(boxes, 0);
   manager.reset();
   winlite::DestroyWindow(frame);

@@ -74,10 +74,12 @@ void CScrollView::UpdateBars() {
       winlite::SetScrollPos(m_hWnd, bar, 0, FALSE);
       continue;
     }
+    // The whole drawing as the range, the client area as the page: the thumb shows how much
+    // of the drawing is in view.
     winlite::SCROLLINFO info;
     info.fMask = winlite::SIF_ALL;
-    info.nMax = limit;
-    info.nPage = 0;
+    info.nMax = Axis(total_, bar) - 1;
+    info.nPage = static_cast<UINT>(Axis(total_, bar) - limit);
     info.nPos = std::min(winlite::GetScrollPos(m_hWnd, bar), limit);
     winlite::SetScrollInfo(m_hWnd, bar, &info, TRUE);
   }

@@ -45,9 +45,10 @@ TEST_F(ScrollViewTest, OnlyTheLargerDirectionHasABar) {
   EXPECT_TRUE(IsScrollBarShown(view_.m_hWnd, SB_HORZ));
   EXPECT_FALSE(IsScrollBarShown(view_.m_hWnd, SB_VERT));
   SCROLLINFO info;
-  info.fMask = SIF_RANGE;
+  info.fMask = SIF_RANGE | SIF_PAGE;
   ASSERT_TRUE(GetScrollInfo(view_.m_hWnd, SB_HORZ, &info));
-  EXPECT_EQ(info.nMax, 800);
+  EXPECT_EQ(info.nMax, 999);
+  EXPECT_EQ(info.nPage, 200u);
   // The horizontal bar takes room from the client area.
   EXPECT_EQ(view_.GetClientRect().Height(), 100 - kScrollBarWidth);
 }
