@@ -10,9 +10,11 @@
 #include "printing/qzPrintDlg.h"
 #include "printing/qzPrintMgr.h"
 #include "winlite/controls.h"
+#include "winlite/cursor.h"
 #include "winlite/gdi.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
+#include "winlite/pointer.h"
 #include "winlite/scrollbar.h"
 #include "winlite/window.h"
 
@@ -21,6 +23,9 @@ namespace {
 using namespace winlite;
 
 constexpr int kMargin = 8;
+// The pointer over a page that a click zooms: the cross stands in for a magnifier, which the
+// display layer does not draw.
+constexpr int kMagnifierCursor = IDC_CROSS;
 // The longest status text.
 constexpr std::size_t kStatusCharacters = 80;
 
@@ -82,6 +87,10 @@ CqzPrintPreviewView::CqzPrintPreviewView(std::unique_ptr<mfclite::CPrintPreviewS
     OnLeftClick({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     return 0;
   });
+  OnMessage(WM_MOUSEMOVE, [this](WPARAM, LPARAM lParam) -> LRESULT {
+    OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    return 0;
+  });
   OnMessage(WM_SIZE, [this](WPARAM, LPARAM) -> LRESULT {
     OnSize();
     return 0;
@@ -95,6 +104,7 @@ CqzPrintPreviewView::CqzPrintPreviewView(std::unique_ptr<mfclite::CPrintPreviewS
 CqzPrintPreviewView::~CqzPrintPreviewView() {
   // A preview ended without ClosePreview (the program ending) still gives the frame back.
   if (frame_ && state_) mfclite::LeavePreviewMode(frame_, *state_);
+  if (magnifierShown_ && IsWindow(m_hWnd)) SetWindowCursor(m_hWnd, IDC_ARROW);
 }
 
 bool CqzPrintPreviewView::CreateToolBar(HWND frame) {
@@ -279,17 +289,30 @@ void CqzPrintPreviewView::SetZoom(int zoom, unsigned page, POINT point) {
   ScrollToPosition({at.x - client.Width() / 2, at.y - client.Height() / 2});
 }
 
-void CqzPrintPreviewView::OnLeftClick(POINT point) {
+int CqzPrintPreviewView::PageAt(POINT point, POINT* unscaled) const {
   const POINT scrolled = zoom_ == 0 ? POINT{0, 0} : GetScrollPosition();
   const POINT at = {point.x + scrolled.x, point.y + scrolled.y};
   for (unsigned i = 0; i < pages_; ++i) {
     const PageLayout& page = layout_[i];
     if (page.scale.n == 0 || !Inside(page.screen, at)) continue;
-    const POINT unscaled = {MulDiv(at.x - page.screen.left, page.scale.d, page.scale.n),
-                            MulDiv(at.y - page.screen.top, page.scale.d, page.scale.n)};
-    SetZoom((zoom_ + 1) % 3, i, unscaled);
-    return;
+    if (unscaled)
+      *unscaled = {MulDiv(at.x - page.screen.left, page.scale.d, page.scale.n),
+                   MulDiv(at.y - page.screen.top, page.scale.d, page.scale.n)};
+    return static_cast<int>(i);
   }
+  return -1;
+}
+
+void CqzPrintPreviewView::OnLeftClick(POINT point) {
+  POINT unscaled{};
+  const int page = PageAt(point, &unscaled);
+  if (page >= 0) SetZoom((zoom_ + 1) % 3, static_cast<unsigned>(page), unscaled);
+}
+
+void CqzPrintPreviewView::OnMouseMove(POINT point) {
+  const bool magnify = zoom_ != 2 && PageAt(point, nullptr) >= 0;
+  magnifierShown_ = magnifierShown_ || magnify;
+  SetWindowCursor(m_hWnd, magnify ? kMagnifierCursor : IDC_ARROW);
 }
 
 bool CqzPrintPreviewView::OnScroll(int bar, int request, int thumb) {

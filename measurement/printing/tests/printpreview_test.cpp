@@ -16,6 +16,7 @@
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
+#include "winlite/pointer.h"
 #include "winlite/printdoc.h"
 #include "winlite/scrollbar.h"
 #include "winlite/testdriver.h"
@@ -215,6 +216,26 @@ TEST_F(PrintPreviewTest, AClickOnThePageCyclesTheZoom) {
   UpdateWindow(frame_);
   Click(view, {1, 1});
   EXPECT_EQ(view.Zoom(), 0);
+}
+
+TEST_F(PrintPreviewTest, TheMagnifierShowsOverAPageUntilFullZoom) {
+  TestPrintable object("Eye opening", 1);
+  View& view = Open(object);
+  const auto shape = [this] { return backend_.SurfaceOf(backend_.NewestSurface())->CursorShape(); };
+  const auto move = [&view](POINT at) { SendMessage(view.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y)); };
+  move(Middle(view.Layout(0).screen));
+  EXPECT_EQ(shape(), IDC_CROSS);
+  move({1, 1});
+  EXPECT_EQ(shape(), IDC_ARROW);
+  Command(view, View::kZoomIn);
+  Command(view, View::kZoomIn);
+  UpdateWindow(frame_);
+  move({20, 20});
+  EXPECT_EQ(shape(), IDC_ARROW);
+  Command(view, View::kZoomOut);
+  UpdateWindow(frame_);
+  move({20, 20});
+  EXPECT_EQ(shape(), IDC_CROSS);
 }
 
 TEST_F(PrintPreviewTest, ThePageBarWalksThePages) {

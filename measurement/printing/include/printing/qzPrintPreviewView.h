@@ -89,7 +89,12 @@ class CqzPrintPreviewView : public mfclite::CScrollView {
   void SetPageBar();
   void ScalePage(unsigned index);
   void UpdateToolBar();
+  // The shown page under a point of the client area, -1 for none; unscaled: the point in the
+  // page's unscaled pixels.
+  int PageAt(winlite::POINT point, winlite::POINT* unscaled) const;
   void OnLeftClick(winlite::POINT point);
+  // The magnifier over a page that a click zooms further, else the arrow.
+  void OnMouseMove(winlite::POINT point);
   void OnSize();
   void PostToManager(int code);
 
@@ -112,4 +117,5 @@ class CqzPrintPreviewView : public mfclite::CScrollView {
   int secondPageOffset_ = 0;
   winlite::POINT printerPpi_{};
   winlite::POINT screenPpi_{};
+  bool magnifierShown_ = false;
 };
