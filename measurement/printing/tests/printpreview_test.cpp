@@ -291,6 +291,32 @@ TEST_F(PrintPreviewTest, PrintClosesThePreviewAndPrintsDirectly) {
   EXPECT_EQ(boxes_, (std::vector<std::string>{"Failed to start printing."}));
 }
 
+TEST_F(PrintPreviewTest, TheManagersMessageOpensThePreviewOfTheCurrentObject) {
+  TestPrintable first("Eye opening", 1), second("Jitter", 1);
+  manager_->AddPrintable(&first);
+  manager_->AddPrintable(&second);
+  ASSERT_TRUE(manager_->SelectPrintable(&second));
+  // The window is made on the first print or preview, as a hidden child of the main window.
+  EXPECT_EQ(manager_->PrintPreview(nullptr), 1);
+  const HWND window = manager_->Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(GetParent(window), frame_);
+  EXPECT_EQ(GetDlgCtrlID(window), CqzPrintMgr::kWindowId);
+  EXPECT_FALSE(IsWindowVisible(window));
+  EXPECT_EQ(second.begun, 1);
+  EXPECT_EQ(first.begun, 0);
+  // One preview at a time.
+  EXPECT_EQ(manager_->PrintPreview(&first), 0);
+  // Code 53 alone takes the preview down and gives the frame back.
+  PostMessage(window, CqzPrintMgr::NotifyMessage(), CqzPrintMgr::kEndPreview, 0);
+  driver_.ServeUntil([this] { return manager_->Preview() == nullptr; });
+  EXPECT_TRUE(IsWindowVisible(pane_));
+  PostMessage(window, CqzPrintMgr::NotifyMessage(), CqzPrintMgr::kOpenPreview, 0);
+  driver_.ServeUntil([this] { return manager_->Preview() != nullptr; });
+  EXPECT_EQ(second.begun, 2);
+  EXPECT_FALSE(IsWindowVisible(pane_));
+}
+
 TEST_F(PrintPreviewTest, NoObjectOrNoFrameGivesTheMessage) {
   EXPECT_EQ(manager_->PrintPreview(nullptr), 0);
   EXPECT_EQ(boxes_, (std::vector<std::string>{"Unable to invoke print preview window"}));
