@@ -14,6 +14,16 @@ LRESULT PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+SCROLLINFO Everything(int minimum, int maximum, UINT page, int position) {
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  info.nMin = minimum;
+  info.nMax = maximum;
+  info.nPage = page;
+  info.nPos = position;
+  return info;
+}
+
 class ScrollBarTest : public WinTest {
  protected:
   void SetUp() override {
@@ -27,12 +37,7 @@ class ScrollBarTest : public WinTest {
 
 TEST_F(ScrollBarTest, ARangeShowsTheBarAndKeepsThePositionInside) {
   EXPECT_FALSE(IsScrollBarShown(window_, SB_VERT));
-  SCROLLINFO info;
-  info.fMask = SIF_ALL;
-  info.nMin = 1;
-  info.nMax = 10;
-  info.nPage = 3;
-  info.nPos = 40;
+  const SCROLLINFO info = Everything(1, 10, 3, 40);
   EXPECT_EQ(SetScrollInfo(window_, SB_VERT, &info, TRUE), 8);
   EXPECT_TRUE(IsScrollBarShown(window_, SB_VERT));
   EXPECT_FALSE(IsScrollBarShown(window_, SB_HORZ));
@@ -58,12 +63,7 @@ TEST_F(ScrollBarTest, ShownAndHiddenOnRequest) {
 
 TEST_F(ScrollBarTest, ShownBarsTakeRoomFromTheClientAreaAndAreDrawn) {
   EXPECT_EQ(GetClientRect(window_).Width(), 300);
-  SCROLLINFO info;
-  info.fMask = SIF_ALL;
-  info.nMin = 1;
-  info.nMax = 4;
-  info.nPage = 1;
-  info.nPos = 1;
+  const SCROLLINFO info = Everything(1, 4, 1, 1);
   SetScrollInfo(window_, SB_VERT, &info, TRUE);
   EXPECT_EQ(GetClientRect(window_).Width(), 300 - kScrollBarWidth);
   EXPECT_EQ(GetClientRect(window_).Height(), 200);
