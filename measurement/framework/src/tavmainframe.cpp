@@ -9,6 +9,7 @@
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mdiwindows/qzWindowListDlg.h"
+#include "mfclite/cprintpreviewstate.h"
 #include "otlite/visiblestyle.h"
 #include "preferences/qzPreferencesDialog.h"
 #include "qzcommon/qzException.h"
@@ -37,6 +38,11 @@ CqzTavMainFrame::CqzTavMainFrame()
     : logger_(std::make_unique<CqzLogger>("qzTavMainFrame")), statusBar_(std::make_unique<CqzTavStatusBar>()) {
   SetMainFrame(this);
   logger_->Log(2, "Created");
+  // The status texts sent to the frame (the print preview's page numbers) in the first pane.
+  OnMessage(mfclite::WM_SETMESSAGESTRING, [this](winlite::WPARAM, winlite::LPARAM text) -> winlite::LRESULT {
+    if (text) statusBar_->SetPaneText(0, reinterpret_cast<const char*>(text));
+    return 0;
+  });
   OnCommand(mainframe::kToggleWorkspace, [this] { OnToggleWorkspace(); });
   OnCommand(mainframe::kUseTabs, [this] { OnUseTabs(); });
   OnCommand(mainframe::kToggleStatusBar, [this] {
@@ -162,6 +168,8 @@ winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
 }
 
 void CqzTavMainFrame::OnClose() {
+  // A print preview is closed by its own Close button first.
+  if (mfclite::IsInPreviewMode(m_hWnd)) return;
   if (GetWorkspaceModel()->StopRunConfirm() != 0) return;
   GetToolBarManager().SaveState(kBarStateName);
   if (workspaceBar_.m_hWnd) workspaceBar_.SaveState(kBarStateName);

@@ -22,8 +22,10 @@
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mdiwindows/qzWindowListDlg.h"
+#include "mfclite/cprintpreviewstate.h"
 #include "mfclite/profile.h"
 #include "otlite/secworksheet.h"
+#include "otlite/visiblestyle.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/demoserver.h"
@@ -278,6 +280,23 @@ TEST_F(TavMainFrameTest, ClosingWhileTheSystemRunsAsksAndNoKeepsTheFrame) {
   EXPECT_EQ(boxes_.size(), 2u) << testing::PrintToString(boxes_);
   EXPECT_FALSE(GetSystemState()->IsRunning());
   EXPECT_FALSE(winlite::IsWindow(window));
+}
+
+TEST_F(TavMainFrameTest, InPrintPreviewOnlyTheStatusBarStaysItShowsTheTextsSentAndTheFrameDoesNotClose) {
+  mfclite::CPrintPreviewState state;
+  mfclite::EnterPreviewMode(frame_->m_hWnd, state);
+  EXPECT_TRUE(otlite::HasVisibleStyle(frame_->StatusBar().m_hWnd));
+  EXPECT_FALSE(otlite::HasVisibleStyle(frame_->ClientArea()));
+  EXPECT_FALSE(otlite::HasVisibleStyle(frame_->WorkspaceBar().m_hWnd));
+  EXPECT_FALSE(otlite::HasVisibleStyle(frame_->GetToolBarManager().GetToolBar(kFileToolBar)->m_hWnd));
+  frame_->SendMessage(mfclite::WM_SETMESSAGESTRING, 0, reinterpret_cast<winlite::LPARAM>("Page 2"));
+  EXPECT_EQ(frame_->StatusBar().GetPaneText(0), "Page 2");
+  frame_->SendMessage(winlite::WM_CLOSE);
+  EXPECT_TRUE(winlite::IsWindow(frame_->m_hWnd));
+  EXPECT_TRUE(boxes_.empty());
+  mfclite::LeavePreviewMode(frame_->m_hWnd, state);
+  EXPECT_TRUE(otlite::HasVisibleStyle(frame_->ClientArea()));
+  EXPECT_TRUE(otlite::HasVisibleStyle(frame_->WorkspaceBar().m_hWnd));
 }
 
 TEST_F(TavMainFrameTest, TheBarsStateSavedAtCloseComesBackWithTheNextFrame) {

@@ -42,7 +42,7 @@ bool CqzPrintMgr::PreparePrinting(CqzPrintDlg& dialog, SqzPrintInfo& info) {
   if (request.nMaxPage < request.nMinPage) request.nMaxPage = request.nMinPage;
   request.nFromPage = request.nMinPage;
   request.nToPage = request.nMaxPage;
-  if (!info.direct) {
+  if (!info.direct && !info.preview) {
     const unsigned entries = GetPrintableCount();
     for (unsigned index = 0; index < entries; ++index) GetPrintable(index)->OnBeginPrintSelection();
     if (dialog.DoModal() != IDOK) {
@@ -63,6 +63,7 @@ bool CqzPrintMgr::PreparePrinting(CqzPrintDlg& dialog, SqzPrintInfo& info) {
 }
 
 int CqzPrintMgr::Print(int direct) {
+  EnsureWindow();
   SqzPrintInfo info;
   CqzPrintDlg dialog(*this, nullptr);
   dialog.Request().nMinPage = dialog.Request().nMaxPage = 1;

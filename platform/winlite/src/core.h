@@ -15,6 +15,10 @@
 #include "winlite/types.h"
 #include "winlite/window.h"
 
+namespace display {
+class Canvas;
+}
+
 namespace winlite {
 struct GdiObject;
 // Makes dc the context BeginPaint gives for hwnd (null: none).
@@ -22,6 +26,15 @@ void SetPaintContext(HWND hwnd, HDC dc);
 }  // namespace winlite
 
 namespace winlite::core {
+
+// One of a window's scroll bars.
+struct ScrollBar {
+  int minimum = 0;
+  int maximum = 0;
+  unsigned page = 0;
+  int position = 0;
+  bool shown = false;
+};
 
 struct Window {
   HWND handle = nullptr;
@@ -46,6 +59,7 @@ struct Window {
   const display::Font* font = nullptr;
   void* data = nullptr;
   std::unique_ptr<WindowState> state;
+  ScrollBar bars[2];  // SB_HORZ, SB_VERT
 };
 
 struct ThreadQueue;
@@ -101,6 +115,10 @@ ThreadQueue& OwnQueue();
 void Wake(std::thread::id thread, ThreadQueue& queue);
 // Paints the dirty top-level windows of the calling thread; true when one was painted.
 bool PaintDirty();
+// Draws the window's shown scroll bars along its right and bottom edges (scrollbar.cpp).
+void PaintScrollBars(HWND hwnd, display::Canvas& canvas, const display::Rect& clip);
+// How much of the window's width and height its shown scroll bars take.
+POINT ScrollBarSpace(HWND hwnd);
 // Turns backend input into a message for a window of the GUI thread; false when none is meant.
 bool TranslateInput(const display::InputEvent& input, MSG& msg);
 // Sends WM_NCHITTEST: true when the window lets the mouse through to what lies below it.

@@ -26,6 +26,7 @@ void PaintTree(HWND hwnd, display::Canvas& canvas, const display::Rect& clip) {
   SendMessage(hwnd, WM_ERASEBKGND, WPARAM(&dc), 0);
   SendMessage(hwnd, WM_PAINT, 0, 0);
   SetPaintContext(hwnd, nullptr);
+  PaintScrollBars(hwnd, canvas, clip);
   for (HWND child : GetChildren(hwnd)) PaintTree(child, canvas, mine);
   canvas.SetOrigin({0, 0});
   canvas.ClearClip();

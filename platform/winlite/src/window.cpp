@@ -168,7 +168,8 @@ RECT GetWindowRect(HWND hwnd) {
 
 RECT GetClientRect(HWND hwnd) {
   const RECT box = GetWindowRect(hwnd);
-  return {0, 0, box.Width(), box.Height()};
+  const POINT bars = core::ScrollBarSpace(hwnd);
+  return {0, 0, std::max(0, box.Width() - bars.x), std::max(0, box.Height() - bars.y)};
 }
 
 void MoveWindow(HWND hwnd, const RECT& box) {

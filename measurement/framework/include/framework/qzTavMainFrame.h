@@ -24,7 +24,7 @@ class CArchive;
 // the docking workspace bar (32781) on the left, takes back the bars' state saved under
 // "Toolbar", reads the workbook mode and finds the help file. The caption is
 // "<workspace> - <title> - [<measurement> *]". Commands without a handler show grayed in the
-// menu.
+// menu. While a print preview lasts the frame does not close.
 class CqzTavMainFrame : public otlite::SECWorkbook {
  public:
   static constexpr winlite::UINT kStatusBarId = 0xE801;

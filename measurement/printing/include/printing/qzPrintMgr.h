@@ -2,6 +2,7 @@
 // dialog, the printer selection and the print job
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 class IqzPrintCtrl;
 struct SqzPrintInfo;
 class CqzPrintDlg;
+class CqzPrintPreviewView;
 
 // Prints whichever registered object the user picks in its print dialog, on one page per
 // page the object asks for, with a printer selection of its own.
@@ -25,7 +27,9 @@ class CqzPrintMgr {
   };
 
   // The program's one manager comes from Create; tests make managers of their own.
-  CqzPrintMgr() = default;
+  CqzPrintMgr();
+  // Ends an open preview and destroys the manager's window.
+  ~CqzPrintMgr();
   CqzPrintMgr(const CqzPrintMgr&) = delete;
   CqzPrintMgr& operator=(const CqzPrintMgr&) = delete;
 
@@ -62,6 +66,19 @@ class CqzPrintMgr {
   // prepared, 0 when it stopped before.
   int Print(int direct);
 
+  // Opens the preview of the object (null: the current one) in the main window; 1, or 0
+  // after "Unable to invoke print preview window".
+  int PrintPreview(IqzPrintCtrl* object);
+  // The open preview, null when none.
+  CqzPrintPreviewView* Preview() const { return preview_.get(); }
+
+  // The codes of the manager's message (NotifyMessage, in wParam) and its window (id 2256,
+  // never visible), made on the first print or preview.
+  enum NotifyCode { kPrintNormal = 50, kPrintDirect = 51, kOpenPreview = 52, kEndPreview = 53, kPrintFromPreview = 54 };
+  static winlite::UINT NotifyMessage();
+  winlite::HWND Window() const { return window_; }
+  static constexpr int kWindowId = 2256;
+
   // Where the print dialog was last closed; -1, -1 before.
   int dialogLeft = -1;
   int dialogTop = -1;
@@ -70,7 +87,16 @@ class CqzPrintMgr {
   bool PreparePrinting(CqzPrintDlg& dialog, SqzPrintInfo& info);
   void PrintPages(IqzPrintCtrl& object, CqzPrintDlg& dialog, SqzPrintInfo& info, const std::string& output);
 
+  bool EnsureWindow();
+  static winlite::LRESULT ManagerProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam,
+                                      winlite::LPARAM lParam);
+  bool OpenPreview(IqzPrintCtrl* object);
+  void EndPreview();
+  void PrintFromPreview();
+
   std::vector<IqzPrintCtrl*> objects_;
+  std::unique_ptr<CqzPrintPreviewView> preview_;
+  winlite::HWND window_ = nullptr;
   int currentIndex_ = 0;
   std::string printer_;
   winlite::HWND mainWindow_ = nullptr;
