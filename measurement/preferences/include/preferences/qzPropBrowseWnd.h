@@ -72,7 +72,6 @@ class CQZPropBrowseWnd {
   winlite::HWND dropList_ = nullptr;
   winlite::WNDPROC listProc_ = nullptr;
   winlite::WNDPROC editProc_ = nullptr;
-  winlite::WNDPROC dropListProc_ = nullptr;
   int nameColumnWidth_ = 0;
   CQZPreferenceProperty* currentItem_ = nullptr;
   winlite::RECT editRect_{};
