@@ -74,6 +74,10 @@ NDWgt* ParameditParamEdWin::FindWgt(const char* name) const {
   return start != nullptr && start->IsPanel() ? static_cast<NDPanel*>(start)->GetNamedWgt(dot + 1) : nullptr;
 }
 
+void ParameditParamEdWin::ShowWgt(const char* name, bool shown) const {
+  if (NDWgt* wgt = FindWgt(name)) shown ? wgt->Show() : wgt->Hide();
+}
+
 ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
     : MDIChild(module, window), mInfo(new ParamInstanceInfo) {
   mInfo->SetResType(PARAMEDIT_NONE);
