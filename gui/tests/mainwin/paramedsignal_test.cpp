@@ -1,10 +1,14 @@
 // paramedsignal_test.cpp - the generator's signal mode and format on the demonstration system: the
 // clock mode chosen on the timing page reaches the connector and shows the internal values instead
-// of the editors; the crossing point is set only for NRZ without delay control
+// of the editors; the crossing point is set only for NRZ without delay control; availabilities
+// the instrument refuses
 #include <string>
 
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndrlib.h"
+#include "panelcore/dte.h"
+#include "panelcore/vyrparamds.h"
 #include "paramedfixture.h"
 #include "riglink/vyrinstrument.h"
 
@@ -103,6 +107,64 @@ TEST_F(ParamEdSignalTest, CrossingIsSetOnlyForNrzWithoutDelayControl) {
   EXPECT_NE(0, Visible("TAreaInternalCrossing"));
   OtherClientSends(":DCON:STAT OFF");
   EXPECT_NE(0, Visible("VyrParEdCrossing"));
+}
+
+constexpr const char* kAvailabilityLayout = R"(module paramavailable
+window Available NDWin {
+  box 0 0 300 160
+  widget TAreaOffset NDTArea {
+    box 10 10 100 18
+  }
+  widget VyrParEdOffset NDTArea {
+    box 120 10 100 18
+  }
+  widget VyrDsCButOffsetEnable NDCBut {
+    box 230 10 60 18
+  }
+  widget IAreaOffsetEnabled NDTArea {
+    box 10 40 16 16
+  }
+  widget IAreaOffsetDisabled NDTArea {
+    box 30 40 16 16
+  }
+  widget IAreaOffsetNotAvail NDTArea {
+    box 50 40 16 16
+  }
+  widget PanelDeMuxThreshold NDPanel {
+    box 10 70 200 40
+  }
+}
+)";
+
+// The generator connector has no offset and no threshold: the instrument refuses to say whether
+// they are offered.
+TEST_F(ParamEdTest, AnAvailabilityTheInstrumentRefusesLeavesTheWidgetsAsTheyAre) {
+  ASSERT_EQ(1, NDRLib::LoadLibText("paramavailable", kAvailabilityLayout, "paramavailable")) << NDRLib::LastError();
+  ParameditParamEdWin window("paramavailable", "Available");
+  ParamInstanceInfo info;
+  info.SetCmdPath(Path(":CGR1:MOD2:CONN1").c_str());
+  info.SetResType(PARAMEDIT_NONE);
+  window.SetInstanceInfo(&info);
+  window.RegisterNfyProcs();
+  // The availabilities are only read: the engine never writes them.
+  for (const char* tail : {":VOLT:OFFS:AVA", ":INP:THR:AVA"}) {
+    VyrParamDs* source = Dte::GetDsByName(Cmd(":CGR1:MOD2:CONN1") + tail);
+    ASSERT_NE(nullptr, source) << tail;
+    EXPECT_EQ(1u, source->IsReadOnly()) << tail;
+  }
+  ConditionList conditions;
+  Mark();
+  // The offset's refusal is dropped with its conditions; the widgets stay shown.
+  EXPECT_EQ(0, window.OffsetAvailableNfyViewDataUpdated(conditions));
+  EXPECT_EQ(0u, conditions.length());
+  EXPECT_EQ(1, CountInLog(std::string(Cmd(":CGR1:MOD2:CONN1:VOLT:OFFS:AVA?").c_str()))) << LogSinceMark();
+  for (const char* name : {"VyrParEdOffset", "IAreaOffsetNotAvail", "TAreaOffset"})
+    EXPECT_NE(0, window.GetNamedWgt(name)->IsVisible()) << name;
+  // The threshold's refusal goes back to the engine.
+  EXPECT_NE(0, window.DeMuxThresholdAvailableNfyViewDataUpdated(conditions));
+  EXPECT_NE(0u, conditions.length());
+  EXPECT_NE(0, window.GetNamedWgt("PanelDeMuxThreshold")->IsVisible());
+  window.UnregisterNfyProcs();
 }
 
 }  // namespace
