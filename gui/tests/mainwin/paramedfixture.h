@@ -10,6 +10,7 @@
 #include "mainwin/paramedwin.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
+#include "oikit/ndnbook.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
@@ -125,14 +126,22 @@ protected:
     ASSERT_EQ(0, CPortInfo::ConnectConns("PPUL", 1, 1, generator, conditions));
     ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Idle", conditions));
   }
-  // The program headers of the data widgets of a panel and the panels it holds.
+  // The program headers of the data widgets of a panel and the panels it holds; a disabled page of
+  // a notebook (the optical page of a front end in its electrical state) is left out.
   static void CollectHeaders(const NDPanel& panel, std::vector<std::string>& headers) {
+    const auto* book = dynamic_cast<const NDNBook*>(&panel);
     for (int i = 0; i < panel.GetWgtCount(); ++i) {
       NDWgt* wgt = panel.GetWgt(i);
+      if (book != nullptr && IsDisabledPage(*book, wgt)) continue;
       const Dstring header = ParameditParamEdWin::BoundHeader(wgt);
       if (header.length() != 0) headers.emplace_back(header.c_str());
       if (wgt->IsPanel()) CollectHeaders(*static_cast<NDPanel*>(wgt), headers);
     }
+  }
+  static bool IsDisabledPage(const NDNBook& book, const NDWgt* wgt) {
+    for (int p = 0; p < book.GetPageCount(); ++p)
+      if (book.GetPage(p) == wgt) return book.IsPageEnabled(p) == 0;
+    return false;
   }
   // Every header the editor's widgets are bound to is complete (no unbound command name) and
   // the server answers its query; a layout binds a few at least.

@@ -171,6 +171,11 @@ public:
   virtual void HitMuxPButDelayRecall();
   virtual void HitDemuxPButResetProtectionCircuit();
 
+  // The optical input: measuring its power, and calibrating its dark level once the user has
+  // confirmed that no light reaches it.
+  virtual void HitPButOpticMeasure();
+  virtual void HitPButOpticDLCalibrate();
+
   // The data-source procedures of the layout's pages, registered while the flag is set.
   void RegisterNfyProcs();
   void UnregisterNfyProcs();
@@ -272,6 +277,11 @@ private:
   void ChooseResource(int index);
   // The element before (-1) or after (1) the chosen one, wrapping; a beep for an empty list.
   void StepResource(int direction);
+  // The pages of the front end's species: an optical one loses its electrical pages, an
+  // electrical one the optical page; one that can be both enables those of its present species.
+  int ArrangeSpeciesPages(ConditionList& conditions);
+  // Takes a page panel out of the notebook (also before the notebook made it a page) and deletes it.
+  void RemoveNBookPanel(NDPanel* panel);
   // Reconfigures the pages when the layout stays (arm modes, binding, page choice).
   int ReconfigurePages(ConditionList& conditions);
   int UpdateArmModes(ConditionList& conditions);
