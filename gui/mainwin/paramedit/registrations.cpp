@@ -63,6 +63,8 @@ void ParameditParamEdWin::RegisterNfyProcs() {
        _RButExternalNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrParLbExtClkFreq"},
        _VyrParLbExtClkFreqNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxFrontendMode"}, _NfyFrontendModeUpdated, false},
+      {{"VyrDsCBoxFrontendMode", nullptr, false, HeaderOf::Widget, "VyrDsCBoxInputType"}, _NfyInputTypeUpdated, false},
       {{"PanelSweepDelay", "PanelDeMuxSweepDelay", false, HeaderOf::Resource, ":INP:DEL:SWE:AVA"},
        _DelaySweepAvailableNfyViewDataUpdated, true},
       {{"TAreaInternalDelayCycles", nullptr, false, HeaderOf::Resource, ":PULS:DEL:CYCL"}, _NfyChannelFreqencyChanged,

@@ -97,7 +97,7 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
       "NBook.Output.DiffZDiagram", "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaCAC", "TAreaDelay",
       "TAreaDelayCtrl", "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCtrlDevAmpMax", "TAreaDelayCtrlDevLLim", "TAreaDelayCtrlDevHLim", "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
-      "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "VyrDsCBoxFrontendMode", "VyrDsCBoxIntImp",
+      "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "TAreaIntImpVal", "TAreaTermVoltage", "TAreaTermVoltageT", "VyrDsCBoxIntImp",
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
       "VyrParEdRiseFallTime", "VyrParEdTermVoltage", "VyrParLbDelay"};
   const std::set<std::string> names = LookedUpNames();

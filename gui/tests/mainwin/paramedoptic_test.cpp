@@ -1,11 +1,15 @@
-// paramedoptic_test.cpp - the optical analyzer's page on a described system: the pages follow the
-// front end's species state, the page's values are the connector's, and its measure and dark-level
-// buttons reach the connector
+// paramedoptic_test.cpp - the optical analyzer on a described system: the pages follow the front
+// end's species state, the optical page's values are the connector's, its measure and dark-level
+// buttons reach the connector; the input mode chosen on the levels page reaches the connector and
+// decides which widgets the page shows
 #include <string>
+#include <vector>
 
 #include "oikit/ndalrtw.h"
 #include "oikit/ndnbook.h"
+#include "panelcore/vyrdschoice.h"
 #include "paramedfixture.h"
+#include "riglink/vyrinstrument.h"
 
 namespace {
 
@@ -23,12 +27,24 @@ class ParamEdOpticTest : public ParamEdTest {
 protected:
   static void SetUpTestSuite() { StartServer(kOpticalAnalyzer); }
   void GiveUnitAttributes() override { GiveGlobalUnitAttributes(); }
+  void SetUp() override {
+    ParamEdTest::SetUp();
+    ConditionList conditions;
+    for (const char* tail : {":INP:MODE", ":INP:TYPE"}) {
+      Dstring value;
+      ASSERT_EQ(0, FrontdeskInst::Call(Cmd(kConnector) + tail + "?", value, conditions)) << tail;
+      kept_.emplace_back(std::string(tail) + " " + value.c_str());
+    }
+  }
+  // The connector as the test found it: electrical, with its input mode and type.
   void TearDown() override {
     ConditionList conditions;
     Dstring answer;
     FrontdeskInst::Call(Cmd(kConnector) + ":SPEC:STAT ELEC", answer, conditions);
+    for (const std::string& setting : kept_) FrontdeskInst::Call(Cmd(kConnector) + setting.c_str(), answer, conditions);
     ParamEdTest::TearDown();
   }
+  std::vector<std::string> kept_;
   // The enabled flags of the pages by label, in page order ("Timing+ Levels- ...").
   static std::string Pages(ParameditParamEdWin& editor) {
     auto* book = dynamic_cast<NDNBook*>(editor.GetNamedWgt("NBook"));
@@ -85,6 +101,58 @@ TEST_F(ParamEdOpticTest, MeasureAndDarkLevelCalibrationReachTheConnector) {
   editor->HitPButOpticDLCalibrate();
   EXPECT_EQ(1, CountInLog(calibrate + " --> 0,")) << LogSinceMark();
   EXPECT_EQ(0u, alerts_.Pending());
+}
+
+TEST_F(ParamEdOpticTest, TheInputModeChosenOnTheLevelsPageDecidesWhatThePageShows) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, kConnector);
+  ASSERT_NE(nullptr, editor);
+  auto* mode = dynamic_cast<VyrDsCBox*>(editor->GetNamedWgt("NBook.PageLevels.VyrDsCBoxFrontendMode"));
+  ASSERT_NE(nullptr, mode);
+  // The three modes the front end offers, in their order.
+  ASSERT_EQ(3u, mode->Entries().size());
+  EXPECT_EQ("SCOM", mode->Entries()[0]->value);
+  EXPECT_EQ("SNOR", mode->Entries()[1]->value);
+  EXPECT_EQ("DIFF", mode->Entries()[2]->value);
+  auto visible = [&](const char* name) {
+    NDWgt* wgt = editor->GetNamedWgt((std::string("NBook.PageLevels.") + name).c_str());
+    EXPECT_NE(nullptr, wgt) << name;
+    return wgt != nullptr && wgt->IsVisible() != 0;
+  };
+
+  Mark();
+  mode->SelectElt(1);
+  EXPECT_EQ(1, CountInLog(std::string(Path(kConnector).c_str()) + ":INP:MODE SNOR -->")) << LogSinceMark();
+  Poll();
+  NDEvent::ProcessPending();
+  EXPECT_TRUE(visible("IAreaSingleEndedNormal"));
+  EXPECT_FALSE(visible("IAreaSingleEndedComplement"));
+  EXPECT_FALSE(visible("VyrDsCBoxInputType"));
+  EXPECT_TRUE(visible("VyrParEdThreshold"));
+
+  // Differential with a balanced input, from another client: the input type shows and the
+  // threshold has no use; a normal input uses it again.
+  Dstring handle;
+  auto client = OtherClient(handle);
+  Dstring answer;
+  const Dstring connector = ":" + handle + kConnector;
+  ASSERT_EQ(0, client->Call(connector + ":INP:MODE DIFF", answer)) << answer.c_str();
+  ASSERT_EQ(0, client->Call(connector + ":INP:TYPE BAL", answer)) << answer.c_str();
+  Poll();
+  NDEvent::ProcessPending();
+  EXPECT_FALSE(visible("IAreaSingleEndedNormal"));
+  EXPECT_TRUE(visible("VyrDsCBoxInputType"));
+  EXPECT_FALSE(visible("VyrParEdThreshold"));
+  EXPECT_FALSE(visible("TAreaThreshold"));
+  ASSERT_EQ(0, client->Call(connector + ":INP:TYPE NORM", answer)) << answer.c_str();
+  Poll();
+  NDEvent::ProcessPending();
+  EXPECT_TRUE(visible("VyrParEdThreshold"));
+
+  ASSERT_EQ(0, client->Call(connector + ":INP:MODE SCOM", answer)) << answer.c_str();
+  Poll();
+  NDEvent::ProcessPending();
+  EXPECT_TRUE(visible("IAreaSingleEndedComplement"));
+  EXPECT_FALSE(visible("VyrDsCBoxInputType"));
 }
 
 }  // namespace

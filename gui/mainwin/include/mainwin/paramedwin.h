@@ -146,6 +146,10 @@ public:
   virtual int HighLevelNfyViewDataUpdated(ConditionList& conditions);
   virtual int LowLevelNfyViewDataUpdated(ConditionList& conditions);
   virtual int ThresholdNfyViewDataUpdated(ConditionList& conditions);
+  // The analyzer's front-end mode (the modes the front end offers) and input type.
+  int InitFrontendMode(ConditionList& conditions);
+  virtual int NfyFrontendModeUpdated(ConditionList& conditions);
+  virtual int NfyInputTypeUpdated(ConditionList& conditions);
   // What the instrument says the front end offers: amplitude, offset (also on its enable
   // value), the demultiplexer's threshold and offset compensation.
   virtual int AmplitudeAvailableNfyViewDataUpdated(ConditionList& conditions);
@@ -215,6 +219,8 @@ private:
   static int _EltSelectedCBoxPredefined(NDRes* source, int nfy, void* data);
   static int _DelaySweepAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyChannelFreqencyChanged(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyFrontendModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyInputTypeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _FormatNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _SignalModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _DelayCtrlStateNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -251,7 +257,8 @@ private:
   // The timing pages as the window initialises: the system multiplexer list, the predefined
   // speeds, the trigger multiplexers and the run mode; stops at the first failure.
   int InitTimingPages(ConditionList& conditions);
-  // The delay frame, the availabilities, the signal mode and format, and the internal values.
+  // The front-end mode, the delay frame, the availabilities, the signal mode and format, and
+  // the internal values.
   int InitDelayPages(ConditionList& conditions);
   // Writes "EXT" or "EXTD" to the trigger source and sends the measurement command.
   void MeasureReferenceClock(const char* source, const char* command);
