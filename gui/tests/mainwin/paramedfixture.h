@@ -87,6 +87,14 @@ protected:
     for (const auto& h : kHeaders)
       ASSERT_EQ(0, FrontdeskInst::Call(Cmd(h[0]) + ":ATTR (" + h[1] + ")", answer, conditions)) << h[0];
   }
+  // A window of a test layout on the generator connector's path without the connector's layout:
+  // the window closes at once, and its handlers still work on the path.
+  static void ShowGeneratorPath(ParameditParamEdWin& window) {
+    ParamInstanceInfo info;
+    info.SetCmdPath(Path(":CGR1:MOD2:CONN1").c_str());
+    info.SetResType(PARAMEDIT_NONE);
+    window.SetInstanceInfo(&info);
+  }
   // The picture tests draw on Qt's backend instead of the headless one.
   virtual void UseBackend() {}
   static Dstring Path(const char* tail) { return Cmd(tail); }

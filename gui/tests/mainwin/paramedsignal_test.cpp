@@ -141,10 +141,7 @@ window Available NDWin {
 TEST_F(ParamEdTest, AnAvailabilityTheInstrumentRefusesLeavesTheWidgetsAsTheyAre) {
   ASSERT_EQ(1, NDRLib::LoadLibText("paramavailable", kAvailabilityLayout, "paramavailable")) << NDRLib::LastError();
   ParameditParamEdWin window("paramavailable", "Available");
-  ParamInstanceInfo info;
-  info.SetCmdPath(Path(":CGR1:MOD2:CONN1").c_str());
-  info.SetResType(PARAMEDIT_NONE);
-  window.SetInstanceInfo(&info);
+  ShowGeneratorPath(window);
   window.RegisterNfyProcs();
   // The availabilities are only read: the engine never writes them.
   for (const char* tail : {":VOLT:OFFS:AVA", ":INP:THR:AVA"}) {
