@@ -64,6 +64,9 @@ void ParameditParamEdWin::AttachTimingHandlers() {
       {"PButDelayRecall", kPushHit, CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitMuxPButDelayRecall>},
       {"PButResetProtectionCircuit", kPushHit,
        CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitDemuxPButResetProtectionCircuit>},
+      {"PButOpticMeasure", kPushHit, CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitPButOpticMeasure>},
+      {"PButOpticDLCalibrate", kPushHit,
+       CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitPButOpticDLCalibrate>},
       {"TrigOutput.PButTrgOutResetProt", kPushHit,
        CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitTrigOutputPanelSourcePButTrgOutResetProt>},
   };

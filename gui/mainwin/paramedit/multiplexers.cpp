@@ -158,8 +158,20 @@ int ParameditParamEdWin::InitTimingPages(ConditionList& conditions) {
 }
 
 int ParameditParamEdWin::InitDelayPages(ConditionList& conditions) {
+  if (int result = InitFrontendMode(conditions)) return result;
   if (int result = InitDelaySweepAvailable(conditions)) return result;
+  if (int result = DeMuxThresholdAvailableNfyViewDataUpdated(conditions)) return result;
+  if (int result = DeMuxOffsetCompensationAvailableNfyViewDataUpdated(conditions)) return result;
+  if (int result = AmplitudeAvailableNfyViewDataUpdated(conditions)) return result;
+  if (int result = OffsetAvailableNfyViewDataUpdated(conditions)) return result;
   if (int result = InitDelay(conditions)) return result;
+  if (FindWgt("VyrDsCBoxInputType") != nullptr && FindWgt("VyrDsCBoxFrontendMode") != nullptr) {
+    if (int result = NfyInputTypeUpdated(conditions)) return result;
+  }
+  if (FindWgt("VyrDsCBoxFormat") != nullptr) {
+    if (int result = FormatNfyViewDataUpdated(conditions)) return result;
+    if (int result = SignalModeNfyViewDataUpdated(conditions)) return result;
+  }
   if (FindWgt("TAreaDelayCtrlSensUIVal") != nullptr || FindWgt("TAreaInternalWidth") != nullptr)
     return NfyChannelFreqencyChanged(conditions);
   return 0;

@@ -183,6 +183,7 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
   const Dstring path = mInfo->GetCmdPath().data();
   const Dstring layout = OwnLayoutName();
   mLacking.clear();
+  if (int result = ArrangeSpeciesPages(conditions)) return result;
   if (mNBook != nullptr) {
     // The page panels are the notebook's widgets, also before it made them its pages.
     for (int p = 0; p < mNBook->GetWgtCount(); ++p) {

@@ -74,6 +74,10 @@ NDWgt* ParameditParamEdWin::FindWgt(const char* name) const {
   return start != nullptr && start->IsPanel() ? static_cast<NDPanel*>(start)->GetNamedWgt(dot + 1) : nullptr;
 }
 
+void ParameditParamEdWin::ShowWgt(const char* name, bool shown) const {
+  if (NDWgt* wgt = FindWgt(name)) shown ? wgt->Show() : wgt->Hide();
+}
+
 ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
     : MDIChild(module, window), mInfo(new ParamInstanceInfo) {
   mInfo->SetResType(PARAMEDIT_NONE);
@@ -248,6 +252,9 @@ void ParameditParamEdWin::NfyInit() {
     const auto type = static_cast<ParameditResType>(mInfo->GetResType());
     // The widgets' own initialisation has just enabled the arm modes again.
     UpdateArmModes(conditions);
+    // A front end of either species enables the pages of its present one, now that they are pages.
+    if (mRecord && mRecord->GetSpecies() != CONN_OPTICAL && mRecord->GetSpecies() != CONN_ELECTRICAL)
+      ArrangeSpeciesPages(conditions);
     // A failing list of recovering connectors skips the levels and timing.
     if (InitCdrCurr(conditions) == 0) {
       if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)

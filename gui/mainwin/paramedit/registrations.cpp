@@ -51,35 +51,59 @@ void ParameditParamEdWin::RegisterNfyProcs() {
   struct Entry {
     ProcRow row;
     Proc proc;
+    bool readOnly;  // the instrument's to say: the engine never writes it
   };
   static const Entry kEntries[] = {
-      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdFrequency"}, _FrequencyNfyViewDataUpdated},
-      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdPeriod"}, _PeriodNfyViewDataUpdated},
-      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdHighLevel"}, _HighLevelNfyViewDataUpdated},
-      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdLowLevel"}, _LowLevelNfyViewDataUpdated},
-      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdThreshold"}, _ThresholdNfyViewDataUpdated},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdFrequency"}, _FrequencyNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdPeriod"}, _PeriodNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdHighLevel"}, _HighLevelNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdLowLevel"}, _LowLevelNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdThreshold"}, _ThresholdNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsRButExternal"},
-       _RButExternalNfyViewDataUpdated},
+       _RButExternalNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrParLbExtClkFreq"},
-       _VyrParLbExtClkFreqNfyViewDataUpdated},
+       _VyrParLbExtClkFreqNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxFrontendMode"}, _NfyFrontendModeUpdated, false},
+      {{"VyrDsCBoxFrontendMode", nullptr, false, HeaderOf::Widget, "VyrDsCBoxInputType"}, _NfyInputTypeUpdated, false},
       {{"PanelSweepDelay", "PanelDeMuxSweepDelay", false, HeaderOf::Resource, ":INP:DEL:SWE:AVA"},
-       _DelaySweepAvailableNfyViewDataUpdated},
-      {{"TAreaInternalDelayCycles", nullptr, false, HeaderOf::Resource, ":PULS:DEL:CYCL"}, _NfyChannelFreqencyChanged},
+       _DelaySweepAvailableNfyViewDataUpdated, true},
+      {{"TAreaInternalDelayCycles", nullptr, false, HeaderOf::Resource, ":PULS:DEL:CYCL"}, _NfyChannelFreqencyChanged,
+       false},
+      {{"PanelDeMuxThreshold", nullptr, false, HeaderOf::Resource, ":INP:THR:AVA"},
+       _DeMuxThresholdAvailableNfyViewDataUpdated, true},
+      {{"PanelDeMuxOffsetCompensation", nullptr, false, HeaderOf::Resource, ":INP:OCOM:AVA"},
+       _DeMuxOffsetCompensationAvailableNfyViewDataUpdated, true},
+      {{"TAreaAmplitude", "VyrParEdAmplitude", true, HeaderOf::Resource, ":VOLT:AMPL:AVA"},
+       _AmplitudeAvailableNfyViewDataUpdated, true},
+      {{"TAreaOffset", "VyrParEdOffset", true, HeaderOf::Resource, ":VOLT:OFFS:AVA"},
+       _OffsetAvailableNfyViewDataUpdated, true},
+      {{"VyrDsCButOffsetEnable", nullptr, false, HeaderOf::Resource, ":VOLT:OFFS:ENAB"},
+       _OffsetAvailableNfyViewDataUpdated, false},
       {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Global, ":SGEN:GLOB:PER"},
-       _NfyChannelFreqencyChanged},
+       _NfyChannelFreqencyChanged, false},
       {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Global, ":SGEN:GLOB:DOFF"},
-       _NfyChannelFreqencyChanged},
-      {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Resource, ":MUX"}, _NfyChannelFreqencyChanged},
+       _NfyChannelFreqencyChanged, false},
+      {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Resource, ":MUX"},
+       _NfyChannelFreqencyChanged, false},
       {{"TAreaDelayCtrlSensUIVal", "TAreaInternalWidth", false, HeaderOf::Resource, ":CAL:CDEL"},
-       _NfyChannelFreqencyChanged},
+       _NfyChannelFreqencyChanged, false},
+      {{"TAreaDelayCtrlDevAmpMax", nullptr, false, HeaderOf::Resource, ":DCON"}, _DelayCtrlDeviationNfyViewDataUpdated,
+       false},
+      {{"VyrDsRButDelayCtrlOn", nullptr, false, HeaderOf::Resource, ":DCON:STAT"}, _DelayCtrlStateNfyViewDataUpdated,
+       false},
+      {{"VyrDsCBoxFormat", nullptr, false, HeaderOf::Resource, ":DIG:SIGN:FORM"}, _FormatNfyViewDataUpdated, false},
+      {{"VyrDsCBoxFormat", nullptr, false, HeaderOf::Resource, ":DIG:SIGN:MODE"}, _SignalModeNfyViewDataUpdated,
+       false},
+      {{"VyrDsCBoxFormat", nullptr, false, HeaderOf::Resource, ":DIG:SIGN:SOUR"}, _SignalModeNfyViewDataUpdated,
+       false},
       {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MUX"},
-       _NfyTrigMuxUpdated},
+       _NfyTrigMuxUpdated, false},
       {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MODE"},
-       _NfyTrigModeUpdated},
+       _NfyTrigModeUpdated, false},
       {{"ClockRef.VyrDsCBoxSysMUX", "ClockRef.TAreaSysMUX", true, HeaderOf::Widget, "ClockRef.VyrDsRButSysMUXAutomatic"},
-       _NfySegResModeUpdated},
-      {{nullptr, nullptr, false, HeaderOf::Resource, ":MUX"}, _QueryFrequencyMode},
-      {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsCBoxCdrCurr"}, _NfyCdrCurrUpdated},
+       _NfySegResModeUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Resource, ":MUX"}, _QueryFrequencyMode, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsCBoxCdrCurr"}, _NfyCdrCurrUpdated, false},
   };
   mProcsRegistered = 1;
   const Dstring path = mInfo->GetCmdPath().data();
@@ -94,8 +118,7 @@ void ParameditParamEdWin::RegisterNfyProcs() {
     if (header.length() == 0 || path.length() == 0) continue;
     Dte::RegisterProc(header, entry.proc, this, 0);
     mRegistrations.push_back({header, entry.proc});
-    // The availability is the instrument's to say: the engine never writes it.
-    if (entry.proc == _DelaySweepAvailableNfyViewDataUpdated)
+    if (entry.readOnly)
       if (VyrParamDs* source = Dte::GetDsByName(header)) source->SetReadOnly(1);
   }
 }

@@ -52,12 +52,7 @@ window Internal NDWin {
 TEST_F(ParamEdTest, InternalValuesFollowThePeriodAndTheMultiplier) {
   ASSERT_EQ(1, NDRLib::LoadLibText("paraminternal", kInternalLayout, "paraminternal")) << NDRLib::LastError();
   ParameditParamEdWin internal("paraminternal", "Internal");
-  // The generator connector's path without its layout: the window closes at once, and its
-  // handler still works on the path.
-  ParamInstanceInfo info;
-  info.SetCmdPath(Path(":CGR1:MOD2:CONN1").c_str());
-  info.SetResType(PARAMEDIT_NONE);
-  internal.SetInstanceInfo(&info);
+  ShowGeneratorPath(internal);
   ASSERT_NE(0, internal.IsTerminated());
   ConditionList conditions;
   ASSERT_EQ(0, internal.NfyChannelFreqencyChanged(conditions))

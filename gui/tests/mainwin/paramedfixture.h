@@ -10,6 +10,7 @@
 #include "mainwin/paramedwin.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
+#include "oikit/ndnbook.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
@@ -63,6 +64,7 @@ protected:
     const char* const kConnectorHeaders[][3] = {
         {"2", ":VOLT:HIGH", "\"V\",-3,0,0,0.1d"}, {"2", ":VOLT:LOW", "\"V\",-3,0,0,0.1d"},
         {"2", ":PULS:DEL", "\"s\",-12,0,-12,1.0d"}, {"2", ":MUX", "\"\",0,0,0,1.0d"},
+        {"2", ":PULS:CROS", "\"%\",0,0,0,1.0d"},
         {"3", ":INP:THR", "\"V\",-3,0,0,0.1d"},   {"3", ":INP:DEL", "\"s\",-12,0,-12,1.0d"},
         {"3", ":INP:DEL:SWE", "\"s\",-12,0,-12,1.0d"},
         {"3", ":MUX", "\"\",0,0,0,1.0d"}};
@@ -84,6 +86,14 @@ protected:
     Dstring answer;
     for (const auto& h : kHeaders)
       ASSERT_EQ(0, FrontdeskInst::Call(Cmd(h[0]) + ":ATTR (" + h[1] + ")", answer, conditions)) << h[0];
+  }
+  // A window of a test layout on the generator connector's path without the connector's layout:
+  // the window closes at once, and its handlers still work on the path.
+  static void ShowGeneratorPath(ParameditParamEdWin& window) {
+    ParamInstanceInfo info;
+    info.SetCmdPath(Path(":CGR1:MOD2:CONN1").c_str());
+    info.SetResType(PARAMEDIT_NONE);
+    window.SetInstanceInfo(&info);
   }
   // The picture tests draw on Qt's backend instead of the headless one.
   virtual void UseBackend() {}
@@ -124,14 +134,22 @@ protected:
     ASSERT_EQ(0, CPortInfo::ConnectConns("PPUL", 1, 1, generator, conditions));
     ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 2, "Idle", conditions));
   }
-  // The program headers of the data widgets of a panel and the panels it holds.
+  // The program headers of the data widgets of a panel and the panels it holds; a disabled page of
+  // a notebook (the optical page of a front end in its electrical state) is left out.
   static void CollectHeaders(const NDPanel& panel, std::vector<std::string>& headers) {
+    const auto* book = dynamic_cast<const NDNBook*>(&panel);
     for (int i = 0; i < panel.GetWgtCount(); ++i) {
       NDWgt* wgt = panel.GetWgt(i);
+      if (book != nullptr && IsDisabledPage(*book, wgt)) continue;
       const Dstring header = ParameditParamEdWin::BoundHeader(wgt);
       if (header.length() != 0) headers.emplace_back(header.c_str());
       if (wgt->IsPanel()) CollectHeaders(*static_cast<NDPanel*>(wgt), headers);
     }
+  }
+  static bool IsDisabledPage(const NDNBook& book, const NDWgt* wgt) {
+    for (int p = 0; p < book.GetPageCount(); ++p)
+      if (book.GetPage(p) == wgt) return book.IsPageEnabled(p) == 0;
+    return false;
   }
   // Every header the editor's widgets are bound to is complete (no unbound command name) and
   // the server answers its query; a layout binds a few at least.

@@ -95,10 +95,10 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
   const std::set<std::string> waiting = {
       "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual", "NBook.Input.DiffZDiagram",
       "NBook.Output.DiffZDiagram", "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaCAC", "TAreaDelay",
-      "TAreaDelayCtrl", "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaExtras", "TAreaOpticLevels", "TAreaDelayCycles", "TAreaDutyCycle",
-      "TAreaInternalDelayCycles", "TAreaInternalDelayTime", "TAreaInternalWidth", "TAreaOpticWavelength",
-      "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "VyrDsCBoxFrontendMode", "VyrDsCBoxIntImp",
-      "VyrDsCBoxOpticWavelength", "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
+      "TAreaDelayCtrl", "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCtrlDevAmpMax", "TAreaDelayCtrlDevLLim", "TAreaDelayCtrlDevHLim", "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
+      "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
+      "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "TAreaIntImpVal", "TAreaTermVoltage", "TAreaTermVoltageT", "VyrDsCBoxIntImp",
+      "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
       "VyrParEdRiseFallTime", "VyrParEdTermVoltage", "VyrParLbDelay"};
   const std::set<std::string> names = LookedUpNames();
   ASSERT_GT(names.size(), 40u);

@@ -146,6 +146,16 @@ public:
   virtual int HighLevelNfyViewDataUpdated(ConditionList& conditions);
   virtual int LowLevelNfyViewDataUpdated(ConditionList& conditions);
   virtual int ThresholdNfyViewDataUpdated(ConditionList& conditions);
+  // The analyzer's front-end mode (the modes the front end offers) and input type.
+  int InitFrontendMode(ConditionList& conditions);
+  virtual int NfyFrontendModeUpdated(ConditionList& conditions);
+  virtual int NfyInputTypeUpdated(ConditionList& conditions);
+  // What the instrument says the front end offers: amplitude, offset (also on its enable
+  // value), the demultiplexer's threshold and offset compensation.
+  virtual int AmplitudeAvailableNfyViewDataUpdated(ConditionList& conditions);
+  virtual int OffsetAvailableNfyViewDataUpdated(ConditionList& conditions);
+  virtual int DeMuxThresholdAvailableNfyViewDataUpdated(ConditionList& conditions);
+  virtual int DeMuxOffsetCompensationAvailableNfyViewDataUpdated(ConditionList& conditions);
 
   // Delay: the delay frame's title, the delay sweep's availability, the internal values that
   // follow the channel frequency, storing and recalling the multiplexers' delay sweep, and the
@@ -154,9 +164,21 @@ public:
   int InitDelaySweepAvailable(ConditionList& conditions);
   virtual int DelaySweepAvailableNfyViewDataUpdated(ConditionList& conditions);
   virtual int NfyChannelFreqencyChanged(ConditionList& conditions);
+  // Signal mode and format: in clock mode the internal values replace the editors; the
+  // crossing point is set only for NRZ without delay control.
+  virtual int FormatNfyViewDataUpdated(ConditionList& conditions);
+  virtual int SignalModeNfyViewDataUpdated(ConditionList& conditions);
+  virtual int DelayCtrlStateNfyViewDataUpdated(ConditionList& conditions);
+  // The delay control's deviation and its limits in picoseconds.
+  virtual int DelayCtrlDeviationNfyViewDataUpdated(ConditionList& conditions);
   virtual void HitMuxPButDelayStore();
   virtual void HitMuxPButDelayRecall();
   virtual void HitDemuxPButResetProtectionCircuit();
+
+  // The optical input: measuring its power, and calibrating its dark level once the user has
+  // confirmed that no light reaches it.
+  virtual void HitPButOpticMeasure();
+  virtual void HitPButOpticDLCalibrate();
 
   // The data-source procedures of the layout's pages, registered while the flag is set.
   void RegisterNfyProcs();
@@ -197,6 +219,17 @@ private:
   static int _EltSelectedCBoxPredefined(NDRes* source, int nfy, void* data);
   static int _DelaySweepAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyChannelFreqencyChanged(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyFrontendModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyInputTypeUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _FormatNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _SignalModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _DelayCtrlStateNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _DelayCtrlDeviationNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _AmplitudeAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _OffsetAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _DeMuxThresholdAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _DeMuxOffsetCompensationAvailableNfyViewDataUpdated(VyrDs* source, void* client,
+                                                                  ConditionList& conditions);
   static int _HighLevelNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _LowLevelNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _ThresholdNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -205,6 +238,8 @@ private:
   // The widget at a dotted path, else the first of that name anywhere in the layout (depth
   // first); null when the layout has none.
   NDWgt* FindWgt(const char* name) const;
+  // Shows or hides the named widget when the layout has it.
+  void ShowWgt(const char* name, bool shown) const;
   void AttachHandlers();
   void AttachMultiplierListHandlers();
   void AttachTimingHandlers();
@@ -214,10 +249,16 @@ private:
   // A number of the resource path's header: its data source, else its direct query; clashing
   // when the instrument marks it so.
   int ReadNumber(const Dstring& header, double& value, bool& clash, ConditionList& conditions);
+  // The text of the data source of the resource path followed by tail; present is false (and
+  // nothing is read) without one.
+  int ReadResourceText(const char* tail, Dstring& text, bool& present, bool& clash, ConditionList& conditions);
+  // Whether the instrument says "TRUE" for the resource path followed by tail.
+  int ReadAvailable(const char* tail, bool& available, ConditionList& conditions);
   // The timing pages as the window initialises: the system multiplexer list, the predefined
   // speeds, the trigger multiplexers and the run mode; stops at the first failure.
   int InitTimingPages(ConditionList& conditions);
-  // The delay frame, the sweep's availability and the internal values.
+  // The front-end mode, the delay frame, the availabilities, the signal mode and format, and
+  // the internal values.
   int InitDelayPages(ConditionList& conditions);
   // Writes "EXT" or "EXTD" to the trigger source and sends the measurement command.
   void MeasureReferenceClock(const char* source, const char* command);
@@ -243,6 +284,11 @@ private:
   void ChooseResource(int index);
   // The element before (-1) or after (1) the chosen one, wrapping; a beep for an empty list.
   void StepResource(int direction);
+  // The pages of the front end's species: an optical one loses its electrical pages, an
+  // electrical one the optical page; one that can be both enables those of its present species.
+  int ArrangeSpeciesPages(ConditionList& conditions);
+  // Takes a page panel out of the notebook (also before the notebook made it a page) and deletes it.
+  void RemoveNBookPanel(NDPanel* panel);
   // Reconfigures the pages when the layout stays (arm modes, binding, page choice).
   int ReconfigurePages(ConditionList& conditions);
   int UpdateArmModes(ConditionList& conditions);

@@ -1,0 +1,167 @@
+// paramedsignal_test.cpp - the generator's signal mode and format on the demonstration system: the
+// clock mode chosen on the timing page reaches the connector and shows the internal values instead
+// of the editors; the crossing point is set only for NRZ without delay control; availabilities
+// the instrument refuses
+#include <string>
+
+#include "oikit/ndcontrols.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndrlib.h"
+#include "panelcore/dte.h"
+#include "panelcore/vyrparamds.h"
+#include "paramedfixture.h"
+#include "riglink/vyrinstrument.h"
+
+namespace {
+
+// The choice of the signal mode, offered only while the signal does not follow the data.
+constexpr const char* kModeWgts[] = {"TAreaSignalMode", "TAreaSignalModeRestartOnChange", "VyrDsRButSignalModePuls",
+                                     "VyrDsRButSignalModeClock"};
+
+class ParamEdSignalTest : public ParamEdTest {
+protected:
+  int Visible(const char* name) const {
+    NDWgt* wgt = editor_->GetNamedWgt((std::string("NBook.PageTiming.") + name).c_str());
+    EXPECT_NE(nullptr, wgt) << name;
+    return wgt != nullptr ? wgt->IsVisible() : -1;
+  }
+  // Presses the space key on a radio button of the timing page, as the user does.
+  void Press(const char* name) {
+    auto* button = dynamic_cast<NDRBut*>(editor_->GetNamedWgt((std::string("NBook.PageTiming.") + name).c_str()));
+    ASSERT_NE(nullptr, button) << name;
+    NDEventRec key;
+    key.ch = U' ';
+    button->NfyKeyCirc(&key);
+    NDEvent::ProcessPending();
+  }
+  // Another client changes a value of the connector; the dirty-flag poll brings it here.
+  void OtherClientSends(const char* tail) {
+    Dstring handle;
+    auto client = OtherClient(handle);
+    Dstring answer;
+    ASSERT_EQ(0, client->Call(":" + handle + ":CGR1:MOD2:CONN1" + tail, answer)) << tail << " " << answer.c_str();
+    Poll();
+    NDEvent::ProcessPending();
+  }
+  ParameditParamEdWin* editor_ = nullptr;
+};
+
+TEST_F(ParamEdSignalTest, ClockModeShowsTheInternalValuesInsteadOfTheEditors) {
+  editor_ = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor_);
+  ASSERT_STREQ("ParamEd_Generator5", editor_->GetName());
+  // Pulses, NRZ, no delay control: the editors and the crossing point can be set.
+  for (const char* name : {"VyrParEdWidth", "VyrParEdDelayTime", "VyrDsCBoxFormat", "VyrParEdCrossing"})
+    EXPECT_NE(0, Visible(name)) << name;
+  for (const char* name : {"TAreaInternalWidth", "TAreaInternalDelayTime", "TAreaInternalFormat", "TAreaInternalCrossing"})
+    EXPECT_EQ(0, Visible(name)) << name;
+  // The signal follows the data: there is no mode to choose.
+  for (const char* name : kModeWgts) EXPECT_EQ(0, Visible(name)) << name;
+  // A clock source from another client offers the choice.
+  OtherClientSends(":DIG:SIGN:SOUR CLOC");
+  for (const char* name : kModeWgts) EXPECT_NE(0, Visible(name)) << name;
+
+  Mark();
+  Press("VyrDsRButSignalModeClock");
+  EXPECT_EQ(1, CountInLog(std::string(Cmd(":CGR1:MOD2:CONN1:DIG:SIGN:MODE CLOC").c_str()))) << LogSinceMark();
+  Poll();
+  NDEvent::ProcessPending();
+  Dstring answer;
+  ConditionList conditions;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":CGR1:MOD2:CONN1:DIG:SIGN:MODE?"), answer, conditions));
+  EXPECT_STREQ("CLOC", answer.c_str());
+  for (const char* name : {"VyrParEdWidth", "VyrParEdDelayTime", "VyrDsCBoxFormat", "VyrParEdCrossing"})
+    EXPECT_EQ(0, Visible(name)) << name;
+  for (const char* name : {"TAreaInternalWidth", "TAreaInternalDelayTime", "TAreaInternalFormat", "TAreaInternalCrossing"})
+    EXPECT_NE(0, Visible(name)) << name;
+  // 400 MHz: half the unit interval of 2.5 ns.
+  EXPECT_STREQ("1.250 ns (internal)", editor_->GetNamedWgt("NBook.PageTiming.TAreaInternalWidth")->GetLabel());
+
+  // The data as source again: a clock mode no longer counts, the editors return.
+  OtherClientSends(":DIG:SIGN:SOUR DATA");
+  EXPECT_NE(0, Visible("VyrParEdWidth"));
+  EXPECT_EQ(0, Visible("TAreaInternalWidth"));
+  EXPECT_NE(0, Visible("VyrParEdCrossing"));
+  for (const char* name : kModeWgts) EXPECT_EQ(0, Visible(name)) << name;
+  OtherClientSends(":DIG:SIGN:MODE PULS");
+}
+
+TEST_F(ParamEdSignalTest, CrossingIsSetOnlyForNrzWithoutDelayControl) {
+  editor_ = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor_);
+  ASSERT_NE(0, Visible("VyrParEdCrossing"));
+  OtherClientSends(":DIG:SIGN:FORM RZ");
+  EXPECT_EQ(0, Visible("VyrParEdCrossing"));
+  EXPECT_NE(0, Visible("TAreaInternalCrossing"));
+  OtherClientSends(":DIG:SIGN:FORM NRZ");
+  EXPECT_NE(0, Visible("VyrParEdCrossing"));
+  EXPECT_EQ(0, Visible("TAreaInternalCrossing"));
+
+  // Delay control on, from the page's own buttons.
+  Mark();
+  Press("PanelDelayCtrln.VyrDsRButDelayCtrlOn");
+  EXPECT_EQ(1, CountInLog(std::string(Cmd(":CGR1:MOD2:CONN1:DCON:STAT ON").c_str()))) << LogSinceMark();
+  Poll();
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0, Visible("VyrParEdCrossing"));
+  EXPECT_NE(0, Visible("TAreaInternalCrossing"));
+  OtherClientSends(":DCON:STAT OFF");
+  EXPECT_NE(0, Visible("VyrParEdCrossing"));
+}
+
+constexpr const char* kAvailabilityLayout = R"(module paramavailable
+window Available NDWin {
+  box 0 0 300 160
+  widget TAreaOffset NDTArea {
+    box 10 10 100 18
+  }
+  widget VyrParEdOffset NDTArea {
+    box 120 10 100 18
+  }
+  widget VyrDsCButOffsetEnable NDCBut {
+    box 230 10 60 18
+  }
+  widget IAreaOffsetEnabled NDTArea {
+    box 10 40 16 16
+  }
+  widget IAreaOffsetDisabled NDTArea {
+    box 30 40 16 16
+  }
+  widget IAreaOffsetNotAvail NDTArea {
+    box 50 40 16 16
+  }
+  widget PanelDeMuxThreshold NDPanel {
+    box 10 70 200 40
+  }
+}
+)";
+
+// The generator connector has no offset and no threshold: the instrument refuses to say whether
+// they are offered.
+TEST_F(ParamEdTest, AnAvailabilityTheInstrumentRefusesLeavesTheWidgetsAsTheyAre) {
+  ASSERT_EQ(1, NDRLib::LoadLibText("paramavailable", kAvailabilityLayout, "paramavailable")) << NDRLib::LastError();
+  ParameditParamEdWin window("paramavailable", "Available");
+  ShowGeneratorPath(window);
+  window.RegisterNfyProcs();
+  // The availabilities are only read: the engine never writes them.
+  for (const char* tail : {":VOLT:OFFS:AVA", ":INP:THR:AVA"}) {
+    VyrParamDs* source = Dte::GetDsByName(Cmd(":CGR1:MOD2:CONN1") + tail);
+    ASSERT_NE(nullptr, source) << tail;
+    EXPECT_EQ(1u, source->IsReadOnly()) << tail;
+  }
+  ConditionList conditions;
+  Mark();
+  // The offset's refusal is dropped with its conditions; the widgets stay shown.
+  EXPECT_EQ(0, window.OffsetAvailableNfyViewDataUpdated(conditions));
+  EXPECT_EQ(0u, conditions.length());
+  EXPECT_EQ(1, CountInLog(std::string(Cmd(":CGR1:MOD2:CONN1:VOLT:OFFS:AVA?").c_str()))) << LogSinceMark();
+  for (const char* name : {"VyrParEdOffset", "IAreaOffsetNotAvail", "TAreaOffset"})
+    EXPECT_NE(0, window.GetNamedWgt(name)->IsVisible()) << name;
+  // The threshold's refusal goes back to the engine.
+  EXPECT_NE(0, window.DeMuxThresholdAvailableNfyViewDataUpdated(conditions));
+  EXPECT_NE(0u, conditions.length());
+  EXPECT_NE(0, window.GetNamedWgt("PanelDeMuxThreshold")->IsVisible());
+  window.UnregisterNfyProcs();
+}
+
+}  // namespace
