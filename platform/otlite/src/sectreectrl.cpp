@@ -65,13 +65,8 @@ void SECTreeCtrl::DeleteAllItems() {
   if (edit_) EndLabelEdit(false);
   selected_ = nullptr;
   top_.clear();
+  ++clears_;
   Invalidate();
-}
-
-bool SECTreeCtrl::Holds(HTREEITEM node) const {
-  for (const Row& row : AllRows())
-    if (row.node == node) return true;
-  return false;
 }
 
 int SECTreeCtrl::GetCount() const { return static_cast<int>(AllRows().size()); }
@@ -262,8 +257,9 @@ void SECTreeCtrl::EndLabelEdit(bool keepText) {
   if (GetFocus() == edit) SetFocus(m_hWnd);
   SetWindowData(edit, nullptr);
   DestroyWindow(edit);
-  // The hook may rebuild the tree; only a node still held takes the text.
-  if (OnEndLabelEdit(node, keepText ? &text : nullptr) && keepText && Holds(node)) SetItemText(node, text);
+  // The hook may rebuild the tree; the text goes to the node only if the tree was not cleared.
+  const unsigned clears = clears_;
+  if (OnEndLabelEdit(node, keepText ? &text : nullptr) && keepText && clears_ == clears) SetItemText(node, text);
   Invalidate();
 }
 

@@ -30,8 +30,10 @@ class RecordingTree : public SECTreeCtrl {
   bool OnEndLabelEdit(HTREEITEM node, const std::string* text) override {
     events.push_back("edited " + GetItemText(node) + " " + (text ? *text : std::string("(cancelled)")));
     if (rebuildOnRename) {
+      // The same shape again: the new nodes may well take the old nodes' memory.
       DeleteAllItems();
-      InsertItem("Rebuilt", 0, 0, nullptr, -1);
+      HTREEITEM root = InsertItem("Rebuilt", 0, 0, nullptr, -1);
+      for (int index = 0; index < 3; ++index) InsertItem("New" + std::to_string(index + 1), 2, 2, root, index);
     }
     return keepRename;
   }
@@ -163,9 +165,12 @@ TEST_F(TreeCtrlTest, LabelEditsEndWithTheTextOnEnterOrFocusLossAndWithoutOnEscap
   tree_.keepRename = true;
   tree_.rebuildOnRename = true;
   edit = tree_.EditLabel(children_[0]);
+  winlite::SetWindowText(edit, "Typed");
   winlite::SendMessage(edit, winlite::WM_KEYDOWN, winlite::VK_RETURN, 0);
-  EXPECT_EQ(tree_.GetItemText(tree_.GetRootItem()), "Rebuilt");
-  EXPECT_EQ(tree_.GetCount(), 1);
+  std::vector<std::string> texts{tree_.GetItemText(tree_.GetRootItem())};
+  for (HTREEITEM node = tree_.GetChildItem(tree_.GetRootItem()); node; node = tree_.GetNextSiblingItem(node))
+    texts.push_back(tree_.GetItemText(node));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Rebuilt", "New1", "New2", "New3"}));
 }
 
 TEST_F(TreeCtrlTest, ADoubleClickSelectsAndTellsAndARightClickAsksForTheMenuAtItsScreenPoint) {

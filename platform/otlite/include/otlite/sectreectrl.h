@@ -97,7 +97,6 @@ class SECTreeCtrl : public SECWnd {
   std::vector<Row> Rows(bool shownOnly) const;
   std::vector<Row> ShownRows() const { return Rows(true); }
   std::vector<Row> AllRows() const { return Rows(false); }
-  bool Holds(HTREEITEM node) const;
   void Paint();
   void OnButtonDown(POINT at);
   // Up and Down move the selection along the shown rows, Left collapses or goes to the parent,
@@ -110,6 +109,9 @@ class SECTreeCtrl : public SECWnd {
   HTREEITEM selected_ = nullptr;
   HWND edit_ = nullptr;
   HTREEITEM editing_ = nullptr;
+  // Counts DeleteAllItems: a node made after a clear may sit where an old one was, so a node is
+  // known by its address only while this count stays.
+  unsigned clears_ = 0;
   winlite::WNDPROC editProc_ = nullptr;
 };
 
