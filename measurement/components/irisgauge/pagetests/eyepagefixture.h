@@ -37,7 +37,7 @@ class EyePageFixture : public ControlPageFixture<CqzMeasureEyeOpening, IqzMeasur
     SHORT port = 0;
     InvolvePortOnly(eye.Get(), "EYERX", true, port);
   }
-  // The measurement type as a user's container sets it (offline the setup takes it as it is).
+  // The measurement type as a user's container sets it.
   void SetMeasurementType(MeasTypeEnums type) {
     com::ComPtr<ITavMeasureBaseCustom> custom;
     ASSERT_EQ(eye->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
