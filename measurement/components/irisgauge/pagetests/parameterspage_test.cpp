@@ -75,4 +75,9 @@ TEST_F(EyeParametersPageTest, ARefusedLevelIsReportedAndEndsTheApply) {
   EXPECT_EQ(Text(Params::kHighLevelId), "900 V");
 }
 
+TEST_F(EyeParametersPageTest, AnApplyWithoutObjectsFails) {
+  Open();
+  EXPECT_EQ(page->ApplyChanges(nullptr, 0, -1), E_FAIL);
+}
+
 }  // namespace
