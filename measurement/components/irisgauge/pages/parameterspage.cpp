@@ -44,7 +44,7 @@ DialogItem EyeEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 80, 12
 
 }  // namespace
 
-CqzEyeOpeningPropPageParameters::CqzEyeOpeningPropPageParameters() {
+CqzEyeOpeningPropPageParameters::CqzEyeOpeningPropPageParameters() : criteria_(eyedispid::kUseEdgeResOptimization) {
   SetPageInfo(u"Parameters", u"Eye Opening Parameters property page", eyepage::kHelpFile, 459755, 400, 280);
 }
 
@@ -77,48 +77,31 @@ const DialogTemplate& CqzEyeOpeningPropPageParameters::DialogResource() const {
 
 LRESULT CqzEyeOpeningPropPageParameters::OnInitDialog() {
   RefreshPage(false);
-  SetDependents(kUseMaxErrorId, {kMaxErrorId});
-  comparedBits_.SubclassDlgItem(kComparedBitsId, m_hWnd);
-  comparedBits_.SetInputMode(0);
-  maxError_.SubclassDlgItem(kMaxErrorId, m_hWnd);
-  maxError_.SetInputMode(0);
+  criteria_.Take(*this);
   resolution_.SubclassDlgItem(kResolutionId, m_hWnd);
   eyepage::TakeDelayEdit(*this, resolution_);
   for (std::size_t k = 0; k < levels_.size(); ++k) {
     levels_[k].SubclassDlgItem(kEyeLevels[k].id, m_hWnd);
     levels_[k].SetInputMode(3);
   }
-  for (CqzEngEdit* edit : {&comparedBits_, &maxError_, &resolution_}) AddEngEdit(*edit);
+  AddEngEdit(resolution_);
   for (CqzEngEdit& edit : levels_) AddEngEdit(edit);
   UpdateControls(-1);
   return 1;
 }
 
 bool CqzEyeOpeningPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
-  const int id = LOWORD(wParam);
-  if (id != kUseMaxErrorId && id != kEdgeOptimizationId) return false;
-  ApplyCheckBox(id);
-  if (id == kUseMaxErrorId) EnableDependents(kUseMaxErrorId);
-  SetDirty(true);
+  if (!criteria_.OnCommand(*this, message, wParam)) return false;
   result = 0;
   return true;
 }
 
-void CqzEyeOpeningPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) {
-  dispids.insert(dispids.end(),
-                 {kDispidMaxComparedBits, kDispidUseMaxError, kDispidMaxError, eyedispid::kUseEdgeResOptimization});
-}
+void CqzEyeOpeningPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) { criteria_.AddDispids(dispids); }
 
 void CqzEyeOpeningPropPageParameters::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
+  criteria_.Load(*this, dispid);
   const bool all = dispid == -1;
-  if (all || dispid == kDispidMaxComparedBits) LoadEngEdit(kComparedBitsId, kDispidMaxComparedBits);
-  if (all || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxErrorId, kDispidUseMaxError);
-  if (all || dispid == kDispidMaxError) LoadEngEdit(kMaxErrorId, kDispidMaxError);
-  if (all || dispid == eyedispid::kUseEdgeResOptimization)
-    LoadCheckBox(kEdgeOptimizationId, eyedispid::kUseEdgeResOptimization);
-  EnableDependents(kUseMaxErrorId);
   if (ObjectCount() == 0 || m_hWnd == nullptr) return;
   const com::ComPtr<IqzMeasureEyeOpening> control = eyepage::EyeOpeningOf(Objects()[0]);
   if (!control) return;

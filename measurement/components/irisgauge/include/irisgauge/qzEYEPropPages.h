@@ -11,6 +11,7 @@
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzPointCriteria.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
 namespace eyepage {
@@ -46,9 +47,10 @@ class CqzEyeOpeningPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzEyeO
 class CqzEyeOpeningPropPageParameters : public CqzTavMeasurePropPageBase<CqzEyeOpeningPropPageParameters>,
                                         public CComCoClass<CqzEyeOpeningPropPageParameters, &eyepage::kParametersClsid> {
  public:
-  static constexpr int kComparedBitsId = 208, kUseMaxErrorId = 217, kMaxErrorId = 209, kResolutionId = 210,
-                       kEdgeOptimizationId = 211, kThresholdResolutionId = 204, kLowLevelId = 216,
-                       kHighLevelId = 218;
+  static constexpr int kComparedBitsId = CqzPointCriteria::kComparedBitsId,
+                       kUseMaxErrorId = CqzPointCriteria::kUseMaxErrorId, kMaxErrorId = CqzPointCriteria::kMaxErrorId,
+                       kResolutionId = 210, kEdgeOptimizationId = CqzPointCriteria::kEdgeOptimizationId,
+                       kThresholdResolutionId = 204, kLowLevelId = 216, kHighLevelId = 218;
 
   CqzEyeOpeningPropPageParameters();
   const winlite::DialogTemplate& DialogResource() const override;
@@ -62,8 +64,7 @@ class CqzEyeOpeningPropPageParameters : public CqzTavMeasurePropPageBase<CqzEyeO
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 
  private:
-  CqzEngEdit comparedBits_;
-  CqzEngEdit maxError_;
+  CqzPointCriteria criteria_;
   CqzEngEdit resolution_;
   // The threshold resolution, low and high level.
   std::array<CqzEngEdit, 3> levels_;
