@@ -30,14 +30,6 @@ const struct {
                   {{ViewPage::kMarkersOnId, ViewPage::kMarkersOffId}, eyedispid::kShowMarkers},
                   {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, eyedispid::kDisplayPoints}};
 
-// The first button of the group the button is in; 0 for a control of no group.
-int EyeGroupOf(int button) {
-  for (const auto& group : kEyeGroups)
-    for (int id : group.buttons)
-      if (id == button) return group.buttons.front();
-  return 0;
-}
-
 DialogItem EyeRadio(const char* text, int id, int x, int y, bool first) {
   return {WC_RADIOBUTTON, text, id, x, y, 110, 10, WS_TABSTOP | (first ? WS_GROUP : 0)};
 }
@@ -125,8 +117,8 @@ bool CqzEyeOpeningPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, 
     ApplyComboBox(id);
   } else if (HIWORD(wParam) == BN_CLICKED && (id == kWattsId || id == kDbmId)) {
     powerChanged_ = true;
-  } else if (HIWORD(wParam) == BN_CLICKED && EyeGroupOf(id) != 0) {
-    ApplyRadioGroup(EyeGroupOf(id));
+  } else if (HIWORD(wParam) == BN_CLICKED && QzFirstButtonOfGroup(kEyeGroups, id) != 0) {
+    ApplyRadioGroup(QzFirstButtonOfGroup(kEyeGroups, id));
     if (id == kZeroErrorsId || id == kThresholdModeId) EnableDependents(kThresholdModeId);
   } else {
     return false;

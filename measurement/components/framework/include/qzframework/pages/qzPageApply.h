@@ -1,6 +1,6 @@
 // qzPageApply.h - what a component page's own apply and its group check boxes share: the apply
 // of every edited object until a refused setting ends it, a group check box's state given to its
-// members, and the power-unit radios of the object's display unit
+// members, the radio group a button is in, and the power-unit radios of the object's display unit
 #pragma once
 
 #include <functional>
@@ -18,6 +18,15 @@ HRESULT QzApplyToEachObject(IUnknown** objects, ULONG count, const std::function
 bool QzIsChecked(winlite::HWND dialog, int id);
 // The members checked as the group check box is.
 void QzCheckGroupMembers(winlite::HWND dialog, int group, const std::vector<int>& members);
+// The first button of the radio group (an entry of groups with its buttons) that holds the button;
+// 0 when none does.
+template <class Groups>
+int QzFirstButtonOfGroup(const Groups& groups, int button) {
+  for (const auto& group : groups)
+    for (int id : group.buttons)
+      if (id == button) return group.buttons.front();
+  return 0;
+}
 // The object's custom part of the base interface (the display threshold unit is only there, not
 // in the dispatch table); null when it has none.
 com::ComPtr<ITavMeasureBaseCustom> QzCustomOf(IUnknown* object);
