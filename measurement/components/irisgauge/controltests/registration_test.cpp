@@ -1,6 +1,6 @@
 // registration_test.cpp - the eye-opening library registered into a temporary registry: the
 // control's ProgIDs and class keys, its type library and its measurement component category; its
-// six property pages made by class id from their ProgIDs;
+// six property pages made by class id from their ProgIDs and the pages the control names;
 // unregistering and registering again; creation by ProgID and unloading while a control lives;
 // the version texts in the library file
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "com/typelib.h"
 #include "com/unknown.h"
 #include "irisgauge/qzEYEPropPages.h"
+#include "qzframework/qzTavMeasurementWindowImpl.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
 #include "registry/scopedregistryroot.h"
 #include "registry/winreg.h"
@@ -154,6 +155,19 @@ TEST_F(RegistrationTest, TheSixPagesAreRegisteredUnderTheirProgIdsAndMadeByClass
     CoTaskMemFree(info.pszDocString);
     CoTaskMemFree(info.pszHelpFile);
   }
+  // The control names five of them and the standard colour page, in this order; not Connection.
+  com::ComPtr<ISpecifyPropertyPages> control;
+  ASSERT_EQ(CoCreateInstance(kMeasureEyeOpeningClsid, nullptr, CLSCTX_INPROC_SERVER, ISpecifyPropertyPages::Iid(),
+                             control.ReceiveVoid()),
+            S_OK);
+  CAUUID named{};
+  ASSERT_EQ(control->GetPages(&named), S_OK);
+  const CLSID expected[] = {eyepage::kSystemClsid,   eyepage::kOutputsClsid, eyepage::kParametersClsid,
+                            eyepage::kPassFailClsid, eyepage::kViewClsid,    kStockColorPageClsid};
+  ASSERT_EQ(named.cElems, std::size(expected));
+  for (ULONG i = 0; i < named.cElems; ++i) EXPECT_TRUE(named.pElems[i] == expected[i]) << i;
+  CoTaskMemFree(named.pElems);
+  control.Reset();
   ASSERT_EQ(com::RegisterServerLibrary(library_, true), S_OK);
   EXPECT_FALSE(Exists("Rodizer.EyeOpeningPropPageSystem.1"));
 }
