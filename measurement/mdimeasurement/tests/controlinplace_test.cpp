@@ -1,6 +1,6 @@
 // controlinplace_test.cpp - a measurement view puts a control with a window side in place: the
 // framework's test control, created by its class id, lives in the view's window at its size
-// until the view lets it go
+// until the view lets it go; an object without a window side takes no place
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,8 +15,8 @@
 namespace {
 
 constexpr char kWindowedControl[] = "{6D1B4C31-2F0A-4E55-9A31-5C0E7B421109}";
-// The eye-opening control, which no container puts in place.
-constexpr char kWindowlessControl[] = "{3371F789-EAEF-11D4-814A-005004D05498}";
+// An object of the framework's test server without a window side (no IOleObject): its test page.
+constexpr char kWindowlessControl[] = "{6D1B4C32-2F0A-4E55-9A31-5C0E7B42110B}";
 
 class ControlInPlaceTest : public ::testing::Test {
  protected:
@@ -35,7 +35,7 @@ class ControlInPlaceTest : public ::testing::Test {
     winlite::Shutdown();
   }
 
-  static constexpr const char* kLibraries[] = {"lib/libqzframework_testcontrol.so", "lib/libirisgauge_server.so"};
+  static constexpr const char* kLibraries[] = {"lib/libqzframework_testcontrol.so"};
   display::HeadlessBackend backend_;
   winlite::HWND frame_ = nullptr;
 };

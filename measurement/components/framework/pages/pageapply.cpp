@@ -1,6 +1,13 @@
-// pageapply.cpp - a component page's apply to every edited object and its group check boxes
+// pageapply.cpp - a component page's apply to every edited object, its group check boxes and its
+// power-unit radios
 #include "qzframework/pages/qzPageApply.h"
 
+#include <string>
+
+#include "qzframework/pages/qzTavMeasurePropPage.h"
+#include "qzframework/qzMeasSetupBase.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/qzTavMeasureBase.h"
 #include "winlite/controls.h"
 #include "winlite/window.h"
 #include "winlite/messages.h"
@@ -21,4 +28,32 @@ bool QzIsChecked(winlite::HWND dialog, int id) {
 void QzCheckGroupMembers(winlite::HWND dialog, int group, const std::vector<int>& members) {
   const winlite::WPARAM state = QzIsChecked(dialog, group) ? winlite::BST_CHECKED : winlite::BST_UNCHECKED;
   for (int member : members) winlite::SendMessage(winlite::GetDlgItem(dialog, member), winlite::BM_SETCHECK, state, 0);
+}
+
+com::ComPtr<ITavMeasureBaseCustom> QzCustomOf(IUnknown* object) {
+  com::ComPtr<ITavMeasureBaseCustom> custom;
+  if (object) object->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid());
+  return custom;
+}
+
+bool QzLoadPowerUnitRadios(winlite::HWND dialog, IUnknown* object, int wattsId, int dbmId) {
+  LONG units = Volts;
+  const com::ComPtr<ITavMeasureBaseCustom> custom = QzCustomOf(object);
+  if (!custom || FAILED(custom->get_DisplayThresholdUnits(&units))) return false;
+  const std::string shown = units == Watts ? "Watts" : units == dBm ? "dBm" : "";
+  for (int id : {wattsId, dbmId}) {
+    const winlite::HWND button = winlite::GetDlgItem(dialog, id);
+    winlite::SendMessage(button, winlite::BM_SETCHECK,
+                         winlite::GetWindowText(button) == shown ? winlite::BST_CHECKED : winlite::BST_UNCHECKED, 0);
+  }
+  return true;
+}
+
+HRESULT QzApplyPowerUnit(CqzTavMeasurePropPage& page, IUnknown** objects, ULONG count, bool watts) {
+  return QzApplyToEachObject(objects, count, [&](IUnknown* object) {
+    if (const com::ComPtr<ITavMeasureBaseCustom> custom = QzCustomOf(object))
+      page.ReportSettingsError(static_cast<ITavMeasureBase*>(object),
+                               custom->put_DisplayThresholdUnits(watts ? Watts : dBm), kDispidDisplayThresholdUnits,
+                               "Power Unit", false);
+  });
 }

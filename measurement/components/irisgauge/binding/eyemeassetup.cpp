@@ -12,6 +12,8 @@ CqzEYEMeasSetupCore::CqzEYEMeasSetupCore(CqzEYEPlugNPlay& wrapper, CqzPlugNPlayS
     : CqzThresholdScanSetup(wrapper, state, errors, -0.5, 0.5, 0.1) {
   maxComparedBits_ = 10000.0;
   CqzEYEMeasSetupCore::BuildPersistedDispids();
+  // The base's construction made its own lists only: a new control's pages browse these too.
+  BuildOwnPredefinedStrings();
 }
 
 double CqzEYEMeasSetupCore::GetMaxComparedBits() {

@@ -36,6 +36,10 @@ void CqzEYEMeasSetupCore::BuildPersistedDispids() {
 
 void CqzEYEMeasSetupCore::RebuildPredefinedStrings() {
   CqzMeasSetupBase::RebuildPredefinedStrings();
+  BuildOwnPredefinedStrings();
+}
+
+void CqzEYEMeasSetupCore::BuildOwnPredefinedStrings() {
   for (std::int32_t dispid : {0x1D, 0x1A, 0x19, 0x17, 0x16}) BuildPredefinedStrings(dispid);
 }
 

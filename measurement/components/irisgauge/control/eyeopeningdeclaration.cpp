@@ -1,6 +1,6 @@
 // eyeopeningdeclaration.cpp - the eye-opening interface as it answers IDispatch: the base
-// interface's members, then the eye's single-valued properties of numbers and flags under their
-// DISPIDs (the enumerated ones answer by DISPID through the control's property access)
+// interface's members, then the eye's single-valued properties of numbers, flags and enumerations
+// under their DISPIDs
 #include <string>
 #include <vector>
 
@@ -48,6 +48,12 @@ std::vector<com::MemberDecl> EyeOpeningMembers() {
                                                                         u"UseSampleThreshold");
   FlagProperty<&I::get_UseMinThresholdEyeOpening, &I::put_UseMinThresholdEyeOpening>(
       members, id::kUseMinThresholdEyeOpening, u"UseMinThresholdEyeOpening");
+  // The enumerated properties, each a 32-bit number.
+  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, id::kAnalyzeErrors, u"AnalyzeErrors");
+  Property<&I::get_CalcMeasParams, &I::put_CalcMeasParams>(members, id::kCalcMeasParams, u"CalcMeasParams");
+  Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
+  Property<&I::get_SamplingDelay, &I::put_SamplingDelay>(members, id::kSamplingDelay, u"SamplingDelay");
+  Property<&I::get_TimingUnits, &I::put_TimingUnits>(members, id::kTimingUnits, u"TimingUnits");
   return members;
 }
 

@@ -1,5 +1,6 @@
 // registration_test.cpp - the eye-opening library registered into a temporary registry: the
-// control's ProgIDs and class keys, its type library and its measurement component category;
+// control's ProgIDs and class keys, its type library and its measurement component category; its
+// six property pages made by class id from their ProgIDs and the pages the control names;
 // unregistering and registering again; creation by ProgID and unloading while a control lives;
 // the version texts in the library file
 #include <gtest/gtest.h>
@@ -12,10 +13,14 @@
 #include <string>
 
 #include "com/activation.h"
+#include "com/bstr.h"
 #include "com/categories.h"
+#include "com/propertyframe.h"
 #include "com/server.h"
 #include "com/typelib.h"
 #include "com/unknown.h"
+#include "irisgauge/qzEYEPropPages.h"
+#include "qzframework/qzTavMeasurementWindowImpl.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
 #include "registry/scopedregistryroot.h"
 #include "registry/winreg.h"
@@ -119,6 +124,52 @@ TEST_F(RegistrationTest, TheControlItsTypeLibraryAndItsCategoryAreRegisteredOnce
   EXPECT_EQ(LoadRegTypeLib(kLibid, 1, 0, 0, typeLib.Receive()), TYPE_E_LIBNOTREGISTERED);
   EXPECT_TRUE(Exists("Component Categories\\{54DE6BA1-9262-11D4-8D5D-00105A192482}"));
   EXPECT_FALSE(CategoryListsControl());
+}
+
+TEST_F(RegistrationTest, TheSixPagesAreRegisteredUnderTheirProgIdsAndMadeByClassId) {
+  ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
+  const struct {
+    const char16_t* progId;
+    CLSID clsid;
+    const char* title;
+  } pages[] = {{u"Rodizer.EyeOpeningPropPageSystem.1", eyepage::kSystemClsid, "System"},
+               {u"qzMeasure.EyeOpeningPropPageOutputs.1", eyepage::kOutputsClsid, "Ports"},
+               {u"qzMeasure.EyeOpeningPropPageParameters.1", eyepage::kParametersClsid, "Parameters"},
+               {u"qzMeasure.EyeOpeningPropPagePassFail.1", eyepage::kPassFailClsid, "Pass/Fail"},
+               {u"qzMeasure.EyeOpeningPropPageView.1", eyepage::kViewClsid, "View"},
+               {u"qzMeasure.EyeOpeningPropPageConnect.1", eyepage::kConnectClsid, "Connection"}};
+  for (const auto& page : pages) {
+    const std::string name = com::Utf8FromUtf16(page.progId);
+    CLSID clsid{};
+    ASSERT_EQ(CLSIDFromProgID(page.progId, &clsid), S_OK) << name;
+    EXPECT_TRUE(clsid == page.clsid) << name;
+    const std::string coclass = name.substr(name.find('.') + 1, name.rfind('.') - name.find('.') - 1);
+    EXPECT_EQ(Text(name), coclass + " Class");
+    com::ComPtr<IPropertyPage> made;
+    ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IPropertyPage::Iid(), made.ReceiveVoid()), S_OK)
+        << name;
+    PROPPAGEINFO info{};
+    ASSERT_EQ(made->GetPageInfo(&info), S_OK) << name;
+    EXPECT_EQ(com::Utf8FromUtf16(info.pszTitle), page.title);
+    CoTaskMemFree(info.pszTitle);
+    CoTaskMemFree(info.pszDocString);
+    CoTaskMemFree(info.pszHelpFile);
+  }
+  // The control names five of them and the standard colour page, in this order; not Connection.
+  com::ComPtr<ISpecifyPropertyPages> control;
+  ASSERT_EQ(CoCreateInstance(kMeasureEyeOpeningClsid, nullptr, CLSCTX_INPROC_SERVER, ISpecifyPropertyPages::Iid(),
+                             control.ReceiveVoid()),
+            S_OK);
+  CAUUID named{};
+  ASSERT_EQ(control->GetPages(&named), S_OK);
+  const CLSID expected[] = {eyepage::kSystemClsid,   eyepage::kOutputsClsid, eyepage::kParametersClsid,
+                            eyepage::kPassFailClsid, eyepage::kViewClsid,    kStockColorPageClsid};
+  ASSERT_EQ(named.cElems, std::size(expected));
+  for (ULONG i = 0; i < named.cElems; ++i) EXPECT_TRUE(named.pElems[i] == expected[i]) << i;
+  CoTaskMemFree(named.pElems);
+  control.Reset();
+  ASSERT_EQ(com::RegisterServerLibrary(library_, true), S_OK);
+  EXPECT_FALSE(Exists("Rodizer.EyeOpeningPropPageSystem.1"));
 }
 
 TEST_F(RegistrationTest, TheLibraryFileCarriesItsVersionTextsAndTheSelfRegisteringMark) {

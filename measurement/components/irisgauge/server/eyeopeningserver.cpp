@@ -1,9 +1,10 @@
-// eyeopeningserver.cpp - the eye-opening control as an in-process server library, created by
-// class id from the registry; registering it also enters the type library and the measurement
-// component category; the module file carries its version texts
+// eyeopeningserver.cpp - the eye-opening control and its six property pages as an in-process
+// server library, created by class id from the registry; registering it also enters the type
+// library and the measurement component category; the module file carries its version texts
 #include "com/typelib.h"
 #include "irisgauge/qzEYEDrawGraph.h"
 #include "irisgauge/qzEYEMeasModel.h"
+#include "irisgauge/qzEYEPropPages.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
 #include "qzframework/qzComponentServer.h"
@@ -34,8 +35,24 @@ const com::TypeLibDeclaration eyeTypeLibDeclared(EyeTypeLib());
 const std::string kControlScript =
     NqzComponentServer::ControlScript("qzMeasure.EyeOpening.1", "Eye Opening", "{3371F75A-EAEF-11D4-814A-005004D05498}");
 
-CComModule module{ObjectEntry<CqzMeasureEyeOpening>("qzMeasure.EyeOpening.1", "Eye Opening", "Apartment",
-                                                    kControlScript.c_str())};
+using NqzComponentServer::PageEntry;
+using NqzComponentServer::PageNames;
+
+const PageNames kSystem("Rodizer", "EyeOpeningPropPageSystem");
+const PageNames kOutputs("qzMeasure", "EyeOpeningPropPageOutputs");
+const PageNames kParameters("qzMeasure", "EyeOpeningPropPageParameters");
+const PageNames kPassFail("qzMeasure", "EyeOpeningPropPagePassFail");
+const PageNames kView("qzMeasure", "EyeOpeningPropPageView");
+const PageNames kConnect("qzMeasure", "EyeOpeningPropPageConnect");
+
+CComModule module{
+    ObjectEntry<CqzMeasureEyeOpening>("qzMeasure.EyeOpening.1", "Eye Opening", "Apartment", kControlScript.c_str()),
+    PageEntry<CqzEyeOpeningPropPageSystem>(kSystem),
+    PageEntry<CqzEyeOpeningPropPagePorts>(kOutputs),
+    PageEntry<CqzEyeOpeningPropPageParameters>(kParameters),
+    PageEntry<CqzEyeOpeningPropPagePassFail>(kPassFail),
+    PageEntry<CqzEyeOpeningPropPageView>(kView),
+    PageEntry<CqzEyeOpeningPropPageConnect>(kConnect)};
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // timing values in engineering edits
 #include "dutpagetiming.h"
 
-#include <string>
 #include <strings.h>
 
 #include "qzframework/controls/qzEngEdit.h"
@@ -17,9 +16,7 @@ com::ComPtr<IqzMeasureDUTOutput> DUTOutputOf(IUnknown* object) {
 }
 
 void ShowTiming(CqzEngEdit& edit, double value, TimingUnitEnums units) {
-  edit.SetUnitText(units == Seconds ? "s" : "UI");
-  std::string text;
-  if (CqzTavMeasurePropPage::FormatEngValue(edit, value, text)) edit.SetValue(value, text);
+  CqzTavMeasurePropPage::ShowEngValue(edit, value, units == Seconds ? "s" : "UI");
 }
 
 TimingUnitEnums EnteredUnits(const CqzEngEdit& edit) {

@@ -11,7 +11,7 @@
 
 using namespace winlite;
 
-CqzDUTOutputPropPageParameters::CqzDUTOutputPropPageParameters() {
+CqzDUTOutputPropPageParameters::CqzDUTOutputPropPageParameters() : criteria_(dutdispid::kUseEdgeResOptimization) {
   SetPageInfo(u"Parameters", u"DUT Output Parameters property page", u"skewgauge.hlp", 459255, 300, 165);
 }
 
@@ -36,45 +36,27 @@ const DialogTemplate& CqzDUTOutputPropPageParameters::DialogResource() const {
 
 LRESULT CqzDUTOutputPropPageParameters::OnInitDialog() {
   RefreshPage(false);
-  comparedBits_.SubclassDlgItem(kComparedBitsId, m_hWnd);
-  comparedBits_.SetInputMode(0);
-  maxError_.SubclassDlgItem(kMaxErrorId, m_hWnd);
-  maxError_.SetInputMode(0);
+  criteria_.Take(*this);
   resolution_.SubclassDlgItem(kResolutionId, m_hWnd);
   resolution_.SetInputMode(3);
   resolution_.SetEntryName("Resolution");
-  for (CqzEngEdit* edit : {&comparedBits_, &maxError_, &resolution_}) AddEngEdit(*edit);
-  SetDependents(kUseMaxErrorId, {kMaxErrorId});
+  AddEngEdit(resolution_);
   UpdateControls(-1);
   return 1;
 }
 
 bool CqzDUTOutputPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
-  const int id = LOWORD(wParam);
-  if (id != kUseMaxErrorId && id != kEdgeOptimizationId) return false;
-  ApplyCheckBox(id);
-  if (id == kUseMaxErrorId) EnableDependents(kUseMaxErrorId);
-  SetDirty(true);
+  if (!criteria_.OnCommand(*this, message, wParam)) return false;
   result = 0;
   return true;
 }
 
-void CqzDUTOutputPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) {
-  dispids.insert(dispids.end(),
-                 {kDispidMaxComparedBits, kDispidUseMaxError, kDispidMaxError, dutdispid::kUseEdgeResOptimization});
-}
+void CqzDUTOutputPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) { criteria_.AddDispids(dispids); }
 
 void CqzDUTOutputPropPageParameters::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
-  const bool all = dispid == -1;
-  if (all || dispid == kDispidMaxComparedBits) LoadEngEdit(kComparedBitsId, kDispidMaxComparedBits);
-  if (all || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxErrorId, kDispidUseMaxError);
-  if (all || dispid == kDispidMaxError) LoadEngEdit(kMaxErrorId, kDispidMaxError);
-  if (all || dispid == dutdispid::kUseEdgeResOptimization)
-    LoadCheckBox(kEdgeOptimizationId, dutdispid::kUseEdgeResOptimization);
-  if (all || dispid == dutdispid::kSetTimingResolution) ShowResolution();
-  EnableDependents(kUseMaxErrorId);
+  criteria_.Load(*this, dispid);
+  if (dispid == -1 || dispid == dutdispid::kSetTimingResolution) ShowResolution();
 }
 
 void CqzDUTOutputPropPageParameters::ShowResolution() {

@@ -3,6 +3,7 @@
 // BER levels), the timing units and delays, the scale, markers, points and the grid's decimals
 #include "dutpagetiming.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageApply.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -29,14 +30,6 @@ const struct {
                {{ViewPage::kLogarithmicId, ViewPage::kLinearId}, dutdispid::kScale},
                {{ViewPage::kMarkersOnId, ViewPage::kMarkersOffId}, dutdispid::kShowMarkers},
                {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, dutdispid::kDisplayPoints}};
-
-// The first button of the group the button is in; 0 for a control of no group.
-int GroupOf(int button) {
-  for (const auto& group : kGroups)
-    for (int id : group.buttons)
-      if (id == button) return group.buttons.front();
-  return 0;
-}
 
 DialogItem Radio(const char* text, int id, int x, int y, bool first) {
   return {WC_RADIOBUTTON, text, id, x, y, 90, 10, WS_TABSTOP | (first ? WS_GROUP : 0)};
@@ -110,8 +103,8 @@ bool CqzDUTOutputPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, L
   const int id = LOWORD(wParam);
   if (HIWORD(wParam) == CBN_SELCHANGE && (id == kResidualBERId || id == kPrecisionId)) {
     ApplyComboBox(id);
-  } else if (HIWORD(wParam) == BN_CLICKED && GroupOf(id) != 0) {
-    ApplyRadioGroup(GroupOf(id));
+  } else if (HIWORD(wParam) == BN_CLICKED && QzFirstButtonOfGroup(kGroups, id) != 0) {
+    ApplyRadioGroup(QzFirstButtonOfGroup(kGroups, id));
     if (id == kZeroErrorsId || id == kThresholdModeId) EnableDependents(kThresholdModeId);
   } else {
     return false;

@@ -39,7 +39,8 @@ HRESULT WriteLevel(IqzMeasureOutputLevel& control, std::size_t level, double val
 
 }  // namespace
 
-CqzOutputLevelPropPageParameters::CqzOutputLevelPropPageParameters() {
+CqzOutputLevelPropPageParameters::CqzOutputLevelPropPageParameters()
+    : criteria_(olevdispid::kUseEdgeResOptimization) {
   SetPageInfo(u"Parameters", u"Output Level Parameters property page", olevpage::kHelpFile, 461255, 300, 185);
 }
 
@@ -68,11 +69,7 @@ const DialogTemplate& CqzOutputLevelPropPageParameters::DialogResource() const {
 
 LRESULT CqzOutputLevelPropPageParameters::OnInitDialog() {
   RefreshPage(false);
-  SetDependents(kUseMaxErrorId, {kMaxErrorId});
-  comparedBits_.SubclassDlgItem(kComparedBitsId, m_hWnd);
-  comparedBits_.SetInputMode(0);
-  maxError_.SubclassDlgItem(kMaxErrorId, m_hWnd);
-  maxError_.SetInputMode(0);
+  criteria_.Take(*this);
   for (std::size_t k = 0; k < levels_.size(); ++k) {
     levels_[k].SubclassDlgItem(kLevels[k].id, m_hWnd);
     levels_[k].SetInputMode(3);
@@ -80,39 +77,23 @@ LRESULT CqzOutputLevelPropPageParameters::OnInitDialog() {
     levels_[k].SetEntryName(kLevels[k].name);
     levels_[k].SetRestoreOnRefusal(true);
   }
-  AddEngEdit(comparedBits_);
-  AddEngEdit(maxError_);
   for (CqzEngEdit& edit : levels_) AddEngEdit(edit);
   UpdateControls(-1);
   return 1;
 }
 
 bool CqzOutputLevelPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
-  const int id = LOWORD(wParam);
-  if (id != kUseMaxErrorId && id != kEdgeOptimizationId) return false;
-  SetDirty(true);
-  ApplyCheckBox(id);
-  if (id == kUseMaxErrorId) EnableDependents(kUseMaxErrorId);
+  if (!criteria_.OnCommand(*this, message, wParam)) return false;
   result = 0;
   return true;
 }
 
-void CqzOutputLevelPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) {
-  dispids.insert(dispids.end(),
-                 {kDispidMaxComparedBits, kDispidUseMaxError, kDispidMaxError, olevdispid::kUseEdgeResOptimization});
-}
+void CqzOutputLevelPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) { criteria_.AddDispids(dispids); }
 
 void CqzOutputLevelPropPageParameters::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
-  const bool all = dispid == -1;
-  if (all || dispid == kDispidMaxComparedBits) LoadEngEdit(kComparedBitsId, kDispidMaxComparedBits);
-  if (all || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxErrorId, kDispidUseMaxError);
-  if (all || dispid == kDispidMaxError) LoadEngEdit(kMaxErrorId, kDispidMaxError);
+  criteria_.Load(*this, dispid);
   ShowLevels(dispid);
-  if (all || dispid == olevdispid::kUseEdgeResOptimization)
-    LoadCheckBox(kEdgeOptimizationId, olevdispid::kUseEdgeResOptimization);
-  EnableDependents(kUseMaxErrorId);
 }
 
 void CqzOutputLevelPropPageParameters::ShowLevels(DISPID dispid) {

@@ -29,12 +29,6 @@ const struct {
                    {{ViewPage::kMarkersOnId, ViewPage::kMarkersOffId}, olevdispid::kShowMarkers},
                    {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, olevdispid::kDisplayPoints}};
 
-com::ComPtr<ITavMeasureBaseCustom> CustomOf(IUnknown* object) {
-  com::ComPtr<ITavMeasureBaseCustom> custom;
-  if (object) object->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid());
-  return custom;
-}
-
 // The group the button is in; null for a control of no group.
 const auto* OlevGroupOf(int button) {
   for (const auto& group : kOlevGroups)
@@ -166,25 +160,13 @@ void CqzOutputLevelPropPageView::UpdateControls(DISPID dispid) {
 }
 
 void CqzOutputLevelPropPageView::LoadPowerUnit(IUnknown* object) {
-  LONG units = Volts;
-  const com::ComPtr<ITavMeasureBaseCustom> custom = CustomOf(object);
-  if (!custom || FAILED(custom->get_DisplayThresholdUnits(&units))) return;
-  for (int id : {kWattsId, kDbmId}) {
-    const bool shown = GetWindowText(GetDlgItem(m_hWnd, id)) == (units == Watts ? "Watts" : units == dBm ? "dBm" : "");
-    SendMessage(GetDlgItem(m_hWnd, id), BM_SETCHECK, shown ? BST_CHECKED : BST_UNCHECKED, 0);
-  }
-  powerChanged_ = false;
+  if (QzLoadPowerUnitRadios(m_hWnd, object, kWattsId, kDbmId)) powerChanged_ = false;
 }
 
 HRESULT CqzOutputLevelPropPageView::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
   const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
   if (FAILED(applied) || !powerChanged_ || (dispid != -1 && dispid != kDispidDisplayThresholdUnits)) return applied;
-  const bool watts = QzIsChecked(m_hWnd, kWattsId);
-  const HRESULT set = QzApplyToEachObject(objects, count, [&](IUnknown* object) {
-    if (const com::ComPtr<ITavMeasureBaseCustom> custom = CustomOf(object))
-      ReportSettingsError(static_cast<ITavMeasureBase*>(object), custom->put_DisplayThresholdUnits(watts ? Watts : dBm),
-                          kDispidDisplayThresholdUnits, "Power Unit", false);
-  });
+  const HRESULT set = QzApplyPowerUnit(*this, objects, count, QzIsChecked(m_hWnd, kWattsId));
   if (SUCCEEDED(set)) powerChanged_ = false;
   return set;
 }

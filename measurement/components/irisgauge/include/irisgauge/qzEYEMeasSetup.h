@@ -54,6 +54,8 @@ class CqzEYEMeasSetupCore : public CqzThresholdScanSetup<CqzEYEPlugNPlay> {
   HRESULT PersistLoadComponent(IStream* stream, std::int32_t version) override;
 
  private:
+  // The lists of the eye's own enumerated properties.
+  void BuildOwnPredefinedStrings();
   bool edgeResOptimization_ = true;
   TimingUnitEnums timingUnit_ = UnitInterval;
   double timingResolution_ = 0.01;

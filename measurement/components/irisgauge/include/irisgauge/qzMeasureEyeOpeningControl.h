@@ -1,25 +1,42 @@
-// qzMeasureEyeOpeningControl.h - the eye-opening control without a window: the control template
-// over the eye's dual interface, its own settings, limits and queries on the eye model, and the
-// model's state as the control's storage
+// qzMeasureEyeOpeningControl.h - the eye-opening control: the control template over the eye's
+// dual interface, its own settings, limits and queries on the eye model, the model's state as the
+// control's storage, and its window side when a container puts it in place (the eye graph over the
+// results grid) with the pages it names
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "irisgauge/qzEYEControlModel.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
-#include "qzframework/qzWindowlessMeasControl.h"
+#include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& EyeOpeningDeclaration();
 const IID& EyeOpeningEventsIid();
 
+class CqzEYEGridWnd;
+
 class CqzMeasureEyeOpening
-    : public CqzWindowlessMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
-                                      &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel> {
+    : public CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                   &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
+
+  // The items of the control's dialog: the graph's place and the results grid.
+  static constexpr int kGraphItem = 201, kGridItem = 202;
+
+  CqzMeasureEyeOpening();
+  ~CqzMeasureEyeOpening() override;
+
+  // What the window side asks: the dialog, the user type names, the results grid and the pages
+  // the control names (System, Outputs, Parameters, Pass/Fail, View and the standard colour page).
+  winlite::DialogTemplate ControlTemplate();
+  std::u16string UserTypeName(DWORD form);
+  CqzGridWndBase& ControlGrid();
+  std::vector<CLSID> PropertyPages();
 
   // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
   // the enumerated properties; any other through the table.
@@ -130,5 +147,7 @@ class CqzMeasureEyeOpening
                             double value, ThresholdUnitEnums units);
   HRESULT GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&), double* value,
                             ThresholdUnitEnums* units);
+
+  std::unique_ptr<CqzEYEGridWnd> grid_;
 
 };

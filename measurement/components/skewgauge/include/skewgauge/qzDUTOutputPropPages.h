@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzPointCriteria.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
 namespace dutpage {
@@ -38,8 +39,7 @@ class CqzDUTOutputPropPageParameters : public CqzTavMeasurePropPageBase<CqzDUTOu
  private:
   void ShowResolution();
 
-  CqzEngEdit comparedBits_;
-  CqzEngEdit maxError_;
+  CqzPointCriteria criteria_;
   CqzEngEdit resolution_;
 };
 

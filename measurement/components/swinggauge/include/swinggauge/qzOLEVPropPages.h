@@ -12,6 +12,7 @@
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzPointCriteria.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
 namespace olevpage {
@@ -63,8 +64,7 @@ class CqzOutputLevelPropPageParameters : public CqzTavMeasurePropPageBase<CqzOut
  private:
   void ShowLevels(DISPID dispid);
 
-  CqzEngEdit comparedBits_;
-  CqzEngEdit maxError_;
+  CqzPointCriteria criteria_;
   std::array<CqzEngEdit, 3> levels_;
 };
 

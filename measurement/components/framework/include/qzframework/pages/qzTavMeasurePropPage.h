@@ -93,6 +93,14 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // clear first empties the edit's units. The edit then shows the index's unit. False for
   // another index.
   bool SetDelayUnits(CqzEngEdit& edit, int unitIndex, bool clear) const;
+  // The units of a threshold edit for a value in units 0 (volts: "V"/"v" with "munpf") or 1/2
+  // (watts or dBm: "W"/"w" with "munpf", "dBm"/"dbm" without), each with the threshold step of
+  // its unit; the edit's units are cleared first, then the value is shown in its unit.
+  void ShowThreshold(CqzEngEdit& edit, double value, int units) const;
+  // The threshold unit of an edit's value by its unit text in any case: "W" 1, "dBm" 2, else 0.
+  static int EnteredThresholdUnits(const CqzEngEdit& edit);
+  // The value shown in the edit with the unit text (which the edit must hold).
+  static void ShowEngValue(CqzEngEdit& edit, double value, const char* unit);
 
   // The unit steps of the first object (ITavMeasureBaseCustom's precisions): threshold steps of
   // volts, watts and dBm, timing steps of unit intervals and seconds, ratio and power steps

@@ -1,0 +1,140 @@
+// parameterspage.cpp - the eye-opening Parameters page: the criteria for moving to the next
+// measurement point (compared bits, the error limit with its switch), the sample delay's
+// resolution in unit intervals or seconds with the edge optimization, and the sample threshold's
+// resolution, low and high level in volts, watts or dBm
+#include "eyepagevalues.h"
+#include "irisgauge/qzEYEPropPages.h"
+#include "qzframework/pages/qzPageApply.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/messages.h"
+
+using namespace winlite;
+
+namespace {
+
+using ParametersPage = CqzEyeOpeningPropPageParameters;
+
+// The three threshold levels: their edits, the DISPIDs of their setters (which also name their
+// getters' changes) and their names in the settings-error box.
+const struct {
+  int id;
+  DISPID dispid;
+  const char* name;
+} kEyeLevels[] = {
+    {ParametersPage::kThresholdResolutionId, eyedispid::kSetThresholdResolution, "Min Threshold Resolution"},
+    {ParametersPage::kLowLevelId, eyedispid::kSetSampleLowLevelThreshold, "Max Sample Low Level Threshold"},
+    {ParametersPage::kHighLevelId, eyedispid::kSetSampleHighLevelThreshold, "Max Sample High Level Threshold"}};
+
+HRESULT ReadEyeLevel(IqzMeasureEyeOpening& control, std::size_t level, double* value, ThresholdUnitEnums* units) {
+  if (level == 0) return control.GetThresholdResolution(value, units);
+  if (level == 1) return control.GetSampleLowLevelThreshold(value, units);
+  return control.GetSampleHighLevelThreshold(value, units);
+}
+
+HRESULT WriteEyeLevel(IqzMeasureEyeOpening& control, std::size_t level, double value, ThresholdUnitEnums units) {
+  if (level == 0) return control.SetThresholdResolution(value, units);
+  if (level == 1) return control.SetSampleLowLevelThreshold(value, units);
+  return control.SetSampleHighLevelThreshold(value, units);
+}
+
+DialogItem EyeLabel(const char* text, int x, int y) { return {WC_STATIC, text, -1, x, y, 90, 10, 0}; }
+DialogItem EyeEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 80, 12, WS_TABSTOP}; }
+
+}  // namespace
+
+CqzEyeOpeningPropPageParameters::CqzEyeOpeningPropPageParameters() : criteria_(eyedispid::kUseEdgeResOptimization) {
+  SetPageInfo(u"Parameters", u"Eye Opening Parameters property page", eyepage::kHelpFile, 459755, 400, 280);
+}
+
+const DialogTemplate& CqzEyeOpeningPropPageParameters::DialogResource() const {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate made;
+    made.cx = 265;
+    made.cy = 185;
+    made.items = {{WC_BUTTON, "Criteria for moving to next measurement point:", -1, 4, 2, 256, 46, BS_GROUPBOX},
+                  EyeLabel("Number of Compared Bits:", 10, 16),
+                  EyeEdit(kComparedBitsId, 120, 14),
+                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 10, 32, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                  EyeEdit(kMaxErrorId, 120, 30),
+                  {WC_BUTTON, "Sample Delay:", -1, 4, 52, 256, 46, BS_GROUPBOX},
+                  EyeLabel("Resolution:", 10, 66),
+                  EyeEdit(kResolutionId, 120, 64),
+                  {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 82, 170, 10,
+                   BS_AUTOCHECKBOX | WS_TABSTOP},
+                  {WC_BUTTON, "Sample Threshold:", -1, 4, 102, 256, 62, BS_GROUPBOX},
+                  EyeLabel("Resolution:", 10, 116),
+                  EyeEdit(kThresholdResolutionId, 120, 114),
+                  EyeLabel("Low Level:", 10, 132),
+                  EyeEdit(kLowLevelId, 120, 130),
+                  EyeLabel("High Level:", 10, 148),
+                  EyeEdit(kHighLevelId, 120, 146)};
+    return made;
+  }();
+  return dialog;
+}
+
+LRESULT CqzEyeOpeningPropPageParameters::OnInitDialog() {
+  RefreshPage(false);
+  criteria_.Take(*this);
+  resolution_.SubclassDlgItem(kResolutionId, m_hWnd);
+  eyepage::TakeDelayEdit(*this, resolution_);
+  for (std::size_t k = 0; k < levels_.size(); ++k) {
+    levels_[k].SubclassDlgItem(kEyeLevels[k].id, m_hWnd);
+    levels_[k].SetInputMode(3);
+  }
+  AddEngEdit(resolution_);
+  for (CqzEngEdit& edit : levels_) AddEngEdit(edit);
+  UpdateControls(-1);
+  return 1;
+}
+
+bool CqzEyeOpeningPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (!criteria_.OnCommand(*this, message, wParam)) return false;
+  result = 0;
+  return true;
+}
+
+void CqzEyeOpeningPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) { criteria_.AddDispids(dispids); }
+
+void CqzEyeOpeningPropPageParameters::UpdateControls(DISPID dispid) {
+  CallOnMinusOne(dispid);
+  criteria_.Load(*this, dispid);
+  const bool all = dispid == -1;
+  if (ObjectCount() == 0 || m_hWnd == nullptr) return;
+  const com::ComPtr<IqzMeasureEyeOpening> control = eyepage::EyeOpeningOf(Objects()[0]);
+  if (!control) return;
+  double value = 0;
+  TimingUnitEnums timing = UnitInterval;
+  if ((all || dispid == eyedispid::kSetTimingResolution) && SUCCEEDED(control->GetTimingResolution(&value, &timing)))
+    eyepage::ShowDelay(resolution_, value, timing);
+  // A change of the measurement type reloads the levels in their new units.
+  for (std::size_t k = 0; k < levels_.size(); ++k) {
+    if (!all && dispid != kEyeLevels[k].dispid && dispid != kDispidMeasurementType) continue;
+    ThresholdUnitEnums units = Volts;
+    if (SUCCEEDED(ReadEyeLevel(*control.Get(), k, &value, &units))) ShowThreshold(levels_[k], value, units);
+  }
+}
+
+HRESULT CqzEyeOpeningPropPageParameters::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
+  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
+  if (applied != S_OK) return applied;
+  if (count == 0) return E_FAIL;
+  return QzApplyToEachObject(objects, count, [&](IUnknown* object) {
+    const com::ComPtr<IqzMeasureEyeOpening> control = eyepage::EyeOpeningOf(object);
+    if (!control) return;
+    if (dispid == -1 || dispid == eyedispid::kSetTimingResolution) {
+      const HRESULT set =
+          control->SetTimingResolution(resolution_.CommittedValue(), eyepage::EnteredDelayUnits(resolution_));
+      ReportSettingsError(control.Get(), set, eyedispid::kSetTimingResolution, "Timing Resolution", false);
+    }
+    for (std::size_t k = 0; k < levels_.size(); ++k) {
+      if (dispid != -1 && dispid != kEyeLevels[k].dispid) continue;
+      const CqzEngEdit& edit = levels_[k];
+      const HRESULT set = WriteEyeLevel(*control.Get(), k, edit.CommittedValue(),
+                                        ThresholdUnitEnums(EnteredThresholdUnits(edit)));
+      ReportSettingsError(control.Get(), set, kEyeLevels[k].dispid, kEyeLevels[k].name, false);
+    }
+  });
+}
