@@ -98,13 +98,19 @@ void CqzWorkspaceTreeCtrl::Rebuild(int expanded) {
   // Expanding tells OnItemExpanded, which keeps the flag it was given.
   expanded_ = expanded;
   Expand(root, expanded != 0);
+  // The selected measurement stays selected, so that the tree's commands still reach it.
+  SelectNodeOf(model->m_selectedItem.Value());
 }
 
 void CqzWorkspaceTreeCtrl::SyncSelection() {
   CqzWorkspaceModel* model = GetWorkspaceModel();
-  if (model->m_activeMeasurement.Value() == nullptr) return;
+  if (model->m_activeMeasurement.Value() != nullptr) SelectNodeOf(model->m_selectedItem.Value());
+}
+
+void CqzWorkspaceTreeCtrl::SelectNodeOf(const CqzMDICollectionItem* item) {
+  if (!item) return;
   for (HTREEITEM node = GetChildItem(GetRootItem()); node; node = GetNextSiblingItem(node)) {
-    if (model->GetItem(static_cast<int>(GetItemData(node))) == model->m_selectedItem.Value()) {
+    if (GetWorkspaceModel()->GetItem(static_cast<int>(GetItemData(node))) == item) {
       SelectItem(node);
       return;
     }

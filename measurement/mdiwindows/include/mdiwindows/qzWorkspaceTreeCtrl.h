@@ -44,7 +44,7 @@ class CqzWorkspaceTreeCtrl : public otlite::SECTreeCtrl, public IqzTavEditClipbo
   bool Create(winlite::DWORD style, const winlite::RECT& box, winlite::HWND parent, winlite::UINT id) override;
   void Initialize();
   // All nodes anew: the root titled as the workspace ("Measurement" without a title), its items
-  // below it; the root expanded when the flag is nonzero.
+  // below it; the root expanded when the flag is nonzero; the model's selected item selected.
   void Rebuild(int expanded);
   void SyncSelection();
   // The item of the node, null for none and for the root.
@@ -82,6 +82,8 @@ class CqzWorkspaceTreeCtrl : public otlite::SECTreeCtrl, public IqzTavEditClipbo
  private:
   void OnItemsChanged() { Rebuild(expanded_); }
   void ShowMenu(winlite::POINT screen);
+  // Selects the first measurement node of the item; nothing for none.
+  void SelectNodeOf(const CqzMDICollectionItem* item);
   // Whether the selection is a measurement node (or none) whose measurement is not running.
   bool SelectionIsIdle() const;
   // Whether the selected measurement is open and not running.

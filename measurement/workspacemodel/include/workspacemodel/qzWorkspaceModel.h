@@ -86,7 +86,7 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   // or data that cannot be read.
   CqzMeasureDoc* PasteMeasurement(unsigned format);
   // Opens the closed item's measurement hidden, copies it to the clipboard and closes it again;
-  // the selection stays. False when it could not be opened.
+  // the selection and the focus stay. False when it could not be opened or copied.
   bool CopyClosedItem(CqzMDICollectionItem* item, unsigned format, bool emptyFirst);
   // Starts an untitled workspace without items, titled Workspace<n>.
   bool NewWorkspace();
