@@ -4,20 +4,24 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "workspaceitemsfixture.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureDoc.h"
+#include "fwservermgr/qzTavConnectDlg.h"
 #include "mfclite/cwnd.h"
 #include "registry/scopedregistryroot.h"
 #include "winlite/clipboard.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzWorkspaceMenuCommands.h"
 #include "workspacemodel/qzFileInformation.h"
@@ -329,6 +333,49 @@ TEST_F(WorkspaceItemsTest, TheMenuCommandsSaveCloseOpenAndRemoveThroughTheWorksp
   EXPECT_TRUE(model_->m_items.Value().empty());
   EXPECT_EQ(OpenWindows(), 0);
   EXPECT_EQ(boxes_.size(), 1u) << testing::PrintToString(boxes_);
+}
+
+// The connection utility on a file gaugedesk saved, the user confirming the server shown with the
+// firmware server program's port; the file is then opened into the workspace on Yes only.
+TEST_F(WorkspaceItemsTest, AMeasurementWhoseConnectionChangedOpensIntoTheWorkspaceOnYes) {
+  SaveBench({"Eye1"});
+  mfclite::CWnd target;
+  InstallWorkspaceMenuCommands(target);
+  const auto editConnection = [&] {
+    chosen_ = {File("Eye1.mcp")};
+    winlite::TestDriver driver(backend_);
+    std::atomic<bool> done{false};
+    std::thread user([&] {
+      const winlite::HWND shown = driver.WaitForWindow("Measurement Connnection Utility");
+      if (shown != nullptr) {
+        driver.OnGui([&] {
+          winlite::SetWindowText(winlite::GetDlgItem(shown, CqzTavConnectDlg::kServerBox), "127.0.0.1");
+          winlite::SetWindowText(winlite::GetDlgItem(shown, CqzTavConnectDlg::kPortEdit), DemoJitterSession::Port());
+        });
+        driver.Click(winlite::GetDlgItem(shown, winlite::IDOK));
+        driver.WaitUntil([] { return winlite::FindWindow("Measurement Connnection Utility") == nullptr; });
+      }
+      done = true;
+    });
+    winlite::LRESULT result = 0;
+    EXPECT_TRUE(target.OnWndMsg(winlite::WM_COMMAND, 32836, 0, result));
+    driver.ServeUntil([&] { return done.load(); });
+    user.join();
+  };
+
+  answers_ = {winlite::IDNO};
+  editConnection();
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"Do you want to open the file:\n" + File("Eye1.mcp")}));
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_TRUE(model_->m_items.Value().empty());
+
+  answers_ = {winlite::IDYES};
+  editConnection();
+  ASSERT_EQ(boxes_.size(), 2u) << testing::PrintToString(boxes_);
+  EXPECT_EQ(OpenWindows(), 1);
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  EXPECT_EQ(model_->GetItem(0)->m_path, File("Eye1.mcp"));
+  EXPECT_EQ(model_->GetItem(0)->m_title, "Eye1");
 }
 
 }  // namespace
