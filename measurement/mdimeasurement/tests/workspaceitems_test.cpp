@@ -4,24 +4,21 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "connectutiluser.h"
 #include "workspaceitemsfixture.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureDoc.h"
-#include "fwservermgr/qzTavConnectDlg.h"
 #include "mfclite/cwnd.h"
 #include "registry/scopedregistryroot.h"
 #include "winlite/clipboard.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
-#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzWorkspaceMenuCommands.h"
 #include "workspacemodel/qzFileInformation.h"
@@ -343,24 +340,10 @@ TEST_F(WorkspaceItemsTest, AMeasurementWhoseConnectionChangedOpensIntoTheWorkspa
   InstallWorkspaceMenuCommands(target);
   const auto editConnection = [&] {
     chosen_ = {File("Eye1.mcp")};
-    winlite::TestDriver driver(backend_);
-    std::atomic<bool> done{false};
-    std::thread user([&] {
-      const winlite::HWND shown = driver.WaitForWindow("Measurement Connnection Utility");
-      if (shown != nullptr) {
-        driver.OnGui([&] {
-          winlite::SetWindowText(winlite::GetDlgItem(shown, CqzTavConnectDlg::kServerBox), "127.0.0.1");
-          winlite::SetWindowText(winlite::GetDlgItem(shown, CqzTavConnectDlg::kPortEdit), DemoJitterSession::Port());
-        });
-        driver.Click(winlite::GetDlgItem(shown, winlite::IDOK));
-        driver.WaitUntil([] { return winlite::FindWindow("Measurement Connnection Utility") == nullptr; });
-      }
-      done = true;
+    RunWhileUserConfirmsConnection(backend_, "127.0.0.1", DemoJitterSession::Port(), [&] {
+      winlite::LRESULT result = 0;
+      EXPECT_TRUE(target.OnWndMsg(winlite::WM_COMMAND, 32836, 0, result));
     });
-    winlite::LRESULT result = 0;
-    EXPECT_TRUE(target.OnWndMsg(winlite::WM_COMMAND, 32836, 0, result));
-    driver.ServeUntil([&] { return done.load(); });
-    user.join();
   };
 
   answers_ = {winlite::IDNO};
