@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "cfb/storage.h"
+#include "com/stream.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
 #include "fwservermgr/qzMeasConnectUtil.h"
