@@ -6,11 +6,9 @@
 
 #include <stdlib.h>
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cfb/classstg.h"
@@ -19,6 +17,7 @@
 #include "com/stream.h"
 #include "compoundpeer.h"
 #include "connectsetup.h"
+#include "connectutiluser.h"
 #include "display/headless.h"
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
@@ -31,7 +30,6 @@
 #include "testsupport/demoserver.h"
 #include "winlite/filedialog.h"
 #include "winlite/msgbox.h"
-#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzFileInformation.h"
 #include "workspacemodel/qzSystemState.h"
@@ -127,23 +125,8 @@ class MeasConnectUtilTest : public ::testing::Test {
   // Runs EditConnection while the user, on another thread, fills the fields and presses OK.
   long Edit(const std::string& file, const std::string& server, const std::string& port, std::string& path, bool& tested) {
     chosen_ = {file};
-    winlite::TestDriver driver(backend_);
-    std::atomic<bool> done{false};
-    std::thread user([&] {
-      const winlite::HWND shown = driver.WaitForWindow("Measurement Connnection Utility");
-      if (shown != nullptr) {
-        driver.OnGui([&] {
-          winlite::SetWindowText(winlite::GetDlgItem(shown, CqzTavConnectDlg::kServerBox), server);
-          winlite::SetWindowText(winlite::GetDlgItem(shown, CqzTavConnectDlg::kPortEdit), port);
-        });
-        driver.Click(winlite::GetDlgItem(shown, winlite::IDOK));
-        driver.WaitUntil([] { return winlite::FindWindow("Measurement Connnection Utility") == nullptr; });
-      }
-      done = true;
-    });
-    const long result = util_.EditConnection(path, tested);
-    driver.ServeUntil([&] { return done.load(); });
-    user.join();
+    long result = 0;
+    RunWhileUserConfirmsConnection(backend_, server, port, [&] { result = util_.EditConnection(path, tested); });
     return result;
   }
 

@@ -12,6 +12,7 @@
 #include "mfclite/cfile.h"
 #include "qzcommon/qzException.h"
 #include "winlite/clipboard.h"
+#include "winlite/messages.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 CqzMeasureChildFrame::CqzMeasureChildFrame() = default;
@@ -99,6 +100,14 @@ bool CqzMeasureChildFrame::Copy(unsigned format, bool emptyFirst) {
   winlite::CloseClipboard();
   return copied;
 }
+
+bool CqzMeasureChildFrame::IsBusy() const { return view_ && view_->m_busy.Value(); }
+
+void CqzMeasureChildFrame::Close() {
+  if (m_hWnd) winlite::SendMessage(m_hWnd, winlite::WM_CLOSE, 0, 0);
+}
+
+bool CqzMeasureChildFrame::Save() { return doc_ && doc_->DoFileSave(); }
 
 void CqzMeasureChildFrame::AttachDocument(std::unique_ptr<CqzMeasureDoc> doc) {
   doc_ = std::move(doc);

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "jitterviewfixture.h"
+#include "connectutiluser.h"
+#include "workspaceitemsfixture.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureDoc.h"
 #include "mfclite/cwnd.h"
@@ -24,67 +25,7 @@
 
 namespace {
 
-class WorkspaceItemsTest : public JitterViewFixture {
- protected:
-  void SetUp() override {
-    JitterViewFixture::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "workspaceitems.XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    // Answers are taken in turn; once they run out every box gets answer_.
-    winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
-      boxes_.push_back(request.text);
-      if (answers_.empty()) return answer_;
-      const int answer = answers_.front();
-      answers_.pop_front();
-      return answer;
-    });
-    winlite::SetFileDialogHandler([this](const winlite::FileDialogRequest& request, std::string& path) {
-      dialogs_.push_back(request.title + ": " + request.fileName);
-      if (chosen_.empty()) return false;
-      path = chosen_.front();
-      chosen_.pop_front();
-      return true;
-    });
-    ASSERT_TRUE(PendJitter(1));
-    model_ = GetWorkspaceModel();
-    model_->m_measurements = &measurements_;
-    measurements_.SetClientArea(frame_);
-  }
-  void TearDown() override {
-    measurements_.CloseAllDocuments();
-    winlite::SetFileDialogHandler(nullptr);
-    JitterViewFixture::TearDown();
-    std::filesystem::remove_all(folder_);
-  }
-  std::string File(const std::string& name) const { return (folder_ / name).string(); }
-  // A new jitter measurement named as given, recorded in the workspace.
-  CqzMeasureDoc* NewMeasurement(const std::string& name) {
-    CqzMeasureItem item = measurements_.m_pendingItem;
-    item.name = name;
-    return model_->CreateMeasurement(item);
-  }
-  // A saved measurement in a saved workspace, both closed: "<name>.mcp" in the workspace's
-  // folder, the workspace "Bench.mws".
-  void SaveBench(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-      CqzMeasureDoc* doc = NewMeasurement(name);
-      ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
-      ASSERT_TRUE(doc->DoSave(File(name + ".mcp"), true)) << testing::PrintToString(boxes_);
-    }
-    ASSERT_TRUE(model_->DoSave(File("Bench.mws"), true)) << testing::PrintToString(boxes_);
-    ASSERT_EQ(model_->CloseWorkspace(true), winlite::IDYES);
-    boxes_.clear();
-  }
-  int OpenWindows() { return static_cast<int>(measurements_.GetOpenWindows().size()); }
-
-  // The workspace's preference store reads a registry of the test's own.
-  registry::ScopedRegistryRoot registry_;
-  std::filesystem::path folder_;
-  CqzWorkspaceModel* model_ = nullptr;
-  std::deque<int> answers_;
-  std::deque<std::string> chosen_;
-  std::vector<std::string> dialogs_;
-};
+using WorkspaceItemsTest = WorkspaceItemsFixture;
 
 TEST_F(WorkspaceItemsTest, ANewMeasurementIsAnItemUntilItsPathComesWithItsSave) {
   CqzMeasureDoc* doc = NewMeasurement("Eye 1");
@@ -389,6 +330,35 @@ TEST_F(WorkspaceItemsTest, TheMenuCommandsSaveCloseOpenAndRemoveThroughTheWorksp
   EXPECT_TRUE(model_->m_items.Value().empty());
   EXPECT_EQ(OpenWindows(), 0);
   EXPECT_EQ(boxes_.size(), 1u) << testing::PrintToString(boxes_);
+}
+
+// The connection utility on a file gaugedesk saved, the user confirming the server shown with the
+// firmware server program's port; the file is then opened into the workspace on Yes only.
+TEST_F(WorkspaceItemsTest, AMeasurementWhoseConnectionChangedOpensIntoTheWorkspaceOnYes) {
+  SaveBench({"Eye1"});
+  mfclite::CWnd target;
+  InstallWorkspaceMenuCommands(target);
+  const auto editConnection = [&] {
+    chosen_ = {File("Eye1.mcp")};
+    RunWhileUserConfirmsConnection(backend_, "127.0.0.1", DemoJitterSession::Port(), [&] {
+      winlite::LRESULT result = 0;
+      EXPECT_TRUE(target.OnWndMsg(winlite::WM_COMMAND, 32836, 0, result));
+    });
+  };
+
+  answers_ = {winlite::IDNO};
+  editConnection();
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"Do you want to open the file:\n" + File("Eye1.mcp")}));
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_TRUE(model_->m_items.Value().empty());
+
+  answers_ = {winlite::IDYES};
+  editConnection();
+  ASSERT_EQ(boxes_.size(), 2u) << testing::PrintToString(boxes_);
+  EXPECT_EQ(OpenWindows(), 1);
+  ASSERT_EQ(model_->m_items.Value().size(), 1u);
+  EXPECT_EQ(model_->GetItem(0)->m_path, File("Eye1.mcp"));
+  EXPECT_EQ(model_->GetItem(0)->m_title, "Eye1");
 }
 
 }  // namespace

@@ -64,6 +64,16 @@ bool CqzMDICollectionItem::Rename(const std::string& name) {
   return true;
 }
 
+bool CqzMDICollectionItem::Activate() {
+  if (m_measurement) return m_measurement->ActivateFrame(-1);
+  return GetWorkspaceModel()->OpenDocumentFile(m_path, {}, true) != nullptr;
+}
+
+bool CqzMDICollectionItem::Copy(unsigned format, bool emptyFirst) {
+  if (m_measurement) return m_measurement->Copy(format, emptyFirst);
+  return GetWorkspaceModel()->CopyClosedItem(this, format, emptyFirst);
+}
+
 bool CqzMDICollectionItem::SaveWindowPlacement() {
   const winlite::HWND frame = m_measurement ? m_measurement->GetFrameHandle() : nullptr;
   if (!frame) return false;

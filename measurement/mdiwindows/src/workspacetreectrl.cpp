@@ -1,13 +1,17 @@
 // workspacetreectrl.cpp - the workspace tree: its nodes from the model, the selection both ways,
-// renaming by label editing, the measurement menu and the expanded flag in the workspace file
+// renaming by label editing, the measurement menu and its commands, the Edit commands while it has
+// the focus, and the expanded flag in the workspace file
 #include "mdiwindows/qzWorkspaceTreeCtrl.h"
 
 #include <cstdint>
 #include <string>
 
 #include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMDI.h"
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mfclite/carchive.h"
+#include "winlite/clipboard.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/menu.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
@@ -29,6 +33,19 @@ using Observer = NqzTools::CqzObserverImpl<CqzWorkspaceTreeCtrl>;
 
 constexpr winlite::DWORD kTreeStyles = 0x2F;
 constexpr winlite::WPARAM kF2 = winlite::VK_F1 + 1;
+constexpr int kControlKey = 0x11;
+
+// The tree's own keys: the key, whether Ctrl is held, the command.
+struct KeyEntry {
+  winlite::WPARAM key;
+  bool control;
+  winlite::UINT id;
+};
+constexpr KeyEntry kKeys[] = {
+    {winlite::VK_F1 + 3, true, CqzWorkspaceTreeCtrl::kClose}, {'S', true, CqzWorkspaceTreeCtrl::kSave},
+    {'C', true, CqzWorkspaceTreeCtrl::kCopy},                 {'V', true, CqzWorkspaceTreeCtrl::kPaste},
+    {winlite::VK_DELETE, false, CqzWorkspaceTreeCtrl::kDelete}, {kF2, false, CqzWorkspaceTreeCtrl::kRename},
+};
 
 // Menu 166, sub-menu 0 "Measurements": the tree's commands on a measurement.
 struct MenuEntry {
@@ -36,9 +53,11 @@ struct MenuEntry {
   const char* text;
 };
 constexpr MenuEntry kMeasurementsMenu[] = {
-    {32817, "&Open"},        {32818, "Cl&ose\tCtrl-F4"},  {32819, "Save\tCtrl+S"},
-    {0, ""},                 {32832, "Cu&t\tCtrl+X"},     {32821, "&Copy\tCtrl+C"},
-    {32822, "&Paste\tCtrl+V"}, {32823, "&Delete\tDel"},   {CqzWorkspaceTreeCtrl::kRename, "&Rename\tF2"},
+    {CqzWorkspaceTreeCtrl::kOpen, "&Open"},           {CqzWorkspaceTreeCtrl::kClose, "Cl&ose\tCtrl-F4"},
+    {CqzWorkspaceTreeCtrl::kSave, "Save\tCtrl+S"},    {0, ""},
+    {CqzWorkspaceTreeCtrl::kCut, "Cu&t\tCtrl+X"},     {CqzWorkspaceTreeCtrl::kCopy, "&Copy\tCtrl+C"},
+    {CqzWorkspaceTreeCtrl::kPaste, "&Paste\tCtrl+V"}, {CqzWorkspaceTreeCtrl::kDelete, "&Delete\tDel"},
+    {CqzWorkspaceTreeCtrl::kRename, "&Rename\tF2"},
     {0, ""},                 {32820, "P&roperties...\tAlt-Enter"},
 };
 
@@ -53,14 +72,20 @@ CqzWorkspaceTreeCtrl::CqzWorkspaceTreeCtrl()
   model->m_items.Attach(&observers_[2]);
 }
 
-// The observers detach themselves as they go.
-CqzWorkspaceTreeCtrl::~CqzWorkspaceTreeCtrl() = default;
+// The observers detach themselves as they go. A window still there is destroyed by the kit's
+// destructor, too late for OnKitMessage to unregister it.
+CqzWorkspaceTreeCtrl::~CqzWorkspaceTreeCtrl() {
+  if (m_hWnd && HasWorkspaceModel()) GetWorkspaceModel()->UnregisterClipboardHandler(this, m_hWnd);
+}
 
 bool CqzWorkspaceTreeCtrl::Create(DWORD style, const RECT& box, HWND parent, UINT id) {
   return SECTreeCtrl::Create(style | kTreeStyles, box, parent, id);
 }
 
-void CqzWorkspaceTreeCtrl::Initialize() { Rebuild(expanded_); }
+void CqzWorkspaceTreeCtrl::Initialize() {
+  Rebuild(expanded_);
+  GetWorkspaceModel()->RegisterClipboardHandler(this, m_hWnd);
+}
 
 void CqzWorkspaceTreeCtrl::Rebuild(int expanded) {
   if (GetCount() > 0) DeleteAllItems();
@@ -73,13 +98,19 @@ void CqzWorkspaceTreeCtrl::Rebuild(int expanded) {
   // Expanding tells OnItemExpanded, which keeps the flag it was given.
   expanded_ = expanded;
   Expand(root, expanded != 0);
+  // The selected measurement stays selected, so that the tree's commands still reach it.
+  SelectNodeOf(model->m_selectedItem.Value());
 }
 
 void CqzWorkspaceTreeCtrl::SyncSelection() {
   CqzWorkspaceModel* model = GetWorkspaceModel();
-  if (model->m_activeMeasurement.Value() == nullptr) return;
+  if (model->m_activeMeasurement.Value() != nullptr) SelectNodeOf(model->m_selectedItem.Value());
+}
+
+void CqzWorkspaceTreeCtrl::SelectNodeOf(const CqzMDICollectionItem* item) {
+  if (!item) return;
   for (HTREEITEM node = GetChildItem(GetRootItem()); node; node = GetNextSiblingItem(node)) {
-    if (model->GetItem(static_cast<int>(GetItemData(node))) == model->m_selectedItem.Value()) {
+    if (GetWorkspaceModel()->GetItem(static_cast<int>(GetItemData(node))) == item) {
       SelectItem(node);
       return;
     }
@@ -89,6 +120,11 @@ void CqzWorkspaceTreeCtrl::SyncSelection() {
 CqzMDICollectionItem* CqzWorkspaceTreeCtrl::ItemOfNode(HTREEITEM node) const {
   if (!node || GetItemData(node) == -1) return nullptr;
   return GetWorkspaceModel()->GetItem(static_cast<int>(GetItemData(node)));
+}
+
+IqzMDI* CqzWorkspaceTreeCtrl::MeasurementOfNode(HTREEITEM node) const {
+  const CqzMDICollectionItem* item = ItemOfNode(node);
+  return item ? item->m_measurement : nullptr;
 }
 
 void CqzWorkspaceTreeCtrl::Serialize(mfclite::CArchive& archive) {
@@ -104,6 +140,14 @@ void CqzWorkspaceTreeCtrl::Serialize(mfclite::CArchive& archive) {
 void CqzWorkspaceTreeCtrl::OnSelChanged() {
   if (winlite::GetFocus() != m_hWnd) return;
   GetWorkspaceModel()->m_selectedItem.SetValue(ItemOfNode(GetSelectedItem()));
+}
+
+void CqzWorkspaceTreeCtrl::OnDoubleClick() {
+  CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
+  if (!item) return;
+  item->Activate();
+  winlite::SetFocus(m_hWnd);
+  SelectItemInModel(item);
 }
 
 void CqzWorkspaceTreeCtrl::OnItemExpanded(HTREEITEM) {
@@ -156,22 +200,148 @@ void CqzWorkspaceTreeCtrl::ShowMenu(POINT screen) {
   winlite::DestroyMenu(menu);
 }
 
-bool CqzWorkspaceTreeCtrl::IsTreeCommand(UINT id) { return id == kRename || id == kMainRename; }
+bool CqzWorkspaceTreeCtrl::IsTreeCommand(UINT id) {
+  switch (id) {
+    case kOpen:
+    case kClose:
+    case kSave:
+    case kCut:
+    case kCopy:
+    case kPaste:
+    case kDelete:
+    case kRename:
+    case kMainRename:
+      return true;
+  }
+  return false;
+}
+
+bool CqzWorkspaceTreeCtrl::SelectionIsIdle() const {
+  const HTREEITEM node = GetSelectedItem();
+  if (node && GetItemData(node) == -1) return false;
+  const IqzMDI* measurement = MeasurementOfNode(node);
+  return !measurement || !measurement->IsBusy();
+}
+
+bool CqzWorkspaceTreeCtrl::SelectionIsOpenAndIdle() const {
+  const CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
+  return item && item->m_open && item->m_measurement && !item->m_measurement->IsBusy();
+}
 
 bool CqzWorkspaceTreeCtrl::IsCommandEnabled(UINT id) const {
-  if (!IsTreeCommand(id)) return false;
-  // An open measurement is renamed by its own window.
-  const CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
-  return item != nullptr && item->m_measurement == nullptr && winlite::IsWindowVisible(m_hWnd);
+  auto* self = const_cast<CqzWorkspaceTreeCtrl*>(this);
+  switch (id) {
+    case kOpen:
+      return true;
+    case kClose:
+    case kSave:
+      return SelectionIsOpenAndIdle();
+    case kCut:
+      return SelectionIsIdle();
+    case kCopy:
+      return self->CanCopy();
+    case kPaste:
+      return self->CanPaste();
+    case kDelete:
+      return self->CanDelete();
+    case kRename:
+    case kMainRename: {
+      // An open measurement is renamed by its own window.
+      const CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
+      return item != nullptr && item->m_measurement == nullptr && winlite::IsWindowVisible(m_hWnd);
+    }
+  }
+  return false;
 }
 
 bool CqzWorkspaceTreeCtrl::OnCmdMsg(UINT id) {
   if (!IsTreeCommand(id)) return false;
-  if (IsCommandEnabled(id)) EditLabel(GetSelectedItem());
+  if (IsCommandEnabled(id)) RunCommand(id);
+  return true;
+}
+
+void CqzWorkspaceTreeCtrl::RunCommand(UINT id) {
+  CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  switch (id) {
+    case kOpen:
+      if (!item) return;
+      item->Activate();
+      break;
+    case kClose:
+      item->m_measurement->Close();
+      break;
+    case kSave:
+      item->m_measurement->Save();
+      break;
+    case kCut:
+      if (!item || !item->Copy(model->m_clipboardFormat, true)) return;
+      model->RemoveItem(item);
+      // A removed item leaves no selection behind.
+      SelectItemInModel(item);
+      return;
+    case kCopy:
+      Copy();
+      return;
+    case kPaste:
+      Paste();
+      return;
+    case kDelete:
+      Delete();
+      return;
+    default:
+      EditLabel(GetSelectedItem());
+      return;
+  }
+  winlite::SetFocus(m_hWnd);
+}
+
+void CqzWorkspaceTreeCtrl::SelectItemInModel(CqzMDICollectionItem* item) {
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  for (CqzMDICollectionItem& held : model->m_items.Value()) {
+    if (&held != item) continue;
+    model->m_selectedItem.SetValue(item);
+    return;
+  }
+}
+
+// While a label is edited its edit window has the text; the Edit commands leave the measurement
+// alone then.
+bool CqzWorkspaceTreeCtrl::CanCopy() { return !GetEditControl() && SelectionIsIdle(); }
+
+bool CqzWorkspaceTreeCtrl::Copy() {
+  CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
+  if (GetEditControl() || !item) return true;
+  const bool copied = item->Copy(GetWorkspaceModel()->m_clipboardFormat, true);
+  SelectItemInModel(item);
+  return copied;
+}
+
+bool CqzWorkspaceTreeCtrl::CanPaste() {
+  return !GetEditControl() && winlite::IsClipboardFormatAvailable(GetWorkspaceModel()->m_clipboardFormat);
+}
+
+bool CqzWorkspaceTreeCtrl::Paste() {
+  if (GetEditControl()) return true;
+  const bool pasted = GetWorkspaceModel()->PasteMeasurement(GetWorkspaceModel()->m_clipboardFormat) != nullptr;
+  winlite::SetFocus(m_hWnd);
+  return pasted;
+}
+
+bool CqzWorkspaceTreeCtrl::CanDelete() { return !GetEditControl() && SelectionIsIdle(); }
+
+bool CqzWorkspaceTreeCtrl::Delete() {
+  if (GetEditControl()) return true;
+  if (CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem())) GetWorkspaceModel()->RemoveItem(item);
   return true;
 }
 
 bool CqzWorkspaceTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (message == winlite::WM_KEYDOWN && wParam == kF2) return OnCmdMsg(kRename);
+  if (message == winlite::WM_KEYDOWN) {
+    const bool control = winlite::GetKeyState(kControlKey) < 0;
+    for (const KeyEntry& key : kKeys)
+      if (key.key == wParam && key.control == control) return OnCmdMsg(key.id);
+  }
+  if (message == winlite::WM_DESTROY && HasWorkspaceModel()) GetWorkspaceModel()->UnregisterClipboardHandler(this, m_hWnd);
   return SECTreeCtrl::OnKitMessage(message, wParam, lParam, result);
 }

@@ -145,12 +145,12 @@ TEST_F(WorkspaceTreeTest, ASelectionMadeInTheFocusedTreeBecomesTheModelsSelected
   // With no active measurement a selected item does not move the tree's selection.
   model->m_selectedItem.SetValue(model->GetItem(0));
   EXPECT_EQ(Tree().GetSelectedItem(), Tree().GetRootItem());
-  // A rebuild of the focused tree keeps the model's selection.
+  // A rebuild of the focused tree keeps the model's selection and selects its node.
   model->m_items.Lock();
   model->m_items.Value().push_back(CqzMDICollectionItem((folder_ / "Ber1.mcp").string()));
   model->m_items.Unlock(true);
   EXPECT_EQ(Tree().GetCount(), 4);
-  EXPECT_EQ(Tree().GetSelectedItem(), nullptr);
+  EXPECT_EQ(Tree().GetSelectedItem(), Child(0));
   EXPECT_EQ(model->m_selectedItem.Value(), model->GetItem(0));
 }
 
@@ -197,7 +197,7 @@ TEST_F(WorkspaceTreeTest, RenameComesFromF2AndTheMenuCommandOnlyForAClosedMeasur
   winlite::SendMessage(Tree().GetEditControl(), winlite::WM_KEYDOWN, winlite::VK_ESCAPE, 0);
   EXPECT_TRUE(bar_->OnCmdMsg(CqzWorkspaceTreeCtrl::kMainRename));
   EXPECT_NE(Tree().GetEditControl(), nullptr);
-  EXPECT_FALSE(bar_->OnCmdMsg(32817));
+  EXPECT_FALSE(bar_->OnCmdMsg(32786));  // New Measurement is not the tree's
   // Hidden, the tree renames nothing.
   bar_->ShowWindow(winlite::SW_HIDE);
   EXPECT_FALSE(Tree().IsCommandEnabled(CqzWorkspaceTreeCtrl::kRename));

@@ -8,6 +8,11 @@
 
 namespace {
 
+constexpr unsigned kEditCut = 57635;
+constexpr unsigned kEditCopy = 57634;
+constexpr unsigned kEditPaste = 57637;
+constexpr unsigned kEditDelete = 32782;
+
 enum class Needs { kNotRunning, kNotRunningWithStorage, kIdleMeasurement, kRunningConnected };
 
 struct CommandRule {
@@ -38,6 +43,16 @@ constexpr CommandRule kRules[] = {
 }  // namespace
 
 bool CqzWorkspaceModel::IsCommandEnabled(unsigned id) const {
+  switch (id) {
+    case kEditCut:
+      return m_clipboardFocus.CanCut();
+    case kEditCopy:
+      return m_clipboardFocus.CanCopy();
+    case kEditPaste:
+      return m_clipboardFocus.CanPaste();
+    case kEditDelete:
+      return m_clipboardFocus.CanDelete();
+  }
   const CqzSystemState& state = *GetSystemState();
   for (const CommandRule& rule : kRules) {
     if (rule.id != id) continue;

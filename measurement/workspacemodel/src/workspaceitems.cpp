@@ -103,11 +103,14 @@ CqzMeasureDoc* CqzWorkspaceModel::PasteMeasurement(unsigned format) {
 bool CqzWorkspaceModel::CopyClosedItem(CqzMDICollectionItem* item, unsigned format, bool emptyFirst) {
   SubjectsLocked locked{&m_items, &m_activeMeasurement};
   CqzMDICollectionItem* selected = m_selectedItem.Value();
+  // The hidden window may take the focus; the window that had it gets it back.
+  const winlite::HWND focus = winlite::GetFocus();
   if (!item || !OpenDocumentFile(item->m_path, {}, false) || !item->m_measurement) return false;
-  item->m_measurement->Copy(format, emptyFirst);
+  const bool copied = item->m_measurement->Copy(format, emptyFirst);
   winlite::SendMessage(item->m_measurement->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
   m_selectedItem.SetValue(selected);
-  return true;
+  if (focus && winlite::IsWindow(focus)) winlite::SetFocus(focus);
+  return copied;
 }
 
 bool CqzWorkspaceModel::NewWorkspace() {

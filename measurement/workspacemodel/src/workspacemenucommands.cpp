@@ -1,14 +1,20 @@
 // workspacemenucommands.cpp - the workspace and measurement commands of the main menus
 #include "workspacemodel/qzWorkspaceMenuCommands.h"
 
+#include <cstdio>
 #include <string>
 
+#include "cfb/storage.h"
+#include "com/stream.h"
+#include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
+#include "fwservermgr/qzMeasConnectUtil.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mfclite/cwnd.h"
 #include "winlite/messages.h"
+#include "winlite/msgbox.h"
 #include "workspacemodel/qzFileInformation.h"
 #include "workspacemodel/qzSaveFileDialog.h"
 #include "workspacemodel/qzSubjectsLocked.h"
@@ -41,6 +47,18 @@ void SaveWorkspaceCommand() {
   model->DoFileSave();
 }
 
+// The connection utility changes a measurement file's server; the file may then be opened.
+void EditMeasurementConnection() {
+  CqzMeasConnectUtil utility;
+  std::string path;
+  bool tested = false;
+  if (utility.EditConnection(path, tested) != 1 || path.empty()) return;
+  char question[600];
+  std::snprintf(question, sizeof question, "Do you want to open the file:\n%s", path.c_str());
+  if (shell::ShowMessage(question, winlite::MB_YESNO | winlite::MB_ICONQUESTION) == winlite::IDYES)
+    GetWorkspaceModel()->OpenDocumentFile(path, {}, true);
+}
+
 }  // namespace
 
 void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
@@ -60,4 +78,10 @@ void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
     if (IqzMDI* window = ActiveMeasurementWindow()) winlite::PostMessage(window->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
   });
   target.OnCommand(32814, [] { GetWorkspaceModel()->RemoveItem(GetWorkspaceModel()->m_selectedItem.Value()); });
+  // The Edit commands act on the window that holds the focus.
+  target.OnCommand(57635, [] { GetWorkspaceModel()->m_clipboardFocus.Cut(); });
+  target.OnCommand(57634, [] { GetWorkspaceModel()->m_clipboardFocus.Copy(); });
+  target.OnCommand(57637, [] { GetWorkspaceModel()->m_clipboardFocus.Paste(); });
+  target.OnCommand(32782, [] { GetWorkspaceModel()->m_clipboardFocus.Delete(); });
+  target.OnCommand(32836, [] { EditMeasurementConnection(); });
 }

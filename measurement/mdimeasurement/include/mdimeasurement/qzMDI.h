@@ -23,4 +23,11 @@ class IqzMDI {
   // Puts the measurement on the clipboard in the format, emptying it first when asked; false when
   // the measurement could not be written or the clipboard not opened.
   virtual bool Copy(unsigned format, bool emptyFirst) = 0;
+  // Whether the measurement is running or preparing, so that it may not be closed or saved.
+  virtual bool IsBusy() const = 0;
+  // Asks the window to close, as its close box does (it may refuse).
+  virtual void Close() = 0;
+  // Saves the measurement under its path, asking for one when it has none; false when cancelled
+  // or failed.
+  virtual bool Save() = 0;
 };

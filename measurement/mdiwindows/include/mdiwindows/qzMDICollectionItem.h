@@ -32,6 +32,12 @@ class CqzMDICollectionItem {
   // the current title, a name of blanks, a refusal or a failed move (shown), and for an open
   // measurement, which its own window renames.
   bool Rename(const std::string& name);
+  // Brings the open measurement's window up, or opens the closed one's file into the workspace;
+  // false when it could not be opened (shown).
+  bool Activate();
+  // Puts the measurement on the clipboard in the format, a closed one read from its file; false
+  // when it could not be copied.
+  bool Copy(unsigned format, bool emptyFirst);
   // An open measurement's window placement, read into the record; false when closed.
   bool SaveWindowPlacement();
 

@@ -9,6 +9,7 @@
 #include "fwservermgr/qzFWServerMgr.h"
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mfclite/coledocument.h"
+#include "workspacemodel/qzClipboardFocusHandler.h"
 #include "qzSubject.h"
 
 class CqzAXPreferenceExplorer;
@@ -85,7 +86,7 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   // or data that cannot be read.
   CqzMeasureDoc* PasteMeasurement(unsigned format);
   // Opens the closed item's measurement hidden, copies it to the clipboard and closes it again;
-  // the selection stays. False when it could not be opened.
+  // the selection and the focus stay. False when it could not be opened or copied.
   bool CopyClosedItem(CqzMDICollectionItem* item, unsigned format, bool emptyFirst);
   // Starts an untitled workspace without items, titled Workspace<n>.
   bool NewWorkspace();
@@ -107,6 +108,13 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   CqzMDICollectionItem* FindItem(const std::string& path);
   // The item at the index; null when the index is not below the number of items.
   CqzMDICollectionItem* GetItem(int index);
+  // A window's Edit interface, for the Edit menu while the window holds the focus.
+  bool RegisterClipboardHandler(IqzTavEditClipboard* clipboard, winlite::HWND window) {
+    return m_clipboardFocus.Register(clipboard, window);
+  }
+  bool UnregisterClipboardHandler(IqzTavEditClipboard* clipboard, winlite::HWND window) {
+    return m_clipboardFocus.Unregister(clipboard, window);
+  }
   // Writes the items that have a path into "MDI COLLECTION ITEMS"; with none, removes a stream
   // that an earlier save left, so that removed items do not come back.
   void SaveMDIItemsToStorage(IStorage* root);
@@ -137,6 +145,8 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   std::unique_ptr<CqzAXPreferenceExplorer> m_preferences;
   // The registered clipboard format "Tav Measure Document"; all bits set until GetInstance.
   unsigned m_clipboardFormat = ~0u;
+  // Carries out the Edit menu's Cut, Copy, Paste and Delete on the window with the focus.
+  CqzClipboardFocusHandler m_clipboardFocus;
   int m_fileVersion = 1;
 
  private:
