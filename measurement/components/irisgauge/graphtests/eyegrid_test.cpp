@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "atllite/atldrawinfo.h"
 #include "display/headless.h"
 #include "winlitefixture.h"
 #include "eyemodelfixture.h"
@@ -20,8 +22,8 @@
 #include "qzframework/qzMeasSetupBase.h"
 #include "sfttree/cells.h"
 #include "sfttree/sfttree.h"
-#include "atllite/atldrawinfo.h"
 #include "winlite/gdi.h"
+#include "winlite/memdc.h"
 #include "winlite/recorddc.h"
 #include "winlite/window.h"
 
