@@ -102,13 +102,12 @@ bool CqzBERGridWnd::OnContextMenuOutsideRows() {
   return menu && menu->Track(m_hWnd, cursor, false);
 }
 
-bool CqzBERGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
+bool CqzBERGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   id = bitmap == FailBitmap()        ? kFailBitmapId
        : bitmap == CheckedBitmap()   ? kCheckedBitmapId
        : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
                                      : 0;
-  // The pictures are painted here rather than loaded, so there is no module to print them from.
-  return false;
+  return marks_.Resource(bitmap, id, module);
 }
 
 winlite::HBITMAP CqzBERGridWnd::GetResetImage(bool pressed) const {

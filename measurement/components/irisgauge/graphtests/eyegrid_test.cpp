@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "atllite/atldrawinfo.h"
 #include "display/headless.h"
 #include "winlitefixture.h"
 #include "eyemodelfixture.h"
@@ -18,8 +20,11 @@
 #include "irisgauge/qzEYEMeasModelAttributes.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "qzframework/qzMeasSetupBase.h"
+#include "sfttree/cells.h"
 #include "sfttree/sfttree.h"
 #include "winlite/gdi.h"
+#include "winlite/memdc.h"
+#include "winlite/recorddc.h"
 #include "winlite/window.h"
 
 namespace {
@@ -190,6 +195,40 @@ print(len(colours) > 0 and all(re.fullmatch("#[0-9A-F]{6}", c) for c in colours)
   EXPECT_EQ(answer, counts + "\n" + "Measurement\n" + port_->GetDisplayName() + "\n" + terminal_->GetDisplayName() +
                         "\n" + named->GetDisplayName() + "\n" +
                         named->GetTerminalList().front()->GetDisplayName() + "\nTrue True\n");
+}
+
+// The printed grid: the fail marks and the Show box come out as images in the cells' picture
+// boxes, mapped onto the page, beside the cells' fills and texts.
+TEST_F(EyeGridTest, ThePrintedGridShowsItsMarksAsImagesInTheirCells) {
+  CqzEYEDataPassFailAnalysis limits;
+  limits.useEyeOpeningPassFail = true;
+  limits.useMinTimeEyeOpening = true;
+  limits.minTimeEyeOpening = CqzValueFormat(1.0, 0, 1);
+  eye_.model.GetAttributes().GetPassFailAnalysis().SetValue(limits);
+  ASSERT_EQ(Row(2).GetCellBitmap(4), grid_.FailBitmap());
+  const winlite::RECT client = grid_.GetClientRect();
+  ASSERT_EQ(client.left, 0);
+  // 576 dpi against the screen's 96: six page pixels a screen pixel, the window keeps its size.
+  const winlite::RECT bounds{0, 0, client.Width() * 6, client.Height() * 6};
+  const winlite::HDC printer = winlite::CreatePrinterDC(576, 576, -1, bounds.right, bounds.bottom);
+  atllite::ATL_DRAWINFO info;
+  info.hdcDraw = printer;
+  info.prcBounds = &bounds;
+  ASSERT_EQ(grid_.DrawGrid(&info), S_OK);
+  const std::vector<display::RecordedOp>& ops = *winlite::RecordedOps(printer);
+  const auto imageIn = [&](int line, int column) {
+    const winlite::RECT box = sfttree::GetCellRects(grid_.m_hWnd, line, column).bitmap;
+    const display::Rect page{box.left * 6, box.top * 6, box.Width() * 6, box.Height() * 6};
+    for (const display::RecordedOp& op : ops)
+      if (op.kind == display::RecordedOp::Kind::Image && op.box == page) return true;
+    return false;
+  };
+  EXPECT_TRUE(imageIn(2, 0));  // the terminal's fail mark beside its name
+  EXPECT_TRUE(imageIn(2, 1));  // its Show box
+  EXPECT_TRUE(imageIn(2, 4));  // the failed time opening
+  EXPECT_TRUE(imageIn(0, 4));  // the measurement's verdict
+  EXPECT_FALSE(imageIn(2, 6));  // a passed value carries no mark
+  winlite::DeleteDC(printer);
 }
 
 }  // namespace

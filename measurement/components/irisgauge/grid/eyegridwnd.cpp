@@ -89,10 +89,9 @@ std::string CqzEYEGridWnd::GetToolTipText(int area, int, int column) {
   return {};
 }
 
-bool CqzEYEGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
+bool CqzEYEGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   id = bitmap == FailBitmap() ? kFailBitmapId : bitmap == ShownBitmap() ? kShownBitmapId : bitmap == HiddenBitmap() ? kHiddenBitmapId : 0;
-  // The marks are painted here rather than loaded, so there is no module to print them from.
-  return false;
+  return marks_.Resource(bitmap, id, module);
 }
 
 void CqzEYEGridWnd::UpdateColumns() {

@@ -171,11 +171,13 @@ TEST_F(SkewGridTest, AClockOfTwoPortsShownRelativeHasTheGreyBoxWhichIsNotPrinted
   EXPECT_EQ(Row(4).GetCellBitmap(1), grid_.GreyBitmap());
   HINSTANCE module = nullptr;
   int id = -1;
-  grid_.GetBitmapResource(grid_.GreyBitmap(), module, id);
+  EXPECT_FALSE(grid_.GetBitmapResource(grid_.GreyBitmap(), module, id));
   EXPECT_EQ(id, 0);
   for (const auto& [bitmap, expected] : {std::pair{grid_.FailBitmap(), 123}, std::pair{grid_.CheckedBitmap(), 121},
                                          std::pair{grid_.UncheckedBitmap(), 122}, std::pair{grid_.ClockBitmap(), 118}}) {
-    grid_.GetBitmapResource(bitmap, module, id);
+    module = nullptr;
+    EXPECT_TRUE(grid_.GetBitmapResource(bitmap, module, id));  // printed from the marks' module
+    EXPECT_NE(module, nullptr);
     EXPECT_EQ(id, expected);
   }
 }

@@ -87,14 +87,13 @@ std::string CqzDUTGridWnd::GetToolTipText(int area, int, int column) {
   return {};
 }
 
-bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
+bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   id = bitmap == FailBitmap()        ? kFailBitmapId
        : bitmap == CheckedBitmap()   ? kCheckedBitmapId
        : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
        : bitmap == ClockBitmap()     ? kClockBitmapId
                                      : 0;
-  // The pictures are painted here rather than loaded, so there is no module to print them from.
-  return false;
+  return marks_.Resource(bitmap, id, module);
 }
 
 void CqzDUTGridWnd::ClearRows() {

@@ -63,13 +63,12 @@ bool CqzFEMGridWnd::OnContextMenuOutsideRows() {
   return model && NqzGridRowActions::TrackAtCursor(model->PopupMenu(), m_hWnd);
 }
 
-bool CqzFEMGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
+bool CqzFEMGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   id = bitmap == FailBitmap()    ? kFailBitmapId
        : bitmap == ShownBitmap() ? kShownBitmapId
        : bitmap == HiddenBitmap() ? kHiddenBitmapId
                                   : 0;
-  // The pictures are painted here rather than loaded, so there is no module to print them from.
-  return false;
+  return marks_.Resource(bitmap, id, module);
 }
 
 void CqzFEMGridWnd::SetUnitWord() {

@@ -61,13 +61,12 @@ std::string CqzOLEVGridWnd::GetToolTipText(int area, int, int column) {
   return {};
 }
 
-bool CqzOLEVGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE&, int& id) const {
+bool CqzOLEVGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   id = bitmap == FailBitmap()        ? kFailBitmapId
        : bitmap == CheckedBitmap()   ? kCheckedBitmapId
        : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
                                      : 0;
-  // The pictures are painted here rather than loaded, so there is no module to print them from.
-  return false;
+  return marks_.Resource(bitmap, id, module);
 }
 
 void CqzOLEVGridWnd::ClearRows() {

@@ -8,6 +8,8 @@ namespace winlite {
 struct GdiObject;
 using HBITMAP = GdiObject*;
 }  // namespace winlite
+struct HINSTANCE__;
+using HINSTANCE = HINSTANCE__*;
 
 // The marks of one grid, painted by Create and deleted with the set.
 class CqzGridMarkSet {
@@ -28,6 +30,10 @@ class CqzGridMarkSet {
   winlite::HBITMAP Clock() const { return clock_; }
   winlite::HBITMAP ResetReleased() const { return resetReleased_; }
   winlite::HBITMAP ResetPressed() const { return resetPressed_; }
+
+  // Publishes the picture of bitmap, when it is one of the set's marks, as the bitmap resource id
+  // of the marks' module (for printing, which loads cell pictures from resources).
+  bool Resource(winlite::HBITMAP bitmap, int id, HINSTANCE& module) const;
 
  private:
   winlite::HBITMAP fail_ = nullptr;
