@@ -90,7 +90,8 @@ TEST(PrintPdfTest, EachObjectPrintsOnePageWithItsTitleAboveItsFrame) {
   EXPECT_TRUE(boxes.empty());
   manager.RemovePrintable(&jitter);
   manager.RemovePrintable(&longer);
-  CqzPrintMgr::Destroy();
+  // The manager stays for the process, as in the program: a destroyed one never comes back, and
+  // the program's other tests print through it too.
   winlite::SetFileDialogHandler(nullptr);
   winlite::SetMessageBoxHandler(nullptr);
   winlite::Shutdown();

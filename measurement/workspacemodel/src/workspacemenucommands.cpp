@@ -7,7 +7,9 @@
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mdimeasurement/qzMeasureView.h"
 #include "mfclite/cwnd.h"
+#include "printing/qzPrintMgr.h"
 #include "winlite/messages.h"
 #include "workspacemodel/qzFileInformation.h"
 #include "workspacemodel/qzSaveFileDialog.h"
@@ -41,6 +43,19 @@ void SaveWorkspaceCommand() {
   model->DoFileSave();
 }
 
+// Print Preview and Print act on the active measurement; nothing without the print manager.
+void PrintCommand(bool preview) {
+  CqzPrintMgr* printing = CqzPrintMgr::Get();
+  if (!printing) return;
+  CqzMeasureView* active = GetWorkspaceModel()->m_activeMeasurement.Value();
+  if (preview) {
+    if (active) printing->PrintPreview(active);
+    return;
+  }
+  if (active) printing->SelectPrintable(active);
+  printing->Print(FALSE);
+}
+
 }  // namespace
 
 void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
@@ -60,4 +75,9 @@ void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
     if (IqzMDI* window = ActiveMeasurementWindow()) winlite::PostMessage(window->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);
   });
   target.OnCommand(32814, [] { GetWorkspaceModel()->RemoveItem(GetWorkspaceModel()->m_selectedItem.Value()); });
+  target.OnCommand(57607, [] { PrintCommand(false); });
+  target.OnCommand(57609, [] { PrintCommand(true); });
+  target.OnCommand(57605, [] {
+    if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->PrintSetup();
+  });
 }
