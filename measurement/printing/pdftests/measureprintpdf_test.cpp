@@ -112,6 +112,9 @@ TEST(MeasurePrintPdfTest, AMeasurementWindowPrintsOnePageUnderItsCaptionWhileItI
     const std::size_t yMax = words.rfind("yMax=\"", word);
     ASSERT_NE(yMax, std::string::npos);
     EXPECT_LE(std::stod(words.substr(yMax + 6)), 36.0) << words;
+    // The control's picture is on the page as an image.
+    const std::string images = CommandOutput("pdfimages -list '" + output + "' 2>&1");
+    EXPECT_NE(images.find(" image "), std::string::npos) << images;
   }
   // Its window gone, it is no longer listed.
   EXPECT_EQ(manager.GetPrintableCount(), 0u);
