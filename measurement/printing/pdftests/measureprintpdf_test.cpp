@@ -3,10 +3,10 @@
 // one page with the caption above the framed picture
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mfclite/cexception.h"
+#include "pdfreading.h"
 #include "printing/qzPrintMgr.h"
 #include "qtonce.h"
 #include "registry/scopedregistryroot.h"
@@ -34,15 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kJitterClass[] = "{CB861B88-543F-48D2-9FD7-96FD12194231}";
-
-std::string CommandOutput(const std::string& command) {
-  std::string output;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return output;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) output += buffer;
-  return output;
-}
 
 TEST(MeasurePrintPdfTest, AMeasurementWindowPrintsOnePageUnderItsCaptionWhileItIsOpen) {
   std::string error;
@@ -101,19 +93,16 @@ TEST(MeasurePrintPdfTest, AMeasurementWindowPrintsOnePageUnderItsCaptionWhileItI
     ASSERT_TRUE(manager.SelectPrintable(printable));
     ASSERT_EQ(manager.Print(TRUE), 1) << testing::PrintToString(boxes);
 
-    const std::string info = CommandOutput("pdfinfo '" + output + "' 2>&1");
-    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
-    EXPECT_NE(info.find("Title:           " + caption + "\n"), std::string::npos) << info;
-    EXPECT_NE(CommandOutput("pdftotext -layout '" + output + "' - 2>&1").find(caption), std::string::npos);
+    const std::string info = Output("pdfinfo '" + output + "' 2>&1");
+    EXPECT_EQ(InfoField(info, "Pages"), "1") << info;
+    EXPECT_EQ(InfoField(info, "Title"), caption) << info;
+    EXPECT_NE(Output("pdftotext -layout '" + output + "' - 2>&1").find(caption), std::string::npos);
     // The caption sits above the frame, which starts half an inch (36 points) down the page.
-    const std::string words = CommandOutput("pdftotext -bbox '" + output + "' - 2>&1");
-    const std::size_t word = words.find(">" + caption.substr(0, caption.find(' ')) + "</word>");
-    ASSERT_NE(word, std::string::npos) << words;
-    const std::size_t yMax = words.rfind("yMax=\"", word);
-    ASSERT_NE(yMax, std::string::npos);
-    EXPECT_LE(std::stod(words.substr(yMax + 6)), 36.0) << words;
+    const double bottom = WordBottom(output, caption.substr(0, caption.find(' ')));
+    EXPECT_GE(bottom, 0.0);
+    EXPECT_LE(bottom, 36.0);
     // The control's picture is on the page as an image.
-    const std::string images = CommandOutput("pdfimages -list '" + output + "' 2>&1");
+    const std::string images = Output("pdfimages -list '" + output + "' 2>&1");
     EXPECT_NE(images.find(" image "), std::string::npos) << images;
   }
   // Its window gone, it is no longer listed.
