@@ -15,6 +15,7 @@
 #include "mdimeasurement/qzProgressDisplay.h"
 #include "mdimeasurement/qzVariantText.h"
 #include "mdiwindows/qzTavStatusBar.h"
+#include "printing/qzPrintMgr.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
 #include "qzframework/qzTavMeasureBase.h"
@@ -189,6 +190,7 @@ bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
     AdviseEvents();
     modified_ = false;
   }
+  if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->AddPrintable(this);
   return true;
 }
 
@@ -389,6 +391,7 @@ void CqzMeasureView::OnActivateView() {
 }
 
 void CqzMeasureView::OnDestroy() {
+  if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->RemovePrintable(this);
   if (HasWorkspaceModel()) {
     m_measState.EndRun();
     if (GetWorkspaceModel()->m_activeMeasurement.Value() == this) GetWorkspaceModel()->SetActiveItem(nullptr);

@@ -4,21 +4,32 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "connectutiluser.h"
 #include "workspaceitemsfixture.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureDoc.h"
+#include "mfclite/cexception.h"
 #include "mfclite/cwnd.h"
+#include "printing/qzPrintDlg.h"
+#include "printing/qzPrintMgr.h"
+#include "printing/qzPrintPreviewView.h"
 #include "registry/scopedregistryroot.h"
 #include "winlite/clipboard.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
+#include "winlite/printdoc.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzWorkspaceMenuCommands.h"
 #include "workspacemodel/qzFileInformation.h"
@@ -359,6 +370,85 @@ TEST_F(WorkspaceItemsTest, AMeasurementWhoseConnectionChangedOpensIntoTheWorkspa
   ASSERT_EQ(model_->m_items.Value().size(), 1u);
   EXPECT_EQ(model_->GetItem(0)->m_path, File("Eye1.mcp"));
   EXPECT_EQ(model_->GetItem(0)->m_title, "Eye1");
+}
+
+TEST_F(WorkspaceItemsTest, PrintPreviewPrintAndPageSetupGoToThePrintManagerForTheActiveMeasurement) {
+  mfclite::AfxSetAppName("Velmora 38605 Measurements");
+  CqzPrintMgr::Create();
+  CqzPrintMgr& manager = *CqzPrintMgr::Get();
+  manager.SetMainWindow(frame_);
+  manager.SetPrinter(winlite::kPdfPrinter);
+  mfclite::CWnd target;
+  InstallWorkspaceMenuCommands(target);
+  winlite::TestDriver driver(backend_);
+  // Runs the command while the steps answer its dialog, shown under the title, from another
+  // thread.
+  const auto commandWithDialog = [&](int id, const std::string& title, const std::function<void(winlite::HWND)>& steps) {
+    std::atomic<bool> done{false};
+    std::thread user([&] {
+      const winlite::HWND shown = driver.WaitForWindow(title);
+      if (shown != nullptr) steps(shown);
+      done = true;
+    });
+    winlite::LRESULT result = 0;
+    EXPECT_TRUE(target.OnWndMsg(winlite::WM_COMMAND, static_cast<winlite::WPARAM>(id), 0, result)) << id;
+    driver.ServeUntil([&] { return done.load(); });
+    user.join();
+  };
+  ASSERT_NE(NewMeasurement("Eye1"), nullptr) << testing::PrintToString(boxes_);
+  CqzMeasureView* eye1 = model_->m_activeMeasurement.Value();
+  ASSERT_NE(NewMeasurement("Eye2"), nullptr) << testing::PrintToString(boxes_);
+  ASSERT_EQ(manager.GetPrintableCount(), 2u);
+  model_->SetActiveItem(eye1);
+
+  // Print Preview shows the active measurement's page.
+  winlite::LRESULT result = 0;
+  ASSERT_TRUE(target.OnWndMsg(winlite::WM_COMMAND, 57609, 0, result));
+  ASSERT_NE(manager.Preview(), nullptr) << testing::PrintToString(boxes_);
+  EXPECT_EQ(manager.GetPrintable(static_cast<unsigned>(manager.GetCurrentIndex())), eye1);
+  // Its page: the caption in the printing font above the control's picture.
+  winlite::UpdateWindow(frame_);
+  const std::vector<display::RecordedOp>& ops = static_cast<display::HeadlessSurface*>(winlite::GetSurface(frame_))->Ops();
+  const auto caption = std::find_if(ops.begin(), ops.end(), [](const display::RecordedOp& op) {
+    return op.kind == display::RecordedOp::Kind::Text && op.text == "Eye1" && op.font.find("Mono") != std::string::npos;
+  });
+  ASSERT_NE(caption, ops.end());
+  EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&caption](const display::RecordedOp& op) {
+    return op.kind == display::RecordedOp::Kind::Image && op.box.x == caption->box.x && op.box.y > caption->box.y;
+  }));
+  winlite::SendMessage(manager.Window(), CqzPrintMgr::NotifyMessage(), CqzPrintMgr::kEndPreview, 0);
+  EXPECT_EQ(manager.Preview(), nullptr);
+
+  // Print offers both measurements with the active one chosen; OK prints it to a file.
+  std::vector<std::string> rows;
+  int chosen = -1;
+  chosen_ = {File("eye.pdf")};
+  model_->SetActiveItem(eye1);
+  commandWithDialog(57607, "Velmora 38605 Measurements", [&](winlite::HWND dialog) {
+    driver.OnGui([&] {
+      const winlite::HWND list = winlite::GetDlgItem(dialog, CqzPrintDlg::kPrintWhat);
+      const winlite::LRESULT count = winlite::SendMessage(list, winlite::CB_GETCOUNT, 0, 0);
+      for (winlite::LRESULT row = 0; row < count; ++row) {
+        std::string text;
+        winlite::SendMessage(list, winlite::CB_GETLBTEXT, static_cast<winlite::WPARAM>(row), reinterpret_cast<winlite::LPARAM>(&text));
+        rows.push_back(text);
+      }
+      chosen = static_cast<int>(winlite::SendMessage(list, winlite::CB_GETCURSEL, 0, 0));
+    });
+    driver.Click(winlite::GetDlgItem(dialog, winlite::IDOK));
+  });
+  EXPECT_EQ(rows, (std::vector<std::string>{"Eye1", "Eye2"}));
+  EXPECT_EQ(chosen, 0);
+  EXPECT_EQ(dialogs_, (std::vector<std::string>{"Print to File: "})) << testing::PrintToString(dialogs_);
+  EXPECT_TRUE(chosen_.empty());
+
+  // Page Setup opens the manager's printer choice.
+  commandWithDialog(57605, "Print Setup", [&](winlite::HWND dialog) { driver.Click(winlite::GetDlgItem(dialog, winlite::IDCANCEL)); });
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+  // A closed measurement is no longer printable.
+  measurements_.CloseAllDocuments();
+  EXPECT_EQ(manager.GetPrintableCount(), 0u);
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 // each, the title above the frame, the job named by the first 31 characters of the title
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <unistd.h>
 
 #include "mfclite/cexception.h"
+#include "pdfreading.h"
 #include "printing/qzPrintMgr.h"
 #include "qtonce.h"
 #include "testprintable.h"
@@ -20,23 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Output(const std::string& command) {
-  std::string output;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return output;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) output += buffer;
-  return output;
-}
-
-// The value of one "Name:   value" line of pdfinfo.
-std::string InfoField(const std::string& info, const std::string& name) {
-  const std::size_t at = info.find(name + ":");
-  if (at == std::string::npos) return "";
-  std::size_t start = info.find_first_not_of(' ', at + name.size() + 1);
-  return info.substr(start, info.find('\n', start) - start);
-}
 
 TEST(PrintPdfTest, EachObjectPrintsOnePageWithItsTitleAboveItsFrame) {
   std::string error;
@@ -80,17 +62,15 @@ TEST(PrintPdfTest, EachObjectPrintsOnePageWithItsTitleAboveItsFrame) {
     const std::string text = Output("pdftotext -layout '" + next + "' - 2>&1");
     EXPECT_NE(text.find(c.title), std::string::npos) << text;
     // The title's words lie above the frame's top edge at 60 points.
-    const std::string boxesHtml = Output("pdftotext -bbox '" + next + "' - 2>&1");
-    const std::size_t word = boxesHtml.find(">" + c.title.substr(0, c.title.find(' ')) + "</word>");
-    ASSERT_NE(word, std::string::npos) << boxesHtml;
-    const std::size_t yMax = boxesHtml.rfind("yMax=\"", word);
-    ASSERT_NE(yMax, std::string::npos);
-    EXPECT_LE(std::stod(boxesHtml.substr(yMax + 6)), 60.0) << boxesHtml;
+    const double bottom = WordBottom(next, c.title.substr(0, c.title.find(' ')));
+    EXPECT_GE(bottom, 0.0);
+    EXPECT_LE(bottom, 60.0);
   }
   EXPECT_TRUE(boxes.empty());
   manager.RemovePrintable(&jitter);
   manager.RemovePrintable(&longer);
-  CqzPrintMgr::Destroy();
+  // The manager stays for the process, as in the program: a destroyed one never comes back, and
+  // the program's other tests print through it too.
   winlite::SetFileDialogHandler(nullptr);
   winlite::SetMessageBoxHandler(nullptr);
   winlite::Shutdown();

@@ -12,7 +12,9 @@
 #include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
+#include "mdimeasurement/qzMeasureView.h"
 #include "mfclite/cwnd.h"
+#include "printing/qzPrintMgr.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "workspacemodel/qzFileInformation.h"
@@ -59,6 +61,19 @@ void EditMeasurementConnection() {
     GetWorkspaceModel()->OpenDocumentFile(path, {}, true);
 }
 
+// Print Preview and Print act on the active measurement; nothing without the print manager.
+void PrintCommand(bool preview) {
+  CqzPrintMgr* printing = CqzPrintMgr::Get();
+  if (!printing) return;
+  CqzMeasureView* active = GetWorkspaceModel()->m_activeMeasurement.Value();
+  if (preview) {
+    if (active) printing->PrintPreview(active);
+    return;
+  }
+  if (active) printing->SelectPrintable(active);
+  printing->Print(FALSE);
+}
+
 }  // namespace
 
 void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
@@ -84,4 +99,9 @@ void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
   target.OnCommand(57637, [] { GetWorkspaceModel()->m_clipboardFocus.Paste(); });
   target.OnCommand(32782, [] { GetWorkspaceModel()->m_clipboardFocus.Delete(); });
   target.OnCommand(32836, [] { EditMeasurementConnection(); });
+  target.OnCommand(57607, [] { PrintCommand(false); });
+  target.OnCommand(57609, [] { PrintCommand(true); });
+  target.OnCommand(57605, [] {
+    if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->PrintSetup();
+  });
 }

@@ -7,6 +7,7 @@
 
 #include "mdimeasurement/qzControlWrapper.h"
 #include "mdimeasurement/qzMeasState.h"
+#include "printing/qzPrintCtrl.h"
 #include "qzSubject.h"
 #include "winlite/types.h"
 
@@ -30,7 +31,7 @@ class CqzMeasureEventSink;
 //   CqzMeasureView view;
 //   view.Create(frame);
 //   if (view.CreateControl(item.classId) && view.OnInitialUpdate(item)) view.OnRun();
-class CqzMeasureView {
+class CqzMeasureView : public IqzPrintCtrl {
  public:
   enum ControlEventKind { kNormalEvent, kPropertyRequest, kPropertyChanged, kDataSourceNotify };
   static constexpr int kControlId = 21563;
@@ -79,6 +80,23 @@ class CqzMeasureView {
   HRESULT IsOfflineMode(BOOL* offline) const;
   // The control writes its measurement as a web page; a failure is shown and answers false.
   bool SaveControlAsHTML(const std::string& path);
+
+  // Printing: the measurement prints on one page under its window's caption, its control's
+  // picture framed below the caption. The view is printable from its first update on.
+  void GetPrintName(std::string& name) override;
+  void GetPrintTitle(std::string& title) override;
+  BOOL HasPrintOptions() override { return TRUE; }
+  BOOL IsPrintable() override { return TRUE; }
+  BOOL OnBeginPrintSelection() override { return TRUE; }
+  BOOL OnCancelPrintSelection() override { return TRUE; }
+  void BeginPrinting(winlite::HDC dc, SqzPrintInfo* info) override;
+  void PrintPage(winlite::HDC dc, SqzPrintInfo* info) override;
+  void EndPrinting(winlite::HDC, SqzPrintInfo*) override {}
+  void PreparePage(winlite::HDC, SqzPrintInfo*) override {}
+  BOOL AddPrintOptionPages(mfclite::CPropertySheet*) override { return TRUE; }
+  BOOL RemovePrintOptionPages(mfclite::CPropertySheet*) override { return TRUE; }
+  // Draws the control's picture framed on the printer's page with the caption above it.
+  void PrintControl(winlite::HDC dc);
 
   // The document's title and modified flag, which the caption shows.
   const std::string& GetTitle() const { return title_; }
