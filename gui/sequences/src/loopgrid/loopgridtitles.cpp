@@ -12,7 +12,6 @@
 #include "oikit/ndresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
-#include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrparamds.h"
 #include "panelcore/vyrtextlabel.h"
@@ -66,18 +65,10 @@ BlockLabel::~BlockLabel() = default;
 void BlockLabel::NfyMouseMove(NDEventRec* event) {
   VyrPanel::NfyMouseMove(event);
   MouseHandled();
-  NDWgt* mark = GetNamedWgt("IAreaBranches");
-  if (mTip->IsOpen() || mark == nullptr || !mark->IsVisible() || !mark->GetBox().Contains(event->loc)) return;
   ConditionList conditions;
-  FWBlocker blocker("BlockLabel::NfyMouseMove", conditions);
-  unsigned central = 0;
-  int result = blocker.Block();
-  if (result == 0) result = CPortInfo::HasCentral(central, conditions);
-  if (result != 0) {
+  if (int result = mTip->OpenOnMark(*this, GetNamedWgt("IAreaBranches"), event->loc, static_cast<unsigned long>(mBlock),
+                                    "BlockLabel::NfyMouseMove", conditions))
     ShowGridFailure(result, conditions);
-    return;
-  }
-  mTip->Open(*this, *mark, static_cast<unsigned long>(mBlock), central);
 }
 
 void BlockLabel::EndTip() {

@@ -4,10 +4,12 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndres.h"
 #include "oikit/ndwaitcursor.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
+#include "sequences/blockbranchtip.h"
 #include "sequences/blockmenucommands.h"
 #include "sequences/blockmenuhelpers.h"
 #include "sequences/csequence.h"
@@ -21,7 +23,10 @@ void BlockPan::CppRegister() { RegisterAs("BlockPan", VyrPanel::Class()); }
 
 BlockPan::BlockPan() : BlockPan(Class(), nullptr) {}
 
-BlockPan::BlockPan(NDRClas* klass, const NDResConstruct* construct) : VyrKitClass<BlockPan, VyrPanel>(klass, construct) {}
+BlockPan::BlockPan(NDRClas* klass, const NDResConstruct* construct)
+    : VyrKitClass<BlockPan, VyrPanel>(klass, construct), mTip(std::make_unique<BlockBranchTip>()) {}
+
+BlockPan::~BlockPan() = default;
 
 SequencePan* BlockPan::GetSequencePan() const { return dynamic_cast<SequencePan*>(GetParent()); }
 
@@ -134,7 +139,23 @@ int BlockPan::MoveBy(long distance, ConditionList& conditions) {
   return blockmenu::MoveBlock(GetBlockNum(), distance, conditions);
 }
 
+void BlockPan::NfyMouseMove(NDEventRec* event) {
+  VyrPanel::NfyMouseMove(event);
+  MouseHandled();
+  ConditionList conditions;
+  int result = mTip->OpenOnMark(*this, GetNamedWgt("BlockBranches"), event->loc, GetBlockNum(), "BlockPan::NfyMouseMove",
+                                conditions);
+  seqedit::ShowFailure(result, conditions);
+}
+
+void BlockPan::EndTip() {
+  if (!mTip->IsOpen()) return;
+  mTip->End();
+  NDEvent::ProcessPending();
+}
+
 void BlockPan::NfyMouseClick(NDEventRec* event) {
+  EndTip();
   VyrPanel::NfyMouseClick(event);
   if (IsMouseHandled()) return;
   MouseHandled();

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "panelcore/vyrkitclass.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
 
+class BlockBranchTip;
 class CSequence;
 class ConditionList;
 class Dstring;
@@ -158,6 +160,7 @@ class BlockPan : public VyrKitClass<BlockPan, VyrPanel> {
 
 public:
   BlockPan();
+  ~BlockPan() override;
   static void CppRegister();
   static NDPFld OiFields[];
 
@@ -170,7 +173,14 @@ public:
 
   void NfyInit() override;
   void NfyEnd() override;
+  // A click closes an open branch tip first.
   void NfyMouseClick(NDEventRec* event) override;
+  // The pointer on the visible branch mark opens the branch table's tip (under a firmware
+  // block; a refused block or a failing central-module query is shown and opens nothing).
+  void NfyMouseMove(NDEventRec* event) override;
+  // Closes an open tip and lets the kit process what is pending.
+  void EndTip() override;
+  const BlockBranchTip& GetTip() const { return *mTip; }
   int BuildCompWidgets(ConditionList& conditions);
   int DestructCompWidgets(ConditionList& conditions);
   int Refresh(ConditionList& conditions);
@@ -189,6 +199,7 @@ private:
   TextLabel* mBlockLabel = nullptr;
   std::vector<SegPan*> mSegPans;
   unsigned mFastBitSyncAllowed = 0;
+  std::unique_ptr<BlockBranchTip> mTip;
 };
 
 // The grid of the sequence editor: rows of blocks, columns of ports and loop levels, scrolled.
