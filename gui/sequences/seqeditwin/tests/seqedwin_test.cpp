@@ -13,7 +13,10 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwinlist.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/vyrparamds.h"
 #include "panelcore/profiles.h"
 #include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
@@ -177,6 +180,50 @@ TEST_F(SeqEdWinTest, ThePointerOnARowsBranchMarkOpensTheBranchTablesTip) {
   row->NfyMouseClick(&event);
   panel->SetReadOnly(0);
   EXPECT_FALSE(row->GetTip().IsOpen()) << "a click on the row closes the tip";
+}
+
+// A synchronised block's row shows the indicator of the sync mode, following the mode's data
+// source; fast bit sync is yellow with an output port and red without one.
+TEST_F(SeqEdWinTest, ASynchronisedRowShowsTheIndicatorOfTheSyncMode) {
+  ConditionList conditions;
+  VyrParamDs* mode = Dte::AllocDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:SYNC:SMOD", 0);
+  ASSERT_NE(nullptr, mode);
+  ASSERT_EQ(0, model_->SetBlockSync(2, 1, conditions)) << Messages(conditions);
+  const auto shown = [&](unsigned long row) {
+    std::string names;
+    for (const char* name : {"BlockSyncAutoBitSync", "BlockSyncFastBitSync", "BlockSyncAutoDelayAdjust"})
+      if (panel->GetBlockPan(row)->GetNamedWgt(name)->IsVisible()) names += name;
+    return names;
+  };
+  const struct {
+    const char* mode;
+    const char* indicator;
+  } kCases[] = {{"BSYN", "BlockSyncAutoBitSync"}, {"FBSY", "BlockSyncFastBitSync"}, {"DAL", "BlockSyncAutoDelayAdjust"}};
+  for (const auto& c : kCases) {
+    ASSERT_EQ(0, mode->SetStrValue(Dstring(c.mode), conditions)) << c.mode << Messages(conditions);
+    Dstring answer;
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:SYNC:SMOD?"), answer, conditions)) << Messages(conditions);
+    EXPECT_STREQ(c.mode, answer.c_str()) << "the server's mode";
+    EXPECT_EQ(c.indicator, shown(1)) << c.mode;
+    EXPECT_EQ("", shown(0)) << "block 1 has no sync";
+  }
+  ASSERT_EQ(0, mode->SetStrValue(Dstring("FBSY"), conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, panel->GetBlockPan(1)->GetFastBitSyncAllowed());
+  EXPECT_FALSE(panel->GetBlockPan(1)->IsSyncIndicatorRed()) << "Data Out is an output port";
+
+  // Input ports only: fast bit sync cannot work and its indicator turns red.
+  ASSERT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 8, "AnaA", conditions)) << Messages(conditions);
+  ASSERT_EQ(1u, panel->GetNumDispPorts());
+  EXPECT_EQ(0u, panel->GetBlockPan(1)->GetFastBitSyncAllowed());
+  EXPECT_TRUE(panel->GetBlockPan(1)->IsSyncIndicatorRed());
+  EXPECT_EQ("BlockSyncFastBitSync", shown(1));
+
+  // Sync off: no indicator whatever the mode.
+  ASSERT_EQ(0, model_->SetBlockSync(2, 0, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, panel->GetBlockPan(1)->Refresh(conditions)) << Messages(conditions);
+  EXPECT_EQ("", shown(1));
+  Dte::FreeDs(mode);
 }
 
 TEST_F(SeqEdWinTest, ACellsSegmentIsPickedOrSetToASpecialKind) {

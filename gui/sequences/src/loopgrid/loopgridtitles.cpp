@@ -10,10 +10,7 @@
 #include "oikit/ndfield.h"
 #include "oikit/ndres.h"
 #include "oikit/ndresources.h"
-#include "panelcore/dte.h"
-#include "panelcore/frontdeskinst.h"
 #include "panelcore/portinfo.h"
-#include "panelcore/vyrparamds.h"
 #include "panelcore/vyrtextlabel.h"
 #include "oikit/ndwaitcursor.h"
 #include "panelcore/entrypoints.h"
@@ -152,9 +149,7 @@ int BlockLabel::UpdateSyncIndicator(ConditionList& conditions) {
   for (unsigned long port = 1; sequence && port <= sequence->GetNumPorts() && !mFastBitSyncAllowed; ++port)
     if (int failed = BlockMenuFastBitSyncAllowed(port, mFastBitSyncAllowed, conditions)) return failed;
   Dstring mode;
-  result = 0;
-  if (VyrParamDs* source = Dte::GetDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:SYNC:SMOD"))
-    if ((result = source->QueryStrValue(mode, conditions)) != 0) mode = "";
+  result = ReadSyncMode(mode, conditions);
   // Fast bit synchronisation needs an output port: without one the mark warns in red.
   static NDColor red(NDColor::Stock("Red"));
   static NDColor yellow(NDColor::Stock("Yellow"));

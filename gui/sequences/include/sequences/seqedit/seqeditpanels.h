@@ -181,6 +181,12 @@ public:
   // Closes an open tip and lets the kit process what is pending.
   void EndTip() override;
   const BlockBranchTip& GetTip() const { return *mTip; }
+  // With block synchronisation on this block, the indicator of the sync mode: "BSYN" auto bit
+  // sync, "FBSY" fast bit sync (red without an output port, else yellow), "DAL" auto delay
+  // adjust; none for another mode or a block without sync. The mode read's result.
+  virtual int NfyViewDataUpdatedSyncMode(ConditionList& conditions);
+  static int _NfyViewDataUpdatedSyncMode(VyrDs* source, void* client, ConditionList& conditions);
+  bool IsSyncIndicatorRed() const { return mSyncRed; }
   int BuildCompWidgets(ConditionList& conditions);
   int DestructCompWidgets(ConditionList& conditions);
   int Refresh(ConditionList& conditions);
@@ -195,10 +201,14 @@ protected:
 
 private:
   void ShowTexts();
+  static void MoveTo(NDWgt* widget, short x);
+  void StopListening();
   unsigned long mBlockNum = 0;
   TextLabel* mBlockLabel = nullptr;
   std::vector<SegPan*> mSegPans;
   unsigned mFastBitSyncAllowed = 0;
+  unsigned mSyncAvailable = 0;
+  bool mSyncRed = false;
   std::unique_ptr<BlockBranchTip> mTip;
 };
 
