@@ -5,11 +5,13 @@
 #include <memory>
 
 class CBranchTipBuffer;
+class ConditionList;
 class CSequence;
 class Dstring;
 class NDWgt;
 class NDWin;
 class VyrPanel;
+struct NDPoint16;
 struct NDRect16;
 
 // The tip's header and body and the number of body lines (1 when none is listed). A branch is
@@ -33,6 +35,11 @@ public:
   // Opens the tip of the block at the mark's place on the screen: 280 pixels wide with a central
   // clock module, else 245, 16 pixels a line and 18 for the header; kept on a screen.
   void Open(VyrPanel& owner, const NDWgt& mark, unsigned long block, unsigned central);
+  // The pointer at `at` (owner coordinates) on the visible mark, with no tip open: under a
+  // firmware block named `blocker` asks for a central clock module and opens the tip. The
+  // block's or the query's result (0 when nothing was to be done).
+  int OpenOnMark(VyrPanel& owner, const NDWgt* mark, const NDPoint16& at, unsigned long block, const char* blocker,
+                 ConditionList& conditions);
   // Terminates the window and deletes the buffer; nothing without an open tip.
   void End();
 

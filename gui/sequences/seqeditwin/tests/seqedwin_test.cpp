@@ -7,16 +7,22 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwinlist.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/vyrparamds.h"
 #include "panelcore/profiles.h"
 #include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
 #include "seqeditwin/seqedwin.h"
+#include "sequences/blockbranchtip.h"
+#include "sequences/branchtip.h"
 #include "sequences/csequence.h"
 #include "sequences/seqedit/seqeditpanels.h"
 #include "sequences/seqeditproperties.h"
@@ -132,6 +138,92 @@ TEST_F(SeqEdWinTest, BlockCommandsReachTheServersSequenceAndRebuildTheGrid) {
   ASSERT_EQ(0, panel->GetBlockPan(1)->MoveBy(-1, conditions)) << Messages(conditions);
   EXPECT_EQ(0u, model_->GetBlockTrigger(1)) << "block 2 (no trigger) went first";
   EXPECT_EQ(1u, model_->GetBlockTrigger(2));
+}
+
+// The pointer on a row's branch mark opens the tip of its block's branch table: the DEFAULT
+// branch to "LAST" under the header, one line high, 280 pixels wide with the central clock
+// module; a click on the row closes it.
+TEST_F(SeqEdWinTest, ThePointerOnARowsBranchMarkOpensTheBranchTablesTip) {
+  ConditionList conditions;
+  ASSERT_EQ(0, model_->SetLabel(3, Dstring("LAST"), conditions)) << Messages(conditions);
+  ASSERT_EQ(0, model_->NewReact(2, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, model_->SetReactIf(2, 0, Dstring("DEFAULT"), conditions)) << Messages(conditions);
+  ASSERT_EQ(0, model_->SetReactGoto(2, 0, Dstring("LAST"), conditions)) << Messages(conditions);
+  BlockPan* row = panel->GetBlockPan(1);
+  ASSERT_EQ(0, row->Refresh(conditions)) << Messages(conditions);
+  NDWgt* mark = row->GetNamedWgt("BlockBranches");
+  ASSERT_TRUE(mark->IsVisible());
+  EXPECT_FALSE(panel->GetBlockPan(0)->GetNamedWgt("BlockBranches")->IsVisible()) << "block 1 has no branch";
+  NDEventRec event;
+  event.code = display::event_code::kMouseMove;
+  event.win = window;
+  event.loc = {0, 0};
+  row->NfyMouseMove(&event);
+  EXPECT_FALSE(row->GetTip().IsOpen()) << "away from the mark";
+  event.loc = {short(mark->GetBox().ori.x + 1), short(mark->GetBox().ori.y + 1)};
+  row->NfyMouseMove(&event);
+  ASSERT_TRUE(row->GetTip().IsOpen());
+  const CBranchTipBuffer* buffer = row->GetTip().GetBuffer();
+  ASSERT_NE(nullptr, buffer);
+  EXPECT_EQ(2ul, buffer->GetBlock());
+  EXPECT_STREQ(" IF           GOTO        Trig VXI", buffer->GetTipHeader().c_str());
+  EXPECT_EQ("DEFAULT      LAST          " + std::to_string(model_->GetReactTrig(2, 0)) + "   " +
+                std::string(model_->GetReactVxi(2, 0).c_str()) + "\n",
+            std::string(buffer->GetTipBody().c_str()));
+  EXPECT_EQ(280, buffer->GetTipBox()->ext.x);
+  EXPECT_EQ(34, buffer->GetTipBox()->ext.y);
+  EXPECT_NE(std::string::npos, ServerSequence().find("DEFAULT")) << ServerSequence();
+  row->NfyMouseMove(&event);  // one tip at a time
+  EXPECT_EQ(buffer, row->GetTip().GetBuffer());
+  panel->SetReadOnly(1);  // no drag after the click
+  event.code = display::event_code::kMouseDown;
+  row->NfyMouseClick(&event);
+  panel->SetReadOnly(0);
+  EXPECT_FALSE(row->GetTip().IsOpen()) << "a click on the row closes the tip";
+}
+
+// A synchronised block's row shows the indicator of the sync mode, following the mode's data
+// source; fast bit sync is yellow with an output port and red without one.
+TEST_F(SeqEdWinTest, ASynchronisedRowShowsTheIndicatorOfTheSyncMode) {
+  ConditionList conditions;
+  VyrParamDs* mode = Dte::AllocDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:SYNC:SMOD", 0);
+  ASSERT_NE(nullptr, mode);
+  ASSERT_EQ(0, model_->SetBlockSync(2, 1, conditions)) << Messages(conditions);
+  const auto shown = [&](unsigned long row) {
+    std::string names;
+    for (const char* name : {"BlockSyncAutoBitSync", "BlockSyncFastBitSync", "BlockSyncAutoDelayAdjust"})
+      if (panel->GetBlockPan(row)->GetNamedWgt(name)->IsVisible()) names += name;
+    return names;
+  };
+  const struct {
+    const char* mode;
+    const char* indicator;
+  } kCases[] = {{"BSYN", "BlockSyncAutoBitSync"}, {"FBSY", "BlockSyncFastBitSync"}, {"DAL", "BlockSyncAutoDelayAdjust"}};
+  for (const auto& c : kCases) {
+    ASSERT_EQ(0, mode->SetStrValue(Dstring(c.mode), conditions)) << c.mode << Messages(conditions);
+    Dstring answer;
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:SYNC:SMOD?"), answer, conditions)) << Messages(conditions);
+    EXPECT_STREQ(c.mode, answer.c_str()) << "the server's mode";
+    EXPECT_EQ(c.indicator, shown(1)) << c.mode;
+    EXPECT_EQ("", shown(0)) << "block 1 has no sync";
+  }
+  ASSERT_EQ(0, mode->SetStrValue(Dstring("FBSY"), conditions)) << Messages(conditions);
+  EXPECT_EQ(1u, panel->GetBlockPan(1)->GetFastBitSyncAllowed());
+  EXPECT_FALSE(panel->GetBlockPan(1)->IsSyncIndicatorRed()) << "Data Out is an output port";
+
+  // Input ports only: fast bit sync cannot work and its indicator turns red.
+  ASSERT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 8, "AnaA", conditions)) << Messages(conditions);
+  ASSERT_EQ(1u, panel->GetNumDispPorts());
+  EXPECT_EQ(0u, panel->GetBlockPan(1)->GetFastBitSyncAllowed());
+  EXPECT_TRUE(panel->GetBlockPan(1)->IsSyncIndicatorRed());
+  EXPECT_EQ("BlockSyncFastBitSync", shown(1));
+
+  // Sync off: no indicator whatever the mode.
+  ASSERT_EQ(0, model_->SetBlockSync(2, 0, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, panel->GetBlockPan(1)->Refresh(conditions)) << Messages(conditions);
+  EXPECT_EQ("", shown(1));
+  Dte::FreeDs(mode);
 }
 
 TEST_F(SeqEdWinTest, ACellsSegmentIsPickedOrSetToASpecialKind) {

@@ -1,11 +1,13 @@
 // blockbranchtip.cpp - the branch tip of a block: its texts, its place on a screen, its window
 #include "sequences/blockbranchtip.h"
 
+#include "basetypes/conditionlist.h"
 #include "containers/rwcstring.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndtypes.h"
 #include "oikit/ndwgt.h"
 #include "oikit/ndwin.h"
+#include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "sequences/blockmenuhelpers.h"
 #include "sequences/branchtip.h"
@@ -84,6 +86,17 @@ void BlockBranchTip::Open(VyrPanel& owner, const NDWgt& mark, unsigned long bloc
   mBox = std::make_unique<NDRect16>(box);
   mBuffer = std::make_unique<CBranchTipBuffer>(mBox.get(), &owner, block, body, header);
   mWin = BranchTipBranchTipWin::LoadShow(mBuffer.get());
+}
+
+int BlockBranchTip::OpenOnMark(VyrPanel& owner, const NDWgt* mark, const NDPoint16& at, unsigned long block,
+                               const char* blocker, ConditionList& conditions) {
+  if (IsOpen() || mark == nullptr || !mark->IsVisible() || !mark->GetBox().Contains(at)) return 0;
+  FWBlocker firmware(blocker, conditions);
+  unsigned central = 0;
+  int result = firmware.Block();
+  if (result == 0) result = CPortInfo::HasCentral(central, conditions);
+  if (result == 0) Open(owner, *mark, block, central);
+  return result;
 }
 
 void BlockBranchTip::End() {

@@ -10,11 +10,7 @@
 #include "oikit/ndfield.h"
 #include "oikit/ndres.h"
 #include "oikit/ndresources.h"
-#include "panelcore/dte.h"
-#include "panelcore/frontdeskinst.h"
-#include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
-#include "panelcore/vyrparamds.h"
 #include "panelcore/vyrtextlabel.h"
 #include "oikit/ndwaitcursor.h"
 #include "panelcore/entrypoints.h"
@@ -66,18 +62,10 @@ BlockLabel::~BlockLabel() = default;
 void BlockLabel::NfyMouseMove(NDEventRec* event) {
   VyrPanel::NfyMouseMove(event);
   MouseHandled();
-  NDWgt* mark = GetNamedWgt("IAreaBranches");
-  if (mTip->IsOpen() || mark == nullptr || !mark->IsVisible() || !mark->GetBox().Contains(event->loc)) return;
   ConditionList conditions;
-  FWBlocker blocker("BlockLabel::NfyMouseMove", conditions);
-  unsigned central = 0;
-  int result = blocker.Block();
-  if (result == 0) result = CPortInfo::HasCentral(central, conditions);
-  if (result != 0) {
+  if (int result = mTip->OpenOnMark(*this, GetNamedWgt("IAreaBranches"), event->loc, static_cast<unsigned long>(mBlock),
+                                    "BlockLabel::NfyMouseMove", conditions))
     ShowGridFailure(result, conditions);
-    return;
-  }
-  mTip->Open(*this, *mark, static_cast<unsigned long>(mBlock), central);
 }
 
 void BlockLabel::EndTip() {
@@ -161,9 +149,7 @@ int BlockLabel::UpdateSyncIndicator(ConditionList& conditions) {
   for (unsigned long port = 1; sequence && port <= sequence->GetNumPorts() && !mFastBitSyncAllowed; ++port)
     if (int failed = BlockMenuFastBitSyncAllowed(port, mFastBitSyncAllowed, conditions)) return failed;
   Dstring mode;
-  result = 0;
-  if (VyrParamDs* source = Dte::GetDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:SYNC:SMOD"))
-    if ((result = source->QueryStrValue(mode, conditions)) != 0) mode = "";
+  result = ReadSyncMode(mode, conditions);
   // Fast bit synchronisation needs an output port: without one the mark warns in red.
   static NDColor red(NDColor::Stock("Red"));
   static NDColor yellow(NDColor::Stock("Yellow"));

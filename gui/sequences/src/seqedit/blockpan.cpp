@@ -4,16 +4,28 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndres.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndwaitcursor.h"
+#include "panelcore/dte.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
+#include "sequences/blockbranchtip.h"
 #include "sequences/blockmenucommands.h"
 #include "sequences/blockmenuhelpers.h"
 #include "sequences/csequence.h"
 #include "sequences/cutils.h"
 #include "sequences/seqedit/seqeditlabels.h"
 #include "sequences/seqedit/seqeditpanels.h"
+#include "sequences/syncavailable.h"
+
+namespace {
+
+// The block's sync indicators, one per sync mode; at most one is shown.
+constexpr const char* kSyncIndicators[] = {"BlockSyncAutoBitSync", "BlockSyncFastBitSync", "BlockSyncAutoDelayAdjust"};
+
+}  // namespace
 
 NDPFld BlockPan::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
 
@@ -21,7 +33,18 @@ void BlockPan::CppRegister() { RegisterAs("BlockPan", VyrPanel::Class()); }
 
 BlockPan::BlockPan() : BlockPan(Class(), nullptr) {}
 
-BlockPan::BlockPan(NDRClas* klass, const NDResConstruct* construct) : VyrKitClass<BlockPan, VyrPanel>(klass, construct) {}
+BlockPan::BlockPan(NDRClas* klass, const NDResConstruct* construct)
+    : VyrKitClass<BlockPan, VyrPanel>(klass, construct), mTip(std::make_unique<BlockBranchTip>()) {}
+
+BlockPan::~BlockPan() {
+  // A row the layout deletes without ending it still listens to the sync mode.
+  StopListening();
+}
+
+void BlockPan::StopListening() {
+  if (mSyncAvailable) Dte::UnregisterProc(SyncModeHeader(), _NfyViewDataUpdatedSyncMode, this);
+  mSyncAvailable = 0;
+}
 
 SequencePan* BlockPan::GetSequencePan() const { return dynamic_cast<SequencePan*>(GetParent()); }
 
@@ -33,13 +56,40 @@ unsigned long BlockPan::GetBlockNum() const {
 void BlockPan::NfyInit() {
   VyrPanel::NfyInit();
   ConditionList conditions;
-  BuildCompWidgets(conditions);
+  int result = 0;
+  mSyncAvailable = IsSyncAvailable(result, conditions);
+  if (mSyncAvailable) Dte::RegisterProc(SyncModeHeader(), _NfyViewDataUpdatedSyncMode, this, 0);
+  if (result == 0) BuildCompWidgets(conditions);
 }
 
 void BlockPan::NfyEnd() {
+  StopListening();
   ConditionList conditions;
   DestructCompWidgets(conditions);
   VyrPanel::NfyEnd();
+}
+
+int BlockPan::_NfyViewDataUpdatedSyncMode(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<BlockPan*>(client)->NfyViewDataUpdatedSyncMode(conditions);
+}
+
+int BlockPan::NfyViewDataUpdatedSyncMode(ConditionList& conditions) {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  mSyncRed = false;
+  Dstring mode;
+  int result = 0;
+  const bool synced = sequence != nullptr && sequence->GetBlockSync(GetBlockNum()) != 0;
+  if (synced) result = ReadSyncMode(mode, conditions);
+  const int shown = !synced ? -1 : mode == "BSYN" ? 0 : mode == "FBSY" ? 1 : mode == "DAL" ? 2 : -1;
+  for (int i = 0; i < 3; ++i) CUtils::NDWgtShow(GetNamedWgt(kSyncIndicators[i]), i == shown);
+  if (shown == 1) {
+    // Fast bit synchronisation needs an output port: without one the indicator warns in red.
+    static NDColor red(NDColor::Stock("Red"));
+    static NDColor yellow(NDColor::Stock("Yellow"));
+    mSyncRed = !mFastBitSyncAllowed;
+    if (NDWgt* indicator = GetNamedWgt(kSyncIndicators[1])) indicator->SetBgColor(mSyncRed ? &red : &yellow);
+  }
+  return result;
 }
 
 int BlockPan::BuildCompWidgets(ConditionList& conditions) {
@@ -61,15 +111,21 @@ int BlockPan::BuildCompWidgets(ConditionList& conditions) {
   const CSequence* sequence = CPortInfo::GetSequence();
   for (unsigned long port = 1; sequence && port <= sequence->GetNumPorts() && !mFastBitSyncAllowed; ++port)
     if (int result = BlockMenuFastBitSyncAllowed(port, mFastBitSyncAllowed, conditions)) return result;
+  const int result = NfyViewDataUpdatedSyncMode(conditions);
   const short markerX = static_cast<short>(ports * SequencePan::kColumnPitch + 144);
+  const short indicatorX = static_cast<short>(ports * SequencePan::kColumnPitch + 110);
   for (const char* name : {"BlockTrigger", "BlockBranches", "BlockMeasure"})
-    if (NDWgt* marker = GetNamedWgt(name)) {
-      NDRect16 box = marker->GetBox();
-      box.ori.x = markerX;
-      marker->SetBox(&box);
-    }
+    MoveTo(GetNamedWgt(name), markerX);
+  for (const char* name : kSyncIndicators) MoveTo(GetNamedWgt(name), indicatorX);
   ShowTexts();
-  return 0;
+  return result;
+}
+
+void BlockPan::MoveTo(NDWgt* widget, short x) {
+  if (widget == nullptr) return;
+  NDRect16 box = widget->GetBox();
+  box.ori.x = x;
+  widget->SetBox(&box);
 }
 
 int BlockPan::DestructCompWidgets(ConditionList&) {
@@ -106,7 +162,7 @@ int BlockPan::Refresh(ConditionList& conditions) {
   ShowTexts();
   for (SegPan* cell : mSegPans)
     if (int result = cell->Refresh(conditions)) return result;
-  return 0;
+  return NfyViewDataUpdatedSyncMode(conditions);
 }
 
 unsigned long BlockPan::NfyGetMenuItemState(unsigned short id) {
@@ -134,7 +190,23 @@ int BlockPan::MoveBy(long distance, ConditionList& conditions) {
   return blockmenu::MoveBlock(GetBlockNum(), distance, conditions);
 }
 
+void BlockPan::NfyMouseMove(NDEventRec* event) {
+  VyrPanel::NfyMouseMove(event);
+  MouseHandled();
+  ConditionList conditions;
+  int result = mTip->OpenOnMark(*this, GetNamedWgt("BlockBranches"), event->loc, GetBlockNum(), "BlockPan::NfyMouseMove",
+                                conditions);
+  seqedit::ShowFailure(result, conditions);
+}
+
+void BlockPan::EndTip() {
+  if (!mTip->IsOpen()) return;
+  mTip->End();
+  NDEvent::ProcessPending();
+}
+
 void BlockPan::NfyMouseClick(NDEventRec* event) {
+  EndTip();
   VyrPanel::NfyMouseClick(event);
   if (IsMouseHandled()) return;
   MouseHandled();

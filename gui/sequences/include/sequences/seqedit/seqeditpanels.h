@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "panelcore/vyrkitclass.h"
 #include "panelcore/vyrtextlabel.h"
 #include "panelcore/vyrwgt.h"
 
+class BlockBranchTip;
 class CSequence;
 class ConditionList;
 class Dstring;
@@ -158,6 +160,7 @@ class BlockPan : public VyrKitClass<BlockPan, VyrPanel> {
 
 public:
   BlockPan();
+  ~BlockPan() override;
   static void CppRegister();
   static NDPFld OiFields[];
 
@@ -170,7 +173,20 @@ public:
 
   void NfyInit() override;
   void NfyEnd() override;
+  // A click closes an open branch tip first.
   void NfyMouseClick(NDEventRec* event) override;
+  // The pointer on the visible branch mark opens the branch table's tip (under a firmware
+  // block; a refused block or a failing central-module query is shown and opens nothing).
+  void NfyMouseMove(NDEventRec* event) override;
+  // Closes an open tip and lets the kit process what is pending.
+  void EndTip() override;
+  const BlockBranchTip& GetTip() const { return *mTip; }
+  // With block synchronisation on this block, the indicator of the sync mode: "BSYN" auto bit
+  // sync, "FBSY" fast bit sync (red without an output port, else yellow), "DAL" auto delay
+  // adjust; none for another mode or a block without sync. The mode read's result.
+  virtual int NfyViewDataUpdatedSyncMode(ConditionList& conditions);
+  static int _NfyViewDataUpdatedSyncMode(VyrDs* source, void* client, ConditionList& conditions);
+  bool IsSyncIndicatorRed() const { return mSyncRed; }
   int BuildCompWidgets(ConditionList& conditions);
   int DestructCompWidgets(ConditionList& conditions);
   int Refresh(ConditionList& conditions);
@@ -185,10 +201,15 @@ protected:
 
 private:
   void ShowTexts();
+  static void MoveTo(NDWgt* widget, short x);
+  void StopListening();
   unsigned long mBlockNum = 0;
   TextLabel* mBlockLabel = nullptr;
   std::vector<SegPan*> mSegPans;
   unsigned mFastBitSyncAllowed = 0;
+  unsigned mSyncAvailable = 0;
+  bool mSyncRed = false;
+  std::unique_ptr<BlockBranchTip> mTip;
 };
 
 // The grid of the sequence editor: rows of blocks, columns of ports and loop levels, scrolled.
