@@ -4,6 +4,7 @@
 
 #include "panelcore/vyrparfield.h"
 #include "paramedfixture.h"
+#include "riglink/vyrinstrument.h"
 
 namespace {
 
