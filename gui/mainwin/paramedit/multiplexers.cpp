@@ -172,6 +172,9 @@ int ParameditParamEdWin::InitDelayPages(ConditionList& conditions) {
     if (int result = FormatNfyViewDataUpdated(conditions)) return result;
     if (int result = SignalModeNfyViewDataUpdated(conditions)) return result;
   }
+  if (FindWgt("VyrDsCBoxOpticMethod") != nullptr) {
+    if (int result = NfyOpticMethodUpdated(conditions)) return result;
+  }
   if (FindWgt("TAreaDelayCtrlSensUIVal") != nullptr || FindWgt("TAreaInternalWidth") != nullptr)
     return NfyChannelFreqencyChanged(conditions);
   return 0;

@@ -1,5 +1,6 @@
 // opticlevels.cpp - the parameter editor's optical input: the pages of the front end's species,
-// the power measurement and the dark-level calibration
+// the power measurement and the dark-level calibration; the optical output's measurement method
+#include <string>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
@@ -12,6 +13,9 @@
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/instanceinfo.h"
+#include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrparamds.h"
+#include "panelcore/vyrparfield.h"
 
 namespace {
 
@@ -31,6 +35,32 @@ std::vector<NDPanel*> PagePanels(const NDNBook& book) {
       if (book.GetWgt(w)->IsPanel()) panels.push_back(static_cast<NDPanel*>(book.GetWgt(w)));
   }
   return panels;
+}
+
+// A program header without its last component (":OUTP:OPT:POW:AVER" gives ":OUTP:OPT:POW").
+std::string WithoutLast(const std::string& header) {
+  const std::string::size_type colon = header.rfind(':');
+  return colon == std::string::npos ? std::string() : header.substr(0, colon);
+}
+
+// The command names of the two power editors and their labels for a measurement method; the
+// second editor's old name tells whether it sits one level up, on the extinction ratio.
+struct OpticBinding {
+  std::string value1, value2;
+  const char* label1;
+  const char* label2;
+};
+
+OpticBinding OpticBindingFor(const Dstring& method, const std::string& old1, const std::string& old2) {
+  const bool ratio = old2.size() >= 5 && old2.compare(old2.size() - 5, 5, ":ERAT") == 0;
+  const std::string base2 = WithoutLast(old2);
+  if (method == "AVER_ERAT")
+    return {WithoutLast(old1) + ":AVER", (ratio ? base2 : WithoutLast(base2)) + ":ERAT", "StrRAveragePower",
+            "StrRExtinctionRatio"};
+  const std::string power2 = base2 + (ratio ? ":POW" : "");
+  if (method == "AVER_MAMP")
+    return {WithoutLast(old1) + ":AVER", power2 + ":MAMP", "StrRAveragePower", "StrRModulationAmplitude"};
+  return {WithoutLast(old1) + ":HIGH", power2 + ":LOW", "StrRHighPower", "StrRLowPower"};
 }
 
 }  // namespace
@@ -86,4 +116,27 @@ void ParameditParamEdWin::HitPButOpticDLCalibrate() {
   Dstring answer;
   const int result = FrontdeskInst::Call(Dstring(mInfo->GetCmdPath().data()) + ":INP:OPT:DLC", answer, conditions);
   panelcore::ShowFailure(conditions, result);
+}
+
+int ParameditParamEdWin::NfyOpticMethodUpdated(ConditionList& conditions) {
+  VyrParamDs* source = Dte::GetDsByName(BoundHeader(FindWgt("VyrDsCBoxOpticMethod")));
+  if (source == nullptr) return 0;
+  Dstring method;
+  const int result = source->QueryStrValue(method, conditions);
+  if (result != 0) return result;
+  auto* value1 = dynamic_cast<VyrParEd*>(FindWgt("VyrParEdOpticValue1"));
+  auto* value2 = dynamic_cast<VyrParEd*>(FindWgt("VyrParEdOpticValue2"));
+  const OpticBinding binding = OpticBindingFor(method, value1 ? value1->GetDsCmdName() : "",
+                                               value2 ? value2->GetDsCmdName() : "");
+  if (NDWgt* label = FindWgt("TAreaOpticValue1")) label->SetLabel(NDStrR::Load("paramedit", binding.label1).c_str());
+  if (NDWgt* label = FindWgt("TAreaOpticValue2")) label->SetLabel(NDStrR::Load("paramedit", binding.label2).c_str());
+  // A re-binding the instrument refuses leaves its conditions; the method read stands.
+  if (value1 != nullptr) value1->SetDsCmdName(binding.value1.c_str(), conditions);
+  if (value2 != nullptr) value2->SetDsCmdName(binding.value2.c_str(), conditions);
+  ShowWgt("VyrDsCBoxOpticExtRatioUnit", method == "AVER_ERAT");
+  return result;
+}
+
+int ParameditParamEdWin::_NfyOpticMethodUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<ParameditParamEdWin*>(client)->NfyOpticMethodUpdated(conditions);
 }

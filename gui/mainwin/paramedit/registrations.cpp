@@ -96,6 +96,7 @@ void ParameditParamEdWin::RegisterNfyProcs() {
        false},
       {{"VyrDsCBoxFormat", nullptr, false, HeaderOf::Resource, ":DIG:SIGN:SOUR"}, _SignalModeNfyViewDataUpdated,
        false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxOpticMethod"}, _NfyOpticMethodUpdated, false},
       {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MUX"},
        _NfyTrigMuxUpdated, false},
       {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MODE"},

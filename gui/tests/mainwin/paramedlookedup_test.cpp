@@ -99,7 +99,8 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
       "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
       "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "TAreaIntImpVal", "TAreaTermVoltage", "TAreaTermVoltageT", "VyrDsCBoxIntImp",
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
-      "VyrParEdRiseFallTime", "VyrParEdTermVoltage", "VyrParLbDelay"};
+      "VyrParEdRiseFallTime", "VyrParEdTermVoltage", "VyrParLbDelay", "VyrDsCBoxOpticMethod", "TAreaOpticValue1",
+      "VyrParEdOpticValue1", "TAreaOpticValue2", "VyrParEdOpticValue2", "VyrDsCBoxOpticExtRatioUnit"};
   const std::set<std::string> names = LookedUpNames();
   ASSERT_GT(names.size(), 40u);
   for (const std::string& name : names) {

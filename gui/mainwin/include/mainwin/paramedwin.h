@@ -176,7 +176,10 @@ public:
   virtual void HitDemuxPButResetProtectionCircuit();
 
   // The optical input: measuring its power, and calibrating its dark level once the user has
-  // confirmed that no light reaches it.
+  // confirmed that no light reaches it. The optical output: the two power editors follow the
+  // measurement method (average power with extinction ratio or modulation amplitude, or high
+  // and low power).
+  virtual int NfyOpticMethodUpdated(ConditionList& conditions);
   virtual void HitPButOpticMeasure();
   virtual void HitPButOpticDLCalibrate();
 
@@ -222,6 +225,7 @@ private:
   static int _NfyFrontendModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyInputTypeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _FormatNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyOpticMethodUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _SignalModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _DelayCtrlStateNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _DelayCtrlDeviationNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
