@@ -191,6 +191,7 @@ bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
     modified_ = false;
   }
   if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->AddPrintable(this);
+  if (HasWorkspaceModel()) GetWorkspaceModel()->RegisterClipboardHandler(this, hwnd_);
   return true;
 }
 
@@ -393,6 +394,7 @@ void CqzMeasureView::OnActivateView() {
 void CqzMeasureView::OnDestroy() {
   if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->RemovePrintable(this);
   if (HasWorkspaceModel()) {
+    GetWorkspaceModel()->UnregisterClipboardHandler(this, hwnd_);
     m_measState.EndRun();
     if (GetWorkspaceModel()->m_activeMeasurement.Value() == this) GetWorkspaceModel()->SetActiveItem(nullptr);
   }

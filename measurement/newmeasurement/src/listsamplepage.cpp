@@ -57,6 +57,15 @@ void CqzListSamplePage::TakeSelection() {
   if (m_path.empty() && selected >= 0) m_path = list.GetText(selected);
 }
 
+bool CqzListSamplePage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == WM_COMMAND && LOWORD(wParam) == kList && HIWORD(wParam) == LBN_DBLCLK) {
+    winlite::PostMessage(sheet_->m_hWnd, WM_COMMAND, IDOK, 0);
+    result = 0;
+    return true;
+  }
+  return CPropertyPage::OnWndMsg(message, wParam, lParam, result);
+}
+
 void CqzListSamplePage::OnBrowse() {
   const bool measurements = mode_ != 0;
   std::string chosen;

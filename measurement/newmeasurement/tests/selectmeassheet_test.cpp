@@ -195,6 +195,31 @@ TEST_F(SelectMeasSheetTest, WorkspaceModeListsTheExamplesUpToTheFirstGapAndABrow
   EXPECT_EQ(sheet_->m_samplePage.m_path, "/data/Chosen.mws");
 }
 
+TEST_F(SelectMeasSheetTest, ADoubleClickOnAnExampleEndsTheSheetWithItAndBelowTheEntriesNothing) {
+  CqzRegKey samples(HKEY_CURRENT_USER);
+  ASSERT_TRUE(samples.Create((std::string(RegistryPaths::kPreferencesKey) + "\\Sample File List").c_str()));
+  samples.SetStringValue("File1", "/examples/Eye.mws");
+  samples.SetStringValue("File2", "/examples/Jitter.mws");
+  Open(0);
+  ASSERT_TRUE(sheet_->SetActivePage(1));
+  const winlite::HWND list = sheet_->m_samplePage.GetDlgItem(CqzListSamplePage::kList);
+  const int height = int(winlite::SendMessage(list, winlite::LB_GETITEMHEIGHT, 0, 0));
+  const auto pump = [] {
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg, true)) winlite::DispatchMessage(msg);
+  };
+  // Below the last entry the double click hits nothing and the sheet stays.
+  winlite::SendMessage(list, winlite::WM_LBUTTONDBLCLK, 0, winlite::MAKELPARAM(20, 3 + 3 * height));
+  pump();
+  EXPECT_EQ(sheet_->Result(), nullptr);
+  EXPECT_TRUE(sheet_->m_samplePage.m_path.empty());
+
+  winlite::SendMessage(list, winlite::WM_LBUTTONDBLCLK, 0, winlite::MAKELPARAM(20, 3 + height));
+  pump();
+  EXPECT_EQ(sheet_->Result(), &sheet_->m_samplePage);
+  EXPECT_EQ(sheet_->m_samplePage.m_path, "/examples/Jitter.mws");
+}
+
 TEST_F(SelectMeasSheetTest, MeasurementModeHasTheNewPageOnlyAndWithoutControlsWorkspaceModeOnlyExamples) {
   Open(1);
   EXPECT_EQ(sheet_->GetPage(0), &sheet_->m_newPage);

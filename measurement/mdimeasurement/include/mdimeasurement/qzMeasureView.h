@@ -7,6 +7,7 @@
 
 #include "mdimeasurement/qzControlWrapper.h"
 #include "mdimeasurement/qzMeasState.h"
+#include "mdimeasurement/qzTavEditClipboard.h"
 #include "printing/qzPrintCtrl.h"
 #include "qzSubject.h"
 #include "winlite/types.h"
@@ -31,7 +32,7 @@ class CqzMeasureEventSink;
 //   CqzMeasureView view;
 //   view.Create(frame);
 //   if (view.CreateControl(item.classId) && view.OnInitialUpdate(item)) view.OnRun();
-class CqzMeasureView : public IqzPrintCtrl {
+class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
  public:
   enum ControlEventKind { kNormalEvent, kPropertyRequest, kPropertyChanged, kDataSourceNotify };
   static constexpr int kControlId = 21563;
@@ -80,6 +81,15 @@ class CqzMeasureView : public IqzPrintCtrl {
   HRESULT IsOfflineMode(BOOL* offline) const;
   // The control writes its measurement as a web page; a failure is shown and answers false.
   bool SaveControlAsHTML(const std::string& path);
+
+  // The Edit menu on the control's own selection while the view holds the focus; none of it
+  // during a run. The view is registered with the workspace from its first update on.
+  bool CanCopy() override;
+  bool Copy() override;
+  bool CanPaste() override;
+  bool Paste() override;
+  bool CanDelete() override;
+  bool Delete() override;
 
   // Printing: the measurement prints on one page under its window's caption, its control's
   // picture framed below the caption. The view is printable from its first update on.

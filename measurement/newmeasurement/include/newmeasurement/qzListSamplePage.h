@@ -8,7 +8,8 @@
 
 // Lists the "File1", "File2", ... values of the "Sample File List" key below the preferences up
 // to the first missing or empty one. OK takes the selected entry unless a file was browsed;
-// Browse asks for a file of the sheet's kind and ends the sheet with OK.
+// Browse asks for a file of the sheet's kind and ends the sheet with OK; a double click on an
+// entry posts OK to the sheet, which then ends as after a click on OK.
 class CqzListSamplePage : public mfclite::CPropertyPage {
  public:
   static constexpr int kList = 1027, kBrowse = 1015;
@@ -20,6 +21,7 @@ class CqzListSamplePage : public mfclite::CPropertyPage {
   // Takes the selected entry when no file was chosen yet.
   void TakeSelection();
   void OnBrowse();
+  bool OnWndMsg(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam, winlite::LRESULT& result) override;
 
   std::string m_path;
   // Set when Browse ended the sheet on this page.
