@@ -117,20 +117,27 @@ function(vyr_build_tree_name var prefix)
   set(${var} "${prefix}${tree}" PARENT_SCOPE)
 endfunction()
 
-# vyr_gui_test_environment(<test> [EXTRA <VAR=value>...])
+# vyr_gui_test_environment(<test> [LEAK_CHECK_SKIPS_TLS] [EXTRA <VAR=value>...])
 # A test of the display layers runs on Qt's offscreen platform with a runtime folder of its own
 # in the build tree. Under the sanitizers the leak checker skips the allocations that fontconfig
-# and Qt keep for the life of the process (cmake/gui_lsan.supp), and nothing else.
+# and Qt keep for the life of the process (cmake/gui_lsan.supp), and nothing else. With
+# LEAK_CHECK_SKIPS_TLS its exit check does not scan thread-local storage: its tracer crashes at
+# times on the dynamic thread-local storage of component libraries loaded with dlopen (skipping it
+# can only report more, never hide a leak).
 function(vyr_gui_test_environment name)
   if(NOT VYR_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "EXTRA" ${ARGN})
+  cmake_parse_arguments(ARG "LEAK_CHECK_SKIPS_TLS" "" "EXTRA" ${ARGN})
+  set(leak_options "suppressions=${PROJECT_SOURCE_DIR}/cmake/gui_lsan.supp")
+  if(ARG_LEAK_CHECK_SKIPS_TLS)
+    string(APPEND leak_options ":use_tls=0")
+  endif()
   set(runtime ${CMAKE_BINARY_DIR}/gui-runtime)
   file(MAKE_DIRECTORY ${runtime})
   file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/gui_lsan.supp;${ARG_EXTRA}")
+    "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime};LSAN_OPTIONS=${leak_options};${ARG_EXTRA}")
 endfunction()
 
 # vyr_bench(<name> SOURCES <file>... LINKS <lib>...)
