@@ -253,8 +253,8 @@ void BM_ParamEdOpenGenerator(benchmark::State& state) { ParamEdOnServer(state, t
 BENCHMARK(BM_ParamEdOpenGenerator)->Unit(benchmark::kMillisecond);
 
 // A system of 512 connectors: kLargeGroups clock modules, each driving kLargeGroupModules data
-// modules with two front ends, generators and analyzers in turn. Both figures are kept under
-// 300 ms on loopback.
+// modules with two front ends, generators and analyzers in turn. The target for both is 300 ms
+// on loopback; each counted command is one round trip, and those take most of the time.
 constexpr int kLargeGroups = 32;
 constexpr int kLargeGroupModules = 8;
 
