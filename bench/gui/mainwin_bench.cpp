@@ -56,8 +56,9 @@ void StoreSet(unsigned short port) {
 // the kit on the backend, for one benchmark; the kit and the start-up's neighbours are reset after.
 class GuiOnDemoServer {
  public:
-  GuiOnDemoServer(benchmark::State& state, display::Backend& backend, const std::vector<std::string>& environment = {})
-      : server_(environment) {
+  GuiOnDemoServer(benchmark::State& state, display::Backend& backend, const std::vector<std::string>& environment = {},
+                  const DemoServer::DescriptionFiles& files = {})
+      : server_(environment, files) {
     if (!server_.Listening()) {
       state.SkipWithError("the firmware server did not start");
       return;
@@ -199,12 +200,15 @@ std::string CommandLogPath() {
       .string();
 }
 
-// The parameter editor on the demonstration system: the list of its resources, and opening it on
-// the generator connector through the window registry (record, layout, list, binding, pages);
-// the commands per iteration are counted.
-void ParamEdOnDemoServer(benchmark::State& state, bool open) {
+// The parameter editor on the demonstration system, or on the system the files describe: the
+// list of its resources, and opening it on the first generator connector through the window
+// registry (record, layout, list, binding, pages); the commands per iteration are counted.
+void ParamEdOnServer(benchmark::State& state, bool open, const DemoServer::DescriptionFiles& files = {}) {
   display::HeadlessBackend backend;
-  GuiOnDemoServer gui(state, backend, {"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath()});
+  std::vector<std::string> environment = {"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath()};
+  // The described large system goes beyond the composition limits of a real one.
+  if (!files.empty()) environment.push_back("VYRKESSNOCHECKS=1");
+  GuiOnDemoServer gui(state, backend, environment, files);
   if (!gui.Ready()) return;
   NDRLib::AddSearchDir(VyrBuildTreePath("data"));
   panelcore::RegisterClasses();
@@ -231,6 +235,7 @@ void ParamEdOnDemoServer(benchmark::State& state, bool open) {
     } else {
       RWOrdered list;
       ParameditParamEdWin::GetResList(list, conditions);
+      state.counters["resources"] = static_cast<double>(list.entries());
       list.clearAndDestroy();
     }
   }
@@ -241,10 +246,40 @@ void ParamEdOnDemoServer(benchmark::State& state, bool open) {
   std::filesystem::remove(CommandLogPath());
 }
 
-void BM_ParamEdResourceList(benchmark::State& state) { ParamEdOnDemoServer(state, false); }
+void BM_ParamEdResourceList(benchmark::State& state) { ParamEdOnServer(state, false); }
 BENCHMARK(BM_ParamEdResourceList)->Unit(benchmark::kMillisecond);
 
-void BM_ParamEdOpenGenerator(benchmark::State& state) { ParamEdOnDemoServer(state, true); }
+void BM_ParamEdOpenGenerator(benchmark::State& state) { ParamEdOnServer(state, true); }
 BENCHMARK(BM_ParamEdOpenGenerator)->Unit(benchmark::kMillisecond);
+
+// A system of 512 connectors: kLargeGroups clock modules, each driving kLargeGroupModules data
+// modules with two front ends, generators and analyzers in turn. The target for both is 300 ms
+// on loopback; each counted command is one round trip, and those take most of the time.
+constexpr int kLargeGroups = 32;
+constexpr int kLargeGroupModules = 8;
+
+DemoServer::DescriptionFiles LargeSystem() {
+  std::string instruments;
+  std::string components;
+  for (int group = 1; group <= kLargeGroups; ++group) {
+    const std::string clock = "CLK" + std::to_string(group);
+    instruments += "INSTRUMENT " + clock + " = R2350B { CONNECT offline { } }\n";
+    components += " " + clock;
+    for (int module = 1; module <= kLargeGroupModules; ++module) {
+      const std::string name = "D" + std::to_string(group) + "_" + std::to_string(module);
+      const char* frontEnds = module % 2 == 1 ? "R2316A, R2316A" : "R2319A, R2319A";
+      instruments += "INSTRUMENT " + name + " = R2318A { CONNECT offline { FRONTENDS_offline = { " + frontEnds +
+                     " } } }\n";
+      components += " " + name;
+    }
+  }
+  return {{"vyrsys.txt", "SYSTEM DEMO { COMPONENTS {" + components + " } }\n"}, {"vyrits.txt", instruments}};
+}
+
+void BM_ParamEdResourceListOf512Connectors(benchmark::State& state) { ParamEdOnServer(state, false, LargeSystem()); }
+BENCHMARK(BM_ParamEdResourceListOf512Connectors)->Unit(benchmark::kMillisecond);
+
+void BM_ParamEdOpenOn512Connectors(benchmark::State& state) { ParamEdOnServer(state, true, LargeSystem()); }
+BENCHMARK(BM_ParamEdOpenOn512Connectors)->Unit(benchmark::kMillisecond);
 
 }  // namespace
