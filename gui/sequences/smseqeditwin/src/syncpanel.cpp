@@ -18,20 +18,13 @@
 #include "sequences/syncavailable.h"
 #include "sequences/syncsettings.h"
 #include "smseqeditwin/smseqeditwin.h"
+#include "../../src/propertywidgets.h"
 
 namespace {
 
 constexpr char kSyncA[] = "PanelSync.PanelSyncA.";
 // The lock source's path before a module scan found the coupled data ports.
 constexpr char kNoLockPath[] = "UnknownData";
-
-void SetEnabled(NDWgt* wgt, bool enabled) {
-  if (wgt == nullptr) return;
-  if (enabled)
-    wgt->Enable();
-  else
-    wgt->Disable();
-}
 
 // Every widget under parent but the sync box itself.
 void EnableSyncSettings(NDWgt* parent, const NDWgt* box, bool enabled) {
@@ -40,12 +33,10 @@ void EnableSyncSettings(NDWgt* parent, const NDWgt* box, bool enabled) {
   for (int i = 0; i < panel->GetWgtCount(); ++i) {
     NDWgt* wgt = panel->GetWgt(i);
     if (wgt == box) continue;
-    SetEnabled(wgt, enabled);
+    EnableWidget(wgt, enabled);
     EnableSyncSettings(wgt, box, enabled);
   }
 }
-
-bool Selected(const NDCBut* button) { return button != nullptr && button->GetState() != 0; }
 
 bool Locked() {
   const DataPortOneLockDs* lock = CoreSources::mDataPortOneLockDs;
@@ -84,33 +75,33 @@ void SmseqeditWin::SetupSyncPanel() {
 }
 
 void SmseqeditWin::DoEnabling() {
-  const bool sync = Selected(mCButEnableSync);
-  const bool fast = Selected(mFastBitSync);
+  const bool sync = IsChecked(mCButEnableSync);
+  const bool fast = IsChecked(mFastBitSync);
   const bool polarity = sync && !fast && mAutoPolarityAvailable != 0;
   if (Locked()) {
     for (NDWgt* wgt : {static_cast<NDWgt*>(mAutoBitSync), static_cast<NDWgt*>(mWithAutoPhaseAlignment),
                        static_cast<NDWgt*>(mAutoDelayAlign), static_cast<NDWgt*>(mEnableRewiring)})
-      SetEnabled(wgt, false);
-    SetEnabled(mAutoPolaritySelect, polarity);
+      EnableWidget(wgt, false);
+    EnableWidget(mAutoPolaritySelect, polarity);
   } else {
     EnableSyncSettings(mPanelSync, mCButEnableSync, sync);
     if (sync) {
-      const bool autoBitSync = Selected(mAutoBitSync);
-      SetEnabled(mWithAutoPhaseAlignment, autoBitSync);
-      const bool accuracy = !fast && !(autoBitSync && !Selected(mWithAutoPhaseAlignment));
-      SetEnabled(mTAreaPacc, accuracy);
-      SetEnabled(mPhaseAccuracy, accuracy);
-      SetEnabled(mTAreaBert, !fast);
-      SetEnabled(mBitErrorRateThreshold, !fast);
-      SetEnabled(mAutoPolaritySelect, polarity);
+      const bool autoBitSync = IsChecked(mAutoBitSync);
+      EnableWidget(mWithAutoPhaseAlignment, autoBitSync);
+      const bool accuracy = !fast && !(autoBitSync && !IsChecked(mWithAutoPhaseAlignment));
+      EnableWidget(mTAreaPacc, accuracy);
+      EnableWidget(mPhaseAccuracy, accuracy);
+      EnableWidget(mTAreaBert, !fast);
+      EnableWidget(mBitErrorRateThreshold, !fast);
+      EnableWidget(mAutoPolaritySelect, polarity);
     }
     const CSequence* sequence = GetSequence();
     const bool ports = sequence != nullptr && sequence->GetNumPorts() > 0;
-    SetEnabled(mCButEnableSync, ports && ((mPanelSyncA != nullptr && mPanelSyncA->IsVisible()) || sync));
+    EnableWidget(mCButEnableSync, ports && ((mPanelSyncA != nullptr && mPanelSyncA->IsVisible()) || sync));
   }
   // Fast bit sync is shown, never chosen here.
-  SetEnabled(mFastBitSync, false);
-  SetEnabled(mPButDeMuxRewiring, Selected(mEnableRewiring));
+  EnableWidget(mFastBitSync, false);
+  EnableWidget(mPButDeMuxRewiring, IsChecked(mEnableRewiring));
 }
 
 void SmseqeditWin::HitSyncWidget() { DoEnabling(); }
