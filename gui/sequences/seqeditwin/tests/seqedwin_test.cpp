@@ -16,6 +16,7 @@
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparamds.h"
 #include "panelcore/profiles.h"
 #include "segments/editor/segmentpropertiesdialog.h"
@@ -143,6 +144,34 @@ TEST_F(SeqEdWinTest, BlockCommandsReachTheServersSequenceAndRebuildTheGrid) {
 // The pointer on a row's branch mark opens the tip of its block's branch table: the DEFAULT
 // branch to "LAST" under the header, one line high, 280 pixels wide with the central clock
 // module; a click on the row closes it.
+// The command panel's radio buttons write the run mode to the server and show its answer.
+TEST_F(SeqEdWinTest, TheCommandButtonsWriteAndShowTheRunMode) {
+  ConditionList conditions;
+  const std::string base = ":" + std::string(FrontdeskInst::GetAppHandle().c_str());
+  VyrDsRBut* buttons[] = {panel->GetRButCmd(0), panel->GetRButCmd(1)};
+  for (VyrDsRBut* button : buttons) {
+    ASSERT_NE(nullptr, button);
+    EXPECT_EQ(base, button->GetDsBaseName());
+  }
+  const struct {
+    int pressed;
+    const char* sent;
+  } kCases[] = {{1, ":SGEN:GLOB:INIT:CONT ON"}, {0, ":SGEN:GLOB:INIT:CONT OFF"}};
+  for (const auto& c : kCases) {
+    Mark();
+    NDEventRec key;
+    key.ch = U' ';
+    buttons[c.pressed]->NfyKeyCirc(&key);
+    NDEvent::ProcessPending();
+    EXPECT_EQ(1, CountInLog(c.sent)) << LogSinceMark();
+    Dstring answer;
+    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:INIT:CONT?"), answer, conditions)) << Messages(conditions);
+    EXPECT_STREQ(c.pressed ? "ON" : "OFF", answer.c_str());
+    EXPECT_EQ(1, buttons[c.pressed]->GetState());
+    EXPECT_EQ(0, buttons[1 - c.pressed]->GetState());
+  }
+}
+
 TEST_F(SeqEdWinTest, ThePointerOnARowsBranchMarkOpensTheBranchTablesTip) {
   ConditionList conditions;
   ASSERT_EQ(0, model_->SetLabel(3, Dstring("LAST"), conditions)) << Messages(conditions);

@@ -18,6 +18,8 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "panelcore/statesources.h"
+#include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrdswidgets.h"
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
 #include "sequences/cutils.h"
@@ -86,6 +88,24 @@ SmseqeditWin::SmseqeditWin(const char* module, const char* name) : MDIChild(modu
   if (mSTEdBlkLen) mSTEdBlkLen->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSTEdBlkLen, this);
   if (mCButEnableSync) mCButEnableSync->SetNfyHandler(NDCBut::kNfyHit, _HitCButEnableSync, this);
   if (mSbPanels) mSbPanels->SetNfyHandler(NDSb::kNfyScroll, _ScrollPanels, this);
+  mPanelSyncA = GetNamedWgt("PanelSync.PanelSyncA");
+  mPanelSyncNA = GetNamedWgt("PanelSync.PanelSyncNA");
+  mAutoBitSync = dynamic_cast<VyrDsRBut*>(GetSyncWgt("VyrDsRButAutoBitSync"));
+  mWithAutoPhaseAlignment = dynamic_cast<VyrDsCBut*>(GetSyncWgt("VyrDsCButWithAutoPhaseAlignment"));
+  mFastBitSync = dynamic_cast<VyrDsRBut*>(GetSyncWgt("VyrDsRButFastBitSync"));
+  mAutoDelayAlign = dynamic_cast<VyrDsRBut*>(GetSyncWgt("VyrDsRButAutoDelayAlign"));
+  mTAreaBert = GetSyncWgt("TAreaBert");
+  mBitErrorRateThreshold = dynamic_cast<VyrDsCBox*>(GetSyncWgt("VyrDsCBoxBitErrorRateThreshold"));
+  mTAreaPacc = GetSyncWgt("TAreaPacc");
+  mPhaseAccuracy = dynamic_cast<VyrDsCBox*>(GetSyncWgt("VyrDsCBoxPhaseAccuracy"));
+  mAutoPolaritySelect = dynamic_cast<VyrDsCBut*>(GetSyncWgt("VyrDsCButAutoPolaritySelect"));
+  mEnableRewiring = dynamic_cast<VyrDsCBut*>(GetSyncWgt("VyrDsCButEnableRewiring"));
+  mPButDeMuxRewiring = dynamic_cast<NDPBut*>(GetSyncWgt("PButDeMuxRewiring"));
+  for (NDCBut* button : {static_cast<NDCBut*>(mAutoBitSync), static_cast<NDCBut*>(mWithAutoPhaseAlignment),
+                         static_cast<NDCBut*>(mFastBitSync), static_cast<NDCBut*>(mAutoDelayAlign),
+                         static_cast<NDCBut*>(mAutoPolaritySelect), static_cast<NDCBut*>(mEnableRewiring)})
+    if (button) button->SetNfyHandler(NDCBut::kNfyHit, _HitSyncWidget, this);
+  if (mPButDeMuxRewiring) mPButDeMuxRewiring->SetNfyHandler(NDPBut::kNfyHit, _HitPButDeMuxRewiring, this);
 }
 
 SmseqeditWin::~SmseqeditWin() {
@@ -165,10 +185,12 @@ void SmseqeditWin::NfyInit() {
   NfyBlockSyncChanged();
   ConditionList conditions;
   if (CUtils::IsFwError(ReadSysMux(conditions))) return;
+  SetupSyncPanel();
   AddSegmentPanels();
   mInitialising = 0;
   NfyPanelStateChange();
   NfyViewDataUpdatedRunStop(conditions);
+  RegisterLockSources();
 }
 
 void SmseqeditWin::NfyEnd() {
@@ -183,6 +205,7 @@ void SmseqeditWin::NfyEnd() {
     if (CoreSources::mRunStopDs) CoreSources::mRunStopDs->UnregisterProc(_NfyViewDataUpdatedRunStop, this);
     if (CSequence* sequence = GetSequence()) sequence->UnregisterProc(_NfySequence, this);
     CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
+    UnregisterLockSources();
     mRegistered = 0;
   }
   MDIChild::NfyEnd();
@@ -205,7 +228,10 @@ unsigned SmseqeditWin::CheckRval(int result, ConditionList& conditions) const {
 
 void SmseqeditWin::HitCButEnableSync() {
   if (mInitialising || mCButEnableSync == nullptr) return;
-  if (mBlockSyncUpdate) return;
+  if (mBlockSyncUpdate) {
+    DoEnabling();
+    return;
+  }
   ConditionList conditions;
   FWBlocker blocker("SmseqeditWin::HitCButEnableSync", conditions);
   if (blocker.Block() != 0) return;
@@ -240,12 +266,14 @@ void SmseqeditWin::HitCButEnableSync() {
     mCButEnableSync->SetState(wanted ? 0 : 1);
   }
   --mOwnChange;
+  DoEnabling();
 }
 
 int SmseqeditWin::NfyViewDataUpdatedRunStop(ConditionList&) {
   const bool running = CUtils::IsRunning() != 0;
   if (running && mPButDetailEditor) mPButDetailEditor->SetFocus();
   EnableAll(this, running);
+  if (!running) DoEnabling();
   return 0;
 }
 
@@ -295,11 +323,12 @@ void SmseqeditWin::NfyBlockSyncChanged() {
   ++mBlockSyncUpdate;
   mCButEnableSync->SetState(sequence->GetBlockSync(1) != 0 ? 1 : 0);
   --mBlockSyncUpdate;
+  DoEnabling();
 }
 
 void SmseqeditWin::RebuildPanels() {
   NfyBlockSyncChanged();
-  DeletePanels();
+  SetupSyncPanel();
   AddSegmentPanels();
   NfyPanelStateChange();
 }

@@ -27,6 +27,8 @@
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "panelcore/smallrecords.h"
+#include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparamds.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentds.h"
@@ -251,6 +253,89 @@ TEST_F(SmseqeditTest, TheSyncBoxInsertsACopyWithTriggersClearedAndDeletesItAgain
   EXPECT_EQ(0u, model_->GetBlockSync(1));
   EXPECT_EQ(0, Count(ServerSequence(), "SYNC"));
   EXPECT_EQ(0, SmseqeditWin::CheckSequenceForm());
+}
+
+// The bound sync widgets write the instrument's sync settings; the sync box, the mode and auto
+// phase alignment enable the rest.
+TEST_F(SmseqeditTest, TheSyncWidgetsWriteTheServersSettingsAndFollowTheSyncBoxAndMode) {
+  ConditionList conditions;
+  Dstring available;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:SYNC:AVA?"), available, conditions)) << Messages(conditions);
+  ASSERT_STREQ("TRUE", available.c_str()) << "the demonstration system offers sync";
+  Send(":SGEN:GLOB:SYNC:SMOD DAL");
+  Send(":SGEN:GLOB:SYNC:APA FALS");
+  Send(":SGEN:GLOB:SYNC:REW OFF");
+  MakeTx();
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  auto wgt = [&](const char* name) {
+    NDWgt* found = window->GetSyncWgt(name);
+    EXPECT_NE(nullptr, found) << name;
+    return found;
+  };
+  auto press = [&](const char* name) {
+    auto* button = dynamic_cast<NDCBut*>(wgt(name));
+    ASSERT_NE(nullptr, button) << name;
+    NDEventRec key;
+    key.ch = U' ';
+    button->NfyKeyCirc(&key);
+    NDEvent::ProcessPending();
+  };
+  auto ask = [&](const char* query) {
+    Dstring answer;
+    EXPECT_EQ(0, FrontdeskInst::Call(Cmd(query), answer, conditions)) << Messages(conditions);
+    return std::string(answer.c_str());
+  };
+  auto* autoBitSync = dynamic_cast<VyrDsRBut*>(wgt("VyrDsRButAutoBitSync"));
+  ASSERT_NE(nullptr, autoBitSync);
+  EXPECT_STREQ(Cmd(":SGEN:GLOB:SYNC:SMOD").c_str(), autoBitSync->GetDsName().c_str());
+  EXPECT_TRUE(wgt("PanelSyncA")->IsVisible());
+  EXPECT_FALSE(wgt("PanelSyncNA")->IsVisible());
+  EXPECT_EQ(1, dynamic_cast<NDCBut*>(wgt("VyrDsRButAutoDelayAlign"))->GetState()) << "the server's mode shown";
+
+  // No sync block: every setting but the box is disabled.
+  for (const char* name : {"VyrDsRButAutoBitSync", "VyrDsRButAutoDelayAlign", "VyrDsCButEnableRewiring",
+                           "VyrDsCBoxBitErrorRateThreshold", "TAreaPacc", "VyrDsCBoxPhaseAccuracy"})
+    EXPECT_FALSE(wgt(name)->IsEnabled()) << name;
+  EXPECT_TRUE(window->GetCButEnableSync()->IsEnabled());
+
+  window->GetCButEnableSync()->SetState(1);
+  window->HitCButEnableSync();
+  const struct {
+    const char* name;
+    bool enabled;
+  } kDelayAlign[] = {{"VyrDsRButAutoBitSync", true},          {"VyrDsRButAutoDelayAlign", true},
+                     {"VyrDsRButFastBitSync", false},         {"VyrDsCButWithAutoPhaseAlignment", false},
+                     {"VyrDsCBoxBitErrorRateThreshold", true}, {"VyrDsCBoxPhaseAccuracy", true},
+                     {"VyrDsCButEnableRewiring", true},       {"PButDeMuxRewiring", false}};
+  for (const auto& c : kDelayAlign) EXPECT_EQ(c.enabled, wgt(c.name)->IsEnabled() != 0) << "DAL: " << c.name;
+
+  // Auto bit sync without auto phase alignment: no phase accuracy.
+  Mark();
+  press("VyrDsRButAutoBitSync");
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SYNC:SMOD BSYN")) << LogSinceMark();
+  EXPECT_EQ("BSYN", ask(":SGEN:GLOB:SYNC:SMOD?"));
+  EXPECT_TRUE(wgt("VyrDsCButWithAutoPhaseAlignment")->IsEnabled());
+  EXPECT_FALSE(wgt("VyrDsCBoxPhaseAccuracy")->IsEnabled());
+  EXPECT_FALSE(wgt("TAreaPacc")->IsEnabled());
+
+  press("VyrDsCButWithAutoPhaseAlignment");
+  EXPECT_EQ("TRUE", ask(":SGEN:GLOB:SYNC:APA?"));
+  EXPECT_TRUE(wgt("VyrDsCBoxPhaseAccuracy")->IsEnabled());
+
+  // Rewiring on enables the button that opens the module sync dialog.
+  press("VyrDsCButEnableRewiring");
+  EXPECT_EQ("ON", ask(":SGEN:GLOB:SYNC:REW?"));
+  EXPECT_TRUE(wgt("PButDeMuxRewiring")->IsEnabled());
+  press("VyrDsCButEnableRewiring");
+  EXPECT_EQ("OFF", ask(":SGEN:GLOB:SYNC:REW?"));
+  EXPECT_FALSE(wgt("PButDeMuxRewiring")->IsEnabled());
+
+  // The sync block removed again: the settings follow the box.
+  window->GetCButEnableSync()->SetState(0);
+  window->HitCButEnableSync();
+  EXPECT_FALSE(wgt("VyrDsRButAutoBitSync")->IsEnabled());
+  EXPECT_FALSE(wgt("VyrDsCButWithAutoPhaseAlignment")->IsEnabled());
 }
 
 TEST_F(SmseqeditTest, TheBlockLengthEntryRefusesNonNumbersAndWritesEveryBlock) {

@@ -4,13 +4,16 @@
 #include <cstdint>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/dstring.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndres.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwaitcursor.h"
 #include "oikit/ndwin.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/vyrdswidgets.h"
 #include "sequences/csequence.h"
 #include "sequences/seqedit/seqeditpanels.h"
 #include "../tablerows.h"
@@ -60,6 +63,16 @@ void SequencePan::Construct() {
   if (mHorzScroll) mHorzScroll->SetNfyHandler(NDSb::kNfyScroll, _ProposeScroll, this);
   if (mVertScroll) mVertScroll->SetNfyHandler(NDSb::kNfyScroll, _ProposeScroll, this);
   mSequence = CPortInfo::GetSequence();
+  mRButCmd0 = dynamic_cast<VyrDsRBut*>(GetNamedWgt("PanelCmd.RButCmd0"));
+  mRButCmd1 = dynamic_cast<VyrDsRBut*>(GetNamedWgt("PanelCmd.RButCmd1"));
+}
+
+int SequencePan::BindCommands(ConditionList& conditions) {
+  const Dstring base = Dstring(":") + FrontdeskInst::GetAppHandle();
+  int result = 0;
+  for (VyrDsRBut* button : {mRButCmd0, mRButCmd1})
+    if (button && result == 0) result = button->SetDsBaseName(base.c_str(), conditions);
+  return result;
 }
 
 LoopPan* SequencePan::GetLoopPan(unsigned long b, unsigned long m) const {
@@ -85,6 +98,7 @@ void SequencePan::NfyInit() {
   }
   mLastBox = GetBox();
   ConditionList conditions;
+  BindCommands(conditions);
   BuildCompWidgets(conditions);
 }
 

@@ -19,6 +19,7 @@ class Dstring;
 class NDSb;
 class SequencePan;
 class VyrDs;
+class VyrDsRBut;
 struct NDEventRec;
 
 namespace seqedit {
@@ -239,6 +240,8 @@ public:
   LoopPan* GetLoopPan(unsigned long b, unsigned long m) const;
   NDSb* GetVertScroll() const { return mVertScroll; }
   NDSb* GetHorzScroll() const { return mHorzScroll; }
+  // The command panel's radio buttons (0 and 1), bound to the instrument once the panel is shown.
+  VyrDsRBut* GetRButCmd(int i) const { return i == 0 ? mRButCmd0 : mRButCmd1; }
   // The 1-based row holding the focus; 0 when none does.
   unsigned long GetCurrentBlock() const;
 
@@ -269,6 +272,8 @@ private:
   static int _NfyPortInfo(void* client, unsigned long kinds, ConditionList& conditions);
   static int _ProposeScroll(NDRes* source, int nfy, void* data);
   void Construct();
+  // The command buttons bound to the application's parameter; the first failure.
+  int BindCommands(ConditionList& conditions);
   // The 0-based row whose middle is the first at or below y; the row count when none is.
   std::size_t DropRow(int y) const;
   // The box of a panel template of "seqedit".
@@ -276,6 +281,8 @@ private:
 
   NDSb* mHorzScroll = nullptr;
   NDSb* mVertScroll = nullptr;
+  VyrDsRBut* mRButCmd0 = nullptr;
+  VyrDsRBut* mRButCmd1 = nullptr;
   std::vector<BlockPan*> mBlockPans;
   std::vector<PortPan*> mPortPans;
   std::vector<VyrPanel*> mLoopTopPans;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "mainwin/mdichild.h"
@@ -17,6 +18,9 @@ class NDPBut;
 class NDSTEd;
 class NDSb;
 class VyrDs;
+class VyrDsCBox;
+class VyrDsCBut;
+class VyrDsRBut;
 
 // The window registry opens it by the name "smseqedit.Win"; at most one exists, and it and the
 // detailed editor "seqedit.SeqEdWin" replace each other in place.
@@ -49,6 +53,10 @@ public:
   // The typed block length, checked against the rules and written into every block.
   virtual int ValidateSTEdBlkLen(const char* text);
   virtual void HitCButEnableSync();
+  // A bound sync widget was hit: its value is written, the panel's enabling follows it.
+  virtual void HitSyncWidget();
+  virtual void HitPButDeMuxRewiring();
+  virtual int NfyViewDataUpdatedDataPortOneLockState(ConditionList& conditions);
   virtual int NfyViewDataUpdatedRunStop(ConditionList& conditions);
   virtual int NfySequence(ConditionList& conditions);
   virtual int NfyPortInfo(unsigned long changes, ConditionList& conditions);
@@ -84,6 +92,11 @@ public:
   unsigned long GetFirstShownPanel() const { return mFirstShown; }
   void ScrollPanels(unsigned long first);
   NDPBut* GetPButDetailEditor() const { return mPButDetailEditor; }
+  // The sync panel's widgets by their resource names ("VyrDsRButFastBitSync", "TAreaBert", ...).
+  NDWgt* GetSyncWgt(const char* name) const;
+  // The sync widgets enabled by the sync box, the sync modes, the data port lock and the
+  // availability of automatic polarity selection.
+  void DoEnabling();
 
 private:
   static int _HitPButDetailEditor(NDRes* source, int nfy, void* data);
@@ -93,9 +106,17 @@ private:
   static int _NfySequence(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyPortInfo(void* client, unsigned long changes, ConditionList& conditions);
   static int _ScrollPanels(NDRes* source, int nfy, void* data);
+  static int _HitSyncWidget(NDRes* source, int nfy, void* data);
+  static int _HitPButDeMuxRewiring(NDRes* source, int nfy, void* data);
+  static int _NfyViewDataUpdatedDataPortOneLockState(VyrDs* source, void* client, ConditionList& conditions);
 
   int ReadSysMux(ConditionList& conditions);
   void NfyBlockSyncChanged();
+  // Shows the sync settings when the system offers sync and binds their widgets to the
+  // instrument (unbound otherwise).
+  void SetupSyncPanel();
+  void RegisterLockSources();
+  void UnregisterLockSources();
   void ValidateSequenceMod();
   void RebuildPanels();
   void DeletePanels();
@@ -114,6 +135,22 @@ private:
   NDCBut* mCButEnableSync = nullptr;
   NDWgt* mSegmentPanel = nullptr;
   NDSb* mSbPanels = nullptr;
+  NDWgt* mPanelSyncA = nullptr;
+  NDWgt* mPanelSyncNA = nullptr;
+  VyrDsRBut* mAutoBitSync = nullptr;
+  VyrDsCBut* mWithAutoPhaseAlignment = nullptr;
+  VyrDsRBut* mFastBitSync = nullptr;
+  VyrDsRBut* mAutoDelayAlign = nullptr;
+  NDWgt* mTAreaBert = nullptr;
+  VyrDsCBox* mBitErrorRateThreshold = nullptr;
+  NDWgt* mTAreaPacc = nullptr;
+  VyrDsCBox* mPhaseAccuracy = nullptr;
+  VyrDsCBut* mAutoPolaritySelect = nullptr;
+  VyrDsCBut* mEnableRewiring = nullptr;
+  NDPBut* mPButDeMuxRewiring = nullptr;
+  unsigned mAutoPolarityAvailable = 0;
+  // The lock source of the coupled data ports' module, registered while the window lives.
+  std::string mLockHeader;
   std::vector<std::unique_ptr<CSegmentPanel>> mPanels;
   std::vector<std::unique_ptr<CSegmentPanel>> mRetired;
   unsigned long mFirstShown = 0;
