@@ -8,7 +8,7 @@
 #include "oikit/ndresources.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/fwblocker.h"
-#include "propertywidgets.h"
+#include "sequences/propertywidgets.h"
 #include "sequences/seqeditproperties.h"
 #include "sequences/syncavailable.h"
 

@@ -12,7 +12,7 @@
 #include "oikit/ndwidgets.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
-#include "propertywidgets.h"
+#include "sequences/propertywidgets.h"
 #include "sequences/csequence.h"
 #include "sequences/seqeditproperties.h"
 

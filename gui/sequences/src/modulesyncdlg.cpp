@@ -14,7 +14,7 @@
 #include "panelcore/coresources.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/statesources.h"
-#include "propertywidgets.h"
+#include "sequences/propertywidgets.h"
 #include "sequences/cutils.h"
 #include "showfailure.h"
 

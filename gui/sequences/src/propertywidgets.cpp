@@ -1,5 +1,5 @@
 // propertywidgets.cpp - the widget steps the loop and block properties dialogs share
-#include "propertywidgets.h"
+#include "sequences/propertywidgets.h"
 
 #include "basetypes/dstring.h"
 #include "oikit/ndcontrols.h"

@@ -15,10 +15,10 @@
 #include "sequences/csequence.h"
 #include "sequences/cutils.h"
 #include "sequences/modulesyncdlg.h"
+#include "sequences/propertywidgets.h"
 #include "sequences/syncavailable.h"
 #include "sequences/syncsettings.h"
 #include "smseqeditwin/smseqeditwin.h"
-#include "../../src/propertywidgets.h"
 
 namespace {
 

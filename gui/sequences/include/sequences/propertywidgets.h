@@ -1,4 +1,4 @@
-// propertywidgets.h - the widget steps the loop and block properties dialogs share
+// propertywidgets.h - the widget steps the loop and block properties dialogs and the sync panel share
 #pragma once
 
 class ConditionList;
