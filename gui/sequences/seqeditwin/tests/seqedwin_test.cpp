@@ -2,23 +2,29 @@
 // out for its size, block commands, a cell's segment picked, loops drawn and moved by a drag,
 // each reaching the server's sequence (read back by a second client), read-only outside
 // programming, and its picture
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "basetypes/vyrenvironment.h"
 #include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwinlist.h"
 #include "panelcore/dte.h"
+#include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
+#include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparamds.h"
 #include "panelcore/profiles.h"
+#include "resultviews/wavewin.h"
 #include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
 #include "seqeditwin/seqedwin.h"
@@ -139,6 +145,39 @@ TEST_F(SeqEdWinTest, BlockCommandsReachTheServersSequenceAndRebuildTheGrid) {
   ASSERT_EQ(0, panel->GetBlockPan(1)->MoveBy(-1, conditions)) << Messages(conditions);
   EXPECT_EQ(0u, model_->GetBlockTrigger(1)) << "block 2 (no trigger) went first";
   EXPECT_EQ(1u, model_->GetBlockTrigger(2));
+}
+
+// The row's menu holds the measurement-start items (shown at user level "R&D" only) and the
+// waveform item, which opens the waveform window of the row's block.
+TEST_F(SeqEdWinTest, TheBlockMenuOpensTheBlocksWaveformWindow) {
+  WavewinWaveWin::Register();
+  panelcore::RegisterWindows();
+  BlockPan* row = panel->GetBlockPan(1);
+  std::vector<unsigned short> items;
+  for (NDMnuCursor c(row->GetLabel()->GetPopupMenu()); c.Valid(); c.Next()) items.push_back(c.Get().id);
+  for (unsigned short id : {270, 271, 410})
+    EXPECT_EQ(1, std::count(items.begin(), items.end(), id)) << "item " << id;
+
+  const Dstring level = VYREnvironment::GetEnv(VYRKESSUSERLEVEL);
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, "Customer");
+  EXPECT_EQ(seqedit::kHidden, row->NfyGetMenuItemState(270));
+  EXPECT_EQ(seqedit::kHidden, row->NfyGetMenuItemState(271));
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, "R&D");
+  EXPECT_EQ(seqedit::kShownEnabled, row->NfyGetMenuItemState(270));
+  EXPECT_EQ(seqedit::kHidden, row->NfyGetMenuItemState(271));
+  VYREnvironment::SetEnv(VYRKESSUSERLEVEL, level);
+
+  EXPECT_EQ(seqedit::kShownEnabled, row->NfyGetMenuItemState(410)) << "the waveform window offers block 2";
+  ASSERT_EQ(1u, row->NfyItemHit(410));
+  WavewinWaveWin* waveform = nullptr;
+  for (NDWin* opened : NDTopLevelWindows())
+    if (auto* candidate = dynamic_cast<WavewinWaveWin*>(opened)) waveform = candidate;
+  ASSERT_NE(nullptr, waveform);
+  auto* key = dynamic_cast<SequenceBlockInstanceInfo*>(waveform->GetInstanceInfo());
+  ASSERT_NE(nullptr, key);
+  EXPECT_EQ(2ul, key->GetBlockNum());
+  waveform->Terminate();
+  delete waveform;
 }
 
 // The pointer on a row's branch mark opens the tip of its block's branch table: the DEFAULT
