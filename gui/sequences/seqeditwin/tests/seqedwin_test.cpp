@@ -14,7 +14,9 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
+#include "oikit/ndwidgets.h"
 #include "oikit/ndwinlist.h"
 #include "panelcore/dte.h"
 #include "panelcore/entrypoints.h"
@@ -64,6 +66,12 @@ protected:
     int n = 0;
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
     return n;
+  }
+
+  // Whether the loop cell shows the arrow icon of the "seqedit" resource.
+  static bool ShowsIcon(const LoopPan* cell, const char* icon) {
+    auto* picture = dynamic_cast<NDIArea*>(cell->GetNamedWgt("LoopPic"));
+    return picture != nullptr && picture->GetIcon() != nullptr && picture->GetIcon() == NDRLib::Find("seqedit", icon);
   }
 
   SeqeditSeqEdWin* window = nullptr;
@@ -355,6 +363,10 @@ TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneText
   EXPECT_NE(std::string::npos, ServerSequence().find("LOOP1,0,2,")) << ServerSequence();
   EXPECT_STREQ("head", panel->GetLoopPan(0, 0)->GetArrow());
   EXPECT_STREQ("tail", panel->GetLoopPan(2, 0)->GetArrow());
+  EXPECT_TRUE(ShowsIcon(panel->GetLoopPan(0, 0), "IconArrHead"));
+  EXPECT_TRUE(ShowsIcon(panel->GetLoopPan(1, 0), "IconArrShank"));
+  EXPECT_TRUE(ShowsIcon(panel->GetLoopPan(2, 0), "IconArrTail"));
+  EXPECT_TRUE(ShowsIcon(panel->GetLoopPan(0, 1), "IconArrNone"));
   EXPECT_STREQ("2", panel->GetLoopPan(2, 0)->GetCountLabel()->GetText());
   EXPECT_EQ(seqedit::kHidden, panel->GetLoopPan(0, 0)->NfyGetMenuItemState(64));
   EXPECT_EQ(seqedit::kShownDisabled, panel->GetLoopPan(0, 0)->NfyGetMenuItemState(67)) << "level 1 of 5: locked";
@@ -375,6 +387,7 @@ TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneText
   EXPECT_EQ(LoopOnly, model_->GetLoopStatus(2, 1));
   EXPECT_EQ(5u, model_->GetNumIterations(2, 1));
   EXPECT_STREQ("full", panel->GetLoopPan(1, 0)->GetArrow());
+  EXPECT_TRUE(ShowsIcon(panel->GetLoopPan(1, 0), "IconArrFull"));
   EXPECT_STREQ("5", panel->GetLoopPan(1, 0)->GetCountLabel()->GetText());
   EXPECT_EQ(seqedit::kShownEnabled, panel->GetLoopPan(1, 0)->NfyGetMenuItemState(65));
   IterationsTyped() = "7";

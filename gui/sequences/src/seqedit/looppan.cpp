@@ -3,9 +3,11 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwaitcursor.h"
+#include "oikit/ndwidgets.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "sequences/csequence.h"
@@ -23,9 +25,23 @@ constexpr unsigned short kLoopTriggerOff = 68;
 
 }  // namespace
 
-NDPFld LoopPan::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+namespace {
 
-void LoopPan::CppRegister() { RegisterAs("LoopPan", VyrPanel::Class()); }
+// The arrow icon fields of the cell resource, in the order of LoopPan::mIcons.
+enum LoopArrowIcon { kArrFull, kArrFullTrigger, kArrHead, kArrHeadTrigger, kArrNone, kArrNoneTrigger, kArrShank, kArrTail };
+const char* const kLoopArrowFields[] = {"mIconArrFull",        "mIconArrFullTrigger", "mIconArrHead",  "mIconArrHeadTrigger",
+                                        "mIconArrNone",        "mIconArrNoneTrigger", "mIconArrShank", "mIconArrTail"};
+
+}  // namespace
+
+NDPFld LoopPan::OiFields[9] = {};
+
+void LoopPan::CppRegister() {
+  for (int i = 0; i < 8; ++i)
+    OiFields[i] = {kLoopArrowFields[i], ND_FIELD_OFFSET(LoopPan, mIcons) + long(i * sizeof(NDRes*)), nd_field::kRef, 2, 0, 0};
+  OiFields[8] = {nullptr, 0, nd_field::kEnd, 0, 0, 0};
+  RegisterAs("LoopPan", VyrPanel::Class());
+}
 
 LoopPan::LoopPan() : LoopPan(Class(), nullptr) {}
 
@@ -59,20 +75,29 @@ int LoopPan::Refresh(ConditionList&) {
   const LOOP_STATUS status = sequence->GetLoopStatus(block, mLoopLevel);
   const bool trigger = status != 0 && sequence->GetLoopTrigger(block, mLoopLevel) != 0;
   bool countShown = false;
+  int icon = kArrNone;
   switch (status) {
     case LoopOnly:
       mArrow = trigger ? "full+trigger" : "full";
+      icon = trigger ? kArrFullTrigger : kArrFull;
       countShown = true;
       break;
-    case LoopFirst: mArrow = trigger ? "head+trigger" : "head"; break;
+    case LoopFirst:
+      mArrow = trigger ? "head+trigger" : "head";
+      icon = trigger ? kArrHeadTrigger : kArrHead;
+      break;
     case LoopLast:
       mArrow = "tail";
+      icon = kArrTail;
       countShown = true;
       break;
-    case LoopInside: mArrow = "shank"; break;
+    case LoopInside:
+      mArrow = "shank";
+      icon = kArrShank;
+      break;
     default: mArrow = ""; break;
   }
-  if (NDWgt* picture = GetNamedWgt("LoopPic")) picture->SetLabel(mArrow);
+  if (auto* picture = dynamic_cast<NDIArea*>(GetNamedWgt("LoopPic"))) picture->SetIcon(dynamic_cast<NDIcon*>(mIcons[icon]));
   if (!countShown) {
     mLoopCount->Hide();
     return 0;

@@ -16,6 +16,7 @@ class BlockBranchTip;
 class CSequence;
 class ConditionList;
 class Dstring;
+class NDRes;
 class NDSb;
 class SequencePan;
 class VyrDs;
@@ -153,6 +154,8 @@ private:
   unsigned long mLoopLevel = 0;
   TextLabel* mLoopCount = nullptr;
   const char* mArrow = "";
+  // The arrow icons of the cell's resource, in the order of its field table.
+  NDRes* mIcons[8] = {};
 };
 
 // One row: a block's number, length, label, markers, its segment cells and the block menu.
