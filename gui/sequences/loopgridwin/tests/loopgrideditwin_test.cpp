@@ -52,6 +52,7 @@
 #include "../../../tests/core/sequences/blockdialogscript.h"
 #include "../../../tests/core/sequences/loopdialogscript.h"
 #include "../../../tests/core/sequences/segmentdialogscript.h"
+#include "../../../tests/core/sequences/waveformwindow.h"
 
 namespace {
 
@@ -692,15 +693,7 @@ TEST_F(LoopGridEditWinTest, TheBlockTitleOffersTheWholeBlockMenu) {
   for (NDWin* opened : NDTopLevelWindows()) EXPECT_EQ(nullptr, dynamic_cast<EventWinBranchTableDlg*>(opened));
   // The waveform item opens the waveform window of block 2.
   EXPECT_EQ(1u, title->NfyItemHit(410));
-  WavewinWaveWin* waveform = nullptr;
-  for (NDWin* opened : NDTopLevelWindows())
-    if (auto* candidate = dynamic_cast<WavewinWaveWin*>(opened)) waveform = candidate;
-  ASSERT_NE(nullptr, waveform);
-  auto* key = dynamic_cast<SequenceBlockInstanceInfo*>(waveform->GetInstanceInfo());
-  ASSERT_NE(nullptr, key);
-  EXPECT_EQ(2ul, key->GetBlockNum());
-  waveform->Terminate();
-  delete waveform;
+  EXPECT_EQ(2ul, CloseOpenedWaveformBlock());
 }
 
 // The pointer on block 2's branch mark opens the tip of its branch table: the DEFAULT branch to

@@ -21,7 +21,6 @@
 #include "panelcore/dte.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
-#include "panelcore/instanceinfo.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparamds.h"
@@ -38,6 +37,7 @@
 #include "../../../tests/core/segments/pickerscript.h"
 #include "../../../tests/core/sequences/blockdialogscript.h"
 #include "../../../tests/core/sequences/loopdialogscript.h"
+#include "../../../tests/core/sequences/waveformwindow.h"
 #include "../../../tests/core/windowpicture.h"
 #include "sequencedialogtest.h"
 
@@ -177,15 +177,7 @@ TEST_F(SeqEdWinTest, TheBlockMenuOpensTheBlocksWaveformWindow) {
 
   EXPECT_EQ(seqedit::kShownEnabled, row->NfyGetMenuItemState(410)) << "the waveform window offers block 2";
   ASSERT_EQ(1u, row->NfyItemHit(410));
-  WavewinWaveWin* waveform = nullptr;
-  for (NDWin* opened : NDTopLevelWindows())
-    if (auto* candidate = dynamic_cast<WavewinWaveWin*>(opened)) waveform = candidate;
-  ASSERT_NE(nullptr, waveform);
-  auto* key = dynamic_cast<SequenceBlockInstanceInfo*>(waveform->GetInstanceInfo());
-  ASSERT_NE(nullptr, key);
-  EXPECT_EQ(2ul, key->GetBlockNum());
-  waveform->Terminate();
-  delete waveform;
+  EXPECT_EQ(2ul, CloseOpenedWaveformBlock());
 }
 
 // The pointer on a row's branch mark opens the tip of its block's branch table: the DEFAULT
