@@ -54,6 +54,7 @@ void ParameditParamEdWin::AttachTimingHandlers() {
   } kHandlers[] = {
       {"CBoxPredefinedSpeed", 172, _EltSelectedCBoxPredefinedSpeed},
       {"CBoxPredefined", 172, _EltSelectedCBoxPredefined},
+      {"CBoxPredefinedClk", 172, _EltSelectedCBoxClkPredefined},
       {"RefInp.PanelSource.PButDetect", kPushHit,
        CallMember<ParameditParamEdWin, &ParameditParamEdWin::HitClockRefPanelSourcePButDetect>},
       {"RefInp.PanelSource.PButMeasure", kPushHit,

@@ -30,11 +30,20 @@ int QueryItems(const Dstring& path, const char* tail, DataParcel& items, Conditi
   return 0;
 }
 
-// The first item of the answer to path + ":TYPE?", empty when there is none.
+// The first item of the answer to path + ":TYPE?", empty when there is none. The parser gives a
+// word in upper case and cut to 12 characters, so a word is taken as the instrument wrote it:
+// the front-end table holds "R23IO_stim" and "FE_S2346A_LUMI".
 int QueryType(const Dstring& path, Dstring& type, ConditionList& list) {
+  Dstring answer;
+  if (int result = FrontdeskInst::Call(path + ":TYPE?", answer, list)) return result;
   DataParcel items;
-  if (int result = QueryItems(path, ":TYPE?", items, list)) return result;
+  ParserOutput reader(answer, list);
+  if (reader.Parse(items) < 0) items.length(0);
   type = items.length() > 0 ? items[0].s() : Dstring();
+  const char* text = answer.c_str();
+  while (*text == ' ') ++text;
+  const std::size_t word = std::strcspn(text, ", ");
+  if (type.length() != 0 && *text != '"' && word != 0) type = Dstring(text, static_cast<unsigned long>(word));
   return 0;
 }
 

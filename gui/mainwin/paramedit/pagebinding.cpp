@@ -201,6 +201,7 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
     if (int result = EvaluateLevels(conditions)) return result;
     if (int result = InitRunMode(conditions)) return result;
     ShowPageTitles();
+    if (int result = InitClockLevels(conditions)) return result;
     if (int result = InitDelayPages(conditions)) return result;
     ActivateLabelledPage();
   }

@@ -260,6 +260,7 @@ void ParameditParamEdWin::NfyInit() {
       if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
         SetupDependingOnOptionsR2388A(type, mInfo->GetCmdPath().data(), conditions);
       if (InitTimingPages(conditions) == 0) ShowPageTitles();
+      InitClockLevels(conditions);
     }
     if (type == PARAMEDIT_CLOCK || type == PARAMEDIT_MUX || type == PARAMEDIT_DEMUX)
       ActivatePage(static_cast<int>(mInfo->GetStartPage()));

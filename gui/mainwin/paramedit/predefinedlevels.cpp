@@ -1,5 +1,6 @@
-// predefinedlevels.cpp - the parameter editor's predefined logic families: the families the front
-// end offers, writing a chosen one in one transaction, and naming the one the values match
+// predefinedlevels.cpp - the parameter editor's predefined logic families of the output or input
+// and of a generator's clock output: the families the front end offers, writing a chosen one in
+// one transaction, and naming the one the values match
 #include <cstdlib>
 
 #include "basetypes/conditionlist.h"
@@ -101,6 +102,23 @@ int KindOf(const Dstring& mode) { return mode == "VOLT" ? kSingle : mode == "DIF
 
 }  // namespace
 
+struct ParameditParamEdWin::LevelWidgets {
+  const char* box;
+  const char* high;
+  const char* low;
+  const char* extImp;
+  const char* extDImp;
+  const char* termVoltage;
+  unsigned ParameditParamEdWin::*guard;
+};
+
+const ParameditParamEdWin::LevelWidgets ParameditParamEdWin::kOutputLevels = {
+    "CBoxPredefined",   "VyrParEdHighLevel", "VyrParEdLowLevel", "VyrDsCBoxExtImp", "VyrDsCBoxExtDImp",
+    "VyrParEdTermVoltage", &ParameditParamEdWin::mSelectionGuard};
+const ParameditParamEdWin::LevelWidgets ParameditParamEdWin::kClockLevels = {
+    "CBoxPredefinedClk",   "VyrParEdHighLevelClk", "VyrParEdLowLevelClk", "VyrDsCBoxExtImpClk", "VyrDsCBoxExtDImpClk",
+    "VyrParEdTermVoltageClk", &ParameditParamEdWin::mClkSelectionGuard};
+
 int ParameditParamEdWin::FrontendMode(Dstring& mode, bool& known, ConditionList& conditions) {
   mode = "SNOR";
   known = false;
@@ -138,81 +156,141 @@ int ParameditParamEdWin::InitPredefinedLevels(ConditionList& conditions) {
   box->RemoveAllElts();
   if (FindWgt("NBook.Input.DiffZDiagram") == nullptr && FindWgt("NBook.Output.DiffZDiagram") == nullptr)
     mTermMode = "VOLT";
-  const unsigned mask = mRecord->GetPredefinedLevels();
-  int result = 0;
-  int id = 0;
   if (mRecord->IsGen() != 0) {
-    const int kind = KindOf(mTermMode);
-    for (const GeneratorLevels& row : kGeneratorLevels)
-      if ((row.mask & mask) != 0 && (row.kinds & kind) != 0)
-        box->AppendElt(row.label, id++, const_cast<GeneratorLevels*>(&row));
-  } else {
-    Dstring mode;
-    bool known = false;
-    result = FrontendMode(mode, known, conditions);
-    const int kind = mode == "DIFF" ? KindOf(mTermMode) : mode == "SNOR" || mode == "SCOM" ? kSingle : 0;
-    for (const AnalyzerLevels& row : kAnalyzerLevels)
-      if ((row.mask & mask) != 0 && (row.kinds & kind) != 0 && FitsSomeRange(row, mRecord->GetInputRange()))
-        box->AppendElt(row.label, id++, const_cast<AnalyzerLevels*>(&row));
+    InitGeneratorFamilies(kOutputLevels, mTermMode);
+    return 0;
   }
+  Dstring mode;
+  bool known = false;
+  const int result = FrontendMode(mode, known, conditions);
+  const unsigned mask = mRecord->GetPredefinedLevels();
+  const int kind = mode == "DIFF" ? KindOf(mTermMode) : mode == "SNOR" || mode == "SCOM" ? kSingle : 0;
+  int id = 0;
+  for (const AnalyzerLevels& row : kAnalyzerLevels)
+    if ((row.mask & mask) != 0 && (row.kinds & kind) != 0 && FitsSomeRange(row, mRecord->GetInputRange()))
+      box->AppendElt(row.label, id++, const_cast<AnalyzerLevels*>(&row));
   mSelectionGuard = 1;
   box->SelectElt(0);
   mSelectionGuard = 0;
   return result;
 }
 
+void ParameditParamEdWin::InitGeneratorFamilies(const LevelWidgets& set, const Dstring& termMode) {
+  auto* box = dynamic_cast<NDCBox*>(FindWgt(set.box));
+  if (box == nullptr || !mRecord) return;
+  box->RemoveAllElts();
+  const unsigned mask = mRecord->GetPredefinedLevels();
+  const int kind = KindOf(termMode);
+  int id = 0;
+  for (const GeneratorLevels& row : kGeneratorLevels)
+    if ((row.mask & mask) != 0 && (row.kinds & kind) != 0)
+      box->AppendElt(row.label, id++, const_cast<GeneratorLevels*>(&row));
+  this->*set.guard = 1;
+  box->SelectElt(0);
+  this->*set.guard = 0;
+}
+
+int ParameditParamEdWin::InitPredefinedClkLevels(ConditionList& conditions) {
+  if (FindWgt("TAreaInOutClk") == nullptr || FindWgt(kClockLevels.box) == nullptr || !mRecord) return 0;
+  FWBlocker blocker("ParameditParamEdWin::InitPredefinedClkLevels", conditions);
+  if (int result = blocker.Block()) return result;
+  if (FindWgt("NBook.Clock.DiffZDiagramClk") == nullptr) mClkTermMode = "VOLT";
+  if (mRecord->IsGen() != 0) {
+    InitGeneratorFamilies(kClockLevels, mClkTermMode);
+  } else if (auto* box = dynamic_cast<NDCBox*>(FindWgt(kClockLevels.box))) {
+    box->RemoveAllElts();
+  }
+  return 0;
+}
+
+int ParameditParamEdWin::InitClockLevels(ConditionList& conditions) {
+  if (int result = InitPredefinedClkLevels(conditions)) return result;
+  if (int result = EvaluateClkLevels(conditions)) return result;
+  if (NDWgt* title = FindWgt("TAreaInOutClk"); title != nullptr && mRecord)
+    title->SetLabel(mRecord->GetPageLabel().c_str());
+  return 0;
+}
+
 void ParameditParamEdWin::EltSelectedCBoxPredefined(const NDCBoxEltSelectedNfy* nfy) {
   if (mSelectionGuard != 0 || nfy == nullptr || nfy->index <= 0 || nfy->clientData == nullptr || !mRecord) return;
+  if (mRecord->IsGen() != 0) {
+    WriteGeneratorFamily(kOutputLevels, nfy->clientData);
+    return;
+  }
   ConditionList conditions;
   mSelectionGuard = 1;
   Dte::StartTransaction();
-  if (mRecord->IsGen() != 0) {
-    const auto* row = static_cast<const GeneratorLevels*>(nfy->clientData);
-    NDWgt* single = FindWgt("VyrDsCBoxExtImp");
-    const char* impedance = single != nullptr && single->IsVisible() != 0 ? "VyrDsCBoxExtImp" : "VyrDsCBoxExtDImp";
-    if (WriteValue("VyrParEdHighLevel", row->high, conditions) == 0 &&
-        WriteValue("VyrParEdLowLevel", row->low, conditions) == 0 && WriteValue(impedance, row->impedance, conditions) == 0)
-      WriteValue("VyrParEdTermVoltage", row->termination, conditions);
-  } else {
-    const auto* row = static_cast<const AnalyzerLevels*>(nfy->clientData);
-    Dstring mode;
-    bool known = false;
-    int result = FrontendMode(mode, known, conditions);
-    if (result == 0 && known) result = WriteValue("VyrParEdThreshold", Threshold(*row, mode, *mRecord), conditions);
-    if (result == 0) result = WriteValue("VyrDsCBoxIntImp", row->impedance, conditions);
-    if (result == 0) WriteValue("VyrParEdTermVoltage", row->termination, conditions);
-  }
+  const auto* row = static_cast<const AnalyzerLevels*>(nfy->clientData);
+  Dstring mode;
+  bool known = false;
+  int result = FrontendMode(mode, known, conditions);
+  if (result == 0 && known) result = WriteValue("VyrParEdThreshold", Threshold(*row, mode, *mRecord), conditions);
+  if (result == 0) result = WriteValue("VyrDsCBoxIntImp", row->impedance, conditions);
+  if (result == 0) WriteValue("VyrParEdTermVoltage", row->termination, conditions);
   Dte::EndTransaction(conditions);
   mSelectionGuard = 0;
 }
 
+void ParameditParamEdWin::EltSelectedCBoxClkPredefined(const NDCBoxEltSelectedNfy* nfy) {
+  if (mClkSelectionGuard != 0 || nfy == nullptr || nfy->index <= 0 || nfy->clientData == nullptr || !mRecord ||
+      mRecord->IsGen() == 0)
+    return;
+  WriteGeneratorFamily(kClockLevels, nfy->clientData);
+}
+
+void ParameditParamEdWin::WriteGeneratorFamily(const LevelWidgets& set, const void* family) {
+  const auto* row = static_cast<const GeneratorLevels*>(family);
+  ConditionList conditions;
+  this->*set.guard = 1;
+  Dte::StartTransaction();
+  NDWgt* single = FindWgt(set.extImp);
+  const char* impedance = single != nullptr && single->IsVisible() != 0 ? set.extImp : set.extDImp;
+  if (WriteValue(set.high, row->high, conditions) == 0 && WriteValue(set.low, row->low, conditions) == 0 &&
+      WriteValue(impedance, row->impedance, conditions) == 0)
+    WriteValue(set.termVoltage, row->termination, conditions);
+  Dte::EndTransaction(conditions);
+  this->*set.guard = 0;
+}
+
 int ParameditParamEdWin::EvaluateLevels(ConditionList& conditions) {
-  auto* box = dynamic_cast<NDCBox*>(FindWgt("CBoxPredefined"));
-  if (box == nullptr || mSelectionGuard != 0 || !mRecord) return 0;
+  if (FindWgt(kOutputLevels.box) == nullptr || mSelectionGuard != 0 || !mRecord) return 0;
+  if (mRecord->IsGen() == 0 && mRecord->IsAna() == 0) return 0;
+  return SelectMatchingFamily(kOutputLevels, conditions);
+}
+
+int ParameditParamEdWin::EvaluateClkLevels(ConditionList& conditions) {
+  if (FindWgt("TAreaInOutClk") == nullptr || FindWgt(kClockLevels.box) == nullptr || mClkSelectionGuard != 0 ||
+      !mRecord || mRecord->IsGen() == 0)
+    return 0;
+  return SelectMatchingFamily(kClockLevels, conditions);
+}
+
+int ParameditParamEdWin::SelectMatchingFamily(const LevelWidgets& set, ConditionList& conditions) {
+  auto* box = dynamic_cast<NDCBox*>(FindWgt(set.box));
+  if (box == nullptr) return 0;
   const bool generator = mRecord->IsGen() != 0;
-  if (!generator && mRecord->IsAna() == 0) return 0;
   Dstring mode;
   bool known = false;
   if (!generator)
     if (int result = FrontendMode(mode, known, conditions)) return result;
+  // A value without widget, or of an impedance box that is hidden, is not compared.
+  auto visible = [this](const char* name) {
+    NDWgt* wgt = FindWgt(name);
+    return wgt != nullptr && wgt->IsVisible() != 0;
+  };
   for (int index = box->GetMaxElts() - 1; index >= 0; --index) {
     struct Check {
       const char* widget;
       const char* value;
     };
-    // A value without widget, or of an impedance box that is hidden, is not compared.
-    auto visible = [this](const char* name) {
-      NDWgt* wgt = FindWgt(name);
-      return wgt != nullptr && wgt->IsVisible() != 0;
-    };
     Check checks[5] = {};
     if (generator) {
       const auto* row = static_cast<const GeneratorLevels*>(box->GetEltClientData(index));
-      checks[0] = {"VyrParEdHighLevel", row->high};
-      checks[1] = {"VyrParEdLowLevel", row->low};
-      checks[2] = {"VyrParEdTermVoltage", row->termination};
-      checks[3] = {"VyrDsCBoxExtImp", visible("VyrDsCBoxExtImp") ? row->impedance : nullptr};
-      checks[4] = {"VyrDsCBoxExtDImp", visible("VyrDsCBoxExtDImp") ? row->impedance : nullptr};
+      checks[0] = {set.high, row->high};
+      checks[1] = {set.low, row->low};
+      checks[2] = {set.termVoltage, row->termination};
+      checks[3] = {set.extImp, visible(set.extImp) ? row->impedance : nullptr};
+      checks[4] = {set.extDImp, visible(set.extDImp) ? row->impedance : nullptr};
     } else {
       const auto* row = static_cast<const AnalyzerLevels*>(box->GetEltClientData(index));
       checks[0] = {"VyrParEdThreshold", known ? Threshold(*row, mode, *mRecord) : nullptr};
@@ -227,9 +305,9 @@ int ParameditParamEdWin::EvaluateLevels(ConditionList& conditions) {
       all = all && matches;
     }
     if (!all) continue;
-    mSelectionGuard = 1;
+    this->*set.guard = 1;
     box->SelectElt(index);
-    mSelectionGuard = 0;
+    this->*set.guard = 0;
     return 0;
   }
   return 0;
@@ -238,9 +316,25 @@ int ParameditParamEdWin::EvaluateLevels(ConditionList& conditions) {
 int ParameditParamEdWin::HighLevelNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
 int ParameditParamEdWin::LowLevelNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
 int ParameditParamEdWin::ThresholdNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
+int ParameditParamEdWin::ExtImpNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
+int ParameditParamEdWin::ExtDImpNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
+int ParameditParamEdWin::TermVoltageNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
+int ParameditParamEdWin::HighLevelClkNfyViewDataUpdated(ConditionList& conditions) { return EvaluateClkLevels(conditions); }
+int ParameditParamEdWin::LowLevelClkNfyViewDataUpdated(ConditionList& conditions) { return EvaluateClkLevels(conditions); }
+int ParameditParamEdWin::ExtImpClkNfyViewDataUpdated(ConditionList& conditions) { return EvaluateClkLevels(conditions); }
+int ParameditParamEdWin::ExtDImpClkNfyViewDataUpdated(ConditionList& conditions) { return EvaluateClkLevels(conditions); }
+int ParameditParamEdWin::TermVoltageClkNfyViewDataUpdated(ConditionList& conditions) {
+  return EvaluateClkLevels(conditions);
+}
 
 int ParameditParamEdWin::_EltSelectedCBoxPredefined(NDRes* source, int nfy, void* data) {
   static_cast<ParameditParamEdWin*>(source->GetNfyHandlerClientData(nfy))
       ->EltSelectedCBoxPredefined(static_cast<const NDCBoxEltSelectedNfy*>(data));
+  return 0;
+}
+
+int ParameditParamEdWin::_EltSelectedCBoxClkPredefined(NDRes* source, int nfy, void* data) {
+  static_cast<ParameditParamEdWin*>(source->GetNfyHandlerClientData(nfy))
+      ->EltSelectedCBoxClkPredefined(static_cast<const NDCBoxEltSelectedNfy*>(data));
   return 0;
 }

@@ -58,6 +58,9 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdPeriod"}, _PeriodNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdHighLevel"}, _HighLevelNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdLowLevel"}, _LowLevelNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxExtImp"}, _ExtImpNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxExtDImp"}, _ExtDImpNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdTermVoltage"}, _TermVoltageNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdThreshold"}, _ThresholdNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsRButExternal"},
        _RButExternalNfyViewDataUpdated, false},
@@ -65,6 +68,12 @@ void ParameditParamEdWin::RegisterNfyProcs() {
        _VyrParLbExtClkFreqNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxFrontendMode"}, _NfyFrontendModeUpdated, false},
       {{"VyrDsCBoxFrontendMode", nullptr, false, HeaderOf::Widget, "VyrDsCBoxInputType"}, _NfyInputTypeUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdHighLevelClk"}, _HighLevelClkNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdLowLevelClk"}, _LowLevelClkNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxExtImpClk"}, _ExtImpClkNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxExtDImpClk"}, _ExtDImpClkNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdTermVoltageClk"}, _TermVoltageClkNfyViewDataUpdated,
+       false},
       {{"PanelSweepDelay", "PanelDeMuxSweepDelay", false, HeaderOf::Resource, ":INP:DEL:SWE:AVA"},
        _DelaySweepAvailableNfyViewDataUpdated, true},
       {{"TAreaInternalDelayCycles", nullptr, false, HeaderOf::Resource, ":PULS:DEL:CYCL"}, _NfyChannelFreqencyChanged,
@@ -180,4 +189,36 @@ int ParameditParamEdWin::_QueryFrequencyMode(VyrDs*, void* client, ConditionList
 
 int ParameditParamEdWin::_NfyViewDataUpdatedSysState(VyrDs*, void* client, ConditionList& conditions) {
   return Window(client)->NfyViewDataUpdatedSysState(conditions);
+}
+
+int ParameditParamEdWin::_ExtImpNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->ExtImpNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_ExtDImpNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->ExtDImpNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_TermVoltageNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->TermVoltageNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_HighLevelClkNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->HighLevelClkNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_LowLevelClkNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->LowLevelClkNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_ExtImpClkNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->ExtImpClkNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_ExtDImpClkNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->ExtDImpClkNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_TermVoltageClkNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->TermVoltageClkNfyViewDataUpdated(conditions);
 }

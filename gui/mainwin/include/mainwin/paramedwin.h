@@ -146,6 +146,18 @@ public:
   virtual int HighLevelNfyViewDataUpdated(ConditionList& conditions);
   virtual int LowLevelNfyViewDataUpdated(ConditionList& conditions);
   virtual int ThresholdNfyViewDataUpdated(ConditionList& conditions);
+  virtual int ExtImpNfyViewDataUpdated(ConditionList& conditions);
+  virtual int ExtDImpNfyViewDataUpdated(ConditionList& conditions);
+  virtual int TermVoltageNfyViewDataUpdated(ConditionList& conditions);
+  // The levels of a generator's clock output: the same families on the clock's widgets.
+  int InitPredefinedClkLevels(ConditionList& conditions);
+  int EvaluateClkLevels(ConditionList& conditions);
+  virtual void EltSelectedCBoxClkPredefined(const NDCBoxEltSelectedNfy* nfy);
+  virtual int HighLevelClkNfyViewDataUpdated(ConditionList& conditions);
+  virtual int LowLevelClkNfyViewDataUpdated(ConditionList& conditions);
+  virtual int ExtImpClkNfyViewDataUpdated(ConditionList& conditions);
+  virtual int ExtDImpClkNfyViewDataUpdated(ConditionList& conditions);
+  virtual int TermVoltageClkNfyViewDataUpdated(ConditionList& conditions);
   // The analyzer's front-end mode (the modes the front end offers) and input type.
   int InitFrontendMode(ConditionList& conditions);
   virtual int NfyFrontendModeUpdated(ConditionList& conditions);
@@ -220,6 +232,7 @@ private:
   static int _NfyViewDataUpdatedSysState(VyrDs* source, void* client, ConditionList& conditions);
   static int _EltSelectedCBoxPredefinedSpeed(NDRes* source, int nfy, void* data);
   static int _EltSelectedCBoxPredefined(NDRes* source, int nfy, void* data);
+  static int _EltSelectedCBoxClkPredefined(NDRes* source, int nfy, void* data);
   static int _DelaySweepAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyChannelFreqencyChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyFrontendModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -237,6 +250,14 @@ private:
   static int _HighLevelNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _LowLevelNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _ThresholdNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _ExtImpNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _ExtDImpNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _TermVoltageNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _HighLevelClkNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _LowLevelClkNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _ExtImpClkNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _ExtDImpClkNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _TermVoltageClkNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _EltSelectedVyrCBoxResourceFilter(NDRes* source, int nfy, void* data);
 
   // The widget at a dotted path, else the first of that name anywhere in the layout (depth
@@ -271,6 +292,21 @@ private:
   int ValueMatches(const char* widget, const char* text, bool& matches, ConditionList& conditions);
   // Writes text to a widget's source; a missing widget or source writes nothing.
   int WriteValue(const char* widget, const char* text, ConditionList& conditions);
+  // The widgets of one set of generator levels (the output's or its clock output's) and the
+  // guard of its family box.
+  struct LevelWidgets;
+  static const LevelWidgets kOutputLevels;
+  static const LevelWidgets kClockLevels;
+  // Fills a set's family box with the families of the front end's mask that the termination
+  // mode takes, the first one chosen.
+  void InitGeneratorFamilies(const LevelWidgets& set, const Dstring& termMode);
+  // Writes a family's values to a set's widgets in one transaction; a failing write stops.
+  void WriteGeneratorFamily(const LevelWidgets& set, const void* family);
+  // Chooses the last family of a set's box whose values the widgets show (an analyzer's on the
+  // output set); 0 or the failing read.
+  int SelectMatchingFamily(const LevelWidgets& set, ConditionList& conditions);
+  // The clock output's families and the one its levels match; its page title shows the label.
+  int InitClockLevels(ConditionList& conditions);
   // The front-end mode: the text of "VyrDsCBoxFrontendMode"'s source, "SNOR" without one.
   int FrontendMode(Dstring& mode, bool& known, ConditionList& conditions);
 
@@ -314,8 +350,11 @@ private:
   unsigned mInitialising = 0;
   unsigned mProcsRegistered = 0;
   unsigned mSelectionGuard = 0;
+  unsigned mClkSelectionGuard = 0;
   // The input and output termination mode: "VOLT", "DIFF" or the clash text.
   Dstring mTermMode{"VOLT"};
+  // The same for the clock output.
+  Dstring mClkTermMode{"VOLT"};
   // What RegisterNfyProcs registered, removed again by UnregisterNfyProcs.
   struct Registration {
     Dstring header;

@@ -1,0 +1,221 @@
+// paramedgenerators_test.cpp - the parameter editor's generator layouts of described offline
+// systems: the S2346A front end with the levels of its clock output, and the production stimulus
+// front end; each opens its layout bound to its connector, and what the pages write reaches the
+// server
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "oikit/ndcbox.h"
+#include "panelcore/dte.h"
+#include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparamds.h"
+#include "panelcore/vyrparfield.h"
+#include "paramedfixture.h"
+#include "riglink/vyrinstrument.h"
+
+namespace {
+
+// The R2357A clock module driving an S2346A module with its one generator front end.
+const DemoServer::DescriptionFiles kS2346A = {
+    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK1 GEN } }\n"},
+    {"vyrits.txt",
+     "INSTRUMENT CLK1 = R2357A { CONNECT offline { } }\n"
+     "INSTRUMENT GEN = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A } } }\n"}};
+
+// The R2350B clock module driving an R2396A module with four production stimulus front ends.
+const DemoServer::DescriptionFiles kProduction = {
+    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK1 GEN } }\n"},
+    {"vyrits.txt",
+     "INSTRUMENT CLK1 = R2350B { CONNECT offline { } }\n"
+     "INSTRUMENT GEN = R2396A { CONNECT offline { FRONTENDS_offline = { R23IO_stim, R23IO_stim, R23IO_stim, "
+     "R23IO_stim } } }\n"}};
+
+class ParamEdGeneratorTest : public ParamEdTest {
+protected:
+  void GiveUnitAttributes() override { GiveGlobalUnitAttributes(); }
+
+  template <class Widget>
+  static Widget* Named(ParameditParamEdWin& editor, const char* name) {
+    auto* wgt = dynamic_cast<Widget*>(editor.GetNamedWgt(name));
+    EXPECT_NE(nullptr, wgt) << name;
+    return wgt;
+  }
+  static std::string Offered(NDCBox& box) {
+    std::string labels;
+    for (int i = 0; i < box.GetMaxElts(); ++i) labels += std::string(box.GetEltLabel(i)) + "|";
+    return labels;
+  }
+  static std::string Chosen(NDCBox& box) { return box.GetCurElt() >= 0 ? box.GetEltLabel(box.GetCurElt()) : ""; }
+  // Types a value into an editor and sends it, as the user's Return does.
+  static void Send(VyrParEd& editor, const char* text) {
+    ConditionList conditions;
+    editor.GetSTEd()->SetText(text);
+    EXPECT_EQ(0, editor.AdjustAndSend(0, conditions)) << (conditions.length() ? conditions[0].message.c_str() : "");
+  }
+  // The widgets' program headers: the connector's path followed by each command name.
+  template <class Widget>
+  static void ExpectBound(ParameditParamEdWin& editor, const char* connector,
+                          std::initializer_list<std::pair<const char*, const char*>> widgets) {
+    for (const auto& [name, command] : widgets)
+      if (auto* wgt = Named<Widget>(editor, name)) {
+        EXPECT_EQ(std::string(Path(connector).c_str()) + command, ParameditParamEdWin::BoundHeader(wgt).c_str())
+            << name;
+      }
+  }
+};
+
+class ParamEdS2346ATest : public ParamEdGeneratorTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kS2346A); }
+};
+
+class ParamEdProductionTest : public ParamEdGeneratorTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kProduction); }
+};
+
+TEST_F(ParamEdS2346ATest, TheConnectorOpensItsLayoutWithTheClockOutputBoundBesideTheOutput) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor);
+  EXPECT_STREQ("ParamEd_Generator_S2346A", editor->GetName());
+  ExpectBound<VyrParEd>(*editor, ":CGR1:MOD2:CONN1",
+                        {{"NBook.PageLevels.VyrParEdHighLevel", ":VOLT:HIGH"},
+                         {"NBook.PageLevels.VyrParEdTermVoltage", ":OUTP:TVOL"},
+                         {"NBook.PageTiming.VyrParEdCrossing", ":PULS:CROS"},
+                         {"NBook.Clock.VyrParEdHighLevelClk", ":CLOC:VOLT:HIGH"},
+                         {"NBook.Clock.VyrParEdLowLevelClk", ":CLOC:VOLT:LOW"},
+                         {"NBook.Clock.VyrParEdTermVoltageClk", ":CLOC:OUTP:TVOL"}});
+  ExpectBound<VyrDsCBox>(*editor, ":CGR1:MOD2:CONN1",
+                         {{"NBook.PageLevels.VyrDsCBoxExtImp", ":OUTP:IMP:EXT"},
+                          {"NBook.Clock.VyrDsCBoxExtImpClk", ":CLOC:OUTP:IMP:EXT"}});
+  // The front end has a complement output, a polarity and delay control: none is disabled.
+  for (const char* name : {"NBook.PageLevels.VyrDsRBut_OutOn", "NBook.PageLevels.VyrDsRButPolarityInverted",
+                           "NBook.PageTiming.PanelDelayCtrln.VyrDsRButDelayCtrlOn", "NBook.Clock.VyrDsRButClkOutOn"})
+    if (auto* button = Named<VyrDsRBut>(*editor, name)) {
+      EXPECT_NE(0, button->IsEnabled()) << name;
+    }
+  // Both level pages show the front end's page label.
+  for (const char* title : {"NBook.PageLevels.TAreaInOut", "NBook.Clock.TAreaInOutClk"})
+    if (NDWgt* wgt = Named<NDWgt>(*editor, title)) {
+      EXPECT_STREQ("FE_S2346A", wgt->GetLabel()) << title;
+    }
+  ExpectBoundHeadersAnswer(*editor, "S2346A");
+}
+
+TEST_F(ParamEdS2346ATest, TheClockOutputOffersTheSingleEndedFamiliesOfTheFrontEndsMask) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor);
+  // Mask 0x3B61 without a termination diagram: the single-ended rows, for both outputs alike.
+  const std::string single = "Custom|ECL into 50 Ohm to -2V|ECL into 50 Ohm to GND|PECL into 50 Ohm to 1.3V|";
+  auto* clock = Named<NDCBox>(*editor, "NBook.Clock.CBoxPredefinedClk");
+  auto* output = Named<NDCBox>(*editor, "NBook.PageLevels.CBoxPredefined");
+  ASSERT_TRUE(clock && output);
+  EXPECT_EQ(single, Offered(*clock));
+  EXPECT_EQ(single, Offered(*output));
+  // The fresh clock output (0.3 V over 0 V) is of no family.
+  EXPECT_EQ("Custom", Chosen(*clock));
+}
+
+TEST_F(ParamEdS2346ATest, ChoosingAClockFamilyWritesTheClockLevelsInOneMessageAndTheLevelsNameIt) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor);
+  auto* clock = Named<NDCBox>(*editor, "NBook.Clock.CBoxPredefinedClk");
+  auto* output = Named<NDCBox>(*editor, "NBook.PageLevels.CBoxPredefined");
+  ASSERT_TRUE(clock && output);
+  const std::string outputBefore = Chosen(*output);
+  Mark();
+  clock->SelectElt(0);  // "Custom" writes nothing
+  EXPECT_EQ(0, CountInLog(":CLOC:")) << LogSinceMark();
+  clock->SelectElt(1);  // ECL into 50 Ohm to -2V
+  const std::string connector = Path(":CGR1:MOD2:CONN1").c_str();
+  EXPECT_EQ(1, CountInLog(connector + ":CLOC:VOLT:HIGH -0.9;" + connector + ":CLOC:VOLT:LOW -1.7;" + connector +
+                          ":CLOC:OUTP:IMP:EXT 50;" + connector + ":CLOC:OUTP:TVOL -2.0"))
+      << LogSinceMark();
+  EXPECT_EQ(0, CountInLog(connector + ":VOLT:")) << LogSinceMark();
+  EXPECT_EQ("ECL into 50 Ohm to -2V", Chosen(*clock));
+  EXPECT_EQ(outputBefore, Chosen(*output));
+
+  // Another client moves the clock's termination to ground: after the poll the levels name the
+  // ground family; a high level of no family names "Custom".
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  const Dstring theirs = ":" + other + ":CGR1:MOD2:CONN1";
+  ASSERT_EQ(0, client->Call(theirs + ":CLOC:OUTP:TVOL 0", answer)) << answer.c_str();
+  Poll();
+  EXPECT_EQ("ECL into 50 Ohm to GND", Chosen(*clock));
+  ASSERT_EQ(0, client->Call(theirs + ":CLOC:VOLT:HIGH -0.5", answer)) << answer.c_str();
+  Poll();
+  EXPECT_EQ("Custom", Chosen(*clock));
+  EXPECT_EQ(outputBefore, Chosen(*output));
+}
+
+TEST_F(ParamEdS2346ATest, ClockLevelsTypedIntoThePageReachTheServer) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor);
+  auto* high = Named<VyrParEd>(*editor, "NBook.Clock.VyrParEdHighLevelClk");
+  auto* termination = Named<VyrParEd>(*editor, "NBook.Clock.VyrParEdTermVoltageClk");
+  ASSERT_TRUE(high && termination);
+  Mark();
+  Send(*high, "0.4");
+  Send(*termination, "1.3");
+  // The values go in their full form.
+  EXPECT_EQ(1, CountInLog(std::string(Path(":CGR1:MOD2:CONN1:CLOC:VOLT:HIGH 4.000000000000E-01").c_str()))) << LogSinceMark();
+  EXPECT_EQ(1, CountInLog(std::string(Path(":CGR1:MOD2:CONN1:CLOC:OUTP:TVOL 1.300000000000E+00").c_str()))) << LogSinceMark();
+  for (const auto& [query, value] : {std::pair{":CGR1:MOD2:CONN1:CLOC:VOLT:HIGH?", 0.4},
+                                     std::pair{":CGR1:MOD2:CONN1:CLOC:OUTP:TVOL?", 1.3}}) {
+    ConditionList conditions;
+    Dstring answer;
+    ASSERT_EQ(0, FrontdeskInst::Call(Path(query), answer, conditions)) << query;
+    EXPECT_DOUBLE_EQ(value, std::stod(answer.c_str())) << query;
+  }
+}
+
+TEST_F(ParamEdProductionTest, TheStimulusConnectorOpensItsLayoutBoundToItsPath) {
+  for (const char* connector : {":CGR1:MOD2:CONN1", ":CGR1:MOD2:CONN4"}) {
+    SCOPED_TRACE(connector);
+    ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, connector);
+    ASSERT_NE(nullptr, editor);
+    EXPECT_STREQ("ParamEd_R23IO_stim", editor->GetName());
+    ExpectBound<VyrParEd>(*editor, connector,
+                          {{"NBook.PageTiming.VyrParEdDelayTime", ":PULS:DEL"},
+                           {"NBook.PageTiming.VyrParEdWidth", ":PULS:WIDT"},
+                           {"NBook.PageLevels.VyrParEdHighLevel", ":VOLT:HIGH"},
+                           {"NBook.PageLevels.VyrParEdLowLevel", ":VOLT:LOW"}});
+    // The front end offers no predefined family and has a pulse width.
+    EXPECT_NE(0, Named<VyrParEd>(*editor, "NBook.PageTiming.VyrParEdWidth")->IsEnabled());
+    EXPECT_STREQ("R23IO_stim", Named<NDWgt>(*editor, "NBook.PageLevels.TAreaInOut")->GetLabel());
+    ExpectBoundHeadersAnswer(*editor, connector);
+    editor->Terminate();
+  }
+}
+
+TEST_F(ParamEdProductionTest, LevelsAndWidthTypedIntoThePagesReachTheServer) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN2");
+  ASSERT_NE(nullptr, editor);
+  auto* high = Named<VyrParEd>(*editor, "NBook.PageLevels.VyrParEdHighLevel");
+  auto* width = Named<VyrParEd>(*editor, "NBook.PageTiming.VyrParEdWidth");
+  ASSERT_TRUE(high && width);
+  Mark();
+  Send(*high, "1.5");
+  Send(*width, "2e-9");
+  // The values go in their full form.
+  EXPECT_EQ(1, CountInLog(std::string(Path(":CGR1:MOD2:CONN2:VOLT:HIGH 1.500000000000E+00").c_str()))) << LogSinceMark();
+  EXPECT_EQ(1, CountInLog(std::string(Path(":CGR1:MOD2:CONN2:PULS:WIDT 2.000000000000E-09").c_str()))) << LogSinceMark();
+  // Another client's level reaches the page after the dirty-flag poll.
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":CGR1:MOD2:CONN2:VOLT:HIGH 2.5", answer)) << answer.c_str();
+  Poll();
+  ConditionList conditions;
+  VyrParamDs* source = Dte::GetDsByName(ParameditParamEdWin::BoundHeader(high));
+  ASSERT_NE(nullptr, source);
+  Dstring shown;
+  ASSERT_EQ(0, source->QueryStrValue(shown, conditions));
+  EXPECT_DOUBLE_EQ(2.5, std::stod(shown.c_str()));
+}
+
+}  // namespace
