@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "generatorsystems.h"
 #include "oikit/ndcbox.h"
 #include "panelcore/dte.h"
 #include "panelcore/vyrdschoice.h"
@@ -16,21 +17,6 @@
 #include "riglink/vyrinstrument.h"
 
 namespace {
-
-// The R2357A clock module driving an S2346A module with its one generator front end.
-const DemoServer::DescriptionFiles kS2346A = {
-    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK1 GEN } }\n"},
-    {"vyrits.txt",
-     "INSTRUMENT CLK1 = R2357A { CONNECT offline { } }\n"
-     "INSTRUMENT GEN = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A } } }\n"}};
-
-// The R2350B clock module driving an R2396A module with four production stimulus front ends.
-const DemoServer::DescriptionFiles kProduction = {
-    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK1 GEN } }\n"},
-    {"vyrits.txt",
-     "INSTRUMENT CLK1 = R2350B { CONNECT offline { } }\n"
-     "INSTRUMENT GEN = R2396A { CONNECT offline { FRONTENDS_offline = { R23IO_stim, R23IO_stim, R23IO_stim, "
-     "R23IO_stim } } }\n"}};
 
 class ParamEdGeneratorTest : public ParamEdTest {
 protected:
@@ -68,12 +54,12 @@ protected:
 
 class ParamEdS2346ATest : public ParamEdGeneratorTest {
 protected:
-  static void SetUpTestSuite() { StartServer(kS2346A); }
+  static void SetUpTestSuite() { StartServer(kS2346ASystem); }
 };
 
 class ParamEdProductionTest : public ParamEdGeneratorTest {
 protected:
-  static void SetUpTestSuite() { StartServer(kProduction); }
+  static void SetUpTestSuite() { StartServer(kProductionSystem); }
 };
 
 TEST_F(ParamEdS2346ATest, TheConnectorOpensItsLayoutWithTheClockOutputBoundBesideTheOutput) {

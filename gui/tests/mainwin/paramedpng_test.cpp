@@ -1,8 +1,11 @@
 // paramedpng_test.cpp - one parameter editor per layout kind (generator connector, analyzer
 // connector, clock module with its multiplier list and with its reference diagram, port of no
-// other layout) in the frame on Qt's offscreen platform, saved as PNGs
+// other layout; on described systems the S2346A generator's clock output and the production
+// stimulus connector) in the frame on Qt's offscreen platform, saved as PNGs
 // (gui-shots/mainwin_paramed_<layout>.png in the build tree)
 #include <string>
+
+#include "generatorsystems.h"
 
 #include "oikit/ndmsw.h"
 #include "oikit/ndnbook.h"
@@ -47,6 +50,34 @@ TEST_F(ParamEdPngTest, OneEditorPerLayoutKind) {
     EXPECT_GT(SaveWindowPicture(*frame_, kind.picture), 5000);
     editor->Terminate();
   }
+}
+
+// The layouts of described systems: only the system's own headers get unit attributes.
+class ParamEdDescribedPngTest : public ParamEdPngTest {
+protected:
+  void GiveUnitAttributes() override { GiveGlobalUnitAttributes(); }
+  void SaveEditor(const char* path, int page, const char* picture) {
+    ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, path);
+    ASSERT_NE(nullptr, editor);
+    dynamic_cast<NDNBook*>(editor->GetNamedWgt("NBook"))->ActivatePage(page);
+    EXPECT_GT(SaveWindowPicture(*frame_, picture), 5000);
+  }
+};
+
+class ParamEdS2346APngTest : public ParamEdDescribedPngTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kS2346ASystem); }
+};
+
+class ParamEdProductionPngTest : public ParamEdDescribedPngTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kProductionSystem); }
+};
+
+TEST_F(ParamEdS2346APngTest, TheClockOutputPage) { SaveEditor(":CGR1:MOD2:CONN1", 2, "mainwin_paramed_clockoutput.png"); }
+
+TEST_F(ParamEdProductionPngTest, TheStimulusConnector) {
+  SaveEditor(":CGR1:MOD2:CONN1", 0, "mainwin_paramed_production.png");
 }
 
 }  // namespace
