@@ -183,15 +183,18 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
   const Dstring path = mInfo->GetCmdPath().data();
   const Dstring layout = OwnLayoutName();
   mLacking.clear();
+  if (int result = FindCacPageAvailable(conditions)) return result;
   if (int result = ArrangeSpeciesPages(conditions)) return result;
   if (mNBook != nullptr) {
     // The page panels are the notebook's widgets, also before it made them its pages.
     for (int p = 0; p < mNBook->GetWgtCount(); ++p) {
-      if (int result = SetResource(layout, path, type, dynamic_cast<NDPanel*>(mNBook->GetWgt(p)), conditions))
+      if (int result =
+              SetResource(layout, PagePath(p, path), type, dynamic_cast<NDPanel*>(mNBook->GetWgt(p)), conditions))
         return result;
       if (IsInitialized() != 0) SelectCurrentResource();
     }
   }
+  ShowCacPage();
   if (int result = UpdateArmModes(conditions)) return result;
   if (mProcsRegistered == 0) RegisterNfyProcs();
   if (int result = InitClockRefPanelSource(conditions)) return result;

@@ -255,6 +255,8 @@ void ParameditParamEdWin::NfyInit() {
     // A front end of either species enables the pages of its present one, now that they are pages.
     if (mRecord && mRecord->GetSpecies() != CONN_OPTICAL && mRecord->GetSpecies() != CONN_ELECTRICAL)
       ArrangeSpeciesPages(conditions);
+    // Now that they are pages, the channel-added clock page follows the resource.
+    ShowCacPage();
     // A failing list of recovering connectors skips the levels and timing.
     if (InitCdrCurr(conditions) == 0) {
       if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)

@@ -329,6 +329,13 @@ private:
   int ArrangeSpeciesPages(ConditionList& conditions);
   // Takes a page panel out of the notebook (also before the notebook made it a page) and deletes it.
   void RemoveNBookPanel(NDPanel* panel);
+  // The channel-added clock page: whether the layout has one, whether the resource offers it,
+  // the page enabled accordingly (left for the previous page when disabled), and the path a
+  // page is bound to (empty for that page when not offered).
+  unsigned HasCacPage() const;
+  int FindCacPageAvailable(ConditionList& conditions);
+  void ShowCacPage();
+  Dstring PagePath(int page, const Dstring& path) const;
   // Reconfigures the pages when the layout stays (arm modes, binding, page choice).
   int ReconfigurePages(ConditionList& conditions);
   int UpdateArmModes(ConditionList& conditions);
@@ -351,6 +358,7 @@ private:
   unsigned mProcsRegistered = 0;
   unsigned mSelectionGuard = 0;
   unsigned mClkSelectionGuard = 0;
+  unsigned mCacPageAvailable = 1;
   // The input and output termination mode: "VOLT", "DIFF" or the clash text.
   Dstring mTermMode{"VOLT"};
   // The same for the clock output.
