@@ -2,7 +2,8 @@
 // not serve (the R2393A answers its type with an empty text, the FE_R2311A and FE_R2338A have no
 // descriptor tables, the R23IO_recv's system does not start), on a peer answering as the modules
 // would: each connector opens its layout bound to its path, what a page writes reaches the peer,
-// and the R2393A's channel-added clock page is offered on its second and fourth channels only
+// and the R2393A's channel-added clock page is offered on its second and fourth channels only;
+// one picture of each layout drawn by Qt offscreen (gui-shots/mainwin_paramed_<layout>.png)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,13 +20,16 @@
 #include "panelcore/vyrparfield.h"
 #include "scriptedgui.h"
 #include "vyrbuildtree.h"
+#include "windowpicture.h"
 
 namespace {
 
 class ParamEdScriptedTest : public ScriptedGuiTest {
 protected:
   void SetUp() override {
-    CORE_SetNDApp("mainwin_tests", &backend_);
+    display::Backend* backend = Backend();
+    ASSERT_NE(nullptr, backend);
+    CORE_SetNDApp("mainwin_tests", backend);
     RES_LibInstall();
     panelcore::RegisterClasses();
     ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
@@ -63,6 +67,8 @@ protected:
     editor->Init();
     return editor;
   }
+  // The headless backend; the picture test draws on Qt's.
+  virtual display::Backend* Backend() { return &backend_; }
   static std::string Path(int connector) { return ":_GUI:CGR1:MOD2:CONN" + std::to_string(connector); }
   static std::string Header(ParameditParamEdWin& editor, const char* name) {
     NDWgt* wgt = editor.GetNamedWgt(name);
@@ -184,6 +190,33 @@ TEST_F(ParamEdScriptedTest, TheFE_R2311AHasAComplementOutputAndTheFE_R2338AItsCl
   ASSERT_TRUE(input && subClock);
   EXPECT_EQ(Path(1), input->GetDsBaseName().c_str());
   EXPECT_EQ(Path(1), subClock->GetDsBaseName().c_str());
+}
+
+class ParamEdScriptedPngTest : public ParamEdScriptedTest {
+protected:
+  display::Backend* Backend() override { return PictureBackend(); }
+};
+
+TEST_F(ParamEdScriptedPngTest, OneEditorPerLayout) {
+  const struct {
+    const char* model;
+    const char* frontEnd;
+    int connector;
+    int page;
+    const char* picture;
+  } layouts[] = {{"R2396A", "R2393A", 2, 2, "mainwin_paramed_generator2.png"},
+                 {"R2311A", "FE_R2311A", 1, 1, "mainwin_paramed_generator7.png"},
+                 {"R2338A", "FE_R2338A", 1, 1, "mainwin_paramed_generator8.png"},
+                 {"R2396A", "R23IO_recv", 1, 1, "mainwin_paramed_r23io_recv.png"}};
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.picture);
+    Module(layout.model, layout.frontEnd, layout.connector);
+    ParameditParamEdWin* editor = Open(layout.connector);
+    ASSERT_NE(nullptr, editor);
+    dynamic_cast<NDNBook*>(editor->GetNamedWgt("NBook"))->ActivatePage(layout.page);
+    editor->Show();
+    EXPECT_GT(SaveWindowPicture(*editor, layout.picture), 5000);
+  }
 }
 
 }  // namespace
