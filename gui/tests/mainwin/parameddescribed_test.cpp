@@ -33,12 +33,6 @@ class ParamEdDescribedTest : public ParamEdTest {
 protected:
   void GiveUnitAttributes() override { GiveGlobalUnitAttributes(); }
 
-  template <class Widget>
-  static Widget* Named(ParameditParamEdWin& editor, const char* name) {
-    auto* wgt = dynamic_cast<Widget*>(editor.GetNamedWgt(name));
-    EXPECT_NE(nullptr, wgt) << name;
-    return wgt;
-  }
   // The page's clock reference: the source selectors and the diagram on the system's trigger
   // source, which the fresh system has at the internal 10 MHz reference (state 0 of both
   // diagram kinds), and the measure button owned by the window.

@@ -8,6 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "framefixture.h"
 #include "mainwin/paramedwin.h"
+#include "oikit/ndcbox.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndnbook.h"
@@ -95,6 +96,20 @@ protected:
     info.SetResType(PARAMEDIT_NONE);
     window.SetInstanceInfo(&info);
   }
+  // The editor's widget of that dotted name and class; a failure when it has none.
+  template <class Widget>
+  static Widget* Named(ParameditParamEdWin& editor, const char* name) {
+    auto* wgt = dynamic_cast<Widget*>(editor.GetNamedWgt(name));
+    EXPECT_NE(nullptr, wgt) << name;
+    return wgt;
+  }
+  // The labels of a combo box's entries, each followed by "|", and the chosen one's.
+  static std::string Offered(NDCBox& box) {
+    std::string labels;
+    for (int i = 0; i < box.GetMaxElts(); ++i) labels += std::string(box.GetEltLabel(i)) + "|";
+    return labels;
+  }
+  static std::string Chosen(NDCBox& box) { return box.GetCurElt() >= 0 ? box.GetEltLabel(box.GetCurElt()) : ""; }
   // The picture tests draw on Qt's backend instead of the headless one.
   virtual void UseBackend() {}
   static Dstring Path(const char* tail) { return Cmd(tail); }

@@ -22,18 +22,6 @@ class ParamEdGeneratorTest : public ParamEdTest {
 protected:
   void GiveUnitAttributes() override { GiveGlobalUnitAttributes(); }
 
-  template <class Widget>
-  static Widget* Named(ParameditParamEdWin& editor, const char* name) {
-    auto* wgt = dynamic_cast<Widget*>(editor.GetNamedWgt(name));
-    EXPECT_NE(nullptr, wgt) << name;
-    return wgt;
-  }
-  static std::string Offered(NDCBox& box) {
-    std::string labels;
-    for (int i = 0; i < box.GetMaxElts(); ++i) labels += std::string(box.GetEltLabel(i)) + "|";
-    return labels;
-  }
-  static std::string Chosen(NDCBox& box) { return box.GetCurElt() >= 0 ? box.GetEltLabel(box.GetCurElt()) : ""; }
   // Types a value into an editor and sends it, as the user's Return does.
   static void Send(VyrParEd& editor, const char* text) {
     ConditionList conditions;

@@ -10,12 +10,6 @@ namespace {
 
 class ParamEdLevelsTest : public ParamEdTest {
 protected:
-  static std::string Offered(NDCBox& box) {
-    std::string labels;
-    for (int i = 0; i < box.GetMaxElts(); ++i) labels += std::string(box.GetEltLabel(i)) + "|";
-    return labels;
-  }
-  static std::string Chosen(NDCBox& box) { return box.GetCurElt() >= 0 ? box.GetEltLabel(box.GetCurElt()) : ""; }
   static NDCBox* Families(ParameditParamEdWin& editor) {
     return dynamic_cast<NDCBox*>(editor.GetNamedWgt("NBook.PageLevels.CBoxPredefined"));
   }

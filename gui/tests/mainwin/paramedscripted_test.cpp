@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "basetypes/conditionlist.h"
 #include "configviews/diagrams.h"
 #include "display/headless.h"
 #include "mainwin/paramedwin.h"
