@@ -179,6 +179,25 @@ TEST_F(WorkspaceItemsTest, ClosingTheWorkspaceAsksEveryChangedMeasurementAndACan
   EXPECT_EQ(model_->GetRootStorage(), nullptr);
 }
 
+TEST_F(WorkspaceItemsTest, MarkingTheMeasurementsSavedClearsEveryDocumentAndTheWorkspaceOnlyWithItsFlag) {
+  CqzMeasureDoc* first = NewMeasurement("First");
+  CqzMeasureDoc* second = NewMeasurement("Second");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(first->IsModified() && second->IsModified() && model_->IsModified());
+  model_->MarkMeasurementsSaved(false);
+  EXPECT_FALSE(first->IsModified());
+  EXPECT_FALSE(second->IsModified());
+  EXPECT_TRUE(model_->IsModified());
+  first->SetModifiedFlag(true);
+  model_->MarkMeasurementsSaved(true);
+  EXPECT_FALSE(first->IsModified());
+  EXPECT_FALSE(model_->IsModified());
+  // Nothing is left to ask about.
+  EXPECT_EQ(model_->CloseWorkspace(true), winlite::IDYES);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
 TEST_F(WorkspaceItemsTest, MovedFilesAreFoundNextToTheWorkspaceAndInTheFolderLastFound) {
   SaveBench({"Eye1", "Eye2", "Eye3"});
   // The workspace moves with Eye1; Eye2 and Eye3 go to another folder; the first asked for is
