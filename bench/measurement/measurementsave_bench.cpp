@@ -101,18 +101,23 @@ void BM_SaveMeasurementFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveMeasurementFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The file's bytes in one fwrite; synced to the disk when the argument is 1, as a save is.
 void BM_FwriteOfTheFilesBytes(benchmark::State& state) {
   const std::string path = FilePath("measurementsave_fwrite_");
   const std::vector<char> bytes(static_cast<std::size_t>(SavedFileBytes()), 'x');
   for (auto _ : state) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) state.SkipWithError("fwrite failed");
+    if (file && state.range(0)) {
+      std::fflush(file);
+      fsync(fileno(file));
+    }
     if (file) std::fclose(file);
   }
   std::filesystem::remove(path);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
-BENCHMARK(BM_FwriteOfTheFilesBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FwriteOfTheFilesBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The measurement clipboard data's control block, in the shared memory file the clipboard takes.
 std::string ClipboardBlock() {

@@ -82,6 +82,12 @@ class TavAppTest : public ::testing::Test {
     setup.SetStringValue("Server1", "127.0.0.1");
     setup.SetStringValue("Port", std::to_string(server.Port()));
   }
+  // The firmware server program listening and remembered, the spectral-jitter control installed.
+  static void ServeAndInstallJitter(const DemoServer& server) {
+    ASSERT_TRUE(server.Listening()) << server.Output();
+    RememberServer(server);
+    InstallJitterControl(true);
+  }
   static void InstallJitterControl(bool install) {
     ASSERT_EQ(com::RegisterServerLibrary(VyrBuildTreePath("lib/libwobblegauge_server.so"), !install), S_OK);
   }
@@ -345,9 +351,7 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
 // a measurement window opened through the template, maximized or not, or another worksheet.
 TEST_F(TavAppTest, TheIdleMeasurementCommandsFollowTheFramesActiveChildWindow) {
   DemoServer server;
-  ASSERT_TRUE(server.Listening()) << server.Output();
-  RememberServer(server);
-  InstallJitterControl(true);
+  ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
@@ -404,9 +408,7 @@ TEST_F(TavAppTest, TheIdleMeasurementCommandsFollowTheFramesActiveChildWindow) {
 // frame, and what the user chose not to save then closes without another question.
 TEST_F(TavAppTest, ClosingTheFrameAsksAboutUnsavedMeasurementsThenTheWorkspace) {
   DemoServer server;
-  ASSERT_TRUE(server.Listening()) << server.Output();
-  RememberServer(server);
-  InstallJitterControl(true);
+  ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
