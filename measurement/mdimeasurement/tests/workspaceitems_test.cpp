@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "compoundwriter.h"
 #include "connectutiluser.h"
 #include "workspaceitemsfixture.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
@@ -250,7 +251,35 @@ TEST_F(WorkspaceItemsTest, FilesOpenByTheKindTheyHold) {
   EXPECT_EQ(OpenWindows(), 1);
   EXPECT_EQ(model_->m_items.Value().size(), 1u);
 
+  // A compound file whose information stream is empty has no kind: nothing opens, and with no
+  // workspace an untitled one starts.
+  WriteCompound(File("blank.mcp"), {{u"QZ File Information", ""}});
+  ASSERT_EQ(model_->CloseWorkspace(true), winlite::IDYES);
+  boxes_.clear();
+  ASSERT_EQ(model_->GetRootStorage(), nullptr);
+  EXPECT_EQ(model_->OpenDocumentFile(File("blank.mcp")), nullptr);
+  EXPECT_NE(model_->GetRootStorage(), nullptr);
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+  // The plain text file chosen as a workspace closes the current one with its questions first,
+  // then cannot be opened and leaves a new, empty workspace.
+  kept = NewMeasurement("Kept");
+  ASSERT_NE(kept, nullptr);
+  answers_ = {winlite::IDNO, winlite::IDNO};
+  const std::string workspace = model_->GetTitle();
+  EXPECT_EQ(model_->OpenDocumentFile(File("notes.mws"), SqzFileInformation::kWorkspace), nullptr);
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"Save changes to Kept?", "Save changes to " + workspace + "?",
+                                              "Unable to Open File " + File("notes.mws") + " "}))
+      << testing::PrintToString(boxes_);
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_TRUE(model_->m_items.Value().empty());
+  EXPECT_NE(model_->GetRootStorage(), nullptr);
+  EXPECT_EQ(model_->GetPathName(), "");
+
   // A measurement file given as a workspace while running opens nothing and shows nothing.
+  kept = NewMeasurement("Kept");
+  ASSERT_NE(kept, nullptr);
   ASSERT_TRUE(kept->DoSave(File("Kept.mcp"), true));
   boxes_.clear();
   GetSystemState()->m_running.SetValue(true);
