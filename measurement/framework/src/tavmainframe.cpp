@@ -170,7 +170,12 @@ winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
 void CqzTavMainFrame::OnClose() {
   // A print preview is closed by its own Close button first.
   if (mfclite::IsInPreviewMode(m_hWnd)) return;
-  if (GetWorkspaceModel()->StopRunConfirm() != 0) return;
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  if (model->StopRunConfirm() != 0) return;
+  // Unsaved measurements, then the workspace, ask first and a Cancel keeps the frame; what the
+  // user chose not to save closes without asking again.
+  if (!model->SaveAllModified()) return;
+  model->MarkMeasurementsSaved(true);
   GetToolBarManager().SaveState(kBarStateName);
   if (workspaceBar_.m_hWnd) workspaceBar_.SaveState(kBarStateName);
   placement_.Save(RegistryPaths::kMainframePlacementKey);

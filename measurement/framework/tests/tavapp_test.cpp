@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@
 #include "mfclite/crecentfilelist.h"
 #include "mfclite/profile.h"
 #include "otlite/secmenubar.h"
+#include "otlite/secworksheet.h"
 #include "qzcommon/qzRegKey.h"
 #include "printing/qzPrintMgr.h"
 #include "registry/scopedregistryroot.h"
@@ -40,6 +42,7 @@
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
+#include "winlite/placement.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
@@ -57,9 +60,13 @@ class TavAppTest : public ::testing::Test {
   void SetUp() override {
     ResetSystemState();
     winlite::Startup(backend_);
+    // The answers are taken in turn; once they run out every box is answered OK.
     winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
       boxes_.push_back(request.text);
-      return 1;
+      if (answers_.empty()) return 1;
+      const int answer = answers_.front();
+      answers_.pop_front();
+      return answer;
     });
   }
   void TearDown() override {
@@ -75,13 +82,28 @@ class TavAppTest : public ::testing::Test {
     setup.SetStringValue("Server1", "127.0.0.1");
     setup.SetStringValue("Port", std::to_string(server.Port()));
   }
+  // The firmware server program listening and remembered, the spectral-jitter control installed.
+  static void ServeAndInstallJitter(const DemoServer& server) {
+    ASSERT_TRUE(server.Listening()) << server.Output();
+    RememberServer(server);
+    InstallJitterControl(true);
+  }
   static void InstallJitterControl(bool install) {
     ASSERT_EQ(com::RegisterServerLibrary(VyrBuildTreePath("lib/libwobblegauge_server.so"), !install), S_OK);
+  }
+
+  // The application's next measurement: spectral jitter "Jitter1" on the system DEMO.
+  static void PendJitter(CqzTavApp& app) {
+    CqzMeasureMultiDocTemplate& measurements = app.Measurements();
+    for (const CqzMeasureCtlInfo& control : measurements.GetControlList())
+      if (control.clsidText == "{CB861B88-543F-48D2-9FD7-96FD12194231}") measurements.m_pendingItem.control = control;
+    measurements.m_pendingItem = {measurements.m_pendingItem.control, "Jitter1", "DEMO", "DEMO", "", 0.0, 1};
   }
 
   registry::ScopedRegistryRoot registry_;
   display::HeadlessBackend backend_;
   std::vector<std::string> boxes_;
+  std::deque<int> answers_;
 };
 
 TEST_F(TavAppTest, WithoutAMeasurementControlTheStartEndsWithItsMessageAndNoFrame) {
@@ -280,9 +302,7 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     EXPECT_EQ(frame.CommandState(mainframe::kServerConnection), 0u);
     EXPECT_EQ(frame.CommandState(mainframe::kPreferences), 0u);
     CqzMeasureMultiDocTemplate& measurements = app.Measurements();
-    for (const CqzMeasureCtlInfo& control : measurements.GetControlList())
-      if (control.clsidText == "{CB861B88-543F-48D2-9FD7-96FD12194231}") measurements.m_pendingItem.control = control;
-    measurements.m_pendingItem = {measurements.m_pendingItem.control, "Jitter1", "DEMO", "DEMO", "", 0.0, 1};
+    PendJitter(app);
     std::unique_ptr<CqzMeasureChildFrame> window =
         CqzMeasureChildFrame::Open(measurements, frame.ClientArea(), {0, 0, 400, 300});
     ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
@@ -327,5 +347,104 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
   InstallJitterControl(false);
 }
 
-}  // namespace
+// The measurement commands that need an idle measurement follow the frame's active child window:
+// a measurement window opened through the template, maximized or not, or another worksheet.
+TEST_F(TavAppTest, TheIdleMeasurementCommandsFollowTheFramesActiveChildWindow) {
+  DemoServer server;
+  ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    CqzWorkspaceModel* model = GetWorkspaceModel();
+    // Save Measurement, Save Measurement As, View from Browser, Close and Remove Measurement,
+    // Print, Print Preview.
+    const auto idleCommands = [model] {
+      std::string enabled;
+      for (unsigned id : {32777u, 32778u, 32835u, 32816u, 32814u, 57607u, 57609u}) enabled += model->IsCommandEnabled(id) ? '1' : '0';
+      return enabled;
+    };
+    EXPECT_EQ(model->GetActiveChildFrame(), nullptr);
+    EXPECT_EQ(idleCommands(), "0000000");
 
+    PendJitter(app);
+    CqzMeasureDoc* doc = model->CreateMeasurement(app.Measurements().m_pendingItem);
+    ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+    auto* window = dynamic_cast<CqzMeasureChildFrame*>(doc->GetWindow());
+    ASSERT_NE(window, nullptr);
+    bool maximized = true;
+    EXPECT_EQ(model->GetActiveChildFrame(&maximized), window);
+    EXPECT_FALSE(maximized);
+    EXPECT_EQ(idleCommands(), "1111111");
+    winlite::WINDOWPLACEMENT placement{};
+    ASSERT_TRUE(winlite::GetWindowPlacement(window->m_hWnd, &placement));
+    placement.showCmd = winlite::SW_SHOWMAXIMIZED;
+    ASSERT_TRUE(winlite::SetWindowPlacement(window->m_hWnd, &placement));
+    EXPECT_EQ(model->GetActiveChildFrame(&maximized), window);
+    EXPECT_TRUE(maximized);
+    // A busy measurement is not idle.
+    window->View().m_busy.SetValue(true);
+    EXPECT_EQ(idleCommands(), "0000000");
+    window->View().m_busy.SetValue(false);
+
+    // Another worksheet made active, with no active measurement, is an idle child too.
+    {
+      otlite::SECWorksheet other;
+      ASSERT_TRUE(other.Create(app.MainFrame()->ClientArea(), "Other", {0, 0, 200, 100}));
+      app.MainFrame()->ActivateWorksheet(other.m_hWnd);
+      model->SetActiveItem(nullptr);
+      EXPECT_EQ(model->GetActiveChildFrame(&maximized), &other);
+      EXPECT_FALSE(maximized);
+      EXPECT_EQ(idleCommands(), "1111111");
+    }
+    // Gone again, the measurement window is the newest child left.
+    EXPECT_EQ(model->GetActiveChildFrame(), window);
+    app.ExitInstance();
+  }
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  InstallJitterControl(false);
+}
+
+// Closing the frame asks about each unsaved measurement, then the workspace; a Cancel keeps the
+// frame, and what the user chose not to save then closes without another question.
+TEST_F(TavAppTest, ClosingTheFrameAsksAboutUnsavedMeasurementsThenTheWorkspace) {
+  DemoServer server;
+  ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    CqzWorkspaceModel* model = GetWorkspaceModel();
+    PendJitter(app);
+    CqzMeasureDoc* doc = model->CreateMeasurement(app.Measurements().m_pendingItem);
+    ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+    ASSERT_TRUE(doc->IsModified());
+    ASSERT_TRUE(model->IsModified());
+    const std::string measurementQuestion = "Save changes to " + doc->GetTitle() + "?";
+    const std::string workspaceQuestion = "Save changes to " + model->GetTitle() + "?";
+
+    // Cancel at the measurement's question, then at the workspace's: the frame stays each time.
+    CqzTavMainFrame& frame = *app.MainFrame();
+    const winlite::HWND shown = frame.m_hWnd;
+    answers_ = {winlite::IDCANCEL};
+    frame.SendMessage(winlite::WM_CLOSE);
+    EXPECT_TRUE(winlite::IsWindow(shown));
+    answers_ = {winlite::IDNO, winlite::IDCANCEL};
+    frame.SendMessage(winlite::WM_CLOSE);
+    EXPECT_TRUE(winlite::IsWindow(shown));
+    EXPECT_EQ(boxes_, (std::vector<std::string>{measurementQuestion, measurementQuestion, workspaceQuestion}));
+    EXPECT_TRUE(model->IsModified());
+
+    // No to both: the frame closes, both are marked saved and nothing asks again.
+    boxes_.clear();
+    answers_ = {winlite::IDNO, winlite::IDNO};
+    frame.SendMessage(winlite::WM_CLOSE);
+    EXPECT_FALSE(winlite::IsWindow(shown));
+    EXPECT_EQ(boxes_, (std::vector<std::string>{measurementQuestion, workspaceQuestion}));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(model->IsModified());
+    app.ExitInstance();
+  }
+  EXPECT_EQ(boxes_.size(), 2u) << testing::PrintToString(boxes_);
+  InstallJitterControl(false);
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 // controlblock.cpp - the control block of the measurement clipboard data: the control saved into
 // an in-memory compound file and loaded again from its image
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "cfb/olesave.h"
 #include "cfb/storage.h"
+#include "mdimeasurement/qzControlSave.h"
 #include "mdimeasurement/qzControlWrapper.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mfclite/carchive.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr char kBlockSource[] = "MDIMeasurement/qzMeasView";
 constexpr DWORD kMemoryStorage = STGM_SHARE_EXCLUSIVE | STGM_READWRITE;
+constexpr std::uint32_t kImagePiece = 1u << 20;
 
 void Check(HRESULT result) {
   if (FAILED(result)) mfclite::AfxThrowOleException(result);
@@ -22,9 +25,11 @@ void Check(HRESULT result) {
 
 }  // namespace
 
-void CqzControlWrapper::SaveControlToArchive(mfclite::CArchive& archive) {
+void CqzControlWrapper::SaveControlToArchive(mfclite::CArchive& archive) { SaveControlBlock(control_, archive); }
+
+void SaveControlBlock(IUnknown* control, mfclite::CArchive& archive) {
   com::ComPtr<IPersistStorage> persist;
-  if (!control_ || FAILED(control_->QueryInterface(IPersistStorage::Iid(), persist.ReceiveVoid())))
+  if (!control || FAILED(control->QueryInterface(IPersistStorage::Iid(), persist.ReceiveVoid())))
     mfclite::AfxThrowOleException(E_NOINTERFACE);
   com::ComPtr<ILockBytes> bytes;
   Check(CreateILockBytesOnMemory(bytes.Receive()));
@@ -38,11 +43,16 @@ void CqzControlWrapper::SaveControlToArchive(mfclite::CArchive& archive) {
   STATSTG stat{};
   Check(bytes->Stat(&stat, STATFLAG_NONAME));
   const std::uint32_t size = static_cast<std::uint32_t>(stat.cbSize.QuadPart);
-  std::vector<std::uint8_t> image(size);
-  ULONG read = 0;
-  Check(bytes->ReadAt(ULARGE_INTEGER{0}, image.data(), size, &read));
   archive << size;
-  archive.Write(image.data(), read);
+  // The image goes over in pieces, not copied whole first.
+  std::vector<std::uint8_t> piece(std::min<std::uint32_t>(size, kImagePiece));
+  for (std::uint32_t done = 0; done < size;) {
+    ULONG read = 0;
+    Check(bytes->ReadAt(ULARGE_INTEGER{done}, piece.data(), std::min<std::uint32_t>(size - done, kImagePiece), &read));
+    if (read == 0) mfclite::AfxThrowOleException(STG_E_READFAULT);
+    archive.Write(piece.data(), read);
+    done += read;
+  }
 }
 
 void CqzMeasureView::LoadControlFromArchive(mfclite::CArchive& archive, const std::string& classId) {

@@ -173,10 +173,13 @@ bool CqzMeasureMultiDocTemplate::SaveAllModified() {
   return true;
 }
 
-void CqzMeasureMultiDocTemplate::CloseAllDocuments() {
-  for (CqzMeasureChildFrame* window : GetOpenWindows()) {
+void CqzMeasureMultiDocTemplate::ClearModifiedFlags() {
+  for (CqzMeasureChildFrame* window : GetOpenWindows())
     if (window->GetDocument()) window->GetDocument()->SetModifiedFlag(false);
-    window->SendMessage(winlite::WM_CLOSE, 0, 0);
-  }
+}
+
+void CqzMeasureMultiDocTemplate::CloseAllDocuments() {
+  ClearModifiedFlags();
+  for (CqzMeasureChildFrame* window : GetOpenWindows()) window->SendMessage(winlite::WM_CLOSE, 0, 0);
   GetOpenWindows();
 }

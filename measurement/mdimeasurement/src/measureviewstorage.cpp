@@ -6,6 +6,7 @@
 #include "com/bstr.h"
 #include "com/memory.h"
 #include "framework/qzShellMessages.h"
+#include "mdimeasurement/qzControlSave.h"
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "qzcommon/qzException.h"
@@ -30,7 +31,11 @@ IPersistStorage* ControlPersistence(IUnknown* control) {
 }  // namespace
 
 void CqzMeasureView::SaveControl(IStorage* storage) {
-  IPersistStorage* persist = ControlPersistence(m_controlWnd ? m_controlWnd->GetControlUnknown() : nullptr);
+  SaveControlToStorage(m_controlWnd ? m_controlWnd->GetControlUnknown() : nullptr, storage);
+}
+
+void SaveControlToStorage(IUnknown* control, IStorage* storage) {
+  IPersistStorage* persist = ControlPersistence(control);
   if (!persist) ThrowText("Save control failure - unable to obtain IPersist interface on control", __LINE__);
   HRESULT result = OleSave(persist, storage, FALSE);
   if (SUCCEEDED(result)) result = persist->SaveCompleted(nullptr);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "com/bstr.h"
+#include "com/safearray.h"
+#include "com/variant.h"
 #include "compoundpeer.h"
 #include "jitterviewfixture.h"
 #include "mdimeasurement/qzMeasureDoc.h"
@@ -61,6 +63,27 @@ class MeasureDocTest : public JitterViewFixture {
     return value;
   }
 
+  // The relative powers of the first analyzer port's first terminal, as the control gives them.
+  std::vector<double> Spectrum() {
+    SHORT port = 0, terminal = 0;
+    EXPECT_EQ(view_->m_control->GetPortId(0, &port), S_OK);
+    EXPECT_EQ(view_->m_control->GetTerminalId(0, port, &terminal), S_OK);
+    VARIANT data;
+    VariantInit(&data);
+    LONG returned = 0;
+    EXPECT_EQ(view_->m_control->GetMeasData(port, terminal, 0, -1, &returned, &data), S_OK);
+    std::vector<double> powers;
+    for (LONG index = 0; index < returned; ++index) {
+      LONG at[2] = {index, 0};
+      VARIANT element;
+      VariantInit(&element);
+      EXPECT_EQ(SafeArrayGetElement(data.parray, at, &element), S_OK);
+      powers.push_back(element.dblVal);
+    }
+    VariantClear(&data);
+    return powers;
+  }
+
   std::filesystem::path folder_;
   std::unique_ptr<CqzMeasureDoc> doc_;
   std::string chosen_;
@@ -101,8 +124,12 @@ TEST_F(MeasureDocTest, SavedMeasurementHoldsExactlyItsElementsAsOutsideReadersSe
   EXPECT_EQ(compoundpeer::ListWithGsf(File("Jitter1.mcp")), elements);
 }
 
-TEST_F(MeasureDocTest, AFileAnotherWriterChangedOpensWithItsServerAndTheSavedSystems) {
+TEST_F(MeasureDocTest, AFileAnotherWriterChangedOpensWithItsServerAndTheSavedSystemsAndSpectrum) {
   NewDocument();
+  // A spectrum measured on the firmware server's DEMO system is saved with the measurement.
+  ASSERT_EQ(view_->m_control->SynchronousRun(), S_OK) << testing::PrintToString(boxes_);
+  const std::vector<double> measured = Spectrum();
+  ASSERT_FALSE(measured.empty());
   ASSERT_TRUE(doc_->DoSave(File("Jitter1.mcp"), true));
   doc_.reset();
   view_.reset();
@@ -130,6 +157,7 @@ TEST_F(MeasureDocTest, AFileAnotherWriterChangedOpensWithItsServerAndTheSavedSys
   EXPECT_EQ(ControlText(&ITavMeasureBase::get_Server), "localhost");
   EXPECT_EQ(ControlText(&ITavMeasureBase::get_AnalyzerSystem), "DEMO");
   EXPECT_EQ(view_->GetTitle(), "Jitter1");
+  EXPECT_EQ(Spectrum(), measured);
 }
 
 TEST_F(MeasureDocTest, TitlesLoseOnlyTheirOwnExtensionAndTheLocalHostSuffix) {

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "compoundwriter.h"
 #include "connectutiluser.h"
 #include "workspaceitemsfixture.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
@@ -179,6 +180,25 @@ TEST_F(WorkspaceItemsTest, ClosingTheWorkspaceAsksEveryChangedMeasurementAndACan
   EXPECT_EQ(model_->GetRootStorage(), nullptr);
 }
 
+TEST_F(WorkspaceItemsTest, MarkingTheMeasurementsSavedClearsEveryDocumentAndTheWorkspaceOnlyWithItsFlag) {
+  CqzMeasureDoc* first = NewMeasurement("First");
+  CqzMeasureDoc* second = NewMeasurement("Second");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(first->IsModified() && second->IsModified() && model_->IsModified());
+  model_->MarkMeasurementsSaved(false);
+  EXPECT_FALSE(first->IsModified());
+  EXPECT_FALSE(second->IsModified());
+  EXPECT_TRUE(model_->IsModified());
+  first->SetModifiedFlag(true);
+  model_->MarkMeasurementsSaved(true);
+  EXPECT_FALSE(first->IsModified());
+  EXPECT_FALSE(model_->IsModified());
+  // Nothing is left to ask about.
+  EXPECT_EQ(model_->CloseWorkspace(true), winlite::IDYES);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
 TEST_F(WorkspaceItemsTest, MovedFilesAreFoundNextToTheWorkspaceAndInTheFolderLastFound) {
   SaveBench({"Eye1", "Eye2", "Eye3"});
   // The workspace moves with Eye1; Eye2 and Eye3 go to another folder; the first asked for is
@@ -231,7 +251,35 @@ TEST_F(WorkspaceItemsTest, FilesOpenByTheKindTheyHold) {
   EXPECT_EQ(OpenWindows(), 1);
   EXPECT_EQ(model_->m_items.Value().size(), 1u);
 
+  // A compound file whose information stream is empty has no kind: nothing opens, and with no
+  // workspace an untitled one starts.
+  WriteCompound(File("blank.mcp"), {{u"QZ File Information", ""}});
+  ASSERT_EQ(model_->CloseWorkspace(true), winlite::IDYES);
+  boxes_.clear();
+  ASSERT_EQ(model_->GetRootStorage(), nullptr);
+  EXPECT_EQ(model_->OpenDocumentFile(File("blank.mcp")), nullptr);
+  EXPECT_NE(model_->GetRootStorage(), nullptr);
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+  // The plain text file chosen as a workspace closes the current one with its questions first,
+  // then cannot be opened and leaves a new, empty workspace.
+  kept = NewMeasurement("Kept");
+  ASSERT_NE(kept, nullptr);
+  answers_ = {winlite::IDNO, winlite::IDNO};
+  const std::string workspace = model_->GetTitle();
+  EXPECT_EQ(model_->OpenDocumentFile(File("notes.mws"), SqzFileInformation::kWorkspace), nullptr);
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"Save changes to Kept?", "Save changes to " + workspace + "?",
+                                              "Unable to Open File " + File("notes.mws") + " "}))
+      << testing::PrintToString(boxes_);
+  EXPECT_EQ(OpenWindows(), 0);
+  EXPECT_TRUE(model_->m_items.Value().empty());
+  EXPECT_NE(model_->GetRootStorage(), nullptr);
+  EXPECT_EQ(model_->GetPathName(), "");
+
   // A measurement file given as a workspace while running opens nothing and shows nothing.
+  kept = NewMeasurement("Kept");
+  ASSERT_NE(kept, nullptr);
   ASSERT_TRUE(kept->DoSave(File("Kept.mcp"), true));
   boxes_.clear();
   GetSystemState()->m_running.SetValue(true);

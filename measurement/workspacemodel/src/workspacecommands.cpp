@@ -1,7 +1,11 @@
 // workspacecommands.cpp - the workspace's menu commands: when each is enabled, and Save
 // Workspace As
 #include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMeasureView.h"
+#include "mfclite/cwnd.h"
+#include "otlite/secworksheet.h"
+#include "winlite/placement.h"
 #include "workspacemodel/qzSaveFileDialog.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
@@ -62,15 +66,22 @@ bool CqzWorkspaceModel::IsCommandEnabled(unsigned id) const {
       case Needs::kNotRunningWithStorage:
         return !state.IsRunning() && m_lpRootStg != nullptr;
       case Needs::kIdleMeasurement: {
-        // The active measurement window stands for the frame's active child.
+        // A child window is active and the active measurement, if any, is not busy.
         const CqzMeasureView* active = m_activeMeasurement.Value();
-        return active != nullptr && !active->m_busy.Value();
+        return GetActiveChildFrame() != nullptr && (active == nullptr || !active->m_busy.Value());
       }
       case Needs::kRunningConnected:
         return state.IsRunning() && state.IsConnected();
     }
   }
   return true;
+}
+
+otlite::SECWorksheet* CqzWorkspaceModel::GetActiveChildFrame(bool* maximized) const {
+  const winlite::HWND child = HasMainFrame() ? GetMainFrame()->GetActiveWorksheet() : nullptr;
+  otlite::SECWorksheet* frame = child ? dynamic_cast<otlite::SECWorksheet*>(mfclite::CWnd::FromHandlePermanent(child)) : nullptr;
+  if (maximized) *maximized = frame && winlite::IsZoomed(child);
+  return frame;
 }
 
 bool CqzWorkspaceModel::DoSave(const std::string& path, bool replace) {

@@ -96,7 +96,7 @@ CqzWorkspaceModel* CqzWorkspaceModel::OpenWorkspace(const std::string& path) {
 int CqzWorkspaceModel::CloseWorkspace(bool ask) {
   // Every changed measurement asks first, then the workspace; measurements saved at earlier
   // questions stay saved when a later one is cancelled.
-  if (ask && ((m_measurements && !m_measurements->SaveAllModified()) || !SaveModified())) return winlite::IDCANCEL;
+  if (ask && !SaveAllModified()) return winlite::IDCANCEL;
   {
     SubjectsLocked locked{&m_items, &m_activeMeasurement};
     if (m_measurements) m_measurements->CloseAllDocuments();
@@ -105,6 +105,15 @@ int CqzWorkspaceModel::CloseWorkspace(bool ask) {
   }
   OnCloseDocument();
   return winlite::IDYES;
+}
+
+bool CqzWorkspaceModel::SaveAllModified() {
+  return (!m_measurements || m_measurements->SaveAllModified()) && SaveModified();
+}
+
+void CqzWorkspaceModel::MarkMeasurementsSaved(bool workspaceToo) {
+  if (m_measurements) m_measurements->ClearModifiedFlags();
+  if (workspaceToo) SetModifiedFlag(false);
 }
 
 void CqzWorkspaceModel::OnCloseDocument() {

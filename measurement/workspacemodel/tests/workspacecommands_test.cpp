@@ -46,7 +46,9 @@ TEST_F(WorkspaceCommandsTest, CommandsFollowTheRunStateTheStorageAndTheActiveMea
   } cases[] = {
       {"no workspace", false, false, false, false, true, "1100000011011"},
       {"idle workspace", true, false, false, false, true, "1111100011011"},
-      {"idle measurement", true, true, false, false, true, "1111111011111"},
+      // Without a main frame there is no active child window, so no measurement counts as idle;
+      // the window side is tested with the application's frame.
+      {"active measurement without a main frame", true, true, false, false, true, "1111100011011"},
       {"busy measurement", true, true, true, false, true, "1111100011011"},
       {"running", true, true, true, true, true, "0000000100011"},
       // Last: the connected flag turning true again would have the connection connect.
@@ -66,6 +68,7 @@ TEST_F(WorkspaceCommandsTest, CommandsFollowTheRunStateTheStorageAndTheActiveMea
     std::string enabled;
     for (unsigned id : ids) enabled += model->IsCommandEnabled(id) ? '1' : '0';
     EXPECT_EQ(enabled, c.enabled) << c.situation;
+    EXPECT_EQ(model->GetActiveChildFrame(), nullptr) << c.situation;
     GetSystemState()->m_running.SetValue(false);
   }
 }

@@ -11,6 +11,7 @@
 #include "cfb/storage.h"
 #include "com/bstr.h"
 #include "compoundpeer.h"
+#include "compoundwriter.h"
 #include "framework/qzTavGlobals.h"
 #include "systemstatereset.h"
 #include "mfclite/carchive.h"
@@ -57,23 +58,6 @@ class WorkspaceFileTest : public ::testing::Test {
     item.m_classId = kJitterControl;
     model_->m_items.Value().push_back(item);
   }
-  // A compound file holding the streams given, each with its bytes.
-  void WriteCompound(const std::string& path, const std::vector<std::pair<std::u16string, std::string>>& streams) {
-    IStorage* root = nullptr;
-    ASSERT_EQ(StgCreateDocfile(com::Utf16FromUtf8(path).c_str(),
-                               STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE | STGM_TRANSACTED, 0, &root),
-              S_OK);
-    for (const auto& [name, bytes] : streams) {
-      IStream* stream = nullptr;
-      ASSERT_EQ(root->CreateStream(name.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &stream), S_OK);
-      ULONG written = 0;
-      stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written);
-      stream->Release();
-    }
-    ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
-    root->Release();
-  }
-
   std::filesystem::path folder_;
   std::vector<std::string> boxes_;
   int answer_ = winlite::IDOK;

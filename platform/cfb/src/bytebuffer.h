@@ -1,5 +1,6 @@
-// bytebuffer.h - a growable block of bytes kept with realloc, so that a large stream grows
-// without its bytes being copied or zeroed first
+// bytebuffer.h - a growable block of bytes: small blocks kept with realloc, large ones mapped
+// in huge pages where offered and grown by remapping, so that a large stream grows without its
+// bytes being copied or zeroed first
 #pragma once
 
 #include <cstddef>
@@ -14,7 +15,8 @@ class ByteBuffer {
   ByteBuffer(const ByteBuffer& other);
   ByteBuffer(ByteBuffer&& other) noexcept
       : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
-        capacity_(std::exchange(other.capacity_, 0)) {}
+        capacity_(std::exchange(other.capacity_, 0)), zeroFrom_(std::exchange(other.zeroFrom_, 0)),
+        mapped_(std::exchange(other.mapped_, false)) {}
   ByteBuffer& operator=(const ByteBuffer& other) = delete;
   ~ByteBuffer();
 
@@ -30,10 +32,14 @@ class ByteBuffer {
 
  private:
   bool Reserve(std::size_t size);
+  // The block as a mapping of at least the capacity; false when none could be made.
+  bool Map(std::size_t capacity);
 
   std::uint8_t* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  std::size_t zeroFrom_ = 0;  // the block's bytes from here on were never touched: still zero
+  bool mapped_ = false;  // mapped (munmap, mremap) rather than allocated (free, realloc)
 };
 
 }  // namespace cfb

@@ -1,9 +1,11 @@
-// memorylockbytes.cpp - ILockBytes on a growable block of memory
+// memorylockbytes.cpp - ILockBytes on a growable block of memory, grown without zeroing what is
+// written at once
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
-#include <vector>
 
+#include "bytebuffer.h"
 #include "cfb/storage.h"
 #include "com/object.h"
 
@@ -24,10 +26,12 @@ class CMemoryLockBytes : public com::Object<ILockBytes> {
   HRESULT WriteAt(ULARGE_INTEGER offset, const void* buffer, ULONG size, ULONG* written) override {
     if (!buffer && size) return STG_E_INVALIDPOINTER;
     if (written) *written = 0;
-    std::uint64_t end = offset.QuadPart + size;
+    const std::uint64_t end = offset.QuadPart + size;
     if (end > bytes_.size()) {
-      HRESULT grown = SetSize({end});
-      if (FAILED(grown)) return grown;
+      // Only a gap before the written bytes needs zeros; the written bytes fill the rest.
+      const std::size_t old = bytes_.size();
+      if (end > kMaxSize || !bytes_.ResizeForOverwrite(static_cast<std::size_t>(end))) return STG_E_MEDIUMFULL;
+      if (offset.QuadPart > old) std::memset(bytes_.data() + old, 0, static_cast<std::size_t>(offset.QuadPart - old));
     }
     if (size) std::memcpy(bytes_.data() + offset.QuadPart, buffer, size);
     if (written) *written = size;
@@ -35,12 +39,7 @@ class CMemoryLockBytes : public com::Object<ILockBytes> {
   }
   HRESULT Flush() override { return S_OK; }
   HRESULT SetSize(ULARGE_INTEGER size) override {
-    if (size.QuadPart > bytes_.max_size()) return STG_E_MEDIUMFULL;
-    try {
-      bytes_.resize(static_cast<std::size_t>(size.QuadPart));
-    } catch (const std::bad_alloc&) {
-      return STG_E_MEDIUMFULL;
-    }
+    if (size.QuadPart > kMaxSize || !bytes_.Resize(static_cast<std::size_t>(size.QuadPart))) return STG_E_MEDIUMFULL;
     return S_OK;
   }
   HRESULT LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override {
@@ -59,7 +58,8 @@ class CMemoryLockBytes : public com::Object<ILockBytes> {
   }
 
  private:
-  std::vector<std::uint8_t> bytes_;
+  static constexpr std::uint64_t kMaxSize = SIZE_MAX / 2;
+  ByteBuffer bytes_;
 };
 
 }  // namespace

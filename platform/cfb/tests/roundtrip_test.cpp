@@ -54,6 +54,53 @@ TEST(CfbRoundTripTest, FatBeyondTheHeaderUsesDifatSectors) {
   EXPECT_EQ(GetStream(root.Get(), u"small"), Pattern(100, 4));
 }
 
+// Grown in pieces well past the size from which streams are kept in mapped blocks, then sized
+// up, down and up again: what was cut off comes back as zeros, never as the old bytes.
+TEST(CfbRoundTripTest, AStreamGrownInPiecesAndSizedUpAndDownReadsBackWithZerosWhereItGrew) {
+  TempFolder folder;
+  const Bytes written = Pattern(7 << 20, 5);
+  com::ComPtr<IStorage> root;
+  ASSERT_EQ(StgCreateDocfile(folder.Name("grown.cfb").c_str(), kCreateRoot, 0, root.Receive()), S_OK);
+  com::ComPtr<IStream> stream;
+  ASSERT_EQ(root->CreateStream(u"grown", kCreateElement, 0, 0, stream.Receive()), S_OK);
+  constexpr std::size_t kPiece = 64u << 10;
+  for (std::size_t done = 0; done < written.size(); done += kPiece)
+    ASSERT_EQ(stream->Write(written.data() + done, static_cast<ULONG>(kPiece), nullptr), S_OK);
+  ASSERT_EQ(stream->SetSize(ULARGE_INTEGER{9u << 20}), S_OK);
+  ASSERT_EQ(stream->SetSize(ULARGE_INTEGER{3u << 20}), S_OK);
+  ASSERT_EQ(stream->SetSize(ULARGE_INTEGER{10u << 20}), S_OK);
+  stream.Reset();
+  ASSERT_EQ(root->Commit(STGC_DEFAULT), S_OK);
+  root.Reset();
+
+  Bytes expected(written.begin(), written.begin() + (3 << 20));
+  expected.resize(10u << 20, 0);
+  ASSERT_EQ(StgOpenStorage(folder.Name("grown.cfb").c_str(), nullptr, kOpenRead, nullptr, 0, root.Receive()), S_OK);
+  EXPECT_TRUE(GetStream(root.Get(), u"grown") == expected);
+}
+
+// Memory lock bytes written past their end keep zeros in the gap; sized up they read zeros.
+TEST(CfbRoundTripTest, MemoryLockBytesWrittenPastTheirEndKeepZerosInTheGap) {
+  com::ComPtr<ILockBytes> memory;
+  ASSERT_EQ(CreateILockBytesOnMemory(memory.Receive()), S_OK);
+  const Bytes first = Pattern(3 << 20, 8), second = Pattern(100, 9);
+  ULONG done = 0;
+  ASSERT_EQ(memory->WriteAt(ULARGE_INTEGER{0}, first.data(), static_cast<ULONG>(first.size()), &done), S_OK);
+  ASSERT_EQ(memory->SetSize(ULARGE_INTEGER{1u << 20}), S_OK);
+  ASSERT_EQ(memory->WriteAt(ULARGE_INTEGER{4u << 20}, second.data(), static_cast<ULONG>(second.size()), &done), S_OK);
+  EXPECT_EQ(done, second.size());
+  ASSERT_EQ(memory->SetSize(ULARGE_INTEGER{(4u << 20) + 200}), S_OK);
+  Bytes expected(first.begin(), first.begin() + (1 << 20));
+  expected.resize(4u << 20, 0);
+  expected.insert(expected.end(), second.begin(), second.end());
+  expected.resize((4u << 20) + 200, 0);
+  Bytes back(expected.size() + 10, 0xEE);
+  ASSERT_EQ(memory->ReadAt(ULARGE_INTEGER{0}, back.data(), static_cast<ULONG>(back.size()), &done), S_OK);
+  EXPECT_EQ(done, expected.size());
+  back.resize(done);
+  EXPECT_TRUE(back == expected);
+}
+
 TEST(CfbRoundTripTest, DeepStoragesWithClassIdsAndLongNames) {
   TempFolder folder;
   const std::u16string longName = u"abcdefghijklmnopqrstuvwxyz01234";  // 31 units

@@ -99,8 +99,12 @@ std::size_t CMemFile::Read(void* buffer, std::size_t count) {
 }
 
 void CMemFile::Write(const void* buffer, std::size_t count) {
-  if (bytes_.size() < position_ + count) bytes_.resize(position_ + count);
-  std::memcpy(bytes_.data() + position_, buffer, count);
+  const auto* from = static_cast<const std::uint8_t*>(buffer);
+  // Appended bytes are copied in once, not zeroed first.
+  const std::size_t inside = position_ < bytes_.size() ? std::min(count, bytes_.size() - position_) : 0;
+  if (position_ > bytes_.size()) bytes_.resize(position_);
+  if (inside) std::memcpy(bytes_.data() + position_, from, inside);
+  bytes_.insert(bytes_.end(), from + inside, from + count);
   position_ += count;
 }
 

@@ -1,5 +1,5 @@
-// csharedfile_test.cpp - the memory file detached as one block, and opening a file for writing
-// without emptying it
+// csharedfile_test.cpp - the memory file detached as one block, its writes inside, across and
+// beyond its end, and opening a file for writing without emptying it
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,6 +23,21 @@ TEST(CSharedFileTest, GrowsInStepsAndHandsItsBytesOverWhenDetached) {
   EXPECT_EQ(file.Detach(), "Delay\t" + long5000);
   EXPECT_EQ(file.GetLength(), 0u);
   EXPECT_EQ(file.Detach(), "");
+}
+
+// Writes inside the bytes overwrite them, writes across the end overwrite and append, and a
+// write after a seek beyond the end leaves zeros in the gap.
+TEST(CSharedFileTest, WritesOverwriteAppendAndLeaveZerosInAGapAfterASeekBeyondTheEnd) {
+  mfclite::CSharedFile file(4096);
+  file.Write("abcdef", 6);
+  file.Seek(2, SEEK_SET);
+  file.Write("XY", 2);
+  file.Seek(4, SEEK_SET);
+  file.Write("1234", 4);
+  file.Seek(11, SEEK_SET);
+  file.Write("z", 1);
+  EXPECT_EQ(file.GetLength(), 12u);
+  EXPECT_EQ(file.Detach(), std::string("abXY1234\0\0\0z", 12));
 }
 
 TEST(CSharedFileTest, NoTruncateKeepsAnExistingFilesBytes) {

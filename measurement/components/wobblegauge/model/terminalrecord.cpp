@@ -129,11 +129,11 @@ HRESULT CqzSPECJITTerminalData::Save(IStream* stream, std::uint32_t colour, std:
   if (FAILED(result = Reserve(stream, static_cast<std::uint64_t>(count) * kPointSize))) return result;
   const std::int64_t step = count / 20;
   std::int64_t nextReport = step;
-  std::vector<float> block;
+  std::vector<float> block(kBlockValues);
   for (std::int64_t first = 0; first < count && SUCCEEDED(result); first += kBlockValues) {
     const std::int64_t values = std::min<std::int64_t>(kBlockValues, count - first);
-    block.clear();
-    for (std::int64_t i = first; i < first + values; ++i) block.push_back(spectrum.points[static_cast<std::size_t>(i)].power);
+    const CqzSPECJITDataPoint* points = spectrum.points.data() + first;
+    for (std::int64_t i = 0; i < values; ++i) block[static_cast<std::size_t>(i)] = points[i].power;
     result = NqzPersist::WriteBytes(stream, block.data(), static_cast<std::uint32_t>(values * kPointSize));
     const std::int64_t written = first + values;
     for (; step > 0 && nextReport <= written; nextReport += step) report.Step(nextReport);

@@ -70,7 +70,8 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
   void LoadFromStorage(IStorage* root);
 
  protected:
-  // Asks first while the system runs; saves the bars' state and closes.
+  // Asks first while the system runs, then about unsaved measurements and the workspace (a Cancel
+  // keeps the frame); saves the bars' state and closes.
   void OnClose() override;
   // The frame's own commands, then the workspace window's.
   bool OnCmdMsg(winlite::UINT id) override;

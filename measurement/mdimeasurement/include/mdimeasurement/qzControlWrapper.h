@@ -47,8 +47,7 @@ class CqzControlWrapper {
   bool BuildEventMap();
   const CqzEventInfo* FindEventInfo(DISPID dispid) const;
   int EventCount() const { return m_eventCount; }
-  // Writes the control block: a 32-bit length, then the image of an in-memory compound file
-  // whose root storage holds the control's saved state. A failed step throws COleException.
+  // Writes the control's block (SaveControlBlock).
   void SaveControlToArchive(mfclite::CArchive& archive);
   // The event interface's id, valid once the map was built from class information.
   const IID& EventInterface() const { return eventInterface_; }

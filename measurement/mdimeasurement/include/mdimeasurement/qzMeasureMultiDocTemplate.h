@@ -62,6 +62,8 @@ class CqzMeasureMultiDocTemplate {
   std::vector<CqzMeasureChildFrame*> GetOpenWindows();
   // Each modified document asks whether to save it; false when one was cancelled.
   bool SaveAllModified();
+  // Every open document becomes unmodified.
+  void ClearModifiedFlags();
   // Closes every window without asking.
   void CloseAllDocuments();
 

@@ -67,8 +67,7 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   // Ends an open run and lets go of the control.
   void OnDestroy();
 
-  // Has the control save itself into the storage (its class id first) and commits the storage.
-  // A failed HRESULT is thrown as a long, a missing persistence as a CqzException.
+  // Saves the hosted control into the storage (SaveControlToStorage).
   void SaveControl(IStorage* storage);
   // Creates the control of the class the storage names and loads it from the storage; fills the
   // item (class, registered name, the title as measurement name) when one is given. Throws as

@@ -20,6 +20,9 @@ class CqzMeasureView;
 class IqzMDI;
 struct CqzMeasureItem;
 struct SqzFileInformation;
+namespace otlite {
+class SECWorksheet;
+}
 
 // The workspace document of the program, made on first use (GetWorkspaceModel) and released by
 // the main frame; it holds the firmware-server connection for the life of the program. Its file
@@ -58,6 +61,12 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   CqzWorkspaceModel* OpenWorkspace(const std::string& path);
   // Closes the workspace, asking first about unsaved changes when asked to: 6 closed, 2 cancelled.
   int CloseWorkspace(bool ask);
+  // Every changed measurement asks whether to save it, then the workspace; false at the first
+  // Cancel (what was saved before it stays saved).
+  bool SaveAllModified();
+  // Every open measurement document becomes unmodified, and with the flag the workspace too, so
+  // that closing them asks nothing more.
+  void MarkMeasurementsSaved(bool workspaceToo);
   // The workspace without storage, path or title; the system becomes ready.
   void OnCloseDocument();
   // Save Workspace: under the path, or asking for one.
@@ -102,6 +111,9 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   // After the user agrees, closes the item's window (which may ask to save) and removes the item;
   // a closed item is removed without changing the workspace. True only when a window closed.
   bool RemoveItem(CqzMDICollectionItem* item);
+  // The main frame's active child window (a measurement window, or another worksheet); null
+  // without a main frame or a child. The flag, when asked for, tells whether it is maximized.
+  otlite::SECWorksheet* GetActiveChildFrame(bool* maximized = nullptr) const;
   // The first item whose window is the given one; null when none.
   CqzMDICollectionItem* FindItem(const IqzMDI* measurement);
   // The first item whose path equals the given one ignoring case; null when none has it.
