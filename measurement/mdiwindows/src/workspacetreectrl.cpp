@@ -184,16 +184,9 @@ bool CqzWorkspaceTreeCtrl::OnContextMenu(POINT screen) {
 void CqzWorkspaceTreeCtrl::ShowMenu(POINT screen) {
   winlite::HMENU menu = winlite::CreatePopupMenu();
   UINT position = 0;
-  for (const MenuEntry& entry : kMeasurementsMenu) {
-    std::string text = entry.text;
-    winlite::MENUITEMINFO item;
-    item.fMask = winlite::MIIM_ID | winlite::MIIM_TYPE | winlite::MIIM_STATE;
-    item.fType = entry.id == 0 ? winlite::MFT_SEPARATOR : winlite::MFT_STRING;
-    item.fState = entry.id == 0 || IsCommandEnabled(entry.id) ? 0 : winlite::MFS_GRAYED;
-    item.wID = entry.id;
-    item.dwTypeData = text.data();
-    winlite::InsertMenuItem(menu, position++, true, &item);
-  }
+  for (const MenuEntry& entry : kMeasurementsMenu)
+    winlite::InsertMenuCommand(menu, position++, entry.id, entry.text,
+                               entry.id == 0 || IsCommandEnabled(entry.id) ? 0 : winlite::MFS_GRAYED);
   // The main window owns the menu, so its choice takes the main frame's command routing.
   winlite::TrackPopupMenuEx(menu, winlite::TPM_LEFTALIGN | winlite::TPM_RIGHTBUTTON, screen.x, screen.y,
                           winlite::GetAncestor(m_hWnd));

@@ -1,7 +1,7 @@
 // workspacetree_test.cpp - the docking workspace window and its tree over the workspace model:
 // the root alone for an empty workspace, rebuilding and renumbering as the items change, the
 // selection passed to the model, renaming by label editing, the measurement menu by mouse and by
-// keyboard, and the expanded flag as the workspace file keeps it
+// keyboard, the bar's own menu, and the expanded flag as the workspace file keeps it
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -18,6 +18,7 @@
 #include "mdiwindows/qzWorkspaceWndMgr.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
+#include "winlite/clipboard.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
@@ -233,6 +234,43 @@ TEST_F(WorkspaceTreeTest, TheMeasurementMenuShowsOnAMeasurementOrFromTheKeyboard
   ASSERT_EQ(menus_.size(), 3u);
   EXPECT_EQ(menus_[2].x, corner.x);
   EXPECT_EQ(menus_[2].y, corner.y);
+}
+
+// What the bar's menu shows: each item's text, "-" for a separator.
+std::vector<std::string> MenuTexts(const std::vector<winlite::ShownMenuItem>& items) {
+  std::vector<std::string> texts;
+  for (const winlite::ShownMenuItem& item : items) texts.push_back(item.type == winlite::MFT_SEPARATOR ? "-" : item.text);
+  return texts;
+}
+
+TEST_F(WorkspaceTreeTest, TheBarsMenuOffersNewMeasurementWithAWorkspaceAndPasteWithAMeasurementOnTheClipboard) {
+  const auto rightClickTitle = [this] { bar_->SendMessage(winlite::WM_RBUTTONUP, 0, winlite::MAKELPARAM(20, 5)); };
+  rightClickTitle();
+  EXPECT_EQ(MenuTexts(shown_), (std::vector<std::string>{"Open &Measurement...", "-", "&Hide"}));
+  EXPECT_EQ(shown_[0].id, 32776u);
+
+  // A new workspace's storage, without the system state's change that the model's start makes.
+  ASSERT_TRUE(GetWorkspaceModel()->COleDocument::OnNewDocument());
+  rightClickTitle();
+  EXPECT_EQ(MenuTexts(shown_), (std::vector<std::string>{"&New Measurement...", "Open &Measurement...", "-", "&Hide"}));
+  EXPECT_EQ(shown_[0].id, 32786u);
+
+  ASSERT_TRUE(winlite::OpenClipboard(nullptr));
+  winlite::EmptyClipboard();
+  winlite::SetClipboardData(GetWorkspaceModel()->m_clipboardFormat, "measurement");
+  winlite::CloseClipboard();
+  rightClickTitle();
+  EXPECT_EQ(MenuTexts(shown_), (std::vector<std::string>{"&New Measurement...", "Open &Measurement...", "-",
+                                                         "&Paste\tCtrl+V", "-", "&Hide"}));
+  EXPECT_EQ(shown_[3].id, 57637u);
+  // While a label is edited the tree pastes nothing, and the bar offers no Paste.
+  SetItems({"Eye1"});
+  Tree().EditLabel(Child(0));
+  rightClickTitle();
+  EXPECT_EQ(MenuTexts(shown_).size(), 4u);
+  ASSERT_TRUE(winlite::OpenClipboard(nullptr));
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
 }
 
 TEST_F(WorkspaceTreeTest, TheExpandedFlagIsOneSixteenBitIntegerAndAStoredZeroShowsTheRootCollapsed) {

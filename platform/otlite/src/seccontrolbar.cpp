@@ -2,7 +2,6 @@
 #include "otlite/seccontrolbar.h"
 
 #include <algorithm>
-#include <string>
 
 #include "mfclite/profile.h"
 #include "otlite/secworkbook.h"
@@ -59,12 +58,7 @@ bool SECControlBar::OnKitMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& r
 void SECControlBar::ShowContextMenu(POINT screen) {
   if (screen.x == -1 && screen.y == -1) screen = ClientToScreen(m_hWnd, {0, 0});
   HMENU menu = CreatePopupMenu();
-  std::string hide = "&Hide";
-  MENUITEMINFO item;
-  item.fMask = MIIM_ID | MIIM_TYPE;
-  item.wID = kHideCommand;
-  item.dwTypeData = hide.data();
-  InsertMenuItem(menu, 0, true, &item);
+  InsertMenuCommand(menu, 0, kHideCommand, "&Hide");
   OnExtendContextMenu(menu);
   const HWND frame = GetParent(m_hWnd);
   const UINT chosen = static_cast<UINT>(

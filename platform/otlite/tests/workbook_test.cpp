@@ -44,12 +44,7 @@ class ExtendingBar : public SECControlBar {
  protected:
   void OnExtendContextMenu(winlite::HMENU menu) override {
     ++extensions;
-    std::string text = "Open &Measurement...";
-    winlite::MENUITEMINFO item;
-    item.fMask = winlite::MIIM_ID | winlite::MIIM_TYPE;
-    item.wID = kOwnCommand;
-    item.dwTypeData = text.data();
-    winlite::InsertMenuItem(menu, 0, true, &item);
+    winlite::InsertMenuCommand(menu, 0, kOwnCommand, "Open &Measurement...");
   }
 };
 

@@ -7,7 +7,8 @@
 #include "otlite/sectabwnd.h"
 
 // Made as a member of the main frame; creating its window (Create) makes the tab window and the
-// tree and fills the tree from the workspace model.
+// tree and fills the tree from the workspace model. The bar's menu offers New Measurement (with a
+// workspace open), Open Measurement and, when the clipboard holds a measurement, Paste.
 //   CqzWorkspaceWndMgr bar;
 //   bar.Create(frame, "Workspace", style, 0xF11, 32781);
 class CqzWorkspaceWndMgr : public otlite::SECControlBar {
@@ -23,6 +24,9 @@ class CqzWorkspaceWndMgr : public otlite::SECControlBar {
   void Serialize(mfclite::CArchive& archive) { tree_.Serialize(archive); }
   // The tree's commands.
   bool OnCmdMsg(winlite::UINT id) { return tree_.OnCmdMsg(id); }
+
+ protected:
+  void OnExtendContextMenu(winlite::HMENU menu) override;
 
  private:
   bool OnKitMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam, winlite::LRESULT& result) override;
