@@ -71,6 +71,7 @@ CqzTavMainFrame::CqzTavMainFrame()
   InstallWorkspaceMenuCommands(*this);
   OnCommand(mainframe::kPreferences, [] { CPreferencesDialog().DoModal(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
+  OnCommand(mainframe::kHelp, [this] { OnDefaultHelp(); });
   OnCommand(mainframe::kWindowList, [this] { ListMeasurementWindows(GetWorksheets(), this); });
   OnCommand(mainframe::kToolBars, [this] {
     otlite::SECToolBarSheet sheet(GetToolBarManager(), this);
@@ -96,7 +97,7 @@ bool CqzTavMainFrame::LoadFrame(const winlite::RECT& box, const std::string& pro
   // The workspace the frame shows, with the firmware-server connection that follows the state.
   GetWorkspaceModel();
   SetWorkbookMode(ReadWorkbookMode());
-  help_ = FindHelpFile(programPath);
+  help_ = ::FindHelpFile(programPath);
   applicationTitle_ = GetWindowText();
   return true;
 }

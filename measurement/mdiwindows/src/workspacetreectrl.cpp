@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMDI.h"
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mfclite/carchive.h"
@@ -34,18 +35,36 @@ using Observer = NqzTools::CqzObserverImpl<CqzWorkspaceTreeCtrl>;
 constexpr winlite::DWORD kTreeStyles = 0x2F;
 constexpr winlite::WPARAM kF2 = winlite::VK_F1 + 1;
 constexpr int kControlKey = 0x11;
+constexpr int kAltKey = 0x12;
+// A key pressed with Alt held.
+constexpr winlite::UINT kSysKeyDown = 0x0104;
+constexpr winlite::UINT kPropertiesCommand = 32820;
+// The class library's command-help message, and the tree's context when it brings none: the
+// base of resource help contexts and the tree's control id.
+constexpr winlite::UINT kCommandHelp = 0x0365;
+constexpr std::uintptr_t kTreeHelpContext = 0x20000 + CqzWorkspaceTreeCtrl::kControlId;
 
-// The tree's own keys: the key, whether Ctrl is held, the command.
+// The tree's own keys: the key, the modifier held, the command.
+enum class TreeKeyModifier { kNone, kControl, kAlt };
 struct KeyEntry {
   winlite::WPARAM key;
-  bool control;
+  TreeKeyModifier held;
   winlite::UINT id;
 };
 constexpr KeyEntry kKeys[] = {
-    {winlite::VK_F1 + 3, true, CqzWorkspaceTreeCtrl::kClose}, {'S', true, CqzWorkspaceTreeCtrl::kSave},
-    {'C', true, CqzWorkspaceTreeCtrl::kCopy},                 {'V', true, CqzWorkspaceTreeCtrl::kPaste},
-    {winlite::VK_DELETE, false, CqzWorkspaceTreeCtrl::kDelete}, {kF2, false, CqzWorkspaceTreeCtrl::kRename},
+    {winlite::VK_F1 + 3, TreeKeyModifier::kControl, CqzWorkspaceTreeCtrl::kClose},
+    {'S', TreeKeyModifier::kControl, CqzWorkspaceTreeCtrl::kSave},
+    {'C', TreeKeyModifier::kControl, CqzWorkspaceTreeCtrl::kCopy},
+    {'V', TreeKeyModifier::kControl, CqzWorkspaceTreeCtrl::kPaste},
+    {winlite::VK_DELETE, TreeKeyModifier::kNone, CqzWorkspaceTreeCtrl::kDelete},
+    {kF2, TreeKeyModifier::kNone, CqzWorkspaceTreeCtrl::kRename},
+    {winlite::VK_RETURN, TreeKeyModifier::kAlt, kPropertiesCommand},
 };
+
+TreeKeyModifier HeldModifier() {
+  if (winlite::GetKeyState(kControlKey) < 0) return TreeKeyModifier::kControl;
+  return winlite::GetKeyState(kAltKey) < 0 ? TreeKeyModifier::kAlt : TreeKeyModifier::kNone;
+}
 
 // Menu 166, sub-menu 0 "Measurements": the tree's commands on a measurement.
 struct MenuEntry {
@@ -330,10 +349,22 @@ bool CqzWorkspaceTreeCtrl::Delete() {
 }
 
 bool CqzWorkspaceTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (message == winlite::WM_KEYDOWN) {
-    const bool control = winlite::GetKeyState(kControlKey) < 0;
-    for (const KeyEntry& key : kKeys)
-      if (key.key == wParam && key.control == control) return OnCmdMsg(key.id);
+  if (message == winlite::WM_KEYDOWN || message == kSysKeyDown) {
+    // A key of the table becomes its command to the tree, as a translated accelerator does.
+    const TreeKeyModifier held = HeldModifier();
+    for (const KeyEntry& key : kKeys) {
+      if (key.key != wParam || key.held != held) continue;
+      SendMessage(winlite::WM_COMMAND, winlite::MAKEWPARAM(key.id, 1), 0);
+      return true;
+    }
+  }
+  // Commands from the tree's keys; notices of its own controls carry their window.
+  if (message == winlite::WM_COMMAND && lParam == 0) return OnCmdMsg(winlite::LOWORD(wParam));
+  if (message == kCommandHelp) {
+    if (HasMainFrame()) GetMainFrame()->WinHelp(lParam ? static_cast<std::uintptr_t>(lParam) : kTreeHelpContext,
+                                                CqzTavMainFrame::kHelpContext);
+    result = 1;
+    return true;
   }
   if (message == winlite::WM_DESTROY && HasWorkspaceModel()) GetWorkspaceModel()->UnregisterClipboardHandler(this, m_hWnd);
   return SECTreeCtrl::OnKitMessage(message, wParam, lParam, result);

@@ -19,7 +19,9 @@
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
 #include "winlite/clipboard.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/menuitem.h"
+#include "winlite/messagespy.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
@@ -202,6 +204,35 @@ TEST_F(WorkspaceTreeTest, RenameComesFromF2AndTheMenuCommandOnlyForAClosedMeasur
   // Hidden, the tree renames nothing.
   bar_->ShowWindow(winlite::SW_HIDE);
   EXPECT_FALSE(Tree().IsCommandEnabled(CqzWorkspaceTreeCtrl::kRename));
+}
+
+// The tree's keys turn into its commands: each key's command sent to the tree.
+TEST_F(WorkspaceTreeTest, TheTreesKeysBecomeItsCommandsAltEnterTheMeasurementProperties) {
+  SetItems({"Eye1"});
+  Tree().SelectItem(Child(0));
+  std::vector<winlite::UINT> commands;
+  const winlite::HWND tree = Tree().m_hWnd;
+  winlite::SetMessageSpy([&commands, tree](const winlite::MSG& msg) {
+    if (msg.hwnd == tree && msg.message == winlite::WM_COMMAND) commands.push_back(winlite::LOWORD(msg.wParam));
+  });
+  constexpr int kAlt = 0x12, kControl = 0x11;
+  constexpr winlite::UINT kSysKeyDown = 0x0104;
+  winlite::SetKeyHeld(kAlt, true);
+  Tree().SendMessage(kSysKeyDown, winlite::VK_RETURN, 0);
+  winlite::SetKeyHeld(kAlt, false);
+  // Enter alone, and Alt with another key, are no keys of the tree.
+  Tree().SendMessage(winlite::WM_KEYDOWN, winlite::VK_RETURN, 0);
+  winlite::SetKeyHeld(kAlt, true);
+  Tree().SendMessage(kSysKeyDown, 'S', 0);
+  winlite::SetKeyHeld(kAlt, false);
+  winlite::SetKeyHeld(kControl, true);
+  Tree().SendMessage(winlite::WM_KEYDOWN, 'V', 0);
+  winlite::SetKeyHeld(kControl, false);
+  Tree().SendMessage(winlite::WM_KEYDOWN, winlite::VK_F1 + 1, 0);
+  winlite::SetMessageSpy(nullptr);
+  EXPECT_EQ(commands, (std::vector<winlite::UINT>{32820, CqzWorkspaceTreeCtrl::kPaste, CqzWorkspaceTreeCtrl::kRename}));
+  // F2's command started the edit.
+  EXPECT_NE(Tree().GetEditControl(), nullptr);
 }
 
 TEST_F(WorkspaceTreeTest, TheMeasurementMenuShowsOnAMeasurementOrFromTheKeyboardOnly) {
