@@ -11,6 +11,7 @@
 #include "mdimeasurement/qzMDI.h"
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mfclite/carchive.h"
+#include "mfclite/cimagelist.h"
 #include "winlite/clipboard.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/menu.h"
@@ -102,6 +103,8 @@ bool CqzWorkspaceTreeCtrl::Create(DWORD style, const RECT& box, HWND parent, UIN
 }
 
 void CqzWorkspaceTreeCtrl::Initialize() {
+  images_ = std::make_unique<mfclite::CImageList>();
+  if (images_->Create(kImagesBitmap, kImageSize, 25, winlite::RGB(255, 0, 255))) SetImageList(images_.get());
   Rebuild(expanded_);
   GetWorkspaceModel()->RegisterClipboardHandler(this, m_hWnd);
 }
