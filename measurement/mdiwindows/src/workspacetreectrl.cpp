@@ -4,6 +4,7 @@
 #include "mdiwindows/qzWorkspaceTreeCtrl.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "framework/qzTavGlobals.h"
@@ -12,8 +13,8 @@
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cimagelist.h"
+#include "winlite/accelerator.h"
 #include "winlite/clipboard.h"
-#include "winlite/dialogkeys.h"
 #include "winlite/menu.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
@@ -35,37 +36,22 @@ using Observer = NqzTools::CqzObserverImpl<CqzWorkspaceTreeCtrl>;
 
 constexpr winlite::DWORD kTreeStyles = 0x2F;
 constexpr winlite::WPARAM kF2 = winlite::VK_F1 + 1;
-constexpr int kControlKey = 0x11;
-constexpr int kAltKey = 0x12;
-// A key pressed with Alt held.
-constexpr winlite::UINT kSysKeyDown = 0x0104;
 constexpr winlite::UINT kPropertiesCommand = 32820;
 // The class library's command-help message, and the tree's context when it brings none: the
 // base of resource help contexts and the tree's control id.
 constexpr winlite::UINT kCommandHelp = 0x0365;
 constexpr std::uintptr_t kTreeHelpContext = 0x20000 + CqzWorkspaceTreeCtrl::kControlId;
 
-// The tree's own keys: the key, the modifier held, the command.
-enum class TreeKeyModifier { kNone, kControl, kAlt };
-struct KeyEntry {
-  winlite::WPARAM key;
-  TreeKeyModifier held;
-  winlite::UINT id;
+// The tree's own keys (table 168).
+constexpr winlite::ACCEL kTreeKeys[] = {
+    {winlite::FVIRTKEY | winlite::FCONTROL, winlite::VK_F1 + 3, CqzWorkspaceTreeCtrl::kClose},
+    {winlite::FVIRTKEY | winlite::FCONTROL, 'S', CqzWorkspaceTreeCtrl::kSave},
+    {winlite::FVIRTKEY | winlite::FCONTROL, 'C', CqzWorkspaceTreeCtrl::kCopy},
+    {winlite::FVIRTKEY | winlite::FCONTROL, 'V', CqzWorkspaceTreeCtrl::kPaste},
+    {winlite::FVIRTKEY, winlite::VK_DELETE, CqzWorkspaceTreeCtrl::kDelete},
+    {winlite::FVIRTKEY, kF2, CqzWorkspaceTreeCtrl::kRename},
+    {winlite::FVIRTKEY | winlite::FALT, winlite::VK_RETURN, kPropertiesCommand},
 };
-constexpr KeyEntry kKeys[] = {
-    {winlite::VK_F1 + 3, TreeKeyModifier::kControl, CqzWorkspaceTreeCtrl::kClose},
-    {'S', TreeKeyModifier::kControl, CqzWorkspaceTreeCtrl::kSave},
-    {'C', TreeKeyModifier::kControl, CqzWorkspaceTreeCtrl::kCopy},
-    {'V', TreeKeyModifier::kControl, CqzWorkspaceTreeCtrl::kPaste},
-    {winlite::VK_DELETE, TreeKeyModifier::kNone, CqzWorkspaceTreeCtrl::kDelete},
-    {kF2, TreeKeyModifier::kNone, CqzWorkspaceTreeCtrl::kRename},
-    {winlite::VK_RETURN, TreeKeyModifier::kAlt, kPropertiesCommand},
-};
-
-TreeKeyModifier HeldModifier() {
-  if (winlite::GetKeyState(kControlKey) < 0) return TreeKeyModifier::kControl;
-  return winlite::GetKeyState(kAltKey) < 0 ? TreeKeyModifier::kAlt : TreeKeyModifier::kNone;
-}
 
 // Menu 166, sub-menu 0 "Measurements": the tree's commands on a measurement.
 struct MenuEntry {
@@ -351,16 +337,13 @@ bool CqzWorkspaceTreeCtrl::Delete() {
   return true;
 }
 
+bool CqzWorkspaceTreeCtrl::TranslateKey(const winlite::MSG& msg) {
+  return msg.hwnd == m_hWnd && winlite::TranslateAccelerator(m_hWnd, kTreeKeys, static_cast<int>(std::size(kTreeKeys)), msg);
+}
+
 bool CqzWorkspaceTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (message == winlite::WM_KEYDOWN || message == kSysKeyDown) {
-    // A key of the table becomes its command to the tree, as a translated accelerator does.
-    const TreeKeyModifier held = HeldModifier();
-    for (const KeyEntry& key : kKeys) {
-      if (key.key != wParam || key.held != held) continue;
-      SendMessage(winlite::WM_COMMAND, winlite::MAKEWPARAM(key.id, 1), 0);
-      return true;
-    }
-  }
+  if ((message == winlite::WM_KEYDOWN || message == winlite::WM_SYSKEYDOWN) && TranslateKey({m_hWnd, message, wParam, lParam}))
+    return true;
   // Commands from the tree's keys; notices of its own controls carry their window.
   if (message == winlite::WM_COMMAND && lParam == 0) return OnCmdMsg(winlite::LOWORD(wParam));
   if (message == kCommandHelp) {

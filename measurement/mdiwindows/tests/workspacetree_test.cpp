@@ -18,6 +18,7 @@
 #include "mdiwindows/qzWorkspaceWndMgr.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
+#include "winlite/accelerator.h"
 #include "winlite/clipboard.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/menuitem.h"
@@ -216,14 +217,13 @@ TEST_F(WorkspaceTreeTest, TheTreesKeysBecomeItsCommandsAltEnterTheMeasurementPro
     if (msg.hwnd == tree && msg.message == winlite::WM_COMMAND) commands.push_back(winlite::LOWORD(msg.wParam));
   });
   constexpr int kAlt = 0x12, kControl = 0x11;
-  constexpr winlite::UINT kSysKeyDown = 0x0104;
   winlite::SetKeyHeld(kAlt, true);
-  Tree().SendMessage(kSysKeyDown, winlite::VK_RETURN, 0);
+  Tree().SendMessage(winlite::WM_SYSKEYDOWN, winlite::VK_RETURN, 0);
   winlite::SetKeyHeld(kAlt, false);
   // Enter alone, and Alt with another key, are no keys of the tree.
   Tree().SendMessage(winlite::WM_KEYDOWN, winlite::VK_RETURN, 0);
   winlite::SetKeyHeld(kAlt, true);
-  Tree().SendMessage(kSysKeyDown, 'S', 0);
+  Tree().SendMessage(winlite::WM_SYSKEYDOWN, 'S', 0);
   winlite::SetKeyHeld(kAlt, false);
   winlite::SetKeyHeld(kControl, true);
   Tree().SendMessage(winlite::WM_KEYDOWN, 'V', 0);

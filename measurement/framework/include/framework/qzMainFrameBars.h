@@ -28,6 +28,8 @@ enum Command : unsigned {
   kPrint = 57607,
   kDelete = 32782,
   kExportResultData = 32787,
+  // The active measurement's properties (Alt+Enter).
+  kProperties = 32784,
   kRun = 32790,
   kPrepare = 32791,
   kStop = 32792,

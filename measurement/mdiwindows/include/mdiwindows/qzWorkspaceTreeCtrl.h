@@ -59,6 +59,9 @@ class CqzWorkspaceTreeCtrl : public otlite::SECTreeCtrl, public IqzTavEditClipbo
   int ExpandedFlag() const { return expanded_; }
   // The tree's commands: true when it handled the command.
   bool OnCmdMsg(winlite::UINT id);
+  // A key message of the tree's window that its key table turns into one of its commands (sent
+  // to the tree); false for any other message.
+  bool TranslateKey(const winlite::MSG& msg);
   // Whether the command is the tree's and may run now.
   bool IsCommandEnabled(winlite::UINT id) const;
   static bool IsTreeCommand(winlite::UINT id);
