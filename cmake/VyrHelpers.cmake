@@ -190,6 +190,8 @@ function(vyr_bitmap_table target name pixels)
   add_custom_target(${name}_table DEPENDS ${out_dir}/${name}.inc)
   add_dependencies(${target} ${name}_table)
   target_sources(${target} PRIVATE ${out_dir}/${name}.inc)
+  # Known as generated where the target is, so that the checks of single files make it first.
+  set_source_files_properties(${out_dir}/${name}.inc TARGET_DIRECTORY ${target} PROPERTIES GENERATED ON)
   target_include_directories(${target} PRIVATE ${out_dir})
 endfunction()
 

@@ -41,11 +41,9 @@ bool SECControlBar::OnKitMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& r
     case WM_PAINT:
       Paint();
       return true;
-    case WM_RBUTTONUP: {
-      const POINT at = ClientToScreen(m_hWnd, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-      SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(at.x, at.y));
+    case WM_RBUTTONUP:
+      RequestContextMenu(lParam);
       return true;
-    }
     case WM_CONTEXTMENU:
       ShowContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
       result = 0;

@@ -302,12 +302,9 @@ bool SECTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       OnButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
       OnDoubleClick();
       return true;
-    case WM_RBUTTONUP: {
-      // A right click asks for the context menu at its point, as a window's default handling does.
-      const POINT at = ClientToScreen(m_hWnd, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-      SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(at.x, at.y));
+    case WM_RBUTTONUP:
+      RequestContextMenu(lParam);
       return true;
-    }
     case WM_CONTEXTMENU:
       result = 0;
       return OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
