@@ -15,6 +15,7 @@
 #   kTableBitmaps     one TableBitmap per bitmap line, its rows the pictures side by side
 
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/tablewords.cmake)
 
 function(fail line reason)
   message(FATAL_ERROR "${INPUT}:${line}: ${reason}")
@@ -75,12 +76,10 @@ foreach(line IN LISTS lines)
     math(EXPR rows_left "${rows_left} - 1")
     continue()
   endif()
-  string(REGEX REPLACE "#.*$" "" line "${line}")
-  string(STRIP "${line}" line)
-  if(line STREQUAL "")
+  table_words("${line}" words)
+  if(NOT words)
     continue()
   endif()
-  string(REGEX REPLACE "[ \t]+" ";" words "${line}")
   list(GET words 0 keyword)
   list(LENGTH words count)
   if(keyword STREQUAL "colour")
