@@ -133,6 +133,7 @@ TEST(MainFramePngTest, TheMainWindowHostingAJitterMeasurement) {
               workspace.GetClientRect().Height() - otlite::SECControlBar::kCaptionHeight - otlite::SECTabWnd::kTabHeight);
     EXPECT_EQ(tree.GetClientRect().Width(), workspace.GetClientRect().Width());
     EXPECT_EQ(workspace.Tabs().GetTabLabel(0), "Measurement");
+    EXPECT_EQ(workspace.Tabs().GetTabImage(0), 0);
     EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "Bench");
     EXPECT_EQ(tree.GetItemText(tree.GetChildItem(tree.GetRootItem())), "Jitter1");
     // Both nodes show the first of the tree's five images (the control's server has no icon).

@@ -1,6 +1,6 @@
 // programbitmaps_test.cpp - the program's bitmap resources: one strip per toolbar with a 16- and a
-// 32-pixel cell per button, the workspace tree's five images, the system pane's icons and the
-// splash picture with its palette
+// 32-pixel cell per button, the workspace tree's five images, the workspace tab's and the system
+// pane's icons and the splash picture with its palette
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -67,9 +67,10 @@ TEST_F(ProgramBitmapsTest, EachToolbarHasAPictureOfSixteenAndOfThirtyTwoPixelsPe
   EXPECT_EQ(bar, 3u);
 }
 
-TEST_F(ProgramBitmapsTest, TheTreeHasFiveImagesTheSystemPaneTwoIconsAndTheSplashItsPalettePicture) {
-  EXPECT_EQ(ProgramBitmapCount(), 12);
+TEST_F(ProgramBitmapsTest, TheTreeHasFiveImagesTheBarAndTheSystemPaneTheirIconsAndTheSplashItsPalettePicture) {
+  EXPECT_EQ(ProgramBitmapCount(), 13);
   EXPECT_EQ(SizeOf(130), std::make_pair(80, 16));
+  EXPECT_EQ(SizeOf(133), std::make_pair(16, 16));
   EXPECT_EQ(SizeOf(162), std::make_pair(16, 16));
   EXPECT_EQ(SizeOf(163), std::make_pair(16, 16));
   EXPECT_EQ(SizeOf(135), std::make_pair(500, 400));

@@ -7,10 +7,14 @@
 
 #include "framework/qzMainFrameBars.h"
 #include "framework/qzTavGlobals.h"
+#include "mfclite/cimagelist.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzWorkspaceModel.h"
+
+CqzWorkspaceWndMgr::CqzWorkspaceWndMgr() = default;
+CqzWorkspaceWndMgr::~CqzWorkspaceWndMgr() = default;
 
 bool CqzWorkspaceWndMgr::Create(winlite::HWND frame, const std::string& title, winlite::DWORD style,
                                 winlite::DWORD extendedBarStyle, winlite::UINT id) {
@@ -19,6 +23,11 @@ bool CqzWorkspaceWndMgr::Create(winlite::HWND frame, const std::string& title, w
   if (!tree_.Create(winlite::WS_VISIBLE, {}, tabs_.m_hWnd, CqzWorkspaceTreeCtrl::kControlId)) return false;
   tree_.Initialize();
   tabs_.AddTab(tree_.m_hWnd, "Measurement");
+  tabImages_ = std::make_unique<mfclite::CImageList>();
+  if (tabImages_->Create(kTabIcon, CqzWorkspaceTreeCtrl::kImageSize, 1, winlite::RGB(255, 0, 255))) {
+    tabs_.SetImageList(tabImages_.get());
+    tabs_.SetTabImage(0, 0);
+  }
   tabs_.ActivateTab(0);
   tabs_.MoveWindow(GetInsideRect());
   return true;

@@ -1,5 +1,5 @@
 // qzProgramBitmaps.h - the program's bitmap resources: the toolbars' pictures, the workspace
-// tree's images, the system pane's icons and the splash picture
+// tree's images, the workspace tab's and the system pane's icons and the splash picture
 #pragma once
 
 #include "winlite/wintypes.h"

@@ -2,6 +2,8 @@
 // "Measurement", whose page is the workspace tree
 #pragma once
 
+#include <memory>
+
 #include "mdiwindows/qzWorkspaceTreeCtrl.h"
 #include "otlite/seccontrolbar.h"
 #include "otlite/sectabwnd.h"
@@ -14,6 +16,10 @@
 class CqzWorkspaceWndMgr : public otlite::SECControlBar {
  public:
   static constexpr winlite::UINT kTabsId = 0xE900;
+  static constexpr int kTabIcon = 133;
+
+  CqzWorkspaceWndMgr();
+  ~CqzWorkspaceWndMgr() override;
 
   bool Create(winlite::HWND frame, const std::string& title, winlite::DWORD style, winlite::DWORD extendedBarStyle, winlite::UINT id) override;
   CqzWorkspaceTreeCtrl& Tree() { return tree_; }
@@ -33,4 +39,6 @@ class CqzWorkspaceWndMgr : public otlite::SECControlBar {
 
   CqzWorkspaceTreeCtrl tree_;
   otlite::SECTabWnd tabs_;
+  // The tab's icon.
+  std::unique_ptr<mfclite::CImageList> tabImages_;
 };
