@@ -173,6 +173,28 @@ function(vyr_command_tree target symbol language)
   target_include_directories(${target} PRIVATE ${out_dir})
 endfunction()
 
+# vyr_bitmap_table(<target> <name> <pixel file>)
+# Generates the table of bitmap resources drawn in the pixel file (cmake/bitmaptable.cmake) at
+# build time as <name>.inc and adds it to target; code includes "<name>.inc".
+function(vyr_bitmap_table target name pixels)
+  get_filename_component(pixels ${pixels} ABSOLUTE)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/bitmaptables)
+  file(MAKE_DIRECTORY ${out_dir})
+  add_custom_command(
+    OUTPUT ${out_dir}/${name}.inc
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${pixels} -DOUTPUT=${out_dir}/${name}.inc
+            -P ${PROJECT_SOURCE_DIR}/cmake/bitmaptable.cmake
+    DEPENDS ${pixels} ${PROJECT_SOURCE_DIR}/cmake/bitmaptable.cmake
+    COMMENT "Generating the bitmap table ${name}" VERBATIM)
+  # The command's rule belongs to this folder; the target may be made in another one.
+  add_custom_target(${name}_table DEPENDS ${out_dir}/${name}.inc)
+  add_dependencies(${target} ${name}_table)
+  target_sources(${target} PRIVATE ${out_dir}/${name}.inc)
+  # Known as generated where the target is, so that the checks of single files make it first.
+  set_source_files_properties(${out_dir}/${name}.inc TARGET_DIRECTORY ${target} PROPERTIES GENERATED ON)
+  target_include_directories(${target} PRIVATE ${out_dir})
+endfunction()
+
 # vyr_targets_below(<dir> <out>)
 # Every target that the directory <dir> and the directories below it define.
 function(vyr_targets_below dir out)

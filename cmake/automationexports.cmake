@@ -22,6 +22,7 @@
 # records) that the including test defines.
 
 cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/tablewords.cmake)
 
 # The kind and the name of a word "<kind>:<name>".
 function(kind_and_name word kind_out name_out)
@@ -104,12 +105,10 @@ set(ordinals "")
 set(globals "")
 set(probes "")
 foreach(line IN LISTS lines)
-  string(REGEX REPLACE "#.*" "" line "${line}")
-  string(STRIP "${line}" line)
-  if(line STREQUAL "")
+  table_words("${line}" words)
+  if(NOT words)
     continue()
   endif()
-  string(REGEX REPLACE "[ \t]+" ";" words "${line}")
   list(POP_FRONT words keyword)
   if(keyword STREQUAL "library")
     list(GET words 0 library)

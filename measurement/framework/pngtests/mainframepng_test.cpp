@@ -22,6 +22,7 @@
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mdiwindows/qzWorkspaceWndMgr.h"
+#include "mfclite/cimagelist.h"
 #include "qtonce.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
@@ -106,6 +107,18 @@ TEST(MainFramePngTest, TheMainWindowHostingAJitterMeasurement) {
       toolbarsShown += toolbar->IsWindowVisible() ? 1 : 0;
     }
     EXPECT_EQ(toolbarsShown, 3);
+    // Every button shows its picture: its image cell is more than a plain face.
+    const winlite::POINT frameOrigin = winlite::ClientToScreen(frame.m_hWnd, {0, 0});
+    for (otlite::SECCustomToolBar* toolbar : frame.GetToolBarManager().GetToolBars()) {
+      for (int index = 0; index < static_cast<int>(toolbar->GetButtons().size()); ++index) {
+        if (toolbar->GetButtons()[index] == 0) continue;
+        const winlite::RECT button = toolbar->GetButtonRect(index);
+        const winlite::POINT cell = winlite::ClientToScreen(toolbar->m_hWnd, {button.left + 3, button.top + 3});
+        const winlite::RECT picture{cell.x - frameOrigin.x, cell.y - frameOrigin.y, cell.x - frameOrigin.x + 16,
+                                    cell.y - frameOrigin.y + 16};
+        EXPECT_GT(winlite::PixelsDifferingFromCorner(image, picture), 10) << toolbar->GetTitle() << " " << index;
+      }
+    }
     CqzWorkspaceWndMgr& workspace = frame.WorkspaceBar();
     EXPECT_TRUE(workspace.IsWindowVisible());
     // The tree fills the bar below its title, above the tab "Measurement", and shows the
@@ -120,9 +133,14 @@ TEST(MainFramePngTest, TheMainWindowHostingAJitterMeasurement) {
               workspace.GetClientRect().Height() - otlite::SECControlBar::kCaptionHeight - otlite::SECTabWnd::kTabHeight);
     EXPECT_EQ(tree.GetClientRect().Width(), workspace.GetClientRect().Width());
     EXPECT_EQ(workspace.Tabs().GetTabLabel(0), "Measurement");
+    EXPECT_EQ(workspace.Tabs().GetTabImage(0), 0);
     EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "Bench");
     EXPECT_EQ(tree.GetItemText(tree.GetChildItem(tree.GetRootItem())), "Jitter1");
-    const winlite::POINT frameOrigin = winlite::ClientToScreen(frame.m_hWnd, {0, 0});
+    // Both nodes show the first of the tree's five images (the control's server has no icon).
+    ASSERT_NE(tree.GetImageList(), nullptr);
+    EXPECT_EQ(tree.GetImageList()->GetImageCount(), 5);
+    EXPECT_EQ(tree.GetItemImage(tree.GetRootItem()), 0);
+    EXPECT_EQ(tree.GetItemImage(tree.GetChildItem(tree.GetRootItem())), 0);
     winlite::RECT shown;
     ASSERT_TRUE(tree.GetItemRect(tree.GetChildItem(tree.GetRootItem()), shown, true));
     const winlite::POINT label = winlite::ClientToScreen(tree.m_hWnd, {shown.left, shown.top});

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     if (!app.InitInstance(arguments, com::ModulePathOf(reinterpret_cast<const void*>(&main)))) return 0;
     winlite::MSG msg;
     while (app.MainFrame() && winlite::IsWindow(app.MainFrame()->m_hWnd) && winlite::GetMessage(msg))
-      winlite::DispatchMessage(msg);
+      if (!app.MainFrame()->PreTranslateMessage(msg)) winlite::DispatchMessage(msg);
     return app.ExitInstance();
   });
 }

@@ -28,7 +28,7 @@ const otlite::MenuDef& MainMenu() {
         {32785, "Pre&ferences..."}}},
       {"&Measurement",
        {{32786, "&New Measurement..."},
-        {32776, "Open &Measurement..."},
+        {kOpenMeasurement, "Open &Measurement..."},
         {32836, "Measurement Connection..."},
         {0, ""},
         {30000, "Recent File"}}},
@@ -44,6 +44,13 @@ const otlite::MenuDef& MainMenu() {
       {"&Help", {{kHelp, "&Velmora 38605"}, {0, ""}, {kAbout, "A&bout Velmora 38605..."}}},
   };
   return menu;
+}
+
+std::string MainMenuText(unsigned id) {
+  for (const otlite::PopupDef& popup : MainMenu())
+    for (const otlite::MenuItemDef& item : popup.items)
+      if (id != 0 && item.id == id) return item.text;
+  return {};
 }
 
 void DefineToolBars(otlite::SECToolBarManager& manager) {

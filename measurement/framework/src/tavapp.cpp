@@ -11,6 +11,7 @@
 #include "framework/qzTavAboutDlg.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzMainFrameBars.h"
+#include "framework/qzProgramBitmaps.h"
 #include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mfclite/ccommandlineinfo.h"
@@ -71,6 +72,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
     mfclite::CCommandLineInfo commandLine;
     mfclite::ParseCommandLine(arguments, commandLine);
     splashLine_ = -1;
+    InstallProgramBitmaps(module_);
     if (ShowsSplash(commandLine)) {
       splash_ = std::make_unique<CSplashWnd>();
       if (splash_->Create(module_, kSplashBitmap, nullptr)) {

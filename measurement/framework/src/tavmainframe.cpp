@@ -3,6 +3,7 @@
 
 #include "framework/qzFrameTitle.h"
 #include "framework/qzMainFrameBars.h"
+#include "framework/qzProgramBitmaps.h"
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzWorkbookMode.h"
@@ -71,6 +72,7 @@ CqzTavMainFrame::CqzTavMainFrame()
   InstallWorkspaceMenuCommands(*this);
   OnCommand(mainframe::kPreferences, [] { CPreferencesDialog().DoModal(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
+  OnCommand(mainframe::kHelp, [this] { OnDefaultHelp(); });
   OnCommand(mainframe::kWindowList, [this] { ListMeasurementWindows(GetWorksheets(), this); });
   OnCommand(mainframe::kToolBars, [this] {
     otlite::SECToolBarSheet sheet(GetToolBarManager(), this);
@@ -92,11 +94,13 @@ bool CqzTavMainFrame::LoadFrame(const winlite::RECT& box, const std::string& pro
   placement_.SetOwner(m_hWnd);
   GetMenuBar().SetMenu(mainframe::MainMenu());
   GetMenuBar().SetStateQuery([this](winlite::UINT id) { return CommandState(id); });
+  // The toolbars', the tree's and the status bar's pictures.
+  InstallProgramBitmaps(nullptr);
   if (!CreateBars()) return false;
   // The workspace the frame shows, with the firmware-server connection that follows the state.
   GetWorkspaceModel();
   SetWorkbookMode(ReadWorkbookMode());
-  help_ = FindHelpFile(programPath);
+  help_ = ::FindHelpFile(programPath);
   applicationTitle_ = GetWindowText();
   return true;
 }

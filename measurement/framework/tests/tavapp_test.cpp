@@ -33,6 +33,7 @@
 #include "otlite/secmenubar.h"
 #include "otlite/secworksheet.h"
 #include "qzcommon/qzRegKey.h"
+#include "preferences/qzAXPreferenceExplorer.h"
 #include "printing/qzPrintMgr.h"
 #include "registry/scopedregistryroot.h"
 #include "rigapi/qx38655.h"
@@ -331,6 +332,27 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     click(2);
     EXPECT_FALSE(GetSystemState()->IsRunning());
     EXPECT_EQ(frame.StatusBar().GetPaneText(2), "Aborted");
+    // With "Hide Workspace on Run" set to "Yes" (as the preferences dialog sets it) a run hides
+    // the workspace bar.
+    ASSERT_NE(GetPreferenceStore(), nullptr);
+    VARIANT yes;
+    yes.vt = VT_I4;
+    yes.lVal = 0;
+    ASSERT_EQ(GetPreferenceStore()->SetPreference("Hide Workspace on Run", yes), S_OK);
+    window.reset();
+    measurements.m_pendingItem.name = "Jitter2";
+    window = CqzMeasureChildFrame::Open(measurements, frame.ClientArea(), {0, 0, 400, 300});
+    ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+    GetSystemState()->SetReady();
+    const int besideTheBar = winlite::GetWindowRect(frame.ClientArea()).left;
+    click(0);
+    ASSERT_TRUE(GetSystemState()->IsRunning()) << testing::PrintToString(boxes_);
+    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
+    EXPECT_FALSE(frame.WorkspaceBar().IsWindowVisible());
+    // The measurements take the bar's room.
+    EXPECT_LT(winlite::GetWindowRect(frame.ClientArea()).left, besideTheBar);
+    click(2);
+    EXPECT_FALSE(GetSystemState()->IsRunning());
     window.reset();
     // The workspace opens measurements through the application's template, in the client area;
     // the end of the program closes them without questions.

@@ -4,14 +4,17 @@
 #include "mdiwindows/qzWorkspaceTreeCtrl.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMDI.h"
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mfclite/carchive.h"
+#include "mfclite/cimagelist.h"
+#include "winlite/accelerator.h"
 #include "winlite/clipboard.h"
-#include "winlite/dialogkeys.h"
 #include "winlite/menu.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
@@ -33,18 +36,21 @@ using Observer = NqzTools::CqzObserverImpl<CqzWorkspaceTreeCtrl>;
 
 constexpr winlite::DWORD kTreeStyles = 0x2F;
 constexpr winlite::WPARAM kF2 = winlite::VK_F1 + 1;
-constexpr int kControlKey = 0x11;
+constexpr winlite::UINT kPropertiesCommand = 32820;
+// The class library's command-help message, and the tree's context when it brings none: the
+// base of resource help contexts and the tree's control id.
+constexpr winlite::UINT kCommandHelp = 0x0365;
+constexpr std::uintptr_t kTreeHelpContext = 0x20000 + CqzWorkspaceTreeCtrl::kControlId;
 
-// The tree's own keys: the key, whether Ctrl is held, the command.
-struct KeyEntry {
-  winlite::WPARAM key;
-  bool control;
-  winlite::UINT id;
-};
-constexpr KeyEntry kKeys[] = {
-    {winlite::VK_F1 + 3, true, CqzWorkspaceTreeCtrl::kClose}, {'S', true, CqzWorkspaceTreeCtrl::kSave},
-    {'C', true, CqzWorkspaceTreeCtrl::kCopy},                 {'V', true, CqzWorkspaceTreeCtrl::kPaste},
-    {winlite::VK_DELETE, false, CqzWorkspaceTreeCtrl::kDelete}, {kF2, false, CqzWorkspaceTreeCtrl::kRename},
+// The tree's own keys (table 168).
+constexpr winlite::ACCEL kTreeKeys[] = {
+    {winlite::FVIRTKEY | winlite::FCONTROL, winlite::VK_F1 + 3, CqzWorkspaceTreeCtrl::kClose},
+    {winlite::FVIRTKEY | winlite::FCONTROL, 'S', CqzWorkspaceTreeCtrl::kSave},
+    {winlite::FVIRTKEY | winlite::FCONTROL, 'C', CqzWorkspaceTreeCtrl::kCopy},
+    {winlite::FVIRTKEY | winlite::FCONTROL, 'V', CqzWorkspaceTreeCtrl::kPaste},
+    {winlite::FVIRTKEY, winlite::VK_DELETE, CqzWorkspaceTreeCtrl::kDelete},
+    {winlite::FVIRTKEY, kF2, CqzWorkspaceTreeCtrl::kRename},
+    {winlite::FVIRTKEY | winlite::FALT, winlite::VK_RETURN, kPropertiesCommand},
 };
 
 // Menu 166, sub-menu 0 "Measurements": the tree's commands on a measurement.
@@ -83,6 +89,8 @@ bool CqzWorkspaceTreeCtrl::Create(DWORD style, const RECT& box, HWND parent, UIN
 }
 
 void CqzWorkspaceTreeCtrl::Initialize() {
+  images_ = std::make_unique<mfclite::CImageList>();
+  if (images_->Create(kImagesBitmap, kImageSize, 25, winlite::RGB(255, 0, 255))) SetImageList(images_.get());
   Rebuild(expanded_);
   GetWorkspaceModel()->RegisterClipboardHandler(this, m_hWnd);
 }
@@ -184,16 +192,9 @@ bool CqzWorkspaceTreeCtrl::OnContextMenu(POINT screen) {
 void CqzWorkspaceTreeCtrl::ShowMenu(POINT screen) {
   winlite::HMENU menu = winlite::CreatePopupMenu();
   UINT position = 0;
-  for (const MenuEntry& entry : kMeasurementsMenu) {
-    std::string text = entry.text;
-    winlite::MENUITEMINFO item;
-    item.fMask = winlite::MIIM_ID | winlite::MIIM_TYPE | winlite::MIIM_STATE;
-    item.fType = entry.id == 0 ? winlite::MFT_SEPARATOR : winlite::MFT_STRING;
-    item.fState = entry.id == 0 || IsCommandEnabled(entry.id) ? 0 : winlite::MFS_GRAYED;
-    item.wID = entry.id;
-    item.dwTypeData = text.data();
-    winlite::InsertMenuItem(menu, position++, true, &item);
-  }
+  for (const MenuEntry& entry : kMeasurementsMenu)
+    winlite::InsertMenuCommand(menu, position++, entry.id, entry.text,
+                               entry.id == 0 || IsCommandEnabled(entry.id) ? 0 : winlite::MFS_GRAYED);
   // The main window owns the menu, so its choice takes the main frame's command routing.
   winlite::TrackPopupMenuEx(menu, winlite::TPM_LEFTALIGN | winlite::TPM_RIGHTBUTTON, screen.x, screen.y,
                           winlite::GetAncestor(m_hWnd));
@@ -336,11 +337,20 @@ bool CqzWorkspaceTreeCtrl::Delete() {
   return true;
 }
 
+bool CqzWorkspaceTreeCtrl::TranslateKey(const winlite::MSG& msg) {
+  return msg.hwnd == m_hWnd && winlite::TranslateAccelerator(m_hWnd, kTreeKeys, static_cast<int>(std::size(kTreeKeys)), msg);
+}
+
 bool CqzWorkspaceTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (message == winlite::WM_KEYDOWN) {
-    const bool control = winlite::GetKeyState(kControlKey) < 0;
-    for (const KeyEntry& key : kKeys)
-      if (key.key == wParam && key.control == control) return OnCmdMsg(key.id);
+  if ((message == winlite::WM_KEYDOWN || message == winlite::WM_SYSKEYDOWN) && TranslateKey({m_hWnd, message, wParam, lParam}))
+    return true;
+  // Commands from the tree's keys; notices of its own controls carry their window.
+  if (message == winlite::WM_COMMAND && lParam == 0) return OnCmdMsg(winlite::LOWORD(wParam));
+  if (message == kCommandHelp) {
+    if (HasMainFrame()) GetMainFrame()->WinHelp(lParam ? static_cast<std::uintptr_t>(lParam) : kTreeHelpContext,
+                                                CqzTavMainFrame::kHelpContext);
+    result = 1;
+    return true;
   }
   if (message == winlite::WM_DESTROY && HasWorkspaceModel()) GetWorkspaceModel()->UnregisterClipboardHandler(this, m_hWnd);
   return SECTreeCtrl::OnKitMessage(message, wParam, lParam, result);

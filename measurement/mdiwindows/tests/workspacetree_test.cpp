@@ -1,7 +1,7 @@
 // workspacetree_test.cpp - the docking workspace window and its tree over the workspace model:
 // the root alone for an empty workspace, rebuilding and renumbering as the items change, the
 // selection passed to the model, renaming by label editing, the measurement menu by mouse and by
-// keyboard, and the expanded flag as the workspace file keeps it
+// keyboard, the bar's own menu, and the expanded flag as the workspace file keeps it
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -18,7 +18,11 @@
 #include "mdiwindows/qzWorkspaceWndMgr.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
+#include "winlite/accelerator.h"
+#include "winlite/clipboard.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/menuitem.h"
+#include "winlite/messagespy.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
@@ -203,6 +207,34 @@ TEST_F(WorkspaceTreeTest, RenameComesFromF2AndTheMenuCommandOnlyForAClosedMeasur
   EXPECT_FALSE(Tree().IsCommandEnabled(CqzWorkspaceTreeCtrl::kRename));
 }
 
+// The tree's keys turn into its commands: each key's command sent to the tree.
+TEST_F(WorkspaceTreeTest, TheTreesKeysBecomeItsCommandsAltEnterTheMeasurementProperties) {
+  SetItems({"Eye1"});
+  Tree().SelectItem(Child(0));
+  std::vector<winlite::UINT> commands;
+  const winlite::HWND tree = Tree().m_hWnd;
+  winlite::SetMessageSpy([&commands, tree](const winlite::MSG& msg) {
+    if (msg.hwnd == tree && msg.message == winlite::WM_COMMAND) commands.push_back(winlite::LOWORD(msg.wParam));
+  });
+  constexpr int kAlt = 0x12, kControl = 0x11;
+  winlite::SetKeyHeld(kAlt, true);
+  Tree().SendMessage(winlite::WM_SYSKEYDOWN, winlite::VK_RETURN, 0);
+  winlite::SetKeyHeld(kAlt, false);
+  // Enter alone, and Alt with another key, are no keys of the tree.
+  Tree().SendMessage(winlite::WM_KEYDOWN, winlite::VK_RETURN, 0);
+  winlite::SetKeyHeld(kAlt, true);
+  Tree().SendMessage(winlite::WM_SYSKEYDOWN, 'S', 0);
+  winlite::SetKeyHeld(kAlt, false);
+  winlite::SetKeyHeld(kControl, true);
+  Tree().SendMessage(winlite::WM_KEYDOWN, 'V', 0);
+  winlite::SetKeyHeld(kControl, false);
+  Tree().SendMessage(winlite::WM_KEYDOWN, winlite::VK_F1 + 1, 0);
+  winlite::SetMessageSpy(nullptr);
+  EXPECT_EQ(commands, (std::vector<winlite::UINT>{32820, CqzWorkspaceTreeCtrl::kPaste, CqzWorkspaceTreeCtrl::kRename}));
+  // F2's command started the edit.
+  EXPECT_NE(Tree().GetEditControl(), nullptr);
+}
+
 TEST_F(WorkspaceTreeTest, TheMeasurementMenuShowsOnAMeasurementOrFromTheKeyboardOnly) {
   SetItems({"Eye1", "Jitter1"});
   // On the root and on empty space the mouse brings no menu.
@@ -233,6 +265,43 @@ TEST_F(WorkspaceTreeTest, TheMeasurementMenuShowsOnAMeasurementOrFromTheKeyboard
   ASSERT_EQ(menus_.size(), 3u);
   EXPECT_EQ(menus_[2].x, corner.x);
   EXPECT_EQ(menus_[2].y, corner.y);
+}
+
+// What the bar's menu shows: each item's text, "-" for a separator.
+std::vector<std::string> MenuTexts(const std::vector<winlite::ShownMenuItem>& items) {
+  std::vector<std::string> texts;
+  for (const winlite::ShownMenuItem& item : items) texts.push_back(item.type == winlite::MFT_SEPARATOR ? "-" : item.text);
+  return texts;
+}
+
+TEST_F(WorkspaceTreeTest, TheBarsMenuOffersNewMeasurementWithAWorkspaceAndPasteWithAMeasurementOnTheClipboard) {
+  const auto rightClickTitle = [this] { bar_->SendMessage(winlite::WM_RBUTTONUP, 0, winlite::MAKELPARAM(20, 5)); };
+  rightClickTitle();
+  EXPECT_EQ(MenuTexts(shown_), (std::vector<std::string>{"Open &Measurement...", "-", "&Hide"}));
+  EXPECT_EQ(shown_[0].id, 32776u);
+
+  // A new workspace's storage, without the system state's change that the model's start makes.
+  ASSERT_TRUE(GetWorkspaceModel()->COleDocument::OnNewDocument());
+  rightClickTitle();
+  EXPECT_EQ(MenuTexts(shown_), (std::vector<std::string>{"&New Measurement...", "Open &Measurement...", "-", "&Hide"}));
+  EXPECT_EQ(shown_[0].id, 32786u);
+
+  ASSERT_TRUE(winlite::OpenClipboard(nullptr));
+  winlite::EmptyClipboard();
+  winlite::SetClipboardData(GetWorkspaceModel()->m_clipboardFormat, "measurement");
+  winlite::CloseClipboard();
+  rightClickTitle();
+  EXPECT_EQ(MenuTexts(shown_), (std::vector<std::string>{"&New Measurement...", "Open &Measurement...", "-",
+                                                         "&Paste\tCtrl+V", "-", "&Hide"}));
+  EXPECT_EQ(shown_[3].id, 57637u);
+  // While a label is edited the tree pastes nothing, and the bar offers no Paste.
+  SetItems({"Eye1"});
+  Tree().EditLabel(Child(0));
+  rightClickTitle();
+  EXPECT_EQ(MenuTexts(shown_).size(), 4u);
+  ASSERT_TRUE(winlite::OpenClipboard(nullptr));
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
 }
 
 TEST_F(WorkspaceTreeTest, TheExpandedFlagIsOneSixteenBitIntegerAndAStoredZeroShowsTheRootCollapsed) {

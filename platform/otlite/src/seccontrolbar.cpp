@@ -4,8 +4,12 @@
 #include <algorithm>
 
 #include "mfclite/profile.h"
+#include "otlite/secworkbook.h"
 #include "otlite/visiblestyle.h"
 #include "winlite/gdi.h"
+#include "winlite/menu.h"
+#include "winlite/menuitem.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace otlite {
@@ -32,10 +36,38 @@ DWORD SideOf(UINT dockBarId) {
 
 }  // namespace
 
-bool SECControlBar::OnKitMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
-  if (message != WM_PAINT) return false;
-  Paint();
-  return true;
+bool SECControlBar::OnKitMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return true;
+    case WM_RBUTTONUP:
+      RequestContextMenu(lParam);
+      return true;
+    case WM_CONTEXTMENU:
+      ShowContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      result = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SECControlBar::ShowContextMenu(POINT screen) {
+  if (screen.x == -1 && screen.y == -1) screen = ClientToScreen(m_hWnd, {0, 0});
+  HMENU menu = CreatePopupMenu();
+  InsertMenuCommand(menu, 0, kHideCommand, "&Hide");
+  OnExtendContextMenu(menu);
+  const HWND frame = GetParent(m_hWnd);
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenuEx(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, frame));
+  DestroyMenu(menu);
+  if (chosen == kHideCommand) {
+    ShowWindow(SW_HIDE);
+    winlite::PostMessage(frame, WM_SEC_DELAYED_LAYOUT, 0, 0);
+  } else if (chosen != 0) {
+    winlite::SendMessage(frame, WM_COMMAND, chosen, 0);
+  }
 }
 
 bool SECControlBar::Create(HWND frame, const std::string& title, DWORD style, DWORD extendedBarStyle, UINT id) {

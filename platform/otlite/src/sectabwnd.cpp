@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "mfclite/cimagelist.h"
+#include "winlite/colorref.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -14,6 +16,7 @@ namespace {
 using namespace winlite;
 
 constexpr int kPageTabPadding = 10;
+constexpr int kImageGap = 3;
 
 }  // namespace
 
@@ -30,7 +33,7 @@ bool SECTabWnd::Create(HWND parent, DWORD style, UINT id) {
 }
 
 int SECTabWnd::AddTab(HWND page, const std::string& label) {
-  pages_.push_back({page, label});
+  pages_.push_back({page, label, -1});
   Layout();
   return GetTabCount() - 1;
 }
@@ -49,11 +52,32 @@ RECT SECTabWnd::GetTabRect(int index) const {
   const RECT client = GetClientRect();
   int left = 0;
   for (int at = 0; at < GetTabCount(); ++at) {
-    const int width = GetTextExtent(DialogFont(), pages_[static_cast<std::size_t>(at)].label).x + 2 * kPageTabPadding;
+    const Page& page = pages_[static_cast<std::size_t>(at)];
+    const int width = ImageWidth(page) + GetTextExtent(DialogFont(), page.label).x + 2 * kPageTabPadding;
     if (at == index) return {left, client.bottom - kTabHeight, left + width, client.bottom};
     left += width;
   }
   return {};
+}
+
+void SECTabWnd::SetImageList(mfclite::CImageList* images) {
+  images_ = images;
+  Invalidate();
+}
+
+void SECTabWnd::SetTabImage(int index, int image) {
+  if (index < 0 || index >= GetTabCount()) return;
+  pages_[static_cast<std::size_t>(index)].image = image;
+  Invalidate();
+}
+
+int SECTabWnd::GetTabImage(int index) const {
+  return index >= 0 && index < GetTabCount() ? pages_[static_cast<std::size_t>(index)].image : -1;
+}
+
+int SECTabWnd::ImageWidth(const Page& page) const {
+  if (!images_ || page.image < 0 || page.image >= images_->GetImageCount()) return 0;
+  return images_->GetImageWidth() + kImageGap;
 }
 
 void SECTabWnd::Layout() {
@@ -76,8 +100,13 @@ void SECTabWnd::Paint() {
     const RECT tab = GetTabRect(index);
     if (index == active_) FillRect(dc, tab, GetSysColor(COLOR_WINDOW));
     FrameRect(dc, tab, GetSysColor(COLOR_BTNSHADOW));
+    const Page& page = pages_[static_cast<std::size_t>(index)];
+    const int image = ImageWidth(page);
+    if (image > 0)
+      images_->Draw(dc, page.image, {tab.left + kPageTabPadding, tab.top + (kTabHeight - images_->GetImageHeight()) / 2},
+                    ColorRef(GetSysColor(index == active_ ? COLOR_WINDOW : COLOR_BTNFACE)));
     dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-    DrawText(dc, pages_[static_cast<std::size_t>(index)].label, tab, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawText(dc, page.label, {tab.left + image, tab.top, tab.right, tab.bottom}, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
   EndPaint(m_hWnd);
 }

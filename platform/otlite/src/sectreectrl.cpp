@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "mfclite/cimagelist.h"
+#include "winlite/colorref.h"
 #include "winlite/controls.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
@@ -86,6 +88,13 @@ void SECTreeCtrl::SetItemText(HTREEITEM node, const std::string& text) {
 }
 LPARAM SECTreeCtrl::GetItemData(HTREEITEM node) const { return node ? node->data : 0; }
 int SECTreeCtrl::GetItemImage(HTREEITEM node) const { return node ? node->image : -1; }
+
+mfclite::CImageList* SECTreeCtrl::SetImageList(mfclite::CImageList* images) {
+  mfclite::CImageList* replaced = images_;
+  images_ = images;
+  Invalidate();
+  return replaced;
+}
 
 void SECTreeCtrl::SelectItem(HTREEITEM node) {
   if (node == selected_) return;
@@ -176,7 +185,9 @@ void SECTreeCtrl::Paint() {
       if (!row.node->expanded) DrawLine(dc, {box.left + 4, box.top + 2}, {box.left + 4, box.bottom - 2}, GetSysColor(COLOR_WINDOWTEXT));
     }
     const int image = (row.depth + 1) * kIndent;
-    FrameRect(dc, {image + 2, top + 2, image + kImageSize - 2, top + kRowHeight - 2}, GetSysColor(COLOR_BTNSHADOW));
+    if (!images_ || !images_->Draw(dc, row.node->image, {image, top + (kRowHeight - kImageSize) / 2},
+                                   ColorRef(GetSysColor(COLOR_WINDOW))))
+      FrameRect(dc, {image + 2, top + 2, image + kImageSize - 2, top + kRowHeight - 2}, GetSysColor(COLOR_BTNSHADOW));
     RECT text;
     GetItemRect(row.node, text, true);
     const bool selected = row.node == selected_;
@@ -291,12 +302,9 @@ bool SECTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       OnButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
       OnDoubleClick();
       return true;
-    case WM_RBUTTONUP: {
-      // A right click asks for the context menu at its point, as a window's default handling does.
-      const POINT at = ClientToScreen(m_hWnd, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-      SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(at.x, at.y));
+    case WM_RBUTTONUP:
+      RequestContextMenu(lParam);
       return true;
-    }
     case WM_CONTEXTMENU:
       result = 0;
       return OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});

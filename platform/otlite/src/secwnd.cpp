@@ -1,6 +1,7 @@
 // secwnd.cpp - the kit's window procedure
 #include "otlite/secwnd.h"
 
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace otlite {
@@ -11,6 +12,11 @@ LRESULT SECWnd::KitProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window && (window->OnKitMessage(message, wParam, lParam, result) || window->OnWndMsg(message, wParam, lParam, result)))
     return result;
   return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+void SECWnd::RequestContextMenu(LPARAM clientPoint) {
+  const POINT at = winlite::ClientToScreen(m_hWnd, {winlite::GET_X_LPARAM(clientPoint), winlite::GET_Y_LPARAM(clientPoint)});
+  SendMessage(winlite::WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), winlite::MAKELPARAM(at.x, at.y));
 }
 
 }  // namespace otlite

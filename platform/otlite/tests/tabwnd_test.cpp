@@ -1,9 +1,15 @@
 // tabwnd_test.cpp - the kit's tab window: the active page fills all but the tab row, the others
-// are hidden, and a click on a tab activates its page
+// are hidden, a click on a tab activates its page, and a tab's image stands before its label
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "display/headless.h"
+#include "mfclite/cimagelist.h"
 #include "otlite/sectabwnd.h"
 #include "otlitefixture.h"
+#include "winlite/dib.h"
 #include "winlite/messages.h"
 
 namespace {
@@ -38,6 +44,36 @@ TEST_F(OtliteTest, TheActivePageFillsTheTabWindowAboveItsTabsAndAClickChangesIt)
   EXPECT_TRUE(winlite::IsWindowVisible(second));
   tabs.ActivateTab(7);
   EXPECT_EQ(tabs.GetActiveTab(), 1);
+}
+
+TEST_F(OtliteTest, ATabWithAnImageShowsItBeforeItsLabelAndIsWiderByIt) {
+  winlite::ShowWindow(frame_, winlite::SW_SHOW);
+  SECTabWnd tabs;
+  ASSERT_TRUE(tabs.Create(frame_, winlite::WS_VISIBLE, 0xE900));
+  const HWND page = winlite::CreateWindow("OtliteTestFrame", "", winlite::WS_CHILD, {}, tabs.m_hWnd, 5000);
+  tabs.AddTab(page, "Measurement");
+  tabs.ActivateTab(0);
+  tabs.MoveWindow({0, 0, 200, 300});
+  const int plain = tabs.GetTabRect(0).Width();
+  winlite::AddBitmapResource(nullptr, 7133, winlite::BitmapFileBytes(16, 16, 24, {}, [](int, int) { return 0x336699u; }));
+  mfclite::CImageList images;
+  ASSERT_TRUE(images.Create(7133, 16, 25, winlite::RGB(255, 0, 255)));
+  tabs.SetTabImage(0, 0);
+  // Without a list the image index shows nothing.
+  EXPECT_EQ(tabs.GetTabRect(0).Width(), plain);
+  tabs.SetImageList(&images);
+  EXPECT_EQ(tabs.GetTabImage(0), 0);
+  EXPECT_EQ(tabs.GetTabRect(0).Width(), plain + 16 + 3);
+  winlite::UpdateWindow(frame_);
+  const auto* surface = dynamic_cast<display::HeadlessSurface*>(winlite::GetSurface(frame_));
+  ASSERT_NE(surface, nullptr);
+  std::vector<display::RecordedOp> drawn;
+  for (const display::RecordedOp& op : surface->Ops())
+    if (op.kind == display::RecordedOp::Kind::Image) drawn.push_back(op);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].box.x, tabs.GetTabRect(0).left + 10);
+  EXPECT_EQ(drawn[0].imageWidth, 16);
+  EXPECT_EQ(tabs.GetTabImage(1), -1);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "display/headless.h"
+#include "mfclite/cimagelist.h"
 #include "otlite/sectreectrl.h"
 #include "otlitefixture.h"
 #include "winlite/controls.h"
+#include "winlite/dib.h"
 #include "winlite/messages.h"
 
 namespace {
@@ -85,6 +88,41 @@ TEST_F(TreeCtrlTest, NodesKeepTheirOrderDataAndImagesAndClearAltogether) {
   EXPECT_EQ(tree_.GetRootItem(), nullptr);
   EXPECT_EQ(tree_.GetSelectedItem(), nullptr);
   EXPECT_EQ(tree_.events, std::vector<std::string>{"selected Workspace"});
+}
+
+// The images painted on the frame's surface, each as "<left>,<top> <width>x<height>".
+std::vector<std::string> PaintedImages(winlite::HWND frame) {
+  winlite::UpdateWindow(frame);
+  std::vector<std::string> images;
+  const auto* surface = dynamic_cast<display::HeadlessSurface*>(winlite::GetSurface(frame));
+  if (!surface) return images;
+  for (const display::RecordedOp& op : surface->Ops())
+    if (op.kind == display::RecordedOp::Kind::Image)
+      images.push_back(std::to_string(op.box.x) + "," + std::to_string(op.box.y) + " " + std::to_string(op.imageWidth) +
+                       "x" + std::to_string(op.imageHeight));
+  return images;
+}
+
+TEST_F(TreeCtrlTest, EachShownNodeShowsItsImageFromTheImageListAndWithoutOneAnEmptySquare) {
+  tree_.Expand(root_, true);
+  EXPECT_TRUE(PaintedImages(frame_).empty());
+  winlite::AddBitmapResource(nullptr, 7130, winlite::BitmapFileBytes(48, 16, 24, {}, [](int x, int) {
+                               return x < 16 ? 0xFF00FFu : 0x336699u;
+                             }));
+  mfclite::CImageList images;
+  ASSERT_TRUE(images.Create(7130, 16, 25, winlite::RGB(255, 0, 255)));
+  EXPECT_EQ(tree_.SetImageList(&images), nullptr);
+  EXPECT_EQ(tree_.GetImageList(), &images);
+  // The root one indent in, its three children two, a row each; the tree at (10, 20).
+  const std::vector<std::string> painted = PaintedImages(frame_);
+  ASSERT_EQ(painted.size(), 4u);
+  EXPECT_EQ(painted[0], "26,21 16x16");
+  EXPECT_EQ(painted[1], "42,39 16x16");
+  EXPECT_EQ(painted[3], "42,75 16x16");
+  // A node whose image the list lacks shows the square.
+  tree_.InsertItem("Eye4", 5, 5, root_, 3);
+  EXPECT_EQ(PaintedImages(frame_).size(), 4u);
+  EXPECT_EQ(tree_.SetImageList(nullptr), &images);
 }
 
 TEST_F(TreeCtrlTest, TheButtonExpandsAndCollapsesAndAClickOnARowSelectsIt) {

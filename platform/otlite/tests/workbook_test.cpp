@@ -11,6 +11,8 @@
 #include "otlite/secworksheet.h"
 #include "otlitefixture.h"
 #include "registry/scopedregistryroot.h"
+#include "winlite/menu.h"
+#include "winlite/menuitem.h"
 #include "winlite/messages.h"
 
 namespace {
@@ -30,6 +32,19 @@ class RecordingWorkbook : public SECWorkbook {
   void OnClose() override {
     ++closes;
     SECWorkbook::OnClose();
+  }
+};
+
+// A bar that adds one command of its own in front of the kit's items.
+class ExtendingBar : public SECControlBar {
+ public:
+  static constexpr UINT kOwnCommand = 32776;
+  int extensions = 0;
+
+ protected:
+  void OnExtendContextMenu(winlite::HMENU menu) override {
+    ++extensions;
+    winlite::InsertMenuCommand(menu, 0, kOwnCommand, "Open &Measurement...");
   }
 };
 
@@ -178,3 +193,80 @@ TEST_F(WorkbookTest, CommandsReachTheFramesRoutingAndACloseRequestDestroysIt) {
 }
 
 }  // namespace
+
+// The menus shown answered with the id to choose; what was shown and where kept.
+class BarMenuTest : public WorkbookTest {
+ protected:
+  void SetUp() override {
+    WorkbookTest::SetUp();
+    ASSERT_TRUE(extending_.Create(book_.m_hWnd, "Extending", winlite::WS_VISIBLE, 0xF11, 32900));
+    extending_.EnableDocking(CBRS_ALIGN_ANY);
+    extending_.DockControlBarEx(AFX_IDW_DOCKBAR_RIGHT, 0.5f, 120);
+    book_.AddControlBar(&extending_);
+    book_.RecalcLayout();
+    winlite::SetMenuChooser([this](const std::vector<winlite::ShownMenuItem>& items, POINT at) {
+      shown_ = items;
+      at_.push_back(at);
+      return choice_;
+    });
+  }
+  void TearDown() override {
+    winlite::SetMenuChooser(nullptr);
+    WorkbookTest::TearDown();
+  }
+  // A right click on the bar's title.
+  void RightClickTitle(SECControlBar& bar) {
+    bar.SendMessage(winlite::WM_RBUTTONUP, 0, winlite::MAKELPARAM(10, 5));
+  }
+  static void Pump() {
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
+  }
+
+  ExtendingBar extending_;
+  UINT choice_ = 0;
+  std::vector<winlite::ShownMenuItem> shown_;
+  std::vector<POINT> at_;
+};
+
+TEST_F(BarMenuTest, ARightClickShowsTheKitsMenuWithTheBarsOwnItemsInFront) {
+  RightClickTitle(extending_);
+  EXPECT_EQ(extending_.extensions, 1);
+  ASSERT_EQ(shown_.size(), 2u);
+  EXPECT_EQ(shown_[0].id, ExtendingBar::kOwnCommand);
+  EXPECT_EQ(shown_[0].text, "Open &Measurement...");
+  EXPECT_EQ(shown_[1].id, SECControlBar::kHideCommand);
+  EXPECT_EQ(shown_[1].text, "&Hide");
+  ASSERT_EQ(at_.size(), 1u);
+  const POINT title = winlite::ClientToScreen(extending_.m_hWnd, {10, 5});
+  EXPECT_EQ(at_[0].x, title.x);
+  EXPECT_EQ(at_[0].y, title.y);
+  // Dismissed: no command, the bar stays.
+  EXPECT_TRUE(book_.commands.empty());
+  EXPECT_TRUE(winlite::GetStyle(extending_.m_hWnd) & winlite::WS_VISIBLE);
+
+  // A plain bar shows the kit's item alone; from the keyboard at the bar's corner.
+  bar_.SendMessage(winlite::WM_CONTEXTMENU, 0, winlite::MAKELPARAM(-1, -1));
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].id, SECControlBar::kHideCommand);
+  const POINT corner = winlite::ClientToScreen(bar_.m_hWnd, {0, 0});
+  EXPECT_EQ(at_[1].x, corner.x);
+  EXPECT_EQ(at_[1].y, corner.y);
+}
+
+TEST_F(BarMenuTest, TheBarsOwnItemReachesTheFrameAndHideHidesTheBarWithTheLayoutFollowing) {
+  choice_ = ExtendingBar::kOwnCommand;
+  RightClickTitle(extending_);
+  EXPECT_EQ(book_.commands, std::vector<UINT>{ExtendingBar::kOwnCommand});
+  EXPECT_TRUE(winlite::GetStyle(extending_.m_hWnd) & winlite::WS_VISIBLE);
+
+  choice_ = SECControlBar::kHideCommand;
+  const int right = InFrame(book_.GetMDIClient()).right;
+  RightClickTitle(extending_);
+  EXPECT_FALSE(winlite::GetStyle(extending_.m_hWnd) & winlite::WS_VISIBLE);
+  // The kit's own item is not a command of the frame's.
+  EXPECT_EQ(book_.commands.size(), 1u);
+  EXPECT_EQ(InFrame(book_.GetMDIClient()).right, right);
+  Pump();
+  EXPECT_EQ(InFrame(book_.GetMDIClient()).right, right + 120);
+}

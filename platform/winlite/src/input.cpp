@@ -1,6 +1,7 @@
 // input.cpp - the backend's input as mouse and key messages of the window they are meant for
 #include "core.h"
 #include "display/keycodes.h"
+#include "winlite/accelerator.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
@@ -40,6 +41,7 @@ int VirtualKey(int kitKey) {
   switch (kitKey) {
     case kBackspace: return VK_BACK;
     case kDelete: return VK_DELETE;
+    case kInsert: return VK_INSERT;
     case kTab:
     case kBacktab: return VK_TAB;
     case kReturn:
@@ -90,7 +92,10 @@ bool TranslateInput(const display::InputEvent& input, MSG& msg) {
         return input.ch != 0;
       }
       const WPARAM shift = input.key == display::key_code::kBacktab ? MK_SHIFT : 0;
-      msg = {target, WM_KEYDOWN, WPARAM(VirtualKey(input.key)), LPARAM(KeyState(input.modifiers) | shift)};
+      // With Alt held the key is a system key, as Windows reports it.
+      const bool alt = (input.modifiers & display::modifier::kAlt) != 0;
+      msg = {target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, WPARAM(VirtualKey(input.key)),
+             LPARAM(KeyState(input.modifiers) | shift) | (alt ? KF_ALTDOWN : 0)};
       return msg.wParam != 0;
     }
     case Kind::MouseDown:

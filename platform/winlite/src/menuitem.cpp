@@ -114,6 +114,17 @@ bool InsertMenuItem(HMENU menu, UINT position, bool byPosition, const MENUITEMIN
   return true;
 }
 
+bool InsertMenuCommand(HMENU menu, UINT position, UINT id, const std::string& text, UINT state) {
+  std::string shown = text;
+  MENUITEMINFO info;
+  info.fMask = MIIM_ID | MIIM_TYPE | MIIM_STATE;
+  info.fType = id == 0 ? MFT_SEPARATOR : MFT_STRING;
+  info.fState = id == 0 ? 0 : state;
+  info.wID = id;
+  info.dwTypeData = shown.data();
+  return InsertMenuItem(menu, position, true, &info);
+}
+
 MenuChooser SetMenuChooser(MenuChooser chooser) {
   ItemMenus& all = AllItemMenus();
   std::lock_guard<std::mutex> hold(all.lock);

@@ -107,6 +107,30 @@ TEST_F(MenuItemTest, ItemsGoBeforeTheIdOrAtThePositionAndTheChooserSeesTheirStat
   EXPECT_EQ(TrackPopupMenuEx(menu, TPM_RETURNCMD, 0, 0, owner_), 0);
 }
 
+TEST_F(MenuItemTest, ACommandGoesInAtItsPositionWithItsStateAndIdZeroIsASeparator) {
+  const HMENU menu = CreatePopupMenu();
+  EXPECT_TRUE(InsertMenuCommand(menu, 0, 5, "&Paste", MFS_GRAYED));
+  EXPECT_TRUE(InsertMenuCommand(menu, 0, 4, "&Open"));
+  EXPECT_TRUE(InsertMenuCommand(menu, 1, 0, "ignored", MFS_CHECKED));
+  EXPECT_FALSE(InsertMenuCommand(nullptr, 0, 4, "&Open"));
+  std::vector<ShownMenuItem> shown;
+  SetMenuChooser([&](const std::vector<ShownMenuItem>& items, POINT) {
+    shown = items;
+    return 0u;
+  });
+  TrackPopupMenuEx(menu, TPM_RETURNCMD, 0, 0, owner_);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].text, "&Open");
+  EXPECT_EQ(shown[0].id, 4u);
+  EXPECT_EQ(shown[0].state, 0u);
+  EXPECT_EQ(shown[1].type, MFT_SEPARATOR);
+  EXPECT_EQ(shown[1].text, "");
+  EXPECT_EQ(shown[1].state, 0u);
+  EXPECT_EQ(shown[2].id, 5u);
+  EXPECT_TRUE(shown[2].Grayed());
+  DestroyMenu(menu);
+}
+
 TEST_F(MenuItemTest, WithoutAChooserTheMenuWindowListsSubMenuItemsUnderTheirTitles) {
   const HMENU menu = CreatePopupMenu();
   const HMENU sub = CreatePopupMenu();

@@ -1,6 +1,8 @@
 // qzMainFrameBars.h - the main frame's menu (128) and its toolbars with their image pairs
 #pragma once
 
+#include <string>
+
 #include "otlite/secmenubar.h"
 
 namespace otlite {
@@ -17,6 +19,7 @@ enum Command : unsigned {
   kFirstRecentMeasurement = 30000,
   kRecentMeasurements = 16,
   kOpenWorkspace = 32807,
+  kOpenMeasurement = 32776,
   kSaveMeasurement = 32777,
   kSaveWorkspace = 32771,
   kCut = 57635,
@@ -25,6 +28,8 @@ enum Command : unsigned {
   kPrint = 57607,
   kDelete = 32782,
   kExportResultData = 32787,
+  // The active measurement's properties (Alt+Enter).
+  kProperties = 32784,
   kRun = 32790,
   kPrepare = 32791,
   kStop = 32792,
@@ -47,6 +52,8 @@ constexpr unsigned kViewToolBar = 0xE807;
 
 // Menu 128, shown while no measurement is active.
 const otlite::MenuDef& MainMenu();
+// The text of the command's item in menu 128; empty when the menu has none.
+std::string MainMenuText(unsigned id);
 // The image pairs (128/144, 137/143, 141/142, 294/295) and the File, Control and View toolbars.
 void DefineToolBars(otlite::SECToolBarManager& manager);
 

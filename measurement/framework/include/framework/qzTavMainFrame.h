@@ -3,6 +3,7 @@
 // workbook settings
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,17 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
   // active on a connected system that does not run; grayed when nothing handles it.
   winlite::UINT CommandState(winlite::UINT id) const;
   const HelpSetup& Help() const { return help_; }
+  // Every help request of the program: the context command (kHelpContext) opens the help file at
+  // the context, any other the product's help. A missing help file, or a help that does not
+  // open, is told in a warning box.
+  static constexpr winlite::UINT kHelpContext = 1;
+  void WinHelp(std::uintptr_t data, winlite::UINT command);
+  // The product's help (57671): the frame's own context, 0x20080.
+  void OnDefaultHelp();
+  // A key meant for one of the frame's windows, before it is dispatched: the workspace tree's own
+  // keys while it has the focus, else the frame's key table (Alt+Enter, Ctrl+X, F5, ...) turns it
+  // into a command of the frame. True when the key became a command and is not to be dispatched.
+  bool PreTranslateMessage(const winlite::MSG& msg);
   // The placement kept under "Mainframe Placement"; the frame shows with it.
   bool RestorePlacement(bool minimisedAllowed);
   // The frame's settings (the workspace tree's) in the archive: the "QZ MainFrame" stream.

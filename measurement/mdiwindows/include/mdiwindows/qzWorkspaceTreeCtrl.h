@@ -2,6 +2,7 @@
 // workspace's order, following the workspace model
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "mdimeasurement/qzTavEditClipboard.h"
@@ -12,6 +13,7 @@ class CqzMDICollectionItem;
 class IqzMDI;
 namespace mfclite {
 class CArchive;
+class CImageList;
 }
 
 // Observes the workspace model from construction on (the model exists from then): a change of
@@ -37,6 +39,7 @@ class CqzWorkspaceTreeCtrl : public otlite::SECTreeCtrl, public IqzTavEditClipbo
   static constexpr winlite::UINT kDelete = 32823;
   static constexpr winlite::UINT kRename = 32824;
   static constexpr winlite::UINT kMainRename = 32783;
+  static constexpr int kImagesBitmap = 130;
 
   CqzWorkspaceTreeCtrl();
   ~CqzWorkspaceTreeCtrl() override;
@@ -56,6 +59,9 @@ class CqzWorkspaceTreeCtrl : public otlite::SECTreeCtrl, public IqzTavEditClipbo
   int ExpandedFlag() const { return expanded_; }
   // The tree's commands: true when it handled the command.
   bool OnCmdMsg(winlite::UINT id);
+  // A key message of the tree's window that its key table turns into one of its commands (sent
+  // to the tree); false for any other message.
+  bool TranslateKey(const winlite::MSG& msg);
   // Whether the command is the tree's and may run now.
   bool IsCommandEnabled(winlite::UINT id) const;
   static bool IsTreeCommand(winlite::UINT id);
@@ -93,5 +99,7 @@ class CqzWorkspaceTreeCtrl : public otlite::SECTreeCtrl, public IqzTavEditClipbo
   static void SelectItemInModel(CqzMDICollectionItem* item);
 
   std::vector<NqzTools::CqzObserverImpl<CqzWorkspaceTreeCtrl>> observers_;
+  // The five images of bitmap 130; every node shows the first.
+  std::unique_ptr<mfclite::CImageList> images_;
   int expanded_ = 1;
 };

@@ -24,7 +24,9 @@ inline constexpr char kControlBarClass[] = "SECControlBar";
 
 // A bar with its title drawn along its top; what it holds lives in GetInsideRect. Docked on a
 // side, it takes its extent in pixels across that side (a left bar is that wide) and the
-// relative share of the side's length.
+// relative share of the side's length. A right click on the bar (or WM_CONTEXTMENU sent to it)
+// shows the kit's menu with "&Hide"; OnExtendContextMenu lets a bar add its own items to it,
+// whose choice reaches the frame as WM_COMMAND.
 //
 //   SECControlBar workspace;
 //   workspace.Create(frame, "Workspace", WS_CHILD | WS_VISIBLE, 0xF11, 32781);
@@ -33,6 +35,8 @@ inline constexpr char kControlBarClass[] = "SECControlBar";
 class SECControlBar : public SECWnd {
  public:
   static constexpr int kCaptionHeight = 18;
+  // The kit's own item of the bar's menu: hides the bar, the frame's layout following.
+  static constexpr UINT kHideCommand = 0xE8F0;
 
   virtual bool Create(HWND frame, const std::string& title, DWORD style, DWORD extendedBarStyle, UINT id);
   void EnableDocking(DWORD sides) { dockingSides_ = sides; }
@@ -52,9 +56,13 @@ class SECControlBar : public SECWnd {
 
  protected:
   bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // Called with the bar's menu just before it shows, its kit items already in it.
+  virtual void OnExtendContextMenu(winlite::HMENU /*menu*/) {}
 
  private:
   void Paint();
+  // The menu at the screen point; (-1, -1) (from the keyboard) shows it at the bar's corner.
+  void ShowContextMenu(POINT screen);
   std::string Section(const std::string& name) const;
 
   DWORD dockingSides_ = 0;

@@ -8,6 +8,10 @@
 
 #include "otlite/secwnd.h"
 
+namespace mfclite {
+class CImageList;
+}
+
 namespace otlite {
 
 struct SECTreeNode;
@@ -25,7 +29,7 @@ constexpr UINT TVHT_ONITEMSTATEICON = 0x40;
 inline constexpr char kTreeCtrlClass[] = "SECTreeCtrl";
 
 // Rows from the top: each shown node indented by its depth, a box with "+" or "-" before a node
-// that has children, its image square, then its text. A click on the box expands or collapses
+// that has children, its image (from the normal image list, else an empty square), then its text. A click on the box expands or collapses
 // the node; a click elsewhere on a row selects it. Label editing puts an edit over the node's
 // text: Enter or the loss of focus ends it with the text, Escape without. The arrow keys move the
 // selection and expand or collapse; a right click asks for the context menu at its point, Shift+F10
@@ -61,6 +65,10 @@ class SECTreeCtrl : public SECWnd {
   void SetItemText(HTREEITEM node, const std::string& text);
   LPARAM GetItemData(HTREEITEM node) const;
   int GetItemImage(HTREEITEM node) const;
+  // The images the nodes show by their image index; the tree does not own the list. Returns the
+  // list it replaces.
+  mfclite::CImageList* SetImageList(mfclite::CImageList* images);
+  mfclite::CImageList* GetImageList() const { return images_; }
 
   // Selects the node (null: none) and tells OnSelChanged when the selection changed.
   void SelectItem(HTREEITEM node);
@@ -113,6 +121,7 @@ class SECTreeCtrl : public SECWnd {
   // known by its address only while this count stays.
   unsigned clears_ = 0;
   winlite::WNDPROC editProc_ = nullptr;
+  mfclite::CImageList* images_ = nullptr;
 };
 
 }  // namespace otlite

@@ -44,6 +44,9 @@ struct MENUITEMINFO {
 // unknown menu or a record whose size is not 44. A sub-menu belongs to its menu from then on:
 // destroying the menu destroys it.
 bool InsertMenuItem(HMENU menu, UINT item, bool byPosition, const MENUITEMINFO* info);
+// Inserts at the position a command item with its text and state, or a separator for id 0, as
+// InsertMenuItem does.
+bool InsertMenuCommand(HMENU menu, UINT position, UINT id, const std::string& text, UINT state = 0);
 
 // An item as a tracked menu shows it.
 struct ShownMenuItem {

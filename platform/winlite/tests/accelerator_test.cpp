@@ -1,0 +1,98 @@
+// accelerator_test.cpp - key tables: the entry whose key and modifiers match exactly gives its
+// command, sent as WM_COMMAND; the keyboard reports Alt keys as system keys
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "display/keycodes.h"
+#include "display/services.h"
+#include "winfixture.h"
+#include "winlite/accelerator.h"
+#include "winlite/dialogkeys.h"
+#include "winlite/messages.h"
+
+namespace {
+
+using namespace winlite;
+
+constexpr ACCEL kTable[] = {
+    {FVIRTKEY | FCONTROL, 'X', 57635}, {FVIRTKEY | FSHIFT, VK_DELETE, 57635}, {FVIRTKEY, VK_DELETE, 32782},
+    {FVIRTKEY | FALT, VK_RETURN, 32784}, {FVIRTKEY | FCONTROL | FSHIFT, 'S', 32771}, {FVIRTKEY | FCONTROL, 'S', 57603},
+};
+constexpr int kCount = static_cast<int>(std::size(kTable));
+
+std::vector<WPARAM> acceleratedCommands;
+
+LRESULT AcceleratorRecorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND) acceleratedCommands.push_back(wParam);
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST(AcceleratorTest, TheEntryOfTheKeyWithExactlyTheModifiersHeldGivesTheCommand) {
+  struct Case {
+    UINT message;
+    WPARAM key;
+    LPARAM state;
+    std::uint16_t command;
+  } cases[] = {
+      {WM_KEYDOWN, 'X', LPARAM(MK_CONTROL), 57635},
+      {WM_KEYDOWN, 'X', 0, 0},
+      {WM_KEYDOWN, 'X', LPARAM(MK_CONTROL | MK_SHIFT), 0},
+      {WM_KEYDOWN, VK_DELETE, 0, 32782},
+      {WM_KEYDOWN, VK_DELETE, LPARAM(MK_SHIFT), 57635},
+      {WM_SYSKEYDOWN, VK_RETURN, KF_ALTDOWN, 32784},
+      {WM_KEYDOWN, VK_RETURN, 0, 0},
+      {WM_KEYDOWN, 'S', LPARAM(MK_CONTROL), 57603},
+      {WM_KEYDOWN, 'S', LPARAM(MK_CONTROL | MK_SHIFT), 32771},
+      {WM_CHAR, 'X', LPARAM(MK_CONTROL), 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AcceleratorCommand(kTable, kCount, {nullptr, c.message, c.key, c.state}), c.command)
+        << c.message << " " << c.key << " " << c.state;
+  // Keys held as the keyboard's release events report them count as well.
+  SetKeyHeld(0x11, true);
+  EXPECT_EQ(AcceleratorCommand(kTable, kCount, {nullptr, WM_KEYDOWN, 'X', 0}), 57635);
+  SetKeyHeld(0x11, false);
+  SetKeyHeld(0x12, true);
+  EXPECT_EQ(AcceleratorCommand(kTable, kCount, {nullptr, WM_KEYDOWN, VK_RETURN, 0}), 32784);
+  SetKeyHeld(0x12, false);
+}
+
+class AcceleratorWindowTest : public WinTest {
+ protected:
+  // A key from the keyboard, left in the queue for the test's own loop.
+  void Press(HWND top, int kitKey, int modifiers = 0) {
+    display::InputEvent key;
+    key.kind = display::InputEvent::Kind::Key;
+    key.surface = int(reinterpret_cast<std::uintptr_t>(top));
+    key.key = kitKey;
+    key.modifiers = modifiers;
+    backend.Queue().Inject(key);
+  }
+};
+
+TEST_F(AcceleratorWindowTest, AnAltKeyFromTheKeyboardIsASystemKeyThatTheTableTurnsIntoItsCommand) {
+  RegisterClass({"AcceleratorOwner", AcceleratorRecorder});
+  const HWND owner = CreateWindow("AcceleratorOwner", "Owner", WS_CAPTION, {0, 0, 200, 100}, nullptr, 0);
+  ShowWindow(owner, SW_SHOW);
+  acceleratedCommands.clear();
+  Press(owner, display::key_code::kReturn, display::modifier::kAlt);
+  Press(owner, display::key_code::kDelete, display::modifier::kShift);
+  Press(owner, display::key_code::kReturn);
+  std::vector<UINT> keys;
+  MSG msg;
+  while (PeekMessage(msg)) {
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) keys.push_back(msg.message);
+    if (!TranslateAccelerator(owner, kTable, kCount, msg)) DispatchMessage(msg);
+  }
+  EXPECT_EQ(keys, (std::vector<UINT>{WM_SYSKEYDOWN, WM_KEYDOWN, WM_KEYDOWN}));
+  EXPECT_EQ(acceleratedCommands, (std::vector<WPARAM>{MAKEWPARAM(32784, 1), MAKEWPARAM(57635, 1)}));
+  // Insert comes as its own key.
+  Press(owner, display::key_code::kInsert);
+  ASSERT_TRUE(PeekMessage(msg));
+  EXPECT_EQ(msg.wParam, WPARAM(VK_INSERT));
+}
+
+}  // namespace
