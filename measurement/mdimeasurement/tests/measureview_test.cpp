@@ -21,15 +21,21 @@
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "jitterviewfixture.h"
+#include "pages/modalrun.h"
 #include "recordingstatusbar.h"
 #include "testsupport/demoserver.h"
 #include "vyrbuildtree.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
+#include "winlite/testdriver.h"
+#include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
+
+// The framework's test control, which has a window side and property pages of its own library.
+constexpr char kWindowedTestControl[] = "{6D1B4C31-2F0A-4E55-9A31-5C0E7B421109}";
 
 class MeasureViewTest : public JitterViewFixtureOn<RecordingStatusBar> {
  protected:
@@ -205,6 +211,30 @@ TEST_F(MeasureViewTest, UnknownEventsAndProgressKindsDoNothing) {
   VariantClear(&status);
   EXPECT_FALSE(Notify(99, {Long(1)}));
   EXPECT_EQ(bar_->GetPaneText(2), "Ready");
+}
+
+TEST_F(MeasureViewTest, PropertiesOpensTheControlsPropertySheetOverTheView) {
+  const std::string library = VyrBuildTreePath("lib/libqzframework_testcontrol.so");
+  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  // Electrical: the test control measures one medium at a time.
+  ASSERT_TRUE(PendJitter(4));
+  measurements_.m_pendingItem.control.clsidText = kWindowedTestControl;
+  view_ = measurements_.OpenNewMeasurement(frame_);
+  ASSERT_NE(view_, nullptr) << testing::PrintToString(boxes_);
+  winlite::TestDriver driver(backend_);
+  bool opened = false;
+  const HRESULT shown = RunModal(driver, "TestMeasure Properties", [&] { return view_->ShowProperties(); },
+                                 [&](winlite::HWND sheet) {
+                                   opened = true;
+                                   driver.Click(winlite::GetDlgItem(sheet, winlite::IDCANCEL));
+                                 });
+  EXPECT_EQ(shown, S_OK);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(winlite::FindWindow("TestMeasure Properties"), nullptr);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  view_.reset();
+  CoFreeUnusedLibraries();
+  com::RegisterServerLibrary(library, true);
 }
 
 TEST_F(MeasureViewTest, PrepareDownloadsTheSettingsWithoutStartingARun) {

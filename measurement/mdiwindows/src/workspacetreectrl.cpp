@@ -58,7 +58,7 @@ constexpr MenuEntry kMeasurementsMenu[] = {
     {CqzWorkspaceTreeCtrl::kCut, "Cu&t\tCtrl+X"},     {CqzWorkspaceTreeCtrl::kCopy, "&Copy\tCtrl+C"},
     {CqzWorkspaceTreeCtrl::kPaste, "&Paste\tCtrl+V"}, {CqzWorkspaceTreeCtrl::kDelete, "&Delete\tDel"},
     {CqzWorkspaceTreeCtrl::kRename, "&Rename\tF2"},
-    {0, ""},                 {32820, "P&roperties...\tAlt-Enter"},
+    {0, ""},                 {CqzWorkspaceTreeCtrl::kProperties, "P&roperties...\tAlt-Enter"},
 };
 
 }  // namespace
@@ -211,6 +211,7 @@ bool CqzWorkspaceTreeCtrl::IsTreeCommand(UINT id) {
     case kDelete:
     case kRename:
     case kMainRename:
+    case kProperties:
       return true;
   }
   return false;
@@ -235,6 +236,7 @@ bool CqzWorkspaceTreeCtrl::IsCommandEnabled(UINT id) const {
       return true;
     case kClose:
     case kSave:
+    case kProperties:
       return SelectionIsOpenAndIdle();
     case kCut:
       return SelectionIsIdle();
@@ -273,6 +275,9 @@ void CqzWorkspaceTreeCtrl::RunCommand(UINT id) {
       break;
     case kSave:
       item->m_measurement->Save();
+      break;
+    case kProperties:
+      item->m_measurement->ShowProperties();
       break;
     case kCut:
       if (!item || !item->Copy(model->m_clipboardFormat, true)) return;

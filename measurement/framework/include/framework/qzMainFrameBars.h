@@ -25,6 +25,7 @@ enum Command : unsigned {
   kPrint = 57607,
   kDelete = 32782,
   kExportResultData = 32787,
+  kProperties = 32784,
   kRun = 32790,
   kPrepare = 32791,
   kStop = 32792,
