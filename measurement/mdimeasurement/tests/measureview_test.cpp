@@ -23,6 +23,7 @@
 #include "jitterviewfixture.h"
 #include "pages/modalrun.h"
 #include "recordingstatusbar.h"
+#include "testcontrollibrary.h"
 #include "testsupport/demoserver.h"
 #include "vyrbuildtree.h"
 #include "winlite/messages.h"
@@ -33,9 +34,6 @@
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
-
-// The framework's test control, which has a window side and property pages of its own library.
-constexpr char kWindowedTestControl[] = "{6D1B4C31-2F0A-4E55-9A31-5C0E7B421109}";
 
 class MeasureViewTest : public JitterViewFixtureOn<RecordingStatusBar> {
  protected:
@@ -214,8 +212,8 @@ TEST_F(MeasureViewTest, UnknownEventsAndProgressKindsDoNothing) {
 }
 
 TEST_F(MeasureViewTest, PropertiesOpensTheControlsPropertySheetOverTheView) {
-  const std::string library = VyrBuildTreePath("lib/libqzframework_testcontrol.so");
-  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  TestControlLibrary testControl;
+  ASSERT_TRUE(testControl.Registered());
   // Electrical: the test control measures one medium at a time.
   ASSERT_TRUE(PendJitter(4));
   measurements_.m_pendingItem.control.clsidText = kWindowedTestControl;
@@ -223,18 +221,17 @@ TEST_F(MeasureViewTest, PropertiesOpensTheControlsPropertySheetOverTheView) {
   ASSERT_NE(view_, nullptr) << testing::PrintToString(boxes_);
   winlite::TestDriver driver(backend_);
   bool opened = false;
-  const HRESULT shown = RunModal(driver, "TestMeasure Properties", [&] { return view_->ShowProperties(); },
+  const HRESULT shown = RunModal(driver, kTestControlPropertiesTitle, [&] { return view_->ShowProperties(); },
                                  [&](winlite::HWND sheet) {
                                    opened = true;
                                    driver.Click(winlite::GetDlgItem(sheet, winlite::IDCANCEL));
                                  });
   EXPECT_EQ(shown, S_OK);
   EXPECT_TRUE(opened);
-  EXPECT_EQ(winlite::FindWindow("TestMeasure Properties"), nullptr);
+  EXPECT_EQ(winlite::FindWindow(kTestControlPropertiesTitle), nullptr);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  // The control goes before its library is let go.
   view_.reset();
-  CoFreeUnusedLibraries();
-  com::RegisterServerLibrary(library, true);
 }
 
 TEST_F(MeasureViewTest, PrepareDownloadsTheSettingsWithoutStartingARun) {

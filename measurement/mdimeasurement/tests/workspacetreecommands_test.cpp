@@ -11,11 +11,15 @@
 #include "compoundpeer.h"
 #include "mdimeasurement/qzMDI.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
+#include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzWorkspaceWndMgr.h"
 #include "mfclite/cwnd.h"
+#include "pages/modalrun.h"
+#include "testcontrollibrary.h"
 #include "winlite/clipboard.h"
 #include "winlite/messages.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspaceitemsfixture.h"
 #include "workspacemodel/qzWorkspaceMenuCommands.h"
@@ -126,15 +130,44 @@ TEST_F(WorkspaceTreeCommandsTest, ARunningMeasurementCannotBeClosedSavedCutCopie
   TreeCommand(Tree::kOpen);
   CqzMeasureView& view = dynamic_cast<CqzMeasureChildFrame*>(model_->GetItem(0)->m_measurement)->View();
   view.m_busy.SetValue(true);
-  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete})
+  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties})
     EXPECT_FALSE(TreeCtrl().IsCommandEnabled(id)) << id;
   EXPECT_FALSE(model_->IsCommandEnabled(57634));
   TreeCommand(Tree::kClose);
   MenuCommand(32782);
   EXPECT_EQ(OpenWindows(), 1);
   view.m_busy.SetValue(false);
-  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete})
+  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties})
     EXPECT_TRUE(TreeCtrl().IsCommandEnabled(id)) << id;
+}
+
+TEST_F(WorkspaceTreeCommandsTest, PropertiesShowsTheOpenMeasurementsPropertySheetAndGivesTheFocusBack) {
+  TestControlLibrary testControl;
+  ASSERT_TRUE(testControl.Registered());
+  CqzMeasureItem item = measurements_.m_pendingItem;
+  item.control.clsidText = kWindowedTestControl;
+  // Electrical: the test control measures one medium at a time.
+  item.measType = 4;
+  item.name = "Bench";
+  ASSERT_NE(model_->CreateMeasurement(item), nullptr) << testing::PrintToString(boxes_);
+  Click(Child(0));
+  ASSERT_TRUE(TreeCtrl().IsCommandEnabled(Tree::kProperties));
+  winlite::TestDriver driver(backend_);
+  bool opened = false;
+  RunModal(driver, kTestControlPropertiesTitle, [&] { return bar_->OnCmdMsg(Tree::kProperties); },
+           [&](winlite::HWND sheet) {
+             opened = true;
+             driver.Click(winlite::GetDlgItem(sheet, winlite::IDCANCEL));
+           });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(winlite::GetFocus(), TreeCtrl().m_hWnd);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+  // A closed measurement has no sheet to show.
+  model_->GetItem(0)->m_measurement->GetDocument()->SetModifiedFlag(false);
+  TreeCommand(Tree::kClose);
+  ASSERT_EQ(OpenWindows(), 0);
+  EXPECT_FALSE(TreeCtrl().IsCommandEnabled(Tree::kProperties));
 }
 
 TEST_F(WorkspaceTreeCommandsTest, TheEditMenuCopiesPastesAndDeletesThroughTheTreeOnlyWhileItHasTheFocus) {
