@@ -20,10 +20,10 @@
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
+#include "com/propertyframe.h"
 #include "jitterviewfixture.h"
 #include "pages/modalrun.h"
 #include "recordingstatusbar.h"
-#include "testcontrollibrary.h"
 #include "testsupport/demoserver.h"
 #include "vyrbuildtree.h"
 #include "winlite/messages.h"
@@ -211,27 +211,23 @@ TEST_F(MeasureViewTest, UnknownEventsAndProgressKindsDoNothing) {
   EXPECT_EQ(bar_->GetPaneText(2), "Ready");
 }
 
-TEST_F(MeasureViewTest, PropertiesOpensTheControlsPropertySheetOverTheView) {
-  TestControlLibrary testControl;
-  ASSERT_TRUE(testControl.Registered());
-  // Electrical: the test control measures one medium at a time.
-  ASSERT_TRUE(PendJitter(4));
-  measurements_.m_pendingItem.control.clsidText = kWindowedTestControl;
-  view_ = measurements_.OpenNewMeasurement(frame_);
-  ASSERT_NE(view_, nullptr) << testing::PrintToString(boxes_);
+TEST_F(MeasureViewTest, PropertiesOpensTheControlsPropertySheet) {
+  ASSERT_TRUE(OpenView());
   winlite::TestDriver driver(backend_);
-  bool opened = false;
-  const HRESULT shown = RunModal(driver, kTestControlPropertiesTitle, [&] { return view_->ShowProperties(); },
+  std::vector<std::string> tabs;
+  const HRESULT shown = RunModal(driver, kJitterPropertiesTitle, [&] { return view_->ShowProperties(); },
                                  [&](winlite::HWND sheet) {
-                                   opened = true;
+                                   for (int tab = 0; tab < 6; ++tab)
+                                     tabs.push_back(driver.Text(winlite::GetDlgItem(sheet, kPropertyFrameFirstTab + tab)));
                                    driver.Click(winlite::GetDlgItem(sheet, winlite::IDCANCEL));
                                  });
   EXPECT_EQ(shown, S_OK);
-  EXPECT_TRUE(opened);
-  EXPECT_EQ(winlite::FindWindow(kTestControlPropertiesTitle), nullptr);
+  // The control's five pages, then the system's colour page.
+  ASSERT_EQ(tabs.size(), 6u);
+  EXPECT_FALSE(tabs.front().empty());
+  EXPECT_EQ(tabs.back(), "Color") << testing::PrintToString(tabs);
+  EXPECT_EQ(winlite::FindWindow(kJitterPropertiesTitle), nullptr);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
-  // The control goes before its library is let go.
-  view_.reset();
 }
 
 TEST_F(MeasureViewTest, PrepareDownloadsTheSettingsWithoutStartingARun) {

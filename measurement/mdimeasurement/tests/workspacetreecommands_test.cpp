@@ -11,12 +11,10 @@
 #include "compoundpeer.h"
 #include "mdimeasurement/qzMDI.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
-#include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzWorkspaceWndMgr.h"
 #include "mfclite/cwnd.h"
 #include "pages/modalrun.h"
-#include "testcontrollibrary.h"
 #include "winlite/clipboard.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
@@ -142,19 +140,12 @@ TEST_F(WorkspaceTreeCommandsTest, ARunningMeasurementCannotBeClosedSavedCutCopie
 }
 
 TEST_F(WorkspaceTreeCommandsTest, PropertiesShowsTheOpenMeasurementsPropertySheetAndGivesTheFocusBack) {
-  TestControlLibrary testControl;
-  ASSERT_TRUE(testControl.Registered());
-  CqzMeasureItem item = measurements_.m_pendingItem;
-  item.control.clsidText = kWindowedTestControl;
-  // Electrical: the test control measures one medium at a time.
-  item.measType = 4;
-  item.name = "Bench";
-  ASSERT_NE(model_->CreateMeasurement(item), nullptr) << testing::PrintToString(boxes_);
+  ASSERT_NE(NewMeasurement("Bench"), nullptr) << testing::PrintToString(boxes_);
   Click(Child(0));
   ASSERT_TRUE(TreeCtrl().IsCommandEnabled(Tree::kProperties));
   winlite::TestDriver driver(backend_);
   bool opened = false;
-  RunModal(driver, kTestControlPropertiesTitle, [&] { return bar_->OnCmdMsg(Tree::kProperties); },
+  RunModal(driver, kJitterPropertiesTitle, [&] { return bar_->OnCmdMsg(Tree::kProperties); },
            [&](winlite::HWND sheet) {
              opened = true;
              driver.Click(winlite::GetDlgItem(sheet, winlite::IDCANCEL));
