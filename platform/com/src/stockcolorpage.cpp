@@ -9,6 +9,7 @@
 
 #include "builtinclasses.h"
 #include "com/bstr.h"
+#include "com/dispatch.h"
 #include "com/memory.h"
 #include "com/object.h"
 #include "com/unknown.h"
