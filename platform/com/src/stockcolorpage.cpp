@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "com/dispatch.h"
 #include "com/memory.h"
 #include "com/object.h"
+#include "com/pagewindow.h"
 #include "com/unknown.h"
 #include "com/propertyframe.h"
 #include "com/server.h"
@@ -75,28 +75,22 @@ class StockColorPage : public Object<IPropertyPage> {
   HRESULT Activate(winlite::HWND parent, const winlite::RECT* rect, BOOL) override {
     if (rect == nullptr) return E_POINTER;
     winlite::DialogTemplate page;
-    page.style = winlite::WS_CHILD;
     page.items = {{winlite::WC_STATIC, "Property Name:", -1, 4, 4, 60, 10, 0},
                   {winlite::WC_COMBOBOX, "", kStockColorProperty, 4, 16, 100, 60, winlite::CBS_DROPDOWNLIST},
                   {winlite::WC_STATIC, "Color Palette:", -1, 112, 4, 60, 10, 0},
                   {winlite::WC_LISTBOX, "", kStockColorList, 112, 16, 80, 70, winlite::LBS_NOTIFY}};
-    window_ = winlite::CreateDialogIndirect(page, parent, &PageProc, reinterpret_cast<winlite::LPARAM>(this));
-    if (window_ == nullptr) return E_FAIL;
-    winlite::MoveWindow(window_, *rect);
-    const winlite::HWND names = winlite::GetDlgItem(window_, kStockColorProperty);
+    if (!window_.Create(page, parent, *rect)) return E_FAIL;
+    const winlite::HWND names = Item(kStockColorProperty);
     for (const Property& property : properties_)
       winlite::SendMessage(names, winlite::CB_ADDSTRING, 0, reinterpret_cast<winlite::LPARAM>(property.name.c_str()));
-    const winlite::HWND colors = winlite::GetDlgItem(window_, kStockColorList);
     for (const StandardColor& color : kStandardColors)
-      winlite::SendMessage(colors, winlite::LB_ADDSTRING, 0, reinterpret_cast<winlite::LPARAM>(color.name));
+      winlite::SendMessage(Item(kStockColorList), winlite::LB_ADDSTRING, 0, reinterpret_cast<winlite::LPARAM>(color.name));
     winlite::SendMessage(names, winlite::CB_SETCURSEL, properties_.empty() ? -1 : 0, 0);
     ShowChosen();
-    winlite::ShowWindow(window_, winlite::SW_SHOW);
-    return S_OK;
+    return window_.Show(winlite::SW_SHOW);
   }
   HRESULT Deactivate() override {
-    if (window_) winlite::DestroyWindow(window_);
-    window_ = nullptr;
+    window_.Destroy();
     return S_OK;
   }
   HRESULT GetPageInfo(PROPPAGEINFO* info) override {
@@ -127,14 +121,8 @@ class StockColorPage : public Object<IPropertyPage> {
     }
     return S_OK;
   }
-  HRESULT Show(winlite::UINT command) override {
-    if (window_) winlite::ShowWindow(window_, int(command));
-    return S_OK;
-  }
-  HRESULT Move(const winlite::RECT* rect) override {
-    if (window_ && rect) winlite::MoveWindow(window_, *rect);
-    return S_OK;
-  }
+  HRESULT Show(winlite::UINT command) override { return window_.Show(command); }
+  HRESULT Move(const winlite::RECT* rect) override { return window_.Move(rect); }
   HRESULT IsPageDirty() override { return dirty_ ? S_OK : S_FALSE; }
   HRESULT Apply() override {
     for (Property& property : properties_) {
@@ -157,25 +145,17 @@ class StockColorPage : public Object<IPropertyPage> {
     bool changed = false;
   };
 
-  static std::map<winlite::HWND, StockColorPage*>& Pages() {
-    static std::map<winlite::HWND, StockColorPage*> pages;
-    return pages;
+ public:
+  // The lists' notifications: another property chosen, a colour picked.
+  void OnCommand(int id, int code) {
+    if (id == kStockColorProperty && code == winlite::CBN_SELCHANGE) ShowChosen();
+    if (id == kStockColorList && code == winlite::LBN_SELCHANGE) OnColor();
   }
-  static std::intptr_t PageProc(winlite::HWND window, winlite::UINT message, winlite::WPARAM wParam,
-                                winlite::LPARAM lParam) {
-    if (message == winlite::WM_INITDIALOG) Pages()[window] = reinterpret_cast<StockColorPage*>(lParam);
-    const auto found = Pages().find(window);
-    if (found == Pages().end()) return 0;
-    if (message == winlite::WM_DESTROY) Pages().erase(found);
-    if (message == winlite::WM_COMMAND) {
-      const int id = winlite::LOWORD(wParam);
-      if (id == kStockColorProperty && winlite::HIWORD(wParam) == winlite::CBN_SELCHANGE) found->second->ShowChosen();
-      if (id == kStockColorList && winlite::HIWORD(wParam) == winlite::LBN_SELCHANGE) found->second->OnColor();
-    }
-    return 0;
-  }
+
+ private:
+  winlite::HWND Item(int id) const { return winlite::GetDlgItem(window_.Handle(), id); }
   Property* Chosen() {
-    const auto index = winlite::SendMessage(winlite::GetDlgItem(window_, kStockColorProperty), winlite::CB_GETCURSEL, 0, 0);
+    const auto index = winlite::SendMessage(Item(kStockColorProperty), winlite::CB_GETCURSEL, 0, 0);
     return index >= 0 && static_cast<std::size_t>(index) < properties_.size() ? &properties_[index] : nullptr;
   }
   // The chosen property's colour selected in the list; none for a colour that is not standard.
@@ -184,11 +164,11 @@ class StockColorPage : public Object<IPropertyPage> {
     if (const Property* property = Chosen())
       for (int i = 0; i < static_cast<int>(std::size(kStandardColors)); ++i)
         if (kStandardColors[i].value == property->value) row = i;
-    winlite::SendMessage(winlite::GetDlgItem(window_, kStockColorList), winlite::LB_SETCURSEL, row, 0);
+    winlite::SendMessage(Item(kStockColorList), winlite::LB_SETCURSEL, row, 0);
   }
   void OnColor() {
     Property* property = Chosen();
-    const auto row = winlite::SendMessage(winlite::GetDlgItem(window_, kStockColorList), winlite::LB_GETCURSEL, 0, 0);
+    const auto row = winlite::SendMessage(Item(kStockColorList), winlite::LB_GETCURSEL, 0, 0);
     if (!property || row < 0 || row >= static_cast<winlite::LRESULT>(std::size(kStandardColors))) return;
     property->value = kStandardColors[row].value;
     property->changed = true;
@@ -199,8 +179,8 @@ class StockColorPage : public Object<IPropertyPage> {
   ComPtr<IPropertyPageSite> site_;
   std::vector<ComPtr<IDispatch>> objects_;
   std::vector<Property> properties_;
-  winlite::HWND window_ = nullptr;
   bool dirty_ = false;
+  PageWindow<StockColorPage> window_{this};
 };
 
 }  // namespace
