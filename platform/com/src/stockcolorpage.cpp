@@ -1,7 +1,7 @@
 // stockcolorpage.cpp - the system's colour page: a colour property of the objects chosen by name
 // and set to one of the standard colours
 #include <cstdint>
-#include <cstring>
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -94,12 +94,7 @@ class StockColorPage : public Object<IPropertyPage> {
     return S_OK;
   }
   HRESULT GetPageInfo(PROPPAGEINFO* info) override {
-    if (info == nullptr) return E_POINTER;
-    info->pszTitle = static_cast<LPOLESTR>(CoTaskMemAlloc(sizeof kPageTitle));
-    if (info->pszTitle) std::memcpy(info->pszTitle, kPageTitle, sizeof kPageTitle);
-    info->cx = kPageWidth;
-    info->cy = kPageHeight;
-    return S_OK;
+    return FillPageInfo(info, kPageTitle, kPageWidth, kPageHeight);
   }
   // The colour properties are those the first object answers; every object is set.
   HRESULT SetObjects(ULONG count, IUnknown** objects) override {

@@ -1,5 +1,6 @@
 // pagewindow.h - a property page's window: the dialog of the page's template made in the frame's
-// page area, shown, moved and destroyed for the page, its controls' notifications handed to it
+// page area, shown, moved and destroyed for the page, its controls' notifications handed to it;
+// and the page's info
 //   class Page : public com::Object<IPropertyPage> {
 //     void OnCommand(int id, int code);  // a control's notification
 //     com::PageWindow<Page> window_{this};
@@ -8,13 +9,30 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <string_view>
 
 #include "com/comtypes.h"
+#include "com/memory.h"
+#include "com/propertyframe.h"
 #include "winlite/dialog.h"
 #include "winlite/window.h"
 
 namespace com {
+
+// A page's info: its title (in task memory the caller frees) and its size in pixels.
+inline HRESULT FillPageInfo(PROPPAGEINFO* info, std::u16string_view title, int cx, int cy) {
+  if (info == nullptr) return E_POINTER;
+  const std::size_t size = (title.size() + 1) * sizeof(char16_t);
+  info->pszTitle = static_cast<LPOLESTR>(CoTaskMemAlloc(size));
+  if (info->pszTitle == nullptr) return E_OUTOFMEMORY;
+  std::memcpy(info->pszTitle, title.data(), size - sizeof(char16_t));
+  info->pszTitle[title.size()] = u'\0';
+  info->cx = cx;
+  info->cy = cy;
+  return S_OK;
+}
 
 template <class Page>
 class PageWindow {

@@ -3,10 +3,8 @@
 // applied back to the control, and a label with the locale the page's site gives; the test control's server library registers them
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "atllite/ccomobject.h"
@@ -59,15 +57,7 @@ class TestNumberPage : public CComObjectRootEx<CComSingleThreadModel>,
     window_.Destroy();
     return S_OK;
   }
-  HRESULT GetPageInfo(PROPPAGEINFO* info) override {
-    if (info == nullptr) return E_POINTER;
-    const std::size_t size = (std::char_traits<char16_t>::length(Title) + 1) * sizeof(char16_t);
-    info->pszTitle = static_cast<LPOLESTR>(CoTaskMemAlloc(size));
-    std::memcpy(info->pszTitle, Title, size);
-    info->cx = kWidth;
-    info->cy = kHeight;
-    return S_OK;
-  }
+  HRESULT GetPageInfo(PROPPAGEINFO* info) override { return com::FillPageInfo(info, Title, kWidth, kHeight); }
   HRESULT SetObjects(ULONG count, IUnknown** objects) override {
     control_.Reset();
     if (count > 0 && objects[0]) objects[0]->QueryInterface(ITavMeasureBase::Iid(), control_.ReceiveVoid());
