@@ -66,6 +66,9 @@ CqzTavMainFrame::CqzTavMainFrame()
       delete failure;
     }
   });
+  OnCommand(mainframe::kProperties, [] {
+    if (CqzMeasureView* measurement = ActiveMeasurement()) measurement->OnProperties();
+  });
   OnCommand(mainframe::kServerConnection, [] { CqzCMDFWSconnect().Execute(); });
   OnCommand(mainframe::kNewMeasurement, [] { CqzCMDAddNewMeas().Execute(); });
   OnCommand(mainframe::kNewWorkspace, [] { CqzCMDNewWorkspace().Execute(); });
@@ -163,6 +166,8 @@ winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
   if (HasWorkspaceModel() && !GetWorkspaceModel()->IsCommandEnabled(id)) return winlite::MFS_GRAYED;
   const bool running = GetSystemState()->IsRunning();
   if (id == mainframe::kRun) return !ActiveMeasurement() ? winlite::MFS_GRAYED : running ? winlite::MFS_CHECKED : 0u;
+  if (id == mainframe::kProperties)
+    return ActiveMeasurement() && !ActiveMeasurement()->m_busy.Value() ? 0u : winlite::MFS_GRAYED;
   if (id == mainframe::kPrepare)
     return ActiveMeasurement() && GetSystemState()->IsConnected() && !running ? 0u : winlite::MFS_GRAYED;
   const bool checked = (id == mainframe::kToggleWorkspace && workspaceBar_.m_hWnd && otlite::HasVisibleStyle(workspaceBar_.m_hWnd)) ||

@@ -299,6 +299,7 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     // Without a measurement there is nothing to run or prepare.
     EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_GRAYED);
     EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
+    EXPECT_EQ(frame.CommandState(mainframe::kProperties), winlite::MFS_GRAYED);
     EXPECT_EQ(frame.CommandState(mainframe::kStop), winlite::MFS_GRAYED);
     EXPECT_EQ(frame.CommandState(mainframe::kServerConnection), 0u);
     EXPECT_EQ(frame.CommandState(mainframe::kPreferences), 0u);
@@ -310,6 +311,7 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     GetSystemState()->SetReady();
     EXPECT_EQ(frame.CommandState(mainframe::kRun), 0u);
     EXPECT_EQ(frame.CommandState(mainframe::kPrepare), 0u);
+    EXPECT_EQ(frame.CommandState(mainframe::kProperties), 0u);
 
     otlite::SECCustomToolBar& control = *frame.GetToolBarManager().GetToolBar(mainframe::kControlToolBar);
     const auto click = [&control](int button) {
@@ -325,6 +327,7 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     EXPECT_TRUE(frame.WorkspaceBar().IsWindowVisible());
     EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_CHECKED);
     EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
+    EXPECT_EQ(frame.CommandState(mainframe::kProperties), winlite::MFS_GRAYED);
     // While running, Stop is enabled and the server cannot be changed.
     EXPECT_EQ(frame.CommandState(mainframe::kStop), 0u);
     EXPECT_EQ(frame.CommandState(mainframe::kServerConnection), winlite::MFS_GRAYED);

@@ -109,6 +109,8 @@ void CqzMeasureChildFrame::Close() {
 
 bool CqzMeasureChildFrame::Save() { return doc_ && doc_->DoFileSave(); }
 
+HRESULT CqzMeasureChildFrame::ShowProperties() { return view_ ? view_->ShowProperties() : E_POINTER; }
+
 void CqzMeasureChildFrame::AttachDocument(std::unique_ptr<CqzMeasureDoc> doc) {
   doc_ = std::move(doc);
   doc_->SetWindow(this);

@@ -248,6 +248,8 @@ bool CqzMeasureView::OnControlEvent(int kind, DISPID dispid, const DISPPARAMS& p
 
 void CqzMeasureView::OnMeasurementComplete(const DISPPARAMS&) {
   m_logger->Log(0, "OnMeasurementComplete called");
+  // The run already ended (a Stop): its end stays the one shown.
+  if (!m_measState.IsRunning()) return;
   m_endIsAbort = false;
   GetWorkspaceModel()->OnStopCommand();
   m_endIsAbort = true;
@@ -255,6 +257,9 @@ void CqzMeasureView::OnMeasurementComplete(const DISPPARAMS&) {
 
 void CqzMeasureView::OnMeasurementState(const DISPPARAMS& params) {
   m_logger->Log(0, "OnMeasurementStateEvent called");
+  // States the control posted before a Stop reached it arrive after the run's end; the end shown
+  // ("Aborted" or "Complete") stays.
+  if (!m_measState.IsRunning()) return;
   if (params.cArgs >= 1 && params.rgvarg[0].vt == VT_I4) m_lastStateEvent = params.rgvarg[0].lVal;
   UpdateStatusPane();
 }

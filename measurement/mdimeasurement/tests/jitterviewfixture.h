@@ -22,11 +22,15 @@
 #include "workspacemodel/qzWorkspaceModel.h"
 
 inline constexpr char kJitterControl[] = "{CB861B88-543F-48D2-9FD7-96FD12194231}";
+// The caption of its property sheet: its short type name.
+inline constexpr char kJitterPropertiesTitle[] = "MeasureSpectralJitter Properties";
 
-class JitterViewFixture : public StatusBarFixture<CqzTavStatusBar> {
+// Bar: the program's status bar or a class derived from it.
+template <class Bar>
+class JitterViewFixtureOn : public StatusBarFixture<Bar> {
  protected:
   void SetUp() override {
-    StatusBarFixture::SetUp();
+    StatusBarFixture<Bar>::SetUp();
     ASSERT_TRUE(demo_.Open());
     library_ = VyrBuildTreePath("lib/libwobblegauge_server.so");
     ASSERT_EQ(com::RegisterServerLibrary(library_, false), S_OK);
@@ -50,7 +54,7 @@ class JitterViewFixture : public StatusBarFixture<CqzTavStatusBar> {
     CoUninitialize();
     com::RegisterServerLibrary(library_, true);
     demo_.Close();
-    StatusBarFixture::TearDown();
+    StatusBarFixture<Bar>::TearDown();
   }
 
   // The pending item: a spectral-jitter measurement "Jitter1" on the system DEMO; false when
@@ -69,7 +73,7 @@ class JitterViewFixture : public StatusBarFixture<CqzTavStatusBar> {
   // when the template gave none.
   bool OpenView(unsigned short measType = 1) {
     if (!PendJitter(measType)) return false;
-    view_ = measurements_.OpenNewMeasurement(frame_);
+    view_ = measurements_.OpenNewMeasurement(this->frame_);
     return view_ != nullptr;
   }
 
@@ -81,3 +85,5 @@ class JitterViewFixture : public StatusBarFixture<CqzTavStatusBar> {
   CqzMeasureMultiDocTemplate measurements_;
   std::unique_ptr<CqzMeasureView> view_;
 };
+
+using JitterViewFixture = JitterViewFixtureOn<CqzTavStatusBar>;

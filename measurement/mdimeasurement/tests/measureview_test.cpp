@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "com/activation.h"
@@ -16,17 +20,22 @@
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
+#include "com/propertyframe.h"
 #include "jitterviewfixture.h"
+#include "pages/modalrun.h"
+#include "recordingstatusbar.h"
 #include "testsupport/demoserver.h"
 #include "vyrbuildtree.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
+#include "winlite/testdriver.h"
+#include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
 
-class MeasureViewTest : public JitterViewFixture {
+class MeasureViewTest : public JitterViewFixtureOn<RecordingStatusBar> {
  protected:
   // The control site's notification of one of the control's events, its arguments given in
   // declaration order (they are passed last first).
@@ -54,6 +63,36 @@ class MeasureViewTest : public JitterViewFixture {
     winlite::MSG msg;
     while (winlite::PeekMessage(msg, true)) winlite::DispatchMessage(msg);
   }
+  // Handles the windows' messages one at a time, the run worker's posts among them, noting each
+  // new text of the measurement pane, until the condition holds; false when it does not within
+  // a minute.
+  bool ServeNotingPane(const std::function<bool()>& condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (;;) {
+      const std::string pane = bar_->GetPaneText(2);
+      if (panes_.empty() || panes_.back() != pane) panes_.push_back(pane);
+      if (condition()) return true;
+      winlite::MSG msg;
+      if (winlite::PeekMessage(msg, true))
+        winlite::DispatchMessage(msg);
+      else if (std::chrono::steady_clock::now() > until)
+        return false;
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  // Whether each prefix begins one of the calls, each after the one before.
+  static bool InOrder(const std::vector<std::string>& calls, const std::vector<std::string>& prefixes) {
+    auto at = calls.begin();
+    for (const std::string& prefix : prefixes) {
+      at = std::find_if(at, calls.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+      if (at == calls.end()) return false;
+      ++at;
+    }
+    return true;
+  }
+
+  std::vector<std::string> panes_;
 
 };
 
@@ -86,6 +125,7 @@ TEST_F(MeasureViewTest, AnElectricalItemReachesTheControlAsElectrical) {
 
 TEST_F(MeasureViewTest, ARunShowsItsProgressAndStatesAndItsCompletionShowsCompleteThenReady) {
   ASSERT_TRUE(OpenView());
+  bar_->calls.clear();
   view_->OnRun();
   EXPECT_TRUE(GetSystemState()->IsRunning()) << testing::PrintToString(boxes_);
   EXPECT_EQ(view_->GetTitle(), "Jitter1-Running");
@@ -93,34 +133,29 @@ TEST_F(MeasureViewTest, ARunShowsItsProgressAndStatesAndItsCompletionShowsComple
   EXPECT_EQ(bar_->GetPaneText(1), "Measurement Run Started...");
   EXPECT_EQ(bar_->GetPaneText(2), "Starting");
 
-  // The control's events as its site delivers them: a state, progress steps, the completion.
-  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementState, {Long(2)}));
-  EXPECT_EQ(bar_->GetPaneText(2), "Running");
-  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementState, {Long(8)}));
-  EXPECT_EQ(bar_->GetPaneText(2), "Running");
-  VARIANT status;
-  VariantInit(&status);
-  status.vt = VT_BSTR;
-  status.bstrVal = com::BstrFromUtf8("Acquiring");
-  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementProgress, {Long(0), status, Double(0.5)}));
-  EXPECT_EQ(bar_->m_progress.GetPos(), 50);
-  EXPECT_EQ(bar_->m_progress.GetWindowText(), "Acquiring");
-  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementProgress, {Long(3), status, Double(1.5)}));
-  EXPECT_EQ(bar_->m_progress.GetPos(), 50);
-  EXPECT_EQ(view_->m_lastProgressType, 3);
-  // An unknown progress type does nothing.
-  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementProgress, {Long(-1), status, Double(0.1)}));
-  EXPECT_EQ(bar_->m_progress.GetPos(), 50);
-  VariantClear(&status);
-  EXPECT_FALSE(Notify(99, {Long(1)}));
-
-  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementComplete, {Long(0)}));
-  EXPECT_FALSE(GetSystemState()->IsRunning());
+  // The run on the demonstration system goes on to its completion by itself.
+  ASSERT_TRUE(ServeNotingPane([&] { return !GetSystemState()->IsRunning(); })) << testing::PrintToString(panes_);
+  ASSERT_GE(panes_.size(), 3u);
+  EXPECT_EQ(panes_.front(), "Starting");
+  EXPECT_NE(std::find(panes_.begin(), panes_.end(), "Running"), panes_.end()) << testing::PrintToString(panes_);
+  EXPECT_EQ(panes_.back(), "Complete");
+  // The worker's progress begins a progress bar, the spectrum's fetch reports into it and the
+  // completion ends it.
+  EXPECT_TRUE(InOrder(bar_->calls, {"ResetProgress", "ShowProgress true", "SetProgressText Measurement Progress ",
+                                    "SetProgress ", "SetProgressText Retrieving Firmware Server Data",
+                                    "SetProgressText Terminal Data Processing Complete", "SetProgress 100"}))
+      << testing::PrintToString(bar_->calls);
+  const std::vector<std::string> ended{"ShowProgress false", "StopAnimation", "SetStatusText ", "ShowAnimation false",
+                                       "SetStatusText "};
+  ASSERT_GE(bar_->calls.size(), ended.size());
+  EXPECT_EQ(std::vector<std::string>(bar_->calls.end() - static_cast<std::ptrdiff_t>(ended.size()), bar_->calls.end()),
+            ended);
+  EXPECT_EQ(view_->m_lastProgressType, 2);
   EXPECT_EQ(view_->m_lastStateEvent, 3);
-  EXPECT_EQ(bar_->GetPaneText(2), "Complete");
   EXPECT_EQ(view_->GetTitle(), "Jitter1");
   EXPECT_FALSE(view_->m_busy.Value());
   EXPECT_TRUE(view_->m_measState.IsReady() && !view_->m_measState.IsRunning());
+
   backend_.Fake().Advance(CqzMeasureView::kResultShownMs - 1);
   ServeTimers();
   EXPECT_EQ(bar_->GetPaneText(2), "Complete");
@@ -130,16 +165,69 @@ TEST_F(MeasureViewTest, ARunShowsItsProgressAndStatesAndItsCompletionShowsComple
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
 }
 
-TEST_F(MeasureViewTest, AStoppedRunShowsAborted) {
+TEST_F(MeasureViewTest, AStoppedRunShowsAbortedAndWhatTheControlPostsAfterTheStopChangesNothing) {
   ASSERT_TRUE(OpenView());
   view_->OnRun();
+  ASSERT_TRUE(ServeNotingPane([&] { return bar_->GetPaneText(2) == "Running"; })) << testing::PrintToString(panes_);
   GetWorkspaceModel()->OnStopCommand();
   EXPECT_FALSE(GetSystemState()->IsRunning());
   EXPECT_EQ(bar_->GetPaneText(2), "Aborted");
   EXPECT_EQ(view_->GetTitle(), "Jitter1");
+
+  // The stop waited for the worker: all it posted is queued, its abort or, had it just finished,
+  // its completion, with its ticks before them.
+  ServeTimers();
+  EXPECT_EQ(bar_->GetPaneText(2), "Aborted");
+  EXPECT_EQ(view_->m_lastStateEvent, 4);
+  // A completion and states arriving late, as from a run that ended on its own just before.
+  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementComplete, {Long(0)}));
+  for (LONG state : {2, 3, 8}) {
+    EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementState, {Long(state)}));
+    EXPECT_EQ(bar_->GetPaneText(2), "Aborted") << state;
+  }
+  EXPECT_EQ(view_->GetTitle(), "Jitter1");
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
   backend_.Fake().Advance(CqzMeasureView::kResultShownMs);
   ServeTimers();
   EXPECT_EQ(bar_->GetPaneText(2), "Ready");
+}
+
+TEST_F(MeasureViewTest, UnknownEventsAndProgressKindsDoNothing) {
+  ASSERT_TRUE(OpenView());
+  VARIANT status;
+  VariantInit(&status);
+  status.vt = VT_BSTR;
+  status.bstrVal = com::BstrFromUtf8("Acquiring");
+  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementProgress, {Long(0), status, Double(0.5)}));
+  EXPECT_EQ(bar_->m_progress.GetPos(), 50);
+  EXPECT_EQ(bar_->m_progress.GetWindowText(), "Acquiring");
+  bar_->calls.clear();
+  EXPECT_TRUE(Notify(CqzMeasureView::kMeasurementProgress, {Long(-1), status, Double(0.1)}));
+  EXPECT_TRUE(bar_->calls.empty()) << testing::PrintToString(bar_->calls);
+  EXPECT_EQ(bar_->m_progress.GetPos(), 50);
+  VariantClear(&status);
+  EXPECT_FALSE(Notify(99, {Long(1)}));
+  EXPECT_EQ(bar_->GetPaneText(2), "Ready");
+}
+
+TEST_F(MeasureViewTest, PropertiesOpensTheControlsPropertySheet) {
+  ASSERT_TRUE(OpenView());
+  winlite::TestDriver driver(backend_);
+  std::vector<std::string> tabs;
+  const HRESULT shown = RunModal(driver, kJitterPropertiesTitle, [&] { return view_->ShowProperties(); },
+                                 [&](winlite::HWND sheet) {
+                                   for (int tab = 0; tab < 6; ++tab)
+                                     tabs.push_back(driver.Text(winlite::GetDlgItem(sheet, kPropertyFrameFirstTab + tab)));
+                                   driver.Click(winlite::GetDlgItem(sheet, winlite::IDCANCEL));
+                                 });
+  EXPECT_EQ(shown, S_OK);
+  // The control's five pages, then the system's colour page.
+  ASSERT_EQ(tabs.size(), 6u);
+  EXPECT_FALSE(tabs.front().empty());
+  EXPECT_EQ(tabs.back(), "Color") << testing::PrintToString(tabs);
+  EXPECT_EQ(winlite::FindWindow(kJitterPropertiesTitle), nullptr);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
 }
 
 TEST_F(MeasureViewTest, PrepareDownloadsTheSettingsWithoutStartingARun) {
@@ -214,6 +302,24 @@ TEST_F(MeasureViewTest, AMeasurementWindowOfARunningSystemAsksBeforeItClosesAndN
   EXPECT_FALSE(winlite::IsWindow(sheet));
   EXPECT_FALSE(GetSystemState()->IsRunning());
   EXPECT_EQ(GetWorkspaceModel()->m_activeMeasurement.Value(), nullptr);
+}
+
+TEST_F(MeasureViewTest, AnAsynchronousRunInTheMeasurementWindowReachesItsCompletion) {
+  ASSERT_TRUE(PendJitter(1));
+  std::unique_ptr<CqzMeasureChildFrame> window = CqzMeasureChildFrame::Open(measurements_, frame_, {0, 0, 500, 400});
+  ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+  window->View().OnRun();
+  ASSERT_TRUE(GetSystemState()->IsRunning()) << testing::PrintToString(boxes_);
+  // The control's worker posts its states and progress to the control's window in the view.
+  ASSERT_TRUE(ServeNotingPane([&] { return !GetSystemState()->IsRunning(); })) << testing::PrintToString(panes_);
+  EXPECT_EQ(window->View().m_lastStateEvent, 3);
+  EXPECT_EQ(bar_->GetPaneText(2), "Complete");
+  EXPECT_EQ(window->GetWindowText(), "Jitter1");
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  window->GetDocument()->SetModifiedFlag(false);
+  window->SendMessage(winlite::WM_CLOSE);
+  EXPECT_TRUE(window->IsClosed());
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
 }
 
 TEST_F(MeasureViewTest, AMeasurementWindowOfAStoppedSystemClosesWithoutAsking) {

@@ -14,8 +14,10 @@
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzWorkspaceWndMgr.h"
 #include "mfclite/cwnd.h"
+#include "pages/modalrun.h"
 #include "winlite/clipboard.h"
 #include "winlite/messages.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspaceitemsfixture.h"
 #include "workspacemodel/qzWorkspaceMenuCommands.h"
@@ -126,15 +128,37 @@ TEST_F(WorkspaceTreeCommandsTest, ARunningMeasurementCannotBeClosedSavedCutCopie
   TreeCommand(Tree::kOpen);
   CqzMeasureView& view = dynamic_cast<CqzMeasureChildFrame*>(model_->GetItem(0)->m_measurement)->View();
   view.m_busy.SetValue(true);
-  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete})
+  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties})
     EXPECT_FALSE(TreeCtrl().IsCommandEnabled(id)) << id;
   EXPECT_FALSE(model_->IsCommandEnabled(57634));
   TreeCommand(Tree::kClose);
   MenuCommand(32782);
   EXPECT_EQ(OpenWindows(), 1);
   view.m_busy.SetValue(false);
-  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete})
+  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties})
     EXPECT_TRUE(TreeCtrl().IsCommandEnabled(id)) << id;
+}
+
+TEST_F(WorkspaceTreeCommandsTest, PropertiesShowsTheOpenMeasurementsPropertySheetAndGivesTheFocusBack) {
+  ASSERT_NE(NewMeasurement("Bench"), nullptr) << testing::PrintToString(boxes_);
+  Click(Child(0));
+  ASSERT_TRUE(TreeCtrl().IsCommandEnabled(Tree::kProperties));
+  winlite::TestDriver driver(backend_);
+  bool opened = false;
+  RunModal(driver, kJitterPropertiesTitle, [&] { return bar_->OnCmdMsg(Tree::kProperties); },
+           [&](winlite::HWND sheet) {
+             opened = true;
+             driver.Click(winlite::GetDlgItem(sheet, winlite::IDCANCEL));
+           });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(winlite::GetFocus(), TreeCtrl().m_hWnd);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+  // A closed measurement has no sheet to show.
+  model_->GetItem(0)->m_measurement->GetDocument()->SetModifiedFlag(false);
+  TreeCommand(Tree::kClose);
+  ASSERT_EQ(OpenWindows(), 0);
+  EXPECT_FALSE(TreeCtrl().IsCommandEnabled(Tree::kProperties));
 }
 
 TEST_F(WorkspaceTreeCommandsTest, TheEditMenuCopiesPastesAndDeletesThroughTheTreeOnlyWhileItHasTheFocus) {

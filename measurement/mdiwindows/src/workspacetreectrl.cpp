@@ -36,7 +36,6 @@ using Observer = NqzTools::CqzObserverImpl<CqzWorkspaceTreeCtrl>;
 
 constexpr winlite::DWORD kTreeStyles = 0x2F;
 constexpr winlite::WPARAM kF2 = winlite::VK_F1 + 1;
-constexpr winlite::UINT kPropertiesCommand = 32820;
 // The class library's command-help message, and the tree's context when it brings none: the
 // base of resource help contexts and the tree's control id.
 constexpr winlite::UINT kCommandHelp = 0x0365;
@@ -50,7 +49,7 @@ constexpr winlite::ACCEL kTreeKeys[] = {
     {winlite::FVIRTKEY | winlite::FCONTROL, 'V', CqzWorkspaceTreeCtrl::kPaste},
     {winlite::FVIRTKEY, winlite::VK_DELETE, CqzWorkspaceTreeCtrl::kDelete},
     {winlite::FVIRTKEY, kF2, CqzWorkspaceTreeCtrl::kRename},
-    {winlite::FVIRTKEY | winlite::FALT, winlite::VK_RETURN, kPropertiesCommand},
+    {winlite::FVIRTKEY | winlite::FALT, winlite::VK_RETURN, CqzWorkspaceTreeCtrl::kProperties},
 };
 
 // Menu 166, sub-menu 0 "Measurements": the tree's commands on a measurement.
@@ -64,7 +63,7 @@ constexpr MenuEntry kMeasurementsMenu[] = {
     {CqzWorkspaceTreeCtrl::kCut, "Cu&t\tCtrl+X"},     {CqzWorkspaceTreeCtrl::kCopy, "&Copy\tCtrl+C"},
     {CqzWorkspaceTreeCtrl::kPaste, "&Paste\tCtrl+V"}, {CqzWorkspaceTreeCtrl::kDelete, "&Delete\tDel"},
     {CqzWorkspaceTreeCtrl::kRename, "&Rename\tF2"},
-    {0, ""},                 {32820, "P&roperties...\tAlt-Enter"},
+    {0, ""},                 {CqzWorkspaceTreeCtrl::kProperties, "P&roperties...\tAlt-Enter"},
 };
 
 }  // namespace
@@ -212,6 +211,7 @@ bool CqzWorkspaceTreeCtrl::IsTreeCommand(UINT id) {
     case kDelete:
     case kRename:
     case kMainRename:
+    case kProperties:
       return true;
   }
   return false;
@@ -236,6 +236,7 @@ bool CqzWorkspaceTreeCtrl::IsCommandEnabled(UINT id) const {
       return true;
     case kClose:
     case kSave:
+    case kProperties:
       return SelectionIsOpenAndIdle();
     case kCut:
       return SelectionIsIdle();
@@ -274,6 +275,9 @@ void CqzWorkspaceTreeCtrl::RunCommand(UINT id) {
       break;
     case kSave:
       item->m_measurement->Save();
+      break;
+    case kProperties:
+      item->m_measurement->ShowProperties();
       break;
     case kCut:
       if (!item || !item->Copy(model->m_clipboardFormat, true)) return;

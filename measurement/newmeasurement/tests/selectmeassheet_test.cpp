@@ -12,6 +12,7 @@
 #include "mfclite/ccombobox.h"
 #include "mfclite/clistbox.h"
 #include "newmeasurement/qzSelectMeasSheet.h"
+#include "pages/modalrun.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
 #include "winlite/controls.h"
@@ -19,6 +20,7 @@
 #include "winlite/controls/listbox.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzCMDBase.h"
 
@@ -155,6 +157,25 @@ TEST_F(SelectMeasSheetTest, WithoutControlsNewMeasurementShowsWhyAndNoSheet) {
   GetWorkspaceModel()->m_measurements = nullptr;
   EXPECT_FALSE(CqzCMDAddNewMeas().Execute());
   EXPECT_EQ(boxes_, std::vector<std::string>{"Unable to invoke new measurement dialog - no measurement controls registered"});
+}
+
+TEST_F(SelectMeasSheetTest, NewMeasurementOpensTheNewControlsPropertySheet) {
+  measurements_.SetClientArea(frame_);
+  winlite::TestDriver driver(backend_);
+  std::string sheetTitle;
+  const bool made = RunModal(driver, "Measurement", [] { return CqzCMDAddNewMeas().Execute(); },
+                             [&](winlite::HWND sheet) {
+                               driver.Click(winlite::GetDlgItem(sheet, winlite::IDOK));
+                               const winlite::HWND pages = driver.WaitForWindow(kJitterPropertiesTitle);
+                               if (pages == nullptr) return;
+                               sheetTitle = driver.Text(pages);
+                               driver.Click(winlite::GetDlgItem(pages, winlite::IDCANCEL));
+                             });
+  EXPECT_TRUE(made) << testing::PrintToString(boxes_);
+  EXPECT_EQ(sheetTitle, kJitterPropertiesTitle);
+  EXPECT_EQ(GetWorkspaceModel()->m_items.Value().size(), 1u);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  measurements_.CloseAllDocuments();
 }
 
 TEST_F(SelectMeasSheetTest, WorkspaceModeListsTheExamplesUpToTheFirstGapAndABrowsedFileWins) {

@@ -1,5 +1,7 @@
 // cmdnewmeasurement.cpp - the New Measurement and New Workspace commands
 #include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMDI.h"
+#include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "newmeasurement/qzSelectMeasSheet.h"
 #include "qzcommon/qzException.h"
@@ -9,8 +11,8 @@
 
 namespace {
 
-// Runs the sheet; OK on the New page creates its measurement, in a new workspace when asked; an
-// example chosen is opened.
+// Runs the sheet; OK on the New page creates its measurement, in a new workspace when asked, and
+// shows its properties; an example chosen is opened.
 bool RunSelectionSheet(int mode, bool newWorkspace) {
   CqzSelectMeasSheet sheet(mode, nullptr);
   if (sheet.DoModal() != winlite::IDOK) return false;
@@ -22,7 +24,9 @@ bool RunSelectionSheet(int mode, bool newWorkspace) {
   if (sheet.Result() != &sheet.m_newPage) return false;
   if (newWorkspace) model->NewWorkspace();
   const CqzMeasureItem item = sheet.m_newPage.m_item;
-  model->CreateMeasurement(item);
+  // A new measurement opens with its control's property sheet.
+  if (CqzMeasureDoc* doc = model->CreateMeasurement(item))
+    if (IqzMDI* window = doc->GetWindow()) window->ShowProperties();
   return true;
 }
 

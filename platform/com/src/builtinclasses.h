@@ -7,5 +7,7 @@ namespace com::detail {
 
 // REGDB_E_CLASSNOTREG when the class is not one of the library's own.
 HRESULT GetBuiltInClassObject(REFCLSID clsid, REFIID iid, void** object);
+// The class factory of the system's colour page.
+HRESULT GetStockColorPageClassObject(REFIID iid, void** object);
 
 }  // namespace com::detail

@@ -11,6 +11,7 @@
 #include "classesroot.h"
 #include "com/bstr.h"
 #include "com/object.h"
+#include "com/propertyframe.h"
 #include "com/server.h"
 
 namespace com::detail {
@@ -205,6 +206,7 @@ class CComponentCategoriesManager : public Object<ICatRegister, ICatInformation>
 }  // namespace
 
 HRESULT GetBuiltInClassObject(REFCLSID clsid, REFIID iid, void** object) {
+  if (clsid == CLSID_StockColorPage) return GetStockColorPageClassObject(iid, object);
   if (!(clsid == CLSID_StdComponentCategoriesMgr)) return REGDB_E_CLASSNOTREG;
   // The library's own class; it stays loaded, so its count is not asked.
   static ServerModule module;

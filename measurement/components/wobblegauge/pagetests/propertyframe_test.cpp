@@ -6,9 +6,14 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "sjpagefixture.h"
+#include "com/propertyframe.h"
+#include "winlite/controls/combobox.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/dialog.h"
+#include "winlite/messages.h"
 #include "winlite/testdriver.h"
 
 namespace {
@@ -17,8 +22,12 @@ using winlite::HWND;
 
 class SpecJitPropertyFrameTest : public SpecJitPageTest {
  protected:
-  // Shows the pages while the user, on a thread of their own, works in the frame.
-  void RunFrame(const std::function<void(HWND frame)>& user) {
+  // Shows the pages (the six of the component unless others are given) while the user, on a
+  // thread of their own, works in the frame.
+  void RunFrame(const std::function<void(HWND frame)>& user, std::vector<CLSID> pages = {}) {
+    if (pages.empty())
+      pages = {sjpage::kSystemClsid,   sjpage::kPortsClsid, sjpage::kParametersClsid,
+               sjpage::kPassFailClsid, sjpage::kViewClsid,  sjpage::kConnectClsid};
     std::atomic<bool> done{false};
     std::thread userThread([&] {
       const HWND frame = driver.WaitForWindow("Spectral Jitter Properties");
@@ -26,10 +35,9 @@ class SpecJitPropertyFrameTest : public SpecJitPageTest {
       if (frame != nullptr) user(frame);
       done = true;
     });
-    const CLSID pages[] = {sjpage::kSystemClsid,   sjpage::kPortsClsid, sjpage::kParametersClsid,
-                           sjpage::kPassFailClsid, sjpage::kViewClsid,  sjpage::kConnectClsid};
     IUnknown* objects[] = {control.Get()};
-    EXPECT_EQ(OleCreatePropertyFrame(window_, 20, 30, u"Spectral Jitter", 1, objects, 6, pages, 1024, 0, nullptr),
+    EXPECT_EQ(OleCreatePropertyFrame(window_, 20, 30, u"Spectral Jitter", 1, objects, ULONG(pages.size()), pages.data(),
+                                     1024, 0, nullptr),
               S_OK);
     driver.ServeUntil([&] { return done.load(); });
     userThread.join();
@@ -77,6 +85,46 @@ TEST_F(SpecJitPropertyFrameTest, TheSixPagesAreTabsAndOkAppliesWhatWasTypedOnThe
   EXPECT_EQ(units, PowerDB);
   EXPECT_DOUBLE_EQ(value, -40);
   EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// The system's colour page lists the control's two colour properties, shows the chosen one's
+// colour and sets the colour picked for it on OK.
+TEST_F(SpecJitPropertyFrameTest, TheSystemColourPageSetsThePickedStandardColourOfTheChosenProperty) {
+  Create();
+  ASSERT_EQ(control->put_ForeColor(0x000000), S_OK);
+  std::string title;
+  std::vector<std::string> names;
+  winlite::LRESULT shown = -2;
+  RunFrame(
+      [&](HWND frame) {
+        title = driver.Text(Tab(frame, 0));
+        const HWND property = PageItem(frame, kStockColorProperty);
+        const HWND colours = PageItem(frame, kStockColorList);
+        driver.OnGui([&] {
+          for (int i = 0; i < winlite::SendMessage(property, winlite::CB_GETCOUNT, 0, 0); ++i) {
+            std::string name;
+            winlite::SendMessage(property, winlite::CB_GETLBTEXT, winlite::WPARAM(i), reinterpret_cast<winlite::LPARAM>(&name));
+            names.push_back(name);
+          }
+          // The page hears of the choices as the lists tell it of a click.
+          const HWND page = winlite::GetParent(property);
+          winlite::SendMessage(property, winlite::CB_SETCURSEL, 1, 0);
+          winlite::SendMessage(page, winlite::WM_COMMAND, winlite::MAKEWPARAM(kStockColorProperty, winlite::CBN_SELCHANGE),
+                               reinterpret_cast<winlite::LPARAM>(property));
+          shown = winlite::SendMessage(colours, winlite::LB_GETCURSEL, 0, 0);
+          winlite::SendMessage(colours, winlite::LB_SETCURSEL, 9, 0);
+          winlite::SendMessage(page, winlite::WM_COMMAND, winlite::MAKEWPARAM(kStockColorList, winlite::LBN_SELCHANGE),
+                               reinterpret_cast<winlite::LPARAM>(colours));
+        });
+        driver.Click(winlite::GetDlgItem(frame, winlite::IDOK));
+      },
+      {CLSID_StockColorPage});
+  EXPECT_EQ(title, "Color");
+  EXPECT_EQ(names, (std::vector<std::string>{"BackColor", "ForeColor"}));
+  EXPECT_EQ(shown, 0) << "black, the colour put";
+  OLE_COLOR colour = 0;
+  ASSERT_EQ(control->get_ForeColor(&colour), S_OK);
+  EXPECT_EQ(colour, 0x0000FFu) << "red";
 }
 
 }  // namespace

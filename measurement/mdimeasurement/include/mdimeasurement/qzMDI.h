@@ -4,6 +4,7 @@
 #include <string>
 
 #include "winlite/types.h"
+#include "winlite/wintypes.h"
 
 class CqzMeasureDoc;
 
@@ -30,4 +31,6 @@ class IqzMDI {
   // Saves the measurement under its path, asking for one when it has none; false when cancelled
   // or failed.
   virtual bool Save() = 0;
+  // The control's property sheet; a failure was shown and its code is returned.
+  virtual HRESULT ShowProperties() = 0;
 };

@@ -49,6 +49,7 @@ class CqzMeasureChildFrame : public otlite::SECWorksheet, public IqzMDI {
   bool IsBusy() const override;
   void Close() override;
   bool Save() override;
+  HRESULT ShowProperties() override;
 
  protected:
   void OnClose() override;

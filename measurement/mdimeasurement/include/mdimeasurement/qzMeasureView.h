@@ -59,6 +59,10 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   // Export Result Data: the control's export dialog, then, when it was confirmed, the export in
   // the export's locale (the calling thread's only). A failed locale read throws a CqzException.
   void OnExportResultData();
+  // Properties: the control's property sheet. A failure is shown with the control's error
+  // information, traced, and its code returned.
+  HRESULT ShowProperties();
+  void OnProperties() { ShowProperties(); }
   // True when the notification was handled.
   bool OnControlEvent(int kind, DISPID dispid, const DISPPARAMS& params);
   void UpdateStatusPane();

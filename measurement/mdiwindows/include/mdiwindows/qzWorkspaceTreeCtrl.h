@@ -39,6 +39,7 @@ class CqzWorkspaceTreeCtrl : public otlite::SECTreeCtrl, public IqzTavEditClipbo
   static constexpr winlite::UINT kDelete = 32823;
   static constexpr winlite::UINT kRename = 32824;
   static constexpr winlite::UINT kMainRename = 32783;
+  static constexpr winlite::UINT kProperties = 32820;
   static constexpr int kImagesBitmap = 130;
 
   CqzWorkspaceTreeCtrl();

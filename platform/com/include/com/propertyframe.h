@@ -74,17 +74,25 @@ struct ISpecifyPropertyPages : IUnknown {
   virtual HRESULT GetPages(CAUUID* pages) = 0;
 };
 
+// The system's colour page, which the library serves itself: a colour property of the objects
+// ("BackColor" or "ForeColor", those the first object answers) chosen by name and set to one of
+// the sixteen standard colours, titled "Color".
+constexpr CLSID CLSID_StockColorPage = {0x7EBDAAE1, 0x8120, 0x11CF, {0x89, 0x9F, 0x00, 0xAA, 0x00, 0x68, 0x8B, 0x10}};
+// Its property list and colour list.
+constexpr int kStockColorProperty = 0x3201;
+constexpr int kStockColorList = 0x3202;
+
 // The button of the frame that applies without closing it.
 constexpr int kPropertyFrameApply = 0x3021;
 // The frame's tab of page i (in the order of the class ids) has id kPropertyFrameFirstTab + i.
 constexpr int kPropertyFrameFirstTab = 0x3100;
 
-// Shows the pages (created by class id from the registry) for the objects in a modal frame
-// captioned "<caption> Properties" at (x, y) over owner: a row of tabs titled as the pages' info
-// says over the page area, the first page shown; a click on a tab deactivates the shown page and
-// activates the chosen one in its place. OK applies every dirty page, shown or not, and closes
-// (a failing Apply keeps the frame open), Apply applies and stays, Cancel closes. S_OK once the frame closed; a page that cannot be created: its failure, nothing
-// shown.
+// Shows the pages (created by class id from the registry, or the library's own) for the objects
+// in a modal frame captioned "<caption> Properties" at (x, y) over owner: a row of tabs titled as
+// the pages' info says over the page area, the first page shown; a click on a tab deactivates the
+// shown page and activates the chosen one in its place. OK applies every dirty page, shown or not,
+// and closes (a failing Apply keeps the frame open), Apply applies and stays, Cancel closes. S_OK
+// once the frame closed; a page that cannot be created: its failure, nothing shown.
 HRESULT OleCreatePropertyFrame(winlite::HWND owner, UINT x, UINT y, LPCOLESTR caption, ULONG objectCount,
                                IUnknown** objects, ULONG pageCount, const CLSID* pages, LCID locale,
                                DWORD reserved, void* reserved2);

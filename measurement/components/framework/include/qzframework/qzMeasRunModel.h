@@ -48,8 +48,10 @@ class IqzMeasRunModel : public IqzErrorSupport {
   // The measurement file; a failure leaves the last error set and answers a negative code.
   virtual HRESULT SaveMeasurement(const std::string& file) = 0;
   virtual HRESULT LoadMeasurement(const std::string& file) = 0;
-  // The window that receives the worker's messages; null for a control without one.
+  // The window that receives the worker's messages; null for a control without one. The control's
+  // window side sets it while the control is in place and clears it when the window goes.
   virtual winlite::HWND GetControlWindow() = 0;
+  virtual void SetControlWindow(winlite::HWND window) = 0;
   // The answer; the default answer without showing anything when the control is silent.
   virtual int ShowMessage(const std::string& text, const std::string& caption, unsigned type, int answer) = 0;
   // Fire the control's events of these names on the calling thread.

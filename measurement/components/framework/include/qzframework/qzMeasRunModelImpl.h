@@ -52,7 +52,8 @@ class CqzMeasRunModelImpl : public Model, public IqzMeasRunModel {
   void SetSetupChanged(bool changed) override { this->SetSyncState(changed); }
   HRESULT SaveMeasurement(const std::string& file) override { return Model::SaveMeasurement(file); }
   HRESULT LoadMeasurement(const std::string& file) override { return Model::LoadMeasurement(file); }
-  winlite::HWND GetControlWindow() override { return nullptr; }
+  winlite::HWND GetControlWindow() override { return controlWindow_; }
+  void SetControlWindow(winlite::HWND window) override { controlWindow_ = window; }
   int ShowMessage(const std::string& text, const std::string& caption, unsigned type, int answer) override {
     return Model::ShowMessage(text, caption, type, answer);
   }
@@ -82,4 +83,5 @@ class CqzMeasRunModelImpl : public Model, public IqzMeasRunModel {
  private:
   CqzMeasEventProxy* proxy_ = nullptr;
   int freezeCount_ = 0;
+  winlite::HWND controlWindow_ = nullptr;
 };

@@ -110,12 +110,30 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
     sfttree::RegisterClasses();
     return Derived().ControlTemplate();
   }
+  // The dialog is the control's window: the model knows it while it exists, and the run worker's
+  // posted state and progress reach the worker's handlers through it.
   bool OnDialogMessage(winlite::HWND dialog, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
                        winlite::LRESULT& result) {
-    if (message != winlite::WM_INITDIALOG) return windows_.OnMessage(message, wParam, lParam, result);
-    windows_.OnInitDialog(dialog, GraphModel(), Grid());
-    result = 0;
-    return false;
+    bool handled = true;
+    switch (message) {
+      case winlite::WM_INITDIALOG:
+        windows_.OnInitDialog(dialog, GraphModel(), Grid());
+        Derived().ControlModel().SetControlWindow(dialog);
+        result = 0;
+        return false;
+      case winlite::WM_DESTROY:
+        Derived().ControlModel().SetControlWindow(nullptr);
+        break;
+      case CqzMeasControlThreadBase::kStatusMessage:
+        result = this->RunWorker().OnStatusMessage(message, wParam, lParam, handled);
+        return handled;
+      case CqzMeasControlThreadBase::kProgressMessage:
+        result = this->RunWorker().OnProgressMessage(message, wParam, lParam, handled);
+        return handled;
+      default:
+        break;
+    }
+    return windows_.OnMessage(message, wParam, lParam, result);
   }
   HRESULT OnDraw(const atllite::ATL_DRAWINFO& drawInfo) { return windows_.OnDraw(drawInfo, this->m_bInPlaceActive); }
 

@@ -74,6 +74,7 @@ TEST_F(ControlInPlaceTest, InPlaceTheDialogHoldsTheGraphOverTheGridUntilTheConta
   const winlite::HWND dialog = control->m_hWnd;
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(winlite::GetParent(dialog), window_);
+  EXPECT_EQ(control->model.GetControlWindow(), dialog) << "the model knows the control's window";
   EXPECT_EQ(winlite::GetClientRect(dialog).Height(), kHeight);
   ASSERT_NE(control->GetGraphWnd(), nullptr);
   ASSERT_NE(control->GetGridWnd(), nullptr);
@@ -99,6 +100,7 @@ TEST_F(ControlInPlaceTest, InPlaceTheDialogHoldsTheGraphOverTheGridUntilTheConta
   EXPECT_EQ(object->Close(0), S_OK);
   EXPECT_EQ(control->m_hWnd, nullptr);
   EXPECT_FALSE(winlite::IsWindow(dialog));
+  EXPECT_EQ(control->model.GetControlWindow(), nullptr);
   EXPECT_EQ(site->deactivations, 1);
   EXPECT_EQ(control->GetGraphWnd(), nullptr);
   EXPECT_EQ(control->GetGridWnd(), nullptr);

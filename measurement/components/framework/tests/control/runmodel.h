@@ -98,6 +98,7 @@ class RunModel : public IqzMeasRunModel {
     return fileResult;
   }
   winlite::HWND GetControlWindow() override { return window; }
+  void SetControlWindow(winlite::HWND controlWindow) override { window = controlWindow; }
   int ShowMessage(const std::string& text, const std::string& caption, unsigned, int answer) override {
     shown.push_back(caption + ": " + text);
     return answer;

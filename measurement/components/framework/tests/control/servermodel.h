@@ -44,6 +44,7 @@ class ServerModel : public IqzMeasRunModel {
   HRESULT SaveMeasurement(const std::string&) override { return E_NOTIMPL; }
   HRESULT LoadMeasurement(const std::string&) override { return E_NOTIMPL; }
   winlite::HWND GetControlWindow() override { return window; }
+  void SetControlWindow(winlite::HWND controlWindow) override { window = controlWindow; }
   int ShowMessage(const std::string& text, const std::string& caption, unsigned type, int answer) override {
     return fake.ShowMessage(text, caption, type, answer);
   }

@@ -3,15 +3,13 @@
 // applied back to the control, and a label with the locale the page's site gives; the test control's server library registers them
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <map>
 #include <string>
 
 #include "atllite/ccomobject.h"
 #include "com/memory.h"
+#include "com/pagewindow.h"
 #include "com/propertyframe.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "winlite/controls.h"
@@ -42,50 +40,31 @@ class TestNumberPage : public CComObjectRootEx<CComSingleThreadModel>,
   HRESULT Activate(winlite::HWND parent, const winlite::RECT* rect, BOOL) override {
     if (rect == nullptr) return E_POINTER;
     winlite::DialogTemplate page;
-    page.style = winlite::WS_CHILD;
     LCID locale = 0;
     if (site_) site_->GetLocaleID(&locale);
     page.items = {{winlite::WC_EDIT, "", kEditId, 4, 4, 100, 12, 0},
                   {winlite::WC_STATIC, std::to_string(locale), kLocaleId, 4, 20, 100, 12, 0}};
-    window_ = winlite::CreateDialogIndirect(page, parent, &PageProc, reinterpret_cast<winlite::LPARAM>(this));
-    if (window_ == nullptr) return E_FAIL;
-    winlite::MoveWindow(window_, *rect);
+    if (!window_.Create(page, parent, *rect)) return E_FAIL;
     if (!dirty_) {
       double value = 0;
       if (control_) (control_.Get()->*Get)(&value);
       text_ = std::to_string(static_cast<long long>(value));
     }
-    winlite::SetDlgItemText(window_, kEditId, text_);
-    winlite::ShowWindow(window_, winlite::SW_SHOW);
-    return S_OK;
+    winlite::SetDlgItemText(window_.Handle(), kEditId, text_);
+    return window_.Show(winlite::SW_SHOW);
   }
   HRESULT Deactivate() override {
-    if (window_) winlite::DestroyWindow(window_);
-    window_ = nullptr;
+    window_.Destroy();
     return S_OK;
   }
-  HRESULT GetPageInfo(PROPPAGEINFO* info) override {
-    if (info == nullptr) return E_POINTER;
-    const std::size_t size = (std::char_traits<char16_t>::length(Title) + 1) * sizeof(char16_t);
-    info->pszTitle = static_cast<LPOLESTR>(CoTaskMemAlloc(size));
-    std::memcpy(info->pszTitle, Title, size);
-    info->cx = kWidth;
-    info->cy = kHeight;
-    return S_OK;
-  }
+  HRESULT GetPageInfo(PROPPAGEINFO* info) override { return com::FillPageInfo(info, Title, kWidth, kHeight); }
   HRESULT SetObjects(ULONG count, IUnknown** objects) override {
     control_.Reset();
     if (count > 0 && objects[0]) objects[0]->QueryInterface(ITavMeasureBase::Iid(), control_.ReceiveVoid());
     return S_OK;
   }
-  HRESULT Show(winlite::UINT command) override {
-    if (window_) winlite::ShowWindow(window_, int(command));
-    return S_OK;
-  }
-  HRESULT Move(const winlite::RECT* rect) override {
-    if (window_ && rect) winlite::MoveWindow(window_, *rect);
-    return S_OK;
-  }
+  HRESULT Show(winlite::UINT command) override { return window_.Show(command); }
+  HRESULT Move(const winlite::RECT* rect) override { return window_.Move(rect); }
   HRESULT IsPageDirty() override { return dirty_ ? S_OK : S_FALSE; }
   HRESULT Apply() override {
     if (!control_) return E_UNEXPECTED;
@@ -94,31 +73,23 @@ class TestNumberPage : public CComObjectRootEx<CComSingleThreadModel>,
     return result;
   }
 
+  // Typing into the field.
+  void OnCommand(int, int code) {
+    if (code == winlite::EN_CHANGE) OnEdit();
+  }
+
  private:
-  static std::map<winlite::HWND, TestNumberPage*>& Pages() {
-    static std::map<winlite::HWND, TestNumberPage*> pages;
-    return pages;
-  }
-  static std::intptr_t PageProc(winlite::HWND window, winlite::UINT message, winlite::WPARAM wParam,
-                                winlite::LPARAM lParam) {
-    if (message == winlite::WM_INITDIALOG) Pages()[window] = reinterpret_cast<TestNumberPage*>(lParam);
-    const auto found = Pages().find(window);
-    if (found == Pages().end()) return 0;
-    if (message == winlite::WM_DESTROY) Pages().erase(found);
-    if (message == winlite::WM_COMMAND && winlite::HIWORD(wParam) == winlite::EN_CHANGE) found->second->OnEdit();
-    return 0;
-  }
   void OnEdit() {
-    text_ = winlite::GetDlgItemText(window_, kEditId);
+    text_ = winlite::GetDlgItemText(window_.Handle(), kEditId);
     dirty_ = true;
     if (site_) site_->OnStatusChange(PROPPAGESTATUS_DIRTY);
   }
 
   com::ComPtr<IPropertyPageSite> site_;
   com::ComPtr<ITavMeasureBase> control_;
-  winlite::HWND window_ = nullptr;
   std::string text_;
   bool dirty_ = false;
+  com::PageWindow<TestNumberPage> window_{this};
 };
 
 // The maximal error count, titled "Limits".
