@@ -289,18 +289,23 @@ TEST_F(SmseqeditTest, TheSyncWidgetsWriteTheServersSettingsAndFollowTheSyncBoxAn
   auto* autoBitSync = dynamic_cast<VyrDsRBut*>(wgt("VyrDsRButAutoBitSync"));
   ASSERT_NE(nullptr, autoBitSync);
   EXPECT_STREQ(Cmd(":SGEN:GLOB:SYNC:SMOD").c_str(), autoBitSync->GetDsName().c_str());
-  EXPECT_TRUE(wgt("PanelSyncA")->IsVisible());
-  EXPECT_FALSE(wgt("PanelSyncNA")->IsVisible());
+  // The system offers sync, but no receiver can synchronise now (the server's ":SGEN:GLOB:SYNC?").
+  EXPECT_EQ("FALS", ask(":SGEN:GLOB:SYNC?"));
+  EXPECT_TRUE(window->GetNamedWgt("PanelSync")->IsVisible());
+  EXPECT_FALSE(wgt("PanelSyncA")->IsVisible());
+  EXPECT_TRUE(wgt("PanelSyncNA")->IsVisible());
   EXPECT_EQ(1, dynamic_cast<NDCBut*>(wgt("VyrDsRButAutoDelayAlign"))->GetState()) << "the server's mode shown";
 
-  // No sync block: every setting but the box is disabled.
+  // No sync block: every setting is disabled, the box too while sync is not available now.
   for (const char* name : {"VyrDsRButAutoBitSync", "VyrDsRButAutoDelayAlign", "VyrDsCButEnableRewiring",
                            "VyrDsCBoxBitErrorRateThreshold", "TAreaPacc", "VyrDsCBoxPhaseAccuracy"})
     EXPECT_FALSE(wgt(name)->IsEnabled()) << name;
-  EXPECT_TRUE(window->GetCButEnableSync()->IsEnabled());
+  EXPECT_FALSE(window->GetCButEnableSync()->IsEnabled());
 
+  // A sync block already in the sequence: the box stays usable to switch it off.
   window->GetCButEnableSync()->SetState(1);
   window->HitCButEnableSync();
+  EXPECT_TRUE(window->GetCButEnableSync()->IsEnabled());
   const struct {
     const char* name;
     bool enabled;
@@ -734,6 +739,52 @@ TEST_F(SmseqeditTest, APortMultiplierChangeGrowsItsMemorySegment) {
   Dte::FreeDs(mux);
 }
 
+// Another client changes the system multiplex factor: a rise sets the least block length under
+// the new factor (told first, as a Memory column grows with it), a fall keeps the block length,
+// a change of 0.1 or less does nothing.
+TEST_F(SmseqeditTest, ASystemMultiplexChangeSetsTheBlockLengthTheColumnsNeed) {
+  MakeTx();
+  Load(Endless(Block(16)));
+  ASSERT_EQ(1u, SmseqeditWin::Open());
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* output = window->GetPanel(3);
+  output->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, output->HitPButCreate());
+  ASSERT_NE(nullptr, output->GetSegmentDs());
+  EXPECT_DOUBLE_EQ(16.0, window->GetSysMuxVal());
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ConditionList conditions;
+  auto setMux = [&](const char* factor) {
+    ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:MUX " + factor, answer));
+    ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+    ASSERT_EQ(0, Dte::Update(conditions)) << Messages(conditions);
+    NDEvent::ProcessPending();
+  };
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "multiplex factor is now 32", nd_answer::kOK);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
+  Mark();
+  setMux("32");
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_DOUBLE_EQ(32.0, window->GetSysMuxVal());
+  EXPECT_EQ(32u, model_->GetBlockLength(1));
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  EXPECT_NE(std::string::npos, ServerSequence().find("(BLOCK,0,32,")) << ServerSequence();
+  long length = 0;
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(32, length);
+  EXPECT_STREQ("32", window->GetSTEdBlkLen()->GetText());
+
+  Mark();
+  setMux("16");
+  EXPECT_DOUBLE_EQ(16.0, window->GetSysMuxVal());
+  EXPECT_EQ(32u, model_->GetBlockLength(1)) << "a fall keeps the length";
+  EXPECT_EQ(0, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+}
+
 TEST_F(SmseqeditTest, ColumnsBeyondTheWindowsWidthAreReachedThroughTheScrollBar) {
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
@@ -860,8 +911,9 @@ TEST_F(SmseqeditTest, WhileTheInstrumentRunsOnlyButtonsAndTextsStayEnabled) {
   EXPECT_TRUE(window->GetPButDetailEditor()->IsEnabled());
   EXPECT_TRUE(window->GetPanel(1)->GetHeader()->IsEnabled());
   ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions)) << Messages(conditions);
-  EXPECT_TRUE(window->GetCButEnableSync()->IsEnabled());
+  EXPECT_TRUE(window->GetSTEdBlkLen()->IsEnabled());
   EXPECT_TRUE(window->GetPanel(1)->GetKindBox()->IsEnabled());
+  EXPECT_FALSE(window->GetCButEnableSync()->IsEnabled()) << "no sync available now, none in the sequence";
 }
 
 TEST_F(SmseqeditTest, AnOutsideChangeThatLeavesTheFormHandsOverToTheDetailedEditor) {
