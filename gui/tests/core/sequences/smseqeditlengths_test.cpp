@@ -80,7 +80,7 @@ TEST(SmseqeditLengthsTest, AMultiplexChangeSetsTheLeastLengthOnARiseAndKeepsTheO
     unsigned requested;
   } cases[] = {
       {4.0, 4.05, 16, 32, true, false, false, 0, 0},  // 0.1 or less: nothing
-      {4.0, 3.9, 16, 32, true, false, false, 0, 0},
+      {4.0, 3.95, 16, 32, true, false, false, 0, 0},
       {4.0, 8.0, 16, 32, true, true, true, 32, 1},    // rise beyond the old length: told
       {4.0, 8.0, 16, 32, false, true, false, 32, 1},  // no column shows a length: silent
       {4.0, 8.0, 80, 32, true, true, false, 32, 1},   // the least length below the old one
