@@ -152,6 +152,9 @@ void NDWgtSetHeightWidth(NDWgt* wgt, int height, int width);
 // A widget that holds component widgets (owned, the last on top).
 class NDPanel : public NDWgt {
 public:
+  // Sent (without data) after the window's focus moved from a widget inside the panel to one
+  // outside it (or to none): the panel was left. A move within the panel sends nothing.
+  static constexpr int kNfyFocusLeft = 164;
   NDPanel();
   NDPanel(const char* module, const char* name);
   ~NDPanel() override;
@@ -179,6 +182,8 @@ public:
   void Init() override;
   void End() override;
   void NfyRedraw(display::Canvas& canvas) override;
+  // The focus left the panel (see kNfyFocusLeft); sent before the handlers of kNfyFocusLeft.
+  virtual void NfyFocusLeft() {}
 
 protected:
   NDPanel(NDRClas* klass, const NDResConstruct* construct);
