@@ -2,6 +2,7 @@
 #include "smseqeditwin/segmentpanel.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "basetypes/conditionlist.h"
@@ -108,6 +109,7 @@ void CSegmentPanel::BuildWidgets() {
   mNameBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedName, this);
   mCreate->SetNfyHandler(NDPBut::kNfyHit, _HitPButCreate, this);
   mEdit->SetNfyHandler(NDPBut::kNfyHit, _HitPButEdit, this);
+  mPanel->SetNfyHandler(NDPanel::kNfyFocusLeft, _NfyFocusLost, this);
   mSegLength->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSegLength, this);
   mSegLength->SetNfyHandler(kNDSTEdNfyKey, _KeySegLength, this);
   mNewName->SetNfyHandler(kNDSTEdNfyKey, _KeyNewSegName, this);
@@ -206,8 +208,31 @@ void CSegmentPanel::SetState(int state) {
     mJustCreated = false;
   }
   if (state != kMemoryShown && state != kPrxsShown) DisplaySegmentLength(0);
+  if (state == kMemoryShown || state == kPrxsShown || state == kPredefined)
+    mLastValid = {state, static_cast<std::int16_t>(mKind), mSegmentName, mRealPath};
   ShowPrxsRows();
   mWindow->NfyPanelStateChange();
+}
+
+void CSegmentPanel::NfyFocusLost() {
+  if (mState == kMemoryNew || mState == kPrxsNew) RecallLastValidState();
+}
+
+void CSegmentPanel::RecallLastValidState() {
+  mKind = mLastValid.segmentType;
+  mSegmentName = mLastValid.segmentName;
+  mRealPath = mLastValid.segmentPath;
+  ++mRebuilding;
+  CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
+  --mRebuilding;
+  if (IsNamedKind(mKind)) {
+    ConditionList conditions;
+    mWindow->CheckRval(LoadNames(conditions), conditions);
+    ++mRebuilding;
+    CUtils::NDCBoxSelectString(mNameBox, Upper(mSegmentName).c_str());
+    --mRebuilding;
+  }
+  SetState(mLastValid.panelState);
 }
 
 int CSegmentPanel::ShowNamed(ConditionList& conditions) {
@@ -257,6 +282,7 @@ int CSegmentPanel::RegisterSegment(const Dstring& name, ConditionList& condition
   UnregisterSegment();
   mSegmentName = name;
   if (int result = VyrSegmentPool::RealPath(name, mRealPath, conditions)) return result;
+  if (mLastValid.segmentName == name) mLastValid.segmentPath = mRealPath;
   return VyrSegmentPool::RegisterView(mRealPath, this, conditions);
 }
 
@@ -492,6 +518,11 @@ int CSegmentPanel::_EltSelectedName(NDRes* source, int nfy, void*) {
   if (panel->mRebuilding) return 0;
   auto* box = static_cast<NDCBox*>(source);
   panel->ChooseName(box->GetEltLabel(box->GetCurElt()));
+  return 0;
+}
+
+int CSegmentPanel::_NfyFocusLost(NDRes* source, int nfy, void*) {
+  static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy))->NfyFocusLost();
   return 0;
 }
 

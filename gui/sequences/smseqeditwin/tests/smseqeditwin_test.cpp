@@ -785,6 +785,45 @@ TEST_F(SmseqeditTest, ASystemMultiplexChangeSetsTheBlockLengthTheColumnsNeed) {
   EXPECT_EQ(0, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
 }
 
+// A column left while choosing or creating a segment shows again what the sequence plays there;
+// a move of the focus inside the column keeps it choosing.
+TEST_F(SmseqeditTest, LeavingAColumnWhileChoosingOrCreatingShowsWhatItPlaysAgain) {
+  MakeTx();
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* tx = window->GetPanel(3);
+  NDCBox* elsewhere = window->GetPanel(1)->GetKindBox();
+  auto kindShown = [&] { return std::string(tx->GetKindBox()->GetEltLabel(tx->GetKindBox()->GetCurElt())); };
+  ASSERT_EQ(CSegmentPanel::kPredefined, tx->GetState());
+  const std::string before = ServerSequence();
+
+  tx->ChooseKind(smseqedit::kMemory);
+  tx->GetNewNameEntry()->SetFocus();
+  tx->GetKindBox()->SetFocus();
+  EXPECT_EQ(CSegmentPanel::kMemoryNew, tx->GetState()) << "the focus stayed in the column";
+  elsewhere->SetFocus();
+  EXPECT_EQ(CSegmentPanel::kPredefined, tx->GetState());
+  EXPECT_EQ(smseqedit::kPause, tx->GetCurSegmentType());
+  EXPECT_EQ("PAUSE", kindShown());
+  EXPECT_FALSE(tx->GetNewNameEntry()->IsVisible());
+  EXPECT_EQ(before, ServerSequence()) << "nothing written";
+
+  // A Memory segment played, then PRBS chosen and the column left: the Memory segment again.
+  tx->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, tx->HitPButCreate());
+  ASSERT_EQ(CSegmentPanel::kMemoryShown, tx->GetState());
+  EXPECT_EQ("LocalSegments/TX1.3", std::string(tx->GetLastValidState().segmentPath.c_str()));
+  tx->ChooseKind(smseqedit::kPrbs);
+  tx->GetNewNameEntry()->SetFocus();
+  ASSERT_EQ(CSegmentPanel::kPrxsNew, tx->GetState());
+  elsewhere->SetFocus();
+  EXPECT_EQ(CSegmentPanel::kMemoryShown, tx->GetState());
+  EXPECT_EQ("Memory", kindShown());
+  EXPECT_STREQ("TX1.3", tx->GetNameBox()->GetEltLabel(tx->GetNameBox()->GetCurElt()));
+  EXPECT_NE(nullptr, tx->GetSegmentDs()) << "still following its segment";
+  EXPECT_STREQ("TX1.3", model_->GetSegment(1, 3).c_str());
+}
+
 TEST_F(SmseqeditTest, ColumnsBeyondTheWindowsWidthAreReachedThroughTheScrollBar) {
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
