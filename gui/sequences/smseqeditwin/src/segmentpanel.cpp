@@ -38,6 +38,8 @@ constexpr char kNewSegment[] = "<New Segment>";
 // The server's condition for a segment that another handle holds open: such a segment of the
 // sequence cannot be shown here.
 constexpr long kSegmentOpenElsewhere = 55013;
+// The user recalculation flag of a column's rebuild request.
+constexpr int kRebuildFlag = 0x100;
 
 Dstring Upper(Dstring text) {
   std::string upper = text.c_str();
@@ -110,6 +112,7 @@ void CSegmentPanel::BuildWidgets() {
   mCreate->SetNfyHandler(NDPBut::kNfyHit, _HitPButCreate, this);
   mEdit->SetNfyHandler(NDPBut::kNfyHit, _HitPButEdit, this);
   mPanel->SetNfyHandler(NDPanel::kNfyFocusLeft, _NfyFocusLost, this);
+  mPanel->SetNfyHandler(NDWgt::kNfyUserRecal, _NfyUserRecal, this);
   mSegLength->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSegLength, this);
   mSegLength->SetNfyHandler(kNDSTEdNfyKey, _KeySegLength, this);
   mNewName->SetNfyHandler(kNDSTEdNfyKey, _KeyNewSegName, this);
@@ -215,7 +218,21 @@ void CSegmentPanel::SetState(int state) {
 }
 
 void CSegmentPanel::NfyFocusLost() {
-  if (mState == kMemoryNew || mState == kPrxsNew) RecallLastValidState();
+  if (mState == kMemoryNew || mState == kPrxsNew) PostRequest(kRecallRequest);
+}
+
+void CSegmentPanel::PostRequest(Request request) {
+  mRequest = request;
+  mPanel->PostUserRecal(kRebuildFlag);
+}
+
+void CSegmentPanel::NfyUserRecal(int flags) {
+  if ((flags & kRebuildFlag) == 0) return;
+  const Request request = mRequest;
+  mRequest = kNoRequest;
+  if (request == kKindRequest && mRequestedKind != mKind) ChooseKind(mRequestedKind);
+  if (request == kNameRequest) ChooseName(mRequestedName);
+  if (request == kRecallRequest && (mState == kMemoryNew || mState == kPrxsNew)) RecallLastValidState();
 }
 
 void CSegmentPanel::RecallLastValidState() {
@@ -508,8 +525,8 @@ int CSegmentPanel::_EltSelectedKind(NDRes* source, int nfy, void*) {
   auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
   auto* box = static_cast<NDCBox*>(source);
   if (panel->mRebuilding) return 0;
-  const int kind = box->GetEltId(box->GetCurElt());
-  if (kind != panel->mKind) panel->ChooseKind(kind);
+  panel->mRequestedKind = box->GetEltId(box->GetCurElt());
+  if (panel->mRequestedKind != panel->mKind) panel->PostRequest(kKindRequest);
   return 0;
 }
 
@@ -517,12 +534,19 @@ int CSegmentPanel::_EltSelectedName(NDRes* source, int nfy, void*) {
   auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
   if (panel->mRebuilding) return 0;
   auto* box = static_cast<NDCBox*>(source);
-  panel->ChooseName(box->GetEltLabel(box->GetCurElt()));
+  panel->mRequestedName = box->GetEltLabel(box->GetCurElt());
+  panel->PostRequest(kNameRequest);
   return 0;
 }
 
 int CSegmentPanel::_NfyFocusLost(NDRes* source, int nfy, void*) {
   static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy))->NfyFocusLost();
+  return 0;
+}
+
+int CSegmentPanel::_NfyUserRecal(NDRes* source, int nfy, void* data) {
+  auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
+  if (data != nullptr) panel->NfyUserRecal(*static_cast<int*>(data));
   return 0;
 }
 

@@ -39,6 +39,7 @@
 #include "seqeditwin/seqedwin.h"
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
+#include "sequences/cutils.h"
 #include "sequences/smseqeditkinds.h"
 #include "smseqeditwin/segmentpanel.h"
 #include "smseqeditwin/smseqeditwin.h"
@@ -797,11 +798,20 @@ TEST_F(SmseqeditTest, LeavingAColumnWhileChoosingOrCreatingShowsWhatItPlaysAgain
   ASSERT_EQ(CSegmentPanel::kPredefined, tx->GetState());
   const std::string before = ServerSequence();
 
-  tx->ChooseKind(smseqedit::kMemory);
+  // Memory chosen in the kind box as the user does: the column turns to it once the kit
+  // delivers the posted rebuild.
+  tx->GetKindBox()->SetFocus();
+  ASSERT_TRUE(CUtils::NDCBoxSelectId(tx->GetKindBox(), smseqedit::kMemory));
+  EXPECT_EQ(CSegmentPanel::kPredefined, tx->GetState()) << "not inside the box's handler";
+  EXPECT_EQ(0x100, tx->GetKindBox()->GetParent()->GetPostedRecal());
+  NDEvent::ProcessPending();
+  ASSERT_EQ(CSegmentPanel::kMemoryNew, tx->GetState());
   tx->GetNewNameEntry()->SetFocus();
   tx->GetKindBox()->SetFocus();
+  NDEvent::ProcessPending();
   EXPECT_EQ(CSegmentPanel::kMemoryNew, tx->GetState()) << "the focus stayed in the column";
   elsewhere->SetFocus();
+  NDEvent::ProcessPending();
   EXPECT_EQ(CSegmentPanel::kPredefined, tx->GetState());
   EXPECT_EQ(smseqedit::kPause, tx->GetCurSegmentType());
   EXPECT_EQ("PAUSE", kindShown());
@@ -817,6 +827,7 @@ TEST_F(SmseqeditTest, LeavingAColumnWhileChoosingOrCreatingShowsWhatItPlaysAgain
   tx->GetNewNameEntry()->SetFocus();
   ASSERT_EQ(CSegmentPanel::kPrxsNew, tx->GetState());
   elsewhere->SetFocus();
+  NDEvent::ProcessPending();
   EXPECT_EQ(CSegmentPanel::kMemoryShown, tx->GetState());
   EXPECT_EQ("Memory", kindShown());
   EXPECT_STREQ("TX1.3", tx->GetNameBox()->GetEltLabel(tx->GetNameBox()->GetCurElt()));

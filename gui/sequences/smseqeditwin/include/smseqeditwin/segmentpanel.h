@@ -83,9 +83,12 @@ public:
   int NfyTraceChange(unsigned long changes, const PortChangeRecord* change, ConditionList& conditions);
   // "&Edit": the segment in the segment editor.
   int HitPButEdit();
-  // The focus left the column: while choosing or creating a segment it shows again what the
-  // sequence plays there.
+  // The focus left the column: while choosing or creating a segment it asks to show again what
+  // the sequence plays there.
   void NfyFocusLost();
+  // The choice the widgets asked for, made once the kit delivers the posted rebuild (their
+  // handlers never rebuild the column themselves).
+  void NfyUserRecal(int flags);
   const LastValidState& GetLastValidState() const { return mLastValid; }
 
   // A PRBS, PRWS or SFI5 segment's parameters: shown from the segment, each choice written to it.
@@ -145,6 +148,10 @@ private:
   static int _HitPButCreate(NDRes* source, int nfy, void* data);
   static int _HitPButEdit(NDRes* source, int nfy, void* data);
   static int _NfyFocusLost(NDRes* source, int nfy, void* data);
+  static int _NfyUserRecal(NDRes* source, int nfy, void* data);
+  // What a posted rebuild does.
+  enum Request : int { kNoRequest, kKindRequest, kNameRequest, kRecallRequest };
+  void PostRequest(Request request);
   static int _NfyMuxChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyMeasCfgChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _ValidateSegLength(NDRes* source, int nfy, void* data);
@@ -248,4 +255,7 @@ private:
   // The segment was just created or chosen while choosing or creating one.
   bool mJustCreated = false;
   LastValidState mLastValid;
+  Request mRequest = kNoRequest;
+  int mRequestedKind = 0;
+  Dstring mRequestedName;
 };
