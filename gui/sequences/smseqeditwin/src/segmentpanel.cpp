@@ -38,8 +38,9 @@ constexpr char kNewSegment[] = "<New Segment>";
 // The server's condition for a segment that another handle holds open: such a segment of the
 // sequence cannot be shown here.
 constexpr long kSegmentOpenElsewhere = 55013;
-// The user recalculation flag of a column's rebuild request.
+// The user recalculation flags of a column's rebuild request and of its removal.
 constexpr int kRebuildFlag = 0x100;
+constexpr int kRemoveFlag = 0x200;
 
 Dstring Upper(Dstring text) {
   std::string upper = text.c_str();
@@ -80,13 +81,19 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
 }
 
 CSegmentPanel::~CSegmentPanel() {
-  UnregisterSegment();
-  Dte::UnregisterProc(mMuxName, _NfyMuxChanged, this);
-  Dte::UnregisterProc(mConfName, _NfyMeasCfgChanged, this);
+  Release();
   if (mPanel != nullptr) {
     mWindow->RemoveWgt(mPanel);
     NDResDelete(mPanel);
   }
+}
+
+void CSegmentPanel::Release() {
+  if (mReleased) return;
+  mReleased = true;
+  UnregisterSegment();
+  Dte::UnregisterProc(mMuxName, _NfyMuxChanged, this);
+  Dte::UnregisterProc(mConfName, _NfyMeasCfgChanged, this);
 }
 
 void CSegmentPanel::BuildWidgets() {
@@ -227,12 +234,19 @@ void CSegmentPanel::PostRequest(Request request) {
 }
 
 void CSegmentPanel::NfyUserRecal(int flags) {
-  if ((flags & kRebuildFlag) == 0) return;
+  if ((flags & kRebuildFlag) == 0) {
+    // The column could not show what was chosen: it goes (its widgets stay with the window).
+    if ((flags & kRemoveFlag) != 0) mWindow->KillPanel(this);
+    return;
+  }
   const Request request = mRequest;
   mRequest = kNoRequest;
-  if (request == kKindRequest && mRequestedKind != mKind) ChooseKind(mRequestedKind);
-  if (request == kNameRequest) ChooseName(mRequestedName);
+  int result = 0;
+  if (request == kKindRequest && mRequestedKind != mKind) result = ChooseKind(mRequestedKind);
+  if (request == kNameRequest) result = ChooseName(mRequestedName);
   if (request == kRecallRequest && (mState == kMemoryNew || mState == kPrxsNew)) RecallLastValidState();
+  const bool failed = result != 0 && result != -19 && result != -20 && !mHandedOver;
+  if (failed || (flags & kRemoveFlag) != 0) mPanel->PostUserRecal(kRemoveFlag);
 }
 
 void CSegmentPanel::RecallLastValidState() {
@@ -288,6 +302,7 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions) {
 }
 
 void CSegmentPanel::HandOver() {
+  mHandedOver = true;
   mWindow->RaiseOwnChange();
   mWindow->ChangeToDetailEditor(NDStrR::Load("smseqedit", "StrRExtSeqModFatalInternal").c_str());
   ConditionList ignored;

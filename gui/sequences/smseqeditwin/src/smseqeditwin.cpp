@@ -422,7 +422,19 @@ void SmseqeditWin::ShowBlockLength() {
 }
 
 CSegmentPanel* SmseqeditWin::GetPanel(unsigned long port) const {
-  return port >= 1 && port <= mPanels.size() ? mPanels[port - 1].get() : nullptr;
+  auto found = std::find_if(mPanels.begin(), mPanels.end(), [port](const auto& p) { return p->GetPortNum() == port; });
+  return found != mPanels.end() ? found->get() : nullptr;
+}
+
+void SmseqeditWin::KillPanel(CSegmentPanel* panel) {
+  auto found = std::find_if(mPanels.begin(), mPanels.end(), [panel](const auto& p) { return p.get() == panel; });
+  if (found == mPanels.end()) return;
+  panel->Release();
+  panel->SetVisible(false);
+  mRetired.push_back(std::move(*found));
+  mPanels.erase(found);
+  ScrollPanels(mFirstShown);
+  NfyPanelStateChange();
 }
 
 int SmseqeditWin::_HitPButDetailEditor(NDRes* source, int nfy, void*) {

@@ -835,6 +835,32 @@ TEST_F(SmseqeditTest, LeavingAColumnWhileChoosingOrCreatingShowsWhatItPlaysAgain
   EXPECT_STREQ("TX1.3", model_->GetSegment(1, 3).c_str());
 }
 
+// A segment chosen in the name box that is gone by then: the error is shown and the column
+// goes; the other columns close up.
+TEST_F(SmseqeditTest, AColumnThatCannotShowTheChosenSegmentGoes) {
+  MakeTx();
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* tx = window->GetPanel(3);
+  tx->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, tx->HitPButCreate());
+  tx->ChooseKind(smseqedit::kPause);
+  tx->ChooseKind(smseqedit::kMemory);
+  ConditionList conditions;
+  ASSERT_EQ(0, VyrSegmentPool::Delete("LocalSegments/TX1.3", conditions)) << Messages(conditions);
+  const std::string before = ServerSequence();
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "The segment does not exist", 4);
+  ASSERT_TRUE(CUtils::NDCBoxSelectString(tx->GetNameBox(), "TX1.3")) << "still listed";
+  NDWgt* column = tx->GetKindBox()->GetParent();
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(2u, window->GetPanelCount());
+  EXPECT_EQ(nullptr, window->GetPanel(3));
+  EXPECT_NE(nullptr, window->GetPanel(2));
+  EXPECT_FALSE(column->IsVisible());
+  EXPECT_EQ(before, ServerSequence()) << "the sequence keeps what it played";
+}
+
 TEST_F(SmseqeditTest, ColumnsBeyondTheWindowsWidthAreReachedThroughTheScrollBar) {
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);

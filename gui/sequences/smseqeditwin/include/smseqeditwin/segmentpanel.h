@@ -39,8 +39,9 @@ public:
 
   void Place(const NDRect16& box);
   void SetVisible(bool shown);
-  // Lets go of the segment (the window closes).
-  void Release() { UnregisterSegment(); }
+  // Lets go of the segment and of the instrument's sources (the window closes, or the column
+  // goes); only the widgets stay until the column is deleted.
+  void Release();
   int GetState() const { return mState; }
   int GetCurSegmentType() const { return mKind; }
   unsigned long GetPortNum() const { return mPort; }
@@ -254,6 +255,9 @@ private:
   unsigned mInKey = 0;
   // The segment was just created or chosen while choosing or creating one.
   bool mJustCreated = false;
+  bool mReleased = false;
+  // The segment is open elsewhere: the detailed editor took over.
+  bool mHandedOver = false;
   LastValidState mLastValid;
   Request mRequest = kNoRequest;
   int mRequestedKind = 0;

@@ -87,7 +87,11 @@ public:
   bool AnyShowsSegmentLength() const;
   unsigned long CountMemoryPanels() const;
 
+  // The column of the port; null when it has none (any more).
   CSegmentPanel* GetPanel(unsigned long port) const;
+  // The column goes from the window: it lets go of its sources at once and is deleted with the
+  // window (it may be the one asking); the others close up.
+  void KillPanel(CSegmentPanel* panel);
   unsigned long GetPanelCount() const { return mPanels.size(); }
   NDSTEd* GetSTEdBlkLen() const { return mSTEdBlkLen; }
   NDCBut* GetCButEnableSync() const { return mCButEnableSync; }
