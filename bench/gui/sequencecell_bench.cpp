@@ -9,9 +9,8 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
-#include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
-#include "riglink/vyrinstrument.h"
+#include "peersession.h"
 #include "sequences/csequence.h"
 #include "testsupport/scriptedpeer.h"
 
@@ -19,32 +18,12 @@ namespace {
 
 constexpr char kSetSequence[] = ":_GUI:SGEN:GLOB:SEQ ";
 
-// The command of a raw frame: escapes removed, the closing CR dropped.
-std::string CommandOf(const std::string& frame) {
-  std::string command;
-  for (std::size_t i = 0; i + 1 < frame.size(); ++i) {
-    if (frame[i] == '\x1b') ++i;
-    command += frame[i];
-  }
-  return command;
-}
-
 // A server that knows five loop levels, answers the sequence it was last sent and every other
 // command empty; it counts the commands, and the sequence texts among them.
 class SequencePeer {
 public:
   explicit SequencePeer(std::string text)
-      : mText(std::move(text)), mPeer([this](const std::string& frame) { return Reply(frame); }) {
-    auto* instrument = new riglink::VyrInstrument;
-    instrument->ConnectToServer(mPeer.Address().c_str());
-    FrontdeskInst::mInstrument = instrument;
-    FrontdeskInst::SetAppHandle("_GUI");
-  }
-  ~SequencePeer() {
-    FrontdeskInst::SetAppHandle("");
-    delete FrontdeskInst::mInstrument;
-    FrontdeskInst::mInstrument = nullptr;
-  }
+      : mText(std::move(text)), mPeer([this](const std::string& frame) { return Reply(frame); }) {}
   SequencePeer(const SequencePeer&) = delete;
   SequencePeer& operator=(const SequencePeer&) = delete;
   // The commands and sequence texts since the last call.
@@ -57,7 +36,7 @@ public:
 
 private:
   ScriptedPeer::Reply Reply(const std::string& frame) {
-    const std::string command = CommandOf(frame);
+    const std::string command = FrameCommand(frame);
     std::lock_guard<std::mutex> hold(mLock);
     ++mCommands;
     std::string answer;
@@ -77,6 +56,7 @@ private:
   long mCommands = 0;
   long mTexts = 0;
   ScriptedPeer mPeer;
+  PeerSession mSession{mPeer};
 };
 
 // blocks blocks of 4 ports (PAUSE, PAUSE0, PAUSE, a named segment) in the outermost loop.
