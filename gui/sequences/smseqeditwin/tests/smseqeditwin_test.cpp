@@ -3,6 +3,7 @@
 // sync block switch, the block length entry, the segment columns (kinds, a new segment, a
 // segment held open by another client) and the hand-over to the detailed editor
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -764,6 +765,14 @@ TEST_F(SmseqeditTest, ASystemMultiplexChangeSetsTheBlockLengthTheColumnsNeed) {
     ASSERT_EQ(0, Dte::Update(conditions)) << Messages(conditions);
     NDEvent::ProcessPending();
   };
+  // The suite's server keeps its factor of 16 for the tests after this one, whatever happens here.
+  struct Restore {
+    std::function<void()> undo;
+    ~Restore() { undo(); }
+  } restore{[&] {
+    Dstring ignored;
+    other->Call(":" + handle + ":SGEN:GLOB:MUX 16", ignored);
+  }};
 
   alerts_.Expect(NDAlrtRequest::Kind::Info, "multiplex factor is now 32", nd_answer::kOK);
   alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
