@@ -11,7 +11,7 @@
 #include "basetypes/dstringlist.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
-#include "riglink/vyrinstrument.h"
+#include "peersession.h"
 #include "segments/filepickcatalog.h"
 #include "testsupport/scriptedpeer.h"
 
@@ -31,15 +31,6 @@ public:
       names += ",\"" + std::string(name) + "\"";
     }
     mListing = names + ")";
-    auto* instrument = new riglink::VyrInstrument;
-    instrument->ConnectToServer(mPeer.Address().c_str());
-    FrontdeskInst::mInstrument = instrument;
-    FrontdeskInst::SetAppHandle("_GUI");
-  }
-  ~CatalogPeer() {
-    FrontdeskInst::SetAppHandle("");
-    delete FrontdeskInst::mInstrument;
-    FrontdeskInst::mInstrument = nullptr;
   }
   std::atomic<long> mCommands{0};
 
@@ -53,6 +44,7 @@ private:
   }
   std::string mListing;
   ScriptedPeer mPeer;
+  PeerSession mSession{mPeer};
 };
 
 void BM_PickerListsThousandSegments(benchmark::State& state) {

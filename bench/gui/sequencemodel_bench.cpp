@@ -5,9 +5,8 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
-#include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
-#include "riglink/vyrinstrument.h"
+#include "peersession.h"
 #include "sequences/csequence.h"
 #include "testsupport/scriptedpeer.h"
 
@@ -19,20 +18,11 @@ public:
   LoopLevelPeer()
       : mPeer([](const std::string& frame) {
           return ScriptedPeer::Reply{frame.find("LLEV?") != std::string::npos ? "  0\t5\r" : "  0\t\r"};
-        }) {
-    auto* instrument = new riglink::VyrInstrument;
-    instrument->ConnectToServer(mPeer.Address().c_str());
-    FrontdeskInst::mInstrument = instrument;
-    FrontdeskInst::SetAppHandle("_GUI");
-  }
-  ~LoopLevelPeer() {
-    FrontdeskInst::SetAppHandle("");
-    delete FrontdeskInst::mInstrument;
-    FrontdeskInst::mInstrument = nullptr;
-  }
+        }) {}
 
 private:
   ScriptedPeer mPeer;
+  PeerSession mSession{mPeer};
 };
 
 // A model that compares itself with another one, as a read compares the model before it with

@@ -110,3 +110,12 @@ unsigned short UnusedPort() {
   close(fd);
   return port;
 }
+
+std::string FrameCommand(const std::string& frame) {
+  std::string command;
+  for (std::size_t i = 0; i + 1 < frame.size(); ++i) {
+    if (frame[i] == '\x1b') ++i;
+    command += frame[i];
+  }
+  return command;
+}

@@ -125,11 +125,29 @@ LOOP_STATUS CSequence::GetLoopStatus(unsigned long b, unsigned long l) const {
   return loop->End() == b ? LoopLast : LoopInside;
 }
 
-unsigned long CSequence::GetLoopStart(unsigned long b, unsigned long l) const { return FindLoop(b, l)->mStart; }
-unsigned long CSequence::GetLoopLength(unsigned long b, unsigned long l) const { return FindLoop(b, l)->mLength; }
-unsigned long CSequence::GetLoopEnd(unsigned long b, unsigned long l) const { return FindLoop(b, l)->End(); }
-unsigned long CSequence::GetLoopTrigger(unsigned long b, unsigned long l) const { return FindLoop(b, l)->mTrigger; }
-const Dstring& CSequence::GetLoopVXITrigger(unsigned long b, unsigned long l) const { return FindLoop(b, l)->mVxi; }
+// A block without a loop on the level has none: its start, length, end and trigger are 0 and
+// its VXI trigger is empty.
+unsigned long CSequence::GetLoopStart(unsigned long b, unsigned long l) const {
+  const CLoop* loop = FindLoop(b, l);
+  return loop != nullptr ? loop->mStart : 0;
+}
+unsigned long CSequence::GetLoopLength(unsigned long b, unsigned long l) const {
+  const CLoop* loop = FindLoop(b, l);
+  return loop != nullptr ? loop->mLength : 0;
+}
+unsigned long CSequence::GetLoopEnd(unsigned long b, unsigned long l) const {
+  const CLoop* loop = FindLoop(b, l);
+  return loop != nullptr ? loop->End() : 0;
+}
+unsigned long CSequence::GetLoopTrigger(unsigned long b, unsigned long l) const {
+  const CLoop* loop = FindLoop(b, l);
+  return loop != nullptr ? loop->mTrigger : 0;
+}
+const Dstring& CSequence::GetLoopVXITrigger(unsigned long b, unsigned long l) const {
+  static const Dstring kNone;
+  const CLoop* loop = FindLoop(b, l);
+  return loop != nullptr ? loop->mVxi : kNone;
+}
 
 unsigned long CSequence::GetNumIterations(unsigned long b, unsigned long l) const {
   const CLoop* loop = FindLoop(b, l);

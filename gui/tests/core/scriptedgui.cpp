@@ -12,16 +12,6 @@ namespace {
 
 std::mutex scriptLock;
 
-// The command text of a raw frame: escapes removed, the closing CR dropped.
-std::string CommandOf(const std::string& frame) {
-  std::string command;
-  for (std::size_t i = 0; i + 1 < frame.size(); ++i) {
-    if (frame[i] == '\x1b') ++i;
-    command += frame[i];
-  }
-  return command;
-}
-
 }  // namespace
 
 void ScriptedGuiTest::SetUp() {
@@ -60,7 +50,7 @@ void ScriptedGuiTest::ClearCommands() {
 
 ScriptedPeer::Reply ScriptedGuiTest::Reply(const std::string& frame) {
   std::lock_guard<std::mutex> hold(scriptLock);
-  const std::string command = CommandOf(frame);
+  const std::string command = FrameCommand(frame);
   commands_.push_back(command);
   Answer answer;
   auto found = script_.find(command);

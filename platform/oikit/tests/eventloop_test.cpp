@@ -30,6 +30,41 @@ protected:
   }
 };
 
+// Posted flags gather per widget and arrive once the poster has returned, to the widget's own
+// notice or to its handler; a widget deleted first gets nothing.
+TEST_F(EventLoop, PostedUserRecalculationsArriveLaterWithTheirFlagsJoined) {
+  struct Recording : NDWgt {
+    std::vector<int> got;
+    void NfyUserRecal(int flags) override {
+      got.push_back(flags);
+      if (flags & 1) PostUserRecal(4);  // posted while delivered: arrives after
+    }
+  } own;
+  own.PostUserRecal(0x100);
+  own.PostUserRecal(0x200);
+  EXPECT_TRUE(own.got.empty()) << "not while the poster runs";
+  EXPECT_EQ(0x300, own.GetPostedRecal());
+  NDEvent::ProcessPending();
+  EXPECT_EQ(std::vector<int>{0x300}, own.got);
+  EXPECT_EQ(0, own.GetPostedRecal());
+  own.PostUserRecal(1);
+  NDEvent::ProcessPending();
+  EXPECT_EQ((std::vector<int>{0x300, 1, 4}), own.got);
+
+  static int handled = 0;
+  NDWgt plain;
+  plain.SetNfyHandler(NDWgt::kNfyUserRecal, [](NDRes*, int, void* data) { return handled = *static_cast<int*>(data); },
+                      nullptr);
+  plain.PostUserRecal(0x100);
+  auto* gone = new Recording;
+  gone->PostUserRecal(0x200);
+  delete gone;
+  EXPECT_EQ(1, NDEvent::ProcessNext());
+  EXPECT_EQ(0x100, handled);
+  EXPECT_EQ(0, plain.GetPostedRecal());
+  NDEvent::ProcessPending();  // nothing left for the deleted widget
+}
+
 TEST_F(EventLoop, AlarmReArmedAt700MsFiresAt1700Ms) {
   Fired().clear();
   NDAlarmProc proc = [](void* data) {

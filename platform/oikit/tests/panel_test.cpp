@@ -79,6 +79,39 @@ TEST_F(Panels, DeletedComponentsLeaveTheirPanelAndTheFocus) {
   EXPECT_EQ(0, group->GetWgtCount());
 }
 
+// A panel hears once that the focus left it, and not of moves within it.
+TEST_F(Panels, APanelIsToldWhenTheFocusLeavesIt) {
+  struct Counting : NDPanel {
+    int left = 0;
+    void NfyFocusLeft() override { ++left; }
+  };
+  NDWin win;
+  auto* outer = static_cast<Counting*>(Add(win, "Outer", 0, 0, 100, 100, 0, new Counting()));
+  auto* inner = static_cast<Counting*>(Add(*outer, "Inner", 0, 0, 50, 50, 0, new Counting()));
+  NDWgt* a = Add(*inner, "A", 0, 0, 10, 10, 0, new NDPBut());
+  NDWgt* b = Add(*inner, "B", 20, 0, 10, 10, 1, new NDPBut());
+  NDWgt* c = Add(*outer, "C", 60, 0, 10, 10, 1, new NDPBut());
+  NDWgt* d = Add(win, "D", 200, 0, 10, 10, 1, new NDPBut());
+  static int handled = 0;
+  handled = 0;
+  outer->SetNfyHandler(NDPanel::kNfyFocusLeft, [](NDRes*, int, void*) { return ++handled; }, nullptr);
+  a->SetFocus();
+  b->SetFocus();
+  EXPECT_EQ(0, inner->left) << "a move within the panel";
+  c->SetFocus();
+  EXPECT_EQ(1, inner->left);
+  EXPECT_EQ(0, outer->left);
+  a->SetFocus();
+  d->SetFocus();
+  EXPECT_EQ(2, inner->left);
+  EXPECT_EQ(1, outer->left);
+  EXPECT_EQ(1, handled);
+  c->SetFocus();
+  win.SetFocusWgt(nullptr);
+  EXPECT_EQ(2, outer->left) << "the focus given to none";
+  EXPECT_EQ(2, inner->left);
+}
+
 TEST_F(Panels, FocusMovesAlongWidgetsThatTakeIt) {
   NDWin win;
   NDWgt* first = Add(win, "First", 0, 0, 10, 10, 0, new NDPBut());

@@ -41,5 +41,8 @@ private:
   std::thread thread_;
 };
 
+// The command text of a raw request frame: escapes removed, the closing CR dropped.
+std::string FrameCommand(const std::string& frame);
+
 // A free port on loopback that nothing listens on (bound once, then released).
 unsigned short UnusedPort();

@@ -29,6 +29,18 @@ unsigned long RoundUpToGranularity(unsigned long len, unsigned long granularity,
 // A port multiplier read anew counts as changed when it moved by 1/2048 or more (less is the
 // rounding of the instrument's answer).
 bool IsMultiplierChange(double before, double now);
+// What a new system multiplex factor asks of the block length: nothing unless it moved by more
+// than 0.1; a rise sets the least length under the new factor (told first when a column shows
+// its segment length and that length exceeds the old one), a fall keeps the old length.
+struct MuxChangeStep {
+  bool act = false;
+  bool tell = false;
+  unsigned long length = 0;
+  unsigned requested = 0;
+};
+// before and now are the factors; old is the least length under the old factor (at least block
+// 1's length), least the one under the new factor.
+MuxChangeStep OnMuxChange(double before, double now, unsigned long old, unsigned long least, bool showsLength);
 // A typed count: decimal digits only, nothing after them, within unsigned long.
 bool ParseCount(const char* text, unsigned long& value);
 

@@ -51,6 +51,7 @@
 #include "loopgridwin/loopgrideditwin.h"
 #include "../../../tests/core/sequences/blockdialogscript.h"
 #include "../../../tests/core/sequences/loopdialogscript.h"
+#include "../../../tests/core/sequences/runmodebuttons.h"
 #include "../../../tests/core/sequences/segmentdialogscript.h"
 #include "../../../tests/core/sequences/waveformwindow.h"
 
@@ -798,6 +799,23 @@ TEST_F(LoopGridEditWinTest, TheRadioButtonsAreBoundOnlyWithACentralClockModule) 
     EXPECT_EQ(1, window->GetRButCmd(i)->GetIsDisabled());
     EXPECT_FALSE(window->GetRButCmd(i)->IsEnabled());
   }
+}
+
+// The buttons show the server's run mode, OFF or ON, and write it.
+TEST_F(LoopGridEditWinTest, TheRadioButtonsWriteAndShowTheServersRunMode) {
+  Open();
+  VyrDsRBut* once = window->GetRButCmd(0);
+  VyrDsRBut* continuous = window->GetRButCmd(1);
+  ASSERT_NE(nullptr, once);
+  ASSERT_NE(nullptr, continuous);
+  EXPECT_EQ(1, once->GetState()) << "the server runs once";
+  EXPECT_EQ(0, continuous->GetState());
+  EXPECT_EQ("ON", PressRunModeButton(*continuous));
+  EXPECT_EQ(0, once->GetState());
+  EXPECT_EQ(1, continuous->GetState());
+  EXPECT_EQ("OFF", PressRunModeButton(*once));
+  EXPECT_EQ(1, once->GetState());
+  EXPECT_EQ(0, continuous->GetState());
 }
 
 // A grid laid out with a digit pitch of 8 and origin 2, a vector pitch of 16 and origin 1.

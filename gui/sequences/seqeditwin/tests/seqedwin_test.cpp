@@ -37,6 +37,7 @@
 #include "../../../tests/core/segments/pickerscript.h"
 #include "../../../tests/core/sequences/blockdialogscript.h"
 #include "../../../tests/core/sequences/loopdialogscript.h"
+#include "../../../tests/core/sequences/runmodebuttons.h"
 #include "../../../tests/core/sequences/waveformwindow.h"
 #include "../../../tests/core/windowpicture.h"
 #include "sequencedialogtest.h"
@@ -185,7 +186,6 @@ TEST_F(SeqEdWinTest, TheBlockMenuOpensTheBlocksWaveformWindow) {
 // module; a click on the row closes it.
 // The command panel's radio buttons write the run mode to the server and show its answer.
 TEST_F(SeqEdWinTest, TheCommandButtonsWriteAndShowTheRunMode) {
-  ConditionList conditions;
   const std::string base = ":" + std::string(FrontdeskInst::GetAppHandle().c_str());
   VyrDsRBut* buttons[] = {panel->GetRButCmd(0), panel->GetRButCmd(1)};
   for (VyrDsRBut* button : buttons) {
@@ -198,14 +198,8 @@ TEST_F(SeqEdWinTest, TheCommandButtonsWriteAndShowTheRunMode) {
   } kCases[] = {{1, ":SGEN:GLOB:INIT:CONT ON"}, {0, ":SGEN:GLOB:INIT:CONT OFF"}};
   for (const auto& c : kCases) {
     Mark();
-    NDEventRec key;
-    key.ch = U' ';
-    buttons[c.pressed]->NfyKeyCirc(&key);
-    NDEvent::ProcessPending();
+    EXPECT_EQ(c.pressed ? "ON" : "OFF", PressRunModeButton(*buttons[c.pressed]));
     EXPECT_EQ(1, CountInLog(c.sent)) << LogSinceMark();
-    Dstring answer;
-    ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:INIT:CONT?"), answer, conditions)) << Messages(conditions);
-    EXPECT_STREQ(c.pressed ? "ON" : "OFF", answer.c_str());
     EXPECT_EQ(1, buttons[c.pressed]->GetState());
     EXPECT_EQ(0, buttons[1 - c.pressed]->GetState());
   }

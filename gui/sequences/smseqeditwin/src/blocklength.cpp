@@ -8,7 +8,9 @@
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
+#include "panelcore/dte.h"
 #include "panelcore/fwblocker.h"
+#include "panelcore/vyrparamds.h"
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
 #include "sequences/cutils.h"
@@ -126,4 +128,29 @@ int SmseqeditWin::ValidateSTEdBlkLen(const char* text) {
   if (int result = CheckBlockLength(length, 1, conditions, 1)) CheckRval(result, conditions);
   ShowBlockLength();
   return length == typed ? 1 : 0;
+}
+
+int SmseqeditWin::NfySysMuxUpdated(ConditionList& conditions) {
+  VyrParamDs* source = Dte::GetDsByName(Dstring(mMuxHeader.c_str()));
+  const CSequence* sequence = GetSequence();
+  if (source == nullptr || sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
+  double now = 0;
+  if (int result = source->d(now, conditions)) return result;
+  if (now <= 0) now = 1.0;
+  const unsigned long old = std::max(GetBlockLengthFromPanels(nullptr), sequence->GetBlockLength(1));
+  const double before = mSysMux;
+  mSysMux = now;
+  const smseqedit::MuxChangeStep step =
+      smseqedit::OnMuxChange(before, now, old, GetBlockLengthFromPanels(nullptr), AnyShowsSegmentLength());
+  if (!step.act) {
+    mSysMux = before;
+    return 0;
+  }
+  if (step.tell && !mInitialising) {
+    Dstring message;
+    message.sprintf(NDStrR::Load("smseqedit", "StrRBlkLenIncreaseOnNewSegRes").c_str(), static_cast<int>(now));
+    NDAlrtW::ShowInfo(message.c_str());
+  }
+  unsigned long length = step.length;
+  return CheckBlockLength(length, mInitialising ? 0 : 1, conditions, step.requested);
 }

@@ -2,6 +2,7 @@
 #include "smseqeditwin/segmentpanel.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "basetypes/conditionlist.h"
@@ -37,6 +38,9 @@ constexpr char kNewSegment[] = "<New Segment>";
 // The server's condition for a segment that another handle holds open: such a segment of the
 // sequence cannot be shown here.
 constexpr long kSegmentOpenElsewhere = 55013;
+// The user recalculation flags of a column's rebuild request and of its removal.
+constexpr int kRebuildFlag = 0x100;
+constexpr int kRemoveFlag = 0x200;
 
 Dstring Upper(Dstring text) {
   std::string upper = text.c_str();
@@ -77,13 +81,19 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
 }
 
 CSegmentPanel::~CSegmentPanel() {
-  UnregisterSegment();
-  Dte::UnregisterProc(mMuxName, _NfyMuxChanged, this);
-  Dte::UnregisterProc(mConfName, _NfyMeasCfgChanged, this);
+  Release();
   if (mPanel != nullptr) {
     mWindow->RemoveWgt(mPanel);
     NDResDelete(mPanel);
   }
+}
+
+void CSegmentPanel::Release() {
+  if (mReleased) return;
+  mReleased = true;
+  UnregisterSegment();
+  Dte::UnregisterProc(mMuxName, _NfyMuxChanged, this);
+  Dte::UnregisterProc(mConfName, _NfyMeasCfgChanged, this);
 }
 
 void CSegmentPanel::BuildWidgets() {
@@ -108,6 +118,8 @@ void CSegmentPanel::BuildWidgets() {
   mNameBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedName, this);
   mCreate->SetNfyHandler(NDPBut::kNfyHit, _HitPButCreate, this);
   mEdit->SetNfyHandler(NDPBut::kNfyHit, _HitPButEdit, this);
+  mPanel->SetNfyHandler(NDPanel::kNfyFocusLeft, _NfyFocusLost, this);
+  mPanel->SetNfyHandler(NDWgt::kNfyUserRecal, _NfyUserRecal, this);
   mSegLength->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSegLength, this);
   mSegLength->SetNfyHandler(kNDSTEdNfyKey, _KeySegLength, this);
   mNewName->SetNfyHandler(kNDSTEdNfyKey, _KeyNewSegName, this);
@@ -206,8 +218,52 @@ void CSegmentPanel::SetState(int state) {
     mJustCreated = false;
   }
   if (state != kMemoryShown && state != kPrxsShown) DisplaySegmentLength(0);
+  if (state == kMemoryShown || state == kPrxsShown || state == kPredefined)
+    mLastValid = {state, static_cast<std::int16_t>(mKind), mSegmentName, mRealPath};
   ShowPrxsRows();
   mWindow->NfyPanelStateChange();
+}
+
+void CSegmentPanel::NfyFocusLost() {
+  if (mState == kMemoryNew || mState == kPrxsNew) PostRequest(kRecallRequest);
+}
+
+void CSegmentPanel::PostRequest(Request request) {
+  mRequest = request;
+  mPanel->PostUserRecal(kRebuildFlag);
+}
+
+void CSegmentPanel::NfyUserRecal(int flags) {
+  if ((flags & kRebuildFlag) == 0) {
+    // The column could not show what was chosen: it goes (its widgets stay with the window).
+    if ((flags & kRemoveFlag) != 0) mWindow->KillPanel(this);
+    return;
+  }
+  const Request request = mRequest;
+  mRequest = kNoRequest;
+  int result = 0;
+  if (request == kKindRequest && mRequestedKind != mKind) result = ChooseKind(mRequestedKind);
+  if (request == kNameRequest) result = ChooseName(mRequestedName);
+  if (request == kRecallRequest && (mState == kMemoryNew || mState == kPrxsNew)) RecallLastValidState();
+  const bool failed = result != 0 && result != -19 && result != -20 && !mHandedOver;
+  if (failed || (flags & kRemoveFlag) != 0) mPanel->PostUserRecal(kRemoveFlag);
+}
+
+void CSegmentPanel::RecallLastValidState() {
+  mKind = mLastValid.segmentType;
+  mSegmentName = mLastValid.segmentName;
+  mRealPath = mLastValid.segmentPath;
+  ++mRebuilding;
+  CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
+  --mRebuilding;
+  if (IsNamedKind(mKind)) {
+    ConditionList conditions;
+    mWindow->CheckRval(LoadNames(conditions), conditions);
+    ++mRebuilding;
+    CUtils::NDCBoxSelectString(mNameBox, Upper(mSegmentName).c_str());
+    --mRebuilding;
+  }
+  SetState(mLastValid.panelState);
 }
 
 int CSegmentPanel::ShowNamed(ConditionList& conditions) {
@@ -246,6 +302,7 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions) {
 }
 
 void CSegmentPanel::HandOver() {
+  mHandedOver = true;
   mWindow->RaiseOwnChange();
   mWindow->ChangeToDetailEditor(NDStrR::Load("smseqedit", "StrRExtSeqModFatalInternal").c_str());
   ConditionList ignored;
@@ -257,6 +314,7 @@ int CSegmentPanel::RegisterSegment(const Dstring& name, ConditionList& condition
   UnregisterSegment();
   mSegmentName = name;
   if (int result = VyrSegmentPool::RealPath(name, mRealPath, conditions)) return result;
+  if (mLastValid.segmentName == name) mLastValid.segmentPath = mRealPath;
   return VyrSegmentPool::RegisterView(mRealPath, this, conditions);
 }
 
@@ -482,8 +540,8 @@ int CSegmentPanel::_EltSelectedKind(NDRes* source, int nfy, void*) {
   auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
   auto* box = static_cast<NDCBox*>(source);
   if (panel->mRebuilding) return 0;
-  const int kind = box->GetEltId(box->GetCurElt());
-  if (kind != panel->mKind) panel->ChooseKind(kind);
+  panel->mRequestedKind = box->GetEltId(box->GetCurElt());
+  if (panel->mRequestedKind != panel->mKind) panel->PostRequest(kKindRequest);
   return 0;
 }
 
@@ -491,7 +549,19 @@ int CSegmentPanel::_EltSelectedName(NDRes* source, int nfy, void*) {
   auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
   if (panel->mRebuilding) return 0;
   auto* box = static_cast<NDCBox*>(source);
-  panel->ChooseName(box->GetEltLabel(box->GetCurElt()));
+  panel->mRequestedName = box->GetEltLabel(box->GetCurElt());
+  panel->PostRequest(kNameRequest);
+  return 0;
+}
+
+int CSegmentPanel::_NfyFocusLost(NDRes* source, int nfy, void*) {
+  static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy))->NfyFocusLost();
+  return 0;
+}
+
+int CSegmentPanel::_NfyUserRecal(NDRes* source, int nfy, void* data) {
+  auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
+  if (data != nullptr) panel->NfyUserRecal(*static_cast<int*>(data));
   return 0;
 }
 

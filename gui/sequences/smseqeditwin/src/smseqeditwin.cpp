@@ -2,7 +2,6 @@
 #include "smseqeditwin/smseqeditwin.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
@@ -12,6 +11,8 @@
 #include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/coresources.h"
+#include "panelcore/dte.h"
+#include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/ndtools.h"
@@ -20,6 +21,7 @@
 #include "panelcore/statesources.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparamds.h"
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
 #include "sequences/cutils.h"
@@ -179,6 +181,7 @@ CSequence* SmseqeditWin::GetSequence() { return CPortInfo::GetSequence(); }
 void SmseqeditWin::NfyInit() {
   CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, "PDAT", kPortChanges);
   if (CSequence* sequence = GetSequence()) sequence->RegisterProc(_NfySequence, this);
+  RegisterSources();
   if (CoreSources::mRunStopDs) CoreSources::mRunStopDs->RegisterProc(_NfyViewDataUpdatedRunStop, this);
   mRegistered = 1;
   MDIChild::NfyInit();
@@ -190,7 +193,23 @@ void SmseqeditWin::NfyInit() {
   mInitialising = 0;
   NfyPanelStateChange();
   NfyViewDataUpdatedRunStop(conditions);
+  SyncAvailableNfyViewDataUpdated(conditions);
   RegisterLockSources();
+}
+
+void SmseqeditWin::RegisterSources() {
+  const Dstring handle = FrontdeskInst::GetAppHandle();
+  mMuxHeader = (Dstring(":") + handle + ":SGEN:GLOB:MUX").c_str();
+  Dte::RegisterProc(Dstring(mMuxHeader.c_str()), _NfySysMuxUpdated, this, 0);
+  mSyncHeader = (Dstring(":") + handle + ":SGEN:GLOB:SYNC").c_str();
+  Dte::RegisterProc(Dstring(mSyncHeader.c_str()), _SyncAvailableNfyViewDataUpdated, this, 0);
+  // Only read: the engine leaves it out of its combined writes.
+  if (VyrParamDs* sync = Dte::GetDsByName(Dstring(mSyncHeader.c_str()))) sync->SetReadOnly(1);
+}
+
+void SmseqeditWin::UnregisterSources() {
+  Dte::UnregisterProc(Dstring(mMuxHeader.c_str()), _NfySysMuxUpdated, this);
+  Dte::UnregisterProc(Dstring(mSyncHeader.c_str()), _SyncAvailableNfyViewDataUpdated, this);
 }
 
 void SmseqeditWin::NfyEnd() {
@@ -206,15 +225,16 @@ void SmseqeditWin::NfyEnd() {
     if (CSequence* sequence = GetSequence()) sequence->UnregisterProc(_NfySequence, this);
     CPortInfo::UnregisterNotificationRequests(static_cast<void*>(this));
     UnregisterLockSources();
+    UnregisterSources();
     mRegistered = 0;
   }
   MDIChild::NfyEnd();
 }
 
 int SmseqeditWin::ReadSysMux(ConditionList& conditions) {
-  Dstring answer;
-  const int result = CUtils::Call(":SGEN:GLOB:MUX?", answer, conditions);
-  if (result == 0) mSysMux = std::atof(answer.c_str());
+  VyrParamDs* source = Dte::GetDsByName(Dstring(mMuxHeader.c_str()));
+  if (source == nullptr) return 0;
+  const int result = source->d(mSysMux, conditions);
   if (mSysMux <= 0) mSysMux = 1.0;
   return result;
 }
@@ -342,6 +362,8 @@ void SmseqeditWin::AddSegmentPanels() {
   CUtils::NDWgtShow(mSegmentPanel, ports == 0);
   mFirstShown = 0;
   PlacePanels();
+  ConditionList conditions;
+  CheckRval(NfySysMuxUpdated(conditions), conditions);
 }
 
 NDRect16 SmseqeditWin::PanelSlot() const {
@@ -400,7 +422,19 @@ void SmseqeditWin::ShowBlockLength() {
 }
 
 CSegmentPanel* SmseqeditWin::GetPanel(unsigned long port) const {
-  return port >= 1 && port <= mPanels.size() ? mPanels[port - 1].get() : nullptr;
+  auto found = std::find_if(mPanels.begin(), mPanels.end(), [port](const auto& p) { return p->GetPortNum() == port; });
+  return found != mPanels.end() ? found->get() : nullptr;
+}
+
+void SmseqeditWin::KillPanel(CSegmentPanel* panel) {
+  auto found = std::find_if(mPanels.begin(), mPanels.end(), [panel](const auto& p) { return p.get() == panel; });
+  if (found == mPanels.end()) return;
+  panel->Release();
+  panel->SetVisible(false);
+  mRetired.push_back(std::move(*found));
+  mPanels.erase(found);
+  ScrollPanels(mFirstShown);
+  NfyPanelStateChange();
 }
 
 int SmseqeditWin::_HitPButDetailEditor(NDRes* source, int nfy, void*) {
@@ -437,4 +471,12 @@ int SmseqeditWin::_ScrollPanels(NDRes* source, int nfy, void* data) {
 
 int SmseqeditWin::_NfyPortInfo(void* client, unsigned long changes, ConditionList& conditions) {
   return static_cast<SmseqeditWin*>(client)->NfyPortInfo(changes, conditions);
+}
+
+int SmseqeditWin::_NfySysMuxUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<SmseqeditWin*>(client)->NfySysMuxUpdated(conditions);
+}
+
+int SmseqeditWin::_SyncAvailableNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<SmseqeditWin*>(client)->SyncAvailableNfyViewDataUpdated(conditions);
 }

@@ -12,6 +12,7 @@
 #include "panelcore/statesources.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparamds.h"
 #include "sequences/csequence.h"
 #include "sequences/cutils.h"
 #include "sequences/modulesyncdlg.h"
@@ -102,6 +103,18 @@ void SmseqeditWin::DoEnabling() {
   // Fast bit sync is shown, never chosen here.
   EnableWidget(mFastBitSync, false);
   EnableWidget(mPButDeMuxRewiring, IsChecked(mEnableRewiring));
+}
+
+int SmseqeditWin::SyncAvailableNfyViewDataUpdated(ConditionList& conditions) {
+  Dstring value;
+  int result = 0;
+  if (VyrParamDs* source = Dte::GetDsByName(Dstring(mSyncHeader.c_str()))) result = source->QueryStrValue(value, conditions);
+  if (result == 0) {
+    CUtils::NDWgtShow(mPanelSyncA, value == "TRUE");
+    CUtils::NDWgtShow(mPanelSyncNA, value != "TRUE");
+  }
+  DoEnabling();
+  return result;
 }
 
 void SmseqeditWin::HitSyncWidget() { DoEnabling(); }

@@ -3,6 +3,7 @@
 // sync block switch, the block length entry, the segment columns (kinds, a new segment, a
 // segment held open by another client) and the hand-over to the detailed editor
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,7 @@
 #include "seqeditwin/seqedwin.h"
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
+#include "sequences/cutils.h"
 #include "sequences/smseqeditkinds.h"
 #include "smseqeditwin/segmentpanel.h"
 #include "smseqeditwin/smseqeditwin.h"
@@ -289,18 +291,23 @@ TEST_F(SmseqeditTest, TheSyncWidgetsWriteTheServersSettingsAndFollowTheSyncBoxAn
   auto* autoBitSync = dynamic_cast<VyrDsRBut*>(wgt("VyrDsRButAutoBitSync"));
   ASSERT_NE(nullptr, autoBitSync);
   EXPECT_STREQ(Cmd(":SGEN:GLOB:SYNC:SMOD").c_str(), autoBitSync->GetDsName().c_str());
-  EXPECT_TRUE(wgt("PanelSyncA")->IsVisible());
-  EXPECT_FALSE(wgt("PanelSyncNA")->IsVisible());
+  // The system offers sync, but no receiver can synchronise now (the server's ":SGEN:GLOB:SYNC?").
+  EXPECT_EQ("FALS", ask(":SGEN:GLOB:SYNC?"));
+  EXPECT_TRUE(window->GetNamedWgt("PanelSync")->IsVisible());
+  EXPECT_FALSE(wgt("PanelSyncA")->IsVisible());
+  EXPECT_TRUE(wgt("PanelSyncNA")->IsVisible());
   EXPECT_EQ(1, dynamic_cast<NDCBut*>(wgt("VyrDsRButAutoDelayAlign"))->GetState()) << "the server's mode shown";
 
-  // No sync block: every setting but the box is disabled.
+  // No sync block: every setting is disabled, the box too while sync is not available now.
   for (const char* name : {"VyrDsRButAutoBitSync", "VyrDsRButAutoDelayAlign", "VyrDsCButEnableRewiring",
                            "VyrDsCBoxBitErrorRateThreshold", "TAreaPacc", "VyrDsCBoxPhaseAccuracy"})
     EXPECT_FALSE(wgt(name)->IsEnabled()) << name;
-  EXPECT_TRUE(window->GetCButEnableSync()->IsEnabled());
+  EXPECT_FALSE(window->GetCButEnableSync()->IsEnabled());
 
+  // A sync block already in the sequence: the box stays usable to switch it off.
   window->GetCButEnableSync()->SetState(1);
   window->HitCButEnableSync();
+  EXPECT_TRUE(window->GetCButEnableSync()->IsEnabled());
   const struct {
     const char* name;
     bool enabled;
@@ -734,6 +741,135 @@ TEST_F(SmseqeditTest, APortMultiplierChangeGrowsItsMemorySegment) {
   Dte::FreeDs(mux);
 }
 
+// Another client changes the system multiplex factor: a rise sets the least block length under
+// the new factor (told first, as a Memory column grows with it), a fall keeps the block length,
+// a change of 0.1 or less does nothing.
+TEST_F(SmseqeditTest, ASystemMultiplexChangeSetsTheBlockLengthTheColumnsNeed) {
+  MakeTx();
+  Load(Endless(Block(16)));
+  ASSERT_EQ(1u, SmseqeditWin::Open());
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* output = window->GetPanel(3);
+  output->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, output->HitPButCreate());
+  ASSERT_NE(nullptr, output->GetSegmentDs());
+  EXPECT_DOUBLE_EQ(16.0, window->GetSysMuxVal());
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ConditionList conditions;
+  auto setMux = [&](const char* factor) {
+    ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:MUX " + factor, answer));
+    ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+    ASSERT_EQ(0, Dte::Update(conditions)) << Messages(conditions);
+    NDEvent::ProcessPending();
+  };
+  // The suite's server keeps its factor of 16 for the tests after this one, whatever happens here.
+  struct Restore {
+    std::function<void()> undo;
+    ~Restore() { undo(); }
+  } restore{[&] {
+    Dstring ignored;
+    other->Call(":" + handle + ":SGEN:GLOB:MUX 16", ignored);
+  }};
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "multiplex factor is now 32", nd_answer::kOK);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
+  Mark();
+  setMux("32");
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_DOUBLE_EQ(32.0, window->GetSysMuxVal());
+  EXPECT_EQ(32u, model_->GetBlockLength(1));
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  EXPECT_NE(std::string::npos, ServerSequence().find("(BLOCK,0,32,")) << ServerSequence();
+  long length = 0;
+  ASSERT_EQ(0, output->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(32, length);
+  EXPECT_STREQ("32", window->GetSTEdBlkLen()->GetText());
+
+  Mark();
+  setMux("16");
+  EXPECT_DOUBLE_EQ(16.0, window->GetSysMuxVal());
+  EXPECT_EQ(32u, model_->GetBlockLength(1)) << "a fall keeps the length";
+  EXPECT_EQ(0, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+}
+
+// A column left while choosing or creating a segment shows again what the sequence plays there;
+// a move of the focus inside the column keeps it choosing.
+TEST_F(SmseqeditTest, LeavingAColumnWhileChoosingOrCreatingShowsWhatItPlaysAgain) {
+  MakeTx();
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* tx = window->GetPanel(3);
+  NDCBox* elsewhere = window->GetPanel(1)->GetKindBox();
+  auto kindShown = [&] { return std::string(tx->GetKindBox()->GetEltLabel(tx->GetKindBox()->GetCurElt())); };
+  ASSERT_EQ(CSegmentPanel::kPredefined, tx->GetState());
+  const std::string before = ServerSequence();
+
+  // Memory chosen in the kind box as the user does: the column turns to it once the kit
+  // delivers the posted rebuild.
+  tx->GetKindBox()->SetFocus();
+  ASSERT_TRUE(CUtils::NDCBoxSelectId(tx->GetKindBox(), smseqedit::kMemory));
+  EXPECT_EQ(CSegmentPanel::kPredefined, tx->GetState()) << "not inside the box's handler";
+  EXPECT_EQ(0x100, tx->GetKindBox()->GetParent()->GetPostedRecal());
+  NDEvent::ProcessPending();
+  ASSERT_EQ(CSegmentPanel::kMemoryNew, tx->GetState());
+  tx->GetNewNameEntry()->SetFocus();
+  tx->GetKindBox()->SetFocus();
+  NDEvent::ProcessPending();
+  EXPECT_EQ(CSegmentPanel::kMemoryNew, tx->GetState()) << "the focus stayed in the column";
+  elsewhere->SetFocus();
+  NDEvent::ProcessPending();
+  EXPECT_EQ(CSegmentPanel::kPredefined, tx->GetState());
+  EXPECT_EQ(smseqedit::kPause, tx->GetCurSegmentType());
+  EXPECT_EQ("PAUSE", kindShown());
+  EXPECT_FALSE(tx->GetNewNameEntry()->IsVisible());
+  EXPECT_EQ(before, ServerSequence()) << "nothing written";
+
+  // A Memory segment played, then PRBS chosen and the column left: the Memory segment again.
+  tx->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, tx->HitPButCreate());
+  ASSERT_EQ(CSegmentPanel::kMemoryShown, tx->GetState());
+  EXPECT_EQ("LocalSegments/TX1.3", std::string(tx->GetLastValidState().segmentPath.c_str()));
+  tx->ChooseKind(smseqedit::kPrbs);
+  tx->GetNewNameEntry()->SetFocus();
+  ASSERT_EQ(CSegmentPanel::kPrxsNew, tx->GetState());
+  elsewhere->SetFocus();
+  NDEvent::ProcessPending();
+  EXPECT_EQ(CSegmentPanel::kMemoryShown, tx->GetState());
+  EXPECT_EQ("Memory", kindShown());
+  EXPECT_STREQ("TX1.3", tx->GetNameBox()->GetEltLabel(tx->GetNameBox()->GetCurElt()));
+  EXPECT_NE(nullptr, tx->GetSegmentDs()) << "still following its segment";
+  EXPECT_STREQ("TX1.3", model_->GetSegment(1, 3).c_str());
+}
+
+// A segment chosen in the name box that is gone by then: the error is shown and the column
+// goes; the other columns close up.
+TEST_F(SmseqeditTest, AColumnThatCannotShowTheChosenSegmentGoes) {
+  MakeTx();
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* tx = window->GetPanel(3);
+  tx->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, tx->HitPButCreate());
+  tx->ChooseKind(smseqedit::kPause);
+  tx->ChooseKind(smseqedit::kMemory);
+  ConditionList conditions;
+  ASSERT_EQ(0, VyrSegmentPool::Delete("LocalSegments/TX1.3", conditions)) << Messages(conditions);
+  const std::string before = ServerSequence();
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "The segment does not exist", 4);
+  ASSERT_TRUE(CUtils::NDCBoxSelectString(tx->GetNameBox(), "TX1.3")) << "still listed";
+  NDWgt* column = tx->GetKindBox()->GetParent();
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(2u, window->GetPanelCount());
+  EXPECT_EQ(nullptr, window->GetPanel(3));
+  EXPECT_NE(nullptr, window->GetPanel(2));
+  EXPECT_FALSE(column->IsVisible());
+  EXPECT_EQ(before, ServerSequence()) << "the sequence keeps what it played";
+}
+
 TEST_F(SmseqeditTest, ColumnsBeyondTheWindowsWidthAreReachedThroughTheScrollBar) {
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
@@ -860,8 +996,9 @@ TEST_F(SmseqeditTest, WhileTheInstrumentRunsOnlyButtonsAndTextsStayEnabled) {
   EXPECT_TRUE(window->GetPButDetailEditor()->IsEnabled());
   EXPECT_TRUE(window->GetPanel(1)->GetHeader()->IsEnabled());
   ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions)) << Messages(conditions);
-  EXPECT_TRUE(window->GetCButEnableSync()->IsEnabled());
+  EXPECT_TRUE(window->GetSTEdBlkLen()->IsEnabled());
   EXPECT_TRUE(window->GetPanel(1)->GetKindBox()->IsEnabled());
+  EXPECT_FALSE(window->GetCButEnableSync()->IsEnabled()) << "no sync available now, none in the sequence";
 }
 
 TEST_F(SmseqeditTest, AnOutsideChangeThatLeavesTheFormHandsOverToTheDetailedEditor) {

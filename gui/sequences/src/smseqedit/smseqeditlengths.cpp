@@ -81,3 +81,18 @@ bool smseqedit::ParseCount(const char* text, unsigned long& value) {
 }
 
 bool smseqedit::IsMultiplierChange(double before, double now) { return std::fabs(now - before) >= 1.0 / 2048; }
+
+smseqedit::MuxChangeStep smseqedit::OnMuxChange(double before, double now, unsigned long old, unsigned long least,
+                                                bool showsLength) {
+  MuxChangeStep step;
+  if (std::fabs(now - before) <= 0.1) return step;
+  step.act = true;
+  if (now > before) {
+    step.tell = showsLength && least > old;
+    step.length = least;
+    step.requested = 1;
+  } else {
+    step.length = old;
+  }
+  return step;
+}

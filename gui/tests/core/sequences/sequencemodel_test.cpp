@@ -96,6 +96,23 @@ TEST_F(SequenceModelTest, LoopCountsFollowTheLevel) {
   EXPECT_EQ(7u, sequence_->GetNumIterations(1, 1));
 }
 
+// A block outside every loop of a level has none there: start, length, end and trigger 0, no
+// VXI trigger; the block in the loop answers its loop's values.
+TEST_F(SequenceModelTest, ABlockWithoutALoopAnswersNoLoop) {
+  Start(kLoopInTheMiddle);
+  for (unsigned long b : {1ul, 4ul}) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(0u, sequence_->GetLoopStart(b, 1));
+    EXPECT_EQ(0u, sequence_->GetLoopLength(b, 1));
+    EXPECT_EQ(0u, sequence_->GetLoopEnd(b, 1));
+    EXPECT_EQ(0u, sequence_->GetLoopTrigger(b, 1));
+    EXPECT_STREQ("", sequence_->GetLoopVXITrigger(b, 1).c_str());
+  }
+  EXPECT_EQ(2u, sequence_->GetLoopStart(3, 1));
+  EXPECT_EQ(2u, sequence_->GetLoopLength(3, 1));
+  EXPECT_EQ(3u, sequence_->GetLoopEnd(2, 1));
+}
+
 // Copy, cut and paste through the one clipboard block; a paste gets an empty label.
 TEST_F(SequenceModelTest, TheClipboardHoldsOneBlock) {
   Start("(3.0,''," + Blocks(3) + ")");

@@ -70,6 +70,31 @@ TEST(SmseqeditLengthsTest, AMultiplierMovedByLessThanOne2048thIsNoChange) {
   EXPECT_TRUE(IsMultiplierChange(2.0, 1.0));
 }
 
+TEST(SmseqeditLengthsTest, AMultiplexChangeSetsTheLeastLengthOnARiseAndKeepsTheOldOneOnAFall) {
+  const struct Case {
+    double before, now;
+    unsigned long old, least;
+    bool shows;
+    bool act, tell;
+    unsigned long length;
+    unsigned requested;
+  } cases[] = {
+      {4.0, 4.05, 16, 32, true, false, false, 0, 0},  // 0.1 or less: nothing
+      {4.0, 3.95, 16, 32, true, false, false, 0, 0},
+      {4.0, 8.0, 16, 32, true, true, true, 32, 1},    // rise beyond the old length: told
+      {4.0, 8.0, 16, 32, false, true, false, 32, 1},  // no column shows a length: silent
+      {4.0, 8.0, 80, 32, true, true, false, 32, 1},   // the least length below the old one
+      {8.0, 4.0, 80, 16, true, true, false, 80, 0},   // fall: the old length, not requested
+  };
+  for (const Case& c : cases) {
+    const MuxChangeStep step = OnMuxChange(c.before, c.now, c.old, c.least, c.shows);
+    EXPECT_EQ(c.act, step.act) << c.before << " -> " << c.now;
+    EXPECT_EQ(c.tell, step.tell) << c.before << " -> " << c.now << " old " << c.old;
+    EXPECT_EQ(c.length, step.length) << c.before << " -> " << c.now;
+    EXPECT_EQ(c.requested, step.requested) << c.before << " -> " << c.now;
+  }
+}
+
 TEST(SmseqeditLengthsTest, ATypedCountIsDigitsOnlyWithinRange) {
   const struct Case {
     const char* text;

@@ -34,6 +34,8 @@ public:
   // Sent (without data) after the widget gained or lost its window's focus.
   static constexpr int kNfyFocusGained = 162;
   static constexpr int kNfyFocusLost = 163;
+  // Sent with the posted flags (an int*) when the loop delivers a user recalculation.
+  static constexpr int kNfyUserRecal = 121;
   NDWgt();
   // A widget built from resource name of module.
   NDWgt(const char* module, const char* name);
@@ -83,6 +85,11 @@ public:
   void UseCursor(const NDCursor* cursor);
   // Asks for a redraw of the widget's window.
   void Invalidate();
+  // Posts a user recalculation: the flags are OR-ed into those already posted and delivered
+  // (NfyUserRecal) by the loop once the running handler has returned; a deleted widget gets none.
+  void PostUserRecal(int flags);
+  // The flags posted and not yet delivered.
+  int GetPostedRecal() const;
   virtual int IsPanel() const { return 0; }
 
   // The handled flags of the event being processed.
@@ -118,6 +125,9 @@ public:
   virtual void NfyVisChange() {}
   virtual void NfyEnable() {}
   virtual void NfyDisable() {}
+  // A posted user recalculation; by default sent to the kNfyUserRecal handler. The widget may be
+  // deleted in it: the kit does not touch it afterwards.
+  virtual void NfyUserRecal(int flags);
 
 protected:
   NDWgt(NDRClas* klass, const NDResConstruct* construct);
@@ -152,6 +162,9 @@ void NDWgtSetHeightWidth(NDWgt* wgt, int height, int width);
 // A widget that holds component widgets (owned, the last on top).
 class NDPanel : public NDWgt {
 public:
+  // Sent (without data) after the window's focus moved from a widget inside the panel to one
+  // outside it (or to none): the panel was left. A move within the panel sends nothing.
+  static constexpr int kNfyFocusLeft = 164;
   NDPanel();
   NDPanel(const char* module, const char* name);
   ~NDPanel() override;
@@ -179,6 +192,8 @@ public:
   void Init() override;
   void End() override;
   void NfyRedraw(display::Canvas& canvas) override;
+  // The focus left the panel (see kNfyFocusLeft); sent before the handlers of kNfyFocusLeft.
+  virtual void NfyFocusLeft() {}
 
 protected:
   NDPanel(NDRClas* klass, const NDResConstruct* construct);

@@ -7,6 +7,7 @@
 #include "display/backend.h"
 #include "display/services.h"
 #include "dispatch.h"
+#include "userrecal.h"
 #include "oikit/ndwin.h"
 
 using namespace oikit_detail;
@@ -66,7 +67,7 @@ void NDEvent::ExitMainLoop() {
 }
 
 int NDEvent::ProcessNext() {
-  if (FireDueAlarm()) return 1;
+  if (FirePostedRecal() || FireDueAlarm()) return 1;
   Update();
   display::InputEvent input;
   switch (Backend().Pump().Wait(NextAlarmDue(), input)) {
@@ -85,7 +86,7 @@ int NDEvent::ProcessNext() {
 
 void NDEvent::ProcessPending() {
   while (true) {
-    while (FireDueAlarm()) {
+    while (FirePostedRecal() || FireDueAlarm()) {
     }
     display::InputEvent input;
     if (Backend().Pump().Wait(Now(), input) != display::WaitResult::Event) break;

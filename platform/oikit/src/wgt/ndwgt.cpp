@@ -2,6 +2,7 @@
 #include "oikit/ndwgt.h"
 
 #include "../event/mouseout.h"
+#include "../event/userrecal.h"
 #include "../kitstate.h"
 #include "../services/tooltip.h"
 #include "display/backend.h"
@@ -59,6 +60,7 @@ NDWgt::~NDWgt() {
   if (Kit().tracking == this) Kit().tracking = nullptr;
   TipForget(this);
   MouseOutForget(this);
+  RecalForget(this);
 }
 
 void NDWgt::SetResBox(const NDRect16* box) {

@@ -2,6 +2,7 @@
 #include "oikit/ndwin.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "../kitstate.h"
 #include "display/backend.h"
@@ -150,6 +151,22 @@ void NDWin::NfyRedraw(display::Canvas& canvas) {
   DrawComponents(canvas);
 }
 
+namespace {
+
+// The panels that hold from but not to, innermost first.
+std::vector<NDPanel*> PanelsLeft(NDWgt* from, const NDWgt* to) {
+  std::vector<NDPanel*> left;
+  for (NDPanel* panel = from ? from->GetParent() : nullptr; panel; panel = panel->GetParent()) {
+    bool holds = false;
+    for (const NDWgt* w = to; w && !holds; w = w->GetParent()) holds = w == panel;
+    if (holds) break;
+    left.push_back(panel);
+  }
+  return left;
+}
+
+}  // namespace
+
 void NDWin::SetFocusWgt(NDWgt* wgt) {
   if (wgt == mFocus) return;
   NDWgt* old = mFocus;
@@ -158,6 +175,10 @@ void NDWin::SetFocusWgt(NDWgt* wgt) {
     old->NfyFocusLost();
     old->Invalidate();
     old->SendNfyData(NDWgt::kNfyFocusLost, nullptr);
+  }
+  for (NDPanel* panel : PanelsLeft(old, wgt)) {
+    panel->NfyFocusLeft();
+    panel->SendNfyData(NDPanel::kNfyFocusLeft, nullptr);
   }
   if (wgt) {
     wgt->NfyGainFocus();

@@ -4,6 +4,7 @@
 
 #include "basetypes/dstring.h"
 #include "oikit/ndtypes.h"
+#include "panelcore/segmentpanelstate.h"
 #include "panelcore/vyrds.h"
 
 class ConditionList;
@@ -28,6 +29,8 @@ public:
   // What the column shows: nothing, a Memory segment, a PRxS segment, a predefined kind, or a
   // Memory or PRxS segment being chosen or created.
   enum State : int { kNone = 0, kMemoryShown = 1, kPrxsShown = 2, kPredefined = 4, kMemoryNew = 8, kPrxsNew = 16 };
+  // What the column last showed of the sequence (state, kind, segment name and path).
+  using LastValidState = SegmentPanelLastValidState;
 
   CSegmentPanel(SmseqeditWin* window, unsigned long port);
   ~CSegmentPanel() override;
@@ -36,8 +39,9 @@ public:
 
   void Place(const NDRect16& box);
   void SetVisible(bool shown);
-  // Lets go of the segment (the window closes).
-  void Release() { UnregisterSegment(); }
+  // Lets go of the segment and of the instrument's sources (the window closes, or the column
+  // goes); only the widgets stay until the column is deleted.
+  void Release();
   int GetState() const { return mState; }
   int GetCurSegmentType() const { return mKind; }
   unsigned long GetPortNum() const { return mPort; }
@@ -80,6 +84,13 @@ public:
   int NfyTraceChange(unsigned long changes, const PortChangeRecord* change, ConditionList& conditions);
   // "&Edit": the segment in the segment editor.
   int HitPButEdit();
+  // The focus left the column: while choosing or creating a segment it asks to show again what
+  // the sequence plays there.
+  void NfyFocusLost();
+  // The choice the widgets asked for, made once the kit delivers the posted rebuild (their
+  // handlers never rebuild the column themselves).
+  void NfyUserRecal(int flags);
+  const LastValidState& GetLastValidState() const { return mLastValid; }
 
   // A PRBS, PRWS or SFI5 segment's parameters: shown from the segment, each choice written to it.
   int RefreshStatePRxS(ConditionList& conditions);
@@ -137,6 +148,11 @@ private:
   static int _EltSelectedName(NDRes* source, int nfy, void* data);
   static int _HitPButCreate(NDRes* source, int nfy, void* data);
   static int _HitPButEdit(NDRes* source, int nfy, void* data);
+  static int _NfyFocusLost(NDRes* source, int nfy, void* data);
+  static int _NfyUserRecal(NDRes* source, int nfy, void* data);
+  // What a posted rebuild does.
+  enum Request : int { kNoRequest, kKindRequest, kNameRequest, kRecallRequest };
+  void PostRequest(Request request);
   static int _NfyMuxChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyMeasCfgChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _ValidateSegLength(NDRes* source, int nfy, void* data);
@@ -179,6 +195,7 @@ private:
   int WriteIntoEveryBlock(const Dstring& name, int sequenceKind, ConditionList& conditions);
   int ReadPortType(ConditionList& conditions);
   void SetState(int state);
+  void RecallLastValidState();
   int CheckVectorLoss(unsigned long& length, unsigned long keep, unsigned long block, unsigned ask,
                       ConditionList& conditions);
   void DisplaySegmentLength(unsigned long length);
@@ -238,4 +255,11 @@ private:
   unsigned mInKey = 0;
   // The segment was just created or chosen while choosing or creating one.
   bool mJustCreated = false;
+  bool mReleased = false;
+  // The segment is open elsewhere: the detailed editor took over.
+  bool mHandedOver = false;
+  LastValidState mLastValid;
+  Request mRequest = kNoRequest;
+  int mRequestedKind = 0;
+  Dstring mRequestedName;
 };

@@ -60,6 +60,10 @@ public:
   virtual int NfyViewDataUpdatedRunStop(ConditionList& conditions);
   virtual int NfySequence(ConditionList& conditions);
   virtual int NfyPortInfo(unsigned long changes, ConditionList& conditions);
+  // The system multiplex factor changed: the block length follows what the columns need.
+  virtual int NfySysMuxUpdated(ConditionList& conditions);
+  // Whether the instrument can synchronise now: the sync settings shown or not, then enabled.
+  virtual int SyncAvailableNfyViewDataUpdated(ConditionList& conditions);
 
   // What the segment columns use.
   unsigned CheckRval(int result, ConditionList& conditions) const;
@@ -83,7 +87,11 @@ public:
   bool AnyShowsSegmentLength() const;
   unsigned long CountMemoryPanels() const;
 
+  // The column of the port; null when it has none (any more).
   CSegmentPanel* GetPanel(unsigned long port) const;
+  // The column goes from the window: it lets go of its sources at once and is deleted with the
+  // window (it may be the one asking); the others close up.
+  void KillPanel(CSegmentPanel* panel);
   unsigned long GetPanelCount() const { return mPanels.size(); }
   NDSTEd* GetSTEdBlkLen() const { return mSTEdBlkLen; }
   NDCBut* GetCButEnableSync() const { return mCButEnableSync; }
@@ -105,12 +113,16 @@ private:
   static int _NfyViewDataUpdatedRunStop(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfySequence(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyPortInfo(void* client, unsigned long changes, ConditionList& conditions);
+  static int _NfySysMuxUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _SyncAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _ScrollPanels(NDRes* source, int nfy, void* data);
   static int _HitSyncWidget(NDRes* source, int nfy, void* data);
   static int _HitPButDeMuxRewiring(NDRes* source, int nfy, void* data);
   static int _NfyViewDataUpdatedDataPortOneLockState(VyrDs* source, void* client, ConditionList& conditions);
 
   int ReadSysMux(ConditionList& conditions);
+  void RegisterSources();
+  void UnregisterSources();
   void NfyBlockSyncChanged();
   // Shows the sync settings when the system offers sync and binds their widgets to the
   // instrument (unbound otherwise).
@@ -151,6 +163,10 @@ private:
   unsigned mAutoPolarityAvailable = 0;
   // The lock source of the coupled data ports' module, registered while the window lives.
   std::string mLockHeader;
+  // The system multiplex factor's source, ":<handle>:SGEN:GLOB:MUX", and the sync availability's,
+  // ":<handle>:SGEN:GLOB:SYNC".
+  std::string mMuxHeader;
+  std::string mSyncHeader;
   std::vector<std::unique_ptr<CSegmentPanel>> mPanels;
   std::vector<std::unique_ptr<CSegmentPanel>> mRetired;
   unsigned long mFirstShown = 0;
