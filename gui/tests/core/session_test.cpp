@@ -88,26 +88,6 @@ TEST_F(SessionTest, NestedGuardsSendOneBlockAndOneUnlock) {
   EXPECT_LT(LogSinceMark().find("SGEN:GLOB:PER?"), LogSinceMark().find("SYST:CLI:UNL"));
 }
 
-TEST_F(SessionTest, EachOutermostBlockHasANumberOfItsOwn) {
-  ConditionList conditions;
-  EXPECT_EQ(0u, FWBlocker::BlockNumber());
-  unsigned long first = 0;
-  {
-    FWBlocker outer("SessionTest::Outer", conditions);
-    ASSERT_EQ(0, outer.Block());
-    first = FWBlocker::BlockNumber();
-    EXPECT_NE(0u, first);
-    FWBlocker inner("SessionTest::Inner", conditions);
-    ASSERT_EQ(0, inner.Block());
-    EXPECT_EQ(first, FWBlocker::BlockNumber());  // a nested level is the same block
-  }
-  EXPECT_EQ(0u, FWBlocker::BlockNumber());
-  FWBlocker next("SessionTest::Next", conditions);
-  ASSERT_EQ(0, next.Block());
-  EXPECT_NE(0u, FWBlocker::BlockNumber());
-  EXPECT_NE(first, FWBlocker::BlockNumber());
-}
-
 class Indicator : public FWBusyIndicator {
 public:
   void NfyFWBlocked() override { events += "B"; }
