@@ -202,7 +202,8 @@ std::string CommandLogPath() {
 
 // The parameter editor on the demonstration system, or on the system the files describe: the
 // list of its resources, and opening it on the first generator connector through the window
-// registry (record, layout, list, binding, pages); the commands per iteration are counted.
+// registry (record, layout, list, binding, pages); the round trips (messages) and the commands
+// in them per iteration are counted.
 void ParamEdOnServer(benchmark::State& state, bool open, const DemoServer::DescriptionFiles& files = {}) {
   display::HeadlessBackend backend;
   std::vector<std::string> environment = {"LorvoDebug=scpilogall", "LorvoDebugFile=" + CommandLogPath()};
@@ -223,6 +224,7 @@ void ParamEdOnServer(benchmark::State& state, bool open, const DemoServer::Descr
   generator.SetCmdPath((":" + std::string(FrontdeskInst::GetAppHandle().c_str()) + ":CGR1:MOD2:CONN1").c_str());
   generator.SetResType(PARAMEDIT_CONNECTOR);
   const long before = LoggedCommands(CommandLogPath());
+  const long commandsBefore = LoggedCommandsInMessages(CommandLogPath());
   for (auto _ : state) {
     if (open) {
       NDWin* editor = NDTools::CreateWinByName("paramedit.ParamEd", &generator, 0, nullptr);
@@ -239,8 +241,10 @@ void ParamEdOnServer(benchmark::State& state, bool open, const DemoServer::Descr
       list.clearAndDestroy();
     }
   }
-  state.counters["commands"] =
+  state.counters["round_trips"] =
       benchmark::Counter(static_cast<double>(LoggedCommands(CommandLogPath()) - before), benchmark::Counter::kAvgIterations);
+  state.counters["commands"] = benchmark::Counter(
+      static_cast<double>(LoggedCommandsInMessages(CommandLogPath()) - commandsBefore), benchmark::Counter::kAvgIterations);
   panelcore::UnregisterWindows();
   panelcore::End(conditions);
   std::filesystem::remove(CommandLogPath());
@@ -254,7 +258,8 @@ BENCHMARK(BM_ParamEdOpenGenerator)->Unit(benchmark::kMillisecond);
 
 // A system of 512 connectors: kLargeGroups clock modules, each driving kLargeGroupModules data
 // modules with two front ends, generators and analyzers in turn. The target for both is 300 ms
-// on loopback; each counted command is one round trip, and those take most of the time.
+// on loopback. The list's queries go in a few messages; the server's time for its connector
+// queries, each of which looks the system's instruments up one by one, takes most of it.
 constexpr int kLargeGroups = 32;
 constexpr int kLargeGroupModules = 8;
 

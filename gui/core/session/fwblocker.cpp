@@ -5,6 +5,7 @@
 #include "panelcore/frontdeskinst.h"
 
 unsigned long FWBlocker::mGlobalBlockCount = 0;
+unsigned long FWBlocker::mBlocksTaken = 0;
 
 namespace {
 
@@ -28,6 +29,7 @@ int FWBlocker::Block() {
       if (result != 0) return result;
       if (busyIndicator != nullptr) busyIndicator->NfyFWBlocked();
     }
+    ++mBlocksTaken;
   }
   ++mOwnCount;
   ++mGlobalBlockCount;
@@ -48,5 +50,7 @@ int FWBlocker::UnLock() {
 }
 
 int FWBlocker::IsBlocked() { return mGlobalBlockCount != 0 ? 1 : 0; }
+
+unsigned long FWBlocker::BlockNumber() { return mGlobalBlockCount != 0 ? mBlocksTaken : 0; }
 
 void FWBlocker::SetBusyIndicator(FWBusyIndicator* indicator) { busyIndicator = indicator; }

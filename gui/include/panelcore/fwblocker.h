@@ -26,6 +26,9 @@ public:
   int Block();
   int UnLock();
   static int IsBlocked();
+  // The number of the block now held, 0 when none; each outermost level taken gets a new one, so
+  // what was read under one number stands as long as that number does.
+  static unsigned long BlockNumber();
   // The frame sets its indicator when it exists and clears it (null) when it goes.
   static void SetBusyIndicator(FWBusyIndicator* indicator);
 
@@ -33,4 +36,5 @@ private:
   ConditionList& mConditions;
   unsigned long mOwnCount = 0;
   static unsigned long mGlobalBlockCount;
+  static unsigned long mBlocksTaken;
 };

@@ -39,6 +39,30 @@ bool LayoutExists(const Dstring& layout) {
   return text.find("window " + std::string(layout.c_str()) + " ") != std::string::npos;
 }
 
+// The resources the registry listed last, for the window it opens under the same block of the
+// instrument: no other client can change them meanwhile, so the list is not asked for twice.
+struct ListedResources {
+  ~ListedResources() { entries.clearAndDestroy(); }
+  unsigned long block = 0;
+  RWOrdered entries;
+};
+
+ListedResources& Listed() {
+  static ListedResources listed;
+  return listed;
+}
+
+// Gives the window the list the registry made under the block still held; false when there is
+// none. The list serves one window only.
+bool TakeListed(ParameditParamEdWin& window) {
+  ListedResources& listed = Listed();
+  const bool current = listed.block != 0 && listed.block == FWBlocker::BlockNumber();
+  listed.block = 0;
+  if (current) window.InitAvailableResList(listed.entries);
+  listed.entries.clearAndDestroy();
+  return current;
+}
+
 // The connection window's command 299: the editor on a resource, at a start page.
 int OpenEditor(const char* commandPath, int resourceType, int startPage) {
   ParamInstanceInfo info;
@@ -119,7 +143,7 @@ NDWin* ParameditParamEdWin::LoadProc(InstanceInfo* info) {
   window->mLayoutSpecies = record->GetSpecies();
   window->mRecord = std::move(record);
   window->mOpr = opr;
-  if (window->InitAvailableResList(conditions) != 0) {
+  if (!TakeListed(*window) && window->InitAvailableResList(conditions) != 0) {
     window->Terminate();
     delete window;
     return nullptr;
@@ -155,20 +179,21 @@ void ParameditParamEdWin::QueryAllPossibleInstances(RWOrdered& list, unsigned (*
   ConditionList conditions;
   FWBlocker blocker("ParameditParamEdWin::QueryAllPossibleInstances", conditions);
   if (blocker.Block() != 0) return;
-  RWOrdered resources;
-  if (GetResList(resources, conditions) != 0) {
-    resources.clearAndDestroy();
+  ListedResources& listed = Listed();
+  listed.block = 0;
+  if (GetResList(listed.entries, conditions) != 0) {
+    listed.entries.clearAndDestroy();
     return;
   }
-  for (std::size_t i = 0; i < resources.entries(); ++i) {
-    const auto* entry = static_cast<const AvailableResListEntry*>(resources[i]);
+  listed.block = FWBlocker::BlockNumber();
+  for (std::size_t i = 0; i < listed.entries.entries(); ++i) {
+    const auto* entry = static_cast<const AvailableResListEntry*>(listed.entries[i]);
     auto* key = new ParamInstanceInfo;
     key->SetInstanceName(entry->mLabel.c_str());
     key->SetCmdPath(entry->mCmdPath.c_str());
     key->SetResType(static_cast<unsigned long>(entry->mType));
     list.append(key);
   }
-  resources.clearAndDestroy();
 }
 
 int ParameditParamEdWin::InitAvailableResList(ConditionList& conditions) {

@@ -1,6 +1,6 @@
 // resourcelist.cpp - the parameter editor's list of every resource of the instrument: data and
 // pulse ports with their connected terminals, then per clock group and module its connectors or
-// the module itself
+// the module itself, the modules' queries sent in rounds
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "mainwin/paramedwin.h"
+#include "mainwin/queryrounds.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/portinfo.h"
 #include "parser/parseroutput.h"
@@ -87,15 +88,13 @@ int AddPorts(RWOrdered& list, const char* kind, ConditionList& conditions) {
   return 0;
 }
 
-int Ask(const Dstring& command, Dstring& answer, ConditionList& conditions) {
-  return FrontdeskInst::Call(command, answer, conditions);
-}
+constexpr int kPending = QueryRounds::kPending;
 
 // The connectors of a front-end module from the first one with a front end on.
 int AddConnectors(RWOrdered& list, unsigned long group, unsigned long module, const Dstring& modulePath,
-                  const Dstring& where, ConditionList& conditions) {
+                  const Dstring& where, QueryRounds& rounds, ConditionList& conditions) {
   Dstring answer;
-  if (int result = Ask(modulePath + ":CNAM?", answer, conditions)) return result;
+  if (int result = rounds.Ask(modulePath + ":CNAM?", answer, conditions)) return result;
   DataParcel names;
   ParserOutput reader(answer, conditions);
   if (reader.Parse(names) < 0) names.length(0);
@@ -104,11 +103,13 @@ int AddConnectors(RWOrdered& list, unsigned long group, unsigned long module, co
     Dstring path;
     path.sprintf("%s:CONN%lu", modulePath.c_str(), c);
     if (!listing) {
-      if (int result = Ask(path + ":TYPE?", answer, conditions)) return result;
+      if (int result = rounds.Ask(path + ":TYPE?", answer, conditions)) return result;
       listing = !(answer == kEmptyQuoted);
       if (!listing) continue;
     }
-    if (int result = Ask(path + ":TNAM?", answer, conditions)) return result;
+    const int named = rounds.Ask(path + ":TNAM?", answer, conditions);
+    if (named == kPending) continue;  // the other connectors' names come in the same round
+    if (named != 0) return named;
     Dstring label, shortLabel;
     label.sprintf("C%lu M%lu C%lu %s", group, module, c, where.c_str());
     shortLabel.sprintf("C%lu M%lu C%lu", group, module, c);
@@ -119,26 +120,34 @@ int AddConnectors(RWOrdered& list, unsigned long group, unsigned long module, co
   return 0;
 }
 
-int AddModules(RWOrdered& list, ConditionList& conditions) {
+// Every clock group's modules in turn; what a pending answer holds back is skipped, the other
+// groups and modules go on, so that one round asks the queries of all of them.
+int AddModules(RWOrdered& list, QueryRounds& rounds, ConditionList& conditions) {
   const Dstring handle = FrontdeskInst::GetAppHandle();
   Dstring answer;
-  if (int result = Ask(":SR:" + handle + ":CGR@:MOD1:CONN1:PULS:DEL", answer, conditions)) return result;
+  if (int result = rounds.Ask(":SR:" + handle + ":CGR@:MOD1:CONN1:PULS:DEL", answer, conditions)) return result;
   const unsigned long groups = Decimal(answer);
   for (unsigned long g = 1; g <= groups; ++g) {
     Dstring command;
     command.sprintf(":SR:%s:CGR%lu:MOD@:CONN1:PULS:DEL", handle.c_str(), g);
-    if (int result = Ask(command, answer, conditions)) return result;
+    const int counted = rounds.Ask(command, answer, conditions);
+    if (counted == kPending) continue;
+    if (counted != 0) return counted;
     const unsigned long modules = Decimal(answer);
     for (unsigned long m = 1; m <= modules; ++m) {
-      Dstring modulePath, type, frame, slot;
+      Dstring modulePath;
       modulePath.sprintf(":%s:CGR%lu:MOD%lu", handle.c_str(), g, m);
-      if (int result = Ask(modulePath + ":TYPE?", type, conditions)) return result;
-      if (int result = Ask(modulePath + ":FRAM?", frame, conditions)) return result;
-      if (int result = Ask(modulePath + ":SLOT?", slot, conditions)) return result;
+      std::vector<Dstring> facts;
+      const int asked = rounds.AskEach({modulePath + ":TYPE?", modulePath + ":FRAM?", modulePath + ":SLOT?"},
+                                       facts, conditions);
+      if (asked == kPending) continue;
+      if (asked != 0) return asked;
+      const Dstring& type = facts[0];
       Dstring where;
-      where.sprintf("(%s F%s S%s)", type.c_str(), frame.c_str(), slot.c_str());
+      where.sprintf("(%s F%s S%s)", type.c_str(), facts[1].c_str(), facts[2].c_str());
       if (OneOf(type, kFrontendModules)) {
-        if (int result = AddConnectors(list, g, m, modulePath, where, conditions)) return result;
+        const int listed = AddConnectors(list, g, m, modulePath, where, rounds, conditions);
+        if (listed != 0 && listed != kPending) return listed;
         continue;
       }
       const char* kind = OneOf(type, kClockModules) ? "Clk" : OneOf(type, kMuxModules) ? "Mux"
@@ -166,5 +175,14 @@ int ParameditParamEdWin::GetResList(RWOrdered& list, ConditionList& conditions) 
   list.clearAndDestroy();
   if (int result = AddPorts(list, "PDAT", conditions)) return result;
   if (int result = AddPorts(list, "PPUL", conditions)) return result;
-  return AddModules(list, conditions);
+  // The modules' queries go in rounds; a walk that met a pending answer is built again.
+  RWOrdered modules;
+  QueryRounds rounds;
+  const int result = rounds.Run(conditions, [&](QueryRounds& walk, ConditionList& walked) {
+    modules.clearAndDestroy();
+    return AddModules(modules, walk, walked);
+  });
+  for (std::size_t i = 0; i < modules.entries(); ++i) list.append(modules[i]);
+  modules.clear();
+  return result;
 }

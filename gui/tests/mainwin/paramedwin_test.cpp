@@ -9,6 +9,7 @@
 #include "display/keycodes.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndnbook.h"
+#include "panelcore/fwblocker.h"
 #include "panelcore/polling.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparfield.h"
@@ -62,6 +63,41 @@ TEST_F(ParamEdTest, ResourceListHoldsThePortItsConnectedTerminalAndEveryModuleRe
   EXPECT_STREQ(Path(":CGR1:MOD2:CONN1").c_str(), key->GetCmdPath().data());
   EXPECT_EQ(0u, key->GetResType());
   keys.clearAndDestroy();
+}
+
+TEST_F(ParamEdTest, OpeningThroughTheRegistryAsksForTheResourcesOnce) {
+  PortWithOneConnectedTerminal();
+  Mark();
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD3:CONN1");
+  ASSERT_NE(nullptr, editor);
+  // The window takes the list that the registry made for its choice under the same block.
+  EXPECT_EQ(2, CountInLog(":CNAM?")) << LogSinceMark();
+  EXPECT_EQ(1, CountInLog(":SGEN:PDAT:LIST?")) << LogSinceMark();
+  EXPECT_EQ(7u, editor->GetResources().entries());
+}
+
+TEST_F(ParamEdTest, AListTheRegistryMadeUnderAnEndedBlockIsAskedForAgain) {
+  PortWithOneConnectedTerminal();
+  RWOrdered keys;
+  ParameditParamEdWin::QueryAllPossibleInstances(keys, nullptr);
+  EXPECT_EQ(7u, keys.entries());
+  keys.clearAndDestroy();
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:PDAT1:DEL", answer)) << answer.c_str();
+
+  ConditionList conditions;
+  FWBlocker blocker("AListTheRegistryMadeUnderAnEndedBlockIsAskedForAgain", conditions);
+  ASSERT_EQ(0, blocker.Block());
+  ParamInstanceInfo info;
+  info.SetCmdPath(Path(":CGR1:MOD3:CONN1").c_str());
+  info.SetResType(PARAMEDIT_CONNECTOR);
+  auto* editor = dynamic_cast<ParameditParamEdWin*>(ParameditParamEdWin::LoadProc(&info));
+  ASSERT_NE(nullptr, editor);
+  EXPECT_EQ(5u, editor->GetResources().entries());  // the port and its terminal are gone
+  editor->Terminate();
+  delete editor;
 }
 
 TEST_F(ParamEdTest, EachResourceOpensItsLayoutWithItsPagesBound) {
