@@ -1,6 +1,7 @@
 // registrations.cpp - the parameter editor's data-source procedures: for every instrument value
 // whose change must update other widgets of the layout, one handler of the window
 #include "basetypes/conditionlist.h"
+#include "configviews/diagrams.h"
 #include "mainwin/paramedwin.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
@@ -42,6 +43,7 @@ bool HeaderOfBound(NDWgt* wgt, Dstring& header) {
 
 Dstring ParameditParamEdWin::BoundHeader(NDWgt* wgt) {
   Dstring header;
+  if (auto* termination = dynamic_cast<DiffZDiagram*>(wgt)) return termination->GetCmdPath();
   HeaderOfBound<NDCBox>(wgt, header) || HeaderOfBound<VyrTArea>(wgt, header) || HeaderOfBound<NDRBut>(wgt, header) ||
       HeaderOfBound<NDCBut>(wgt, header) || HeaderOfBound<VyrCBox>(wgt, header) || HeaderOfBound<NDSlidr>(wgt, header);
   return header;
@@ -63,6 +65,7 @@ void ParameditParamEdWin::RegisterNfyProcs() {
        _RButExternalNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrParLbExtClkFreq"},
        _VyrParLbExtClkFreqNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Input.DiffZDiagram"}, _NfyTermModelConfigUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxFrontendMode"}, _NfyFrontendModeUpdated, false},
       {{"VyrDsCBoxFrontendMode", nullptr, false, HeaderOf::Widget, "VyrDsCBoxInputType"}, _NfyInputTypeUpdated, false},
       {{"PanelSweepDelay", "PanelDeMuxSweepDelay", false, HeaderOf::Resource, ":INP:DEL:SWE:AVA"},

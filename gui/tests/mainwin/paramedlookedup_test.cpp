@@ -44,10 +44,10 @@ const struct {
     {"ParamEd_CONNECTOR_EMPTY", true},   {"ParamEd_CENTRAL_R2350B", true},     {"ParamEd_GenPort", true},
     {"ParamEd_Generator4", true},        {"ParamEd_Generator5", true},         {"ParamEd_Analyzer3", true},
     {"ParamEd_Analyzer4", true},         {"ParamEd_MUX_R2313A", true},        {"ParamEd_DeMUX_R2317A", true},
-    {"ParamEd_R23IO_recv", false},       {"ParamEd_R23IO_stim", false},        {"ParamEd_CONV_S2313A", false},
-    {"ParamEd_Analyzer_S2349A", false},  {"ParamEd_Analyzer1", false},         {"ParamEd_Analyzer2", false},
-    {"ParamEd_Analyzer5", false},        {"ParamEd_Analyzer6", false},         {"ParamEd_Analyzer7", true},
-    {"ParamEd_Generator_S2346A", false}, {"ParamEd_Generator_R2316B", false},  {"ParamEd_Generator_FE_R2385A", false},
+    {"ParamEd_R23IO_recv", false},       {"ParamEd_R23IO_stim", false},        {"ParamEd_CONV_S2313A", true},
+    {"ParamEd_Analyzer_S2349A", false},  {"ParamEd_Analyzer1", true},         {"ParamEd_Analyzer2", true},
+    {"ParamEd_Analyzer5", true},        {"ParamEd_Analyzer6", true},         {"ParamEd_Analyzer7", true},
+    {"ParamEd_Generator_S2346A", false}, {"ParamEd_Generator_R2316B", false},  {"ParamEd_Generator_FE_R2385A", true},
     {"ParamEd_Generator1", false},       {"ParamEd_Generator2", false},        {"ParamEd_Generator3", false},
     {"ParamEd_Generator6", false},       {"ParamEd_Generator7", false},        {"ParamEd_Generator8", false},
     {"ParamEd_CENTRAL_R2353A", true},    {"ParamEd_CENTRAL_R2357A", true},
@@ -93,14 +93,13 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
   // Widgets of the layouts still to come (reference input, termination, delay control, pulse
   // width and transitions, optical).
   const std::set<std::string> waiting = {
-      "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual", "NBook.Input.DiffZDiagram",
+      "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual",
       "NBook.Output.DiffZDiagram", "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaCAC", "TAreaDelay",
       "TAreaDelayCtrl", "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCtrlDevAmpMax", "TAreaDelayCtrlDevLLim", "TAreaDelayCtrlDevHLim", "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
-      "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "TAreaIntImpVal", "TAreaTermVoltage", "TAreaTermVoltageT", "VyrDsCBoxIntImp",
+      "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "VyrDsCBoxIntImp",
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
-      "VyrParEdRiseFallTime", "VyrParEdTermVoltage", "VyrParLbDelay", "VyrDsCBoxOpticMethod", "TAreaOpticValue1",
-      "VyrParEdOpticValue1", "TAreaOpticValue2", "VyrParEdOpticValue2", "VyrDsCBoxOpticExtRatioUnit"};
+      "VyrParEdRiseFallTime", "VyrParLbDelay"};
   const std::set<std::string> names = LookedUpNames();
   ASSERT_GT(names.size(), 40u);
   for (const std::string& name : names) {

@@ -150,6 +150,14 @@ public:
   int InitFrontendMode(ConditionList& conditions);
   virtual int NfyFrontendModeUpdated(ConditionList& conditions);
   virtual int NfyInputTypeUpdated(ConditionList& conditions);
+  // The input's termination: the diagram on the resource's ":INP:TCON", the impedance text and
+  // the termination voltage by its mode (hidden for "DIFF", disabled for a clash).
+  int InitInputTermination(const Dstring& path, ConditionList& conditions);
+  virtual int NfyTermModelConfigUpdated(ConditionList& conditions);
+  // The converter's even connector offers its 40G output while ":VOLT:SEM?" is not "FALS"; the
+  // optical transmitter's module names its option 001.
+  int InitConverterVoltage(ParameditResType type, const Dstring& path, ConditionList& conditions);
+  int InitOpticOptionLabels(ParameditResType type, const Dstring& path, ConditionList& conditions);
   // What the instrument says the front end offers: amplitude, offset (also on its enable
   // value), the demultiplexer's threshold and offset compensation.
   virtual int AmplitudeAvailableNfyViewDataUpdated(ConditionList& conditions);
@@ -224,6 +232,7 @@ private:
   static int _NfyChannelFreqencyChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyFrontendModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyInputTypeUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyTermModelConfigUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _FormatNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyOpticMethodUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _SignalModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -273,6 +282,9 @@ private:
   int WriteValue(const char* widget, const char* text, ConditionList& conditions);
   // The front-end mode: the text of "VyrDsCBoxFrontendMode"'s source, "SNOR" without one.
   int FrontendMode(Dstring& mode, bool& known, ConditionList& conditions);
+  // The input termination diagram's mode ("CLAS" for a clash); unchanged without the diagram.
+  int ReadInputTermination(Dstring& mode, ConditionList& conditions);
+  void ShowTermVoltage(const Dstring& mode);
 
   void DeleteMultiplierRows();
   // Under a block named operation: shows the list when a multiplier is not 1; with
