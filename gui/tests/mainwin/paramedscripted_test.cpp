@@ -1,0 +1,212 @@
+// paramedscripted_test.cpp - the parameter editor opened through the window registry on a
+// scripted peer that answers as the modules whose connectors the server shows without a
+// front-end type: each front end opens its layout, a written value is sent to its connector,
+// and the pages follow what the module answers
+#include <algorithm>
+#include <string>
+
+#include "configviews/diagrams.h"
+#include "display/headless.h"
+#include "framefixture.h"
+#include "mainwin/paramedwin.h"
+#include "paramedframe.h"
+#include "oikit/ndevent.h"
+#include "oikit/ndmsw.h"
+#include "oikit/ndrlib.h"
+#include "panelcore/classregistration.h"
+#include "panelcore/dte.h"
+#include "panelcore/vyrparamds.h"
+#include "registry/scopedregistryroot.h"
+#include "scriptedgui.h"
+#include "vyrbuildtree.h"
+
+namespace {
+
+constexpr const char* kScriptedConnector = ":_GUI:CGR1:MOD2:CONN1";
+
+class ParamEdScriptedTest : public ScriptedGuiTest {
+protected:
+  void SetUp() override {
+    ScriptedGuiTest::SetUp();
+    CORE_SetNDApp("mainwin_tests", &backend_);
+    RES_LibInstall();
+    NDRLib::AddSearchDir(VyrBuildTreePath("data"));
+    panelcore::RegisterClasses();
+    ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", "mainwin.dat")) << NDRLib::LastError();
+    ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str()))
+        << NDRLib::LastError();
+    ASSERT_EQ(1, LoadTestFrameLayouts()) << NDRLib::LastError();
+    ASSERT_TRUE(ShowEditorFrame(frame_, area_));
+  }
+  void TearDown() override {
+    EndEditorFrame(frame_, area_);
+    RES_LibExit();
+    ScriptedGuiTest::TearDown();
+  }
+  // A clock module and the connector's module with two connectors, its front end as the
+  // instrument names it, in the resource list that the registry opens the editor from.
+  void Module(const char* module, const char* frontend) {
+    Script(":SR:_GUI:CGR@:MOD1:CONN1:PULS:DEL", {{0, "1"}});
+    Script(":SR:_GUI:CGR1:MOD@:CONN1:PULS:DEL", {{0, "2"}});
+    Script(":_GUI:CGR1:MOD1:TYPE?", {{0, "\"R2353A\""}});
+    Script(":_GUI:CGR1:MOD2:CNAM?", {{0, "\"IN1\",\"IN2\""}});
+    Script(":_GUI:CGR1:MOD2:TYPE?", {{0, std::string("\"") + module + "\""}});
+    for (const char* connector : {":_GUI:CGR1:MOD2:CONN1", ":_GUI:CGR1:MOD2:CONN2"}) {
+      Script(std::string(connector) + ":TYPE?", {{0, std::string("\"") + frontend + "\""}});
+      Script(std::string(connector) + ":SPEC?", {{0, "ELEC"}});
+    }
+  }
+  // A new value of a header, as the dirty-flag poll brings it.
+  void NewValue(const std::string& header, const char* value) {
+    Script(header + "?", {{0, value}});
+    ConditionList conditions;
+    Dte::UpdateDsByName(header.c_str(), conditions);
+    NDEvent::ProcessPending();
+  }
+  static ParameditParamEdWin* Open(const char* path = kScriptedConnector) { return OpenEditor(PARAMEDIT_CONNECTOR, path); }
+  int Sent(const std::string& command) const {
+    const std::vector<std::string> commands = Commands();
+    return static_cast<int>(std::count(commands.begin(), commands.end(), command));
+  }
+
+  registry::ScopedRegistryRoot registry_;
+  display::HeadlessBackend backend_;
+  TestFrame* frame_ = nullptr;
+  NDMDIArea* area_ = nullptr;
+};
+
+TEST_F(ParamEdScriptedTest, EachFrontEndOpensItsLayoutAndAWrittenValueIsSentToItsConnector) {
+  const struct {
+    const char* module;
+    const char* frontend;
+    const char* layout;
+    const char* widget;
+    const char* header;
+  } cases[] = {
+      {"R2314A", "FE_R2314A", "ParamEd_Analyzer6", "NBook.Input.VyrParEdThreshold", ":INP:THR"},
+      {"R2336A", "FE_R2336A", "ParamEd_Analyzer5", "NBook.PageLevels.VyrParEdThreshold", ":INP:THR"},
+      {"S2313A", "FE_S2313A", "ParamEd_CONV_S2313A", "NBook.PageOutput.PanelVoltage40G.VyrParEdAmplitude",
+       ":VOLT:AMPL"},
+      {"R2385A", "FE_R2385A", "ParamEd_Generator_FE_R2385A", "NBook.PageLevels.VyrParEdHighLevel", ":VOLT:HIGH"},
+      // A front end this editor does not know.
+      {"R2396A", "FE_R2399X", "ParamEd_Analyzer2", "NBook.PageLevels.VyrParEdThreshold", ":INP:THR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frontend);
+    Module(c.module, c.frontend);
+    ParameditParamEdWin* editor = Open(kScriptedConnector);
+    ASSERT_NE(nullptr, editor);
+    EXPECT_STREQ(c.layout, editor->GetName());
+    const std::string header = std::string(kScriptedConnector) + c.header;
+    NDWgt* wgt = editor->GetNamedWgt(c.widget);
+    ASSERT_NE(nullptr, wgt) << c.widget;
+    EXPECT_EQ(header, ParameditParamEdWin::BoundHeader(wgt).c_str());
+    VyrParamDs* source = Dte::GetDsByName(header.c_str());
+    ASSERT_NE(nullptr, source);
+    ClearCommands();
+    ConditionList conditions;
+    EXPECT_EQ(0, source->SetStrValue("0.25", conditions));
+    EXPECT_EQ(1, Sent(header + " 0.25"));
+    editor->Terminate();
+    NDEvent::ProcessPending();
+  }
+}
+
+TEST_F(ParamEdScriptedTest, TheConvertersEvenConnectorOffersItsOutputWhileTheModuleSaysSo) {
+  Module("S2313A", "FE_S2313A");
+  const char* const kOutput[] = {"", ".TAreaAmplitude", ".TAreaOffset", ".TAreaOffsetDisabled", ".TAreaExtAttenuator"};
+  const struct {
+    const char* connector;
+    const char* answer;
+    int asked;
+    bool enabled;
+  } cases[] = {{":_GUI:CGR1:MOD2:CONN2", "FALS", 1, false},
+               {":_GUI:CGR1:MOD2:CONN2", "TRUE", 1, true},
+               {":_GUI:CGR1:MOD2:CONN1", "FALS", 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.connector) + " " + c.answer);
+    Script(std::string(c.connector) + ":VOLT:SEM?", {{0, c.answer}});
+    ClearCommands();
+    ParameditParamEdWin* editor = Open(c.connector);
+    ASSERT_NE(nullptr, editor);
+    ASSERT_STREQ("ParamEd_CONV_S2313A", editor->GetName());
+    // Only the even connector is asked.
+    EXPECT_EQ(c.asked, Sent(std::string(c.connector) + ":VOLT:SEM?"));
+    for (const char* name : kOutput) {
+      NDWgt* wgt = editor->GetNamedWgt((std::string("NBook.PageOutput.PanelVoltage40G") + name).c_str());
+      ASSERT_NE(nullptr, wgt) << name;
+      EXPECT_EQ(c.enabled, wgt->IsEnabled() != 0) << name;
+    }
+    editor->Terminate();
+    NDEvent::ProcessPending();
+  }
+}
+
+TEST_F(ParamEdScriptedTest, TheTransmittersOpticalPageNamesTheModulesOption) {
+  Module("R2385A", "FE_R2385A");
+  // A front end of either species, now sending light.
+  Script(std::string(kScriptedConnector) + ":SPEC?", {{0, "\"\""}});
+  Script(std::string(kScriptedConnector) + ":SPEC:STAT?", {{0, "OPT"}});
+  const struct {
+    const char* details;
+    const char* option;
+    const char* description;
+  } cases[] = {{"(R2385A#001,,())", "#001", "850 nm"}, {"(R2385A#002,,())", "", ""}, {"(R2385A,,())", "", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.details);
+    Script(":_GUI:CGR1:MOD2:CINF? SHOR", {{0, c.details}});
+    ParameditParamEdWin* editor = Open();
+    ASSERT_NE(nullptr, editor);
+    ASSERT_STREQ("ParamEd_Generator_FE_R2385A", editor->GetName());
+    NDWgt* option = editor->GetNamedWgt("NBook.PageOpticLevels.TAreaOpticOption1");
+    NDWgt* description = editor->GetNamedWgt("NBook.PageOpticLevels.TAreaOpticOption1Descr");
+    ASSERT_TRUE(option != nullptr && description != nullptr);
+    EXPECT_STREQ(c.option, option->GetLabel());
+    EXPECT_STREQ(c.description, description->GetLabel());
+    editor->Terminate();
+    NDEvent::ProcessPending();
+  }
+}
+
+TEST_F(ParamEdScriptedTest, TheDifferentialInputsTerminationDecidesItsVoltageTypeAndThreshold) {
+  Module("R2314A", "FE_R2314A");
+  const std::string connector = kScriptedConnector;
+  Script(connector + ":INP:MODE?", {{0, "DIFF"}});
+  Script(connector + ":INP:TYPE?", {{0, "NORM"}});
+  Script(connector + ":INP:TCON?", {{0, "VOLT"}});
+  ParameditParamEdWin* editor = Open();
+  ASSERT_NE(nullptr, editor);
+  ASSERT_STREQ("ParamEd_Analyzer6", editor->GetName());
+  auto* diagram = dynamic_cast<DiffZDiagram*>(editor->GetNamedWgt("NBook.Input.DiffZDiagram"));
+  ASSERT_NE(nullptr, diagram);
+  EXPECT_EQ(connector + ":INP:TCON", diagram->GetCmdPath().c_str());
+  auto shown = [&](const char* name) {
+    NDWgt* wgt = editor->GetNamedWgt((std::string("NBook.Input.") + name).c_str());
+    EXPECT_NE(nullptr, wgt) << name;
+    return wgt != nullptr && wgt->IsVisible() != 0;
+  };
+  const char* const kVoltage[] = {"VyrParEdTermVoltage", "TAreaTermVoltage", "TAreaTermVoltageT"};
+  const struct {
+    const char* termination;
+    const char* impedance;
+    bool voltage;
+    bool threshold;
+  } cases[] = {{"VOLT", "Center Tapped (2x50 Ohms)", true, true},
+               {"DIFF", "Differential (100 Ohms)", false, false},
+               {"VOLT", "Center Tapped (2x50 Ohms)", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.termination);
+    NewValue(connector + ":INP:TCON", c.termination);
+    EXPECT_STREQ(c.impedance, editor->GetNamedWgt("NBook.Input.TAreaIntImpVal")->GetLabel());
+    for (const char* name : kVoltage) EXPECT_EQ(c.voltage, shown(name)) << name;
+    EXPECT_EQ(c.threshold, shown("VyrParEdThreshold"));
+    // The input type of a differential input shows with its center tap.
+    EXPECT_EQ(c.voltage, shown("VyrDsCBoxInputType"));
+  }
+  // A balanced input has no threshold.
+  NewValue(connector + ":INP:TYPE", "BAL");
+  EXPECT_FALSE(shown("VyrParEdThreshold"));
+  editor->Terminate();
+}
+
+}  // namespace
