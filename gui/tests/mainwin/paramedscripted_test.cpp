@@ -12,6 +12,7 @@
 #include "paramedframe.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
+#include "oikit/ndnbook.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/classregistration.h"
 #include "panelcore/dte.h"
@@ -19,6 +20,7 @@
 #include "registry/scopedregistryroot.h"
 #include "scriptedgui.h"
 #include "vyrbuildtree.h"
+#include "windowpicture.h"
 
 namespace {
 
@@ -28,7 +30,9 @@ class ParamEdScriptedTest : public ScriptedGuiTest {
 protected:
   void SetUp() override {
     ScriptedGuiTest::SetUp();
-    CORE_SetNDApp("mainwin_tests", &backend_);
+    display::Backend* backend = Backend();
+    ASSERT_NE(nullptr, backend);
+    CORE_SetNDApp("mainwin_tests", backend);
     RES_LibInstall();
     NDRLib::AddSearchDir(VyrBuildTreePath("data"));
     panelcore::RegisterClasses();
@@ -43,6 +47,8 @@ protected:
     RES_LibExit();
     ScriptedGuiTest::TearDown();
   }
+  // The backend the kit runs on: the headless one unless a test draws pictures.
+  virtual display::Backend* Backend() { return &backend_; }
   // A clock module and the connector's module with two connectors, its front end as the
   // instrument names it, in the resource list that the registry opens the editor from.
   void Module(const char* module, const char* frontend) {
@@ -207,6 +213,54 @@ TEST_F(ParamEdScriptedTest, TheDifferentialInputsTerminationDecidesItsVoltageTyp
   NewValue(connector + ":INP:TYPE", "BAL");
   EXPECT_FALSE(shown("VyrParEdThreshold"));
   editor->Terminate();
+}
+
+// One editor per new layout kind on Qt's offscreen platform, saved as a PNG
+// (gui-shots/mainwin_paramed_<layout>.png in the build tree), the page of its own kind shown.
+class ParamEdScriptedPngTest : public ParamEdScriptedTest {
+protected:
+  display::Backend* Backend() override { return PictureBackend(); }
+};
+
+TEST_F(ParamEdScriptedPngTest, OneEditorPerCapabilityLayout) {
+  const struct {
+    const char* module;
+    const char* frontend;
+    const char* species;  // the transmitter is of either species, now sending light
+    int page;
+    const char* picture;
+  } kinds[] = {{"R2314A", "FE_R2314A", "ELEC", 1, "mainwin_paramed_analyzer6.png"},
+               {"R2336A", "FE_R2336A", "ELEC", 2, "mainwin_paramed_analyzer5.png"},
+               {"R2396A", "FE_R2399X", "ELEC", 1, "mainwin_paramed_analyzer2.png"},
+               {"S2313A", "FE_S2313A", "ELEC", 1, "mainwin_paramed_converter.png"},
+               {"R2385A", "FE_R2385A", "\"\"", 2, "mainwin_paramed_transmitter.png"}};
+  const std::string connector = kScriptedConnector;
+  Script(connector + ":INP:MODE?", {{0, "DIFF"}});
+  Script(connector + ":INP:TYPE?", {{0, "NORM"}});
+  Script(connector + ":INP:TCON?", {{0, "VOLT"}});
+  Script(connector + ":INP:THR?", {{0, "1.0E-1"}});
+  Script(connector + ":TRIG?", {{0, "EXT10G"}});
+  for (const char* available : {":VOLT:AMPL:AVA?", ":VOLT:OFFS:AVA?", ":VOLT:OFFS:ENAB?"})
+    Script(connector + available, {{0, "TRUE"}});
+  Script(connector + ":VOLT:AMPL?", {{0, "5.0E-1"}});
+  Script(connector + ":VOLT:OFFS?", {{0, "1.0E-1"}});
+  Script(connector + ":OUTP:OPT:METH?", {{0, "AVER_ERAT"}});
+  Script(connector + ":OUTP:OPT:POW:AVER?", {{0, "-3.0E+0"}});
+  Script(connector + ":OUTP:OPT:ERAT?", {{0, "8.0E+0"}});
+  Script(connector + ":OUTP:OPT:ERAT:UNIT?", {{0, "DB"}});
+  Script(connector + ":SPEC:STAT?", {{0, "OPT"}});
+  Script(":_GUI:CGR1:MOD2:CINF? SHOR", {{0, "(R2385A#001,,())"}});
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.picture);
+    Module(kind.module, kind.frontend);
+    Script(connector + ":SPEC?", {{0, kind.species}});
+    ParameditParamEdWin* editor = Open();
+    ASSERT_NE(nullptr, editor);
+    dynamic_cast<NDNBook*>(editor->GetNamedWgt("NBook"))->ActivatePage(kind.page);
+    EXPECT_GT(SaveWindowPicture(*frame_, kind.picture), 5000);
+    editor->Terminate();
+    NDEvent::ProcessPending();
+  }
 }
 
 }  // namespace
