@@ -84,6 +84,8 @@ ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
   mNBook = dynamic_cast<NDNBook*>(GetNamedWgt("NBook"));
   mResourcesBox = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxResources"));
   AttachHandlers();
+  // The sweep mode button shows the mode a click switches to.
+  ShowWgt("PButDelayModeTCOM", false);
   CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, nullptr, 0xffff);
   if (CoreSources::mSystemStateDs != nullptr) CoreSources::mSystemStateDs->RegisterProc(_NfyViewDataUpdatedSysState, this);
 }

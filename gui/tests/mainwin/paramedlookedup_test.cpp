@@ -31,7 +31,8 @@ std::set<std::string> LookedUpNames() {
     std::ostringstream text;
     text << in.rdbuf();
     const std::string source = text.str();
-    for (std::sregex_iterator it(source.begin(), source.end(), name), end; it != end; ++it) names.insert((*it)[1]);
+    for (std::sregex_iterator it(source.begin(), source.end(), name), end; it != end; ++it)
+      if ((*it)[1] != "Panel") names.insert((*it)[1]);  // the kit's colour list of that name
   }
   return names;
 }

@@ -13,9 +13,13 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndnbook.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/classregistration.h"
+#include "panelcore/coresources.h"
 #include "panelcore/dte.h"
+#include "panelcore/statesources.h"
+#include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrparamds.h"
 #include "registry/scopedregistryroot.h"
 #include "scriptedgui.h"
@@ -212,6 +216,69 @@ TEST_F(ParamEdScriptedTest, TheDifferentialInputsTerminationDecidesItsVoltageTyp
   // A balanced input has no threshold.
   NewValue(connector + ":INP:TYPE", "BAL");
   EXPECT_FALSE(shown("VyrParEdThreshold"));
+  editor->Terminate();
+}
+
+TEST_F(ParamEdScriptedTest, TheMultiplexersSweepModeSetsItsPanelAndAButtonSwitchesIt) {
+  Module("R2313A", "");
+  const std::string mode = std::string(kScriptedConnector) + ":OUTP:DEL:SWE:MOD";
+  Script(mode + "?", {{0, "TCOM"}});
+  ParameditParamEdWin* editor = OpenEditor(PARAMEDIT_MUX, kScriptedConnector);
+  ASSERT_NE(nullptr, editor);
+  ASSERT_STREQ("ParamEd_MUX_R2313A", editor->GetName());
+  NDWgt* panel = editor->GetNamedWgt("NBook.PageDelay.PanelMuxSweepDelay");
+  auto* slider = dynamic_cast<VyrDsSlidr*>(editor->GetNamedWgt("NBook.PageDelay.PanelMuxSweepDelay.VyrDsSlidrMuxDelaySweep"));
+  NDWgt* correction = editor->GetNamedWgt("NBook.PageDelay.PButDelayModeTCOM");
+  NDWgt* calibration = editor->GetNamedWgt("NBook.PageDelay.PButDelayModeDCAL");
+  ASSERT_TRUE(panel != nullptr && slider != nullptr && correction != nullptr && calibration != nullptr);
+  auto colour = [](const char* list, const char* name) {
+    return dynamic_cast<NDColorList*>(NDRLib::Find("oikit", list))->Find(name)->Get();
+  };
+  const struct {
+    const char* mode;
+    const char* title;
+    display::Color background;
+    bool correctionShown;
+    double limit;
+    const char* low;
+    const char* high;
+  } modes[] = {{"TCOM", "Delay Correction Mode", colour("Panel", "DefBgColor"), false, 200, "-200ps", "+200ps"},
+               {"DCAL", "Delay Calibration Mode", colour("Color", "MswLightBlue"), true, 2000, "-2ns", "+2ns"},
+               {"TCOM", "Delay Correction Mode", colour("Panel", "DefBgColor"), false, 200, "-200ps", "+200ps"}};
+  for (const auto& m : modes) {
+    SCOPED_TRACE(m.mode);
+    NewValue(mode, m.mode);
+    EXPECT_STREQ(m.title, panel->GetLabel());
+    EXPECT_EQ(m.background, panel->GetBgColor()->Get());
+    // The button of the other mode.
+    EXPECT_EQ(m.correctionShown, correction->IsVisible() != 0);
+    EXPECT_EQ(!m.correctionShown, calibration->IsVisible() != 0);
+    double low = 0, high = 0;
+    slider->GetScale(1, &low, &high);
+    EXPECT_EQ(-m.limit, low);
+    EXPECT_EQ(m.limit, high);
+    EXPECT_EQ(1e12, slider->GetDenominator(1));
+    EXPECT_STREQ(m.low, editor->GetNamedWgt("NBook.PageDelay.PanelMuxSweepDelay.TAreaMux-1Period")->GetLabel());
+    EXPECT_STREQ(m.high, editor->GetNamedWgt("NBook.PageDelay.PanelMuxSweepDelay.TAreaMux+1Period")->GetLabel());
+  }
+  // In correction mode the shown button switches to calibration, the slider's range first.
+  ClearCommands();
+  editor->HitMuxPButDelaySweepMode();
+  EXPECT_EQ(1, Sent(mode + " DCAL"));
+  NewValue(mode, "DCAL");
+  ClearCommands();
+  editor->HitMuxPButDelaySweepMode();
+  EXPECT_EQ(1, Sent(mode + " TCOM"));
+  // While the system runs the mode stays: the user is told why.
+  Script("_GUI:SGEN:GLOB:SYST:STAT?", {{0, "RUNN"}});
+  ConditionList conditions;
+  ASSERT_EQ(0, CoreSources::mSystemStateDs->UpdateFromFW(conditions));
+  ASSERT_EQ(SysRunning, CoreSources::mSystemStateDs->GetState());
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "sweep mode", nd_answer::kOK);
+  ClearCommands();
+  editor->HitMuxPButDelaySweepMode();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(0, Sent(mode + " TCOM") + Sent(mode + " DCAL"));
   editor->Terminate();
 }
 

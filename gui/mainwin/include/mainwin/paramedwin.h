@@ -179,6 +179,9 @@ public:
   virtual int DelayCtrlStateNfyViewDataUpdated(ConditionList& conditions);
   // The delay control's deviation and its limits in picoseconds.
   virtual int DelayCtrlDeviationNfyViewDataUpdated(ConditionList& conditions);
+  // The multiplexer's delay sweep mode: the panel follows it; a mode button switches it.
+  virtual int DelaySweepModeNfyViewDataUpdated(ConditionList& conditions);
+  virtual void HitMuxPButDelaySweepMode();
   virtual void HitMuxPButDelayStore();
   virtual void HitMuxPButDelayRecall();
   virtual void HitDemuxPButResetProtectionCircuit();
@@ -233,6 +236,7 @@ private:
   static int _NfyFrontendModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyInputTypeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyTermModelConfigUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _DelaySweepModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _FormatNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyOpticMethodUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _SignalModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -285,6 +289,8 @@ private:
   // The input termination diagram's mode ("CLAS" for a clash); unchanged without the diagram.
   int ReadInputTermination(Dstring& mode, ConditionList& conditions);
   void ShowTermVoltage(const Dstring& mode);
+  // The multiplexer's sweep slider from -limit to +limit picoseconds.
+  void SetSweepScale(double limit);
 
   void DeleteMultiplierRows();
   // Under a block named operation: shows the list when a multiplier is not 1; with
