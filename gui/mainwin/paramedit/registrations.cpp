@@ -3,9 +3,11 @@
 #include "basetypes/conditionlist.h"
 #include "configviews/diagrams.h"
 #include "mainwin/paramedwin.h"
+#include "panelcore/coresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/instanceinfo.h"
+#include "panelcore/statesources.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrparamds.h"
 #include "panelcore/vyrdswidgets.h"
@@ -114,6 +116,8 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsCBoxCdrCurr"}, _NfyCdrCurrUpdated, false},
   };
   mProcsRegistered = 1;
+  if (CoreSources::mDataPortOneLockDs != nullptr)
+    CoreSources::mDataPortOneLockDs->RegisterProc(_NfyViewDataUpdatedDataPortOneLockState, this);
   const Dstring path = mInfo->GetCmdPath().data();
   for (const Entry& entry : kEntries) {
     const ProcRow& row = entry.row;
@@ -133,6 +137,8 @@ void ParameditParamEdWin::RegisterNfyProcs() {
 
 void ParameditParamEdWin::UnregisterNfyProcs() {
   mProcsRegistered = 0;
+  if (CoreSources::mDataPortOneLockDs != nullptr)
+    CoreSources::mDataPortOneLockDs->UnregisterProc(_NfyViewDataUpdatedDataPortOneLockState, this);
   for (const Registration& registration : mRegistrations) Dte::UnregisterProc(registration.header, registration.proc, this);
   mRegistrations.clear();
 }

@@ -86,7 +86,8 @@ int ParameditParamEdWin::NfyTermModelConfigUpdated(ConditionList& conditions) {
     }
   }
   if (int result = InitPredefinedLevels(conditions)) return result;
-  return EvaluateLevels(conditions);
+  if (int result = EvaluateLevels(conditions)) return result;
+  return EvaluateDataPortOneLockState(conditions);
 }
 
 int ParameditParamEdWin::_NfyTermModelConfigUpdated(VyrDs*, void* client, ConditionList& conditions) {

@@ -100,7 +100,15 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
       "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
       "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "VyrDsCBoxIntImp",
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
-      "VyrParEdRiseFallTime", "VyrParLbDelay"};
+      "VyrParEdRiseFallTime", "VyrParLbDelay",
+      // Widgets the data-port lock governs that no layout has yet.
+      "CBoxPredefinedClk", "ClockRef.TAreaDelayOffset", "ClockRef.VyrParEdDelayOffset", "NBook.Clock.DiffZDiagramClk",
+      "PanelDisconnectMode", "PanelPolarity", "TAreaDelCtrlRestartOnChange", "TAreaDisconnectMode", "TAreaDutySerImp",
+      "TAreaExtImp", "TAreaExtImpClk", "TAreaExtImpT", "TAreaExtImpTClk", "TAreaHighLevelClk", "TAreaInputRange",
+      "TAreaIntImp", "TAreaIntImpT", "TAreaLowLevelClk", "TAreaPredefinedClk", "TAreaTermVoltageClk",
+      "TAreaTermVoltageTClk", "VyrDsCBoxExtDImpClk", "VyrDsCBoxExtImpClk", "VyrDsCBoxInputRange",
+      "VyrParEdHighLevelClk", "VyrParEdInputRange", "VyrParEdLowLevelClk", "VyrParEdSerImp",
+      "VyrParEdTermVoltageClk"};
   const std::set<std::string> names = LookedUpNames();
   ASSERT_GT(names.size(), 40u);
   for (const std::string& name : names) {

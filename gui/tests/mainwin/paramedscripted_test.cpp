@@ -3,6 +3,7 @@
 // front-end type: each front end opens its layout, a written value is sent to its connector,
 // and the pages follow what the module answers
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "configviews/diagrams.h"
@@ -18,6 +19,7 @@
 #include "panelcore/classregistration.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dte.h"
+#include "panelcore/instanceinfo.h"
 #include "panelcore/statesources.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrparamds.h"
@@ -280,6 +282,132 @@ TEST_F(ParamEdScriptedTest, TheMultiplexersSweepModeSetsItsPanelAndAButtonSwitch
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(0, Sent(mode + " TCOM") + Sent(mode + " DCAL"));
   editor->Terminate();
+}
+
+// Test layouts of the widgets the data-port lock governs: a resource's delay and levels with its
+// termination diagram, and the clock module's delay offset.
+constexpr const char* kLockLayouts = R"(module paramlock
+window Lock NDWin {
+  box 0 0 400 200
+  widget VyrParEdDelayCycles VyrParEd {
+    box 10 10 160 21
+    DsCmdName ":PULS:DEL:CYCL"
+  }
+  widget VyrParEdHighLevel VyrParEd {
+    box 10 40 160 21
+    DsCmdName ":VOLT:HIGH"
+  }
+  panel NBook NDPanel {
+    box 10 70 300 100
+    panel Input NDPanel {
+      box 0 0 300 100
+      panel DiffZDiagram DiffZDiagram {
+        box 10 10 80 60
+      }
+    }
+  }
+}
+window LockClock NDWin {
+  box 0 0 400 100
+  panel ClockRef NDPanel {
+    box 0 0 400 100
+    widget TAreaDelayOffset NDTArea {
+      box 10 10 120 18
+    }
+    widget VyrParEdDelayOffset VyrParEd {
+      box 140 10 160 21
+      DsCmdName ":SGEN:GLOB:DOFF"
+    }
+  }
+}
+)";
+
+class ParamEdLockTest : public ParamEdScriptedTest {
+protected:
+  void SetUp() override {
+    ParamEdScriptedTest::SetUp();
+    ASSERT_EQ(1, NDRLib::LoadLibText("paramlock", kLockLayouts, "paramlock")) << NDRLib::LastError();
+    // A data multiplexer module (module 2) whose coupling decides the lock, and data port 1 on
+    // connectors 1 and 2 of module 3.
+    Script(":SR:_GUI:CGR@:MOD1:CONN1:PULS:DEL", {{0, "1"}});
+    Script(":SR:_GUI:CGR1:MOD@:CONN1:PULS:DEL", {{0, "2"}});
+    Script(":_GUI:CGR1:MOD1:TYPE?", {{0, "\"R2350B\""}});
+    Script(":_GUI:CGR1:MOD2:TYPE?", {{0, "\"R2317A\""}});
+    Script(":_GUI:SGEN:PDAT1:TERM1:NUMB?", {{0, "2"}});
+    Script(":_GUI:SGEN:CONN:PDAT1:TERM1?", {{0, "(@0103001)"}});
+    Script(":_GUI:SGEN:CONN:PDAT1:TERM2?", {{0, "(@0103002)"}});
+  }
+  void Couple(const char* coupling) {
+    Script(":_GUI:CGR1:MOD2:UCAS?", {{0, coupling}});
+    ConditionList conditions;
+    ASSERT_EQ(0, CoreSources::mDataPortOneLockDs->UpdateFromFW(conditions));
+    NDEvent::ProcessPending();
+  }
+  // A window of the layout bound to the resource, with its procedures registered.
+  static std::unique_ptr<ParameditParamEdWin> Bound(const char* layout, const char* path) {
+    auto window = std::make_unique<ParameditParamEdWin>("paramlock", layout);
+    ParamInstanceInfo info;
+    info.SetResType(PARAMEDIT_NONE);
+    window->SetInstanceInfo(&info);
+    auto* own = dynamic_cast<ParamInstanceInfo*>(window->GetInstanceInfo());
+    if (own != nullptr) own->SetCmdPath(path);
+    ConditionList conditions;
+    EXPECT_EQ(0, window->SetResource(layout, path, PARAMEDIT_CONNECTOR, window.get(), conditions));
+    window->RegisterNfyProcs();
+    return window;
+  }
+};
+
+TEST_F(ParamEdLockTest, TheLockedDataPortDisablesTheEditingWidgetsOfItsConnectorsAndOfItself) {
+  const struct {
+    const char* path;
+    bool governed;
+  } cases[] = {{":_GUI:CGR1:MOD3:CONN2", true}, {":_GUI:SGEN:PDAT1", true},
+               {":_GUI:CGR1:MOD3:CONN3", false}, {":_GUI:SGEN:PDAT2", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto window = Bound("Lock", c.path);
+    NDWgt* cycles = window->GetNamedWgt("VyrParEdDelayCycles");
+    NDWgt* high = window->GetNamedWgt("VyrParEdHighLevel");
+    NDWgt* termination = window->GetNamedWgt("NBook.Input.DiffZDiagram");
+    ASSERT_TRUE(cycles != nullptr && high != nullptr && termination != nullptr);
+    Couple("MUX");
+    EXPECT_EQ(!c.governed, cycles->IsEnabled() != 0);
+    EXPECT_EQ(!c.governed, high->IsEnabled() != 0);
+    EXPECT_EQ(!c.governed, termination->IsVisible() != 0);
+    Couple("FREE");
+    EXPECT_NE(0, cycles->IsEnabled());
+    EXPECT_NE(0, high->IsEnabled());
+    EXPECT_NE(0, termination->IsVisible());
+    window->UnregisterNfyProcs();
+  }
+}
+
+TEST_F(ParamEdLockTest, WhileHaltedOnlyAFrontEndThatAllowsItKeepsItsDelayEditable) {
+  auto window = Bound("Lock", ":_GUI:CGR1:MOD3:CONN1");
+  Script("_GUI:SGEN:GLOB:SYST:STAT?", {{0, "HALT"}});
+  ConditionList conditions;
+  ASSERT_EQ(0, CoreSources::mSystemStateDs->UpdateFromFW(conditions));
+  // The record of no front end does not allow it: the delay stays fixed, the levels free.
+  Couple("FREE");
+  ASSERT_EQ(0, window->EvaluateDataPortOneLockState(conditions));
+  EXPECT_EQ(0, window->GetNamedWgt("VyrParEdDelayCycles")->IsEnabled());
+  EXPECT_NE(0, window->GetNamedWgt("VyrParEdHighLevel")->IsEnabled());
+  window->UnregisterNfyProcs();
+}
+
+TEST_F(ParamEdLockTest, TheClockModulesDelayOffsetFollowsTheLock) {
+  auto window = Bound("LockClock", ":_GUI:CGR1");
+  NDWgt* offset = window->GetNamedWgt("ClockRef.VyrParEdDelayOffset");
+  NDWgt* title = window->GetNamedWgt("ClockRef.TAreaDelayOffset");
+  ASSERT_TRUE(offset != nullptr && title != nullptr);
+  Couple("DMUX");
+  EXPECT_EQ(0, offset->IsEnabled());
+  EXPECT_EQ(0, title->IsEnabled());
+  Couple("FREE");
+  EXPECT_NE(0, offset->IsEnabled());
+  EXPECT_NE(0, title->IsEnabled());
+  window->UnregisterNfyProcs();
 }
 
 // One editor per new layout kind on Qt's offscreen platform, saved as a PNG

@@ -179,6 +179,10 @@ public:
   virtual int DelayCtrlStateNfyViewDataUpdated(ConditionList& conditions);
   // The delay control's deviation and its limits in picoseconds.
   virtual int DelayCtrlDeviationNfyViewDataUpdated(ConditionList& conditions);
+  // While the data port is locked to one input, the clock module's delay offset and the editing
+  // widgets of data port 1 and of its terminals' connectors are disabled; never fails.
+  int EvaluateDataPortOneLockState(ConditionList& conditions);
+  int EvaluateDataPortOneLockState();
   // The multiplexer's delay sweep mode: the panel follows it; a mode button switches it.
   virtual int DelaySweepModeNfyViewDataUpdated(ConditionList& conditions);
   virtual void HitMuxPButDelaySweepMode();
@@ -237,6 +241,7 @@ private:
   static int _NfyInputTypeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyTermModelConfigUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _DelaySweepModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyViewDataUpdatedDataPortOneLockState(VyrDs* source, void* client, ConditionList& conditions);
   static int _FormatNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyOpticMethodUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _SignalModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
