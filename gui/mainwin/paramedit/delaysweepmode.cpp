@@ -9,6 +9,7 @@
 #include "panelcore/coresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/entrypoints.h"
+#include "panelcore/instanceinfo.h"
 #include "panelcore/statesources.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrparamds.h"

@@ -1,16 +1,20 @@
-// paramedscripted_test.cpp - the parameter editor opened through the window registry on a
-// scripted peer that answers as the modules whose connectors the server shows without a
-// front-end type: each front end opens its layout, a written value is sent to its connector,
-// and the pages follow what the module answers
+// paramedscripted_test.cpp - the parameter editor on a scripted peer that answers as modules the
+// server does not describe: each front end whose connector the server shows without a type opens
+// its layout through the window registry and sends a written value to its connector; the
+// converter's 40G output, the transmitter's option, the input termination and the multiplexer's
+// sweep mode follow what the module answers; the data-port lock on test layouts; and one
+// offscreen picture per layout kind
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "basetypes/conditionlist.h"
 #include "configviews/diagrams.h"
 #include "display/headless.h"
 #include "framefixture.h"
 #include "mainwin/paramedwin.h"
-#include "paramedframe.h"
+#include "oikit/ndalrtw.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndnbook.h"
@@ -23,6 +27,7 @@
 #include "panelcore/statesources.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrparamds.h"
+#include "paramedframe.h"
 #include "registry/scopedregistryroot.h"
 #include "scriptedgui.h"
 #include "vyrbuildtree.h"
