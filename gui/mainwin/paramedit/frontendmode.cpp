@@ -69,7 +69,7 @@ int ParameditParamEdWin::NfyInputTypeUpdated(ConditionList& conditions) {
   if (mRecord->SupportsDiffTermWithSingleEnded() == 0) {
     // Without the input termination diagram the termination mode counts as empty.
     Dstring termination;
-    if (int result = ReadInputTermination(termination, conditions)) return result;
+    if (int result = ReadTermination("NBook.Input.DiffZDiagram", termination, conditions)) return result;
     for (const char* name : kThreshold) ShowWgt(name, !(type == "BAL") && !(termination == "DIFF"));
   } else if (mRecord->SupportsThresholdWithDiffInput() == 0) {
     for (const char* name : kThreshold) ShowWgt(name, !(type == "BAL"));

@@ -195,7 +195,7 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
     }
   }
   if (int result = UpdateArmModes(conditions)) return result;
-  if (int result = InitInputTermination(path, conditions)) return result;
+  if (int result = InitTerminations(path, conditions)) return result;
   if (mProcsRegistered == 0) RegisterNfyProcs();
   if (int result = InitClockRefPanelSource(conditions)) return result;
   if (IsInitialized() != 0) {

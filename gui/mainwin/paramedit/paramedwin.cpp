@@ -78,6 +78,10 @@ void ParameditParamEdWin::ShowWgt(const char* name, bool shown) const {
   if (NDWgt* wgt = FindWgt(name)) shown ? wgt->Show() : wgt->Hide();
 }
 
+void ParameditParamEdWin::EnableWgt(const char* name, bool enabled) const {
+  if (NDWgt* wgt = FindWgt(name)) enabled ? wgt->Enable() : wgt->Disable();
+}
+
 ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
     : MDIChild(module, window), mInfo(new ParamInstanceInfo) {
   mInfo->SetResType(PARAMEDIT_NONE);

@@ -70,6 +70,7 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Input.DiffZDiagram"}, _NfyTermModelConfigUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxFrontendMode"}, _NfyFrontendModeUpdated, false},
       {{"VyrDsCBoxFrontendMode", nullptr, false, HeaderOf::Widget, "VyrDsCBoxInputType"}, _NfyInputTypeUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Output.DiffZDiagram"}, _NfyTermModelConfig2Updated, false},
       {{"PanelSweepDelay", "PanelDeMuxSweepDelay", false, HeaderOf::Resource, ":INP:DEL:SWE:AVA"},
        _DelaySweepAvailableNfyViewDataUpdated, true},
       {{"TAreaInternalDelayCycles", nullptr, false, HeaderOf::Resource, ":PULS:DEL:CYCL"}, _NfyChannelFreqencyChanged,

@@ -1,6 +1,6 @@
-// terminations.cpp - the analyzer input's termination: its diagram on the resource's termination
-// mode, the impedance text and the termination voltage by that mode, and the input type and
-// threshold a differential input shows with it
+// terminations.cpp - the terminations of an analyzer input and a generator output: each diagram on
+// the resource's termination mode; by that mode the input's impedance text, termination voltage,
+// input type and threshold, and the output's termination voltage and impedance boxes
 #include "basetypes/conditionlist.h"
 #include "configviews/diagrams.h"
 #include "mainwin/paramedwin.h"
@@ -11,9 +11,11 @@
 namespace {
 
 constexpr const char* kInputDiagram = "NBook.Input.DiffZDiagram";
+constexpr const char* kOutputDiagram = "NBook.Output.DiffZDiagram";
 const char* const kTermVoltage[] = {"VyrParEdTermVoltage", "TAreaTermVoltage", "TAreaTermVoltageT"};
 const char* const kInputType[] = {"TAreaInputType", "VyrDsCBoxInputType"};
 const char* const kThreshold[] = {"TAreaThreshold", "VyrParEdThreshold"};
+const char* const kImpedanceTitles[] = {"TAreaExtImp", "TAreaExtImpT"};
 
 // The impedance text of a termination mode; a clash shows none.
 const char* ImpedanceText(const Dstring& mode) {
@@ -24,8 +26,8 @@ const char* ImpedanceText(const Dstring& mode) {
 
 }  // namespace
 
-int ParameditParamEdWin::ReadInputTermination(Dstring& mode, ConditionList& conditions) {
-  auto* diagram = dynamic_cast<DiffZDiagram*>(FindWgt(kInputDiagram));
+int ParameditParamEdWin::ReadTermination(const char* diagramName, Dstring& mode, ConditionList& conditions) {
+  auto* diagram = dynamic_cast<DiffZDiagram*>(FindWgt(diagramName));
   VyrParamDs* source = diagram != nullptr ? Dte::GetDsByName(diagram->GetCmdPath()) : nullptr;
   if (source == nullptr) return 0;
   if (int result = source->QueryStrValue(mode, conditions)) return result;
@@ -42,13 +44,30 @@ void ParameditParamEdWin::ShowTermVoltage(const Dstring& mode) {
   if (NDWgt* text = FindWgt("TAreaIntImpVal")) text->SetLabel(ImpedanceText(mode));
 }
 
-int ParameditParamEdWin::InitInputTermination(const Dstring& path, ConditionList& conditions) {
-  auto* diagram = dynamic_cast<DiffZDiagram*>(FindWgt(kInputDiagram));
-  if (diagram == nullptr) return 0;
-  if (int result = diagram->SetCmdPath(path + ":INP:TCON", conditions)) return result;
-  if (int result = ReadInputTermination(mTermMode, conditions)) return result;
-  if (FindWgt("TAreaIntImpVal") != nullptr) ShowTermVoltage(mTermMode);
-  diagram->SetInputMode(1);
+void ParameditParamEdWin::ShowOutputTermination(const Dstring& mode) {
+  const bool clash = mode == "CLAS";
+  for (const char* name : kTermVoltage) {
+    ShowWgt(name, !(mode == "DIFF"));
+    EnableWgt(name, !clash);
+  }
+  ShowWgt("VyrDsCBoxExtImp", !(mode == "DIFF"));
+  ShowWgt("VyrDsCBoxExtDImp", mode == "DIFF");
+  for (const char* name : {"VyrDsCBoxExtImp", "VyrDsCBoxExtDImp"}) EnableWgt(name, !clash);
+  for (const char* name : kImpedanceTitles) EnableWgt(name, !clash);
+}
+
+int ParameditParamEdWin::InitTerminations(const Dstring& path, ConditionList& conditions) {
+  if (auto* input = dynamic_cast<DiffZDiagram*>(FindWgt(kInputDiagram))) {
+    if (int result = input->SetCmdPath(path + ":INP:TCON", conditions)) return result;
+    if (int result = ReadTermination(kInputDiagram, mTermMode, conditions)) return result;
+    if (FindWgt("TAreaIntImpVal") != nullptr) ShowTermVoltage(mTermMode);
+    input->SetInputMode(1);
+  } else if (auto* output = dynamic_cast<DiffZDiagram*>(FindWgt(kOutputDiagram))) {
+    if (int result = output->SetCmdPath(path + ":OUTP:TCON", conditions)) return result;
+    if (int result = ReadTermination(kOutputDiagram, mTermMode, conditions)) return result;
+    if (FindWgt("VyrDsCBoxExtDImp") != nullptr) ShowOutputTermination(mTermMode);
+    output->SetInputMode(0);
+  }
   return 0;
 }
 
@@ -57,7 +76,7 @@ int ParameditParamEdWin::NfyTermModelConfigUpdated(ConditionList& conditions) {
   FWBlocker blocker("ParameditParamEdWin::NfyTermModelConfigUpdated", conditions);
   if (int result = blocker.Block()) return result;
   Dstring mode;
-  if (int result = ReadInputTermination(mode, conditions)) return result;
+  if (int result = ReadTermination(kInputDiagram, mode, conditions)) return result;
   // A single-ended input is terminated against the termination voltage whatever the diagram says.
   Dstring frontend;
   bool known = false;
@@ -88,6 +107,24 @@ int ParameditParamEdWin::NfyTermModelConfigUpdated(ConditionList& conditions) {
   if (int result = InitPredefinedLevels(conditions)) return result;
   if (int result = EvaluateLevels(conditions)) return result;
   return EvaluateDataPortOneLockState(conditions);
+}
+
+int ParameditParamEdWin::NfyTermModelConfig2Updated(ConditionList& conditions) {
+  auto* diagram = dynamic_cast<DiffZDiagram*>(FindWgt(kOutputDiagram));
+  if (diagram == nullptr || Dte::GetDsByName(diagram->GetCmdPath()) == nullptr || FindWgt("VyrDsCBoxExtDImp") == nullptr)
+    return 0;
+  FWBlocker blocker("ParameditParamEdWin::NfyTermModelConfig2Updated", conditions);
+  if (int result = blocker.Block()) return result;
+  if (int result = ReadTermination(kOutputDiagram, mTermMode, conditions)) return result;
+  ShowOutputTermination(mTermMode);
+  if (!(mTermMode == "CLAS"))
+    if (int result = InitPredefinedLevels(conditions)) return result;
+  if (int result = EvaluateLevels(conditions)) return result;
+  return EvaluateDataPortOneLockState(conditions);
+}
+
+int ParameditParamEdWin::_NfyTermModelConfig2Updated(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<ParameditParamEdWin*>(client)->NfyTermModelConfig2Updated(conditions);
 }
 
 int ParameditParamEdWin::_NfyTermModelConfigUpdated(VyrDs*, void* client, ConditionList& conditions) {

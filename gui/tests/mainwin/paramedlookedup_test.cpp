@@ -95,16 +95,16 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
   // width and transitions, optical).
   const std::set<std::string> waiting = {
       "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual",
-      "NBook.Output.DiffZDiagram", "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaCAC", "TAreaDelay",
+      "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaCAC", "TAreaDelay",
       "TAreaDelayCtrl", "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCtrlDevAmpMax", "TAreaDelayCtrlDevLLim", "TAreaDelayCtrlDevHLim", "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
-      "TAreaRiseFallTime", "VyrDsCBoxExtDImp", "VyrDsCBoxExtImp", "VyrDsCBoxIntImp",
+      "TAreaRiseFallTime", "VyrDsCBoxIntImp",
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
       "VyrParEdRiseFallTime", "VyrParLbDelay",
       // Widgets the data-port lock governs that no layout has yet.
       "CBoxPredefinedClk", "ClockRef.TAreaDelayOffset", "ClockRef.VyrParEdDelayOffset", "NBook.Clock.DiffZDiagramClk",
       "PanelDisconnectMode", "PanelPolarity", "TAreaDelCtrlRestartOnChange", "TAreaDisconnectMode", "TAreaDutySerImp",
-      "TAreaExtImp", "TAreaExtImpClk", "TAreaExtImpT", "TAreaExtImpTClk", "TAreaHighLevelClk", "TAreaInputRange",
+      "TAreaExtImpClk", "TAreaExtImpTClk", "TAreaHighLevelClk", "TAreaInputRange",
       "TAreaIntImp", "TAreaIntImpT", "TAreaLowLevelClk", "TAreaPredefinedClk", "TAreaTermVoltageClk",
       "TAreaTermVoltageTClk", "VyrDsCBoxExtDImpClk", "VyrDsCBoxExtImpClk", "VyrDsCBoxInputRange",
       "VyrParEdHighLevelClk", "VyrParEdInputRange", "VyrParEdLowLevelClk", "VyrParEdSerImp",

@@ -101,7 +101,7 @@ TEST_F(ParamEdModulesTest, TheInputTerminationShowsItsImpedanceAndVoltageByTheIn
   auto window = Bound("ParamEd_Analyzer6", kR2314AInput);
   const std::string path = Path(kR2314AInput).c_str();
   ConditionList conditions;
-  ASSERT_EQ(0, window->InitInputTermination(Path(kR2314AInput), conditions))
+  ASSERT_EQ(0, window->InitTerminations(Path(kR2314AInput), conditions))
       << (conditions.length() ? conditions[0].message.c_str() : "");
   auto* diagram = dynamic_cast<DiffZDiagram*>(Wgt(*window, "NBook.Input.DiffZDiagram"));
   ASSERT_NE(nullptr, diagram);
@@ -132,6 +132,34 @@ TEST_F(ParamEdModulesTest, TheInputTerminationShowsItsImpedanceAndVoltageByTheIn
   ASSERT_NO_FATAL_FAILURE(OtherClientSends(std::string(kR2314AInput) + ":INP:TCON VOLT"));
   EXPECT_STREQ("Center Tapped (2x50 Ohms)", impedance->GetLabel());
   EXPECT_TRUE(voltageShown());
+  window->UnregisterNfyProcs();
+}
+
+TEST_F(ParamEdModulesTest, TheTransmittersOutputTerminationFollowsTheInstrument) {
+  auto window = Bound("ParamEd_Generator_FE_R2385A", kOptTransmitter);
+  ConditionList conditions;
+  ASSERT_EQ(0, window->InitTerminations(Path(kOptTransmitter), conditions))
+      << (conditions.length() ? conditions[0].message.c_str() : "");
+  auto* diagram = dynamic_cast<DiffZDiagram*>(Wgt(*window, "NBook.Output.DiffZDiagram"));
+  ASSERT_NE(nullptr, diagram);
+  EXPECT_EQ(std::string(Path(kOptTransmitter).c_str()) + ":OUTP:TCON", diagram->GetCmdPath().c_str());
+  window->RegisterNfyProcs();
+  NDWgt* single = Wgt(*window, "NBook.Output.VyrDsCBoxExtImp");
+  NDWgt* differential = Wgt(*window, "NBook.Output.VyrDsCBoxExtDImp");
+  NDWgt* voltage = Wgt(*window, "NBook.Output.VyrParEdTermVoltage");
+  ASSERT_TRUE(single != nullptr && differential != nullptr && voltage != nullptr);
+  // The fresh output is terminated single-ended against its termination voltage.
+  EXPECT_NE(0, single->IsVisible());
+  EXPECT_EQ(0, differential->IsVisible());
+  EXPECT_NE(0, voltage->IsVisible());
+  // Another client terminates it differentially, then single-ended again.
+  ASSERT_NO_FATAL_FAILURE(OtherClientSends(std::string(kOptTransmitter) + ":OUTP:TCON DIFF"));
+  EXPECT_EQ(0, single->IsVisible());
+  EXPECT_NE(0, differential->IsVisible());
+  EXPECT_EQ(0, voltage->IsVisible());
+  ASSERT_NO_FATAL_FAILURE(OtherClientSends(std::string(kOptTransmitter) + ":OUTP:TCON VOLT"));
+  EXPECT_NE(0, single->IsVisible());
+  EXPECT_EQ(0, differential->IsVisible());
   window->UnregisterNfyProcs();
 }
 

@@ -104,7 +104,7 @@ TEST_F(ParamEdScriptedTest, EachFrontEndOpensItsLayoutAndAWrittenValueIsSentToIt
       {"R2336A", "FE_R2336A", "ParamEd_Analyzer5", "NBook.PageLevels.VyrParEdThreshold", ":INP:THR"},
       {"S2313A", "FE_S2313A", "ParamEd_CONV_S2313A", "NBook.PageOutput.PanelVoltage40G.VyrParEdAmplitude",
        ":VOLT:AMPL"},
-      {"R2385A", "FE_R2385A", "ParamEd_Generator_FE_R2385A", "NBook.PageLevels.VyrParEdHighLevel", ":VOLT:HIGH"},
+      {"R2385A", "FE_R2385A", "ParamEd_Generator_FE_R2385A", "NBook.Output.VyrParEdHighLevel", ":VOLT:HIGH"},
       // A front end this editor does not know.
       {"R2396A", "FE_R2399X", "ParamEd_Analyzer2", "NBook.PageLevels.VyrParEdThreshold", ":INP:THR"},
   };
@@ -220,9 +220,55 @@ TEST_F(ParamEdScriptedTest, TheDifferentialInputsTerminationDecidesItsVoltageTyp
     // The input type of a differential input shows with its center tap.
     EXPECT_EQ(c.voltage, shown("VyrDsCBoxInputType"));
   }
+  // A clash (a port of both kinds) shows no impedance and keeps the voltage, disabled.
+  NewValue(connector + ":INP:TCON", "CLAS");
+  EXPECT_STREQ("", editor->GetNamedWgt("NBook.Input.TAreaIntImpVal")->GetLabel());
+  for (const char* name : kVoltage) {
+    EXPECT_TRUE(shown(name)) << name;
+    EXPECT_EQ(0, editor->GetNamedWgt((std::string("NBook.Input.") + name).c_str())->IsEnabled()) << name;
+  }
+  NewValue(connector + ":INP:TCON", "VOLT");
   // A balanced input has no threshold.
   NewValue(connector + ":INP:TYPE", "BAL");
   EXPECT_FALSE(shown("VyrParEdThreshold"));
+  editor->Terminate();
+}
+
+TEST_F(ParamEdScriptedTest, TheTransmittersOutputTerminationChoosesItsLoadBoxAndVoltage) {
+  Module("R2385A", "FE_R2385A");
+  const std::string connector = kScriptedConnector;
+  Script(connector + ":OUTP:TCON?", {{0, "VOLT"}});
+  ParameditParamEdWin* editor = Open();
+  ASSERT_NE(nullptr, editor);
+  ASSERT_STREQ("ParamEd_Generator_FE_R2385A", editor->GetName());
+  auto* diagram = dynamic_cast<DiffZDiagram*>(editor->GetNamedWgt("NBook.Output.DiffZDiagram"));
+  ASSERT_NE(nullptr, diagram);
+  EXPECT_EQ(connector + ":OUTP:TCON", diagram->GetCmdPath().c_str());
+  auto wgt = [&](const char* name) {
+    NDWgt* found = editor->GetNamedWgt((std::string("NBook.Output.") + name).c_str());
+    EXPECT_NE(nullptr, found) << name;
+    return found;
+  };
+  const char* const kVoltage[] = {"VyrParEdTermVoltage", "TAreaTermVoltage", "TAreaTermVoltageT"};
+  const struct {
+    const char* termination;
+    bool voltage;      // the termination voltage shown
+    bool singleEnded;  // the single-ended load box shown, else the differential one
+    bool enabled;
+  } cases[] = {{"VOLT", true, true, true}, {"DIFF", false, false, true}, {"CLAS", true, true, false},
+               {"VOLT", true, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.termination);
+    NewValue(connector + ":OUTP:TCON", c.termination);
+    for (const char* name : kVoltage) {
+      EXPECT_EQ(c.voltage, wgt(name)->IsVisible() != 0) << name;
+      EXPECT_EQ(c.enabled, wgt(name)->IsEnabled() != 0) << name;
+    }
+    EXPECT_EQ(c.singleEnded, wgt("VyrDsCBoxExtImp")->IsVisible() != 0);
+    EXPECT_EQ(!c.singleEnded, wgt("VyrDsCBoxExtDImp")->IsVisible() != 0);
+    for (const char* name : {"VyrDsCBoxExtImp", "VyrDsCBoxExtDImp", "TAreaExtImp", "TAreaExtImpT"})
+      EXPECT_EQ(c.enabled, wgt(name)->IsEnabled() != 0) << name;
+  }
   editor->Terminate();
 }
 

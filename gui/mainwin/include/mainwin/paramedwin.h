@@ -150,10 +150,12 @@ public:
   int InitFrontendMode(ConditionList& conditions);
   virtual int NfyFrontendModeUpdated(ConditionList& conditions);
   virtual int NfyInputTypeUpdated(ConditionList& conditions);
-  // The input's termination: the diagram on the resource's ":INP:TCON", the impedance text and
-  // the termination voltage by its mode (hidden for "DIFF", disabled for a clash).
-  int InitInputTermination(const Dstring& path, ConditionList& conditions);
+  // The terminations: the input diagram on the resource's ":INP:TCON" (else the output diagram
+  // on ":OUTP:TCON"); by its mode the input's impedance text and termination voltage, the
+  // output's termination voltage and impedance boxes (hidden for "DIFF", disabled for a clash).
+  int InitTerminations(const Dstring& path, ConditionList& conditions);
   virtual int NfyTermModelConfigUpdated(ConditionList& conditions);
+  virtual int NfyTermModelConfig2Updated(ConditionList& conditions);
   // The converter's even connector offers its 40G output while ":VOLT:SEM?" is not "FALS"; the
   // optical transmitter's module names its option 001.
   int InitConverterVoltage(ParameditResType type, const Dstring& path, ConditionList& conditions);
@@ -240,6 +242,7 @@ private:
   static int _NfyFrontendModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyInputTypeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyTermModelConfigUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyTermModelConfig2Updated(VyrDs* source, void* client, ConditionList& conditions);
   static int _DelaySweepModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyViewDataUpdatedDataPortOneLockState(VyrDs* source, void* client, ConditionList& conditions);
   static int _FormatNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -262,6 +265,8 @@ private:
   NDWgt* FindWgt(const char* name) const;
   // Shows or hides the named widget when the layout has it.
   void ShowWgt(const char* name, bool shown) const;
+  // Enables or disables the named widget when the layout has it.
+  void EnableWgt(const char* name, bool enabled) const;
   void AttachHandlers();
   void AttachMultiplierListHandlers();
   void AttachTimingHandlers();
@@ -291,9 +296,10 @@ private:
   int WriteValue(const char* widget, const char* text, ConditionList& conditions);
   // The front-end mode: the text of "VyrDsCBoxFrontendMode"'s source, "SNOR" without one.
   int FrontendMode(Dstring& mode, bool& known, ConditionList& conditions);
-  // The input termination diagram's mode ("CLAS" for a clash); unchanged without the diagram.
-  int ReadInputTermination(Dstring& mode, ConditionList& conditions);
+  // A termination diagram's mode ("CLAS" for a clash); unchanged without the diagram.
+  int ReadTermination(const char* diagram, Dstring& mode, ConditionList& conditions);
   void ShowTermVoltage(const Dstring& mode);
+  void ShowOutputTermination(const Dstring& mode);
   // The multiplexer's sweep slider from -limit to +limit picoseconds.
   void SetSweepScale(double limit);
 
