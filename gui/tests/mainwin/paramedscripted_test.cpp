@@ -81,6 +81,26 @@ protected:
     NDEvent::ProcessPending();
   }
   static ParameditParamEdWin* Open(const char* path = kScriptedConnector) { return OpenEditor(PARAMEDIT_CONNECTOR, path); }
+  // The editor of the layout opened on the connector, its termination diagram on the page given
+  // the connector's termination header; null (and the test failed) otherwise.
+  static ParameditParamEdWin* OpenWithTermination(const char* layout, const char* page, const char* header) {
+    ParameditParamEdWin* editor = Open();
+    if (editor == nullptr || Dstring(layout) != editor->GetName()) {
+      ADD_FAILURE() << "no " << layout;
+      return nullptr;
+    }
+    auto* diagram = dynamic_cast<DiffZDiagram*>(PageWgt(*editor, page, "DiffZDiagram"));
+    if (diagram != nullptr) {
+      EXPECT_EQ(std::string(kScriptedConnector) + header, diagram->GetCmdPath().c_str());
+    }
+    return editor;
+  }
+  // A widget of a notebook page; the test fails without it.
+  static NDWgt* PageWgt(ParameditParamEdWin& editor, const char* page, const char* name) {
+    NDWgt* wgt = editor.GetNamedWgt((std::string("NBook.") + page + "." + name).c_str());
+    EXPECT_NE(nullptr, wgt) << page << "." << name;
+    return wgt;
+  }
   int Sent(const std::string& command) const {
     const std::vector<std::string> commands = Commands();
     return static_cast<int>(std::count(commands.begin(), commands.end(), command));
@@ -191,15 +211,10 @@ TEST_F(ParamEdScriptedTest, TheDifferentialInputsTerminationDecidesItsVoltageTyp
   Script(connector + ":INP:MODE?", {{0, "DIFF"}});
   Script(connector + ":INP:TYPE?", {{0, "NORM"}});
   Script(connector + ":INP:TCON?", {{0, "VOLT"}});
-  ParameditParamEdWin* editor = Open();
+  ParameditParamEdWin* editor = OpenWithTermination("ParamEd_Analyzer6", "Input", ":INP:TCON");
   ASSERT_NE(nullptr, editor);
-  ASSERT_STREQ("ParamEd_Analyzer6", editor->GetName());
-  auto* diagram = dynamic_cast<DiffZDiagram*>(editor->GetNamedWgt("NBook.Input.DiffZDiagram"));
-  ASSERT_NE(nullptr, diagram);
-  EXPECT_EQ(connector + ":INP:TCON", diagram->GetCmdPath().c_str());
   auto shown = [&](const char* name) {
-    NDWgt* wgt = editor->GetNamedWgt((std::string("NBook.Input.") + name).c_str());
-    EXPECT_NE(nullptr, wgt) << name;
+    NDWgt* wgt = PageWgt(*editor, "Input", name);
     return wgt != nullptr && wgt->IsVisible() != 0;
   };
   const char* const kVoltage[] = {"VyrParEdTermVoltage", "TAreaTermVoltage", "TAreaTermVoltageT"};
@@ -238,17 +253,9 @@ TEST_F(ParamEdScriptedTest, TheTransmittersOutputTerminationChoosesItsLoadBoxAnd
   Module("R2385A", "FE_R2385A");
   const std::string connector = kScriptedConnector;
   Script(connector + ":OUTP:TCON?", {{0, "VOLT"}});
-  ParameditParamEdWin* editor = Open();
+  ParameditParamEdWin* editor = OpenWithTermination("ParamEd_Generator_FE_R2385A", "Output", ":OUTP:TCON");
   ASSERT_NE(nullptr, editor);
-  ASSERT_STREQ("ParamEd_Generator_FE_R2385A", editor->GetName());
-  auto* diagram = dynamic_cast<DiffZDiagram*>(editor->GetNamedWgt("NBook.Output.DiffZDiagram"));
-  ASSERT_NE(nullptr, diagram);
-  EXPECT_EQ(connector + ":OUTP:TCON", diagram->GetCmdPath().c_str());
-  auto wgt = [&](const char* name) {
-    NDWgt* found = editor->GetNamedWgt((std::string("NBook.Output.") + name).c_str());
-    EXPECT_NE(nullptr, found) << name;
-    return found;
-  };
+  auto wgt = [&](const char* name) { return PageWgt(*editor, "Output", name); };
   const char* const kVoltage[] = {"VyrParEdTermVoltage", "TAreaTermVoltage", "TAreaTermVoltageT"};
   const struct {
     const char* termination;
