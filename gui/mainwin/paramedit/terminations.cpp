@@ -36,20 +36,20 @@ int ParameditParamEdWin::ReadTermination(const char* diagramName, Dstring& mode,
 }
 
 void ParameditParamEdWin::ShowTermVoltage(const Dstring& mode) {
-  for (const char* name : kTermVoltage)
-    if (NDWgt* wgt = FindWgt(name)) {
-      mode == "DIFF" ? wgt->Hide() : wgt->Show();
-      mode == "CLAS" ? wgt->Disable() : wgt->Enable();
-    }
+  for (const char* name : kTermVoltage) {
+    ShowWgt(name, !(mode == "DIFF"));
+    EnableWgt(name, !(mode == "CLAS"));
+  }
+}
+
+void ParameditParamEdWin::ShowInputTermination(const Dstring& mode) {
+  ShowTermVoltage(mode);
   if (NDWgt* text = FindWgt("TAreaIntImpVal")) text->SetLabel(ImpedanceText(mode));
 }
 
 void ParameditParamEdWin::ShowOutputTermination(const Dstring& mode) {
   const bool clash = mode == "CLAS";
-  for (const char* name : kTermVoltage) {
-    ShowWgt(name, !(mode == "DIFF"));
-    EnableWgt(name, !clash);
-  }
+  ShowTermVoltage(mode);
   ShowWgt("VyrDsCBoxExtImp", !(mode == "DIFF"));
   ShowWgt("VyrDsCBoxExtDImp", mode == "DIFF");
   for (const char* name : {"VyrDsCBoxExtImp", "VyrDsCBoxExtDImp"}) EnableWgt(name, !clash);
@@ -60,7 +60,7 @@ int ParameditParamEdWin::InitTerminations(const Dstring& path, ConditionList& co
   if (auto* input = dynamic_cast<DiffZDiagram*>(FindWgt(kInputDiagram))) {
     if (int result = input->SetCmdPath(path + ":INP:TCON", conditions)) return result;
     if (int result = ReadTermination(kInputDiagram, mTermMode, conditions)) return result;
-    if (FindWgt("TAreaIntImpVal") != nullptr) ShowTermVoltage(mTermMode);
+    if (FindWgt("TAreaIntImpVal") != nullptr) ShowInputTermination(mTermMode);
     input->SetInputMode(1);
   } else if (auto* output = dynamic_cast<DiffZDiagram*>(FindWgt(kOutputDiagram))) {
     if (int result = output->SetCmdPath(path + ":OUTP:TCON", conditions)) return result;
@@ -86,7 +86,7 @@ int ParameditParamEdWin::NfyTermModelConfigUpdated(ConditionList& conditions) {
   mTermMode = mode;
   ShowWgt("VyrDsCBoxIntImp", false);
   ShowWgt("TAreaIntImpVal", true);
-  ShowTermVoltage(mode);
+  ShowInputTermination(mode);
   if (mode == "CLAS") return 0;
   if (mRecord && mRecord->SupportsDiffTermWithSingleEnded() == 0) {
     const bool differential = frontendRead && frontend == "DIFF";

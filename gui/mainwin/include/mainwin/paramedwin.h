@@ -298,7 +298,10 @@ private:
   int FrontendMode(Dstring& mode, bool& known, ConditionList& conditions);
   // A termination diagram's mode ("CLAS" for a clash); unchanged without the diagram.
   int ReadTermination(const char* diagram, Dstring& mode, ConditionList& conditions);
+  // The termination voltage (hidden for "DIFF", disabled for a clash); with it the input's
+  // impedance text, or the output's load boxes.
   void ShowTermVoltage(const Dstring& mode);
+  void ShowInputTermination(const Dstring& mode);
   void ShowOutputTermination(const Dstring& mode);
   // The multiplexer's sweep slider from -limit to +limit picoseconds.
   void SetSweepScale(double limit);
