@@ -34,8 +34,9 @@ int ParameditParamEdWin::NfyFrontendModeUpdated(ConditionList& conditions) {
     ShowWgt(name, differential);
   ShowWgt("IAreaSingleEndedNormal", mode == "SNOR");
   ShowWgt("IAreaSingleEndedComplement", mode == "SCOM");
-  // A differential input's termination follows its diagram, which this window does not place yet.
-  if (mode == "SNOR" || mode == "SCOM") {
+  if (differential) {
+    if (int result = NfyTermModelConfigUpdated(conditions)) return result;
+  } else if (mode == "SNOR" || mode == "SCOM") {
     const bool highImpedance = mRecord && mRecord->SupportsHiZ() != 0;
     const bool box = FindWgt("VyrDsCBoxIntImp") != nullptr;
     ShowWgt("VyrDsCBoxIntImp", highImpedance);
@@ -67,7 +68,9 @@ int ParameditParamEdWin::NfyInputTypeUpdated(ConditionList& conditions) {
   if (!mRecord) return 0;
   if (mRecord->SupportsDiffTermWithSingleEnded() == 0) {
     // Without the input termination diagram the termination mode counts as empty.
-    for (const char* name : kThreshold) ShowWgt(name, !(type == "BAL"));
+    Dstring termination;
+    if (int result = ReadTermination("NBook.Input.DiffZDiagram", termination, conditions)) return result;
+    for (const char* name : kThreshold) ShowWgt(name, !(type == "BAL") && !(termination == "DIFF"));
   } else if (mRecord->SupportsThresholdWithDiffInput() == 0) {
     for (const char* name : kThreshold) ShowWgt(name, !(type == "BAL"));
   }

@@ -152,6 +152,7 @@ int ParameditParamEdWin::InitTimingPages(ConditionList& conditions) {
   if (int result = InitPredefinedSpeeds(conditions)) return result;
   if (int result = EvaluateSpeeds(conditions)) return result;
   if (int result = InitRunMode(conditions)) return result;
+  if (int result = EvaluateDataPortOneLockState(conditions)) return result;
   if (int result = NfyTrigModeUpdated(conditions)) return result;
   if (int result = EvaluateTriggerFrequencyMultiplier(conditions)) return result;
   return InitDelayPages(conditions);

@@ -184,7 +184,9 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
   const Dstring layout = OwnLayoutName();
   mLacking.clear();
   if (int result = FindCacPageAvailable(conditions)) return result;
+  if (int result = InitConverterVoltage(type, path, conditions)) return result;
   if (int result = ArrangeSpeciesPages(conditions)) return result;
+  if (int result = InitOpticOptionLabels(type, path, conditions)) return result;
   if (mNBook != nullptr) {
     // The page panels are the notebook's widgets, also before it made them its pages.
     for (int p = 0; p < mNBook->GetWgtCount(); ++p) {
@@ -196,6 +198,7 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
   }
   ShowCacPage();
   if (int result = UpdateArmModes(conditions)) return result;
+  if (int result = InitTerminations(path, conditions)) return result;
   if (mProcsRegistered == 0) RegisterNfyProcs();
   if (int result = InitClockRefPanelSource(conditions)) return result;
   if (IsInitialized() != 0) {

@@ -102,12 +102,18 @@ void ParameditParamEdWin::ShowWgt(const char* name, bool shown) const {
   if (NDWgt* wgt = FindWgt(name)) shown ? wgt->Show() : wgt->Hide();
 }
 
+void ParameditParamEdWin::EnableWgt(const char* name, bool enabled) const {
+  if (NDWgt* wgt = FindWgt(name)) enabled ? wgt->Enable() : wgt->Disable();
+}
+
 ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
     : MDIChild(module, window), mInfo(new ParamInstanceInfo) {
   mInfo->SetResType(PARAMEDIT_NONE);
   mNBook = dynamic_cast<NDNBook*>(GetNamedWgt("NBook"));
   mResourcesBox = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxResources"));
   AttachHandlers();
+  // The sweep mode button shows the mode a click switches to.
+  ShowWgt("PButDelayModeTCOM", false);
   CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, nullptr, 0xffff);
   if (CoreSources::mSystemStateDs != nullptr) CoreSources::mSystemStateDs->RegisterProc(_NfyViewDataUpdatedSysState, this);
 }

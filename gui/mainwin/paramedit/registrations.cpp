@@ -1,10 +1,13 @@
 // registrations.cpp - the parameter editor's data-source procedures: for every instrument value
 // whose change must update other widgets of the layout, one handler of the window
 #include "basetypes/conditionlist.h"
+#include "configviews/diagrams.h"
 #include "mainwin/paramedwin.h"
+#include "panelcore/coresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/instanceinfo.h"
+#include "panelcore/statesources.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrparamds.h"
 #include "panelcore/vyrdswidgets.h"
@@ -42,6 +45,7 @@ bool HeaderOfBound(NDWgt* wgt, Dstring& header) {
 
 Dstring ParameditParamEdWin::BoundHeader(NDWgt* wgt) {
   Dstring header;
+  if (auto* termination = dynamic_cast<DiffZDiagram*>(wgt)) return termination->GetCmdPath();
   HeaderOfBound<NDCBox>(wgt, header) || HeaderOfBound<VyrTArea>(wgt, header) || HeaderOfBound<NDRBut>(wgt, header) ||
       HeaderOfBound<NDCBut>(wgt, header) || HeaderOfBound<VyrCBox>(wgt, header) || HeaderOfBound<NDSlidr>(wgt, header);
   return header;
@@ -66,6 +70,7 @@ void ParameditParamEdWin::RegisterNfyProcs() {
        _RButExternalNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrParLbExtClkFreq"},
        _VyrParLbExtClkFreqNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Input.DiffZDiagram"}, _NfyTermModelConfigUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxFrontendMode"}, _NfyFrontendModeUpdated, false},
       {{"VyrDsCBoxFrontendMode", nullptr, false, HeaderOf::Widget, "VyrDsCBoxInputType"}, _NfyInputTypeUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdHighLevelClk"}, _HighLevelClkNfyViewDataUpdated, false},
@@ -74,6 +79,7 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxExtDImpClk"}, _ExtDImpClkNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdTermVoltageClk"}, _TermVoltageClkNfyViewDataUpdated,
        false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Output.DiffZDiagram"}, _NfyTermModelConfig2Updated, false},
       {{"PanelSweepDelay", "PanelDeMuxSweepDelay", false, HeaderOf::Resource, ":INP:DEL:SWE:AVA"},
        _DelaySweepAvailableNfyViewDataUpdated, true},
       {{"TAreaInternalDelayCycles", nullptr, false, HeaderOf::Resource, ":PULS:DEL:CYCL"}, _NfyChannelFreqencyChanged,
@@ -105,6 +111,10 @@ void ParameditParamEdWin::RegisterNfyProcs() {
        false},
       {{"VyrDsCBoxFormat", nullptr, false, HeaderOf::Resource, ":DIG:SIGN:SOUR"}, _SignalModeNfyViewDataUpdated,
        false},
+      {{"PButDelayModeTCOM", nullptr, false, HeaderOf::Resource, ":OUTP:DEL:SWE:MOD"},
+       _DelaySweepModeNfyViewDataUpdated, false},
+      {{"PButDelayModeDCAL", nullptr, false, HeaderOf::Resource, ":OUTP:DEL:SWE:MOD"},
+       _DelaySweepModeNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxOpticMethod"}, _NfyOpticMethodUpdated, false},
       {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MUX"},
        _NfyTrigMuxUpdated, false},
@@ -116,6 +126,8 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsCBoxCdrCurr"}, _NfyCdrCurrUpdated, false},
   };
   mProcsRegistered = 1;
+  if (CoreSources::mDataPortOneLockDs != nullptr)
+    CoreSources::mDataPortOneLockDs->RegisterProc(_NfyViewDataUpdatedDataPortOneLockState, this);
   const Dstring path = mInfo->GetCmdPath().data();
   for (const Entry& entry : kEntries) {
     const ProcRow& row = entry.row;
@@ -135,6 +147,8 @@ void ParameditParamEdWin::RegisterNfyProcs() {
 
 void ParameditParamEdWin::UnregisterNfyProcs() {
   mProcsRegistered = 0;
+  if (CoreSources::mDataPortOneLockDs != nullptr)
+    CoreSources::mDataPortOneLockDs->UnregisterProc(_NfyViewDataUpdatedDataPortOneLockState, this);
   for (const Registration& registration : mRegistrations) Dte::UnregisterProc(registration.header, registration.proc, this);
   mRegistrations.clear();
 }

@@ -1,11 +1,12 @@
-// wavelengths.cpp - the wavelength list of the optical analyzer front end, from the options of
-// the modules behind the resource
+// wavelengths.cpp - the wavelength list of the optical analyzer front end and the option label of
+// the optical transmitter, from the options of the modules behind the resource
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "basetypes/conditionlist.h"
 #include "mainwin/paramedwin.h"
+#include "oikit/ndresources.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/vyrdschoice.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 const char* const kWavelengths[] = {"#850e-9=850 nm", "#1310e-9=1310 nm", "#1550e-9=1550 nm"};
 const char* const kOptions[] = {"001", "002", "003", "004"};
-constexpr const char* kModel = "R2388A";
 
 // What the modules behind a resource have: no options, and each of the four options.
 struct OptionFacts {
@@ -21,15 +21,15 @@ struct OptionFacts {
   bool options[4] = {};
 };
 
-// Adds what one connector details answer says.
-void Learn(const Dstring& answer, OptionFacts& facts) {
-  facts.none = facts.none || ParameditParamEdWin::ModuleHasOption(kModel, "", answer.c_str()) != 0;
+// Adds what one connector details answer says of a module of the model.
+void Learn(const char* model, const Dstring& answer, OptionFacts& facts) {
+  facts.none = facts.none || ParameditParamEdWin::ModuleHasOption(model, "", answer.c_str()) != 0;
   for (int i = 0; i < 4; ++i)
-    facts.options[i] = facts.options[i] || ParameditParamEdWin::ModuleHasOption(kModel, kOptions[i], answer.c_str()) != 0;
+    facts.options[i] = facts.options[i] || ParameditParamEdWin::ModuleHasOption(model, kOptions[i], answer.c_str()) != 0;
 }
 
 // The details of the module a terminal is connected to; an unconnected terminal adds nothing.
-int LearnTerminal(const Dstring& connectionQuery, OptionFacts& facts, ConditionList& conditions) {
+int LearnTerminal(const char* model, const Dstring& connectionQuery, OptionFacts& facts, ConditionList& conditions) {
   Dstring connection;
   if (int result = FrontdeskInst::Call(connectionQuery, connection, conditions)) return result;
   int group = 0, module = 0, connector = 0;
@@ -37,7 +37,7 @@ int LearnTerminal(const Dstring& connectionQuery, OptionFacts& facts, ConditionL
   Dstring command, answer;
   command.sprintf(":%s:CGR%d:MOD%d:CINF? SHOR", FrontdeskInst::GetAppHandle().c_str(), group, module);
   if (int result = FrontdeskInst::Call(command, answer, conditions)) return result;
-  Learn(answer, facts);
+  Learn(model, answer, facts);
   return 0;
 }
 
@@ -49,17 +49,19 @@ Dstring ConnectionQuery(const Dstring& terminal) {
   return terminal.Left(at) + "CONN:" + terminal.Mid(at, terminal.length() - at) + "?";
 }
 
-int GatherFacts(ParameditResType type, const Dstring& path, OptionFacts& facts, ConditionList& conditions) {
+// The options of the modules of the model behind a resource; a port's are those of any terminal.
+int GatherFacts(const char* model, ParameditResType type, const Dstring& path, OptionFacts& facts,
+                ConditionList& conditions) {
   switch (type) {
     case PARAMEDIT_NONE: facts.none = true; return 0;
-    case PARAMEDIT_DATA_TERM: return LearnTerminal(ConnectionQuery(path), facts, conditions);
+    case PARAMEDIT_DATA_TERM: return LearnTerminal(model, ConnectionQuery(path), facts, conditions);
     case PARAMEDIT_DATA_PORT: {
       Dstring answer;
       if (int result = FrontdeskInst::Call(path + ":TERM:NUMB?", answer, conditions)) return result;
       for (long t = std::strtol(answer.c_str(), nullptr, 10); t >= 1; --t) {
         Dstring terminal;
         terminal.sprintf("%s:TERM%ld", path.c_str(), t);
-        if (int result = LearnTerminal(ConnectionQuery(terminal), facts, conditions)) return result;
+        if (int result = LearnTerminal(model, ConnectionQuery(terminal), facts, conditions)) return result;
       }
       return 0;
     }
@@ -68,7 +70,7 @@ int GatherFacts(ParameditResType type, const Dstring& path, OptionFacts& facts, 
       const Dstring module = conn != nullptr ? path.Left(static_cast<unsigned long>(conn - path.c_str())) : path;
       Dstring answer;
       if (int result = FrontdeskInst::Call(module + ":CINF? SHOR", answer, conditions)) return result;
-      Learn(answer, facts);
+      Learn(model, answer, facts);
       return 0;
     }
   }
@@ -96,7 +98,7 @@ int ParameditParamEdWin::SetupDependingOnOptionsR2388A(ParameditResType type, co
   auto* box = dynamic_cast<VyrDsCBox*>(FindWgt("VyrDsCBoxOpticWavelength"));
   NDWgt* fixed = FindWgt("TAreaOpticWavelength");
   OptionFacts facts;
-  if (int result = GatherFacts(type, path, facts, conditions)) return result;
+  if (int result = GatherFacts("R2388A", type, path, facts, conditions)) return result;
   const unsigned mask = WavelengthMask(facts.none, facts.options[0], facts.options[1], facts.options[2], facts.options[3]);
   if (mask == 0) {
     if (box != nullptr) box->Hide();
@@ -112,4 +114,15 @@ int ParameditParamEdWin::SetupDependingOnOptionsR2388A(ParameditResType type, co
     if ((mask & (1u << k)) != 0) box->AppendElt(kWavelengths[k], id++);
   box->ReInitList();
   return box->Refresh(conditions);
+}
+
+int ParameditParamEdWin::InitOpticOptionLabels(ParameditResType type, const Dstring& path, ConditionList& conditions) {
+  NDWgt* option = FindWgt("TAreaOpticOption1");
+  NDWgt* description = FindWgt("TAreaOpticOption1Descr");
+  if (option == nullptr || description == nullptr) return 0;
+  OptionFacts facts;
+  if (int result = GatherFacts("R2385A", type, path, facts, conditions)) return result;
+  option->SetLabel(facts.options[0] ? "#001" : "");
+  description->SetLabel(facts.options[0] ? NDStrR::Load("paramedit", "StrRWavelength850").c_str() : "");
+  return 0;
 }

@@ -19,6 +19,7 @@
 #include "panelcore/ndtools.h"
 #include "panelcore/polling.h"
 #include "panelcore/portinfo.h"
+#include "paramedframe.h"
 #include "parser/chanlist.h"
 #include "startupfixture.h"
 #include "vyrbuildtree.h"
@@ -35,25 +36,13 @@ protected:
     StartUp();
     ASSERT_NE(0u, FrontdeskInst::GetAppHandle().length());
     GiveUnitAttributes();
-    ParameditParamEdWin::Register();
-    panelcore::RegisterWindows();
-    frame_ = new TestFrame;
-    area_ = dynamic_cast<NDMDIArea*>(frame_->GetNamedWgt("Area"));
-    ASSERT_NE(nullptr, area_);
-    frame_->SetMDIChildArea(area_);
-    frame_->Init();
-    frame_->Show();
+    ASSERT_TRUE(ShowEditorFrame(frame_, area_));
   }
   void TearDown() override {
-    for (int i = area_ != nullptr ? area_->GetChildCount() - 1 : -1; i >= 0; --i) area_->GetChild(i)->Terminate();
-    if (frame_ != nullptr) {
-      frame_->Terminate();
-      delete frame_;
-    }
+    EndEditorFrame(frame_, area_);
     ConditionList conditions;
     CPortInfo::DeletePorts("PDAT", conditions);
     CPortInfo::DeletePorts("PPUL", conditions);
-    panelcore::UnregisterWindows();
     StartUpTest::TearDown();
   }
 
@@ -115,13 +104,7 @@ protected:
   static Dstring Path(const char* tail) { return Cmd(tail); }
   // Opens the editor on a resource through the registry, as the connection window does.
   static ParameditParamEdWin* Open(ParameditResType type, const char* tail, unsigned long startPage = 0) {
-    ParamInstanceInfo info;
-    info.SetCmdPath(Path(tail).c_str());
-    info.SetResType(static_cast<unsigned long>(type));
-    info.SetStartPage(startPage);
-    NDWin* window = NDTools::CreateWinByName("paramedit.ParamEd", &info, 0, nullptr);
-    NDEvent::ProcessPending();
-    return dynamic_cast<ParameditParamEdWin*>(window);
+    return OpenEditor(type, Path(tail), startPage);
   }
   // The editors that are open (not terminated), bottom-most first.
   std::vector<ParameditParamEdWin*> OpenEditors() const {

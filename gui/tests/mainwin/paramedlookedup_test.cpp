@@ -31,7 +31,8 @@ std::set<std::string> LookedUpNames() {
     std::ostringstream text;
     text << in.rdbuf();
     const std::string source = text.str();
-    for (std::sregex_iterator it(source.begin(), source.end(), name), end; it != end; ++it) names.insert((*it)[1]);
+    for (std::sregex_iterator it(source.begin(), source.end(), name), end; it != end; ++it)
+      if ((*it)[1] != "Panel") names.insert((*it)[1]);  // the kit's colour list of that name
   }
   return names;
 }
@@ -44,12 +45,12 @@ const struct {
     {"ParamEd_CONNECTOR_EMPTY", true},   {"ParamEd_CENTRAL_R2350B", true},     {"ParamEd_GenPort", true},
     {"ParamEd_Generator4", true},        {"ParamEd_Generator5", true},         {"ParamEd_Analyzer3", true},
     {"ParamEd_Analyzer4", true},         {"ParamEd_MUX_R2313A", true},        {"ParamEd_DeMUX_R2317A", true},
-    {"ParamEd_R23IO_recv", true},       {"ParamEd_R23IO_stim", true},        {"ParamEd_CONV_S2313A", false},
-    {"ParamEd_Analyzer_S2349A", false},  {"ParamEd_Analyzer1", false},         {"ParamEd_Analyzer2", false},
-    {"ParamEd_Analyzer5", false},        {"ParamEd_Analyzer6", false},         {"ParamEd_Analyzer7", true},
-    {"ParamEd_Generator_S2346A", true}, {"ParamEd_Generator_R2316B", false},  {"ParamEd_Generator_FE_R2385A", false},
-    {"ParamEd_Generator1", false},       {"ParamEd_Generator2", true},        {"ParamEd_Generator3", false},
-    {"ParamEd_Generator6", false},       {"ParamEd_Generator7", true},        {"ParamEd_Generator8", true},
+    {"ParamEd_R23IO_recv", true}, {"ParamEd_R23IO_stim", true}, {"ParamEd_CONV_S2313A", true},
+    {"ParamEd_Analyzer_S2349A", false}, {"ParamEd_Analyzer1", true}, {"ParamEd_Analyzer2", true},
+    {"ParamEd_Analyzer5", true}, {"ParamEd_Analyzer6", true}, {"ParamEd_Analyzer7", true},
+    {"ParamEd_Generator_S2346A", true}, {"ParamEd_Generator_R2316B", false}, {"ParamEd_Generator_FE_R2385A", true},
+    {"ParamEd_Generator1", false}, {"ParamEd_Generator2", true}, {"ParamEd_Generator3", false},
+    {"ParamEd_Generator6", false}, {"ParamEd_Generator7", true}, {"ParamEd_Generator8", true},
     {"ParamEd_CENTRAL_R2353A", true},    {"ParamEd_CENTRAL_R2357A", true},
 };
 
@@ -93,14 +94,19 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
   // Widgets of the layouts still to come (reference input, termination, delay control, pulse
   // width and transitions, optical).
   const std::set<std::string> waiting = {
-      "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual", "NBook.Input.DiffZDiagram",
-      "NBook.Output.DiffZDiagram", "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaDelay",
+      "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual",
+      "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaDelay",
       "TAreaDelayCtrl", "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCtrlDevAmpMax", "TAreaDelayCtrlDevLLim", "TAreaDelayCtrlDevHLim", "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
-      "VyrDsCBoxExtDImp", "VyrDsCBoxExtDImpClk", "NBook.Clock.DiffZDiagramClk", "TAreaIntImpVal", "TAreaTermVoltageT", "VyrDsCBoxIntImp",
+      "VyrDsCBoxIntImp",
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
-      "VyrParLbDelay", "VyrDsCBoxOpticMethod", "TAreaOpticValue1",
-      "VyrParEdOpticValue1", "TAreaOpticValue2", "VyrParEdOpticValue2", "VyrDsCBoxOpticExtRatioUnit"};
+      "VyrParLbDelay",
+      // Widgets the data-port lock governs that no layout has yet.
+      "ClockRef.TAreaDelayOffset", "ClockRef.VyrParEdDelayOffset", "NBook.Clock.DiffZDiagramClk",
+      "PanelDisconnectMode", "PanelPolarity", "TAreaDelCtrlRestartOnChange", "TAreaDisconnectMode", "TAreaDutySerImp",
+      "TAreaExtImpTClk", "TAreaInputRange",
+      "TAreaIntImp", "TAreaIntImpT", "TAreaTermVoltageTClk", "VyrDsCBoxExtDImpClk", "VyrDsCBoxInputRange",
+      "VyrParEdInputRange", "VyrParEdSerImp"};
   const std::set<std::string> names = LookedUpNames();
   ASSERT_GT(names.size(), 40u);
   for (const std::string& name : names) {

@@ -162,6 +162,16 @@ public:
   int InitFrontendMode(ConditionList& conditions);
   virtual int NfyFrontendModeUpdated(ConditionList& conditions);
   virtual int NfyInputTypeUpdated(ConditionList& conditions);
+  // The terminations: the input diagram on the resource's ":INP:TCON" (else the output diagram
+  // on ":OUTP:TCON"); by its mode the input's impedance text and termination voltage, the
+  // output's termination voltage and impedance boxes (hidden for "DIFF", disabled for a clash).
+  int InitTerminations(const Dstring& path, ConditionList& conditions);
+  virtual int NfyTermModelConfigUpdated(ConditionList& conditions);
+  virtual int NfyTermModelConfig2Updated(ConditionList& conditions);
+  // The converter's even connector offers its 40G output while ":VOLT:SEM?" is not "FALS"; the
+  // optical transmitter's module names its option 001.
+  int InitConverterVoltage(ParameditResType type, const Dstring& path, ConditionList& conditions);
+  int InitOpticOptionLabels(ParameditResType type, const Dstring& path, ConditionList& conditions);
   // What the instrument says the front end offers: amplitude, offset (also on its enable
   // value), the demultiplexer's threshold and offset compensation.
   virtual int AmplitudeAvailableNfyViewDataUpdated(ConditionList& conditions);
@@ -183,6 +193,13 @@ public:
   virtual int DelayCtrlStateNfyViewDataUpdated(ConditionList& conditions);
   // The delay control's deviation and its limits in picoseconds.
   virtual int DelayCtrlDeviationNfyViewDataUpdated(ConditionList& conditions);
+  // While the data port is locked to one input, the clock module's delay offset and the editing
+  // widgets of data port 1 and of its terminals' connectors are disabled; never fails.
+  int EvaluateDataPortOneLockState(ConditionList& conditions);
+  int EvaluateDataPortOneLockState();
+  // The multiplexer's delay sweep mode: the panel follows it; a mode button switches it.
+  virtual int DelaySweepModeNfyViewDataUpdated(ConditionList& conditions);
+  virtual void HitMuxPButDelaySweepMode();
   virtual void HitMuxPButDelayStore();
   virtual void HitMuxPButDelayRecall();
   virtual void HitDemuxPButResetProtectionCircuit();
@@ -237,6 +254,10 @@ private:
   static int _NfyChannelFreqencyChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyFrontendModeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyInputTypeUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyTermModelConfigUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyTermModelConfig2Updated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _DelaySweepModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfyViewDataUpdatedDataPortOneLockState(VyrDs* source, void* client, ConditionList& conditions);
   static int _FormatNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyOpticMethodUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _SignalModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -265,6 +286,8 @@ private:
   NDWgt* FindWgt(const char* name) const;
   // Shows or hides the named widget when the layout has it.
   void ShowWgt(const char* name, bool shown) const;
+  // Enables or disables the named widget when the layout has it.
+  void EnableWgt(const char* name, bool enabled) const;
   void AttachHandlers();
   void AttachMultiplierListHandlers();
   void AttachTimingHandlers();
@@ -309,6 +332,15 @@ private:
   int InitClockLevels(ConditionList& conditions);
   // The front-end mode: the text of "VyrDsCBoxFrontendMode"'s source, "SNOR" without one.
   int FrontendMode(Dstring& mode, bool& known, ConditionList& conditions);
+  // A termination diagram's mode ("CLAS" for a clash); unchanged without the diagram.
+  int ReadTermination(const char* diagram, Dstring& mode, ConditionList& conditions);
+  // The termination voltage (hidden for "DIFF", disabled for a clash); with it the input's
+  // impedance text, or the output's load boxes.
+  void ShowTermVoltage(const Dstring& mode);
+  void ShowInputTermination(const Dstring& mode);
+  void ShowOutputTermination(const Dstring& mode);
+  // The multiplexer's sweep slider from -limit to +limit picoseconds.
+  void SetSweepScale(double limit);
 
   void DeleteMultiplierRows();
   // Under a block named operation: shows the list when a multiplier is not 1; with
