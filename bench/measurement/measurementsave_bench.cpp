@@ -150,4 +150,17 @@ void BM_MemcpyOfTheBlocksBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyOfTheBlocksBytes)->Unit(benchmark::kMillisecond);
 
+// The block's bytes copied into memory allocated for them, as every new clipboard block is: the
+// least that building a block in memory not touched before costs.
+void BM_MemcpyIntoNewMemory(benchmark::State& state) {
+  const std::string block = ClipboardBlock();
+  for (auto _ : state) {
+    const std::vector<char> target(block.begin(), block.end());
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(block.size()));
+}
+BENCHMARK(BM_MemcpyIntoNewMemory)->Unit(benchmark::kMillisecond);
+
 }  // namespace

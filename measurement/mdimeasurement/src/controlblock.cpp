@@ -1,7 +1,7 @@
-// controlblock.cpp - the control block of the measurement clipboard data: the control saved into
-// an in-memory compound file and loaded again from its image
-#include <algorithm>
+// controlblock.cpp - the control block of the measurement clipboard data: the control saved as a
+// compound file into the block and loaded again from its image
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "cfb/olesave.h"
@@ -10,14 +10,15 @@
 #include "mdimeasurement/qzControlWrapper.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mfclite/carchive.h"
+#include "mfclite/cfile.h"
 #include "mfclite/coledocument.h"
+#include "mfclite/filelockbytes.h"
 #include "qzcommon/qzException.h"
 
 namespace {
 
 constexpr char kBlockSource[] = "MDIMeasurement/qzMeasView";
 constexpr DWORD kMemoryStorage = STGM_SHARE_EXCLUSIVE | STGM_READWRITE;
-constexpr std::uint32_t kImagePiece = 1u << 20;
 
 void Check(HRESULT result) {
   if (FAILED(result)) mfclite::AfxThrowOleException(result);
@@ -31,8 +32,13 @@ void SaveControlBlock(IUnknown* control, mfclite::CArchive& archive) {
   com::ComPtr<IPersistStorage> persist;
   if (!control || FAILED(control->QueryInterface(IPersistStorage::Iid(), persist.ReceiveVoid())))
     mfclite::AfxThrowOleException(E_NOINTERFACE);
+  // The image goes straight into the archive's file after its length, which is filled in once
+  // the image is complete.
+  archive << std::uint32_t{0};
+  mfclite::CFile& file = *archive.GetFile();
+  const std::uint64_t start = file.Seek(0, SEEK_CUR);
   com::ComPtr<ILockBytes> bytes;
-  Check(CreateILockBytesOnMemory(bytes.Receive()));
+  Check(mfclite::CreateILockBytesOnFile(file, start, bytes.Receive()));
   {
     com::ComPtr<IStorage> storage;
     Check(StgCreateDocfileOnILockBytes(bytes.Get(), STGM_CREATE | kMemoryStorage, 0, storage.Receive()));
@@ -42,17 +48,10 @@ void SaveControlBlock(IUnknown* control, mfclite::CArchive& archive) {
   }
   STATSTG stat{};
   Check(bytes->Stat(&stat, STATFLAG_NONAME));
-  const std::uint32_t size = static_cast<std::uint32_t>(stat.cbSize.QuadPart);
-  archive << size;
-  // The image goes over in pieces, not copied whole first.
-  std::vector<std::uint8_t> piece(std::min<std::uint32_t>(size, kImagePiece));
-  for (std::uint32_t done = 0; done < size;) {
-    ULONG read = 0;
-    Check(bytes->ReadAt(ULARGE_INTEGER{done}, piece.data(), std::min<std::uint32_t>(size - done, kImagePiece), &read));
-    if (read == 0) mfclite::AfxThrowOleException(STG_E_READFAULT);
-    archive.Write(piece.data(), read);
-    done += read;
-  }
+  if (stat.cbSize.QuadPart > UINT32_MAX) mfclite::AfxThrowOleException(STG_E_MEDIUMFULL);
+  file.Seek(static_cast<std::int64_t>(start - sizeof(std::uint32_t)), SEEK_SET);
+  archive << static_cast<std::uint32_t>(stat.cbSize.QuadPart);
+  file.Seek(static_cast<std::int64_t>(start + stat.cbSize.QuadPart), SEEK_SET);
 }
 
 void CqzMeasureView::LoadControlFromArchive(mfclite::CArchive& archive, const std::string& classId) {

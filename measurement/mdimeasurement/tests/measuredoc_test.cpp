@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -285,6 +287,11 @@ TEST_F(MeasureClipboardTest, ADamagedBlockPastesNothing) {
   const std::string block = doc_->CreateClipboardData();
   const std::size_t lengthAt = 1 + 38 + 1 + doc_->m_item.control.name.size() + 1 + 7;
   ASSERT_GT(block.size(), lengthAt + 4);
+  // The block ends with the length of the control's compound file and the file itself.
+  std::uint32_t length = 0;
+  std::memcpy(&length, block.data() + lengthAt, 4);
+  EXPECT_EQ(length, block.size() - lengthAt - 4);
+  EXPECT_EQ(block.compare(lengthAt + 4, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"), 0);
   std::string overlong = block;
   // A length one byte beyond the block: refused before anything is allocated or created.
   const std::uint32_t beyond = static_cast<std::uint32_t>(block.size() - lengthAt - 4 + 1);

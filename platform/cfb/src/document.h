@@ -18,6 +18,9 @@ class Backing {
   virtual HRESULT Load(std::shared_ptr<Entry>& root) = 0;
   // Writes the tree; flags are the STGC_ values of Commit.
   virtual HRESULT Store(const Entry& root, DWORD flags) = 0;
+  // Moves the committed bytes to another name (a canonical UTF-8 path), replacing a file there;
+  // only a file on disk can be moved.
+  virtual HRESULT Rename(const std::string&) { return STG_E_INVALIDFUNCTION; }
 };
 
 // Shared by the root storage and every storage and stream opened below it.

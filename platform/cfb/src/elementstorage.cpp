@@ -174,6 +174,9 @@ class CElementStorage : public com::Object<IStorage> {
                      flags, *stat);
   }
 
+  // The document when this is the root storage; null below it.
+  std::shared_ptr<Document> RootDocument() const { return original_ ? nullptr : document_; }
+
  private:
   Entry& Self() const { return entry_ ? *entry_ : *document_->root; }
   bool Reverted() const {
@@ -242,6 +245,11 @@ class CElementStorage : public com::Object<IStorage> {
 
 IStorage* MakeRootStorage(std::shared_ptr<Document> document, DWORD mode) {
   return new (std::nothrow) CElementStorage(std::move(document), nullptr, mode);
+}
+
+std::shared_ptr<Document> RootDocument(IStorage* storage) {
+  auto* made = dynamic_cast<CElementStorage*>(storage);
+  return made ? made->RootDocument() : nullptr;
 }
 
 IStorage* MakeElementStorage(std::shared_ptr<Document> document, std::shared_ptr<Entry> entry,

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -174,6 +175,21 @@ class FileBacking : public Backing {
     }
     if (flags & STGC_OVERWRITE) return OverwriteFile(path_, root, identity_);
     return ReplaceFile(path_, root, identity_);
+  }
+
+  // The lock stays on the file, which keeps its identity: a later Commit only if current
+  // still finds it current.
+  HRESULT Rename(const std::string& path) override {
+    HRESULT result = ShareTable::Move(path_, path);
+    if (FAILED(result)) return result;
+    if (rename(path_.c_str(), path.c_str()) != 0) {
+      result = errno == ENOENT ? STG_E_PATHNOTFOUND : STG_E_ACCESSDENIED;
+      ShareTable::Move(path, path_);
+      return result;
+    }
+    SyncFolder(path);
+    path_ = path;
+    return S_OK;
   }
 
  private:

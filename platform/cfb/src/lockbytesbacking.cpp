@@ -12,6 +12,8 @@ namespace {
 class LockBytesSink : public Sink {
  public:
   explicit LockBytesSink(ILockBytes* bytes) : bytes_(bytes) {}
+  // The lock bytes take the whole length at once instead of growing write by write.
+  HRESULT Expect(std::uint64_t length) override { return bytes_->SetSize({length}); }
   HRESULT Put(const void* bytes, std::size_t size) override {
     auto* at = static_cast<const std::uint8_t*>(bytes);
     while (size > 0) {

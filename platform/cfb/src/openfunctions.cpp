@@ -93,6 +93,17 @@ HRESULT StgOpenStorage(const OLECHAR* name, IStorage* priority, DWORD mode, SNB 
   return Publish(std::move(document), mode, storage);
 }
 
+HRESULT StgRenameRootFile(IStorage* root, const OLECHAR* newName) {
+  if (!root) return STG_E_INVALIDPOINTER;
+  const std::shared_ptr<cfb::Document> document = cfb::RootDocument(root);
+  if (!document) return STG_E_INVALIDFUNCTION;
+  std::string path;
+  HRESULT result = PathOf(newName, path);
+  if (SUCCEEDED(result)) result = document->backing->Rename(path);
+  if (SUCCEEDED(result)) document->name = newName;
+  return result;
+}
+
 HRESULT StgIsStorageFile(const OLECHAR* name) {
   std::string path;
   HRESULT result = PathOf(name, path);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "accessmode.h"
@@ -96,6 +97,17 @@ void ShareTable::ReplaceLock(const std::string& path, int replacement) {
   }
   close(found->second.lock);
   found->second.lock = replacement;
+}
+
+HRESULT ShareTable::Move(const std::string& from, const std::string& to) {
+  std::lock_guard guard(SharesLock());
+  auto& table = Shares();
+  if (table.count(to)) return STG_E_SHAREVIOLATION;
+  auto found = table.find(from);
+  if (found == table.end()) return S_OK;
+  table.emplace(to, std::move(found->second));
+  table.erase(found);
+  return S_OK;
 }
 
 }  // namespace cfb

@@ -20,6 +20,8 @@ class ShareTable {
   // when it cannot). After the replacement: keeps it as the file's lock, closing the old one.
   static bool LockLikewise(const std::string& path, int replacement);
   static void ReplaceLock(const std::string& path, int replacement);
+  // The opens of the file at from, now found at to (STG_E_SHAREVIOLATION when to is open here).
+  static HRESULT Move(const std::string& from, const std::string& to);
 };
 
 }  // namespace cfb

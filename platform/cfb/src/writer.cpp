@@ -265,18 +265,19 @@ HRESULT Layout::WriteTables(Sink& sink) {
 
 HRESULT Layout::Write(Sink& sink, std::uint64_t* written) {
   PlaceSectors();
+  const std::uint64_t length = format::kHeaderSize + std::uint64_t{format::kSectorSize} *
+                                                         (fatSectors_ + difatSectors_ + directorySectors_ +
+                                                          miniFatSectors_ + miniStreamSectors_ + largeSectors_);
   std::uint8_t header[format::kHeaderSize];
   WriteHeader(header);
-  HRESULT result = sink.Put(header, sizeof header);
+  HRESULT result = sink.Expect(length);
+  if (SUCCEEDED(result)) result = sink.Put(header, sizeof header);
   if (SUCCEEDED(result)) result = WriteDirectory(sink);
   if (SUCCEEDED(result)) result = PutTable(sink, miniFat_);
   if (SUCCEEDED(result)) result = WriteMiniStream(sink);
   if (SUCCEEDED(result)) result = WriteLargeStreams(sink);
   if (SUCCEEDED(result)) result = WriteTables(sink);
-  if (written)
-    *written = format::kHeaderSize + std::uint64_t{format::kSectorSize} *
-                                         (fatSectors_ + difatSectors_ + directorySectors_ +
-                                          miniFatSectors_ + miniStreamSectors_ + largeSectors_);
+  if (written) *written = length;
   return result;
 }
 

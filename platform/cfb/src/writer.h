@@ -12,6 +12,8 @@ namespace cfb {
 // Where the file's bytes go, in order from offset 0.
 class Sink {
  public:
+  // Told the file's length before its first bytes, so that it can make room for them at once.
+  virtual HRESULT Expect(std::uint64_t) { return S_OK; }
   virtual HRESULT Put(const void* bytes, std::size_t size) = 0;
 
  protected:

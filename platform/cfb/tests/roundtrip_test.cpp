@@ -1,9 +1,14 @@
 // roundtrip_test.cpp - files written by the storages read back alike: sizes around the mini
-// stream's limit, the DIFAT, long names, deep storages, class ids, memory lock bytes
+// stream's limit, the DIFAT, long names, deep storages, class ids, memory lock bytes, lock bytes
+// sized once before a commit writes them
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "cfbtesting.h"
 #include "com/memory.h"
+#include "com/object.h"
 
 namespace {
 
@@ -99,6 +104,56 @@ TEST(CfbRoundTripTest, MemoryLockBytesWrittenPastTheirEndKeepZerosInTheGap) {
   EXPECT_EQ(done, expected.size());
   back.resize(done);
   EXPECT_TRUE(back == expected);
+}
+
+// Memory lock bytes that note the sizes set and the writes made, in order.
+class NotedLockBytes : public com::Object<ILockBytes> {
+ public:
+  NotedLockBytes() { CreateILockBytesOnMemory(bytes_.Receive()); }
+  HRESULT ReadAt(ULARGE_INTEGER at, void* buffer, ULONG size, ULONG* read) override {
+    return bytes_->ReadAt(at, buffer, size, read);
+  }
+  HRESULT WriteAt(ULARGE_INTEGER at, const void* buffer, ULONG size, ULONG* written) override {
+    if (calls.empty() || calls.back() != "write") calls.push_back("write");
+    return bytes_->WriteAt(at, buffer, size, written);
+  }
+  HRESULT Flush() override { return S_OK; }
+  HRESULT SetSize(ULARGE_INTEGER size) override {
+    calls.push_back("size " + std::to_string(size.QuadPart));
+    return bytes_->SetSize(size);
+  }
+  HRESULT LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
+  HRESULT UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
+  HRESULT Stat(STATSTG* stat, DWORD flags) override { return bytes_->Stat(stat, flags); }
+
+  std::vector<std::string> calls;
+
+ private:
+  com::ComPtr<ILockBytes> bytes_;
+};
+
+// The file's whole length is set before its first byte is written, so that lock bytes in
+// memory make room once instead of growing write by write.
+TEST(CfbRoundTripTest, ACommitSizesTheLockBytesBeforeItWritesThem) {
+  com::ComPtr<NotedLockBytes> noted;
+  *noted.Receive() = new NotedLockBytes;
+  {
+    com::ComPtr<IStorage> root;
+    ASSERT_EQ(StgCreateDocfileOnILockBytes(noted.Get(), kCreateElement, 0, root.Receive()), S_OK);
+    ASSERT_EQ(PutStream(root.Get(), u"large", Pattern(70000, 4)), S_OK);
+    ASSERT_EQ(PutStream(root.Get(), u"small", Pattern(10, 5)), S_OK);
+    noted->calls.clear();
+    ASSERT_EQ(root->Commit(STGC_OVERWRITE), S_OK);
+  }
+  // The commit, then the last release of a root opened without a transaction.
+  STATSTG stat{};
+  ASSERT_EQ(noted->Stat(&stat, STATFLAG_NONAME), S_OK);
+  const std::string length = "size " + std::to_string(stat.cbSize.QuadPart);
+  EXPECT_EQ(noted->calls, (std::vector<std::string>{length, "write", length, length, "write", length}));
+  com::ComPtr<IStorage> again;
+  ASSERT_EQ(StgOpenStorageOnILockBytes(noted.Get(), nullptr, kOpenElement, nullptr, 0, again.Receive()), S_OK);
+  EXPECT_EQ(GetStream(again.Get(), u"large"), Pattern(70000, 4));
+  EXPECT_EQ(GetStream(again.Get(), u"small"), Pattern(10, 5));
 }
 
 TEST(CfbRoundTripTest, DeepStoragesWithClassIdsAndLongNames) {

@@ -1,12 +1,16 @@
 // sharing_test.cpp - share modes between opens of one file, in this process and in another,
-// and a commit killed half-way leaving the old or the new file
+// a commit killed half-way leaving the old or the new file, and an open file moved to a new name
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
 #include "cfbtesting.h"
+#include "com/memory.h"
 
 namespace {
 
@@ -36,7 +40,7 @@ class CfbSharingTest : public ::testing::Test {
   }
   // Whether another program that honours flock could take the lock it would take to read
   // (shared) or to write (exclusive).
-  bool LockableElsewhere(bool exclusive) const {
+  bool LockableElsewhere(bool exclusive, const std::string& file = "shared.cfb") const {
     std::string script = "import fcntl, os, sys\n"
                          "fd = os.open(sys.argv[1], os.O_RDONLY)\n"
                          "try:\n"
@@ -47,7 +51,7 @@ class CfbSharingTest : public ::testing::Test {
                          "    print('refused')\n";
     WriteFile(folder_.File("lock.py"), Bytes(script.begin(), script.end()));
     std::string answer = RunCommand("/usr/bin/python3 " + folder_.File("lock.py") + " " +
-                                    folder_.File("shared.cfb"));
+                                    folder_.File(file));
     EXPECT_TRUE(answer == "locked\n" || answer == "refused\n") << answer;
     return answer == "locked\n";
   }
@@ -161,6 +165,81 @@ TEST_F(CfbSharingTest, KillDuringCommitLeavesAWholeFile) {
     EXPECT_EQ(x.front(), x.back());
     EXPECT_TRUE(x.front() == version || x.front() + 1 == version) << round;
   }
+}
+
+// The moved file keeps the open's share mode and lock, and later commits go to the new name;
+// what was at the new name is replaced.
+TEST_F(CfbSharingTest, RenamedRootFileStaysOpenUnderItsNewName) {
+  const std::u16string target = folder_.Name("target.cfb");
+  WriteFile(folder_.File("target.cfb"), Pattern(700, 9));
+  com::ComPtr<IStorage> writer;
+  ASSERT_EQ(Open(kT | STGM_READWRITE | STGM_SHARE_DENY_WRITE, writer), S_OK);
+  ASSERT_EQ(PutStream(writer.Get(), u"y", Pattern(5000, 2)), S_OK);
+  ASSERT_EQ(writer->Commit(STGC_DEFAULT), S_OK);
+  const Bytes committed = ReadFile(folder_.File("shared.cfb"));
+
+  ASSERT_EQ(StgRenameRootFile(writer.Get(), target.c_str()), S_OK);
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("shared.cfb")));
+  EXPECT_EQ(ReadFile(folder_.File("target.cfb")), committed);
+  STATSTG stat{};
+  ASSERT_EQ(writer->Stat(&stat, STATFLAG_DEFAULT), S_OK);
+  EXPECT_EQ(std::u16string(stat.pwcsName), target);
+  CoTaskMemFree(stat.pwcsName);
+  com::ComPtr<IStorage> second;
+  EXPECT_EQ(StgOpenStorage(target.c_str(), nullptr, kT | STGM_READWRITE | STGM_SHARE_DENY_NONE, nullptr, 0,
+                           second.Receive()),
+            STG_E_SHAREVIOLATION);
+  EXPECT_FALSE(LockableElsewhere(false, "target.cfb"));
+
+  ASSERT_EQ(PutStream(writer.Get(), u"z", Pattern(30, 3)), S_OK);
+  ASSERT_EQ(writer->Commit(STGC_ONLYIFCURRENT), S_OK);
+  writer.Reset();
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("shared.cfb")));
+  com::ComPtr<IStorage> reader;
+  ASSERT_EQ(StgOpenStorage(target.c_str(), nullptr, kT | STGM_READ | STGM_SHARE_DENY_WRITE, nullptr, 0,
+                           reader.Receive()),
+            S_OK);
+  EXPECT_EQ(GetStream(reader.Get(), u"x"), Pattern(100, 1));
+  EXPECT_EQ(GetStream(reader.Get(), u"y"), Pattern(5000, 2));
+  EXPECT_EQ(GetStream(reader.Get(), u"z"), Pattern(30, 3));
+}
+
+// A refused move leaves the file where it was, still open.
+TEST_F(CfbSharingTest, RenameRootFileRefusals) {
+  com::ComPtr<IStorage> writer;
+  ASSERT_EQ(Open(kT | STGM_READWRITE | STGM_SHARE_DENY_WRITE, writer), S_OK);
+  const std::u16string busy = folder_.Name("busy.cfb");
+  com::ComPtr<IStorage> busyRoot;
+  ASSERT_EQ(StgCreateDocfile(busy.c_str(), STGM_CREATE | kT | STGM_READWRITE | STGM_SHARE_DENY_WRITE, 0,
+                             busyRoot.Receive()),
+            S_OK);
+  com::ComPtr<ILockBytes> bytes;
+  ASSERT_EQ(CreateILockBytesOnMemory(bytes.Receive()), S_OK);
+  com::ComPtr<IStorage> inMemory;
+  ASSERT_EQ(StgCreateDocfileOnILockBytes(bytes.Get(), kCreateElement, 0, inMemory.Receive()), S_OK);
+  com::ComPtr<IStorage> below;
+  ASSERT_EQ(writer->CreateStorage(u"below", kCreateElement, 0, 0, below.Receive()), S_OK);
+  const std::u16string elsewhere = folder_.Name("elsewhere.cfb");
+  const std::u16string noFolder = folder_.Name("no/such/folder.cfb");
+  const struct {
+    IStorage* root;
+    const OLECHAR* name;
+    HRESULT expected;
+  } cases[] = {
+      {nullptr, elsewhere.c_str(), STG_E_INVALIDPOINTER},
+      {writer.Get(), nullptr, STG_E_INVALIDNAME},
+      {inMemory.Get(), elsewhere.c_str(), STG_E_INVALIDFUNCTION},
+      {below.Get(), elsewhere.c_str(), STG_E_INVALIDFUNCTION},
+      {writer.Get(), busy.c_str(), STG_E_SHAREVIOLATION},
+      {writer.Get(), noFolder.c_str(), STG_E_PATHNOTFOUND},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StgRenameRootFile(c.root, c.name), c.expected) << std::hex << c.expected;
+  below.Reset();
+  EXPECT_TRUE(std::filesystem::exists(folder_.File("shared.cfb")));
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("elsewhere.cfb")));
+  com::ComPtr<IStorage> second;
+  EXPECT_EQ(Open(kT | STGM_READWRITE | STGM_SHARE_DENY_NONE, second), STG_E_SHAREVIOLATION);
+  EXPECT_EQ(writer->Commit(STGC_ONLYIFCURRENT), S_OK);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "memoryblock.h"
+
 namespace mfclite {
 
 namespace {
@@ -90,29 +92,14 @@ std::uint64_t CFile::GetLength() {
   return std::uint64_t(end);
 }
 
-std::size_t CMemFile::Read(void* buffer, std::size_t count) {
-  const std::size_t n = std::min(count, bytes_.size() - std::min(position_, bytes_.size()));
-  if (n == 0) return 0;
-  std::memcpy(buffer, bytes_.data() + position_, n);
-  position_ += n;
-  return n;
+void CFile::SetLength(std::uint64_t length) {
+  if (::ftruncate(fd_, off_t(length)) != 0) Throw(errno);
 }
 
-void CMemFile::Write(const void* buffer, std::size_t count) {
-  const auto* from = static_cast<const std::uint8_t*>(buffer);
-  // Appended bytes are copied in once, not zeroed first.
-  const std::size_t inside = position_ < bytes_.size() ? std::min(count, bytes_.size() - position_) : 0;
-  if (position_ > bytes_.size()) bytes_.resize(position_);
-  if (inside) std::memcpy(bytes_.data() + position_, from, inside);
-  bytes_.insert(bytes_.end(), from + inside, from + count);
-  position_ += count;
-}
+std::size_t CMemFile::Read(void* buffer, std::size_t count) { return ReadBlock(bytes_, position_, buffer, count); }
 
-std::uint64_t CMemFile::Seek(std::int64_t offset, int from) {
-  const std::int64_t base = from == SEEK_SET ? 0 : from == SEEK_CUR ? std::int64_t(position_) : std::int64_t(bytes_.size());
-  if (base + offset < 0) throw CFileException(CFileException::badSeek, "", EINVAL);
-  position_ = std::size_t(base + offset);
-  return position_;
-}
+void CMemFile::Write(const void* buffer, std::size_t count) { WriteBlock(bytes_, position_, buffer, count); }
+
+std::uint64_t CMemFile::Seek(std::int64_t offset, int from) { return SeekBlock(bytes_.size(), position_, offset, from); }
 
 }  // namespace mfclite

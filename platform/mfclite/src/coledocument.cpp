@@ -166,16 +166,14 @@ bool COleDocument::OnSaveDocument(const std::string& path) {
     }
     SaveToStorage();
     if (setAside) {
-      // The file takes the new bytes only now that every step has succeeded.
-      ReleaseRootStorage();
-      if (std::rename(temporary.c_str(), path.c_str()) != 0) AfxThrowOleException(STG_E_ACCESSDENIED);
+      // The file takes the new bytes only now that every step has succeeded; the storage stays
+      // open on it without reading back what it has just written.
+      Check(StgRenameRootFile(m_lpRootStg, com::Utf16FromUtf8(path).c_str()));
       temporary.clear();
       if (m_bRemember) {
-        IStorage* reopened = nullptr;
-        Check(OpenDocumentStorage(path, &reopened));
-        m_lpRootStg = reopened;
         setAside->Release();
       } else {
+        ReleaseRootStorage();
         m_lpRootStg = setAside;
       }
       setAside = nullptr;

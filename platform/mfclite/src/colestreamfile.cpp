@@ -55,4 +55,10 @@ std::uint64_t COleStreamFile::GetLength() {
   return stat.cbSize.QuadPart;
 }
 
+void COleStreamFile::SetLength(std::uint64_t length) {
+  if (!stream_) Throw(E_FAIL);
+  const HRESULT result = stream_->SetSize(ULARGE_INTEGER{length});
+  if (FAILED(result)) Throw(result);
+}
+
 }  // namespace mfclite

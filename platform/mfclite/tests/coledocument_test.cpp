@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cfb/storage.h"
 #include "com/bstr.h"
+#include "com/memory.h"
 #include "mfclite/carchive.h"
 #include "mfclite/coledocument.h"
 #include "mfclite/colestreamfile.h"
@@ -129,6 +131,54 @@ TEST_F(COleDocumentTest, FailedSaveAsLeavesTheTargetFileWholeAndTheDocumentOnIts
     EXPECT_EQ(failure->m_sc, STG_E_MEDIUMFULL);
     failure->Delete();
   }
+}
+
+// A copy (remember flag false) is written under the path while the document stays on its
+// storage; a Save As keeps the new file open, so that nobody else may write it.
+TEST_F(COleDocumentTest, SaveAsHoldsTheNewFileAndACopyLeavesTheDocumentOnItsStorage) {
+  NoteDoc doc;
+  ASSERT_TRUE(doc.OnNewDocument());
+  IStorage* held = doc.GetRootStorage();
+  doc.note = "copied";
+  doc.m_bRemember = false;
+  ASSERT_TRUE(doc.OnSaveDocument(File("copy.doc")));
+  EXPECT_EQ(doc.GetRootStorage(), held);
+  EXPECT_TRUE(doc.m_bRemember);
+  NoteDoc copy;
+  ASSERT_TRUE(copy.OnOpenDocument(File("copy.doc")));
+  EXPECT_EQ(copy.note, "copied");
+  copy.ReleaseRootStorage();
+
+  ASSERT_TRUE(doc.OnSaveDocument(File("kept.doc")));
+  STATSTG stat{};
+  ASSERT_EQ(doc.GetRootStorage()->Stat(&stat, STATFLAG_DEFAULT), S_OK);
+  EXPECT_EQ(com::Utf8FromUtf16(stat.pwcsName), File("kept.doc"));
+  CoTaskMemFree(stat.pwcsName);
+  IStorage* writer = nullptr;
+  EXPECT_EQ(StgOpenStorage(com::Utf16FromUtf8(File("kept.doc")).c_str(), nullptr,
+                           STGM_READWRITE | STGM_TRANSACTED | STGM_SHARE_DENY_NONE, nullptr, 0, &writer),
+            STG_E_SHAREVIOLATION);
+  const std::vector<std::string> names = FolderNames();
+  EXPECT_EQ((std::set<std::string>(names.begin(), names.end())), (std::set<std::string>{"copy.doc", "kept.doc"}));
+}
+
+// A Save As onto a file that another document of this program holds open fails and leaves
+// that file as it was.
+TEST_F(COleDocumentTest, SaveAsOntoAFileHeldOpenHereFailsAndLeavesIt) {
+  NoteDoc owner;
+  ASSERT_TRUE(owner.OnNewDocument());
+  owner.note = "owner";
+  ASSERT_TRUE(owner.OnSaveDocument(File("held.doc")));
+  const std::string before = Read(File("held.doc"));
+  NoteDoc doc;
+  ASSERT_TRUE(doc.OnNewDocument());
+  IStorage* held = doc.GetRootStorage();
+  doc.note = "other";
+  EXPECT_FALSE(doc.OnSaveDocument(File("held.doc")));
+  EXPECT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(doc.GetRootStorage(), held);
+  EXPECT_EQ(Read(File("held.doc")), before);
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"held.doc"});
 }
 
 TEST_F(COleDocumentTest, SavingUnderAPathTakesItOnlyWhenReplacing) {

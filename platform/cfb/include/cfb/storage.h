@@ -116,6 +116,11 @@ HRESULT StgOpenStorage(const OLECHAR* name, IStorage* priority, DWORD mode, SNB 
                        DWORD reserved, IStorage** storage);
 // S_OK for a compound file, S_FALSE for another file, STG_E_FILENOTFOUND when there is none.
 HRESULT StgIsStorageFile(const OLECHAR* name);
+// Moves the file of an open root storage to a new name, replacing a file there, and keeps the
+// storage open on it with its share mode: what the file last committed is not read again.
+// STG_E_INVALIDFUNCTION for a root on lock bytes or a storage below a root, STG_E_SHAREVIOLATION
+// while the new name is open in this process.
+HRESULT StgRenameRootFile(IStorage* root, const OLECHAR* newName);
 
 HRESULT StgCreateDocfileOnILockBytes(ILockBytes* bytes, DWORD mode, DWORD reserved,
                                      IStorage** storage);

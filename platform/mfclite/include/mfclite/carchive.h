@@ -26,6 +26,7 @@ public:
   CArchive(CFile& file, Mode mode) : file_(file), mode_(mode) {}
   bool IsStoring() const { return mode_ == store; }
   bool IsLoading() const { return mode_ == load; }
+  CFile* GetFile() const { return &file_; }
 
   CArchive& operator<<(std::uint8_t value);
   CArchive& operator<<(std::uint16_t value);

@@ -43,6 +43,8 @@ public:
   virtual void Write(const void* buffer, std::size_t count);
   virtual std::uint64_t Seek(std::int64_t offset, int from);  // SEEK_SET, SEEK_CUR, SEEK_END
   virtual std::uint64_t GetLength();
+  // Cuts the file or lengthens it with zeros; the position stays.
+  virtual void SetLength(std::uint64_t length);
   const std::string& GetFilePath() const { return path_; }
 
 private:
@@ -61,16 +63,8 @@ public:
   void Write(const void* buffer, std::size_t count) override;
   std::uint64_t Seek(std::int64_t offset, int from) override;
   std::uint64_t GetLength() override { return bytes_.size(); }
+  void SetLength(std::uint64_t length) override { bytes_.resize(length); }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-
-protected:
-  // Hands the bytes over and leaves the file empty.
-  std::vector<std::uint8_t> TakeBytes() {
-    position_ = 0;
-    std::vector<std::uint8_t> taken;
-    taken.swap(bytes_);
-    return taken;
-  }
 
 private:
   std::vector<std::uint8_t> bytes_;

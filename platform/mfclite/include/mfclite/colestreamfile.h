@@ -20,6 +20,7 @@ class COleStreamFile : public CFile {
   void Write(const void* buffer, std::size_t count) override;
   std::uint64_t Seek(std::int64_t offset, int from) override;
   std::uint64_t GetLength() override;
+  void SetLength(std::uint64_t length) override;
 
  private:
   [[noreturn]] void Throw(long result) const;
