@@ -1,4 +1,8 @@
 // recentmeasurements.cpp - the recent measurements on the Measurement menu
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "framework/qzMainFrameBars.h"
 #include "framework/qzTavApp.h"
 #include "framework/qzTavGlobals.h"
@@ -13,9 +17,13 @@ void CqzTavApp::UpdateRecentMeasurementMenu() {
     for (auto item = popup.items.begin(); item != popup.items.end(); ++item) {
       if (item->id != mainframe::kFirstRecentMeasurement || measurementFiles_->GetCount() == 0) continue;
       std::vector<otlite::MenuItemDef> entries;
-      for (int index = 0; index < measurementFiles_->GetCount(); ++index)
-        entries.push_back({mainframe::kFirstRecentMeasurement + static_cast<unsigned>(index),
-                           "&" + std::to_string(index + 1) + " " + measurementFiles_->GetDisplayName(index)});
+      for (int index = 0; index < measurementFiles_->GetCount(); ++index) {
+        std::string text(1, '&');
+        text += std::to_string(index + 1);
+        text += ' ';
+        text += measurementFiles_->GetDisplayName(index);
+        entries.push_back({mainframe::kFirstRecentMeasurement + static_cast<unsigned>(index), std::move(text)});
+      }
       item = popup.items.insert(popup.items.erase(item), entries.begin(), entries.end());
       break;
     }

@@ -42,8 +42,12 @@ bool CqzWorkspaceWndMgr::OnKitMessage(winlite::UINT message, winlite::WPARAM wPa
 void CqzWorkspaceWndMgr::OnExtendContextMenu(winlite::HMENU menu) {
   std::vector<winlite::UINT> ids;
   if (GetWorkspaceModel()->GetRootStorage()) ids.push_back(mainframe::kNewMeasurement);
-  ids.insert(ids.end(), {mainframe::kOpenMeasurement, 0});
-  if (tree_.CanPaste()) ids.insert(ids.end(), {mainframe::kPaste, 0});
+  ids.push_back(mainframe::kOpenMeasurement);
+  ids.push_back(0);
+  if (tree_.CanPaste()) {
+    ids.push_back(mainframe::kPaste);
+    ids.push_back(0);
+  }
   winlite::UINT position = 0;
   for (winlite::UINT id : ids) winlite::InsertMenuCommand(menu, position++, id, mainframe::MainMenuText(id));
 }
