@@ -1,6 +1,7 @@
 // accelerator.cpp - key tables turning key messages into commands
 #include "winlite/accelerator.h"
 
+#include "core.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/messages.h"
 
@@ -37,6 +38,8 @@ std::uint16_t AcceleratorCommand(const ACCEL* table, int count, const MSG& msg) 
 bool TranslateAccelerator(HWND hwnd, const ACCEL* table, int count, const MSG& msg) {
   const std::uint16_t command = AcceleratorCommand(table, count, msg);
   if (command == 0) return false;
+  // A letter key turned into a command types nothing.
+  core::DropTypedCharacter(msg);
   SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(command, 1), 0);
   return true;
 }

@@ -87,6 +87,11 @@ struct ThreadQueue {
   std::deque<MSG> posted;
   std::deque<std::shared_ptr<Sent>> sent;
   std::vector<Timer> timers;  // the owning thread's only
+  // The owning thread's only: the character of the letter key last taken from the keyboard,
+  // delivered after its key-down unless a key table turned that key into a command.
+  MSG typedKey{};
+  MSG typedChar{};
+  bool typedPending = false;
   bool quit = false;
   int quitCode = 0;
 };
@@ -120,7 +125,10 @@ void PaintScrollBars(HWND hwnd, display::Canvas& canvas, const display::Rect& cl
 // How much of the window's width and height its shown scroll bars take.
 POINT ScrollBarSpace(HWND hwnd);
 // Turns backend input into a message for a window of the GUI thread; false when none is meant.
+// A letter key gives its key-down and leaves its character as the thread's next message.
 bool TranslateInput(const display::InputEvent& input, MSG& msg);
+// Drops the character still to come of the keyboard's key-down keyDown: its key was a command.
+void DropTypedCharacter(const MSG& keyDown);
 // Sends WM_NCHITTEST: true when the window lets the mouse through to what lies below it.
 constexpr UINT WM_NCHITTEST = 0x0084;
 constexpr LRESULT HTTRANSPARENT = -1;

@@ -6,7 +6,7 @@
 
 namespace winlite {
 
-LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       if (core::Window* w = core::Find(hwnd)) FillRect(reinterpret_cast<HDC>(wParam), GetClientRect(hwnd), w->background);
@@ -18,6 +18,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
       return 0;
     case WM_CLOSE:
       DestroyWindow(hwnd);
+      return 0;
+    case WM_CONTEXTMENU:
+      // A child that shows no menu of its own passes the request up to its parent.
+      if ((GetStyle(hwnd) & WS_CHILD) && GetParent(hwnd)) return SendMessage(GetParent(hwnd), WM_CONTEXTMENU, wParam, lParam);
       return 0;
     case WM_SETFONT:
       SetWindowFont(hwnd, reinterpret_cast<const display::Font*>(wParam));

@@ -57,6 +57,19 @@ int VirtualKey(int kitKey) {
   }
 }
 
+// The virtual key of a letter's key ('A' to 'Z'); 0 for any other character.
+int LetterKey(char32_t ch) {
+  if (ch >= U'a' && ch <= U'z') return int('A' + (ch - U'a'));
+  if (ch >= U'A' && ch <= U'Z') return int(ch);
+  return 0;
+}
+
+// The key-down of a virtual key; with Alt held the key is a system key, as Windows reports it.
+MSG KeyDown(HWND target, int virtualKey, int modifiers) {
+  const bool alt = (modifiers & display::modifier::kAlt) != 0;
+  return {target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, WPARAM(virtualKey), LPARAM(KeyState(modifiers)) | (alt ? KF_ALTDOWN : 0)};
+}
+
 UINT MouseMessage(const display::InputEvent& input) {
   using Kind = display::InputEvent::Kind;
   if (input.kind == Kind::MouseMove) return WM_MOUSEMOVE;
@@ -87,16 +100,24 @@ bool TranslateInput(const display::InputEvent& input, MSG& msg) {
       HWND target = GetFocus();
       if (!target || GetAncestor(target) != top) target = top;
       if (!IsWindowEnabled(top)) return false;
-      if (input.key == 0) {
-        msg = {target, WM_CHAR, WPARAM(input.ch), 0};
+      if (input.key != 0) {
+        const int modifiers = input.modifiers | (input.key == display::key_code::kBacktab ? display::modifier::kShift : 0);
+        msg = KeyDown(target, VirtualKey(input.key), modifiers);
+        return msg.wParam != 0;
+      }
+      const MSG character{target, WM_CHAR, WPARAM(input.ch), 0};
+      const int letter = LetterKey(input.ch);
+      if (letter == 0) {
+        msg = character;
         return input.ch != 0;
       }
-      const WPARAM shift = input.key == display::key_code::kBacktab ? MK_SHIFT : 0;
-      // With Alt held the key is a system key, as Windows reports it.
-      const bool alt = (input.modifiers & display::modifier::kAlt) != 0;
-      msg = {target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, WPARAM(VirtualKey(input.key)),
-             LPARAM(KeyState(input.modifiers) | shift) | (alt ? KF_ALTDOWN : 0)};
-      return msg.wParam != 0;
+      // A letter key comes down as its key first, which key tables see; its character follows.
+      msg = KeyDown(target, letter, input.modifiers);
+      ThreadQueue& queue = OwnQueue();
+      queue.typedKey = msg;
+      queue.typedChar = character;
+      queue.typedPending = true;
+      return true;
     }
     case Kind::MouseDown:
     case Kind::MouseUp:
@@ -122,6 +143,14 @@ bool TranslateInput(const display::InputEvent& input, MSG& msg) {
     }
   }
   return false;
+}
+
+void DropTypedCharacter(const MSG& keyDown) {
+  ThreadQueue& queue = OwnQueue();
+  const MSG& key = queue.typedKey;
+  if (queue.typedPending && key.hwnd == keyDown.hwnd && key.message == keyDown.message && key.wParam == keyDown.wParam &&
+      key.lParam == keyDown.lParam)
+    queue.typedPending = false;
 }
 
 }  // namespace winlite::core

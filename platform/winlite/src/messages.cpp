@@ -89,6 +89,14 @@ std::int64_t NextTimerDue(const ThreadQueue& queue) {
   return due;
 }
 
+// The character of the letter key taken last, which comes right after its key-down.
+bool TakeTyped(ThreadQueue& queue, MSG& msg) {
+  if (!queue.typedPending) return false;
+  queue.typedPending = false;
+  msg = queue.typedChar;
+  return true;
+}
+
 bool TakePosted(ThreadQueue& queue, MSG& msg) {
   std::lock_guard<std::mutex> hold(queue.lock);
   if (!queue.posted.empty()) {
@@ -109,6 +117,7 @@ bool Next(MSG& msg, bool wait) {
   ThreadQueue& queue = core::OwnQueue();
   for (;;) {
     if (HandleOneSent(queue)) continue;
+    if (TakeTyped(queue, msg)) return true;
     if (TakePosted(queue, msg)) return true;
     display::InputEvent input;
     const bool gui = IsGuiThread() && core::Reg().backend;

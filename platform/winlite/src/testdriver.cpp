@@ -99,8 +99,8 @@ void TestDriver::Key(HWND anyWindow, int kitKey, int modifiers) {
   WaitIdle();
 }
 
-void TestDriver::Type(HWND anyWindow, const std::string& text) {
-  for (char c : text) Inject(anyWindow, int(display::InputEvent::Kind::Key), {}, 0, 0, char32_t(c), 0);
+void TestDriver::Type(HWND anyWindow, const std::string& text, int modifiers) {
+  for (char c : text) Inject(anyWindow, int(display::InputEvent::Kind::Key), {}, 0, 0, char32_t(c), modifiers);
   WaitIdle();
 }
 

@@ -1,5 +1,6 @@
 // accelerator_test.cpp - key tables: the entry whose key and modifiers match exactly gives its
-// command, sent as WM_COMMAND; the keyboard reports Alt keys as system keys
+// command, sent as WM_COMMAND; the keyboard reports Alt keys as system keys, and a letter as its
+// key before its character, which a key turned into a command does not type
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "display/services.h"
 #include "winfixture.h"
 #include "winlite/accelerator.h"
+#include "winlite/controls.h"
 #include "winlite/dialogkeys.h"
 #include "winlite/messages.h"
 
@@ -26,7 +28,7 @@ constexpr int kCount = static_cast<int>(std::size(kTable));
 std::vector<WPARAM> acceleratedCommands;
 
 LRESULT AcceleratorRecorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) acceleratedCommands.push_back(wParam);
+  if (message == WM_COMMAND && lParam == 0) acceleratedCommands.push_back(wParam);  // no control notices
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -62,12 +64,14 @@ TEST(AcceleratorTest, TheEntryOfTheKeyWithExactlyTheModifiersHeldGivesTheCommand
 
 class AcceleratorWindowTest : public WinTest {
  protected:
-  // A key from the keyboard, left in the queue for the test's own loop.
-  void Press(HWND top, int kitKey, int modifiers = 0) {
+  // A key from the keyboard (a kit key, or 0 and the character), left in the queue for the
+  // test's own loop.
+  void Press(HWND top, int kitKey, int modifiers = 0, char32_t ch = 0) {
     display::InputEvent key;
     key.kind = display::InputEvent::Kind::Key;
     key.surface = int(reinterpret_cast<std::uintptr_t>(top));
     key.key = kitKey;
+    key.ch = ch;
     key.modifiers = modifiers;
     backend.Queue().Inject(key);
   }
@@ -93,6 +97,53 @@ TEST_F(AcceleratorWindowTest, AnAltKeyFromTheKeyboardIsASystemKeyThatTheTableTur
   Press(owner, display::key_code::kInsert);
   ASSERT_TRUE(PeekMessage(msg));
   EXPECT_EQ(msg.wParam, WPARAM(VK_INSERT));
+}
+
+// A letter comes down as its virtual key 'A' to 'Z' with the modifiers held, then as its
+// character, as the loop of a frame with a key table sees them; other characters come alone.
+TEST_F(AcceleratorWindowTest, ALetterFromTheKeyboardIsItsKeyThenItsCharacterUnlessTheTableMadeItACommand) {
+  RegisterClass({"AcceleratorOwner", AcceleratorRecorder});
+  const HWND owner = CreateWindow("AcceleratorOwner", "Owner", WS_CAPTION, {0, 0, 200, 100}, nullptr, 0);
+  ShowWindow(owner, SW_SHOW);
+  const HWND edit = CreateWindow(WC_EDIT, "", WS_CHILD | WS_VISIBLE, {5, 5, 150, 20}, owner, 1);
+  SetFocus(edit);
+  acceleratedCommands.clear();
+  using display::modifier::kControl;
+  using display::modifier::kShift;
+  Press(owner, 0, 0, U'a');
+  Press(owner, 0, kControl, U'x');
+  Press(owner, 0, kShift, U'B');
+  Press(owner, 0, kControl | kShift, U's');
+  Press(owner, 0, 0, U'5');
+  Press(owner, 0, kControl, U'q');  // no entry: the character is typed
+  std::vector<std::vector<WPARAM>> seen;  // message, wParam, lParam
+  MSG msg;
+  while (PeekMessage(msg)) {
+    if (msg.message == WM_KEYDOWN || msg.message == WM_CHAR) seen.push_back({msg.message, msg.wParam, WPARAM(msg.lParam)});
+    if (!TranslateAccelerator(owner, kTable, kCount, msg)) DispatchMessage(msg);
+  }
+  const std::vector<std::vector<WPARAM>> expected = {
+      {WM_KEYDOWN, 'A', 0},
+      {WM_CHAR, 'a', 0},
+      {WM_KEYDOWN, 'X', MK_CONTROL},
+      {WM_KEYDOWN, 'B', MK_SHIFT},
+      {WM_CHAR, 'B', 0},
+      {WM_KEYDOWN, 'S', MK_CONTROL | MK_SHIFT},
+      {WM_CHAR, '5', 0},
+      {WM_KEYDOWN, 'Q', MK_CONTROL},
+      {WM_CHAR, 'q', 0},
+  };
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(acceleratedCommands, (std::vector<WPARAM>{MAKEWPARAM(57635, 1), MAKEWPARAM(32771, 1)}));
+  EXPECT_EQ(GetWindowText(edit), "aB5q");
+  // A character the loop only looked at stays the next message.
+  Press(owner, 0, 0, U'c');
+  ASSERT_TRUE(PeekMessage(msg));
+  EXPECT_EQ(msg.message, WM_KEYDOWN);
+  ASSERT_TRUE(PeekMessage(msg, false));
+  EXPECT_EQ(msg.message, WM_CHAR);
+  ASSERT_TRUE(PeekMessage(msg));
+  EXPECT_EQ(msg.wParam, WPARAM('c'));
 }
 
 }  // namespace

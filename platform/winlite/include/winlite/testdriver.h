@@ -40,9 +40,10 @@ public:
   // point of its client area with the kit modifier keys held (display/keycodes.h).
   void Click(HWND hwnd, int button = 1);
   void ClickAt(HWND hwnd, POINT client, int button = 1, int modifiers = 0);
-  // A key (a kit key code, display/keycodes.h) or characters to the window with the focus.
+  // A key (a kit key code, display/keycodes.h) or characters to the window with the focus, with
+  // the kit modifier keys held (Type(w, "c", display::modifier::kControl) is CTRL+C).
   void Key(HWND anyWindow, int kitKey, int modifiers = 0);
-  void Type(HWND anyWindow, const std::string& text);
+  void Type(HWND anyWindow, const std::string& text, int modifiers = 0);
   // The close box of the window's top-level window.
   void Close(HWND anyWindow);
 

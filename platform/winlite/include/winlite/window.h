@@ -41,6 +41,8 @@ HWND CreateWindow(const std::string& className, const std::string& text, DWORD s
 // Sends WM_DESTROY to the window and then its children, and forgets them.
 bool DestroyWindow(HWND hwnd);
 bool IsWindow(HWND hwnd);
+// What a window does with a message its procedure leaves alone; a child passes WM_CONTEXTMENU
+// on to its parent, so that a menu of the parent opens where the child shows none.
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 HWND GetParent(HWND hwnd);
