@@ -1,7 +1,8 @@
 // workspacetree_test.cpp - the docking workspace window and its tree over the workspace model:
 // the root alone for an empty workspace, rebuilding and renumbering as the items change, the
 // selection passed to the model, renaming by label editing, the measurement menu by mouse and by
-// keyboard, the bar's own menu, and the expanded flag as the workspace file keeps it
+// keyboard, the bar's own menu (also from the tree's empty space), CTRL letter keys from the
+// keyboard, and the expanded flag as the workspace file keeps it
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "display/headless.h"
+#include "display/keycodes.h"
 #include "framework/qzTavGlobals.h"
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mdiwindows/qzWorkspaceWndMgr.h"
@@ -25,6 +27,7 @@
 #include "winlite/messagespy.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
@@ -107,6 +110,13 @@ class WorkspaceTreeTest : public ::testing::Test {
   std::vector<POINT> menus_;
   std::vector<winlite::ShownMenuItem> shown_;
 };
+
+// What the bar's menu shows: each item's text, "-" for a separator.
+std::vector<std::string> MenuTexts(const std::vector<winlite::ShownMenuItem>& items) {
+  std::vector<std::string> texts;
+  for (const winlite::ShownMenuItem& item : items) texts.push_back(item.type == winlite::MFT_SEPARATOR ? "-" : item.text);
+  return texts;
+}
 
 TEST_F(WorkspaceTreeTest, AnEmptyWorkspaceShowsItsRootAloneOnTheOneMeasurementTab) {
   EXPECT_EQ(bar_->Tabs().GetTabCount(), 1);
@@ -235,12 +245,16 @@ TEST_F(WorkspaceTreeTest, TheTreesKeysBecomeItsCommandsAltEnterTheMeasurementPro
   EXPECT_NE(Tree().GetEditControl(), nullptr);
 }
 
-TEST_F(WorkspaceTreeTest, TheMeasurementMenuShowsOnAMeasurementOrFromTheKeyboardOnly) {
+TEST_F(WorkspaceTreeTest, TheMeasurementMenuShowsOnAMeasurementOrFromTheKeyboardAndTheBarsMenuElsewhere) {
   SetItems({"Eye1", "Jitter1"});
-  // On the root and on empty space the mouse brings no menu.
+  // On the root and on empty space the tree passes the request on to the bar, whose menu shows.
+  const std::vector<std::string> barMenu{"Open &Measurement...", "-", "&Hide"};
   AskForMenu(LabelOnScreen(Tree().GetRootItem()));
+  EXPECT_EQ(MenuTexts(shown_), barMenu);
   AskForMenu(winlite::ClientToScreen(Tree().m_hWnd, {20, 300}));
-  EXPECT_TRUE(menus_.empty());
+  EXPECT_EQ(MenuTexts(shown_), barMenu);
+  EXPECT_EQ(menus_.size(), 2u);
+  menus_.clear();
   const POINT onJitter = LabelOnScreen(Child(1));
   AskForMenu(onJitter);
   ASSERT_EQ(menus_.size(), 1u);
@@ -265,13 +279,6 @@ TEST_F(WorkspaceTreeTest, TheMeasurementMenuShowsOnAMeasurementOrFromTheKeyboard
   ASSERT_EQ(menus_.size(), 3u);
   EXPECT_EQ(menus_[2].x, corner.x);
   EXPECT_EQ(menus_[2].y, corner.y);
-}
-
-// What the bar's menu shows: each item's text, "-" for a separator.
-std::vector<std::string> MenuTexts(const std::vector<winlite::ShownMenuItem>& items) {
-  std::vector<std::string> texts;
-  for (const winlite::ShownMenuItem& item : items) texts.push_back(item.type == winlite::MFT_SEPARATOR ? "-" : item.text);
-  return texts;
 }
 
 TEST_F(WorkspaceTreeTest, TheBarsMenuOffersNewMeasurementWithAWorkspaceAndPasteWithAMeasurementOnTheClipboard) {
@@ -326,6 +333,48 @@ TEST_F(WorkspaceTreeTest, TheExpandedFlagIsOneSixteenBitIntegerAndAStoredZeroSho
     bar_->Refresh();
     EXPECT_EQ(Tree().IsExpanded(Tree().GetRootItem()), expanded);
   }
+}
+
+// Right clicks as the mouse gives them: on empty space the bar's menu with what the workspace bar
+// adds to it, at the point clicked; on a measurement the tree's own menu alone.
+TEST_F(WorkspaceTreeTest, ARightClickOnTheTreesEmptySpaceOpensTheBarsMenuAndOnAMeasurementTheTreesMenu) {
+  ASSERT_TRUE(GetWorkspaceModel()->COleDocument::OnNewDocument());
+  SetItems({"Eye1"});
+  winlite::TestDriver driver(backend_);
+  driver.ClickAt(Tree().m_hWnd, {20, 300}, 3);
+  ASSERT_EQ(menus_.size(), 1u);
+  EXPECT_EQ(MenuTexts(shown_), (std::vector<std::string>{"&New Measurement...", "Open &Measurement...", "-", "&Hide"}));
+  const POINT clicked = winlite::ClientToScreen(Tree().m_hWnd, {20, 300});
+  EXPECT_EQ(menus_[0].x, clicked.x);
+  EXPECT_EQ(menus_[0].y, clicked.y);
+  winlite::RECT label;
+  ASSERT_TRUE(Tree().GetItemRect(Child(0), label, true));
+  driver.ClickAt(Tree().m_hWnd, {label.left + 4, label.top + 4}, 3);
+  ASSERT_EQ(menus_.size(), 2u);
+  EXPECT_EQ(shown_.front().id, 32817u);
+  EXPECT_EQ(shown_.back().id, 32820u);
+}
+
+// CTRL with a letter from the keyboard: the focused tree's keys (CTRL+C, CTRL+V, CTRL+S) become
+// its commands and type nothing; CTRL+X, which is no key of the tree's, arrives as its character.
+TEST_F(WorkspaceTreeTest, CtrlLettersFromTheKeyboardBecomeTheTreesCommandsAndTypeNothing) {
+  SetItems({"Eye1"});
+  winlite::SetFocus(Tree().m_hWnd);
+  Tree().SelectItem(Child(0));
+  std::vector<winlite::UINT> commands;
+  std::vector<winlite::WPARAM> typed;
+  const winlite::HWND tree = Tree().m_hWnd;
+  winlite::SetMessageSpy([&commands, &typed, tree](const winlite::MSG& msg) {
+    if (msg.hwnd == tree && msg.message == winlite::WM_COMMAND && msg.lParam == 0) commands.push_back(winlite::LOWORD(msg.wParam));
+    if (msg.hwnd == tree && msg.message == winlite::WM_CHAR) typed.push_back(msg.wParam);
+  });
+  winlite::TestDriver driver(backend_);
+  for (const char* letter : {"v", "s", "c", "x"}) driver.Type(tree, letter, display::modifier::kControl);
+  winlite::ProcessPending();
+  winlite::SetMessageSpy(nullptr);
+  EXPECT_EQ(commands, (std::vector<winlite::UINT>{CqzWorkspaceTreeCtrl::kPaste, CqzWorkspaceTreeCtrl::kSave,
+                                                  CqzWorkspaceTreeCtrl::kCopy}));
+  EXPECT_EQ(typed, std::vector<winlite::WPARAM>{'x'});
 }
 
 }  // namespace
