@@ -1,9 +1,10 @@
 // mainframekeys_test.cpp - the main frame's key table: keys meant for its windows become the
-// frame's commands, the workspace tree's own keys its commands while it has the focus, and an
-// edit keeps its editing keys
+// frame's commands, the workspace tree's own keys its commands while it has the focus, an edit
+// keeps its editing keys, and CTRL letters from the keyboard reach both tables
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "display/headless.h"
@@ -122,6 +123,30 @@ TEST_F(MainFrameKeysTest, AnEditKeepsItsEditingKeys) {
   EXPECT_TRUE(Key(edit, winlite::VK_F1 + 4));
   EXPECT_EQ(frameCommands_, std::vector<UINT>{mainframe::kRun});
   EXPECT_TRUE(treeCommands_.empty());
+}
+
+// CTRL letters as the keyboard gives them, through the program's loop: on the focused tree CTRL+C
+// is the tree's Copy and CTRL+X the frame's Cut, and neither types its letter; a letter alone does.
+TEST_F(MainFrameKeysTest, CtrlLettersFromTheKeyboardReachBothTablesThroughTheProgramsLoop) {
+  winlite::SetFocus(Tree());
+  for (const auto& [letter, modifiers] : {std::pair<char32_t, int>{U'c', display::modifier::kControl},
+                                          {U'x', display::modifier::kControl}, {U'x', 0}}) {
+    display::InputEvent key;
+    key.kind = display::InputEvent::Kind::Key;
+    key.surface = static_cast<int>(reinterpret_cast<std::uintptr_t>(frame_->m_hWnd));
+    key.ch = letter;
+    key.modifiers = modifiers;
+    backend_.Queue().Inject(key);
+  }
+  std::vector<winlite::WPARAM> typed;
+  MSG msg;
+  while (winlite::PeekMessage(msg)) {
+    if (msg.message == winlite::WM_CHAR) typed.push_back(msg.wParam);
+    if (!frame_->PreTranslateMessage(msg)) winlite::DispatchMessage(msg);
+  }
+  EXPECT_EQ(treeCommands_, std::vector<UINT>{CqzWorkspaceTreeCtrl::kCopy});
+  EXPECT_EQ(frameCommands_, std::vector<UINT>{mainframe::kCut});
+  EXPECT_EQ(typed, std::vector<winlite::WPARAM>{'x'});
 }
 
 }  // namespace
