@@ -24,9 +24,10 @@ inline constexpr char kControlBarClass[] = "SECControlBar";
 
 // A bar with its title drawn along its top; what it holds lives in GetInsideRect. Docked on a
 // side, it takes its extent in pixels across that side (a left bar is that wide) and the
-// relative share of the side's length. A right click on the bar (or WM_CONTEXTMENU sent to it)
-// shows the kit's menu with "&Hide"; OnExtendContextMenu lets a bar add its own items to it,
-// whose choice reaches the frame as WM_COMMAND.
+// relative share of the side's length. A right click on the bar (or WM_CONTEXTMENU sent to it, or
+// passed up from a window inside that shows no menu of its own) shows the kit's menu with
+// "&Hide"; OnExtendContextMenu lets a bar add its own items to it, whose choice reaches the frame
+// as WM_COMMAND.
 //
 //   SECControlBar workspace;
 //   workspace.Create(frame, "Workspace", WS_CHILD | WS_VISIBLE, 0xF11, 32781);
