@@ -1,7 +1,7 @@
 // paramedlookedup_test.cpp - every widget name the parameter editor's sources look up exists in
-// one of the layouts of the kit module "paramedit", apart from the names of the layouts not
-// built yet (which must then be missing from every layout, so the list shrinks as they land), and
-// every layout built so far is in the kit
+// one of the layouts of the kit module "paramedit", apart from the widgets no layout has yet
+// (which must then be missing from every layout, so the list shrinks as they land), and every
+// layout the layout choice names is in the kit
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -91,8 +91,8 @@ TEST_F(ParamEdKitTest, EveryBuiltLayoutIsInTheKitWithItsResourceChoiceAndNoteboo
 }
 
 TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
-  // Widgets of the layouts still to come (reference input, termination, delay control, pulse
-  // width and transitions, optical).
+  // Widgets no layout has yet (reference input, termination, delay-control readings, pulse
+  // duty cycle and delay cycles, optical).
   const std::set<std::string> waiting = {
       "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual",
       "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaDelay",
