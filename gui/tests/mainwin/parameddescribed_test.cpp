@@ -5,6 +5,7 @@
 
 #include "configviews/diagrams.h"
 #include "configviews/extclkinpmeas.h"
+#include "generatorsystems.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparfield.h"
@@ -67,6 +68,11 @@ protected:
     ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, analyzer, conditions))
         << (conditions.length() ? conditions[0].message.c_str() : "");
   }
+};
+
+class ParamEdS2349ATest : public ParamEdDescribedTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kS2349ASystem); }
 };
 
 class ParamEdR2353ATest : public ParamEdDescribedTest {
@@ -266,6 +272,37 @@ TEST_F(ParamEdRecoveringClockTest, ThePageTitlesShowTheFrontEndsPageLabel) {
   const std::string label = "Data Teminal " + std::string(type.c_str()).substr(type.length() > 1 && type[0] == '"' ? 1 : 0);
   const std::string unquoted = label.back() == '"' ? label.substr(0, label.size() - 1) : label;
   EXPECT_EQ(unquoted + "|" + unquoted, titles(OpenEditors()[0]));
+}
+
+TEST_F(ParamEdS2349ATest, TheConnectorOpensItsLayoutBoundToItsPathAndAThresholdReachesTheServer) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor);
+  EXPECT_STREQ("ParamEd_Analyzer_S2349A", editor->GetName());
+  const std::string path = Path(":CGR1:MOD2:CONN1").c_str();
+  const struct {
+    const char* name;
+    const char* command;
+  } bound[] = {{"NBook.PageTiming.PanelDelay.VyrParEdDelayTime", ":INP:DEL"},
+               {"NBook.PageTiming.PanelSweepDelay.VyrParEdDelaySweep", ":INP:DEL:SWE"},
+               {"NBook.Input.VyrParEdThreshold", ":INP:THR"},
+               {"NBook.Input.VyrParEdTermVoltage", ":INP:TVOL"}};
+  for (const auto& b : bound) {
+    auto* field = Named<VyrParEd>(*editor, b.name);
+    ASSERT_NE(nullptr, field);
+    EXPECT_EQ(path + b.command, field->GetDsName().c_str()) << b.name;
+  }
+  auto* mode = Named<VyrDsCBox>(*editor, "NBook.Input.VyrDsCBoxFrontendMode");
+  ASSERT_NE(nullptr, mode);
+  EXPECT_EQ(path + ":INP:MODE", mode->GetDsName().c_str());
+  EXPECT_STREQ("FE_S2349A", Named<NDWgt>(*editor, "NBook.Input.TAreaInOut")->GetLabel());
+  ExpectBoundHeadersAnswer(*editor, "S2349A");
+
+  auto* threshold = Named<VyrParEd>(*editor, "NBook.Input.VyrParEdThreshold");
+  Mark();
+  ConditionList conditions;
+  threshold->GetSTEd()->SetText("0.15");
+  EXPECT_EQ(0, threshold->AdjustAndSend(0, conditions)) << (conditions.length() ? conditions[0].message.c_str() : "");
+  EXPECT_EQ(1, CountInLog(path + ":INP:THR 1.500000000000E-01")) << LogSinceMark();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // paramedlookedup_test.cpp - every widget name the parameter editor's sources look up exists in
-// one of the layouts of the kit module "paramedit", apart from the names of the layouts not
-// built yet (which must then be missing from every layout, so the list shrinks as they land), and
-// every layout built so far is in the kit
+// one of the layouts of the kit module "paramedit", apart from the widgets no layout has yet
+// (which must then be missing from every layout, so the list shrinks as they land), and every
+// layout the layout choice names is in the kit
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,11 +46,11 @@ const struct {
     {"ParamEd_Generator4", true},        {"ParamEd_Generator5", true},         {"ParamEd_Analyzer3", true},
     {"ParamEd_Analyzer4", true},         {"ParamEd_MUX_R2313A", true},        {"ParamEd_DeMUX_R2317A", true},
     {"ParamEd_R23IO_recv", true}, {"ParamEd_R23IO_stim", true}, {"ParamEd_CONV_S2313A", true},
-    {"ParamEd_Analyzer_S2349A", false}, {"ParamEd_Analyzer1", true}, {"ParamEd_Analyzer2", true},
+    {"ParamEd_Analyzer_S2349A", true}, {"ParamEd_Analyzer1", true}, {"ParamEd_Analyzer2", true},
     {"ParamEd_Analyzer5", true}, {"ParamEd_Analyzer6", true}, {"ParamEd_Analyzer7", true},
-    {"ParamEd_Generator_S2346A", true}, {"ParamEd_Generator_R2316B", false}, {"ParamEd_Generator_FE_R2385A", true},
-    {"ParamEd_Generator1", false}, {"ParamEd_Generator2", true}, {"ParamEd_Generator3", false},
-    {"ParamEd_Generator6", false}, {"ParamEd_Generator7", true}, {"ParamEd_Generator8", true},
+    {"ParamEd_Generator_S2346A", true}, {"ParamEd_Generator_R2316B", true}, {"ParamEd_Generator_FE_R2385A", true},
+    {"ParamEd_Generator1", true}, {"ParamEd_Generator2", true}, {"ParamEd_Generator3", true},
+    {"ParamEd_Generator6", true}, {"ParamEd_Generator7", true}, {"ParamEd_Generator8", true},
     {"ParamEd_CENTRAL_R2353A", true},    {"ParamEd_CENTRAL_R2357A", true},
 };
 
@@ -91,19 +91,19 @@ TEST_F(ParamEdKitTest, EveryBuiltLayoutIsInTheKitWithItsResourceChoiceAndNoteboo
 }
 
 TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
-  // Widgets of the layouts still to come (reference input, termination, delay control, pulse
-  // width and transitions, optical).
+  // Widgets no layout has yet (reference input, termination, delay-control readings, pulse
+  // duty cycle and delay cycles, optical).
   const std::set<std::string> waiting = {
       "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual",
       "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaDelay",
-      "TAreaDelayCtrl", "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCtrlDevAmpMax", "TAreaDelayCtrlDevLLim", "TAreaDelayCtrlDevHLim", "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
+      "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCtrlDevAmpMax", "TAreaDelayCtrlDevLLim", "TAreaDelayCtrlDevHLim", "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
       "VyrDsCBoxIntImp",
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
       "VyrParLbDelay",
       // Widgets the data-port lock governs that no layout has yet.
       "ClockRef.TAreaDelayOffset", "ClockRef.VyrParEdDelayOffset", "NBook.Clock.DiffZDiagramClk",
-      "PanelDisconnectMode", "PanelPolarity", "TAreaDelCtrlRestartOnChange", "TAreaDisconnectMode", "TAreaDutySerImp",
+      "PanelDisconnectMode", "PanelPolarity", "TAreaDisconnectMode", "TAreaDutySerImp",
       "TAreaExtImpTClk", "TAreaInputRange",
       "TAreaIntImp", "TAreaIntImpT", "TAreaTermVoltageTClk", "VyrDsCBoxExtDImpClk", "VyrDsCBoxInputRange",
       "VyrParEdInputRange", "VyrParEdSerImp"};

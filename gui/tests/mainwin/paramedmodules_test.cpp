@@ -2,7 +2,8 @@
 // no front-end type (R2314A, R2336A, S2313A, R2385A) and of the analyzers no listed front end
 // chooses, bound to the connectors of a described system: every bound header answers, a value
 // written reaches the connector, and the termination, the converter's 40G output and the
-// transmitter's option follow the instrument
+// transmitter's option follow the instrument; the generators no listed front end chooses are bound
+// to the R2316B's connector
 #include <string>
 
 #include "configviews/diagrams.h"
@@ -15,18 +16,20 @@ namespace {
 
 // A clock module with an analyzer module of each kind, the converter and the optical transmitter.
 const DemoServer::DescriptionFiles kModules = {
-    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK1 DIFFANA CLKANA CONV OPTGEN } }\n"},
+    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK1 DIFFANA CLKANA CONV OPTGEN GEN } }\n"},
     {"vyrits.txt",
      "INSTRUMENT CLK1 = R2353A { CONNECT offline { } }\n"
      "INSTRUMENT DIFFANA = R2314A { CONNECT offline { } }\n"
      "INSTRUMENT CLKANA = R2336A { CONNECT offline { } }\n"
      "INSTRUMENT CONV = S2313A { CONNECT offline { } }\n"
-     "INSTRUMENT OPTGEN = R2385A#001 { CONNECT offline { FRONTENDS_offline = { FE_R2385A } } }\n"}};
+     "INSTRUMENT OPTGEN = R2385A#001 { CONNECT offline { FRONTENDS_offline = { FE_R2385A } } }\n"
+     "INSTRUMENT GEN = R2318B { CONNECT offline { FRONTENDS_offline = { R2316B } } }\n"}};
 
 constexpr const char* kR2314AInput = ":CGR1:MOD2:CONN1";
 constexpr const char* kR2336AInput = ":CGR1:MOD3:CONN1";
 constexpr const char* kS2313AOutput = ":CGR1:MOD4:CONN";
 constexpr const char* kOptTransmitter = ":CGR1:MOD5:CONN1";
+constexpr const char* kR2316BOutput = ":CGR1:MOD6:CONN1";
 
 class ParamEdModulesTest : public ParamEdTest {
 protected:
@@ -77,6 +80,11 @@ TEST_F(ParamEdModulesTest, EachLayoutBindsToItsConnectorAndAWrittenValueReachesI
        "0.6"},
       {"ParamEd_Generator_FE_R2385A", kOptTransmitter, "NBook.PageOpticLevels.VyrParEdOpticValue1", ":OUTP:OPT:POW:AVER",
        "-2"},
+      {"ParamEd_Generator_R2316B", kR2316BOutput, "NBook.PageTiming.VyrParEdCrossing", ":PULS:CROS", "60"},
+      {"ParamEd_Generator1", kR2316BOutput, "NBook.PageTiming.VyrParEdDelayTime", ":PULS:DEL", "1E-09"},
+      {"ParamEd_Generator3", kR2316BOutput, "NBook.PageLevels.VyrParEdLowLevel", ":VOLT:LOW", "-0.5"},
+      {"ParamEd_Generator6", kR2316BOutput, "NBook.PageDelayCtrl.PanelDelayCtrln.VyrDsRButDelayCtrlOn", ":DCON:STAT",
+       "ON"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);

@@ -69,12 +69,19 @@ protected:
   static void SetUpTestSuite() { StartServer(kS2346ASystem); }
 };
 
+class ParamEdS2349APngTest : public ParamEdDescribedPngTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kS2349ASystem); }
+};
+
 class ParamEdProductionPngTest : public ParamEdDescribedPngTest {
 protected:
   static void SetUpTestSuite() { StartServer(kProductionSystem); }
 };
 
 TEST_F(ParamEdS2346APngTest, TheClockOutputPage) { SaveEditor(":CGR1:MOD2:CONN1", 2, "mainwin_paramed_clockoutput.png"); }
+
+TEST_F(ParamEdS2349APngTest, TheInputPage) { SaveEditor(":CGR1:MOD2:CONN1", 1, "mainwin_paramed_analyzer_s2349a.png"); }
 
 TEST_F(ParamEdProductionPngTest, TheStimulusConnector) {
   SaveEditor(":CGR1:MOD2:CONN1", 0, "mainwin_paramed_production.png");

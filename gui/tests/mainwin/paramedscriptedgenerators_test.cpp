@@ -1,5 +1,5 @@
 // paramedscriptedgenerators_test.cpp - the parameter editor's layouts of front ends the offline server does
-// not serve (the R2393A answers its type with an empty text, the FE_R2311A and FE_R2338A have no
+// not serve (the R2393A and R2316B answer their type with an empty text, the FE_R2311A and FE_R2338A have no
 // descriptor tables, the R23IO_recv's system does not start), on a peer answering as the modules
 // would: each connector opens its layout bound to its path, what a page writes reaches the peer,
 // and the R2393A's channel-added clock page is offered on its second and fourth channels only;
@@ -160,6 +160,7 @@ TEST_F(ParamEdScriptedGeneratorTest, TheOtherFrontEndsOpenTheirLayoutsBoundToThe
       {"R2311A", "FE_R2311A", "ParamEd_Generator7", "NBook.PageLevels.VyrParEdLowLevel", ":VOLT:LOW", "-0.25"},
       {"R2338A", "FE_R2338A", "ParamEd_Generator8", "NBook.PageLevels.VyrParEdAmplitude", ":VOLT:AMPL", "0.75"},
       {"R2396A", "R23IO_recv", "ParamEd_R23IO_recv", "NBook.PageLevels.VyrParEdThreshold", ":INP:THR", "1.25"},
+      {"R2318B", "R2316B", "ParamEd_Generator_R2316B", "NBook.PageTiming.VyrParEdCrossing", ":PULS:CROS", "45"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frontEnd);
@@ -209,7 +210,8 @@ TEST_F(ParamEdScriptedGeneratorPngTest, OneEditorPerLayout) {
   } layouts[] = {{"R2396A", "R2393A", 2, 2, "mainwin_paramed_generator2.png"},
                  {"R2311A", "FE_R2311A", 1, 1, "mainwin_paramed_generator7.png"},
                  {"R2338A", "FE_R2338A", 1, 1, "mainwin_paramed_generator8.png"},
-                 {"R2396A", "R23IO_recv", 1, 1, "mainwin_paramed_r23io_recv.png"}};
+                 {"R2396A", "R23IO_recv", 1, 1, "mainwin_paramed_r23io_recv.png"},
+                 {"R2318B", "R2316B", 1, 1, "mainwin_paramed_generator_r2316b.png"}};
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.picture);
     Module(layout.model, layout.frontEnd, layout.connector);
