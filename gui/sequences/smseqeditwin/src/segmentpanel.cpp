@@ -174,7 +174,7 @@ int CSegmentPanel::NfyMeasCfgChanged(ConditionList& conditions) {
   if (int result = blocker.Block()) return result;
   const int kind = mKind;
   if (int result = LoadKinds(conditions)) return result;
-  if (CUtils::NDCBoxGetIdIndex(mKindBox, static_cast<short>(kind)) < 0) return SetDefaultSegmentType(1);
+  if (CUtils::NDCBoxGetIdIndex(mKindBox, static_cast<short>(kind)) < 0) return SetDefaultSegmentType(1, conditions);
   return 0;
 }
 

@@ -906,6 +906,12 @@ TEST_F(SmseqeditTest, AMeasurementConfigurationThatNoLongerOffersTheKindFallsBac
       << Messages(conditions);
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ("PAUSE ACQUIRE ", Labels(output->GetKindBox()));
+  // The segment is let go at once; the default kind is written once the posted rebuild arrives.
+  EXPECT_EQ(nullptr, output->GetSegmentDs());
+  EXPECT_EQ(smseqedit::kMemory, output->GetCurSegmentType()) << "not inside the notification";
+  EXPECT_EQ(SeqSegNamed, model_->GetType(1, 3));
+  EXPECT_EQ(0x100, output->GetKindBox()->GetParent()->GetPostedRecal());
+  NDEvent::ProcessPending();
   EXPECT_EQ(smseqedit::kPause, output->GetCurSegmentType());
   EXPECT_EQ(SeqSegPause, model_->GetType(1, 3));
   EXPECT_NE(std::string::npos, ServerSequence().find("PAUSE,")) << ServerSequence();

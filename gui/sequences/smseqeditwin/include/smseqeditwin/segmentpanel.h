@@ -171,8 +171,9 @@ private:
   void BuildPrxsWidgets();
   // Which PRxS rows show: the type's own row, the SFI-5 headers only for SFI5.
   void ShowPrxsRows();
-  // PAUSE0 (input port) or PAUSE in place of a segment whose parameters cannot be kept.
-  int SetDefaultSegmentType(unsigned tell);
+  // PAUSE0 (input port) or PAUSE in place of a segment whose parameters cannot be kept: the
+  // segment let go at once, the kind written through a posted rebuild.
+  int SetDefaultSegmentType(unsigned tell, ConditionList& conditions);
   // The PRxS handlers act only on a shown segment, outside rebuilds and notifications.
   bool PrxsQuiet() const { return mRebuilding != 0 || mNotifying || mDs == nullptr; }
   void PadExpHeader();
