@@ -795,6 +795,61 @@ TEST_F(SmseqeditTest, ASystemMultiplexChangeSetsTheBlockLengthTheColumnsNeed) {
   EXPECT_EQ(0, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
 }
 
+// Under automatic bit sync a memory PRxS segment of an output port holds whole periods of its
+// polynomial: with the server's m 16 and "2^7-1" the block granularity and least length are 2032.
+TEST_F(SmseqeditTest, AMemoryPrbsSegmentUnderAutomaticBitSyncHoldsWholePeriodsOfItsPolynomial) {
+  MakeTx();
+  Send(":SGEN:GLOB:SYNC:SMOD BSYN");
+  Load(SyncPair());
+  ASSERT_EQ(1u, SmseqeditWin::Open());
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  EXPECT_DOUBLE_EQ(16.0, window->GetSysMuxVal());
+  ASSERT_TRUE(window->IsAutoBitSyncMode()) << "the sync block and the server's mode BSYN";
+  CSegmentPanel* tx = window->GetPanel(3);
+  tx->ChooseKind(smseqedit::kPrbs);
+  ASSERT_EQ(0, tx->HitPButCreate());
+  EXPECT_FALSE(tx->IsAbsMemPrxsSegment()) << "pure PRxS is the hardware's";
+  EXPECT_EQ(16u, window->GetBlockLenGranularity(nullptr));
+
+  Choose(tx->GetPrxsTypeBox(), "Errored PRxS");
+  Choose(tx->GetPolynomBox(), "2^7-1");
+  EXPECT_EQ(0u, alerts_.Pending());
+  ASSERT_TRUE(tx->IsAbsMemPrxsSegment());
+  EXPECT_EQ(127u, tx->GetABSMult());
+  EXPECT_EQ(2032u, tx->GetGranularity(0));
+  EXPECT_EQ(2032u, window->GetBlockLenGranularity(nullptr));
+  EXPECT_EQ(2032u, window->GetBlockLengthFromPanels(nullptr));
+  EXPECT_EQ(2032u, model_->GetBlockLength(1)) << "the segment's periods set the block";
+  EXPECT_EQ(2032u, model_->GetBlockLength(2));
+  EXPECT_EQ(2, Count(ServerSequence(), "(BLOCK,0,2032,")) << ServerSequence();
+  EXPECT_TRUE(tx->GetSegLengthText()->IsVisible());
+  EXPECT_STREQ("Seg. Length: 2032", tx->GetSegLengthText()->GetLabel());
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "multiple of 2032; it was rounded up to 4064", nd_answer::kOK);
+  window->ValidateSTEdBlkLen("3000");
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(4064u, model_->GetBlockLength(1));
+  EXPECT_EQ(4064u, model_->GetBlockLength(2));
+  EXPECT_STREQ("4064", window->GetSTEdBlkLen()->GetText());
+  EXPECT_EQ(2, Count(ServerSequence(), "(BLOCK,0,4064,")) << ServerSequence();
+
+  // "2^5-1": a granularity of 16 x 31 = 496, but at least 32 x 16 vectors: 992.
+  Choose(tx->GetPolynomBox(), "2^5-1");
+  EXPECT_EQ(992u, model_->GetBlockLength(1)) << "no Memory segment keeps the longer block";
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "at least 992", nd_answer::kOK);
+  window->ValidateSTEdBlkLen("496");
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(992u, model_->GetBlockLength(2));
+
+  // Without the sync block there is no automatic bit sync: the polynomial no longer counts.
+  window->GetCButEnableSync()->SetState(0);
+  window->HitCButEnableSync();
+  EXPECT_FALSE(window->IsAutoBitSyncMode());
+  EXPECT_FALSE(tx->IsAbsMemPrxsSegment());
+  EXPECT_EQ(16u, window->GetBlockLenGranularity(nullptr));
+}
+
 // A column left while choosing or creating a segment shows again what the sequence plays there;
 // a move of the focus inside the column keeps it choosing.
 TEST_F(SmseqeditTest, LeavingAColumnWhileChoosingOrCreatingShowsWhatItPlaysAgain) {

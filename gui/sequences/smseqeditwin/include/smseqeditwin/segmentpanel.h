@@ -45,15 +45,23 @@ public:
   int GetState() const { return mState; }
   int GetCurSegmentType() const { return mKind; }
   unsigned long GetPortNum() const { return mPort; }
-  // The port's granularity: rounded m, with the multiplier rounded f times that.
+  // The port's granularity: rounded m, with the multiplier rounded f times that, times the
+  // polynomial's period for an automatic bit-sync PRxS segment.
   unsigned long GetGranularity(unsigned withMultiplier) const;
+  // A PRBS, PRWS or SFI5 segment the memory plays (its PRxS type is not the hardware's pure one).
+  bool IsMemPrxsSegment() const;
+  // The polynomial's period 2^n - 1 of a memory PRxS segment under automatic bit sync on an
+  // output port (it must hold whole periods), else 1.
+  unsigned long GetABSMult() const;
+  bool IsAbsMemPrxsSegment() const { return GetABSMult() != 1; }
   unsigned long GetResolution() const { return GetGranularity(1); }
   // The least block length the port's segment needs.
   unsigned long GetMinLengthOfBlock() const;
   // The segment's length in vectors for a Memory segment, else the resolution.
   int GetLength(unsigned long& length, ConditionList& conditions) const;
   double GetFreqMult() const { return mFreqMult; }
-  // A Memory segment plays here: the block length matters to it.
+  // A Memory segment, or a memory PRxS segment under automatic bit sync, plays here: the block
+  // length matters to it.
   bool ShowsSegmentLength() const;
   // The sequence plays a Memory segment of this column.
   bool PlaysMemory() const { return mState == kMemoryShown && mDs != nullptr; }
