@@ -799,6 +799,13 @@ TEST_F(SmseqeditTest, ASystemMultiplexChangeSetsTheBlockLengthTheColumnsNeed) {
 // polynomial: with the server's m 16 and "2^7-1" the block granularity and least length are 2032.
 TEST_F(SmseqeditTest, AMemoryPrbsSegmentUnderAutomaticBitSyncHoldsWholePeriodsOfItsPolynomial) {
   MakeTx();
+  ConditionList named;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 1, "AUX", named)) << Messages(named);
+  // The generator's second connector moves from TX to port 1, a second output port.
+  ASSERT_EQ(0, CPortInfo::DisconnectConns("PDAT", 3, 2, named)) << Messages(named);
+  ChanList connector;
+  connector.Append(1, 3, 2, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, connector, named)) << Messages(named);
   Send(":SGEN:GLOB:SYNC:SMOD BSYN");
   Load(SyncPair());
   ASSERT_EQ(1u, SmseqeditWin::Open());
@@ -841,6 +848,23 @@ TEST_F(SmseqeditTest, AMemoryPrbsSegmentUnderAutomaticBitSyncHoldsWholePeriodsOf
   window->ValidateSTEdBlkLen("496");
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(992u, model_->GetBlockLength(2));
+
+  // A second such segment of another length (2^15-1: 524272, a multiple of 496): told once, and
+  // the longer length taken.
+  CSegmentPanel* aux = window->GetPanel(1);
+  aux->ChooseKind(smseqedit::kPrbs);
+  ASSERT_EQ(0, aux->HitPButCreate());
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "different block lengths; the longest, 524272", nd_answer::kOK);
+  Choose(aux->GetPrxsTypeBox(), "Errored PRxS");
+  EXPECT_EQ(0u, alerts_.Pending());
+  ASSERT_TRUE(aux->IsAbsMemPrxsSegment()) << "2^15-1 on port 1";
+  EXPECT_EQ(524272u, model_->GetBlockLength(1));
+  unsigned long length = 2 * 524272;
+  ConditionList conditions;
+  ASSERT_EQ(0, window->CheckBlockLength(length, 1, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(2u * 524272, length) << "not told again, the length left";
+  EXPECT_EQ(2u * 524272, model_->GetBlockLength(2));
+  aux->ChooseKind(smseqedit::kPause);
 
   // Without the sync block there is no automatic bit sync: the polynomial no longer counts.
   window->GetCButEnableSync()->SetState(0);
