@@ -874,6 +874,42 @@ TEST_F(SmseqeditTest, AMemoryPrbsSegmentUnderAutomaticBitSyncHoldsWholePeriodsOf
   EXPECT_EQ(16u, window->GetBlockLenGranularity(nullptr));
 }
 
+// An input port plays only segments of the coding 01: one of another coding chosen in its name
+// box is told, and the column writes and shows again what it played before, in the same delivery.
+TEST_F(SmseqeditTest, AnInputPortRefusesASegmentOfAnotherCodingAndPlaysWhatItDidBefore) {
+  MakeTx();
+  MakeRx();
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* tx = window->GetPanel(3);
+  tx->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, tx->HitPButCreate());
+  Dstring coding;
+  ConditionList conditions;
+  ASSERT_EQ(0, tx->GetSegmentDs()->GetCoding(coding, conditions, 1)) << Messages(conditions);
+  ASSERT_STRNE("01", coding.c_str()) << "an output port's coding";
+  CSegmentPanel* rx = window->GetPanel(2);
+  ASSERT_EQ(CSegmentPanel::kPredefined, rx->GetState());
+  ASSERT_EQ(smseqedit::kPause0, rx->GetCurSegmentType());
+  const std::string before = ServerSequence();
+  rx->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(CSegmentPanel::kMemoryNew, rx->GetState());
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "Port 2 is an input port", nd_answer::kOK);
+  Mark();
+  ASSERT_TRUE(CUtils::NDCBoxSelectString(rx->GetNameBox(), "TX1.3"));
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(2, CountInLog(":SGEN:GLOB:SEQ (")) << "the segment, then PAUSE0 again\n" << LogSinceMark();
+  EXPECT_EQ(CSegmentPanel::kPredefined, rx->GetState());
+  EXPECT_EQ(smseqedit::kPause0, rx->GetCurSegmentType());
+  EXPECT_EQ(nullptr, rx->GetSegmentDs());
+  EXPECT_EQ(SeqSegPause0, model_->GetType(1, 2));
+  EXPECT_EQ(before, ServerSequence());
+  EXPECT_EQ(rx, window->GetPanel(2)) << "the column stays";
+  EXPECT_EQ(0, rx->GetKindBox()->GetParent()->GetPostedRecal()) << "nothing left to deliver";
+}
+
 // A column left while choosing or creating a segment shows again what the sequence plays there;
 // a move of the focus inside the column keeps it choosing.
 TEST_F(SmseqeditTest, LeavingAColumnWhileChoosingOrCreatingShowsWhatItPlaysAgain) {

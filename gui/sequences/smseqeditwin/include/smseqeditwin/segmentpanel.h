@@ -195,7 +195,10 @@ private:
   int Show(ConditionList& conditions);
   int LoadKinds(ConditionList& conditions);
   int LoadNames(ConditionList& conditions);
-  int ShowNamed(ConditionList& conditions);
+  // The named segment shown; one the port cannot play gives -20 with the request for what the
+  // column showed before (the default kind without before).
+  int ShowNamed(ConditionList& conditions, const LastValidState* before = nullptr);
+  void RequestLastValidState(const LastValidState& state);
   int RegisterSegment(const Dstring& name, ConditionList& conditions);
   void UnregisterSegment();
   // A segment another client holds open cannot be shown: the detailed editor takes over, and
