@@ -31,7 +31,9 @@ unsigned long RoundUpToGranularity(unsigned long len, unsigned long granularity,
 bool IsMultiplierChange(double before, double now);
 // What a new system multiplex factor asks of the block length: nothing unless it moved by more
 // than 0.1; a rise sets the least length under the new factor (told first when a column shows
-// its segment length and that length exceeds the old one), a fall keeps the old length.
+// its segment length and that length exceeds the old one), a fall keeps the old length. Where
+// only automatic bit-sync PRxS segments (and no Memory one) play, a rise is not told and a fall
+// takes the least length under the new factor.
 struct MuxChangeStep {
   bool act = false;
   bool tell = false;
@@ -40,7 +42,8 @@ struct MuxChangeStep {
 };
 // before and now are the factors; old is the least length under the old factor (at least block
 // 1's length), least the one under the new factor.
-MuxChangeStep OnMuxChange(double before, double now, unsigned long old, unsigned long least, bool showsLength);
+MuxChangeStep OnMuxChange(double before, double now, unsigned long old, unsigned long least, bool showsLength,
+                          bool absOnly);
 // A typed count: decimal digits only, nothing after them, within unsigned long.
 bool ParseCount(const char* text, unsigned long& value);
 

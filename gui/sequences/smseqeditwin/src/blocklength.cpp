@@ -10,6 +10,7 @@
 #include "oikit/ndresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/fwblocker.h"
+#include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparamds.h"
 #include "sequences/csequence.h"
 #include "sequences/csequtils.h"
@@ -29,8 +30,12 @@ unsigned long SmseqeditWin::GetBlockLenGranularity(const CSegmentPanel* except) 
 
 unsigned long SmseqeditWin::GetBlockLengthFromPanels(const CSegmentPanel* except) const {
   unsigned long least = smseqedit::TruncatedFactor(mSysMux);
-  for (const auto& panel : mPanels)
-    if (panel.get() != except) least = std::max(least, panel->GetMinLengthOfBlock());
+  for (const auto& panel : mPanels) {
+    if (panel.get() == except) continue;
+    // An automatic bit-sync PRxS segment decides alone: whole periods of its polynomial.
+    if (panel->IsAbsMemPrxsSegment()) return panel->GetMinLengthOfBlock();
+    least = std::max(least, panel->GetMinLengthOfBlock());
+  }
   unsigned long out = least;
   CUtils::GetLeastComDenom(least, GetBlockLenGranularity(except), out);
   return out;
@@ -43,6 +48,31 @@ bool SmseqeditWin::AnyShowsSegmentLength() const {
 unsigned long SmseqeditWin::CountMemoryPanels() const {
   return static_cast<unsigned long>(
       std::count_if(mPanels.begin(), mPanels.end(), [](const auto& panel) { return panel->PlaysMemory(); }));
+}
+
+unsigned long SmseqeditWin::CountAbsPanels() const {
+  return static_cast<unsigned long>(
+      std::count_if(mPanels.begin(), mPanels.end(), [](const auto& panel) { return panel->IsAbsMemPrxsSegment(); }));
+}
+
+bool SmseqeditWin::IsAutoBitSyncMode() const {
+  return mCButEnableSync != nullptr && mCButEnableSync->GetState() != 0 && mAutoBitSync != nullptr &&
+         mAutoBitSync->GetState() != 0;
+}
+
+int SmseqeditWin::AreAbsMemPRxSSegLengthsSame(unsigned long& longest, bool& same, ConditionList& conditions) const {
+  longest = 0;
+  same = true;
+  bool first = true;
+  for (const auto& panel : mPanels) {
+    if (!panel->IsAbsMemPrxsSegment()) continue;
+    unsigned long length = 0;
+    if (int result = panel->GetLength(length, conditions)) return result;
+    if (!first && length != longest) same = false;
+    longest = first ? length : std::max(longest, length);
+    first = false;
+  }
+  return 0;
 }
 
 int SmseqeditWin::CheckBlockLength(unsigned long& len, unsigned showMessages, ConditionList& conditions,
@@ -59,7 +89,7 @@ int SmseqeditWin::CheckBlockLength(unsigned long& len, unsigned showMessages, Co
   const bool messages = showMessages && !mInitialising;
   const unsigned long current = sequence->GetBlockLength(1);
   // Named Memory segments keep the block length unless the user asked for another.
-  if (len != current && !requested && CountMemoryPanels() != 0) len = current;
+  if (len != current && !requested && CountAbsPanels() == 0 && CountMemoryPanels() != 0) len = current;
   const unsigned long granularity = GetBlockLenGranularity(nullptr);
   unsigned rounded = 0;
   const unsigned long onGrid = smseqedit::RoundUpToGranularity(len, granularity, rounded);
@@ -89,6 +119,20 @@ int SmseqeditWin::CheckBlockLength(unsigned long& len, unsigned showMessages, Co
       if (NDAlrtW::ShowQuestion(question.c_str()) != nd_answer::kYes) return -20;
       break;
     }
+  }
+  unsigned long longest = 0;
+  bool same = true;
+  if (CheckRval(AreAbsMemPRxSSegLengthsSame(longest, same, conditions), conditions) && !same) {
+    // Told once; the longest length is taken then, and later checks leave the length alone.
+    if (messages && !mAbsLengthsWarned) {
+      mAbsLengthsWarned = true;
+      Dstring message;
+      message.sprintf(NDStrR::Load("smseqedit", "StrRMultipleAbsPrxsSegsWarn").c_str(), longest);
+      NDAlrtW::ShowInfo(message.c_str());
+      len = longest;
+    }
+  } else {
+    mAbsLengthsWarned = false;
   }
   CheckRval(SetBlockLength(len, conditions), conditions);
   return 0;
@@ -140,8 +184,9 @@ int SmseqeditWin::NfySysMuxUpdated(ConditionList& conditions) {
   const unsigned long old = std::max(GetBlockLengthFromPanels(nullptr), sequence->GetBlockLength(1));
   const double before = mSysMux;
   mSysMux = now;
+  const bool absOnly = CountAbsPanels() != 0 && CountMemoryPanels() == 0;
   const smseqedit::MuxChangeStep step =
-      smseqedit::OnMuxChange(before, now, old, GetBlockLengthFromPanels(nullptr), AnyShowsSegmentLength());
+      smseqedit::OnMuxChange(before, now, old, GetBlockLengthFromPanels(nullptr), AnyShowsSegmentLength(), absOnly);
   if (!step.act) {
     mSysMux = before;
     return 0;

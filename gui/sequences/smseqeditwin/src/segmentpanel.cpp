@@ -41,6 +41,8 @@ constexpr long kSegmentOpenElsewhere = 55013;
 // The user recalculation flags of a column's rebuild request and of its removal.
 constexpr int kRebuildFlag = 0x100;
 constexpr int kRemoveFlag = 0x200;
+// Rebuilds one delivery makes at most.
+constexpr int kMostRebuilds = 6;
 
 Dstring Upper(Dstring text) {
   std::string upper = text.c_str();
@@ -174,7 +176,7 @@ int CSegmentPanel::NfyMeasCfgChanged(ConditionList& conditions) {
   if (int result = blocker.Block()) return result;
   const int kind = mKind;
   if (int result = LoadKinds(conditions)) return result;
-  if (CUtils::NDCBoxGetIdIndex(mKindBox, static_cast<short>(kind)) < 0) return SetDefaultSegmentType(1);
+  if (CUtils::NDCBoxGetIdIndex(mKindBox, static_cast<short>(kind)) < 0) return SetDefaultSegmentType(1, conditions);
   return 0;
 }
 
@@ -239,14 +241,30 @@ void CSegmentPanel::NfyUserRecal(int flags) {
     if ((flags & kRemoveFlag) != 0) mWindow->KillPanel(this);
     return;
   }
-  const Request request = mRequest;
-  mRequest = kNoRequest;
+  // A choice the column cannot show asks for another (-20, the request renewed): made at once,
+  // a few times at most.
   int result = 0;
-  if (request == kKindRequest && mRequestedKind != mKind) result = ChooseKind(mRequestedKind);
-  if (request == kNameRequest) result = ChooseName(mRequestedName);
-  if (request == kRecallRequest && (mState == kMemoryNew || mState == kPrxsNew)) RecallLastValidState();
+  for (int calls = 0; calls < kMostRebuilds && mRequest != kNoRequest; ++calls) {
+    const Request request = mRequest;
+    mRequest = kNoRequest;
+    result = 0;
+    if (request == kKindRequest && mRequestedKind != mKind) result = ChooseKind(mRequestedKind);
+    if (request == kNameRequest) result = ChooseName(mRequestedName);
+    if (request == kRecallRequest && (mState == kMemoryNew || mState == kPrxsNew)) RecallLastValidState();
+    if (result != -20) break;
+  }
   const bool failed = result != 0 && result != -19 && result != -20 && !mHandedOver;
   if (failed || (flags & kRemoveFlag) != 0) mPanel->PostUserRecal(kRemoveFlag);
+}
+
+void CSegmentPanel::RequestLastValidState(const LastValidState& state) {
+  if (IsNamedKind(state.segmentType)) {
+    mRequestedName = state.segmentName;
+    mRequest = kNameRequest;
+  } else {
+    mRequestedKind = state.segmentType;
+    mRequest = kKindRequest;
+  }
 }
 
 void CSegmentPanel::RecallLastValidState() {
@@ -266,7 +284,7 @@ void CSegmentPanel::RecallLastValidState() {
   SetState(mLastValid.panelState);
 }
 
-int CSegmentPanel::ShowNamed(ConditionList& conditions) {
+int CSegmentPanel::ShowNamed(ConditionList& conditions, const LastValidState* before) {
   if (int result = LoadNames(conditions)) return result;
   const Dstring name = Upper(mSegmentName);
   ++mRebuilding;
@@ -293,7 +311,13 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions) {
     Dstring message;
     message.sprintf(NDStrR::Load("smseqedit", "StrRGenNotValidForCoding").c_str(), mPort);
     NDAlrtW::ShowInfo(message.c_str());
-    return ChooseKind(smseqedit::kPause0);
+    // What the column showed before the choice, else (while the window is made) the default kind.
+    if (before != nullptr) {
+      RequestLastValidState(*before);
+    } else if (int result = SetDefaultSegmentType(0, conditions)) {
+      return result;
+    }
+    return -20;
   }
   if (mState == kPrxsShown)
     if (int refreshed = RefreshStatePRxS(conditions); CUtils::IsFwError(refreshed)) return refreshed;
@@ -399,6 +423,7 @@ int CSegmentPanel::ChooseName(const Dstring& name) {
     HandOver();
     return result;
   }
+  const LastValidState before = mLastValid;
   if (result == 0) {
     mKind = type;
     mSegmentName = name;
@@ -409,7 +434,7 @@ int CSegmentPanel::ChooseName(const Dstring& name) {
     CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
     --mRebuilding;
     SetState(smseqedit::StateOfKind(mKind));
-    result = ShowNamed(conditions);
+    result = ShowNamed(conditions, &before);
   }
   if (IsOpenElsewhere(conditions)) return result;
   return mWindow->CheckRval(result, conditions) ? 0 : result;

@@ -5,6 +5,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/coresources.h"
@@ -13,6 +14,7 @@
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrparamds.h"
+#include "segments/segmentproperties.h"
 #include "segments/segmentranges.h"
 #include "segments/vyrsegmentds.h"
 #include "sequences/csequence.h"
@@ -23,11 +25,22 @@
 #include "smseqeditwin/smseqeditwin.h"
 
 unsigned long CSegmentPanel::GetGranularity(unsigned withMultiplier) const {
-  return smseqedit::PortGranularity(mWindow->GetSysMuxVal(), mFreqMult, withMultiplier, 1);
+  return smseqedit::PortGranularity(mWindow->GetSysMuxVal(), mFreqMult, withMultiplier, GetABSMult());
+}
+
+bool CSegmentPanel::IsMemPrxsSegment() const {
+  if (mState != kPrxsShown || mPrxsType == nullptr || mPrxsType->GetCurElt() < 0) return false;
+  return mPrxsType->GetEltId(mPrxsType->GetCurElt()) != PRXS_PURE;
+}
+
+unsigned long CSegmentPanel::GetABSMult() const {
+  if (mInputPort || !mWindow->IsAutoBitSyncMode() || !IsMemPrxsSegment() || mPolynom->GetCurElt() < 0) return 1;
+  return smseqedit::AbsMultiplier(Dstring(mPolynom->GetEltLabel(mPolynom->GetCurElt())));
 }
 
 unsigned long CSegmentPanel::GetMinLengthOfBlock() const {
-  return smseqedit::MinBlockLength(mWindow->GetSysMuxVal(), 0, 1);
+  const bool memoryUnderAutoBitSync = mKind == smseqedit::kMemory && !mInputPort && mWindow->IsAutoBitSyncMode();
+  return smseqedit::MinBlockLength(mWindow->GetSysMuxVal(), memoryUnderAutoBitSync ? 1 : 0, GetABSMult());
 }
 
 int CSegmentPanel::GetLength(unsigned long& length, ConditionList& conditions) const {
@@ -41,7 +54,9 @@ int CSegmentPanel::GetLength(unsigned long& length, ConditionList& conditions) c
   return 0;
 }
 
-bool CSegmentPanel::ShowsSegmentLength() const { return mDs != nullptr && mKind == smseqedit::kMemory; }
+bool CSegmentPanel::ShowsSegmentLength() const {
+  return mDs != nullptr && (mKind == smseqedit::kMemory || (IsMemPrxsSegment() && mWindow->IsAutoBitSyncMode()));
+}
 
 bool CSegmentPanel::IsFirstMemSegment() const {
   if (mKind != smseqedit::kMemory || (!mJustCreated && mState != kMemoryNew)) return false;
@@ -73,7 +88,9 @@ void CSegmentPanel::CheckSegmentLength(unsigned showMessages) {
     length = std::max(length, leastSegment);
     block = std::max(block, all);
     // Memory segments keep the block as long as it is.
-    if (block < current && mWindow->AnyShowsSegmentLength() && mWindow->CountMemoryPanels() != 0) block = current;
+    if (block < current && mWindow->AnyShowsSegmentLength() && mWindow->CountMemoryPanels() != 0 &&
+        mWindow->CountAbsPanels() == 0)
+      block = current;
     const auto plays = static_cast<unsigned long>(mFreqMult * static_cast<double>(block));
     if (length > plays) {
       mSettledBlock = block;
@@ -93,7 +110,8 @@ void CSegmentPanel::CheckSegmentLength(unsigned showMessages) {
 void CSegmentPanel::DisplaySegmentLength(unsigned long length) {
   const CSequence* sequence = SmseqeditWin::GetSequence();
   const bool wasShown = mSegLenText->IsVisible();
-  const bool shown = mDs != nullptr && mKind == smseqedit::kMemory && sequence != nullptr && sequence->GetNumBlocks() != 0;
+  const bool shown = mDs != nullptr && (mKind == smseqedit::kMemory || IsAbsMemPrxsSegment()) && sequence != nullptr &&
+                     sequence->GetNumBlocks() != 0;
   if (shown) {
     Dstring text;
     text.sprintf("Seg. Length: %lu", length);

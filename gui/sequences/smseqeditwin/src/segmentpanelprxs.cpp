@@ -154,13 +154,18 @@ int CSegmentPanel::LoadPolynoms(ConditionList& conditions) {
   return parsed;
 }
 
-int CSegmentPanel::SetDefaultSegmentType(unsigned tell) {
+int CSegmentPanel::SetDefaultSegmentType(unsigned tell, ConditionList& conditions) {
   if (tell) {
     Dstring message;
     message.sprintf(NDStrR::Load("smseqedit", "StrRSegTypeChange").c_str(), mPort);
     NDAlrtW::ShowInfo(message.c_str());
   }
-  return ChooseKind(mInputPort ? smseqedit::kPause0 : smseqedit::kPause);
+  UnregisterSegment();
+  if (int result = ReadPortType(conditions)) return result;
+  // Written once the kit delivers the posted rebuild, as every other change of kind.
+  mRequestedKind = mInputPort ? smseqedit::kPause0 : smseqedit::kPause;
+  PostRequest(kKindRequest);
+  return 0;
 }
 
 int CSegmentPanel::RefreshStatePRxS(ConditionList& conditions) {
@@ -176,7 +181,7 @@ int CSegmentPanel::RefreshStatePRxS(ConditionList& conditions) {
   int result = mDs->GetPRxSSubType(type, conditions);
   if (CUtils::IsFwError(result)) {
     --mRebuilding;
-    SetDefaultSegmentType(1);
+    SetDefaultSegmentType(1, conditions);
     return result;
   }
   // The list follows the type read: the hardware's polynomials or the memory ones.
@@ -203,7 +208,7 @@ int CSegmentPanel::RefreshStatePRxS(ConditionList& conditions) {
       result = mDs->SetPRxSSubType(PRXS_PURE, conditions);
       if (CUtils::IsFwError(result)) {
         --mRebuilding;
-        SetDefaultSegmentType(1);
+        SetDefaultSegmentType(1, conditions);
         return result;
       }
       type = PRXS_PURE;

@@ -795,6 +795,121 @@ TEST_F(SmseqeditTest, ASystemMultiplexChangeSetsTheBlockLengthTheColumnsNeed) {
   EXPECT_EQ(0, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
 }
 
+// Under automatic bit sync a memory PRxS segment of an output port holds whole periods of its
+// polynomial: with the server's m 16 and "2^7-1" the block granularity and least length are 2032.
+TEST_F(SmseqeditTest, AMemoryPrbsSegmentUnderAutomaticBitSyncHoldsWholePeriodsOfItsPolynomial) {
+  MakeTx();
+  ConditionList named;
+  ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 1, "AUX", named)) << Messages(named);
+  // The generator's second connector moves from TX to port 1, a second output port.
+  ASSERT_EQ(0, CPortInfo::DisconnectConns("PDAT", 3, 2, named)) << Messages(named);
+  ChanList connector;
+  connector.Append(1, 3, 2, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, connector, named)) << Messages(named);
+  Send(":SGEN:GLOB:SYNC:SMOD BSYN");
+  Load(SyncPair());
+  ASSERT_EQ(1u, SmseqeditWin::Open());
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  EXPECT_DOUBLE_EQ(16.0, window->GetSysMuxVal());
+  ASSERT_TRUE(window->IsAutoBitSyncMode()) << "the sync block and the server's mode BSYN";
+  CSegmentPanel* tx = window->GetPanel(3);
+  tx->ChooseKind(smseqedit::kPrbs);
+  ASSERT_EQ(0, tx->HitPButCreate());
+  EXPECT_FALSE(tx->IsAbsMemPrxsSegment()) << "pure PRxS is the hardware's";
+  EXPECT_EQ(16u, window->GetBlockLenGranularity(nullptr));
+
+  Choose(tx->GetPrxsTypeBox(), "Errored PRxS");
+  Choose(tx->GetPolynomBox(), "2^7-1");
+  EXPECT_EQ(0u, alerts_.Pending());
+  ASSERT_TRUE(tx->IsAbsMemPrxsSegment());
+  EXPECT_EQ(127u, tx->GetABSMult());
+  EXPECT_EQ(2032u, tx->GetGranularity(0));
+  EXPECT_EQ(2032u, window->GetBlockLenGranularity(nullptr));
+  EXPECT_EQ(2032u, window->GetBlockLengthFromPanels(nullptr));
+  EXPECT_EQ(2032u, model_->GetBlockLength(1)) << "the segment's periods set the block";
+  EXPECT_EQ(2032u, model_->GetBlockLength(2));
+  EXPECT_EQ(2, Count(ServerSequence(), "(BLOCK,0,2032,")) << ServerSequence();
+  EXPECT_TRUE(tx->GetSegLengthText()->IsVisible());
+  EXPECT_STREQ("Seg. Length: 2032", tx->GetSegLengthText()->GetLabel());
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "multiple of 2032; it was rounded up to 4064", nd_answer::kOK);
+  window->ValidateSTEdBlkLen("3000");
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(4064u, model_->GetBlockLength(1));
+  EXPECT_EQ(4064u, model_->GetBlockLength(2));
+  EXPECT_STREQ("4064", window->GetSTEdBlkLen()->GetText());
+  EXPECT_EQ(2, Count(ServerSequence(), "(BLOCK,0,4064,")) << ServerSequence();
+
+  // "2^5-1": a granularity of 16 x 31 = 496, but at least 32 x 16 vectors: 992.
+  Choose(tx->GetPolynomBox(), "2^5-1");
+  EXPECT_EQ(992u, model_->GetBlockLength(1)) << "no Memory segment keeps the longer block";
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "at least 992", nd_answer::kOK);
+  window->ValidateSTEdBlkLen("496");
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(992u, model_->GetBlockLength(2));
+
+  // A second such segment of another length (2^15-1: 524272, a multiple of 496): told once, and
+  // the longer length taken.
+  CSegmentPanel* aux = window->GetPanel(1);
+  aux->ChooseKind(smseqedit::kPrbs);
+  ASSERT_EQ(0, aux->HitPButCreate());
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "different block lengths; the longest, 524272", nd_answer::kOK);
+  Choose(aux->GetPrxsTypeBox(), "Errored PRxS");
+  EXPECT_EQ(0u, alerts_.Pending());
+  ASSERT_TRUE(aux->IsAbsMemPrxsSegment()) << "2^15-1 on port 1";
+  EXPECT_EQ(524272u, model_->GetBlockLength(1));
+  unsigned long length = 2 * 524272;
+  ConditionList conditions;
+  ASSERT_EQ(0, window->CheckBlockLength(length, 1, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(2u * 524272, length) << "not told again, the length left";
+  EXPECT_EQ(2u * 524272, model_->GetBlockLength(2));
+  aux->ChooseKind(smseqedit::kPause);
+
+  // Without the sync block there is no automatic bit sync: the polynomial no longer counts.
+  window->GetCButEnableSync()->SetState(0);
+  window->HitCButEnableSync();
+  EXPECT_FALSE(window->IsAutoBitSyncMode());
+  EXPECT_FALSE(tx->IsAbsMemPrxsSegment());
+  EXPECT_EQ(16u, window->GetBlockLenGranularity(nullptr));
+}
+
+// An input port plays only segments of the coding 01: one of another coding chosen in its name
+// box is told, and the column writes and shows again what it played before, in the same delivery.
+TEST_F(SmseqeditTest, AnInputPortRefusesASegmentOfAnotherCodingAndPlaysWhatItDidBefore) {
+  MakeTx();
+  MakeRx();
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* tx = window->GetPanel(3);
+  tx->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, tx->HitPButCreate());
+  Dstring coding;
+  ConditionList conditions;
+  ASSERT_EQ(0, tx->GetSegmentDs()->GetCoding(coding, conditions, 1)) << Messages(conditions);
+  ASSERT_STRNE("01", coding.c_str()) << "an output port's coding";
+  CSegmentPanel* rx = window->GetPanel(2);
+  ASSERT_EQ(CSegmentPanel::kPredefined, rx->GetState());
+  ASSERT_EQ(smseqedit::kPause0, rx->GetCurSegmentType());
+  const std::string before = ServerSequence();
+  rx->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(CSegmentPanel::kMemoryNew, rx->GetState());
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "Port 2 is an input port", nd_answer::kOK);
+  Mark();
+  ASSERT_TRUE(CUtils::NDCBoxSelectString(rx->GetNameBox(), "TX1.3"));
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(2, CountInLog(":SGEN:GLOB:SEQ (")) << "the segment, then PAUSE0 again\n" << LogSinceMark();
+  EXPECT_EQ(CSegmentPanel::kPredefined, rx->GetState());
+  EXPECT_EQ(smseqedit::kPause0, rx->GetCurSegmentType());
+  EXPECT_EQ(nullptr, rx->GetSegmentDs());
+  EXPECT_EQ(SeqSegPause0, model_->GetType(1, 2));
+  EXPECT_EQ(before, ServerSequence());
+  EXPECT_EQ(rx, window->GetPanel(2)) << "the column stays";
+  EXPECT_EQ(0, rx->GetKindBox()->GetParent()->GetPostedRecal()) << "nothing left to deliver";
+}
+
 // A column left while choosing or creating a segment shows again what the sequence plays there;
 // a move of the focus inside the column keeps it choosing.
 TEST_F(SmseqeditTest, LeavingAColumnWhileChoosingOrCreatingShowsWhatItPlaysAgain) {
@@ -906,6 +1021,12 @@ TEST_F(SmseqeditTest, AMeasurementConfigurationThatNoLongerOffersTheKindFallsBac
       << Messages(conditions);
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ("PAUSE ACQUIRE ", Labels(output->GetKindBox()));
+  // The segment is let go at once; the default kind is written once the posted rebuild arrives.
+  EXPECT_EQ(nullptr, output->GetSegmentDs());
+  EXPECT_EQ(smseqedit::kMemory, output->GetCurSegmentType()) << "not inside the notification";
+  EXPECT_EQ(SeqSegNamed, model_->GetType(1, 3));
+  EXPECT_EQ(0x100, output->GetKindBox()->GetParent()->GetPostedRecal());
+  NDEvent::ProcessPending();
   EXPECT_EQ(smseqedit::kPause, output->GetCurSegmentType());
   EXPECT_EQ(SeqSegPause, model_->GetType(1, 3));
   EXPECT_NE(std::string::npos, ServerSequence().find("PAUSE,")) << ServerSequence();

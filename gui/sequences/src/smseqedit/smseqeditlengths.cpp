@@ -83,16 +83,16 @@ bool smseqedit::ParseCount(const char* text, unsigned long& value) {
 bool smseqedit::IsMultiplierChange(double before, double now) { return std::fabs(now - before) >= 1.0 / 2048; }
 
 smseqedit::MuxChangeStep smseqedit::OnMuxChange(double before, double now, unsigned long old, unsigned long least,
-                                                bool showsLength) {
+                                                bool showsLength, bool absOnly) {
   MuxChangeStep step;
   if (std::fabs(now - before) <= 0.1) return step;
   step.act = true;
   if (now > before) {
-    step.tell = showsLength && least > old;
+    step.tell = !absOnly && showsLength && least > old;
     step.length = least;
     step.requested = 1;
   } else {
-    step.length = old;
+    step.length = absOnly ? least : old;
   }
   return step;
 }

@@ -74,20 +74,23 @@ TEST(SmseqeditLengthsTest, AMultiplexChangeSetsTheLeastLengthOnARiseAndKeepsTheO
   const struct Case {
     double before, now;
     unsigned long old, least;
-    bool shows;
+    bool shows, absOnly;
     bool act, tell;
     unsigned long length;
     unsigned requested;
   } cases[] = {
-      {4.0, 4.05, 16, 32, true, false, false, 0, 0},  // 0.1 or less: nothing
-      {4.0, 3.95, 16, 32, true, false, false, 0, 0},
-      {4.0, 8.0, 16, 32, true, true, true, 32, 1},    // rise beyond the old length: told
-      {4.0, 8.0, 16, 32, false, true, false, 32, 1},  // no column shows a length: silent
-      {4.0, 8.0, 80, 32, true, true, false, 32, 1},   // the least length below the old one
-      {8.0, 4.0, 80, 16, true, true, false, 80, 0},   // fall: the old length, not requested
+      {4.0, 4.05, 16, 32, true, false, false, false, 0, 0},  // 0.1 or less: nothing
+      {4.0, 3.95, 16, 32, true, false, false, false, 0, 0},
+      {4.0, 8.0, 16, 32, true, false, true, true, 32, 1},    // rise beyond the old length: told
+      {4.0, 8.0, 16, 32, false, false, true, false, 32, 1},  // no column shows a length: silent
+      {4.0, 8.0, 80, 32, true, false, true, false, 32, 1},   // the least length below the old one
+      {8.0, 4.0, 80, 16, true, false, true, false, 80, 0},   // fall: the old length, not requested
+      // Only automatic bit-sync PRxS segments: a rise is not told, a fall takes the new least.
+      {4.0, 8.0, 508, 1016, true, true, true, false, 1016, 1},
+      {8.0, 4.0, 1016, 508, true, true, true, false, 508, 0},
   };
   for (const Case& c : cases) {
-    const MuxChangeStep step = OnMuxChange(c.before, c.now, c.old, c.least, c.shows);
+    const MuxChangeStep step = OnMuxChange(c.before, c.now, c.old, c.least, c.shows, c.absOnly);
     EXPECT_EQ(c.act, step.act) << c.before << " -> " << c.now;
     EXPECT_EQ(c.tell, step.tell) << c.before << " -> " << c.now << " old " << c.old;
     EXPECT_EQ(c.length, step.length) << c.before << " -> " << c.now;

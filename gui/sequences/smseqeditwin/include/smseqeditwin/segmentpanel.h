@@ -45,15 +45,23 @@ public:
   int GetState() const { return mState; }
   int GetCurSegmentType() const { return mKind; }
   unsigned long GetPortNum() const { return mPort; }
-  // The port's granularity: rounded m, with the multiplier rounded f times that.
+  // The port's granularity: rounded m, with the multiplier rounded f times that, times the
+  // polynomial's period for an automatic bit-sync PRxS segment.
   unsigned long GetGranularity(unsigned withMultiplier) const;
+  // A PRBS, PRWS or SFI5 segment the memory plays (its PRxS type is not the hardware's pure one).
+  bool IsMemPrxsSegment() const;
+  // The polynomial's period 2^n - 1 of a memory PRxS segment under automatic bit sync on an
+  // output port (it must hold whole periods), else 1.
+  unsigned long GetABSMult() const;
+  bool IsAbsMemPrxsSegment() const { return GetABSMult() != 1; }
   unsigned long GetResolution() const { return GetGranularity(1); }
   // The least block length the port's segment needs.
   unsigned long GetMinLengthOfBlock() const;
   // The segment's length in vectors for a Memory segment, else the resolution.
   int GetLength(unsigned long& length, ConditionList& conditions) const;
   double GetFreqMult() const { return mFreqMult; }
-  // A Memory segment plays here: the block length matters to it.
+  // A Memory segment, or a memory PRxS segment under automatic bit sync, plays here: the block
+  // length matters to it.
   bool ShowsSegmentLength() const;
   // The sequence plays a Memory segment of this column.
   bool PlaysMemory() const { return mState == kMemoryShown && mDs != nullptr; }
@@ -171,8 +179,9 @@ private:
   void BuildPrxsWidgets();
   // Which PRxS rows show: the type's own row, the SFI-5 headers only for SFI5.
   void ShowPrxsRows();
-  // PAUSE0 (input port) or PAUSE in place of a segment whose parameters cannot be kept.
-  int SetDefaultSegmentType(unsigned tell);
+  // PAUSE0 (input port) or PAUSE in place of a segment whose parameters cannot be kept: the
+  // segment let go at once, the kind written through a posted rebuild.
+  int SetDefaultSegmentType(unsigned tell, ConditionList& conditions);
   // The PRxS handlers act only on a shown segment, outside rebuilds and notifications.
   bool PrxsQuiet() const { return mRebuilding != 0 || mNotifying || mDs == nullptr; }
   void PadExpHeader();
@@ -186,7 +195,10 @@ private:
   int Show(ConditionList& conditions);
   int LoadKinds(ConditionList& conditions);
   int LoadNames(ConditionList& conditions);
-  int ShowNamed(ConditionList& conditions);
+  // The named segment shown; one the port cannot play gives -20 with the request for what the
+  // column showed before (the default kind without before).
+  int ShowNamed(ConditionList& conditions, const LastValidState* before = nullptr);
+  void RequestLastValidState(const LastValidState& state);
   int RegisterSegment(const Dstring& name, ConditionList& conditions);
   void UnregisterSegment();
   // A segment another client holds open cannot be shown: the detailed editor takes over, and

@@ -86,6 +86,10 @@ public:
   int SetBlockLength(unsigned long len, ConditionList& conditions);
   bool AnyShowsSegmentLength() const;
   unsigned long CountMemoryPanels() const;
+  // Columns playing a memory PRxS segment under automatic bit sync on an output port.
+  unsigned long CountAbsPanels() const;
+  // The sync box and automatic bit sync are both chosen.
+  bool IsAutoBitSyncMode() const;
 
   // The column of the port; null when it has none (any more).
   CSegmentPanel* GetPanel(unsigned long port) const;
@@ -121,6 +125,8 @@ private:
   static int _NfyViewDataUpdatedDataPortOneLockState(VyrDs* source, void* client, ConditionList& conditions);
 
   int ReadSysMux(ConditionList& conditions);
+  // The automatic bit-sync PRxS columns' lengths: the longest, and whether they all agree.
+  int AreAbsMemPRxSSegLengthsSame(unsigned long& longest, bool& same, ConditionList& conditions) const;
   void RegisterSources();
   void UnregisterSources();
   void NfyBlockSyncChanged();
@@ -175,4 +181,6 @@ private:
   unsigned mBlockSyncUpdate = 0;
   unsigned mOwnChange = 0;
   unsigned mRegistered = 0;
+  // The user was told that the automatic bit-sync PRxS columns need different lengths.
+  bool mAbsLengthsWarned = false;
 };
