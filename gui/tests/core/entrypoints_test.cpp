@@ -100,6 +100,9 @@ TEST_F(EntryPointsTest, NewSettingThenDirtyFlagsEverySecondEachInItsOwnBlock) {
   EXPECT_EQ(choice_.handle, FrontdeskInst::GetAppHandle());
   EXPECT_EQ(choice_.instrument, FrontdeskInst::mInstrument);
   ASSERT_EQ(1u, panelcore::IsPolling());
+  // The dirty-flag source lives for the whole process: a flag an earlier test left set would
+  // hold back the first tick's query until a synchronous pass read it, so one reads it now.
+  panelcore::SyncAlarmProc();
 
   Mark();
   const long long started = NDEvent::Now();
