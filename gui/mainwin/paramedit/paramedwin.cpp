@@ -289,6 +289,9 @@ void ParameditParamEdWin::NfyInit() {
       ArrangeSpeciesPages(conditions);
     // Now that they are pages, the channel-added clock page follows the resource.
     ShowCacPage();
+    // The termination diagrams follow their data sources only once initialised: their modes are
+    // read again before the families they decide are offered.
+    InitTerminations(mInfo->GetCmdPath().data(), conditions);
     // A failing list of recovering connectors skips the levels and timing.
     if (InitCdrCurr(conditions) == 0) {
       if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)

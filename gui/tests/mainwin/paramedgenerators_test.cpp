@@ -166,15 +166,17 @@ TEST_F(ParamEdS2346ATest, TheClockTerminationDecidesTheClockFamiliesAndLoadBoxes
 }
 
 TEST_F(ParamEdS2346ATest, ADifferentialClockFamilyWritesTheDifferentialLoad) {
-  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
-  ASSERT_NE(nullptr, editor);
-  auto* clock = Named<NDCBox>(*editor, "NBook.Clock.CBoxPredefinedClk");
-  ASSERT_NE(nullptr, clock);
+  // The clock output is terminated differentially before the editor opens.
   Dstring other;
   auto client = OtherClient(other);
   Dstring answer;
   ASSERT_EQ(0, client->Call(":" + other + ":CGR1:MOD2:CONN1:CLOC:OUTP:TCON DIFF", answer)) << answer.c_str();
-  Poll();
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor);
+  auto* clock = Named<NDCBox>(*editor, "NBook.Clock.CBoxPredefinedClk");
+  ASSERT_NE(nullptr, clock);
+  EXPECT_EQ(0, Named<VyrDsCBox>(*editor, "NBook.Clock.VyrDsCBoxExtImpClk")->IsVisible());
+  ASSERT_EQ(5, clock->GetMaxElts());
   ASSERT_EQ("ECL into 100 Ohm", std::string(clock->GetEltLabel(1)));
   Mark();
   clock->SelectElt(1);
