@@ -280,6 +280,7 @@ void ParameditParamEdWin::NfyInit() {
   FWBlocker blocker("ParameditParamEdWin::NfyInit", conditions);
   if (blocker.Block() == 0) {
     InitDropDownList();
+    DisableMixedTerminations();
     const auto type = static_cast<ParameditResType>(mInfo->GetResType());
     // The widgets' own initialisation has just enabled the arm modes again.
     UpdateArmModes(conditions);
@@ -288,6 +289,9 @@ void ParameditParamEdWin::NfyInit() {
       ArrangeSpeciesPages(conditions);
     // Now that they are pages, the channel-added clock page follows the resource.
     ShowCacPage();
+    // The termination diagrams follow their data sources only once initialised: their modes are
+    // read again before the families they decide are offered.
+    InitTerminations(mInfo->GetCmdPath().data(), conditions);
     // A failing list of recovering connectors skips the levels and timing.
     if (InitCdrCurr(conditions) == 0) {
       if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
@@ -304,6 +308,14 @@ void ParameditParamEdWin::NfyInit() {
   if (mNBook != nullptr && mNBook->GetPage(mNBook->GetActivePage()) != nullptr)
     mCurrentPageLabel = mNBook->GetPage(mNBook->GetActivePage())->GetLabel();
   mInitialising = 0;
+}
+
+void ParameditParamEdWin::DisableMixedTerminations() {
+  if (!mRecord || mRecord->IsGen() != 0) return;
+  // An analyzer port of differential and single-ended inputs has no one termination for all.
+  if (mRecord->IsDiff() != 0 && mRecord->IsNotDiff() != 0)
+    for (const char* name : {"VyrParEdTermVoltage", "VyrDsCBoxIntImp"}) EnableWgt(name, false);
+  if (mRecord->IsClkDiff() != 0 && mRecord->IsNotClkDiff() != 0) EnableWgt("VyrParEdTermVoltageClk", false);
 }
 
 void ParameditParamEdWin::NfyEnd() {

@@ -80,6 +80,8 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdTermVoltageClk"}, _TermVoltageClkNfyViewDataUpdated,
        false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Output.DiffZDiagram"}, _NfyTermModelConfig2Updated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Clock.DiffZDiagramClk"}, _ClkNfyTermModelConfig2Updated,
+       false},
       {{"PanelSweepDelay", "PanelDeMuxSweepDelay", false, HeaderOf::Resource, ":INP:DEL:SWE:AVA"},
        _DelaySweepAvailableNfyViewDataUpdated, true},
       {{"TAreaInternalDelayCycles", nullptr, false, HeaderOf::Resource, ":PULS:DEL:CYCL"}, _NfyChannelFreqencyChanged,

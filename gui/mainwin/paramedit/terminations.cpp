@@ -1,6 +1,7 @@
-// terminations.cpp - the terminations of an analyzer input and a generator output: each diagram on
-// the resource's termination mode; by that mode the input's impedance text, termination voltage,
-// input type and threshold, and the output's termination voltage and impedance boxes
+// terminations.cpp - the terminations of an analyzer input, a generator output and its clock
+// output: each diagram on the resource's termination mode; by that mode the input's impedance
+// text, termination voltage, input type and threshold, and an output's termination voltage and
+// impedance boxes
 #include "basetypes/conditionlist.h"
 #include "configviews/diagrams.h"
 #include "mainwin/paramedwin.h"
@@ -11,11 +12,8 @@
 namespace {
 
 constexpr const char* kInputDiagram = "NBook.Input.DiffZDiagram";
-constexpr const char* kOutputDiagram = "NBook.Output.DiffZDiagram";
-const char* const kTermVoltage[] = {"VyrParEdTermVoltage", "TAreaTermVoltage", "TAreaTermVoltageT"};
 const char* const kInputType[] = {"TAreaInputType", "VyrDsCBoxInputType"};
 const char* const kThreshold[] = {"TAreaThreshold", "VyrParEdThreshold"};
-const char* const kImpedanceTitles[] = {"TAreaExtImp", "TAreaExtImpT"};
 
 // The impedance text of a termination mode; a clash shows none.
 const char* ImpedanceText(const Dstring& mode) {
@@ -26,6 +24,43 @@ const char* ImpedanceText(const Dstring& mode) {
 
 }  // namespace
 
+// The widgets of one output's termination, the families they offer and the mode they keep.
+struct ParameditParamEdWin::OutputTermination {
+  const char* diagram;
+  const char* command;
+  const char* block;
+  const char* voltage[3];
+  const char* extImp;
+  const char* extDImp;
+  const char* impedanceTitles[2];
+  Dstring ParameditParamEdWin::*mode;
+  int (ParameditParamEdWin::*initFamilies)(ConditionList& conditions);
+  int (ParameditParamEdWin::*evaluateFamilies)(ConditionList& conditions);
+};
+
+const ParameditParamEdWin::OutputTermination ParameditParamEdWin::kOutputTermination = {
+    "NBook.Output.DiffZDiagram",
+    ":OUTP:TCON",
+    "ParameditParamEdWin::NfyTermModelConfig2Updated",
+    {"VyrParEdTermVoltage", "TAreaTermVoltage", "TAreaTermVoltageT"},
+    "VyrDsCBoxExtImp",
+    "VyrDsCBoxExtDImp",
+    {"TAreaExtImp", "TAreaExtImpT"},
+    &ParameditParamEdWin::mTermMode,
+    &ParameditParamEdWin::InitPredefinedLevels,
+    &ParameditParamEdWin::EvaluateLevels};
+const ParameditParamEdWin::OutputTermination ParameditParamEdWin::kClockTermination = {
+    "NBook.Clock.DiffZDiagramClk",
+    ":CLOC:OUTP:TCON",
+    "ParameditParamEdWin::ClkNfyTermModelConfig2Updated",
+    {"VyrParEdTermVoltageClk", "TAreaTermVoltageClk", "TAreaTermVoltageTClk"},
+    "VyrDsCBoxExtImpClk",
+    "VyrDsCBoxExtDImpClk",
+    {"TAreaExtImpClk", "TAreaExtImpTClk"},
+    &ParameditParamEdWin::mClkTermMode,
+    &ParameditParamEdWin::InitPredefinedClkLevels,
+    &ParameditParamEdWin::EvaluateClkLevels};
+
 int ParameditParamEdWin::ReadTermination(const char* diagramName, Dstring& mode, ConditionList& conditions) {
   auto* diagram = dynamic_cast<DiffZDiagram*>(FindWgt(diagramName));
   VyrParamDs* source = diagram != nullptr ? Dte::GetDsByName(diagram->GetCmdPath()) : nullptr;
@@ -35,25 +70,37 @@ int ParameditParamEdWin::ReadTermination(const char* diagramName, Dstring& mode,
   return 0;
 }
 
-void ParameditParamEdWin::ShowTermVoltage(const Dstring& mode) {
-  for (const char* name : kTermVoltage) {
+void ParameditParamEdWin::ShowTermVoltage(const char* const (&voltage)[3], const Dstring& mode) {
+  for (const char* name : voltage) {
     ShowWgt(name, !(mode == "DIFF"));
     EnableWgt(name, !(mode == "CLAS"));
   }
 }
 
 void ParameditParamEdWin::ShowInputTermination(const Dstring& mode) {
-  ShowTermVoltage(mode);
+  // The input's termination voltage widgets have the output's names.
+  ShowTermVoltage(kOutputTermination.voltage, mode);
   if (NDWgt* text = FindWgt("TAreaIntImpVal")) text->SetLabel(ImpedanceText(mode));
 }
 
-void ParameditParamEdWin::ShowOutputTermination(const Dstring& mode) {
+void ParameditParamEdWin::ShowOutputTermination(const OutputTermination& set, const Dstring& mode) {
   const bool clash = mode == "CLAS";
-  ShowTermVoltage(mode);
-  ShowWgt("VyrDsCBoxExtImp", !(mode == "DIFF"));
-  ShowWgt("VyrDsCBoxExtDImp", mode == "DIFF");
-  for (const char* name : {"VyrDsCBoxExtImp", "VyrDsCBoxExtDImp"}) EnableWgt(name, !clash);
-  for (const char* name : kImpedanceTitles) EnableWgt(name, !clash);
+  ShowTermVoltage(set.voltage, mode);
+  ShowWgt(set.extImp, !(mode == "DIFF"));
+  ShowWgt(set.extDImp, mode == "DIFF");
+  for (const char* name : {set.extImp, set.extDImp}) EnableWgt(name, !clash);
+  for (const char* name : set.impedanceTitles) EnableWgt(name, !clash);
+}
+
+int ParameditParamEdWin::InitOutputTermination(const OutputTermination& set, const Dstring& path,
+                                               ConditionList& conditions) {
+  auto* diagram = dynamic_cast<DiffZDiagram*>(FindWgt(set.diagram));
+  if (diagram == nullptr) return 0;
+  if (int result = diagram->SetCmdPath(path + set.command, conditions)) return result;
+  if (int result = ReadTermination(set.diagram, this->*set.mode, conditions)) return result;
+  if (FindWgt(set.extDImp) != nullptr) ShowOutputTermination(set, this->*set.mode);
+  diagram->SetInputMode(0);
+  return 0;
 }
 
 int ParameditParamEdWin::InitTerminations(const Dstring& path, ConditionList& conditions) {
@@ -62,13 +109,10 @@ int ParameditParamEdWin::InitTerminations(const Dstring& path, ConditionList& co
     if (int result = ReadTermination(kInputDiagram, mTermMode, conditions)) return result;
     if (FindWgt("TAreaIntImpVal") != nullptr) ShowInputTermination(mTermMode);
     input->SetInputMode(1);
-  } else if (auto* output = dynamic_cast<DiffZDiagram*>(FindWgt(kOutputDiagram))) {
-    if (int result = output->SetCmdPath(path + ":OUTP:TCON", conditions)) return result;
-    if (int result = ReadTermination(kOutputDiagram, mTermMode, conditions)) return result;
-    if (FindWgt("VyrDsCBoxExtDImp") != nullptr) ShowOutputTermination(mTermMode);
-    output->SetInputMode(0);
+  } else if (int result = InitOutputTermination(kOutputTermination, path, conditions)) {
+    return result;
   }
-  return 0;
+  return InitOutputTermination(kClockTermination, path, conditions);
 }
 
 int ParameditParamEdWin::NfyTermModelConfigUpdated(ConditionList& conditions) {
@@ -109,18 +153,31 @@ int ParameditParamEdWin::NfyTermModelConfigUpdated(ConditionList& conditions) {
   return EvaluateDataPortOneLockState(conditions);
 }
 
-int ParameditParamEdWin::NfyTermModelConfig2Updated(ConditionList& conditions) {
-  auto* diagram = dynamic_cast<DiffZDiagram*>(FindWgt(kOutputDiagram));
-  if (diagram == nullptr || Dte::GetDsByName(diagram->GetCmdPath()) == nullptr || FindWgt("VyrDsCBoxExtDImp") == nullptr)
+int ParameditParamEdWin::OutputTerminationUpdated(const OutputTermination& set, ConditionList& conditions) {
+  auto* diagram = dynamic_cast<DiffZDiagram*>(FindWgt(set.diagram));
+  if (diagram == nullptr || Dte::GetDsByName(diagram->GetCmdPath()) == nullptr || FindWgt(set.extDImp) == nullptr)
     return 0;
-  FWBlocker blocker("ParameditParamEdWin::NfyTermModelConfig2Updated", conditions);
+  FWBlocker blocker(set.block, conditions);
   if (int result = blocker.Block()) return result;
-  if (int result = ReadTermination(kOutputDiagram, mTermMode, conditions)) return result;
-  ShowOutputTermination(mTermMode);
-  if (!(mTermMode == "CLAS"))
-    if (int result = InitPredefinedLevels(conditions)) return result;
-  if (int result = EvaluateLevels(conditions)) return result;
+  Dstring& mode = this->*set.mode;
+  if (int result = ReadTermination(set.diagram, mode, conditions)) return result;
+  ShowOutputTermination(set, mode);
+  if (!(mode == "CLAS"))
+    if (int result = (this->*set.initFamilies)(conditions)) return result;
+  if (int result = (this->*set.evaluateFamilies)(conditions)) return result;
   return EvaluateDataPortOneLockState(conditions);
+}
+
+int ParameditParamEdWin::NfyTermModelConfig2Updated(ConditionList& conditions) {
+  return OutputTerminationUpdated(kOutputTermination, conditions);
+}
+
+int ParameditParamEdWin::ClkNfyTermModelConfig2Updated(ConditionList& conditions) {
+  return OutputTerminationUpdated(kClockTermination, conditions);
+}
+
+int ParameditParamEdWin::_ClkNfyTermModelConfig2Updated(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<ParameditParamEdWin*>(client)->ClkNfyTermModelConfig2Updated(conditions);
 }
 
 int ParameditParamEdWin::_NfyTermModelConfig2Updated(VyrDs*, void* client, ConditionList& conditions) {

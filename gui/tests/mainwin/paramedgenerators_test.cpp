@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "configviews/diagrams.h"
 #include "generatorsystems.h"
 #include "oikit/ndcbox.h"
 #include "panelcore/dte.h"
@@ -81,7 +82,8 @@ TEST_F(ParamEdS2346ATest, TheConnectorOpensItsLayoutWithTheClockOutputBoundBesid
 TEST_F(ParamEdS2346ATest, TheClockOutputOffersTheSingleEndedFamiliesOfTheFrontEndsMask) {
   ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
   ASSERT_NE(nullptr, editor);
-  // Mask 0x3B61 without a termination diagram: the single-ended rows, for both outputs alike.
+  // Mask 0x3B61, the clock output terminated single-ended, the output without a termination
+  // diagram: the single-ended rows, for both outputs alike.
   const std::string single = "Custom|ECL into 50 Ohm to -2V|ECL into 50 Ohm to GND|PECL into 50 Ohm to 1.3V|";
   auto* clock = Named<NDCBox>(*editor, "NBook.Clock.CBoxPredefinedClk");
   auto* output = Named<NDCBox>(*editor, "NBook.PageLevels.CBoxPredefined");
@@ -124,6 +126,64 @@ TEST_F(ParamEdS2346ATest, ChoosingAClockFamilyWritesTheClockLevelsInOneMessageAn
   Poll();
   EXPECT_EQ("Custom", Chosen(*clock));
   EXPECT_EQ(outputBefore, Chosen(*output));
+}
+
+TEST_F(ParamEdS2346ATest, TheClockTerminationDecidesTheClockFamiliesAndLoadBoxes) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor);
+  auto* diagram = Named<DiffZDiagram>(*editor, "NBook.Clock.DiffZDiagramClk");
+  auto* clock = Named<NDCBox>(*editor, "NBook.Clock.CBoxPredefinedClk");
+  auto* output = Named<NDCBox>(*editor, "NBook.PageLevels.CBoxPredefined");
+  auto* load = Named<VyrDsCBox>(*editor, "NBook.Clock.VyrDsCBoxExtImpClk");
+  auto* differential = Named<VyrDsCBox>(*editor, "NBook.Clock.VyrDsCBoxExtDImpClk");
+  auto* voltage = Named<VyrParEd>(*editor, "NBook.Clock.VyrParEdTermVoltageClk");
+  ASSERT_TRUE(diagram && clock && output && load && differential && voltage);
+  const std::string connector = Path(":CGR1:MOD2:CONN1").c_str();
+  EXPECT_EQ(connector + ":CLOC:OUTP:TCON", diagram->GetCmdPath().c_str());
+  EXPECT_EQ(connector + ":CLOC:OUTP:DIMP:EXT", ParameditParamEdWin::BoundHeader(differential).c_str());
+  const std::string singleEnded = "Custom|ECL into 50 Ohm to -2V|ECL into 50 Ohm to GND|PECL into 50 Ohm to 1.3V|";
+  const struct {
+    const char* mode;
+    std::string clockFamilies;
+  } cases[] = {{"DIFF", "Custom|ECL into 100 Ohm|PECL 3.3V into 100 Ohm|LVDS .4 V into 100 Ohm|LVDS .25V into 100 Ohm|"},
+               {"VOLT", singleEnded}};
+  // Another client terminates the clock output differentially, then single-ended again; the
+  // output's own families stay.
+  Dstring other;
+  auto client = OtherClient(other);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Dstring answer;
+    ASSERT_EQ(0, client->Call(":" + other + ":CGR1:MOD2:CONN1:CLOC:OUTP:TCON " + c.mode, answer)) << answer.c_str();
+    Poll();
+    const bool isDifferential = std::string(c.mode) == "DIFF";
+    EXPECT_EQ(c.clockFamilies, Offered(*clock));
+    EXPECT_EQ(singleEnded, Offered(*output));
+    EXPECT_EQ(!isDifferential, load->IsVisible() != 0);
+    EXPECT_EQ(isDifferential, differential->IsVisible() != 0);
+    EXPECT_EQ(!isDifferential, voltage->IsVisible() != 0);
+  }
+}
+
+TEST_F(ParamEdS2346ATest, ADifferentialClockFamilyWritesTheDifferentialLoad) {
+  // The clock output is terminated differentially before the editor opens.
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":CGR1:MOD2:CONN1:CLOC:OUTP:TCON DIFF", answer)) << answer.c_str();
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor);
+  auto* clock = Named<NDCBox>(*editor, "NBook.Clock.CBoxPredefinedClk");
+  ASSERT_NE(nullptr, clock);
+  EXPECT_EQ(0, Named<VyrDsCBox>(*editor, "NBook.Clock.VyrDsCBoxExtImpClk")->IsVisible());
+  ASSERT_EQ(5, clock->GetMaxElts());
+  ASSERT_EQ("ECL into 100 Ohm", std::string(clock->GetEltLabel(1)));
+  Mark();
+  clock->SelectElt(1);
+  const std::string connector = Path(":CGR1:MOD2:CONN1").c_str();
+  EXPECT_EQ(1, CountInLog(connector + ":CLOC:OUTP:DIMP:EXT 100")) << LogSinceMark();
+  EXPECT_EQ(0, CountInLog(connector + ":CLOC:OUTP:IMP:EXT ")) << LogSinceMark();
+  EXPECT_EQ("ECL into 100 Ohm", Chosen(*clock));
 }
 
 TEST_F(ParamEdS2346ATest, ClockLevelsTypedIntoThePageReachTheServer) {

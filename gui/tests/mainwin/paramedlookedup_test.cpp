@@ -98,14 +98,12 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
       "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaDelay",
       "TAreaDelayCtrlSens", "TAreaDelayCtrlSensUIVal", "TAreaDelayCtrlDevAmpMax", "TAreaDelayCtrlDevLLim", "TAreaDelayCtrlDevHLim", "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
-      "VyrDsCBoxIntImp",
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
       "VyrParLbDelay",
       // Widgets the data-port lock governs that no layout has yet.
-      "ClockRef.TAreaDelayOffset", "ClockRef.VyrParEdDelayOffset", "NBook.Clock.DiffZDiagramClk",
+      "ClockRef.TAreaDelayOffset", "ClockRef.VyrParEdDelayOffset",
       "PanelDisconnectMode", "PanelPolarity", "TAreaDisconnectMode", "TAreaDutySerImp",
-      "TAreaExtImpTClk", "TAreaInputRange",
-      "TAreaIntImp", "TAreaIntImpT", "TAreaTermVoltageTClk", "VyrDsCBoxExtDImpClk", "VyrDsCBoxInputRange",
+      "TAreaInputRange", "TAreaIntImpT", "VyrDsCBoxInputRange",
       "VyrParEdInputRange", "VyrParEdSerImp"};
   const std::set<std::string> names = LookedUpNames();
   ASSERT_GT(names.size(), 40u);

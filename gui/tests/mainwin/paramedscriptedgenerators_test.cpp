@@ -2,10 +2,12 @@
 // not serve (the R2393A and R2316B answer their type with an empty text, the FE_R2311A and FE_R2338A have no
 // descriptor tables, the R23IO_recv's system does not start), on a peer answering as the modules
 // would: each connector opens its layout bound to its path, what a page writes reaches the peer,
-// and the R2393A's channel-added clock page is offered on its second and fourth channels only;
+// the R2393A's channel-added clock page is offered on its second and fourth channels only, and a
+// port of production receivers beside differential inputs has no one termination to edit;
 // one picture of each layout drawn by Qt offscreen (gui-shots/mainwin_paramed_<layout>.png)
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "oikit/ndrlib.h"
 #include "panelcore/classregistration.h"
 #include "panelcore/instanceinfo.h"
+#include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparfield.h"
 #include "scriptedgui.h"
@@ -49,20 +52,39 @@ protected:
   }
   // A module of one kind of front end: its type, each connector's type, species and details.
   void Module(const char* model, const char* frontEnd, int connectors) {
+    Module(model, std::vector<std::string>(static_cast<std::size_t>(connectors), frontEnd));
+  }
+  // A module of one front end per connector.
+  void Module(const char* model, const std::vector<std::string>& frontEnds) {
     Script(":_GUI:CGR1:MOD2:TYPE?", {{0, std::string("\"") + model + "\""}});
-    for (int c = 1; c <= connectors; ++c) {
-      const std::string connector = ":_GUI:CGR1:MOD2:CONN" + std::to_string(c);
+    for (std::size_t c = 1; c <= frontEnds.size(); ++c) {
+      const std::string connector = Path(static_cast<int>(c));
+      const std::string& frontEnd = frontEnds[c - 1];
       Script(connector + ":TYPE?", {{0, frontEnd}});
       Script(connector + ":SPEC?", {{0, "ELEC"}});
       // One connector per channel.
-      Script(connector + ":CINF? DET", {{0, std::string("(") + frontEnd + ",\"a\",GENERATOR,\"0\",\"0\",S1)"}});
+      Script(connector + ":CINF? DET", {{0, "(" + frontEnd + ",\"a\",GENERATOR,\"0\",\"0\",S1)"}});
     }
   }
+  // Data port 1 with one terminal on each connector of such a module.
+  void Port(const char* model, const std::vector<std::string>& frontEnds) {
+    Module(model, frontEnds);
+    std::string names;
+    for (std::size_t t = 1; t <= frontEnds.size(); ++t) {
+      const std::string terminal = ":_GUI:SGEN:PDAT1:TERM" + std::to_string(t);
+      names += std::string(t > 1 ? "," : "") + "\"T" + std::to_string(t) + "\"";
+      Script(":_GUI:SGEN:CONN:PDAT1:TERM" + std::to_string(t) + "?", {{0, "(@010200" + std::to_string(t) + ")"}});
+      Script(terminal + ":TYPE?", {{0, frontEnds[t - 1]}});
+    }
+    Script(":_GUI:SGEN:PDAT1:TERM:LIST?", {{0, names}});
+    Script(":_GUI:SGEN:PDAT1:SPEC?", {{0, "ELEC"}});
+  }
   // The editor of a connector, opened as the registry opens it.
-  ParameditParamEdWin* Open(int connector) {
+  ParameditParamEdWin* Open(int connector) { return Open(PARAMEDIT_CONNECTOR, Path(connector)); }
+  ParameditParamEdWin* Open(ParameditResType type, const std::string& path) {
     ParamInstanceInfo info;
-    info.SetCmdPath(Path(connector).c_str());
-    info.SetResType(static_cast<unsigned long>(PARAMEDIT_CONNECTOR));
+    info.SetCmdPath(path.c_str());
+    info.SetResType(static_cast<unsigned long>(type));
     auto* editor = dynamic_cast<ParameditParamEdWin*>(ParameditParamEdWin::LoadProc(&info));
     if (editor == nullptr) return nullptr;
     editors_.push_back(editor);
@@ -171,6 +193,33 @@ TEST_F(ParamEdScriptedGeneratorTest, TheOtherFrontEndsOpenTheirLayoutsBoundToThe
     EXPECT_EQ(Path(1) + c.command, Header(*editor, c.editor));
     EXPECT_EQ(":_GUI:SGEN:GLOB:FREQ", Header(*editor, "NBook.PageTiming.VyrParEdFrequency"));
     EXPECT_DOUBLE_EQ(std::stod(c.value), Send(*editor, c.editor, c.value));
+  }
+}
+
+TEST_F(ParamEdScriptedGeneratorTest, OnlyAnAnalyzerPortOfBothInputKindsDisablesItsTermination) {
+  const struct {
+    std::vector<std::string> frontEnds;
+    bool termination;  // whether the termination voltage and impedance can be edited
+  } cases[] = {{{"R23IO_recv"}, true},
+               {{"R23IO_recv", "R2390A"}, false},
+               {{"R2390A", "R23IO_recv"}, false},
+               {{"R23IO_stim", "R23IO_recv"}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frontEnds.size() > 1 ? c.frontEnds[0] + " " + c.frontEnds[1] : c.frontEnds[0]);
+    Port("R2396A", c.frontEnds);
+    ParameditParamEdWin* editor = Open(PARAMEDIT_DATA_PORT, ":_GUI:SGEN:PDAT1");
+    ASSERT_NE(nullptr, editor);
+    // Receivers of both kinds, or a stimulus beside a receiver, open the receiver's layout.
+    EXPECT_STREQ("ParamEd_R23IO_recv", editor->GetName());
+    auto* voltage = dynamic_cast<VyrParEd*>(editor->GetNamedWgt("NBook.PageLevels.VyrParEdTermVoltage"));
+    auto* impedance = dynamic_cast<VyrDsCBox*>(editor->GetNamedWgt("NBook.PageLevels.VyrDsCBoxIntImp"));
+    auto* threshold = dynamic_cast<VyrParEd*>(editor->GetNamedWgt("NBook.PageLevels.VyrParEdThreshold"));
+    ASSERT_TRUE(voltage && impedance && threshold);
+    EXPECT_EQ(":_GUI:SGEN:PDAT1:INP:TVOL", Header(*editor, "NBook.PageLevels.VyrParEdTermVoltage"));
+    EXPECT_EQ(":_GUI:SGEN:PDAT1:INP:IMP", Header(*editor, "NBook.PageLevels.VyrDsCBoxIntImp"));
+    EXPECT_EQ(c.termination, voltage->IsEnabled() != 0);
+    EXPECT_EQ(c.termination, impedance->IsEnabled() != 0);
+    EXPECT_NE(0, threshold->IsEnabled());
   }
 }
 

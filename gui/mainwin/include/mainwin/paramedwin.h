@@ -163,11 +163,13 @@ public:
   virtual int NfyFrontendModeUpdated(ConditionList& conditions);
   virtual int NfyInputTypeUpdated(ConditionList& conditions);
   // The terminations: the input diagram on the resource's ":INP:TCON" (else the output diagram
-  // on ":OUTP:TCON"); by its mode the input's impedance text and termination voltage, the
-  // output's termination voltage and impedance boxes (hidden for "DIFF", disabled for a clash).
+  // on ":OUTP:TCON"), and the clock output's diagram on ":CLOC:OUTP:TCON"; by its mode the
+  // input's impedance text and termination voltage, an output's termination voltage and
+  // impedance boxes (hidden for "DIFF", disabled for a clash) and the families it offers.
   int InitTerminations(const Dstring& path, ConditionList& conditions);
   virtual int NfyTermModelConfigUpdated(ConditionList& conditions);
   virtual int NfyTermModelConfig2Updated(ConditionList& conditions);
+  virtual int ClkNfyTermModelConfig2Updated(ConditionList& conditions);
   // The converter's even connector offers its 40G output while ":VOLT:SEM?" is not "FALS"; the
   // optical transmitter's module names its option 001.
   int InitConverterVoltage(ParameditResType type, const Dstring& path, ConditionList& conditions);
@@ -256,6 +258,7 @@ private:
   static int _NfyInputTypeUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyTermModelConfigUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyTermModelConfig2Updated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _ClkNfyTermModelConfig2Updated(VyrDs* source, void* client, ConditionList& conditions);
   static int _DelaySweepModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyViewDataUpdatedDataPortOneLockState(VyrDs* source, void* client, ConditionList& conditions);
   static int _FormatNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -335,10 +338,18 @@ private:
   // A termination diagram's mode ("CLAS" for a clash); unchanged without the diagram.
   int ReadTermination(const char* diagram, Dstring& mode, ConditionList& conditions);
   // The termination voltage (hidden for "DIFF", disabled for a clash); with it the input's
-  // impedance text, or the output's load boxes.
-  void ShowTermVoltage(const Dstring& mode);
+  // impedance text, or an output's load boxes.
+  void ShowTermVoltage(const char* const (&voltage)[3], const Dstring& mode);
   void ShowInputTermination(const Dstring& mode);
-  void ShowOutputTermination(const Dstring& mode);
+  // The output's and the clock output's termination widgets.
+  struct OutputTermination;
+  static const OutputTermination kOutputTermination;
+  static const OutputTermination kClockTermination;
+  void ShowOutputTermination(const OutputTermination& set, const Dstring& mode);
+  // The diagram on the resource's termination and the widgets on its mode; none without it.
+  int InitOutputTermination(const OutputTermination& set, const Dstring& path, ConditionList& conditions);
+  // The widgets and families on the mode another client or the diagram set.
+  int OutputTerminationUpdated(const OutputTermination& set, ConditionList& conditions);
   // The multiplexer's sweep slider from -limit to +limit picoseconds.
   void SetSweepScale(double limit);
 
@@ -356,6 +367,9 @@ private:
   void ChooseResource(int index);
   // The element before (-1) or after (1) the chosen one, wrapping; a beep for an empty list.
   void StepResource(int direction);
+  // On a port mixing differential and single-ended analyzer inputs (or clock outputs) the
+  // termination voltage and impedance are disabled.
+  void DisableMixedTerminations();
   // The pages of the front end's species: an optical one loses its electrical pages, an
   // electrical one the optical page; one that can be both enables those of its present species.
   int ArrangeSpeciesPages(ConditionList& conditions);
