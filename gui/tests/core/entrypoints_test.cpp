@@ -36,6 +36,9 @@ protected:
     VYREnvironment::SetEnv(VYRKESSLOGDIR, server_->Directory().c_str());
     CORE_SetNDApp("panelcore_tests", &backend_);
     RES_LibInstall();
+    // The neighbour table lives for the whole process: what other libraries' tests installed in
+    // it would change the start-up, so these tests begin with an empty one.
+    panelcore::GetNeighbours() = panelcore::Neighbours();
     ConditionList conditions;
     ASSERT_EQ(0, panelcore::Init(conditions));
     panelcore::GetNeighbours().chooseStartUp = [](unsigned long, panelcore::StartUpChoice& choice, ConditionList&) {

@@ -329,6 +329,17 @@ TEST_F(EventLoop, WindowAlarmsAndTheMainLoopExit) {
   EXPECT_EQ(1, exits);
 }
 
+TEST_F(EventLoop, AnEndedResourceLibraryLeavesNoHandledMarks) {
+  // A handler a test calls outside the dispatcher marks the mouse handled; the next session of
+  // the kit must not take that as its own.
+  NDWgt::MouseHandled();
+  NDWgt::KeyHandled();
+  RES_LibExit();
+  RES_LibInstall();
+  EXPECT_EQ(0, NDWgt::IsMouseHandled());
+  EXPECT_EQ(0, NDWgt::IsKeyHandled());
+}
+
 TEST_F(EventLoop, EntryPointsPairTheirInstallsAndExits) {
   // The fixture installed the resource library; the program's order of the others:
   SCRPT_LibInstall();

@@ -88,6 +88,8 @@ void RES_LibExit() {
   for (NDWin* win : windows) win->Terminate();
   NDEvent::StopCBackAlarm(nullptr);
   NDRLib::UnloadAll();
+  // A handler called outside the dispatcher leaves its marks; the next session starts without.
+  Kit().handled = 0;
 }
 
 int OIKIT_OpenLibraries() {
