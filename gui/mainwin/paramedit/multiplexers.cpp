@@ -166,6 +166,12 @@ int ParameditParamEdWin::InitDelayPages(ConditionList& conditions) {
   if (int result = AmplitudeAvailableNfyViewDataUpdated(conditions)) return result;
   if (int result = OffsetAvailableNfyViewDataUpdated(conditions)) return result;
   if (int result = InitDelay(conditions)) return result;
+  if (FindWgt("TAreaDelayCtrlSensUIVal") != nullptr || FindWgt("TAreaInternalWidth") != nullptr) {
+    if (int result = NfyChannelFreqencyChanged(conditions)) return result;
+  }
+  if (FindWgt("TAreaDelayCtrlDevAmpMax") != nullptr) {
+    if (int result = DelayCtrlDeviationNfyViewDataUpdated(conditions)) return result;
+  }
   if (FindWgt("VyrDsCBoxInputType") != nullptr && FindWgt("VyrDsCBoxFrontendMode") != nullptr) {
     if (int result = NfyInputTypeUpdated(conditions)) return result;
   }
@@ -173,10 +179,6 @@ int ParameditParamEdWin::InitDelayPages(ConditionList& conditions) {
     if (int result = FormatNfyViewDataUpdated(conditions)) return result;
     if (int result = SignalModeNfyViewDataUpdated(conditions)) return result;
   }
-  if (FindWgt("VyrDsCBoxOpticMethod") != nullptr) {
-    if (int result = NfyOpticMethodUpdated(conditions)) return result;
-  }
-  if (FindWgt("TAreaDelayCtrlSensUIVal") != nullptr || FindWgt("TAreaInternalWidth") != nullptr)
-    return NfyChannelFreqencyChanged(conditions);
+  if (FindWgt("VyrDsCBoxOpticMethod") != nullptr) return NfyOpticMethodUpdated(conditions);
   return 0;
 }

@@ -3,7 +3,9 @@
 // chooses, bound to the connectors of a described system: every bound header answers, a value
 // written reaches the connector, and the termination, the converter's 40G output and the
 // transmitter's option follow the instrument; the generators no listed front end chooses are bound
-// to the R2316B's connector
+// to the R2316B's connector, whose delay-control page shows its sensitivity and deviation
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "configviews/diagrams.h"
@@ -103,6 +105,65 @@ TEST_F(ParamEdModulesTest, EachLayoutBindsToItsConnectorAndAWrittenValueReachesI
     EXPECT_EQ(1, CountInLog(header + " " + c.value)) << LogSinceMark();
     Dte::FreeDs(source);
   }
+}
+
+// The delay-control page of both differential generator layouts shows the connector's sensitivity
+// in ps/V and per unit interval (the period over the multiplexer factor), and its deviation with
+// the deviation's limits in ps, as the window initialises; the unit interval follows another
+// client's system frequency.
+TEST_F(ParamEdModulesTest, TheDelayControlPageShowsTheSensitivityAndTheDeviationWithItsLimits) {
+  const std::string connector = Path(kR2316BOutput).c_str();
+  const std::string deviation = connector + ":DCON";
+  auto number = [](const std::string& query) {
+    ConditionList conditions;
+    Dstring answer;
+    EXPECT_EQ(0, FrontdeskInst::Call(query.c_str(), answer, conditions))
+        << query << " " << (conditions.length() ? conditions[0].message.c_str() : "");
+    return std::strtod(answer.c_str(), nullptr);
+  };
+  auto text = [](const char* format, double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return std::string(buffer);
+  };
+  const struct {
+    const char* layout;
+    const char* frequency;
+  } cases[] = {{"ParamEd_Generator_R2316B", "200E+6"}, {"ParamEd_Generator6", "400E+6"}};
+  Dstring frequency;
+  ConditionList asked;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:FREQ?"), frequency, asked));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layout);
+    auto window = Bound(c.layout, kR2316BOutput);
+    // Registered before the pages initialise, as the registry's opening does.
+    window->RegisterNfyProcs();
+    window->Init();
+    NDWgt* sensitivity = Wgt(*window, "NBook.PageDelayCtrl.TAreaDelayCtrlSens");
+    NDWgt* perUnitInterval = Wgt(*window, "NBook.PageDelayCtrl.TAreaDelayCtrlSensUIVal");
+    NDWgt* amplitude = Wgt(*window, "NBook.PageDelayCtrl.TAreaDelayCtrlDevAmpMax");
+    NDWgt* low = Wgt(*window, "NBook.PageDelayCtrl.TAreaDelayCtrlDevLLim");
+    NDWgt* high = Wgt(*window, "NBook.PageDelayCtrl.TAreaDelayCtrlDevHLim");
+    ASSERT_TRUE(sensitivity != nullptr && perUnitInterval != nullptr && amplitude != nullptr && low != nullptr &&
+                high != nullptr);
+    const double volts = number(connector + ":DCON:SENS?");
+    const std::string period = ":" + std::string(FrontdeskInst::GetAppHandle().c_str()) + ":SGEN:GLOB:PER?";
+    auto unitInterval = [&] { return number(period) / number(connector + ":MUX?"); };
+    EXPECT_EQ(text("%.0f ps/V", volts * 1e12), sensitivity->GetLabel());
+    EXPECT_EQ(text("( %.3f UI/V )", volts / unitInterval()), perUnitInterval->GetLabel());
+    EXPECT_EQ(text("%.0f ps", number(deviation + "?") * 1e12), amplitude->GetLabel());
+    const double lowest = number(deviation + "? LLIM"), highest = number(deviation + "? HLIM");
+    EXPECT_LT(lowest, highest);
+    EXPECT_EQ(text("%.0f ps", lowest * 1e12), low->GetLabel());
+    EXPECT_EQ(text("%.0f ps", highest * 1e12), high->GetLabel());
+
+    const std::string before = perUnitInterval->GetLabel();
+    ASSERT_NO_FATAL_FAILURE(OtherClientSends(std::string(":SGEN:GLOB:FREQ ") + c.frequency));
+    EXPECT_EQ(text("( %.3f UI/V )", volts / unitInterval()), perUnitInterval->GetLabel());
+    EXPECT_NE(before, perUnitInterval->GetLabel());
+    window->UnregisterNfyProcs();
+  }
+  ASSERT_NO_FATAL_FAILURE(OtherClientSends(std::string(":SGEN:GLOB:FREQ ") + frequency.c_str()));
 }
 
 TEST_F(ParamEdModulesTest, TheInputTerminationShowsItsImpedanceAndVoltageByTheInstrumentsMode) {

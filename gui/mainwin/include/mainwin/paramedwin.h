@@ -308,8 +308,8 @@ private:
   // The timing pages as the window initialises: the system multiplexer list, the predefined
   // speeds, the trigger multiplexers and the run mode; stops at the first failure.
   int InitTimingPages(ConditionList& conditions);
-  // The front-end mode, the delay frame, the availabilities, the signal mode and format, and
-  // the internal values.
+  // The front-end mode, the availabilities, the delay frame, the internal values and the
+  // delay-control readings, the signal mode and format, and the optic method.
   int InitDelayPages(ConditionList& conditions);
   // Writes "EXT" or "EXTD" to the trigger source and sends the measurement command.
   void MeasureReferenceClock(const char* source, const char* command);
