@@ -91,17 +91,17 @@ TEST_F(ParamEdKitTest, EveryBuiltLayoutIsInTheKitWithItsResourceChoiceAndNoteboo
 }
 
 TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
-  // Widgets no layout has yet (reference input, termination, pulse duty cycle and delay cycles,
-  // optical).
+  // Widgets no layout has yet: the instrument has no segment resolution mode for the clock
+  // page's automatic and manual buttons to show, ...
   const std::set<std::string> waiting = {
       "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual",
-      "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "RefInp.PanelSource.VyrParLbExtClkFreq", "TAreaDelay",
+      // ... and the pulse and delay widgets ...
+      "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "TAreaDelay",
       "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
       "VyrParLbDelay",
       // Widgets the data-port lock governs that no layout has yet.
-      "ClockRef.TAreaDelayOffset", "ClockRef.VyrParEdDelayOffset",
       "PanelDisconnectMode", "PanelPolarity", "TAreaDisconnectMode", "TAreaDutySerImp",
       "TAreaInputRange", "TAreaIntImpT", "VyrDsCBoxInputRange",
       "VyrParEdInputRange", "VyrParEdSerImp"};

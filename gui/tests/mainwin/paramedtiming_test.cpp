@@ -8,6 +8,7 @@
 #include "oikit/ndrlib.h"
 #include "panelcore/dte.h"
 #include "panelcore/vyrdschoice.h"
+#include "panelcore/vyrparfield.h"
 #include "paramedfixture.h"
 #include "riglink/vyrinstrument.h"
 
@@ -122,6 +123,34 @@ TEST_F(ParamEdTimingTest, MeasuringSwitchesToTheExternalSourceAndSendsTheMeasure
   EXPECT_EQ(1, CountInLog(std::string((Cmd(":SGEN:GLOB:TRIG:CLOC:MEAS;") + Cmd(":SGEN:GLOB:TRIG EXT")).c_str())))
       << LogSinceMark();
   EXPECT_EQ(0u, alerts_.Pending());
+}
+
+TEST_F(ParamEdTimingTest, DelayOffsetIsWrittenAndTheLastExternalClockMeasurementFollowsThePoll) {
+  OpenClock();
+  auto* offset = dynamic_cast<VyrParEd*>(Wgt("NBook.PageFrequency.ClockRef.VyrParEdDelayOffset"));
+  auto* external = dynamic_cast<VyrParLb*>(Wgt("NBook.PageReference.RefInp.PanelSource.VyrParLbExtClkFreq"));
+  ASSERT_TRUE(offset != nullptr && external != nullptr);
+  EXPECT_STREQ(Cmd(":SGEN:GLOB:DOFF").c_str(), ParameditParamEdWin::BoundHeader(offset).c_str());
+  EXPECT_STREQ(Cmd(":SGEN:GLOB:TRIG:CLOC:LAST").c_str(), ParameditParamEdWin::BoundHeader(external).c_str());
+  // The offset typed on the page reaches the instrument.
+  ConditionList conditions;
+  Mark();
+  offset->GetSTEd()->SetText("1E-8");
+  ASSERT_EQ(0, offset->AdjustAndSend(0, conditions)) << (conditions.length() ? conditions[0].message.c_str() : "");
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:DOFF 1.000000000000E-08")) << LogSinceMark();
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:DOFF?"), answer, conditions));
+  EXPECT_DOUBLE_EQ(1e-8, std::strtod(answer.c_str(), nullptr)) << answer.c_str();
+  Call(":SGEN:GLOB:DOFF 0");
+  // A measurement another client records is shown after the next poll.
+  const std::string before = external->GetLabel();
+  Dstring other;
+  auto client = OtherClient(other);
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:GLOB:TRIG:CLOC:LAST 155.52E+6", answer)) << answer.c_str();
+  Poll();
+  const std::string shown = external->GetLabel();
+  EXPECT_NE(before, shown);
+  EXPECT_NE(std::string::npos, shown.find("1.5552")) << shown;
 }
 
 // A layout whose reference panel binds no trigger source selector.
