@@ -101,10 +101,7 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
       "VyrParLbDelay",
       // Widgets the data-port lock governs that no layout has yet.
-      "ClockRef.TAreaDelayOffset", "ClockRef.VyrParEdDelayOffset",
-      "PanelDisconnectMode", "PanelPolarity", "TAreaDisconnectMode", "TAreaDutySerImp",
-      "TAreaInputRange", "TAreaIntImpT", "VyrDsCBoxInputRange",
-      "VyrParEdInputRange", "VyrParEdSerImp"};
+      "ClockRef.TAreaDelayOffset", "ClockRef.VyrParEdDelayOffset"};
   const std::set<std::string> names = LookedUpNames();
   ASSERT_GT(names.size(), 40u);
   for (const std::string& name : names) {
