@@ -1,13 +1,15 @@
 // predefinedlevels.cpp - the parameter editor's predefined logic families of the output or input
-// and of a generator's clock output: the families the front end offers, writing a chosen one in
-// one transaction, and naming the one the values match
+// and of a generator's clock output, with an analyzer's input ranges: the families and ranges the
+// front end offers, writing a chosen family in one transaction, and naming the one the values match
 #include <cstdlib>
+#include <cstring>
 
 #include "basetypes/conditionlist.h"
 #include "mainwin/paramedwin.h"
 #include "oikit/ndcbox.h"
 #include "panelcore/dte.h"
 #include "panelcore/fwblocker.h"
+#include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrparamds.h"
 
 namespace {
@@ -82,11 +84,22 @@ bool Fits(const AnalyzerLevels& row, const AnalyzerInputRange& range) {
   return Numeric(range.lower) <= Numeric(row.lower) && Numeric(row.upper) <= Numeric(range.upper);
 }
 
+// The first range of a list that holds the family; null when none does.
+const AnalyzerInputRange* FirstHolding(const AnalyzerLevels& row, const AnalyzerInputRange* ranges) {
+  for (; ranges != nullptr && ranges->label != nullptr; ++ranges)
+    if (Fits(row, *ranges)) return ranges;
+  return nullptr;
+}
+
 bool FitsSomeRange(const AnalyzerLevels& row, const AnalyzerInputRange* ranges) {
-  if (ranges == nullptr || row.upper == nullptr || row.lower == nullptr) return true;
-  for (; ranges->label != nullptr; ++ranges)
-    if (Fits(row, *ranges)) return true;
-  return false;
+  return ranges == nullptr || FirstHolding(row, ranges) != nullptr;
+}
+
+// The low end of a free input range, which spans 2 V below its upper limit.
+Dstring LowEnd(double upper) {
+  Dstring text;
+  text.sprintf("%.3f", upper - 2.0);
+  return text;
 }
 
 // The threshold of a family: 0 V for every family on a differential S2349A or S2340A input.
@@ -150,9 +163,19 @@ int ParameditParamEdWin::WriteValue(const char* widget, const char* text, Condit
 
 int ParameditParamEdWin::InitPredefinedLevels(ConditionList& conditions) {
   auto* box = dynamic_cast<NDCBox*>(FindWgt("CBoxPredefined"));
-  if (box == nullptr || !mRecord) return 0;
+  auto* ranges = dynamic_cast<VyrDsCBox*>(FindWgt("VyrDsCBoxInputRange"));
+  if (FindWgt("TAreaInOut") == nullptr || (box == nullptr && ranges == nullptr) || !mRecord) return 0;
   FWBlocker blocker("ParameditParamEdWin::InitPredefinedLevels", conditions);
   if (int result = blocker.Block()) return result;
+  if (ranges != nullptr) {
+    ranges->RemoveAllElts();
+    int id = 0;
+    if (const AnalyzerInputRange* range = mRecord->GetInputRange())
+      for (; range->label != nullptr; ++range) ranges->AppendElt(range->label, id++);
+    ranges->ReInitList();
+    if (int result = ranges->Refresh(conditions)) return result;
+  }
+  if (box == nullptr) return 0;
   box->RemoveAllElts();
   if (FindWgt("NBook.Input.DiffZDiagram") == nullptr && FindWgt("NBook.Output.DiffZDiagram") == nullptr)
     mTermMode = "VOLT";
@@ -226,9 +249,52 @@ void ParameditParamEdWin::EltSelectedCBoxPredefined(const NDCBoxEltSelectedNfy* 
   int result = FrontendMode(mode, known, conditions);
   if (result == 0 && known) result = WriteValue("VyrParEdThreshold", Threshold(*row, mode, *mRecord), conditions);
   if (result == 0) result = WriteValue("VyrDsCBoxIntImp", row->impedance, conditions);
-  if (result == 0) WriteValue("VyrParEdTermVoltage", row->termination, conditions);
+  if (result == 0) result = WriteValue("VyrParEdTermVoltage", row->termination, conditions);
+  if (result == 0) WriteInputRange(row, conditions);
   Dte::EndTransaction(conditions);
   mSelectionGuard = 0;
+}
+
+int ParameditParamEdWin::WriteInputRange(const void* family, ConditionList& conditions) {
+  const auto* row = static_cast<const AnalyzerLevels*>(family);
+  const AnalyzerInputRange* ranges = mRecord->GetInputRange();
+  if (ranges == nullptr) return 0;
+  if (FindWgt("VyrDsCBoxInputRange") != nullptr) {
+    const AnalyzerInputRange* holding = FirstHolding(*row, ranges);
+    return holding != nullptr ? WriteValue("VyrDsCBoxInputRange", holding->value, conditions) : 0;
+  }
+  if (FindWgt("VyrParEdInputRange") == nullptr) return 0;
+  // A free range's list names the families it has an upper limit for.
+  for (const AnalyzerInputRange* range = ranges; range->label != nullptr; ++range) {
+    if (std::strcmp(range->label, row->label) != 0) continue;
+    if (int result = WriteValue("VyrParEdInputRange", range->upper, conditions)) return result;
+    if (NDWgt* low = FindWgt("TAreaInputRangeLow")) low->SetLabel(LowEnd(Numeric(range->upper)).c_str());
+    return 0;
+  }
+  return 0;
+}
+
+int ParameditParamEdWin::ReadInputRange(const AnalyzerInputRange*& current, bool& any, ConditionList& conditions) {
+  current = nullptr;
+  const AnalyzerInputRange* ranges = mRecord->GetInputRange();
+  any = ranges == nullptr || FindWgt("VyrDsCBoxInputRange") == nullptr;
+  if (!any) {
+    for (const AnalyzerInputRange* range = ranges; range->label != nullptr; ++range) {
+      bool matches = false;
+      if (int result = ValueMatches("VyrDsCBoxInputRange", range->value, matches, conditions)) return result;
+      if (!matches) continue;
+      current = range;
+      return 0;
+    }
+    return 0;
+  }
+  NDWgt* low = FindWgt("TAreaInputRangeLow");
+  VyrParamDs* source = Dte::GetDsByName(BoundHeader(FindWgt("VyrParEdInputRange")));
+  if (low == nullptr || source == nullptr) return 0;
+  float upper = 0;
+  if (int result = source->f(upper, conditions)) return result;
+  low->SetLabel(source->IsClashing() != 0 ? "" : LowEnd(upper).c_str());
+  return 0;
 }
 
 void ParameditParamEdWin::EltSelectedCBoxClkPredefined(const NDCBoxEltSelectedNfy* nfy) {
@@ -271,8 +337,12 @@ int ParameditParamEdWin::SelectMatchingFamily(const LevelWidgets& set, Condition
   const bool generator = mRecord->IsGen() != 0;
   Dstring mode;
   bool known = false;
-  if (!generator)
+  const AnalyzerInputRange* range = nullptr;
+  bool anyRange = true;
+  if (!generator) {
     if (int result = FrontendMode(mode, known, conditions)) return result;
+    if (int result = ReadInputRange(range, anyRange, conditions)) return result;
+  }
   // A value without widget, or of an impedance box that is hidden, is not compared.
   auto visible = [this](const char* name) {
     NDWgt* wgt = FindWgt(name);
@@ -284,6 +354,7 @@ int ParameditParamEdWin::SelectMatchingFamily(const LevelWidgets& set, Condition
       const char* value;
     };
     Check checks[5] = {};
+    bool all = true;
     if (generator) {
       const auto* row = static_cast<const GeneratorLevels*>(box->GetEltClientData(index));
       checks[0] = {set.high, row->high};
@@ -296,8 +367,9 @@ int ParameditParamEdWin::SelectMatchingFamily(const LevelWidgets& set, Condition
       checks[0] = {"VyrParEdThreshold", known ? Threshold(*row, mode, *mRecord) : nullptr};
       checks[1] = {"VyrDsCBoxIntImp", row->impedance};
       checks[2] = {"VyrParEdTermVoltage", row->termination};
+      // The current range must be one of the list and hold the family.
+      all = anyRange || (range != nullptr && Fits(*row, *range));
     }
-    bool all = true;
     for (const Check& check : checks) {
       if (check.widget == nullptr) continue;
       bool matches = true;
@@ -319,6 +391,11 @@ int ParameditParamEdWin::ThresholdNfyViewDataUpdated(ConditionList& conditions) 
 int ParameditParamEdWin::ExtImpNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
 int ParameditParamEdWin::ExtDImpNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
 int ParameditParamEdWin::TermVoltageNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
+int ParameditParamEdWin::IntImpNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
+int ParameditParamEdWin::InpRangeNfyViewDataUpdated(ConditionList& conditions) { return EvaluateLevels(conditions); }
+int ParameditParamEdWin::InpRangeFreeNfyViewDataUpdated(ConditionList& conditions) {
+  return EvaluateLevels(conditions);
+}
 int ParameditParamEdWin::HighLevelClkNfyViewDataUpdated(ConditionList& conditions) { return EvaluateClkLevels(conditions); }
 int ParameditParamEdWin::LowLevelClkNfyViewDataUpdated(ConditionList& conditions) { return EvaluateClkLevels(conditions); }
 int ParameditParamEdWin::ExtImpClkNfyViewDataUpdated(ConditionList& conditions) { return EvaluateClkLevels(conditions); }

@@ -66,6 +66,9 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxExtDImp"}, _ExtDImpNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdTermVoltage"}, _TermVoltageNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdThreshold"}, _ThresholdNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxIntImp"}, _IntImpNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxInputRange"}, _InpRangeNfyViewDataUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdInputRange"}, _InpRangeFreeNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsRButExternal"},
        _RButExternalNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrParLbExtClkFreq"},
@@ -173,6 +176,18 @@ int ParameditParamEdWin::_LowLevelNfyViewDataUpdated(VyrDs*, void* client, Condi
 
 int ParameditParamEdWin::_ThresholdNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
   return Window(client)->ThresholdNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_IntImpNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->IntImpNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_InpRangeNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->InpRangeNfyViewDataUpdated(conditions);
+}
+
+int ParameditParamEdWin::_InpRangeFreeNfyViewDataUpdated(VyrDs*, void* client, ConditionList& conditions) {
+  return Window(client)->InpRangeFreeNfyViewDataUpdated(conditions);
 }
 
 int ParameditParamEdWin::_NfyCdrCurrUpdated(VyrDs*, void* client, ConditionList& conditions) {

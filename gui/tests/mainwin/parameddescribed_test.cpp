@@ -161,6 +161,55 @@ TEST_F(ParamEdRecoveringClockTest, TheOpticalAnalyzersTerminalAndPortOpenTheirOw
   }
 }
 
+// The analyzer port's level page frames its polarity and its disconnect mode in panels of their
+// own, so that each pair of radio buttons is a group of its own, and binds its series impedance.
+TEST_F(ParamEdRecoveringClockTest, TheAnalyzerPortsPolarityAndDisconnectModeAreGroupsOfTheirOwn) {
+  ASSERT_NO_FATAL_FAILURE(OpticPort());
+  ParameditParamEdWin* editor = Open(PARAMEDIT_DATA_PORT, ":SGEN:PDAT1");
+  ASSERT_NE(nullptr, editor);
+  ASSERT_STREQ("ParamEd_Analyzer4", editor->GetName());
+  const std::string path = Path(":SGEN:PDAT1").c_str();
+  auto* serial = Named<VyrParEd>(*editor, "NBook.PageLevels.VyrParEdSerImp");
+  ASSERT_NE(nullptr, serial);
+  EXPECT_EQ(path + ":INP:SER", serial->GetDsName().c_str());
+  // Each button's name and command.
+  const char* const kButtons[][2] = {{"NBook.PageLevels.PanelPolarity.VyrDsRButPolarityNormal", ":INP:POL"},
+                                     {"NBook.PageLevels.PanelPolarity.VyrDsRButPolarityInverted", ":INP:POL"},
+                                     {"NBook.PageLevels.PanelDisconnectMode.VyrDsRButDisconnectRelay", ":INP:DISC"},
+                                     {"NBook.PageLevels.PanelDisconnectMode.VyrDsRButDisconnectVoltage", ":INP:DISC"}};
+  VyrDsRBut* bound[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    bound[i] = Named<VyrDsRBut>(*editor, kButtons[i][0]);
+    ASSERT_NE(nullptr, bound[i]);
+    EXPECT_EQ(path + kButtons[i][1], bound[i]->GetDsName().c_str()) << kButtons[i][0];
+  }
+  auto answer = [](const std::string& query) {
+    ConditionList conditions;
+    Dstring text;
+    EXPECT_EQ(0, FrontdeskInst::Call(query.c_str(), text, conditions)) << query;
+    return std::string(text.c_str());
+  };
+  // Each group shows the instrument's value: one polarity and one disconnect mode selected.
+  const bool normal = answer(path + ":INP:POL?") == "NORM";
+  const bool relay = answer(path + ":INP:DISC?") == "REL";
+  EXPECT_EQ(normal, bound[0]->GetState() != 0);
+  EXPECT_EQ(!normal, bound[1]->GetState() != 0);
+  EXPECT_EQ(relay, bound[2]->GetState() != 0);
+  EXPECT_EQ(!relay, bound[3]->GetState() != 0);
+  // Pressing the other disconnect mode writes it and leaves the polarity as it was.
+  VyrDsRBut* other = bound[relay ? 3 : 2];
+  Mark();
+  NDEventRec key;
+  key.ch = U' ';
+  other->NfyKeyCirc(&key);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(relay ? "VOLT" : "REL", answer(path + ":INP:DISC?")) << LogSinceMark();
+  EXPECT_NE(0, other->GetState());
+  EXPECT_EQ(normal, bound[0]->GetState() != 0);
+  EXPECT_EQ(!normal, bound[1]->GetState() != 0);
+  ExpectBoundHeadersAnswer(*editor, "analyzer port");
+}
+
 TEST_F(ParamEdR2353ATest, TheR2353AOpensThePagesOfTheR2350BWithTheReferenceDiagram) {
   ParameditParamEdWin* editor = Open(PARAMEDIT_CLOCK, ":CGR1");
   ASSERT_NE(nullptr, editor);

@@ -21,6 +21,7 @@
 #include "panelcore/portinfo.h"
 #include "paramedframe.h"
 #include "parser/chanlist.h"
+#include "riglink/vyrinstrument.h"
 #include "startupfixture.h"
 #include "vyrbuildtree.h"
 
@@ -166,6 +167,14 @@ protected:
   static void Poll() {
     panelcore::AsyncAlarmProc(nullptr);
     panelcore::SyncAlarmProc();
+  }
+  // Another client's command below its own handle, then the poll that tells this client.
+  void OtherClientSends(const std::string& command) {
+    Dstring handle, answer;
+    auto client = OtherClient(handle);
+    ASSERT_EQ(0, client->Call(":" + handle + command.c_str(), answer)) << command << " " << answer.c_str();
+    Poll();
+    NDEvent::ProcessPending();
   }
 
   TestFrame* frame_ = nullptr;

@@ -100,11 +100,7 @@ TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
       "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
       "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
       "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
-      "VyrParLbDelay",
-      // Widgets the data-port lock governs that no layout has yet.
-      "PanelDisconnectMode", "PanelPolarity", "TAreaDisconnectMode", "TAreaDutySerImp",
-      "TAreaInputRange", "TAreaIntImpT", "VyrDsCBoxInputRange",
-      "VyrParEdInputRange", "VyrParEdSerImp"};
+      "VyrParLbDelay"};
   const std::set<std::string> names = LookedUpNames();
   ASSERT_GT(names.size(), 40u);
   for (const std::string& name : names) {

@@ -57,13 +57,6 @@ protected:
     EXPECT_NE(nullptr, wgt) << name;
     return wgt;
   }
-  void OtherClientSends(const std::string& command) {
-    Dstring handle, answer;
-    auto client = OtherClient(handle);
-    ASSERT_EQ(0, client->Call(":" + handle + command.c_str(), answer)) << command << " " << answer.c_str();
-    Poll();
-    NDEvent::ProcessPending();
-  }
 };
 
 TEST_F(ParamEdModulesTest, EachLayoutBindsToItsConnectorAndAWrittenValueReachesIt) {

@@ -343,10 +343,11 @@ TEST_F(ParamEdScriptedTest, TheMultiplexersSweepModeSetsItsPanelAndAButtonSwitch
 }
 
 // Test layouts of the widgets the data-port lock governs: a resource's delay and levels with its
-// termination diagram, and the clock module's delay offset.
+// termination diagram and an input's range, impedance, polarity and disconnect mode, and the
+// clock module's delay offset.
 constexpr const char* kLockLayouts = R"(module paramlock
 window Lock NDWin {
-  box 0 0 400 200
+  box 0 0 400 300
   widget VyrParEdDelayCycles VyrParEd {
     box 10 10 160 21
     DsCmdName ":PULS:DEL:CYCL"
@@ -354,6 +355,37 @@ window Lock NDWin {
   widget VyrParEdHighLevel VyrParEd {
     box 10 40 160 21
     DsCmdName ":VOLT:HIGH"
+  }
+  panel PanelInput NDPanel {
+    box 200 0 200 300
+    widget TAreaInputRange NDTArea {
+      box 0 0 60 18
+    }
+    widget VyrDsCBoxInputRange VyrDsCBox {
+      box 70 0 120 21
+      kind 0
+    }
+    widget VyrParEdInputRange VyrParEd {
+      box 70 30 120 21
+    }
+    widget TAreaIntImpT NDTArea {
+      box 0 60 60 18
+    }
+    widget TAreaDutySerImp NDTArea {
+      box 0 90 60 18
+    }
+    widget VyrParEdSerImp VyrParEd {
+      box 70 90 120 21
+    }
+    panel PanelPolarity NDPanel {
+      box 0 120 200 30
+    }
+    panel PanelDisconnectMode NDPanel {
+      box 0 160 200 30
+      widget TAreaDisconnectMode NDTArea {
+        box 0 0 100 18
+      }
+    }
   }
   panel NBook NDPanel {
     box 10 70 300 100
@@ -429,14 +461,26 @@ TEST_F(ParamEdLockTest, TheLockedDataPortDisablesTheEditingWidgetsOfItsConnector
     NDWgt* high = window->GetNamedWgt("VyrParEdHighLevel");
     NDWgt* termination = window->GetNamedWgt("NBook.Input.DiffZDiagram");
     ASSERT_TRUE(cycles != nullptr && high != nullptr && termination != nullptr);
+    const char* const kInput[] = {"TAreaInputRange", "VyrDsCBoxInputRange", "VyrParEdInputRange", "TAreaIntImpT",
+                                  "TAreaDutySerImp", "VyrParEdSerImp", "PanelPolarity", "PanelDisconnectMode",
+                                  "PanelDisconnectMode.TAreaDisconnectMode"};
+    auto inputEnabled = [&window, &kInput](bool enabled) {
+      for (const char* name : kInput) {
+        NDWgt* wgt = window->GetNamedWgt((std::string("PanelInput.") + name).c_str());
+        ASSERT_NE(nullptr, wgt) << name;
+        EXPECT_EQ(enabled, wgt->IsEnabled() != 0) << name;
+      }
+    };
     Couple("MUX");
     EXPECT_EQ(!c.governed, cycles->IsEnabled() != 0);
     EXPECT_EQ(!c.governed, high->IsEnabled() != 0);
     EXPECT_EQ(!c.governed, termination->IsVisible() != 0);
+    inputEnabled(!c.governed);
     Couple("FREE");
     EXPECT_NE(0, cycles->IsEnabled());
     EXPECT_NE(0, high->IsEnabled());
     EXPECT_NE(0, termination->IsVisible());
+    inputEnabled(true);
     window->UnregisterNfyProcs();
   }
 }

@@ -138,8 +138,8 @@ public:
   virtual void HitClockRefPanelSourcePButMeasureDirect();
   virtual void HitTrigOutputPanelSourcePButTrgOutResetProt();
 
-  // Levels: the predefined logic families the front end offers, writing a chosen one, and
-  // naming the one the current values match.
+  // Levels: the predefined logic families and the input ranges the front end offers, writing a
+  // chosen family, and naming the one the current values match.
   int InitPredefinedLevels(ConditionList& conditions);
   int EvaluateLevels(ConditionList& conditions);
   virtual void EltSelectedCBoxPredefined(const NDCBoxEltSelectedNfy* nfy);
@@ -149,6 +149,9 @@ public:
   virtual int ExtImpNfyViewDataUpdated(ConditionList& conditions);
   virtual int ExtDImpNfyViewDataUpdated(ConditionList& conditions);
   virtual int TermVoltageNfyViewDataUpdated(ConditionList& conditions);
+  virtual int IntImpNfyViewDataUpdated(ConditionList& conditions);
+  virtual int InpRangeNfyViewDataUpdated(ConditionList& conditions);
+  virtual int InpRangeFreeNfyViewDataUpdated(ConditionList& conditions);
   // The levels of a generator's clock output: the same families on the clock's widgets.
   int InitPredefinedClkLevels(ConditionList& conditions);
   int EvaluateClkLevels(ConditionList& conditions);
@@ -277,6 +280,9 @@ private:
   static int _ExtImpNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _ExtDImpNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _TermVoltageNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _IntImpNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _InpRangeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _InpRangeFreeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _HighLevelClkNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _LowLevelClkNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _ExtImpClkNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -331,6 +337,13 @@ private:
   // Chooses the last family of a set's box whose values the widgets show (an analyzer's on the
   // output set); 0 or the failing read.
   int SelectMatchingFamily(const LevelWidgets& set, ConditionList& conditions);
+  // An analyzer family's input range: the value of the first range of the list holding it to the
+  // range box, else the upper limit the list names for it to the free range editor (its low end
+  // shown beside); 0 or the failing write.
+  int WriteInputRange(const void* family, ConditionList& conditions);
+  // The list's range the range box shows (null when none), or any range (without the box or a
+  // list; the free range editor's low end is shown then); 0 or the failing read.
+  int ReadInputRange(const AnalyzerInputRange*& current, bool& any, ConditionList& conditions);
   // The clock output's families and the one its levels match; its page title shows the label.
   int InitClockLevels(ConditionList& conditions);
   // The front-end mode: the text of "VyrDsCBoxFrontendMode"'s source, "SNOR" without one.
