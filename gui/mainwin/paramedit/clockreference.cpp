@@ -1,7 +1,5 @@
 // clockreference.cpp - the parameter editor's clock reference source panel with its detect and
 // measure buttons, the trigger output protection reset, and what the run state allows
-#include <algorithm>
-
 #include "../dialogs/handlers.h"
 #include "basetypes/conditionlist.h"
 #include "configviews/extclkinpmeas.h"
@@ -207,12 +205,8 @@ int ParameditParamEdWin::InitRunMode(ConditionList& conditions) {
   const bool delayAllowed = (mRecord && mRecord->IsDelayChangeAllowedWhileHalted() != 0) || state != SysHalt;
   const bool locked =
       CoreSources::mDataPortOneLockDs != nullptr && CoreSources::mDataPortOneLockDs->GetState() != DataPortFree;
-  // A widget of a function the front end lacks stays disabled.
   if (!locked)
-    for (const char* name : kDelayWidgets) {
-      NDWgt* wgt = FindWgt(name);
-      if (std::find(mLacking.begin(), mLacking.end(), wgt) == mLacking.end()) EnableIf(wgt, delayAllowed);
-    }
+    for (const char* name : kDelayWidgets) EnableUnlessLacking(FindWgt(name), delayAllowed);
   for (const char* name : kSweepWidgets) EnableIf(FindWgt(name), delayAllowed);
   EnableIf(FindWgt("PanelExternalClockInput"), state != SysRunning);
   return FindWgt(kSourcePanel) != nullptr ? InitClockRefPanelSource(conditions) : 0;

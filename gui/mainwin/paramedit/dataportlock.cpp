@@ -108,8 +108,9 @@ int ParameditParamEdWin::EvaluateDataPortOneLockState(ConditionList&) {
   const bool allowed = (mRecord && mRecord->IsDelayChangeAllowedWhileHalted() != 0) ||
                        CoreSources::mSystemStateDs == nullptr || CoreSources::mSystemStateDs->GetState() != SysHalt;
   for (const char* name : kLockedTerminations) ShowWgt(name, unlocked);
-  for (const char* name : kLockedDelayWidgets) EnableIf(FindWgt(name), allowed && unlocked);
-  for (const char* name : kLockedEditWidgets) EnableIf(FindWgt(name), unlocked);
+  // A widget of a function the front end lacks stays disabled when the port is free again.
+  for (const char* name : kLockedDelayWidgets) EnableUnlessLacking(FindWgt(name), allowed && unlocked);
+  for (const char* name : kLockedEditWidgets) EnableUnlessLacking(FindWgt(name), unlocked);
   return 0;
 }
 

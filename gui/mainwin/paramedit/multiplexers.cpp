@@ -159,6 +159,7 @@ int ParameditParamEdWin::InitTimingPages(ConditionList& conditions) {
 }
 
 int ParameditParamEdWin::InitDelayPages(ConditionList& conditions) {
+  if (int result = SyncSModNfyViewDataUpdated(conditions)) return result;
   if (int result = InitFrontendMode(conditions)) return result;
   if (int result = InitDelaySweepAvailable(conditions)) return result;
   if (int result = DeMuxThresholdAvailableNfyViewDataUpdated(conditions)) return result;

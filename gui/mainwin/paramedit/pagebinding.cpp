@@ -43,7 +43,9 @@ const MissingCapability kEditCapabilities[] = {
     {kRiseFallCmds, &CFrontendInfo::HasRiseFall, kRiseFallWgts},
     {kWidthCmds, &CFrontendInfo::HasWidth, kWidthWgts},
 };
+// The hold choice between width and duty cycle is the width's too.
 const MissingCapability kRadioCapabilities[] = {
+    {kWidthCmds, &CFrontendInfo::HasWidth, kWidthWgts},
     {kCompCmds, &CFrontendInfo::HasComp, kCompWgts},
     {kPolarityCmds, &CFrontendInfo::HasPolarity, kPolarityWgts},
 };

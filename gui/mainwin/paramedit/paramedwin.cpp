@@ -2,6 +2,7 @@
 // re-targeting with replacement or closing, and its descriptor and signature
 #include "mainwin/paramedwin.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -104,6 +105,14 @@ void ParameditParamEdWin::ShowWgt(const char* name, bool shown) const {
 
 void ParameditParamEdWin::EnableWgt(const char* name, bool enabled) const {
   if (NDWgt* wgt = FindWgt(name)) enabled ? wgt->Enable() : wgt->Disable();
+}
+
+void ParameditParamEdWin::EnableUnlessLacking(NDWgt* wgt, bool enabled) const {
+  if (wgt == nullptr) return;
+  if (enabled && std::find(mLacking.begin(), mLacking.end(), wgt) == mLacking.end())
+    wgt->Enable();
+  else
+    wgt->Disable();
 }
 
 ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)

@@ -7,11 +7,13 @@
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/instanceinfo.h"
+#include "panelcore/portinfo.h"
 #include "panelcore/statesources.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/vyrparamds.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparfield.h"
+#include "sequences/csequence.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxIntImp"}, _IntImpNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxInputRange"}, _InpRangeNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdInputRange"}, _InpRangeFreeNfyViewDataUpdated, false},
+      {{"TAreaNPeriods", nullptr, false, HeaderOf::Global, ":SGEN:GLOB:SYNC:SMOD"}, _SyncSModNfyViewDataUpdated,
+       false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsRButExternal"},
        _RButExternalNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrParLbExtClkFreq"},
@@ -131,6 +135,7 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsCBoxCdrCurr"}, _NfyCdrCurrUpdated, false},
   };
   mProcsRegistered = 1;
+  if (CSequence* sequence = CPortInfo::GetSequence()) sequence->RegisterProc(_NfySequence, this);
   if (CoreSources::mDataPortOneLockDs != nullptr)
     CoreSources::mDataPortOneLockDs->RegisterProc(_NfyViewDataUpdatedDataPortOneLockState, this);
   const Dstring path = mInfo->GetCmdPath().data();
@@ -152,6 +157,7 @@ void ParameditParamEdWin::RegisterNfyProcs() {
 
 void ParameditParamEdWin::UnregisterNfyProcs() {
   mProcsRegistered = 0;
+  if (CSequence* sequence = CPortInfo::GetSequence()) sequence->UnregisterProc(_NfySequence, this);
   if (CoreSources::mDataPortOneLockDs != nullptr)
     CoreSources::mDataPortOneLockDs->UnregisterProc(_NfyViewDataUpdatedDataPortOneLockState, this);
   for (const Registration& registration : mRegistrations) Dte::UnregisterProc(registration.header, registration.proc, this);

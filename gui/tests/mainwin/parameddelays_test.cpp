@@ -2,8 +2,10 @@
 // system: the delay frame's title, the sweep's availability, the internal values that follow the
 // channel frequency, the multiplexers' sweep memory and the protection reset
 #include <string>
+#include <utility>
 
 #include "oikit/ndalrtw.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/dte.h"
 #include "panelcore/vyrparamds.h"
@@ -29,6 +31,64 @@ TEST_F(ParamEdTest, AnalyzerDelayFrameAndSweepFollowTheInstrument) {
   Mark();
   analyzer->HitDemuxPButResetProtectionCircuit();
   EXPECT_EQ(1, CountInLog(std::string(Cmd(":CGR1:MOD3:CONN1:INP ON").c_str()))) << LogSinceMark();
+}
+
+// The analyzer's delay frame shows the delay with its cycles and time, the sweep its slider and
+// the actual delay; the generator's delay in cycles; each bound to its connector's header.
+TEST_F(ParamEdTest, TheDelayWidgetsAreBoundToTheirConnectorsHeaders) {
+  const struct {
+    const char* connector;
+    const char* widget;
+    const char* header;
+  } cases[] = {
+      {":CGR1:MOD3:CONN1", "NBook.PageTiming.PanelDelay.VyrParLbDelay", ":INP:DEL"},
+      {":CGR1:MOD3:CONN1", "NBook.PageTiming.PanelDelay.VyrParEdDelayCycles", ":INP:DEL:CYCL"},
+      {":CGR1:MOD3:CONN1", "NBook.PageTiming.PanelDelay.VyrParEdDelayTime", ":INP:DEL:TIME"},
+      {":CGR1:MOD3:CONN1", "NBook.PageTiming.PanelSweepDelay.VyrDsSlidrDelaySweep", ":INP:DEL:SWE"},
+      {":CGR1:MOD3:CONN1", "NBook.PageTiming.PanelActualDelay.VyrParLbActualDelay", ":INP:DEL:ACT"},
+      {":CGR1:MOD2:CONN1", "NBook.PageTiming.VyrParEdDelayCycles", ":PULS:DEL:CYCL"},
+  };
+  for (const char* connector : {":CGR1:MOD3:CONN1", ":CGR1:MOD2:CONN1"}) {
+    ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, connector);
+    ASSERT_NE(nullptr, editor) << connector;
+    for (const auto& c : cases) {
+      if (std::string(c.connector) != connector) continue;
+      NDWgt* wgt = editor->GetNamedWgt(c.widget);
+      ASSERT_NE(nullptr, wgt) << c.widget;
+      EXPECT_EQ(std::string(Cmd(connector).c_str()) + c.header, ParameditParamEdWin::BoundHeader(wgt).c_str())
+          << c.widget;
+    }
+    ExpectBoundHeadersAnswer(*editor, connector);
+    editor->Terminate();
+  }
+}
+
+// The actual delay is shown, like the sweep, while the instrument offers the delay sweep; the
+// panels saying that neither is offered stay as they are.
+TEST_F(ParamEdTest, TheActualDelayFollowsTheSweepsAvailability) {
+  ParameditParamEdWin* analyzer = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD3:CONN1");
+  ASSERT_NE(nullptr, analyzer);
+  auto visible = [analyzer](const char* panel) {
+    NDWgt* wgt = analyzer->GetNamedWgt((std::string("NBook.PageTiming.") + panel).c_str());
+    EXPECT_NE(nullptr, wgt) << panel;
+    return wgt != nullptr && wgt->IsVisible() != 0;
+  };
+  EXPECT_FALSE(visible("PanelActualDelay"));
+  EXPECT_FALSE(visible("PanelSweepDelay"));
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  for (const char* offered : {"TRUE", "FALS"}) {
+    SCOPED_TRACE(offered);
+    ASSERT_EQ(0, client->Call(":" + other + ":CGR1:MOD3:CONN1:INP:DEL:SWE:AVA " + offered, answer)) << answer.c_str();
+    Poll();
+    NDEvent::ProcessPending();
+    const bool shown = std::string(offered) == "TRUE";
+    EXPECT_EQ(shown, visible("PanelActualDelay"));
+    EXPECT_EQ(shown, visible("PanelSweepDelay"));
+    EXPECT_TRUE(visible("PanelActualDelayNA"));
+    EXPECT_TRUE(visible("PanelSweepDelayNA"));
+  }
 }
 
 constexpr const char* kInternalLayout = R"(module paraminternal
@@ -92,6 +152,48 @@ TEST_F(ParamEdTest, SweepMemoryGoesToTheMultiplexersOnlyWhileProgramming) {
   EXPECT_EQ(0u, alerts_.Pending());
   ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:INIT:CONT OFF"), answer, conditions));
   Poll();
+}
+
+}  // namespace
+
+namespace {
+
+// A clock module with the sixteen analyzer front ends that feed a 40-gigabit demultiplexer, the
+// R2317B demultiplexer that offers a delay sweep (module 10) and the R2317A that does not (11).
+DemoServer::DescriptionFiles DemultiplexerSystem() {
+  std::string components = "CLK1", instruments = "INSTRUMENT CLK1 = R2353A { CONNECT offline { } }\n";
+  for (int m = 0; m < 8; ++m) {
+    const std::string name = "D" + std::to_string(m);
+    components += " " + name;
+    instruments += "INSTRUMENT " + name + " = R2318A { CONNECT offline { FRONTENDS_offline = { R2319A, R2319A } } }\n";
+  }
+  instruments += "INSTRUMENT DMUXB = R2317B { CONNECT offline { } }\n";
+  instruments += "INSTRUMENT DMUXA = R2317A { CONNECT offline { } }\n";
+  return {{"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { " + components + " DMUXB DMUXA } }\n"},
+          {"vyrits.txt", instruments}};
+}
+
+class ParamEdDemultiplexerTest : public ParamEdTest {
+protected:
+  static void SetUpTestSuite() { StartServer(DemultiplexerSystem()); }
+  void GiveUnitAttributes() override { GiveGlobalUnitAttributes(); }
+};
+
+// Each demultiplexer's window shows its sweep panel as far as the instrument offers the sweep.
+TEST_F(ParamEdDemultiplexerTest, TheDemultiplexersSweepPanelFollowsTheSweepsAvailability) {
+  for (const auto& [module, shown] : {std::pair{":CGR1:MOD10:CONN1", true}, std::pair{":CGR1:MOD11:CONN1", false}}) {
+    SCOPED_TRACE(module);
+    ParameditParamEdWin* editor = Open(PARAMEDIT_DEMUX, module);
+    ASSERT_NE(nullptr, editor);
+    ASSERT_STREQ("ParamEd_DeMUX_R2317A", editor->GetName());
+    NDWgt* panel = editor->GetNamedWgt("NBook.PageInput.PanelDeMuxSweepDelay");
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(shown, panel->IsVisible() != 0);
+    EXPECT_EQ(std::string(Cmd(module).c_str()) + ":INP:DEL:SWE",
+              ParameditParamEdWin::BoundHeader(editor->GetNamedWgt("NBook.PageInput.PanelDeMuxSweepDelay.VyrParEdDelaySweep"))
+                  .c_str());
+    editor->Terminate();
+  }
 }
 
 }  // namespace

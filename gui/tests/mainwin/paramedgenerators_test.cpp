@@ -79,6 +79,40 @@ TEST_F(ParamEdS2346ATest, TheConnectorOpensItsLayoutWithTheClockOutputBoundBesid
   ExpectBoundHeadersAnswer(*editor, "S2346A");
 }
 
+// The front end has a pulse width: the width, the duty cycle and the hold choice are bound and
+// editable, and choosing to hold the duty cycle reaches the connector.
+TEST_F(ParamEdS2346ATest, TheWidthDutyCycleAndHoldOfAFrontEndWithWidthAreBoundAndEditable) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor);
+  ASSERT_NE(0u, editor->GetRecord()->HasWidth());
+  ExpectBound<VyrParEd>(*editor, ":CGR1:MOD2:CONN1",
+                        {{"NBook.PageTiming.VyrParEdWidth", ":PULS:WIDT"},
+                         {"NBook.PageTiming.VyrParEdDutyCycle", ":PULS:DCYC"}});
+  ExpectBound<VyrDsRBut>(*editor, ":CGR1:MOD2:CONN1",
+                         {{"NBook.PageTiming.PanelHold.VyrDsRButHoldWidth", ":PULS:HOLD"},
+                          {"NBook.PageTiming.PanelHold.VyrDsRButHoldDutyCycle", ":PULS:HOLD"}});
+  for (const char* name : {"NBook.PageTiming.VyrParEdWidth", "NBook.PageTiming.TAreaWidth",
+                           "NBook.PageTiming.VyrParEdDutyCycle", "NBook.PageTiming.TAreaDutyCycle",
+                           "NBook.PageTiming.PanelHold.VyrDsRButHoldWidth",
+                           "NBook.PageTiming.PanelHold.VyrDsRButHoldDutyCycle"})
+    if (NDWgt* wgt = Named<NDWgt>(*editor, name)) {
+      EXPECT_NE(0, wgt->IsEnabled()) << name;
+    }
+  auto* hold = Named<VyrDsRBut>(*editor, "NBook.PageTiming.PanelHold.VyrDsRButHoldDutyCycle");
+  ASSERT_NE(nullptr, hold);
+  Mark();
+  NDEventRec key;
+  key.ch = U' ';
+  hold->NfyKeyCirc(&key);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, CountInLog(std::string(Path(":CGR1:MOD2:CONN1:PULS:HOLD DCYC").c_str()))) << LogSinceMark();
+  ConditionList conditions;
+  Dstring answer;
+  ASSERT_EQ(0, FrontdeskInst::Call(Path(":CGR1:MOD2:CONN1:PULS:HOLD?"), answer, conditions));
+  EXPECT_STREQ("DCYC", answer.c_str());
+  ASSERT_EQ(0, FrontdeskInst::Call(Path(":CGR1:MOD2:CONN1:PULS:HOLD WIDT"), answer, conditions));
+}
+
 TEST_F(ParamEdS2346ATest, TheClockOutputOffersTheSingleEndedFamiliesOfTheFrontEndsMask) {
   ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
   ASSERT_NE(nullptr, editor);

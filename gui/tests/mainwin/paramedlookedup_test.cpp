@@ -92,15 +92,9 @@ TEST_F(ParamEdKitTest, EveryBuiltLayoutIsInTheKitWithItsResourceChoiceAndNoteboo
 
 TEST_F(ParamEdKitTest, EveryNameTheEditorLooksUpIsInSomeLayout) {
   // Widgets no layout has yet: the instrument has no segment resolution mode for the clock
-  // page's automatic and manual buttons to show, ...
+  // page's automatic and manual buttons to show.
   const std::set<std::string> waiting = {
-      "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual",
-      // ... and the pulse and delay widgets ...
-      "PanelActualDelay", "PanelActualDelayNA", "PanelDeMuxSweepDelay", "TAreaDelay",
-      "TAreaExtras", "TAreaDelayCycles", "TAreaDutyCycle",
-      "TAreaInternalDelayCycles", "TAreaInternalDutyCycle", "PanelHold",
-      "VyrDsRButHoldDutyCycle", "VyrDsRButHoldWidth", "VyrDsSlidrDelaySweep", "VyrParEdDelayCycles", "VyrParEdDutyCycle",
-      "VyrParLbDelay"};
+      "ClockRef.VyrDsRButSysMUXAutomatic", "ClockRef.VyrDsRButSysMUXManual"};
   const std::set<std::string> names = LookedUpNames();
   ASSERT_GT(names.size(), 40u);
   for (const std::string& name : names) {

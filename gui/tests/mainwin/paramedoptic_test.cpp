@@ -60,9 +60,11 @@ TEST_F(ParamEdOpticTest, ThePagesFollowTheSpeciesStateOfTheFrontEnd) {
   ASSERT_NE(nullptr, editor);
   ASSERT_STREQ("ParamEd_Analyzer7", editor->GetName());
   // The fresh front end is electrical: its optical page waits.
-  EXPECT_EQ("Timing+ Levels+ Optic Levels-", Pages(*editor));
+  EXPECT_EQ("Timing+ Levels+ Optic Levels- Extras+", Pages(*editor));
   EXPECT_STREQ(editor->GetRecord()->GetPageLabel().c_str(),
                editor->GetNamedWgt("NBook.PageOpticLevels.TAreaOpticLevels")->GetLabel());
+  // The electrical extras follow the levels, their title the front end's page label.
+  EXPECT_STREQ(editor->GetRecord()->GetPageLabel().c_str(), editor->GetNamedWgt("NBook.PageExtras.TAreaExtras")->GetLabel());
 
   // Optical, and the window shows the connector again: the optical page instead of the levels.
   ConditionList conditions;
@@ -73,7 +75,7 @@ TEST_F(ParamEdOpticTest, ThePagesFollowTheSpeciesStateOfTheFrontEnd) {
   NDEvent::ProcessPending();
   ASSERT_EQ(1u, OpenEditors().size());
   editor = OpenEditors().front();
-  EXPECT_EQ("Timing+ Levels- Optic Levels+", Pages(*editor));
+  EXPECT_EQ("Timing+ Levels- Optic Levels+ Extras-", Pages(*editor));
   // Now the optical page's values are the connector's, and the server answers each.
   ExpectBoundHeadersAnswer(*editor, "optical");
   EXPECT_STREQ((Path(kConnector) + ":INP:OPT:POW:THR").c_str(),

@@ -17,6 +17,17 @@ namespace {
 // The choice of the signal mode, offered only while the signal does not follow the data.
 constexpr const char* kModeWgts[] = {"TAreaSignalMode", "TAreaSignalModeRestartOnChange", "VyrDsRButSignalModePuls",
                                      "VyrDsRButSignalModeClock"};
+// The editors of pulses, and the internal values clock mode shows instead.
+constexpr const char* kPulseEditors[] = {"VyrParEdWidth",       "VyrParEdDutyCycle", "PanelHold",
+                                         "VyrParEdDelayCycles", "VyrParEdDelayTime", "VyrDsCBoxFormat",
+                                         "VyrParEdCrossing"};
+constexpr const char* kInternalValues[] = {"TAreaInternalWidth",       "TAreaInternalDutyCycle",
+                                           "TAreaInternalDelayCycles", "TAreaInternalDelayTime",
+                                           "TAreaInternalFormat",      "TAreaInternalCrossing"};
+// The pulse width's widgets, which a front end without a width neither binds nor lets edit.
+constexpr const char* kWidthWgts[] = {"VyrParEdWidth",      "TAreaWidth",          "VyrParEdDutyCycle",
+                                      "TAreaDutyCycle",     "PanelHold.VyrDsRButHoldWidth",
+                                      "PanelHold.VyrDsRButHoldDutyCycle"};
 
 class ParamEdSignalTest : public ParamEdTest {
 protected:
@@ -51,10 +62,8 @@ TEST_F(ParamEdSignalTest, ClockModeShowsTheInternalValuesInsteadOfTheEditors) {
   ASSERT_NE(nullptr, editor_);
   ASSERT_STREQ("ParamEd_Generator5", editor_->GetName());
   // Pulses, NRZ, no delay control: the editors and the crossing point can be set.
-  for (const char* name : {"VyrParEdWidth", "VyrParEdDelayTime", "VyrDsCBoxFormat", "VyrParEdCrossing"})
-    EXPECT_NE(0, Visible(name)) << name;
-  for (const char* name : {"TAreaInternalWidth", "TAreaInternalDelayTime", "TAreaInternalFormat", "TAreaInternalCrossing"})
-    EXPECT_EQ(0, Visible(name)) << name;
+  for (const char* name : kPulseEditors) EXPECT_NE(0, Visible(name)) << name;
+  for (const char* name : kInternalValues) EXPECT_EQ(0, Visible(name)) << name;
   // The signal follows the data: there is no mode to choose.
   for (const char* name : kModeWgts) EXPECT_EQ(0, Visible(name)) << name;
   // A clock source from another client offers the choice.
@@ -70,18 +79,16 @@ TEST_F(ParamEdSignalTest, ClockModeShowsTheInternalValuesInsteadOfTheEditors) {
   ConditionList conditions;
   ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":CGR1:MOD2:CONN1:DIG:SIGN:MODE?"), answer, conditions));
   EXPECT_STREQ("CLOC", answer.c_str());
-  for (const char* name : {"VyrParEdWidth", "VyrParEdDelayTime", "VyrDsCBoxFormat", "VyrParEdCrossing"})
-    EXPECT_EQ(0, Visible(name)) << name;
-  for (const char* name : {"TAreaInternalWidth", "TAreaInternalDelayTime", "TAreaInternalFormat", "TAreaInternalCrossing"})
-    EXPECT_NE(0, Visible(name)) << name;
-  // 400 MHz: half the unit interval of 2.5 ns.
+  for (const char* name : kPulseEditors) EXPECT_EQ(0, Visible(name)) << name;
+  for (const char* name : kInternalValues) EXPECT_NE(0, Visible(name)) << name;
+  // 400 MHz: half the unit interval of 2.5 ns; the delay of no whole cycle.
   EXPECT_STREQ("1.250 ns (internal)", editor_->GetNamedWgt("NBook.PageTiming.TAreaInternalWidth")->GetLabel());
+  EXPECT_STREQ("0.000 (internal)", editor_->GetNamedWgt("NBook.PageTiming.TAreaInternalDelayCycles")->GetLabel());
 
   // The data as source again: a clock mode no longer counts, the editors return.
   OtherClientSends(":DIG:SIGN:SOUR DATA");
-  EXPECT_NE(0, Visible("VyrParEdWidth"));
-  EXPECT_EQ(0, Visible("TAreaInternalWidth"));
-  EXPECT_NE(0, Visible("VyrParEdCrossing"));
+  for (const char* name : kPulseEditors) EXPECT_NE(0, Visible(name)) << name;
+  for (const char* name : kInternalValues) EXPECT_EQ(0, Visible(name)) << name;
   for (const char* name : kModeWgts) EXPECT_EQ(0, Visible(name)) << name;
   OtherClientSends(":DIG:SIGN:MODE PULS");
 }
@@ -107,6 +114,35 @@ TEST_F(ParamEdSignalTest, CrossingIsSetOnlyForNrzWithoutDelayControl) {
   EXPECT_NE(0, Visible("TAreaInternalCrossing"));
   OtherClientSends(":DCON:STAT OFF");
   EXPECT_NE(0, Visible("VyrParEdCrossing"));
+}
+
+// The R2316A has no pulse width of its own: the width, duty cycle and hold are neither bound
+// nor editable, also once the data port it belongs to is free again, while its delay in cycles
+// is bound and editable.
+TEST_F(ParamEdSignalTest, AFrontEndWithoutWidthLeavesTheWidthDutyCycleAndHoldDisabled) {
+  PortWithOneConnectedTerminal();
+  editor_ = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor_);
+  ASSERT_EQ(0u, editor_->GetRecord()->HasWidth());
+  auto check = [this](const char* when) {
+    for (const char* name : kWidthWgts) {
+      NDWgt* wgt = editor_->GetNamedWgt((std::string("NBook.PageTiming.") + name).c_str());
+      ASSERT_NE(nullptr, wgt) << name;
+      EXPECT_EQ(0, wgt->IsEnabled()) << when << " " << name;
+      EXPECT_STREQ("", ParameditParamEdWin::BoundHeader(wgt).c_str()) << when << " " << name;
+    }
+    NDWgt* cycles = editor_->GetNamedWgt("NBook.PageTiming.VyrParEdDelayCycles");
+    ASSERT_NE(nullptr, cycles);
+    EXPECT_NE(0, cycles->IsEnabled()) << when;
+    EXPECT_EQ(std::string(Cmd(":CGR1:MOD2:CONN1:PULS:DEL:CYCL").c_str()),
+              ParameditParamEdWin::BoundHeader(cycles).c_str());
+  };
+  check("opened");
+  // The connector is a terminal of data port 1, whose free lock enables its editing widgets.
+  ConditionList conditions;
+  ASSERT_EQ(0, editor_->EvaluateDataPortOneLockState(conditions));
+  check("port free");
+  ExpectBoundHeadersAnswer(*editor_, "R2316A");
 }
 
 constexpr const char* kAvailabilityLayout = R"(module paramavailable

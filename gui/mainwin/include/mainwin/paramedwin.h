@@ -198,6 +198,11 @@ public:
   virtual int DelayCtrlStateNfyViewDataUpdated(ConditionList& conditions);
   // The delay control's deviation and its limits in picoseconds.
   virtual int DelayCtrlDeviationNfyViewDataUpdated(ConditionList& conditions);
+  // The periods display: shown while the sequence synchronises blocks and the system's
+  // synchronisation mode is "BSYN"; the sequence model's change of its block synchronisation
+  // (or of everything) reads it again.
+  virtual int SyncSModNfyViewDataUpdated(ConditionList& conditions);
+  virtual int NfySequence(ConditionList& conditions);
   // While the data port is locked to one input, the clock module's delay offset and the editing
   // widgets of data port 1 and of its terminals' connectors are disabled; never fails.
   int EvaluateDataPortOneLockState(ConditionList& conditions);
@@ -269,6 +274,8 @@ private:
   static int _SignalModeNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _DelayCtrlStateNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _DelayCtrlDeviationNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _SyncSModNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
+  static int _NfySequence(VyrDs* source, void* client, ConditionList& conditions);
   static int _AmplitudeAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _OffsetAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _DeMuxThresholdAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
@@ -297,6 +304,9 @@ private:
   void ShowWgt(const char* name, bool shown) const;
   // Enables or disables the named widget when the layout has it.
   void EnableWgt(const char* name, bool enabled) const;
+  // Enables or disables a widget, except that one of a function the front end lacks stays
+  // disabled; nothing without the widget.
+  void EnableUnlessLacking(NDWgt* wgt, bool enabled) const;
   void AttachHandlers();
   void AttachMultiplierListHandlers();
   void AttachTimingHandlers();
@@ -314,8 +324,8 @@ private:
   // The timing pages as the window initialises: the system multiplexer list, the predefined
   // speeds, the trigger multiplexers and the run mode; stops at the first failure.
   int InitTimingPages(ConditionList& conditions);
-  // The front-end mode, the availabilities, the delay frame, the internal values and the
-  // delay-control readings, the signal mode and format, and the optic method.
+  // The periods display, the front-end mode, the availabilities, the delay frame, the internal
+  // values and the delay-control readings, the signal mode and format, and the optic method.
   int InitDelayPages(ConditionList& conditions);
   // Writes "EXT" or "EXTD" to the trigger source and sends the measurement command.
   void MeasureReferenceClock(const char* source, const char* command);
