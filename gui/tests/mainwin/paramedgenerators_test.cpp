@@ -250,6 +250,7 @@ TEST_F(ParamEdProductionTest, TheStimulusConnectorOpensItsLayoutBoundToItsPath) 
     ExpectBound<VyrParEd>(*editor, connector,
                           {{"NBook.PageTiming.VyrParEdDelayTime", ":PULS:DEL"},
                            {"NBook.PageTiming.VyrParEdWidth", ":PULS:WIDT"},
+                           {"NBook.PageTiming.VyrParEdDutyCycle", ":PULS:DCYC"},
                            {"NBook.PageLevels.VyrParEdHighLevel", ":VOLT:HIGH"},
                            {"NBook.PageLevels.VyrParEdLowLevel", ":VOLT:LOW"}});
     // The front end offers no predefined family and has a pulse width.

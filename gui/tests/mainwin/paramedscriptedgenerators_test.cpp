@@ -139,6 +139,8 @@ TEST_F(ParamEdScriptedGeneratorTest, TheR2393AOffersItsChannelAddedClockOnTheSec
               Header(*editor, "NBook.PageCAC.VyrParEdCACTransition"));
     EXPECT_EQ(Path(c.connector) + ":PULS:TRAN", Header(*editor, "NBook.PageTiming.VyrParEdRiseFallTime"));
     EXPECT_EQ(Path(c.connector) + ":PULS:WIDT", Header(*editor, "NBook.PageTiming.VyrParEdWidth"));
+    EXPECT_EQ(Path(c.connector) + ":PULS:DCYC", Header(*editor, "NBook.PageTiming.VyrParEdDutyCycle"));
+    EXPECT_EQ(Path(c.connector) + ":PULS:HOLD", Header(*editor, "NBook.PageTiming.PanelHold.VyrDsRButHoldWidth"));
     EXPECT_EQ(Path(c.connector) + ":OUTP:POL", Header(*editor, "NBook.PageLevels.VyrDsRButPolarityNormal"));
   }
 }
