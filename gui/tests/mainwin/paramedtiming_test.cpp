@@ -5,6 +5,7 @@
 
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcbox.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/dte.h"
 #include "panelcore/vyrdschoice.h"
