@@ -192,6 +192,8 @@ TEST_F(ParamEdDemultiplexerTest, TheDemultiplexersSweepPanelFollowsTheSweepsAvai
     EXPECT_EQ(std::string(Cmd(module).c_str()) + ":INP:DEL:SWE",
               ParameditParamEdWin::BoundHeader(editor->GetNamedWgt("NBook.PageInput.PanelDeMuxSweepDelay.VyrParEdDelaySweep"))
                   .c_str());
+    // Every header of the layout, the threshold and the offset compensation too, is the server's.
+    ExpectBoundHeadersAnswer(*editor, module);
     editor->Terminate();
   }
 }
