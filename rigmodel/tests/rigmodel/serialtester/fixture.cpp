@@ -7,6 +7,7 @@
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataitem.h"
 #include "conditiontokens.h"
+#include "registry/registry.h"
 
 namespace {
 
@@ -50,7 +51,17 @@ ExState RecordingWorker::Execute(LumiTransActionItem& item, ConditionList& condi
   return 0;
 }
 
-LumiFixture::LumiFixture() { setenv("VYRKESSNOCHECKS", "1", 1); }
+void OwnSerialTesterFolders(const std::string& directory) {
+  registry::Key key;
+  registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
+  key.WriteText("UserPatternPath", directory + "/userpatterns/");
+  key.WriteText("UserSettingPath", directory + "/usersettings/");
+}
+
+LumiFixture::LumiFixture() {
+  setenv("VYRKESSNOCHECKS", "1", 1);
+  OwnSerialTesterFolders(directory);
+}
 
 LumiFixture::~LumiFixture() {
   lumi.reset();

@@ -12,6 +12,10 @@
 #include "rigmodel/lumitransaction.h"
 #include "settingsdb/stlibclientmgr.h"
 
+// Keeps the serial tester's user pattern and setting folders in directory: the default "c:"
+// folders are the build tree's, which the test programs running side by side would write at once.
+void OwnSerialTesterFolders(const std::string& directory);
+
 // A worker that logs what the application asks of it ("gen check 1.14"), answers queries with
 // its name and keeps the last header and parameter parcels; it refuses Check or Execute of the
 // sub code it is told to.

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "../../modelfixture.h"
+#include "../fixture.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class SerialTesterTest : public ModelFixture {};
+class SerialTesterTest : public ModelFixture {
+protected:
+  SerialTesterTest() { OwnSerialTesterFolders(directory); }
+};
 
 const char* const kSerialTester = "SYSTEM S275XA { COMPONENTS { S2758A_GEN S2758A_ANA } }\n";
 const char* const kSerialTesterInstruments =
