@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "../dialogs/handlers.h"
 #include "basetypes/conditionlist.h"
 #include "configviews/connparameters.h"
 #include "oikit/ndcbox.h"
@@ -108,11 +109,7 @@ void ParameditParamEdWin::EnableWgt(const char* name, bool enabled) const {
 }
 
 void ParameditParamEdWin::EnableUnlessLacking(NDWgt* wgt, bool enabled) const {
-  if (wgt == nullptr) return;
-  if (enabled && std::find(mLacking.begin(), mLacking.end(), wgt) == mLacking.end())
-    wgt->Enable();
-  else
-    wgt->Disable();
+  EnableIf(wgt, enabled && std::find(mLacking.begin(), mLacking.end(), wgt) == mLacking.end());
 }
 
 ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)

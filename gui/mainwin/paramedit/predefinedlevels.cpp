@@ -279,13 +279,16 @@ int ParameditParamEdWin::ReadInputRange(const AnalyzerInputRange*& current, bool
   const AnalyzerInputRange* ranges = mRecord->GetInputRange();
   any = ranges == nullptr || FindWgt("VyrDsCBoxInputRange") == nullptr;
   if (!any) {
-    for (const AnalyzerInputRange* range = ranges; range->label != nullptr; ++range) {
-      bool matches = false;
-      if (int result = ValueMatches("VyrDsCBoxInputRange", range->value, matches, conditions)) return result;
-      if (!matches) continue;
-      current = range;
-      return 0;
-    }
+    // One read of the box for the whole list; a missing, failed or clashing value is no range.
+    VyrParamDs* box = Dte::GetDsByName(BoundHeader(FindWgt("VyrDsCBoxInputRange")));
+    if (box == nullptr || box->IsFailed() != 0 || box->IsClashing() != 0) return 0;
+    Dstring value;
+    if (int result = box->QueryStrValue(value, conditions)) return result;
+    for (const AnalyzerInputRange* range = ranges; range->label != nullptr; ++range)
+      if (Numeric(value.c_str()) == Numeric(range->value)) {
+        current = range;
+        return 0;
+      }
     return 0;
   }
   NDWgt* low = FindWgt("TAreaInputRangeLow");

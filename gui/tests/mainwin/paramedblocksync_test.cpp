@@ -46,14 +46,6 @@ protected:
     Dstring answer;
     return FrontdeskInst::Call(Cmd(tail.c_str()), answer, conditions);
   }
-  // Another client sets the synchronisation mode; the dirty-flag poll brings it here.
-  void OtherClientSetsSyncMode(const char* mode) {
-    Dstring handle, answer;
-    auto client = OtherClient(handle);
-    ASSERT_EQ(0, client->Call(":" + handle + ":SGEN:GLOB:SYNC:SMOD " + mode, answer)) << answer.c_str();
-    Poll();
-    NDEvent::ProcessPending();
-  }
   void SetBlockSync(unsigned long flag) {
     ConditionList conditions;
     ASSERT_EQ(0, sequence_->SetBlockSync(1, flag, conditions))
@@ -73,9 +65,9 @@ TEST_F(ParamEdBlockSyncTest, ThePeriodsShowWhileTheSequenceSynchronisesBlocksInB
   EXPECT_EQ(0, periods->IsVisible());
   ASSERT_NO_FATAL_FAILURE(SetBlockSync(1));
   EXPECT_NE(0, periods->IsVisible());
-  ASSERT_NO_FATAL_FAILURE(OtherClientSetsSyncMode("DAL"));
+  ASSERT_NO_FATAL_FAILURE(OtherClientSends(":SGEN:GLOB:SYNC:SMOD DAL"));
   EXPECT_EQ(0, periods->IsVisible());
-  ASSERT_NO_FATAL_FAILURE(OtherClientSetsSyncMode("BSYN"));
+  ASSERT_NO_FATAL_FAILURE(OtherClientSends(":SGEN:GLOB:SYNC:SMOD BSYN"));
   EXPECT_NE(0, periods->IsVisible());
   // Another change of the sequence does not concern the display: the mode is not read.
   Mark();

@@ -145,10 +145,7 @@ TEST_F(ParamEdTimingTest, DelayOffsetIsWrittenAndTheLastExternalClockMeasurement
   Call(":SGEN:GLOB:DOFF 0");
   // A measurement another client records is shown after the next poll.
   const std::string before = external->GetLabel();
-  Dstring other;
-  auto client = OtherClient(other);
-  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:GLOB:TRIG:CLOC:LAST 155.52E+6", answer)) << answer.c_str();
-  Poll();
+  OtherClientSends(":SGEN:GLOB:TRIG:CLOC:LAST 155.52E+6");
   const std::string shown = external->GetLabel();
   EXPECT_NE(before, shown);
   EXPECT_NE(std::string::npos, shown.find("1.5552")) << shown;
