@@ -101,8 +101,8 @@ void CqzGLDrawWindow::CreateBaseImpl() {
 
 CqzGLDrawWindowBaseImpl* CqzGLDrawWindow::GetBaseImpl() {
   if (!impl_) CreateBaseImpl();
-  if (!Model() || Model()->GetUpdateListsSubject().IsLocked()) throw long(E_FAIL);
-  if (!impl_) throw long(E_POINTER);
+  if (!Model() || Model()->GetUpdateListsSubject().IsLocked()) throw E_FAIL;
+  if (!impl_) throw E_POINTER;
   return impl_.get();
 }
 

@@ -44,9 +44,9 @@ bool CqzGLDrawWindowBaseImpl::Initalize() {
   logger_.Log(4, "SqzImpl::Initalize()");
   eventContext_.SetHitTest(this);
   IqzGLDrawGraphSupportFactory* factory = Model() ? Model()->GetGraphFactory() : nullptr;
-  if (!factory) throw long(E_POINTER);
+  if (!factory) throw E_POINTER;
   graph_.reset(factory->CreateGraph(Model(), owner_.Handle(), &eventContext_));
-  if (!graph_) throw long(E_POINTER);
+  if (!graph_) throw E_POINTER;
   graph_->Initalize();
   Model()->GetMeasAttributes().GetBackColor().Attach(&backColorObserver_, true);
   ResizeForCurrentContext();
