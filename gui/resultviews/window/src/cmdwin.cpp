@@ -16,7 +16,9 @@
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
+#include "oikit/ndstedkey.h"
 #include "panelcore/apphandles.h"
+#include "panelcore/counterguard.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/ndtools.h"
@@ -48,7 +50,7 @@ std::string AskSessionFile(const char* title, int mode, const char* okLabel) {
   NDFileRequest request;
   request.title = title;
   request.mode = mode;
-  request.filters = {{"*.dcs", "Command Sessions (*.dcs)", "DCS"}, {"*", "All Files (*)", ""}};
+  request.filters = {{"*.dcs", "Command Session (*.dcs)", "DCS"}, {"*.*", "All Files (*.*)", ""}};
   request.folder = SessionFolder();
   request.mustExist = mode == 0;
   request.prompt = title;
@@ -80,7 +82,6 @@ DtecmdCmdWin::DtecmdCmdWin(const char* module, const char* name) : MDIChild(modu
       {"PButOpenSession", NDPBut::kNfyHit, _HitPButOpenSession},
       {"PButSaveSession", NDPBut::kNfyHit, _HitPButSaveSession},
       {"CmdLine", NDCBox::kNfyEltSelected, _EltSelectedCmdLine},
-      {"CmdLine", NDCBox::kNfyKey, _ValidateKeyChar},
       {"CBoxPrefix", NDCBox::kNfyEltSelected, _EltSelectedCBox},
       {"CBoxHandle", NDCBox::kNfyEltSelected, _EltSelectedCBox},
   };
@@ -117,8 +118,13 @@ void DtecmdCmdWin::AppendEditLine(const Dstring& prefix, const Dstring& handle) 
 
 void DtecmdCmdWin::NfyInit() {
   MDIChild::NfyInit();
-  // The command line's editor exists once the combo box is initialised.
-  if (mCmdLine) BindFocus(mCmdLine->GetSTEd());
+  // The command line's editor exists once the combo box is initialised; it offers each key to
+  // ValidateKeyChar before it acts on it.
+  if (NDSTEd* line = mCmdLine ? mCmdLine->GetSTEd() : nullptr) {
+    line->SetNfyHandler(kNDSTEdNfyKey, _ValidateKeyChar, this);
+    line->SetNfyHandler(NDWgt::kNfyFocusGained, _FocusChanged, this);
+    line->SetNfyHandler(NDWgt::kNfyFocusLost, _NfyFocusLostTEdCmdLine, this);
+  }
   ConditionList conditions;
   Dstring resource;
   mOwnHandle = "_GUI";
@@ -325,16 +331,34 @@ void DtecmdCmdWin::EltSelectedCmdLine() {
 }
 
 int DtecmdCmdWin::ValidateKeyChar(NDEventRec* event) {
-  int consumed = 0;
-  if (event != nullptr && (event->key == display::key_code::kReturn || event->key == display::key_code::kEnter)) {
+  NDSTEd* line = mCmdLine ? mCmdLine->GetSTEd() : nullptr;
+  if (event == nullptr || line == nullptr || mInKey) return 0;
+  int used = 1;
+  if (event->key == display::key_code::kReturn || event->key == display::key_code::kEnter) {
     UpdateCmdLine();
     EnterCmdLine();
-    consumed = 1;
   } else {
+    // The editor's own handling first, so that the edit line mirrors the text as it now is; a
+    // key the editor leaves goes on to the combo box (Up and Down step the history).
+    {
+      CounterGuard inKey(mInKey);
+      line->NfyKeyCirc(event);
+    }
+    used = NDWgt::IsKeyHandled() ? 1 : 0;
     UpdateCmdLine();
   }
   CleanupCmdLine();
-  return consumed;
+  return used;
+}
+
+void DtecmdCmdWin::NfyFocusLostTEdCmdLine() {
+  UpdateCmdLine();
+  FocusChanged();
+}
+
+int DtecmdCmdWin::_NfyFocusLostTEdCmdLine(NDRes* source, int nfy, void*) {
+  Bound<DtecmdCmdWin>(source, nfy)->NfyFocusLostTEdCmdLine();
+  return 0;
 }
 
 int DtecmdCmdWin::_HitPButBrowse(NDRes* source, int nfy, void*) {

@@ -45,12 +45,21 @@ protected:
     std::filesystem::remove_all(folder);
     BerServerTest::TearDown();
   }
-  // Types the command and presses Return in the command line.
+  // Puts the command into the command line and presses Return there, as the kit delivers it.
   void Type(const std::string& command) {
     cmd->GetCmdLine()->GetSTEd()->SetText(command.c_str());
+    Press(display::key_code::kReturn);
+  }
+  // One key to the command line's editor through the kit's key dispatch.
+  void Press(int code, char32_t ch = 0) {
+    NDSTEd* line = cmd->GetCmdLine()->GetSTEd();
+    line->SetFocus();
     NDEventRec key;
-    key.key = display::key_code::kReturn;
-    cmd->GetCmdLine()->SendNfyData(NDCBox::kNfyKey, &key);
+    key.code = display::event_code::kKeyDown;
+    key.win = cmd;
+    key.key = code;
+    key.ch = ch;
+    NDEvent::DefDispatch(line, display::event_code::kKeyDown, &key);
   }
   // Whether the server's handle list names the handle as a whole name (not inside a longer one).
   bool HandleListed(const std::string& handle) {
@@ -157,7 +166,11 @@ TEST_F(CmdWindow, TheFileDialogNamesTheSessionAndItsFailureIsShown) {
   });
   cmd->SaveSession();
   EXPECT_EQ(1, asked.mode);
+  ASSERT_EQ(2u, asked.filters.size());
   EXPECT_EQ("*.dcs", asked.filters.at(0).pattern);
+  EXPECT_EQ("Command Session (*.dcs)", asked.filters.at(0).description);
+  EXPECT_EQ("*.*", asked.filters.at(1).pattern);
+  EXPECT_EQ("All Files (*.*)", asked.filters.at(1).description);
   EXPECT_TRUE(std::filesystem::exists(chosen + ".dcs"));  // a name without a dot gets ".dcs"
   // Saving over it asks first with a question that offers Cancel; Cancel keeps the file.
   std::ofstream(chosen + ".dcs") << "kept\n";
@@ -188,6 +201,31 @@ TEST_F(CmdWindow, TheFileDialogNamesTheSessionAndItsFailureIsShown) {
   EXPECT_TRUE(asked.mustExist);
   EXPECT_EQ(0u, alerts_.Pending());
   NDFileAsk::SetResponder(nullptr);
+}
+
+// The edit line follows every typed key: a command typed, an older one picked from the history
+// and the edit line picked again bring the typed text back; so does a text pasted and left.
+TEST_F(CmdWindow, TheEditLineKeepsWhatWasTypedWhileTheHistoryIsBrowsed) {
+  Type("*IDN?");
+  for (char c : std::string("SYST:ERR?")) Press(0, static_cast<char32_t>(c));
+  NDCBox* line = cmd->GetCmdLine();
+  EXPECT_STREQ("SYST:ERR?", cmd->GetHistory(1).mCommand.c_str()) << "mirrored key by key";
+  line->SelectElt(0);
+  EXPECT_STREQ("*IDN?", line->GetSTEd()->GetText());
+  line->SelectElt(1);
+  EXPECT_STREQ("SYST:ERR?", line->GetSTEd()->GetText());
+  // Backspace edits the text as the editor does, and the edit line follows.
+  Press(display::key_code::kBackspace);
+  EXPECT_STREQ("SYST:ERR", line->GetSTEd()->GetText());
+  EXPECT_STREQ("SYST:ERR", cmd->GetHistory(1).mCommand.c_str());
+  // A pasted text becomes the edit line's when the editor loses the focus.
+  NDMsw::SetClipboardText(":OPC?");
+  EXPECT_EQ(1, cmd->NfyItemHit(DtecmdCmdWin::kItemPaste));
+  cmd->GetOutputPane()->SetFocus();
+  EXPECT_STREQ("SYST:ERR:OPC?", cmd->GetHistory(1).mCommand.c_str());
+  line->SelectElt(0);
+  line->SelectElt(1);
+  EXPECT_STREQ("SYST:ERR:OPC?", line->GetSTEd()->GetText());
 }
 
 TEST_F(CmdWindow, EndingTheWindowReleasesItsHandle) {
