@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
 #include "basetypes/vyrenvironment.h"
 #include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
@@ -82,6 +83,7 @@ DtecmdCmdWin::DtecmdCmdWin(const char* module, const char* name) : MDIChild(modu
       {"PButOpenSession", NDPBut::kNfyHit, _HitPButOpenSession},
       {"PButSaveSession", NDPBut::kNfyHit, _HitPButSaveSession},
       {"CmdLine", NDCBox::kNfyEltSelected, _EltSelectedCmdLine},
+      {"CmdLine", NDWgt::kNfyKeyAccel, _NfyKeyAccelCBoxCmdLine},
       {"CBoxPrefix", NDCBox::kNfyEltSelected, _EltSelectedCBox},
       {"CBoxHandle", NDCBox::kNfyEltSelected, _EltSelectedCBox},
   };
@@ -124,6 +126,7 @@ void DtecmdCmdWin::NfyInit() {
     line->SetNfyHandler(kNDSTEdNfyKey, _ValidateKeyChar, this);
     line->SetNfyHandler(NDWgt::kNfyFocusGained, _FocusChanged, this);
     line->SetNfyHandler(NDWgt::kNfyFocusLost, _NfyFocusLostTEdCmdLine, this);
+    line->SetNfyHandler(NDWgt::kNfyKeyAccel, _NfyKeyAccelTEdCBoxCmdLine, this);
   }
   ConditionList conditions;
   Dstring resource;
@@ -206,10 +209,16 @@ int DtecmdCmdWin::EnterCmdLine(const Dstring& prefix, const Dstring& handle, con
       ShowBox("StrRIllegalCommand", full);
       return 0;
     }
-    // The user's command runs without the GUI's client block.
+    // The user's command runs without the GUI's client block. While an operation of the GUI
+    // further out still holds it, the server would refuse the command as blocked by this client.
     Dstring answer;
     result = blocker.UnLock();
-    if (result == 0) result = FrontdeskInst::Call(Dstring(full.c_str()), answer, conditions);
+    if (result == 0 && FWBlocker::IsBlocked()) {
+      (void)ReportCondition(conditions, "GUI_CMDWIN_GUI_HOLDS_INSTRUMENT", full.c_str());
+      result = 1;
+    } else if (result == 0) {
+      result = FrontdeskInst::Call(Dstring(full.c_str()), answer, conditions);
+    }
     const int blocked = blocker.Block();
     if (blocked == 0) {
       if (!mHistory.empty()) {
@@ -354,6 +363,31 @@ int DtecmdCmdWin::ValidateKeyChar(NDEventRec* event) {
 void DtecmdCmdWin::NfyFocusLostTEdCmdLine() {
   UpdateCmdLine();
   FocusChanged();
+}
+
+int DtecmdCmdWin::NfyKeyAccelCBoxCmdLine(NDEventRec* event) {
+  int used = 0;
+  NDSTEd* line = LineHasFocus() ? mCmdLine->GetSTEd() : nullptr;
+  if (event != nullptr && line != nullptr &&
+      (event->key == display::key_code::kHome || event->key == display::key_code::kEnd)) {
+    line->SetInsertionPoint(event->key == display::key_code::kHome ? 0 : int(CommandText().size()));
+    used = 1;
+  }
+  CleanupCmdLine();
+  return used;
+}
+
+int DtecmdCmdWin::NfyKeyAccelTEdCBoxCmdLine(NDEventRec*) {
+  CleanupCmdLine();
+  return 0;
+}
+
+int DtecmdCmdWin::_NfyKeyAccelCBoxCmdLine(NDRes* source, int nfy, void* data) {
+  return Bound<DtecmdCmdWin>(source, nfy)->NfyKeyAccelCBoxCmdLine(static_cast<NDEventRec*>(data));
+}
+
+int DtecmdCmdWin::_NfyKeyAccelTEdCBoxCmdLine(NDRes* source, int nfy, void* data) {
+  return Bound<DtecmdCmdWin>(source, nfy)->NfyKeyAccelTEdCBoxCmdLine(static_cast<NDEventRec*>(data));
 }
 
 int DtecmdCmdWin::_NfyFocusLostTEdCmdLine(NDRes* source, int nfy, void*) {

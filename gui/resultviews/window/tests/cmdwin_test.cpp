@@ -22,6 +22,7 @@
 #include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
 #include "resultwin/cmdwin.h"
+#include "panelcore/fwblocker.h"
 #include "riglink/vyrinstrument.h"
 
 namespace {
@@ -228,6 +229,32 @@ TEST_F(CmdWindow, TheEditLineKeepsWhatWasTypedWhileTheHistoryIsBrowsed) {
   EXPECT_STREQ("SYST:ERR:OPC?", line->GetSTEd()->GetText());
 }
 
+// While an operation of the GUI further out holds the instrument, the server would refuse the
+// typed command as blocked by this very client (a code the client library has no text for):
+// the window sends nothing and says why.
+TEST_F(CmdWindow, ACommandTypedWhileTheGuiHoldsTheInstrumentIsNotSentAndSaysWhy) {
+  ConditionList conditions;
+  FWBlocker outer("CmdWindow test", conditions);
+  ASSERT_EQ(0, outer.Block());
+  Mark();
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "holds the instrument for an operation of its own", 4);
+  Type("*IDN?");
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(0, CountInLog("*IDN?")) << LogSinceMark();
+  EXPECT_EQ("", cmd->GetOutput());
+  ASSERT_EQ(0, outer.UnLock());
+  Type("*IDN?");
+  EXPECT_EQ(1, CountInLog("*IDN?")) << "sent once the GUI let go";
+}
+
+// A key that no widget takes reaches the command line's accelerator handlers, which keep the
+// first line only of a text put there whole (as a browsed command is).
+TEST_F(CmdWindow, AKeyNoWidgetTakesLeavesTheCommandLineItsFirstLine) {
+  cmd->GetCmdLine()->GetSTEd()->SetText("*IDN?\nSYST:ERR?");
+  Press(display::key_code::kF1 + 4);
+  EXPECT_STREQ("*IDN?", cmd->GetCmdLine()->GetSTEd()->GetText());
+}
+
 TEST_F(CmdWindow, EndingTheWindowReleasesItsHandle) {
   const std::string own = cmd->GetOwnHandle().c_str();
   ASSERT_TRUE(HandleListed(own));
@@ -396,3 +423,4 @@ TEST(CmdWindowFocus, TheCommandLineAndTheOutputPaneReportTheirFocusToTheTools) {
 }
 
 }  // namespace
+
