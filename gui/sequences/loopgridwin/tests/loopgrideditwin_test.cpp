@@ -941,6 +941,17 @@ TEST_F(LoopGridMouseTest, GoToVectorFromACellsMenuScrollsItsBlock) {
   EXPECT_TRUE(goToOpened);
 }
 
+// A right click on a block title opens the block's menu: Add block after (its sixth item) puts a
+// block behind it.
+TEST_F(LoopGridMouseTest, TheBlockTitlesMenuAddsABlockAfterIt) {
+  Open();
+  ChooseFromMenu(grid->Block(1).Label, 5);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(4u, sequence->GetNumBlocks());
+  EXPECT_EQ(4, grid->GetNumBlocks());
+  EXPECT_STREQ("LGRIDA", sequence->GetSegment(1, 1).c_str()) << "block 1 stays where it was";
+}
+
 // With the focus in a cell the grid's own items stay the cell's: Copy copies its selection, not
 // the block; the block's other items (the frame's Waveform item among them) reach the cell's
 // block title; an item not possible now is still the grid's.
