@@ -61,7 +61,7 @@ TEST_F(BerExportOneTerminalTest, TheWorkedExampleLineByLine) {
   const std::vector<std::string> lines = Export();
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0].rfind("Date:;", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:;1.0");
+  EXPECT_EQ(lines[1], "Version:;") << "no library registered for the class: no product version";
   EXPECT_EQ(lines[2], "Type:;Bit Error Rate");
   const std::vector<std::string> body = Body(lines);
   const std::vector<std::string> expected = {

@@ -5,11 +5,14 @@
 #include <ctime>
 
 #include "com/activation.h"
+#include "com/comtypes.h"
 #include "com/bstr.h"
 #include "com/memory.h"
 #include "mfclite/carchive.h"
 #include "qzframework/qzExportMgr.h"
+#include "qzcommon/qzModuleVersion.h"
 #include "qzframework/qzScientific.h"
+#include "registry/registry.h"
 
 std::string QzExportDate() {
   char now[128] = {};
@@ -18,6 +21,17 @@ std::string QzExportDate() {
   localtime_r(&clock, &local);
   std::strftime(now, sizeof now, "%x %X", &local);
   return now;
+}
+
+std::string QzRegisteredProductVersion(const CLSID& classId) {
+  registry::Key server;
+  std::string path;
+  if (registry::Key::Open(registry::Hive::LocalMachine,
+                          "Software\\Classes\\CLSID\\" + com::GuidToString(classId) + "\\InprocServer32",
+                          server) != registry::Status::Ok ||
+      server.ReadText("", path) != registry::Status::Ok || path.empty())
+    return "";
+  return GetModuleProductVersion(path);
 }
 
 CqzExportWriter::CqzExportWriter(mfclite::CArchive& archive, CqzExportMgr& settings)
@@ -60,7 +74,7 @@ void CqzExportWriter::WriteHeaderLine(const std::string& label, const std::strin
 
 HRESULT CqzExportWriter::WriteIdentityLines(const CLSID& classId, const std::string& typeSuffix) {
   WriteHeaderLine("Date:", QzExportDate());
-  WriteHeaderLine("Version:", "");
+  WriteHeaderLine("Version:", QzRegisteredProductVersion(classId));
   LPOLESTR typeName = nullptr;
   const HRESULT found = OleRegGetUserType(classId, USERCLASSTYPE_FULL, &typeName);
   if (FAILED(found)) return found;

@@ -35,6 +35,7 @@ HRESULT CqzSPECJITDataMgr::ExportData(mfclite::CArchive& archive, bool rows) {
   SysFreeString(delimiter);
   CqzSPECJITExportHeader header;
   header.date = QzExportDate();
+  header.version = QzRegisteredProductVersion(model->GetClassId());
   header.description = RegisteredDescription(model->GetClassId());
   header.measType = model->GetSetup().GetMeasurementTypeSubject().Value();
   header.noiseThreshold = model->GetAttributes().GetNoiseThresholdSubject().Value();

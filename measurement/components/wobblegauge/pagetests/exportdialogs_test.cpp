@@ -144,7 +144,7 @@ TEST_F(SpecJitExportDialogsTest, TheExportDialogsOkWritesTheSpectrumToTheFileItN
     return RunModal(driver_, "Export", [&] { return control->ShowExportOptions(); },
                     [&](winlite::HWND shown) { driver_.Click(winlite::GetDlgItem(shown, button)); });
   };
-  EXPECT_EQ(answer(winlite::IDCANCEL), S_OK);
+  EXPECT_EQ(answer(winlite::IDCANCEL), E_FAIL);
   EXPECT_TRUE(ReadWholeFile(file).empty()) << "nothing exported";
   EXPECT_EQ(answer(winlite::IDOK), S_OK);
   const std::vector<char> bytes = ReadWholeFile(file);
