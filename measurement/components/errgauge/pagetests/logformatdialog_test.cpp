@@ -11,6 +11,7 @@
 #include <string>
 
 #include "berpagefixture.h"
+#include "pages/exportthroughdialog.h"
 #include "testfiles.h"
 #include "errgauge/qzBerLogFileFormatDialog.h"
 #include "com/server.h"
@@ -172,15 +173,7 @@ TEST_F(BerLogFormatDialogTest, TheExportDialogsOkExportsToTheFileItNamesCancelEx
   TempFolder folder;
   const std::string file = folder.File("results.txt");
   PutText(&IqzMeasureBer::put_ExportFileName, file);
-  const auto answer = [&](int button) {
-    return RunModal("Export", [&] { return ber->ShowExportOptions(); },
-                    [&](winlite::HWND shown) { driver_.Click(winlite::GetDlgItem(shown, button)); });
-  };
-  EXPECT_EQ(answer(winlite::IDCANCEL), E_FAIL);
-  EXPECT_TRUE(ReadWholeFile(file).empty()) << "nothing exported";
-  EXPECT_EQ(answer(winlite::IDOK), S_OK);
-  const std::vector<char> bytes = ReadWholeFile(file);
-  const std::string text(bytes.begin(), bytes.end());
+  const std::string text = ExportThroughTheDialog(driver_, *ber.Get(), file);
   EXPECT_EQ(text.rfind("Date:;", 0), 0u) << text;
   EXPECT_NE(text.find("\r\nType:;Bit Error Rate\r\n"), std::string::npos) << text;
   com::RegisterServerLibrary(library, true);

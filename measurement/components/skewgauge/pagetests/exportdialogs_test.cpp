@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "com/server.h"
 #include "dutpagefixture.h"
+#include "pages/exportthroughdialog.h"
 #include "pages/modalrun.h"
 #include "pages/textproperty.h"
 #include "qzframework/pages/qzMeasExportDialogs.h"
@@ -53,15 +53,7 @@ TEST_F(DutExportDialogsTest, TheExportDialogsOkExportsToTheFileItNamesCancelExpo
   TempFolder folder;
   const std::string file = folder.File("timing.txt");
   PutTextProperty<ITavMeasureBase>(*dut.Get(), &ITavMeasureBase::put_ExportFileName, file);
-  const auto answer = [&](int button) {
-    return RunModal(driver_, "Export", [&] { return dut->ShowExportOptions(); },
-                    [&](winlite::HWND shown) { driver_.Click(winlite::GetDlgItem(shown, button)); });
-  };
-  EXPECT_EQ(answer(winlite::IDCANCEL), E_FAIL);
-  EXPECT_TRUE(ReadWholeFile(file).empty()) << "nothing exported";
-  EXPECT_EQ(answer(winlite::IDOK), S_OK);
-  const std::vector<char> bytes = ReadWholeFile(file);
-  const std::string text(bytes.begin(), bytes.end());
+  const std::string text = ExportThroughTheDialog(driver_, *dut.Get(), file);
   EXPECT_EQ(text.rfind("Date:;", 0), 0u) << text;
   EXPECT_NE(text.find("\r\nType:;DUT Output Timing - Jitter"), std::string::npos) << text;
 }
