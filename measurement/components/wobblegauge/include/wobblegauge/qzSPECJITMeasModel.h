@@ -64,8 +64,6 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
 
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
-  // The property pages come with the control's window.
-  HRESULT ShowProperties() override { return E_FAIL; }
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
   std::list<CqzSPECJITDataMgr>& GetCopiedData() { return parts_.copied; }
 
