@@ -1,16 +1,17 @@
-// exportwriter.cpp - cells, header lines and BER columns of a delimited-text export
+// exportwriter.cpp - cells, header lines and BER columns of a delimited-text export, and the
+// product version of the control's registered library that its header names
 #include "qzframework/qzExportWriter.h"
 
 #include <cstdio>
 #include <ctime>
 
 #include "com/activation.h"
-#include "com/comtypes.h"
 #include "com/bstr.h"
+#include "com/comtypes.h"
 #include "com/memory.h"
 #include "mfclite/carchive.h"
-#include "qzframework/qzExportMgr.h"
 #include "qzcommon/qzModuleVersion.h"
+#include "qzframework/qzExportMgr.h"
 #include "qzframework/qzScientific.h"
 #include "registry/registry.h"
 

@@ -2,7 +2,7 @@
 // place: the windowless control (its model, storage and member protocol) under the window side of
 // the control template (the dialog of graph over grid, drawn through IViewObject, its pages); the
 // model draws the graph, and while the control has its windows its storage keeps the graph, the
-// grid and their split and its web page shows them; the export dialogs of every component
+// grid and their split and its web page shows them; the export entry points every component shares
 #pragma once
 
 #include <string>
