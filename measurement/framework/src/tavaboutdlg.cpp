@@ -1,10 +1,7 @@
 // tavaboutdlg.cpp - the about box and the program's version texts
 #include "framework/qzTavAboutDlg.h"
 
-#include <fstream>
-
 #include "winlite/controls.h"
-#include "winlite/msgbox.h"
 
 namespace {
 
@@ -20,8 +17,6 @@ using namespace winlite;
     "@(#)OriginalFilename gaugedesk.exe\0"
     "@(#)CompanyName Velmora\0"
     "@(#)LegalCopyright Copyright (C) Velmora";
-constexpr char kVersionMark[] = "@(#)ProductVersion";
-constexpr char kNoVersionTexts[] = "The specified resource type cannot be found in the image file.";
 
 DialogTemplate AboutTemplate() {
   DialogTemplate dialog;
@@ -50,28 +45,6 @@ DialogTemplate AboutTemplate() {
 }
 
 }  // namespace
-
-std::string GetModuleProductVersion(const std::string& modulePath) {
-  std::ifstream file(modulePath, std::ios::binary);
-  if (!file) return "";
-  // The search text itself lies in the file too, ended by its zero; the texts' entry has a blank.
-  const std::string mark = std::string(kVersionMark) + " ";
-  std::string window;
-  char chunk[1 << 16];
-  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-    window.append(chunk, static_cast<std::size_t>(file.gcount()));
-    const std::size_t at = window.find(mark);
-    if (at == std::string::npos) {
-      window.erase(0, window.size() > mark.size() ? window.size() - mark.size() : 0);
-      continue;
-    }
-    const std::size_t start = at + mark.size(), end = window.find('\0', start);
-    if (end != std::string::npos) return window.substr(start, end - start);
-    window.erase(0, at);
-  }
-  MessageBox(nullptr, kNoVersionTexts, "Error", MB_OK | MB_ICONINFORMATION);
-  return "Error getting version";
-}
 
 CqzTavAboutDlg::CqzTavAboutDlg(std::string modulePath, mfclite::CWnd* parent)
     : CDialog(AboutTemplate(), parent), modulePath_(std::move(modulePath)) {}

@@ -234,12 +234,13 @@ TEST_F(MeasureDocTest, SaveAsProposesTheCutTitleAndRefusesAnotherItemsFile) {
 TEST_F(MeasureDocTest, AWebPageNameGoesToTheControlsExportAndLeavesTheDocumentUnsaved) {
   NewDocument();
   chosen_ = File("page.HTML");
-  // The spectral-jitter control has no web-page export: its refusal is shown.
-  EXPECT_FALSE(doc_->DoSave("", true));
-  EXPECT_EQ(boxes_, std::vector<std::string>{"Not implemented"});
+  // The control writes the page; the document stays as it was.
+  EXPECT_TRUE(doc_->DoSave("", true));
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
   EXPECT_TRUE(doc_->IsModified());
   EXPECT_EQ(doc_->GetPathName(), "");
-  EXPECT_TRUE(std::filesystem::is_empty(folder_));
+  EXPECT_TRUE(std::filesystem::exists(File("page.HTML")));
+  EXPECT_FALSE(std::filesystem::exists(File("Jitter1.mcp")));
 }
 
 TEST_F(MeasureDocTest, SavingOfflineIsRefusedEvenForAPlainSave) {

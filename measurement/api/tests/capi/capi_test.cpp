@@ -82,7 +82,7 @@ std::string ExpectClientPasses(const std::string& arguments) {
 
 // The export the client announced ("exported <file> <points>") read by Python's csv module with
 // the delimiter ";": a row heads the column, and as many rows after it begin with a number as the
-// terminal had points.
+// terminal had points; its second line is the version line.
 void ExpectExported(const std::string& output, const std::string& file, const std::string& firstColumn) {
   const std::string announced = "exported " + file + " ";
   const std::size_t at = output.find(announced);
@@ -104,6 +104,8 @@ void ExpectExported(const std::string& output, const std::string& file, const st
   std::fclose(out);
   EXPECT_EQ(RunProgram("/usr/bin/python3 " + script + " " + file + " '" + firstColumn + "'").output, points + "\n")
       << RunProgram("head -20 " + file).output;
+  // The header's version line names the component library's product version.
+  EXPECT_EQ(RunProgram("sed -n 2p " + file).output, "Version:;5.2\r\n") << RunProgram("head -3 " + file).output;
 }
 
 TEST(CApiProgramTest, AC99ClientRunsTheEyeOutputTimingAndOutputLevelMeasurementsOnTheDemonstrationSystem) {

@@ -1,5 +1,5 @@
-// berexportdialogs.cpp - the bit-error-ratio control's export dialogs over the active window,
-// with the control's own export support as their services, and its own format dialog's ids
+// berexportdialogs.cpp - the bit-error-ratio control's own export-format dialog and its ids
+#include <memory>
 #include <utility>
 
 #include "errgauge/qzBerLogFileFormatDialog.h"
@@ -10,15 +10,7 @@ CqzBerLogFileFormatDialog::CqzBerLogFileFormatDialog(IUnknown* control, QzExport
                                 {kDialogId, kLocale, kDelimiter, kBer, kAllData, kAllErrors, kErrorsOf1s, kErrorsOf0s,
                                  kSample, 0}) {}
 
-HRESULT CqzMeasureBer::ShowExportFormatOptions() {
-  return Guarded([&] {
-    CqzBerLogFileFormatDialog dialog(static_cast<IqzMeasureBer*>(this),
-                                     QzExportServicesOf(GetExportSupport(), GetMiscSupport(), nullptr));
-    dialog.DoModal(QzActiveWindow());
-    return S_OK;
-  });
-}
-
-HRESULT CqzMeasureBer::ShowExportOptions() {
-  return Guarded([&] { return ShowExportDialog() == S_OK ? ExecuteExport() : S_OK; });
+std::unique_ptr<CqzMeasExportFormatDialog> CqzMeasureBer::MakeExportFormatDialog(IUnknown* control,
+                                                                                 QzExportDialogServices services) {
+  return std::make_unique<CqzBerLogFileFormatDialog>(control, std::move(services));
 }

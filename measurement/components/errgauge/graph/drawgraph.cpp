@@ -12,6 +12,7 @@ CqzBERDrawGraph::CqzBERDrawGraph(CqzMeasModelBase* model, winlite::HWND window, 
       readout_(&GetFont()),
       modelView_(true, true, gl::GL_MODELVIEW, true),
       titleProjection_(-1, 1, -0.5, 1.5, -1, 1, true, true, gl::GL_PROJECTION) {
+  CqzGLGraphReadout::FitProjection(GetReadoutProjection());
   menus_.SetGraph(this);
 }
 

@@ -12,7 +12,7 @@ HRESULT CqzBERDataMgr::ExportHeader(mfclite::CArchive& archive) {
   context.Begin(&archive, model->GetExportMgr());
   const std::string& d = context.GetDelimiter();
   archive.WriteString("Date:" + d + QzExportDate() + "\r\n");
-  archive.WriteString("Version:" + d + CqzBERMeasModel::kProductVersion + "\r\n");
+  archive.WriteString("Version:" + d + QzRegisteredProductVersion(model->GetClassId()) + "\r\n");
   std::string type;
   const HRESULT typed = model->GetTypeText(type);
   if (FAILED(typed)) return typed;

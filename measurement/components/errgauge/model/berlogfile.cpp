@@ -91,7 +91,7 @@ bool CqzBERLogFile::WriteHeader() {
       context.EndLine();
     };
     line("Date:", QzExportDate());
-    line("Version:", CqzBERMeasModel::kProductVersion);
+    line("Version:", QzRegisteredProductVersion(model->GetClassId()));
     std::string type;
     model->GetTypeText(type);
     line("Type:", type);

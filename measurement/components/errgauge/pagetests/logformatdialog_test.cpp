@@ -11,6 +11,7 @@
 #include <string>
 
 #include "berpagefixture.h"
+#include "pages/exportthroughdialog.h"
 #include "testfiles.h"
 #include "errgauge/qzBerLogFileFormatDialog.h"
 #include "com/server.h"
@@ -19,6 +20,16 @@
 #include "winlite/controls/combobox.h"
 
 namespace {
+
+// The example's version line after its label and delimiter ("Version:;"), without the line end;
+// empty when there is none.
+std::string VersionLine(const std::string& example) {
+  const std::string label = "\r\nVersion:;";
+  const std::size_t at = example.find(label);
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + label.size();
+  return example.substr(start, example.find("\r\n", start) - start);
+}
 
 using Params = CqzBerPropPageParameters;
 using Dialog = CqzBerLogFileFormatDialog;
@@ -76,7 +87,7 @@ TEST_F(BerLogFormatDialogTest, FromThePageTheExampleIsTheLogsLayoutAndUseLogFile
     Open();
     const std::string example = ExampleFromThePage();
     EXPECT_EQ(example.rfind("Date:;", 0), 0u) << example;
-    EXPECT_NE(example.find("\r\nVersion:;1.0;\r\n"), std::string::npos) << "each log cell ends with the delimiter";
+    EXPECT_TRUE(VersionLine(example).ends_with(";")) << "each log cell ends with the delimiter: " << example;
     EXPECT_EQ(example.find("Resync Threshold:"), std::string::npos) << example;
     // The name row, then the heading row of the port and its terminal.
     EXPECT_NE(example.find("\r\n;;[1] EYERX;[1:1] T1;;\r\n"), std::string::npos) << example;
@@ -108,7 +119,7 @@ TEST_F(BerLogFormatDialogTest, ThroughTheControlTheExampleIsTheExportsAndCancelK
                      }),
             S_OK);
   EXPECT_EQ(example.rfind("Date:;", 0), 0u) << example;
-  EXPECT_NE(example.find("Version:;1.0\r\n"), std::string::npos) << "the export's header has no last delimiter";
+  EXPECT_FALSE(VersionLine(example).ends_with(";")) << "the export's header has no last delimiter: " << example;
   EXPECT_EQ(example.find("Interval Number"), std::string::npos) << example;
   EXPECT_FALSE(hasExtrapolated);
   LONG type = -1;
@@ -162,15 +173,7 @@ TEST_F(BerLogFormatDialogTest, TheExportDialogsOkExportsToTheFileItNamesCancelEx
   TempFolder folder;
   const std::string file = folder.File("results.txt");
   PutText(&IqzMeasureBer::put_ExportFileName, file);
-  const auto answer = [&](int button) {
-    return RunModal("Export", [&] { return ber->ShowExportOptions(); },
-                    [&](winlite::HWND shown) { driver_.Click(winlite::GetDlgItem(shown, button)); });
-  };
-  EXPECT_EQ(answer(winlite::IDCANCEL), S_OK);
-  EXPECT_TRUE(ReadWholeFile(file).empty()) << "nothing exported";
-  EXPECT_EQ(answer(winlite::IDOK), S_OK);
-  const std::vector<char> bytes = ReadWholeFile(file);
-  const std::string text(bytes.begin(), bytes.end());
+  const std::string text = ExportThroughTheDialog(driver_, *ber.Get(), file);
   EXPECT_EQ(text.rfind("Date:;", 0), 0u) << text;
   EXPECT_NE(text.find("\r\nType:;Bit Error Rate\r\n"), std::string::npos) << text;
   com::RegisterServerLibrary(library, true);

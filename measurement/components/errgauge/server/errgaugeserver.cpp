@@ -9,6 +9,15 @@
 
 namespace {
 
+// The library's version texts, each "@(#)<key> <value>", kept in the module file for whoever
+// reads it (the export's header names its product version); the last marks a server that
+// registers itself.
+[[gnu::used]] const char kVersionTexts[] =
+    "@(#)FileVersion 5.2\0"
+    "@(#)ProductVersion 5.2\0"
+    "@(#)InternalName BER\0"
+    "@(#)OLESelfRegister";
+
 const std::string kControlScript = NqzComponentServer::ControlScript(
     kMeasureBerProgId, "Bit Error Rate", "{71712428-67D0-4A36-AA48-EA925F36C21D}");
 

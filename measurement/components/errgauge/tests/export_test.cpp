@@ -8,6 +8,8 @@
 #include "bermodelfixture.h"
 #include "com/bstr.h"
 #include "crlflines.h"
+#include "exportedclass.h"
+#include "testfiles.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
 #include "registry/registry.h"
@@ -17,14 +19,13 @@ namespace {
 
 struct BerExportTest : BerModelFixture {
   registry::ScopedRegistryRoot root;
+  // Where the registered server library lies.
+  TempFolder serverFolder;
 
   void SetUp() override {
     BerModelFixture::SetUp();
     // The type line names the registered class.
-    registry::Key key;
-    registry::Key::Create(registry::Hive::LocalMachine,
-                          "Software\\Classes\\CLSID\\{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", key);
-    key.WriteText("", "Bit Error Rate");
+    RegisterExportedClass("{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", "Bit Error Rate", serverFolder.File("server.so"));
     BSTR delimiter = com::BstrFromUtf8(";");
     model.GetExportMgr().SetDelimiter(delimiter);
     SysFreeString(delimiter);
@@ -61,7 +62,7 @@ TEST_F(BerExportOneTerminalTest, TheWorkedExampleLineByLine) {
   const std::vector<std::string> lines = Export();
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0].rfind("Date:;", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:;1.0");
+  EXPECT_EQ(lines[1], "Version:;" + std::string(kExportedVersion));
   EXPECT_EQ(lines[2], "Type:;Bit Error Rate");
   const std::vector<std::string> body = Body(lines);
   const std::vector<std::string> expected = {

@@ -61,7 +61,7 @@ TEST_F(BerLogFileTest, ARunKeepsThePreviousLogAndWritesALinePerInterval) {
   const std::vector<std::string> lines = LogLines();
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0].rfind("Date:,", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:,1.0,");
+  EXPECT_EQ(lines[1], "Version:,,") << "no library registered for the class: no product version";
   EXPECT_EQ(lines[2].rfind("Type:,", 0), 0u);
   EXPECT_EQ(lines[3], "") << "no resync threshold with resync off";
   EXPECT_EQ(lines[4], ",," + port->GetDisplayName() + ",,," + first->GetDisplayName() + ",,,," +

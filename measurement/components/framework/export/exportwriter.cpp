@@ -1,4 +1,5 @@
-// exportwriter.cpp - cells, header lines and BER columns of a delimited-text export
+// exportwriter.cpp - cells, header lines and BER columns of a delimited-text export, and the
+// product version of the control's registered library that its header names
 #include "qzframework/qzExportWriter.h"
 
 #include <cstdio>
@@ -6,10 +7,13 @@
 
 #include "com/activation.h"
 #include "com/bstr.h"
+#include "com/comtypes.h"
 #include "com/memory.h"
 #include "mfclite/carchive.h"
+#include "qzcommon/qzModuleVersion.h"
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzScientific.h"
+#include "registry/registry.h"
 
 std::string QzExportDate() {
   char now[128] = {};
@@ -18,6 +22,17 @@ std::string QzExportDate() {
   localtime_r(&clock, &local);
   std::strftime(now, sizeof now, "%x %X", &local);
   return now;
+}
+
+std::string QzRegisteredProductVersion(const CLSID& classId) {
+  registry::Key server;
+  std::string path;
+  if (registry::Key::Open(registry::Hive::LocalMachine,
+                          "Software\\Classes\\CLSID\\" + com::GuidToString(classId) + "\\InprocServer32",
+                          server) != registry::Status::Ok ||
+      server.ReadText("", path) != registry::Status::Ok || path.empty())
+    return "";
+  return GetModuleProductVersion(path);
 }
 
 CqzExportWriter::CqzExportWriter(mfclite::CArchive& archive, CqzExportMgr& settings)
@@ -60,7 +75,7 @@ void CqzExportWriter::WriteHeaderLine(const std::string& label, const std::strin
 
 HRESULT CqzExportWriter::WriteIdentityLines(const CLSID& classId, const std::string& typeSuffix) {
   WriteHeaderLine("Date:", QzExportDate());
-  WriteHeaderLine("Version:", "");
+  WriteHeaderLine("Version:", QzRegisteredProductVersion(classId));
   LPOLESTR typeName = nullptr;
   const HRESULT found = OleRegGetUserType(classId, USERCLASSTYPE_FULL, &typeName);
   if (FAILED(found)) return found;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "qzframework/graph/qzGLGraphReadout.h"
+#include "qzframework/graphics/qzGLMatrix.h"
 #include "qzframework/persist/qzStreamFields.h"
 
 namespace {
@@ -20,6 +21,8 @@ constexpr ReadoutCell kReadoutCells[CqzGLGraphReadout::kLabels] = {
     {"max b", 4, 2, 1},       {"del t", 2, 0, 1},   {"del v", 3, 0, 1}, {"del b", 4, 0, 1},
 };
 constexpr int kTitles = 7;
+// Right of the BER column's right-aligned cells at 4.
+constexpr double kBERColumnEdge = 4.1;
 
 std::string CellName(const char* row, char column) { return std::string(row) + " " + column; }
 
@@ -37,6 +40,10 @@ void CqzGLGraphReadout::AddItems(CqzGLDrawList& list, NqzTools::IqzGLDraw* rowCo
     list.Append(rowColour);
     for (char column : {'t', 'v', 'b'}) list.Append(Cell(CellName(row, column)));
   }
+}
+
+void CqzGLGraphReadout::FitProjection(NqzTools::CqzGLOrthographicMatrix& projection) {
+  projection.GetAxis(0).Include(kBERColumnEdge);
 }
 
 NqzTools::CqzGLLabel* CqzGLGraphReadout::Cell(const std::string& initialText) {

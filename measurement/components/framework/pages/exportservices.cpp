@@ -1,5 +1,8 @@
 // exportservices.cpp - the export dialogs' services taken from a control's support objects, and the
-// export dialog shown with them
+// export and export-format dialogs shown with them
+#include <memory>
+#include <utility>
+
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/pages/qzMeasExportDialogs.h"
@@ -25,4 +28,14 @@ HRESULT QzShowExportDialog(IDispatch* control, CqzTavMeasExportBaseImpl& exporti
   } catch (...) {
     return E_FAIL;
   }
+}
+
+HRESULT QzShowExportFormatDialog(IUnknown* control, CqzTavMeasExportBaseImpl& exporting, CqzTavMeasMiscBaseImpl& misc,
+                                 QzExportFormatDialogMaker make) {
+  QzExportDialogServices services = QzExportServicesOf(exporting, misc, nullptr);
+  const std::unique_ptr<CqzMeasExportFormatDialog> dialog =
+      make != nullptr ? make(control, std::move(services))
+                      : std::make_unique<CqzMeasExportFormatDialog>(control, std::move(services));
+  dialog->DoModal(QzActiveWindow());
+  return S_OK;
 }

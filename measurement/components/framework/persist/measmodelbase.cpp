@@ -1,8 +1,10 @@
-// measmodelbase.cpp - the model base's update lock, sync state, last error, messages and its
-// persisted byte
+// measmodelbase.cpp - the model base's property pages, update lock, sync state, last error,
+// messages and its persisted byte
 #include "qzframework/qzMeasModelBase.h"
 
+#include "com/dispatch.h"
 #include "com/errorinfo.h"
+#include "com/unknown.h"
 #include "qzframework/persist/qzStreamFields.h"
 #include "winlite/menuitem.h"
 #include "winlite/msgbox.h"
@@ -14,6 +16,21 @@ CqzMeasModelBase::~CqzMeasModelBase() {
   // The update lock goes with the members; what it held back reaches no observer of the model.
   updateLists_.DetachAll();
   gatekeeper_.DetachAll();
+}
+
+HRESULT CqzMeasModelBase::ShowProperties() {
+  IUnknown* control = GetControlUnknown();
+  if (!IsIdle() || control == nullptr) return E_FAIL;
+  com::ComPtr<IDispatch> dispatch;
+  HRESULT result = control->QueryInterface(IDispatch::Iid(), dispatch.ReceiveVoid());
+  if (FAILED(result)) return result;
+  OLECHAR name[] = u"ShowProperties";
+  LPOLESTR names[] = {name};
+  DISPID id = 0;
+  result = dispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  if (FAILED(result)) return result;
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  return dispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr);
 }
 
 void CqzMeasModelBase::LockUpdates(bool lock) {

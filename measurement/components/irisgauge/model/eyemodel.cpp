@@ -2,8 +2,6 @@
 // absolute delays after a run
 #include "irisgauge/qzEYEMeasModel.h"
 
-#include "com/dispatch.h"
-#include "com/unknown.h"
 #include "winlite/msgbox.h"
 
 namespace {
@@ -43,21 +41,6 @@ void CqzEYEMeasModel::Finalize() {
   runObserver_.DisconnectAll();
   parts_.dataMgr.Finalize();
   for (CqzEYEDataMgr& copied : parts_.copied) copied.Finalize();
-}
-
-HRESULT CqzEYEMeasModel::ShowProperties() {
-  if (!IsIdle() || control_ == nullptr) return E_FAIL;
-  // The property pages are the control's: its automation method "ShowProperties" opens them.
-  com::ComPtr<IDispatch> dispatch;
-  HRESULT result = control_->QueryInterface(IDispatch::Iid(), dispatch.ReceiveVoid());
-  if (FAILED(result)) return result;
-  OLECHAR name[] = u"ShowProperties";
-  LPOLESTR names[] = {name};
-  DISPID id = 0;
-  result = dispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-  if (FAILED(result)) return result;
-  DISPPARAMS none{nullptr, nullptr, 0, 0};
-  return dispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr);
 }
 
 void CqzEYEMeasModel::SetThresholdLimits(double value, ThresholdUnitEnums unit) {

@@ -9,11 +9,13 @@
 #include "com/bstr.h"
 #include "crlflines.h"
 #include "eyemodelfixture.h"
+#include "exportedclass.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
+#include "testfiles.h"
 
 namespace {
 
@@ -32,14 +34,14 @@ void SetDelimiter(CqzEYEMeasModel& model, const char* delimiter) {
 
 struct ExportFixture : EyeModelFixture {
   registry::ScopedRegistryRoot root;
+  // Where the registered server library lies.
+  TempFolder serverFolder;
   CqzEYEDataTerminal* three;
   CqzEYEDataTerminal* one;
 
   ExportFixture() {
-    registry::Key key;
-    registry::Key::Create(registry::Hive::LocalMachine,
-                          "Software\\Classes\\CLSID\\{3371F789-EAEF-11D4-814A-005004D05498}", key);
-    key.WriteText("", "Eye Opening Control");
+    RegisterExportedClass("{3371F789-EAEF-11D4-814A-005004D05498}", "Eye Opening Control",
+                          serverFolder.File("server.so"));
     SetDelimiter(model, ",");
     CqzEYEDataPort* port = AddPort(1);
     three = AddTerminal(port, 1);
@@ -57,7 +59,7 @@ TEST(EyeExport, TwoTerminalsOfThreeAndOnePointsSideBySide) {
   const std::vector<std::string> lines = Export(f.Data());
   ASSERT_EQ(lines.size(), 7u + 6u);
   EXPECT_EQ(lines[0].rfind("Date:,", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:,");
+  EXPECT_EQ(lines[1], "Version:," + std::string(kExportedVersion));
   EXPECT_EQ(lines[2], "Type:,Eye Opening Control-Electrical");
   EXPECT_EQ(lines[3], "UI:,1.0000E+00");
   EXPECT_EQ(lines[4], "Threshold Units:,Volts");

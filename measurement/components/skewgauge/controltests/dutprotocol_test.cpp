@@ -315,7 +315,6 @@ TEST_F(DutProtocolTest, NullOutputsAndUnknownTerminalsAreRefused) {
   EXPECT_EQ(dut_->GetDUTDataPoint(1, 1, 0, &d, &d, &d, &d, &d, &flag), E_FAIL) << "no points";
   EXPECT_EQ(dut_->GetTermCalculatedValue(1, 9, SampleDelay, &valid, &value), E_FAIL);
   EXPECT_NE(LastError().find("Invalid terminal: PortId = 1  TermId = 9"), std::string::npos) << LastError();
-  EXPECT_EQ(dut_->ShowExportOptions(), E_NOTIMPL);
 }
 
 // Drawing off holds the model's updates back (one level, however often it is put off); on lets

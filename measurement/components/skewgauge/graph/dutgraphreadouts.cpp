@@ -5,6 +5,7 @@
 
 #include "qzframework/persist/qzPersistItem.h"
 #include "skewgauge/qzDUTDrawGraph.h"
+#include "skewgauge/qzDUTMeasModel.h"
 
 namespace {
 
@@ -90,6 +91,14 @@ void CqzDUTDrawGraph::UpdateMarkerReadout() {
     set("max b", value(kBER, b2));
     set("del b", value(kBER, b2 - b1));
   }
+}
+
+HRESULT CqzDUTDrawGraph::PersistLoad(IStream* stream) {
+  return PersistLoad(stream, dutModel_ ? dutModel_->GetLoadedVersion() : CqzMeasModelBase::kCurrentVersion);
+}
+
+HRESULT CqzDUTDrawGraph::PersistSave(IStream* stream) {
+  return PersistSave(stream, dutModel_ ? dutModel_->GetCurrentVersion() : CqzMeasModelBase::kCurrentVersion);
 }
 
 HRESULT CqzDUTDrawGraph::PersistSave(IStream* stream, std::int32_t version) {

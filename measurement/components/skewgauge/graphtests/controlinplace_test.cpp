@@ -17,6 +17,10 @@
 #include "atllite/ccombstr.h"
 #include "control/inplacefixture.h"
 #include "memorystorage.h"
+#include "memorystream.h"
+#include "qzframework/persist/qzMeasurePersist.h"
+#include "qzframework/persist/qzPersistPart.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "sharedserver.h"
 #include "skewgauge/qzDUTDrawGraph.h"
 #include "skewgauge/qzDUTGridWnd.h"
@@ -186,6 +190,38 @@ TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(Draw(), S_OK);
   const int x = ColumnOf(points.front().delay) + 3;
   EXPECT_FALSE(Rows(x, Shown(terminal_->GetColor())).empty()) << x;
+}
+
+// The graph's record as a control of version 4 stored it: no Gaussian marker item.
+struct VersionFourGraph : IqzMeasurePersist {
+  explicit VersionFourGraph(CqzDUTDrawGraph& graph) : graph(graph) {}
+  HRESULT PersistLoad(IStream* stream) override { return graph.PersistLoad(stream, 4); }
+  HRESULT PersistSave(IStream* stream) override { return graph.PersistSave(stream, 4); }
+  CqzDUTDrawGraph& graph;
+};
+
+TEST_F(DutInPlaceTest, TheGraphWindowReadsTheGraphInTheVersionOfTheLoadedStream) {
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(Draw(), S_OK);
+  CqzDUTDrawGraph& graph = Graph();
+  MemoryStream stored;
+  ASSERT_EQ(NqzPersist::Write(stored.stream.Get(), std::uint8_t(1)), S_OK);
+  VersionFourGraph old{graph};
+  ASSERT_EQ(QzSavePart(stored.stream.Get(), old, QzClassNameOf(typeid(CqzDUTDrawGraph)).c_str()), S_OK);
+  const std::vector<std::uint8_t> bytes = stored.Bytes();
+
+  // The control's load tells the model the stream's version before the windows read their parts.
+  control_->GetDUTModel().SetLoadedVersion(4);
+  stored.Rewind();
+  EXPECT_EQ(control_->GetGraphWnd()->PersistLoad(stored.stream.Get()), S_OK);
+  ULARGE_INTEGER at{};
+  ASSERT_EQ(stored.stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_CUR, &at), S_OK);
+  EXPECT_EQ(at.QuadPart, bytes.size()) << "the whole record and nothing after it";
+  // A current stream carries the marker item.
+  control_->GetDUTModel().SetLoadedVersion(CqzMeasModelBase::kCurrentVersion);
+  MemoryStream current;
+  ASSERT_EQ(control_->GetGraphWnd()->PersistSave(current.stream.Get()), S_OK);
+  EXPECT_GT(current.Bytes().size(), bytes.size());
 }
 
 }  // namespace

@@ -10,6 +10,15 @@
 
 namespace {
 
+// The library's version texts, each "@(#)<key> <value>", kept in the module file for whoever
+// reads it (the export's header names its product version); the last marks a server that
+// registers itself.
+[[gnu::used]] const char kVersionTexts[] =
+    "@(#)FileVersion 5.2\0"
+    "@(#)ProductVersion 5.2\0"
+    "@(#)InternalName DUT Output\0"
+    "@(#)OLESelfRegister";
+
 [[maybe_unused]] const bool graphFactoryGiven =
     (CqzDUTMeasModel::SetGraphFactory(&CqzDUTDrawGraphFactory::Instance()), true);
 

@@ -10,6 +10,7 @@
 
 #include "com/bstr.h"
 #include "crlflines.h"
+#include "exportedclass.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
 #include "registry/registry.h"
@@ -29,16 +30,16 @@ std::vector<std::uint8_t> ExportBytes(CqzDUTDataMgr& data, bool sample = false) 
 
 struct SkewExport : ::testing::Test {
   registry::ScopedRegistryRoot root;
+  // Where the registered server library lies.
+  TempFolder serverFolder;
   CqzDUTMeasModel model;
   CqzDUTDataPort* port = nullptr;
   CqzDUTDataTerminal* three = nullptr;
   CqzDUTDataTerminal* one = nullptr;
 
   void SetUp() override {
-    registry::Key key;
-    registry::Key::Create(registry::Hive::LocalMachine,
-                          "Software\\Classes\\CLSID\\{A6C230CA-A36A-11D4-8136-005004D05498}", key);
-    key.WriteText("", "DUT Output Timing Control");
+    RegisterExportedClass("{A6C230CA-A36A-11D4-8136-005004D05498}", "DUT Output Timing Control",
+                          serverFolder.File("server.so"));
     model.Initalize();
     BSTR comma = com::BstrFromUtf8(",");
     model.GetExportMgr().SetDelimiter(comma);
@@ -58,7 +59,7 @@ TEST_F(SkewExport, TerminalsSideBySideUntilNoneHasAPointLeft) {
   const std::vector<std::string> lines = Lines(ExportBytes(model.GetDataMgr()));
   ASSERT_EQ(lines.size(), 6u + 6u);
   EXPECT_EQ(lines[0].rfind("Date:,", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:,");
+  EXPECT_EQ(lines[1], "Version:," + std::string(kExportedVersion));
   EXPECT_EQ(lines[2], "Type:,DUT Output Timing Control");
   EXPECT_EQ(lines[3], "UI:,1.0000E+00");
   EXPECT_EQ(lines[4], "Delay:Absolute");

@@ -9,6 +9,7 @@ CqzFEMDrawGraph::CqzFEMDrawGraph(CqzMeasModelBase* model, winlite::HWND window, 
       information_(std::make_unique<CqzFEMPlotInformation>(window, this, events)),
       femModel_(dynamic_cast<CqzFEMMeasModel*>(model)),
       readout_(&GetFont()) {
+  CqzGLGraphReadout::FitProjection(GetReadoutProjection());
   menus_.SetGraph(this);
 }
 

@@ -106,6 +106,30 @@ TEST_F(FemGraphTest, TheReadoutsBerCellsReadNotAvailableAndBerTextsHaveShortExpo
   EXPECT_EQ(graph.GetMarkerText(nullptr, nullptr), "<Invalid>");
 }
 
+// The readout window shows its BER column: the heading, right-aligned at 4, is drawn right of
+// the voltage column's edge at 3 and inside the window.
+TEST_F(FemGraphTest, TheReadoutWindowDrawsItsBerColumn) {
+  CqzFEMDrawGraph& graph = Graph();
+  model.GetAttributes().GetShowMarkers().SetValue(true);
+  Paint();
+  const NqzTools::CqzGLRect& box = *graph.GetReadoutViewport().GetRect();
+  const NqzTools::CqzGLOrthographicMatrix& projection = graph.GetReadoutProjection();
+  const auto column = [&](double x) {
+    const NqzTools::CqzGLAxisRange& across = projection.GetAxis(0);
+    return box.x + int((x - across.minimum.value) / across.Span() * box.width);
+  };
+  const auto row = [&](double y) {
+    const NqzTools::CqzGLAxisRange& up = projection.GetAxis(1);
+    return kHeight - 1 - (box.y + int((y - up.minimum.value) / up.Span() * box.height));
+  };
+  ASSERT_LE(column(4.0), box.x + box.width) << "the BER column lies inside the window";
+  const std::uint32_t background = target_.Pixel(column(3.0) + 2, row(3.5));
+  int ink = 0;
+  for (int y = row(3.6); y <= row(2.6); ++y)
+    for (int x = column(3.0) + 2; x < box.x + box.width - 1; ++x) ink += target_.Pixel(x, y) != background;
+  EXPECT_GT(ink, 10) << "the heading \"BER\"";
+}
+
 TEST_F(FemGraphTest, TheMenuOffersThePowerUnitsOnlyForOpticalMeasurements) {
   const std::vector<std::string> electrical = {"All Errors", "1s Errors", "0s Errors", "-", "Unit Interval", "Seconds"};
   EXPECT_EQ(ViewItems(), electrical);

@@ -9,6 +9,15 @@
 
 namespace {
 
+// The library's version texts, each "@(#)<key> <value>", kept in the module file for whoever
+// reads it (the export's header names its product version); the last marks a server that
+// registers itself.
+[[gnu::used]] const char kVersionTexts[] =
+    "@(#)FileVersion 5.2\0"
+    "@(#)ProductVersion 5.2\0"
+    "@(#)InternalName Fast Eye Mask\0"
+    "@(#)OLESelfRegister";
+
 const std::string kControlScript = NqzComponentServer::ControlScript(
     kMeasureFastEyeMaskProgId, "Fast Eye Mask", "{BD331FF0-E7A2-4781-A069-C67790F03997}");
 

@@ -11,6 +11,7 @@
 
 #include "com/bstr.h"
 #include "crlflines.h"
+#include "exportedclass.h"
 #include "femmodelfixture.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
@@ -22,14 +23,13 @@ namespace {
 
 struct FemExportTest : FemModelFixture {
   registry::ScopedRegistryRoot root;
+  // Where the registered server library lies.
+  TempFolder serverFolder;
 
   void SetUp() override {
     FemModelFixture::SetUp();
     // The type line names the registered class.
-    registry::Key key;
-    registry::Key::Create(registry::Hive::LocalMachine,
-                          "Software\\Classes\\CLSID\\{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", key);
-    key.WriteText("", "Fast Eye Mask");
+    RegisterExportedClass("{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", "Fast Eye Mask", serverFolder.File("server.so"));
     Delimiter(";");
   }
   void Delimiter(const char* text) {
@@ -60,11 +60,12 @@ struct FemExportTest : FemModelFixture {
   }
 };
 
-TEST_F(FemExportTest, TheHeaderNamesTheTypeTheUnitIntervalAndRelativeDelays) {
+TEST_F(FemExportTest, TheHeaderNamesTheVersionTheTypeTheUnitIntervalAndRelativeDelays) {
   model.GetAttributes().SetUnitInterval(4e-10);
   const std::vector<std::string> lines = Lines(Exported(true));
   ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(lines[0].rfind("Date:;", 0), 0u);
+  EXPECT_EQ(lines[1], "Version:;" + std::string(kExportedVersion));
   EXPECT_EQ(lines[2], "Type:;Fast Eye Mask-Electrical");
   EXPECT_EQ(lines[3], "UI:;4.0000E-10");
   EXPECT_EQ(lines[4], "Threshold Units:;Volts");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "qzframework/qzUnits.h"
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVDataTerminal.h"
 #include "swinggauge/qzOLEVDrawGraph.h"
@@ -134,6 +135,8 @@ void CqzOLEVDrawGraph::AddPlotItems(CqzGLDrawList& list) { list.Append(&plotList
 
 void CqzOLEVDrawGraph::AddOverlayItems(CqzGLDrawList& list) {
   list.Append(&berMarker_);
+  // The threshold text in the marker's colour.
+  list.Append(&berMarker_.colour.Get());
   list.Append(&berLabel_);
   list.Append(&calculationList_);
 }
@@ -201,14 +204,15 @@ void CqzOLEVDrawGraph::SetBounds() {
     info.BERRange().Include(1.0);
   }
   if (olevModel_) {
-    // A connected setup asks the instrument; a failing query leaves the levels out.
+    // A connected setup asks the instrument; a failing query leaves the levels out. The axis is
+    // in volts or watts: a level set in dBm goes on it as watts.
     try {
       double low = 0, high = 0;
-      ThresholdUnitEnums unit = Volts;
-      olevModel_->GetSetup().GetSampleLowLevelThreshold(low, unit);
-      olevModel_->GetSetup().GetSampleHighLevelThreshold(high, unit);
-      info.ThresholdRange().Include(low);
-      info.ThresholdRange().Include(high);
+      ThresholdUnitEnums lowUnit = Volts, highUnit = Volts;
+      olevModel_->GetSetup().GetSampleLowLevelThreshold(low, lowUnit);
+      olevModel_->GetSetup().GetSampleHighLevelThreshold(high, highUnit);
+      info.ThresholdRange().Include(lowUnit == dBm ? DbmToWatts(low) : low);
+      info.ThresholdRange().Include(highUnit == dBm ? DbmToWatts(high) : high);
     } catch (...) {
     }
   }

@@ -122,6 +122,14 @@ TEST_F(OlevInPlaceTest, TheSweptCurveAndTheMarkerInTheGraphOverTheGridThatListsT
   for (int x = 0; x < kWidth; ++x) face += target_.Pixel(x, GraphHeight() + 3) == 0xD4D0C8u;
   EXPECT_GT(face, kWidth / 2);
 
+  // The threshold's text right of the marker, just above its anchor low in the plot, is drawn in
+  // the marker's colour (the curve is far from there).
+  const int anchorRow = RowOf(graph.GetBERThresholdLabel().position.Get()[1]);
+  int text = 0;
+  for (int y = anchorRow - 15; y <= anchorRow; ++y)
+    for (int x = markerColumn + 3; x < markerColumn + 120; ++x) text += target_.Pixel(x, y) == marker;
+  EXPECT_GT(text, 20) << anchorRow;
+
   SavePng("swinggauge_control_in_place");
 }
 

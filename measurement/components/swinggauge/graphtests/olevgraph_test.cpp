@@ -10,6 +10,7 @@
 #include "memstream.h"
 #include "olevgraphfixture.h"
 #include "qzframework/persist/qzPersistItem.h"
+#include "qzframework/qzUnits.h"
 #include "winlite/menuitem.h"
 
 namespace {
@@ -94,6 +95,16 @@ TEST_F(OlevGraphTest, TheBoundsOfEachCaseWithTheThresholdUp) {
   Attributes().GetThresholdAxisOrder().SetValue(false);
   EXPECT_NEAR(Bounds(1).second, 3.3e-3, 1e-12);
   EXPECT_NEAR(Bounds(0).first, 0.2, 1e-12);
+}
+
+// Sample levels set in dBm go on the watts axis as watts: -3 dBm and 0 dBm lie within 0 to 1 W.
+TEST_F(OlevGraphTest, SampleLevelsInDbmTakeTheirPlaceOnTheWattsAxis) {
+  model.GetSetup().GetMeasurementTypeSubject().SetValue(MeasTypeOptical);
+  model.GetSetup().SetSampleLowLevelThreshold(-3, dBm);
+  model.GetSetup().SetSampleHighLevelThreshold(0, dBm);
+  Holding({PointAt(0.6e-3, 1e-9), PointAt(0.8e-3, 1e-3)});
+  EXPECT_NEAR(Bounds(1).first, DbmToWatts(-3), 1e-12);
+  EXPECT_NEAR(Bounds(1).second, 1e-3, 1e-12);
 }
 
 TEST_F(OlevGraphTest, DerivativeAndQViewsLeaveFivePercentAndTheQViewTakesInTheQFactor) {

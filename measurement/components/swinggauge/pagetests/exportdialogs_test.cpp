@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "com/bstr.h"
 #include "com/server.h"
 #include "olevpagefixture.h"
+#include "pages/exportthroughdialog.h"
 #include "pages/modalrun.h"
 #include "qzframework/pages/qzMeasExportDialogs.h"
 #include "sharedserver.h"
@@ -78,15 +78,7 @@ TEST_F(OlevExportDialogsTest, TheExportDialogsOkExportsToTheFileItNamesCancelExp
   TempFolder folder;
   const std::string file = folder.File("levels.txt");
   PutText(&IqzMeasureOutputLevel::put_ExportFileName, file);
-  const auto answer = [&](int button) {
-    return RunModal(driver_, "Export", [&] { return olev->ShowExportOptions(); },
-                    [&](winlite::HWND shown) { driver_.Click(winlite::GetDlgItem(shown, button)); });
-  };
-  EXPECT_EQ(answer(winlite::IDCANCEL), E_FAIL);
-  EXPECT_TRUE(ReadWholeFile(file).empty()) << "nothing exported";
-  EXPECT_EQ(answer(winlite::IDOK), S_OK);
-  const std::vector<char> bytes = ReadWholeFile(file);
-  const std::string text(bytes.begin(), bytes.end());
+  const std::string text = ExportThroughTheDialog(driver_, *olev.Get(), file);
   EXPECT_EQ(text.rfind("Date:;", 0), 0u) << text;
   EXPECT_NE(text.find("\r\nType:;Output Level-Electrical"), std::string::npos) << text;
   EXPECT_NE(text.find("\r\nBER Threshold:;"), std::string::npos) << text;

@@ -9,6 +9,7 @@
 
 #include "com/bstr.h"
 #include "crlflines.h"
+#include "exportedclass.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
 #include "registry/registry.h"
@@ -33,15 +34,15 @@ std::vector<CqzOLEVDataPoint> Points(int count) {
 
 struct OlevExport : ::testing::Test {
   registry::ScopedRegistryRoot root;
+  // Where the registered server library lies.
+  TempFolder serverFolder;
   CqzOLEVMeasModel model;
   CqzOLEVDataTerminal* three = nullptr;
   CqzOLEVDataTerminal* five = nullptr;
 
   void SetUp() override {
-    registry::Key key;
-    registry::Key::Create(registry::Hive::LocalMachine,
-                          "Software\\Classes\\CLSID\\{D83A0231-C32D-4FB4-8516-3907B53A6D1C}", key);
-    key.WriteText("", "Output Level Control");
+    RegisterExportedClass("{D83A0231-C32D-4FB4-8516-3907B53A6D1C}", "Output Level Control",
+                          serverFolder.File("server.so"));
     model.Initalize();
     BSTR comma = com::BstrFromUtf8(",");
     model.GetExportMgr().SetDelimiter(comma);
@@ -60,7 +61,7 @@ TEST_F(OlevExport, HeaderThenTerminalsSideBySideUntilNoneHasAPointLeft) {
   const std::vector<std::string> lines = Lines(OlevExportBytes(model.GetDataMgr()));
   ASSERT_EQ(lines.size(), 6u + 2u + 6u);
   EXPECT_EQ(lines[0].rfind("Date:,", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:,");
+  EXPECT_EQ(lines[1], "Version:," + std::string(kExportedVersion));
   EXPECT_EQ(lines[2], "Type:,Output Level Control-Electrical");
   EXPECT_EQ(lines[3], "Threshold Units:,Volts");
   EXPECT_EQ(lines[4], "BER Threshold:,2.500000E-009");

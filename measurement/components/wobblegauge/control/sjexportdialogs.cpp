@@ -1,5 +1,5 @@
-// sjexportdialogs.cpp - the spectral-jitter control's export dialogs over the active window, with
-// the control's own export support as their services, and its format dialog's ids
+// sjexportdialogs.cpp - the spectral-jitter control's own export-format dialog and its ids
+#include <memory>
 #include <utility>
 
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
@@ -9,15 +9,7 @@ CqzSJLogFileFormatDialog::CqzSJLogFileFormatDialog(IUnknown* control, QzExportDi
     : CqzMeasExportFormatDialog(control, std::move(services),
                                 {kDialogId, kLocale, kDelimiter, 0, 0, 0, 0, 0, kSample, 0}) {}
 
-HRESULT CqzMeasureSpectralJitter::ShowExportFormatOptions() {
-  return Guarded([&] {
-    CqzSJLogFileFormatDialog dialog(static_cast<IqzMeasureSpectralJitter*>(this),
-                                    QzExportServicesOf(GetExportSupport(), GetMiscSupport(), nullptr));
-    dialog.DoModal(QzActiveWindow());
-    return S_OK;
-  });
-}
-
-HRESULT CqzMeasureSpectralJitter::ShowExportOptions() {
-  return Guarded([&] { return ShowExportDialog() == S_OK ? ExecuteExport() : S_OK; });
+std::unique_ptr<CqzMeasExportFormatDialog> CqzMeasureSpectralJitter::MakeExportFormatDialog(
+    IUnknown* control, QzExportDialogServices services) {
+  return std::make_unique<CqzSJLogFileFormatDialog>(control, std::move(services));
 }

@@ -3,19 +3,30 @@
 // its view object off screen, the measured trace lies in the graph's part and the grid lists the
 // measurement, the port and the terminal below it. The drawing is saved as PNG. Stored while in
 // place, the control keeps its graph and grid beside the spectrum, and another control loads it.
+// Its export shows the rows written in a progress dialog over the control, whose Cancel ends it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "com/bstr.h"
+#include "pages/textproperty.h"
 #include "control/inplacefixture.h"
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
 #include "qzframework/qzTavMeasurementWindowImpl.h"
 #include "sharedserver.h"
+#include "winlite/controls.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
+#include "wobblegauge/qzSJExportProgressDlg.h"
 #include "wobblegauge/qzSPECJITDrawGraph.h"
 #include "wobblegauge/qzSPECJITGridWnd.h"
 #include "wobblegauge/qzSpectralJitterPropPages.h"
@@ -132,6 +143,63 @@ TEST_F(SpecJitInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(Draw(), S_OK);
   ASSERT_EQ(Graph().GetPlots().size(), 1u);
   EXPECT_GT(TracePixels(), 50);
+}
+
+// A user who, once the export's progress dialog is up, reads its status and presses Cancel: a
+// message posted to this window reaches it while the export dispatches the pending messages.
+struct ExportCanceller {
+  static constexpr winlite::UINT kLook = winlite::WM_USER + 1;
+  static winlite::LRESULT Proc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
+    if (message != kLook) return winlite::DefWindowProc(hwnd, message, wParam, lParam);
+    const winlite::HWND dialog = winlite::FindWindow("Data Export");
+    if (dialog == nullptr) return 0;
+    status = winlite::GetDlgItemText(dialog, CqzSJExportProgressDlg::kStatus);
+    ownerEnabled = winlite::IsWindowEnabled(owner);
+    const winlite::HWND cancel = winlite::GetDlgItem(dialog, winlite::IDCANCEL);
+    winlite::SendMessage(dialog, winlite::WM_COMMAND, winlite::MAKEWPARAM(winlite::IDCANCEL, winlite::BN_CLICKED),
+                         winlite::LPARAM(cancel));
+    return 0;
+  }
+  static inline winlite::HWND owner = nullptr;
+  static inline std::string status;
+  static inline bool ownerEnabled = true;
+};
+
+TEST_F(SpecJitInPlaceTest, TheExportShowsItsRowsInTheProgressDialogAndCancelEndsItAfterThatRow) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ASSERT_EQ(Activate(), S_OK);
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("sjprogress-" + std::to_string(getpid()) + ".txt");
+  IqzMeasureSpectralJitter& jitter = *control_;
+  PutTextProperty<ITavMeasureBase>(jitter, &ITavMeasureBase::put_ExportFileName, file.string());
+  PutTextProperty<ITavMeasureBase>(jitter, &ITavMeasureBase::put_ExportDelimiter, ";");
+  winlite::RegisterClass({"ExportCanceller", &ExportCanceller::Proc});
+  const winlite::HWND user = winlite::CreateWindow("ExportCanceller", "", winlite::WS_POPUP, {0, 0, 1, 1}, nullptr, 0);
+  ExportCanceller::owner = control_->m_hWnd;
+  ASSERT_TRUE(winlite::PostMessage(user, ExportCanceller::kLook, 0, 0));
+
+  ASSERT_EQ(jitter.ExecuteExport(), S_OK);
+  // The first update comes after a hundredth of the rows (after the first row with fewer than 100).
+  const long step = std::max(1L, long(points_) / 100);
+  EXPECT_EQ(ExportCanceller::status, "Exporting " + std::to_string(step) + " of " + std::to_string(points_) + ";");
+  EXPECT_FALSE(ExportCanceller::ownerEnabled) << "the control's window waits while the dialog is up";
+  EXPECT_EQ(winlite::FindWindow("Data Export"), nullptr);
+  EXPECT_TRUE(winlite::IsWindowEnabled(control_->m_hWnd));
+  // After the heading row, the rows up to the one after which Cancel was seen.
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t rows = text.find("Frequency;Power;\r\n");
+  ASSERT_NE(rows, std::string::npos) << text.substr(0, 400);
+  EXPECT_EQ(std::count(text.begin() + long(rows), text.end(), '\n'), 1 + step) << text.substr(0, 400);
+  winlite::DestroyWindow(user);
+  std::filesystem::remove(file);
+}
+
+TEST(SpecJitExportProgressTest, ThePercentLabelShowsTheBarsShare) {
+  const struct {
+    int position;
+    const char* text;
+  } cases[] = {{0, "0%"}, {37, "37%"}, {100, "100%"}, {150, "50%"}};
+  for (const auto& c : cases) EXPECT_EQ(CqzSJExportProgressDlg::PercentText(c.position), c.text) << c.position;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // description, then a column pair per terminal in the manager's order, and the model's hooks of
 // the export and of its format sample
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,7 @@ HRESULT CqzSPECJITDataMgr::ExportData(mfclite::CArchive& archive, bool rows) {
   SysFreeString(delimiter);
   CqzSPECJITExportHeader header;
   header.date = QzExportDate();
+  header.version = QzRegisteredProductVersion(model->GetClassId());
   header.description = RegisteredDescription(model->GetClassId());
   header.measType = model->GetSetup().GetMeasurementTypeSubject().Value();
   header.noiseThreshold = model->GetAttributes().GetNoiseThresholdSubject().Value();
@@ -44,9 +46,12 @@ HRESULT CqzSPECJITDataMgr::ExportData(mfclite::CArchive& archive, bool rows) {
   for (const CqzSPECJITDataTerminal& terminal : GetTerminalList())
     columns.emplace_back(terminal.GetDisplayName(), terminal.GetSpectrum(), writer);
   const std::int64_t points = columns.empty() ? 0 : std::int64_t(GetTerminalList().front().GetSpectrum().Count());
-  NqzSPECJIT::WriteExportColumns(writer, columns, rows, points, nullptr);
+  const std::unique_ptr<IqzSPECJITExportProgress> progress = rows ? model->NewExportProgress() : nullptr;
+  NqzSPECJIT::WriteExportColumns(writer, columns, rows, points, progress.get());
   return S_OK;
 }
+
+std::unique_ptr<IqzSPECJITExportProgress> CqzSPECJITMeasModel::NewExportProgress() { return nullptr; }
 
 HRESULT CqzSPECJITMeasModel::ExportDataToArchive(mfclite::CArchive& archive) {
   return parts_.dataMgr.ExportData(archive, true);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/exportthroughdialog.h"
 #include "pages/modalrun.h"
 #include "pages/textproperty.h"
 #include "qzframework/qzExportMgr.h"
@@ -140,15 +141,7 @@ TEST_F(SpecJitExportDialogsTest, TheExportDialogsOkWritesTheSpectrumToTheFileItN
   const std::string file = folder.File("spectrum.txt");
   PutText(&IqzMeasureSpectralJitter::put_ExportFileName, file);
   PutText(&IqzMeasureSpectralJitter::put_ExportDelimiter, ";");
-  const auto answer = [&](int button) {
-    return RunModal(driver_, "Export", [&] { return control->ShowExportOptions(); },
-                    [&](winlite::HWND shown) { driver_.Click(winlite::GetDlgItem(shown, button)); });
-  };
-  EXPECT_EQ(answer(winlite::IDCANCEL), S_OK);
-  EXPECT_TRUE(ReadWholeFile(file).empty()) << "nothing exported";
-  EXPECT_EQ(answer(winlite::IDOK), S_OK);
-  const std::vector<char> bytes = ReadWholeFile(file);
-  const std::string text(bytes.begin(), bytes.end());
+  const std::string text = ExportThroughTheDialog(driver_, *control.Get(), file);
   EXPECT_EQ(text.rfind("Date:;", 0), 0u) << text.substr(0, 300);
   EXPECT_NE(text.find("\r\nType:;Spectral Jitter-All\r\n"), std::string::npos) << text.substr(0, 300);
   // Header (five lines), name and heading rows, a row per point and the closing empty line.

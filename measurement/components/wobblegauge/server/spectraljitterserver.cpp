@@ -10,6 +10,15 @@
 
 namespace {
 
+// The library's version texts, each "@(#)<key> <value>", kept in the module file for whoever
+// reads it (the export's header names its product version); the last marks a server that
+// registers itself.
+[[gnu::used]] const char kVersionTexts[] =
+    "@(#)FileVersion 5.2\0"
+    "@(#)ProductVersion 5.2\0"
+    "@(#)InternalName Spectral Jitter \0"
+    "@(#)OLESelfRegister";
+
 const std::string kControlScript = NqzComponentServer::ControlScript(
     "qzMeasure.SpectralJitter.1", "Spectral Jitter", "{C0272949-5A4B-43C1-B054-BEB0B23FE47D}");
 

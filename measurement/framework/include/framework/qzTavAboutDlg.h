@@ -5,11 +5,7 @@
 #include <string>
 
 #include "mfclite/cdialog.h"
-
-// The program's ProductVersion read from the program file at the path: "" when the file cannot
-// be read; without version texts in it the reason is shown in a box captioned "Error" and the
-// text is "Error getting version".
-std::string GetModuleProductVersion(const std::string& modulePath);
+#include "qzcommon/qzModuleVersion.h"
 
 // Dialog 101, "About Velmora 38605": the version (control 1127) and the maker's addresses.
 //   CqzTavAboutDlg about(programPath, GetMainFrame());

@@ -28,7 +28,6 @@ class CqzBERMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
  public:
   static constexpr std::int32_t kBerHelpId = 460252;
   static constexpr const char* kClipboardFormat = "BER Data Internal Format";
-  static constexpr const char* kProductVersion = "1.0";
 
   explicit CqzBERMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzBerCalls& ber = RigapiBerCalls());
   ~CqzBERMeasModel() override;
@@ -79,7 +78,6 @@ class CqzBERMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
 
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
-  HRESULT ShowProperties() override { return E_NOTIMPL; }
   CLSID GetClassId() override;
   IUnknown* GetControlUnknown() override { return control_; }
   IUnknown** GetControlSlot() { return &control_; }

@@ -97,11 +97,10 @@ class CqzMeasureBer
   HRESULT put_LogFileName(BSTR name) override;
   // S_OK when the desktop's viewer was started on the existing log, else E_FAIL.
   HRESULT ShowLogFile() override;
-  // The "Export/Logfile Format" dialog over the active window (in log-format mode its example is
-  // the log's); S_OK however it was closed.
-  HRESULT ShowExportFormatOptions() override;
-  // The export dialog over the active window, then the export when it was closed with OK.
-  HRESULT ShowExportOptions() override;
+  // The "Export/Logfile Format" dialog, the format dialog of the export entry points (in
+  // log-format mode its example is the log's).
+  static std::unique_ptr<CqzMeasExportFormatDialog> MakeExportFormatDialog(IUnknown* control,
+                                                                          QzExportDialogServices services);
   HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
                               double delay, MeasTypeEnums type) override;
   HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;

@@ -15,6 +15,9 @@ class CArchive;
 
 // The present local time as an export's "Date:" line gives it ("%x %X").
 std::string QzExportDate();
+// The product version of the library registered for the control class (its InprocServer32);
+// "" when none is registered or its file cannot be read.
+std::string QzRegisteredProductVersion(const CLSID& classId);
 
 // Every cell is followed by the delimiter, the last of a line too; lines end with CR LF.
 class CqzExportWriter {

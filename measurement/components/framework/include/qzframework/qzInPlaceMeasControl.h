@@ -2,7 +2,7 @@
 // place: the windowless control (its model, storage and member protocol) under the window side of
 // the control template (the dialog of graph over grid, drawn through IViewObject, its pages); the
 // model draws the graph, and while the control has its windows its storage keeps the graph, the
-// grid and their split
+// grid and their split and its web page shows them; the export entry points every component shares
 #pragma once
 
 #include <string>
@@ -51,8 +51,33 @@ class CqzInPlaceMeasControl
   std::string GetUserTypeName() override {
     return com::Utf8FromUtf16(static_cast<T&>(*this).UserTypeName(USERCLASSTYPE_FULL));
   }
+  // The export entry points of the component's interface, modal over the active window. The
+  // format dialog is the component's own where T gives MakeExportFormatDialog (a
+  // QzExportFormatDialogMaker), else the framework's; it answers S_OK. The export dialog exports on
+  // OK and answers the export's result, E_FAIL when it was cancelled.
+  HRESULT ShowExportFormatOptions() override {
+    return this->Guarded([&] {
+      return QzShowExportFormatDialog(static_cast<Interface*>(this), this->GetExportSupport(), this->GetMiscSupport(),
+                                      FormatDialogMaker());
+    });
+  }
+  HRESULT ShowExportOptions() override {
+    return this->Guarded([&] {
+      const HRESULT chosen = this->ShowExportDialog();
+      return chosen == S_OK ? this->ExecuteExport() : chosen;
+    });
+  }
+
   bool IsGraphDrawing() override {
     CqzGLDrawWindow* graph = GetGraphWnd();
     return graph != nullptr && graph->HasBaseImpl();
+  }
+
+ private:
+  static constexpr QzExportFormatDialogMaker FormatDialogMaker() {
+    if constexpr (requires { T::MakeExportFormatDialog; })
+      return &T::MakeExportFormatDialog;
+    else
+      return nullptr;
   }
 };

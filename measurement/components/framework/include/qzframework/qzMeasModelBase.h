@@ -67,8 +67,9 @@ class CqzMeasModelBase : public IqzErrorSupport {
   virtual CqzMeasModelAttributesBase& GetMeasAttributes() = 0;
   // True while no measurement runs.
   virtual bool CanShowProperties() = 0;
-  // Opens the property pages; E_FAIL while a measurement runs.
-  virtual HRESULT ShowProperties() = 0;
+  // Opens the property pages through the control's automation method "ShowProperties" and
+  // answers its result; E_FAIL while a measurement runs or without a control.
+  virtual HRESULT ShowProperties();
   // The control as an object to query (for its storage persistence); null without one.
   virtual IUnknown* GetControlUnknown() { return nullptr; }
   // Makes the component's graph for the graph window; null for a model without a graph.

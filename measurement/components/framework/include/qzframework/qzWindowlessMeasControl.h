@@ -56,8 +56,10 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
   void SetViewValue(DISPID dispid) override {
     if (!model_->AreEventsFrozen()) this->GetEventSupport()->FireOnChanged(dispid);
   }
-  // Without a window there is no view to redraw, no web page and no advise sink of data.
-  HRESULT SaveWebPage(const std::string&) override { return E_NOTIMPL; }
+  // The results page: the graph's picture and the grid's table while the control has its
+  // windows, the title alone without them.
+  HRESULT SaveWebPage(const std::string& path) override { return NqzControlPersist::SaveWebPage(*this, path); }
+  // Without a window there is no view to redraw and no advise sink of data.
   void FireViewChange() {}
   void SendOnDataChange(DWORD) {}
   const com::CoClassDecl& ClassDeclaration() const {

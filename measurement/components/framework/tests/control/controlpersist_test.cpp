@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "../commandoutput.h"
 #include "../grid/cellrow.h"
 #include "../memorystorage.h"
 #include "../memorystream.h"
@@ -32,16 +33,6 @@ namespace {
 
 constexpr std::uint8_t kHeader[] = {0x00, 0x03, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x00};
 constexpr std::size_t kModelEnd = 8 + 16 + 1 + 4 + 16;  // header, tag, sync byte, value, tag
-
-std::string Output(const std::string& command) {
-  std::string output;
-  if (std::FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  return output;
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -264,10 +255,10 @@ TEST_F(ControlPersistTest, TheStorageListsItsStreamsToOutsideReaders) {
     EXPECT_EQ(control_->model.GetPersistStorage(), nullptr);  // handed back after the save
     ASSERT_EQ(root->Commit(0), S_OK);
   }
-  const std::string olefile = Output("/usr/bin/python3 -c \"import olefile,sys; f=olefile.OleFileIO(sys.argv[1]); "
+  const std::string olefile = CommandOutput("/usr/bin/python3 -c \"import olefile,sys; f=olefile.OleFileIO(sys.argv[1]); "
                                   "print(sorted('/'.join(e) for e in f.listdir()))\" " + path);
   EXPECT_EQ(olefile, "['Contents', 'Server', 'Server Port']\n");
-  const std::string gsf = Output("gsf list " + path);
+  const std::string gsf = CommandOutput("gsf list " + path);
   for (const char* stream : {"Contents", "Server", "Server Port"})
     EXPECT_NE(gsf.find(stream), std::string::npos) << gsf;
 
@@ -302,8 +293,8 @@ TEST_F(ControlPersistTest, TheWebPageHasTheGraphsPictureBesideItAndPassesHtmlChe
   EXPECT_NE(text.find("<img src=\"eye.jpg\">\r\n"), std::string::npos);
   EXPECT_NE(text.find("<table border=1>"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 7), "</html>");
-  EXPECT_EQ(Output("xmllint --html --noout " + page), "");
-  EXPECT_EQ(Output("identify -format %Q " + folder_ + "eye.jpg"), "100");
+  EXPECT_EQ(CommandOutput("xmllint --html --noout " + page), "");
+  EXPECT_EQ(CommandOutput("identify -format %Q " + folder_ + "eye.jpg"), "100");
 
   // Without windows: no picture.
   CComObject<PersistControl>* windowless = Make();
@@ -352,7 +343,7 @@ TEST_F(ControlPersistTest, SavingAMeasurementAsAPageWritesThePageAndItsPicture) 
   EXPECT_EQ(data.SaveMeasurement(name), S_OK);
   SysFreeString(name);
   EXPECT_TRUE(std::filesystem::exists(folder_ + "eye.htm"));
-  EXPECT_EQ(Output("file -b " + folder_ + "eye.jpg").rfind("JPEG image data", 0), 0u);
+  EXPECT_EQ(CommandOutput("file -b " + folder_ + "eye.jpg").rfind("JPEG image data", 0), 0u);
 }
 
 }  // namespace

@@ -62,7 +62,6 @@ class CqzEYEMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
 
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
-  HRESULT ShowProperties() override;
   IUnknown* GetControlUnknown() override { return control_; }
   CLSID GetClassId() override;
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }

@@ -106,9 +106,6 @@ class CqzMeasureEyeOpening
                           double* comparedBits, double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
                           VARIANT_BOOL* extrapolated) override;
   HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
-  // The export dialogs need the control's window: E_NOTIMPL without one.
-  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
-  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
   HRESULT get_UseSampleThreshold(VARIANT_BOOL* use) override;
   HRESULT put_UseSampleThreshold(VARIANT_BOOL use) override;
   HRESULT get_UseMinThresholdEyeOpening(VARIANT_BOOL* use) override;

@@ -51,13 +51,13 @@ class CqzDUTDrawGraph : public CqzGLDrawGraphBase {
   NqzTools::CqzFindTickMarks CreateYTickFinder(double minimum, double maximum) override;
   bool IsLogAxis(int axis) override;
 
-  // The graph record, then from the given version on the Gaussian marker as a tagged item.
-  HRESULT PersistLoad(IStream* stream) override { return PersistLoad(stream, version_); }
-  HRESULT PersistSave(IStream* stream) override { return PersistSave(stream, version_); }
+  // The graph record, then from the given version on the Gaussian marker as a tagged item. The
+  // one-argument forms load in the version of the stream the model is loaded from and save in
+  // the current one.
+  HRESULT PersistLoad(IStream* stream) override;
+  HRESULT PersistSave(IStream* stream) override;
   HRESULT PersistLoad(IStream* stream, std::int32_t version);
   HRESULT PersistSave(IStream* stream, std::int32_t version);
-  // The version the one-argument forms use (the component's persistence version).
-  void SetPersistVersion(std::int32_t version) { version_ = version; }
 
   CqzDUTPlotInformation& GetPlotInformation() { return *information_; }
   Marker& GetBERMarker() { return berMarker_; }
@@ -99,7 +99,6 @@ class CqzDUTDrawGraph : public CqzGLDrawGraphBase {
   NqzTools::CqzGLDrawEachList<CqzDUTDataCalculations> calculationList_;
   CqzDUTBERMarkerMouseEvent berDrag_;
   CqzDUTDrawGraphPopupMenus menus_;
-  std::int32_t version_ = 11;
 };
 
 class CqzDUTDrawGraphFactory : public IqzGLDrawGraphSupportFactory {

@@ -61,7 +61,6 @@ class CqzDUTMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
   // The pages come with the control.
-  HRESULT ShowProperties() override { return E_NOTIMPL; }
   IUnknown* GetControlUnknown() override { return control_; }
   // Where the control stores itself (not owned).
   IUnknown** GetControlSlot() { return &control_; }

@@ -126,9 +126,6 @@ class CqzMeasureDUTOutput
                              double* berDtZeros, double* berDtOnes, VARIANT_BOOL* extrapolated) override;
   HRESULT GetJitterMeasData(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
                             VARIANT* data) override;
-  // The export dialogs need the control's window: E_NOTIMPL without one.
-  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
-  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
   HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
                               double delay, MeasTypeEnums type) override;
   HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;

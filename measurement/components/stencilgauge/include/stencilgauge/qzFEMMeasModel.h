@@ -83,7 +83,6 @@ class CqzFEMMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
 
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
-  HRESULT ShowProperties() override { return E_NOTIMPL; }
   CLSID GetClassId() override;
   IUnknown* GetControlUnknown() override { return control_; }
   IUnknown** GetControlSlot() { return &control_; }

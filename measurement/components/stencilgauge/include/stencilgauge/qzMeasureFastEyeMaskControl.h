@@ -78,9 +78,6 @@ class CqzMeasureFastEyeMask
   HRESULT put_AnalyzeErrors(AnalyzeEnums kind) override;
   HRESULT get_DisplayTimingUnits(TimingUnitEnums* units) override;
   HRESULT put_DisplayTimingUnits(TimingUnitEnums units) override;
-  // The export dialogs need the control's window: E_NOTIMPL without one.
-  HRESULT ShowExportFormatOptions() override { return E_NOTIMPL; }
-  HRESULT ShowExportOptions() override { return E_NOTIMPL; }
   HRESULT get_DataSetupThresholdUnits(ThresholdUnitEnums* units) override;
   HRESULT put_DataSetupThresholdUnits(ThresholdUnitEnums units) override;
   HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,

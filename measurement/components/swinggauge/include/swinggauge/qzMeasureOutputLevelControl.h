@@ -93,11 +93,6 @@ class CqzMeasureOutputLevel
                                     VARIANT* data) override;
   HRESULT GetQFactorDataArray(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
                               VARIANT* data) override;
-  // The format dialog over the active window; S_OK however it was closed.
-  HRESULT ShowExportFormatOptions() override;
-  // The export dialog over the active window, then the export when it was closed with OK (its
-  // result); E_FAIL when it was cancelled.
-  HRESULT ShowExportOptions() override;
   HRESULT SetPassFailUse(PassFailUseEnums term, VARIANT_BOOL use) override;
   HRESULT GetPassFailUse(PassFailUseEnums term, VARIANT_BOOL* use) override;
   HRESULT SetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums units, double value) override;

@@ -52,8 +52,6 @@ class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost 
 
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
-  // The pages come with the control.
-  HRESULT ShowProperties() override { return E_NOTIMPL; }
   CLSID GetClassId() override;
   // The graph's library gives the factory of the graph window (none: no graph).
   static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);

@@ -142,11 +142,10 @@ class CqzMeasureSpectralJitter
                             VARIANT* data) override;
   HRESULT GetPowerDataArrayFreqRes(SHORT portId, SHORT termId, double* resolution) override;
   HRESULT GetTopFreqPowerValue(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
-  // The "Export/Logfile Format" dialog (locale and delimiter) over the active window; S_OK however
-  // it was closed.
-  HRESULT ShowExportFormatOptions() override;
-  // The export dialog over the active window, then the export when it was closed with OK.
-  HRESULT ShowExportOptions() override;
+  // The "Export/Logfile Format" dialog (locale and delimiter), the format dialog of the export
+  // entry points.
+  static std::unique_ptr<CqzMeasExportFormatDialog> MakeExportFormatDialog(IUnknown* control,
+                                                                          QzExportDialogServices services);
   HRESULT SetPassFailUse(PassFailUseEnums use, VARIANT_BOOL flag) override;
   HRESULT GetPassFailUse(PassFailUseEnums use, VARIANT_BOOL* flag) override;
   HRESULT SetPassFailValue(PassFailValueEnums which, double value) override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "qzframework/qzMeasRunModelImpl.h"
@@ -21,6 +22,8 @@ class CqzSPECJITControlModel : public CqzMeasRunModelImpl<CqzSPECJITMeasModel> {
   void OnMeasurementProgress(std::int32_t type, const std::string& text, double progress) override {
     ReportProgress(text, type, progress);
   }
+  // While the control has its window: the export's progress dialog over it.
+  std::unique_ptr<IqzSPECJITExportProgress> NewExportProgress() override;
   void ReportProgress(const std::string& text, std::int32_t type, double value) override {
     CqzSPECJITMeasModel::ReportProgress(text, type, value);
     if (GetEventProxy() != nullptr) GetEventProxy()->FireMeasurementProgress(type, text, value);

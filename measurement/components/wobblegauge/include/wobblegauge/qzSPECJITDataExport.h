@@ -67,10 +67,8 @@ class CqzSPECJITDataPointExportColVisitor : public IqzSPECJITDataPointExportVisi
 // Asked every step rows; false cancels the export after the row.
 class IqzSPECJITExportProgress {
  public:
+  virtual ~IqzSPECJITExportProgress() = default;
   virtual bool Step(const std::string& text) = 0;
-
- protected:
-  ~IqzSPECJITExportProgress() = default;
 };
 
 // What the header lines say (the date as QzExportDate gives it); without a description the header

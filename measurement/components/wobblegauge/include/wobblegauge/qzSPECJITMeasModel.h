@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 
 #include "qzframework/qzExportMgr.h"
@@ -19,6 +20,7 @@
 #include "wobblegauge/qzSPECJITProgress.h"
 
 class CqzSPECJITMeasModel;
+class IqzSPECJITExportProgress;
 using CqzSPECJITMeasMgr = CqzSPECJITMeasMgr_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
 using CqzSPECJITMeasSetup = CqzSPECJITMeasSetup_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
 
@@ -50,6 +52,9 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
   // The data manager's export and its format sample (no data rows).
   HRESULT ExportDataToArchive(mfclite::CArchive& archive) override;
   HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override;
+  // Where the export shows its progress and asks for Cancel; none without a window to show it
+  // over.
+  virtual std::unique_ptr<IqzSPECJITExportProgress> NewExportProgress();
   CqzSPECJITMeasModelAttributes& GetAttributes() { return parts_.attributes; }
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
 
@@ -59,8 +64,6 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
 
   bool IsIdle() override { return parts_.runState.IsIdle(); }
   bool CanShowProperties() override { return IsIdle(); }
-  // The property pages come with the control's window.
-  HRESULT ShowProperties() override { return E_FAIL; }
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
   std::list<CqzSPECJITDataMgr>& GetCopiedData() { return parts_.copied; }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "com/variant.h"
@@ -11,9 +12,12 @@
 #include "winlite/types.h"
 
 class CqzExportMgr;
+class CqzMeasExportFormatDialog;
 class CqzMeasModelBase;
 class CqzTavMeasMiscBaseImpl;
 struct IDispatch;
+struct IUnknown;
+struct QzExportDialogServices;
 
 // The export text itself is the model's (its data manager's); this object gives it an archive on
 // the destination and reports what fails.
@@ -63,3 +67,11 @@ winlite::UINT GetSampleExportClipboardFormat();
 // The framework's export dialog over the active window, editing the control's export settings
 // with the support objects' services: S_OK when it was closed with OK, else E_FAIL.
 HRESULT QzShowExportDialog(IDispatch* control, CqzTavMeasExportBaseImpl& exporting, CqzTavMeasMiscBaseImpl& misc);
+
+// A component's own export-format dialog, made over the control with the dialogs' services.
+using QzExportFormatDialogMaker = std::unique_ptr<CqzMeasExportFormatDialog> (*)(IUnknown* control,
+                                                                                 QzExportDialogServices services);
+// The export-format dialog over the active window (the one make gives, the framework's where it is
+// null), editing the control's export settings; S_OK whatever the user chose.
+HRESULT QzShowExportFormatDialog(IUnknown* control, CqzTavMeasExportBaseImpl& exporting, CqzTavMeasMiscBaseImpl& misc,
+                                 QzExportFormatDialogMaker make);

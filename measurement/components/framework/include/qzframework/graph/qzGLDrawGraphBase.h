@@ -108,6 +108,9 @@ class CqzGLDrawGraphBase : public IqzGLDrawGraphSupport, public NqzTools::CqzMod
   double UnitY() const { return unitY_; }
   NqzTools::CqzGLSelectableViewport& GetZoomViewport() { return zoomViewport_; }
   NqzTools::CqzGLSelectableViewport& GetReadoutViewport() { return readoutViewport_; }
+  // The readout table's coordinates in its window: 0.3 to 3.1 across, -0.5 to 4 up, unless a
+  // graph widens them for its own table.
+  NqzTools::CqzGLOrthographicMatrix& GetReadoutProjection() { return readoutProjection_; }
   NqzTools::CqzGLViewport& GetTitleViewport() { return titleViewport_; }
   NqzTools::CqzGLViewport& GetCornerViewport() { return cornerViewport_; }
   NqzTools::CqzGLViewport& GetXLabelViewport() { return xLabelViewport_; }

@@ -14,6 +14,9 @@
 #include "qzframework/graphics/qzGLFont.h"
 
 struct IStream;
+namespace NqzTools {
+class CqzGLOrthographicMatrix;
+}
 
 class CqzGLGraphReadout {
  public:
@@ -30,6 +33,9 @@ class CqzGLGraphReadout {
   void SetSpan(char column, double first, double second, const std::function<std::string(double)>& text);
   // "N/A" in the column's three cells.
   void SetNotAvailable(char column);
+  // The readout window's coordinates widened across so that the BER column, the table's last,
+  // is in view.
+  static void FitProjection(NqzTools::CqzGLOrthographicMatrix& projection);
 
  private:
   std::vector<NqzTools::CqzGLLabel> labels_;

@@ -1,0 +1,24 @@
+// exportedclass.h - a control class registered as an export reads it: its full user type and its
+// server library, a file in a test's folder that carries the version texts of a product version
+//   RegisterExportedClass("{3371F789-...}", "Eye Opening Control", folder.File("server.so"));
+//   ... "Version:," + std::string(kExportedVersion)
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "registry/registry.h"
+
+inline constexpr char kExportedVersion[] = "7.3";
+
+inline void RegisterExportedClass(const std::string& classId, const std::string& userType, const std::string& library) {
+  const std::string classKey = "Software\\Classes\\CLSID\\" + classId;
+  registry::Key key;
+  registry::Key::Create(registry::Hive::LocalMachine, classKey, key);
+  key.WriteText("", userType);
+  registry::Key server;
+  registry::Key::Create(registry::Hive::LocalMachine, classKey + "\\InprocServer32", server);
+  server.WriteText("", library);
+  std::ofstream(library, std::ios::binary) << "\x7F" "ELF" << std::string(1, '\0') << "@(#)ProductVersion "
+                                           << kExportedVersion << std::string(1, '\0');
+}
