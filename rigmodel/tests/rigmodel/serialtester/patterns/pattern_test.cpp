@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "../../plantedlinks.h"
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
@@ -200,6 +201,13 @@ TEST_F(LumiPatternTest, FileNamesMustEndInPtrnAndStayInTheUserFolder) {
   EXPECT_EQ(Property(prNameLUMI_PATTERN_SELECT), 4u) << "nothing was selected";
   Run("SOUR:PATT FIL,\"UPAT2.ptrn\"");
   EXPECT_EQ(Property(prNameLUMI_PATTERN_SELECT), 62u);
+}
+
+TEST_F(LumiPatternTest, LinksPlantedInTheUserFolderLeadNoPatternFileOut) {
+  const PlantedLinks links(userFolder, ".ptrn");
+  for (const std::string& name : links.Names())
+    Refuse("SOUR:PATT:UFIL:DATA A,\"" + name + "\",#11F", "LUMI_PATTERN_OPEN_FAIL");
+  EXPECT_TRUE(links.OutsideUntouched());
 }
 
 TEST_F(LumiPatternTest, FormatZeroRunAndMarkDensityValues) {
