@@ -57,7 +57,6 @@ void FirmwareServer::Run() {
       s.EndingStep();
       if (s.Finished()) return;
     }
-    s.ResumeAcceptingWhenDue();
     s.ShowWatcher();
     woken = s.loop.Turn(s.TurnTimeoutMs());
     s.workers.WakeHandedOver();

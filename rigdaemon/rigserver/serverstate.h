@@ -31,10 +31,9 @@ struct FirmwareServer::State {
   // serveraccept.cpp
   void AcceptClients();
   // Out of descriptors or memory: the waiting connections stay in the backlog, and the listening
-  // socket rests until a client has gone or a moment has passed.
-  void PauseAccepting(int error);
+  // socket rests until a client has gone or a moment has passed; the log tells it once.
+  void ReportAcceptPause(int error);
   void ResumeAccepting();
-  void ResumeAcceptingWhenDue();
 
   // serverclients.cpp
   void ServeClient(ClientConnection& client, std::uint32_t events);
@@ -66,7 +65,8 @@ struct FirmwareServer::State {
   void EndingStep();
   bool Finished() const;
   void ReportClientTable();
-  // How long the loop may sleep: without limit unless ending or waiting to accept again.
+  // How long the loop may sleep: without limit unless ending or watched; a resting listener
+  // shortens the wait in the loop itself.
   int TurnTimeoutMs() const;
 
   InstrumentModel& model;
@@ -80,9 +80,7 @@ struct FirmwareServer::State {
   int listenFd = -1;
   int discoveryFd = -1;
   unsigned short port = 0;
-  bool acceptPaused = false;
   bool acceptPauseReported = false;
-  std::chrono::steady_clock::time_point acceptRetryAt;
   std::atomic<bool> shutdownAsked{false};
   std::atomic<bool> tableAsked{false};
   bool ending = false;

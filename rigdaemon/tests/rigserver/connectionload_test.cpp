@@ -1,5 +1,6 @@
 // connectionload_test.cpp - bursts of connections, idle and waiting ones, large requests, slow readers
 #include "rawclient.h"
+#include "resourceprobes.h"
 #include "runningserver.h"
 #include "scriptedmodel.h"
 
@@ -83,16 +84,6 @@ std::string AskOnSocket(int fd, const std::string& request) {
     frame.append(buffer, static_cast<std::size_t>(got));
   }
   return frame;
-}
-
-// An open-file limit under which the process can open exactly count more descriptors: the
-// system always gives the lowest free number.
-rlim_t LimitLeavingRoomFor(int count) {
-  std::vector<int> probes;
-  for (int i = 0; i < count; ++i) probes.push_back(dup(STDIN_FILENO));
-  const rlim_t limit = static_cast<rlim_t>(probes.back() + 1);
-  for (int fd : probes) close(fd);
-  return limit;
 }
 
 std::string Answer(const std::string& text) { return "  0\t" + text + "\r"; }

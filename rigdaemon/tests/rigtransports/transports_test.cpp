@@ -3,12 +3,14 @@
 
 #include "lineclient.h"
 #include "rawclient.h"
+#include "resourceprobes.h"
 
 #include "rigtransports/clientids.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <regex>
 #include <thread>
 
@@ -110,6 +112,35 @@ TEST(TransportsTest, RawSocketBlockManyTimesTheInputRingArrivesWholeAndReadingGo
   const std::vector<ScriptedModel::Record> calls = server.Model().Calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_TRUE(calls[0].message == message);
+}
+
+TEST(TransportsTest, RawSocketConnectionsBeyondTheOpenFileLimitWaitWithoutBusyingTheSocketThread) {
+  TransportServer server;
+  // The client sockets exist before the limit is lowered, so that only the server runs out of
+  // descriptors: every connection waits in the raw socket server's backlog.
+  constexpr int kClients = 4;
+  std::vector<std::unique_ptr<LineClient>> clients;
+  for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<LineClient>(nullptr));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit lowered = saved;
+  lowered.rlim_cur = LimitLeavingRoomFor(0);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  for (const auto& client : clients) client->Connect(server.SocketPort());
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const auto before = server.SocketThreadCpuTime();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto used = server.SocketThreadCpuTime() - before;
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_LT(used, std::chrono::milliseconds(100));
+
+  // With descriptors free again every waiting client is served.
+  for (int i = 0; i < kClients; ++i) {
+    ASSERT_TRUE(clients[i]->Connected()) << i;
+    const std::string query = "HELD" + std::to_string(i) + "?\n";
+    clients[i]->Send(query);
+    EXPECT_EQ(clients[i]->ReadUntil("\n"), query);
+  }
 }
 
 TEST(TransportsTest, BlockLongerThanTheCapClosesTheConnection) {

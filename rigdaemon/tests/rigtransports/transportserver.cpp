@@ -1,6 +1,8 @@
 // transportserver.cpp - a firmware server with its raw socket and telnet servers on free ports
 #include "transportserver.h"
 
+#include "resourceprobes.h"
+
 #include "rigserver/serversettings.h"
 
 #include <chrono>
@@ -53,6 +55,8 @@ TransportServer::~TransportServer() {
   std::fclose(logFile_);
   std::filesystem::remove_all(directory_);
 }
+
+std::chrono::nanoseconds TransportServer::SocketThreadCpuTime() { return ThreadCpuTime(thread_); }
 
 std::string TransportServer::InetLog() const { return ReadFile(directory_ + "/inet.log"); }
 

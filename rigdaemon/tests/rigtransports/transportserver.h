@@ -7,6 +7,7 @@
 #include "rigserver/serverlog.h"
 #include "rigtransports/transportset.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -32,6 +33,8 @@ public:
   // Asks for the client table until it shows the text: a byte is counted once its write returned,
   // which may be after the client has read it.
   bool WaitForClientTable(const std::string& text);
+  // Processor time the socket thread (the server's, which the transports' servers share) has used.
+  std::chrono::nanoseconds SocketThreadCpuTime();
 
 private:
   std::string directory_;
