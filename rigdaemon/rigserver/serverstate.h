@@ -9,6 +9,7 @@
 #include "rigserver/firmwareserver.h"
 #include "rigserver/serversettings.h"
 #include "rigserver/serverwatcher.h"
+#include "rigserver/requestbudget.h"
 #include "rigserver/socketloop.h"
 
 #include <atomic>
@@ -39,6 +40,7 @@ struct FirmwareServer::State {
   void ServeClient(ClientConnection& client, std::uint32_t events);
   void ReadRequest(ClientConnection& client);
   void RefuseTooLong(ClientConnection& client);
+  void RefuseOverBudget(ClientConnection& client);
   void CheckWhileBusy(ClientConnection& client);
   void CloseAfterHangUp(ClientConnection& client);
   void WriteWaiting(ClientConnection& client);
@@ -74,9 +76,11 @@ struct FirmwareServer::State {
   ServerSettings settings;
   SocketLoop loop;
   CompletionQueue done{loop};
-  WorkerPool workers{model, done};
+  // What the requests of the TCP clients and of the further transports hold together.
+  RequestBudget requests{ServerSettings().requestBytesTotal};
+  WorkerPool workers{model, done, requests};
   HostNameResolver resolver{done};
-  ClientTable clients;
+  ClientTable clients{requests};
   int listenFd = -1;
   int discoveryFd = -1;
   unsigned short port = 0;

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -163,6 +164,35 @@ TEST(ConnectionLoadTest, ConnectionsBeyondTheOpenFileLimitWaitWithoutBusyingTheS
     EXPECT_EQ(AskOnSocket(fds[i], text + "\r"), Answer(text));
   }
   for (int fd : fds) close(fd);
+}
+
+TEST(ConnectionLoadTest, UnterminatedRequestsOfAllClientsStayWithinTheRequestBudget) {
+  // Eight clients each send 12 MiB without the CR that would end the request, at once; the
+  // server may hold 2 MiB of them together. Unbounded it would hold all 96 MiB.
+  constexpr int kUploaders = 8;
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  ScriptedModel model;
+  ServerSettings settings = RunningServer::LoopbackSettings();
+  settings.requestBytesTotal = 2 * kMiB;
+  RunningServer server(model, settings);
+  ASSERT_TRUE(server.Opened());
+  std::vector<std::unique_ptr<RawClient>> uploaders;
+  for (int i = 0; i < kUploaders; ++i) uploaders.push_back(std::make_unique<RawClient>(server.Port()));
+  const std::string upload = "STATUS 0 " + std::string(12 * kMiB, 'x');
+  const long before = ResidentBytes();
+  std::vector<std::thread> senders;
+  for (const auto& uploader : uploaders) senders.emplace_back([&upload, &uploader] { uploader->Send(upload); });
+  // While the budget is held, a short request is still served.
+  const bool refused = server.WaitForLog("all the server allows");
+  EXPECT_TRUE(refused);
+  RawClient small(server.Port());
+  small.Send("SMALL\r");
+  EXPECT_EQ(small.ReadFrame(), Answer("SMALL"));
+  // Every uploader is refused and disconnected once its request no longer fits.
+  for (std::thread& sender : senders) sender.join();
+  for (const auto& uploader : uploaders) EXPECT_TRUE(refused && uploader->WaitForClose());
+  EXPECT_LT(ResidentBytes() - before, static_cast<long>(48 * kMiB));
+  EXPECT_TRUE(model.Calls().size() == 1 && model.Calls()[0].message == "SMALL") << "no upload reached the model";
 }
 
 TEST(ConnectionLoadTest, LargeRequestDoesNotHoldUpOtherClients) {

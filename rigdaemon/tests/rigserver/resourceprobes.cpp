@@ -5,7 +5,17 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <vector>
+
+long ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * sysconf(_SC_PAGESIZE);
+}
 
 std::chrono::nanoseconds ThreadCpuTime(std::thread& thread) {
   clockid_t clock;

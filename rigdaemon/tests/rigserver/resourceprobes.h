@@ -6,6 +6,9 @@
 #include <chrono>
 #include <thread>
 
+// The process's resident size in bytes; 0 when the system cannot tell.
+long ResidentBytes();
+
 // Processor time the thread has used so far; the largest value when the system cannot tell.
 std::chrono::nanoseconds ThreadCpuTime(std::thread& thread);
 

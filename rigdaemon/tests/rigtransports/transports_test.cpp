@@ -143,6 +143,32 @@ TEST(TransportsTest, RawSocketConnectionsBeyondTheOpenFileLimitWaitWithoutBusyin
   }
 }
 
+TEST(TransportsTest, UnterminatedLinesOfAllClientsStayWithinTheRequestBudget) {
+  // Eight raw socket clients each send a line of 8 MiB without its line feed, at once; the
+  // server may hold 256 KiB of them together. Unbounded it would hold all 64 MiB.
+  constexpr int kUploaders = 8;
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  TransportServer server(kMiB / 4);
+  std::vector<std::unique_ptr<LineClient>> uploaders;
+  for (int i = 0; i < kUploaders; ++i) uploaders.push_back(std::make_unique<LineClient>(server.SocketPort()));
+  const std::string upload = "DATA " + std::string(8 * kMiB, 'x');
+  const long before = ResidentBytes();
+  std::vector<std::thread> senders;
+  for (const auto& uploader : uploaders) senders.emplace_back([&upload, &uploader] { uploader->Send(upload); });
+  // While the budget is held, a short line is still served.
+  const bool refused = server.WaitForLog("hold all the server allows");
+  EXPECT_TRUE(refused);
+  LineClient small(server.SocketPort());
+  small.Send("SMALL?\n");
+  EXPECT_EQ(small.ReadUntil("\n"), "SMALL?\n");
+  // Every uploader is disconnected once its line no longer fits (the error answered before the
+  // close is lost to a client that goes on sending).
+  for (std::thread& sender : senders) sender.join();
+  for (const auto& uploader : uploaders) EXPECT_TRUE(refused && uploader->WaitForClose());
+  EXPECT_LT(ResidentBytes() - before, static_cast<long>(24 * kMiB));
+  EXPECT_EQ(server.Model().Calls().size(), 1u) << "no upload reached the model";
+}
+
 TEST(TransportsTest, BlockLongerThanTheCapClosesTheConnection) {
   TransportServer server;
   LineClient client(server.SocketPort());

@@ -27,7 +27,7 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
-TransportServer::TransportServer()
+TransportServer::TransportServer(std::size_t requestBytesTotal)
     : directory_(TemporaryDirectory()),
       logFile_(std::fopen((directory_ + "/server.log").c_str(), "w")),
       log_(logFile_),
@@ -37,13 +37,14 @@ TransportServer::TransportServer()
   settings.port = 0;
   settings.listenAddress = "127.0.0.1";
   settings.resolveHostNames = false;
+  settings.requestBytesTotal = requestBytesTotal;
   server_.Open(settings);
   RemoteAccess access;
   access.socketServer = true;
   access.telnetServer = true;
   access.socketPort = 0;
   access.telnetPort = 0;
-  transports_.Open(server_.Sockets(), access, "127.0.0.1");
+  transports_.Open(server_.Sockets(), server_.Requests(), access, "127.0.0.1");
   server_.OnClientTable([this] { transports_.ReportClients(); });
   thread_ = std::thread([this] { server_.Run(); });
 }

@@ -5,6 +5,7 @@
 
 #include "rigserver/firmwareserver.h"
 #include "rigserver/serverlog.h"
+#include "rigserver/serversettings.h"
 #include "rigtransports/transportset.h"
 
 #include <chrono>
@@ -16,7 +17,8 @@
 // on SocketPort() and TelnetPort(). The log and inet.log go to a temporary directory.
 class TransportServer {
 public:
-  TransportServer();
+  // requestBytesTotal: what the unfinished requests of all clients may hold together.
+  explicit TransportServer(std::size_t requestBytesTotal = ServerSettings().requestBytesTotal);
   ~TransportServer();
   TransportServer(const TransportServer&) = delete;
   TransportServer& operator=(const TransportServer&) = delete;
