@@ -210,6 +210,17 @@ TEST_F(LumiPatternTest, LinksPlantedInTheUserFolderLeadNoPatternFileOut) {
   EXPECT_TRUE(links.OutsideUntouched());
 }
 
+TEST_F(LumiPatternTest, ALinkPlantedAtTheTemporaryNameLeadsNoPatternFileOut) {
+  const std::string outside = directory + "/outside.txt";
+  std::ofstream(outside) << "outside\n";
+  fs::create_symlink(outside, userFolder + "new.ptrn.part");
+  Run("SOUR:PATT:FORM PACK,4;:_A:SOUR:PATT:UFIL:DATA \"new.ptrn\",#14A5F0");
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "outside\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(userFolder + "new.ptrn")));
+  EXPECT_EQ(FileBits(userFolder + "new.ptrn"), "1010010111110000");
+}
+
 TEST_F(LumiPatternTest, FormatZeroRunAndMarkDensityValues) {
   Run("SOUR:PATT:FORM PACK,8");
   EXPECT_EQ(Property(prNameLUMI_PATTERN_PACKED_FORMAT), 2u);
