@@ -7,7 +7,8 @@
 
 namespace {
 
-// Given back with nothing held any more, this much at least makes the server return its free heap.
+// Requests that held this much at once make the server return its free heap once none holds any:
+// the heap a burst of them grew is not kept while the server is idle.
 constexpr std::size_t kTrimAfterBytes = std::size_t{16} << 20;
 
 }  // namespace
@@ -18,15 +19,18 @@ bool RequestBudget::Take(std::size_t bytes) {
   do {
     if (held > total || bytes > total - held) return false;
   } while (!held_.compare_exchange_weak(held, held + bytes, std::memory_order_relaxed));
+  std::size_t peak = peak_.load(std::memory_order_relaxed);
+  while (peak < held + bytes && !peak_.compare_exchange_weak(peak, held + bytes, std::memory_order_relaxed)) {
+  }
   return true;
 }
 
 void RequestBudget::Give(std::size_t bytes) {
   if (bytes == 0) return;
-  const std::size_t given = givenSinceTrim_.fetch_add(bytes, std::memory_order_relaxed) + bytes;
   const bool idle = held_.fetch_sub(bytes, std::memory_order_relaxed) == bytes;
-  // The requests' blocks have been freed before their share comes back.
-  if (idle && given >= kTrimAfterBytes && givenSinceTrim_.exchange(0, std::memory_order_relaxed) >= kTrimAfterBytes)
+  // The requests' buffers have been freed before their share comes back.
+  if (idle && peak_.load(std::memory_order_relaxed) >= kTrimAfterBytes &&
+      peak_.exchange(0, std::memory_order_relaxed) >= kTrimAfterBytes)
     ReturnFreedHeap();
 }
 

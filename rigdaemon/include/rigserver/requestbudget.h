@@ -8,7 +8,7 @@
 // runs, is taken from the total and given back afterwards. Once the total is held a request that
 // grows further is refused and its connection closed, so that many clients with large
 // unterminated requests cannot take the machine's memory. When the last held byte comes back
-// after large requests, the heap they freed goes back to the system.
+// after requests that held much at once, the heap they freed goes back to the system.
 //   RequestShare share(budget);
 //   if (!share.Grow(piece)) return Refuse();
 class RequestBudget {
@@ -26,7 +26,7 @@ public:
 private:
   std::atomic<std::size_t> total_;
   std::atomic<std::size_t> held_{0};
-  std::atomic<std::size_t> givenSinceTrim_{0};
+  std::atomic<std::size_t> peak_{0};  // the most held at once since the heap was last returned
 };
 
 // The bytes of one request taken from a budget; gives them all back when released or destroyed.
