@@ -17,7 +17,9 @@
 
 #include "basetypes/dstring.h"
 #include "rigserver/instrumentmodel.h"
+#include "rigserver/requestbudget.h"
 #include "rigserver/serverlog.h"
+#include "rigserver/serversettings.h"
 #include "rigserver/socketloop.h"
 #include "rigtransports/transportset.h"
 
@@ -48,7 +50,7 @@ public:
     RemoteAccess access;
     access.socketServer = true;
     access.socketPort = 0;
-    transports_.Open(loop_, access, "127.0.0.1");
+    transports_.Open(loop_, requests_, access, "127.0.0.1");
     thread_ = std::thread([this] {
       while (!stop_) loop_.Turn(100);
     });
@@ -72,6 +74,7 @@ private:
   std::string directory_;
   FixedModel model_;
   SocketLoop loop_;
+  RequestBudget requests_{ServerSettings().requestBytesTotal};
   TransportSet transports_;
   std::atomic<bool> stop_{false};
   std::thread thread_;

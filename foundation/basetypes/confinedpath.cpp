@@ -24,6 +24,25 @@ bool ConfinedLiesBelow(const fs::path& path, const fs::path& directory) {
   return true;
 }
 
+// Whether the parts of `name` below `directory` hold no link that a writer could be led along
+// unseen: the last part must not be a link at all (a link to a file that does not exist yet would
+// make a writer create that file wherever the link points), and a link before it must lead to
+// something that exists, so that the check below has followed it.
+bool ConfinedWithoutHiddenLinks(const fs::path& directory, const fs::path& name) {
+  fs::path at = directory;
+  auto part = name.begin();
+  while (part != name.end()) {
+    at /= *part;
+    ++part;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(at, error);
+    if (!fs::exists(status)) return true;  // nothing below a missing part can exist
+    if (!fs::is_symlink(status)) continue;
+    if (part == name.end() || !fs::exists(at, error)) return false;
+  }
+  return true;
+}
+
 bool ConfinedPlainRelativeName(const fs::path& name) {
   if (name.empty() || name.has_root_name() || name.has_root_directory()) return false;
   for (const fs::path& part : name)
@@ -36,7 +55,9 @@ bool ConfinedPlainRelativeName(const fs::path& name) {
 bool ConfinePath(const std::string& directory, const std::string& name, std::string& path) {
   const fs::path relative(name);
   const fs::path full = fs::path(directory) / relative;
-  if (!ConfinedPlainRelativeName(relative) || !ConfinedLiesBelow(full, directory)) return false;
+  if (!ConfinedPlainRelativeName(relative) || !ConfinedWithoutHiddenLinks(directory, relative) ||
+      !ConfinedLiesBelow(full, directory))
+    return false;
   path = full.string();
   return true;
 }

@@ -19,3 +19,5 @@ bool KeepFreedHeapForReuse(std::size_t bytes) noexcept {
   // each use. Fixing it at the ceiling the adaptive one would reach keeps such blocks in the heap.
   return mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) == 1 && mallopt(M_TRIM_THRESHOLD, bound) == 1;
 }
+
+void ReturnFreedHeap() noexcept { malloc_trim(0); }

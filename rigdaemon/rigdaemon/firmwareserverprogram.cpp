@@ -117,7 +117,7 @@ int Serve(VyrInstrument& instrument, InstrumentModel& model, ServerSettings sett
   FirmwareServer server(model, log);
   if (!server.Open(settings)) return 1;
   TransportSet transports(model, log, VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str());
-  transports.Open(server.Sockets(), ReadRemoteAccess(), settings.listenAddress);
+  transports.Open(server.Sockets(), server.Requests(), ReadRemoteAccess(), settings.listenAddress);
   server.OnClientTable([&transports] { transports.ReportClients(); });
   HostCallbackRegistration callback(transports);
   instrument.RegisterCallBackFct(ServerCallBackFct);

@@ -9,6 +9,8 @@
 #include <string>
 
 struct ClientConnection {
+  explicit ClientConnection(RequestBudget& budget) : reader(budget) {}
+
   int id = 0;                // the model's client id
   std::uint32_t number = 0;  // 0, 1, 2 ... in accept order, for the operator
   int fd = -1;               // closed with the answer path

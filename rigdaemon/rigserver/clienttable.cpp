@@ -9,7 +9,7 @@ ClientConnection* ClientTable::Add(int fd, std::string address,
     id = id == kMaxClientId ? 1 : id + 1;
   }
   nextId_ = id == kMaxClientId ? 1 : id + 1;
-  auto connection = std::make_unique<ClientConnection>();
+  auto connection = std::make_unique<ClientConnection>(budget_);
   connection->id = id;
   connection->number = nextNumber_++;
   connection->fd = fd;

@@ -14,6 +14,9 @@ class ClientTable {
 public:
   static constexpr int kMaxClientId = (1 << 20) - 1;
 
+  // The clients' requests take their memory from budget.
+  explicit ClientTable(RequestBudget& budget) : budget_(budget) {}
+
   // A new connection with the next free client id (none when every id is taken); idInUse says
   // which ids other state still holds.
   ClientConnection* Add(int fd, std::string address, const std::function<bool(int)>& idInUse);
@@ -27,6 +30,7 @@ public:
   ByteTotals& Totals() { return totals_; }
 
 private:
+  RequestBudget& budget_;
   std::map<int, std::unique_ptr<ClientConnection>> clients_;
   int nextId_ = 1;
   std::uint32_t nextNumber_ = 0;

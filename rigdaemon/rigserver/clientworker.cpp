@@ -37,9 +37,9 @@ constexpr unsigned kMostSkippedLooks = 255;
 }  // namespace
 
 ClientWorker::ClientWorker(int clientId, std::shared_ptr<AnswerPath> answers, InstrumentModel& model,
-                           CompletionQueue& done, ServerWatcher* watcher)
+                           CompletionQueue& done, RequestBudget& budget, ServerWatcher* watcher)
     : clientId_(clientId), answers_(std::move(answers)), model_(model), done_(done), watcher_(watcher),
-      thread_([this] { Run(); }) {}
+      reader_(budget), thread_([this] { Run(); }) {}
 
 ClientWorker::~ClientWorker() {
   if (thread_.joinable()) thread_.join();
@@ -155,6 +155,9 @@ std::optional<RequestBlocks> ClientWorker::ReadNext() {
     case RequestReader::Result::TooLong:
       done_.Post({WorkerEvent::RequestTooLong, clientId_, {}});
       break;
+    case RequestReader::Result::OverBudget:
+      done_.Post({WorkerEvent::RequestOverBudget, clientId_, {}});
+      break;
     case RequestReader::Result::Complete:
     case RequestReader::Result::Partial:
       break;
@@ -163,7 +166,8 @@ std::optional<RequestBlocks> ClientWorker::ReadNext() {
 }
 
 bool ClientWorker::Execute(RequestBlocks& request) {
-  request.MoveInto(message_);
+  // The request's share of the budget lasts while its text does, to the end of this call.
+  const RequestShare held = request.MoveInto(message_);
   answer_.reset();
   try {
     lastStatus_ = model_.Call(clientId_, message_, answer_);

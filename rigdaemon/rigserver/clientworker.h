@@ -23,7 +23,7 @@ class ServerWatcher;
 // order, and writes the answer through the client's answer path. After an answer that went out
 // whole on a watched socket it reads the client's next request itself; other requests are handed
 // over by the socket thread. It posts only what the socket thread must act on (a failed socket,
-// a client that left or sent too long a request). Stopping closes the answer path and makes the
+// a client that left, sent too long a request or one past the server's request budget). Stopping closes the answer path and makes the
 // thread tell the model that the client has gone and that the thread ends, then post Ended. An
 // exception out of the model is an internal error: the worker asks the watcher, when there is
 // one, and on Ignore sends the answer as it stands with the previous status and goes on; on
@@ -34,7 +34,7 @@ public:
   using Sleepers = std::vector<std::shared_ptr<ClientWorker>>;
 
   ClientWorker(int clientId, std::shared_ptr<AnswerPath> answers, InstrumentModel& model,
-               CompletionQueue& done, ServerWatcher* watcher = nullptr);
+               CompletionQueue& done, RequestBudget& budget, ServerWatcher* watcher = nullptr);
   ~ClientWorker();  // waits for the thread, which must have been stopped or have failed
   ClientWorker(const ClientWorker&) = delete;
   ClientWorker& operator=(const ClientWorker&) = delete;

@@ -5,7 +5,35 @@
 #include "rigserver/serversettings.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+
+namespace {
+
+bool Refuse(ConditionList& conditions, const char* token, const char* argument) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken(token);
+  loader.ConditionArgument(argument);
+  loader.ConditionDone();
+  return false;
+}
+
+// A whole number of MiB from 1 on, as bytes.
+bool TakeMebibytes(const char* text, std::size_t& bytes) {
+  constexpr int kMebibyteShift = 20;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long count = std::strtoull(text, &end, 10);
+  if (*text < '0' || *text > '9' || *end != '\0' || errno != 0 || count == 0 ||
+      count > (std::numeric_limits<std::size_t>::max() >> kMebibyteShift))
+    return false;
+  bytes = static_cast<std::size_t>(count) << kMebibyteShift;
+  return true;
+}
+
+}  // namespace
 
 bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,
                          std::vector<char*>& rest, ConditionList& conditions) {
@@ -19,23 +47,16 @@ bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,
       settings.window = true;
     } else if (std::strcmp(word, "-NoResolve") == 0) {
       settings.resolveHostNames = false;
-    } else if (std::strcmp(word, "-Listen") == 0) {
-      ConditionListLoader loader(conditions);
-      if (i + 1 >= argc) {
-        loader.ConditionToken("RIGDAEMON_SWITCH_ARGUMENT_MISSING");
-        loader.ConditionArgument(word);
-        loader.ConditionDone();
-        return false;
-      }
-      const char* address = argv[++i];
+    } else if (std::strcmp(word, "-Listen") == 0 || std::strcmp(word, "-RequestMemory") == 0) {
+      if (i + 1 >= argc) return Refuse(conditions, "RIGDAEMON_SWITCH_ARGUMENT_MISSING", word);
+      const char* value = argv[++i];
       in_addr parsed{};
-      if (inet_pton(AF_INET, address, &parsed) != 1) {
-        loader.ConditionToken("RIGDAEMON_LISTEN_ADDRESS_INVALID");
-        loader.ConditionArgument(address);
-        loader.ConditionDone();
-        return false;
+      if (std::strcmp(word, "-Listen") == 0) {
+        if (inet_pton(AF_INET, value, &parsed) != 1) return Refuse(conditions, "RIGDAEMON_LISTEN_ADDRESS_INVALID", value);
+        settings.listenAddress = value;
+      } else if (!TakeMebibytes(value, settings.requestBytesTotal)) {
+        return Refuse(conditions, "RIGDAEMON_REQUEST_MEMORY_INVALID", value);
       }
-      settings.listenAddress = address;
     } else {
       rest.push_back(argv[i]);
     }

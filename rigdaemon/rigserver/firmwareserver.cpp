@@ -15,12 +15,15 @@ FirmwareServer::~FirmwareServer() = default;
 
 bool FirmwareServer::Open(const ServerSettings& settings) {
   state_->settings = settings;
+  state_->requests.SetTotal(settings.requestBytesTotal);
   return state_->OpenSockets();
 }
 
 unsigned short FirmwareServer::Port() const { return state_->port; }
 
 SocketLoop& FirmwareServer::Sockets() { return state_->loop; }
+
+RequestBudget& FirmwareServer::Requests() { return state_->requests; }
 
 void FirmwareServer::RequestShutdown() {
   state_->shutdownAsked = true;
@@ -57,7 +60,6 @@ void FirmwareServer::Run() {
       s.EndingStep();
       if (s.Finished()) return;
     }
-    s.ResumeAcceptingWhenDue();
     s.ShowWatcher();
     woken = s.loop.Turn(s.TurnTimeoutMs());
     s.workers.WakeHandedOver();

@@ -3,15 +3,22 @@
 
 #include "basetypes/dstring.h"
 
+#include <utility>
+
 namespace {
 
 // A block grows in place up to this size; then the next one begins.
 constexpr std::size_t kBlockSize = 1u << 20;
+// The first bytes of a request are not taken from the budget: a short request is served even
+// while long ones hold the whole budget.
+constexpr std::size_t kUnchargedBytes = 64u << 10;
 
 }  // namespace
 
-void RequestBlocks::Append(const char* bytes, std::size_t length) {
-  if (length == 0) return;
+bool RequestBlocks::Append(const char* bytes, std::size_t length) {
+  if (length == 0) return true;
+  const std::size_t charged = size_ + length > kUnchargedBytes ? size_ + length - kUnchargedBytes : 0;
+  if (charged > share_.Held() && !share_.Grow(charged - share_.Held())) return false;
   if (blocks_.empty() || (blocks_.back().size() >= kBlockSize &&
                           blocks_.back().size() + length > blocks_.back().capacity())) {
     blocks_.emplace_back();
@@ -19,13 +26,15 @@ void RequestBlocks::Append(const char* bytes, std::size_t length) {
   }
   blocks_.back().append(bytes, length);
   size_ += length;
+  return true;
 }
 
-void RequestBlocks::MoveInto(Dstring& text) {
+RequestShare RequestBlocks::MoveInto(Dstring& text) {
   // An own buffer of text that is large enough takes the request without a new one.
   text.reset();
   if (size_ > 0) text.prealloc(size_);
   for (const std::string& block : blocks_) text.appendbin(block.data(), block.size());
   blocks_.clear();
   size_ = 0;
+  return std::move(share_);
 }

@@ -30,7 +30,7 @@ RequestReader::Result RequestReader::Read(AnswerPath& socket, int flags, int max
     std::size_t decoded = 0;
     decoder_.Decode(piece, static_cast<std::size_t>(got), piece, decoded);
     if (request_.Size() + decoded > rigwire::kMaxFrameText) return Result::TooLong;
-    request_.Append(piece, decoded);
+    if (!request_.Append(piece, decoded)) return Result::OverBudget;
     if (decoder_.Complete()) {
       decoder_.Reset();
       return Result::Complete;
@@ -39,4 +39,4 @@ RequestReader::Result RequestReader::Read(AnswerPath& socket, int flags, int max
   return Result::Partial;
 }
 
-RequestBlocks RequestReader::Take() { return std::exchange(request_, RequestBlocks()); }
+RequestBlocks RequestReader::Take() { return std::exchange(request_, RequestBlocks(budget_)); }

@@ -18,7 +18,10 @@ public:
     Closed,    // the client has closed the connection
     Failed,    // the socket failed with the error
     TooLong,   // the request exceeds the frame limit
+    OverBudget,  // the requests of all clients together already hold the server's total
   };
+
+  explicit RequestReader(RequestBudget& budget) : budget_(budget), request_(budget) {}
 
   // Reads at most maxPieces pieces; flags go to each recv (MSG_DONTWAIT, or 0 to wait for them).
   Result Read(AnswerPath& socket, int flags, int maxPieces, int& error);
@@ -26,6 +29,7 @@ public:
   RequestBlocks Take();
 
 private:
+  RequestBudget& budget_;
   rigwire::FrameDecoder decoder_;
   RequestBlocks request_;
 };

@@ -1,6 +1,7 @@
 // serveraccept.cpp - taking every waiting connection in, and resting when the system has no room
 #include "serverstate.h"
 
+#include "rigserver/acceptfailure.h"
 #include "rigserver/bytecount.h"
 #include "rigserver/instrumentmodel.h"
 #include "rigserver/serverlog.h"
@@ -15,14 +16,6 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
-// While the system has no descriptor or memory for another connection, the listening socket is
-// tried again this often (and whenever a client goes).
-constexpr std::chrono::milliseconds kAcceptRetry{100};
-
-}  // namespace
-
 void FirmwareServer::State::AcceptClients() {
   for (;;) {
     sockaddr_in peer{};
@@ -31,8 +24,10 @@ void FirmwareServer::State::AcceptClients() {
     // thread reads and writes it without waiting.
     const int fd = accept4(listenFd, reinterpret_cast<sockaddr*>(&peer), &peerLength, SOCK_CLOEXEC);
     if (fd < 0) {
-      if (errno == EINTR || errno == ECONNABORTED) continue;
-      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) PauseAccepting(errno);
+      const int error = errno;
+      const AcceptFailure failure = AfterAcceptFailure(loop, listenFd, error);
+      if (failure == AcceptFailure::Retry) continue;
+      if (failure == AcceptFailure::NoRoom) ReportAcceptPause(error);
       return;
     }
     acceptPauseReported = false;
@@ -47,7 +42,8 @@ void FirmwareServer::State::AcceptClients() {
     if (!loop.Watch(fd, EPOLLIN, [this, client](std::uint32_t events) { ServeClient(*client, events); })) {
       const int error = errno;
       clients.Remove(client->id);
-      PauseAccepting(error);
+      RestListener(loop, listenFd);
+      ReportAcceptPause(error);
       return;
     }
     client->answers->Watch(loop.Interest(fd));
@@ -61,21 +57,12 @@ void FirmwareServer::State::AcceptClients() {
   }
 }
 
-void FirmwareServer::State::PauseAccepting(int error) {
+void FirmwareServer::State::ReportAcceptPause(int error) {
   if (!acceptPauseReported)
     log.Report("RIGDAEMON_ACCEPT_PAUSED", {std::strerror(error)});
   acceptPauseReported = true;
-  acceptPaused = true;
-  acceptRetryAt = std::chrono::steady_clock::now() + kAcceptRetry;
-  loop.Change(listenFd, 0);
 }
 
 void FirmwareServer::State::ResumeAccepting() {
-  if (!acceptPaused || listenFd < 0) return;
-  acceptPaused = false;
-  loop.Change(listenFd, EPOLLIN);
-}
-
-void FirmwareServer::State::ResumeAcceptingWhenDue() {
-  if (acceptPaused && std::chrono::steady_clock::now() >= acceptRetryAt) ResumeAccepting();
+  if (listenFd >= 0) loop.EndRest(listenFd);
 }

@@ -4,6 +4,7 @@
 #include "rigserver/bytecount.h"
 #include "rigserver/instrumentmodel.h"
 #include "rigserver/serverlog.h"
+#include "rigwire/framecodec.h"
 #include "rigwire/wireconstants.h"
 
 #include <sys/epoll.h>
@@ -17,6 +18,8 @@ namespace {
 // At most this many pieces of a request are read per readiness, so that one client sending a
 // large block cannot keep the socket thread from the others.
 constexpr int kPiecesPerTurn = 16;
+// The status the client library gives a call that failed on its way to the server and back.
+constexpr int kCallFailedStatus = -18;
 
 }  // namespace
 
@@ -50,6 +53,8 @@ void FirmwareServer::State::ReadRequest(ClientConnection& client) {
       return CloseAfterSocketError(client, error);
     case RequestReader::Result::TooLong:
       return RefuseTooLong(client);
+    case RequestReader::Result::OverBudget:
+      return RefuseOverBudget(client);
     case RequestReader::Result::Complete:
       break;
   }
@@ -64,6 +69,19 @@ void FirmwareServer::State::ReadRequest(ClientConnection& client) {
 void FirmwareServer::State::RefuseTooLong(ClientConnection& client) {
   log.Report("RIGDAEMON_REQUEST_TOO_LONG",
              {DecimalText(client.number), client.hostName.c_str(), DecimalText(rigwire::kMaxFrameText)});
+  CloseClient(client.id);
+}
+
+// The client hears of it as of any failed call: an answer with the status of a call that went
+// wrong on its way, before the connection closes.
+void FirmwareServer::State::RefuseOverBudget(ClientConnection& client) {
+  log.Report("RIGDAEMON_REQUESTS_OVER_BUDGET",
+             {DecimalText(client.number), client.hostName.c_str(), DecimalText(requests.Held())});
+  std::string frame;
+  rigwire::AppendStatusField(kCallFailedStatus, frame);
+  frame += rigwire::kCR;
+  int error = 0;
+  client.answers->Deliver(frame, 0, error);
   CloseClient(client.id);
 }
 

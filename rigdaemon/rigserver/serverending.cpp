@@ -46,12 +46,6 @@ int FirmwareServer::State::TurnTimeoutMs() const {
   int timeout = ending ? static_cast<int>(kEndingTick.count()) : -1;
   // A watcher sees the byte counters the workers move at least this often.
   if (watcher != nullptr) timeout = timeout < 0 ? static_cast<int>(kWatchTick.count()) : std::min(timeout, static_cast<int>(kWatchTick.count()));
-  if (acceptPaused) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        acceptRetryAt - std::chrono::steady_clock::now());
-    const int retry = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count() + 1, 0));
-    timeout = timeout < 0 ? retry : std::min(timeout, retry);
-  }
   return timeout;
 }
 

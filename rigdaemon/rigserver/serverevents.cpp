@@ -17,6 +17,9 @@ void FirmwareServer::State::TakeWorkerEvents() {
       case WorkerEvent::RequestTooLong:
         if (ClientConnection* client = clients.Find(event.clientId)) RefuseTooLong(*client);
         break;
+      case WorkerEvent::RequestOverBudget:
+        if (ClientConnection* client = clients.Find(event.clientId)) RefuseOverBudget(*client);
+        break;
       case WorkerEvent::Failed:
         OnFailed(event);
         break;

@@ -9,6 +9,7 @@
 #include "rigserver/firmwareserver.h"
 #include "rigserver/serversettings.h"
 #include "rigserver/serverwatcher.h"
+#include "rigserver/requestbudget.h"
 #include "rigserver/socketloop.h"
 
 #include <atomic>
@@ -31,15 +32,15 @@ struct FirmwareServer::State {
   // serveraccept.cpp
   void AcceptClients();
   // Out of descriptors or memory: the waiting connections stay in the backlog, and the listening
-  // socket rests until a client has gone or a moment has passed.
-  void PauseAccepting(int error);
+  // socket rests until a client has gone or a moment has passed; the log tells it once.
+  void ReportAcceptPause(int error);
   void ResumeAccepting();
-  void ResumeAcceptingWhenDue();
 
   // serverclients.cpp
   void ServeClient(ClientConnection& client, std::uint32_t events);
   void ReadRequest(ClientConnection& client);
   void RefuseTooLong(ClientConnection& client);
+  void RefuseOverBudget(ClientConnection& client);
   void CheckWhileBusy(ClientConnection& client);
   void CloseAfterHangUp(ClientConnection& client);
   void WriteWaiting(ClientConnection& client);
@@ -66,7 +67,8 @@ struct FirmwareServer::State {
   void EndingStep();
   bool Finished() const;
   void ReportClientTable();
-  // How long the loop may sleep: without limit unless ending or waiting to accept again.
+  // How long the loop may sleep: without limit unless ending or watched; a resting listener
+  // shortens the wait in the loop itself.
   int TurnTimeoutMs() const;
 
   InstrumentModel& model;
@@ -74,15 +76,15 @@ struct FirmwareServer::State {
   ServerSettings settings;
   SocketLoop loop;
   CompletionQueue done{loop};
-  WorkerPool workers{model, done};
+  // What the requests of the TCP clients and of the further transports hold together.
+  RequestBudget requests{ServerSettings().requestBytesTotal};
+  WorkerPool workers{model, done, requests};
   HostNameResolver resolver{done};
-  ClientTable clients;
+  ClientTable clients{requests};
   int listenFd = -1;
   int discoveryFd = -1;
   unsigned short port = 0;
-  bool acceptPaused = false;
   bool acceptPauseReported = false;
-  std::chrono::steady_clock::time_point acceptRetryAt;
   std::atomic<bool> shutdownAsked{false};
   std::atomic<bool> tableAsked{false};
   bool ending = false;

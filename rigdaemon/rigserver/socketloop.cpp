@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -71,13 +72,52 @@ void SocketLoop::Unwatch(int fd) {
   Watcher& watcher = watchers_[static_cast<std::size_t>(fd)];
   if (!watcher.watched) return;
   epoll_ctl(epollFd_, EPOLL_CTL_DEL, fd, nullptr);
+  std::erase_if(resting_, [fd](const Resting& rest) { return rest.fd == fd; });
   watcher.watched = false;
   watcher.ready = nullptr;
 }
 
+void SocketLoop::Rest(int fd, std::uint32_t events, std::chrono::milliseconds time) {
+  if (fd < 0 || static_cast<std::size_t>(fd) >= watchers_.size() || !watchers_[static_cast<std::size_t>(fd)].watched ||
+      !Change(fd, 0))
+    return;
+  std::erase_if(resting_, [fd](const Resting& rest) { return rest.fd == fd; });  // a rest begun again starts over
+  resting_.push_back({fd, events, std::chrono::steady_clock::now() + time});
+}
+
+void SocketLoop::EndRest(int fd) {
+  const auto found = std::find_if(resting_.begin(), resting_.end(), [fd](const Resting& rest) { return rest.fd == fd; });
+  if (found == resting_.end()) return;
+  const std::uint32_t events = found->events;
+  resting_.erase(found);
+  Change(fd, events);
+}
+
+int SocketLoop::WaitMs(int timeoutMs) const {
+  if (resting_.empty()) return timeoutMs;
+  auto first = resting_.front().until;
+  for (const Resting& rest : resting_) first = std::min(first, rest.until);
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - std::chrono::steady_clock::now()).count();
+  const int wait = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left, 0));
+  return timeoutMs < 0 ? wait : std::min(timeoutMs, wait);
+}
+
+void SocketLoop::EndRestsDue() {
+  const auto now = std::chrono::steady_clock::now();
+  for (std::size_t i = 0; i < resting_.size();) {
+    if (resting_[i].until > now) {
+      ++i;
+      continue;
+    }
+    Change(resting_[i].fd, resting_[i].events);
+    resting_.erase(resting_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
 bool SocketLoop::Turn(int timeoutMs) {
   epoll_event events[kEventsPerTurn];
-  const int count = epoll_wait(epollFd_, events, kEventsPerTurn, timeoutMs);
+  const int count = epoll_wait(epollFd_, events, kEventsPerTurn, WaitMs(timeoutMs));
+  EndRestsDue();
   bool woken = false;
   for (int i = 0; i < count; ++i) {
     const std::uint64_t token = events[i].data.u64;

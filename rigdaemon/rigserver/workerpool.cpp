@@ -6,7 +6,8 @@
 #include <system_error>
 #include <utility>
 
-WorkerPool::WorkerPool(InstrumentModel& model, CompletionQueue& done) : model_(model), done_(done) {}
+WorkerPool::WorkerPool(InstrumentModel& model, CompletionQueue& done, RequestBudget& budget)
+    : model_(model), done_(done), budget_(budget) {}
 
 WorkerPool::~WorkerPool() {
   for (auto& [id, worker] : workers_) worker->Stop();
@@ -17,7 +18,7 @@ bool WorkerPool::HandOver(int clientId, const std::shared_ptr<AnswerPath>& answe
   auto found = workers_.find(clientId);
   if (found == workers_.end()) {
     try {
-      found = workers_.emplace(clientId, std::make_shared<ClientWorker>(clientId, answers, model_, done_, watcher_)).first;
+      found = workers_.emplace(clientId, std::make_shared<ClientWorker>(clientId, answers, model_, done_, budget_, watcher_)).first;
     } catch (const std::system_error&) {
       return false;
     }

@@ -10,13 +10,14 @@ class ClientWorker;
 class RequestBlocks;
 class CompletionQueue;
 class InstrumentModel;
+class RequestBudget;
 class ServerWatcher;
 
 // Owns one ClientWorker per client that has sent a complete request. A worker whose client has
 // gone while its command runs stays until the socket thread sees its answer and stops it.
 class WorkerPool {
 public:
-  WorkerPool(InstrumentModel& model, CompletionQueue& done);
+  WorkerPool(InstrumentModel& model, CompletionQueue& done, RequestBudget& budget);
   ~WorkerPool();  // stops what is left and waits for it
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
@@ -39,6 +40,7 @@ public:
 private:
   InstrumentModel& model_;
   CompletionQueue& done_;
+  RequestBudget& budget_;
   ServerWatcher* watcher_ = nullptr;
   // Shared with the relays of waking workers, which may hold a worker a moment longer.
   std::map<int, std::shared_ptr<ClientWorker>> workers_;

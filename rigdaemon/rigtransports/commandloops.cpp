@@ -4,6 +4,7 @@
 #include "basetypes/dstring.h"
 #include "inetos/drivercodes.h"
 #include "rigserver/instrumentmodel.h"
+#include "rigserver/requestbudget.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,11 +14,15 @@ namespace {
 constexpr unsigned long kCommandReserve = 65534;
 constexpr long kBlockPiece = 65535;
 constexpr unsigned long kBlockReserveLimit = 4ul * 1024 * 1024;
+// A message longer than its first reserve takes its memory from the server's budget in steps of this.
+constexpr unsigned long kShareStep = 64ul * 1024;
 
 class CommandLoop {
 public:
-  CommandLoop(DriverHandle* link, InstrumentModel& model, int clientId, bool device, unsigned long maxBytes)
-      : link_(link), table_(*link->table), model_(model), clientId_(clientId), device_(device), maxBytes_(maxBytes) {
+  CommandLoop(DriverHandle* link, InstrumentModel& model, RequestBudget& budget, int clientId, bool device,
+              unsigned long maxBytes)
+      : link_(link), table_(*link->table), model_(model), clientId_(clientId), device_(device), maxBytes_(maxBytes),
+        share_(budget) {
     command_.prealloc(kCommandReserve);
     piece_.resize(kBlockPiece);
   }
@@ -27,7 +32,13 @@ public:
     for (;;) {
       const int code = link_->getChar(link_);
       if (code == LEX_EOF) break;
-      if (!Take(code)) {
+      const bool followed = Take(code);
+      if (overBudget_) {
+        Answer(kTooMuchDataAnswer);
+        end = LoopEnd::OverBudget;
+        break;
+      }
+      if (!followed) {
         end = LoopEnd::RequestTooLong;
         break;
       }
@@ -92,7 +103,7 @@ private:
     if (tooLong_) {
       if (byte == '\n') {
         tooLong_ = false;
-        command_.reset();
+        Restart();
         Answer(kTooMuchDataAnswer);
         Control(ioc_eom_parsed);
       }
@@ -100,10 +111,36 @@ private:
     }
     if (command_.length() >= maxBytes_) {
       tooLong_ = true;
-      command_.reset();
+      Restart();
       return;
     }
+    if (!Cover(command_.length() + 1)) return;
     command_ += byte;
+  }
+
+  // Takes from the budget what the message holds beyond its first reserve, doubling it at
+  // least, and gives the message a buffer of that size, so that the budget counts the buffer
+  // the message really holds; false, and the loop to end, when the budget has no room for it.
+  bool Cover(unsigned long bytes) {
+    const unsigned long covered = kCommandReserve + share_.Held();
+    if (bytes <= covered) return true;
+    if (!share_.Grow(std::max({bytes - covered, kShareStep, static_cast<unsigned long>(share_.Held())}))) {
+      overBudget_ = true;
+      return false;
+    }
+    command_.prealloc(kCommandReserve + share_.Held() - command_.length());
+    return true;
+  }
+
+  // Empties the message; a buffer grown past the first reserve goes, and its share with it.
+  void Restart() {
+    if (share_.Held() > 0) {
+      command_ = Dstring();
+      command_.prealloc(kCommandReserve);
+    } else {
+      command_.reset();
+    }
+    share_.Release();
   }
 
   int Control(int item, std::intptr_t value = 0) {
@@ -119,7 +156,7 @@ private:
 
   void Clear() {
     Control(ioc_clear_input);
-    command_.reset();
+    Restart();
     tooLong_ = false;
     Control(ioc_clear_output);
     answer_.reset();
@@ -150,12 +187,12 @@ private:
   void Execute() {
     Call();
     Control(ioc_eom_parsed);
-    command_.reset();
+    Restart();
   }
 
   void ExecuteLine() {
     if (command_.length() > 1) Call();
-    command_.reset();
+    Restart();
     Control(ioc_eom_parsed);
   }
 
@@ -196,7 +233,7 @@ private:
         length = length * 10 + static_cast<unsigned long>(digit - '0');
       }
     }
-    if (command_.length() + length > maxBytes_) return false;
+    if (command_.length() + length > maxBytes_ || !Cover(command_.length() + length)) return false;
     // Room for the block ahead, but no more than a bounded guess: the length is the client's word.
     command_.prealloc(std::min(length, kBlockReserveLimit));
     while (length > 0) {
@@ -215,19 +252,23 @@ private:
   const int clientId_;
   const bool device_;
   const unsigned long maxBytes_;
+  RequestShare share_;  // before the message: released after its buffer has gone
   Dstring command_;
   Dstring answer_;
   bool querySeen_ = false;
   bool tooLong_ = false;
+  bool overBudget_ = false;
   std::vector<char> piece_;
 };
 
 }  // namespace
 
-LoopEnd RunSocketLoop(DriverHandle* link, InstrumentModel& model, int clientId, unsigned long maxMessageBytes) {
-  return CommandLoop(link, model, clientId, false, maxMessageBytes).Run();
+LoopEnd RunSocketLoop(DriverHandle* link, InstrumentModel& model, RequestBudget& budget, int clientId,
+                      unsigned long maxMessageBytes) {
+  return CommandLoop(link, model, budget, clientId, false, maxMessageBytes).Run();
 }
 
-LoopEnd RunDeviceLoop(DriverHandle* link, InstrumentModel& model, int clientId, unsigned long maxMessageBytes) {
-  return CommandLoop(link, model, clientId, true, maxMessageBytes).Run();
+LoopEnd RunDeviceLoop(DriverHandle* link, InstrumentModel& model, RequestBudget& budget, int clientId,
+                      unsigned long maxMessageBytes) {
+  return CommandLoop(link, model, budget, clientId, true, maxMessageBytes).Run();
 }

@@ -86,8 +86,10 @@ TransportSet::~TransportSet() {
   if (allocator_ != nullptr) allocator_->destroy(allocator_);
 }
 
-void TransportSet::Open(SocketLoop& loop, const RemoteAccess& settings, const std::string& listenAddress) {
+void TransportSet::Open(SocketLoop& loop, RequestBudget& requests, const RemoteAccess& settings,
+                        const std::string& listenAddress) {
   loop_ = &loop;
+  requests_ = &requests;
   InetLogOpen(2);
   Log(kInetLogLanServer, Format("InstNetServer%d> LanModeWexlName<%s> LanModeLogUnit<%d> ", settings.lanServer ? 1 : 0,
                                 settings.lanName.c_str(), settings.lanLogUnit));
@@ -232,11 +234,16 @@ void TransportSet::RunSession(Session& session) {
     link->table->putChar(link, LEX_NL_END);
     Control(link, ioc_eom_parsed);
   }
-  const LoopEnd end = session.socket ? RunSocketLoop(link, model_, session.clientId)
-                                     : RunDeviceLoop(link, model_, session.clientId);
+  const LoopEnd end = session.socket ? RunSocketLoop(link, model_, *requests_, session.clientId)
+                                     : RunDeviceLoop(link, model_, *requests_, session.clientId);
   if (end == LoopEnd::RequestTooLong) {
     InetLogLine(kInetLogConnections, Format("Client<%d> request too long: connection closed", session.clientId).c_str());
     log_.Report("RIGDAEMON_TRANSPORT_REQUEST_TOO_LONG", {TransportName(session.clientId), DecimalText(session.clientId)});
+  }
+  if (end == LoopEnd::OverBudget) {
+    InetLogLine(kInetLogConnections,
+                Format("Client<%d> request past the server's request budget: connection closed", session.clientId).c_str());
+    log_.Report("RIGDAEMON_TRANSPORT_OVER_BUDGET", {TransportName(session.clientId), DecimalText(session.clientId)});
   }
   std::uint64_t received = 0;
   std::uint64_t sent = 0;

@@ -1,6 +1,7 @@
 // listeningserver.cpp - raw socket and telnet listening servers, accepting on the loop's thread
 #include "telsock/telsock.h"
 
+#include "rigserver/acceptfailure.h"
 #include "rigserver/socketloop.h"
 
 #include <arpa/inet.h>
@@ -31,7 +32,8 @@ void AcceptConnections(InetServer& server) {
     sockaddr_in peer{};
     socklen_t length = sizeof peer;
     const int fd = accept4(server.listenFd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) return;  // nothing more waiting, or out of descriptors for now
+    if (fd < 0 && AfterAcceptFailure(*server.loop, server.listenFd, errno) == AcceptFailure::Retry) continue;
+    if (fd < 0) return;  // nothing more waiting, or resting while out of descriptors
     char address[INET_ADDRSTRLEN] = "";
     inet_ntop(AF_INET, &peer.sin_addr, address, sizeof address);
     const int on = 1;

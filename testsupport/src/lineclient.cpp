@@ -16,7 +16,9 @@ constexpr int kLineClientTimeoutSeconds = 10;
 
 }  // namespace
 
-LineClient::LineClient(int port, const char* from) {
+LineClient::LineClient(int port, const char* from) : LineClient(from) { Connect(port); }
+
+LineClient::LineClient(const char* from) {
   fd_ = socket(AF_INET, SOCK_STREAM, 0);
   if (from != nullptr) {
     sockaddr_in local{};
@@ -28,6 +30,9 @@ LineClient::LineClient(int port, const char* from) {
   setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   const int on = 1;
   setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+void LineClient::Connect(int port) {
   sockaddr_in server{};
   server.sin_family = AF_INET;
   server.sin_port = htons(static_cast<std::uint16_t>(port));

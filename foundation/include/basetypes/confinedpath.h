@@ -5,7 +5,9 @@
 
 // Sets path to the file that the client's relative name gives inside directory and answers
 // true; answers false, leaving path alone, for an empty or absolute name, a name with a ".."
-// part and a name that leads out of the directory through a link.
+// part, a name that leads out of the directory through a link, a name whose last part is a
+// link (wherever it points, existing or not) and a name with a dangling link before its last
+// part. Every reader and writer of a client-named file takes its path from here.
 bool ConfinePath(const std::string& directory, const std::string& name, std::string& path);
 
 // A client's name written for the drive "C:" as the name relative to the directory that stands

@@ -10,3 +10,9 @@
 // Call once at program start; false when the allocator does not take the policy (for instance
 // under a sanitizer, whose allocator replaces the C library's).
 bool KeepFreedHeapForReuse(std::size_t bytes) noexcept;
+
+// Gives free heap back to the kernel now, whatever the bound above: the free space at the top of
+// the heap and the free blocks inside every thread's arena (the free top of another thread's
+// arena stays up to the bound). For a server after a burst of large requests has gone, when it
+// would otherwise keep their memory while idle.
+void ReturnFreedHeap() noexcept;

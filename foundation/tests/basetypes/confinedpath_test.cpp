@@ -1,11 +1,66 @@
-// confinedpath_test.cpp - client names written for drive "C:" as names inside its directory
+// confinedpath_test.cpp - client names kept inside a directory, and names written for drive "C:"
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "basetypes/confinedpath.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// A data directory with links planted in it, and a folder outside it.
+class ConfinePathLinks : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "confinedpath-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    inside = root / "data";
+    outside = root / "outside";
+    fs::create_directories(inside / "sub");
+    fs::create_directories(outside);
+    std::ofstream(outside / "existing.txt") << "outside";
+    std::ofstream(inside / "kept.txt") << "inside";
+    fs::create_symlink(outside / "absent.txt", inside / "dangling");
+    fs::create_symlink(outside / "existing.txt", inside / "tofile");
+    fs::create_directory_symlink(outside, inside / "tofolder");
+    fs::create_symlink(outside / "nofolder", inside / "tonofolder");
+    fs::create_symlink(inside / "kept.txt", inside / "toinsidefile");
+    fs::create_directory_symlink(inside / "sub", inside / "toinsidefolder");
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  fs::path root, inside, outside;
+};
+
+TEST_F(ConfinePathLinks, NoNameLeadsAWriterAlongALink) {
+  struct Case {
+    const char* name;
+    bool confined;
+  } const cases[] = {
+      {"new.txt", true},
+      {"sub/new.txt", true},
+      {"kept.txt", true},
+      {"toinsidefolder/new.txt", true},  // a folder link that stays inside is followed
+      {"dangling", false},               // would create the outside file
+      {"tofile", false},
+      {"tofolder", false},
+      {"tofolder/new.txt", false},
+      {"tonofolder/new.txt", false},     // a dangling folder link before the last part
+      {"toinsidefile", false},           // the last part is never a link
+      {"../outside/new.txt", false},
+  };
+  for (const Case& c : cases) {
+    std::string path = "untouched";
+    EXPECT_EQ(ConfinePath(inside.string(), c.name, path), c.confined) << c.name;
+    EXPECT_EQ(path, c.confined ? (inside / c.name).string() : "untouched") << c.name;
+  }
+  EXPECT_FALSE(fs::exists(outside / "absent.txt"));
+}
 
 TEST(DriveCRelativeName, TheDriveCStandsForItsDirectoryAndBackslashesSeparateFolders) {
   struct Case {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -13,16 +15,24 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 constexpr std::size_t kWorkingSetBytes = 96 * kMiB;
 
 // The free space at the top of the heap after kWorkingSetBytes in 64 KiB blocks, each written
-// once as a database page is, have been freed.
-std::size_t FreeTopAfterWorkingSet() {
+// once as a database page is (or, filled, all through as a request's buffer is), have been freed.
+std::size_t FreeTopAfterWorkingSet(bool filled = false) {
   std::vector<char*> blocks;
   blocks.reserve(kWorkingSetBytes / (64 * 1024));  // no list between the blocks splits the free space
   for (std::size_t used = 0; used < kWorkingSetBytes; used += 64 * 1024) {
     blocks.push_back(new char[64 * 1024]);
-    blocks.back()[0] = 1;
+    std::memset(blocks.back(), 1, filled ? 64 * 1024 : 1);
   }
   for (char* block : blocks) delete[] block;
   return mallinfo2().keepcost;
+}
+
+// The process's resident size in bytes.
+std::size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * 4096;
 }
 
 TEST(HeapReuse, FreedBlocksStayInTheHeapUpToTheBound) {
@@ -34,6 +44,16 @@ TEST(HeapReuse, FreedBlocksBeyondTheBoundGoBackToTheKernel) {
   ASSERT_TRUE(KeepFreedHeapForReuse(16 * kMiB));
   EXPECT_LE(FreeTopAfterWorkingSet(), 16 * kMiB);
   KeepFreedHeapForReuse(256 * kMiB);
+}
+
+TEST(HeapReuse, FreedHeapKeptForReuseGoesBackWhenAskedFor) {
+  ASSERT_TRUE(KeepFreedHeapForReuse(256 * kMiB));
+  const std::size_t before = ResidentBytes();
+  EXPECT_GE(FreeTopAfterWorkingSet(true), kWorkingSetBytes);
+  EXPECT_GE(ResidentBytes(), before + kWorkingSetBytes) << "the freed heap is kept for reuse";
+  ReturnFreedHeap();
+  EXPECT_LE(mallinfo2().keepcost, 16 * kMiB);
+  EXPECT_LE(ResidentBytes(), before + 16 * kMiB);
 }
 
 }  // namespace

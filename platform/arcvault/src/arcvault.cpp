@@ -1,6 +1,7 @@
 // arcvault.cpp - archive files of named members: handles, member layout, checks and extraction
 #include "arcvault/arcvault.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -146,6 +147,17 @@ int CopyMember(Archive& archive, const MemberHeader& header, std::FILE* out) {
   return crc == header.crc ? kNoError : kDamaged;
 }
 
+// A temporary file made anew for writing, never opened through what lies at its name already (a
+// link planted beside the target would lead the write elsewhere); nullptr when it cannot be made.
+std::FILE* CreateTemporary(const std::string& path) {
+  std::remove(path.c_str());
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
 }  // namespace
 
 int OpenArchive(int mode, const char* path, int* error) {
@@ -163,7 +175,7 @@ int OpenArchive(int mode, const char* path, int* error) {
     // Named after the process and the handle, so that two writers of one path do not meet.
     archive->temporary =
         archive->path + ".partial" + std::to_string(::getpid()) + "-" + std::to_string(handle);
-    archive->file = std::fopen(archive->temporary.c_str(), "wb");
+    archive->file = CreateTemporary(archive->temporary);
     if (archive->file == nullptr) return Fail(error, kOpenFailed);
     if (std::fwrite(kMark, 1, sizeof kMark, archive->file) != sizeof kMark) archive->failed = true;
   } else {
@@ -240,7 +252,7 @@ int ExtractNextFile(int handle, const char* folder, const char* name, std::uint6
   if (maxBytes != 0 && header.size > maxBytes) return Fail(error, kTooLarge);
   const std::string target = Join(folder, name);
   const std::string partial = target + ".partial" + std::to_string(::getpid());
-  std::FILE* out = std::fopen(partial.c_str(), "wb");
+  std::FILE* out = CreateTemporary(partial);
   if (out == nullptr) return Fail(error, kOpenFailed);
   int code = CopyMember(*archive, header, out);
   if (std::fclose(out) != 0 && code == kNoError) code = kWriteFailed;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "arcvault/arcvault.h"
 
 namespace {
@@ -86,6 +88,26 @@ TEST_F(ArcvaultTest, MembersComeBackByteForByteInTheNamedFolder) {
   EXPECT_EQ(Read(target + "/Data"), data);
   EXPECT_EQ(Read(target + "/Prop"), prop);
   EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 2);
+}
+
+// The temporaries are named after the target, the process and the handle: links planted at those
+// names lead neither the archive nor an extracted member out of their folders.
+TEST_F(ArcvaultTest, LinksAtTheTemporaryNamesLeadNoWriteElsewhere) {
+  const std::string outside = root + "/outside.txt";
+  Write(outside, "outside\n");
+  // The handles are counted: the next archive made takes the one after this probe's.
+  ASSERT_NE(Create({"Prop"}), 0);
+  int error = 0;
+  const int probe = OpenArchive(kTest, archive.c_str(), &error);
+  ASSERT_NE(probe, 0);
+  CloseArchive(probe, &error);
+  fs::create_symlink(outside, archive + ".partial" + std::to_string(::getpid()) + "-" + std::to_string(probe + 1));
+  fs::create_symlink(outside, target + "/Data.partial" + std::to_string(::getpid()));
+  ASSERT_NE(Create({"Data", "Prop"}), 0);
+  EXPECT_EQ(Extract("Data"), kNoError);
+  EXPECT_EQ(Read(outside), "outside\n");
+  EXPECT_EQ(TestTwo(), kNoError);
+  EXPECT_EQ(Read(target + "/Data"), data);
 }
 
 TEST_F(ArcvaultTest, ArchivesThatCannotBeReadAreRefusedWithTheirReason) {

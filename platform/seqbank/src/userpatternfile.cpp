@@ -7,8 +7,11 @@
 // may add their own.
 #include "seqbank/userpattern.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -140,17 +143,23 @@ void UserPattern::savePattern(const char* path) {
   WriteSection(out, "PATTERNA", Bytes(tracks_[0]));
   if (count_ == 2) WriteSection(out, "PATTERNB", Bytes(tracks_[1]));
 
-  // Written beside the file and renamed over it, so a failed write keeps the old file.
+  // Written beside the file and renamed over it, so a failed write keeps the old file. The
+  // temporary is made anew, never opened through what lies there (a link planted beside the file
+  // would lead the write elsewhere).
   const std::string temporary = std::string(path) + ".part";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) throw PtrnOpenFailed;
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    file.close();
-    if (!file) {
-      std::remove(temporary.c_str());
-      throw PtrnWriteDataFailed;
-    }
+  std::remove(temporary.c_str());
+  const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (file < 0) throw PtrnOpenFailed;
+  std::size_t written = 0;
+  while (written < out.size()) {
+    const ssize_t n = ::write(file, out.data() + written, out.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  if (::close(file) != 0 || written != out.size()) {
+    std::remove(temporary.c_str());
+    throw PtrnWriteDataFailed;
   }
   if (std::rename(temporary.c_str(), path) != 0) {
     std::remove(temporary.c_str());

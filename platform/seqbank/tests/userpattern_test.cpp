@@ -188,6 +188,19 @@ TEST_F(UserPatternTest, PatternExistSeesOnlyRegularFiles) {
   EXPECT_EQ(pattern.patternExist(base.string().c_str()), 0);
 }
 
+TEST_F(UserPatternTest, ALinkAtTheTemporaryNameLeadsTheWriteNowhereElse) {
+  const std::string outside = File("outside.txt");
+  WriteRaw(outside, "outside\n");
+  const std::string path = File("new.ptrn");
+  std::filesystem::create_symlink(outside, path + ".part");
+  UserPattern pattern;
+  pattern.savePattern(path.c_str());
+  std::ifstream in(outside, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "outside\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+  EXPECT_TRUE(pattern.patternExist(path.c_str()));
+}
+
 TEST_F(UserPatternTest, LaterSectionsThatTheReaderDoesNotKnowAreSkipped) {
   const std::string path = File("later.ptrn");
   using namespace std::string_literals;

@@ -12,7 +12,8 @@ struct ServerSettings;
 //   -ExitWhenIdle            end the server when the last client has gone
 //   -NoResolve               show client addresses, do not look up host names
 //   -Window                  show the server's window (on the display Qt finds)
-// False, with a condition appended, for a switch without its argument or an address that is
-// not one.
+//   -RequestMemory <MiB>     what the unfinished requests of all clients may hold together
+// False, with a condition appended, for a switch without its argument, an address that is not
+// one or a request memory that is not a whole number of MiB from 1 on.
 bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,
                          std::vector<char*>& rest, ConditionList& conditions);

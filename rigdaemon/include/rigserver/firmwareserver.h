@@ -6,6 +6,7 @@
 #include <memory>
 
 class InstrumentModel;
+class RequestBudget;
 class ServerLog;
 class ServerWatcher;
 class SocketLoop;
@@ -34,6 +35,9 @@ public:
   // The loop Run turns. Further transports of the server watch their sockets here (from the
   // socket thread, or before Run); their watchers run on the socket thread.
   SocketLoop& Sockets();
+  // What the unfinished requests of all clients may hold together (the settings' total); the
+  // further transports take their requests' memory from it too.
+  RequestBudget& Requests();
 
   // Both may be called from any thread and from a signal handler.
   void RequestShutdown();

@@ -1,6 +1,7 @@
 // serversettings.h - how the firmware server listens and when it ends
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct ServerSettings {
@@ -15,4 +16,7 @@ struct ServerSettings {
   // Show the server's window, which asks the operator where the headless server takes its
   // default answers.
   bool window = false;
+  // The most bytes that the unfinished requests of all clients (TCP, raw socket, telnet and
+  // device links) may hold together; a client that sends more is refused and disconnected.
+  std::size_t requestBytesTotal = std::size_t{512} << 20;
 };

@@ -1,6 +1,7 @@
 // socketloop.h - the socket thread's readiness loop: watched sockets and what to do when they are ready
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -47,6 +48,11 @@ public:
   // The handle that changes a watched socket's events from another thread.
   SocketInterest Interest(int fd) const;
   void Unwatch(int fd);
+  // Keeps a watched socket quiet for the time, then watches it for events again; a socket that
+  // stays ready without being served (a listener out of descriptors) would make every turn
+  // return at once. EndRest ends the rest early; Unwatch ends it without watching again.
+  void Rest(int fd, std::uint32_t events, std::chrono::milliseconds time);
+  void EndRest(int fd);
   // Waits up to timeoutMs (-1: without limit) for ready sockets or a wake-up and calls the
   // watchers of what is ready. True when Wake was called since the last turn.
   bool Turn(int timeoutMs);
@@ -62,7 +68,17 @@ private:
     Ready ready;
   };
 
+  struct Resting {
+    int fd;
+    std::uint32_t events;
+    std::chrono::steady_clock::time_point until;
+  };
+
   void RunPosted();
+  // The wait of a turn, shortened to the end of the first rest.
+  int WaitMs(int timeoutMs) const;
+  // Watches the sockets again whose rest is over.
+  void EndRestsDue();
 
   int epollFd_ = -1;
   std::mutex postedLock_;
@@ -71,4 +87,5 @@ private:
   // By descriptor; the generation in each event tells a stale event of a closed socket from
   // one of a new socket that got the same descriptor within the same turn.
   std::vector<Watcher> watchers_;
+  std::vector<Resting> resting_;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 class InstrumentModel;
+class RequestBudget;
 class ServerLog;
 class SocketLoop;
 struct InetServer;
@@ -42,7 +43,7 @@ RemoteAccess ReadRemoteAccess();
 // what happens in inet.log. The listening sockets and connections are watched by the server's
 // socket loop: Open and Close run on the loop's thread (or before the loop turns).
 //   TransportSet transports(model, log, logDirectory);
-//   transports.Open(server.Sockets(), ReadRemoteAccess(), "");
+//   transports.Open(server.Sockets(), server.Requests(), ReadRemoteAccess(), "");
 //   server.Run();
 //   transports.Close(server.Sockets());
 class TransportSet {
@@ -52,8 +53,9 @@ public:
   TransportSet(const TransportSet&) = delete;
   TransportSet& operator=(const TransportSet&) = delete;
 
-  // Opens every transport that is on; failures are logged, never fatal.
-  void Open(SocketLoop& loop, const RemoteAccess& settings, const std::string& listenAddress);
+  // Opens every transport that is on; failures are logged, never fatal. The messages of the
+  // transports' clients take their memory from requests, as the TCP clients' requests do.
+  void Open(SocketLoop& loop, RequestBudget& requests, const RemoteAccess& settings, const std::string& listenAddress);
   // Ends every connection and link, closes the servers and turns the loop until the sessions
   // have ended (their running commands finish first).
   void Close(SocketLoop& loop);
@@ -78,6 +80,7 @@ private:
   InstrumentModel& model_;
   ServerLog& log_;
   SocketLoop* loop_ = nullptr;
+  RequestBudget* requests_ = nullptr;
   ZarvMemOps* allocator_ = nullptr;
   InetServer* socketServer_ = nullptr;
   InetServer* telnetServer_ = nullptr;

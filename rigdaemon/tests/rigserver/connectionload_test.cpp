@@ -1,5 +1,6 @@
 // connectionload_test.cpp - bursts of connections, idle and waiting ones, large requests, slow readers
 #include "rawclient.h"
+#include "resourceprobes.h"
 #include "runningserver.h"
 #include "scriptedmodel.h"
 
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,16 +85,6 @@ std::string AskOnSocket(int fd, const std::string& request) {
     frame.append(buffer, static_cast<std::size_t>(got));
   }
   return frame;
-}
-
-// An open-file limit under which the process can open exactly count more descriptors: the
-// system always gives the lowest free number.
-rlim_t LimitLeavingRoomFor(int count) {
-  std::vector<int> probes;
-  for (int i = 0; i < count; ++i) probes.push_back(dup(STDIN_FILENO));
-  const rlim_t limit = static_cast<rlim_t>(probes.back() + 1);
-  for (int fd : probes) close(fd);
-  return limit;
 }
 
 std::string Answer(const std::string& text) { return "  0\t" + text + "\r"; }
@@ -172,6 +164,35 @@ TEST(ConnectionLoadTest, ConnectionsBeyondTheOpenFileLimitWaitWithoutBusyingTheS
     EXPECT_EQ(AskOnSocket(fds[i], text + "\r"), Answer(text));
   }
   for (int fd : fds) close(fd);
+}
+
+TEST(ConnectionLoadTest, UnterminatedRequestsOfAllClientsStayWithinTheRequestBudget) {
+  // Eight clients each send 12 MiB without the CR that would end the request, at once; the
+  // server may hold 2 MiB of them together. Unbounded it would hold all 96 MiB.
+  constexpr int kUploaders = 8;
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  ScriptedModel model;
+  ServerSettings settings = RunningServer::LoopbackSettings();
+  settings.requestBytesTotal = 2 * kMiB;
+  RunningServer server(model, settings);
+  ASSERT_TRUE(server.Opened());
+  std::vector<std::unique_ptr<RawClient>> uploaders;
+  for (int i = 0; i < kUploaders; ++i) uploaders.push_back(std::make_unique<RawClient>(server.Port()));
+  const std::string upload = "STATUS 0 " + std::string(12 * kMiB, 'x');
+  const long before = ResidentBytes();
+  std::vector<std::thread> senders;
+  for (const auto& uploader : uploaders) senders.emplace_back([&upload, &uploader] { uploader->Send(upload); });
+  // While the budget is held, a short request is still served.
+  const bool refused = server.WaitForLog("all the server allows");
+  EXPECT_TRUE(refused);
+  RawClient small(server.Port());
+  small.Send("SMALL\r");
+  EXPECT_EQ(small.ReadFrame(), Answer("SMALL"));
+  // Every uploader is refused and disconnected once its request no longer fits.
+  for (std::thread& sender : senders) sender.join();
+  for (const auto& uploader : uploaders) EXPECT_TRUE(refused && uploader->WaitForClose());
+  EXPECT_LT(ResidentBytes() - before, static_cast<long>(48 * kMiB));
+  EXPECT_TRUE(model.Calls().size() == 1 && model.Calls()[0].message == "SMALL") << "no upload reached the model";
 }
 
 TEST(ConnectionLoadTest, LargeRequestDoesNotHoldUpOtherClients) {

@@ -1,8 +1,8 @@
 // runningserver.cpp - a firmware server on a free loopback port, run on its own thread for a test
 #include "runningserver.h"
 
-#include <pthread.h>
-#include <time.h>
+#include "resourceprobes.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -73,11 +73,4 @@ bool RunningServer::Shutdown() {
   return true;
 }
 
-std::chrono::nanoseconds RunningServer::SocketThreadCpuTime() {
-  clockid_t clock;
-  timespec used{};
-  if (pthread_getcpuclockid(thread_.native_handle(), &clock) != 0 ||
-      clock_gettime(clock, &used) != 0)
-    return std::chrono::nanoseconds::max();
-  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
-}
+std::chrono::nanoseconds RunningServer::SocketThreadCpuTime() { return ThreadCpuTime(thread_); }

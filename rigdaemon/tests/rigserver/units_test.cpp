@@ -26,8 +26,8 @@ TEST(ByteCountTest, KiloAndMegaFromTheirPowersOfTwo) {
 }
 
 TEST(CommandLineTest, ServerSwitchesAreTakenAndTheRestLeft) {
-  std::vector<std::string> words = {"rigdaemon", "-Port", "2300", "-Listen", "127.0.0.1",
-                                    "-ExitWhenIdle", "-NoResolve", "-Window", "-LogDir", "x"};
+  std::vector<std::string> words = {"rigdaemon", "-Port", "2300", "-Listen", "127.0.0.1", "-ExitWhenIdle",
+                                    "-NoResolve", "-Window", "-RequestMemory", "96", "-LogDir", "x"};
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   ServerSettings settings;
@@ -38,12 +38,13 @@ TEST(CommandLineTest, ServerSwitchesAreTakenAndTheRestLeft) {
   EXPECT_TRUE(settings.exitWhenIdle);
   EXPECT_FALSE(settings.resolveHostNames);
   EXPECT_TRUE(settings.window);
+  EXPECT_EQ(settings.requestBytesTotal, std::size_t{96} << 20);
   std::vector<std::string> left(rest.begin(), rest.end());
   EXPECT_EQ(left, (std::vector<std::string>{"rigdaemon", "-Port", "2300", "-LogDir", "x"}));
   EXPECT_EQ(conditions.length(), 0u);
 }
 
-TEST(CommandLineTest, BadListenSwitchIsRefused) {
+TEST(CommandLineTest, BadListenOrRequestMemorySwitchIsRefused) {
   struct Case {
     std::vector<std::string> words;
     const char* message;
@@ -51,6 +52,10 @@ TEST(CommandLineTest, BadListenSwitchIsRefused) {
       {{"rigdaemon", "-Listen"}, "Command-line switch \"-Listen\" is missing its argument"},
       {{"rigdaemon", "-Listen", "localhost"}, "The listen address \"localhost\" is not a numeric IPv4 address"},
       {{"rigdaemon", "-Listen", "10.0.0.256"}, "The listen address \"10.0.0.256\" is not a numeric IPv4 address"},
+      {{"rigdaemon", "-RequestMemory"}, "Command-line switch \"-RequestMemory\" is missing its argument"},
+      {{"rigdaemon", "-RequestMemory", "0"}, "The request memory \"0\" is not a whole number of MiB from 1 on"},
+      {{"rigdaemon", "-RequestMemory", "-5"}, "The request memory \"-5\" is not a whole number of MiB from 1 on"},
+      {{"rigdaemon", "-RequestMemory", "12k"}, "The request memory \"12k\" is not a whole number of MiB from 1 on"},
   };
   for (Case& c : cases) {
     std::vector<char*> argv;

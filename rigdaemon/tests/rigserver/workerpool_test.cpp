@@ -57,9 +57,10 @@ protected:
   SocketLoop loop_;
   CompletionQueue done_{loop_};
   ByteTotals totals_;
+  RequestBudget requests_{std::size_t{1} << 20};
   std::vector<std::shared_ptr<AnswerPath>> answers_;
   std::vector<int> farEnds_;
-  WorkerPool pool_{model_, done_};  // last: its workers end before what they use goes
+  WorkerPool pool_{model_, done_, requests_};  // last: its workers end before what they use goes
 };
 
 TEST_F(WorkerPoolTest, AllRunWhenTheFirstOneWokenBlocksInItsCommand) {

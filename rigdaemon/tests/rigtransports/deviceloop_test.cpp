@@ -4,6 +4,7 @@
 #include "drvrcore/fakedevice.h"
 #include "rigtransports/commandloops.h"
 #include "rigtransports/clientids.h"
+#include "rigserver/requestbudget.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,12 @@
 namespace {
 
 constexpr int kGpibId = (kGpibClient << kClientIdTypeShift) + 1;
+constexpr std::size_t kMiB = std::size_t{1} << 20;
 
 // The loop on its own thread, hung up and joined at the end.
 class DeviceLoop {
 public:
-  DeviceLoop() : thread_([this] { RunDeviceLoop(device.Link(), model, kGpibId); }) {}
+  DeviceLoop() : thread_([this] { RunDeviceLoop(device.Link(), model, budget, kGpibId); }) {}
   ~DeviceLoop() {
     device.Hangup();
     thread_.join();
@@ -28,6 +30,7 @@ public:
   }
 
   ScriptedModel model;
+  RequestBudget budget{kMiB};
   FakeDeviceLink device;
 
 private:
@@ -63,10 +66,11 @@ TEST(DeviceLoopTest, BlockKeepsItsLineFeedsAndDeviceClearDropsAPartialMessage) {
 
 TEST(DeviceLoopTest, HangupTellsTheModelTheClientHasGone) {
   ScriptedModel model;
+  RequestBudget budget{kMiB};
   FakeDeviceLink device;
   device.FeedMessage("X\n");
   device.Hangup();
-  EXPECT_EQ(RunDeviceLoop(device.Link(), model, kGpibId), LoopEnd::LinkGone);
+  EXPECT_EQ(RunDeviceLoop(device.Link(), model, budget, kGpibId), LoopEnd::LinkGone);
   ASSERT_EQ(model.Died().size(), 1u);
   EXPECT_EQ(model.Died()[0].client, kGpibId);
   EXPECT_EQ(model.Terminating().size(), 1u);
@@ -78,10 +82,11 @@ namespace {
 
 TEST(SocketLoopCapTest, OverlongLineIsRefusedWhileTheNextLineRuns) {
   ScriptedModel model;
+  RequestBudget budget{kMiB};
   FakeDeviceLink link;
   link.FeedBytes("0123456789ABCDEFGHIJ\nQ?\n");
   link.FeedCode(LEX_EOF);
-  EXPECT_EQ(RunSocketLoop(link.Link(), model, kGpibId, 16), LoopEnd::LinkGone);
+  EXPECT_EQ(RunSocketLoop(link.Link(), model, budget, kGpibId, 16), LoopEnd::LinkGone);
   EXPECT_EQ(link.WaitForOutput("Q?\n<END>"), std::string(kTooMuchDataAnswer) + "<END>Q?\n<END>");
   ASSERT_EQ(model.Calls().size(), 1u);
   EXPECT_EQ(model.Calls()[0].message, "Q?\n");
@@ -89,11 +94,38 @@ TEST(SocketLoopCapTest, OverlongLineIsRefusedWhileTheNextLineRuns) {
 
 TEST(SocketLoopCapTest, BlockBeyondTheCapEndsTheLoop) {
   ScriptedModel model;
+  RequestBudget budget{kMiB};
   FakeDeviceLink link;
   link.FeedBytes("D #220");
-  EXPECT_EQ(RunSocketLoop(link.Link(), model, kGpibId, 16), LoopEnd::RequestTooLong);
+  EXPECT_EQ(RunSocketLoop(link.Link(), model, budget, kGpibId, 16), LoopEnd::RequestTooLong);
   EXPECT_TRUE(model.Calls().empty());
   EXPECT_EQ(model.Died().size(), 1u);
+}
+
+// A message, line or block, that would take the budget past its total is answered with the
+// error and ends the loop; one within it runs, and each gives its share back.
+TEST(SocketLoopCapTest, AMessagePastTheRequestBudgetEndsTheLoop) {
+  struct Case {
+    std::string message;
+    LoopEnd end;
+  } const cases[] = {
+      {std::string(300 * 1024, 'a') + "?\n", LoopEnd::LinkGone},
+      {std::string(600 * 1024, 'a') + "?\n", LoopEnd::OverBudget},
+      {"D #6614400" + std::string(614400, 'b') + "\n", LoopEnd::OverBudget},
+  };
+  for (const Case& c : cases) {
+    ScriptedModel model;
+    RequestBudget budget{512 * 1024};
+    FakeDeviceLink link;
+    link.FeedBytes(c.message);
+    link.FeedCode(LEX_EOF);
+    EXPECT_EQ(RunSocketLoop(link.Link(), model, budget, kGpibId), c.end) << c.message.size();
+    EXPECT_EQ(model.Calls().size(), c.end == LoopEnd::LinkGone ? 1u : 0u) << c.message.size();
+    if (c.end == LoopEnd::OverBudget) {
+      EXPECT_EQ(link.WaitForOutput("<END>"), std::string(kTooMuchDataAnswer) + "<END>") << c.message.size();
+    }
+    EXPECT_EQ(budget.Held(), 0u) << c.message.size();
+  }
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include "testsupport/lineclient.h"
 #include "rawclient.h"
+#include "resourceprobes.h"
 
 #include "rigtransports/clientids.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <regex>
 #include <thread>
 
@@ -110,6 +112,61 @@ TEST(TransportsTest, RawSocketBlockManyTimesTheInputRingArrivesWholeAndReadingGo
   const std::vector<ScriptedModel::Record> calls = server.Model().Calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_TRUE(calls[0].message == message);
+}
+
+TEST(TransportsTest, RawSocketConnectionsBeyondTheOpenFileLimitWaitWithoutBusyingTheSocketThread) {
+  TransportServer server;
+  // The client sockets exist before the limit is lowered, so that only the server runs out of
+  // descriptors: every connection waits in the raw socket server's backlog.
+  constexpr int kClients = 4;
+  std::vector<std::unique_ptr<LineClient>> clients;
+  for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<LineClient>(nullptr));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit lowered = saved;
+  lowered.rlim_cur = LimitLeavingRoomFor(0);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  for (const auto& client : clients) client->Connect(server.SocketPort());
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const auto before = server.SocketThreadCpuTime();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto used = server.SocketThreadCpuTime() - before;
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_LT(used, std::chrono::milliseconds(100));
+
+  // With descriptors free again every waiting client is served.
+  for (int i = 0; i < kClients; ++i) {
+    ASSERT_TRUE(clients[i]->Connected()) << i;
+    const std::string query = "HELD" + std::to_string(i) + "?\n";
+    clients[i]->Send(query);
+    EXPECT_EQ(clients[i]->ReadUntil("\n"), query);
+  }
+}
+
+TEST(TransportsTest, UnterminatedLinesOfAllClientsStayWithinTheRequestBudget) {
+  // Eight raw socket clients each send a line of 8 MiB without its line feed, at once; the
+  // server may hold 256 KiB of them together. Unbounded it would hold all 64 MiB.
+  constexpr int kUploaders = 8;
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  TransportServer server(kMiB / 4);
+  std::vector<std::unique_ptr<LineClient>> uploaders;
+  for (int i = 0; i < kUploaders; ++i) uploaders.push_back(std::make_unique<LineClient>(server.SocketPort()));
+  const std::string upload = "DATA " + std::string(8 * kMiB, 'x');
+  const long before = ResidentBytes();
+  std::vector<std::thread> senders;
+  for (const auto& uploader : uploaders) senders.emplace_back([&upload, &uploader] { uploader->Send(upload); });
+  // While the budget is held, a short line is still served.
+  const bool refused = server.WaitForLog("hold all the server allows");
+  EXPECT_TRUE(refused);
+  LineClient small(server.SocketPort());
+  small.Send("SMALL?\n");
+  EXPECT_EQ(small.ReadUntil("\n"), "SMALL?\n");
+  // Every uploader is disconnected once its line no longer fits (the error answered before the
+  // close is lost to a client that goes on sending).
+  for (std::thread& sender : senders) sender.join();
+  for (const auto& uploader : uploaders) EXPECT_TRUE(refused && uploader->WaitForClose());
+  EXPECT_LT(ResidentBytes() - before, static_cast<long>(24 * kMiB));
+  EXPECT_EQ(server.Model().Calls().size(), 1u) << "no upload reached the model";
 }
 
 TEST(TransportsTest, BlockLongerThanTheCapClosesTheConnection) {

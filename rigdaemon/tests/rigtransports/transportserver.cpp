@@ -1,6 +1,8 @@
 // transportserver.cpp - a firmware server with its raw socket and telnet servers on free ports
 #include "transportserver.h"
 
+#include "resourceprobes.h"
+
 #include "rigserver/serversettings.h"
 
 #include <chrono>
@@ -25,7 +27,7 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
-TransportServer::TransportServer()
+TransportServer::TransportServer(std::size_t requestBytesTotal)
     : directory_(TemporaryDirectory()),
       logFile_(std::fopen((directory_ + "/server.log").c_str(), "w")),
       log_(logFile_),
@@ -35,13 +37,14 @@ TransportServer::TransportServer()
   settings.port = 0;
   settings.listenAddress = "127.0.0.1";
   settings.resolveHostNames = false;
+  settings.requestBytesTotal = requestBytesTotal;
   server_.Open(settings);
   RemoteAccess access;
   access.socketServer = true;
   access.telnetServer = true;
   access.socketPort = 0;
   access.telnetPort = 0;
-  transports_.Open(server_.Sockets(), access, "127.0.0.1");
+  transports_.Open(server_.Sockets(), server_.Requests(), access, "127.0.0.1");
   server_.OnClientTable([this] { transports_.ReportClients(); });
   thread_ = std::thread([this] { server_.Run(); });
 }
@@ -53,6 +56,8 @@ TransportServer::~TransportServer() {
   std::fclose(logFile_);
   std::filesystem::remove_all(directory_);
 }
+
+std::chrono::nanoseconds TransportServer::SocketThreadCpuTime() { return ThreadCpuTime(thread_); }
 
 std::string TransportServer::InetLog() const { return ReadFile(directory_ + "/inet.log"); }
 

@@ -5,8 +5,10 @@
 
 #include "rigserver/firmwareserver.h"
 #include "rigserver/serverlog.h"
+#include "rigserver/serversettings.h"
 #include "rigtransports/transportset.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -15,7 +17,8 @@
 // on SocketPort() and TelnetPort(). The log and inet.log go to a temporary directory.
 class TransportServer {
 public:
-  TransportServer();
+  // requestBytesTotal: what the unfinished requests of all clients may hold together.
+  explicit TransportServer(std::size_t requestBytesTotal = ServerSettings().requestBytesTotal);
   ~TransportServer();
   TransportServer(const TransportServer&) = delete;
   TransportServer& operator=(const TransportServer&) = delete;
@@ -32,6 +35,8 @@ public:
   // Asks for the client table until it shows the text: a byte is counted once its write returned,
   // which may be after the client has read it.
   bool WaitForClientTable(const std::string& text);
+  // Processor time the socket thread (the server's, which the transports' servers share) has used.
+  std::chrono::nanoseconds SocketThreadCpuTime();
 
 private:
   std::string directory_;

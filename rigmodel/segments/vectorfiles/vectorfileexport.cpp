@@ -50,13 +50,30 @@ ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file,
   return 0;
 }
 
+// The analyzer's pseudo segment of the name, in any case; nullptr when there is none.
+const Dstring* FindAnalyzerSegment(const DstringList& available, const Dstring& name) {
+  for (unsigned long i = 0; i < available.length(); ++i)
+    if (strcasecmp(available[i].c_str(), name.c_str()) == 0) return &available[i];
+  return nullptr;
+}
+
+// Refuses the export when one of the names has no segment: checked before the file is opened,
+// so that a failed save leaves the file and its backup as they were.
+ExState CheckSegmentsExist(KESS_DBInterface* db, const DstringList& names, const Dstring& folder,
+                           const DstringList* analyzerSegments, ConditionList& conditions) {
+  for (unsigned long i = 0; i < names.length(); ++i) {
+    const bool exists = analyzerSegments != nullptr ? FindAnalyzerSegment(*analyzerSegments, names[i]) != nullptr
+                                                    : db->ObjectExists(names[i], folder, 1) != 0;
+    if (!exists) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT", &names[i]);
+  }
+  return 0;
+}
+
 // The analyzer's pseudo segment of the name (any case) built into a scratch segment; the name
 // becomes the one written, with "_" for the "." before the port.
 ExState TakeAnalyzerSegment(KESS_DBInterface* db, const DstringList& available, Dstring& name,
                             STSegment*& segment, ConditionList& conditions) {
-  const Dstring* found = nullptr;
-  for (unsigned long i = 0; i < available.length() && found == nullptr; ++i)
-    if (strcasecmp(available[i].c_str(), name.c_str()) == 0) found = &available[i];
+  const Dstring* found = FindAnalyzerSegment(available, name);
   if (found == nullptr) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT", &name);
   Dstring path("Analyzer/");
   path += *found;
@@ -103,6 +120,7 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
   // A dump file holds one header: a whole folder cannot go into it.
   if (dump && segmentName.length() == 0)
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_VCD_ONE_SEGMENT");
+  if (CheckSegmentsExist(db, names, folder, analyzer ? &available : nullptr, conditions) != 0) return 2;
   if (toText == 0 && OpenVectorExportFile(fileName, file, conditions) != 0) return 2;
   VectorFileWriter writer(file.get());
   ExState result = 0;
@@ -111,8 +129,6 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
     STSegment* segment = nullptr;
     if (analyzer) {
       if (TakeAnalyzerSegment(db, available, name, segment, conditions) >= 2) return 2;
-    } else if (db->ObjectExists(name, folder, 1) == 0) {
-      return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT", &name);
     } else if (db->GetObject(name, folder, segment, 1, 0) == 0) {
       return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SEGMENT_HANDLE", &name);
     }

@@ -1,5 +1,6 @@
 // handlecreation.cpp - INSTrument:HANDle:CREate?: handle names, systems and new applications
 #include <algorithm>
+#include <cstdlib>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr unsigned long kMaxHandleLength = 12;
 constexpr unsigned long kShortenedLength = 4;
+constexpr unsigned long kDefaultHandleLimit = 1024;
 
 ExState RefuseName(ConditionList& conditions, const char* token, const Dstring& name) {
   ConditionListLoader loader(conditions);
@@ -23,6 +25,16 @@ ExState RefuseName(ConditionList& conditions, const char* token, const Dstring& 
   loader.ConditionArgument(name);
   loader.ConditionDone();
   return 2;
+}
+
+// The most handles the clients may hold together: the setting VYRKESSMAXHANDLES, a whole number
+// from 1 on, else kDefaultHandleLimit. Each handle costs memory and a share of every lookup.
+unsigned long HandleLimit() {
+  const char* setting = std::getenv("VYRKESSMAXHANDLES");
+  if (setting == nullptr || *setting == '\0') return kDefaultHandleLimit;
+  char* end = nullptr;
+  const unsigned long limit = std::strtoul(setting, &end, 10);
+  return *end == '\0' && limit > 0 && setting[0] != '-' ? limit : kDefaultHandleLimit;
 }
 
 bool Contains(const DstringList& names, const Dstring& name) {
@@ -36,6 +48,12 @@ bool Contains(const DstringList& names, const Dstring& name) {
 ExState VyrInstAndManager::CreateHandleCommand(int client, DataParcel& arguments,
                                                DataParcel& output, ConditionList& conditions) {
   if (arguments.length() != 3) return Refuse(conditions, "KESS_WRONG_NR_OF_ARGUMENTS");
+  // Entry 0 is the instrument's own handle.
+  if (const unsigned long limit = HandleLimit(); handles_->Entries() > limit) {
+    Dstring most;
+    most.sprintf("%lu", limit);
+    return RefuseName(conditions, "KESS_TOO_MANY_HANDLES", most);
+  }
   Dstring handle;
   Dstring kind;
   Dstring system;
@@ -65,11 +83,8 @@ ExState VyrInstAndManager::NormaliseHandleName(Dstring& handle, ConditionList& c
   const unsigned long last = handle.length() - 1;
   if (handle[last] >= '0' && handle[last] <= '9') handle[last] = 'X';
 
-  DstringList taken;
-  const ExState state = handles_->HandleNames(taken, conditions);
-  if (state >= 2) return state;
   char letter = 'A';
-  while (Contains(taken, handle)) {
+  while (handles_->HasHandle(handle)) {
     if (handle.length() == kMaxHandleLength) {
       handle = handle.Left(kShortenedLength);
       letter = letter == 'Z' ? 'a' : static_cast<char>(letter + 1);

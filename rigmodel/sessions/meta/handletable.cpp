@@ -48,7 +48,13 @@ ExState HandleTable::AddHandleEntry(int client, const Dstring& handle,
   auto* entry = new VyrHdlItem(client, handle, applicationName, systemName, application);
   MutexHold guarded(*guard_);
   entries_->append(entry);
+  names_.emplace(handle.c_str(), handle.length());
   return 0;
+}
+
+bool HandleTable::HasHandle(const Dstring& handle) const {
+  MutexHold guarded(*guard_);
+  return names_.count(std::string(handle.c_str(), handle.length())) != 0;
 }
 
 ExState HandleTable::HandleListText(Dstring& text, ConditionList& conditions) const {
@@ -146,6 +152,9 @@ void HandleTable::Entry(std::size_t index, Dstring& handle, Dstring& application
 
 void HandleTable::RemoveEntry(std::size_t index) {
   MutexHold guarded(*guard_);
+  const Dstring& handle = At(index).handle;
+  const auto name = names_.find(std::string(handle.c_str(), handle.length()));
+  if (name != names_.end()) names_.erase(name);
   delete entries_->removeAt(index);
 }
 

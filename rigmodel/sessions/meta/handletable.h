@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <unordered_set>
 
 #include "basetypes/exstate.h"
 #include "rigmodel/vyrinstrument.h"
@@ -37,6 +39,8 @@ public:
   // "\"VYR\",\"_GEN\"": every handle in quotes, comma separated.
   ExState HandleListText(Dstring& text, ConditionList& conditions) const;
   ExState HandleNames(DstringList& names, ConditionList& conditions) const;
+  // Whether an entry has exactly this name; does not walk the entries.
+  bool HasHandle(const Dstring& handle) const;
   // True when an entry from 1 on other than index leads to the same application.
   bool IsSharedApplication(std::size_t index) const;
   // The handle and application of the first entry on systemName (outs untouched when none);
@@ -68,5 +72,6 @@ private:
   bool Reaches(int client, std::size_t index) const;
 
   RWOrdered* entries_;
+  std::unordered_multiset<std::string> names_;  // of the entries, for HasHandle
   Mutex* guard_;
 };

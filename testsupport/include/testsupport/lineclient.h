@@ -9,6 +9,9 @@ class LineClient {
 public:
   // from: the local address to connect from (any when null).
   explicit LineClient(int port, const char* from = nullptr);
+  // The socket alone, connected later: for a test that lowers the open-file limit in between.
+  explicit LineClient(const char* from);
+  void Connect(int port);
   ~LineClient();
   LineClient(const LineClient&) = delete;
   LineClient& operator=(const LineClient&) = delete;

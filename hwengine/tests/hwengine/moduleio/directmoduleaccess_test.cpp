@@ -281,8 +281,13 @@ TEST_F(DirectAccess, MemoryFileNamesMustStayInsideTheLogDirectory) {
   std::filesystem::create_directory(files.Path("sub"));
   std::filesystem::create_directory_symlink(std::filesystem::temp_directory_path(),
                                             files.Path("out"));
+  // Links whose last part a dump would be written through.
+  const DescriptionDirectory outside;
+  outside.Write("existing.txt", "outside\n");
+  std::filesystem::create_symlink(outside.Path("created.txt"), files.Path("dangling"));
+  std::filesystem::create_symlink(outside.Path("existing.txt"), files.Path("tofile"));
   for (const char* name : {"/etc/passwd", "../dump.txt", "sub/../../dump.txt", "out/dump.txt",
-                           ""}) {
+                           "", "dangling", "tofile", "out"}) {
     for (McLikeOpcodes opcode : {McLoadMemory, McDumpMemory}) {
       ConditionList list;
       DataParcel in = Items({DataItem(kAddress), DataItem(Dstring(name))});
@@ -293,6 +298,8 @@ TEST_F(DirectAccess, MemoryFileNamesMustStayInsideTheLogDirectory) {
     }
   }
   EXPECT_TRUE(NoTransfers());
+  EXPECT_FALSE(std::filesystem::exists(outside.Path("created.txt")));
+  EXPECT_EQ(std::filesystem::file_size(outside.Path("existing.txt")), 8u);
   // Names inside the directory, also in a sub-directory, are fine.
   ScriptChunk(Pattern(4));
   EXPECT_EQ(At(McDumpMemory, {DataItem(Dstring("sub/dump.txt")), DataItem(kDataRam),

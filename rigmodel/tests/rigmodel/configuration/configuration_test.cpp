@@ -10,6 +10,7 @@
 
 #include "../commandtexts.h"
 #include "../modelfixture.h"
+#include "../plantedlinks.h"
 #include "basetypes/vyrenvironment.h"
 
 namespace {
@@ -249,6 +250,15 @@ TEST_F(InformationFileTest, NamesLeadingOutOfTheDirectoryWriteNothing) {
     EXPECT_EQ(Refused(message.c_str()), Strings{"FW_FILE_OUTSIDE_DIRECTORY"}) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(directory + "/outside.txt"));
+}
+
+TEST_F(InformationFileTest, LinksPlantedInTheDirectoryLeadNoFileOut) {
+  const PlantedLinks links(logDirectory);
+  for (const std::string& name : links.Names()) {
+    const std::string message = ":_GEN:SYST:CINF SHOR,\"" + name + "\"";
+    EXPECT_EQ(Refused(message.c_str()), Strings{"FW_FILE_OUTSIDE_DIRECTORY"}) << name;
+  }
+  EXPECT_TRUE(links.OutsideUntouched());
 }
 
 }  // namespace

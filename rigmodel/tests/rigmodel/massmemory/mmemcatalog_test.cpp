@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../demohandlefixture.h"
+#include "../plantedlinks.h"
 #include "basetypes/vyrenvironment.h"
 
 namespace {
@@ -226,6 +227,32 @@ TEST_F(MmemCatalogTest, SaveWritesVectorFilesInsideTheCDirectoryOnly) {
         << name;
   }
   EXPECT_TRUE(fs::is_empty(fs::path(directory) / "outside"));
+}
+
+TEST_F(MmemCatalogTest, LinksPlantedInTheCDirectoryLeadNoSaveOut) {
+  const PlantedLinks links(cDirectory);
+  for (const std::string& name : links.Names()) {
+    EXPECT_EQ(Refused(":_GEN:MMEM:SEGM:SAVE \"" + name + "\",\"LocalSegments/LOC\""),
+              Strings{"FW_FILE_OUTSIDE_DIRECTORY"})
+        << name;
+  }
+  EXPECT_TRUE(links.OutsideUntouched());
+}
+
+TEST_F(MmemCatalogTest, ASaveOfAMissingSegmentLeavesTheFileAndItsBackup) {
+  std::ofstream(cDirectory / "keep.txt") << "kept\n";
+  std::ofstream(cDirectory / "keep.txt.bak") << "older\n";
+  for (const char* segment : {"LocalSegments/NOSUCHSEG", "LocalSegments/NOSUCHSEG", "ANALYZER/NOSUCHSEG"}) {
+    EXPECT_EQ(Refused(std::string(":_GEN:MMEM:SEGM:SAVE \"keep.txt\",\"") + segment + "\""),
+              Strings{"DB_VECTOR_EXPORT_NO_SUCH_SEGMENT"})
+        << segment;
+    EXPECT_EQ(FileText("keep.txt"), "kept\n") << segment;
+    EXPECT_EQ(FileText("keep.txt.bak"), "older\n") << segment;
+  }
+  // A save that finds its segment keeps the former file as the backup.
+  Answer(":_GEN:MMEM:SEGM:SAVE \"keep.txt\",\"LocalSegments/LOC\"");
+  EXPECT_NE(FileText("keep.txt").find(":name: LOC"), std::string::npos);
+  EXPECT_EQ(FileText("keep.txt.bak"), "kept\n");
 }
 
 TEST_F(MmemCatalogTest, ALongSaveFolderPathIsTakenWhole) {

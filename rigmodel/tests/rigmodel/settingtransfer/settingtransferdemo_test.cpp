@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "../measmodelfixture.h"
+#include "../plantedlinks.h"
 
 namespace {
 
@@ -66,6 +67,17 @@ TEST_F(SettingTransferDemo, FileNamesOutsideTheDataDirectoryAreRefusedBeforeOpen
         << name;
   }
   EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+TEST_F(SettingTransferDemo, LinksPlantedInTheDataDirectoryLeadNoExportOut) {
+  const PlantedLinks links(directory);
+  for (const std::string& name : links.Names()) {
+    EXPECT_EQ(Run((":VYR:MMEM:SETT:EXP " + handle + ",\"" + name + "\"").c_str()), 1) << name;
+    EXPECT_EQ(TransferErrors(),
+              (std::vector<std::string>{"KESS_CANNOT_OPEN_EXPORT_FILE", "KESS_FILE_OUTSIDE_DATA_DIRECTORY"}))
+        << name;
+  }
+  EXPECT_TRUE(links.OutsideUntouched());
 }
 
 TEST_F(SettingTransferDemo, ImportRunsTheFileOnTheHandleAndUnblocksIt) {

@@ -175,6 +175,13 @@ TEST_F(SerialAnalyzerLogFile, TheNameIsCheckedInsideTheLogDirectoryWithoutTouchi
   std::filesystem::create_directory(data.Path("logs"));
   std::filesystem::create_directory_symlink(std::filesystem::temp_directory_path(),
                                             data.Path("out"));
+  // Links whose last part the log would be written through.
+  const DescriptionDirectory outside;
+  outside.Write("existing.txt", "outside\n");
+  std::filesystem::create_symlink(outside.Path("created.txt"), data.Path("dangling"));
+  std::filesystem::create_symlink(outside.Path("existing.txt"), data.Path("tofile"));
+  const std::vector<std::string> outsideRefusals = {"LUMI_PPN_WRONG_LOGG_FILE_CANNOT_CREATE_OR_WRITE",
+                                                    "FW_FILE_OUTSIDE_DIRECTORY"};
   struct Case {
     const char* name;
     std::vector<std::string> refusals;
@@ -193,6 +200,9 @@ TEST_F(SerialAnalyzerLogFile, TheNameIsCheckedInsideTheLogDirectoryWithoutTouchi
       {"out/escape.txt",
        {"LUMI_PPN_WRONG_LOGG_FILE_CANNOT_CREATE_OR_WRITE", "FW_FILE_OUTSIDE_DIRECTORY"}},
       {"", {"LUMI_PPN_WRONG_LOGG_FILE_CANNOT_CREATE_OR_WRITE", "FW_FILE_OUTSIDE_DIRECTORY"}},
+      {"dangling", outsideRefusals},
+      {"tofile", outsideRefusals},
+      {"out", outsideRefusals},
   };
   for (const Case& c : cases) {
     const ExState result = SetValues({{"ACCU_LOGG_FILENAME", DataItem(Dstring(c.name))}});
@@ -205,6 +215,7 @@ TEST_F(SerialAnalyzerLogFile, TheNameIsCheckedInsideTheLogDirectoryWithoutTouchi
   EXPECT_EQ(line, "earlier results");
   EXPECT_FALSE(std::filesystem::exists(data.Path("logs/new.txt")));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "escape.txt"));
+  EXPECT_FALSE(std::filesystem::exists(outside.Path("created.txt")));
 }
 
 class SerialAnalyzerOnBus : public SerialAnalyzerSettings {

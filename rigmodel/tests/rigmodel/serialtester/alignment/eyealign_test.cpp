@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "../../plantedlinks.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
@@ -304,6 +305,17 @@ TEST_F(LumiEyeAlignCommandTest, EyeCommandsReachTheWorkerAndTheAnalyzer) {
                                                     threshold, conditions), 2);
   EXPECT_FLOAT_EQ(threshold, 1e-7f);
   EXPECT_FLOAT_EQ(lumi->Analyzer().EyeAlign()->EyeThreshold(), 1e-7f);
+}
+
+TEST_F(LumiEyeAlignCommandTest, LinksPlantedInTheLogDirectoryLeadNoAlignmentLogOut) {
+  const PlantedLinks links(directory);
+  for (const std::string& name : links.Names()) {
+    EXPECT_EQ(Call(kA, ":_A:SENS:EYE:LOGG:FIL \"" + name + "\""), 1) << name;
+    EXPECT_EQ(TakeErrors(kA), Strings{"FW_FILE_OUTSIDE_DIRECTORY"}) << name;
+  }
+  EXPECT_EQ(Call(kA, ":_A:SENS:EYE:LOGG:FIL?"), 0);
+  EXPECT_EQ(answer, "c:\\align.txt") << "the log file stays the one it was";
+  EXPECT_TRUE(links.OutsideUntouched());
 }
 
 // Requested at once after the start and after *RST and *RCL, before or after the first fetch

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "../../plantedlinks.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
 #include "hwengine/exportednames.h"
@@ -211,6 +212,14 @@ TEST_F(LumiDiagnosticTest, ClientFileNamesStayInTheLogDirectory) {
   TakeErrors(kA);
   EXPECT_TRUE(std::filesystem::exists(directory + "/capture.txt"));
   Run({{":_A:DIAG:ACC:STAR?", 0, "OFF", nullptr}});
+}
+
+TEST_F(LumiDiagnosticTest, LinksPlantedInTheLogDirectoryLeadNoCaptureOut) {
+  const PlantedLinks links(directory);
+  Run({{":_A:DIAG:CMOD DIAG", 0, nullptr, nullptr}});
+  for (const std::string& name : links.Names())
+    Run({{(":_A:DIAG:ACC:STOP \"" + name + "\",32").c_str(), 1, nullptr, "FW_FILE_OUTSIDE_DIRECTORY"}});
+  EXPECT_TRUE(links.OutsideUntouched());
 }
 
 TEST(LumiDiagnosticCapture, BitsAreWrittenMostSignificantFirstInLines) {

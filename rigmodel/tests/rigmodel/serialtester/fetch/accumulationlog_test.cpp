@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "../../plantedlinks.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
 #include "conditiontokens.h"
@@ -151,6 +152,15 @@ TEST_F(AccumulationLogTest, ADriveCNameIsWrittenInTheLogDirectory) {
   }
   EXPECT_EQ(StartLog("C:\\..\\escape.txt", 0), 2);
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(directory).parent_path() / "escape.txt"));
+}
+
+TEST_F(AccumulationLogTest, LinksPlantedInTheLogDirectoryLeadNoLogOut) {
+  const PlantedLinks links(directory);
+  for (const std::string& name : links.Names()) {
+    EXPECT_EQ(StartLog(name.c_str(), 0), 2) << name;
+    EXPECT_EQ(startConditions, Strings{"LUMI_APP_WORKER__LOGGING_FILE_OPEN_ERROR"}) << name;
+  }
+  EXPECT_TRUE(links.OutsideUntouched());
 }
 
 TEST_F(AccumulationLogTest, ALogThatCannotBeOpenedReportsItsName) {

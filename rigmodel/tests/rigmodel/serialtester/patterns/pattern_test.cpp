@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "../../plantedlinks.h"
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
@@ -200,6 +201,24 @@ TEST_F(LumiPatternTest, FileNamesMustEndInPtrnAndStayInTheUserFolder) {
   EXPECT_EQ(Property(prNameLUMI_PATTERN_SELECT), 4u) << "nothing was selected";
   Run("SOUR:PATT FIL,\"UPAT2.ptrn\"");
   EXPECT_EQ(Property(prNameLUMI_PATTERN_SELECT), 62u);
+}
+
+TEST_F(LumiPatternTest, LinksPlantedInTheUserFolderLeadNoPatternFileOut) {
+  const PlantedLinks links(userFolder, ".ptrn");
+  for (const std::string& name : links.Names())
+    Refuse("SOUR:PATT:UFIL:DATA A,\"" + name + "\",#11F", "LUMI_PATTERN_OPEN_FAIL");
+  EXPECT_TRUE(links.OutsideUntouched());
+}
+
+TEST_F(LumiPatternTest, ALinkPlantedAtTheTemporaryNameLeadsNoPatternFileOut) {
+  const std::string outside = directory + "/outside.txt";
+  std::ofstream(outside) << "outside\n";
+  fs::create_symlink(outside, userFolder + "new.ptrn.part");
+  Run("SOUR:PATT:FORM PACK,4;:_A:SOUR:PATT:UFIL:DATA \"new.ptrn\",#14A5F0");
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "outside\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(userFolder + "new.ptrn")));
+  EXPECT_EQ(FileBits(userFolder + "new.ptrn"), "1010010111110000");
 }
 
 TEST_F(LumiPatternTest, FormatZeroRunAndMarkDensityValues) {

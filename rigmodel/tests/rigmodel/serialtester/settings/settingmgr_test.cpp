@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "../../plantedlinks.h"
 #include "arcvault/arcvault.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
@@ -184,6 +185,15 @@ TEST_F(LumiSettingTest, NamesThatLeadOutOfTheSettingDirectoryAreRefused) {
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
   EXPECT_EQ(Amplitude(), "5.0E-1");
+}
+
+TEST_F(LumiSettingTest, LinksPlantedInTheSettingDirectoryLeadNoSaveOut) {
+  const PlantedLinks links(settingFolder, ".sett");
+  for (const std::string& name : links.Names()) {
+    EXPECT_EQ(Call(kA, ":_A:*SAV \"" + name + "\""), 1) << name;
+    EXPECT_EQ(TakeErrors(kA), Strings{"LUMI_APP_WORKER_SEQ__SETTING_FILE"}) << name;
+  }
+  EXPECT_TRUE(links.OutsideUntouched());
 }
 
 TEST_F(LumiSettingTest, ASlotThatIsNotACompleteArchiveChangesNothingAndTheModulesRunOn) {

@@ -1,6 +1,7 @@
 // handles_test.cpp - creating and destroying instrument handles through the meta application
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,21 @@ TEST_F(HandleTest, RefusedRequestsCreateNothing) {
   }
   EXPECT_EQ(Run(":VYR:INST:HAND:LIST?"), 0);
   EXPECT_EQ(answer, "\"VYR\"");
+}
+
+TEST_F(HandleTest, HandlesPastTheLimitAreRefusedUntilOneIsDestroyed) {
+  setenv("VYRKESSMAXHANDLES", "3", 1);
+  for (const char* name : {"A", "B", "C"}) EXPECT_EQ(Create(name), 0) << name;
+  for (const char* system : {"SYS1", "SYS2"}) {
+    EXPECT_EQ(Create("D", system), 2) << system;
+    EXPECT_EQ(ErrorTokens("VYR"), Strings{"KESS_TOO_MANY_HANDLES"}) << system;
+  }
+  EXPECT_EQ(Run(":VYR:INST:HAND:LIST?"), 0);
+  EXPECT_EQ(answer, "\"VYR\",\"_A\",\"_B\",\"_C\"");
+  EXPECT_EQ(Destroy("_B"), 0);
+  EXPECT_EQ(Create("D"), 0);
+  EXPECT_EQ(answer, "_D");
+  unsetenv("VYRKESSMAXHANDLES");
 }
 
 TEST_F(HandleTest, ANewHandleReachesAnApplicationOnItsSystem) {

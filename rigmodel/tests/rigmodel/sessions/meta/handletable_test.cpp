@@ -45,6 +45,17 @@ TEST_F(HandleTableTest, HandlesAreListedInCreationOrder) {
   EXPECT_EQ(table.Find("_C", kOwner), HandleTable::kNotFound);
 }
 
+TEST_F(HandleTableTest, ANameIsTakenExactlyWhileItsEntryLasts) {
+  struct Case {
+    const char* name;
+    bool taken;
+  } const cases[] = {{"VYR", true}, {"_A", true}, {"_B", true}, {"_b", false}, {"_C", false}};
+  for (const Case& c : cases) EXPECT_EQ(table.HasHandle(c.name), c.taken) << c.name;
+  table.RemoveEntry(table.Find("_A", kOwner));
+  EXPECT_FALSE(table.HasHandle("_A"));
+  EXPECT_TRUE(table.HasHandle("_B"));
+}
+
 // Handle words arrive upper-cased, so a name differing only in case finds an entry, but an
 // entry of exactly that name comes first.
 TEST_F(HandleTableTest, ANameIsFoundExactlyFirstThenIgnoringCase) {
