@@ -3,7 +3,6 @@
 #include "mainwin/paramedwin.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "../dialogs/handlers.h"
@@ -17,6 +16,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/instanceinfo.h"
+#include "panelcore/layoutlookup.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/statesources.h"
@@ -77,28 +77,9 @@ int OpenEditor(const char* commandPath, int resourceType, int startPage) {
   return 0;
 }
 
-// The first widget of that name in the panel or the panels it holds.
-NDWgt* FindInPanel(const NDPanel& panel, const char* name) {
-  for (int i = 0; i < panel.GetWgtCount(); ++i) {
-    NDWgt* wgt = panel.GetWgt(i);
-    if (std::strcmp(wgt->GetName(), name) == 0) return wgt;
-    if (wgt->IsPanel())
-      if (NDWgt* found = FindInPanel(*static_cast<NDPanel*>(wgt), name)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-NDWgt* ParameditParamEdWin::FindWgt(const char* name) const {
-  if (NDWgt* wgt = GetNamedWgt(name)) return wgt;
-  // A dotted name starts at the first panel of its first part, wherever the layout puts it.
-  const char* dot = std::strchr(name, '.');
-  if (dot == nullptr) return FindInPanel(*this, name);
-  const std::string head(name, static_cast<std::size_t>(dot - name));
-  NDWgt* start = FindInPanel(*this, head.c_str());
-  return start != nullptr && start->IsPanel() ? static_cast<NDPanel*>(start)->GetNamedWgt(dot + 1) : nullptr;
-}
+NDWgt* ParameditParamEdWin::FindWgt(const char* name) const { return FindLayoutWgt(*this, name); }
 
 void ParameditParamEdWin::ShowWgt(const char* name, bool shown) const {
   if (NDWgt* wgt = FindWgt(name)) shown ? wgt->Show() : wgt->Hide();
