@@ -204,6 +204,34 @@ TEST_F(ConnectWin, HoveringATerminalMarksItsConnectorsUntilThePointerLeaves) {
   EXPECT_EQ(analyzer->GetLabels()[1]->GetConnectionMarker(), nullptr);
 }
 
+TEST_F(ConnectWin, PicturesRebuiltOrClosedWhileATerminalIsHoveredFreeTheirMarkersOnce) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "RX", conditions));
+  ChanList pins;
+  pins.Append("0103002", nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, pins, conditions));
+  const auto hover = [this] {
+    const NDRect16 box = PortAt("PDAT", 0)->GetTermArea(0)->GetWinBox();
+    MoveTo(box.ori.x + 5, box.ori.y + 5);
+    unsigned long count = 0;
+    auto* analyzer = dynamic_cast<VyrConnectorModule*>(win->GetModuleArea()->GetModules(count)[2]);
+    ASSERT_NE(analyzer, nullptr);
+    EXPECT_NE(analyzer->GetLabels()[1]->GetConnectionMarker(), nullptr);
+  };
+  // A port added while the marker is shown rebuilds the pictures, marker and all.
+  hover();
+  Mark();
+  ASSERT_EQ(0, CPortInfo::AppendPort("PPUL", "INPUT_PORT", CONN_ELECTRICAL, 1, "P", conditions));
+  EXPECT_EQ(CountInLog(":CGR1:MOD3:TYPE?"), 1);
+  unsigned long count = 0;
+  EXPECT_EQ(win->GetModuleArea()->GetModules(count)[2]->GetModule(), 3);
+  // Closed while it is shown again.
+  hover();
+  win->Terminate();
+  delete win;
+  win = nullptr;
+}
+
 TEST_F(ConnectWin, TheContentStaysFlushRight) {
   SchemeArea* area = Scheme();
   const int right = area->mSchemeOriX + area->GetSchemeList().at(0)->GetBox().ext.x;

@@ -104,7 +104,8 @@ void VyrConnParameters::ShowConnection(unsigned int show) {
     GetParent()->AddWgtAtIndex(mMarker, GetParent()->GetWgtCount());
     mMarker->Invalidate();
   } else if (show == 0 && mMarker != nullptr) {
-    if (GetParent() != nullptr) GetParent()->RemoveWgt(mMarker);
+    // The marker's own panel: while the picture is deleted the area has left it already.
+    if (NDPanel* holder = mMarker->GetParent()) holder->RemoveWgt(mMarker);
     NDResDelete(mMarker);
     mMarker = nullptr;
     Invalidate();
