@@ -32,6 +32,14 @@ protected:
     }
     QueueClick(surface, 30, 110);
   }
+  // An output port "RX" whose one terminal is wired to analyzer connector C1 M3 C2.
+  static void AnalyzerPort() {
+    ConditionList conditions;
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "RX", conditions));
+    ChanList pins;
+    pins.Append("0103002", nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, pins, conditions));
+  }
 };
 
 TEST_F(ConnectWin, OpensWithTheModulesAndTheScheme) {
@@ -180,11 +188,7 @@ TEST_F(ConnectWin, MenuStatesFollowTheSchemeAndTheSystemState) {
 }
 
 TEST_F(ConnectWin, HoveringATerminalMarksItsConnectorsUntilThePointerLeaves) {
-  ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "RX", conditions));
-  ChanList pins;
-  pins.Append("0103002", nullptr);
-  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, pins, conditions));
+  AnalyzerPort();
   TerminalArea* terminal = PortAt("PDAT", 0)->GetTermArea(0);
   // The line of an analyzer port points at the connector label.
   ASSERT_EQ(terminal->GetLines().size(), 1u);
@@ -205,11 +209,7 @@ TEST_F(ConnectWin, HoveringATerminalMarksItsConnectorsUntilThePointerLeaves) {
 }
 
 TEST_F(ConnectWin, PicturesRebuiltOrClosedWhileATerminalIsHoveredFreeTheirMarkersOnce) {
-  ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "RX", conditions));
-  ChanList pins;
-  pins.Append("0103002", nullptr);
-  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, pins, conditions));
+  AnalyzerPort();
   const auto hover = [this] {
     const NDRect16 box = PortAt("PDAT", 0)->GetTermArea(0)->GetWinBox();
     MoveTo(box.ori.x + 5, box.ori.y + 5);
@@ -221,6 +221,7 @@ TEST_F(ConnectWin, PicturesRebuiltOrClosedWhileATerminalIsHoveredFreeTheirMarker
   // A port added while the marker is shown rebuilds the pictures, marker and all.
   hover();
   Mark();
+  ConditionList conditions;
   ASSERT_EQ(0, CPortInfo::AppendPort("PPUL", "INPUT_PORT", CONN_ELECTRICAL, 1, "P", conditions));
   EXPECT_EQ(CountInLog(":CGR1:MOD3:TYPE?"), 1);
   unsigned long count = 0;
