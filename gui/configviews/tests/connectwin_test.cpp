@@ -1,5 +1,6 @@
 // connectwin_test.cpp - the connection window against the real server: both areas built, ports
-// added through the dialog (and nothing sent on Cancel), a terminal connected by numbers with
+// added through the dialog (and nothing sent on Cancel) or the port area title's menu, pictures
+// rebuilt or closed under a shown marker, a terminal connected by numbers with
 // its connector label and line, the menu states, highlighting and the content kept flush right
 #include <gtest/gtest.h>
 
@@ -112,6 +113,33 @@ TEST_F(ConnectWin, AddingAPortThroughTheDialogAndCancelling) {
   Dstring answer;
   ASSERT_EQ(0, client->Call(":" + other + ":SGEN:PDAT1:TYPE?", answer));
   EXPECT_STREQ(answer.c_str(), "\"INPUT_PORT\"");
+}
+
+TEST_F(ConnectWin, TheDataPortsTitlesMenuAddsAnOutputPortAndDeletesAllPorts) {
+  NDWgt* title = Area("PDAT")->GetNamedWgt("Title");
+  ASSERT_NE(title, nullptr);
+  const NDRect16 box = title->GetWinBox();
+  // A right click on "Data ports", its second item "Add output port...", then OK in the dialog.
+  QueueClick(win->GetId(), box.ori.x + 10, box.ori.y + 5, 3);
+  QueueClick(NextSurface(), 30, 30);
+  QueueClick(NextSurface(), 30, 170);
+  Mark();
+  NDEvent::ProcessPending();
+  EXPECT_EQ(CountInLog(":SGEN:PDAT:APP \"OUTPUT_PORT\",8,\"Data\""), 1) << LogSinceMark();
+  ASSERT_EQ(Area("PDAT")->GetPorts().size(), 1u);
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:PDAT1:TYPE?", answer));
+  EXPECT_STREQ(answer.c_str(), "\"OUTPUT_PORT\"");
+  // Its fourth item "Delete all ports", answered yes.
+  const NDRect16 again = Area("PDAT")->GetNamedWgt("Title")->GetWinBox();
+  QueueClick(win->GetId(), again.ori.x + 10, again.ori.y + 5, 3);
+  QueueClick(NextSurface(), 30, 70);
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "Delete all ports", nd_answer::kYes);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(alerts_.Pending(), 0u);
+  EXPECT_TRUE(Area("PDAT")->GetPorts().empty());
 }
 
 TEST_F(ConnectWin, ConnectingATerminalByNumbers) {
