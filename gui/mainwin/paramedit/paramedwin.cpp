@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kModule = "paramedit";
 constexpr const char* kRegistryName = "paramedit.ParamEd";
+// The resource names of every editor window, whatever its layout.
+constexpr const char* kEditorPattern = "paramedit.ParamEd*";
 
 // 1 when the global OPR setting is on; a failure only counts as off.
 unsigned ReadOpr() {
@@ -65,8 +67,26 @@ bool TakeListed(ParameditParamEdWin& window) {
   return current;
 }
 
+// The last open editor of a resource type; null when none is open.
+ParameditParamEdWin* LastEditorOfType(int resourceType) {
+  InstanceList open;
+  NDTools::QueryAllExistingInstances(kEditorPattern, open, nullptr);
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    const auto* info = dynamic_cast<const ParamInstanceInfo*>(it->get());
+    if (info != nullptr && info->GetResType() == static_cast<unsigned long>(resourceType))
+      if (auto* editor = dynamic_cast<ParameditParamEdWin*>(info->GetWin())) return editor;
+  }
+  return nullptr;
+}
+
 // The connection window's command 299: the editor on a resource, at a start page.
-int OpenEditor(const char* commandPath, int resourceType, int startPage) {
+int OpenEditor(const char* commandPath, int resourceType, int startPage, EditorReuse reuse) {
+  if (reuse == EditorReuse::SameType)
+    if (ParameditParamEdWin* open = LastEditorOfType(resourceType)) {
+      NDTools::ShowWin(open);
+      open->ActivatePage(startPage);
+      return 0;
+    }
   ParamInstanceInfo info;
   info.SetCmdPath(commandPath);
   info.SetResType(static_cast<unsigned long>(resourceType));
