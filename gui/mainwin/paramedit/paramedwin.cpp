@@ -310,7 +310,7 @@ void ParameditParamEdWin::NfyInit() {
       ActivatePage(static_cast<int>(mInfo->GetStartPage()));
     else
       ActivateLabelledPage();
-    if (FindWgt("SPanlMultFreq.PanelRes1") != nullptr) InitMultiplierList(conditions);
+    if (MultiplierRowTemplate() != nullptr) InitMultiplierList(conditions);
   }
   if (mNBook != nullptr && mNBook->GetPage(mNBook->GetActivePage()) != nullptr)
     mCurrentPageLabel = mNBook->GetPage(mNBook->GetActivePage())->GetLabel();
