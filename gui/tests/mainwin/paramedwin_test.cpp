@@ -335,7 +335,8 @@ TEST_F(ParamEdTest, TheClockPicturesSettingsButtonsShareOneEditorTurnedToTheirPa
   WinInfo kind;
   kind.SetInfo("bconnect.ConnectWin", BconnectConnectWin::LoadProc, nullptr);
   NDTools::RegisterWin(kind);
-  auto* connect = dynamic_cast<BconnectConnectWin*>(NDTools::CreateWinByName("bconnect.ConnectWin", nullptr, 1, nullptr));
+  NDWin* opened = NDTools::CreateWinByName("bconnect.ConnectWin", nullptr, 1, nullptr);
+  auto* connect = dynamic_cast<BconnectConnectWin*>(opened);
   ASSERT_NE(nullptr, connect);
   NDEvent::ProcessPending();
   unsigned long count = 0;

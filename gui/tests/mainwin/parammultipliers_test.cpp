@@ -134,7 +134,8 @@ TEST_F(LongMultiplierListTest, AListLongerThanItsPanelScrollsToItsLastRow) {
     display::InputEvent e;
     e.kind = kind;
     e.surface = list->GetWin()->GetId();
-    e.at = {box.ori.x + box.ext.x - 3, box.ori.y + (kind == display::InputEvent::Kind::MouseDown ? shown - 10 : -shown)};
+    const bool press = kind == display::InputEvent::Kind::MouseDown;
+    e.at = {box.ori.x + box.ext.x - 3, box.ori.y + (press ? shown - 10 : -shown)};
     e.button = 1;
     backend_.Queue().Inject(e);
   }
@@ -142,7 +143,8 @@ TEST_F(LongMultiplierListTest, AListLongerThanItsPanelScrollsToItsLastRow) {
   EXPECT_EQ(shown, last->GetBox().ori.y + last->GetBox().ext.y);
   EXPECT_LT(first->GetBox().ori.y, 0);
   // Another filter (the connectors again) rebuilds the rows from the top.
-  auto* filter = dynamic_cast<NDCBox*>(editor->GetNamedWgt("NBook.PageFrequency.ClockRef.PanelMultFreq.VyrCBoxResourceFilter"));
+  const char* filterName = "NBook.PageFrequency.ClockRef.PanelMultFreq.VyrCBoxResourceFilter";
+  auto* filter = dynamic_cast<NDCBox*>(editor->GetNamedWgt(filterName));
   ASSERT_NE(nullptr, filter);
   filter->SelectElt(5);
   ASSERT_EQ(8u, editor->GetMultiplierRows().entries());

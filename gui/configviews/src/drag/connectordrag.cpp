@@ -134,7 +134,8 @@ void ConnectorDrag::Step(NDWgt& tracked, NDPoint16 loc, ConditionList& condition
       return Show(tracked, mAddDrop);
     }
     if (AskEach([&](unsigned long n, unsigned int& ok) {
-          return VyrModule::CanConnectPortArea(g, m, n, IsOneIcon(mVariant) ? kNewDataPort : "PDAT", ok, conditions);
+          const char* portClass = IsOneIcon(mVariant) ? kNewDataPort : "PDAT";
+          return VyrModule::CanConnectPortArea(g, m, n, portClass, ok, conditions);
         }, conditions))
       Show(tracked, mVerdict ? mAddDrop : mReject);
   } else if (mTargets.pulseArea != nullptr) {
@@ -261,7 +262,8 @@ int ConnectorDrag::DropOnDataArea(ConditionList& conditions) {
     if (const int result = CPortInfo::ConnectConns("PDAT", before + made, 1, alone, conditions)) return result;
   }
   // One icon's drop names the port it added (the last); a picture's may add several.
-  return SendPortSummary("PDAT", IsOneIcon(mVariant) ? before + made : 0, 0, port_event::kPortAppended | port_event::kTermAppended | port_event::kConnected, conditions);
+  return SendPortSummary("PDAT", IsOneIcon(mVariant) ? before + made : 0, 0,
+                         port_event::kPortAppended | port_event::kTermAppended | port_event::kConnected, conditions);
 }
 
 int ConnectorDrag::DropOnPulseArea(ConditionList& conditions) {
@@ -286,7 +288,8 @@ int ConnectorDrag::DropOnPulseArea(ConditionList& conditions) {
     return 0;  // shown already
   }
   if (result != 0) return result;
-  return SendPortSummary("PPUL", IsOneIcon(mVariant) ? ports + 1 : 0, 0, port_event::kPortAppended | port_event::kTermAppended | port_event::kConnected, conditions);
+  return SendPortSummary("PPUL", IsOneIcon(mVariant) ? ports + 1 : 0, 0,
+                         port_event::kPortAppended | port_event::kTermAppended | port_event::kConnected, conditions);
 }
 
 void ConnectorDrag::ReleasePartner(std::size_t index, ConditionList& conditions) const {
