@@ -1,5 +1,6 @@
 // connectwin_test.cpp - the connection window against the real server: both areas built, ports
-// added through the dialog (and nothing sent on Cancel), a terminal connected by numbers with
+// added through the dialog (and nothing sent on Cancel) or the port area title's menu, pictures
+// rebuilt or closed under a shown marker, a terminal connected by numbers with
 // its connector label and line, the menu states, highlighting and the content kept flush right
 #include <gtest/gtest.h>
 
@@ -31,6 +32,14 @@ protected:
       QueueText(surface, texts[i]);
     }
     QueueClick(surface, 30, 110);
+  }
+  // An output port "RX" whose one terminal is wired to analyzer connector C1 M3 C2.
+  static void AnalyzerPort() {
+    ConditionList conditions;
+    ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "RX", conditions));
+    ChanList pins;
+    pins.Append("0103002", nullptr);
+    ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, pins, conditions));
   }
 };
 
@@ -104,6 +113,33 @@ TEST_F(ConnectWin, AddingAPortThroughTheDialogAndCancelling) {
   Dstring answer;
   ASSERT_EQ(0, client->Call(":" + other + ":SGEN:PDAT1:TYPE?", answer));
   EXPECT_STREQ(answer.c_str(), "\"INPUT_PORT\"");
+}
+
+TEST_F(ConnectWin, TheDataPortsTitlesMenuAddsAnOutputPortAndDeletesAllPorts) {
+  NDWgt* title = Area("PDAT")->GetNamedWgt("Title");
+  ASSERT_NE(title, nullptr);
+  const NDRect16 box = title->GetWinBox();
+  // A right click on "Data ports", its second item "Add output port...", then OK in the dialog.
+  QueueClick(win->GetId(), box.ori.x + 10, box.ori.y + 5, 3);
+  QueueClick(NextSurface(), 30, 30);
+  QueueClick(NextSurface(), 30, 170);
+  Mark();
+  NDEvent::ProcessPending();
+  EXPECT_EQ(CountInLog(":SGEN:PDAT:APP \"OUTPUT_PORT\",8,\"Data\""), 1) << LogSinceMark();
+  ASSERT_EQ(Area("PDAT")->GetPorts().size(), 1u);
+  Dstring other;
+  auto client = OtherClient(other);
+  Dstring answer;
+  ASSERT_EQ(0, client->Call(":" + other + ":SGEN:PDAT1:TYPE?", answer));
+  EXPECT_STREQ(answer.c_str(), "\"OUTPUT_PORT\"");
+  // Its fourth item "Delete all ports", answered yes.
+  const NDRect16 again = Area("PDAT")->GetNamedWgt("Title")->GetWinBox();
+  QueueClick(win->GetId(), again.ori.x + 10, again.ori.y + 5, 3);
+  QueueClick(NextSurface(), 30, 70);
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "Delete all ports", nd_answer::kYes);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(alerts_.Pending(), 0u);
+  EXPECT_TRUE(Area("PDAT")->GetPorts().empty());
 }
 
 TEST_F(ConnectWin, ConnectingATerminalByNumbers) {
@@ -180,11 +216,7 @@ TEST_F(ConnectWin, MenuStatesFollowTheSchemeAndTheSystemState) {
 }
 
 TEST_F(ConnectWin, HoveringATerminalMarksItsConnectorsUntilThePointerLeaves) {
-  ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 1, "RX", conditions));
-  ChanList pins;
-  pins.Append("0103002", nullptr);
-  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, pins, conditions));
+  AnalyzerPort();
   TerminalArea* terminal = PortAt("PDAT", 0)->GetTermArea(0);
   // The line of an analyzer port points at the connector label.
   ASSERT_EQ(terminal->GetLines().size(), 1u);
@@ -202,6 +234,31 @@ TEST_F(ConnectWin, HoveringATerminalMarksItsConnectorsUntilThePointerLeaves) {
   EXPECT_EQ(CountInLog(":SGEN:CONN:PDAT1:TERM1? ALL"), 2);
   MoveTo(2, 2);
   EXPECT_EQ(analyzer->GetLabels()[1]->GetConnectionMarker(), nullptr);
+}
+
+TEST_F(ConnectWin, PicturesRebuiltOrClosedWhileATerminalIsHoveredFreeTheirMarkersOnce) {
+  AnalyzerPort();
+  const auto hover = [this] {
+    const NDRect16 box = PortAt("PDAT", 0)->GetTermArea(0)->GetWinBox();
+    MoveTo(box.ori.x + 5, box.ori.y + 5);
+    unsigned long count = 0;
+    auto* analyzer = dynamic_cast<VyrConnectorModule*>(win->GetModuleArea()->GetModules(count)[2]);
+    ASSERT_NE(analyzer, nullptr);
+    EXPECT_NE(analyzer->GetLabels()[1]->GetConnectionMarker(), nullptr);
+  };
+  // A port added while the marker is shown rebuilds the pictures, marker and all.
+  hover();
+  Mark();
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::AppendPort("PPUL", "INPUT_PORT", CONN_ELECTRICAL, 1, "P", conditions));
+  EXPECT_EQ(CountInLog(":CGR1:MOD3:TYPE?"), 1);
+  unsigned long count = 0;
+  EXPECT_EQ(win->GetModuleArea()->GetModules(count)[2]->GetModule(), 3);
+  // Closed while it is shown again.
+  hover();
+  win->Terminate();
+  delete win;
+  win = nullptr;
 }
 
 TEST_F(ConnectWin, TheContentStaysFlushRight) {

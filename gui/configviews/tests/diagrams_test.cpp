@@ -270,6 +270,19 @@ TEST_F(Diagrams, ModuleDiagramsBindToTheirBaseAndTheTerminationToItsPath) {
   EXPECT_STREQ(":_GUI:CGR1:MOD2:CONN1:INP:TCON", termination->GetCmdPath().c_str());
 }
 
+TEST_F(Diagrams, ARebindingWhoseUnregistrationFailsKeepsTheOldBase) {
+  Open();
+  auto* clock = Diagram<ExtClkInpDiagram>("ExtClk");
+  Script(":_GUI:CGR1:MOD2:CONN1:TRIG?", {{0, "EXT20G"}});
+  ConditionList conditions;
+  ASSERT_EQ(0, clock->SetDsBaseName(":_GUI:CGR1:MOD2:CONN1", conditions));
+  // Taken off its source behind its back, the diagram cannot unregister from the old base.
+  ASSERT_EQ(0, Dte::UnregisterView(Dstring(":_GUI:CGR1:MOD2:CONN1:TRIG"), clock, conditions));
+  EXPECT_NE(0, clock->SetDsBaseName(":_GUI:CGR1:MOD3:CONN1", conditions));
+  EXPECT_STREQ(":_GUI:CGR1:MOD2:CONN1", clock->GetDsBaseName().c_str());
+  EXPECT_EQ(nullptr, Dte::GetDsByName(":_GUI:CGR1:MOD3:CONN1:TRIG"));
+}
+
 TEST_F(Diagrams, TheMeasureButtonFollowsParameterCheckingAndTheModulesClockInputs) {
   Script(":SR:_GUI:CGR@:MOD1:CONN1:PULS:DEL", {{0, "1"}});
   Script(":SR:_GUI:CGR1:MOD@:CONN1:PULS:DEL", {{0, "3"}});

@@ -17,6 +17,7 @@ protected:
     std::string portClass;
     unsigned long port;
     unsigned long term;
+    int windowCursor;  // the shape of the connection window's cursor when it came
   };
 
   void SetUp() override {
@@ -31,8 +32,9 @@ protected:
   static int Record(void* owner, unsigned long events, ConditionList&) {
     auto* self = static_cast<DragTest*>(owner);
     const auto* record = static_cast<const PortChangeRecord*>(CPortInfo::GetDsNfyData());
+    const display::HeadlessSurface* surface = self->backend.SurfaceOf(self->win->GetId());
     self->notices.push_back({events, record && record->kind ? record->kind : "", record ? record->port : 0,
-                             record ? record->term : 0});
+                             record ? record->term : 0, surface ? surface->CursorShape() : -1});
     return 0;
   }
 
@@ -43,12 +45,13 @@ protected:
     Inject(display::InputEvent::Kind::MouseUp, through.empty() ? from : through.back());
     NDEvent::ProcessPending();
   }
-  void Inject(display::InputEvent::Kind kind, NDPoint16 at) {
+  void Inject(display::InputEvent::Kind kind, NDPoint16 at, int clicks = 1) {
     display::InputEvent e;
     e.kind = kind;
     e.surface = win->GetId();
     e.at = {at.x, at.y};
     e.button = 1;
+    e.clicks = clicks;
     backend.Queue().Inject(e);
   }
   // A point of the widget, relative to its top left corner, in window coordinates.

@@ -1,11 +1,13 @@
 // drag_test.cpp - drags in the connection window against the real server: connectors and whole
-// pictures into ports and the empty data port area, terminals moved and connected, connector
-// labels dropped on the module pictures; each drop sends its commands and one notice
+// pictures into ports and the port areas (an analyzer's connector beside a generator's port, a
+// release where no widget is), terminals moved and connected, connector labels dropped on the
+// module pictures; each drop sends its commands and one notice
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "configviews/connectordrag.h"
 #include "configviews/connparameters.h"
 #include "configviews/dragsupport.h"
 #include "drag_fixture.h"
@@ -31,16 +33,72 @@ TEST_F(DragTest, OneConnectorOnTheEmptyDataPortAreaMakesAPortOfItsDirection) {
     EXPECT_EQ(Ask(":SGEN:PDAT1:TYPE?"), c.type) << c.module;
     EXPECT_EQ(Ask(":SGEN:PDAT1:NAME?"), "\"Data\"") << c.module;
     const std::string pin = "(@010" + std::to_string(c.module) + "001)";
-    // One dragged connector asks the instrument over the data port area, once per motion.
-    EXPECT_EQ(Sent((":SGEN:CONN:PDAT:TRY? " + pin).c_str()), 2);
+    // One dragged connector asks the instrument over the data port area, once per motion, for
+    // the port a drop would add.
+    EXPECT_EQ(Sent((":SGEN:CONN:PDAT2345:TRY? " + pin).c_str()), 2);
     EXPECT_EQ(Sent((":SGEN:CONN:PDAT1:TERM1 " + pin).c_str()), 1);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].events, 137u);
+    EXPECT_EQ(notices[0].portClass, "PDAT");
+    EXPECT_EQ(notices[0].port, 1u);  // the port it made
     // Both areas rebuilt once: one model query per module, one scheme query.
     EXPECT_EQ(CountInLog(":CGR1:MOD2:TYPE?"), 1);
     EXPECT_EQ(CountInLog(":CONF:STYP?"), 1);
     ASSERT_EQ(Area("PDAT")->GetPorts().size(), 1u);
   }
+}
+
+TEST_F(DragTest, TheAnalyzerConnectorOnDataPortsMakesAnOutputPortBesideTheGeneratorsInputPort) {
+  // The generator's connector first: port 1 takes the input direction.
+  Drag(In(Icon(2, 1), 8, 8), {In(Area("PDAT"), 40, 10)});
+  ASSERT_EQ(Ask(":SGEN:PDAT1:TYPE?"), "\"INPUT_PORT\"");
+  notices.clear();
+  Mark();
+  Drag(In(Icon(3, 1), 8, 8), {In(Area("PDAT"), 40, 10)});
+  EXPECT_EQ(Sent(":SGEN:CONN:PDAT2345:TRY? (@0103001)"), 1);
+  EXPECT_EQ(Ask(":SGEN:PDAT2:TYPE?"), "\"OUTPUT_PORT\"");
+  EXPECT_EQ(Ask(":SGEN:CONN:PDAT2:TERM1?"), "(@0103001)");
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].events, 137u);
+  EXPECT_EQ(notices[0].port, 2u);
+  ASSERT_EQ(Area("PDAT")->GetPorts().size(), 2u);
+}
+
+TEST_F(DragTest, OneConnectorOnThePulsePortAreaNamesTheNewPortInItsNotice) {
+  Drag(In(Icon(2, 1), 8, 8), {In(Area("PPUL"), 40, 10)});
+  EXPECT_EQ(Ask(":SGEN:PPUL1:TYPE?"), "\"INPUT_PORT\"");
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].events, 137u);
+  EXPECT_EQ(notices[0].portClass, "PPUL");
+  EXPECT_EQ(notices[0].port, 1u);
+}
+
+TEST_F(DragTest, AConnectorReleasedWhereNoWidgetIsConnectsNothingAPictureActsOnItsLastTarget) {
+  // Over the data port area, which accepts, then out of the window.
+  const NDRect16 box = win->GetBox();
+  const NDPoint16 outside{std::int16_t(box.ext.x + 40), std::int16_t(box.ext.y / 2)};
+  ASSERT_EQ(win->GetWgtOnLoc(&outside), nullptr);
+  Mark();
+  Drag(In(Icon(3, 1), 8, 8), {In(Area("PDAT"), 40, 10), outside});
+  EXPECT_EQ(CountInLog(":SGEN:PDAT:APP"), 0);
+  EXPECT_EQ(CountInLog(":SGEN:CONN:PDAT1:TERM1 "), 0);
+  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(Area("PDAT")->GetPorts().empty());
+  // A whole picture dragged the same way is dropped where it last had a target.
+  Drag(Uncovered(Picture(2)), {In(Area("PDAT"), 40, 10), outside});
+  EXPECT_GE(CountInLog(":SGEN:PDAT:APP"), 1);
+  EXPECT_EQ(notices.size(), 1u);
+}
+
+TEST(ConnectorDragCursors, ATerminalThatAcceptsOneIconShowsTheAddCursor) {
+  const struct {
+    ConnectorDragVariant variant;
+    const char* cursor;
+  } cases[] = {{ConnectorDragVariant::OneIcon, "CursAddConnectDrop"},
+               {ConnectorDragVariant::Common, "CursConnectDrop"},
+               {ConnectorDragVariant::ReleasePartner, "CursConnectDrop"},
+               {ConnectorDragVariant::ReleasePartnerAskArea, "CursConnectDrop"}};
+  for (const auto& c : cases) EXPECT_STREQ(TerminalAcceptCursor(c.variant), c.cursor);
 }
 
 TEST_F(DragTest, APictureDroppedInAPortAppendsTerminalsAtTheInsertSlot) {

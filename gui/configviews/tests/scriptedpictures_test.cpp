@@ -213,11 +213,12 @@ struct EditorRequest {
   std::string path;
   int type = -1;
   int page = -1;
+  EditorReuse reuse = EditorReuse::SameResource;
 };
 EditorRequest sEditorRequest;
 
-int RecordEditorRequest(const char* path, int type, int page) {
-  sEditorRequest = {path, type, page};
+int RecordEditorRequest(const char* path, int type, int page, EditorReuse reuse) {
+  sEditorRequest = {path, type, page, reuse};
   return 0;
 }
 
@@ -294,6 +295,8 @@ TEST_F(ScriptedAreaTest, MultiplexerPicturesShowTheirAreasSymbolAndNumbers) {
       EXPECT_EQ(sEditorRequest.path, ":_GUI:CGR2:MOD" + std::to_string(i + 1) + ":CONN1") << i << a;
       EXPECT_EQ(sEditorRequest.type, row.editorType) << i << a;
       EXPECT_EQ(sEditorRequest.page, a) << i << a;
+      // An open editor of the module settings is brought up, whichever module it shows.
+      EXPECT_EQ(sEditorRequest.reuse, EditorReuse::SameType) << i << a;
     }
   }
   window.RemoveWgt(area);

@@ -1,11 +1,13 @@
 // species_test.cpp - the species dialog against the real server: the buttons show the
 // connector's species, a connected connector cannot be switched, OK writes a change and sends
-// the species notice, Cancel sends nothing
+// the species notice, Cancel sends nothing; a double click on a connector opens it under the
+// wait cursor
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "configviews/frontendconnector.h"
 #include "configviews/speciesedit.h"
 #include "drag_fixture.h"
 #include "oikit/ndwidgets.h"
@@ -71,6 +73,38 @@ TEST_F(SpeciesTest, OkWritesAChangedChoiceAndCancelNothing) {
   EXPECT_EQ(notices[0].events, 0x2000u);
   EXPECT_STREQ(Ask(":CGR1:MOD2:CONN1:SPEC:STAT?").c_str(), "OPT");
   Ask(":CGR1:MOD2:CONN1:SPEC:STAT ELEC");
+}
+
+TEST_F(SpeciesTest, ADoubleClickOnASelectableConnectorOpensTheDialogUnderTheWaitCursor) {
+  unsigned long count = 0;
+  VyrFrontendConnector* selectable = nullptr;
+  int module = 0, connector = 0;
+  for (int m = 2; m <= 3 && selectable == nullptr; ++m) {
+    VyrFrontendConnector* const* icons = Picture(m)->GetFrontendConnectors(count);
+    for (unsigned long c = 0; c < count && selectable == nullptr; ++c)
+      if (icons[c] != nullptr && icons[c]->GetSpecies() == CONN_SELECTABLE) {
+        selectable = icons[c];
+        module = m;
+        connector = int(c) + 1;
+      }
+  }
+  ASSERT_NE(selectable, nullptr);
+  const NDPoint16 at = In(selectable, 8, 8);
+  for (int clicks : {1, 2})
+    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp})
+      Inject(kind, at, clicks);
+  // Optical, then OK: the species notice comes while the dialog is open, under the wait cursor.
+  const int surface = NextSurface();
+  QueueClick(surface, 20, 45);
+  QueueClick(surface, 20, 110);
+  NDEvent::ProcessPending();
+  const std::string state = ":CGR1:MOD" + std::to_string(module) + ":CONN" + std::to_string(connector) + ":SPEC:STAT";
+  EXPECT_EQ(Sent((state + " OPT").c_str()), 1);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].events, 0x2000u);
+  EXPECT_EQ(notices[0].windowCursor, 1);
+  EXPECT_EQ(backend.SurfaceOf(win->GetId())->CursorShape(), 0);
+  Ask((state + " ELEC").c_str());
 }
 
 }  // namespace

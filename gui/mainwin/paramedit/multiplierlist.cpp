@@ -1,5 +1,6 @@
 // multiplierlist.cpp - the parameter editor's frequency mode: one frequency for everything, or
 // one multiplier per resource shown in the multiplier list with its filter
+#include <cstring>
 #include <vector>
 
 #include "../dialogs/handlers.h"
@@ -10,6 +11,7 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndspanl.h"
 #include "oikit/ndwaitcursor.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/dte.h"
@@ -21,7 +23,8 @@ namespace {
 
 constexpr int kButtonHit = 150;
 constexpr const char* kFilterKey = "ParameditParamEdWinResourceFilter";
-constexpr const char* kTemplate = "SPanlMultFreq.PanelRes1";
+constexpr const char* kList = "SPanlMultFreq";
+constexpr const char* kTemplate = "PanelRes1";
 constexpr std::int16_t kRowGap = 2;
 
 // Which filter ids show a resource type, and whether the entry must belong to a port (1), must
@@ -92,18 +95,27 @@ void ParameditParamEdWin::AttachMultiplierListHandlers() {
 
 void ParameditParamEdWin::DeleteMultiplierRows() { mRows.clearAndDestroy(); }
 
+NDPanel* ParameditParamEdWin::MultiplierRowTemplate() const {
+  auto* list = dynamic_cast<NDSPanl*>(FindWgt(kList));
+  NDPanel* row = list != nullptr ? list->GetRowTemplate() : nullptr;
+  return row != nullptr && std::strcmp(row->GetName(), kTemplate) == 0 ? row : nullptr;
+}
+
 int ParameditParamEdWin::BuildMultiplierList(ConditionList& conditions) {
   NDWaitCursor wait;
   FWBlocker blocker("ParameditParamEdWin::BuildMultiplierList", conditions);
   if (int result = blocker.Block()) return result;
   DeleteMultiplierRows();
-  auto* rowTemplate = dynamic_cast<NDPanel*>(FindWgt(kTemplate));
+  NDPanel* rowTemplate = MultiplierRowTemplate();
   if (rowTemplate == nullptr) return 0;
-  NDPanel* list = rowTemplate->GetParent();
+  auto* list = static_cast<NDSPanl*>(FindWgt(kList));
+  // The rows are placed from the template's place in the unscrolled list, which scrolls down to
+  // the bottom of the last row placed.
+  list->SetScrollPos(0);
+  list->SetScrollHeight(0);
   auto* filter = dynamic_cast<NDCBox*>(FindWgt("VyrCBoxResourceFilter"));
   const int filterId = filter != nullptr && filter->GetCurElt() >= 0 ? filter->GetEltId(filter->GetCurElt()) : 1;
   NDRect16 place = rowTemplate->IsInitialized() != 0 ? rowTemplate->GetBox() : rowTemplate->GetResBox();
-  rowTemplate->Hide();
   for (std::size_t i = 0; i < mResources.entries(); ++i) {
     auto* entry = static_cast<AvailableResListEntry*>(mResources[i]);
     if (!Shown(*entry, filterId)) continue;
@@ -118,6 +130,7 @@ int ParameditParamEdWin::BuildMultiplierList(ConditionList& conditions) {
     list->AddWgtAtIndex(row, list->GetWgtCount());
     row->Show();
     place.ori.y = static_cast<std::int16_t>(place.ori.y + place.ext.y + kRowGap);
+    list->SetScrollHeight(place.ori.y - kRowGap);
     if (int result = listed->SetEntry(entry, conditions)) return result;
   }
   return 0;

@@ -3,7 +3,6 @@
 #include "mainwin/paramedwin.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "../dialogs/handlers.h"
@@ -17,6 +16,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/instanceinfo.h"
+#include "panelcore/layoutlookup.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/statesources.h"
@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kModule = "paramedit";
 constexpr const char* kRegistryName = "paramedit.ParamEd";
+// The resource names of every editor window, whatever its layout.
+constexpr const char* kEditorPattern = "paramedit.ParamEd*";
 
 // 1 when the global OPR setting is on; a failure only counts as off.
 unsigned ReadOpr() {
@@ -65,8 +67,26 @@ bool TakeListed(ParameditParamEdWin& window) {
   return current;
 }
 
+// The last open editor of a resource type; null when none is open.
+ParameditParamEdWin* LastEditorOfType(int resourceType) {
+  InstanceList open;
+  NDTools::QueryAllExistingInstances(kEditorPattern, open, nullptr);
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    const auto* info = dynamic_cast<const ParamInstanceInfo*>(it->get());
+    if (info != nullptr && info->GetResType() == static_cast<unsigned long>(resourceType))
+      if (auto* editor = dynamic_cast<ParameditParamEdWin*>(info->GetWin())) return editor;
+  }
+  return nullptr;
+}
+
 // The connection window's command 299: the editor on a resource, at a start page.
-int OpenEditor(const char* commandPath, int resourceType, int startPage) {
+int OpenEditor(const char* commandPath, int resourceType, int startPage, EditorReuse reuse) {
+  if (reuse == EditorReuse::SameType)
+    if (ParameditParamEdWin* open = LastEditorOfType(resourceType)) {
+      NDTools::ShowWin(open);
+      open->ActivatePage(startPage);
+      return 0;
+    }
   ParamInstanceInfo info;
   info.SetCmdPath(commandPath);
   info.SetResType(static_cast<unsigned long>(resourceType));
@@ -77,28 +97,9 @@ int OpenEditor(const char* commandPath, int resourceType, int startPage) {
   return 0;
 }
 
-// The first widget of that name in the panel or the panels it holds.
-NDWgt* FindInPanel(const NDPanel& panel, const char* name) {
-  for (int i = 0; i < panel.GetWgtCount(); ++i) {
-    NDWgt* wgt = panel.GetWgt(i);
-    if (std::strcmp(wgt->GetName(), name) == 0) return wgt;
-    if (wgt->IsPanel())
-      if (NDWgt* found = FindInPanel(*static_cast<NDPanel*>(wgt), name)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-NDWgt* ParameditParamEdWin::FindWgt(const char* name) const {
-  if (NDWgt* wgt = GetNamedWgt(name)) return wgt;
-  // A dotted name starts at the first panel of its first part, wherever the layout puts it.
-  const char* dot = std::strchr(name, '.');
-  if (dot == nullptr) return FindInPanel(*this, name);
-  const std::string head(name, static_cast<std::size_t>(dot - name));
-  NDWgt* start = FindInPanel(*this, head.c_str());
-  return start != nullptr && start->IsPanel() ? static_cast<NDPanel*>(start)->GetNamedWgt(dot + 1) : nullptr;
-}
+NDWgt* ParameditParamEdWin::FindWgt(const char* name) const { return FindLayoutWgt(*this, name); }
 
 void ParameditParamEdWin::ShowWgt(const char* name, bool shown) const {
   if (NDWgt* wgt = FindWgt(name)) shown ? wgt->Show() : wgt->Hide();
@@ -309,7 +310,7 @@ void ParameditParamEdWin::NfyInit() {
       ActivatePage(static_cast<int>(mInfo->GetStartPage()));
     else
       ActivateLabelledPage();
-    if (FindWgt("SPanlMultFreq.PanelRes1") != nullptr) InitMultiplierList(conditions);
+    if (MultiplierRowTemplate() != nullptr) InitMultiplierList(conditions);
   }
   if (mNBook != nullptr && mNBook->GetPage(mNBook->GetActivePage()) != nullptr)
     mCurrentPageLabel = mNBook->GetPage(mNBook->GetActivePage())->GetLabel();

@@ -138,7 +138,7 @@ int ParameditParamEdWin::NfyPortInfo(unsigned long events, ConditionList& condit
   for (std::size_t i = 0; i < mResources.entries(); ++i)
     present = present || static_cast<AvailableResListEntry*>(mResources[i])->mCmdPath == mInfo->GetCmdPath().data();
   if (!present) return SetResource(1, PARAMEDIT_NONE, Dstring(), conditions);
-  if (FindWgt("SPanlMultFreq.PanelRes1") != nullptr)
+  if (MultiplierRowTemplate() != nullptr)
     if (int result = BuildMultiplierList(conditions)) return result;
   if (IsInitialized() != 0 && FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
     return SetupDependingOnOptionsR2388A(static_cast<ParameditResType>(mInfo->GetResType()), mInfo->GetCmdPath().data(),

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "configviews/diagrams.h"
+#include "configviews/extclkinpmeas.h"
 #include "panelcore/dte.h"
 #include "panelcore/vyrparamds.h"
 #include "paramedfixture.h"
@@ -268,6 +269,34 @@ TEST_F(ParamEdModulesTest, TheTransmittersOptionIsNamedOnlyForAModuleWithIt) {
     EXPECT_STREQ(c.option, Wgt(*window, "NBook.PageOpticLevels.TAreaOpticOption1")->GetLabel());
     EXPECT_STREQ(c.description, Wgt(*window, "NBook.PageOpticLevels.TAreaOpticOption1Descr")->GetLabel());
   }
+}
+
+// The clock module's reference page: its measure button follows the parameter checking and the
+// external clock input of the analyzer module with one, as the instrument tells them.
+TEST_F(ParamEdModulesTest, TheReferencePagesMeasureButtonFollowsTheModulesClockInput) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CLOCK, ":CGR1");
+  ASSERT_NE(nullptr, editor);
+  auto* measure = Named<ExtClkInpMeas>(*editor, "NBook.PageReference.RefInp.PanelSource.PButMeasure");
+  ASSERT_NE(nullptr, measure);
+  ASSERT_EQ(1u, measure->GetBaseNames().size());
+  EXPECT_EQ(std::string(Path(kR2336AInput).c_str()), measure->GetBaseNames()[0].c_str());
+  OtherClientSends(":SYST:CHEC ON");
+  const struct {
+    const char* source;
+    bool enabled;
+  } cases[] = {{"INT", false}, {"EXT10G", true}, {"INT", false}, {"EXT20G", true}};
+  for (const auto& c : cases) {
+    OtherClientSends(std::string(kR2336AInput) + ":TRIG " + c.source);
+    EXPECT_EQ(c.enabled, measure->IsEnabled() != 0) << c.source;
+  }
+  // Without parameter checking the button is enabled whatever the input takes.
+  OtherClientSends(std::string(kR2336AInput) + ":TRIG INT");
+  ASSERT_EQ(0, measure->IsEnabled());
+  OtherClientSends(":SYST:CHEC OFF");
+  ConditionList conditions;
+  EXPECT_EQ(0, measure->Refresh(conditions));
+  EXPECT_NE(0, measure->IsEnabled());
+  OtherClientSends(":SYST:CHEC ON");
 }
 
 }  // namespace

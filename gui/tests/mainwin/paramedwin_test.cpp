@@ -1,11 +1,16 @@
 // paramedwin_test.cpp - the parameter editor on the demonstration system (clock module 1, R2316A
 // generator module 2, R2319A analyzer module 3): its resource list, its layouts, the binding of
-// its pages, re-targeting, closing, and the commands its fields send
+// its pages, re-targeting, closing, the commands its fields send, and the one settings editor
+// that the clock picture's buttons share
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "configviews/clockmodule.h"
+#include "configviews/connectwin.h"
 #include "configviews/connparameters.h"
+#include "configviews/modulearea.h"
+#include "display/headless.h"
 #include "display/keycodes.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndnbook.h"
@@ -322,6 +327,46 @@ TEST_F(ParamEdTest, TheConnectionWindowsParameterCommandOpensOrRaisesTheEditor) 
   NDEvent::ProcessPending();
   ASSERT_EQ(2u, OpenEditors().size());
   EXPECT_STREQ("Arm", OpenEditors().back()->GetCurrentPageLabel().c_str());
+}
+
+// A double click on each system settings button of the clock picture in the connection window:
+// the first opens the clock group's editor, the others bring it up at their own start page.
+TEST_F(ParamEdTest, TheClockPicturesSettingsButtonsShareOneEditorTurnedToTheirPage) {
+  WinInfo kind;
+  kind.SetInfo("bconnect.ConnectWin", BconnectConnectWin::LoadProc, nullptr);
+  NDTools::RegisterWin(kind);
+  NDWin* opened = NDTools::CreateWinByName("bconnect.ConnectWin", nullptr, 1, nullptr);
+  auto* connect = dynamic_cast<BconnectConnectWin*>(opened);
+  ASSERT_NE(nullptr, connect);
+  NDEvent::ProcessPending();
+  unsigned long count = 0;
+  auto* clock = dynamic_cast<VyrClockModule*>(connect->GetModuleArea()->GetModules(count)[0]);
+  ASSERT_NE(nullptr, clock);
+  for (int button : {0, 2, 1}) {
+    // The connection window brought to the front over the editor; it lies in the frame's MDI
+    // area, and the button's box is in the frame's window.
+    ASSERT_EQ(1, area_->Activate(connect));
+    VyrSystemParameters* settings = clock->GetButton(button);
+    const NDRect16 box = settings->GetWinBox();
+    for (int clicks : {1, 2})
+      for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+        display::InputEvent e;
+        e.kind = kind;
+        e.surface = settings->GetWin()->GetId();
+        e.at = {box.ori.x + 10, box.ori.y + 5};
+        e.button = 1;
+        e.clicks = clicks;
+        backend_.Queue().Inject(e);
+      }
+    NDEvent::ProcessPending();
+    ASSERT_EQ(1u, OpenEditors().size()) << button;
+    ParameditParamEdWin* editor = OpenEditors().front();
+    EXPECT_EQ(PARAMEDIT_CLOCK, static_cast<int>(editor->GetParamInfo().GetResType()));
+    auto* book = dynamic_cast<NDNBook*>(editor->GetNamedWgt("NBook"));
+    ASSERT_NE(nullptr, book);
+    EXPECT_EQ(button, book->GetActivePage()) << button;
+  }
+  NDTools::UnregisterWinByName("bconnect.ConnectWin");
 }
 
 TEST_F(ParamEdTest, EveryHeaderTheLayoutsBindAnswersItsQuery) {

@@ -85,7 +85,70 @@ TEST_F(ParamMultipliersTest, RowsShowSegmentResolutionMemoryAndFrequenciesAndFol
   EXPECT_TRUE(Visible(*editor, "ClockRef.PanelMultFreq"));
   EXPECT_TRUE(Visible(*editor, "PButSetSingleFreq"));
   EXPECT_FALSE(Visible(*editor, "PButSetMultFreq"));
-  EXPECT_FALSE(Visible(*editor, "ClockRef.PanelMultFreq.SPanlMultFreq.PanelRes1"));  // the template
+  // The template is the list's and is not shown among its rows.
+  NDPanel* rowTemplate = editor->MultiplierRowTemplate();
+  ASSERT_NE(nullptr, rowTemplate);
+  EXPECT_EQ(nullptr, rowTemplate->GetParent());
+  auto* list = dynamic_cast<NDPanel*>(editor->GetNamedWgt("NBook.PageFrequency.ClockRef.PanelMultFreq.SPanlMultFreq"));
+  ASSERT_NE(nullptr, list);
+  for (int i = 0; i < list->GetWgtCount(); ++i) EXPECT_NE(rowTemplate, list->GetWgt(i));
+}
+
+}  // namespace
+
+namespace {
+
+// A clock module driving two modules of four stimulus front ends each: eight connectors.
+const DemoServer::DescriptionFiles kEightConnectors = {
+    {"vyrsys.txt", "SYSTEM DEMO { COMPONENTS { CLK1 GEN1 GEN2 } }\n"},
+    {"vyrits.txt",
+     "INSTRUMENT CLK1 = R2350B { CONNECT offline { } }\n"
+     "INSTRUMENT GEN1 = R2396A { CONNECT offline { FRONTENDS_offline = { R23IO_stim, R23IO_stim, R23IO_stim, "
+     "R23IO_stim } } }\n"
+     "INSTRUMENT GEN2 = R2396A { CONNECT offline { FRONTENDS_offline = { R23IO_stim, R23IO_stim, R23IO_stim, "
+     "R23IO_stim } } }\n"}};
+
+class LongMultiplierListTest : public ParamMultipliersTest {
+protected:
+  static void SetUpTestSuite() { StartServer(kEightConnectors); }
+  void GiveUnitAttributes() override { GiveGlobalUnitAttributes(); }
+};
+
+// Eight rows in a list that shows seven: a drag on the list brings the last row into view, and
+// rebuilding the list starts at its top again.
+TEST_F(LongMultiplierListTest, AListLongerThanItsPanelScrollsToItsLastRow) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CLOCK, ":CGR1", 1);
+  ASSERT_NE(nullptr, editor);
+  editor->HitPButSetMultFreq();
+  auto* list = dynamic_cast<NDPanel*>(editor->GetNamedWgt("NBook.PageFrequency.ClockRef.PanelMultFreq.SPanlMultFreq"));
+  ASSERT_NE(nullptr, list);
+  ASSERT_EQ(8u, editor->GetMultiplierRows().entries());
+  const NDPanel* first = Row(*editor, 0).GetRow();
+  const NDPanel* last = Row(*editor, 7).GetRow();
+  const int shown = list->GetBox().ext.y;
+  ASSERT_GT(last->GetBox().ori.y + last->GetBox().ext.y, shown);  // below the panel's bottom
+  // Pressed on the list beside the rows and dragged up past the list's height.
+  const NDRect16 box = list->GetWinBox();
+  for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseMove,
+                    display::InputEvent::Kind::MouseUp}) {
+    display::InputEvent e;
+    e.kind = kind;
+    e.surface = list->GetWin()->GetId();
+    const bool press = kind == display::InputEvent::Kind::MouseDown;
+    e.at = {box.ori.x + box.ext.x - 3, box.ori.y + (press ? shown - 10 : -shown)};
+    e.button = 1;
+    backend_.Queue().Inject(e);
+  }
+  NDEvent::ProcessPending();
+  EXPECT_EQ(shown, last->GetBox().ori.y + last->GetBox().ext.y);
+  EXPECT_LT(first->GetBox().ori.y, 0);
+  // Another filter (the connectors again) rebuilds the rows from the top.
+  const char* filterName = "NBook.PageFrequency.ClockRef.PanelMultFreq.VyrCBoxResourceFilter";
+  auto* filter = dynamic_cast<NDCBox*>(editor->GetNamedWgt(filterName));
+  ASSERT_NE(nullptr, filter);
+  filter->SelectElt(5);
+  ASSERT_EQ(8u, editor->GetMultiplierRows().entries());
+  EXPECT_EQ(editor->MultiplierRowTemplate()->GetResBox().ori.y, Row(*editor, 0).GetRow()->GetBox().ori.y);
 }
 
 TEST_F(ParamMultipliersTest, FilterChoosesTheRowsAndIsKeptForTheSession) {

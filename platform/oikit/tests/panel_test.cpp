@@ -79,6 +79,27 @@ TEST_F(Panels, DeletedComponentsLeaveTheirPanelAndTheFocus) {
   EXPECT_EQ(0, group->GetWgtCount());
 }
 
+// A panel deletes each component once, also when a component's destructor deletes a later
+// component it owns (which takes itself out of the panel as it goes).
+TEST_F(Panels, ADeletedPanelDeletesComponentsThatOthersDeleteOnce) {
+  static int deleted = 0;
+  struct Counted : NDWgt {
+    ~Counted() override { ++deleted; }
+  };
+  struct Owner : Counted {
+    NDWgt* owned = nullptr;
+    ~Owner() override { delete owned; }
+  };
+  deleted = 0;
+  auto* panel = new NDPanel();
+  auto* owner = static_cast<Owner*>(Add(*panel, "Owner", 0, 0, 10, 10, 0, new Owner()));
+  Add(*panel, "Before", 0, 0, 10, 10, 1, new Counted());
+  owner->owned = Add(*panel, "Owned", 0, 0, 10, 10, 2, new Counted());
+  Add(*panel, "After", 0, 0, 10, 10, 3, new Counted());
+  delete panel;
+  EXPECT_EQ(4, deleted);
+}
+
 // A panel hears once that the focus left it, and not of moves within it.
 TEST_F(Panels, APanelIsToldWhenTheFocusLeavesIt) {
   struct Counting : NDPanel {

@@ -54,9 +54,12 @@ protected:
   virtual const char* NextValue(int state, ConditionList& conditions) const;
   // Whether any read failure stops a click, or only the held-instrument result.
   virtual bool StopsOnAnyReadFailure() const { return false; }
-  // Moves the view from the header it is registered on to another (empty: none); the result of
-  // the unregistration or the registration.
-  int Rebind(const Dstring& from, const Dstring& to, ConditionList& conditions);
+  // Takes the view off the header it is registered on (empty: none) once the diagram is
+  // initialised; the unregistration's result.
+  int Unbind(const Dstring& from, ConditionList& conditions);
+  // Registers the view on a header (empty: none) once the diagram is initialised; the
+  // registration's result.
+  int Bind(const Dstring& to, ConditionList& conditions);
   // The state of a value, -1 when the table does not name it.
   int StateOf(const Dstring& value) const;
 

@@ -11,10 +11,12 @@ class NDCursor;
 class NDWgt;
 class VyrFrontendConnector;
 
-// What a drag adds to the common behaviour: a release of the partner connector before each
-// connector joins a data port, and the instrument's verdict over the data port area (one
-// dragged icon asks it too).
-enum class ConnectorDragVariant { Common, ReleasePartner, ReleasePartnerAskArea, AskArea };
+// What a drag adds to the common behaviour of a picture's drag: a release of the partner
+// connector before each connector joins a data port, and the instrument's verdict over the data
+// port area. One dragged icon (OneIcon) asks that verdict for the port a drop would add, shows
+// the add cursor for every target that accepts it, accepts nothing where no widget is under the
+// pointer, and names the added port in the notice of a port area drop.
+enum class ConnectorDragVariant { Common, ReleasePartner, ReleasePartnerAskArea, OneIcon };
 
 // One connector of the drag: its number in the module and its icon.
 struct DraggedConnector {
@@ -52,7 +54,7 @@ private:
   ConnectorDragVariant mVariant;
   DragMarker mMarker;
   const NDCursor* mDrag;
-  const NDCursor* mDrop;
+  const NDCursor* mDrop;  // a terminal accepts
   const NDCursor* mAddDrop;
   const NDCursor* mReject;
   DropTargets mTargets;
@@ -63,3 +65,5 @@ private:
 
 // The variant of a picture class ("ModuleR2396A", "ModuleS2313A", others common).
 ConnectorDragVariant DragVariantOf(const char* className);
+// The resource name of the cursor a terminal that accepts the drag shows.
+const char* TerminalAcceptCursor(ConnectorDragVariant variant);

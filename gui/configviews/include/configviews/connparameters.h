@@ -10,15 +10,22 @@ class NDWgt;
 // The menu command that opens the editor of the focused element.
 constexpr unsigned short kParameterItem = 299;
 
+// Which open parameter editor a request brings up instead of opening one.
+enum class EditorReuse {
+  SameResource,  // the one with equal instance information
+  SameType,      // the last one of the resource type, whatever it shows, turned to the start page
+};
 // Opens (or brings up) the parameter editor on a command path, resource type and start page;
 // the GUI's window manager sets it.
-using ParameterEditorOpener = int (*)(const char* commandPath, int resourceType, int startPage);
+using ParameterEditorOpener = int (*)(const char* commandPath, int resourceType, int startPage, EditorReuse reuse);
 void SetParameterEditorOpener(ParameterEditorOpener opener);
 // Opens the parameter editor (with the wait cursor); the caller holds the firmware block.
-void OpenParameterEditor(const char* commandPath, int resourceType, int startPage);
+void OpenParameterEditor(const char* commandPath, int resourceType, int startPage,
+                         EditorReuse reuse = EditorReuse::SameResource);
 // Opens the editor under the block of the caller's scope; the command counts as handled (1) also
 // when the block fails.
-unsigned int OpenEditor(const char* scope, const Dstring& path, int resourceType, int startPage);
+unsigned int OpenEditor(const char* scope, const Dstring& path, int resourceType, int startPage,
+                        EditorReuse reuse = EditorReuse::SameResource);
 
 class VyrConnParameters : public VyrKitClass<VyrConnParameters, VyrTArea> {
   friend class VyrKitClass<VyrConnParameters, VyrTArea>;

@@ -1,7 +1,7 @@
 // extclkinpmeas.h - the button that follows the external clock inputs of the system's modules
 // and enables the reference-input page's measure button ("RefInp.PanelSource.PButMeasure" of its
-// owner window) only while the instrument does not check parameters or the inputs take an
-// external clock. Named "ExtClkInpMeas" in window layouts.
+// owner window, wherever the layout nests "RefInp") only while the instrument does not check
+// parameters or the inputs take an external clock. Named "ExtClkInpMeas" in window layouts.
 #pragma once
 
 #include <vector>

@@ -90,7 +90,7 @@ protected:
   UnknownPortArea(NDRClas* klass, const NDResConstruct* construct);
 };
 
-// The port's title line: its menus are the port's.
+// The title line of a port or a port area: its menus are those of its parent panel.
 class GenericLabel : public VyrKitClass<GenericLabel, VyrTextLabel> {
   friend class VyrKitClass<GenericLabel, VyrTextLabel>;
 

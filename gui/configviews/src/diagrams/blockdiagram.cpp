@@ -48,11 +48,12 @@ void BlockDiagram::NfyEnd() {
   VyrPanel::NfyEnd();
 }
 
-int BlockDiagram::Rebind(const Dstring& from, const Dstring& to, ConditionList& conditions) {
-  if (!IsInitialized()) return 0;
-  if (from.length() != 0)
-    if (int result = Dte::UnregisterView(from, this, conditions)) return result;
-  return to.length() != 0 ? Dte::RegisterView(to, this, conditions, 0) : 0;
+int BlockDiagram::Unbind(const Dstring& from, ConditionList& conditions) {
+  return IsInitialized() && from.length() != 0 ? Dte::UnregisterView(from, this, conditions) : 0;
+}
+
+int BlockDiagram::Bind(const Dstring& to, ConditionList& conditions) {
+  return IsInitialized() && to.length() != 0 ? Dte::RegisterView(to, this, conditions, 0) : 0;
 }
 
 int BlockDiagram::StateOf(const Dstring& value) const {

@@ -114,9 +114,10 @@ template <class Self, int Icons>
 int ModuleDiagram<Self, Icons>::SetDsBaseName(const char* base, ConditionList& conditions) {
   FWBlocker blocker("ModuleDiagram::SetDsBaseName", conditions);
   if (int result = blocker.Block()) return result;
-  const Dstring from = Header();
+  // A failed unregistration keeps the old base: the view is still where it was.
+  if (int result = this->Unbind(Header(), conditions)) return result;
   mBase = base != nullptr ? base : "";
-  return this->Rebind(from, Header(), conditions);
+  return this->Bind(Header(), conditions);
 }
 
 // SubClkOutDiagram
@@ -168,7 +169,8 @@ int DiffZDiagram::SetCmdPath(const Dstring& path, ConditionList& conditions) {
   if (int result = blocker.Block()) return result;
   const Dstring from = mPath;
   mPath = path;
-  return Rebind(from, mPath, conditions);
+  if (int result = Unbind(from, conditions)) return result;
+  return Bind(mPath, conditions);
 }
 
 template class ModuleDiagram<SubClkOutDiagram, 2>;

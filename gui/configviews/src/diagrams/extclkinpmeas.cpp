@@ -10,6 +10,7 @@
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
+#include "panelcore/layoutlookup.h"
 #include "panelcore/vyrparamds.h"
 
 namespace {
@@ -83,7 +84,7 @@ int ExtClkInpMeas::SetDsBaseName(const char* prefix, ConditionList& conditions) 
 }
 
 int ExtClkInpMeas::Refresh(ConditionList& conditions) {
-  NDWgt* measure = mOwner != nullptr ? mOwner->GetNamedWgt("RefInp.PanelSource.PButMeasure") : nullptr;
+  NDWgt* measure = mOwner != nullptr ? FindLayoutWgt(*mOwner, "RefInp.PanelSource.PButMeasure") : nullptr;
   if (measure == nullptr) return 0;
   Dstring checking;
   int result = FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SYST:CHEC?", checking, conditions);

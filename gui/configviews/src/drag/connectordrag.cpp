@@ -19,6 +19,9 @@
 namespace {
 
 constexpr char kConnectorDragResources[] = "ModuleArea";
+// A data port number past any the instrument has: its verdict is the one for the port that a
+// drop on the data port area adds.
+constexpr char kNewDataPort[] = "PDAT2345";
 
 bool IsGenerator(FECType frontend) { return frontend >= FECGenNorm && frontend <= FECGenAux; }
 
@@ -27,8 +30,10 @@ bool ReleasesOnPort(ConnectorDragVariant variant) {
 }
 
 bool AsksOverDataArea(ConnectorDragVariant variant) {
-  return variant == ConnectorDragVariant::ReleasePartnerAskArea || variant == ConnectorDragVariant::AskArea;
+  return variant == ConnectorDragVariant::ReleasePartnerAskArea || variant == ConnectorDragVariant::OneIcon;
 }
+
+bool IsOneIcon(ConnectorDragVariant variant) { return variant == ConnectorDragVariant::OneIcon; }
 
 }  // namespace
 
@@ -36,6 +41,10 @@ ConnectorDragVariant DragVariantOf(const char* className) {
   if (std::strcmp(className, "ModuleR2396A") == 0) return ConnectorDragVariant::ReleasePartner;
   if (std::strcmp(className, "ModuleS2313A") == 0) return ConnectorDragVariant::ReleasePartnerAskArea;
   return ConnectorDragVariant::Common;
+}
+
+const char* TerminalAcceptCursor(ConnectorDragVariant variant) {
+  return IsOneIcon(variant) ? "CursAddConnectDrop" : "CursConnectDrop";
 }
 
 ConnectorDrag::ConnectorDrag(int clockGroup, int module, std::vector<DraggedConnector> connectors,
@@ -46,7 +55,7 @@ ConnectorDrag::ConnectorDrag(int clockGroup, int module, std::vector<DraggedConn
       mVariant(variant),
       mMarker(kConnectorDragResources, "InsertPointer"),
       mDrag(DragCursor(kConnectorDragResources, "CursConnectDrag")),
-      mDrop(DragCursor(kConnectorDragResources, "CursConnectDrop")),
+      mDrop(DragCursor(kConnectorDragResources, TerminalAcceptCursor(variant))),
       mAddDrop(DragCursor(kConnectorDragResources, "CursAddConnectDrop")),
       mReject(DragCursor(kConnectorDragResources, "CursConnectReject")) {}
 
@@ -86,7 +95,13 @@ bool ConnectorDrag::AskEach(Question question, ConditionList& conditions) {
 void ConnectorDrag::Step(NDWgt& tracked, NDPoint16 loc, ConditionList& conditions) {
   NDPoint16 winLoc{};
   NDWgt* under = WidgetUnderPointer(tracked, loc, &winLoc);
-  if (under == nullptr) return;
+  if (under == nullptr) {
+    // A picture's release acts on the last place that had a widget; one icon is dropped nowhere.
+    if (!IsOneIcon(mVariant)) return;
+    mTargets = DropTargets();
+    mVerdict = false;
+    return Show(tracked, mDrag);
+  }
   mTargets = DropTargets::Of(under);
   const unsigned long g = mClockGroup, m = mModule;
   if (TerminalArea* terminal = mTargets.terminal) {
@@ -119,7 +134,8 @@ void ConnectorDrag::Step(NDWgt& tracked, NDPoint16 loc, ConditionList& condition
       return Show(tracked, mAddDrop);
     }
     if (AskEach([&](unsigned long n, unsigned int& ok) {
-          return VyrModule::CanConnectPortArea(g, m, n, "PDAT", ok, conditions);
+          const char* portClass = IsOneIcon(mVariant) ? kNewDataPort : "PDAT";
+          return VyrModule::CanConnectPortArea(g, m, n, portClass, ok, conditions);
         }, conditions))
       Show(tracked, mVerdict ? mAddDrop : mReject);
   } else if (mTargets.pulseArea != nullptr) {
@@ -245,7 +261,8 @@ int ConnectorDrag::DropOnDataArea(ConditionList& conditions) {
     ReleasePartner(i, conditions);
     if (const int result = CPortInfo::ConnectConns("PDAT", before + made, 1, alone, conditions)) return result;
   }
-  return SendPortSummary("PDAT", 0, 0,
+  // One icon's drop names the port it added (the last); a picture's may add several.
+  return SendPortSummary("PDAT", IsOneIcon(mVariant) ? before + made : 0, 0,
                          port_event::kPortAppended | port_event::kTermAppended | port_event::kConnected, conditions);
 }
 
@@ -271,7 +288,7 @@ int ConnectorDrag::DropOnPulseArea(ConditionList& conditions) {
     return 0;  // shown already
   }
   if (result != 0) return result;
-  return SendPortSummary("PPUL", 0, 0,
+  return SendPortSummary("PPUL", IsOneIcon(mVariant) ? ports + 1 : 0, 0,
                          port_event::kPortAppended | port_event::kTermAppended | port_event::kConnected, conditions);
 }
 

@@ -19,19 +19,19 @@ ParameterEditorOpener sOpener = nullptr;
 
 }  // namespace
 
-unsigned int OpenEditor(const char* scope, const Dstring& path, int resourceType, int startPage) {
+unsigned int OpenEditor(const char* scope, const Dstring& path, int resourceType, int startPage, EditorReuse reuse) {
   ConditionList conditions;
   FWBlocker blocker(scope, conditions);
-  if (blocker.Block() == 0) OpenParameterEditor(path.c_str(), resourceType, startPage);
+  if (blocker.Block() == 0) OpenParameterEditor(path.c_str(), resourceType, startPage, reuse);
   return 1;
 }
 
 void SetParameterEditorOpener(ParameterEditorOpener opener) { sOpener = opener; }
 
-void OpenParameterEditor(const char* commandPath, int resourceType, int startPage) {
+void OpenParameterEditor(const char* commandPath, int resourceType, int startPage, EditorReuse reuse) {
   if (sOpener == nullptr) return;
   NDMsw::SetWaitCursor(1);
-  sOpener(commandPath, resourceType, startPage);
+  sOpener(commandPath, resourceType, startPage, reuse);
   NDMsw::SetWaitCursor(0);
 }
 
@@ -104,7 +104,8 @@ void VyrConnParameters::ShowConnection(unsigned int show) {
     GetParent()->AddWgtAtIndex(mMarker, GetParent()->GetWgtCount());
     mMarker->Invalidate();
   } else if (show == 0 && mMarker != nullptr) {
-    if (GetParent() != nullptr) GetParent()->RemoveWgt(mMarker);
+    // The marker's own panel: while the picture is deleted the area has left it already.
+    if (NDPanel* holder = mMarker->GetParent()) holder->RemoveWgt(mMarker);
     NDResDelete(mMarker);
     mMarker = nullptr;
     Invalidate();
@@ -130,5 +131,5 @@ unsigned int VyrSystemParameters::NfyItemHit(unsigned short item) {
   if (item != kParameterItem) return 0;
   Dstring path;
   path.sprintf(":%s:CGR%u", FrontdeskInst::GetAppHandle().c_str(), unsigned(mClockGroup));
-  return OpenEditor("VyrSystemParameters::NfyItemHit", path, 1, mStartPage);
+  return OpenEditor("VyrSystemParameters::NfyItemHit", path, 1, mStartPage, EditorReuse::SameType);
 }

@@ -11,6 +11,7 @@
 #include "configviews/speciesedit.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndwaitcursor.h"
 #include "panelcore/fwblocker.h"
 #include "parser/chanlist.h"
 
@@ -99,23 +100,25 @@ void VyrFrontendConnector::NfyMouseClick(NDEventRec* event) {
   mParameters->SetFocus();
   if (!InstrumentIsProgramming()) return;
   const int group = mParameters->GetClockGroup(), module = mParameters->GetModule(), conn = mParameters->GetConn();
+  const auto editSpecies = [&] {
+    NDWaitCursor wait;
+    SpeciesSpeciesEdit::LoadProcess(group, module, conn, mSpeciesState);
+  };
   if (!IsMouseHandled() && mSpecies == CONN_SELECTABLE) {
     if (event->button == 1 && event->clicks >= 2) {
       MouseHandled();
-      SpeciesSpeciesEdit::LoadProcess(group, module, conn, mSpeciesState);
+      editSpecies();
       return;
     }
     NDMnu* menu = ModuleAreaMenu("MenuSpecies");
     if (event->button == 3 && menu != nullptr) {
       MouseHandled();
       menu->SetPosMode(NDMnu::kPosMouse);
-      if (menu->Popup() == 299) SpeciesSpeciesEdit::LoadProcess(group, module, conn, mSpeciesState);
+      if (menu->Popup() == 299) editSpecies();
       return;
     }
   }
   if (!mConnectable || IsMouseHandled()) return;
-  // One connector: the instrument decides over the data port area too.
-  ConnectorDrag drag(group, module, {{static_cast<unsigned long>(conn), this}},
-                     ConnectorDragVariant::AskArea);
+  ConnectorDrag drag(group, module, {{static_cast<unsigned long>(conn), this}}, ConnectorDragVariant::OneIcon);
   drag.Run(*this, conditions);
 }

@@ -30,7 +30,7 @@ unsigned int VyrModuleSettings<K>::NfyItemHit(unsigned short item) {
   Dstring path;
   path.sprintf(":%s:CGR%u:MOD%u:CONN%u", FrontdeskInst::GetAppHandle().c_str(), unsigned(mClockGroup),
                unsigned(mModule), 1u);
-  return OpenEditor(K.scope, path, K.resourceType, mStartPage);
+  return OpenEditor(K.scope, path, K.resourceType, mStartPage, EditorReuse::SameType);
 }
 
 template class VyrModuleSettings<kMuxSettings>;

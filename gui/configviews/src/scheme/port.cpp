@@ -35,17 +35,18 @@ void GenericLabel::CppRegister() { RegisterAs("GenericLabel", VyrTextLabel::Clas
 GenericLabel::GenericLabel() : GenericLabel(Class(), nullptr) {}
 GenericLabel::GenericLabel(NDRClas* klass, const NDResConstruct* c) : VyrKitClass<GenericLabel, VyrTextLabel>(klass, c) {}
 
+// The parent panel (a port, or the port area of a title) answers for the label's menu.
 void GenericLabel::NfyPopupMenuUpdate() {
-  if (auto* port = dynamic_cast<Port*>(GetParent())) port->NfyPopupMenuUpdate();
+  if (auto* panel = dynamic_cast<VyrPanel*>(GetParent())) panel->NfyPopupMenuUpdate();
   VyrTextLabel::NfyPopupMenuUpdate();
 }
 unsigned long GenericLabel::NfyGetMenuItemState(unsigned short item) {
-  auto* port = dynamic_cast<Port*>(GetParent());
-  return port ? port->NfyGetMenuItemState(item) : 0;
+  auto* panel = dynamic_cast<VyrPanel*>(GetParent());
+  return panel ? panel->NfyGetMenuItemState(item) : 0;
 }
 unsigned int GenericLabel::NfyItemHit(unsigned short item) {
-  auto* port = dynamic_cast<Port*>(GetParent());
-  return port ? port->NfyItemHit(item) : 0;
+  auto* panel = dynamic_cast<VyrPanel*>(GetParent());
+  return panel ? panel->NfyItemHit(item) : 0;
 }
 
 // Port and its classes

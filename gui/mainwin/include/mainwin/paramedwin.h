@@ -106,6 +106,9 @@ public:
   void MultiplierListVisibility(unsigned visible);
   int InitFrequencyMode(ConditionList& conditions);
   const RWOrdered& GetMultiplierRows() const { return mRows; }
+  // The multiplier list's row template ("PanelRes1" of "SPanlMultFreq", which the scrolling
+  // panel holds apart from its components); null in a layout without the list.
+  NDPanel* MultiplierRowTemplate() const;
   virtual void HitPButSetSingleFreq();
   virtual void HitPButSetMultFreq();
   virtual void EltSelectedVyrCBoxResourceFilter(const NDCBoxEltSelectedNfy* nfy);

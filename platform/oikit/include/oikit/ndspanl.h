@@ -6,7 +6,9 @@
 
 // A panel of rows that scrolls vertically. Each row is a copy of the template panel (the
 // first panel of its layout, or one given), made with NDRes::Clone and stacked at the
-// template's height. A click on the background scrolls the rows by hand.
+// template's height. A caller may instead place components of its own (clones at its own
+// places) and give their height as the scrolling height. A click on the background scrolls
+// by hand.
 class NDSPanl : public NDPanel {
 public:
   NDSPanl();
@@ -25,7 +27,13 @@ public:
   int GetRowCount() const { return int(mRows.size()); }
   NDPanel* GetRow(int index) const;
   int GetRowHeight() const;
-  // The first pixel row shown, limited to the rows' height.
+  // The height of what the panel scrolls over besides its rows: the components a caller
+  // places itself (clones of the template at places of its own); the scrolling range is the
+  // larger of it and the rows' height.
+  void SetScrollHeight(int height);
+  int GetScrollHeight() const { return mScrollHeight; }
+  // The first pixel row shown, limited to the scrolling range; the components that are not
+  // rows move with it.
   int GetScrollPos() const { return mScroll; }
   void SetScrollPos(int y);
   int ScrollRowIntoView(int index);
@@ -41,4 +49,5 @@ private:
   std::unique_ptr<NDPanel> mTemplate;
   std::vector<NDPanel*> mRows;
   int mScroll = 0;
+  int mScrollHeight = 0;
 };

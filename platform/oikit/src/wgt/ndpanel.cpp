@@ -43,7 +43,11 @@ NDPanel::~NDPanel() {
   // Leaves the window first, while the components are whole: the window forgets a focus
   // that lies inside.
   if (GetParent()) GetParent()->RemoveWgt(this);
-  for (NDWgt* w : mWgts) {
+  // Each component leaves the list before it is deleted: a component's destructor may delete
+  // others it added (a marker over it), and they take themselves out of the list as they go.
+  while (!mWgts.empty()) {
+    NDWgt* w = mWgts.front();
+    mWgts.erase(mWgts.begin());
     w->SetParent(nullptr);
     NDRClas* klass = w->GetClass();
     if (klass)

@@ -145,4 +145,33 @@ TEST_F(Gallery, ScrollingPanelRowsAreClonedFromTheTemplate) {
   EXPECT_EQ(30, rows->GetScrollPos());
 }
 
+// Components a caller places itself scroll over the height it gives, with the rows' limits.
+TEST_F(Gallery, ScrollingPanelScrollsComponentsPlacedByTheCaller) {
+  gallery->Show();
+  auto* rows = Get<NDSPanl>("SPanlRows");
+  ASSERT_NE(nullptr, rows);
+  NDPanel* placed[8] = {};
+  for (int i = 0; i < 8; ++i) {
+    placed[i] = dynamic_cast<NDPanel*>(rows->GetRowTemplate()->Clone());
+    ASSERT_NE(nullptr, placed[i]);
+    const NDRect16 box{{2, std::int16_t(2 + 26 * i)}, {240, 24}};
+    placed[i]->SetBox(&box);
+    rows->AddWgtAtIndex(placed[i], rows->GetWgtCount());
+  }
+  EXPECT_EQ(0, rows->GetRowCount());
+  rows->SetScrollPos(50);
+  EXPECT_EQ(0, rows->GetScrollPos());  // nothing to scroll over yet
+  rows->SetScrollHeight(2 + 8 * 26 - 2);
+  // Hand scrolling on the background beside the placed components: the last comes into view.
+  Inject(display::InputEvent::Kind::MouseDown, gallery->GetId(), 640 + 245, 176 + 70);
+  Inject(display::InputEvent::Kind::MouseMove, gallery->GetId(), 640 + 245, 176 - 200);
+  Inject(display::InputEvent::Kind::MouseUp, gallery->GetId(), 640 + 245, 176 - 200);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(208 - 80, rows->GetScrollPos());
+  EXPECT_EQ(80, placed[7]->GetBox().ori.y + placed[7]->GetBox().ext.y);
+  EXPECT_EQ(2 - 128, placed[0]->GetBox().ori.y);
+  rows->SetScrollPos(0);
+  EXPECT_EQ(2, placed[0]->GetBox().ori.y);
+}
+
 }  // namespace

@@ -56,9 +56,23 @@ int NDSPanl::RemoveRow(int index) {
   return 1;
 }
 
+void NDSPanl::SetScrollHeight(int height) {
+  mScrollHeight = std::max(0, height);
+  SetScrollPos(mScroll);
+}
+
 void NDSPanl::SetScrollPos(int y) {
-  const int most = std::max(0, GetRowCount() * GetRowHeight() - GetBox().ext.y);
-  mScroll = std::clamp(y, 0, most);
+  const int content = std::max(GetRowCount() * GetRowHeight(), mScrollHeight);
+  const int most = std::max(0, content - GetBox().ext.y);
+  const int moved = std::clamp(y, 0, most) - mScroll;
+  mScroll += moved;
+  for (int i = 0; i < GetWgtCount() && moved != 0; ++i) {
+    NDWgt* wgt = GetWgt(i);
+    if (std::find(mRows.begin(), mRows.end(), wgt) != mRows.end()) continue;
+    NDRect16 box = wgt->GetBox();
+    box.ori.y = std::int16_t(box.ori.y - moved);
+    wgt->SetBox(&box);
+  }
   PlaceRows();
 }
 
