@@ -18,7 +18,7 @@
 namespace simulateddut {
 namespace {
 
-// What one analyzer connector has compared since the model was set.
+// What one analyzer connector has compared since the model was set or the system last started.
 struct Tally {
   bool seen = false;
   bool running = false;  // at the last look
@@ -215,12 +215,26 @@ double ErrorRatio(const Link& link, double offset, double threshold, double unit
   return shares.onZeros + shares.onOnes;
 }
 
+namespace {
+
+double Now() { return model.clock != nullptr ? model.clock() : SteadySeconds(); }
+
+}  // namespace
+
+void RestartCounts() {
+  std::lock_guard<std::mutex> hold(modelLock);
+  if (!model.on) return;
+  const double now = Now();
+  for (const Cable& cable : model.description.cables)
+    model.tallies[cable.analyzer] = Tally{true, true, now, 0.0};
+}
+
 bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts) {
   std::lock_guard<std::mutex> hold(modelLock);
   if (!model.on) return false;
   const Cable* cable = CableTo(analyzer);
   if (cable == nullptr) return false;
-  const double now = model.clock != nullptr ? model.clock() : SteadySeconds();
+  const double now = Now();
   Tally& tally = model.tallies[analyzer];
   // Only the time between two looks that both found the system running counts.
   if (tally.seen && tally.running && running && bitPeriod > 0.0)

@@ -151,6 +151,10 @@ struct Counts {
 // connector.
 bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts);
 
+// The system starts to run: every analyzer connector counts afresh from now, as the analyzer's
+// counters restart with the run.
+void RestartCounts();
+
 // A sweep of the analyzer's sampling point: delays in unit intervals from the eye centre, from
 // `delayFrom` to `delayTo` in `delayStep` (one delay, the centre, without sweepsDelay) and
 // thresholds from `thresholdLow` to `thresholdHigh` in `thresholdStep` (one threshold, midway
