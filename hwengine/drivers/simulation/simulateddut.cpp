@@ -219,6 +219,16 @@ namespace {
 
 double Now() { return model.clock != nullptr ? model.clock() : SteadySeconds(); }
 
+// The errors of `compared` bits at the shares: the whole rounded once and then split, so that the
+// two parts add up to it (a ratio of 1e-6 over 1e6 bits is 1 error, not one on each side).
+void CountErrors(double compared, const ErrorShares& shares, Counts& counts) {
+  const auto total =
+      static_cast<unsigned long long>(std::llround(compared * (shares.onZeros + shares.onOnes)));
+  const auto zeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
+  counts.errorsOnZeros = std::min(total, zeros);
+  counts.errorsOnOnes = total - counts.errorsOnZeros;
+}
+
 }  // namespace
 
 void RestartCounts() {
@@ -246,9 +256,7 @@ bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Count
   const ErrorShares shares = ErrorRatios(link, 0.0, (link.zeroLevel + link.oneLevel) / 2,
                                          bitPeriod, PatternOver(*cable));
   counts.compared = static_cast<unsigned long long>(std::floor(tally.bits));
-  const auto compared = static_cast<double>(counts.compared);
-  counts.errorsOnZeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
-  counts.errorsOnOnes = static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
+  CountErrors(static_cast<double>(counts.compared), shares, counts);
   return true;
 }
 
@@ -282,10 +290,7 @@ void CountPoints(const Link& link, const Pattern& pattern,
     const ErrorShares shares =
         ErrorRatios(link, point.delay, at.threshold, unitInterval, pattern);
     point.counts.compared = static_cast<unsigned long long>(compared);
-    point.counts.errorsOnZeros =
-        static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
-    point.counts.errorsOnOnes =
-        static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
+    CountErrors(compared, shares, point.counts);
     points.push_back(point);
   }
 }
