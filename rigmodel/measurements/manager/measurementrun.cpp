@@ -1,10 +1,9 @@
 // measurementrun.cpp - GO, the run thread, ABORt and OPC? of a measurement
 #include <algorithm>
-#include <exception>
 #include <system_error>
 #include <thread>
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/faultcontainment.h"
 #include "basetypes/osthread.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "parser/parserclass.h"
@@ -17,17 +16,11 @@ const char* const kGeneratorOn = ":sgen:glob:init:cont on";
 const char* const kGeneratorOff = ":sgen:glob:init:cont off";
 constexpr unsigned long kConnectionPollMs = 20;  // how soon OPC? BLOCk notices a gone client
 
-// Runs one part of a run on the run thread, which nobody joins: a fault that throws ends the
-// run with its condition instead of leaving the thread and ending the server.
+// A part of a run on the run thread, which nobody joins: a fault that throws ends the run with
+// its condition instead of leaving the thread and ending the server.
 template <typename Part>
 ExState Contained(Part part, ConditionList& conditions) {
-  try {
-    return part();
-  } catch (const std::exception& fault) {
-    return ReportCondition(conditions, "MEAS_RUN_FAULT", Dstring(fault.what()));
-  } catch (...) {
-    return ReportCondition(conditions, "MEAS_RUN_FAULT", Dstring("unknown exception"));
-  }
+  return ContainFault("MEAS_RUN_FAULT", conditions, part);
 }
 
 }  // namespace
