@@ -79,7 +79,9 @@ TEST_F(SkewDemoTest, TheJitterSplitIsValidAboveTheFloorAndEveryValueIsANumber) {
       ASSERT_EQ(control_->GetTermCalculatedValue(port_, skewrun::kDataTerminal,
                                                  static_cast<AnalysisFieldEnums>(term), &valid, &value),
                 S_OK);
-      if (valid == VARIANT_TRUE) EXPECT_TRUE(std::isfinite(value)) << term;
+      if (valid == VARIANT_TRUE) {
+        EXPECT_TRUE(std::isfinite(value)) << term;
+      }
     }
     EXPECT_EQ(std::isnan(Value(AT_LeftRSquared)), !c.fitted);
     EXPECT_EQ(std::isnan(Value(AT_RightRSquared)), !c.fitted);
