@@ -170,7 +170,9 @@ private:
   }
   void Answer(const char* text) { Answer(text, Dstring(text).length()); }
 
-  // The model's answer, or the end marker alone for a query without one.
+  // The model's answer, or the end marker alone for a query without one. A device link hands
+  // out a response only to a query it was told of: without that, a query that failed (one that
+  // reaches no application, say) would leave its client reading until its time-out.
   void Call() {
     model_.Call(clientId_, command_, answer_);
     if (answer_.length() > 0) {
@@ -180,6 +182,7 @@ private:
       querySeen_ = false;
     } else if (querySeen_) {
       querySeen_ = false;
+      if (device_) Control(ioc_valid_query);
       table_.putChar(link_, LEX_NL_END);
     }
   }

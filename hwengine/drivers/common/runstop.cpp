@@ -8,6 +8,7 @@
 #include "drivers/shared/moduleregisters.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/drivers/capturefile.h"
+#include "hwengine/drivers/simulateddut.h"
 #include "hwengine/moduleio/moduleio.h"
 #include "hwengine/objectmodel/enumtables.h"
 
@@ -42,8 +43,10 @@ bool Names(const char* const (&names)[5], const Dstring& text) {
 }  // namespace
 
 void PropRunStop::Commit() {
-  if (GetValueState() == kStateChanged && SequencerControlCode(NewValue()) == kCentralStartCode)
+  if (GetValueState() == kStateChanged && SequencerControlCode(NewValue()) == kCentralStartCode) {
     simulateddut::CaptureRunStarted(this);
+    simulateddut::RestartCounts();
+  }
   Property::Commit();
 }
 

@@ -18,7 +18,7 @@
 namespace simulateddut {
 namespace {
 
-// What one analyzer connector has compared since the model was set.
+// What one analyzer connector has compared since the model was set or the system last started.
 struct Tally {
   bool seen = false;
   bool running = false;  // at the last look
@@ -215,12 +215,36 @@ double ErrorRatio(const Link& link, double offset, double threshold, double unit
   return shares.onZeros + shares.onOnes;
 }
 
+namespace {
+
+double Now() { return model.clock != nullptr ? model.clock() : SteadySeconds(); }
+
+// The errors of `compared` bits at the shares: the whole rounded once and then split, so that the
+// two parts add up to it (a ratio of 1e-6 over 1e6 bits is 1 error, not one on each side).
+void CountErrors(double compared, const ErrorShares& shares, Counts& counts) {
+  const auto total =
+      static_cast<unsigned long long>(std::llround(compared * (shares.onZeros + shares.onOnes)));
+  const auto zeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
+  counts.errorsOnZeros = std::min(total, zeros);
+  counts.errorsOnOnes = total - counts.errorsOnZeros;
+}
+
+}  // namespace
+
+void RestartCounts() {
+  std::lock_guard<std::mutex> hold(modelLock);
+  if (!model.on) return;
+  const double now = Now();
+  for (const Cable& cable : model.description.cables)
+    model.tallies[cable.analyzer] = Tally{true, true, now, 0.0};
+}
+
 bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts) {
   std::lock_guard<std::mutex> hold(modelLock);
   if (!model.on) return false;
   const Cable* cable = CableTo(analyzer);
   if (cable == nullptr) return false;
-  const double now = model.clock != nullptr ? model.clock() : SteadySeconds();
+  const double now = Now();
   Tally& tally = model.tallies[analyzer];
   // Only the time between two looks that both found the system running counts.
   if (tally.seen && tally.running && running && bitPeriod > 0.0)
@@ -232,9 +256,7 @@ bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Count
   const ErrorShares shares = ErrorRatios(link, 0.0, (link.zeroLevel + link.oneLevel) / 2,
                                          bitPeriod, PatternOver(*cable));
   counts.compared = static_cast<unsigned long long>(std::floor(tally.bits));
-  const auto compared = static_cast<double>(counts.compared);
-  counts.errorsOnZeros = static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
-  counts.errorsOnOnes = static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
+  CountErrors(static_cast<double>(counts.compared), shares, counts);
   return true;
 }
 
@@ -268,10 +290,7 @@ void CountPoints(const Link& link, const Pattern& pattern,
     const ErrorShares shares =
         ErrorRatios(link, point.delay, at.threshold, unitInterval, pattern);
     point.counts.compared = static_cast<unsigned long long>(compared);
-    point.counts.errorsOnZeros =
-        static_cast<unsigned long long>(std::llround(compared * shares.onZeros));
-    point.counts.errorsOnOnes =
-        static_cast<unsigned long long>(std::llround(compared * shares.onOnes));
+    CountErrors(compared, shares, point.counts);
     points.push_back(point);
   }
 }

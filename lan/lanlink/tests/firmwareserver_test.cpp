@@ -189,3 +189,24 @@ TEST_F(FirmwareServerTest, AStoppedServerMakesTheClientsNextCallReturn3) {
   EXPECT_EQ(Write(handle, ":VYR:IDN?"), 3);
   EXPECT_EQ(Read(handle, 100).status, 3);
 }
+
+// A query that reaches no application is answered empty at once, on the instrument as on the raw
+// socket port, and its error waits in that connection's queue.
+TEST_F(FirmwareServerTest, AQueryWithoutApplicationIsAnsweredAndItsErrorQueued) {
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  const std::string noHandle = "-300,\"Device-specific error;50001 The message names no known application handle\"\n";
+  L488Handle* handle = Open("inst0", 0, -1);
+  ASSERT_NE(handle, nullptr);
+  LineClient socket(socketPort_);
+  for (const char* query : {"*IDN?", ":NOSUCH:HEADER?"}) {
+    SCOPED_TRACE(query);
+    ASSERT_EQ(Write(handle, query), 0);
+    EXPECT_EQ(Read(handle), (Reply{0, "\n", kL488End}));
+    ASSERT_EQ(Write(handle, ":VYR:SYST:ERR?"), 0);
+    EXPECT_EQ(Read(handle), (Reply{0, noHandle, kL488End}));
+    socket.Send(std::string(query) + "\n");
+    EXPECT_EQ(socket.ReadUntil("\n"), "\n");
+    socket.Send(":VYR:SYST:ERR?\n");
+    EXPECT_EQ(socket.ReadUntil("\n"), noHandle);
+  }
+}

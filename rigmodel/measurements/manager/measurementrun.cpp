@@ -3,6 +3,7 @@
 #include <system_error>
 #include <thread>
 
+#include "basetypes/faultcontainment.h"
 #include "basetypes/osthread.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "parser/parserclass.h"
@@ -14,6 +15,13 @@ namespace {
 const char* const kGeneratorOn = ":sgen:glob:init:cont on";
 const char* const kGeneratorOff = ":sgen:glob:init:cont off";
 constexpr unsigned long kConnectionPollMs = 20;  // how soon OPC? BLOCk notices a gone client
+
+// A part of a run on the run thread, which nobody joins: a fault that throws ends the run with
+// its condition instead of leaving the thread and ending the server.
+template <typename Part>
+ExState Contained(Part part, ConditionList& conditions) {
+  return ContainFault("MEAS_RUN_FAULT", conditions, part);
+}
 
 }  // namespace
 
@@ -118,15 +126,18 @@ void Measurement::RunThread(bool generatorWasRunning, bool analyzerWasRunning) {
   threadStarted_.Set();
   bool done = false;
   while (stopRequested_.load() == 0 && !done && worst < 2)
-    worst = std::max(worst, RunStep(done, runConditions_));
-  if (IsLumiFirmwareProcess() != 0)
-    worst = std::max(worst, StartSystems(generatorWasRunning, analyzerWasRunning, runConditions_));
-  else
-    worst = std::max(worst, StopSystems(generatorWasRunning, analyzerWasRunning, runConditions_));
+    worst = std::max(worst, Contained([&] { return RunStep(done, runConditions_); }, runConditions_));
+  worst = std::max(worst, Contained([&] {
+    return IsLumiFirmwareProcess() != 0
+               ? StartSystems(generatorWasRunning, analyzerWasRunning, runConditions_)
+               : StopSystems(generatorWasRunning, analyzerWasRunning, runConditions_);
+  }, runConditions_));
   int verdict = passFail_.load();
-  worst = std::max(worst, FinishRun(verdict, runConditions_));
+  worst = std::max(worst, Contained([&] { return FinishRun(verdict, runConditions_); }, runConditions_));
   passFail_.store(verdict);
-  worst = std::max(worst, UnlockSystems(analyzerSystem_, generatorSystem_, runConditions_));
+  worst = std::max(worst, Contained([&] {
+    return UnlockSystems(analyzerSystem_, generatorSystem_, runConditions_);
+  }, runConditions_));
   ParserClass::ThreadIsTerminating();
   runState_.store(worst != 0 ? ERROR : PROGRAM);
   runActive_.store(0);

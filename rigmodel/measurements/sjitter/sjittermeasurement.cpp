@@ -156,6 +156,7 @@ ExState SJitterMeasurement::PrepareRun(bool& needsGenerator, ConditionList& cond
   list.ResetTerms(false);
   syncPhase_ = true;
   firstStepPending_ = true;
+  savedAnalyzerMode_.reset();  // restored only when this run's first step read it
   needsGenerator = false;  // the first step starts the generator itself
   ExState worst = ReadBitPeriod(system, list, false, bitPeriod_, conditions);
   if (IsLumiFirmwareProcess() != 0) {
@@ -184,10 +185,12 @@ ExState SJitterMeasurement::FirstStep(bool& done, ConditionList& conditions) {
   const Dstring& system = AnalyzerSystem();
   ExState state = SetSweepDelays(system, DataPorts(), SweepDelay(), conditions);
   DataParcel suffixes = Suffixes(system, {}), arguments, answer;
-  state = std::max(state, Access().PassThrough(ApplicationAccess::CaptureConfiguration, system,
-                                               suffixes, arguments, answer, conditions));
-  savedAnalyzerMode_ = TextOf(answer);
-  if (!(savedAnalyzerMode_.Mid(1, 4) == "CCAP")) {
+  const ExState queried = Access().PassThrough(ApplicationAccess::CaptureConfiguration, system,
+                                               suffixes, arguments, answer, conditions);
+  state = std::max(state, queried);
+  // Without the mode read the run ends here, and the analyzer keeps the mode it has.
+  if (queried < 2) savedAnalyzerMode_ = TextOf(answer);
+  if (queried < 2 && !(savedAnalyzerMode_.Mid(1, 4) == "CCAP")) {
     if (restoreAnalyzerMode_ == 1)
       state = std::max(state, RunInTransaction(system, suffixes, arguments,
                                                kConfigureCompareCapture, conditions));
@@ -356,17 +359,21 @@ ExState SJitterMeasurement::RestoreAnalyzerMode(ConditionList& conditions) {
     return from < saved.size() ? saved.substr(from, end == std::string::npos ? end : end - from)
                                : std::string();
   };
+  // Empty when the first step never read it (a failed query, a stop before that step).
+  const auto modeIs = [&saved](const std::string& mode) {
+    return saved.size() > mode.size() && saved.compare(1, mode.size(), mode) == 0;
+  };
   int step = 0;
   DataParcel arguments;
-  if (saved.compare(1, 4, "CAPT") == 0) {
+  if (modeIs("CAPT")) {
     step = kConfigureCapture;
-  } else if (saved.compare(1, 3, "ECO") == 0) {
+  } else if (modeIs("ECO")) {
     step = kConfigureErrorCount;
     static const char* const kRateWords[] = {"ZER", "ONES", "FAIL"};
     const std::string word = parameter(5);
     for (unsigned long i = 0; i < 3; ++i)
       if (word == kRateWords[i]) arguments.append(DataItem(i));
-  } else if (saved.compare(1, 4, "ECAP") == 0) {
+  } else if (modeIs("ECAP")) {
     step = kConfigureErrorCapture;
     const std::string count = parameter(6);
     if (!count.empty() && count.size() <= 9 &&

@@ -23,7 +23,7 @@
 
 namespace {
 
-// The length an editor shows for a sequence that never ends.
+// The length an editor shows for a sequence that never ends, or that is longer than this.
 constexpr unsigned kEndlessSegmentLength = 2147483646u;
 
 std::atomic<unsigned> unrolledSegmentCounter{0};
@@ -71,8 +71,10 @@ ExState SegEditorCall::OpenUnrolledSegment(const Dstring& path, const PseudoSegm
   SegSetType(segment, SegTypeMemory);
   segment->SetCoding(classified.kind == PseudoKind::Generated ? SegCoding01 : SegCoding0_x1);
   segment->SetWidth(static_cast<unsigned>(pins.length()));
-  segment->SetLength(total == kEndlessSequenceLength ? kEndlessSegmentLength
-                                                     : static_cast<unsigned>(std::floor(total + 0.5)));
+  // A sequence longer than a segment can say shows as long as one that never ends.
+  const double vectors = std::floor(total + 0.5);
+  segment->SetLength(vectors >= kEndlessSegmentLength ? kEndlessSegmentLength
+                                                      : static_cast<unsigned>(vectors));
   unsigned taken = 0;
   state = TakeEditor(segment, name, "Unrolled", path, path, taken);
   if (state < 2) answer.SetValue(static_cast<unsigned long>(taken));

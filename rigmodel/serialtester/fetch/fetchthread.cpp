@@ -1,6 +1,7 @@
 // fetchthread.cpp - the fetch thread: module polls, result stream round and idle test
 #include <algorithm>
 
+#include "basetypes/faultcontainment.h"
 #include "basetypes/mutexhold.h"
 #include "basetypes/osthread.h"
 #include "rigmodel/lumiapplication.h"
@@ -74,8 +75,12 @@ void LumiFetch::RunCycle() {
   MutexHold hold(mutex_);
   startTick_ = start;
   ExState polls = 0;
+  // The fetch thread is nobody's to join: a poll that throws counts as a failed poll.
   for (LumiModule* module : {generator_, analyzer_})
-    if (module != nullptr) polls = std::max(polls, std::max(module->Poll(table_, pollConditions_), 0));
+    if (module != nullptr)
+      polls = std::max(polls, std::max(ContainFault("LUMI_FETCH__POLL_FAULT", pollConditions_,
+                                                    [&] { return module->Poll(table_, pollConditions_); }),
+                                       0));
   table_.SetRoundCounter(pollCounter_++);
   sockets_->Broadcast(table_);
   ExState result = polls;

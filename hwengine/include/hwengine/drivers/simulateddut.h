@@ -145,11 +145,15 @@ struct Counts {
 };
 
 // The analyzer connector's counts so far. The time since the last look adds bits of
-// `bitPeriod` seconds when the system ran at both looks (`running` now); the errors on zeros and
-// on ones are the compared bits times the cable's shares at its eye centre and middle
-// threshold for the pattern its generator plays, rounded. False when the model is off or no cable feeds the
-// connector.
+// `bitPeriod` seconds when the system ran at both looks (`running` now); the errors are the
+// compared bits times the cable's error ratio at its eye centre and middle threshold for the
+// pattern its generator plays, rounded, and split between zeros and ones by their shares. False
+// when the model is off or no cable feeds the connector.
 bool CountsAt(const std::string& analyzer, bool running, double bitPeriod, Counts& counts);
+
+// The system starts to run: every analyzer connector counts afresh from now, as the analyzer's
+// counters restart with the run.
+void RestartCounts();
 
 // A sweep of the analyzer's sampling point: delays in unit intervals from the eye centre, from
 // `delayFrom` to `delayTo` in `delayStep` (one delay, the centre, without sweepsDelay) and

@@ -1,4 +1,5 @@
 // dutqueries.cpp - the output timing data manager's value and pass queries by analysis term
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -27,6 +28,8 @@ bool IsTerminalOnly(std::int32_t term) { return term == JitterRMS || term == Jit
 bool IsClockTerm(std::int32_t term) { return term == ClockToMin || term == ClockToMax; }
 
 bool IsQTerm(std::int32_t term) { return term >= AT_DeterministicJitter; }
+
+bool IsFitTerm(std::int32_t term) { return term == AT_LeftRSquared || term == AT_RightRSquared; }
 
 double Figure(const IqzDUTDataAnalysis& object, std::int32_t term) {
   switch (term) {
@@ -75,8 +78,15 @@ HRESULT CqzDUTDataMgr::CalculatedValue(IqzDUTDataAnalysis& object, std::int32_t 
   if (object.IsPort() && IsTerminalOnly(term)) valid = false;
   if (IsClockTerm(term)) valid = valid && object.IsClockReferenceValid();
   if (!object.IsPort() && IsQTerm(term)) valid = valid && object.IsQFactorValid();
+  if (!object.IsPort() && IsFitTerm(term)) valid = valid && object.AreQFitsMade();
   if (!valid) return S_OK;
-  value = Figure(object, term);
+  // Degenerate data leave some figures without a number; such a figure is not valid.
+  const double figure = Figure(object, term);
+  if (!std::isfinite(figure)) {
+    valid = false;
+    return S_OK;
+  }
+  value = figure;
   const CqzDUTMeasModel* model = Model();
   const CqzDUTDataFormatter::ConversionContext* context =
       model != nullptr ? &model->GetDUTAttributes().GetContext() : nullptr;

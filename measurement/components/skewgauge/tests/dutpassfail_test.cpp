@@ -42,6 +42,7 @@ struct Figures : CqzDataTerminalBase_t<IqzDUTDataAnalysis> {
   double GetJitterPtoP() const override { return jitterPtoP; }
   double GetJitterMean(bool) const override { return jitterMean; }
   bool IsQFactorValid() const override { return qValid; }
+  bool AreQFitsMade() const override { return qValid; }
   double GetRandomJitter() const override { return randomJitter; }
   double GetDeterministicJitter() const override { return deterministicJitter; }
   double GetEstTotalJitter() const override { return estTotalJitter; }

@@ -34,6 +34,21 @@ TEST(SkewQFactorFit, FitsRisingAndFallingEdges) {
   }
 }
 
+// Points that hardly spread along the line still give a correlation between 0 and 1.
+TEST(SkewQFactorFit, TheCorrelationStaysANumberBetweenZeroAndOne) {
+  const double floor = QFactorFromBER(2e-6);
+  const zQFactorDataSet cases[] = {
+      {{1e-9, floor}, {2e-9, floor}, {3e-9, floor}, {4e-9, std::nextafter(floor, 10.0)}},
+      {{1e-9, 2}, {1e-9 + 1e-24, 2 + 1e-15}, {3e-9, 6}},
+  };
+  for (const zQFactorDataSet& points : cases) {
+    CqzLineFit fit;
+    fit.Fit(points);
+    EXPECT_GE(fit.RSquared(), 0) << points.size();
+    EXPECT_LE(fit.RSquared(), 1) << points.size();
+  }
+}
+
 TEST(SkewQFactorFit, DegenerateListsThrowFalseAndLeaveTheRecord) {
   const struct {
     const char* name;
@@ -42,6 +57,8 @@ TEST(SkewQFactorFit, DegenerateListsThrowFalseAndLeaveTheRecord) {
       {"one point", {{1e-9, 2}}},
       {"equal delays", {{1e-9, 2}, {1e-9, 4}}},
       {"equal Q", {{1e-9, 3}, {2e-9, 3}}},
+      // The Q of a BER floor: summed, three of them leave a spread below 0 in rounding.
+      {"equal Q of a floor", {{1e-9, QFactorFromBER(2e-6)}, {2e-9, QFactorFromBER(2e-6)}, {3e-9, QFactorFromBER(2e-6)}}},
   };
   for (const auto& c : cases) {
     CqzLineFit fit;

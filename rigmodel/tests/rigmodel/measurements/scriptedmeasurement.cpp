@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "basetypes/conditionlistloader.h"
@@ -17,6 +18,7 @@ void MeasurementScript::Reset() {
   stepState = 0;
   stepSleepMs = 0;
   verdict = 1;
+  throwsIn = 0;
   progress = -1.0f;
   stepCommand.clear();
   readsPorts = false;
@@ -98,6 +100,7 @@ ExState ScriptedMeasurement::PrepareRun(bool& needsStart, ConditionList& conditi
 
 ExState ScriptedMeasurement::RunStep(bool& done, ConditionList& conditions) {
   ++Script().stepsRun;
+  if (Script().throwsIn == 1) throw std::out_of_range("scripted step");
   ExState worst = Script().stepState;
   if (worst >= 2) {
     ConditionListLoader loader(conditions);
@@ -122,6 +125,7 @@ ExState ScriptedMeasurement::RunStep(bool& done, ConditionList& conditions) {
 }
 
 ExState ScriptedMeasurement::FinishRun(int& passFail, ConditionList&) {
+  if (Script().throwsIn == 2) throw std::out_of_range("scripted finish");
   passFail = Script().verdict;
   return 0;
 }

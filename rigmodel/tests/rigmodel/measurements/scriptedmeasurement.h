@@ -19,6 +19,9 @@ struct MeasurementScript {
   std::atomic<int> stepState{0};
   std::atomic<int> stepSleepMs{0};
   std::atomic<int> verdict{1};
+  // The part of the run that throws std::out_of_range, as a library call on a bad argument does:
+  // 0 none, 1 every RunStep, 2 FinishRun.
+  std::atomic<int> throwsIn{0};
   std::atomic<float> progress{-1.0f};  // reported from the first step on when 0 or more
   std::string stepCommand;             // sent to the analyzer system in every step, when set
   std::atomic<bool> readsPorts{false};  // the initialisation reads both port lists

@@ -214,8 +214,10 @@ TEST(SimulatedDutSweep, PointsFollowTheSplitRatiosOverTheGrid) {
     EXPECT_NEAR(shares.onZeros + shares.onOnes,
                 simulateddut::ErrorRatio(link, point.delay, point.threshold, ui), 1e-15);
     EXPECT_EQ(point.counts.compared, 1000000000ull);
+    // The errors round as a whole, then split: zeros rounded, ones the rest.
+    const auto errors = static_cast<unsigned long long>(std::llround(1e9 * (shares.onZeros + shares.onOnes)));
     EXPECT_EQ(point.counts.errorsOnZeros, static_cast<unsigned long long>(std::llround(1e9 * shares.onZeros)));
-    EXPECT_EQ(point.counts.errorsOnOnes, static_cast<unsigned long long>(std::llround(1e9 * shares.onOnes)));
+    EXPECT_EQ(point.counts.errorsOnZeros + point.counts.errorsOnOnes, errors);
   }
   // A lower threshold lets more zeros through as ones and fewer ones as zeros.
   EXPECT_GT(points[2].counts.errorsOnZeros, points[12].counts.errorsOnZeros);
@@ -238,6 +240,19 @@ TEST(SimulatedDutSweep, PointsFollowTheSplitRatiosOverTheGrid) {
   EXPECT_EQ(points.size(), simulateddut::kMostSweepPoints) << "cut at the most points";
   simulateddut::Clear();
   EXPECT_FALSE(simulateddut::SweepPoints("0103001", sweep, ui, points)) << "off";
+}
+
+// The floor of 1e-6 over a million bits is one error in the open eye, not one on each side.
+TEST(SimulatedDutSweep, TheFloorCountsAsAWholeBeforeItsSplit) {
+  Description dut;
+  ASSERT_NO_FATAL_FAILURE(SetModel("cable 0102001 0103001 rj=2e-12 dj=1e-11 ber=1e-6\n", dut));
+  simulateddut::Sweep centre;
+  centre.comparedBits = 1e6;
+  std::vector<simulateddut::SweepPoint> points;
+  ASSERT_TRUE(simulateddut::SweepPoints("0103001", centre, 1e-10, points));
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_EQ(points[0].counts.errorsOnZeros + points[0].counts.errorsOnOnes, 1u);
+  simulateddut::Clear();
 }
 
 // Chosen points keep their order and read their thresholds in volts, as a share of the way from

@@ -23,6 +23,8 @@ class IqzDUTDataAnalysis : public IqzDataAnalysisBase {
   // A delay formatter whose reference is this object's reference delay.
   virtual CqzDUTDataFormatter GetDelayFormatter() const = 0;
   virtual bool IsQFactorValid() const = 0;
+  // Both edge lines were fitted, so that their R squared values say how straight they are.
+  virtual bool AreQFitsMade() const = 0;
   // All in seconds; relative: against the reference delay when the model shows relative delays.
   virtual double GetSkew() const = 0;
   virtual double GetPhaseMargin() const = 0;

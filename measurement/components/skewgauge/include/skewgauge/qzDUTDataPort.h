@@ -42,6 +42,7 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   void CalculateValues(double minBER, double threshold, IqzDUTDataMetaAnalysis* meta) override;
   CqzDUTDataFormatter GetDelayFormatter() const override { return CqzDUTDataFormatter(0, GetReferenceDelay()); }
   bool IsQFactorValid() const override { return false; }
+  bool AreQFitsMade() const override { return false; }
   double GetSkew() const override;
   double GetPhaseMargin() const override { return earliestSecond_ - latestFirst_; }
   double GetSampleDelay(bool relative) const override;

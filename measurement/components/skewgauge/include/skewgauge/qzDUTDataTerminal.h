@@ -45,6 +45,7 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   void CalculateValues(double minBER, double threshold, IqzDUTDataMetaAnalysis* meta) override;
   CqzDUTDataFormatter GetDelayFormatter() const override { return CqzDUTDataFormatter(0, GetReferenceDelay()); }
   bool IsQFactorValid() const override { return analysis_.IsQFactorValid(); }
+  bool AreQFitsMade() const override { return analysis_.AreQFitsMade(); }
   double GetSkew() const override { return GetPortSampleDelayAverage() - GetSampleDelay(false); }
   double GetPhaseMargin() const override { return GetSecondIntersection() - GetFirstIntersection(); }
   double GetSampleDelay(bool relative) const override;

@@ -96,6 +96,7 @@ class CqzDUTTimingAnalysis {
   double GetJitterRMS() const { return jitterRMS_; }
   double GetEdgeMeanCentre() const { return (leftStats_.mean + rightStats_.mean) / 2; }
   bool IsQFactorValid() const { return qValid_ && leftFit_.RSquared() >= 0.75 && rightFit_.RSquared() >= 0.75; }
+  bool AreQFitsMade() const { return qValid_; }
   double GetQFactor() const { return qFactor_; }
   double GetDecisionDelay() const { return decisionDelay_; }
   double GetRandomJitter() const { return (leftFit_.stdDev + rightFit_.stdDev) / 2; }

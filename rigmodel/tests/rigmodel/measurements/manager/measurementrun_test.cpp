@@ -150,6 +150,17 @@ TEST_F(RunTest, AFailedRunShowsErrorUntilItsConditionsAreRead) {
   EXPECT_TRUE(OtherCanLock()) << "the run unlocked the system";
 }
 
+TEST_F(RunTest, AStepOrFinishThatThrowsEndsTheRunWithItsFault) {
+  for (const int part : {1, 2}) {
+    Script().throwsIn = part;
+    ASSERT_EQ(Run(":MEAS:GEN2:GO NOST"), 0) << part;
+    EXPECT_EQ(Ask(":MEAS:GEN2:OPC?"), "1") << part;
+    EXPECT_EQ(Ask(":MEAS:GEN2:STAT?"), "ERR") << part;
+    EXPECT_TRUE(Contains(MeasErrors(), "MEAS_RUN_FAULT")) << part;
+    EXPECT_TRUE(OtherCanLock()) << part << ": the run unlocked the system";
+  }
+}
+
 TEST_F(RunTest, OnlyAbortAndCloseReachARunningMeasurement) {
   ScriptEndlessRun();
   ASSERT_EQ(Run(":MEAS:GEN2:GO NOST"), 0);

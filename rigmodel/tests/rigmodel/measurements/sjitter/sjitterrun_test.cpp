@@ -255,6 +255,59 @@ TEST_F(SJitterRunTest, TheAnalyzerModeGoesBackWithItsParameter) {
   }
 }
 
+// Without a mode read at the first step (the query failed, or the run was stopped before that
+// step) the run ends with its own state and no mode is restored.
+TEST_F(SJitterRunTest, ARunWithoutASavedModeRestoresNoMode) {
+  const struct {
+    const char* what;
+    int queryState;
+    bool stepped;
+    ExState ends;
+  } cases[] = {
+      {"failed capture query", 2, true, 2},
+      {"stopped before the first step", 0, false, 0},
+  };
+  for (const auto& c : cases) {
+    // A mode of an earlier run is not this run's to restore.
+    Make();
+    Capture(0xFFFFFFFFul, "");
+    ASSERT_EQ(Run(), 0) << c.what;
+    scr.Script(Query(D::CaptureConfiguration), c.queryState);
+    scr.TakeCalls();
+    conditions.remove();
+    bool needsGenerator = true;
+    ExState state = jitter->PrepareRun(needsGenerator, conditions);
+    bool done = false;
+    if (c.stepped) state = std::max(state, jitter->RunStep(done, conditions));
+    int verdict = 2;
+    EXPECT_NO_THROW(state = std::max(state, jitter->FinishRun(verdict, conditions))) << c.what;
+    EXPECT_EQ(state, c.ends) << c.what;
+    const Strings calls = scr.TakeCalls();
+    for (D::SetCommand mode : {D::CCapture, D::Capture, D::ECount, D::ECapture}) {
+      const std::string set = "Set " + std::to_string(SetOp(mode)) + " ";
+      EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                              [&set](const std::string& call) { return call.rfind(set, 0) == 0; }),
+                0)
+          << c.what << ": the analyzer keeps its mode";
+    }
+    scr.Script(Query(D::CaptureConfiguration), 0);
+  }
+}
+
+// An empty or one-character mode is no mode to restore.
+TEST_F(SJitterRunTest, AShortSavedModeIsNoModeToRestore) {
+  for (const char* saved : {"", "\""}) {
+    scr.AnswerParcel(Query(D::CaptureConfiguration), One(DataItem(Dstring(saved))));
+    Make();
+    Capture(0xFFFFFFFFul, "");
+    scr.TakeCalls();
+    ExState state = 2;
+    EXPECT_NO_THROW(state = Run()) << "[" << saved << "]";
+    EXPECT_EQ(state, 0) << "[" << saved << "]";
+    EXPECT_EQ(SetsOf(D::ECount), Strings{}) << "[" << saved << "]";
+  }
+}
+
 TEST_F(SJitterRunTest, TheSyntheticCaptureHasItsOwnSeededGenerator) {
   // Port 2's synthetic capture is noisy: the same seed gives the same spectrum, and the
   // process-wide C generator is left alone.

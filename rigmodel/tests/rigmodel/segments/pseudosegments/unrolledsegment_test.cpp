@@ -99,6 +99,18 @@ TEST_F(UnrolledSegmentTest, TheInstrumentsSequenceIsUnrolled) {
             "12;\"CCCCCC\"");
 }
 
+// A sequence too long for a segment's length shows as long as one that never ends; 2^32 + 8
+// vectors do not wrap around to 8.
+TEST_F(UnrolledSegmentTest, ASequenceLongerThanASegmentShowsTheLongestLength) {
+  for (const char* loops : {"536870913", "1000000000"}) {
+    testSequence = std::string("(2.0,'',(LOOP1,0,") + loops + ",'00',(BLOCK,0,8,0,'00',(),'SEGA',0,0)))";
+    EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "1") << loops;
+    EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:LENG?"), "2147483646") << loops;
+    EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA? 0,0,1,7,HEX"), "\"CC330FF0\"") << loops;
+    EXPECT_EQ(Ask(":EDIT:SEGM1:CLOS"), "") << loops;
+  }
+}
+
 }  // namespace
 
 // SLISt? answers the pieces of the instrument's sequence that the port plays over a range;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
     ++polls;
     if (pollMs > 0) PortableSleepMS(static_cast<float>(pollMs));
     pollEnded = true;
+    if (throws) throw std::out_of_range("scripted poll");
     if (fail) return ReportCondition(conditions, "KESS_FUNCTION_NOT_AVAILABLE");
     return 0;
   }
@@ -45,6 +47,7 @@ public:
   std::atomic<int> polls{0};
   std::atomic<bool> pollEnded{false};
   bool fail = false;
+  bool throws = false;
   bool busy = false;
   int pollMs = 0;
 };
@@ -132,6 +135,17 @@ TEST_F(LumiFetchTest, FailingPollsKeepFiftyConditionsThatLoopErrorHandsOut) {
   module->fail = false;
   fetch().RunCycle();
   EXPECT_EQ(fetch().Table().GetValue(LumiResultTable::kMomentary, 26), 0.0);
+}
+
+TEST_F(LumiFetchTest, APollThatThrowsIsAFailedPollAndTheCyclesGoOn) {
+  module->throws = true;
+  EXPECT_NO_THROW(fetch().RunCycle());
+  EXPECT_EQ(fetch().Table().GetValue(LumiResultTable::kMomentary, 26), 1.0);
+  EXPECT_NE(Ask(":_A:FETC:MEAS:LOOP:ERR?").find("scripted poll"), std::string::npos);
+  module->throws = false;
+  fetch().RunCycle();
+  EXPECT_EQ(fetch().Table().GetValue(LumiResultTable::kMomentary, 26), 0.0);
+  EXPECT_EQ(module->polls, 2);
 }
 
 TEST_F(LumiFetchTest, AnIdleWaitCompletesTheOperationOnceTheModulesAreIdle) {
