@@ -152,6 +152,18 @@ TEST_F(ScanTest, InterfacesWithoutHardwareAreNoErrorOnlyWhenSilent) {
   EXPECT_EQ(error, "<VISA Interface VXI0 Error> no frame here");
 }
 
+TEST_F(ScanTest, AHandleThatAFailedRecordOpenHandsBackIsClosed) {
+  ConfigureInterfaces({0});
+  BiosFile("r2318b_P1.xs");
+  // Names, BIOS file and versions open the module three times; the record's open fails.
+  AddModule("VXI0", 5, 708, 2, "1.30").FailOpenWithSession(3, "attribute refused");
+  std::string error;
+  EXPECT_FALSE(flashtool::ScanSystem(*engine, false, modules, error));
+  EXPECT_EQ(error, "<VISA Error> VXI0 LA=5 attribute refused");
+  EXPECT_TRUE(modules.empty());
+  EXPECT_EQ(bus.OpenSessions(), 0u);
+}
+
 TEST_F(ScanTest, NoConfiguredInterfaceFailsTheScan) {
   std::string error;
   EXPECT_FALSE(flashtool::ScanSystem(*engine, true, modules, error));
