@@ -223,7 +223,8 @@ void CFramegenPPTPage::Refresh() {
 }
 
 void CFramegenPPTPage::WatchBreak() {
-  if ((winlite::SendMessage(GetDlgItem(pp::kBreak), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0) checker.stop = true;
+  const LRESULT state = winlite::SendMessage(GetDlgItem(pp::kBreak), BM_GETSTATE, 0, 0);
+  if ((state & BST_PUSHED) != 0) checker.stop = true;
 }
 
 void CFramegenPPTPage::DispatchOnePending() {
