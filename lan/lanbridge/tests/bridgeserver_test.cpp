@@ -104,6 +104,28 @@ TEST_F(BridgeTest, RequestsOnTheWrongSessionKindGive8) {
   EXPECT_EQ(entries.write(device, 0, kWaitMs, nullptr, 0, &read), 0);
 }
 
+TEST_F(BridgeTest, BytesThatCannotMoveWithoutControlGive10OnEverySessionAndAddressingGives20) {
+  ASSERT_NO_FATAL_FAILURE(StartServer(true));
+  void* board = OpenOk("qxib8", -1);
+  void* lan = OpenOk("inst0");
+  void* device = OpenOk("qxib8", kServerBusAddress);
+  ASSERT_NE(board, nullptr);
+  ASSERT_NE(lan, nullptr);
+  ASSERT_NE(device, nullptr);
+  // Control passed to address 9: the board is no longer the active controller.
+  std::int32_t elsewhere = 9;
+  entries.control(board, 0, kWaitMs, 0x20004, 0, 0, &elsewhere);
+  std::int16_t activeController = 5;
+  ASSERT_EQ(entries.control(board, 0, kWaitMs, 0x20001, 0, 0, &activeController), 0);
+  ASSERT_EQ(activeController, 0);
+  EXPECT_EQ(Write(lan, ":VYR:IDN?"), 10);
+  EXPECT_EQ(Read(lan).status, 10);
+  EXPECT_EQ(Write(board, ":VYR:IDN?"), 10);
+  EXPECT_EQ(Read(board).status, 10);
+  EXPECT_EQ(Write(device, ":VYR:IDN?"), 20);
+  EXPECT_EQ(Read(device).status, 20);
+}
+
 TEST_F(BridgeTest, AnUnknownNameIsPrintedAndGivesTheOpenStatusUntilReportsAreOff) {
   ASSERT_NO_FATAL_FAILURE(StartServer(false));
   printed.clear();

@@ -4,6 +4,7 @@
 #include "childprocess.h"
 #include "t488session.h"
 
+#include "inetos/inetos.h"
 #include "lanlink/driverobject.h"
 #include "zarvrt/zarvmemops.h"
 
@@ -175,6 +176,41 @@ TEST_F(WideDeviceTest, AnOpenWithNoFreeSlotFreesTheSlotsAndLocksOfAKilledProcess
   EXPECT_EQ(entries.unlock(waiting), 0);
   EXPECT_EQ(entries.lock(session, 0, 0), 0);
   EXPECT_EQ(entries.unlock(session), 0);
+}
+
+// Sessions in the same slot of two instruments share their session mutex: a give-back after a
+// transfer lock that failed on one must leave the other's transfer holding it.
+TEST_F(WideDeviceTest, AGiveBackAfterAFailedTransferLockLeavesTheSessionMutexToItsHolder) {
+  ZarvMemOps* otherHost = ZarvMemOpsNew("host", 0, 0, 0);
+  int status = -1;
+  LanDriverObject* other = lanlink_openMSWin("lbother", 5, "", -1, 0, 4096, 4096, 64, otherHost, nullptr, nullptr, &status);
+  ASSERT_NE(other, nullptr) << status;
+  auto* holder = static_cast<lanbridge::T488Session*>(OpenOk("lbwide"));
+  auto* refused = static_cast<lanbridge::T488Session*>(OpenOk("lbother"));
+  void* locker = OpenOk("lbother");
+  ASSERT_NE(holder, nullptr);
+  ASSERT_NE(refused, nullptr);
+  ASSERT_EQ(holder->slot, refused->slot);
+  ASSERT_EQ(entries.lock(locker, 0, 0), 0);
+  lanbridge::D488Request request{static_cast<std::int32_t>(kWaitMs), 0, 0, 0, 0, 0};
+  ASSERT_EQ(lanbridge::D488_control(holder->deviceNumber, holder->slot, 100, &request), 0);
+  EXPECT_EQ(lanbridge::D488_control(refused->deviceNumber, refused->slot, 100, &request), 11);
+  EXPECT_EQ(lanbridge::D488_control(refused->deviceNumber, refused->slot, 101, &request), 0);
+  int taken = -1;
+  std::thread outsider([&] {
+    int created = -1;
+    InetMutex* mutex = inet_createMutex(("D488[" + std::to_string(holder->slot) + "].session_lock").c_str(), &created);
+    taken = inet_lockMutex(mutex, 100);
+    if (taken == 0) inet_unlockMutex(mutex);
+    inet_closeMutex(mutex);
+  });
+  outsider.join();
+  EXPECT_NE(taken, 0);
+  EXPECT_EQ(lanbridge::D488_control(holder->deviceNumber, holder->slot, 101, &request), 0);
+  EXPECT_EQ(entries.unlock(locker), 0);
+  for (void* session : std::vector<void*>(sessions_)) Close(session);
+  other->table->close(other);
+  otherHost->destroy(otherHost);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ struct ModuleState {
   std::map<std::pair<unsigned long, unsigned long>, Reaction> triggers;
   std::uintptr_t lockOwner = 0;  // session holding the lock, 0 when free
   unsigned long lockBusyAttempts = 0;
+  // Opens to pass before one fails with its session made; -1 when none is to fail.
+  long opensBeforeFailure = -1;
+  std::string openFailure;
 };
 
 using ModuleKey = std::pair<std::string, unsigned long>;

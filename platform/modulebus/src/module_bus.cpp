@@ -77,6 +77,11 @@ int Bus::Open(void*& handle, const char* interface, unsigned long address, int& 
   std::uintptr_t session = state_->nextSession++;
   state_->sessions[session] = module;
   handle = reinterpret_cast<void*>(session);
+  if (module->opensBeforeFailure == 0) {
+    module->opensBeforeFailure = -1;
+    return Fail(*state_, call, message, module->openFailure);
+  }
+  if (module->opensBeforeFailure > 0) --module->opensBeforeFailure;
   if (module->spec.a24Mode != 0) a24Mode = module->spec.a24Mode;
   state_->Record(std::move(call));
   return 0;

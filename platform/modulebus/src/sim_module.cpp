@@ -33,6 +33,11 @@ void Bus::FailNext(Op op, const std::string& message, unsigned long times) {
   state_->failures.push_back({op, state_->Text(message), times});
 }
 
+std::size_t Bus::OpenSessions() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->sessions.size();
+}
+
 void Bus::SetLogLimit(std::size_t limit) {
   std::lock_guard lock(state_->mutex);
   state_->logLimit = limit;
@@ -172,6 +177,13 @@ std::vector<RegisterWrite> SimModule::Writes() const {
         call.status != kStatusError)
       writes.push_back({call.reg, static_cast<std::uint32_t>(call.value)});
   return writes;
+}
+
+void SimModule::FailOpenWithSession(unsigned long opens, const std::string& message) {
+  Edit(*bus_->state_, interface_, address_, [&](ModuleState& m) {
+    m.opensBeforeFailure = static_cast<long>(opens);
+    m.openFailure = message;
+  });
 }
 
 }  // namespace modulebus

@@ -203,6 +203,23 @@ TEST_F(ModuleBusTest, LockHeldForGoodStaysHeld) {
   }
 }
 
+TEST_F(ModuleBusTest, AnOpenScriptedToFailHandsItsSessionBackUntilItIsClosed) {
+  module.FailOpenWithSession(1, "attribute refused");
+  void* first = OpenModule();
+  EXPECT_EQ(bus.OpenSessions(), 1u);
+  void* failed = nullptr;
+  int mode = 1;
+  EXPECT_EQ(bus.Open(failed, "VXI0", 24, mode, &message), 1);
+  EXPECT_STREQ(message, "attribute refused");
+  ASSERT_NE(failed, nullptr);
+  EXPECT_EQ(bus.OpenSessions(), 2u);
+  EXPECT_EQ(bus.Close(failed, &message), 0);
+  EXPECT_EQ(bus.OpenSessions(), 1u);
+  void* again = OpenModule();  // once only
+  bus.Close(again, &message);
+  bus.Close(first, &message);
+}
+
 TEST_F(ModuleBusTest, ScriptedFailureHitsTheNextCallsOfThatOperation) {
   void* handle = OpenModule();
   bus.FailNext(Op::WriteRegister, "cable pulled", 2);

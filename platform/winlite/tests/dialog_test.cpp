@@ -134,6 +134,20 @@ TEST_F(DialogTest, ClicksToggleTheCheckBoxAndTypingFillsTheEdit) {
   EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "Name:"));
 }
 
+TEST_F(DialogTest, AButtonHeldDownShowsPushedUntilItIsReleased) {
+  HWND go = GetDlgItem(dialog, 12);
+  EXPECT_EQ(0, SendMessage(go, BM_GETSTATE, 0, 0));
+  SendMessage(go, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(BST_PUSHED | BST_FOCUS, SendMessage(go, BM_GETSTATE, 0, 0));
+  EXPECT_TRUE(commands.empty());
+  SendMessage(go, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(BST_FOCUS, SendMessage(go, BM_GETSTATE, 0, 0));
+  EXPECT_EQ(std::vector<int>{12}, commands);
+  HWND check = GetDlgItem(dialog, 11);
+  driver.Click(check);
+  EXPECT_EQ(BST_CHECKED | BST_FOCUS, SendMessage(check, BM_GETSTATE, 0, 0));
+}
+
 TEST_F(DialogTest, ANumberEditRefusesOtherCharactersAndKeepsItsLimit) {
   HWND edit = GetDlgItem(dialog, 10);
   SetStyle(edit, GetStyle(edit) | ES_NUMBER);

@@ -61,8 +61,8 @@ bool ReadModelCode(UpdateEngine& engine, const std::string& interface, Taken& mo
 }
 
 // The BIOS file the module's type names, with "*" filled from the module's answer, and its
-// version.
-void ReadBiosFile(UpdateEngine& engine, Taken& module, void* handle) {
+// version; the interface's first module chooses the folder of the BIOS files.
+void ReadBiosFile(UpdateEngine& engine, Taken& module, void* handle, bool first) {
   const ModuleType* type = TypeByCode(module.code);
   module.biosFile = type ? type->filePattern : std::string();
   std::size_t star = module.biosFile.find('*');
@@ -82,10 +82,7 @@ void ReadBiosFile(UpdateEngine& engine, Taken& module, void* handle) {
                              BoxIcon::None, BoxButtons::Ok);
     }
   }
-  if (!engine.biosFolderChosen) {
-    ChooseBiosFolder(engine, module.biosFile);
-    engine.biosFolderChosen = true;
-  }
+  if (first) ChooseBiosFolder(engine, module.biosFile);
   BiosFileVersion(engine, module.biosFile, module.biosFileVersion);
 }
 
@@ -94,24 +91,12 @@ void MakeReady(UpdateEngine& engine, void* handle, ModeA24 mode) {
   if (!engine.ForceModuleReady(handle, mode, true, error)) engine.ShowError(error);
 }
 
-// Reads the two BIOS versions the module runs; false ends the interface's scan.
-bool ReadModuleVersions(UpdateEngine& engine, Taken& module, void* handle, ModeA24 mode,
-                        std::string& error) {
-  const ModuleType* type = TypeByCode(module.code);
-  if (!type) {
-    std::string ready;
-    if (module.code == kBareModuleCode && !engine.ForceModuleReady(handle, mode, false, ready))
-      engine.ShowError(ready);
-    engine.Log("");
-    engine.Log(FormatText("Module with LA=0x%X, VXI-ID 0x%X unknown or generated the following "
-                          "errors:\n> %s\n",
-                          static_cast<unsigned>(module.address), static_cast<unsigned>(module.code),
-                          ready.c_str()));
-    return true;
-  }
-  if (type->queryKind == 1) return true;
+// Asks the module of a type with version queries for its two BIOS versions; false ends the
+// interface's scan.
+bool QueryModuleVersions(UpdateEngine& engine, const ModuleType& type, Taken& module, void* handle,
+                         ModeA24 mode, std::string& error) {
   MakeReady(engine, handle, mode);
-  if (type->queryKind >= 4) {
+  if (type.queryKind >= 4) {
     IoErrString conditions;
     std::int32_t answer = 0;
     if (engine.io().RdSimpleDataWithWait(kPath, handle, kSimpleQuery, kAccessQuery, &answer, 0,
@@ -138,6 +123,27 @@ bool ReadModuleVersions(UpdateEngine& engine, Taken& module, void* handle, ModeA
   }
   ParseVersionAnswer(answer.data(), std::min<std::size_t>(length, answer.size()), module.core,
                      module.special);
+  return true;
+}
+
+// Reads the two BIOS versions the module runs and waits until a module of the table is ready;
+// false ends the interface's scan.
+bool ReadModuleVersions(UpdateEngine& engine, Taken& module, void* handle, ModeA24 mode,
+                        std::string& error) {
+  const ModuleType* type = TypeByCode(module.code);
+  if (!type) {
+    std::string ready;
+    if (module.code == kBareModuleCode && !engine.ForceModuleReady(handle, mode, false, ready))
+      engine.ShowError(ready);
+    engine.Log("");
+    engine.Log(FormatText("Module with LA=0x%X, VXI-ID 0x%X unknown or generated the following "
+                          "errors:\n> %s\n",
+                          static_cast<unsigned>(module.address), static_cast<unsigned>(module.code),
+                          ready.c_str()));
+    return true;
+  }
+  if (type->queryKind != 1 && !QueryModuleVersions(engine, *type, module, handle, mode, error))
+    return false;
   return engine.WaitModuleReady(handle, mode, 90, error);
 }
 
@@ -190,7 +196,7 @@ bool ScanInterface(UpdateEngine& engine, const std::string& interface, bool sile
   }
   for (Taken& module : taken) {
     if (!ReadModelCode(engine, interface, module, handle, error)) return false;
-    ReadBiosFile(engine, module, handle);
+    ReadBiosFile(engine, module, handle, &module == &taken.front());
   }
   for (Taken& module : taken) {
     openMode = 1;
@@ -220,9 +226,13 @@ bool ScanInterface(UpdateEngine& engine, const std::string& interface, bool sile
     record.address = FormatText("%d", static_cast<int>(module.address));
     record.mode = module.keptMode;
     if (engine.io().OpenHandle(kPath, record.handle, interface.c_str(), module.address,
-                               record.mode, &message) != IoSuccess)
-      return engine.Fail(error, FormatText("<VISA Error> %s LA=%d %s", interface.c_str(),
-                                           static_cast<int>(module.address), MessageText(message)));
+                               record.mode, &message) != IoSuccess) {
+      engine.Fail(error, FormatText("<VISA Error> %s LA=%d %s", interface.c_str(),
+                                    static_cast<int>(module.address), MessageText(message)));
+      // A handle the failed open handed back belongs to no record: it is closed here.
+      if (record.handle) engine.io().CloseHandle(kPath, record.handle, &message);
+      return false;
+    }
     if (engine.io().LockHandleWithWait(kPath, record.handle, &message, 90) != IoSuccess) {
       engine.Fail(error, FormatText("<VISA Error> %s: %s", interface.c_str(), MessageText(message)));
       engine.io().CloseHandle(kPath, record.handle, &message);

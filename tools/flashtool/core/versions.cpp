@@ -103,12 +103,11 @@ int VersionCompare(const std::string& first, const std::string& second) {
 
 void ChooseBiosFolder(UpdateEngine& engine, const std::string& probe) {
   std::error_code ignored;
-  bool here = !probe.empty() && std::filesystem::is_regular_file(probe, ignored);
-  if (here) {
-    engine.biosFolder.clear();
-  } else if (const char* base = std::getenv("VYRKESSBASEDIR"); base && *base) {
+  const bool here =
+      !probe.empty() && std::filesystem::is_regular_file(engine.BiosPath(probe), ignored);
+  const char* base = std::getenv("VYRKESSBASEDIR");
+  if (!here && base && *base)
     engine.biosFolder = (std::filesystem::path(base) / "lib" / "bios").string();
-  }
   std::error_code error;
   std::filesystem::path folder = engine.biosFolder.empty()
                                      ? std::filesystem::current_path(error)

@@ -152,6 +152,45 @@ TEST_F(ScanTest, InterfacesWithoutHardwareAreNoErrorOnlyWhenSilent) {
   EXPECT_EQ(error, "<VISA Interface VXI0 Error> no frame here");
 }
 
+TEST_F(ScanTest, AHandleThatAFailedRecordOpenHandsBackIsClosed) {
+  ConfigureInterfaces({0});
+  BiosFile("r2318b_P1.xs");
+  // Names, BIOS file and versions open the module three times; the record's open fails.
+  AddModule("VXI0", 5, 708, 2, "1.30").FailOpenWithSession(3, "attribute refused");
+  std::string error;
+  EXPECT_FALSE(flashtool::ScanSystem(*engine, false, modules, error));
+  EXPECT_EQ(error, "<VISA Error> VXI0 LA=5 attribute refused");
+  EXPECT_TRUE(modules.empty());
+  EXPECT_EQ(bus.OpenSessions(), 0u);
+}
+
+// Every module of the table is waited for after its versions, also one without version queries.
+TEST_F(ScanTest, AModuleWithoutVersionQueriesThatReportsAnErrorEndsTheInterfaceScan) {
+  ConfigureInterfaces({0});
+  AddModule("VXI0", 12, 20, 3, "").SetIdleStatus(modulebus::kStatusError);  // R2351A
+  std::string error;
+  EXPECT_FALSE(flashtool::ScanSystem(*engine, false, modules, error));
+  EXPECT_TRUE(modules.empty());
+  EXPECT_EQ(bus.OpenSessions(), 0u);
+}
+
+TEST_F(ScanTest, EveryScanChoosesTheBiosFolderWithItsFirstModule) {
+  ConfigureInterfaces({0});
+  BiosFile("r2318b_P1.xs");
+  AddModule("VXI0", 5, 708, 2, "1.30");
+  const std::string chosen = "  Version info from BIOS files: " + BiosFolder().string() + "\r\n";
+  for (int scan = 1; scan <= 2; ++scan) {
+    ASSERT_EQ(flashtool::RefreshModuleList(*engine, false, modules), 0);
+    engine->CloseAllModules(modules);
+    modules.clear();
+    const std::string text = LogText();
+    int chosenLines = 0;
+    for (std::size_t at = text.find(chosen); at != std::string::npos; at = text.find(chosen, at + 1)) ++chosenLines;
+    EXPECT_EQ(chosenLines, scan);
+  }
+  EXPECT_EQ(engine->biosFolder, BiosFolder().string());
+}
+
 TEST_F(ScanTest, NoConfiguredInterfaceFailsTheScan) {
   std::string error;
   EXPECT_FALSE(flashtool::ScanSystem(*engine, true, modules, error));

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int kTextSize = 260;
+// More entries than an instrument's error queue holds: a queue that never answers code 0 is
+// listed no further.
+constexpr int kMostQueueEntries = 42;
 
 void Show(winlite::HWND owner, const std::string& text) {
   winlite::MessageBox(owner, text, CFramegenApp::kTitle, winlite::MB_OK | winlite::MB_ICONWARNING);
@@ -23,7 +26,7 @@ int ReportApiError(std::int32_t session, std::int32_t status, const std::string&
   if (status == 0) return 1;
   char text[kTextSize] = "";
   if (status == QX38655_INSTRUMENT_ERROR) {
-    for (;;) {
+    for (int entry = 0; entry < kMostQueueEntries; ++entry) {
       std::int32_t code = 0;
       if (qx38655_error_query(session, &code, kTextSize, text) != 0) {
         Show(owner, InstrumentError(function, "undetermined", text));
@@ -32,6 +35,7 @@ int ReportApiError(std::int32_t session, std::int32_t status, const std::string&
       if (code == 0) return 0;
       Show(owner, InstrumentError(function, std::to_string(code), text));
     }
+    return 0;
   }
   if (qx38655_error_message(session, status, kTextSize, text) == 0)
     Show(owner, "Error: FctName<" + function + "> ErrMsg<" + text + ">\n");

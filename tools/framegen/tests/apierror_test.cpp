@@ -32,6 +32,21 @@ TEST_F(ReportApiErrorTest, AnInstrumentErrorShowsOneBoxPerQueuedEntryAndStopsAtC
   }
 }
 
+TEST_F(ReportApiErrorTest, AnErrorQueueThatNeverAnswersCodeZeroIsListedNoFurtherThan42Entries) {
+  server.Add(":_API:SYST:ERR?", 0, "-350,\"Queue overflow\"");  // every query answers it
+  // Should the listing go on, the server stops after 100 boxes and the next query fails.
+  const winlite::MessageBoxHandler previous = winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& box) {
+    if (recorder.boxes.size() == 100) server.Stop();
+    recorder.boxes.push_back(box);
+    return winlite::IDOK;
+  });
+  EXPECT_EQ(ReportApiError(session, QX38655_INSTRUMENT_ERROR, "qx38655_systemStart"), 0);
+  winlite::SetMessageBoxHandler(previous);
+  EXPECT_EQ(recorder.Texts(),
+            std::vector<std::string>(42, "Instrument error: FctName<qx38655_systemStart> ErrCode<-350> ErrMsg<Queue "
+                                         "overflow>\n"));
+}
+
 TEST_F(ReportApiErrorTest, SuccessShowsNothingAndOtherStatusesShowTheirText) {
   EXPECT_EQ(ReportApiError(session, 0, "qx38655_init"), 1);
   EXPECT_TRUE(recorder.boxes.empty());

@@ -14,6 +14,9 @@ namespace startsetup {
 
 namespace {
 
+// The most interfaces a configuration lists: every VXI and every GPIB-VXI interface. A larger
+// count is no configuration but a damaged registry value.
+constexpr int kMostInterfaces = 2 * IoConfig::kInterfaces;
 
 std::string PathIn(const std::string& directory, const char* name) {
   if (directory.empty() || directory.back() == '/') return directory + name;
@@ -109,6 +112,10 @@ int RunSystemBuild(CSystemBuilder& builder, ConfigLog& log, const std::string& d
     log.Write("ReadRegistry ERROR -> ", "No registry entries found or no interface configured for use!");
     log.Write("", "*** SYSTEM BUILD STOPPED ***");
     status = BuildNoInterface;
+  } else if (interfaces > kMostInterfaces) {
+    log.Write("ReadRegistry ERROR -> ", "No valid registry entry found!");
+    log.Write("", "*** SYSTEM BUILD STOPPED ***");
+    status = BuildRegistryInvalid;
   } else if (builder.AllocateFrames(kFramesPerInterface * interfaces) == 0) {
     log.Write("Memory Allocation ERROR -> ", "No memory for the internal module tables use!");
     log.Write("", "*** SYSTEM BUILD STOPPED ***");

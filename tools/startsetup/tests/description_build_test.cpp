@@ -145,6 +145,15 @@ TEST_F(BuildTest, WithoutInterfacesOrTransportOnlyDemoEntriesAreWritten) {
   EXPECT_TRUE(Logged("<System Build Summary -> Errors using VISA/WEXL I/O Libraries>"));
 }
 
+TEST_F(BuildTest, AnInterfaceCountBeyondEveryInterfaceIsRefusedAsAnInvalidRegistry) {
+  registry::Key key;
+  registry::Key::Create(registry::Hive::LocalMachine, "Software\\Velmora\\Velmora 38655\\VyrConfig\\Interfaces", key);
+  key.WriteNumber("NumInterfaces", 0x30000000);
+  ASSERT_EQ(Build(), startsetup::BuildRegistryInvalid);
+  EXPECT_TRUE(Logged("<ReadRegistry ERROR -> No valid registry entry found!>"));
+  EXPECT_EQ(CoreSystems().size(), 8u);  // the demo systems are written all the same
+}
+
 TEST_F(BuildTest, HeadersShowTheCreationTimeAndASecondCommentLine) {
   ASSERT_EQ(Build(), startsetup::BuildNoInterface);
   const std::string text = ReadFile(configDir_ / "vyrits.txt");

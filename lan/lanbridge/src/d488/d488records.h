@@ -54,7 +54,8 @@ struct D488Session {
   std::uint32_t pid;
   std::int32_t queued;
   std::uint32_t waitMarker;
-  std::uint8_t unused[2];
+  std::uint8_t inTransfer;  // 1 from a transfer lock taken until it is given back; the owner's only
+  std::uint8_t unused;
   std::uint8_t events[8];
   std::uint8_t mask;
   std::uint8_t stopped;

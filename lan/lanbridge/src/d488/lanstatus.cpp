@@ -16,6 +16,8 @@ int MapStatus(L488Handle* handle, int status, bool interfaceSession) {
   }
 }
 
+int MapTransferStatus(L488Handle* handle, int status) { return MapStatus(handle, status, true); }
+
 int MapReason(int reason) {
   return ((reason & kL488End) != 0 ? 4 : 0) | ((reason & kL488Count) != 0 ? 1 : 0) |
          ((reason & kL488Termination) != 0 ? 2 : 0);

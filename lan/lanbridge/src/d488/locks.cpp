@@ -145,11 +145,17 @@ int TransferLock(D488Device* device, D488Session* session, long timeoutMs, int r
     if (result != kAcquired || instrument == nullptr || QueryLock(instrument, waiter) != 2) break;
     ReleaseLock(InterfaceLock(device), waiter);
   }
-  if (result != kAcquired) ZarvOsMutexUnlock(mutex);
+  if (result != kAcquired)
+    ZarvOsMutexUnlock(mutex);
+  else
+    session->inTransfer = 1;
   return LockStatus(result);
 }
 
 void TransferUnlock(D488Device* device, D488Session* session) {
+  // A give-back without a transfer (its lock failed) must not release what another holds.
+  if (session->inTransfer == 0) return;
+  session->inTransfer = 0;
   ReleaseLock(InterfaceLock(device), WaiterOf(session));
   ZarvOsMutexUnlock(Local<ZarvOsMutex>(session->sessionMutex));
 }

@@ -33,6 +33,7 @@ int AcquireFlags(int requestFlags);
 // Serialises a transfer: the session mutex, then the interface lock (device sessions also wait
 // for a free instrument lock). A library status; with 0 both stay held until TransferUnlock.
 int TransferLock(D488Device* device, D488Session* session, long timeoutMs, int requestFlags);
+// Gives back the session's transfer lock; nothing when the session holds none.
 void TransferUnlock(D488Device* device, D488Session* session);
 
 }  // namespace lanbridge

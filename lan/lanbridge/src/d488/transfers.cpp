@@ -54,7 +54,7 @@ int D488_read(int deviceNumber, int slot, char* buffer, int count) {
   int reason = 0;
   const int termination = (flags & kTerminationFlag) != 0 ? state.value : -1;
   const int status = L488_readBytes(handle, timeoutMs, buffer, &count, &reason, termination);
-  state.timeoutOrStatus = MapStatus(handle, status, session->address == kInterfaceAddress);
+  state.timeoutOrStatus = MapTransferStatus(handle, status);
   if (status == 0) state.flagsOrReason = MapReason(reason);
   return count;
 }
@@ -81,7 +81,7 @@ int D488_write(int deviceNumber, int slot, const char* buffer, int count) {
   }
   int reason = 0;
   const int status = L488_writeBytes(handle, state.timeoutOrStatus, buffer, &count, &reason, mode);
-  state.timeoutOrStatus = MapStatus(handle, status, session->address == kInterfaceAddress);
+  state.timeoutOrStatus = MapTransferStatus(handle, status);
   return count;
 }
 

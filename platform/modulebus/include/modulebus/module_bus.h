@@ -45,6 +45,9 @@ public:
   // The next `times` calls of `op` (on any module) fail with the message.
   void FailNext(Op op, const std::string& message, unsigned long times = 1);
 
+  // The sessions opened and not closed yet.
+  std::size_t OpenSessions() const;
+
   // Call log: the newest calls, at most `limit` of them (0 switches logging off).
   void SetLogLimit(std::size_t limit);
   std::vector<Call> Log() const;
@@ -114,6 +117,10 @@ public:
   // keeps it locked for good.
   void HoldLockElsewhere(unsigned long attempts);
   bool IsLocked() const;
+  // After `opens` more opens of the module, the next one fails with the message but hands its
+  // session back, as a transport does whose open fails once the session exists; the session
+  // stays open until it is closed.
+  void FailOpenWithSession(unsigned long opens, const std::string& message);
 
   // The register writes this module received, oldest first, from the call log.
   std::vector<RegisterWrite> Writes() const;

@@ -21,11 +21,15 @@ constexpr DWORD BS_GROUPBOX = 0x7;
 constexpr DWORD BS_TYPEMASK = 0xF;
 constexpr UINT BM_GETCHECK = 0x00F0;
 constexpr UINT BM_SETCHECK = 0x00F1;
+// The check state with BST_PUSHED while the button is held down and BST_FOCUS while it has the focus.
+constexpr UINT BM_GETSTATE = 0x00F2;
 constexpr UINT BM_SETSTYLE = 0x00F4;
 constexpr UINT BM_CLICK = 0x00F5;
 constexpr int BN_CLICKED = 0;
 constexpr int BST_UNCHECKED = 0;
 constexpr int BST_CHECKED = 1;
+constexpr int BST_PUSHED = 0x0004;
+constexpr int BST_FOCUS = 0x0008;
 
 // Static styles.
 constexpr DWORD SS_LEFT = 0x0;

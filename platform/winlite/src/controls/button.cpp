@@ -94,6 +94,8 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case BM_GETCHECK:
       return state->check;
+    case BM_GETSTATE:
+      return state->check | (state->pressed ? BST_PUSHED : 0) | (GetFocus() == hwnd ? BST_FOCUS : 0);
     case BM_SETCHECK:
       state->check = int(wParam);
       InvalidateRect(hwnd);

@@ -35,9 +35,9 @@ public:
   // Waits the run makes between steps; tests replace them so nothing waits in real time.
   std::function<void(unsigned milliseconds)> pause;
   std::function<std::time_t()> now;
-  // The folder BIOS files are opened in, chosen by the first scan (empty: the current one).
+  // The folder BIOS files are opened in, chosen by the first module of every interface's scan
+  // (empty: the current one); a choice stays until the next.
   std::string biosFolder;
-  bool biosFolderChosen = false;
   // Path of a BIOS file in that folder.
   std::string BiosPath(const std::string& fileName) const;
 

@@ -16,7 +16,7 @@ int VersionCompare(const std::string& first, const std::string& second);
 // logged and shown) when it cannot be opened, read or carries no version digits.
 bool BiosFileVersion(UpdateEngine& engine, const std::string& fileName, std::string& version);
 
-// Chooses the BIOS folder for the run: the current one when `probe` opens there, else
+// Chooses the BIOS folder: the one chosen so far when `probe` opens there, else
 // VYRKESSBASEDIR/lib/bios, and logs it.
 void ChooseBiosFolder(UpdateEngine& engine, const std::string& probe);
 

@@ -2,6 +2,7 @@
 // captured, once or in series, with frame, bit and error counts and bit error rates
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ constexpr int kStart = 1113;
 constexpr int kBreak = 1114;
 constexpr int kCount = 1115;
 constexpr int kCountLabel = 1117;
+// The timer that watches the Break button during a series, and its period.
+constexpr std::uintptr_t kBreakTimer = 1;
+constexpr int kBreakTimerMs = 10;
 // The caption of the page's install and segment messages.
 constexpr char kCaption[] = "Velmora 38655";
 }  // namespace pppage
@@ -59,6 +63,9 @@ public:
   void ComputeRates();
 
   CFrameChecker checker;
+  // The address and length check: 1 from the page's initialisation on (the header checks are
+  // always made).
+  std::int32_t addressLengthCheck = 0;
   int measurements = 1;  // N of "for N Times"
   int count = 0;         // measurements of the running series
   double xauiTotalBits = 0;
@@ -80,6 +87,8 @@ private:
   void ShowCount(bool show);
   void Refresh();
   void DispatchOnePending();
+  // The series' timer: a Break button seen held down stops the series.
+  void WatchBreak();
 
   // The measurement's steps.
   bool CheckInstrument(bool first);

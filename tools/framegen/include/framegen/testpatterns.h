@@ -21,7 +21,8 @@ enum EthernetMode {
   kModeRandomTest4 = 7,
 };
 
-// A pattern frame: its code words as runs (word, count) and its check-sequence bytes by lane.
+// A pattern frame: its code words as runs (word, count) and its check-sequence bytes by lane,
+// the CRC-32 of the words behind the preamble.
 struct PatternFrame {
   std::vector<std::pair<std::int32_t, int>> runs;
   std::array<int, 4> fcs{};

@@ -21,6 +21,20 @@ constexpr Seed kSeeds[4] = {
 // Two local-fault ordered sets in one block.
 constexpr unsigned char kLocalFault[8] = {0x55, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01};
 
+// The frame's code words, its runs written out.
+FrameWords PatternWords(const PatternFrame& frame) {
+  FrameWords words;
+  for (const auto& [word, count] : frame.runs) words.insert(words.end(), std::size_t(count), word);
+  return words;
+}
+
+// The check sequence over the words behind the preamble, as every frame carries it, so that an
+// analyzer accepts the pattern's frames.
+void AddCheckSequence(PatternFrame& frame) {
+  const FrameWords words = PatternWords(frame);
+  frame.fcs = FrameCheckBytes(words, int(words.size()));
+}
+
 void AddPreamble(PatternFrame& frame) {
   frame.runs = {{kStart, 1}, {0x55, 6}, {0xD5, 1}};
 }
@@ -42,7 +56,7 @@ PatternFrame MakeJitterPatternFrame() {
   AddColumns(frame, 0xF4, 1);
   AddColumns(frame, 0xEB, 1);
   AddColumns(frame, 0x7E, 140);
-  frame.fcs = {0xBD, 0x9F, 0x1E, 0xAB};
+  AddCheckSequence(frame);
   return frame;
 }
 
@@ -52,7 +66,7 @@ PatternFrame MakeRandomPatternFrame() {
   AddPreamble(frame);
   for (int repeat = 0; repeat < 31; ++repeat)
     for (std::int32_t byte : kSequence) AddColumns(frame, byte, 1);
-  frame.fcs = {0xF8, 0x79, 0x05, 0x59};
+  AddCheckSequence(frame);
   return frame;
 }
 
@@ -72,8 +86,7 @@ const PatternFrame& RandomPatternFrame() {
 }
 
 int BuildPatternLanes(const PatternFrame& frame, LaneSet& laneData) {
-  std::vector<std::int32_t> words;
-  for (const auto& [word, count] : frame.runs) words.insert(words.end(), std::size_t(count), word);
+  const FrameWords words = PatternWords(frame);
   const int columns = int(words.size()) / 4 + 4;
   for (auto& lane : laneData) lane.assign(std::size_t(columns), 0);
   for (std::size_t i = 0; i < words.size(); ++i) laneData[i % 4][i / 4] = words[i];

@@ -90,6 +90,10 @@ CFramegenPPTPage::CFramegenPPTPage(CFramegenApp& app)
     : CPropertyPage(PostPageTemplate()), checker(app, nullptr), app_(app) {
   OnCommand(pp::kStart, [this] { OnStart(); });
   OnCommand(pp::kBreak, [this] { checker.stop = true; });
+  OnMessage(WM_TIMER, [this](WPARAM id, LPARAM) -> LRESULT {
+    if (id == pp::kBreakTimer) WatchBreak();
+    return 0;
+  });
   OnCommand(pp::kXauiActive, [this] { ApplyControlRules(); });
   OnCommand(pp::kTenGActive, [this] { ApplyControlRules(); });
   for (const int id : kMeasurementModes) OnCommand(id, [this, id] { SelectOne(kMeasurementModes, id); });
@@ -99,6 +103,7 @@ CFramegenPPTPage::CFramegenPPTPage(CFramegenApp& app)
 bool CFramegenPPTPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   checker.SetOwner(m_hWnd);
+  addressLengthCheck = 1;
   Check(pp::kSingle, true);
   Check(pp::kUntilBreak, true);
   ShowCount(false);
@@ -163,11 +168,13 @@ void CFramegenPPTPage::OnStart() {
   } else {
     const bool untilError = Checked(pp::kUntilError);
     const bool nTimes = Checked(pp::kNTimes);
+    if (!untilError) SetTimer(pp::kBreakTimer, pp::kBreakTimerMs);
     for (int done = 0; !checker.stop && (!nTimes || done < measurements); ++done) {
       const bool clean = RunPostProcessing(done == 0);
       DispatchOnePending();
       if (untilError && !clean) break;
     }
+    KillTimer(pp::kBreakTimer);
   }
   ShowCount(false);
 }
@@ -213,6 +220,11 @@ void CFramegenPPTPage::ShowCount(bool show) {
 void CFramegenPPTPage::Refresh() {
   UpdateData(false);
   UpdateWindow(m_hWnd);
+}
+
+void CFramegenPPTPage::WatchBreak() {
+  const LRESULT state = winlite::SendMessage(GetDlgItem(pp::kBreak), BM_GETSTATE, 0, 0);
+  if ((state & BST_PUSHED) != 0) checker.stop = true;
 }
 
 void CFramegenPPTPage::DispatchOnePending() {

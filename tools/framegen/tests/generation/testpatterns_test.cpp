@@ -34,21 +34,26 @@ int ModePosition(int mode) {
   return kPositions[mode];
 }
 
-TEST_F(GenPageTest, TheContinuousPatternsAreThirtyTwoCodedFrames) {
+// Every frame of both patterns carries the CRC-32 of its bytes as the decoder recomputes it; the
+// random pattern's is the standard's F8 79 05 59.
+TEST_F(GenPageTest, TheContinuousPatternsAreThirtyTwoCodedFramesThatPassTheirCheckSequence) {
   struct Case {
     int mode;
     int lines;
-    const char* lastBytes;
   };
-  for (const Case& c : {Case{kModeJitterPattern, 122240, "bd9f1eab"}, Case{kModeRandomPattern, 120960, "f8790559"}}) {
+  for (const Case& c : {Case{kModeJitterPattern, 122240}, Case{kModeRandomPattern, 120960}}) {
     Choose(kMode, ModePosition(c.mode));
     const std::string file = ToFile("pattern" + std::to_string(c.mode));
     const std::string decoded = Decode("xaui", file);
     const std::string lines = std::to_string(c.lines);
     EXPECT_NE(decoded.find("\"lines\": " + lines + ", \"stated\": " + lines), std::string::npos) << c.mode;
     EXPECT_NE(decoded.find("\"errors\": []"), std::string::npos) << decoded.substr(0, 400);
-    EXPECT_EQ(Count(decoded, std::string(c.lastBytes) + "\"}"), 32) << c.mode;
+    EXPECT_EQ(Count(decoded, "\"fcs_ok\": true"), 32) << c.mode;
+    EXPECT_EQ(Count(decoded, "\"fcs_ok\": false"), 0) << c.mode;
     EXPECT_EQ(Count(decoded, "\"terminate_lane\": 0, \"after_terminate\": \"KKK\", \"next_column\": \"AAAA\""), 32);
+    if (c.mode == kModeRandomPattern) {
+      EXPECT_EQ(Count(decoded, "f8790559\"}"), 32);
+    }
   }
   EXPECT_TRUE(recorder.boxes.empty());
 }

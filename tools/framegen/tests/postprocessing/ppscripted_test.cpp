@@ -171,6 +171,25 @@ TEST_F(PostProcessingTest, UntilBreakEndsWithTheBreakButton) {
   EXPECT_TRUE(page.checker.stop);
 }
 
+// The Break button held down while the first measurement's question is read: the series' timer
+// sees it pushed and the series ends without the button's release.
+TEST_F(PostProcessingTest, ABreakButtonHeldDownStopsTheSeriesAtTheTimer) {
+  Ready({"RUNN", "FIN", "OFF"}, "CAPT", "(3.0,\"\",(LOOP5,0,INF,\"00\",(BLOCK,0,100,0,\"00\",())))");
+  AnswerCapture();
+  const winlite::MessageBoxHandler recorder = winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest&) {
+    backend.Fake().Advance(pppage::kBreakTimerMs);
+    return winlite::IDOK;
+  });
+  winlite::HWND breakButton = page.GetDlgItem(pppage::kBreak);
+  winlite::SendMessage(breakButton, winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(2, 2));
+  Series(pppage::kNTimes, 3);
+  winlite::SetMessageBoxHandler(recorder);
+  winlite::SendMessage(breakButton, winlite::WM_LBUTTONUP, 0, winlite::MAKELPARAM(-5, -5));
+  EXPECT_EQ(page.count, 1);
+  EXPECT_EQ(Starts(), 1);
+  EXPECT_TRUE(page.checker.stop);
+}
+
 TEST_F(PostProcessingTest, ACaptureThatNeverEndsStopsAtTheLimit) {
   Ready({"RUNN"});
   AnswerCapture();
@@ -236,6 +255,7 @@ TEST_F(PostProcessingTest, LaneRatesAreErrorsOverAQuarterOfTheBits) {
 
 TEST_F(PostProcessingTest, TheControlRules) {
   Ready();
+  EXPECT_EQ(page.addressLengthCheck, 1);  // set by the page's initialisation
   page.OnSetActive();
   EXPECT_TRUE(winlite::IsWindowEnabled(page.GetDlgItem(pppage::kStart)));
   EXPECT_TRUE(winlite::IsWindowEnabled(page.GetDlgItem(pppage::kTenGFrames)));

@@ -10,12 +10,20 @@ from the generator's code, so that the generator's files are checked by a second
   ethcheck.py pattern MODE                    the bits of a random test pattern (modes 4 to 7)
 
 The first two print one JSON object: the vector count, the count the file's closing comment
-gives, and the frames found (bytes from the destination address to the check sequence) with
-what their coding showed.
+gives, and the frames found (bytes from the destination address to the check sequence, and
+whether that sequence checks) with what their coding showed.
 """
 import json
 import re
 import sys
+import zlib
+
+
+def add_bytes(frame, data):
+    """The frame's bytes from the destination address to the check sequence, and whether that
+    sequence is the CRC-32 of the bytes before it (sent least significant byte first)."""
+    frame["fcs_ok"] = len(data) > 4 and zlib.crc32(data[:-4]).to_bytes(4, "little") == data[-4:]
+    frame["bytes"] = data.hex()
 
 
 def read_segment(path):
@@ -101,7 +109,7 @@ def check_10g(path, raw):
                 i += 1
             frame["idle_blocks"] = idles
             frame["blocks"] = 2 + (len(body) - TERMINATE.get(kind, 0)) // 8 + idles
-            frame["bytes"] = body.hex()
+            add_bytes(frame, body)
             frames.append(frame)
     result["frames"] = frames
     return result
@@ -205,7 +213,7 @@ def check_xaui(path):
         frame["after_terminate"] = "".join(NAMES.get(w, "?") for w in words[j + 1:(j // 4 + 1) * 4])
         frame["next_column"] = "".join(NAMES.get(words[(j // 4 + 1) * 4 + k], "?") for k in range(4)) \
             if (j // 4 + 1) < columns else ""
-        frame["bytes"] = bytes(words[i + 8:j]).hex()
+        add_bytes(frame, bytes(words[i + 8:j]))
         frames.append(frame)
         i = j + 1
     result["frames"] = frames
