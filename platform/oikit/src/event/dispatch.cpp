@@ -11,6 +11,7 @@
 #include "display/backend.h"
 #include "display/keycodes.h"
 #include "display/services.h"
+#include "oikit/ndmdi.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndwin.h"
 
@@ -78,6 +79,7 @@ void DeliverMouse(NDWgt* target, NDEventRec* e) {
     while (helped && !*helped->GetHelp()) helped = helped->GetParent();
     TipMouseMoved(helped, e->win->GetBox().ori.x + e->loc.x, e->win->GetBox().ori.y + e->loc.y);
   }
+  if (e->code == ec::kMouseDown) NDMDIArea::ActivateHolder(target);
   if (e->code == ec::kMouseDown && target->AcceptsFocus() && target->IsEnabled()) target->SetFocus();
   // A handler that handled the event may have destroyed its widget: no parent is read then.
   for (NDWgt* w = target; w && !NDWgt::IsMouseHandled(); w = NDWgt::IsMouseHandled() ? nullptr : w->GetParent()) {
@@ -149,6 +151,11 @@ void oikit_detail::HandleInput(const display::InputEvent& input) {
                      input.kind == display::InputEvent::Kind::MouseMove;
   const bool key = input.kind == display::InputEvent::Kind::Key;
   NDWin* win = WindowOf(input.surface);
+  if (input.kind == display::InputEvent::Kind::Configure) {
+    const display::Rect& b = input.box;
+    if (win) win->FollowDesktop({{std::int16_t(b.x), std::int16_t(b.y)}, {std::int16_t(b.w), std::int16_t(b.h)}});
+    return;
+  }
   KitState& kit = Kit();
   display::InputEvent in = input;
   if (kit.seized && ((mouse && kit.seizeMouse) || (key && kit.seizeKeys)) && win != kit.seized) {

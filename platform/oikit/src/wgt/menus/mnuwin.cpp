@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
+#include "../../kitstate.h"
 #include "../kitdraw.h"
+#include "display/backend.h"
 #include "display/canvas.h"
 #include "display/keycodes.h"
 
@@ -18,6 +20,9 @@ int Height(const NDMnu::Item& item) {
 
 NDMnuWin::NDMnuWin(NDMnu* menu) : mMenu(menu) {
   SetDecorations(0);
+  // A popup over the menu that opened it, or over the window of the click or key.
+  const NDEventRec* e = NDEvent::Current();
+  SetRole(display::SurfaceRole::Popup, Kit().seized ? Kit().seized : e ? e->win : nullptr);
   const NDRect16 box{menu->GetOrigin(), menu->GetExtent()};
   SetBox(&box);
 }
