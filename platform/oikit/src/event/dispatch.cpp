@@ -12,6 +12,7 @@
 #include "display/keycodes.h"
 #include "display/services.h"
 #include "oikit/ndmdi.h"
+#include "oikit/ndmnubar.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndwin.h"
 
@@ -167,6 +168,12 @@ void oikit_detail::HandleInput(const display::InputEvent& input) {
     win = kit.seized;
   }
   if (!win) return;
+  // ALT with a letter is the desktop's: it opens the menu bar title of that mnemonic before
+  // the window's dispatch sees the key.
+  namespace mod = display::modifier;
+  if (key && in.ch && (in.modifiers & mod::kAlt) && !(in.modifiers & mod::kControl) &&
+      win->GetRole() != display::SurfaceRole::Popup && NDMnuBar::OpenByMnemonic(win, in.ch))
+    return;
   NDEventRec e = ToEvent(in, win);
   NDWgt* target = nullptr;
   if (mouse) target = MouseTarget(win, e.loc);

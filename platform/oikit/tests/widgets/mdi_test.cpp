@@ -1,6 +1,7 @@
 // mdi_test.cpp - child windows in an MDI area: z-order, activation, states, arrangements,
 // title bars and closing
 #include "display/backend.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndresources.h"
 #include "wgtfixture.h"
@@ -165,6 +166,24 @@ TEST_F(MdiChildren, WindowMenuListsTheChildrenAndActivatesTheChosenOne) {
   EXPECT_EQ(0, area->SelectFromWindowMenu(99, 100));
   area->FillWindowMenu(&menu, 100);  // filled again: no doubles
   EXPECT_EQ(5u, menu.Items().size());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MdiChildren, AClickIntoAFieldOfAnInactiveChildRaisesItAndTypingReachesTheField) {
+  auto* field = new NDSTEd();
+  const NDRect16 box{{10, 10}, {100, 20}};
+  field->SetBox(&box);
+  a->AddWgtAtIndex(field, 0);
+  NDEvent::ProcessPending();
+  ClickAt(0 + 10 + 5, 20 + 10 + 5);  // A's box starts below its title, at 0,20
+  EXPECT_EQ(a, area->GetActive());
+  EXPECT_EQ("BCA", Order());
+  EXPECT_EQ(field, win->GetWinFocus());
+  Type("ok");
+  EXPECT_EQ("ok", std::string(field->GetText()));
 }
 
 }  // namespace

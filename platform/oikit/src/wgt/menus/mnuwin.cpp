@@ -5,6 +5,7 @@
 
 #include "../../kitstate.h"
 #include "../kitdraw.h"
+#include "mnemonic.h"
 #include "display/backend.h"
 #include "display/canvas.h"
 #include "display/keycodes.h"
@@ -70,7 +71,8 @@ void NDMnuWin::NfyRedraw(display::Canvas& canvas) {
       canvas.Line({9, top + 14}, {15, top + 6});
     }
     canvas.SetTextColor(ink);
-    canvas.Text({20, top, w - 40, h}, item.label, display::text_flag::kLeft | display::text_flag::kVCenter);
+    DrawMenuLabel(canvas, WgtFont(*this), {20, top, w - 40, h}, ParseMenuLabel(item.label),
+                  display::text_flag::kLeft | display::text_flag::kVCenter);
     if (item.submenu) {
       fill.fg = ink;
       canvas.SetFill(fill);
@@ -137,6 +139,16 @@ void NDMnuWin::NfyKeyCirc(NDEventRec* event) {
       break;
     case kc::kReturn:
     case kc::kEnter: Choose(mMenu->GetCursor()); break;
-    default: break;
+    default: ChooseByMnemonic(event->ch); break;
   }
+}
+
+void NDMnuWin::ChooseByMnemonic(char32_t ch) {
+  if (!ch) return;
+  const auto& items = mMenu->Items();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (Selectable(items[i]) && MnemonicMatches(ParseMenuLabel(items[i].label), ch)) {
+      Choose(int(i));
+      return;
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "../../kitstate.h"
 #include "display/font.h"
+#include "mnemonic.h"
 #include "mnuwin.h"
 
 using namespace oikit_detail;
@@ -43,7 +44,7 @@ NDPoint16 NDMnu::GetExtent() const {
     if (!item.visible) continue;
     const bool separator = item.id == 0 && item.label.empty();
     h += separator ? NDMnuWin::kSeparatorHeight : NDMnuWin::kItemHeight;
-    if (!separator) w = std::max(w, font.TextWidth(item.label) + 44);
+    if (!separator) w = std::max(w, MenuLabelWidth(font, ParseMenuLabel(item.label), 24) + 44);
   }
   return {std::int16_t(w), std::int16_t(h)};
 }
