@@ -67,6 +67,7 @@ public:
   static void ActivateHolder(NDWgt* wgt);
 
   void NfyInit() override;
+  void NfyResize() override;
   void NfyRedraw(display::Canvas& canvas) override;
   void NfyMouseClick(NDEventRec* event) override;
 

@@ -41,6 +41,7 @@ protected:
 
 private:
   void Select(int id);
+  void Select(int id, void* clientData);
   NDRes* mMenu = nullptr;
   NDRes* mKeys = nullptr;
   int mOpen = ND_NOT_FOUND;

@@ -103,7 +103,13 @@ void DeliverKey(NDWgt* target, NDEventRec* e) {
     e->win->Propagate([](NDWgt* w, void* data) {
       if (!NDWgt::IsKeyHandled() && w->IsVisible() && w->IsEnabled()) w->NfyKeyAccel(static_cast<NDEventRec*>(data));
     }, e);
-  if (!NDWgt::IsKeyHandled() && e->key == display::key_code::kTab && e->win) e->win->FocusOnNextWgt();
+  if (NDWgt::IsKeyHandled() || e->key != display::key_code::kTab || !e->win) return;
+  // Tab moves the focus on within the window that holds it: an MDI child's fields, not the
+  // frame's.
+  NDWin* scope = e->win;
+  for (NDWgt* w = target; w && scope == e->win; w = w->GetParent())
+    if (auto* child = dynamic_cast<NDWin*>(w)) scope = child;
+  scope->FocusOnNextWgt();
 }
 
 }  // namespace

@@ -169,4 +169,26 @@ TEST_F(DesktopRoles, MenuLabelsShowTheirMnemonicUnderlinedAndAltWithTheLetterOpe
   EXPECT_EQ("12", seen[0].data);
 }
 
+TEST_F(DesktopRoles, AnItemOfTheWindowListReportsItsOwnWindowThoughTheEntriesShareAnId) {
+  auto* bar = Place(new NDMnuBar(), "Bar", 0, 0, 400, 22);
+  NDMnu top;
+  NDMnu windows;
+  top.InsertItem(0, 5, "&Window");
+  top.Items()[0].submenu = &windows;
+  static char first[] = "first";
+  static char second[] = "second";
+  windows.InsertItem(0, 9, "&1 Connections", first);
+  windows.InsertItem(1, 9, "&2 Command Window", second);
+  bar->SetMenu(&top);
+  Watch(bar, NDMnuBar::kNfySelect, [](void* d) {
+    auto* info = static_cast<NDMnuSelectInfo*>(d);
+    return std::to_string(info->id) + ":" + static_cast<const char*>(info->clientData);
+  });
+  Show();
+  Later([&] { Click(backend.NewestSurface(), 30, 1 + 20 + 10); });  // the second row
+  ClickAt(20, 10);
+  ASSERT_EQ(1u, seen.size());
+  EXPECT_EQ("9:second", seen[0].data);
+}
+
 }  // namespace

@@ -184,6 +184,19 @@ TEST_F(MdiChildren, AClickIntoAFieldOfAnInactiveChildRaisesItAndTypingReachesThe
   EXPECT_EQ(field, win->GetWinFocus());
   Type("ok");
   EXPECT_EQ("ok", std::string(field->GetText()));
+  // Tab goes on to the child's next field, not to a field of the frame.
+  auto* next = new NDSTEd();
+  const NDRect16 below{{10, 40}, {100, 20}};
+  next->SetBox(&below);
+  a->AddWgtAtIndex(next, 1);
+  auto* outside = new NDSTEd();
+  const NDRect16 away{{0, 0}, {50, 20}};
+  outside->SetBox(&away);
+  win->AddWgtAtIndex(outside, 0);
+  Key(display::key_code::kTab);
+  EXPECT_EQ(next, win->GetWinFocus());
+  Key(display::key_code::kTab);
+  EXPECT_EQ(field, win->GetWinFocus());
 }
 
 }  // namespace

@@ -44,6 +44,17 @@ void NDMDIArea::NfyInit() {
   PickActive();
 }
 
+void NDMDIArea::NfyResize() {
+  // Maximised children fill the area at its new size; the icons keep to its bottom.
+  for (int i = 0; i < GetChildCount(); ++i)
+    if (NDWin* child = GetChild(i); child->GetState() == ws::kMaximized) {
+      const int title = TitleOf(child);
+      const NDRect16 full{{0, std::int16_t(title)}, {GetBox().ext.x, std::int16_t(GetBox().ext.y - title)}};
+      child->SetBox(&full);
+    }
+  ArrangeIcons();
+}
+
 void NDMDIArea::AddChild(NDWin* child) {
   if (!child) return;
   Purge();

@@ -87,6 +87,7 @@ void NDMnuWin::Choose(int index) {
   NDMnu::Item& item = mMenu->Items()[size_t(index)];
   mMenu->SetCursor(index);
   if (!item.submenu) {
+    mMenu->SetChosenData(item.clientData);
     EndModal(reinterpret_cast<void*>(std::intptr_t(item.id)));
     return;
   }
@@ -99,6 +100,7 @@ void NDMnuWin::Choose(int index) {
   sub->SetOrigin({std::int16_t(GetBox().ori.x + GetBox().ext.x - 2), std::int16_t(GetBox().ori.y + top)});
   const int id = sub->Popup();
   sub->SetPosMode(mode);
+  mMenu->SetChosenData(sub->GetChosenData());
   if (id) EndModal(reinterpret_cast<void*>(std::intptr_t(id)));
 }
 

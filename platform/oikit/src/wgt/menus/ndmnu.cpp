@@ -63,6 +63,7 @@ int NDMnu::Popup() {
   const int seizeMouse = kit.seizeMouse;
   const int seizeKeys = kit.seizeKeys;
   mCursor = ND_NOT_FOUND;
+  mChosenData = nullptr;
   int id = 0;
   {
     NDMnuWin win(this);
@@ -76,8 +77,7 @@ int NDMnu::Popup() {
   if (!id) return 0;
   NDMnuSelectInfo info;
   info.id = id;
-  const Item* item = FindItem(id);
-  info.clientData = item ? item->clientData : nullptr;
+  info.clientData = mChosenData;
   SendNfyData(kNfyItemSelected, &info);
   return id;
 }

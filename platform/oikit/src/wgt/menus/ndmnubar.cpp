@@ -65,10 +65,14 @@ void NDMnuBar::NfyRedraw(display::Canvas& canvas) {
 }
 
 void NDMnuBar::Select(int id) {
+  const NDMnu::Item* item = GetMenu() ? GetMenu()->FindItem(id) : nullptr;
+  Select(id, item ? item->clientData : nullptr);
+}
+
+void NDMnuBar::Select(int id, void* clientData) {
   NDMnuSelectInfo info;
   info.id = id;
-  const NDMnu::Item* item = GetMenu() ? GetMenu()->FindItem(id) : nullptr;
-  info.clientData = item ? item->clientData : nullptr;
+  info.clientData = clientData;
   SendNfyData(kNfySelect, &info);
 }
 
@@ -94,7 +98,8 @@ int NDMnuBar::OpenTitle(int index) {
   sub->SetPosMode(mode);
   mOpen = ND_NOT_FOUND;
   Invalidate();
-  if (id) Select(id);
+  // The chosen item's own data: items of one id (the window list's) differ in it.
+  if (id) Select(id, sub->GetChosenData());
   return id;
 }
 
