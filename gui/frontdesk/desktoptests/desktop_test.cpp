@@ -151,6 +151,13 @@ protected:
     ClickIn(main, {TitleX(title), 11});
     return WaitForPopup();
   }
+  // Opens the command window through Tools > Command Window; false when the menu did not open.
+  bool OpenCommandWindow(unsigned long main) const {
+    const unsigned long tools = OpenMenu(main, 2);
+    if (!tools) return false;
+    ChooseItem(tools, 2);
+    return WaitUntil([&] { return Popups().empty(); }, 20);
+  }
   // Clicks item index of an open popup menu (no separators above it).
   void ChooseItem(unsigned long popup, int index) const {
     ClickIn(popup, {40, 1 + index * kMenuItemHeight + kMenuItemHeight / 2});
@@ -205,10 +212,7 @@ TEST_F(Desktop, AMenuOpensAsAPopupBelowItsTitleAndAClickOnAnItemChoosesIt) {
 TEST_F(Desktop, TypingIntoTheCommandWindowsFieldSendsTheCommandOnReturn) {
   const unsigned long main = PickDemo();
   ASSERT_NE(0u, main);
-  const unsigned long tools = OpenMenu(main, 2);
-  ASSERT_NE(0u, tools);
-  ChooseItem(tools, 2);
-  ASSERT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
+  ASSERT_TRUE(OpenCommandWindow(main));
   ClickIn(main, kCommandLine);
   // Without the leading colon: the window sends the command after its handle and a colon.
   x_->Type("SGEN:GLOB:PER?");
@@ -216,6 +220,24 @@ TEST_F(Desktop, TypingIntoTheCommandWindowsFieldSendsTheCommandOnReturn) {
   // The server answered it without an error: status 0 and the period.
   EXPECT_TRUE(LogHas("_GUI:SGEN:GLOB:PER? --> 0, [")) << Log();
   Shot("commandwindow");
+}
+
+TEST_F(Desktop, AnErrorIsShownOnceInADialogOverTheMainWindow) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(OpenCommandWindow(main));
+  ClickIn(main, kCommandLine);
+  x_->Type("NOSUCH:COMMAND?");
+  x_->Keys("Return");
+  unsigned long box = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (box = x_->FindWindow("Message")) != 0; }, kShowSeconds)) << gui_->Output();
+  EXPECT_EQ(main, x_->TransientFor(box));
+  const std::vector<unsigned long> managed = x_->ManagedWindows();
+  EXPECT_EQ((std::vector<unsigned long>{main, box}), managed);
+  EXPECT_EQ(2u, x_->WindowsOf(gui_->Pid()).size());
+  Shot("errorbox");
+  x_->Keys("Return");
+  EXPECT_TRUE(WaitUntil([&] { return x_->FindWindow("Message") == 0; }, 20));
 }
 
 TEST_F(Desktop, TheRunButtonStartsTheSystem) {
