@@ -284,9 +284,7 @@ private:
     if (slot->links.next != nullptr) slot->links.next->links.prev = slot->links.prev;
   }
 
-  // The library is linked at start, so the cache sits in the static block of thread-local
-  // storage that the thread pointer reaches directly.
-  static inline thread_local ThreadCache cache_ __attribute__((tls_model("initial-exec")));
+  static inline thread_local ThreadCache cache_;
 
   ShortLock lock_;
   const unsigned long maxSpareBlocks_;

@@ -8,7 +8,7 @@
 
 namespace {
 
-thread_local FormatCursors cursors __attribute__((tls_model("initial-exec")));
+thread_local FormatCursors cursors;
 
 // The value that marks an answer covering several items whose values differ.
 constexpr unsigned long kClashValue = 9999;

@@ -29,10 +29,9 @@ struct ThreadContexts {
   std::size_t depth = 0;  // levels in use by running messages
 };
 
-// The parser is a library linked at start, so its thread-local state sits in the static block
-// that the thread pointer reaches directly. A plain pointer needs no guard of its own there; the
-// contexts it points to are made on the thread's first message and go with the thread.
-thread_local ThreadContexts* current __attribute__((tls_model("initial-exec"))) = nullptr;
+// A plain pointer needs no guard of its own; the contexts it points to are made on the thread's
+// first message and go with the thread.
+thread_local ThreadContexts* current = nullptr;
 
 ThreadContexts& Contexts() {
   if (current) return *current;

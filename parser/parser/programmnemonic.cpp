@@ -25,8 +25,8 @@ int CompareBounded(const char* name, const char* text, std::size_t length) {
   return i < length ? -1 : 0;
 }
 
-thread_local char displayBuffer[ProgramMnemonic::kMaxLength + 1] __attribute__((tls_model("initial-exec")));
-thread_local char shortBuffer[ProgramMnemonic::kMaxLength + 1] __attribute__((tls_model("initial-exec")));
+thread_local char displayBuffer[ProgramMnemonic::kMaxLength + 1];
+thread_local char shortBuffer[ProgramMnemonic::kMaxLength + 1];
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // checkedos.cpp - the core's checked calls into the operating-system layer
 #include "drvrcore/checkedos.h"
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 #include "inetos/inetos.h"
 
 InetMutex* CoreCreateLock(const char* name, int* status) { return inet_createMutex(name, status); }

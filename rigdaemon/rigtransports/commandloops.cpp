@@ -2,7 +2,7 @@
 #include "rigtransports/commandloops.h"
 
 #include "basetypes/dstring.h"
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 #include "rigserver/instrumentmodel.h"
 
 #include <algorithm>

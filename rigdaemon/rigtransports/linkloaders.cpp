@@ -1,7 +1,7 @@
 // linkloaders.cpp - the device links whose drivers are outside libraries, loaded by name
 #include "rigtransports/linkloaders.h"
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 #include "lanlink/driverobject.h"
 #include "rigtransports/inetlog.h"
 

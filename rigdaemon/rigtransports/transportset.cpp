@@ -6,7 +6,7 @@
 #include "rigtransports/linkloaders.h"
 
 #include "basetypes/dstring.h"
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 #include "rigserver/bytecount.h"
 #include "rigserver/instrumentmodel.h"
 #include "rigserver/serverlog.h"

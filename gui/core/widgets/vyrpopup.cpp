@@ -42,6 +42,13 @@ void ApplyItemState(NDMnu::Item& item, unsigned long state) {
 
 }  // namespace
 
+bool FocusWithin(const NDWgt* wgt) {
+  const NDWin* win = wgt ? wgt->GetWin() : nullptr;
+  for (const NDWgt* w = win ? win->GetWinFocus() : nullptr; w; w = w->GetParent())
+    if (w == wgt) return true;
+  return false;
+}
+
 template <class KitBase>
 NDMnu* VyrPopupWgt<KitBase>::GetPopupMenu() const {
   return dynamic_cast<NDMnu*>(mPopupMenu);
@@ -156,7 +163,8 @@ void VyrPopupWgt<KitBase>::NfyMouseClick(NDEventRec* event) {
     if (NfyGetMenuItemState(action) & vyr_item_state::kEnable) NfyItemHit(action);
   } else if (event->button == 3 && GetPopupMenu()) {
     NDWgt::MouseHandled();
-    this->SetFocus();
+    // A panel's menu speaks of the child the click focused: that child keeps the focus.
+    if (!FocusWithin(this)) this->SetFocus();
     RunPopup(NDMnu::kPosMouse);
   } else if (event->button == 1 && HeldFocusColor()) {
     this->SetFocus();

@@ -22,6 +22,9 @@ constexpr unsigned long kInvisible = 0x20;
 constexpr unsigned long kAvailable = kEnable | kVisible;
 }  // namespace vyr_item_state
 
+// Whether its window's focus is on the widget or on one of its children.
+bool FocusWithin(const NDWgt* wgt);
+
 // The behaviour shared by VyrWgt (on NDWgt), VyrPanel (on NDPanel) and VyrTArea (on NDTArea).
 // A derived class answers NfyGetMenuItemState and runs NfyItemHit; every click, key and menu
 // update runs under the firmware block. The focus colour is used only by the classes that

@@ -82,6 +82,9 @@ int MainWinMainWindow::NfyGetMenuItemState(unsigned short id) {
     }
     case 901: case 903: case 904: case 905: case 906:
       return kMenuEnabled;
+    // Saving a segment is the active segment window's; without one nothing is saved.
+    case 104: case 105:
+      return kMenuDisabled;
     case 608:
       return EnabledUnless(!ListDarkLevelInputs(!unavailable && in.system == SysProg));
     case 122: {

@@ -213,6 +213,7 @@ int FilepickFilePick::InitTree(ConditionList& conditions) {
     titles.resize(7);
     tree->SetColumns(titles, {40, 130, 70, 80, 80, 80, 80});
     tree->SetSelectionMode(mRecord->GetSelectionMode() == FP_SELECT_SINGLE ? 0 : 1);
+    tree->SetViewType(mViewType);
   }
   if (int result = ReadPickRoots(mRecord->GetMode(), mRoots, conditions)) return result;
   mPath.Start(mRecord->GetInitialPath(), mRoots);
@@ -284,8 +285,10 @@ void FilepickFilePick::ChangeView(int viewType) {
   ShowViewButtons();
   mRecord->ClearFilenameList();
   SetNameField("");
-  if (auto* tree = dynamic_cast<NDTView*>(GetNamedWgt("TView1")))
+  if (auto* tree = dynamic_cast<NDTView*>(GetNamedWgt("TView1"))) {
+    tree->SetViewType(viewType);
     for (NDTViewNode* node : tree->GetRows()) node->SetSelected(0);
+  }
 }
 
 void FilepickFilePick::HitIAreaIcons() { ChangeView(1); }

@@ -307,21 +307,27 @@ TEST(PollScheduleTest, LateTicksShortenTheNextIntervalNeverBelowHalfASecondEarly
 
 namespace {
 
-TEST_F(EntryPointsTest, TheTriggerModeCheckAsksWhenTheModeIsNotSeqAndWritesNothingOnNo) {
+// The trigger output starts on the clock generator: the check asks, No writes nothing, Yes puts
+// the sequencer in, after which the check asks no more.
+TEST_F(EntryPointsTest, TheTriggerModeCheckAsksUntilTheSequencerDrivesTheTriggerOutput) {
   StartUp(panelcore::kSettingUse);
   panelcore::RegisterClasses();
   ASSERT_EQ(1, NDRLib::LoadLibFile("panelcore", VyrBuildTreePath("data/panelcore.dat").c_str())) << NDRLib::LastError();
   Dstring answer;
   ConditionList conditions;
   ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":TRIG:MODE?"), answer, conditions));
-  // Our server answers the trigger output's mode as a number, never the word "SEQ".
-  RecordProperty("trigger_mode_answer", answer.c_str());
-  EXPECT_NE("SEQ", answer);
+  EXPECT_EQ("CGEN", answer);
   alerts_.Expect(NDAlrtRequest::Kind::Question, "Set its mode to SEQ?", 3);
   Mark();
   EXPECT_EQ(0, panelcore::CheckTriggerMode(conditions));
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(0, CountInLog(":TRIG:MODE SEQ")) << LogSinceMark();
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "Set its mode to SEQ?", 2);
+  EXPECT_EQ(0, panelcore::CheckTriggerMode(conditions));
+  EXPECT_EQ(0u, alerts_.Pending());
+  ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":TRIG:MODE?"), answer, conditions));
+  EXPECT_EQ("SEQ", answer);
+  EXPECT_EQ(0, panelcore::CheckTriggerMode(conditions)) << "no question once the sequencer drives it";
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 namespace {
 
-const FactoryRegistration kReadOnlyProperty("ReadOnlyProperty", &MakeReadOnlyProperty);
-const FactoryRegistration kParcelProperty("ParcelProperty", &MakeParcelProperty);
-const FactoryRegistration kOffsetCompensationDriver("OffsetCompensationDriver",
-                                                    &MakeOffsetCompensationDriver);
-const FactoryRegistration kThresholdDriver("ThresholdDriver", &MakeThresholdDriver);
-const FactoryRegistration kReceiveDelaySweepDriver("ReceiveDelaySweepDriver",
-                                                   &MakeReceiveDelaySweepDriver);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kCoreFactories[] = {
+    {"ReadOnlyProperty", &MakeReadOnlyProperty},
+    {"ParcelProperty", &MakeParcelProperty},
+    {"OffsetCompensationDriver", &MakeOffsetCompensationDriver},
+    {"ThresholdDriver", &MakeThresholdDriver},
+    {"ReceiveDelaySweepDriver", &MakeReceiveDelaySweepDriver},
+};
+const FactoryTable kCoreRegistered(kCoreFactories);
 
 }  // namespace

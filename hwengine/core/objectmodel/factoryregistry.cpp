@@ -65,3 +65,11 @@ FactoryRegistration::FactoryRegistration(const char* name, HandlerFactory factor
 FactoryRegistration::FactoryRegistration(const char* name, DriverFactory factory) {
   FactoryRegistry::Global().Add(name, factory);
 }
+
+FactoryTable::FactoryTable(const FactoryEntry* entries, std::size_t count) {
+  for (const FactoryEntry* entry = entries; entry != entries + count; ++entry) {
+    if (entry->property) FactoryRegistration(entry->name, entry->property);
+    if (entry->handler) FactoryRegistration(entry->name, entry->handler);
+    if (entry->driver) FactoryRegistration(entry->name, entry->driver);
+  }
+}

@@ -8,18 +8,16 @@
 
 namespace {
 
-const FactoryRegistration kCdrRanges("RdPropAnalyzerCDR", &MakeRowProperty<RdPropAnalyzerCDR>);
-const FactoryRegistration kR2319bTermination("PropHdlrR2319bRecKESSTerm",
-                                             &MakeRowHandler<PropHdlrR2319bRecKESSTerm>);
-const FactoryRegistration kR2314aTermination("PropHdlrR2314aRecKESSTerm",
-                                             &MakeRowHandler<PropHdlrR2314aRecKESSTerm>);
-const FactoryRegistration kS2349aTermination("PropHdlrS2349aRecKESSTerm",
-                                             &MakeRowHandler<PropHdlrS2349aRecKESSTerm>);
-const FactoryRegistration kTableADriver("HwDrvR2314aRecKessTerm",
-                                        &MakeDriver<HwDrvR2314aRecKessTerm>);
-const FactoryRegistration kTableBDriver("HwDrvR2319bRecKessTerm",
-                                        &MakeDriver<HwDrvR2319bRecKessTerm>);
-const FactoryRegistration kSweepDelay("PropHdlrR2319bRecSweepDel",
-                                      &MakeRowHandler<PropHdlrR2319bRecSweepDel>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kAnalyzerInputFactories[] = {
+    {"RdPropAnalyzerCDR", &MakeRowProperty<RdPropAnalyzerCDR>},
+    {"PropHdlrR2319bRecKESSTerm", &MakeRowHandler<PropHdlrR2319bRecKESSTerm>},
+    {"PropHdlrR2314aRecKESSTerm", &MakeRowHandler<PropHdlrR2314aRecKESSTerm>},
+    {"PropHdlrS2349aRecKESSTerm", &MakeRowHandler<PropHdlrS2349aRecKESSTerm>},
+    {"HwDrvR2314aRecKessTerm", &MakeDriver<HwDrvR2314aRecKessTerm>},
+    {"HwDrvR2319bRecKessTerm", &MakeDriver<HwDrvR2319bRecKessTerm>},
+    {"PropHdlrR2319bRecSweepDel", &MakeRowHandler<PropHdlrR2319bRecSweepDel>},
+};
+const FactoryTable kAnalyzerInputRegistered(kAnalyzerInputFactories);
 
 }  // namespace

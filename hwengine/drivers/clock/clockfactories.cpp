@@ -142,64 +142,46 @@ const bool kClockParametersRegistered =
 const bool kClockReadsRegistered =
     RegisterClockReads(std::make_index_sequence<std::size(kClockReads)>());
 
-const FactoryRegistration kR2357ClockGenerator("R2357EnumPropertyHandler",
-                                               &MakeRowHandler<R2357EnumPropertyHandler>);
 // The R2357A writes its own clock generator names, the CDR clock among them.
 HardwareDriver* MakeR2357ClockGeneratorDriver() {
   return new NoPinEnumParameterHardwareDriver("CLK_GEN", kClockEnums[0].reg, kR2357ClockGenerators,
                                               kClockEnums[0].checkMode);
 }
-const FactoryRegistration kR2357ClockGeneratorDriver("HwDrvR2357ClkGen",
-                                                     &MakeR2357ClockGeneratorDriver);
-const FactoryRegistration kStartAutoCal("HwDrvR2350StartAutoCal",
-                                        &MakeClockDriver<HwDrvR2350StartAutoCal>);
-const FactoryRegistration kSingleStepsDivided("HwDrvR2350aSingleSteps",
-                                              &MakeClockDriver<HwDrvR2350aSingleSteps>);
-const FactoryRegistration kSystemSelfTest("HwDrvR2350aSysSelfTest",
-                                          &MakeClockDriver<HwDrvR2350aSysSelfTest>);
-const FactoryRegistration kMasterClock("HwDrvR2350bMclk", &MakeClockDriver<HwDrvR2350bMclk>);
-const FactoryRegistration kTriggerDelFacSrc("HwDrvR2350aTriggerDelFacSrc",
-                                            &MakeClockDriver<HwDrvR2350aTriggerDelFacSrc>);
-const FactoryRegistration kTriggerLevels("HwDrvR2350TriggerLevels",
-                                         &MakeClockTransactionDriver<kTriggerLevelRows>);
-const FactoryRegistration kExternalClock("HwDrvR2350ExtClock",
-                                         &MakeClockTransactionDriver<kExternalClockRows>);
-const FactoryRegistration kProbeInState("RdPropR2350ProbeInState",
-                                        &MakeRowProperty<RdPropR2350ProbeInState>);
-const FactoryRegistration kPllState("RdPropR2350PLLState", &MakeRowProperty<RdPropR2350PLLState>);
-const FactoryRegistration kRunState("RdPropR2350RunState", &MakeRowProperty<RdPropR2350RunState>);
-const FactoryRegistration kDacAccess("RdPropR2350DacAccess",
-                                     &MakeRowProperty<RdPropR2350DacAccess>);
-const FactoryRegistration kExtFreq("RdPropR2350aExtFreq", &MakeRowProperty<RdPropR2350aExtFreq>);
-const FactoryRegistration kExtInHandler("PropHdlrR2350aEIn", &MakeRowHandler<PropHdlrR2350aEIn>);
-const FactoryRegistration kClockInHandler("PropHdlrR2350aCinTV",
-                                          &MakeRowHandler<PropHdlrR2350aCinTV>);
-const FactoryRegistration kCalInVoltageHandler("PropHdlrR2350aCaInTV",
-                                               &MakeRowHandler<PropHdlrR2350aCaInTV>);
-const FactoryRegistration kCalInThresholdHandler("PropHdlrR2350aCaInTh",
-                                                 &MakeRowHandler<PropHdlrR2350aCaInTh>);
-const FactoryRegistration kLatencyHandler("PropHdlrR2350aInstrLat",
-                                          &MakeRowHandler<PropHdlrR2350aInstrLat>);
-const FactoryRegistration kCableDelayHandler("PropHdlrRCDelay", &MakeRowHandler<PropHdlrRCDelay>);
-const FactoryRegistration kAttenuationHandler("PropHdlrPATTenuation",
-                                              &MakeRowHandler<PropHdlrPATTenuation>);
-const FactoryRegistration kProbeDelayHandler("PropHdlrPDELay", &MakeRowHandler<PropHdlrPDELay>);
-const FactoryRegistration kMclkDividerHandler("PropHdlrMclkDivFac",
-                                              &MakeRowHandler<PropHdlrMclkDivFac>);
-const FactoryRegistration kDelayOffsetHandler("PropHdlrR23XXaSysDelOffs",
-                                              &MakeRowHandler<PropHdlrR23XXaSysDelOffs>);
-const FactoryRegistration kTriggerLevelHandler("PropHdlrR2398aTriggerLevels",
-                                               &MakeRowHandler<PropHdlrR2398aTriggerLevels>);
-const FactoryRegistration kStartStopHandler("PropHdlrR2398aStStCdSrc",
-                                            &MakeRowHandler<PropHdlrR2398aStStCdSrc>);
-const FactoryRegistration kSystemPeriodHandler("PropHdlrR2398aSysPeriodMux",
-                                               &MakeRowHandler<PropHdlrR2398aSysPeriodMux>);
-const FactoryRegistration kCdrList("RdPropR2357ACdrList", &MakeRowProperty<RdPropR2357ACdrList>);
-const FactoryRegistration kCdrCurrent("PropHdlrCdrCurrent", &MakeRowHandler<PropHdlrCdrCurrent>);
-const FactoryRegistration kExtFreqDirect("RdPropR2357aExtFreqDirect",
-                                         &MakeRowProperty<RdPropR2357aExtFreqDirect>);
-const FactoryRegistration kExtClkPerDer("ExtClkPerDerProperty", &MakeExtClkPerDerProperty);
-const FactoryRegistration kR2357ExtClkPerDer("R2357ExtClkPerDerProperty",
-                                             &MakeR2357ExtClkPerDerProperty);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kClockFactories[] = {
+    {"R2357EnumPropertyHandler", &MakeRowHandler<R2357EnumPropertyHandler>},
+    {"HwDrvR2357ClkGen", &MakeR2357ClockGeneratorDriver},
+    {"HwDrvR2350StartAutoCal", &MakeClockDriver<HwDrvR2350StartAutoCal>},
+    {"HwDrvR2350aSingleSteps", &MakeClockDriver<HwDrvR2350aSingleSteps>},
+    {"HwDrvR2350aSysSelfTest", &MakeClockDriver<HwDrvR2350aSysSelfTest>},
+    {"HwDrvR2350bMclk", &MakeClockDriver<HwDrvR2350bMclk>},
+    {"HwDrvR2350aTriggerDelFacSrc", &MakeClockDriver<HwDrvR2350aTriggerDelFacSrc>},
+    {"HwDrvR2350TriggerLevels", &MakeClockTransactionDriver<kTriggerLevelRows>},
+    {"HwDrvR2350ExtClock", &MakeClockTransactionDriver<kExternalClockRows>},
+    {"RdPropR2350ProbeInState", &MakeRowProperty<RdPropR2350ProbeInState>},
+    {"RdPropR2350PLLState", &MakeRowProperty<RdPropR2350PLLState>},
+    {"RdPropR2350RunState", &MakeRowProperty<RdPropR2350RunState>},
+    {"RdPropR2350DacAccess", &MakeRowProperty<RdPropR2350DacAccess>},
+    {"RdPropR2350aExtFreq", &MakeRowProperty<RdPropR2350aExtFreq>},
+    {"PropHdlrR2350aEIn", &MakeRowHandler<PropHdlrR2350aEIn>},
+    {"PropHdlrR2350aCinTV", &MakeRowHandler<PropHdlrR2350aCinTV>},
+    {"PropHdlrR2350aCaInTV", &MakeRowHandler<PropHdlrR2350aCaInTV>},
+    {"PropHdlrR2350aCaInTh", &MakeRowHandler<PropHdlrR2350aCaInTh>},
+    {"PropHdlrR2350aInstrLat", &MakeRowHandler<PropHdlrR2350aInstrLat>},
+    {"PropHdlrRCDelay", &MakeRowHandler<PropHdlrRCDelay>},
+    {"PropHdlrPATTenuation", &MakeRowHandler<PropHdlrPATTenuation>},
+    {"PropHdlrPDELay", &MakeRowHandler<PropHdlrPDELay>},
+    {"PropHdlrMclkDivFac", &MakeRowHandler<PropHdlrMclkDivFac>},
+    {"PropHdlrR23XXaSysDelOffs", &MakeRowHandler<PropHdlrR23XXaSysDelOffs>},
+    {"PropHdlrR2398aTriggerLevels", &MakeRowHandler<PropHdlrR2398aTriggerLevels>},
+    {"PropHdlrR2398aStStCdSrc", &MakeRowHandler<PropHdlrR2398aStStCdSrc>},
+    {"PropHdlrR2398aSysPeriodMux", &MakeRowHandler<PropHdlrR2398aSysPeriodMux>},
+    {"RdPropR2357ACdrList", &MakeRowProperty<RdPropR2357ACdrList>},
+    {"PropHdlrCdrCurrent", &MakeRowHandler<PropHdlrCdrCurrent>},
+    {"RdPropR2357aExtFreqDirect", &MakeRowProperty<RdPropR2357aExtFreqDirect>},
+    {"ExtClkPerDerProperty", &MakeExtClkPerDerProperty},
+    {"R2357ExtClkPerDerProperty", &MakeR2357ExtClkPerDerProperty},
+};
+const FactoryTable kClockRegistered(kClockFactories);
 
 }  // namespace

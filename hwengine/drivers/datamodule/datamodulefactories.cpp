@@ -76,14 +76,16 @@ const bool kEnumsRegistered =
 const bool kReadsRegistered =
     RegisterReads(std::make_index_sequence<std::size(kDataModuleReads)>());
 
-const FactoryRegistration kDelays("HwDrvR2308aDelays", &MakeDriver<HwDrvR2308aDelays>);
-const FactoryRegistration kDelayHandler("PropHdlrR2308aDelay", &MakeRowHandler<PropHdlrR2308aDelay>);
-const FactoryRegistration kAnaDelayHandler("PropHdlrR2308aAnaDel",
-                                           &MakeRowHandler<PropHdlrR2308aAnaDel>);
-const FactoryRegistration kSequencer("SeqInstrDataParcelProperty",
-                                     &MakeRowProperty<SeqInstrDataParcelProperty>);
-const FactoryRegistration kSequencerDriver("HwDrvR2308aSeqIntr", &MakeDriver<HwDrvR2308aSeqIntr>);
-const FactoryRegistration kWaveReady("RdPropR2308aWaveRdy", &MakeRowProperty<RdPropR2308aWaveRdy>);
-const FactoryRegistration kIbusTerm("PropIbusTerm", &MakeRowProperty<PropIbusTerm>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kDataModuleFactories[] = {
+    {"HwDrvR2308aDelays", &MakeDriver<HwDrvR2308aDelays>},
+    {"PropHdlrR2308aDelay", &MakeRowHandler<PropHdlrR2308aDelay>},
+    {"PropHdlrR2308aAnaDel", &MakeRowHandler<PropHdlrR2308aAnaDel>},
+    {"SeqInstrDataParcelProperty", &MakeRowProperty<SeqInstrDataParcelProperty>},
+    {"HwDrvR2308aSeqIntr", &MakeDriver<HwDrvR2308aSeqIntr>},
+    {"RdPropR2308aWaveRdy", &MakeRowProperty<RdPropR2308aWaveRdy>},
+    {"PropIbusTerm", &MakeRowProperty<PropIbusTerm>},
+};
+const FactoryTable kDataModuleRegistered(kDataModuleFactories);
 
 }  // namespace

@@ -15,20 +15,18 @@ HardwareDriver* MakeSensitivityDriver() {
   return new PinSingleParameterHardwareDriver("DelCtrl_SENSitivity", kSensitivityRegister, 0);
 }
 
-const FactoryRegistration kDelay("PropR2316bDelay", &MakeRowProperty<PropR2316bDelay>);
-const FactoryRegistration kDelayCycles("PropR2316bDelayCycles",
-                                       &MakeRowProperty<PropR2316bDelayCycles>);
-const FactoryRegistration kDelayTime("PropR2316bDelayTime", &MakeRowProperty<PropR2316bDelayTime>);
-
-const FactoryRegistration kSensitivity("DelCtrlSensitivityProperty",
-                                       &MakeRowProperty<DelCtrlSensitivityProperty>);
-const FactoryRegistration kDeviation("DelCtrlDeviationLimitProperty",
-                                     &MakeRowProperty<DelCtrlDeviationLimitProperty>);
-const FactoryRegistration kSensitivityHandler("PropHdlrR2316bDelCtrlSens",
-                                              &MakeRowHandler<PropHdlrR2316bDelCtrlSens>);
-const FactoryRegistration kStateHandler("PropHdlrR2316bDelCtrlState",
-                                        &MakeRowHandler<PropHdlrR2316bDelCtrlState>);
-const FactoryRegistration kDelayControlDriver("HwDrvDelCtrl", &MakeDriver<HwDrvDelCtrl>);
-const FactoryRegistration kSensitivityDriver("DelCtrlSensitivityDriver", &MakeSensitivityDriver);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kDelayControlFactories[] = {
+    {"PropR2316bDelay", &MakeRowProperty<PropR2316bDelay>},
+    {"PropR2316bDelayCycles", &MakeRowProperty<PropR2316bDelayCycles>},
+    {"PropR2316bDelayTime", &MakeRowProperty<PropR2316bDelayTime>},
+    {"DelCtrlSensitivityProperty", &MakeRowProperty<DelCtrlSensitivityProperty>},
+    {"DelCtrlDeviationLimitProperty", &MakeRowProperty<DelCtrlDeviationLimitProperty>},
+    {"PropHdlrR2316bDelCtrlSens", &MakeRowHandler<PropHdlrR2316bDelCtrlSens>},
+    {"PropHdlrR2316bDelCtrlState", &MakeRowHandler<PropHdlrR2316bDelCtrlState>},
+    {"HwDrvDelCtrl", &MakeDriver<HwDrvDelCtrl>},
+    {"DelCtrlSensitivityDriver", &MakeSensitivityDriver},
+};
+const FactoryTable kDelayControlRegistered(kDelayControlFactories);
 
 }  // namespace

@@ -5,18 +5,16 @@
 
 namespace {
 
-const FactoryRegistration kFeatures("RdPropR2317Features", &MakeRowProperty<RdPropR2317Features>);
-const FactoryRegistration kThresholdAvailable("RdPropR2317ThresholdAva",
-                                              &MakeRowProperty<RdPropR2317ThresholdAva>);
-const FactoryRegistration kCompensationAvailable("RdPropR2317OffsetCompAva",
-                                                 &MakeRowProperty<RdPropR2317OffsetCompAva>);
-const FactoryRegistration kSweepAvailable("RdPropR2317aRecSweepDelAva",
-                                          &MakeRowProperty<RdPropR2317aRecSweepDelAva>);
-const FactoryRegistration kThreshold("PropHdlrR2317aThreshold",
-                                     &MakeRowHandler<PropHdlrR2317aThreshold>);
-const FactoryRegistration kCompensation("PropHdlrR2317aOffsetCompensation",
-                                        &MakeRowHandler<PropHdlrR2317aOffsetCompensation>);
-const FactoryRegistration kSweep("PropHdlrR2317aRecSweepDel",
-                                 &MakeRowHandler<PropHdlrR2317aRecSweepDel>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kDemultiplexerFactories[] = {
+    {"RdPropR2317Features", &MakeRowProperty<RdPropR2317Features>},
+    {"RdPropR2317ThresholdAva", &MakeRowProperty<RdPropR2317ThresholdAva>},
+    {"RdPropR2317OffsetCompAva", &MakeRowProperty<RdPropR2317OffsetCompAva>},
+    {"RdPropR2317aRecSweepDelAva", &MakeRowProperty<RdPropR2317aRecSweepDelAva>},
+    {"PropHdlrR2317aThreshold", &MakeRowHandler<PropHdlrR2317aThreshold>},
+    {"PropHdlrR2317aOffsetCompensation", &MakeRowHandler<PropHdlrR2317aOffsetCompensation>},
+    {"PropHdlrR2317aRecSweepDel", &MakeRowHandler<PropHdlrR2317aRecSweepDel>},
+};
+const FactoryTable kDemultiplexerRegistered(kDemultiplexerFactories);
 
 }  // namespace

@@ -13,12 +13,15 @@ HardwareDriver* MakeGigaDriver() {
   return new HwDrvGigaDeskew0(TableCode);
 }
 
-const FactoryRegistration kCable("PropHdlrDeskewCable", &MakeRowHandler<PropHdlrDeskewCable>);
-const FactoryRegistration kGigaCable("PropHdlrDeskewGigaCable",
-                                     &MakeRowHandler<PropHdlrDeskewGigaCable>);
-const FactoryRegistration kZeroPoint("PropHdlrDeskew0", &MakeRowHandler<PropHdlrDeskew0>);
-const FactoryRegistration kZeroPointRead("RdPropDeskew0", &MakeRowProperty<RdPropDeskew0>);
-const FactoryRegistration kZeroPointDriver("HwDrvDeskew0", &MakeDriver<HwDrvDeskew0>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kDeskewFactories[] = {
+    {"PropHdlrDeskewCable", &MakeRowHandler<PropHdlrDeskewCable>},
+    {"PropHdlrDeskewGigaCable", &MakeRowHandler<PropHdlrDeskewGigaCable>},
+    {"PropHdlrDeskew0", &MakeRowHandler<PropHdlrDeskew0>},
+    {"RdPropDeskew0", &MakeRowProperty<RdPropDeskew0>},
+    {"HwDrvDeskew0", &MakeDriver<HwDrvDeskew0>},
+};
+const FactoryTable kDeskewRegistered(kDeskewFactories);
 
 // One read and one driver factory per customer-deskew table code, named by the code.
 #define VYR_GIGA_DESKEW(code)                                                              \

@@ -6,6 +6,10 @@ namespace {
 
 HardwareDriver* MakeDataDownload() { return new HwDrvR23x8aDataDownload(); }
 
-const FactoryRegistration kDataDownload("HwDrvR23x8aDataDownload", &MakeDataDownload);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kDownloadFactories[] = {
+    {"HwDrvR23x8aDataDownload", &MakeDataDownload},
+};
+const FactoryTable kDownloadRegistered(kDownloadFactories);
 
 }  // namespace

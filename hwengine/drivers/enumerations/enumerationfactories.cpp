@@ -22,9 +22,13 @@ HardwareDriver* MakeSpeciesStateDriver() {
   return new PinSingleParameterHardwareDriver(prName_SpeciesState, 172, 0);
 }
 
-const FactoryRegistration kFabCmdEnumHandler("PropHdlrFabCmdEnum", &MakeFabCmdEnumHandler);
-const FactoryRegistration kFabCmdDriver("HwDrvFabCmd", &MakeClockFabCmdDriver);
-const FactoryRegistration kDisconnectModeDriver("DisconnectModeDriver", &MakeDisconnectModeDriver);
-const FactoryRegistration kSpeciesStateDriver("SpeciesStateDriver", &MakeSpeciesStateDriver);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kEnumerationFactories[] = {
+    {"PropHdlrFabCmdEnum", &MakeFabCmdEnumHandler},
+    {"HwDrvFabCmd", &MakeClockFabCmdDriver},
+    {"DisconnectModeDriver", &MakeDisconnectModeDriver},
+    {"SpeciesStateDriver", &MakeSpeciesStateDriver},
+};
+const FactoryTable kEnumerationRegistered(kEnumerationFactories);
 
 }  // namespace

@@ -76,28 +76,26 @@ Property* MakeSyncPhaseOffset(const char* name, int dataType, const void* resetV
                                      kSyncPhaseOffsetRegister);
 }
 
-const FactoryRegistration kSelfCal("HwDrvR231xStartSelfCalFE",
-                                   &MakeDriver<HwDrvR231xStartSelfCalFE>);
-const FactoryRegistration kCalMode("HwDrvR231xCalMode", &MakeCalModeDriver);
-const FactoryRegistration kFeedback("HwDrvR231xRecFb", &MakeFeedbackDriver);
-const FactoryRegistration kDacAccess("RdPropR23XXaDacAccess",
-                                     &MakeRowProperty<RdPropR23XXaDacAccess>);
-const FactoryRegistration kCurve("RdPropR231xCurve", &MakeRowProperty<RdPropR231xCurve>);
-const FactoryRegistration kSynchronized("RdPropR231xSynchronized", &MakeSynchronized);
-const FactoryRegistration kSyncPhaseOffset("RdPropR231xSyncPhaseOffset", &MakeSyncPhaseOffset);
-const FactoryRegistration kAutoCal("HwDrvR231xStartAutoCalFE",
-                                   &MakeDriver<HwDrvR231xStartAutoCalFE>);
-const FactoryRegistration kDacWrite("HwDrvDirectAccessDac", &MakeDriver<HwDrvDirectAccessDac>);
-const FactoryRegistration kDacRead("RdParcelPropDirectAccDac",
-                                   &MakeRowProperty<RdParcelPropDirectAccess, false>);
-const FactoryRegistration kAdcRead("RdParcelPropDirectAccAdc",
-                                   &MakeRowProperty<RdParcelPropDirectAccess, true>);
-const FactoryRegistration kSerial("HwDrvFrontEndSerNr", &MakeDriver<HwDrvFrontEndSerNr>);
-const FactoryRegistration kSerialHandler("PropHdlrFrontEndSerNr",
-                                         &MakeRowHandler<PropHdlrFrontEndSerNr>);
-const FactoryRegistration kIdRead("RdPropFrontEndIdNr", &MakeRowProperty<RdPropFrontEndIdNr>);
-const FactoryRegistration kSerialRead("RdPropFrontEndSerNr", &MakeRowProperty<RdPropFrontEndSerNr>);
-const FactoryRegistration kBothStates("HwDrvR2394aBothStates", &MakeDriver<HwDrvR2394aBothStates>);
-const FactoryRegistration kNPoint("HwDrvNPointParams", &MakeDriver<HwDrvNPointParams>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kFrontEndFactories[] = {
+    {"HwDrvR231xStartSelfCalFE", &MakeDriver<HwDrvR231xStartSelfCalFE>},
+    {"HwDrvR231xCalMode", &MakeCalModeDriver},
+    {"HwDrvR231xRecFb", &MakeFeedbackDriver},
+    {"RdPropR23XXaDacAccess", &MakeRowProperty<RdPropR23XXaDacAccess>},
+    {"RdPropR231xCurve", &MakeRowProperty<RdPropR231xCurve>},
+    {"RdPropR231xSynchronized", &MakeSynchronized},
+    {"RdPropR231xSyncPhaseOffset", &MakeSyncPhaseOffset},
+    {"HwDrvR231xStartAutoCalFE", &MakeDriver<HwDrvR231xStartAutoCalFE>},
+    {"HwDrvDirectAccessDac", &MakeDriver<HwDrvDirectAccessDac>},
+    {"RdParcelPropDirectAccDac", &MakeRowProperty<RdParcelPropDirectAccess, false>},
+    {"RdParcelPropDirectAccAdc", &MakeRowProperty<RdParcelPropDirectAccess, true>},
+    {"HwDrvFrontEndSerNr", &MakeDriver<HwDrvFrontEndSerNr>},
+    {"PropHdlrFrontEndSerNr", &MakeRowHandler<PropHdlrFrontEndSerNr>},
+    {"RdPropFrontEndIdNr", &MakeRowProperty<RdPropFrontEndIdNr>},
+    {"RdPropFrontEndSerNr", &MakeRowProperty<RdPropFrontEndSerNr>},
+    {"HwDrvR2394aBothStates", &MakeDriver<HwDrvR2394aBothStates>},
+    {"HwDrvNPointParams", &MakeDriver<HwDrvNPointParams>},
+};
+const FactoryTable kFrontEndRegistered(kFrontEndFactories);
 
 }  // namespace

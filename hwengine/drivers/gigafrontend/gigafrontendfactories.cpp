@@ -15,14 +15,15 @@ HardwareDriver* MakeSweepDelayDriver() {
   return new PinSingleParameterHardwareDriver("REC_DEL_SWEEP_DER", 235, 0);
 }
 
-const FactoryRegistration kLevels("PropHdlrR2316aLevel", &MakeRowHandler<PropHdlrR2316aLevel>);
-const FactoryRegistration kReceiver("PropHdlrR2319aRecKESSTerm",
-                                    &MakeRowHandler<PropHdlrR2319aRecKESSTerm>);
-const FactoryRegistration kSweepDelay("PropHdlrR2319aRecSweepDel",
-                                      &MakeRowHandler<PropHdlrR2319aRecSweepDel>);
-const FactoryRegistration kReceiverDriver("HwDrvR2319aRecKessTerm",
-                                          &MakeDriver<HwDrvR2319aRecKessTerm>);
-const FactoryRegistration kDetectEnableDriver("HwDrvR2319aDetectEnable", &MakeDetectEnableDriver);
-const FactoryRegistration kSweepDelayDriver("HwDrvR2319aRecSweepDelDer", &MakeSweepDelayDriver);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kGigaFrontEndFactories[] = {
+    {"PropHdlrR2316aLevel", &MakeRowHandler<PropHdlrR2316aLevel>},
+    {"PropHdlrR2319aRecKESSTerm", &MakeRowHandler<PropHdlrR2319aRecKESSTerm>},
+    {"PropHdlrR2319aRecSweepDel", &MakeRowHandler<PropHdlrR2319aRecSweepDel>},
+    {"HwDrvR2319aRecKessTerm", &MakeDriver<HwDrvR2319aRecKessTerm>},
+    {"HwDrvR2319aDetectEnable", &MakeDetectEnableDriver},
+    {"HwDrvR2319aRecSweepDelDer", &MakeSweepDelayDriver},
+};
+const FactoryTable kGigaFrontEndRegistered(kGigaFrontEndFactories);
 
 }  // namespace

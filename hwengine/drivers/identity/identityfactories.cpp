@@ -16,26 +16,24 @@ HardwareDriver* MakeSingleStepsDriver() {
   return new NoPinSingleParameterHardwareDriver("SINGLE_STEPS", 126, 0);
 }
 
-const FactoryRegistration kBiosVersion("RdPropR23XXaBiosVersion",
-                                       &MakeRowProperty<RdPropR23XXaBiosVersion>);
-const FactoryRegistration kMessages("RdPropR23XXaRdMsgsFromBios",
-                                    &MakeRowProperty<RdPropR23XXaRdMsgsFromBios>);
-const FactoryRegistration kIdNumber("RdPropR23XXaIdNr", &MakeRowProperty<RdPropR23XXaIdNr>);
-const FactoryRegistration kSerialNumber("RdPropR23XXaSerNr", &MakeRowProperty<RdPropR23XXaSerNr>);
-const FactoryRegistration kSerialNumberHandler("PropHdlrR23XXaSerNr",
-                                               &MakeRowHandler<PropHdlrR23XXaSerNr>);
-const FactoryRegistration kPinNumber("RdPropR232XaPinNr", &MakeRowProperty<RdPropR232XaPinNr>);
-const FactoryRegistration kRamSize("RdPropR23XXaRamSize", &MakeRowProperty<RdPropR23XXaRamSize>);
-const FactoryRegistration kMinimumPeriod("PropRdReadMinPer", &MakeRowProperty<PropRdReadMinPer>);
-const FactoryRegistration kFrontEndState(
-    "ForceOptionSimpleProperty",
-    &MakeRowProperty<ForceOptionSimpleProperty, kFrontEndStateRegister>);
-const FactoryRegistration kClockFrontEndState(
-    "ForceOptionSimpleProperty_FE_R2350",
-    &MakeRowProperty<ForceOptionSimpleProperty, kClockFrontEndStateRegister>);
-const FactoryRegistration kPolarity(
-    "AlwaysReadFromModuleSimpleProperty",
-    &MakeRowProperty<AlwaysReadFromModuleSimpleProperty, kPolarityRegister>);
-const FactoryRegistration kSingleSteps("SingleStepsDriver", &MakeSingleStepsDriver);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kIdentityFactories[] = {
+    {"RdPropR23XXaBiosVersion", &MakeRowProperty<RdPropR23XXaBiosVersion>},
+    {"RdPropR23XXaRdMsgsFromBios", &MakeRowProperty<RdPropR23XXaRdMsgsFromBios>},
+    {"RdPropR23XXaIdNr", &MakeRowProperty<RdPropR23XXaIdNr>},
+    {"RdPropR23XXaSerNr", &MakeRowProperty<RdPropR23XXaSerNr>},
+    {"PropHdlrR23XXaSerNr", &MakeRowHandler<PropHdlrR23XXaSerNr>},
+    {"RdPropR232XaPinNr", &MakeRowProperty<RdPropR232XaPinNr>},
+    {"RdPropR23XXaRamSize", &MakeRowProperty<RdPropR23XXaRamSize>},
+    {"PropRdReadMinPer", &MakeRowProperty<PropRdReadMinPer>},
+    {"ForceOptionSimpleProperty",
+     &MakeRowProperty<ForceOptionSimpleProperty, kFrontEndStateRegister>},
+    {"ForceOptionSimpleProperty_FE_R2350",
+     &MakeRowProperty<ForceOptionSimpleProperty, kClockFrontEndStateRegister>},
+    {"AlwaysReadFromModuleSimpleProperty",
+     &MakeRowProperty<AlwaysReadFromModuleSimpleProperty, kPolarityRegister>},
+    {"SingleStepsDriver", &MakeSingleStepsDriver},
+};
+const FactoryTable kIdentityRegistered(kIdentityFactories);
 
 }  // namespace

@@ -18,15 +18,15 @@ HardwareDriver* MakeTriggerDriver() {
   return new NoPinSingleParameterHardwareDriver("UniBackTriggerMeas", kTriggerRegister, 1);
 }
 
-const FactoryRegistration kSyncParams(
-    "HwDrvUniBackSyncParams", &MakeParamsDriver<HwDrvUniBackSyncMeasParams::kSyncSubCode>);
-const FactoryRegistration kMeasParams(
-    "HwDrvUniBackMeasParams", &MakeParamsDriver<HwDrvUniBackSyncMeasParams::kMeasSubCode>);
-const FactoryRegistration kTrigger("HwDrvUniBackTriggerMeas", &MakeTriggerDriver);
-const FactoryRegistration kExtBer("RdPropExtBer", &MakeRowProperty<RdPropExtBer>);
-const FactoryRegistration kTimingStream("RdPropOTimDataStream",
-                                        &MakeRowProperty<RdPropOTimDataStream>);
-const FactoryRegistration kEyeStream("RdPropEyeDiagramDataStream",
-                                     &MakeRowProperty<RdPropEyeDiagramDataStream>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kMeasurementFactories[] = {
+    {"HwDrvUniBackSyncParams", &MakeParamsDriver<HwDrvUniBackSyncMeasParams::kSyncSubCode>},
+    {"HwDrvUniBackMeasParams", &MakeParamsDriver<HwDrvUniBackSyncMeasParams::kMeasSubCode>},
+    {"HwDrvUniBackTriggerMeas", &MakeTriggerDriver},
+    {"RdPropExtBer", &MakeRowProperty<RdPropExtBer>},
+    {"RdPropOTimDataStream", &MakeRowProperty<RdPropOTimDataStream>},
+    {"RdPropEyeDiagramDataStream", &MakeRowProperty<RdPropEyeDiagramDataStream>},
+};
+const FactoryTable kMeasurementRegistered(kMeasurementFactories);
 
 }  // namespace

@@ -30,21 +30,20 @@ HardwareDriver* MakeWavelengthDriver() {
   return new PinSingleParameterHardwareDriver("WAVELENGTH", 174, 0);
 }
 
-const FactoryRegistration kOpticalOpticState("ForceOptionSimpleProperty_OpticState",
-                                      &MakeRowProperty<ForceOptionSimpleProperty,
-                                                       kOpticStateRequest>);
-const FactoryRegistration kOpticalOpticStateDriver("HwDrvOpticState", &MakeOpticStateDriver);
-const FactoryRegistration kOpticalOpticLevels("PropHdlrR2385aOpticLevels",
-                                       &MakeRowHandler<PropHdlrR2385aOpticLevels>);
-const FactoryRegistration kOpticalOpticPower("HwDrvR2385aOpticPower", &MakeOpticPowerDriver);
-const FactoryRegistration kOpticalThreshold("PropHdlrR2388aAvPThreshold",
-                                     &MakeRowHandler<PropHdlrR2388aAvPThreshold>);
-const FactoryRegistration kOpticalThresholdDriver("HwDrvR2388aAvPThreshold", &MakeAvPThresholdDriver);
-const FactoryRegistration kOpticalWavelength("PropHdlrR2388aWavelength",
-                                      &MakeRowHandler<PropHdlrR2388aWavelength>);
-const FactoryRegistration kOpticalWavelengthDriver("HwDrvR2388aWavelength", &MakeWavelengthDriver);
-const FactoryRegistration kOpticalMeasure("HwDrvR2388aMeasure", &MakeDriver<HwDrvR2388aMeasure>);
-const FactoryRegistration kOpticalDarkLevel("HwDrvR2388aDLCalibration",
-                                     &MakeDriver<HwDrvR2388aDLCalibration>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kOpticalFactories[] = {
+    {"ForceOptionSimpleProperty_OpticState",
+     &MakeRowProperty<ForceOptionSimpleProperty, kOpticStateRequest>},
+    {"HwDrvOpticState", &MakeOpticStateDriver},
+    {"PropHdlrR2385aOpticLevels", &MakeRowHandler<PropHdlrR2385aOpticLevels>},
+    {"HwDrvR2385aOpticPower", &MakeOpticPowerDriver},
+    {"PropHdlrR2388aAvPThreshold", &MakeRowHandler<PropHdlrR2388aAvPThreshold>},
+    {"HwDrvR2388aAvPThreshold", &MakeAvPThresholdDriver},
+    {"PropHdlrR2388aWavelength", &MakeRowHandler<PropHdlrR2388aWavelength>},
+    {"HwDrvR2388aWavelength", &MakeWavelengthDriver},
+    {"HwDrvR2388aMeasure", &MakeDriver<HwDrvR2388aMeasure>},
+    {"HwDrvR2388aDLCalibration", &MakeDriver<HwDrvR2388aDLCalibration>},
+};
+const FactoryTable kOpticalRegistered(kOpticalFactories);
 
 }  // namespace

@@ -6,7 +6,11 @@
 
 namespace {
 
-const FactoryRegistration kPulseForm("PropHdlrPulseForm", &MakeRowHandler<PropHdlrPulseForm>);
-const FactoryRegistration kGigaWidth("RdGigaWidth", &MakeRowProperty<RdGigaWidth>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kPulseFormFactories[] = {
+    {"PropHdlrPulseForm", &MakeRowHandler<PropHdlrPulseForm>},
+    {"RdGigaWidth", &MakeRowProperty<RdGigaWidth>},
+};
+const FactoryTable kPulseFormRegistered(kPulseFormFactories);
 
 }  // namespace

@@ -5,13 +5,13 @@
 
 namespace {
 
-const FactoryRegistration kR2390SweepAvailable("RdPropR2390aDelSweepAva",
-                                          &MakeRowProperty<RdPropR2390aDelSweepAva>);
-const FactoryRegistration kR2390SweepAvailableHandler("PropHdlrR2390aDelSweepAva",
-                                                 &MakeRowHandler<PropHdlrR2390aDelSweepAva>);
-const FactoryRegistration kReceiveTermination("PropHdlrR2394aRecKessTerm",
-                                              &MakeRowHandler<PropHdlrR2394aRecKessTerm>);
-const FactoryRegistration kLowThreshold("PropHdlrR2394aRecKessHiLoThres",
-                                        &MakeRowHandler<PropHdlrR2394aRecKessHiLoThres>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kReceiveFrontEndFactories[] = {
+    {"RdPropR2390aDelSweepAva", &MakeRowProperty<RdPropR2390aDelSweepAva>},
+    {"PropHdlrR2390aDelSweepAva", &MakeRowHandler<PropHdlrR2390aDelSweepAva>},
+    {"PropHdlrR2394aRecKessTerm", &MakeRowHandler<PropHdlrR2394aRecKessTerm>},
+    {"PropHdlrR2394aRecKessHiLoThres", &MakeRowHandler<PropHdlrR2394aRecKessHiLoThres>},
+};
+const FactoryTable kReceiveFrontEndRegistered(kReceiveFrontEndFactories);
 
 }  // namespace

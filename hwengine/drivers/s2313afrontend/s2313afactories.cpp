@@ -23,23 +23,19 @@ HardwareDriver* MakeS2313aDriver() {
 }
 PropertyHandler* MakeS2313aCrossing() { return new CrossingWindowHandler(40, 60); }
 
-const FactoryRegistration kS2313aAmplitudeAvailable("RdPropS2313aAmplAvail",
-                                                    &MakeRowProperty<RdPropS2313aAmplAvail>);
-const FactoryRegistration kS2313aOffsetAvailable("RdPropS2313aOffsAvail",
-                                                 &MakeRowProperty<RdPropS2313aOffsAvail>);
-const FactoryRegistration kS2313aSingleEndedAvailable("RdPropS2313aSE_Avail",
-                                                      &MakeRowProperty<RdPropS2313aSE_Avail>);
-const FactoryRegistration kS2313aAmplOffset("PropHdlrS2313aAmplOffset",
-                                            &MakeRowHandler<PropHdlrS2313aAmplOffset>);
-const FactoryRegistration kS2313aAttenuator("PropHdlrS2313aExtAttenuator",
-                                            &MakeRowHandler<PropHdlrS2313aExtAttenuator>);
-const FactoryRegistration kS2313aSingleEnded("PropHdlrS2313aSE_Mode",
-                                             &MakeRowHandler<PropHdlrS2313aSE_Mode>);
-const FactoryRegistration kS2313aCrossing("PropHdlrS2313aCrossing", &MakeS2313aCrossing);
-const FactoryRegistration kS2313aLevels("HwDrvS2313aLevels", &MakeS2313aDriver<kS2313aLevelRows>);
-const FactoryRegistration kS2313aOffsetEnable("HwDrvS2313aOffsetEnable",
-                                              &MakeS2313aDriver<kS2313aOffsetEnableRows>);
-const FactoryRegistration kS2313aSingleEndedDriver("HwDrvS2313aSingleEnded",
-                                                   &MakeS2313aDriver<kS2313aSingleEndedRows>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kS2313AFactories[] = {
+    {"RdPropS2313aAmplAvail", &MakeRowProperty<RdPropS2313aAmplAvail>},
+    {"RdPropS2313aOffsAvail", &MakeRowProperty<RdPropS2313aOffsAvail>},
+    {"RdPropS2313aSE_Avail", &MakeRowProperty<RdPropS2313aSE_Avail>},
+    {"PropHdlrS2313aAmplOffset", &MakeRowHandler<PropHdlrS2313aAmplOffset>},
+    {"PropHdlrS2313aExtAttenuator", &MakeRowHandler<PropHdlrS2313aExtAttenuator>},
+    {"PropHdlrS2313aSE_Mode", &MakeRowHandler<PropHdlrS2313aSE_Mode>},
+    {"PropHdlrS2313aCrossing", &MakeS2313aCrossing},
+    {"HwDrvS2313aLevels", &MakeS2313aDriver<kS2313aLevelRows>},
+    {"HwDrvS2313aOffsetEnable", &MakeS2313aDriver<kS2313aOffsetEnableRows>},
+    {"HwDrvS2313aSingleEnded", &MakeS2313aDriver<kS2313aSingleEndedRows>},
+};
+const FactoryTable kS2313ARegistered(kS2313AFactories);
 
 }  // namespace

@@ -36,47 +36,33 @@ const TransactionParameterRow kGatingRows[] = {
 
 HardwareDriver* MakeGatingDriver() { return new TransactionHardwareDriver(kGatingRows); }
 
-const FactoryRegistration kDetectMode("PropHdlrLumiErrordetectMode",
-                                      &MakeRowHandler<PropHdlrLumiErrordetectMode>);
-const FactoryRegistration kDetectBlock("PropHdlrLumiErrordetectBlockValues",
-                                       &MakeRowHandler<PropHdlrLumiErrordetectBlockValues>);
-const FactoryRegistration kDetectAddress("PropHdlrLumiErrordetectBitErrorAddress",
-                                         &MakeRowHandler<PropHdlrLumiErrordetectBitErrorAddress>);
-const FactoryRegistration kAuxMode("PropHdlrAuxMode", &MakeRowHandler<PropHdlrAuxMode>);
-const FactoryRegistration kErrorOut("HwDrvS2349LumiErrorOutMode",
-                                    &MakePinRegisterRowDriver<kErrorOutMode>);
-const FactoryRegistration kAnalyzerTrigger("HwDrvS2349LumiTriggerOutput",
-                                           &MakeAnalyzerTriggerDriver);
-const FactoryRegistration kSyncEventHandler("PropHdlrLumiSyncEvent",
-                                            &MakeRowHandler<PropHdlrLumiSyncEvent>);
-const FactoryRegistration kSyncThresholdHandler("PropHdlrLumiSyncThreshold",
-                                                &MakeRowHandler<PropHdlrLumiSyncThreshold>);
-const FactoryRegistration kGatingHandler("PropHdlrS2349LumiGatingAndBursting",
-                                         &MakeRowHandler<PropHdlrS2349LumiGatingAndBursting>);
-const FactoryRegistration kGateHandler("PropHdlrLumiGate", &MakeRowHandler<PropHdlrLumiGate>);
-const FactoryRegistration kLogFileHandler("PropHdlrLoggFileName",
-                                          &MakeRowHandler<PropHdlrLoggFileName>);
-const FactoryRegistration kEyeThresholdHandler("PropHdlrLumiEyeThreshold",
-                                               &MakeRowHandler<PropHdlrLumiEyeThreshold>);
-const FactoryRegistration kSyncEventDriver("HwDrvLumiSyncEvent",
-                                           &MakePinRegisterRowDriver<kSyncEvent>);
-const FactoryRegistration kSyncThresholdDriver("HwDrvLumiSyncThresholdOut",
-                                               &MakePinRegisterRowDriver<kSyncThreshold>);
-const FactoryRegistration kBerThresholdDriver("HwDrvS2349LumiBerThreshold",
-                                              &MakePinRegisterRowDriver<kBerThreshold>);
-const FactoryRegistration kGatingDriver("HwDrvS2349LumiGating", &MakeGatingDriver);
-const FactoryRegistration kTrackingHandler("PropHdlrLumiCdrDcTracking",
-                                           &MakeRowHandler<PropHdlrLumiCdrDcTracking>);
-const FactoryRegistration kAutoThresholdHandler("PropHdlrVoltZothAuto",
-                                                &MakeRowHandler<PropHdlrVoltZothAuto>);
-const FactoryRegistration kDelaySweepHandler("PropHdlrDelSweep", &MakeRowHandler<PropHdlrDelSweep>);
-const FactoryRegistration kAutoThresholdDriver("HwDrvLumiVoltZothAuto",
-                                               &MakePinRegisterRowDriver<kAutoThreshold>);
-const FactoryRegistration kTrackingMeasure("PropertyLumiCdrDcTrackingMeasure",
-                                           &MakeRowProperty<PropertyLumiCdrDcTrackingMeasure>);
-const FactoryRegistration kCdrRangeText("RdPropLumiAnalyzerCDR",
-                                        &MakeRowProperty<RdPropLumiAnalyzerCDR>);
-const FactoryRegistration kEyeAlignment("PropertyEyeAlignmentStatus",
-                                        &MakeRowProperty<PropertyEyeAlignmentStatus>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kSerialAnalyzerFactories[] = {
+    {"PropHdlrLumiErrordetectMode", &MakeRowHandler<PropHdlrLumiErrordetectMode>},
+    {"PropHdlrLumiErrordetectBlockValues", &MakeRowHandler<PropHdlrLumiErrordetectBlockValues>},
+    {"PropHdlrLumiErrordetectBitErrorAddress",
+     &MakeRowHandler<PropHdlrLumiErrordetectBitErrorAddress>},
+    {"PropHdlrAuxMode", &MakeRowHandler<PropHdlrAuxMode>},
+    {"HwDrvS2349LumiErrorOutMode", &MakePinRegisterRowDriver<kErrorOutMode>},
+    {"HwDrvS2349LumiTriggerOutput", &MakeAnalyzerTriggerDriver},
+    {"PropHdlrLumiSyncEvent", &MakeRowHandler<PropHdlrLumiSyncEvent>},
+    {"PropHdlrLumiSyncThreshold", &MakeRowHandler<PropHdlrLumiSyncThreshold>},
+    {"PropHdlrS2349LumiGatingAndBursting", &MakeRowHandler<PropHdlrS2349LumiGatingAndBursting>},
+    {"PropHdlrLumiGate", &MakeRowHandler<PropHdlrLumiGate>},
+    {"PropHdlrLoggFileName", &MakeRowHandler<PropHdlrLoggFileName>},
+    {"PropHdlrLumiEyeThreshold", &MakeRowHandler<PropHdlrLumiEyeThreshold>},
+    {"HwDrvLumiSyncEvent", &MakePinRegisterRowDriver<kSyncEvent>},
+    {"HwDrvLumiSyncThresholdOut", &MakePinRegisterRowDriver<kSyncThreshold>},
+    {"HwDrvS2349LumiBerThreshold", &MakePinRegisterRowDriver<kBerThreshold>},
+    {"HwDrvS2349LumiGating", &MakeGatingDriver},
+    {"PropHdlrLumiCdrDcTracking", &MakeRowHandler<PropHdlrLumiCdrDcTracking>},
+    {"PropHdlrVoltZothAuto", &MakeRowHandler<PropHdlrVoltZothAuto>},
+    {"PropHdlrDelSweep", &MakeRowHandler<PropHdlrDelSweep>},
+    {"HwDrvLumiVoltZothAuto", &MakePinRegisterRowDriver<kAutoThreshold>},
+    {"PropertyLumiCdrDcTrackingMeasure", &MakeRowProperty<PropertyLumiCdrDcTrackingMeasure>},
+    {"RdPropLumiAnalyzerCDR", &MakeRowProperty<RdPropLumiAnalyzerCDR>},
+    {"PropertyEyeAlignmentStatus", &MakeRowProperty<PropertyEyeAlignmentStatus>},
+};
+const FactoryTable kSerialAnalyzerRegistered(kSerialAnalyzerFactories);
 
 }  // namespace

@@ -55,58 +55,37 @@ constexpr float kS2346aMostSensitivity = 4.4e-10f;
 constexpr float kS2346aDelayRange = 2.2e-10f;
 constexpr unsigned long kDelayControlStateRequest = 41197;
 
-const FactoryRegistration kSerialSensitivity(
-    "DelCtrlSensitivityProperty_S2346A",
-    &MakeRowPropertyWithFloat<DelCtrlSensitivityProperty, &kS2346aMostSensitivity>);
-const FactoryRegistration kSerialDeviation(
-    "DelCtrlDeviationLimitProperty_S2346A",
-    &MakeRowPropertyWithFloat<DelCtrlDeviationLimitProperty, &kS2346aDelayRange>);
-const FactoryRegistration kSerialDelayControlState(
-    "ForceOptionSimpleProperty_DelCtrlState",
-    &MakeRowProperty<ForceOptionSimpleProperty, kDelayControlStateRequest>);
-const FactoryRegistration kSerialSweepDelay("PropHdlrGenSweepDel",
-                                            &MakeRowHandler<PropHdlrGenSweepDel>);
-const FactoryRegistration kSerialMarkDensity("PropHdlrLumiPatternMarkDensity",
-                                             &MakeRowHandler<PropHdlrLumiPatternMarkDensity>);
-const FactoryRegistration kSerialZeroRun("PropHdlrLumiPatternZeroRun",
-                                         &MakeRowHandler<PropHdlrLumiPatternZeroRun>);
-const FactoryRegistration kSerialPatternChanged("PropHdlrLumiPatternChanged",
-                                                &MakeRowHandler<PropHdlrLumiPatternChanged>);
-const FactoryRegistration kSerialUpat0Flag("PropHdlrLumiPatternUpat0Flag",
-                                           &MakeRowHandler<PropHdlrLumiPatternUpat0Flag>);
-const FactoryRegistration kSerialMemoryLength("PropHdlrLumiPatternMemoryLength",
-                                              &MakeRowHandler<PropHdlrLumiPatternMemoryLength>);
-const FactoryRegistration kSerialTriggerMode("PropHdlrLumiTriggerMode",
-                                             &MakeRowHandler<PropHdlrLumiTriggerMode>);
-const FactoryRegistration kSerialTriggerPeriod("PropHdlrLumiTriggerPeriod",
-                                               &MakeRowHandler<PropHdlrLumiTriggerPeriod>);
-const FactoryRegistration kSerialTriggerDivider(
-    "PropHdlrLumiTriggerSubrateDivider", &MakeRowHandler<PropHdlrLumiTriggerSubrateDivider>);
-const FactoryRegistration kSerialSweepMode("HwDrvS2346aGenDelSweepMode",
-                                           &MakePinRegisterRowDriver<kSweepMode>);
-const FactoryRegistration kSerialLumiDelayMode("HwDrvS2346LumiDelayMode",
-                                               &MakePinRegisterRowDriver<kLumiDelayMode>);
-const FactoryRegistration kSerialLumiDelayOut("HwDrvS2346LumiDelayOut",
-                                              &MakePinRegisterRowDriver<kLumiDelayOut>);
-const FactoryRegistration kSerialErrorInsertionMode(
-    "HwDrvS2346LumiErrorInsertionModeHw", &MakePinRegisterRowDriver<kErrorInsertionMode>);
-const FactoryRegistration kSerialErrorInsertionRate(
-    "HwDrvS2346LumiErrorInsertionRateHw", &MakePinRegisterRowDriver<kErrorInsertionRate>);
-const FactoryRegistration kSerialAlternateHalf("HwDrvLumiApChangeIbHalfOut",
-                                               &MakePinRegisterRowDriver<kAlternateHalf>);
-const FactoryRegistration kSerialOutputBlanking("HwDrvLumiOutputBlanking",
-                                                &MakePinRegisterRowDriver<kOutputBlanking>);
-const FactoryRegistration kSerialAuxOutMode("HwDrvS2349AuxOutMode",
-                                            &MakePinRegisterRowDriver<kAuxOutMode>);
-const FactoryRegistration kSerialDcTracking("HwDrvS2349DcTracking",
-                                            &MakePinRegisterRowDriver<kDcTracking>);
-const FactoryRegistration kSerialTriggerOutput("HwDrvS2346LumiTriggerOutput",
-                                               &MakeTriggerOutputDriver);
-const FactoryRegistration kSerialClockState(
-    "RdPropFrontendClockState", &MakeReadBack<kClockStateRequest, &kSerialOfflineZero>);
-const FactoryRegistration kSerialRevision("RdProp13GRevisionState",
-                                          &MakeReadBack<kRevisionRequest, nullptr>);
-const FactoryRegistration kSerialCdrState("RdPropCdrState",
-                                          &MakeReadBack<kCdrStateRequest, &kSerialOfflineZero>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kSerialFrontEndFactories[] = {
+    {"DelCtrlSensitivityProperty_S2346A",
+     &MakeRowPropertyWithFloat<DelCtrlSensitivityProperty, &kS2346aMostSensitivity>},
+    {"DelCtrlDeviationLimitProperty_S2346A",
+     &MakeRowPropertyWithFloat<DelCtrlDeviationLimitProperty, &kS2346aDelayRange>},
+    {"ForceOptionSimpleProperty_DelCtrlState",
+     &MakeRowProperty<ForceOptionSimpleProperty, kDelayControlStateRequest>},
+    {"PropHdlrGenSweepDel", &MakeRowHandler<PropHdlrGenSweepDel>},
+    {"PropHdlrLumiPatternMarkDensity", &MakeRowHandler<PropHdlrLumiPatternMarkDensity>},
+    {"PropHdlrLumiPatternZeroRun", &MakeRowHandler<PropHdlrLumiPatternZeroRun>},
+    {"PropHdlrLumiPatternChanged", &MakeRowHandler<PropHdlrLumiPatternChanged>},
+    {"PropHdlrLumiPatternUpat0Flag", &MakeRowHandler<PropHdlrLumiPatternUpat0Flag>},
+    {"PropHdlrLumiPatternMemoryLength", &MakeRowHandler<PropHdlrLumiPatternMemoryLength>},
+    {"PropHdlrLumiTriggerMode", &MakeRowHandler<PropHdlrLumiTriggerMode>},
+    {"PropHdlrLumiTriggerPeriod", &MakeRowHandler<PropHdlrLumiTriggerPeriod>},
+    {"PropHdlrLumiTriggerSubrateDivider", &MakeRowHandler<PropHdlrLumiTriggerSubrateDivider>},
+    {"HwDrvS2346aGenDelSweepMode", &MakePinRegisterRowDriver<kSweepMode>},
+    {"HwDrvS2346LumiDelayMode", &MakePinRegisterRowDriver<kLumiDelayMode>},
+    {"HwDrvS2346LumiDelayOut", &MakePinRegisterRowDriver<kLumiDelayOut>},
+    {"HwDrvS2346LumiErrorInsertionModeHw", &MakePinRegisterRowDriver<kErrorInsertionMode>},
+    {"HwDrvS2346LumiErrorInsertionRateHw", &MakePinRegisterRowDriver<kErrorInsertionRate>},
+    {"HwDrvLumiApChangeIbHalfOut", &MakePinRegisterRowDriver<kAlternateHalf>},
+    {"HwDrvLumiOutputBlanking", &MakePinRegisterRowDriver<kOutputBlanking>},
+    {"HwDrvS2349AuxOutMode", &MakePinRegisterRowDriver<kAuxOutMode>},
+    {"HwDrvS2349DcTracking", &MakePinRegisterRowDriver<kDcTracking>},
+    {"HwDrvS2346LumiTriggerOutput", &MakeTriggerOutputDriver},
+    {"RdPropFrontendClockState", &MakeReadBack<kClockStateRequest, &kSerialOfflineZero>},
+    {"RdProp13GRevisionState", &MakeReadBack<kRevisionRequest, nullptr>},
+    {"RdPropCdrState", &MakeReadBack<kCdrStateRequest, &kSerialOfflineZero>},
+};
+const FactoryTable kSerialFrontEndRegistered(kSerialFrontEndFactories);
 
 }  // namespace

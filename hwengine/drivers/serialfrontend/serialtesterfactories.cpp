@@ -9,28 +9,21 @@
 
 namespace {
 
-const FactoryRegistration kRowOfTriggerBitposition(
-    "PropertyLumiTriggerBitposition", &MakeRowProperty<PropertyLumiTriggerBitposition>);
-const FactoryRegistration kRowOfTriggerPrbsWord("PropertyLumiTriggerPrbsNbit",
-                                           &MakeRowProperty<PropertyLumiTriggerPrbsNbit>);
-const FactoryRegistration kRowOfTriggerPrediction(
-    "PropertyLumiTriggerPrbsNbitPrediction",
-    &MakeRowProperty<PropertyLumiTriggerPrbsNbitPrediction>);
-const FactoryRegistration kRowOfTriggerBitpositionCheck(
-    "PropHdlrLumiTriggerBitposition", &MakeRowHandler<PropHdlrLumiTriggerBitposition>);
-const FactoryRegistration kRowOfTriggerBitpositionOut(
-    "PropHdlrLumiTriggerBitpositionOut", &MakeRowHandler<PropHdlrLumiTriggerBitpositionOut>);
-const FactoryRegistration kRowOfSequencerDirty("PropHdlrLumiSequencerDirty",
-                                          &MakeRowHandler<PropHdlrLumiSequencerDirty>);
-const FactoryRegistration kRowOfInsertBHalf("PropHdlrLumiPatternApchangeIbhalf",
-                                       &MakeRowHandler<PropHdlrLumiPatternApchangeIbhalf>);
-const FactoryRegistration kRowOfOutputBlanking("PropHdlrLumiOutputBlankingState",
-                                          &MakeRowHandler<PropHdlrLumiOutputBlankingState>);
-const FactoryRegistration kRowOfPatternTrack("PropHdlrLumiPatternTrack",
-                                        &MakeRowHandler<PropHdlrLumiPatternTrack>);
-const FactoryRegistration kRowOfErrorInsertionMode(
-    "PropHdlrLumiErrorInsertionMode", &MakeRowHandler<PropHdlrLumiErrorInsertionMode>);
-const FactoryRegistration kRowOfErrorInsertionRate(
-    "PropHdlrLumiErrorInsertionRate", &MakeRowHandler<PropHdlrLumiErrorInsertionRate>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kSerialTesterFrontEndFactories[] = {
+    {"PropertyLumiTriggerBitposition", &MakeRowProperty<PropertyLumiTriggerBitposition>},
+    {"PropertyLumiTriggerPrbsNbit", &MakeRowProperty<PropertyLumiTriggerPrbsNbit>},
+    {"PropertyLumiTriggerPrbsNbitPrediction",
+     &MakeRowProperty<PropertyLumiTriggerPrbsNbitPrediction>},
+    {"PropHdlrLumiTriggerBitposition", &MakeRowHandler<PropHdlrLumiTriggerBitposition>},
+    {"PropHdlrLumiTriggerBitpositionOut", &MakeRowHandler<PropHdlrLumiTriggerBitpositionOut>},
+    {"PropHdlrLumiSequencerDirty", &MakeRowHandler<PropHdlrLumiSequencerDirty>},
+    {"PropHdlrLumiPatternApchangeIbhalf", &MakeRowHandler<PropHdlrLumiPatternApchangeIbhalf>},
+    {"PropHdlrLumiOutputBlankingState", &MakeRowHandler<PropHdlrLumiOutputBlankingState>},
+    {"PropHdlrLumiPatternTrack", &MakeRowHandler<PropHdlrLumiPatternTrack>},
+    {"PropHdlrLumiErrorInsertionMode", &MakeRowHandler<PropHdlrLumiErrorInsertionMode>},
+    {"PropHdlrLumiErrorInsertionRate", &MakeRowHandler<PropHdlrLumiErrorInsertionRate>},
+};
+const FactoryTable kSerialTesterFrontEndRegistered(kSerialTesterFrontEndFactories);
 
 }  // namespace

@@ -9,36 +9,27 @@
 
 namespace {
 
-const FactoryRegistration kExtBer("RdPropLumiExtBer", &MakeRowProperty<RdPropLumiExtBer>);
-const FactoryRegistration kGeneratorStatus("RdPropLumiGeneratorStatus",
-                                           &MakeRowProperty<RdPropLumiGeneratorStatus>);
-const FactoryRegistration kAnalyzerStatus("RdPropLumiAnalyzerStatus",
-                                          &MakeRowProperty<RdPropLumiAnalyzerStatus>);
-const FactoryRegistration kAnalyzerFrequency("RdPropLumiAnalyzerFrequency",
-                                             &MakeRowProperty<RdPropLumiAnalyzerFrequency>);
-const FactoryRegistration kThresholdValues("RdPropLumiAnalyzerThrValueSet",
-                                           &MakeRowProperty<RdPropLumiAnalyzerThrValueSet>);
-const FactoryRegistration kDelayValues("RdPropLumiAnalyzerDelValueSet",
-                                       &MakeRowProperty<RdPropLumiAnalyzerDelValueSet>);
-const FactoryRegistration kReadyState("RdCheckReadyState", &MakeRowProperty<RdCheckReadyState>);
-const FactoryRegistration kRate("PropHdlrLumiFrequency", &MakeRowHandler<PropHdlrLumiFrequency>);
-const FactoryRegistration kRateTest("PropHdlrLumiFrequencyTest",
-                                    &MakeRowHandler<PropHdlrLumiFrequencyTest>);
-const FactoryRegistration kSystemFrequency("PropertyLumiSysFrequency",
-                                           &MakeRowProperty<PropertyLumiSysFrequency>);
-const FactoryRegistration kClockOutputFrequency("RdPropR2346LumiFrequency",
-                                                &MakeRowProperty<RdPropR2346LumiFrequency>);
-const FactoryRegistration kPredefinedLevel("PropPredefinedLevel",
-                                           &MakeRowProperty<PropPredefinedLevel>);
-const FactoryRegistration kPredefinedLevelHandler("PropHdlrLumiPredefinedLevel",
-                                                  &MakeRowHandler<PropHdlrLumiPredefinedLevel>);
-const FactoryRegistration kAttenuation("PropHdlrLumiAttenuation",
-                                       &MakeRowHandler<PropHdlrLumiAttenuation>);
-const FactoryRegistration kDelay("PropHdlrLumiDelay", &MakeRowHandler<PropHdlrLumiDelay>);
-const FactoryRegistration kInvertedTracking("PropHdlrLumiInvOutTrack",
-                                            &MakeRowHandler<PropHdlrLumiInvOutTrack>);
-const FactoryRegistration kProductNumber("RdPropLumiProdNo", &MakeRowProperty<RdPropLumiProdNo>);
-const FactoryRegistration kMessageLog("RdPropLumiReadMessageLog",
-                                      &MakeRowProperty<RdPropLumiReadMessageLog>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kSerialTesterFactories[] = {
+    {"RdPropLumiExtBer", &MakeRowProperty<RdPropLumiExtBer>},
+    {"RdPropLumiGeneratorStatus", &MakeRowProperty<RdPropLumiGeneratorStatus>},
+    {"RdPropLumiAnalyzerStatus", &MakeRowProperty<RdPropLumiAnalyzerStatus>},
+    {"RdPropLumiAnalyzerFrequency", &MakeRowProperty<RdPropLumiAnalyzerFrequency>},
+    {"RdPropLumiAnalyzerThrValueSet", &MakeRowProperty<RdPropLumiAnalyzerThrValueSet>},
+    {"RdPropLumiAnalyzerDelValueSet", &MakeRowProperty<RdPropLumiAnalyzerDelValueSet>},
+    {"RdCheckReadyState", &MakeRowProperty<RdCheckReadyState>},
+    {"PropHdlrLumiFrequency", &MakeRowHandler<PropHdlrLumiFrequency>},
+    {"PropHdlrLumiFrequencyTest", &MakeRowHandler<PropHdlrLumiFrequencyTest>},
+    {"PropertyLumiSysFrequency", &MakeRowProperty<PropertyLumiSysFrequency>},
+    {"RdPropR2346LumiFrequency", &MakeRowProperty<RdPropR2346LumiFrequency>},
+    {"PropPredefinedLevel", &MakeRowProperty<PropPredefinedLevel>},
+    {"PropHdlrLumiPredefinedLevel", &MakeRowHandler<PropHdlrLumiPredefinedLevel>},
+    {"PropHdlrLumiAttenuation", &MakeRowHandler<PropHdlrLumiAttenuation>},
+    {"PropHdlrLumiDelay", &MakeRowHandler<PropHdlrLumiDelay>},
+    {"PropHdlrLumiInvOutTrack", &MakeRowHandler<PropHdlrLumiInvOutTrack>},
+    {"RdPropLumiProdNo", &MakeRowProperty<RdPropLumiProdNo>},
+    {"RdPropLumiReadMessageLog", &MakeRowProperty<RdPropLumiReadMessageLog>},
+};
+const FactoryTable kSerialTesterRegistered(kSerialTesterFactories);
 
 }  // namespace

@@ -13,7 +13,7 @@ struct PinRegisterRow {
 
 // A DriverFactory for the row:
 //   constexpr PinRegisterRow kErrorOut{"S2349_LUMI_ERROR_OUT_MODE", 308, 0};
-//   FactoryRegistration k("HwDrvS2349LumiErrorOutMode", &MakePinRegisterRowDriver<kErrorOut>);
+//   {"HwDrvS2349LumiErrorOutMode", &MakePinRegisterRowDriver<kErrorOut>},  (a FactoryEntry)
 template <const PinRegisterRow& Row>
 HardwareDriver* MakePinRegisterRowDriver() {
   return new PinSingleParameterHardwareDriver(Row.property, Row.reg, Row.checkMode);

@@ -7,7 +7,7 @@ class PropertyHandler;
 
 // A PropertyFactory for a class whose constructor takes the six row values, optionally
 // followed by fixed arguments:
-//   FactoryRegistration k("RdPropR23XXaIdNr", &MakeRowProperty<RdPropR23XXaIdNr>);
+//   {"RdPropR23XXaIdNr", &MakeRowProperty<RdPropR23XXaIdNr>},  (a FactoryEntry)
 template <class Made, auto... Fixed>
 Property* MakeRowProperty(const char* name, int dataType, const void* resetValue,
                           const char* attribute, int semanticType, unsigned short categoryFlags) {
@@ -16,7 +16,7 @@ Property* MakeRowProperty(const char* name, int dataType, const void* resetValue
 
 // As MakeRowProperty, with one fixed float given by its address: not every compiler takes a float
 // as a template argument.
-//   FactoryRegistration k("X", &MakeRowPropertyWithFloat<X, &kValue>);
+//   {"X", &MakeRowPropertyWithFloat<X, &kValue>},
 template <class Made, const float* Fixed>
 Property* MakeRowPropertyWithFloat(const char* name, int dataType, const void* resetValue,
                                    const char* attribute, int semanticType,

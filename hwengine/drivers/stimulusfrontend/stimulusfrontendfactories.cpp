@@ -5,7 +5,10 @@
 
 namespace {
 
-const FactoryRegistration kStimulusLevels("PropHdlrR2393aLevel",
-                                          &MakeRowHandler<PropHdlrR2393aLevel>);
+// The factories that the descriptor rows name, registered when the library loads.
+const FactoryEntry kStimulusFrontEndFactories[] = {
+    {"PropHdlrR2393aLevel", &MakeRowHandler<PropHdlrR2393aLevel>},
+};
+const FactoryTable kStimulusFrontEndRegistered(kStimulusFrontEndFactories);
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "d488.h"
 #include "d488records.h"
 #include "lanserver.h"
-#include "lineclient.h"
+#include "testsupport/lineclient.h"
 #include "registry/scopedregistryroot.h"
 #include "testsupport/daemonprocess.h"
 #include "testsupport/demodescription.h"

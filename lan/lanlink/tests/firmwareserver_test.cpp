@@ -5,7 +5,7 @@
 #include "lanlink/l488.h"
 #include "lanlink/linkrecords.h"
 #include "lanserver.h"
-#include "lineclient.h"
+#include "testsupport/lineclient.h"
 #include "outsidecheck.h"
 #include "processsweep.h"
 #include "regionfixture.h"

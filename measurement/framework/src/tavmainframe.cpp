@@ -141,7 +141,12 @@ void CqzTavMainFrame::SetWorkspaceTitle(const std::string& title) {
   if (workspaceBar_.m_hWnd) workspaceBar_.Refresh();
 }
 
-bool CqzTavMainFrame::OnCmdMsg(winlite::UINT id) { return SECWorkbook::OnCmdMsg(id) || workspaceBar_.OnCmdMsg(id); }
+bool CqzTavMainFrame::OnCmdMsg(winlite::UINT id) {
+  // The menu, the toolbars and the key table all send their commands here: one the menu would
+  // show grayed does nothing, whoever sent it.
+  if (CommandState(id) & winlite::MFS_GRAYED) return true;
+  return SECWorkbook::OnCmdMsg(id) || workspaceBar_.OnCmdMsg(id);
+}
 
 void CqzTavMainFrame::UpdateFrameTitle(const std::string& measurementTitle, bool modified) {
   measurementTitle_ = measurementTitle;
@@ -165,8 +170,11 @@ winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
   if (!HasCommandHandler(static_cast<int>(id))) return winlite::MFS_GRAYED;
   if (HasWorkspaceModel() && !GetWorkspaceModel()->IsCommandEnabled(id)) return winlite::MFS_GRAYED;
   const bool running = GetSystemState()->IsRunning();
-  if (id == mainframe::kRun) return !ActiveMeasurement() ? winlite::MFS_GRAYED : running ? winlite::MFS_CHECKED : 0u;
-  if (id == mainframe::kProperties)
+  // A second Run would take over the live run's state and title: grayed, and checked, while
+  // the system runs.
+  if (id == mainframe::kRun)
+    return !ActiveMeasurement() ? winlite::MFS_GRAYED : running ? winlite::MFS_GRAYED | winlite::MFS_CHECKED : 0u;
+  if (id == mainframe::kProperties || id == mainframe::kExportResultData)
     return ActiveMeasurement() && !ActiveMeasurement()->m_busy.Value() ? 0u : winlite::MFS_GRAYED;
   if (id == mainframe::kPrepare)
     return ActiveMeasurement() && GetSystemState()->IsConnected() && !running ? 0u : winlite::MFS_GRAYED;

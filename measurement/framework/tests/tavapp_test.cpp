@@ -40,7 +40,9 @@
 #include "testsupport/demoserver.h"
 #include "testsupport/jitterports.h"
 #include "vyrbuildtree.h"
+#include "winlite/accelerator.h"
 #include "winlite/menuitem.h"
+#include "winlite/messagespy.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/placement.h"
@@ -91,6 +93,40 @@ class TavAppTest : public ::testing::Test {
   }
   static void InstallJitterControl(bool install) {
     ASSERT_EQ(com::RegisterServerLibrary(VyrBuildTreePath("lib/libwobblegauge_server.so"), !install), S_OK);
+  }
+
+  // The spectral-jitter ports on the system DEMO, held by a session of the test's own while it
+  // lives, so that a run goes on until it is stopped.
+  class HeldJitterPorts {
+   public:
+    explicit HeldJitterPorts(const DemoServer& server) {
+      EXPECT_EQ(qx38655_init("VXI::0::INSTR", 0, 0, &session_), 0);
+      EXPECT_EQ(qx38655_connect(session_, "127.0.0.1", std::to_string(server.Port()).c_str()), 0);
+      EXPECT_EQ(qx38655_systemSelect(session_, "DEMO", "KESS"), 0);
+      ports_ = std::make_unique<JitterPorts>([this](const std::string& command) {
+        char answer[5002];
+        EXPECT_EQ(qx38655_call_Q(session_, command.c_str(), sizeof answer, answer), 0) << command;
+        return std::string(answer);
+      });
+    }
+    ~HeldJitterPorts() {
+      ports_.reset();
+      qx38655_close(session_);
+    }
+    HeldJitterPorts(const HeldJitterPorts&) = delete;
+    HeldJitterPorts& operator=(const HeldJitterPorts&) = delete;
+
+   private:
+    std::int32_t session_ = 0;
+    std::unique_ptr<JitterPorts> ports_;
+  };
+
+  // As ServeAndInstallJitter, with the spectral-jitter ports held.
+  static void ServeHoldPortsAndInstallJitter(const DemoServer& server, std::unique_ptr<HeldJitterPorts>& ports) {
+    ASSERT_TRUE(server.Listening()) << server.Output();
+    RememberServer(server);
+    ports = std::make_unique<HeldJitterPorts>(server);
+    InstallJitterControl(true);
   }
 
   // The application's next measurement: spectral jitter "Jitter1" on the system DEMO.
@@ -279,19 +315,8 @@ TEST_F(TavAppTest, LoadLastWorkspaceReopensTheLastWorkspaceAndOneThatFailsSwitch
 
 TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
   DemoServer server;
-  ASSERT_TRUE(server.Listening()) << server.Output();
-  RememberServer(server);
-  // The spectral-jitter ports on the system DEMO, held by a session of the test's own.
-  std::int32_t session = 0;
-  ASSERT_EQ(qx38655_init("VXI::0::INSTR", 0, 0, &session), 0);
-  ASSERT_EQ(qx38655_connect(session, "127.0.0.1", std::to_string(server.Port()).c_str()), 0);
-  ASSERT_EQ(qx38655_systemSelect(session, "DEMO", "KESS"), 0);
-  auto ports = std::make_unique<JitterPorts>([session](const std::string& command) {
-    char answer[5002];
-    EXPECT_EQ(qx38655_call_Q(session, command.c_str(), sizeof answer, answer), 0) << command;
-    return std::string(answer);
-  });
-  InstallJitterControl(true);
+  std::unique_ptr<HeldJitterPorts> ports;
+  ASSERT_NO_FATAL_FAILURE(ServeHoldPortsAndInstallJitter(server, ports));
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
@@ -325,7 +350,7 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     winlite::MSG msg;
     while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
     EXPECT_TRUE(frame.WorkspaceBar().IsWindowVisible());
-    EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_CHECKED);
+    EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_GRAYED | winlite::MFS_CHECKED);
     EXPECT_EQ(frame.CommandState(mainframe::kPrepare), winlite::MFS_GRAYED);
     EXPECT_EQ(frame.CommandState(mainframe::kProperties), winlite::MFS_GRAYED);
     // While running, Stop is enabled and the server cannot be changed.
@@ -367,8 +392,102 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
     app.ExitInstance();
   }
   ports.reset();
-  qx38655_close(session);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  InstallJitterControl(false);
+}
+
+// While a measurement runs, Run, Prepare, Properties and Export Result Data do nothing, whether
+// they come from the keys, the Control toolbar or the menu; the run goes on untouched, and once
+// it ends (stopped or failed) they work again. The run's posts wait in the queue meanwhile, so
+// the run cannot end on its own between the presses.
+TEST_F(TavAppTest, WhileAMeasurementRunsItsCommandsDoNothingByKeyToolbarOrMenuAndWorkAgainAfterIt) {
+  DemoServer server;
+  std::unique_ptr<HeldJitterPorts> ports;
+  ASSERT_NO_FATAL_FAILURE(ServeHoldPortsAndInstallJitter(server, ports));
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    CqzTavMainFrame& frame = *app.MainFrame();
+    PendJitter(app);
+    std::unique_ptr<CqzMeasureChildFrame> window =
+        CqzMeasureChildFrame::Open(app.Measurements(), frame.ClientArea(), {0, 0, 400, 300});
+    ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+    GetSystemState()->SetReady();
+    const winlite::HWND view = window->View().GetSafeHwnd();
+    // A key as the program's loop hands it to the frame before it is dispatched.
+    const auto press = [&frame, view](winlite::WPARAM key, winlite::LPARAM state = 0) {
+      const winlite::UINT message = (state & winlite::KF_ALTDOWN) ? winlite::WM_SYSKEYDOWN : winlite::WM_KEYDOWN;
+      return frame.PreTranslateMessage({view, message, key, state});
+    };
+    const auto shift = static_cast<winlite::LPARAM>(winlite::MK_SHIFT);
+    const auto control = static_cast<winlite::LPARAM>(winlite::MK_CONTROL);
+    otlite::SECCustomToolBar& toolbar = *frame.GetToolBarManager().GetToolBar(mainframe::kControlToolBar);
+    const auto click = [&toolbar](int button) {
+      const winlite::RECT box = toolbar.GetButtonRect(button);
+      toolbar.SendMessage(winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(box.left + 2, box.top + 2));
+    };
+    // A dialog that opens is noted and cancelled at once.
+    std::vector<winlite::HWND> dialogs;
+    winlite::SetMessageSpy([&dialogs](const winlite::MSG& msg) {
+      if (msg.message != winlite::WM_INITDIALOG) return;
+      dialogs.push_back(msg.hwnd);
+      winlite::PostMessage(msg.hwnd, winlite::WM_COMMAND, winlite::IDCANCEL, 0);
+    });
+
+    ASSERT_TRUE(press(winlite::VK_F1 + 4));
+    ASSERT_TRUE(GetSystemState()->IsRunning()) << testing::PrintToString(boxes_);
+    EXPECT_EQ(window->View().GetTitle(), "Jitter1-Running");
+    for (unsigned id : {mainframe::kRun, mainframe::kPrepare, mainframe::kProperties, mainframe::kExportResultData})
+      EXPECT_TRUE(frame.CommandState(id) & winlite::MFS_GRAYED) << id;
+    EXPECT_TRUE(frame.CommandState(mainframe::kRun) & winlite::MFS_CHECKED);
+    // Run, Prepare and Properties by their keys, Run and Prepare by their buttons, Export Result
+    // Data as the menu sends it.
+    EXPECT_TRUE(press(winlite::VK_F1 + 4));
+    EXPECT_TRUE(press(winlite::VK_F1 + 4, control));
+    EXPECT_TRUE(press(winlite::VK_RETURN, winlite::KF_ALTDOWN));
+    click(0);
+    click(1);
+    frame.SendMessage(winlite::WM_COMMAND, mainframe::kExportResultData);
+    EXPECT_TRUE(GetSystemState()->IsRunning());
+    EXPECT_TRUE(window->View().m_busy.Value());
+    EXPECT_EQ(window->View().GetTitle(), "Jitter1-Running");
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+    // Stopped by its key, the run gives the title back and the commands work again: F5 starts
+    // the next run, which the Stop button ends.
+    EXPECT_TRUE(press(winlite::VK_F1 + 4, shift));
+    EXPECT_FALSE(GetSystemState()->IsRunning());
+    EXPECT_EQ(window->View().GetTitle(), "Jitter1");
+    for (unsigned id : {mainframe::kRun, mainframe::kPrepare, mainframe::kProperties, mainframe::kExportResultData})
+      EXPECT_EQ(frame.CommandState(id), 0u) << id;
+    // The stopped worker's last posts reach the control first, as the program's loop hands them over.
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
+    EXPECT_TRUE(press(winlite::VK_F1 + 4));
+    EXPECT_TRUE(GetSystemState()->IsRunning()) << testing::PrintToString(boxes_);
+    EXPECT_EQ(window->View().GetTitle(), "Jitter1-Running");
+    click(2);
+    EXPECT_FALSE(GetSystemState()->IsRunning());
+    EXPECT_EQ(window->View().GetTitle(), "Jitter1");
+    EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+
+    // A run whose start fails (the system not ready any more) ends at once with its message and
+    // leaves Run enabled.
+    GetSystemState()->m_ready.SetValue(false);
+    EXPECT_TRUE(press(winlite::VK_F1 + 4));
+    EXPECT_FALSE(GetSystemState()->IsRunning());
+    EXPECT_EQ(boxes_.size(), 1u) << testing::PrintToString(boxes_);
+    EXPECT_FALSE(window->View().m_busy.Value());
+    EXPECT_EQ(window->View().GetTitle(), "Jitter1");
+    GetSystemState()->SetReady();
+    EXPECT_EQ(frame.CommandState(mainframe::kRun), 0u);
+    winlite::SetMessageSpy(nullptr);
+    window->GetDocument()->SetModifiedFlag(false);
+    window.reset();
+    app.ExitInstance();
+  }
+  ports.reset();
   InstallJitterControl(false);
 }
 

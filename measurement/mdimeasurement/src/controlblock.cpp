@@ -24,6 +24,10 @@ void Check(HRESULT result) {
   if (FAILED(result)) mfclite::AfxThrowOleException(result);
 }
 
+// The code a load that failed after its last platform step passes on: that step's failure, or
+// E_FAIL when the step itself succeeded.
+HRESULT FailureAfter(HRESULT last) { return FAILED(last) ? last : E_FAIL; }
+
 }  // namespace
 
 void CqzControlWrapper::SaveControlToArchive(mfclite::CArchive& archive) { SaveControlBlock(control_, archive); }
@@ -60,18 +64,18 @@ void CqzMeasureView::LoadControlFromArchive(mfclite::CArchive& archive, const st
     std::uint32_t size = 0;
     archive >> size;
     // The length comes from outside: it may not promise more than the block still holds.
-    if (size > archive.BytesLeft()) throw static_cast<long>(STG_E_DOCFILECORRUPT);
+    if (size > archive.BytesLeft()) throw STG_E_DOCFILECORRUPT;
     std::vector<std::uint8_t> image(size);
     archive.Read(image.data(), size);
     com::ComPtr<ILockBytes> bytes;
     ULONG written = 0;
-    if (FAILED(last = CreateILockBytesOnMemory(bytes.Receive()))) throw static_cast<long>(last);
-    if (FAILED(last = bytes->WriteAt(ULARGE_INTEGER{0}, image.data(), size, &written))) throw static_cast<long>(last);
+    if (FAILED(last = CreateILockBytesOnMemory(bytes.Receive()))) throw last;
+    if (FAILED(last = bytes->WriteAt(ULARGE_INTEGER{0}, image.data(), size, &written))) throw last;
     com::ComPtr<IStorage> storage;
     if (FAILED(last = StgOpenStorageOnILockBytes(bytes.Get(), nullptr, kMemoryStorage, nullptr, 0, storage.Receive())))
-      throw static_cast<long>(last);
+      throw last;
     LoadControlFrom(storage.Get(), classId);
-  } catch (long result) {
+  } catch (HRESULT result) {
     // The caller sees the code as a reported exception of its own.
     CqzException failure(result, kBlockSource, __LINE__);
     failure.ReportError();
@@ -79,9 +83,9 @@ void CqzMeasureView::LoadControlFromArchive(mfclite::CArchive& archive, const st
   } catch (mfclite::CException* failure) {
     failure->ReportError();
     failure->Delete();
-    throw last;
+    throw FailureAfter(last);
   } catch (const std::exception& error) {
     CqzException(error).ReportError();
-    throw last;
+    throw FailureAfter(last);
   }
 }

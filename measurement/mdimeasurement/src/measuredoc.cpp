@@ -72,9 +72,9 @@ void Guarded(const char* failedText, const char* afterCode, int line, Step step)
     step();
   } catch (CqzException*) {
     throw;
-  } catch (long result) {
+  } catch (HRESULT result) {
     const std::string text = std::string(failedText) + "\n" + FormatHResultText(result) + afterCode;
-    throw new CqzException(text, kDocSource, line, static_cast<HRESULT>(result));
+    throw new CqzException(text, kDocSource, line, result);
   } catch (mfclite::CException* other) {
     other->Delete();
     throw new CqzException(failedText, kDocSource, line, 0);
@@ -168,13 +168,13 @@ bool CqzMeasureDoc::OnOpenDocument(const std::string& path) {
     IStorage* control = nullptr;
     const HRESULT opened =
         m_lpRootStg->OpenStorage(kControlStorage, nullptr, STGM_SHARE_EXCLUSIVE | STGM_READWRITE, nullptr, 0, &control);
-    if (FAILED(opened)) throw static_cast<long>(opened);
+    if (FAILED(opened)) throw opened;
     // A file without its record takes the control's class from the storage, the title from the
     // file name.
     const bool noRecord = m_item.control.clsid == CLSID{};
     if (noRecord) SetPathName(path, true);
     try {
-      if (!view_) throw static_cast<long>(E_POINTER);
+      if (!view_) throw E_POINTER;
       view_->LoadControl(control, noRecord ? &m_item : nullptr);
     } catch (...) {
       control->Release();
@@ -195,15 +195,15 @@ void CqzMeasureDoc::SaveControlStorage() {
   Guarded("Failed to save control.", "\n", __LINE__, [&] {
     IStorage* control = nullptr;
     const HRESULT created = m_lpRootStg->CreateStorage(kControlStorage, kCreateElement, 0, 0, &control);
-    if (FAILED(created)) throw static_cast<long>(created);
+    if (FAILED(created)) throw created;
     try {
-      if (!view_) throw static_cast<long>(E_POINTER);
+      if (!view_) throw E_POINTER;
       view_->SaveControl(control);
       SqzFileInformation information;
       information.kind = SqzFileInformation::kMeasurement;
       CqzWorkspaceModel::WriteFileInformation(m_lpRootStg, information);
     } catch (mfclite::COleException* failed) {
-      const long result = failed->m_sc;
+      const HRESULT result = failed->m_sc;
       failed->Delete();
       control->Release();
       throw result;

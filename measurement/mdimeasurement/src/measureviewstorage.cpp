@@ -19,7 +19,7 @@ constexpr char kStorageSource[] = "MDIMeasurement/qzMeasView";
 [[noreturn]] void ThrowText(const char* text, int line) { throw new CqzException(line, kStorageSource, text); }
 
 void ThrowIfFailed(HRESULT result) {
-  if (FAILED(result)) throw static_cast<long>(result);
+  if (FAILED(result)) throw result;
 }
 
 IPersistStorage* ControlPersistence(IUnknown* control) {

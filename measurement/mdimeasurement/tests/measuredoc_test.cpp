@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "cfb/storage.h"
 #include "com/bstr.h"
 #include "com/safearray.h"
 #include "com/variant.h"
 #include "compoundpeer.h"
 #include "jitterviewfixture.h"
 #include "mdimeasurement/qzMeasureDoc.h"
+#include "qzcommon/qzException.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
@@ -162,6 +164,36 @@ TEST_F(MeasureDocTest, AFileAnotherWriterChangedOpensWithItsServerAndTheSavedSys
   EXPECT_EQ(Spectrum(), measured);
 }
 
+// A measurement file whose control's storage another writer removed: the platform's code comes
+// back in the open's exception, with its text.
+TEST_F(MeasureDocTest, AFileWithoutItsControlFailsToOpenWithThePlatformsCode) {
+  NewDocument();
+  ASSERT_TRUE(doc_->DoSave(File("Jitter1.mcp"), true)) << testing::PrintToString(boxes_);
+  doc_.reset();
+  view_.reset();
+  {
+    IStorage* root = nullptr;
+    ASSERT_EQ(StgOpenStorage(com::Utf16FromUtf8(File("Jitter1.mcp")).c_str(), nullptr,
+                             STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, &root),
+              S_OK);
+    EXPECT_EQ(root->DestroyElement(com::Utf16FromUtf8("QZ Measurement Control").c_str()), S_OK);
+    EXPECT_EQ(root->Commit(STGC_DEFAULT), S_OK);
+    root->Release();
+  }
+  view_ = std::make_unique<CqzMeasureView>();
+  ASSERT_TRUE(view_->Create(frame_));
+  doc_ = std::make_unique<CqzMeasureDoc>();
+  doc_->SetView(view_.get());
+  try {
+    doc_->OnOpenDocument(File("Jitter1.mcp"));
+    ADD_FAILURE() << "the open went on";
+  } catch (CqzException* failure) {
+    EXPECT_EQ(failure->GetCode(), STG_E_FILENOTFOUND);
+    EXPECT_EQ(failure->GetMessage().rfind("Failed to load control\n", 0), 0u) << failure->GetMessage();
+    failure->Delete();
+  }
+}
+
 TEST_F(MeasureDocTest, TitlesLoseOnlyTheirOwnExtensionAndTheLocalHostSuffix) {
   NewDocument();
   const std::pair<std::string, std::string> cases[] = {
@@ -229,21 +261,21 @@ namespace {
 
 class MeasureClipboardTest : public MeasureDocTest {
  protected:
-  // A second window and document that take the clipboard block.
-  bool Paste(const std::string& block) {
+  // A second window and document that take the clipboard block: S_OK, or the HRESULT that the
+  // control block's load throws (a block too short for its record throws the archive's error).
+  HRESULT Paste(const std::string& block) {
     pastedView_ = std::make_unique<CqzMeasureView>();
-    if (!pastedView_->Create(frame_)) return false;
+    if (!pastedView_->Create(frame_)) return E_FAIL;
     pasted_ = std::make_unique<CqzMeasureDoc>();
     pasted_->SetView(pastedView_.get());
     mfclite::CMemFile file(std::vector<std::uint8_t>(block.begin(), block.end()));
     mfclite::CArchive archive(file, mfclite::CArchive::load);
     try {
       pasted_->ClipboardSerialize(archive);
-      return true;
-    } catch (long) {
-    } catch (const mfclite::CArchiveException&) {
+      return S_OK;
+    } catch (HRESULT failed) {
+      return failed;
     }
-    return false;
   }
   void TearDown() override {
     pasted_.reset();
@@ -267,7 +299,7 @@ TEST_F(MeasureClipboardTest, ACopiedMeasurementPastesWithTheSameControlState) {
   winlite::CloseClipboard();
   const std::optional<std::string> taken = winlite::GetClipboardData(format);
   ASSERT_TRUE(taken.has_value());
-  ASSERT_TRUE(Paste(*taken)) << testing::PrintToString(boxes_);
+  ASSERT_EQ(Paste(*taken), S_OK) << testing::PrintToString(boxes_);
   EXPECT_EQ(pasted_->m_item.control.clsidText, kJitterControl);
   EXPECT_EQ(pasted_->m_item.name, "Jitter1");
   BSTR analyzer = nullptr;
@@ -298,11 +330,33 @@ TEST_F(MeasureClipboardTest, ADamagedBlockPastesNothing) {
   overlong.replace(lengthAt, 4, reinterpret_cast<const char*>(&beyond), 4);
   std::string huge = block;
   huge.replace(lengthAt, 4, "\xff\xff\xff\xff", 4);
-  for (const std::string& damaged : {overlong, huge, block.substr(0, 20)}) {
+  std::string notCompound = block;
+  notCompound.replace(lengthAt + 4, 8, "NOTADOCF", 8);
+  // A control class that nobody registered: its control cannot be made.
+  std::string unknownClass = block;
+  ASSERT_EQ(unknownClass.compare(1, 3, "{CB"), 0);
+  unknownClass[2] = '0';
+  // Every refusal of the control block reaches the caller as a failed HRESULT, told first.
+  const struct {
+    const char* damage;
+    const std::string& block;
+    HRESULT code;  // S_OK: any failure
+  } cases[] = {{"overlong", overlong, STG_E_DOCFILECORRUPT},
+               {"huge", huge, STG_E_DOCFILECORRUPT},
+               {"not a compound file", notCompound, S_OK},
+               {"unknown class", unknownClass, S_OK}};
+  for (const auto& c : cases) {
     boxes_.clear();
-    EXPECT_FALSE(Paste(damaged));
-    EXPECT_EQ(pastedView_->m_control, nullptr);
+    const HRESULT pasted = Paste(c.block);
+    EXPECT_TRUE(FAILED(pasted)) << c.damage;
+    if (c.code != S_OK) {
+      EXPECT_EQ(pasted, c.code) << c.damage;
+    }
+    EXPECT_EQ(boxes_.size(), 1u) << c.damage << testing::PrintToString(boxes_);
+    EXPECT_EQ(pastedView_->m_control, nullptr) << c.damage;
   }
+  EXPECT_THROW(Paste(block.substr(0, 20)), mfclite::CArchiveException);
+  EXPECT_EQ(pastedView_->m_control, nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // corehandle.h - the driver core's handle record and what a transport below the core uses of it
 #pragma once
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 
 #include <atomic>
 #include <cstddef>

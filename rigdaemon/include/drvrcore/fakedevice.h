@@ -1,7 +1,7 @@
 // fakedevice.h - an in-process device link with queued input, for the device command loop
 #pragma once
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 
 #include <condition_variable>
 #include <deque>

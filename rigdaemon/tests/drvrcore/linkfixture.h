@@ -1,9 +1,9 @@
 // linkfixture.h - one raw socket or telnet connection of the driver core, with its client end
 #pragma once
 
-#include "lineclient.h"
+#include "testsupport/lineclient.h"
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 #include "rigserver/socketloop.h"
 
 #include <atomic>

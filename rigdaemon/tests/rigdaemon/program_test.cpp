@@ -2,7 +2,7 @@
 #include "testsupport/daemonprocess.h"
 #include "testsupport/demodescription.h"
 #include "testsupport/demoserver.h"
-#include "lineclient.h"
+#include "testsupport/lineclient.h"
 #include "rawclient.h"
 
 #include "basetypes/dstring.h"

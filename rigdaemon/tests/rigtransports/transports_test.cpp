@@ -1,7 +1,7 @@
 // transports_test.cpp - raw socket and telnet clients of the server, beside its TCP clients
 #include "transportserver.h"
 
-#include "lineclient.h"
+#include "testsupport/lineclient.h"
 #include "rawclient.h"
 
 #include "rigtransports/clientids.h"

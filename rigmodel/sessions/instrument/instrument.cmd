@@ -762,6 +762,9 @@ define ARM     = SGENeral:GLOBal:ARM:[SEQuence]:[LAYer]
 define TRIG    = SGENeral:GLOBal:TRIGger:[SEQuence]:[LAYer]
 define TRIGOUT = [CGRoup<n>]:[SOURce]:TRIGger
 define PROBE   = DIAGnosis:CGRoup<n>:PROBe
+# The trigger output's source in the firmware's order: the sequencer, the clock generator
+# (a repetitive trigger), off.
+define TRIGMODE = SEQuence CGENerator DISable
 $GLOBAL:PERiod:[VALue]                                       28  12  $DOUBLE
 $GLOBAL:PERiod:[VALue]?                                      28  62  -> nr3
 $GLOBAL:PERiod:ATTRibute                                     28  48  $EXPR
@@ -860,8 +863,8 @@ $TRIGOUT:IMPedance:[EXTernal]:[VALue]                        28  37  $FLOAT
 $TRIGOUT:IMPedance:[EXTernal]:[VALue]?                       28  87  -> nr3
 $TRIGOUT:IMPedance:[EXTernal]:ATTRibute                      28  73  $EXPR
 $TRIGOUT:IMPedance:[EXTernal]:ATTRibute?                     28 123  -> $TEXT
-$TRIGOUT:MODE:[VALue]                                        28  38  $UINT
-$TRIGOUT:MODE:[VALue]?                                       28  88  -> nr1
+$TRIGOUT:MODE:[VALue]                                        28  38  char:uint($TRIGMODE)
+$TRIGOUT:MODE:[VALue]?                                       28  88  -> char($TRIGMODE)
 $TRIGOUT:MODE:ATTRibute                                      28  74  $EXPR
 $TRIGOUT:MODE:ATTRibute?                                     28 124  -> $TEXT
 $TRIGOUT:OUTPut:[STATe]:[VALue]                              28  39  $OFFON

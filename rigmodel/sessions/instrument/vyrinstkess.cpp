@@ -225,8 +225,7 @@ int VyrInstKess::HandlerQuery(KessHandlerGroup group, int opcode, int subcode,
 ExState VyrInstKess::AnswerIdnOpc(int subcode, DataParcel& output, ConditionList& conditions) {
   if (subcode == kIdentitySubCode) {
     // Kept per thread: copies of a Dstring share a counter that only one thread may touch.
-    static thread_local const Dstring identity
-        __attribute__((tls_model("initial-exec")))(kKessIdentity);
+    static thread_local const Dstring identity(kKessIdentity);
     output.append(DataItem(identity));
     return 0;
   }

@@ -26,13 +26,13 @@ void AppendQuoted(Dstring& list, const char* text) {
 // counter that only one thread may touch.
 ExState VyrInstAndManager::AnswerIdentity(int client, int subcode, DataParcel& output) {
   if (subcode != 1) return Refuse(*ClientErrors(client), "KSES_INVALID_FUNTION_SUB_OP_CODE");
-  static thread_local const Dstring identity __attribute__((tls_model("initial-exec")))(kIdentity);
+  static thread_local const Dstring identity(kIdentity);
   output.append(DataItem(identity));
   return 0;
 }
 
 ExState VyrInstAndManager::AnswerApplicationList(DataParcel& output) {
-  static thread_local const Dstring list __attribute__((tls_model("initial-exec"))) = [] {
+  static thread_local const Dstring list = [] {
     Dstring names;
     for (const char* name : kListedApplications) AppendQuoted(names, name);
     return names;

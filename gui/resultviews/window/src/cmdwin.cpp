@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/conditionlistloader.h"
 #include "basetypes/vyrenvironment.h"
 #include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
@@ -16,7 +17,9 @@
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
+#include "oikit/ndstedkey.h"
 #include "panelcore/apphandles.h"
+#include "panelcore/counterguard.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/ndtools.h"
@@ -48,7 +51,7 @@ std::string AskSessionFile(const char* title, int mode, const char* okLabel) {
   NDFileRequest request;
   request.title = title;
   request.mode = mode;
-  request.filters = {{"*.dcs", "Command Sessions (*.dcs)", "DCS"}, {"*", "All Files (*)", ""}};
+  request.filters = {{"*.dcs", "Command Session (*.dcs)", "DCS"}, {"*.*", "All Files (*.*)", ""}};
   request.folder = SessionFolder();
   request.mustExist = mode == 0;
   request.prompt = title;
@@ -80,7 +83,7 @@ DtecmdCmdWin::DtecmdCmdWin(const char* module, const char* name) : MDIChild(modu
       {"PButOpenSession", NDPBut::kNfyHit, _HitPButOpenSession},
       {"PButSaveSession", NDPBut::kNfyHit, _HitPButSaveSession},
       {"CmdLine", NDCBox::kNfyEltSelected, _EltSelectedCmdLine},
-      {"CmdLine", NDCBox::kNfyKey, _ValidateKeyChar},
+      {"CmdLine", NDWgt::kNfyKeyAccel, _NfyKeyAccelCBoxCmdLine},
       {"CBoxPrefix", NDCBox::kNfyEltSelected, _EltSelectedCBox},
       {"CBoxHandle", NDCBox::kNfyEltSelected, _EltSelectedCBox},
   };
@@ -117,8 +120,14 @@ void DtecmdCmdWin::AppendEditLine(const Dstring& prefix, const Dstring& handle) 
 
 void DtecmdCmdWin::NfyInit() {
   MDIChild::NfyInit();
-  // The command line's editor exists once the combo box is initialised.
-  if (mCmdLine) BindFocus(mCmdLine->GetSTEd());
+  // The command line's editor exists once the combo box is initialised; it offers each key to
+  // ValidateKeyChar before it acts on it.
+  if (NDSTEd* line = mCmdLine ? mCmdLine->GetSTEd() : nullptr) {
+    line->SetNfyHandler(kNDSTEdNfyKey, _ValidateKeyChar, this);
+    line->SetNfyHandler(NDWgt::kNfyFocusGained, _FocusChanged, this);
+    line->SetNfyHandler(NDWgt::kNfyFocusLost, _NfyFocusLostTEdCmdLine, this);
+    line->SetNfyHandler(NDWgt::kNfyKeyAccel, _NfyKeyAccelTEdCBoxCmdLine, this);
+  }
   ConditionList conditions;
   Dstring resource;
   mOwnHandle = "_GUI";
@@ -200,10 +209,16 @@ int DtecmdCmdWin::EnterCmdLine(const Dstring& prefix, const Dstring& handle, con
       ShowBox("StrRIllegalCommand", full);
       return 0;
     }
-    // The user's command runs without the GUI's client block.
+    // The user's command runs without the GUI's client block. While an operation of the GUI
+    // further out still holds it, the server would refuse the command as blocked by this client.
     Dstring answer;
     result = blocker.UnLock();
-    if (result == 0) result = FrontdeskInst::Call(Dstring(full.c_str()), answer, conditions);
+    if (result == 0 && FWBlocker::IsBlocked()) {
+      (void)ReportCondition(conditions, "GUI_CMDWIN_GUI_HOLDS_INSTRUMENT", full.c_str());
+      result = 1;
+    } else if (result == 0) {
+      result = FrontdeskInst::Call(Dstring(full.c_str()), answer, conditions);
+    }
     const int blocked = blocker.Block();
     if (blocked == 0) {
       if (!mHistory.empty()) {
@@ -325,16 +340,59 @@ void DtecmdCmdWin::EltSelectedCmdLine() {
 }
 
 int DtecmdCmdWin::ValidateKeyChar(NDEventRec* event) {
-  int consumed = 0;
-  if (event != nullptr && (event->key == display::key_code::kReturn || event->key == display::key_code::kEnter)) {
+  NDSTEd* line = mCmdLine ? mCmdLine->GetSTEd() : nullptr;
+  if (event == nullptr || line == nullptr || mInKey) return 0;
+  int used = 1;
+  if (event->key == display::key_code::kReturn || event->key == display::key_code::kEnter) {
     UpdateCmdLine();
     EnterCmdLine();
-    consumed = 1;
   } else {
+    // The editor's own handling first, so that the edit line mirrors the text as it now is; a
+    // key the editor leaves goes on to the combo box (Up and Down step the history).
+    {
+      CounterGuard inKey(mInKey);
+      line->NfyKeyCirc(event);
+    }
+    used = NDWgt::IsKeyHandled() ? 1 : 0;
     UpdateCmdLine();
   }
   CleanupCmdLine();
-  return consumed;
+  return used;
+}
+
+void DtecmdCmdWin::NfyFocusLostTEdCmdLine() {
+  UpdateCmdLine();
+  FocusChanged();
+}
+
+int DtecmdCmdWin::NfyKeyAccelCBoxCmdLine(NDEventRec* event) {
+  int used = 0;
+  NDSTEd* line = LineHasFocus() ? mCmdLine->GetSTEd() : nullptr;
+  if (event != nullptr && line != nullptr &&
+      (event->key == display::key_code::kHome || event->key == display::key_code::kEnd)) {
+    line->SetInsertionPoint(event->key == display::key_code::kHome ? 0 : int(CommandText().size()));
+    used = 1;
+  }
+  CleanupCmdLine();
+  return used;
+}
+
+int DtecmdCmdWin::NfyKeyAccelTEdCBoxCmdLine(NDEventRec*) {
+  CleanupCmdLine();
+  return 0;
+}
+
+int DtecmdCmdWin::_NfyKeyAccelCBoxCmdLine(NDRes* source, int nfy, void* data) {
+  return Bound<DtecmdCmdWin>(source, nfy)->NfyKeyAccelCBoxCmdLine(static_cast<NDEventRec*>(data));
+}
+
+int DtecmdCmdWin::_NfyKeyAccelTEdCBoxCmdLine(NDRes* source, int nfy, void* data) {
+  return Bound<DtecmdCmdWin>(source, nfy)->NfyKeyAccelTEdCBoxCmdLine(static_cast<NDEventRec*>(data));
+}
+
+int DtecmdCmdWin::_NfyFocusLostTEdCmdLine(NDRes* source, int nfy, void*) {
+  Bound<DtecmdCmdWin>(source, nfy)->NfyFocusLostTEdCmdLine();
+  return 0;
 }
 
 int DtecmdCmdWin::_HitPButBrowse(NDRes* source, int nfy, void*) {

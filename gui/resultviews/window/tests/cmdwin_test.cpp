@@ -22,6 +22,7 @@
 #include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
 #include "resultwin/cmdwin.h"
+#include "panelcore/fwblocker.h"
 #include "riglink/vyrinstrument.h"
 
 namespace {
@@ -45,12 +46,21 @@ protected:
     std::filesystem::remove_all(folder);
     BerServerTest::TearDown();
   }
-  // Types the command and presses Return in the command line.
+  // Puts the command into the command line and presses Return there, as the kit delivers it.
   void Type(const std::string& command) {
     cmd->GetCmdLine()->GetSTEd()->SetText(command.c_str());
+    Press(display::key_code::kReturn);
+  }
+  // One key to the command line's editor through the kit's key dispatch.
+  void Press(int code, char32_t ch = 0) {
+    NDSTEd* line = cmd->GetCmdLine()->GetSTEd();
+    line->SetFocus();
     NDEventRec key;
-    key.key = display::key_code::kReturn;
-    cmd->GetCmdLine()->SendNfyData(NDCBox::kNfyKey, &key);
+    key.code = display::event_code::kKeyDown;
+    key.win = cmd;
+    key.key = code;
+    key.ch = ch;
+    NDEvent::DefDispatch(line, display::event_code::kKeyDown, &key);
   }
   // Whether the server's handle list names the handle as a whole name (not inside a longer one).
   bool HandleListed(const std::string& handle) {
@@ -157,7 +167,11 @@ TEST_F(CmdWindow, TheFileDialogNamesTheSessionAndItsFailureIsShown) {
   });
   cmd->SaveSession();
   EXPECT_EQ(1, asked.mode);
+  ASSERT_EQ(2u, asked.filters.size());
   EXPECT_EQ("*.dcs", asked.filters.at(0).pattern);
+  EXPECT_EQ("Command Session (*.dcs)", asked.filters.at(0).description);
+  EXPECT_EQ("*.*", asked.filters.at(1).pattern);
+  EXPECT_EQ("All Files (*.*)", asked.filters.at(1).description);
   EXPECT_TRUE(std::filesystem::exists(chosen + ".dcs"));  // a name without a dot gets ".dcs"
   // Saving over it asks first with a question that offers Cancel; Cancel keeps the file.
   std::ofstream(chosen + ".dcs") << "kept\n";
@@ -188,6 +202,57 @@ TEST_F(CmdWindow, TheFileDialogNamesTheSessionAndItsFailureIsShown) {
   EXPECT_TRUE(asked.mustExist);
   EXPECT_EQ(0u, alerts_.Pending());
   NDFileAsk::SetResponder(nullptr);
+}
+
+// The edit line follows every typed key: a command typed, an older one picked from the history
+// and the edit line picked again bring the typed text back; so does a text pasted and left.
+TEST_F(CmdWindow, TheEditLineKeepsWhatWasTypedWhileTheHistoryIsBrowsed) {
+  Type("*IDN?");
+  for (char c : std::string("SYST:ERR?")) Press(0, static_cast<char32_t>(c));
+  NDCBox* line = cmd->GetCmdLine();
+  EXPECT_STREQ("SYST:ERR?", cmd->GetHistory(1).mCommand.c_str()) << "mirrored key by key";
+  line->SelectElt(0);
+  EXPECT_STREQ("*IDN?", line->GetSTEd()->GetText());
+  line->SelectElt(1);
+  EXPECT_STREQ("SYST:ERR?", line->GetSTEd()->GetText());
+  // Backspace edits the text as the editor does, and the edit line follows.
+  Press(display::key_code::kBackspace);
+  EXPECT_STREQ("SYST:ERR", line->GetSTEd()->GetText());
+  EXPECT_STREQ("SYST:ERR", cmd->GetHistory(1).mCommand.c_str());
+  // A pasted text becomes the edit line's when the editor loses the focus.
+  NDMsw::SetClipboardText(":OPC?");
+  EXPECT_EQ(1, cmd->NfyItemHit(DtecmdCmdWin::kItemPaste));
+  cmd->GetOutputPane()->SetFocus();
+  EXPECT_STREQ("SYST:ERR:OPC?", cmd->GetHistory(1).mCommand.c_str());
+  line->SelectElt(0);
+  line->SelectElt(1);
+  EXPECT_STREQ("SYST:ERR:OPC?", line->GetSTEd()->GetText());
+}
+
+// While an operation of the GUI further out holds the instrument, the server would refuse the
+// typed command as blocked by this very client (a code the client library has no text for):
+// the window sends nothing and says why.
+TEST_F(CmdWindow, ACommandTypedWhileTheGuiHoldsTheInstrumentIsNotSentAndSaysWhy) {
+  ConditionList conditions;
+  FWBlocker outer("CmdWindow test", conditions);
+  ASSERT_EQ(0, outer.Block());
+  Mark();
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "holds the instrument for an operation of its own", 4);
+  Type("*IDN?");
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(0, CountInLog("*IDN?")) << LogSinceMark();
+  EXPECT_EQ("", cmd->GetOutput());
+  ASSERT_EQ(0, outer.UnLock());
+  Type("*IDN?");
+  EXPECT_EQ(1, CountInLog("*IDN?")) << "sent once the GUI let go";
+}
+
+// A key that no widget takes reaches the command line's accelerator handlers, which keep the
+// first line only of a text put there whole (as a browsed command is).
+TEST_F(CmdWindow, AKeyNoWidgetTakesLeavesTheCommandLineItsFirstLine) {
+  cmd->GetCmdLine()->GetSTEd()->SetText("*IDN?\nSYST:ERR?");
+  Press(display::key_code::kF1 + 4);
+  EXPECT_STREQ("*IDN?", cmd->GetCmdLine()->GetSTEd()->GetText());
 }
 
 TEST_F(CmdWindow, EndingTheWindowReleasesItsHandle) {
@@ -358,3 +423,4 @@ TEST(CmdWindowFocus, TheCommandLineAndTheOutputPaneReportTheirFocusToTheTools) {
 }
 
 }  // namespace
+

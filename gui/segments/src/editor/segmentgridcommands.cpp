@@ -176,6 +176,12 @@ unsigned long Check(bool enabled, bool checked) {
 }  // namespace
 
 unsigned long SegmentGridManager::NfyGetMenuItemState(unsigned short id) {
+  if (const unsigned long state = GridItemState(id)) return state;
+  SegmentGridHost* host = Host();
+  return host ? host->NfyGetHostItemState(id) : 0;
+}
+
+unsigned long SegmentGridManager::GridItemState(unsigned short id) {
   const bool digitNumbers = mDispMode == DIGIT_DISP_DIGITS;
   switch (id) {
     case griditem::kCopy: return Possible(IsCopyPossible());
@@ -242,7 +248,11 @@ unsigned int SegmentGridManager::NfyItemHit(unsigned short id) {
     return 1;
   }
   if (id == griditem::kProperties) return mEdit ? mEdit->NfyItemHit(id) : 1;
-  if (id == griditem::kMirrorMenu || NfyGetMenuItemState(id) == 0) return 0;
+  if (id == griditem::kMirrorMenu) return 0;
+  if (GridItemState(id) == 0) {
+    SegmentGridHost* host = Host();
+    return host ? host->NfyHostItemHit(id) : 0;
+  }
   RunGridCommand("SegmentGridManager::NfyItemHit", [this, id](ConditionList& conditions) { return RunItem(id, conditions); });
   return 1;
 }

@@ -123,6 +123,8 @@ int SegmentGridManager::CreateChildren(ConditionList& conditions) {
   if (mVertBar) mVertBar->SetNfyHandler(NDSb::kNfyScroll, _ValidateSbAddr, this);
   RecalculateSize(conditions);
   FitScrollBars("SegmentGridManager::NfySizeInit");
+  // A grid that holds the focus when its edit widget comes hands it on.
+  if (HasFocus()) mEdit->SetFocus();
   return 0;
 }
 
@@ -187,6 +189,11 @@ void SegmentGridManager::NfyResize() {
   ConditionList conditions;
   RecalculateSize(conditions);
   FitScrollBars("SegmentGridManager::NfyResize");
+}
+
+void SegmentGridManager::NfyFocusGained() {
+  GridManager::NfyFocusGained();
+  if (mEdit) mEdit->SetFocus();
 }
 
 int SegmentGridManager::GetNumDigits(long, long& count, ConditionList& conditions) {

@@ -12,6 +12,7 @@
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -177,6 +178,10 @@ int DataeditSegmentEditWin::SaveSegment(ConditionList& conditions) {
 int DataeditSegmentEditWin::NfyGetMenuItemState(unsigned short id) {
   if (mGrid)
     if (const unsigned long state = mGrid->NfyGetMenuItemState(id)) return int(state);
+  return int(NfyGetHostItemState(id));
+}
+
+unsigned long DataeditSegmentEditWin::NfyGetHostItemState(unsigned short id) {
   if (id == kSave) return mGrid && mGrid->IsDirty() ? menustate::kEnable : menustate::kDisable;
   if (id == kSaveAs) return menustate::kEnable;
   return 0;
@@ -184,6 +189,20 @@ int DataeditSegmentEditWin::NfyGetMenuItemState(unsigned short id) {
 
 int DataeditSegmentEditWin::NfyItemHit(unsigned short id) {
   if (mGrid && mGrid->NfyItemHit(id)) return 1;
+  return int(NfyHostItemHit(id));
+}
+
+void DataeditSegmentEditWin::NfyKeyAccel(NDEventRec* event) {
+  MDIChild::NfyKeyAccel(event);
+  if (NDWgt::IsKeyHandled() || event == nullptr) return;
+  const auto* keys = dynamic_cast<const NDKyLst*>(NDRLib::Find("dataedit", "SegmentEditKeys"));
+  const int id = keys ? keys->MatchEvent(*event) : 0;
+  if (id == 0) return;
+  NDWgt::KeyHandled();
+  if (NfyGetMenuItemState(static_cast<unsigned short>(id)) & menustate::kEnable) NfyItemHit(static_cast<unsigned short>(id));
+}
+
+unsigned DataeditSegmentEditWin::NfyHostItemHit(unsigned short id) {
   if (id != kSave && id != kSaveAs) return 0;
   ConditionList conditions;
   FWBlocker blocker("DataeditSegmentEditWin::NfyItemHit", conditions);

@@ -33,6 +33,8 @@
 #include "segments/filepickdialog.h"
 #include "segments/segmentproperties.h"
 #include "segments/vyrsegmentpool.h"
+#include "display/headless.h"
+#include "display/keycodes.h"
 #include "segmentkit.h"
 #include "segmentwin/segmenteditwin.h"
 #include "sequences/csequence.h"
@@ -265,6 +267,69 @@ TEST_F(SegmentEditWinTest, YesSavesTheChangesAndCloses) {
   EXPECT_EQ(1, CountInLog(":SAVE")) << LogSinceMark();
   // The server holds the inverted vectors now.
   EXPECT_NE(before, OtherPattern(name, 8, 0, 1));
+}
+
+// The window driven by injected mouse buttons and keys on the headless kit.
+class SegmentEditWinInputTest : public SegmentEditWinTest {
+protected:
+  display::Backend* KitBackend(std::string&) override { return &headless; }
+  void Inject(display::InputEvent e) { headless.Queue().Inject(e); }
+  // A key to the window, as the keyboard gives it.
+  void Key(int code, char32_t ch = 0, int modifiers = 0) {
+    display::InputEvent e;
+    e.kind = display::InputEvent::Kind::Key;
+    e.surface = window->GetId();
+    e.key = code;
+    e.ch = ch;
+    e.modifiers = modifiers;
+    Inject(e);
+    NDEvent::ProcessPending();
+  }
+  // A press and release of the button on a surface.
+  void Click(int surface, display::Point at, int button) {
+    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+      display::InputEvent e;
+      e.kind = kind;
+      e.surface = surface;
+      e.at = at;
+      e.button = button;
+      Inject(e);
+    }
+  }
+  display::HeadlessBackend headless;
+};
+
+// The opened window's keys reach the pattern, which shows its cursor; CTRL+S saves the typed
+// state, and so does Save in the grid's menu after the next change.
+TEST_F(SegmentEditWinInputTest, ThePatternTakesTheKeysShowsTheCursorAndSavesByKeyAndByMenu) {
+  const Dstring name = MakeSegment("WINKEYSAVE", "01", 8, 20);
+  const std::string before = OtherPattern(name, 8, 0, 0);
+  window = OpenWindow(name);
+  ASSERT_NE(nullptr, window);
+  NDEvent::ProcessPending();
+  auto* pattern = dynamic_cast<PatternEdit*>(window->GetGrid()->GetEdit());
+  ASSERT_NE(nullptr, pattern);
+  EXPECT_TRUE(pattern->HasFocus()) << "the grid hands its focus to the pattern";
+  EXPECT_TRUE(pattern->IsCursorShown());
+  EXPECT_EQ(1, window->NfyGetMenuItemState(104)) << "nothing to save yet";
+  Key(0, U'1');
+  ASSERT_EQ(1u, window->GetGrid()->IsDirty()) << "the typed state reached the segment";
+  EXPECT_EQ(2, window->NfyGetMenuItemState(104));
+  Mark();
+  Key(0, U's', display::modifier::kControl);
+  EXPECT_EQ(0u, window->GetGrid()->IsDirty());
+  EXPECT_EQ(1, CountInLog(":SAVE")) << LogSinceMark();
+  // Another change, saved from the grid's menu (its first item) over the pattern.
+  Key(0, U'0');
+  ASSERT_EQ(1u, window->GetGrid()->IsDirty());
+  const NDRect16 box = pattern->GetWinBox();
+  Click(window->GetId(), {box.ori.x + box.ext.x / 2, box.ori.y + box.ext.y / 2}, 3);
+  Click(headless.NewestSurface() + 1, {30, 11}, 1);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, window->GetGrid()->IsDirty());
+  EXPECT_EQ(2, CountInLog(":SAVE")) << LogSinceMark();
+  Close(window);  // nothing left to ask about
+  EXPECT_NE(before, OtherPattern(name, 8, 0, 0)) << "the server holds the typed states";
 }
 
 // A data port and a sequence of one block whose segment on that port is named "WINCLASH".

@@ -35,6 +35,7 @@
 #include "riglink/vyrinstrument.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
+#include "segments/editor/gotovectordialog.h"
 #include "segments/editor/paramedit.h"
 #include "segments/editor/patternedit.h"
 #include "segments/editor/vectortracedialogs.h"
@@ -79,6 +80,19 @@ void PickName(void*) {
     picker->HitBOk();
     return;
   }
+}
+
+bool goToOpened = false;
+
+// Goes to vector 0x40 in the go-to-vector dialog that is open.
+void GoToVector(void*) {
+  for (NDWin* opened : NDTopLevelWindows())
+    if (auto* dialog = dynamic_cast<DataeditGoToVectorDialog*>(opened)) {
+      goToOpened = true;
+      dynamic_cast<NDSTEd*>(dialog->GetNamedWgt("STEdVector"))->SetText("40");
+      dialog->HitPButOK();
+      return;
+    }
 }
 
 std::string Block() { return "(BLOCK,0,80,0,'00',(),PAUSE,0,0,PAUSE,0,0)"; }
@@ -862,6 +876,10 @@ TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
 class LoopGridMouseTest : public LoopGridEditWinTest {
 protected:
   display::Backend* KitBackend(std::string&) override { return &headless; }
+  static display::Point Middle(NDWgt* wgt) {
+    const NDRect16 box = wgt->GetWinBox();
+    return {box.ori.x + box.ext.x / 2, box.ori.y + box.ext.y / 2};
+  }
   void Mouse(display::InputEvent::Kind kind, display::Point at) {
     display::InputEvent e;
     e.kind = kind;
@@ -870,8 +888,92 @@ protected:
     e.button = 1;
     headless.Queue().Inject(e);
   }
+  // A right click in the middle of the widget, then a left click on the index-th item of the
+  // menu that opens (no separators); nothing runs before ProcessPending.
+  void ChooseFromMenu(NDWgt* wgt, int index) {
+    const NDRect16 box = wgt->GetWinBox();
+    const display::Point middle{box.ori.x + box.ext.x / 2, box.ori.y + box.ext.y / 2};
+    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+      display::InputEvent e;
+      e.kind = kind;
+      e.surface = window->GetId();
+      e.at = middle;
+      e.button = 3;
+      headless.Queue().Inject(e);
+    }
+    const int menu = headless.NewestSurface() + 1;
+    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+      display::InputEvent e;
+      e.kind = kind;
+      e.surface = menu;
+      e.at = {30, 1 + 20 * index + 10};
+      e.button = 1;
+      headless.Queue().Inject(e);
+    }
+  }
   display::HeadlessBackend headless;
 };
+
+// The grid's menu over a cell: Save segment as, a name that exists, Cancel in the overwrite
+// question: nothing is saved and no error box opens.
+TEST_F(LoopGridMouseTest, CancelInTheOverwriteQuestionOfSaveAsShowsNoErrorBox) {
+  Open();
+  pickedName = "LGRIDB";
+  NDEvent::StartCBackAlarm(PickName, nullptr, 10);
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "LGRIDB exists already", nd_answer::kCancel);
+  ChooseFromMenu(grid->GetSegmentEdit(1, 1), 1);  // Save segment as
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_STREQ("LGRIDA", sequence->GetSegment(1, 1).c_str());
+  EXPECT_TRUE(grid->GetSegmentEdit(1, 1)->HasFocus()) << "the menu speaks of the clicked cell";
+}
+
+// Go to vector in the grid's menu over a cell opens the dialog of the cell's address column,
+// which scrolls that block.
+TEST_F(LoopGridMouseTest, GoToVectorFromACellsMenuScrollsItsBlock) {
+  Open();
+  NDEvent::StartCBackAlarm(GoToVector, nullptr, 10);
+  ChooseFromMenu(grid->GetSegmentEdit(1, 1), 6);  // Go to vector
+  NDEvent::ProcessPending();
+  long offset = 0;
+  ASSERT_EQ(0, grid->GetVectorOffset(1, offset, conditions)) << Messages(conditions);
+  EXPECT_GT(offset, 0) << "block 1 scrolled to vector 0x40";
+  EXPECT_TRUE(goToOpened);
+}
+
+// A right click on a block title opens the block's menu: Add block after (its sixth item) puts a
+// block behind it.
+TEST_F(LoopGridMouseTest, TheBlockTitlesMenuAddsABlockAfterIt) {
+  Open();
+  ChooseFromMenu(grid->Block(1).Label, 5);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(4u, sequence->GetNumBlocks());
+  EXPECT_EQ(4, grid->GetNumBlocks());
+  EXPECT_STREQ("LGRIDA", sequence->GetSegment(1, 1).c_str()) << "block 1 stays where it was";
+}
+
+// With the focus in a cell the grid's own items stay the cell's: Copy copies its selection, not
+// the block; the block's other items (the frame's Waveform item among them) reach the cell's
+// block title; an item not possible now is still the grid's.
+TEST_F(LoopGridMouseTest, AFocusedCellKeepsTheGridsItemsAndPassesTheBlockItemsToItsTitle) {
+  WavewinWaveWin::Register();
+  panelcore::RegisterWindows();
+  Open();
+  Mouse(display::InputEvent::Kind::MouseDown, Middle(grid->GetSegmentEdit(1, 1)));
+  Mouse(display::InputEvent::Kind::MouseUp, Middle(grid->GetSegmentEdit(1, 1)));
+  NDEvent::ProcessPending();
+  ASSERT_EQ(1, grid->GetFocusBlock());
+  EXPECT_EQ(1, grid->GetFocusPort());
+  EXPECT_EQ(1, grid->GetFocusSegmentEditBlock());
+  EXPECT_EQ(1, grid->GetFocusSegmentEditPort());
+  ASSERT_EQ(0, grid->ResetSelection(conditions)) << Messages(conditions);
+  EXPECT_EQ(1, window->NfyGetMenuItemState(202)) << "the cell has no selection to copy";
+  EXPECT_EQ(1, window->NfyItemHit(202)) << "the grid's item, though not possible now";
+  EXPECT_EQ(0u, CSequence::IsPasteBlockPossible()) << "no block was copied";
+  EXPECT_EQ(18, window->NfyGetMenuItemState(201)) << "cut block, from block 1's title";
+  EXPECT_EQ(1, window->NfyItemHit(410));
+  EXPECT_EQ(1ul, CloseOpenedWaveformBlock());
+}
 
 TEST_F(LoopGridMouseTest, ASplitterDraggedAboveItsBlockLeavesOneVectorAndStoresIt) {
   Open();

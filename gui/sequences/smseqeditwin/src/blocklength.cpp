@@ -8,6 +8,7 @@
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
+#include "panelcore/counterguard.h"
 #include "panelcore/dte.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/vyrdswidgets.h"
@@ -141,7 +142,7 @@ int SmseqeditWin::CheckBlockLength(unsigned long& len, unsigned showMessages, Co
 int SmseqeditWin::SetBlockLength(unsigned long len, ConditionList& conditions) {
   CSequence* sequence = GetSequence();
   if (sequence == nullptr || sequence->GetNumBlocks() == 0) return 0;
-  ++mOwnChange;
+  CounterGuard ownChange(mOwnChange);
   int result = 0;
   if (len != sequence->GetBlockLength(1)) {
     CSeqUtils::BeginSequenceChange();
@@ -152,7 +153,6 @@ int SmseqeditWin::SetBlockLength(unsigned long len, ConditionList& conditions) {
   if (result == 0)
     for (const auto& panel : mPanels) panel->NfyBlockLengthChanged(1);
   ShowBlockLength();
-  --mOwnChange;
   return result;
 }
 

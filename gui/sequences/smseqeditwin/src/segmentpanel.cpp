@@ -13,6 +13,7 @@
 #include "oikit/ndstedkey.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
+#include "panelcore/counterguard.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -161,12 +162,11 @@ int CSegmentPanel::LoadKinds(ConditionList& conditions) {
   Dstring answer;
   if (int result = CUtils::Call(":SGEN:GLOB:CONF?", answer, conditions)) return result;
   const unsigned configuration = smseqedit::ConfigurationBit(answer);
-  ++mRebuilding;
+  CounterGuard rebuilding(mRebuilding);
   mKindBox->RemoveAllElts();
   for (int kind = smseqedit::kMemory; kind <= smseqedit::kDontCare; ++kind)
     if (smseqedit::IsKindOffered(kind, mInputPort, configuration)) mKindBox->AppendElt(smseqedit::KindLabel(kind), kind);
   CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
-  --mRebuilding;
   return 0;
 }
 
@@ -187,11 +187,10 @@ int CSegmentPanel::_NfyMeasCfgChanged(VyrDs*, void* client, ConditionList& condi
 int CSegmentPanel::LoadNames(ConditionList& conditions) {
   Dstring names;
   if (int result = CUtils::Call(":MMEM:LIST? \"Segments\"", names, conditions)) return result;
-  ++mRebuilding;
+  CounterGuard rebuilding(mRebuilding);
   mNameBox->RemoveAllElts();
   mNameBox->AppendElt(kNewSegment, 0);
   CUtils::NDCBoxAppendList(mNameBox, names);
-  --mRebuilding;
   return 0;
 }
 
@@ -220,8 +219,7 @@ void CSegmentPanel::SetState(int state) {
     mJustCreated = false;
   }
   if (state != kMemoryShown && state != kPrxsShown) DisplaySegmentLength(0);
-  if (state == kMemoryShown || state == kPrxsShown || state == kPredefined)
-    mLastValid = {state, static_cast<std::int16_t>(mKind), mSegmentName, mRealPath};
+  if (state == kMemoryShown || state == kPrxsShown || state == kPredefined) StoreLastValidState();
   ShowPrxsRows();
   mWindow->NfyPanelStateChange();
 }
@@ -267,19 +265,23 @@ void CSegmentPanel::RequestLastValidState(const LastValidState& state) {
   }
 }
 
+void CSegmentPanel::StoreLastValidState() {
+  mLastValid = {mState, static_cast<std::int16_t>(mKind), mSegmentName, mRealPath};
+}
+
 void CSegmentPanel::RecallLastValidState() {
   mKind = mLastValid.segmentType;
   mSegmentName = mLastValid.segmentName;
   mRealPath = mLastValid.segmentPath;
-  ++mRebuilding;
-  CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
-  --mRebuilding;
+  {
+    CounterGuard rebuilding(mRebuilding);
+    CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
+  }
   if (IsNamedKind(mKind)) {
     ConditionList conditions;
     mWindow->CheckRval(LoadNames(conditions), conditions);
-    ++mRebuilding;
+    CounterGuard rebuilding(mRebuilding);
     CUtils::NDCBoxSelectString(mNameBox, Upper(mSegmentName).c_str());
-    --mRebuilding;
   }
   SetState(mLastValid.panelState);
 }
@@ -287,10 +289,12 @@ void CSegmentPanel::RecallLastValidState() {
 int CSegmentPanel::ShowNamed(ConditionList& conditions, const LastValidState* before) {
   if (int result = LoadNames(conditions)) return result;
   const Dstring name = Upper(mSegmentName);
-  ++mRebuilding;
-  const unsigned listed = CUtils::NDCBoxSelectString(mNameBox, name.c_str());
-  if (!listed) CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
-  --mRebuilding;
+  unsigned listed = 0;
+  {
+    CounterGuard rebuilding(mRebuilding);
+    listed = CUtils::NDCBoxSelectString(mNameBox, name.c_str());
+    if (!listed) CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
+  }
   if (!listed) return 0;
   const int result = RegisterSegment(mSegmentName, conditions);
   if (result != 0 || mDs == nullptr) {
@@ -327,11 +331,10 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions, const LastValidState* be
 
 void CSegmentPanel::HandOver() {
   mHandedOver = true;
-  mWindow->RaiseOwnChange();
+  CounterGuard windowChange(mWindow->OwnChangeCounter());
   mWindow->ChangeToDetailEditor(NDStrR::Load("smseqedit", "StrRExtSeqModFatalInternal").c_str());
   ConditionList ignored;
   WriteIntoEveryBlock(mSegmentName, SeqSegNamed, ignored);
-  mWindow->LowerOwnChange();
 }
 
 int CSegmentPanel::RegisterSegment(const Dstring& name, ConditionList& conditions) {
@@ -375,14 +378,12 @@ int CSegmentPanel::NfyViewUnregistered(VyrDs* source, ConditionList& conditions)
 int CSegmentPanel::WriteIntoEveryBlock(const Dstring& name, int sequenceKind, ConditionList& conditions) {
   CSequence* sequence = SmseqeditWin::GetSequence();
   if (sequence == nullptr) return 0;
-  mWindow->RaiseOwnChange();
+  CounterGuard windowChange(mWindow->OwnChangeCounter());
   CSeqUtils::BeginSequenceChange();
   int result = 0;
   for (unsigned long b = 1; b <= sequence->GetNumBlocks() && !CUtils::IsFwError(result); ++b)
     result = sequence->SetSegment(b, mPort, name, conditions, sequenceKind);
-  result = CSeqUtils::EndSequenceChange(result, mWindow);
-  mWindow->LowerOwnChange();
-  return result;
+  return CSeqUtils::EndSequenceChange(result, mWindow);
 }
 
 int CSegmentPanel::ChooseKind(int kind) {
@@ -390,14 +391,16 @@ int CSegmentPanel::ChooseKind(int kind) {
   FWBlocker blocker("CSegmentPanel::SetSegmentType", conditions);
   if (!mWindow->CheckRval(blocker.Block(), conditions)) return 1;
   mKind = kind;
-  ++mRebuilding;
-  CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(kind));
-  --mRebuilding;
+  {
+    CounterGuard rebuilding(mRebuilding);
+    CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(kind));
+  }
   if (IsNamedKind(kind)) {
     const int result = LoadNames(conditions);
-    ++mRebuilding;
-    CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
-    --mRebuilding;
+    {
+      CounterGuard rebuilding(mRebuilding);
+      CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
+    }
     SetState(kind == smseqedit::kMemory ? kMemoryNew : kPrxsNew);
     return mWindow->CheckRval(result, conditions) ? 0 : result;
   }
@@ -430,9 +433,10 @@ int CSegmentPanel::ChooseName(const Dstring& name) {
     result = WriteIntoEveryBlock(name, SeqSegNamed, conditions);
   }
   if (result == 0) {
-    ++mRebuilding;
-    CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
-    --mRebuilding;
+    {
+      CounterGuard rebuilding(mRebuilding);
+      CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(mKind));
+    }
     SetState(smseqedit::StateOfKind(mKind));
     result = ShowNamed(conditions, &before);
   }
@@ -511,8 +515,8 @@ int CSegmentPanel::NfyBlockLengthChanged(unsigned showMessages) {
   unsigned long length = static_cast<unsigned long>(current);
   int result = 0;
   if (length < need && mKind == smseqedit::kMemory) {
-    mWindow->RaiseOwnChange();
-    ++mOwnChange;
+    CounterGuard windowChange(mWindow->OwnChangeCounter());
+    CounterGuard ownChange(mOwnChange);
     if (messages) {
       Dstring message;
       message.sprintf(NDStrR::Load("smseqedit", "StrRMemSegSizeIncreaseInfo").c_str(), mPort);
@@ -521,8 +525,6 @@ int CSegmentPanel::NfyBlockLengthChanged(unsigned showMessages) {
     result = mDs->ModifyInsert(current > 0 ? current - 1 : 0, VT_VECTORS, INSERT_AFTER,
                                static_cast<long>(need - length), conditions);
     if (result == 0) length = need;
-    --mOwnChange;
-    mWindow->LowerOwnChange();
   } else if (length < need) {
     length = need;
   } else if (length > need) {
@@ -545,12 +547,10 @@ int CSegmentPanel::CheckVectorLoss(unsigned long& length, unsigned long keep, un
     Dstring question;
     question.sprintf(NDStrR::Load("smseqedit", "StrRSegVectorLoss").c_str(), mPort);
     if (NDAlrtW::ShowQuestion(question.c_str()) == nd_answer::kYes) {
-      mWindow->RaiseOwnChange();
-      ++mOwnChange;
+      CounterGuard windowChange(mWindow->OwnChangeCounter());
+      CounterGuard ownChange(mOwnChange);
       result = mDs->ModifyDelete(static_cast<long>(keep), VT_VECTORS, static_cast<long>(length - keep), conditions);
       if (result == 0) length = keep;
-      --mOwnChange;
-      mWindow->LowerOwnChange();
     }
   }
   mSettledBlock = block;

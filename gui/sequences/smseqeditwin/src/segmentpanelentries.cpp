@@ -13,6 +13,7 @@
 #include "oikit/ndstedkey.h"
 #include "oikit/ndwgt.h"
 #include "oikit/ndwidgets.h"
+#include "panelcore/counterguard.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/ndtools.h"
 #include "sequences/smseqeditlengths.h"
@@ -88,9 +89,10 @@ int CSegmentPanel::HitPButEdit() {
 int CSegmentPanel::AfterKitKey(NDSTEd* entry, void* data, void (*after)(CSegmentPanel&, NDSTEd&)) {
   auto* event = static_cast<NDEventRec*>(data);
   if (mInKey || event == nullptr || !EditsText(*event)) return 0;
-  ++mInKey;
-  entry->NfyKeyCirc(event);
-  --mInKey;
+  {
+    CounterGuard inKey(mInKey);
+    entry->NfyKeyCirc(event);
+  }
   after(*this, *entry);
   return 1;
 }

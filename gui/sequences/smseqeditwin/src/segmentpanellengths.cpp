@@ -8,6 +8,7 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndwidgets.h"
+#include "panelcore/counterguard.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/dte.h"
@@ -71,7 +72,16 @@ void CSegmentPanel::CheckSegmentLength(unsigned showMessages) {
   ConditionList conditions;
   FWBlocker blocker("CSegmentPanel::CheckSegmentLength", conditions);
   if (blocker.Block() != 0) return;
-  ++mOwnChange;
+  int result = 0;
+  {
+    CounterGuard ownChange(mOwnChange);
+    result = SettleSegmentLength(showMessages, conditions);
+  }
+  mWindow->CheckRval(result, conditions);
+}
+
+int CSegmentPanel::SettleSegmentLength(unsigned showMessages, ConditionList& conditions) {
+  const CSequence* sequence = SmseqeditWin::GetSequence();
   const unsigned long leastBlock = GetMinLengthOfBlock();
   auto leastSegment = static_cast<unsigned long>(std::floor(mFreqMult * static_cast<double>(leastBlock) + 0.5));
   const unsigned long others = mWindow->GetBlockLengthFromPanels(this);
@@ -103,8 +113,7 @@ void CSegmentPanel::CheckSegmentLength(unsigned showMessages) {
       result = mWindow->CheckBlockLength(block, showMessages, conditions, 1);
     }
   }
-  --mOwnChange;
-  mWindow->CheckRval(result, conditions);
+  return result;
 }
 
 void CSegmentPanel::DisplaySegmentLength(unsigned long length) {

@@ -17,6 +17,7 @@
 #include "oikit/ndstedkey.h"
 #include "oikit/ndwgt.h"
 #include "oikit/ndwidgets.h"
+#include "panelcore/counterguard.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/smallrecords.h"
@@ -122,7 +123,7 @@ int CSegmentPanel::LoadPolynoms(ConditionList& conditions) {
   if (int result = CUtils::Call(hardware ? ":SGEN:GLOB:SYST:CAP:PRBS:RANG? HPRB" : ":SGEN:GLOB:SYST:CAP:PRBS:RANG? MPRB",
                                 answer, conditions))
     return result;
-  ++mRebuilding;
+  CounterGuard rebuilding(mRebuilding);
   mPolynom->RemoveAllElts();
   ConditionList parsing;
   ParserExpression reader(answer, parsing);
@@ -144,13 +145,11 @@ int CSegmentPanel::LoadPolynoms(ConditionList& conditions) {
     if (last >= 0) {
       mPolynom->SelectElt(last, 0);
       if (mDs != nullptr) {
-        ++mOwnChange;
+        CounterGuard ownChange(mOwnChange);
         mWindow->CheckRval(mDs->SetPRxSPolynom(ChosenLabel(mPolynom), conditions), conditions);
-        --mOwnChange;
       }
     }
   }
-  --mRebuilding;
   return parsed;
 }
 
@@ -170,20 +169,26 @@ int CSegmentPanel::SetDefaultSegmentType(unsigned tell, ConditionList& condition
 
 int CSegmentPanel::RefreshStatePRxS(ConditionList& conditions) {
   if (mDs == nullptr || mState != kPrxsShown) return 0;
+  int result = 0;
+  if (!ShowStatePRxS(result, conditions)) {
+    SetDefaultSegmentType(1, conditions);
+    return result;
+  }
+  ShowPrxsRows();
+  return result;
+}
+
+bool CSegmentPanel::ShowStatePRxS(int& result, ConditionList& conditions) {
   const SegmentProperties defaults;
-  ++mRebuilding;
+  CounterGuard rebuilding(mRebuilding);
   Dstring polynom;
   if (CUtils::IsFwError(mDs->GetPRxSPolynom(polynom, conditions)) || polynom.length() == 0)
     polynom = defaults.mPolynomial;
   PRxSLogic logic = static_cast<PRxSLogic>(defaults.mLogic);
   if (CUtils::IsFwError(mDs->GetPRxSLogic(logic, conditions))) logic = static_cast<PRxSLogic>(defaults.mLogic);
   PRxSSubType type = PRXS_PURE;
-  int result = mDs->GetPRxSSubType(type, conditions);
-  if (CUtils::IsFwError(result)) {
-    --mRebuilding;
-    SetDefaultSegmentType(1, conditions);
-    return result;
-  }
+  result = mDs->GetPRxSSubType(type, conditions);
+  if (CUtils::IsFwError(result)) return false;
   // The list follows the type read: the hardware's polynomials or the memory ones.
   CUtils::NDCBoxSelectId(mPrxsType, static_cast<short>(type));
   mWindow->CheckRval(LoadPolynoms(conditions), conditions);
@@ -206,11 +211,7 @@ int CSegmentPanel::RefreshStatePRxS(ConditionList& conditions) {
     CUtils::NDCBoxSelectId(mBase, static_cast<short>(base));
     if (type != PRXS_PURE) {
       result = mDs->SetPRxSSubType(PRXS_PURE, conditions);
-      if (CUtils::IsFwError(result)) {
-        --mRebuilding;
-        SetDefaultSegmentType(1, conditions);
-        return result;
-      }
+      if (CUtils::IsFwError(result)) return false;
       type = PRXS_PURE;
     }
   }
@@ -224,9 +225,7 @@ int CSegmentPanel::RefreshStatePRxS(ConditionList& conditions) {
   mErrors->SetText(std::to_string(errors).c_str());
   mNumber->SetText(std::to_string(number).c_str());
   CUtils::NDCBoxSelectId(mPrxsType, static_cast<short>(type));
-  --mRebuilding;
-  ShowPrxsRows();
-  return result;
+  return true;
 }
 
 template <class Write>
@@ -235,9 +234,8 @@ void CSegmentPanel::WriteParameter(const char* guard, Write write) {
   ConditionList conditions;
   FWBlocker blocker(guard, conditions);
   if (blocker.Block() != 0) return;
-  ++mOwnChange;
+  CounterGuard ownChange(mOwnChange);
   mWindow->CheckRval(write(conditions), conditions);
-  --mOwnChange;
 }
 
 void CSegmentPanel::ChoosePolynom(const char* label) {
@@ -277,9 +275,8 @@ void CSegmentPanel::ChoosePrxsType(int type) {
   if (!PrxsQuiet()) {
     mWindow->CheckRval(LoadPolynoms(conditions), conditions);
     CheckSegmentLength(1);
-    ++mOwnChange;
+    CounterGuard ownChange(mOwnChange);
     mWindow->CheckRval(mDs->SetPRxSSubType(static_cast<PRxSSubType>(type), conditions), conditions);
-    --mOwnChange;
   }
   ShowPrxsRows();
 }
@@ -297,9 +294,8 @@ void CSegmentPanel::ValidateExpHeader() {
   FWBlocker blocker("CSegmentPanel::NfyValidate_mSTEdExpHeader", conditions);
   if (blocker.Block() != 0) return;
   PadExpHeader();
-  ++mOwnChange;
+  CounterGuard ownChange(mOwnChange);
   mWindow->CheckRval(mDs->SetSFI5Headers(mExpHeader->GetText(), mHeaderBase, conditions), conditions);
-  --mOwnChange;
 }
 
 void CSegmentPanel::ChooseBase(int base) {
@@ -320,9 +316,11 @@ void CSegmentPanel::ChooseBase(int base) {
   mFraming->SetText(framing.c_str());
   mExpHeader->SetMaxLength(length);
   mExpHeader->SetText(header.c_str());
-  ++mOwnChange;
-  const int result = mDs->SetSFI5Headers(header, base, conditions);
-  --mOwnChange;
+  int result = 0;
+  {
+    CounterGuard ownChange(mOwnChange);
+    result = mDs->SetSFI5Headers(header, base, conditions);
+  }
   // The stored base follows once the segment has it.
   if (result == 0) mHeaderBase = base;
   mWindow->CheckRval(result, conditions);

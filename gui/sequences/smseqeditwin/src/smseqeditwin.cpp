@@ -10,6 +10,7 @@
 #include "oikit/ndresources.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
+#include "panelcore/counterguard.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
@@ -257,7 +258,14 @@ void SmseqeditWin::HitCButEnableSync() {
   if (blocker.Block() != 0) return;
   CSequence* sequence = GetSequence();
   if (sequence == nullptr || sequence->GetNumBlocks() == 0) return;
-  ++mOwnChange;
+  {
+    CounterGuard ownChange(mOwnChange);
+    ToggleBlockSync(sequence, conditions);
+  }
+  DoEnabling();
+}
+
+void SmseqeditWin::ToggleBlockSync(CSequence* sequence, ConditionList& conditions) {
   const int wanted = mCButEnableSync->GetState();
   Dstring saved;
   sequence->asExpression(saved, conditions);
@@ -285,8 +293,6 @@ void SmseqeditWin::HitCButEnableSync() {
     if (sequence->fromExpression(saved, restore) == 0) sequence->WriteSequence(restore);
     mCButEnableSync->SetState(wanted ? 0 : 1);
   }
-  --mOwnChange;
-  DoEnabling();
 }
 
 int SmseqeditWin::NfyViewDataUpdatedRunStop(ConditionList&) {

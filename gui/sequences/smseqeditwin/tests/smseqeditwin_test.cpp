@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -1135,6 +1136,31 @@ TEST_F(SmseqeditTest, AnOutsideChangeThatLeavesTheFormHandsOverToTheDetailedEdit
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(nullptr, Standard());
   EXPECT_NE(nullptr, Detail());
+}
+
+// A column growing its segment marks the window's and its own changes; a failure that leaves by
+// an exception (here the info box) takes the marks down again, so that the window still follows
+// a change of the sequence from outside.
+TEST_F(SmseqeditTest, AnExceptionWhileAColumnGrowsItsSegmentLeavesTheWindowFollowingTheSequence) {
+  MakeTx();
+  SmseqeditWin* window = OpenOnOneBlock();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* output = window->GetPanel(3);
+  output->ChooseKind(smseqedit::kMemory);
+  ASSERT_EQ(0, output->HitPButCreate());
+  const auto previous = NDAlrtW::SetResponder([](const NDAlrtRequest&) -> int { throw std::runtime_error("no box"); });
+  EXPECT_THROW(window->ValidateSTEdBlkLen("160"), std::runtime_error);
+  NDAlrtW::SetResponder(previous);
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ASSERT_EQ(0, other->Call(":" + handle + (":SGEN:GLOB:SEQ " + ThreeBlocks()).c_str(), answer));
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "changed outside the standard editor", nd_answer::kOK);
+  ConditionList conditions;
+  ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_NE(nullptr, Detail()) << "the window took the outside change";
 }
 
 TEST_F(SmseqeditTest, TheLoopGridEditorExcludesIt) {

@@ -1,5 +1,6 @@
 // loopgridcommands.cpp - the loop grid's editing commands: which cells a command acts on (focus
 // and selection shapes), when each is possible, and the grid's popup menu
+#include <functional>
 #include <set>
 #include <string>
 
@@ -7,6 +8,10 @@
 #include "basetypes/dstring.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/startupchoice.h"
+#include "panelcore/vyrpopup.h"
+#include "segments/editor/addrdisp.h"
+#include "segments/editor/digitdisp.h"
 #include "segments/editor/editcommanddialogs.h"
 #include "segments/editor/finddialog.h"
 #include "segments/editor/gridcolumns.h"
@@ -27,13 +32,26 @@ unsigned long Possible(unsigned yes) { return yes ? kOn : kOff; }
 // Checked (6) when the value is the current one, else unchecked (10).
 unsigned long Choice(bool current) { return current ? 6 : 10; }
 
+// The ids of the grid's own menu, which a focused segment cell keeps from its block's title.
+bool IsCellItem(unsigned short id) {
+  switch (id) {
+    case 104: case 105: case 202: case 203: case 220: case 221: case 222: case 223: case 299:
+    case 302: case 303: case 304: case 306: case 307: case 308: case 320: case 321: case 322: case 323:
+    case 801: case 803: case 804: case 806: case 807: case 808: case 809: return true;
+    default: return false;
+  }
+}
+
+// A save that the user cancelled in one of its questions shows nothing.
+int UnlessCancelled(int result) { return result == panelcore::kCancelledByUser ? 0 : result; }
+
 }  // namespace
 
 void LoopGridManager::QueryFocusSegmentEdit(long& block, long& port) {
   block = port = 0;
   for (long b = 1; b <= GetNumBlocks(); ++b)
     for (long p = 1; p <= GetNumPorts(); ++p)
-      if (SegmentEdit* edit = GetSegmentEdit(b, p); edit && edit->HasFocus()) {
+      if (FocusWithin(GetSegmentEdit(b, p))) {
         block = b;
         port = p;
         return;
@@ -44,14 +62,43 @@ void LoopGridManager::QueryFocusSegment(long& block, long& port) {
   block = port = 0;
   for (long p = 1; p <= GetNumPorts(); ++p)
     for (long b = 1; b <= GetNumBlocks(); ++b) {
-      SegmentEdit* edit = GetSegmentEdit(b, p);
-      SegmentLabel* label = GetSegmentLabel(b, p);
-      if ((edit && edit->HasFocus()) || (label && label->HasFocus())) {
+      if (FocusWithin(GetSegmentEdit(b, p)) || FocusWithin(GetSegmentLabel(b, p))) {
         block = b;
         port = p;
         return;
       }
     }
+}
+
+long LoopGridManager::GetFocusSegmentEditBlock() {
+  long block = 0, port = 0;
+  QueryFocusSegmentEdit(block, port);
+  return block;
+}
+
+long LoopGridManager::GetFocusSegmentEditPort() {
+  long block = 0, port = 0;
+  QueryFocusSegmentEdit(block, port);
+  return port;
+}
+
+long LoopGridManager::GetFocusPort() {
+  for (long p = 1; p <= GetNumPorts(); ++p) {
+    if (FocusWithin(GetDigitDisp(p))) return p;
+    for (long b = 1; b <= GetNumBlocks(); ++b)
+      if (FocusWithin(GetSegmentEdit(b, p)) || FocusWithin(GetSegmentLabel(b, p))) return p;
+  }
+  return 0;
+}
+
+long LoopGridManager::GetFocusBlock() {
+  for (long b = 1; b <= GetNumBlocks(); ++b) {
+    if (FocusWithin(Block(b).Label) || FocusWithin(GetAddrDisp(b)))
+      return b;
+    for (long p = 1; p <= GetNumPorts(); ++p)
+      if (FocusWithin(GetSegmentEdit(b, p)) || FocusWithin(GetSegmentLabel(b, p))) return b;
+  }
+  return 0;
 }
 
 SegmentEdit* LoopGridManager::FocusEdit() {
@@ -346,18 +393,31 @@ int LoopGridManager::ModifyDeserialize(ConditionList& conditions, long traces, l
   return edit->NfyModifyDeserialize(conditions, record.traces, record.phase);
 }
 
-VyrPanel* LoopGridManager::FocusTitle() {
-  for (auto& block : mBlocks) {
-    if (block->Label && block->Label->HasFocus()) return block->Label;
-    for (LoopPanel* panel : block->LoopPanels)
-      if (panel && panel->HasFocus()) return panel;
+std::function<unsigned(unsigned short)> LoopGridManager::FirstAnswerer(unsigned short id, unsigned long& state) {
+  state = 0;
+  long cellBlock = 0, cellPort = 0;
+  QueryFocusSegment(cellBlock, cellPort);
+  // A focused cell keeps the grid's own items (its copy is not the block's copy); the block's
+  // other items reach its title from the cell too.
+  const long block = cellBlock != 0 && IsCellItem(id) ? 0 : GetFocusBlock();
+  if (block != 0) {
+    if (BlockLabel* title = Block(block).Label; title && (state = title->NfyGetMenuItemState(id)))
+      return [title](unsigned short item) { return title->NfyItemHit(item); };
+    if (AddrDisp* addr = GetAddrDisp(block); addr && (state = addr->NfyGetMenuItemState(id)))
+      return [addr](unsigned short item) { return addr->NfyItemHit(item); };
   }
+  for (auto& info : mBlocks)
+    for (LoopPanel* panel : info->LoopPanels)
+      if (FocusWithin(panel)) {
+        if ((state = panel->NfyGetMenuItemState(id))) return [panel](unsigned short item) { return panel->NfyItemHit(item); };
+        return nullptr;
+      }
   return nullptr;
 }
 
 unsigned long LoopGridManager::NfyGetMenuItemState(unsigned short id) {
-  if (VyrPanel* title = FocusTitle())
-    if (unsigned long state = title->NfyGetMenuItemState(id)) return state;
+  unsigned long first = 0;
+  if (FirstAnswerer(id, first)) return first;
   long block = 0, port = 0;
   QueryFocusSegment(block, port);
   const CSequence* sequence = CPortInfo::GetSequence();
@@ -371,6 +431,11 @@ unsigned long LoopGridManager::NfyGetMenuItemState(unsigned short id) {
     case 220: return Possible(IsInsertPossible());
     case 221: return Possible(IsDeletePossible());
     case 223: return Possible(IsFindPossible());
+    case 222: {
+      const long focused = GetFocusSegmentEditBlock();
+      AddrDisp* addr = focused ? GetAddrDisp(focused) : nullptr;
+      return addr ? addr->NfyGetMenuItemState(id) : kOff;
+    }
     case 299: {
       SegmentEdit* edit = FocusEdit();
       return edit ? edit->NfyGetMenuItemState(id) : kOff;
@@ -390,6 +455,8 @@ unsigned long LoopGridManager::NfyGetMenuItemState(unsigned short id) {
     case 322: return Choice(mDispMode == DIGIT_DISP_CONNECTIONS);
     case 323: return Choice(mDispMode == DIGIT_DISP_DIGITS);
     case 801: return Possible(IsFillPossible());
+    // The mirror items take their state from the item that holds them, which runs nothing itself.
+    case 802:
     case 803:
     case 804: return Possible(IsMirrorPossible());
     case 806: return Possible(IsInvertPossible());
@@ -401,20 +468,24 @@ unsigned long LoopGridManager::NfyGetMenuItemState(unsigned short id) {
 }
 
 unsigned int LoopGridManager::NfyItemHit(unsigned short id) {
-  if (VyrPanel* title = FocusTitle())
-    if (title->NfyGetMenuItemState(id)) return title->NfyItemHit(id);
-  const unsigned long state = NfyGetMenuItemState(id);
-  if (state == 0) return 0;
-  if (id == 299) {
-    SegmentEdit* edit = FocusEdit();
-    return edit ? edit->NfyItemHit(id) : 0;
+  unsigned long state = 0;
+  if (const auto hit = FirstAnswerer(id, state)) return hit(id);
+  state = NfyGetMenuItemState(id);
+  if (state == 0 || id == 802) return 0;
+  // An item of the grid's that is not possible now runs nothing, but it is the grid's.
+  if ((state & kOff) != 0) return 1;
+  if (id == 222 || id == 299) {
+    const long focused = GetFocusSegmentEditBlock();
+    if (id == 222 && focused && GetAddrDisp(focused)) GetAddrDisp(focused)->NfyItemHit(id);
+    if (id == 299 && FocusEdit()) FocusEdit()->NfyItemHit(id);
+    return 1;
   }
   long block = 0, port = 0;
   QueryFocusSegment(block, port);
   const auto run = [&](auto command) { return RunGridItem("LoopGridManager::NfyItemHit", state, command); };
   switch (id) {
-    case 104: return run([&](ConditionList& c) { return SaveSegment(block, port, c); });
-    case 105: return run([&](ConditionList& c) { return SaveSegmentAs(block, port, Dstring(), c); });
+    case 104: return run([&](ConditionList& c) { return UnlessCancelled(SaveSegment(block, port, c)); });
+    case 105: return run([&](ConditionList& c) { return UnlessCancelled(SaveSegmentAs(block, port, Dstring(), c)); });
     case 202: return run([&](ConditionList& c) { return ModifyCopy(c); });
     case 203: return run([&](ConditionList& c) { return ModifyPaste(c); });
     case 220: return run([&](ConditionList& c) { return ModifyInsert(c, VT_VECTORS, INSERT_BEFORE, -1); });

@@ -249,6 +249,7 @@ TEST_F(FilePickDialogTest, ViewButtonsSwitchTheViewAndDropTheSelection) {
   auto icon = [&](const char* area) { return dynamic_cast<NDIArea*>(dialog.GetNamedWgt(area))->GetIcon(); };
   auto named = [](const char* name) { return dynamic_cast<NDIcon*>(NDRLib::Find("filepick", name)); };
   EXPECT_EQ(1, dialog.ViewType());
+  EXPECT_EQ(NDTView::kViewIcons, dynamic_cast<NDTView*>(dialog.GetNamedWgt("TView1"))->GetViewType());
   EXPECT_EQ(named("icoFViewSel"), icon("IAreaIcons"));
   EXPECT_EQ(named("icoLView"), icon("IAreaList"));
   struct Case {
@@ -265,6 +266,7 @@ TEST_F(FilePickDialogTest, ViewButtonsSwitchTheViewAndDropTheSelection) {
     ASSERT_EQ(1u, record.GetNumFilenames());
     dialog.GetNamedWgt(c.button)->SendNfyData(NDTBut::kNfyHit, nullptr);
     EXPECT_EQ(c.viewType, dialog.ViewType());
+    EXPECT_EQ(c.viewType, dynamic_cast<NDTView*>(dialog.GetNamedWgt("TView1"))->GetViewType()) << "the tree shows it";
     EXPECT_EQ(named(c.iconsIcon), icon("IAreaIcons")) << c.button;
     EXPECT_EQ(named(c.listIcon), icon("IAreaList")) << c.button;
     EXPECT_EQ(0u, record.GetNumFilenames());

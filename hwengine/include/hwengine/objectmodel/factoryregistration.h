@@ -1,6 +1,8 @@
 // factoryregistration.h - how module-driver code registers the factories that descriptor rows name
 #pragma once
 
+#include <cstddef>
+
 class HardwareDriver;
 class Property;
 class PropertyHandler;
@@ -14,11 +16,38 @@ using HandlerFactory = PropertyHandler* (*)();
 using DriverFactory = HardwareDriver* (*)();
 
 // Registers one factory with the global FactoryRegistry when the library loads, under the
-// name of the class it makes, which is the name the descriptor rows use:
-//   const FactoryRegistration kSerialNumber("RdPropR23XXaSerNr", &MakeRdPropR23XXaSerNr);
-// A name registered twice keeps its first factory.
+// name of the class it makes, which is the name the descriptor rows use. A name registered
+// twice keeps its first factory. A family registers its factories as one table (below); this
+// form serves code that makes its registrations from a table of its own.
 struct FactoryRegistration {
   FactoryRegistration(const char* name, PropertyFactory factory);
   FactoryRegistration(const char* name, HandlerFactory factory);
   FactoryRegistration(const char* name, DriverFactory factory);
+};
+
+// One row of a family's factory table: a name and the factory of one of the three kinds.
+struct FactoryEntry {
+  constexpr FactoryEntry(const char* entryName, PropertyFactory factory)
+      : name(entryName), property(factory) {}
+  constexpr FactoryEntry(const char* entryName, HandlerFactory factory)
+      : name(entryName), handler(factory) {}
+  constexpr FactoryEntry(const char* entryName, DriverFactory factory)
+      : name(entryName), driver(factory) {}
+
+  const char* name;
+  PropertyFactory property = nullptr;
+  HandlerFactory handler = nullptr;
+  DriverFactory driver = nullptr;
+};
+
+// Registers every row of a family's factory table, in order, when the library loads:
+//   const FactoryEntry kFactories[] = {
+//       {"RdPropR23XXaSerNr", &MakeRowProperty<RdPropR23XXaSerNr>},
+//       {"PropHdlrAuxMode", &MakeRowHandler<PropHdlrAuxMode>},
+//   };
+//   const FactoryTable kRegistered(kFactories);
+struct FactoryTable {
+  template <std::size_t Count>
+  explicit FactoryTable(const FactoryEntry (&entries)[Count]) : FactoryTable(entries, Count) {}
+  FactoryTable(const FactoryEntry* entries, std::size_t count);
 };

@@ -1,7 +1,7 @@
 // driverobject.h - the driver object the firmware server gets from lanlink, and its server entry
 #pragma once
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 #include "lanlink/lanlinkcalls.h"
 
 #include <cstdint>

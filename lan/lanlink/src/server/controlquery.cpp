@@ -1,5 +1,5 @@
 // controlquery.cpp - the control and query requests of a served device
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 
 #include "callbackchannel.h"
 #include "dispatchers.h"

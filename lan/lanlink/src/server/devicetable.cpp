@@ -1,5 +1,5 @@
 // devicetable.cpp - the entry table of a served device: reading input, writing output, status byte
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 
 #include "exchange/inputchannel.h"
 #include "exchange/linkside.h"

@@ -91,7 +91,7 @@ std::int32_t CqzPlugNPlayBase::GetServerList(NameList& list, const std::string& 
   std::lock_guard<std::recursive_mutex> hold(mutex_);
   std::int32_t session = 0;
   const std::int32_t opened = OpenTemporaryForDiscovery(session);
-  if (opened != 0) return opened;
+  if (opened < 0) return opened;
   std::string hosts(5000, '\0');
   const std::int32_t status = calls_.serverList(session, kind.c_str(), kDiscoveryTimeout,
                                                 static_cast<std::int32_t>(hosts.size()), hosts.data());
@@ -113,7 +113,7 @@ std::int32_t CqzPlugNPlayBase::GetServerFlag(const std::string& entry, const std
   std::lock_guard<std::recursive_mutex> hold(mutex_);
   std::int32_t session = 0;
   const std::int32_t opened = OpenTemporaryForDiscovery(session);
-  if (opened != 0) return opened;
+  if (opened < 0) return opened;
   std::int16_t answer = 0;
   const std::int32_t status = calls_.serverFlag(session, entry.c_str(), kind.c_str(), kDiscoveryTimeout, &answer);
   if (status >= 0) flag = answer != 0;
@@ -122,10 +122,10 @@ std::int32_t CqzPlugNPlayBase::GetServerFlag(const std::string& entry, const std
 }
 
 // Discovery bypasses the status handler: a failed start is shown where the owner allows it, and
-// is the last error in any case.
+// is the last error in any case. A start with a warning (a positive status) opened its session.
 std::int32_t CqzPlugNPlayBase::OpenTemporaryForDiscovery(std::int32_t& session) {
   const std::int32_t status = calls_.init(kResource, 0, 0, &session);
-  if (status == 0) return 0;
+  if (status >= 0) return status;
   static const char kFailed[] = "Failed to initialize qx38655 firmware server";
   if (messages_)
     messages_(kFailed);

@@ -5,9 +5,11 @@
 #include "com/variant.h"
 
 QzMeasDataRange::QzMeasDataRange(std::int32_t available, std::int32_t start, std::int32_t count) {
+  // A start before the first point gives nothing; only then is available - start sure to fit.
+  if (start < 0) return;
   // In 64 bits: start + count must not wrap.
   if (count < 0 || static_cast<std::int64_t>(start) + count > available) count = available - start;
-  if (start < 0 || count < 1) return;
+  if (count < 1) return;
   first = start;
   rows = count;
 }

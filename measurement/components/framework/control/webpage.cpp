@@ -56,8 +56,8 @@ HRESULT SaveWebPage(IqzPersistedControl& control, const std::string& path) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file || !file.write(page.data(), std::streamsize(page.size())) || !file.flush()) return E_FAIL;
     return S_OK;
-  } catch (long hr) {
-    return HRESULT(hr);
+  } catch (HRESULT hr) {
+    return hr;
   } catch (...) {
     return E_FAIL;
   }

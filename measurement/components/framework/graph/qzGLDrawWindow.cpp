@@ -11,6 +11,7 @@
 #include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
 #include "qzframework/graphics/qzGLDeviceContext.h"
 #include "qzframework/qzMeasModelBase.h"
+#include "qzframework/qzScopeExit.h"
 #include "qzframework/persist/qzPersistPart.h"
 #include "qzframework/persist/qzStreamFields.h"
 #include "qzframework/qzTrace.h"
@@ -100,8 +101,8 @@ void CqzGLDrawWindow::CreateBaseImpl() {
 
 CqzGLDrawWindowBaseImpl* CqzGLDrawWindow::GetBaseImpl() {
   if (!impl_) CreateBaseImpl();
-  if (!Model() || Model()->GetUpdateListsSubject().IsLocked()) throw long(E_FAIL);
-  if (!impl_) throw long(E_POINTER);
+  if (!Model() || Model()->GetUpdateListsSubject().IsLocked()) throw E_FAIL;
+  if (!impl_) throw E_POINTER;
   return impl_.get();
 }
 
@@ -129,6 +130,8 @@ void CqzGLDrawWindow::DrawItem(const winlite::DRAWITEMSTRUCT* item) {
     NqzTools::CqzGLDIBDeviceContext* dc = GetDeviceContext();
     winlite::RECT rect = item->rcItem;
     dc->BeginFrame(item->hDC, &rect.left, &rect.top, &rect.right, &rect.bottom);
+    // Unbound however the frame ends, so the next one binds its own target.
+    const CqzScopeExit release([dc] { dc->Release(); });
     if (dc->IsValid()) Render();
     dc->EndFrame(item->hDC, &rect.left, &rect.top, &rect.right, &rect.bottom);
   } catch (...) {
@@ -145,6 +148,9 @@ HRESULT CqzGLDrawWindow::OnGraphDraw(winlite::HDC target, const winlite::RECT& b
     NqzTools::CqzGLDIBDeviceContext* dc = GetDeviceContext();
     winlite::RECT rect = bounds;
     dc->BeginFrame(target, &rect.left, &rect.top, &rect.right, &rect.bottom);
+    // A frame cut short is not copied, but it must not stay bound: the next frame would return
+    // at once and copy to this target.
+    const CqzScopeExit release([dc] { dc->Release(); });
     GetBaseImpl()->Resize(target, rect.Width(), rect.Height());
     if (dc->IsValid()) Render();
     rect = bounds;

@@ -14,6 +14,7 @@
 #include "qzframework/graphics/qzGLColor.h"
 #include "qzframework/graphics/qzGLDeviceContext.h"
 #include "qzframework/qzMeasModelBase.h"
+#include "qzframework/qzScopeExit.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/controls/tooltip.h"
@@ -43,9 +44,9 @@ bool CqzGLDrawWindowBaseImpl::Initalize() {
   logger_.Log(4, "SqzImpl::Initalize()");
   eventContext_.SetHitTest(this);
   IqzGLDrawGraphSupportFactory* factory = Model() ? Model()->GetGraphFactory() : nullptr;
-  if (!factory) throw long(E_POINTER);
+  if (!factory) throw E_POINTER;
   graph_.reset(factory->CreateGraph(Model(), owner_.Handle(), &eventContext_));
-  if (!graph_) throw long(E_POINTER);
+  if (!graph_) throw E_POINTER;
   graph_->Initalize();
   Model()->GetMeasAttributes().GetBackColor().Attach(&backColorObserver_, true);
   ResizeForCurrentContext();
@@ -93,10 +94,11 @@ void CqzGLDrawWindowBaseImpl::HitTest(std::vector<CqzGLHitRecord>& out, IqzGLEve
   try {
     CqzGLDIBDeviceContext* dc = owner_.GetDeviceContext();
     if (!graph_ || !dc->MakeCurrent()) return;
+    // A context left bound would make the next frame keep its old target.
+    const CqzScopeExit release([dc] { dc->Release(); });
     viewport_.Draw();
     CqzGLGraphHitTest(*graph_, viewport_.WindowHeight()).HitTest(out, context);
     viewport_.DrawOverlay();
-    dc->Release();
   } catch (...) {
     logger_.Log(9, "Exception caught in CqzGLDrawWindow::SqzImpl::HitTest()");
     out.clear();

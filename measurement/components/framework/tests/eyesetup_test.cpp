@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,23 @@ TEST_F(EyeSetupTest, ThePortListIsSynchronisedOnlyWhenTheUserAgrees) {
   platform.Answer("qx38655_measPortListRefresh", -1);
   EXPECT_EQ(manager.SyncPortList(), CqzEYEPlugNPlay::kFailureCode);
   EXPECT_EQ(model.lastCode, CqzEYEPlugNPlay::kFailureCode);
+}
+
+// A platform call that fails with something other than a status (here the allocation of its
+// answer) passes on out of the synchronisation, and the views are no longer held.
+TEST_F(EyeSetupTest, AFailureOtherThanAStatusWhileThePortListIsRebuiltLeavesTheUpdatesUnlocked) {
+  QzPlatformCalls calls = FakePlatform::Calls();
+  calls.terminalNameList = [](std::int32_t, std::int32_t, const char*, std::int32_t, std::int32_t, char*) -> std::int32_t {
+    throw std::bad_alloc();
+  };
+  FakeModel failing{calls, FakePlatform::EyeCalls()};
+  ASSERT_GE(failing.setup.CreateMeasurement("127.0.0.1", "2203", "DEMO", "DEMO", "", 0), 0) << failing.lastText;
+  CqzEYEMeasMgr_t<FakeModel, FakeTerminal> manager(failing, failing.plug);
+  failing.silent = true;
+  ScriptEyePort("\"T1\"");
+  EXPECT_THROW(manager.SyncPortList(), std::bad_alloc);
+  EXPECT_EQ(failing.locks, 0);
+  EXPECT_EQ(failing.unlocks, 2);
 }
 
 }  // namespace

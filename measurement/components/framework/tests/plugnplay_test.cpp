@@ -210,6 +210,23 @@ TEST_F(PlugNPlayTest, DiscoveryFallsBackToTheLocalServerAndShowsAFailedStartOnly
   platform.Answer("qx38655_serverFlag_Q", 0, "0");
   EXPECT_EQ(plug.GetServerFlag("rig1", "2203", flag), 0);
   EXPECT_FALSE(flag);
+
+  // A start that succeeds with a warning is a start: the question is asked, its session closed,
+  // and nothing is shown.
+  constexpr std::int32_t kWarning = 0x3FFC0801;
+  platform.calls.clear();
+  platform.Answer("qx38655_init", kWarning);
+  platform.Answer("qx38655_serverList_Q", 0, "rig3");
+  servers.clear();
+  EXPECT_EQ(plug.GetServerList(servers, "2203"), 0);
+  EXPECT_EQ(servers, (Names{"rig3"}));
+  platform.Answer("qx38655_init", kWarning);
+  platform.Answer("qx38655_serverFlag_Q", 0, "1");
+  EXPECT_EQ(plug.GetServerFlag("rig3", "2203", flag), 0);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(platform.Names(), (Names{"qx38655_init", "qx38655_serverList_Q", "qx38655_close", "qx38655_init",
+                                     "qx38655_serverFlag_Q", "qx38655_close"}));
+  EXPECT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
 }
 
 TEST_F(PlugNPlayTest, EyeWordsFollowTheirExactRules) {

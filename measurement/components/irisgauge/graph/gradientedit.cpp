@@ -1,6 +1,7 @@
 // gradientedit.cpp - the BER colour map: its stops, the colour at a BER, the presets, its
 // persisted form and the colour bar
 #include <algorithm>
+#include <cmath>
 
 #include "gl/gl.h"
 #include "irisgauge/qzEYEGradientEdit.h"
@@ -145,13 +146,17 @@ HRESULT CqzEYEGradientEdit::PersistLoad(IStream* stream, std::int32_t version) {
     if (count < 0) return NqzPersist::kDocfileCorrupt;
     if (FAILED(hr = NqzPersist::CheckCountFits(stream, std::uint64_t(count), sizeof(double) + sizeof(std::int32_t))))
       return hr;
-    RetireAll();
-    for (std::int32_t k = 0; k < count; ++k) {
-      double ber = 0;
+    // The stops are checked before the map changes: a BER that is not a number has no place in
+    // the ordered map, the file is corrupt and the map stays as it was.
+    Stops stops(static_cast<std::size_t>(count));
+    for (Stop& stop : stops) {
       std::int32_t colour = 0;
-      if (FAILED(hr = NqzPersist::Read(stream, ber)) || FAILED(hr = NqzPersist::Read(stream, colour))) return hr;
-      AddColor(ber, std::uint32_t(colour));
+      if (FAILED(hr = NqzPersist::Read(stream, stop.ber)) || FAILED(hr = NqzPersist::Read(stream, colour))) return hr;
+      if (std::isnan(stop.ber)) return NqzPersist::kDocfileCorrupt;
+      stop.colour = std::uint32_t(colour);
     }
+    RetireAll();
+    for (const Stop& stop : stops) AddColor(stop.ber, stop.colour);
     if (count == 0) ApplyRainbow();
     if (version > 1 && FAILED(hr = NqzPersist::ReadBool(stream, dynamic_))) return hr;
     return S_OK;

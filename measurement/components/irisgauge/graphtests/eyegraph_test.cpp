@@ -5,6 +5,10 @@
 
 #include <cstdint>
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -138,6 +142,32 @@ TEST_F(EyeGraphTest, MarkerColoursAndOptimisationFlagsPersistAndAForeignTagIsRef
   changed.Append(bytes);
   changed.Rewind();
   EXPECT_EQ(graph.PersistLoad(changed), CqzPersistItem::kDocfileCorrupt);
+}
+
+// A stored colour map whose BER is not a number is a corrupt file; the map shown stays as it was,
+// its levels in order.
+TEST_F(EyeGraphTest, AStoredColourMapStopThatIsNotANumberIsRefusedAndTheMapStays) {
+  CqzEYEDrawGraph& graph = Settle();
+  graph.GetGradientEdit().ApplyWhiteBlack();
+  MemStream stream;
+  ASSERT_EQ(graph.PersistSave(stream), S_OK);
+  graph.GetGradientEdit().ApplyRainbow();
+  const std::vector<double> rainbow = graph.GetGradientEdit().GetLevels();
+
+  // The middle stop's BER, one in a million, becomes a quiet NaN.
+  std::vector<std::uint8_t> bytes = stream.Bytes();
+  const double micro = 0.000001, notANumber = std::numeric_limits<double>::quiet_NaN();
+  std::uint8_t pattern[sizeof micro], replacement[sizeof notANumber];
+  std::memcpy(pattern, &micro, sizeof micro);
+  std::memcpy(replacement, &notANumber, sizeof notANumber);
+  const auto at = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
+  ASSERT_NE(at, bytes.end());
+  std::copy(std::begin(replacement), std::end(replacement), at);
+  MemStream changed;
+  changed.Append(bytes);
+  changed.Rewind();
+  EXPECT_TRUE(FAILED(graph.PersistLoad(changed)));
+  EXPECT_EQ(graph.GetGradientEdit().GetLevels(), rainbow);
 }
 
 }  // namespace

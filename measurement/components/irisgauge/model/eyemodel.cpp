@@ -66,6 +66,8 @@ void CqzEYEMeasModel::SetThresholdLimits(double value, ThresholdUnitEnums unit) 
   lock.GetObject().minThresholdEyeOpening = limit;
   lock.GetObject().minSampleThreshold = limit;
   lock.GetObject().maxSampleThreshold = limit;
+  // A new measurement type starts its limits again; their observers are not told.
+  lock.Unlock(false);
 }
 
 void CqzEYEMeasModel::CheckAbsoluteDisplay() {

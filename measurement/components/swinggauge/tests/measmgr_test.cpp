@@ -181,6 +181,15 @@ TEST_F(OlevMeasMgrTest, ArraysHoldTheAskedRowsOfTheirOwnListsOnly) {
   ASSERT_EQ(mgr.GetBERDataArray(1, 0, 12, 5, returned, &data), S_OK);
   EXPECT_EQ(returned, 0);
   EXPECT_EQ(data.vt, VT_EMPTY);
+  // A start before the first point, however far, gives nothing either.
+  for (const std::int32_t start : {-1, INT32_MIN + 1, INT32_MIN}) {
+    for (const std::int32_t count : {-1, 5, INT32_MAX}) {
+      returned = -1;
+      ASSERT_EQ(mgr.GetBERDataArray(1, 0, start, count, returned, &data), S_OK) << start << " " << count;
+      EXPECT_EQ(returned, 0) << start << " " << count;
+      EXPECT_EQ(data.vt, VT_EMPTY) << start << " " << count;
+    }
+  }
 
   // The derivative and Q lists are shorter than the BER points: never more rows than they hold.
   const std::int32_t derivatives = std::int32_t(first->GetAnalysis().Derivative().size());

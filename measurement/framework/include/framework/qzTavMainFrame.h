@@ -56,8 +56,10 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
   // The Workspace command: the bar's visibility turned over at once.
   void OnToggleWorkspace();
   // The state a menu shows for the command: checked for the shown bars and tabs and for Run
-  // while the system runs; Run grayed without an active measurement, Prepare unless one is
-  // active on a connected system that does not run; grayed when nothing handles it.
+  // while the system runs; Run grayed without an active measurement or while the system runs,
+  // Prepare unless one is active on a connected system that does not run, Properties and Export
+  // Result Data while the active measurement is busy; grayed when nothing handles it. A grayed
+  // command does nothing, from the menu, a toolbar or a key alike.
   winlite::UINT CommandState(winlite::UINT id) const;
   const HelpSetup& Help() const { return help_; }
   // Every help request of the program: the context command (kHelpContext) opens the help file at

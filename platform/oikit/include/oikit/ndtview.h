@@ -55,11 +55,20 @@ struct NDTViewNfy {
 // it toggles in selection mode 1), on the node's box expands or collapses it, on a column
 // title sorts by that column (again: the other way). Up and Down move the selection, Right
 // expands and Left collapses.
+// Two view types: the details view (3, the default) just described, and the icon view (1): the
+// rows stand as tiles, left to right and top to bottom, each its first cell (drawn by the cell
+// notification, an icon) above its label (the second cell when there are several columns),
+// without the title row; Left and Right move the selection by one tile, Up and Down by a row of
+// tiles.
 class NDTView : public NDWgt {
 public:
   static constexpr int kRowHeight = 17;
   static constexpr int kHeaderHeight = 18;
   static constexpr int kIndent = 14;
+  static constexpr int kViewIcons = 1;
+  static constexpr int kViewDetails = 3;
+  static constexpr int kTileWidth = 96;
+  static constexpr int kTileHeight = 52;
   static constexpr int kNfyHit = 150;
   static constexpr int kNfyNodeClick = 172;
   static constexpr int kNfyExpand = 173;
@@ -70,6 +79,11 @@ public:
 
   NDTViewNode* GetRoot() const { return mRoot.get(); }
   void SetColumns(const std::vector<std::string>& titles, const std::vector<int>& widths);
+  int GetViewType() const { return mViewType; }
+  // kViewIcons or kViewDetails; any other type gives the details view.
+  void SetViewType(int type);
+  // The tiles of the icon view that one line holds (at least 1).
+  int GetTilesPerLine() const;
   int GetSelectionMode() const { return mMode; }
   void SetSelectionMode(int mode) { mMode = mode; }
   // The nodes shown, top to bottom.
@@ -100,11 +114,15 @@ private:
   void Select(NDTViewNode* node, bool toggle);
   void Send(int nfy, NDTViewNode* node);
   void ShowRow(int row);
+  void DrawTiles(display::Canvas& canvas, const std::vector<NDTViewNode*>& rows);
+  // The row of the tile under a point of the view, ND_NOT_FOUND for none.
+  int TileAt(NDPoint16 loc, int count) const;
   std::unique_ptr<NDTViewNode> mRoot;
   std::vector<std::string> mTitles;
   std::vector<int> mWidths;
   int mMode = 0;
   int mSortColumn = ND_NOT_FOUND;
   int mAscending = 1;
-  int mTop = 0;
+  int mTop = 0;  // the first row shown; in the icon view the first tile of the first line
+  int mViewType = kViewDetails;
 };

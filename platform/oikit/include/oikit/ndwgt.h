@@ -36,6 +36,9 @@ public:
   static constexpr int kNfyFocusLost = 163;
   // Sent with the posted flags (an int*) when the loop delivers a user recalculation.
   static constexpr int kNfyUserRecal = 121;
+  // Sent (with the NDEventRec) when a key reaches the widget's accelerator pass, the keys that
+  // no widget took as it came; a non-zero result marks the key handled.
+  static constexpr int kNfyKeyAccel = 109;
   NDWgt();
   // A widget built from resource name of module.
   NDWgt(const char* module, const char* name);
@@ -116,7 +119,8 @@ public:
   // The pointer left the widget (its box, or its window).
   virtual void NfyMouseOut() {}
   virtual void NfyKeyCirc(NDEventRec*) {}
-  virtual void NfyKeyAccel(NDEventRec*) {}
+  // By default offers the key to the handler of kNfyKeyAccel.
+  virtual void NfyKeyAccel(NDEventRec* event);
   virtual void NfySetCursor(NDEventRec*) {}
   virtual void NfyGainFocus() {}
   virtual void NfyFocusGained() {}

@@ -152,6 +152,10 @@ void NDWgt::SetFocus() {
   if (NDWin* win = GetWin()) win->SetFocusWgt(this);
 }
 
+void NDWgt::NfyKeyAccel(NDEventRec* event) {
+  if (!IsKeyHandled() && SendNfyData(kNfyKeyAccel, event) != 0) KeyHandled();
+}
+
 int NDWgt::HasFocus() const {
   const NDWin* win = GetWin();
   return win && win->GetWinFocus() == this;

@@ -50,3 +50,24 @@ TEST_F(TextFieldKeys, AConsumedKeyIsMarkedHandledAndLeavesTheFieldAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key no widget takes on its way reaches the accelerator notification of the focused field
+// and of the widgets around it; a handler that answers non-zero ends the key there.
+TEST_F(TextFieldKeys, AKeyTheFieldLeavesReachesItsAcceleratorHandler) {
+  auto* field = Place(new NDSTEd(), "STEdName", 10, 10, 150, 21);
+  auto* other = Place(new NDCBut(), "CButOther", 10, 50, 100, 20);
+  Watch(field, NDWgt::kNfyKeyAccel, [](void* d) { return std::to_string(static_cast<NDEventRec*>(d)->key); }, 1);
+  Watch(other, NDWgt::kNfyKeyAccel, [](void* d) { return std::to_string(static_cast<NDEventRec*>(d)->key); }, 0);
+  Show();
+  field->SetFocus();
+  Type("a");                 // the field edits with it
+  Key(kc::kF1 + 4);          // nobody takes it: the field's handler does
+  EXPECT_STREQ("a", field->GetText());
+  std::string seenKeys;
+  for (const Seen& s : seen) seenKeys += (seenKeys.empty() ? "" : " ") + std::to_string(s.nfy) + "=" + s.data;
+  EXPECT_EQ("109=" + std::to_string(kc::kF1 + 4), seenKeys) << "handled by the field, not offered on";
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 // tview_test.cpp - the tree view: rows of expanded nodes, sorting by column titles,
 // selection by clicks and keys, expansion, scrolling a node into view, printing the rows
+#include <algorithm>
+
 #include "display/headless.h"
 #include "oikit/ndprint.h"
 #include "oikit/ndtview.h"
@@ -82,6 +84,36 @@ TEST_F(TreeViews, ExpandSortAndSelect) {
   EXPECT_EQ(nullptr, tree->GetRoot()->RemoveChild(tree->GetRows()[0]->GetChild(0)));  // not a top node
   EXPECT_NE(nullptr, tree->GetRoot()->RemoveChild(tree->GetRows()[1]));
   EXPECT_EQ("setups", Names(tree->GetRows()));
+}
+
+// The icon view lays the rows out as tiles, three to a line in 300 pixels, their second cells as
+// labels and no titles; a click on a tile selects its node, the arrows step by tile and line.
+TEST_F(TreeViews, TheIconViewShowsTilesSelectedByClicksAndArrows) {
+  NDTView* tree = Tree();
+  ClickRow(0, 2 + 4);  // setups b.set a.set notes
+  tree->SetViewType(NDTView::kViewIcons);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(NDTView::kViewIcons, tree->GetViewType());
+  EXPECT_EQ(3, tree->GetTilesPerLine());
+  const std::vector<std::string> texts = Texts();
+  EXPECT_EQ(texts.end(), std::find(texts.begin(), texts.end(), "Name")) << "no title row";
+  EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "20")) << "b.set's label: its second cell";
+  // The tile of a.set: line 0, column 2; of notes: line 1, column 0.
+  const struct Case {
+    int column, line;
+    const char* selected;
+  } cases[] = {{2, 0, "a.set"}, {0, 1, "notes"}, {1, 1, "notes"}};  // beyond the last tile nothing changes
+  for (const Case& c : cases) {
+    ClickAt(10 + 1 + c.column * NDTView::kTileWidth + 40, 10 + 1 + c.line * NDTView::kTileHeight + 20);
+    EXPECT_EQ(c.selected, Names(tree->GetSelectedNodes())) << c.column << " " << c.line;
+  }
+  tree->SetFocus();
+  Key(kc::kUp);
+  EXPECT_EQ("setups", Names(tree->GetSelectedNodes())) << "one line up";
+  Key(kc::kRight);
+  EXPECT_EQ("b.set", Names(tree->GetSelectedNodes()));
+  tree->SetViewType(7);
+  EXPECT_EQ(NDTView::kViewDetails, tree->GetViewType());
 }
 
 TEST_F(TreeViews, ShowNodeScrollsTheFewestRowsToBringTheNodeIntoView) {

@@ -57,7 +57,16 @@ public:
   virtual void HitPButOpenSession();
   virtual void HitPButSaveSession();
   virtual void EltSelectedCmdLine();
+  // Every key the command line's editor gets: Return and Enter send the edit line; any other
+  // key has the editor's own effect, which the edit line then mirrors. 1 when the key is used.
   virtual int ValidateKeyChar(NDEventRec* event);
+  // The command line's editor lost the focus: the edit line takes its texts first.
+  virtual void NfyFocusLostTEdCmdLine();
+  // Keys in the accelerator pass of the command line's combo box and of its editor: Home and End
+  // put the insertion point at the line's start or end (1: the key is used) while the line has
+  // the focus; either way the line keeps its first line only.
+  virtual int NfyKeyAccelCBoxCmdLine(NDEventRec* event);
+  virtual int NfyKeyAccelTEdCBoxCmdLine(NDEventRec* event);
   // The main window's tools follow the focus of the command line and the output pane.
   virtual void FocusChanged();
   // Cut, Copy and Paste: enabled or disabled by the focus; other items to the base.
@@ -85,6 +94,9 @@ public:
   static int _EltSelectedCmdLine(NDRes* source, int nfy, void* data);
   static int _ValidateKeyChar(NDRes* source, int nfy, void* data);
   static int _FocusChanged(NDRes* source, int nfy, void* data);
+  static int _NfyFocusLostTEdCmdLine(NDRes* source, int nfy, void* data);
+  static int _NfyKeyAccelCBoxCmdLine(NDRes* source, int nfy, void* data);
+  static int _NfyKeyAccelTEdCBoxCmdLine(NDRes* source, int nfy, void* data);
   // A prefix or handle chosen from its box goes into the edit line.
   static int _EltSelectedCBox(NDRes* source, int nfy, void* data);
 
@@ -107,4 +119,6 @@ private:
   NDCBox* mHandle = nullptr;
   std::vector<std::unique_ptr<CmdHistoryEntry>> mHistory;
   Dstring mOwnHandle;
+  // Set while the editor handles a key that ValidateKeyChar passed to it.
+  int mInKey = 0;
 };

@@ -122,6 +122,10 @@ public:
   void NfyEnd() override;
   // Lays the children out anew and fits the scroll bars and offsets to the new size.
   void NfyResize() override;
+  // The grid hands the focus it is given to its edit widget, which shows the cursor and takes
+  // the keys.
+  void NfyFocusGained() override;
+  // The grid's items, then those of the window that holds it (its saving).
   unsigned long NfyGetMenuItemState(unsigned short id) override;
   unsigned int NfyItemHit(unsigned short id) override;
   static int _ValidateSbDigit(NDRes* source, int nfy, void* data);
@@ -134,6 +138,7 @@ protected:
   void RemoveChildren();
 
 private:
+  unsigned long GridItemState(unsigned short id);
   void Adopt(NDWgt* child);
   // The data format reached the edit widget and digit header: relayout and redraw.
   int ShowNewDataFormat(ConditionList& conditions);

@@ -37,6 +37,11 @@ public:
   void NfyGetWinSignature(Dstring& signature) override;
   int NfyGetMenuItemState(unsigned short id) override;
   int NfyItemHit(unsigned short id) override;
+  // Save (104) and Save As (105), also offered in the grid's menu.
+  unsigned long NfyGetHostItemState(unsigned short id) override;
+  unsigned NfyHostItemHit(unsigned short id) override;
+  // A key of the window's key list ("SegmentEditKeys") that no widget took runs its item.
+  void NfyKeyAccel(NDEventRec* event) override;
   void NfyInit() override;
   // The grid takes the window's size; the error navigation keeps its distance from the bottom.
   void NfyResize() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -175,6 +176,13 @@ public:
   void QueryFocusSegmentEdit(long& block, long& port);
   // The cell whose editor or segment label has the focus; (0, 0) for none.
   void QueryFocusSegment(long& block, long& port);
+  // The block and port of the cell whose editor has the focus; 0 for none.
+  long GetFocusSegmentEditBlock();
+  long GetFocusSegmentEditPort();
+  // The port whose digit header or one of whose cells (editor or label) has the focus; 0 for none.
+  long GetFocusPort();
+  // The block whose title, address column or one of whose cells has the focus; 0 for none.
+  long GetFocusBlock();
   unsigned long NfyGetMenuItemState(unsigned short id) override;
   unsigned int NfyItemHit(unsigned short id) override;
 
@@ -252,9 +260,10 @@ private:
   // A cell's segment width or length changed: the cell, the selection and the layout follow.
   int SizeChanged(long block, long port, const char* caller, int (SegmentEdit::*change)(ConditionList&),
                   ConditionList& conditions);
-  // The block title or loop panel that has the focus, which answers the menu first; null
-  // without one.
-  VyrPanel* FocusTitle();
+  // What answers a menu id before the grid's own items: the focused block's title, then its
+  // address column (not for the grid's own items while a cell has the focus), then a focused
+  // loop panel. Its item hit, with its state set; null when none answers.
+  std::function<unsigned(unsigned short)> FirstAnswerer(unsigned short id, unsigned long& state);
   // The editors that pass the test, each once by segment name; false when a name cannot be read
   // or one segment plays in two of them.
   bool DistinctCells(unsigned (SegmentEdit::*test)(), std::vector<SegmentEdit*>& cells);

@@ -102,6 +102,9 @@ public:
 
   // A PRBS, PRWS or SFI5 segment's parameters: shown from the segment, each choice written to it.
   int RefreshStatePRxS(ConditionList& conditions);
+  // The widgets set from the segment's parameters; false when the segment refused its type
+  // (result holds the failure).
+  bool ShowStatePRxS(int& result, ConditionList& conditions);
   // The polynomials the instrument offers for the chosen PRxS type (the SFI-5 ones for SFI5).
   int LoadPolynoms(ConditionList& conditions);
   static unsigned ValidSFI5Poly(const char* label);
@@ -207,10 +210,15 @@ private:
   int WriteIntoEveryBlock(const Dstring& name, int sequenceKind, ConditionList& conditions);
   int ReadPortType(ConditionList& conditions);
   void SetState(int state);
+  // The panel's state, kind and segment kept as its last valid settings; recalled when a choice
+  // is left unfinished.
+  void StoreLastValidState();
   void RecallLastValidState();
   int CheckVectorLoss(unsigned long& length, unsigned long keep, unsigned long block, unsigned ask,
                       ConditionList& conditions);
   void DisplaySegmentLength(unsigned long length);
+  // The length check's work, while the panel's own changes are marked.
+  int SettleSegmentLength(unsigned showMessages, ConditionList& conditions);
   unsigned long TypedSegLength() const;
 
   SmseqeditWin* mWindow;
@@ -262,9 +270,9 @@ private:
   int mState = kNone;
   int mKind = 0;
   bool mInputPort = false;
-  unsigned mRebuilding = 0;
-  unsigned mOwnChange = 0;
-  unsigned mInKey = 0;
+  int mRebuilding = 0;
+  int mOwnChange = 0;
+  int mInKey = 0;
   // The segment was just created or chosen while choosing or creating one.
   bool mJustCreated = false;
   bool mReleased = false;

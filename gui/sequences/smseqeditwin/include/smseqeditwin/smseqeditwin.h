@@ -70,8 +70,9 @@ public:
   unsigned IsOutOfNfyInit() const { return mInitialising ? 0 : 1; }
   double GetSysMuxVal() const { return mSysMux; }
   void ChangeToDetailEditor(const Dstring& message);
-  void RaiseOwnChange() { ++mOwnChange; }
-  void LowerOwnChange() { --mOwnChange; }
+  // Raised (by a CounterGuard) while a column changes the sequence itself, so that the window's
+  // sequence notifications leave it alone.
+  int& OwnChangeCounter() { return mOwnChange; }
   void NfyPanelStateChange();
 
   // The block length rules: the largest length, the granularity and the least length the
@@ -125,6 +126,9 @@ private:
   static int _NfyViewDataUpdatedDataPortOneLockState(VyrDs* source, void* client, ConditionList& conditions);
 
   int ReadSysMux(ConditionList& conditions);
+  // Block synchronisation switched as the check box asks (a sync block added before a lone
+  // block, or removed again); the sequence saved before is put back when that fails.
+  void ToggleBlockSync(CSequence* sequence, ConditionList& conditions);
   // The automatic bit-sync PRxS columns' lengths: the longest, and whether they all agree.
   int AreAbsMemPRxSSegLengthsSame(unsigned long& longest, bool& same, ConditionList& conditions) const;
   void RegisterSources();
@@ -179,7 +183,7 @@ private:
   double mSysMux = 1.0;
   unsigned mInitialising = 1;
   unsigned mBlockSyncUpdate = 0;
-  unsigned mOwnChange = 0;
+  int mOwnChange = 0;
   unsigned mRegistered = 0;
   // The user was told that the automatic bit-sync PRxS columns need different lengths.
   bool mAbsLengthsWarned = false;

@@ -8,6 +8,7 @@
 
 #include "com/comtypes.h"
 #include "com/variant.h"
+#include "qzframework/qzScopeExit.h"
 #include "winlite/msgbox.h"
 
 // The rows of first .. first + count - 1 of available points; a negative count, or one past the
@@ -54,28 +55,33 @@ HRESULT FillMeasDataArray(const QzMeasDataRange& range, std::int32_t& returned, 
 // (ReadMeasurementType(), SyncInvolved(bool)); Wrapper gives RefreshPortList(),
 // GetPortList(dataMgr, readInvolved, type) and GetLastStatus(status, text, clear).
 // 1 when the user declined (a silent model takes Yes), else the status of the last step; a
-// failure's platform text becomes the model's last error.
+// failure's platform text becomes the model's last error. Any other exception passes on, the
+// updates unlocked.
 template <class Model, class Wrapper>
 std::int32_t SyncPortListWithInstrument(Model& model, Wrapper& wrapper) {
   if (model.ShowMessage("Port list is not synchronized with the GUI application\nDo you want to synchronize the settings?",
                         "Port List Validation", winlite::MB_YESNO | winlite::MB_ICONQUESTION,
                         winlite::IDYES) != winlite::IDYES)
     return 1;
+  // The views are held while a step changes the list, and let go however the step ends.
+  const auto withUpdatesLocked = [&model](auto step) {
+    model.LockUpdates();
+    const CqzScopeExit unlock([&model] { model.UnlockUpdates(); });
+    step();
+  };
   std::int32_t status = wrapper.RefreshPortList();
   if (status >= 0) {
     // The views see the empty list at once, then the rebuilt one.
-    model.LockUpdates();
-    model.GetDataMgr().ClearPortsAndTerminals(true);
-    model.UnlockUpdates();
-    model.LockUpdates();
-    try {
-      auto& setup = model.GetSetup();
-      status = wrapper.GetPortList(model.GetDataMgr(), true, setup.ReadMeasurementType());
-      if (status >= 0) status = setup.SyncInvolved(true);
-    } catch (std::int32_t thrown) {
-      status = thrown;
-    }
-    model.UnlockUpdates();
+    withUpdatesLocked([&model] { model.GetDataMgr().ClearPortsAndTerminals(true); });
+    withUpdatesLocked([&] {
+      try {
+        auto& setup = model.GetSetup();
+        status = wrapper.GetPortList(model.GetDataMgr(), true, setup.ReadMeasurementType());
+        if (status >= 0) status = setup.SyncInvolved(true);
+      } catch (std::int32_t thrown) {
+        status = thrown;
+      }
+    });
   }
   if (status < 0) {
     std::string text;

@@ -321,6 +321,17 @@ TEST_F(ControlPersistTest, TheWebPageHasTheGraphsPictureBesideItAndPassesHtmlChe
   EXPECT_NE(ReadFile(folder_ + "v1.0/eye").find("<img src=\"eye.jpg\">"), std::string::npos);
 }
 
+// A row whose value cannot be had while the page is built: its HRESULT is the page's result.
+TEST_F(ControlPersistTest, AnHResultThrownWhileThePageIsBuiltIsItsResult) {
+  struct FailingRow : gridtest::CellRow {
+    FailingRow() : CellRow({"Port 1", "1.5", "V"}) {}
+    void AppendHtml(std::string&, const std::vector<int>&) override { throw STG_E_MEDIUMFULL; }
+  } row;
+  Activate(*control_);
+  control_->grid->AddRow("row", 0, static_cast<IqzGridRow*>(&row));
+  EXPECT_EQ(NqzControlPersist::SaveWebPage(*control_, folder_ + "failing.htm"), STG_E_MEDIUMFULL);
+}
+
 // The control's page service, reached as a container reaches it: SaveMeasurement of a page name.
 class PageControl : public TestControl<> {
  public:

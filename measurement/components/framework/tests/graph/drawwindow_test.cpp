@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "../memorystream.h"
@@ -74,6 +76,45 @@ TEST_F(DrawWindowTest, WhileTheModelUpdatesItsListsNothingIsDrawnOrHandled) {
   Paint();
   EXPECT_EQ(model_.graph->frames, 2);
   window_->GetBaseImpl()->GetEventContext().DetachHandler(&handler, winlite::WM_LBUTTONDOWN, 0, 0);
+}
+
+// A frame into a picture cut short (the model updating its lists), or a pick pass whose graph
+// fails, leaves nothing bound: the next frame goes to the context it is drawn for.
+TEST_F(DrawWindowTest, AnInterruptedPictureOrPickPassLeavesTheNextFrameItsOwnTarget) {
+  struct Case {
+    const char* interruption;
+    std::function<void()> interrupt;
+  };
+  const Case cases[] = {
+      {"a picture while the lists update",
+       [this] {
+         winlite::DibTarget picture(kWidth, kHeight);
+         model_.updateLists.Lock();
+         EXPECT_EQ(window_->OnGraphDraw(picture.Context(), {0, 0, kWidth, kHeight}), S_OK);
+         model_.updateLists.Unlock(false);
+       }},
+      {"a pick pass whose graph fails",
+       [this] {
+         int passes = 0;
+         model_.graph->plot.beforeDraw = [&passes] {
+           ++passes;
+           throw std::runtime_error("pick pass");
+         };
+         winlite::SendMessage(window_->Handle(), winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, winlite::MAKELPARAM(224, 142));
+         model_.graph->plot.beforeDraw = nullptr;
+         EXPECT_EQ(passes, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    Paint();
+    c.interrupt();
+    winlite::DibTarget next(kWidth, kHeight);
+    const int frames = model_.graph->frames;
+    PaintGraphWindow(*window_, next.Context(), kWidth, kHeight);
+    EXPECT_EQ(model_.graph->frames, frames + 1) << c.interruption;
+    // The frame's white margin, left of the plot, reached the context it was drawn for.
+    EXPECT_EQ(next.Pixel(2, kHeight - 1 - 150), 0xFFFFFFu) << c.interruption;
+  }
 }
 
 TEST_F(DrawWindowTest, APressOnThePlotReachesItsHandlerThroughTheWindowsSelectionPass) {

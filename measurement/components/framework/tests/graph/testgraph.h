@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,12 @@ class FakeModel : public CqzMeasModelBase {
 class LinePlot : public IqzGLDraw {
  public:
   std::vector<CqzGLVertex2d> points;
+  // Called before each drawing, the pick passes' included.
+  std::function<void()> beforeDraw;
 
  protected:
   bool OnDraw() override {
+    if (beforeDraw) beforeDraw();
     gldraw::BeginPrimitive(gl::GL_LINE_STRIP);
     for (CqzGLVertex2d& point : points) point.Draw();
     gldraw::EndPrimitive();

@@ -94,6 +94,8 @@ class CqzEYEMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   }
   double GetMeasPeriod() { return GetAttributes().GetUnitInterval(); }
   int GetThresholdUnit() { return GetAttributes().GetThresholdUnits().Value(); }
+  // The three threshold-valued pass/fail limits at the value in the unit; their observers are
+  // not told.
   void SetThresholdLimits(double value, ThresholdUnitEnums unit);
   bool IsSilent() const { return GetSilentMode(); }
 

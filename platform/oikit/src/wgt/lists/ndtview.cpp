@@ -173,10 +173,61 @@ int NDTView::ShowNode(const NDTViewNode* node) {
   return row;
 }
 
+void NDTView::SetViewType(int type) {
+  const int wanted = type == kViewIcons ? kViewIcons : kViewDetails;
+  if (wanted == mViewType) return;
+  mViewType = wanted;
+  mTop = 0;
+  Invalidate();
+}
+
+int NDTView::GetTilesPerLine() const { return std::max(1, (GetBox().ext.x - 2) / kTileWidth); }
+
 void NDTView::ShowRow(int row) {
+  if (mViewType == kViewIcons) {
+    const int perLine = GetTilesPerLine();
+    const int lines = std::max(1, (GetBox().ext.y - 2) / kTileHeight);
+    const int line = row / perLine;
+    if (line < mTop / perLine) mTop = line * perLine;
+    if (line >= mTop / perLine + lines) mTop = (line - lines + 1) * perLine;
+    return;
+  }
   const int shown = std::max(1, (GetBox().ext.y - kHeaderHeight - 2) / kRowHeight);
   if (row < mTop) mTop = row;
   if (row >= mTop + shown) mTop = row - shown + 1;
+}
+
+int NDTView::TileAt(NDPoint16 loc, int count) const {
+  if (loc.x < 1 || loc.y < 1) return ND_NOT_FOUND;
+  const int column = (loc.x - 1) / kTileWidth;
+  if (column >= GetTilesPerLine()) return ND_NOT_FOUND;
+  const int row = mTop + (loc.y - 1) / kTileHeight * GetTilesPerLine() + column;
+  return row < count ? row : ND_NOT_FOUND;
+}
+
+void NDTView::DrawTiles(display::Canvas& canvas, const std::vector<NDTViewNode*>& rows) {
+  const int h = GetBox().ext.y;
+  const int perLine = GetTilesPerLine();
+  const int label = mTitles.size() > 1 ? 1 : 0;
+  display::Fill fill;
+  for (int r = mTop; r < int(rows.size()); ++r) {
+    const int x = 1 + (r - mTop) % perLine * kTileWidth;
+    const int y = 1 + (r - mTop) / perLine * kTileHeight;
+    if (y >= h - 1) break;
+    NDTViewNode* node = rows[size_t(r)];
+    const display::Rect text{x + 2, y + kTileHeight - kRowHeight - 2, kTileWidth - 4, kRowHeight};
+    if (node->IsSelected()) {
+      fill.fg = HighlightColor();
+      canvas.SetFill(fill);
+      canvas.FillRect(text);
+    }
+    // The icon's cell is centred above the label; a view without a cell handler shows nothing there.
+    NDTViewCellDraw icon{&canvas, node, 0, {x + (kTileWidth - 16) / 2, y + 4, 16, 24}, node->IsSelected() != 0};
+    NDTViewOfferCellDraw(*this, icon);
+    canvas.SetTextColor(node->IsSelected() ? FieldColor() : TextColor(IsEnabled()));
+    canvas.Text(text, node->GetCell(label),
+                display::text_flag::kHCenter | display::text_flag::kVCenter | display::text_flag::kClip);
+  }
 }
 
 void NDTView::NfyRedraw(display::Canvas& canvas) {
@@ -187,6 +238,11 @@ void NDTView::NfyRedraw(display::Canvas& canvas) {
   canvas.SetFill(fill);
   canvas.FillRect({0, 0, w, h});
   canvas.SetFont(&WgtFont(*this));
+  if (mViewType == kViewIcons) {
+    DrawTiles(canvas, GetRows());
+    DrawBevel(canvas, {0, 0, w, h}, true);
+    return;
+  }
   int x = 1;
   fill.fg = FaceColor();
   for (size_t c = 0; c < mTitles.size(); ++c) {
@@ -234,6 +290,15 @@ void NDTView::NfyRedraw(display::Canvas& canvas) {
 void NDTView::NfyMouseClick(NDEventRec* event) {
   NDPoint16 loc;
   if (!TakeLeftPress(*this, *event, &loc)) return;
+  if (mViewType == kViewIcons) {
+    const std::vector<NDTViewNode*> tiles = GetRows();
+    const int row = TileAt(loc, int(tiles.size()));
+    if (row == ND_NOT_FOUND) return;
+    NDTViewNode* node = tiles[size_t(row)];
+    if (event->clicks == 2 && node->IsSelected()) Send(kNfyHit, node);
+    else Select(node, (event->modifiers & display::modifier::kControl) != 0);
+    return;
+  }
   if (loc.y < 1 + kHeaderHeight) {
     int x = 1;
     for (size_t c = 0; c < mTitles.size(); ++c) {
@@ -271,6 +336,16 @@ void NDTView::NfyKeyCirc(NDEventRec* event) {
   const std::vector<NDTViewNode*> selected = GetSelectedNodes();
   const int at = selected.empty() ? -1 : int(std::find(rows.begin(), rows.end(), selected.back()) - rows.begin());
   NDTViewNode* node = at >= 0 ? rows[size_t(at)] : nullptr;
+  if (mViewType == kViewIcons) {
+    const int step = event->key == kc::kLeft ? -1 : event->key == kc::kRight ? 1
+                     : event->key == kc::kUp ? -GetTilesPerLine() : event->key == kc::kDown ? GetTilesPerLine() : 0;
+    if (step == 0) return;
+    const int next = std::clamp(at < 0 ? 0 : at + step, 0, int(rows.size()) - 1);
+    ShowRow(next);
+    Select(rows[size_t(next)], false);
+    KeyHandled();
+    return;
+  }
   switch (event->key) {
     case kc::kUp:
     case kc::kDown: {

@@ -89,7 +89,9 @@ TEST(InstrumentTree, MostFrequentForms) {
       {"query answering FALSe or TRUE", answers(P::OUT_CHARACTER, "FALSe TRUE"), 50},
       {"set taking OFF or ON", takes(P::IN_CHARACTER, P::DT_UINT32, "OFF ON"), 45},
       {"set taking FALSe or TRUE", takes(P::IN_CHARACTER, P::DT_UINT32, "FALSe TRUE"), 43},
-      {"query answering NR1", answers(P::OUT_NR1), 42},
+      // The trigger output's mode answers its word (SEQ, CGEN, DIS), not its number.
+      {"query answering NR1", answers(P::OUT_NR1), 41},
+      {"query answering the trigger mode", answers(P::OUT_CHARACTER, "SEQuence CGENerator DISable"), 1},
       {"query with the forcing option",
        [](const TreeBinding& b) {
          return b.query && !b.inputs.empty() &&

@@ -1,7 +1,7 @@
 // namedevents.cpp - the layer's auto-reset events, shared by name between processes
 #include "inetos/inetos.h"
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 #include "namedhandles.h"
 #include "namedsync/namedevent.h"
 

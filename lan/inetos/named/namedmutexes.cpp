@@ -1,7 +1,7 @@
 // namedmutexes.cpp - the layer's recursive mutexes, shared by name between processes
 #include "inetos/inetos.h"
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 #include "namedhandles.h"
 #include "namedsync/namedmutex.h"
 

@@ -1,5 +1,5 @@
 // lineclient.cpp - a TCP client for tests of the text transports: send bytes, read what comes back
-#include "lineclient.h"
+#include "testsupport/lineclient.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,7 +1,7 @@
 // timedwait.h - a condition wait with the layer's time-out rule and statuses
 #pragma once
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 
 #include <chrono>
 #include <condition_variable>

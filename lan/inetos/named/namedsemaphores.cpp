@@ -1,7 +1,7 @@
 // namedsemaphores.cpp - the layer's counting semaphores, shared by name between processes
 #include "inetos/inetos.h"
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 #include "namedhandles.h"
 #include "namedsync/namedsemaphore.h"
 

@@ -1,7 +1,7 @@
 // threads.cpp - threads with a priority, and sleeping
 #include "inetos/inetos.h"
 
-#include "drvrcore/drivercodes.h"
+#include "inetos/drivercodes.h"
 
 #include <atomic>
 #include <chrono>

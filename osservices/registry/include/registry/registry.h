@@ -17,7 +17,7 @@
 // (~/.config/vyrkess/registry). Volatile keys vanish at reboot: they live in
 // $VYRKESSREGISTRYRUNTIME, by default $XDG_RUNTIME_DIR/vyrkess-registry, in a folder of the
 // current boot. Both variables are read at every call; tests set both to a temporary
-// directory with registry::ScopedRegistryRoot (library platform_registry_testing).
+// directory with registry::ScopedRegistryRoot (library osregistry_testing).
 //
 //   registry::Key key;
 //   if (registry::Key::Create(registry::Hive::LocalMachine, "Software\\Velmora", key)
