@@ -7,6 +7,7 @@ namespace winlite::core {
 
 namespace {
 
+// The frame bit that a caption (WS_CAPTION) and a dialog frame share; a plain border has not.
 constexpr DWORD kDialogFrame = 0x00400000;
 
 }  // namespace
@@ -15,7 +16,7 @@ display::SurfaceRole RoleOf(const std::string& className, DWORD style, HWND owne
   if (className == TOOLTIPS_CLASS) return display::SurfaceRole::ToolTip;
   // A bare popup (a menu, a drop-down list) has neither caption nor frame: the desktop leaves
   // it alone at its screen box.
-  if ((style & WS_POPUP) && !(style & (WS_CAPTION | kDialogFrame))) return display::SurfaceRole::Popup;
+  if ((style & WS_POPUP) && !(style & kDialogFrame)) return display::SurfaceRole::Popup;
   return Find(owner) ? display::SurfaceRole::Dialog : display::SurfaceRole::Frame;
 }
 
