@@ -98,8 +98,9 @@ int MainWinMainWindow::NfyItemHit(unsigned short id) {
   if (mUserNfy == 0) return 1;
   switch (id) {
     case 180:
+      // Exit closes the frame as its close box does: the questions, then the GUI ends.
       NDMsw::SetWaitCursor(1);
-      Terminate();
+      Close();
       NDMsw::SetWaitCursor(0);
       return 1;
     case 170: SystemConfiguration(); return 1;

@@ -71,6 +71,11 @@ void MDIChild::UpdateTBar() {
   if (mMDIParent != nullptr) mMDIParent->UpdateTBar();
 }
 
+void MDIChild::Init() {
+  if (IsInitialized() == 0 && GetParent() == nullptr && mMDIParent != nullptr) mMDIParent->AddMDIChild(this);
+  NDWin::Init();
+}
+
 void MDIChild::NfyInit() {
   // The window initialises outside the visible area, so that nothing of it shows before it is
   // complete, then moves to where its layout (or its descriptor) puts it.
@@ -78,12 +83,14 @@ void MDIChild::NfyInit() {
   const NDRect16 away{{static_cast<std::int16_t>(-wanted.ext.x), static_cast<std::int16_t>(-wanted.ext.y)}, wanted.ext};
   SetResBox(&away);
   SetBox(&away);
-  if (mMDIParent != nullptr && GetParent() == nullptr) mMDIParent->AddMDIChild(this);
   NDWin::NfyInit();
   // The components initialise here, while the window is away (the panel's own pass after this
   // finds them initialised).
   for (int i = 0; i < GetWgtCount(); ++i) GetWgt(i)->Init();
   const NDRect16 placed{wanted.ori, GetBox().ext};
   SetResBox(&placed);
-  SetBox(&placed);
+  if (auto* area = dynamic_cast<NDMDIArea*>(GetParent()))
+    area->Configure(this, placed, {0, 0}, {0, 0});
+  else
+    SetBox(&placed);
 }

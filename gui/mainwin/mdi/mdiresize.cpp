@@ -1,4 +1,6 @@
-// mdiresize.cpp - the frame's resize picture in its bottom-right corner
+// mdiresize.cpp - the frame's layout following its size, and its resize picture in its
+// bottom-right corner
+#include <algorithm>
 #include <cstdint>
 
 #include "mainwin/mdiparent.h"
@@ -12,7 +14,25 @@ void MDIParent::SetExtentLimits(NDPoint16 minimum, NDPoint16 maximum) {
 
 void MDIParent::NfyResize() {
   NDWin::NfyResize();
+  FollowExtent();
   UpdateResizeArea();
+}
+
+void MDIParent::FollowExtent() {
+  // The bars that span the frame's width keep spanning it, and the tool-window area takes the
+  // rest of the frame below its top, as the frame is sized or maximised.
+  const NDPoint16 now = GetBox().ext;
+  if (mLaidOut.x == 0 && mLaidOut.y == 0) mLaidOut = GetResBox().ext;
+  for (int i = 0; i < GetWgtCount(); ++i) {
+    NDWgt* wgt = GetWgt(i);
+    NDRect16 box = wgt->GetBox();
+    const bool spans = box.ori.x == 0 && box.ext.x == mLaidOut.x;
+    if (!spans && wgt != mArea) continue;
+    if (spans) box.ext.x = now.x;
+    if (wgt == mArea) box.ext.y = static_cast<std::int16_t>(std::max(0, now.y - box.ori.y));
+    wgt->SetBox(&box);
+  }
+  mLaidOut = now;
 }
 
 void MDIParent::NfyRestored() { UpdateResizeArea(); }

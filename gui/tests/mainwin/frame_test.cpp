@@ -230,9 +230,33 @@ TEST_F(FrameTests, AToolWindowInitialisesOutsideTheVisibleAreaThenMovesToItsPlac
   EXPECT_EQ(-120, spy->seen.ori.y);
   EXPECT_EQ(area_, tool->GetParent());
   EXPECT_EQ(10, tool->GetBox().ori.x);
-  EXPECT_EQ(10, tool->GetBox().ori.y);
+  // Its layout asks for 10, which leaves no room above for its title bar: the bar goes on top
+  // of the area, the content below it.
+  EXPECT_EQ(NDMDIArea::kTitleHeight, tool->GetBox().ori.y);
   EXPECT_EQ(200, tool->GetBox().ext.x);
   EXPECT_EQ(120, tool->GetBox().ext.y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameTests, TheDesktopMaximisingTheFrameStretchesItsBarsAndToolWindowArea) {
+  auto* tool = Open("A");
+  ASSERT_EQ(1, area_->Maximize(tool));
+  display::InputEvent maximised;
+  maximised.kind = display::InputEvent::Kind::Configure;
+  maximised.surface = frame_->GetId();
+  maximised.box = {0, 20, 1280, 1004};
+  backend_.Queue().Inject(maximised);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1280, bar_->GetBox().ext.x);
+  EXPECT_EQ(1280, tbar_->GetBox().ext.x);
+  EXPECT_EQ(1280, area_->GetBox().ext.x);
+  EXPECT_EQ(1004 - 50, area_->GetBox().ext.y);
+  // The maximised tool window fills the area below its title bar.
+  EXPECT_EQ(1280, tool->GetBox().ext.x);
+  EXPECT_EQ(1004 - 50 - NDMDIArea::kTitleHeight, tool->GetBox().ext.y);
 }
 
 }  // namespace

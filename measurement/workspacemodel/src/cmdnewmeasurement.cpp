@@ -1,5 +1,6 @@
 // cmdnewmeasurement.cpp - the New Measurement and New Workspace commands
 #include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMDI.h"
 #include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
@@ -12,9 +13,9 @@
 namespace {
 
 // Runs the sheet; OK on the New page creates its measurement, in a new workspace when asked, and
-// shows its properties; an example chosen is opened.
+// shows its properties; an example chosen is opened. The sheet is a dialog over the main window.
 bool RunSelectionSheet(int mode, bool newWorkspace) {
-  CqzSelectMeasSheet sheet(mode, nullptr);
+  CqzSelectMeasSheet sheet(mode, GetMainFrame());
   if (sheet.DoModal() != winlite::IDOK) return false;
   CqzWorkspaceModel* model = GetWorkspaceModel();
   if (sheet.Result() == &sheet.m_samplePage) {

@@ -35,10 +35,32 @@ void Canvas::DrawImage(const Rect& box, const Image& image) { DoImage(Abs(box), 
 
 void Canvas::SetClip(const Rect& box) {
   const Rect abs = Abs(box);
-  DoClip(&abs);
+  ClipInBound(&abs);
 }
 
-void Canvas::ClearClip() { DoClip(nullptr); }
+void Canvas::ClearClip() { ClipInBound(nullptr); }
+
+void Canvas::PushBound(const Rect& box) {
+  const Rect abs = Abs(box);
+  bounds_.push_back(bounds_.empty() ? abs : abs.Intersected(bounds_.back()));
+  ClipInBound(nullptr);
+}
+
+void Canvas::PopBound() {
+  if (!bounds_.empty()) bounds_.pop_back();
+  ClipInBound(nullptr);
+}
+
+void Canvas::ClipInBound(const Rect* box) {
+  if (bounds_.empty()) {
+    DoClip(box);
+    return;
+  }
+  Rect clip = box ? box->Intersected(bounds_.back()) : bounds_.back();
+  // An empty intersection keeps its place: nothing is drawn, rather than everything.
+  if (clip.Empty()) clip = {bounds_.back().x, bounds_.back().y, 0, 0};
+  DoClip(&clip);
+}
 
 void Canvas::Invalidate(const Rect& box) { DoInvalidate(Abs(box), false); }
 

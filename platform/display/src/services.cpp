@@ -1,5 +1,6 @@
 // services.cpp - the real clock, the queue pump, the memory clipboard and screen lookup; no
 // printer by default
+#include <algorithm>
 #include <chrono>
 
 #include "display/backend.h"
@@ -54,5 +55,31 @@ int Screens::ScreenAt(Point p) const {
 namespace display {
 
 std::unique_ptr<PrintTarget> Backend::CreatePrinterTarget(const std::string&) { return nullptr; }
+
+std::unique_ptr<Surface> Backend::CreateSurface(int id, const Rect& box, const std::string& title) {
+  SurfaceSpec spec;
+  spec.id = id;
+  spec.box = box;
+  spec.title = title;
+  return CreateSurface(spec);
+}
+
+const char* RoleName(SurfaceRole role) {
+  switch (role) {
+    case SurfaceRole::Frame: return "frame";
+    case SurfaceRole::Dialog: return "dialog";
+    case SurfaceRole::Popup: return "popup";
+    case SurfaceRole::ToolTip: return "tooltip";
+    case SurfaceRole::Child: return "child";
+  }
+  return "?";
+}
+
+Rect CentredBox(const Rect& box, const Rect& owner, const Rect& screen) {
+  Rect centred{owner.x + (owner.w - box.w) / 2, owner.y + (owner.h - box.h) / 2, box.w, box.h};
+  centred.x = std::max(screen.x, std::min(centred.x, screen.x + screen.w - box.w));
+  centred.y = std::max(screen.y, std::min(centred.y, screen.y + screen.h - box.h));
+  return centred;
+}
 
 }  // namespace display

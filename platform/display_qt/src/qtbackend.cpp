@@ -90,8 +90,11 @@ QtBackend::~QtBackend() {
   state_->app.reset();
 }
 
-std::unique_ptr<Surface> QtBackend::CreateSurface(int id, const Rect& box, const std::string& title) {
-  return std::make_unique<QtSurface>(id, box, title, *state_->pump);
+std::unique_ptr<Surface> QtBackend::CreateSurface(const SurfaceSpec& spec) {
+  if (spec.role == SurfaceRole::Child) return nullptr;
+  // A dialog without an owner is centred on the first screen's free area.
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  return std::make_unique<QtSurface>(spec, Rect{free.x(), free.y(), free.width(), free.height()}, *state_->pump);
 }
 
 Clock& QtBackend::GetClock() { return state_->clock; }

@@ -1,9 +1,11 @@
-// qtsurface.cpp - one QWidget per top-level window, painted from an image the kit draws on
+// qtsurface.cpp - one QWidget per desktop window, in its role, painted from an image the kit
+// draws on
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 
 #include "display/image.h"
 #include "display_qt/qtbackend.h"
@@ -14,13 +16,32 @@ namespace display {
 
 namespace {
 
-// The widget shows the kit's image and turns Qt input into kit input for the pump.
+Qt::WindowFlags FlagsOf(SurfaceRole role) {
+  switch (role) {
+    case SurfaceRole::Dialog: return Qt::Dialog;
+    case SurfaceRole::Popup: return Qt::Popup | Qt::FramelessWindowHint;
+    case SurfaceRole::ToolTip:
+      return Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus;
+    default: return Qt::Window;
+  }
+}
+
+Rect BoxOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The widget shows the kit's image and turns Qt input into kit input for the pump; a frame or
+// dialog tells where the desktop put it.
 class SurfaceWidget : public QWidget {
 public:
-  SurfaceWidget(int id, QtPump& pump, const QImage& image) : id_(id), pump_(pump), image_(image) {
+  SurfaceWidget(int id, SurfaceRole role, QtPump& pump, QImage& image)
+      : QWidget(nullptr, FlagsOf(role)), id_(id), role_(role), pump_(pump), image_(image) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(role == SurfaceRole::ToolTip ? Qt::NoFocus : Qt::StrongFocus);
+    if (role == SurfaceRole::ToolTip) {
+      setAttribute(Qt::WA_TransparentForMouseEvents);
+      setAttribute(Qt::WA_ShowWithoutActivating);
+    }
   }
+  bool Desktop() const { return role_ == SurfaceRole::Frame || role_ == SurfaceRole::Dialog; }
 
 protected:
   void paintEvent(QPaintEvent*) override {
@@ -38,24 +59,42 @@ protected:
     in.key = KitKey(e->key());
     const QList<uint> text = e->text().toUcs4();
     if (!in.key && !text.isEmpty()) in.ch = char32_t(text.first());
-    // With CTRL held Qt's text is a control character (CTRL+C gives 0x03, whose number the kit
-    // gives a navigation key); the kit's shortcuts name the letter with the CTRL modifier.
-    if (!in.key && (e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+    // With CTRL or ALT held the kit's shortcuts and mnemonics name the letter with the
+    // modifier (Qt's text is a control character, or empty, then).
+    if (!in.key && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && e->key() >= Qt::Key_A &&
+        e->key() <= Qt::Key_Z)
       in.ch = char32_t(U'a' + (e->key() - Qt::Key_A));
     in.modifiers = KitModifiers(e->modifiers(), Qt::NoButton);
     if (in.key || in.ch) pump_.Push(in);
   }
   void closeEvent(QCloseEvent* e) override {
-    // The kit decides whether the window closes.
-    e->ignore();
+    // The kit decides whether a window closes; a popup that a click outside closed is gone.
+    if (role_ != SurfaceRole::Popup) e->ignore();
     InputEvent in;
     in.kind = InputEvent::Kind::Close;
     in.surface = id_;
     pump_.Push(in);
   }
+  void moveEvent(QMoveEvent*) override { Configured(); }
+  void resizeEvent(QResizeEvent*) override {
+    if (image_.size() != size()) {
+      QImage resized(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+      resized.fill(Qt::white);
+      image_.swap(resized);
+    }
+    Configured();
+  }
   bool focusNextPrevChild(bool) override { return false; }  // Tab is the kit's
 
 private:
+  void Configured() {
+    if (!Desktop() || !isVisible() || isMinimized()) return;
+    InputEvent in;
+    in.kind = InputEvent::Kind::Configure;
+    in.surface = id_;
+    in.box = BoxOf(geometry());
+    pump_.Push(in);
+  }
   void Mouse(InputEvent::Kind kind, QMouseEvent* e, int clicks) {
     InputEvent in;
     in.kind = kind;
@@ -68,8 +107,9 @@ private:
     pump_.Push(in);
   }
   int id_;
+  SurfaceRole role_;
   QtPump& pump_;
-  const QImage& image_;
+  QImage& image_;
 };
 
 }  // namespace
@@ -78,21 +118,37 @@ struct QtSurface::Parts {
   QImage image;
   std::unique_ptr<SurfaceWidget> widget;
   std::unique_ptr<PainterCanvas> canvas;
+  bool shown = false;
 };
 
-QtSurface::QtSurface(int id, const Rect& box, const std::string& title, QtPump& pump)
-    : parts_(std::make_unique<Parts>()) {
+QtSurface::QtSurface(const SurfaceSpec& spec, const Rect& screen, QtPump& pump)
+    : parts_(std::make_unique<Parts>()), role_(spec.role) {
+  const Rect& box = spec.box;
   parts_->image = QImage(std::max(box.w, 1), std::max(box.h, 1), QImage::Format_RGB32);
   parts_->image.fill(Qt::white);
-  parts_->widget = std::make_unique<SurfaceWidget>(id, pump, parts_->image);
-  parts_->widget->setWindowTitle(QString::fromStdString(title));
-  parts_->widget->setGeometry(box.x, box.y, box.w, box.h);
+  parts_->widget = std::make_unique<SurfaceWidget>(spec.id, spec.role, pump, parts_->image);
+  parts_->widget->setWindowTitle(QString::fromStdString(spec.title));
+  const auto* owner = dynamic_cast<const QtSurface*>(spec.owner);
+  if (owner && role_ != SurfaceRole::Frame) {
+    // Transient for the owner's window (WM_TRANSIENT_FOR on X11): the desktop keeps it above
+    // its owner and does not list it as a window of its own.
+    parts_->widget->winId();
+    parts_->widget->windowHandle()->setTransientParent(owner->Widget()->windowHandle());
+  }
+  Rect placed = box;
+  if (role_ == SurfaceRole::Dialog && !spec.placed)
+    placed = CentredBox(box, owner ? BoxOf(owner->Widget()->frameGeometry()) : screen, screen);
+  SetGeometry(placed);
 }
 
 QtSurface::~QtSurface() {
   parts_->canvas.reset();
   parts_->widget.reset();
 }
+
+QWidget* QtSurface::Widget() const { return parts_->widget.get(); }
+
+Rect QtSurface::Geometry() const { return BoxOf(parts_->widget->geometry()); }
 
 void QtSurface::SetGeometry(const Rect& box) {
   parts_->canvas.reset();
@@ -101,14 +157,32 @@ void QtSurface::SetGeometry(const Rect& box) {
     resized.fill(Qt::white);
     parts_->image.swap(resized);
   }
-  parts_->widget->setGeometry(box.x, box.y, box.w, box.h);
+  QWidget& widget = *parts_->widget;
+  if (!parts_->shown && parts_->widget->Desktop()) {
+    // Before the desktop shows it a window is placed by its frame, so that its title bar
+    // lies on the screen; the desktop then tells where its client area went.
+    widget.resize(box.w, box.h);
+    widget.move(box.x, box.y);
+    return;
+  }
+  widget.setGeometry(box.x, box.y, box.w, box.h);
 }
 
 void QtSurface::SetTitle(const std::string& title) {
   parts_->widget->setWindowTitle(QString::fromStdString(title));
 }
 
-void QtSurface::SetVisible(bool visible) { parts_->widget->setVisible(visible); }
+void QtSurface::SetVisible(bool visible) {
+  QWidget& widget = *parts_->widget;
+  if (!visible) {
+    widget.hide();
+    return;
+  }
+  if (widget.isVisible()) return;
+  widget.show();
+  parts_->shown = true;
+  if (parts_->widget->Desktop()) widget.activateWindow();
+}
 
 void QtSurface::SetMinimized(bool minimized) {
   if (minimized)

@@ -7,6 +7,7 @@
 #include "display/backend.h"
 #include "display/image.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndmdi.h"
 #include "oikit/ndwin.h"
 #include "qtkit.h"
 #include "vyrbuildtree.h"
@@ -36,8 +37,10 @@ TEST(GalleryPng, SavedWithTheWidgetsAtTheirPlaces) {
       int y;
       std::uint32_t color;
     } probes[] = {
-        {"active child's title bar", 10 + 120 + 60, 254 + 50 + 3, Rgb(10, 36, 106)},
-        {"inactive child's title bar", 10 + 10 + 60, 254 + 10 + 3, Rgb(128, 128, 128)},
+        // The title bars lie above the children's boxes (A's moved down to show its own).
+        {"active child's title bar", 10 + 120 + 60, 254 + 50 - NDMDIArea::kTitleHeight + 3, Rgb(10, 36, 106)},
+        {"active child's content below its title", 10 + 120 + 60, 254 + 50 + 3, Rgb(212, 208, 200)},
+        {"inactive child's title bar", 10 + 10 + 60, 254 + 3, Rgb(128, 128, 128)},
         {"MDI area background", 10 + 600, 254 + 200, Rgb(128, 128, 128)},
         {"list box field", 10 + 240, 140 + 95, Rgb(255, 255, 255)},
         {"text editor field", 10 + 170, 100 + 10, Rgb(255, 255, 255)},

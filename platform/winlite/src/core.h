@@ -17,6 +17,7 @@
 
 namespace display {
 class Canvas;
+enum class SurfaceRole;
 }
 
 namespace winlite {
@@ -111,6 +112,11 @@ struct Registry {
 };
 
 Registry& Reg();
+// What a top-level window of the class and style, owned by owner (null for none), is on the
+// desktop: a tip, a popup (menus, drop-down lists), a dialog over its owner or a main frame.
+display::SurfaceRole RoleOf(const std::string& className, DWORD style, HWND owner);
+// Takes the place and size the desktop gave a top-level window (a Configure event).
+void Configured(HWND top, const RECT& box);
 // The window of a handle; null when it is invalid.
 Window* Find(HWND hwnd);
 // The queue of a thread, made on first use.

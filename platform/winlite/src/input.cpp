@@ -90,6 +90,9 @@ bool TranslateInput(const display::InputEvent& input, MSG& msg) {
     case Kind::Expose:
       w->dirty = true;
       return false;
+    case Kind::Configure:
+      Configured(top, {input.box.x, input.box.y, input.box.x + input.box.w, input.box.y + input.box.h});
+      return false;
     case Kind::Close:
       msg = {top, WM_SYSCOMMAND, SC_CLOSE, 0};
       return IsWindowEnabled(top);

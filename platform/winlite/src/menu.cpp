@@ -16,6 +16,8 @@ namespace winlite {
 
 namespace {
 
+constexpr int kAcceleratorGap = 24;  // between the longest label and its accelerator column
+
 struct MenuItem {
   UINT flags;
   int id;
@@ -114,7 +116,11 @@ LRESULT TrackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
           const bool hot = int(i) == state->hot && !(item.flags & MF_GRAYED);
           if (hot) FillRect(dc, {3, top, box.right - 3, top + h}, GetSysColor(COLOR_HIGHLIGHT));
           dc->SetTextColor(GetSysColor(item.flags & MF_GRAYED ? COLOR_GRAYTEXT : hot ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-          DrawText(dc, item.text, {20, top, box.right - 8, top + h}, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+          const std::size_t tab = item.text.find('\t');
+          DrawText(dc, item.text.substr(0, tab), {20, top, box.right - 8, top + h}, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+          if (tab != std::string::npos)
+            DrawText(dc, item.text.substr(tab + 1), {20, top, box.right - 16, top + h},
+                     DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
         top += h;
       }
@@ -164,13 +170,19 @@ int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
   auto* state = new TrackState;
   state->items = *items;
   state->rightButton = (flags & TPM_RIGHTBUTTON) != 0;
-  int width = 0;
+  // Labels line up on the left, the accelerator texts after a tab on the right.
+  int labels = 0;
+  int accelerators = 0;
   int height = 6;
   for (const MenuItem& item : state->items) {
-    width = std::max(width, GetTextExtent(DialogFont(), item.text).x);
+    const std::size_t tab = item.text.find('\t');
+    labels = std::max(labels, GetTextExtent(DialogFont(), item.text.substr(0, tab)).x);
+    if (tab != std::string::npos)
+      accelerators = std::max(accelerators, GetTextExtent(DialogFont(), item.text.substr(tab + 1)).x + kAcceleratorGap);
     height += ItemHeight(item);
   }
-  const HWND hwnd = CreateWindow(WC_POPUPMENU, "", WS_POPUP, {x, y, x + width + 40, y + height}, owner, 0);
+  const int width = labels + accelerators + 48;
+  const HWND hwnd = CreateWindow(WC_POPUPMENU, "", WS_POPUP, {x, y, x + width, y + height}, owner, 0);
   if (!hwnd) {
     delete state;
     return 0;

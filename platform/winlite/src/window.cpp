@@ -36,7 +36,13 @@ HWND CreateWindow(const std::string& className, const std::string& text, DWORD s
   window->thread = std::this_thread::get_id();
   const HWND hwnd = window->handle;
   if (!(style & WS_CHILD)) {
-    window->surface = Backend().CreateSurface(int(reinterpret_cast<std::uintptr_t>(hwnd)), box.Box(), text);
+    display::SurfaceSpec spec;
+    spec.id = int(reinterpret_cast<std::uintptr_t>(hwnd));
+    spec.box = box.Box();
+    spec.title = text;
+    spec.role = core::RoleOf(className, style, parent);
+    if (core::Window* owner = core::Find(GetAncestor(parent))) spec.owner = owner->surface.get();
+    window->surface = Backend().CreateSurface(spec);
     window->dirty = true;
   }
   {
@@ -180,6 +186,20 @@ void MoveWindow(HWND hwnd, const RECT& box) {
   SendMessage(hwnd, WM_SIZE, 0, MAKELPARAM(box.Width(), box.Height()));
   InvalidateRect(hwnd);
 }
+
+namespace core {
+
+void Configured(HWND top, const RECT& box) {
+  Window* w = Find(top);
+  if (!w || (w->style & WS_CHILD)) return;
+  const bool resized = w->box.Width() != box.Width() || w->box.Height() != box.Height();
+  w->box = box;
+  if (!resized) return;
+  SendMessage(top, WM_SIZE, 0, MAKELPARAM(box.Width(), box.Height()));
+  InvalidateRect(top);
+}
+
+}  // namespace core
 
 POINT ClientToTopLevel(HWND hwnd, POINT p) {
   for (core::Window* w = Must(hwnd); w && (w->style & WS_CHILD); w = core::Find(w->parent)) {

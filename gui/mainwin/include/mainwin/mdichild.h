@@ -50,6 +50,9 @@ public:
   static MDIParent* GetMDIParent() { return mMDIParent; }
   static void SetMDIParent(MDIParent* parent) { mMDIParent = parent; }
 
+  // A tool window is a child of the frame's MDI area, never a window of its own: it joins the
+  // area before it initialises.
+  void Init() override;
   void NfyInit() override;
 
 private:

@@ -65,6 +65,8 @@ public:
   // The frame's size limits; equal limits make a frame of fixed size.
   void SetExtentLimits(NDPoint16 minimum, NDPoint16 maximum);
   NDIArea* GetResizeArea() const { return mResizeArea; }
+  // Stretches the full-width bars and the tool-window area to the frame's extent.
+  void FollowExtent();
   virtual int NfyGetMenuItemState(unsigned short id);
   virtual int NfyItemHit(unsigned short id);
   virtual void NfyDoMenuUpdate(NDMnu* menu);
@@ -102,6 +104,7 @@ private:
   };
   NDMDIArea* mArea = nullptr;
   NDIArea* mResizeArea = nullptr;  // a component of the frame
+  NDPoint16 mLaidOut;               // the extent the components were last laid out for
   NDPoint16 mMinExtent;
   NDPoint16 mMaxExtent;
   NDTBarArea* mTBar = nullptr;

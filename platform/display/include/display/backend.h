@@ -1,4 +1,4 @@
-// backend.h - what a display backend offers the kit: surfaces for top-level windows and services
+// backend.h - what a display backend offers the kit: surfaces with their desktop roles and services
 #pragma once
 #include <memory>
 #include <string>
@@ -15,10 +15,40 @@ class PrintTarget;
 class Screens;
 struct Image;
 
-// The peer of one top-level window. The kit paints it between BeginPaint and EndPaint.
+// What a window is on the desktop; the backend gives its surface that role, as a toolkit does.
+enum class SurfaceRole {
+  Frame,    // a main window: decorated and placed by the desktop, its title bar on the screen
+  Dialog,   // over its owner: transient for it, centred on it (or the screen) unless placed
+  Popup,    // a menu, drop-down list or list window: frameless at its screen box, grabbing the
+            // pointer and keys while open; a click outside closes it (a Close event)
+  ToolTip,  // a tip: frameless at its screen box, above its owner, taking no input
+  Child,    // drawn by its parent inside the parent's surface: no window, no surface of its own
+};
+
+const char* RoleName(SurfaceRole role);
+
+// What a surface is made for. The box is the client area in screen coordinates; a popup's or
+// tip's is computed from its owner's current place, which Configure events keep known.
+struct SurfaceSpec {
+  int id = 0;  // the surface id that its input events carry
+  Rect box;
+  std::string title;
+  SurfaceRole role = SurfaceRole::Frame;
+  const class Surface* owner = nullptr;  // the window a dialog, popup or tip belongs to
+  bool placed = true;                    // a dialog: false centres it on its owner
+};
+
+// The box of a dialog centred on its owner's box, kept inside the screen.
+Rect CentredBox(const Rect& box, const Rect& owner, const Rect& screen);
+
+// The peer of one window that the desktop shows. The kit paints it between BeginPaint and
+// EndPaint.
 class Surface {
 public:
   virtual ~Surface() = default;
+  virtual SurfaceRole Role() const = 0;
+  // The client area on the screen now (a dialog's after its centring).
+  virtual Rect Geometry() const = 0;
   virtual void SetGeometry(const Rect& box) = 0;
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetVisible(bool visible) = 0;
@@ -36,8 +66,10 @@ public:
 class Backend {
 public:
   virtual ~Backend() = default;
-  // A surface whose input events carry id.
-  virtual std::unique_ptr<Surface> CreateSurface(int id, const Rect& box, const std::string& title) = 0;
+  // The surface of a spec; null for a Child, which has none.
+  virtual std::unique_ptr<Surface> CreateSurface(const SurfaceSpec& spec) = 0;
+  // A main window's surface whose input events carry id.
+  std::unique_ptr<Surface> CreateSurface(int id, const Rect& box, const std::string& title);
   virtual Clock& GetClock() = 0;
   virtual EventPump& Pump() = 0;
   virtual Clipboard& GetClipboard() = 0;

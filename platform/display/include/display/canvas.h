@@ -82,9 +82,14 @@ public:
   // Draws text with the current font (the engine's default font when none is set).
   void Text(const Rect& box, std::string_view text, int flags);
   void DrawImage(const Rect& box, const Image& image);
-  // Limits drawing to box (in origin coordinates) until ClearClip.
+  // Limits drawing to box (in origin coordinates) until ClearClip, always inside the bound.
   void SetClip(const Rect& box);
   void ClearClip();
+  // Bounds all drawing, clips included, to box (in origin coordinates) inside the bound already
+  // in force, until PopBound: a panel bounds each component that it draws, so that nothing
+  // of a component falls outside the panels that hold it.
+  void PushBound(const Rect& box);
+  void PopBound();
   void Invalidate(const Rect& box);
   void Validate(const Rect& box);
 
@@ -103,7 +108,11 @@ private:
   Rect Abs(const Rect& r) const { return r.Moved(origin_.x, origin_.y); }
   Point Abs(Point p) const { return {p.x + origin_.x, p.y + origin_.y}; }
 
+  // Sets the clip in window coordinates inside the bound; null: the bound alone.
+  void ClipInBound(const Rect* box);
+
   Point origin_;
+  std::vector<Rect> bounds_;  // window coordinates, innermost last
   Pen pen_;
   Fill fill_;
   const Font* font_ = nullptr;

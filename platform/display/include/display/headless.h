@@ -49,12 +49,16 @@ private:
   RecordedOp Op(RecordedOp::Kind kind, const Rect& box) const;
 };
 
-// A surface without a peer: each paint starts a new recording.
+// A surface without a peer: each paint starts a new recording. It keeps its role and owner as
+// the desktop would see them; a dialog not placed is centred on its owner (or the screen).
 class HeadlessSurface : public Surface {
 public:
-  HeadlessSurface(int id, const Rect& box, std::string title);
+  HeadlessSurface(const SurfaceSpec& spec, const Rect& screen);
   int Id() const { return id_; }
   const Rect& Box() const { return box_; }
+  SurfaceRole Role() const override { return role_; }
+  const Surface* Owner() const { return owner_; }
+  Rect Geometry() const override { return box_; }
   const std::string& Title() const { return title_; }
   bool Visible() const { return visible_; }
   bool Minimized() const { return minimized_; }
@@ -76,6 +80,8 @@ private:
   int id_;
   Rect box_;
   std::string title_;
+  SurfaceRole role_;
+  const Surface* owner_;
   bool visible_ = false;
   bool minimized_ = false;
   int paints_ = 0;
@@ -95,9 +101,12 @@ public:
   HeadlessSurface* SurfaceOf(int id) const;
   // The id of the newest live surface, 0 when none lives.
   int NewestSurface() const { return surfaces_.empty() ? 0 : surfaces_.rbegin()->first; }
+  // The live surfaces of a role, by id.
+  std::vector<HeadlessSurface*> SurfacesOf(SurfaceRole role) const;
   void SetModifiersAtStart(int modifiers) { modifiersAtStart_ = modifiers; }
 
-  std::unique_ptr<Surface> CreateSurface(int id, const Rect& box, const std::string& title) override;
+  using Backend::CreateSurface;
+  std::unique_ptr<Surface> CreateSurface(const SurfaceSpec& spec) override;
   Clock& GetClock() override { return clock_; }
   EventPump& Pump() override { return pump_; }
   Clipboard& GetClipboard() override { return clipboard_; }

@@ -37,8 +37,10 @@ private:
 };
 
 // One input event of a backend, in kit codes (display/keycodes.h), at surface coordinates.
+// Configure tells that the desktop moved or sized a surface (the user dragged or maximised it,
+// the window manager placed it): box is its client area on the screen now.
 struct InputEvent {
-  enum class Kind { MouseDown, MouseUp, MouseMove, Key, Close, Expose, EndSession };
+  enum class Kind { MouseDown, MouseUp, MouseMove, Key, Close, Expose, EndSession, Configure };
   Kind kind = Kind::MouseMove;
   int surface = 0;  // the surface id; 0 for none
   Point at;
@@ -47,6 +49,7 @@ struct InputEvent {
   int key = 0;        // kit key code, 0 for a character
   char32_t ch = 0;    // the character of a character key
   int modifiers = 0;  // kit modifier bits
+  Rect box;           // Configure
 };
 
 enum class WaitResult { Event, Deadline, Idle, Woken };

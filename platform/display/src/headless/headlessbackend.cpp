@@ -4,8 +4,10 @@
 
 namespace display {
 
-HeadlessSurface::HeadlessSurface(int id, const Rect& box, std::string title)
-    : id_(id), box_(box), title_(std::move(title)) {}
+HeadlessSurface::HeadlessSurface(const SurfaceSpec& spec, const Rect& screen)
+    : id_(spec.id), box_(spec.box), title_(spec.title), role_(spec.role), owner_(spec.owner) {
+  if (role_ == SurfaceRole::Dialog && !spec.placed) box_ = CentredBox(box_, owner_ ? owner_->Geometry() : screen, screen);
+}
 
 Canvas& HeadlessSurface::BeginPaint() {
   ++paints_;
@@ -18,9 +20,9 @@ Image HeadlessSurface::Grab() const { return {}; }
 // A headless surface that the backend can find by id while it lives.
 class HeadlessBackend::TrackedSurface : public HeadlessSurface {
 public:
-  TrackedSurface(std::map<int, HeadlessSurface*>& index, int id, const Rect& box, std::string title)
-      : HeadlessSurface(id, box, std::move(title)), index_(index) {
-    index_[id] = this;
+  TrackedSurface(std::map<int, HeadlessSurface*>& index, const SurfaceSpec& spec, const Rect& screen)
+      : HeadlessSurface(spec, screen), index_(index) {
+    index_[spec.id] = this;
   }
   ~TrackedSurface() override { index_.erase(Id()); }
 
@@ -36,8 +38,16 @@ HeadlessSurface* HeadlessBackend::SurfaceOf(int id) const {
   return it == surfaces_.end() ? nullptr : it->second;
 }
 
-std::unique_ptr<Surface> HeadlessBackend::CreateSurface(int id, const Rect& box, const std::string& title) {
-  return std::make_unique<TrackedSurface>(surfaces_, id, box, title);
+std::vector<HeadlessSurface*> HeadlessBackend::SurfacesOf(SurfaceRole role) const {
+  std::vector<HeadlessSurface*> found;
+  for (const auto& [id, surface] : surfaces_)
+    if (surface->Role() == role) found.push_back(surface);
+  return found;
+}
+
+std::unique_ptr<Surface> HeadlessBackend::CreateSurface(const SurfaceSpec& spec) {
+  if (spec.role == SurfaceRole::Child) return nullptr;
+  return std::make_unique<TrackedSurface>(surfaces_, spec, screens_.Extent(0));
 }
 
 std::unique_ptr<PrintTarget> HeadlessBackend::CreatePrintTarget() {

@@ -1,5 +1,5 @@
-// qtbackend.h - the Qt 6 backend: one widget surface per top-level window, Qt input as kit
-// input, glyphs from the font engine's files, PNG files, the Qt clipboard
+// qtbackend.h - the Qt 6 backend: one widget surface per desktop window in its role, Qt input
+// as kit input, glyphs from the font engine's files, PNG files, the Qt clipboard
 #pragma once
 #include <memory>
 #include <string>
@@ -21,7 +21,8 @@ public:
   static std::unique_ptr<QtBackend> Start(int& argc, char** argv, std::string& error);
   ~QtBackend() override;
 
-  std::unique_ptr<Surface> CreateSurface(int id, const Rect& box, const std::string& title) override;
+  using Backend::CreateSurface;
+  std::unique_ptr<Surface> CreateSurface(const SurfaceSpec& spec) override;
   Clock& GetClock() override;
   EventPump& Pump() override;
   Clipboard& GetClipboard() override;

@@ -14,8 +14,9 @@ struct NDMDIActiveNfy {
 
 // An area of child windows. A child is an NDWin added with AddChild: it has no surface of
 // its own, draws inside the area (clipped to it), with a title bar of kTitleHeight pixels
-// at its top (its components lie below it). The last child is on top; the top child that
-// is not iconified is the active one. A click on a child raises and activates it; on its
+// that the area draws just above its box (its content keeps the whole box), inside the area.
+// The last child is on top; the top child that is not iconified is the active one. A click
+// anywhere on a child raises and activates it (and the focus moves into it); on its
 // title bar's buttons it closes (NDWin::Close, which a RegisterForRequest(2) vetoes),
 // maximises (only with decoration 0x10), iconifies or restores it; a drag on the title
 // moves it. Iconified children (state 3) lie in a row along the bottom, in the order they
@@ -58,10 +59,15 @@ public:
   int SelectFromWindowMenu(int id, int firstId);
   // The kit calls it when a child closes.
   void ChildClosed(NDWin* child);
-  // Draws a child's frame and title bar (the child's box at 0,0).
+  // Draws a child's frame and title bar, the frame's top left at 0,0.
   void DrawChildFrame(NDWin* child, display::Canvas& canvas) const;
+  // A child's frame: its box with the title bar above it.
+  static NDRect16 FrameOf(const NDWin* child);
+  // Activates every MDI child that holds the widget (the kit calls it on a mouse press).
+  static void ActivateHolder(NDWgt* wgt);
 
   void NfyInit() override;
+  void NfyResize() override;
   void NfyRedraw(display::Canvas& canvas) override;
   void NfyMouseClick(NDEventRec* event) override;
 
@@ -71,6 +77,10 @@ protected:
 private:
   // The title bar button under x of a child (0 none, else its decoration bit).
   int TitleButtonAt(NDWin* child, int x) const;
+  // The height of a child's title bar: 0 without the title decoration.
+  static int TitleOf(const NDWin* child);
+  // Moves a child down so far that its title bar lies inside the area.
+  static void KeepTitleInside(NDWin* child);
   void Purge();
   void PickActive();
   NDWin* mActive = nullptr;

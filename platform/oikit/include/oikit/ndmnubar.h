@@ -6,10 +6,10 @@
 class NDMnu;
 class NDKyLst;
 
-// A menu bar: the items of its menu are titles whose sub-menus open below them on a click.
-// The chosen item is the kit's menu-bar selection: the bar sends 150 with an
-// NDMnuSelectInfo. A key that matches an entry of its key list selects that entry's id the
-// same way, from anywhere in the window.
+// A menu bar: the items of its menu are titles whose sub-menus open below them on a click, or
+// on ALT with a title's mnemonic letter ("&File": ALT+F). The chosen item is the kit's
+// menu-bar selection: the bar sends 150 with an NDMnuSelectInfo. A key that matches an entry
+// of its key list selects that entry's id the same way, from anywhere in the window.
 class NDMnuBar : public NDWgt {
 public:
   static constexpr int kNfySelect = 150;
@@ -28,6 +28,9 @@ public:
   int OpenTitle(int index);
   // The title's box in the bar; empty out of range.
   display::Rect TitleBox(int index) const;
+  // Opens the title of a window's menu bar whose mnemonic is ch (the desktop's ALT+letter,
+  // before the window's own dispatch sees the key); false when no bar has such a title.
+  static bool OpenByMnemonic(NDWin* win, char32_t ch);
 
   void NfyRedraw(display::Canvas& canvas) override;
   void NfyMouseClick(NDEventRec* event) override;
@@ -38,6 +41,7 @@ protected:
 
 private:
   void Select(int id);
+  void Select(int id, void* clientData);
   NDRes* mMenu = nullptr;
   NDRes* mKeys = nullptr;
   int mOpen = ND_NOT_FOUND;

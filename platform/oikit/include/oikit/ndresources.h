@@ -202,12 +202,17 @@ public:
   // The highlighted item while the menu is open (the menu cursor), ND_NOT_FOUND otherwise.
   int GetCursor() const { return mCursor; }
   void SetCursor(int index) { mCursor = index; }
+  // The client data of the item the last Popup chose (in this menu or a sub-menu): items may
+  // share an id, as the window list's entries do.
+  void* GetChosenData() const { return mChosenData; }
+  void SetChosenData(void* data) { mChosenData = data; }
 
 private:
   std::vector<Item> mItems;
   int mPosMode = kPosMouse;
   NDPoint16 mOrigin;
   int mCursor = ND_NOT_FOUND;
+  void* mChosenData = nullptr;
 };
 
 // Walks the items of a menu, first to last (the kit's menu cursor).

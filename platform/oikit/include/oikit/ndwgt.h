@@ -190,6 +190,8 @@ public:
   int RemoveWgt(NDWgt* wgt);
   int GetWgtCount() const { return int(mWgts.size()); }
   NDWgt* GetWgt(int index) const { return mWgts.at(size_t(index)); }
+  // Moves a component on top of the others, keeping the window's focus; 0 when it is not one.
+  int RaiseWgt(NDWgt* wgt);
   // Calls proc on every widget below the panel, depth first.
   void Propagate(void (*proc)(NDWgt*, void*), void* data);
 
@@ -204,6 +206,8 @@ protected:
   NDPanel(NDRClas* klass, const char* module, const char* name);
   // Draws the visible components, each at its place and clipped to its box.
   void DrawComponents(display::Canvas& canvas);
+  // Draws one component at its place, clipped to its box and to the panel.
+  void DrawComponent(display::Canvas& canvas, NDWgt* wgt);
   // Builds the components of a layout.
   void BuildComponents(const DatNode* node, const std::string& module);
 

@@ -8,7 +8,8 @@
 
 namespace display {
 class Surface;
-}
+enum class SurfaceRole;
+}  // namespace display
 
 // Decoration bits of a window.
 namespace nd_decor {
@@ -27,8 +28,11 @@ constexpr int kIconified = 3;
 }  // namespace nd_winstate
 
 // A top-level window, or a child window of an MDI area (oikit/ndmdi.h) that draws inside
-// it without a surface of its own. A top-level window's box origin is its place on the screen; its components use window
-// coordinates. Init opens the surface of the backend, Process runs it modally until
+// it without a surface of its own. A top-level window's box origin is its place on the screen;
+// its components use window coordinates. Init opens the surface of the backend in the window's
+// role (display::SurfaceRole): a window with a parent is a child and has none; one given a role
+// (SetRole) has that; otherwise a window run modally, or opened while a main frame shows, is a
+// dialog over its owner, and the first other one a frame. Process runs it modally until
 // Terminate or EndModal, Terminate closes it.
 //   NDWin win("demo", "MainWin");
 //   win.SetWgtNfyHandler("PButGo", 150, HitPButGo, &state);
@@ -57,6 +61,12 @@ public:
   void SetRestoreBox(const NDRect16& box) { mRestoreBox = box; }
   int GetId() const { return mId; }
   display::Surface* GetSurface() const { return mSurface.get(); }
+  // Gives the window its desktop role and owner before Init (a null owner: the kit's choice).
+  void SetRole(display::SurfaceRole role, NDWin* owner = nullptr);
+  display::SurfaceRole GetRole() const;
+  // The desktop moved or sized the window: the kit lays it out at the box without moving the
+  // surface back.
+  void FollowDesktop(const NDRect16& box);
 
   // Binds proc with client data to notification nfy of the widget at a dotted path; 0
   // (and a kit error report naming the window and widget) when there is no such widget.
@@ -98,6 +108,7 @@ protected:
 
 private:
   void Register();
+  void OpenSurface();
   short mDecor = nd_decor::kTitle | nd_decor::kClose;
   int mState = nd_winstate::kNormal;
   NDRect16 mRestoreBox;
@@ -109,5 +120,7 @@ private:
   int mDirty = 1;
   NDWgt* mFocus = nullptr;
   std::set<int> mRequests;
+  int mRole = -1;  // a display::SurfaceRole once given or chosen
+  NDWin* mOwner = nullptr;
   std::unique_ptr<display::Surface> mSurface;
 };

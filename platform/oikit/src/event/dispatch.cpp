@@ -11,6 +11,8 @@
 #include "display/backend.h"
 #include "display/keycodes.h"
 #include "display/services.h"
+#include "oikit/ndmdi.h"
+#include "oikit/ndmnubar.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndwin.h"
 
@@ -78,6 +80,7 @@ void DeliverMouse(NDWgt* target, NDEventRec* e) {
     while (helped && !*helped->GetHelp()) helped = helped->GetParent();
     TipMouseMoved(helped, e->win->GetBox().ori.x + e->loc.x, e->win->GetBox().ori.y + e->loc.y);
   }
+  if (e->code == ec::kMouseDown) NDMDIArea::ActivateHolder(target);
   if (e->code == ec::kMouseDown && target->AcceptsFocus() && target->IsEnabled()) target->SetFocus();
   // A handler that handled the event may have destroyed its widget: no parent is read then.
   for (NDWgt* w = target; w && !NDWgt::IsMouseHandled(); w = NDWgt::IsMouseHandled() ? nullptr : w->GetParent()) {
@@ -100,7 +103,13 @@ void DeliverKey(NDWgt* target, NDEventRec* e) {
     e->win->Propagate([](NDWgt* w, void* data) {
       if (!NDWgt::IsKeyHandled() && w->IsVisible() && w->IsEnabled()) w->NfyKeyAccel(static_cast<NDEventRec*>(data));
     }, e);
-  if (!NDWgt::IsKeyHandled() && e->key == display::key_code::kTab && e->win) e->win->FocusOnNextWgt();
+  if (NDWgt::IsKeyHandled() || e->key != display::key_code::kTab || !e->win) return;
+  // Tab moves the focus on within the window that holds it: an MDI child's fields, not the
+  // frame's.
+  NDWin* scope = e->win;
+  for (NDWgt* w = target; w && scope == e->win; w = w->GetParent())
+    if (auto* child = dynamic_cast<NDWin*>(w)) scope = child;
+  scope->FocusOnNextWgt();
 }
 
 }  // namespace
@@ -149,6 +158,11 @@ void oikit_detail::HandleInput(const display::InputEvent& input) {
                      input.kind == display::InputEvent::Kind::MouseMove;
   const bool key = input.kind == display::InputEvent::Kind::Key;
   NDWin* win = WindowOf(input.surface);
+  if (input.kind == display::InputEvent::Kind::Configure) {
+    const display::Rect& b = input.box;
+    if (win) win->FollowDesktop({{std::int16_t(b.x), std::int16_t(b.y)}, {std::int16_t(b.w), std::int16_t(b.h)}});
+    return;
+  }
   KitState& kit = Kit();
   display::InputEvent in = input;
   if (kit.seized && ((mouse && kit.seizeMouse) || (key && kit.seizeKeys)) && win != kit.seized) {
@@ -160,6 +174,12 @@ void oikit_detail::HandleInput(const display::InputEvent& input) {
     win = kit.seized;
   }
   if (!win) return;
+  // ALT with a letter is the desktop's: it opens the menu bar title of that mnemonic before
+  // the window's dispatch sees the key.
+  namespace mod = display::modifier;
+  if (key && in.ch && (in.modifiers & mod::kAlt) && !(in.modifiers & mod::kControl) &&
+      win->GetRole() != display::SurfaceRole::Popup && NDMnuBar::OpenByMnemonic(win, in.ch))
+    return;
   NDEventRec e = ToEvent(in, win);
   NDWgt* target = nullptr;
   if (mouse) target = MouseTarget(win, e.loc);

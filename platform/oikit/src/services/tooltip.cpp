@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "display/backend.h"
 #include "display/font.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndwidgets.h"
@@ -31,6 +32,7 @@ void ShowTip(void*) {
   const int w = display::FontEngine::Instance().Default().TextWidth(text) + 8;
   tip.win = std::make_unique<NDWin>();
   tip.win->SetDecorations(0);
+  tip.win->SetRole(display::SurfaceRole::ToolTip, tip.over->GetWin());
   const NDRect16 box{{std::int16_t(tip.x + 4), std::int16_t(tip.y + 20)}, {std::int16_t(w), 20}};
   tip.win->SetBox(&box);
   auto* label = new NDTArea();

@@ -134,6 +134,15 @@ int NDPanel::RemoveWgt(NDWgt* wgt) {
   return 1;
 }
 
+int NDPanel::RaiseWgt(NDWgt* wgt) {
+  auto it = std::find(mWgts.begin(), mWgts.end(), wgt);
+  if (it == mWgts.end()) return 0;
+  mWgts.erase(it);
+  mWgts.push_back(wgt);
+  Invalidate();
+  return 1;
+}
+
 void NDPanel::Propagate(void (*proc)(NDWgt*, void*), void* data) {
   for (NDWgt* w : mWgts) {
     proc(w, data);
@@ -160,18 +169,20 @@ void NDPanel::NfyRedraw(display::Canvas& canvas) {
 }
 
 void NDPanel::DrawComponents(display::Canvas& canvas) {
+  for (NDWgt* w : mWgts) DrawComponent(canvas, w);
+}
+
+void NDPanel::DrawComponent(display::Canvas& canvas, NDWgt* w) {
+  if (!w->IsVisible()) return;
   const display::Point origin = canvas.Origin();
-  // Each component is clipped to the part of it that lies inside this panel.
+  // The component is clipped to the part of it that lies inside this panel.
   const display::Rect inside{0, 0, GetBox().ext.x, GetBox().ext.y};
-  for (NDWgt* w : mWgts) {
-    if (!w->IsVisible()) continue;
-    const NDRect16& box = w->GetBox();
-    const display::Rect shown = display::Rect{box.ori.x, box.ori.y, box.ext.x, box.ext.y}.Intersected(inside);
-    if (shown.Empty()) continue;
-    canvas.SetOrigin({origin.x + box.ori.x, origin.y + box.ori.y});
-    canvas.SetClip(shown.Moved(-box.ori.x, -box.ori.y));
-    w->NfyRedraw(canvas);
-    canvas.ClearClip();
-  }
+  const NDRect16& box = w->GetBox();
+  const display::Rect shown = display::Rect{box.ori.x, box.ori.y, box.ext.x, box.ext.y}.Intersected(inside);
+  if (shown.Empty()) return;
+  canvas.SetOrigin({origin.x + box.ori.x, origin.y + box.ori.y});
+  canvas.PushBound(shown.Moved(-box.ori.x, -box.ori.y));
+  w->NfyRedraw(canvas);
+  canvas.PopBound();
   canvas.SetOrigin(origin);
 }

@@ -47,10 +47,67 @@ NDWin::~NDWin() {
   mFocus = nullptr;
 }
 
+namespace {
+
+bool Shows(const NDWin* win) { return win->GetSurface() && !win->IsTerminated() && win->IsVisible(); }
+
+// The window a dialog opened now belongs to: the innermost modal run that shows, else the main
+// frame.
+NDWin* DefaultOwner(const NDWin* dialog) {
+  const auto& windows = Kit().windows;
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (*it != dialog && (*it)->IsProcessing() && Shows(*it)) return *it;
+  for (NDWin* win : windows)
+    if (win != dialog && win->GetRole() == display::SurfaceRole::Frame && Shows(win)) return win;
+  return nullptr;
+}
+
+}  // namespace
+
+void NDWin::SetRole(display::SurfaceRole role, NDWin* owner) {
+  mRole = int(role);
+  mOwner = owner;
+}
+
+display::SurfaceRole NDWin::GetRole() const {
+  if (GetParent()) return display::SurfaceRole::Child;
+  return mRole < 0 ? display::SurfaceRole::Frame : display::SurfaceRole(mRole);
+}
+
+void NDWin::OpenSurface() {
+  if (GetParent()) {
+    mRole = int(display::SurfaceRole::Child);
+    return;
+  }
+  if (mRole < 0) mRole = int(DefaultOwner(this) ? display::SurfaceRole::Dialog : display::SurfaceRole::Frame);
+  const auto role = display::SurfaceRole(mRole);
+  if (!mOwner && role != display::SurfaceRole::Frame) mOwner = DefaultOwner(this);
+  const NDRect16& box = GetBox();
+  display::SurfaceSpec spec;
+  spec.id = mId;
+  spec.box = {box.ori.x, box.ori.y, box.ext.x, box.ext.y};
+  spec.title = GetLabel();
+  spec.role = role;
+  spec.owner = mOwner ? mOwner->GetSurface() : nullptr;
+  // A dialog whose layout gives no place is centred on its owner.
+  spec.placed = box.ori.x != 0 || box.ori.y != 0;
+  mSurface = Backend().CreateSurface(spec);
+  if (!mSurface) return;
+  const display::Rect at = mSurface->Geometry();
+  const NDRect16 placed{{std::int16_t(at.x), std::int16_t(at.y)}, box.ext};
+  if (placed.ori.x != box.ori.x || placed.ori.y != box.ori.y) NDPanel::SetBox(&placed);
+}
+
+void NDWin::FollowDesktop(const NDRect16& box) {
+  const NDRect16& now = GetBox();
+  if (box.ori.x == now.ori.x && box.ori.y == now.ori.y && box.ext.x == now.ext.x && box.ext.y == now.ext.y) return;
+  NDPanel::SetBox(&box);
+  MarkDirty();
+}
+
 void NDWin::Init() {
   if (IsInitialized()) return;
-  const NDRect16& box = GetBox();
-  if (!GetParent()) mSurface = Backend().CreateSurface(mId, {box.ori.x, box.ori.y, box.ext.x, box.ext.y}, GetLabel());
+  OpenSurface();
   NDPanel::Init();
   if (!mFocus && !GetParent()) FocusOnNextWgt();
   MarkDirty();
@@ -86,6 +143,7 @@ int NDWin::SetWgtNfyHandler(const char* wgtPath, int nfy, NDNfyProc proc, void* 
 }
 
 void* NDWin::Process() {
+  if (!IsInitialized() && mRole < 0 && !GetParent()) mRole = int(display::SurfaceRole::Dialog);
   Show();
   mModal = 1;
   mEndModal = 0;
@@ -146,8 +204,8 @@ void NDWin::Redraw() {
 }
 
 void NDWin::NfyRedraw(display::Canvas& canvas) {
-  if (auto* area = dynamic_cast<NDMDIArea*>(GetParent())) area->DrawChildFrame(this, canvas);
-  else DrawBackground(canvas, true);
+  // An MDI child's frame is its area's to draw.
+  DrawBackground(canvas, GetParent() == nullptr);
   DrawComponents(canvas);
 }
 

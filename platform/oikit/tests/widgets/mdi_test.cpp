@@ -1,5 +1,7 @@
 // mdi_test.cpp - child windows in an MDI area: z-order, activation, states, arrangements,
 // title bars and closing
+#include "display/backend.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndmdi.h"
 #include "oikit/ndresources.h"
 #include "wgtfixture.h"
@@ -46,10 +48,14 @@ protected:
   NDWin *a = nullptr, *b = nullptr, *c = nullptr;
 };
 
-TEST_F(MdiChildren, ClicksRaiseAndTheTitleBarIsDrawnByTheKit) {
+TEST_F(MdiChildren, ClicksRaiseAndTheTitleBarIsDrawnByTheKitAboveTheContent) {
   EXPECT_EQ("ABC", Order());
   EXPECT_EQ(c, area->GetActive());
   EXPECT_EQ(nullptr, c->GetSurface());  // no surface of its own
+  EXPECT_EQ(display::SurfaceRole::Child, c->GetRole());
+  // A asked for the area's top: its title bar takes that place, its content keeps its size.
+  EXPECT_EQ((NDRect16{{0, 20}, {150, 100}}).ori.y, a->GetBox().ori.y);
+  EXPECT_EQ(100, a->GetBox().ext.y);
   ClickAt(10, 30);                      // A's body, below its title
   EXPECT_EQ("BCA", Order());
   EXPECT_EQ(a, area->GetActive());
@@ -67,27 +73,29 @@ TEST_F(MdiChildren, ClicksRaiseAndTheTitleBarIsDrawnByTheKit) {
   Inject(display::InputEvent::Kind::MouseUp, win->GetId(), 60, 30);
   NDEvent::ProcessPending();
   EXPECT_EQ(40, a->GetBox().ori.x);
-  EXPECT_EQ(20, a->GetBox().ori.y);
+  EXPECT_EQ(40, a->GetBox().ori.y);
   EXPECT_EQ("A B C A", Log());
 }
 
 // States through the title bar buttons (close, maximise, minimise from the right).
 TEST_F(MdiChildren, MaximiseRestoreAndIconifiedChildrenAreNeverActive) {
-  const int maxX = 150 - 2 - 16 - 2 - 8;  // B's maximise button
-  ClickAt(50 + maxX, 50 + 10);
+  const int maxX = 150 - 2 - 16 - 2 - 8;  // B's maximise button, in the title bar above its box
+  ClickAt(50 + maxX, 50 - 10);
   EXPECT_EQ(ws::kMaximized, b->GetState());
-  EXPECT_EQ((NDRect16{{0, 0}, {400, 300}}).ext.x, b->GetBox().ext.x);
+  EXPECT_EQ(400, b->GetBox().ext.x);
+  EXPECT_EQ(300, NDMDIArea::FrameOf(b).ext.y);  // the title bar included
+  EXPECT_EQ(0, NDMDIArea::FrameOf(b).ori.y);
   EXPECT_EQ(b, area->GetActive());
   EXPECT_EQ(0, area->Maximize(c));  // C lacks the decoration 0x10
   ClickAt(400 - 2 - 16 - 2 - 8, 10);  // the same button on the maximised child restores it
   EXPECT_EQ(ws::kNormal, b->GetState());
   EXPECT_EQ(50, b->GetBox().ori.x);
   EXPECT_EQ(150, b->GetBox().ext.x);
-  ClickAt(50 + 150 - 2 - 2 * 18 - 8, 50 + 10);  // minimise
+  ClickAt(50 + 150 - 2 - 2 * 18 - 8, 50 - 10);  // minimise
   EXPECT_EQ(ws::kIconified, b->GetState());
   EXPECT_NE(b, area->GetActive());
   EXPECT_EQ(0, area->Activate(b));
-  EXPECT_EQ(300 - NDMDIArea::kTitleHeight, b->GetBox().ori.y);
+  EXPECT_EQ(300 - NDMDIArea::kTitleHeight, NDMDIArea::FrameOf(b).ori.y);
   area->Iconify(c);
   EXPECT_EQ(NDMDIArea::kIconWidth, c->GetBox().ori.x);  // the second icon
   EXPECT_EQ(a, area->GetActive());
@@ -109,10 +117,11 @@ TEST_F(MdiChildren, CascadeTileConfigureAndClose) {
   }
   area->Tile();
   EXPECT_EQ((std::vector<int>{0, 200, 0}), (std::vector<int>{a->GetBox().ori.x, b->GetBox().ori.x, c->GetBox().ori.x}));
-  EXPECT_EQ((std::vector<int>{0, 0, 150}), (std::vector<int>{a->GetBox().ori.y, b->GetBox().ori.y, c->GetBox().ori.y}));
+  EXPECT_EQ((std::vector<int>{20, 20, 170}), (std::vector<int>{a->GetBox().ori.y, b->GetBox().ori.y, c->GetBox().ori.y}));
+  EXPECT_EQ(130, a->GetBox().ext.y);  // a cell's height less the title bar
   EXPECT_EQ(1, area->Configure(a, {{-30, 500}, {10, 900}}, {80, 60}, {300, 200}));
   EXPECT_EQ(0, a->GetBox().ori.x);
-  EXPECT_EQ(300 - NDMDIArea::kTitleHeight, a->GetBox().ori.y);
+  EXPECT_EQ(300 - NDMDIArea::kTitleHeight, NDMDIArea::FrameOf(a).ori.y);  // its title stays in the area
   EXPECT_EQ(80, a->GetBox().ext.x);
   EXPECT_EQ(200, a->GetBox().ext.y);
   NDWin stranger;
@@ -128,11 +137,11 @@ TEST_F(MdiChildren, CascadeTileConfigureAndClose) {
   d->SetBox(&box);
   area->AddChild(d);
   d->RegisterForRequest(2);
-  ClickAt(10 + 150 - 2 - 8, 10 + 10);  // the close button
+  ClickAt(10 + 150 - 2 - 8, 10);  // the close button
   EXPECT_EQ(2, d->requests);
   EXPECT_EQ(4, area->GetChildCount());
   EXPECT_EQ(d, area->GetActive());
-  ClickAt(10 + 150 - 2 - 8, 10 + 10);  // the registration served one request
+  ClickAt(10 + 150 - 2 - 8, 10);  // the registration served one request
   EXPECT_EQ(3, area->GetChildCount());
   EXPECT_EQ(c, area->GetActive());
   EXPECT_FALSE(d->IsVisible());
@@ -157,6 +166,37 @@ TEST_F(MdiChildren, WindowMenuListsTheChildrenAndActivatesTheChosenOne) {
   EXPECT_EQ(0, area->SelectFromWindowMenu(99, 100));
   area->FillWindowMenu(&menu, 100);  // filled again: no doubles
   EXPECT_EQ(5u, menu.Items().size());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MdiChildren, AClickIntoAFieldOfAnInactiveChildRaisesItAndTypingReachesTheField) {
+  auto* field = new NDSTEd();
+  const NDRect16 box{{10, 10}, {100, 20}};
+  field->SetBox(&box);
+  a->AddWgtAtIndex(field, 0);
+  NDEvent::ProcessPending();
+  ClickAt(0 + 10 + 5, 20 + 10 + 5);  // A's box starts below its title, at 0,20
+  EXPECT_EQ(a, area->GetActive());
+  EXPECT_EQ("BCA", Order());
+  EXPECT_EQ(field, win->GetWinFocus());
+  Type("ok");
+  EXPECT_EQ("ok", std::string(field->GetText()));
+  // Tab goes on to the child's next field, not to a field of the frame.
+  auto* next = new NDSTEd();
+  const NDRect16 below{{10, 40}, {100, 20}};
+  next->SetBox(&below);
+  a->AddWgtAtIndex(next, 1);
+  auto* outside = new NDSTEd();
+  const NDRect16 away{{0, 0}, {50, 20}};
+  outside->SetBox(&away);
+  win->AddWgtAtIndex(outside, 0);
+  Key(display::key_code::kTab);
+  EXPECT_EQ(next, win->GetWinFocus());
+  Key(display::key_code::kTab);
+  EXPECT_EQ(field, win->GetWinFocus());
 }
 
 }  // namespace

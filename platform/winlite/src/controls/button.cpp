@@ -1,6 +1,7 @@
 // button.cpp - push, default, check box and group box buttons
 #include "../core.h"
 #include "winlite/controls.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -50,6 +51,18 @@ void PaintCheck(HWND hwnd, HDC dc, const ButtonState& state) {
     }
   }
   DrawText(dc, GetWindowText(hwnd), {17, 0, client.right, client.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+// The parent draws an owner-drawn button into the button's paint context.
+void PaintOwnerDrawn(HWND hwnd, HDC dc, const ButtonState& state) {
+  DRAWITEMSTRUCT item;
+  item.CtlType = ODT_BUTTON;
+  item.CtlID = UINT(GetDlgCtrlID(hwnd));
+  item.itemState = (state.pressed ? ODS_SELECTED : 0) | (GetFocus() == hwnd ? ODS_FOCUS : 0);
+  item.hwndItem = hwnd;
+  item.hDC = dc;
+  item.rcItem = GetClientRect(hwnd);
+  SendMessage(GetParent(hwnd), WM_DRAWITEM, WPARAM(item.CtlID), LPARAM(&item));
 }
 
 void PaintGroup(HWND hwnd, HDC dc) {
@@ -111,7 +124,9 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       HDC dc = BeginPaint(hwnd);
       if (!IsWindowEnabled(hwnd)) dc->SetTextColor(GetSysColor(COLOR_GRAYTEXT));
       const DWORD type = Type(hwnd);
-      if (type == BS_GROUPBOX)
+      if (type == BS_OWNERDRAW)
+        PaintOwnerDrawn(hwnd, dc, *state);
+      else if (type == BS_GROUPBOX)
         PaintGroup(hwnd, dc);
       else if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX)
         PaintCheck(hwnd, dc, *state);

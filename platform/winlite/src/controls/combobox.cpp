@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../core.h"
+#include "display/font.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/gdi.h"
 #include "winlite/menu.h"
@@ -87,6 +88,15 @@ LRESULT Add(HWND hwnd, const char* text) {
 
 void Notify(HWND hwnd) { TellParent(hwnd, CBN_SELCHANGE); }
 
+// A box is as high as one line of its font; the height it was made or moved with is its list's,
+// which drops down as a popup, so that a closed box covers nothing below it.
+void KeepClosedHeight(HWND hwnd) {
+  const display::Font* font = GetWindowFont(hwnd);
+  const int closed = (font ? font->Height() : 13) + 8;
+  const RECT box = GetWindowRect(hwnd);
+  if (box.Height() > closed) MoveWindow(hwnd, {box.left, box.top, box.right, box.top + closed});
+}
+
 // Drops the list down below the box; a choice selects the text and tells the parent.
 void DropDown(HWND hwnd) {
   ComboState& state = Combo(hwnd);
@@ -139,6 +149,7 @@ void Paint(HWND hwnd) {
 LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
     SetWindowState(hwnd, new ComboState);
+    KeepClosedHeight(hwnd);
     return 0;
   }
   ComboState& state = Combo(hwnd);
@@ -199,6 +210,9 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
     case WM_ENABLE:
       InvalidateRect(hwnd);
+      return 0;
+    case WM_SIZE:
+      KeepClosedHeight(hwnd);
       return 0;
     case WM_PAINT:
       Paint(hwnd);

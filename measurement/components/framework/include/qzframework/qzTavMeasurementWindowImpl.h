@@ -15,6 +15,7 @@
 #include "qzframework/qzShowPropertyPages.h"
 #include "qzframework/qzTavMeasurementBaseImpl.h"
 #include "sfttree/sfttree.h"
+#include "winlite/controls.h"
 #include "winlite/dialog.h"
 
 class CqzMeasModelBase;
@@ -23,14 +24,14 @@ class CqzMeasModelBase;
 inline constexpr CLSID kStockColorPageClsid = {0x7EBDAAE1, 0x8120, 0x11CF,
                                                {0x89, 0x9F, 0x00, 0xAA, 0x00, 0x68, 0x8B, 0x10}};
 
-// A control's dialog of 130 by 94 dialog units: the button that marks the graph's place over the
-// top graphHeight units, the results grid below it.
+// A control's dialog of 130 by 94 dialog units: the owner-drawn button that the graph window
+// draws itself into over the top graphHeight units, the results grid below it.
 inline winlite::DialogTemplate QzGraphOverGridDialog(int graphItem, int gridItem, int graphHeight) {
   winlite::DialogTemplate dialog;
   dialog.style = winlite::WS_CHILD;
   dialog.cx = 130;
   dialog.cy = 94;
-  dialog.items = {{"Button", "Graph Button", graphItem, 0, 0, 129, graphHeight, winlite::WS_TABSTOP},
+  dialog.items = {{"Button", "Graph Button", graphItem, 0, 0, 129, graphHeight, winlite::WS_TABSTOP | winlite::BS_OWNERDRAW},
                   {sfttree::kClassName, "", gridItem, 0, graphHeight, 129, 94 - graphHeight,
                    winlite::WS_VSCROLL | winlite::WS_HSCROLL}};
   return dialog;

@@ -37,16 +37,56 @@ constexpr int kButton = 16;
 void NDMDIArea::NfyInit() {
   // The windows that the layout gave are the first children.
   for (int i = 0; i < GetWgtCount(); ++i)
-    if (NDWin* child = AsChild(GetWgt(i))) child->Show();
+    if (NDWin* child = AsChild(GetWgt(i))) {
+      KeepTitleInside(child);
+      child->Show();
+    }
   PickActive();
+}
+
+void NDMDIArea::NfyResize() {
+  // Maximised children fill the area at its new size; the icons keep to its bottom.
+  for (int i = 0; i < GetChildCount(); ++i)
+    if (NDWin* child = GetChild(i); child->GetState() == ws::kMaximized) {
+      const int title = TitleOf(child);
+      const NDRect16 full{{0, std::int16_t(title)}, {GetBox().ext.x, std::int16_t(GetBox().ext.y - title)}};
+      child->SetBox(&full);
+    }
+  ArrangeIcons();
 }
 
 void NDMDIArea::AddChild(NDWin* child) {
   if (!child) return;
   Purge();
   AddWgtAtIndex(child, GetWgtCount());
+  KeepTitleInside(child);
   child->Show();
   Activate(child);
+}
+
+void NDMDIArea::KeepTitleInside(NDWin* child) {
+  // Its title bar lies above its box, inside the area.
+  if (child->GetBox().ori.y >= TitleOf(child)) return;
+  NDRect16 box = child->GetBox();
+  box.ori.y = std::int16_t(TitleOf(child));
+  child->SetBox(&box);
+}
+
+int NDMDIArea::TitleOf(const NDWin* child) { return child->GetDecorations() & nd_decor::kTitle ? kTitleHeight : 0; }
+
+NDRect16 NDMDIArea::FrameOf(const NDWin* child) {
+  NDRect16 frame = child->GetBox();
+  frame.ori.y = std::int16_t(frame.ori.y - TitleOf(child));
+  frame.ext.y = std::int16_t(frame.ext.y + TitleOf(child));
+  return frame;
+}
+
+void NDMDIArea::ActivateHolder(NDWgt* wgt) {
+  for (NDWgt* w = wgt; w && w->GetParent(); w = w->GetParent()) {
+    auto* area = dynamic_cast<NDMDIArea*>(w->GetParent());
+    auto* child = dynamic_cast<NDWin*>(w);
+    if (area && child && area->GetActive() != child) area->Activate(child);
+  }
 }
 
 int NDMDIArea::GetChildCount() const {
@@ -74,9 +114,10 @@ void NDMDIArea::PickActive() {
 
 int NDMDIArea::Activate(NDWin* child) {
   if (!child || child->GetParent() != this || child->IsTerminated() || child->GetState() == ws::kIconified) return 0;
-  RemoveWgt(child);
-  AddWgtAtIndex(child, GetWgtCount());
+  RaiseWgt(child);
   PickActive();
+  // Keys go to the active child: the focus moves into it unless it lies there already.
+  if (child->IsInitialized() && !child->GetFocusWgt()) child->FocusOnNextWgt();
   return 1;
 }
 
@@ -84,7 +125,8 @@ int NDMDIArea::Maximize(NDWin* child) {
   if (!AsChild(child) || child->GetParent() != this || !(child->GetDecorations() & nd_decor::kMaximize)) return 0;
   if (child->GetState() == ws::kNormal) child->SetRestoreBox(child->GetBox());
   child->SetState(ws::kMaximized);
-  const NDRect16 full{{0, 0}, GetBox().ext};
+  const int title = TitleOf(child);
+  const NDRect16 full{{0, std::int16_t(title)}, {GetBox().ext.x, std::int16_t(GetBox().ext.y - title)}};
   child->SetBox(&full);
   child->Show();
   Activate(child);
@@ -118,9 +160,11 @@ int NDMDIArea::Configure(NDWin* child, const NDRect16& proposed, NDPoint16 minEx
   auto clamp = [](int v, int lo, int hi) { return std::max(lo, hi > 0 ? std::min(v, hi) : v); };
   NDRect16 box = proposed;
   box.ext.x = std::int16_t(clamp(proposed.ext.x, minExt.x, maxExt.x));
-  box.ext.y = std::int16_t(clamp(proposed.ext.y, std::max<int>(minExt.y, kTitleHeight), maxExt.y));
+  box.ext.y = std::int16_t(clamp(proposed.ext.y, minExt.y, maxExt.y));
+  // The title bar stays inside the area, where it can be grabbed.
+  const int title = TitleOf(child);
   box.ori.x = std::int16_t(std::max(0, std::min<int>(proposed.ori.x, GetBox().ext.x - kButton)));
-  box.ori.y = std::int16_t(std::max(0, std::min<int>(proposed.ori.y, GetBox().ext.y - kTitleHeight)));
+  box.ori.y = std::int16_t(std::max(title, std::min<int>(proposed.ori.y, GetBox().ext.y)));
   child->SetBox(&box);
   return 1;
 }
@@ -132,8 +176,9 @@ void NDMDIArea::Cascade() {
     NDWin* c = GetChild(i);
     if (c->GetState() == ws::kIconified) continue;
     c->SetState(ws::kNormal);
-    const NDRect16 box{{std::int16_t(step * kTitleHeight), std::int16_t(step * kTitleHeight)},
-                       {std::int16_t(GetBox().ext.x * 2 / 3), std::int16_t(GetBox().ext.y * 2 / 3)}};
+    const int title = TitleOf(c);
+    const NDRect16 box{{std::int16_t(step * kTitleHeight), std::int16_t(step * kTitleHeight + title)},
+                       {std::int16_t(GetBox().ext.x * 2 / 3), std::int16_t(GetBox().ext.y * 2 / 3 - title)}};
     c->SetBox(&box);
     ++step;
   }
@@ -151,7 +196,9 @@ void NDMDIArea::Tile() {
   const int h = GetBox().ext.y / rows;
   for (size_t i = 0; i < shown.size(); ++i) {
     shown[i]->SetState(ws::kNormal);
-    const NDRect16 box{{std::int16_t(int(i) % cols * w), std::int16_t(int(i) / cols * h)}, {std::int16_t(w), std::int16_t(h)}};
+    const int title = TitleOf(shown[i]);
+    const NDRect16 box{{std::int16_t(int(i) % cols * w), std::int16_t(int(i) / cols * h + title)},
+                       {std::int16_t(w), std::int16_t(h - title)}};
     shown[i]->SetBox(&box);
   }
 }
@@ -160,9 +207,9 @@ void NDMDIArea::ArrangeIcons() {
   mIcons.erase(std::remove_if(mIcons.begin(), mIcons.end(), [](NDWin* c) { return c->GetState() != ws::kIconified || c->IsTerminated(); }),
                mIcons.end());
   int slot = 0;
+  // An icon is its title bar alone, along the bottom.
   for (NDWin* c : mIcons) {
-    const NDRect16 box{{std::int16_t(slot++ * kIconWidth), std::int16_t(GetBox().ext.y - kTitleHeight)},
-                       {kIconWidth, kTitleHeight}};
+    const NDRect16 box{{std::int16_t(slot++ * kIconWidth), GetBox().ext.y}, {kIconWidth, 0}};
     c->SetBox(&box);
   }
   Invalidate();
@@ -212,7 +259,7 @@ int NDMDIArea::TitleButtonAt(NDWin* child, int x) const {
 
 void NDMDIArea::DrawChildFrame(NDWin* child, display::Canvas& canvas) const {
   const int w = child->GetBox().ext.x;
-  const int h = child->GetBox().ext.y;
+  const int h = child->GetBox().ext.y + TitleOf(child);
   display::Fill fill;
   fill.fg = child->GetBgColor() ? child->GetBgColor()->Get() : FaceColor();
   canvas.SetFill(fill);
@@ -253,7 +300,22 @@ void NDMDIArea::NfyRedraw(display::Canvas& canvas) {
   fill.fg = TextColor(false);
   canvas.SetFill(fill);
   canvas.FillRect({0, 0, GetBox().ext.x, GetBox().ext.y});
-  DrawComponents(canvas);
+  // Bottom to top, each child's frame and title bar, then its content over the frame.
+  const display::Point origin = canvas.Origin();
+  const display::Rect inside{0, 0, GetBox().ext.x, GetBox().ext.y};
+  for (int i = 0; i < GetWgtCount(); ++i) {
+    NDWgt* w = GetWgt(i);
+    NDWin* child = AsChild(w);
+    if (child && child->IsVisible()) {
+      const NDRect16 f = FrameOf(child);
+      canvas.SetOrigin({origin.x + f.ori.x, origin.y + f.ori.y});
+      canvas.PushBound(display::Rect{f.ori.x, f.ori.y, f.ext.x, f.ext.y}.Intersected(inside).Moved(-f.ori.x, -f.ori.y));
+      DrawChildFrame(child, canvas);
+      canvas.PopBound();
+      canvas.SetOrigin(origin);
+    }
+    DrawComponent(canvas, w);
+  }
 }
 
 void NDMDIArea::NfyMouseClick(NDEventRec* event) {
@@ -262,7 +324,7 @@ void NDMDIArea::NfyMouseClick(NDEventRec* event) {
   QueryUserEventLoc(&loc);
   NDWin* child = nullptr;
   for (int i = GetWgtCount() - 1; i >= 0 && !child; --i)
-    if (NDWin* c = AsChild(GetWgt(i)); c && c->IsVisible() && c->GetBox().Contains(loc)) child = c;
+    if (NDWin* c = AsChild(GetWgt(i)); c && c->IsVisible() && FrameOf(c).Contains(loc)) child = c;
   if (!child) return;
   MouseHandled();
   const int x = loc.x - child->GetBox().ori.x;
@@ -272,7 +334,7 @@ void NDMDIArea::NfyMouseClick(NDEventRec* event) {
     return;
   }
   Activate(child);
-  if (y >= kTitleHeight || !(child->GetDecorations() & nd_decor::kTitle)) return;
+  if (y >= 0 || !(child->GetDecorations() & nd_decor::kTitle)) return;
   switch (TitleButtonAt(child, x)) {
     case nd_decor::kClose: child->Close(); return;
     case nd_decor::kMaximize:

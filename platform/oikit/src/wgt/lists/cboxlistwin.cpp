@@ -2,6 +2,7 @@
 #include "cboxlistwin.h"
 
 #include "../kitdraw.h"
+#include "display/backend.h"
 #include "display/canvas.h"
 #include "display/keycodes.h"
 #include "oikit/ndcbox.h"
@@ -10,6 +11,7 @@ using namespace oikit_detail;
 
 NDCBoxListWin::NDCBoxListWin(NDCBox* box, int rows) : mBox(box), mHighlight(box->GetCurElt()) {
   SetDecorations(0);
+  SetRole(display::SurfaceRole::Popup, box->GetWin());
   const NDRect16 at = box->GetWinBox();
   const NDRect16& win = box->GetWin()->GetBox();
   const int shown = std::max(1, std::min(rows, box->GetMaxElts()));

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 
+#include "../../kitstate.h"
 #include "../kitdraw.h"
+#include "mnemonic.h"
+#include "display/backend.h"
 #include "display/canvas.h"
 #include "display/keycodes.h"
 
@@ -18,6 +21,9 @@ int Height(const NDMnu::Item& item) {
 
 NDMnuWin::NDMnuWin(NDMnu* menu) : mMenu(menu) {
   SetDecorations(0);
+  // A popup over the menu that opened it, or over the window of the click or key.
+  const NDEventRec* e = NDEvent::Current();
+  SetRole(display::SurfaceRole::Popup, Kit().seized ? Kit().seized : e ? e->win : nullptr);
   const NDRect16 box{menu->GetOrigin(), menu->GetExtent()};
   SetBox(&box);
 }
@@ -65,7 +71,8 @@ void NDMnuWin::NfyRedraw(display::Canvas& canvas) {
       canvas.Line({9, top + 14}, {15, top + 6});
     }
     canvas.SetTextColor(ink);
-    canvas.Text({20, top, w - 40, h}, item.label, display::text_flag::kLeft | display::text_flag::kVCenter);
+    DrawMenuLabel(canvas, WgtFont(*this), {20, top, w - 40, h}, ParseMenuLabel(item.label),
+                  display::text_flag::kLeft | display::text_flag::kVCenter);
     if (item.submenu) {
       fill.fg = ink;
       canvas.SetFill(fill);
@@ -80,6 +87,7 @@ void NDMnuWin::Choose(int index) {
   NDMnu::Item& item = mMenu->Items()[size_t(index)];
   mMenu->SetCursor(index);
   if (!item.submenu) {
+    mMenu->SetChosenData(item.clientData);
     EndModal(reinterpret_cast<void*>(std::intptr_t(item.id)));
     return;
   }
@@ -92,6 +100,7 @@ void NDMnuWin::Choose(int index) {
   sub->SetOrigin({std::int16_t(GetBox().ori.x + GetBox().ext.x - 2), std::int16_t(GetBox().ori.y + top)});
   const int id = sub->Popup();
   sub->SetPosMode(mode);
+  mMenu->SetChosenData(sub->GetChosenData());
   if (id) EndModal(reinterpret_cast<void*>(std::intptr_t(id)));
 }
 
@@ -132,6 +141,16 @@ void NDMnuWin::NfyKeyCirc(NDEventRec* event) {
       break;
     case kc::kReturn:
     case kc::kEnter: Choose(mMenu->GetCursor()); break;
-    default: break;
+    default: ChooseByMnemonic(event->ch); break;
   }
+}
+
+void NDMnuWin::ChooseByMnemonic(char32_t ch) {
+  if (!ch) return;
+  const auto& items = mMenu->Items();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (Selectable(items[i]) && MnemonicMatches(ParseMenuLabel(items[i].label), ch)) {
+      Choose(int(i));
+      return;
+    }
 }

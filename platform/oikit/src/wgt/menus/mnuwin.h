@@ -3,9 +3,9 @@
 #include "oikit/ndresources.h"
 #include "oikit/ndwin.h"
 
-// A window without decorations that shows a menu's visible items and runs modally: a click
-// on an enabled item (or Return on the cursor's item) ends it with the item's id, a click
-// elsewhere or Escape with 0. An item with a sub-menu opens it at its right.
+// A popup that shows a menu's visible items and runs modally: a click on an enabled item (or
+// Return on the cursor's item, or the item's mnemonic letter) ends it with the item's id, a
+// click elsewhere or Escape with 0. An item with a sub-menu opens it at its right.
 class NDMnuWin : public NDWin {
 public:
   static constexpr int kItemHeight = 20;
@@ -21,5 +21,6 @@ private:
   // Chooses item index: opens its sub-menu, or ends the run with its id.
   void Choose(int index);
   void MoveCursor(int step);
+  void ChooseByMnemonic(char32_t ch);
   NDMnu* mMenu;
 };

@@ -4,6 +4,7 @@
 
 #include "../../kitstate.h"
 #include "display/font.h"
+#include "mnemonic.h"
 #include "mnuwin.h"
 
 using namespace oikit_detail;
@@ -43,7 +44,7 @@ NDPoint16 NDMnu::GetExtent() const {
     if (!item.visible) continue;
     const bool separator = item.id == 0 && item.label.empty();
     h += separator ? NDMnuWin::kSeparatorHeight : NDMnuWin::kItemHeight;
-    if (!separator) w = std::max(w, font.TextWidth(item.label) + 44);
+    if (!separator) w = std::max(w, MenuLabelWidth(font, ParseMenuLabel(item.label), 24) + 44);
   }
   return {std::int16_t(w), std::int16_t(h)};
 }
@@ -62,6 +63,7 @@ int NDMnu::Popup() {
   const int seizeMouse = kit.seizeMouse;
   const int seizeKeys = kit.seizeKeys;
   mCursor = ND_NOT_FOUND;
+  mChosenData = nullptr;
   int id = 0;
   {
     NDMnuWin win(this);
@@ -75,8 +77,7 @@ int NDMnu::Popup() {
   if (!id) return 0;
   NDMnuSelectInfo info;
   info.id = id;
-  const Item* item = FindItem(id);
-  info.clientData = item ? item->clientData : nullptr;
+  info.clientData = mChosenData;
   SendNfyData(kNfyItemSelected, &info);
   return id;
 }

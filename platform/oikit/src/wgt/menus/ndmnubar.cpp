@@ -5,6 +5,7 @@
 
 #include "../../kitstate.h"
 #include "../kitdraw.h"
+#include "mnemonic.h"
 #include "display/canvas.h"
 #include "display/font.h"
 #include "oikit/ndfield.h"
@@ -40,10 +41,11 @@ display::Rect NDMnuBar::TitleBox(int index) const {
   NDMnu* menu = GetMenu();
   if (!menu || index < 0 || index >= int(menu->Items().size())) return {};
   const display::Font& font = WgtFont(*this);
+  auto width = [&](int i) { return MenuLabelWidth(font, ParseMenuLabel(menu->Items()[size_t(i)].label), 0) + 16; };
   int x = 2;
   for (int i = 0; i < index; ++i)
-    if (menu->Items()[size_t(i)].visible) x += font.TextWidth(menu->Items()[size_t(i)].label) + 16;
-  return {x, 1, font.TextWidth(menu->Items()[size_t(index)].label) + 16, GetBox().ext.y - 2};
+    if (menu->Items()[size_t(i)].visible) x += width(i);
+  return {x, 1, width(index), GetBox().ext.y - 2};
 }
 
 void NDMnuBar::NfyRedraw(display::Canvas& canvas) {
@@ -57,15 +59,20 @@ void NDMnuBar::NfyRedraw(display::Canvas& canvas) {
     const display::Rect box = TitleBox(i);
     if (i == mOpen) DrawBevel(canvas, box, true);
     canvas.SetTextColor(TextColor(item.enabled && IsEnabled()));
-    canvas.Text(box, item.label, display::text_flag::kHCenter | display::text_flag::kVCenter);
+    DrawMenuLabel(canvas, WgtFont(*this), box, ParseMenuLabel(item.label),
+                  display::text_flag::kHCenter | display::text_flag::kVCenter);
   }
 }
 
 void NDMnuBar::Select(int id) {
+  const NDMnu::Item* item = GetMenu() ? GetMenu()->FindItem(id) : nullptr;
+  Select(id, item ? item->clientData : nullptr);
+}
+
+void NDMnuBar::Select(int id, void* clientData) {
   NDMnuSelectInfo info;
   info.id = id;
-  const NDMnu::Item* item = GetMenu() ? GetMenu()->FindItem(id) : nullptr;
-  info.clientData = item ? item->clientData : nullptr;
+  info.clientData = clientData;
   SendNfyData(kNfySelect, &info);
 }
 
@@ -91,7 +98,8 @@ int NDMnuBar::OpenTitle(int index) {
   sub->SetPosMode(mode);
   mOpen = ND_NOT_FOUND;
   Invalidate();
-  if (id) Select(id);
+  // The chosen item's own data: items of one id (the window list's) differ in it.
+  if (id) Select(id, sub->GetChosenData());
   return id;
 }
 
@@ -105,6 +113,28 @@ void NDMnuBar::NfyMouseClick(NDEventRec* event) {
       OpenTitle(i);
       return;
     }
+}
+
+bool NDMnuBar::OpenByMnemonic(NDWin* win, char32_t ch) {
+  struct Search {
+    char32_t ch;
+    NDMnuBar* bar = nullptr;
+    int title = ND_NOT_FOUND;
+  } search{ch};
+  win->Propagate([](NDWgt* w, void* data) {
+    auto* s = static_cast<Search*>(data);
+    auto* bar = dynamic_cast<NDMnuBar*>(w);
+    if (s->bar || !bar || !bar->IsVisible() || !bar->IsEnabled() || !bar->GetMenu()) return;
+    const auto& items = bar->GetMenu()->Items();
+    for (size_t i = 0; i < items.size() && !s->bar; ++i)
+      if (items[i].visible && items[i].enabled && MnemonicMatches(ParseMenuLabel(items[i].label), s->ch)) {
+        s->bar = bar;
+        s->title = int(i);
+      }
+  }, &search);
+  if (!search.bar) return false;
+  search.bar->OpenTitle(search.title);
+  return true;
 }
 
 void NDMnuBar::NfyKeyAccel(NDEventRec* event) {

@@ -48,6 +48,7 @@ constexpr UINT LB_GETITEMHEIGHT = 0x01A1;        // the font's line height until
 // WM_DRAWITEM of an owner-drawn row, sent to the list's parent while the list paints.
 constexpr UINT WM_DRAWITEM = 0x002B;
 constexpr UINT ODT_LISTBOX = 2;
+constexpr UINT ODT_BUTTON = 4;
 constexpr UINT ODS_SELECTED = 0x0001;
 constexpr UINT ODS_FOCUS = 0x0010;
 struct DRAWITEMSTRUCT {

@@ -1,0 +1,273 @@
+// desktop_test.cpp - frontdesk on a real X server under a window manager, driven as a person
+// does: the start-up dialog, menus opened and items chosen by clicks, typing into the command
+// window, Run and File > Exit, checked with the X tools and kept as screenshots
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "display/font.h"
+#include "display/image.h"
+#include "display_qt/qtbackend.h"
+#include "testsupport/daemonprocess.h"
+#include "testsupport/demoserver.h"
+#include "vyrbuildtree.h"
+#include "xsession.h"
+
+namespace {
+
+constexpr const char* kMainTitle = "Velmora 38655 Parallel Tester";
+constexpr const char* kStartUpTitle = "Start-up (parameter set 1)";
+constexpr double kShowSeconds = 60;  // a window of the sanitizer build shows within this
+
+// The centres of widgets in their window's client area, from the layouts of startup.dat,
+// system.dat, mainwindow.dat and dtecmd.dat.
+struct Spot {
+  int x, y;
+};
+constexpr Spot kChangeSystem{10 + 330 + 50, 76 + 28 + 11};  // PanelSystem.PButChangeSystem
+constexpr Spot kStartUpOK{130 + 45, 394 + 12};               // PButOK
+constexpr Spot kFirstSystem{50 + 60, 34 + 26};               // LBoxResource's first row
+constexpr Spot kSystemOK{50 + 45, 220 + 12};                 // PButOK
+constexpr Spot kRunTool{4 + 68 + 14, 52 + 4 + 14};           // PanelStartStop.IAreaRun
+// The command line of the command window (60,60 in the MDI area at 0,92; CmdLine at 166,24).
+constexpr Spot kCommandLine{60 + 166 + 40, 92 + 60 + 24 + 11};
+constexpr int kMenuItemHeight = 20;
+constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106  // a popup menu's rows below its 1-pixel border
+
+class Desktop : public ::testing::Test {
+protected:
+  void SetUp() override {
+    x_ = std::make_unique<XSession>();
+    if (!x_->Ready()) GTEST_SKIP() << x_->Why();
+    dir_ = std::filesystem::path(::testing::TempDir()) / ("frontdesk-desktop-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "runtime");
+    chmod((dir_ / "runtime").c_str(), 0700);
+    log_ = (dir_ / "commands.log").string();
+    server_ = std::make_unique<DemoServer>(std::vector<std::string>{"LorvoDebug=scpilogall", "LorvoDebugFile=" + log_});
+    ASSERT_TRUE(server_->Listening()) << server_->Output();
+    std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
+    gui_ = std::make_unique<DaemonProcess>(
+        std::vector<std::string>{},
+        std::vector<std::string>{"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb",
+                                 "XDG_RUNTIME_DIR=" + (dir_ / "runtime").string(),
+                                 "VYRKESSREGISTRY=" + (dir_ / "registry").string(),
+                                 "VYRKESSREGISTRYRUNTIME=" + (dir_ / "registry-runtime").string(),
+                                 "VYRKESSSERVER=127.0.0.1", "VYRKESSPORT=" + std::to_string(server_->Port()),
+                                 "VYRKESSLOGDIR=" + dir_.string()},
+        "bin/frontdesk");
+    ASSERT_TRUE(gui_->Started());
+  }
+  void TearDown() override {
+    gui_.reset();
+    server_.reset();
+    x_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  std::string Log() const {
+    std::ifstream in(log_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  bool LogHas(const std::string& text, double seconds = 30) const {
+    return WaitUntil([&] { return Log().find(text) != std::string::npos; }, seconds);
+  }
+  unsigned long WaitForWindow(const std::string& title) const {
+    unsigned long window = 0;
+    WaitUntil([&] { return (window = x_->FindWindow(title)) != 0; }, kShowSeconds);
+    return window;
+  }
+  void ClickIn(unsigned long window, Spot spot) const {
+    const XSession::Box box = x_->Geometry(window);
+    x_->ClickAt(box.x + spot.x, box.y + spot.y);
+  }
+  void Shot(const char* name) const {
+    EXPECT_TRUE(x_->Screenshot(VyrBuildTreePath((std::string("gui-shots/desktop_") + name + ".png").c_str())));
+  }
+  // The colour of a point of the screen as a screenshot shows it; 0 when none could be taken.
+  std::uint32_t ScreenPixel(int x, int y) const {
+    const std::string path = (dir_ / "probe.png").string();
+    display::Image shot;
+    if (!x_->Screenshot(path) || !display::ReadPng(path, shot)) return 0;
+    return x >= 0 && y >= 0 && x < shot.width && y < shot.height ? shot.At(x, y) : 0;
+  }
+  // The program's popups that show now (override-redirect windows the manager leaves alone).
+  std::vector<unsigned long> Popups() const {
+    std::vector<unsigned long> popups;
+    for (unsigned long w : x_->WindowsOf(gui_->Pid()))
+      if (x_->OverrideRedirect(w)) popups.push_back(w);
+    return popups;
+  }
+  unsigned long WaitForPopup() const {
+    std::vector<unsigned long> popups;
+    WaitUntil([&] { return !(popups = Popups()).empty(); }, 20);
+    return popups.empty() ? 0 : popups.back();
+  }
+
+  // Chooses DEMO in the start-up dialog's system dialog and confirms both; the main window.
+  unsigned long PickDemo() {
+    const unsigned long startUp = WaitForWindow(kStartUpTitle);
+    EXPECT_NE(0u, startUp) << gui_->Output();
+    if (!startUp) return 0;
+    ClickIn(startUp, kChangeSystem);
+    const unsigned long system = WaitForWindow("System");
+    EXPECT_NE(0u, system) << gui_->Output();
+    if (!system) return 0;
+    systemTransientFor_ = x_->TransientFor(system);
+    startUp_ = startUp;
+    ClickIn(system, kFirstSystem);
+    ClickIn(system, kSystemOK);
+    EXPECT_TRUE(WaitUntil([&] { return x_->FindWindow("System") == 0; }, 20));
+    ClickIn(startUp, kStartUpOK);
+    const unsigned long main = WaitForWindow(kMainTitle);
+    EXPECT_NE(0u, main) << gui_->Output();
+    // The window works once the poll of the dirty flags runs.
+    EXPECT_TRUE(LogHas("DFL?", kShowSeconds)) << gui_->Output();
+    return main;
+  }
+
+  // The middle of a menu bar title, from the kit's layout of titles in the default font.
+  static int TitleX(int index) {
+    static const char* const titles[] = {"File", "Instrument", "Tools", "Window", "Help"};
+    const display::Font& font = display::FontEngine::Instance().Default();
+    int x = 2;
+    for (int i = 0; i < index; ++i) x += font.TextWidth(titles[i]) + 16;
+    return x + (font.TextWidth(titles[index]) + 16) / 2;
+  }
+  // Opens a menu bar title by a click; the popup, 0 when none opened.
+  unsigned long OpenMenu(unsigned long main, int title) const {
+    ClickIn(main, {TitleX(title), 11});
+    return WaitForPopup();
+  }
+  // Opens the command window through Tools > Command Window; false when the menu did not open.
+  bool OpenCommandWindow(unsigned long main) const {
+    const unsigned long tools = OpenMenu(main, 2);
+    if (!tools) return false;
+    ChooseItem(tools, 2);
+    return WaitUntil([&] { return Popups().empty(); }, 20);
+  }
+  // Clicks item index of an open popup menu (no separators above it).
+  void ChooseItem(unsigned long popup, int index) const {
+    ClickIn(popup, {40, 1 + index * kMenuItemHeight + kMenuItemHeight / 2});
+  }
+
+  std::unique_ptr<XSession> x_;
+  std::filesystem::path dir_;
+  std::string log_;
+  std::unique_ptr<DemoServer> server_;
+  std::unique_ptr<DaemonProcess> gui_;
+  unsigned long startUp_ = 0;
+  unsigned long systemTransientFor_ = 0;
+};
+
+TEST_F(Desktop, TheStartUpDialogsAreTransientForTheirOwnerAndToolWindowsLieInsideTheMainWindow) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  EXPECT_EQ(startUp_, systemTransientFor_);
+  // The connection window opens with the main window: drawn inside it, no window of its own.
+  EXPECT_EQ(std::vector<unsigned long>{main}, x_->ManagedWindows());
+  EXPECT_EQ(std::vector<unsigned long>{main}, x_->WindowsOf(gui_->Pid()));
+  EXPECT_EQ(0u, x_->FindWindow("Connections"));
+  // Placed with its title bar on the screen.
+  EXPECT_GT(x_->Geometry(main).y, 0);
+  Shot("mainwindow");
+}
+
+TEST_F(Desktop, AMenuOpensAsAPopupBelowItsTitleAndAClickOnAnItemChoosesIt) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  const unsigned long tools = OpenMenu(main, 2);
+  ASSERT_NE(0u, tools) << gui_->Output();
+  const std::vector<unsigned long> managed = x_->ManagedWindows();
+  EXPECT_EQ(managed.end(), std::find(managed.begin(), managed.end(), tools));
+  const XSession::Box bar = x_->Geometry(main);
+  const XSession::Box menu = x_->Geometry(tools);
+  EXPECT_EQ(bar.y + 22, menu.y);  // below the menu bar, where the main window is now
+  EXPECT_NEAR(bar.x + TitleX(2), menu.x + 20, 60);
+  Shot("toolsmenu");
+  ChooseItem(tools, 2);  // "&Command Window"
+  EXPECT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
+  // The command window opened inside the main window, active: its title bar in the highlight
+  // colour above its box (60,60 in the MDI area at 0,92).
+  EXPECT_TRUE(WaitUntil([&] {
+    const XSession::Box at = x_->Geometry(main);
+    return ScreenPixel(at.x + 60 + 100, at.y + 92 + 60 - 10) == kActiveTitle;
+  }, 20));
+  EXPECT_EQ(std::vector<unsigned long>{main}, x_->ManagedWindows());
+  EXPECT_EQ(0u, x_->FindWindow("Command Window"));
+}
+
+TEST_F(Desktop, TypingIntoTheCommandWindowsFieldSendsTheCommandOnReturn) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(OpenCommandWindow(main));
+  ClickIn(main, kCommandLine);
+  // Without the leading colon: the window sends the command after its handle and a colon.
+  x_->Type("SGEN:GLOB:PER?");
+  x_->Keys("Return");
+  // The server answered it without an error: status 0 and the period.
+  EXPECT_TRUE(LogHas("_GUI:SGEN:GLOB:PER? --> 0, [")) << Log();
+  Shot("commandwindow");
+}
+
+TEST_F(Desktop, AnErrorIsShownOnceInADialogOverTheMainWindow) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(OpenCommandWindow(main));
+  ClickIn(main, kCommandLine);
+  x_->Type("NOSUCH:COMMAND?");
+  x_->Keys("Return");
+  unsigned long box = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (box = x_->FindWindow("Message")) != 0; }, kShowSeconds)) << gui_->Output();
+  EXPECT_EQ(main, x_->TransientFor(box));
+  const std::vector<unsigned long> managed = x_->ManagedWindows();
+  EXPECT_EQ((std::vector<unsigned long>{main, box}), managed);
+  EXPECT_EQ(2u, x_->WindowsOf(gui_->Pid()).size());
+  Shot("errorbox");
+  x_->Keys("Return");
+  EXPECT_TRUE(WaitUntil([&] { return x_->FindWindow("Message") == 0; }, 20));
+}
+
+TEST_F(Desktop, TheRunButtonStartsTheSystem) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ClickIn(main, kRunTool);
+  EXPECT_TRUE(LogHas(":SGEN:GLOB:INIT:CONT ON")) << Log();
+}
+
+TEST_F(Desktop, FileExitAsksOverItsWindowThenEndsTheProgramAndFreesItsHandle) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  const unsigned long file = OpenMenu(main, 0);
+  ASSERT_NE(0u, file);
+  // Exit is the menu's last item.
+  const XSession::Box menu = x_->Geometry(file);
+  ChooseItem(file, (menu.h - 2) / kMenuItemHeight - 1);
+  // The question whether the GUI should end is a dialog over the main window.
+  unsigned long question = 0;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (unsigned long w : x_->ManagedWindows())
+      if (w != main) question = w;
+    return question != 0;
+  }, kShowSeconds)) << gui_->Output();
+  EXPECT_EQ(main, x_->TransientFor(question));
+  Shot("exitquestion");
+  x_->Keys("Return");
+  EXPECT_EQ(0, gui_->Wait(60)) << gui_->Output();
+  EXPECT_TRUE(LogHas(":VYR:INST:HAND:DEST")) << Log();
+  EXPECT_TRUE(x_->ManagedWindows().empty());
+}
+
+}  // namespace

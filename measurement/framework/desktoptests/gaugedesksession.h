@@ -1,0 +1,46 @@
+// gaugedesksession.h - gaugedesk started on a private X server under a window manager, with the
+// measurement components registered and the firmware server of the demonstration system on
+// loopback, and the X tools that look at it as a person would
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "xsession.h"
+
+class DaemonProcess;
+class DemoServer;
+namespace registry {
+class ScopedRegistryRoot;
+}
+
+// Ready() is false, with the reason, where no X server can start; Started() where the program
+// could not be started.
+class GaugedeskSession {
+public:
+  GaugedeskSession();
+  ~GaugedeskSession();
+
+  const XSession& X() const { return *x_; }
+  bool Ready() const { return x_->Ready(); }
+  std::string Why() const { return x_->Why(); }
+  bool Started() const;
+  // What the program and the server have written to standard error.
+  std::string Output() const;
+  // The program's main window once it shows (within a minute); 0 when it does not.
+  unsigned long MainWindow() const;
+  // The program's mapped windows that the window manager leaves alone (popups, lists, tips).
+  std::vector<unsigned long> Popups() const;
+  // The program's managed windows of that title prefix.
+  unsigned long WaitForWindow(const std::string& titlePrefix, double seconds = 60) const;
+  // The screen as a PNG in the build tree's gui-shots folder, as desktop_gaugedesk_<name>.png.
+  std::string Shot(const std::string& name) const;
+
+private:
+  std::unique_ptr<XSession> x_;
+  std::unique_ptr<registry::ScopedRegistryRoot> registry_;
+  std::unique_ptr<DemoServer> server_;
+  std::unique_ptr<DaemonProcess> program_;
+  std::string runtime_;
+};
