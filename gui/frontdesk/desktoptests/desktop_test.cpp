@@ -41,7 +41,8 @@ constexpr Spot kRunTool{4 + 68 + 14, 52 + 4 + 14};           // PanelStartStop.I
 // The command line of the command window (60,60 in the MDI area at 0,92; CmdLine at 166,24).
 constexpr Spot kCommandLine{60 + 166 + 40, 92 + 60 + 24 + 11};
 constexpr int kMenuItemHeight = 20;
-constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106  // a popup menu's rows below its 1-pixel border
+constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106
+constexpr std::uint32_t kAreaGrey = 0xff808080;     // the MDI area's background  // a popup menu's rows below its 1-pixel border
 
 class Desktop : public ::testing::Test {
 protected:
@@ -207,6 +208,33 @@ TEST_F(Desktop, AMenuOpensAsAPopupBelowItsTitleAndAClickOnAnItemChoosesIt) {
   }, 20));
   EXPECT_EQ(std::vector<unsigned long>{main}, x_->ManagedWindows());
   EXPECT_EQ(0u, x_->FindWindow("Command Window"));
+}
+
+TEST_F(Desktop, AfterTheMainWindowMovedAMenuOpensBelowItsTitleWhereItIsNow) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  const XSession::Box before = x_->Geometry(main);
+  x_->Run({"xdotool", "windowmove", "--sync", std::to_string(main), "200", "150"});
+  XSession::Box moved;
+  ASSERT_TRUE(WaitUntil([&] { return (moved = x_->Geometry(main)).x != before.x; }, 20));
+  const unsigned long file = OpenMenu(main, 0);
+  ASSERT_NE(0u, file);
+  EXPECT_EQ(moved.y + 22, x_->Geometry(file).y);
+  EXPECT_EQ(moved.x + 2, x_->Geometry(file).x);
+  x_->Keys("Escape");
+}
+
+TEST_F(Desktop, TheMainWindowsLayoutFollowsItsSize) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  x_->Run({"xdotool", "windowsize", "--sync", std::to_string(main), "1200", "900"});
+  ASSERT_TRUE(WaitUntil([&] { return x_->Geometry(main).w == 1200; }, 20));
+  // The tool-window area (grey) reaches the new bottom right corner, past the layout's 960x680.
+  EXPECT_TRUE(WaitUntil([&] {
+    const XSession::Box at = x_->Geometry(main);
+    return ScreenPixel(at.x + 1100, at.y + 850) == kAreaGrey;
+  }, 20));
+  Shot("resized");
 }
 
 TEST_F(Desktop, TypingIntoTheCommandWindowsFieldSendsTheCommandOnReturn) {

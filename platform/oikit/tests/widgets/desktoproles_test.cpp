@@ -99,6 +99,25 @@ TEST_F(DesktopRoles, MenusAndDropDownListsArePopupsOfTheirWindowAndToolTipsTipsT
   backend.Fake().Advance(1000);
   NDEvent::ProcessPending();
   EXPECT_EQ("tooltip:" + std::to_string(frame), Others());
+  // Below the box it explains (the window at 100,100; the box at 40 with 20 pixels).
+  ASSERT_EQ(1u, backend.SurfacesOf(SurfaceRole::ToolTip).size());
+  EXPECT_GE(backend.SurfacesOf(SurfaceRole::ToolTip)[0]->Box().y, 100 + 40 + 20);
+}
+
+TEST_F(DesktopRoles, ATallButtonsTipOpensBelowTheButtonNotOverIt) {
+  auto* tall = Place(new NDWgt(), "Tall", 10, 10, 40, 60);
+  tall->SetHelp("Run");
+  Show();
+  display::InputEvent move;
+  move.kind = display::InputEvent::Kind::MouseMove;
+  move.surface = win->GetId();
+  move.at = {20, 12};  // near its top
+  backend.Queue().Inject(move);
+  NDEvent::ProcessPending();
+  backend.Fake().Advance(1000);
+  NDEvent::ProcessPending();
+  ASSERT_EQ(1u, backend.SurfacesOf(SurfaceRole::ToolTip).size());
+  EXPECT_GE(backend.SurfacesOf(SurfaceRole::ToolTip)[0]->Box().y, 100 + 10 + 60);
 }
 
 TEST_F(DesktopRoles, AChildWindowHasNoSurfaceOfItsOwn) {
