@@ -7,6 +7,7 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndmnubar.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndwidgets.h"
 #include "wgtfixture.h"
 
 namespace {
@@ -208,6 +209,22 @@ TEST_F(DesktopRoles, AnItemOfTheWindowListReportsItsOwnWindowThoughTheEntriesSha
   ClickAt(20, 10);
   ASSERT_EQ(1u, seen.size());
   EXPECT_EQ("9:second", seen[0].data);
+}
+
+TEST_F(DesktopRoles, AButtonShowsItsMnemonicUnderlinedAndAltWithTheLetterPressesIt) {
+  auto* edit = Place(new NDPBut(), "PButEdit", 10, 10, 80, 24);
+  edit->SetLabel("&Edit");
+  auto* other = Place(new NDPBut(), "PButOther", 100, 10, 80, 24);
+  other->SetLabel("Fish && Chips");
+  Watch(edit, NDPBut::kNfyHit);
+  Watch(other, NDPBut::kNfyHit);
+  Show();
+  EXPECT_EQ((std::vector<std::string>{"Edit", "Fish & Chips"}), Texts());
+  Key(0, U'e', display::modifier::kAlt);
+  ASSERT_EQ(1u, seen.size());
+  EXPECT_EQ("PButEdit", seen[0].source);
+  Key(0, U'f', display::modifier::kAlt);  // "&&" marks no letter
+  EXPECT_EQ(1u, seen.size());
 }
 
 }  // namespace
