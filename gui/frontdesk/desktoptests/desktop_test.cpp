@@ -260,6 +260,11 @@ TEST_F(Desktop, AnErrorIsShownOnceInADialogOverTheMainWindow) {
   unsigned long box = 0;
   ASSERT_TRUE(WaitUntil([&] { return (box = x_->FindWindow("Message")) != 0; }, kShowSeconds)) << gui_->Output();
   EXPECT_EQ(main, x_->TransientFor(box));
+  // Centred on the main window (the frames' title bars aside).
+  const XSession::Box owner = x_->Geometry(main);
+  const XSession::Box message = x_->Geometry(box);
+  EXPECT_NEAR(owner.x + owner.w / 2, message.x + message.w / 2, 30);
+  EXPECT_NEAR(owner.y + owner.h / 2, message.y + message.h / 2, 30);
   const std::vector<unsigned long> managed = x_->ManagedWindows();
   EXPECT_EQ((std::vector<unsigned long>{main, box}), managed);
   EXPECT_EQ(2u, x_->WindowsOf(gui_->Pid()).size());
