@@ -40,6 +40,8 @@ constexpr Spot kSystemOK{50 + 45, 220 + 12};                 // PButOK
 constexpr Spot kRunTool{4 + 68 + 14, 52 + 4 + 14};           // PanelStartStop.IAreaRun
 // The command line of the command window (60,60 in the MDI area at 0,92; CmdLine at 166,24).
 constexpr Spot kCommandLine{60 + 166 + 40, 92 + 60 + 24 + 11};
+// CBoxHandle's arrow: the handle box takes the place of the prefix box, which the window hides.
+constexpr Spot kHandleArrow{60 + 6 + 80 - 8, 92 + 60 + 24 + 11};
 constexpr int kMenuItemHeight = 20;
 constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106
 constexpr std::uint32_t kAreaGrey = 0xff808080;     // the MDI area's background  // a popup menu's rows below its 1-pixel border
@@ -273,11 +275,33 @@ TEST_F(Desktop, AnErrorIsShownOnceInADialogOverTheMainWindow) {
   EXPECT_TRUE(WaitUntil([&] { return x_->FindWindow("Message") == 0; }, 20));
 }
 
-TEST_F(Desktop, TheRunButtonStartsTheSystem) {
+TEST_F(Desktop, TheRunButtonsTipOpensBelowItAndAClickOnTheButtonStartsTheSystem) {
   const unsigned long main = PickDemo();
   ASSERT_NE(0u, main);
-  ClickIn(main, kRunTool);
+  const XSession::Box at = x_->Geometry(main);
+  x_->Run({"xdotool", "mousemove", "--sync", std::to_string(at.x + kRunTool.x), std::to_string(at.y + kRunTool.y)});
+  const unsigned long tip = WaitForPopup();
+  ASSERT_NE(0u, tip) << "no tool tip";
+  EXPECT_GE(x_->Geometry(tip).y, at.y + kRunTool.y + 14);  // below the 28-pixel button
+  Shot("runtip");
+  x_->Run({"xdotool", "click", "1"});
   EXPECT_TRUE(LogHas(":SGEN:GLOB:INIT:CONT ON")) << Log();
+}
+
+TEST_F(Desktop, ADropDownListOpensAsAPopupOfItsWindow) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(OpenCommandWindow(main));
+  ClickIn(main, kHandleArrow);
+  const unsigned long list = WaitForPopup();
+  ASSERT_NE(0u, list) << "no drop-down list";
+  const std::vector<unsigned long> managed = x_->ManagedWindows();
+  EXPECT_EQ(managed.end(), std::find(managed.begin(), managed.end(), list));
+  // Below its box (22 pixels high), where the main window is.
+  EXPECT_EQ(x_->Geometry(main).y + kHandleArrow.y - 11 + 22, x_->Geometry(list).y);
+  Shot("dropdown");
+  x_->Keys("Escape");
+  EXPECT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
 }
 
 TEST_F(Desktop, FileExitAsksOverItsWindowThenEndsTheProgramAndFreesItsHandle) {
