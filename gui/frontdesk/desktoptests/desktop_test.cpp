@@ -239,6 +239,25 @@ TEST_F(Desktop, TheMainWindowsLayoutFollowsItsSize) {
   Shot("resized");
 }
 
+TEST_F(Desktop, AnEntryOfTheWindowMenuActivatesItsOwnWindow) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(OpenCommandWindow(main));
+  const XSession::Box at = x_->Geometry(main);
+  const auto commandTitle = [&] { return ScreenPixel(at.x + 60 + 100, at.y + 92 + 60 - 10); };
+  ASSERT_TRUE(WaitUntil([&] { return commandTitle() == kActiveTitle; }, 20));
+  // Window: Cascade, Tile, Arrange Icons, Error Window, "&1 Connections", "&2 Command Window".
+  const unsigned long window = OpenMenu(main, 3);
+  ASSERT_NE(0u, window);
+  Shot("windowmenu");
+  ChooseItem(window, 5);
+  ASSERT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
+  // The command window stays the active one; the connection window's title bar, left of it
+  // (its box at 40,40 of the area), is not lit.
+  EXPECT_EQ(kActiveTitle, commandTitle());
+  EXPECT_NE(kActiveTitle, ScreenPixel(at.x + 48, at.y + 92 + 40 - 10));
+}
+
 TEST_F(Desktop, TypingIntoTheCommandWindowsFieldSendsTheCommandOnReturn) {
   const unsigned long main = PickDemo();
   ASSERT_NE(0u, main);
