@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "deskew_fixture.h"
+#include "oikit/ndmdi.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
 #include "windowpicture.h"
@@ -122,6 +123,31 @@ TEST_F(DeskewPanelRows, A180HighPanelShowsFiveOfTenConnectorsWithTheScrollBar) {
   EXPECT_EQ(5, Pan()->mFirstEntryShown);
   EXPECT_EQ("C1 M2 C6", RowLabel(0));
   EXPECT_EQ(5, bar->GetInfo().pos);
+}
+
+TEST_F(DeskewPanelRows, InsideAFramesToolWindowAreaThePanelListsItsWindowsConnectors) {
+  // As the program shows it: the window is a child of the frame's MDI area.
+  NDWin frame;
+  const NDRect16 frameBox{{0, 0}, {800, 600}};
+  frame.SetBox(&frameBox);
+  auto* area = new NDMDIArea();
+  const NDRect16 areaBox{{0, 50}, {800, 550}};
+  area->SetBox(&areaBox);
+  frame.AddWgtAtIndex(area, 0);
+  frame.Show();
+  rows = std::make_unique<RowsWindow>();
+  for (const char* pin : {"0102001", "0102002"})
+    rows->conns.push_back(std::make_shared<CConnData>(1, 2, std::uint16_t(pin[6] - '0'), pin, "\"R2316A\"", 1, 0, 0, 1));
+  area->AddChild(rows.get());
+  ConditionList conditions;
+  Pan()->DestroyCompWidgets();
+  ASSERT_EQ(0, Pan()->BuildCompWidgets(conditions));
+  EXPECT_EQ(2, Pan()->mRowsBuilt);
+  EXPECT_EQ("C1 M2 C2", RowLabel(1));
+  area->RemoveWgt(rows.get());
+  rows->Terminate();
+  rows.reset();
+  frame.Terminate();
 }
 
 TEST_F(DeskewPanelRows, ScrollingRebindsTheRowsToOtherConnectorsAndTheirMarks) {

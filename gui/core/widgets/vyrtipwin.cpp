@@ -1,6 +1,7 @@
 // vyrtipwin.cpp - the tip window of a shortened label
 #include "panelcore/vyrtipwin.h"
 
+#include "display/backend.h"
 #include "oikit/ndevent.h"
 #include "panelcore/smallrecords.h"
 #include "panelcore/vyrtextlabel.h"
@@ -11,6 +12,8 @@ VyrtxtlbTipWin* VyrtxtlbTipWin::LoadShow(CTipBuffer* buffer) {
   win->mBuffer = buffer;
   // The window opens at the tip's box.
   win->SetBox(buffer->GetTipBox());
+  // A frameless popup over its window that takes the pointer while it shows.
+  win->SetRole(display::SurfaceRole::Popup);
   win->Init();
   win->Show();
   return win;

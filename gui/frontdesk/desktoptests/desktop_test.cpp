@@ -40,8 +40,11 @@ constexpr Spot kSystemOK{50 + 45, 220 + 12};                 // PButOK
 constexpr Spot kRunTool{4 + 68 + 14, 52 + 4 + 14};           // PanelStartStop.IAreaRun
 // The command line of the command window (60,60 in the MDI area at 0,92; CmdLine at 166,24).
 constexpr Spot kCommandLine{60 + 166 + 40, 92 + 60 + 24 + 11};
+// CBoxHandle's arrow: the handle box takes the place of the prefix box, which the window hides.
+constexpr Spot kHandleArrow{60 + 6 + 80 - 8, 92 + 60 + 24 + 11};
 constexpr int kMenuItemHeight = 20;
-constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106  // a popup menu's rows below its 1-pixel border
+constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106
+constexpr std::uint32_t kAreaGrey = 0xff808080;     // the MDI area's background  // a popup menu's rows below its 1-pixel border
 
 class Desktop : public ::testing::Test {
 protected:
@@ -209,6 +212,52 @@ TEST_F(Desktop, AMenuOpensAsAPopupBelowItsTitleAndAClickOnAnItemChoosesIt) {
   EXPECT_EQ(0u, x_->FindWindow("Command Window"));
 }
 
+TEST_F(Desktop, AfterTheMainWindowMovedAMenuOpensBelowItsTitleWhereItIsNow) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  const XSession::Box before = x_->Geometry(main);
+  x_->Run({"xdotool", "windowmove", "--sync", std::to_string(main), "200", "150"});
+  XSession::Box moved;
+  ASSERT_TRUE(WaitUntil([&] { return (moved = x_->Geometry(main)).x != before.x; }, 20));
+  const unsigned long file = OpenMenu(main, 0);
+  ASSERT_NE(0u, file);
+  EXPECT_EQ(moved.y + 22, x_->Geometry(file).y);
+  EXPECT_EQ(moved.x + 2, x_->Geometry(file).x);
+  x_->Keys("Escape");
+}
+
+TEST_F(Desktop, TheMainWindowsLayoutFollowsItsSize) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  x_->Run({"xdotool", "windowsize", "--sync", std::to_string(main), "1200", "900"});
+  ASSERT_TRUE(WaitUntil([&] { return x_->Geometry(main).w == 1200; }, 20));
+  // The tool-window area (grey) reaches the new bottom right corner, past the layout's 960x680.
+  EXPECT_TRUE(WaitUntil([&] {
+    const XSession::Box at = x_->Geometry(main);
+    return ScreenPixel(at.x + 1100, at.y + 850) == kAreaGrey;
+  }, 20));
+  Shot("resized");
+}
+
+TEST_F(Desktop, AnEntryOfTheWindowMenuActivatesItsOwnWindow) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(OpenCommandWindow(main));
+  const XSession::Box at = x_->Geometry(main);
+  const auto commandTitle = [&] { return ScreenPixel(at.x + 60 + 100, at.y + 92 + 60 - 10); };
+  ASSERT_TRUE(WaitUntil([&] { return commandTitle() == kActiveTitle; }, 20));
+  // Window: Cascade, Tile, Arrange Icons, Error Window, "&1 Connections", "&2 Command Window".
+  const unsigned long window = OpenMenu(main, 3);
+  ASSERT_NE(0u, window);
+  Shot("windowmenu");
+  ChooseItem(window, 5);
+  ASSERT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
+  // The command window stays the active one; the connection window's title bar, left of it
+  // (its box at 40,40 of the area), is not lit.
+  EXPECT_EQ(kActiveTitle, commandTitle());
+  EXPECT_NE(kActiveTitle, ScreenPixel(at.x + 48, at.y + 92 + 40 - 10));
+}
+
 TEST_F(Desktop, TypingIntoTheCommandWindowsFieldSendsTheCommandOnReturn) {
   const unsigned long main = PickDemo();
   ASSERT_NE(0u, main);
@@ -232,6 +281,11 @@ TEST_F(Desktop, AnErrorIsShownOnceInADialogOverTheMainWindow) {
   unsigned long box = 0;
   ASSERT_TRUE(WaitUntil([&] { return (box = x_->FindWindow("Message")) != 0; }, kShowSeconds)) << gui_->Output();
   EXPECT_EQ(main, x_->TransientFor(box));
+  // Centred on the main window (the frames' title bars aside).
+  const XSession::Box owner = x_->Geometry(main);
+  const XSession::Box message = x_->Geometry(box);
+  EXPECT_NEAR(owner.x + owner.w / 2, message.x + message.w / 2, 30);
+  EXPECT_NEAR(owner.y + owner.h / 2, message.y + message.h / 2, 30);
   const std::vector<unsigned long> managed = x_->ManagedWindows();
   EXPECT_EQ((std::vector<unsigned long>{main, box}), managed);
   EXPECT_EQ(2u, x_->WindowsOf(gui_->Pid()).size());
@@ -240,11 +294,33 @@ TEST_F(Desktop, AnErrorIsShownOnceInADialogOverTheMainWindow) {
   EXPECT_TRUE(WaitUntil([&] { return x_->FindWindow("Message") == 0; }, 20));
 }
 
-TEST_F(Desktop, TheRunButtonStartsTheSystem) {
+TEST_F(Desktop, TheRunButtonsTipOpensBelowItAndAClickOnTheButtonStartsTheSystem) {
   const unsigned long main = PickDemo();
   ASSERT_NE(0u, main);
-  ClickIn(main, kRunTool);
+  const XSession::Box at = x_->Geometry(main);
+  x_->Run({"xdotool", "mousemove", "--sync", std::to_string(at.x + kRunTool.x), std::to_string(at.y + kRunTool.y)});
+  const unsigned long tip = WaitForPopup();
+  ASSERT_NE(0u, tip) << "no tool tip";
+  EXPECT_GE(x_->Geometry(tip).y, at.y + kRunTool.y + 14);  // below the 28-pixel button
+  Shot("runtip");
+  x_->Run({"xdotool", "click", "1"});
   EXPECT_TRUE(LogHas(":SGEN:GLOB:INIT:CONT ON")) << Log();
+}
+
+TEST_F(Desktop, ADropDownListOpensAsAPopupOfItsWindow) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(OpenCommandWindow(main));
+  ClickIn(main, kHandleArrow);
+  const unsigned long list = WaitForPopup();
+  ASSERT_NE(0u, list) << "no drop-down list";
+  const std::vector<unsigned long> managed = x_->ManagedWindows();
+  EXPECT_EQ(managed.end(), std::find(managed.begin(), managed.end(), list));
+  // Below its box (22 pixels high), where the main window is.
+  EXPECT_EQ(x_->Geometry(main).y + kHandleArrow.y - 11 + 22, x_->Geometry(list).y);
+  Shot("dropdown");
+  x_->Keys("Escape");
+  EXPECT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
 }
 
 TEST_F(Desktop, FileExitAsksOverItsWindowThenEndsTheProgramAndFreesItsHandle) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "basetypes/conditionlist.h"
+#include "oikit/ndownwin.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndscroll.h"
@@ -64,7 +65,7 @@ void DeskewPan::Construct() {
   mAdjustMode = 1;
 }
 
-DeskewPanHost* DeskewPan::Window() const { return dynamic_cast<DeskewPanHost*>(GetWin()); }
+DeskewPanHost* DeskewPan::Window() const { return dynamic_cast<DeskewPanHost*>(NDOwnWin(this)); }
 
 void DeskewPan::ShowFailure(ConditionList& conditions, int result) const {
   if (result != 0 && result != -19) FrontdeskInst::ShowErrorDlg(conditions, result);

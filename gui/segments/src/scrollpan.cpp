@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "oikit/ndownwin.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
@@ -64,7 +65,7 @@ NDIArea* ScrollPan::RowArea(int row, int area) const {
 
 void ScrollPan::BuildCompWidgets() {
   if (IsInEditor()) return;
-  if (auto* dialog = dynamic_cast<DataConvDataConvWin*>(GetWin())) {
+  if (auto* dialog = dynamic_cast<DataConvDataConvWin*>(NDOwnWin(this))) {
     mOldCoding = dialog->GetOldStateString();
     mNewCoding = dialog->GetNewStateString();
   }

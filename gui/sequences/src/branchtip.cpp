@@ -1,6 +1,7 @@
 // branchtip.cpp - the tip window of a block's branch table
 #include "sequences/branchtip.h"
 
+#include "display/backend.h"
 #include "oikit/ndevent.h"
 #include "panelcore/vyrwgt.h"
 
@@ -8,6 +9,8 @@ NDWin* BranchTipBranchTipWin::LoadShow(CBranchTipBuffer* buffer) {
   auto* tip = new BranchTipBranchTipWin;
   tip->mBuffer = buffer;
   tip->SetBox(buffer->GetTipBox());  // it opens at the tip's box
+  // A frameless popup over its window that takes the pointer while it shows.
+  tip->SetRole(display::SurfaceRole::Popup);
   tip->Init();
   tip->Show();
   return tip;

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -24,10 +25,25 @@ inline display::Backend* PictureBackend() {
 
 // The number of pixels unlike the top-left corner's; with coloured, also the number of pixels
 // of the RGB colour.
+// The picture of a window: its surface's, or, for a tool window drawn inside its frame, the part
+// of the frame's picture where it lies.
+inline display::Image WindowImage(NDWin& window) {
+  NDWin* drawn = window.GetSurface() != nullptr ? &window : window.GetWin();
+  drawn->Redraw();
+  const display::Image whole = drawn->GetSurface()->Grab();
+  if (drawn == &window) return whole;
+  const NDRect16 box = window.GetWinBox();
+  display::Image part;
+  part.width = std::max(0, std::min<int>(box.ext.x, whole.width - box.ori.x));
+  part.height = std::max(0, std::min<int>(box.ext.y, whole.height - box.ori.y));
+  for (int y = 0; y < part.height; ++y)
+    for (int x = 0; x < part.width; ++x) part.argb.push_back(whole.At(box.ori.x + x, box.ori.y + y));
+  return part;
+}
+
 inline int SaveWindowPicture(NDWin& window, const char* name, std::uint32_t colour = 0, int* coloured = nullptr) {
   NDEvent::ProcessPending();
-  window.Redraw();
-  const display::Image image = window.GetSurface()->Grab();
+  const display::Image image = WindowImage(window);
   std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
   const std::string path = VyrBuildTreePath(std::string("gui-shots/") + name);
   EXPECT_TRUE(display::WritePng(image, path));

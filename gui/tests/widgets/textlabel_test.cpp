@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "containers/rwcstring.h"
+#include "display/backend.h"
 #include "panelcore/vyrtextlabel.h"
 #include "probes.h"
 #include "panelcore/vyrtipwin.h"
@@ -98,6 +99,9 @@ TEST_F(TextLabels, TipOpensOverAShortenedLabelAndClosesWhenTheMouseLeaves) {
   const display::HeadlessSurface* surface = backend.SurfaceOf(tip->GetId());
   ASSERT_NE(nullptr, surface);
   EXPECT_EQ((display::Rect{100 + 10, 100 + 10, label->GetTipWidth(), 17}), surface->Box());
+  // A frameless popup of the window, no window of the desktop's own.
+  EXPECT_EQ(display::SurfaceRole::Popup, surface->Role());
+  EXPECT_EQ(backend.SurfaceOf(win->GetId()), surface->Owner());
   ASSERT_NE(nullptr, tip->GetTipArea());
   EXPECT_STREQ("a rather long name that does not fit", tip->GetTipArea()->GetLabel());
   const int tipSurface = tip->GetId();

@@ -10,14 +10,9 @@
 #include "display/keycodes.h"
 #include "display/services.h"
 #include "qtbackendfixture.h"
+#include "qttoplevel.h"
 
 namespace {
-
-QWidget* WidgetTitled(const QString& title) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowTitle() == title) return w;
-  return nullptr;
-}
 
 TEST(QtInput, MouseKeysAndCloseBecomeKitInput) {
   display::QtBackend& backend = TestQtBackend();

@@ -8,6 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndownwin.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndresources.h"
@@ -111,7 +112,7 @@ void GridPanel::LookUpWidgets() {
     if (bar) bar->SetNfyHandler(NDSb::kNfyScroll, _Scroll, this);
 }
 
-BerGridHost* GridPanel::Window() const { return dynamic_cast<BerGridHost*>(GetWin()); }
+BerGridHost* GridPanel::Window() const { return dynamic_cast<BerGridHost*>(NDOwnWin(this)); }
 
 void GridPanel::MoveColumn(ColumnOrder& order, int from, int to, bool rightHalf) {
   if (from < 0 || from >= kColumns || to < 0 || to >= kColumns) return;

@@ -5,6 +5,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndownwin.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwin.h"
 #include "panelcore/profiles.h"
@@ -142,7 +143,7 @@ int SegmentGridManager::_ValidateSbDigit(NDRes* source, int nfy, void*) {
   return 0;
 }
 
-SegmentGridHost* SegmentGridManager::Host() const { return dynamic_cast<SegmentGridHost*>(GetWin()); }
+SegmentGridHost* SegmentGridManager::Host() const { return dynamic_cast<SegmentGridHost*>(NDOwnWin(this)); }
 
 // Outside a segment window the formats are not kept.
 int SegmentGridManager::ReadFormats(bool all, ConditionList& conditions) {

@@ -7,6 +7,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndownwin.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndres.h"
@@ -84,7 +85,7 @@ LoopGridManager::~LoopGridManager() = default;
 
 Dstring LoopGridManager::Signature() {
   Dstring signature;
-  if (auto* host = dynamic_cast<LoopGridHost*>(GetWin())) host->NfyGetWinSignature(signature);
+  if (auto* host = dynamic_cast<LoopGridHost*>(NDOwnWin(this))) host->NfyGetWinSignature(signature);
   return signature;
 }
 

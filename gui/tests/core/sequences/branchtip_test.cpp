@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../panelcorekit.h"
+#include "display/backend.h"
 #include "../qtonce.h"
 #include "display/backend.h"
 #include "display/image.h"
@@ -65,6 +66,7 @@ protected:
 TEST_F(BranchTipTest, TheTipShowsItsTextsAtItsBox) {
   Open("", "     All Events are disabled", 1);
   ASSERT_NE(nullptr, owner_.tip);
+  EXPECT_EQ(display::SurfaceRole::Popup, owner_.tip->GetRole());  // frameless, over its window
   EXPECT_EQ(34, owner_.tip->GetBox().ext.y);
   EXPECT_EQ(40, owner_.tip->GetBox().ori.x);
   NDWgt* header = owner_.tip->GetNamedWgt("VyrTAreaTipHeader");

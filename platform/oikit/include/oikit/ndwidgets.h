@@ -53,6 +53,9 @@ public:
   void NfyRedraw(display::Canvas& canvas) override;
   void NfyMouseClick(NDEventRec* event) override;
   void NfyKeyCirc(NDEventRec* event) override;
+  // Presses the visible, enabled button of the panel whose label's mnemonic is ch ("&Edit":
+  // ALT+E); false when none has it.
+  static bool PressByMnemonic(NDPanel* panel, char32_t ch);
 
 protected:
   NDPBut(NDRClas* klass, const NDResConstruct* construct);

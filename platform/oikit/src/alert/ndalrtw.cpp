@@ -36,7 +36,8 @@ NDRect16 AlertBox(int x, int y, int w, int h) {
 int RunAlertWindow(const NDAlrtRequest& request) {
   NDWin win;
   win.SetName("AlrtW");
-  NDRect16 box = AlertBox(200, 200, 360, 150);
+  // Placed nowhere: the desktop centres it on the window it belongs to.
+  NDRect16 box = AlertBox(0, 0, 360, 150);
   win.SetBox(&box);
   win.SetLabel(request.kind == NDAlrtRequest::Kind::Question ? "Question" : "Message");
   auto* icon = new NDIArea();

@@ -14,6 +14,7 @@
 #include "oikit/ndmdi.h"
 #include "oikit/ndmnubar.h"
 #include "oikit/ndmsw.h"
+#include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
 
 using namespace oikit_detail;
@@ -64,6 +65,14 @@ NDEventRec ToEvent(const display::InputEvent& in, NDWin* win) {
   return e;
 }
 
+// The innermost window that holds the focus of a top-level window: its active MDI child, or
+// the window itself.
+NDWin* FocusScope(NDWin* win) {
+  for (NDWgt* w = win->GetWinFocus(); w; w = w->GetParent())
+    if (auto* inner = dynamic_cast<NDWin*>(w)) return inner;
+  return win;
+}
+
 NDWgt* MouseTarget(NDWin* win, NDPoint16 loc) {
   NDWgt* w = win->GetWgtOnLoc(&loc);
   return w ? w : win;
@@ -103,13 +112,9 @@ void DeliverKey(NDWgt* target, NDEventRec* e) {
     e->win->Propagate([](NDWgt* w, void* data) {
       if (!NDWgt::IsKeyHandled() && w->IsVisible() && w->IsEnabled()) w->NfyKeyAccel(static_cast<NDEventRec*>(data));
     }, e);
-  if (NDWgt::IsKeyHandled() || e->key != display::key_code::kTab || !e->win) return;
   // Tab moves the focus on within the window that holds it: an MDI child's fields, not the
   // frame's.
-  NDWin* scope = e->win;
-  for (NDWgt* w = target; w && scope == e->win; w = w->GetParent())
-    if (auto* child = dynamic_cast<NDWin*>(w)) scope = child;
-  scope->FocusOnNextWgt();
+  if (!NDWgt::IsKeyHandled() && e->key == display::key_code::kTab && e->win) FocusScope(e->win)->FocusOnNextWgt();
 }
 
 }  // namespace
@@ -174,11 +179,13 @@ void oikit_detail::HandleInput(const display::InputEvent& input) {
     win = kit.seized;
   }
   if (!win) return;
-  // ALT with a letter is the desktop's: it opens the menu bar title of that mnemonic before
-  // the window's dispatch sees the key.
+  // ALT with a letter is the desktop's: it opens the menu bar title of that mnemonic, or presses
+  // the button of that mnemonic in the window that holds the focus, before the window's
+  // dispatch sees the key.
   namespace mod = display::modifier;
   if (key && in.ch && (in.modifiers & mod::kAlt) && !(in.modifiers & mod::kControl) &&
-      win->GetRole() != display::SurfaceRole::Popup && NDMnuBar::OpenByMnemonic(win, in.ch))
+      win->GetRole() != display::SurfaceRole::Popup &&
+      (NDMnuBar::OpenByMnemonic(win, in.ch) || NDPBut::PressByMnemonic(FocusScope(win), in.ch)))
     return;
   NDEventRec e = ToEvent(in, win);
   NDWgt* target = nullptr;

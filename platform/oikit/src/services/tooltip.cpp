@@ -1,6 +1,7 @@
 // tooltip.cpp - the kit's tool tips on a window alarm of half a second
 #include "tooltip.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,7 +34,10 @@ void ShowTip(void*) {
   tip.win = std::make_unique<NDWin>();
   tip.win->SetDecorations(0);
   tip.win->SetRole(display::SurfaceRole::ToolTip, tip.over->GetWin());
-  const NDRect16 box{{std::int16_t(tip.x + 4), std::int16_t(tip.y + 20)}, {std::int16_t(w), 20}};
+  // Below the pointer and below the widget, so that the tip never covers what it explains.
+  const NDRect16 at = tip.over->GetWinBox();
+  const int below = tip.over->GetWin() ? tip.over->GetWin()->GetBox().ori.y + at.ori.y + at.ext.y + 2 : 0;
+  const NDRect16 box{{std::int16_t(tip.x + 4), std::int16_t(std::max(tip.y + 20, below))}, {std::int16_t(w), 20}};
   tip.win->SetBox(&box);
   auto* label = new NDTArea();
   const NDRect16 inner{{1, 1}, {std::int16_t(w - 2), 18}};

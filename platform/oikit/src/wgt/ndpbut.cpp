@@ -3,6 +3,7 @@
 #include "display/canvas.h"
 #include "display/keycodes.h"
 #include "kitdraw.h"
+#include "menus/mnemonic.h"
 #include "kitlook.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndresources.h"
@@ -36,8 +37,26 @@ void NDPBut::NfyRedraw(display::Canvas& canvas) {
   canvas.SetFont(GetFont() ? &GetFont()->Face() : nullptr);
   canvas.SetTextColor(TextColor(IsEnabled()));
   const int shift = mPressed ? 1 : 0;
-  canvas.Text({shift, shift, w, h}, GetLabel(), display::text_flag::kHCenter | display::text_flag::kVCenter |
-                                                    display::text_flag::kClip);
+  DrawMenuLabel(canvas, WgtFont(*this), {shift, shift, w, h}, ParseMenuLabel(GetLabel()),
+                display::text_flag::kHCenter | display::text_flag::kVCenter | display::text_flag::kClip);
+}
+
+bool NDPBut::PressByMnemonic(NDPanel* panel, char32_t ch) {
+  struct Search {
+    char32_t ch;
+    NDPBut* found = nullptr;
+  } search{ch};
+  panel->Propagate([](NDWgt* w, void* data) {
+    auto* s = static_cast<Search*>(data);
+    auto* button = dynamic_cast<NDPBut*>(w);
+    if (s->found || !button || !button->IsEnabled()) return;
+    for (const NDWgt* p = button; p; p = p->GetParent())
+      if (!p->IsVisible()) return;
+    if (MnemonicMatches(ParseMenuLabel(button->GetLabel()), s->ch)) s->found = button;
+  }, &search);
+  if (!search.found) return false;
+  search.found->SendNfyData(kNfyHit, nullptr);
+  return true;
 }
 
 void NDPBut::NfyMouseClick(NDEventRec* event) {

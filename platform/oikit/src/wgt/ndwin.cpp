@@ -10,6 +10,7 @@
 #include "oikit/ndevent.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndmdi.h"
+#include "oikit/ndownwin.h"
 
 using namespace oikit_detail;
 
@@ -252,4 +253,10 @@ void NDWin::ForgetWgt(NDWgt* wgt) {
       mFocus = nullptr;
       return;
     }
+}
+
+NDWin* NDOwnWin(const NDWgt* wgt) {
+  for (const NDWgt* w = wgt; w; w = w->GetParent())
+    if (auto* win = dynamic_cast<const NDWin*>(w)) return const_cast<NDWin*>(win);
+  return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndmnubar.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndwidgets.h"
 #include "wgtfixture.h"
 
 namespace {
@@ -99,6 +100,25 @@ TEST_F(DesktopRoles, MenusAndDropDownListsArePopupsOfTheirWindowAndToolTipsTipsT
   backend.Fake().Advance(1000);
   NDEvent::ProcessPending();
   EXPECT_EQ("tooltip:" + std::to_string(frame), Others());
+  // Below the box it explains (the window at 100,100; the box at 40 with 20 pixels).
+  ASSERT_EQ(1u, backend.SurfacesOf(SurfaceRole::ToolTip).size());
+  EXPECT_GE(backend.SurfacesOf(SurfaceRole::ToolTip)[0]->Box().y, 100 + 40 + 20);
+}
+
+TEST_F(DesktopRoles, ATallButtonsTipOpensBelowTheButtonNotOverIt) {
+  auto* tall = Place(new NDWgt(), "Tall", 10, 10, 40, 60);
+  tall->SetHelp("Run");
+  Show();
+  display::InputEvent move;
+  move.kind = display::InputEvent::Kind::MouseMove;
+  move.surface = win->GetId();
+  move.at = {20, 12};  // near its top
+  backend.Queue().Inject(move);
+  NDEvent::ProcessPending();
+  backend.Fake().Advance(1000);
+  NDEvent::ProcessPending();
+  ASSERT_EQ(1u, backend.SurfacesOf(SurfaceRole::ToolTip).size());
+  EXPECT_GE(backend.SurfacesOf(SurfaceRole::ToolTip)[0]->Box().y, 100 + 10 + 60);
 }
 
 TEST_F(DesktopRoles, AChildWindowHasNoSurfaceOfItsOwn) {
@@ -189,6 +209,22 @@ TEST_F(DesktopRoles, AnItemOfTheWindowListReportsItsOwnWindowThoughTheEntriesSha
   ClickAt(20, 10);
   ASSERT_EQ(1u, seen.size());
   EXPECT_EQ("9:second", seen[0].data);
+}
+
+TEST_F(DesktopRoles, AButtonShowsItsMnemonicUnderlinedAndAltWithTheLetterPressesIt) {
+  auto* edit = Place(new NDPBut(), "PButEdit", 10, 10, 80, 24);
+  edit->SetLabel("&Edit");
+  auto* other = Place(new NDPBut(), "PButOther", 100, 10, 80, 24);
+  other->SetLabel("Fish && Chips");
+  Watch(edit, NDPBut::kNfyHit);
+  Watch(other, NDPBut::kNfyHit);
+  Show();
+  EXPECT_EQ((std::vector<std::string>{"Edit", "Fish & Chips"}), Texts());
+  Key(0, U'e', display::modifier::kAlt);
+  ASSERT_EQ(1u, seen.size());
+  EXPECT_EQ("PButEdit", seen[0].source);
+  Key(0, U'f', display::modifier::kAlt);  // "&&" marks no letter
+  EXPECT_EQ(1u, seen.size());
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// qtroles_test.cpp - each surface role as a Qt window: frame, dialog transient for its owner
+// and centred on it, popup, tip that takes no input, and no window for a child
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMoveEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include "display/services.h"
+#include "qtbackendfixture.h"
+#include "qttoplevel.h"
+
+namespace {
+
+display::SurfaceSpec Spec(int id, display::SurfaceRole role, const display::Rect& box, const char* title,
+                          const display::Surface* owner = nullptr, bool placed = true) {
+  display::SurfaceSpec spec;
+  spec.id = id;
+  spec.box = box;
+  spec.title = title;
+  spec.role = role;
+  spec.owner = owner;
+  spec.placed = placed;
+  return spec;
+}
+
+TEST(QtRoles, EachRoleIsTheQtWindowOfItsKind) {
+  display::QtBackend& backend = TestQtBackend();
+  using display::SurfaceRole;
+  auto frame = backend.CreateSurface(Spec(21, SurfaceRole::Frame, {100, 100, 400, 300}, "roles frame"));
+  auto dialog = backend.CreateSurface(Spec(22, SurfaceRole::Dialog, {0, 0, 200, 100}, "roles dialog", frame.get(), false));
+  auto popup = backend.CreateSurface(Spec(23, SurfaceRole::Popup, {120, 130, 80, 60}, "roles popup", frame.get()));
+  auto tip = backend.CreateSurface(Spec(24, SurfaceRole::ToolTip, {150, 150, 40, 20}, "roles tip", frame.get()));
+  EXPECT_EQ(nullptr, backend.CreateSurface(Spec(25, SurfaceRole::Child, {0, 0, 10, 10}, "roles child")));
+  QWidget* frameWidget = WidgetTitled("roles frame");
+  QWidget* dialogWidget = WidgetTitled("roles dialog");
+  QWidget* popupWidget = WidgetTitled("roles popup");
+  QWidget* tipWidget = WidgetTitled("roles tip");
+  ASSERT_TRUE(frameWidget && dialogWidget && popupWidget && tipWidget);
+  EXPECT_EQ(Qt::Window, frameWidget->windowType());
+  EXPECT_EQ(Qt::Dialog, dialogWidget->windowType());
+  EXPECT_EQ(Qt::Popup, popupWidget->windowType());
+  EXPECT_EQ(Qt::ToolTip, tipWidget->windowType());
+  EXPECT_TRUE(tipWidget->windowFlags() & Qt::WindowTransparentForInput);
+  // Transient for the owner's window; the dialog centred on the owner.
+  ASSERT_NE(nullptr, dialogWidget->windowHandle());
+  EXPECT_EQ(frameWidget->windowHandle(), dialogWidget->windowHandle()->transientParent());
+  // Centred on the frame's box 100,100 400x300 (its client area lies inside the desktop's frame).
+  EXPECT_NEAR(200, dialog->Geometry().x, 4);
+  EXPECT_NEAR(200, dialog->Geometry().y, 4);
+  EXPECT_EQ((display::Rect{120, 130, 80, 60}), popup->Geometry());
+  EXPECT_EQ(display::SurfaceRole::Popup, popup->Role());
+}
+
+TEST(QtRoles, TheDesktopMovingAFrameIsAConfigureEventWithItsNewBox) {
+  display::QtBackend& backend = TestQtBackend();
+  auto frame = backend.CreateSurface(31, {10, 10, 300, 200}, "moved frame");
+  frame->SetVisible(true);
+  QWidget* widget = WidgetTitled("moved frame");
+  ASSERT_NE(nullptr, widget);
+  widget->setGeometry(50, 60, 320, 240);  // as the window manager would
+  display::InputEvent in;
+  bool configured = false;
+  while (backend.Pump().Wait(backend.GetClock().NowMs() + 50, in) == display::WaitResult::Event)
+    if (in.kind == display::InputEvent::Kind::Configure && in.surface == 31) configured = in.box == display::Rect{50, 60, 320, 240};
+  EXPECT_TRUE(configured);
+  EXPECT_EQ(320, frame->Grab().width);  // the picture follows the size
+}
+
+}  // namespace
