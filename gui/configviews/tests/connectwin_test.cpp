@@ -118,6 +118,9 @@ TEST_F(ConnectWin, AddingAPortThroughTheDialogAndCancelling) {
 TEST_F(ConnectWin, TheDataPortsTitlesMenuAddsAnOutputPortAndDeletesAllPorts) {
   NDWgt* title = Area("PDAT")->GetNamedWgt("Title");
   ASSERT_NE(title, nullptr);
+  // The area's title shows its name.
+  EXPECT_STREQ(title->GetLabel(), "Data ports");
+  EXPECT_STREQ(Area("PPUL")->GetNamedWgt("Title")->GetLabel(), "Pulse ports");
   const NDRect16 box = title->GetWinBox();
   // A right click on "Data ports", its second item "Add output port...", then OK in the dialog.
   QueueClick(win->GetId(), box.ori.x + 10, box.ori.y + 5, 3);
