@@ -90,6 +90,9 @@ bool TranslateInput(const display::InputEvent& input, MSG& msg) {
     case Kind::Expose:
       w->dirty = true;
       return false;
+    case Kind::Configure:
+      // The desktop moved or sized the window; the window keeps the box it was given.
+      return false;
     case Kind::Close:
       msg = {top, WM_SYSCOMMAND, SC_CLOSE, 0};
       return IsWindowEnabled(top);
