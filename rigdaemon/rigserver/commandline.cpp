@@ -2,10 +2,12 @@
 #include "rigserver/commandline.h"
 
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/programswitches.h"
 #include "rigserver/serversettings.h"
 
 #include <arpa/inet.h>
 #include <cstring>
+#include <utility>
 
 bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,
                          std::vector<char*>& rest, ConditionList& conditions) {
@@ -41,4 +43,19 @@ bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,
     }
   }
   return true;
+}
+
+const programswitches::Program& ServerProgramSwitches() {
+  static const programswitches::Program program = [] {
+    programswitches::Program server{"rigdaemon", "", {
+        {"-Listen", "ADDRESS", "listen on that IPv4 address only (default: all addresses)"},
+        {"-ExitWhenIdle", "", "end the server when the last client has gone"},
+        {"-NoResolve", "", "show client addresses, do not look up host names"},
+        {"-Window", "", "show the server's window"},
+    }};
+    for (programswitches::Switch& entry : programswitches::EnvironmentSwitches())
+      server.switches.push_back(std::move(entry));
+    return server;
+  }();
+  return program;
 }

@@ -4,6 +4,9 @@
 #include <vector>
 
 class ConditionList;
+namespace programswitches {
+struct Program;
+}
 struct ServerSettings;
 
 // Takes the server's switches out of the command line into settings and leaves every other
@@ -16,3 +19,7 @@ struct ServerSettings;
 // not one.
 bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,
                          std::vector<char*>& rest, ConditionList& conditions);
+
+// The server's switches and the environment settings' switches, for --help and the check of
+// the command line before the start.
+const programswitches::Program& ServerProgramSwitches();
