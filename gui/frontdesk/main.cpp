@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "basetypes/programswitches.h"
 #include "display_qt/qtbackend.h"
 #include "frontdesk/commandline.h"
 #include "frontdesk/frontdesk.h"
@@ -17,6 +18,9 @@ std::unique_ptr<display::Backend> StartQt(int& argc, char** argv, std::string& e
 }  // namespace
 
 int main(int argc, char** argv) {
+  const programswitches::Program switches{"frontdesk", "", programswitches::EnvironmentSwitches()};
+  if (const int checked = programswitches::Check(switches, argc, argv); checked != programswitches::kStart)
+    return checked;
   // The arguments arrive split; the module path takes the first entry.
   std::vector<std::string> args(argv, argv + argc);
   if (args.empty()) args.emplace_back();

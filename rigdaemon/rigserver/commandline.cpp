@@ -2,6 +2,7 @@
 #include "rigserver/commandline.h"
 
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/programswitches.h"
 #include "rigserver/serversettings.h"
 
 #include <arpa/inet.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -62,4 +64,20 @@ bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,
     }
   }
   return true;
+}
+
+const programswitches::Program& ServerProgramSwitches() {
+  static const programswitches::Program program = [] {
+    programswitches::Program server{"rigdaemon", "", {
+        {"-Listen", "ADDRESS", "listen on that IPv4 address only (default: all addresses)"},
+        {"-ExitWhenIdle", "", "end the server when the last client has gone"},
+        {"-NoResolve", "", "show client addresses, do not look up host names"},
+        {"-Window", "", "show the server's window"},
+        {"-RequestMemory", "MIB", "the most that the unfinished requests of all clients hold together (default 512)"},
+    }};
+    for (programswitches::Switch& entry : programswitches::EnvironmentSwitches())
+      server.switches.push_back(std::move(entry));
+    return server;
+  }();
+  return program;
 }

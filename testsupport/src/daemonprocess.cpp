@@ -1,4 +1,4 @@
-// daemonprocess.cpp - the rigdaemon program run as a child process, its standard error collected
+// daemonprocess.cpp - a program run as a child process, its standard output and error collected
 #include "testsupport/daemonprocess.h"
 
 #include <arpa/inet.h>
@@ -35,6 +35,7 @@ DaemonProcess::DaemonProcess(const std::vector<std::string>& arguments,
   if (pipe2(errorPipe, O_CLOEXEC) != 0) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, errorPipe[1], 1);
   posix_spawn_file_actions_adddup2(&actions, errorPipe[1], 2);
   pid_t pid = -1;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());

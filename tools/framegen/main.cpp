@@ -1,23 +1,13 @@
 // main.cpp - framegen: the 10G Ethernet Tool
-#include <cstdio>
-#include <string>
-
-#include "display_qt/qtbackend.h"
+#include "basetypes/programswitches.h"
 #include "framegen/framegenapp.h"
-#include "winlite/window.h"
+#include "winlite/windowprogram.h"
 
 int main(int argc, char** argv) {
-  std::string error;
-  auto backend = display::QtBackend::Start(argc, argv, error);
-  if (!backend) {
-    std::fprintf(stderr, "framegen: %s\n", error.c_str());
-    return 1;
-  }
-  winlite::Startup(*backend);
-  {
+  static const programswitches::Program kSwitches{"framegen", "", {}};
+  return winlite::RunWindowProgram(argc, argv, kSwitches, 1, [] {
     CFramegenApp app;
     app.InitInstance();
-  }
-  winlite::Shutdown();
-  return 0;
+    return 0;
+  });
 }

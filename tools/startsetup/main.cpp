@@ -1,8 +1,10 @@
 // main.cpp - the start-up configuration program startsetup
 #include "startsetup/config_sheet.h"
 
+#include "basetypes/programswitches.h"
 #include "winlite/windowprogram.h"
 
 int main(int argc, char** argv) {
-  return winlite::RunWindowProgram(argc, argv, "startsetup", 1, [] { return startsetup::RunConfigProgram({}); });
+  static const programswitches::Program kSwitches{"startsetup", "", {}};
+  return winlite::RunWindowProgram(argc, argv, kSwitches, 1, [] { return startsetup::RunConfigProgram({}); });
 }

@@ -1,20 +1,12 @@
 // main.cpp - sysstart: starts two systems of the firmware server one after the other
-#include <cstdio>
-#include <string>
-
-#include "display_qt/qtbackend.h"
+#include "basetypes/programswitches.h"
 #include "sysstart/twosystemstartapp.h"
-#include "winlite/window.h"
+#include "winlite/windowprogram.h"
 
 int main(int argc, char** argv) {
-  std::string error;
-  auto backend = display::QtBackend::Start(argc, argv, error);
-  if (!backend) {
-    std::fprintf(stderr, "sysstart: %s\n", error.c_str());
-    return 1;
-  }
-  winlite::Startup(*backend);
-  CTwoSystemStartApp::Run();
-  winlite::Shutdown();
-  return 0;
+  static const programswitches::Program kSwitches{"sysstart", "", {}};
+  return winlite::RunWindowProgram(argc, argv, kSwitches, 1, [] {
+    CTwoSystemStartApp::Run();
+    return 0;
+  });
 }

@@ -22,6 +22,8 @@ constexpr char kResource[] = "VXI::0::INSTR";
 constexpr std::int32_t kInstrumentError = static_cast<std::int32_t>(0xBFFC0D07);
 constexpr std::int32_t kFail = static_cast<std::int32_t>(0x80004005);
 constexpr char kInitFailed[] = "Failed to initialize qx38655 firmware server";
+// How long a local server already running gets to answer, in the platform's timeout units.
+constexpr std::int32_t kAnswerTimeout = 20;
 
 // Copies into a fixed buffer, cut to fit.
 template <std::size_t N>
@@ -200,7 +202,23 @@ std::int32_t CqzFWSConnect::ConnectToRememberedServer() {
   return status;
 }
 
+bool CqzFWSConnect::ConnectToAnsweringLocalServer() {
+  if (m_session == 0) OpenSession();
+  std::int16_t answers = 0;
+  if (qx38655_serverFlag_Q(m_session, m_localServer.c_str(), m_localPort.c_str(), kAnswerTimeout, &answers) < 0 ||
+      answers == 0)
+    return false;
+  CopyCut(m_server, m_localServer.c_str());
+  CopyCut(m_port, m_localPort.c_str());
+  if (Connect() < 0) return false;
+  FinishOpening();
+  m_status = 0;
+  return true;
+}
+
 std::int32_t CqzFWSConnect::StartLocalServerAndConnect() {
+  // A local server that answers already (one started by hand) is used as it is.
+  if (ConnectToAnsweringLocalServer()) return 0;
   if (m_session == 0) OpenSession();
   char folder[260] = {}, file[128] = {};
   m_status = qx38655_serverPath_Q(m_session, sizeof folder, folder, sizeof file, file);
@@ -320,8 +338,10 @@ void CqzFWSConnect::ReadLastServer(std::string& server) {
 
 void CqzFWSConnect::Update(NqzTools::CqzSubjectBase*) {
   const bool connected = GetSystemState()->IsConnected();
-  if (!m_open && connected)
+  if (!m_open && connected) {
     ConnectToRememberedServer();
-  else if (m_open && !connected)
+    // The status bar says "Connected" only while a connection is open.
+    if (!m_open) GetSystemState()->m_connected.SetValue(false);
+  } else if (m_open && !connected)
     CloseConnection();
 }

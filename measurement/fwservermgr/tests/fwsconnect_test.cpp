@@ -31,17 +31,19 @@
 
 namespace {
 
-// Points the platform's local server program at another folder for the life of the object.
-class ScopedProgramFolder {
+// Changes an environment setting (the local server program's folder, the default port) for the
+// life of the object.
+class ScopedSetting {
  public:
-  explicit ScopedProgramFolder(const std::string& folder) : old_(VYREnvironment::GetEnv(VYRKESSBINDIR).c_str()) {
-    VYREnvironment::SetEnv(VYRKESSBINDIR, Dstring(folder.c_str()));
+  ScopedSetting(VYREnvVar index, const std::string& value) : index_(index), old_(VYREnvironment::GetEnv(index).c_str()) {
+    VYREnvironment::SetEnv(index_, Dstring(value.c_str()));
   }
-  ~ScopedProgramFolder() { VYREnvironment::SetEnv(VYRKESSBINDIR, Dstring(old_.c_str())); }
-  ScopedProgramFolder(const ScopedProgramFolder&) = delete;
-  ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
+  ~ScopedSetting() { VYREnvironment::SetEnv(index_, Dstring(old_.c_str())); }
+  ScopedSetting(const ScopedSetting&) = delete;
+  ScopedSetting& operator=(const ScopedSetting&) = delete;
 
  private:
+  VYREnvVar index_;
   std::string old_;
 };
 
@@ -202,7 +204,7 @@ TEST_F(FWSConnectTest, TheLocalRoadStartsTheLocalServerProgramAndWaitsForIt) {
   if (!GetSystemState()->IsInitialized()) GetSystemState()->SetInitialized();
   DemoDescription description;
   const std::string port = std::to_string(FreeServerPort());
-  ScopedProgramFolder bin(VyrBuildTreePath("bin"));
+  ScopedSetting bin(VYRKESSBINDIR, VyrBuildTreePath("bin"));
   ScopedVariable listen("VYRKESSPORT", port);
   ScopedVariable config("VYRKESSCFGDIR", description.Directory());
   ScopedVariable database("VYRKESSDBDIR", description.Directory());
@@ -227,13 +229,44 @@ TEST_F(FWSConnectTest, TheLocalRoadStartsTheLocalServerProgramAndWaitsForIt) {
 
 TEST_F(FWSConnectTest, AMissingLocalServerProgramIsReportedWithItsPathAndFails) {
   if (!GetSystemState()->IsInitialized()) GetSystemState()->SetInitialized();
-  ScopedProgramFolder bin("/nonexistent/folder");
-  CqzFWSConnect connection("LOCALHOST", "2203");
+  ScopedSetting bin(VYRKESSBINDIR, "/nonexistent/folder");
+  CqzFWSConnect connection("LOCALHOST", DeadPort().c_str());
   EXPECT_EQ(connection.StartLocalServerAndConnect(), static_cast<std::int32_t>(0x80004005));
   EXPECT_EQ(boxes_, std::vector<std::string>{"The specified file was not found.\n/nonexistent/folder/rigdaemon"});
   EXPECT_FALSE(connection.m_open);
   EXPECT_EQ(connection.LocalServerProcess(), -1);
   EndProgram(connection);
+}
+
+// A local server that answers already, as one a person started, is connected as it is: no
+// program is started (the program folder holds none).
+TEST_F(FWSConnectTest, ALocalServerThatAnswersIsConnectedWithoutStartingAProgram) {
+  if (!GetSystemState()->IsInitialized()) GetSystemState()->SetInitialized();
+  ScopedSetting bin(VYRKESSBINDIR, "/nonexistent/folder");
+  CqzFWSConnect connection("127.0.0.1", Port().c_str());
+  EXPECT_EQ(connection.StartLocalServerAndConnect(), 0) << testing::PrintToString(boxes_);
+  EXPECT_TRUE(connection.m_open);
+  EXPECT_EQ(connection.m_port, Port());
+  EXPECT_EQ(connection.LocalServerProcess(), -1);
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  connection.CloseConnection();
+}
+
+// When no road reaches a server the connected flag goes back to false, so that the status bar
+// does not say "Connected".
+TEST_F(FWSConnectTest, NoServerReachedLeavesTheSystemStateUnconnected) {
+  const std::string dead = DeadPort();
+  WriteSetup({{"Server1", "127.0.0.1"}, {"Port", dead}});
+  ScopedSetting bin(VYRKESSBINDIR, "/nonexistent/folder");
+  ScopedSetting port(VYRKESSPORT, dead);
+  CqzSystemState* state = GetSystemState();
+  if (!state->IsInitialized()) state->SetInitialized();
+  state->m_connected.SetValue(false);
+  const CqzFWSConnect& connection = GetWorkspaceModel()->m_serverMgr.m_connection;
+  state->SetConnected();
+  EXPECT_FALSE(connection.m_open) << connection.m_server << ":" << connection.m_port;
+  EXPECT_FALSE(state->IsConnected()) << testing::PrintToString(boxes_);
+  EXPECT_FALSE(boxes_.empty());
 }
 
 TEST_F(FWSConnectTest, CapabilitiesComeFromTheServersAnswerAndSpectralJitterHasAllThreeMedia) {

@@ -1,4 +1,5 @@
-// windowprogram.cpp - the backend of a window program, headless under a responder script
+// windowprogram.cpp - the start of a window program: its switches, then its backend, headless
+// under a responder script
 #include "winlite/windowprogram.h"
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "basetypes/programswitches.h"
 #include "display/headless.h"
 #include "display_qt/qtbackend.h"
 #include "winlite/scriptedresponder.h"
@@ -13,8 +15,10 @@
 
 namespace winlite {
 
-int RunWindowProgram(int argc, char** argv, const char* name, int failureExitCode,
+int RunWindowProgram(int argc, char** argv, const programswitches::Program& switches, int failureExitCode,
                      const std::function<int()>& body) {
+  if (const int checked = programswitches::Check(switches, argc, argv); checked != programswitches::kStart)
+    return checked;
   if (std::getenv(kResponderScriptVariable)) {
     display::HeadlessBackend headless;
     Startup(headless);
@@ -27,7 +31,7 @@ int RunWindowProgram(int argc, char** argv, const char* name, int failureExitCod
   std::string error;
   const std::unique_ptr<display::QtBackend> backend = display::QtBackend::Start(argc, argv, error);
   if (!backend) {
-    std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+    std::fprintf(stderr, "%s: %s\n", switches.name.c_str(), error.c_str());
     return failureExitCode;
   }
   Startup(*backend);

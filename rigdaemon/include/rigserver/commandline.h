@@ -4,6 +4,9 @@
 #include <vector>
 
 class ConditionList;
+namespace programswitches {
+struct Program;
+}
 struct ServerSettings;
 
 // Takes the server's switches out of the command line into settings and leaves every other
@@ -17,3 +20,7 @@ struct ServerSettings;
 // one or a request memory that is not a whole number of MiB from 1 on.
 bool ParseServerSwitches(int argc, char** argv, ServerSettings& settings,
                          std::vector<char*>& rest, ConditionList& conditions);
+
+// The server's switches and the environment settings' switches, for --help and the check of
+// the command line before the start.
+const programswitches::Program& ServerProgramSwitches();

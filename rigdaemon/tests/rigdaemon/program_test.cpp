@@ -90,6 +90,18 @@ TEST_F(ProgramTest, BadSwitchesEndTheProgramWithTheirConditions) {
   }
 }
 
+TEST_F(ProgramTest, HelpListsTheSwitchesAndEndsWithZero) {
+  for (const char* word : {"--help", "-h"}) {
+    DaemonProcess daemon({word}, Environment(2203));
+    EXPECT_EQ(daemon.Wait(), 0) << word;
+    for (const char* line : {"Usage: rigdaemon", "  -Listen ADDRESS", "  -DBDir VALUE", "  -Port VALUE"})
+      EXPECT_NE(daemon.Output().find(line), std::string::npos) << daemon.Output();
+  }
+  DaemonProcess unknown({"-Bogus"}, Environment(2203));
+  EXPECT_EQ(unknown.Wait(), 1);
+  EXPECT_NE(unknown.Output().find("  -ExitWhenIdle"), std::string::npos) << unknown.Output();
+}
+
 // Without VYRKESSDUT the server takes the file of the simulated device under test that the
 // system description names: the demonstration's starts, a bad one stops the start.
 TEST_F(ProgramTest, TheSystemDescriptionNamesTheDeviceUnderTest) {

@@ -1,4 +1,4 @@
-// daemonprocess.h - the rigdaemon program run as a child process, its standard error collected
+// daemonprocess.h - a program (rigdaemon unless named) run as a child process, its output collected
 #pragma once
 
 #include <sys/types.h>
@@ -9,7 +9,8 @@
 #include <vector>
 
 // Starts the program (of the build tree; rigdaemon unless another is named) with the given
-// arguments and extra environment variables; standard error is read on a thread into Output().
+// arguments and extra environment variables; standard output and error are read on a thread
+// into Output().
 //   DaemonProcess daemon({"-Port", "2300"}, {"VYRKESSPORT=2203"});
 //   daemon.WaitForOutput("listening");
 //   daemon.Signal(SIGTERM);

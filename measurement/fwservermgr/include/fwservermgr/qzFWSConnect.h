@@ -15,8 +15,10 @@ class CqzLogger;
 // Opens a session of the platform C API on a firmware server, reads the server's systems and
 // remembers the servers used under the Setup key. It follows the system state's connected flag:
 // it connects when the flag turns true while closed (the remembered server, else the platform's
-// default, else the local server program, which it starts and waits for) and closes when the
-// flag turns false while open; after every connection it tells the system state.
+// default, else the local server: the one that already answers at its host and port, else the
+// local server program, which it starts and waits for) and closes when the flag turns false while
+// open; after every connection it tells the system state, and when none could be made it puts the
+// connected flag back to false.
 //
 //   CqzFWSConnect connection;
 //   if (connection.OpenConnection("bench7", "2203") >= 0) connection.GetSystemList(names);
@@ -78,6 +80,8 @@ class CqzFWSConnect : public NqzTools::IqzObserver {
   // Closes the session held, then opens a new one: the status of qx38655_init.
   std::int32_t OpenSession();
   std::int32_t Connect(std::string* errors = nullptr);
+  // Connects to the local server when one answers there already; true then.
+  bool ConnectToAnsweringLocalServer();
 
   std::unique_ptr<CqzLogger> m_logger;
   pid_t localServerProcess_ = -1;

@@ -53,8 +53,12 @@ CMainDlg::CMainDlg(CFramegenApp& app)
     OnHelp();
     return 1;
   });
+  // The system menu's about entry, and its close box, which ends the sheet as its Cancel would.
   OnMessage(winlite::WM_SYSCOMMAND, [this](winlite::WPARAM command, winlite::LPARAM) -> winlite::LRESULT {
-    if (command == mainsheet::kAboutCommand) OnAbout();
+    if (command == mainsheet::kAboutCommand)
+      OnAbout();
+    else if (command == winlite::SC_CLOSE)
+      OnCancel();
     return 0;
   });
   for (mfclite::CPropertyPage* page :
