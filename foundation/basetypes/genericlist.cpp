@@ -124,12 +124,14 @@ void GenericList::insert(void* element, unsigned long index) {
   cursorIndex_ = static_cast<unsigned int>(index);
 }
 
+// The cells go back to the pool a run at a time, so that whole blocks skip its free list.
 void GenericList::remove() {
+  void* run[RunLength];
   ListElement* cell = head_;
   while (cell != nullptr) {
-    ListElement* next = cell->next;
-    FreeCell(cell);
-    cell = next;
+    unsigned long n = 0;
+    for (; n < RunLength && cell != nullptr; ++n, cell = cell->next) run[n] = cell;
+    cellPool.release(run, n);
   }
   head_ = tail_ = cursor_ = nullptr;
   cursorIndex_ = 0;
