@@ -58,7 +58,7 @@ BENCHMARK(EncodeModuleDataBlock)->Arg(6)->Arg(1)->Unit(benchmark::kMillisecond);
 double MemcpySeconds(std::size_t bytes) {
   std::vector<unsigned char> from(bytes, 0x5A);
   std::vector<unsigned char> to(bytes);
-  constexpr int kCopies = 200;
+  constexpr int kCopies = 50;
   const auto start = std::chrono::steady_clock::now();
   for (int k = 0; k < kCopies; ++k) {
     std::memcpy(to.data(), from.data(), bytes);

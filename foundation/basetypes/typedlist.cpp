@@ -49,9 +49,12 @@ void TypedList<T>::remove(unsigned long index) {
   delete element;
 }
 
+// The elements end in order, then the cells go.
 template <class T>
 void TypedList<T>::remove() {
-  while (!empty()) delete static_cast<T*>(takeFirst());
+  const unsigned long n = length();
+  for (unsigned long k = 0; k < n; ++k) delete static_cast<T*>(GenericList::operator[](k));
+  GenericList::remove();
 }
 
 // Data items all come from their pool (the list makes them with new or in runs
