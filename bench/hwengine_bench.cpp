@@ -53,15 +53,13 @@ void EncodeModuleDataBlock(benchmark::State& state) {
 }
 BENCHMARK(EncodeModuleDataBlock)->Arg(6)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The time of a memcpy of `bytes` bytes between two buffers of that size, averaged over
-// enough copies to be steady: the limit the decode is measured against.
-double MemcpySeconds(std::size_t bytes) {
-  std::vector<unsigned char> from(bytes, 0x5A);
-  std::vector<unsigned char> to(bytes);
+// The time of a memcpy of the source's bytes into the target, averaged over enough copies to be
+// steady: the limit the decode is measured against.
+double MemcpySeconds(const std::vector<unsigned char>& from, std::vector<unsigned char>& to) {
   constexpr int kCopies = 50;
   const auto start = std::chrono::steady_clock::now();
   for (int k = 0; k < kCopies; ++k) {
-    std::memcpy(to.data(), from.data(), bytes);
+    std::memcpy(to.data(), from.data(), from.size());
     benchmark::ClobberMemory();
   }
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
@@ -77,6 +75,8 @@ void DecodeModuleDataBlock(benchmark::State& state) {
   int used = 0;
   EncodeModuleData(Table(kind, SideOf(kind)), block.data(), static_cast<int>(block.size()), used,
                    kind, conditions);
+  const std::vector<unsigned char> copied(block.begin(), block.begin() + used);
+  std::vector<unsigned char> copy(copied.size());
   double decodeSeconds = 0;
   double memcpySeconds = 0;
   for (auto _ : state) {
@@ -91,7 +91,7 @@ void DecodeModuleDataBlock(benchmark::State& state) {
     }
     decodeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();  // the memcpy of the same bytes alternates with the decode
-    memcpySeconds += MemcpySeconds(static_cast<std::size_t>(used));
+    memcpySeconds += MemcpySeconds(copied, copy);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * used);
