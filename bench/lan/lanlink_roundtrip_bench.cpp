@@ -1,9 +1,10 @@
 // lanlink_roundtrip_bench.cpp - a write and its echo read back through the shared-memory transport,
-// against a device side in another process, beside the same exchange over a Unix socket pair
+// against a device side in another process, alternated with the same exchange over a Unix socket pair
 #include "lanlinkecho.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -13,27 +14,6 @@
 namespace {
 
 using namespace lanlink_bench;
-
-void BM_LanlinkWriteAndEchoRead(benchmark::State& state) {
-  UseOwnNameSpace();
-  EchoServer server;
-  int status = -1;
-  L488Handle* handle = server.Ready() ? L488_open("benchecho", 0, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                  &status)
-                                      : nullptr;
-  if (handle == nullptr) {
-    state.SkipWithError("the echo device did not start");
-    return;
-  }
-  const std::string message(static_cast<std::size_t>(state.range(0)), 'x');
-  std::vector<char> answer(message.size() + 1);
-  for (auto _ : state) {
-    if (!EchoExchange(handle, message, answer)) state.SkipWithError("the echo came back short");
-  }
-  state.SetBytesProcessed(state.iterations() * state.range(0));
-  L488_close(handle);
-}
-BENCHMARK(BM_LanlinkWriteAndEchoRead)->Arg(10)->Arg(1024)->Arg(64 * 1024)->Arg(1024 * 1024)->UseRealTime();
 
 bool Move(int socket, char* bytes, std::size_t length, bool out) {
   while (length > 0) {
@@ -45,32 +25,81 @@ bool Move(int socket, char* bytes, std::size_t length, bool out) {
   return true;
 }
 
-// The same exchange between two processes over a Unix stream socket pair.
-void BM_UnixSocketPingPong(benchmark::State& state) {
+// A child process that echoes every message of `size` bytes over a Unix stream socket pair.
+class SocketEcho {
+ public:
+  explicit SocketEcho(std::size_t size) : size_(size) {
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) return;
+    child_ = fork();
+    if (child_ == 0) {
+      close(pair[0]);
+      std::vector<char> buffer(size);
+      while (Move(pair[1], buffer.data(), size, false) && Move(pair[1], buffer.data(), size, true)) {
+      }
+      _exit(0);
+    }
+    close(pair[1]);
+    socket_ = pair[0];
+  }
+  ~SocketEcho() {
+    if (socket_ >= 0) close(socket_);
+    if (child_ > 0) waitpid(child_, nullptr, 0);
+  }
+  bool Ready() const { return child_ > 0; }
+  bool Exchange(std::vector<char>& buffer) {
+    return Move(socket_, buffer.data(), size_, true) && Move(socket_, buffer.data(), size_, false);
+  }
+
+ private:
+  std::size_t size_;
+  pid_t child_ = -1;
+  int socket_ = -1;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration is one round trip through lanlink (the time reported) and one through the
+// socket pair; "vs_socketpair" is how many times longer the lanlink round trip takes.
+void BM_LanlinkRoundTripAgainstSocketPair(benchmark::State& state) {
+  UseOwnNameSpace();
   const auto size = static_cast<std::size_t>(state.range(0));
-  int pair[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) {
-    state.SkipWithError("no socket pair");
+  EchoServer server;
+  SocketEcho socketEcho(size);
+  int status = -1;
+  L488Handle* handle = server.Ready() ? L488_open("benchecho", 0, -1, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  &status)
+                                      : nullptr;
+  if (handle == nullptr || !socketEcho.Ready()) {
+    state.SkipWithError("the echo device or the socket echo did not start");
     return;
   }
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pair[0]);
-    std::vector<char> buffer(size);
-    while (Move(pair[1], buffer.data(), size, false) && Move(pair[1], buffer.data(), size, true)) {
-    }
-    _exit(0);
-  }
-  close(pair[1]);
-  std::vector<char> buffer(size, 'x');
+  const std::string message(size, 'x');
+  std::vector<char> answer(message.size() + 1);
+  std::vector<char> socketBuffer(size, 'x');
+  double lanlinkSeconds = 0;
+  double socketSeconds = 0;
   for (auto _ : state) {
-    if (!Move(pair[0], buffer.data(), size, true) || !Move(pair[0], buffer.data(), size, false))
-      state.SkipWithError("the echo process ended");
+    auto start = std::chrono::steady_clock::now();
+    if (!EchoExchange(handle, message, answer)) state.SkipWithError("the echo came back short");
+    const double lanlink = SecondsSince(start);
+    start = std::chrono::steady_clock::now();
+    if (!socketEcho.Exchange(socketBuffer)) state.SkipWithError("the socket echo ended");
+    socketSeconds += SecondsSince(start);
+    lanlinkSeconds += lanlink;
+    state.SetIterationTime(lanlink);
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
-  close(pair[0]);
-  waitpid(child, nullptr, 0);
+  if (socketSeconds > 0) state.counters["vs_socketpair"] = lanlinkSeconds / socketSeconds;
+  L488_close(handle);
 }
-BENCHMARK(BM_UnixSocketPingPong)->Arg(10)->Arg(1024)->Arg(64 * 1024)->Arg(1024 * 1024)->UseRealTime();
+BENCHMARK(BM_LanlinkRoundTripAgainstSocketPair)
+    ->Arg(10)
+    ->Arg(1024)
+    ->Arg(64 * 1024)
+    ->Arg(1024 * 1024)
+    ->UseManualTime();
 
 }  // namespace

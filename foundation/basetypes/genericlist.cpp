@@ -1,21 +1,50 @@
-// genericlist.cpp - singly linked list of untyped pointers with a cached cursor
+// genericlist.cpp - list of untyped pointers in cells of 64 with a cached cursor
 #include "basetypes/genericlist.h"
 
-#include <new>
-#include <utility>
+#include <algorithm>
+#include <cstring>
 
 #include "listelement.h"
 
 namespace {
 
-SlotPool<ListElement> cellPool __attribute__((init_priority(101))){ParcelPoolSpareBlocks,
+SlotPool<ListElement> cellPool __attribute__((init_priority(101))){ListCellSpareBlocks,
                                                                  ThreadCaching::kOn};
 
-ListElement* NewCell(void* element, ListElement* next) {
-  return new (cellPool.allocate()) ListElement{element, next};
+constexpr unsigned long kCapacity = ListElement::Capacity;
+
+ListElement* NewCell() {
+  ListElement* cell = static_cast<ListElement*>(cellPool.allocate());
+  cell->next = nullptr;
+  cell->count = 0;
+  return cell;
 }
 
 void FreeCell(ListElement* cell) { cellPool.release(cell); }
+
+// The cell holding `index`, walking on from `cell`, whose first element has index `first`
+// (at most `index`); `first` becomes that of the cell found.
+ListElement* WalkTo(ListElement* cell, unsigned long& first, unsigned long index) {
+  while (index - first >= cell->count) {
+    first += cell->count;
+    cell = cell->next;
+  }
+  return cell;
+}
+
+// Where the walk to an index below the length starts: the tail holds its elements
+// directly, the cursor serves every index from its own on, the head the rest.
+ListElement* Locate(ListElement* head, ListElement* tail, ListElement* cursor, unsigned long cursorIndex,
+                    unsigned long count, unsigned long index, unsigned long& first) {
+  first = count - tail->count;
+  if (index >= first) return tail;
+  first = 0;
+  if (cursor != nullptr && cursorIndex <= index) {
+    first = cursorIndex;
+    return WalkTo(cursor, first, index);
+  }
+  return WalkTo(head, first, index);
+}
 
 }  // namespace
 
@@ -26,47 +55,38 @@ GenericList::GenericList()
 
 GenericList::~GenericList() { GenericList::remove(); }
 
-void* GenericList::lastElement() const { return tail_->element; }
+void* GenericList::lastElement() const { return tail_->elements[tail_->count - 1]; }
 
-// Head, cursor and tail are reached directly; other cells by walking forward
-// from the cursor when it lies before them, else from the head.
+// The cell holding an index below the length.
 ListElement* GenericList::find(unsigned long index) const {
-  if (head_ == nullptr || index >= count_) return nullptr;
-  if (index == 0) return head_;
-  if (cursor_ != nullptr && index == cursorIndex_) return cursor_;
-  if (index == count_ - 1UL) return tail_;
-  unsigned long at = 0;
-  ListElement* cell = head_;
-  if (cursor_ != nullptr && cursorIndex_ < index) {
-    at = cursorIndex_;
-    cell = cursor_;
-  }
-  for (; at < index; ++at) cell = cell->next;
-  return cell;
+  unsigned long first = 0;
+  return Locate(head_, tail_, cursor_, cursorIndex_, count_, index, first);
 }
 
-// The same; a cell that had to be walked to becomes the cursor, so ascending
-// loops take one step per element.
+// The same; the cell becomes the cursor, so that ascending loops walk each cell once and
+// its elements are reached directly.
 ListElement* GenericList::find(unsigned long index) {
-  ListElement* cell = std::as_const(*this).find(index);
-  if (cell != nullptr && cell != head_ && cell != tail_) {
-    cursor_ = cell;
-    cursorIndex_ = static_cast<unsigned int>(index);
-  }
+  unsigned long first = 0;
+  ListElement* cell = Locate(head_, tail_, cursor_, cursorIndex_, count_, index, first);
+  cursor_ = cell;
+  cursorIndex_ = static_cast<unsigned int>(first);
   return cell;
 }
 
 void* GenericList::operator[](unsigned long index) const {
-  ListElement* cell = find(index);
-  return cell != nullptr ? cell->element : nullptr;
+  if (index >= count_) return nullptr;
+  unsigned long first = 0;
+  const ListElement* cell = Locate(head_, tail_, cursor_, cursorIndex_, count_, index, first);
+  return cell->elements[index - first];
 }
 
 void* GenericList::operator[](unsigned long index) {
-  ListElement* cell = find(index);
-  return cell != nullptr ? cell->element : nullptr;
+  if (index >= count_) return nullptr;
+  const ListElement* cell = find(index);
+  return cell->elements[index - cursorIndex_];
 }
 
-// Links the chain first ... last of n cells on at the end; the index of first.
+// Links the chain first ... last, holding n elements, on at the end; the index of its first.
 inline unsigned long GenericList::link(ListElement* first, ListElement* last, unsigned long n) {
   if (head_ == nullptr) {
     head_ = cursor_ = first;
@@ -81,101 +101,153 @@ inline unsigned long GenericList::link(ListElement* first, ListElement* last, un
 }
 
 unsigned long GenericList::append(void* element) {
-  ListElement* cell = NewCell(element, nullptr);
+  if (tail_ != nullptr && tail_->count < kCapacity) {
+    tail_->elements[tail_->count++] = element;
+    return count_++;
+  }
+  ListElement* cell = NewCell();
+  cell->elements[0] = element;
+  cell->count = 1;
   return link(cell, cell, 1);
 }
 
-// Each run is chained on its own, then linked on as a whole.
+// The tail's room is filled first; further cells come from the pool a few at a time,
+// are filled and chained on their own, then linked on as a whole.
 void GenericList::append(void* const* elements, unsigned long count) {
-  void* cells[RunLength];
-  while (count > 0) {
-    const unsigned long n = count < RunLength ? count : RunLength;
-    cellPool.allocate(cells, n);
-    ListElement* first = new (cells[0]) ListElement{elements[0], nullptr};
-    ListElement* last = first;
-    for (unsigned long k = 1; k < n; ++k) {
-      SlotPool<ListElement>::writeAhead(cells, k, n);
-      last->next = new (cells[k]) ListElement{elements[k], nullptr};
-      last = last->next;
-    }
-    link(first, last, n);
+  if (tail_ != nullptr && count > 0) {
+    const unsigned long n = std::min(count, kCapacity - tail_->count);
+    std::memcpy(tail_->elements + tail_->count, elements, n * sizeof(void*));
+    tail_->count += static_cast<unsigned>(n);
+    count_ += static_cast<unsigned int>(n);
     elements += n;
     count -= n;
   }
+  constexpr unsigned long kCellsAtOnce = 8;
+  void* cells[kCellsAtOnce];
+  while (count > 0) {
+    const unsigned long wanted = std::min((count + kCapacity - 1) / kCapacity, kCellsAtOnce);
+    cellPool.allocate(cells, wanted);
+    ListElement* first = nullptr;
+    ListElement* last = nullptr;
+    unsigned long moved = 0;
+    for (unsigned long k = 0; k < wanted; ++k) {
+      ListElement* cell = static_cast<ListElement*>(cells[k]);
+      const unsigned long n = std::min(count - moved, kCapacity);
+      cell->next = nullptr;
+      cell->count = static_cast<unsigned>(n);
+      std::memcpy(cell->elements, elements + moved, n * sizeof(void*));
+      moved += n;
+      if (last != nullptr)
+        last->next = cell;
+      else
+        first = cell;
+      last = cell;
+    }
+    link(first, last, moved);
+    elements += moved;
+    count -= moved;
+  }
 }
 
+// A full cell splits in halves before it takes the element.
 void GenericList::insert(void* element, unsigned long index) {
   if (index > count_) return;
   if (index == count_) {
     append(element);
     return;
   }
-  ListElement* cell;
-  if (index == 0) {
-    cell = NewCell(element, head_);
-    head_ = cell;
-  } else {
-    ListElement* before = find(index - 1);
-    cell = NewCell(element, before->next);
-    before->next = cell;
+  ListElement* cell = find(index);
+  unsigned long at = index - cursorIndex_;
+  if (cell->count == kCapacity) {
+    constexpr unsigned long half = kCapacity / 2;
+    ListElement* upper = NewCell();
+    std::memcpy(upper->elements, cell->elements + half, (kCapacity - half) * sizeof(void*));
+    upper->count = static_cast<unsigned>(kCapacity - half);
+    cell->count = static_cast<unsigned>(half);
+    upper->next = cell->next;
+    cell->next = upper;
+    if (tail_ == cell) tail_ = upper;
+    if (at > half) {
+      cell = cursor_ = upper;
+      at -= half;
+      cursorIndex_ += static_cast<unsigned int>(half);
+    }
   }
+  std::memmove(cell->elements + at + 1, cell->elements + at, (cell->count - at) * sizeof(void*));
+  cell->elements[at] = element;
+  ++cell->count;
   ++count_;
-  cursor_ = cell;
-  cursorIndex_ = static_cast<unsigned int>(index);
 }
 
+// The cells go back to the pool a run at a time.
 void GenericList::remove() {
+  constexpr unsigned long kCellsAtOnce = 64;
+  void* run[kCellsAtOnce];
   ListElement* cell = head_;
   while (cell != nullptr) {
-    ListElement* next = cell->next;
-    FreeCell(cell);
-    cell = next;
+    unsigned long n = 0;
+    for (; n < kCellsAtOnce && cell != nullptr; ++n, cell = cell->next) run[n] = cell;
+    cellPool.release(run, n);
   }
   head_ = tail_ = cursor_ = nullptr;
   cursorIndex_ = 0;
   count_ = 0;
 }
 
+// A cell left empty is unlinked; the cursor, the cell of the index, stays valid otherwise.
 void GenericList::remove(unsigned long index) {
   if (index >= count_) return;
-  if (index == 0) {
-    takeFirst();
-    return;
-  }
-  ListElement* before = find(index - 1);
-  ListElement* gone = before->next;
-  before->next = gone->next;
-  if (gone == tail_) tail_ = before;
-  FreeCell(gone);
+  ListElement* cell = find(index);
+  const unsigned long at = index - cursorIndex_;
+  std::memmove(cell->elements + at, cell->elements + at + 1, (cell->count - at - 1) * sizeof(void*));
+  --cell->count;
   --count_;
+  if (cell->count > 0) return;
+  if (cell == head_) {
+    head_ = cell->next;
+    if (head_ == nullptr) tail_ = nullptr;
+  } else {
+    cursor_ = nullptr;
+    ListElement* before = find(index - 1);
+    before->next = cell->next;
+    if (tail_ == cell) tail_ = before;
+  }
+  FreeCell(cell);
   cursor_ = nullptr;
   cursorIndex_ = 0;
 }
 
 void* GenericList::takeFirst() {
-  ListElement* gone = head_;
-  void* element = gone->element;
-  head_ = gone->next;
-  if (head_ == nullptr) tail_ = nullptr;
-  FreeCell(gone);
+  ListElement* cell = head_;
+  void* element = cell->elements[0];
+  --cell->count;
   --count_;
+  std::memmove(cell->elements, cell->elements + 1, cell->count * sizeof(void*));
+  if (cell->count == 0) {
+    head_ = cell->next;
+    if (head_ == nullptr) tail_ = nullptr;
+    FreeCell(cell);
+  }
   cursor_ = nullptr;
   cursorIndex_ = 0;
   return element;
 }
 
 void* GenericList::takeLast() {
-  ListElement* gone = tail_;
-  void* element = gone->element;
-  if (gone == head_) {
+  ListElement* cell = tail_;
+  void* element = cell->elements[--cell->count];
+  --count_;
+  if (cell->count > 0) return element;
+  if (cursor_ == cell) {
+    cursor_ = nullptr;
+    cursorIndex_ = 0;
+  }
+  if (cell == head_) {
     head_ = tail_ = nullptr;
   } else {
-    tail_ = find(count_ - 2UL);
+    tail_ = find(count_ - 1UL);
     tail_->next = nullptr;
   }
-  FreeCell(gone);
-  --count_;
-  cursor_ = nullptr;
-  cursorIndex_ = 0;
+  FreeCell(cell);
   return element;
 }

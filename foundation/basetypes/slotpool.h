@@ -84,6 +84,38 @@ public:
     releaseMore(object);
   }
 
+  // Gives back objects[0] ... objects[count - 1] under one hold of the lock. A
+  // whole block whose slots come in their order goes straight to the spares
+  // (or is freed) without passing the free list, as runs allocate them.
+  void release(void* const* objects, unsigned long count) {
+    constexpr unsigned long kFreedAtOnce = 8;
+    Block* freed[kFreedAtOnce];
+    unsigned long freedCount = 0;
+    lock_.lock();
+    for (unsigned long k = 0; k < count;) {
+      Slot* slot = reinterpret_cast<Slot*>(objects[k]);
+      Block* block = slot->block;
+      if (freedCount == kFreedAtOnce) {
+        lock_.unlock();
+        for (unsigned long f = 0; f < freedCount; ++f) delete freed[f];
+        freedCount = 0;
+        lock_.lock();
+      }
+      if (WholeBlockAt(objects + k, count - k, block)) {
+        block->used = 0;
+        if (Block* unkept = shelve(block)) freed[freedCount++] = unkept;
+        k += SlotsPerBlock;
+        continue;
+      }
+      pushFront(slot);
+      if (--block->used == 0)
+        if (Block* unkept = retire(block)) freed[freedCount++] = unkept;
+      ++k;
+    }
+    lock_.unlock();
+    for (unsigned long f = 0; f < freedCount; ++f) delete freed[f];
+  }
+
   // For loops that fill freshly allocated slots in order: asks for the memory
   // of the slot about 2 KB ahead of slots[k] (a hint), so that writing it
   // later does not wait for memory.
@@ -249,11 +281,25 @@ private:
     for (unsigned k = SlotsPerBlock; k-- > 0;) pushFront(&block->slots[k]);
   }
 
+  // Whether objects[0 ... SlotsPerBlock - 1] are all slots of the block in their
+  // order, every one of them in use: then none of them is on the free list.
+  static bool WholeBlockAt(void* const* objects, unsigned long left, const Block* block) {
+    if (left < SlotsPerBlock || block->used != SlotsPerBlock) return false;
+    for (unsigned k = 0; k < SlotsPerBlock; ++k)
+      if (objects[k] != block->slots[k].storage) return false;
+    return true;
+  }
+
   // Takes a block whose last slot came back off the free list; keeps it as a
   // spare while there is room, else gives it back for the caller to free once
   // it no longer holds the lock.
   Block* retire(Block* block) {
     for (Slot& s : block->slots) unlink(&s);
+    return shelve(block);
+  }
+
+  // The same for an empty block none of whose slots is on the free list.
+  Block* shelve(Block* block) {
     --blockCount_;
     if (spares_.size() < maxSpareBlocks_) {
       spares_.push_back(block);

@@ -2,6 +2,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
+#include "dataitempool.h"
 
 template <class T>
 TypedList<T>::TypedList(const TypedList& other) : GenericList() {
@@ -48,9 +49,31 @@ void TypedList<T>::remove(unsigned long index) {
   delete element;
 }
 
+// The elements end in order, then the cells go.
 template <class T>
 void TypedList<T>::remove() {
-  while (!empty()) delete static_cast<T*>(takeFirst());
+  const unsigned long n = length();
+  for (unsigned long k = 0; k < n; ++k) delete static_cast<T*>(GenericList::operator[](k));
+  GenericList::remove();
+}
+
+// Data items all come from their pool (the list makes them with new or in runs
+// from the pool); parcels of a million values end all the time, so the items
+// are ended in order and go back to the pool a run at a time.
+template <>
+void TypedList<DataItem>::remove() {
+  void* run[RunLength];
+  const unsigned long n = length();
+  for (unsigned long k = 0; k < n;) {
+    unsigned long m = 0;
+    for (; m < RunLength && k < n; ++m, ++k) {
+      DataItem* item = static_cast<DataItem*>(GenericList::operator[](k));
+      item->~DataItem();
+      run[m] = item;
+    }
+    DataItemPool().release(run, m);
+  }
+  GenericList::remove();
 }
 
 template <class T>

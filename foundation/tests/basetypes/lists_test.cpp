@@ -144,46 +144,81 @@ TEST(ListCopy, ConditionsCopyAllFields) {
   EXPECT_EQ(copy[0].message, "disk full");
 }
 
-// The cursor must stay correct whatever mix of operations moved it.
+// The cursor must stay correct whatever mix of operations moved it, in short lists and in
+// long ones whose elements fill many cells (cells split on inserts and empty on removals).
 TEST(ListCursor, MatchesVectorUnderRandomEdits) {
-  std::mt19937 random(12345);
+  for (const unsigned long start : {0UL, 700UL}) {
+    std::mt19937 random(12345);
+    DstringList list;
+    V model;
+    for (unsigned long k = 0; k < start; ++k) {
+      const std::string text = "s" + std::to_string(k);
+      list.append(Dstring(text.c_str()));
+      model.push_back(text);
+    }
+    for (int step = 0; step < 4000; ++step) {
+      unsigned long size = model.size();
+      unsigned long index = size == 0 ? 0 : random() % (size + 2);
+      std::string text = std::to_string(step);
+      switch (random() % 6) {
+        case 0:
+          list.append(Dstring(text.c_str()));
+          model.push_back(text);
+          break;
+        case 1:
+          list.insert(Dstring(text.c_str()), index);
+          if (index <= size) model.insert(model.begin() + index, text);
+          break;
+        case 2:
+          list.remove(index);
+          if (index < size) model.erase(model.begin() + index);
+          break;
+        case 3:
+          if (index < size) {
+            EXPECT_EQ(std::string(list[index].c_str()), model[index]);
+          }
+          break;
+        case 4:
+          if (index < size) {
+            const DstringList& view = list;
+            EXPECT_EQ(std::string(view[index].c_str()), model[index]);
+          }
+          break;
+        default:
+          list.removeLast();
+          if (size > 0) model.pop_back();
+          break;
+      }
+      ASSERT_EQ(list.length(), model.size()) << start << " " << step;
+    }
+    EXPECT_EQ(Texts(list), model) << start;
+  }
+}
+
+// Emptying whole stretches of a long list, in the middle, at the front and at the back,
+// leaves the rest in order and reachable from either end.
+TEST(ListEdit, LongListSurvivesEmptiedStretches) {
   DstringList list;
   V model;
-  for (int step = 0; step < 4000; ++step) {
-    unsigned long size = model.size();
-    unsigned long index = size == 0 ? 0 : random() % (size + 2);
-    std::string text = std::to_string(step);
-    switch (random() % 6) {
-      case 0:
-        list.append(Dstring(text.c_str()));
-        model.push_back(text);
-        break;
-      case 1:
-        list.insert(Dstring(text.c_str()), index);
-        if (index <= size) model.insert(model.begin() + index, text);
-        break;
-      case 2:
-        list.remove(index);
-        if (index < size) model.erase(model.begin() + index);
-        break;
-      case 3:
-        if (index < size) {
-          EXPECT_EQ(std::string(list[index].c_str()), model[index]);
-        }
-        break;
-      case 4:
-        if (index < size) {
-          const DstringList& view = list;
-          EXPECT_EQ(std::string(view[index].c_str()), model[index]);
-        }
-        break;
-      default:
-        list.removeLast();
-        if (size > 0) model.pop_back();
-        break;
-    }
-    ASSERT_EQ(list.length(), model.size()) << step;
+  for (int k = 0; k < 300; ++k) {
+    list.append(Dstring(std::to_string(k).c_str()));
+    model.push_back(std::to_string(k));
   }
+  for (int k = 0; k < 100; ++k) {
+    list.remove(64);
+    model.erase(model.begin() + 64);
+  }
+  for (int k = 0; k < 70; ++k) {
+    list.remove(0);
+    model.erase(model.begin());
+    list.removeLast();
+    model.pop_back();
+  }
+  EXPECT_EQ(std::string(list[list.length() - 1].c_str()), model.back());
+  list.insert(Dstring("x"), 10);
+  model.insert(model.begin() + 10, "x");
+  list.append(Dstring("y"));
+  model.push_back("y");
   EXPECT_EQ(Texts(list), model);
 }
 

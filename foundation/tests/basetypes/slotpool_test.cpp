@@ -98,6 +98,35 @@ TEST(SlotPool, RunsHandOutDistinctSlotsAndShareTheFreeList) {
   EXPECT_EQ(pool.spareBlockCount(), 0u);  // a pool without a bound keeps nothing
 }
 
+// A run given back at once: whole blocks in order, a block given back out of order, a
+// block only partly given back and single slots; afterwards every slot is handed out again.
+TEST(SlotPool, RunsGiveBackWholeBlocksAndSingleSlots) {
+  SlotPool<Payload> pool(2);
+  std::vector<void*> slots(260);
+  pool.allocate(slots.data(), 250);                  // five whole blocks
+  for (int k = 250; k < 260; ++k) slots[k] = pool.allocate();  // ten slots of a sixth
+  EXPECT_EQ(pool.blockCount(), 6u);
+  std::swap(slots[100], slots[101]);                 // the third block out of order
+  std::vector<void*> back(slots.begin(), slots.begin() + 170);   // three blocks and 20 of a fourth
+  back.insert(back.end(), slots.begin() + 250, slots.begin() + 255);
+  pool.release(back.data(), back.size());
+  EXPECT_EQ(pool.blockCount(), 3u);
+  EXPECT_EQ(pool.spareBlockCount(), 2u);  // the bound; the third emptied block is freed
+  std::vector<void*> again(185);
+  pool.allocate(again.data(), again.size());  // 65 free slots, two spares, a new block
+  std::set<void*> distinct(again.begin(), again.end());
+  distinct.insert(slots.begin() + 170, slots.begin() + 250);
+  distinct.insert(slots.begin() + 255, slots.end());
+  EXPECT_EQ(distinct.size(), 185u + 80u + 5u);
+  EXPECT_EQ(pool.blockCount(), 6u);
+  pool.release(again.data(), again.size());
+  pool.release(slots.data() + 170, 80);
+  pool.release(slots.data() + 255, 5);
+  pool.release(nullptr, 0);
+  EXPECT_EQ(pool.blockCount(), 0u);
+  EXPECT_EQ(pool.spareBlockCount(), 2u);
+}
+
 TEST(SlotPool, ThreadsShareOnePool) {
   for (unsigned long bound : {0ul, 2ul}) {
     SlotPool<Payload> pool(bound);
