@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <string>
 #include <thread>
@@ -47,8 +48,8 @@ using MakeClient = std::function<Client()>;
 
 // Runs clients threads for kSpan, each with its own connection, and adds what they did to tally.
 void RunClients(int clients, const MakeClient& make, Tally& tally) {
-  std::atomic<int> ready{0};
-  std::atomic<bool> go{false};
+  // Every client connects before the first command goes.
+  std::latch connected(clients + 1);
   std::atomic<bool> stop{false};
   std::atomic<std::uint64_t> commands{0};
   std::atomic<std::int64_t> clientCpuNs{0};
@@ -56,18 +57,16 @@ void RunClients(int clients, const MakeClient& make, Tally& tally) {
   for (int i = 0; i < clients; ++i)
     threads.emplace_back([&] {
       Client call = make();
-      ready.fetch_add(1);
-      while (!go.load()) std::this_thread::yield();
+      connected.arrive_and_wait();
       const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
       std::uint64_t done = 0;
       while (!stop.load(std::memory_order_relaxed) && call()) ++done;
       commands.fetch_add(done);
       clientCpuNs.fetch_add(static_cast<std::int64_t>(1e9 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start)));
     });
-  while (ready.load() < clients) std::this_thread::yield();
   const double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   const auto start = std::chrono::steady_clock::now();
-  go = true;
+  connected.arrive_and_wait();
   std::this_thread::sleep_for(kSpan);
   stop = true;
   for (std::thread& thread : threads) thread.join();

@@ -57,6 +57,11 @@ void ParserClass::ThreadIsTerminating() {
 }
 
 int ParserClass::RunMessage(int client, int flag, const Dstring& message, Dstring& response) {
+  // An empty message has no command: nothing of the trees or the applications to reach.
+  if (message.length() == 0) {
+    response.reset();
+    return 0;
+  }
   ThreadContexts& thread = Contexts();
   if (thread.levels.size() == thread.depth) thread.levels.push_back(std::make_unique<Level>());
   Level& level = *thread.levels[thread.depth++];
