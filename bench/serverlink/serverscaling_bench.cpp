@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kManyClients = 64;
 // Each side and client count runs this long per iteration, in turn.
-constexpr auto kSpan = std::chrono::milliseconds(250);
+constexpr auto kSpan = std::chrono::milliseconds(100);
 
 double CpuSeconds(clockid_t clock) {
   timespec now{};
@@ -46,7 +46,8 @@ struct Tally {
 using Client = std::function<bool()>;
 using MakeClient = std::function<Client()>;
 
-// Runs clients threads for kSpan, each with its own connection, and adds what they did to tally.
+// Runs clients threads for kSpan, each with its own connection and a first command before, and
+// adds what they did to tally.
 void RunClients(int clients, const MakeClient& make, Tally& tally) {
   // Every client connects before the first command goes.
   std::latch connected(clients + 1);
@@ -57,6 +58,8 @@ void RunClients(int clients, const MakeClient& make, Tally& tally) {
   for (int i = 0; i < clients; ++i)
     threads.emplace_back([&] {
       Client call = make();
+      // The first command starts the server's worker for the connection, outside the figures.
+      call();
       connected.arrive_and_wait();
       const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
       std::uint64_t done = 0;
@@ -132,6 +135,6 @@ void FirmwareServerScaling(benchmark::State& state) {
   state.counters["model_us"] = modelUs;
   state.counters["single_vs_echo"] = server1.Rate() > 0 ? echo1.Rate() / server1.Rate() : 0;
 }
-BENCHMARK(FirmwareServerScaling)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirmwareServerScaling)->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
