@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -144,6 +145,54 @@ void RunMessages(benchmark::State& state, std::initializer_list<Exchange> exchan
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+// Calls the parser with message batch times; the seconds it took.
+double TimeBatch(SupplyParser& supply, const Dstring& message, Dstring& response, int batch) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < batch; ++i) {
+    supply.parser.Call(1, message, response);
+    benchmark::DoNotOptimize(response.c_str());
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// "*IDN?", the empty message and "*RST" as shares of the cost of ":SOURce1:VOLTage:LEVel 1.5",
+// batches of each in turn per iteration; the iteration's time is that of the reference's batch of
+// 2000.
+void BM_MessageCostRatios(benchmark::State& state) {
+  constexpr int kBatch = 2000;
+  const Exchange reference{":SOURce1:VOLTage:LEVel 1.5", ""};
+  const std::array<Exchange, 3> measured{{{"*IDN?", "Velmora Technologies,Bench Supply,0,1.0"},
+                                          {"", ""},
+                                          {"*RST", ""}}};
+  SupplyParser supply;
+  if (supply.state != 0) {
+    state.SkipWithError("the language did not build");
+    return;
+  }
+  Dstring response;
+  std::vector<Dstring> messages;
+  for (const Exchange& exchange : {reference, measured[0], measured[1], measured[2]}) {
+    messages.emplace_back(exchange.message);
+    if (supply.parser.Call(1, messages.back(), response) != 0 || response != exchange.answer) {
+      state.SkipWithError((std::string(exchange.message) + " answered " + response.c_str()).c_str());
+      return;
+    }
+  }
+  std::array<double, 4> seconds{};
+  for (auto _ : state) {
+    const double referenceBatch = TimeBatch(supply, messages[0], response, kBatch);
+    seconds[0] += referenceBatch;
+    for (std::size_t i = 1; i < messages.size(); ++i)
+      seconds[i] += TimeBatch(supply, messages[i], response, kBatch);
+    state.SetIterationTime(referenceBatch);
+  }
+  state.counters["idn"] = seconds[1] / seconds[0];
+  state.counters["empty"] = seconds[2] / seconds[0];
+  state.counters["rst"] = seconds[3] / seconds[0];
+  state.counters["reference_ns"] = 1e9 * seconds[0] / (static_cast<double>(state.iterations()) * kBatch);
+}
+BENCHMARK(BM_MessageCostRatios)->UseManualTime()->MinTime(1.0);
 
 void BM_MessageIdn(benchmark::State& state) {
   RunMessages(state, {{"*IDN?", "Velmora Technologies,Bench Supply,0,1.0"}});

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "basetypes/dstring.h"
+#include "echoserver.h"
 #include "modelserver.h"
 #include "rigapi/qx38655.h"
 #include "riglink/vyrinstrument.h"
@@ -52,55 +53,12 @@ void RiglinkIdnRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(RiglinkIdnRoundTrip)->UseRealTime();
 
-// A listening loopback socket on a free port, whose address is given back.
-int LoopbackListener(sockaddr_in& address, int backlog) {
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  address = sockaddr_in{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  listen(listener, backlog);
-  socklen_t length = sizeof address;
-  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-  return listener;
-}
-
-int ConnectWithoutDelay(const sockaddr_in& address) {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  const int on = 1;
-  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  return fd;
-}
-
-// Answers each request frame that arrives on peer with reply, until the peer closes.
-void EchoFrames(int peer, const std::string& reply) {
-  const int on = 1;
-  setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  char buffer[8192];
-  ssize_t got;
-  while ((got = recv(peer, buffer, sizeof buffer, 0)) > 0)
-    if (buffer[got - 1] == '\r') send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
-  close(peer);
-}
-
 // Per iteration: the request frame out, a reply of replySize bytes back.
 void PingPong(int fd, std::size_t replySize, benchmark::State& state) {
   const std::string request = std::string(kCommand) + "\r";
-  char buffer[8192];
-  for (auto _ : state) {
-    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::size_t received = 0;
-    while (received < replySize) {
-      const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
-      if (got <= 0) break;
-      received += static_cast<std::size_t>(got);
-    }
-  }
+  for (auto _ : state) RoundTrip(fd, request, replySize);
   state.SetItemsProcessed(state.iterations());
 }
-
-std::string ReplyFrame(std::size_t size) { return std::string(size - 1, 'a') + "\r"; }
 
 // The same request and answer sizes over a plain loopback TCP connection to an echo thread
 // that answers each request frame with a frame of the answer's size: the transport's own cost.
@@ -121,34 +79,6 @@ void RawTcpPingPong(benchmark::State& state) {
   close(listener);
 }
 BENCHMARK(RawTcpPingPong)->UseRealTime();
-
-// Echo threads, one per connection, for many clients at once.
-class EchoServer {
-public:
-  explicit EchoServer(std::size_t replySize)
-      : reply_(ReplyFrame(replySize)), listener_(LoopbackListener(address_, 128)),
-        acceptor_([this] { Accept(); }) {}
-  ~EchoServer() {
-    shutdown(listener_, SHUT_RDWR);
-    acceptor_.join();
-    for (std::thread& echo : echoes_) echo.join();
-    close(listener_);
-  }
-  // The caller closes the connection, which ends its echo thread.
-  int Connect() const { return ConnectWithoutDelay(address_); }
-
-private:
-  void Accept() {
-    for (int peer; (peer = accept(listener_, nullptr, nullptr)) >= 0;)
-      echoes_.emplace_back([this, peer] { EchoFrames(peer, reply_); });
-  }
-
-  const std::string reply_;
-  sockaddr_in address_;
-  const int listener_;
-  std::thread acceptor_;
-  std::vector<std::thread> echoes_;  // the acceptor's until it has ended
-};
 
 // Request and answer frames of the round trip's sizes over plain loopback TCP connections, one
 // per client thread, each answered by an echo thread of its own: the ceiling of the commands per

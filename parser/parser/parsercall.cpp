@@ -30,8 +30,8 @@ struct ThreadContexts {
 };
 
 // A plain pointer needs no guard of its own; the contexts it points to are made on the thread's
-// first message and go with the thread.
-thread_local ThreadContexts* current = nullptr;
+// first message and go with the thread. Initial-exec, as the format cursors.
+[[gnu::tls_model("initial-exec")]] thread_local ThreadContexts* current = nullptr;
 
 ThreadContexts& Contexts() {
   if (current) return *current;
@@ -57,6 +57,11 @@ void ParserClass::ThreadIsTerminating() {
 }
 
 int ParserClass::RunMessage(int client, int flag, const Dstring& message, Dstring& response) {
+  // An empty message has no command: nothing of the trees or the applications to reach.
+  if (message.length() == 0) {
+    response.reset();
+    return 0;
+  }
   ThreadContexts& thread = Contexts();
   if (thread.levels.size() == thread.depth) thread.levels.push_back(std::make_unique<Level>());
   Level& level = *thread.levels[thread.depth++];

@@ -36,8 +36,20 @@ void AnswerPath::Watch(SocketInterest interest) {
 bool AnswerPath::MarkBusy() {
   std::lock_guard<std::mutex> hold(lock_);
   if (closed_) return false;
+  if (phase_ == Phase::Listening && interest_.IsSet()) {
+    // The worker read it: the socket stays unwatched until the answer or a long command.
+    phase_ = Phase::Busy;
+    busySince_ = std::chrono::steady_clock::now();
+    return true;
+  }
   Enter(Phase::Busy);
   return true;
+}
+
+void AnswerPath::WatchLongCommand(std::chrono::steady_clock::time_point since) {
+  std::lock_guard<std::mutex> hold(lock_);
+  // Level-triggered: what came before shows at once.
+  if (!closed_ && BusyUnwatched() && busySince_ <= since) WatchEvents(WatchedEvents(Phase::Busy));
 }
 
 AnswerPath::Phase AnswerPath::CurrentPhase() {
@@ -58,6 +70,10 @@ AnswerPath::Outcome AnswerPath::Deliver(std::string& frame, std::uint32_t answer
   if (closed_) {
     phase_ = Phase::Idle;
     return Outcome::Closed;
+  }
+  if (BusyUnwatched() && InputWaiting()) {
+    WatchEvents(WatchedEvents(Phase::Busy));
+    return Outcome::Interrupted;
   }
   if (written_ < waiting_.size()) {
     // Behind an earlier answer still being written: in order, by the socket thread.
@@ -116,10 +132,23 @@ AnswerPath::Outcome AnswerPath::Flush(int& error) {
 
 void AnswerPath::Enter(Phase phase) {
   phase_ = phase;
-  const std::uint32_t events = WatchedEvents(phase);
+  WatchEvents(WatchedEvents(phase));
+}
+
+void AnswerPath::WatchEvents(std::uint32_t events) {
   if (!interest_.IsSet() || events == watched_) return;
   interest_.Change(events);
   watched_ = events;
+}
+
+bool AnswerPath::BusyUnwatched() const {
+  return phase_ == Phase::Busy && interest_.IsSet() && watched_ != WatchedEvents(Phase::Busy);
+}
+
+bool AnswerPath::InputWaiting() const {
+  char next;
+  const ssize_t got = recv(fd_, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+  return got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
 }
 
 ssize_t AnswerPath::Receive(char* buffer, std::size_t size, int flags) {

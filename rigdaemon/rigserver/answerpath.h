@@ -26,8 +26,11 @@ struct ByteTotals {
 // wakes the worker itself, without the socket thread between them. The phase says who reads, and
 // the socket's watched events follow it, so that the socket thread hears only of what is its to
 // do: the request after a waiting answer, a second request or a hang-up while a command runs, a
-// broken connection. The descriptor stays open as long as the path lives, so that a worker never
-// reads or writes a descriptor that has been given to another client.
+// broken connection. A request the worker read itself runs unwatched at first, so that a command
+// costs no change of the watched events: before its answer goes out the worker looks whether
+// anything came meanwhile, and a command that runs long has its socket watched by the socket
+// thread (WatchLongCommand). The descriptor stays open as long as the path lives, so that a
+// worker never reads or writes a descriptor that has been given to another client.
 class AnswerPath {
 public:
   enum class Outcome {
@@ -35,6 +38,9 @@ public:
     Waiting,  // bytes wait for the socket to take them: the socket thread writes them
     Closed,   // the connection had been closed; the answer is dropped
     Failed,   // the socket refused with the error
+    // Bytes, a hang-up or an error came while the worker's own request ran: the socket thread,
+    // watching now, ends the connection as for a request it handed over; the answer is dropped.
+    Interrupted,
   };
 
   enum class Phase {
@@ -64,6 +70,9 @@ public:
   // before a byte of the answer can reach the client. answerLength counts for Bytes Sent once
   // the frame has been written. frame is left empty or as it was, for reuse.
   Outcome Deliver(std::string& frame, std::uint32_t answerLength, int& error);
+  // Socket thread: a request the worker read itself that has run since before `since` has its
+  // socket watched from now on, so that a hang-up or a second request shows while it runs.
+  void WatchLongCommand(std::chrono::steady_clock::time_point since);
   // Socket thread: writes what waits, when the socket is ready for it.
   Outcome WriteWaiting(int& error);
   // The reader of the phase: receives from the socket (recv's result and errno), counting what
@@ -82,6 +91,11 @@ private:
   // Both with the lock held.
   Outcome Flush(int& error);
   void Enter(Phase phase);
+  void WatchEvents(std::uint32_t events);
+  // A request the worker read runs while the socket is not watched for input.
+  bool BusyUnwatched() const;
+  // Anything other than nothing waiting: bytes, the end of the stream or an error.
+  bool InputWaiting() const;
 
   std::mutex lock_;
   const int fd_;
@@ -93,6 +107,7 @@ private:
   std::size_t written_ = 0;
   std::uint32_t waitingAnswerLength_ = 0;
   std::chrono::steady_clock::time_point lastWrite_;
+  std::chrono::steady_clock::time_point busySince_;  // of a request the worker read
   std::atomic<std::uint32_t> bytesReceived_{0};
   std::atomic<std::uint32_t> bytesSent_{0};
   ByteTotals& totals_;

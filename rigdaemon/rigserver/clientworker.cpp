@@ -193,7 +193,8 @@ void ClientWorker::Answer(int status, const char* text, std::size_t length) {
   switch (answers_->Deliver(frame_, static_cast<std::uint32_t>(length), error)) {
     case AnswerPath::Outcome::Whole:
     case AnswerPath::Outcome::Waiting:  // the socket thread writes the rest
-    case AnswerPath::Outcome::Closed:   // the stop follows
+    case AnswerPath::Outcome::Closed:       // the stop follows
+    case AnswerPath::Outcome::Interrupted:  // the socket thread closes the connection
       break;
     case AnswerPath::Outcome::Failed:
       done_.Post({WorkerEvent::SocketFailed, clientId_, {}, error});

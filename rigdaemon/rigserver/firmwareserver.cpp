@@ -63,5 +63,6 @@ void FirmwareServer::Run() {
     s.ShowWatcher();
     woken = s.loop.Turn(s.TurnTimeoutMs());
     s.workers.WakeHandedOver();
+    s.WatchLongCommands();
   }
 }

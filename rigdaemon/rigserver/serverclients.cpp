@@ -133,6 +133,13 @@ void FirmwareServer::State::CloseClient(int id) {
   if (clients.Count() == 0 && !ending) AskAllClientsGone();
 }
 
+void FirmwareServer::State::WatchLongCommands() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - longCommandsWatched < kLongCommand) return;
+  longCommandsWatched = now;
+  for (int id : clients.Ids()) clients.Find(id)->answers->WatchLongCommand(now - kLongCommand);
+}
+
 void FirmwareServer::State::AskAllClientsGone() {
   if (watcher != nullptr) {
     ShowWatcher();

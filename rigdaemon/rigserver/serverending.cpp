@@ -46,6 +46,9 @@ int FirmwareServer::State::TurnTimeoutMs() const {
   int timeout = ending ? static_cast<int>(kEndingTick.count()) : -1;
   // A watcher sees the byte counters the workers move at least this often.
   if (watcher != nullptr) timeout = timeout < 0 ? static_cast<int>(kWatchTick.count()) : std::min(timeout, static_cast<int>(kWatchTick.count()));
+  // A worker's request may run long unwatched.
+  const int longCommand = static_cast<int>(kLongCommand.count());
+  if (clients.Count() > 0) timeout = timeout < 0 ? longCommand : std::min(timeout, longCommand);
   return timeout;
 }
 

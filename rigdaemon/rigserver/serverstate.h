@@ -48,6 +48,10 @@ struct FirmwareServer::State {
   void CloseClient(int id);
   void CloseAfterSocketError(ClientConnection& client, int error);
   void AskAllClientsGone();
+  // Watches the sockets of the requests that workers read themselves and that have run for
+  // kLongCommand, at most once per kLongCommand.
+  void WatchLongCommands();
+  static constexpr std::chrono::milliseconds kLongCommand{20};
 
   // serverdiscovery.cpp
   void AnswerDiscovery();
@@ -67,8 +71,8 @@ struct FirmwareServer::State {
   void EndingStep();
   bool Finished() const;
   void ReportClientTable();
-  // How long the loop may sleep: without limit unless ending or watched; a resting listener
-  // shortens the wait in the loop itself.
+  // How long the loop may sleep: without limit unless ending, watched or serving clients (whose
+  // long commands it watches); a resting listener shortens the wait in the loop itself.
   int TurnTimeoutMs() const;
 
   InstrumentModel& model;
@@ -89,6 +93,7 @@ struct FirmwareServer::State {
   std::atomic<bool> tableAsked{false};
   bool ending = false;
   std::size_t reportedWaiting = 0;
+  std::chrono::steady_clock::time_point longCommandsWatched;
   std::function<void()> clientTableExtra;
   ServerWatcher* watcher = nullptr;
   ServerSnapshot shown;

@@ -1,0 +1,140 @@
+// serverscaling_bench.cpp - commands per second of 64 clients against 1 on the firmware server with
+// the real model, against the same on a loopback TCP echo server, both measured in one run
+#include <benchmark/benchmark.h>
+
+#include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <latch>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "basetypes/dstring.h"
+#include "echoserver.h"
+#include "modelserver.h"
+#include "riglink/vyrinstrument.h"
+
+namespace {
+
+constexpr int kManyClients = 64;
+// Each side and client count runs this long per iteration, in turn.
+constexpr auto kSpan = std::chrono::milliseconds(100);
+
+double CpuSeconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The commands and the CPU time of one side's run, the clients' own CPU left out.
+struct Tally {
+  double commands = 0;
+  double seconds = 0;
+  double serverCpu = 0;
+  double Rate() const { return seconds > 0 ? commands / seconds : 0; }
+  double CpuPerCommandUs() const { return commands > 0 ? 1e6 * serverCpu / commands : 0; }
+};
+
+// One client: connected when made, true from call while its command went and came back.
+using Client = std::function<bool()>;
+using MakeClient = std::function<Client()>;
+
+// Runs clients threads for kSpan, each with its own connection and a first command before, and
+// adds what they did to tally.
+void RunClients(int clients, const MakeClient& make, Tally& tally) {
+  // Every client connects before the first command goes.
+  std::latch connected(clients + 1);
+  std::atomic<bool> stop{false};
+  std::atomic<std::uint64_t> commands{0};
+  std::atomic<std::int64_t> clientCpuNs{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < clients; ++i)
+    threads.emplace_back([&] {
+      Client call = make();
+      // The first command starts the server's worker for the connection, outside the figures.
+      call();
+      connected.arrive_and_wait();
+      const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+      std::uint64_t done = 0;
+      while (!stop.load(std::memory_order_relaxed) && call()) ++done;
+      commands.fetch_add(done);
+      clientCpuNs.fetch_add(static_cast<std::int64_t>(1e9 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start)));
+    });
+  const double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  const auto start = std::chrono::steady_clock::now();
+  connected.arrive_and_wait();
+  std::this_thread::sleep_for(kSpan);
+  stop = true;
+  for (std::thread& thread : threads) thread.join();
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  tally.commands += static_cast<double>(commands.load());
+  tally.seconds += elapsed.count();
+  tally.serverCpu += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart - 1e-9 * static_cast<double>(clientCpuNs.load());
+}
+
+// Per iteration: riglink clients of the firmware server and raw clients of the echo server, one
+// and then 64 of each, kSpan each. The counters: the commands per second of each; the scaling of
+// each (64 clients against 1) and the server's as a share of the echo's (of_echo); the server's
+// CPU per command at 64 clients with the clients' own left out, beyond the echo's, and the
+// model's in process; the
+// single client's round trip against the echo's (single_vs_echo, above 1 when slower).
+void FirmwareServerScaling(benchmark::State& state) {
+  ModelServer& server = ModelServer::Shared();
+  if (!server.Ready()) {
+    state.SkipWithError("the firmware server with the model did not start");
+    return;
+  }
+  EchoServer echo(server.AnswerFrameSize());
+  const std::string request = std::string(kModelServerCommand) + "\r";
+  const MakeClient riglinkClient = [&server] {
+    auto client = std::make_shared<riglink::VyrInstrument>();
+    const bool connected = client->ConnectToServer(server.Address().c_str()) == 0;
+    auto answer = std::make_shared<Dstring>();
+    return Client([client, answer, connected] { return connected && client->Call(kModelServerCommand, *answer) == 0; });
+  };
+  const MakeClient echoClient = [&echo, &request, &server] {
+    auto fd = std::shared_ptr<int>(new int(echo.Connect()), [](int* fd) {
+      close(*fd);
+      delete fd;
+    });
+    return Client([fd, &request, &server] { return RoundTrip(*fd, request, server.AnswerFrameSize()); });
+  };
+  Tally server1, echo1, serverMany, echoMany;
+  for (auto _ : state) {
+    RunClients(1, riglinkClient, server1);
+    RunClients(1, echoClient, echo1);
+    RunClients(kManyClients, riglinkClient, serverMany);
+    RunClients(kManyClients, echoClient, echoMany);
+  }
+  const int modelCalls = 20000;
+  Dstring answer;
+  const double modelStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  for (int i = 0; i < modelCalls; ++i) server.Instrument().Call(1, kModelServerCommand, answer);
+  const double modelUs = 1e6 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - modelStart) / modelCalls;
+
+  const double serverScaling = server1.Rate() > 0 ? serverMany.Rate() / server1.Rate() : 0;
+  const double echoScaling = echo1.Rate() > 0 ? echoMany.Rate() / echo1.Rate() : 0;
+  state.counters["server_1"] = server1.Rate();
+  state.counters["server_64"] = serverMany.Rate();
+  state.counters["echo_1"] = echo1.Rate();
+  state.counters["echo_64"] = echoMany.Rate();
+  state.counters["server_scaling"] = serverScaling;
+  state.counters["echo_scaling"] = echoScaling;
+  state.counters["of_echo"] = echoScaling > 0 ? serverScaling / echoScaling : 0;
+  state.counters["server_cpu_us"] = serverMany.CpuPerCommandUs();
+  state.counters["echo_cpu_us"] = echoMany.CpuPerCommandUs();
+  // What the server spends beyond the echo's read and write of the same frames.
+  state.counters["server_own_cpu_us"] = serverMany.CpuPerCommandUs() - echoMany.CpuPerCommandUs();
+  state.counters["model_us"] = modelUs;
+  state.counters["single_vs_echo"] = server1.Rate() > 0 ? echo1.Rate() / server1.Rate() : 0;
+}
+BENCHMARK(FirmwareServerScaling)->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
