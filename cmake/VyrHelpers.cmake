@@ -1,6 +1,12 @@
 # VyrHelpers.cmake - shared compile flags and helpers for libraries, tests and benchmarks.
 
 add_compile_options(-Wall -Wextra)
+# Thread-local state of the shared libraries (the parser's cursors, the pools' caches) is read on
+# every command: TLS descriptors reach it about as fast as the initial-exec model does, and unlike
+# that model they leave every library loadable by dlopen.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+  add_compile_options(-mtls-dialect=gnu2)
+endif()
 
 # The configuration's optimisation and the sanitizers apply to the product's code. The test
 # programs' own code (GoogleTest macros, fixtures: targets with the property VYR_TEST_CODE) is

@@ -8,9 +8,9 @@
 
 namespace {
 
-// Read and written several times per command: the initial-exec model reaches it without a call
-// into the dynamic linker (the library is linked, never loaded later).
-[[gnu::tls_model("initial-exec")]] thread_local FormatCursors cursors;
+// Read and written several times per command (the library's TLS descriptors reach it without
+// a call into the dynamic linker, and dlopen can still place it).
+thread_local FormatCursors cursors;
 
 // The value that marks an answer covering several items whose values differ.
 constexpr unsigned long kClashValue = 9999;

@@ -30,8 +30,8 @@ struct ThreadContexts {
 };
 
 // A plain pointer needs no guard of its own; the contexts it points to are made on the thread's
-// first message and go with the thread. Initial-exec, as the format cursors.
-[[gnu::tls_model("initial-exec")]] thread_local ThreadContexts* current = nullptr;
+// first message and go with the thread.
+thread_local ThreadContexts* current = nullptr;
 
 ThreadContexts& Contexts() {
   if (current) return *current;
