@@ -47,7 +47,8 @@ bool IsOutputColumn(int column) {
 }  // namespace
 
 CqzBERGridWnd::CqzBERGridWnd()
-    : clearObserver_(this, &CqzBERGridWnd::ClearRows),
+    : CqzMeasGridWnd("CqzBERGridWnd"),
+      clearObserver_(this, &CqzBERGridWnd::ClearRows),
       setupObserver_(this, &CqzBERGridWnd::UpdateGridSetup),
       runObserver_(this, &CqzBERGridWnd::UpdateRunColumns) {}
 
@@ -123,13 +124,6 @@ bool CqzBERResetButton::Press(CqzGridRowBase& row, int column, bool live, const 
   pressed_ = pressed;
   row.SetCellBitmap(column, Image(column, live, grid), 0);
   return true;
-}
-
-void CqzBERGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
 }
 
 void CqzBERGridWnd::UpdateGridSetup() {

@@ -34,7 +34,8 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzEYEGridWnd::CqzEYEGridWnd()
-    : listsBefore_(this, &CqzEYEGridWnd::ClearRows),
+    : CqzMeasGridWnd("CqzEYEGridWnd"),
+      listsBefore_(this, &CqzEYEGridWnd::ClearRows),
       listsAfter_(this, &CqzEYEGridWnd::UpdateGridSetup),
       columns_(this, &CqzEYEGridWnd::UpdateColumns) {}
 
@@ -108,13 +109,6 @@ void CqzEYEGridWnd::UpdateColumns() {
   for (int k = 0; k < 8; ++k)
     if (k != kColourColumn || colour) OutputColumns().push_back(k);
   RecalcSplitterOffset();
-}
-
-void CqzEYEGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
 }
 
 void CqzEYEGridWnd::UpdateGridSetup() {

@@ -43,7 +43,8 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzDUTGridWnd::CqzDUTGridWnd()
-    : clearObserver_(this, &CqzDUTGridWnd::ClearRows), setupObserver_(this, &CqzDUTGridWnd::Rebuild) {}
+    : CqzMeasGridWnd("CqzDUTGridWnd"),
+      clearObserver_(this, &CqzDUTGridWnd::ClearRows), setupObserver_(this, &CqzDUTGridWnd::Rebuild) {}
 
 CqzDUTGridWnd::~CqzDUTGridWnd() { Finalize(); }
 
@@ -94,13 +95,6 @@ bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module
        : bitmap == ClockBitmap()     ? kClockBitmapId
                                      : 0;
   return marks_.Resource(bitmap, id, module);
-}
-
-void CqzDUTGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
 }
 
 bool CqzDUTGridWnd::UpdateGridSetup() {

@@ -18,7 +18,8 @@ std::vector<sfttree::Column> Columns() {
 }  // namespace
 
 CqzFEMGridWnd::CqzFEMGridWnd()
-    : clearObserver_(this, &CqzFEMGridWnd::ClearRows),
+    : CqzMeasGridWnd("CqzFEMGridWnd"),
+      clearObserver_(this, &CqzFEMGridWnd::ClearRows),
       setupObserver_(this, &CqzFEMGridWnd::UpdateGridSetup),
       unitObserver_(this, &CqzFEMGridWnd::SetUnitWord) {}
 
@@ -81,10 +82,7 @@ void CqzFEMGridWnd::SetUnitWord() {
 }
 
 void CqzFEMGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
+  CqzMeasGridWnd::ClearRows();
   voltageRows_.clear();
   relativeTimeRows_.clear();
 }

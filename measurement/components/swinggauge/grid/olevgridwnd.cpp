@@ -7,7 +7,8 @@
 #include "winlite/window.h"
 
 CqzOLEVGridWnd::CqzOLEVGridWnd()
-    : clearObserver_(this, &CqzOLEVGridWnd::ClearRows),
+    : CqzMeasGridWnd("CqzOLEVGridWnd"),
+      clearObserver_(this, &CqzOLEVGridWnd::ClearRows),
       setupObserver_(this, &CqzOLEVGridWnd::Rebuild),
       titlesObserver_(this, &CqzOLEVGridWnd::UpdateColumnTitles) {}
 
@@ -67,13 +68,6 @@ bool CqzOLEVGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& modul
        : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
                                      : 0;
   return marks_.Resource(bitmap, id, module);
-}
-
-void CqzOLEVGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
 }
 
 bool CqzOLEVGridWnd::UpdateGridSetup() {

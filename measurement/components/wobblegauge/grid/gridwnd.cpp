@@ -29,7 +29,8 @@ std::string Numbered(const char* format, int number) {
 }  // namespace
 
 CqzSPECJITGridWnd::CqzSPECJITGridWnd()
-    : listsBefore_(this, &CqzSPECJITGridWnd::ClearRows),
+    : CqzMeasGridWnd("CqzSPECJITGridWnd"),
+      listsBefore_(this, &CqzSPECJITGridWnd::ClearRows),
       listsAfter_(this, &CqzSPECJITGridWnd::UpdateGridSetup),
       measurementType_(this, &CqzSPECJITGridWnd::SetMeasurementTypeTitle),
       freqRanges_(this, &CqzSPECJITGridWnd::OnFreqRangesChanged),
@@ -161,13 +162,6 @@ void CqzSPECJITGridWnd::OnTopFrequencyCountChanged() {
   const int shown = 2 * model->GetAttributes().GetTopFrequencyCount();
   for (int k = 0; k < 32; ++k) columns[std::size_t(kFirstTopColumn + k)].width = k < shown ? kTopWidth : 0;
   ApplyColumns(columns);
-}
-
-void CqzSPECJITGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
 }
 
 void CqzSPECJITGridWnd::UpdateGridSetup() {

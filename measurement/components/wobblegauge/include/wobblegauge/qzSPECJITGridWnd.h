@@ -14,7 +14,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
-#include "qzframework/grid/qzGridWndBase.h"
+#include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzSPECJITDataMgr;
 class CqzSPECJITDataPort;
@@ -134,15 +134,13 @@ class CqzSPECJITGridRowTerminal : public CqzSPECJITGridRowDataAnalysis {
   CqzSPECJITDataTerminal* terminal_;
 };
 
-class CqzSPECJITGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzSPECJITMeasModel> {
+class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITGridRowMeasure, CqzSPECJITGridRowPort, CqzSPECJITGridRowTerminal> {
  public:
   static constexpr int kColumnCount = 47;
   static constexpr int kFirstRangeColumn = 7, kFirstTopColumn = 15;
-  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
   static constexpr winlite::COLORREF kFailText = 0x000000FF;
   static constexpr winlite::COLORREF kPassText = 0x00000000;
   static constexpr winlite::COLORREF kPortBack = 0x00E6E6E6;
-  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
 
   CqzSPECJITGridWnd();
   ~CqzSPECJITGridWnd() override;
@@ -158,11 +156,9 @@ class CqzSPECJITGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkag
   void OnFreqRangesChanged();
   void OnTopFrequencyCountChanged();
   void BuildOutputColumns();
-  void ClearRows();
   void UpdateGridSetup();
   void UpdateGridData();
 
-  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
   winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
   winlite::HBITMAP EmptyBitmap() const { return marks_.Empty(); }
   CqzLogger& Logger() { return logger_; }
@@ -172,14 +168,9 @@ class CqzSPECJITGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkag
   // Hands the columns to the control with the widths given, then the splitter.
   void ApplyColumns(std::vector<sfttree::Column>& columns);
 
-  CqzGridMarkSet marks_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> listsBefore_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> listsAfter_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> measurementType_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> freqRanges_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> topFrequencies_;
-  CqzLogger logger_{"CqzSPECJITGridWnd"};
-  std::list<CqzSPECJITGridRowMeasure> measureRows_;
-  std::list<CqzSPECJITGridRowPort> portRows_;
-  std::list<CqzSPECJITGridRowTerminal> terminalRows_;
 };
