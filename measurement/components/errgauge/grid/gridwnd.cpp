@@ -54,53 +54,29 @@ CqzBERGridWnd::CqzBERGridWnd()
 
 CqzBERGridWnd::~CqzBERGridWnd() { Finalize(); }
 
-bool CqzBERGridWnd::Initalize() {
-  if (!CqzGridWndBase::Initalize()) return false;
-  try {
-    logger_.Log(4, "Initalize()");
-    CreateCellFonts("MS TImes New Roman");
-    marks_.Create();
-    SetColumns(Columns());
-    OutputColumns().clear();
-    for (int column = 0; column < kColumns; ++column)
-      if (IsOutputColumn(column)) OutputColumns().push_back(column);
-    if (CqzBERMeasModel* model = Model()) {
-      clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-      setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-      CqzBERMeasSetup& setup = model->GetSetup();
-      for (NqzTools::CqzSubjectBase* subject :
-           {static_cast<NqzTools::CqzSubjectBase*>(&setup.GetRunModeSubject()),
-            static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseMaxComparedBitsSubject()),
-            static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseSingleMaxTimeSubject()),
-            static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseResyncSubject())})
-        runObserver_.Observe(subject);
-      runObserver_.Observe(&model->GetPlugNPlayState().Running(), true);
-    }
-    if (m_hWnd) {
-      winlite::SetFocus(m_hWnd);
-      winlite::ReleaseCapture();
-    }
-    return true;
-  } catch (...) {
-    logger_.Log(0, "Initialize() failed - exception caught");
-    return false;
+void CqzBERGridWnd::InitializeGrid() {
+  SetColumns(Columns());
+  OutputColumns().clear();
+  for (int column = 0; column < kColumns; ++column)
+    if (IsOutputColumn(column)) OutputColumns().push_back(column);
+  if (CqzBERMeasModel* model = Model()) {
+    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+    CqzBERMeasSetup& setup = model->GetSetup();
+    for (NqzTools::CqzSubjectBase* subject :
+         {static_cast<NqzTools::CqzSubjectBase*>(&setup.GetRunModeSubject()),
+          static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseMaxComparedBitsSubject()),
+          static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseSingleMaxTimeSubject()),
+          static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseResyncSubject())})
+      runObserver_.Observe(subject);
+    runObserver_.Observe(&model->GetPlugNPlayState().Running(), true);
   }
 }
 
-bool CqzBERGridWnd::Finalize() {
-  logger_.Log(5, "Finalize()");
+void CqzBERGridWnd::DisconnectObservers() {
   clearObserver_.DisconnectAll();
   setupObserver_.DisconnectAll();
   runObserver_.DisconnectAll();
-  return CqzGridWndBase::Finalize();
-}
-
-bool CqzBERGridWnd::OnContextMenuOutsideRows() {
-  CqzBERMeasModel* model = Model();
-  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  return menu && menu->Track(m_hWnd, cursor, false);
 }
 
 bool CqzBERGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {

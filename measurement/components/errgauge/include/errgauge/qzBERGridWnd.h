@@ -155,10 +155,6 @@ class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasur
   CqzBERGridWnd();
   ~CqzBERGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  // A right click outside the rows: the model's menu at the cursor.
-  bool OnContextMenuOutsideRows() override;
   // The check boxes and the fail mark, by their resource numbers.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
@@ -175,6 +171,8 @@ class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasur
   winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
 
  private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void AddMeasurementRows(CqzBERDataMgr& data);
 
   NqzTools::CqzObserverImpl<CqzBERGridWnd> clearObserver_;

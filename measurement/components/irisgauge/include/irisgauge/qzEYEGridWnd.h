@@ -130,9 +130,6 @@ public:
   CqzEYEGridWnd();
   ~CqzEYEGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  bool OnContextMenuOutsideRows() override;
   std::string GetToolTipText(int area, int row, int column) override;
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
@@ -147,6 +144,8 @@ public:
   CqzLogger& Logger() { return logger_; }
 
 private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void AddMeasureRow(CqzEYEDataMgr& data, int level);
   void AddPortRow(CqzEYEDataPort& port, int level);
   void AddTerminalRow(CqzEYEDataTerminal& terminal, int level);

@@ -136,9 +136,6 @@ class CqzDUTGridWnd : public CqzMeasGridWnd<CqzDUTMeasModel, CqzGridRowMeasure, 
   CqzDUTGridWnd();
   ~CqzDUTGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  bool OnContextMenuOutsideRows() override;
   std::string GetToolTipText(int area, int row, int column) override;
   // The pictures printed and copied as HTML; the grey box is not among them.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
@@ -153,6 +150,8 @@ class CqzDUTGridWnd : public CqzMeasGridWnd<CqzDUTMeasModel, CqzGridRowMeasure, 
   CqzLogger& Logger() { return logger_; }
 
  private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void Rebuild() { UpdateGridSetup(); }
   void AddMeasurementRows(CqzDUTDataMgr& data, int level);
   int AddPortRows(CqzDUTDataPort& port, int level);

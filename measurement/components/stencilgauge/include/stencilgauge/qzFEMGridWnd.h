@@ -138,10 +138,6 @@ class CqzFEMGridWnd : public CqzMeasGridWnd<CqzFEMMeasModel, CqzFEMGridRowMeasur
   CqzFEMGridWnd();
   ~CqzFEMGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  // A right click outside the rows: the model's menu at the cursor.
-  bool OnContextMenuOutsideRows() override;
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   void UpdateGridSetup();
@@ -155,6 +151,8 @@ class CqzFEMGridWnd : public CqzMeasGridWnd<CqzFEMMeasModel, CqzFEMGridRowMeasur
   winlite::HBITMAP HiddenBitmap() const { return marks_.Empty(); }
 
  private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void AddMeasurementRows(CqzFEMDataMgr& data);
 
   NqzTools::CqzObserverImpl<CqzFEMGridWnd> clearObserver_;

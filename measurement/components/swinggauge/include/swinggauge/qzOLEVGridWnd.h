@@ -149,9 +149,6 @@ class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure
   CqzOLEVGridWnd();
   ~CqzOLEVGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  bool OnContextMenuOutsideRows() override;
   std::string GetToolTipText(int area, int row, int column) override;
   // The pictures printed and copied as HTML; the grey box is not among them.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
@@ -171,6 +168,8 @@ class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure
   winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
 
  private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void Rebuild() { UpdateGridSetup(); }
   void DefineColumns();
   void AddMeasurementRows(CqzOLEVDataMgr& data, int level);

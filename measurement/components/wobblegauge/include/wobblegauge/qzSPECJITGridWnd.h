@@ -145,9 +145,6 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   CqzSPECJITGridWnd();
   ~CqzSPECJITGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  bool OnContextMenuOutsideRows() override;
   // "Display terminal data on graph" over the Show header, "Copied Data" over the Copied one.
   std::string GetToolTipText(int area, int row, int column) override;
 
@@ -164,6 +161,8 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   CqzLogger& Logger() { return logger_; }
 
  private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void AddRows(CqzSPECJITDataMgr& data, int level);
   // Hands the columns to the control with the widths given, then the splitter.
   void ApplyColumns(std::vector<sfttree::Column>& columns);
