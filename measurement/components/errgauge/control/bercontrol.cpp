@@ -28,16 +28,3 @@ HRESULT CqzMeasureBer::PutProperty(std::int32_t dispid, const VARIANT& value) {
   return CqzTavMeasurementBaseImpl::PutProperty(dispid, value);
 }
 
-HRESULT CqzMeasureBer::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
-                                           BSTR delaySystem, double delay, MeasTypeEnums type) {
-  const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
-  return FAILED(created) ? created : put_MeasurementType(LONG(type));
-}
-
-HRESULT CqzMeasureBer::GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) {
-  return GetSetupSupport().GetMeasThresholdPrecision(units, value);
-}
-
-HRESULT CqzMeasureBer::GetMeasTimingPrecision(TimingUnitEnums units, double* value) {
-  return GetSetupSupport().GetMeasTimingPrecision(units, value);
-}

@@ -47,59 +47,36 @@ bool IsOutputColumn(int column) {
 }  // namespace
 
 CqzBERGridWnd::CqzBERGridWnd()
-    : clearObserver_(this, &CqzBERGridWnd::ClearRows),
+    : CqzMeasGridWnd("CqzBERGridWnd"),
+      clearObserver_(this, &CqzBERGridWnd::ClearRows),
       setupObserver_(this, &CqzBERGridWnd::UpdateGridSetup),
       runObserver_(this, &CqzBERGridWnd::UpdateRunColumns) {}
 
 CqzBERGridWnd::~CqzBERGridWnd() { Finalize(); }
 
-bool CqzBERGridWnd::Initalize() {
-  if (!CqzGridWndBase::Initalize()) return false;
-  try {
-    logger_.Log(4, "Initalize()");
-    CreateCellFonts("MS TImes New Roman");
-    marks_.Create();
-    SetColumns(Columns());
-    OutputColumns().clear();
-    for (int column = 0; column < kColumns; ++column)
-      if (IsOutputColumn(column)) OutputColumns().push_back(column);
-    if (CqzBERMeasModel* model = Model()) {
-      clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-      setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-      CqzBERMeasSetup& setup = model->GetSetup();
-      for (NqzTools::CqzSubjectBase* subject :
-           {static_cast<NqzTools::CqzSubjectBase*>(&setup.GetRunModeSubject()),
-            static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseMaxComparedBitsSubject()),
-            static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseSingleMaxTimeSubject()),
-            static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseResyncSubject())})
-        runObserver_.Observe(subject);
-      runObserver_.Observe(&model->GetPlugNPlayState().Running(), true);
-    }
-    if (m_hWnd) {
-      winlite::SetFocus(m_hWnd);
-      winlite::ReleaseCapture();
-    }
-    return true;
-  } catch (...) {
-    logger_.Log(0, "Initialize() failed - exception caught");
-    return false;
+void CqzBERGridWnd::InitializeGrid() {
+  SetColumns(Columns());
+  OutputColumns().clear();
+  for (int column = 0; column < kColumns; ++column)
+    if (IsOutputColumn(column)) OutputColumns().push_back(column);
+  if (CqzBERMeasModel* model = Model()) {
+    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+    CqzBERMeasSetup& setup = model->GetSetup();
+    for (NqzTools::CqzSubjectBase* subject :
+         {static_cast<NqzTools::CqzSubjectBase*>(&setup.GetRunModeSubject()),
+          static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseMaxComparedBitsSubject()),
+          static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseSingleMaxTimeSubject()),
+          static_cast<NqzTools::CqzSubjectBase*>(&setup.GetUseResyncSubject())})
+      runObserver_.Observe(subject);
+    runObserver_.Observe(&model->GetPlugNPlayState().Running(), true);
   }
 }
 
-bool CqzBERGridWnd::Finalize() {
-  logger_.Log(5, "Finalize()");
+void CqzBERGridWnd::DisconnectObservers() {
   clearObserver_.DisconnectAll();
   setupObserver_.DisconnectAll();
   runObserver_.DisconnectAll();
-  return CqzGridWndBase::Finalize();
-}
-
-bool CqzBERGridWnd::OnContextMenuOutsideRows() {
-  CqzBERMeasModel* model = Model();
-  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  return menu && menu->Track(m_hWnd, cursor, false);
 }
 
 bool CqzBERGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
@@ -123,13 +100,6 @@ bool CqzBERResetButton::Press(CqzGridRowBase& row, int column, bool live, const 
   pressed_ = pressed;
   row.SetCellBitmap(column, Image(column, live, grid), 0);
   return true;
-}
-
-void CqzBERGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
 }
 
 void CqzBERGridWnd::UpdateGridSetup() {

@@ -103,4 +103,16 @@ HRESULT Unregister(CComModule& module, const com::TypeLibDecl& typeLib, const CL
   return S_OK;
 }
 
+ComponentNames::ComponentNames(const std::string& progId, const std::string& description, const std::string& typeLibId,
+                               const std::string& pageStem)
+    : progId(progId),
+      description(description),
+      script(ControlScript(progId, description, typeLibId)),
+      system("Rodizer", pageStem + "PropPageSystem"),
+      outputs("qzMeasure", pageStem + "PropPageOutputs"),
+      parameters("qzMeasure", pageStem + "PropPageParameters"),
+      passFail("qzMeasure", pageStem + "PropPagePassFail"),
+      view("qzMeasure", pageStem + "PropPageView"),
+      connect("qzMeasure", pageStem + "PropPageConnect") {}
+
 }  // namespace NqzComponentServer

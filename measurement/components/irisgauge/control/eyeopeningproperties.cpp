@@ -209,15 +209,3 @@ HRESULT CqzMeasureEyeOpening::put_DisplayPoints(VARIANT_BOOL display) {
   return SetFlagSubject(eyedispid::kDisplayPoints, model_->GetAttributes().GetDisplayPoints(), display);
 }
 
-HRESULT CqzMeasureEyeOpening::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
-                                                  BSTR delaySystem, double delay, MeasTypeEnums type) {
-  const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
-  return FAILED(created) ? created : put_MeasurementType(LONG(type));
-}
-
-HRESULT CqzMeasureEyeOpening::GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) {
-  return GetSetupSupport().GetMeasThresholdPrecision(units, value);
-}
-HRESULT CqzMeasureEyeOpening::GetMeasTimingPrecision(TimingUnitEnums units, double* value) {
-  return GetSetupSupport().GetMeasTimingPrecision(units, value);
-}

@@ -34,7 +34,8 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzEYEGridWnd::CqzEYEGridWnd()
-    : listsBefore_(this, &CqzEYEGridWnd::ClearRows),
+    : CqzMeasGridWnd("CqzEYEGridWnd", Capture::kKept),
+      listsBefore_(this, &CqzEYEGridWnd::ClearRows),
       listsAfter_(this, &CqzEYEGridWnd::UpdateGridSetup),
       columns_(this, &CqzEYEGridWnd::UpdateColumns) {}
 
@@ -42,44 +43,23 @@ CqzEYEGridWnd::~CqzEYEGridWnd() {
   Finalize();
 }
 
-bool CqzEYEGridWnd::Initalize() {
-  if (!CqzGridWndBase::Initalize()) return false;
-  try {
-    logger_.Log(4, "Initalize()");
-    CreateCellFonts("MS TImes New Roman");
-    marks_.Create();
-    SetColumns(Columns());
-    SetLockedColumns(4);
-    if (CqzEYEMeasModel* model = Model()) {
-      listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-      listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-      CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
-      for (NqzTools::CqzSubjectBase* subject : {static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetViewType()),
-                                                static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetFlag3()),
-                                                static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetThresholdUnits())})
-        columns_.Observe(subject);
-    }
-    UpdateColumns();
-    if (m_hWnd) winlite::SetFocus(m_hWnd);
-    return true;
-  } catch (...) {
-    logger_.Log(0, "Initialize() failed - exception caught");
-    return false;
+void CqzEYEGridWnd::InitializeGrid() {
+  SetColumns(Columns());
+  SetLockedColumns(4);
+  if (CqzEYEMeasModel* model = Model()) {
+    listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+    listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+    CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
+    for (NqzTools::CqzSubjectBase* subject : {static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetViewType()),
+                                              static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetFlag3()),
+                                              static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetThresholdUnits())})
+      columns_.Observe(subject);
   }
+  UpdateColumns();
 }
 
-bool CqzEYEGridWnd::Finalize() {
-  logger_.Log(5, "Finalize()");
+void CqzEYEGridWnd::DisconnectObservers() {
   for (NqzTools::CqzObserverImpl<CqzEYEGridWnd>* observer : {&listsBefore_, &listsAfter_, &columns_}) observer->DisconnectAll();
-  return CqzGridWndBase::Finalize();
-}
-
-bool CqzEYEGridWnd::OnContextMenuOutsideRows() {
-  CqzEYEMeasModel* model = Model();
-  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  return menu && menu->Track(m_hWnd, cursor, false);
 }
 
 std::string CqzEYEGridWnd::GetToolTipText(int area, int, int column) {
@@ -108,13 +88,6 @@ void CqzEYEGridWnd::UpdateColumns() {
   for (int k = 0; k < 8; ++k)
     if (k != kColourColumn || colour) OutputColumns().push_back(k);
   RecalcSplitterOffset();
-}
-
-void CqzEYEGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
 }
 
 void CqzEYEGridWnd::UpdateGridSetup() {

@@ -198,16 +198,3 @@ HRESULT CqzMeasureDUTOutput::put_ResBERForTJ(TotalJitterEnums level) {
   });
 }
 
-HRESULT CqzMeasureDUTOutput::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
-                                                 BSTR delaySystem, double delay, MeasTypeEnums type) {
-  const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
-  return FAILED(created) ? created : put_MeasurementType(LONG(type));
-}
-
-HRESULT CqzMeasureDUTOutput::GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) {
-  return GetSetupSupport().GetMeasThresholdPrecision(units, value);
-}
-
-HRESULT CqzMeasureDUTOutput::GetMeasTimingPrecision(TimingUnitEnums units, double* value) {
-  return GetSetupSupport().GetMeasTimingPrecision(units, value);
-}

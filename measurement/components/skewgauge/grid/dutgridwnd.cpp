@@ -43,41 +43,25 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzDUTGridWnd::CqzDUTGridWnd()
-    : clearObserver_(this, &CqzDUTGridWnd::ClearRows), setupObserver_(this, &CqzDUTGridWnd::Rebuild) {}
+    : CqzMeasGridWnd("CqzDUTGridWnd", Capture::kKept),
+      clearObserver_(this, &CqzDUTGridWnd::ClearRows), setupObserver_(this, &CqzDUTGridWnd::Rebuild) {}
 
 CqzDUTGridWnd::~CqzDUTGridWnd() { Finalize(); }
 
-bool CqzDUTGridWnd::Initalize() {
-  if (!CqzGridWndBase::Initalize()) return false;
-  try {
-    logger_.Log(4, "Initalize()");
-    CreateCellFonts("MS TImes New Roman");
-    marks_.Create();
-    SetColumns(Columns());
-    SetLockedColumns(kFixedColumns);
-    OutputColumns().clear();
-    for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
-    if (CqzDUTMeasModel* model = Model()) {
-      clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-      setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-    }
-    if (m_hWnd) winlite::SetFocus(m_hWnd);
-    return true;
-  } catch (...) {
-    logger_.Log(0, "Initialize() failed - exception caught");
-    return false;
+void CqzDUTGridWnd::InitializeGrid() {
+  SetColumns(Columns());
+  SetLockedColumns(kFixedColumns);
+  OutputColumns().clear();
+  for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
+  if (CqzDUTMeasModel* model = Model()) {
+    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
   }
 }
 
-bool CqzDUTGridWnd::Finalize() {
-  logger_.Log(5, "Finalize()");
+void CqzDUTGridWnd::DisconnectObservers() {
   clearObserver_.DisconnectAll();
   setupObserver_.DisconnectAll();
-  return CqzGridWndBase::Finalize();
-}
-
-bool CqzDUTGridWnd::OnContextMenuOutsideRows() {
-  return Model() && NqzGridRowActions::TrackAtCursor(Model()->PopupMenu(), m_hWnd);
 }
 
 std::string CqzDUTGridWnd::GetToolTipText(int area, int, int column) {
@@ -94,13 +78,6 @@ bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module
        : bitmap == ClockBitmap()     ? kClockBitmapId
                                      : 0;
   return marks_.Resource(bitmap, id, module);
-}
-
-void CqzDUTGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
 }
 
 bool CqzDUTGridWnd::UpdateGridSetup() {

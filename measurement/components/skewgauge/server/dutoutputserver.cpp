@@ -10,42 +10,22 @@
 
 namespace {
 
-// The library's version texts, each "@(#)<key> <value>", kept in the module file for whoever
-// reads it (the export's header names its product version); the last marks a server that
-// registers itself.
-[[gnu::used]] const char kVersionTexts[] =
-    "@(#)FileVersion 5.2\0"
-    "@(#)ProductVersion 5.2\0"
-    "@(#)InternalName DUT Output\0"
-    "@(#)OLESelfRegister";
+QZ_COMPONENT_VERSION_TEXTS("DUT Output");
 
 [[maybe_unused]] const bool graphFactoryGiven =
     (CqzDUTMeasModel::SetGraphFactory(&CqzDUTDrawGraphFactory::Instance()), true);
 
-const std::string kControlScript = NqzComponentServer::ControlScript(
-    kMeasureDUTOutputProgId, "DUT Output Timing - Jitter", "{A6C230BC-A36A-11D4-8136-005004D05498}");
+const NqzComponentServer::ComponentNames kNames(kMeasureDUTOutputProgId, "DUT Output Timing - Jitter",
+                                                "{A6C230BC-A36A-11D4-8136-005004D05498}", "DUTOutput");
 
-using NqzComponentServer::PageEntry;
-using NqzComponentServer::PageNames;
-
-const PageNames kSystem("Rodizer", "DUTOutputPropPageSystem");
-const PageNames kOutputs("qzMeasure", "DUTOutputPropPageOutputs");
-const PageNames kParameters("qzMeasure", "DUTOutputPropPageParameters");
-const PageNames kPassFail("qzMeasure", "DUTOutputPropPagePassFail");
-const PageNames kView("qzMeasure", "DUTOutputPropPageView");
-const PageNames kConnect("qzMeasure", "DUTOutputPropPageConnect");
-
-CComModule module{ObjectEntry<CqzMeasureDUTOutput>(kMeasureDUTOutputProgId, "DUT Output Timing - Jitter", "Apartment",
-                                                   kControlScript.c_str()),
-                  PageEntry<CqzDUTOutputPropPageSystem>(kSystem),
-                  PageEntry<CqzDUTOutputPropPagePorts>(kOutputs),
-                  PageEntry<CqzDUTOutputPropPageParameters>(kParameters),
-                  PageEntry<CqzDUTOutputPropPagePassFail>(kPassFail),
-                  PageEntry<CqzDUTOutputPropPageView>(kView),
-                  PageEntry<CqzDUTOutputPropPageConnect>(kConnect)};
+CComModule module =
+    NqzComponentServer::ComponentModule<CqzMeasureDUTOutput, CqzDUTOutputPropPageSystem, CqzDUTOutputPropPagePorts,
+                                        CqzDUTOutputPropPageParameters, CqzDUTOutputPropPagePassFail,
+                                        CqzDUTOutputPropPageView, CqzDUTOutputPropPageConnect>(kNames);
 
 const com::TypeLibDecl& TypeLibrary() {
-  static const com::TypeLibDecl declaration{kDUTOutputTypeLibrary, 1, 0, "QZ_DUT_OUTPUT_Lib", {&DUTOutputDeclaration()}};
+  static const com::TypeLibDecl declaration{
+      kDUTOutputTypeLibrary, 1, 0, "QZ_DUT_OUTPUT_Lib", {&DUTOutputDeclaration()}};
   return declaration;
 }
 

@@ -23,16 +23,3 @@ HRESULT CqzMeasureFastEyeMask::GetTimeDisplayAbsolute(VARIANT_BOOL* absolute) {
   return GetFlag(absolute, [&] { return model_->GetSetup().RefreshTimeDisplayAbsolute(); });
 }
 
-HRESULT CqzMeasureFastEyeMask::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
-                                                   BSTR delaySystem, double delay, MeasTypeEnums type) {
-  const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
-  return FAILED(created) ? created : put_MeasurementType(LONG(type));
-}
-
-HRESULT CqzMeasureFastEyeMask::GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) {
-  return GetSetupSupport().GetMeasThresholdPrecision(units, value);
-}
-
-HRESULT CqzMeasureFastEyeMask::GetMeasTimingPrecision(TimingUnitEnums units, double* value) {
-  return GetSetupSupport().GetMeasTimingPrecision(units, value);
-}

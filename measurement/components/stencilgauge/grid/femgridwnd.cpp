@@ -18,49 +18,29 @@ std::vector<sfttree::Column> Columns() {
 }  // namespace
 
 CqzFEMGridWnd::CqzFEMGridWnd()
-    : clearObserver_(this, &CqzFEMGridWnd::ClearRows),
+    : CqzMeasGridWnd("CqzFEMGridWnd"),
+      clearObserver_(this, &CqzFEMGridWnd::ClearRows),
       setupObserver_(this, &CqzFEMGridWnd::UpdateGridSetup),
       unitObserver_(this, &CqzFEMGridWnd::SetUnitWord) {}
 
 CqzFEMGridWnd::~CqzFEMGridWnd() { Finalize(); }
 
-bool CqzFEMGridWnd::Initalize() {
-  if (!CqzGridWndBase::Initalize()) return false;
-  try {
-    logger_.Log(4, "Initalize()");
-    CreateCellFonts("MS TImes New Roman");
-    marks_.Create();
-    SetColumns(Columns());
-    if (CqzFEMMeasModel* model = Model()) {
-      clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-      setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-      unitObserver_.Observe(&model->GetAttributes().GetThresholdUnits(), true);
-    }
-    SetUnitWord();
-    OutputColumns().clear();
-    for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
-    if (m_hWnd) {
-      winlite::SetFocus(m_hWnd);
-      winlite::ReleaseCapture();
-    }
-    return true;
-  } catch (...) {
-    logger_.Log(0, "Initialize() failed - exception caught");
-    return false;
+void CqzFEMGridWnd::InitializeGrid() {
+  SetColumns(Columns());
+  if (CqzFEMMeasModel* model = Model()) {
+    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+    unitObserver_.Observe(&model->GetAttributes().GetThresholdUnits(), true);
   }
+  SetUnitWord();
+  OutputColumns().clear();
+  for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
 }
 
-bool CqzFEMGridWnd::Finalize() {
-  logger_.Log(5, "Finalize()");
+void CqzFEMGridWnd::DisconnectObservers() {
   clearObserver_.DisconnectAll();
   setupObserver_.DisconnectAll();
   unitObserver_.DisconnectAll();
-  return CqzGridWndBase::Finalize();
-}
-
-bool CqzFEMGridWnd::OnContextMenuOutsideRows() {
-  CqzFEMMeasModel* model = Model();
-  return model && NqzGridRowActions::TrackAtCursor(model->PopupMenu(), m_hWnd);
 }
 
 bool CqzFEMGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
@@ -81,10 +61,7 @@ void CqzFEMGridWnd::SetUnitWord() {
 }
 
 void CqzFEMGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
+  CqzMeasGridWnd::ClearRows();
   voltageRows_.clear();
   relativeTimeRows_.clear();
 }

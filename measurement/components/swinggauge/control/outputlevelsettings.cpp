@@ -55,16 +55,6 @@ HRESULT CqzMeasureOutputLevel::put_UseEdgeResOptimization(VARIANT_BOOL use) {
   });
 }
 
-HRESULT CqzMeasureOutputLevel::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem,
-                                                   BSTR delaySystem, double delay, MeasTypeEnums type) {
-  const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
-  return FAILED(created) ? created : put_MeasurementType(LONG(type));
-}
-
-HRESULT CqzMeasureOutputLevel::GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) {
-  return GetSetupSupport().GetMeasThresholdPrecision(units, value);
-}
-
 HRESULT CqzMeasureOutputLevel::get_ViewType(ViewTypeEnums* value) {
   return Read(value, [&] { *value = ViewTypeEnums(model_->GetAttributes().GetViewType().Value()); });
 }

@@ -7,7 +7,8 @@
 #include "winlite/window.h"
 
 CqzOLEVGridWnd::CqzOLEVGridWnd()
-    : clearObserver_(this, &CqzOLEVGridWnd::ClearRows),
+    : CqzMeasGridWnd("CqzOLEVGridWnd"),
+      clearObserver_(this, &CqzOLEVGridWnd::ClearRows),
       setupObserver_(this, &CqzOLEVGridWnd::Rebuild),
       titlesObserver_(this, &CqzOLEVGridWnd::UpdateColumnTitles) {}
 
@@ -16,42 +17,22 @@ CqzOLEVGridWnd::~CqzOLEVGridWnd() {
   titlesObserver_.DisconnectAll();
 }
 
-bool CqzOLEVGridWnd::Initalize() {
-  if (!CqzGridWndBase::Initalize()) return false;
-  try {
-    logger_.Log(4, "Initalize()");
-    CreateCellFonts("MS TImes New Roman");
-    marks_.Create();
-    DefineColumns();
-    if (CqzOLEVMeasModel* model = Model()) {
-      clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-      setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-      CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
-      titlesObserver_.Observe(&attributes.GetViewType());
-      titlesObserver_.Observe(&attributes.GetFlag3());
-      titlesObserver_.Observe(&attributes.GetThresholdUnits());
-    }
-    UpdateColumnTitles();
-    if (m_hWnd) {
-      winlite::SetFocus(m_hWnd);
-      winlite::ReleaseCapture();
-    }
-    return true;
-  } catch (...) {
-    logger_.Log(0, "Initialize() failed - exception caught");
-    return false;
+void CqzOLEVGridWnd::InitializeGrid() {
+  DefineColumns();
+  if (CqzOLEVMeasModel* model = Model()) {
+    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+    CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
+    titlesObserver_.Observe(&attributes.GetViewType());
+    titlesObserver_.Observe(&attributes.GetFlag3());
+    titlesObserver_.Observe(&attributes.GetThresholdUnits());
   }
+  UpdateColumnTitles();
 }
 
-bool CqzOLEVGridWnd::Finalize() {
-  logger_.Log(5, "Finalize()");
+void CqzOLEVGridWnd::DisconnectObservers() {
   clearObserver_.DisconnectAll();
   setupObserver_.DisconnectAll();
-  return CqzGridWndBase::Finalize();
-}
-
-bool CqzOLEVGridWnd::OnContextMenuOutsideRows() {
-  return Model() && NqzGridRowActions::TrackAtCursor(Model()->PopupMenu(), m_hWnd);
 }
 
 std::string CqzOLEVGridWnd::GetToolTipText(int area, int, int column) {
@@ -67,13 +48,6 @@ bool CqzOLEVGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& modul
        : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
                                      : 0;
   return marks_.Resource(bitmap, id, module);
-}
-
-void CqzOLEVGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
 }
 
 bool CqzOLEVGridWnd::UpdateGridSetup() {

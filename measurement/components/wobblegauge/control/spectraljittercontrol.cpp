@@ -32,13 +32,6 @@ HRESULT CqzMeasureSpectralJitter::CreateMeasEx() {
   });
 }
 
-HRESULT CqzMeasureSpectralJitter::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem,
-                                                      BSTR generatorSystem, BSTR delaySystem, double delay,
-                                                      MeasTypeEnums type) {
-  const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
-  return FAILED(created) ? created : put_MeasurementType(LONG(type));
-}
-
 HRESULT CqzMeasureSpectralJitter::Save(IStream* stream, BOOL clearDirty) {
   const HRESULT result = NqzControlPersist::Save(*this, stream, clearDirty);
   if (SUCCEEDED(result) && clearDirty) SetRequiresSave(false);

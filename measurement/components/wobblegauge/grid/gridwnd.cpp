@@ -29,7 +29,8 @@ std::string Numbered(const char* format, int number) {
 }  // namespace
 
 CqzSPECJITGridWnd::CqzSPECJITGridWnd()
-    : listsBefore_(this, &CqzSPECJITGridWnd::ClearRows),
+    : CqzMeasGridWnd("CqzSPECJITGridWnd", Capture::kKept),
+      listsBefore_(this, &CqzSPECJITGridWnd::ClearRows),
       listsAfter_(this, &CqzSPECJITGridWnd::UpdateGridSetup),
       measurementType_(this, &CqzSPECJITGridWnd::SetMeasurementTypeTitle),
       freqRanges_(this, &CqzSPECJITGridWnd::OnFreqRangesChanged),
@@ -42,48 +43,27 @@ CqzSPECJITGridWnd::~CqzSPECJITGridWnd() {
   terminalRows_.clear();
 }
 
-bool CqzSPECJITGridWnd::Initalize() {
-  if (!CqzGridWndBase::Initalize()) return false;
-  try {
-    logger_.Log(4, "Initalize()");
-    CreateCellFonts("MS TImes New Roman");
-    marks_.Create();
-    BuildColumns();
-    if (CqzSPECJITMeasModel* model = Model()) {
-      listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject());
-      // Rows at once for the data the model already holds (a control put in place after its run
-      // or its load), then at every list change.
-      listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-      CqzSPECJITMeasModelAttributes& a = model->GetAttributes();
-      measurementType_.Observe(&a.GetViewType());
-      measurementType_.Observe(&a.GetFlag3(), true);
-      freqRanges_.Observe(&a.GetFreqRanges(), true);
-      topFrequencies_.Observe(&a.GetTopFrequencyCountSubject(), true);
-    } else {
-      SetMeasurementTypeTitle();
-    }
-    if (m_hWnd) winlite::SetFocus(m_hWnd);
-    return true;
-  } catch (...) {
-    logger_.Log(0, "Initialize() failed - exception caught");
-    return false;
+void CqzSPECJITGridWnd::InitializeGrid() {
+  BuildColumns();
+  if (CqzSPECJITMeasModel* model = Model()) {
+    listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject());
+    // Rows at once for the data the model already holds (a control put in place after its run
+    // or its load), then at every list change.
+    listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+    CqzSPECJITMeasModelAttributes& a = model->GetAttributes();
+    measurementType_.Observe(&a.GetViewType());
+    measurementType_.Observe(&a.GetFlag3(), true);
+    freqRanges_.Observe(&a.GetFreqRanges(), true);
+    topFrequencies_.Observe(&a.GetTopFrequencyCountSubject(), true);
+  } else {
+    SetMeasurementTypeTitle();
   }
 }
 
-bool CqzSPECJITGridWnd::Finalize() {
-  logger_.Log(5, "Finalize()");
+void CqzSPECJITGridWnd::DisconnectObservers() {
   for (NqzTools::CqzObserverImpl<CqzSPECJITGridWnd>* observer :
        {&listsBefore_, &listsAfter_, &measurementType_, &freqRanges_, &topFrequencies_})
     observer->DisconnectAll();
-  return CqzGridWndBase::Finalize();
-}
-
-bool CqzSPECJITGridWnd::OnContextMenuOutsideRows() {
-  CqzSPECJITMeasModel* model = Model();
-  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  return menu && menu->Track(m_hWnd, cursor, false);
 }
 
 std::string CqzSPECJITGridWnd::GetToolTipText(int area, int, int column) {
@@ -161,13 +141,6 @@ void CqzSPECJITGridWnd::OnTopFrequencyCountChanged() {
   const int shown = 2 * model->GetAttributes().GetTopFrequencyCount();
   for (int k = 0; k < 32; ++k) columns[std::size_t(kFirstTopColumn + k)].width = k < shown ? kTopWidth : 0;
   ApplyColumns(columns);
-}
-
-void CqzSPECJITGridWnd::ClearRows() {
-  sfttree::DeleteAllRows(m_hWnd);
-  measureRows_.clear();
-  portRows_.clear();
-  terminalRows_.clear();
 }
 
 void CqzSPECJITGridWnd::UpdateGridSetup() {

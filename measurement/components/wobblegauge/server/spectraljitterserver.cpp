@@ -10,44 +10,20 @@
 
 namespace {
 
-// The library's version texts, each "@(#)<key> <value>", kept in the module file for whoever
-// reads it (the export's header names its product version); the last marks a server that
-// registers itself.
-[[gnu::used]] const char kVersionTexts[] =
-    "@(#)FileVersion 5.2\0"
-    "@(#)ProductVersion 5.2\0"
-    "@(#)InternalName Spectral Jitter \0"
-    "@(#)OLESelfRegister";
-
-const std::string kControlScript = NqzComponentServer::ControlScript(
-    "qzMeasure.SpectralJitter.1", "Spectral Jitter", "{C0272949-5A4B-43C1-B054-BEB0B23FE47D}");
+QZ_COMPONENT_VERSION_TEXTS("Spectral Jitter ");
 
 // The controls of this library draw their spectrum graphs.
 [[maybe_unused]] const bool graphFactoryGiven =
     (CqzSPECJITMeasModel::SetGraphFactory(&CqzSPECJITDrawGraphFactory::Instance()), true);
 
-// A page's registry entry: its versioned ProgID and the description of its class.
-template <class Page>
-ComObjectMapEntry PageEntry(const char* progId, const char* description) {
-  static const std::string script = NqzComponentServer::PageScript(progId, description);
-  return ObjectEntry<Page>(progId, description, "Apartment", script.c_str());
-}
+const NqzComponentServer::ComponentNames kNames("qzMeasure.SpectralJitter.1", "Spectral Jitter",
+                                                "{C0272949-5A4B-43C1-B054-BEB0B23FE47D}", "SpectralJitter");
 
-CComModule module{
-    ObjectEntry<CqzMeasureSpectralJitter>("qzMeasure.SpectralJitter.1", "Spectral Jitter", "Apartment",
-                                          kControlScript.c_str()),
-    PageEntry<CqzSpectralJitterPropPageSystem>("Rodizer.SpectralJitterPropPageSystem.1",
-                                               "SpectralJitterPropPageSystem Class"),
-    PageEntry<CqzSpectralJitterPropPagePorts>("qzMeasure.SpectralJitterPropPageOutputs.1",
-                                              "SpectralJitterPropPageOutputs Class"),
-    PageEntry<CqzSpectralJitterPropPageParameters>("qzMeasure.SpectralJitterPropPageParameters.1",
-                                                   "SpectralJitterPropPageParameters Class"),
-    PageEntry<CqzSpectralJitterPropPagePassFail>("qzMeasure.SpectralJitterPropPagePassFail.1",
-                                                 "SpectralJitterPropPagePassFail Class"),
-    PageEntry<CqzSpectralJitterPropPageView>("qzMeasure.SpectralJitterPropPageView.1",
-                                             "SpectralJitterPropPageView Class"),
-    PageEntry<CqzSpectralJitterPropPageConnect>("qzMeasure.SpectralJitterPropPageConnect.1",
-                                                "SpectralJitterPropPageConnect Class")};
+CComModule module =
+    NqzComponentServer::ComponentModule<CqzMeasureSpectralJitter, CqzSpectralJitterPropPageSystem,
+                                        CqzSpectralJitterPropPagePorts, CqzSpectralJitterPropPageParameters,
+                                        CqzSpectralJitterPropPagePassFail, CqzSpectralJitterPropPageView,
+                                        CqzSpectralJitterPropPageConnect>(kNames);
 
 const com::TypeLibDecl& TypeLibrary() {
   static const com::TypeLibDecl declaration{

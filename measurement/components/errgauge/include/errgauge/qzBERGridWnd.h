@@ -13,7 +13,7 @@
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
 #include "qzframework/grid/qzGridRowTips.h"
-#include "qzframework/grid/qzGridWndBase.h"
+#include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzBERDataMgr;
 class CqzBERDataPort;
@@ -142,13 +142,9 @@ class CqzBERGridRowTerminal : public CqzBERGridRowDataAnalysis {
   CqzBERDataTerminal* terminal_;
 };
 
-class CqzBERGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzBERMeasModel> {
+class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasure, CqzBERGridRowPort, CqzBERGridRowTerminal> {
  public:
-  static constexpr const char* kNoData = NqzGridTips::kNoData;
-  static constexpr const char* kInvalid = NqzGridTips::kInvalid;
-  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;        // RGB(235, 235, 0)
   static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;   // RGB(230, 230, 230)
-  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;      // system colour 15
   static constexpr winlite::COLORREF kButtonText = 0x80000012u;      // system colour 18
   static constexpr winlite::COLORREF kWindow = 0x80000005u;          // system colour 5
   static constexpr int kColumns = 20;
@@ -159,16 +155,11 @@ class CqzBERGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImp
   CqzBERGridWnd();
   ~CqzBERGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  // A right click outside the rows: the model's menu at the cursor.
-  bool OnContextMenuOutsideRows() override;
   // The check boxes and the fail mark, by their resource numbers.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   void UpdateGridSetup();
   void UpdateGridData();
-  void ClearRows();
   // One column's width, fixed width and minimum; the grid laid out again.
   void SetColumnLayout(int width, int fixed, int minimum, int column);
   // The reset column while a reset is possible, the resync column while resyncs apply.
@@ -176,19 +167,15 @@ class CqzBERGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImp
   winlite::HBITMAP GetResetImage(bool pressed) const;
   IqzBERDataAnalysis* GetDataAnalysis(int row) const;
 
-  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
   winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
   winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
 
  private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void AddMeasurementRows(CqzBERDataMgr& data);
 
-  CqzGridMarkSet marks_;
   NqzTools::CqzObserverImpl<CqzBERGridWnd> clearObserver_;
   NqzTools::CqzObserverImpl<CqzBERGridWnd> setupObserver_;
   NqzTools::CqzObserverImpl<CqzBERGridWnd> runObserver_;
-  CqzLogger logger_{"CqzBERGridWnd"};
-  std::list<CqzBERGridRowMeasure> measureRows_;
-  std::list<CqzBERGridRowPort> portRows_;
-  std::list<CqzBERGridRowTerminal> terminalRows_;
 };

@@ -101,10 +101,6 @@ class CqzMeasureBer
   // log-format mode its example is the log's).
   static std::unique_ptr<CqzMeasExportFormatDialog> MakeExportFormatDialog(IUnknown* control,
                                                                           QzExportDialogServices services);
-  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
-                              double delay, MeasTypeEnums type) override;
-  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
-  HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
 
  private:
   using Setup = CqzBERMeasSetupCore;

@@ -36,6 +36,25 @@ ComObjectMapEntry PageEntry(const PageNames& names) {
   return ObjectEntry<Page>(names.progId.c_str(), names.text.c_str(), "Apartment", names.script.c_str());
 }
 
+// The names of a component's control and of its six pages, whose classes are named
+// "<pageStem>PropPage<page>": the System page under "Rodizer", the others under "qzMeasure".
+struct ComponentNames {
+  ComponentNames(const std::string& progId, const std::string& description, const std::string& typeLibId,
+                 const std::string& pageStem);
+  std::string progId, description, script;
+  PageNames system, outputs, parameters, passFail, view, connect;
+};
+
+// The object map of a control and its pages, in the order System, Outputs, Parameters,
+// Pass/Fail, View, Connect, under names that must outlive the module.
+template <class Control, class System, class Outputs, class Parameters, class PassFail, class View, class Connect>
+CComModule ComponentModule(const ComponentNames& names) {
+  return CComModule{
+      ObjectEntry<Control>(names.progId.c_str(), names.description.c_str(), "Apartment", names.script.c_str()),
+      PageEntry<System>(names.system),     PageEntry<Outputs>(names.outputs),   PageEntry<Parameters>(names.parameters),
+      PageEntry<PassFail>(names.passFail), PageEntry<View>(names.view),         PageEntry<Connect>(names.connect)};
+}
+
 // The module's classes, the type library under the library's path, the category
 // "Tav Measurement Components" and the control in it; the first failure is returned (the classes
 // and the type library stay then). COM is initialised on a thread without it.
@@ -46,6 +65,15 @@ HRESULT Register(CComModule& module, const void* addressInLibrary, const com::Ty
 HRESULT Unregister(CComModule& module, const com::TypeLibDecl& typeLib, const CLSID& control);
 
 }  // namespace NqzComponentServer
+
+// The library's version texts, each "@(#)<key> <value>", kept in the module file for whoever
+// reads it (the export's header names its product version); the last marks a server that
+// registers itself.
+#define QZ_COMPONENT_VERSION_TEXTS(internalName)                                              \
+  [[gnu::used]] const char kVersionTexts[] = "@(#)FileVersion 5.2\0"                          \
+                                             "@(#)ProductVersion 5.2\0"                       \
+                                             "@(#)InternalName " internalName "\0"            \
+                                             "@(#)OLESelfRegister"
 
 // Defines DllGetClassObject, DllCanUnloadNow, DllRegisterServer and DllUnregisterServer of a
 // component library over its CComModule, its type library declaration and its control's class.

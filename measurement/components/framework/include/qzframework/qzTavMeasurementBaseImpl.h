@@ -172,6 +172,19 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
     return setupSupport_.CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
   }
   HRESULT CreateMeasEx() override { return setupSupport_.CreateMeasEx(); }
+  // The members the components' own interfaces share (where an interface has them, these answer
+  // them): a measurement made with its type, and the setup's precisions in the interface's units.
+  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
+                              double delay, MeasTypeEnums type) {
+    const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
+    return FAILED(created) ? created : put_MeasurementType(LONG(type));
+  }
+  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* precision) {
+    return setupSupport_.GetMeasThresholdPrecision(units, precision);
+  }
+  HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* precision) {
+    return setupSupport_.GetMeasTimingPrecision(units, precision);
+  }
   HRESULT get_Server(BSTR* server) override { return setupSupport_.get_Server(server); }
   HRESULT put_Server(BSTR server) override { return setupSupport_.put_Server(server); }
   HRESULT get_ServerPort(BSTR* port) override { return setupSupport_.get_ServerPort(port); }

@@ -14,7 +14,7 @@
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
 #include "qzframework/grid/qzGridRowTips.h"
-#include "qzframework/grid/qzGridWndBase.h"
+#include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzEYEDataMgr;
 class CqzEYEDataPort;
@@ -122,49 +122,35 @@ private:
   CqzEYEDataTerminal* terminal_;
 };
 
-class CqzEYEGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzEYEMeasModel> {
+class CqzEYEGridWnd : public CqzMeasGridWnd<CqzEYEMeasModel, CqzEYEGridRowMeasure, CqzEYEGridRowPort, CqzEYEGridRowTerminal> {
 public:
-  // The cell texts of values that cannot be shown.
-  static constexpr const char* kNoData = NqzGridTips::kNoData;
-  static constexpr const char* kInvalid = NqzGridTips::kInvalid;
-  static constexpr const char* kNotApplicable = "<not applicable>";
-  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
   static constexpr winlite::COLORREF kFailText = 0x000000FF;
-  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
   static constexpr int kFailBitmapId = 123, kShownBitmapId = 121, kHiddenBitmapId = 122;
 
   CqzEYEGridWnd();
   ~CqzEYEGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  bool OnContextMenuOutsideRows() override;
   std::string GetToolTipText(int area, int row, int column) override;
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   // The "Color" column only where the plots draw in the terminals' colours (the equal-BER view
   // or the BER threshold shown); the output columns follow.
   void UpdateColumns();
-  void ClearRows();
   void UpdateGridSetup();
   void UpdateGridData();
 
-  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
   winlite::HBITMAP ShownBitmap() const { return marks_.Checked(); }
   winlite::HBITMAP HiddenBitmap() const { return marks_.Empty(); }
   CqzLogger& Logger() { return logger_; }
 
 private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void AddMeasureRow(CqzEYEDataMgr& data, int level);
   void AddPortRow(CqzEYEDataPort& port, int level);
   void AddTerminalRow(CqzEYEDataTerminal& terminal, int level);
 
-  CqzGridMarkSet marks_;
   NqzTools::CqzObserverImpl<CqzEYEGridWnd> listsBefore_;
   NqzTools::CqzObserverImpl<CqzEYEGridWnd> listsAfter_;
   NqzTools::CqzObserverImpl<CqzEYEGridWnd> columns_;
-  CqzLogger logger_{"CqzEYEGridWnd"};
-  std::list<CqzEYEGridRowMeasure> measureRows_;
-  std::list<CqzEYEGridRowPort> portRows_;
-  std::list<CqzEYEGridRowTerminal> terminalRows_;
 };

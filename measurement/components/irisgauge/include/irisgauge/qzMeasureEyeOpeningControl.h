@@ -122,10 +122,6 @@ class CqzMeasureEyeOpening
   HRESULT GetMaxSampleThreshold(double* value, ThresholdUnitEnums* units) override;
   HRESULT SetMinThresholdEyeOpening(double value, ThresholdUnitEnums units) override;
   HRESULT GetMinThresholdEyeOpening(double* value, ThresholdUnitEnums* units) override;
-  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
-                              double delay, MeasTypeEnums type) override;
-  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
-  HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
 
  private:
   using Limits = CqzEYEDataPassFailAnalysis;

@@ -13,7 +13,7 @@
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
 #include "qzframework/grid/qzGridRowTips.h"
-#include "qzframework/grid/qzGridWndBase.h"
+#include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzDUTDataMgr;
 class CqzDUTDataPort;
@@ -125,16 +125,10 @@ class CqzGridRowTerminal : public CqzGridRowDataAnalysis {
   CqzDUTDataTerminal* terminal_;
 };
 
-class CqzDUTGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzDUTMeasModel> {
+class CqzDUTGridWnd : public CqzMeasGridWnd<CqzDUTMeasModel, CqzGridRowMeasure, CqzGridRowPort, CqzGridRowTerminal> {
  public:
-  // The cell texts of values that cannot be shown.
-  static constexpr const char* kNoData = NqzGridTips::kNoData;
-  static constexpr const char* kInvalid = NqzGridTips::kInvalid;
-  static constexpr const char* kNotApplicable = "<not applicable>";
   static constexpr const char* kNoClock = "<no clock>";
-  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
   static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;
-  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
   static constexpr int kColumns = 19, kFixedColumns = 4;
   static constexpr int kClockBitmapId = 118, kCheckedBitmapId = 121, kUncheckedBitmapId = 122, kFailBitmapId = 123,
                        kGreyBitmapId = 212;
@@ -142,18 +136,13 @@ class CqzDUTGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImp
   CqzDUTGridWnd();
   ~CqzDUTGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  bool OnContextMenuOutsideRows() override;
   std::string GetToolTipText(int area, int row, int column) override;
   // The pictures printed and copied as HTML; the grey box is not among them.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   bool UpdateGridSetup();
   void UpdateGridData();
-  void ClearRows();
 
-  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
   winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
   winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
   winlite::HBITMAP GreyBitmap() const { return marks_.Grey(); }
@@ -161,16 +150,13 @@ class CqzDUTGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImp
   CqzLogger& Logger() { return logger_; }
 
  private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void Rebuild() { UpdateGridSetup(); }
   void AddMeasurementRows(CqzDUTDataMgr& data, int level);
   int AddPortRows(CqzDUTDataPort& port, int level);
   int AddTerminalRow(CqzDUTDataTerminal& terminal, int level);
 
-  CqzGridMarkSet marks_;
   NqzTools::CqzObserverImpl<CqzDUTGridWnd> clearObserver_;
   NqzTools::CqzObserverImpl<CqzDUTGridWnd> setupObserver_;
-  CqzLogger logger_{"CqzDUTGridWnd"};
-  std::list<CqzGridRowMeasure> measureRows_;
-  std::list<CqzGridRowPort> portRows_;
-  std::list<CqzGridRowTerminal> terminalRows_;
 };

@@ -126,10 +126,6 @@ class CqzMeasureDUTOutput
                              double* berDtZeros, double* berDtOnes, VARIANT_BOOL* extrapolated) override;
   HRESULT GetJitterMeasData(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
                             VARIANT* data) override;
-  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
-                              double delay, MeasTypeEnums type) override;
-  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
-  HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
   HRESULT SetPassFailUse(PassFailUseEnums term, VARIANT_BOOL use) override;
   HRESULT GetPassFailUse(PassFailUseEnums term, VARIANT_BOOL* use) override;
   HRESULT SetPassFailValueTiming(PassFailValueEnums term, TimingUnitEnums units, double value) override;

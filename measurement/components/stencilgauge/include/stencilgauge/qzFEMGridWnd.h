@@ -11,7 +11,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
-#include "qzframework/grid/qzGridWndBase.h"
+#include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzFEMDataMgr;
 class CqzFEMDataPort;
@@ -129,10 +129,8 @@ class CqzFEMGridRowTerminal : public CqzFEMGridRowValues {
   void BeforeRefresh() override;
 };
 
-class CqzFEMGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzFEMMeasModel> {
+class CqzFEMGridWnd : public CqzMeasGridWnd<CqzFEMMeasModel, CqzFEMGridRowMeasure, CqzFEMGridRowPort, CqzFEMGridRowTerminal> {
  public:
-  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;    // RGB(235, 235, 0)
-  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
   static constexpr int kColumns = 34;
   static constexpr int kCopiedColumn = 1, kFirstPoint = 2;
   static constexpr int kShownBitmapId = 121, kHiddenBitmapId = 122, kFailBitmapId = 123;
@@ -140,10 +138,6 @@ class CqzFEMGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImp
   CqzFEMGridWnd();
   ~CqzFEMGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  // A right click outside the rows: the model's menu at the cursor.
-  bool OnContextMenuOutsideRows() override;
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   void UpdateGridSetup();
@@ -153,21 +147,17 @@ class CqzFEMGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImp
   void SetUnitWord();
   const std::string& GetUnitWord() const { return unitWord_; }
 
-  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
   winlite::HBITMAP ShownBitmap() const { return marks_.Checked(); }
   winlite::HBITMAP HiddenBitmap() const { return marks_.Empty(); }
 
  private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void AddMeasurementRows(CqzFEMDataMgr& data);
 
-  CqzGridMarkSet marks_;
   NqzTools::CqzObserverImpl<CqzFEMGridWnd> clearObserver_;
   NqzTools::CqzObserverImpl<CqzFEMGridWnd> setupObserver_;
   NqzTools::CqzObserverImpl<CqzFEMGridWnd> unitObserver_;
-  CqzLogger logger_{"CqzFEMGridWnd"};
-  std::list<CqzFEMGridRowMeasure> measureRows_;
-  std::list<CqzFEMGridRowPort> portRows_;
-  std::list<CqzFEMGridRowTerminal> terminalRows_;
   std::list<CqzFEMGridRowVoltage> voltageRows_;
   std::list<CqzFEMGridRowRelativeTime> relativeTimeRows_;
   std::string unitWord_ = "Voltage";

@@ -80,10 +80,6 @@ class CqzMeasureFastEyeMask
   HRESULT put_DisplayTimingUnits(TimingUnitEnums units) override;
   HRESULT get_DataSetupThresholdUnits(ThresholdUnitEnums* units) override;
   HRESULT put_DataSetupThresholdUnits(ThresholdUnitEnums units) override;
-  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
-                              double delay, MeasTypeEnums type) override;
-  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
-  HRESULT GetMeasTimingPrecision(TimingUnitEnums units, double* value) override;
 
  private:
   // A field other than -1 and 1 .. NumberOfPoints records E_INVALIDARG with its text and throws it.

@@ -57,9 +57,6 @@ class CqzMeasureOutputLevel
   HRESULT GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) override;
   HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override;
   HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override;
-  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
-                              double delay, MeasTypeEnums type) override;
-  HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* value) override;
   HRESULT get_ViewType(ViewTypeEnums* value) override;
   HRESULT put_ViewType(ViewTypeEnums value) override;
   HRESULT get_BERThreshold(double* value) override;

@@ -13,7 +13,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
-#include "qzframework/grid/qzGridWndBase.h"
+#include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzOLEVDataMgr;
 class CqzOLEVDataPort;
@@ -138,13 +138,9 @@ class CqzGridRowTerminal : public CqzGridRowDataAnalysis {
   CqzOLEVDataTerminal* terminal_;
 };
 
-class CqzOLEVGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzOLEVMeasModel> {
+class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure, CqzGridRowPort, CqzGridRowTerminal> {
  public:
-  // The cell texts of values that cannot be shown.
-  static constexpr const char* kNotApplicable = "<not applicable>";
-  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
   static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;
-  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
   static constexpr int kColumns = 26, kFixedColumns = 4, kFirstValue = 4, kExtinctionRatioColumn = 9;
   static constexpr int kCheckedBitmapId = 5312, kUncheckedBitmapId = 5313, kFailBitmapId = 123;
   // The least R-squared of both Q fits for valid Q values, shown in the fits' headings.
@@ -153,16 +149,12 @@ class CqzOLEVGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   CqzOLEVGridWnd();
   ~CqzOLEVGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  bool OnContextMenuOutsideRows() override;
   std::string GetToolTipText(int area, int row, int column) override;
   // The pictures printed and copied as HTML; the grey box is not among them.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   bool UpdateGridSetup();
   void UpdateGridData();
-  void ClearRows();
   // The headings of the view and measurement type: optical for the optical and all-ports
   // types, electrical (extinction ratio hidden) for the electrical type.
   void UpdateColumnTitles();
@@ -172,23 +164,19 @@ class CqzOLEVGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   // The port or terminal of a row, null for a measurement row or no row.
   IqzOLEVDataAnalysis* GetRowAnalysis(int index) const;
 
-  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
   winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
   winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
 
  private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void Rebuild() { UpdateGridSetup(); }
   void DefineColumns();
   void AddMeasurementRows(CqzOLEVDataMgr& data, int level);
   int AddPortRows(CqzOLEVDataPort& port, int level);
   int AddTerminalRow(CqzOLEVDataTerminal& terminal, int level);
 
-  CqzGridMarkSet marks_;
   NqzTools::CqzObserverImpl<CqzOLEVGridWnd> clearObserver_;
   NqzTools::CqzObserverImpl<CqzOLEVGridWnd> setupObserver_;
   NqzTools::CqzObserverImpl<CqzOLEVGridWnd> titlesObserver_;
-  CqzLogger logger_{"CqzOLEVGridWnd"};
-  std::list<CqzGridRowMeasure> measureRows_;
-  std::list<CqzGridRowPort> portRows_;
-  std::list<CqzGridRowTerminal> terminalRows_;
 };

@@ -100,8 +100,6 @@ class CqzMeasureSpectralJitter
   HRESULT get_FFTWindow(BSTR* window) override;
   HRESULT put_FFTWindow(BSTR window) override;
   HRESULT get_FFTWindowList(BSTR* windows) override;
-  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
-                              double delay, MeasTypeEnums type) override;
   HRESULT get_ViewType(ViewTypeEnums* view) override;
   HRESULT put_ViewType(ViewTypeEnums view) override;
   HRESULT get_RelativeReferenceFrequency(double* hertz) override;

@@ -14,7 +14,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
-#include "qzframework/grid/qzGridWndBase.h"
+#include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzSPECJITDataMgr;
 class CqzSPECJITDataPort;
@@ -134,22 +134,17 @@ class CqzSPECJITGridRowTerminal : public CqzSPECJITGridRowDataAnalysis {
   CqzSPECJITDataTerminal* terminal_;
 };
 
-class CqzSPECJITGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<CqzSPECJITMeasModel> {
+class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITGridRowMeasure, CqzSPECJITGridRowPort, CqzSPECJITGridRowTerminal> {
  public:
   static constexpr int kColumnCount = 47;
   static constexpr int kFirstRangeColumn = 7, kFirstTopColumn = 15;
-  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;
   static constexpr winlite::COLORREF kFailText = 0x000000FF;
   static constexpr winlite::COLORREF kPassText = 0x00000000;
   static constexpr winlite::COLORREF kPortBack = 0x00E6E6E6;
-  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
 
   CqzSPECJITGridWnd();
   ~CqzSPECJITGridWnd() override;
 
-  bool Initalize() override;
-  bool Finalize() override;
-  bool OnContextMenuOutsideRows() override;
   // "Display terminal data on graph" over the Show header, "Copied Data" over the Copied one.
   std::string GetToolTipText(int area, int row, int column) override;
 
@@ -158,28 +153,23 @@ class CqzSPECJITGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkag
   void OnFreqRangesChanged();
   void OnTopFrequencyCountChanged();
   void BuildOutputColumns();
-  void ClearRows();
   void UpdateGridSetup();
   void UpdateGridData();
 
-  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
   winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
   winlite::HBITMAP EmptyBitmap() const { return marks_.Empty(); }
   CqzLogger& Logger() { return logger_; }
 
  private:
+  void InitializeGrid() override;
+  void DisconnectObservers() override;
   void AddRows(CqzSPECJITDataMgr& data, int level);
   // Hands the columns to the control with the widths given, then the splitter.
   void ApplyColumns(std::vector<sfttree::Column>& columns);
 
-  CqzGridMarkSet marks_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> listsBefore_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> listsAfter_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> measurementType_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> freqRanges_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> topFrequencies_;
-  CqzLogger logger_{"CqzSPECJITGridWnd"};
-  std::list<CqzSPECJITGridRowMeasure> measureRows_;
-  std::list<CqzSPECJITGridRowPort> portRows_;
-  std::list<CqzSPECJITGridRowTerminal> terminalRows_;
 };

@@ -1,0 +1,13 @@
+// measgridwnd.cpp - what the components' results grids do alike beyond their template: the focus
+// taken at initialisation
+#include "qzframework/grid/qzMeasGridWnd.h"
+#include "winlite/window.h"
+
+namespace NqzMeasGridWnd {
+
+void TakeFocus(winlite::HWND window, bool releaseCapture) {
+  winlite::SetFocus(window);
+  if (releaseCapture) winlite::ReleaseCapture();
+}
+
+}  // namespace NqzMeasGridWnd

@@ -1,0 +1,95 @@
+// qzMeasGridWnd.h - the results grid every measurement component shows, over the component's
+// model: its rows of data sets, ports and terminals, its check and fail marks, its logger, the
+// colours and texts its cells share, its initialisation and the model's menu outside the rows;
+// the component names its row classes, its columns and the notices it follows
+//   class CqzEYEGridWnd : public CqzMeasGridWnd<CqzEYEMeasModel, CqzEYEGridRowMeasure, CqzEYEGridRowPort,
+//                                               CqzEYEGridRowTerminal> { ... };
+#pragma once
+
+#include <list>
+
+#include "qzModelLinkage.h"
+#include "qzcommon/qzLogger.h"
+#include "qzframework/grid/qzGridMarks.h"
+#include "qzframework/grid/qzGridRowActions.h"
+#include "qzframework/grid/qzGridRowTips.h"
+#include "qzframework/grid/qzGridWndBase.h"
+#include "sfttree/cells.h"
+
+namespace NqzMeasGridWnd {
+// The window takes the focus, and gives up a capture of the pointer where asked.
+void TakeFocus(winlite::HWND window, bool releaseCapture);
+}  // namespace NqzMeasGridWnd
+
+// The rows live in the grid's lists, made in place: each keeps its own observers and logger.
+template <class ModelT, class MeasureRow, class PortRow, class TerminalRow>
+class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageImpl<ModelT> {
+ public:
+  // The cell texts of values that cannot be shown.
+  static constexpr const char* kNoData = NqzGridTips::kNoData;
+  static constexpr const char* kInvalid = NqzGridTips::kInvalid;
+  static constexpr const char* kNotApplicable = "<not applicable>";
+  static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;    // RGB(235, 235, 0)
+  static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
+  static constexpr int kFailBitmapId = 123;
+
+  // The grid made ready over the model: its fonts and marks, then the component's columns and
+  // notices, then the focus; a failure is logged and answered false.
+  bool Initalize() override {
+    if (!CqzGridWndBase::Initalize()) return false;
+    try {
+      logger_.Log(4, "Initalize()");
+      CreateCellFonts("MS TImes New Roman");
+      marks_.Create();
+      InitializeGrid();
+      if (m_hWnd) NqzMeasGridWnd::TakeFocus(m_hWnd, capture_ == Capture::kReleased);
+      return true;
+    } catch (...) {
+      logger_.Log(0, "Initialize() failed - exception caught");
+      return false;
+    }
+  }
+
+  bool Finalize() override {
+    logger_.Log(5, "Finalize()");
+    DisconnectObservers();
+    return CqzGridWndBase::Finalize();
+  }
+
+  // A right click outside the rows: the model's menu at the cursor.
+  bool OnContextMenuOutsideRows() override {
+    ModelT* model = this->Model();
+    return model && NqzGridRowActions::TrackAtCursor(model->PopupMenu(), m_hWnd);
+  }
+
+  winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
+
+  // The rows gone from the control and from the lists.
+  void ClearRows() {
+    sfttree::DeleteAllRows(m_hWnd);
+    measureRows_.clear();
+    portRows_.clear();
+    terminalRows_.clear();
+  }
+
+ protected:
+  // Whether the grid gives up a capture of the pointer when it takes the focus at initialisation.
+  enum class Capture { kReleased, kKept };
+
+  explicit CqzMeasGridWnd(const char* loggerName, Capture capture = Capture::kReleased)
+      : logger_(loggerName), capture_(capture) {}
+
+  // The component's columns and the notices of its model the grid follows.
+  virtual void InitializeGrid() = 0;
+  // The grid's observers let go of their subjects.
+  virtual void DisconnectObservers() = 0;
+
+  CqzGridMarkSet marks_;
+  CqzLogger logger_;
+  std::list<MeasureRow> measureRows_;
+  std::list<PortRow> portRows_;
+  std::list<TerminalRow> terminalRows_;
+
+ private:
+  Capture capture_;
+};
