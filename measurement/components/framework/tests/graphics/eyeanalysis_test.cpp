@@ -87,7 +87,7 @@ CqzPointIndex IndexedOneByOne(const CqzPointIndex& start, const std::vector<Poin
   return index;
 }
 
-TEST(EyeAnalysis, IndexIsTheSameWhateverOrderThePointsComeIn) {
+TEST(EyeAnalysis, IndexIsTheSameWhateverOrderThePointsComeInAndWhateverItHeld) {
   struct Case {
     const char* order;
     std::vector<Point> points;
@@ -107,5 +107,14 @@ TEST(EyeAnalysis, IndexIsTheSameWhateverOrderThePointsComeIn) {
     CqzPointIndex index = start;
     IndexPoints(index, c.points, c.first, int(c.points.size()));
     EXPECT_EQ(index, IndexedOneByOne(start, c.points, c.first));
+    // Made anew over an index of fewer and of more entries than it will hold.
+    std::vector<Point> more = c.points;
+    for (const Point& point : c.points) more.push_back({point.delay + 0.5, point.threshold + 0.5, 0});
+    for (const std::vector<Point>& before : {std::vector<Point>{{7, 7, 0}}, more}) {
+      CqzPointIndex reindexed;
+      IndexPoints(reindexed, before, 0, int(before.size()));
+      ReindexPoints(reindexed, c.points);
+      EXPECT_EQ(reindexed, IndexedOneByOne({}, c.points, 0));
+    }
   }
 }

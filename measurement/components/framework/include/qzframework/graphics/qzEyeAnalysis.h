@@ -32,6 +32,32 @@ void IndexPoints(CqzPointIndex& index, const std::vector<P>& points, int first, 
   }
 }
 
+// Replaces the index with that of all the points, as clearing it and entering them would. The
+// old index's entries are taken over for the new one, instead of each being freed and made
+// again.
+template <class P>
+void ReindexPoints(CqzPointIndex& index, const std::vector<P>& points) {
+  CqzPointIndex old;
+  old.swap(index);
+  auto row = index.end();
+  for (int i = 0; i < int(points.size()); ++i) {
+    const P& point = points[std::size_t(i)];
+    const double threshold = point[1];
+    if (row == index.end() || !(row->first == threshold)) row = index.try_emplace(index.end(), threshold);
+    while (!old.empty() && old.begin()->second.empty()) old.erase(old.begin());
+    if (old.empty()) {
+      row->second.insert_or_assign(row->second.end(), point[0], i);
+      continue;
+    }
+    std::map<double, int>& source = old.begin()->second;
+    auto entry = source.extract(source.begin());
+    entry.key() = point[0];
+    entry.mapped() = i;
+    // A repeated delay keeps its entry, which names the later point; the spare one goes.
+    row->second.insert(row->second.end(), std::move(entry))->second = i;
+  }
+}
+
 // Two crossings of a level, the smaller point first.
 template <class P>
 struct CqzContourSegment {
