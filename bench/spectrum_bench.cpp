@@ -6,6 +6,7 @@
 #include <random>
 
 #include "basetypes/dstring.h"
+#include "limitratio.h"
 #include "measurements/sjitter/jitterspectrum.h"
 
 namespace {
@@ -15,30 +16,46 @@ void Capture(float samples[], unsigned n) {
   for (unsigned i = 0; i < n; ++i) samples[i] = (random() & 1u) != 0 ? 1.0f : -1.0f;
 }
 
+// FFTW's single-precision plan for the same real input, made beforehand: the limit of the
+// transform.
+class FftwRealTransform {
+ public:
+  explicit FftwRealTransform(unsigned n)
+      : in_(fftwf_alloc_real(n)),
+        out_(fftwf_alloc_complex(n / 2 + 1)),
+        plan_(fftwf_plan_dft_r2c_1d(static_cast<int>(n), in_, out_, FFTW_ESTIMATE)) {
+    Capture(in_, n);
+  }
+  ~FftwRealTransform() {
+    fftwf_destroy_plan(plan_);
+    fftwf_free(out_);
+    fftwf_free(in_);
+  }
+  FftwRealTransform(const FftwRealTransform&) = delete;
+  FftwRealTransform& operator=(const FftwRealTransform&) = delete;
+  void operator()() {
+    fftwf_execute(plan_);
+    benchmark::ClobberMemory();
+  }
+
+ private:
+  float* in_;
+  fftwf_complex* out_;
+  fftwf_plan plan_;
+};
+
 void BM_TransformFft(benchmark::State& state) {
   const unsigned n = 1u << state.range(0);
   std::unique_ptr<float[]> in(new float[n]), re(new float[n]), im(new float[n]);
   Capture(in.get(), n);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(TransformFft(n, in.get(), nullptr, re.get(), im.get()));
-    benchmark::ClobberMemory();
-  }
-}
-
-// FFTW's single-precision plan for the same real input (the plan made beforehand).
-void BM_FftwSinglePrecision(benchmark::State& state) {
-  const unsigned n = 1u << state.range(0);
-  float* in = fftwf_alloc_real(n);
-  fftwf_complex* out = fftwf_alloc_complex(n / 2 + 1);
-  fftwf_plan plan = fftwf_plan_dft_r2c_1d(static_cast<int>(n), in, out, FFTW_ESTIMATE);
-  Capture(in, n);
-  for (auto _ : state) {
-    fftwf_execute(plan);
-    benchmark::ClobberMemory();
-  }
-  fftwf_destroy_plan(plan);
-  fftwf_free(out);
-  fftwf_free(in);
+  FftwRealTransform fftw(n);
+  RunAgainstLimit(
+      state,
+      [&] {
+        benchmark::DoNotOptimize(TransformFft(n, in.get(), nullptr, re.get(), im.get()));
+        benchmark::ClobberMemory();
+      },
+      fftw);
 }
 
 // A terminal's analysis on the first difference of an impulse, whose power rises with the
@@ -60,6 +77,5 @@ void BM_AnalysisOfAnAscendingSpectrum(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TransformFft)->DenseRange(14, 25)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FftwSinglePrecision)->DenseRange(14, 25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransformFft)->DenseRange(14, 25)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_AnalysisOfAnAscendingSpectrum)->DenseRange(14, 25)->Unit(benchmark::kMillisecond);

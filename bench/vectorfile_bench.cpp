@@ -13,6 +13,7 @@
 #include "basetypes/dstring.h"
 #include "basetypes/heapreuse.h"
 #include "basetypes/vyrenvironment.h"
+#include "limitratio.h"
 #include "parser/lisplist.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/kesssegeditadmin.h"
@@ -79,6 +80,16 @@ long PeakKilobytes() {
   return usage.ru_maxrss;
 }
 
+// The floor the import is measured against: every line of the file read once.
+unsigned long ScanLines(const std::filesystem::path& path) {
+  std::vector<char> line(1 << 16);
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  unsigned long lines = 0;
+  while (std::fgets(line.data(), static_cast<int>(line.size()), file) != nullptr) ++lines;
+  std::fclose(file);
+  return lines;
+}
+
 void BM_ImportVectorFile(benchmark::State& state) {
   VectorBenchFiles& files = VectorBenchFiles::Shared();
   const auto traces = static_cast<unsigned>(state.range(0));
@@ -87,17 +98,20 @@ void BM_ImportVectorFile(benchmark::State& state) {
   const auto bytes =
       static_cast<std::int64_t>(std::filesystem::file_size(files.directory / names[0]));
   unsigned turn = 0;
-  for (auto _ : state) {
-    files.conditions.remove();
-    if (VectorParser().ParseVectorsFromFile(names[turn++ % 2].c_str(), files.conditions,
-                                            &files.database, 1, "", "") != 0)
-      state.SkipWithError("import refused");
-  }
+  RunAgainstLimit(
+      state,
+      [&] {
+        files.conditions.remove();
+        if (VectorParser().ParseVectorsFromFile(names[turn++ % 2].c_str(), files.conditions,
+                                                &files.database, 1, "", "") != 0)
+          state.SkipWithError("import refused");
+      },
+      [&] { benchmark::DoNotOptimize(ScanLines(files.directory / names[turn % 2])); });
   state.SetBytesProcessed(state.iterations() * bytes);
   state.counters["segment_MiB"] = static_cast<double>(traces) * kVectors / 8 / (1 << 20);
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakKilobytes()) / 1024;
 }
-BENCHMARK(BM_ImportVectorFile)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ImportVectorFile)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // The database's part of an import of the same file, done without reading it: the segment
 // handed out for rewriting, the new rows written and saved.
@@ -126,23 +140,6 @@ void BM_ImportDatabaseShare(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportDatabaseShare)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The floor the import is measured against: every line of the same file read once.
-void BM_RawLineScan(benchmark::State& state) {
-  VectorBenchFiles& files = VectorBenchFiles::Shared();
-  const std::filesystem::path path = files.directory / files.VectorFile(static_cast<unsigned>(state.range(0)));
-  std::vector<char> line(1 << 16);
-  for (auto _ : state) {
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    unsigned long lines = 0;
-    while (std::fgets(line.data(), static_cast<int>(line.size()), file) != nullptr) ++lines;
-    std::fclose(file);
-    benchmark::DoNotOptimize(lines);
-  }
-  state.SetBytesProcessed(state.iterations() *
-                          static_cast<std::int64_t>(std::filesystem::file_size(path)));
-}
-BENCHMARK(BM_RawLineScan)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
-
 // A stored segment of 64 "01" traces by kVectors vectors for the writers.
 void StoreExportSegment(VectorBenchFiles& files) {
   static const bool stored = [&files] {
@@ -161,40 +158,41 @@ void StoreExportSegment(VectorBenchFiles& files) {
   benchmark::DoNotOptimize(stored);
 }
 
+// The floor of the writers: the bytes the export wrote, written in one go.
+class SameBytesWriter {
+ public:
+  SameBytesWriter(const std::filesystem::path& directory, std::uintmax_t size)
+      : bytes_(size, '0'), path_(directory / "plain.out") {}
+  void operator()() const {
+    std::FILE* file = std::fopen(path_.c_str(), "w");
+    std::fwrite(bytes_.data(), 1, bytes_.size(), file);
+    std::fclose(file);
+  }
+
+ private:
+  std::vector<char> bytes_;
+  std::filesystem::path path_;
+};
+
 void BM_ExportVectorFile(benchmark::State& state) {
   VectorBenchFiles& files = VectorBenchFiles::Shared();
   StoreExportSegment(files);
   const char* name = state.range(0) == 0 ? "export.vec" : "export.vcd";
   Dstring unused;
-  for (auto _ : state) {
+  const auto exportOnce = [&] {
     files.conditions.remove();
     if (VectorParser().ExportVectors(name, files.conditions, &files.database, unused, 0, nullptr,
                                      "", "WIDE") != 0)
       state.SkipWithError("export refused");
-  }
+  };
+  exportOnce();
+  const SameBytesWriter limit(files.directory, std::filesystem::file_size(files.directory / name));
+  RunAgainstLimit(state, exportOnce, limit);
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(std::filesystem::file_size(files.directory / name)));
   state.SetLabel(state.range(0) == 0 ? "vector file" : "value change dump");
 }
-BENCHMARK(BM_ExportVectorFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The floor of the writers: the bytes the vector file export wrote, written in one go.
-void BM_WriteSameBytes(benchmark::State& state) {
-  VectorBenchFiles& files = VectorBenchFiles::Shared();
-  const char* name = state.range(0) == 0 ? "export.vec" : "export.vcd";
-  const std::uintmax_t size = std::filesystem::exists(files.directory / name)
-                                  ? std::filesystem::file_size(files.directory / name)
-                                  : 64 * kVectors;
-  const std::vector<char> bytes(size, '0');
-  const std::filesystem::path path = files.directory / "plain.out";
-  for (auto _ : state) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
-}
-BENCHMARK(BM_WriteSameBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportVectorFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // A sequence of n blocks of 64 vectors alternating a state word and SEGA, unrolled for one
 // port and built into the pattern of its 4 traces.

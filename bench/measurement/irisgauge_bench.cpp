@@ -24,6 +24,7 @@
 #include "irisgauge/qzEYEPlotInformation.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "offscreenframe.h"
+#include "../limitratio.h"
 
 namespace {
 
@@ -86,40 +87,58 @@ BENCHMARK(CalculateEyeOpeningOf300By300)->Unit(benchmark::kMillisecond);
 
 constexpr int kMillionSide = 1000;
 
-// A terminal of 10^6 points saved to and loaded from a memory stream.
+// The limit of the save and load: the same bytes written to a file and read back.
+class FileRoundTrip {
+ public:
+  explicit FileRoundTrip(std::size_t size)
+      : bytes_(size, 'x'), back_(size), path_("/tmp/irisgauge_bench_" + std::to_string(::getpid())) {}
+  ~FileRoundTrip() { std::remove(path_.c_str()); }
+  void operator()() {
+    std::FILE* out = std::fopen(path_.c_str(), "wb");
+    std::fwrite(bytes_.data(), 1, bytes_.size(), out);
+    std::fclose(out);
+    std::FILE* in = std::fopen(path_.c_str(), "rb");
+    benchmark::DoNotOptimize(std::fread(back_.data(), 1, back_.size(), in));
+    std::fclose(in);
+  }
+
+ private:
+  std::vector<char> bytes_;
+  std::vector<char> back_;
+  std::string path_;
+};
+
+// A terminal of 10^6 points saved to and loaded from a memory stream, against its saved bytes
+// written to a file and read back.
 void SaveAndLoadAMillionPoints(benchmark::State& state) {
   Model m;
   m.model.GetRunState().Running().SetValue(true);  // no eye opening on load
   const std::vector<_ViEyeDiagramData> grid = Grid(kMillionSide);
   m.terminal->DataAppend(grid.data(), std::int32_t(grid.size()));
-  for (auto _ : state) {
+  std::uint64_t saved = 0;
+  {
     com::ComPtr<IStream> stream;
     CreateStreamOnMemory(stream.Receive());
     m.terminal->PersistSave(stream.Get(), TRUE, 11);
-    stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr);
-    m.terminal->PersistLoad(stream.Get(), 11);
+    STATSTG stat{};
+    stream->Stat(&stat, STATFLAG_NONAME);
+    saved = stat.cbSize.QuadPart;
   }
-  state.SetBytesProcessed(state.iterations() * std::int64_t(grid.size()) * 57 * 2);
+  FileRoundTrip limit(saved);
+  RunAgainstLimit(
+      state,
+      [&] {
+        com::ComPtr<IStream> stream;
+        CreateStreamOnMemory(stream.Receive());
+        m.terminal->PersistSave(stream.Get(), TRUE, 11);
+        stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr);
+        if (m.terminal->PersistLoad(stream.Get(), 11) != S_OK) state.SkipWithError("load refused");
+      },
+      limit);
+  if (m.terminal->GetPointCount() != kMillionSide * kMillionSide) state.SkipWithError("points lost");
+  state.SetBytesProcessed(state.iterations() * std::int64_t(saved) * 2);
 }
-BENCHMARK(SaveAndLoadAMillionPoints)->Unit(benchmark::kMillisecond);
-
-// The reference: the same 57 x 10^6 bytes written to a file and read back.
-void WriteAndReadTheSameBytesToAFile(benchmark::State& state) {
-  const std::vector<char> bytes(std::size_t(kMillionSide) * kMillionSide * 57, 'x');
-  std::vector<char> back(bytes.size());
-  const std::string path = "/tmp/irisgauge_bench_" + std::to_string(::getpid());
-  for (auto _ : state) {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    benchmark::DoNotOptimize(std::fread(back.data(), 1, back.size(), in));
-    std::fclose(in);
-  }
-  std::remove(path.c_str());
-  state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()) * 2);
-}
-BENCHMARK(WriteAndReadTheSameBytesToAFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndLoadAMillionPoints)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The eye plot of a 300 x 300 grid: its worker from the conversion of the points until every
 // stage (mesh, threshold contour, Rainbow's levels) is done.

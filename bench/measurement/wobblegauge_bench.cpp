@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../limitratio.h"
+
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
 #include "wobblegauge/qzSPECJITDataExport.h"
@@ -35,40 +37,42 @@ const CqzSPECJITSpectrum& LongSpectrum() {
   return spectrum;
 }
 
-void BM_SummingPass(benchmark::State& state) {
-  const CqzSPECJITSpectrum& spectrum = LongSpectrum();
-  for (auto _ : state) {
-    double sum = 0;
-    for (const CqzSPECJITDataPoint& point : spectrum.points) sum += point.power;
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * kLongSpectrum);
+// The limit of the reduction: one summing pass over the same powers.
+double SumOfPowers(const CqzSPECJITSpectrum& spectrum) {
+  double sum = 0;
+  for (const CqzSPECJITDataPoint& point : spectrum.points) sum += point.power;
+  return sum;
 }
-BENCHMARK(BM_SummingPass)->Unit(benchmark::kMillisecond);
 
 void BM_FullReduction(benchmark::State& state) {
   const CqzSPECJITSpectrum& spectrum = LongSpectrum();
-  for (auto _ : state) {
-    CqzSPECJITReducedSets sets;
-    sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr);
-    benchmark::DoNotOptimize(sets.cellSet.data());
-  }
+  RunAgainstLimit(
+      state,
+      [&] {
+        CqzSPECJITReducedSets sets;
+        sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr);
+        benchmark::DoNotOptimize(sets.cellSet.data());
+      },
+      [&] { benchmark::DoNotOptimize(SumOfPowers(spectrum)); });
   state.SetItemsProcessed(state.iterations() * kLongSpectrum);
 }
-BENCHMARK(BM_FullReduction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullReduction)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A terminal rebuilds its own sets on new data: their storage stays from the last build.
 void BM_FullReductionOfATerminal(benchmark::State& state) {
   const CqzSPECJITSpectrum& spectrum = LongSpectrum();
   CqzSPECJITReducedSets sets;
-  for (auto _ : state) {
-    sets.cache.Invalidate();
-    sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr);
-    benchmark::DoNotOptimize(sets.cellSet.data());
-  }
+  RunAgainstLimit(
+      state,
+      [&] {
+        sets.cache.Invalidate();
+        sets.Build(spectrum, sFreqAxisRange(), true, 1, 1, nullptr);
+        benchmark::DoNotOptimize(sets.cellSet.data());
+      },
+      [&] { benchmark::DoNotOptimize(SumOfPowers(spectrum)); });
   state.SetItemsProcessed(state.iterations() * kLongSpectrum);
 }
-BENCHMARK(BM_FullReductionOfATerminal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullReductionOfATerminal)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_ExportText(benchmark::State& state) {
   const CqzSPECJITSpectrum spectrum = MakeSpectrum(200000);

@@ -35,22 +35,22 @@ class CMemoryStream : public CStreamBase {
   }
   HRESULT WriteAt(std::uint64_t offset, const void* buffer, ULONG size) override {
     if (size == 0) return S_OK;
-    if (offset + size > size_) {
-      HRESULT grown = Resize(offset + size);
+    const std::uint64_t end = offset + size;
+    if (end > size_) {
+      HRESULT grown = Reserve(end);
       if (FAILED(grown)) return grown;
+      // Only a gap before the written bytes reads as zeros; the write fills the rest, so that
+      // a growing stream touches its new memory once.
+      if (offset > size_) std::memset(data_ + size_, 0, offset - size_);
+      size_ = end;
     }
     std::memcpy(data_ + offset, buffer, size);
     return S_OK;
   }
   std::uint64_t Size() override { return size_; }
   HRESULT Resize(std::uint64_t size) override {
-    if (size > capacity_) {
-      std::uint64_t capacity = std::max<std::uint64_t>(size, capacity_ * 2);
-      auto* grown = static_cast<char*>(CoTaskMemRealloc(data_, capacity));
-      if (!grown) return STG_E_MEDIUMFULL;
-      data_ = grown;
-      capacity_ = capacity;
-    }
+    HRESULT grown = Reserve(size);
+    if (FAILED(grown)) return grown;
     if (size > size_) std::memset(data_ + size_, 0, size - size_);
     size_ = size;
     return S_OK;
@@ -58,6 +58,16 @@ class CMemoryStream : public CStreamBase {
   DWORD Mode() const override { return STGM_READWRITE; }
 
  private:
+  HRESULT Reserve(std::uint64_t size) {
+    if (size <= capacity_) return S_OK;
+    std::uint64_t capacity = std::max<std::uint64_t>(size, capacity_ * 2);
+    auto* grown = static_cast<char*>(CoTaskMemRealloc(data_, capacity));
+    if (!grown) return STG_E_MEDIUMFULL;
+    data_ = grown;
+    capacity_ = capacity;
+    return S_OK;
+  }
+
   char* data_ = nullptr;
   std::uint64_t size_ = 0;
   std::uint64_t capacity_ = 0;

@@ -59,19 +59,15 @@ bool CqzEYEDataPoint::operator==(const CqzEYEDataPoint& other) const {
          GetBER(category_) == other.GetBER(category_) && GetBER(other.category_) == other.GetBER(other.category_);
 }
 
-HRESULT CqzEYEDataPoint::PersistSave(IStream* stream) const {
-  std::uint8_t record[kRecordSize] = {};
+void CqzEYEDataPoint::SaveRecord(std::uint8_t* record) const {
   record[0] = static_cast<std::uint8_t>((extrapolated_ ? 1 : 0) | (category_ << 1));
   const double values[6] = {delay_, threshold_, comparedBits_, errors_[0], errors_[1], errors_[2]};
   std::memcpy(record + 1, values, sizeof values);
   record[1 + 48] = extrapolated_ ? 1 : 0;
-  return NqzPersist::WriteBytes(stream, record, kRecordSize);
+  std::memset(record + 1 + 48 + 1, 0, kRecordSize - (1 + 48 + 1));
 }
 
-HRESULT CqzEYEDataPoint::PersistLoad(IStream* stream) {
-  std::uint8_t record[kRecordSize] = {};
-  const HRESULT result = NqzPersist::ReadBytes(stream, record, kRecordSize);
-  if (FAILED(result)) return result;
+void CqzEYEDataPoint::LoadRecord(const std::uint8_t* record) {
   double values[6];
   std::memcpy(values, record + 1, sizeof values);
   delay_ = values[0];
@@ -82,5 +78,18 @@ HRESULT CqzEYEDataPoint::PersistLoad(IStream* stream) {
   errors_[2] = values[5];
   extrapolated_ = (record[0] & 1) != 0;
   category_ = Category(record[0] >> 1);
+}
+
+HRESULT CqzEYEDataPoint::PersistSave(IStream* stream) const {
+  std::uint8_t record[kRecordSize];
+  SaveRecord(record);
+  return NqzPersist::WriteBytes(stream, record, kRecordSize);
+}
+
+HRESULT CqzEYEDataPoint::PersistLoad(IStream* stream) {
+  std::uint8_t record[kRecordSize];
+  const HRESULT result = NqzPersist::ReadBytes(stream, record, kRecordSize);
+  if (FAILED(result)) return result;
+  LoadRecord(record);
   return S_OK;
 }

@@ -100,10 +100,7 @@ void CqzEYEDataTerminal::ClearData() {
   NotifyDataUpdated();
 }
 
-void CqzEYEDataTerminal::Reindex() {
-  index_.clear();
-  NqzTools::IndexPoints(index_, points_, 0, int(points_.size()));
-}
+void CqzEYEDataTerminal::Reindex() { NqzTools::ReindexPoints(index_, points_); }
 
 std::vector<_ViEyeDiagramData> CqzEYEDataTerminal::GetPoints() const {
   std::vector<_ViEyeDiagramData> records;

@@ -79,3 +79,42 @@ TEST(EyeAnalysis, IndexKeepsTheLaterOfDuplicateKeysAndRefusesAnEndBeyondThePoint
 }
 
 }  // namespace
+
+// The index a point at a time by key, as a reader of the index sees it.
+CqzPointIndex IndexedOneByOne(const CqzPointIndex& start, const std::vector<Point>& points, int first) {
+  CqzPointIndex index = start;
+  for (int i = first; i < int(points.size()); ++i) index[points[i].threshold][points[i].delay] = i;
+  return index;
+}
+
+TEST(EyeAnalysis, IndexIsTheSameWhateverOrderThePointsComeInAndWhateverItHeld) {
+  struct Case {
+    const char* order;
+    std::vector<Point> points;
+    int first;
+  };
+  const Case cases[] = {
+      {"rows and delays rising", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, 0},
+      {"rows falling", {{0, 1, 0}, {1, 1, 0}, {0, 0, 0}, {1, 0, 0}}, 0},
+      {"delays falling", {{1, 0, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0},
+      {"rows revisited", {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {2, 1, 0}, {1, 1, 0}, {0, 0, 5}}, 0},
+      {"appended to earlier points", {{5, 5, 0}, {2, 5, 0}, {6, 5, 0}, {1, 9, 0}, {2, 5, 7}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    CqzPointIndex start;
+    IndexPoints(start, c.points, 0, c.first);
+    CqzPointIndex index = start;
+    IndexPoints(index, c.points, c.first, int(c.points.size()));
+    EXPECT_EQ(index, IndexedOneByOne(start, c.points, c.first));
+    // Made anew over an index of fewer and of more entries than it will hold.
+    std::vector<Point> more = c.points;
+    for (const Point& point : c.points) more.push_back({point.delay + 0.5, point.threshold + 0.5, 0});
+    for (const std::vector<Point>& before : {std::vector<Point>{{7, 7, 0}}, more}) {
+      CqzPointIndex reindexed;
+      IndexPoints(reindexed, before, 0, int(before.size()));
+      ReindexPoints(reindexed, c.points);
+      EXPECT_EQ(reindexed, IndexedOneByOne({}, c.points, 0));
+    }
+  }
+}

@@ -48,6 +48,9 @@ class CqzEYEDataPoint {
 
   HRESULT PersistSave(IStream* stream) const;
   HRESULT PersistLoad(IStream* stream);
+  // The point's record in kRecordSize bytes, for a terminal that moves many records at once.
+  void SaveRecord(std::uint8_t* record) const;
+  void LoadRecord(const std::uint8_t* record);
 
  private:
   static std::int32_t Category(std::int32_t category) { return category >= 0 && category <= 2 ? category : 0; }

@@ -20,8 +20,42 @@ using CqzPointIndex = std::map<double, std::map<double, int>>;
 template <class P>
 void IndexPoints(CqzPointIndex& index, const std::vector<P>& points, int first, int end) {
   if (end < 0 || std::size_t(end) > points.size()) throw std::int32_t(end);
-  for (int i = first < 0 ? 0 : first; i < end; ++i)
-    index[points[std::size_t(i)][1]][points[std::size_t(i)][0]] = i;
+  // Points mostly come row by row with rising delays: each goes after every point before it in
+  // its row, and a new row after every row, which the end hints say so that neither map is
+  // searched. A wrong hint only costs the search.
+  auto row = index.end();
+  for (int i = first < 0 ? 0 : first; i < end; ++i) {
+    const P& point = points[std::size_t(i)];
+    const double threshold = point[1];
+    if (row == index.end() || !(row->first == threshold)) row = index.try_emplace(index.end(), threshold);
+    row->second.insert_or_assign(row->second.end(), point[0], i);
+  }
+}
+
+// Replaces the index with that of all the points, as clearing it and entering them would. The
+// old index's entries are taken over for the new one, instead of each being freed and made
+// again.
+template <class P>
+void ReindexPoints(CqzPointIndex& index, const std::vector<P>& points) {
+  CqzPointIndex old;
+  old.swap(index);
+  auto row = index.end();
+  for (int i = 0; i < int(points.size()); ++i) {
+    const P& point = points[std::size_t(i)];
+    const double threshold = point[1];
+    if (row == index.end() || !(row->first == threshold)) row = index.try_emplace(index.end(), threshold);
+    while (!old.empty() && old.begin()->second.empty()) old.erase(old.begin());
+    if (old.empty()) {
+      row->second.insert_or_assign(row->second.end(), point[0], i);
+      continue;
+    }
+    std::map<double, int>& source = old.begin()->second;
+    auto entry = source.extract(source.begin());
+    entry.key() = point[0];
+    entry.mapped() = i;
+    // A repeated delay keeps its entry, which names the later point; the spare one goes.
+    row->second.insert(row->second.end(), std::move(entry))->second = i;
+  }
 }
 
 // Two crossings of a level, the smaller point first.
