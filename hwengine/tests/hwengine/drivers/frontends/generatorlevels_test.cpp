@@ -87,8 +87,7 @@ TEST_F(R2316bLevels, LevelsAreCheckedAfterCorrectionWithinTheOutputStage) {
     SetLevels(c.h, c.l, c.v);
     if (c.config != 0) Set(config, DataItem(c.config));
     if (c.cac != 0) Set(cacMode, DataItem(c.cac));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? LevelTokens{c.token} : LevelTokens{});
+    ExpectValidation(*handler, c.token);
     if (c.message != nullptr) {
       EXPECT_EQ(Message(conditions), c.message);
     }
@@ -245,8 +244,7 @@ TEST_F(R2311aLevels, TheTerminationWindowFollowsTheHighLevel) {
     SCOPED_TRACE(std::to_string(c.h) + " " + std::to_string(c.l) + " " + std::to_string(c.v));
     HoldDefaults();
     SetLevels(c.h, c.l, c.v);
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? LevelTokens{c.token} : LevelTokens{});
+    ExpectValidation(*handler, c.token);
     if (c.message != nullptr) {
       EXPECT_EQ(Message(conditions), c.message);
     }
@@ -351,8 +349,7 @@ TEST_F(S2346aLevels, TheOutputWindowAndTheTerminationAreChecked) {
     Set(high, DataItem(c.h));
     Set(low, DataItem(c.l));
     if (!std::isnan(c.v)) Set(voltage, DataItem(c.v));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? LevelTokens{c.token} : LevelTokens{});
+    ExpectValidation(*handler, c.token);
     if (c.message != nullptr) {
       EXPECT_EQ(Message(conditions), c.message);
     }

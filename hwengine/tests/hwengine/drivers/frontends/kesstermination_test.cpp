@@ -39,17 +39,10 @@ protected:
   void Check(const Case& c) {
     SCOPED_TRACE(c.name);
     HoldDefaults();
-    Set(voltage, DataItem(c.vt));
-    Set(serial, DataItem(c.rs));
-    Set(threshold, DataItem(c.th));
-    Set(range, DataItem(c.range));
-    Set(factor, DataItem(c.offset));
-    Set(config, DataItem(c.config));
-    Set(mode, DataItem(c.mode));
-    Set(type, DataItem(c.type));
-    Set(polarity, DataItem(c.polarity));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? TermTokens{c.token} : TermTokens{});
+    SetEach({{voltage, DataItem(c.vt)}, {serial, DataItem(c.rs)}, {threshold, DataItem(c.th)},
+             {range, DataItem(c.range)}, {factor, DataItem(c.offset)}, {config, DataItem(c.config)},
+             {mode, DataItem(c.mode)}, {type, DataItem(c.type)}, {polarity, DataItem(c.polarity)}});
+    ExpectValidation(*handler, c.token);
     EXPECT_NEAR(lowThreshold->NewValue().f(), c.lowAfter, 1e-6);
     EXPECT_FLOAT_EQ(range->NewValue().f(), c.rangeAfter);
   }
