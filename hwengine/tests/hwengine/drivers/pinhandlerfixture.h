@@ -90,6 +90,18 @@ protected:
     for (Property* p : rows) Hold(p, p->ResetValue());
   }
 
+  // With error checks off the handler only derives the low threshold: a 50 Ohm divider halves
+  // 0.4 V, and the range stays as set.
+  void ExpectOnlyThresholdDerived(PropertyHandler& handler, Property* lowThreshold) {
+    system.SetErrorCheckFlag(0);
+    SetEach({{range, DataItem(2.5f)}, {serial, DataItem(50.0f)}, {threshold, DataItem(0.4f)}});
+    ConditionList collected;
+    EXPECT_EQ(handler.Check(collected), 0);
+    EXPECT_TRUE(Tokens(collected).empty());
+    EXPECT_FLOAT_EQ(lowThreshold->NewValue().f(), 0.2f);
+    EXPECT_FLOAT_EQ(range->NewValue().f(), 2.5f);
+  }
+
   Property *voltage = nullptr, *termination = nullptr, *differential = nullptr, *config = nullptr,
            *serial = nullptr, *threshold = nullptr, *type = nullptr, *mode = nullptr,
            *range = nullptr;

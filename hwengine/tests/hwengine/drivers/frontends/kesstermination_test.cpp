@@ -114,15 +114,7 @@ TEST_F(R2319bTermination, SwitchingTheUseCaseTo1LocksTheLevelsWhateverTheChecks)
 
 TEST_F(R2319bTermination, WithoutErrorChecksOnlyTheThresholdIsDerived) {
   Build(3.0f, true);
-  system.SetErrorCheckFlag(0);
-  Set(range, DataItem(2.5f));
-  Set(serial, DataItem(50.0f));
-  Set(threshold, DataItem(0.4f));
-  ConditionList collected;
-  EXPECT_EQ(handler->Check(collected), 0);
-  EXPECT_TRUE(Tokens(collected).empty());
-  EXPECT_FLOAT_EQ(lowThreshold->NewValue().f(), 0.2f);
-  EXPECT_FLOAT_EQ(range->NewValue().f(), 2.5f);
+  ExpectOnlyThresholdDerived(*handler, lowThreshold);
 }
 
 TEST_F(R2314aTermination, AFrontEndWithoutItsFactorInTheGroupLinksAndTakesFactor1) {
