@@ -18,11 +18,10 @@ std::string Message(const ConditionList& conditions) {
   return conditions.length() == 0 ? std::string() : std::string(conditions[0].message.c_str());
 }
 
-// The ten level rows of one pin with a corrected-level handler, the module holding the resets.
-template <class Handler>
-class CorrectedLevelsFixture : public PinHandlerFixture {
+// The level, termination and correction rows of one generator output at the pin.
+class CorrectedOutputFixture : public PinHandlerFixture {
 protected:
-  CorrectedLevelsFixture() {
+  void AddOutputRows(PropertyHandler* handler) {
     high = Make("HIL", DIfloatT, 0.3f, handler);
     low = Make("LOL", DIfloatT, 0.0f, handler);
     voltage = Make("TERM_VOLT", DIfloatT, 0.0f, handler);
@@ -32,6 +31,19 @@ protected:
     offsetFactor = Make("OFFSET_CORRECTION", DIfloatT, 1.0f, handler);
     amplitudeFactor = Make("AMPLITUDE_CORRECTION", DIfloatT, 1.0f, handler);
     hold = Make("OFFS_AMPL_CORR_HOLD", DIuintT, 1u, handler);
+  }
+
+  Property *high = nullptr, *low = nullptr, *voltage = nullptr, *single = nullptr,
+           *differential = nullptr, *config = nullptr, *offsetFactor = nullptr,
+           *amplitudeFactor = nullptr, *hold = nullptr;
+};
+
+// The ten level rows of one pin with a corrected-level handler, the module holding the resets.
+template <class Handler>
+class CorrectedLevelsFixture : public CorrectedOutputFixture {
+protected:
+  CorrectedLevelsFixture() {
+    AddOutputRows(handler);
     cacMode = Make("CAC_MODE", DIuintT, 0u, handler);
   }
   void HoldDefaults() {
@@ -49,8 +61,7 @@ protected:
   }
 
   Handler* handler = new Handler;
-  Property *high, *low, *voltage, *single, *differential, *config, *offsetFactor,
-      *amplitudeFactor, *hold, *cacMode;
+  Property* cacMode = nullptr;
 };
 
 class R2316bLevels : public CorrectedLevelsFixture<PropHdlrR2316bLevel> {
@@ -258,20 +269,12 @@ TEST_F(R2311aLevels, ChannelAddIsRefused) {
   EXPECT_EQ(ConditionTokens(), LevelTokens{"FW_ERR_INVALID_PARAMETER_FOR_THIS_FE"});
 }
 
-class S2346aLevels : public PinHandlerFixture {
+class S2346aLevels : public CorrectedOutputFixture {
 protected:
   explicit S2346aLevels(float highest = 3.0f) : handler(new PropHdlrS2346aLevel(highest)) {
-    high = Make("HIL", DIfloatT, 0.3f, handler);
-    low = Make("LOL", DIfloatT, 0.0f, handler);
+    AddOutputRows(handler);
     amplitude = Make("AMPLITUDE", DIfloatT, 0.0f, handler);
     offset = Make("OFFSET", DIfloatT, 0.0f, handler);
-    voltage = Make("TERM_VOLT", DIfloatT, 0.0f, handler);
-    single = Make("TERM_RESIST", DIfloatT, 50.0f, handler);
-    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
-    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
-    offsetFactor = Make("OFFSET_CORRECTION", DIfloatT, 1.0f, handler);
-    amplitudeFactor = Make("AMPLITUDE_CORRECTION", DIfloatT, 1.0f, handler);
-    hold = Make("OFFS_AMPL_CORR_HOLD", DIuintT, 1u, handler);
     EXPECT_EQ(handler->Link(conditions), 0);
   }
   void HoldLevels(float h, float l) {
@@ -286,8 +289,7 @@ protected:
   }
 
   PropHdlrS2346aLevel* handler;
-  Property *high, *low, *amplitude, *offset, *voltage, *single, *differential, *config,
-      *offsetFactor, *amplitudeFactor, *hold;
+  Property *amplitude = nullptr, *offset = nullptr;
 };
 
 TEST_F(S2346aLevels, ThePairSetFirstDefinesTheOtherTwo) {
