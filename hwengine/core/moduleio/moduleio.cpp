@@ -180,44 +180,52 @@ ExState ModuleIo::AnswerWithStatus(IoState state, Instrument& instrument, IoErrS
   return IoStateToExState(state);
 }
 
+// Opens and locks, then makes one transfer into a condition collector, transfer(errors),
+// answered A, or B where busy is done.
+template <class Transfer>
+ExState ModuleIo::WithErrors(Instrument& instrument, ConditionList& conditions, bool busyIsDone,
+                             Transfer transfer) {
+  if (ExState result = Prepare(instrument, conditions)) return result;
+  IoErrString errors(kErrorTextCapacity);
+  const IoState state = transfer(errors);
+  return busyIsDone ? AnswerWithStatus(state, instrument, errors, conditions)
+                    : Answer(state, instrument, errors, conditions);
+}
+
 ExState ModuleIo::WrDataInRegWithWait(Instrument& instrument, unsigned long reg,
                                       const DataItem& value, unsigned long mode,
                                       ConditionList& conditions, unsigned long seconds) {
   std::uint32_t word = 0;
   if (ExState refused = RegisterWordOf(value, word, instrument, conditions)) return refused;
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
-  IoState state =
-      io_->WrDataInRegWithWait(instrument.GetIoPathToken(), instrument.GetHandle(), reg, &word,
-                               mode, errors, instrument.GetAccessMode(), seconds, OtherStatIsError);
-  return Answer(state, instrument, errors, conditions);
+  return WithErrors(instrument, conditions, false, [&](IoErrString& errors) {
+    return io_->WrDataInRegWithWait(instrument.GetIoPathToken(), instrument.GetHandle(), reg,
+                                    &word, mode, errors, instrument.GetAccessMode(), seconds,
+                                    OtherStatIsError);
+  });
 }
 
 ExState ModuleIo::RdDataOutRegWithWait(Instrument& instrument, unsigned long reg, DataItem& value,
                                        unsigned long mode, ConditionList& conditions,
                                        unsigned long seconds) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
   std::uint32_t word = 0;
-  IoState state = io_->RdDataOutRegWithWait(instrument.GetIoPathToken(), instrument.GetHandle(),
-                                            reg, &word, mode, errors, instrument.GetAccessMode(),
-                                            seconds);
-  ExState result = Answer(state, instrument, errors, conditions);
-  if (result != 0) return result;
+  if (ExState result = WithErrors(instrument, conditions, false, [&](IoErrString& errors) {
+        return io_->RdDataOutRegWithWait(instrument.GetIoPathToken(), instrument.GetHandle(), reg,
+                                         &word, mode, errors, instrument.GetAccessMode(), seconds);
+      }))
+    return result;
   return StoreRegisterWord(word, value, instrument, conditions);
 }
 
 ExState ModuleIo::RdSimpleDataWithWait(Instrument& instrument, unsigned long command,
                                        unsigned long reg, DataItem& value, unsigned long mode,
                                        ConditionList& conditions, unsigned long seconds) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
   std::uint32_t word = 0;
-  IoState state = io_->RdSimpleDataWithWait(instrument.GetIoPathToken(), instrument.GetHandle(),
-                                            command, reg, &word, mode, errors,
-                                            instrument.GetAccessMode(), seconds, OtherStatIsError);
-  ExState result = Answer(state, instrument, errors, conditions);
-  if (result != 0) return result;
+  if (ExState result = WithErrors(instrument, conditions, false, [&](IoErrString& errors) {
+        return io_->RdSimpleDataWithWait(instrument.GetIoPathToken(), instrument.GetHandle(),
+                                         command, reg, &word, mode, errors,
+                                         instrument.GetAccessMode(), seconds, OtherStatIsError);
+      }))
+    return result;
   return StoreRegisterWord(word, value, instrument, conditions);
 }
 
@@ -225,46 +233,42 @@ ExState ModuleIo::WrCplxDataWithWait(Instrument& instrument, unsigned long comma
                                      unsigned long reg, unsigned long length, void* data,
                                      unsigned long mode, ConditionList& conditions,
                                      unsigned long seconds) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
-  IoState state = io_->WrCplxDataWithWait(instrument.GetIoPathToken(), instrument.GetHandle(),
-                                          command, reg, length, data, mode, errors,
-                                          instrument.GetAccessMode(), seconds, OtherStatIsError);
-  return Answer(state, instrument, errors, conditions);
+  return WithErrors(instrument, conditions, false, [&](IoErrString& errors) {
+    return io_->WrCplxDataWithWait(instrument.GetIoPathToken(), instrument.GetHandle(), command,
+                                   reg, length, data, mode, errors, instrument.GetAccessMode(),
+                                   seconds, OtherStatIsError);
+  });
 }
 
 ExState ModuleIo::RdCplxDataWithWait(Instrument& instrument, unsigned long command,
                                      unsigned long reg, unsigned long& length, void* buffer,
                                      unsigned long mode, ConditionList& conditions,
                                      unsigned long seconds) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
-  IoState state = io_->RdCplxDataWithWait(instrument.GetIoPathToken(), instrument.GetHandle(),
-                                          command, reg, length, buffer, mode, errors,
-                                          instrument.GetAccessMode(), seconds, OtherStatIsError);
-  return Answer(state, instrument, errors, conditions);
+  return WithErrors(instrument, conditions, false, [&](IoErrString& errors) {
+    return io_->RdCplxDataWithWait(instrument.GetIoPathToken(), instrument.GetHandle(), command,
+                                   reg, length, buffer, mode, errors, instrument.GetAccessMode(),
+                                   seconds, OtherStatIsError);
+  });
 }
 
 ExState ModuleIo::RdBlkDataWithWait(Instrument& instrument, unsigned long& length, void* buffer,
                                     unsigned long mode, ConditionList& conditions,
                                     unsigned long seconds) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
-  IoState state = io_->RdBlkDataWithWait(instrument.GetIoPathToken(), instrument.GetHandle(),
-                                         length, buffer, mode, errors, instrument.GetAccessMode(),
-                                         seconds, OtherStatIsError);
-  return Answer(state, instrument, errors, conditions);
+  return WithErrors(instrument, conditions, false, [&](IoErrString& errors) {
+    return io_->RdBlkDataWithWait(instrument.GetIoPathToken(), instrument.GetHandle(), length,
+                                  buffer, mode, errors, instrument.GetAccessMode(), seconds,
+                                  OtherStatIsError);
+  });
 }
 
 ExState ModuleIo::WaitForExpStatWithWait(Instrument& instrument, unsigned long expected,
                                          unsigned long mode, ConditionList& conditions,
                                          unsigned long seconds) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
-  IoState state = io_->WaitForExpStatWithWait(instrument.GetIoPathToken(), instrument.GetHandle(),
-                                              expected, errors, instrument.GetAccessMode(),
-                                              seconds, static_cast<OtherStatHandling>(mode));
-  return Answer(state, instrument, errors, conditions);
+  return WithErrors(instrument, conditions, false, [&](IoErrString& errors) {
+    return io_->WaitForExpStatWithWait(instrument.GetIoPathToken(), instrument.GetHandle(),
+                                       expected, errors, instrument.GetAccessMode(), seconds,
+                                       static_cast<OtherStatHandling>(mode));
+  });
 }
 
 ExState ModuleIo::WrDataInRegWithError(Instrument& instrument, unsigned long reg,
@@ -273,46 +277,42 @@ ExState ModuleIo::WrDataInRegWithError(Instrument& instrument, unsigned long reg
                                        ConditionList& conditions) {
   std::uint32_t word = 0;
   if (ExState refused = RegisterWordOf(value, word, instrument, conditions)) return refused;
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
-  IoState state = io_->WrDataInRegWithError(instrument.GetIoPathToken(), instrument.GetHandle(),
-                                            reg, &word, mode, status, handling, errors,
-                                            instrument.GetAccessMode());
-  return AnswerWithStatus(state, instrument, errors, conditions);
+  return WithErrors(instrument, conditions, true, [&](IoErrString& errors) {
+    return io_->WrDataInRegWithError(instrument.GetIoPathToken(), instrument.GetHandle(), reg,
+                                     &word, mode, status, handling, errors,
+                                     instrument.GetAccessMode());
+  });
 }
 
 ExState ModuleIo::WrCplxDataWithError(Instrument& instrument, unsigned long command,
                                       unsigned long reg, unsigned long length, void* data,
                                       unsigned long mode, unsigned long& status,
                                       OtherStatHandling handling, ConditionList& conditions) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
-  IoState state = io_->WrCplxDataWithError(instrument.GetIoPathToken(), instrument.GetHandle(),
-                                           command, reg, length, data, mode, status, handling,
-                                           errors, instrument.GetAccessMode());
-  return AnswerWithStatus(state, instrument, errors, conditions);
+  return WithErrors(instrument, conditions, true, [&](IoErrString& errors) {
+    return io_->WrCplxDataWithError(instrument.GetIoPathToken(), instrument.GetHandle(), command,
+                                    reg, length, data, mode, status, handling, errors,
+                                    instrument.GetAccessMode());
+  });
 }
 
 ExState ModuleIo::RdBlkDataWithError(Instrument& instrument, unsigned long& length, void* buffer,
                                      unsigned long mode, unsigned long& status,
                                      OtherStatHandling handling, ConditionList& conditions) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
-  IoState state = io_->RdBlkDataWithError(instrument.GetIoPathToken(), instrument.GetHandle(),
-                                          length, buffer, mode, status, handling, errors,
-                                          instrument.GetAccessMode());
-  return AnswerWithStatus(state, instrument, errors, conditions);
+  return WithErrors(instrument, conditions, true, [&](IoErrString& errors) {
+    return io_->RdBlkDataWithError(instrument.GetIoPathToken(), instrument.GetHandle(), length,
+                                   buffer, mode, status, handling, errors,
+                                   instrument.GetAccessMode());
+  });
 }
 
 ExState ModuleIo::WaitForExpStatWithError(Instrument& instrument, unsigned long expected,
                                           unsigned long& status, OtherStatHandling handling,
                                           ConditionList& conditions) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
-  IoState state = io_->WaitForExpStatWithError(instrument.GetIoPathToken(),
-                                               instrument.GetHandle(), expected, status, handling,
-                                               errors, instrument.GetAccessMode());
-  return AnswerWithStatus(state, instrument, errors, conditions);
+  return WithErrors(instrument, conditions, true, [&](IoErrString& errors) {
+    return io_->WaitForExpStatWithError(instrument.GetIoPathToken(), instrument.GetHandle(),
+                                        expected, status, handling, errors,
+                                        instrument.GetAccessMode());
+  });
 }
 
 ExState ModuleIo::RdDataOutReg(Instrument& instrument, unsigned long reg, DataItem& value,
@@ -351,41 +351,45 @@ ExState ModuleIo::RdErrQueue(Instrument& instrument, Dstring& text, ConditionLis
   return 0;
 }
 
-ExState ModuleIo::Wr16(Instrument& instrument, unsigned long reg, unsigned short value,
-                       ConditionList& conditions) {
+// Opens and locks, then makes one transfer that answers a single message: anything but success
+// is an access error.
+template <class Transfer>
+ExState ModuleIo::WithMessage(Instrument& instrument, ConditionList& conditions,
+                              Transfer transfer) {
   if (ExState result = Prepare(instrument, conditions)) return result;
   const char* message = nullptr;
-  IoState state =
-      io_->Wr16(instrument.GetIoPathToken(), instrument.GetHandle(), reg, value, &message);
+  const IoState state = transfer(&message);
   return SingleAnswer(state != IoSuccess, instrument, message, conditions);
+}
+
+ExState ModuleIo::Wr16(Instrument& instrument, unsigned long reg, unsigned short value,
+                       ConditionList& conditions) {
+  return WithMessage(instrument, conditions, [&](const char** message) {
+    return io_->Wr16(instrument.GetIoPathToken(), instrument.GetHandle(), reg, value, message);
+  });
 }
 
 ExState ModuleIo::Rd16(Instrument& instrument, unsigned long reg, unsigned short& value,
                        ConditionList& conditions) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  const char* message = nullptr;
-  IoState state =
-      io_->Rd16(instrument.GetIoPathToken(), instrument.GetHandle(), reg, value, &message);
-  return SingleAnswer(state != IoSuccess, instrument, message, conditions);
+  return WithMessage(instrument, conditions, [&](const char** message) {
+    return io_->Rd16(instrument.GetIoPathToken(), instrument.GetHandle(), reg, value, message);
+  });
 }
 
 ExState ModuleIo::Rd24(Instrument& instrument, unsigned long address, unsigned long& value,
                        ConditionList& conditions) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  const char* message = nullptr;
-  IoState state = io_->Rd24(instrument.GetIoPathToken(), instrument.GetHandle(), address, value,
-                            &message, instrument.GetAccessMode());
-  return SingleAnswer(state != IoSuccess, instrument, message, conditions);
+  return WithMessage(instrument, conditions, [&](const char** message) {
+    return io_->Rd24(instrument.GetIoPathToken(), instrument.GetHandle(), address, value, message,
+                     instrument.GetAccessMode());
+  });
 }
 
 ExState ModuleIo::SetBusTermination(Instrument& instrument, unsigned long on,
                                     ConditionList& conditions) {
-  if (ExState result = Prepare(instrument, conditions)) return result;
-  IoErrString errors(kErrorTextCapacity);
-  IoState state = io_->SetBusTermination(instrument.GetIoPathToken(), instrument.GetHandle(), on,
-                                         errors, instrument.GetAccessMode(),
-                                         kBusTerminationSeconds);
-  return Answer(state, instrument, errors, conditions);
+  return WithErrors(instrument, conditions, false, [&](IoErrString& errors) {
+    return io_->SetBusTermination(instrument.GetIoPathToken(), instrument.GetHandle(), on, errors,
+                                  instrument.GetAccessMode(), kBusTerminationSeconds);
+  });
 }
 
 ExState ModuleIo::RdFrameInfo(Instrument& instrument, std::vector<_INSTR_IN_FRAME>& frame,

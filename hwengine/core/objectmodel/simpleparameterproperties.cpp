@@ -58,34 +58,20 @@ ExState ReadRegisterValue(const ReadOnlyProperty& property, unsigned long reg,
 
 }  // namespace
 
-NoPinReadOnlySimpleParameterProperty::NoPinReadOnlySimpleParameterProperty(
-    const char* name, int dataType, const void* resetValue, const char* attribute,
-    int semanticType, unsigned short categoryFlags, unsigned long reg, const void* offlineValue)
+RegisterReadProperty::RegisterReadProperty(const char* name, int dataType,
+                                           const void* resetValue, const char* attribute,
+                                           int semanticType, unsigned short categoryFlags,
+                                           unsigned long reg, const void* offlineValue,
+                                           bool selectsPin)
     : ReadOnlyProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags),
       offlineValue_(OfflineValue(dataType, offlineValue, ResetValue())),
-      register_(reg) {}
+      register_(reg),
+      selectsPin_(selectsPin) {}
 
-ExState NoPinReadOnlySimpleParameterProperty::GetCurrentValue(DataParcel& value,
-                                                             ConditionList& conditions) {
-  return ReadRegisterValue(*this, register_, offlineValue_, false, value, conditions);
+ExState RegisterReadProperty::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  return ReadRegisterValue(*this, register_, offlineValue_, selectsPin_, value, conditions);
 }
 
-ExState NoPinReadOnlySimpleParameterProperty::Link(ConditionList& conditions) {
-  return LinkNeedsAnchor(*this, conditions);
-}
-
-PinReadOnlySimpleParameterProperty::PinReadOnlySimpleParameterProperty(
-    const char* name, int dataType, const void* resetValue, const char* attribute,
-    int semanticType, unsigned short categoryFlags, unsigned long reg, const void* offlineValue)
-    : ReadOnlyProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags),
-      offlineValue_(OfflineValue(dataType, offlineValue, ResetValue())),
-      register_(reg) {}
-
-ExState PinReadOnlySimpleParameterProperty::GetCurrentValue(DataParcel& value,
-                                                           ConditionList& conditions) {
-  return ReadRegisterValue(*this, register_, offlineValue_, true, value, conditions);
-}
-
-ExState PinReadOnlySimpleParameterProperty::Link(ConditionList& conditions) {
+ExState RegisterReadProperty::Link(ConditionList& conditions) {
   return LinkNeedsAnchor(*this, conditions);
 }

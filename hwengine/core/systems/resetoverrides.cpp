@@ -36,20 +36,30 @@ constexpr ResetOverride kKind8[] = {{nullptr, "PERIOD", DIdoubleT, 1.00469393004
                                     {nullptr, "GAMUX", DIfloatT, 1.0},
                                     {nullptr, "TRIGMUX", DIfloatT, 0.0625}};
 
-constexpr ResetOverride kKinds101214[] = {
-    {nullptr, "PERIOD", DIdoubleT, 4.0187757201646093e-10},
-    {nullptr, "FREQUENCY", DIdoubleT, 2.48832e9},
-    {nullptr, "SMUX", DIuintT, 64},
-    {"R2318A", "GAMUX", DIfloatT, 1.0},
-    {"R2318B", "GAMUX", DIfloatT, 1.0},
-    {"R2385A", "GAMUX", DIfloatT, 1.0},
-    {"R2388A", "GAMUX", DIfloatT, 1.0},
-    {"R2311A", "GAMUX", DIfloatT, 4.0},
-    {"R2314A", "GAMUX", DIfloatT, 4.0},
-    {"S2313A", "GAMUX", DIfloatT, 4.0},
-    {"R2338A", "GAMUX", DIfloatT, 16.0},
-    {"R2336A", "GAMUX", DIfloatT, 16.0},
-    {nullptr, "TRIGMUX", DIfloatT, 0.25}};
+// Kinds 10, 12 and 14 run at 2.48832 GHz; kind 18 too, with more modules on top.
+constexpr ResetOverride kClock2488[] = {{nullptr, "PERIOD", DIdoubleT, 4.0187757201646093e-10},
+                                       {nullptr, "FREQUENCY", DIdoubleT, 2.48832e9},
+                                       {nullptr, "SMUX", DIuintT, 64}};
+
+constexpr ResetOverride kR2396AGamux2488[] = {{"R2396A", "GAMUX", DIfloatT, 0.25}};
+
+constexpr ResetOverride kGamux2488[] = {
+    {"R2318A", "GAMUX", DIfloatT, 1.0},  {"R2318B", "GAMUX", DIfloatT, 1.0},
+    {"R2385A", "GAMUX", DIfloatT, 1.0},  {"R2388A", "GAMUX", DIfloatT, 1.0},
+    {"R2311A", "GAMUX", DIfloatT, 4.0},  {"R2314A", "GAMUX", DIfloatT, 4.0},
+    {"S2313A", "GAMUX", DIfloatT, 4.0},  {"R2338A", "GAMUX", DIfloatT, 16.0},
+    {"R2336A", "GAMUX", DIfloatT, 16.0}};
+
+// The serial testers' multiplexers (all of kind 19), then kind 18's extra delays.
+constexpr ResetOverride kKind18Extras[] = {{"S2346A", "GAMUX", DIfloatT, 1.0},
+                                           {"S2349A", "GAMUX", DIfloatT, 1.0},
+                                           {"R2396A", "ExtraDelay", DIfloatT, 3.68e-07},
+                                           {"R2318B", "ExtraDelay", DIfloatT, 3.68e-07},
+                                           {"R2385A", "ExtraDelay", DIfloatT, 3.68e-07},
+                                           {"R2388A", "ExtraDelay", DIfloatT, 3.68e-07}};
+constexpr std::size_t kKind19Count = 2;
+
+constexpr ResetOverride kTrigmux2488[] = {{nullptr, "TRIGMUX", DIfloatT, 0.25}};
 
 constexpr ResetOverride kKinds9111315[] = {{nullptr, "PERIOD", DIdoubleT, 6.430041152263375e-09},
                                            {nullptr, "FREQUENCY", DIdoubleT, 1.5552e8}};
@@ -80,47 +90,30 @@ constexpr ResetOverride kKinds1617[] = {
     {nullptr, "CLK_GEN", DIuintT, 6}};
 constexpr std::size_t kKind16Count = std::size(kKinds1617) - 1;
 
-constexpr ResetOverride kKind18[] = {
-    {nullptr, "PERIOD", DIdoubleT, 4.0187757201646093e-10},
-    {nullptr, "FREQUENCY", DIdoubleT, 2.48832e9},
-    {nullptr, "SMUX", DIuintT, 64},
-    {"R2396A", "GAMUX", DIfloatT, 0.25},
-    {"R2318A", "GAMUX", DIfloatT, 1.0},
-    {"R2318B", "GAMUX", DIfloatT, 1.0},
-    {"R2385A", "GAMUX", DIfloatT, 1.0},
-    {"R2388A", "GAMUX", DIfloatT, 1.0},
-    {"R2311A", "GAMUX", DIfloatT, 4.0},
-    {"R2314A", "GAMUX", DIfloatT, 4.0},
-    {"S2313A", "GAMUX", DIfloatT, 4.0},
-    {"R2338A", "GAMUX", DIfloatT, 16.0},
-    {"R2336A", "GAMUX", DIfloatT, 16.0},
-    {"S2346A", "GAMUX", DIfloatT, 1.0},
-    {"S2349A", "GAMUX", DIfloatT, 1.0},
-    {"R2396A", "ExtraDelay", DIfloatT, 3.68e-07},
-    {"R2318B", "ExtraDelay", DIfloatT, 3.68e-07},
-    {"R2385A", "ExtraDelay", DIfloatT, 3.68e-07},
-    {"R2388A", "ExtraDelay", DIfloatT, 3.68e-07},
-    {nullptr, "TRIGMUX", DIfloatT, 0.25}};
-
-constexpr ResetOverride kKind19[] = {{"S2346A", "GAMUX", DIfloatT, 1.0},
-                                     {"S2349A", "GAMUX", DIfloatT, 1.0}};
-
+// A run of overrides; a kind applies its runs in order.
 struct OverrideList {
   const ResetOverride* rows;
   std::size_t count;
 };
 
-OverrideList OverridesOfKind(int kind) {
+template <std::size_t Count>
+constexpr OverrideList All(const ResetOverride (&rows)[Count]) {
+  return {rows, Count};
+}
+
+std::vector<OverrideList> OverridesOfKind(int kind) {
   switch (kind) {
-    case 2: case 4: case 6: return {kKinds246, std::size(kKinds246)};
-    case 8: return {kKind8, std::size(kKind8)};
-    case 10: case 12: case 14: return {kKinds101214, std::size(kKinds101214)};
-    case 9: case 11: case 13: case 15: return {kKinds9111315, std::size(kKinds9111315)};
-    case 16: return {kKinds1617, kKind16Count};
-    case 17: return {kKinds1617, std::size(kKinds1617)};
-    case 18: return {kKind18, std::size(kKind18)};
-    case 19: return {kKind19, std::size(kKind19)};
-    default: return {nullptr, 0};
+    case 2: case 4: case 6: return {All(kKinds246)};
+    case 8: return {All(kKind8)};
+    case 10: case 12: case 14: return {All(kClock2488), All(kGamux2488), All(kTrigmux2488)};
+    case 9: case 11: case 13: case 15: return {All(kKinds9111315)};
+    case 16: return {{kKinds1617, kKind16Count}};
+    case 17: return {All(kKinds1617)};
+    case 18:
+      return {All(kClock2488), All(kR2396AGamux2488), All(kGamux2488), All(kKind18Extras),
+              All(kTrigmux2488)};
+    case 19: return {{kKind18Extras, kKind19Count}};
+    default: return {};
   }
 }
 
@@ -172,16 +165,14 @@ void AdjustAttribute(Property& property, double value) {
 }  // namespace
 
 ExState ApplyResetOverrides(System& system, ConditionList& conditions) {
-  const OverrideList list = OverridesOfKind(system.GetSystemKind());
-  for (std::size_t r = 0; r < list.count; ++r) {
-    const ResetOverride& row = list.rows[r];
-    for (unsigned long i = 0; Property* property = system.GetProperty(i); ++i) {
-      if (property->GetName() != row.property || !Applies(row, *property)) continue;
-      if (ExState refused = property->SetResetValue(OverrideItem(row), conditions))
-        return refused;
-      if (row.dataType == DIfloatT || row.dataType == DIdoubleT)
-        AdjustAttribute(*property, row.value);
-    }
-  }
+  for (const OverrideList& list : OverridesOfKind(system.GetSystemKind()))
+    for (const ResetOverride* row = list.rows; row != list.rows + list.count; ++row)
+      for (unsigned long i = 0; Property* property = system.GetProperty(i); ++i) {
+        if (property->GetName() != row->property || !Applies(*row, *property)) continue;
+        if (ExState refused = property->SetResetValue(OverrideItem(*row), conditions))
+          return refused;
+        if (row->dataType == DIfloatT || row->dataType == DIdoubleT)
+          AdjustAttribute(*property, row->value);
+      }
   return 0;
 }

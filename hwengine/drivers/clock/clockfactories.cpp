@@ -125,16 +125,6 @@ bool RegisterClockReads(std::index_sequence<I...>) {
   return true;
 }
 
-template <class Made>
-HardwareDriver* MakeClockDriver() {
-  return new Made;
-}
-
-template <const TransactionParameterRow* Rows>
-HardwareDriver* MakeClockTransactionDriver() {
-  return new TransactionHardwareDriver(Rows);
-}
-
 const bool kClockEnumsRegistered =
     RegisterEnumSettings<kClockEnums>(std::make_index_sequence<std::size(kClockEnums)>());
 const bool kClockParametersRegistered =
@@ -151,13 +141,13 @@ HardwareDriver* MakeR2357ClockGeneratorDriver() {
 const FactoryEntry kClockFactories[] = {
     {"R2357EnumPropertyHandler", &MakeRowHandler<R2357EnumPropertyHandler>},
     {"HwDrvR2357ClkGen", &MakeR2357ClockGeneratorDriver},
-    {"HwDrvR2350StartAutoCal", &MakeClockDriver<HwDrvR2350StartAutoCal>},
-    {"HwDrvR2350aSingleSteps", &MakeClockDriver<HwDrvR2350aSingleSteps>},
-    {"HwDrvR2350aSysSelfTest", &MakeClockDriver<HwDrvR2350aSysSelfTest>},
-    {"HwDrvR2350bMclk", &MakeClockDriver<HwDrvR2350bMclk>},
-    {"HwDrvR2350aTriggerDelFacSrc", &MakeClockDriver<HwDrvR2350aTriggerDelFacSrc>},
-    {"HwDrvR2350TriggerLevels", &MakeClockTransactionDriver<kTriggerLevelRows>},
-    {"HwDrvR2350ExtClock", &MakeClockTransactionDriver<kExternalClockRows>},
+    {"HwDrvR2350StartAutoCal", &MakeDriver<HwDrvR2350StartAutoCal>},
+    {"HwDrvR2350aSingleSteps", &MakeDriver<HwDrvR2350aSingleSteps>},
+    {"HwDrvR2350aSysSelfTest", &MakeDriver<HwDrvR2350aSysSelfTest>},
+    {"HwDrvR2350bMclk", &MakeDriver<HwDrvR2350bMclk>},
+    {"HwDrvR2350aTriggerDelFacSrc", &MakeDriver<HwDrvR2350aTriggerDelFacSrc>},
+    {"HwDrvR2350TriggerLevels", &MakeTransactionDriver<kTriggerLevelRows>},
+    {"HwDrvR2350ExtClock", &MakeTransactionDriver<kExternalClockRows>},
     {"RdPropR2350ProbeInState", &MakeRowProperty<RdPropR2350ProbeInState>},
     {"RdPropR2350PLLState", &MakeRowProperty<RdPropR2350PLLState>},
     {"RdPropR2350RunState", &MakeRowProperty<RdPropR2350RunState>},

@@ -92,13 +92,9 @@ int HwDrvR23XXaSerNr::GoAgain(ExState& worst, ConditionList& conditions) {
   return again;
 }
 
-ExState HwDrvR23XXaModSeqCompact::Link(ConditionList& conditions) {
-  return GetProperty("SEQUENCE_COMPACT", sequence_, conditions);
-}
-
 int HwDrvR23XXaModSeqCompact::Execute(ExState& worst, ConditionList& conditions) {
-  if (sequence_ == nullptr || OnlyReset(sequence_)) return 0;
-  if (sequence_->NewValue().ValueType() != DIstringT || sequence_->NewValue().s().length() == 0)
+  if (property_ == nullptr || OnlyReset(property_)) return 0;
+  if (property_->NewValue().ValueType() != DIstringT || property_->NewValue().s().length() == 0)
     return 0;
   return GoAgain(worst, conditions);
 }
@@ -107,7 +103,7 @@ int HwDrvR23XXaModSeqCompact::GoAgain(ExState& worst, ConditionList& conditions)
   ModuleAccess module;
   if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
     return answer;
-  Dstring text = sequence_->NewValue().s();
+  Dstring text = property_->NewValue().s();
   worst = std::max(worst, module.io->WrCplxDataWithWait(
                               *module.instrument, kSequenceCommand, kSequenceRegister,
                               static_cast<unsigned long>(text.length()),
@@ -162,12 +158,8 @@ int HwDrvR23XXaConnect::GoAgain(ExState& worst, ConditionList& conditions) {
   return AgainUntilReady(written, status, worst);
 }
 
-ExState HwDrvR23XXUpdateCPLDs::Link(ConditionList& conditions) {
-  return GetProperty("UPDATE_CPLDS", update_, conditions);
-}
-
 int HwDrvR23XXUpdateCPLDs::Execute(ExState& worst, ConditionList& conditions) {
-  if (update_ == nullptr || OnlyReset(update_)) return 0;
+  if (property_ == nullptr || OnlyReset(property_)) return 0;
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
   const struct {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basetypes/dataitem.h"
+#include "drivers/shared/onepropertydriver.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 
 class Pin;
@@ -45,14 +46,12 @@ private:
 };
 
 // Sends the text of "SEQUENCE_COMPACT" to the sequencer of the selected pin.
-class HwDrvR23XXaModSeqCompact : public HardwareDriver {
+class HwDrvR23XXaModSeqCompact : public OnePropertyDriver {
 public:
-  ExState Link(ConditionList& conditions) override;
+  HwDrvR23XXaModSeqCompact() : OnePropertyDriver("SEQUENCE_COMPACT") {}
+
   int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
-
-private:
-  Property* sequence_ = nullptr;
 };
 
 // Switches the pin to main delay 1 (module command 0x30003) or 2 (0x30004).
@@ -81,14 +80,12 @@ private:
 };
 
 // Makes the module update its firmware logic; the last two steps may take 20 minutes.
-class HwDrvR23XXUpdateCPLDs : public HardwareDriver {
+class HwDrvR23XXUpdateCPLDs : public OnePropertyDriver {
 public:
-  ExState Link(ConditionList& conditions) override;
+  HwDrvR23XXUpdateCPLDs() : OnePropertyDriver("UPDATE_CPLDS") {}
+
   int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override {
     return Execute(worst, conditions);
   }
-
-private:
-  Property* update_ = nullptr;
 };

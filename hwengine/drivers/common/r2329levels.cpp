@@ -24,14 +24,7 @@ constexpr float kTransistorLoad = 0.46f;
 }  // namespace
 
 ExState PropHdlrR2308aLevel::Link(ConditionList& conditions) {
-  return GetOwnProperties(*this,
-                          {{"HIL", &high_},
-                           {"LOL", &low_},
-                           {"TERM_VOLT", &termVoltage_},
-                           {"TERM_RESIST", &termResist_},
-                           {"DIFF_RESIST", &diffResist_},
-                           {"TERM_CONFIG", &termConfig_}},
-                          conditions);
+  return LinkOutputRows({}, conditions);
 }
 
 ExState PropHdlrR2308aLevel::CoupleTermination(float& termination,

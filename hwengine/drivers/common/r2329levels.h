@@ -1,7 +1,7 @@
 // r2329levels.h - the check that guards the output stage of the R2329 stimulus front end
 #pragma once
 
-#include "hwengine/objectmodel/propertyhandler.h"
+#include "drivers/shared/outputlevelhandler.h"
 
 class Property;
 
@@ -9,10 +9,8 @@ class Property;
 // "DIFF_RESIST", the one set first wins) and keeps levels, termination voltage, currents,
 // the source voltage and the output stage's load within the front end's limits; an open
 // output (negative termination) only limits the high level and the amplitude current.
-class PropHdlrR2308aLevel : public PropertyHandler {
+class PropHdlrR2308aLevel : public OutputLevelHandler {
 public:
-  PropHdlrR2308aLevel() : PropertyHandler(0) {}
-
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
@@ -21,11 +19,4 @@ private:
   ExState CoupleTermination(float& termination, ConditionList& conditions) const;
   ExState CheckTerminated(float high, float low, float termination, float& current,
                           ConditionList& conditions) const;
-
-  Property* high_ = nullptr;
-  Property* low_ = nullptr;
-  Property* termVoltage_ = nullptr;
-  Property* termResist_ = nullptr;
-  Property* diffResist_ = nullptr;
-  Property* termConfig_ = nullptr;
 };

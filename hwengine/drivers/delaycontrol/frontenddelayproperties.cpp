@@ -17,14 +17,6 @@ constexpr float kOfflineIntrinsicDelay = -5e-10f;
 // The read request of the pin's intrinsic delay.
 constexpr unsigned long kIntrinsicDelayRequest = 41515;
 
-enum class DelayForm { kStored, kComputed, kNone };
-
-// Which answer the pin's signal path asks for.
-DelayForm FormOf(const Property* performance) {
-  if (performance == nullptr) return DelayForm::kNone;
-  return NewNumber(performance) == 1.0 ? DelayForm::kComputed : DelayForm::kStored;
-}
-
 void AnswerItem(DataParcel& value, const DataItem& item) {
   value.length(0);
   value.append(item);
@@ -32,10 +24,21 @@ void AnswerItem(DataParcel& value, const DataItem& item) {
 
 }  // namespace
 
-ExState PropR2316bDelayCycles::Link(ConditionList& conditions) {
+ExState R2316bDelayForm::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  if (performance_ == nullptr) return 0;
+  if (NewNumber(performance_) != 1.0) return Property::GetCurrentValue(value, conditions);
+  return ComputedValue(value, conditions);
+}
+
+ExState R2316bDelayForm::Link(ConditionList&) {
   performance_ = FindPropertyAtPin("SIGNAL_PERFORMANCE");
   period_ = FindPropertyAtPin("PERIOD");
   gamux_ = FindPropertyAtPin("GAMUX");
+  return 0;
+}
+
+ExState PropR2316bDelayCycles::Link(ConditionList& conditions) {
+  R2316bDelayForm::Link(conditions);
   cable_ = FindPropertyAtPin("DESKEW_CABLE");
   offset_ = FindPropertyAtPin("DELAY_OFFSET");
   return GetPin(pin_, conditions);
@@ -59,10 +62,7 @@ ExState PropR2316bDelayCycles::ReadIntrinsicDelay(float& delay, ConditionList& c
   return selected > read ? selected : read;
 }
 
-ExState PropR2316bDelayCycles::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
-  const DelayForm form = FormOf(performance_);
-  if (form == DelayForm::kNone) return 0;
-  if (form == DelayForm::kStored) return Property::GetCurrentValue(value, conditions);
+ExState PropR2316bDelayCycles::ComputedValue(DataParcel& value, ConditionList& conditions) {
   float intrinsic = 0.0f;
   const ExState read = ReadIntrinsicDelay(intrinsic, conditions);
   if (read >= 2) return read;
@@ -76,19 +76,14 @@ ExState PropR2316bDelayCycles::GetCurrentValue(DataParcel& value, ConditionList&
   return read;
 }
 
-ExState PropR2316bDelay::Link(ConditionList&) {
-  performance_ = FindPropertyAtPin("SIGNAL_PERFORMANCE");
-  period_ = FindPropertyAtPin("PERIOD");
-  gamux_ = FindPropertyAtPin("GAMUX");
+ExState PropR2316bDelay::Link(ConditionList& conditions) {
+  R2316bDelayForm::Link(conditions);
   cycles_ = FindPropertyAtPin("CYCLes");
   return 0;
 }
 
-ExState PropR2316bDelay::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
-  const DelayForm form = FormOf(performance_);
-  if (form == DelayForm::kNone) return 0;
-  if (form == DelayForm::kStored || cycles_ == nullptr)
-    return Property::GetCurrentValue(value, conditions);
+ExState PropR2316bDelay::ComputedValue(DataParcel& value, ConditionList& conditions) {
+  if (cycles_ == nullptr) return Property::GetCurrentValue(value, conditions);
   DataParcel scratch;
   const ExState read = cycles_->GetCurrentValue(scratch, conditions);
   if (read > 1) return read;
@@ -97,15 +92,7 @@ ExState PropR2316bDelay::GetCurrentValue(DataParcel& value, ConditionList& condi
   return read;
 }
 
-ExState PropR2316bDelayTime::Link(ConditionList&) {
-  performance_ = FindPropertyAtPin("SIGNAL_PERFORMANCE");
-  return 0;
-}
-
-ExState PropR2316bDelayTime::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
-  const DelayForm form = FormOf(performance_);
-  if (form == DelayForm::kNone) return 0;
-  if (form == DelayForm::kStored) return Property::GetCurrentValue(value, conditions);
+ExState PropR2316bDelayTime::ComputedValue(DataParcel& value, ConditionList&) {
   AnswerItem(value, DataItem(0.0f));
   return 0;
 }

@@ -34,18 +34,11 @@ bool BlamedFirst(const Property* property, std::initializer_list<const Property*
 }  // namespace
 
 ExState CorrectedLevelHandler::Link(ConditionList& conditions) {
-  return GetOwnProperties(*this,
-                          {{"HIL", &high_},
-                           {"LOL", &low_},
-                           {"TERM_VOLT", &termVoltage_},
-                           {"TERM_RESIST", &termResist_},
-                           {"DIFF_RESIST", &diffResist_},
-                           {"TERM_CONFIG", &termConfig_},
-                           {"OFFSET_CORRECTION", &offsetCorrection_},
-                           {"AMPLITUDE_CORRECTION", &amplitudeCorrection_},
-                           {"OFFS_AMPL_CORR_HOLD", &correctionHold_},
-                           {"CAC_MODE", &cacMode_}},
-                          conditions);
+  return LinkOutputRows({{"OFFSET_CORRECTION", &offsetCorrection_},
+                         {"AMPLITUDE_CORRECTION", &amplitudeCorrection_},
+                         {"OFFS_AMPL_CORR_HOLD", &correctionHold_},
+                         {"CAC_MODE", &cacMode_}},
+                        conditions);
 }
 
 bool CorrectedLevelHandler::TerminatedToMiddle() const { return NewUnsigned(*termConfig_) == 1; }

@@ -2,17 +2,15 @@
 #pragma once
 
 #include "drivers/generatorlevels/levelrules.h"
-#include "hwengine/objectmodel/propertyhandler.h"
+#include "drivers/shared/outputlevelhandler.h"
 
 class Property;
 
 // The ten level rows of a generator front end whose output follows correction factors: the
 // handler holds the factors together, couples the two termination resistances and checks the
 // levels the hardware must produce after correction. Subclasses hold the limits.
-class CorrectedLevelHandler : public PropertyHandler {
+class CorrectedLevelHandler : public OutputLevelHandler {
 public:
-  CorrectedLevelHandler() : PropertyHandler(0) {}
-
   ExState Link(ConditionList& conditions) override;
 
 protected:
@@ -24,12 +22,6 @@ protected:
   // correction factors within their range, the two termination resistances coupled.
   ExState CheckSharedRules(const Dstring& pinName, ConditionList& conditions);
 
-  Property* high_ = nullptr;
-  Property* low_ = nullptr;
-  Property* termVoltage_ = nullptr;
-  Property* termResist_ = nullptr;
-  Property* diffResist_ = nullptr;
-  Property* termConfig_ = nullptr;
   Property* offsetCorrection_ = nullptr;
   Property* amplitudeCorrection_ = nullptr;
   Property* correctionHold_ = nullptr;

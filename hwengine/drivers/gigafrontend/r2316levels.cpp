@@ -26,15 +26,8 @@ float LargestAmplitude(float resistance) {
 }  // namespace
 
 ExState PropHdlrR2316aLevel::Link(ConditionList& conditions) {
-  return GetOwnProperties(*this,
-                          {{"HIL", &high_},
-                           {"LOL", &low_},
-                           {"TERM_VOLT", &termVoltage_},
-                           {"TERM_RESIST", &termResist_},
-                           {"DIFF_RESIST", &diffResist_},
-                           {"TERM_CONFIG", &termConfig_},
-                           {"CAC_MODE", &cacMode_}},
-                          conditions);
+  return LinkOutputRows({{"CAC_MODE", &cacMode_}},
+                        conditions);
 }
 
 bool PropHdlrR2316aLevel::LockedByUseCase() const {

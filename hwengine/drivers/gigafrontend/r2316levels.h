@@ -1,7 +1,7 @@
 // r2316levels.h - the output levels and termination of the R2316, R2312 and R2312B front ends
 #pragma once
 
-#include "hwengine/objectmodel/propertyhandler.h"
+#include "drivers/shared/outputlevelhandler.h"
 
 class Property;
 
@@ -9,10 +9,8 @@ class Property;
 // stage: "DIFF_RESIST" is twice "TERM_RESIST" (the one set first wins), single-ended outputs
 // need a termination voltage and a termination current that the stage can carry, differential
 // ones a common level it can drive. A fixed use case locks the levels; channel add is refused.
-class PropHdlrR2316aLevel : public PropertyHandler {
+class PropHdlrR2316aLevel : public OutputLevelHandler {
 public:
-  PropHdlrR2316aLevel() : PropertyHandler(0) {}
-
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
@@ -21,11 +19,5 @@ private:
   ExState CheckDifferential(float high, float low, ConditionList& conditions) const;
   ExState CheckSingleEnded(float high, float low, ConditionList& conditions) const;
 
-  Property* high_ = nullptr;
-  Property* low_ = nullptr;
-  Property* termVoltage_ = nullptr;
-  Property* termResist_ = nullptr;
-  Property* diffResist_ = nullptr;
-  Property* termConfig_ = nullptr;
   Property* cacMode_ = nullptr;
 };

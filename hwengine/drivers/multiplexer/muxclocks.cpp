@@ -44,10 +44,6 @@ int WriteTaken(const ModuleAccess& module, unsigned long reg, unsigned long word
 
 }  // namespace
 
-ExState HwDrvR2313a_17aExtClkInput::Link(ConditionList& conditions) {
-  return GetProperty("EXT_CLOCK_INPUT", input_, conditions);
-}
-
 int HwDrvR2313a_17aExtClkInput::Execute(ExState& worst, ConditionList& conditions) {
   return GoAgain(worst, conditions);
 }
@@ -55,7 +51,7 @@ int HwDrvR2313a_17aExtClkInput::Execute(ExState& worst, ConditionList& condition
 int HwDrvR2313a_17aExtClkInput::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
-  const unsigned long input = WholeNumber(input_->NewValue());
+  const unsigned long input = WholeNumber(property_->NewValue());
   if (const int taken = WriteTaken(module, kClockInputRegister, input != 0 ? 1 : 0, worst,
                                    conditions);
       taken >= 0)
@@ -68,10 +64,6 @@ int HwDrvR2313a_17aExtClkInput::GoAgain(ExState& worst, ConditionList& condition
   return 0;
 }
 
-ExState HwDrvR2313aClkOutput::Link(ConditionList& conditions) {
-  return GetProperty("SUBRATE_CLOCK_OUTPUT", output_, conditions);
-}
-
 int HwDrvR2313aClkOutput::Execute(ExState& worst, ConditionList& conditions) {
   return GoAgain(worst, conditions);
 }
@@ -79,7 +71,7 @@ int HwDrvR2313aClkOutput::Execute(ExState& worst, ConditionList& conditions) {
 int HwDrvR2313aClkOutput::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
-  const bool on = WholeNumber(output_->NewValue()) != 0;
+  const bool on = WholeNumber(property_->NewValue()) != 0;
   return std::max(WriteTaken(module, kClockOutputRegister, on ? kClockOutputOn : kClockOutputOff,
                              worst, conditions),
                   0);

@@ -2,6 +2,7 @@
 // multiplexer and demultiplexer modules
 #pragma once
 
+#include "drivers/shared/onepropertydriver.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyhandler.h"
@@ -10,25 +11,21 @@ class Pin;
 
 // "EXT_CLOCK_INPUT": switches the external clock input on (register 3) and, when on, chooses
 // its kind in register 5 (1 for input 1, 2 for any other).
-class HwDrvR2313a_17aExtClkInput : public HardwareDriver {
+class HwDrvR2313a_17aExtClkInput : public OnePropertyDriver {
 public:
-  ExState Link(ConditionList& conditions) override;
+  HwDrvR2313a_17aExtClkInput() : OnePropertyDriver("EXT_CLOCK_INPUT") {}
+
   int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
-
-private:
-  Property* input_ = nullptr;
 };
 
 // "SUBRATE_CLOCK_OUTPUT": register 4 takes 32 for on, 8 for off.
-class HwDrvR2313aClkOutput : public HardwareDriver {
+class HwDrvR2313aClkOutput : public OnePropertyDriver {
 public:
-  ExState Link(ConditionList& conditions) override;
+  HwDrvR2313aClkOutput() : OnePropertyDriver("SUBRATE_CLOCK_OUTPUT") {}
+
   int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
-
-private:
-  Property* output_ = nullptr;
 };
 
 // Programs the module's clock synthesiser from the master clock period, the multiplexer

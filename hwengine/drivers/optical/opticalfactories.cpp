@@ -19,7 +19,6 @@ constexpr unsigned long kOpticStateRequest = 0xA0AF;
 const TransactionParameterRow kOpticPowerRows[] = {
     {170, "HIGH_POWER_WATT", 0}, {171, "LOW_POWER_WATT", 0}, {0, nullptr, 0}};
 
-HardwareDriver* MakeOpticPowerDriver() { return new TransactionHardwareDriver(kOpticPowerRows); }
 HardwareDriver* MakeOpticStateDriver() {
   return new PinEnumParameterHardwareDriver("OPTIC_STATE", 175, kOnOffStates, 0);
 }
@@ -36,7 +35,7 @@ const FactoryEntry kOpticalFactories[] = {
      &MakeRowProperty<ForceOptionSimpleProperty, kOpticStateRequest>},
     {"HwDrvOpticState", &MakeOpticStateDriver},
     {"PropHdlrR2385aOpticLevels", &MakeRowHandler<PropHdlrR2385aOpticLevels>},
-    {"HwDrvR2385aOpticPower", &MakeOpticPowerDriver},
+    {"HwDrvR2385aOpticPower", &MakeTransactionDriver<kOpticPowerRows>},
     {"PropHdlrR2388aAvPThreshold", &MakeRowHandler<PropHdlrR2388aAvPThreshold>},
     {"HwDrvR2388aAvPThreshold", &MakeAvPThresholdDriver},
     {"PropHdlrR2388aWavelength", &MakeRowHandler<PropHdlrR2388aWavelength>},

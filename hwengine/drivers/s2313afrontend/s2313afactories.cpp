@@ -17,10 +17,6 @@ const TransactionParameterRow kS2313aOffsetEnableRows[] = {{140, "OFFSET_ENABLE"
 const TransactionParameterRow kS2313aSingleEndedRows[] = {{142, "SINGLE_ENDED_MODE_ENABLE", 0},
                                                           {0, nullptr, 0}};
 
-template <const TransactionParameterRow* Rows>
-HardwareDriver* MakeS2313aDriver() {
-  return new TransactionHardwareDriver(Rows);
-}
 PropertyHandler* MakeS2313aCrossing() { return new CrossingWindowHandler(40, 60); }
 
 // The factories that the descriptor rows name, registered when the library loads.
@@ -32,9 +28,9 @@ const FactoryEntry kS2313AFactories[] = {
     {"PropHdlrS2313aExtAttenuator", &MakeRowHandler<PropHdlrS2313aExtAttenuator>},
     {"PropHdlrS2313aSE_Mode", &MakeRowHandler<PropHdlrS2313aSE_Mode>},
     {"PropHdlrS2313aCrossing", &MakeS2313aCrossing},
-    {"HwDrvS2313aLevels", &MakeS2313aDriver<kS2313aLevelRows>},
-    {"HwDrvS2313aOffsetEnable", &MakeS2313aDriver<kS2313aOffsetEnableRows>},
-    {"HwDrvS2313aSingleEnded", &MakeS2313aDriver<kS2313aSingleEndedRows>},
+    {"HwDrvS2313aLevels", &MakeTransactionDriver<kS2313aLevelRows>},
+    {"HwDrvS2313aOffsetEnable", &MakeTransactionDriver<kS2313aOffsetEnableRows>},
+    {"HwDrvS2313aSingleEnded", &MakeTransactionDriver<kS2313aSingleEndedRows>},
 };
 const FactoryTable kS2313ARegistered(kS2313AFactories);
 

@@ -26,15 +26,9 @@ const TransactionParameterRow kAnalyzerTriggerRows[] = {
     {4, "S2346_LUMI_TRIGGER_DIVIDER_OUT", 0},
     {0, nullptr, 0}};
 
-HardwareDriver* MakeAnalyzerTriggerDriver() {
-  return new TransactionHardwareDriver(kAnalyzerTriggerRows);
-}
-
 // Compare gating and burst synchronisation, written together.
 const TransactionParameterRow kGatingRows[] = {
     {306, "S2349_LUMI__COMPARE_GATING_STATE", 0}, {307, "ACCU_GATE_BURST", 0}, {0, nullptr, 0}};
-
-HardwareDriver* MakeGatingDriver() { return new TransactionHardwareDriver(kGatingRows); }
 
 // The factories that the descriptor rows name, registered when the library loads.
 const FactoryEntry kSerialAnalyzerFactories[] = {
@@ -44,7 +38,7 @@ const FactoryEntry kSerialAnalyzerFactories[] = {
      &MakeRowHandler<PropHdlrLumiErrordetectBitErrorAddress>},
     {"PropHdlrAuxMode", &MakeRowHandler<PropHdlrAuxMode>},
     {"HwDrvS2349LumiErrorOutMode", &MakePinRegisterRowDriver<kErrorOutMode>},
-    {"HwDrvS2349LumiTriggerOutput", &MakeAnalyzerTriggerDriver},
+    {"HwDrvS2349LumiTriggerOutput", &MakeTransactionDriver<kAnalyzerTriggerRows>},
     {"PropHdlrLumiSyncEvent", &MakeRowHandler<PropHdlrLumiSyncEvent>},
     {"PropHdlrLumiSyncThreshold", &MakeRowHandler<PropHdlrLumiSyncThreshold>},
     {"PropHdlrS2349LumiGatingAndBursting", &MakeRowHandler<PropHdlrS2349LumiGatingAndBursting>},
@@ -54,7 +48,7 @@ const FactoryEntry kSerialAnalyzerFactories[] = {
     {"HwDrvLumiSyncEvent", &MakePinRegisterRowDriver<kSyncEvent>},
     {"HwDrvLumiSyncThresholdOut", &MakePinRegisterRowDriver<kSyncThreshold>},
     {"HwDrvS2349LumiBerThreshold", &MakePinRegisterRowDriver<kBerThreshold>},
-    {"HwDrvS2349LumiGating", &MakeGatingDriver},
+    {"HwDrvS2349LumiGating", &MakeTransactionDriver<kGatingRows>},
     {"PropHdlrLumiCdrDcTracking", &MakeRowHandler<PropHdlrLumiCdrDcTracking>},
     {"PropHdlrVoltZothAuto", &MakeRowHandler<PropHdlrVoltZothAuto>},
     {"PropHdlrDelSweep", &MakeRowHandler<PropHdlrDelSweep>},

@@ -40,15 +40,13 @@ bool SourceKindChanged(const Property* source) {
 }  // namespace
 
 ExState PropHdlrLumiSequencerDirty::Link(ConditionList&) {
-  SetCheckMode(kCheckAlways);
+  LinkRequests();
   triggerMode_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE");
   alternateTrigger_ = FindPropertyAtPin("LUMI_TRIGGER_APATTERN");
   mode_ = FindPropertyAtPin("LUMI_PATTERN_APCHANGE_MODE");
   select_ = FindPropertyAtPin("LUMI_PATTERN_APCHANGE_SELECT");
   source_ = FindPropertyAtPin("LUMI_PATTERN_APCHANGE_SOURCE");
   alternate_ = FindPropertyAtPin("LUMI_PATTERN_ALTERNATE_FLAG");
-  changed_ = FindPropertyAtPin("LUMI_PATTERN_CHANGED_FLAG");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
   if (mode_ == nullptr) return 0;
   for (Property* trigger : {changed_, triggerMode_})
     if (trigger != nullptr) AnchorPropertyPair(mode_, trigger);

@@ -1,16 +1,16 @@
 // alternatepatternhandlers.h - the serial tester's alternate pattern: sequencer rebuilds, one-shot B half and output blanking
 #pragma once
 
-#include "hwengine/objectmodel/propertyhandler.h"
+#include "drivers/serialfrontend/patternhandlers.h"
 
 class Property;
 
 // Asks for a sequencer rebuild (changed flag and run/stop request 2) when an alternating
 // pattern's switching changes between the one-shot and the toggling modes, between the
 // non-internal and the other sources, or when the trigger changes.
-class PropHdlrLumiSequencerDirty : public PropertyHandler {
+class PropHdlrLumiSequencerDirty : public LumiPatternRequestHandler {
 public:
-  PropHdlrLumiSequencerDirty() : PropertyHandler(2) {}
+  PropHdlrLumiSequencerDirty() : LumiPatternRequestHandler(2) {}
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
@@ -23,8 +23,6 @@ private:
   Property* select_ = nullptr;
   Property* source_ = nullptr;
   Property* alternate_ = nullptr;
-  Property* changed_ = nullptr;
-  Property* runStop_ = nullptr;
 };
 
 // Inserts the B half once, which needs an alternating pattern in one-shot mode from an

@@ -114,17 +114,14 @@ ExState PropHdlrLumiTriggerBitposition::CheckUserPosition(ParcelProperty_Rollbac
 }
 
 ExState PropHdlrLumiTriggerBitpositionOut::Link(ConditionList& conditions) {
-  SetCheckMode(kCheckAlways);
+  LinkTriggerOutput(conditions);
   triggerMode_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE");
-  modeOut_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE_OUT");
   alternate_ = FindPropertyAtPin("LUMI_PATTERN_ALTERNATE_FLAG");
   memoryLength_ = FindPropertyAtPin("LUMI_PATTERN_MEMORY_LENGTH");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
   FindPositions(*this, positions_);
   prbsWord_ = AsParcel(FindProperty("S2346_LUMI_TRIGGER_PRBS_NBIT"));
   patternSelect_ = FindProperty("LUMI_PATTERN_SELECT");
   effective_ = FindProperty("S2346_LUMI_TRIGGER_BITPOSITION_OUT");
-  requestCode_ = LumiTriggerRequestCode(*this, conditions);
   if (effective_ == nullptr) return 0;
   for (ParcelProperty_RollbackProof* position : positions_)
     if (position != nullptr) AnchorPropertyPair(effective_, position);
@@ -169,7 +166,7 @@ ExState PropHdlrLumiTriggerBitpositionOut::Validate(ConditionList& conditions) {
   if (effective_ == nullptr || position == committed) return result;
   OverWriteItem(effective_, DataItem(position));
   const unsigned long jump = position > committed ? position - committed : committed - position;
-  if (jump > kRestartJump && runStop_ != nullptr) OverWriteItem(runStop_, DataItem(requestCode_));
+  if (jump > kRestartJump) RequestRestart();
   return result;
 }
 

@@ -1,7 +1,7 @@
 // bitpositionhandlers.h - the serial tester's trigger bit positions kept equal and the effective position derived
 #pragma once
 
-#include "hwengine/objectmodel/propertyhandler.h"
+#include "drivers/serialfrontend/triggerhandlers.h"
 
 #include <array>
 #include <cstdint>
@@ -33,9 +33,9 @@ private:
 // position of the PRBS trigger word in a PRBS pattern, else the family's bit position; 0 in
 // divided-clock mode or with an alternating pattern. A jump by more than 65536 bits asks for a
 // restart.
-class PropHdlrLumiTriggerBitpositionOut : public PropertyHandler {
+class PropHdlrLumiTriggerBitpositionOut : public LumiTriggerOutputHandler {
 public:
-  PropHdlrLumiTriggerBitpositionOut() : PropertyHandler(0) {}
+  PropHdlrLumiTriggerBitpositionOut() : LumiTriggerOutputHandler(0) {}
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
@@ -50,13 +50,10 @@ private:
   unsigned long ClampPosition(unsigned long position, unsigned long limit, unsigned long clamped);
 
   Property* triggerMode_ = nullptr;
-  Property* modeOut_ = nullptr;
   Property* alternate_ = nullptr;
   Property* memoryLength_ = nullptr;
-  Property* runStop_ = nullptr;
   ParcelProperty_RollbackProof* prbsWord_ = nullptr;
   Property* patternSelect_ = nullptr;
   Property* effective_ = nullptr;
   LumiBitPositions positions_{};
-  unsigned long requestCode_ = 0;
 };

@@ -19,11 +19,6 @@ bool Raised(const Property* flag) {
   return flag != nullptr && StateChanged(flag) && NewWhole(flag) != 0;
 }
 
-// Raises a request word; a module without it has nobody to ask.
-void Raise(Property* request, unsigned long value) {
-  if (request != nullptr) OverWriteItem(request, DataItem(value));
-}
-
 // True when the pattern select changed in this transaction to a family other than `family`.
 bool OtherFamilySelected(const Property* patternSelect, LumiPatternFamily family) {
   return patternSelect != nullptr && StateChanged(patternSelect) &&
@@ -35,30 +30,38 @@ std::int64_t Halves(std::int64_t halves) { return halves >= 1 && halves <= 2 ? h
 
 }  // namespace
 
-ExState PropHdlrLumiPatternMarkDensity::Link(ConditionList&) {
+void LumiPatternRequestHandler::LinkRequests() {
   SetCheckMode(kCheckAlways);
+  changed_ = FindPropertyAtPin("LUMI_PATTERN_CHANGED_FLAG");
+  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
+}
+
+void LumiPatternRequestHandler::RequestReload() const {
+  if (changed_ != nullptr) OverWriteItem(changed_, DataItem(kLumiReloadPattern));
+  RequestRestart();
+}
+
+void LumiPatternRequestHandler::RequestRestart() const {
+  if (runStop_ != nullptr) OverWriteItem(runStop_, DataItem(kLumiRestartRun));
+}
+
+ExState PropHdlrLumiPatternMarkDensity::Link(ConditionList&) {
+  LinkRequests();
   markDensity_ = FindProperty("LUMI_PATTERN_MARK_DENSITY");
   patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
-  changed_ = FindPropertyAtPin("LUMI_PATTERN_CHANGED_FLAG");
   return 0;
 }
 
 ExState PropHdlrLumiPatternMarkDensity::Validate(ConditionList&) {
   if (markDensity_ == nullptr || OtherFamilySelected(patternSelect_, kLumiMarkDensity)) return 0;
-  if (DataItemsDiffer(markDensity_->CurrentValue(), markDensity_->NewValue())) {
-    Raise(changed_, kLumiReloadPattern);
-    Raise(runStop_, kLumiRestartRun);
-  }
+  if (DataItemsDiffer(markDensity_->CurrentValue(), markDensity_->NewValue())) RequestReload();
   return 0;
 }
 
 ExState PropHdlrLumiPatternZeroRun::Link(ConditionList&) {
-  SetCheckMode(kCheckAlways);
+  LinkRequests();
   zeroRun_ = FindPropertyAtPin("LUMI_PATTERN_ZERO_RUN");
   patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
-  changed_ = FindPropertyAtPin("LUMI_PATTERN_CHANGED_FLAG");
   // A new pattern type brings the zero run into its range.
   if (zeroRun_ != nullptr && patternSelect_ != nullptr)
     AnchorPropertyPair(zeroRun_, patternSelect_);
@@ -81,38 +84,30 @@ ExState PropHdlrLumiPatternZeroRun::Validate(ConditionList&) {
   }
   if (CurrentWhole(zeroRun_) != run) {
     OverWriteItem(zeroRun_, DataItem(run));
-    Raise(changed_, kLumiReloadPattern);
-    Raise(runStop_, kLumiRestartRun);
+    RequestReload();
   }
   if (NewWhole(zeroRun_) != run) zeroRun_->CorrectNewValue(DataItem(run));
   return 0;
 }
 
 ExState PropHdlrLumiPatternChanged::Link(ConditionList&) {
-  SetCheckMode(kCheckAlways);
-  changed_ = FindPropertyAtPin("LUMI_PATTERN_CHANGED_FLAG");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
+  LinkRequests();
   return 0;
 }
 
 ExState PropHdlrLumiPatternChanged::Validate(ConditionList&) {
-  if (Raised(changed_)) Raise(runStop_, kLumiRestartRun);
+  if (Raised(changed_)) RequestRestart();
   return 0;
 }
 
 ExState PropHdlrLumiPatternUpat0Flag::Link(ConditionList&) {
-  SetCheckMode(kCheckAlways);
+  LinkRequests();
   flag_ = FindPropertyAtPin("LUMI_PATTERN_UPAT0_FLAG");
-  changed_ = FindPropertyAtPin("LUMI_PATTERN_CHANGED_FLAG");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
   return 0;
 }
 
 ExState PropHdlrLumiPatternUpat0Flag::Validate(ConditionList&) {
-  if (Raised(flag_)) {
-    Raise(changed_, kLumiReloadPattern);
-    Raise(runStop_, kLumiRestartRun);
-  }
+  if (Raised(flag_)) RequestReload();
   return 0;
 }
 

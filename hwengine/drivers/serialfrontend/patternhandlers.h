@@ -12,59 +12,67 @@ class Property;
 inline constexpr unsigned long kLumiReloadPattern = 1;
 inline constexpr unsigned long kLumiRestartRun = 1;
 
+// A handler whose checks may ask the serial tester application to reload the pattern and
+// restart the run: it checks always and knows both request flags at its pin.
+class LumiPatternRequestHandler : public PropertyHandler {
+protected:
+  explicit LumiPatternRequestHandler(int level) : PropertyHandler(level) {}
+
+  // Checks always from now on; finds "LUMI_PATTERN_CHANGED_FLAG" and "LUMI_RUN_STOP_REQUEST"
+  // (either may be absent).
+  void LinkRequests();
+  // Asks for a pattern reload and a restart; a module without a flag has nobody to ask.
+  void RequestReload() const;
+  // Asks for a restart only.
+  void RequestRestart() const;
+
+  Property* changed_ = nullptr;
+  Property* runStop_ = nullptr;
+};
+
 // A new mark density asks for a pattern reload and a restart, unless a pattern of another
 // family is selected in the same transaction.
-class PropHdlrLumiPatternMarkDensity : public PropertyHandler {
+class PropHdlrLumiPatternMarkDensity : public LumiPatternRequestHandler {
 public:
-  PropHdlrLumiPatternMarkDensity() : PropertyHandler(2) {}
+  PropHdlrLumiPatternMarkDensity() : LumiPatternRequestHandler(2) {}
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
 private:
   Property* markDensity_ = nullptr;
   Property* patternSelect_ = nullptr;
-  Property* runStop_ = nullptr;
-  Property* changed_ = nullptr;
 };
 
 // Keeps the zero run of a zero-substitution pattern between n and 2^n-1 (0 means n, all ones
 // means 2^n-1) and asks for a reload and restart when it changes.
-class PropHdlrLumiPatternZeroRun : public PropertyHandler {
+class PropHdlrLumiPatternZeroRun : public LumiPatternRequestHandler {
 public:
-  PropHdlrLumiPatternZeroRun() : PropertyHandler(2) {}
+  PropHdlrLumiPatternZeroRun() : LumiPatternRequestHandler(2) {}
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
 private:
   Property* zeroRun_ = nullptr;
   Property* patternSelect_ = nullptr;
-  Property* runStop_ = nullptr;
-  Property* changed_ = nullptr;
 };
 
 // A raised pattern-changed flag asks for a restart.
-class PropHdlrLumiPatternChanged : public PropertyHandler {
+class PropHdlrLumiPatternChanged : public LumiPatternRequestHandler {
 public:
-  PropHdlrLumiPatternChanged() : PropertyHandler(0) {}
+  PropHdlrLumiPatternChanged() : LumiPatternRequestHandler(0) {}
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* changed_ = nullptr;
-  Property* runStop_ = nullptr;
 };
 
 // A raised user-pattern flag asks for a reload and a restart.
-class PropHdlrLumiPatternUpat0Flag : public PropertyHandler {
+class PropHdlrLumiPatternUpat0Flag : public LumiPatternRequestHandler {
 public:
-  PropHdlrLumiPatternUpat0Flag() : PropertyHandler(2) {}
+  PropHdlrLumiPatternUpat0Flag() : LumiPatternRequestHandler(2) {}
   ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
 private:
   Property* flag_ = nullptr;
-  Property* changed_ = nullptr;
-  Property* runStop_ = nullptr;
 };
 
 // Fits the user-pattern memory length so that the pattern, repeated, fills whole 512-bit words

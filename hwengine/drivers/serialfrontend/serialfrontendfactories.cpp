@@ -31,10 +31,6 @@ const TransactionParameterRow kTriggerOutputRows[] = {
     {300, "S2346_LUMI_TRIGGER_BITPOSITION_OUT", 0},
     {0, nullptr, 0}};
 
-HardwareDriver* MakeTriggerOutputDriver() {
-  return new TransactionHardwareDriver(kTriggerOutputRows);
-}
-
 // Read-backs by request code; the clock and CDR states answer 0 offline, the revision its
 // reset value.
 constexpr unsigned long kClockStateRequest = 37130;
@@ -81,7 +77,7 @@ const FactoryEntry kSerialFrontEndFactories[] = {
     {"HwDrvLumiOutputBlanking", &MakePinRegisterRowDriver<kOutputBlanking>},
     {"HwDrvS2349AuxOutMode", &MakePinRegisterRowDriver<kAuxOutMode>},
     {"HwDrvS2349DcTracking", &MakePinRegisterRowDriver<kDcTracking>},
-    {"HwDrvS2346LumiTriggerOutput", &MakeTriggerOutputDriver},
+    {"HwDrvS2346LumiTriggerOutput", &MakeTransactionDriver<kTriggerOutputRows>},
     {"RdPropFrontendClockState", &MakeReadBack<kClockStateRequest, &kSerialOfflineZero>},
     {"RdProp13GRevisionState", &MakeReadBack<kRevisionRequest, nullptr>},
     {"RdPropCdrState", &MakeReadBack<kCdrStateRequest, &kSerialOfflineZero>},

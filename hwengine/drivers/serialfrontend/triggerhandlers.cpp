@@ -37,12 +37,6 @@ bool IsGenerator(const PropertyHandler& handler, ConditionList& conditions) {
   return type == "S2346A" || type == "S2342A";
 }
 
-// Overwrites the value and raises the request; both only where the module has them.
-void Pass(Property* property, unsigned long value, Property* runStop, unsigned long request) {
-  if (property != nullptr) OverWriteItem(property, DataItem(value));
-  if (runStop != nullptr) OverWriteItem(runStop, DataItem(request));
-}
-
 std::string ListText(const std::vector<unsigned long>& list) {
   std::string text;
   for (unsigned long d : list) {
@@ -58,14 +52,27 @@ unsigned long LumiTriggerRequestCode(const PropertyHandler& handler, ConditionLi
   return IsGenerator(handler, conditions) ? kGeneratorRequest : kAnalyzerRequest;
 }
 
-ExState PropHdlrLumiTriggerMode::Link(ConditionList& conditions) {
+void LumiTriggerOutputHandler::LinkTriggerOutput(ConditionList& conditions) {
   SetCheckMode(kCheckAlways);
-  alternate_ = FindPropertyAtPin("LUMI_PATTERN_ALTERNATE_FLAG");
-  mode_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE");
   modeOut_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE_OUT");
-  alternateTrigger_ = FindPropertyAtPin("LUMI_TRIGGER_APATTERN");
   runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
   requestCode_ = LumiTriggerRequestCode(*this, conditions);
+}
+
+void LumiTriggerOutputHandler::PassOn(Property* property, unsigned long value) const {
+  if (property != nullptr) OverWriteItem(property, DataItem(value));
+  RequestRestart();
+}
+
+void LumiTriggerOutputHandler::RequestRestart() const {
+  if (runStop_ != nullptr) OverWriteItem(runStop_, DataItem(requestCode_));
+}
+
+ExState PropHdlrLumiTriggerMode::Link(ConditionList& conditions) {
+  LinkTriggerOutput(conditions);
+  alternate_ = FindPropertyAtPin("LUMI_PATTERN_ALTERNATE_FLAG");
+  mode_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE");
+  alternateTrigger_ = FindPropertyAtPin("LUMI_TRIGGER_APATTERN");
   if (mode_ != nullptr && alternateTrigger_ != nullptr)
     AnchorPropertyPair(mode_, alternateTrigger_);
   return 0;
@@ -85,18 +92,15 @@ ExState PropHdlrLumiTriggerMode::Validate(ConditionList&) {
     else if (trigger <= 1)
       word = trigger + 1;
   }
-  if (word != CurrentWhole(modeOut_)) Pass(modeOut_, word, runStop_, requestCode_);
+  if (word != CurrentWhole(modeOut_)) PassOn(modeOut_, word);
   return 0;
 }
 
 ExState PropHdlrLumiTriggerPeriod::Link(ConditionList& conditions) {
-  SetCheckMode(kCheckAlways);
-  modeOut_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE_OUT");
+  LinkTriggerOutput(conditions);
   period_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_PERIOD");
   memoryLength_ = FindPropertyAtPin("LUMI_PATTERN_MEMORY_LENGTH");
   patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
-  requestCode_ = LumiTriggerRequestCode(*this, conditions);
   if (period_ == nullptr) return 0;
   for (Property* trigger : {memoryLength_, modeOut_, patternSelect_})
     if (trigger != nullptr) AnchorPropertyPair(period_, trigger);
@@ -127,17 +131,14 @@ ExState PropHdlrLumiTriggerPeriod::Validate(ConditionList& conditions) {
     return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__PERIOD_OUT_OF_RANGE",
                   static_cast<unsigned long>(period));
   if (period != CurrentWhole(period_))
-    Pass(period_, static_cast<unsigned long>(period), runStop_, requestCode_);
+    PassOn(period_, static_cast<unsigned long>(period));
   return 0;
 }
 
 ExState PropHdlrLumiTriggerSubrateDivider::Link(ConditionList& conditions) {
-  SetCheckMode(kCheckAlways);
-  modeOut_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE_OUT");
+  LinkTriggerOutput(conditions);
   divider_ = FindProperty("S2346_LUMI_TRIGGER_DIVIDER");
   dividerOut_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_DIVIDER_OUT");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
-  requestCode_ = LumiTriggerRequestCode(*this, conditions);
   if (divider_ != nullptr && modeOut_ != nullptr) AnchorPropertyPair(divider_, modeOut_);
   if (requestCode_ == kGeneratorRequest)
     revision_ = FindPropertyAtPin("13G_Revision_State");
@@ -166,6 +167,6 @@ ExState PropHdlrLumiTriggerSubrateDivider::Validate(ConditionList& conditions) {
     return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__SUBRATE_DIVIDER_OUT_OF_RANGE", divider,
                   Dstring(ListText(dividers_).c_str()));
   if (divider != NewWhole(dividerOut_) && NewWhole(modeOut_) == kLumiDividedClockWord)
-    Pass(dividerOut_, divider, runStop_, requestCode_);
+    PassOn(dividerOut_, divider);
   return resolved;
 }

@@ -97,74 +97,13 @@ LumiSimulationStep SimulationStep(const AnchoredItem& item) {
   return simulation != nullptr ? simulation->Simulate() : LumiSimulationStep{};
 }
 
-}  // namespace
-
-RdPropLumiExtBer* FindLumiSimulation(const AnchoredItem& item) {
-  return dynamic_cast<RdPropLumiExtBer*>(item.FindPropertyAtPin("EXTENDED_ERROR_RATE"));
-}
-
-ExState LumiPinParcel::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return std::max<ExState>(GetPin(pin, conditions), 0);
-}
-
-ExState LumiStatusQuery::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
-  value.remove();
-  ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
-  const std::vector<Item>& layout = Layout();
-  std::vector<unsigned char> block;
-  ExState state = 0;
-  if (!module.IsOffline()) {
-    state = module.SelectPin(conditions);
-    if (state < 2)
-      state = std::max(state, module.ReadReply(modulereg::kReadBlock, BlockCode(), block,
-                                               modulereg::kTimeOut, conditions));
-    if (state < 2 && block.size() < BlockSize(layout))
-      state = Report(conditions, 2, "FW_MODULE_DATA_TOO_SHORT", BlockCode(),
-                     static_cast<unsigned long>(BlockSize(layout)),
-                     static_cast<unsigned long>(block.size()));
-  }
-  if (module.IsOffline() || state >= 2) block = EncodeStatus(layout, OfflineItems());
-  DecodeStatus(layout, block, value);
-  return state;
-}
-
-unsigned long RdPropLumiGeneratorStatus::BlockCode() const { return kGeneratorStatusCode; }
-
-const std::vector<LumiStatusItem>& RdPropLumiGeneratorStatus::Layout() const {
-  static const std::vector<Item> layout = {
-      {Item::kUnsigned, 0}, {Item::kSigned, 4},  {Item::kSigned, 8},  {Item::kSigned, 12},
-      {Item::kSigned, 16},  {Item::kSigned, 20}, {Item::kSigned, 24}, {Item::kUnsigned, 28},
-      {Item::kDouble, 32},  {Item::kSigned, 40}, {Item::kSigned, 44}};
-  return layout;
-}
-
-std::vector<std::uint64_t> RdPropLumiGeneratorStatus::OfflineItems() {
-  const double rate = 1 / NewNumber(FindPropertyAtPin("PERIOD"));
+std::vector<std::uint64_t> GeneratorOfflineItems(const AnchoredItem& query) {
+  const double rate = 1 / NewNumber(query.FindPropertyAtPin("PERIOD"));
   return {1, 3, 0, 1, 1, 0, 1, 3, Bits(rate), 0, 1};
 }
 
-unsigned long RdPropLumiAnalyzerStatus::BlockCode() const { return kAnalyzerStatusCode; }
-
-const std::vector<LumiStatusItem>& RdPropLumiAnalyzerStatus::Layout() const {
-  static const std::vector<Item> layout = {
-      {Item::kUnsigned, 0},       {Item::kSigned, 4},         {Item::kSigned, 8},
-      {Item::kSigned, 12},        {Item::kSigned, 16},        {Item::kUnsigned, 20},
-      {Item::kDouble, 24},        {Item::kDouble, 32},        {Item::kDouble, 40},
-      {Item::kDouble, 48},        {Item::kDouble, 56},        {Item::kFloat, 64},
-      {Item::kUnsigned, 68},      {Item::kUnsigned, 72},      {Item::kUnsigned, 76},
-      {Item::kUnsigned, 80},      {Item::kUnsigned, 84},      {Item::kUnsigned, 88},
-      {Item::kUnsigned, 92},      {Item::kUnsigned, 96},      {Item::kCounter, 100, 104},
-      {Item::kCounter, 108, 112}, {Item::kCounter, 116, 120}, {Item::kCounter, 124, 128},
-      {Item::kCounter, 144, 132}, {Item::kCounter, 148, 136}, {Item::kSigned, 152},
-      {Item::kCounter, 164, 160}, {Item::kCounter, 172, 168}, {Item::kUnsigned, 176},
-      {Item::kSigned, 140}};
-  return layout;
-}
-
-std::vector<std::uint64_t> RdPropLumiAnalyzerStatus::OfflineItems() {
-  const LumiSimulationStep step = SimulationStep(*this);
+std::vector<std::uint64_t> AnalyzerOfflineItems(const AnchoredItem& query) {
+  const LumiSimulationStep step = SimulationStep(query);
   return {3,
           3,
           Bits(step.clockRecoveryStatus),
@@ -191,6 +130,61 @@ std::vector<std::uint64_t> RdPropLumiAnalyzerStatus::OfflineItems() {
           step.erroredZeros,
           0, 0, 0, 0, 0, 0, 0};
 }
+
+}  // namespace
+
+RdPropLumiExtBer* FindLumiSimulation(const AnchoredItem& item) {
+  return dynamic_cast<RdPropLumiExtBer*>(item.FindPropertyAtPin("EXTENDED_ERROR_RATE"));
+}
+
+ExState LumiPinParcel::Link(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  return std::max<ExState>(GetPin(pin, conditions), 0);
+}
+
+ExState LumiStatusQuery::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  value.remove();
+  ModuleAccess module;
+  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
+  const std::vector<Item>& layout = block_.layout;
+  std::vector<unsigned char> block;
+  ExState state = 0;
+  if (!module.IsOffline()) {
+    state = module.SelectPin(conditions);
+    if (state < 2)
+      state = std::max(state, module.ReadReply(modulereg::kReadBlock, block_.code, block,
+                                               modulereg::kTimeOut, conditions));
+    if (state < 2 && block.size() < BlockSize(layout))
+      state = Report(conditions, 2, "FW_MODULE_DATA_TOO_SHORT", block_.code,
+                     static_cast<unsigned long>(BlockSize(layout)),
+                     static_cast<unsigned long>(block.size()));
+  }
+  if (module.IsOffline() || state >= 2) block = EncodeStatus(layout, block_.offlineItems(*this));
+  DecodeStatus(layout, block, value);
+  return state;
+}
+
+const LumiStatusBlock kLumiGeneratorStatus = {
+    kGeneratorStatusCode,
+    {{Item::kUnsigned, 0}, {Item::kSigned, 4},  {Item::kSigned, 8},  {Item::kSigned, 12},
+      {Item::kSigned, 16},  {Item::kSigned, 20}, {Item::kSigned, 24}, {Item::kUnsigned, 28},
+      {Item::kDouble, 32},  {Item::kSigned, 40}, {Item::kSigned, 44}},
+    &GeneratorOfflineItems};
+
+const LumiStatusBlock kLumiAnalyzerStatus = {
+    kAnalyzerStatusCode,
+    {{Item::kUnsigned, 0},       {Item::kSigned, 4},         {Item::kSigned, 8},
+      {Item::kSigned, 12},        {Item::kSigned, 16},        {Item::kUnsigned, 20},
+      {Item::kDouble, 24},        {Item::kDouble, 32},        {Item::kDouble, 40},
+      {Item::kDouble, 48},        {Item::kDouble, 56},        {Item::kFloat, 64},
+      {Item::kUnsigned, 68},      {Item::kUnsigned, 72},      {Item::kUnsigned, 76},
+      {Item::kUnsigned, 80},      {Item::kUnsigned, 84},      {Item::kUnsigned, 88},
+      {Item::kUnsigned, 92},      {Item::kUnsigned, 96},      {Item::kCounter, 100, 104},
+      {Item::kCounter, 108, 112}, {Item::kCounter, 116, 120}, {Item::kCounter, 124, 128},
+      {Item::kCounter, 144, 132}, {Item::kCounter, 148, 136}, {Item::kSigned, 152},
+      {Item::kCounter, 164, 160}, {Item::kCounter, 172, 168}, {Item::kUnsigned, 176},
+      {Item::kSigned, 140}},
+    &AnalyzerOfflineItems};
 
 ExState RdPropLumiAnalyzerFrequency::Link(ConditionList& conditions) {
   Pin* pin = nullptr;

@@ -27,45 +27,48 @@ public:
   ExState Link(ConditionList& conditions) override;
 };
 
+// One status block of the module: its code, its items and their offline values for the query
+// (as the bits the block holds: a double's or a float's bits, a signed value's two's complement).
+struct LumiStatusBlock {
+  unsigned long code;
+  std::vector<LumiStatusItem> layout;
+  std::vector<std::uint64_t> (*offlineItems)(const AnchoredItem& query);
+};
+
+// The generator's 11 status items; offline item 8 is the bit rate 1 / "PERIOD".
+extern const LumiStatusBlock kLumiGeneratorStatus;
+// The analyzer's 31 status items; offline they come from one simulation step.
+extern const LumiStatusBlock kLumiAnalyzerStatus;
+
 // "S234x_LUMI_QUERY": the module's whole status block as a list of items. Online the pin is
 // selected and register 402 read with the block's code; offline, after a failed read or for a
 // block shorter than its layout, the items take the offline values (the failure's state and
 // condition stay).
 class LumiStatusQuery : public LumiPinParcel {
 public:
-  using LumiPinParcel::LumiPinParcel;
+  LumiStatusQuery(const char* name, int dataType, const void* resetValue, const char* attribute,
+                  int semanticType, unsigned short categoryFlags, const LumiStatusBlock& block)
+      : LumiPinParcel(name, dataType, resetValue, attribute, semanticType, categoryFlags),
+        block_(block) {}
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
 
-protected:
-  virtual unsigned long BlockCode() const = 0;
-  virtual const std::vector<LumiStatusItem>& Layout() const = 0;
-  // The offline value of each item, as the bits the block holds (a double's or a float's bits,
-  // a signed value's two's complement).
-  virtual std::vector<std::uint64_t> OfflineItems() = 0;
+private:
+  const LumiStatusBlock& block_;
 };
 
-// The generator's 11 status items; offline item 8 is the bit rate 1 / "PERIOD".
-class RdPropLumiGeneratorStatus : public LumiStatusQuery {
+// The query of one block, made from the row values alone.
+template <const LumiStatusBlock& Block>
+class LumiStatusQueryOf : public LumiStatusQuery {
 public:
-  using LumiStatusQuery::LumiStatusQuery;
-
-protected:
-  unsigned long BlockCode() const override;
-  const std::vector<LumiStatusItem>& Layout() const override;
-  std::vector<std::uint64_t> OfflineItems() override;
+  LumiStatusQueryOf(const char* name, int dataType, const void* resetValue, const char* attribute,
+                    int semanticType, unsigned short categoryFlags)
+      : LumiStatusQuery(name, dataType, resetValue, attribute, semanticType, categoryFlags,
+                        Block) {}
 };
 
-// The analyzer's 31 status items; offline they come from one simulation step.
-class RdPropLumiAnalyzerStatus : public LumiStatusQuery {
-public:
-  using LumiStatusQuery::LumiStatusQuery;
-
-protected:
-  unsigned long BlockCode() const override;
-  const std::vector<LumiStatusItem>& Layout() const override;
-  std::vector<std::uint64_t> OfflineItems() override;
-};
+using RdPropLumiGeneratorStatus = LumiStatusQueryOf<kLumiGeneratorStatus>;
+using RdPropLumiAnalyzerStatus = LumiStatusQueryOf<kLumiAnalyzerStatus>;
 
 // The analyzer's measured bit rate: from its status block online, from the simulation offline.
 class RdPropLumiAnalyzerFrequency : public ReadOnlyParcelProperty {

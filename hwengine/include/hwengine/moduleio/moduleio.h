@@ -128,6 +128,13 @@ private:
   // Answer handling A: conditions from the collected lines, the state mapped.
   ExState Answer(IoState state, Instrument& instrument, IoErrString& errors,
                  ConditionList& conditions);
+  // Opens and locks, then answers transfer(errors) by handling A, or B with `busyIsDone`.
+  template <class Transfer>
+  ExState WithErrors(Instrument& instrument, ConditionList& conditions, bool busyIsDone,
+                     Transfer transfer);
+  // Opens and locks, then answers the single message of transfer(&message) (handling D).
+  template <class Transfer>
+  ExState WithMessage(Instrument& instrument, ConditionList& conditions, Transfer transfer);
   // Answer handling B: busy is not an error.
   ExState AnswerWithStatus(IoState state, Instrument& instrument, IoErrString& errors,
                            ConditionList& conditions);

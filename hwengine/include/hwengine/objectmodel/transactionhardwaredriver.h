@@ -94,3 +94,10 @@ private:
   int phase_ = 0;
   int selectedPin_ = -1;
 };
+
+// A DriverFactory for a transaction driver over a fixed table of rows:
+//   {"HwDrvR2350ExtClock", &MakeTransactionDriver<kExternalClockRows>},  (a FactoryEntry)
+template <const TransactionParameterRow* Rows>
+HardwareDriver* MakeTransactionDriver() {
+  return new TransactionHardwareDriver(Rows);
+}

@@ -7,6 +7,9 @@
 #include "hwengine/systems/system.h"
 #include "hwengine/transactions/transactionengine.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 // Properties at one pin with error checking on; sets stamp their order like a transaction.
@@ -37,6 +40,17 @@ protected:
   ExState Validate(PropertyHandler& handler) {
     conditions.remove();
     return handler.Validate(conditions);
+  }
+  // New values for several properties, set in the order given.
+  void SetEach(std::initializer_list<std::pair<Property*, DataItem>> values) {
+    for (const auto& [property, value] : values) Set(property, value);
+  }
+  // Validates: without a token the handler accepts with no condition, with one it refuses with
+  // that condition alone.
+  void ExpectValidation(PropertyHandler& handler, const char* token) {
+    EXPECT_EQ(Validate(handler), token != nullptr ? 2 : 0);
+    using Tokens = std::vector<std::string>;
+    EXPECT_EQ(ConditionTokens(), token != nullptr ? Tokens{token} : Tokens{});
   }
   // Opens a transaction: only properties set or marked from now on count as changed in it.
   void Begin() { ASSERT_EQ(system.GetTransactions().Begin(1), 0); }
@@ -74,6 +88,18 @@ protected:
                                    threshold, type,    mode,         range};
     rows.insert(rows.end(), extra);
     for (Property* p : rows) Hold(p, p->ResetValue());
+  }
+
+  // With error checks off the handler only derives the low threshold: a 50 Ohm divider halves
+  // 0.4 V, and the range stays as set.
+  void ExpectOnlyThresholdDerived(PropertyHandler& handler, Property* lowThreshold) {
+    system.SetErrorCheckFlag(0);
+    SetEach({{range, DataItem(2.5f)}, {serial, DataItem(50.0f)}, {threshold, DataItem(0.4f)}});
+    ConditionList collected;
+    EXPECT_EQ(handler.Check(collected), 0);
+    EXPECT_TRUE(Tokens(collected).empty());
+    EXPECT_FLOAT_EQ(lowThreshold->NewValue().f(), 0.2f);
+    EXPECT_FLOAT_EQ(range->NewValue().f(), 2.5f);
   }
 
   Property *voltage = nullptr, *termination = nullptr, *differential = nullptr, *config = nullptr,

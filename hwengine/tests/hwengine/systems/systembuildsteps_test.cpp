@@ -64,6 +64,31 @@ TEST_F(ResetOverridesTest, ModuleTypedOverridesFollowTheFirstPinsModule) {
   }
 }
 
+TEST_F(ResetOverridesTest, EachKindGivesItsModulesTheirMultiplexersAndDelays) {
+  struct Case {
+    int kind;
+    const char* type;
+    const char* property;
+    float value;  // 0: the kind leaves the row alone
+  };
+  const Case cases[] = {
+      {12, "R2338A", "GAMUX", 16.0f},         {12, "R2396A", "GAMUX", 0.0f},
+      {12, "S2346A", "GAMUX", 0.0f},          {12, "R2318A", "TRIGMUX", 0.25f},
+      {18, "R2396A", "GAMUX", 0.25f},         {18, "R2314A", "GAMUX", 4.0f},
+      {18, "S2349A", "GAMUX", 1.0f},          {18, "R2388A", "ExtraDelay", 3.68e-07f},
+      {18, "R2311A", "ExtraDelay", 0.0f},     {18, "R2396A", "TRIGMUX", 0.25f},
+      {19, "S2346A", "GAMUX", 1.0f},          {19, "R2318A", "GAMUX", 0.0f},
+      {19, "R2396A", "ExtraDelay", 0.0f},     {19, "S2349A", "TRIGMUX", 0.0f},
+  };
+  for (const Case& c : cases) {
+    instrument.SetType(c.type, 1);
+    Property* row = Float(c.property, AddPin("Q", 1));
+    system.SetSystemKind(c.kind);
+    EXPECT_EQ(ApplyResetOverrides(system, conditions), 0);
+    EXPECT_FLOAT_EQ(row->ResetValue().f(), c.value) << c.kind << " " << c.type << " " << c.property;
+  }
+}
+
 TEST_F(ResetOverridesTest, KindsWithoutOverridesChangeNothingAndAFailureStopsTheRest) {
   Pin* pin = AddPin("Q", 1);
   Property* wrongKind = Float("PERIOD", pin);  // PERIOD is a double

@@ -97,8 +97,7 @@ TEST_F(RecordModes, EachModeGivesItsHardwareModeAndCount) {
     Hold(product, DataItem(Dstring(c.product)));
     Set(mode, DataItem(Dstring(c.mode)));
     Set(count, DataItem(c.count));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? RecordTokens{c.token} : RecordTokens{});
+    ExpectValidation(*handler, c.token);
     EXPECT_EQ(hardwareMode->NewValue().u(), c.modeAfter);
     EXPECT_EQ(hardwareCount->NewValue().u(), c.countAfter);
     EXPECT_EQ(count->NewValue().u(), c.userCountAfter);
@@ -148,8 +147,7 @@ TEST_F(RecordModes, AWaveformSamplesTheNamedPinWithinItsLimits) {
     ASSERT_EQ(product->SetResetValue(DataItem(Dstring(c.product)), ignored), 0);
     Set(mode, DataItem(Dstring("WAV")));
     Wave(c.pins, c.low, c.high, c.samples, c.side, c.items);
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? RecordTokens{c.token} : RecordTokens{});
+    ExpectValidation(*handler, c.token);
     EXPECT_EQ(hardwareMode->NewValue().u(), c.modeAfter);
     EXPECT_EQ(hardwareCount->NewValue().u(), c.countAfter);
   }

@@ -120,8 +120,7 @@ TEST_F(ReceiveTermination, TheThresholdIsDerivedThenTheSettingsCheckedInOrder) {
     Set(config, DataItem(c.config));
     Set(mode, DataItem(c.mode));
     Set(type, DataItem(c.type));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? FrontEndTokens{c.token} : FrontEndTokens{});
+    ExpectValidation(*handler, c.token);
     EXPECT_NEAR(lowThreshold->NewValue().f(), c.lowAfter, 1e-6);
   }
 }
@@ -221,8 +220,7 @@ TEST_F(StimulusLevels, TerminationsCoupleAndLevelsStayWithinTheAmplitudeWindow) 
     for (int k = 0; k < 6; ++k)
       if (!std::isnan(values[k])) Set(targets[k], DataItem(values[k]));
     if (c.cac != 0) Set(cacMode, DataItem(c.cac));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? FrontEndTokens{c.token} : FrontEndTokens{});
+    ExpectValidation(*handler, c.token);
     EXPECT_FLOAT_EQ(single->NewValue().f(), c.singleAfter);
     EXPECT_FLOAT_EQ(differential->NewValue().f(), c.differentialAfter);
   }

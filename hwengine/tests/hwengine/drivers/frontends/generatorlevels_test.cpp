@@ -18,11 +18,10 @@ std::string Message(const ConditionList& conditions) {
   return conditions.length() == 0 ? std::string() : std::string(conditions[0].message.c_str());
 }
 
-// The ten level rows of one pin with a corrected-level handler, the module holding the resets.
-template <class Handler>
-class CorrectedLevelsFixture : public PinHandlerFixture {
+// The level, termination and correction rows of one generator output at the pin.
+class CorrectedOutputFixture : public PinHandlerFixture {
 protected:
-  CorrectedLevelsFixture() {
+  void AddOutputRows(PropertyHandler* handler) {
     high = Make("HIL", DIfloatT, 0.3f, handler);
     low = Make("LOL", DIfloatT, 0.0f, handler);
     voltage = Make("TERM_VOLT", DIfloatT, 0.0f, handler);
@@ -32,6 +31,19 @@ protected:
     offsetFactor = Make("OFFSET_CORRECTION", DIfloatT, 1.0f, handler);
     amplitudeFactor = Make("AMPLITUDE_CORRECTION", DIfloatT, 1.0f, handler);
     hold = Make("OFFS_AMPL_CORR_HOLD", DIuintT, 1u, handler);
+  }
+
+  Property *high = nullptr, *low = nullptr, *voltage = nullptr, *single = nullptr,
+           *differential = nullptr, *config = nullptr, *offsetFactor = nullptr,
+           *amplitudeFactor = nullptr, *hold = nullptr;
+};
+
+// The ten level rows of one pin with a corrected-level handler, the module holding the resets.
+template <class Handler>
+class CorrectedLevelsFixture : public CorrectedOutputFixture {
+protected:
+  CorrectedLevelsFixture() {
+    AddOutputRows(handler);
     cacMode = Make("CAC_MODE", DIuintT, 0u, handler);
   }
   void HoldDefaults() {
@@ -49,8 +61,7 @@ protected:
   }
 
   Handler* handler = new Handler;
-  Property *high, *low, *voltage, *single, *differential, *config, *offsetFactor,
-      *amplitudeFactor, *hold, *cacMode;
+  Property* cacMode = nullptr;
 };
 
 class R2316bLevels : public CorrectedLevelsFixture<PropHdlrR2316bLevel> {
@@ -87,8 +98,7 @@ TEST_F(R2316bLevels, LevelsAreCheckedAfterCorrectionWithinTheOutputStage) {
     SetLevels(c.h, c.l, c.v);
     if (c.config != 0) Set(config, DataItem(c.config));
     if (c.cac != 0) Set(cacMode, DataItem(c.cac));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? LevelTokens{c.token} : LevelTokens{});
+    ExpectValidation(*handler, c.token);
     if (c.message != nullptr) {
       EXPECT_EQ(Message(conditions), c.message);
     }
@@ -245,8 +255,7 @@ TEST_F(R2311aLevels, TheTerminationWindowFollowsTheHighLevel) {
     SCOPED_TRACE(std::to_string(c.h) + " " + std::to_string(c.l) + " " + std::to_string(c.v));
     HoldDefaults();
     SetLevels(c.h, c.l, c.v);
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? LevelTokens{c.token} : LevelTokens{});
+    ExpectValidation(*handler, c.token);
     if (c.message != nullptr) {
       EXPECT_EQ(Message(conditions), c.message);
     }
@@ -260,20 +269,12 @@ TEST_F(R2311aLevels, ChannelAddIsRefused) {
   EXPECT_EQ(ConditionTokens(), LevelTokens{"FW_ERR_INVALID_PARAMETER_FOR_THIS_FE"});
 }
 
-class S2346aLevels : public PinHandlerFixture {
+class S2346aLevels : public CorrectedOutputFixture {
 protected:
   explicit S2346aLevels(float highest = 3.0f) : handler(new PropHdlrS2346aLevel(highest)) {
-    high = Make("HIL", DIfloatT, 0.3f, handler);
-    low = Make("LOL", DIfloatT, 0.0f, handler);
+    AddOutputRows(handler);
     amplitude = Make("AMPLITUDE", DIfloatT, 0.0f, handler);
     offset = Make("OFFSET", DIfloatT, 0.0f, handler);
-    voltage = Make("TERM_VOLT", DIfloatT, 0.0f, handler);
-    single = Make("TERM_RESIST", DIfloatT, 50.0f, handler);
-    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
-    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
-    offsetFactor = Make("OFFSET_CORRECTION", DIfloatT, 1.0f, handler);
-    amplitudeFactor = Make("AMPLITUDE_CORRECTION", DIfloatT, 1.0f, handler);
-    hold = Make("OFFS_AMPL_CORR_HOLD", DIuintT, 1u, handler);
     EXPECT_EQ(handler->Link(conditions), 0);
   }
   void HoldLevels(float h, float l) {
@@ -288,8 +289,7 @@ protected:
   }
 
   PropHdlrS2346aLevel* handler;
-  Property *high, *low, *amplitude, *offset, *voltage, *single, *differential, *config,
-      *offsetFactor, *amplitudeFactor, *hold;
+  Property *amplitude = nullptr, *offset = nullptr;
 };
 
 TEST_F(S2346aLevels, ThePairSetFirstDefinesTheOtherTwo) {
@@ -351,8 +351,7 @@ TEST_F(S2346aLevels, TheOutputWindowAndTheTerminationAreChecked) {
     Set(high, DataItem(c.h));
     Set(low, DataItem(c.l));
     if (!std::isnan(c.v)) Set(voltage, DataItem(c.v));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? LevelTokens{c.token} : LevelTokens{});
+    ExpectValidation(*handler, c.token);
     if (c.message != nullptr) {
       EXPECT_EQ(Message(conditions), c.message);
     }

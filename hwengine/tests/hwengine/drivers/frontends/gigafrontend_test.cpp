@@ -77,8 +77,7 @@ TEST_F(R2316Levels, LevelsAndTerminationStayWithinTheOutputStage) {
       if (!std::isnan(values[k])) Set(targets[k], DataItem(values[k]));
     if (c.config != 0) Set(config, DataItem(c.config));
     if (c.cac != 0) Set(cacMode, DataItem(c.cac));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? GigaTokens{c.token} : GigaTokens{});
+    ExpectValidation(*handler, c.token);
     EXPECT_FLOAT_EQ(single->NewValue().f(), c.singleAfter);
     EXPECT_FLOAT_EQ(differential->NewValue().f(), c.differentialAfter);
   }
@@ -176,18 +175,11 @@ TEST_F(R2319Receiver, TheThresholdFollowsTheDividerAndTheSettingsAreChecked) {
     SCOPED_TRACE(std::to_string(c.vt) + " " + std::to_string(c.rs) + " " + std::to_string(c.th) +
                  " " + std::to_string(c.range));
     HoldDefaults();
-    Set(voltage, DataItem(c.vt));
-    Set(termination, DataItem(c.rt));
-    Set(differential, DataItem(c.rd));
-    Set(serial, DataItem(c.rs));
-    Set(threshold, DataItem(c.th));
-    Set(range, DataItem(c.range));
-    Set(config, DataItem(c.config));
-    Set(mode, DataItem(c.mode));
-    Set(type, DataItem(c.type));
-    Set(polarity, DataItem(c.polarity));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? GigaTokens{c.token} : GigaTokens{});
+    SetEach({{voltage, DataItem(c.vt)}, {termination, DataItem(c.rt)},
+             {differential, DataItem(c.rd)}, {serial, DataItem(c.rs)}, {threshold, DataItem(c.th)},
+             {range, DataItem(c.range)}, {config, DataItem(c.config)}, {mode, DataItem(c.mode)},
+             {type, DataItem(c.type)}, {polarity, DataItem(c.polarity)}});
+    ExpectValidation(*handler, c.token);
     EXPECT_NEAR(lowThreshold->NewValue().f(), c.lowAfter, 1e-6);
     EXPECT_FLOAT_EQ(range->NewValue().f(), c.rangeAfter);
   }
@@ -196,14 +188,7 @@ TEST_F(R2319Receiver, TheThresholdFollowsTheDividerAndTheSettingsAreChecked) {
 TEST_F(R2319Receiver, WithoutErrorCheckingOnlyTheThresholdIsDerived) {
   system.SetErrorCheckFlag(0);
   HoldDefaults();
-  Set(range, DataItem(2.5f));
-  Set(serial, DataItem(50.0f));
-  Set(threshold, DataItem(0.4f));
-  ConditionList collected;
-  EXPECT_EQ(handler->Check(collected), 0);
-  EXPECT_TRUE(Tokens(collected).empty());
-  EXPECT_FLOAT_EQ(lowThreshold->NewValue().f(), 0.2f);
-  EXPECT_FLOAT_EQ(range->NewValue().f(), 2.5f);
+  ExpectOnlyThresholdDerived(*handler, lowThreshold);
 }
 
 TEST_F(R2319Receiver, ADividerWithoutTerminationIsRefusedAlsoWithoutErrorChecking) {

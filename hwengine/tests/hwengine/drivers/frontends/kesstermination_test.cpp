@@ -39,17 +39,10 @@ protected:
   void Check(const Case& c) {
     SCOPED_TRACE(c.name);
     HoldDefaults();
-    Set(voltage, DataItem(c.vt));
-    Set(serial, DataItem(c.rs));
-    Set(threshold, DataItem(c.th));
-    Set(range, DataItem(c.range));
-    Set(factor, DataItem(c.offset));
-    Set(config, DataItem(c.config));
-    Set(mode, DataItem(c.mode));
-    Set(type, DataItem(c.type));
-    Set(polarity, DataItem(c.polarity));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? TermTokens{c.token} : TermTokens{});
+    SetEach({{voltage, DataItem(c.vt)}, {serial, DataItem(c.rs)}, {threshold, DataItem(c.th)},
+             {range, DataItem(c.range)}, {factor, DataItem(c.offset)}, {config, DataItem(c.config)},
+             {mode, DataItem(c.mode)}, {type, DataItem(c.type)}, {polarity, DataItem(c.polarity)}});
+    ExpectValidation(*handler, c.token);
     EXPECT_NEAR(lowThreshold->NewValue().f(), c.lowAfter, 1e-6);
     EXPECT_FLOAT_EQ(range->NewValue().f(), c.rangeAfter);
   }
@@ -121,15 +114,7 @@ TEST_F(R2319bTermination, SwitchingTheUseCaseTo1LocksTheLevelsWhateverTheChecks)
 
 TEST_F(R2319bTermination, WithoutErrorChecksOnlyTheThresholdIsDerived) {
   Build(3.0f, true);
-  system.SetErrorCheckFlag(0);
-  Set(range, DataItem(2.5f));
-  Set(serial, DataItem(50.0f));
-  Set(threshold, DataItem(0.4f));
-  ConditionList collected;
-  EXPECT_EQ(handler->Check(collected), 0);
-  EXPECT_TRUE(Tokens(collected).empty());
-  EXPECT_FLOAT_EQ(lowThreshold->NewValue().f(), 0.2f);
-  EXPECT_FLOAT_EQ(range->NewValue().f(), 2.5f);
+  ExpectOnlyThresholdDerived(*handler, lowThreshold);
 }
 
 TEST_F(R2314aTermination, AFrontEndWithoutItsFactorInTheGroupLinksAndTakesFactor1) {

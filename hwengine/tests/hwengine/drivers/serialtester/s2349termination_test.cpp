@@ -61,14 +61,9 @@ TEST_F(S2349Termination, SettingsAreCheckedAgainstTheWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HoldDefaults();
-    Set(voltage, DataItem(c.vt));
-    Set(serial, DataItem(c.rs));
-    Set(threshold, DataItem(c.th));
-    Set(range, DataItem(c.high));
-    Set(mode, DataItem(c.mode));
-    Set(type, DataItem(c.type));
-    EXPECT_EQ(Validate(*handler), c.token != nullptr ? 2 : 0);
-    EXPECT_EQ(ConditionTokens(), c.token != nullptr ? S2349Tokens{c.token} : S2349Tokens{});
+    SetEach({{voltage, DataItem(c.vt)}, {serial, DataItem(c.rs)}, {threshold, DataItem(c.th)},
+             {range, DataItem(c.high)}, {mode, DataItem(c.mode)}, {type, DataItem(c.type)}});
+    ExpectValidation(*handler, c.token);
   }
 }
 
