@@ -120,6 +120,8 @@ constexpr int kSecondListRowY = 30;                 // Bit Error Rate in the Typ
 constexpr int kPortsTabX = 90, kTabY = 17;          // the property sheet's Ports tab
 constexpr int kFirstPortRowY = 86;                  // the Ports grid's first row
 constexpr int kRunButtonX = 245, kToolBarY = 33;    // Run on the main window's toolbar
+constexpr int kStopButtonX = 300;                   // and Stop
+constexpr int kSecondItemY = 30;                    // the middle of a popup menu's second row
 
 class GaugedeskBerRoad : public GaugedeskDesktop {
 protected:
@@ -141,6 +143,18 @@ protected:
     WaitUntil([&] { return session_.Popups().empty(); }, 20);
     session_.X().Keys("Return");
     return session_.WaitForWindow("MeasureBer Properties");
+  }
+  // Whether File > Open Workspace... shows enabled: its text is black, a greyed one's is not.
+  bool OpenWorkspaceEnabled() {
+    ClickIn(main_, kFileTitleX, kFileTitleY);
+    const unsigned long menu = WaitForPopup();
+    display::Image shot;
+    const bool read = menu != 0 && display::ReadPng(session_.Shot("BerFileMenu"), shot);
+    const XSession::Box box = session_.X().Geometry(menu);
+    const int dark = read ? DarkPixels(shot, {box.x + 15, box.y + kSecondItemY - 8, 90, 16}) : 0;
+    session_.X().Keys("Escape");
+    WaitUntil([&] { return session_.Popups().empty(); }, 20);
+    return dark > 20;
   }
   // The dark pixels of the first port row's check mark, on a fresh screenshot.
   int PortMark(unsigned long sheet, const std::string& shotName) const {
@@ -166,6 +180,26 @@ TEST_F(GaugedeskBerRoad, ThePortsPageShowsTheInvolvedPortCheckedAndAClickUncheck
   EXPECT_LT(unchecked, checked) << "the tick is gone";
   EXPECT_GT(unchecked, 20) << "the empty box stays";
   session_.X().Keys("Escape");
+}
+
+}  // namespace
+
+namespace {
+
+// A run greys the workspace commands; Stop ends it and gives them back; and a second run after
+// the stopped one runs until it is stopped in its turn.
+TEST_F(GaugedeskBerRoad, RunAndStopTwiceAndTheWorkspaceCommandsComeBackEachTime) {
+  const unsigned long sheet = NewBerMeasurement();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureBer Properties") == 0; }, 20));
+  ASSERT_TRUE(OpenWorkspaceEnabled());
+  for (int run = 1; run <= 2; ++run) {
+    ClickIn(main_, kRunButtonX, kToolBarY);
+    EXPECT_TRUE(WaitUntil([&] { return !OpenWorkspaceEnabled(); }, 20)) << "run " << run;
+    ClickIn(main_, kStopButtonX, kToolBarY);
+    EXPECT_TRUE(WaitUntil([&] { return OpenWorkspaceEnabled(); }, 20)) << "run " << run;
+  }
 }
 
 }  // namespace
