@@ -165,11 +165,15 @@ protected:
   }
 };
 
-// The Ports page lists the cabled receiver port with its terminals involved, shows it with a
-// check mark, and a click on the row takes the mark away.
+// The measurement's property sheet opens centred over the main window; its Ports page lists
+// the cabled receiver port with its terminals involved, shows it with a check mark, and a click
+// on the row takes the mark away.
 TEST_F(GaugedeskBerRoad, ThePortsPageShowsTheInvolvedPortCheckedAndAClickUnchecksIt) {
   const unsigned long sheet = NewBerMeasurement();
   ASSERT_NE(sheet, 0u) << session_.Output();
+  const XSession::Box frame = session_.X().Geometry(main_), box = session_.X().Geometry(sheet);
+  EXPECT_NEAR(box.x + box.w / 2, frame.x + frame.w / 2, 40);
+  EXPECT_NEAR(box.y + box.h / 2, frame.y + frame.h / 2, 40);
   ClickIn(sheet, kPortsTabX, kTabY);
   int checked = 0;
   WaitUntil([&] { return (checked = PortMark(sheet, "BerPortsChecked")) > 30; }, 20);
