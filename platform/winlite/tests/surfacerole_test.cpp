@@ -65,6 +65,27 @@ TEST_F(WinTest, AWindowFollowsWhereTheDesktopPutsIt) {
   EXPECT_EQ(GetClientRect(frame).Height(), 350);
 }
 
+// The pointer's screen position follows the desktop's mouse events, so that a context menu
+// asked for at the cursor opens where the click was.
+TEST_F(WinTest, TheCursorPositionFollowsThePointerOnTheScreen) {
+  const HWND frame = CreateWindow("Button", "Frame", WS_CAPTION | WS_VISIBLE, {0, 0, 400, 300}, nullptr, 0);
+  display::InputEvent moved;
+  moved.kind = display::InputEvent::Kind::Configure;
+  moved.surface = int(reinterpret_cast<std::uintptr_t>(frame));
+  moved.box = {200, 150, 400, 300};
+  backend.Queue().Inject(moved);
+  display::InputEvent pointer;
+  pointer.kind = display::InputEvent::Kind::MouseMove;
+  pointer.surface = moved.surface;
+  pointer.at = {70, 30};
+  backend.Queue().Inject(pointer);
+  driver.WaitIdle();
+  POINT at{};
+  ASSERT_TRUE(GetCursorPos(&at));
+  EXPECT_EQ(at.x, 270);
+  EXPECT_EQ(at.y, 180);
+}
+
 TEST_F(WinTest, AComboBoxIsOneLineHighWhateverHeightItIsGiven) {
   const HWND dialog = CreateWindow(WC_DIALOG, "D", WS_CAPTION, {0, 0, 300, 300}, nullptr, 0);
   const HWND combo = CreateWindow(WC_COMBOBOX, "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, {10, 10, 150, 160}, dialog, 4);
