@@ -5,14 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "com/server.h"
 #include "framework/qzRegistryPaths.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
+#include "rigapi/qx38655.h"
 #include "testsupport/daemonprocess.h"
 #include "testsupport/demoserver.h"
+#include "testsupport/jitterports.h"
 #include "vyrbuildtree.h"
 
 namespace {
@@ -21,11 +24,41 @@ constexpr const char* kComponents[] = {"lib/liberrgauge_server.so", "lib/libiris
 
 }  // namespace
 
+// The data ports live as long as the session of the test that made them.
+class HeldDemoPorts {
+public:
+  explicit HeldDemoPorts(unsigned short port) {
+    ready_ = qx38655_init("VXI::0::INSTR", 0, 0, &session_) == 0 &&
+             qx38655_connect(session_, "127.0.0.1", std::to_string(port).c_str()) == 0 &&
+             qx38655_systemSelect(session_, "DEMO", "KESS") == 0;
+    if (!ready_) return;
+    ports_ = std::make_unique<JitterPorts>([this](const std::string& command) {
+      char answer[5002] = {};
+      if (qx38655_call_Q(session_, command.c_str(), sizeof answer, answer) != 0) ready_ = false;
+      return std::string(answer);
+    });
+  }
+  ~HeldDemoPorts() {
+    ports_.reset();
+    if (session_ != 0) qx38655_close(session_);
+  }
+  HeldDemoPorts(const HeldDemoPorts&) = delete;
+  HeldDemoPorts& operator=(const HeldDemoPorts&) = delete;
+  bool Ready() const { return ready_; }
+
+private:
+  std::int32_t session_ = 0;
+  bool ready_ = false;
+  std::unique_ptr<JitterPorts> ports_;
+};
+
 GaugedeskSession::GaugedeskSession() : x_(std::make_unique<XSession>()) {
   if (!x_->Ready()) return;
   registry_ = std::make_unique<registry::ScopedRegistryRoot>();
   server_ = std::make_unique<DemoServer>();
   if (!server_->Listening()) return;
+  ports_ = std::make_unique<HeldDemoPorts>(server_->Port());
+  if (!ports_->Ready()) return;
   {
     CqzRegKey setup(HKEY_CURRENT_USER);
     if (!setup.Create(RegistryPaths::kSetupKey)) return;
@@ -50,6 +83,7 @@ GaugedeskSession::GaugedeskSession() : x_(std::make_unique<XSession>()) {
 
 GaugedeskSession::~GaugedeskSession() {
   program_.reset();
+  ports_.reset();
   server_.reset();
   registry_.reset();
   x_.reset();

@@ -11,10 +11,13 @@
 
 class DaemonProcess;
 class DemoServer;
+class HeldDemoPorts;
 namespace registry {
 class ScopedRegistryRoot;
 }
 
+// The DEMO system gets a data port pair for the session's life: TX on the generator output
+// 0102001 and RX on the analyzer input 0103001, which the demonstration's cable joins.
 // Ready() is false, with the reason, where no X server can start; Started() where the program
 // could not be started.
 class GaugedeskSession {
@@ -41,6 +44,7 @@ private:
   std::unique_ptr<XSession> x_;
   std::unique_ptr<registry::ScopedRegistryRoot> registry_;
   std::unique_ptr<DemoServer> server_;
+  std::unique_ptr<HeldDemoPorts> ports_;
   std::unique_ptr<DaemonProcess> program_;
   std::string runtime_;
 };

@@ -1,6 +1,8 @@
 // mainframebars.cpp - the main frame's menu and toolbars
 #include "framework/qzMainFrameBars.h"
 
+#include <vector>
+
 #include "otlite/sectoolbar.h"
 
 namespace mainframe {
@@ -43,6 +45,45 @@ const otlite::MenuDef& MainMenu() {
         {kWindowList, "&Measurements..."}}},
       {"&Help", {{kHelp, "&Velmora 38605"}, {0, ""}, {kAbout, "A&bout Velmora 38605..."}}},
   };
+  return menu;
+}
+
+namespace {
+
+// Puts the items before the item of that id in the popup of that title.
+void InsertBefore(otlite::MenuDef& menu, const char* title, unsigned id, std::vector<otlite::MenuItemDef> items) {
+  for (otlite::PopupDef& popup : menu) {
+    if (popup.title != title) continue;
+    auto at = popup.items.begin();
+    while (at != popup.items.end() && at->id != id) ++at;
+    popup.items.insert(at, items.begin(), items.end());
+  }
+}
+
+}  // namespace
+
+const otlite::MenuDef& MeasurementMenu() {
+  static const otlite::MenuDef menu = [] {
+    otlite::MenuDef built = MainMenu();
+    InsertBefore(built, "&File", 57616,
+                 {{kSaveMeasurement, "Save M&easurement\tCtrl+S"},
+                  {kSaveMeasurementAs, "Save Measurement A&s..."},
+                  {kCloseMeasurement, "Cl&ose Measurement\tCtrl-F4"},
+                  {0, ""},
+                  {kPrint, "&Print\tCtrl+P"},
+                  {kPrintPreview, "P&rint Preview..."},
+                  {kPageSetup, "Page Set&up..."},
+                  {0, ""}});
+    InsertBefore(built, "&Measurement", kFirstRecentMeasurement,
+                 {{kRun, "&Run\tF5"},
+                  {kPrepare, "&Prepare\tCtrl+F5"},
+                  {kStop, "&Stop\tShift-F5"},
+                  {0, ""},
+                  {kProperties, "Properties...\tAlt+Enter"},
+                  {kExportResultData, "&Export Result Data..."},
+                  {0, ""}});
+    return built;
+  }();
   return menu;
 }
 

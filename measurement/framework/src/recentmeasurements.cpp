@@ -1,4 +1,5 @@
-// recentmeasurements.cpp - the recent measurements on the Measurement menu
+// recentmeasurements.cpp - the recent measurements on the Measurement menu, in the menu that
+// fits whether a measurement is active
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +13,8 @@
 
 void CqzTavApp::UpdateRecentMeasurementMenu() {
   if (!mainFrame_ || !measurementFiles_) return;
-  otlite::MenuDef menu = mainframe::MainMenu();
+  otlite::MenuDef menu =
+      HasWorkspaceModel() && GetWorkspaceModel()->m_activeMeasurement.Value() ? mainframe::MeasurementMenu() : mainframe::MainMenu();
   for (otlite::PopupDef& popup : menu)
     for (auto item = popup.items.begin(); item != popup.items.end(); ++item) {
       if (item->id != mainframe::kFirstRecentMeasurement || measurementFiles_->GetCount() == 0) continue;

@@ -45,6 +45,7 @@ CqzTavApp::CqzTavApp(HINSTANCE module) : module_(module) {
 CqzTavApp::~CqzTavApp() {
   mfclite::SetRecentFileHandler(nullptr);
   if (measurements_) measurements_->CloseAllDocuments();
+  activeObserver_.DisconnectAll();
   mainFrame_.reset();
   KillSplash();
   if (HasGlobalLogger()) GetGlobalLogger()->Log(3, "CqzTavApp::~CqzTavApp()");
@@ -107,6 +108,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       mainFrame_->OnCommand(static_cast<int>(mainframe::kFirstRecentMeasurement) + index,
                             [this, index] { OnOpenRecentMeasurement(index); });
     UpdateRecentMeasurementMenu();
+    activeObserver_.Observe(&GetWorkspaceModel()->m_activeMeasurement);
     mfclite::SetRecentFileHandler([this](const std::string& path) { AddToRecentFileList(path); });
     mainFrame_->RestorePlacement(false);
     winlite::UpdateWindow(mainFrame_->m_hWnd);
@@ -128,6 +130,7 @@ int CqzTavApp::ExitInstance() {
   if (HasGlobalLogger()) GetGlobalLogger()->Log(5, "CqzTavApp::ExitInstance");
   CqzPrintMgr::Destroy();
   if (measurements_) measurements_->CloseAllDocuments();
+  activeObserver_.DisconnectAll();
   mainFrame_.reset();
   if (measurementFiles_) measurementFiles_->WriteList();
   return 0;

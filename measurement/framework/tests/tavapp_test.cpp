@@ -313,6 +313,35 @@ TEST_F(TavAppTest, LoadLastWorkspaceReopensTheLastWorkspaceAndOneThatFailsSwitch
   InstallJitterControl(false);
 }
 
+// Whether a popup of the frame's menu holds the command.
+bool MenuHolds(CqzTavMainFrame& frame, unsigned id) {
+  for (const otlite::PopupDef& popup : frame.GetMenuBar().GetMenu())
+    for (const otlite::MenuItemDef& item : popup.items)
+      if (item.id == id) return true;
+  return false;
+}
+
+// While a measurement is active the menu offers its print, run, properties and export commands;
+// without one they are gone again.
+TEST_F(TavAppTest, TheMenuOffersPrintPreviewRunAndExportWhileAMeasurementIsActive) {
+  DemoServer server;
+  ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
+  CqzTavApp app;
+  ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+  CqzTavMainFrame& frame = *app.MainFrame();
+  const unsigned measurementCommands[] = {mainframe::kPrintPreview, mainframe::kPageSetup, mainframe::kRun,
+                                          mainframe::kStop, mainframe::kProperties, mainframe::kExportResultData};
+  for (unsigned id : measurementCommands) EXPECT_FALSE(MenuHolds(frame, id)) << id;
+  PendJitter(app);
+  std::unique_ptr<CqzMeasureChildFrame> window =
+      CqzMeasureChildFrame::Open(app.Measurements(), frame.ClientArea(), {0, 0, 400, 300});
+  ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+  GetWorkspaceModel()->SetActiveItem(&window->View());
+  for (unsigned id : measurementCommands) EXPECT_TRUE(MenuHolds(frame, id)) << id;
+  GetWorkspaceModel()->SetActiveItem(nullptr);
+  for (unsigned id : measurementCommands) EXPECT_FALSE(MenuHolds(frame, id)) << id;
+}
+
 TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
   DemoServer server;
   std::unique_ptr<HeldJitterPorts> ports;

@@ -61,6 +61,9 @@ struct Frame {
   std::size_t shown = 0;
   winlite::RECT pageArea{};
   winlite::POINT origin{};
+  // A frame with an owner stands centred over the owner's top-level window, as the system's
+  // property frames do; the position given counts only for a frame without one.
+  winlite::HWND owner = nullptr;
   winlite::HWND window = nullptr;
 
   // In pixels: the tabs at the top, the page area below them, the frame at its origin sized for
@@ -74,8 +77,14 @@ struct Frame {
     const int clientHeight = buttonsTop + kButtonHeight + kGap;
     const winlite::RECT outer = winlite::GetWindowRect(window);
     const winlite::RECT inner = winlite::GetClientRect(window);
-    winlite::MoveWindow(window, {origin.x, origin.y, origin.x + clientWidth + outer.Width() - inner.Width(),
-                                 origin.y + clientHeight + outer.Height() - inner.Height()});
+    const int width = clientWidth + outer.Width() - inner.Width();
+    const int height = clientHeight + outer.Height() - inner.Height();
+    winlite::POINT at = origin;
+    if (owner) {
+      const winlite::RECT over = winlite::GetWindowRect(winlite::GetAncestor(owner));
+      at = {over.left + (over.Width() - width) / 2, over.top + (over.Height() - height) / 2};
+    }
+    winlite::MoveWindow(window, {at.x, at.y, at.x + width, at.y + height});
     int left = clientWidth - 3 * (kButtonWidth + kGap);
     for (int id : {int(winlite::IDOK), int(winlite::IDCANCEL), kPropertyFrameApply}) {
       winlite::MoveWindow(winlite::GetDlgItem(window, id), {left, buttonsTop, left + kButtonWidth, buttonsTop + kButtonHeight});
@@ -198,6 +207,7 @@ HRESULT OleCreatePropertyFrame(winlite::HWND owner, winlite::UINT x, winlite::UI
   }
   frame.pageArea = {kPageLeft, kPageTop, kPageLeft + width, kPageTop + height};
   frame.origin = {int(x), int(y)};
+  frame.owner = owner;
   const std::string title = caption ? com::Utf8FromUtf16(caption) : std::string();
   const std::intptr_t result = winlite::DialogBoxIndirect(FrameTemplate(title), owner, &FrameProc,
                                                           reinterpret_cast<winlite::LPARAM>(&frame));

@@ -1,7 +1,10 @@
 // treepaint.cpp - a pane of the split tree-grid control paints its columns' header cells and
-// the rows' texts
+// the rows' texts with their first cells' bitmaps
+#include <algorithm>
+
 #include "treestate.h"
 #include "winlite/gdi.h"
+#include "winlite/memdc.h"
 
 namespace sfttree {
 
@@ -13,6 +16,20 @@ winlite::UINT TextFormat(int align) {
 }
 
 winlite::RECT Moved(winlite::RECT box, int dx) { return {box.left + dx, box.top, box.right + dx, box.bottom}; }
+
+// A row's first-cell bitmap (a check mark, a state picture) at the left of its box, centred in
+// the row's height; the width the text has to leave it.
+int PaintRowBitmap(winlite::HDC dc, const Row& row, int left, int top) {
+  const winlite::HBITMAP bitmap = row.cells.empty() ? nullptr : row.cells.front().bitmap;
+  const winlite::BITMAPINFOHEADER* header = bitmap ? winlite::GetDIBHeader(bitmap) : nullptr;
+  if (!header) return 0;
+  const int w = std::min(int(header->biWidth), kCellBitmapWidth), h = std::min(int(header->biHeight), kRowHeight);
+  const winlite::HDC memory = winlite::CreateCompatibleDC(dc);
+  winlite::SelectObject(memory, bitmap);
+  winlite::BitBlt(dc, left, top + (kRowHeight - h) / 2, w, h, memory, 0, 0, winlite::SRCCOPY);
+  winlite::DeleteDC(memory);
+  return kCellBitmapWidth;
+}
 
 }  // namespace
 
@@ -38,9 +55,10 @@ void PaintPane(winlite::HWND pane, const TreeState& state) {
     const winlite::RECT column = Moved(HeaderCell(state, 0), dx);
     for (int row = 0; row < int(state.rows.size()); ++row) {
       const int top = kHeaderHeight + row * kRowHeight;
-      const int indent = state.rows[std::size_t(row)].level * 12;
-      winlite::DrawText(dc, state.rows[std::size_t(row)].text,
-                        {column.left + 3 + indent, top, column.right, top + kRowHeight}, TextFormat(0));
+      const Row& shown = state.rows[std::size_t(row)];
+      const int left = column.left + 3 + shown.level * 12;
+      const int bitmap = PaintRowBitmap(dc, shown, left, top);
+      winlite::DrawText(dc, shown.text, {left + bitmap, top, column.right, top + kRowHeight}, TextFormat(0));
     }
   }
   winlite::EndPaint(pane);

@@ -9,6 +9,7 @@
 #include "display/headless.h"
 #include "sfttree/cells.h"
 #include "sfttree/sfttree.h"
+#include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
@@ -201,6 +202,39 @@ TEST_F(SftTreeTest, EachPanePaintsItsHeaderCellsAndTheLeftOneTheRowTexts) {
   EXPECT_EQ(seen, (std::vector<std::string>{"Name@3", "Port@103", "row0@3", "row1@15", "row2@27", "Value@187",
                                             "Unit@237"}));
   EXPECT_EQ(texts[2].box.y, sfttree::kHeaderHeight);
+}
+
+// A row whose first cell holds a bitmap (the check mark of a selection grid) shows it at the
+// left of the row, and its text follows it.
+TEST_F(SftTreeTest, ARowsFirstCellBitmapIsPaintedBeforeItsText) {
+  winlite::ShowWindow(parent_, winlite::SW_SHOW);
+  winlite::ShowWindow(tree_.m_hWnd, winlite::SW_SHOW);
+  winlite::BITMAPINFO info{};
+  info.bmiHeader = {40, 14, 14, 1, 24, winlite::BI_RGB};
+  void* bits = nullptr;
+  const winlite::HBITMAP mark = winlite::CreateDIBSection(nullptr, &info, winlite::DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(mark, nullptr);
+  sfttree::CellInfo cell;
+  ASSERT_TRUE(sfttree::GetCellInfo(tree_.m_hWnd, 0, 0, cell));
+  cell.bitmap = mark;
+  ASSERT_TRUE(sfttree::SetCellInfo(tree_.m_hWnd, 0, 0, cell));
+  winlite::InvalidateRect(tree_.m_hWnd);
+  winlite::UpdateWindow(parent_);
+  const auto* surface = dynamic_cast<display::HeadlessSurface*>(winlite::GetSurface(parent_));
+  ASSERT_NE(surface, nullptr);
+  const display::RecordedOp* image = nullptr;
+  const display::RecordedOp* text = nullptr;
+  for (const display::RecordedOp& op : surface->Ops()) {
+    if (op.kind == display::RecordedOp::Kind::Image && !text) image = &op;
+    if (op.kind == display::RecordedOp::Kind::Text && op.text == "row0") text = &op;
+  }
+  ASSERT_NE(image, nullptr);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(image->imageWidth, 14);
+  EXPECT_EQ(image->box.x, 3);
+  EXPECT_EQ(image->box.y, sfttree::kHeaderHeight + 2);
+  EXPECT_EQ(text->box.x, 3 + sfttree::kCellBitmapWidth);
+  winlite::DeleteObject(mark);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core.h"
 #include "display/keycodes.h"
 #include "winlite/accelerator.h"
+#include "winlite/controls/tooltip.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
@@ -128,6 +129,10 @@ bool TranslateInput(const display::InputEvent& input, MSG& msg) {
       const UINT message = MouseMessage(input);
       if (message == WM_NULL) return false;
       POINT p = ClipPointer(top, {input.at.x, input.at.y});
+      // The pointer's place on the screen, for those who ask GetCursorPos (a grid's context
+      // menu, a tip's position).
+      const POINT screen = ClientToScreen(top, p);
+      SetCursorPos(screen.x, screen.y);
       HWND target;
       if (HWND capture = GetCapture(); capture && GetAncestor(capture) == top) {
         const POINT origin = ClientToTopLevel(capture, {0, 0});

@@ -110,4 +110,15 @@ TEST_F(PreviewDCTest, TextWithoutAFontTakesTheDefaultScaled) {
             display::FontEngine::Instance().Get(standard.Family(), MulDiv(standard.PixelSize(), 1, 2)));
 }
 
+// A CR LF pair is one line break, as the resource texts write it ("Actual\r\nBER"): the text
+// drawn holds no CR to show as a glyph.
+TEST_F(PreviewDCTest, ACarriageReturnLineFeedPairBreaksTheLineOnce) {
+  SetPreviewOutput(preview_, screen_, {0, 0, 600, 800});
+  SetPreviewScale(preview_, 1, 1);
+  DrawText(preview_, "Select Measurement\r\nPorts", {0, 0, 400, 100}, DT_LEFT | DT_NOPREFIX);
+  const auto& ops = Drawn();
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_EQ(ops[1].text, "Select Measurement\nPorts");
+}
+
 }  // namespace

@@ -48,21 +48,43 @@ TEST_F(WinTest, EachTopLevelWindowTakesTheRoleOfWhatItIs) {
   EXPECT_EQ(GetSurface(child), nullptr);
 }
 
+// The desktop's notice that it put the window's client area at the box (screen coordinates).
+display::InputEvent PlacedOnDesktop(HWND window, display::Rect box) {
+  display::InputEvent placed;
+  placed.kind = display::InputEvent::Kind::Configure;
+  placed.surface = int(reinterpret_cast<std::uintptr_t>(window));
+  placed.box = box;
+  return placed;
+}
+
 // Where the window manager puts a frame is where its children's screen points are, so that a
 // popup opens at its owner's place; a new size reaches the window as WM_SIZE.
 TEST_F(WinTest, AWindowFollowsWhereTheDesktopPutsIt) {
   const HWND frame = CreateWindow("Button", "Frame", WS_CAPTION, {0, 0, 400, 300}, nullptr, 0);
   const HWND child = CreateWindow("Button", "", WS_CHILD | WS_VISIBLE, {30, 40, 80, 60}, frame, 3);
-  display::InputEvent moved;
-  moved.kind = display::InputEvent::Kind::Configure;
-  moved.surface = int(reinterpret_cast<std::uintptr_t>(frame));
-  moved.box = {200, 150, 500, 350};
-  backend.Queue().Inject(moved);
+  backend.Queue().Inject(PlacedOnDesktop(frame, {200, 150, 500, 350}));
   driver.WaitIdle();
   EXPECT_EQ(ClientToScreen(child, {5, 6}).x, 200 + 30 + 5);
   EXPECT_EQ(ClientToScreen(child, {5, 6}).y, 150 + 40 + 6);
   EXPECT_EQ(GetClientRect(frame).Width(), 500);
   EXPECT_EQ(GetClientRect(frame).Height(), 350);
+}
+
+// The pointer's screen position follows the desktop's mouse events, so that a context menu
+// asked for at the cursor opens where the click was.
+TEST_F(WinTest, TheCursorPositionFollowsThePointerOnTheScreen) {
+  const HWND frame = CreateWindow("Button", "Frame", WS_CAPTION | WS_VISIBLE, {0, 0, 400, 300}, nullptr, 0);
+  backend.Queue().Inject(PlacedOnDesktop(frame, {200, 150, 400, 300}));
+  display::InputEvent pointer;
+  pointer.kind = display::InputEvent::Kind::MouseMove;
+  pointer.surface = int(reinterpret_cast<std::uintptr_t>(frame));
+  pointer.at = {70, 30};
+  backend.Queue().Inject(pointer);
+  driver.WaitIdle();
+  POINT at{};
+  ASSERT_TRUE(GetCursorPos(&at));
+  EXPECT_EQ(at.x, 270);
+  EXPECT_EQ(at.y, 180);
 }
 
 TEST_F(WinTest, AComboBoxIsOneLineHighWhateverHeightItIsGiven) {

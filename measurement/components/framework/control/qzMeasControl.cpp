@@ -68,6 +68,11 @@ double CqzMeasControlThreadBase::ProgressFromParam(LPARAM param) { return std::b
 
 bool CqzMeasControlThreadBase::Execute() {
   progressPosted_ = false;
+  // The stop or the error that ended the last run is not this run's: a run after a stopped or
+  // failed one polls to its own end and reports it.
+  stop_ = false;
+  lastState_ = 0;
+  previousState_ = 0;
   // Before the thread exists, so that a signal given after Execute is never lost.
   event_.Reset();
   if (asynchronous_) {

@@ -21,11 +21,15 @@ enum Command : unsigned {
   kOpenWorkspace = 32807,
   kOpenMeasurement = 32776,
   kSaveMeasurement = 32777,
+  kSaveMeasurementAs = 32778,
+  kCloseMeasurement = 32816,
   kSaveWorkspace = 32771,
   kCut = 57635,
   kCopy = 57634,
   kPaste = 57637,
   kPrint = 57607,
+  kPrintPreview = 57609,
+  kPageSetup = 57605,
   kDelete = 32782,
   kExportResultData = 32787,
   // The active measurement's properties (Alt+Enter).
@@ -52,6 +56,9 @@ constexpr unsigned kViewToolBar = 0xE807;
 
 // Menu 128, shown while no measurement is active.
 const otlite::MenuDef& MainMenu();
+// Menu 129, shown while a measurement is active: menu 128 with the measurement's file and print
+// items and its run, properties and export items.
+const otlite::MenuDef& MeasurementMenu();
 // The text of the command's item in menu 128; empty when the menu has none.
 std::string MainMenuText(unsigned id);
 // The image pairs (128/144, 137/143, 141/142, 294/295) and the File, Control and View toolbars.

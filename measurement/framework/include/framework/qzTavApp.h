@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "qzObserver.h"
+#include "qzSubjectBase.h"
 #include "winlite/types.h"
 
 namespace mfclite {
@@ -71,4 +73,6 @@ class CqzTavApp {
   int splashLine_ = -1;
   std::unique_ptr<CqzMeasureMultiDocTemplate> measurements_;
   std::unique_ptr<CqzTavMainFrame> mainFrame_;
+  // The menu follows the active measurement.
+  NqzTools::CqzObserverImpl<CqzTavApp> activeObserver_{this, &CqzTavApp::UpdateRecentMeasurementMenu};
 };

@@ -114,6 +114,16 @@ std::string StripMnemonic(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The text with each CR LF pair as one line feed: the pair is one line break.
+std::string JoinLineBreaks(std::string text) {
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+  return text;
+}
+
+}  // namespace
+
 void DrawText(HDC dc, std::string_view text, const RECT& box, UINT format) {
   int flags = format & DT_CENTER ? display::text_flag::kHCenter
             : format & DT_RIGHT  ? display::text_flag::kRight
@@ -124,7 +134,7 @@ void DrawText(HDC dc, std::string_view text, const RECT& box, UINT format) {
   display::Canvas& canvas = dc->Canvas();
   canvas.SetFont(dc->Font());
   canvas.SetTextColor(dc->TextColor());
-  canvas.Text(Box(box), format & DT_NOPREFIX ? std::string(text) : StripMnemonic(text), flags);
+  canvas.Text(Box(box), JoinLineBreaks(format & DT_NOPREFIX ? std::string(text) : StripMnemonic(text)), flags);
 }
 
 POINT GetTextExtent(const display::Font* font, std::string_view text) {

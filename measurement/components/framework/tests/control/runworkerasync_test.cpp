@@ -109,6 +109,31 @@ TEST_F(RunWorkerAsyncTest, StopDuringARunEndsItAsAbortedAndAbortsTheMeasurement)
   EXPECT_EQ(names.back(), "qx38655_measAbort");
 }
 
+// The stop of one run is not carried into the next: a run after a stopped one polls, fetches
+// and completes as any run does.
+TEST_F(RunWorkerAsyncTest, ARunAfterAStoppedOneRunsToItsEnd) {
+  ASSERT_TRUE(worker.Execute());
+  Collect([](const std::vector<winlite::MSG>& taken) {
+    return Count(taken, CqzMeasControlThreadBase::kStatusMessage, 6) > 0;
+  });
+  worker.StopThread(true);
+  PumpUntilEnded();
+  ASSERT_EQ(model.events.back(), "state(4)");
+
+  model.events.clear();
+  model.state.UpdatePrepared();
+  model.state.UpdateRunning();
+  for (int poll = 0; poll < 3; ++poll) model.platform.Answer("qx38655_measState_Q", 0, "PROG");
+  model.mgr.steps = {{0, false, true}};
+  ASSERT_TRUE(worker.Execute());
+  PumpUntilEnded();
+  ASSERT_GE(model.events.size(), 3u);
+  EXPECT_EQ(model.events.front(), "state(1)");
+  const Events last(model.events.end() - 3, model.events.end());
+  EXPECT_EQ(last, (Events{"complete(2)", "state(3)", "progress(2,Measurement Progress 100%,1)"}));
+  EXPECT_FALSE(model.state.IsRunning());
+}
+
 TEST_F(RunWorkerAsyncTest, OnlyOneRunningMessageIsPendingWhileTicksGoOn) {
   // Every poll answers a text that means running; nobody handles the messages.
   ASSERT_TRUE(worker.Execute());
