@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "mainwin/mdiparent.h"
+#include "oikit/ndmdi.h"
 #include "oikit/ndwidgets.h"
 
 void MDIParent::SetExtentLimits(NDPoint16 minimum, NDPoint16 maximum) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "display/image.h"
 #include "display/services.h"
 #include "qtbackendfixture.h"
 #include "qttoplevel.h"

@@ -15,6 +15,7 @@
 #include "qzframework/grid/qzGridRowTips.h"
 #include "qzframework/grid/qzGridWndBase.h"
 #include "sfttree/cells.h"
+#include "winlite/colorref.h"
 
 namespace NqzMeasGridWnd {
 // The window takes the focus, and gives up a capture of the pointer where asked.
