@@ -106,6 +106,13 @@ protected:
     if (!x_->Screenshot(path) || !display::ReadPng(path, shot)) return 0;
     return x >= 0 && y >= 0 && x < shot.width && y < shot.height ? shot.At(x, y) : 0;
   }
+  // A kit dialog keeps the size its layout gives: the manager frames it as thinly below as at
+  // its sides, with no resize handle along its bottom edge.
+  void ExpectFixedFrame(unsigned long dialog) const {
+    const XSession::Extents frame = x_->FrameExtents(dialog);
+    EXPECT_GT(frame.top, 0) << x_->Title(dialog);
+    EXPECT_EQ(frame.left, frame.bottom) << x_->Title(dialog);
+  }
   // The program's popups that show now (override-redirect windows the manager leaves alone).
   std::vector<unsigned long> Popups() const {
     std::vector<unsigned long> popups;
@@ -129,6 +136,8 @@ protected:
     EXPECT_NE(0u, system) << gui_->Output();
     if (!system) return 0;
     systemTransientFor_ = x_->TransientFor(system);
+    ExpectFixedFrame(startUp);
+    ExpectFixedFrame(system);
     startUp_ = startUp;
     ClickIn(system, kFirstSystem);
     ClickIn(system, kSystemOK);
@@ -289,6 +298,7 @@ TEST_F(Desktop, AnErrorIsShownOnceInADialogOverTheMainWindow) {
   const std::vector<unsigned long> managed = x_->ManagedWindows();
   EXPECT_EQ((std::vector<unsigned long>{main, box}), managed);
   EXPECT_EQ(2u, x_->WindowsOf(gui_->Pid()).size());
+  ExpectFixedFrame(box);
   Shot("errorbox");
   x_->Keys("Return");
   EXPECT_TRUE(WaitUntil([&] { return x_->FindWindow("Message") == 0; }, 20));
@@ -339,6 +349,7 @@ TEST_F(Desktop, FileExitAsksOverItsWindowThenEndsTheProgramAndFreesItsHandle) {
     return question != 0;
   }, kShowSeconds)) << gui_->Output();
   EXPECT_EQ(main, x_->TransientFor(question));
+  ExpectFixedFrame(question);
   Shot("exitquestion");
   x_->Keys("Return");
   EXPECT_EQ(0, gui_->Wait(60)) << gui_->Output();
