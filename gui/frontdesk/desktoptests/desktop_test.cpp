@@ -44,6 +44,7 @@ constexpr Spot kCommandLine{60 + 166 + 40, 92 + 60 + 24 + 11};
 constexpr Spot kHandleArrow{60 + 6 + 80 - 8, 92 + 60 + 24 + 11};
 constexpr int kMenuItemHeight = 20;
 constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106
+constexpr std::uint32_t kFace = 0xffd4d0c8;       // the kit's panel face 212,208,200
 constexpr std::uint32_t kAreaGrey = 0xff808080;     // the MDI area's background  // a popup menu's rows below its 1-pixel border
 
 class Desktop : public ::testing::Test {
@@ -246,6 +247,20 @@ TEST_F(Desktop, TheMainWindowsLayoutFollowsItsSize) {
     return ScreenPixel(at.x + 1100, at.y + 850) == kAreaGrey;
   }, 20));
   Shot("resized");
+}
+
+// Tools > Sequence Editor: the editor's window (40,40 in the MDI area) is painted in the face
+// colour over the connections window below it, to the left of its port headings too.
+TEST_F(Desktop, TheSequenceEditorIsPaintedOverTheWindowBelowIt) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  const unsigned long tools = OpenMenu(main, 2);
+  ASSERT_NE(0u, tools);
+  ChooseItem(tools, 3);
+  ASSERT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
+  const XSession::Box at = x_->Geometry(main);
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(at.x + 40 + 5, at.y + 92 + 40 + 20) == kFace; }, 20));
+  Shot("seqedit");
 }
 
 TEST_F(Desktop, AnEntryOfTheWindowMenuActivatesItsOwnWindow) {
