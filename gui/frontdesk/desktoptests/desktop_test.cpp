@@ -44,6 +44,7 @@ constexpr Spot kCommandLine{60 + 166 + 40, 92 + 60 + 24 + 11};
 constexpr Spot kHandleArrow{60 + 6 + 80 - 8, 92 + 60 + 24 + 11};
 constexpr int kMenuItemHeight = 20;
 constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106
+constexpr std::uint32_t kFace = 0xffd4d0c8;       // the kit's panel face 212,208,200
 constexpr std::uint32_t kAreaGrey = 0xff808080;     // the MDI area's background  // a popup menu's rows below its 1-pixel border
 
 class Desktop : public ::testing::Test {
@@ -106,6 +107,13 @@ protected:
     if (!x_->Screenshot(path) || !display::ReadPng(path, shot)) return 0;
     return x >= 0 && y >= 0 && x < shot.width && y < shot.height ? shot.At(x, y) : 0;
   }
+  // A kit dialog keeps the size its layout gives: the manager frames it as thinly below as at
+  // its sides, with no resize handle along its bottom edge.
+  void ExpectFixedFrame(unsigned long dialog) const {
+    const XSession::Extents frame = x_->FrameExtents(dialog);
+    EXPECT_GT(frame.top, 0) << x_->Title(dialog);
+    EXPECT_EQ(frame.left, frame.bottom) << x_->Title(dialog);
+  }
   // The program's popups that show now (override-redirect windows the manager leaves alone).
   std::vector<unsigned long> Popups() const {
     std::vector<unsigned long> popups;
@@ -129,6 +137,8 @@ protected:
     EXPECT_NE(0u, system) << gui_->Output();
     if (!system) return 0;
     systemTransientFor_ = x_->TransientFor(system);
+    ExpectFixedFrame(startUp);
+    ExpectFixedFrame(system);
     startUp_ = startUp;
     ClickIn(system, kFirstSystem);
     ClickIn(system, kSystemOK);
@@ -239,6 +249,20 @@ TEST_F(Desktop, TheMainWindowsLayoutFollowsItsSize) {
   Shot("resized");
 }
 
+// Tools > Sequence Editor: the editor's window (40,40 in the MDI area) is painted in the face
+// colour over the connections window below it, to the left of its port headings too.
+TEST_F(Desktop, TheSequenceEditorIsPaintedOverTheWindowBelowIt) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  const unsigned long tools = OpenMenu(main, 2);
+  ASSERT_NE(0u, tools);
+  ChooseItem(tools, 3);
+  ASSERT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
+  const XSession::Box at = x_->Geometry(main);
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(at.x + 40 + 5, at.y + 92 + 40 + 20) == kFace; }, 20));
+  Shot("seqedit");
+}
+
 TEST_F(Desktop, AnEntryOfTheWindowMenuActivatesItsOwnWindow) {
   const unsigned long main = PickDemo();
   ASSERT_NE(0u, main);
@@ -289,6 +313,7 @@ TEST_F(Desktop, AnErrorIsShownOnceInADialogOverTheMainWindow) {
   const std::vector<unsigned long> managed = x_->ManagedWindows();
   EXPECT_EQ((std::vector<unsigned long>{main, box}), managed);
   EXPECT_EQ(2u, x_->WindowsOf(gui_->Pid()).size());
+  ExpectFixedFrame(box);
   Shot("errorbox");
   x_->Keys("Return");
   EXPECT_TRUE(WaitUntil([&] { return x_->FindWindow("Message") == 0; }, 20));
@@ -339,6 +364,7 @@ TEST_F(Desktop, FileExitAsksOverItsWindowThenEndsTheProgramAndFreesItsHandle) {
     return question != 0;
   }, kShowSeconds)) << gui_->Output();
   EXPECT_EQ(main, x_->TransientFor(question));
+  ExpectFixedFrame(question);
   Shot("exitquestion");
   x_->Keys("Return");
   EXPECT_EQ(0, gui_->Wait(60)) << gui_->Output();

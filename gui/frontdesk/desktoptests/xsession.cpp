@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -210,6 +211,17 @@ unsigned long XSession::TransientFor(unsigned long window) const {
 
 bool XSession::OverrideRedirect(unsigned long window) const {
   return Run({"xwininfo", "-id", Hex(window)}).find("Override Redirect State: yes") != std::string::npos;
+}
+
+XSession::Extents XSession::FrameExtents(unsigned long window) const {
+  // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 22, 1"
+  const std::string prop = Run({"xprop", "-id", Hex(window), "_NET_FRAME_EXTENTS"});
+  const std::size_t equals = prop.find('=');
+  Extents extents;
+  if (equals == std::string::npos) return extents;
+  std::sscanf(prop.c_str() + equals + 1, "%d, %d, %d, %d", &extents.left, &extents.right, &extents.top,
+              &extents.bottom);
+  return extents;
 }
 
 unsigned long XSession::FindWindow(const std::string& title) const {

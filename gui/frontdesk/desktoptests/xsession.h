@@ -41,6 +41,12 @@ public:
   Box Geometry(unsigned long window) const;
   unsigned long TransientFor(unsigned long window) const;
   bool OverrideRedirect(unsigned long window) const;
+  // The widths of the window manager's frame around a window's client area (_NET_FRAME_EXTENTS);
+  // all 0 when the manager has not framed it.
+  struct Extents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+  };
+  Extents FrameExtents(unsigned long window) const;
   // The visible window of that exact title; 0 for none.
   unsigned long FindWindow(const std::string& title) const;
 

@@ -71,8 +71,7 @@ StartUpConfig* StartUpDialog::LoadProcess(StartUpConfig* config) {
                  {NDFmtArg(static_cast<long>(panelcore::GetConfigParamSet()))});
   StartUpDialog dialog(config);
   dialog.SetLabel(label.c_str());
-  dialog.Init();
-  dialog.Show();
+  // Run modally from the start, it opens as a dialog of the desktop, not as a main frame.
   void* result = dialog.Process();
   dialog.Terminate();
   return static_cast<StartUpConfig*>(result);

@@ -158,6 +158,8 @@ void QtSurface::SetGeometry(const Rect& box) {
     parts_->image.swap(resized);
   }
   QWidget& widget = *parts_->widget;
+  // A dialog keeps the size its layout gives: fixed, the desktop draws no resize handle for it.
+  if (role_ == SurfaceRole::Dialog) widget.setFixedSize(std::max(box.w, 1), std::max(box.h, 1));
   if (!parts_->shown && parts_->widget->Desktop()) {
     // Before the desktop shows it a window is placed by its frame, so that its title bar
     // lies on the screen; the desktop then tells where its client area went.

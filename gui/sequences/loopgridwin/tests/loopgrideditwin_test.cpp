@@ -9,7 +9,9 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
+#include "display/backend.h"
 #include "display/headless.h"
+#include "display/image.h"
 #include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndevent.h"
@@ -870,6 +872,25 @@ TEST_F(LoopGridEditWinTest, TheWindowIsDrawn) {
   EXPECT_TRUE(grid->GetSegmentEdit(3, 2)->IsVisible());
   EXPECT_TRUE(grid->GetSegmentEdit(2, 2)->IsVisible());
   EXPECT_GT(SaveShot(*window, "loopgrideditwin.png"), 1000);
+
+  // No text (its dark pixels; the frames are lighter) runs into the edges of its place: the addresses end inside the address column, and
+  // the terminal names stand above their digit numbers' row.
+  const display::Image image = window->GetSurface()->Grab();
+  const auto blackIn = [&](const NDRect16& box) {
+    int black = 0;
+    for (int y = std::max(0, int(box.ori.y)); y < std::min(image.height, box.ori.y + box.ext.y); ++y)
+      for (int x = std::max(0, int(box.ori.x)); x < std::min(image.width, box.ori.x + box.ext.x); ++x)
+        black += ((image.At(x, y) >> 16) & 0xffu) < 0x30 && ((image.At(x, y) >> 8) & 0xffu) < 0x30 &&
+                 (image.At(x, y) & 0xffu) < 0x30;
+    return black;
+  };
+  const NDRect16 addresses = grid->Block(1).Addr->GetWinBox();
+  EXPECT_EQ(0, blackIn({{std::int16_t(addresses.ori.x + addresses.ext.x - 2), addresses.ori.y},
+                        {2, addresses.ext.y}}));
+  const DigitDisp* header = grid->Port(1).Digits;
+  const NDRect16 digits = header->GetWinBox();
+  EXPECT_EQ(0, blackIn({{digits.ori.x, std::int16_t(digits.ori.y + digits.ext.y - header->GetSepY() - 1)},
+                        {digits.ext.x, 3}}));
 }
 
 // The grid driven by the mouse on the headless kit.

@@ -111,6 +111,30 @@ TEST_F(SeqEdWinTest, TheGridShowsTheRowsAndPortColumnsThatFitWithTheirHeadings) 
   EXPECT_EQ(1, panel->DropDistance(1, second.ori.y + second.ext.y / 2 + 2));
 }
 
+// The command panel lies clear of every heading and row of the grid, with port columns and in a
+// panel too narrow for one.
+TEST_F(SeqEdWinTest, TheRunModeButtonsOverlapNoPartOfTheGrid) {
+  for (const std::int16_t width : {std::int16_t(560), std::int16_t(400)}) {
+    NDRect16 box = panel->GetBox();
+    box.ext.x = width;
+    panel->SetBox(&box);
+    NDEvent::ProcessPending();
+    EXPECT_EQ(width == 560 ? 2u : 0u, panel->GetNumDispPorts());
+    const NDWgt* commands = panel->GetNamedWgt("PanelCmd");
+    ASSERT_NE(nullptr, commands);
+    const NDRect16 at = commands->GetBox();
+    for (int i = 0; i < panel->GetWgtCount(); ++i) {
+      const NDWgt* part = panel->GetWgt(i);
+      if (part == commands || !part->IsVisible()) continue;
+      const NDRect16 other = part->GetBox();
+      const bool apart = at.ori.x + at.ext.x <= other.ori.x || other.ori.x + other.ext.x <= at.ori.x ||
+                         at.ori.y + at.ext.y <= other.ori.y || other.ori.y + other.ext.y <= at.ori.y;
+      EXPECT_TRUE(apart) << "width " << width << ": " << part->GetName() << " at " << other.ori.x << ","
+                         << other.ori.y << " under the buttons at " << at.ori.x << "," << at.ori.y;
+    }
+  }
+}
+
 TEST_F(SeqEdWinTest, BlockCommandsReachTheServersSequenceAndRebuildTheGrid) {
   EXPECT_EQ(seqedit::kHidden, panel->GetBlockPan(0)->NfyGetMenuItemState(242)) << "no trigger to switch off";
   EXPECT_EQ(seqedit::kShownDisabled, panel->GetBlockPan(0)->NfyGetMenuItemState(204)) << "empty clipboard";
