@@ -62,6 +62,9 @@ class WideDeviceTest : public LockTest {
 
 TEST_F(LockTest, AUserLockInAnotherProcessFailsTransfersWith11OrMakesThemWaitWithFlagBit0) {
   ASSERT_NO_FATAL_FAILURE(StartServer(false));
+  // Asked before any lock: a raw-socket query waits while a session of this driver holds the
+  // instrument, which it may still do when the answer of its queued write is compared.
+  const std::string identity = SocketAnswer(":VYR:IDN?");
   void* child = nullptr;
   ChildProcess holder({[&] { return Open("inst0", -1, &child); }, [&] { return entries.lock(child, 0, kWaitMs); },
                        [&] { return entries.unlock(child); }, [&] { return entries.close(child); }});
@@ -78,7 +81,7 @@ TEST_F(LockTest, AUserLockInAnotherProcessFailsTransfersWith11OrMakesThemWaitWit
   writer.join();
   ASSERT_TRUE(queued);
   EXPECT_EQ(waited, 0);
-  EXPECT_EQ(Read(session), (Reply{0, SocketAnswer(":VYR:IDN?"), 4}));
+  EXPECT_EQ(Read(session), (Reply{0, identity, 4}));
   EXPECT_EQ(holder.Next(), 0);
   EXPECT_EQ(entries.unlock(session), 12);
 }
