@@ -57,14 +57,8 @@ GenericList::~GenericList() { GenericList::remove(); }
 
 void* GenericList::lastElement() const { return tail_->elements[tail_->count - 1]; }
 
-// The cell holding an index below the length.
-ListElement* GenericList::find(unsigned long index) const {
-  unsigned long first = 0;
-  return Locate(head_, tail_, cursor_, cursorIndex_, count_, index, first);
-}
-
-// The same; the cell becomes the cursor, so that ascending loops walk each cell once and
-// its elements are reached directly.
+// The cell holding an index below the length; it becomes the cursor, so that ascending loops
+// walk each cell once and its elements are reached directly.
 ListElement* GenericList::find(unsigned long index) {
   unsigned long first = 0;
   ListElement* cell = Locate(head_, tail_, cursor_, cursorIndex_, count_, index, first);

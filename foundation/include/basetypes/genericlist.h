@@ -34,8 +34,7 @@ protected:
 
 private:
   unsigned long link(ListElement* first, ListElement* last, unsigned long n);
-  ListElement* find(unsigned long index);        // moves the cursor
-  ListElement* find(unsigned long index) const;  // leaves it
+  ListElement* find(unsigned long index);  // moves the cursor
 
   ListElement* head_;
   ListElement* tail_;
