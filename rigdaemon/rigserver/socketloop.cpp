@@ -72,7 +72,7 @@ void SocketLoop::Unwatch(int fd) {
   Watcher& watcher = watchers_[static_cast<std::size_t>(fd)];
   if (!watcher.watched) return;
   epoll_ctl(epollFd_, EPOLL_CTL_DEL, fd, nullptr);
-  std::erase_if(resting_, [fd](const Resting& rest) { return rest.fd == fd; });
+  TakeRest(fd);
   watcher.watched = false;
   watcher.ready = nullptr;
 }
@@ -81,16 +81,21 @@ void SocketLoop::Rest(int fd, std::uint32_t events, std::chrono::milliseconds ti
   if (fd < 0 || static_cast<std::size_t>(fd) >= watchers_.size() || !watchers_[static_cast<std::size_t>(fd)].watched ||
       !Change(fd, 0))
     return;
-  std::erase_if(resting_, [fd](const Resting& rest) { return rest.fd == fd; });  // a rest begun again starts over
+  TakeRest(fd);  // a rest begun again starts over
   resting_.push_back({fd, events, std::chrono::steady_clock::now() + time});
 }
 
 void SocketLoop::EndRest(int fd) {
+  std::uint32_t events = 0;
+  if (TakeRest(fd, &events)) Change(fd, events);
+}
+
+bool SocketLoop::TakeRest(int fd, std::uint32_t* events) {
   const auto found = std::find_if(resting_.begin(), resting_.end(), [fd](const Resting& rest) { return rest.fd == fd; });
-  if (found == resting_.end()) return;
-  const std::uint32_t events = found->events;
+  if (found == resting_.end()) return false;
+  if (events != nullptr) *events = found->events;
   resting_.erase(found);
-  Change(fd, events);
+  return true;
 }
 
 int SocketLoop::WaitMs(int timeoutMs) const {

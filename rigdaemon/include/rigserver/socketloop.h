@@ -79,6 +79,9 @@ private:
   int WaitMs(int timeoutMs) const;
   // Watches the sockets again whose rest is over.
   void EndRestsDue();
+  // Forgets the socket's rest, if it has one (a socket has at most one), and gives the events it
+  // is to be watched for again.
+  bool TakeRest(int fd, std::uint32_t* events = nullptr);
 
   int epollFd_ = -1;
   std::mutex postedLock_;
