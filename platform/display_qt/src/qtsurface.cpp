@@ -28,6 +28,18 @@ Qt::WindowFlags FlagsOf(SurfaceRole role) {
 
 Rect BoxOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
+// A white image of a surface's size, at least one pixel each way.
+QImage BlankImage(int w, int h) {
+  QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+// Gives the image a new blank one when the surface's size differs from it.
+void FitImage(QImage& image, int w, int h) {
+  if (w != image.width() || h != image.height()) image = BlankImage(w, h);
+}
+
 // The widget shows the kit's image and turns Qt input into kit input for the pump; a frame or
 // dialog tells where the desktop put it.
 class SurfaceWidget : public QWidget {
@@ -77,11 +89,7 @@ protected:
   }
   void moveEvent(QMoveEvent*) override { Configured(); }
   void resizeEvent(QResizeEvent*) override {
-    if (image_.size() != size()) {
-      QImage resized(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
-      resized.fill(Qt::white);
-      image_.swap(resized);
-    }
+    FitImage(image_, width(), height());
     Configured();
   }
   bool focusNextPrevChild(bool) override { return false; }  // Tab is the kit's
@@ -124,8 +132,7 @@ struct QtSurface::Parts {
 QtSurface::QtSurface(const SurfaceSpec& spec, const Rect& screen, QtPump& pump)
     : parts_(std::make_unique<Parts>()), role_(spec.role) {
   const Rect& box = spec.box;
-  parts_->image = QImage(std::max(box.w, 1), std::max(box.h, 1), QImage::Format_RGB32);
-  parts_->image.fill(Qt::white);
+  parts_->image = BlankImage(box.w, box.h);
   parts_->widget = std::make_unique<SurfaceWidget>(spec.id, spec.role, pump, parts_->image);
   parts_->widget->setWindowTitle(QString::fromStdString(spec.title));
   const auto* owner = dynamic_cast<const QtSurface*>(spec.owner);
@@ -152,11 +159,7 @@ Rect QtSurface::Geometry() const { return BoxOf(parts_->widget->geometry()); }
 
 void QtSurface::SetGeometry(const Rect& box) {
   parts_->canvas.reset();
-  if (box.w != parts_->image.width() || box.h != parts_->image.height()) {
-    QImage resized(std::max(box.w, 1), std::max(box.h, 1), QImage::Format_RGB32);
-    resized.fill(Qt::white);
-    parts_->image.swap(resized);
-  }
+  FitImage(parts_->image, box.w, box.h);
   QWidget& widget = *parts_->widget;
   // A dialog keeps the size its layout gives: fixed, the desktop draws no resize handle for it.
   if (role_ == SurfaceRole::Dialog) widget.setFixedSize(std::max(box.w, 1), std::max(box.h, 1));

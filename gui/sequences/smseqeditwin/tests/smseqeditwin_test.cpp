@@ -139,6 +139,18 @@ protected:
     if (column != nullptr) column->ChooseKind(kind);
     return column;
   }
+  // Another client sets a three-block sequence, which the form cannot show, and the GUI reads it:
+  // the window tells so in an info box.
+  void SetThreeBlocksFromOutside() {
+    Dstring handle;
+    auto other = OtherClient(handle);
+    Dstring answer;
+    ASSERT_EQ(0, other->Call(":" + handle + (":SGEN:GLOB:SEQ " + ThreeBlocks()).c_str(), answer));
+    alerts_.Expect(NDAlrtRequest::Kind::Info, "changed outside the standard editor", nd_answer::kOK);
+    ConditionList conditions;
+    ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
+    NDEvent::ProcessPending();
+  }
   // Opens the standard editor on a one-block endless sequence.
   SmseqeditWin* OpenOnOneBlock() {
     Load(Endless(Block()));
@@ -1125,14 +1137,7 @@ TEST_F(SmseqeditTest, WhileTheInstrumentRunsOnlyButtonsAndTextsStayEnabled) {
 
 TEST_F(SmseqeditTest, AnOutsideChangeThatLeavesTheFormHandsOverToTheDetailedEditor) {
   ASSERT_NE(nullptr, OpenOnOneBlock());
-  Dstring handle;
-  auto other = OtherClient(handle);
-  Dstring answer;
-  ASSERT_EQ(0, other->Call(":" + handle + (":SGEN:GLOB:SEQ " + ThreeBlocks()).c_str(), answer));
-  alerts_.Expect(NDAlrtRequest::Kind::Info, "changed outside the standard editor", nd_answer::kOK);
-  ConditionList conditions;
-  ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
-  NDEvent::ProcessPending();
+  ASSERT_NO_FATAL_FAILURE(SetThreeBlocksFromOutside());
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(nullptr, Standard());
   EXPECT_NE(nullptr, Detail());
@@ -1151,14 +1156,7 @@ TEST_F(SmseqeditTest, AnExceptionWhileAColumnGrowsItsSegmentLeavesTheWindowFollo
   const auto previous = NDAlrtW::SetResponder([](const NDAlrtRequest&) -> int { throw std::runtime_error("no box"); });
   EXPECT_THROW(window->ValidateSTEdBlkLen("160"), std::runtime_error);
   NDAlrtW::SetResponder(previous);
-  Dstring handle;
-  auto other = OtherClient(handle);
-  Dstring answer;
-  ASSERT_EQ(0, other->Call(":" + handle + (":SGEN:GLOB:SEQ " + ThreeBlocks()).c_str(), answer));
-  alerts_.Expect(NDAlrtRequest::Kind::Info, "changed outside the standard editor", nd_answer::kOK);
-  ConditionList conditions;
-  ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
-  NDEvent::ProcessPending();
+  ASSERT_NO_FATAL_FAILURE(SetThreeBlocksFromOutside());
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_NE(nullptr, Detail()) << "the window took the outside change";
 }

@@ -79,6 +79,8 @@ private:
   int TitleButtonAt(NDWin* child, int x) const;
   // The height of a child's title bar: 0 without the title decoration.
   static int TitleOf(const NDWin* child);
+  // The box of a maximised child: the whole area below its title bar.
+  NDRect16 MaximizedBox(const NDWin* child) const;
   // Moves a child down so far that its title bar lies inside the area.
   static void KeepTitleInside(NDWin* child);
   void Purge();

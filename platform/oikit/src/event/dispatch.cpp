@@ -14,6 +14,7 @@
 #include "oikit/ndmdi.h"
 #include "oikit/ndmnubar.h"
 #include "oikit/ndmsw.h"
+#include "oikit/ndownwin.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
 
@@ -68,9 +69,8 @@ NDEventRec ToEvent(const display::InputEvent& in, NDWin* win) {
 // The innermost window that holds the focus of a top-level window: its active MDI child, or
 // the window itself.
 NDWin* FocusScope(NDWin* win) {
-  for (NDWgt* w = win->GetWinFocus(); w; w = w->GetParent())
-    if (auto* inner = dynamic_cast<NDWin*>(w)) return inner;
-  return win;
+  NDWin* inner = NDOwnWin(win->GetWinFocus());
+  return inner ? inner : win;
 }
 
 NDWgt* MouseTarget(NDWin* win, NDPoint16 loc) {

@@ -48,8 +48,7 @@ void NDMDIArea::NfyResize() {
   // Maximised children fill the area at its new size; the icons keep to its bottom.
   for (int i = 0; i < GetChildCount(); ++i)
     if (NDWin* child = GetChild(i); child->GetState() == ws::kMaximized) {
-      const int title = TitleOf(child);
-      const NDRect16 full{{0, std::int16_t(title)}, {GetBox().ext.x, std::int16_t(GetBox().ext.y - title)}};
+      const NDRect16 full = MaximizedBox(child);
       child->SetBox(&full);
     }
   ArrangeIcons();
@@ -70,6 +69,11 @@ void NDMDIArea::KeepTitleInside(NDWin* child) {
   NDRect16 box = child->GetBox();
   box.ori.y = std::int16_t(TitleOf(child));
   child->SetBox(&box);
+}
+
+NDRect16 NDMDIArea::MaximizedBox(const NDWin* child) const {
+  const int title = TitleOf(child);
+  return {{0, std::int16_t(title)}, {GetBox().ext.x, std::int16_t(GetBox().ext.y - title)}};
 }
 
 int NDMDIArea::TitleOf(const NDWin* child) { return child->GetDecorations() & nd_decor::kTitle ? kTitleHeight : 0; }
@@ -125,8 +129,7 @@ int NDMDIArea::Maximize(NDWin* child) {
   if (!AsChild(child) || child->GetParent() != this || !(child->GetDecorations() & nd_decor::kMaximize)) return 0;
   if (child->GetState() == ws::kNormal) child->SetRestoreBox(child->GetBox());
   child->SetState(ws::kMaximized);
-  const int title = TitleOf(child);
-  const NDRect16 full{{0, std::int16_t(title)}, {GetBox().ext.x, std::int16_t(GetBox().ext.y - title)}};
+  const NDRect16 full = MaximizedBox(child);
   child->SetBox(&full);
   child->Show();
   Activate(child);
