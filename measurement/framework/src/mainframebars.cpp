@@ -17,7 +17,7 @@ const otlite::MenuDef& MainMenu() {
         {kSaveWorkspace, "Sa&ve Workspace\tCtrl+Shift+S"},
         {32773, "Save Workspace &As..."},
         {0, ""},
-        {57616, "Recent File"},
+        {kFirstRecentWorkspace, "Recent File"},
         {0, ""},
         {kExit, "E&xit\tAlt-F4"}}},
       {"&Edit",
@@ -65,7 +65,7 @@ void InsertBefore(otlite::MenuDef& menu, const char* title, unsigned id, std::ve
 const otlite::MenuDef& MeasurementMenu() {
   static const otlite::MenuDef menu = [] {
     otlite::MenuDef built = MainMenu();
-    InsertBefore(built, "&File", 57616,
+    InsertBefore(built, "&File", kFirstRecentWorkspace,
                  {{kSaveMeasurement, "Save M&easurement\tCtrl+S"},
                   {kSaveMeasurementAs, "Save Measurement A&s..."},
                   {kCloseMeasurement, "Cl&ose Measurement\tCtrl-F4"},

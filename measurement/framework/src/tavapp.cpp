@@ -84,7 +84,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
       }
     }
     mfclite::SetRegistryKey("Velmora", shell::kAppTitle);
-    workspaces_ = std::make_unique<mfclite::CRecentFileList>(0xE110, "Recent File List", "File%d", kRecentFiles,
+    workspaces_ = std::make_unique<mfclite::CRecentFileList>(mainframe::kFirstRecentWorkspace, "Recent File List", "File%d", kRecentFiles,
                                                              kRecentDisplayLength);
     workspaces_->ReadList();
     measurementFiles_ = std::make_unique<mfclite::CRecentFileList>(

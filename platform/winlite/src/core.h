@@ -112,6 +112,8 @@ struct Registry {
 };
 
 Registry& Reg();
+// The height of a line in the window's font (its own or its nearest parent's); 13 without one.
+int LineHeight(HWND hwnd);
 // What a top-level window of the class and style, owned by owner (null for none), is on the
 // desktop: a tip, a popup (menus, drop-down lists), a dialog over its owner or a main frame.
 display::SurfaceRole RoleOf(const std::string& className, DWORD style, HWND owner);

@@ -1,7 +1,7 @@
 // resizerule.cpp - proportional placement of a resized dialog's controls
 #include "winlite/resizerule.h"
 
-#include "display/font.h"
+#include "core.h"
 #include "winlite/window.h"
 
 namespace winlite {
@@ -18,8 +18,7 @@ void ResizeRule::Note(HWND dialog) {
   const RECT client = GetClientRect(dialog);
   width_ = client.Width();
   height_ = client.Height();
-  const display::Font* font = GetWindowFont(dialog);
-  const int line = font ? font->Height() : 13;
+  const int line = core::LineHeight(dialog);
   controls_.clear();
   for (HWND child : GetChildren(dialog)) {
     const RECT box = GetWindowRect(child);

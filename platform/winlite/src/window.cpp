@@ -3,6 +3,7 @@
 
 #include "core.h"
 #include "display/backend.h"
+#include "display/font.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
@@ -281,6 +282,11 @@ const display::Font* GetWindowFont(HWND hwnd) {
   for (core::Window* w = Must(hwnd); w; w = core::Find(w->parent))
     if (w->font) return w->font;
   return nullptr;
+}
+
+int core::LineHeight(HWND hwnd) {
+  const display::Font* font = GetWindowFont(hwnd);
+  return font ? font->Height() : 13;
 }
 
 void SetWindowData(HWND hwnd, void* data) {

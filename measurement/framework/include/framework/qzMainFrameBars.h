@@ -18,6 +18,8 @@ enum Command : unsigned {
   // The recent measurements, one id each from here (at most 16).
   kFirstRecentMeasurement = 30000,
   kRecentMeasurements = 16,
+  // The recent workspaces on the File menu, one id each from here.
+  kFirstRecentWorkspace = 57616,
   kOpenWorkspace = 32807,
   kOpenMeasurement = 32776,
   kSaveMeasurement = 32777,

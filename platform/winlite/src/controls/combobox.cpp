@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../core.h"
-#include "display/font.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/gdi.h"
 #include "winlite/menu.h"
@@ -91,8 +90,7 @@ void Notify(HWND hwnd) { TellParent(hwnd, CBN_SELCHANGE); }
 // A box is as high as one line of its font; the height it was made or moved with is its list's,
 // which drops down as a popup, so that a closed box covers nothing below it.
 void KeepClosedHeight(HWND hwnd) {
-  const display::Font* font = GetWindowFont(hwnd);
-  const int closed = (font ? font->Height() : 13) + 8;
+  const int closed = core::LineHeight(hwnd) + 8;
   const RECT box = GetWindowRect(hwnd);
   if (box.Height() > closed) MoveWindow(hwnd, {box.left, box.top, box.right, box.top + closed});
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "../core.h"
-#include "display/font.h"
 #include "winlite/gdi.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
@@ -36,8 +35,7 @@ bool ValidRow(const ListBoxState& state, WPARAM row) { return row < state.rows.s
 
 int RowHeight(HWND hwnd, const ListBoxState& state) {
   if (state.rowHeight > 0) return state.rowHeight;
-  const display::Font* font = GetWindowFont(hwnd);
-  return (font ? font->Height() : 13) + 1;
+  return core::LineHeight(hwnd) + 1;
 }
 
 void PaintRows(HWND hwnd, const ListBoxState& state) {

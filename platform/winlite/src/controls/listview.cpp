@@ -4,7 +4,6 @@
 
 #include "../core.h"
 #include "listselection.h"
-#include "display/font.h"
 #include "winlite/controls.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
@@ -20,10 +19,7 @@ struct ListState : WindowState {
   core::ListSelection selection;
 };
 
-int LineHeight(HWND hwnd) {
-  const display::Font* font = GetWindowFont(hwnd);
-  return (font ? font->Height() : 13) + 3;
-}
+int LineHeight(HWND hwnd) { return core::LineHeight(hwnd) + 3; }
 int HeaderHeight(HWND hwnd) { return LineHeight(hwnd) + 3; }
 
 int RowAt(HWND hwnd, const ListState& state, POINT p) {

@@ -41,14 +41,12 @@ void ReindexPoints(CqzPointIndex& index, const std::vector<P>& points) {
   old.swap(index);
   auto row = index.end();
   for (int i = 0; i < int(points.size()); ++i) {
+    while (!old.empty() && old.begin()->second.empty()) old.erase(old.begin());
+    // With no old entries left, the rest are entered afresh.
+    if (old.empty()) return IndexPoints(index, points, i, int(points.size()));
     const P& point = points[std::size_t(i)];
     const double threshold = point[1];
     if (row == index.end() || !(row->first == threshold)) row = index.try_emplace(index.end(), threshold);
-    while (!old.empty() && old.begin()->second.empty()) old.erase(old.begin());
-    if (old.empty()) {
-      row->second.insert_or_assign(row->second.end(), point[0], i);
-      continue;
-    }
     std::map<double, int>& source = old.begin()->second;
     auto entry = source.extract(source.begin());
     entry.key() = point[0];
