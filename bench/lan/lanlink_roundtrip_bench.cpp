@@ -2,9 +2,10 @@
 // against a device side in another process, alternated with the same exchange over a Unix socket pair
 #include "lanlinkecho.h"
 
+#include "../limitratio.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -57,12 +58,8 @@ class SocketEcho {
   int socket_ = -1;
 };
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Each iteration is one round trip through lanlink (the time reported) and one through the
-// socket pair; "vs_socketpair" is how many times longer the lanlink round trip takes.
+// socket pair, the limit; "x_limit" is how many times longer the lanlink round trip takes.
 void BM_LanlinkRoundTripAgainstSocketPair(benchmark::State& state) {
   UseOwnNameSpace();
   const auto size = static_cast<std::size_t>(state.range(0));
@@ -79,20 +76,15 @@ void BM_LanlinkRoundTripAgainstSocketPair(benchmark::State& state) {
   const std::string message(size, 'x');
   std::vector<char> answer(message.size() + 1);
   std::vector<char> socketBuffer(size, 'x');
-  double lanlinkSeconds = 0;
-  double socketSeconds = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    if (!EchoExchange(handle, message, answer)) state.SkipWithError("the echo came back short");
-    const double lanlink = SecondsSince(start);
-    start = std::chrono::steady_clock::now();
-    if (!socketEcho.Exchange(socketBuffer)) state.SkipWithError("the socket echo ended");
-    socketSeconds += SecondsSince(start);
-    lanlinkSeconds += lanlink;
-    state.SetIterationTime(lanlink);
-  }
+  RunAgainstLimit(
+      state,
+      [&] {
+        if (!EchoExchange(handle, message, answer)) state.SkipWithError("the echo came back short");
+      },
+      [&] {
+        if (!socketEcho.Exchange(socketBuffer)) state.SkipWithError("the socket echo ended");
+      });
   state.SetBytesProcessed(state.iterations() * state.range(0));
-  if (socketSeconds > 0) state.counters["vs_socketpair"] = lanlinkSeconds / socketSeconds;
   L488_close(handle);
 }
 BENCHMARK(BM_LanlinkRoundTripAgainstSocketPair)

@@ -40,7 +40,15 @@ const char* ResourcePattern(SearchedInterfaces searched) {
 
 IoState Io::OpenHandle(IoPathToken token, void*& handle, const char* interface,
                        unsigned long logicalAddress, ModeA24& mode, const char** message) {
-  return Checked(Dispatch().Open(token, handle, interface, logicalAddress, mode, message));
+  const IoState state = Checked(Dispatch().Open(token, handle, interface, logicalAddress, mode, message));
+  // A session that a failed open hands back belongs to no caller: it is closed here, and the
+  // open's own message is kept.
+  if (state != IoSuccess && handle) {
+    const char* closeMessage = nullptr;
+    Dispatch().Close(token, handle, &closeMessage);
+    handle = nullptr;
+  }
+  return state;
 }
 
 IoState Io::CloseHandle(IoPathToken token, void*& handle, const char** message) {

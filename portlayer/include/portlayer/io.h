@@ -53,7 +53,8 @@ public:
   unsigned long GetTimeOutEnabled() const;
   const char* modStatString(unsigned long status) const;  // the transport's status name
 
-  // Single transfers: one transport call each.
+  // Single transfers: one transport call each. A failed open leaves no session: one that the
+  // transport handed back is closed and the handle is null.
   IoState OpenHandle(IoPathToken token, void*& handle, const char* interface,
                      unsigned long logicalAddress, ModeA24& mode, const char** message);
   IoState CloseHandle(IoPathToken token, void*& handle, const char** message);

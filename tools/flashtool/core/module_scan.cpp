@@ -229,8 +229,6 @@ bool ScanInterface(UpdateEngine& engine, const std::string& interface, bool sile
                                record.mode, &message) != IoSuccess) {
       engine.Fail(error, FormatText("<VISA Error> %s LA=%d %s", interface.c_str(),
                                     static_cast<int>(module.address), MessageText(message)));
-      // A handle the failed open handed back belongs to no record: it is closed here.
-      if (record.handle) engine.io().CloseHandle(kPath, record.handle, &message);
       return false;
     }
     if (engine.io().LockHandleWithWait(kPath, record.handle, &message, 90) != IoSuccess) {
