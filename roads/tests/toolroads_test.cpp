@@ -24,6 +24,7 @@ TEST(ToolRoadsTest, EachToolsWindowComesUpAndClosesWithoutAFailure) {
     const char* title;
   } cases[] = {
       {"framegen", "10G Ethernet Tool"},
+      {"startsetup", "Velmora 38605 Configuration Tool"},
       {"sysstart", "38605 2-System Start Utility"},
       {"busgateway", "GPIB To Velmora 38605 Gateway"},
   };
