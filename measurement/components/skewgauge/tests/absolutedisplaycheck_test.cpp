@@ -20,7 +20,7 @@ std::int32_t ScriptedDisplayedAbs(std::int32_t, std::int32_t, std::int16_t* flag
   return 0;
 }
 
-const QzDutCalls& ScriptedDutCalls() {
+const QzDutCalls& AbsoluteAnsweringCalls() {
   static const QzDutCalls calls = [] {
     QzDutCalls scripted = RigapiDutCalls();
     scripted.displayedAbsQuery = ScriptedDisplayedAbs;
@@ -46,7 +46,7 @@ class SkewAbsoluteDisplayCheck : public ::testing::Test {
     model.GetPlugNPlayState().Running().SetValue(false);
   }
 
-  CqzDUTMeasModel model{RigapiCalls(), ScriptedDutCalls(), RigapiDutRecordCalls()};
+  CqzDUTMeasModel model{RigapiCalls(), AbsoluteAnsweringCalls(), RigapiDutRecordCalls()};
   std::vector<winlite::MessageBoxRequest> shown;
 };
 
