@@ -16,13 +16,10 @@
 #include "skewgauge/qzDUTMeasSetup.h"
 #include "skewgauge/qzDUTPlugNPlay.h"
 
-class CqzDUTMeasModel;
 namespace NqzModelParts {
 template <class Mgr, class Attributes>
 struct Parts;
 }
-using CqzDUTMeasMgr = CqzDUTMeasMgr_t<CqzDUTMeasModel, CqzDUTDataTerminal>;
-using CqzDUTMeasSetup = CqzDUTMeasSetup_t<CqzDUTMeasModel, CqzDUTDataTerminal>;
 
 class CqzDUTMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
  public:
