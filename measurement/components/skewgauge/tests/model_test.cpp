@@ -179,7 +179,6 @@ TEST(SkewSetup, OfflineTheKeptValuesAnswer) {
   EXPECT_EQ(names.front(), "1e-6");
   EXPECT_EQ(names.back(), "1e-15");
   EXPECT_FALSE(setup.BuildPredefinedStrings(40));
-
 }
 
 }  // namespace
