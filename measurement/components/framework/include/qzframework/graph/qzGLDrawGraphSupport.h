@@ -59,6 +59,7 @@ class IqzGLDrawGraphSupport : public NqzTools::IqzGLDraw, public IqzMeasurePersi
   virtual NqzTools::CqzGLViewport& GetPlotViewport() = 0;
   virtual const NqzTools::CqzGLOrthographicMatrix& GetDataRanges() const = 0;
   virtual NqzTools::CqzGLOrthographicMatrix& GetDataRanges() = 0;
+  // The drawing window's event notifier, with which the graph's items register their handlers.
   virtual NqzTools::CqzGLEventContext& GetDrawWindow() = 0;
   virtual NqzTools::CqzGLFontWrapper& GetFont() = 0;
   // Binds the component's menu set and returns its "Graph" menu.
