@@ -195,6 +195,8 @@ TEST_F(SkewRunTest, JitterRecordsComeSinglyAndAsAnArrayAndTheMeasurementBackFrom
   const std::string file = File("skew.mcp");
   const CComBSTR path{std::string_view(file)};
   ASSERT_EQ(control_->SaveMeasurement(path), S_OK) << LastError();
+  // The stored resolution, not the instrument's later one, is what the loaded control sends.
+  ASSERT_EQ(control_->SetTimingResolution(0.25, UnitInterval), S_OK) << LastError();
   com::ComPtr<IqzMeasureDUTOutput> loaded = Make();
   ASSERT_NE(loaded.Get(), nullptr);
   ASSERT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());
@@ -208,6 +210,11 @@ TEST_F(SkewRunTest, JitterRecordsComeSinglyAndAsAnArrayAndTheMeasurementBackFrom
   EXPECT_EQ(clockPort, port_);
   EXPECT_EQ(clockTerminal, kClockTerminal);
   EXPECT_EQ(edge, EdgePositive);
+  double resolution = 0;
+  TimingUnitEnums units = UnitInterval;
+  ASSERT_EQ(loaded->GetTimingResolution(&resolution, &units), S_OK) << LastError(loaded.Get());
+  EXPECT_DOUBLE_EQ(resolution, kStep);
+  EXPECT_EQ(units, Seconds);
   loaded.Reset();
 }
 

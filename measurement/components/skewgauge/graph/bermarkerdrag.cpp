@@ -34,7 +34,7 @@ void CqzDUTBERMarkerMouseEvent::Attach() {
   CqzDUTDrawGraph* graph = Model();
   if (!graph) return;
   const std::uint32_t name = graph->GetPickNames().Bind(graph->GetBERMarker());
-  NqzTools::CqzGLEventContext& events = graph->GetEventContext();
+  NqzTools::CqzGLEventContext& events = graph->GetDrawWindow();
   events.AttachItemHandler(name, &toolTip_, NqzTools::kGLToolTipRequest, 0, 0);
   events.AttachItemHandler(name, &hoverMove_, winlite::WM_MOUSEMOVE, 0, kAny);
   events.AttachItemHandler(name, &buttonDown_, winlite::WM_LBUTTONDOWN, kLeft, kAny);
@@ -49,7 +49,7 @@ void CqzDUTBERMarkerMouseEvent::OnHover(NqzTools::IqzGLEventContext& event) {
 void CqzDUTBERMarkerMouseEvent::OnButtonDown(NqzTools::IqzGLEventContext& event) {
   CqzDUTDrawGraph* graph = Model();
   if (!hover_ || !graph) return;
-  NqzTools::CqzGLEventContext& events = graph->GetEventContext();
+  NqzTools::CqzGLEventContext& events = graph->GetDrawWindow();
   events.AttachHandler(&drag_, winlite::WM_MOUSEMOVE, 0, kAnyButRight);
   events.AttachHandler(&endDrag_, winlite::WM_LBUTTONUP, 0, kAny);
   events.AttachHandler(&endDrag_, winlite::WM_CONTEXTMENU, 0, 0);
@@ -79,7 +79,7 @@ void CqzDUTBERMarkerMouseEvent::OnEndDrag(NqzTools::IqzGLEventContext&) {
   hover_ = false;
   CqzDUTDrawGraph* graph = Model();
   if (!graph) return;
-  NqzTools::CqzGLEventContext& events = graph->GetEventContext();
+  NqzTools::CqzGLEventContext& events = graph->GetDrawWindow();
   events.DetachHandler(&drag_, winlite::WM_MOUSEMOVE, 0, kAnyButRight);
   events.DetachHandler(&endDrag_, winlite::WM_LBUTTONUP, 0, kAny);
   events.DetachHandler(&endDrag_, winlite::WM_CONTEXTMENU, 0, 0);

@@ -1,11 +1,12 @@
 // dataglplot_test.cpp - a terminal's plot and results overlay in the output timing graph: the
 // logarithmic line refined between points, the jitter view cut at the eye centre, when plots
-// and marks are shown and where the marks sit
+// and marks are shown and where the marks sit, and the plot's tooltip
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "qzframework/graph/qzGLEventContext.h"
 #include "skewgauge/qzDUTDataGLPlot.h"
 #include "skewgauge/qzDUTPlotInformation.h"
 #include "skewgraphfixture.h"
@@ -148,6 +149,32 @@ TEST_F(DataPlotTest, AClockTerminalIsMarkedAtItsClockPositionHalfWayUp) {
   ASSERT_EQ(overlay.GetVertices().size(), 1u);
   EXPECT_DOUBLE_EQ(overlay.GetVertices()[0].x, clock->GetClockIntersection());
   EXPECT_DOUBLE_EQ(overlay.GetVertices()[0].y, std::log10(0.5));
+}
+
+TEST_F(DataPlotTest, TheTooltipNamesTheTerminalItsPointsAndItsCrossingsOrClock) {
+  CqzDUTDataGLPlot dataPlot(early), clockPlot(clock);
+  dataPlot.Bind(&information_);
+  clockPlot.Bind(&information_);
+  const auto time = [this](double t) { return information_.FormatValue(CqzDUTPlotInformation::kTime, t, 0, 10); };
+  NqzTools::CqzGLEventContext events;
+  dataPlot.OnToolTip(events);
+  ASSERT_TRUE(early->IsCalculable());
+  EXPECT_EQ(events.GetText(), "[1:0] D0: 101 points\n     BER Intersections: [" + time(early->GetFirstIntersection()) +
+                                  ", " + time(early->GetSecondIntersection()) + "]");
+  // A second item under the cursor is set apart by a line of two spaces.
+  clockPlot.OnToolTip(events);
+  ASSERT_TRUE(clock->IsClockValid());
+  EXPECT_NE(events.GetText().find("]\n  \n[1:2] CLK: 101 points\n     Clock Edge = Positive\n     Clock Delay = " +
+                                  time(clock->GetClockIntersection())),
+            std::string::npos)
+      << events.GetText();
+
+  // Without crossings only the first line.
+  CqzDUTDataGLPlot flat(Terminal({BERAt(0, 0.5), BERAt(kPsec, 0.5)}));
+  flat.Bind(&information_);
+  NqzTools::CqzGLEventContext alone;
+  flat.OnToolTip(alone);
+  EXPECT_EQ(alone.GetText(), "[1:10] T: 2 points");
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ HRESULT CqzDUTMeasModel::CopyAllData() {
 
 HRESULT CqzDUTMeasModel::ReadCopiedData(IStream* stream) { return NqzCopiedData::Read(*this, stream, parts_.copied); }
 
-HRESULT CqzDUTMeasModel::PasteData() { return NqzCopiedData::Paste(*this, parts_.copied, kClipboardFormat); }
+HRESULT CqzDUTMeasModel::PasteData() {
+  const HRESULT result = NqzCopiedData::Paste(*this, parts_.copied, kClipboardFormat);
+  return FAILED(result) ? E_FAIL : result;
+}
 
 HRESULT CqzDUTMeasModel::ClearCopiedData() { return NqzCopiedData::Clear(*this, parts_.copied); }

@@ -119,6 +119,14 @@ TEST_F(SkewModel, MarkedDataGoOverTheClipboardAsCopiedDataSets) {
   model.GetPlugNPlayState().Running().SetValue(false);
   EXPECT_EQ(target.ClearCopiedData(), S_OK);
   EXPECT_FALSE(target.HasCopiedData());
+
+  // A damaged entry fails the paste with E_FAIL and leaves nothing of itself.
+  winlite::OpenClipboard(nullptr);
+  winlite::SetClipboardData(winlite::RegisterClipboardFormat(CqzDUTMeasModel::kClipboardFormat),
+                            std::string("\x01.?AVCqzDUTDataX", 17));
+  winlite::CloseClipboard();
+  EXPECT_EQ(target.PasteData(), E_FAIL);
+  EXPECT_FALSE(target.HasCopiedData());
 }
 
 TEST_F(SkewModel, OlefileReadsTheMeasurementFile) {
@@ -171,7 +179,6 @@ TEST(SkewSetup, OfflineTheKeptValuesAnswer) {
   EXPECT_EQ(names.front(), "1e-6");
   EXPECT_EQ(names.back(), "1e-15");
   EXPECT_FALSE(setup.BuildPredefinedStrings(40));
-
 }
 
 }  // namespace

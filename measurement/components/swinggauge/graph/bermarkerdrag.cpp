@@ -31,7 +31,7 @@ void CqzOLEVBERMarkerMouseEvent::Attach() {
   CqzOLEVDrawGraph* graph = Model();
   if (!graph) return;
   const std::uint32_t name = graph->GetPickNames().Bind(graph->GetBERMarker());
-  NqzTools::CqzGLEventContext& events = graph->GetEventContext();
+  NqzTools::CqzGLEventContext& events = graph->GetDrawWindow();
   events.AttachItemHandler(name, &toolTip_, NqzTools::kGLToolTipRequest, 0, 0);
   events.AttachItemHandler(name, &hover_, winlite::WM_MOUSEMOVE, 0, kAllKeys);
   events.AttachItemHandler(name, &mouseDown_, winlite::WM_LBUTTONDOWN, kLeftButton, kAllKeys);
@@ -53,7 +53,7 @@ void CqzOLEVBERMarkerMouseEvent::OnHover(NqzTools::IqzGLEventContext& event) {
 void CqzOLEVBERMarkerMouseEvent::OnMouseDown(NqzTools::IqzGLEventContext& event) {
   CqzOLEVDrawGraph* graph = Model();
   if (!over_ || !graph) return;
-  NqzTools::CqzGLEventContext& events = graph->GetEventContext();
+  NqzTools::CqzGLEventContext& events = graph->GetDrawWindow();
   events.AttachHandler(&mouseMove_, winlite::WM_MOUSEMOVE, kLeftButton, kDragKeys);
   events.AttachHandler(&mouseUp_, winlite::WM_LBUTTONUP, 0, kAllKeys);
   events.AttachHandler(&mouseUp_, winlite::WM_CONTEXTMENU, 0, 0);
@@ -84,7 +84,7 @@ void CqzOLEVBERMarkerMouseEvent::OnMouseUp(NqzTools::IqzGLEventContext&) {
   over_ = false;
   try {
     if (CqzOLEVDrawGraph* graph = Model()) {
-      NqzTools::CqzGLEventContext& events = graph->GetEventContext();
+      NqzTools::CqzGLEventContext& events = graph->GetDrawWindow();
       events.DetachHandler(&mouseMove_, winlite::WM_MOUSEMOVE, kLeftButton, kDragKeys);
       events.DetachHandler(&mouseUp_, winlite::WM_LBUTTONUP, 0, kAllKeys);
       events.DetachHandler(&mouseUp_, winlite::WM_CONTEXTMENU, 0, 0);

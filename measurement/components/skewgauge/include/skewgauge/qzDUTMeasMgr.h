@@ -148,3 +148,8 @@ class CqzDUTMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzDUTPlugNPlay
     return false;
   }
 };
+
+class CqzDUTMeasModel;
+class CqzDUTDataTerminal;
+// The output timing model's measurement manager.
+using CqzDUTMeasMgr = CqzDUTMeasMgr_t<CqzDUTMeasModel, CqzDUTDataTerminal>;

@@ -16,13 +16,10 @@
 #include "skewgauge/qzDUTMeasSetup.h"
 #include "skewgauge/qzDUTPlugNPlay.h"
 
-class CqzDUTMeasModel;
 namespace NqzModelParts {
 template <class Mgr, class Attributes>
 struct Parts;
 }
-using CqzDUTMeasMgr = CqzDUTMeasMgr_t<CqzDUTMeasModel, CqzDUTDataTerminal>;
-using CqzDUTMeasSetup = CqzDUTMeasSetup_t<CqzDUTMeasModel, CqzDUTDataTerminal>;
 
 class CqzDUTMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
  public:
@@ -65,6 +62,8 @@ class CqzDUTMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   // Where the control stores itself (not owned).
   IUnknown** GetControlSlot() { return &control_; }
   CLSID GetClassId() override;
+  // Message boxes that bring no caption show the component's name.
+  std::string GetDefaultCaption() override { return "skewgauge"; }
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
   // The graph factory is given by the graph's library; none until then.
   static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
@@ -79,7 +78,8 @@ class CqzDUTMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   // emptied first; the flag is not used); nothing while a measurement runs.
   HRESULT CopyData(bool emptyFirst);
   HRESULT CopyAllData();
-  // Appends the clipboard's data sets to the copied ones.
+  // Appends the clipboard's data sets to the copied ones; any failure is E_FAIL, the sets read
+  // whole before it stay.
   HRESULT PasteData() override;
   HRESULT ClearCopiedData() override;
   // Reads entries (byte 1, data set item) until a byte 0; a failing entry is dropped again.

@@ -75,3 +75,8 @@ class CqzDUTMeasSetup_t : public CqzMeasSetupBase_t<Model, CqzDUTPlugNPlay, Term
     return this->model_.GetConversionContextSubject();
   }
 };
+
+class CqzDUTMeasModel;
+class CqzDUTDataTerminal;
+// The output timing model's setup.
+using CqzDUTMeasSetup = CqzDUTMeasSetup_t<CqzDUTMeasModel, CqzDUTDataTerminal>;
