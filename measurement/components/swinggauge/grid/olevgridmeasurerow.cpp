@@ -108,6 +108,7 @@ void CqzGridRowMeasure::UpdatePassFailMarks() {
 
 void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzOLEVMeasModel* model = OlevModel();
-  // The data set has no menu of its own here: the model's entries are offered.
-  if (column == 0 && model) NqzGridRowActions::TrackAtCursor(model->PopupMenu(), window);
+  if (column != 0) return;
+  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model ? model->PopupMenu() : nullptr,
+                                      window);
 }

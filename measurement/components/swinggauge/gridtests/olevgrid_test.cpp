@@ -16,6 +16,7 @@
 #include "qzSubjectLock.h"
 #include "qzframework/grid/qzGridRowTips.h"
 #include "sfttree/sfttree.h"
+#include "shownmenu.h"
 #include "swinggauge/qzOLEVGridWnd.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 #include "winlitefixture.h"
@@ -122,6 +123,39 @@ TEST_F(SwingGridTest, CopiedDataFollowTheLiveRowsKeepTheirValuesWhileRunningAndC
   EXPECT_FALSE(Measurement().IsDeleteAvailable());
   ASSERT_TRUE(copiedSet.IsDeleteAvailable());
   ASSERT_EQ(copiedSet.Delete(false), S_OK);  // the row is gone on return
+  EXPECT_TRUE(model.GetCopiedDataSets().empty());
+  EXPECT_EQ(grid_.GetRowCount(), 4);
+}
+
+// The measurement row offers its data set's own menu with the model's nested into it; the set
+// is copied and pasted from it, and "C&lear" on the copy's row removes that copy only.
+TEST_F(SwingGridTest, TheMeasurementRowsMenuIsItsDataSetsWithTheModelsAndItsItemsAct) {
+  ScriptedMenus menus;
+  const winlite::HWND window = grid_.GetSafeHwnd();
+  grid_.GetRow(0)->OnContextMenu(0, window);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
+            (std::vector<std::string>{"&Copy", "&Paste", "C&lear", "C&lear Copied Data", "-", "P&roperties"}));
+  ASSERT_NE(menus.Find("C&lear"), nullptr);
+  EXPECT_TRUE(menus.Find("C&lear")->Grayed()) << "the live data set";
+  EXPECT_FALSE(menus.Find("&Copy")->Grayed());
+  menus.Choose("&Copy");
+  grid_.GetRow(0)->OnContextMenu(0, window);
+  menus.Choose("&Paste");
+  grid_.GetRow(0)->OnContextMenu(0, window);
+  ASSERT_EQ(model.GetCopiedDataSets().size(), 1u);
+  ASSERT_EQ(grid_.GetRowCount(), 8);
+
+  // While the live data are measured nothing can be copied from the menu.
+  menus.Choose("");
+  model.GetPlugNPlayState().Running().SetValue(true);
+  grid_.GetRow(0)->OnContextMenu(0, window);
+  EXPECT_TRUE(menus.Find("&Copy")->Grayed());
+  model.GetPlugNPlayState().Running().SetValue(false);
+
+  menus.Choose("C&lear");
+  grid_.GetRow(0)->OnContextMenu(0, window);  // the live set: nothing happens
+  EXPECT_EQ(model.GetCopiedDataSets().size(), 1u);
+  grid_.GetRow(4)->OnContextMenu(0, window);
   EXPECT_TRUE(model.GetCopiedDataSets().empty());
   EXPECT_EQ(grid_.GetRowCount(), 4);
 }
