@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/headless.h"
+#include "mfclite/colordialog.h"
 #include "gridhtmlparse.h"
 #include "olevsweeps.h"
 #include "qzSubjectLock.h"
@@ -158,6 +159,29 @@ TEST_F(SwingGridTest, TheMeasurementRowsMenuIsItsDataSetsWithTheModelsAndItsItem
   grid_.GetRow(4)->OnContextMenu(0, window);
   EXPECT_TRUE(model.GetCopiedDataSets().empty());
   EXPECT_EQ(grid_.GetRowCount(), 4);
+}
+
+// A terminal row's name cell offers the terminal's menu; its "Co&lor..." asks for a colour
+// preset with the terminal's and gives the terminal the chosen one.
+TEST_F(SwingGridTest, ATerminalsMenuOffersItsColourAmongTheSharedItems) {
+  ScriptedMenus menus;
+  const winlite::HWND window = grid_.GetSafeHwnd();
+  Row(clean).OnContextMenu(0, window);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
+            (std::vector<std::string>{"&Show", "Co&lor...", "-", "Part of C&alculation", "-", "&Copy Terminal", "&Paste",
+                                      "-", "Properties"}));
+  winlite::COLORREF preset = 0;
+  mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+    preset = request.initial;
+    chosen = winlite::RGB(10, 20, 30);
+    return true;
+  });
+  const std::uint32_t before = clean->GetColor();
+  menus.Choose("Co&lor...");
+  Row(clean).OnContextMenu(0, window);
+  mfclite::SetColorDialogHandler(nullptr);
+  EXPECT_EQ(preset, before);
+  EXPECT_EQ(clean->GetColor(), winlite::RGB(10, 20, 30));
 }
 
 TEST_F(SwingGridTest, HeadingsForElectricalAndOpticalMeasurements) {

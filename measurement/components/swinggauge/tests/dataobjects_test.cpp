@@ -152,7 +152,7 @@ TEST_F(SwingDataObjects, ValueQueriesReportValidityAndRefuseUnknownObjectsAndTer
   }
 
   // Not calculable: S_OK, valid false, the value untouched.
-  first->ClearData();
+  first->DataClear();
   value = 42;
   ASSERT_EQ(data.GetTermCalculatedValue(1, 0, AT_OneLevel, valid, value), S_OK);
   EXPECT_FALSE(valid);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "com/comtypes.h"
@@ -231,6 +232,23 @@ class CqzDataTerminalBase_t : public I {
 
  protected:
   void StoreMarkedForCopy(bool marked) { markedForCopy_ = marked; }
+  // For a component whose terminal menu lists the shared items in an order of its own, after
+  // PopupMenu bound them and set their states.
+  struct MenuItems {
+    NqzTools::IqzPopupMenuItem& show;
+    NqzTools::IqzPopupMenuItem& calculation;
+    NqzTools::IqzPopupMenuItem& copy;
+    NqzTools::IqzPopupMenuItem& paste;
+    NqzTools::IqzPopupMenuItem& properties;
+  };
+  MenuItems SharedMenuItems() { return {showItem_, calculationItem_, copyItem_, pasteItem_, propertiesItem_}; }
+  // The menu emptied, titled with the display name and holding the items in order.
+  NqzTools::CqzNestablePopupMenu* RefillMenu(std::initializer_list<NqzTools::IqzPopupMenuItem*> items) {
+    menu_.RemoveAllItems();
+    menu_.SetText(this->GetDisplayName().c_str());
+    for (NqzTools::IqzPopupMenuItem* item : items) menu_.AddItem(item);
+    return &menu_;
+  }
 
  private:
   CqzMeasModelBase* owner_;
