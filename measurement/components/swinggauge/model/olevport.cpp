@@ -49,7 +49,7 @@ void CqzOLEVDataPort::AddTerminal(CqzOLEVDataTerminal* terminal) {
   terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
 }
 
-void CqzOLEVDataPort::DetachTerminals() {
+void CqzOLEVDataPort::ClearTerminals() {
   terminalObserver_.DisconnectAll();
   terminalPassFailObserver_.DisconnectAll();
   terminals_.clear();

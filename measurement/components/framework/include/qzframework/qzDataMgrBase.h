@@ -45,7 +45,7 @@ class CqzDataMgrBase {
   virtual std::int32_t GetTerminalCount(std::int32_t portId) = 0;
 };
 
-// Mgr is the concrete manager; Port gives AddTerminal(Terminal*), DetachTerminals() and
+// Mgr is the concrete manager; Port gives AddTerminal(Terminal*), ClearTerminals() and
 // GetTerminalList(); Port and Terminal derive from the data analysis templates and link to
 // Mgr (CqzModelLinkageImpl<Mgr>); Terminal gives ClearData(). Model derives from
 // CqzMeasModelBase. Port and terminal class names tag their records.
@@ -126,7 +126,7 @@ class CqzDataMgrBase_t : public CqzDataMgrBase, public NqzTools::CqzModelLinkage
         copy.SetModel(static_cast<Mgr*>(this));
         copy.Initalize();
         copy.SetCopied(true);
-        copy.DetachTerminals();
+        copy.ClearTerminals();
       }
       for (Terminal& terminal : other->terminals_) {
         if (!terminal.IsMarkedForCopy()) continue;

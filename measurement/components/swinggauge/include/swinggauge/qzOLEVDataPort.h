@@ -49,7 +49,7 @@ class CqzOLEVDataPort : public CqzDataPortBase_t<IqzOLEVDataAnalysis>,
 
   void Initalize() override;
   void AddTerminal(CqzOLEVDataTerminal* terminal);
-  void DetachTerminals();
+  void ClearTerminals();
   const std::list<CqzOLEVDataTerminal*>& GetTerminalList() const { return terminals_; }
   std::int32_t SubTerminalCount() const;
   // While idle, recalculates with the model's BER threshold and minimum BER for Q.
