@@ -59,7 +59,6 @@ class CqzSPECJITDataPort : public CqzDataPortBase_t<IqzSPECJITDataAnalysis>,
   void Initalize() override;
   void AddTerminal(CqzSPECJITDataTerminal* terminal);
   void ClearTerminals();
-  void ClearTerminals() { ClearTerminals(); }
   const std::list<CqzSPECJITDataTerminal*>& GetTerminalList() const { return terminals_; }
   std::int32_t SubTerminalCount() const;
   std::list<CqzSPECJITDataTerminal*> GetCalculationTerminals() const;
