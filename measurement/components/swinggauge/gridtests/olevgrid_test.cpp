@@ -184,6 +184,29 @@ TEST_F(SwingGridTest, ATerminalsMenuOffersItsColourAmongTheSharedItems) {
   EXPECT_EQ(clean->GetColor(), winlite::RGB(10, 20, 30));
 }
 
+// A port row offers the port's menu; its "Color..." starts from black and recolours the port and
+// every terminal of it.
+TEST_F(SwingGridTest, APortsMenuOffersItsColourForItselfAndItsTerminals) {
+  ScriptedMenus menus;
+  const winlite::HWND window = grid_.GetSafeHwnd();
+  Row(port).OnContextMenu(0, window);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
+            (std::vector<std::string>{"Part of C&alculation", "Color...", "-", "&Copy Port", "&Paste"}));
+  winlite::COLORREF preset = 1;
+  mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+    preset = request.initial;
+    chosen = winlite::RGB(40, 50, 60);
+    return true;
+  });
+  menus.Choose("Color...");
+  Row(port).OnContextMenu(0, window);
+  mfclite::SetColorDialogHandler(nullptr);
+  EXPECT_EQ(preset, 0u);
+  EXPECT_EQ(port->GetColor(), winlite::RGB(40, 50, 60));
+  EXPECT_EQ(clean->GetColor(), winlite::RGB(40, 50, 60));
+  EXPECT_EQ(closed->GetColor(), winlite::RGB(40, 50, 60));
+}
+
 TEST_F(SwingGridTest, HeadingsForElectricalAndOpticalMeasurements) {
   const auto columns = grid_.GetColumns();
   ASSERT_EQ(columns.size(), 26u);

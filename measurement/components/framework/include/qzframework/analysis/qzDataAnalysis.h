@@ -75,6 +75,15 @@ MenuItem<T> Unbound(const MenuItem<T>& item) {
   return copy;
 }
 
+// The menu emptied, titled and holding the items in order.
+inline NqzTools::CqzNestablePopupMenu* RefillMenu(NqzTools::CqzNestablePopupMenu& menu, const std::string& title,
+                                                  std::initializer_list<NqzTools::IqzPopupMenuItem*> items) {
+  menu.RemoveAllItems();
+  menu.SetText(title.c_str());
+  for (NqzTools::IqzPopupMenuItem* item : items) menu.AddItem(item);
+  return &menu;
+}
+
 inline HRESULT LoadFlag(IStream* stream, Flag& subject) {
   bool value = false;
   const HRESULT result = NqzPersist::ReadBool(stream, value);
@@ -244,10 +253,7 @@ class CqzDataTerminalBase_t : public I {
   MenuItems SharedMenuItems() { return {showItem_, calculationItem_, copyItem_, pasteItem_, propertiesItem_}; }
   // The menu emptied, titled with the display name and holding the items in order.
   NqzTools::CqzNestablePopupMenu* RefillMenu(std::initializer_list<NqzTools::IqzPopupMenuItem*> items) {
-    menu_.RemoveAllItems();
-    menu_.SetText(this->GetDisplayName().c_str());
-    for (NqzTools::IqzPopupMenuItem* item : items) menu_.AddItem(item);
-    return &menu_;
+    return NqzDataAnalysis::RefillMenu(menu_, this->GetDisplayName(), items);
   }
 
  private:
@@ -389,6 +395,17 @@ class CqzDataPortBase_t : public I {
 
  protected:
   void StoreMarkedForCopy(bool marked) { markedForCopy_ = marked; }
+  // For a component whose port menu lists the shared items in an order of its own, after
+  // PopupMenu bound them and set their states.
+  struct MenuItems {
+    NqzTools::IqzPopupMenuItem& calculation;
+    NqzTools::IqzPopupMenuItem& copy;
+    NqzTools::IqzPopupMenuItem& paste;
+  };
+  MenuItems SharedMenuItems() { return {calculationItem_, copyItem_, pasteItem_}; }
+  NqzTools::CqzNestablePopupMenu* RefillMenu(std::initializer_list<NqzTools::IqzPopupMenuItem*> items) {
+    return NqzDataAnalysis::RefillMenu(menu_, this->GetDisplayName(), items);
+  }
 
  private:
   CqzMeasModelBase* owner_;
