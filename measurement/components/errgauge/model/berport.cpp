@@ -51,7 +51,7 @@ void CqzBERDataPort::AddTerminal(CqzBERDataTerminal* terminal) {
   terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
 }
 
-void CqzBERDataPort::DetachTerminals() {
+void CqzBERDataPort::ClearTerminals() {
   terminalObserver_.DisconnectAll();
   terminalPassFailObserver_.DisconnectAll();
   terminals_.clear();

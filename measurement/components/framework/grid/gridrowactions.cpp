@@ -16,6 +16,13 @@ bool TrackAtCursor(NqzTools::CqzNestablePopupMenu* menu, winlite::HWND window) {
   return menu->Track(window, cursor, false);
 }
 
+bool TrackDataSetMenu(NqzTools::CqzNestablePopupMenu* dataSet, NqzTools::CqzNestablePopupMenu* model,
+                      winlite::HWND window) {
+  if (!dataSet) return TrackAtCursor(model, window);
+  if (model) dataSet->AddItems(*model);
+  return TrackAtCursor(dataSet, window);
+}
+
 bool PickColour(winlite::HWND owner, std::uint32_t& colour) {
   mfclite::CColorDialog dialog(colour, 0, mfclite::CWnd::FromHandlePermanent(owner));
   if (dialog.DoModal() != winlite::IDOK) return false;

@@ -7,6 +7,7 @@
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "winlite/controls/tooltip.h"
 
@@ -94,10 +95,6 @@ void CqzEYEGridRowMeasure::UpdatePassFailBitmaps() {
 void CqzEYEGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   if (column != 0 || !Grid()) return;
   CqzEYEMeasModel* model = Grid()->Model();
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  NqzTools::CqzNestablePopupMenu* menu = data_ ? data_->PopupMenu() : nullptr;
-  if (menu && model && model->PopupMenu()) menu->AddItems(*model->PopupMenu());
-  if (!menu && model) menu = model->PopupMenu();
-  if (menu) menu->Track(window, cursor, false);
+  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model ? model->PopupMenu() : nullptr,
+                                      window);
 }

@@ -56,7 +56,7 @@ void CqzEYEDataPort::AddTerminal(CqzEYEDataTerminal* terminal) {
   terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
 }
 
-void CqzEYEDataPort::DetachTerminals() {
+void CqzEYEDataPort::ClearTerminals() {
   terminalObserver_.DisconnectAll();
   terminalPassFailObserver_.DisconnectAll();
   terminals_.clear();

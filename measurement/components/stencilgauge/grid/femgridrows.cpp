@@ -65,9 +65,7 @@ bool CqzFEMGridRowMeasure::Update() {
 void CqzFEMGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzFEMMeasModel* model = FemModel();
   if (column != 0 || !model) return;
-  NqzTools::CqzNestablePopupMenu* menu = data_ ? data_->PopupMenu() : model->PopupMenu();
-  if (data_) menu->AddItems(*model->PopupMenu());
-  NqzGridRowActions::TrackAtCursor(menu, window);
+  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model->PopupMenu(), window);
 }
 
 std::string CqzFEMGridRowMeasure::GetToolTipText(int column) {

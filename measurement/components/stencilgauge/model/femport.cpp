@@ -43,7 +43,7 @@ void CqzFEMDataPort::AddTerminal(CqzFEMDataTerminal* terminal) {
   terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
 }
 
-void CqzFEMDataPort::DetachTerminals() {
+void CqzFEMDataPort::ClearTerminals() {
   terminalPassFailObserver_.DisconnectAll();
   terminals_.clear();
 }

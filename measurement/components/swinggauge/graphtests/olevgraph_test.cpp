@@ -34,7 +34,7 @@ class OlevGraphTest : public OlevGraphModelFixture {
   }
   // Only the clean terminal, holding these points.
   void Holding(const std::vector<CqzOLEVDataPoint>& points) {
-    clean->ClearData();
+    clean->DataClear();
     if (!points.empty()) clean->DataAppend(points.data(), std::int32_t(points.size()));
     Graph().OnUpdateData();
   }

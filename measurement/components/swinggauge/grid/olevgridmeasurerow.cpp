@@ -4,7 +4,6 @@
 
 #include "olevgridcells.h"
 #include "qzframework/grid/qzGridRowActions.h"
-#include "qzframework/persist/qzCopiedData.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "swinggauge/qzOLEVGridWnd.h"
 #include "swinggauge/qzOLEVMeasModel.h"
@@ -34,19 +33,16 @@ CqzOLEVMeasModel* CqzGridRowMeasure::OlevModel() const { return Grid() ? Grid()-
 bool CqzGridRowMeasure::IsCopyAvailable() { return OlevModel() && OlevModel()->IsIdle(); }
 
 HRESULT CqzGridRowMeasure::Copy(bool) {
-  if (!data_ || !OlevModel()) return S_FALSE;
-  data_->MarkAllForCopy();
-  OlevModel()->CopyDataToClipboard();
+  if (!data_) return S_FALSE;
+  data_->CopyAll();
   return S_OK;
 }
 
 bool CqzGridRowMeasure::IsDeleteAvailable() { return data_ && data_->IsCopied(); }
 
 HRESULT CqzGridRowMeasure::Delete(bool) {
-  CqzOLEVMeasModel* model = OlevModel();
-  if (!data_ || !data_->IsCopied() || !model) return S_FALSE;
   // The rows are rebuilt when the lists change: this row is gone on return.
-  return NqzCopiedData::Remove(*model, model->GetCopiedDataSets(), static_cast<const CqzOLEVDataMgr*>(data_));
+  return data_ && data_->ClearCopy() ? S_OK : S_FALSE;
 }
 
 bool CqzGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }
@@ -108,6 +104,7 @@ void CqzGridRowMeasure::UpdatePassFailMarks() {
 
 void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzOLEVMeasModel* model = OlevModel();
-  // The data set has no menu of its own here: the model's entries are offered.
-  if (column == 0 && model) NqzGridRowActions::TrackAtCursor(model->PopupMenu(), window);
+  if (column != 0) return;
+  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model ? model->PopupMenu() : nullptr,
+                                      window);
 }

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "display/headless.h"
+#include "mfclite/colordialog.h"
 #include "gridhtmlparse.h"
 #include "olevsweeps.h"
 #include "qzSubjectLock.h"
 #include "qzframework/grid/qzGridRowTips.h"
 #include "sfttree/sfttree.h"
+#include "shownmenu.h"
 #include "swinggauge/qzOLEVGridWnd.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 #include "winlitefixture.h"
@@ -124,6 +126,85 @@ TEST_F(SwingGridTest, CopiedDataFollowTheLiveRowsKeepTheirValuesWhileRunningAndC
   ASSERT_EQ(copiedSet.Delete(false), S_OK);  // the row is gone on return
   EXPECT_TRUE(model.GetCopiedDataSets().empty());
   EXPECT_EQ(grid_.GetRowCount(), 4);
+}
+
+// The measurement row offers its data set's own menu with the model's nested into it; the set
+// is copied and pasted from it, and "C&lear" on the copy's row removes that copy only.
+TEST_F(SwingGridTest, TheMeasurementRowsMenuIsItsDataSetsWithTheModelsAndItsItemsAct) {
+  ScriptedMenus menus;
+  const winlite::HWND window = grid_.GetSafeHwnd();
+  grid_.GetRow(0)->OnContextMenu(0, window);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
+            (std::vector<std::string>{"&Copy", "&Paste", "C&lear", "C&lear Copied Data", "-", "P&roperties"}));
+  ASSERT_NE(menus.Find("C&lear"), nullptr);
+  EXPECT_TRUE(menus.Find("C&lear")->Grayed()) << "the live data set";
+  EXPECT_FALSE(menus.Find("&Copy")->Grayed());
+  menus.Choose("&Copy");
+  grid_.GetRow(0)->OnContextMenu(0, window);
+  menus.Choose("&Paste");
+  grid_.GetRow(0)->OnContextMenu(0, window);
+  ASSERT_EQ(model.GetCopiedDataSets().size(), 1u);
+  ASSERT_EQ(grid_.GetRowCount(), 8);
+
+  // While the live data are measured nothing can be copied from the menu.
+  menus.Choose("");
+  model.GetPlugNPlayState().Running().SetValue(true);
+  grid_.GetRow(0)->OnContextMenu(0, window);
+  EXPECT_TRUE(menus.Find("&Copy")->Grayed());
+  model.GetPlugNPlayState().Running().SetValue(false);
+
+  menus.Choose("C&lear");
+  grid_.GetRow(0)->OnContextMenu(0, window);  // the live set: nothing happens
+  EXPECT_EQ(model.GetCopiedDataSets().size(), 1u);
+  grid_.GetRow(4)->OnContextMenu(0, window);
+  EXPECT_TRUE(model.GetCopiedDataSets().empty());
+  EXPECT_EQ(grid_.GetRowCount(), 4);
+}
+
+// A terminal row's name cell offers the terminal's menu; its "Co&lor..." asks for a colour
+// preset with the terminal's and gives the terminal the chosen one.
+TEST_F(SwingGridTest, ATerminalsMenuOffersItsColourAmongTheSharedItems) {
+  ScriptedMenus menus;
+  const winlite::HWND window = grid_.GetSafeHwnd();
+  Row(clean).OnContextMenu(0, window);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
+            (std::vector<std::string>{"&Show", "Co&lor...", "-", "Part of C&alculation", "-", "&Copy Terminal", "&Paste",
+                                      "-", "Properties"}));
+  winlite::COLORREF preset = 0;
+  mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+    preset = request.initial;
+    chosen = winlite::RGB(10, 20, 30);
+    return true;
+  });
+  const std::uint32_t before = clean->GetColor();
+  menus.Choose("Co&lor...");
+  Row(clean).OnContextMenu(0, window);
+  mfclite::SetColorDialogHandler(nullptr);
+  EXPECT_EQ(preset, before);
+  EXPECT_EQ(clean->GetColor(), winlite::RGB(10, 20, 30));
+}
+
+// A port row offers the port's menu; its "Color..." starts from black and recolours the port and
+// every terminal of it.
+TEST_F(SwingGridTest, APortsMenuOffersItsColourForItselfAndItsTerminals) {
+  ScriptedMenus menus;
+  const winlite::HWND window = grid_.GetSafeHwnd();
+  Row(port).OnContextMenu(0, window);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
+            (std::vector<std::string>{"Part of C&alculation", "Color...", "-", "&Copy Port", "&Paste"}));
+  winlite::COLORREF preset = 1;
+  mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+    preset = request.initial;
+    chosen = winlite::RGB(40, 50, 60);
+    return true;
+  });
+  menus.Choose("Color...");
+  Row(port).OnContextMenu(0, window);
+  mfclite::SetColorDialogHandler(nullptr);
+  EXPECT_EQ(preset, 0u);
+  EXPECT_EQ(port->GetColor(), winlite::RGB(40, 50, 60));
+  EXPECT_EQ(clean->GetColor(), winlite::RGB(40, 50, 60));
+  EXPECT_EQ(closed->GetColor(), winlite::RGB(40, 50, 60));
 }
 
 TEST_F(SwingGridTest, HeadingsForElectricalAndOpticalMeasurements) {

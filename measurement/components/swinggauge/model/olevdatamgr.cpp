@@ -26,7 +26,8 @@ std::string Text(const char* format, int first, int second = 0) {
 
 }  // namespace
 
-CqzOLEVDataMgr::CqzOLEVDataMgr() : observer_(this, &CqzOLEVDataMgr::UpdatePassFail) {}
+CqzOLEVDataMgr::CqzOLEVDataMgr()
+    : observer_(this, &CqzOLEVDataMgr::UpdatePassFail), menu_(*this, &CqzOLEVMeasModel::GetCopiedDataSets) {}
 
 CqzOLEVDataMgr::~CqzOLEVDataMgr() { observer_.DisconnectAll(); }
 
@@ -48,6 +49,14 @@ void CqzOLEVDataMgr::OnPortAdded(CqzOLEVDataPort& port) { observer_.Observe(&por
 void CqzOLEVDataMgr::OnTerminalAdded(CqzOLEVDataTerminal& terminal) {
   observer_.Observe(&terminal.GetPassFailResultsSubject());
 }
+
+bool CqzOLEVDataMgr::ClearCopy() { return menu_.Clear(); }
+
+bool CqzOLEVDataMgr::CopyAll() { return menu_.Copy(); }
+
+bool CqzOLEVDataMgr::Paste() { return menu_.Paste(); }
+
+NqzTools::CqzNestablePopupMenu* CqzOLEVDataMgr::PopupMenu() { return menu_.Prepare(); }
 
 HRESULT CqzOLEVDataMgr::PersistLoad(IStream* stream, std::int32_t version) {
   const HRESULT result = CqzDataMgrBase_t::PersistLoad(stream, version);

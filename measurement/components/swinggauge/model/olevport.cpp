@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qzSubjectLock.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 
@@ -49,7 +50,7 @@ void CqzOLEVDataPort::AddTerminal(CqzOLEVDataTerminal* terminal) {
   terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
 }
 
-void CqzOLEVDataPort::DetachTerminals() {
+void CqzOLEVDataPort::ClearTerminals() {
   terminalObserver_.DisconnectAll();
   terminalPassFailObserver_.DisconnectAll();
   terminals_.clear();
@@ -146,4 +147,18 @@ void CqzOLEVDataPort::OnUpdatePassFailTerminal() {
     if ((*it)->IsPartOfCalculation()) all = (*it)->GetPassFailResultsSubject().Value().AllPassed();
   NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
   lock.GetObject().Set(CqzOLEVDataPassFailAnalysisResults::kTerminals, all);
+}
+
+NqzTools::CqzNestablePopupMenu* CqzOLEVDataPort::PopupMenu() {
+  CqzDataPortBase_t<IqzOLEVDataAnalysis>::PopupMenu();
+  colourItem_.GetCall().Bind(this, &CqzOLEVDataPort::OnPopupColor);
+  const MenuItems shared = SharedMenuItems();
+  return RefillMenu({&shared.calculation, &colourItem_, &separator_, &shared.copy, &shared.paste});
+}
+
+bool CqzOLEVDataPort::OnPopupColor() {
+  // The output level control has no window of its own to own the dialog.
+  std::uint32_t colour = 0;
+  if (NqzGridRowActions::PickColour(nullptr, colour)) SetColor(colour);
+  return true;
 }

@@ -1,5 +1,6 @@
 // olevterminal.cpp - an output level terminal's points, colour, analysis run and verdict
 #include "qzSubjectLock.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 #include "swinggauge/qzOLEVPlugNPlay.h"
@@ -71,7 +72,7 @@ void CqzOLEVDataTerminal::DataAppend(const _ViOutputLevelData* records, std::int
   DataAppend(points.data(), count);
 }
 
-void CqzOLEVDataTerminal::ClearData() {
+void CqzOLEVDataTerminal::DataClear() {
   analysis_.ClearData();
   NotifyDataUpdated();
 }
@@ -96,4 +97,19 @@ void CqzOLEVDataTerminal::SetMarkedForCopy(bool value, bool) {
   if (!value || Model() == nullptr) return;
   CqzOLEVDataPort* port = Model()->GetPort(GetPortId());
   if (port != nullptr && !port->IsMarkedForCopy()) port->SetMarkedForCopy(true, false);
+}
+
+NqzTools::CqzNestablePopupMenu* CqzOLEVDataTerminal::PopupMenu() {
+  CqzDataTerminalBase_t<IqzOLEVDataAnalysis>::PopupMenu();
+  colourItem_.GetCall().Bind(this, &CqzOLEVDataTerminal::OnPopupColor);
+  const MenuItems shared = SharedMenuItems();
+  return RefillMenu({&shared.show, &colourItem_, &separators_[0], &shared.calculation, &separators_[1], &shared.copy,
+                     &shared.paste, &separators_[2], &shared.properties});
+}
+
+bool CqzOLEVDataTerminal::OnPopupColor() {
+  // The output level control has no window of its own to own the dialog.
+  std::uint32_t colour = GetColor();
+  if (NqzGridRowActions::PickColour(nullptr, colour)) SetColor(colour);
+  return true;
 }

@@ -152,7 +152,7 @@ TEST_F(SwingDataObjects, ValueQueriesReportValidityAndRefuseUnknownObjectsAndTer
   }
 
   // Not calculable: S_OK, valid false, the value untouched.
-  first->ClearData();
+  first->DataClear();
   value = 42;
   ASSERT_EQ(data.GetTermCalculatedValue(1, 0, AT_OneLevel, valid, value), S_OK);
   EXPECT_FALSE(valid);
@@ -229,6 +229,22 @@ TEST_F(SwingDataObjects, APointCountBeyondTheBytesLeftFailsTheTerminalsLoad) {
   negativeCount.Append(bytes);
   negativeCount.Rewind();
   EXPECT_EQ(first->PersistLoad(negativeCount, CqzMeasModelBase::kCurrentVersion), static_cast<HRESULT>(0x80030109u));
+}
+
+// A port record cut short is reported in the output level manager's own name.
+TEST_F(SwingDataObjects, ADamagedPortRecordIsReportedByTheOutputLevelManager) {
+  MemStream stream;
+  ASSERT_EQ(model.GetDataMgr().PersistSave(stream, TRUE, CqzMeasModelBase::kCurrentVersion), S_OK);
+  std::vector<std::uint8_t> bytes = stream.Bytes();
+  bytes.resize(bytes.size() - 8);  // into the last port's closing tag
+  MemStream cut;
+  cut.Append(bytes);
+  cut.Rewind();
+  EXPECT_TRUE(FAILED(model.GetDataMgr().PersistLoad(cut, CqzMeasModelBase::kCurrentVersion)));
+  std::string text;
+  model.GetLastMeasError(text);
+  EXPECT_NE(text.find("\nCqzOLEVDataMgr::PersistLoad - Unable to read port data from stream"), std::string::npos)
+      << text;
 }
 
 TEST_F(SwingDataObjects, TerminalsTakeThePortColourAndMarkingATerminalMarksItsPort) {

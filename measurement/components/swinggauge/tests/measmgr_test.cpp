@@ -69,7 +69,7 @@ TEST_F(OlevMeasMgrTest, RecordsComeInBlocksOf200UntilAShortOneAndOnlyPendingTerm
     bool got;
   } cases[] = {{{200, 200, 50}, 3, 450, true}, {{200, 200, 0}, 3, 400, true}, {{0}, 1, 0, false}};
   for (const Case& c : cases) {
-    first->ClearData();
+    first->DataClear();
     first->SetDataPending(true);
     platform.calls.clear();
     platform.deliveries.assign(c.blocks.begin(), c.blocks.end());
@@ -100,7 +100,7 @@ TEST_F(OlevMeasMgrTest, ARefusedBlockKeepsWhatCameBeforeAndAWarnedOneIsLeftOut) 
       << LastError();
 
   // A warning (positive status) drops its block, the next full one is asked for all the same.
-  first->ClearData();
+  first->DataClear();
   first->SetDataPending(true);
   platform.deliveries.assign({200, 30});
   platform.Answer("qx38655_measOutputLevelData_Q", 1);

@@ -57,7 +57,7 @@ void CqzSPECJITDataPort::AddTerminal(CqzSPECJITDataTerminal* terminal) {
   terminalVerdictObserver_.Observe(&terminal->GetPartOfCalculationSubject());
 }
 
-void CqzSPECJITDataPort::DetachTerminals() {
+void CqzSPECJITDataPort::ClearTerminals() {
   logger_.LogFormat(11, "ClearTerminals -- %s", GetDisplayName().c_str());
   for (CqzSPECJITDataTerminal* terminal : terminals_) {
     calculationObserver_.Disconnect(&terminal->GetPartOfCalculationSubject());

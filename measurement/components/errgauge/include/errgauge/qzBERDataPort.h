@@ -46,7 +46,7 @@ class CqzBERDataPort : public CqzDataPortBase_t<IqzBERDataAnalysis>,
 
   void Initalize() override;
   void AddTerminal(CqzBERDataTerminal* terminal);
-  void DetachTerminals();
+  void ClearTerminals();
   const std::list<CqzBERDataTerminal*>& GetTerminalList() const { return terminals_; }
   // The involved terminals, in list order.
   std::list<CqzBERDataTerminal*> InvolvedTerminals() const;

@@ -45,7 +45,7 @@ class CqzDataMgrBase {
   virtual std::int32_t GetTerminalCount(std::int32_t portId) = 0;
 };
 
-// Mgr is the concrete manager; Port gives AddTerminal(Terminal*), DetachTerminals() and
+// Mgr is the concrete manager; Port gives AddTerminal(Terminal*), ClearTerminals() and
 // GetTerminalList(); Port and Terminal derive from the data analysis templates and link to
 // Mgr (CqzModelLinkageImpl<Mgr>); Terminal gives ClearData(). Model derives from
 // CqzMeasModelBase. Port and terminal class names tag their records.
@@ -126,7 +126,7 @@ class CqzDataMgrBase_t : public CqzDataMgrBase, public NqzTools::CqzModelLinkage
         copy.SetModel(static_cast<Mgr*>(this));
         copy.Initalize();
         copy.SetCopied(true);
-        copy.DetachTerminals();
+        copy.ClearTerminals();
       }
       for (Terminal& terminal : other->terminals_) {
         if (!terminal.IsMarkedForCopy()) continue;
@@ -246,7 +246,7 @@ class CqzDataMgrBase_t : public CqzDataMgrBase, public NqzTools::CqzModelLinkage
       result = version >= 6 ? CqzPersistItem::Save(stream, clearDirty, version, port, Port::kClassName)
                             : port.PersistSave(stream, clearDirty, version);
       if (FAILED(result))
-        ReportFailure(result, "CqzDUTDataMgr::PersistSave - Unable to write port data to stream");
+        ReportFailure(result, "::PersistSave - Unable to write port data to stream");
     }
     return result;
   }
@@ -279,7 +279,7 @@ class CqzDataMgrBase_t : public CqzDataMgrBase, public NqzTools::CqzModelLinkage
         result = version >= 6 ? CqzPersistItem::Load(stream, version, port, Port::kClassName)
                               : port.PersistLoad(stream, version);
         if (SUCCEEDED(result)) OnPortAdded(port);
-        else ReportFailure(result, "CqzDUTDataMgr::PersistLoad - Unable to read port data from stream");
+        else ReportFailure(result, "::PersistLoad - Unable to read port data from stream");
       }
       return result;
     } catch (...) {
@@ -310,8 +310,9 @@ class CqzDataMgrBase_t : public CqzDataMgrBase, public NqzTools::CqzModelLinkage
     std::strftime(time, sizeof time, "%H:%M:%S", &local);
     return std::string("Copied ") + date + " " + time;
   }
+  // The text after the component's own class name, as "CqzOLEVDataMgr::PersistLoad - ...".
   void ReportFailure(HRESULT code, const char* text) {
-    if (this->Model() != nullptr) this->Model()->SetLastMeasError(code, text);
+    if (this->Model() != nullptr) this->Model()->SetLastMeasError(code, std::string(Mgr::kClassName) + text);
   }
 
   std::string name_ = "Measurement";

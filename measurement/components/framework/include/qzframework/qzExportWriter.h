@@ -71,6 +71,16 @@ class CqzExportWriter {
 };
 
 
+// One column group of the export, as WriteExportColumns walks it.
+class IqzExportColumnVisitor {
+ public:
+  virtual bool WriteNameCells() = 0;
+  virtual bool WriteTitleCells() = 0;
+  // True when a point was written; empty cells once the points are used up.
+  virtual bool WriteNextRowCells() = 0;
+  virtual ~IqzExportColumnVisitor() = default;
+};
+
 // The name line, the title line and, when rows, data lines until a line in which no visitor had
 // a point left (written as a line of empty cells). Visitors offer WriteNameCells,
 // WriteTitleCells and WriteNextRowCells (true when it wrote a point).

@@ -49,7 +49,7 @@ class CqzEYEDataPort : public CqzDataPortBase_t<IqzEYEDataAnalysis>, public NqzT
 
   void Initalize() override;
   void AddTerminal(CqzEYEDataTerminal* terminal);
-  void DetachTerminals();
+  void ClearTerminals();
   const std::list<CqzEYEDataTerminal*>& GetTerminalList() const { return terminals_; }
   std::int32_t GetInvolvedTerminalCount() const;
   // The common contour box and openings of the terminals taking part; their clock offsets.

@@ -83,8 +83,8 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   void AddTerminal(CqzDUTDataTerminal* terminal);
   // Drops the terminals (they belong to the data manager); clearClock also the clock terminal.
   void ClearTerminals(bool clearClock);
-  // The copier's name for dropping the terminals of the port copied from.
-  void DetachTerminals() { ClearTerminals(true); }
+  // The clock terminal too, as the data manager's copy asks.
+  void ClearTerminals() { ClearTerminals(true); }
   // Follows the new clock terminal's edge and data; null for none.
   void SetClockTerminal(CqzDUTDataTerminal* terminal);
   IqzDUTDataClock* GetClockTerminal() const;

@@ -46,7 +46,7 @@ class CqzFEMDataPort : public CqzDataPortBase_t<IqzFEMDataAnalysis>,
 
   void Initalize() override;
   void AddTerminal(CqzFEMDataTerminal* terminal);
-  void DetachTerminals();
+  void ClearTerminals();
   const std::list<CqzFEMDataTerminal*>& GetTerminalList() const { return terminals_; }
   void OnUpdatePassFail();
   // The terminals in the calculation combined in list order until the first that fails.

@@ -5,19 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "qzframework/qzExportWriter.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
 
 class CqzOLEVDataTerminal;
-class CqzExportWriter;
 
-class CqzOLEVDataPointExportColVisitor {
+using IqzOLEVDataPointExportVisitor = IqzExportColumnVisitor;
+
+// One terminal's group: its threshold, extrapolated, BER and error columns, a row per point.
+class CqzOLEVDataPointExportColVisitor : public IqzOLEVDataPointExportVisitor {
  public:
   CqzOLEVDataPointExportColVisitor(const CqzOLEVDataTerminal& terminal, CqzExportWriter& writer);
 
-  bool WriteNameCells();
-  bool WriteTitleCells();
-  // True when a point was written; empty cells once the points are used up.
-  bool WriteNextRowCells();
+  bool WriteNameCells() override;
+  bool WriteTitleCells() override;
+  bool WriteNextRowCells() override;
 
  private:
   std::vector<CqzOLEVDataPoint>::const_iterator current_;

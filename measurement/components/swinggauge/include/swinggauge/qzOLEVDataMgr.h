@@ -7,6 +7,7 @@
 
 #include "qzObserver.h"
 #include "qzframework/qzDataMgrBase.h"
+#include "qzframework/qzDataMgrPopupMenu.h"
 #include "swinggauge/qzOLEVDataPort.h"
 #include "swinggauge/qzOLEVDataTerminal.h"
 
@@ -35,6 +36,13 @@ class CqzOLEVDataMgr
   void UpdatePassFail();
   PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
 
+  // The data set's context menu "&Copy", "&Paste", "C&lear" and what its items do. ClearCopy
+  // removes a copied set from the model (destroying this manager) and is false for the live one.
+  bool ClearCopy();
+  bool CopyAll();
+  bool Paste();
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
+
   // The control's queries; a port or terminal not found or a term outside its range sets the
   // model's last error and gives E_FAIL. A value not calculable gives S_OK with valid false.
   HRESULT GetPortCalculatedValue(std::int16_t portId, std::int32_t term, bool& valid, double& value);
@@ -60,4 +68,5 @@ class CqzOLEVDataMgr
 
   NqzTools::CqzObserverImpl<CqzOLEVDataMgr> observer_;
   PassFailSubject passFail_;
+  CqzDataMgrPopupMenu<CqzOLEVDataMgr, CqzOLEVMeasModel> menu_;
 };

@@ -49,13 +49,17 @@ class CqzOLEVDataPort : public CqzDataPortBase_t<IqzOLEVDataAnalysis>,
 
   void Initalize() override;
   void AddTerminal(CqzOLEVDataTerminal* terminal);
-  void DetachTerminals();
+  void ClearTerminals();
   const std::list<CqzOLEVDataTerminal*>& GetTerminalList() const { return terminals_; }
   std::int32_t SubTerminalCount() const;
   // While idle, recalculates with the model's BER threshold and minimum BER for Q.
   void OnUpdateCalculations();
   void OnUpdatePassFail();
   void OnUpdatePassFailTerminal();
+  // "Part of C&alculation", "Color...", "&Copy Port", "&Paste".
+  NqzTools::CqzNestablePopupMenu* PopupMenu() override;
+  // The colour dialog (preset black); on OK the port and all its terminals take the colour.
+  bool OnPopupColor();
 
  private:
   CqzOLEVMeasModel* OlevModel() const;
@@ -68,4 +72,6 @@ class CqzOLEVDataPort : public CqzDataPortBase_t<IqzOLEVDataAnalysis>,
   LevelAnalysisValues values_;
   PassFailSubject passFail_;
   std::uint32_t colour_ = 0xffffff;
+  NqzDataAnalysis::MenuItem<CqzOLEVDataPort> colourItem_{"Color..."};
+  NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
 };

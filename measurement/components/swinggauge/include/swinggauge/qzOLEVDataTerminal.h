@@ -53,8 +53,14 @@ class CqzOLEVDataTerminal : public CqzDataTerminalBase_t<IqzOLEVDataAnalysis>,
   // Every point reads the BER of this error kind (0 all, 1 at expected 0s, 2 at expected 1s).
   bool SetDataCategory(std::int32_t category);
   // Empties the points and Q lists, clears the found flags and the Q results.
-  void ClearData();
+  void DataClear();
+  // The data manager's name for it.
+  void ClearData() { DataClear(); }
   void OnUpdatePassFail();
+  // "&Show", "Co&lor...", "Part of C&alculation", "&Copy Terminal", "&Paste", "Properties".
+  NqzTools::CqzNestablePopupMenu* PopupMenu() override;
+  // The colour dialog preset with the terminal's colour; the chosen one on OK. Always true.
+  bool OnPopupColor();
 
   const CqzOLEVLevelAnalysis& GetAnalysis() const { return analysis_; }
   NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
@@ -68,4 +74,8 @@ class CqzOLEVDataTerminal : public CqzDataTerminalBase_t<IqzOLEVDataAnalysis>,
   NqzTools::CqzObserverImpl<CqzOLEVDataTerminal> passFailObserver_;
   PassFailSubject passFail_;
   NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
+  NqzDataAnalysis::MenuItem<CqzOLEVDataTerminal> colourItem_{"Co&lor..."};
+  NqzTools::CqzPopupMenuSeparator separators_[3] = {NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),
+                                                    NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),
+                                                    NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR)};
 };

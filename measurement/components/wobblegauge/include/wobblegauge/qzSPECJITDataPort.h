@@ -58,8 +58,7 @@ class CqzSPECJITDataPort : public CqzDataPortBase_t<IqzSPECJITDataAnalysis>,
 
   void Initalize() override;
   void AddTerminal(CqzSPECJITDataTerminal* terminal);
-  void DetachTerminals();
-  void ClearTerminals() { DetachTerminals(); }
+  void ClearTerminals();
   const std::list<CqzSPECJITDataTerminal*>& GetTerminalList() const { return terminals_; }
   std::int32_t SubTerminalCount() const;
   std::list<CqzSPECJITDataTerminal*> GetCalculationTerminals() const;

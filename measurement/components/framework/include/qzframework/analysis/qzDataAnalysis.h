@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "com/comtypes.h"
@@ -72,6 +73,15 @@ MenuItem<T> Unbound(const MenuItem<T>& item) {
   MenuItem<T> copy(item);
   copy.GetCall() = {};
   return copy;
+}
+
+// The menu emptied, titled and holding the items in order.
+inline NqzTools::CqzNestablePopupMenu* RefillMenu(NqzTools::CqzNestablePopupMenu& menu, const std::string& title,
+                                                  std::initializer_list<NqzTools::IqzPopupMenuItem*> items) {
+  menu.RemoveAllItems();
+  menu.SetText(title.c_str());
+  for (NqzTools::IqzPopupMenuItem* item : items) menu.AddItem(item);
+  return &menu;
 }
 
 inline HRESULT LoadFlag(IStream* stream, Flag& subject) {
@@ -231,6 +241,20 @@ class CqzDataTerminalBase_t : public I {
 
  protected:
   void StoreMarkedForCopy(bool marked) { markedForCopy_ = marked; }
+  // For a component whose terminal menu lists the shared items in an order of its own, after
+  // PopupMenu bound them and set their states.
+  struct MenuItems {
+    NqzTools::IqzPopupMenuItem& show;
+    NqzTools::IqzPopupMenuItem& calculation;
+    NqzTools::IqzPopupMenuItem& copy;
+    NqzTools::IqzPopupMenuItem& paste;
+    NqzTools::IqzPopupMenuItem& properties;
+  };
+  MenuItems SharedMenuItems() { return {showItem_, calculationItem_, copyItem_, pasteItem_, propertiesItem_}; }
+  // The menu emptied, titled with the display name and holding the items in order.
+  NqzTools::CqzNestablePopupMenu* RefillMenu(std::initializer_list<NqzTools::IqzPopupMenuItem*> items) {
+    return NqzDataAnalysis::RefillMenu(menu_, this->GetDisplayName(), items);
+  }
 
  private:
   CqzMeasModelBase* owner_;
@@ -371,6 +395,17 @@ class CqzDataPortBase_t : public I {
 
  protected:
   void StoreMarkedForCopy(bool marked) { markedForCopy_ = marked; }
+  // For a component whose port menu lists the shared items in an order of its own, after
+  // PopupMenu bound them and set their states.
+  struct MenuItems {
+    NqzTools::IqzPopupMenuItem& calculation;
+    NqzTools::IqzPopupMenuItem& copy;
+    NqzTools::IqzPopupMenuItem& paste;
+  };
+  MenuItems SharedMenuItems() { return {calculationItem_, copyItem_, pasteItem_}; }
+  NqzTools::CqzNestablePopupMenu* RefillMenu(std::initializer_list<NqzTools::IqzPopupMenuItem*> items) {
+    return NqzDataAnalysis::RefillMenu(menu_, this->GetDisplayName(), items);
+  }
 
  private:
   CqzMeasModelBase* owner_;

@@ -16,6 +16,10 @@ namespace NqzGridRowActions {
 
 // The menu at the cursor position for window; false for no menu or when it could not be shown.
 bool TrackAtCursor(NqzTools::CqzNestablePopupMenu* menu, winlite::HWND window);
+// A measurement row's menu: the data set's own with the model's nested into it, or the model's
+// alone for a row without a data set.
+bool TrackDataSetMenu(NqzTools::CqzNestablePopupMenu* dataSet, NqzTools::CqzNestablePopupMenu* model,
+                      winlite::HWND window);
 // The colour dialog owned by owner, preset with colour; true with the chosen colour on OK.
 bool PickColour(winlite::HWND owner, std::uint32_t& colour);
 // The tip of a port's or terminal's cell showing text: why a fixed text stands there, the
