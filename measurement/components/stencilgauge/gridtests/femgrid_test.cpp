@@ -112,7 +112,7 @@ TEST_F(FemGridTest, DuringARunTheLiveTerminalShowsNoDataOrNothingUntilItEnds) {
 
 TEST_F(FemGridTest, InDbmAMilliwattShowsZeroAndNoPowerMinusNinety) {
   Measure();
-  first->ClearData();
+  first->DataClear();
   _ViFastEyeMaskData milliwatt = MaskResult(0, 1e9, 0);
   milliwatt.threshold = 0.001;
   _ViFastEyeMaskData none = MaskResult(0.1, 1e9, 0);
