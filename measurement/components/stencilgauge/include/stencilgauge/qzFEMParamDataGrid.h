@@ -30,11 +30,19 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
     std::function<int(const std::string& text, const std::string& caption, unsigned type)> box;
   };
 
+  // The rounding steps of the editors' units: unit intervals, seconds, and volts, watts, dBm.
+  struct Steps {
+    double unitInterval = 0;
+    double seconds = 0;
+    double threshold[3] = {0, 0, 0};
+  };
+
   // The columns, the two rows of "0.0" cells and the three editors, children of the table.
-  bool Initialize(Owner owner, double timeStep, double secondsStep);
+  bool Initialize(Owner owner, const Steps& steps);
   // Nothing while writing or for an object that is not a fast eye-mask control.
   void LoadPoints(IUnknown* object);
-  // Every valid point of the object from the table; false when the entry being edited is invalid.
+  // Every valid point of the object from the table, the object's drawing paused meanwhile; false
+  // when the entry being edited is invalid.
   bool WritePoints(IUnknown* object);
   // Row 0 converted between unit intervals and seconds (the object's period) when the unit changes.
   void SetTimeEditor(bool seconds);
@@ -46,7 +54,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   void GreyColumns(int valid);
 
   bool BeginEdit(int row, int column);
-  // The editor's entry into the cell when it is valid (a time within plus or minus 1 UI).
+  // The editor's entry into the cell when it is valid (a time within plus or minus 1 UI); an
+  // entry the editor cannot read is explained in the engineering-edit box over the page.
   bool CommitEdit();
   // The editor hidden, the focus back to the table when the editor had it.
   void CancelEdit();
@@ -54,6 +63,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   // one being edited), Escape cancels, Enter commits and gives the table the focus.
   void OnEditGesture(int code);
   CqzEngEdit& EditorOf(int row);
+  // The editor open over a cell; null while none is.
+  winlite::HWND OpenEditor();
 
   bool IsModified() const { return modified_; }
   bool IsSeconds() const { return seconds_; }
@@ -72,6 +83,7 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   double Period();
 
   Owner owner_;
+  Steps steps_;
   IqzMeasureFastEyeMask* object_ = nullptr;
   CqzEngEdit unitInterval_;
   CqzEngEdit secondsEditor_;
