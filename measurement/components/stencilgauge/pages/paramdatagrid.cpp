@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "com/comtypes.h"
+#include "qzframework/controls/qzEditMessages.h"
 #include "qzframework/controls/qzEngEditTexts.h"
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/qzUnits.h"
@@ -46,6 +47,12 @@ bool CqzFEMParamDataGrid::Initialize(Owner owner, const Steps& steps) {
   OnMessage(sfttree::kNotify, [this](WPARAM code, LPARAM) -> LRESULT {
     OnEditGesture(int(code));
     return 0;
+  });
+  // Typing in an editor makes the page dirty, so that the page's Apply commits the entry.
+  OnMessage(QzEditMessageIds().valueChange, [this](WPARAM, LPARAM change) -> LRESULT {
+    const auto* typed = reinterpret_cast<const SEngEditChange*>(change);
+    if (typed != nullptr && typed->reason == CqzEngEdit::kReasonTyped && owner_.modified) owner_.modified();
+    return 1;
   });
   // An editor hands the focus back on Enter: that commits its entry.
   OnMessage(WM_SETFOCUS, [this](WPARAM from, LPARAM flags) -> LRESULT {

@@ -270,4 +270,18 @@ TEST_F(FemParametersPageTest, EditingAPropertyPutsTheFocusIntoTheMaskTable) {
   EXPECT_EQ(winlite::GetFocus(), Grid().m_hWnd);
 }
 
+TEST_F(FemParametersPageTest, TypingInACellMakesThePageDirtySoThatApplyWritesIt) {
+  ASSERT_EQ(fem->put_NumberOfPoints(2), S_OK);
+  Open();
+  ASSERT_EQ(page->IsPageDirty(), S_FALSE);
+  const winlite::HWND editor = DoubleClickAndType(0, 2, "0.4");
+  ASSERT_EQ(editor, Grid().EditorOf(0).m_hWnd);
+  EXPECT_EQ(page->IsPageDirty(), S_OK) << "the frame applies a dirty page only";
+  ASSERT_EQ(page->Apply(), S_OK);
+  EXPECT_FALSE(Shown(editor)) << "Apply committed the open entry";
+  double delay = 0, threshold = 0;
+  ASSERT_EQ(fem->GetPoint(2, ThreshAbsolute, &delay, &threshold), S_OK);
+  EXPECT_DOUBLE_EQ(delay, 0.4);
+}
+
 }  // namespace

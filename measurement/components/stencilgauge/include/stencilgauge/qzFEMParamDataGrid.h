@@ -22,8 +22,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   static constexpr int kPoints = 32, kEditorId = 5052, kTimeRow = 0, kThresholdRow = 1;
   static constexpr winlite::DWORD kGreyed = 0x00C0C0C0u;
 
-  // What the table asks of its page: the column the user begins to edit, a modified entry, and
-  // a message box (its answer).
+  // What the table asks of its page: the column the user begins to edit, a modified or typed
+  // entry, and a message box (its answer).
   struct Owner {
     std::function<void(int column)> columnEdit;
     std::function<void()> modified;
