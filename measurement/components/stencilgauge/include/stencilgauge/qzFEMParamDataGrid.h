@@ -2,7 +2,7 @@
 // relative times in row 0 and the thresholds in row 1, edited in place through engineering edits,
 // converted when the time unit, the threshold unit or the threshold type change, read from and
 // written to a fast eye-mask control
-//   grid.SubclassDlgItem(245, page);  grid.Initialize(page, &owner);  grid.LoadPoints(control);
+//   grid.SubclassDlgItem(245, page);  grid.Initialize(owner, steps);  grid.LoadPoints(control);
 #pragma once
 
 #include <functional>
