@@ -159,7 +159,8 @@ void CqzFastEyeMaskPropPageParameters::ChangeThresholdType(ThresholdInputEnums t
                  "Grid data has changed.\nDo you want to apply the grid changes\nbefore switching the Threshold "
                  "Input Type?",
                  "Threshold Input Type Change", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    control->put_DataSetupThresholdUnits(Checked(kWattsId) ? Watts : dBm);
+    // The power unit only where it is offered: an electrical mask stays in volts.
+    if (PowerUnitsShown()) control->put_DataSetupThresholdUnits(Checked(kWattsId) ? Watts : dBm);
     control->put_ThresholdInputType(table_.GetThresholdType());
     table_.WritePoints(control.Get());
   }

@@ -284,4 +284,20 @@ TEST_F(FemParametersPageTest, TypingInACellMakesThePageDirtySoThatApplyWritesIt)
   EXPECT_DOUBLE_EQ(delay, 0.4);
 }
 
+TEST_F(FemParametersPageTest, ChangedPointsAnsweredYesAreWrittenInTheirOwnUnitsFirst) {
+  ASSERT_EQ(fem->put_NumberOfPoints(1), S_OK);
+  Open();
+  ASSERT_TRUE(EditCell(1, 1, "200 mV"));
+  recorded.answer = [](const winlite::MessageBoxRequest&) { return winlite::IDYES; };
+  Click(Params::kPercentageId);
+  ASSERT_EQ(boxes.size(), 1u);
+  ThresholdUnitEnums units = dBm;
+  ASSERT_EQ(fem->get_DataSetupThresholdUnits(&units), S_OK);
+  EXPECT_EQ(units, Volts) << "an electrical mask keeps its volts";
+  ASSERT_EQ(fem->put_ThresholdInputType(ThreshAbsolute), S_OK);
+  double delay = 0, threshold = 0;
+  ASSERT_EQ(fem->GetPoint(1, ThreshAbsolute, &delay, &threshold), S_OK);
+  EXPECT_DOUBLE_EQ(threshold, 0.2) << "written as entered before the switch";
+}
+
 }  // namespace
