@@ -1,9 +1,13 @@
 // dutregistration_test.cpp - what registering the output timing server library writes: the
 // control's class and ProgIDs, its type library, and its mark of the measurement components'
 // category, which stays registered after the library is unregistered; the component's own
-// property pages by their ProgIDs (the System page's under "Rodizer.")
+// property pages by their ProgIDs (the System page's under "Rodizer."); the library stays loaded
+// while a control made by its ProgID lives
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include "com/activation.h"
 #include "controlregistration.h"
 #include "skewrunfixture.h"
 
@@ -30,6 +34,31 @@ TEST(DutRegistration, TheControlIsFoundByItsProgIdsAndMarkedAsAMeasurementCompon
 TEST(DutRegistration, TheSixPagesAreRegisteredByTheirProgIdsAndMadeByClassId) {
   skewrun::Server();
   ExpectPageRegistration(kDut);
+}
+
+TEST(DutRegistration, WhileAControlMadeByItsProgIdLivesTheLibraryCannotUnload) {
+  skewrun::Server();
+  const std::string library = VyrBuildTreePath(kDut.library);
+  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  CLSID clsid{};
+  ASSERT_EQ(CLSIDFromProgID(u"qzMeasure.DUTOutputTiming", &clsid), S_OK);
+  EXPECT_TRUE(clsid == kMeasureDUTOutputClsid);
+  com::ComPtr<IqzMeasureDUTOutput> control;
+  ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IqzMeasureDUTOutput::Iid(), control.ReceiveVoid()),
+            S_OK);
+  void* loaded = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(loaded, nullptr);
+  using CanUnload = HRESULT (*)();
+  const auto canUnload = reinterpret_cast<CanUnload>(dlsym(loaded, "DllCanUnloadNow"));
+  ASSERT_NE(canUnload, nullptr);
+  EXPECT_EQ(canUnload(), S_FALSE);
+  control.Reset();
+  EXPECT_EQ(canUnload(), S_OK);
+  dlclose(loaded);
+  CoFreeUnusedLibraries();
+  CoUninitialize();
+  ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);
 }
 
 }  // namespace

@@ -104,10 +104,7 @@ void CqzFEMGridRowPort::OnContextMenu(int, winlite::HWND window) {
 }
 
 std::string CqzFEMGridRowPort::GetToolTipText(int column) {
-  const std::string text = GetCellText(column);
-  const std::string why = NqzGridTips::ForCellText(text);
-  if (!why.empty() || !port_) return why.empty() ? text : why;
-  if (column > Grid::kCopiedColumn) return text;
+  if (!port_) return NqzGridTips::ForCellText(GetCellText(column));
   const std::string name = port_->Model() != nullptr ? port_->Model()->GetName() : std::string();
-  return NqzGridTips::ForObject(name, port_->GetPortId(), -1, false, port_->IsCopied());
+  return NqzGridRowActions::CellTip(GetCellText(column), column, name, *port_, Grid::kCopiedColumn, -1);
 }

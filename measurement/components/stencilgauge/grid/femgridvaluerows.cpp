@@ -89,8 +89,11 @@ std::int32_t CqzFEMGridRowVoltage::Kind() const {
 void CqzFEMGridRowVoltage::BeforeRefresh() {
   const std::int32_t type = absolute_ || terminal_->IsEmpty() ? ThreshAbsolute
                                                               : terminal_->GetPoints().front().GetThresholdInputType();
-  const char* suffix = type == ThreshAbsolute ? "(abs)" : type == ThreshOffset ? "(offs)" : "(%)";
-  SetCellText(0, Grid()->GetUnitWord() + (Kind() < 0 ? "(@)" : suffix));
+  const char* suffix = type == ThreshAbsolute     ? "(abs)"
+                       : type == ThreshOffset     ? "(offs)"
+                       : type == ThreshPercentage ? "(%)"
+                                                  : "(@)";
+  SetCellText(0, Grid()->GetUnitWord() + suffix);
 }
 
 std::string CqzFEMGridRowVoltage::PointText(std::int32_t index) {
@@ -121,6 +124,12 @@ std::string CqzFEMGridRowTerminal::PointText(std::int32_t index) {
 void CqzFEMGridRowTerminal::MarkPoint(std::int32_t index, const std::string& text) {
   const bool passed = terminal_->GetPassFailResults().Value().Get(index);
   SetCellVerdict(Grid::kFirstPoint + index, text, passed, Grid()->FailBitmap());
+}
+
+std::string CqzFEMGridRowTerminal::GetToolTipText(int column) {
+  if (!terminal_) return CqzFEMGridRowValues::GetToolTipText(column);
+  const std::string name = terminal_->Model() != nullptr ? terminal_->Model()->GetName() : std::string();
+  return NqzGridRowActions::CellTip(GetCellText(column), column, name, *terminal_, Grid::kCopiedColumn, -1);
 }
 
 void CqzFEMGridRowTerminal::OnContextMenu(int, winlite::HWND window) {

@@ -97,7 +97,12 @@ TEST_F(FemGridTest, AMaskOfThreePointsFillsColumnsTwoToFourWithTheVerdicts) {
   EXPECT_EQ(Row(3).GetCellText(2), "") << "a port has no values";
   EXPECT_EQ(Row(0).GetCellBitmap(4), grid_.FailBitmap());
   EXPECT_EQ(Row(0).GetCellBitmap(2), nullptr);
-  EXPECT_EQ(Row(4).GetToolTipText(3), "");
+  EXPECT_EQ(Row(4).GetToolTipText(3), "1e-09 ") << "a terminal's value cell repeats its text";
+  EXPECT_EQ(Row(4).GetToolTipText(0), "Measurement, Port 1 Term 1");
+  EXPECT_EQ(Row(4).GetToolTipText(1), "Measurement, Port 1 Term 1");
+  EXPECT_EQ(Row(3).GetToolTipText(0), "Measurement, Port 1");
+  EXPECT_EQ(Row(1).GetToolTipText(2), "") << "the mask rows have no tips";
+  EXPECT_EQ(Row(5).GetToolTipText(2), "");
 }
 
 TEST_F(FemGridTest, DuringARunTheLiveTerminalShowsNoDataOrNothingUntilItEnds) {
@@ -112,7 +117,7 @@ TEST_F(FemGridTest, DuringARunTheLiveTerminalShowsNoDataOrNothingUntilItEnds) {
 
 TEST_F(FemGridTest, InDbmAMilliwattShowsZeroAndNoPowerMinusNinety) {
   Measure();
-  first->ClearData();
+  first->DataClear();
   _ViFastEyeMaskData milliwatt = MaskResult(0, 1e9, 0);
   milliwatt.threshold = 0.001;
   _ViFastEyeMaskData none = MaskResult(0.1, 1e9, 0);
@@ -150,6 +155,7 @@ TEST_F(FemGridTest, ACopiedSetIsASecondTreeWithItsMarkAndTips) {
   EXPECT_EQ(Row(6).GetCellText(1), "X");
   EXPECT_EQ(Row(10).GetCellText(1), "X");
   EXPECT_NE(Row(9).GetToolTipText(0).find(", Port 1 (Copied)"), std::string::npos) << Row(9).GetToolTipText(0);
+  EXPECT_NE(Row(10).GetToolTipText(0).find(", Port 1 Term 1 (Copied)"), std::string::npos) << Row(10).GetToolTipText(0);
   model.GetPlugNPlayState().Running().SetValue(true);
   EXPECT_EQ(Row(10).GetCellText(4), "0.25 ") << "a copy keeps its values during a run";
   model.GetPlugNPlayState().Running().SetValue(false);

@@ -69,8 +69,10 @@ HRESULT CqzFEMDataMgr::ExportHeader(mfclite::CArchive& archive) {
 }
 
 HRESULT CqzFEMDataMgr::WriteBody(mfclite::CArchive& archive, bool rows) {
+  CqzFEMMeasModel* model = Model();
+  if (model == nullptr) return E_FAIL;
   ExportHeader(archive);
-  CqzExportWriter writer(archive, Model()->GetExportMgr());
+  CqzExportWriter writer(archive, model->GetExportMgr());
   std::vector<CqzFEMDataPointExportColVisitor> visitors;
   for (const CqzFEMDataTerminal& terminal : GetTerminalList()) visitors.emplace_back(terminal, writer);
   WriteExportColumns(writer, visitors, rows);

@@ -46,7 +46,7 @@ std::string Text(double value, std::int32_t kind, const CqzFEMConversionContext&
   return text;
 }
 
-std::int32_t AbsoluteKind(std::int32_t units) { return units >= Volts && units <= dBm ? 2 + units : -1; }
+std::int32_t AbsoluteKind(std::int32_t units) { return units >= Volts && units <= dBm ? 2 + units : units; }
 
 std::int32_t EnteredKind(std::int32_t inputType, std::int32_t units) {
   if (units < Volts || units > dBm) return -1;

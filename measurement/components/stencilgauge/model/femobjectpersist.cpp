@@ -58,7 +58,7 @@ HRESULT CqzFEMDataPort::PersistLoad(IStream* stream, std::int32_t version) {
           [&](std::int32_t portId, std::int32_t terminalId) {
             return Model() != nullptr ? Model()->GetTerminal(portId, terminalId) : nullptr;
           },
-          [&](CqzFEMDataTerminal* terminal) { AddTerminal(terminal); });
+          [&](CqzFEMDataTerminal* terminal) { AttachTerminal(terminal); });
     std::uint8_t spare = 0;
     if (SUCCEEDED(result)) result = NqzPersist::Read(stream, spare);
     if (SUCCEEDED(result)) NotifyCalculationsUpdated();

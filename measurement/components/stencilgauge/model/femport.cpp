@@ -36,7 +36,7 @@ void CqzFEMDataPort::Initalize() {
   passFailObserver_.Observe(&attributes.GetConversionContext());
 }
 
-void CqzFEMDataPort::AddTerminal(CqzFEMDataTerminal* terminal) {
+void CqzFEMDataPort::AttachTerminal(CqzFEMDataTerminal* terminal) {
   terminals_.push_back(terminal);
   calculationObserver_.Observe(&terminal->GetPartOfCalculationSubject());
   terminalPassFailObserver_.Observe(&terminal->GetPassFailResults());

@@ -64,7 +64,7 @@ void CqzFEMDataTerminal::DataAppend(const _ViFastEyeMaskData* records, std::int3
   SetDataCategory(FemModel() != nullptr ? FemModel()->GetAttributes().GetAnalyzeErrors().Value() : 0);
 }
 
-void CqzFEMDataTerminal::ClearData() {
+void CqzFEMDataTerminal::DataClear() {
   points_.clear();
   NotifyDataUpdated();
 }

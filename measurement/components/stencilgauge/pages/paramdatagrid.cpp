@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "com/comtypes.h"
+#include "qzframework/controls/qzEditMessages.h"
 #include "qzframework/controls/qzEngEditTexts.h"
+#include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/qzUnits.h"
 #include "sfttree/cells.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
@@ -26,8 +28,9 @@ double ToDbm(double watts) { return WattsToDbm(watts, -90); }
 
 }  // namespace
 
-bool CqzFEMParamDataGrid::Initialize(Owner owner, double timeStep, double secondsStep) {
+bool CqzFEMParamDataGrid::Initialize(Owner owner, const Steps& steps) {
   owner_ = std::move(owner);
+  steps_ = steps;
   std::vector<sfttree::Column> columns = {{"Points", 90}};
   for (int point = 1; point <= kPoints; ++point) columns.push_back({std::to_string(point), 70});
   SetColumns(columns);
@@ -45,15 +48,21 @@ bool CqzFEMParamDataGrid::Initialize(Owner owner, double timeStep, double second
     OnEditGesture(int(code));
     return 0;
   });
+  // Typing in an editor makes the page dirty, so that the page's Apply commits the entry.
+  OnMessage(QzEditMessageIds().valueChange, [this](WPARAM, LPARAM change) -> LRESULT {
+    const auto* typed = reinterpret_cast<const SEngEditChange*>(change);
+    if (typed != nullptr && typed->reason == CqzEngEdit::kReasonTyped && owner_.modified) owner_.modified();
+    return 1;
+  });
   // An editor hands the focus back on Enter: that commits its entry.
   OnMessage(WM_SETFOCUS, [this](WPARAM from, LPARAM flags) -> LRESULT {
     if (editRow_ >= 0 && reinterpret_cast<HWND>(from) == EditorOf(editRow_).m_hWnd) OnEditGesture(sfttree::kCommitEdit);
     return sfttree::DefaultProc(m_hWnd, WM_SETFOCUS, from, flags);
   });
-  unitInterval_.AddUnit("UI", timeStep, "");
-  unitInterval_.AddUnit("ui", timeStep, "");
+  unitInterval_.AddUnit("UI", steps_.unitInterval, "");
+  unitInterval_.AddUnit("ui", steps_.unitInterval, "");
   unitInterval_.SetUnitText("UI");
-  secondsEditor_.AddUnit("s", secondsStep, "munpf");
+  secondsEditor_.AddUnit("s", steps_.seconds, "munpf");
   secondsEditor_.SetUnitText("s");
   SetThresholdEditorUnits();
   return true;
@@ -111,6 +120,8 @@ CqzEngEdit& CqzFEMParamDataGrid::EditorOf(int row) {
   return seconds_ ? secondsEditor_ : unitInterval_;
 }
 
+winlite::HWND CqzFEMParamDataGrid::OpenEditor() { return editRow_ >= 0 ? EditorOf(editRow_).m_hWnd : nullptr; }
+
 void CqzFEMParamDataGrid::SetThresholdEditorUnits() {
   threshold_.ClearUnits();
   if (type_ == ThreshPercentage) {
@@ -120,7 +131,7 @@ void CqzFEMParamDataGrid::SetThresholdEditorUnits() {
   }
   const char* names[][2] = {{"V", "v"}, {"W", "w"}, {"dBm", "dbm"}};
   const int k = units_ == Watts ? 1 : units_ == dBm ? 2 : 0;
-  for (const char* name : names[k]) threshold_.AddUnit(name, 0, units_ == dBm ? "" : "munpf");
+  for (const char* name : names[k]) threshold_.AddUnit(name, steps_.threshold[k], units_ == dBm ? "" : "munpf");
   threshold_.SetUnitText(names[k][0]);
 }
 
@@ -216,6 +227,7 @@ bool CqzFEMParamDataGrid::BeginEdit(int row, int column) {
   editor.SetWindowText(CellText(row, column));
   editor.ShowWindow(SW_SHOW);
   winlite::SetFocus(editor.m_hWnd);
+  editor.SendMessage(EM_SETSEL, 0, -1);
   return true;
 }
 
@@ -223,7 +235,10 @@ bool CqzFEMParamDataGrid::CommitEdit() {
   if (editRow_ < 0) return false;
   CqzEngEdit& editor = EditorOf(editRow_);
   const std::string text = editor.GetWindowText();
-  if (!text.empty() && !editor.Parse(text)) return false;
+  if (!text.empty() && !editor.Parse(text)) {
+    QzReportEngEditFailure(GetParent(m_hWnd), editor.Change().error, editor.Change());
+    return false;
+  }
   const double value = text.empty() ? 0.0 : editor.Change().newValue;
   if (editRow_ == kTimeRow && !seconds_ && (value > 1.0 || value < -1.0)) {
     if (owner_.box)
@@ -269,11 +284,14 @@ bool CqzFEMParamDataGrid::WritePoints(IUnknown* object) {
   if (editRow_ >= 0 && !CommitEdit()) return false;
   writing_ = true;
   bool written = true;
-  LONG valid = 0;
-  if (SUCCEEDED(control->get_NumberOfPoints(&valid))) {
-    for (int point = 1; point <= std::min<LONG>(valid, kPoints) && written; ++point)
-      written = SUCCEEDED(control->SetPoint(SHORT(point), Parse(EditorOf(kTimeRow), kTimeRow, point),
-                                            Parse(threshold_, kThresholdRow, point)));
+  {
+    const CqzRedrawingOff paused(control.Get());
+    LONG valid = 0;
+    if (SUCCEEDED(control->get_NumberOfPoints(&valid))) {
+      for (int point = 1; point <= std::min<LONG>(valid, kPoints) && written; ++point)
+        written = SUCCEEDED(control->SetPoint(SHORT(point), Parse(EditorOf(kTimeRow), kTimeRow, point),
+                                              Parse(threshold_, kThresholdRow, point)));
+    }
   }
   writing_ = false;
   modified_ = false;

@@ -65,7 +65,11 @@ LRESULT CqzFastEyeMaskPropPageParameters::OnInitDialog() {
   owner.box = [this](const std::string& text, const std::string& caption, unsigned type) {
     return MessageBox(m_hWnd, text, caption, type);
   };
-  table_.Initialize(std::move(owner), TimingStep(UnitInterval), TimingStep(Seconds));
+  CqzFEMParamDataGrid::Steps steps;
+  steps.unitInterval = TimingStep(UnitInterval);
+  steps.seconds = TimingStep(Seconds);
+  for (ThresholdUnitEnums units : {Volts, Watts, dBm}) steps.threshold[units] = ThresholdStep(units);
+  table_.Initialize(std::move(owner), steps);
   SetDependents(kUseMaxErrorId, {kMaxErrorId});
   for (auto [edit, id] : {std::pair{&comparedBits_, kComparedBitsId}, std::pair{&maxError_, kMaxErrorId},
                           std::pair{&points_, kPointsId}}) {
@@ -155,22 +159,32 @@ void CqzFastEyeMaskPropPageParameters::ChangeThresholdType(ThresholdInputEnums t
                  "Grid data has changed.\nDo you want to apply the grid changes\nbefore switching the Threshold "
                  "Input Type?",
                  "Threshold Input Type Change", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    control->put_DataSetupThresholdUnits(Checked(kWattsId) ? Watts : dBm);
+    // The power unit only where it is offered: an electrical mask stays in volts.
+    if (PowerUnitsShown()) control->put_DataSetupThresholdUnits(Checked(kWattsId) ? Watts : dBm);
     control->put_ThresholdInputType(table_.GetThresholdType());
     table_.WritePoints(control.Get());
   }
-  // The power-unit row is shown for optical measurements only.
-  const bool optical = (GetStyle(GetDlgItem(m_hWnd, kWattsId)) & WS_VISIBLE) != 0;
-  if (type == ThreshOffset && optical) {
+  if (type == ThreshOffset && PowerUnitsShown()) {
     table_.SetThresholdUnit(Watts);
     SendMessage(GetDlgItem(m_hWnd, kDbmId), BM_SETCHECK, BST_UNCHECKED, 0);
     SendMessage(GetDlgItem(m_hWnd, kWattsId), BM_SETCHECK, BST_CHECKED, 0);
     ApplyRadioText(kWattsId);
   }
   table_.SetThresholdType(type);
+  EnablePowerUnits();
+  ApplyRadioGroup(kAbsoluteId);
+}
+
+// The power-unit row is shown for optical measurements only.
+bool CqzFastEyeMaskPropPageParameters::PowerUnitsShown() const {
+  return (GetStyle(GetDlgItem(m_hWnd, kWattsId)) & WS_VISIBLE) != 0;
+}
+
+void CqzFastEyeMaskPropPageParameters::EnablePowerUnits() {
+  const bool optical = PowerUnitsShown();
+  const ThresholdInputEnums type = table_.GetThresholdType();
   EnableWindow(GetDlgItem(m_hWnd, kWattsId), optical && type != ThreshPercentage);
   EnableWindow(GetDlgItem(m_hWnd, kDbmId), optical && type == ThreshAbsolute);
-  ApplyRadioGroup(kAbsoluteId);
 }
 
 void CqzFastEyeMaskPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) {
@@ -205,8 +219,21 @@ void CqzFastEyeMaskPropPageParameters::UpdateControls(DISPID dispid) {
   if (all || dispid == kSetPointDispid || dispid == kDispidMeasurementType) {
     table_.LoadPoints(object);
     table_.GreyColumns(ValidPoints());
+    EnablePowerUnits();
   }
   EnableDependents(kUseMaxErrorId);
+}
+
+HRESULT CqzFastEyeMaskPropPageParameters::EditProperty(DISPID dispid) {
+  CqzTavMeasurePropPageBase::EditProperty(dispid);
+  if (table_.m_hWnd != nullptr) winlite::SetFocus(table_.m_hWnd);
+  return S_OK;
+}
+
+HRESULT CqzFastEyeMaskPropPageParameters::TranslateAccelerator(MSG* msg) {
+  const bool tab = msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == WPARAM(VK_TAB);
+  if (tab && msg->hwnd != nullptr && msg->hwnd == table_.OpenEditor() && !table_.CommitEdit()) return S_OK;
+  return CqzTavMeasurePropPageBase::TranslateAccelerator(msg);
 }
 
 HRESULT CqzFastEyeMaskPropPageParameters::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {

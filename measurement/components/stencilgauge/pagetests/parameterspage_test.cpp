@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fempagefixture.h"
+#include "qzObserver.h"
 #include "sfttree/cells.h"
 
 namespace {
@@ -185,6 +186,118 @@ TEST_F(FemParametersPageTest, ThePowerUnitRowIsHiddenForElectricalAndTheTableMov
   page->UpdateControls(-1);
   EXPECT_TRUE(Visible(Params::kDbmId));
   EXPECT_EQ(Top(Params::kTableId), electrical + Params::kPowerRowHeight);
+}
+
+TEST_F(FemParametersPageTest, AnEntryTheEditorCannotReadIsExplainedAndStaysOpen) {
+  ASSERT_EQ(fem->put_NumberOfPoints(1), S_OK);
+  Open();
+  EXPECT_FALSE(EditCell(1, 1, "m"));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Engineering Edit Error: m is an invalid value");
+  EXPECT_TRUE(Shown(Grid().EditorOf(1).m_hWnd));
+  EXPECT_EQ(winlite::GetFocus(), Grid().EditorOf(1).m_hWnd) << "the editor keeps the focus";
+  EXPECT_EQ(Grid().CellText(1, 1), "0 V");
+}
+
+TEST_F(FemParametersPageTest, ThresholdsAreRoundedToTheStepOfTheirUnit) {
+  ASSERT_EQ(fem->put_NumberOfPoints(1), S_OK);
+  Open();
+  // Offline the volts step is 1 mV.
+  ASSERT_TRUE(EditCell(1, 1, "12.3456 mV"));
+  EXPECT_EQ(Grid().CellText(1, 1), "12 mV");
+}
+
+TEST_F(FemParametersPageTest, WritingThePointsPausesTheDrawingAndPutsItBack) {
+  ASSERT_EQ(fem->put_NumberOfPoints(1), S_OK);
+  Open();
+  ASSERT_TRUE(EditCell(0, 1, "0.25"));
+  struct Watcher {
+    IqzMeasureFastEyeMask* control;
+    std::vector<VARIANT_BOOL> drawing;
+    void OnPoint() {
+      VARIANT_BOOL on = VARIANT_FALSE;
+      control->get_RedrawingEnabled(&on);
+      drawing.push_back(on);
+    }
+  } watcher{fem.Get(), {}};
+  NqzTools::CqzObserverImpl<Watcher> observer(&watcher, &Watcher::OnPoint);
+  observer.Observe(&Model().GetSetup().GetDelays());
+  ASSERT_EQ(page->Apply(), S_OK);
+  ASSERT_FALSE(watcher.drawing.empty());
+  for (VARIANT_BOOL on : watcher.drawing) EXPECT_EQ(on, VARIANT_FALSE);
+  VARIANT_BOOL on = VARIANT_FALSE;
+  ASSERT_EQ(fem->get_RedrawingEnabled(&on), S_OK);
+  EXPECT_EQ(on, VARIANT_TRUE);
+  observer.DisconnectAll();
+}
+
+TEST_F(FemParametersPageTest, AStoredOffsetMaskOpensWithDbmDisabled) {
+  MakeOptical();
+  ASSERT_EQ(fem->put_ThresholdInputType(ThreshOffset), S_OK);
+  Open();
+  EXPECT_TRUE(Enabled(Params::kWattsId));
+  EXPECT_FALSE(Enabled(Params::kDbmId));
+  Click(Params::kPercentageId);
+  EXPECT_FALSE(Enabled(Params::kWattsId));
+  EXPECT_FALSE(Enabled(Params::kDbmId));
+}
+
+TEST_F(FemParametersPageTest, TabOutOfATableEditorCommitsItsEntryFirst) {
+  ASSERT_EQ(fem->put_NumberOfPoints(1), S_OK);
+  Open();
+  ASSERT_TRUE(Grid().BeginEdit(0, 1));
+  const winlite::HWND editor = Grid().EditorOf(0).m_hWnd;
+  Grid().EditorOf(0).SetWindowText("0.25");
+  winlite::MSG tab{editor, winlite::WM_KEYDOWN, winlite::WPARAM(winlite::VK_TAB), 0};
+  page->TranslateAccelerator(&tab);
+  EXPECT_EQ(Grid().CellText(0, 1), "0.25 UI");
+  EXPECT_FALSE(Shown(editor));
+  EXPECT_TRUE(Grid().IsModified());
+
+  ASSERT_TRUE(Grid().BeginEdit(0, 1));
+  Grid().EditorOf(0).SetWindowText("1.5");
+  tab.hwnd = Grid().EditorOf(0).m_hWnd;
+  EXPECT_EQ(page->TranslateAccelerator(&tab), S_OK) << "the refused entry keeps the key";
+  EXPECT_EQ(boxes.size(), 1u) << "a time beyond 1 UI is refused";
+  EXPECT_TRUE(Shown(Grid().EditorOf(0).m_hWnd));
+  EXPECT_EQ(Grid().CellText(0, 1), "0.25 UI");
+}
+
+TEST_F(FemParametersPageTest, EditingAPropertyPutsTheFocusIntoTheMaskTable) {
+  Open();
+  winlite::SetFocus(Item(Params::kComparedBitsId));
+  EXPECT_EQ(page->EditProperty(femdispid::kNumberOfPoints), S_OK);
+  EXPECT_EQ(winlite::GetFocus(), Grid().m_hWnd);
+}
+
+TEST_F(FemParametersPageTest, TypingInACellMakesThePageDirtySoThatApplyWritesIt) {
+  ASSERT_EQ(fem->put_NumberOfPoints(2), S_OK);
+  Open();
+  ASSERT_EQ(page->IsPageDirty(), S_FALSE);
+  const winlite::HWND editor = DoubleClickAndType(0, 2, "0.4");
+  ASSERT_EQ(editor, Grid().EditorOf(0).m_hWnd);
+  EXPECT_EQ(page->IsPageDirty(), S_OK) << "the frame applies a dirty page only";
+  ASSERT_EQ(page->Apply(), S_OK);
+  EXPECT_FALSE(Shown(editor)) << "Apply committed the open entry";
+  double delay = 0, threshold = 0;
+  ASSERT_EQ(fem->GetPoint(2, ThreshAbsolute, &delay, &threshold), S_OK);
+  EXPECT_DOUBLE_EQ(delay, 0.4);
+}
+
+TEST_F(FemParametersPageTest, ChangedPointsAnsweredYesAreWrittenInTheirOwnUnitsFirst) {
+  ASSERT_EQ(fem->put_NumberOfPoints(1), S_OK);
+  Open();
+  ASSERT_TRUE(EditCell(1, 1, "200 mV"));
+  recorded.answer = [](const winlite::MessageBoxRequest&) { return winlite::IDYES; };
+  Click(Params::kPercentageId);
+  ASSERT_EQ(boxes.size(), 1u);
+  ThresholdUnitEnums units = dBm;
+  ASSERT_EQ(fem->get_DataSetupThresholdUnits(&units), S_OK);
+  EXPECT_EQ(units, Volts) << "an electrical mask keeps its volts";
+  ASSERT_EQ(fem->put_ThresholdInputType(ThreshAbsolute), S_OK);
+  double delay = 0, threshold = 0;
+  ASSERT_EQ(fem->GetPoint(1, ThreshAbsolute, &delay, &threshold), S_OK);
+  EXPECT_DOUBLE_EQ(threshold, 0.2) << "written as entered before the switch";
 }
 
 }  // namespace

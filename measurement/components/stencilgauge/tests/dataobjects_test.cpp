@@ -83,7 +83,7 @@ TEST_F(FemTerminalTest, BlocksAppendInOrderAndTakeTheModelsErrorKind) {
   EXPECT_DOUBLE_EQ(first->GetPointBER(2), 0.03);
   EXPECT_EQ(first->GetPointThreshold(0), 0.1);
   EXPECT_TRUE(first->IsCalculable());
-  first->ClearData();
+  first->DataClear();
   EXPECT_TRUE(first->IsEmpty());
   EXPECT_FALSE(first->IsCalculable());
 }

@@ -122,4 +122,14 @@ TEST_F(FemExportTest, TerminalsOfThreeAndFivePointsGiveFiveLinesAndOneOfEmptyCel
   std::filesystem::remove_all(folder);
 }
 
+TEST(FemExportUnlinkedTest, ADataSetWithoutItsModelExportsNothingAndFails) {
+  CqzFEMDataMgr data;
+  mfclite::CMemFile file;
+  mfclite::CArchive archive(file, mfclite::CArchive::store);
+  EXPECT_EQ(data.Export(archive), E_FAIL);
+  EXPECT_EQ(data.ExportSample(archive), E_FAIL);
+  EXPECT_EQ(data.ExportHeader(archive), E_FAIL);
+  EXPECT_TRUE(file.Bytes().empty());
+}
+
 }  // namespace

@@ -19,7 +19,8 @@ constexpr std::int32_t kRatio = 5;
 
 // "%.*g %s" of the value divided by its kind's divisor, with digits significant digits.
 std::string Text(double value, std::int32_t kind, const CqzFEMConversionContext& context, int digits);
-// The kind of an absolute threshold in units (volts 2, watts 3, dBm 4; others unchanged as -1).
+// The kind of an absolute threshold in units (volts 2, watts 3, dBm 4); other units are passed
+// through unchanged.
 std::int32_t AbsoluteKind(std::int32_t units);
 // The kind of a threshold entered in the input type in units (absolute 6/7/8, offset 9/10/11,
 // percentage 12/13/14), -1 for units outside volts, watts and dBm.

@@ -45,7 +45,10 @@ class CqzFEMDataPort : public CqzDataPortBase_t<IqzFEMDataAnalysis>,
   void SetColor(std::uint32_t colour) override;
 
   void Initalize() override;
-  void AddTerminal(CqzFEMDataTerminal* terminal);
+  // Appends the terminal and follows its part in the calculation and its verdicts.
+  void AttachTerminal(CqzFEMDataTerminal* terminal);
+  // The data manager's name for AttachTerminal.
+  void AddTerminal(CqzFEMDataTerminal* terminal) { AttachTerminal(terminal); }
   void ClearTerminals();
   const std::list<CqzFEMDataTerminal*>& GetTerminalList() const { return terminals_; }
   void OnUpdatePassFail();

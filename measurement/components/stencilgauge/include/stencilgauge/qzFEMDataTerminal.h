@@ -46,7 +46,10 @@ class CqzFEMDataTerminal : public CqzDataTerminalBase_t<IqzFEMDataAnalysis>,
   void Initalize() override;
   // One point per record, in order; then every point takes the model's error kind.
   void DataAppend(const _ViFastEyeMaskData* records, std::int32_t count);
-  void ClearData();
+  // Erases every point; observers of the data are told.
+  void DataClear();
+  // The data manager's name for DataClear.
+  void ClearData() { DataClear(); }
   bool SetDataCategory(std::int32_t kind);
   void OnUpdatePassFail();
   const std::vector<CqzFEMDataPoint>& GetPoints() const { return points_; }

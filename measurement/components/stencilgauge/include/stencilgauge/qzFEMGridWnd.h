@@ -120,6 +120,8 @@ class CqzFEMGridRowTerminal : public CqzFEMGridRowValues {
  public:
   CqzFEMGridRowTerminal(CqzFEMGridWnd* window, CqzFEMDataTerminal* terminal, int level, std::string text);
   void OnContextMenu(int column, winlite::HWND window) override;
+  // The terminal in the name and copy columns, else the cell's text or why it has none.
+  std::string GetToolTipText(int column) override;
   // The terminal's Show flag inverted and the cell's picture to match.
   void ToggleShow(int column);
 

@@ -2,7 +2,7 @@
 // relative times in row 0 and the thresholds in row 1, edited in place through engineering edits,
 // converted when the time unit, the threshold unit or the threshold type change, read from and
 // written to a fast eye-mask control
-//   grid.SubclassDlgItem(245, page);  grid.Initialize(page, &owner);  grid.LoadPoints(control);
+//   grid.SubclassDlgItem(245, page);  grid.Initialize(owner, steps);  grid.LoadPoints(control);
 #pragma once
 
 #include <functional>
@@ -22,19 +22,27 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   static constexpr int kPoints = 32, kEditorId = 5052, kTimeRow = 0, kThresholdRow = 1;
   static constexpr winlite::DWORD kGreyed = 0x00C0C0C0u;
 
-  // What the table asks of its page: the column the user begins to edit, a modified entry, and
-  // a message box (its answer).
+  // What the table asks of its page: the column the user begins to edit, a modified or typed
+  // entry, and a message box (its answer).
   struct Owner {
     std::function<void(int column)> columnEdit;
     std::function<void()> modified;
     std::function<int(const std::string& text, const std::string& caption, unsigned type)> box;
   };
 
+  // The rounding steps of the editors' units: unit intervals, seconds, and volts, watts, dBm.
+  struct Steps {
+    double unitInterval = 0;
+    double seconds = 0;
+    double threshold[3] = {0, 0, 0};
+  };
+
   // The columns, the two rows of "0.0" cells and the three editors, children of the table.
-  bool Initialize(Owner owner, double timeStep, double secondsStep);
+  bool Initialize(Owner owner, const Steps& steps);
   // Nothing while writing or for an object that is not a fast eye-mask control.
   void LoadPoints(IUnknown* object);
-  // Every valid point of the object from the table; false when the entry being edited is invalid.
+  // Every valid point of the object from the table, the object's drawing paused meanwhile; false
+  // when the entry being edited is invalid.
   bool WritePoints(IUnknown* object);
   // Row 0 converted between unit intervals and seconds (the object's period) when the unit changes.
   void SetTimeEditor(bool seconds);
@@ -46,7 +54,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   void GreyColumns(int valid);
 
   bool BeginEdit(int row, int column);
-  // The editor's entry into the cell when it is valid (a time within plus or minus 1 UI).
+  // The editor's entry into the cell when it is valid (a time within plus or minus 1 UI); an
+  // entry the editor cannot read is explained in the engineering-edit box over the page.
   bool CommitEdit();
   // The editor hidden, the focus back to the table when the editor had it.
   void CancelEdit();
@@ -54,6 +63,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   // one being edited), Escape cancels, Enter commits and gives the table the focus.
   void OnEditGesture(int code);
   CqzEngEdit& EditorOf(int row);
+  // The editor open over a cell; null while none is.
+  winlite::HWND OpenEditor();
 
   bool IsModified() const { return modified_; }
   bool IsSeconds() const { return seconds_; }
@@ -72,6 +83,7 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   double Period();
 
   Owner owner_;
+  Steps steps_;
   IqzMeasureFastEyeMask* object_ = nullptr;
   CqzEngEdit unitInterval_;
   CqzEngEdit secondsEditor_;

@@ -96,11 +96,19 @@ class CqzFastEyeMaskPropPageParameters
   bool RefuseEngEditValue(int controlId, const SEngEditChange& change) override;
   // The bound properties, then the table's points to every object.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
+  // The property kept for the page's activation; the focus goes into the mask-point table.
+  HRESULT EditProperty(DISPID dispid) override;
+  // The dialog's keys; a Tab out of a table editor first commits its entry (an entry the editor
+  // refuses keeps the focus there).
+  HRESULT TranslateAccelerator(winlite::MSG* msg) override;
 
   CqzFEMParamDataGrid& Table() { return table_; }
 
  private:
   void ChangeThresholdType(ThresholdInputEnums type);
+  // Watts for absolute and offset thresholds, dBm for absolute ones, neither for percentages.
+  void EnablePowerUnits();
+  bool PowerUnitsShown() const;
   // The count edit raised to the column the user edits.
   void OnColumnEdit(int column);
   int ValidPoints() const;
