@@ -3,6 +3,7 @@
 #include "measapi/eventsink.h"
 
 #include "com/variant.h"
+#include "eventlog/eventlog.h"
 
 namespace measapi {
 
@@ -59,10 +60,15 @@ HRESULT MeasEventSink::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* par
   if (callback_ == nullptr) return S_OK;
   switch (member) {
     case kMeasurementComplete:
+      eventlog::WriteDebuggerOutput("Firing Measurement Complete Event 1\n");
+      callback_(handle_, userValue_, member, 0);
+      break;
     case kDataAvailable:
+      eventlog::WriteDebuggerOutput("Firing Data Available Event 1\n");
       callback_(handle_, userValue_, member, 0);
       break;
     case kMeasurementState:
+      eventlog::WriteDebuggerOutput("Firing Measurement State Change Event 1\n");
       callback_(handle_, userValue_, member, StateOf(params));
       break;
     default:

@@ -3,6 +3,9 @@
 // dropped
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <string>
 #include <vector>
 
 #include "com/variant.h"
@@ -47,6 +50,21 @@ TEST(EventSinkTest, PassesCompletionDataAndStateEventsAndDropsTheRest) {
   sink.Set(nullptr, 0, 7);
   EXPECT_EQ(Fire(sink, 20000, 0), S_OK);
   EXPECT_EQ(calls, (std::vector<Call>{{7, 41, 20000, 0}, {7, 41, 20001, 0}, {7, 41, 20002, 3}, {7, 42, 20002, 4}}));
+}
+
+// Each event passed on is announced to the debugger first; a dropped one is not.
+TEST(EventSinkTest, AnnouncesEveryEventItPassesOnToTheDebugger) {
+  calls.clear();
+  measapi::MeasEventSink sink(kEvents);
+  sink.Set(Record, 1, 2);
+  setenv("VYRKESSDEBUGGEROUTPUT", "1", 1);
+  testing::internal::CaptureStderr();
+  for (DISPID event : {20000, 20001, 20002, 20003}) Fire(sink, event, 1);
+  const std::string written = testing::internal::GetCapturedStderr();
+  unsetenv("VYRKESSDEBUGGEROUTPUT");
+  EXPECT_EQ(written,
+            "Firing Measurement Complete Event 1\nFiring Data Available Event 1\n"
+            "Firing Measurement State Change Event 1\n");
 }
 
 TEST(EventSinkTest, AnswersForItsInterfacesWithoutCountingReferences) {
