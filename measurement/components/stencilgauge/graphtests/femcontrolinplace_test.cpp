@@ -44,14 +44,6 @@ class FemInPlaceTest : public InPlaceControlTest<CqzMeasureFastEyeMask, CqzFEMMe
     ASSERT_EQ(held, 2);
   }
 
-  // A right click at the left pane's point of the grid: the row there, or the space below the
-  // rows, shows its menu.
-  void RightClick(int y) {
-    const winlite::HWND pane = control_->GetGridWnd()->GetLeftPane();
-    winlite::SendMessage(pane, winlite::WM_RBUTTONDOWN, 0, winlite::MAKELPARAM(5, y));
-  }
-  // A point inside the grid row.
-  int RowY(int row) { return control_->GetGridWnd()->GetRowRect(row).top + 5; }
   CqzFEMMeasModel& Model() { return control_->GetFemModel(); }
 
   DemoEyeSession demo_;

@@ -30,6 +30,7 @@
 #include "vyrbuildtree.h"
 #include "winlite/dibtarget.h"
 #include "winlite/gdi.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 template <class Control, class Model, class GraphFactory>
@@ -107,6 +108,14 @@ class InPlaceControlTest : public ::testing::Test {
     for (int row = 0; row < grid.GetRowCount(); ++row) rows.push_back(grid.GetRowText(row));
     return rows;
   }
+  // A right click at the left pane's point of the grid: the row there, or the space below the
+  // rows, shows its menu.
+  void RightClick(int y) {
+    const winlite::HWND pane = control_->GetGridWnd()->GetLeftPane();
+    winlite::SendMessage(pane, winlite::WM_RBUTTONDOWN, 0, winlite::MAKELPARAM(5, y));
+  }
+  // A point inside the grid row.
+  int RowY(int row) { return control_->GetGridWnd()->GetRowRect(row).top + 5; }
   // The drawing as <name>.png among the build tree's GUI shots.
   void SavePng(const std::string& name) {
     display::Image picture{kWidth, kHeight, {}};
