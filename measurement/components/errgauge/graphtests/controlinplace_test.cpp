@@ -115,18 +115,12 @@ TEST_F(BerInPlaceTest, TheMeasurementRowsMenuCopiesPastesAndClearsTheDataSet) {
   RightClick(measurementRow);
   CqzBERMeasModel& ber = control_->GetBerModel();
   ASSERT_EQ(ber.GetCopiedDataSets().size(), 1u);
-  const auto copyRow = [&] {
-    const std::vector<std::string> rows = GridRows();
-    for (std::size_t k = 0; k < rows.size(); ++k)
-      if (rows[k].rfind("Copied ", 0) == 0) return int(k);
-    return -1;
-  };
-  ASSERT_GT(copyRow(), 0);
+  ASSERT_GT(CopiedRow(), 0);
   menus.Choose("C&lear");
-  RightClick(RowY(copyRow()));
+  RightClick(RowY(CopiedRow()));
   EXPECT_FALSE(menus.Find("C&lear")->Grayed());
   EXPECT_TRUE(ber.GetCopiedDataSets().empty());
-  EXPECT_EQ(copyRow(), -1);
+  EXPECT_EQ(CopiedRow(), -1);
 }
 
 // Without a container the control has no windows, and its pages are the five of its own and

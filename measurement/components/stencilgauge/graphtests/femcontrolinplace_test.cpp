@@ -126,18 +126,12 @@ TEST_F(FemInPlaceTest, TheModelsMenuLeadsWithTheGraphsViewSettingsAndItsItemsAct
   RightClick(measurementRow);
   ASSERT_EQ(Model().GetCopiedDataSets().size(), 1u);
   EXPECT_FALSE(menus.Find("&Paste")->Grayed());
-  const auto copyRow = [&] {
-    const std::vector<std::string> rows = GridRows();
-    for (std::size_t k = 0; k < rows.size(); ++k)
-      if (rows[k].rfind("Copied ", 0) == 0) return int(k);
-    return -1;
-  };
-  ASSERT_GT(copyRow(), 0);
+  ASSERT_GT(CopiedRow(), 0);
   menus.Choose("C&lear");
-  RightClick(RowY(copyRow()));
+  RightClick(RowY(CopiedRow()));
   EXPECT_FALSE(menus.Find("C&lear")->Grayed());
   EXPECT_TRUE(Model().GetCopiedDataSets().empty());
-  EXPECT_EQ(copyRow(), -1);
+  EXPECT_EQ(CopiedRow(), -1);
   menus.Choose("&Paste");
   RightClick(measurementRow);
   ASSERT_EQ(Model().GetCopiedDataSets().size(), 1u);

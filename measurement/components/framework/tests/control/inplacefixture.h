@@ -116,6 +116,13 @@ class InPlaceControlTest : public ::testing::Test {
   }
   // A point inside the grid row.
   int RowY(int row) { return control_->GetGridWnd()->GetRowRect(row).top + 5; }
+  // The grid row of the first copied data set; -1 when there is none.
+  int CopiedRow() {
+    const std::vector<std::string> rows = GridRows();
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (rows[k].rfind("Copied ", 0) == 0) return int(k);
+    return -1;
+  }
   // The drawing as <name>.png among the build tree's GUI shots.
   void SavePng(const std::string& name) {
     display::Image picture{kWidth, kHeight, {}};
