@@ -5,8 +5,13 @@
 #include "com/typetable.h"
 
 com::MemberDecl com::Flags(MemberDecl member, std::initializer_list<std::size_t> params, bool result) {
-  for (std::size_t position : params)
-    if (position < member.params.size() && member.params[position] == VT_I2) member.params[position] = VT_BOOL;
+  for (std::size_t position : params) {
+    if (position >= member.params.size()) continue;
+    VARTYPE& param = member.params[position];
+    if (param == VT_I2) param = VT_BOOL;
+    // An output flag: the caller's reference is to a VT_BOOL.
+    if (param == (VT_BYREF | VT_I2)) param = VT_BYREF | VT_BOOL;
+  }
   if (result && member.result == VT_I2) member.result = VT_BOOL;
   return member;
 }

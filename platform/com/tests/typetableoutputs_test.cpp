@@ -1,6 +1,7 @@
 // typetableoutputs_test.cpp - members with by-reference outputs called through Invoke: the type
 // information names the references, Invoke writes through the caller's pointers and refuses a
-// reference of another type, or none, with the argument's index before the member runs
+// reference of another type, or none, with the argument's index before the member runs; a flag's
+// reference is a VT_BOOL one, and an enumeration an input
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +157,42 @@ TEST_F(TypeTableOutputsTest, AReferenceOfAnotherTypeOrNoneIsAMismatchAtItsIndex)
   EXPECT_EQ(Invoke(kLastError, {Ref(VT_BYREF | VT_BSTR, &text)}), DISP_E_BADPARAMCOUNT);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(text, nullptr);
+}
+
+// A judge of a level (an enumeration) answering through an in/out validity flag and an output
+// verdict flag.
+enum Level : LONG { kLow = 0, kHigh = 5 };
+struct CJudge {
+  HRESULT Judge(Level value, SHORT* valid, SHORT* pass) {
+    *pass = value == kHigh ? -1 : 0;
+    *valid = -1;
+    return S_OK;
+  }
+};
+
+TEST(TypeTableOutputFlagsTest, AFlagReferenceIsDeclaredAsABoolReferenceAndWrittenThroughIt) {
+  const com::MemberDecl judge = com::Flags(
+      com::DeclareWithOutputs<&CJudge::Judge>(3, u"Judge", INVOKE_FUNC, {u"value", u"valid", u"pass"}), {1, 2}, false);
+  EXPECT_EQ(judge.params, (std::vector<VARTYPE>{VT_I4, VT_BYREF | VT_BOOL, VT_BYREF | VT_BOOL}));
+  com::ComPtr<ITypeInfo> info;
+  ASSERT_EQ(com::CreateTypeInfo({{0x6A1C51E3, 0x0B3D, 0x4F60, {0x9E, 0x27, 0x41, 0x5B, 0xC8, 0x03, 0x7D, 0x13}},
+                                 u"IJudge",
+                                 {judge}},
+                                info.Receive()),
+            S_OK);
+  CJudge judged;
+  VARIANT_BOOL valid = VARIANT_FALSE, pass = VARIANT_FALSE;
+  std::vector<VARIANT> args = {Ref(VT_BYREF | VT_BOOL, &pass), Ref(VT_BYREF | VT_BOOL, &valid), Long(kHigh)};
+  DISPPARAMS params{args.data(), nullptr, 3, 0};
+  EXPECT_EQ(info->Invoke(&judged, 3, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  EXPECT_EQ(pass, VARIANT_TRUE);
+  // A reference to a plain short is not a flag's.
+  SHORT plain = 0;
+  args[0] = Ref(VT_BYREF | VT_I2, &plain);
+  UINT index = 99;
+  EXPECT_EQ(info->Invoke(&judged, 3, DISPATCH_METHOD, &params, nullptr, nullptr, &index), DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(index, 0u);
 }
 
 }  // namespace

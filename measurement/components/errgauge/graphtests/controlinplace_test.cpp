@@ -3,7 +3,8 @@
 // graph over the top 5 % and the results grid over the rest, whose top edge is no splitter; drawn
 // through its view object off screen, the strip shows the run's texts and the grid lists the
 // measurement, the port and the terminal. The drawing is saved as PNG; stored in place, another
-// control loads the run and opens with the same split.
+// control loads the run and opens with the same split. The measurement row's menu copies, pastes
+// and clears the data set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "lastmeaserror.h"
 #include "memorystorage.h"
 #include "sharedserver.h"
+#include "shownmenu.h"
 #include "winlite/messages.h"
 #include "winlite/pointer.h"
 
@@ -88,6 +90,37 @@ TEST_F(BerInPlaceTest, TheRunsStatusStripTakesTheTopFivePercentOverTheGridThatLi
   EXPECT_NE(std::find(rows.begin(), rows.end(), portName), rows.end()) << portName;
   EXPECT_EQ(target_.Pixel(50, GraphHeight() + 5), 0xD4D0C8u);
   SavePng("errgauge_control_in_place");
+}
+
+// The measurement row's menu leads with the data set's own items before the model's; the set is
+// copied and pasted from it, and the copy's row clears the copy.
+TEST_F(BerInPlaceTest, TheMeasurementRowsMenuCopiesPastesAndClearsTheDataSet) {
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ASSERT_EQ(Activate(), S_OK);
+  ScriptedMenus menus;
+  const int measurementRow = RowY(0);
+  const std::vector<std::string> model = {"View Log File", "-", "C&lear Copied Data", "-", "P&roperties"};
+  RightClick(control_->GetGridWnd()->GetRowRect(int(GridRows().size()) - 1).bottom + 5);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()), model) << "below the rows the model's menu alone";
+  RightClick(measurementRow);
+  std::vector<std::string> measurement = {"&Copy", "&Paste", "C&lear"};
+  measurement.insert(measurement.end(), model.begin(), model.end());
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()), measurement);
+  EXPECT_FALSE(menus.Find("&Copy")->Grayed());
+  EXPECT_TRUE(menus.Find("C&lear")->Grayed()) << "the live data set";
+
+  menus.Choose("&Copy");
+  RightClick(measurementRow);
+  menus.Choose("&Paste");
+  RightClick(measurementRow);
+  CqzBERMeasModel& ber = control_->GetBerModel();
+  ASSERT_EQ(ber.GetCopiedDataSets().size(), 1u);
+  ASSERT_GT(CopiedRow(), 0);
+  menus.Choose("C&lear");
+  RightClick(RowY(CopiedRow()));
+  EXPECT_FALSE(menus.Find("C&lear")->Grayed());
+  EXPECT_TRUE(ber.GetCopiedDataSets().empty());
+  EXPECT_EQ(CopiedRow(), -1);
 }
 
 // Without a container the control has no windows, and its pages are the five of its own and

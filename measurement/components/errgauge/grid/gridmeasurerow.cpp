@@ -63,11 +63,10 @@ winlite::HBITMAP CqzBERGridRowMeasure::GetCellImage(int column) const { return b
 
 void CqzBERGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzBERMeasModel* model = Grid() ? Grid()->Model() : nullptr;
-  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
-  if (column != 0 || !menu) return;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  menu->Track(window, cursor, false);
+  if (column != 0 || !model) return;
+  NqzTools::CqzNestablePopupMenu* menu = data_ ? data_->PopupMenu() : model->PopupMenu();
+  if (data_) menu->AddItems(*model->PopupMenu());
+  NqzGridRowActions::TrackAtCursor(menu, window);
 }
 
 void CqzBERGridRowMeasure::OnLButtonDown(int column, winlite::HWND) { button_.Press(*this, column, IsLive(), Grid(), true); }

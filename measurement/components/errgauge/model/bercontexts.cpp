@@ -116,21 +116,22 @@ CqzBERDataContextExport::CqzBERDataContextExport(mfclite::CArchive* archive, Iqz
   bool enabled[10];
   Enabled(QzBERColumnSwitches::From(settings), enabled);
   using Point = const CqzBERDataPoint*;
-  using Number = CqzDataEntry_t<Point, double>;
-  const auto ber = [](AnalyzeEnums kind) { return [kind](Point p) { return p->GetBER(kind); }; };
-  const auto errors = [](AnalyzeEnums kind) { return [kind](Point p) { return p->GetNbrErrors(kind); }; };
-  const Number::Getter getters[9] = {
-      [](Point p) { return double(p->GetIntervalNumber()); },
-      [](Point p) { return p->GetElapsedTime(); },
-      ber(AnalyzeAll), ber(Analyze0s), ber(Analyze1s),
-      [](Point p) { return p->GetComparedBits(); },
-      errors(AnalyzeAll), errors(Analyze0s), errors(Analyze1s)};
-  for (int k = 0; k < 9; ++k)
-    AddEntry(std::make_unique<Number>(*this, enabled[k], kColumns[k].exportHeading, getters[k],
-                                      &CqzDataContextExportBase::WriteDouble));
-  AddEntry(std::make_unique<CqzDataEntry_t<Point, bool>>(*this, enabled[9], kColumns[9].exportHeading,
-                                                         [](Point p) { return p->GetResync(); },
-                                                         &CqzDataContextExportBase::WriteBool));
+  using Number = CqzDataEntryBase0_t<Point, double, double>;
+  using Kind = CqzDataEntryBase1_t<Point, double, double>;
+  const auto heading = [](int column) { return kColumns[column].exportHeading; };
+  constexpr auto kDouble = &CqzDataContextExportBase::WriteDouble;
+  AddEntry(std::make_unique<CqzDataEntryBase0_t<Point, double, std::uint32_t>>(
+      *this, enabled[0], heading(0), &CqzBERDataPoint::GetIntervalNumber, kDouble));
+  AddEntry(std::make_unique<Number>(*this, enabled[1], heading(1), &CqzBERDataPoint::GetElapsedTime, kDouble));
+  for (AnalyzeEnums kind : {AnalyzeAll, Analyze0s, Analyze1s})
+    AddEntry(std::make_unique<Kind>(*this, enabled[2 + kind], heading(2 + kind), &CqzBERDataPoint::GetBER, kind,
+                                    kDouble));
+  AddEntry(std::make_unique<Number>(*this, enabled[5], heading(5), &CqzBERDataPoint::GetComparedBits, kDouble));
+  for (AnalyzeEnums kind : {AnalyzeAll, Analyze0s, Analyze1s})
+    AddEntry(std::make_unique<Kind>(*this, enabled[6 + kind], heading(6 + kind), &CqzBERDataPoint::GetNbrErrors,
+                                    kind, kDouble));
+  AddEntry(std::make_unique<CqzDataEntryBase0_t<Point, bool, bool>>(
+      *this, enabled[9], heading(9), &CqzBERDataPoint::GetResync, &CqzDataContextExportBase::WriteBool));
 }
 
 CqzBERDataContextExport::~CqzBERDataContextExport() { End(); }
@@ -141,20 +142,16 @@ bool CqzBERDataContextLogging::Begin(mfclite::CArchive* archive, IqzExport& sett
   bool enabled[10];
   Enabled(QzBERColumnSwitches::From(settings), enabled);
   using Item = IqzBERDataAnalysis*;
-  using Number = CqzDataEntry_t<Item, double>;
-  const auto field = [](double (IqzBERDataAnalysis::*get)() const) { return [get](Item i) { return (i->*get)(); }; };
-  AddEntry(std::make_unique<CqzDataEntry_t<Item, std::int32_t>>(
-      *this, enabled[0], kColumns[0].logHeading,
-      [](Item i) { return static_cast<std::int32_t>(i->GetActualIntervalNumber()); },
+  using Number = CqzDataEntryBase0_t<Item, double, double>;
+  AddEntry(std::make_unique<CqzDataEntryBase0_t<Item, std::int32_t, double>>(
+      *this, enabled[0], kColumns[0].logHeading, &IqzBERDataAnalysis::GetActualIntervalNumber,
       &CqzDataContextExportBase::WriteInt));
-  using Getter = double (IqzBERDataAnalysis::*)() const;
-  const Getter getters[9] = {&IqzBERDataAnalysis::GetActualElapsedTime,     &IqzBERDataAnalysis::GetActualBERAll,
-                             &IqzBERDataAnalysis::GetActualBER0,            &IqzBERDataAnalysis::GetActualBER1,
-                             &IqzBERDataAnalysis::GetActualComparedBitsAll, &IqzBERDataAnalysis::GetActualNbrErrorsAll,
-                             &IqzBERDataAnalysis::GetActualNbrErrors0,      &IqzBERDataAnalysis::GetActualNbrErrors1,
-                             &IqzBERDataAnalysis::GetActualResync};
+  using A = IqzBERDataAnalysis;
+  const Number::Getter getters[9] = {&A::GetActualElapsedTime,     &A::GetActualBERAll,       &A::GetActualBER0,
+                                     &A::GetActualBER1,            &A::GetActualComparedBitsAll, &A::GetActualNbrErrorsAll,
+                                     &A::GetActualNbrErrors0,      &A::GetActualNbrErrors1,   &A::GetActualResync};
   for (int k = 1; k < 10; ++k)
-    AddEntry(std::make_unique<Number>(*this, enabled[k], kColumns[k].logHeading, field(getters[k - 1]),
+    AddEntry(std::make_unique<Number>(*this, enabled[k], kColumns[k].logHeading, getters[k - 1],
                                       &CqzDataContextExportBase::WriteDouble, k == 9 ? kResyncIndex : 0));
   return true;
 }
@@ -180,12 +177,14 @@ CqzBERDataContextLogging::Entries::const_iterator CqzBERDataContextLogging::Entr
   return entries_.end();
 }
 
-CqzDataPointExportColVisitor::CqzDataPointExportColVisitor(CqzBERDataContextExport& context,
-                                                           const std::string& displayName,
-                                                           const std::vector<CqzBERDataPoint>& points)
+template <class Context>
+CqzDataPointExportColVisitor_t<Context>::CqzDataPointExportColVisitor_t(Context& context,
+                                                                        const std::string& displayName,
+                                                                        const Points& points)
     : current_(points.begin()), end_(points.end()), displayName_(displayName), context_(&context) {}
 
-bool CqzDataPointExportColVisitor::WriteNameRow() {
+template <class Context>
+bool CqzDataPointExportColVisitor_t<Context>::WriteNameRow() {
   bool first = true;
   for (const auto& entry : context_->GetEntries()) {
     if (!entry->IsEnabled()) continue;
@@ -195,20 +194,24 @@ bool CqzDataPointExportColVisitor::WriteNameRow() {
   return false;
 }
 
-bool CqzDataPointExportColVisitor::WriteHeadingRow() {
+template <class Context>
+bool CqzDataPointExportColVisitor_t<Context>::WriteHeadingRow() {
   for (const auto& entry : context_->GetEntries())
     if (entry->IsEnabled()) context_->WriteText(true, entry->GetHeading(), 0);
   return false;
 }
 
-bool CqzDataPointExportColVisitor::WriteDataRow() {
+template <class Context>
+bool CqzDataPointExportColVisitor_t<Context>::WriteDataRow() {
   const bool more = current_ != end_;
-  const CqzBERDataPoint* point = more ? &*current_ : nullptr;
+  const typename Context::Item point = more ? &*current_ : nullptr;
   for (const auto& entry : context_->GetEntries())
     if (entry->IsEnabled()) entry->Export(more, point);
   if (more) ++current_;
   return current_ != end_;
 }
+
+template class CqzDataPointExportColVisitor_t<CqzBERDataContextExport>;
 
 CqzBERDataLoggingVisitor::CqzBERDataLoggingVisitor(CqzBERDataContextLogging& context, IqzBERDataAnalysis& item)
     : item_(&item), context_(&context) {}

@@ -26,7 +26,7 @@ namespace {
 // a point left (at least one row).
 HRESULT WriteColumns(CqzBERDataMgr& manager, mfclite::CArchive& archive, bool rows) {
   CqzBERDataContextExport context(&archive, manager.Model()->GetExportMgr());
-  std::vector<CqzDataPointExportColVisitor> visitors;
+  std::vector<CqzDataPointExportColVisitor_t<CqzBERDataContextExport>> visitors;
   for (CqzBERDataTerminal& terminal : manager.GetTerminalList())
     visitors.emplace_back(context, terminal.GetDisplayName(), terminal.GetPoints());
   for (auto& visitor : visitors) visitor.WriteNameRow();

@@ -18,6 +18,8 @@
 #include "sharedserver.h"
 #include "vyrbuildtree.h"
 #include "winlite/controls/combobox.h"
+#include "display/keycodes.h"
+#include "winlite/window.h"
 
 namespace {
 
@@ -131,6 +133,31 @@ TEST_F(BerLogFormatDialogTest, ThroughTheControlTheExampleIsTheExportsAndCancelK
   EXPECT_EQ(GetText(&IqzMeasureBer::get_ExportDelimiter), ";");
   EXPECT_EQ(GetText(&IqzMeasureBer::get_ExportFileName), "exportSample.txt");
   EXPECT_NE(example.find("Type:;Bit Error Rate\r\n"), std::string::npos) << example;
+  com::RegisterServerLibrary(library, true);
+}
+
+// The first key typed leaves the list without a selection, so the example catches up with it
+// when the field is left.
+TEST_F(BerLogFormatDialogTest, LeavingTheTypedDelimiterShowsTheExampleWithIt) {
+  // The export's header names the registered class.
+  const std::string library = VyrBuildTreePath("lib/liberrgauge_server.so");
+  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  std::string whileTyping;
+  std::string afterLeaving;
+  EXPECT_EQ(RunModal("Export/Logfile Format", [&] { return ber->ShowExportFormatOptions(); },
+                     [&](winlite::HWND shown) {
+                       const winlite::HWND field = winlite::GetDlgItem(shown, Dialog::kDelimiter);
+                       driver_.OnGui([&] { winlite::SetFocus(field); });
+                       driver_.Type(field, "|");
+                       whileTyping = driver_.Text(winlite::GetDlgItem(shown, Dialog::kSample));
+                       driver_.Key(field, display::key_code::kTab);
+                       afterLeaving = driver_.Text(winlite::GetDlgItem(shown, Dialog::kSample));
+                       driver_.Click(winlite::GetDlgItem(shown, winlite::IDOK));
+                     }),
+            S_OK);
+  EXPECT_EQ(whileTyping.rfind("Date:;", 0), 0u) << whileTyping;
+  EXPECT_EQ(afterLeaving.rfind("Date:;|", 0), 0u) << afterLeaving;
+  EXPECT_EQ(GetText(&IqzMeasureBer::get_ExportDelimiter), ";|");
   com::RegisterServerLibrary(library, true);
 }
 

@@ -1,5 +1,5 @@
 // export_test.cpp - the bit-error-ratio export and the log's columns: the worked example line by
-// line, the column sets of every switch, rows of terminals of unequal length
+// line, the column sets of every switch, a longer delimiter, rows of terminals of unequal length
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +92,19 @@ TEST_F(BerExportOneTerminalTest, ColumnSetsFollowTheSwitches) {
     ASSERT_EQ(body.size(), 2u);
     EXPECT_EQ(body[1], c.headings);
   }
+}
+
+TEST_F(BerExportOneTerminalTest, ALongerDelimiterFollowsEveryCellUnchanged) {
+  BSTR delimiter = com::BstrFromUtf8(" | ");
+  model.GetExportMgr().SetDelimiter(delimiter);
+  SysFreeString(delimiter);
+  Switches(0, true, false, false);
+  Append(*first, {Interval(2, 4, 10, 1, true)});
+  const std::vector<std::string> body = Body(Export());
+  ASSERT_EQ(body.size(), 3u);
+  EXPECT_EQ(body[0], first->GetDisplayName() + " |  |  |  | ");
+  EXPECT_EQ(body[1], "Interval Number | Elapsed Time | BER(All) | Resync | ");
+  EXPECT_EQ(body[2], "2.000000E+000 | 4.000000E+000 | 1.000000E-001 | 1 | ");
 }
 
 TEST_F(BerExportTest, AShorterTerminalWritesOnlyDelimitersOnTheExtraRows) {

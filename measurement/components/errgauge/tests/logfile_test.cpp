@@ -1,6 +1,6 @@
 // logfile_test.cpp - the log of a repetitive run: the previous log kept as the backup, the
-// header, name and heading rows, one line per new interval in CR LF lines that Python's csv
-// module reads, and the files a log cannot or must not write
+// header, name and heading rows, one line per new interval (the latest of a fetch) in CR LF lines
+// that Python's csv module reads, and the files a log cannot or must not write (a copied set's)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,6 +83,31 @@ TEST_F(BerLogFileTest, ARunKeepsThePreviousLogAndWritesALinePerInterval) {
                  "import csv, sys\nrows = list(csv.reader(open(sys.argv[1], newline='')))\n"
                  "print(len(rows), rows[6][0], rows[8][0], len(rows[6]), rows[7][8])\n");
   EXPECT_EQ(RunCommand("/usr/bin/python3 " + script + " " + (folder / "ber.txt").string()), "10 1 3 14 Resync\n");
+}
+
+TEST_F(BerLogFileTest, AFetchOfSeveralIntervalsWritesOneLineOfTheLatest) {
+  Run(true);
+  Append(*first, {Interval(4, 4, 1e9, 4), Interval(5, 5, 1e9, 5), Interval(6, 6, 1e9, 6), Interval(7, 7, 1e9, 7)});
+  Append(*second, {Interval(4, 4, 1e9, 8), Interval(5, 5, 1e9, 8), Interval(6, 6, 1e9, 8), Interval(7, 7, 1e9, 8)});
+  model.GetDataMgr().AdvanceNewDataCount();
+  Run(false);
+  const std::vector<std::string> lines = LogLines();
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[6].substr(0, 16), "7,7.000000E+000,") << lines[6];
+}
+
+// Opened by the live set alone: a copy opening it too would have moved the new log to the backup.
+TEST_F(BerLogFileTest, ACopiedDataSetNeverOpensOrWritesTheLog) {
+  CqzBERDataMgr& copy = model.GetCopiedDataSets().emplace_back();
+  copy.SetModel(&model);
+  model.GetDataMgr().MarkAllForCopy();
+  ASSERT_TRUE(copy.CopyMarked(model.GetDataMgr()));
+  copy.Initalize();
+  Run(true);
+  Arrive(1);
+  Run(false);
+  EXPECT_FALSE(fs::exists(folder / "ber.bak"));
+  EXPECT_EQ(LogLines().size(), 8u);
 }
 
 TEST_F(BerLogFileTest, ResyncOnWritesTheThresholdLine) {

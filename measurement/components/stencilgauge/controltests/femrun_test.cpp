@@ -1,7 +1,7 @@
 // femrun_test.cpp - the fast eye-mask control created by class id from its server library runs
 // on the demonstration system of the firmware server program: a mask of points inside and outside
-// the eye judged point by point, the results read back singly and as arrays, stored and loaded,
-// and the control's refusals of bad input
+// the eye judged point by point, the results read back singly and as arrays, a script's calls of
+// every method through Invoke, stored and loaded, and the control's refusals of bad input
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "atllite/ccombstr.h"
 #include "com/safearray.h"
 #include "com/variant.h"
+#include "control/dispatchcalls.h"
 #include "controlrunfixture.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "testfiles.h"
@@ -107,6 +108,95 @@ TEST_F(FemRunTest, TheInnerPointsPassAndTheEdgeFailsForTerminalPortAndMeasuremen
   ASSERT_EQ(control_->GetMeasData(port_, 1, 4, 10, &returned, &data), S_OK);
   EXPECT_EQ(returned, 0);
   EXPECT_EQ(data.vt, VT_EMPTY);
+}
+
+// A script finds every method by its name under the interface's DISPID, sets the mask and reads
+// points, values and verdicts back through Invoke alone.
+TEST_F(FemRunTest, AScriptDrivesTheMaskAndReadsTheVerdictsThroughInvoke) {
+  using namespace qzdispatchtest;
+  com::ComPtr<IDispatch> script;
+  ASSERT_EQ(control_->QueryInterface(IDispatch::Iid(), script.ReceiveVoid()), S_OK);
+  const struct {
+    const char16_t* name;
+    DISPID id;
+  } methods[] = {{u"SetPoint", 4},
+                 {u"GetPoint", 5},
+                 {u"GetFEMDataPoint", 6},
+                 {u"GetPortCalculatedValue", 8},
+                 {u"GetTermCalculatedValue", 9},
+                 {u"GetPortPassValue", 12},
+                 {u"GetTermPassValue", 13},
+                 {u"GetMeasPassValue", 14},
+                 {u"ShowExportFormatOptions", 15901},
+                 {u"ShowExportOptions", 15900},
+                 {u"CreateMeasurementEx", 15116},
+                 {u"GetMeasThresholdPrecision", 15952},
+                 {u"GetMeasTimingPrecision", 15953}};
+  for (const auto& method : methods)
+    EXPECT_EQ(IdOf(script.Get(), method.name), method.id) << com::Utf8FromUtf16(method.name);
+
+  ASSERT_NO_FATAL_FAILURE(Create());
+  ASSERT_EQ(control_->put_NumberOfPoints(4), S_OK) << LastError();
+  const double points[4][2] = {{-0.2, 0.0}, {0.0, 0.05}, {0.2, -0.05}, {0.5, 0.0}};
+  for (int k = 0; k < 4; ++k)
+    ASSERT_EQ(Invoke(script.Get(), 4, {Number(k + 1), Number(points[k][0]), Number(points[k][1])}), S_OK)
+        << LastError();
+  ASSERT_EQ(control_->put_UseBERThreshold(VARIANT_TRUE), S_OK);
+  ASSERT_EQ(control_->put_BERThreshold(1e-5), S_OK);
+  ASSERT_EQ(control_->SynchronousRun(), S_OK) << LastError();
+
+  double delay = -1, threshold = -1;
+  ASSERT_EQ(Invoke(script.Get(), 5, {Number(2), Number(ThreshAbsolute), Reference(VT_R8, &delay),
+                                     Reference(VT_R8, &threshold)}),
+            S_OK);
+  EXPECT_DOUBLE_EQ(delay, 0.0);
+  EXPECT_NEAR(threshold, 0.05, 1e-9);
+  VARIANT_BOOL valid = VARIANT_FALSE, pass = VARIANT_TRUE;
+  ASSERT_EQ(Invoke(script.Get(), 13, {Number(port_), Number(1), Number(4), Reference(VT_BOOL, &valid),
+                                      Reference(VT_BOOL, &pass)}),
+            S_OK);
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  EXPECT_EQ(pass, VARIANT_FALSE) << "the edge point fails";
+  valid = VARIANT_FALSE;
+  pass = VARIANT_TRUE;
+  ASSERT_EQ(Invoke(script.Get(), 12, {Number(port_), Number(AllAnalysis), Reference(VT_BOOL, &valid),
+                                      Reference(VT_BOOL, &pass)}),
+            S_OK);
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  EXPECT_EQ(pass, VARIANT_FALSE);
+  VARIANT verdict;
+  VariantInit(&verdict);
+  ASSERT_EQ(Invoke(script.Get(), 14, {Number(2)}, &verdict), S_OK);
+  EXPECT_EQ(verdict.vt, VT_BOOL);
+  EXPECT_EQ(verdict.boolVal, VARIANT_TRUE);
+  double ratio = 0;
+  valid = VARIANT_FALSE;
+  ASSERT_EQ(Invoke(script.Get(), 9, {Number(port_), Number(1), Number(4), Reference(VT_BOOL, &valid),
+                                     Reference(VT_R8, &ratio)}),
+            S_OK);
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  EXPECT_NEAR(ratio, 0.25, 0.01);
+  double compared = 0, errors = 0, zeros = 0, ones = 0;
+  VARIANT_BOOL extrapolated = VARIANT_TRUE;
+  ASSERT_EQ(Invoke(script.Get(), 6, {Number(port_), Number(1), Number(3), Reference(VT_R8, &delay),
+                                     Reference(VT_R8, &threshold), Reference(VT_R8, &compared),
+                                     Reference(VT_R8, &errors), Reference(VT_R8, &zeros), Reference(VT_R8, &ones),
+                                     Reference(VT_BOOL, &extrapolated)}),
+            S_OK);
+  EXPECT_DOUBLE_EQ(delay, 0.5);
+  EXPECT_GT(compared, 0);
+  EXPECT_EQ(errors, zeros + ones);
+  double precision = 0;
+  ASSERT_EQ(control_->GetMeasTimingPrecision(UnitInterval, &precision), S_OK);
+  VARIANT timing;
+  VariantInit(&timing);
+  ASSERT_EQ(Invoke(script.Get(), 15953, {Number(UnitInterval)}, &timing), S_OK);
+  EXPECT_EQ(timing.vt, VT_R8);
+  EXPECT_EQ(timing.dblVal, precision);
+  // A refusal comes back as the member's own result.
+  EXPECT_EQ(Invoke(script.Get(), 13, {Number(port_), Number(1), Number(5), Reference(VT_BOOL, &valid),
+                                      Reference(VT_BOOL, &pass)}),
+            E_INVALIDARG);
 }
 
 TEST_F(FemRunTest, AStoredMeasurementNamesTheClassAndKeepsTheVerdicts) {

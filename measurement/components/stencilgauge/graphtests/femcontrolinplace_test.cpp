@@ -44,14 +44,6 @@ class FemInPlaceTest : public InPlaceControlTest<CqzMeasureFastEyeMask, CqzFEMMe
     ASSERT_EQ(held, 2);
   }
 
-  // A right click at the left pane's point of the grid: the row there, or the space below the
-  // rows, shows its menu.
-  void RightClick(int y) {
-    const winlite::HWND pane = control_->GetGridWnd()->GetLeftPane();
-    winlite::SendMessage(pane, winlite::WM_RBUTTONDOWN, 0, winlite::MAKELPARAM(5, y));
-  }
-  // A point inside the grid row.
-  int RowY(int row) { return control_->GetGridWnd()->GetRowRect(row).top + 5; }
   CqzFEMMeasModel& Model() { return control_->GetFemModel(); }
 
   DemoEyeSession demo_;
@@ -134,18 +126,12 @@ TEST_F(FemInPlaceTest, TheModelsMenuLeadsWithTheGraphsViewSettingsAndItsItemsAct
   RightClick(measurementRow);
   ASSERT_EQ(Model().GetCopiedDataSets().size(), 1u);
   EXPECT_FALSE(menus.Find("&Paste")->Grayed());
-  const auto copyRow = [&] {
-    const std::vector<std::string> rows = GridRows();
-    for (std::size_t k = 0; k < rows.size(); ++k)
-      if (rows[k].rfind("Copied ", 0) == 0) return int(k);
-    return -1;
-  };
-  ASSERT_GT(copyRow(), 0);
+  ASSERT_GT(CopiedRow(), 0);
   menus.Choose("C&lear");
-  RightClick(RowY(copyRow()));
+  RightClick(RowY(CopiedRow()));
   EXPECT_FALSE(menus.Find("C&lear")->Grayed());
   EXPECT_TRUE(Model().GetCopiedDataSets().empty());
-  EXPECT_EQ(copyRow(), -1);
+  EXPECT_EQ(CopiedRow(), -1);
   menus.Choose("&Paste");
   RightClick(measurementRow);
   ASSERT_EQ(Model().GetCopiedDataSets().size(), 1u);

@@ -31,7 +31,8 @@ void CqzFEMMeasSetup::SetContextDisplaysAbsolute(bool absolute) {
   lock.GetObject().absolute = absolute;
 }
 
-CqzFEMMeasModel::Parts::Parts(CqzFEMMeasModel& model, const QzPlatformCalls& calls, const QzFemCalls& fem)
+CqzFEMMeasModelParts::CqzFEMMeasModelParts(CqzFEMMeasModel& model, const QzPlatformCalls& calls,
+                                           const QzFemCalls& fem)
     : plug(&model, calls, fem), measMgr(model, plug), setup(model) {}
 
 CqzFEMMeasModel::CqzFEMMeasModel(const QzPlatformCalls& calls, const QzFemCalls& fem)

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+enum AnalyzeEnums : std::int32_t;
 class IqzExport;
 class IqzBERDataAnalysis;
 class CqzBERDataPoint;
@@ -67,40 +69,83 @@ class IqzDataEntryBase_t {
   virtual void Export(bool write, Item item) = 0;
 };
 
+// What both kinds of column share: the switch, the heading, the context's writer, the value
+// written without an item and the writer's index.
 template <class Item, class Value>
-class CqzDataEntry_t : public IqzDataEntryBase_t<Item> {
+class CqzDataEntryCell_t : public IqzDataEntryBase_t<Item> {
  public:
   using Writer = void (CqzDataContextExportBase::*)(bool, Value, std::int32_t);
-  using Getter = std::function<Value(Item)>;
 
-  CqzDataEntry_t(CqzDataContextExportBase& context, bool enabled, std::string heading, Getter getter, Writer writer,
-                 std::int32_t index = 0)
-      : enabled_(enabled),
-        heading_(std::move(heading)),
-        getter_(std::move(getter)),
-        context_(context),
-        writer_(writer),
-        index_(index) {}
+  CqzDataEntryCell_t(CqzDataContextExportBase& context, bool enabled, std::string heading, Writer writer,
+                     std::int32_t index)
+      : enabled_(enabled), heading_(std::move(heading)), context_(&context), writer_(writer), index_(index) {}
   bool IsEnabled() const override { return enabled_; }
   const std::string& GetHeading() const override { return heading_; }
   std::int32_t GetIndex() const override { return index_; }
   void Export(bool write, Item item) override {
-    (context_.*writer_)(write, write ? getter_(item) : Value{}, index_);
+    (context_->*writer_)(write, write ? ValueOf(item) : default_, index_);
   }
+
+ protected:
+  // The item's value as the column writes it (a double becomes an int32 by truncation).
+  virtual Value ValueOf(Item item) const = 0;
 
  private:
   bool enabled_;
   std::string heading_;
-  Getter getter_;
-  CqzDataContextExportBase& context_;
+  CqzDataContextExportBase* context_;
   Writer writer_;
+  Value default_{};
   std::int32_t index_;
 };
 
+// A column whose value is a getter of the item without an argument.
+//   CqzDataEntryBase0_t<IqzBERDataAnalysis*, double, double> entry(
+//       context, true, "Elapsed Time (s)", &IqzBERDataAnalysis::GetActualElapsedTime,
+//       &CqzDataContextExportBase::WriteDouble);
+template <class Item, class Value, class Result>
+class CqzDataEntryBase0_t : public CqzDataEntryCell_t<Item, Value> {
+ public:
+  using Getter = Result (std::remove_cv_t<std::remove_pointer_t<Item>>::*)() const;
+  using typename CqzDataEntryCell_t<Item, Value>::Writer;
+
+  CqzDataEntryBase0_t(CqzDataContextExportBase& context, bool enabled, std::string heading, Getter getter,
+                      Writer writer, std::int32_t index = 0)
+      : CqzDataEntryCell_t<Item, Value>(context, enabled, std::move(heading), writer, index), getter_(getter) {}
+
+ protected:
+  Value ValueOf(Item item) const override { return static_cast<Value>((item->*getter_)()); }
+
+ private:
+  Getter getter_;
+};
+
+// A column whose value is a getter of the item for one error kind.
+template <class Item, class Value, class Result>
+class CqzDataEntryBase1_t : public CqzDataEntryCell_t<Item, Value> {
+ public:
+  using Getter = Result (std::remove_cv_t<std::remove_pointer_t<Item>>::*)(AnalyzeEnums) const;
+  using typename CqzDataEntryCell_t<Item, Value>::Writer;
+
+  CqzDataEntryBase1_t(CqzDataContextExportBase& context, bool enabled, std::string heading, Getter getter,
+                      AnalyzeEnums kind, Writer writer, std::int32_t index = 0)
+      : CqzDataEntryCell_t<Item, Value>(context, enabled, std::move(heading), writer, index),
+        getter_(getter),
+        kind_(kind) {}
+
+ protected:
+  Value ValueOf(Item item) const override { return static_cast<Value>((item->*getter_)(kind_)); }
+
+ private:
+  Getter getter_;
+  AnalyzeEnums kind_;
+};
+
 // The context with its column entries, in column order, over one kind of item.
-template <class Item>
+template <class ItemT>
 class CqzDataContextExportBase_t : public CqzDataContextExportBase {
  public:
+  using Item = ItemT;
   using Entry = IqzDataEntryBase_t<Item>;
   using Entries = std::vector<std::unique_ptr<Entry>>;
 
@@ -157,21 +202,27 @@ class IqzDataPointExportVisitor {
 };
 
 // One terminal's points in the export, a row per point; an exhausted terminal writes empty cells.
-class CqzDataPointExportColVisitor : public IqzDataPointExportVisitor {
+// Context is an export context over pointers to the terminal's points.
+template <class Context>
+class CqzDataPointExportColVisitor_t : public IqzDataPointExportVisitor {
  public:
-  CqzDataPointExportColVisitor(CqzBERDataContextExport& context, const std::string& displayName,
-                               const std::vector<CqzBERDataPoint>& points);
+  using Points = std::vector<std::remove_cv_t<std::remove_pointer_t<typename Context::Item>>>;
+
+  CqzDataPointExportColVisitor_t(Context& context, const std::string& displayName, const Points& points);
   bool WriteNameRow() override;
   bool WriteHeadingRow() override;
   // Whether points remain after this row.
   bool WriteDataRow() override;
 
  private:
-  std::vector<CqzBERDataPoint>::const_iterator current_;
-  std::vector<CqzBERDataPoint>::const_iterator end_;
+  typename Points::const_iterator current_;
+  typename Points::const_iterator end_;
   std::string displayName_;
-  CqzBERDataContextExport* context_;
+  Context* context_;
 };
+
+// Made for the bit-error-ratio export (bercontexts.cpp).
+extern template class CqzDataPointExportColVisitor_t<CqzBERDataContextExport>;
 
 // One port's or terminal's cells of each log line.
 class CqzBERDataLoggingVisitor : public IqzDataPointExportVisitor {

@@ -1,5 +1,6 @@
 // qzBERDataMgr.h - the bit-error-ratio data manager: its ports and terminals, the measurement's
-// verdict, the control's value, pass and reset requests, the export and the log file it drives
+// verdict, the control's value, pass and reset requests, its menu, the export and the log file it
+// drives
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "errgauge/qzBERLogFile.h"
 #include "qzObserver.h"
 #include "qzframework/qzDataMgrBase.h"
+#include "qzframework/qzDataMgrPopupMenu.h"
 
 class CqzBERMeasModel;
 namespace mfclite {
@@ -61,6 +63,9 @@ class CqzBERDataMgr
   HRESULT ExportFormatSample(mfclite::CArchive& archive);
   HRESULT ExportHeader(mfclite::CArchive& archive);
 
+  // The set's own menu: "&Copy", "&Paste" and, for a copied set, "C&lear".
+  NqzTools::CqzNestablePopupMenu* PopupMenu() { return menu_.Prepare(); }
+
   bool ShowLogFile() { return logFile_.ShowLogFile(); }
   bool LogFileExists() const { return logFile_.LogFileExists(); }
   CqzBERLogFile& GetLogFile() { return logFile_; }
@@ -90,4 +95,5 @@ class CqzBERDataMgr
   NqzTools::CqzObserverImpl<CqzBERDataMgr> newDataObserver_;
   NqzTools::CqzObserverImpl<CqzBERDataMgr> runStateObserver_;
   PassFailSubject passFail_;
+  CqzDataMgrPopupMenu<CqzBERDataMgr, CqzBERMeasModel> menu_;
 };

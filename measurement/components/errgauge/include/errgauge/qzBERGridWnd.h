@@ -45,7 +45,7 @@ class CqzBERGridRowMeasure : public CqzGridRowBase {
   void RememberExpanded(bool expanded) override;
   bool InsertRow() override;
   bool Update() override;
-  // Column 0: the model's menu (a data set has no menu of its own).
+  // Column 0: the data set's menu followed by the model's.
   void OnContextMenu(int column, winlite::HWND window) override;
   // Column 1 of live data: the button pressed, and on release every port's accumulation reset.
   void OnLButtonDown(int column, winlite::HWND window) override;

@@ -13,4 +13,9 @@ class CqzBerLogFileFormatDialog : public CqzMeasExportFormatDialog {
                        kErrorsOf1s = 1041, kErrorsOf0s = 1042, kSample = 1043;
 
   CqzBerLogFileFormatDialog(IUnknown* control, QzExportDialogServices services);
+
+ protected:
+  // The framework's handling; leaving the delimiter field also shows the example with what was
+  // typed there.
+  bool OnCommand(int id, int code) override;
 };

@@ -30,6 +30,7 @@
 #include "vyrbuildtree.h"
 #include "winlite/dibtarget.h"
 #include "winlite/gdi.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 template <class Control, class Model, class GraphFactory>
@@ -106,6 +107,21 @@ class InPlaceControlTest : public ::testing::Test {
     std::vector<std::string> rows;
     for (int row = 0; row < grid.GetRowCount(); ++row) rows.push_back(grid.GetRowText(row));
     return rows;
+  }
+  // A right click at the left pane's point of the grid: the row there, or the space below the
+  // rows, shows its menu.
+  void RightClick(int y) {
+    const winlite::HWND pane = control_->GetGridWnd()->GetLeftPane();
+    winlite::SendMessage(pane, winlite::WM_RBUTTONDOWN, 0, winlite::MAKELPARAM(5, y));
+  }
+  // A point inside the grid row.
+  int RowY(int row) { return control_->GetGridWnd()->GetRowRect(row).top + 5; }
+  // The grid row of the first copied data set; -1 when there is none.
+  int CopiedRow() {
+    const std::vector<std::string> rows = GridRows();
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (rows[k].rfind("Copied ", 0) == 0) return int(k);
+    return -1;
   }
   // The drawing as <name>.png among the build tree's GUI shots.
   void SavePng(const std::string& name) {

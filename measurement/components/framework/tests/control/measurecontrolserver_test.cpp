@@ -18,10 +18,16 @@
 #include "servercontrol.h"
 #include "vyrbuildtree.h"
 #include "../sharedserver.h"
+#include "dispatchcalls.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace {
+
+using qzdispatchtest::Invoke;
+using qzdispatchtest::Number;
+using qzdispatchtest::Reference;
+using qzdispatchtest::Text;
 
 ServerControl* routedMeasureControl = nullptr;
 
@@ -185,36 +191,6 @@ class MeasureControlClassTest : public ::testing::Test {
     demo_.Close();
   }
 
-  static HRESULT Invoke(IDispatch* control, DISPID member, std::vector<VARIANT> arguments, VARIANT* result = nullptr) {
-    std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
-    DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
-    const HRESULT invoked = control->Invoke(member, IID_NULL, 0, DISPATCH_METHOD, &params, result, nullptr, nullptr);
-    for (VARIANT& argument : arguments) VariantClear(&argument);
-    return invoked;
-  }
-  static VARIANT Text(const std::string& text) {
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_BSTR;
-    value.bstrVal = com::BstrFromUtf8(text);
-    return value;
-  }
-  static VARIANT Number(double number) {
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_R8;
-    value.dblVal = number;
-    return value;
-  }
-
-  // A reference the member writes through.
-  static VARIANT Reference(VARTYPE vt, void* target) {
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_BYREF | vt;
-    value.byref = target;
-    return value;
-  }
   // The id of the eye port, asked through Invoke.
   static short EyePort(IDispatch* control, short ports) {
     for (short index = 0; index < ports; ++index) {

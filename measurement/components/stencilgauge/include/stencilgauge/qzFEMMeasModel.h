@@ -39,6 +39,20 @@ class CqzFEMMeasSetup
   void SetContextDisplaysAbsolute(bool absolute) override;
 };
 
+// The model's parts, made in this order and destroyed in reverse.
+struct CqzFEMMeasModelParts {
+  CqzFEMMeasModelParts(CqzFEMMeasModel& model, const QzPlatformCalls& calls, const QzFemCalls& fem);
+  CqzFEMDataMgr dataMgr;
+  CqzFEMPlugNPlay plug;
+  CqzFEMMeasMgr measMgr;
+  CqzFEMMeasSetup setup;
+  CqzPlugNPlayState runState;
+  CqzExportMgr exportMgr;
+  CqzFEMMeasModelAttributes attributes;
+  std::list<CqzFEMDataMgr> copied;
+  CqzFEMDrawGraphPopupMenus graphMenus;
+};
+
 class CqzFEMMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
  public:
   static constexpr std::int32_t kFemHelpId = 460752;
@@ -103,22 +117,10 @@ class CqzFEMMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   bool IsSilent() const { return GetSilentMode(); }
 
  private:
-  struct Parts {
-    Parts(CqzFEMMeasModel& model, const QzPlatformCalls& calls, const QzFemCalls& fem);
-    CqzFEMDataMgr dataMgr;
-    CqzFEMPlugNPlay plug;
-    CqzFEMMeasMgr measMgr;
-    CqzFEMMeasSetup setup;
-    CqzPlugNPlayState runState;
-    CqzExportMgr exportMgr;
-    CqzFEMMeasModelAttributes attributes;
-    std::list<CqzFEMDataMgr> copied;
-    CqzFEMDrawGraphPopupMenus graphMenus;
-  };
   NqzModelParts::Parts<CqzFEMDataMgr, CqzFEMMeasModelAttributes> StreamParts();
 
   IUnknown* control_ = nullptr;
-  Parts parts_;
+  CqzFEMMeasModelParts parts_;
   NqzTools::CqzNestablePopupMenu menu_{""};
   NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
 };

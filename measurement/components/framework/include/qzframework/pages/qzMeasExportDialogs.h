@@ -94,6 +94,8 @@ class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
   void OnInitDialog() override;
   int DialogId() const override { return ids_.dialog; }
   bool OnCommand(int id, int code) override;
+  // The current choices applied to the control and its sample shown.
+  void BuildSample();
 
  private:
   void ValuesIntoControls();
@@ -101,7 +103,6 @@ class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
   // A delimiter typed into the field joins the list, selected.
   void CommitTypedDelimiter();
   void TakeDelimiter();
-  void BuildSample();
 
   ControlIds ids_;
   std::shared_ptr<const winlite::DialogTemplate> template_;
