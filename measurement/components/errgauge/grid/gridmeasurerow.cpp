@@ -4,6 +4,7 @@
 #include "gridcolumns.h"
 #include "errgauge/qzBERGridWnd.h"
 #include "errgauge/qzBERMeasModel.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "winlite/controls/tooltip.h"
 
 CqzBERGridRowMeasure::CqzBERGridRowMeasure(CqzBERGridWnd* window, CqzBERDataMgr* data, int level, std::string text)
@@ -63,11 +64,11 @@ winlite::HBITMAP CqzBERGridRowMeasure::GetCellImage(int column) const { return b
 
 void CqzBERGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzBERMeasModel* model = Grid() ? Grid()->Model() : nullptr;
-  NqzTools::CqzNestablePopupMenu* menu = model ? model->PopupMenu() : nullptr;
-  if (column != 0 || !menu) return;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  menu->Track(window, cursor, false);
+  if (column != 0 || !model) return;
+  // A data set's own menu followed by the model's; a plain measurement row has the model's alone.
+  NqzTools::CqzNestablePopupMenu* menu = data_ ? data_->PopupMenu() : model->PopupMenu();
+  if (data_) menu->AddItems(*model->PopupMenu());
+  NqzGridRowActions::TrackAtCursor(menu, window);
 }
 
 void CqzBERGridRowMeasure::OnLButtonDown(int column, winlite::HWND) { button_.Press(*this, column, IsLive(), Grid(), true); }

@@ -10,7 +10,8 @@ CqzBERDataMgr::CqzBERDataMgr()
     : logFile_(*this),
       passFailObserver_(this, &CqzBERDataMgr::UpdateMeasPassFail),
       newDataObserver_(this, &CqzBERDataMgr::OnNewData),
-      runStateObserver_(this, &CqzBERDataMgr::OnRunStateChanged) {}
+      runStateObserver_(this, &CqzBERDataMgr::OnRunStateChanged),
+      menu_(*this, &CqzBERMeasModel::GetCopiedDataSets) {}
 
 CqzBERDataMgr::~CqzBERDataMgr() {
   passFailObserver_.DisconnectAll();

@@ -11,6 +11,7 @@
 #include "errgauge/qzBERLogFile.h"
 #include "qzObserver.h"
 #include "qzframework/qzDataMgrBase.h"
+#include "qzframework/qzDataMgrPopupMenu.h"
 
 class CqzBERMeasModel;
 namespace mfclite {
@@ -37,6 +38,8 @@ class CqzBERDataMgr
   // The AND of every verdict of the terminals and ports in the calculation.
   void UpdateMeasPassFail();
   PassFailSubject& GetPassFailSubject() { return passFail_; }
+  // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
+  NqzTools::CqzNestablePopupMenu* PopupMenu() { return menu_.Prepare(); }
 
   // The control's requests; an unknown port or terminal or field sets the model's last error
   // and fails. A value that cannot be calculated answers S_OK with valid false.
@@ -90,4 +93,5 @@ class CqzBERDataMgr
   NqzTools::CqzObserverImpl<CqzBERDataMgr> newDataObserver_;
   NqzTools::CqzObserverImpl<CqzBERDataMgr> runStateObserver_;
   PassFailSubject passFail_;
+  CqzDataMgrPopupMenu<CqzBERDataMgr, CqzBERMeasModel> menu_;
 };
