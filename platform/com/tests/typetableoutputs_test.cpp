@@ -1,6 +1,7 @@
 // typetableoutputs_test.cpp - members with by-reference outputs called through Invoke: the type
 // information names the references, Invoke writes through the caller's pointers and refuses a
-// reference of another type, or none, with the argument's index before the member runs
+// reference of another type, or none, with the argument's index before the member runs; a member
+// whose last pointer is its result answers it, with an enumeration input and an in/out flag
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,11 +37,21 @@ class CRecorder {
     data->bstrVal = com::BstrFromUtf8(items);
     return S_OK;
   }
+  enum Unit : LONG { Volts = 0, Watts = 1 };
+  // The level of a port in the unit; valid comes in as asked and goes out as given.
+  HRESULT Level(SHORT port, Unit unit, VARIANT_BOOL* valid, double* level) {
+    ++calls;
+    if (*valid == VARIANT_FALSE) return E_INVALIDARG;
+    *valid = unit == Watts ? VARIANT_FALSE : VARIANT_TRUE;
+    *level = port * 0.5;
+    return S_OK;
+  }
   int calls = 0;
 };
 
 constexpr DISPID kLastError = 1;
 constexpr DISPID kRead = 2;
+constexpr DISPID kLevel = 3;
 
 com::ComPtr<ITypeInfo> RecorderInfo() {
   com::InterfaceDecl declaration{
@@ -48,7 +59,10 @@ com::ComPtr<ITypeInfo> RecorderInfo() {
       u"IRecorder",
       {com::DeclareWithOutputs<&CRecorder::LastError>(kLastError, u"LastError", INVOKE_FUNC, {u"code", u"text"}),
        com::DeclareWithOutputs<&CRecorder::Read>(kRead, u"Read", INVOKE_FUNC,
-                                                 {u"port", u"first", u"returned", u"data"})}};
+                                                 {u"port", u"first", u"returned", u"data"}),
+       com::Flags(com::DeclareWithOutputsAndResult<&CRecorder::Level>(kLevel, u"Level", INVOKE_FUNC,
+                                                                      {u"port", u"unit", u"valid"}),
+                  {2}, false)}};
   com::ComPtr<ITypeInfo> info;
   EXPECT_EQ(com::CreateTypeInfo(declaration, info.Receive()), S_OK);
   return info;
@@ -74,30 +88,35 @@ class TypeTableOutputsTest : public ::testing::Test {
  protected:
   // args in reverse order, as Invoke receives them.
   HRESULT Invoke(DISPID id, std::vector<VARIANT> args, UINT* argumentError = nullptr) {
-    DISPPARAMS params{args.data(), nullptr, static_cast<UINT>(args.size()), 0};
     VARIANT result;
     VariantInit(&result);
-    HRESULT invoked = info_->Invoke(&recorder_, id, DISPATCH_METHOD, &params, &result, nullptr, argumentError);
+    HRESULT invoked = Invoke(id, args, result, argumentError);
     EXPECT_EQ(result.vt, VT_EMPTY);
     return invoked;
+  }
+  HRESULT Invoke(DISPID id, std::vector<VARIANT> args, VARIANT& result, UINT* argumentError = nullptr) {
+    DISPPARAMS params{args.data(), nullptr, static_cast<UINT>(args.size()), 0};
+    return info_->Invoke(&recorder_, id, DISPATCH_METHOD, &params, &result, nullptr, argumentError);
   }
 
   com::ComPtr<ITypeInfo> info_ = RecorderInfo();
   CRecorder recorder_;
 };
 
-TEST_F(TypeTableOutputsTest, TypeInformationNamesTheReferencesAndNoResult) {
+TEST_F(TypeTableOutputsTest, TypeInformationNamesTheReferencesAndTheResultWhereThereIsOne) {
   struct Expected {
     std::vector<VARTYPE> params;
+    VARTYPE result = VT_EMPTY;
   } expected[] = {{{VT_BYREF | VT_I4, VT_BYREF | VT_BSTR}},
-                  {{VT_I2, VT_I4, VT_BYREF | VT_I4, VT_BYREF | VT_VARIANT}}};
-  for (UINT i = 0; i < 2; ++i) {
+                  {{VT_I2, VT_I4, VT_BYREF | VT_I4, VT_BYREF | VT_VARIANT}},
+                  {{VT_I2, VT_I4, VT_BYREF | VT_BOOL}, VT_R8}};
+  for (UINT i = 0; i < 3; ++i) {
     FUNCDESC* description = nullptr;
     ASSERT_EQ(info_->GetFuncDesc(i, &description), S_OK);
     std::vector<VARTYPE> params;
     for (SHORT p = 0; p < description->cParams; ++p) params.push_back(description->lprgelemdescParam[p].tdesc.vt);
     EXPECT_EQ(params, expected[i].params);
-    EXPECT_EQ(description->elemdescFunc.tdesc.vt, VT_EMPTY);
+    EXPECT_EQ(description->elemdescFunc.tdesc.vt, expected[i].result);
     info_->ReleaseFuncDesc(description);
   }
 }
@@ -156,6 +175,42 @@ TEST_F(TypeTableOutputsTest, AReferenceOfAnotherTypeOrNoneIsAMismatchAtItsIndex)
   EXPECT_EQ(Invoke(kLastError, {Ref(VT_BYREF | VT_BSTR, &text)}), DISP_E_BADPARAMCOUNT);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(text, nullptr);
+}
+
+TEST_F(TypeTableOutputsTest, TheLastPointerIsTheResultAndAFlagGoesInAndOutByReference) {
+  struct Case {
+    const char* name;
+    LONG unit;
+    VARIANT_BOOL valid;
+    HRESULT invoked;
+    VARIANT_BOOL validAfter;
+    double level;
+  } cases[] = {
+      {"volts", 0, VARIANT_TRUE, S_OK, VARIANT_TRUE, 3.5},
+      {"watts", 1, VARIANT_TRUE, S_OK, VARIANT_FALSE, 3.5},
+      {"asked with the flag off", 0, VARIANT_FALSE, E_INVALIDARG, VARIANT_FALSE, 0.0},
+  };
+  for (const Case& c : cases) {
+    VARIANT_BOOL valid = c.valid;
+    VARIANT result;
+    VariantInit(&result);
+    EXPECT_EQ(Invoke(kLevel, {Ref(VT_BYREF | VT_BOOL, &valid), Long(c.unit), Long(7)}, result), c.invoked) << c.name;
+    EXPECT_EQ(valid, c.validAfter) << c.name;
+    if (c.invoked == S_OK) {
+      ASSERT_EQ(result.vt, VT_R8) << c.name;
+      EXPECT_EQ(result.dblVal, c.level) << c.name;
+    } else {
+      EXPECT_EQ(result.vt, VT_EMPTY) << c.name;
+    }
+  }
+  // The flag's reference is a VT_BOOL one, never a plain short's.
+  SHORT plain = VARIANT_TRUE;
+  VARIANT result;
+  VariantInit(&result);
+  UINT index = 99;
+  EXPECT_EQ(Invoke(kLevel, {Ref(VT_BYREF | VT_I2, &plain), Long(0), Long(7)}, result, &index), DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(index, 0u);
+  EXPECT_EQ(recorder_.calls, 3);
 }
 
 }  // namespace
