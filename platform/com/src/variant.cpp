@@ -1,4 +1,5 @@
-// variant.cpp - initialising, clearing and copying variants
+// variant.cpp - initialising, clearing and copying variants, and making them of numbers and
+// references
 #include "com/variant.h"
 
 #include <cstring>
@@ -49,4 +50,28 @@ HRESULT VariantCopy(VARIANT* destination, const VARIANT* source) {
   }
   *destination = copy;
   return S_OK;
+}
+
+VARIANT com::ShortVariant(SHORT value) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_I2;
+  v.iVal = value;
+  return v;
+}
+
+VARIANT com::LongVariant(LONG value) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = value;
+  return v;
+}
+
+VARIANT com::RefVariant(VARTYPE vt, void* pointer) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VARTYPE(vt | VT_BYREF);
+  v.byref = pointer;
+  return v;
 }

@@ -2,6 +2,8 @@
 // information names the references, Invoke writes through the caller's pointers and refuses a
 // reference of another type, or none, with the argument's index before the member runs; a member
 // whose last pointer is its result answers it, with an enumeration input and an in/out flag
+#include "com/typetableoutputs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +12,9 @@
 
 #include "com/bstr.h"
 #include "com/dispatch.h"
-#include "com/unknown.h"
 #include "com/typeinfo.h"
-#include "com/typetableoutputs.h"
+#include "com/unknown.h"
+#include "com/variant.h"
 
 namespace {
 
@@ -68,21 +70,8 @@ com::ComPtr<ITypeInfo> RecorderInfo() {
   return info;
 }
 
-VARIANT Ref(VARTYPE vt, void* pointer) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = vt;
-  v.byref = pointer;
-  return v;
-}
-
-VARIANT Long(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
-  return v;
-}
+using com::LongVariant;
+using com::RefVariant;
 
 class TypeTableOutputsTest : public ::testing::Test {
  protected:
@@ -124,7 +113,7 @@ TEST_F(TypeTableOutputsTest, TypeInformationNamesTheReferencesAndTheResultWhereT
 TEST_F(TypeTableOutputsTest, InvokeWritesThroughTheCallersReferences) {
   LONG code = -1;
   BSTR text = nullptr;
-  ASSERT_EQ(Invoke(kLastError, {Ref(VT_BYREF | VT_BSTR, &text), Ref(VT_BYREF | VT_I4, &code)}), S_OK);
+  ASSERT_EQ(Invoke(kLastError, {RefVariant(VT_BYREF | VT_BSTR, &text), RefVariant(VT_BYREF | VT_I4, &code)}), S_OK);
   EXPECT_EQ(code, 42);
   EXPECT_EQ(com::Utf8FromBstr(text), "Disk full");
   SysFreeString(text);
@@ -137,7 +126,8 @@ TEST_F(TypeTableOutputsTest, InvokeWritesThroughTheCallersReferences) {
   VariantInit(&port);
   port.vt = VT_BSTR;
   port.bstrVal = com::BstrFromUtf8("7");
-  EXPECT_EQ(Invoke(kRead, {Ref(VT_BYREF | VT_VARIANT, &data), Ref(VT_BYREF | VT_I4, &returned), Long(10), port}),
+  EXPECT_EQ(Invoke(kRead, {RefVariant(VT_BYREF | VT_VARIANT, &data), RefVariant(VT_BYREF | VT_I4, &returned),
+                           LongVariant(10), port}),
             S_OK);
   VariantClear(&port);
   EXPECT_EQ(returned, 3);
@@ -158,13 +148,21 @@ TEST_F(TypeTableOutputsTest, AReferenceOfAnotherTypeOrNoneIsAMismatchAtItsIndex)
     std::vector<VARIANT> args;
     UINT index;
   } cases[] = {
-      {"short reference for a long", kLastError, {Ref(VT_BYREF | VT_BSTR, &text), Ref(VT_BYREF | VT_I2, &shortCode)}, 1},
-      {"value for a reference", kLastError, {Long(0), Ref(VT_BYREF | VT_I4, &code)}, 0},
-      {"null reference", kLastError, {Ref(VT_BYREF | VT_BSTR, nullptr), Ref(VT_BYREF | VT_I4, &code)}, 0},
-      {"text reference for a variant", kRead,
-       {Ref(VT_BYREF | VT_BSTR, &text), Ref(VT_BYREF | VT_I4, &code), Long(0), Long(1)}, 0},
-      {"long reference for an input", kRead,
-       {Ref(VT_BYREF | VT_VARIANT, &data), Ref(VT_BYREF | VT_I4, &code), Ref(VT_BYREF | VT_I4, &code), Long(1)}, 2},
+      {"short reference for a long",
+       kLastError,
+       {RefVariant(VT_BYREF | VT_BSTR, &text), RefVariant(VT_BYREF | VT_I2, &shortCode)},
+       1},
+      {"value for a reference", kLastError, {LongVariant(0), RefVariant(VT_BYREF | VT_I4, &code)}, 0},
+      {"null reference", kLastError, {RefVariant(VT_BYREF | VT_BSTR, nullptr), RefVariant(VT_BYREF | VT_I4, &code)}, 0},
+      {"text reference for a variant",
+       kRead,
+       {RefVariant(VT_BYREF | VT_BSTR, &text), RefVariant(VT_BYREF | VT_I4, &code), LongVariant(0), LongVariant(1)},
+       0},
+      {"long reference for an input",
+       kRead,
+       {RefVariant(VT_BYREF | VT_VARIANT, &data), RefVariant(VT_BYREF | VT_I4, &code),
+        RefVariant(VT_BYREF | VT_I4, &code), LongVariant(1)},
+       2},
   };
   for (Case& c : cases) {
     UINT index = 99;
@@ -172,7 +170,7 @@ TEST_F(TypeTableOutputsTest, AReferenceOfAnotherTypeOrNoneIsAMismatchAtItsIndex)
     EXPECT_EQ(index, c.index) << c.name;
   }
   EXPECT_EQ(recorder_.calls, 0);
-  EXPECT_EQ(Invoke(kLastError, {Ref(VT_BYREF | VT_BSTR, &text)}), DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(Invoke(kLastError, {RefVariant(VT_BYREF | VT_BSTR, &text)}), DISP_E_BADPARAMCOUNT);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(text, nullptr);
 }
@@ -194,7 +192,9 @@ TEST_F(TypeTableOutputsTest, TheLastPointerIsTheResultAndAFlagGoesInAndOutByRefe
     VARIANT_BOOL valid = c.valid;
     VARIANT result;
     VariantInit(&result);
-    EXPECT_EQ(Invoke(kLevel, {Ref(VT_BYREF | VT_BOOL, &valid), Long(c.unit), Long(7)}, result), c.invoked) << c.name;
+    EXPECT_EQ(Invoke(kLevel, {RefVariant(VT_BYREF | VT_BOOL, &valid), LongVariant(c.unit), LongVariant(7)}, result),
+              c.invoked)
+        << c.name;
     EXPECT_EQ(valid, c.validAfter) << c.name;
     if (c.invoked == S_OK) {
       ASSERT_EQ(result.vt, VT_R8) << c.name;
@@ -208,7 +208,8 @@ TEST_F(TypeTableOutputsTest, TheLastPointerIsTheResultAndAFlagGoesInAndOutByRefe
   VARIANT result;
   VariantInit(&result);
   UINT index = 99;
-  EXPECT_EQ(Invoke(kLevel, {Ref(VT_BYREF | VT_I2, &plain), Long(0), Long(7)}, result, &index), DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(Invoke(kLevel, {RefVariant(VT_BYREF | VT_I2, &plain), LongVariant(0), LongVariant(7)}, result, &index),
+            DISP_E_TYPEMISMATCH);
   EXPECT_EQ(index, 0u);
   EXPECT_EQ(recorder_.calls, 3);
 }

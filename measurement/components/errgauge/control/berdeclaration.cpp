@@ -51,54 +51,51 @@ void ResultMethods(std::vector<com::MemberDecl>& members) {
 void PassMethods(std::vector<com::MemberDecl>& members) {
   members.insert(
       members.end(),
-      {Flags(DeclareWithOutputsAndResult<&I::GetPortPassValue>(id::kGetPortPassValue, u"GetPortPassValue",
-                                                               INVOKE_FUNC,
+      {Flags(DeclareWithOutputsAndResult<&I::GetPortPassValue>(id::kGetPortPassValue, u"GetPortPassValue", INVOKE_FUNC,
                                                                {u"nPortID", u"nAnalysisTerm", u"pIsValid"}),
              {2}, true),
-       Flags(DeclareWithOutputsAndResult<&I::GetTermPassValue>(id::kGetTermPassValue, u"GetTermPassValue",
-                                                               INVOKE_FUNC,
+       Flags(DeclareWithOutputsAndResult<&I::GetTermPassValue>(id::kGetTermPassValue, u"GetTermPassValue", INVOKE_FUNC,
                                                                {u"nPortID", u"nTermID", u"nAnalysisTerm", u"pIsValid"}),
              {3}, true),
-       Flags(Declare<&I::GetMeasPassValue>(id::kGetMeasPassValue, u"GetMeasPassValue", INVOKE_FUNC,
-                                           {u"nAnalysisTerm"}),
+       Flags(Declare<&I::GetMeasPassValue>(id::kGetMeasPassValue, u"GetMeasPassValue", INVOKE_FUNC, {u"nAnalysisTerm"}),
              {}, true)});
 }
 
 // The log viewer, the export dialogs, the creation with a measurement type and the precisions.
 void ToolMethods(std::vector<com::MemberDecl>& members) {
-  members.insert(members.end(),
-                 {Declare<&I::ShowLogFile>(id::kShowLogFile, u"ShowLogFile", INVOKE_FUNC),
-                  Declare<&I::ShowExportFormatOptions>(id::kShowExportFormatOptions, u"ShowExportFormatOptions",
-                                                       INVOKE_FUNC),
-                  Declare<&I::ShowExportOptions>(id::kShowExportOptions, u"ShowExportOptions", INVOKE_FUNC)});
+  members.insert(
+      members.end(),
+      {Declare<&I::ShowLogFile>(id::kShowLogFile, u"ShowLogFile", INVOKE_FUNC),
+       Declare<&I::ShowExportFormatOptions>(id::kShowExportFormatOptions, u"ShowExportFormatOptions", INVOKE_FUNC),
+       Declare<&I::ShowExportOptions>(id::kShowExportOptions, u"ShowExportOptions", INVOKE_FUNC)});
   Property<&I::get_MeasurementType, &I::put_MeasurementType>(members, kDispidMeasurementType, u"MeasurementType");
   Property<&I::get_DisplayThresholdUnits, &I::put_DisplayThresholdUnits>(members, kDispidDisplayThresholdUnits,
                                                                          u"DisplayThresholdUnits");
-  members.insert(members.end(),
-                 {Declare<&I::CreateMeasurementEx>(id::kCreateMeasurementEx, u"CreateMeasurementEx", INVOKE_FUNC,
-                                                   {u"bstrServer", u"bstrPort", u"bstrAnalyzerSystem",
-                                                    u"bstrGeneratorSystem", u"bstrDelaySystem", u"dDelay", u"measType"}),
-                  DeclareWithOutputs<&I::GetMeasThresholdPrecision>(
-                      id::kGetMeasThresholdPrecision, u"GetMeasThresholdPrecision", INVOKE_FUNC, {u"eUnits", u"dValue"}),
-                  DeclareWithOutputs<&I::GetMeasTimingPrecision>(id::kGetMeasTimingPrecision,
-                                                                 u"GetMeasTimingPrecision", INVOKE_FUNC,
-                                                                 {u"eUnits", u"dValue"})});
+  members.insert(
+      members.end(),
+      {Declare<&I::CreateMeasurementEx>(id::kCreateMeasurementEx, u"CreateMeasurementEx", INVOKE_FUNC,
+                                        {u"bstrServer", u"bstrPort", u"bstrAnalyzerSystem", u"bstrGeneratorSystem",
+                                         u"bstrDelaySystem", u"dDelay", u"measType"}),
+       DeclareWithOutputs<&I::GetMeasThresholdPrecision>(id::kGetMeasThresholdPrecision, u"GetMeasThresholdPrecision",
+                                                         INVOKE_FUNC, {u"eUnits", u"dValue"}),
+       DeclareWithOutputs<&I::GetMeasTimingPrecision>(id::kGetMeasTimingPrecision, u"GetMeasTimingPrecision",
+                                                      INVOKE_FUNC, {u"eUnits", u"dValue"})});
 }
 
 std::vector<com::MemberDecl> BerMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
   FlagProperty<&I::get_UseMaxComparedBits, &I::put_UseMaxComparedBits>(members, id::kUseMaxComparedBits,
-                                                                        u"UseMaxComparedBits");
+                                                                       u"UseMaxComparedBits");
   Property<&I::get_RunMode, &I::put_RunMode>(members, id::kRunMode, u"RunMode");
   FlagProperty<&I::get_UseSingleMaxTimeMode, &I::put_UseSingleMaxTimeMode>(members, id::kUseSingleMaxTimeMode,
-                                                                            u"UseSingleMaxTimeMode");
+                                                                           u"UseSingleMaxTimeMode");
   Property<&I::get_SingleMaxTime, &I::put_SingleMaxTime>(members, id::kSingleMaxTime, u"SingleMaxTime");
   Property<&I::get_RepetitiveMeasTime, &I::put_RepetitiveMeasTime>(members, id::kRepetitiveMeasTime,
-                                                                    u"RepetitiveMeasTime");
-  FlagProperty<&I::get_UseRepetitiveResyncMode, &I::put_UseRepetitiveResyncMode>(
-      members, id::kUseRepetitiveResyncMode, u"UseRepetitiveResyncMode");
+                                                                   u"RepetitiveMeasTime");
+  FlagProperty<&I::get_UseRepetitiveResyncMode, &I::put_UseRepetitiveResyncMode>(members, id::kUseRepetitiveResyncMode,
+                                                                                 u"UseRepetitiveResyncMode");
   Property<&I::get_RepetitiveResyncBER, &I::put_RepetitiveResyncBER>(members, id::kRepetitiveResyncBER,
-                                                                      u"RepetitiveResyncBER");
+                                                                     u"RepetitiveResyncBER");
   FlagProperty<&I::get_UseBERThreshold, &I::put_UseBERThreshold>(members, id::kUseBERThreshold, u"UseBERThreshold");
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
   FlagProperty<&I::get_UseLogFile, &I::put_UseLogFile>(members, id::kUseLogFile, u"UseLogFile");

@@ -18,37 +18,16 @@
 
 namespace {
 
-VARIANT Short(SHORT value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I2;
-  v.iVal = value;
-  return v;
-}
-
-VARIANT Long(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
-  return v;
-}
-
-VARIANT Ref(VARTYPE vt, void* pointer) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VARTYPE(VT_BYREF | vt);
-  v.byref = pointer;
-  return v;
-}
+using com::LongVariant;
+using com::RefVariant;
+using com::ShortVariant;
 
 class BerDispatchTest : public ControlRunFixture<IqzMeasureBer> {
  protected:
   BerDispatchTest() : ControlRunFixture("lib/liberrgauge_server.so", kMeasureBerClsid, "berdispatch-") {}
 
   // The member called with its arguments in call order; the result, when it has one, in result.
-  HRESULT Call(DISPID member, std::vector<VARIANT> arguments, VARIANT* result = nullptr,
-               WORD flags = DISPATCH_METHOD) {
+  HRESULT Call(DISPID member, std::vector<VARIANT> arguments, VARIANT* result = nullptr, WORD flags = DISPATCH_METHOD) {
     std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
     DISPPARAMS params{reversed.data(), nullptr, UINT(reversed.size()), 0};
     UINT argumentError = 0;
@@ -87,35 +66,40 @@ TEST_F(BerDispatchTest, ResultsVerdictsAndIntervalsAnswerAsThroughTheInterface) 
     else
       ASSERT_EQ(control_->GetMeasCalculatedValue(MeasAnalysisFieldEnums(c.field), &direct, &expected), S_OK);
     std::vector<VARIANT> arguments;
-    for (SHORT id : c.ids) arguments.push_back(Short(id));
-    arguments.push_back(Long(c.field));
+    for (SHORT id : c.ids) arguments.push_back(ShortVariant(id));
+    arguments.push_back(LongVariant(c.field));
     VARIANT_BOOL valid = VARIANT_FALSE;
-    arguments.push_back(Ref(VT_BOOL, &valid));
+    arguments.push_back(RefVariant(VT_BOOL, &valid));
     VARIANT result;
     VariantInit(&result);
     ASSERT_EQ(Call(c.member, arguments, &result), S_OK) << c.name << ": " << LastError();
     EXPECT_EQ(valid, direct) << c.name;
     ASSERT_EQ(result.vt, VT_R8) << c.name;
     EXPECT_EQ(result.dblVal, expected) << c.name;
-    if (c.field == AccumComparedBitsAll) EXPECT_GE(expected, 1e6);
+    if (c.field == AccumComparedBitsAll) {
+      EXPECT_GE(expected, 1e6);
+    }
   }
 
   // The verdicts answer as VT_BOOL; the terminal's validity comes back by reference.
   VARIANT_BOOL valid = VARIANT_FALSE;
   VARIANT pass;
   VariantInit(&pass);
-  ASSERT_EQ(Call(berid::kGetTermPassValue, {Short(port_), Short(1), Long(AccumBERAll), Ref(VT_BOOL, &valid)}, &pass),
+  ASSERT_EQ(Call(berid::kGetTermPassValue,
+                 {ShortVariant(port_), ShortVariant(1), LongVariant(AccumBERAll), RefVariant(VT_BOOL, &valid)}, &pass),
             S_OK);
   EXPECT_EQ(valid, VARIANT_TRUE);
   ASSERT_EQ(pass.vt, VT_BOOL);
   EXPECT_EQ(pass.boolVal, VARIANT_TRUE) << "no BER above 1";
   VariantInit(&pass);
-  ASSERT_EQ(Call(berid::kGetMeasPassValue, {Long(AllAnalysis)}, &pass), S_OK);
+  ASSERT_EQ(Call(berid::kGetMeasPassValue, {LongVariant(AllAnalysis)}, &pass), S_OK);
   ASSERT_EQ(pass.vt, VT_BOOL);
   EXPECT_EQ(pass.boolVal, VARIANT_TRUE);
   valid = VARIANT_TRUE;
   VariantInit(&pass);
-  ASSERT_EQ(Call(berid::kGetPortPassValue, {Short(port_), Long(ActualBER0), Ref(VT_BOOL, &valid)}, &pass), S_OK);
+  ASSERT_EQ(Call(berid::kGetPortPassValue, {ShortVariant(port_), LongVariant(ActualBER0), RefVariant(VT_BOOL, &valid)},
+                 &pass),
+            S_OK);
   EXPECT_EQ(valid, VARIANT_FALSE) << "only the BER(All) verdicts and the overall one are valid";
 
   // The last stored interval, every field written through the caller's references.
@@ -126,8 +110,9 @@ TEST_F(BerDispatchTest, ResultsVerdictsAndIntervalsAnswerAsThroughTheInterface) 
   LONG interval = -1;
   double elapsed = -1, bits = -1, all = -1, zeros = -1, ones = -1;
   ASSERT_EQ(Call(berid::kGetBERDataPoint,
-                 {Short(port_), Short(1), Long(points - 1), Ref(VT_BOOL, &resync), Ref(VT_I4, &interval),
-                  Ref(VT_R8, &elapsed), Ref(VT_R8, &bits), Ref(VT_R8, &all), Ref(VT_R8, &zeros), Ref(VT_R8, &ones)}),
+                 {ShortVariant(port_), ShortVariant(1), LongVariant(points - 1), RefVariant(VT_BOOL, &resync),
+                  RefVariant(VT_I4, &interval), RefVariant(VT_R8, &elapsed), RefVariant(VT_R8, &bits),
+                  RefVariant(VT_R8, &all), RefVariant(VT_R8, &zeros), RefVariant(VT_R8, &ones)}),
             S_OK)
       << LastError();
   VARIANT_BOOL directResync = VARIANT_TRUE;
@@ -144,17 +129,18 @@ TEST_F(BerDispatchTest, ResultsVerdictsAndIntervalsAnswerAsThroughTheInterface) 
 
   // A refused term keeps its code.
   VariantInit(&pass);
-  EXPECT_EQ(Call(berid::kGetPortCalculatedValue, {Short(port_), Long(16), Ref(VT_BOOL, &valid)}, &pass),
-            bercode::kInvalidAnalysisTerm);
+  EXPECT_EQ(
+      Call(berid::kGetPortCalculatedValue, {ShortVariant(port_), LongVariant(16), RefVariant(VT_BOOL, &valid)}, &pass),
+      bercode::kInvalidAnalysisTerm);
   EXPECT_EQ(LastError(), "Invalid analysis term value");
 
   // A reset by DISPID empties the accumulation.
-  ASSERT_EQ(Call(berid::kResetTermCalculations, {Short(port_), Short(1)}), S_OK) << LastError();
+  ASSERT_EQ(Call(berid::kResetTermCalculations, {ShortVariant(port_), ShortVariant(1)}), S_OK) << LastError();
   VARIANT_BOOL calculable = VARIANT_TRUE;
   double compared = -1;
   ASSERT_EQ(control_->GetTermCalculatedValue(port_, 1, AccumComparedBitsAll, &calculable, &compared), S_OK);
   EXPECT_EQ(calculable, VARIANT_FALSE) << "a reset terminal holds no data";
-  ASSERT_EQ(Call(berid::kResetPortCalculations, {Short(port_)}), S_OK) << LastError();
+  ASSERT_EQ(Call(berid::kResetPortCalculations, {ShortVariant(port_)}), S_OK) << LastError();
   ASSERT_EQ(Call(berid::kResetMeasCalculations, {}), S_OK) << LastError();
 }
 
@@ -175,13 +161,15 @@ TEST_F(BerDispatchTest, TheMeasurementTypeThePrecisionsAndTheLogViewerAreReached
   EXPECT_EQ(units.lVal, direct);
 
   double step = 0;
-  ASSERT_EQ(Call(berid::kGetMeasThresholdPrecision, {Long(Volts), Ref(VT_R8, &step)}), S_OK) << LastError();
+  ASSERT_EQ(Call(berid::kGetMeasThresholdPrecision, {LongVariant(Volts), RefVariant(VT_R8, &step)}), S_OK)
+      << LastError();
   double precision = 0;
   ASSERT_EQ(control_->GetMeasThresholdPrecision(Volts, &precision), S_OK);
   EXPECT_EQ(step, precision);
   EXPECT_GT(step, 0);
   step = 0;
-  ASSERT_EQ(Call(berid::kGetMeasTimingPrecision, {Long(Seconds), Ref(VT_R8, &step)}), S_OK) << LastError();
+  ASSERT_EQ(Call(berid::kGetMeasTimingPrecision, {LongVariant(Seconds), RefVariant(VT_R8, &step)}), S_OK)
+      << LastError();
   ASSERT_EQ(control_->GetMeasTimingPrecision(Seconds, &precision), S_OK);
   EXPECT_EQ(step, precision);
 
