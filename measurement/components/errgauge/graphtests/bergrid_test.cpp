@@ -1,8 +1,8 @@
 // bergrid_test.cpp - the bit-error-ratio results grid over a model with one port of two terminals:
 // its twenty columns, the reset and resync columns following the run settings, rows only for
 // involved terminals, values at the grid precision with red fail cells, the reasons for missing
-// values, the reset buttons, tips, the out-of-sync measurement row, the data set's own menu and the
-// HTML copy
+// values, the reset buttons, tips, the out-of-sync measurement row, the data set's own menu, the
+// colour choice and the HTML copy
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "bermodelfixture.h"
 #include "display/headless.h"
 #include "errgauge/qzBERGridWnd.h"
+#include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "shownmenu.h"
 #include "sfttree/sfttree.h"
@@ -229,6 +230,35 @@ TEST_F(BerGridTest, TheMeasurementRowShowsItsDataSetsMenuBeforeTheModels) {
   EXPECT_FALSE(menus.Find("C&lear")->Grayed());
   EXPECT_TRUE(model.GetCopiedDataSets().empty());
   EXPECT_EQ(grid_.GetRowCount(), 4);
+}
+
+TEST_F(BerGridTest, TheColourColumnChoosesATerminalsColourOrAPortsForAllItsTerminals) {
+  std::vector<winlite::COLORREF> presets;
+  winlite::COLORREF answer = 0x123456;
+  bool confirm = true;
+  const mfclite::ColorDialogHandler previous =
+      mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+        presets.push_back(request.initial);
+        chosen = answer;
+        return confirm;
+      });
+  const std::uint32_t firstBefore = first->GetColor();
+  const std::uint32_t secondBefore = second->GetColor();
+  Row(2).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+  EXPECT_EQ(first->GetColor(), 0x123456u);
+  EXPECT_EQ(second->GetColor(), secondBefore);
+  confirm = false;
+  answer = 0x654321;
+  Row(2).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+  EXPECT_EQ(first->GetColor(), 0x123456u) << "Cancel keeps the colour";
+  confirm = true;
+  Row(1).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+  EXPECT_EQ(port->GetColor(), 0x654321u);
+  EXPECT_EQ(first->GetColor(), 0x654321u);
+  EXPECT_EQ(second->GetColor(), 0x654321u);
+  mfclite::SetColorDialogHandler(previous);
+  // A terminal's dialog starts at its colour, a port's at none.
+  EXPECT_EQ(presets, (std::vector<winlite::COLORREF>{firstBefore, 0x123456u, 0u}));
 }
 
 TEST_F(BerGridTest, TheHtmlCopyIsReadByAnOutsideParser) {
