@@ -1,7 +1,7 @@
 // berdeclaration.cpp - the bit-error-ratio interface as it answers IDispatch: the base
-// interface's members, then the bit-error-ratio properties of numbers, flags and texts and its
-// methods (results, resets, log, export dialogs, creation, precisions) under their DISPIDs and the
-// run mode as its 32-bit number
+// interface's members, then the bit-error-ratio members in the interface's order under their
+// DISPIDs: run settings (the run mode as its 32-bit number), results and resets, threshold and
+// verdicts, log file, export dialogs, measurement type, creation and precisions
 #include <vector>
 
 #include "com/typetable.h"
@@ -48,7 +48,10 @@ void ResultMethods(std::vector<com::MemberDecl>& members) {
        Declare<&I::ResetMeasCalculations>(id::kResetMeasCalculations, u"ResetMeasCalculations", INVOKE_FUNC)});
 }
 
-void PassMethods(std::vector<com::MemberDecl>& members) {
+// The threshold, then the verdicts.
+void PassMembers(std::vector<com::MemberDecl>& members) {
+  FlagProperty<&I::get_UseBERThreshold, &I::put_UseBERThreshold>(members, id::kUseBERThreshold, u"UseBERThreshold");
+  Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
   members.insert(
       members.end(),
       {Flags(DeclareWithOutputsAndResult<&I::GetPortPassValue>(id::kGetPortPassValue, u"GetPortPassValue", INVOKE_FUNC,
@@ -61,8 +64,11 @@ void PassMethods(std::vector<com::MemberDecl>& members) {
              {}, true)});
 }
 
-// The log viewer, the export dialogs, the creation with a measurement type and the precisions.
-void ToolMethods(std::vector<com::MemberDecl>& members) {
+// The log file and its viewer, the export dialogs, the measurement type and units, the creation
+// with a type and the precisions.
+void LogAndToolMembers(std::vector<com::MemberDecl>& members) {
+  FlagProperty<&I::get_UseLogFile, &I::put_UseLogFile>(members, id::kUseLogFile, u"UseLogFile");
+  Property<&I::get_LogFileName, &I::put_LogFileName>(members, id::kLogFileName, u"LogFileName");
   members.insert(
       members.end(),
       {Declare<&I::ShowLogFile>(id::kShowLogFile, u"ShowLogFile", INVOKE_FUNC),
@@ -96,13 +102,9 @@ std::vector<com::MemberDecl> BerMembers() {
                                                                                  u"UseRepetitiveResyncMode");
   Property<&I::get_RepetitiveResyncBER, &I::put_RepetitiveResyncBER>(members, id::kRepetitiveResyncBER,
                                                                      u"RepetitiveResyncBER");
-  FlagProperty<&I::get_UseBERThreshold, &I::put_UseBERThreshold>(members, id::kUseBERThreshold, u"UseBERThreshold");
-  Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
-  FlagProperty<&I::get_UseLogFile, &I::put_UseLogFile>(members, id::kUseLogFile, u"UseLogFile");
-  Property<&I::get_LogFileName, &I::put_LogFileName>(members, id::kLogFileName, u"LogFileName");
   ResultMethods(members);
-  PassMethods(members);
-  ToolMethods(members);
+  PassMembers(members);
+  LogAndToolMembers(members);
   return members;
 }
 
