@@ -52,26 +52,23 @@ HRESULT VariantCopy(VARIANT* destination, const VARIANT* source) {
   return S_OK;
 }
 
-VARIANT com::ShortVariant(SHORT value) {
+namespace {
+
+template <class T>
+VARIANT Holding(VARTYPE vt, T VARIANT::*field, T value) {
   VARIANT v;
   VariantInit(&v);
-  v.vt = VT_I2;
-  v.iVal = value;
+  v.vt = vt;
+  v.*field = value;
   return v;
 }
 
-VARIANT com::LongVariant(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
-  return v;
-}
+}  // namespace
+
+VARIANT com::ShortVariant(SHORT value) { return Holding(VT_I2, &VARIANT::iVal, value); }
+
+VARIANT com::LongVariant(LONG value) { return Holding(VT_I4, &VARIANT::lVal, value); }
 
 VARIANT com::RefVariant(VARTYPE vt, void* pointer) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VARTYPE(vt | VT_BYREF);
-  v.byref = pointer;
-  return v;
+  return Holding(VARTYPE(vt | VT_BYREF), &VARIANT::byref, pointer);
 }
