@@ -64,14 +64,14 @@ template <class Interface, class... Params, HRESULT (Interface::*Method)(Params.
 struct OutputMember<Method, LastIsResult> {
   static constexpr std::size_t count = sizeof...(Params);
   static constexpr std::size_t inputs = LastIsResult ? count - 1 : count;
-  static_assert(!LastIsResult || (count > 0 && Arg<std::tuple_element_t<count - 1, std::tuple<Params...>>>::isResult),
-                "the result is the last parameter, a pointer");
+  static_assert(!LastIsResult || Member<Method>::hasResult, "the result is the last parameter, a pointer");
   static_assert(((RefArg<Params>::vt & VT_BYREF) || ...), "a member with outputs has a pointer parameter");
 
   static std::vector<VARTYPE> ParamTypes() { return ParamTypes(std::make_index_sequence<inputs>{}); }
+  // The result as a plain member declares it.
   static VARTYPE ResultType() {
     if constexpr (LastIsResult)
-      return Slot<std::remove_pointer_t<std::tuple_element_t<count - 1, std::tuple<Params...>>>>::vt;
+      return Member<Method>::ResultType();
     else
       return VT_EMPTY;
   }
