@@ -1,4 +1,4 @@
-// typeflags.cpp - VARIANT_BOOL parameters and results of a declared member
+// typeflags.cpp - VARIANT_BOOL parameters (by value or by reference) and results of a declared member
 #include <cstddef>
 #include <initializer_list>
 
@@ -8,9 +8,8 @@ com::MemberDecl com::Flags(MemberDecl member, std::initializer_list<std::size_t>
   for (std::size_t position : params) {
     if (position >= member.params.size()) continue;
     VARTYPE& param = member.params[position];
-    if (param == VT_I2) param = VT_BOOL;
-    // An output flag: the caller's reference is to a VT_BOOL.
-    if (param == (VT_BYREF | VT_I2)) param = VT_BYREF | VT_BOOL;
+    // A flag passed by value or by reference (an output flag) is a VT_BOOL.
+    if ((param & ~VT_BYREF) == VT_I2) param = VARTYPE((param & VT_BYREF) | VT_BOOL);
   }
   if (result && member.result == VT_I2) member.result = VT_BOOL;
   return member;

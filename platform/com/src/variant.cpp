@@ -1,4 +1,5 @@
-// variant.cpp - initialising, clearing and copying variants
+// variant.cpp - initialising, clearing and copying variants, and making them of numbers and
+// references
 #include "com/variant.h"
 
 #include <cstring>
@@ -49,4 +50,25 @@ HRESULT VariantCopy(VARIANT* destination, const VARIANT* source) {
   }
   *destination = copy;
   return S_OK;
+}
+
+namespace {
+
+template <class T>
+VARIANT Holding(VARTYPE vt, T VARIANT::*field, T value) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = vt;
+  v.*field = value;
+  return v;
+}
+
+}  // namespace
+
+VARIANT com::ShortVariant(SHORT value) { return Holding(VT_I2, &VARIANT::iVal, value); }
+
+VARIANT com::LongVariant(LONG value) { return Holding(VT_I4, &VARIANT::lVal, value); }
+
+VARIANT com::RefVariant(VARTYPE vt, void* pointer) {
+  return Holding(VARTYPE(vt | VT_BYREF), &VARIANT::byref, pointer);
 }

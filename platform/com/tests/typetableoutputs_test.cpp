@@ -1,7 +1,10 @@
 // typetableoutputs_test.cpp - members with by-reference outputs called through Invoke: the type
 // information names the references, Invoke writes through the caller's pointers and refuses a
 // reference of another type, or none, with the argument's index before the member runs; a flag's
-// reference is a VT_BOOL one, and an enumeration an input
+// reference is a VT_BOOL one, an enumeration an input, and a member whose last pointer is its
+// result answers it
+#include "com/typetableoutputs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +13,9 @@
 
 #include "com/bstr.h"
 #include "com/dispatch.h"
-#include "com/unknown.h"
 #include "com/typeinfo.h"
-#include "com/typetableoutputs.h"
+#include "com/unknown.h"
+#include "com/variant.h"
 
 namespace {
 
@@ -37,11 +40,21 @@ class CRecorder {
     data->bstrVal = com::BstrFromUtf8(items);
     return S_OK;
   }
+  enum Unit : LONG { Volts = 0, Watts = 1 };
+  // The level of a port in the unit; valid comes in as asked and goes out as given.
+  HRESULT Level(SHORT port, Unit unit, VARIANT_BOOL* valid, double* level) {
+    ++calls;
+    if (*valid == VARIANT_FALSE) return E_INVALIDARG;
+    *valid = unit == Watts ? VARIANT_FALSE : VARIANT_TRUE;
+    *level = port * 0.5;
+    return S_OK;
+  }
   int calls = 0;
 };
 
 constexpr DISPID kLastError = 1;
 constexpr DISPID kRead = 2;
+constexpr DISPID kLevel = 3;
 
 com::ComPtr<ITypeInfo> RecorderInfo() {
   com::InterfaceDecl declaration{
@@ -49,56 +62,51 @@ com::ComPtr<ITypeInfo> RecorderInfo() {
       u"IRecorder",
       {com::DeclareWithOutputs<&CRecorder::LastError>(kLastError, u"LastError", INVOKE_FUNC, {u"code", u"text"}),
        com::DeclareWithOutputs<&CRecorder::Read>(kRead, u"Read", INVOKE_FUNC,
-                                                 {u"port", u"first", u"returned", u"data"})}};
+                                                 {u"port", u"first", u"returned", u"data"}),
+       com::Flags(com::DeclareWithOutputsAndResult<&CRecorder::Level>(kLevel, u"Level", INVOKE_FUNC,
+                                                                      {u"port", u"unit", u"valid"}),
+                  {2}, false)}};
   com::ComPtr<ITypeInfo> info;
   EXPECT_EQ(com::CreateTypeInfo(declaration, info.Receive()), S_OK);
   return info;
 }
 
-VARIANT Ref(VARTYPE vt, void* pointer) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = vt;
-  v.byref = pointer;
-  return v;
-}
-
-VARIANT Long(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
-  return v;
-}
+using com::LongVariant;
+using com::RefVariant;
 
 class TypeTableOutputsTest : public ::testing::Test {
  protected:
   // args in reverse order, as Invoke receives them.
   HRESULT Invoke(DISPID id, std::vector<VARIANT> args, UINT* argumentError = nullptr) {
-    DISPPARAMS params{args.data(), nullptr, static_cast<UINT>(args.size()), 0};
     VARIANT result;
     VariantInit(&result);
-    HRESULT invoked = info_->Invoke(&recorder_, id, DISPATCH_METHOD, &params, &result, nullptr, argumentError);
+    HRESULT invoked = Invoke(id, args, result, argumentError);
     EXPECT_EQ(result.vt, VT_EMPTY);
     return invoked;
+  }
+  HRESULT Invoke(DISPID id, std::vector<VARIANT> args, VARIANT& result, UINT* argumentError = nullptr) {
+    DISPPARAMS params{args.data(), nullptr, static_cast<UINT>(args.size()), 0};
+    return info_->Invoke(&recorder_, id, DISPATCH_METHOD, &params, &result, nullptr, argumentError);
   }
 
   com::ComPtr<ITypeInfo> info_ = RecorderInfo();
   CRecorder recorder_;
 };
 
-TEST_F(TypeTableOutputsTest, TypeInformationNamesTheReferencesAndNoResult) {
+TEST_F(TypeTableOutputsTest, TypeInformationNamesTheReferencesAndTheResultWhereThereIsOne) {
   struct Expected {
     std::vector<VARTYPE> params;
+    VARTYPE result = VT_EMPTY;
   } expected[] = {{{VT_BYREF | VT_I4, VT_BYREF | VT_BSTR}},
-                  {{VT_I2, VT_I4, VT_BYREF | VT_I4, VT_BYREF | VT_VARIANT}}};
-  for (UINT i = 0; i < 2; ++i) {
+                  {{VT_I2, VT_I4, VT_BYREF | VT_I4, VT_BYREF | VT_VARIANT}},
+                  {{VT_I2, VT_I4, VT_BYREF | VT_BOOL}, VT_R8}};
+  for (UINT i = 0; i < 3; ++i) {
     FUNCDESC* description = nullptr;
     ASSERT_EQ(info_->GetFuncDesc(i, &description), S_OK);
     std::vector<VARTYPE> params;
     for (SHORT p = 0; p < description->cParams; ++p) params.push_back(description->lprgelemdescParam[p].tdesc.vt);
     EXPECT_EQ(params, expected[i].params);
-    EXPECT_EQ(description->elemdescFunc.tdesc.vt, VT_EMPTY);
+    EXPECT_EQ(description->elemdescFunc.tdesc.vt, expected[i].result);
     info_->ReleaseFuncDesc(description);
   }
 }
@@ -106,7 +114,7 @@ TEST_F(TypeTableOutputsTest, TypeInformationNamesTheReferencesAndNoResult) {
 TEST_F(TypeTableOutputsTest, InvokeWritesThroughTheCallersReferences) {
   LONG code = -1;
   BSTR text = nullptr;
-  ASSERT_EQ(Invoke(kLastError, {Ref(VT_BYREF | VT_BSTR, &text), Ref(VT_BYREF | VT_I4, &code)}), S_OK);
+  ASSERT_EQ(Invoke(kLastError, {RefVariant(VT_BYREF | VT_BSTR, &text), RefVariant(VT_BYREF | VT_I4, &code)}), S_OK);
   EXPECT_EQ(code, 42);
   EXPECT_EQ(com::Utf8FromBstr(text), "Disk full");
   SysFreeString(text);
@@ -119,7 +127,8 @@ TEST_F(TypeTableOutputsTest, InvokeWritesThroughTheCallersReferences) {
   VariantInit(&port);
   port.vt = VT_BSTR;
   port.bstrVal = com::BstrFromUtf8("7");
-  EXPECT_EQ(Invoke(kRead, {Ref(VT_BYREF | VT_VARIANT, &data), Ref(VT_BYREF | VT_I4, &returned), Long(10), port}),
+  EXPECT_EQ(Invoke(kRead, {RefVariant(VT_BYREF | VT_VARIANT, &data), RefVariant(VT_BYREF | VT_I4, &returned),
+                           LongVariant(10), port}),
             S_OK);
   VariantClear(&port);
   EXPECT_EQ(returned, 3);
@@ -140,13 +149,21 @@ TEST_F(TypeTableOutputsTest, AReferenceOfAnotherTypeOrNoneIsAMismatchAtItsIndex)
     std::vector<VARIANT> args;
     UINT index;
   } cases[] = {
-      {"short reference for a long", kLastError, {Ref(VT_BYREF | VT_BSTR, &text), Ref(VT_BYREF | VT_I2, &shortCode)}, 1},
-      {"value for a reference", kLastError, {Long(0), Ref(VT_BYREF | VT_I4, &code)}, 0},
-      {"null reference", kLastError, {Ref(VT_BYREF | VT_BSTR, nullptr), Ref(VT_BYREF | VT_I4, &code)}, 0},
-      {"text reference for a variant", kRead,
-       {Ref(VT_BYREF | VT_BSTR, &text), Ref(VT_BYREF | VT_I4, &code), Long(0), Long(1)}, 0},
-      {"long reference for an input", kRead,
-       {Ref(VT_BYREF | VT_VARIANT, &data), Ref(VT_BYREF | VT_I4, &code), Ref(VT_BYREF | VT_I4, &code), Long(1)}, 2},
+      {"short reference for a long",
+       kLastError,
+       {RefVariant(VT_BYREF | VT_BSTR, &text), RefVariant(VT_BYREF | VT_I2, &shortCode)},
+       1},
+      {"value for a reference", kLastError, {LongVariant(0), RefVariant(VT_BYREF | VT_I4, &code)}, 0},
+      {"null reference", kLastError, {RefVariant(VT_BYREF | VT_BSTR, nullptr), RefVariant(VT_BYREF | VT_I4, &code)}, 0},
+      {"text reference for a variant",
+       kRead,
+       {RefVariant(VT_BYREF | VT_BSTR, &text), RefVariant(VT_BYREF | VT_I4, &code), LongVariant(0), LongVariant(1)},
+       0},
+      {"long reference for an input",
+       kRead,
+       {RefVariant(VT_BYREF | VT_VARIANT, &data), RefVariant(VT_BYREF | VT_I4, &code),
+        RefVariant(VT_BYREF | VT_I4, &code), LongVariant(1)},
+       2},
   };
   for (Case& c : cases) {
     UINT index = 99;
@@ -154,7 +171,7 @@ TEST_F(TypeTableOutputsTest, AReferenceOfAnotherTypeOrNoneIsAMismatchAtItsIndex)
     EXPECT_EQ(index, c.index) << c.name;
   }
   EXPECT_EQ(recorder_.calls, 0);
-  EXPECT_EQ(Invoke(kLastError, {Ref(VT_BYREF | VT_BSTR, &text)}), DISP_E_BADPARAMCOUNT);
+  EXPECT_EQ(Invoke(kLastError, {RefVariant(VT_BYREF | VT_BSTR, &text)}), DISP_E_BADPARAMCOUNT);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(text, nullptr);
 }
@@ -182,17 +199,56 @@ TEST(TypeTableOutputFlagsTest, AFlagReferenceIsDeclaredAsABoolReferenceAndWritte
             S_OK);
   CJudge judged;
   VARIANT_BOOL valid = VARIANT_FALSE, pass = VARIANT_FALSE;
-  std::vector<VARIANT> args = {Ref(VT_BYREF | VT_BOOL, &pass), Ref(VT_BYREF | VT_BOOL, &valid), Long(kHigh)};
+  std::vector<VARIANT> args = {RefVariant(VT_BYREF | VT_BOOL, &pass), RefVariant(VT_BYREF | VT_BOOL, &valid), LongVariant(kHigh)};
   DISPPARAMS params{args.data(), nullptr, 3, 0};
   EXPECT_EQ(info->Invoke(&judged, 3, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr), S_OK);
   EXPECT_EQ(valid, VARIANT_TRUE);
   EXPECT_EQ(pass, VARIANT_TRUE);
   // A reference to a plain short is not a flag's.
   SHORT plain = 0;
-  args[0] = Ref(VT_BYREF | VT_I2, &plain);
+  args[0] = RefVariant(VT_BYREF | VT_I2, &plain);
   UINT index = 99;
   EXPECT_EQ(info->Invoke(&judged, 3, DISPATCH_METHOD, &params, nullptr, nullptr, &index), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(index, 0u);
+}
+
+TEST_F(TypeTableOutputsTest, TheLastPointerIsTheResultAndAFlagGoesInAndOutByReference) {
+  struct Case {
+    const char* name;
+    LONG unit;
+    VARIANT_BOOL valid;
+    HRESULT invoked;
+    VARIANT_BOOL validAfter;
+    double level;
+  } cases[] = {
+      {"volts", 0, VARIANT_TRUE, S_OK, VARIANT_TRUE, 3.5},
+      {"watts", 1, VARIANT_TRUE, S_OK, VARIANT_FALSE, 3.5},
+      {"asked with the flag off", 0, VARIANT_FALSE, E_INVALIDARG, VARIANT_FALSE, 0.0},
+  };
+  for (const Case& c : cases) {
+    VARIANT_BOOL valid = c.valid;
+    VARIANT result;
+    VariantInit(&result);
+    EXPECT_EQ(Invoke(kLevel, {RefVariant(VT_BYREF | VT_BOOL, &valid), LongVariant(c.unit), LongVariant(7)}, result),
+              c.invoked)
+        << c.name;
+    EXPECT_EQ(valid, c.validAfter) << c.name;
+    if (c.invoked == S_OK) {
+      ASSERT_EQ(result.vt, VT_R8) << c.name;
+      EXPECT_EQ(result.dblVal, c.level) << c.name;
+    } else {
+      EXPECT_EQ(result.vt, VT_EMPTY) << c.name;
+    }
+  }
+  // The flag's reference is a VT_BOOL one, never a plain short's.
+  SHORT plain = VARIANT_TRUE;
+  VARIANT result;
+  VariantInit(&result);
+  UINT index = 99;
+  EXPECT_EQ(Invoke(kLevel, {RefVariant(VT_BYREF | VT_I2, &plain), LongVariant(0), LongVariant(7)}, result, &index),
+            DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(index, 0u);
+  EXPECT_EQ(recorder_.calls, 3);
 }
 
 }  // namespace

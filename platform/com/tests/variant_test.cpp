@@ -1,4 +1,5 @@
-// variant_test.cpp - variant type changes, copies and two-dimensional arrays
+// variant_test.cpp - variant type changes, copies, two-dimensional arrays and variants made of
+// numbers and references
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +105,24 @@ TEST(VariantTest, ChangeTypeInPlaceReplacesTheText) {
   EXPECT_EQ(VariantChangeType(&v, &v, 0, VT_BSTR), S_OK);
   EXPECT_EQ(Show(v), "BSTR 7");
   VariantClear(&v);
+}
+
+TEST(VariantTest, MadeOfNumbersAndReferencesAndAReferenceClearedLeavesItsValue) {
+  VARIANT small = com::ShortVariant(-3);
+  EXPECT_EQ(small.vt, VT_I2);
+  EXPECT_EQ(small.iVal, -3);
+  VARIANT large = com::LongVariant(70000);
+  EXPECT_EQ(large.vt, VT_I4);
+  EXPECT_EQ(large.lVal, 70000);
+  double value = 2.5;
+  for (VARTYPE given : {VARTYPE(VT_R8), VARTYPE(VT_BYREF | VT_R8)}) {
+    VARIANT reference = com::RefVariant(given, &value);
+    EXPECT_EQ(reference.vt, VT_BYREF | VT_R8);
+    EXPECT_EQ(reference.byref, &value);
+    EXPECT_EQ(VariantClear(&reference), S_OK);
+    EXPECT_EQ(reference.vt, VT_EMPTY);
+  }
+  EXPECT_EQ(value, 2.5);
 }
 
 TEST(VariantTest, TwoDimensionalArrayOfVariants) {

@@ -1,19 +1,19 @@
 // berworker.cpp - the bit-error-ratio run worker's poll periods, its wake-up on stop and the
 // stop time of a run that ended by itself
-#include "errgauge/qzBERMeasControlThread.h"
+#include "errgauge/qzMeasControlThread.h"
 
 #include <algorithm>
 #include <ctime>
 
 #include "errgauge/qzBERMeasModel.h"
 
-void CqzBERMeasControlThread::SetRunValues(bool repetitive, double intervalSeconds) {
+void CqzMeasControlThread::SetRunValues(bool repetitive, double intervalSeconds) {
   intervalTime_ = intervalSeconds;
   repetitive_ = repetitive ? 1 : 0;
   halvings_ = 0;
 }
 
-bool CqzBERMeasControlThread::Execute() {
+bool CqzMeasControlThread::Execute() {
   if (berModel_ != nullptr) {
     CqzBERMeasSetup& setup = berModel_->GetSetup();
     try {
@@ -27,12 +27,12 @@ bool CqzBERMeasControlThread::Execute() {
   return CqzMeasControlThreadBase::Execute();
 }
 
-void CqzBERMeasControlThread::StopThread(bool wait) {
+void CqzMeasControlThread::StopThread(bool wait) {
   if (wait && repetitive_ != 0) SignalStatusEvent();
   CqzMeasControlThreadBase::StopThread(wait);
 }
 
-std::uint32_t CqzBERMeasControlThread::GetPollPeriod() {
+std::uint32_t CqzMeasControlThread::GetPollPeriod() {
   if (repetitive_ == 0) return CqzMeasControlThreadBase::GetPollPeriod();
   const std::int32_t k = halvings_.fetch_add(1);
   const std::int32_t power = std::int32_t(1u << (std::uint32_t(k) % 32u));
@@ -42,12 +42,12 @@ std::uint32_t CqzBERMeasControlThread::GetPollPeriod() {
   return static_cast<std::uint32_t>(period);
 }
 
-void CqzBERMeasControlThread::FireDataAvailable() {
+void CqzMeasControlThread::FireDataAvailable() {
   CqzMeasControlThreadBase::FireDataAvailable();
   if (repetitive_ != 0) halvings_ = 0;
 }
 
-std::int32_t CqzBERMeasControlThread::OnMeasureComplete(std::int32_t argument) {
+std::int32_t CqzMeasControlThread::OnMeasureComplete(std::int32_t argument) {
   const std::int32_t result = CqzMeasControlThreadBase::OnMeasureComplete(argument);
   // Only Stop stamps the stop time; a run that reached its end stamps it here, once it no
   // longer runs, so that the status line shows when it stopped.

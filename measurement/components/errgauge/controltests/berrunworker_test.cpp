@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "errgauge/qzBERControlModel.h"
-#include "errgauge/qzBERMeasControlThread.h"
+#include "errgauge/qzMeasControlThread.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct BerRunWorkerTest : ::testing::Test {
   }
 
   CqzBERControlModel model;
-  CqzBERMeasControlThread worker;
+  CqzMeasControlThread worker;
 };
 
 TEST_F(BerRunWorkerTest, PeriodsOfRepetitiveAndSingleRuns) {
@@ -92,7 +92,7 @@ const QzPlatformCalls kRunning = RunningCalls();
 TEST(BerRunWorkerWakeUpTest, StoppingOneRepetitiveRunLeavesAnotherRunning) {
   CqzBERControlModel models[2] = {CqzBERControlModel(kRunning, RigapiBerCalls()),
                                   CqzBERControlModel(kRunning, RigapiBerCalls())};
-  CqzBERMeasControlThread workers[2];
+  CqzMeasControlThread workers[2];
   // Messages go nowhere: no window has this handle.
   const auto nowhere = reinterpret_cast<winlite::HWND>(std::uintptr_t(0x5eed));
   for (int k = 0; k < 2; ++k) {

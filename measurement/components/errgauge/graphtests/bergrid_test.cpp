@@ -1,7 +1,8 @@
 // bergrid_test.cpp - the bit-error-ratio results grid over a model with one port of two terminals:
 // its twenty columns, the reset and resync columns following the run settings, rows only for
 // involved terminals, values at the grid precision with red fail cells, the reasons for missing
-// values, the reset buttons, tips, the out-of-sync measurement row and the HTML copy
+// values, the reset buttons, tips, the out-of-sync measurement row, the data set's own menu, the
+// colour choice and the HTML copy
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,9 @@
 #include "bermodelfixture.h"
 #include "display/headless.h"
 #include "errgauge/qzBERGridWnd.h"
+#include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCopy.h"
+#include "shownmenu.h"
 #include "sfttree/sfttree.h"
 #include "winlite/clipboard.h"
 #include "winlite/window.h"
@@ -199,6 +202,63 @@ TEST_F(BerGridTest, TipsAndTheOutOfSyncMeasurementRow) {
             "Measurement data is out of sync with measurement properties, \n please re-run the measurement");
   model.SetSyncState(true);
   EXPECT_EQ(Row(0).GetCellBackColor(7), CqzBERGridWnd::kButtonFace);
+}
+
+TEST_F(BerGridTest, TheMeasurementRowShowsItsDataSetsMenuBeforeTheModels) {
+  Append(*first, {Interval(1, 1.0, 1e9, 10)});
+  ScriptedMenus menus;
+  model.PopupMenu()->Track(dialog_, winlite::POINT{}, false);
+  const std::vector<std::string> modelItems = ScriptedMenus::Texts(menus.Shown());
+  std::vector<std::string> expected = {"&Copy", "&Paste", "C&lear"};
+  ASSERT_EQ(modelItems.front(), "View Log File");
+  expected.insert(expected.end(), modelItems.begin(), modelItems.end());
+  Row(0).OnContextMenu(0, dialog_);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()), expected);
+  EXPECT_FALSE(menus.Find("&Copy")->Grayed());
+  EXPECT_TRUE(menus.Find("C&lear")->Grayed()) << "the live data set";
+
+  // Copied and pasted from the live set's menu, the copy's own row clears it again.
+  menus.Choose("&Copy");
+  Row(0).OnContextMenu(0, dialog_);
+  menus.Choose("&Paste");
+  Row(0).OnContextMenu(0, dialog_);
+  ASSERT_EQ(model.GetCopiedDataSets().size(), 1u);
+  ASSERT_EQ(grid_.GetRowCount(), 8);
+  EXPECT_EQ(Row(4).GetCellText(4), "X");
+  menus.Choose("C&lear");
+  Row(4).OnContextMenu(0, dialog_);
+  EXPECT_FALSE(menus.Find("C&lear")->Grayed());
+  EXPECT_TRUE(model.GetCopiedDataSets().empty());
+  EXPECT_EQ(grid_.GetRowCount(), 4);
+}
+
+TEST_F(BerGridTest, TheColourColumnChoosesATerminalsColourOrAPortsForAllItsTerminals) {
+  std::vector<winlite::COLORREF> presets;
+  winlite::COLORREF answer = 0x123456;
+  bool confirm = true;
+  const mfclite::ColorDialogHandler previous =
+      mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+        presets.push_back(request.initial);
+        chosen = answer;
+        return confirm;
+      });
+  const std::uint32_t firstBefore = first->GetColor();
+  const std::uint32_t secondBefore = second->GetColor();
+  Row(2).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+  EXPECT_EQ(first->GetColor(), 0x123456u);
+  EXPECT_EQ(second->GetColor(), secondBefore);
+  confirm = false;
+  answer = 0x654321;
+  Row(2).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+  EXPECT_EQ(first->GetColor(), 0x123456u) << "Cancel keeps the colour";
+  confirm = true;
+  Row(1).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+  EXPECT_EQ(port->GetColor(), 0x654321u);
+  EXPECT_EQ(first->GetColor(), 0x654321u);
+  EXPECT_EQ(second->GetColor(), 0x654321u);
+  mfclite::SetColorDialogHandler(previous);
+  // A terminal's dialog starts at its colour, a port's at none.
+  EXPECT_EQ(presets, (std::vector<winlite::COLORREF>{firstBefore, 0x123456u, 0u}));
 }
 
 TEST_F(BerGridTest, TheHtmlCopyIsReadByAnOutsideParser) {

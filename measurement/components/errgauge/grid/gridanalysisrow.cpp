@@ -7,7 +7,6 @@
 #include "errgauge/qzBERGridWnd.h"
 #include "errgauge/qzBERMeasModel.h"
 #include "gridcolumns.h"
-#include "mfclite/colordialog.h"
 #include "winlite/controls/tooltip.h"
 
 CqzBERGridRowDataAnalysis::CqzBERGridRowDataAnalysis(CqzBERGridWnd* window, int level, std::string text)
@@ -66,18 +65,14 @@ bool CqzBERGridRowDataAnalysis::Update() {
 void CqzBERGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
   IqzBERDataAnalysis* analysis = GetDataAnalysis();
   if (!analysis) return;
-  if (column == CqzBERGridWnd::kColourColumn) return ChooseColour();
+  if (column == CqzBERGridWnd::kColourColumn) {
+    if (Grid()) analysis->OnPopupColor(Grid()->m_hWnd);
+    return;
+  }
   if (column != 0) return;
   winlite::POINT cursor{};
   winlite::GetCursorPos(&cursor);
   if (NqzTools::CqzNestablePopupMenu* menu = analysis->PopupMenu()) menu->Track(window, cursor, false);
-}
-
-void CqzBERGridRowDataAnalysis::ChooseColour() {
-  IqzBERDataAnalysis* analysis = GetDataAnalysis();
-  if (!analysis || !Grid()) return;
-  mfclite::CColorDialog dialog(analysis->GetColor(), 0, mfclite::CWnd::FromHandlePermanent(Grid()->m_hWnd));
-  if (dialog.DoModal() == winlite::IDOK) analysis->SetColor(dialog.GetColor());
 }
 
 void CqzBERGridRowDataAnalysis::OnLButtonDown(int column, winlite::HWND) {

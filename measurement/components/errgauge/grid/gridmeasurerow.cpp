@@ -4,6 +4,7 @@
 #include "gridcolumns.h"
 #include "errgauge/qzBERGridWnd.h"
 #include "errgauge/qzBERMeasModel.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "winlite/controls/tooltip.h"
 
 CqzBERGridRowMeasure::CqzBERGridRowMeasure(CqzBERGridWnd* window, CqzBERDataMgr* data, int level, std::string text)
@@ -64,9 +65,7 @@ winlite::HBITMAP CqzBERGridRowMeasure::GetCellImage(int column) const { return b
 void CqzBERGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzBERMeasModel* model = Grid() ? Grid()->Model() : nullptr;
   if (column != 0 || !model) return;
-  NqzTools::CqzNestablePopupMenu* menu = data_ ? data_->PopupMenu() : model->PopupMenu();
-  if (data_) menu->AddItems(*model->PopupMenu());
-  NqzGridRowActions::TrackAtCursor(menu, window);
+  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model->PopupMenu(), window);
 }
 
 void CqzBERGridRowMeasure::OnLButtonDown(int column, winlite::HWND) { button_.Press(*this, column, IsLive(), Grid(), true); }

@@ -1,6 +1,8 @@
 // berdataanalysis.cpp - the actual and accumulated values of a bit-error-ratio port or terminal
-// by analysis field
+// by analysis field, and the choice of its colour
 #include "errgauge/qzBERDataAnalysis.h"
+
+#include "mfclite/colordialog.h"
 
 double IqzBERDataAnalysis::GetActualIntervalNumber() const {
   const CqzBERDataPoint* point = GetActualPoint();
@@ -44,4 +46,10 @@ double IqzBERDataAnalysis::GetFieldValue(std::int32_t field) const {
       &IqzBERDataAnalysis::GetAccumNbrErrorsAll,  &IqzBERDataAnalysis::GetAccumNbrErrors0,
       &IqzBERDataAnalysis::GetAccumNbrErrors1};
   return (this->*kGetters[field])();
+}
+
+bool IqzBERDataAnalysis::OnPopupColor(winlite::HWND owner) {
+  mfclite::CColorDialog dialog(IsPort() ? 0 : GetColor(), 0, mfclite::CWnd::FromHandlePermanent(owner));
+  if (dialog.DoModal() == winlite::IDOK) SetColor(dialog.GetColor());
+  return true;
 }

@@ -67,7 +67,7 @@ void CqzBERDataMgr::UpdateMeasPassFail() {
 
 bool CqzBERDataMgr::IsLogging() {
   CqzBERMeasModel* model = Model();
-  return !IsCopied() && model != nullptr && model->IsLogFileInUse();
+  return !IsCopied() && model != nullptr && model->IsLogging();
 }
 
 void CqzBERDataMgr::OnRunStateChanged() {

@@ -37,7 +37,7 @@ bool CqzBERMeasModel::HasSingleStop() {
 }
 
 bool CqzBERMeasModel::CanResetCalculations() {
-  return (IsSingle() && !HasSingleStop()) || (IsRepetitive() && !IsLogFileInUse()) || IsIdle();
+  return (IsSingle() && !HasSingleStop()) || (IsRepetitive() && !IsLogging()) || IsIdle();
 }
 
 HRESULT CqzBERMeasModel::GetTypeText(std::string& text) {
@@ -52,7 +52,7 @@ HRESULT CqzBERMeasModel::GetTypeText(std::string& text) {
 NqzTools::CqzNestablePopupMenu* CqzBERMeasModel::PopupMenu() {
   NqzTools::CqzNestablePopupMenu* base = CqzMeasModelBase::PopupMenu();
   viewLogItem_.GetCall().Bind(this, &CqzBERMeasModel::ShowLogFile);
-  viewLogItem_.SetEnabled(parts_.dataMgr.LogFileExists() && IsLogFileInUse() && parts_.dataMgr.HasData());
+  viewLogItem_.SetEnabled(parts_.dataMgr.LogFileExists() && IsLogging() && parts_.dataMgr.HasData());
   menu_.SetText(base->GetText());
   menu_.RemoveAllItems();
   menu_.AddItem(&viewLogItem_);

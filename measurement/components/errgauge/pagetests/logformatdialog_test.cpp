@@ -3,7 +3,8 @@
 // page its example is the log's layout and UseLogFile reads as before afterwards; opened through
 // ShowExportFormatOptions the example is the export's; Cancel puts the opening choices back but
 // keeps the sample file name; OK applies the choices; a German example leaves this thread's
-// numbers with a decimal point; the export dialog's OK exports to the file it names
+// numbers with a decimal point; the export dialog's OK takes the settings, and the export then
+// writes the file it names
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -194,7 +195,7 @@ TEST_F(BerLogFormatDialogTest, OkAppliesTheChoicesAndAGermanExampleLeavesThisThr
   EXPECT_EQ(GetText(&IqzMeasureBer::get_ExportLocale), "German (Germany)");
 }
 
-TEST_F(BerLogFormatDialogTest, TheExportDialogsOkExportsToTheFileItNamesCancelExportsNothing) {
+TEST_F(BerLogFormatDialogTest, TheExportDialogsOkTakesTheSettingsTheExportThenWritesTheFileItNames) {
   const std::string library = VyrBuildTreePath("lib/liberrgauge_server.so");
   ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
   TempFolder folder;

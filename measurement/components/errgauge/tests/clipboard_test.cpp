@@ -1,5 +1,5 @@
 // clipboard_test.cpp - marked bit-error-ratio data through the clipboard into copied data sets,
-// and nothing copied while a run goes on
+// nothing copied while a run goes on, and a paste without the component's block refused
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +49,16 @@ TEST_F(BerClipboardTest, DuringARunNothingIsCopiedAndTheCallSucceeds) {
   EXPECT_EQ(model.CopyDataToClipboard(), S_OK);
   EXPECT_EQ(ClipboardBlock(), before);
   model.GetPlugNPlayState().Running().SetValue(false);
+}
+
+TEST_F(BerClipboardTest, APasteWithoutTheBlockFailsAndAddsNothing) {
+  ASSERT_TRUE(winlite::OpenClipboard(nullptr));
+  ASSERT_TRUE(winlite::EmptyClipboard());
+  ASSERT_TRUE(winlite::SetClipboardData(winlite::RegisterClipboardFormat("FEM Data Internal Format"), "\1"));
+  ASSERT_TRUE(winlite::CloseClipboard());
+  EXPECT_FALSE(model.CanPasteData());
+  EXPECT_EQ(model.PasteData(), E_FAIL);
+  EXPECT_FALSE(model.HasCopiedData());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // typetableoutputs.h - table entries for members that write through pointer parameters: the caller
-// passes each such parameter as a VARIANT holding a VT_BYREF pointer and Invoke hands the pointer on
+// passes each such parameter as a VARIANT holding a VT_BYREF pointer and Invoke hands the pointer on;
+// the last pointer may instead be the member's result
 #pragma once
 
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,7 +44,7 @@ struct RefArg<BSTR> {
   static constexpr VARTYPE vt = VT_BSTR;
   static BSTR Pass(VARIANT* arg) { return arg->bstrVal; }
 };
-// An enumeration of 32 bits is an input, taken as its number.
+// An enumeration of 32 bits is an input carried as its number.
 template <Enum32 T>
 struct RefArg<T> {
   static constexpr VARTYPE vt = VT_I4;
@@ -53,22 +56,45 @@ struct RefArg<T*> {
   static T* Pass(VARIANT* arg) { return static_cast<T*>(arg->byref); }
 };
 
-template <auto Method>
+// With LastIsResult the last parameter is the result Invoke answers, as for a plain member.
+template <auto Method, bool LastIsResult>
 struct OutputMember;
 
-template <class Interface, class... Params, HRESULT (Interface::*Method)(Params...)>
-struct OutputMember<Method> {
+template <class Interface, class... Params, HRESULT (Interface::*Method)(Params...), bool LastIsResult>
+struct OutputMember<Method, LastIsResult> {
+  static constexpr std::size_t count = sizeof...(Params);
+  static constexpr std::size_t inputs = LastIsResult ? count - 1 : count;
+  static_assert(!LastIsResult || Member<Method>::hasResult, "the result is the last parameter, a pointer");
   static_assert(((RefArg<Params>::vt & VT_BYREF) || ...), "a member with outputs has a pointer parameter");
 
-  static std::vector<VARTYPE> ParamTypes() { return {RefArg<Params>::vt...}; }
-  static HRESULT Call(void* instance, VARIANT* args, VARIANT*) {
-    return Call(static_cast<Interface*>(instance), args, std::index_sequence_for<Params...>{});
+  static std::vector<VARTYPE> ParamTypes() { return ParamTypes(std::make_index_sequence<inputs>{}); }
+  // The result as a plain member declares it.
+  static VARTYPE ResultType() {
+    if constexpr (LastIsResult)
+      return Member<Method>::ResultType();
+    else
+      return VT_EMPTY;
+  }
+  static HRESULT Call(void* instance, VARIANT* args, VARIANT* result) {
+    return Call(static_cast<Interface*>(instance), args, *result, std::index_sequence_for<Params...>{});
   }
 
  private:
   template <std::size_t... I>
-  static HRESULT Call(Interface* object, VARIANT* args, std::index_sequence<I...>) {
-    return (object->*Method)(RefArg<Params>::Pass(args + I)...);
+  static std::vector<VARTYPE> ParamTypes(std::index_sequence<I...>) {
+    return {RefArg<std::tuple_element_t<I, std::tuple<Params...>>>::vt...};
+  }
+  template <std::size_t I>
+  static decltype(auto) Pass(VARIANT* args, VARIANT& result) {
+    using P = std::tuple_element_t<I, std::tuple<Params...>>;
+    if constexpr (LastIsResult && I + 1 == count)
+      return Arg<P>::Pass(nullptr, result);
+    else
+      return RefArg<P>::Pass(args + I);
+  }
+  template <std::size_t... I>
+  static HRESULT Call(Interface* object, VARIANT* args, VARIANT& result, std::index_sequence<I...>) {
+    return (object->*Method)(Pass<I>(args, result)...);
   }
 };
 
@@ -81,8 +107,19 @@ struct OutputMember<Method> {
 template <auto Method>
 MemberDecl DeclareWithOutputs(DISPID id, std::u16string name, INVOKEKIND kind,
                               std::initializer_list<std::u16string> paramNames = {}) {
-  using M = typetable::OutputMember<Method>;
+  using M = typetable::OutputMember<Method, false>;
   return {id, std::move(name), kind, paramNames, M::ParamTypes(), VT_EMPTY, &M::Call};
+}
+
+// The same for a member whose last pointer parameter is its result (an automation retval) and
+// whose other pointers are by-reference outputs or in/out values.
+//
+//   com::DeclareWithOutputsAndResult<&I::Value>(9, u"Value", INVOKE_FUNC, {u"field", u"valid"})
+template <auto Method>
+MemberDecl DeclareWithOutputsAndResult(DISPID id, std::u16string name, INVOKEKIND kind,
+                                       std::initializer_list<std::u16string> paramNames = {}) {
+  using M = typetable::OutputMember<Method, true>;
+  return {id, std::move(name), kind, paramNames, M::ParamTypes(), M::ResultType(), &M::Call};
 }
 
 }  // namespace com

@@ -1,4 +1,5 @@
-// variant.h - VARIANT with the VT_ numbers, its copy, clearing and type changes
+// variant.h - VARIANT with the VT_ numbers, its copy, clearing and type changes, and variants made
+// of a number or a reference
 #pragma once
 
 #include "com/bstr.h"
@@ -80,3 +81,13 @@ constexpr USHORT VARIANT_ALPHABOOL = 0x2;
 // types DISP_E_BADVARTYPE. VT_R8 becomes text by one fixed rule: up to 15 significant digits,
 // exponent form (1E+20) where printf's %G uses it.
 HRESULT VariantChangeType(VARIANT* destination, const VARIANT* source, USHORT flags, VARTYPE vt);
+
+namespace com {
+
+// Variants of a 16-bit and a 32-bit number, and of a reference (VT_BYREF with the type) to a
+// value the caller keeps and the callee may write.
+VARIANT ShortVariant(SHORT value);
+VARIANT LongVariant(LONG value);
+VARIANT RefVariant(VARTYPE vt, void* pointer);
+
+}  // namespace com

@@ -1,5 +1,6 @@
 // qzBERDataAnalysis.h - what a bit-error-ratio port or terminal adds to the data analysis
-// interface: its actual and accumulated values by analysis field, reset, verdict and colour
+// interface: its actual and accumulated values by analysis field, reset, verdict and colour with
+// its choice
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "errgauge/qzBERPassFail.h"
 #include "qzSubject.h"
 #include "qzframework/analysis/qzDataAnalysis.h"
+#include "winlite/types.h"
 
 class IqzBERDataAnalysis : public IqzDataAnalysisBase {
  public:
@@ -24,6 +26,9 @@ class IqzBERDataAnalysis : public IqzDataAnalysisBase {
   // Packed 0x00BBGGRR; 0xFF000000 while none was chosen.
   virtual std::uint32_t GetColor() const = 0;
   virtual void SetColor(std::uint32_t colour) = 0;
+  // The colour dialog owned by owner, preset with a terminal's colour (a port's opens without
+  // one); OK sets the chosen colour. True.
+  bool OnPopupColor(winlite::HWND owner);
 
   // 0 without an actual point.
   double GetActualIntervalNumber() const;

@@ -39,6 +39,8 @@ class CqzBERDataMgr
   // The AND of every verdict of the terminals and ports in the calculation.
   void UpdateMeasPassFail();
   PassFailSubject& GetPassFailSubject() { return passFail_; }
+  // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
+  NqzTools::CqzNestablePopupMenu* PopupMenu() { return menu_.Prepare(); }
 
   // The control's requests; an unknown port or terminal or field sets the model's last error
   // and fails. A value that cannot be calculated answers S_OK with valid false.
@@ -62,9 +64,6 @@ class CqzBERDataMgr
   // The export without data rows, or the log's sample in log-format mode.
   HRESULT ExportFormatSample(mfclite::CArchive& archive);
   HRESULT ExportHeader(mfclite::CArchive& archive);
-
-  // The set's own menu: "&Copy", "&Paste" and, for a copied set, "C&lear".
-  NqzTools::CqzNestablePopupMenu* PopupMenu() { return menu_.Prepare(); }
 
   bool ShowLogFile() { return logFile_.ShowLogFile(); }
   bool LogFileExists() const { return logFile_.LogFileExists(); }

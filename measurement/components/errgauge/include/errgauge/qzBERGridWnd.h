@@ -93,7 +93,6 @@ class CqzBERGridRowDataAnalysis : public CqzGridRowBase {
   CqzBERGridWnd* Grid() const;
   CqzBERMeasModel* BerModel() const;
   bool IsLive() const;
-  void ChooseColour();
   // Resets the object's accumulation (a refusal leaves it) after the button came up.
   virtual void ResetCalculations();
   // What the row's observer calls.

@@ -53,7 +53,7 @@ class CqzBERMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   bool IsSingle() { return !parts_.setup.IsRepetitiveCached(); }
   bool IsRepetitive() { return parts_.setup.IsRepetitiveCached(); }
   // A repetitive run with the log file switched on.
-  bool IsLogFileInUse() { return IsRepetitive() && parts_.attributes.GetUseLogFile().Value(); }
+  bool IsLogging() { return IsRepetitive() && parts_.attributes.GetUseLogFile().Value(); }
   bool UsesResync() { return parts_.setup.UsesResyncCached() || IsRepetitive(); }
   bool HasSingleStop();
   // Not while a repetitive run writes the log or a single run with a stop criterion runs.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "errgauge/qzBERControlModel.h"
-#include "errgauge/qzBERMeasControlThread.h"
+#include "errgauge/qzMeasControlThread.h"
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
@@ -23,7 +23,7 @@ class CqzBERGridWnd;
 
 class CqzMeasureBer
     : public CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid, &kMeasureBerClsid,
-                                   CqzBERControlModel, CqzBERMeasControlThread> {
+                                   CqzBERControlModel, CqzMeasControlThread> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureBer";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";

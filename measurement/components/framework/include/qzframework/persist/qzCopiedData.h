@@ -89,10 +89,11 @@ HRESULT Read(Model& model, IStream* stream, std::list<Mgr>& copied) {
   return result;
 }
 
-// The model's notifications wait until the whole block is read.
+// The model's notifications wait until the whole block is read; E_FAIL when the clipboard holds
+// no block of the format.
 template <class Mgr, class Model>
 HRESULT Paste(Model& model, std::list<Mgr>& copied, const char* format) {
-  if (!IsOnClipboard(Format(format))) return S_OK;
+  if (!IsOnClipboard(Format(format))) return E_FAIL;
   model.LockUpdates(true);
   IStream* stream = nullptr;
   HRESULT result = TakeFromClipboard(Format(format), &stream);

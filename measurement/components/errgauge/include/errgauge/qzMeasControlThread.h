@@ -1,4 +1,4 @@
-// qzBERMeasControlThread.h - the bit-error-ratio run worker: a single run is polled every second;
+// qzMeasControlThread.h - the bit-error-ratio run worker: a single run is polled every second;
 // a repetitive run after half an interval, then after ever shorter waits until new intervals
 // come, starting over after each arrival
 #pragma once
@@ -10,7 +10,7 @@
 
 class CqzBERMeasModel;
 
-class CqzBERMeasControlThread : public CqzMeasControlThreadBase {
+class CqzMeasControlThread : public CqzMeasControlThreadBase {
  public:
   static constexpr double kShortestPoll = 1000.0;
   static constexpr double kLongestPoll = 300000.0;
