@@ -63,6 +63,28 @@ TEST_F(SkewClockEdgeQuestion, NoIsRememberedUntilTheEdgeChanges) {
   EXPECT_EQ(asked.size(), 2u) << "the edge changed: asked again";
 }
 
+// Without an edge the falling crossings are the chosen ones: asked only when there are none.
+TEST_F(SkewClockEdgeQuestion, WithoutAnEdgeOnlyRisingCrossingsAsk) {
+  ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
+  ASSERT_TRUE(asked.empty());
+  answer = winlite::IDNO;
+  clock->SetClockEdge(EdgeNone);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("on a Negative edge.  However, there are only intersections for the Positive edge."),
+            std::string::npos)
+      << asked[0];
+  EXPECT_FALSE(port->IsClockValid()) << "no candidates without an edge";
+
+  clock->SetClockEdge(EdgePositive);
+  clock->DataClear();
+  Fill(*clock, SweptClock(20.5 * kPsec, 80.5 * kPsec));
+  asked.clear();
+  clock->SetClockEdge(EdgeNone);
+  EXPECT_TRUE(asked.empty()) << "falling crossings exist";
+  EXPECT_FALSE(port->IsClockValid());
+  EXPECT_EQ(port->GetClockIntersection(), 0);
+}
+
 TEST_F(SkewClockEdgeQuestion, ASilentModelAsksNothingAndKeepsTheEdge) {
   model.SetSilentMode(true);
   ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgeNegative), S_OK);

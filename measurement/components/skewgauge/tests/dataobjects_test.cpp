@@ -104,8 +104,17 @@ TEST_F(SkewDataObjects, ClockTerminalsOfPortsAreCountedAndReleased) {
   EXPECT_EQ(clockPort, 1);
   EXPECT_EQ(clockTerminal, 2);
   EXPECT_EQ(edge, EdgeNegative);
+  const auto clocked = [&](std::int32_t portId, std::int32_t terminalId) {
+    std::vector<std::int32_t> ids;
+    for (CqzDUTDataPort* p : data.GetClocksParentDataPorts(portId, terminalId)) ids.push_back(p->GetPortId());
+    return ids;
+  };
+  EXPECT_EQ(clocked(1, 2), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_TRUE(clocked(1, 0).empty()) << "a data terminal clocks nothing";
+  EXPECT_TRUE(clocked(4, 4).empty()) << "no such terminal";
   ASSERT_EQ(data.SetClockTerminal(1, -1, -1, EdgeNone), S_OK);
   EXPECT_TRUE(clock->IsClock());
+  EXPECT_EQ(clocked(1, 2), (std::vector<std::int32_t>{2}));
   ASSERT_EQ(data.SetClockTerminal(2, -1, -1, EdgeNone), S_OK);
   EXPECT_FALSE(clock->IsClock());
   EXPECT_EQ(second->GetClockTerminal(), nullptr);

@@ -100,6 +100,10 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   void OnUpdateCalculations();
   void OnUpdatePassFail();
   void OnUpdatePassFailTerminal();
+  // "Part of C&alculation", "Color...", "&Copy Port" and "&Paste".
+  NqzTools::CqzNestablePopupMenu* PopupMenu() override;
+  // The colour dialog from black; OK colours the port and its terminals.
+  bool OnPopupColor();
 
  private:
   CqzDUTMeasModel* DutModel() const;
@@ -124,4 +128,6 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   std::uint32_t colour_ = 0xffffff;
   // While a recalculation sets its terminals' error kind.
   bool settingCategories_ = false;
+  NqzDataAnalysis::MenuItem<CqzDUTDataPort> colourItem_{"Color..."};
+  NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
 };
