@@ -1,6 +1,7 @@
 // typetableoutputs_test.cpp - members with by-reference outputs called through Invoke: the type
 // information names the references, Invoke writes through the caller's pointers and refuses a
-// reference of another type, or none, with the argument's index before the member runs
+// reference of another type, or none, with the argument's index before the member runs; a flag
+// output is a reference to VT_BOOL
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +157,46 @@ TEST_F(TypeTableOutputsTest, AReferenceOfAnotherTypeOrNoneIsAMismatchAtItsIndex)
   EXPECT_EQ(Invoke(kLastError, {Ref(VT_BYREF | VT_BSTR, &text)}), DISP_E_BADPARAMCOUNT);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(text, nullptr);
+}
+
+// A flag written through a reference: declared a reference to VT_BOOL, so a caller's VT_BOOL
+// reference is taken and a SHORT one refused; an enumeration input travels as its number.
+enum ProbeMode : LONG { kQuick = 0, kThorough = 3 };
+struct IProbe {
+  virtual HRESULT Probe(SHORT port, ProbeMode mode, VARIANT_BOOL* alive, LONG* latency) = 0;
+};
+struct Prober : IProbe {
+  HRESULT Probe(SHORT port, ProbeMode mode, VARIANT_BOOL* alive, LONG* latency) override {
+    *alive = port == 1 ? VARIANT_TRUE : VARIANT_FALSE;
+    *latency = mode == kThorough ? 70 : 7;
+    return S_OK;
+  }
+};
+
+TEST(TypeTableFlagOutputsTest, AFlagOutputIsAReferenceToABoolean) {
+  const com::MemberDecl probe = com::Flags(
+      com::DeclareWithOutputs<&IProbe::Probe>(3, u"Probe", INVOKE_FUNC, {u"port", u"mode", u"alive", u"latency"}),
+      {2, 3}, false);
+  EXPECT_EQ(probe.params, (std::vector<VARTYPE>{VT_I2, VT_I4, VT_BYREF | VT_BOOL, VT_BYREF | VT_I4}))
+      << "only the SHORT reference becomes a flag";
+  const com::InterfaceDecl declaration{
+      {0x1B7E2C40, 0x55A1, 0x4D0B, {0x8C, 0x19, 0x62, 0x0E, 0xF4, 0x3A, 0x91, 0x7D}}, u"IProbe", {probe}};
+  com::ComPtr<ITypeInfo> info;
+  ASSERT_EQ(com::CreateTypeInfo(declaration, info.Receive()), S_OK);
+  Prober object;
+  VARIANT_BOOL alive = VARIANT_FALSE;
+  LONG latency = 0;
+  SHORT wrong = 0;
+  UINT index = 99;
+  std::vector<VARIANT> args = {Ref(VT_BYREF | VT_I4, &latency), Ref(VT_BYREF | VT_BOOL, &alive), Long(kThorough),
+                               Long(1)};
+  DISPPARAMS params{args.data(), nullptr, 4, 0};
+  ASSERT_EQ(info->Invoke(&object, 3, DISPATCH_METHOD, &params, nullptr, nullptr, &index), S_OK);
+  EXPECT_EQ(alive, VARIANT_TRUE);
+  EXPECT_EQ(latency, 70);
+  args[1] = Ref(VT_BYREF | VT_I2, &wrong);
+  EXPECT_EQ(info->Invoke(&object, 3, DISPATCH_METHOD, &params, nullptr, nullptr, &index), DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(index, 1u);
 }
 
 }  // namespace

@@ -218,9 +218,10 @@ MemberDecl Declare(DISPID id, std::u16string name, INVOKEKIND kind, std::initial
   return {id, std::move(name), kind, paramNames, M::ParamTypes(), M::ResultType(), &M::Call};
 }
 
-// The member with its VARIANT_BOOL parameters (positions in declaration order) and, when told,
-// its result declared VT_BOOL: the compiler sees VARIANT_BOOL as SHORT, so the table names the
-// flags. Invoke coerces such arguments to VT_BOOL and answers such a result as VT_BOOL.
+// The member with its VARIANT_BOOL parameters (positions in declaration order; a by-reference
+// output becomes a reference to VT_BOOL) and, when told, its result declared VT_BOOL: the
+// compiler sees VARIANT_BOOL as SHORT, so the table names the flags. Invoke coerces such
+// arguments to VT_BOOL and answers such a result as VT_BOOL.
 //
 //   com::Flags(com::Declare<&I::SetInvolved>(5, u"SetInvolved", INVOKE_FUNC), {1}, false)
 MemberDecl Flags(MemberDecl member, std::initializer_list<std::size_t> params, bool result);

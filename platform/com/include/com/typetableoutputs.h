@@ -41,6 +41,12 @@ struct RefArg<BSTR> {
   static constexpr VARTYPE vt = VT_BSTR;
   static BSTR Pass(VARIANT* arg) { return arg->bstrVal; }
 };
+// An enumeration of 32 bits is an input that travels as its number.
+template <Enum32 T>
+struct RefArg<T> {
+  static constexpr VARTYPE vt = VT_I4;
+  static T Pass(VARIANT* arg) { return static_cast<T>(arg->lVal); }
+};
 template <class T>
 struct RefArg<T*> {
   static constexpr VARTYPE vt = VT_BYREF | Referenced<T>::vt;
