@@ -49,7 +49,8 @@ void CqzDUTDataPort::Initalize() {
   settingsObserver_.Observe(&attributes.GetCalcMeasParams());
   settingsObserver_.Observe(&model->GetPlugNPlayState().Running());
   settingsObserver_.Observe(&attributes.GetAnalyzeErrors());
-  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  // After the limits' own observers: the terminals have judged themselves when the port does.
+  passFailObserver_.Observe(attributes.GetPassFailAnalysis().GetPostNotifySubject());
   passFailObserver_.Observe(&GetCalculationsSubject());
   passFailObserver_.Observe(&attributes.GetConversionContext());
 }
