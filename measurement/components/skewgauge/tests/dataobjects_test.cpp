@@ -200,8 +200,8 @@ TEST_F(SkewDataObjects, QDataSetsHoldTheFittedLinesAroundTheDecisionPoint) {
   ASSERT_GT(early->GetDeterministicJitter(), 0);
   EXPECT_NEAR(early->GetEstTotalJitter(),
               early->GetDeterministicJitter() + 2 * QFactorFromBER(1e-12) * early->GetRandomJitter(), 1e-6 * kPsec);
-  zQFactorDataSet fitted, raw;
-  analysis.BuildQDataSets(fitted, raw);
+  const zQFactorDataSet& fitted = analysis.FittedQCurve();
+  const zQFactorDataSet& raw = analysis.RawQPoints();
   const std::size_t left = analysis.LeftQPoints().size(), right = analysis.RightQPoints().size();
   ASSERT_EQ(fitted.size(), left + 1 + right);
   ASSERT_EQ(raw.size(), left + right);
@@ -210,6 +210,13 @@ TEST_F(SkewDataObjects, QDataSetsHoldTheFittedLinesAroundTheDecisionPoint) {
   EXPECT_EQ(fitted[0].q, analysis.LeftFit().At(raw[0].x));
   EXPECT_EQ(fitted.back().q, analysis.RightFit().At(raw.back().x));
   EXPECT_EQ(raw[left].x, analysis.RightQPoints().front().x);
+
+  // A BER window with no points in it: no fits, and the display sets are emptied.
+  model.GetDUTAttributes().GetMinBERForRJDJ().SetValue(1e-2);
+  port->OnUpdateCalculations();
+  EXPECT_FALSE(early->IsQFactorValid());
+  EXPECT_TRUE(analysis.FittedQCurve().empty());
+  EXPECT_TRUE(analysis.RawQPoints().empty());
 }
 
 TEST_F(SkewDataObjects, TerminalAndPortRecordsComeBackAndDamagedCountsAreRefused) {
