@@ -11,34 +11,20 @@
 
 namespace {
 
-VARIANT Long(LONG value) {
+// An argument of the type in the field.
+template <class T>
+VARIANT Argument(VARTYPE vt, T VARIANT::*field, T value) {
   VARIANT v;
   VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
+  v.vt = vt;
+  v.*field = value;
   return v;
 }
-VARIANT Double(double value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_R8;
-  v.dblVal = value;
-  return v;
-}
-VARIANT Flag(bool value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BOOL;
-  v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-  return v;
-}
-VARIANT Ref(VARTYPE vt, void* target) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BYREF | vt;
-  v.byref = target;
-  return v;
-}
+VARIANT Long(LONG value) { return Argument(VT_I4, &VARIANT::lVal, value); }
+VARIANT Double(double value) { return Argument(VT_R8, &VARIANT::dblVal, value); }
+VARIANT Flag(bool value) { return Argument(VT_BOOL, &VARIANT::boolVal, value ? VARIANT_TRUE : VARIANT_FALSE); }
+// A reference the member writes through.
+VARIANT Ref(VARTYPE vt, void* target) { return Argument(VARTYPE(VT_BYREF | vt), &VARIANT::byref, target); }
 
 class DutDispatchTest : public ::testing::Test {
  protected:
