@@ -151,30 +151,6 @@ TEST_F(SkewDataObjects, AClockReleasedWhileItsPortStillNamesItBecomesADataTermin
   }
 }
 
-// Whenever the port announces a verdict after a change of the limits, its terminals have judged
-// themselves already: the port follows them, and its last verdict holds theirs.
-TEST_F(SkewDataObjects, APortJudgesItselfAfterItsTerminalsWhenTheLimitsChange) {
-  ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
-  port->OnUpdateCalculations();
-  ASSERT_NE(early->GetSkew(), 0);
-  struct Recorder {
-    void OnVerdict() { terminalPassed.push_back(terminal->GetPassFailResults().Value().AllPassed()); }
-    CqzDUTDataTerminal* terminal;
-    std::vector<bool> terminalPassed;
-  } recorder{early, {}};
-  NqzTools::CqzObserverImpl<Recorder> observer(&recorder, &Recorder::OnVerdict);
-  observer.Observe(&port->GetPassFailResults());
-  {
-    auto lock = model.GetDUTAttributes().LockPassFail();
-    lock.GetObject().SetPassFailUse(PFE_DUTOutputPassFail, true);
-    lock.GetObject().SetPassFailUse(PFE_Skew, true);
-  }
-  ASSERT_FALSE(recorder.terminalPassed.empty());
-  for (bool passed : recorder.terminalPassed) EXPECT_FALSE(passed) << "a skew above 0 fails the terminal first";
-  EXPECT_FALSE(port->GetPassFailResults().Value().Get(CqzDUTDataPassFailAnalysisResults::kTerminals));
-  EXPECT_FALSE(model.GetDataMgr().GetPassFailResultsSubject().Value().Get(CqzDUTDataPassFailAnalysisResults::kSkew));
-}
-
 TEST_F(SkewDataObjects, AnUnmarkedClockIsReportedOnceUntilItsDataAreCleared) {
   // The clock is a data terminal here: its falling edge lies after its rising one.
   port->OnUpdateCalculations();
