@@ -7,8 +7,6 @@ namespace id = dutdispid;
 
 namespace {
 
-using LimitsLock = NqzTools::CqzClassSubjectLock<CqzDUTMeasModelAttributes::LimitsSubject>;
-
 VARIANT_BOOL UseFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
 }  // namespace
@@ -25,7 +23,7 @@ void CqzMeasureDUTOutput::CheckPassFailValueTerm(PassFailValueEnums term) {
 
 HRESULT CqzMeasureDUTOutput::ChangeLimits(DISPID dispid, const std::function<HRESULT(Limits&)>& change) {
   return Change(dispid, Kind::kSetup, [&] {
-    LimitsLock lock(model_->GetDUTAttributes().GetPassFailAnalysis());
+    CqzDUTMeasModelAttributes::LimitsLock lock = model_->GetDUTAttributes().LockPassFail();
     const HRESULT result = change(lock.GetObject());
     if (FAILED(result)) throw result;
   });

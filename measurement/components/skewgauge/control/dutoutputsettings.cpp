@@ -123,7 +123,7 @@ HRESULT CqzMeasureDUTOutput::put_BERThreshold(double value) {
 HRESULT CqzMeasureDUTOutput::ChangeContext(DISPID dispid,
                                            const std::function<void(CqzDUTDataFormatter::ConversionContext&)>& change) {
   return Change(dispid, Kind::kSetup, [&] {
-    CqzDUTMeasModelAttributes::ContextLock lock(model_->GetDUTAttributes().GetConversionContext());
+    CqzDUTMeasModelAttributes::ContextLock lock = model_->GetDUTAttributes().LockConversionContext();
     change(lock.GetObject());
   });
 }

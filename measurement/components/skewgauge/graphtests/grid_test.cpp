@@ -7,6 +7,7 @@
 
 #include "display/headless.h"
 #include "gridhtmlparse.h"
+#include "shownmenu.h"
 #include "qzframework/grid/qzGridCellWriters.h"
 #include "sfttree/sfttree.h"
 #include "skewgauge/qzDUTDataPort.h"
@@ -73,6 +74,31 @@ TEST_F(SkewGridTest, RowsPerDataSetPortAndInvolvedTerminalTheClockLastWithItsPic
   model.GetDataMgr().AddTerminal(spare, "Off", 0, false);
   ASSERT_EQ(grid_.GetRowCount(), 6);
   EXPECT_EQ(Row(5).GetCellText(0), spare->GetDisplayName());
+}
+
+// The measurement row's menu leads with the data set's entries before the model's; port and
+// terminal rows show their own.
+TEST_F(SkewGridTest, EveryRowShowsTheMenuOfItsObject) {
+  ScriptedMenus menus;
+  menus.Choose("&Copy");
+  Row(0).OnContextMenu(0, dialog_);
+  const std::vector<std::string> shown = ScriptedMenus::Texts(menus.Shown());
+  ASSERT_GT(shown.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3),
+            (std::vector<std::string>{"&Copy", "&Paste", "C&lear"}));
+  EXPECT_NE(menus.Find("P&roperties"), nullptr) << "the model's entries follow";
+  EXPECT_TRUE(menus.Find("C&lear")->Grayed()) << "the live data set";
+  menus.Choose("&Paste");
+  Row(0).OnContextMenu(0, dialog_);
+  ASSERT_EQ(model.GetCopiedData().size(), 1u) << "copied and pasted from the row's menu";
+
+  menus.Choose("");
+  Row(1).OnContextMenu(0, dialog_);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
+            (std::vector<std::string>{"Part of C&alculation", "Color...", "-", "&Copy Port", "&Paste"}));
+  Row(2).OnContextMenu(0, dialog_);
+  EXPECT_NE(menus.Find("Co&lor..."), nullptr);
+  EXPECT_NE(menus.Find("&Copy Terminal"), nullptr);
 }
 
 TEST_F(SkewGridTest, ValuesTheirCaptionsAndTheTextsOfWhatCannotBeShown) {

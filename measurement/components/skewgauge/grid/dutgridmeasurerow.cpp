@@ -112,6 +112,9 @@ void CqzGridRowMeasure::RefreshPassFail() {
 
 void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
-  // The data set has no menu of its own here: the model's entries are offered.
-  if (column == 0 && model) NqzGridRowActions::TrackAtCursor(model->PopupMenu(), window);
+  if (column != 0 || !model) return;
+  // A data set's row offers the set's own entries before the model's.
+  NqzTools::CqzNestablePopupMenu* menu = data_ ? data_->PopupMenu() : model->PopupMenu();
+  if (data_) menu->AddItems(*model->PopupMenu());
+  NqzGridRowActions::TrackAtCursor(menu, window);
 }

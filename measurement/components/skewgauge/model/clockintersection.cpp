@@ -13,9 +13,10 @@ double CqzDUTTimingAnalysis::ClockIntersection(double delay) {
   if (clockEdge_ == EdgeNegative) candidates = negative;
   if (clockEdge_ == EdgeBoth)
     std::merge(positive.cbegin(), positive.cend(), negative.cbegin(), negative.cend(), std::back_inserter(candidates));
-  // The chosen list is the positive one for EdgePositive, else the negative one.
+  // The chosen list is the positive one for EdgePositive, else (EdgeNone too) the negative one.
+  const std::vector<double>& chosen = clockEdge_ == EdgePositive ? positive : negative;
   const std::vector<double>& other = clockEdge_ == EdgePositive ? negative : positive;
-  onlyOtherEdge_ = clockEdge_ != EdgeBoth && candidates.empty() && !other.empty();
+  onlyOtherEdge_ = clockEdge_ != EdgeBoth && chosen.empty() && !other.empty();
   clockValid_ = !candidates.empty();
   if (!clockValid_) return 0;
   const auto q = std::lower_bound(candidates.cbegin(), candidates.cend(), delay);

@@ -1,14 +1,18 @@
 // dutdatamgr.cpp - the output timing data manager's wiring, clock terminals and the measurement's
 // verdicts
 #include <cstdio>
+#include <cstdint>
 
 #include "qzSubjectLock.h"
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTMeasModel.h"
 
-CqzDUTDataMgr::CqzDUTDataMgr() : observer_(this, &CqzDUTDataMgr::UpdatePassFail) {}
+CqzDUTDataMgr::CqzDUTDataMgr()
+    : observer_(this, &CqzDUTDataMgr::UpdateMeasPassFail), menu_(*this, &CqzDUTMeasModel::GetCopiedData) {}
 
 CqzDUTDataMgr::~CqzDUTDataMgr() { observer_.DisconnectAll(); }
+
+NqzTools::CqzNestablePopupMenu* CqzDUTDataMgr::PopupMenu() { return menu_.Prepare(); }
 
 void CqzDUTDataMgr::Initalize() {
   CqzDUTMeasModel* model = Model();
@@ -40,11 +44,11 @@ void CqzDUTDataMgr::OnTerminalAdded(CqzDUTDataTerminal& terminal) { observer_.Ob
 
 HRESULT CqzDUTDataMgr::PersistLoad(IStream* stream, std::int32_t version) {
   const HRESULT result = CqzDataMgrBase_t::PersistLoad(stream, version);
-  if (SUCCEEDED(result)) UpdatePassFail();
+  if (SUCCEEDED(result)) UpdateMeasPassFail();
   return result;
 }
 
-void CqzDUTDataMgr::UpdatePassFail() {
+void CqzDUTDataMgr::UpdateMeasPassFail() {
   NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
   lock.GetObject() = CqzDUTDataPassFailAnalysisResults();
   for (CqzDUTDataTerminal& terminal : GetTerminalList())
@@ -60,20 +64,24 @@ HRESULT CqzDUTDataMgr::Fail(HRESULT code, const std::string& text) {
 
 HRESULT CqzDUTDataMgr::SetClockTerminal(std::int32_t dataPortId, std::int32_t clockPortId,
                                         std::int32_t clockTerminalId, std::int32_t edge) {
-  CqzDUTDataPort* port = GetPort(dataPortId);
-  if (port == nullptr || edge < EdgeNone || edge > EdgeBoth) return Fail(E_INVALIDARG, "");
-  CqzDUTDataTerminal* clock = edge == EdgeNone ? nullptr : GetTerminal(clockPortId, clockTerminalId);
-  if (edge != EdgeNone && clock == nullptr && (clockPortId > 0 || clockTerminalId > 0)) return Fail(E_INVALIDARG, "");
-  CqzDUTMeasModel* model = Model();
-  if (model != nullptr) model->LockUpdates(true);
-  if (CqzDUTDataTerminal* former = port->GetClockDataTerminal()) former->SetIsClock(false);
-  if (clock != nullptr) {
-    clock->SetIsClock(true);
-    clock->SetClockEdge(ClockEdgeEnums(edge));
+  try {
+    CqzDUTDataPort* port = GetPort(dataPortId);
+    if (port == nullptr || edge < EdgeNone || edge > EdgeBoth) return Fail(E_INVALIDARG, "");
+    CqzDUTDataTerminal* clock = edge == EdgeNone ? nullptr : GetTerminal(clockPortId, clockTerminalId);
+    if (edge != EdgeNone && clock == nullptr && (clockPortId > 0 || clockTerminalId > 0))
+      return Fail(E_INVALIDARG, "");
+    auto lock = UpdateLock();
+    if (CqzDUTDataTerminal* former = port->GetClockDataTerminal()) former->SetIsClock(false);
+    if (clock != nullptr) {
+      clock->SetIsClock(true);
+      clock->SetClockEdge(ClockEdgeEnums(edge));
+    }
+    port->SetClockTerminal(clock);
+    return S_OK;
+  } catch (...) {
+    Fail(HRESULT(std::int32_t(0xE0110002u)), "");
+    return E_FAIL;
   }
-  port->SetClockTerminal(clock);
-  if (model != nullptr) model->LockUpdates(false);
-  return S_OK;
 }
 
 HRESULT CqzDUTDataMgr::GetClockTerminal(std::int32_t dataPortId, std::int32_t& clockPortId,
@@ -90,4 +98,19 @@ HRESULT CqzDUTDataMgr::GetClockTerminal(std::int32_t dataPortId, std::int32_t& c
   clockTerminalId = clock != nullptr ? clock->GetTerminalId() : -1;
   edge = clock != nullptr ? clock->GetClockEdge() : -1;
   return S_OK;
+}
+
+std::list<CqzDUTDataPort*> CqzDUTDataMgr::GetClocksParentDataPorts(const IqzDUTDataClock* clock) {
+  std::list<CqzDUTDataPort*> ports;
+  try {
+    for (CqzDUTDataPort& port : GetPortList())
+      if (clock != nullptr && port.GetClockTerminal() == clock) ports.push_back(&port);
+  } catch (...) {
+    Fail(E_FAIL, "GetClocksParentDataPort function failed.");
+  }
+  return ports;
+}
+
+std::list<CqzDUTDataPort*> CqzDUTDataMgr::GetClocksParentDataPorts(std::int32_t portId, std::int32_t terminalId) {
+  return GetClocksParentDataPorts(GetTerminal(portId, terminalId));
 }

@@ -42,6 +42,7 @@ bool CqzDUTDataPointExportColVisitor::WriteNextRowCells() {
 
 HRESULT CqzDUTDataMgr::ExportHeader(mfclite::CArchive& archive) {
   CqzDUTMeasModel* model = Model();
+  if (model == nullptr) return E_FAIL;
   CqzExportWriter writer(archive, model->GetExportMgr());
   const HRESULT identified = writer.WriteIdentityLines(model->GetClassId(), "");
   if (FAILED(identified)) return identified;
@@ -51,9 +52,10 @@ HRESULT CqzDUTDataMgr::ExportHeader(mfclite::CArchive& archive) {
 }
 
 HRESULT CqzDUTDataMgr::WriteExport(mfclite::CArchive& archive, bool rows) {
+  CqzDUTMeasModel* model = Model();
+  if (model == nullptr) return E_FAIL;
   // Without a registered type the header ends early; the columns follow all the same.
   ExportHeader(archive);
-  CqzDUTMeasModel* model = Model();
   CqzExportWriter writer(archive, model->GetExportMgr());
   const bool relative = model->GetDUTAttributes().IsRelativeDelay();
   std::list<CqzDUTDataPointExportColVisitor> visitors;

@@ -39,6 +39,7 @@ CqzDUTMeasModel* CqzDUTDataPort::DutModel() const { return static_cast<CqzDUTMea
 
 void CqzDUTDataPort::Initalize() {
   CqzDataPortBase_t<IqzDUTDataAnalysis>::Initalize();
+  GetCalculationsSubject().AttachGate(passFailGate_.GetGate());
   if (CqzDUTDataMgr* manager = Model()) colour_ = manager->NextColour();
   CqzDUTMeasModel* model = DutModel();
   if (model == nullptr) return;
@@ -49,13 +50,16 @@ void CqzDUTDataPort::Initalize() {
   settingsObserver_.Observe(&attributes.GetCalcMeasParams());
   settingsObserver_.Observe(&model->GetPlugNPlayState().Running());
   settingsObserver_.Observe(&attributes.GetAnalyzeErrors());
-  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  // After the limits' own observers: the terminals have judged themselves when the port does.
+  passFailObserver_.Observe(attributes.GetPassFailAnalysis().GetPostNotifySubject());
   passFailObserver_.Observe(&GetCalculationsSubject());
   passFailObserver_.Observe(&attributes.GetConversionContext());
 }
 
 void CqzDUTDataPort::AddTerminal(CqzDUTDataTerminal* terminal) {
   terminals_.push_back(terminal);
+  terminal->GetCalculationsSubject().AttachGate(passFailGate_.GetGate());
+  terminal->GetPassFailResults().AttachGate(passFailGate_.GetGate());
   terminalObserver_.Observe(&terminal->GetClockCounterSubject());
   terminalObserver_.Observe(&terminal->GetPartOfCalculationSubject());
   terminalPassFailObserver_.Observe(&terminal->GetPassFailResults());
@@ -65,6 +69,8 @@ void CqzDUTDataPort::AddTerminal(CqzDUTDataTerminal* terminal) {
 void CqzDUTDataPort::ClearTerminals(bool clearClock) {
   terminalObserver_.DisconnectAll();
   terminalPassFailObserver_.DisconnectAll();
+  passFailGate_.GetGate()->DisconnectAll();
+  GetCalculationsSubject().AttachGate(passFailGate_.GetGate());
   terminals_.clear();
   if (!clearClock) return;
   clockObserver_.DisconnectAll();
@@ -188,6 +194,7 @@ void CqzDUTDataPort::OnUpdateCalculations() {
   for (CqzDUTDataTerminal* terminal : terminals_)
     if (!terminal->IsClock()) terminal->SetDataCategory(attributes.GetAnalyzeErrors().Value());
   settingCategories_ = false;
+  NqzTools::CqzSubjectLock<NqzTools::CqzGatekeeper> verdictsAfterwards(passFailGate_);
   CalculateValues(attributes.GetMinBERForRJDJ().Value(), attributes.GetCalculationThreshold(), nullptr);
 }
 

@@ -99,6 +99,7 @@ void CqzDUTDataTerminal::DataClear() {
   analysis_.ClearPoints();
   analysis_.ClearFound();
   clockWarningShown_ = false;
+  clockEdgeDeclined_ = false;
   portClockValid_ = false;
   NotifyDataUpdated();
 }
@@ -173,6 +174,7 @@ void CqzDUTDataTerminal::SetIsClock(bool clock) {
   if (clockCounter_.Value() < 0) {
     clockCounter_.SetValue(0);
     clockWarningShown_ = false;
+    clockEdgeDeclined_ = false;
   }
   const bool was = IsClock();
   clockCounter_.SetValue(clockCounter_.Value() + (clock ? 1 : -1));

@@ -6,10 +6,14 @@
 
 void CqzDUTTimingAnalysis::FindIntersections(double threshold, std::vector<double>& positive,
                                              std::vector<double>& negative) const {
-  std::vector<CurveSample> curve;
-  curve.reserve(points_.size());
-  for (const CqzDUTDataPoint& p : points_) curve.push_back({p.delay, p.GetSelectedValue()});
-  FindThresholdCrossings(curve, threshold, positive, negative);
+  // A search that fails ends quietly with the edges found so far.
+  try {
+    std::vector<CurveSample> curve;
+    curve.reserve(points_.size());
+    for (const CqzDUTDataPoint& p : points_) curve.push_back({p.delay, p.GetSelectedValue()});
+    FindThresholdCrossings(curve, threshold, positive, negative);
+  } catch (...) {
+  }
 }
 
 void CqzDUTTimingAnalysis::CalculateValues(double minBER, double threshold) {

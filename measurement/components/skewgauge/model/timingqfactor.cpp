@@ -20,6 +20,8 @@ void CqzDUTTimingAnalysis::CalculateQFactor(double minBER, double maxBER) {
   rightFit_ = CqzLineFit();
   qFactor_ = 0;
   decisionDelay_ = 0;
+  fittedQ_.clear();
+  rawQ_.clear();
   zQFactorDataSet& left = leftQ_;
   zQFactorDataSet& right = rightQ_;
   left.clear();
@@ -48,6 +50,7 @@ void CqzDUTTimingAnalysis::CalculateQFactor(double minBER, double maxBER) {
   const double sigmas = leftFit_.stdDev + rightFit_.stdDev;
   qFactor_ = std::fabs(rightFit_.level - leftFit_.level) / sigmas;
   decisionDelay_ = (rightFit_.stdDev * leftFit_.level + leftFit_.stdDev * rightFit_.level) / sigmas;
+  if (IsQFactorValid()) BuildQDataSets();
 }
 
 double CqzDUTTimingAnalysis::GetDeterministicJitter(double period) const {
@@ -61,12 +64,11 @@ double CqzDUTTimingAnalysis::GetEstTotalJitter(double period, int resBERForTJ) c
   return period - (DelayAtQ(rightFit_, q) - DelayAtQ(leftFit_, q));
 }
 
-void CqzDUTTimingAnalysis::BuildQDataSets(zQFactorDataSet& fitted, zQFactorDataSet& raw) const {
-  fitted.clear();
-  raw.clear();
-  for (const QFactorDataPoint& p : leftQ_) fitted.push_back({p.x, leftFit_.At(p.x)});
-  fitted.push_back({decisionDelay_, qFactor_});
-  for (const QFactorDataPoint& p : rightQ_) fitted.push_back({p.x, rightFit_.At(p.x)});
-  raw = leftQ_;
-  raw.insert(raw.end(), rightQ_.begin(), rightQ_.end());
+void CqzDUTTimingAnalysis::BuildQDataSets() {
+  fittedQ_.reserve(leftQ_.size() + 1 + rightQ_.size());
+  for (const QFactorDataPoint& p : leftQ_) fittedQ_.push_back({p.x, leftFit_.At(p.x)});
+  fittedQ_.push_back({decisionDelay_, qFactor_});
+  for (const QFactorDataPoint& p : rightQ_) fittedQ_.push_back({p.x, rightFit_.At(p.x)});
+  rawQ_ = leftQ_;
+  rawQ_.insert(rawQ_.end(), rightQ_.begin(), rightQ_.end());
 }

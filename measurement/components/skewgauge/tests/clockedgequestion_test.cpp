@@ -1,6 +1,7 @@
 // clockedgequestion_test.cpp - a clock terminal marked on an edge it has no crossings of, while it
 // has crossings of the other: the user is asked once whether to switch; Yes switches after the
-// port's calculation has ended, No is remembered until the edge changes, a silent model asks nothing
+// port's calculation has ended, No is remembered until the edge changes or the data are cleared, a
+// silent model asks nothing
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,32 @@ TEST_F(SkewClockEdgeQuestion, NoIsRememberedUntilTheEdgeChanges) {
   EXPECT_TRUE(port->IsClockValid());
   clock->SetClockEdge(EdgeNegative);
   EXPECT_EQ(asked.size(), 2u) << "the edge changed: asked again";
+  // Cleared data forget the answer too.
+  clock->DataClear();
+  Fill(*clock, SweptClock(20.5 * kPsec, 1.0));
+  EXPECT_EQ(asked.size(), 3u) << "asked again after the data were cleared";
+}
+
+// Without an edge the falling crossings are the chosen ones: asked only when there are none.
+TEST_F(SkewClockEdgeQuestion, WithoutAnEdgeOnlyRisingCrossingsAsk) {
+  ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
+  ASSERT_TRUE(asked.empty());
+  answer = winlite::IDNO;
+  clock->SetClockEdge(EdgeNone);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("on a Negative edge.  However, there are only intersections for the Positive edge."),
+            std::string::npos)
+      << asked[0];
+  EXPECT_FALSE(port->IsClockValid()) << "no candidates without an edge";
+
+  clock->SetClockEdge(EdgePositive);
+  clock->DataClear();
+  Fill(*clock, SweptClock(20.5 * kPsec, 80.5 * kPsec));
+  asked.clear();
+  clock->SetClockEdge(EdgeNone);
+  EXPECT_TRUE(asked.empty()) << "falling crossings exist";
+  EXPECT_FALSE(port->IsClockValid());
+  EXPECT_EQ(port->GetClockIntersection(), 0);
 }
 
 TEST_F(SkewClockEdgeQuestion, ASilentModelAsksNothingAndKeepsTheEdge) {

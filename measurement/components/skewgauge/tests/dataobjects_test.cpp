@@ -104,8 +104,17 @@ TEST_F(SkewDataObjects, ClockTerminalsOfPortsAreCountedAndReleased) {
   EXPECT_EQ(clockPort, 1);
   EXPECT_EQ(clockTerminal, 2);
   EXPECT_EQ(edge, EdgeNegative);
+  const auto clocked = [&](std::int32_t portId, std::int32_t terminalId) {
+    std::vector<std::int32_t> ids;
+    for (CqzDUTDataPort* p : data.GetClocksParentDataPorts(portId, terminalId)) ids.push_back(p->GetPortId());
+    return ids;
+  };
+  EXPECT_EQ(clocked(1, 2), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_TRUE(clocked(1, 0).empty()) << "a data terminal clocks nothing";
+  EXPECT_TRUE(clocked(4, 4).empty()) << "no such terminal";
   ASSERT_EQ(data.SetClockTerminal(1, -1, -1, EdgeNone), S_OK);
   EXPECT_TRUE(clock->IsClock());
+  EXPECT_EQ(clocked(1, 2), (std::vector<std::int32_t>{2}));
   ASSERT_EQ(data.SetClockTerminal(2, -1, -1, EdgeNone), S_OK);
   EXPECT_FALSE(clock->IsClock());
   EXPECT_EQ(second->GetClockTerminal(), nullptr);
@@ -167,8 +176,8 @@ TEST_F(SkewDataObjects, QDataSetsHoldTheFittedLinesAroundTheDecisionPoint) {
   ASSERT_GT(early->GetDeterministicJitter(), 0);
   EXPECT_NEAR(early->GetEstTotalJitter(),
               early->GetDeterministicJitter() + 2 * QFactorFromBER(1e-12) * early->GetRandomJitter(), 1e-6 * kPsec);
-  zQFactorDataSet fitted, raw;
-  analysis.BuildQDataSets(fitted, raw);
+  const zQFactorDataSet& fitted = analysis.FittedQCurve();
+  const zQFactorDataSet& raw = analysis.RawQPoints();
   const std::size_t left = analysis.LeftQPoints().size(), right = analysis.RightQPoints().size();
   ASSERT_EQ(fitted.size(), left + 1 + right);
   ASSERT_EQ(raw.size(), left + right);
@@ -177,6 +186,13 @@ TEST_F(SkewDataObjects, QDataSetsHoldTheFittedLinesAroundTheDecisionPoint) {
   EXPECT_EQ(fitted[0].q, analysis.LeftFit().At(raw[0].x));
   EXPECT_EQ(fitted.back().q, analysis.RightFit().At(raw.back().x));
   EXPECT_EQ(raw[left].x, analysis.RightQPoints().front().x);
+
+  // A BER window with no points in it: no fits, and the display sets are emptied.
+  model.GetDUTAttributes().GetMinBERForRJDJ().SetValue(1e-2);
+  port->OnUpdateCalculations();
+  EXPECT_FALSE(early->IsQFactorValid());
+  EXPECT_TRUE(analysis.FittedQCurve().empty());
+  EXPECT_TRUE(analysis.RawQPoints().empty());
 }
 
 TEST_F(SkewDataObjects, TerminalAndPortRecordsComeBackAndDamagedCountsAreRefused) {

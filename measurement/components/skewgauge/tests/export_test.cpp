@@ -100,6 +100,17 @@ TEST_F(SkewExport, ColumnsFollowTheSettingsAndDelaysTheReference) {
                                  "3.000000E+00,1.000000E+00");
 }
 
+// A data manager that no model owns has no settings to export with: refused, nothing written.
+TEST(SkewExportAlone, WithoutAModelNothingIsExported) {
+  CqzDUTDataMgr alone;
+  mfclite::CMemFile file;
+  mfclite::CArchive archive(file, mfclite::CArchive::store);
+  EXPECT_EQ(alone.ExportHeader(archive), E_FAIL);
+  EXPECT_EQ(alone.Export(archive), E_FAIL);
+  EXPECT_EQ(alone.ExportSample(archive), E_FAIL);
+  EXPECT_TRUE(file.Bytes().empty());
+}
+
 TEST(SkewExportPeers, PythonsCsvReaderAndNumpyFindTheSameEdgesAndJitterMeanInTheExport) {
   CqzDUTMeasModel model;
   model.Initalize();

@@ -2,6 +2,7 @@
 // measurement by analysis term: lookups, validity, unit intervals and the term checks
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "qzframework/qzMeasSetupBase.h"
@@ -139,6 +140,31 @@ TEST_F(SkewQueries, PassValuesFollowTheLimitsIntoPortAndMeasurement) {
   EXPECT_FALSE(pass);
   ASSERT_EQ(data.GetMeasPassValue(Skew, pass), S_OK);
   EXPECT_TRUE(pass);
+}
+
+// A terminal's skew is judged against its port's average of the same calculation: with limits set
+// before the first calculation, each terminal's small skew passes.
+struct SkewFirstCalculation : SkewModelFixture {};
+
+TEST_F(SkewFirstCalculation, TerminalsAreJudgedWithThePortsNewAverage) {
+  SkewFirstCalculation& fixture = *this;
+  clock->SetInvolved(false);
+  {
+    CqzDUTMeasModelAttributes::LimitsLock lock = fixture.model.GetDUTAttributes().LockPassFail();
+    ASSERT_EQ(lock.GetObject().SetPassFailUse(PFE_DUTOutputPassFail, true), S_OK);
+    ASSERT_EQ(lock.GetObject().SetPassFailUse(PFE_Skew, true), S_OK);
+    ASSERT_EQ(lock.GetObject().SetPassFailValueTiming(PFV_SkewMax, Seconds, 5 * kPsec,
+                                                      fixture.model.GetDUTAttributes().GetContext()),
+              S_OK);
+  }
+  fixture.port->OnUpdateCalculations();
+  for (CqzDUTDataTerminal* terminal : {fixture.early, fixture.late}) {
+    ASSERT_LT(std::fabs(terminal->GetSkew()), 5 * kPsec) << terminal->GetDisplayName();
+    bool valid = false, pass = false;
+    ASSERT_EQ(fixture.model.GetDataMgr().GetTermPassValue(1, terminal->GetTerminalId(), Skew, valid, pass), S_OK);
+    EXPECT_TRUE(valid);
+    EXPECT_TRUE(pass) << terminal->GetDisplayName();
+  }
 }
 
 }  // namespace

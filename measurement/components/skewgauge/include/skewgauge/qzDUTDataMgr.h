@@ -1,12 +1,14 @@
 // qzDUTDataMgr.h - the output timing data manager: its ports and terminals, the clock terminals
-// of the ports and the measurement's verdicts
+// of the ports, the measurement's verdicts and the data set's menu
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
 
 #include "qzObserver.h"
 #include "qzframework/qzDataMgrBase.h"
+#include "qzframework/qzDataMgrPopupMenu.h"
 #include "skewgauge/qzDUTDataPort.h"
 #include "skewgauge/qzDUTDataTerminal.h"
 
@@ -34,7 +36,7 @@ class CqzDUTDataMgr
   void OnPortAdded(CqzDUTDataPort& port) override;
   void OnTerminalAdded(CqzDUTDataTerminal& terminal) override;
   // The AND of the verdicts of the terminals and ports in the calculation.
-  void UpdatePassFail();
+  void UpdateMeasPassFail();
   PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
 
   // Makes the terminal (clockPortId, clockTerminalId) the clock of the data port at edge; the
@@ -46,6 +48,12 @@ class CqzDUTDataMgr
   // -1, -1, -1 for a port without clock; E_INVALIDARG for an unknown port.
   HRESULT GetClockTerminal(std::int32_t dataPortId, std::int32_t& clockPortId, std::int32_t& clockTerminalId,
                            std::int32_t& edge);
+  // The data ports clocked by the terminal, in port order.
+  std::list<CqzDUTDataPort*> GetClocksParentDataPorts(const IqzDUTDataClock* clock);
+  std::list<CqzDUTDataPort*> GetClocksParentDataPorts(std::int32_t portId, std::int32_t terminalId);
+
+  // "&Copy", "&Paste" and "C&lear" (a copied set only), titled with the set's name.
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
 
   // The control's queries by AnalysisFieldEnums term; a port or terminal not found or a term
   // outside the table fails with E_FAIL and the model's error text. A figure that cannot be
@@ -76,4 +84,5 @@ class CqzDUTDataMgr
 
   NqzTools::CqzObserverImpl<CqzDUTDataMgr> observer_;
   PassFailSubject passFail_;
+  CqzDataMgrPopupMenu<CqzDUTDataMgr, CqzDUTMeasModel> menu_;
 };

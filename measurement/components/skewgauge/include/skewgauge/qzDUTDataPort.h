@@ -6,6 +6,7 @@
 #include <list>
 #include <string>
 
+#include "qzGate.h"
 #include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "skewgauge/qzDUTDataAnalysis.h"
@@ -96,10 +97,15 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   double GetEarliestFirstIntersection() const { return earliestFirst_; }
   double GetLatestSecondIntersection() const { return latestSecond_; }
 
-  // While idle, recalculates with the model's minimum BER and calculation threshold.
+  // While idle, recalculates with the model's minimum BER and calculation threshold; the verdicts
+  // follow once it has ended.
   void OnUpdateCalculations();
   void OnUpdatePassFail();
   void OnUpdatePassFailTerminal();
+  // "Part of C&alculation", "Color...", "&Copy Port" and "&Paste".
+  NqzTools::CqzNestablePopupMenu* PopupMenu() override;
+  // The colour dialog from black; OK colours the port and its terminals.
+  bool OnPopupColor();
 
  private:
   CqzDUTMeasModel* DutModel() const;
@@ -111,6 +117,9 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   NqzTools::CqzObserverImpl<CqzDUTDataPort> terminalObserver_;
   NqzTools::CqzObserverImpl<CqzDUTDataPort> passFailObserver_;
   NqzTools::CqzObserverImpl<CqzDUTDataPort> terminalPassFailObserver_;
+  // Held while the port calculates: its terminals and the port judge themselves once, after the
+  // port's figures are all new.
+  NqzTools::CqzGatekeeper passFailGate_;
   std::list<CqzDUTDataTerminal*> terminals_;
   CqzDUTDataTerminal* clock_ = nullptr;
   double latestFirst_ = 0;
@@ -124,4 +133,6 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   std::uint32_t colour_ = 0xffffff;
   // While a recalculation sets its terminals' error kind.
   bool settingCategories_ = false;
+  NqzDataAnalysis::MenuItem<CqzDUTDataPort> colourItem_{"Color..."};
+  NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
 };

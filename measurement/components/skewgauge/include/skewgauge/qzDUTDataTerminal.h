@@ -97,6 +97,15 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   // Every point and jitter point reads this error kind (a clock always 0).
   bool SetDataCategory(std::int32_t kind);
   void OnUpdatePassFail();
+  // "&Show" and "Co&lor..."; a clock's three edges with its own checked, or a data terminal's
+  // "Part of C&alculation" and "&Copy Terminal"; then "&Paste" and "Properties".
+  NqzTools::CqzNestablePopupMenu* PopupMenu() override;
+  // The colour dialog from the terminal's colour; OK sets the chosen one.
+  bool OnPopupColor();
+  // A clock's edge; nothing for a data terminal.
+  bool OnPopupPositiveEdge();
+  bool OnPopupNegativeEdge();
+  bool OnPopupBothEdges();
   // The centre of the two edges' jitter means.
   double GetEdgeMeanCentre() const { return analysis_.GetEdgeMeanCentre(); }
   double GetClockIntersection() const { return clockIntersection_; }
@@ -120,6 +129,7 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   void AskToSwitchClockEdge();
   void WriteBlock(unsigned char (&block)[kBlockSize]) const;
   void ReadBlock(const unsigned char (&block)[kBlockSize]);
+  bool SetClockEdgeIfClock(ClockEdgeEnums edge);
 
   CqzDUTTimingAnalysis analysis_;
   IqzDUTDataMetaAnalysis* meta_ = nullptr;
@@ -138,4 +148,11 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   bool clockWarningShown_ = false;
   bool clockEdgeDeclined_ = false;
   ClockEdgeEnums agreedClockEdge_ = EdgeNone;
+  NqzDataAnalysis::MenuItem<CqzDUTDataTerminal> colourItem_{"Co&lor..."};
+  NqzDataAnalysis::MenuItem<CqzDUTDataTerminal> positiveItem_{"Positive Edge"};
+  NqzDataAnalysis::MenuItem<CqzDUTDataTerminal> negativeItem_{"Negative Edge"};
+  NqzDataAnalysis::MenuItem<CqzDUTDataTerminal> bothItem_{"Both Edges"};
+  NqzTools::CqzPopupMenuSeparator separators_[3] = {NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),
+                                                    NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),
+                                                    NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR)};
 };

@@ -17,6 +17,7 @@ class CqzDUTMeasModelAttributes : public CqzMeasModelAttributesBase {
   using ContextSubject = NqzTools::CqzClassSubject<CqzDUTDataFormatter::ConversionContext>;
   using LimitsSubject = NqzTools::CqzClassSubject<CqzDUTDataPassFailAnalysis>;
   using ContextLock = NqzTools::CqzClassSubjectLock<ContextSubject>;
+  using LimitsLock = NqzTools::CqzClassSubjectLock<LimitsSubject>;
 
   static constexpr const char* kClassName = "CqzDUTMeasModelAttributes";
 
@@ -44,6 +45,10 @@ class CqzDUTMeasModelAttributes : public CqzMeasModelAttributesBase {
   UnitsSubject& GetViewType() { return viewType_; }
   ContextSubject& GetConversionContext() { return context_; }
   LimitsSubject& GetPassFailAnalysis() { return limits_; }
+  // Edit locks of the context and the limits: their observers hear of the changes once, when
+  // the lock goes.
+  ContextLock LockConversionContext() { return ContextLock(context_); }
+  LimitsLock LockPassFail() { return LimitsLock(limits_); }
   DoubleSubject& GetMinBERForRJDJ() { return minBERForRJDJ_; }
   // TotalJitterEnums.
   IntSubject& GetResBERForTJ() { return resBERForTJ_; }

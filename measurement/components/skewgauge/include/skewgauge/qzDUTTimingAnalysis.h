@@ -51,9 +51,11 @@ class CqzDUTTimingAnalysis {
   // The (delay, Q) points of the last fits, left edge then right edge.
   const zQFactorDataSet& LeftQPoints() const { return leftQ_; }
   const zQFactorDataSet& RightQPoints() const { return rightQ_; }
-  // For display: the fitted curve (each left point's delay on the left line, the decision point,
+  // For display, made by the last Q-factor calculation when its fits are good enough and empty
+  // otherwise: the fitted curve (each left point's delay on the left line, the decision point,
   // each right point's delay on the right line) and the raw Q points, left then right.
-  void BuildQDataSets(zQFactorDataSet& fitted, zQFactorDataSet& raw) const;
+  const zQFactorDataSet& FittedQCurve() const { return fittedQ_; }
+  const zQFactorDataSet& RawQPoints() const { return rawQ_; }
 
   void SetIsClock(bool clock) { clock_ = clock; }
   void SetClockEdge(ClockEdgeEnums edge) { clockEdge_ = edge; }
@@ -106,6 +108,9 @@ class CqzDUTTimingAnalysis {
   double GetEstTotalJitter(double period, int resBERForTJ) const;
 
  private:
+  // The display sets from the Q lists, the fits and the decision point.
+  void BuildQDataSets();
+
   std::vector<CqzDUTDataPoint> points_;
   std::vector<CqzDUTJitterDataPoint> jitter_;
   bool clock_ = false;
@@ -128,5 +133,7 @@ class CqzDUTTimingAnalysis {
   double decisionDelay_ = 0;
   zQFactorDataSet leftQ_;
   zQFactorDataSet rightQ_;
+  zQFactorDataSet fittedQ_;
+  zQFactorDataSet rawQ_;
   bool looksLikeClock_ = false;
 };

@@ -40,27 +40,38 @@ const char* Message(HRESULT code);
 // DISPIDs of the output timing members.
 namespace dutdispid {
 constexpr DISPID kSetTimingResolution = 1;
+constexpr DISPID kGetTimingResolution = 2;
 constexpr DISPID kDisplayedAbs = 3;
 constexpr DISPID kUseEdgeResOptimization = 4;
 constexpr DISPID kUseDUTOutputPassFail = 5;
 constexpr DISPID kUseJitterPassFail = 6;
 constexpr DISPID kUseClockToDataOut = 7;
 constexpr DISPID kSetMinClockToDataOut = 8;
+constexpr DISPID kGetMinClockToDataOut = 9;
 constexpr DISPID kSetMaxClockToDataOut = 10;
+constexpr DISPID kGetMaxClockToDataOut = 11;
 constexpr DISPID kSetMaxSampleDelay = 12;
+constexpr DISPID kGetMaxSampleDelay = 13;
 constexpr DISPID kSetMinSampleDelay = 14;
+constexpr DISPID kGetMinSampleDelay = 15;
 constexpr DISPID kUseSampleDelay = 16;
 constexpr DISPID kSetMaxSkew = 17;
+constexpr DISPID kGetMaxSkew = 18;
 constexpr DISPID kUseMaxSkew = 19;
 constexpr DISPID kSetMinPhaseMargin = 20;
+constexpr DISPID kGetMinPhaseMargin = 21;
 constexpr DISPID kUseMinPhaseMargin = 22;
 constexpr DISPID kUseMaxJitterRMS = 23;
 constexpr DISPID kSetMaxJitterRMS = 24;
+constexpr DISPID kGetMaxJitterRMS = 25;
 constexpr DISPID kUseMaxJitterPtoP = 26;
 constexpr DISPID kSetMaxJitterPtoP = 27;
+constexpr DISPID kGetMaxJitterPtoP = 28;
 constexpr DISPID kUseMeanValue = 29;
 constexpr DISPID kSetMinMeanValue = 30;
+constexpr DISPID kGetMinMeanValue = 31;
 constexpr DISPID kSetMaxMeanValue = 32;
+constexpr DISPID kGetMaxMeanValue = 33;
 constexpr DISPID kAnalyzeErrors = 34;
 constexpr DISPID kCalcMeasParams = 35;
 constexpr DISPID kBERThreshold = 36;
@@ -71,11 +82,28 @@ constexpr DISPID kShowMarkers = 40;
 constexpr DISPID kDisplayPoints = 41;
 constexpr DISPID kTimingUnits = 42;
 constexpr DISPID kSetClockTerminal = 43;
+constexpr DISPID kGetClockTerminal = 44;
+constexpr DISPID kGetPortCalculatedValue = 45;
+constexpr DISPID kGetTermCalculatedValue = 46;
+constexpr DISPID kGetPortPassValue = 47;
+constexpr DISPID kGetTermPassValue = 48;
+constexpr DISPID kGetDUTDataPoint = 49;
 constexpr DISPID kBERMarkerColor = 50;
+constexpr DISPID kGetMeasPassValue = 51;
+constexpr DISPID kGetJitterDataPoint = 52;
+constexpr DISPID kGetJitterMeasData = 53;
 constexpr DISPID kSetPassFailUse = 54;
+constexpr DISPID kGetPassFailUse = 55;
 constexpr DISPID kSetPassFailValueTiming = 56;
+constexpr DISPID kGetPassFailValueTiming = 57;
 constexpr DISPID kMinBERForRJDJ = 58;
 constexpr DISPID kResBERForTJ = 59;
+// The members the framework answers.
+constexpr DISPID kCreateMeasurementEx = 15116;
+constexpr DISPID kShowExportOptions = 15900;
+constexpr DISPID kShowExportFormatOptions = 15901;
+constexpr DISPID kGetMeasThresholdPrecision = 15952;
+constexpr DISPID kGetMeasTimingPrecision = 15953;
 }  // namespace dutdispid
 
 struct IqzMeasureDUTOutput : ITavMeasureBase {
