@@ -113,8 +113,5 @@ void CqzGridRowMeasure::RefreshPassFail() {
 void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
   if (column != 0 || !model) return;
-  // A data set's row offers the set's own entries before the model's.
-  NqzTools::CqzNestablePopupMenu* menu = data_ ? data_->PopupMenu() : model->PopupMenu();
-  if (data_) menu->AddItems(*model->PopupMenu());
-  NqzGridRowActions::TrackAtCursor(menu, window);
+  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model->PopupMenu(), window);
 }
