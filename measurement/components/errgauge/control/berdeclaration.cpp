@@ -1,10 +1,12 @@
 // berdeclaration.cpp - the bit-error-ratio interface as it answers IDispatch: the base
 // interface's members, then the bit-error-ratio properties of numbers, flags and texts under their
-// DISPIDs and the run mode as its 32-bit number
+// DISPIDs, the run mode as its 32-bit number, and its result, reset and log methods
 #include <vector>
 
 #include "com/typetable.h"
+#include "com/typetableoutputs.h"
 #include "errgauge/qzMeasureBerControl.h"
+#include "qzframework/qzDispatchMethods.h"
 #include "qzframework/qzDispatchProperties.h"
 
 namespace {
@@ -14,8 +16,40 @@ using qzdispatch::FlagProperty;
 using qzdispatch::Property;
 namespace id = berid;
 
+// The points, the accumulated results and their resets, the log and the shared methods.
+void BerMethods(std::vector<com::MemberDecl>& members) {
+  using com::Declare;
+  using com::DeclareWithOutputs;
+  using com::Flags;
+  members.push_back(Flags(DeclareWithOutputs<&I::GetBERDataPoint>(
+                              id::kGetBERDataPoint, u"GetBERDataPoint", INVOKE_FUNC,
+                              {u"nPortID", u"nTermID", u"lDataIndex", u"bResyncDone", u"ulIntervalNr",
+                               u"dElapsedTime", u"dComparedBits", u"dErroneousBits", u"dErroneousZeros",
+                               u"dErroneousOnes"}),
+                          {3}, false));
+  qzdispatch::ResultQueries<I>(members, {id::kGetPortCalculatedValue, id::kGetTermCalculatedValue,
+                                         id::kGetPortPassValue, id::kGetTermPassValue, id::kGetMeasPassValue});
+  members.push_back(Flags(DeclareWithOutputs<&I::GetMeasCalculatedValue, true>(
+                              id::kGetMeasCalculatedValue, u"GetMeasCalculatedValue", INVOKE_FUNC,
+                              {u"nAnalysisTerm", u"pIsValid"}),
+                          {1}, false));
+  members.push_back(Declare<&I::ResetPortCalculations>(id::kResetPortCalculations, u"ResetPortCalculations",
+                                                       INVOKE_FUNC, {u"nPortID"}));
+  members.push_back(Declare<&I::ResetTermCalculations>(id::kResetTermCalculations, u"ResetTermCalculations",
+                                                       INVOKE_FUNC, {u"nPortID", u"nTermID"}));
+  members.push_back(
+      Declare<&I::ResetMeasCalculations>(id::kResetMeasCalculations, u"ResetMeasCalculations", INVOKE_FUNC));
+  members.push_back(Declare<&I::ShowLogFile>(id::kShowLogFile, u"ShowLogFile", INVOKE_FUNC));
+  qzdispatch::SetupAndExportMethods<I>(members);
+  qzdispatch::Precision<&I::GetMeasThresholdPrecision>(members, qzdispatch::kGetMeasThresholdPrecision,
+                                                       u"GetMeasThresholdPrecision");
+  qzdispatch::Precision<&I::GetMeasTimingPrecision>(members, qzdispatch::kGetMeasTimingPrecision,
+                                                    u"GetMeasTimingPrecision");
+}
+
 std::vector<com::MemberDecl> BerMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
+  BerMethods(members);
   FlagProperty<&I::get_UseMaxComparedBits, &I::put_UseMaxComparedBits>(members, id::kUseMaxComparedBits,
                                                                         u"UseMaxComparedBits");
   Property<&I::get_RunMode, &I::put_RunMode>(members, id::kRunMode, u"RunMode");

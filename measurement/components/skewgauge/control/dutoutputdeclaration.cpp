@@ -1,9 +1,11 @@
 // dutoutputdeclaration.cpp - the output timing interface as it answers IDispatch: the base
-// interface's members, then the output timing's single-valued properties of numbers, flags and
-// enumerations under their DISPIDs
+// interface's members, then the output timing's setup, limit and result methods and its
+// single-valued properties of numbers, flags and enumerations under their DISPIDs
 #include <vector>
 
 #include "com/typetable.h"
+#include "com/typetableoutputs.h"
+#include "qzframework/qzDispatchMethods.h"
 #include "qzframework/qzDispatchProperties.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
@@ -15,8 +17,76 @@ using qzdispatch::FlagProperty;
 using qzdispatch::Property;
 namespace id = dutdispid;
 
+// The resolution and the timing limits, each set and read with its units.
+void TimingValues(std::vector<com::MemberDecl>& members) {
+  using qzdispatch::ValueWithUnits;
+  ValueWithUnits<&I::SetTimingResolution, &I::GetTimingResolution>(members, id::kSetTimingResolution,
+                                                                   id::kGetTimingResolution, u"TimingResolution");
+  ValueWithUnits<&I::SetMinClockToDataOut, &I::GetMinClockToDataOut>(members, id::kSetMinClockToDataOut,
+                                                                     id::kGetMinClockToDataOut, u"MinClockToDataOut");
+  ValueWithUnits<&I::SetMaxClockToDataOut, &I::GetMaxClockToDataOut>(members, id::kSetMaxClockToDataOut,
+                                                                     id::kGetMaxClockToDataOut, u"MaxClockToDataOut");
+  ValueWithUnits<&I::SetMaxSampleDelay, &I::GetMaxSampleDelay>(members, id::kSetMaxSampleDelay, id::kGetMaxSampleDelay,
+                                                               u"MaxSampleDelay");
+  ValueWithUnits<&I::SetMinSampleDelay, &I::GetMinSampleDelay>(members, id::kSetMinSampleDelay, id::kGetMinSampleDelay,
+                                                               u"MinSampleDelay");
+  ValueWithUnits<&I::SetMaxSkew, &I::GetMaxSkew>(members, id::kSetMaxSkew, id::kGetMaxSkew, u"MaxSkew");
+  ValueWithUnits<&I::SetMinPhaseMargin, &I::GetMinPhaseMargin>(members, id::kSetMinPhaseMargin, id::kGetMinPhaseMargin,
+                                                               u"MinPhaseMargin");
+  ValueWithUnits<&I::SetMaxJitterRMS, &I::GetMaxJitterRMS>(members, id::kSetMaxJitterRMS, id::kGetMaxJitterRMS,
+                                                           u"MaxJitterRMS");
+  ValueWithUnits<&I::SetMaxJitterPtoP, &I::GetMaxJitterPtoP>(members, id::kSetMaxJitterPtoP, id::kGetMaxJitterPtoP,
+                                                             u"MaxJitterPtoP");
+  ValueWithUnits<&I::SetMinMeanValue, &I::GetMinMeanValue>(members, id::kSetMinMeanValue, id::kGetMinMeanValue,
+                                                           u"MinMeanValue");
+  ValueWithUnits<&I::SetMaxMeanValue, &I::GetMaxMeanValue>(members, id::kSetMaxMeanValue, id::kGetMaxMeanValue,
+                                                           u"MaxMeanValue");
+}
+
+// The clock terminals, the results, the points and the pass/fail settings.
+void DUTOutputMethods(std::vector<com::MemberDecl>& members) {
+  using com::DeclareWithOutputs;
+  using com::Flags;
+  TimingValues(members);
+  members.push_back(Declare<&I::SetClockTerminal>(id::kSetClockTerminal, u"SetClockTerminal", INVOKE_FUNC,
+                                                  {u"nDataPortID", u"nClockPortID", u"nClockTermID", u"eEdge"}));
+  members.push_back(DeclareWithOutputs<&I::GetClockTerminal>(
+      id::kGetClockTerminal, u"GetClockTerminal", INVOKE_FUNC,
+      {u"nDataPortID", u"nClockPortID", u"nClockTermID", u"eEdge"}));
+  qzdispatch::ResultQueries<I>(members, {id::kGetPortCalculatedValue, id::kGetTermCalculatedValue,
+                                         id::kGetPortPassValue, id::kGetTermPassValue, id::kGetMeasPassValue});
+  members.push_back(Flags(DeclareWithOutputs<&I::GetDUTDataPoint>(
+                              id::kGetDUTDataPoint, u"GetDUTDataPoint", INVOKE_FUNC,
+                              {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dComparedBits",
+                               u"dErroneousBits", u"dErroneousZeros", u"dErroneousOnes", u"bExtrapolated"}),
+                          {8}, false));
+  members.push_back(Flags(DeclareWithOutputs<&I::GetJitterDataPoint>(
+                              id::kGetJitterDataPoint, u"GetJitterDataPoint", INVOKE_FUNC,
+                              {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dBERdt", u"dBERdtZeros",
+                               u"dBERdtOnes", u"bExtrapolated"}),
+                          {7}, false));
+  members.push_back(DeclareWithOutputs<&I::GetJitterMeasData, true>(
+      id::kGetJitterMeasData, u"GetJitterMeasData", INVOKE_FUNC,
+      {u"nPortID", u"nTermID", u"lStartItem", u"lItemCount", u"plItemsRet"}));
+  qzdispatch::SetupAndExportMethods<I>(members);
+  qzdispatch::Precision<&I::GetMeasThresholdPrecision>(members, qzdispatch::kGetMeasThresholdPrecision,
+                                                       u"GetMeasThresholdPrecision");
+  qzdispatch::Precision<&I::GetMeasTimingPrecision>(members, qzdispatch::kGetMeasTimingPrecision,
+                                                    u"GetMeasTimingPrecision");
+  members.push_back(
+      Flags(Declare<&I::SetPassFailUse>(id::kSetPassFailUse, u"SetPassFailUse", INVOKE_FUNC, {u"eTerm", u"bUse"}),
+            {1}, false));
+  members.push_back(
+      Flags(Declare<&I::GetPassFailUse>(id::kGetPassFailUse, u"GetPassFailUse", INVOKE_FUNC, {u"eTerm"}), {}, true));
+  members.push_back(Declare<&I::SetPassFailValueTiming>(id::kSetPassFailValueTiming, u"SetPassFailValueTiming",
+                                                        INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
+  members.push_back(DeclareWithOutputs<&I::GetPassFailValueTiming, true>(
+      id::kGetPassFailValueTiming, u"GetPassFailValueTiming", INVOKE_FUNC, {u"eTerm", u"eUnits"}));
+}
+
 std::vector<com::MemberDecl> DUTOutputMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
+  DUTOutputMethods(members);
   members.push_back(com::Flags(Declare<&I::get_DisplayedAbs>(id::kDisplayedAbs, u"DisplayedAbs", INVOKE_PROPERTYGET),
                                {}, true));
   FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,

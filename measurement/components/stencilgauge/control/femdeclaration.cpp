@@ -1,8 +1,11 @@
 // femdeclaration.cpp - the fast eye-mask interface as it answers IDispatch: the base interface's
-// members, then the mask settings, the BER threshold and the display settings under their DISPIDs
+// members, then the mask settings and points, the BER threshold, the display settings and the
+// result methods under their DISPIDs
 #include <vector>
 
 #include "com/typetable.h"
+#include "com/typetableoutputs.h"
+#include "qzframework/qzDispatchMethods.h"
 #include "qzframework/qzDispatchProperties.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
@@ -13,8 +16,33 @@ using I = IqzMeasureFastEyeMask;
 using qzdispatch::FlagProperty;
 using qzdispatch::Property;
 
+// The mask points, the measured points, the results and the shared methods.
+void FastEyeMaskMethods(std::vector<com::MemberDecl>& members) {
+  using com::Declare;
+  using com::DeclareWithOutputs;
+  members.push_back(Declare<&I::SetPoint>(femid::kSetPoint, u"SetPoint", INVOKE_FUNC,
+                                          {u"nIndex", u"dDelay", u"dThreshold"}));
+  members.push_back(DeclareWithOutputs<&I::GetPoint>(femid::kGetPoint, u"GetPoint", INVOKE_FUNC,
+                                                     {u"nIndex", u"eType", u"dDelay", u"dThreshold"}));
+  members.push_back(com::Flags(DeclareWithOutputs<&I::GetFEMDataPoint>(
+                                   femid::kGetFEMDataPoint, u"GetFEMDataPoint", INVOKE_FUNC,
+                                   {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dThreshold",
+                                    u"dComparedBits", u"dErroneousBits", u"dErroneousZeros", u"dErroneousOnes",
+                                    u"bExtrapolated"}),
+                               {9}, false));
+  qzdispatch::ResultQueries<I>(members, {femid::kGetPortCalculatedValue, femid::kGetTermCalculatedValue,
+                                         femid::kGetPortPassValue, femid::kGetTermPassValue,
+                                         femid::kGetMeasPassValue});
+  qzdispatch::SetupAndExportMethods<I>(members);
+  qzdispatch::Precision<&I::GetMeasThresholdPrecision>(members, qzdispatch::kGetMeasThresholdPrecision,
+                                                       u"GetMeasThresholdPrecision");
+  qzdispatch::Precision<&I::GetMeasTimingPrecision>(members, qzdispatch::kGetMeasTimingPrecision,
+                                                    u"GetMeasTimingPrecision");
+}
+
 std::vector<com::MemberDecl> FastEyeMaskMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
+  FastEyeMaskMethods(members);
   Property<&I::get_ResolutionType, &I::put_ResolutionType>(members, femdispid::kResolutionType, u"ResolutionType");
   Property<&I::get_ThresholdInputType, &I::put_ThresholdInputType>(members, femdispid::kThresholdInputType,
                                                                     u"ThresholdInputType");

@@ -1,21 +1,89 @@
 // outputleveldeclaration.cpp - the output level interface as it answers IDispatch: the base
-// interface's members, then the output level's single-valued properties of numbers and flags
-// under their DISPIDs and its enumerated properties (view, scale, ratio units) as 32-bit numbers
+// interface's members, then the output level's setup, view, limit and result members under their
+// DISPIDs, its enumerated properties (view, scale, ratio units) as 32-bit numbers
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "com/typetable.h"
+#include "com/typetableoutputs.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/qzDispatchMethods.h"
 #include "qzframework/qzDispatchProperties.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 
 namespace {
 
 using I = IqzMeasureOutputLevel;
+using com::Declare;
+using com::DeclareWithOutputs;
+using com::Flags;
 using qzdispatch::FlagProperty;
 using qzdispatch::Property;
 namespace id = olevdispid;
 
+// The setup members, the result data and the pass/fail limits.
+void OutputLevelMethods(std::vector<com::MemberDecl>& members) {
+  using qzdispatch::ValueWithUnits;
+  ValueWithUnits<&I::SetThresholdResolution, &I::GetThresholdResolution>(members, id::kSetThresholdResolution,
+                                                                         id::kGetThresholdResolution,
+                                                                         u"ThresholdResolution");
+  ValueWithUnits<&I::SetSampleLowLevelThreshold, &I::GetSampleLowLevelThreshold>(
+      members, id::kSetSampleLowLevelThreshold, id::kGetSampleLowLevelThreshold, u"SampleLowLevelThreshold");
+  ValueWithUnits<&I::SetSampleHighLevelThreshold, &I::GetSampleHighLevelThreshold>(
+      members, id::kSetSampleHighLevelThreshold, id::kGetSampleHighLevelThreshold, u"SampleHighLevelThreshold");
+  qzdispatch::SetupAndExportMethods<I>(members);
+  qzdispatch::Precision<&I::GetMeasThresholdPrecision>(members, qzdispatch::kGetMeasThresholdPrecision,
+                                                       u"GetMeasThresholdPrecision");
+  qzdispatch::Precision<&I::GetMeasRatioPrecision>(members, id::kGetMeasRatioPrecision, u"GetMeasRatioPrecision");
+  qzdispatch::ResultQueries<I>(members, {id::kGetPortCalculatedValue, id::kGetTermCalculatedValue,
+                                         id::kGetPortPassValue, id::kGetTermPassValue, id::kGetMeasPassValue});
+  members.push_back(Flags(DeclareWithOutputs<&I::GetBERDataPoint>(
+                              id::kGetBERDataPoint, u"GetBERDataPoint", INVOKE_FUNC,
+                              {u"nPortID", u"nTermID", u"lDataIndex", u"dThreshold", u"dComparedBits",
+                               u"dErroneousBits", u"dErroneousZeros", u"dErroneousOnes", u"bExtrapolated"}),
+                          {8}, false));
+  members.push_back(Flags(DeclareWithOutputs<&I::GetDerivativeBERDataPoint>(
+                              id::kGetDerivativeBERDataPoint, u"GetDerivativeBERDataPoint", INVOKE_FUNC,
+                              {u"nPortID", u"nTermID", u"lDataIndex", u"dThreshold", u"dErroneousBits",
+                               u"dErroneousZeros", u"dErroneousOnes", u"bExtrapolated"}),
+                          {7}, false));
+  members.push_back(DeclareWithOutputs<&I::GetQFactorDataPoint>(
+      id::kGetQFactorDataPoint, u"GetQFactorDataPoint", INVOKE_FUNC,
+      {u"nPortID", u"nTermID", u"lDataIndex", u"dThreshold", u"dQFactor"}));
+  members.push_back(Declare<&I::GetBERDataPointCount>(id::kGetBERDataPointCount, u"GetBERDataPointCount",
+                                                      INVOKE_FUNC, {u"nPortID", u"nTermID"}));
+  members.push_back(Declare<&I::GetDerivativeBERDataPointCount>(
+      id::kGetDerivativeBERDataPointCount, u"GetDerivativeBERDataPointCount", INVOKE_FUNC, {u"nPortID", u"nTermID"}));
+  members.push_back(Declare<&I::GetQFactorDataPointCount>(id::kGetQFactorDataPointCount, u"GetQFactorDataPointCount",
+                                                          INVOKE_FUNC, {u"nPortID", u"nTermID"}));
+  const std::initializer_list<std::u16string> arrayParams{u"nPortID",    u"nTermID",    u"lStartItem",
+                                                          u"lItemCount", u"plItemsRet", u"pvarData"};
+  members.push_back(
+      DeclareWithOutputs<&I::GetBERDataArray>(id::kGetBERDataArray, u"GetBERDataArray", INVOKE_FUNC, arrayParams));
+  members.push_back(DeclareWithOutputs<&I::GetDerivativeBERDataArray>(
+      id::kGetDerivativeBERDataArray, u"GetDerivativeBERDataArray", INVOKE_FUNC, arrayParams));
+  members.push_back(DeclareWithOutputs<&I::GetQFactorDataArray>(id::kGetQFactorDataArray, u"GetQFactorDataArray",
+                                                                INVOKE_FUNC, arrayParams));
+  members.push_back(
+      Flags(Declare<&I::SetPassFailUse>(id::kSetPassFailUse, u"SetPassFailUse", INVOKE_FUNC, {u"eTerm", u"bUse"}),
+            {1}, false));
+  members.push_back(
+      Flags(Declare<&I::GetPassFailUse>(id::kGetPassFailUse, u"GetPassFailUse", INVOKE_FUNC, {u"eTerm"}), {}, true));
+  members.push_back(Declare<&I::SetPassFailValueThreshold>(id::kSetPassFailValueThreshold,
+                                                           u"SetPassFailValueThreshold", INVOKE_FUNC,
+                                                           {u"eTerm", u"eUnits", u"dValue"}));
+  members.push_back(DeclareWithOutputs<&I::GetPassFailValueThreshold>(
+      id::kGetPassFailValueThreshold, u"GetPassFailValueThreshold", INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
+  members.push_back(Declare<&I::SetPassFailValueRatio>(id::kSetPassFailValueRatio, u"SetPassFailValueRatio",
+                                                       INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
+  members.push_back(DeclareWithOutputs<&I::GetPassFailValueRatio>(
+      id::kGetPassFailValueRatio, u"GetPassFailValueRatio", INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
+}
+
 std::vector<com::MemberDecl> OutputLevelMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
+  OutputLevelMethods(members);
   FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,
                                                                                 u"UseEdgeResOptimization");
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
@@ -26,6 +94,10 @@ std::vector<com::MemberDecl> OutputLevelMembers() {
   Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
   Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");
   Property<&I::get_DisplayRatioUnits, &I::put_DisplayRatioUnits>(members, id::kDisplayRatioUnits, u"DisplayRatioUnits");
+  Property<&I::get_MeasurementType, &I::put_MeasurementType>(members, kDispidMeasurementType, u"MeasurementType");
+  Property<&I::get_DisplayThresholdUnits, &I::put_DisplayThresholdUnits>(members, kDispidDisplayThresholdUnits,
+                                                                          u"DisplayThresholdUnits");
+  Property<&I::get_BERMarkerColor, &I::put_BERMarkerColor>(members, id::kBERMarkerColor, u"BERMarkerColor");
   return members;
 }
 

@@ -145,6 +145,12 @@ struct Arg<DWORD*> {
     return reinterpret_cast<DWORD*>(&result.lVal);
   }
 };
+// A VARIANT result is the result itself, which the member fills.
+template <>
+struct Arg<VARIANT*> {
+  static constexpr bool isResult = true;
+  static VARIANT* Pass(VARIANT*, VARIANT& result) { return &result; }
+};
 template <Enum32 T>
 struct Arg<T> {
   static constexpr bool isResult = false;
@@ -220,7 +226,8 @@ MemberDecl Declare(DISPID id, std::u16string name, INVOKEKIND kind, std::initial
 
 // The member with its VARIANT_BOOL parameters (positions in declaration order) and, when told,
 // its result declared VT_BOOL: the compiler sees VARIANT_BOOL as SHORT, so the table names the
-// flags. Invoke coerces such arguments to VT_BOOL and answers such a result as VT_BOOL.
+// flags. Invoke coerces such arguments to VT_BOOL (a VARIANT_BOOL* output must then come as
+// VT_BYREF | VT_BOOL) and answers such a result as VT_BOOL.
 //
 //   com::Flags(com::Declare<&I::SetInvolved>(5, u"SetInvolved", INVOKE_FUNC), {1}, false)
 MemberDecl Flags(MemberDecl member, std::initializer_list<std::size_t> params, bool result);

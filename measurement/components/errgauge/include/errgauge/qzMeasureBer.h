@@ -28,10 +28,21 @@ constexpr DISPID kSingleMaxTime = 4;
 constexpr DISPID kRepetitiveMeasTime = 5;
 constexpr DISPID kUseRepetitiveResyncMode = 6;
 constexpr DISPID kRepetitiveResyncBER = 7;
+constexpr DISPID kGetBERDataPoint = 8;
+constexpr DISPID kGetPortCalculatedValue = 9;
+constexpr DISPID kGetTermCalculatedValue = 10;
+constexpr DISPID kGetMeasCalculatedValue = 11;
+constexpr DISPID kResetPortCalculations = 12;
+constexpr DISPID kResetTermCalculations = 13;
+constexpr DISPID kResetMeasCalculations = 14;
 constexpr DISPID kUseBERThreshold = 15;
 constexpr DISPID kBERThreshold = 16;
+constexpr DISPID kGetPortPassValue = 17;
+constexpr DISPID kGetTermPassValue = 18;
+constexpr DISPID kGetMeasPassValue = 19;
 constexpr DISPID kUseLogFile = 20;
 constexpr DISPID kLogFileName = 21;
+constexpr DISPID kShowLogFile = 22;
 // UseLogFile's value that switches the export sample to the log's layout, leaving UseLogFile.
 constexpr LONG kLogFormatMode = -42;
 }  // namespace berid

@@ -26,8 +26,13 @@ namespace femid {
 constexpr DISPID kSetPoint = 4;
 constexpr DISPID kGetPoint = 5;
 constexpr DISPID kGetFEMDataPoint = 6;
+constexpr DISPID kGetPortCalculatedValue = 8;
+constexpr DISPID kGetTermCalculatedValue = 9;
 constexpr DISPID kUseBERThreshold = 10;
 constexpr DISPID kBERThreshold = 11;
+constexpr DISPID kGetPortPassValue = 12;
+constexpr DISPID kGetTermPassValue = 13;
+constexpr DISPID kGetMeasPassValue = 14;
 }  // namespace femid
 
 struct IqzMeasureFastEyeMask : ITavMeasureBase {
