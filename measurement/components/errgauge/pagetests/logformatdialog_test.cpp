@@ -167,7 +167,7 @@ TEST_F(BerLogFormatDialogTest, OkAppliesTheChoicesAndAGermanExampleLeavesThisThr
   EXPECT_EQ(GetText(&IqzMeasureBer::get_ExportLocale), "German (Germany)");
 }
 
-TEST_F(BerLogFormatDialogTest, TheExportDialogsOkExportsToTheFileItNamesCancelExportsNothing) {
+TEST_F(BerLogFormatDialogTest, TheExportDialogEditsTheSettingsAndTheExportWritesTheFileTheyName) {
   const std::string library = VyrBuildTreePath("lib/liberrgauge_server.so");
   ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
   TempFolder folder;

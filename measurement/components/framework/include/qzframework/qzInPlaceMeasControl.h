@@ -53,8 +53,9 @@ class CqzInPlaceMeasControl
   }
   // The export entry points of the component's interface, modal over the active window. The
   // format dialog is the component's own where T gives MakeExportFormatDialog (a
-  // QzExportFormatDialogMaker), else the framework's; it answers S_OK. The export dialog exports on
-  // OK and answers the export's result, E_FAIL when it was cancelled.
+  // QzExportFormatDialogMaker), else the framework's; it answers S_OK. The export dialog edits the
+  // export settings and answers S_OK for OK, E_FAIL otherwise; the caller then exports
+  // (ExecuteExport) when it wants to.
   HRESULT ShowExportFormatOptions() override {
     return this->Guarded([&] {
       return QzShowExportFormatDialog(static_cast<Interface*>(this), this->GetExportSupport(), this->GetMiscSupport(),
@@ -62,10 +63,7 @@ class CqzInPlaceMeasControl
     });
   }
   HRESULT ShowExportOptions() override {
-    return this->Guarded([&] {
-      const HRESULT chosen = this->ShowExportDialog();
-      return chosen == S_OK ? this->ExecuteExport() : chosen;
-    });
+    return this->Guarded([&] { return this->ShowExportDialog(); });
   }
 
   bool IsGraphDrawing() override {

@@ -1,5 +1,6 @@
 // exportthroughdialog.h - a control's export dialog answered as a user would: Cancel answers
-// E_FAIL and exports nothing, OK exports to the file the control's settings name; that file's text
+// E_FAIL, OK answers S_OK, and neither exports; the export that follows writes the file the
+// settings name; that file's text
 //   const std::string text = ExportThroughTheDialog(driver, *control, file);
 #pragma once
 
@@ -29,5 +30,7 @@ std::string ExportThroughTheDialog(winlite::TestDriver& driver, Control& control
   EXPECT_EQ(answer(winlite::IDCANCEL), E_FAIL);
   EXPECT_EQ(ExportedText(file), "") << "Cancel exports nothing";
   EXPECT_EQ(answer(winlite::IDOK), S_OK);
+  EXPECT_EQ(ExportedText(file), "") << "the dialog only edits the settings";
+  EXPECT_EQ(control.ExecuteExport(), S_OK);
   return ExportedText(file);
 }
