@@ -110,8 +110,11 @@ void CqzGridRowMeasure::RefreshPassFail() {
     SetCellBitmap(column, live || verdict.Get(flag) ? nullptr : Grid()->FailBitmap(), 0);
 }
 
+// The data set's own entries first, then the model's.
 void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
-  // The data set has no menu of its own here: the model's entries are offered.
-  if (column == 0 && model) NqzGridRowActions::TrackAtCursor(model->PopupMenu(), window);
+  if (column != 0 || !model) return;
+  NqzTools::CqzNestablePopupMenu* menu = data_ ? data_->PopupMenu() : model->PopupMenu();
+  if (data_) menu->AddItems(*model->PopupMenu());
+  NqzGridRowActions::TrackAtCursor(menu, window);
 }

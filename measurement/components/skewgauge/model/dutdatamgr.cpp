@@ -6,7 +6,10 @@
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTMeasModel.h"
 
-CqzDUTDataMgr::CqzDUTDataMgr() : observer_(this, &CqzDUTDataMgr::UpdatePassFail) {}
+CqzDUTDataMgr::CqzDUTDataMgr()
+    : observer_(this, &CqzDUTDataMgr::UpdatePassFail), menu_(*this, &CqzDUTMeasModel::GetCopiedData) {}
+
+NqzTools::CqzNestablePopupMenu* CqzDUTDataMgr::PopupMenu() { return menu_.Prepare(); }
 
 CqzDUTDataMgr::~CqzDUTDataMgr() { observer_.DisconnectAll(); }
 

@@ -7,6 +7,7 @@
 
 #include "qzObserver.h"
 #include "qzframework/qzDataMgrBase.h"
+#include "qzframework/qzDataMgrPopupMenu.h"
 #include "skewgauge/qzDUTDataPort.h"
 #include "skewgauge/qzDUTDataTerminal.h"
 
@@ -36,6 +37,8 @@ class CqzDUTDataMgr
   // The AND of the verdicts of the terminals and ports in the calculation.
   void UpdatePassFail();
   PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
+  // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
 
   // Makes the terminal (clockPortId, clockTerminalId) the clock of the data port at edge; the
   // former clock stops being one. EdgeNone, or a terminal not found while neither id is positive,
@@ -76,4 +79,5 @@ class CqzDUTDataMgr
 
   NqzTools::CqzObserverImpl<CqzDUTDataMgr> observer_;
   PassFailSubject passFail_;
+  CqzDataMgrPopupMenu<CqzDUTDataMgr, CqzDUTMeasModel> menu_;
 };
