@@ -29,10 +29,8 @@ void BerMethods(std::vector<com::MemberDecl>& members) {
                           {3}, false));
   qzdispatch::ResultQueries<I>(members, {id::kGetPortCalculatedValue, id::kGetTermCalculatedValue,
                                          id::kGetPortPassValue, id::kGetTermPassValue, id::kGetMeasPassValue});
-  members.push_back(Flags(DeclareWithOutputs<&I::GetMeasCalculatedValue, true>(
-                              id::kGetMeasCalculatedValue, u"GetMeasCalculatedValue", INVOKE_FUNC,
-                              {u"nAnalysisTerm", u"pIsValid"}),
-                          {1}, false));
+  members.push_back(qzdispatch::ValidFlagQuery<&I::GetMeasCalculatedValue>(
+      id::kGetMeasCalculatedValue, u"GetMeasCalculatedValue", {u"nAnalysisTerm", u"pIsValid"}, false));
   members.push_back(Declare<&I::ResetPortCalculations>(id::kResetPortCalculations, u"ResetPortCalculations",
                                                        INVOKE_FUNC, {u"nPortID"}));
   members.push_back(Declare<&I::ResetTermCalculations>(id::kResetTermCalculations, u"ResetTermCalculations",

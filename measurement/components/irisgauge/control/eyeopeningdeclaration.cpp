@@ -48,12 +48,10 @@ void EyeOpeningMethods(std::vector<com::MemberDecl>& members) {
   EyeValues(members);
   qzdispatch::ResultQueries<I>(members, {id::kGetPortCalculatedValue, id::kGetTermCalculatedValue,
                                          id::kGetPortPassValue, id::kGetTermPassValue, id::kGetMeasPassValue});
-  members.push_back(com::Flags(com::DeclareWithOutputs<&I::GetEYEDataPoint>(
-                                   id::kGetEYEDataPoint, u"GetEYEDataPoint", INVOKE_FUNC,
-                                   {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dThreshold",
-                                    u"dComparedBits", u"dErroneousBits", u"dErroneousZeros", u"dErroneousOnes",
-                                    u"bExtrapolated"}),
-                               {9}, false));
+  qzdispatch::DataPoint<&I::GetEYEDataPoint>(members, id::kGetEYEDataPoint, u"GetEYEDataPoint",
+                                              {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dThreshold",
+                                               u"dComparedBits", u"dErroneousBits", u"dErroneousZeros",
+                                               u"dErroneousOnes", u"bExtrapolated"});
   qzdispatch::SetupAndExportMethods<I>(members);
   qzdispatch::Precision<&I::GetMeasThresholdPrecision>(members, qzdispatch::kGetMeasThresholdPrecision,
                                                        u"GetMeasThresholdPrecision");

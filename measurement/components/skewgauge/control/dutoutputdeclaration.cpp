@@ -46,7 +46,6 @@ void TimingValues(std::vector<com::MemberDecl>& members) {
 // The clock terminals, the results, the points and the pass/fail settings.
 void DUTOutputMethods(std::vector<com::MemberDecl>& members) {
   using com::DeclareWithOutputs;
-  using com::Flags;
   TimingValues(members);
   members.push_back(Declare<&I::SetClockTerminal>(id::kSetClockTerminal, u"SetClockTerminal", INVOKE_FUNC,
                                                   {u"nDataPortID", u"nClockPortID", u"nClockTermID", u"eEdge"}));
@@ -55,16 +54,13 @@ void DUTOutputMethods(std::vector<com::MemberDecl>& members) {
       {u"nDataPortID", u"nClockPortID", u"nClockTermID", u"eEdge"}));
   qzdispatch::ResultQueries<I>(members, {id::kGetPortCalculatedValue, id::kGetTermCalculatedValue,
                                          id::kGetPortPassValue, id::kGetTermPassValue, id::kGetMeasPassValue});
-  members.push_back(Flags(DeclareWithOutputs<&I::GetDUTDataPoint>(
-                              id::kGetDUTDataPoint, u"GetDUTDataPoint", INVOKE_FUNC,
-                              {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dComparedBits",
-                               u"dErroneousBits", u"dErroneousZeros", u"dErroneousOnes", u"bExtrapolated"}),
-                          {8}, false));
-  members.push_back(Flags(DeclareWithOutputs<&I::GetJitterDataPoint>(
-                              id::kGetJitterDataPoint, u"GetJitterDataPoint", INVOKE_FUNC,
-                              {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dBERdt", u"dBERdtZeros",
-                               u"dBERdtOnes", u"bExtrapolated"}),
-                          {7}, false));
+  qzdispatch::DataPoint<&I::GetDUTDataPoint>(members, id::kGetDUTDataPoint, u"GetDUTDataPoint",
+                                              {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dComparedBits",
+                                               u"dErroneousBits", u"dErroneousZeros", u"dErroneousOnes",
+                                               u"bExtrapolated"});
+  qzdispatch::DataPoint<&I::GetJitterDataPoint>(members, id::kGetJitterDataPoint, u"GetJitterDataPoint",
+                                                 {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dBERdt",
+                                                  u"dBERdtZeros", u"dBERdtOnes", u"bExtrapolated"});
   members.push_back(DeclareWithOutputs<&I::GetJitterMeasData, true>(
       id::kGetJitterMeasData, u"GetJitterMeasData", INVOKE_FUNC,
       {u"nPortID", u"nTermID", u"lStartItem", u"lItemCount", u"plItemsRet"}));
@@ -73,11 +69,7 @@ void DUTOutputMethods(std::vector<com::MemberDecl>& members) {
                                                        u"GetMeasThresholdPrecision");
   qzdispatch::Precision<&I::GetMeasTimingPrecision>(members, qzdispatch::kGetMeasTimingPrecision,
                                                     u"GetMeasTimingPrecision");
-  members.push_back(
-      Flags(Declare<&I::SetPassFailUse>(id::kSetPassFailUse, u"SetPassFailUse", INVOKE_FUNC, {u"eTerm", u"bUse"}),
-            {1}, false));
-  members.push_back(
-      Flags(Declare<&I::GetPassFailUse>(id::kGetPassFailUse, u"GetPassFailUse", INVOKE_FUNC, {u"eTerm"}), {}, true));
+  qzdispatch::PassFailUse<I>(members, id::kSetPassFailUse, id::kGetPassFailUse);
   members.push_back(Declare<&I::SetPassFailValueTiming>(id::kSetPassFailValueTiming, u"SetPassFailValueTiming",
                                                         INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
   members.push_back(DeclareWithOutputs<&I::GetPassFailValueTiming, true>(

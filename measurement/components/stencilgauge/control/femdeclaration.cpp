@@ -24,12 +24,10 @@ void FastEyeMaskMethods(std::vector<com::MemberDecl>& members) {
                                           {u"nIndex", u"dDelay", u"dThreshold"}));
   members.push_back(DeclareWithOutputs<&I::GetPoint>(femid::kGetPoint, u"GetPoint", INVOKE_FUNC,
                                                      {u"nIndex", u"eType", u"dDelay", u"dThreshold"}));
-  members.push_back(com::Flags(DeclareWithOutputs<&I::GetFEMDataPoint>(
-                                   femid::kGetFEMDataPoint, u"GetFEMDataPoint", INVOKE_FUNC,
-                                   {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dThreshold",
-                                    u"dComparedBits", u"dErroneousBits", u"dErroneousZeros", u"dErroneousOnes",
-                                    u"bExtrapolated"}),
-                               {9}, false));
+  qzdispatch::DataPoint<&I::GetFEMDataPoint>(members, femid::kGetFEMDataPoint, u"GetFEMDataPoint",
+                                              {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dThreshold",
+                                               u"dComparedBits", u"dErroneousBits", u"dErroneousZeros",
+                                               u"dErroneousOnes", u"bExtrapolated"});
   qzdispatch::ResultQueries<I>(members, {femid::kGetPortCalculatedValue, femid::kGetTermCalculatedValue,
                                          femid::kGetPortPassValue, femid::kGetTermPassValue,
                                          femid::kGetMeasPassValue});

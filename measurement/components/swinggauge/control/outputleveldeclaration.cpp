@@ -1,7 +1,6 @@
 // outputleveldeclaration.cpp - the output level interface as it answers IDispatch: the base
 // interface's members, then the output level's setup, view, limit and result members under their
 // DISPIDs, its enumerated properties (view, scale, ratio units) as 32-bit numbers
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@ namespace {
 using I = IqzMeasureOutputLevel;
 using com::Declare;
 using com::DeclareWithOutputs;
-using com::Flags;
 using qzdispatch::FlagProperty;
 using qzdispatch::Property;
 namespace id = olevdispid;
@@ -38,38 +36,27 @@ void OutputLevelMethods(std::vector<com::MemberDecl>& members) {
   qzdispatch::Precision<&I::GetMeasRatioPrecision>(members, id::kGetMeasRatioPrecision, u"GetMeasRatioPrecision");
   qzdispatch::ResultQueries<I>(members, {id::kGetPortCalculatedValue, id::kGetTermCalculatedValue,
                                          id::kGetPortPassValue, id::kGetTermPassValue, id::kGetMeasPassValue});
-  members.push_back(Flags(DeclareWithOutputs<&I::GetBERDataPoint>(
-                              id::kGetBERDataPoint, u"GetBERDataPoint", INVOKE_FUNC,
-                              {u"nPortID", u"nTermID", u"lDataIndex", u"dThreshold", u"dComparedBits",
-                               u"dErroneousBits", u"dErroneousZeros", u"dErroneousOnes", u"bExtrapolated"}),
-                          {8}, false));
-  members.push_back(Flags(DeclareWithOutputs<&I::GetDerivativeBERDataPoint>(
-                              id::kGetDerivativeBERDataPoint, u"GetDerivativeBERDataPoint", INVOKE_FUNC,
-                              {u"nPortID", u"nTermID", u"lDataIndex", u"dThreshold", u"dErroneousBits",
-                               u"dErroneousZeros", u"dErroneousOnes", u"bExtrapolated"}),
-                          {7}, false));
+  qzdispatch::DataPoint<&I::GetBERDataPoint>(members, id::kGetBERDataPoint, u"GetBERDataPoint",
+                                              {u"nPortID", u"nTermID", u"lDataIndex", u"dThreshold",
+                                               u"dComparedBits", u"dErroneousBits", u"dErroneousZeros",
+                                               u"dErroneousOnes", u"bExtrapolated"});
+  qzdispatch::DataPoint<&I::GetDerivativeBERDataPoint>(
+      members, id::kGetDerivativeBERDataPoint, u"GetDerivativeBERDataPoint",
+      {u"nPortID", u"nTermID", u"lDataIndex", u"dThreshold", u"dErroneousBits", u"dErroneousZeros",
+       u"dErroneousOnes", u"bExtrapolated"});
   members.push_back(DeclareWithOutputs<&I::GetQFactorDataPoint>(
       id::kGetQFactorDataPoint, u"GetQFactorDataPoint", INVOKE_FUNC,
       {u"nPortID", u"nTermID", u"lDataIndex", u"dThreshold", u"dQFactor"}));
-  members.push_back(Declare<&I::GetBERDataPointCount>(id::kGetBERDataPointCount, u"GetBERDataPointCount",
-                                                      INVOKE_FUNC, {u"nPortID", u"nTermID"}));
-  members.push_back(Declare<&I::GetDerivativeBERDataPointCount>(
-      id::kGetDerivativeBERDataPointCount, u"GetDerivativeBERDataPointCount", INVOKE_FUNC, {u"nPortID", u"nTermID"}));
-  members.push_back(Declare<&I::GetQFactorDataPointCount>(id::kGetQFactorDataPointCount, u"GetQFactorDataPointCount",
-                                                          INVOKE_FUNC, {u"nPortID", u"nTermID"}));
-  const std::initializer_list<std::u16string> arrayParams{u"nPortID",    u"nTermID",    u"lStartItem",
-                                                          u"lItemCount", u"plItemsRet", u"pvarData"};
-  members.push_back(
-      DeclareWithOutputs<&I::GetBERDataArray>(id::kGetBERDataArray, u"GetBERDataArray", INVOKE_FUNC, arrayParams));
-  members.push_back(DeclareWithOutputs<&I::GetDerivativeBERDataArray>(
-      id::kGetDerivativeBERDataArray, u"GetDerivativeBERDataArray", INVOKE_FUNC, arrayParams));
-  members.push_back(DeclareWithOutputs<&I::GetQFactorDataArray>(id::kGetQFactorDataArray, u"GetQFactorDataArray",
-                                                                INVOKE_FUNC, arrayParams));
-  members.push_back(
-      Flags(Declare<&I::SetPassFailUse>(id::kSetPassFailUse, u"SetPassFailUse", INVOKE_FUNC, {u"eTerm", u"bUse"}),
-            {1}, false));
-  members.push_back(
-      Flags(Declare<&I::GetPassFailUse>(id::kGetPassFailUse, u"GetPassFailUse", INVOKE_FUNC, {u"eTerm"}), {}, true));
+  using qzdispatch::PointArray;
+  using qzdispatch::PointCount;
+  PointCount<&I::GetBERDataPointCount>(members, id::kGetBERDataPointCount, u"GetBERDataPointCount");
+  PointCount<&I::GetDerivativeBERDataPointCount>(members, id::kGetDerivativeBERDataPointCount,
+                                                 u"GetDerivativeBERDataPointCount");
+  PointCount<&I::GetQFactorDataPointCount>(members, id::kGetQFactorDataPointCount, u"GetQFactorDataPointCount");
+  PointArray<&I::GetBERDataArray>(members, id::kGetBERDataArray, u"GetBERDataArray");
+  PointArray<&I::GetDerivativeBERDataArray>(members, id::kGetDerivativeBERDataArray, u"GetDerivativeBERDataArray");
+  PointArray<&I::GetQFactorDataArray>(members, id::kGetQFactorDataArray, u"GetQFactorDataArray");
+  qzdispatch::PassFailUse<I>(members, id::kSetPassFailUse, id::kGetPassFailUse);
   members.push_back(Declare<&I::SetPassFailValueThreshold>(id::kSetPassFailValueThreshold,
                                                            u"SetPassFailValueThreshold", INVOKE_FUNC,
                                                            {u"eTerm", u"eUnits", u"dValue"}));

@@ -93,24 +93,24 @@ TEST_F(OlevRunTest, TheQFitsAgreeWithAPythonTranscriptionOnTheMeasuredPoints) {
   ExpectPythonQFitsAgree();
 }
 
-VARIANT Short(SHORT value) {
+VARIANT Typed(VARTYPE vt) {
   VARIANT v;
   VariantInit(&v);
-  v.vt = VT_I2;
+  v.vt = vt;
+  return v;
+}
+VARIANT Short(SHORT value) {
+  VARIANT v = Typed(VT_I2);
   v.iVal = value;
   return v;
 }
 VARIANT Long(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
+  VARIANT v = Typed(VT_I4);
   v.lVal = value;
   return v;
 }
 VARIANT Ref(VARTYPE vt, void* pointer) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BYREF | vt;
+  VARIANT v = Typed(VT_BYREF | vt);
   v.byref = pointer;
   return v;
 }
@@ -167,9 +167,7 @@ TEST_F(OlevRunTest, AfterASweepTheResultsAndLimitsAnswerByNameAsTheInterfaceDoes
   EXPECT_EQ(scriptExtrapolated, extrapolated);
 
   // A limit set by name is the one the interface reads, and it judges the measurement.
-  VARIANT on;
-  VariantInit(&on);
-  on.vt = VT_BOOL;
+  VARIANT on = Typed(VT_BOOL);
   on.boolVal = VARIANT_TRUE;
   ASSERT_EQ(CallByName(script.Get(), u"SetPassFailUse", {Long(PFE_OneLevel), on}, &result), S_OK) << LastError();
   VARIANT_BOOL use = VARIANT_FALSE;

@@ -47,27 +47,19 @@ void SpectralJitterSetupMethods(std::vector<com::MemberDecl>& members) {
 // The spectra, the results and the pass/fail settings.
 void SpectralJitterResultMethods(std::vector<com::MemberDecl>& members) {
   using com::DeclareWithOutputs;
-  using com::Flags;
   qzdispatch::ResultQueries<I>(members, {0, id::kGetTermCalculatedValue, id::kGetPortPassValue,
                                          id::kGetTermPassValue, id::kGetMeasPassValue});
   members.push_back(DeclareWithOutputs<&I::GetPowerDataPoint>(
       id::kGetPowerDataPoint, u"GetPowerDataPoint", INVOKE_FUNC,
       {u"nPortID", u"nTermID", u"lDataIndex", u"dFrequency", u"dPower"}));
-  members.push_back(Declare<&I::GetPowerDataPointCount>(id::kGetPowerDataPointCount, u"GetPowerDataPointCount",
-                                                        INVOKE_FUNC, {u"nPortID", u"nTermID"}));
-  members.push_back(DeclareWithOutputs<&I::GetPowerDataArray>(
-      id::kGetPowerDataArray, u"GetPowerDataArray", INVOKE_FUNC,
-      {u"nPortID", u"nTermID", u"lStartItem", u"lItemCount", u"plItemsRet", u"pvarData"}));
+  qzdispatch::PointCount<&I::GetPowerDataPointCount>(members, id::kGetPowerDataPointCount, u"GetPowerDataPointCount");
+  qzdispatch::PointArray<&I::GetPowerDataArray>(members, id::kGetPowerDataArray, u"GetPowerDataArray");
   members.push_back(Declare<&I::GetPowerDataArrayFreqRes>(
       id::kGetPowerDataArrayFreqRes, u"GetPowerDataArrayFreqRes", INVOKE_FUNC, {u"nPortID", u"nTermID"}));
   members.push_back(DeclareWithOutputs<&I::GetTopFreqPowerValue>(
       id::kGetTopFreqPowerValue, u"GetTopFreqPowerValue", INVOKE_FUNC,
       {u"nPortID", u"nTermID", u"lIndex", u"dFrequency", u"dPower"}));
-  members.push_back(Flags(
-      Declare<&I::SetPassFailUse>(id::kSetPassFailUse, u"SetPassFailUse", INVOKE_FUNC, {u"eUse", u"bFlag"}), {1},
-      false));
-  members.push_back(
-      Flags(Declare<&I::GetPassFailUse>(id::kGetPassFailUse, u"GetPassFailUse", INVOKE_FUNC, {u"eUse"}), {}, true));
+  qzdispatch::PassFailUse<I>(members, id::kSetPassFailUse, id::kGetPassFailUse);
   members.push_back(Declare<&I::SetPassFailValue>(id::kSetPassFailValue, u"SetPassFailValue", INVOKE_FUNC,
                                                   {u"eWhich", u"dValue"}));
   members.push_back(

@@ -1,7 +1,9 @@
 // qzDispatchMethods.h - the methods every control interface shares as they answer IDispatch: the
-// export dialogs, the extended creation, the result queries and a value set and read with its units
+// export dialogs, the extended creation, the result queries, the pass/fail switches, a point of a
+// terminal and a value set and read with its units
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,33 +42,64 @@ struct ResultQueryIds {
   DISPID portValue, termValue, portPass, termPass, measPass;
 };
 
+// A query whose pointer parameters are outputs, the last one its result (a flag when
+// flagResult), after a VARIANT_BOOL valid flag in/out as the last of params.
+template <auto Method>
+com::MemberDecl ValidFlagQuery(DISPID id, const std::u16string& name, std::initializer_list<std::u16string> params,
+                               bool flagResult) {
+  return com::Flags(com::DeclareWithOutputs<Method, true>(id, name, INVOKE_FUNC, params), {params.size() - 1},
+                    flagResult);
+}
+
+// A point of a terminal by index: every pointer parameter an output, the last a VARIANT_BOOL
+// (the extrapolated flag), named last in params.
+template <auto Method>
+void DataPoint(std::vector<com::MemberDecl>& members, DISPID id, const std::u16string& name,
+               std::initializer_list<std::u16string> params) {
+  members.push_back(
+      com::Flags(com::DeclareWithOutputs<Method>(id, name, INVOKE_FUNC, params), {params.size() - 1}, false));
+}
+
+// The number of a terminal's points (port and terminal in, the count as the result).
+template <auto Method>
+void PointCount(std::vector<com::MemberDecl>& members, DISPID id, const std::u16string& name) {
+  members.push_back(com::Declare<Method>(id, name, INVOKE_FUNC, {u"nPortID", u"nTermID"}));
+}
+
+// A terminal's points from a start item as rows of a variant array: the count of rows returned
+// and the array are by-reference outputs.
+template <auto Method>
+void PointArray(std::vector<com::MemberDecl>& members, DISPID id, const std::u16string& name) {
+  members.push_back(com::DeclareWithOutputs<Method>(
+      id, name, INVOKE_FUNC, {u"nPortID", u"nTermID", u"lStartItem", u"lItemCount", u"plItemsRet", u"pvarData"}));
+}
+
 // GetPortCalculatedValue, GetTermCalculatedValue, GetPortPassValue and GetTermPassValue (the valid
 // flag in/out, the value or verdict as the result) and GetMeasPassValue (the verdict as the result);
 // an interface without port values has no GetPortCalculatedValue.
 template <class I>
 void ResultQueries(std::vector<com::MemberDecl>& members, const ResultQueryIds& ids) {
-  using com::DeclareWithOutputs;
-  using com::Flags;
   if constexpr (requires { &I::GetPortCalculatedValue; })
-    members.push_back(Flags(DeclareWithOutputs<&I::GetPortCalculatedValue, true>(
-                                ids.portValue, u"GetPortCalculatedValue", INVOKE_FUNC,
-                                {u"nPortID", u"nAnalysisTerm", u"pIsValid"}),
-                            {2}, false));
-  members.push_back(Flags(DeclareWithOutputs<&I::GetTermCalculatedValue, true>(
-                              ids.termValue, u"GetTermCalculatedValue", INVOKE_FUNC,
-                              {u"nPortID", u"nTermID", u"nAnalysisTerm", u"pIsValid"}),
-                          {3}, false));
-  members.push_back(Flags(DeclareWithOutputs<&I::GetPortPassValue, true>(ids.portPass, u"GetPortPassValue",
-                                                                          INVOKE_FUNC,
-                                                                          {u"nPortID", u"nAnalysisTerm", u"pIsValid"}),
-                          {2}, true));
-  members.push_back(Flags(DeclareWithOutputs<&I::GetTermPassValue, true>(
-                              ids.termPass, u"GetTermPassValue", INVOKE_FUNC,
-                              {u"nPortID", u"nTermID", u"nAnalysisTerm", u"pIsValid"}),
-                          {3}, true));
+    members.push_back(ValidFlagQuery<&I::GetPortCalculatedValue>(
+        ids.portValue, u"GetPortCalculatedValue", {u"nPortID", u"nAnalysisTerm", u"pIsValid"}, false));
+  members.push_back(ValidFlagQuery<&I::GetTermCalculatedValue>(
+      ids.termValue, u"GetTermCalculatedValue", {u"nPortID", u"nTermID", u"nAnalysisTerm", u"pIsValid"}, false));
+  members.push_back(ValidFlagQuery<&I::GetPortPassValue>(ids.portPass, u"GetPortPassValue",
+                                                         {u"nPortID", u"nAnalysisTerm", u"pIsValid"}, true));
+  members.push_back(ValidFlagQuery<&I::GetTermPassValue>(
+      ids.termPass, u"GetTermPassValue", {u"nPortID", u"nTermID", u"nAnalysisTerm", u"pIsValid"}, true));
+  members.push_back(com::Flags(
+      com::Declare<&I::GetMeasPassValue>(ids.measPass, u"GetMeasPassValue", INVOKE_FUNC, {u"nAnalysisTerm"}), {},
+      true));
+}
+
+// SetPassFailUse(term, flag) and GetPassFailUse(term, out flag as the result).
+template <class I>
+void PassFailUse(std::vector<com::MemberDecl>& members, DISPID setId, DISPID getId) {
+  members.push_back(com::Flags(
+      com::Declare<&I::SetPassFailUse>(setId, u"SetPassFailUse", INVOKE_FUNC, {u"eTerm", u"bUse"}), {1}, false));
   members.push_back(
-      Flags(com::Declare<&I::GetMeasPassValue>(ids.measPass, u"GetMeasPassValue", INVOKE_FUNC, {u"nAnalysisTerm"}),
-            {}, true));
+      com::Flags(com::Declare<&I::GetPassFailUse>(getId, u"GetPassFailUse", INVOKE_FUNC, {u"eTerm"}), {}, true));
 }
 
 // Set<name>(value, units) and Get<name>(out value, out units).
