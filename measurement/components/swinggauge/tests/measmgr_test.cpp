@@ -240,4 +240,18 @@ TEST_F(OlevMeasMgrTest, APortListCheckRebuildsTheListFromTheInstrumentOrIsDeclin
   EXPECT_EQ(model.GetDataMgr().GetTerminalCount(model.GetDataMgr().GetPortIdAt(0)), 2);
 }
 
+// A box that names no caption of its own (the export's disk-space warnings) is captioned with
+// the component's name.
+TEST_F(OlevMeasMgrTest, AMessageWithoutACaptionOfItsOwnIsCaptionedWithTheComponentsName) {
+  model.SetSilentMode(false);
+  std::string caption;
+  winlite::MessageBoxHandler previous = winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& request) {
+    caption = request.caption;
+    return winlite::IDOK;
+  });
+  model.ShowMessage("Disk full", "", winlite::MB_OK, winlite::IDOK);
+  winlite::SetMessageBoxHandler(previous);
+  EXPECT_EQ(caption, "swinggauge");
+}
+
 }  // namespace
