@@ -13,6 +13,7 @@
 #include "com/errorinfo.h"
 #include "com/server.h"
 #include "com/typeinfo.h"
+#include "com/typetable.h"
 #include "control/sinks.h"
 #include "qzframework/pages/qzPropertyHolder.h"
 #include "qzframework/qzTavMeasureBase.h"
@@ -28,15 +29,17 @@ struct Component {
   const char* library;
   const char16_t* clsid;
   LONG helpId;
+  // The members the component's interface adds to the base interface.
+  UINT ownMembers;
 };
 
 const Component kComponents[] = {
-    {"lib/libirisgauge_server.so", u"{3371F789-EAEF-11D4-814A-005004D05498}", 459752},
-    {"lib/libswinggauge_server.so", u"{D83A0231-C32D-4FB4-8516-3907B53A6D1C}", 461252},
-    {"lib/libskewgauge_server.so", u"{A6C230CA-A36A-11D4-8136-005004D05498}", 459252},
-    {"lib/liberrgauge_server.so", u"{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", 460252},
-    {"lib/libstencilgauge_server.so", u"{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", 460752},
-    {"lib/libwobblegauge_server.so", u"{CB861B88-543F-48D2-9FD7-96FD12194231}", 461752},
+    {"lib/libirisgauge_server.so", u"{3371F789-EAEF-11D4-814A-005004D05498}", 459752, 82},
+    {"lib/libswinggauge_server.so", u"{D83A0231-C32D-4FB4-8516-3907B53A6D1C}", 461252, 53},
+    {"lib/libskewgauge_server.so", u"{A6C230CA-A36A-11D4-8136-005004D05498}", 459252, 90},
+    {"lib/liberrgauge_server.so", u"{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", 460252, 42},
+    {"lib/libstencilgauge_server.so", u"{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", 460752, 33},
+    {"lib/libwobblegauge_server.so", u"{CB861B88-543F-48D2-9FD7-96FD12194231}", 461752, 59},
 };
 
 class ControlBaseTest : public ::testing::TestWithParam<Component> {
@@ -168,8 +171,8 @@ TEST_P(ControlBaseTest, HelpWithoutAHelpFileFailsWithItsText) {
   EXPECT_EQ(measure->get_MeasHelpPath(&path), E_FAIL);
 }
 
-// Each member of the dual interface, its own as well as the base's, is found by its name under
-// the DISPID its type information gives, and no DISPID stands for two members of one kind.
+// Each member of the dual interface, its own as well as the base's, is in its type information
+// and found by its name under the DISPID given there; no DISPID stands for two members of one kind.
 TEST_P(ControlBaseTest, EveryMemberIsFoundByItsNameUnderItsOwnDispid) {
   com::ComPtr<ITypeInfo> info;
   ASSERT_EQ(control_->GetTypeInfo(0, 0, info.Receive()), S_OK);
@@ -177,6 +180,7 @@ TEST_P(ControlBaseTest, EveryMemberIsFoundByItsNameUnderItsOwnDispid) {
   ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
   const UINT functions = attributes->cFuncs;
   info->ReleaseTypeAttr(attributes);
+  EXPECT_EQ(functions, TavMeasureBaseMembers().size() + GetParam().ownMembers);
   std::set<std::pair<DISPID, INVOKEKIND>> seen;
   std::set<std::string> names;
   for (UINT i = 0; i < functions; ++i) {

@@ -48,6 +48,7 @@ void BerMethods(std::vector<com::MemberDecl>& members) {
 std::vector<com::MemberDecl> BerMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
   BerMethods(members);
+  qzdispatch::MeasurementTypeProperties<I>(members);
   FlagProperty<&I::get_UseMaxComparedBits, &I::put_UseMaxComparedBits>(members, id::kUseMaxComparedBits,
                                                                         u"UseMaxComparedBits");
   Property<&I::get_RunMode, &I::put_RunMode>(members, id::kRunMode, u"RunMode");

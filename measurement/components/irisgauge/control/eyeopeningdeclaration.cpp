@@ -62,6 +62,8 @@ void EyeOpeningMethods(std::vector<com::MemberDecl>& members) {
 std::vector<com::MemberDecl> EyeOpeningMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
   EyeOpeningMethods(members);
+  qzdispatch::MeasurementTypeProperties<I>(members);
+  Property<&I::get_BERMarkerColor, &I::put_BERMarkerColor>(members, id::kBERMarkerColor, u"BERMarkerColor");
   members.push_back(com::Flags(Declare<&I::get_DisplayedAbs>(id::kDisplayedAbs, u"DisplayedAbs", INVOKE_PROPERTYGET),
                                {}, true));
   FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,

@@ -79,6 +79,8 @@ void DUTOutputMethods(std::vector<com::MemberDecl>& members) {
 std::vector<com::MemberDecl> DUTOutputMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
   DUTOutputMethods(members);
+  qzdispatch::MeasurementTypeProperties<I>(members);
+  Property<&I::get_BERMarkerColor, &I::put_BERMarkerColor>(members, id::kBERMarkerColor, u"BERMarkerColor");
   members.push_back(com::Flags(Declare<&I::get_DisplayedAbs>(id::kDisplayedAbs, u"DisplayedAbs", INVOKE_PROPERTYGET),
                                {}, true));
   FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,

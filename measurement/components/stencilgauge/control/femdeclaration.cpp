@@ -7,7 +7,6 @@
 #include "com/typetableoutputs.h"
 #include "qzframework/qzDispatchMethods.h"
 #include "qzframework/qzDispatchProperties.h"
-#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
 
 namespace {
@@ -48,9 +47,7 @@ std::vector<com::MemberDecl> FastEyeMaskMembers() {
   Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, femdispid::kAnalyzeErrors, u"AnalyzeErrors");
   Property<&I::get_DisplayTimingUnits, &I::put_DisplayTimingUnits>(members, femdispid::kDisplayTimingUnits,
                                                                     u"DisplayTimingUnits");
-  Property<&I::get_MeasurementType, &I::put_MeasurementType>(members, kDispidMeasurementType, u"MeasurementType");
-  Property<&I::get_DisplayThresholdUnits, &I::put_DisplayThresholdUnits>(members, kDispidDisplayThresholdUnits,
-                                                                          u"DisplayThresholdUnits");
+  qzdispatch::MeasurementTypeProperties<I>(members);
   Property<&I::get_DataSetupThresholdUnits, &I::put_DataSetupThresholdUnits>(
       members, femdispid::kDataSetupThresholdUnits, u"DataSetupThresholdUnits");
   FlagProperty<&I::get_UseBERThreshold, &I::put_UseBERThreshold>(members, femid::kUseBERThreshold,

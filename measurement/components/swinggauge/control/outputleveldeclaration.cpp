@@ -6,7 +6,6 @@
 
 #include "com/typetable.h"
 #include "com/typetableoutputs.h"
-#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzDispatchMethods.h"
 #include "qzframework/qzDispatchProperties.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
@@ -81,9 +80,7 @@ std::vector<com::MemberDecl> OutputLevelMembers() {
   Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
   Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");
   Property<&I::get_DisplayRatioUnits, &I::put_DisplayRatioUnits>(members, id::kDisplayRatioUnits, u"DisplayRatioUnits");
-  Property<&I::get_MeasurementType, &I::put_MeasurementType>(members, kDispidMeasurementType, u"MeasurementType");
-  Property<&I::get_DisplayThresholdUnits, &I::put_DisplayThresholdUnits>(members, kDispidDisplayThresholdUnits,
-                                                                          u"DisplayThresholdUnits");
+  qzdispatch::MeasurementTypeProperties<I>(members);
   Property<&I::get_BERMarkerColor, &I::put_BERMarkerColor>(members, id::kBERMarkerColor, u"BERMarkerColor");
   return members;
 }

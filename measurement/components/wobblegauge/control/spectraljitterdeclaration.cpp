@@ -74,6 +74,10 @@ std::vector<com::MemberDecl> SpectralJitterMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
   SpectralJitterSetupMethods(members);
   SpectralJitterResultMethods(members);
+  qzdispatch::MeasurementTypeProperties<I>(members);
+  Property<&I::get_PowerMarkerColor, &I::put_PowerMarkerColor>(members, id::kPowerMarkerColor, u"PowerMarkerColor");
+  Property<&I::get_FreqRangesColor, &I::put_FreqRangesColor>(members, id::kFreqRangesColor, u"FreqRangesColor");
+  Property<&I::get_GridColor, &I::put_GridColor>(members, id::kGridColor, u"GridColor");
   Property<&I::get_SamplePointOffset, &I::put_SamplePointOffset>(members, id::kSamplePointOffset,
                                                                  u"SamplePointOffset");
   Property<&I::get_FFTWindow, &I::put_FFTWindow>(members, id::kFFTWindow, u"FFTWindow");

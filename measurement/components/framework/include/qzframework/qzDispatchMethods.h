@@ -1,6 +1,6 @@
-// qzDispatchMethods.h - the methods every control interface shares as they answer IDispatch: the
-// export dialogs, the extended creation, the result queries, the pass/fail switches, a point of a
-// terminal and a value set and read with its units
+// qzDispatchMethods.h - the members every control interface shares as they answer IDispatch: the
+// export dialogs, the extended creation, the measurement type and threshold units, the result
+// queries, the pass/fail switches, a point of a terminal and a value set and read with its units
 #pragma once
 
 #include <initializer_list>
@@ -9,6 +9,8 @@
 
 #include "com/typetable.h"
 #include "com/typetableoutputs.h"
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/qzDispatchProperties.h"
 
 namespace qzdispatch {
 
@@ -29,6 +31,16 @@ void SetupAndExportMethods(std::vector<com::MemberDecl>& members) {
       kCreateMeasurementEx, u"CreateMeasurementEx", INVOKE_FUNC,
       {u"bstrServer", u"bstrPort", u"bstrAnalyzerSystem", u"bstrGeneratorSystem", u"bstrDelaySystem", u"dDelay",
        u"measType"}));
+}
+
+// MeasurementType and, where the interface has it, DisplayThresholdUnits (32-bit numbers), which
+// the framework's setup answers.
+template <class I>
+void MeasurementTypeProperties(std::vector<com::MemberDecl>& members) {
+  Property<&I::get_MeasurementType, &I::put_MeasurementType>(members, kDispidMeasurementType, u"MeasurementType");
+  if constexpr (requires { &I::get_DisplayThresholdUnits; })
+    Property<&I::get_DisplayThresholdUnits, &I::put_DisplayThresholdUnits>(members, kDispidDisplayThresholdUnits,
+                                                                            u"DisplayThresholdUnits");
 }
 
 // A precision by units (units in, the precision as the result).
