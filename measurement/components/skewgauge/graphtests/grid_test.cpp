@@ -220,4 +220,18 @@ TEST_F(SkewGridTest, TheMeasurementRowsMenuIsItsDataSetsWithTheModelsAfterIt) {
   EXPECT_EQ(grid_.GetRowCount(), 5);
 }
 
+// Set up over its window, the grid takes the focus and ends a capture of the pointer.
+TEST_F(SkewGridTest, InitialisedTheGridHasTheFocusAndNoWindowKeepsThePointer) {
+  winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 800, 200}, dialog_,
+                        203);
+  winlite::SetCapture(dialog_);
+  CqzDUTGridWnd other;
+  other.SetModel(&model);
+  ASSERT_TRUE(other.SubclassDlgItem(203, dialog_));
+  EXPECT_EQ(winlite::GetFocus(), other.m_hWnd);
+  EXPECT_EQ(winlite::GetCapture(), nullptr);
+  other.Finalize();
+  other.Detach();
+}
+
 }  // namespace
