@@ -63,7 +63,7 @@ com::ComPtr<ITypeInfo> RecorderInfo() {
       {com::DeclareWithOutputs<&CRecorder::LastError>(kLastError, u"LastError", INVOKE_FUNC, {u"code", u"text"}),
        com::DeclareWithOutputs<&CRecorder::Read>(kRead, u"Read", INVOKE_FUNC,
                                                  {u"port", u"first", u"returned", u"data"}),
-       com::Flags(com::DeclareWithOutputsAndResult<&CRecorder::Level>(kLevel, u"Level", INVOKE_FUNC,
+       com::Flags(com::DeclareWithOutputs<&CRecorder::Level, true>(kLevel, u"Level", INVOKE_FUNC,
                                                                       {u"port", u"unit", u"valid"}),
                   {2}, false)}};
   com::ComPtr<ITypeInfo> info;
@@ -187,6 +187,28 @@ struct CJudge {
   }
 };
 
+// A lookup whose last pointer is its result, after an in/out flag: an enumeration and a colour
+// come in as numbers, the flag goes by reference, the value and a variant come back as results.
+enum class Field : LONG { kLow, kHigh };
+class CLookup {
+ public:
+  HRESULT Value(SHORT port, Field field, DWORD colour, VARIANT_BOOL* valid, double* value) {
+    *valid = field == Field::kHigh ? VARIANT_TRUE : VARIANT_FALSE;
+    *value = port * 10.0 + static_cast<double>(colour >> 24);
+    return S_OK;
+  }
+  HRESULT Kind(Field field, Field* kind) {
+    *kind = field == Field::kLow ? Field::kHigh : Field::kLow;
+    return S_OK;
+  }
+  HRESULT Items(LONG count, LONG* returned, VARIANT* data) {
+    *returned = count;
+    data->vt = VT_I4;
+    data->lVal = count * 2;
+    return S_OK;
+  }
+};
+
 TEST(TypeTableOutputFlagsTest, AFlagReferenceIsDeclaredAsABoolReferenceAndWrittenThroughIt) {
   const com::MemberDecl judge = com::Flags(
       com::DeclareWithOutputs<&CJudge::Judge>(3, u"Judge", INVOKE_FUNC, {u"value", u"valid", u"pass"}), {1, 2}, false);
@@ -249,6 +271,63 @@ TEST_F(TypeTableOutputsTest, TheLastPointerIsTheResultAndAFlagGoesInAndOutByRefe
             DISP_E_TYPEMISMATCH);
   EXPECT_EQ(index, 0u);
   EXPECT_EQ(recorder_.calls, 3);
+}
+
+TEST(TypeTableOutputsResult, TheLastPointerIsTheResultAfterTheReferences) {
+  com::InterfaceDecl declaration{
+      {0x6A1C51E3, 0x0B3D, 0x4F60, {0x9E, 0x27, 0x41, 0x5B, 0xC8, 0x03, 0x7D, 0x13}},
+      u"ILookup",
+      {com::Flags(com::DeclareWithOutputs<&CLookup::Value, true>(1, u"Value", INVOKE_FUNC,
+                                                                 {u"port", u"field", u"colour", u"valid"}),
+                  {3}, false),
+       com::DeclareWithOutputs<&CLookup::Kind, true>(2, u"Kind", INVOKE_FUNC, {u"field"}),
+       com::DeclareWithOutputs<&CLookup::Items, true>(3, u"Items", INVOKE_FUNC, {u"count", u"returned"})}};
+  com::ComPtr<ITypeInfo> info;
+  ASSERT_EQ(com::CreateTypeInfo(declaration, info.Receive()), S_OK);
+  struct Expected {
+    std::vector<VARTYPE> params;
+    VARTYPE result;
+  } expected[] = {{{VT_I2, VT_I4, VT_I4, VT_BYREF | VT_BOOL}, VT_R8},
+                  {{VT_I4}, VT_I4},
+                  {{VT_I4, VT_BYREF | VT_I4}, VT_VARIANT}};
+  for (UINT i = 0; i < 3; ++i) {
+    FUNCDESC* description = nullptr;
+    ASSERT_EQ(info->GetFuncDesc(i, &description), S_OK);
+    std::vector<VARTYPE> params;
+    for (SHORT p = 0; p < description->cParams; ++p) params.push_back(description->lprgelemdescParam[p].tdesc.vt);
+    EXPECT_EQ(params, expected[i].params) << i;
+    EXPECT_EQ(description->elemdescFunc.tdesc.vt, expected[i].result) << i;
+    info->ReleaseFuncDesc(description);
+  }
+
+  CLookup lookup;
+  VARIANT result;
+  VariantInit(&result);
+  VARIANT_BOOL valid = VARIANT_FALSE;
+  std::vector<VARIANT> args{RefVariant(VT_BYREF | VT_BOOL, &valid), LongVariant(0x05000000), LongVariant(1), LongVariant(3)};
+  DISPPARAMS params{args.data(), nullptr, 4, 0};
+  ASSERT_EQ(info->Invoke(&lookup, 1, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK);
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  ASSERT_EQ(result.vt, VT_R8);
+  EXPECT_DOUBLE_EQ(result.dblVal, 35.0);
+  // A flag reference declared as a flag refuses a short one.
+  SHORT shortFlag = 0;
+  args[0] = RefVariant(VT_BYREF | VT_I2, &shortFlag);
+  EXPECT_EQ(info->Invoke(&lookup, 1, DISPATCH_METHOD, &params, &result, nullptr, nullptr), DISP_E_TYPEMISMATCH);
+
+  std::vector<VARIANT> kindArgs{LongVariant(0)};
+  DISPPARAMS kindParams{kindArgs.data(), nullptr, 1, 0};
+  ASSERT_EQ(info->Invoke(&lookup, 2, DISPATCH_METHOD, &kindParams, &result, nullptr, nullptr), S_OK);
+  ASSERT_EQ(result.vt, VT_I4);
+  EXPECT_EQ(result.lVal, 1);
+
+  LONG returned = 0;
+  std::vector<VARIANT> itemArgs{RefVariant(VT_BYREF | VT_I4, &returned), LongVariant(4)};
+  DISPPARAMS itemParams{itemArgs.data(), nullptr, 2, 0};
+  ASSERT_EQ(info->Invoke(&lookup, 3, DISPATCH_METHOD, &itemParams, &result, nullptr, nullptr), S_OK);
+  EXPECT_EQ(returned, 4);
+  ASSERT_EQ(result.vt, VT_I4);
+  EXPECT_EQ(result.lVal, 8);
 }
 
 }  // namespace

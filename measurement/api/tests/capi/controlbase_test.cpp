@@ -1,15 +1,19 @@
 // controlbase_test.cpp - every component's control, made by its class id from its registered
 // server library, answers the base interface's drawing switch, colours, title, silent mode and
-// help through IDispatch by DISPID
+// help through IDispatch by DISPID, and every member of its own interface by name and DISPID
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "com/activation.h"
 #include "com/bstr.h"
 #include "com/errorinfo.h"
 #include "com/server.h"
+#include "com/typeinfo.h"
+#include "com/typetable.h"
 #include "control/sinks.h"
 #include "qzframework/pages/qzPropertyHolder.h"
 #include "qzframework/qzTavMeasureBase.h"
@@ -25,15 +29,17 @@ struct Component {
   const char* library;
   const char16_t* clsid;
   LONG helpId;
+  // The members the component's interface adds to the base interface.
+  UINT ownMembers;
 };
 
 const Component kComponents[] = {
-    {"lib/libirisgauge_server.so", u"{3371F789-EAEF-11D4-814A-005004D05498}", 459752},
-    {"lib/libswinggauge_server.so", u"{D83A0231-C32D-4FB4-8516-3907B53A6D1C}", 461252},
-    {"lib/libskewgauge_server.so", u"{A6C230CA-A36A-11D4-8136-005004D05498}", 459252},
-    {"lib/liberrgauge_server.so", u"{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", 460252},
-    {"lib/libstencilgauge_server.so", u"{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", 460752},
-    {"lib/libwobblegauge_server.so", u"{CB861B88-543F-48D2-9FD7-96FD12194231}", 461752},
+    {"lib/libirisgauge_server.so", u"{3371F789-EAEF-11D4-814A-005004D05498}", 459752, 82},
+    {"lib/libswinggauge_server.so", u"{D83A0231-C32D-4FB4-8516-3907B53A6D1C}", 461252, 53},
+    {"lib/libskewgauge_server.so", u"{A6C230CA-A36A-11D4-8136-005004D05498}", 459252, 90},
+    {"lib/liberrgauge_server.so", u"{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", 460252, 42},
+    {"lib/libstencilgauge_server.so", u"{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", 460752, 33},
+    {"lib/libwobblegauge_server.so", u"{CB861B88-543F-48D2-9FD7-96FD12194231}", 461752, 59},
 };
 
 class ControlBaseTest : public ::testing::TestWithParam<Component> {
@@ -163,6 +169,70 @@ TEST_P(ControlBaseTest, HelpWithoutAHelpFileFailsWithItsText) {
   SysFreeString(text);
   BSTR path = nullptr;
   EXPECT_EQ(measure->get_MeasHelpPath(&path), E_FAIL);
+}
+
+// Each member of the dual interface, its own as well as the base's, is in its type information
+// and found by its name under the DISPID given there; no DISPID stands for two members of one kind.
+TEST_P(ControlBaseTest, EveryMemberIsFoundByItsNameUnderItsOwnDispid) {
+  com::ComPtr<ITypeInfo> info;
+  ASSERT_EQ(control_->GetTypeInfo(0, 0, info.Receive()), S_OK);
+  TYPEATTR* attributes = nullptr;
+  ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
+  const UINT functions = attributes->cFuncs;
+  info->ReleaseTypeAttr(attributes);
+  EXPECT_EQ(functions, TavMeasureBaseMembers().size() + GetParam().ownMembers);
+  std::set<std::pair<DISPID, INVOKEKIND>> seen;
+  std::set<std::string> names;
+  for (UINT i = 0; i < functions; ++i) {
+    FUNCDESC* description = nullptr;
+    ASSERT_EQ(info->GetFuncDesc(i, &description), S_OK);
+    BSTR name = nullptr;
+    UINT count = 0;
+    ASSERT_EQ(info->GetNames(description->memid, &name, 1, &count), S_OK);
+    const std::string text = com::Utf8FromBstr(name);
+    DISPID found = DISPID_UNKNOWN;
+    LPOLESTR asked = name;
+    EXPECT_EQ(control_->GetIDsOfNames(IID_NULL, &asked, 1, 0, &found), S_OK) << text;
+    EXPECT_EQ(found, description->memid) << text;
+    EXPECT_TRUE(seen.insert({description->memid, description->invkind}).second) << text << " " << description->memid;
+    names.insert(text);
+    SysFreeString(name);
+    info->ReleaseFuncDesc(description);
+  }
+  // The members every component adds to the base interface.
+  for (const char* method : {"CreateMeasurementEx", "ShowExportOptions", "ShowExportFormatOptions",
+                             "GetTermCalculatedValue", "GetTermPassValue", "GetPortPassValue", "GetMeasPassValue"})
+    EXPECT_EQ(names.count(method), 1u) << method;
+}
+
+// A method of the component's own runs through Invoke: a terminal the control does not hold is
+// the data manager's failure, which comes back as the caller's exception with its text.
+TEST_P(ControlBaseTest, AResultQueryRunsThroughInvokeByItsName) {
+  LPOLESTR name = const_cast<LPOLESTR>(u"GetTermCalculatedValue");
+  DISPID dispid = DISPID_UNKNOWN;
+  ASSERT_EQ(control_->GetIDsOfNames(IID_NULL, &name, 1, 0, &dispid), S_OK);
+  VARIANT_BOOL valid = VARIANT_TRUE;
+  VARIANT args[4];
+  for (VARIANT& arg : args) VariantInit(&arg);
+  args[0].vt = VT_BYREF | VT_BOOL;
+  args[0].byref = &valid;
+  args[1].vt = VT_I4;
+  args[1].lVal = 0;
+  args[2].vt = args[3].vt = VT_I2;
+  args[2].iVal = 7;
+  args[3].iVal = 99;
+  DISPPARAMS params{args, nullptr, 4, 0};
+  VARIANT result;
+  VariantInit(&result);
+  EXCEPINFO exception{};
+  ASSERT_EQ(control_->Invoke(dispid, IID_NULL, 0, DISPATCH_METHOD, &params, &result, &exception, nullptr),
+            DISP_E_EXCEPTION);
+  EXPECT_LT(exception.scode, 0);
+  EXPECT_NE(com::Utf8FromBstr(exception.bstrDescription), "");
+  SysFreeString(exception.bstrSource);
+  SysFreeString(exception.bstrDescription);
+  SysFreeString(exception.bstrHelpFile);
+  EXPECT_EQ(result.vt, VT_EMPTY);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryComponent, ControlBaseTest, ::testing::ValuesIn(kComponents),

@@ -15,6 +15,7 @@
 #include "errgauge/qzBERErrors.h"
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/qzDispatchMethods.h"
 
 namespace {
 
@@ -160,18 +161,18 @@ TEST_F(BerDispatchTest, TheMeasurementTypeThePrecisionsAndTheLogViewerAreReached
   ASSERT_EQ(units.vt, VT_I4);
   EXPECT_EQ(units.lVal, direct);
 
-  double step = 0;
-  ASSERT_EQ(Call(berid::kGetMeasThresholdPrecision, {LongVariant(Volts), RefVariant(VT_R8, &step)}), S_OK)
-      << LastError();
+  // The precisions are the members' results.
+  VARIANT step;
+  VariantInit(&step);
+  ASSERT_EQ(Call(qzdispatch::kGetMeasThresholdPrecision, {LongVariant(Volts)}, &step), S_OK) << LastError();
   double precision = 0;
   ASSERT_EQ(control_->GetMeasThresholdPrecision(Volts, &precision), S_OK);
-  EXPECT_EQ(step, precision);
-  EXPECT_GT(step, 0);
-  step = 0;
-  ASSERT_EQ(Call(berid::kGetMeasTimingPrecision, {LongVariant(Seconds), RefVariant(VT_R8, &step)}), S_OK)
-      << LastError();
+  ASSERT_EQ(step.vt, VT_R8);
+  EXPECT_EQ(step.dblVal, precision);
+  EXPECT_GT(step.dblVal, 0);
+  ASSERT_EQ(Call(qzdispatch::kGetMeasTimingPrecision, {LongVariant(Seconds)}, &step), S_OK) << LastError();
   ASSERT_EQ(control_->GetMeasTimingPrecision(Seconds, &precision), S_OK);
-  EXPECT_EQ(step, precision);
+  EXPECT_EQ(step.dblVal, precision);
 
   // No log file yet: the viewer is not started.
   ASSERT_EQ(control_->put_LogFileName(CComBSTR{std::string_view(File("none.txt"))}), S_OK);

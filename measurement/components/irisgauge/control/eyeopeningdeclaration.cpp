@@ -1,11 +1,13 @@
 // eyeopeningdeclaration.cpp - the eye-opening interface as it answers IDispatch: the base
-// interface's members, then the eye's single-valued properties of numbers, flags and enumerations
-// under their DISPIDs
+// interface's members, then the eye's setup, limit and result methods and its single-valued
+// properties of numbers, flags and enumerations under their DISPIDs
 #include <string>
 #include <vector>
 
 #include "com/typetable.h"
+#include "com/typetableoutputs.h"
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
+#include "qzframework/qzDispatchMethods.h"
 #include "qzframework/qzDispatchProperties.h"
 
 namespace {
@@ -16,8 +18,52 @@ using qzdispatch::FlagProperty;
 using qzdispatch::Property;
 namespace id = eyedispid;
 
+// The resolutions, sample ranges and limits, each set and read with its units.
+void EyeValues(std::vector<com::MemberDecl>& members) {
+  using qzdispatch::ValueWithUnits;
+  ValueWithUnits<&I::SetTimingResolution, &I::GetTimingResolution>(members, id::kSetTimingResolution,
+                                                                   id::kGetTimingResolution, u"TimingResolution");
+  ValueWithUnits<&I::SetMinTimeEyeOpening, &I::GetMinTimeEyeOpening>(members, id::kSetMinTimeEyeOpening,
+                                                                     id::kGetMinTimeEyeOpening, u"MinTimeEyeOpening");
+  ValueWithUnits<&I::SetMaxSampleDelay, &I::GetMaxSampleDelay>(members, id::kSetMaxSampleDelay, id::kGetMaxSampleDelay,
+                                                               u"MaxSampleDelay");
+  ValueWithUnits<&I::SetMinSampleDelay, &I::GetMinSampleDelay>(members, id::kSetMinSampleDelay, id::kGetMinSampleDelay,
+                                                               u"MinSampleDelay");
+  ValueWithUnits<&I::SetThresholdResolution, &I::GetThresholdResolution>(
+      members, id::kSetThresholdResolution, id::kGetThresholdResolution, u"ThresholdResolution");
+  ValueWithUnits<&I::SetSampleLowLevelThreshold, &I::GetSampleLowLevelThreshold>(
+      members, id::kSetSampleLowLevelThreshold, id::kGetSampleLowLevelThreshold, u"SampleLowLevelThreshold");
+  ValueWithUnits<&I::SetSampleHighLevelThreshold, &I::GetSampleHighLevelThreshold>(
+      members, id::kSetSampleHighLevelThreshold, id::kGetSampleHighLevelThreshold, u"SampleHighLevelThreshold");
+  ValueWithUnits<&I::SetMinSampleThreshold, &I::GetMinSampleThreshold>(
+      members, id::kSetMinSampleThreshold, id::kGetMinSampleThreshold, u"MinSampleThreshold");
+  ValueWithUnits<&I::SetMaxSampleThreshold, &I::GetMaxSampleThreshold>(
+      members, id::kSetMaxSampleThreshold, id::kGetMaxSampleThreshold, u"MaxSampleThreshold");
+  ValueWithUnits<&I::SetMinThresholdEyeOpening, &I::GetMinThresholdEyeOpening>(
+      members, id::kSetMinThresholdEyeOpening, id::kGetMinThresholdEyeOpening, u"MinThresholdEyeOpening");
+}
+
+// The values above, the results, the points and the shared methods.
+void EyeOpeningMethods(std::vector<com::MemberDecl>& members) {
+  EyeValues(members);
+  qzdispatch::ResultQueries<I>(members, {id::kGetPortCalculatedValue, id::kGetTermCalculatedValue,
+                                         id::kGetPortPassValue, id::kGetTermPassValue, id::kGetMeasPassValue});
+  qzdispatch::DataPoint<&I::GetEYEDataPoint>(members, id::kGetEYEDataPoint, u"GetEYEDataPoint",
+                                              {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dThreshold",
+                                               u"dComparedBits", u"dErroneousBits", u"dErroneousZeros",
+                                               u"dErroneousOnes", u"bExtrapolated"});
+  qzdispatch::SetupAndExportMethods<I>(members);
+  qzdispatch::Precision<&I::GetMeasThresholdPrecision>(members, qzdispatch::kGetMeasThresholdPrecision,
+                                                       u"GetMeasThresholdPrecision");
+  qzdispatch::Precision<&I::GetMeasTimingPrecision>(members, qzdispatch::kGetMeasTimingPrecision,
+                                                    u"GetMeasTimingPrecision");
+}
+
 std::vector<com::MemberDecl> EyeOpeningMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
+  EyeOpeningMethods(members);
+  qzdispatch::MeasurementTypeProperties<I>(members);
+  Property<&I::get_BERMarkerColor, &I::put_BERMarkerColor>(members, id::kBERMarkerColor, u"BERMarkerColor");
   members.push_back(com::Flags(Declare<&I::get_DisplayedAbs>(id::kDisplayedAbs, u"DisplayedAbs", INVOKE_PROPERTYGET),
                                {}, true));
   FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,

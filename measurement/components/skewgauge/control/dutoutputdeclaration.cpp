@@ -1,172 +1,119 @@
 // dutoutputdeclaration.cpp - the output timing interface as it answers IDispatch: the base
-// interface's members, then every output timing member in the order of its function table under
-// its DISPID, the methods with outputs written through the caller's references
-#include <cstddef>
-#include <initializer_list>
-#include <string>
+// interface's members, then the output timing's setup, limit and result methods and its
+// single-valued properties of numbers, flags and enumerations under their DISPIDs
 #include <vector>
 
 #include "com/typetable.h"
 #include "com/typetableoutputs.h"
-#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/qzDispatchMethods.h"
+#include "qzframework/qzDispatchProperties.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
 namespace {
 
 using I = IqzMeasureDUTOutput;
 using com::Declare;
-using com::DeclareWithOutputs;
+using qzdispatch::FlagProperty;
+using qzdispatch::Property;
 namespace id = dutdispid;
 
-template <auto Method>
-com::MemberDecl Get(DISPID dispid, const std::u16string& name) {
-  return Declare<Method>(dispid, name, INVOKE_PROPERTYGET);
+// The resolution and the timing limits, each set and read with its units.
+void TimingValues(std::vector<com::MemberDecl>& members) {
+  using qzdispatch::ValueWithUnits;
+  ValueWithUnits<&I::SetTimingResolution, &I::GetTimingResolution>(members, id::kSetTimingResolution,
+                                                                   id::kGetTimingResolution, u"TimingResolution");
+  ValueWithUnits<&I::SetMinClockToDataOut, &I::GetMinClockToDataOut>(members, id::kSetMinClockToDataOut,
+                                                                     id::kGetMinClockToDataOut, u"MinClockToDataOut");
+  ValueWithUnits<&I::SetMaxClockToDataOut, &I::GetMaxClockToDataOut>(members, id::kSetMaxClockToDataOut,
+                                                                     id::kGetMaxClockToDataOut, u"MaxClockToDataOut");
+  ValueWithUnits<&I::SetMaxSampleDelay, &I::GetMaxSampleDelay>(members, id::kSetMaxSampleDelay, id::kGetMaxSampleDelay,
+                                                               u"MaxSampleDelay");
+  ValueWithUnits<&I::SetMinSampleDelay, &I::GetMinSampleDelay>(members, id::kSetMinSampleDelay, id::kGetMinSampleDelay,
+                                                               u"MinSampleDelay");
+  ValueWithUnits<&I::SetMaxSkew, &I::GetMaxSkew>(members, id::kSetMaxSkew, id::kGetMaxSkew, u"MaxSkew");
+  ValueWithUnits<&I::SetMinPhaseMargin, &I::GetMinPhaseMargin>(members, id::kSetMinPhaseMargin, id::kGetMinPhaseMargin,
+                                                               u"MinPhaseMargin");
+  ValueWithUnits<&I::SetMaxJitterRMS, &I::GetMaxJitterRMS>(members, id::kSetMaxJitterRMS, id::kGetMaxJitterRMS,
+                                                           u"MaxJitterRMS");
+  ValueWithUnits<&I::SetMaxJitterPtoP, &I::GetMaxJitterPtoP>(members, id::kSetMaxJitterPtoP, id::kGetMaxJitterPtoP,
+                                                             u"MaxJitterPtoP");
+  ValueWithUnits<&I::SetMinMeanValue, &I::GetMinMeanValue>(members, id::kSetMinMeanValue, id::kGetMinMeanValue,
+                                                           u"MinMeanValue");
+  ValueWithUnits<&I::SetMaxMeanValue, &I::GetMaxMeanValue>(members, id::kSetMaxMeanValue, id::kGetMaxMeanValue,
+                                                           u"MaxMeanValue");
 }
-template <auto Method>
-com::MemberDecl Put(DISPID dispid, const std::u16string& name) {
-  return Declare<Method>(dispid, name, INVOKE_PROPERTYPUT, {u"value"});
-}
-template <auto Method>
-com::MemberDecl FlagGet(DISPID dispid, const std::u16string& name) {
-  return com::Flags(Get<Method>(dispid, name), {}, true);
-}
-template <auto Method>
-com::MemberDecl FlagPut(DISPID dispid, const std::u16string& name) {
-  return com::Flags(Put<Method>(dispid, name), {0}, false);
-}
-template <auto Method>
-com::MemberDecl Func(DISPID dispid, const std::u16string& name, std::initializer_list<std::u16string> params,
-                     std::initializer_list<std::size_t> flags = {}, bool flagResult = false) {
-  return com::Flags(Declare<Method>(dispid, name, INVOKE_FUNC, params), flags, flagResult);
-}
-// A method whose pointers are the caller's references; flags names the VARIANT_BOOL ones.
-template <auto Method>
-com::MemberDecl Outputs(DISPID dispid, const std::u16string& name, std::initializer_list<std::u16string> params,
-                        std::initializer_list<std::size_t> flags = {}) {
-  return com::Flags(DeclareWithOutputs<Method>(dispid, name, INVOKE_FUNC, params), flags, false);
-}
-// A dedicated timing limit's setter and getter.
-template <auto Set, auto Read>
-void Limit(std::vector<com::MemberDecl>& m, DISPID set, const std::u16string& setName, DISPID get,
-           const std::u16string& getName) {
-  m.push_back(Func<Set>(set, setName, {u"dValue", u"tUnits"}));
-  m.push_back(Outputs<Read>(get, getName, {u"dValue", u"tUnits"}));
+
+// The clock terminals, the results, the points and the pass/fail settings.
+void DUTOutputMethods(std::vector<com::MemberDecl>& members) {
+  using com::DeclareWithOutputs;
+  TimingValues(members);
+  members.push_back(Declare<&I::SetClockTerminal>(id::kSetClockTerminal, u"SetClockTerminal", INVOKE_FUNC,
+                                                  {u"nDataPortID", u"nClockPortID", u"nClockTermID", u"eEdge"}));
+  members.push_back(DeclareWithOutputs<&I::GetClockTerminal>(
+      id::kGetClockTerminal, u"GetClockTerminal", INVOKE_FUNC,
+      {u"nDataPortID", u"nClockPortID", u"nClockTermID", u"eEdge"}));
+  qzdispatch::ResultQueries<I>(members, {id::kGetPortCalculatedValue, id::kGetTermCalculatedValue,
+                                         id::kGetPortPassValue, id::kGetTermPassValue, id::kGetMeasPassValue});
+  qzdispatch::DataPoint<&I::GetDUTDataPoint>(members, id::kGetDUTDataPoint, u"GetDUTDataPoint",
+                                              {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dComparedBits",
+                                               u"dErroneousBits", u"dErroneousZeros", u"dErroneousOnes",
+                                               u"bExtrapolated"});
+  qzdispatch::DataPoint<&I::GetJitterDataPoint>(members, id::kGetJitterDataPoint, u"GetJitterDataPoint",
+                                                 {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dBERdt",
+                                                  u"dBERdtZeros", u"dBERdtOnes", u"bExtrapolated"});
+  // The data by reference, as the base's GetMeasData takes it.
+  members.push_back(DeclareWithOutputs<&I::GetJitterMeasData>(
+      id::kGetJitterMeasData, u"GetJitterMeasData", INVOKE_FUNC,
+      {u"nPortID", u"nTermID", u"lStartItem", u"lItemCount", u"plItemsRet", u"varData"}));
+  qzdispatch::SetupAndExportMethods<I>(members);
+  qzdispatch::Precision<&I::GetMeasThresholdPrecision>(members, qzdispatch::kGetMeasThresholdPrecision,
+                                                       u"GetMeasThresholdPrecision");
+  qzdispatch::Precision<&I::GetMeasTimingPrecision>(members, qzdispatch::kGetMeasTimingPrecision,
+                                                    u"GetMeasTimingPrecision");
+  qzdispatch::PassFailUse<I>(members, id::kSetPassFailUse, id::kGetPassFailUse);
+  members.push_back(Declare<&I::SetPassFailValueTiming>(id::kSetPassFailValueTiming, u"SetPassFailValueTiming",
+                                                        INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
+  // Units and value are [out] pointers, neither the result.
+  members.push_back(DeclareWithOutputs<&I::GetPassFailValueTiming>(
+      id::kGetPassFailValueTiming, u"GetPassFailValueTiming", INVOKE_FUNC, {u"eTerm", u"eUnits", u"pVal"}));
 }
 
 std::vector<com::MemberDecl> DUTOutputMembers() {
-  std::vector<com::MemberDecl> m = TavMeasureBaseMembers();
-  m.insert(m.end(), {
-      Get<&I::get_BERMarkerColor>(id::kBERMarkerColor, u"BERMarkerColor"),
-      Put<&I::put_BERMarkerColor>(id::kBERMarkerColor, u"BERMarkerColor"),
-      Func<&I::SetTimingResolution>(id::kSetTimingResolution, u"SetTimingResolution", {u"dValue", u"tUnits"}),
-      Outputs<&I::GetTimingResolution>(id::kGetTimingResolution, u"GetTimingResolution", {u"dValue", u"tUnits"}),
-      FlagGet<&I::get_DisplayedAbs>(id::kDisplayedAbs, u"DisplayedAbs"),
-      FlagGet<&I::get_UseEdgeResOptimization>(id::kUseEdgeResOptimization, u"UseEdgeResOptimization"),
-      FlagPut<&I::put_UseEdgeResOptimization>(id::kUseEdgeResOptimization, u"UseEdgeResOptimization"),
-      FlagGet<&I::get_UseDUTOutputPassFail>(id::kUseDUTOutputPassFail, u"UseDUTOutputPassFail"),
-      FlagPut<&I::put_UseDUTOutputPassFail>(id::kUseDUTOutputPassFail, u"UseDUTOutputPassFail"),
-      FlagGet<&I::get_UseJitterPassFail>(id::kUseJitterPassFail, u"UseJitterPassFail"),
-      FlagPut<&I::put_UseJitterPassFail>(id::kUseJitterPassFail, u"UseJitterPassFail"),
-      FlagGet<&I::get_UseClockToDataOut>(id::kUseClockToDataOut, u"UseClockToDataOut"),
-      FlagPut<&I::put_UseClockToDataOut>(id::kUseClockToDataOut, u"UseClockToDataOut"),
-  });
-  Limit<&I::SetMinClockToDataOut, &I::GetMinClockToDataOut>(m, id::kSetMinClockToDataOut, u"SetMinClockToDataOut",
-                                                            id::kGetMinClockToDataOut, u"GetMinClockToDataOut");
-  Limit<&I::SetMaxClockToDataOut, &I::GetMaxClockToDataOut>(m, id::kSetMaxClockToDataOut, u"SetMaxClockToDataOut",
-                                                            id::kGetMaxClockToDataOut, u"GetMaxClockToDataOut");
-  Limit<&I::SetMaxSampleDelay, &I::GetMaxSampleDelay>(m, id::kSetMaxSampleDelay, u"SetMaxSampleDelay",
-                                                      id::kGetMaxSampleDelay, u"GetMaxSampleDelay");
-  Limit<&I::SetMinSampleDelay, &I::GetMinSampleDelay>(m, id::kSetMinSampleDelay, u"SetMinSampleDelay",
-                                                      id::kGetMinSampleDelay, u"GetMinSampleDelay");
-  m.push_back(FlagPut<&I::put_UseSampleDelay>(id::kUseSampleDelay, u"UseSampleDelay"));
-  m.push_back(FlagGet<&I::get_UseSampleDelay>(id::kUseSampleDelay, u"UseSampleDelay"));
-  Limit<&I::SetMaxSkew, &I::GetMaxSkew>(m, id::kSetMaxSkew, u"SetMaxSkew", id::kGetMaxSkew, u"GetMaxSkew");
-  m.push_back(FlagPut<&I::put_UseMaxSkew>(id::kUseMaxSkew, u"UseMaxSkew"));
-  m.push_back(FlagGet<&I::get_UseMaxSkew>(id::kUseMaxSkew, u"UseMaxSkew"));
-  Limit<&I::SetMinPhaseMargin, &I::GetMinPhaseMargin>(m, id::kSetMinPhaseMargin, u"SetMinPhaseMargin",
-                                                      id::kGetMinPhaseMargin, u"GetMinPhaseMargin");
-  m.push_back(FlagGet<&I::get_UseMinPhaseMargin>(id::kUseMinPhaseMargin, u"UseMinPhaseMargin"));
-  m.push_back(FlagPut<&I::put_UseMinPhaseMargin>(id::kUseMinPhaseMargin, u"UseMinPhaseMargin"));
-  m.push_back(FlagPut<&I::put_UseMaxJitterRMS>(id::kUseMaxJitterRMS, u"UseMaxJitterRMS"));
-  m.push_back(FlagGet<&I::get_UseMaxJitterRMS>(id::kUseMaxJitterRMS, u"UseMaxJitterRMS"));
-  Limit<&I::SetMaxJitterRMS, &I::GetMaxJitterRMS>(m, id::kSetMaxJitterRMS, u"SetMaxJitterRMS", id::kGetMaxJitterRMS,
-                                                  u"GetMaxJitterRMS");
-  m.push_back(FlagGet<&I::get_UseMaxJitterPtoP>(id::kUseMaxJitterPtoP, u"UseMaxJitterPtoP"));
-  m.push_back(FlagPut<&I::put_UseMaxJitterPtoP>(id::kUseMaxJitterPtoP, u"UseMaxJitterPtoP"));
-  Limit<&I::SetMaxJitterPtoP, &I::GetMaxJitterPtoP>(m, id::kSetMaxJitterPtoP, u"SetMaxJitterPtoP",
-                                                    id::kGetMaxJitterPtoP, u"GetMaxJitterPtoP");
-  m.push_back(FlagGet<&I::get_UseMeanValue>(id::kUseMeanValue, u"UseMeanValue"));
-  m.push_back(FlagPut<&I::put_UseMeanValue>(id::kUseMeanValue, u"UseMeanValue"));
-  Limit<&I::SetMinMeanValue, &I::GetMinMeanValue>(m, id::kSetMinMeanValue, u"SetMinMeanValue", id::kGetMinMeanValue,
-                                                  u"GetMinMeanValue");
-  Limit<&I::SetMaxMeanValue, &I::GetMaxMeanValue>(m, id::kSetMaxMeanValue, u"SetMaxMeanValue", id::kGetMaxMeanValue,
-                                                  u"GetMaxMeanValue");
-  m.insert(m.end(), {
-      Get<&I::get_AnalyzeErrors>(id::kAnalyzeErrors, u"AnalyzeErrors"),
-      Put<&I::put_AnalyzeErrors>(id::kAnalyzeErrors, u"AnalyzeErrors"),
-      Get<&I::get_CalcMeasParams>(id::kCalcMeasParams, u"CalcMeasParams"),
-      Put<&I::put_CalcMeasParams>(id::kCalcMeasParams, u"CalcMeasParams"),
-      Get<&I::get_ViewType>(id::kViewType, u"ViewType"),
-      Put<&I::put_ViewType>(id::kViewType, u"ViewType"),
-      Get<&I::get_BERThreshold>(id::kBERThreshold, u"BERThreshold"),
-      Put<&I::put_BERThreshold>(id::kBERThreshold, u"BERThreshold"),
-      Get<&I::get_SamplingDelay>(id::kSamplingDelay, u"SamplingDelay"),
-      Put<&I::put_SamplingDelay>(id::kSamplingDelay, u"SamplingDelay"),
-      Get<&I::get_Scale>(id::kScale, u"Scale"),
-      Put<&I::put_Scale>(id::kScale, u"Scale"),
-      FlagGet<&I::get_ShowMarkers>(id::kShowMarkers, u"ShowMarkers"),
-      FlagPut<&I::put_ShowMarkers>(id::kShowMarkers, u"ShowMarkers"),
-      FlagGet<&I::get_DisplayPoints>(id::kDisplayPoints, u"DisplayPoints"),
-      FlagPut<&I::put_DisplayPoints>(id::kDisplayPoints, u"DisplayPoints"),
-      Get<&I::get_TimingUnits>(id::kTimingUnits, u"TimingUnits"),
-      Put<&I::put_TimingUnits>(id::kTimingUnits, u"TimingUnits"),
-      Func<&I::SetClockTerminal>(id::kSetClockTerminal, u"SetClockTerminal",
-                                 {u"nDataPortID", u"nClockPortID", u"nClockTermID", u"nClockEdge"}),
-      Outputs<&I::GetClockTerminal>(id::kGetClockTerminal, u"GetClockTerminal",
-                                    {u"nDataPortID", u"nClockPortID", u"nClockTermID", u"nClockEdge"}),
-      Outputs<&I::GetPortCalculatedValue>(id::kGetPortCalculatedValue, u"GetPortCalculatedValue",
-                                          {u"nPortID", u"nAnalysisTerm", u"pIsValid", u"dValue"}, {2}),
-      Outputs<&I::GetTermCalculatedValue>(id::kGetTermCalculatedValue, u"GetTermCalculatedValue",
-                                          {u"nPortID", u"nTermID", u"nAnalysisTerm", u"pIsValid", u"dValue"}, {3}),
-      Outputs<&I::GetPortPassValue>(id::kGetPortPassValue, u"GetPortPassValue",
-                                    {u"nPortID", u"nAnalysisTerm", u"pIsValid", u"pIsPass"}, {2, 3}),
-      Outputs<&I::GetTermPassValue>(id::kGetTermPassValue, u"GetTermPassValue",
-                                    {u"nPortID", u"nTermID", u"nAnalysisTerm", u"pIsValid", u"pIsPass"}, {3, 4}),
-      Outputs<&I::GetDUTDataPoint>(id::kGetDUTDataPoint, u"GetDUTDataPoint",
-                                   {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dComparedBits",
-                                    u"dErroneousBits", u"dErroneousZeros", u"dErroneousOnes", u"bExtrapolatedFlag"},
-                                   {8}),
-      Func<&I::GetMeasPassValue>(id::kGetMeasPassValue, u"GetMeasPassValue", {u"nAnalysisTerm"}, {}, true),
-      Outputs<&I::GetJitterDataPoint>(id::kGetJitterDataPoint, u"GetJitterDataPoint",
-                                      {u"nPortID", u"nTermID", u"lDataIndex", u"dDelay", u"dBERdt", u"dBERdtZeros",
-                                       u"dBERdtOnes", u"bExtrapolatedFlag"},
-                                      {7}),
-      Outputs<&I::GetJitterMeasData>(id::kGetJitterMeasData, u"GetJitterMeasData",
-                                     {u"nPortID", u"nTermID", u"lStartItem", u"lItemCount", u"lItemsRet",
-                                      u"varData"}),
-      Func<&I::ShowExportFormatOptions>(id::kShowExportFormatOptions, u"ShowExportFormatOptions", {}),
-      Func<&I::ShowExportOptions>(id::kShowExportOptions, u"ShowExportOptions", {}),
-      Get<&I::get_MeasurementType>(kDispidMeasurementType, u"MeasurementType"),
-      Put<&I::put_MeasurementType>(kDispidMeasurementType, u"MeasurementType"),
-      Get<&I::get_DisplayThresholdUnits>(kDispidDisplayThresholdUnits, u"DisplayThresholdUnits"),
-      Put<&I::put_DisplayThresholdUnits>(kDispidDisplayThresholdUnits, u"DisplayThresholdUnits"),
-      Func<&I::CreateMeasurementEx>(id::kCreateMeasurementEx, u"CreateMeasurementEx",
-                                    {u"bstrServer", u"bstrPort", u"bstrAnalyzerSystem", u"bstrGeneratorSystem",
-                                     u"bstrDelaySystem", u"dDelay", u"measType"}),
-      Func<&I::GetMeasThresholdPrecision>(id::kGetMeasThresholdPrecision, u"GetMeasThresholdPrecision", {u"eUnits"}),
-      Func<&I::GetMeasTimingPrecision>(id::kGetMeasTimingPrecision, u"GetMeasTimingPrecision", {u"eUnits"}),
-      Func<&I::SetPassFailUse>(id::kSetPassFailUse, u"SetPassFailUse", {u"eTerm", u"newVal"}, {1}),
-      Func<&I::GetPassFailUse>(id::kGetPassFailUse, u"GetPassFailUse", {u"eTerm"}, {}, true),
-      Func<&I::SetPassFailValueTiming>(id::kSetPassFailValueTiming, u"SetPassFailValueTiming",
-                                       {u"eTerm", u"eUnits", u"newVal"}),
-      Outputs<&I::GetPassFailValueTiming>(id::kGetPassFailValueTiming, u"GetPassFailValueTiming",
-                                          {u"eTerm", u"eUnits", u"pVal"}),
-      Get<&I::get_MinBERForRJDJ>(id::kMinBERForRJDJ, u"MinBERForRJDJ"),
-      Put<&I::put_MinBERForRJDJ>(id::kMinBERForRJDJ, u"MinBERForRJDJ"),
-      Get<&I::get_ResBERForTJ>(id::kResBERForTJ, u"ResBERForTJ"),
-      Put<&I::put_ResBERForTJ>(id::kResBERForTJ, u"ResBERForTJ"),
-  });
-  return m;
+  std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
+  DUTOutputMethods(members);
+  qzdispatch::MeasurementTypeProperties<I>(members);
+  Property<&I::get_BERMarkerColor, &I::put_BERMarkerColor>(members, id::kBERMarkerColor, u"BERMarkerColor");
+  members.push_back(com::Flags(Declare<&I::get_DisplayedAbs>(id::kDisplayedAbs, u"DisplayedAbs", INVOKE_PROPERTYGET),
+                               {}, true));
+  FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,
+                                                                                u"UseEdgeResOptimization");
+  FlagProperty<&I::get_UseDUTOutputPassFail, &I::put_UseDUTOutputPassFail>(members, id::kUseDUTOutputPassFail,
+                                                                            u"UseDUTOutputPassFail");
+  FlagProperty<&I::get_UseJitterPassFail, &I::put_UseJitterPassFail>(members, id::kUseJitterPassFail,
+                                                                      u"UseJitterPassFail");
+  FlagProperty<&I::get_UseClockToDataOut, &I::put_UseClockToDataOut>(members, id::kUseClockToDataOut,
+                                                                      u"UseClockToDataOut");
+  FlagProperty<&I::get_UseSampleDelay, &I::put_UseSampleDelay>(members, id::kUseSampleDelay, u"UseSampleDelay");
+  FlagProperty<&I::get_UseMaxSkew, &I::put_UseMaxSkew>(members, id::kUseMaxSkew, u"UseMaxSkew");
+  FlagProperty<&I::get_UseMinPhaseMargin, &I::put_UseMinPhaseMargin>(members, id::kUseMinPhaseMargin,
+                                                                      u"UseMinPhaseMargin");
+  FlagProperty<&I::get_UseMaxJitterRMS, &I::put_UseMaxJitterRMS>(members, id::kUseMaxJitterRMS, u"UseMaxJitterRMS");
+  FlagProperty<&I::get_UseMaxJitterPtoP, &I::put_UseMaxJitterPtoP>(members, id::kUseMaxJitterPtoP,
+                                                                    u"UseMaxJitterPtoP");
+  FlagProperty<&I::get_UseMeanValue, &I::put_UseMeanValue>(members, id::kUseMeanValue, u"UseMeanValue");
+  Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
+  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
+  FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, id::kDisplayPoints, u"DisplayPoints");
+  Property<&I::get_MinBERForRJDJ, &I::put_MinBERForRJDJ>(members, id::kMinBERForRJDJ, u"MinBERForRJDJ");
+  // The enumerated properties, each a 32-bit number.
+  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, id::kAnalyzeErrors, u"AnalyzeErrors");
+  Property<&I::get_CalcMeasParams, &I::put_CalcMeasParams>(members, id::kCalcMeasParams, u"CalcMeasParams");
+  Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
+  Property<&I::get_SamplingDelay, &I::put_SamplingDelay>(members, id::kSamplingDelay, u"SamplingDelay");
+  Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");
+  Property<&I::get_TimingUnits, &I::put_TimingUnits>(members, id::kTimingUnits, u"TimingUnits");
+  Property<&I::get_ResBERForTJ, &I::put_ResBERForTJ>(members, id::kResBERForTJ, u"ResBERForTJ");
+  return members;
 }
 
 }  // namespace

@@ -101,17 +101,17 @@ TEST_F(DutDispatchTest, LimitsClockTerminalsAndVerdictsGoThroughInvoke) {
   EXPECT_EQ(clockTerminal, 2);
   EXPECT_EQ(edge, EdgeNegative);
 
-  // No data: the terminal's value is not valid and left as it was; the measurement passes.
-  VARIANT_BOOL valid = VARIANT_TRUE, pass = VARIANT_FALSE;
-  value = 7;
-  ASSERT_EQ(Call(dutdispid::kGetTermCalculatedValue,
-                 {Long(1), Long(1), Long(SampleDelay), Ref(VT_BOOL, &valid), Ref(VT_R8, &value)}),
+  // No data: the terminal's value is not valid; the measurement passes. The validity flag goes
+  // in and out by reference, the value or verdict is the member's result.
+  VARIANT_BOOL valid = VARIANT_TRUE;
+  VARIANT answer;
+  VariantInit(&answer);
+  ASSERT_EQ(Call(dutdispid::kGetTermCalculatedValue, {Long(1), Long(1), Long(SampleDelay), Ref(VT_BOOL, &valid)},
+                 &answer),
             S_OK);
   EXPECT_EQ(valid, VARIANT_FALSE);
-  EXPECT_EQ(value, 7);
   valid = VARIANT_TRUE;
-  ASSERT_EQ(Call(dutdispid::kGetPortPassValue, {Long(1), Long(Skew), Ref(VT_BOOL, &valid), Ref(VT_BOOL, &pass)}),
-            S_OK);
+  ASSERT_EQ(Call(dutdispid::kGetPortPassValue, {Long(1), Long(Skew), Ref(VT_BOOL, &valid)}, &answer), S_OK);
   EXPECT_EQ(valid, VARIANT_FALSE);
   VARIANT measured;
   VariantInit(&measured);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "display/headless.h"
 #include "gridhtmlparse.h"
@@ -214,6 +215,48 @@ TEST_F(SkewGridTest, TheHtmlParsesWithAllNineteenColumnsInEveryRow) {
   std::string counts = "6";
   for (int row = 0; row < 6; ++row) counts += " 19";
   EXPECT_EQ(answer, counts + "\n" + port->GetDisplayName() + "\n");
+}
+
+// The measurement row's menu is its data set's ("&Copy", "&Paste", "C&lear") with the model's
+// after it; copying and pasting through it makes a copied set, whose own row clears it.
+TEST_F(SkewGridTest, TheMeasurementRowsMenuIsItsDataSetsWithTheModelsAfterIt) {
+  ScriptedMenus menus;
+  Row(0).OnContextMenu(0, grid_.m_hWnd);
+  const std::vector<std::string> shown = ScriptedMenus::Texts(menus.Shown());
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3),
+            (std::vector<std::string>{"&Copy", "&Paste", "C&lear"}));
+  EXPECT_NE(menus.Find("C&lear Copied Data"), nullptr);
+  EXPECT_NE(menus.Find("P&roperties"), nullptr);
+  EXPECT_TRUE(menus.Find("C&lear")->Grayed()) << "the live data set";
+
+  menus.Choose("&Copy");
+  Row(0).OnContextMenu(0, grid_.m_hWnd);
+  menus.Choose("&Paste");
+  Row(0).OnContextMenu(0, grid_.m_hWnd);
+  ASSERT_EQ(model.GetCopiedData().size(), 1u);
+  int copied = -1;
+  for (int line = 0; line < grid_.GetRowCount(); ++line)
+    if (Row(line).GetCellText(0).rfind("Copied ", 0) == 0) copied = line;
+  ASSERT_GT(copied, 0);
+  menus.Choose("C&lear");
+  Row(copied).OnContextMenu(0, grid_.m_hWnd);
+  EXPECT_TRUE(model.GetCopiedData().empty());
+  EXPECT_EQ(grid_.GetRowCount(), 5);
+}
+
+// Set up over its window, the grid takes the focus and ends a capture of the pointer.
+TEST_F(SkewGridTest, InitialisedTheGridHasTheFocusAndNoWindowKeepsThePointer) {
+  winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 800, 200}, dialog_,
+                        203);
+  winlite::SetCapture(dialog_);
+  CqzDUTGridWnd other;
+  other.SetModel(&model);
+  ASSERT_TRUE(other.SubclassDlgItem(203, dialog_));
+  EXPECT_EQ(winlite::GetFocus(), other.m_hWnd);
+  EXPECT_EQ(winlite::GetCapture(), nullptr);
+  other.Finalize();
+  other.Detach();
 }
 
 }  // namespace

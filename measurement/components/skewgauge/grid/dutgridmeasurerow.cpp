@@ -110,6 +110,7 @@ void CqzGridRowMeasure::RefreshPassFail() {
     SetCellBitmap(column, live || verdict.Get(flag) ? nullptr : Grid()->FailBitmap(), 0);
 }
 
+// The data set's own entries first, then the model's.
 void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
   if (column != 0 || !model) return;

@@ -43,7 +43,7 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzDUTGridWnd::CqzDUTGridWnd()
-    : CqzMeasGridWnd("CqzDUTGridWnd", Capture::kKept),
+    : CqzMeasGridWnd("CqzDUTGridWnd"),
       clearObserver_(this, &CqzDUTGridWnd::ClearRows), setupObserver_(this, &CqzDUTGridWnd::Rebuild) {}
 
 CqzDUTGridWnd::~CqzDUTGridWnd() { Finalize(); }

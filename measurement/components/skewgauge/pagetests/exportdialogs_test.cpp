@@ -49,7 +49,7 @@ TEST_F(DutExportDialogsTest, TheFormatOptionsShowTheExportsHeaderInTheFrameworks
   EXPECT_NE(example.find("\r\nType:;DUT Output Timing - Jitter"), std::string::npos) << example;
 }
 
-TEST_F(DutExportDialogsTest, TheExportDialogsOkExportsToTheFileItNamesCancelExportsNothing) {
+TEST_F(DutExportDialogsTest, TheExportDialogEditsTheSettingsAndTheExportWritesTheFileTheyName) {
   TempFolder folder;
   const std::string file = folder.File("timing.txt");
   PutTextProperty<ITavMeasureBase>(*dut.Get(), &ITavMeasureBase::put_ExportFileName, file);

@@ -151,31 +151,30 @@ TEST_F(FemRunTest, AScriptDrivesTheMaskAndReadsTheVerdictsThroughInvoke) {
             S_OK);
   EXPECT_DOUBLE_EQ(delay, 0.0);
   EXPECT_NEAR(threshold, 0.05, 1e-9);
-  VARIANT_BOOL valid = VARIANT_FALSE, pass = VARIANT_TRUE;
-  ASSERT_EQ(Invoke(script.Get(), 13, {Number(port_), Number(1), Number(4), Reference(VT_BOOL, &valid),
-                                      Reference(VT_BOOL, &pass)}),
-            S_OK);
-  EXPECT_EQ(valid, VARIANT_TRUE);
-  EXPECT_EQ(pass, VARIANT_FALSE) << "the edge point fails";
-  valid = VARIANT_FALSE;
-  pass = VARIANT_TRUE;
-  ASSERT_EQ(Invoke(script.Get(), 12, {Number(port_), Number(AllAnalysis), Reference(VT_BOOL, &valid),
-                                      Reference(VT_BOOL, &pass)}),
-            S_OK);
-  EXPECT_EQ(valid, VARIANT_TRUE);
-  EXPECT_EQ(pass, VARIANT_FALSE);
+  // The validity flag goes in and out by reference; the verdict or value is the result.
+  VARIANT_BOOL valid = VARIANT_FALSE;
   VARIANT verdict;
   VariantInit(&verdict);
+  ASSERT_EQ(Invoke(script.Get(), 13, {Number(port_), Number(1), Number(4), Reference(VT_BOOL, &valid)}, &verdict),
+            S_OK);
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  EXPECT_EQ(verdict.vt, VT_BOOL);
+  EXPECT_EQ(verdict.boolVal, VARIANT_FALSE) << "the edge point fails";
+  valid = VARIANT_FALSE;
+  ASSERT_EQ(Invoke(script.Get(), 12, {Number(port_), Number(AllAnalysis), Reference(VT_BOOL, &valid)}, &verdict),
+            S_OK);
+  EXPECT_EQ(valid, VARIANT_TRUE);
+  EXPECT_EQ(verdict.boolVal, VARIANT_FALSE);
   ASSERT_EQ(Invoke(script.Get(), 14, {Number(2)}, &verdict), S_OK);
   EXPECT_EQ(verdict.vt, VT_BOOL);
   EXPECT_EQ(verdict.boolVal, VARIANT_TRUE);
-  double ratio = 0;
+  VARIANT ratio;
+  VariantInit(&ratio);
   valid = VARIANT_FALSE;
-  ASSERT_EQ(Invoke(script.Get(), 9, {Number(port_), Number(1), Number(4), Reference(VT_BOOL, &valid),
-                                     Reference(VT_R8, &ratio)}),
-            S_OK);
+  ASSERT_EQ(Invoke(script.Get(), 9, {Number(port_), Number(1), Number(4), Reference(VT_BOOL, &valid)}, &ratio), S_OK);
   EXPECT_EQ(valid, VARIANT_TRUE);
-  EXPECT_NEAR(ratio, 0.25, 0.01);
+  ASSERT_EQ(ratio.vt, VT_R8);
+  EXPECT_NEAR(ratio.dblVal, 0.25, 0.01);
   double compared = 0, errors = 0, zeros = 0, ones = 0;
   VARIANT_BOOL extrapolated = VARIANT_TRUE;
   ASSERT_EQ(Invoke(script.Get(), 6, {Number(port_), Number(1), Number(3), Reference(VT_R8, &delay),
@@ -194,8 +193,7 @@ TEST_F(FemRunTest, AScriptDrivesTheMaskAndReadsTheVerdictsThroughInvoke) {
   EXPECT_EQ(timing.vt, VT_R8);
   EXPECT_EQ(timing.dblVal, precision);
   // A refusal comes back as the member's own result.
-  EXPECT_EQ(Invoke(script.Get(), 13, {Number(port_), Number(1), Number(5), Reference(VT_BOOL, &valid),
-                                      Reference(VT_BOOL, &pass)}),
+  EXPECT_EQ(Invoke(script.Get(), 13, {Number(port_), Number(1), Number(5), Reference(VT_BOOL, &valid)}, &verdict),
             E_INVALIDARG);
 }
 

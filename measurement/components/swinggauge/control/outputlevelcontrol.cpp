@@ -6,7 +6,7 @@
 
 const IID& OutputLevelEventsIid() { return kMeasureOutputLevelEventsIid; }
 
-HRESULT CqzMeasureOutputLevel::get_MeasPeriod(double*) { return E_NOTIMPL; }
+HRESULT CqzOutputLevelMeasSetupImpl::get_MeasPeriod(double*) { return E_NOTIMPL; }
 
 HRESULT CqzMeasureOutputLevel::GetProperty(std::int32_t dispid, VARIANT* value) {
   if (value == nullptr) return E_POINTER;

@@ -7,7 +7,6 @@
 
 namespace {
 
-using LimitsLock = NqzTools::CqzClassSubjectLock<CqzOLEVMeasModelAttributes::LimitsSubject>;
 
 }  // namespace
 
@@ -23,7 +22,7 @@ void CqzMeasureOutputLevel::CheckValueTerm(PassFailValueEnums term) {
 
 HRESULT CqzMeasureOutputLevel::ChangeLimits(DISPID dispid, const std::function<void(Limits&)>& change) {
   return Change(dispid, Kind::kPlain, [&] {
-    LimitsLock lock(model_->GetAttributes().GetPassFailAnalysis());
+    auto lock = model_->GetAttributes().LockPassFail();
     try {
       change(lock.GetObject());
     } catch (const CqzOLEVPassFailError& refused) {

@@ -4,9 +4,13 @@
 // colour, and the missing period
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "com/errorinfo.h"
+#include "com/typetable.h"
 #include "lastmeaserror.h"
 #include "noticesink.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
@@ -207,6 +211,18 @@ TEST_F(OlevProtocolTest, UnknownObjectsFailAndTheMissingPeriodIsNotThere) {
   double threshold = 0, q = 0;
   EXPECT_EQ(olev_->GetQFactorDataPoint(1, 1, 0, &threshold, &q), E_FAIL);
   EXPECT_EQ(olev_->GetQFactorDataPoint(1, 1, 0, nullptr, &q), E_POINTER);
+}
+
+// The dispatch table answers every one of the interface's 53 members beyond the base's, each
+// under its own DISPID and kind.
+TEST(OlevDeclaration, TheTableHoldsTheInterfacesFiftyThreeMembersBeyondTheBase) {
+  const std::vector<com::MemberDecl>& members = OutputLevelDeclaration().members;
+  const std::size_t base = TavMeasureBaseMembers().size();
+  ASSERT_GE(members.size(), base);
+  EXPECT_EQ(members.size() - base, 53u);
+  std::set<std::pair<DISPID, INVOKEKIND>> seen;
+  for (std::size_t k = base; k < members.size(); ++k)
+    EXPECT_TRUE(seen.insert({members[k].id, members[k].kind}).second) << std::string(members[k].name.begin(), members[k].name.end());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "atllite/ccombstr.h"
 #include "com/safearray.h"
@@ -90,6 +91,96 @@ TEST_F(OlevRunTest, TheQFitsAgreeWithAPythonTranscriptionOnTheMeasuredPoints) {
   const simulateddut::Link link = DemoEyeLink();
   ASSERT_NO_FATAL_FAILURE(Sweep(link, (link.oneLevel - link.zeroLevel) / 200));
   ExpectPythonQFitsAgree();
+}
+
+VARIANT Typed(VARTYPE vt) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = vt;
+  return v;
+}
+VARIANT Short(SHORT value) {
+  VARIANT v = Typed(VT_I2);
+  v.iVal = value;
+  return v;
+}
+VARIANT Long(LONG value) {
+  VARIANT v = Typed(VT_I4);
+  v.lVal = value;
+  return v;
+}
+VARIANT Ref(VARTYPE vt, void* pointer) {
+  VARIANT v = Typed(VT_BYREF | vt);
+  v.byref = pointer;
+  return v;
+}
+
+// The member of that name called through IDispatch with its arguments in declaration order.
+HRESULT CallByName(IDispatch* control, const char16_t* name, std::vector<VARIANT> args, VARIANT* result) {
+  LPOLESTR asked = const_cast<LPOLESTR>(name);
+  DISPID dispid = DISPID_UNKNOWN;
+  const HRESULT found = control->GetIDsOfNames(IID_NULL, &asked, 1, 0, &dispid);
+  if (FAILED(found)) return found;
+  std::reverse(args.begin(), args.end());
+  DISPPARAMS params{args.data(), nullptr, static_cast<UINT>(args.size()), 0};
+  VariantInit(result);
+  return control->Invoke(dispid, IID_NULL, 0, DISPATCH_METHOD, &params, result, nullptr, nullptr);
+}
+
+// A script reaches the results and the limits by name: the same values as the interface gives.
+TEST_F(OlevRunTest, AfterASweepTheResultsAndLimitsAnswerByNameAsTheInterfaceDoes) {
+  const simulateddut::Link link = DemoEyeLink();
+  ASSERT_NO_FATAL_FAILURE(Sweep(link, (link.oneLevel - link.zeroLevel) / 50));
+  com::ComPtr<IDispatch> script;
+  ASSERT_EQ(control_->QueryInterface(IDispatch::Iid(), script.ReceiveVoid()), S_OK);
+
+  VARIANT_BOOL valid = VARIANT_FALSE;
+  double one = 0;
+  ASSERT_EQ(control_->GetTermCalculatedValue(port_, 1, AT_OneLevel, &valid, &one), S_OK) << LastError();
+  VARIANT_BOOL scriptValid = VARIANT_FALSE;
+  VARIANT result;
+  ASSERT_EQ(CallByName(script.Get(), u"GetTermCalculatedValue",
+                       {Short(port_), Short(1), Long(AT_OneLevel), Ref(VT_BOOL, &scriptValid)}, &result),
+            S_OK);
+  EXPECT_EQ(scriptValid, VARIANT_TRUE);
+  ASSERT_EQ(result.vt, VT_R8);
+  EXPECT_EQ(result.dblVal, one);
+
+  LONG points = 0;
+  ASSERT_EQ(control_->GetBERDataPointCount(port_, 1, &points), S_OK);
+  ASSERT_EQ(CallByName(script.Get(), u"GetBERDataPointCount", {Short(port_), Short(1)}, &result), S_OK);
+  ASSERT_EQ(result.vt, VT_I4);
+  EXPECT_EQ(result.lVal, points);
+
+  double direct[5] = {}, byName[5] = {};
+  VARIANT_BOOL extrapolated = VARIANT_TRUE, scriptExtrapolated = VARIANT_TRUE;
+  ASSERT_EQ(control_->GetBERDataPoint(port_, 1, points / 2, &direct[0], &direct[1], &direct[2], &direct[3],
+                                      &direct[4], &extrapolated),
+            S_OK);
+  ASSERT_EQ(CallByName(script.Get(), u"GetBERDataPoint",
+                       {Short(port_), Short(1), Long(points / 2), Ref(VT_R8, &byName[0]), Ref(VT_R8, &byName[1]),
+                        Ref(VT_R8, &byName[2]), Ref(VT_R8, &byName[3]), Ref(VT_R8, &byName[4]),
+                        Ref(VT_BOOL, &scriptExtrapolated)},
+                       &result),
+            S_OK);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(byName[i], direct[i]) << i;
+  EXPECT_EQ(scriptExtrapolated, extrapolated);
+
+  // A limit set by name is the one the interface reads, and it judges the measurement.
+  VARIANT on = Typed(VT_BOOL);
+  on.boolVal = VARIANT_TRUE;
+  ASSERT_EQ(CallByName(script.Get(), u"SetPassFailUse", {Long(PFE_OneLevel), on}, &result), S_OK) << LastError();
+  VARIANT_BOOL use = VARIANT_FALSE;
+  ASSERT_EQ(control_->GetPassFailUse(PFE_OneLevel, &use), S_OK);
+  EXPECT_EQ(use, VARIANT_TRUE);
+  ASSERT_EQ(CallByName(script.Get(), u"GetPassFailUse", {Long(PFE_OneLevel)}, &result), S_OK);
+  ASSERT_EQ(result.vt, VT_BOOL);
+  EXPECT_EQ(result.boolVal, VARIANT_TRUE);
+  VARIANT_BOOL pass = VARIANT_FALSE;
+  ASSERT_EQ(control_->GetMeasPassValue(AT_OneLevel, &pass), S_OK) << LastError();
+  ASSERT_EQ(CallByName(script.Get(), u"GetMeasPassValue", {Long(AT_OneLevel)}, &result), S_OK);
+  ASSERT_EQ(result.vt, VT_BOOL);
+  EXPECT_EQ(result.boolVal, pass);
 }
 
 }  // namespace

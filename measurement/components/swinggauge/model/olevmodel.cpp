@@ -30,7 +30,7 @@ CqzOLEVMeasModel::~CqzOLEVMeasModel() {
 CLSID CqzOLEVMeasModel::GetClassId() { return kOutputLevelClass; }
 
 void CqzOLEVMeasModel::ApplyLimitUnits(ThresholdUnitEnums unit) {
-  NqzTools::CqzClassSubjectLock<CqzOLEVMeasModelAttributes::LimitsSubject> lock(parts_.attributes.GetPassFailAnalysis());
+  auto lock = parts_.attributes.LockPassFail();
   lock.GetObject().SetThresholdUnits(unit);
 }
 

@@ -74,7 +74,7 @@ TEST_F(OlevExportDialogsTest, TheFormatDialogShowsTheExportsHeaderAndEditsTheExt
   EXPECT_EQ(Extrapolated(), VARIANT_TRUE);
 }
 
-TEST_F(OlevExportDialogsTest, TheExportDialogsOkExportsToTheFileItNamesCancelExportsNothing) {
+TEST_F(OlevExportDialogsTest, TheExportDialogEditsTheSettingsAndTheExportWritesTheFileTheyName) {
   TempFolder folder;
   const std::string file = folder.File("levels.txt");
   PutText(&IqzMeasureOutputLevel::put_ExportFileName, file);

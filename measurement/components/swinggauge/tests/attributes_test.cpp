@@ -40,7 +40,7 @@ TEST(SwingAttributes, SaveAndLoadGiveEveryAttributeBackAndAShortStreamKeepsWhatW
   saved.GetRatioUnits().SetValue(RatioDB);
   saved.SetPrecision(5);
   {
-    NqzTools::CqzClassSubjectLock<CqzOLEVMeasModelAttributes::LimitsSubject> lock(saved.GetPassFailAnalysis());
+    auto lock = saved.LockPassFail();
     lock.GetObject().SetPassFailUse(PFE_QFactorPassFail, true);
     lock.GetObject().SetPassFailValueRatio(PFV_QFactorMin, RatioDB, 6);
   }
@@ -89,6 +89,24 @@ TEST(SwingAttributes, GatedSubjectsWaitForTheGatekeeperButMinBerForQNotifiesAtOn
   EXPECT_EQ(precision.count, 1);
   a.SetPrecision(6);  // unchanged: no notification
   EXPECT_EQ(precision.count, 1);
+}
+
+// Changes through the pass/fail lock reach the limits' observers once, when the lock ends.
+TEST(SwingAttributes, ThePassFailLockNotifiesTheLimitsObserversOnceAtItsEnd) {
+  CqzOLEVMeasModelAttributes a;
+  Counter limits;
+  NqzTools::CqzObserverImpl<Counter> observer(&limits, &Counter::Count);
+  observer.Observe(&a.GetPassFailAnalysis());
+  {
+    auto lock = a.LockPassFail();
+    lock.GetObject().SetPassFailUse(PFE_OneLevel, true);
+    lock.GetObject().SetPassFailValueThreshold(PFV_OneLevelMin, Volts, 0.4);
+    EXPECT_EQ(limits.count, 0);
+  }
+  EXPECT_EQ(limits.count, 1);
+  bool use = false;
+  a.GetPassFailAnalysis().Value().GetPassFailUse(PFE_OneLevel, use);
+  EXPECT_TRUE(use);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,18 @@ class OlevMeasMgrTest : public RecordedModelTest {
   CqzOLEVDataTerminal* first = nullptr;
   CqzOLEVDataTerminal* second = nullptr;
 };
+
+// The caption of the box that act shows, answered with answer.
+std::string CaptionAsked(int answer, const std::function<void()>& act) {
+  std::string caption;
+  winlite::MessageBoxHandler previous = winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& request) {
+    caption = request.caption;
+    return answer;
+  });
+  act();
+  winlite::SetMessageBoxHandler(previous);
+  return caption;
+}
 
 // An array's element (row, column), the first index running fastest.
 VARIANT Element(const VARIANT& array, LONG row, LONG column) {
@@ -218,14 +231,8 @@ TEST_F(OlevMeasMgrTest, ArraysHoldTheAskedRowsOfTheirOwnListsOnly) {
 TEST_F(OlevMeasMgrTest, APortListCheckRebuildsTheListFromTheInstrumentOrIsDeclined) {
   // Declined: the data stay.
   model.SetSilentMode(false);
-  std::string asked;
-  winlite::MessageBoxHandler previous = winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& request) {
-    asked = request.caption;
-    return winlite::IDNO;
-  });
-  EXPECT_EQ(model.GetMeasMgr().SyncPortList(), S_FALSE);
-  winlite::SetMessageBoxHandler(previous);
-  EXPECT_EQ(asked, "Port List Validation");
+  EXPECT_EQ(CaptionAsked(winlite::IDNO, [&] { EXPECT_EQ(model.GetMeasMgr().SyncPortList(), S_FALSE); }),
+            "Port List Validation");
   EXPECT_EQ(model.GetDataMgr().GetTerminalCount(1), 2);
   EXPECT_TRUE(platform.calls.empty());
 
@@ -238,6 +245,14 @@ TEST_F(OlevMeasMgrTest, APortListCheckRebuildsTheListFromTheInstrumentOrIsDeclin
   EXPECT_EQ(model.GetMeasMgr().SyncPortList(), 0) << LastError();
   EXPECT_EQ(model.GetDataMgr().GetPortCount(), 1);
   EXPECT_EQ(model.GetDataMgr().GetTerminalCount(model.GetDataMgr().GetPortIdAt(0)), 2);
+}
+
+// A box that names no caption of its own (the export's disk-space warnings) is captioned with
+// the component's name.
+TEST_F(OlevMeasMgrTest, AMessageWithoutACaptionOfItsOwnIsCaptionedWithTheComponentsName) {
+  model.SetSilentMode(false);
+  EXPECT_EQ(CaptionAsked(winlite::IDOK, [&] { model.ShowMessage("Disk full", "", winlite::MB_OK, winlite::IDOK); }),
+            "swinggauge");
 }
 
 }  // namespace

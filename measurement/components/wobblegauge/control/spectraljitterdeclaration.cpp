@@ -1,10 +1,12 @@
 // spectraljitterdeclaration.cpp - the spectral-jitter interface as it answers IDispatch: the base
 // interface's members, then the spectral-jitter properties of numbers, texts and flags under their
-// DISPIDs and the enumerated ones as 32-bit numbers
+// DISPIDs, the enumerated ones as 32-bit numbers, and its setup, range, result and limit methods
 #include <string>
 #include <vector>
 
 #include "com/typetable.h"
+#include "com/typetableoutputs.h"
+#include "qzframework/qzDispatchMethods.h"
 #include "qzframework/qzDispatchProperties.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 
@@ -16,8 +18,66 @@ using qzdispatch::FlagProperty;
 using qzdispatch::Property;
 namespace id = sjdispid;
 
+// The precisions, the noise threshold and the frequency ranges.
+void SpectralJitterSetupMethods(std::vector<com::MemberDecl>& members) {
+  using com::DeclareWithOutputs;
+  using com::Flags;
+  qzdispatch::SetupAndExportMethods<I>(members);
+  qzdispatch::Precision<&I::GetMeasPowerPrecision>(members, id::kGetMeasPowerPrecision, u"GetMeasPowerPrecision");
+  members.push_back(Declare<&I::GetMeasFreqPrecision>(id::kGetMeasFreqPrecision, u"GetMeasFreqPrecision",
+                                                      INVOKE_FUNC));
+  qzdispatch::ValueWithUnits<&I::SetNoiseThreshold, &I::GetNoiseThreshold>(members, id::kSetNoiseThreshold,
+                                                                           id::kGetNoiseThreshold, u"NoiseThreshold");
+  members.push_back(Flags(Declare<&I::SetFreqRangeEnable>(id::kSetFreqRangeEnable, u"SetFreqRangeEnable",
+                                                          INVOKE_FUNC, {u"nIndex", u"bEnable"}),
+                          {1}, false));
+  members.push_back(Flags(Declare<&I::GetFreqRangeEnable>(id::kGetFreqRangeEnable, u"GetFreqRangeEnable",
+                                                          INVOKE_FUNC, {u"nIndex"}),
+                          {}, true));
+  members.push_back(Declare<&I::SetFreqRange>(id::kSetFreqRange, u"SetFreqRange", INVOKE_FUNC,
+                                              {u"nIndex", u"eType", u"ePower", u"dFirst", u"dSecond"}));
+  members.push_back(DeclareWithOutputs<&I::GetFreqRange>(id::kGetFreqRange, u"GetFreqRange", INVOKE_FUNC,
+                                                         {u"nIndex", u"eType", u"ePower", u"dFirst", u"dSecond"}));
+  members.push_back(Declare<&I::SetFreqAxisRange>(id::kSetFreqAxisRange, u"SetFreqAxisRange", INVOKE_FUNC,
+                                                  {u"dMin", u"dMax"}));
+  members.push_back(DeclareWithOutputs<&I::GetFreqAxisRange>(id::kGetFreqAxisRange, u"GetFreqAxisRange",
+                                                             INVOKE_FUNC, {u"dMin", u"dMax"}));
+}
+
+// The spectra, the results and the pass/fail settings.
+void SpectralJitterResultMethods(std::vector<com::MemberDecl>& members) {
+  using com::DeclareWithOutputs;
+  qzdispatch::ResultQueries<I>(members, {0, id::kGetTermCalculatedValue, id::kGetPortPassValue,
+                                         id::kGetTermPassValue, id::kGetMeasPassValue});
+  members.push_back(DeclareWithOutputs<&I::GetPowerDataPoint>(
+      id::kGetPowerDataPoint, u"GetPowerDataPoint", INVOKE_FUNC,
+      {u"nPortID", u"nTermID", u"lDataIndex", u"dFrequency", u"dPower"}));
+  qzdispatch::PointCount<&I::GetPowerDataPointCount>(members, id::kGetPowerDataPointCount, u"GetPowerDataPointCount");
+  qzdispatch::PointArray<&I::GetPowerDataArray>(members, id::kGetPowerDataArray, u"GetPowerDataArray");
+  members.push_back(Declare<&I::GetPowerDataArrayFreqRes>(
+      id::kGetPowerDataArrayFreqRes, u"GetPowerDataArrayFreqRes", INVOKE_FUNC, {u"nPortID", u"nTermID"}));
+  members.push_back(DeclareWithOutputs<&I::GetTopFreqPowerValue>(
+      id::kGetTopFreqPowerValue, u"GetTopFreqPowerValue", INVOKE_FUNC,
+      {u"nPortID", u"nTermID", u"lIndex", u"dFrequency", u"dPower"}));
+  qzdispatch::PassFailUse<I>(members, id::kSetPassFailUse, id::kGetPassFailUse);
+  members.push_back(Declare<&I::SetPassFailValue>(id::kSetPassFailValue, u"SetPassFailValue", INVOKE_FUNC,
+                                                  {u"eWhich", u"dValue"}));
+  members.push_back(
+      Declare<&I::GetPassFailValue>(id::kGetPassFailValue, u"GetPassFailValue", INVOKE_FUNC, {u"eWhich"}));
+  members.push_back(Declare<&I::SetPassFailValuePower>(id::kSetPassFailValuePower, u"SetPassFailValuePower",
+                                                       INVOKE_FUNC, {u"eWhich", u"eUnits", u"dValue"}));
+  members.push_back(DeclareWithOutputs<&I::GetPassFailValuePower>(
+      id::kGetPassFailValuePower, u"GetPassFailValuePower", INVOKE_FUNC, {u"eWhich", u"eUnits", u"dValue"}));
+}
+
 std::vector<com::MemberDecl> SpectralJitterMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
+  SpectralJitterSetupMethods(members);
+  SpectralJitterResultMethods(members);
+  qzdispatch::MeasurementTypeProperties<I>(members);
+  Property<&I::get_PowerMarkerColor, &I::put_PowerMarkerColor>(members, id::kPowerMarkerColor, u"PowerMarkerColor");
+  Property<&I::get_FreqRangesColor, &I::put_FreqRangesColor>(members, id::kFreqRangesColor, u"FreqRangesColor");
+  Property<&I::get_GridColor, &I::put_GridColor>(members, id::kGridColor, u"GridColor");
   Property<&I::get_SamplePointOffset, &I::put_SamplePointOffset>(members, id::kSamplePointOffset,
                                                                  u"SamplePointOffset");
   Property<&I::get_FFTWindow, &I::put_FFTWindow>(members, id::kFFTWindow, u"FFTWindow");

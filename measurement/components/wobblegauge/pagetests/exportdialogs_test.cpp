@@ -136,7 +136,7 @@ TEST_F(SpecJitExportDialogsTest, CancelPutsLocaleAndDelimiterBackAndAGermanExamp
   EXPECT_EQ(GetText(&IqzMeasureSpectralJitter::get_ExportDelimiter), ",");
 }
 
-TEST_F(SpecJitExportDialogsTest, TheExportDialogsOkWritesTheSpectrumToTheFileItNamesCancelWritesNothing) {
+TEST_F(SpecJitExportDialogsTest, TheExportDialogEditsTheSettingsAndTheExportWritesTheSpectrumToTheFileTheyName) {
   TempFolder folder;
   const std::string file = folder.File("spectrum.txt");
   PutText(&IqzMeasureSpectralJitter::put_ExportFileName, file);

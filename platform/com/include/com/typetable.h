@@ -145,6 +145,12 @@ struct Arg<DWORD*> {
     return reinterpret_cast<DWORD*>(&result.lVal);
   }
 };
+// A VARIANT result is the result itself, which the member fills.
+template <>
+struct Arg<VARIANT*> {
+  static constexpr bool isResult = true;
+  static VARIANT* Pass(VARIANT*, VARIANT& result) { return &result; }
+};
 template <Enum32 T>
 struct Arg<T> {
   static constexpr bool isResult = false;

@@ -44,6 +44,12 @@ struct RefArg<BSTR> {
   static constexpr VARTYPE vt = VT_BSTR;
   static BSTR Pass(VARIANT* arg) { return arg->bstrVal; }
 };
+// An unsigned number of 32 bits (a colour) travels as the bits of a VT_I4.
+template <>
+struct RefArg<DWORD> {
+  static constexpr VARTYPE vt = VT_I4;
+  static DWORD Pass(VARIANT* arg) { return static_cast<DWORD>(arg->lVal); }
+};
 // An enumeration of 32 bits is an input carried as its number.
 template <Enum32 T>
 struct RefArg<T> {
@@ -62,16 +68,16 @@ struct OutputMember;
 
 template <class Interface, class... Params, HRESULT (Interface::*Method)(Params...), bool LastIsResult>
 struct OutputMember<Method, LastIsResult> {
+  static_assert(((RefArg<Params>::vt & VT_BYREF) || ...), "a member with outputs has a pointer parameter");
   static constexpr std::size_t count = sizeof...(Params);
   static constexpr std::size_t inputs = LastIsResult ? count - 1 : count;
-  static_assert(!LastIsResult || Member<Method>::hasResult, "the result is the last parameter, a pointer");
-  static_assert(((RefArg<Params>::vt & VT_BYREF) || ...), "a member with outputs has a pointer parameter");
+  using Last = std::tuple_element_t<count - 1, std::tuple<Params...>>;
+  static_assert(!LastIsResult || Arg<Last>::isResult, "the result is a pointer");
 
   static std::vector<VARTYPE> ParamTypes() { return ParamTypes(std::make_index_sequence<inputs>{}); }
-  // The result as a plain member declares it.
   static VARTYPE ResultType() {
     if constexpr (LastIsResult)
-      return Member<Method>::ResultType();
+      return Referenced<std::remove_pointer_t<Last>>::vt;
     else
       return VT_EMPTY;
   }
@@ -80,6 +86,13 @@ struct OutputMember<Method, LastIsResult> {
   }
 
  private:
+  template <std::size_t I, class P>
+  static decltype(auto) Pass(VARIANT* args, VARIANT& result) {
+    if constexpr (LastIsResult && I + 1 == count)
+      return Arg<P>::Pass(nullptr, result);
+    else
+      return RefArg<P>::Pass(args + I);
+  }
   template <std::size_t... I>
   static std::vector<VARTYPE> ParamTypes(std::index_sequence<I...>) {
     return {RefArg<std::tuple_element_t<I, std::tuple<Params...>>>::vt...};
@@ -101,24 +114,15 @@ struct OutputMember<Method, LastIsResult> {
 }  // namespace typetable
 
 // A table entry for a member whose pointer parameters (any position) are by-reference outputs
-// (or in/out values) rather than one result: it answers no result of its own.
+// (or in/out values) rather than one result: it answers no result of its own, unless
+// LastIsResult makes its last pointer the result (an [out,retval] after [in,out] references).
 //
 //   com::DeclareWithOutputs<&I::GetLastMeasError>(7, u"GetLastMeasError", INVOKE_FUNC, {u"code", u"text"})
-template <auto Method>
+//   com::DeclareWithOutputs<&I::GetPortValue, true>(8, u"GetPortValue", INVOKE_FUNC, {u"port", u"valid"})
+template <auto Method, bool LastIsResult = false>
 MemberDecl DeclareWithOutputs(DISPID id, std::u16string name, INVOKEKIND kind,
                               std::initializer_list<std::u16string> paramNames = {}) {
-  using M = typetable::OutputMember<Method, false>;
-  return {id, std::move(name), kind, paramNames, M::ParamTypes(), VT_EMPTY, &M::Call};
-}
-
-// The same for a member whose last pointer parameter is its result (an automation retval) and
-// whose other pointers are by-reference outputs or in/out values.
-//
-//   com::DeclareWithOutputsAndResult<&I::Value>(9, u"Value", INVOKE_FUNC, {u"field", u"valid"})
-template <auto Method>
-MemberDecl DeclareWithOutputsAndResult(DISPID id, std::u16string name, INVOKEKIND kind,
-                                       std::initializer_list<std::u16string> paramNames = {}) {
-  using M = typetable::OutputMember<Method, true>;
+  using M = typetable::OutputMember<Method, LastIsResult>;
   return {id, std::move(name), kind, paramNames, M::ParamTypes(), M::ResultType(), &M::Call};
 }
 

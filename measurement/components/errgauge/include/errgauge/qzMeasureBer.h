@@ -43,11 +43,6 @@ constexpr DISPID kGetMeasPassValue = 19;
 constexpr DISPID kUseLogFile = 20;
 constexpr DISPID kLogFileName = 21;
 constexpr DISPID kShowLogFile = 22;
-constexpr DISPID kCreateMeasurementEx = 15116;
-constexpr DISPID kShowExportOptions = 15900;
-constexpr DISPID kShowExportFormatOptions = 15901;
-constexpr DISPID kGetMeasThresholdPrecision = 15952;
-constexpr DISPID kGetMeasTimingPrecision = 15953;
 // UseLogFile's value that switches the export sample to the log's layout, leaving UseLogFile.
 constexpr LONG kLogFormatMode = -42;
 }  // namespace berid

@@ -38,6 +38,8 @@ class CqzDUTDataMgr
   // The AND of the verdicts of the terminals and ports in the calculation.
   void UpdateMeasPassFail();
   PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
+  // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
 
   // Makes the terminal (clockPortId, clockTerminalId) the clock of the data port at edge; the
   // former clock stops being one. EdgeNone, or a terminal not found while neither id is positive,
@@ -51,9 +53,6 @@ class CqzDUTDataMgr
   // The data ports clocked by the terminal, in port order.
   std::list<CqzDUTDataPort*> GetClocksParentDataPorts(const IqzDUTDataClock* clock);
   std::list<CqzDUTDataPort*> GetClocksParentDataPorts(std::int32_t portId, std::int32_t terminalId);
-
-  // "&Copy", "&Paste" and "C&lear" (a copied set only), titled with the set's name.
-  NqzTools::CqzNestablePopupMenu* PopupMenu();
 
   // The control's queries by AnalysisFieldEnums term; a port or terminal not found or a term
   // outside the table fails with E_FAIL and the model's error text. A figure that cannot be

@@ -37,7 +37,7 @@ class CqzGridRowMeasure : public CqzGridRowBase {
   void RememberExpanded(bool expanded) override;
   bool InsertRow() override;
   bool Update() override;
-  // Column 0: the model's menu.
+  // Column 0: the data set's menu with the model's after it.
   void OnContextMenu(int column, winlite::HWND window) override;
   CqzLogger& GetLogger() override { return logger_; }
 

@@ -98,12 +98,6 @@ constexpr DISPID kSetPassFailValueTiming = 56;
 constexpr DISPID kGetPassFailValueTiming = 57;
 constexpr DISPID kMinBERForRJDJ = 58;
 constexpr DISPID kResBERForTJ = 59;
-// The members the framework answers.
-constexpr DISPID kCreateMeasurementEx = 15116;
-constexpr DISPID kShowExportOptions = 15900;
-constexpr DISPID kShowExportFormatOptions = 15901;
-constexpr DISPID kGetMeasThresholdPrecision = 15952;
-constexpr DISPID kGetMeasTimingPrecision = 15953;
 }  // namespace dutdispid
 
 struct IqzMeasureDUTOutput : ITavMeasureBase {

@@ -33,11 +33,6 @@ constexpr DISPID kBERThreshold = 11;
 constexpr DISPID kGetPortPassValue = 12;
 constexpr DISPID kGetTermPassValue = 13;
 constexpr DISPID kGetMeasPassValue = 14;
-constexpr DISPID kCreateMeasurementEx = 15116;
-constexpr DISPID kShowExportOptions = 15900;
-constexpr DISPID kShowExportFormatOptions = 15901;
-constexpr DISPID kGetMeasThresholdPrecision = 15952;
-constexpr DISPID kGetMeasTimingPrecision = 15953;
 }  // namespace femid
 
 struct IqzMeasureFastEyeMask : ITavMeasureBase {

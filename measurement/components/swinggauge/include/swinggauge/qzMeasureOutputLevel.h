@@ -33,9 +33,13 @@ const char* Message(HRESULT code);
 // DISPIDs of the output level members.
 namespace olevdispid {
 constexpr DISPID kSetThresholdResolution = 1;
+constexpr DISPID kGetThresholdResolution = 2;
 constexpr DISPID kSetSampleLowLevelThreshold = 3;
+constexpr DISPID kGetSampleLowLevelThreshold = 4;
 constexpr DISPID kSetSampleHighLevelThreshold = 5;
+constexpr DISPID kGetSampleHighLevelThreshold = 6;
 constexpr DISPID kUseEdgeResOptimization = 7;
+constexpr DISPID kGetMeasRatioPrecision = 8;
 constexpr DISPID kViewType = 9;
 constexpr DISPID kBERThreshold = 0xA;
 constexpr DISPID kMinBERforQ = 0xB;
@@ -44,9 +48,26 @@ constexpr DISPID kDisplayRatioUnits = 0xD;
 constexpr DISPID kShowMarkers = 0xE;
 constexpr DISPID kDisplayPoints = 0xF;
 constexpr DISPID kBERMarkerColor = 0x10;
+constexpr DISPID kGetPortCalculatedValue = 0x11;
+constexpr DISPID kGetTermCalculatedValue = 0x12;
+constexpr DISPID kGetBERDataPoint = 0x13;
+constexpr DISPID kGetDerivativeBERDataPoint = 0x14;
+constexpr DISPID kGetQFactorDataPoint = 0x15;
+constexpr DISPID kGetBERDataPointCount = 0x16;
+constexpr DISPID kGetDerivativeBERDataPointCount = 0x17;
+constexpr DISPID kGetQFactorDataPointCount = 0x18;
+constexpr DISPID kGetBERDataArray = 0x19;
+constexpr DISPID kGetDerivativeBERDataArray = 0x1A;
+constexpr DISPID kGetQFactorDataArray = 0x1B;
 constexpr DISPID kSetPassFailUse = 0x1C;
+constexpr DISPID kGetPassFailUse = 0x1D;
 constexpr DISPID kSetPassFailValueThreshold = 0x1E;
+constexpr DISPID kGetPassFailValueThreshold = 0x1F;
 constexpr DISPID kSetPassFailValueRatio = 0x20;
+constexpr DISPID kGetPassFailValueRatio = 0x21;
+constexpr DISPID kGetTermPassValue = 0x22;
+constexpr DISPID kGetPortPassValue = 0x23;
+constexpr DISPID kGetMeasPassValue = 0x24;
 }  // namespace olevdispid
 
 struct IqzMeasureOutputLevel : ITavMeasureBase {

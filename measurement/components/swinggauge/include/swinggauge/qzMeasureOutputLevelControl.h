@@ -10,18 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "qzframework/qzInPlaceMeasControl.h"
-#include "swinggauge/qzMeasureOutputLevel.h"
-#include "swinggauge/qzOLEVControlModel.h"
-
-const com::InterfaceDecl& OutputLevelDeclaration();
-const IID& OutputLevelEventsIid();
+#include "swinggauge/qzOutputLevelMeasImpl.h"
 
 class CqzOLEVGridWnd;
 
-class CqzMeasureOutputLevel
-    : public CqzInPlaceMeasControl<CqzMeasureOutputLevel, IqzMeasureOutputLevel, &OutputLevelDeclaration,
-                                   &OutputLevelEventsIid, &kMeasureOutputLevelClsid, CqzOLEVControlModel> {
+class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLevel> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureOutputLevel";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureOutputLevelEvents";
@@ -44,8 +37,6 @@ class CqzMeasureOutputLevel
   // the enumerated properties; any other through the table.
   HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
   HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
-  // The measurement has no period: E_NOTIMPL, without error information.
-  HRESULT get_MeasPeriod(double* period) override;
   CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
 
   // IqzMeasureOutputLevel.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzMeasModelBase.h"
@@ -51,6 +52,8 @@ class CqzOLEVMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost 
   const std::list<CqzOLEVDataMgr>& GetCopiedDataSets() const { return parts_.copied; }
 
   bool IsIdle() override { return parts_.runState.IsIdle(); }
+  // The caption of a message box that names none: the component's name.
+  std::string GetDefaultCaption() override { return "swinggauge"; }
   bool CanShowProperties() override { return IsIdle(); }
   CLSID GetClassId() override;
   // The graph's library gives the factory of the graph window (none: no graph).

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "qzSubjectLock.h"
 #include "qzframework/qzMeasModelAttributesBase.h"
 #include "swinggauge/qzOLEVPassFail.h"
 
@@ -13,6 +14,7 @@ class CqzOLEVMeasModelAttributes : public CqzMeasModelAttributesBase {
   using DoubleSubject = NqzTools::CqzSimpleSubject<double>;
   using IntSubject = NqzTools::CqzClassSubject<std::int32_t>;
   using LimitsSubject = NqzTools::CqzClassSubject<CqzOLEVDataPassFailAnalysis>;
+  using LimitsLock = NqzTools::CqzClassSubjectLock<LimitsSubject>;
 
   static constexpr const char* kClassName = "CqzOLEVMeasModelAttributes";
 
@@ -40,6 +42,10 @@ class CqzOLEVMeasModelAttributes : public CqzMeasModelAttributesBase {
   IntSubject& GetRatioUnits() { return ratioUnits_; }
   IntSubject& GetGridPrecisionSubject() { return gridPrecision_; }
   LimitsSubject& GetPassFailAnalysis() { return limits_; }
+  // The pass/fail limits held locked: the caller changes them through the lock's object, and
+  // their observers hear of it once, when the lock ends.
+  //   { auto lock = attributes.LockPassFail(); lock.GetObject().SetThresholdUnits(Watts); }
+  LimitsLock LockPassFail() { return LimitsLock(limits_); }
 
  private:
   ColorSubject berMarkerColor_{255};

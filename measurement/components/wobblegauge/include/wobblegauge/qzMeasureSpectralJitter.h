@@ -39,12 +39,21 @@ constexpr DISPID kFreqAxisRangeType = 22;
 constexpr DISPID kPowerMarkerColor = 23;
 constexpr DISPID kFreqRangesColor = 24;
 constexpr DISPID kGridColor = 25;
+constexpr DISPID kGetTermCalculatedValue = 26;
+constexpr DISPID kGetPowerDataPoint = 27;
+constexpr DISPID kGetPowerDataPointCount = 28;
+constexpr DISPID kGetPowerDataArray = 29;
+constexpr DISPID kGetPowerDataArrayFreqRes = 30;
+constexpr DISPID kGetTopFreqPowerValue = 31;
 constexpr DISPID kSetPassFailUse = 32;
 constexpr DISPID kGetPassFailUse = 33;
 constexpr DISPID kSetPassFailValue = 34;
 constexpr DISPID kGetPassFailValue = 35;
 constexpr DISPID kSetPassFailValuePower = 36;
 constexpr DISPID kGetPassFailValuePower = 37;
+constexpr DISPID kGetTermPassValue = 38;
+constexpr DISPID kGetPortPassValue = 39;
+constexpr DISPID kGetMeasPassValue = 40;
 constexpr DISPID kGridPrecision = 15214;
 }  // namespace sjdispid
 

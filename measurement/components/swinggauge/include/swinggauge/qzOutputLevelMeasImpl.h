@@ -1,0 +1,35 @@
+// qzOutputLevelMeasImpl.h - the output level's own layer of its control: the framework's control
+// over the output level interface, with the setup support that has no measurement period
+#pragma once
+
+#include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/qzInPlaceMeasControl.h"
+#include "swinggauge/qzMeasureOutputLevel.h"
+#include "swinggauge/qzOLEVControlModel.h"
+
+const com::InterfaceDecl& OutputLevelDeclaration();
+const IID& OutputLevelEventsIid();
+
+// The framework's setup support, except that an output level measurement has no period.
+class CqzOutputLevelMeasSetupImpl : public CqzTavMeasSetupBaseImpl {
+ public:
+  // E_NOTIMPL, without error information.
+  HRESULT get_MeasPeriod(double* period);
+};
+
+// T: the control class.
+template <class T>
+class CqzOutputLevelMeasImpl
+    : public CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration, &OutputLevelEventsIid,
+                                   &kMeasureOutputLevelClsid, CqzOLEVControlModel> {
+ public:
+  CqzOutputLevelMeasImpl() {
+    IqzTavMeasurementBaseSupport* self = this;
+    outputLevelSetup_.SetModel(self);
+  }
+
+  HRESULT get_MeasPeriod(double* period) override { return outputLevelSetup_.get_MeasPeriod(period); }
+
+ private:
+  CqzOutputLevelMeasSetupImpl outputLevelSetup_;
+};
