@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qzframework/qzDataMgrBase.h"
+#include "qzframework/qzDataMgrPopupMenu.h"
 #include "wobblegauge/qzSPECJITDataPort.h"
 #include "wobblegauge/qzSPECJITDataTerminal.h"
 
@@ -28,13 +29,23 @@ class CqzSPECJITDataMgr
   // Follows every port's and terminal's verdicts into the measurement's.
   void Initalize() override;
   void Finalize() override;
-  void OnPortAdded(CqzSPECJITDataPort& port) override;
-  void OnTerminalAdded(CqzSPECJITDataTerminal& terminal) override;
+  void OnPortAdded(CqzSPECJITDataPort& port) override { ConnectResult(port); }
+  void OnTerminalAdded(CqzSPECJITDataTerminal& terminal) override { ConnectResult(terminal); }
+  // The measurement's verdicts follow the object's.
+  void ConnectResult(CqzSPECJITDataPort& port);
+  void ConnectResult(CqzSPECJITDataTerminal& terminal);
+  bool CopyMarked(CqzDataMgrBase& source) override;
 
   // The AND of the verdicts of every terminal and port that takes part in the calculation.
-  void RecomputePassFail();
+  void UpdateMeasPassFail();
   PassFailSubject& GetPassFailResults() { return passFail_; }
-  void UpdateMeasPassFail() { RecomputePassFail(); }
+
+  // The data block's context menu "&Copy", "&Paste", "C&lear" and what its items do. DeleteCopy
+  // removes a copied block from the model (destroying this manager) and is false for the live one.
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
+  bool DeleteCopy();
+  bool CopyCommand();
+  bool PasteCommand();
 
   // The control's value and verdict queries; a failure becomes the model's last error.
   // Analysis terms: 0 to 7 the frequency ranges, 8 BER, 9 relative total power, 10 noise
@@ -57,4 +68,5 @@ class CqzSPECJITDataMgr
   CqzLogger logger_{"CqzSPECJITDataMgr"};
   NqzTools::CqzObserverImpl<CqzSPECJITDataMgr> observer_;
   PassFailSubject passFail_;
+  CqzDataMgrPopupMenu<CqzSPECJITDataMgr, CqzSPECJITMeasModel> menu_;
 };

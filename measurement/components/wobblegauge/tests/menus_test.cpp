@@ -1,0 +1,107 @@
+// menus_test.cpp - the context menus of a spectral-jitter data block, port and terminal: their
+// items, states and the commands that come back to the object
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "specjitmodelfixture.h"
+#include "winlite/clipboard.h"
+#include "winlite/menuitem.h"
+
+namespace {
+
+struct MenuEntry {
+  std::string text;  // "-" for a separator
+  bool grayed;
+  bool checked;
+  unsigned id;
+};
+
+std::vector<MenuEntry> MenuEntries(NqzTools::CqzNestablePopupMenu* menu) {
+  std::vector<MenuEntry> entries;
+  for (NqzTools::IqzPopupMenuItem* item : menu->Items()) {
+    const winlite::MENUITEMINFO* info = item->GetItemInfo(winlite::MIIM_STATE | winlite::MIIM_TYPE | winlite::MIIM_ID);
+    auto* stated = dynamic_cast<NqzTools::CqzPopupMenuItemStateImpl*>(item);
+    entries.push_back({info->fType == winlite::MFT_SEPARATOR ? "-" : stated ? stated->GetText() : "?",
+                       (info->fState & winlite::MFS_GRAYED) != 0, (info->fState & winlite::MFS_CHECKED) != 0,
+                       item->GetId()});
+  }
+  return entries;
+}
+
+std::vector<std::string> MenuTexts(const std::vector<MenuEntry>& entries) {
+  std::vector<std::string> texts;
+  for (const MenuEntry& entry : entries) texts.push_back(entry.text);
+  return texts;
+}
+
+void EmptyClipboardForMenus() {
+  winlite::OpenClipboard(nullptr);
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
+}
+
+bool SpecJitBlockOnClipboard() {
+  return winlite::GetClipboardData(winlite::RegisterClipboardFormat("SPECJIT Data Internal Format")).has_value();
+}
+
+TEST(SpecJitMenus, LiveDataBlockCopiesAndPastesButCannotBeCleared) {
+  SpecJitModelFixture f;
+  CqzSPECJITDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
+  SpecJitModelFixture::Fill(*terminal, {1.0f, 2.0f});
+  EmptyClipboardForMenus();
+  NqzTools::CqzNestablePopupMenu* menu = f.Data().PopupMenu();
+  EXPECT_STREQ(menu->GetText(), "Measurement");
+  std::vector<MenuEntry> entries = MenuEntries(menu);
+  EXPECT_EQ(MenuTexts(entries), (std::vector<std::string>{"&Copy", "&Paste", "C&lear"}));
+  EXPECT_FALSE(entries[0].grayed);
+  EXPECT_TRUE(entries[1].grayed);  // nothing of ours on the clipboard
+  EXPECT_TRUE(entries[2].grayed);  // the live data cannot be cleared
+  EXPECT_FALSE(f.Data().DeleteCopy());
+
+  // "&Copy" takes everything, unmarked or not, and the paste then adds it as a copied block.
+  EXPECT_TRUE(menu->OnCommand(entries[0].id));
+  EXPECT_TRUE(SpecJitBlockOnClipboard());
+  entries = MenuEntries(f.Data().PopupMenu());
+  EXPECT_FALSE(entries[1].grayed);
+  EXPECT_TRUE(menu->OnCommand(entries[1].id));
+  ASSERT_EQ(f.model.GetCopiedData().size(), 1u);
+  CqzSPECJITDataMgr& copy = f.model.GetCopiedData().front();
+  ASSERT_NE(copy.GetTerminal(1, 1), nullptr);
+  EXPECT_EQ(copy.GetTerminal(1, 1)->GetSpectrum().points.size(), 2u);
+  EmptyClipboardForMenus();
+}
+
+TEST(SpecJitMenus, ClearOfACopiedBlockRemovesItFromTheModelOnce) {
+  SpecJitModelFixture f;
+  f.AddTerminal(f.AddPort(1), 1)->SetMarkedForCopy(true, false);
+  CqzSPECJITDataMgr& copy = f.model.GetCopiedData().emplace_back();
+  copy.SetModel(&f.model);
+  copy.Initalize();
+  ASSERT_TRUE(copy.CopyMarked(f.Data()));
+  NqzTools::CqzNestablePopupMenu* menu = copy.PopupMenu();
+  EXPECT_EQ(std::string(menu->GetText()).rfind("Copied ", 0), 0u);
+  std::vector<MenuEntry> entries = MenuEntries(menu);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_FALSE(entries[2].grayed);
+  const std::uint32_t lists = f.model.GetUpdateListsSubject().Value();
+  EXPECT_TRUE(menu->OnCommand(entries[2].id));
+  EXPECT_TRUE(f.model.GetCopiedData().empty());
+  EXPECT_EQ(f.model.GetUpdateListsSubject().Value(), lists + 1);
+}
+
+TEST(SpecJitMenus, FinalizingADataBlockDoesNotNotifyTheModel) {
+  SpecJitModelFixture f;
+  f.AddTerminal(f.AddPort(1), 1)->SetMarkedForCopy(true, false);
+  CqzSPECJITDataMgr copy;
+  copy.SetModel(&f.model);
+  copy.Initalize();
+  ASSERT_TRUE(copy.CopyMarked(f.Data()));
+  const std::uint32_t lists = f.model.GetUpdateListsSubject().Value();
+  copy.Finalize();
+  EXPECT_EQ(copy.GetPortCount(), 0);
+  EXPECT_EQ(f.model.GetUpdateListsSubject().Value(), lists);
+}
+
+}  // namespace
