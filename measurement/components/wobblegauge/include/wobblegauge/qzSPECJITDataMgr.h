@@ -10,6 +10,7 @@
 #include "wobblegauge/qzSPECJITDataPort.h"
 #include "wobblegauge/qzSPECJITDataTerminal.h"
 
+class CqzExportWriter;
 class CqzSPECJITMeasModel;
 namespace mfclite {
 class CArchive;
@@ -57,12 +58,18 @@ class CqzSPECJITDataMgr
   HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
   HRESULT GetTermFrequencyRes(std::int32_t portId, std::int32_t terminalId, float& resolution);
 
-  // The export into the archive in the model's export format: the header lines, the name and
-  // heading rows of every terminal and, with rows, every point of their spectra; S_OK. Without
-  // the control's registered description the header ends after its version line.
-  HRESULT ExportData(mfclite::CArchive& archive, bool rows);
+  // The export into the archive in the model's export format: the header lines; with the headings
+  // the name and heading rows of every terminal; with the data every point of their spectra too.
+  // Without the control's registered description the header ends after its version line, and
+  // ExportHeader returns the lookup's failure; the other two go on and give S_OK.
+  HRESULT ExportHeader(mfclite::CArchive& archive);
+  HRESULT ExportHeadings(mfclite::CArchive& archive);
+  HRESULT ExportData(mfclite::CArchive& archive);
 
  private:
+  enum class Extent { Header, Headings, Rows };
+  HRESULT Export(mfclite::CArchive& archive, Extent extent);
+  HRESULT WriteHeader(CqzExportWriter& writer);
   HRESULT Fail(HRESULT code, const std::string& text);
 
   CqzLogger logger_{"CqzSPECJITDataMgr"};
