@@ -1,5 +1,6 @@
 // terminal.cpp - a spectral-jitter terminal's fill, reduction, evaluation, verdicts and colour
 #include "qzSubjectLock.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 CqzSPECJITDataTerminal::CqzSPECJITDataTerminal(const std::string& name, std::int32_t portId,
@@ -169,6 +170,23 @@ void CqzSPECJITDataTerminal::EvaluatePassFail() {
   for (std::int32_t i = 0; i < NqzSPECJIT::kRangeCount; ++i) figures.freqRangeValue[i] = GetFreqRangeValue(i);
   NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
   lock.GetObject() = model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(figures);
+}
+
+NqzTools::CqzNestablePopupMenu* CqzSPECJITDataTerminal::PopupMenu() {
+  logger_.LogFormat(11, "PopupMenu -- %s", GetDisplayName().c_str());
+  CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>::PopupMenu();
+  colourItem_.GetCall().Bind(this, &CqzSPECJITDataTerminal::OnPopupColor);
+  const MenuItems shared = SharedMenuItems();
+  return RefillMenu({&shared.show, &colourItem_, &separators_[0], &shared.calculation, &separators_[1], &shared.copy,
+                     &shared.paste, &separators_[2], &shared.properties});
+}
+
+bool CqzSPECJITDataTerminal::OnPopupColor() {
+  logger_.LogFormat(11, "OnPopupColor -- %s", GetDisplayName().c_str());
+  CqzSPECJITMeasModel* model = SpecModel();
+  std::uint32_t colour = GetColor();
+  if (NqzGridRowActions::PickColour(model ? model->GetModelWindow() : nullptr, colour)) SetColor(colour);
+  return true;
 }
 
 void CqzSPECJITDataTerminal::SetMarkedForCopy(bool value, bool recursive) {

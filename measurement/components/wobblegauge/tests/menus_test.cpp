@@ -2,10 +2,12 @@
 // items, states and the commands that come back to the object
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "specjitmodelfixture.h"
+#include "mfclite/colordialog.h"
 #include "winlite/clipboard.h"
 #include "winlite/menuitem.h"
 
@@ -102,6 +104,64 @@ TEST(SpecJitMenus, FinalizingADataBlockDoesNotNotifyTheModel) {
   copy.Finalize();
   EXPECT_EQ(copy.GetPortCount(), 0);
   EXPECT_EQ(f.model.GetUpdateListsSubject().Value(), lists);
+}
+
+// The colour dialog answered with chosen (or cancelled without one); what it was preset to is kept.
+struct ScriptedColourDialog {
+  explicit ScriptedColourDialog(std::optional<std::uint32_t> chosen) {
+    mfclite::SetColorDialogHandler([this, chosen](const mfclite::ColorDialogRequest& request, winlite::COLORREF& colour) {
+      presets.push_back(request.initial);
+      if (chosen) colour = *chosen;
+      return chosen.has_value();
+    });
+  }
+  ~ScriptedColourDialog() { mfclite::SetColorDialogHandler(nullptr); }
+  std::vector<std::uint32_t> presets;
+};
+
+TEST(SpecJitMenus, PortMenuRecoloursThePortAndItsTerminals) {
+  SpecJitModelFixture f;
+  CqzSPECJITDataPort* port = f.AddPort(1);
+  CqzSPECJITDataTerminal* first = f.AddTerminal(port, 1);
+  CqzSPECJITDataTerminal* second = f.AddTerminal(port, 2);
+  NqzTools::CqzNestablePopupMenu* menu = port->PopupMenu();
+  EXPECT_STREQ(menu->GetText(), "[1] Analyzer");
+  std::vector<MenuEntry> entries = MenuEntries(menu);
+  EXPECT_EQ(MenuTexts(entries), (std::vector<std::string>{"Part of C&alculation", "Color...", "-", "&Copy Port", "&Paste"}));
+  EXPECT_TRUE(entries[0].checked);
+
+  {
+    ScriptedColourDialog cancelled(std::nullopt);
+    const std::uint32_t before = port->GetColor();
+    EXPECT_TRUE(menu->OnCommand(entries[1].id));
+    EXPECT_EQ(port->GetColor(), before);
+  }
+  ScriptedColourDialog dialog(0x00123456u);
+  EXPECT_TRUE(menu->OnCommand(entries[1].id));
+  EXPECT_EQ(dialog.presets, std::vector<std::uint32_t>{0u});  // a port's dialog starts at black
+  EXPECT_EQ(port->GetColor(), 0x00123456u);
+  EXPECT_EQ(first->GetColor(), 0x00123456u);
+  EXPECT_EQ(second->GetColor(), 0x00123456u);
+}
+
+TEST(SpecJitMenus, TerminalMenuOffersItsColourAndItsStates) {
+  SpecJitModelFixture f;
+  CqzSPECJITDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
+  terminal->SetInvolved(false);
+  NqzTools::CqzNestablePopupMenu* menu = terminal->PopupMenu();
+  EXPECT_STREQ(menu->GetText(), "[1:1] In");
+  std::vector<MenuEntry> entries = MenuEntries(menu);
+  EXPECT_EQ(MenuTexts(entries), (std::vector<std::string>{"&Show", "Co&lor...", "-", "Part of C&alculation", "-",
+                                                          "&Copy Terminal", "&Paste", "-", "Properties"}));
+  EXPECT_TRUE(entries[3].grayed);  // not involved
+  EXPECT_FALSE(entries[5].grayed);
+
+  const std::uint32_t before = terminal->GetColor();
+  ScriptedColourDialog dialog(0x00ABCDEFu);
+  EXPECT_TRUE(menu->OnCommand(entries[1].id));
+  EXPECT_EQ(dialog.presets, std::vector<std::uint32_t>{before});
+  EXPECT_EQ(terminal->GetColor(), 0x00ABCDEFu);
+  EXPECT_EQ(terminal->GetColorSubject().Value(), 0x00ABCDEFu);
 }
 
 }  // namespace
