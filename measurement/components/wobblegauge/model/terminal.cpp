@@ -1,4 +1,7 @@
 // terminal.cpp - a spectral-jitter terminal's fill, reduction, evaluation, verdicts and colour
+#include <cerrno>
+#include <cstring>
+
 #include "qzSubjectLock.h"
 #include "qzframework/grid/qzGridRowActions.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
@@ -57,7 +60,8 @@ void CqzSPECJITDataTerminal::Initalize() {
   verdictObserver_.Observe(&GetPartOfCalculationSubject());
   verdictObserver_.Observe(&attributes.GetPrecisionSubject());
   rangesObserver_.Observe(&attributes.GetFreqRanges());
-  zoomObserver_.Observe(&attributes.GetFreqAxisRangeSubject());
+  // Before the axis range's own observers (the graph) hear of it, so they find the new zoom sets.
+  zoomObserver_.Observe(attributes.GetFreqAxisRangeSubject().GetPreNotifySubject());
   runningObserver_.Observe(&model->GetRunState().Running());
 }
 
@@ -206,7 +210,7 @@ HRESULT CqzSPECJITDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, st
     if (SUCCEEDED(result)) result = data_.Save(stream, colour_.Value(), GetPortId(), GetTerminalId(), SpecModel());
     return result;
   } catch (...) {
-    if (CqzSPECJITMeasModel* model = SpecModel()) model->SetLastMeasError(E_FAIL, "");
+    if (CqzSPECJITMeasModel* model = SpecModel()) model->SetLastMeasError(E_FAIL, std::strerror(errno));
     return E_FAIL;
   }
 }

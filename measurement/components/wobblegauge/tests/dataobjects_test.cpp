@@ -153,3 +153,34 @@ TEST(SpecJitDataObjects, StoredManagerLoadsBackWithItsSpectra) {
 }
 
 }  // namespace
+
+namespace {
+
+// Watches the axis range as the graph does, and keeps the zoom set's last record it found.
+struct ZoomWatcher {
+  CqzSPECJITDataTerminal* terminal = nullptr;
+  float lastZoomFrequency = 0.0f;
+  NqzTools::CqzObserverImpl<ZoomWatcher> observer{this, &ZoomWatcher::OnAxisRange};
+  void OnAxisRange() {
+    if (terminal != nullptr && !terminal->GetReducedSets().zoomLinearEnvelope.empty())
+      lastZoomFrequency = terminal->GetReducedSets().zoomLinearEnvelope.back().maxFrequency.value;
+  }
+};
+
+// Whether an observer came before the terminal or after it.
+TEST(SpecJitDataObjects, ZoomSetsAreRebuiltBeforeTheAxisRangesObserversHearOfIt) {
+  SpecJitModelFixture f;
+  auto& axis = f.model.GetAttributes().GetFreqAxisRangeSubject();
+  ZoomWatcher before, after;
+  before.observer.Observe(&axis);
+  CqzSPECJITDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
+  after.observer.Observe(&axis);
+  before.terminal = after.terminal = terminal;
+  SpecJitModelFixture::Fill(*terminal, {1.0f, 2.0f, 4.0f, 8.0f, 16.0f});  // 100 to 500 Hz
+  f.model.GetAttributes().SetFreqAxisRange(150.0, 250.0);
+  f.model.GetAttributes().SetFreqAxisRangeType(AFT_ZoomMinMax);
+  EXPECT_EQ(before.lastZoomFrequency, 250.0f);  // the right-edge record of the new zoom
+  EXPECT_EQ(after.lastZoomFrequency, 250.0f);
+}
+
+}  // namespace
