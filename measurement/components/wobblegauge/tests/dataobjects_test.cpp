@@ -184,3 +184,24 @@ TEST(SpecJitDataObjects, ZoomSetsAreRebuiltBeforeTheAxisRangesObserversHearOfIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A port record cut short is reported under the name the spectral-jitter manager's texts carry.
+TEST(SpecJitDataObjects, ADamagedPortRecordIsReported) {
+  TwoTerminals saved;
+  MemStream stream;
+  ASSERT_EQ(saved.Data().PersistSave(stream, TRUE, CqzMeasModelBase::kCurrentVersion), S_OK);
+  std::vector<std::uint8_t> bytes = stream.Bytes();
+  bytes.resize(bytes.size() - 8);  // into the port's closing tag
+  MemStream cut;
+  cut.Append(bytes);
+  cut.Rewind();
+  SpecJitModelFixture loaded;
+  EXPECT_TRUE(FAILED(loaded.Data().PersistLoad(cut, CqzMeasModelBase::kCurrentVersion)));
+  std::string text;
+  loaded.model.GetLastMeasError(text);
+  EXPECT_NE(text.find("CqzDUTDataMgr::PersistLoad - Unable to read port data from stream"), std::string::npos) << text;
+}
+
+}  // namespace

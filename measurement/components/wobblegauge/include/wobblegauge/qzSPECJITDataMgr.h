@@ -20,6 +20,8 @@ class CqzSPECJITDataMgr
     : public CqzDataMgrBase_t<CqzSPECJITDataMgr, CqzSPECJITMeasModel, CqzSPECJITDataPort, CqzSPECJITDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzSPECJITDataMgr";
+  // The name in the texts of a port record that cannot be stored or read back.
+  static constexpr const char* kFailureSource = "CqzDUTDataMgr";
   using PassFailSubject = NqzTools::CqzClassSubject<CqzSPECJITDataPassFailAnalysisResults>;
 
   CqzSPECJITDataMgr();
