@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "mfclite/cwaitcursor.h"
 #include "qzSubjectLock.h"
 #include "qzframework/grid/qzGridRowActions.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
@@ -36,6 +37,11 @@ CqzSPECJITDataTerminal::~CqzSPECJITDataTerminal() {
 
 CqzSPECJITMeasModel* CqzSPECJITDataTerminal::SpecModel() const {
   return static_cast<CqzSPECJITMeasModel*>(GetOwner());
+}
+
+winlite::HWND CqzSPECJITDataTerminal::ModelWindow() const {
+  CqzSPECJITMeasModel* model = SpecModel();
+  return model != nullptr ? model->GetModelWindow() : nullptr;
 }
 
 void CqzSPECJITDataTerminal::Initalize() {
@@ -121,6 +127,7 @@ void CqzSPECJITDataTerminal::CalculateValues(double threshold) {
   logger_.LogFormat(11, "CalculateValues -- %s", GetDisplayName().c_str());
   CqzSPECJITMeasModel* model = SpecModel();
   if (model == nullptr) return;
+  const mfclite::CWaitCursor wait;
   CqzSPECJITMeasModelAttributes& attributes = model->GetAttributes();
   NqzSPECJIT::CalculateValues(data_.spectrum, sets_.cellSet, attributes.GetFreqRanges().Value(),
                               attributes.GetViewType().Value(), attributes.GetRelativeReferenceFrequency(), threshold,
@@ -187,9 +194,8 @@ NqzTools::CqzNestablePopupMenu* CqzSPECJITDataTerminal::PopupMenu() {
 
 bool CqzSPECJITDataTerminal::OnPopupColor() {
   logger_.LogFormat(11, "OnPopupColor -- %s", GetDisplayName().c_str());
-  CqzSPECJITMeasModel* model = SpecModel();
   std::uint32_t colour = GetColor();
-  if (NqzGridRowActions::PickColour(model ? model->GetModelWindow() : nullptr, colour)) SetColor(colour);
+  if (NqzGridRowActions::PickColour(ModelWindow(), colour)) SetColor(colour);
   return true;
 }
 
@@ -204,6 +210,7 @@ void CqzSPECJITDataTerminal::SetMarkedForCopy(bool value, bool recursive) {
 
 HRESULT CqzSPECJITDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   logger_.LogFormat(8, "PersistSave -- %s", GetDisplayName().c_str());
+  const mfclite::CWaitCursor wait(ModelWindow());
   try {
     HRESULT result = CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>::PersistSave(stream, clearDirty, version);
     logger_.LogFormat(11, "Data points %d", static_cast<int>(data_.spectrum.points.size()));
@@ -217,6 +224,7 @@ HRESULT CqzSPECJITDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, st
 
 HRESULT CqzSPECJITDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
   logger_.LogFormat(8, "PersistLoad -- %s", GetDisplayName().c_str());
+  const mfclite::CWaitCursor wait(ModelWindow());
   try {
     HRESULT result = CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>::PersistLoad(stream, version);
     if (FAILED(result)) return result;

@@ -77,6 +77,8 @@ class CqzSPECJITDataTerminal : public CqzDataTerminalBase_t<IqzSPECJITDataAnalys
 
  private:
   CqzSPECJITMeasModel* SpecModel() const;
+  // Owns the colour dialog and captures the mouse while the record is stored or read.
+  winlite::HWND ModelWindow() const;
   void EvaluatePassFail();
   void OnZoomChanged();
   void OnRunningChanged();
