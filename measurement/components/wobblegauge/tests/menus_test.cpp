@@ -6,37 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "menuentries.h"
 #include "specjitmodelfixture.h"
 #include "mfclite/colordialog.h"
 #include "winlite/clipboard.h"
-#include "winlite/menuitem.h"
 
 namespace {
-
-struct MenuEntry {
-  std::string text;  // "-" for a separator
-  bool grayed;
-  bool checked;
-  unsigned id;
-};
-
-std::vector<MenuEntry> MenuEntries(NqzTools::CqzNestablePopupMenu* menu) {
-  std::vector<MenuEntry> entries;
-  for (NqzTools::IqzPopupMenuItem* item : menu->Items()) {
-    const winlite::MENUITEMINFO* info = item->GetItemInfo(winlite::MIIM_STATE | winlite::MIIM_TYPE | winlite::MIIM_ID);
-    auto* stated = dynamic_cast<NqzTools::CqzPopupMenuItemStateImpl*>(item);
-    entries.push_back({info->fType == winlite::MFT_SEPARATOR ? "-" : stated ? stated->GetText() : "?",
-                       (info->fState & winlite::MFS_GRAYED) != 0, (info->fState & winlite::MFS_CHECKED) != 0,
-                       item->GetId()});
-  }
-  return entries;
-}
-
-std::vector<std::string> MenuTexts(const std::vector<MenuEntry>& entries) {
-  std::vector<std::string> texts;
-  for (const MenuEntry& entry : entries) texts.push_back(entry.text);
-  return texts;
-}
 
 void EmptyClipboardForMenus() {
   winlite::OpenClipboard(nullptr);
