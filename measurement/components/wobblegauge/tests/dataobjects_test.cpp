@@ -2,6 +2,7 @@
 // reduction, calculations, verdicts through the attributes, and the stored manager
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "memstream.h"
@@ -167,20 +168,22 @@ struct ZoomWatcher {
   }
 };
 
-// Whether an observer came before the terminal or after it.
+// Observers are told in the order of their addresses: watchers made before and after the
+// terminal, on the heap as the graph is, find the new zoom sets all the same.
 TEST(SpecJitDataObjects, ZoomSetsAreRebuiltBeforeTheAxisRangesObserversHearOfIt) {
   SpecJitModelFixture f;
   auto& axis = f.model.GetAttributes().GetFreqAxisRangeSubject();
-  ZoomWatcher before, after;
-  before.observer.Observe(&axis);
+  const auto before = std::make_unique<ZoomWatcher>();
+  before->observer.Observe(&axis);
   CqzSPECJITDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
-  after.observer.Observe(&axis);
-  before.terminal = after.terminal = terminal;
+  const auto after = std::make_unique<ZoomWatcher>();
+  after->observer.Observe(&axis);
+  before->terminal = after->terminal = terminal;
   SpecJitModelFixture::Fill(*terminal, {1.0f, 2.0f, 4.0f, 8.0f, 16.0f});  // 100 to 500 Hz
   f.model.GetAttributes().SetFreqAxisRange(150.0, 250.0);
   f.model.GetAttributes().SetFreqAxisRangeType(AFT_ZoomMinMax);
-  EXPECT_EQ(before.lastZoomFrequency, 250.0f);  // the right-edge record of the new zoom
-  EXPECT_EQ(after.lastZoomFrequency, 250.0f);
+  EXPECT_EQ(before->lastZoomFrequency, 250.0f);  // the right-edge record of the new zoom
+  EXPECT_EQ(after->lastZoomFrequency, 250.0f);
 }
 
 }  // namespace
