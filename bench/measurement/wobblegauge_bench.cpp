@@ -11,6 +11,8 @@
 
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
+#include "qzframework/qzExportMgr.h"
+#include "qzframework/qzExportWriter.h"
 #include "wobblegauge/qzSPECJITDataExport.h"
 #include "wobblegauge/qzSPECJITReducedSets.h"
 #include "wobblegauge/qzSPECJITSpectrum.h"
@@ -76,11 +78,13 @@ BENCHMARK(BM_FullReductionOfATerminal)->Unit(benchmark::kMillisecond)->UseManual
 
 void BM_ExportText(benchmark::State& state) {
   const CqzSPECJITSpectrum spectrum = MakeSpectrum(200000);
+  CqzExportMgr settings;
   std::int64_t bytes = 0;
   for (auto _ : state) {
     mfclite::CMemFile file;
     mfclite::CArchive archive(file, mfclite::CArchive::store);
-    CqzSPECJITExportWriter writer(archive, ",");
+    CqzExportWriter writer(archive, settings);
+    writer.longExponents = true;
     std::list<CqzSPECJITDataPointExportColVisitor> columns;
     columns.emplace_back("[1:1] In", spectrum, writer);
     columns.emplace_back("[1:2] In", spectrum, writer);

@@ -8,35 +8,10 @@
 #include "com/dispatch.h"
 #include "com/object.h"
 #include "eyemodelfixture.h"
+#include "menuentries.h"
 #include "winlite/menuitem.h"
 
 namespace {
-
-struct Entry {
-  std::string text;  // "-" for a separator
-  bool grayed;
-  bool checked;
-  bool isDefault;
-  unsigned id;
-};
-
-std::vector<Entry> Entries(NqzTools::CqzNestablePopupMenu* menu) {
-  std::vector<Entry> entries;
-  for (NqzTools::IqzPopupMenuItem* item : menu->Items()) {
-    const winlite::MENUITEMINFO* info = item->GetItemInfo(winlite::MIIM_STATE | winlite::MIIM_TYPE | winlite::MIIM_ID);
-    auto* stated = dynamic_cast<NqzTools::CqzPopupMenuItemStateImpl*>(item);
-    entries.push_back({info->fType == winlite::MFT_SEPARATOR ? "-" : stated ? stated->GetText() : "?",
-                       (info->fState & winlite::MFS_GRAYED) != 0, (info->fState & winlite::MFS_CHECKED) != 0,
-                       (info->fState & winlite::MFS_DEFAULT) != 0, item->GetId()});
-  }
-  return entries;
-}
-
-std::vector<std::string> Texts(const std::vector<Entry>& entries) {
-  std::vector<std::string> texts;
-  for (const Entry& entry : entries) texts.push_back(entry.text);
-  return texts;
-}
 
 TEST(EyeMenus, TerminalMenuFollowsItsStateAndItsCommandsComeBack) {
   EyeModelFixture f;
@@ -45,8 +20,8 @@ TEST(EyeMenus, TerminalMenuFollowsItsStateAndItsCommandsComeBack) {
   terminal->SetInvolved(false);
   NqzTools::CqzNestablePopupMenu* menu = terminal->PopupMenu();
   EXPECT_STREQ(menu->GetText(), "[1:1] Data In");
-  std::vector<Entry> entries = Entries(menu);
-  EXPECT_EQ(Texts(entries), (std::vector<std::string>{"&Show", "-", "Part of C&alculation", "-", "&Copy Terminal",
+  std::vector<MenuEntry> entries = MenuEntries(menu);
+  EXPECT_EQ(MenuTexts(entries), (std::vector<std::string>{"&Show", "-", "Part of C&alculation", "-", "&Copy Terminal",
                                                       "&Paste", "-", "Properties", "-"}));
   EXPECT_TRUE(entries[2].grayed);  // not involved
   EXPECT_TRUE(entries[2].checked);
@@ -54,12 +29,12 @@ TEST(EyeMenus, TerminalMenuFollowsItsStateAndItsCommandsComeBack) {
   EXPECT_TRUE(entries[7].isDefault);
 
   terminal->SetInvolved(true);
-  entries = Entries(terminal->PopupMenu());
+  entries = MenuEntries(terminal->PopupMenu());
   EXPECT_TRUE(menu->OnCommand(entries[2].id));
   EXPECT_FALSE(terminal->GetPartOfCalculationSubject().Value());
 
   f.model.GetShowHideAllowedRef() = false;
-  EXPECT_EQ(Texts(Entries(terminal->PopupMenu())).front(), "Part of C&alculation");
+  EXPECT_EQ(MenuTexts(MenuEntries(terminal->PopupMenu())).front(), "Part of C&alculation");
 }
 
 TEST(EyeMenus, PortMenuSwitchesOnAPortWithoutData) {
@@ -67,33 +42,33 @@ TEST(EyeMenus, PortMenuSwitchesOnAPortWithoutData) {
   CqzEYEDataPort* port = f.AddPort(3);
   f.AddTerminal(port, 1);
   NqzTools::CqzNestablePopupMenu* menu = port->PopupMenu();
-  std::vector<Entry> entries = Entries(menu);
-  EXPECT_EQ(Texts(entries), (std::vector<std::string>{"Part of C&alculation", "-", "&Copy Port", "&Paste"}));
+  std::vector<MenuEntry> entries = MenuEntries(menu);
+  EXPECT_EQ(MenuTexts(entries), (std::vector<std::string>{"Part of C&alculation", "-", "&Copy Port", "&Paste"}));
   // No data: not part of the calculation, so the command switches it on.
   EXPECT_TRUE(menu->OnCommand(entries[0].id));
   EXPECT_TRUE(port->GetPartOfCalculationSubject().Value());
 
   // A copy keeps captions and ids but no listed items, and calls nothing of the original.
   CqzEYEDataPort copy(*port);
-  EXPECT_EQ(Texts(Entries(copy.PopupMenu())), Texts(entries));
-  EXPECT_EQ(Entries(copy.PopupMenu())[2].id, entries[2].id);
+  EXPECT_EQ(MenuTexts(MenuEntries(copy.PopupMenu())), MenuTexts(entries));
+  EXPECT_EQ(MenuEntries(copy.PopupMenu())[2].id, entries[2].id);
 }
 
 TEST(EyeMenus, DataManagerAndModelMenus) {
   EyeModelFixture f;
   NqzTools::CqzNestablePopupMenu* data = f.Data().PopupMenu();
   EXPECT_STREQ(data->GetText(), "Measurement");
-  std::vector<Entry> entries = Entries(data);
-  EXPECT_EQ(Texts(entries), (std::vector<std::string>{"&Copy", "&Paste", "C&lear"}));
+  std::vector<MenuEntry> entries = MenuEntries(data);
+  EXPECT_EQ(MenuTexts(entries), (std::vector<std::string>{"&Copy", "&Paste", "C&lear"}));
   EXPECT_TRUE(entries[2].grayed);  // the live manager cannot be cleared
   EXPECT_FALSE(f.Data().ClearCopied());
 
-  entries = Entries(f.model.PopupMenu());
-  EXPECT_EQ(Texts(entries), (std::vector<std::string>{"C&lear Copied Data", "-", "P&roperties"}));
+  entries = MenuEntries(f.model.PopupMenu());
+  EXPECT_EQ(MenuTexts(entries), (std::vector<std::string>{"C&lear Copied Data", "-", "P&roperties"}));
   EXPECT_TRUE(entries[0].grayed);
   EXPECT_TRUE(entries[2].isDefault);
   f.model.GetRunState().Running().SetValue(true);
-  EXPECT_TRUE(Entries(f.model.PopupMenu())[2].grayed);
+  EXPECT_TRUE(MenuEntries(f.model.PopupMenu())[2].grayed);
 }
 
 // A control whose only automation method is "ShowProperties", counting its calls.
@@ -124,7 +99,7 @@ TEST(EyeMenus, PropertiesOpenTheControlsPagesOnlyWhileIdle) {
   *f.model.GetControlSlot() = control;
   CqzEYEDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
   NqzTools::CqzNestablePopupMenu* menu = terminal->PopupMenu();
-  EXPECT_TRUE(menu->OnCommand(Entries(menu)[7].id));
+  EXPECT_TRUE(menu->OnCommand(MenuEntries(menu)[7].id));
   EXPECT_EQ(control->shown, 1);
   f.model.GetRunState().Running().SetValue(true);
   EXPECT_EQ(f.model.ShowProperties(), E_FAIL);

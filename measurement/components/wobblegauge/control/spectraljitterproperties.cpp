@@ -45,10 +45,3 @@ HRESULT CqzMeasureSpectralJitter::PutProperty(std::int32_t dispid, const VARIANT
   }
 }
 
-HRESULT CqzMeasureSpectralJitter::get_MaxComparedBits(double*) { return E_NOTIMPL; }
-HRESULT CqzMeasureSpectralJitter::put_MaxComparedBits(double) { return E_NOTIMPL; }
-HRESULT CqzMeasureSpectralJitter::get_MaxError(double*) { return E_NOTIMPL; }
-HRESULT CqzMeasureSpectralJitter::put_MaxError(double) { return E_NOTIMPL; }
-HRESULT CqzMeasureSpectralJitter::get_UseMaxError(VARIANT_BOOL*) { return E_NOTIMPL; }
-HRESULT CqzMeasureSpectralJitter::put_UseMaxError(VARIANT_BOOL) { return E_NOTIMPL; }
-HRESULT CqzMeasureSpectralJitter::get_MeasPeriod(double*) { return E_NOTIMPL; }

@@ -14,8 +14,10 @@
 #include "display/headless.h"
 #include "winlitefixture.h"
 #include "grid/htmlclipboardreader.h"
+#include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "sfttree/sfttree.h"
+#include "shownmenu.h"
 #include "specjitmodelfixture.h"
 #include "winlite/clipboard.h"
 #include "winlite/gdi.h"
@@ -216,6 +218,51 @@ TEST_F(SpecJitGridTest, TheGridCopiesAsTextAndAsHtmlThatAClipboardReaderAccepts)
   EXPECT_EQ(std::system(("/usr/bin/python3 " + (dir / "reader.py").string() + " " + (dir / "clipboard.bin").string()).c_str()),
             0);
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// The measurement row offers its data block's menu with the model's after it; the port's and the
+// terminal's rows offer theirs, whose "Color..." items recolour them.
+TEST_F(SpecJitGridTest, RowMenusAreTheirObjectsAndTheirItemsAct) {
+  ScriptedMenus menus;
+  const winlite::HWND window = grid_.GetSafeHwnd();
+  Row(0).OnContextMenu(0, window);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
+            (std::vector<std::string>{"&Copy", "&Paste", "C&lear", "C&lear Copied Data", "-", "P&roperties"}));
+  ASSERT_NE(menus.Find("C&lear"), nullptr);
+  EXPECT_TRUE(menus.Find("C&lear")->Grayed()) << "the live measurement";
+  menus.Choose("&Copy");
+  Row(0).OnContextMenu(0, window);
+  menus.Choose("&Paste");
+  Row(0).OnContextMenu(0, window);
+  ASSERT_EQ(data_.model.GetCopiedData().size(), 1u);
+  ASSERT_EQ(grid_.GetRowCount(), 6);
+  menus.Choose("C&lear");
+  Row(3).OnContextMenu(0, window);
+  EXPECT_TRUE(data_.model.GetCopiedData().empty());
+
+  mfclite::SetColorDialogHandler([](const mfclite::ColorDialogRequest&, winlite::COLORREF& colour) {
+    colour = 0x00204060u;
+    return true;
+  });
+  menus.Choose("Color...");
+  Row(1).OnContextMenu(0, window);
+  EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
+            (std::vector<std::string>{"Part of C&alculation", "Color...", "-", "&Copy Port", "&Paste"}));
+  EXPECT_EQ(port_->GetColor(), 0x00204060u);
+  EXPECT_EQ(terminal_->GetColor(), 0x00204060u);
+  menus.Choose("Co&lor...");
+  mfclite::SetColorDialogHandler([](const mfclite::ColorDialogRequest&, winlite::COLORREF& colour) {
+    colour = 0x00FF0000u;
+    return true;
+  });
+  Row(2).OnContextMenu(0, window);
+  EXPECT_EQ(terminal_->GetColor(), 0x00FF0000u);
+  EXPECT_EQ(port_->GetColor(), 0x00204060u);
+  mfclite::SetColorDialogHandler(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // gridmeasurerow.cpp - a measurement's row in the spectral-jitter results grid: the unit line of
 // the table, the out-of-sync colour of live data and the measurement's fail marks
+#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/persist/qzCopiedData.h"
 #include "wobblegauge/qzSPECJITDataMgr.h"
 #include "wobblegauge/qzSPECJITGridWnd.h"
@@ -124,9 +125,7 @@ void CqzSPECJITGridRowMeasure::ApplyVerdictBitmaps() {
 void CqzSPECJITGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
   CqzSPECJITMeasModel* model = SpecModel();
   if (column != 0 || !model) return;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  if (NqzTools::CqzNestablePopupMenu* menu = model->PopupMenu()) menu->Track(window, cursor, false);
+  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model->PopupMenu(), window);
 }
 
 std::string CqzSPECJITGridRowMeasure::GetToolTipText(int column) {

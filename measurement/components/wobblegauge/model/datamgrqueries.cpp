@@ -37,10 +37,10 @@ HRESULT CqzSPECJITDataMgr::GetTermCalculatedValue(std::int32_t portId, std::int3
   CqzSPECJITDataTerminal* terminal = GetTerminal(portId, terminalId);
   if (terminal == nullptr)
     return Fail(NqzSPECJIT::kValueTerminalUnknown, Text("PortId = %d  TermId = %d", portId, terminalId));
-  if (term < AT_FreqRange1 || term > AT_NoisePower)
-    return Fail(NqzSPECJIT::kValueTermInvalid, Text("AnalysisTerm Id = %d", term));
   valid = terminal->IsCalculable();
   if (!valid) return S_OK;
+  if (term < AT_FreqRange1 || term > AT_NoisePower)
+    return Fail(NqzSPECJIT::kValueTermInvalid, Text("AnalysisTerm Id = %d", term));
   if (term <= AT_FreqRange8) value = terminal->GetFreqRangeValue(term);
   else if (term == AT_BitErrorRate) value = terminal->GetBER();
   else if (term == AT_TotalPower) value = terminal->GetRelativeTotalPower();
@@ -53,22 +53,19 @@ HRESULT CqzSPECJITDataMgr::GetTermPassValue(std::int32_t portId, std::int32_t te
   CqzSPECJITDataTerminal* terminal = GetTerminal(portId, terminalId);
   if (terminal == nullptr)
     return Fail(NqzSPECJIT::kPassTerminalUnknown, Text("PortId = %d  TermId = %d", portId, terminalId));
-  bool verdict = true;
-  if (!Verdict(terminal->GetPassFailResults().Value(), term, verdict))
-    return Fail(NqzSPECJIT::kPassTermInvalid, Text(" AnalysisTerm Id = %d", term));
   valid = terminal->IsCalculable();
-  if (valid) pass = verdict;
+  if (!valid) return S_OK;
+  if (!Verdict(terminal->GetPassFailResults().Value(), term, pass))
+    return Fail(NqzSPECJIT::kPassTermInvalid, Text(" AnalysisTerm Id = %d", term));
   return S_OK;
 }
 
 HRESULT CqzSPECJITDataMgr::GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass) {
   CqzSPECJITDataPort* port = GetPort(portId);
   if (port == nullptr) return Fail(NqzSPECJIT::kPassPortUnknown, Text(" Port Id = %d", portId));
-  bool verdict = true;
-  if (!Verdict(port->GetPassFailResults().Value(), term, verdict))
-    return Fail(E_FAIL, Text(" AnalysisTerm Id = %d", term));
   valid = port->IsCalculable();
-  if (valid) pass = verdict;
+  if (!valid) return S_OK;
+  if (!Verdict(port->GetPassFailResults().Value(), term, pass)) return Fail(E_FAIL, Text(" AnalysisTerm Id = %d", term));
   return S_OK;
 }
 

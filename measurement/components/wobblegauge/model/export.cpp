@@ -1,10 +1,10 @@
-// export.cpp - the delimited text of the spectra: writer, columns, header and rows
+// export.cpp - the delimited text of the spectra: columns, header and rows
 #include "wobblegauge/qzSPECJITDataExport.h"
 
 #include <cstdio>
 #include <string>
 
-#include "mfclite/carchive.h"
+#include "qzframework/qzExportWriter.h"
 #include "qzframework/qzScientific.h"
 #include "wobblegauge/qzSPECJITSpectrum.h"
 
@@ -21,69 +21,42 @@ const char* MeasTypeName(std::int32_t type) {
 
 }  // namespace
 
-CqzSPECJITExportWriter::CqzSPECJITExportWriter(mfclite::CArchive& archive, std::string delimiter)
-    : archive_(archive), delimiter_(std::move(delimiter)), decimalPoint_(QzDecimalPoint()) {}
-
-void CqzSPECJITExportWriter::WriteField(bool write, const std::string& text) {
-  if (write) line_ += text;
-  line_ += delimiter_;
-}
-
-void CqzSPECJITExportWriter::WriteDelimiter() { line_ += delimiter_; }
-
-void CqzSPECJITExportWriter::WriteValue(double value) {
-  line_ += QzScientific(value, decimalPoint_);
-  line_ += delimiter_;
-}
-
-void CqzSPECJITExportWriter::EndLine() {
-  line_ += "\r\n";
-  archive_.WriteString(line_);
-  line_.clear();
-}
-
 CqzSPECJITDataPointExportColVisitor::CqzSPECJITDataPointExportColVisitor(std::string displayName,
                                                                          const CqzSPECJITSpectrum& spectrum,
-                                                                         CqzSPECJITExportWriter& writer)
+                                                                         CqzExportWriter& writer)
     : name_(std::move(displayName)), spectrum_(spectrum), writer_(writer) {}
 
 void CqzSPECJITDataPointExportColVisitor::WriteNames() {
-  writer_.WriteField(writer_.frequencyColumn, name_);
-  writer_.WriteDelimiter();
+  writer_.WriteField(true, name_);
+  writer_.WriteField(false, "");
 }
 
 void CqzSPECJITDataPointExportColVisitor::WriteHeadings() {
-  writer_.WriteField(writer_.frequencyColumn, "Frequency");
-  writer_.WriteField(writer_.powerColumn, "Power");
+  writer_.WriteField(true, "Frequency");
+  writer_.WriteField(true, "Power");
 }
 
 bool CqzSPECJITDataPointExportColVisitor::WriteNextRow() {
-  if (row_ >= spectrum_.points.size()) {
-    writer_.WriteDelimiter();
-    writer_.WriteDelimiter();
-    return false;
-  }
-  writer_.WriteValue(spectrum_.Frequency(row_));
-  writer_.WriteValue(spectrum_.points[row_].power);
-  ++row_;
-  return true;
+  const bool point = row_ < spectrum_.points.size();
+  writer_.WriteNumber(point, point ? spectrum_.Frequency(row_) : 0.0);
+  writer_.WriteNumber(point, point ? double(spectrum_.points[row_].power) : 0.0);
+  if (point) ++row_;
+  return point;
 }
 
 namespace NqzSPECJIT {
 
-bool WriteExportHeader(CqzSPECJITExportWriter& writer, mfclite::CArchive& archive,
-                       const CqzSPECJITExportHeader& header) {
-  const std::string& d = writer.GetDelimiter();
-  archive.WriteString("Date:" + d + header.date + "\r\n");
-  archive.WriteString("Version:" + d + header.version + "\r\n");
+bool WriteExportHeader(CqzExportWriter& writer, const CqzSPECJITExportHeader& header) {
+  writer.WriteHeaderLine("Date:", header.date);
+  writer.WriteHeaderLine("Version:", header.version);
   if (!header.description) return false;
-  archive.WriteString("Type:" + d + *header.description + "-" + MeasTypeName(header.measType) + "\r\n");
-  archive.WriteString("Noise Threshold" + d + QzScientific(header.noiseThreshold.GetValue()) + "\r\n");
-  archive.WriteString("\r\n");
+  writer.WriteHeaderLine("Type:", *header.description + "-" + MeasTypeName(header.measType));
+  writer.WriteHeaderLine("Noise Threshold", QzScientific(header.noiseThreshold.GetValue()));
+  writer.EndLine();
   return true;
 }
 
-void WriteExportColumns(CqzSPECJITExportWriter& writer, std::list<CqzSPECJITDataPointExportColVisitor>& columns,
+void WriteExportColumns(CqzExportWriter& writer, std::list<CqzSPECJITDataPointExportColVisitor>& columns,
                         bool rows, std::int64_t firstColumnPoints, IqzSPECJITExportProgress* progress) {
   for (CqzSPECJITDataPointExportColVisitor& column : columns) column.WriteNames();
   writer.EndLine();

@@ -1,5 +1,6 @@
 // port.cpp - a spectral-jitter port's terminals, calculations, verdicts, colour and record
 #include "qzSubjectLock.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/persist/qzStreamFields.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
@@ -40,10 +41,14 @@ void CqzSPECJITDataPort::Initalize() {
   CqzSPECJITMeasModel* model = SpecModel();
   if (model == nullptr) return;
   CqzSPECJITMeasModelAttributes& attributes = model->GetAttributes();
+  gatekeeperB_.FollowNotify(&attributes.GetPassFailAnalysis());
+  gatekeeperB_.AttachGate(gatekeeperA_.GetGate());
+  GetCalculationsSubject().AttachGate(gatekeeperB_.GetGate());
+  calculationObserver_.Observe(&gatekeeperA_);
   calculationObserver_.Observe(&attributes.GetViewType());
   calculationObserver_.Observe(&attributes.GetNoiseThresholdSubject());
   calculationObserver_.Observe(&model->GetRunState().Running());
-  passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
+  passFailObserver_.Observe(attributes.GetPassFailAnalysis().GetPostNotifySubject());
   passFailObserver_.Observe(&GetCalculationsSubject());
   passFailObserver_.Observe(&attributes.GetPrecisionSubject());
 }
@@ -52,6 +57,8 @@ void CqzSPECJITDataPort::AddTerminal(CqzSPECJITDataTerminal* terminal) {
   logger_.LogFormat(11, "AddTerminal(pTerminal = %s) -- %s", terminal->GetDisplayName().c_str(),
                     GetDisplayName().c_str());
   terminals_.push_back(terminal);
+  terminal->GetCalculationsSubject().AttachGate(gatekeeperB_.GetGate());
+  terminal->GetPassFailResults().AttachGate(gatekeeperB_.GetGate());
   calculationObserver_.Observe(&terminal->GetPartOfCalculationSubject());
   terminalVerdictObserver_.Observe(&terminal->GetPassFailResults());
   terminalVerdictObserver_.Observe(&terminal->GetPartOfCalculationSubject());
@@ -64,6 +71,8 @@ void CqzSPECJITDataPort::ClearTerminals() {
     terminalVerdictObserver_.Disconnect(&terminal->GetPassFailResults());
     terminalVerdictObserver_.Disconnect(&terminal->GetPartOfCalculationSubject());
   }
+  gatekeeperB_.GetGate()->DisconnectAll();
+  GetCalculationsSubject().AttachGate(gatekeeperB_.GetGate());
   terminals_.clear();
 }
 
@@ -109,6 +118,22 @@ void CqzSPECJITDataPort::SetMarkedForCopy(bool value, bool recursive) {
     for (CqzSPECJITDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
 }
 
+NqzTools::CqzNestablePopupMenu* CqzSPECJITDataPort::PopupMenu() {
+  logger_.LogFormat(11, "PopupMenu -- %s", GetDisplayName().c_str());
+  CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PopupMenu();
+  colourItem_.GetCall().Bind(this, &CqzSPECJITDataPort::OnPopupColor);
+  const MenuItems shared = SharedMenuItems();
+  return RefillMenu({&shared.calculation, &colourItem_, &separator_, &shared.copy, &shared.paste});
+}
+
+bool CqzSPECJITDataPort::OnPopupColor() {
+  logger_.LogFormat(11, "OnPopupColor -- %s", GetDisplayName().c_str());
+  CqzSPECJITMeasModel* model = SpecModel();
+  std::uint32_t colour = 0;
+  if (NqzGridRowActions::PickColour(model ? model->GetModelWindow() : nullptr, colour)) SetColor(colour);
+  return true;
+}
+
 void CqzSPECJITDataPort::SetColor(std::uint32_t colour) {
   colour_ = colour;
   for (CqzSPECJITDataTerminal* terminal : terminals_) terminal->SetColor(colour);
@@ -130,7 +155,7 @@ void CqzSPECJITDataPort::OnUpdateCalculations() {
   CqzSPECJITMeasModel* model = SpecModel();
   if (model == nullptr || IsModelRunning()) return;
   // The terminals' verdicts reach the observers once, after every terminal recalculated.
-  CqzMeasModelBase::UpdateLock lock(model->GetGatekeeper());
+  NqzTools::CqzSubjectLock<NqzTools::CqzGatekeeper> lock(gatekeeperB_);
   CalculateValues(model->GetAttributes().GetNoiseThresholdLinear());
 }
 

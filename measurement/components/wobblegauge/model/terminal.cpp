@@ -1,5 +1,10 @@
 // terminal.cpp - a spectral-jitter terminal's fill, reduction, evaluation, verdicts and colour
+#include <cerrno>
+#include <cstring>
+
+#include "mfclite/cwaitcursor.h"
 #include "qzSubjectLock.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 CqzSPECJITDataTerminal::CqzSPECJITDataTerminal(const std::string& name, std::int32_t portId,
@@ -34,6 +39,11 @@ CqzSPECJITMeasModel* CqzSPECJITDataTerminal::SpecModel() const {
   return static_cast<CqzSPECJITMeasModel*>(GetOwner());
 }
 
+winlite::HWND CqzSPECJITDataTerminal::ModelWindow() const {
+  CqzSPECJITMeasModel* model = SpecModel();
+  return model != nullptr ? model->GetModelWindow() : nullptr;
+}
+
 void CqzSPECJITDataTerminal::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
   CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>::Initalize();
@@ -56,7 +66,8 @@ void CqzSPECJITDataTerminal::Initalize() {
   verdictObserver_.Observe(&GetPartOfCalculationSubject());
   verdictObserver_.Observe(&attributes.GetPrecisionSubject());
   rangesObserver_.Observe(&attributes.GetFreqRanges());
-  zoomObserver_.Observe(&attributes.GetFreqAxisRangeSubject());
+  // Before the axis range's own observers (the graph) hear of it, so they find the new zoom sets.
+  zoomObserver_.Observe(attributes.GetFreqAxisRangeSubject().GetPreNotifySubject());
   runningObserver_.Observe(&model->GetRunState().Running());
 }
 
@@ -116,6 +127,7 @@ void CqzSPECJITDataTerminal::CalculateValues(double threshold) {
   logger_.LogFormat(11, "CalculateValues -- %s", GetDisplayName().c_str());
   CqzSPECJITMeasModel* model = SpecModel();
   if (model == nullptr) return;
+  const mfclite::CWaitCursor wait;
   CqzSPECJITMeasModelAttributes& attributes = model->GetAttributes();
   NqzSPECJIT::CalculateValues(data_.spectrum, sets_.cellSet, attributes.GetFreqRanges().Value(),
                               attributes.GetViewType().Value(), attributes.GetRelativeReferenceFrequency(), threshold,
@@ -171,6 +183,22 @@ void CqzSPECJITDataTerminal::EvaluatePassFail() {
   lock.GetObject() = model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(figures);
 }
 
+NqzTools::CqzNestablePopupMenu* CqzSPECJITDataTerminal::PopupMenu() {
+  logger_.LogFormat(11, "PopupMenu -- %s", GetDisplayName().c_str());
+  CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>::PopupMenu();
+  colourItem_.GetCall().Bind(this, &CqzSPECJITDataTerminal::OnPopupColor);
+  const MenuItems shared = SharedMenuItems();
+  return RefillMenu({&shared.show, &colourItem_, &separators_[0], &shared.calculation, &separators_[1], &shared.copy,
+                     &shared.paste, &separators_[2], &shared.properties});
+}
+
+bool CqzSPECJITDataTerminal::OnPopupColor() {
+  logger_.LogFormat(11, "OnPopupColor -- %s", GetDisplayName().c_str());
+  std::uint32_t colour = GetColor();
+  if (NqzGridRowActions::PickColour(ModelWindow(), colour)) SetColor(colour);
+  return true;
+}
+
 void CqzSPECJITDataTerminal::SetMarkedForCopy(bool value, bool recursive) {
   logger_.LogFormat(11, "SetMarkedForCopy(bValue = %s, bRecursive = %s) -- %s", value ? "true" : "false",
                     recursive ? "true" : "false", GetDisplayName().c_str());
@@ -182,19 +210,21 @@ void CqzSPECJITDataTerminal::SetMarkedForCopy(bool value, bool recursive) {
 
 HRESULT CqzSPECJITDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   logger_.LogFormat(8, "PersistSave -- %s", GetDisplayName().c_str());
+  const mfclite::CWaitCursor wait(ModelWindow());
   try {
     HRESULT result = CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>::PersistSave(stream, clearDirty, version);
     logger_.LogFormat(11, "Data points %d", static_cast<int>(data_.spectrum.points.size()));
     if (SUCCEEDED(result)) result = data_.Save(stream, colour_.Value(), GetPortId(), GetTerminalId(), SpecModel());
     return result;
   } catch (...) {
-    if (CqzSPECJITMeasModel* model = SpecModel()) model->SetLastMeasError(E_FAIL, "");
+    if (CqzSPECJITMeasModel* model = SpecModel()) model->SetLastMeasError(E_FAIL, std::strerror(errno));
     return E_FAIL;
   }
 }
 
 HRESULT CqzSPECJITDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
   logger_.LogFormat(8, "PersistLoad -- %s", GetDisplayName().c_str());
+  const mfclite::CWaitCursor wait(ModelWindow());
   try {
     HRESULT result = CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>::PersistLoad(stream, version);
     if (FAILED(result)) return result;

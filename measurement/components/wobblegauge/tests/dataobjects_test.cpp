@@ -2,6 +2,7 @@
 // reduction, calculations, verdicts through the attributes, and the stored manager
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "memstream.h"
@@ -150,6 +151,60 @@ TEST(SpecJitDataObjects, StoredManagerLoadsBackWithItsSpectra) {
   EXPECT_EQ(first->GetReducedSets().cellSet.size(), 4u);  // rebuilt by the port's load
   EXPECT_EQ(loaded.Data().GetPort(1)->GetTerminalList().size(), 2u);
   EXPECT_EQ(second->GetTopFrequencyPower(0), 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+// Watches the axis range as the graph does, and keeps the zoom set's last record it found.
+struct ZoomWatcher {
+  CqzSPECJITDataTerminal* terminal = nullptr;
+  float lastZoomFrequency = 0.0f;
+  NqzTools::CqzObserverImpl<ZoomWatcher> observer{this, &ZoomWatcher::OnAxisRange};
+  void OnAxisRange() {
+    if (terminal != nullptr && !terminal->GetReducedSets().zoomLinearEnvelope.empty())
+      lastZoomFrequency = terminal->GetReducedSets().zoomLinearEnvelope.back().maxFrequency.value;
+  }
+};
+
+// Observers are told in the order of their addresses: watchers made before and after the
+// terminal, on the heap as the graph is, find the new zoom sets all the same.
+TEST(SpecJitDataObjects, ZoomSetsAreRebuiltBeforeTheAxisRangesObserversHearOfIt) {
+  SpecJitModelFixture f;
+  auto& axis = f.model.GetAttributes().GetFreqAxisRangeSubject();
+  const auto before = std::make_unique<ZoomWatcher>();
+  before->observer.Observe(&axis);
+  CqzSPECJITDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
+  const auto after = std::make_unique<ZoomWatcher>();
+  after->observer.Observe(&axis);
+  before->terminal = after->terminal = terminal;
+  SpecJitModelFixture::Fill(*terminal, {1.0f, 2.0f, 4.0f, 8.0f, 16.0f});  // 100 to 500 Hz
+  f.model.GetAttributes().SetFreqAxisRange(150.0, 250.0);
+  f.model.GetAttributes().SetFreqAxisRangeType(AFT_ZoomMinMax);
+  EXPECT_EQ(before->lastZoomFrequency, 250.0f);  // the right-edge record of the new zoom
+  EXPECT_EQ(after->lastZoomFrequency, 250.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A port record cut short is reported under the name the spectral-jitter manager's texts carry.
+TEST(SpecJitDataObjects, ADamagedPortRecordIsReported) {
+  TwoTerminals saved;
+  MemStream stream;
+  ASSERT_EQ(saved.Data().PersistSave(stream, TRUE, CqzMeasModelBase::kCurrentVersion), S_OK);
+  std::vector<std::uint8_t> bytes = stream.Bytes();
+  bytes.resize(bytes.size() - 8);  // into the port's closing tag
+  MemStream cut;
+  cut.Append(bytes);
+  cut.Rewind();
+  SpecJitModelFixture loaded;
+  EXPECT_TRUE(FAILED(loaded.Data().PersistLoad(cut, CqzMeasModelBase::kCurrentVersion)));
+  std::string text;
+  loaded.model.GetLastMeasError(text);
+  EXPECT_NE(text.find("CqzDUTDataMgr::PersistLoad - Unable to read port data from stream"), std::string::npos) << text;
 }
 
 }  // namespace

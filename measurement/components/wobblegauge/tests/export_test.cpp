@@ -7,12 +7,31 @@
 #include <vector>
 
 #include "crlflines.h"
+#include "specjitmodelfixture.h"
+#include "com/bstr.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
+#include "qzframework/qzExportMgr.h"
+#include "qzframework/qzExportWriter.h"
 #include "wobblegauge/qzSPECJITDataExport.h"
 #include "wobblegauge/qzSPECJITSpectrum.h"
 
 namespace {
+
+// Export settings with the delimiter, as the data manager's writer reads them.
+struct Settings : CqzExportMgr {
+  explicit Settings(const char* delimiter) {
+    BSTR text = com::BstrFromUtf8(delimiter);
+    SetDelimiter(text);
+    SysFreeString(text);
+  }
+};
+
+// A writer as the data manager makes it: three-digit exponents.
+CqzExportWriter& LongExponents(CqzExportWriter& writer) {
+  writer.longExponents = true;
+  return writer;
+}
 
 CqzSPECJITSpectrum Spectrum(int points, float resolution) {
   CqzSPECJITSpectrum spectrum;
@@ -38,14 +57,16 @@ std::vector<std::string> Export(const std::vector<CqzSPECJITSpectrum>& spectra, 
                                 IqzSPECJITExportProgress* progress = nullptr) {
   mfclite::CMemFile file;
   mfclite::CArchive archive(file, mfclite::CArchive::store);
-  CqzSPECJITExportWriter writer(archive, ",");
+  Settings settings(",");
+  CqzExportWriter writer(archive, settings);
+  LongExponents(writer);
   CqzSPECJITExportHeader header;
   header.date = "12/18/26 06:00:00";
   header.version = "1.0";
   header.description = "Spectral Jitter Control";
   header.measType = 1;
   header.noiseThreshold = CqzSPECJITDataFormatter(-30.0, CqzSPECJITDataFormatter::Decibel);
-  EXPECT_TRUE(NqzSPECJIT::WriteExportHeader(writer, archive, header));
+  EXPECT_TRUE(NqzSPECJIT::WriteExportHeader(writer, header));
   std::list<CqzSPECJITDataPointExportColVisitor> columns;
   for (std::size_t i = 0; i < spectra.size(); ++i)
     columns.emplace_back("[1:" + std::to_string(i + 1) + "] In", spectra[i], writer);
@@ -88,10 +109,11 @@ TEST(SpecJitExport, NoTerminalsAndHeadingsOnly) {
 TEST(SpecJitExport, HeaderEndsWithoutADescription) {
   mfclite::CMemFile file;
   mfclite::CArchive archive(file, mfclite::CArchive::store);
-  CqzSPECJITExportWriter writer(archive, "\t");
+  Settings settings("\t");
+  CqzExportWriter writer(archive, settings);
   CqzSPECJITExportHeader header;
   header.version = "";
-  EXPECT_FALSE(NqzSPECJIT::WriteExportHeader(writer, archive, header));
+  EXPECT_FALSE(NqzSPECJIT::WriteExportHeader(writer, header));
   const std::vector<std::string> lines = Lines(file.Bytes());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1], "Version:\t");
@@ -124,11 +146,49 @@ TEST(SpecJitExport, NumberTextsAsPrintfGivesThemWithThreeExponentDigits) {
   for (const auto& c : cases) {
     mfclite::CMemFile file;
     mfclite::CArchive archive(file, mfclite::CArchive::store);
-    CqzSPECJITExportWriter writer(archive, ";");
-    writer.WriteValue(c.value);
+    Settings settings(";");
+    CqzExportWriter writer(archive, settings);
+    LongExponents(writer).WriteNumber(true, c.value);
     writer.EndLine();
     EXPECT_EQ(Lines(file.Bytes()), std::vector<std::string>{std::string(c.text) + ";"}) << c.value;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> ExportOf(CqzSPECJITDataMgr& data, HRESULT (CqzSPECJITDataMgr::*operation)(mfclite::CArchive&),
+                                  HRESULT& result) {
+  mfclite::CMemFile file;
+  mfclite::CArchive archive(file, mfclite::CArchive::store);
+  result = (data.*operation)(archive);
+  return Lines(file.Bytes());
+}
+
+// The model's control class is not registered here: the header ends after its version line.
+TEST(SpecJitExport, HeaderHeadingsAndDataOfTheDataManager) {
+  SpecJitModelFixture f;
+  BSTR text = com::BstrFromUtf8(";");
+  f.model.GetExportMgr().SetDelimiter(text);
+  SysFreeString(text);
+  SpecJitModelFixture::Fill(*f.AddTerminal(f.AddPort(1), 2), {0.5f, 0.25f});
+  HRESULT result = S_OK;
+  std::vector<std::string> lines = ExportOf(f.Data(), &CqzSPECJITDataMgr::ExportHeader, result);
+  EXPECT_TRUE(FAILED(result));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("Date:;", 0), 0u);
+  EXPECT_EQ(lines[1].rfind("Version:;", 0), 0u);
+
+  lines = ExportOf(f.Data(), &CqzSPECJITDataMgr::ExportHeadings, result);
+  EXPECT_EQ(result, S_OK);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+            (std::vector<std::string>{"[1:2] In;;", "Frequency;Power;"}));
+
+  lines = ExportOf(f.Data(), &CqzSPECJITDataMgr::ExportData, result);
+  EXPECT_EQ(result, S_OK);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
+            (std::vector<std::string>{"1.000000E+002;5.000000E-001;", "2.000000E+002;2.500000E-001;", ";;"}));
 }
 
 }  // namespace

@@ -43,6 +43,14 @@ TEST(SpecJitQueries, ValuesOfACalculableTerminal) {
   EXPECT_EQ(f.Data().GetTermCalculatedValue(1, 2, AT_NoisePower, valid, value), S_OK);
   EXPECT_FALSE(valid);
   EXPECT_EQ(value, -1);
+  // An incalculable object answers before its analysis term is looked at.
+  valid = true;
+  EXPECT_EQ(f.Data().GetTermCalculatedValue(1, 2, 11, valid, value), S_OK);
+  EXPECT_FALSE(valid);
+  bool pass = false;
+  valid = true;
+  EXPECT_EQ(f.Data().GetTermPassValue(1, 2, 12, valid, pass), S_OK);
+  EXPECT_FALSE(valid);
   float resolution = 0;
   EXPECT_EQ(f.Data().GetTermFrequencyRes(1, 1, resolution), S_OK);
   EXPECT_EQ(resolution, 100.0f);

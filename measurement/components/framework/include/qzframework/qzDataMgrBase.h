@@ -310,9 +310,12 @@ class CqzDataMgrBase_t : public CqzDataMgrBase, public NqzTools::CqzModelLinkage
     std::strftime(time, sizeof time, "%H:%M:%S", &local);
     return std::string("Copied ") + date + " " + time;
   }
-  // The text after the component's own class name, as "CqzOLEVDataMgr::PersistLoad - ...".
+  // The text after the component's own class name, as "CqzOLEVDataMgr::PersistLoad - ...", or
+  // after the name the component's manager gives as its kFailureSource.
   void ReportFailure(HRESULT code, const char* text) {
-    if (this->Model() != nullptr) this->Model()->SetLastMeasError(code, std::string(Mgr::kClassName) + text);
+    const char* source = Mgr::kClassName;
+    if constexpr (requires { Mgr::kFailureSource; }) source = Mgr::kFailureSource;
+    if (this->Model() != nullptr) this->Model()->SetLastMeasError(code, std::string(source) + text);
   }
 
   std::string name_ = "Measurement";

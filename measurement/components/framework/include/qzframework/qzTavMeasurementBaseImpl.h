@@ -29,6 +29,14 @@
 // The model's last error as COM error information of ITavMeasureBase; its code.
 HRESULT QzReportLastError(IqzErrorSupport& errors);
 
+// The support classes behind a control's setup and export members. A component whose control
+// answers some of those members otherwise specialises it for its control class, before the class.
+template <class T>
+struct QzControlSupports {
+  using Setup = CqzTavMeasSetupBaseImpl;
+  using Export = CqzTavMeasExportBaseImpl;
+};
+
 // T is the control class (also a CComCoClass); Interface its dual interface, ITavMeasureBase or
 // one built on it, described by Declaration; EventIid the id of its event interface. T gives
 // ControlModel() → IqzMeasRunModel& and ControlExportMgr() → CqzExportMgr*, and answers what needs the
@@ -355,10 +363,10 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   CqzTavMeasControlBaseImpl controlSupport_;
   CqzTavMeasDataBaseImpl dataSupport_;
   CqzTavMeasEditBaseImpl editSupport_;
-  CqzTavMeasSetupBaseImpl setupSupport_;
+  typename QzControlSupports<T>::Setup setupSupport_;
   CqzTavMeasPropertyBrowsingBaseImpl browsingSupport_;
   CqzTavMeasMiscBaseImpl miscSupport_;
-  CqzTavMeasExportBaseImpl exportSupport_;
+  typename QzControlSupports<T>::Export exportSupport_;
   Worker worker_;
   com::ComPtr<com::ConnectionPoint> events_;
   com::ComPtr<com::ConnectionPoint> propertyNotify_;

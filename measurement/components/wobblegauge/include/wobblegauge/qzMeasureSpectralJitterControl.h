@@ -17,6 +17,7 @@
 #include "wobblegauge/qzSPECJITControlModel.h"
 #include "wobblegauge/qzSPECJITMeasControlThread.h"
 #include "wobblegauge/qzSPECJITModelClipboard.h"
+#include "wobblegauge/qzSpectralJitterMeasSupports.h"
 
 const com::InterfaceDecl& SpectralJitterDeclaration();
 const IID& SpectralJitterEventsIid();
@@ -72,14 +73,6 @@ class CqzMeasureSpectralJitter
   HRESULT CreateMeasurement(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
                             double delay) override;
   HRESULT CreateMeasEx() override;
-  // Members of bit-error measurements: E_NOTIMPL, nothing changed.
-  HRESULT get_MaxComparedBits(double* bits) override;
-  HRESULT put_MaxComparedBits(double bits) override;
-  HRESULT get_MaxError(double* errors) override;
-  HRESULT put_MaxError(double errors) override;
-  HRESULT get_UseMaxError(VARIANT_BOOL* use) override;
-  HRESULT put_UseMaxError(VARIANT_BOOL use) override;
-  HRESULT get_MeasPeriod(double* period) override;
 
   // IPersistStreamInit: the framework's control stream, as in the windowless control's storage.
   HRESULT GetClassID(CLSID* clsid) override { return Windowless::GetClassID(clsid); }
@@ -154,16 +147,6 @@ class CqzMeasureSpectralJitter
                            VARIANT_BOOL* pass) override;
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
   HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
-  // The bit-error export choices mean nothing for a spectrum: E_NOTIMPL, nothing changed.
-  HRESULT get_ExportDataType(LONG*) override { return E_NOTIMPL; }
-  HRESULT get_ExportUseAll1s0s(VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT put_ExportUseAll1s0s(VARIANT_BOOL) override { return E_NOTIMPL; }
-  HRESULT get_ExportUse1s(VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT put_ExportUse1s(VARIANT_BOOL) override { return E_NOTIMPL; }
-  HRESULT get_ExportUse0s(VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT put_ExportUse0s(VARIANT_BOOL) override { return E_NOTIMPL; }
-  HRESULT get_ExportUseExtrapolatedFlag(VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT put_ExportUseExtrapolatedFlag(VARIANT_BOOL) override { return E_NOTIMPL; }
 
  private:
   using Limits = CqzSPECJITDataPassFailAnalysis;

@@ -24,6 +24,7 @@ class CqzSPECJITControlModel : public CqzMeasRunModelImpl<CqzSPECJITMeasModel> {
   }
   // While the control has its window: the export's progress dialog over it.
   std::unique_ptr<IqzSPECJITExportProgress> NewExportProgress() override;
+  winlite::HWND GetModelWindow() override { return GetControlWindow(); }
   void ReportProgress(const std::string& text, std::int32_t type, double value) override {
     CqzSPECJITMeasModel::ReportProgress(text, type, value);
     if (GetEventProxy() != nullptr) GetEventProxy()->FireMeasurementProgress(type, text, value);

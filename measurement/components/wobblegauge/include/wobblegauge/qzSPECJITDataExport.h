@@ -9,34 +9,8 @@
 
 #include "wobblegauge/qzSPECJITDataFormatter.h"
 
-namespace mfclite {
-class CArchive;
-}
+class CqzExportWriter;
 struct CqzSPECJITSpectrum;
-
-// Every cell of one export run is followed by the delimiter; lines end with CR LF.
-class CqzSPECJITExportWriter {
- public:
-  CqzSPECJITExportWriter(mfclite::CArchive& archive, std::string delimiter);
-
-  // The text when write is set, then the delimiter.
-  void WriteField(bool write, const std::string& text);
-  void WriteDelimiter();
-  // "%1.6E" with an exponent of at least three digits (1.000000E+002), then the delimiter.
-  void WriteValue(double value);
-  // The line gathered so far and its CR LF go to the archive at once.
-  void EndLine();
-  const std::string& GetDelimiter() const { return delimiter_; }
-
-  bool frequencyColumn = true;
-  bool powerColumn = true;
-
- private:
-  mfclite::CArchive& archive_;
-  std::string delimiter_;
-  std::string line_;
-  char decimalPoint_;  // the locale's, asked once for the whole export
-};
 
 class IqzSPECJITDataPointExportVisitor {
  public:
@@ -47,11 +21,12 @@ class IqzSPECJITDataPointExportVisitor {
   virtual ~IqzSPECJITDataPointExportVisitor() = default;
 };
 
-// The two columns of one terminal; keeps a position into the spectrum, no copy.
+// The two columns of one terminal, frequency and power, written through the export's writer with
+// three-digit exponents; keeps a position into the spectrum, no copy.
 class CqzSPECJITDataPointExportColVisitor : public IqzSPECJITDataPointExportVisitor {
  public:
   CqzSPECJITDataPointExportColVisitor(std::string displayName, const CqzSPECJITSpectrum& spectrum,
-                                      CqzSPECJITExportWriter& writer);
+                                      CqzExportWriter& writer);
 
   void WriteNames() override;
   void WriteHeadings() override;
@@ -60,7 +35,7 @@ class CqzSPECJITDataPointExportColVisitor : public IqzSPECJITDataPointExportVisi
  private:
   std::string name_;
   const CqzSPECJITSpectrum& spectrum_;
-  CqzSPECJITExportWriter& writer_;
+  CqzExportWriter& writer_;
   std::size_t row_ = 0;
 };
 
@@ -84,10 +59,10 @@ struct CqzSPECJITExportHeader {
 namespace NqzSPECJIT {
 
 // The header lines and the empty line; false when the header ended early.
-bool WriteExportHeader(CqzSPECJITExportWriter& writer, mfclite::CArchive& archive, const CqzSPECJITExportHeader& header);
+bool WriteExportHeader(CqzExportWriter& writer, const CqzSPECJITExportHeader& header);
 // The name row and the heading row, then with rows every data row until no column has a point
 // left (that pass ends the export with an empty line). progress may be null.
-void WriteExportColumns(CqzSPECJITExportWriter& writer, std::list<CqzSPECJITDataPointExportColVisitor>& columns,
+void WriteExportColumns(CqzExportWriter& writer, std::list<CqzSPECJITDataPointExportColVisitor>& columns,
                         bool rows, std::int64_t firstColumnPoints, IqzSPECJITExportProgress* progress);
 
 }  // namespace NqzSPECJIT

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "qzframework/qzDataMgrBase.h"
+#include "qzframework/qzDataMgrPopupMenu.h"
 #include "wobblegauge/qzSPECJITDataPort.h"
 #include "wobblegauge/qzSPECJITDataTerminal.h"
 
+class CqzExportWriter;
 class CqzSPECJITMeasModel;
 namespace mfclite {
 class CArchive;
@@ -18,6 +20,8 @@ class CqzSPECJITDataMgr
     : public CqzDataMgrBase_t<CqzSPECJITDataMgr, CqzSPECJITMeasModel, CqzSPECJITDataPort, CqzSPECJITDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzSPECJITDataMgr";
+  // The name in the texts of a port record that cannot be stored or read back.
+  static constexpr const char* kFailureSource = "CqzDUTDataMgr";
   using PassFailSubject = NqzTools::CqzClassSubject<CqzSPECJITDataPassFailAnalysisResults>;
 
   CqzSPECJITDataMgr();
@@ -28,13 +32,23 @@ class CqzSPECJITDataMgr
   // Follows every port's and terminal's verdicts into the measurement's.
   void Initalize() override;
   void Finalize() override;
-  void OnPortAdded(CqzSPECJITDataPort& port) override;
-  void OnTerminalAdded(CqzSPECJITDataTerminal& terminal) override;
+  void OnPortAdded(CqzSPECJITDataPort& port) override { ConnectResult(port); }
+  void OnTerminalAdded(CqzSPECJITDataTerminal& terminal) override { ConnectResult(terminal); }
+  // The measurement's verdicts follow the object's.
+  void ConnectResult(CqzSPECJITDataPort& port);
+  void ConnectResult(CqzSPECJITDataTerminal& terminal);
+  bool CopyMarked(CqzDataMgrBase& source) override;
 
   // The AND of the verdicts of every terminal and port that takes part in the calculation.
-  void RecomputePassFail();
+  void UpdateMeasPassFail();
   PassFailSubject& GetPassFailResults() { return passFail_; }
-  void UpdateMeasPassFail() { RecomputePassFail(); }
+
+  // The data block's context menu "&Copy", "&Paste", "C&lear" and what its items do. DeleteCopy
+  // removes a copied block from the model (destroying this manager) and is false for the live one.
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
+  bool DeleteCopy();
+  bool CopyCommand();
+  bool PasteCommand();
 
   // The control's value and verdict queries; a failure becomes the model's last error.
   // Analysis terms: 0 to 7 the frequency ranges, 8 BER, 9 relative total power, 10 noise
@@ -46,15 +60,22 @@ class CqzSPECJITDataMgr
   HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
   HRESULT GetTermFrequencyRes(std::int32_t portId, std::int32_t terminalId, float& resolution);
 
-  // The export into the archive in the model's export format: the header lines, the name and
-  // heading rows of every terminal and, with rows, every point of their spectra; S_OK. Without
-  // the control's registered description the header ends after its version line.
-  HRESULT ExportData(mfclite::CArchive& archive, bool rows);
+  // The export into the archive in the model's export format: the header lines; with the headings
+  // the name and heading rows of every terminal; with the data every point of their spectra too.
+  // Without the control's registered description the header ends after its version line, and
+  // ExportHeader returns the lookup's failure; the other two go on and give S_OK.
+  HRESULT ExportHeader(mfclite::CArchive& archive);
+  HRESULT ExportHeadings(mfclite::CArchive& archive);
+  HRESULT ExportData(mfclite::CArchive& archive);
 
  private:
+  enum class Extent { Header, Headings, Rows };
+  HRESULT Export(mfclite::CArchive& archive, Extent extent);
+  HRESULT WriteHeader(CqzExportWriter& writer);
   HRESULT Fail(HRESULT code, const std::string& text);
 
   CqzLogger logger_{"CqzSPECJITDataMgr"};
   NqzTools::CqzObserverImpl<CqzSPECJITDataMgr> observer_;
   PassFailSubject passFail_;
+  CqzDataMgrPopupMenu<CqzSPECJITDataMgr, CqzSPECJITMeasModel> menu_;
 };

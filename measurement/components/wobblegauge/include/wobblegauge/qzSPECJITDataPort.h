@@ -6,6 +6,7 @@
 #include <list>
 #include <string>
 
+#include "qzGate.h"
 #include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "qzcommon/qzLogger.h"
@@ -38,6 +39,11 @@ class CqzSPECJITDataPort : public CqzDataPortBase_t<IqzSPECJITDataAnalysis>,
   bool IsInvolved() const override;
   void SetInvolved(bool involved) override;
   void SetMarkedForCopy(bool value, bool recursive) override;
+  // "Part of C&alculation", "Color...", a separator, "&Copy Port", "&Paste".
+  NqzTools::CqzNestablePopupMenu* PopupMenu() override;
+  // The colour dialog over the model's window, preset to black; OK recolours the port and its
+  // terminals. True.
+  bool OnPopupColor();
 
   void CalculateValues(double threshold) override;
   // Rebuilds the reduced sets of the calculation terminals.
@@ -72,11 +78,17 @@ class CqzSPECJITDataPort : public CqzDataPortBase_t<IqzSPECJITDataAnalysis>,
   bool IsModelRunning() const;
 
   std::list<CqzSPECJITDataTerminal*> terminals_;
+  // B holds the port's and its terminals' calculation and verdict notices while the limits notify
+  // and while the port recalculates, so each goes out once afterwards; B passes through A.
+  NqzTools::CqzGatekeeper gatekeeperA_;
+  NqzTools::CqzGatekeeper gatekeeperB_;
   PassFailSubject passFail_;
   std::uint8_t reserved_[kReservedBytes] = {};
   std::uint32_t colour_ = 0xFFFFFFu;
   NqzTools::CqzObserverImpl<CqzSPECJITDataPort> calculationObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITDataPort> passFailObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITDataPort> terminalVerdictObserver_;
+  NqzDataAnalysis::MenuItem<CqzSPECJITDataPort> colourItem_{"Color..."};
+  NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
   CqzLogger logger_{"CqzSPECJITDataPort"};
 };

@@ -33,6 +33,11 @@ class CqzSPECJITDataTerminal : public CqzDataTerminalBase_t<IqzSPECJITDataAnalys
   bool IsEmpty() const override { return data_.spectrum.points.empty(); }
   std::int32_t GetPointCount() const { return static_cast<std::int32_t>(data_.spectrum.points.size()); }
   void SetMarkedForCopy(bool value, bool recursive) override;
+  // "&Show", "Co&lor...", a separator, "Part of C&alculation", a separator, "&Copy Terminal",
+  // "&Paste", a separator, "Properties".
+  NqzTools::CqzNestablePopupMenu* PopupMenu() override;
+  // The colour dialog over the model's window, preset to the terminal's colour; OK sets it. True.
+  bool OnPopupColor();
 
   void CalculateValues(double threshold) override;
   void BuildReducedDataSets(bool full) override;
@@ -72,6 +77,8 @@ class CqzSPECJITDataTerminal : public CqzDataTerminalBase_t<IqzSPECJITDataAnalys
 
  private:
   CqzSPECJITMeasModel* SpecModel() const;
+  // Owns the colour dialog and captures the mouse while the record is stored or read.
+  winlite::HWND ModelWindow() const;
   void EvaluatePassFail();
   void OnZoomChanged();
   void OnRunningChanged();
@@ -85,5 +92,9 @@ class CqzSPECJITDataTerminal : public CqzDataTerminalBase_t<IqzSPECJITDataAnalys
   NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> rangesObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> zoomObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> runningObserver_;
+  NqzDataAnalysis::MenuItem<CqzSPECJITDataTerminal> colourItem_{"Co&lor..."};
+  NqzTools::CqzPopupMenuSeparator separators_[3] = {NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),
+                                                    NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),
+                                                    NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR)};
   CqzLogger logger_{"CqzSPECJITDataTerminal"};
 };

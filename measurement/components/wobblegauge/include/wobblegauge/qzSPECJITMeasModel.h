@@ -18,6 +18,7 @@
 #include "wobblegauge/qzSPECJITMeasSetup.h"
 #include "wobblegauge/qzSPECJITPlugNPlay.h"
 #include "wobblegauge/qzSPECJITProgress.h"
+#include "winlite/types.h"
 
 class CqzSPECJITMeasModel;
 class IqzSPECJITExportProgress;
@@ -55,6 +56,9 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
   // Where the export shows its progress and asks for Cancel; none without a window to show it
   // over.
   virtual std::unique_ptr<IqzSPECJITExportProgress> NewExportProgress();
+  // The window that owns the model's dialogs (the colour dialog of ports and terminals); none
+  // without the control's window.
+  virtual winlite::HWND GetModelWindow() { return nullptr; }
   CqzSPECJITMeasModelAttributes& GetAttributes() { return parts_.attributes; }
   CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
 
