@@ -46,30 +46,27 @@ bool SECCustomToolBar::Create(HWND frame, UINT id, const std::string& title, con
   RegisterClass({kToolBarClass, &SECWnd::KitProc, GetSysColor(COLOR_BTNFACE)});
   title_ = title;
   buttons_.clear();
-  tips_.clear();
-  for (const ToolButton& button : buttons) {
-    buttons_.push_back(button.command);
-    tips_.push_back(button.tip);
-  }
+  for (const ToolButton& button : buttons) buttons_.push_back(button.command);
   imageId_ = imageId;
   HWND hwnd = CreateWindow(kToolBarClass, title, WS_CHILD | WS_VISIBLE, {0, 0, GetWidth(), kHeight}, frame,
                            static_cast<int>(id));
   if (hwnd == nullptr || !Attach(hwnd)) return false;
-  AddTips();
+  AddTips(buttons);
   return true;
 }
 
 // One tool per button that has a tip, over the button's box; the tooltip goes with the bar.
-void SECCustomToolBar::AddTips() {
+void SECCustomToolBar::AddTips(const std::vector<ToolButton>& buttons) {
   tip_ = CreateWindow(TOOLTIPS_CLASS, "", TTS_ALWAYSTIP, {0, 0, 40, 40}, m_hWnd, 0);
   if (!tip_) return;
-  for (int index = 0; index < static_cast<int>(buttons_.size()); ++index) {
-    if (buttons_[index] == 0 || tips_[index].empty()) continue;
+  for (int index = 0; index < static_cast<int>(buttons.size()); ++index) {
+    if (buttons[index].command == 0 || buttons[index].tip.empty()) continue;
+    std::string text = buttons[index].tip;  // the control keeps a copy
     TOOLINFO tool;
     tool.hwnd = m_hWnd;
-    tool.uId = buttons_[index];
+    tool.uId = buttons[index].command;
     tool.rect = GetButtonRect(index);
-    tool.lpszText = tips_[index].data();
+    tool.lpszText = text.data();
     winlite::SendMessage(tip_, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }

@@ -110,13 +110,15 @@ TEST_F(ToolTipTest, TheTipShowsBelowThePointerWhileItRestsOverATool) {
   winlite::SendMessage(tip, winlite::TTM_ADDTOOL, 0, reinterpret_cast<winlite::LPARAM>(&left));
   winlite::SendMessage(tip, winlite::TTM_ADDTOOL, 0, reinterpret_cast<winlite::LPARAM>(&right));
   answer = "Run";
+  const std::string given = named;
+  named.assign(named.size(), '?');  // the control keeps its own copy of a tool's text
 
   // Not before the initial delay; then a tip-role window with the tool's text below the pointer.
   driver.MoveTo(bar, {20, 12});
   EXPECT_FALSE(winlite::IsWindowVisible(tip));
   winlite::PumpMessagesFor(frame, 600);
   ASSERT_TRUE(winlite::IsWindowVisible(tip));
-  EXPECT_EQ(winlite::GetWindowText(tip), named);
+  EXPECT_EQ(winlite::GetWindowText(tip), given);
   EXPECT_EQ(winlite::GetSurface(tip)->Role(), display::SurfaceRole::ToolTip);
   winlite::POINT pointer;
   winlite::GetCursorPos(&pointer);
@@ -124,7 +126,7 @@ TEST_F(ToolTipTest, TheTipShowsBelowThePointerWhileItRestsOverATool) {
   EXPECT_EQ(box.left, pointer.x);
   EXPECT_GT(box.top, pointer.y);
   EXPECT_LT(box.top, pointer.y + 40);
-  EXPECT_GE(box.Width(), winlite::GetTextExtent(nullptr, named).x);
+  EXPECT_GE(box.Width(), winlite::GetTextExtent(nullptr, given).x);
   EXPECT_EQ(requests, 0);  // a tool's own text is not asked for
 
   // Onto the other tool: its owner's answer; off every tool: gone.

@@ -45,11 +45,10 @@ class SECCustomToolBar : public SECWnd {
  private:
   bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Paint();
-  void AddTips();
+  void AddTips(const std::vector<ToolButton>& buttons);
 
   std::string title_;
   std::vector<UINT> buttons_;
-  std::vector<std::string> tips_;  // by button; the tooltip control points into them
   int imageId_ = 0;
   HWND tip_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // one, and the pointer position
 #include "winlite/controls/tooltip.h"
 
+#include <string>
 #include <vector>
 
 #include "../core.h"
@@ -22,9 +23,15 @@ constexpr int kWatchMs = 100;
 constexpr int kBelowPointer = 20;
 constexpr int kMargin = 3;
 
+// A tool as added; its own text is copied, as the caller's buffer need not outlive the call.
+struct Tool {
+  TOOLINFO info;
+  std::string text;
+};
+
 struct ToolTipState : WindowState {
   ToolTipStatus status;
-  std::vector<TOOLINFO> tools;
+  std::vector<Tool> tools;
   LRESULT maxWidth = -1;
   LRESULT delays[4] = {500, 500, 5000, 500};
   int hot = -1;  // the tool under the pointer, -1 for none
@@ -41,7 +48,7 @@ RECT ToolBox(const TOOLINFO& tool) { return tool.uFlags & TTF_IDISHWND ? GetClie
 int ToolAt(const ToolTipState& state, const MSG& relayed) {
   const POINT p{GET_X_LPARAM(relayed.lParam), GET_Y_LPARAM(relayed.lParam)};
   for (int index = 0; index < int(state.tools.size()); ++index) {
-    const TOOLINFO& tool = state.tools[std::size_t(index)];
+    const TOOLINFO& tool = state.tools[std::size_t(index)].info;
     if (ToolWindow(tool) == relayed.hwnd && ToolBox(tool).Contains(p)) return index;
   }
   return -1;
@@ -55,8 +62,9 @@ bool PointerOver(const TOOLINFO& tool) {
 }
 
 // The tool's own text, or the one its owner gives through TTN_NEEDTEXTA.
-std::string TextOf(HWND tip, const TOOLINFO& tool) {
-  if (tool.lpszText && tool.lpszText != LPSTR_TEXTCALLBACK) return tool.lpszText;
+std::string TextOf(HWND tip, const Tool& added) {
+  const TOOLINFO& tool = added.info;
+  if (tool.lpszText != LPSTR_TEXTCALLBACK) return added.text;
   NMTTDISPINFO request;
   request.hdr = {tip, tool.uId, TTN_NEEDTEXTA};
   request.hinst = tool.hinst;
@@ -104,7 +112,7 @@ void RelayToTip(HWND tip, ToolTipState& state, const MSG& relayed) {
 }
 
 void OnTipTimer(HWND tip, ToolTipState& state, std::uintptr_t id) {
-  const bool over = state.hot >= 0 && PointerOver(state.tools[std::size_t(state.hot)]);
+  const bool over = state.hot >= 0 && PointerOver(state.tools[std::size_t(state.hot)].info);
   if (id == kShowTimer) {
     KillTimer(tip, kShowTimer);
     if (over) ShowTip(tip, state);
@@ -135,10 +143,14 @@ LRESULT ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* state = StateOf<ToolTipState>(hwnd);
   if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
   switch (message) {
-    case TTM_ADDTOOL:
+    case TTM_ADDTOOL: {
       if (!lParam) return FALSE;
-      state->tools.push_back(*reinterpret_cast<const TOOLINFO*>(lParam));
+      const TOOLINFO& tool = *reinterpret_cast<const TOOLINFO*>(lParam);
+      const bool own = tool.lpszText && tool.lpszText != LPSTR_TEXTCALLBACK;
+      state->tools.push_back({tool, own ? tool.lpszText : ""});
+      if (own) state->tools.back().info.lpszText = nullptr;
       return TRUE;
+    }
     case TTM_GETTOOLCOUNT:
       return LRESULT(state->tools.size());
     case TTM_ACTIVATE:

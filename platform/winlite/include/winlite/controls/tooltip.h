@@ -29,7 +29,8 @@ constexpr int TTN_NEEDTEXTW = -530;
 inline char* const LPSTR_TEXTCALLBACK = reinterpret_cast<char*>(-1);
 
 // A tool: with TTF_IDISHWND the whole client area of the window uId, else the box rect of the
-// client area of hwnd. Its tip is lpszText, or with LPSTR_TEXTCALLBACK what hwnd answers.
+// client area of hwnd. Its tip is lpszText (copied by TTM_ADDTOOL), or with LPSTR_TEXTCALLBACK
+// what hwnd answers.
 struct TOOLINFO {
   UINT cbSize = 44;
   UINT uFlags = 0;
