@@ -140,7 +140,7 @@ namespace {
 constexpr int kTypeComboX = 227, kTypeComboY = 73;  // the New Measurement sheet's Type
 constexpr int kSecondListRowY = 30;                 // Bit Error Rate in the Type list
 constexpr int kPortsTabX = 90, kTabY = 17;          // the property sheet's Ports tab
-constexpr int kFirstPortRowY = 86;                  // the Ports grid's first row
+constexpr int kFirstPortRowY = 101;                 // the Ports grid's first row, below its two-line header
 constexpr int kRunButtonX = 245, kToolBarY = 33;    // Run on the main window's toolbar
 constexpr int kStopButtonX = 300;                   // and Stop
 constexpr int kSecondItemY = 30;                    // the middle of a popup menu's second row
