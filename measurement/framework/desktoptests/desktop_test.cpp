@@ -59,6 +59,28 @@ TEST_F(GaugedeskDesktop, MenuOpensAsAPopupBelowItsTitle) {
   EXPECT_TRUE(WaitUntil([&] { return session_.Popups().empty(); }, 20));
 }
 
+// The pointer resting over a toolbar button shows the button's tip, a window the window manager
+// leaves alone, just below the pointer; moving away takes it off the screen.
+TEST_F(GaugedeskDesktop, AToolbarButtonShowsItsTipWhileThePointerRestsOverIt) {
+  constexpr int kNewWorkspaceX = 15, kToolBarButtonsY = 33;  // the File toolbar's first button
+  const XSession::Box frame = session_.X().Geometry(main_);
+  const int x = frame.x + kNewWorkspaceX, y = frame.y + kToolBarButtonsY;
+  const std::size_t managedBefore = session_.X().ManagedWindows().size();
+  session_.X().Run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)});
+  session_.X().Run({"xdotool", "mousemove", "--sync", std::to_string(x + 1), std::to_string(y)});
+  const unsigned long tip = WaitForPopup();
+  session_.Shot("ToolbarTip");
+  ASSERT_NE(tip, 0u) << session_.Output();
+  EXPECT_EQ(session_.X().Title(tip), "New Workspace");
+  EXPECT_EQ(session_.X().ManagedWindows().size(), managedBefore) << "the tip is no managed window";
+  const XSession::Box box = session_.X().Geometry(tip);
+  EXPECT_NEAR(box.x, x + 1, 2);
+  EXPECT_GT(box.y, y);
+  EXPECT_LT(box.y, y + 40);
+  session_.X().Run({"xdotool", "mousemove", "--sync", std::to_string(frame.x + 500), std::to_string(frame.y + 400)});
+  EXPECT_TRUE(WaitUntil([&] { return session_.Popups().empty(); }, 20));
+}
+
 }  // namespace
 
 namespace {
@@ -118,7 +140,7 @@ namespace {
 constexpr int kTypeComboX = 227, kTypeComboY = 73;  // the New Measurement sheet's Type
 constexpr int kSecondListRowY = 30;                 // Bit Error Rate in the Type list
 constexpr int kPortsTabX = 90, kTabY = 17;          // the property sheet's Ports tab
-constexpr int kFirstPortRowY = 86;                  // the Ports grid's first row
+constexpr int kFirstPortRowY = 101;                 // the Ports grid's first row, below its two-line header
 constexpr int kRunButtonX = 245, kToolBarY = 33;    // Run on the main window's toolbar
 constexpr int kStopButtonX = 300;                   // and Stop
 constexpr int kSecondItemY = 30;                    // the middle of a popup menu's second row

@@ -99,12 +99,14 @@ void DefineToolBars(otlite::SECToolBarManager& manager) {
   manager.AddBitmapPair(137, 143);
   manager.AddBitmapPair(141, 142);
   manager.AddBitmapPair(294, 295);
+  // Each button's tip names its command.
   manager.DefineToolBar(kFileToolBar, "File",
-                        {kNewWorkspace, kOpenWorkspace, kSaveMeasurement, kSaveWorkspace, 0, kCut, kCopy, kPaste, 0,
-                         kPrint, 0, kDelete},
+                        {{kNewWorkspace, "New Workspace"}, {kOpenWorkspace, "Open Workspace"},
+                         {kSaveMeasurement, "Save Measurement"}, {kSaveWorkspace, "Save Workspace"}, 0, {kCut, "Cut"},
+                         {kCopy, "Copy"}, {kPaste, "Paste"}, 0, {kPrint, "Print"}, 0, {kDelete, "Delete"}},
                         128);
-  manager.DefineToolBar(kControlToolBar, "Control", {kRun, kPrepare, kStop}, 137);
-  manager.DefineToolBar(kViewToolBar, "View", {kUseTabs}, 141);
+  manager.DefineToolBar(kControlToolBar, "Control", {{kRun, "Run"}, {kPrepare, "Prepare"}, {kStop, "Stop"}}, 137);
+  manager.DefineToolBar(kViewToolBar, "View", {{kUseTabs, "Use Tabs"}}, 141);
 }
 
 }  // namespace mainframe

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
+#include "mdiwindows/qzMDICollectionItem.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mfclite/ccommandlineinfo.h"
 #include "mfclite/crecentfilelist.h"
@@ -41,6 +43,7 @@
 #include "testsupport/jitterports.h"
 #include "vyrbuildtree.h"
 #include "winlite/accelerator.h"
+#include "winlite/filedialog.h"
 #include "winlite/menuitem.h"
 #include "winlite/messagespy.h"
 #include "winlite/messages.h"
@@ -617,6 +620,62 @@ TEST_F(TavAppTest, ClosingTheFrameAsksAboutUnsavedMeasurementsThenTheWorkspace) 
     app.ExitInstance();
   }
   EXPECT_EQ(boxes_.size(), 2u) << testing::PrintToString(boxes_);
+  InstallJitterControl(false);
+}
+
+}  // namespace
+
+namespace {
+
+// A workspace whose measurement was saved connected, reopened after its ports have left the
+// server: the measurement asks to open offline, and Yes opens it offline in the workspace.
+TEST_F(TavAppTest, AWorkspaceWhoseMeasurementsPortsAreGoneOpensItOfflineWhenTheUserAgrees) {
+  DemoServer server;
+  std::unique_ptr<HeldJitterPorts> ports;
+  ASSERT_NO_FATAL_FAILURE(ServeHoldPortsAndInstallJitter(server, ports));
+  const std::string folder = testing::TempDir() + "gaugedesk_offline_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder);
+  const std::string workspace = folder + "/Offline.mws";
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    PendJitter(app);
+    CqzMeasureDoc* doc = GetWorkspaceModel()->CreateMeasurement(app.Measurements().m_pendingItem);
+    ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+    ASSERT_TRUE(doc->DoSave(folder + "/Jitter1.mcp", true)) << testing::PrintToString(boxes_);
+    ASSERT_TRUE(GetWorkspaceModel()->DoSave(workspace, true)) << testing::PrintToString(boxes_);
+    answers_ = {winlite::IDNO, winlite::IDNO};
+    app.MainFrame()->SendMessage(winlite::WM_CLOSE);
+    app.ExitInstance();
+  }
+  ports.reset();
+  ResetSystemState();
+  boxes_.clear();
+  answers_ = {winlite::IDYES};
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    winlite::SetFileDialogHandler([&](const winlite::FileDialogRequest&, std::string& path) {
+      path = workspace;
+      return true;
+    });
+    app.MainFrame()->SendMessage(winlite::WM_COMMAND, mainframe::kOpenWorkspace);
+    winlite::SetFileDialogHandler(nullptr);
+    ASSERT_FALSE(boxes_.empty());
+    EXPECT_EQ(boxes_[0].rfind("Failed to open measurement in a connected state\ndue to the following error(s):\n\n", 0), 0u)
+        << boxes_[0];
+    EXPECT_NE(boxes_[0].find("\n\nWould you like to open the file in offline mode?"), std::string::npos) << boxes_[0];
+    EXPECT_EQ(boxes_.size(), 1u) << testing::PrintToString(boxes_);
+    EXPECT_EQ(GetWorkspaceModel()->GetPathName(), workspace);
+    CqzMDICollectionItem* item = GetWorkspaceModel()->GetItem(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->m_open);
+    ASSERT_NE(item->m_measurement, nullptr);
+    answers_ = {winlite::IDNO, winlite::IDNO};
+    app.MainFrame()->SendMessage(winlite::WM_CLOSE);
+    app.ExitInstance();
+  }
+  std::filesystem::remove_all(folder);
   InstallJitterControl(false);
 }
 

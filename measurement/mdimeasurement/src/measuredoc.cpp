@@ -175,7 +175,7 @@ bool CqzMeasureDoc::OnOpenDocument(const std::string& path) {
     if (noRecord) SetPathName(path, true);
     try {
       if (!view_) throw E_POINTER;
-      view_->LoadControl(control, noRecord ? &m_item : nullptr);
+      view_->LoadControl(control, noRecord ? &m_item : nullptr, m_bSilent ? 1 : 0);
     } catch (...) {
       control->Release();
       throw;

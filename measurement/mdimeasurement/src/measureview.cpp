@@ -161,6 +161,8 @@ bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
     m_controlCustom->GetModuleInstance(&m_controlModule);
   if (!m_control) return Fail(shell::kInvalidControl, __LINE__);
   if (isNew) {
+    // A new control may ask and report: it is not silent.
+    m_control->put_SilentMode(VARIANT_FALSE);
     const CqzFWSConnect& connection = GetWorkspaceModel()->m_serverMgr.m_connection;
     const std::string server = connection.m_server, port = connection.m_port;
     BstrText serverText(server), portText(port), analyzer(item.analyzerSystem), generator(item.generatorSystem), delay("");

@@ -57,6 +57,8 @@ class PageSite : public IPropertyPageSite {
 
 struct Frame {
   std::vector<com::ComPtr<IPropertyPage>> pages;
+  // The edited objects, which the caller holds while the frame shows.
+  std::vector<IUnknown*> objects;
   std::vector<std::string> titles;
   std::size_t shown = 0;
   winlite::RECT pageArea{};
@@ -92,10 +94,16 @@ struct Frame {
     }
   }
 
+  // A page whose window has gone may have let its objects go with it: it gets them again before
+  // it is activated anew or applied while another page shows.
+  void GiveObjects(IPropertyPage& page) { page.SetObjects(ULONG(objects.size()), objects.data()); }
   // Every dirty page applied; false at the first that fails (the frame stays).
   bool ApplyAll() {
-    for (const auto& page : pages)
-      if (page->IsPageDirty() == S_OK && FAILED(page->Apply())) return false;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+      if (pages[index]->IsPageDirty() != S_OK) continue;
+      if (index != shown) GiveObjects(*pages[index].Get());
+      if (FAILED(pages[index]->Apply())) return false;
+    }
     if (window) winlite::EnableWindow(winlite::GetDlgItem(window, kPropertyFrameApply), false);
     return true;
   }
@@ -104,6 +112,7 @@ struct Frame {
     if (page == shown || page >= pages.size()) return;
     pages[shown]->Deactivate();
     shown = page;
+    GiveObjects(*pages[shown].Get());
     ActivateShown();
   }
   // A page's window is made hidden by Activate and shown by Show.
@@ -205,6 +214,7 @@ HRESULT OleCreatePropertyFrame(winlite::HWND owner, winlite::UINT x, winlite::UI
     frame.pages.push_back(page);
     frame.titles.push_back(title);
   }
+  frame.objects.assign(objects, objects + objectCount);
   frame.pageArea = {kPageLeft, kPageTop, kPageLeft + width, kPageTop + height};
   frame.origin = {int(x), int(y)};
   frame.owner = owner;

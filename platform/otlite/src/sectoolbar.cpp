@@ -7,6 +7,7 @@
 
 #include "mfclite/profile.h"
 #include "winlite/controls.h"
+#include "winlite/controls/tooltip.h"
 #include "winlite/dib.h"
 #include "winlite/gdi.h"
 #include "winlite/memdc.h"
@@ -25,10 +26,14 @@ std::string BarSection(const std::string& name, std::size_t index) { return name
 
 }  // namespace
 
-bool SECCustomToolBar::OnKitMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+bool SECCustomToolBar::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
   if (message == WM_PAINT) {
     Paint();
     return true;
+  }
+  if (tip_ && (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)) {
+    MSG relayed{m_hWnd, message, wParam, lParam};
+    winlite::SendMessage(tip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
   }
   if (message != WM_LBUTTONDOWN) return false;
   const UINT command = CommandAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -36,14 +41,34 @@ bool SECCustomToolBar::OnKitMessage(UINT message, WPARAM, LPARAM lParam, LRESULT
   return true;
 }
 
-bool SECCustomToolBar::Create(HWND frame, UINT id, const std::string& title, std::vector<UINT> buttons, int imageId) {
+bool SECCustomToolBar::Create(HWND frame, UINT id, const std::string& title, const std::vector<ToolButton>& buttons,
+                              int imageId) {
   RegisterClass({kToolBarClass, &SECWnd::KitProc, GetSysColor(COLOR_BTNFACE)});
   title_ = title;
-  buttons_ = std::move(buttons);
+  buttons_.clear();
+  for (const ToolButton& button : buttons) buttons_.push_back(button.command);
   imageId_ = imageId;
   HWND hwnd = CreateWindow(kToolBarClass, title, WS_CHILD | WS_VISIBLE, {0, 0, GetWidth(), kHeight}, frame,
                            static_cast<int>(id));
-  return hwnd != nullptr && Attach(hwnd);
+  if (hwnd == nullptr || !Attach(hwnd)) return false;
+  AddTips(buttons);
+  return true;
+}
+
+// One tool per button that has a tip, over the button's box; the tooltip goes with the bar.
+void SECCustomToolBar::AddTips(const std::vector<ToolButton>& buttons) {
+  tip_ = CreateWindow(TOOLTIPS_CLASS, "", TTS_ALWAYSTIP, {0, 0, 40, 40}, m_hWnd, 0);
+  if (!tip_) return;
+  for (int index = 0; index < static_cast<int>(buttons.size()); ++index) {
+    if (buttons[index].command == 0 || buttons[index].tip.empty()) continue;
+    std::string text = buttons[index].tip;  // the control keeps a copy
+    TOOLINFO tool;
+    tool.hwnd = m_hWnd;
+    tool.uId = buttons[index].command;
+    tool.rect = GetButtonRect(index);
+    tool.lpszText = text.data();
+    winlite::SendMessage(tip_, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 int SECCustomToolBar::GetWidth() const {
@@ -89,14 +114,14 @@ void SECCustomToolBar::Paint() {
 struct SECToolBarManager::Definition {
   UINT id = 0;
   std::string title;
-  std::vector<UINT> buttons;
+  std::vector<ToolButton> buttons;
   int imageId = 0;
 };
 
 SECToolBarManager::SECToolBarManager() = default;
 SECToolBarManager::~SECToolBarManager() = default;
 
-void SECToolBarManager::DefineToolBar(UINT id, const std::string& title, std::vector<UINT> buttons, int imageId) {
+void SECToolBarManager::DefineToolBar(UINT id, const std::string& title, std::vector<ToolButton> buttons, int imageId) {
   definitions_.push_back({id, title, std::move(buttons), imageId});
 }
 

@@ -28,6 +28,7 @@ struct SECTreeNode {
 namespace {
 
 constexpr int kTextGap = 3;
+constexpr std::uintptr_t kEditTimer = 1;
 
 // The node after this one among its siblings.
 HTREEITEM NextIn(const std::vector<std::unique_ptr<SECTreeNode>>& siblings, HTREEITEM node) {
@@ -65,6 +66,8 @@ HTREEITEM SECTreeCtrl::InsertItem(const std::string& text, int image, int select
 
 void SECTreeCtrl::DeleteAllItems() {
   if (edit_) EndLabelEdit(false);
+  winlite::KillTimer(m_hWnd, kEditTimer);
+  pendingEdit_ = nullptr;
   selected_ = nullptr;
   top_.clear();
   ++clears_;
@@ -201,14 +204,30 @@ void SECTreeCtrl::Paint() {
 }
 
 void SECTreeCtrl::OnButtonDown(POINT at) {
+  const bool hadFocus = GetFocus() == m_hWnd;
   SetFocus(m_hWnd);
+  winlite::KillTimer(m_hWnd, kEditTimer);
+  pendingEdit_ = nullptr;
   UINT flags = 0;
   HTREEITEM node = HitTest(at, &flags);
   if (!node) return;
-  if (flags & TVHT_ONITEMBUTTON)
+  if (flags & TVHT_ONITEMBUTTON) {
     Expand(node, !node->expanded);
-  else
-    SelectItem(node);
+    return;
+  }
+  // A second look at the selected label asks for an edit, unless a double click follows.
+  if (hadFocus && node == selected_ && (flags & TVHT_ONITEMLABEL) && (GetStyle(m_hWnd) & TVS_EDITLABELS)) {
+    pendingEdit_ = node;
+    winlite::SetTimer(m_hWnd, kEditTimer, kEditDelayMs);
+  }
+  SelectItem(node);
+}
+
+void SECTreeCtrl::OnEditTimer() {
+  winlite::KillTimer(m_hWnd, kEditTimer);
+  HTREEITEM node = pendingEdit_;
+  pendingEdit_ = nullptr;
+  if (node && node == selected_ && !edit_) EditLabel(node);
 }
 
 bool SECTreeCtrl::OnKey(WPARAM key, LPARAM state) {
@@ -300,7 +319,13 @@ bool SECTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       return true;
     case WM_LBUTTONDBLCLK:
       OnButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      winlite::KillTimer(m_hWnd, kEditTimer);
+      pendingEdit_ = nullptr;
       OnDoubleClick();
+      return true;
+    case WM_TIMER:
+      if (wParam != kEditTimer) return false;
+      OnEditTimer();
       return true;
     case WM_RBUTTONUP:
       RequestContextMenu(lParam);

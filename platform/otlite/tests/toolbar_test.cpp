@@ -1,5 +1,5 @@
 // toolbar_test.cpp - the kit's toolbars: buttons with gaps, docking side by side along the top,
-// commands to the frame, and the shown state kept in the profile
+// commands to the frame, tips over the buttons, and the shown state kept in the profile
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,7 +9,10 @@
 #include "otlitefixture.h"
 #include "registry/scopedregistryroot.h"
 #include "winlite/controls.h"
+#include "winlite/controls/tooltip.h"
 #include "winlite/messages.h"
+#include "winlite/pumpfor.h"
+#include "winlite/testdriver.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ class ToolBarTest : public CommandFrameTest {
     mfclite::SetRegistryKey("Velmora", "Toolbar Test");
     manager_.AddBitmapPair(128, 144);
     manager_.AddBitmapPair(137, 143);
-    manager_.DefineToolBar(0xE800, "File", {32808, 32807, 0, 57635}, 128);
+    manager_.DefineToolBar(0xE800, "File", {{32808, "New Workspace"}, 32807, 0, {57635, "Cut"}}, 128);
     manager_.DefineToolBar(0xE806, "Control", {32790, 32791, 32792}, 137);
     ASSERT_TRUE(manager_.CreateToolBars(frame_));
   }
@@ -55,6 +58,37 @@ TEST_F(ToolBarTest, ToolBarsDockSideBySideAlongTheTopAndSendTheirButtonsCommands
   control->SendMessage(winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(control->GetButtonRect(2).left + 2, 5));
   EXPECT_EQ(Commands(), (std::vector<UINT>{57635, 32792}));
   winlite::UpdateWindow(frame_);
+}
+
+// The pointer resting over a button shows the button's tip below it; a button without one and
+// the gap show none.
+TEST_F(ToolBarTest, APointerRestingOverAButtonShowsItsTip) {
+  winlite::ShowWindow(frame_, winlite::SW_SHOW);
+  manager_.DockAt(0, 600);
+  SECCustomToolBar* file = manager_.GetToolBar(0xE800);
+  ASSERT_NE(file, nullptr);
+  const HWND tip = file->GetToolTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(winlite::SendMessage(tip, winlite::TTM_GETTOOLCOUNT, 0, 0), 2);
+  winlite::TestDriver driver(backend_);
+  struct Case {
+    int button;
+    const char* tip;  // null: none shows
+  } const cases[] = {{0, "New Workspace"}, {1, nullptr}, {2, nullptr}, {3, "Cut"}};
+  for (const Case& c : cases) {
+    const RECT box = file->GetButtonRect(c.button);
+    driver.MoveTo(file->m_hWnd, {box.left + 3, box.top + 3});
+    winlite::PumpMessagesFor(frame_, 700);
+    EXPECT_EQ(winlite::IsWindowVisible(tip), c.tip != nullptr) << c.button;
+    if (c.tip) {
+      EXPECT_EQ(winlite::GetWindowText(tip), c.tip);
+    }
+  }
+  // A click on the button takes the tip away and sends the command.
+  const RECT cut = file->GetButtonRect(3);
+  driver.ClickAt(file->m_hWnd, {cut.left + 3, cut.top + 3});
+  EXPECT_FALSE(winlite::IsWindowVisible(tip));
+  EXPECT_EQ(Commands(), std::vector<UINT>{57635});
 }
 
 TEST_F(ToolBarTest, TheShownStateIsSavedPerBarAndComesBackWhereItWasSaved) {

@@ -1,6 +1,7 @@
 // treectrl_test.cpp - the kit's tree control: nodes in order with their data, selection by click
 // and by call, expanding by the button, hit-testing the parts of a row, label editing ended by
-// Enter, Escape or the loss of focus, double clicks and context menu requests
+// Enter, Escape or the loss of focus, started by a slow second click on the selected label,
+// double clicks and context menu requests
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,8 @@
 #include "winlite/controls.h"
 #include "winlite/dib.h"
 #include "winlite/messages.h"
+#include "winlite/pumpfor.h"
+#include "winlite/testdriver.h"
 
 namespace {
 
@@ -209,6 +212,47 @@ TEST_F(TreeCtrlTest, LabelEditsEndWithTheTextOnEnterOrFocusLossAndWithoutOnEscap
   for (HTREEITEM node = tree_.GetChildItem(tree_.GetRootItem()); node; node = tree_.GetNextSiblingItem(node))
     texts.push_back(tree_.GetItemText(node));
   EXPECT_EQ(texts, (std::vector<std::string>{"Rebuilt", "New1", "New2", "New3"}));
+}
+
+// As the desktop's tree does: the click that selects a node never edits it; a later click on the
+// label of the selected node, in the focused tree, edits it once the double-click time has passed;
+// a double click, a tree without the style and a click that brings the focus edit nothing.
+TEST_F(TreeCtrlTest, OnlyASlowSecondClickOnTheSelectedLabelStartsAnEdit) {
+  tree_.Expand(root_, true);
+  winlite::TestDriver driver(backend_);
+  const auto clickAndWait = [&](HTREEITEM node) {
+    driver.ClickAt(tree_.m_hWnd, OnLabel(node));
+    winlite::PumpMessagesFor(frame_, 2 * SECTreeCtrl::kEditDelayMs);
+  };
+  winlite::SetFocus(tree_.m_hWnd);
+  winlite::SetStyle(tree_.m_hWnd, winlite::GetStyle(tree_.m_hWnd) | TVS_EDITLABELS);
+  clickAndWait(children_[0]);
+  EXPECT_EQ(tree_.GetSelectedItem(), children_[0]);
+  EXPECT_EQ(tree_.GetEditControl(), nullptr) << "the click that selects";
+  driver.ClickAt(tree_.m_hWnd, OnLabel(children_[0]));
+  EXPECT_EQ(tree_.GetEditControl(), nullptr) << "not before the double-click time";
+  winlite::PumpMessagesFor(frame_, 2 * SECTreeCtrl::kEditDelayMs);
+  ASSERT_NE(tree_.GetEditControl(), nullptr);
+  EXPECT_EQ(winlite::GetWindowText(tree_.GetEditControl()), "Eye1");
+  winlite::SendMessage(tree_.GetEditControl(), winlite::WM_KEYDOWN, winlite::VK_ESCAPE, 0);
+
+  // A double click on the selected node opens it instead.
+  tree_.events.clear();
+  Press(winlite::WM_LBUTTONDOWN, OnLabel(children_[0]));
+  Press(winlite::WM_LBUTTONDBLCLK, OnLabel(children_[0]));
+  winlite::PumpMessagesFor(frame_, 2 * SECTreeCtrl::kEditDelayMs);
+  EXPECT_EQ(tree_.GetEditControl(), nullptr);
+  EXPECT_EQ(tree_.events, std::vector<std::string>{"double Eye1"});
+
+  // The click that brings the focus back to the tree.
+  winlite::SetFocus(frame_);
+  clickAndWait(children_[0]);
+  EXPECT_EQ(tree_.GetEditControl(), nullptr);
+
+  // Without the style, no click edits.
+  winlite::SetStyle(tree_.m_hWnd, winlite::GetStyle(tree_.m_hWnd) & ~TVS_EDITLABELS);
+  clickAndWait(children_[0]);
+  EXPECT_EQ(tree_.GetEditControl(), nullptr);
 }
 
 TEST_F(TreeCtrlTest, ADoubleClickSelectsAndTellsAndARightClickAsksForTheMenuAtItsScreenPoint) {

@@ -16,9 +16,14 @@ sfttree::Row* RowOf(TreeState* state, int row) {
 
 int CSftTreeSplit::GetRowFromPoint(winlite::POINT client) const {
   const TreeState* state = StateOf(m_hWnd);
-  if (!state || client.y < sfttree::kHeaderHeight || client.x < 0 || client.x >= GetClientRect().right) return -1;
-  const int row = (client.y - sfttree::kHeaderHeight) / sfttree::kRowHeight;
+  if (!state || client.y < sfttree::HeaderHeight(*state) || client.x < 0 || client.x >= GetClientRect().right) return -1;
+  const int row = (client.y - sfttree::HeaderHeight(*state)) / sfttree::kRowHeight;
   return row < int(state->rows.size()) ? row : -1;
+}
+
+int CSftTreeSplit::GetHeaderHeight() const {
+  const TreeState* state = StateOf(m_hWnd);
+  return state ? sfttree::HeaderHeight(*state) : sfttree::kHeaderHeight;
 }
 
 int CSftTreeSplit::GetCurrentRow() const {

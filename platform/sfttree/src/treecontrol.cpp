@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "treestate.h"
+#include "winlite/gdi.h"
 #include "winlite/messages.h"
 
 namespace sfttree {
@@ -44,7 +45,8 @@ winlite::LRESULT PaneProc(winlite::HWND pane, winlite::UINT message, winlite::WP
   const winlite::POINT point{box.left + winlite::GET_X_LPARAM(lParam), box.top + winlite::GET_Y_LPARAM(lParam)};
   if (message == winlite::WM_LBUTTONUP)
     return winlite::SendMessage(tree, message, wParam, winlite::MAKELPARAM(point.x, point.y));
-  const int row = point.y < kHeaderHeight ? -1 : (point.y - kHeaderHeight) / kRowHeight;
+  const int header = HeaderHeight(*state);
+  const int row = point.y < header ? -1 : (point.y - header) / kRowHeight;
   state->currentRow = row < int(state->rows.size()) ? row : -1;
   state->currentColumn = ColumnAt(*state, point.x);
   const bool left = pane == state->left;
@@ -108,6 +110,13 @@ winlite::LRESULT DefaultProc(winlite::HWND hwnd, winlite::UINT message, winlite:
 
 TreeState* StateOf(winlite::HWND tree) { return winlite::StateOf<TreeState>(tree); }
 
+int HeaderHeight(const TreeState& state) {
+  int lines = 1;
+  for (const Column& column : state.columns) lines = std::max(lines, 1 + int(std::count(column.title.begin(), column.title.end(), '\n')));
+  const int lineHeight = winlite::GetTextExtent(nullptr, "Ag").y;
+  return std::max(kHeaderHeight, lines * lineHeight + kHeaderHeight - lineHeight);
+}
+
 winlite::RECT HeaderCell(const TreeState& state, int column) {
   if (column < 0 || column >= int(state.columns.size())) return {};
   const bool split = state.splitter >= 0;
@@ -115,12 +124,12 @@ winlite::RECT HeaderCell(const TreeState& state, int column) {
   int x = split && !lockedColumn ? state.splitter + kSplitterWidth - state.scroll : 0;
   const int first = split && !lockedColumn ? state.locked : 0;
   for (int k = first; k < column; ++k) x += state.columns[std::size_t(k)].width;
-  return {x, 0, x + state.columns[std::size_t(column)].width, kHeaderHeight};
+  return {x, 0, x + state.columns[std::size_t(column)].width, HeaderHeight(state)};
 }
 
 winlite::RECT RowBox(winlite::HWND tree, const TreeState& state, int row) {
   if (row < 0 || row >= int(state.rows.size())) return {};
-  const int top = kHeaderHeight + row * kRowHeight;
+  const int top = HeaderHeight(state) + row * kRowHeight;
   return {0, top, winlite::GetClientRect(tree).right, top + kRowHeight};
 }
 

@@ -15,6 +15,9 @@ winlite::UINT TextFormat(int align) {
   return horizontal | winlite::DT_VCENTER | winlite::DT_SINGLELINE | winlite::DT_NOPREFIX;
 }
 
+// A header title keeps its line breaks: each of its lines shows on a line of its own.
+winlite::UINT HeaderFormat(int align) { return TextFormat(align) & ~winlite::DT_SINGLELINE; }
+
 winlite::RECT Moved(winlite::RECT box, int dx) { return {box.left + dx, box.top, box.right + dx, box.bottom}; }
 
 // A row's first-cell bitmap (a check mark, a state picture) at the left of its box, centred in
@@ -48,13 +51,13 @@ void PaintPane(winlite::HWND pane, const TreeState& state) {
     winlite::FillRect(dc, cell, winlite::GetSysColor(winlite::COLOR_BTNFACE));
     winlite::DrawEdge(dc, cell, winlite::EDGE_RAISED);
     dc->SetTextColor(winlite::GetSysColor(winlite::COLOR_WINDOWTEXT));
-    winlite::DrawText(dc, column.title, {cell.left + 3, cell.top, cell.right - 3, cell.bottom}, TextFormat(column.align));
+    winlite::DrawText(dc, column.title, {cell.left + 3, cell.top, cell.right - 3, cell.bottom}, HeaderFormat(column.align));
   }
   // The rows' texts stand in the first column of the left pane.
   if (left && first < last) {
     const winlite::RECT column = Moved(HeaderCell(state, 0), dx);
     for (int row = 0; row < int(state.rows.size()); ++row) {
-      const int top = kHeaderHeight + row * kRowHeight;
+      const int top = HeaderHeight(state) + row * kRowHeight;
       const Row& shown = state.rows[std::size_t(row)];
       const int left = column.left + 3 + shown.level * 12;
       const int bitmap = PaintRowBitmap(dc, shown, left, top);

@@ -34,6 +34,8 @@ struct TreeState : winlite::WindowState {
 };
 
 TreeState* StateOf(winlite::HWND tree);
+// The header row's height: a one-line header's, or more where a title has more lines.
+int HeaderHeight(const TreeState& state);
 winlite::RECT HeaderCell(const TreeState& state, int column);
 winlite::RECT RowBox(winlite::HWND tree, const TreeState& state, int row);
 // The column whose header cell spans x; -1 for none.

@@ -9,6 +9,7 @@
 #include "display/headless.h"
 #include "sfttree/cells.h"
 #include "sfttree/sfttree.h"
+#include "winlite/gdi.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -202,6 +203,31 @@ TEST_F(SftTreeTest, EachPanePaintsItsHeaderCellsAndTheLeftOneTheRowTexts) {
   EXPECT_EQ(seen, (std::vector<std::string>{"Name@3", "Port@103", "row0@3", "row1@15", "row2@27", "Value@187",
                                             "Unit@237"}));
   EXPECT_EQ(texts[2].box.y, sfttree::kHeaderHeight);
+}
+
+// A two-line title ("...\r\n...") makes the header one text line taller, so that its second
+// line shows; the rows, their hit tests and the header cells move down with it.
+TEST_F(SftTreeTest, TheHeaderIsAsTallAsItsTitlesLines) {
+  EXPECT_EQ(tree_.GetHeaderHeight(), sfttree::kHeaderHeight);
+  const int line = winlite::GetTextExtent(nullptr, "Ag").y;
+  tree_.SetColumns({{"Name", 100}, {"Total Power\r\n[dBm]", 80}, {"Unit", 40}});
+  const int header = tree_.GetHeaderHeight();
+  EXPECT_EQ(header, sfttree::kHeaderHeight + line);
+  EXPECT_EQ(tree_.GetHeaderCellRect(0).bottom, header);
+  EXPECT_EQ(tree_.GetRowRect(0).top, header);
+  EXPECT_EQ(tree_.GetRowFromPoint({10, header - 1}), -1);
+  EXPECT_EQ(tree_.GetRowFromPoint({10, header + 1}), 0);
+  winlite::ShowWindow(parent_, winlite::SW_SHOW);
+  winlite::ShowWindow(tree_.m_hWnd, winlite::SW_SHOW);
+  winlite::SendMessage(tree_.GetLeftPane(), winlite::WM_LBUTTONDOWN, 0, winlite::MAKELPARAM(10, header + 1));
+  EXPECT_EQ(tree_.GetCurrentRow(), 0);
+  const std::vector<display::RecordedOp> texts = PaintedTexts(parent_);
+  bool twoLines = false;
+  for (const display::RecordedOp& op : texts)
+    if (op.text.find("[dBm]") != std::string::npos) twoLines = op.box.h >= 2 * line;
+  EXPECT_TRUE(twoLines);
+  tree_.SetColumns({{"Name", 100}});
+  EXPECT_EQ(tree_.GetHeaderHeight(), sfttree::kHeaderHeight);
 }
 
 // A row whose first cell holds a bitmap (the check mark of a selection grid) shows it at the

@@ -94,6 +94,11 @@ void TestDriver::ClickAt(HWND hwnd, POINT client, int button, int modifiers) {
   WaitIdle();
 }
 
+void TestDriver::MoveTo(HWND hwnd, POINT client) {
+  Inject(hwnd, int(display::InputEvent::Kind::MouseMove), client, 0, 0, 0, 0);
+  WaitIdle();
+}
+
 void TestDriver::Key(HWND anyWindow, int kitKey, int modifiers) {
   Inject(anyWindow, int(display::InputEvent::Kind::Key), {}, 0, kitKey, 0, modifiers);
   WaitIdle();

@@ -1,11 +1,14 @@
 // tooltip_test.cpp - the tooltip control: tools, texts asked of their owners, activation,
-// relayed messages, delays and width, and the pointer position
+// relayed messages, the tip that shows while the pointer rests over a tool, delays and width,
+// and the pointer position
 #include <string>
 
+#include "display/backend.h"
 #include "winfixture.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/controls/tooltip.h"
+#include "winlite/pumpfor.h"
 
 namespace {
 
@@ -73,6 +76,85 @@ TEST_F(ToolTipTest, DelaysWidthAndRelayedMessagesAreKept) {
   winlite::MSG relayed{tool_, winlite::WM_MOUSEMOVE, 0, 0};
   winlite::SendMessage(tip_, winlite::TTM_RELAYEVENT, 0, reinterpret_cast<winlite::LPARAM>(&relayed));
   EXPECT_EQ(winlite::GetToolTipStatus(tip_)->relayed, 1);
+}
+
+// A window with two tools, a named one in its left half and a callback one in its right half,
+// that relays its mouse messages to the tip as a toolbar does.
+winlite::HWND relayTo = nullptr;
+
+winlite::LRESULT RelayingProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
+  if (relayTo && (message == winlite::WM_MOUSEMOVE || message == winlite::WM_LBUTTONDOWN)) {
+    winlite::MSG relayed{hwnd, message, wParam, lParam};
+    winlite::SendMessage(relayTo, winlite::TTM_RELAYEVENT, 0, reinterpret_cast<winlite::LPARAM>(&relayed));
+  }
+  return OwnerProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(ToolTipTest, TheTipShowsBelowThePointerWhileItRestsOverATool) {
+  winlite::RegisterClass({"TipBar", RelayingProc, winlite::GetSysColor(winlite::COLOR_BTNFACE)});
+  const winlite::HWND frame = winlite::CreateWindow("TipOwner", "Frame", winlite::WS_VISIBLE | winlite::WS_CAPTION,
+                                                    {100, 50, 500, 300}, nullptr, 0);
+  const winlite::HWND bar = winlite::CreateWindow("TipBar", "", winlite::WS_CHILD | winlite::WS_VISIBLE, {10, 10, 110, 40}, frame, 9);
+  const winlite::HWND tip = winlite::CreateWindow(winlite::TOOLTIPS_CLASS, "", winlite::TTS_ALWAYSTIP, {0, 0, 40, 40}, bar, 0);
+  relayTo = tip;
+  std::string named = "Save Workspace";
+  winlite::TOOLINFO left;
+  left.hwnd = bar;
+  left.uId = 32771;
+  left.rect = {0, 0, 50, 30};
+  left.lpszText = named.data();
+  winlite::TOOLINFO right = left;
+  right.uId = 32790;
+  right.rect = {50, 0, 100, 30};
+  right.lpszText = winlite::LPSTR_TEXTCALLBACK;
+  winlite::SendMessage(tip, winlite::TTM_ADDTOOL, 0, reinterpret_cast<winlite::LPARAM>(&left));
+  winlite::SendMessage(tip, winlite::TTM_ADDTOOL, 0, reinterpret_cast<winlite::LPARAM>(&right));
+  answer = "Run";
+  const std::string given = named;
+  named.assign(named.size(), '?');  // the control keeps its own copy of a tool's text
+
+  // Not before the initial delay; then a tip-role window with the tool's text below the pointer.
+  driver.MoveTo(bar, {20, 12});
+  EXPECT_FALSE(winlite::IsWindowVisible(tip));
+  winlite::PumpMessagesFor(frame, 600);
+  ASSERT_TRUE(winlite::IsWindowVisible(tip));
+  EXPECT_EQ(winlite::GetWindowText(tip), given);
+  EXPECT_EQ(winlite::GetSurface(tip)->Role(), display::SurfaceRole::ToolTip);
+  winlite::POINT pointer;
+  winlite::GetCursorPos(&pointer);
+  const winlite::RECT box = winlite::GetWindowRect(tip);
+  EXPECT_EQ(box.left, pointer.x);
+  EXPECT_GT(box.top, pointer.y);
+  EXPECT_LT(box.top, pointer.y + 40);
+  EXPECT_GE(box.Width(), winlite::GetTextExtent(nullptr, given).x);
+  EXPECT_EQ(requests, 0);  // a tool's own text is not asked for
+
+  // Onto the other tool: its owner's answer; off every tool: gone.
+  driver.MoveTo(bar, {70, 12});
+  winlite::PumpMessagesFor(frame, 600);
+  ASSERT_TRUE(winlite::IsWindowVisible(tip));
+  EXPECT_EQ(winlite::GetWindowText(tip), "Run");
+  EXPECT_EQ(requests, 1);
+  driver.MoveTo(frame, {300, 200});  // the bar hears nothing of this move
+  winlite::PumpMessagesFor(frame, 300);
+  EXPECT_FALSE(winlite::IsWindowVisible(tip));
+
+  // A press pops it; it pops by itself after the automatic-pop delay; inactive, none shows.
+  driver.MoveTo(bar, {20, 12});
+  winlite::PumpMessagesFor(frame, 600);
+  ASSERT_TRUE(winlite::IsWindowVisible(tip));
+  driver.ClickAt(bar, {20, 12});
+  EXPECT_FALSE(winlite::IsWindowVisible(tip));
+  driver.MoveTo(bar, {70, 12});
+  winlite::PumpMessagesFor(frame, 600);
+  ASSERT_TRUE(winlite::IsWindowVisible(tip));
+  winlite::PumpMessagesFor(frame, 5200);
+  EXPECT_FALSE(winlite::IsWindowVisible(tip));
+  winlite::SendMessage(tip, winlite::TTM_ACTIVATE, FALSE, 0);
+  driver.MoveTo(bar, {20, 12});
+  winlite::PumpMessagesFor(frame, 600);
+  EXPECT_FALSE(winlite::IsWindowVisible(tip));
+  relayTo = nullptr;
 }
 
 TEST_F(ToolTipTest, ThePointerPositionIsWhereItWasPut) {

@@ -59,26 +59,34 @@ class SpecJitPropertyFrameTest : public SpecJitPageTest {
 TEST_F(SpecJitPropertyFrameTest, TheSixPagesAreTabsAndOkAppliesWhatWasTypedOnTheViewPage) {
   Create();
   std::vector<std::string> titles;
-  std::string depth;
+  std::string depth, depthAgain;
   RunFrame([&](HWND frame) {
     for (int i = 0; i < 6; ++i) titles.push_back(driver.Text(Tab(frame, i)));
-    driver.Click(Tab(frame, 2));
-    driver.OnGui([&] {
-      const HWND combo = PageItem(frame, CqzSpectralJitterPropPageParameters::kDepthId);
-      const winlite::LRESULT at = winlite::SendMessage(combo, winlite::CB_GETCURSEL, 0, 0);
-      if (at >= 0)
-        winlite::SendMessage(combo, winlite::CB_GETLBTEXT, winlite::WPARAM(at),
-                             reinterpret_cast<winlite::LPARAM>(&depth));
-    });
+    const auto shownDepth = [&] {
+      std::string text;
+      driver.Click(Tab(frame, 2));
+      driver.OnGui([&] {
+        const HWND combo = PageItem(frame, CqzSpectralJitterPropPageParameters::kDepthId);
+        const winlite::LRESULT at = winlite::SendMessage(combo, winlite::CB_GETCURSEL, 0, 0);
+        if (at >= 0)
+          winlite::SendMessage(combo, winlite::CB_GETLBTEXT, winlite::WPARAM(at), reinterpret_cast<winlite::LPARAM>(&text));
+      });
+      return text;
+    };
+    depth = shownDepth();
     driver.Click(Tab(frame, 4));
     const HWND threshold = PageItem(frame, CqzSpectralJitterPropPageView::kThresholdId);
     driver.Click(threshold);
     driver.OnGui([&] { winlite::SendMessage(threshold, winlite::EM_SETSEL, 0, -1); });
     driver.Type(threshold, "-40 dB");
+    // Back on the Parameters page, its fields show the control's values again; OK applies the
+    // View page's edit though it no longer shows.
+    depthAgain = shownDepth();
     driver.Click(winlite::GetDlgItem(frame, winlite::IDOK));
   });
   EXPECT_EQ(titles, (std::vector<std::string>{"System", "Ports", "Parameters", "Pass/Fail", "View", "Connection"}));
   EXPECT_EQ(depth, "16 Kbit");
+  EXPECT_EQ(depthAgain, "16 Kbit");
   double value = 0;
   PowerUnitsEnums units = PowerLinear;
   ASSERT_EQ(control->GetNoiseThreshold(&value, &units), S_OK);

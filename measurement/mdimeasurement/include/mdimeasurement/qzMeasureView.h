@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "mdimeasurement/qzControlWrapper.h"
@@ -73,10 +74,10 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
 
   // Saves the hosted control into the storage (SaveControlToStorage).
   void SaveControl(IStorage* storage);
-  // Creates the control of the class the storage names and loads it from the storage; fills the
-  // item (class, registered name, the title as measurement name) when one is given. Throws as
-  // SaveControl does.
-  void LoadControl(IStorage* storage, CqzMeasureItem* item);
+  // Creates the control of the class the storage names and loads it from the storage, silent
+  // (no questions, such as the offer to open offline) when the flag is 1; fills the item (class,
+  // registered name, the title as measurement name) when one is given. Throws as SaveControl does.
+  void LoadControl(IStorage* storage, CqzMeasureItem* item, int silent);
   // Creates the control of the class and loads it from the control block that follows in the
   // archive. A length beyond the bytes left, like every other failure, is reported and thrown.
   void LoadControlFromArchive(mfclite::CArchive& archive, const std::string& classId);
@@ -145,7 +146,8 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   bool Fail(HRESULT code, int line);
   void AdviseEvents();
   // Creates the control of the class, takes its interfaces and loads it from the storage; throws.
-  void LoadControlFrom(IStorage* storage, const std::string& classId);
+  // Loads the control made from the class; silent given, it is set before the load.
+  void LoadControlFrom(IStorage* storage, const std::string& classId, std::optional<bool> silent);
 
   NqzTools::CqzObserverImpl<CqzMeasureView> m_stateObserver{this, &CqzMeasureView::UpdateStatusPane};
   NqzTools::CqzObserverImpl<CqzMeasureView> m_runObserver{this, &CqzMeasureView::OnRunEnded};

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mfclite/cdialog.h"
@@ -13,18 +14,29 @@ namespace otlite {
 
 inline constexpr char kToolBarClass[] = "SECCustomToolBar";
 
+// A toolbar button: its command (0: a gap) and the tip shown while the pointer rests over it
+// (none when empty).
+struct ToolButton {
+  ToolButton(UINT commandId = 0, std::string tipText = {}) : command(commandId), tip(std::move(tipText)) {}
+  UINT command;
+  std::string tip;
+};
+
 // A row of buttons (id 0: a gap); a click sends the button's command to the frame as WM_COMMAND.
 // A button's picture is the next 16-pixel cell of the toolbar's image strip when the program
-// holds one, else a raised box.
+// holds one, else a raised box. The bar's tooltip control shows a button's tip while the pointer
+// rests over it.
 class SECCustomToolBar : public SECWnd {
  public:
   static constexpr int kButtonSize = 23;
   static constexpr int kGapWidth = 8;
   static constexpr int kHeight = kButtonSize + 4;
 
-  bool Create(HWND frame, UINT id, const std::string& title, std::vector<UINT> buttons, int imageId);
+  bool Create(HWND frame, UINT id, const std::string& title, const std::vector<ToolButton>& buttons, int imageId);
   const std::string& GetTitle() const { return title_; }
   const std::vector<UINT>& GetButtons() const { return buttons_; }
+  // The bar's tooltip control.
+  HWND GetToolTip() const { return tip_; }
   int GetWidth() const;
   RECT GetButtonRect(int index) const;
   // The command of the button at the point, 0 when none is there.
@@ -33,10 +45,12 @@ class SECCustomToolBar : public SECWnd {
  private:
   bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Paint();
+  void AddTips(const std::vector<ToolButton>& buttons);
 
   std::string title_;
   std::vector<UINT> buttons_;
   int imageId_ = 0;
+  HWND tip_ = nullptr;
 };
 
 // Holds the frame's toolbars: the image pairs come first (small and large resource ids), then one
@@ -45,7 +59,7 @@ class SECCustomToolBar : public SECWnd {
 //
 //   SECToolBarManager toolbars;
 //   toolbars.AddBitmapPair(128, 144);
-//   toolbars.DefineToolBar(0xE800, "File", {32808, 32807, 0, 57635}, 128);
+//   toolbars.DefineToolBar(0xE800, "File", {{32808, "New Workspace"}, {32807, "Open Workspace"}, 0, 57635}, 128);
 //   toolbars.CreateToolBars(frame);
 //   toolbars.LoadState("Toolbar");
 class SECToolBarManager {
@@ -62,7 +76,7 @@ class SECToolBarManager {
 
   void AddBitmapPair(int smallId, int largeId) { pairs_.push_back({smallId, largeId}); }
   const std::vector<BitmapPair>& GetBitmapPairs() const { return pairs_; }
-  void DefineToolBar(UINT id, const std::string& title, std::vector<UINT> buttons, int imageId);
+  void DefineToolBar(UINT id, const std::string& title, std::vector<ToolButton> buttons, int imageId);
   // The defined toolbars as windows of the frame; false when one cannot be made.
   bool CreateToolBars(HWND frame);
   // The toolbar with the id, null when none has it.

@@ -26,11 +26,17 @@ constexpr UINT TVHT_ONITEMBUTTON = 0x10;
 constexpr UINT TVHT_ONITEMRIGHT = 0x20;
 constexpr UINT TVHT_ONITEMSTATEICON = 0x40;
 
+// The style that lets the user edit labels with the mouse.
+constexpr DWORD TVS_EDITLABELS = 0x0008;
+
 inline constexpr char kTreeCtrlClass[] = "SECTreeCtrl";
 
 // Rows from the top: each shown node indented by its depth, a box with "+" or "-" before a node
 // that has children, its image (from the normal image list, else an empty square), then its text. A click on the box expands or collapses
-// the node; a click elsewhere on a row selects it. Label editing puts an edit over the node's
+// the node; a click elsewhere on a row selects it. With TVS_EDITLABELS, a click on the label of
+// the node that was already selected, while the tree had the focus, starts editing it once the
+// double-click time has passed without a second click; the click that selects never does, and a
+// double click does not. Label editing puts an edit over the node's
 // text: Enter or the loss of focus ends it with the text, Escape without. The arrow keys move the
 // selection and expand or collapse; a right click asks for the context menu at its point, Shift+F10
 // at (-1, -1). A derived class hears
@@ -46,6 +52,8 @@ class SECTreeCtrl : public SECWnd {
   static constexpr int kRowHeight = 18;
   static constexpr int kIndent = 16;
   static constexpr int kImageSize = 16;
+  // How long a click on the selected label waits for a second click before the edit starts.
+  static constexpr int kEditDelayMs = 500;
 
   SECTreeCtrl();
   ~SECTreeCtrl() override;
@@ -107,6 +115,8 @@ class SECTreeCtrl : public SECWnd {
   std::vector<Row> AllRows() const { return Rows(false); }
   void Paint();
   void OnButtonDown(POINT at);
+  // The delay after a click on the selected label has passed: the edit starts.
+  void OnEditTimer();
   // Up and Down move the selection along the shown rows, Left collapses or goes to the parent,
   // Right expands; Shift+F10 asks for the context menu as from the keyboard.
   bool OnKey(WPARAM key, LPARAM state);
@@ -117,6 +127,7 @@ class SECTreeCtrl : public SECWnd {
   HTREEITEM selected_ = nullptr;
   HWND edit_ = nullptr;
   HTREEITEM editing_ = nullptr;
+  HTREEITEM pendingEdit_ = nullptr;  // clicked on its label while selected, waiting for the delay
   // Counts DeleteAllItems: a node made after a clear may sit where an old one was, so a node is
   // known by its address only while this count stays.
   unsigned clears_ = 0;

@@ -1,6 +1,6 @@
 // sfttree.h - the split tree-grid control "SftTreeSplit32": a left pane of locked columns, a
 // right pane of the other columns, a splitter between them (position -1: no right pane), a
-// header row and rows of fixed height below it. Mouse presses in a pane make the row and column
+// header row as tall as its titles' lines and rows of fixed height below it. Mouse presses in a pane make the row and column
 // under the pointer current and notify the control itself, as a parent reflects notifications:
 //   sfttree::RegisterClasses();
 //   HWND tree = winlite::CreateWindow(sfttree::kClassName, "", WS_CHILD, box, dialog, 202);
@@ -20,6 +20,8 @@ using HFONT = GdiObject*;
 namespace sfttree {
 
 constexpr const char* kClassName = "SftTreeSplit32";
+// The height of a header of one-line titles; each further line of a title ("Power\r\n[dBm]")
+// makes the header a text line taller.
 constexpr int kHeaderHeight = 20;
 constexpr int kRowHeight = 18;
 constexpr int kSplitterWidth = 4;
@@ -90,6 +92,8 @@ public:
   void* GetItemData(int row) const;
   bool IsExpanded(int row) const;
   void SetExpanded(int row, bool expanded);
+  // The header row's height, from the lines of the columns' titles.
+  int GetHeaderHeight() const;
   // In client coordinates; an empty rectangle for a row or column that does not exist.
   winlite::RECT GetRowRect(int row) const;
   winlite::RECT GetHeaderCellRect(int column) const;

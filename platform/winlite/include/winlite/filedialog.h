@@ -28,7 +28,10 @@ struct FileDialogRequest {
   std::string defaultExtension;
 };
 
-// Asks for a file; false on cancel. A relative name lies in the initial folder. With
+// Asks for a file; false on cancel. The dialog lists the current folder (at first the initial
+// one, else the current directory): "..", its folders and its files of the type chosen from the
+// filters. A double click or Enter on a folder, or its name typed and OK, enters it; a click on a
+// file names it, a double click takes it. A relative name lies in the current folder. With
 // OFN_OVERWRITEPROMPT a save dialog asks before it names a file that exists; with
 // OFN_PATHMUSTEXIST it refuses (with a message) a name in a folder that does not, with
 // OFN_FILEMUSTEXIST a name of no existing file. With a handler

@@ -40,6 +40,8 @@ public:
   // point of its client area with the kit modifier keys held (display/keycodes.h).
   void Click(HWND hwnd, int button = 1);
   void ClickAt(HWND hwnd, POINT client, int button = 1, int modifiers = 0);
+  // The pointer moved, no button held, to a point of the window's client area.
+  void MoveTo(HWND hwnd, POINT client);
   // A key (a kit key code, display/keycodes.h) or characters to the window with the focus, with
   // the kit modifier keys held (Type(w, "c", display::modifier::kControl) is CTRL+C).
   void Key(HWND anyWindow, int kitKey, int modifiers = 0);

@@ -53,8 +53,10 @@ class TestNumberPage : public CComObjectRootEx<CComSingleThreadModel>,
     winlite::SetDlgItemText(window_.Handle(), kEditId, text_);
     return window_.Show(winlite::SW_SHOW);
   }
+  // As the measurement controls' pages do, the page lets its objects go with its window.
   HRESULT Deactivate() override {
     window_.Destroy();
+    control_.Reset();
     return S_OK;
   }
   HRESULT GetPageInfo(PROPPAGEINFO* info) override { return com::FillPageInfo(info, Title, kWidth, kHeight); }

@@ -135,8 +135,8 @@ TEST_F(GridRowTest, TextAndHtmlIndentByLevelDropLineBreaksAndEscape) {
 
 TEST_F(GridRowTest, PrintedCellsLieInPageCoordinatesWithDeviceColoursAndStopAtTheBottom) {
   TestRow plain(&grid_, 0, "Measurement"), marked(&grid_, 1, "Port 1");
-  Insert(plain);  // line 2: 56..74
-  Insert(marked);  // line 3: 74..92
+  Insert(plain);  // line 2
+  Insert(marked);  // line 3
   marked.SetCellBackColor(2, winlite::RGB(255, 0, 0));
   marked.SetCellTextColor(2, winlite::RGB(0, 0, 255));
   marked.SetCellText(2, "fail");
@@ -147,35 +147,35 @@ TEST_F(GridRowTest, PrintedCellsLieInPageCoordinatesWithDeviceColoursAndStopAtTh
   marked.PrintRow(printer, printer, client, bounds, grid_.OutputColumns());
   const std::vector<Op> ops = *winlite::RecordedOps(printer);
 
-  // The row's default colours are the system's window colours; the column Port spans
-  // 100..180 x 56..74 on screen.
+  // The row's default colours are the system's window colours; the column Port spans 100..180
+  // across line 2 on screen.
   const Op* ok = TextOp(ops, "ok");
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->textColor, winlite::DisplayColor(NqzGridPrint::ResolveColour(CqzGridRowBase::kDefaultTextColor)));
   EXPECT_GE(ok->box.x, 625);
-  const Op* okFill = FillAt(ops, 700, 400);
+  const Op* okFill = FillAt(ops, 700, Printed(RowTop(2) + 9));
   ASSERT_NE(okFill, nullptr);
   EXPECT_EQ(okFill->fill.fg, display::Color::Rgb(255, 255, 255));
-  EXPECT_EQ(okFill->box.y, 350);  // 56 * 6.25
+  EXPECT_EQ(okFill->box.y, Printed(RowTop(2)));
 
   const Op* fail = TextOp(ops, "fail");
   ASSERT_NE(fail, nullptr);
   EXPECT_EQ(fail->textColor, display::Color::Rgb(0, 0, 255));
-  const Op* failFill = FillAt(ops, 1200, 500);  // Value: 180..230 x 74..92
+  const Op* failFill = FillAt(ops, 1200, Printed(RowTop(3) + 9));  // Value: 180..230 on line 3
   ASSERT_NE(failFill, nullptr);
   EXPECT_EQ(failFill->fill.fg, display::Color::Rgb(255, 0, 0));
   // Column 0's record was never filled: a default cell prints black on white.
   const Op* name = TextOp(ops, "Port 1");
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->textColor, display::Color::Rgb(0, 0, 0));
-  const Op* nameFill = FillAt(ops, 10, 500);
+  const Op* nameFill = FillAt(ops, 10, Printed(RowTop(3) + 9));
   ASSERT_NE(nameFill, nullptr);
   EXPECT_EQ(nameFill->fill.fg, display::Color::Rgb(255, 255, 255));
   winlite::DeleteDC(printer);
 
   // A client area that ends above the row prints nothing of it.
   const winlite::HDC second = winlite::CreatePrinterDC(600, 600, -1, 1875, 1250);
-  marked.PrintRow(second, second, {0, 0, 300, 74}, bounds, grid_.OutputColumns());
+  marked.PrintRow(second, second, {0, 0, 300, RowTop(3)}, bounds, grid_.OutputColumns());
   EXPECT_EQ(TextOp(*winlite::RecordedOps(second), "fail"), nullptr);
   winlite::DeleteDC(second);
 }

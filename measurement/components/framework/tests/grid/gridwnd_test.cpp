@@ -36,12 +36,12 @@ TEST_F(GridWndTest, TheSplitterFollowsTheLockedColumnsUntilTheUserDragsIt) {
 }
 
 TEST_F(GridWndTest, PressesAndMenusReachTheRowUnderThePointer) {
-  Press(grid_.GetRightPane(), winlite::WM_LBUTTONDOWN, 10, 25);  // x 194: column 2 of row 0
+  Press(grid_.GetRightPane(), winlite::WM_LBUTTONDOWN, 10, RowTop(0) + 5);  // x 194: column 2 of row 0
   winlite::SendMessage(tree_, winlite::WM_LBUTTONUP, 0, 0);
   winlite::SendMessage(tree_, winlite::WM_LBUTTONUP, 0, 0);  // nothing pressed any more
   EXPECT_EQ(row0_.calls, (Calls{"Down 2", "Up 2"}));
 
-  Press(grid_.GetLeftPane(), winlite::WM_RBUTTONDOWN, 5, 45, 0);  // row 1, column 0
+  Press(grid_.GetLeftPane(), winlite::WM_RBUTTONDOWN, 5, RowTop(1) + 7, 0);  // row 1, column 0
   EXPECT_EQ(row1_.calls, (Calls{"Menu 0"}));
   Press(grid_.GetLeftPane(), winlite::WM_RBUTTONDOWN, 5, 150, 0);  // below the rows
   EXPECT_EQ(grid_.outside, 1);

@@ -65,13 +65,14 @@ TEST_F(GridDrawTest, APrintedPageHasTheRowsHeaderTitlesFrameAndRowRulesInPlace) 
   EXPECT_EQ(row0_.calls, (Calls{"Print 1875 4"}));
   EXPECT_EQ(row1_.calls, (Calls{"Print 1875 4"}));
 
-  // Name's cell 0..100 x 0..20 maps to 0..625 x 0..125; its title left, centred vertically.
+  // Name's cell 0..100 across the header maps to 0..625; its title left, centred vertically.
+  const int header = Printed(Header());
   const Op* name = TextOp(ops, "Name");
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->box.x, 0);
-  EXPECT_NEAR(name->box.y + name->box.h / 2, 62, 2);
+  EXPECT_NEAR(name->box.y + name->box.h / 2, header / 2, 2);
   EXPECT_GT(name->box.h, 60);  // an 8-point font at 600 dpi is 67 pixels high
-  const Op* nameFill = FillOf(ops, {0, 0, 625, 125});
+  const Op* nameFill = FillOf(ops, {0, 0, 625, header});
   ASSERT_NE(nameFill, nullptr);
   EXPECT_EQ(nameFill->fill.fg, display::Color::Rgb(212, 208, 200));
 
@@ -79,45 +80,49 @@ TEST_F(GridDrawTest, APrintedPageHasTheRowsHeaderTitlesFrameAndRowRulesInPlace) 
   const Op* port = TextOp(ops, "Port");
   ASSERT_NE(port, nullptr);
   EXPECT_EQ(port->box.x + port->box.w, 1125);
-  const Op* portFill = FillOf(ops, {625, 0, 500, 125});
+  const Op* portFill = FillOf(ops, {625, 0, 500, header});
   ASSERT_NE(portFill, nullptr);
   EXPECT_EQ(portFill->fill.fg, display::Color::Rgb(0, 255, 0));
   ASSERT_NE(FillOf(ops, {1125, 0, 25, 1250}), nullptr);  // the splitter, black to the bottom
 
-  // The title with a line break prints as two lines, one under the other.
+  // The title with a line break prints as two lines, one under the other, both in its cell.
   const Op* value = TextOp(ops, "Value");
   const Op* percent = TextOp(ops, "100 %");
   ASSERT_NE(value, nullptr);
   ASSERT_NE(percent, nullptr);
   EXPECT_EQ(value->box.x, 1150);
   EXPECT_EQ(percent->box.y, value->box.y + value->box.h);
+  EXPECT_LE(percent->box.y + percent->box.h, header);
 
-  // The frame and the rules: under the header (20 -> 125) and under rows 0 and 1 (38, 56).
+  // The frame and the rules: under the header and under rows 0 and 1.
   EXPECT_TRUE(HasLine(ops, {0, 0, 1874, 0}));
   EXPECT_TRUE(HasLine(ops, {1874, 0, 1874, 1249}));
   EXPECT_TRUE(HasLine(ops, {0, 1249, 1874, 1249}));
-  EXPECT_TRUE(HasLine(ops, {0, 125, 1874, 125}));
-  EXPECT_TRUE(HasLine(ops, {0, 237, 1874, 237}));
-  EXPECT_TRUE(HasLine(ops, {0, 350, 1874, 350}));
+  EXPECT_TRUE(HasLine(ops, {0, header, 1874, header}));
+  EXPECT_TRUE(HasLine(ops, {0, Printed(RowTop(1)), 1874, Printed(RowTop(1))}));
+  EXPECT_TRUE(HasLine(ops, {0, Printed(RowTop(2)), 1874, Printed(RowTop(2))}));
   EXPECT_TRUE(HasLine(ops, {625, 0, 625, 1249}));  // the rule between Name and Port
 }
 
 TEST_F(GridDrawTest, RowRulesStopAtTheFirstRowThatReachesTheClientsBottom) {
   std::vector<CellRow> more(10, CellRow{{"x", "y", "z", "w"}});
   for (CellRow& row : more) grid_.AddRow("more", 0, static_cast<IqzGridRow*>(&row));
-  // 1:1 into a metafile: rows end at 38, 56, ..., 182, then 200 reaches the client's bottom.
+  // 1:1 into a metafile: a rule under each row until a row reaches the client's bottom (200).
   const winlite::HDC metafile = winlite::CreateMetaFileDC();
   ASSERT_TRUE(grid_.DrawRowRules(metafile, metafile, grid_.GetClientRect(), {0, 0, 300, 200}));
   std::vector<int> rules;
   for (const Op& op : *winlite::RecordedOps(metafile))
     if (op.kind == Op::Kind::Line) rules.push_back(op.box.y);
-  EXPECT_EQ(rules, (std::vector<int>{38, 56, 74, 92, 110, 128, 146, 164, 182}));
+  std::vector<int> expected;
+  for (int row = 1; RowTop(row) < 200; ++row) expected.push_back(RowTop(row));
+  EXPECT_EQ(rules, expected);
+  EXPECT_GE(expected.size(), 5u);
   winlite::DeleteDC(metafile);
 }
 
 TEST_F(GridDrawTest, FewColourPrintersPrintTheHeaderColoursAsGreys) {
   SetHeader(1, winlite::RGB(0, 255, 0));
-  const Op* fill = FillOf(Print(2), {625, 0, 500, 125});
+  const Op* fill = FillOf(Print(2), {625, 0, 500, Printed(Header())});
   ASSERT_NE(fill, nullptr);
   EXPECT_EQ(fill->fill.fg, display::Color::Rgb(150, 150, 150));
 }
@@ -131,7 +136,7 @@ TEST_F(GridDrawTest, ARightPaneColumnUnderTheSplitterIsNotPrintedAndOnePartlyUnd
   const Op* unit = TextOp(ops, "Unit");
   ASSERT_NE(unit, nullptr);
   EXPECT_EQ(unit->box.x, 1150);  // from the splitter's right edge, left-aligned
-  EXPECT_NE(FillOf(ops, {1150, 0, 187, 125}), nullptr);
+  EXPECT_NE(FillOf(ops, {1150, 0, 187, Printed(Header())}), nullptr);
 }
 
 TEST_F(GridDrawTest, WithoutARightPaneTheLockedColumnsPrintUncut) {
@@ -144,10 +149,10 @@ TEST_F(GridDrawTest, WithoutARightPaneTheLockedColumnsPrintUncut) {
   info.prcBounds = &bounds;
   EXPECT_EQ(grid_.DrawGrid(&info), S_OK);
   const std::vector<Op>& ops = *winlite::RecordedOps(metafile);
-  EXPECT_NE(FillOf(ops, {0, 0, 100, 20}), nullptr);    // Name whole
-  EXPECT_NE(FillOf(ops, {100, 0, 80, 20}), nullptr);   // Port whole
+  EXPECT_NE(FillOf(ops, {0, 0, 100, Header()}), nullptr);   // Name whole
+  EXPECT_NE(FillOf(ops, {100, 0, 80, Header()}), nullptr);  // Port whole
   EXPECT_NE(TextOp(ops, "Port"), nullptr);
-  EXPECT_NE(FillOf(ops, {180, 0, 4, 20}), nullptr);    // Value cut at the client's edge
+  EXPECT_NE(FillOf(ops, {180, 0, 4, Header()}), nullptr);   // Value cut at the client's edge
   winlite::DeleteDC(metafile);
 }
 
@@ -202,13 +207,13 @@ TEST_F(GridDrawTest, DrawnIntoADibTheHeaderTitleAndRulesArePixels) {
   info.hdcDraw = dc;
   info.prcBounds = &bounds;
   EXPECT_EQ(grid_.DrawGrid(&info), S_OK);
-  EXPECT_EQ(pixel(50, 38), winlite::RGB(0, 0, 0));    // the rule under row 0
-  EXPECT_EQ(pixel(50, 30), winlite::RGB(255, 255, 255));
+  EXPECT_EQ(pixel(50, RowTop(1)), winlite::RGB(0, 0, 0));  // the rule under row 0
+  EXPECT_EQ(pixel(50, RowTop(1) - 8), winlite::RGB(255, 255, 255));
   EXPECT_EQ(pixel(95, 3), winlite::RGB(212, 208, 200));  // Name's header face
   EXPECT_EQ(pixel(99, 3), winlite::RGB(0, 0, 0));        // its outline
   EXPECT_EQ(pixel(182, 100), winlite::RGB(0, 0, 0));  // the splitter
   int ink = 0;  // the title "Name" in black inside its cell
-  for (int y = 1; y < 19; ++y)
+  for (int y = 1; y < Header() - 1; ++y)
     for (int x = 1; x < 60; ++x) ink += pixel(x, y) == winlite::RGB(0, 0, 0);
   EXPECT_GT(ink, 20);
   winlite::SelectObject(dc, previous);

@@ -8,6 +8,7 @@
 
 #include "../winlitefixture.h"
 #include "cellrow.h"
+#include "qzframework/grid/qzGridPrint.h"
 #include "qzframework/grid/qzGridWndBase.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -55,6 +56,17 @@ protected:
     for (const winlite::MSG& m : wintest::OwnMessages())
       if (m.message == message) found.push_back(m);
     return found;
+  }
+
+  // The header's height on screen (two text lines for the title "Value\r\n100 %") and the top
+  // of a row below it.
+  int Header() const { return grid_.GetHeaderHeight(); }
+  int RowTop(int row) const { return Header() + row * sfttree::kRowHeight; }
+  // A screen y of the 300 x 200 grid printed into 1875 x 1250 (6.25 device pixels a pixel).
+  static int Printed(int y) {
+    winlite::RECT box{0, y, 0, y};
+    NqzGridPrint::MapRect({0, 0, 300, 200}, {0, 0, 1875, 1250}, box);
+    return box.top;
   }
 
   winlite::HWND tree_ = nullptr;

@@ -1,6 +1,7 @@
-// tooltip.h - the tooltip control ("tooltips_class32"): tools whose texts are asked of their
-// owners through TTN_NEEDTEXT when a tip shows, activation, relayed mouse messages, delays and
-// the maximum tip width, and the cursor position that tips follow
+// tooltip.h - the tooltip control ("tooltips_class32"): tools whose texts are their own or asked
+// of their owners through TTN_NEEDTEXT when a tip shows, activation, relayed mouse messages that
+// show the tip while the pointer rests over a tool, delays and the maximum tip width, and the
+// cursor position that tips follow
 #pragma once
 
 #include <string>
@@ -27,6 +28,9 @@ constexpr int TTN_NEEDTEXTA = -520;
 constexpr int TTN_NEEDTEXTW = -530;
 inline char* const LPSTR_TEXTCALLBACK = reinterpret_cast<char*>(-1);
 
+// A tool: with TTF_IDISHWND the whole client area of the window uId, else the box rect of the
+// client area of hwnd. Its tip is lpszText (copied by TTM_ADDTOOL), or with LPSTR_TEXTCALLBACK
+// what hwnd answers.
 struct TOOLINFO {
   UINT cbSize = 44;
   UINT uFlags = 0;
@@ -36,6 +40,11 @@ struct TOOLINFO {
   HINSTANCE hinst = nullptr;
   char* lpszText = nullptr;
 };
+
+// The tip, a tip-role window of its own, shows below the pointer once a relayed mouse move has
+// rested over a tool for the initial delay (TTM_RELAYEVENT with the MSG of the tool's window,
+// its point in that window's client pixels); it goes when the pointer leaves the tool, at a
+// press, when the automatic-pop delay has passed, or when the control is deactivated.
 
 // The request of TTN_NEEDTEXTA: the owner sets lpszText (or fills szText).
 struct NMTTDISPINFO {
@@ -52,7 +61,7 @@ struct ToolTipStatus {
   bool active = true;
   int activations = 0;  // TTM_ACTIVATE calls, either way
   int relayed = 0;
-  std::string shown;  // the text of the last ShowToolTip
+  std::string shown;  // the text of the last tip shown
 };
 // Null for a window that is not a tooltip.
 const ToolTipStatus* GetToolTipStatus(HWND tip);
