@@ -2,7 +2,7 @@
 // spectral-jitter measurement on the demonstration system of the firmware server program: per
 // terminal the spectrum, its resolution, powers, bit error ratio and dominant frequencies, a
 // range's power against numpy's sum of the spectrum written out; the state saved into a stream,
-// loaded back and decoded by an outside reader; the spectra copied to a second control
+// loaded back (its progress bar around the stages) and decoded by an outside reader; the spectra copied to a second control
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -129,8 +129,19 @@ print(repr(float(powers[(frequencies >= low) & (frequencies <= high)].sum())))
   Control loaded = Make();
   com::ComPtr<IPersistStreamInit> loading;
   ASSERT_EQ(loaded->QueryInterface(IPersistStreamInit::Iid(), loading.ReceiveVoid()), S_OK);
+  Log loadEvents;
+  ASSERT_NE(ConnectSink<JitterEventSink>(loaded.Get(), kMeasureSpectralJitterEventsIid, loadEvents, 0), 0u);
   ASSERT_EQ(loading->Load(stream), S_OK) << LastError(loaded.Get());
   stream->Release();
+  // The load's progress bar opens before its stages and closes after them.
+  std::vector<std::string> progress;
+  for (const std::string& event : loadEvents)
+    if (event.rfind("20003 ", 0) == 0) progress.push_back(event);
+  ASSERT_GE(progress.size(), 8u);
+  EXPECT_NE(progress.front().find("bstr Loading Measurement Model... i4 0"), std::string::npos) << progress.front();
+  EXPECT_NE(progress[1].find("bstr Loading Base Model... i4 3"), std::string::npos) << progress[1];
+  EXPECT_NE(progress.back().find("r8 1.000000 bstr Measurement Model Loading Completed i4 2"), std::string::npos)
+      << progress.back();
   LONG reloaded = 0;
   ASSERT_EQ(loaded->GetPowerDataPointCount(port, 1, &reloaded), S_OK);
   EXPECT_EQ(reloaded, count);
