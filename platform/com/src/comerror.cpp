@@ -48,8 +48,6 @@ std::string SystemMessage(HRESULT result) {
       {32, "The process cannot access the file because it is being used by another process."},
       {STG_E_READFAULT, "A disk error occurred during a read operation."},
       {STG_E_WRITEFAULT, "A disk error occurred during a write operation."},
-      {MakeHresult(0x800300FD), "An unexpected error occurred."},
-      {MakeHresult(0x80030109), "The docfile has been corrupted."},
   };
   for (const auto& entry : kTexts)
     if (entry.result == result) return entry.text;

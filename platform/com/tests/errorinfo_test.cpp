@@ -63,8 +63,6 @@ TEST(ComErrorTest, TakesTheThreadsErrorInformationAndNamesTheResult) {
       {E_POINTER, "Invalid pointer"},
       {REGDB_E_CLASSNOTREG, "Class not registered"},
       {E_OUTOFMEMORY, "Not enough memory resources are available to complete this operation."},
-      {MakeHresult(0x80030109), "The docfile has been corrupted."},
-      {MakeHresult(0x800300FD), "An unexpected error occurred."},
       {MakeHresult(0x80041234), "Unknown error 0x80041234"},
   };
   for (const Case& c : cases) EXPECT_EQ(CComError(c.result, nullptr).ErrorMessage(), c.message);

@@ -26,7 +26,7 @@
 #include "winlite/messages.h"
 #include "winlite/window.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
-#include "wobblegauge/qzSJExportProgressDlg.h"
+#include "wobblegauge/qzProgressDlg.h"
 #include "wobblegauge/qzSPECJITDrawGraph.h"
 #include "wobblegauge/qzSPECJITGridWnd.h"
 #include "wobblegauge/qzSpectralJitterPropPages.h"
@@ -153,7 +153,7 @@ struct ExportCanceller {
     if (message != kLook) return winlite::DefWindowProc(hwnd, message, wParam, lParam);
     const winlite::HWND dialog = winlite::FindWindow("Data Export");
     if (dialog == nullptr) return 0;
-    status = winlite::GetDlgItemText(dialog, CqzSJExportProgressDlg::kStatus);
+    status = winlite::GetDlgItemText(dialog, CProgressDlg::kStatus);
     ownerEnabled = winlite::IsWindowEnabled(owner);
     const winlite::HWND cancel = winlite::GetDlgItem(dialog, winlite::IDCANCEL);
     winlite::SendMessage(dialog, winlite::WM_COMMAND, winlite::MAKEWPARAM(winlite::IDCANCEL, winlite::BN_CLICKED),
@@ -199,7 +199,28 @@ TEST(SpecJitExportProgressTest, ThePercentLabelShowsTheBarsShare) {
     int position;
     const char* text;
   } cases[] = {{0, "0%"}, {37, "37%"}, {100, "100%"}, {150, "50%"}};
-  for (const auto& c : cases) EXPECT_EQ(CqzSJExportProgressDlg::PercentText(c.position), c.text) << c.position;
+  for (const auto& c : cases) EXPECT_EQ(CProgressDlg::PercentText(c.position), c.text) << c.position;
+}
+
+// Cancel is answered once; a step that reaches the upper bound of a range of its own shows 100%.
+TEST_F(SpecJitInPlaceTest, TheProgressDialogTakesCancelOnceAndItsLabelFollowsTheBarsRange) {
+  CProgressDlg progress;
+  ASSERT_TRUE(progress.ShowModeless(nullptr));
+  const winlite::HWND dialog = progress.Handle();
+  EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kPercent), " 0 %");
+  progress.SetProgressRange(0, 4);
+  progress.SetProgressStep(2);
+  progress.StepProgress();
+  EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kPercent), "50%");
+  progress.StepProgress();
+  EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kPercent), "100%");
+  progress.SetStatusText("Exporting 4 of 4;");
+  EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kStatus), "Exporting 4 of 4;");
+  EXPECT_FALSE(progress.TakeCancelRequest());
+  winlite::SendMessage(dialog, winlite::WM_COMMAND, winlite::MAKEWPARAM(winlite::IDCANCEL, winlite::BN_CLICKED),
+                       winlite::LPARAM(winlite::GetDlgItem(dialog, winlite::IDCANCEL)));
+  EXPECT_TRUE(progress.TakeCancelRequest());
+  EXPECT_FALSE(progress.TakeCancelRequest());
 }
 
 }  // namespace

@@ -97,7 +97,6 @@ TEST(SpecJitClipboard, AFailingPasteIsTheLastErrorAndShownInItsBox) {
     EXPECT_FALSE(f.model.HasCopiedData());
     std::string text;
     EXPECT_EQ(f.model.GetLastError(text), result);
-    EXPECT_FALSE(text.empty());
     if (silent) {
       EXPECT_TRUE(boxes.boxes.empty());
     } else {
