@@ -19,10 +19,7 @@
 #include "wobblegauge/qzSPECJITPlugNPlay.h"
 #include "wobblegauge/qzSPECJITProgress.h"
 
-class CqzSPECJITMeasModel;
 class IqzSPECJITExportProgress;
-using CqzSPECJITMeasMgr = CqzSPECJITMeasMgr_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
-using CqzSPECJITMeasSetup = CqzSPECJITMeasSetup_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
 
 class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost, public IqzSPECJITProgress {
  public:

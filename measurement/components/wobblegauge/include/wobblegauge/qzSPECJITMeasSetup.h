@@ -71,3 +71,8 @@ class CqzSPECJITMeasSetup_t
     return status;
   }
 };
+
+class CqzSPECJITMeasModel;
+class CqzSPECJITDataTerminal;
+// The spectral-jitter model's setup.
+using CqzSPECJITMeasSetup = CqzSPECJITMeasSetup_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
