@@ -23,11 +23,14 @@ const IID& SpectralJitterEventsIid();
 
 class CqzSPECJITGridWnd;
 
-class CqzMeasureSpectralJitter
-    : public CqzInPlaceMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter, &SpectralJitterDeclaration,
-                                   &SpectralJitterEventsIid, &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
-                                   CqzSPECJITMeasControlThread>,
-      public IPersistStreamInit {
+// The framework's control, with its support set and event support, over the spectral-jitter
+// interface, model and run worker; T is the control class.
+template <class T>
+using CqzSpectralJitterMeasImpl =
+    CqzInPlaceMeasControl<T, IqzMeasureSpectralJitter, &SpectralJitterDeclaration, &SpectralJitterEventsIid,
+                          &kMeasureSpectralJitterClsid, CqzSPECJITControlModel, CqzSPECJITMeasControlThread>;
+
+class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpectralJitter>, public IPersistStreamInit {
   using Windowless = CqzWindowlessMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter,
                                               &SpectralJitterDeclaration, &SpectralJitterEventsIid,
                                               &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
@@ -64,6 +67,12 @@ class CqzMeasureSpectralJitter
   HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
 
   CqzSPECJITControlModel& GetSpecJitModel() { return *model_; }
+
+  // IPerPropertyBrowsing: the setup's lists and texts first; where it has none, the property's
+  // value as text (S_FALSE when it cannot be read), no predefined strings and no predefined value.
+  HRESULT GetDisplayString(DISPID dispid, BSTR* text) override;
+  HRESULT GetPredefinedStrings(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies) override;
+  HRESULT GetPredefinedValue(DISPID dispid, DWORD cookie, VARIANT* value) override;
 
   // ISupportErrorInfo: the spectral-jitter interface too.
   HRESULT InterfaceSupportsErrorInfo(REFIID iid) override;
