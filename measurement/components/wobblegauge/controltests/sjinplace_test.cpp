@@ -23,6 +23,7 @@
 #include "qzframework/qzTavMeasurementWindowImpl.h"
 #include "sharedserver.h"
 #include "winlite/controls.h"
+#include "winlite/dialog.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
@@ -111,6 +112,36 @@ TEST_F(SpecJitInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
   EXPECT_EQ(ListedPages(), (std::vector<CLSID>{sjpage::kSystemClsid, sjpage::kPortsClsid, sjpage::kParametersClsid,
                                                          sjpage::kPassFailClsid, sjpage::kViewClsid,
                                                          kStockColorPageClsid}));
+}
+
+// The control opens with its dialog's size in HIMETRIC; a new extent resizes its window in
+// screen pixels where it stands, and only the content aspect has one.
+TEST_F(SpecJitInPlaceTest, ItOpensWithItsDialogsExtentAndANewExtentResizesItsWindowInPlace) {
+  const winlite::RECT dialog = winlite::DialogClientRect(control_->ControlTemplate());
+  SIZEL extent;
+  ASSERT_EQ(object_->GetExtent(DVASPECT_CONTENT, &extent), S_OK);
+  // The screen's 96 pixels per inch.
+  EXPECT_EQ(extent.cx, (dialog.Width() * 2540 + 48) / 96);
+  EXPECT_EQ(extent.cy, (dialog.Height() * 2540 + 48) / 96);
+
+  SIZEL larger{2540 * 4, 2540 * 3};
+  EXPECT_EQ(object_->SetExtent(4, &larger), DV_E_DVASPECT);
+  EXPECT_EQ(object_->SetExtent(DVASPECT_CONTENT, nullptr), E_POINTER);
+  ASSERT_EQ(Activate(), S_OK);
+  const winlite::RECT before = winlite::GetWindowRect(control_->m_hWnd);
+  ASSERT_EQ(object_->SetExtent(DVASPECT_CONTENT, &larger), S_OK);
+  const winlite::RECT after = winlite::GetWindowRect(control_->m_hWnd);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.Width(), 4 * 96);
+  EXPECT_EQ(after.Height(), 3 * 96);
+  ASSERT_EQ(object_->GetExtent(DVASPECT_CONTENT, &extent), S_OK);
+  EXPECT_EQ(extent.cx, larger.cx);
+  EXPECT_EQ(extent.cy, larger.cy);
+  // An auto-sized control takes only its natural size.
+  control_->m_bAutoSize = true;
+  SIZEL other{1000, 1000};
+  EXPECT_EQ(object_->SetExtent(DVASPECT_CONTENT, &other), E_FAIL);
 }
 
 // Saved in place, the storage holds the graph and the grid beside the model; a control without a

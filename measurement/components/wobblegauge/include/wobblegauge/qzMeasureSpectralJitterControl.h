@@ -60,6 +60,9 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   std::u16string UserTypeName(DWORD form);
   CqzGridWndBase& ControlGrid();
   std::vector<CLSID> PropertyPages();
+  // IOleObject: the extent as the composite control takes it; the window, while there is one,
+  // takes the new size in screen pixels where it stands.
+  HRESULT SetExtent(DWORD aspect, SIZEL* size) override;
 
   // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
   // the enumerated properties as 32-bit numbers.
