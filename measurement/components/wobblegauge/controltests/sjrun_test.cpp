@@ -3,7 +3,8 @@
 // terminal the spectrum, its resolution, powers, bit error ratio and dominant frequencies, a
 // range's power against numpy's sum of the spectrum written out; the state saved into a stream,
 // loaded back (its progress bar around the stages, the stored involvement on the instrument
-// before observers hear of the load) and decoded by an outside reader; the spectra copied to a second control
+// before observers hear of the load) and decoded by an outside reader; the spectra copied to a
+// second control
 #include <gtest/gtest.h>
 
 #include <cmath>
