@@ -124,7 +124,10 @@ void CProgressDlg::PumpMessages() {
 
 std::unique_ptr<IqzSPECJITExportProgress> CqzSPECJITControlModel::NewExportProgress() {
   if (GetControlWindow() == nullptr) return nullptr;
+  // A hundred steps of one, the bar moving once per hundredth of the rows.
   auto progress = std::make_unique<CProgressDlg>();
+  progress->SetProgressRange(0, 100);
+  progress->SetProgressStep(1);
   progress->ShowModeless(GetControlWindow());
   return progress;
 }

@@ -239,6 +239,10 @@ TEST_F(SpecJitInPlaceTest, TheProgressDialogTakesCancelOnceAndItsLabelFollowsThe
   ASSERT_TRUE(progress.ShowModeless(nullptr));
   const winlite::HWND dialog = progress.Handle();
   EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kPercent), " 0 %");
+  // Steps of ten on 0 to 100 unless told otherwise.
+  progress.StepProgress();
+  EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kPercent), "10%");
+  progress.SetProgressPos(0);
   progress.SetProgressRange(0, 4);
   progress.SetProgressStep(2);
   progress.StepProgress();

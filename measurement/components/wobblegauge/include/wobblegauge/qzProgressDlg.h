@@ -13,7 +13,7 @@
 class CProgressDlg : public IqzSPECJITExportProgress {
  public:
   static constexpr int kDialogId = 5314, kProgressBar = 5315, kPercent = 5316, kStatus = 5317;
-  static constexpr int kLower = 0, kUpper = 100, kStep = 1;
+  static constexpr int kLower = 0, kUpper = 100, kStep = 10;
 
   CProgressDlg() = default;
   ~CProgressDlg() override;
