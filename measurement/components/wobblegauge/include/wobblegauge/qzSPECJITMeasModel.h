@@ -85,8 +85,13 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
   HRESULT ClearCopiedData() override;
   // Records until the byte 0; a manager that fails to load is dropped again.
   HRESULT ReadCopiedData(IStream* stream);
-  // The spectrum points of the live measurement's terminals.
+  // The spectrum points of the live measurement's terminals; the export's disk-space check asks
+  // for them.
   double GetTotalPointCount();
+  HRESULT GetRequiredSpace(double& count) override {
+    count = GetTotalPointCount();
+    return S_OK;
+  }
 
   // A component code's message leads the detail.
   void SetLastError(std::int32_t code, const std::string& detail) override;
