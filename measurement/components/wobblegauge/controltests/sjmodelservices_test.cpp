@@ -1,5 +1,6 @@
-// sjdiskspace_test.cpp - the export's disk-space check of the spectral-jitter control counts the
-// live measurement's spectrum points, four bytes each
+// sjmodelservices_test.cpp - what the spectral-jitter control answers from its model: the export's
+// disk-space check counts the live measurement's spectrum points, four bytes each, and copying is
+// offered whenever no measurement runs
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,20 @@ TEST(SpecJitDiskSpaceTest, TheCheckNeedsFourBytesPerSpectrumPoint) {
   EXPECT_EQ(required, 12.0);
   EXPECT_GT(available, 0.0);
   EXPECT_EQ(enough, VARIANT_TRUE);
+}
+
+TEST(SpecJitClipboardOfferTest, CopyIsOfferedWhileNoMeasurementRuns) {
+  com::ComPtr<IqzMeasureSpectralJitter> object;
+  ASSERT_EQ(CqzMeasureSpectralJitter::CreateInstance(nullptr, IqzMeasureSpectralJitter::Iid(), object.ReceiveVoid()),
+            S_OK);
+  auto* control = static_cast<CqzMeasureSpectralJitter*>(object.Get());
+  VARIANT_BOOL available = VARIANT_FALSE;
+  ASSERT_EQ(object->IsCopyAvailable(&available), S_OK);
+  EXPECT_EQ(available, VARIANT_TRUE);
+  control->GetSpecJitModel().GetRunState().Running().SetValue(true);
+  ASSERT_EQ(object->IsCopyAvailable(&available), S_OK);
+  EXPECT_EQ(available, VARIANT_FALSE);
+  control->GetSpecJitModel().GetRunState().Running().SetValue(false);
 }
 
 }  // namespace
