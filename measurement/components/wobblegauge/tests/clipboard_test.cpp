@@ -1,4 +1,5 @@
-// clipboard_test.cpp - marked spectra copied to the clipboard and pasted as copied data
+// clipboard_test.cpp - marked spectra copied to the clipboard and pasted as copied data, and the
+// boxes in which the model shows a failure
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,6 +106,15 @@ TEST(SpecJitClipboard, AFailingPasteIsTheLastErrorAndShownInItsBox) {
     }
   }
   EmptyTheClipboard();
+}
+
+TEST(SpecJitClipboard, ABoxWithoutACaptionCarriesTheComponentsName) {
+  SpecJitModelFixture f;
+  f.model.SetSilentMode(false);
+  RecordedBoxes boxes;
+  EXPECT_EQ(f.model.ShowMessage("No room", "", winlite::MB_OK, winlite::IDCANCEL), winlite::IDOK);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0], "wobblegauge: No room");
 }
 
 }  // namespace
