@@ -71,6 +71,15 @@ TEST_F(SpecJitSetterTest, AFreshControlReadsTheDefaults) {
   EXPECT_EQ(sj_->GetNoiseThreshold(&noise, nullptr), E_POINTER);
 }
 
+TEST_F(SpecJitSetterTest, ErrorInformationIsOfferedForItsOwnAndTheBaseInterfaceOnly) {
+  com::ComPtr<ISupportErrorInfo> support;
+  ASSERT_EQ(sj_->QueryInterface(ISupportErrorInfo::Iid(), support.ReceiveVoid()), S_OK);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(IqzMeasureSpectralJitter::Iid()), S_OK);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(ITavMeasureBase::Iid()), S_OK);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(IDispatch::Iid()), S_FALSE);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(IPersistStreamInit::Iid()), S_FALSE);
+}
+
 // A browser asking about a listed property gets the list's text; about a number without a list,
 // the number as text, no strings and no value.
 TEST_F(SpecJitSetterTest, ABrowserGetsTheListsTextsAndForOtherPropertiesTheirValueAsText) {
