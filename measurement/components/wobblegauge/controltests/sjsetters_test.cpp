@@ -80,11 +80,9 @@ TEST_F(SpecJitSetterTest, ErrorInformationIsOfferedForItsOwnAndTheBaseInterfaceO
   EXPECT_EQ(support->InterfaceSupportsErrorInfo(IPersistStreamInit::Iid()), S_FALSE);
 }
 
-// A browser asking about a listed property gets the list's text; about a number without a list,
-// the number as text, no strings and no value.
+// A browser asking a control that was never connected about a listed property gets the list's
+// text; about a number without a list, the number as text, no strings and no value.
 TEST_F(SpecJitSetterTest, ABrowserGetsTheListsTextsAndForOtherPropertiesTheirValueAsText) {
-  // The lists as a create registers them.
-  control_->GetSpecJitModel().GetSetup().RebuildPredefinedStrings();
   com::ComPtr<IPerPropertyBrowsing> browsing;
   ASSERT_EQ(sj_->QueryInterface(IPerPropertyBrowsing::Iid(), browsing.ReceiveVoid()), S_OK);
   const struct {
