@@ -54,6 +54,8 @@ class RecordingObject final : public IOleObject {
     return S_OK;
   }
   HRESULT GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
+  HRESULT SetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
+  HRESULT GetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
 
   ULONG references = 1;
   IOleClientSite* site = nullptr;

@@ -81,11 +81,26 @@ RECT MapDialogRect(HWND dialog, const RECT& units) {
   return {units.left * base.x / 4, units.top * base.y / 8, units.right * base.x / 4, units.bottom * base.y / 8};
 }
 
+namespace {
+
+BaseUnits TemplateUnits(const display::Font* font) { return font ? DialogBaseUnits(*font) : BaseUnits{6, 13}; }
+
+RECT ClientRect(const DialogTemplate& dialog, const BaseUnits& units) {
+  return {0, 0, dialog.cx * units.x / 4, dialog.cy * units.y / 8};
+}
+
+}  // namespace
+
+RECT DialogClientRect(const DialogTemplate& dialog) {
+  return ClientRect(dialog, TemplateUnits(CreateFont(dialog.fontName, dialog.pointSize)));
+}
+
 HWND CreateDialogIndirect(const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM param) {
   const display::Font* font = CreateFont(dialog.fontName, dialog.pointSize);
-  const BaseUnits units = font ? DialogBaseUnits(*font) : BaseUnits{6, 13};
-  const int w = dialog.cx * units.x / 4;
-  const int h = dialog.cy * units.y / 8;
+  const BaseUnits units = TemplateUnits(font);
+  const RECT client = ClientRect(dialog, units);
+  const int w = client.Width();
+  const int h = client.Height();
   RECT around = GetWindowRect(GetAncestor(owner));
   if (!IsWindow(owner)) {
     const display::Rect screen = Backend().GetScreens().Extent(0);

@@ -71,6 +71,13 @@ TEST_F(DialogTest, DialogUnitsFollowTheDialogFontsBaseUnits) {
   EXPECT_EQ(16 * base.y / 8, edit.bottom);
   EXPECT_EQ(120 * base.x / 4, GetClientRect(dialog).Width());
   EXPECT_EQ(60 * base.y / 8, GetClientRect(dialog).Height());
+  // A template's client area, known before any dialog is made.
+  DialogTemplate sized;
+  sized.cx = 120;
+  sized.cy = 60;
+  const RECT client = DialogClientRect(sized);
+  EXPECT_EQ(client.Width(), GetClientRect(dialog).Width());
+  EXPECT_EQ(client.Height(), GetClientRect(dialog).Height());
   // Centred on the screen.
   EXPECT_EQ((1920 - GetClientRect(dialog).Width()) / 2, GetWindowRect(dialog).left);
 }

@@ -139,7 +139,7 @@ std::int32_t CqzMeasControlThreadBase::DoWork() {
       // The run's failure is recorded below.
     }
     if (runStatus_ >= 0) runStatus_ = E_FAIL;
-    RunModel().SetLastError(runStatus_, "Exception caught in CqzMeasControlThreadBase::DoWork");
+    RunModel().SetLastError(runStatus_, LoopFailureText());
   }
   return runStatus_;
 }

@@ -8,6 +8,8 @@ CqzSPECJITMeasSetupCore::CqzSPECJITMeasSetupCore(CqzSPECJITPlugNPlay& wrapper, C
                                                  IqzErrorSupport& errors)
     : CqzCachedMeasSetup(wrapper, state, errors) {
   CqzSPECJITMeasSetupCore::BuildPersistedDispids();
+  // The lists need no instrument, so that a control never connected offers them too.
+  StoreSpectralJitterLists();
 }
 
 void CqzSPECJITMeasSetupCore::SetAcquisitionDepth(std::int32_t depth) {

@@ -59,6 +59,10 @@ void CqzSPECJITMeasSetupCore::BuildPersistedDispids() {
 
 void CqzSPECJITMeasSetupCore::RebuildPredefinedStrings() {
   CqzMeasSetupBase::RebuildPredefinedStrings();
+  StoreSpectralJitterLists();
+}
+
+void CqzSPECJITMeasSetupCore::StoreSpectralJitterLists() {
   for (std::int32_t dispid : {1, 7, 11, 12, 19, 22}) BuildPredefinedStrings(dispid);
 }
 

@@ -3,7 +3,7 @@
 
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
-bool CqzSPECJITModelClipboard::IsCopyAvailable() { return model_.CanCopyData() && model_.HasMeasuredData(); }
+bool CqzSPECJITModelClipboard::IsCopyAvailable() { return model_.CanCopyData(); }
 
 HRESULT CqzSPECJITModelClipboard::Copy(bool) { return model_.CopyAllToClipboard(); }
 

@@ -23,10 +23,11 @@
 #include "qzframework/qzTavMeasurementWindowImpl.h"
 #include "sharedserver.h"
 #include "winlite/controls.h"
+#include "winlite/dialog.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
-#include "wobblegauge/qzSJExportProgressDlg.h"
+#include "wobblegauge/qzProgressDlg.h"
 #include "wobblegauge/qzSPECJITDrawGraph.h"
 #include "wobblegauge/qzSPECJITGridWnd.h"
 #include "wobblegauge/qzSpectralJitterPropPages.h"
@@ -113,6 +114,36 @@ TEST_F(SpecJitInPlaceTest, ItNamesItsPagesAndHasNoWindowsUntilPutInPlace) {
                                                          kStockColorPageClsid}));
 }
 
+// The control opens with its dialog's size in HIMETRIC; a new extent resizes its window in
+// screen pixels where it stands, and only the content aspect has one.
+TEST_F(SpecJitInPlaceTest, ItOpensWithItsDialogsExtentAndANewExtentResizesItsWindowInPlace) {
+  const winlite::RECT dialog = winlite::DialogClientRect(control_->ControlTemplate());
+  SIZEL extent;
+  ASSERT_EQ(object_->GetExtent(DVASPECT_CONTENT, &extent), S_OK);
+  // The screen's 96 pixels per inch.
+  EXPECT_EQ(extent.cx, (dialog.Width() * 2540 + 48) / 96);
+  EXPECT_EQ(extent.cy, (dialog.Height() * 2540 + 48) / 96);
+
+  SIZEL larger{2540 * 4, 2540 * 3};
+  EXPECT_EQ(object_->SetExtent(4, &larger), DV_E_DVASPECT);
+  EXPECT_EQ(object_->SetExtent(DVASPECT_CONTENT, nullptr), E_POINTER);
+  ASSERT_EQ(Activate(), S_OK);
+  const winlite::RECT before = winlite::GetWindowRect(control_->m_hWnd);
+  ASSERT_EQ(object_->SetExtent(DVASPECT_CONTENT, &larger), S_OK);
+  const winlite::RECT after = winlite::GetWindowRect(control_->m_hWnd);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.Width(), 4 * 96);
+  EXPECT_EQ(after.Height(), 3 * 96);
+  ASSERT_EQ(object_->GetExtent(DVASPECT_CONTENT, &extent), S_OK);
+  EXPECT_EQ(extent.cx, larger.cx);
+  EXPECT_EQ(extent.cy, larger.cy);
+  // An auto-sized control takes only its natural size.
+  control_->m_bAutoSize = true;
+  SIZEL other{1000, 1000};
+  EXPECT_EQ(object_->SetExtent(DVASPECT_CONTENT, &other), E_FAIL);
+}
+
 // Saved in place, the storage holds the graph and the grid beside the model; a control without a
 // container loads it with the run's spectrum, and in place it draws the trace again.
 TEST_F(SpecJitInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
@@ -153,7 +184,7 @@ struct ExportCanceller {
     if (message != kLook) return winlite::DefWindowProc(hwnd, message, wParam, lParam);
     const winlite::HWND dialog = winlite::FindWindow("Data Export");
     if (dialog == nullptr) return 0;
-    status = winlite::GetDlgItemText(dialog, CqzSJExportProgressDlg::kStatus);
+    status = winlite::GetDlgItemText(dialog, CProgressDlg::kStatus);
     ownerEnabled = winlite::IsWindowEnabled(owner);
     const winlite::HWND cancel = winlite::GetDlgItem(dialog, winlite::IDCANCEL);
     winlite::SendMessage(dialog, winlite::WM_COMMAND, winlite::MAKEWPARAM(winlite::IDCANCEL, winlite::BN_CLICKED),
@@ -199,7 +230,32 @@ TEST(SpecJitExportProgressTest, ThePercentLabelShowsTheBarsShare) {
     int position;
     const char* text;
   } cases[] = {{0, "0%"}, {37, "37%"}, {100, "100%"}, {150, "50%"}};
-  for (const auto& c : cases) EXPECT_EQ(CqzSJExportProgressDlg::PercentText(c.position), c.text) << c.position;
+  for (const auto& c : cases) EXPECT_EQ(CProgressDlg::PercentText(c.position), c.text) << c.position;
+}
+
+// Cancel is answered once; a step that reaches the upper bound of a range of its own shows 100%.
+TEST_F(SpecJitInPlaceTest, TheProgressDialogTakesCancelOnceAndItsLabelFollowsTheBarsRange) {
+  CProgressDlg progress;
+  ASSERT_TRUE(progress.ShowModeless(nullptr));
+  const winlite::HWND dialog = progress.Handle();
+  EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kPercent), " 0 %");
+  // Steps of ten on 0 to 100 unless told otherwise.
+  progress.StepProgress();
+  EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kPercent), "10%");
+  progress.SetProgressPos(0);
+  progress.SetProgressRange(0, 4);
+  progress.SetProgressStep(2);
+  progress.StepProgress();
+  EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kPercent), "50%");
+  progress.StepProgress();
+  EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kPercent), "100%");
+  progress.SetStatusText("Exporting 4 of 4;");
+  EXPECT_EQ(winlite::GetDlgItemText(dialog, CProgressDlg::kStatus), "Exporting 4 of 4;");
+  EXPECT_FALSE(progress.TakeCancelRequest());
+  winlite::SendMessage(dialog, winlite::WM_COMMAND, winlite::MAKEWPARAM(winlite::IDCANCEL, winlite::BN_CLICKED),
+                       winlite::LPARAM(winlite::GetDlgItem(dialog, winlite::IDCANCEL)));
+  EXPECT_TRUE(progress.TakeCancelRequest());
+  EXPECT_FALSE(progress.TakeCancelRequest());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // spectral-jitter measurement on the demonstration system of the firmware server program: per
 // terminal the spectrum, its resolution, powers, bit error ratio and dominant frequencies, a
 // range's power against numpy's sum of the spectrum written out; the state saved into a stream,
-// loaded back and decoded by an outside reader; the spectra copied to a second control
+// loaded back (its progress bar around the stages, the stored involvement on the instrument
+// before observers hear of the load) and decoded by an outside reader; the spectra copied to a
+// second control
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +23,7 @@
 #include "sjstreamreader.h"
 #include "testfiles.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
+#include "wobblegauge/qzMeasureSpectralJitterControl.h"
 
 namespace {
 
@@ -129,8 +132,19 @@ print(repr(float(powers[(frequencies >= low) & (frequencies <= high)].sum())))
   Control loaded = Make();
   com::ComPtr<IPersistStreamInit> loading;
   ASSERT_EQ(loaded->QueryInterface(IPersistStreamInit::Iid(), loading.ReceiveVoid()), S_OK);
+  Log loadEvents;
+  ASSERT_NE(ConnectSink<JitterEventSink>(loaded.Get(), kMeasureSpectralJitterEventsIid, loadEvents, 0), 0u);
   ASSERT_EQ(loading->Load(stream), S_OK) << LastError(loaded.Get());
   stream->Release();
+  // The load's progress bar opens before its stages and closes after them.
+  std::vector<std::string> progress;
+  for (const std::string& event : loadEvents)
+    if (event.rfind("20003 ", 0) == 0) progress.push_back(event);
+  ASSERT_GE(progress.size(), 8u);
+  EXPECT_NE(progress.front().find("bstr Loading Measurement Model... i4 0"), std::string::npos) << progress.front();
+  EXPECT_NE(progress[1].find("bstr Loading Base Model... i4 3"), std::string::npos) << progress[1];
+  EXPECT_NE(progress.back().find("r8 1.000000 bstr Measurement Model Loading Completed i4 2"), std::string::npos)
+      << progress.back();
   LONG reloaded = 0;
   ASSERT_EQ(loaded->GetPowerDataPointCount(port, 1, &reloaded), S_OK);
   EXPECT_EQ(reloaded, count);
@@ -159,6 +173,51 @@ print(repr(float(powers[(frequencies >= low) & (frequencies <= high)].sum())))
   }
   // The pasted control holds the spectrum's four bytes per point among its copied data.
   EXPECT_GT(sizes[1].QuadPart, sizes[0].QuadPart + 4u * std::uint64_t(count));
+}
+
+// What the instrument said of a terminal's involvement each time the view type's observers heard
+// of a change.
+struct InvolvementAtNotice {
+  IqzMeasureSpectralJitter* control = nullptr;
+  SHORT port = 0;
+  std::vector<VARIANT_BOOL> seen;
+  void Look() {
+    VARIANT_BOOL involved = VARIANT_FALSE;
+    EXPECT_EQ(control->GetTermInvolved(port, 1, &involved), S_OK);
+    seen.push_back(involved);
+  }
+};
+
+// A state loaded into a control connects it again to a fresh measurement, whose terminals the
+// instrument holds uninvolved; the stored involvement reaches the instrument before any observer
+// of the loaded settings hears of them.
+TEST_F(SpecJitRunTest, AConnectedLoadHandsTheInvolvementToTheInstrumentBeforeTheObserversHear) {
+  const SHORT receiver = CreateMeasurement();
+  ASSERT_GT(receiver, 0);
+  ASSERT_EQ(control_->put_ViewType(TrueRelPowerVsFreq), S_OK);
+  IStream* stream = nullptr;
+  ASSERT_EQ(CreateStreamOnMemory(&stream), S_OK);
+  com::ComPtr<IPersistStreamInit> saved;
+  ASSERT_EQ(control_->QueryInterface(IPersistStreamInit::Iid(), saved.ReceiveVoid()), S_OK);
+  ASSERT_EQ(saved->Save(stream, FALSE), S_OK) << LastError();
+  stream->Seek(LARGE_INTEGER{0}, STREAM_SEEK_SET, nullptr);
+
+  com::ComPtr<IqzMeasureSpectralJitter> loaded;
+  ASSERT_EQ(CqzMeasureSpectralJitter::CreateInstance(nullptr, IqzMeasureSpectralJitter::Iid(), loaded.ReceiveVoid()),
+            S_OK);
+  auto* control = static_cast<CqzMeasureSpectralJitter*>(loaded.Get());
+  InvolvementAtNotice watch{loaded.Get(), receiver, {}};
+  NqzTools::CqzObserverImpl<InvolvementAtNotice> observer(&watch, &InvolvementAtNotice::Look);
+  observer.Observe(&control->GetSpecJitModel().GetAttributes().GetViewType());
+  com::ComPtr<IPersistStreamInit> loading;
+  ASSERT_EQ(loaded->QueryInterface(IPersistStreamInit::Iid(), loading.ReceiveVoid()), S_OK);
+  ASSERT_EQ(loading->Load(stream), S_OK) << LastError(loaded.Get());
+  stream->Release();
+  ASSERT_EQ(watch.seen.size(), 1u);
+  EXPECT_EQ(watch.seen[0], VARIANT_TRUE);
+  VARIANT_BOOL involved = VARIANT_FALSE;
+  ASSERT_EQ(loaded->GetTermInvolved(receiver, 1, &involved), S_OK);
+  EXPECT_EQ(involved, VARIANT_TRUE);
 }
 
 // The stream a connected control saves, as an outside reader decodes it with struct: the header,

@@ -1,6 +1,7 @@
 // sjrunworker_test.cpp - the spectral-jitter run worker on the caller's thread with scripted
 // states and progress: a progress of 1.0 ends and completes the run without "FIN", no spectrum is
-// fetched up to a progress of 0.2, and "FIN" completes once while the loop goes on
+// fetched up to a progress of 0.2, "FIN" completes once while the loop goes on, and a throw in the
+// loop is recorded under the worker's name
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +150,19 @@ TEST_F(SpecJitRunWorkerTest, AStopOfAnotherWorkerLeavesThisRunGoingOn) {
   ASSERT_TRUE(worker_.Execute());
   EXPECT_EQ(worker_.progressReads, 5u);
   EXPECT_EQ(Count("complete 2"), 1u);
+}
+
+// A throw inside the loop ends the run with E_FAIL, recorded with the worker's own name.
+TEST_F(SpecJitRunWorkerTest, AThrowInTheLoopEndsTheRunWithItsNamedFailure) {
+  worker_.states = {"RUN"};
+  worker_.progress = {0.1};
+  worker_.onProgress = [](std::size_t reads) {
+    if (reads == 1) throw 1;
+  };
+  EXPECT_EQ(worker_.DoWork(), E_FAIL);
+  std::string text;
+  EXPECT_EQ(model_.GetLastError(text), E_FAIL);
+  EXPECT_NE(text.find("Exception caught in CqzMeasControlThread::DoWork"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -71,6 +71,57 @@ TEST_F(SpecJitSetterTest, AFreshControlReadsTheDefaults) {
   EXPECT_EQ(sj_->GetNoiseThreshold(&noise, nullptr), E_POINTER);
 }
 
+TEST_F(SpecJitSetterTest, ErrorInformationIsOfferedForItsOwnAndTheBaseInterfaceOnly) {
+  com::ComPtr<ISupportErrorInfo> support;
+  ASSERT_EQ(sj_->QueryInterface(ISupportErrorInfo::Iid(), support.ReceiveVoid()), S_OK);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(IqzMeasureSpectralJitter::Iid()), S_OK);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(ITavMeasureBase::Iid()), S_OK);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(IDispatch::Iid()), S_FALSE);
+  EXPECT_EQ(support->InterfaceSupportsErrorInfo(IPersistStreamInit::Iid()), S_FALSE);
+}
+
+// A browser asking a control that was never connected about a listed property gets the list's
+// text; about a number without a list, the number as text, no strings and no value.
+TEST_F(SpecJitSetterTest, ABrowserGetsTheListsTextsAndForOtherPropertiesTheirValueAsText) {
+  com::ComPtr<IPerPropertyBrowsing> browsing;
+  ASSERT_EQ(sj_->QueryInterface(IPerPropertyBrowsing::Iid(), browsing.ReceiveVoid()), S_OK);
+  const struct {
+    DISPID dispid;
+    const char* text;
+  } shown[] = {{sjdispid::kAcquisitionDepth, "16 Kbit"},
+               {sjdispid::kViewType, "Absolute Power vs Frequency"},
+               {sjdispid::kSamplePointOffset, "-0.5"},
+               {sjdispid::kRelativeReferenceFrequency, "1000000"}};
+  for (const auto& c : shown) {
+    BSTR text = nullptr;
+    EXPECT_EQ(browsing->GetDisplayString(c.dispid, &text), S_OK) << c.dispid;
+    EXPECT_EQ(com::Utf8FromBstr(text), c.text) << c.dispid;
+    SysFreeString(text);
+  }
+  BSTR none = nullptr;
+  EXPECT_EQ(browsing->GetDisplayString(9999, &none), S_FALSE);
+  EXPECT_EQ(none, nullptr);
+
+  CALPOLESTR strings{};
+  CADWORD cookies{};
+  ASSERT_EQ(browsing->GetPredefinedStrings(sjdispid::kScale, &strings, &cookies), S_OK);
+  ASSERT_EQ(strings.cElems, 2u);
+  EXPECT_EQ(com::Utf8FromUtf16(strings.pElems[1]), "Linear");
+  for (ULONG i = 0; i < strings.cElems; ++i) CoTaskMemFree(strings.pElems[i]);
+  CoTaskMemFree(strings.pElems);
+  CoTaskMemFree(cookies.pElems);
+  ASSERT_EQ(browsing->GetPredefinedStrings(sjdispid::kSamplePointOffset, &strings, &cookies), S_OK);
+  EXPECT_EQ(strings.cElems, 0u);
+  EXPECT_EQ(cookies.cElems, 0u);
+
+  VARIANT value;
+  VariantInit(&value);
+  ASSERT_EQ(browsing->GetPredefinedValue(sjdispid::kScale, 1, &value), S_OK);
+  EXPECT_EQ(value.vt, VT_I4);
+  EXPECT_EQ(value.lVal, 1);
+  EXPECT_EQ(browsing->GetPredefinedValue(sjdispid::kSamplePointOffset, 0, &value), E_NOTIMPL);
+}
+
 TEST_F(SpecJitSetterTest, AnUnchangedValueShortCutsWhereTheTableSaysSoAndAScaleAlwaysAsks) {
   Listen();
   EXPECT_EQ(sj_->put_ViewType(AbsPowerVsFreq), S_OK);

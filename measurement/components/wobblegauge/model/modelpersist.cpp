@@ -51,8 +51,20 @@ HRESULT CqzSPECJITMeasModel::LoadParts(IStream* stream, std::int32_t version) {
 }
 
 HRESULT CqzSPECJITMeasModel::PersistLoad(IStream* stream, std::int32_t version) {
+  // The instrument's catch-up and the Sync State set again belong to the load: the observers hear
+  // of all of it once, when this hold goes.
+  UpdateLock hold(GetGatekeeper());
   OnMeasurementProgress(MPT_StatusProgressBar, "Loading Base Model...", kLoadStep);
   return PersistLoadWithParts(
-      stream, version, [&] { return LoadParts(stream, version); },
-      [&] { return parts_.runState.IsConnected() ? parts_.setup.SyncInvolved(false) : S_OK; });
+      stream, version, [&] { return LoadParts(stream, version); }, [&] { return NqzModelParts::SyncAfterLoad(*this); });
+}
+
+HRESULT CqzSPECJITMeasModel::BeginLoadProgress() {
+  OnMeasurementProgress(MPT_BeginProgressBar, "Loading Measurement Model...", 0.0);
+  return S_OK;
+}
+
+HRESULT CqzSPECJITMeasModel::EndLoadProgress() {
+  OnMeasurementProgress(MPT_EndProgress, "Measurement Model Loading Completed", 1.0);
+  return S_OK;
 }

@@ -1,9 +1,12 @@
-// clipboard_test.cpp - marked spectra copied to the clipboard and pasted as copied data
+// clipboard_test.cpp - marked spectra copied to the clipboard and pasted as copied data, and the
+// boxes in which the model shows a failure
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "memstream.h"
+#include "pages/recordedboxes.h"
+#include "qzframework/persist/qzStreamFields.h"
 #include "specjitmodelfixture.h"
 #include "winlite/clipboard.h"
 
@@ -77,6 +80,41 @@ TEST(SpecJitClipboard, BrokenEntryIsDroppedAndItsFailureReturned) {
   stream.Rewind();
   EXPECT_TRUE(FAILED(f.model.ReadCopiedData(stream)));
   EXPECT_FALSE(f.model.HasCopiedData());
+}
+
+// A block of the format that does not hold a data manager: the paste fails with the stream's
+// code, which becomes the last error and is shown in a box; a silent model shows nothing.
+TEST(SpecJitClipboard, AFailingPasteIsTheLastErrorAndShownInItsBox) {
+  for (const bool silent : {false, true}) {
+    SpecJitModelFixture f;
+    f.model.SetSilentMode(silent);
+    winlite::OpenClipboard(nullptr);
+    winlite::SetClipboardData(winlite::RegisterClipboardFormat("SPECJIT Data Internal Format"),
+                              std::string("\x01not a tag at all", 17));
+    winlite::CloseClipboard();
+    RecordedBoxes boxes;
+    const HRESULT result = f.model.PasteData();
+    EXPECT_EQ(result, NqzPersist::kDocfileCorrupt);
+    EXPECT_FALSE(f.model.HasCopiedData());
+    std::string text;
+    EXPECT_EQ(f.model.GetLastError(text), result);
+    if (silent) {
+      EXPECT_TRUE(boxes.boxes.empty());
+    } else {
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0], "PasteData from Clipboard Error: " + text);
+    }
+  }
+  EmptyTheClipboard();
+}
+
+TEST(SpecJitClipboard, ABoxWithoutACaptionCarriesTheComponentsName) {
+  SpecJitModelFixture f;
+  f.model.SetSilentMode(false);
+  RecordedBoxes boxes;
+  EXPECT_EQ(f.model.ShowMessage("No room", "", winlite::MB_OK, winlite::IDCANCEL), winlite::IDOK);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0], "wobblegauge: No room");
 }
 
 }  // namespace

@@ -15,8 +15,9 @@
 #include "winlite/window.h"
 
 // T gives ControlDialog() → winlite::DialogTemplate, OnDialogMessage(HWND, UINT, WPARAM, LPARAM,
-// LRESULT&) → bool (handled; WM_INITDIALOG comes first), OnDraw(const ATL_DRAWINFO&) → HRESULT
-// and UserTypeName(DWORD form) → std::u16string.
+// LRESULT&) → bool (handled; WM_INITDIALOG comes first), OnDraw(const ATL_DRAWINFO&) → HRESULT,
+// UserTypeName(DWORD form) → std::u16string, and SendOnDataChange(DWORD) and FireViewChange()
+// (a new extent with m_bRecomposeOnResize set sends both).
 //
 //   class CMyControl : public CComCompositeControl<CMyControl>, ... { ... };
 //   object->DoVerb(OLEIVERB_INPLACEACTIVATE, site, nullptr, nullptr);  // the dialog appears
@@ -66,6 +67,27 @@ class CComCompositeControl : public IOleObject, public IViewObject {
     return S_OK;
   }
 
+  // The extent of the content aspect. An auto-sized control takes only its natural size; with
+  // m_bResizeNatural the natural size follows the extent.
+  HRESULT SetExtent(DWORD aspect, SIZEL* size) override {
+    if (aspect != DVASPECT_CONTENT) return DV_E_DVASPECT;
+    if (size == nullptr) return E_POINTER;
+    if (m_bAutoSize && (size->cx != m_sizeNatural.cx || size->cy != m_sizeNatural.cy)) return E_FAIL;
+    m_sizeExtent = *size;
+    if (m_bResizeNatural) m_sizeNatural = *size;
+    if (m_bRecomposeOnResize) {
+      Derived().SendOnDataChange(0);
+      Derived().FireViewChange();
+    }
+    return S_OK;
+  }
+  HRESULT GetExtent(DWORD aspect, SIZEL* size) override {
+    if (aspect != DVASPECT_CONTENT) return E_FAIL;
+    if (size == nullptr) return E_POINTER;
+    *size = m_sizeExtent;
+    return S_OK;
+  }
+
   // IViewObject: the control's OnDraw with the container's context and bounds.
   HRESULT Draw(DWORD aspect, winlite::HDC target, winlite::HDC draw, const winlite::RECT* bounds) override {
     if (draw == nullptr || bounds == nullptr) return E_INVALIDARG;
@@ -81,6 +103,12 @@ class CComCompositeControl : public IOleObject, public IViewObject {
   // The dialog while in place; null otherwise.
   winlite::HWND m_hWnd = nullptr;
   bool m_bInPlaceActive = false;
+  // The extent and the natural size, in HIMETRIC, and how a new extent is taken.
+  SIZEL m_sizeExtent;
+  SIZEL m_sizeNatural;
+  bool m_bAutoSize = false;
+  bool m_bResizeNatural = false;
+  bool m_bRecomposeOnResize = false;
 
  protected:
   // A control leaves the in-place state in its own destructor, while its window side still

@@ -1,5 +1,5 @@
 // oleinplace.h - the interfaces between an embedded control and its container: the container's
-// client and in-place sites, the control's object (verbs, user type) and its drawing into any
+// client and in-place sites, the control's object (verbs, user type, extent) and its drawing into any
 // context. Each interface carries the members this layer's containers and controls use.
 #pragma once
 
@@ -16,6 +16,13 @@ constexpr LONG OLEIVERB_INPLACEACTIVATE = -5;
 constexpr DWORD DVASPECT_CONTENT = 1;
 constexpr HRESULT OLEOBJ_S_INVALIDVERB = 0x00040180;
 constexpr HRESULT OLEOBJ_S_CANNOT_DOVERB_NOW = 0x00040181;
+constexpr HRESULT DV_E_DVASPECT = MakeHresult(0x8004006B);
+
+// A size in HIMETRIC units (hundredths of a millimetre).
+struct SIZEL {
+  LONG cx = 0;
+  LONG cy = 0;
+};
 
 struct IOleClientSite : IUnknown {
   static constexpr IID Iid() { return {0x00000118, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}}; }
@@ -58,6 +65,9 @@ struct IOleObject : IUnknown {
   virtual HRESULT DoVerb(LONG verb, IOleClientSite* site, winlite::HWND parent, const winlite::RECT* position) = 0;
   // The name in the form asked for (USERCLASSTYPE_...), in task memory the caller frees.
   virtual HRESULT GetUserType(DWORD form, LPOLESTR* name) = 0;
+  // The object's size for the aspect, in HIMETRIC.
+  virtual HRESULT SetExtent(DWORD aspect, SIZEL* size) = 0;
+  virtual HRESULT GetExtent(DWORD aspect, SIZEL* size) = 0;
 };
 
 // The object drawn into a context of the caller's (screen, printer, metafile): target is the

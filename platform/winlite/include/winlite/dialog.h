@@ -48,6 +48,9 @@ struct BaseUnits {
 BaseUnits DialogBaseUnits(const display::Font& font);
 // A box in dialog units to pixels with the dialog's font.
 RECT MapDialogRect(HWND dialog, const RECT& units);
+// The client area a dialog of the template gets, in pixels from 0, 0: its size in dialog units
+// with its font's base units (the system's, 6 by 13, when the font cannot be made).
+RECT DialogClientRect(const DialogTemplate& dialog);
 
 // Creates the dialog and its controls, hidden, centred over the owner (the screen without
 // one); WM_INITDIALOG gets lParam, and focus goes to the first tab stop when it returns

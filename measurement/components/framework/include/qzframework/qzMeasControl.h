@@ -102,6 +102,8 @@ class CqzMeasControlThreadBase : public NqzTools::CqzThread, public NqzTools::Cq
   CqzLogger* Logger() const { return logger_.get(); }
   // The code a poll's status and state text map to.
   virtual std::int32_t StateCodeOf(std::int32_t status, const std::string& state);
+  // The last error's text when the run loop threw; names the worker's class.
+  virtual const char* LoopFailureText() const { return "Exception caught in CqzMeasControlThreadBase::DoWork"; }
   // What a derived worker's handlers share with the loop: the code handled last and the one
   // before it, the run's status, and the running message's posted flag.
   std::int32_t LastStateCode() const { return lastState_; }

@@ -24,11 +24,14 @@ const IID& SpectralJitterEventsIid();
 
 class CqzSPECJITGridWnd;
 
-class CqzMeasureSpectralJitter
-    : public CqzInPlaceMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter, &SpectralJitterDeclaration,
-                                   &SpectralJitterEventsIid, &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
-                                   CqzSPECJITMeasControlThread>,
-      public IPersistStreamInit {
+// The framework's control, with its support set and event support, over the spectral-jitter
+// interface, model and run worker; T is the control class.
+template <class T>
+using CqzSpectralJitterMeasImpl =
+    CqzInPlaceMeasControl<T, IqzMeasureSpectralJitter, &SpectralJitterDeclaration, &SpectralJitterEventsIid,
+                          &kMeasureSpectralJitterClsid, CqzSPECJITControlModel, CqzSPECJITMeasControlThread>;
+
+class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpectralJitter>, public IPersistStreamInit {
   using Windowless = CqzWindowlessMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter,
                                               &SpectralJitterDeclaration, &SpectralJitterEventsIid,
                                               &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
@@ -58,6 +61,9 @@ class CqzMeasureSpectralJitter
   std::u16string UserTypeName(DWORD form);
   CqzGridWndBase& ControlGrid();
   std::vector<CLSID> PropertyPages();
+  // IOleObject: the extent as the composite control takes it; the window, while there is one,
+  // takes the new size in screen pixels where it stands.
+  HRESULT SetExtent(DWORD aspect, SIZEL* size) override;
 
   // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
   // the enumerated properties as 32-bit numbers.
@@ -65,6 +71,12 @@ class CqzMeasureSpectralJitter
   HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
 
   CqzSPECJITControlModel& GetSpecJitModel() { return *model_; }
+
+  // IPerPropertyBrowsing: the setup's lists and texts first; where it has none, the property's
+  // value as text (S_FALSE when it cannot be read), no predefined strings and no predefined value.
+  HRESULT GetDisplayString(DISPID dispid, BSTR* text) override;
+  HRESULT GetPredefinedStrings(DISPID dispid, CALPOLESTR* strings, CADWORD* cookies) override;
+  HRESULT GetPredefinedValue(DISPID dispid, DWORD cookie, VARIANT* value) override;
 
   // ISupportErrorInfo: the spectral-jitter interface too.
   HRESULT InterfaceSupportsErrorInfo(REFIID iid) override;

@@ -21,6 +21,7 @@ class CqzSPECJITMeasControlThread : public CqzMeasControlThreadBase {
  protected:
   // "FIN" is 2 (finished); the rest as the framework maps them.
   std::int32_t StateCodeOf(std::int32_t status, const std::string& state) override;
+  const char* LoopFailureText() const override { return "Exception caught in CqzMeasControlThread::DoWork"; }
   // Posts the progress; 1.0 or more ends the loop after this poll.
   void UpdateProgress() override;
   std::int32_t OnMeasureRunning(std::int32_t argument) override;

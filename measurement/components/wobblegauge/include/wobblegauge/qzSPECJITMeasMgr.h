@@ -179,3 +179,8 @@ class CqzSPECJITMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzSPECJITP
 
   float buffer_[kBlockSize] = {};
 };
+
+class CqzSPECJITMeasModel;
+class CqzSPECJITDataTerminal;
+// The spectral-jitter model's measurement manager.
+using CqzSPECJITMeasMgr = CqzSPECJITMeasMgr_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;

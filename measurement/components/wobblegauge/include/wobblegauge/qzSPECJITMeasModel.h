@@ -20,10 +20,7 @@
 #include "wobblegauge/qzSPECJITProgress.h"
 #include "winlite/types.h"
 
-class CqzSPECJITMeasModel;
 class IqzSPECJITExportProgress;
-using CqzSPECJITMeasMgr = CqzSPECJITMeasMgr_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
-using CqzSPECJITMeasSetup = CqzSPECJITMeasSetup_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;
 
 class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost, public IqzSPECJITProgress {
  public:
@@ -34,9 +31,16 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
   ~CqzSPECJITMeasModel() override;
 
   // Sync State, then setup, data, export settings and attributes as items, then the copied data
-  // managers with their count; loading reports its six stages as progress.
+  // managers with their count; loading reports its six stages as progress and, while connected,
+  // hands the loaded involvement to the instrument and asks it about its port list, all under one
+  // gatekeeper hold.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  // The progress bar around a load of the control's stream.
+  HRESULT BeginLoadProgress();
+  HRESULT EndLoadProgress();
+  HRESULT OnStreamLoadBegin(IStream*) override { return BeginLoadProgress(); }
+  HRESULT OnStreamLoadEnd(IStream*) override { return EndLoadProgress(); }
 
   // Publishes the attributes behind the model's gatekeeper, wires the data manager and delivers
   // what waited since construction.
@@ -72,7 +76,8 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
   std::list<CqzSPECJITDataMgr>& GetCopiedData() { return parts_.copied; }
 
   // Copy and paste of marked spectra as "SPECJIT Data Internal Format"; copying is refused
-  // quietly while a measurement runs.
+  // quietly while a measurement runs. A failure becomes the last error and is shown in a box
+  // ("CopyData to Clipboard Error", "PasteData from Clipboard Error").
   bool CanCopyData() override { return IsIdle(); }
   bool CanPasteData() override;
   bool HasCopiedData() const override { return !parts_.copied.empty(); }
@@ -84,11 +89,18 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
   HRESULT ClearCopiedData() override;
   // Records until the byte 0; a manager that fails to load is dropped again.
   HRESULT ReadCopiedData(IStream* stream);
-  // The spectrum points of the live measurement's terminals.
+  // The spectrum points of the live measurement's terminals; the export's disk-space check asks
+  // for them.
   double GetTotalPointCount();
+  HRESULT GetRequiredSpace(double& count) override {
+    count = GetTotalPointCount();
+    return S_OK;
+  }
 
   // A component code's message leads the detail.
   void SetLastError(std::int32_t code, const std::string& detail) override;
+  // The caption of a box that brings none.
+  std::string GetDefaultCaption() override { return "wobblegauge"; }
 
   // Progress of long terminal operations; the last report is kept for whoever shows it.
   void ReportProgress(const std::string& text, std::int32_t type, double value) override;
@@ -125,6 +137,8 @@ class CqzSPECJITMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHo
   };
 
   HRESULT LoadParts(IStream* stream, std::int32_t version);
+  // A failing clipboard transfer as the last error and in a box with the caption; the result.
+  HRESULT ReportClipboardFailure(HRESULT result, const char* caption);
 
   IUnknown* control_ = nullptr;
   Parts parts_;

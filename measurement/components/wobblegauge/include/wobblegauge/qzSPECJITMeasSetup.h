@@ -45,6 +45,10 @@ class CqzSPECJITMeasSetupCore : public CqzCachedMeasSetup<CqzSPECJITPlugNPlay> {
   HRESULT PersistLoadComponent(IStream* stream, std::int32_t version) override;
 
  private:
+  // The lists of the acquisition depth, view type, scale, display units, top frequency count and
+  // axis range type.
+  void StoreSpectralJitterLists();
+
   std::int32_t depth_ = 0;
   double offset_ = -0.5;
   std::string windowList_;
@@ -71,3 +75,8 @@ class CqzSPECJITMeasSetup_t
     return status;
   }
 };
+
+class CqzSPECJITMeasModel;
+class CqzSPECJITDataTerminal;
+// The spectral-jitter model's setup.
+using CqzSPECJITMeasSetup = CqzSPECJITMeasSetup_t<CqzSPECJITMeasModel, CqzSPECJITDataTerminal>;

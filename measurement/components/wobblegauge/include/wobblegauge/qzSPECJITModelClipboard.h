@@ -10,7 +10,7 @@ class CqzSPECJITModelClipboard : public IqzTavMeasEditClipboard {
  public:
   explicit CqzSPECJITModelClipboard(CqzSPECJITMeasModel& model) : model_(model) {}
 
-  // While idle and holding spectra.
+  // While no measurement runs.
   bool IsCopyAvailable() override;
   HRESULT Copy(bool emptyFirst) override;
   bool IsPasteAvailable() override;
