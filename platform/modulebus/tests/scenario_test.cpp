@@ -21,17 +21,24 @@ std::string WriteScenario(const std::string& text) {
   return path.string();
 }
 
+// Loads the scenario text into the bus from a file of its own; what went wrong, or "".
+std::string LoadText(modulebus::Bus& bus, const std::string& text) {
+  const std::string path = WriteScenario(text);
+  std::string error;
+  if (!modulebus::LoadScenario(bus, path, error) && error.empty()) error = "not loaded";
+  std::filesystem::remove(path);
+  return error;
+}
+
 TEST(ScenarioTest, ModulesAnswerAsTheFileScriptsThem) {
   modulebus::Bus bus;
-  const std::string path = WriteScenario(
-      "# one module\n"
-      "module VXI0 10 4095 708 1 4\n"
-      "register16 VXI0 10 1 708   # model code\n"
-      "on VXI0 10 400 8 read 272=3 statuses 2,1 error \"-300,device # error\"\n"
-      "texts VXI0 10 \"Bios= 4.10\" \"UrBios= 2.01,SpBios= 1.23\"\n");
-  std::string error;
-  ASSERT_TRUE(modulebus::LoadScenario(bus, path, error)) << error;
-  std::filesystem::remove(path);
+  ASSERT_EQ(LoadText(bus,
+                     "# one module\n"
+                     "module VXI0 10 4095 708 1 4\n"
+                     "register16 VXI0 10 1 708   # model code\n"
+                     "on VXI0 10 400 8 read 272=3 statuses 2,1 error \"-300,device # error\"\n"
+                     "texts VXI0 10 \"Bios= 4.10\" \"UrBios= 2.01,SpBios= 1.23\"\n"),
+            "");
   modulebus::SimModule module = bus.Module("VXI0", 10);
   EXPECT_EQ(module.Register16(1), 708);
   modulebus::FrameEntry entries[4];
@@ -70,14 +77,12 @@ std::vector<std::uint8_t> Field(const std::string& text) {
 
 TEST(ScenarioTest, TextReactionsAnswerAsBlocksOfLengthPrefixedFields) {
   modulebus::Bus bus;
-  const std::string path = WriteScenario(
-      "module VXI0 10 4095 688 1 2\n"
-      "on VXI0 10 402 1 text \"<Velmora, R2318A, # 1>\"\n"
-      "on VXI0 10 402 16 text \"DE1\" text \"second\"\n"
-      "texts VXI0 10 \"Bios= 4.10\" \"UrBios= 2.01,SpBios= 1.23\"\n");
-  std::string error;
-  ASSERT_TRUE(modulebus::LoadScenario(bus, path, error)) << error;
-  std::filesystem::remove(path);
+  ASSERT_EQ(LoadText(bus,
+                     "module VXI0 10 4095 688 1 2\n"
+                     "on VXI0 10 402 1 text \"<Velmora, R2318A, # 1>\"\n"
+                     "on VXI0 10 402 16 text \"DE1\" text \"second\"\n"
+                     "texts VXI0 10 \"Bios= 4.10\" \"UrBios= 2.01,SpBios= 1.23\"\n"),
+            "");
   const struct {
     unsigned long parameter;
     std::vector<std::string> texts;
