@@ -65,7 +65,7 @@ std::string FileText(const std::string& path) {
 
 // startsetup offers the demonstration frame's interface selected, as the only one; its system
 // build writes the descriptions of the frame's three modules into the build tree's configuration
-// folder, and OK closes it without a complaint.
+// folder, its Serial Numbers page shows the modules' numbers, and OK closes it without a complaint.
 void SelectTheInterfaceAndBuildTheSystems(const DevRoad& road) {
   const std::string sheet = "Velmora 38605 Configuration Tool";
   const std::string selection = "VISA Interfaces available for use";
@@ -75,12 +75,17 @@ void SelectTheInterfaceAndBuildTheSystems(const DevRoad& road) {
   const DevRoad::Outcome outcome = road.Run(
       {"tool", "startsetup"},
       {"wait|" + sheet, "press|" + sheet + "|1030", "wait|" + selection, "list|" + selection + "|1017",
-       "click|" + selection + "|1", "text|" + sheet + "|1032",
-       "click|" + sheet + "|1031", "click|" + sheet + "|1"});
+       "click|" + selection + "|1", "text|" + sheet + "|1032", "click|" + sheet + "|1031",
+       // The Serial Numbers page, on the clock module in slot 1, then on the data module in slot 2.
+       "click|" + sheet + "|12322", "text|" + sheet + "|11041", "text|" + sheet + "|11045",
+       "click|" + sheet + "|11007", "text|" + sheet + "|11041", "text|" + sheet + "|11045",
+       "click|" + sheet + "|1"});
   EXPECT_EQ(outcome.code, 0) << outcome.output << Joined(outcome.transcript);
   EXPECT_EQ(outcome.transcript,
             (std::vector<std::string>{"list|1017|VXI0", "text|1032|1 Interface",
-                                      "box|Velmora 38605 System Builder|System built successfully!\\n"}))
+                                      "box|Velmora 38605 System Builder|System built successfully!\\n",
+                                      "text|11041|R2350B", "text|11045|DE43100101", "text|11041|R2318A",
+                                      "text|11045|DE43100102"}))
       << outcome.output;
   const std::string instruments = FileText(folder + "/vyrits.txt");
   for (const char* entry : {"INSTRUMENT R2350B_01 = R2350B\r\n", "INSTRUMENT R2318A_01 = R2318A\r\n",
