@@ -30,19 +30,18 @@ bool NextNumber(std::istringstream& line, unsigned long& value) {
   return *end == '\0';
 }
 
-std::vector<std::uint8_t> TextsBlock(const std::string& first, const std::string& second) {
-  std::vector<std::uint8_t> block;
-  for (const std::string& text : {first, second}) {
-    const std::uint32_t n = static_cast<std::uint32_t>(text.size() + 1);
-    for (int shift = 24; shift >= 0; shift -= 8) block.push_back(static_cast<std::uint8_t>(n >> shift));
-    std::string field = text;
-    field.resize((n + 3) / 4 * 4, '\0');
-    block.insert(block.end(), field.begin(), field.end());
-  }
-  return block;
+// Appends the text as a length-prefixed field: a big-endian length word counting the
+// terminating zero, then the text and zeros up to a whole number of words.
+void AppendTextField(std::vector<std::uint8_t>& block, const std::string& text) {
+  const std::uint32_t n = static_cast<std::uint32_t>(text.size() + 1);
+  for (int shift = 24; shift >= 0; shift -= 8) block.push_back(static_cast<std::uint8_t>(n >> shift));
+  std::string field = text;
+  field.resize((n + 3) / 4 * 4, '\0');
+  block.insert(block.end(), field.begin(), field.end());
 }
 
 bool ReadReaction(std::istringstream& line, Reaction& reaction) {
+  std::vector<std::uint8_t> texts;
   std::string kind;
   while (NextWord(line, kind)) {
     std::string word;
@@ -58,10 +57,13 @@ bool ReadReaction(std::istringstream& line, Reaction& reaction) {
                                   static_cast<std::uint32_t>(std::strtoul(word.c_str() + equals + 1, nullptr, 0)));
     } else if (kind == "error") {
       reaction.errors.push_back(word);
+    } else if (kind == "text") {
+      AppendTextField(texts, word);
     } else {
       return false;
     }
   }
+  if (!texts.empty()) reaction.blocks.push_back(std::move(texts));
   return true;
 }
 
@@ -96,7 +98,11 @@ bool ReadStatement(Bus& bus, std::istringstream& line, const std::string& statem
   if (statement == "texts") {
     std::string first, second;
     if (!NextWord(line, first) || !NextWord(line, second)) return false;
-    module.OnCommand(402, 0, Reaction{{}, {}, {TextsBlock(first, second)}, {}});
+    Reaction reaction;
+    reaction.blocks.emplace_back();
+    AppendTextField(reaction.blocks.back(), first);
+    AppendTextField(reaction.blocks.back(), second);
+    module.OnCommand(402, 0, reaction);
     return true;
   }
   return false;

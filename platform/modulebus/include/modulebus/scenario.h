@@ -19,8 +19,10 @@ inline constexpr char kScenarioVariable[] = "VYRKESSBUSSCENARIO";
 //   texts <interface> <address> "<first text>" "<second text>"
 // A reaction of "on" (queued every time that value is written into that register, or a
 // complex write of that command with that parameter) is "statuses <s>,<s>,...",
-// "read <register>=<word>" or "error "<text>"". "texts" makes the module answer the command
-// 402 with the two texts as a block of length-prefixed fields.
+// "read <register>=<word>", "error "<text>"" or "text "<text>""; the texts of one reaction
+// form one answer block of length-prefixed fields (a length word counting the terminating
+// zero, the text padded with zeros to whole words). "texts" makes the module answer the
+// command 402 with parameter 0 with the two texts as such a block.
 // False with the line's number and what is wrong in `error` when a line cannot be read.
 bool LoadScenario(Bus& bus, const std::string& path, std::string& error);
 
