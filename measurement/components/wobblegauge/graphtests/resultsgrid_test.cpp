@@ -14,6 +14,7 @@
 #include "display/headless.h"
 #include "winlitefixture.h"
 #include "grid/htmlclipboardreader.h"
+#include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "sfttree/sfttree.h"
 #include "specjitmodelfixture.h"
@@ -132,6 +133,49 @@ TEST_F(SpecJitGridTest, RowsForTheMeasurementItsUsedPortAndInvolvedTerminal) {
   EXPECT_EQ(Row(2).GetCellBitmap(1), grid_.EmptyBitmap());
   Row(2).OnLButtonDown(1, nullptr);
   EXPECT_TRUE(terminal_->IsShown());
+}
+
+// A click or a right click on the Color cell asks for a colour preset with the object's; a port's
+// goes to its terminals too; a cancelled dialog changes nothing.
+TEST_F(SpecJitGridTest, TheColorCellRecoloursTheTerminalOrThePort) {
+  const winlite::HWND window = grid_.GetSafeHwnd();
+  std::uint32_t preset = 1;
+  winlite::COLORREF answer = winlite::RGB(10, 20, 30);
+  bool ok = true;
+  mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+    preset = request.initial;
+    chosen = answer;
+    return ok;
+  });
+  const std::uint32_t before = terminal_->GetColor();
+  Row(2).OnLButtonDown(2, window);
+  EXPECT_EQ(preset, before);
+  EXPECT_EQ(terminal_->GetColor(), winlite::RGB(10, 20, 30));
+  EXPECT_EQ(Row(2).GetCellBackColor(2), winlite::RGB(10, 20, 30));
+  EXPECT_TRUE(terminal_->IsShown());  // the Color cell leaves the show mark alone
+
+  answer = winlite::RGB(40, 50, 60);
+  Row(1).OnContextMenu(2, window);
+  EXPECT_EQ(port_->GetColor(), winlite::RGB(40, 50, 60));
+  EXPECT_EQ(terminal_->GetColor(), winlite::RGB(40, 50, 60));
+
+  ok = false;
+  answer = winlite::RGB(70, 80, 90);
+  Row(1).OnLButtonDown(2, window);
+  Row(2).OnContextMenu(2, window);
+  mfclite::SetColorDialogHandler(nullptr);
+  EXPECT_EQ(terminal_->GetColor(), winlite::RGB(40, 50, 60));
+}
+
+// The Space key (column -1) toggles the show mark like a click on it.
+TEST_F(SpecJitGridTest, TheSpaceKeyTogglesTheTerminalsShowMark) {
+  auto& row = dynamic_cast<CqzSPECJITGridRowTerminal&>(Row(2));
+  row.OnLButtonDown(-1, nullptr);
+  EXPECT_FALSE(terminal_->IsShown());
+  EXPECT_EQ(row.GetCellBitmap(1), grid_.EmptyBitmap());
+  row.ToggleShow(1);
+  EXPECT_TRUE(terminal_->IsShown());
+  EXPECT_EQ(row.GetCellBitmap(1), grid_.CheckedBitmap());
 }
 
 TEST_F(SpecJitGridTest, AFailingValueIsRedWithTheFailMarkAndLiveDataOutOfSyncTurnYellow) {
