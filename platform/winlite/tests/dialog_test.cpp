@@ -100,6 +100,24 @@ TEST_F(DialogTest, TabWalksTheTabStopsInTemplateOrderAndShiftTabBack) {
   EXPECT_EQ(10, GetDlgCtrlID(GetFocus()));
 }
 
+// A page inside its frame: a child dialog takes the focus to its first tab stop only when its
+// procedure answers TRUE to WM_INITDIALOG.
+std::intptr_t AnswerInit(HWND, UINT message, WPARAM, LPARAM answer) {
+  return message == WM_INITDIALOG ? std::intptr_t(answer) : 0;
+}
+
+TEST_F(DialogTest, AChildDialogTakesTheFocusOnlyWhenItsProcedureAnswersTrueToInit) {
+  DialogTemplate page = Form();
+  page.style = WS_CHILD;
+  for (const LPARAM answer : {LPARAM(0), LPARAM(1)}) {
+    SetFocus(dialog);
+    const HWND child = CreateDialogIndirect(page, dialog, AnswerInit, answer);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(GetFocus(), answer ? GetDlgItem(child, 10) : dialog) << answer;
+    DestroyWindow(child);
+  }
+}
+
 TEST_F(DialogTest, EnterClicksTheDefaultButtonOrTheFocusedPushButtonAndEscCancels) {
   EXPECT_EQ(12, GetDefaultButtonId(dialog));
   driver.Key(dialog, display::key_code::kReturn);  // focus in the edit

@@ -28,22 +28,35 @@ inline constexpr CLSID kViewClsid = {0xC8243814, 0x4310, 0x4ACD, {0xA8, 0xCD, 0x
 inline constexpr CLSID kConnectClsid = {0x961E136B, 0x5907, 0x4C71, {0xAE, 0x2C, 0x7E, 0x9E, 0x12, 0x9C, 0x88, 0x71}};
 }  // namespace sjpage
 
+// The framework's System, Ports and Connection pages in this component's dialog sizes; each
+// leaves the focus where the frame put it when it starts (its initialisation answers 0).
 class CqzSpectralJitterPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzSpectralJitterPropPageSystem>,
                                         public CComCoClass<CqzSpectralJitterPropPageSystem, &sjpage::kSystemClsid> {
  public:
   CqzSpectralJitterPropPageSystem();
+  winlite::LRESULT OnInitDialog() override;
+  // 265 x 155 dialog units.
+  const winlite::DialogTemplate& DialogResource() const override;
 };
 
 class CqzSpectralJitterPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzSpectralJitterPropPagePorts>,
                                        public CComCoClass<CqzSpectralJitterPropPagePorts, &sjpage::kPortsClsid> {
  public:
   CqzSpectralJitterPropPagePorts();
+  winlite::LRESULT OnInitDialog() override;
+  // E_FAIL on a clean page too: there is nothing of the grid's to write.
+  HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
+  // 283 x 156 dialog units.
+  const winlite::DialogTemplate& DialogResource() const override;
 };
 
 class CqzSpectralJitterPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzSpectralJitterPropPageConnect>,
                                          public CComCoClass<CqzSpectralJitterPropPageConnect, &sjpage::kConnectClsid> {
  public:
   CqzSpectralJitterPropPageConnect();
+  winlite::LRESULT OnInitDialog() override;
+  // 265 x 158 dialog units.
+  const winlite::DialogTemplate& DialogResource() const override;
 };
 
 // A page whose refresh after a failed read shows that control again at most once: a read that
