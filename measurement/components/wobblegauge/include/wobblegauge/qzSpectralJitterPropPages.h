@@ -128,13 +128,13 @@ class CqzSpectralJitterPropPagePassFail
   // The checks for -1 and for a range switched on or off; the limits for -1. Nothing while the
   // page has no window.
   void UpdateControls(DISPID dispid) override;
-  // For every change at once: every use flag and limit to every object, its drawing off meanwhile.
+  // Every object's drawing off meanwhile; for every change at once (-1), every use flag and limit.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 
  private:
   void ShowChecks();
   void ShowLimits();
-  void ApplyLimits(IUnknown* object);
+  void ApplyLimits(IqzMeasureSpectralJitter& control);
 
   CqzEngEdit berMin_;
   CqzEngEdit berMax_;
