@@ -275,6 +275,8 @@ HRESULT CqzSpectralJitterPropPageView::ApplyChanges(IUnknown** objects, ULONG co
     if (dispid == -1 || dispid == kRelativeReferenceFrequency)
       ReportSettingsError(control.Get(), control->put_RelativeReferenceFrequency(reference_.CommittedValue()),
                           kRelativeReferenceFrequency, "Set Reference Frequency Value", true);
+    // Written: the page is clean, also for a caller other than Apply.
+    SetDirty(false);
   } catch (HRESULT failure) {
     return failure;
   } catch (...) {

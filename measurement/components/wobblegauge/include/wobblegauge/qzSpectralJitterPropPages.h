@@ -158,7 +158,8 @@ class CqzSpectralJitterPropPageView
                           winlite::LRESULT& result) override;
   void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
-  // The records, the frequency ranges, then threshold, zoom range and reference frequency.
+  // The records, the frequency ranges, then threshold, zoom range and reference frequency; a page
+  // that wrote them all is clean.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 
   CqzSPECJITPageFreqRanges& Ranges() { return ranges_; }
