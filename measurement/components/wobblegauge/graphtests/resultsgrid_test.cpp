@@ -19,6 +19,8 @@
 #include "sfttree/sfttree.h"
 #include "specjitmodelfixture.h"
 #include "winlite/clipboard.h"
+#include "winlite/memdc.h"
+#include "winlite/recorddc.h"
 #include "winlite/gdi.h"
 #include "winlite/window.h"
 #include "wobblegauge/qzSPECJITDataPort.h"
@@ -176,6 +178,31 @@ TEST_F(SpecJitGridTest, TheSpaceKeyTogglesTheTerminalsShowMark) {
   row.ToggleShow(1);
   EXPECT_TRUE(terminal_->IsShown());
   EXPECT_EQ(row.GetCellBitmap(1), grid_.CheckedBitmap());
+}
+
+// The printed grid draws the cell pictures from their resources: a failing terminal's row
+// prints its fail marks and its show box.
+TEST_F(SpecJitGridTest, APrintedRowDrawsItsFailMarksAndShowBox) {
+  CqzSPECJITDataPassFailAnalysis limits;
+  ASSERT_EQ(limits.SetUse(PFE_BitErrorRate, -1), S_OK);
+  limits.SetBERMaximum(1e-12);
+  Attributes().GetPassFailAnalysis().SetValue(limits);
+  ASSERT_EQ(Row(2).GetCellBitmap(0), grid_.FailBitmap());
+  for (const auto& [bitmap, expected] : {std::pair{grid_.FailBitmap(), 123}, std::pair{grid_.CheckedBitmap(), 5312},
+                                         std::pair{grid_.EmptyBitmap(), 5313}}) {
+    HINSTANCE module = nullptr;
+    int id = -1;
+    EXPECT_TRUE(grid_.GetBitmapResource(bitmap, module, id)) << expected;
+    EXPECT_EQ(id, expected);
+  }
+  const winlite::HDC printer = winlite::CreatePrinterDC(600, 600, -1, 1875, 1250);
+  Row(2).PrintRow(printer, printer, grid_.GetClientRect(), {0, 0, 1875, 1250}, grid_.OutputColumns());
+  int pictures = 0;
+  for (const display::RecordedOp& op : *winlite::RecordedOps(printer))
+    if (op.kind == display::RecordedOp::Kind::Image) ++pictures;
+  winlite::DeleteDC(printer);
+  // Column 0 and the bit error ratio: fail marks; column 1: the checked box.
+  EXPECT_EQ(pictures, 3);
 }
 
 TEST_F(SpecJitGridTest, AFailingValueIsRedWithTheFailMarkAndLiveDataOutOfSyncTurnYellow) {

@@ -73,6 +73,10 @@ std::string CqzSPECJITGridWnd::GetToolTipText(int area, int, int column) {
   return {};
 }
 
+bool CqzSPECJITGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
+  return MarkResource(bitmap, kCheckedBitmapId, kEmptyBitmapId, module, id);
+}
+
 void CqzSPECJITGridWnd::BuildColumns() {
   std::vector<sfttree::Column> columns = {
       {"Port/Terminal \r\nElectrical", 80, 0, 0, kLeft}, {"Show", 40, 0, 0, kCentre},

@@ -152,8 +152,12 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   CqzSPECJITGridWnd();
   ~CqzSPECJITGridWnd() override;
 
+  static constexpr int kCheckedBitmapId = 5312, kEmptyBitmapId = 5313;
+
   // "Display terminal data on graph" over the Show header, "Copied Data" over the Copied one.
   std::string GetToolTipText(int area, int row, int column) override;
+  // The fail mark and the show boxes printed from their resources.
+  bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   void BuildColumns();
   void SetMeasurementTypeTitle();
