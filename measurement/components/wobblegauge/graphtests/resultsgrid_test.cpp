@@ -80,6 +80,22 @@ TEST_F(SpecJitGridTest, FortySevenColumnsFourLockedAndTheirTitles) {
   EXPECT_EQ(grid_.GetColumns()[0].title, "Port/Terminal \r\nOptical");
 }
 
+// A grid put in place takes the keyboard and lets go of the pointer.
+TEST_F(SpecJitGridTest, AGridPutInPlaceTakesTheFocusAndReleasesThePointer) {
+  const winlite::HWND second =
+      NqzTools::wintest::CreateDialogWithItem("SpecJitSecondGrid", sfttree::kClassName, "", 202, 900, 300);
+  winlite::SetCapture(second);
+  CqzSPECJITGridWnd grid;
+  grid.SetModel(&data_.model);
+  ASSERT_TRUE(grid.SubclassDlgItem(202, second));
+  EXPECT_EQ(winlite::GetFocus(), grid.GetSafeHwnd());
+  EXPECT_EQ(winlite::GetCapture(), nullptr);
+  EXPECT_EQ(grid.GetRowCount(), 3) << "the rows of the data the model holds";
+  grid.Finalize();
+  grid.Detach();
+  winlite::DestroyWindow(second);
+}
+
 TEST_F(SpecJitGridTest, RangeAndDominantFrequencyColumnsFollowTheAttributes) {
   CqzSPECJITFreqRangeAttributes ranges = Attributes().GetFreqRanges().Value();
   for (int k = 0; k < ranges.GetCount(); ++k) ranges.SetRangeEnabled(k, false);

@@ -29,7 +29,7 @@ std::string Numbered(const char* format, int number) {
 }  // namespace
 
 CqzSPECJITGridWnd::CqzSPECJITGridWnd()
-    : CqzMeasGridWnd("CqzSPECJITGridWnd", Capture::kKept),
+    : CqzMeasGridWnd("CqzSPECJITGridWnd"),
       listsBefore_(this, &CqzSPECJITGridWnd::ClearRows),
       listsAfter_(this, &CqzSPECJITGridWnd::UpdateGridSetup),
       measurementType_(this, &CqzSPECJITGridWnd::SetMeasurementTypeTitle),
