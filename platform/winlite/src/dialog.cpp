@@ -65,6 +65,12 @@ void ClickCommand(HWND dialog, int id) {
   SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(button));
 }
 
+// The base units of the template's font.
+BaseUnits TemplateUnits(const DialogTemplate& dialog) {
+  const display::Font* font = CreateFont(dialog.fontName, dialog.pointSize);
+  return font ? DialogBaseUnits(*font) : BaseUnits{6, 13};
+}
+
 }  // namespace
 
 namespace core {
@@ -84,11 +90,17 @@ RECT MapDialogRect(HWND dialog, const RECT& units) {
   return {units.left * base.x / 4, units.top * base.y / 8, units.right * base.x / 4, units.bottom * base.y / 8};
 }
 
+RECT DialogTemplateRect(const DialogTemplate& dialog) {
+  const BaseUnits units = TemplateUnits(dialog);
+  return {0, 0, dialog.cx * units.x / 4, dialog.cy * units.y / 8};
+}
+
 HWND CreateDialogIndirect(const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM param) {
   const display::Font* font = CreateFont(dialog.fontName, dialog.pointSize);
-  const BaseUnits units = font ? DialogBaseUnits(*font) : BaseUnits{6, 13};
-  const int w = dialog.cx * units.x / 4;
-  const int h = dialog.cy * units.y / 8;
+  const BaseUnits units = TemplateUnits(dialog);
+  const RECT client = DialogTemplateRect(dialog);
+  const int w = client.right;
+  const int h = client.bottom;
   RECT around = GetWindowRect(GetAncestor(owner));
   if (!IsWindow(owner)) {
     const display::Rect screen = Backend().GetScreens().Extent(0);

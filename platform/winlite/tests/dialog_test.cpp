@@ -71,6 +71,10 @@ TEST_F(DialogTest, DialogUnitsFollowTheDialogFontsBaseUnits) {
   EXPECT_EQ(16 * base.y / 8, edit.bottom);
   EXPECT_EQ(120 * base.x / 4, GetClientRect(dialog).Width());
   EXPECT_EQ(60 * base.y / 8, GetClientRect(dialog).Height());
+  // The template's size without making the dialog.
+  const RECT made = DialogTemplateRect(Form());
+  EXPECT_EQ(made.Width(), GetClientRect(dialog).Width());
+  EXPECT_EQ(made.Height(), GetClientRect(dialog).Height());
   // Centred on the screen.
   EXPECT_EQ((1920 - GetClientRect(dialog).Width()) / 2, GetWindowRect(dialog).left);
 }

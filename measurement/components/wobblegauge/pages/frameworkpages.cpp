@@ -24,7 +24,7 @@ const winlite::DialogTemplate& Sized(const winlite::DialogTemplate& framework, i
 }  // namespace
 
 CqzSpectralJitterPropPageSystem::CqzSpectralJitterPropPageSystem() {
-  SetPageInfo(u"System", u"Spectral Jitter System property page", kHelpFile, 461753, 400, 250);
+  SetPageInfo(u"System", u"Spectral Jitter System property page", kHelpFile, 461753);
 }
 
 winlite::LRESULT CqzSpectralJitterPropPageSystem::OnInitDialog() {
@@ -37,7 +37,7 @@ const winlite::DialogTemplate& CqzSpectralJitterPropPageSystem::DialogResource()
 }
 
 CqzSpectralJitterPropPagePorts::CqzSpectralJitterPropPagePorts() {
-  SetPageInfo(u"Ports", u"Spectral Jitter Outputs property page", kHelpFile, 461754, 420, 250);
+  SetPageInfo(u"Ports", u"Spectral Jitter Outputs property page", kHelpFile, 461754);
 }
 
 winlite::LRESULT CqzSpectralJitterPropPagePorts::OnInitDialog() {
@@ -55,7 +55,7 @@ const winlite::DialogTemplate& CqzSpectralJitterPropPagePorts::DialogResource() 
 }
 
 CqzSpectralJitterPropPageConnect::CqzSpectralJitterPropPageConnect() {
-  SetPageInfo(u"Connection", u"Spectral Jitter Connect property page", kHelpFile, 461758, 400, 260);
+  SetPageInfo(u"Connection", u"Spectral Jitter Connect property page", kHelpFile, 461758);
 }
 
 winlite::LRESULT CqzSpectralJitterPropPageConnect::OnInitDialog() {

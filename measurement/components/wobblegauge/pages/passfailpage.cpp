@@ -52,7 +52,7 @@ bool IsChecked(HWND page, int id) { return SendMessage(GetDlgItem(page, id), BM_
 }  // namespace
 
 CqzSpectralJitterPropPagePassFail::CqzSpectralJitterPropPagePassFail() {
-  SetPageInfo(u"Pass/Fail", u"Spectral Jitter Pass/Fail property page", u"wobblegauge.hlp", 461756, 395, 420);
+  SetPageInfo(u"Pass/Fail", u"Spectral Jitter Pass/Fail property page", u"wobblegauge.hlp", 461756);
 }
 
 const DialogTemplate& CqzSpectralJitterPropPagePassFail::DialogResource() const {

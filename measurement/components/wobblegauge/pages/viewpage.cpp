@@ -59,7 +59,7 @@ int GroupOf(int id) {
 }  // namespace
 
 CqzSpectralJitterPropPageView::CqzSpectralJitterPropPageView() {
-  SetPageInfo(u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757, 500, 490);
+  SetPageInfo(u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757);
 }
 
 const DialogTemplate& CqzSpectralJitterPropPageView::DialogResource() const {

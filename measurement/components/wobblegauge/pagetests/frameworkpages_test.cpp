@@ -91,7 +91,7 @@ TEST_F(FrameworkPagesTest, OneSystemForBothSidesHidesTheGeneratorRowAndTheDelaye
   EXPECT_EQ(Checked(System::kUseAnalyzer), now == VARIANT_TRUE);
 }
 
-// Each page has this component's dialog size and, started, leaves the focus where it was; the
+// Each page has this component's dialog size (the frame is told it in pixels) and, started, leaves the focus where it was; the
 // Ports page's grid takes it for itself.
 TEST_F(FrameworkPagesTest, TheFrameworkPagesHaveTheComponentsSizesAndTakeNoFocusWhenTheyStart) {
   Create();
@@ -99,6 +99,7 @@ TEST_F(FrameworkPagesTest, TheFrameworkPagesHaveTheComponentsSizesAndTakeNoFocus
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->DialogResource().cx, width);
     EXPECT_EQ(made->DialogResource().cy, height);
+    ExpectSizedByDialog(*made);
     EXPECT_EQ(FocusInPage(), focused) << width << " x " << height;
     EXPECT_FALSE(Dirty());
     page->Deactivate();

@@ -114,6 +114,7 @@ TEST_F(PassFailPageTest, ApplyingOneChangeWritesNoLimitAndLeavesTheDrawingOn) {
   ASSERT_EQ(CComObject<PassFail>::CreateInstance(&made), S_OK);
   ASSERT_EQ(made->QueryInterface(IPropertyPage::Iid(), page.ReceiveVoid()), S_OK);
   Show();
+  ExpectSizedByDialog(*made);
   IUnknown* objects[] = {control.Get()};
   EXPECT_EQ(made->ApplyChanges(objects, 1, -1), E_FAIL) << "a clean page";
   Retype(kNoiseEdit, "-7 dB");

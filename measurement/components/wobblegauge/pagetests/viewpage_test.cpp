@@ -178,6 +178,7 @@ TEST_F(ViewPageTest, WritingBackCleansThePageAndAPageWithNothingToWriteFails) {
   ASSERT_EQ(CComObject<View>::CreateInstance(&made), S_OK);
   ASSERT_EQ(made->QueryInterface(IPropertyPage::Iid(), page.ReceiveVoid()), S_OK);
   Show();
+  ExpectSizedByDialog(*made);
   IUnknown* objects[] = {control.Get()};
   EXPECT_EQ(made->ApplyChanges(objects, 1, -1), E_FAIL);
   Click(View::kZoomId);

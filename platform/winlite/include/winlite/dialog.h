@@ -48,6 +48,9 @@ struct BaseUnits {
 BaseUnits DialogBaseUnits(const display::Font& font);
 // A box in dialog units to pixels with the dialog's font.
 RECT MapDialogRect(HWND dialog, const RECT& units);
+// The client area of a dialog made from the template, in pixels with the template's font: the
+// size CreateDialogIndirect gives it, from 0, 0.
+RECT DialogTemplateRect(const DialogTemplate& dialog);
 
 // Creates the dialog and its controls, hidden, centred over the owner (the screen without
 // one); WM_INITDIALOG gets lParam, and focus goes to the first tab stop when it returns
