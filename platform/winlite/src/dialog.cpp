@@ -30,6 +30,9 @@ LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (state && state->proc && message != WM_CREATE) {
     const std::intptr_t handled = state->proc(hwnd, message, wParam, lParam);
     if (handled) return handled;
+    // A child dialog (a page in its frame) is never activated: a procedure that answers FALSE to
+    // WM_INITDIALOG leaves the focus where it was.
+    if (message == WM_INITDIALOG && (GetStyle(hwnd) & WS_CHILD)) return 0;
   }
   switch (message) {
     case WM_CLOSE: {

@@ -71,13 +71,10 @@ TEST_F(DialogTest, DialogUnitsFollowTheDialogFontsBaseUnits) {
   EXPECT_EQ(16 * base.y / 8, edit.bottom);
   EXPECT_EQ(120 * base.x / 4, GetClientRect(dialog).Width());
   EXPECT_EQ(60 * base.y / 8, GetClientRect(dialog).Height());
-  // A template's client area, known before any dialog is made.
-  DialogTemplate sized;
-  sized.cx = 120;
-  sized.cy = 60;
-  const RECT client = DialogClientRect(sized);
-  EXPECT_EQ(client.Width(), GetClientRect(dialog).Width());
-  EXPECT_EQ(client.Height(), GetClientRect(dialog).Height());
+  // The template's size without making the dialog.
+  const RECT made = DialogClientRect(Form());
+  EXPECT_EQ(made.Width(), GetClientRect(dialog).Width());
+  EXPECT_EQ(made.Height(), GetClientRect(dialog).Height());
   // Centred on the screen.
   EXPECT_EQ((1920 - GetClientRect(dialog).Width()) / 2, GetWindowRect(dialog).left);
 }
@@ -105,6 +102,24 @@ TEST_F(DialogTest, TabWalksTheTabStopsInTemplateOrderAndShiftTabBack) {
   EnableWindow(GetDlgItem(dialog, 12), false);
   driver.Key(dialog, display::key_code::kTab);
   EXPECT_EQ(10, GetDlgCtrlID(GetFocus()));
+}
+
+// A page inside its frame: a child dialog takes the focus to its first tab stop only when its
+// procedure answers TRUE to WM_INITDIALOG.
+std::intptr_t AnswerInit(HWND, UINT message, WPARAM, LPARAM answer) {
+  return message == WM_INITDIALOG ? std::intptr_t(answer) : 0;
+}
+
+TEST_F(DialogTest, AChildDialogTakesTheFocusOnlyWhenItsProcedureAnswersTrueToInit) {
+  DialogTemplate page = Form();
+  page.style = WS_CHILD;
+  for (const LPARAM answer : {LPARAM(0), LPARAM(1)}) {
+    SetFocus(dialog);
+    const HWND child = CreateDialogIndirect(page, dialog, AnswerInit, answer);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(GetFocus(), answer ? GetDlgItem(child, 10) : dialog) << answer;
+    DestroyWindow(child);
+  }
 }
 
 TEST_F(DialogTest, EnterClicksTheDefaultButtonOrTheFocusedPushButtonAndEscCancels) {

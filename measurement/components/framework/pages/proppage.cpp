@@ -9,6 +9,7 @@
 #include "com/unknown.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
 #include "qzframework/qzTavMeasureBase.h"
+#include "winlite/dialog.h"
 #include "winlite/htmlhelp.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
@@ -27,6 +28,21 @@ void CqzTavMeasurePropPage::SetPageInfo(std::u16string title, std::u16string doc
   m_dwHelpContext = helpContext;
   m_width = width;
   m_height = height;
+}
+
+void CqzTavMeasurePropPage::SetPageInfo(std::u16string title, std::u16string docString, std::u16string helpFile,
+                                        DWORD helpContext) {
+  SetPageInfo(std::move(title), std::move(docString), std::move(helpFile), helpContext, 0, 0);
+  sizedByDialog_ = true;
+}
+
+HRESULT CqzTavMeasurePropPage::GetPageInfo(PROPPAGEINFO* info) {
+  const HRESULT answered = IPropertyPageImpl::GetPageInfo(info);
+  if (FAILED(answered) || !sizedByDialog_) return answered;
+  const RECT size = DialogClientRect(DialogResource());
+  info->cx = size.Width();
+  info->cy = size.Height();
+  return answered;
 }
 
 HRESULT CqzTavMeasurePropPage::OnChanged(DISPID dispid) {

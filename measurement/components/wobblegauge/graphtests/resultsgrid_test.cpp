@@ -20,6 +20,8 @@
 #include "shownmenu.h"
 #include "specjitmodelfixture.h"
 #include "winlite/clipboard.h"
+#include "winlite/memdc.h"
+#include "winlite/recorddc.h"
 #include "winlite/gdi.h"
 #include "winlite/window.h"
 #include "wobblegauge/qzSPECJITDataPort.h"
@@ -79,6 +81,22 @@ TEST_F(SpecJitGridTest, FortySevenColumnsFourLockedAndTheirTitles) {
   EXPECT_EQ(grid_.GetColumns()[0].title, "Port/Terminal \r\nOptical");
 }
 
+// A grid put in place takes the keyboard and lets go of the pointer.
+TEST_F(SpecJitGridTest, AGridPutInPlaceTakesTheFocusAndReleasesThePointer) {
+  const winlite::HWND second =
+      NqzTools::wintest::CreateDialogWithItem("SpecJitSecondGrid", sfttree::kClassName, "", 202, 900, 300);
+  winlite::SetCapture(second);
+  CqzSPECJITGridWnd grid;
+  grid.SetModel(&data_.model);
+  ASSERT_TRUE(grid.SubclassDlgItem(202, second));
+  EXPECT_EQ(winlite::GetFocus(), grid.GetSafeHwnd());
+  EXPECT_EQ(winlite::GetCapture(), nullptr);
+  EXPECT_EQ(grid.GetRowCount(), 3) << "the rows of the data the model holds";
+  grid.Finalize();
+  grid.Detach();
+  winlite::DestroyWindow(second);
+}
+
 TEST_F(SpecJitGridTest, RangeAndDominantFrequencyColumnsFollowTheAttributes) {
   CqzSPECJITFreqRangeAttributes ranges = Attributes().GetFreqRanges().Value();
   for (int k = 0; k < ranges.GetCount(); ++k) ranges.SetRangeEnabled(k, false);
@@ -134,6 +152,74 @@ TEST_F(SpecJitGridTest, RowsForTheMeasurementItsUsedPortAndInvolvedTerminal) {
   EXPECT_EQ(Row(2).GetCellBitmap(1), grid_.EmptyBitmap());
   Row(2).OnLButtonDown(1, nullptr);
   EXPECT_TRUE(terminal_->IsShown());
+}
+
+// A click or a right click on the Color cell asks for a colour preset with the object's; a port's
+// goes to its terminals too; a cancelled dialog changes nothing.
+TEST_F(SpecJitGridTest, TheColorCellRecoloursTheTerminalOrThePort) {
+  const winlite::HWND window = grid_.GetSafeHwnd();
+  std::uint32_t preset = 1;
+  winlite::COLORREF answer = winlite::RGB(10, 20, 30);
+  bool ok = true;
+  mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+    preset = request.initial;
+    chosen = answer;
+    return ok;
+  });
+  const std::uint32_t before = terminal_->GetColor();
+  Row(2).OnLButtonDown(2, window);
+  EXPECT_EQ(preset, before);
+  EXPECT_EQ(terminal_->GetColor(), winlite::RGB(10, 20, 30));
+  EXPECT_EQ(Row(2).GetCellBackColor(2), winlite::RGB(10, 20, 30));
+  EXPECT_TRUE(terminal_->IsShown());  // the Color cell leaves the show mark alone
+
+  answer = winlite::RGB(40, 50, 60);
+  Row(1).OnContextMenu(2, window);
+  EXPECT_EQ(port_->GetColor(), winlite::RGB(40, 50, 60));
+  EXPECT_EQ(terminal_->GetColor(), winlite::RGB(40, 50, 60));
+
+  ok = false;
+  answer = winlite::RGB(70, 80, 90);
+  Row(1).OnLButtonDown(2, window);
+  Row(2).OnContextMenu(2, window);
+  mfclite::SetColorDialogHandler(nullptr);
+  EXPECT_EQ(terminal_->GetColor(), winlite::RGB(40, 50, 60));
+}
+
+// The Space key (column -1) toggles the show mark like a click on it.
+TEST_F(SpecJitGridTest, TheSpaceKeyTogglesTheTerminalsShowMark) {
+  auto& row = dynamic_cast<CqzSPECJITGridRowTerminal&>(Row(2));
+  row.OnLButtonDown(-1, nullptr);
+  EXPECT_FALSE(terminal_->IsShown());
+  EXPECT_EQ(row.GetCellBitmap(1), grid_.EmptyBitmap());
+  row.ToggleShow(1);
+  EXPECT_TRUE(terminal_->IsShown());
+  EXPECT_EQ(row.GetCellBitmap(1), grid_.CheckedBitmap());
+}
+
+// The printed grid draws the cell pictures from their resources: a failing terminal's row
+// prints its fail marks and its show box.
+TEST_F(SpecJitGridTest, APrintedRowDrawsItsFailMarksAndShowBox) {
+  CqzSPECJITDataPassFailAnalysis limits;
+  ASSERT_EQ(limits.SetUse(PFE_BitErrorRate, -1), S_OK);
+  limits.SetBERMaximum(1e-12);
+  Attributes().GetPassFailAnalysis().SetValue(limits);
+  ASSERT_EQ(Row(2).GetCellBitmap(0), grid_.FailBitmap());
+  for (const auto& [bitmap, expected] : {std::pair{grid_.FailBitmap(), 123}, std::pair{grid_.CheckedBitmap(), 5312},
+                                         std::pair{grid_.EmptyBitmap(), 5313}}) {
+    HINSTANCE module = nullptr;
+    int id = -1;
+    EXPECT_TRUE(grid_.GetBitmapResource(bitmap, module, id)) << expected;
+    EXPECT_EQ(id, expected);
+  }
+  const winlite::HDC printer = winlite::CreatePrinterDC(600, 600, -1, 1875, 1250);
+  Row(2).PrintRow(printer, printer, grid_.GetClientRect(), {0, 0, 1875, 1250}, grid_.OutputColumns());
+  int pictures = 0;
+  for (const display::RecordedOp& op : *winlite::RecordedOps(printer))
+    if (op.kind == display::RecordedOp::Kind::Image) ++pictures;
+  winlite::DeleteDC(printer);
+  // Column 0 and the bit error ratio: fail marks; column 1: the checked box.
+  EXPECT_EQ(pictures, 3);
 }
 
 TEST_F(SpecJitGridTest, AFailingValueIsRedWithTheFailMarkAndLiveDataOutOfSyncTurnYellow) {

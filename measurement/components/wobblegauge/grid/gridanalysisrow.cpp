@@ -3,6 +3,7 @@
 // verdicts, or why there are none; the terminal's show mark and colour
 #include <cmath>
 
+#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/grid/qzGridRowTips.h"
 #include "winlite/controls/tooltip.h"
 #include "wobblegauge/qzSPECJITDataPort.h"
@@ -113,10 +114,20 @@ bool CqzSPECJITGridRowDataAnalysis::Update() {
 
 void CqzSPECJITGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
   IqzSPECJITDataAnalysis* analysis = GetDataAnalysis();
-  if (column != 0 || !analysis) return;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  if (NqzTools::CqzNestablePopupMenu* menu = analysis->PopupMenu()) menu->Track(window, cursor, false);
+  if (!analysis) return;
+  if (column == 2) return ChooseColour();
+  if (column == 0) NqzGridRowActions::TrackAtCursor(analysis->PopupMenu(), window);
+}
+
+void CqzSPECJITGridRowDataAnalysis::OnLButtonDown(int column, winlite::HWND) {
+  if (column == 2) ChooseColour();
+}
+
+void CqzSPECJITGridRowDataAnalysis::ChooseColour() {
+  IqzSPECJITDataAnalysis* analysis = GetDataAnalysis();
+  if (!analysis || !Grid()) return;
+  std::uint32_t colour = analysis->GetColor();
+  if (NqzGridRowActions::PickColour(Grid()->m_hWnd, colour)) analysis->SetColor(colour);
 }
 
 std::string CqzSPECJITGridRowDataAnalysis::GetToolTipText(int column) {
@@ -210,11 +221,15 @@ void CqzSPECJITGridRowTerminal::TerminalColors() {
   SetCellBackColor(2, terminal_->GetColor());
 }
 
-void CqzSPECJITGridRowTerminal::OnLButtonDown(int column, winlite::HWND) {
-  if ((column == 1 || column == -1) && terminal_) {
-    terminal_->SetShow(!terminal_->IsShown());
-    ShowBox();
-  }
+void CqzSPECJITGridRowTerminal::ToggleShow(int redraw) {
+  if (!terminal_) return;
+  terminal_->SetShow(!terminal_->IsShown());
+  if (redraw == 1) ShowBox();
+}
+
+void CqzSPECJITGridRowTerminal::OnLButtonDown(int column, winlite::HWND window) {
+  if (column == 1 || column == -1) ToggleShow(1);
+  else CqzSPECJITGridRowDataAnalysis::OnLButtonDown(column, window);
 }
 
 winlite::COLORREF CqzSPECJITGridRowTerminal::GetDefaultBackColor(int column) {

@@ -29,7 +29,7 @@ std::string Numbered(const char* format, int number) {
 }  // namespace
 
 CqzSPECJITGridWnd::CqzSPECJITGridWnd()
-    : CqzMeasGridWnd("CqzSPECJITGridWnd", Capture::kKept),
+    : CqzMeasGridWnd("CqzSPECJITGridWnd"),
       listsBefore_(this, &CqzSPECJITGridWnd::ClearRows),
       listsAfter_(this, &CqzSPECJITGridWnd::UpdateGridSetup),
       measurementType_(this, &CqzSPECJITGridWnd::SetMeasurementTypeTitle),
@@ -71,6 +71,10 @@ std::string CqzSPECJITGridWnd::GetToolTipText(int area, int, int column) {
   if (column == 1) return "Display terminal data on graph";
   if (column == 3) return "Copied Data";
   return {};
+}
+
+bool CqzSPECJITGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
+  return MarkResource(bitmap, kCheckedBitmapId, kEmptyBitmapId, module, id);
 }
 
 void CqzSPECJITGridWnd::BuildColumns() {

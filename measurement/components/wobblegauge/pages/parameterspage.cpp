@@ -22,7 +22,7 @@ constexpr int kOffsetPrecision = 5;
 }  // namespace
 
 CqzSpectralJitterPropPageParameters::CqzSpectralJitterPropPageParameters() {
-  SetPageInfo(u"Parameters", u"Spectral Jitter Parameters property page", u"wobblegauge.hlp", 461755, 330, 230);
+  SetPageInfo(u"Parameters", u"Spectral Jitter Parameters property page", u"wobblegauge.hlp", 461755);
 }
 
 const DialogTemplate& CqzSpectralJitterPropPageParameters::DialogResource() const {

@@ -52,7 +52,7 @@ bool IsChecked(HWND page, int id) { return SendMessage(GetDlgItem(page, id), BM_
 }  // namespace
 
 CqzSpectralJitterPropPagePassFail::CqzSpectralJitterPropPagePassFail() {
-  SetPageInfo(u"Pass/Fail", u"Spectral Jitter Pass/Fail property page", u"wobblegauge.hlp", 461756, 395, 420);
+  SetPageInfo(u"Pass/Fail", u"Spectral Jitter Pass/Fail property page", u"wobblegauge.hlp", 461756);
 }
 
 const DialogTemplate& CqzSpectralJitterPropPagePassFail::DialogResource() const {
@@ -172,8 +172,11 @@ HRESULT CqzSpectralJitterPropPagePassFail::ApplyChanges(IUnknown** objects, ULON
   if (count == 0 || objects[0] == nullptr || !m_bDirty) return E_FAIL;
   try {
     for (ULONG i = 0; i < count; ++i) {
-      if (!SpectralJitterOf(objects[i])) continue;
-      if (dispid == -1) ApplyLimits(objects[i]);
+      const com::ComPtr<IqzMeasureSpectralJitter> control = SpectralJitterOf(objects[i]);
+      if (!control) continue;
+      // Off for every change, back on afterwards only when it was on; the limits go only with all.
+      CqzRedrawingOff redrawing(control.Get());
+      if (dispid == -1) ApplyLimits(*control.Get());
     }
   } catch (HRESULT failure) {
     return failure;
@@ -183,24 +186,21 @@ HRESULT CqzSpectralJitterPropPagePassFail::ApplyChanges(IUnknown** objects, ULON
   return S_OK;
 }
 
-void CqzSpectralJitterPropPagePassFail::ApplyLimits(IUnknown* object) {
-  const com::ComPtr<IqzMeasureSpectralJitter> control = SpectralJitterOf(object);
-  // Back on afterwards only when it was on.
-  CqzRedrawingOff redrawing(control.Get());
+void CqzSpectralJitterPropPagePassFail::ApplyLimits(IqzMeasureSpectralJitter& control) {
   for (std::size_t i = 0; i < kCheckIds.size(); ++i)
     ReportSettingsError(
-        control.Get(),
-        control->SetPassFailUse(kUses[i], IsChecked(m_hWnd, kCheckIds[i]) ? VARIANT_TRUE : VARIANT_FALSE),
+        &control,
+        control.SetPassFailUse(kUses[i], IsChecked(m_hWnd, kCheckIds[i]) ? VARIANT_TRUE : VARIANT_FALSE),
         sjdispid::kSetPassFailUse, "SetPassFailUse", false);
-  ReportSettingsError(control.Get(), control->SetPassFailValue(PFV_BitErrorRateMin, berMin_.CommittedValue()),
+  ReportSettingsError(&control, control.SetPassFailValue(PFV_BitErrorRateMin, berMin_.CommittedValue()),
                       sjdispid::kSetPassFailValue, "SetPassFailValue - PFV_BitErrorRateMin", false);
-  ReportSettingsError(control.Get(), control->SetPassFailValue(PFV_BitErrorRateMax, berMax_.CommittedValue()),
+  ReportSettingsError(&control, control.SetPassFailValue(PFV_BitErrorRateMax, berMax_.CommittedValue()),
                       sjdispid::kSetPassFailValue, "SetPassFailValue - PFV_BitErrorRateMax", false);
   for (std::size_t term = 0; term < powers_.size(); ++term) {
     const CqzEngEdit& edit = powers_[term];
     ReportSettingsError(
-        control.Get(),
-        control->SetPassFailValuePower(kPowerLimits[term], EnteredPowerUnits(edit), edit.CommittedValue()),
+        &control,
+        control.SetPassFailValuePower(kPowerLimits[term], EnteredPowerUnits(edit), edit.CommittedValue()),
         sjdispid::kSetPassFailValuePower, "SetPassFailValuePower - " + PowerLimitName(term), false);
   }
 }

@@ -59,7 +59,7 @@ int GroupOf(int id) {
 }  // namespace
 
 CqzSpectralJitterPropPageView::CqzSpectralJitterPropPageView() {
-  SetPageInfo(u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757, 500, 490);
+  SetPageInfo(u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757);
 }
 
 const DialogTemplate& CqzSpectralJitterPropPageView::DialogResource() const {
@@ -275,6 +275,8 @@ HRESULT CqzSpectralJitterPropPageView::ApplyChanges(IUnknown** objects, ULONG co
     if (dispid == -1 || dispid == kRelativeReferenceFrequency)
       ReportSettingsError(control.Get(), control->put_RelativeReferenceFrequency(reference_.CommittedValue()),
                           kRelativeReferenceFrequency, "Set Reference Frequency Value", true);
+    // Written: the page is clean, also for a caller other than Apply.
+    SetDirty(false);
   } catch (HRESULT failure) {
     return failure;
   } catch (...) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-using Dialog = CqzSJLogFileFormatDialog;
+using Dialog = CqzSJLogFileFormatdlg;
 
 class SpecJitExportDialogsTest : public SpecJitPageTest {
  protected:
@@ -109,6 +109,26 @@ TEST_F(SpecJitExportDialogsTest, TheFormatDialogShowsATabAmongItsDelimitersOnceA
   EXPECT_TRUE(example.ends_with(" T1\t\t\r\nFrequency\tPower\t\r\n")) << example;
   EXPECT_EQ(GetText(&IqzMeasureSpectralJitter::get_ExportDelimiter), ";");
   EXPECT_EQ(GetText(&IqzMeasureSpectralJitter::get_ExportFileName), "exportSample.txt");
+}
+
+// Leaving the delimiter box makes the text typed last the delimiter and shows it in the example.
+TEST_F(SpecJitExportDialogsTest, LeavingTheDelimiterBoxTakesTheTypedDelimiterIntoTheExample) {
+  PutText(&IqzMeasureSpectralJitter::put_ExportDelimiter, ",");
+  std::string typedExample, leftExample, whileOpen;
+  EXPECT_EQ(RunFormat([&](winlite::HWND shown) {
+              driver_.OnGui([&] { winlite::SetWindowText(winlite::GetDlgItem(shown, Dialog::kDelimiter), "|"); });
+              Command(shown, Dialog::kDelimiter, winlite::CBN_EDITCHANGE);
+              typedExample = driver_.Text(winlite::GetDlgItem(shown, Dialog::kSample));
+              Command(shown, Dialog::kDelimiter, winlite::CBN_KILLFOCUS);
+              leftExample = driver_.Text(winlite::GetDlgItem(shown, Dialog::kSample));
+              whileOpen = GetText(&IqzMeasureSpectralJitter::get_ExportDelimiter);
+              driver_.Click(winlite::GetDlgItem(shown, winlite::IDCANCEL));
+            }),
+            S_OK);
+  EXPECT_EQ(typedExample.rfind("Date:,", 0), 0u) << typedExample;
+  EXPECT_EQ(leftExample.rfind("Date:|", 0), 0u) << leftExample;
+  EXPECT_EQ(whileOpen, "|");
+  EXPECT_EQ(GetText(&IqzMeasureSpectralJitter::get_ExportDelimiter), ",");
 }
 
 TEST_F(SpecJitExportDialogsTest, CancelPutsLocaleAndDelimiterBackAndAGermanExampleLeavesTheProcessLocale) {

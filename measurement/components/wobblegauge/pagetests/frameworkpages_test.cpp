@@ -39,6 +39,20 @@ class FrameworkPagesTest : public SpecJitPageTest {
   bool Tested() {
     return Enabled(Connect::kAnalyzerSystem) && Enabled(Connect::kGeneratorSystem) && !Enabled(Connect::kConnectButton);
   }
+  // The page of class Page made here, given the control and shown.
+  template <class Page>
+  Page* ShowMade() {
+    CComObject<Page>* made = nullptr;
+    EXPECT_EQ(CComObject<Page>::CreateInstance(&made), S_OK);
+    EXPECT_EQ(made->QueryInterface(IPropertyPage::Iid(), page.ReceiveVoid()), S_OK);
+    Show();
+    return made;
+  }
+  bool FocusInPage() {
+    for (winlite::HWND at = winlite::GetFocus(); at != nullptr; at = winlite::GetParent(at))
+      if (at == pageWindow) return true;
+    return false;
+  }
   std::string ControlServerPort() {
     BSTR port = nullptr;
     EXPECT_EQ(control->get_ServerPort(&port), S_OK);
@@ -77,6 +91,28 @@ TEST_F(FrameworkPagesTest, OneSystemForBothSidesHidesTheGeneratorRowAndTheDelaye
   EXPECT_EQ(Checked(System::kUseAnalyzer), now == VARIANT_TRUE);
 }
 
+// Each page has this component's dialog size (the frame is told it in pixels) and, started, leaves the focus where it was; the
+// Ports page's grid takes it for itself.
+TEST_F(FrameworkPagesTest, TheFrameworkPagesHaveTheComponentsSizesAndTakeNoFocusWhenTheyStart) {
+  Create();
+  const auto check = [this](auto* made, int width, int height, bool focused) {
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->DialogResource().cx, width);
+    EXPECT_EQ(made->DialogResource().cy, height);
+    ExpectSizedByDialog(*made);
+    EXPECT_EQ(FocusInPage(), focused) << width << " x " << height;
+    EXPECT_FALSE(Dirty());
+    page->Deactivate();
+    page->SetPageSite(nullptr);
+    page.Reset();
+  };
+  winlite::SetFocus(window_);
+  check(ShowMade<CqzSpectralJitterPropPageSystem>(), 265, 155, false);
+  check(ShowMade<CqzSpectralJitterPropPageConnect>(), 265, 158, false);
+  winlite::SetFocus(window_);
+  check(ShowMade<CqzSpectralJitterPropPagePorts>(), 283, 156, true);
+}
+
 TEST_F(FrameworkPagesTest, ThePortsGridWritesTheRowTheUserChangedAndShowsTheControlsChoice) {
   Create();
   SHORT receiver = 0;
@@ -95,6 +131,8 @@ TEST_F(FrameworkPagesTest, ThePortsGridWritesTheRowTheUserChangedAndShowsTheCont
   ASSERT_GE(row, 0);
   EXPECT_TRUE(grid.IsRowChecked(row));
   EXPECT_FALSE(Dirty());
+  IUnknown* objects[] = {control.Get()};
+  EXPECT_EQ(ports->ApplyChanges(objects, 1, -1), E_FAIL) << "a clean page has nothing to write";
   grid.ToggleRow(row);
   EXPECT_EQ(grid.ItemAt(row)->changed, 1);
   EXPECT_TRUE(Dirty());

@@ -41,6 +41,20 @@ TEST_F(ParametersPageTest, ListsTheDepthsAndTheServersWindowsWithTheMeasurements
   EXPECT_TRUE(boxes.empty());
 }
 
+// The page tells the frame its 219 x 153 dialog's size; a clean page has nothing to write.
+TEST_F(ParametersPageTest, ItsSizeIsItsDialogsAndACleanPageWritesNothing) {
+  Create();
+  CComObject<Params>* made = nullptr;
+  ASSERT_EQ(CComObject<Params>::CreateInstance(&made), S_OK);
+  ASSERT_EQ(made->QueryInterface(IPropertyPage::Iid(), page.ReceiveVoid()), S_OK);
+  Show();
+  EXPECT_EQ(made->DialogResource().cx, 219);
+  EXPECT_EQ(made->DialogResource().cy, 153);
+  ExpectSizedByDialog(*made);
+  IUnknown* objects[] = {control.Get()};
+  EXPECT_EQ(made->ApplyChanges(objects, 1, -1), E_FAIL);
+}
+
 TEST_F(ParametersPageTest, ApplyWritesDepthWindowAndOffsetToTheMeasurement) {
   Create();
   Open(sjpage::kParametersClsid);

@@ -106,4 +106,27 @@ TEST_F(PassFailPageTest, PowerLimitsAreWrittenInTheUnitTheyAreTypedIn) {
   EXPECT_EQ(Limit(PFV_NoisePowerMax), std::make_pair(0.01, PowerLinear));
 }
 
+// A change other than "all" writes no limit; the drawing is on again afterwards; a clean page
+// has nothing to write.
+TEST_F(PassFailPageTest, ApplyingOneChangeWritesNoLimitAndLeavesTheDrawingOn) {
+  ASSERT_EQ(control->SetPassFailValuePower(PFV_NoisePowerMax, PowerLinear, 0.0001), S_OK);
+  CComObject<PassFail>* made = nullptr;
+  ASSERT_EQ(CComObject<PassFail>::CreateInstance(&made), S_OK);
+  ASSERT_EQ(made->QueryInterface(IPropertyPage::Iid(), page.ReceiveVoid()), S_OK);
+  Show();
+  ExpectSizedByDialog(*made);
+  IUnknown* objects[] = {control.Get()};
+  EXPECT_EQ(made->ApplyChanges(objects, 1, -1), E_FAIL) << "a clean page";
+  Retype(kNoiseEdit, "-7 dB");
+  ASSERT_TRUE(Dirty());
+  EXPECT_EQ(made->ApplyChanges(objects, 1, sjdispid::kSetFreqRangeEnable), S_OK);
+  EXPECT_EQ(Limit(PFV_NoisePowerMax), std::make_pair(0.0001, PowerLinear));
+  VARIANT_BOOL redrawing = VARIANT_FALSE;
+  ASSERT_EQ(control->get_RedrawingEnabled(&redrawing), S_OK);
+  EXPECT_EQ(redrawing, VARIANT_TRUE);
+  EXPECT_EQ(made->ApplyChanges(objects, 1, -1), S_OK);
+  EXPECT_EQ(Limit(PFV_NoisePowerMax), std::make_pair(-7.0, PowerDB));
+  EXPECT_TRUE(boxes.empty());
+}
+
 }  // namespace

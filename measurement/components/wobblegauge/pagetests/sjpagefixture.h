@@ -20,6 +20,7 @@
 #include "vyrbuildtree.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
+#include "winlite/dialog.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 #include "winlitefixture.h"
@@ -119,6 +120,17 @@ class SpecJitPageTest : public NqzTools::wintest::WindowTest, public PageItems<S
     ADD_FAILURE() << text << " is not offered";
   }
   bool Dirty() { return page->IsPageDirty() == S_OK; }
+  // The page tells the frame its dialog's size in pixels, also after it was moved.
+  template <class Page>
+  void ExpectSizedByDialog(Page& made) {
+    PROPPAGEINFO info;
+    ASSERT_EQ(made.GetPageInfo(&info), S_OK);
+    const winlite::RECT size = winlite::DialogClientRect(made.DialogResource());
+    EXPECT_GT(size.Width(), 0);
+    EXPECT_EQ(info.cx, size.Width());
+    EXPECT_EQ(info.cy, size.Height());
+    for (LPOLESTR text : {info.pszTitle, info.pszDocString, info.pszHelpFile}) CoTaskMemFree(text);
+  }
   void Settle() { RunPostedMessages(); }
 
   const std::string library_ = VyrBuildTreePath("lib/libwobblegauge_server.so");

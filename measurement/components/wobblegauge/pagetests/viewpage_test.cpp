@@ -171,6 +171,26 @@ TEST_F(ViewPageTest, EachRangeIsCaptionedByItsKindAndUncheckingOneSwitchesOnlyTh
   EXPECT_DOUBLE_EQ(second, 2e6);
 }
 
+// The page's own write-back, called without Apply: nothing to write on a clean page; a written
+// page is clean.
+TEST_F(ViewPageTest, WritingBackCleansThePageAndAPageWithNothingToWriteFails) {
+  CComObject<View>* made = nullptr;
+  ASSERT_EQ(CComObject<View>::CreateInstance(&made), S_OK);
+  ASSERT_EQ(made->QueryInterface(IPropertyPage::Iid(), page.ReceiveVoid()), S_OK);
+  Show();
+  ExpectSizedByDialog(*made);
+  IUnknown* objects[] = {control.Get()};
+  EXPECT_EQ(made->ApplyChanges(objects, 1, -1), E_FAIL);
+  Click(View::kZoomId);
+  ASSERT_TRUE(Dirty());
+  EXPECT_EQ(made->ApplyChanges(objects, 1, -1), S_OK);
+  EXPECT_FALSE(Dirty());
+  AxisFreqRangeTypeEnums type = AFT_EntireRange;
+  ASSERT_EQ(control->get_FreqAxisRangeType(&type), S_OK);
+  EXPECT_EQ(type, AFT_ZoomMinMax);
+  EXPECT_EQ(site.statuses.back(), 0u) << "the site hears the page is clean";
+}
+
 TEST_F(ViewPageTest, TheRangeDialogShowsTheEdgesAndCancelRestoresAllFourValues) {
   ASSERT_EQ(control->SetFreqRange(0, FRT_MidBandwidth, FRP_TotalPower, 1e6, 200e3), S_OK);
   Open(sjpage::kViewClsid);

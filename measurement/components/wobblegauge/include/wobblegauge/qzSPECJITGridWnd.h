@@ -74,8 +74,10 @@ class CqzSPECJITGridRowDataAnalysis : public CqzGridRowBase {
   bool IsRememberedExpanded() const override;
   void RememberExpanded(bool expanded) override;
   bool Update() override;
-  // Column 0: the object's context menu at the cursor.
+  // Column 0: the object's context menu at the cursor; column 2: its colour.
   void OnContextMenu(int column, winlite::HWND window) override;
+  // Column 2: the object's colour.
+  void OnLButtonDown(int column, winlite::HWND window) override;
   std::string GetToolTipText(int column) override;
 
  protected:
@@ -88,6 +90,9 @@ class CqzSPECJITGridRowDataAnalysis : public CqzGridRowBase {
  private:
   void OnObjectChanged() { Update(); }
   void OnRunStateChanged();
+  // The colour dialog over the grid, preset with the object's colour; the chosen one goes to the
+  // object (a port hands it on to its terminals).
+  void ChooseColour();
   // The value cells as the text the formatter gives at the precision; powers in the display units.
   void SetPowerCell(int column, double linear);
   void SetBerCell(int column, double value);
@@ -119,13 +124,15 @@ class CqzSPECJITGridRowTerminal : public CqzSPECJITGridRowDataAnalysis {
   HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
   bool Update() override;
-  // Column 1, or the Space key: the terminal shown or hidden.
+  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour.
   void OnLButtonDown(int column, winlite::HWND window) override;
   winlite::COLORREF GetDefaultBackColor(int column) override;
   CqzLogger& GetLogger() override { return logger_; }
 
   void ShowBox();
   void TerminalColors();
+  // The terminal shown when hidden and hidden when shown; redraws its show box when redraw is 1.
+  void ToggleShow(int redraw);
 
  private:
   CqzLogger logger_{"CqzGridRowTerminal"};
@@ -145,8 +152,12 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   CqzSPECJITGridWnd();
   ~CqzSPECJITGridWnd() override;
 
+  static constexpr int kCheckedBitmapId = 5312, kEmptyBitmapId = 5313;
+
   // "Display terminal data on graph" over the Show header, "Copied Data" over the Copied one.
   std::string GetToolTipText(int area, int row, int column) override;
+  // The fail mark and the show boxes printed from their resources.
+  bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   void BuildColumns();
   void SetMeasurementTypeTitle();

@@ -28,22 +28,35 @@ inline constexpr CLSID kViewClsid = {0xC8243814, 0x4310, 0x4ACD, {0xA8, 0xCD, 0x
 inline constexpr CLSID kConnectClsid = {0x961E136B, 0x5907, 0x4C71, {0xAE, 0x2C, 0x7E, 0x9E, 0x12, 0x9C, 0x88, 0x71}};
 }  // namespace sjpage
 
+// The framework's System, Ports and Connection pages in this component's dialog sizes; each
+// leaves the focus where the frame put it when it starts (its initialisation answers 0).
 class CqzSpectralJitterPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzSpectralJitterPropPageSystem>,
                                         public CComCoClass<CqzSpectralJitterPropPageSystem, &sjpage::kSystemClsid> {
  public:
   CqzSpectralJitterPropPageSystem();
+  winlite::LRESULT OnInitDialog() override;
+  // 265 x 155 dialog units.
+  const winlite::DialogTemplate& DialogResource() const override;
 };
 
 class CqzSpectralJitterPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzSpectralJitterPropPagePorts>,
                                        public CComCoClass<CqzSpectralJitterPropPagePorts, &sjpage::kPortsClsid> {
  public:
   CqzSpectralJitterPropPagePorts();
+  winlite::LRESULT OnInitDialog() override;
+  // E_FAIL on a clean page too: there is nothing of the grid's to write.
+  HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
+  // 283 x 156 dialog units.
+  const winlite::DialogTemplate& DialogResource() const override;
 };
 
 class CqzSpectralJitterPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzSpectralJitterPropPageConnect>,
                                          public CComCoClass<CqzSpectralJitterPropPageConnect, &sjpage::kConnectClsid> {
  public:
   CqzSpectralJitterPropPageConnect();
+  winlite::LRESULT OnInitDialog() override;
+  // 265 x 158 dialog units.
+  const winlite::DialogTemplate& DialogResource() const override;
 };
 
 // A page whose refresh after a failed read shows that control again at most once: a read that
@@ -115,13 +128,13 @@ class CqzSpectralJitterPropPagePassFail
   // The checks for -1 and for a range switched on or off; the limits for -1. Nothing while the
   // page has no window.
   void UpdateControls(DISPID dispid) override;
-  // For every change at once: every use flag and limit to every object, its drawing off meanwhile.
+  // Every object's drawing off meanwhile; for every change at once (-1), every use flag and limit.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 
  private:
   void ShowChecks();
   void ShowLimits();
-  void ApplyLimits(IUnknown* object);
+  void ApplyLimits(IqzMeasureSpectralJitter& control);
 
   CqzEngEdit berMin_;
   CqzEngEdit berMax_;
@@ -145,7 +158,8 @@ class CqzSpectralJitterPropPageView
                           winlite::LRESULT& result) override;
   void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
-  // The records, the frequency ranges, then threshold, zoom range and reference frequency.
+  // The records, the frequency ranges, then threshold, zoom range and reference frequency; a page
+  // that wrote them all is clean.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 
   CqzSPECJITPageFreqRanges& Ranges() { return ranges_; }

@@ -85,6 +85,16 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   // The grid's observers let go of their subjects.
   virtual void DisconnectObservers() = 0;
 
+  // A cell picture's resource for printing, for the fail mark (kFailBitmapId) and the checked and
+  // empty boxes under the component's resource ids; false for any other picture.
+  bool MarkResource(winlite::HBITMAP bitmap, int checkedId, int emptyId, HINSTANCE& module, int& id) const {
+    id = bitmap == marks_.Fail()      ? kFailBitmapId
+         : bitmap == marks_.Checked() ? checkedId
+         : bitmap == marks_.Empty()   ? emptyId
+                                      : 0;
+    return marks_.Resource(bitmap, id, module);
+  }
+
   CqzGridMarkSet marks_;
   CqzLogger logger_;
   std::list<MeasureRow> measureRows_;

@@ -31,6 +31,8 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   HRESULT OnRequestEdit(DISPID dispid) override;
 
   HRESULT Activate(winlite::HWND parent, const winlite::RECT* rect, BOOL modal) override;
+  // A page whose size comes from its dialog answers that size in pixels, however it was moved.
+  HRESULT GetPageInfo(PROPPAGEINFO* info) override;
   HRESULT SetObjects(ULONG count, IUnknown** objects) override;
   HRESULT Apply() override;
   // The first object's MeasureWinHelp at the page's help context; a failure is shown and S_OK
@@ -119,6 +121,8 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
  protected:
   void SetPageInfo(std::u16string title, std::u16string docString, std::u16string helpFile, DWORD helpContext,
                    int width, int height);
+  // The page's size is its dialog's, converted with the dialog's font.
+  void SetPageInfo(std::u16string title, std::u16string docString, std::u16string helpFile, DWORD helpContext);
   void AdviseObjects();
 
  private:
@@ -143,4 +147,5 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   std::vector<ITavMeasureBase*> objects_;
   std::vector<DWORD> cookies_;
   DISPID pendingEdit_ = -1;
+  bool sizedByDialog_ = false;
 };
