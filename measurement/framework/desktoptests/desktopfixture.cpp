@@ -51,7 +51,11 @@ void GaugedeskDesktop::ClickIn(unsigned long window, int x, int y) const {
 unsigned long GaugedeskDesktop::WaitForPopup() const {
   std::vector<unsigned long> popups;
   WaitUntil([&] { return !(popups = session_.Popups()).empty(); }, 20);
-  return popups.empty() ? 0 : popups.back();
+  if (popups.empty()) return 0;
+  // A menu or a list is the program's own popup, never a window the manager took on.
+  const std::vector<unsigned long> managed = session_.X().ManagedWindows();
+  EXPECT_EQ(std::find(managed.begin(), managed.end(), popups.back()), managed.end()) << "a managed popup";
+  return popups.back();
 }
 
 bool GaugedeskDesktop::ChooseMenuItem(int titleX, int itemY) const {

@@ -15,9 +15,10 @@ constexpr int kFileTitleX = 20, kFileTitleY = 10;
 constexpr int kMeasurementTitleX = 110;
 // The middles of a popup menu's rows from its top: its first and second.
 constexpr int kFirstItemY = 12, kSecondItemY = 30;
-// In a measurement's property sheet: the tabs' row, its Ports tab and the Ports grid's first row.
+// In a measurement's property sheet: the tabs' row, its Ports tab and the Ports grid's first row
+// (below the grid's two-line header).
 constexpr int kPortsTabX = 90, kTabY = 17;
-constexpr int kFirstPortRowY = 86;
+constexpr int kFirstPortRowY = 100;
 // Run and Stop on the main window's toolbar.
 constexpr int kRunButtonX = 245, kToolBarY = 33;
 constexpr int kStopButtonX = 300;
@@ -34,6 +35,7 @@ class GaugedeskDesktop : public ::testing::Test {
 protected:
   void SetUp() override;
   void ClickIn(unsigned long window, int x, int y) const;
+  // The newest popup (a menu, a list) once one shows, which must be no managed window; 0 for none.
   unsigned long WaitForPopup() const;
   // Opens the menu of the title at titleX and chooses its row at itemY (from the popup's top);
   // false when the menu did not open.

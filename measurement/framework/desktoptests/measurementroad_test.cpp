@@ -78,11 +78,15 @@ protected:
   std::string File(const std::string& name) const { return folder_ + "/" + name; }
 
   // Run on the toolbar: the workspace commands grey while it runs and come back once it has
-  // ended by itself.
-  bool RunsToItsEnd() {
+  // ended by itself, with no error reported.
+  ::testing::AssertionResult RunsToItsEnd(const std::string& kind) {
     ClickIn(main_, kRunButtonX, kToolBarY);
-    if (!WaitUntil([&] { return !OpenWorkspaceEnabled(); }, 20)) return false;
-    return WaitUntil([&] { return OpenWorkspaceEnabled(); }, 120);
+    const bool ran = WaitUntil([&] { return !OpenWorkspaceEnabled(); }, 20) &&
+                     WaitUntil([&] { return OpenWorkspaceEnabled(); }, 120);
+    session_.Shot(kind + "Run");
+    if (session_.X().FindWindow("gaugedesk Error") != 0) return ::testing::AssertionFailure() << "an error was reported";
+    if (!ran) return ::testing::AssertionFailure() << "no run to its end";
+    return ::testing::AssertionSuccess();
   }
   // The pixels of the main window's client area for which the test holds, on a fresh shot.
   int MainPixels(const std::string& shotName, bool (*counts)(int, int, int)) const {
@@ -133,7 +137,9 @@ protected:
     if (!ChooseMenuItem(kFileTitleX, kSecondItemY) || session_.WaitForWindow("Open", 20) == 0) return "Open Workspace";
     session_.Shot(kind + "OpenWorkspace");
     EnterText(workspace);
-    return WaitUntil([&] { return titled(true); }, 30) ? "" : "the opened workspace's name";
+    const bool opened =
+        WaitUntil([&] { return session_.X().FindWindow("Open Workspace") == 0 && titled(true); }, 30);
+    return opened ? "" : "the opened workspace's name";
   }
   // The measurement window's graph: drawn colours rather than the grey of its placeholder.
   int GraphColours(const std::string& shotName) const {
@@ -166,7 +172,7 @@ TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
   session_.Shot("RoadBerParameters");
   session_.X().Keys("Return");
   ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureBer Properties") == 0; }, 20));
-  ASSERT_TRUE(RunsToItsEnd()) << session_.Output();
+  ASSERT_TRUE(RunsToItsEnd("RoadBer")) << session_.Output();
   EXPECT_GT(BerGridTexts("RoadBerRun"), 100) << "the grid's values";
 
   const std::string text = Exported(File("ber.txt"));
@@ -178,7 +184,32 @@ TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
 
   PreviewShowsAPageAndCloses("RoadBer");
   ASSERT_EQ(SavedClosedAndOpenedAgain("RoadBer", "ber.mcp"), "") << session_.X().Title(main_) << "\n" << session_.Output();
-  EXPECT_GT(BerGridTexts("RoadBerReopened"), 100) << "the results came back";
+  EXPECT_TRUE(WaitUntil([&] { return BerGridTexts("RoadBerReopened") > 100; }, 30)) << "the results came back";
+}
+
+// Eye opening: the run over the cabled port ends by itself; the graph shows the eye in its
+// colours, the export holds the measured eye, the preview shows the page, and the workspace
+// saved with the measurement comes back with its graph.
+TEST_F(GaugedeskMeasurementRoad, EyeOpening) {
+  ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kFirstItemY));
+  ASSERT_NE(session_.WaitForWindow("Measurement"), 0u) << session_.Output();
+  session_.X().Keys("Return");  // the default type
+  const unsigned long sheet = session_.WaitForWindow("MeasureEyeOpening Properties");
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  ClickIn(sheet, kPortsTabX, kTabY);
+  EXPECT_TRUE(WaitUntil([&] { return PortMark(sheet, "RoadEyePorts") > 30; }, 20)) << "the cabled port is involved";
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureEyeOpening Properties") == 0; }, 20));
+  const int before = GraphColours("RoadEyeNew");
+  ASSERT_TRUE(RunsToItsEnd("RoadEye")) << session_.Output();
+  EXPECT_GT(GraphColours("RoadEyeRun"), before) << "the eye's colours over the empty graph's";
+
+  const std::string text = Exported(File("eye.txt"));
+  EXPECT_NE(text.find("Type:,Eye Opening"), std::string::npos) << text;
+
+  PreviewShowsAPageAndCloses("RoadEye");
+  ASSERT_EQ(SavedClosedAndOpenedAgain("RoadEye", "eye.mcp"), "") << session_.X().Title(main_) << "\n" << session_.Output();
+  EXPECT_TRUE(WaitUntil([&] { return GraphColours("RoadEyeReopened") > before; }, 30)) << "the eye came back";
 }
 
 }  // namespace
