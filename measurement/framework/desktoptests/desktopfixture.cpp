@@ -109,5 +109,5 @@ int GaugedeskBerRoad::PortMark(unsigned long sheet, const std::string& shotName)
   display::Image shot;
   if (!ShotOf(shotName, shot)) return -1;
   const XSession::Box client = session_.X().Geometry(sheet);
-  return DarkPixels(shot, {client.x + 18, client.y + kFirstPortRowY - 9, 20, 18});
+  return DarkPixels(shot, {client.x + 18, client.y + kFirstPortRowY - 14, 20, 26});
 }

@@ -15,10 +15,10 @@ constexpr int kFileTitleX = 20, kFileTitleY = 10;
 constexpr int kMeasurementTitleX = 110;
 // The middles of a popup menu's rows from its top: its first and second.
 constexpr int kFirstItemY = 12, kSecondItemY = 30;
-// In a measurement's property sheet: the tabs' row, its Ports tab and the Ports grid's first row
-// (below the grid's two-line header).
+// In a measurement's property sheet: the tabs' row, its Ports tab and a point of the Ports grid's
+// first row below a header of one text line or of two.
 constexpr int kPortsTabX = 90, kTabY = 17;
-constexpr int kFirstPortRowY = 100;
+constexpr int kFirstPortRowY = 93;
 // Run and Stop on the main window's toolbar.
 constexpr int kRunButtonX = 245, kToolBarY = 33;
 constexpr int kStopButtonX = 300;
@@ -56,6 +56,7 @@ protected:
   unsigned long NewBerMeasurement();
   // Whether File > Open Workspace... shows enabled: its text is black, a greyed one's is not.
   bool OpenWorkspaceEnabled();
-  // The dark pixels of the first port row's check mark, on a fresh screenshot.
+  // The dark pixels of the first port row's check mark, on a fresh screenshot (the band its box
+  // takes below a one-line or a two-line header).
   int PortMark(unsigned long sheet, const std::string& shotName) const;
 };
