@@ -32,13 +32,13 @@ public:
              qx38655_connect(session_, "127.0.0.1", std::to_string(port).c_str()) == 0 &&
              qx38655_systemSelect(session_, "DEMO", "KESS") == 0;
     if (!ready_) return;
-    ports_ = std::make_unique<JitterPorts>([this](const std::string& command) {
-      char answer[5002] = {};
-      if (qx38655_call_Q(session_, command.c_str(), sizeof answer, answer) != 0) ready_ = false;
-      return std::string(answer);
-    });
+    ports_ = std::make_unique<JitterPorts>([this](const std::string& command) { return Ask(command); });
+    // The receiver, the last port made, single-ended: its front end then gives an eye diagram.
+    receiver_ = Ask(":SGEN:PDAT:NUMB?");
+    Ask(":SGEN:PDAT" + receiver_ + ":TERM1:INP:MODE SNOR");
   }
   ~HeldDemoPorts() {
+    if (ports_) Ask(":SGEN:PDAT" + receiver_ + ":TERM1:INP:MODE DIFF");
     ports_.reset();
     if (session_ != 0) qx38655_close(session_);
   }
@@ -47,8 +47,15 @@ public:
   bool Ready() const { return ready_; }
 
 private:
+  std::string Ask(const std::string& command) {
+    char answer[5002] = {};
+    if (qx38655_call_Q(session_, command.c_str(), sizeof answer, answer) != 0) ready_ = false;
+    return std::string(answer);
+  }
+
   std::int32_t session_ = 0;
   bool ready_ = false;
+  std::string receiver_;
   std::unique_ptr<JitterPorts> ports_;
 };
 

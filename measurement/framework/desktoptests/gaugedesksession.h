@@ -17,7 +17,8 @@ class ScopedRegistryRoot;
 }
 
 // The DEMO system gets a data port pair for the session's life: TX on the generator output
-// 0102001 and RX on the analyzer input 0103001, which the demonstration's cable joins.
+// 0102001 and RX on the analyzer input 0103001, which the demonstration's cable joins; RX's input
+// is single-ended, as an eye diagram needs.
 // Ready() is false, with the reason, where no X server can start; Started() where the program
 // could not be started.
 class GaugedeskSession {

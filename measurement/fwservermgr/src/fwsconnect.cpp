@@ -233,8 +233,9 @@ std::int32_t CqzFWSConnect::StartLocalServerAndConnect() {
   if (m_status < 0) {
     namedsync::NamedEvent wait;
     const bool waitable = wait.Open("Connect wait") == 0;
-    // Nobody here signals the event: a signal from elsewhere ends the waiting at once.
-    for (int attempt = 0; attempt < 12 && m_status < 0; ++attempt) {
+    // Nobody here signals the event: a signal from elsewhere ends the waiting at once, and so
+    // does the end of the program started (one that could not start serves nobody).
+    for (int attempt = 0; attempt < 12 && m_status < 0 && LocalProgramRuns(); ++attempt) {
       if (!waitable)
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
       else if (wait.Wait(1500) != 15)

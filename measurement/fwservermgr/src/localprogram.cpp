@@ -1,5 +1,7 @@
-// localprogram.cpp - starting the local firmware server program and reporting why it failed
+// localprogram.cpp - starting the local firmware server program, seeing whether it still runs,
+// and reporting why it failed
 #include <spawn.h>
+#include <sys/wait.h>
 
 #include <cerrno>
 
@@ -44,6 +46,14 @@ bool CqzFWSConnect::RunProgram(const std::string& path) {
     return true;
   }
   ReportShellError(ShellResult(error), path);
+  return false;
+}
+
+bool CqzFWSConnect::LocalProgramRuns() {
+  if (localServerProcess_ <= 0) return false;
+  int status = 0;
+  if (waitpid(localServerProcess_, &status, WNOHANG) != localServerProcess_) return true;
+  localServerProcess_ = -1;
   return false;
 }
 

@@ -238,6 +238,26 @@ TEST_F(FWSConnectTest, AMissingLocalServerProgramIsReportedWithItsPathAndFails) 
   EndProgram(connection);
 }
 
+// A local server program that ends at once (its description missing, say) is not waited for:
+// its end is seen and it is reaped, and the failure is shown with the program's path.
+TEST_F(FWSConnectTest, ALocalServerProgramThatEndsAtOnceIsNotWaitedFor) {
+  if (!GetSystemState()->IsInitialized()) GetSystemState()->SetInitialized();
+  const std::string folder = ::testing::TempDir() + "fwsconnect-ending-" + std::to_string(getpid());
+  ASSERT_EQ(system(("mkdir -p '" + folder + "' && printf '#!/bin/sh\\nexit 1\\n' > '" + folder +
+                    "/rigdaemon' && chmod 755 '" + folder + "/rigdaemon'").c_str()),
+            0);
+  ScopedSetting bin(VYRKESSBINDIR, folder);
+  CqzFWSConnect connection("LOCALHOST", DeadPort().c_str());
+  EXPECT_LT(connection.StartLocalServerAndConnect(), 0);
+  EXPECT_EQ(connection.LocalServerProcess(), -1) << "the ended program is reaped, not waited for";
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind("Unable to connect to local firmware server at specified path.\n" + folder + "/rigdaemon\n", 0),
+            0u)
+      << boxes_[0];
+  EXPECT_FALSE(connection.m_open);
+  system(("rm -rf '" + folder + "'").c_str());
+}
+
 // A local server that answers already, as one a person started, is connected as it is: no
 // program is started (the program folder holds none).
 TEST_F(FWSConnectTest, ALocalServerThatAnswersIsConnectedWithoutStartingAProgram) {

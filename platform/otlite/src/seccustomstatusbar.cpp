@@ -151,6 +151,8 @@ int SECCustomStatusBar::CommandToIndex(UINT id) const {
 bool SECCustomStatusBar::SetPaneText(int index, const std::string& text, bool update) {
   Pane* pane = PaneAt(*this, index);
   if (!pane) return false;
+  // The same text again needs no painting (a preview sends its page line on every paint).
+  if (pane->text == text) return true;
   pane->text = text;
   Invalidate();
   if (update) winlite::UpdateWindow(m_hWnd);

@@ -1,10 +1,11 @@
 // treepaint.cpp - a pane of the split tree-grid control paints its columns' header cells and
-// the rows' texts with their first cells' bitmaps
+// the rows' cells: backgrounds, bitmaps and texts, the first column's indented by the row's level
 #include <algorithm>
 
 #include "treestate.h"
 #include "winlite/gdi.h"
 #include "winlite/memdc.h"
+#include "winlite/syscolorindex.h"
 
 namespace sfttree {
 
@@ -20,10 +21,10 @@ winlite::UINT HeaderFormat(int align) { return TextFormat(align) & ~winlite::DT_
 
 winlite::RECT Moved(winlite::RECT box, int dx) { return {box.left + dx, box.top, box.right + dx, box.bottom}; }
 
-// A row's first-cell bitmap (a check mark, a state picture) at the left of its box, centred in
-// the row's height; the width the text has to leave it.
-int PaintRowBitmap(winlite::HDC dc, const Row& row, int left, int top) {
-  const winlite::HBITMAP bitmap = row.cells.empty() ? nullptr : row.cells.front().bitmap;
+// A cell's bitmap (a check mark, a state picture) at the left of its box, centred in the row's
+// height; the width the text has to leave it.
+int PaintRowBitmap(winlite::HDC dc, const CellInfo& cell, int left, int top) {
+  const winlite::HBITMAP bitmap = cell.bitmap;
   const winlite::BITMAPINFOHEADER* header = bitmap ? winlite::GetDIBHeader(bitmap) : nullptr;
   if (!header) return 0;
   const int w = std::min(int(header->biWidth), kCellBitmapWidth), h = std::min(int(header->biHeight), kRowHeight);
@@ -32,6 +33,30 @@ int PaintRowBitmap(winlite::HDC dc, const Row& row, int left, int top) {
   winlite::BitBlt(dc, left, top + (kRowHeight - h) / 2, w, h, memory, 0, 0, winlite::SRCCOPY);
   winlite::DeleteDC(memory);
   return kCellBitmapWidth;
+}
+
+// A cell's colour: its own, else the system colour given.
+display::Color CellColour(winlite::DWORD own, winlite::SysColor fallback) {
+  return own == kCellDefault ? winlite::GetSysColor(fallback) : winlite::DisplayColor(winlite::ResolveSysColor(own));
+}
+
+// One cell of a row: its background where it has one of its own, its bitmap at its left and its
+// text; the first column's is the row's text, indented by its level and aligned left.
+void PaintCell(winlite::HDC dc, const TreeState& state, int row, int column, int dx) {
+  const Row& shown = state.rows[std::size_t(row)];
+  const CellInfo none;
+  const CellInfo& cell = std::size_t(column) < shown.cells.size() ? shown.cells[std::size_t(column)] : none;
+  const winlite::RECT header = Moved(HeaderCell(state, column), dx);
+  const int top = HeaderHeight(state) + row * kRowHeight;
+  const winlite::RECT box{header.left, top, header.right, top + kRowHeight};
+  if (cell.backColor != kCellDefault) winlite::FillRect(dc, box, CellColour(cell.backColor, winlite::COLOR_WINDOW));
+  const bool first = column == 0;
+  const int left = box.left + 3 + (first ? shown.level * 12 : 0);
+  const int bitmap = PaintRowBitmap(dc, cell, left, top);
+  if (!first && cell.text.empty()) return;
+  dc->SetTextColor(CellColour(cell.textColor, winlite::COLOR_WINDOWTEXT));
+  winlite::DrawText(dc, first ? shown.text : cell.text, {left + bitmap, top, box.right - 3, box.bottom},
+                    TextFormat(first ? 0 : state.columns[std::size_t(column)].align));
 }
 
 }  // namespace
@@ -53,17 +78,9 @@ void PaintPane(winlite::HWND pane, const TreeState& state) {
     dc->SetTextColor(winlite::GetSysColor(winlite::COLOR_WINDOWTEXT));
     winlite::DrawText(dc, column.title, {cell.left + 3, cell.top, cell.right - 3, cell.bottom}, HeaderFormat(column.align));
   }
-  // The rows' texts stand in the first column of the left pane.
-  if (left && first < last) {
-    const winlite::RECT column = Moved(HeaderCell(state, 0), dx);
-    for (int row = 0; row < int(state.rows.size()); ++row) {
-      const int top = HeaderHeight(state) + row * kRowHeight;
-      const Row& shown = state.rows[std::size_t(row)];
-      const int left = column.left + 3 + shown.level * 12;
-      const int bitmap = PaintRowBitmap(dc, shown, left, top);
-      winlite::DrawText(dc, shown.text, {left + bitmap, top, column.right, top + kRowHeight}, TextFormat(0));
-    }
-  }
+  // Each row's cells of the pane's columns; the first column's text is the row's own.
+  for (int row = 0; row < int(state.rows.size()); ++row)
+    for (int k = first; k < last; ++k) PaintCell(dc, state, row, k, dx);
   winlite::EndPaint(pane);
 }
 

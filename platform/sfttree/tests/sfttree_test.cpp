@@ -263,4 +263,42 @@ TEST_F(SftTreeTest, ARowsFirstCellBitmapIsPaintedBeforeItsText) {
   winlite::DeleteObject(mark);
 }
 
+// The other cells show their texts in their columns, right-aligned where the column is, in
+// their own colours over their own backgrounds; without locked columns the right pane holds the
+// first column too, and so the rows' own texts.
+TEST_F(SftTreeTest, CellsShowTheirTextsInTheirColumnsAndColoursInTheirPane) {
+  winlite::ShowWindow(parent_, winlite::SW_SHOW);
+  winlite::ShowWindow(tree_.m_hWnd, winlite::SW_SHOW);
+  tree_.SetColumns({{"Name", 100}, {"Port", 80}, {"Value", 50, 0, 0, 2}, {"Unit", 40}});
+  sfttree::CellInfo cell;
+  ASSERT_TRUE(sfttree::GetCellInfo(tree_.m_hWnd, 1, 2, cell));
+  cell.text = "1.00e-06";
+  cell.textColor = 0x0000FF;
+  cell.backColor = 0x80000000u | 15;  // the button face
+  ASSERT_TRUE(sfttree::SetCellInfo(tree_.m_hWnd, 1, 2, cell));
+  tree_.SetLockedColumns(0);
+  tree_.SetSplitterPosition(0);
+  const std::vector<display::RecordedOp> texts = PaintedTexts(parent_);
+  const display::RecordedOp* value = nullptr;
+  std::vector<std::string> rows;
+  for (const display::RecordedOp& op : texts) {
+    if (op.text == "1.00e-06") value = &op;
+    if (op.text.rfind("row", 0) == 0) rows.push_back(op.text);
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"row0", "row1", "row2"}));
+  ASSERT_NE(value, nullptr);
+  const RECT box = sfttree::GetCellRects(tree_.m_hWnd, 1, 2).cell;
+  EXPECT_GT(value->box.x, box.left);
+  EXPECT_LE(value->box.x + value->box.w, box.right);
+  EXPECT_EQ(value->box.y, box.top);
+  EXPECT_EQ(value->textColor, display::Color::Rgb(255, 0, 0));
+  bool background = false;
+  const auto* surface = dynamic_cast<display::HeadlessSurface*>(winlite::GetSurface(parent_));
+  ASSERT_NE(surface, nullptr);
+  const display::Color face = winlite::GetSysColor(winlite::COLOR_BTNFACE);
+  for (const display::RecordedOp& op : surface->Ops())
+    if (op.kind == display::RecordedOp::Kind::Fill && op.box.y == box.top && op.fill.fg == face) background = true;
+  EXPECT_TRUE(background);
+}
+
 }  // namespace

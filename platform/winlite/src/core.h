@@ -57,6 +57,7 @@ struct Window {
   POINT minPosition{-1, -1};
   POINT maxPosition{-1, -1};
   bool dirty = false;
+  bool painting = false;  // its tree is being painted: a paint asked for meanwhile waits for the next turn
   const display::Font* font = nullptr;
   void* data = nullptr;
   std::unique_ptr<WindowState> state;

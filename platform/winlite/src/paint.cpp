@@ -38,12 +38,16 @@ bool PaintDirty() {
   bool painted = false;
   for (HWND hwnd : TopLevelWindows()) {
     Window* w = Find(hwnd);
-    if (!w || !w->dirty || w->thread != std::this_thread::get_id() || !w->surface) continue;
+    // A window that asks for an update while it paints (a status text sent from a WM_PAINT)
+    // stays dirty and is painted again afterwards, not inside its own paint.
+    if (!w || !w->dirty || w->painting || w->thread != std::this_thread::get_id() || !w->surface) continue;
     w->dirty = false;
     if (!(w->style & WS_VISIBLE)) continue;
+    w->painting = true;
     display::Canvas& canvas = w->surface->BeginPaint();
     PaintTree(hwnd, canvas, {0, 0, w->box.Width(), w->box.Height()});
     w->surface->EndPaint();
+    if (Window* still = Find(hwnd)) still->painting = false;
     painted = true;
   }
   return painted;

@@ -45,7 +45,7 @@ class CqzFWSConnect : public NqzTools::IqzObserver {
   void ReadLastServer(std::string& server);
   void Update(NqzTools::CqzSubjectBase* subject) override;
 
-  // The local server program started by this connection, -1 when none.
+  // The local server program started by this connection, -1 when none (or when it has ended).
   pid_t LocalServerProcess() const { return localServerProcess_; }
 
   // Quoted names separated by "," as a list, empty pieces skipped.
@@ -75,6 +75,8 @@ class CqzFWSConnect : public NqzTools::IqzObserver {
   std::int32_t CheckStatus(std::int32_t session, std::int32_t status, std::string* text = nullptr);
   void RememberServer();
   bool RunProgram(const std::string& path);
+  // Whether the program started is still running; one that has ended is reaped and forgotten.
+  bool LocalProgramRuns();
   void ReportShellError(int result, const std::string& path);
   std::int32_t CloseSession();
   // Closes the session held, then opens a new one: the status of qx38655_init.

@@ -19,4 +19,8 @@ COLORREF GetSysColorByIndex(int index) {
   return 0;
 }
 
+COLORREF ResolveSysColor(COLORREF colour) {
+  return (colour & 0xFF000000u) == 0x80000000u ? GetSysColorByIndex(int(colour & 0x00FFFFFFu)) : colour;
+}
+
 }  // namespace winlite

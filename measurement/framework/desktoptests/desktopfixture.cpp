@@ -1,0 +1,113 @@
+// desktopfixture.cpp - clicks, menus, text fields and screenshot pixels of a gaugedesk session,
+// and a bit error ratio measurement made by the menu
+#include "desktopfixture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "display_qt/qtbackend.h"
+
+namespace {
+
+// Places in the windows of a bit error ratio measurement, in client coordinates.
+constexpr int kTypeComboX = 227, kTypeComboY = 73;  // the New Measurement sheet's Type
+constexpr int kSecondListRowY = 30;                 // Bit Error Rate in the Type list
+// More than the longest text a field of the road holds.
+constexpr int kFieldErasures = 80;
+
+}  // namespace
+
+int CountPixels(const display::Image& shot, const XSession::Box& box, bool (*counts)(int r, int g, int b)) {
+  int count = 0;
+  for (int y = std::max(box.y, 0); y < std::min(box.y + box.h, shot.height); ++y)
+    for (int x = std::max(box.x, 0); x < std::min(box.x + box.w, shot.width); ++x) {
+      const std::uint32_t p = shot.At(x, y);
+      if (counts(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF))) ++count;
+    }
+  return count;
+}
+
+int ColouredPixels(const display::Image& shot, const XSession::Box& box) {
+  return CountPixels(shot, box, [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 150; });
+}
+
+int DarkPixels(const display::Image& shot, const XSession::Box& box) {
+  return CountPixels(shot, box, [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; });
+}
+
+void GaugedeskDesktop::SetUp() {
+  if (!session_.Ready()) GTEST_SKIP() << session_.Why();
+  ASSERT_TRUE(session_.Started()) << session_.Output();
+  main_ = session_.MainWindow();
+  ASSERT_NE(main_, 0u) << session_.Output();
+}
+
+void GaugedeskDesktop::ClickIn(unsigned long window, int x, int y) const {
+  const XSession::Box box = session_.X().Geometry(window);
+  session_.X().ClickAt(box.x + x, box.y + y);
+}
+
+unsigned long GaugedeskDesktop::WaitForPopup() const {
+  std::vector<unsigned long> popups;
+  WaitUntil([&] { return !(popups = session_.Popups()).empty(); }, 20);
+  if (popups.empty()) return 0;
+  // A menu or a list is the program's own popup, never a window the manager took on.
+  const std::vector<unsigned long> managed = session_.X().ManagedWindows();
+  EXPECT_EQ(std::find(managed.begin(), managed.end(), popups.back()), managed.end()) << "a managed popup";
+  return popups.back();
+}
+
+bool GaugedeskDesktop::ChooseMenuItem(int titleX, int itemY) const {
+  ClickIn(main_, titleX, kFileTitleY);
+  const unsigned long menu = WaitForPopup();
+  if (menu == 0) return false;
+  const XSession::Box items = session_.X().Geometry(menu);
+  session_.X().ClickAt(items.x + 40, items.y + itemY);
+  return WaitUntil([&] { return session_.Popups().empty(); }, 20);
+}
+
+void GaugedeskDesktop::EnterText(const std::string& text) const {
+  session_.X().Keys("End");
+  for (int k = 0; k < kFieldErasures; ++k) session_.X().Keys("BackSpace");
+  session_.X().Type(text);
+  session_.X().Keys("Return");
+}
+
+bool GaugedeskDesktop::ShotOf(const std::string& name, display::Image& shot) const {
+  const std::string path = session_.Shot(name);
+  return !path.empty() && display::ReadPng(path, shot);
+}
+
+unsigned long GaugedeskBerRoad::NewBerMeasurement() {
+  if (!ChooseMenuItem(kMeasurementTitleX, kFirstItemY)) return 0;
+  const unsigned long sheet = session_.WaitForWindow("Measurement");
+  if (sheet == 0) return 0;
+  ClickIn(sheet, kTypeComboX, kTypeComboY);
+  const unsigned long list = WaitForPopup();
+  if (list == 0) return 0;
+  const XSession::Box rows = session_.X().Geometry(list);
+  session_.X().ClickAt(rows.x + 20, rows.y + kSecondListRowY);
+  WaitUntil([&] { return session_.Popups().empty(); }, 20);
+  session_.X().Keys("Return");
+  return session_.WaitForWindow("MeasureBer Properties");
+}
+
+bool GaugedeskBerRoad::OpenWorkspaceEnabled() {
+  ClickIn(main_, kFileTitleX, kFileTitleY);
+  const unsigned long menu = WaitForPopup();
+  display::Image shot;
+  const bool read = menu != 0 && ShotOf("BerFileMenu", shot);
+  const XSession::Box box = session_.X().Geometry(menu);
+  const int dark = read ? DarkPixels(shot, {box.x + 15, box.y + kSecondItemY - 8, 90, 16}) : 0;
+  session_.X().Keys("Escape");
+  WaitUntil([&] { return session_.Popups().empty(); }, 20);
+  return dark > 20;
+}
+
+int GaugedeskBerRoad::PortMark(unsigned long sheet, const std::string& shotName) const {
+  display::Image shot;
+  if (!ShotOf(shotName, shot)) return -1;
+  const XSession::Box client = session_.X().Geometry(sheet);
+  return DarkPixels(shot, {client.x + 18, client.y + kFirstPortRowY - 14, 20, 26});
+}

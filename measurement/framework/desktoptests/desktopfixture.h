@@ -1,0 +1,62 @@
+// desktopfixture.h - a test's gaugedesk session driven as a person does: clicks in its windows,
+// its menus, its text fields, the pixels of its screenshots, and a bit error ratio measurement
+// made by the menu
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/image.h"
+#include "gaugedesksession.h"
+
+// The File title of the menu bar, in the main window's client area; the Measurement title.
+constexpr int kFileTitleX = 20, kFileTitleY = 10;
+constexpr int kMeasurementTitleX = 110;
+// The middles of a popup menu's rows from its top: its first and second.
+constexpr int kFirstItemY = 12, kSecondItemY = 30;
+// In a measurement's property sheet: the tabs' row, its Ports tab and a point of the Ports grid's
+// first row below a header of one text line or of two.
+constexpr int kPortsTabX = 90, kTabY = 17;
+constexpr int kFirstPortRowY = 93;
+// Run and Stop on the main window's toolbar.
+constexpr int kRunButtonX = 245, kToolBarY = 33;
+constexpr int kStopButtonX = 300;
+
+// The pixels of a box of a screenshot for which the test on red, green and blue holds.
+int CountPixels(const display::Image& shot, const XSession::Box& box, bool (*counts)(int r, int g, int b));
+// Pixels of strong colour (the plot's colour scale and traces); the grey and white of a bare
+// button or an empty area have none.
+int ColouredPixels(const display::Image& shot, const XSession::Box& box);
+// Pixels near black (lines, marks and texts on a light ground).
+int DarkPixels(const display::Image& shot, const XSession::Box& box);
+
+class GaugedeskDesktop : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void ClickIn(unsigned long window, int x, int y) const;
+  // The newest popup (a menu, a list) once one shows, which must be no managed window; 0 for none.
+  unsigned long WaitForPopup() const;
+  // Opens the menu of the title at titleX and chooses its row at itemY (from the popup's top);
+  // false when the menu did not open.
+  bool ChooseMenuItem(int titleX, int itemY) const;
+  // The focused text field's text replaced by text, then Return.
+  void EnterText(const std::string& text) const;
+  // A fresh screenshot under that name, read back; false when there is none.
+  bool ShotOf(const std::string& name, display::Image& shot) const;
+
+  GaugedeskSession session_;
+  unsigned long main_ = 0;
+};
+
+class GaugedeskBerRoad : public GaugedeskDesktop {
+protected:
+  // Measurement > New Measurement..., Type Bit Error Rate, OK: the measurement's property
+  // sheet, 0 when it did not open.
+  unsigned long NewBerMeasurement();
+  // Whether File > Open Workspace... shows enabled: its text is black, a greyed one's is not.
+  bool OpenWorkspaceEnabled();
+  // The dark pixels of the first port row's check mark, on a fresh screenshot (the band its box
+  // takes below a one-line or a two-line header).
+  int PortMark(unsigned long sheet, const std::string& shotName) const;
+};

@@ -1,0 +1,215 @@
+// measurementroad_test.cpp - the road of a measurement on the desktop, for bit error ratio and
+// eye opening: made by the menu, run to its end, its results read from the grid's export, its
+// graph drawn, its print preview opened and closed, and its workspace saved, closed and opened
+// again through the file dialogs
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "desktopfixture.h"
+
+namespace {
+
+// Rows of the menus, from the popup's top.
+constexpr int kCloseWorkspaceY = 48, kSaveWorkspaceAsY = 92, kPrintPreviewY = 197;  // File
+constexpr int kExportResultY = 154;                                               // Measurement
+// In the BER sheet: the Parameters tab and its "Number of Compared Bits" stop criterion.
+constexpr int kParametersTabX = 150, kComparedBitsBoxX = 30, kComparedBitsBoxY = 142;
+// The preview's Close button on the toolbar that takes the menu bar's place.
+constexpr int kPreviewCloseX = 453, kPreviewBarY = 13;
+
+// The grey the preview shows around its pages.
+bool PreviewGround(int r, int g, int b) { return r == 208 && g == 208 && b == 208; }
+bool White(int r, int g, int b) { return r == 255 && g == 255 && b == 255; }
+
+std::string WholeFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Split(const std::string& line, char separator) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string field; std::getline(in, field, separator);) fields.push_back(field);
+  return fields;
+}
+
+// The values of the named column of an exported table: the rows after its header line.
+std::vector<double> ExportedColumn(const std::string& text, const std::string& header, const std::string& column) {
+  std::vector<double> values;
+  std::stringstream in(text);
+  int at = -1;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> fields = Split(line, ',');
+    if (at < 0) {
+      if (line.rfind(header, 0) != 0) continue;
+      for (std::size_t k = 0; k < fields.size(); ++k)
+        if (fields[k] == column) at = int(k);
+      continue;
+    }
+    if (std::size_t(at) >= fields.size()) break;
+    char* end = nullptr;
+    const double value = std::strtod(fields[std::size_t(at)].c_str(), &end);
+    if (end == fields[std::size_t(at)].c_str()) break;
+    values.push_back(value);
+  }
+  return values;
+}
+
+class GaugedeskMeasurementRoad : public GaugedeskBerRoad {
+protected:
+  void SetUp() override {
+    GaugedeskBerRoad::SetUp();
+    folder_ = (std::filesystem::temp_directory_path() / ("gaugedesk-road-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  std::string File(const std::string& name) const { return folder_ + "/" + name; }
+
+  // Run on the toolbar: the workspace commands grey while it runs and come back once it has
+  // ended by itself, with no error reported.
+  ::testing::AssertionResult RunsToItsEnd(const std::string& kind) {
+    ClickIn(main_, kRunButtonX, kToolBarY);
+    const bool ran = WaitUntil([&] { return !OpenWorkspaceEnabled(); }, 20) &&
+                     WaitUntil([&] { return OpenWorkspaceEnabled(); }, 120);
+    session_.Shot(kind + "Run");
+    if (session_.X().FindWindow("gaugedesk Error") != 0) return ::testing::AssertionFailure() << "an error was reported";
+    if (!ran) return ::testing::AssertionFailure() << "no run to its end";
+    return ::testing::AssertionSuccess();
+  }
+  // The pixels of the main window's client area for which the test holds, on a fresh shot.
+  int MainPixels(const std::string& shotName, bool (*counts)(int, int, int)) const {
+    display::Image shot;
+    return ShotOf(shotName, shot) ? CountPixels(shot, session_.X().Geometry(main_), counts) : -1;
+  }
+  // File > Print Preview... shows a page on the preview's grey ground; its Close gives the
+  // measurement window back.
+  void PreviewShowsAPageAndCloses(const std::string& kind) {
+    ASSERT_TRUE(ChooseMenuItem(kFileTitleX, kPrintPreviewY));
+    int ground = 0;
+    EXPECT_TRUE(WaitUntil([&] { return (ground = MainPixels(kind + "Preview", PreviewGround)) > 50000; }, 30))
+        << ground << "\n" << session_.Output();
+    EXPECT_GT(MainPixels(kind + "Preview", White), 100000) << "the page";
+    ClickIn(main_, kPreviewCloseX, kPreviewBarY);
+    EXPECT_TRUE(WaitUntil([&] { return MainPixels(kind + "PreviewClosed", PreviewGround) < 1000; }, 30));
+  }
+  // Measurement > Export Result Data... into the file: its text, empty when none was written.
+  std::string Exported(const std::string& path) {
+    if (!ChooseMenuItem(kMeasurementTitleX, kExportResultY) || session_.WaitForWindow("Export", 20) == 0) return {};
+    EnterText(path);
+    WaitUntil([&] { return std::filesystem::exists(path) && session_.X().FindWindow("Export") == 0; }, 20);
+    return WholeFile(path);
+  }
+  // File > Save Workspace As..., File > Close Workspace (saving the measurement and then the
+  // workspace as asked), and
+  // File > Open Workspace... of the saved file, until its name is the main window's again: the
+  // step that failed, empty when none did.
+  std::string SavedClosedAndOpenedAgain(const std::string& kind, const std::string& measurementFile) {
+    const std::string workspace = File("bench.mws");
+    const auto titled = [&](bool bench) { return (session_.X().Title(main_).rfind("bench", 0) == 0) == bench; };
+    if (!ChooseMenuItem(kFileTitleX, kSaveWorkspaceAsY) || session_.WaitForWindow("Save Workspace", 20) == 0)
+      return "Save Workspace As";
+    EnterText(workspace);
+    if (!WaitUntil([&] { return titled(true); }, 20)) return "the saved workspace's name";
+    if (!ChooseMenuItem(kFileTitleX, kCloseWorkspaceY) || session_.WaitForWindow("gaugedesk", 20) == 0)
+      return "Close Workspace's question";
+    session_.Shot(kind + "SaveQuestion");
+    session_.X().Keys("Return");  // Yes, save the measurement
+    if (session_.WaitForWindow("Save Measurement", 20) == 0) return "Save Measurement";
+    EnterText(File(measurementFile));
+    // The workspace, now naming the measurement's file, is asked for again.
+    if (session_.WaitForWindow("gaugedesk", 20) == 0) return "the second question";
+    session_.X().Keys("Return");
+    const bool closed = WaitUntil([&] { return titled(false); }, 20);
+    session_.Shot(kind + "Closed");
+    if (!closed) return "the closed workspace";
+    if (!ChooseMenuItem(kFileTitleX, kSecondItemY) || session_.WaitForWindow("Open", 20) == 0) return "Open Workspace";
+    session_.Shot(kind + "OpenWorkspace");
+    EnterText(workspace);
+    const bool opened =
+        WaitUntil([&] { return session_.X().FindWindow("Open Workspace") == 0 && titled(true); }, 30);
+    return opened ? "" : "the opened workspace's name";
+  }
+  // The measurement window's graph: drawn colours rather than the grey of its placeholder.
+  int GraphColours(const std::string& shotName) const {
+    display::Image shot;
+    return ShotOf(shotName, shot) ? ColouredPixels(shot, session_.X().Geometry(main_)) : -1;
+  }
+  // The texts of the BER grid's value cells (right of the row names, below the headers).
+  int BerGridTexts(const std::string& shotName) const {
+    display::Image shot;
+    if (!ShotOf(shotName, shot)) return -1;
+    const XSession::Box frame = session_.X().Geometry(main_);
+    return DarkPixels(shot, {frame.x + 300, frame.y + 150, frame.w - 320, 60});
+  }
+
+  std::string folder_;
+};
+
+// Bit error ratio: a single run stopped by its compared bits ends by itself; the grid shows the
+// values and the export holds an interval's bit error ratio of about 1e-6 (the demonstration
+// cable's); the preview shows the page; the workspace saved with the measurement comes back
+// with its results.
+TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
+  const unsigned long sheet = NewBerMeasurement();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  ClickIn(sheet, kPortsTabX, kTabY);
+  EXPECT_TRUE(WaitUntil([&] { return PortMark(sheet, "RoadBerPorts") > 30; }, 20)) << "the cabled port is involved";
+  ClickIn(sheet, kParametersTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);
+  session_.Shot("RoadBerParameters");
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureBer Properties") == 0; }, 20));
+  ASSERT_TRUE(RunsToItsEnd("RoadBer")) << session_.Output();
+  EXPECT_GT(BerGridTexts("RoadBerRun"), 100) << "the grid's values";
+
+  const std::string text = Exported(File("ber.txt"));
+  EXPECT_NE(text.find("Type:,Bit Error Rate"), std::string::npos) << text;
+  const std::vector<double> ratios = ExportedColumn(text, "Interval Number", "BER(All)");
+  ASSERT_FALSE(ratios.empty()) << text;
+  EXPECT_GT(ratios.back(), 5e-7) << text;
+  EXPECT_LT(ratios.back(), 2e-6) << text;
+
+  PreviewShowsAPageAndCloses("RoadBer");
+  ASSERT_EQ(SavedClosedAndOpenedAgain("RoadBer", "ber.mcp"), "") << session_.X().Title(main_) << "\n" << session_.Output();
+  EXPECT_TRUE(WaitUntil([&] { return BerGridTexts("RoadBerReopened") > 100; }, 30)) << "the results came back";
+}
+
+// Eye opening: the run over the cabled port ends by itself; the graph shows the eye in its
+// colours, the export holds the measured eye, the preview shows the page, and the workspace
+// saved with the measurement comes back with its graph.
+TEST_F(GaugedeskMeasurementRoad, EyeOpening) {
+  ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kFirstItemY));
+  ASSERT_NE(session_.WaitForWindow("Measurement"), 0u) << session_.Output();
+  session_.X().Keys("Return");  // the default type
+  const unsigned long sheet = session_.WaitForWindow("MeasureEyeOpening Properties");
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  ClickIn(sheet, kPortsTabX, kTabY);
+  EXPECT_TRUE(WaitUntil([&] { return PortMark(sheet, "RoadEyePorts") > 30; }, 20)) << "the cabled port is involved";
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureEyeOpening Properties") == 0; }, 20));
+  const int before = GraphColours("RoadEyeNew");
+  ASSERT_TRUE(RunsToItsEnd("RoadEye")) << session_.Output();
+  EXPECT_GT(GraphColours("RoadEyeRun"), before) << "the eye's colours over the empty graph's";
+
+  const std::string text = Exported(File("eye.txt"));
+  EXPECT_NE(text.find("Type:,Eye Opening"), std::string::npos) << text;
+
+  PreviewShowsAPageAndCloses("RoadEye");
+  ASSERT_EQ(SavedClosedAndOpenedAgain("RoadEye", "eye.mcp"), "") << session_.X().Title(main_) << "\n" << session_.Output();
+  EXPECT_TRUE(WaitUntil([&] { return GraphColours("RoadEyeReopened") > before; }, 30)) << "the eye came back";
+}
+
+}  // namespace
