@@ -270,7 +270,6 @@ ExState LumiApplication::SetGpibAddress(unsigned long address, ConditionList& co
 
 ExState LumiApplication::GetGpibAddress(unsigned long& address, ConditionList& conditions) {
   DataParcel data;
-  data.append(DataItem(0ul));
   const ExState state = CallHost(kGetGpibAddress, data, conditions);
   if (state < 2 && data.length() > 0) data[0].GetValue(address);
   return state;
