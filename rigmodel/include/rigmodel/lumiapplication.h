@@ -16,6 +16,7 @@ class LumiDiagnostic;
 class LumiFetch;
 class LumiGenerator;
 class LumiInterfaceLock;
+class LumiMassMemory;
 class LumiSettingMgr;
 class LumiStatus;
 class LumiSystem;
@@ -96,8 +97,8 @@ public:
   void Report(int code);
   // Happening 31, after SYSTem:ERRor? emptied a list.
   void ReportErrorQueueEmpty();
-  // The status registers of client; null when the client has no record.
-  ZarvShr* StatusQueue(int client);
+  // The status registers of the client whose command runs now; null when it has no record.
+  ZarvShr* CurrentStatusQueue();
   // Empties every client's error list (before a recall or reset).
   void ClearConditionLists();
   // The client whose command runs now (commands of all clients are serialised).
@@ -158,7 +159,7 @@ private:
                               ConditionList& conditions);
   ExState RunQueue(ConditionList& conditions, bool begun);
   ExState StopRequestedModules(std::vector<int>& stopped, ConditionList& conditions);
-  ExState RestartStoppedModules(const std::vector<int>& stopped, ConditionList& conditions);
+  ExState RestartRequestedModules(const std::vector<int>& stopped, ConditionList& conditions);
   ExState SynchroniseAnalyzer(ConditionList& conditions);
   // Clears the fetch-restart flag, gives up the calling thread's hold and, when a measurement
   // stop was requested, waits until the modules are idle.
@@ -188,7 +189,7 @@ private:
   std::unique_ptr<LumiGenerator> generator_;
   std::unique_ptr<LumiAnalyzer> analyzer_;
   std::unique_ptr<LumiDiagnostic> diagnostic_;
-  std::unique_ptr<LumiTransActionAware> massMemory_;
+  std::unique_ptr<LumiMassMemory> massMemory_;
   std::unique_ptr<LumiTest> test_;
   LumiTransActionAware* workers_[kSlotCount] = {};
   VyrHostCallback callback_ = nullptr;

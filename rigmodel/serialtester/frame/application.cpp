@@ -132,7 +132,7 @@ int LumiApplication::Set(int client, int flag, int opcode, int subcode, int mask
   return 0;
 }
 
-int LumiApplication::Query(int client, int flag, int opcode, int subcode, int,
+int LumiApplication::Query(int client, int flag, int opcode, int subcode, int mask,
                            DataParcel& suffixValues, DataParcel& arguments, DataParcel& output) {
   const Dstring handle = HandleOf(suffixValues);
   if (opcode == kLockOpCode) {
@@ -148,6 +148,7 @@ int LumiApplication::Query(int client, int flag, int opcode, int subcode, int,
     LumiTransActionItem item;
     item.opCode = static_cast<unsigned>(opcode);
     item.subCode = subcode;
+    item.mask = mask;
     item.header = suffixValues;
     item.parameters = arguments;
     LumiTransActionAware* worker = Route(item, true, conditions);
@@ -204,7 +205,7 @@ int LumiApplication::CompleteTransaction(int client, const Dstring&) {
                                       : access_.AbortTransaction(conditions));
   }
   if (worst < 2) worst = std::max(worst, UpdateSequencers(0, conditions));
-  if (ran) worst = std::max(worst, RestartStoppedModules(stopped, conditions));
+  if (ran) worst = std::max(worst, RestartRequestedModules(stopped, conditions));
   if (analyzerPresent_) worst = std::max(worst, SynchroniseAnalyzer(conditions));
   if (worst < 2) fetch_->Wake();
   queue_->Release(client);
@@ -261,7 +262,7 @@ ExState LumiApplication::StopRequestedModules(std::vector<int>& stopped, Conditi
 }
 
 // Restarts what was stopped, the generator first, and withdraws both requests.
-ExState LumiApplication::RestartStoppedModules(const std::vector<int>& stopped,
+ExState LumiApplication::RestartRequestedModules(const std::vector<int>& stopped,
                                                ConditionList& conditions) {
   ExState worst = 0;
   for (int kind : {LumiFirmwareAccess::kGenerator, LumiFirmwareAccess::kAnalyzer})

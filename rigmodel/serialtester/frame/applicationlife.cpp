@@ -13,6 +13,7 @@
 #include "serialtester/fetch/fetch.h"
 #include "serialtester/frame/happenings.h"
 #include "serialtester/frame/interfacelock.h"
+#include "serialtester/frame/massmemory.h"
 #include "serialtester/modules/module.h"
 #include "serialtester/frame/status.h"
 #include "serialtester/frame/statusmodel.h"
@@ -45,14 +46,14 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
       clients_(new LumiClientTable),
       queue_(new LumiTransActionQueue),
       interfaceLock_(new LumiInterfaceLock(access_.SessionMutex())),
-      unavailable_(new LumiUniformWorker(this, LumiUniformWorker::kRefuse)),
+      unavailable_(new LumiUniformWorker(this)),
       status_(new LumiStatus(this)),
       system_(new LumiSystem(this)),
       fetch_(new LumiFetch(this)),
       generator_(new LumiGenerator(this)),
       analyzer_(new LumiAnalyzer(this)),
       diagnostic_(new LumiDiagnostic(this, system_.get())),
-      massMemory_(new LumiUniformWorker(this, LumiUniformWorker::kAccept)),
+      massMemory_(new LumiMassMemory(this)),
       test_(new LumiTest(this)) {
   std::fill(std::begin(workers_), std::end(workers_), unavailable_.get());
   workers_[kGeneratorSlot] = generator_.get();
@@ -214,13 +215,13 @@ void LumiApplication::Report(int code) { clients_->Report(code); }
 // status byte no longer shows an error queue that SYSTem:ERRor? has emptied.
 void LumiApplication::ReportErrorQueueEmpty() {
   Report(lumihappening::kErrorQueueEmpty);
-  if (ZarvShr* queue = StatusQueue(currentClient_)) {
+  if (ZarvShr* queue = CurrentStatusQueue()) {
     uint16_t ignored = 0;
     queue->readEvent(queue, LumiStatusRegisterDef(kLumiErrorQueue), &ignored);
   }
 }
 
-ZarvShr* LumiApplication::StatusQueue(int client) { return clients_->Queue(client); }
+ZarvShr* LumiApplication::CurrentStatusQueue() { return clients_->Queue(currentClient_); }
 
 void LumiApplication::ClearConditionLists() {
   // Only clients with a record have a list the serial tester knows of.
@@ -269,7 +270,6 @@ ExState LumiApplication::SetGpibAddress(unsigned long address, ConditionList& co
 
 ExState LumiApplication::GetGpibAddress(unsigned long& address, ConditionList& conditions) {
   DataParcel data;
-  data.append(DataItem(0ul));
   const ExState state = CallHost(kGetGpibAddress, data, conditions);
   if (state < 2 && data.length() > 0) data[0].GetValue(address);
   return state;

@@ -118,7 +118,7 @@ ExState LumiStatus::Check(LumiTransActionItem&, ConditionList&) { return 0; }
 
 ExState LumiStatus::Execute(LumiTransActionItem& item, ConditionList& conditions) {
   LumiApplication& application = *Application();
-  ZarvShr* queue = application.StatusQueue(application.CurrentClient());
+  ZarvShr* queue = application.CurrentStatusQueue();
   unsigned long value = 0;
   if (item.parameters.length() > 0) item.parameters[0].GetValue(value);
   const RegisterCommand* command = Find(item.subCode);
@@ -151,7 +151,7 @@ ExState LumiStatus::Query(LumiTransActionItem& item, DataParcel& answer,
                           ConditionList& conditions) {
   LumiApplication& application = *Application();
   if (const RegisterCommand* command = Find(item.subCode)) {
-    ZarvShr* queue = application.StatusQueue(application.CurrentClient());
+    ZarvShr* queue = application.CurrentStatusQueue();
     uint16_t value = 0;
     if (queue != nullptr) Read(queue, *command, value);
     answer.append(DataItem(static_cast<unsigned long>(value)));

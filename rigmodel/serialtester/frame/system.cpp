@@ -48,11 +48,11 @@ LumiSystem::LumiSystem(LumiApplication* application)
 LumiSystem::~LumiSystem() = default;
 
 ExState LumiSystem::Startup(ConditionList& conditions) {
+  Application()->Settings().RegisterParticipant(this);
   char directory[1024] = {};
   IoConfig().Read_Lumivane_FirmwareServerDirectory(directory);
   if (audio_->Init((LumiFolder(directory) + "sound").c_str()) == 1)
     return ReportCondition(conditions, "LUMI_APP_AUDIO_SERVER_INIT_ERROR");
-  Application()->Settings().RegisterParticipant(this);
   return 0;
 }
 
@@ -205,18 +205,18 @@ ExState LumiSystem::Reset(ConditionList& conditions) { return RestoreAudio(condi
 
 void LumiSystem::UpdateBer(double ratio) { audio_->updateBER(ratio); }
 
-ExState LumiSystem::ManualBeep(int first, int second, int third, ConditionList& conditions) {
-  if (!Application()->AnalyzerPresent()) return BeeperNotAvailable(conditions);
+// The tones play on the PC's audio server whichever modules are present; afterwards the beeper
+// sounds its own mode again, or stays silent while it is off.
+ExState LumiSystem::ManualBeep(int first, int second, int third, ConditionList&) {
   audio_->put_AudioMode(kTones);
   audio_->ManualBeep(first, second, third);
-  audio_->put_AudioMode(static_cast<int>(beeperMode_));
+  SoundCachedMode();
   return 0;
 }
 
-ExState LumiSystem::TestBerAlarm(double ratio, ConditionList& conditions) {
-  if (!Application()->AnalyzerPresent()) return BeeperNotAvailable(conditions);
+ExState LumiSystem::TestBerAlarm(double ratio, ConditionList&) {
   audio_->put_AudioMode(kTones);
   audio_->updateBER(ratio);
-  audio_->put_AudioMode(static_cast<int>(beeperMode_));
+  SoundCachedMode();
   return 0;
 }

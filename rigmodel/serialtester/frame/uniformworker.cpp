@@ -1,11 +1,10 @@
-// uniformworker.cpp - one answer for every command of a worker slot
+// uniformworker.cpp - the refusal of every command of an empty worker slot
 #include "serialtester/frame/uniformworker.h"
 
 #include "basetypes/conditionlistloader.h"
 
 ExState LumiUniformWorker::Answer(const LumiTransActionItem& item,
                                   ConditionList& conditions) const {
-  if (mode_ == kAccept) return 0;
   return ReportCondition(conditions, "KESS_FUNCTION_NOT_AVAILABLE", "serial tester command",
                          item.opCode, item.subCode);
 }

@@ -111,7 +111,7 @@ unsigned long ItemPin(const LumiTransActionItem& item) {
 
 LumiModule::LumiModule(LumiApplication* application)
     : LumiTransActionAware(application),
-      unavailable_(new LumiUniformWorker(application, LumiUniformWorker::kRefuse)) {}
+      unavailable_(new LumiUniformWorker(application)) {}
 
 LumiModule::~LumiModule() = default;
 

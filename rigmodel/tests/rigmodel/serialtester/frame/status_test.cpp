@@ -13,6 +13,8 @@
 #include "basetypes/osthread.h"
 #include "hwengine/exportednames.h"
 #include "portcable/usbdll.h"
+#include "serialtester/frame/system.h"
+#include "soundhost/csoundhost.h"
 #include "zarvrt/zarvshr.h"
 
 namespace {
@@ -254,6 +256,11 @@ TEST_P(LumiModulesTest, OptionsTypeAndBeeperFollowTheModulesPresent) {
     EXPECT_EQ(TakeErrors(kA), analyzer ? Strings{} : Strings{"LUMI_APP_AUDIO_SERVER_BEEPER_NOT_AVAILABLE"})
         << beeper;
   }
+  // The diagnostic beep sounds on the PC's audio server whichever modules are present.
+  EXPECT_EQ(Call(kA, ":_A:DIAG:CMOD DIAG;:_A:DIAG:BEEP 440,100,2"), 0)
+      << ::testing::PrintToString(TakeErrors(kA));
+  ASSERT_EQ(lumi->System().AudioServer().Beeps().size(), 1u);
+  EXPECT_EQ(lumi->System().AudioServer().Beeps()[0].first, 440);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, LumiModulesTest,

@@ -81,7 +81,7 @@ TEST_F(LumiSystemTest, BeepsAndAlarmTestsPlayTonesThenTheBeepersMode) {
   // The fetch cycles report their own error ratios to the alarm: only the test's count here.
   ASSERT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);
   ConditionList conditions;
-  EXPECT_EQ(Call(kA, ":_A:SYST:BEEP:MODE BER"), 0);
+  EXPECT_EQ(Call(kA, ":_A:SYST:BEEP:MODE BER;:_A:SYST:BEEP:STAT ON"), 0);
   EXPECT_EQ(lumi->System().ManualBeep(440, 100, 2, conditions), 0);
   ASSERT_EQ(Sound().Beeps().size(), 1u);
   EXPECT_EQ(Sound().Beeps()[0].first, 440);
@@ -90,8 +90,19 @@ TEST_F(LumiSystemTest, BeepsAndAlarmTestsPlayTonesThenTheBeepersMode) {
   EXPECT_EQ(modes[modes.size() - 2], 1) << "tones while the beep plays";
   EXPECT_EQ(modes.back(), 0);
   EXPECT_EQ(lumi->System().TestBerAlarm(1e-4, conditions), 0);
+  EXPECT_EQ(Sound().AudioModes().back(), 0);
   lumi->System().UpdateBer(2e-9);
   EXPECT_EQ(Sound().Ratios(), (std::vector<double>{1e-4, 2e-9}));
+
+  // A beeper that is off stays silent once the tones have played.
+  EXPECT_EQ(Call(kA, ":_A:SYST:BEEP:STAT OFF"), 0);
+  EXPECT_EQ(lumi->System().ManualBeep(880, 50, 1, conditions), 0);
+  modes = Sound().AudioModes();
+  EXPECT_EQ(modes[modes.size() - 2], 1);
+  EXPECT_EQ(modes.back(), 2);
+  EXPECT_EQ(lumi->System().TestBerAlarm(1e-3, conditions), 0);
+  EXPECT_EQ(Sound().AudioModes().back(), 2);
+  EXPECT_EQ(Sound().Beeps().size(), 2u);
 }
 
 TEST_F(LumiSystemTest, TheErrorQueueGivesTheFirstConditionThenNoError) {
