@@ -4,6 +4,7 @@
 // again through the file dialogs
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,24 @@ std::string WholeFile(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The storages and streams of a compound file as python3-olefile lists them, one path a line
+// ("QZ Measurement Control/..."), after a line "ISSUES <n>" with the structure errors it found.
+std::string OleEntries(const std::string& path) {
+  const std::string command =
+      "/usr/bin/python3 -c \"import sys, olefile\n"
+      "ole = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+      "print('ISSUES', len(ole.parsing_issues))\n"
+      "for p in ole.listdir(streams=True, storages=True): print('/'.join(p))\" '" +
+      path + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    pclose(pipe);
+  }
+  return output;
 }
 
 std::vector<std::string> Split(const std::string& line, char separator) {
@@ -185,6 +204,16 @@ TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
   PreviewShowsAPageAndCloses("RoadBer");
   ASSERT_EQ(SavedClosedAndOpenedAgain("RoadBer", "ber.mcp"), "") << session_.X().Title(main_) << "\n" << session_.Output();
   EXPECT_TRUE(WaitUntil([&] { return BerGridTexts("RoadBerReopened") > 100; }, 30)) << "the results came back";
+
+  // Both files are compound files another reader takes without complaint: the workspace with its
+  // version, information, items and main frame streams, the measurement with its control.
+  const std::string workspace = OleEntries(File("bench.mws"));
+  EXPECT_EQ(workspace.rfind("ISSUES 0\n", 0), 0u) << workspace;
+  for (const char* stream : {"QZ File Version", "QZ File Information", "MDI COLLECTION ITEMS", "QZ MainFrame"})
+    EXPECT_NE(workspace.find(std::string("\n") + stream + "\n"), std::string::npos) << stream << "\n" << workspace;
+  const std::string measurement = OleEntries(File("ber.mcp"));
+  EXPECT_EQ(measurement.rfind("ISSUES 0\n", 0), 0u) << measurement;
+  EXPECT_NE(measurement.find("\nQZ Measurement Control"), std::string::npos) << measurement;
 }
 
 // Eye opening: the run over the cabled port ends by itself; the graph shows the eye in its
