@@ -11,13 +11,22 @@
 #include "mfclite/crecentfilelist.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
-void CqzTavApp::UpdateRecentMeasurementMenu() {
-  if (!mainFrame_ || !measurementFiles_) return;
+void CqzTavApp::OnUpdateRecentMeasurement() {
+  if (!mainFrame_) return;
+  // Only the entries listed take their commands: without any, "Recent File" shows grayed.
+  const int count = measurementFiles_ ? measurementFiles_->GetCount() : 0;
+  for (int index = 0; index < static_cast<int>(mainframe::kRecentMeasurements); ++index) {
+    const int id = static_cast<int>(mainframe::kFirstRecentMeasurement) + index;
+    if (index < count)
+      mainFrame_->OnCommand(id, [this, index] { OnOpenRecentMeasurement(index); });
+    else
+      mainFrame_->RemoveCommand(id);
+  }
   otlite::MenuDef menu =
       HasWorkspaceModel() && GetWorkspaceModel()->m_activeMeasurement.Value() ? mainframe::MeasurementMenu() : mainframe::MainMenu();
   for (otlite::PopupDef& popup : menu)
     for (auto item = popup.items.begin(); item != popup.items.end(); ++item) {
-      if (item->id != mainframe::kFirstRecentMeasurement || measurementFiles_->GetCount() == 0) continue;
+      if (item->id != mainframe::kFirstRecentMeasurement || count == 0) continue;
       std::vector<otlite::MenuItemDef> entries;
       for (int index = 0; index < measurementFiles_->GetCount(); ++index) {
         std::string text(1, '&');
@@ -35,8 +44,8 @@ void CqzTavApp::UpdateRecentMeasurementMenu() {
 void CqzTavApp::OnOpenRecentMeasurement(int index) {
   if (!measurementFiles_ || index < 0 || index >= measurementFiles_->GetCount()) return;
   const std::string path = (*measurementFiles_)[index];
-  if (GetWorkspaceModel()->OpenDocumentFile(path) == nullptr) {
+  if (OpenDocumentFile(path) == nullptr) {
     measurementFiles_->Remove(index);
-    UpdateRecentMeasurementMenu();
+    OnUpdateRecentMeasurement();
   }
 }

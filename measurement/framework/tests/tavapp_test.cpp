@@ -41,6 +41,7 @@
 #include "testsupport/jitterports.h"
 #include "vyrbuildtree.h"
 #include "winlite/accelerator.h"
+#include "winlite/dropfiles.h"
 #include "winlite/menuitem.h"
 #include "winlite/messagespy.h"
 #include "winlite/messages.h"
@@ -129,6 +130,14 @@ class TavAppTest : public ::testing::Test {
     InstallJitterControl(true);
   }
 
+  // A plain start posts New Workspace for the message loop; a test that drives the frame by hand
+  // takes it out of the queue first (the other posted messages are handed over as the loop would).
+  static void TakeStartupNewWorkspace() {
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg))
+      if (msg.message != winlite::WM_COMMAND || msg.wParam != mainframe::kNewWorkspace) winlite::DispatchMessage(msg);
+  }
+
   // The application's next measurement: spectral jitter "Jitter1" on the system DEMO.
   static void PendJitter(CqzTavApp& app) {
     CqzMeasureMultiDocTemplate& measurements = app.Measurements();
@@ -204,7 +213,18 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
     EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File1", ""), kept);
     EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File2", "none"), "none");
     EXPECT_EQ(app.RecentMeasurements().GetSize(), 10);
+    EXPECT_EQ(GetTavApp(), &app);
+    std::vector<std::string> recent;
+    app.GetRecentWorkspaces(recent);
+    EXPECT_EQ(recent, std::vector<std::string>{kept});
+    // No recent measurement yet: the Measurement menu's "Recent File" is grayed.
+    EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kFirstRecentMeasurement), winlite::MFS_GRAYED);
+    // A file dropped on the frame is opened as File opens it: a missing one is told.
+    EXPECT_TRUE(winlite::DropFiles(app.MainFrame()->m_hWnd, {"/nonexistent/Dropped.mcp"}));
+    EXPECT_NE(testing::PrintToString(boxes_).find("Dropped.mcp"), std::string::npos) << testing::PrintToString(boxes_);
+    boxes_.clear();
     app.AddToRecentFileList("/data/Eye1.MCP");
+    EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kFirstRecentMeasurement), 0u);
     app.AddToRecentFileList("/data/Bench.mws");
     app.AddToRecentFileList("/data/run.mcp/notes");
     EXPECT_EQ(app.RecentMeasurements().GetCount(), 1);
@@ -225,6 +245,18 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
     EXPECT_EQ(app.MainFrame()->StatusBar().GetPaneText(3), "Connected");
     EXPECT_EQ(app.MainFrame()->StatusBar().GetTipText(3), "System Connected");
     EXPECT_GE(app.Measurements().GetControlCount(), 1);
+    // The loop's first message is New Workspace: the selection sheet opens over the frame.
+    std::vector<std::string> dialogs;
+    winlite::SetMessageSpy([&dialogs](const winlite::MSG& msg) {
+      if (msg.message != winlite::WM_INITDIALOG) return;
+      dialogs.push_back(winlite::GetWindowText(msg.hwnd));
+      winlite::PostMessage(msg.hwnd, winlite::WM_COMMAND, winlite::IDCANCEL, 0);
+    });
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
+    winlite::SetMessageSpy(nullptr);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.front(), "Workspace") << testing::PrintToString(dialogs);
     app.MainFrame()->SetWorkspaceTitle("Bench");
     app.MainFrame()->UpdateFrameTitle("Eye1", true);
     EXPECT_EQ(app.MainFrame()->GetWindowText(), "Bench - Velmora 38605 Measurements - [Eye1 *]");
@@ -234,6 +266,7 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
     // The print manager goes first at exit.
     EXPECT_EQ(CqzPrintMgr::Get(), nullptr);
   }
+  EXPECT_EQ(GetTavApp(), nullptr);
   // The frame left its placement for the next start.
   CqzRegKey placement(HKEY_CURRENT_USER);
   ASSERT_TRUE(placement.Open(RegistryPaths::kMainframePlacementKey));
@@ -349,6 +382,7 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    TakeStartupNewWorkspace();
     CqzTavMainFrame& frame = *app.MainFrame();
     // Without a measurement there is nothing to run or prepare.
     EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_GRAYED);
@@ -436,6 +470,7 @@ TEST_F(TavAppTest, WhileAMeasurementRunsItsCommandsDoNothingByKeyToolbarOrMenuAn
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    TakeStartupNewWorkspace();
     CqzTavMainFrame& frame = *app.MainFrame();
     PendJitter(app);
     std::unique_ptr<CqzMeasureChildFrame> window =
@@ -617,6 +652,48 @@ TEST_F(TavAppTest, ClosingTheFrameAsksAboutUnsavedMeasurementsThenTheWorkspace) 
     app.ExitInstance();
   }
   EXPECT_EQ(boxes_.size(), 2u) << testing::PrintToString(boxes_);
+  InstallJitterControl(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TavAppTest, TheSessionsEndAsksAboutUnsavedWorkAndThenClosesTheMeasurements) {
+  DemoServer server;
+  ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    CqzWorkspaceModel* model = GetWorkspaceModel();
+    PendJitter(app);
+    CqzMeasureDoc* doc = model->CreateMeasurement(app.Measurements().m_pendingItem);
+    ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+    const std::string measurementQuestion = "Save changes to " + doc->GetTitle() + "?";
+    CqzTavMainFrame& frame = *app.MainFrame();
+    const winlite::HWND shown = frame.m_hWnd;
+
+    // Cancel refuses the end of the session and keeps everything.
+    answers_ = {winlite::IDCANCEL};
+    EXPECT_EQ(frame.SendMessage(winlite::WM_QUERYENDSESSION), 0);
+    EXPECT_EQ(boxes_, std::vector<std::string>{measurementQuestion});
+    EXPECT_EQ(model->m_items.Value().size(), 1u);
+
+    // No to both agrees: the measurement window is gone, the frame and the model stay until the
+    // session really ends, which closes the frame without asking again.
+    boxes_.clear();
+    answers_ = {winlite::IDNO, winlite::IDNO};
+    EXPECT_EQ(frame.SendMessage(winlite::WM_QUERYENDSESSION), 1);
+    EXPECT_EQ(boxes_.size(), 2u) << testing::PrintToString(boxes_);
+    EXPECT_TRUE(frame.GetWorksheets().empty());
+    EXPECT_TRUE(winlite::IsWindow(shown));
+    EXPECT_TRUE(HasWorkspaceModel());
+    boxes_.clear();
+    frame.SendMessage(winlite::WM_ENDSESSION, 1);
+    EXPECT_FALSE(winlite::IsWindow(shown));
+    EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+    app.ExitInstance();
+  }
   InstallJitterControl(false);
 }
 
