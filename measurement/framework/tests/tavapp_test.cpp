@@ -195,23 +195,25 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   DemoServer server;
   ASSERT_TRUE(server.Listening()) << server.Output();
   RememberServer(server);
-  // Two recent workspaces, the first of them gone.
+  // Three recent workspaces, the first two of them gone.
   const std::string kept = testing::TempDir() + "gaugedesk_kept_" + std::to_string(getpid()) + ".mws";
   std::ofstream(kept) << "workspace";
   mfclite::SetRegistryKey("Velmora", "Velmora 38605 Measurement");
   mfclite::WriteProfileString("Recent File List", "File1", "/nonexistent/Gone.mws");
-  mfclite::WriteProfileString("Recent File List", "File2", kept);
+  mfclite::WriteProfileString("Recent File List", "File2", "/nonexistent/AlsoGone.mws");
+  mfclite::WriteProfileString("Recent File List", "File3", kept);
   mfclite::SetRegistryKey("Elsewhere", "Other");
   InstallJitterControl(true);
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
-    // The profile lives under the product key; the missing workspace left the list at once.
+    // The profile lives under the product key; the missing workspaces left the list at once.
     EXPECT_EQ(mfclite::GetProfileRoot(), RegistryPaths::kProductKey);
     ASSERT_EQ(app.RecentWorkspaces().GetCount(), 1);
     EXPECT_EQ(app.RecentWorkspaces()[0], kept);
     EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File1", ""), kept);
     EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File2", "none"), "none");
+    EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File3", "none"), "none");
     EXPECT_EQ(app.RecentMeasurements().GetSize(), 10);
     EXPECT_EQ(GetTavApp(), &app);
     std::vector<std::string> recent;
