@@ -56,6 +56,8 @@ CqzTavApp::~CqzTavApp() {
   }
   DeleteGlobalLogger();
   if (GetTavApp() == this) SetTavApp(nullptr);
+  // A start that failed never reached ExitInstance.
+  if (comServerInited_) CoUninitialize();
   CoUninitialize();
 }
 
