@@ -9,6 +9,7 @@
 #include "framework/qzTavMainFrame.h"
 #include "mfclite/ccommandlineinfo.h"
 #include "mfclite/crecentfilelist.h"
+#include "printing/qzPrintMgr.h"
 #include "winlite/types.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
@@ -48,7 +49,20 @@ bool CqzTavApp::OpenStartupDocument(const mfclite::CCommandLineInfo& commandLine
     if (mainFrame_) mainFrame_->PostMessage(winlite::WM_COMMAND, mainframe::kNewWorkspace);
     return true;
   }
-  if (commandLine.m_nShellCommand == mfclite::CCommandLineInfo::FileOpen)
-    return OpenDocumentFile(commandLine.m_strFileName) != nullptr;
-  return true;
+  switch (commandLine.m_nShellCommand) {
+    case mfclite::CCommandLineInfo::FileOpen:
+      return OpenDocumentFile(commandLine.m_strFileName) != nullptr;
+    case mfclite::CCommandLineInfo::FilePrint:
+    case mfclite::CCommandLineInfo::FilePrintTo:
+      // The file opens and prints at once, on the printer named after it when given, and the
+      // program ends after the job.
+      if (OpenDocumentFile(commandLine.m_strFileName) != nullptr && mainFrame_) {
+        if (CqzPrintMgr* printing = CqzPrintMgr::Get())
+          if (!commandLine.m_strPrinterName.empty()) printing->SetPrinter(commandLine.m_strPrinterName);
+        mainFrame_->SendMessage(winlite::WM_COMMAND, mainframe::kPrintDirect);
+      }
+      return false;
+    default:
+      return true;
+  }
 }

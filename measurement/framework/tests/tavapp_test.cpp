@@ -700,3 +700,52 @@ TEST_F(TavAppTest, TheSessionsEndAsksAboutUnsavedWorkAndThenClosesTheMeasurement
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TavAppTest, APrintStartOpensTheFileAsksTheFrameForADirectPrintAndEnds) {
+  DemoServer server;
+  ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
+  const std::string saved = testing::TempDir() + "gaugedesk_print_" + std::to_string(getpid()) + ".mcp";
+  {
+    CqzTavApp app;
+    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    TakeStartupNewWorkspace();
+    PendJitter(app);
+    CqzMeasureDoc* doc = GetWorkspaceModel()->CreateMeasurement(app.Measurements().m_pendingItem);
+    ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+    ASSERT_TRUE(doc->DoSave(saved, true)) << testing::PrintToString(boxes_);
+    GetWorkspaceModel()->MarkMeasurementsSaved(true);
+    app.ExitInstance();
+  }
+  ResetSystemState();
+  boxes_.clear();
+  // The print itself (direct, on the printer given) is the print manager's, tested with it.
+  const struct {
+    std::vector<std::string> line;
+    std::size_t items;
+  } cases[] = {{{"-p", saved}, 1}, {{"-pt", saved, "Laser", "winspool", "LPT1:"}, 1}, {{"-p", "/nonexistent/Gone.mcp"}, 0}};
+  for (const auto& c : cases) {
+    std::vector<unsigned> commands;
+    winlite::SetMessageSpy([&commands](const winlite::MSG& msg) {
+      if (msg.message == winlite::WM_COMMAND && msg.hwnd == (GetMainFrame() ? GetMainFrame()->m_hWnd : nullptr))
+        commands.push_back(static_cast<unsigned>(msg.wParam));
+    });
+    {
+      CqzTavApp app;
+      EXPECT_FALSE(app.InitInstance(c.line, "/opt/velmora/bin/gaugedesk")) << c.line[1];
+      EXPECT_FALSE(app.HasSplash());
+      EXPECT_EQ(GetWorkspaceModel()->m_items.Value().size(), c.items) << c.line[1];
+      app.ExitInstance();
+    }
+    winlite::SetMessageSpy(nullptr);
+    EXPECT_EQ(commands, c.items ? std::vector<unsigned>{mainframe::kPrintDirect} : std::vector<unsigned>{}) << c.line[1];
+    ResetSystemState();
+  }
+  // The missing file was told.
+  EXPECT_EQ(boxes_.size(), 1u) << testing::PrintToString(boxes_);
+  std::remove(saved.c_str());
+  InstallJitterControl(false);
+}
+
+}  // namespace
