@@ -156,6 +156,8 @@ int CqzTavApp::ExitInstance() {
   activeObserver_.DisconnectAll();
   mainFrame_.reset();
   SaveMeasurementRecentList();
+  // The class library's own exit keeps the standard settings: the recent workspaces.
+  if (workspaces_) workspaces_->WriteList();
   return 0;
 }
 
@@ -193,7 +195,7 @@ void CqzTavApp::AddToRecentFileList(const std::string& path) {
                            strcasecmp(path.c_str() + dot + 1, kMeasurementExtension) == 0;
   mfclite::CRecentFileList* list = measurement ? measurementFiles_.get() : workspaces_.get();
   if (list) list->Add(path);
-  if (measurement) OnUpdateRecentMeasurement();
+  OnUpdateRecentMeasurement();
 }
 
 void CqzTavApp::PruneWorkspaceRecentList() {

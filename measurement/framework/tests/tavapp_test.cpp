@@ -276,8 +276,11 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   EXPECT_TRUE(placement.GetDWordValue("WindowState", shown));
   EXPECT_EQ(shown, 1u);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
-  // The measurements were kept at exit.
+  // The measurements and the workspaces were kept at exit.
   EXPECT_EQ(mfclite::GetProfileString("Measurement Recent File List", "File1", ""), "/data/Eye1.MCP");
+  EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File1", ""), "/data/run.mcp/notes");
+  EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File2", ""), "/data/Bench.mws");
+  EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File3", ""), kept);
   std::remove(kept.c_str());
   InstallJitterControl(false);
 }
@@ -319,6 +322,19 @@ TEST_F(TavAppTest, LoadLastWorkspaceReopensTheLastWorkspaceAndOneThatFailsSwitch
       return shown;
     };
     EXPECT_EQ(recentItems(), std::vector<std::string>{"30000 &1 Gone.mcp"});
+    // The File menu lists the recent workspaces, the last one first, each opening its file.
+    const auto workspaceItems = [&app] {
+      std::vector<std::string> shown;
+      for (const otlite::PopupDef& popup : app.MainFrame()->GetMenuBar().GetMenu())
+        for (const otlite::MenuItemDef& item : popup.items)
+          if (item.id >= mainframe::kFirstRecentWorkspace && item.id < mainframe::kFirstRecentWorkspace + 16)
+            shown.push_back(std::to_string(item.id) + " " + item.text);
+      return shown;
+    };
+    const std::string lastName = last.substr(last.find_last_of('/') + 1);
+    EXPECT_EQ(workspaceItems(), std::vector<std::string>{"57616 &1 " + lastName});
+    EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kFirstRecentWorkspace), 0u);
+    EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kFirstRecentWorkspace + 1), winlite::MFS_GRAYED);
     app.MainFrame()->SendMessage(winlite::WM_COMMAND, 30000);
     EXPECT_EQ(app.RecentMeasurements().GetCount(), 0);
     EXPECT_EQ(recentItems(), std::vector<std::string>{"30000 Recent File"});

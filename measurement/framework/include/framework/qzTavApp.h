@@ -65,11 +65,14 @@ class CqzTavApp {
   void CreateMeasurementRecentList(int size);
   // The measurement list written to the profile.
   void SaveMeasurementRecentList();
-  // The Measurement menu lists the recent measurements from item 30000 on; without any, the
-  // item "Recent File" is grayed.
+  // The Measurement menu lists the recent measurements from item 30000 on, the File menu the
+  // recent workspaces from item 57616 on; a list without entries leaves its item "Recent File"
+  // grayed.
   void OnUpdateRecentMeasurement();
-  // Opens the recent measurement at the index; an entry that gives no document leaves the list.
+  // Opens the recent measurement or workspace at the index; an entry that gives no document
+  // leaves its list.
   void OnOpenRecentMeasurement(int index);
+  void OnOpenRecentWorkspace(int index);
   // Drops the workspace entries whose files are gone; the list is written when one went.
   void PruneWorkspaceRecentList();
   // The recent workspaces appended in list order.
@@ -82,6 +85,9 @@ class CqzTavApp {
   bool HasSplash() const { return splash_ != nullptr; }
 
  private:
+  // The frame's commands of the list's entries from the first id on, each opening its entry.
+  void BindRecentCommands(unsigned firstId, const mfclite::CRecentFileList* list, void (CqzTavApp::*open)(int index));
+  void OpenRecentEntry(mfclite::CRecentFileList* list, int index);
   // Each file of a drop on the main frame, opened in the order dropped.
   void OpenDroppedFiles(winlite::DropTag* drop);
 
