@@ -138,6 +138,16 @@ class TavAppTest : public ::testing::Test {
       if (msg.message != winlite::WM_COMMAND || msg.wParam != mainframe::kNewWorkspace) winlite::DispatchMessage(msg);
   }
 
+  // The menu bar's items of a recent list's sixteen ids from its first one, as "<id> <text>".
+  static std::vector<std::string> RecentItems(CqzTavApp& app, unsigned first) {
+    std::vector<std::string> shown;
+    for (const otlite::PopupDef& popup : app.MainFrame()->GetMenuBar().GetMenu())
+      for (const otlite::MenuItemDef& item : popup.items)
+        if (item.id >= first && item.id < first + mainframe::kRecentMeasurements)
+          shown.push_back(std::to_string(item.id) + " " + item.text);
+    return shown;
+  }
+
   // The application's next measurement: spectral jitter "Jitter1" on the system DEMO.
   static void PendJitter(CqzTavApp& app) {
     CqzMeasureMultiDocTemplate& measurements = app.Measurements();
@@ -314,25 +324,11 @@ TEST_F(TavAppTest, LoadLastWorkspaceReopensTheLastWorkspaceAndOneThatFailsSwitch
 
     // The Measurement menu lists the recent measurements; one that no longer opens leaves it.
     app.AddToRecentFileList("/nonexistent/Gone.mcp");
-    const auto recentItems = [&app] {
-      std::vector<std::string> shown;
-      for (const otlite::PopupDef& popup : app.MainFrame()->GetMenuBar().GetMenu())
-        for (const otlite::MenuItemDef& item : popup.items)
-          if (item.id >= 30000 && item.id < 30016) shown.push_back(std::to_string(item.id) + " " + item.text);
-      return shown;
-    };
+    const auto recentItems = [&app] { return RecentItems(app, mainframe::kFirstRecentMeasurement); };
     EXPECT_EQ(recentItems(), std::vector<std::string>{"30000 &1 Gone.mcp"});
     // The File menu lists the recent workspaces, the last one first, each opening its file.
-    const auto workspaceItems = [&app] {
-      std::vector<std::string> shown;
-      for (const otlite::PopupDef& popup : app.MainFrame()->GetMenuBar().GetMenu())
-        for (const otlite::MenuItemDef& item : popup.items)
-          if (item.id >= mainframe::kFirstRecentWorkspace && item.id < mainframe::kFirstRecentWorkspace + 16)
-            shown.push_back(std::to_string(item.id) + " " + item.text);
-      return shown;
-    };
     const std::string lastName = last.substr(last.find_last_of('/') + 1);
-    EXPECT_EQ(workspaceItems(), std::vector<std::string>{"57616 &1 " + lastName});
+    EXPECT_EQ(RecentItems(app, mainframe::kFirstRecentWorkspace), std::vector<std::string>{"57616 &1 " + lastName});
     EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kFirstRecentWorkspace), 0u);
     EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kFirstRecentWorkspace + 1), winlite::MFS_GRAYED);
     app.MainFrame()->SendMessage(winlite::WM_COMMAND, 30000);
