@@ -5,7 +5,6 @@
 #include "framework/qzMainFrameBars.h"
 #include "framework/qzProgramBitmaps.h"
 #include "framework/qzRegistryPaths.h"
-#include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzWorkbookMode.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
@@ -208,7 +207,7 @@ void CqzTavMainFrame::OnClose() {
   // A print preview is closed by its own Close button first.
   if (mfclite::IsInPreviewMode(m_hWnd)) return;
   // A failure on the way ends the run state, is shown and keeps the frame.
-  try {
+  RunEndingTheRunOnFailure("Framework/qzTavMainFrame", [this] {
     CqzWorkspaceModel* model = GetWorkspaceModel();
     if (model->StopRunConfirm() != 0) return;
     // Unsaved measurements, then the workspace, ask first and a Cancel keeps the frame; what the
@@ -219,14 +218,7 @@ void CqzTavMainFrame::OnClose() {
     if (workspaceBar_.m_hWnd) workspaceBar_.SaveState(kBarStateName);
     placement_.Save(RegistryPaths::kMainframePlacementKey);
     SECWorkbook::OnClose();
-  } catch (CqzException* failure) {
-    GetSystemState()->EndRun();
-    failure->ReportError();
-    delete failure;
-  } catch (...) {
-    GetSystemState()->EndRun();
-    shell::Report(shell::kUnknownException, "Framework/qzTavMainFrame", __LINE__);
-  }
+  });
 }
 
 bool CqzTavMainFrame::OnQueryEndSession() {

@@ -138,6 +138,15 @@ class TavAppTest : public ::testing::Test {
       if (msg.message != winlite::WM_COMMAND || msg.wParam != mainframe::kNewWorkspace) winlite::DispatchMessage(msg);
   }
 
+  // A plain start (its New Workspace taken out of the queue) with a new, unsaved spectral-jitter
+  // measurement in it; null when either failed.
+  CqzMeasureDoc* StartWithNewJitter(CqzTavApp& app) {
+    if (!app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) return nullptr;
+    TakeStartupNewWorkspace();
+    PendJitter(app);
+    return GetWorkspaceModel()->CreateMeasurement(app.Measurements().m_pendingItem);
+  }
+
   // The menu bar's items of a recent list's sixteen ids from its first one, as "<id> <text>".
   static std::vector<std::string> RecentItems(CqzTavApp& app, unsigned first) {
     std::vector<std::string> shown;
@@ -633,11 +642,9 @@ TEST_F(TavAppTest, ClosingTheFrameAsksAboutUnsavedMeasurementsThenTheWorkspace) 
   ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
   {
     CqzTavApp app;
-    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
-    CqzWorkspaceModel* model = GetWorkspaceModel();
-    PendJitter(app);
-    CqzMeasureDoc* doc = model->CreateMeasurement(app.Measurements().m_pendingItem);
+    CqzMeasureDoc* doc = StartWithNewJitter(app);
     ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+    CqzWorkspaceModel* model = GetWorkspaceModel();
     ASSERT_TRUE(doc->IsModified());
     ASSERT_TRUE(model->IsModified());
     const std::string measurementQuestion = "Save changes to " + doc->GetTitle() + "?";
@@ -669,20 +676,14 @@ TEST_F(TavAppTest, ClosingTheFrameAsksAboutUnsavedMeasurementsThenTheWorkspace) 
   InstallJitterControl(false);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(TavAppTest, TheSessionsEndAsksAboutUnsavedWorkAndThenClosesTheMeasurements) {
   DemoServer server;
   ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
   {
     CqzTavApp app;
-    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
-    CqzWorkspaceModel* model = GetWorkspaceModel();
-    PendJitter(app);
-    CqzMeasureDoc* doc = model->CreateMeasurement(app.Measurements().m_pendingItem);
+    CqzMeasureDoc* doc = StartWithNewJitter(app);
     ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+    CqzWorkspaceModel* model = GetWorkspaceModel();
     const std::string measurementQuestion = "Save changes to " + doc->GetTitle() + "?";
     CqzTavMainFrame& frame = *app.MainFrame();
     const winlite::HWND shown = frame.m_hWnd;
@@ -711,20 +712,13 @@ TEST_F(TavAppTest, TheSessionsEndAsksAboutUnsavedWorkAndThenClosesTheMeasurement
   InstallJitterControl(false);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(TavAppTest, APrintStartOpensTheFileAsksTheFrameForADirectPrintAndEnds) {
   DemoServer server;
   ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
   const std::string saved = testing::TempDir() + "gaugedesk_print_" + std::to_string(getpid()) + ".mcp";
   {
     CqzTavApp app;
-    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
-    TakeStartupNewWorkspace();
-    PendJitter(app);
-    CqzMeasureDoc* doc = GetWorkspaceModel()->CreateMeasurement(app.Measurements().m_pendingItem);
+    CqzMeasureDoc* doc = StartWithNewJitter(app);
     ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
     ASSERT_TRUE(doc->DoSave(saved, true)) << testing::PrintToString(boxes_);
     GetWorkspaceModel()->MarkMeasurementsSaved(true);
