@@ -126,6 +126,7 @@ void GaugedeskSession::CancelStartSheet() const {
   startSheetCancelled_ = true;
   const unsigned long sheet = WaitForWindow("Workspace", 30);
   if (sheet == 0) return;
+  startSheetShown_ = true;
   x_->Run({"xdotool", "windowactivate", "--sync", std::to_string(sheet), "key", "Escape"});
   WaitUntil([&] { return WaitForWindow("Workspace", 0) == 0; }, 20);
 }

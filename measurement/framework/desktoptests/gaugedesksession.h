@@ -34,6 +34,8 @@ public:
   // The program's main window once it shows (within a minute), with the New Workspace sheet of
   // a plain start cancelled; 0 when it does not show.
   unsigned long MainWindow() const;
+  // Whether MainWindow found the New Workspace sheet over the frame (and cancelled it).
+  bool StartSheetShown() const { return startSheetShown_; }
   // The program's mapped windows that the window manager leaves alone (popups, lists, tips).
   std::vector<unsigned long> Popups() const;
   // The program's managed windows of that title prefix.
@@ -52,4 +54,5 @@ private:
   std::unique_ptr<DaemonProcess> program_;
   std::string runtime_;
   mutable bool startSheetCancelled_ = false;
+  mutable bool startSheetShown_ = false;
 };
