@@ -12,6 +12,8 @@ namespace {
 // A menu of the menu bar opens as a popup the window manager leaves alone, just below its
 // title in the main window, not as a managed window of its own.
 TEST_F(GaugedeskDesktop, MenuOpensAsAPopupBelowItsTitle) {
+  // A plain start offers a new workspace first; the menu works once the sheet is cancelled.
+  EXPECT_TRUE(session_.StartSheetShown());
   const std::vector<unsigned long> managedBefore = session_.X().ManagedWindows();
   ClickIn(main_, kFileTitleX, kFileTitleY);
   const unsigned long menu = WaitForPopup();

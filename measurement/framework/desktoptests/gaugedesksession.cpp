@@ -122,7 +122,21 @@ unsigned long GaugedeskSession::WaitForWindow(const std::string& titlePrefix, do
   return found;
 }
 
-unsigned long GaugedeskSession::MainWindow() const { return WaitForWindow("Velmora 386"); }
+unsigned long GaugedeskSession::MainWindow() const {
+  const unsigned long main = WaitForWindow("Velmora 386");
+  if (main != 0) CancelStartSheet();
+  return main;
+}
+
+void GaugedeskSession::CancelStartSheet() const {
+  if (startSheetCancelled_) return;
+  startSheetCancelled_ = true;
+  const unsigned long sheet = WaitForWindow("Workspace", 30);
+  if (sheet == 0) return;
+  startSheetShown_ = true;
+  x_->Run({"xdotool", "windowactivate", "--sync", std::to_string(sheet), "key", "Escape"});
+  WaitUntil([&] { return WaitForWindow("Workspace", 0) == 0; }, 20);
+}
 
 std::string GaugedeskSession::Shot(const std::string& name) const {
   const std::string path = VyrBuildTreePath(("gui-shots/desktop_gaugedesk_" + name + ".png").c_str());

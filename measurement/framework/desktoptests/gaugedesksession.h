@@ -32,8 +32,11 @@ public:
   bool Started() const;
   // What the program and the server have written to standard error.
   std::string Output() const;
-  // The program's main window once it shows (within a minute); 0 when it does not.
+  // The program's main window once it shows (within a minute), with the New Workspace sheet of
+  // a plain start cancelled; 0 when it does not show.
   unsigned long MainWindow() const;
+  // Whether MainWindow found the New Workspace sheet over the frame (and cancelled it).
+  bool StartSheetShown() const { return startSheetShown_; }
   // The program's mapped windows that the window manager leaves alone (popups, lists, tips).
   std::vector<unsigned long> Popups() const;
   // The program's managed windows of that title prefix.
@@ -42,10 +45,15 @@ public:
   std::string Shot(const std::string& name) const;
 
 private:
+  // A plain start opens the New Workspace sheet over the frame; the tests begin at the frame.
+  void CancelStartSheet() const;
+
   std::unique_ptr<XSession> x_;
   std::unique_ptr<registry::ScopedRegistryRoot> registry_;
   std::unique_ptr<DemoServer> server_;
   std::unique_ptr<HeldDemoPorts> ports_;
   std::unique_ptr<DaemonProcess> program_;
   std::string runtime_;
+  mutable bool startSheetCancelled_ = false;
+  mutable bool startSheetShown_ = false;
 };

@@ -11,11 +11,11 @@ const OLECHAR kMainFrameStream[] = u"QZ MainFrame";
 
 }  // namespace
 
-void CqzTavMainFrame::SaveToStorage(IStorage* root) {
+void CqzTavMainFrame::SaveFrameState(IStorage* root) {
   WriteStorageStream(root, kMainFrameStream, [this](mfclite::CArchive& archive) { Serialize(archive); });
 }
 
-void CqzTavMainFrame::LoadFromStorage(IStorage* root) {
+void CqzTavMainFrame::LoadFrameState(IStorage* root) {
   IStream* stream = nullptr;
   HRESULT result = root->OpenStream(kMainFrameStream, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, &stream);
   if (FAILED(result)) result = root->CreateStream(kMainFrameStream, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, 0, &stream);

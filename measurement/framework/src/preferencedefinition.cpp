@@ -5,8 +5,8 @@
 
 namespace {
 
-std::map<const char*, const CqzPreferenceDefinition*>& Definitions() {
-  static std::map<const char*, const CqzPreferenceDefinition*> table;
+std::map<const char*, const CqzPreferenceDef*>& Definitions() {
+  static std::map<const char*, const CqzPreferenceDef*> table;
   return table;
 }
 
@@ -37,7 +37,7 @@ const char* const kYesNo[] = {"Yes", "No"};
 
 }  // namespace
 
-CqzPreferenceDefinition::CqzPreferenceDefinition(const char* name, const VARIANT& defaultValue,
+CqzPreferenceDef::CqzPreferenceDef(const char* name, const VARIANT& defaultValue,
                                                  const char* const* choices, int choiceCount)
     : name_(name), nameText_(name), browseKind_(0) {
   VariantInit(&default_);
@@ -50,14 +50,14 @@ CqzPreferenceDefinition::CqzPreferenceDefinition(const char* name, const VARIANT
   Enter();
 }
 
-CqzPreferenceDefinition::CqzPreferenceDefinition(const char* name, const VARIANT& defaultValue, int browseKind)
-    : CqzPreferenceDefinition(name, defaultValue, nullptr, 0) {
+CqzPreferenceDef::CqzPreferenceDef(const char* name, const VARIANT& defaultValue, int browseKind)
+    : CqzPreferenceDef(name, defaultValue, nullptr, 0) {
   browseKind_ = browseKind;
 }
 
-CqzPreferenceDefinition::~CqzPreferenceDefinition() { VariantClear(&default_); }
+CqzPreferenceDef::~CqzPreferenceDef() { VariantClear(&default_); }
 
-void CqzPreferenceDefinition::Enter() noexcept {
+void CqzPreferenceDef::Enter() noexcept {
   try {
     Definitions()[nameText_] = this;
   } catch (...) {
@@ -65,13 +65,13 @@ void CqzPreferenceDefinition::Enter() noexcept {
   }
 }
 
-const std::map<const char*, const CqzPreferenceDefinition*>& CqzPreferenceDefinition::Table() { return Definitions(); }
+const std::map<const char*, const CqzPreferenceDef*>& CqzPreferenceDef::Table() { return Definitions(); }
 
-const CqzPreferenceDefinition PrefLoadLastWorkspace("Load Last Workspace", HeldVariant(Integer(1)).value, kYesNo, 2);
-const CqzPreferenceDefinition PrefHideWorkspaceOnRun("Hide Workspace on Run", HeldVariant(Integer(1)).value, kYesNo, 2);
-const CqzPreferenceDefinition PrefDefaultSaveDirectory("Default Save Directory", HeldVariant(Text("")).value, 1);
+const CqzPreferenceDef PrefLoadLastWorkspace("Load Last Workspace", HeldVariant(Integer(1)).value, kYesNo, 2);
+const CqzPreferenceDef PrefHideWorkspaceOnRun("Hide Workspace on Run", HeldVariant(Integer(1)).value, kYesNo, 2);
+const CqzPreferenceDef PrefDefaultSaveDirectory("Default Save Directory", HeldVariant(Text("")).value, 1);
 
-void ReadVariantOrDefault(VARIANT& value, const CqzPreferenceDefinition& definition) {
+void ReadVariantOrDefault(VARIANT& value, const CqzPreferenceDef& definition) {
   if (CqzAXPreferenceExplorer* store = GetPreferenceStore()) {
     store->ReadVariantOrDefault(value, definition);
     return;
@@ -82,4 +82,9 @@ void ReadVariantOrDefault(VARIANT& value, const CqzPreferenceDefinition& definit
     value.vt = VT_ERROR;
     value.scode = copied;
   }
+}
+
+HRESULT WritePreferenceValue(const CqzPreferenceDef& definition, const VARIANT& value) {
+  CqzAXPreferenceExplorer* store = GetPreferenceStore();
+  return store ? store->SetPreference(definition.Name().c_str(), value) : E_FAIL;
 }

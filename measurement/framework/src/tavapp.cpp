@@ -21,6 +21,7 @@
 #include "printing/qzPrintMgr.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
+#include "winlite/dropfiles.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
@@ -38,6 +39,7 @@ constexpr char kMeasurementExtension[] = "mcp";
 
 CqzTavApp::CqzTavApp(HINSTANCE module) : module_(module) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  SetTavApp(this);
   CreateGlobalLogger();
   GetGlobalLogger()->Log(2, "CqzTavApp::CqzTavApp()");
 }
@@ -48,8 +50,14 @@ CqzTavApp::~CqzTavApp() {
   activeObserver_.DisconnectAll();
   mainFrame_.reset();
   KillSplash();
-  if (HasGlobalLogger()) GetGlobalLogger()->Log(3, "CqzTavApp::~CqzTavApp()");
+  if (HasGlobalLogger()) {
+    GetGlobalLogger()->Log(3, "CqzTavApp::~CqzTavApp()");
+    GetGlobalLogger()->ReleaseLogObject();
+  }
   DeleteGlobalLogger();
+  if (GetTavApp() == this) SetTavApp(nullptr);
+  // A start that failed never reached ExitInstance.
+  if (comServerInited_) CoUninitialize();
   CoUninitialize();
 }
 
@@ -65,13 +73,9 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
   try {
     GetSystemState()->SetInitialized();
     GetGlobalLogger()->Log(4, "CqzTavApp::InitInstance");
-    const RegistrationSwitches switches = RegistrationSwitches::Parse(arguments);
-    if (switches.EndsProgram()) {
-      ApplyRegistrationSwitches(switches, programPath);
-      return false;
-    }
     mfclite::CCommandLineInfo commandLine;
     mfclite::ParseCommandLine(arguments, commandLine);
+    if (!InitComServer(arguments)) return false;
     splashLine_ = -1;
     InstallProgramBitmaps(module_);
     if (ShowsSplash(commandLine)) {
@@ -87,9 +91,7 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
     workspaces_ = std::make_unique<mfclite::CRecentFileList>(mainframe::kFirstRecentWorkspace, "Recent File List", "File%d", kRecentFiles,
                                                              kRecentDisplayLength);
     workspaces_->ReadList();
-    measurementFiles_ = std::make_unique<mfclite::CRecentFileList>(
-        0, "Measurement Recent File List", "File%d", kRecentFiles, kRecentDisplayLength);
-    measurementFiles_->ReadList();
+    CreateMeasurementRecentList(kRecentFiles);
     PruneWorkspaceRecentList();
     measurements_ = std::make_unique<CqzMeasureMultiDocTemplate>();
     if (!measurements_->EnumMeasurementControls() || measurements_->GetControlCount() == 0)
@@ -104,12 +106,15 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
     CqzPrintMgr::Create();
     if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->SetMainWindow(mainFrame_->m_hWnd);
     mainFrame_->OnCommand(mainframe::kAbout, [this] { OnAbout(); });
-    for (int index = 0; index < static_cast<int>(mainframe::kRecentMeasurements); ++index)
-      mainFrame_->OnCommand(static_cast<int>(mainframe::kFirstRecentMeasurement) + index,
-                            [this, index] { OnOpenRecentMeasurement(index); });
-    UpdateRecentMeasurementMenu();
+    OnUpdateRecentMeasurement();
     activeObserver_.Observe(&GetWorkspaceModel()->m_activeMeasurement);
     mfclite::SetRecentFileHandler([this](const std::string& path) { AddToRecentFileList(path); });
+    // A workspace or measurement dropped on the frame opens as if chosen from File.
+    winlite::DragAcceptFiles(mainFrame_->m_hWnd, true);
+    mainFrame_->OnMessage(winlite::WM_DROPFILES, [this](winlite::WPARAM drop, winlite::LPARAM) -> winlite::LRESULT {
+      OpenDroppedFiles(reinterpret_cast<winlite::HDROP>(drop));
+      return 0;
+    });
     mainFrame_->RestorePlacement(false);
     winlite::UpdateWindow(mainFrame_->m_hWnd);
     KillSplash();
@@ -126,14 +131,57 @@ bool CqzTavApp::InitInstance(const std::vector<std::string>& arguments, const st
   return false;
 }
 
+int CqzTavApp::InitComServer(const std::vector<std::string>& arguments) {
+  comServerInited_ = true;
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+    comServerInited_ = false;
+    throw shell::NewException(shell::kComInitFailed, kAppSource, __LINE__);
+  }
+  const RegistrationSwitches switches = RegistrationSwitches::Parse(arguments);
+  if (!switches.EndsProgram()) return 1;
+  ApplyRegistrationSwitches(switches, programPath_);
+  comServerInited_ = false;
+  CoUninitialize();
+  return 0;
+}
+
 int CqzTavApp::ExitInstance() {
   if (HasGlobalLogger()) GetGlobalLogger()->Log(5, "CqzTavApp::ExitInstance");
   CqzPrintMgr::Destroy();
+  if (comServerInited_) {
+    comServerInited_ = false;
+    CoUninitialize();
+  }
   if (measurements_) measurements_->CloseAllDocuments();
   activeObserver_.DisconnectAll();
   mainFrame_.reset();
-  if (measurementFiles_) measurementFiles_->WriteList();
+  SaveMeasurementRecentList();
+  // The class library's own exit keeps the standard settings: the recent workspaces.
+  if (workspaces_) workspaces_->WriteList();
   return 0;
+}
+
+mfclite::COleDocument* CqzTavApp::OpenDocumentFile(const std::string& path) {
+  return GetWorkspaceModel()->OpenDocumentFile(path);
+}
+
+void CqzTavApp::OpenDroppedFiles(winlite::HDROP drop) {
+  std::string unused;
+  const UINT count = winlite::DragQueryFile(drop, static_cast<UINT>(-1), unused);
+  std::vector<std::string> paths(count);
+  for (UINT index = 0; index < count; ++index) winlite::DragQueryFile(drop, index, paths[index]);
+  for (const std::string& path : paths) OpenDocumentFile(path);
+}
+
+void CqzTavApp::CreateMeasurementRecentList(int size) {
+  if (size == 0) return;
+  measurementFiles_ = std::make_unique<mfclite::CRecentFileList>(0, "Measurement Recent File List", "File%d", size,
+                                                                 kRecentDisplayLength);
+  measurementFiles_->ReadList();
+}
+
+void CqzTavApp::SaveMeasurementRecentList() {
+  if (measurementFiles_) measurementFiles_->WriteList();
 }
 
 void CqzTavApp::OnAbout() {
@@ -147,7 +195,7 @@ void CqzTavApp::AddToRecentFileList(const std::string& path) {
                            strcasecmp(path.c_str() + dot + 1, kMeasurementExtension) == 0;
   mfclite::CRecentFileList* list = measurement ? measurementFiles_.get() : workspaces_.get();
   if (list) list->Add(path);
-  if (measurement) UpdateRecentMeasurementMenu();
+  OnUpdateRecentMeasurement();
 }
 
 void CqzTavApp::PruneWorkspaceRecentList() {
@@ -158,4 +206,9 @@ void CqzTavApp::PruneWorkspaceRecentList() {
     removed = true;
   }
   if (removed) workspaces_->WriteList();
+}
+
+void CqzTavApp::GetRecentWorkspaces(std::vector<std::string>& paths) const {
+  if (!workspaces_) return;
+  for (int index = 0; index < workspaces_->GetCount(); ++index) paths.push_back((*workspaces_)[index]);
 }

@@ -9,11 +9,15 @@
 
 namespace {
 
+CqzTavApp* tavApp = nullptr;
 std::unique_ptr<CqzLogger> globalLogger;
 CqzTavMainFrame* mainFrame = nullptr;
 CqzTavStatusBar* statusBar = nullptr;
 
 }  // namespace
+
+CqzTavApp* GetTavApp() { return tavApp; }
+void SetTavApp(CqzTavApp* app) { tavApp = app; }
 
 // The common tools' process-wide pointer (which the exception reports to) names the logger.
 bool HasGlobalLogger() { return globalLogger != nullptr; }

@@ -7,6 +7,7 @@
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzWorkbookMode.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mdiwindows/qzWindowListDlg.h"
@@ -76,10 +77,13 @@ CqzTavMainFrame::CqzTavMainFrame()
   OnCommand(mainframe::kPreferences, [] { CPreferencesDialog().DoModal(); });
   OnCommand(mainframe::kExit, [this] { PostMessage(winlite::WM_CLOSE); });
   OnCommand(mainframe::kHelp, [this] { OnDefaultHelp(); });
-  OnCommand(mainframe::kWindowList, [this] { ListMeasurementWindows(GetWorksheets(), this); });
-  OnCommand(mainframe::kToolBars, [this] {
-    otlite::SECToolBarSheet sheet(GetToolBarManager(), this);
-    if (sheet.DoModal() == winlite::IDOK) RecalcLayout();
+  OnCommand(mainframe::kWindowList, [this] { OnMeasurementWindows(); });
+  OnCommand(mainframe::kToolBars, [this] { OnToolBars(); });
+  OnMessage(winlite::WM_QUERYENDSESSION,
+            [this](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT { return OnQueryEndSession() ? 1 : 0; });
+  OnMessage(winlite::WM_ENDSESSION, [this](winlite::WPARAM ending, winlite::LPARAM) -> winlite::LRESULT {
+    if (ending) OnClose();
+    return 0;
   });
 }
 
@@ -88,9 +92,11 @@ CqzTavMainFrame::~CqzTavMainFrame() {
   SetStatusBar(nullptr);
   statusBar_.reset();
   SetMainFrame(nullptr);
-  CqzWorkspaceModel::ReleaseInstance();
+  DestroyWorkspaceModel();
   logger_->Log(3, "Destroyed");
 }
+
+void CqzTavMainFrame::DestroyWorkspaceModel() { CqzWorkspaceModel::ReleaseInstance(); }
 
 bool CqzTavMainFrame::LoadFrame(const winlite::RECT& box, const std::string& programPath) {
   if (!CreateFrame(kFrameClass, kTitle, winlite::WS_CAPTION | winlite::WS_SYSMENU, box, 128)) return false;
@@ -103,7 +109,7 @@ bool CqzTavMainFrame::LoadFrame(const winlite::RECT& box, const std::string& pro
   // The workspace the frame shows, with the firmware-server connection that follows the state.
   GetWorkspaceModel();
   SetWorkbookMode(ReadWorkbookMode());
-  help_ = ::FindHelpFile(programPath);
+  InitHelpFile(programPath);
   applicationTitle_ = GetWindowText();
   return true;
 }
@@ -119,17 +125,30 @@ bool CqzTavMainFrame::CreateBars() {
                            statusBar_->GetPaneStyle(CqzTavStatusBar::kProgressPane) | otlite::SBPS_NOBORDERS);
   if (!statusBar_->CreateProgressControls()) return false;
   SetStatusBar(statusBar_.get());
-  // The frame goes on without its workspace bar when that cannot be made.
-  if (workspaceBar_.Create(m_hWnd, "Workspace", kWorkspaceStyle, kWorkspaceBarStyle, kWorkspaceBarId)) {
-    workspaceBar_.EnableDocking(otlite::CBRS_ALIGN_ANY);
-    workspaceBar_.DockControlBarEx(otlite::AFX_IDW_DOCKBAR_LEFT, 0.5f, kWorkspaceWidth);
-    AddControlBar(&workspaceBar_);
-    workspaceBar_.LoadState(kBarStateName);
-  }
+  CreateWorkspaceBar();
   GetToolBarManager().LoadState(kBarStateName);
   RecalcLayout();
   return true;
 }
+
+void CqzTavMainFrame::CreateWorkspaceBar() {
+  // The frame goes on without its workspace bar when that cannot be made.
+  if (!workspaceBar_.Create(m_hWnd, "Workspace", kWorkspaceStyle, kWorkspaceBarStyle, kWorkspaceBarId)) return;
+  workspaceBar_.EnableDocking(otlite::CBRS_ALIGN_ANY);
+  workspaceBar_.DockControlBarEx(otlite::AFX_IDW_DOCKBAR_LEFT, 0.5f, kWorkspaceWidth);
+  AddControlBar(&workspaceBar_);
+  workspaceBar_.LoadState(kBarStateName);
+}
+
+void CqzTavMainFrame::InitHelpFile(const std::string& programPath) { help_ = ::FindHelpFile(programPath); }
+
+void CqzTavMainFrame::OnToolBars() {
+  otlite::SECToolBarSheet sheet(GetToolBarManager(), this);
+  if (sheet.DoModal() == winlite::IDOK) RecalcLayout();
+}
+
+// The frame's own measurement windows: a window the workspace lost track of cannot be listed.
+void CqzTavMainFrame::OnMeasurementWindows() { ListMeasurementWindows(GetWorksheets(), this); }
 
 bool CqzTavMainFrame::RestorePlacement(bool minimisedAllowed) {
   return placement_.Restore(RegistryPaths::kMainframePlacementKey, minimisedAllowed);
@@ -187,14 +206,28 @@ winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
 void CqzTavMainFrame::OnClose() {
   // A print preview is closed by its own Close button first.
   if (mfclite::IsInPreviewMode(m_hWnd)) return;
+  // A failure on the way ends the run state, is shown and keeps the frame.
+  RunEndingTheRunOnFailure("Framework/qzTavMainFrame", [this] {
+    CqzWorkspaceModel* model = GetWorkspaceModel();
+    if (model->StopRunConfirm() != 0) return;
+    // Unsaved measurements, then the workspace, ask first and a Cancel keeps the frame; what the
+    // user chose not to save closes without asking again.
+    if (!model->SaveAllModified()) return;
+    model->MarkMeasurementsSaved(true);
+    GetToolBarManager().SaveState(kBarStateName);
+    if (workspaceBar_.m_hWnd) workspaceBar_.SaveState(kBarStateName);
+    placement_.Save(RegistryPaths::kMainframePlacementKey);
+    SECWorkbook::OnClose();
+  });
+}
+
+bool CqzTavMainFrame::OnQueryEndSession() {
+  if (!HasWorkspaceModel()) return true;
   CqzWorkspaceModel* model = GetWorkspaceModel();
-  if (model->StopRunConfirm() != 0) return;
-  // Unsaved measurements, then the workspace, ask first and a Cancel keeps the frame; what the
-  // user chose not to save closes without asking again.
-  if (!model->SaveAllModified()) return;
+  if (!model->SaveAllModified()) return false;
+  // The session ends without further questions; the model itself goes with the frame.
   model->MarkMeasurementsSaved(true);
-  GetToolBarManager().SaveState(kBarStateName);
-  if (workspaceBar_.m_hWnd) workspaceBar_.SaveState(kBarStateName);
-  placement_.Save(RegistryPaths::kMainframePlacementKey);
-  SECWorkbook::OnClose();
+  if (model->m_measurements) model->m_measurements->CloseAllDocuments();
+  model->CloseWorkspace(false);
+  return true;
 }

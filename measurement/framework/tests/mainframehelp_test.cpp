@@ -71,6 +71,7 @@ class MainFrameHelpTest : public ::testing::Test {
 TEST_F(MainFrameHelpTest, AContextOpensInTheHelpFileAndOtherRequestsOpenTheProductsHelp) {
   InstallHelpFile();
   MakeFrame();
+  EXPECT_EQ(frame_->GetHelpPath(), HelpFile() + ">$global_context");
   frame_->WinHelp(0x21F40, CqzTavMainFrame::kHelpContext);
   frame_->WinHelp(7, 3);
   frame_->SendMessage(winlite::WM_COMMAND, mainframe::kHelp, 0);

@@ -13,7 +13,7 @@ namespace {
 TEST(PreferenceDefinitionTest, TheShellsPreferencesDefaultToNoAndAnEmptyFolder) {
   VARIANT value;
   VariantInit(&value);
-  for (const CqzPreferenceDefinition* choice : {&PrefLoadLastWorkspace, &PrefHideWorkspaceOnRun}) {
+  for (const CqzPreferenceDef* choice : {&PrefLoadLastWorkspace, &PrefHideWorkspaceOnRun}) {
     ReadVariantOrDefault(value, *choice);
     EXPECT_EQ(value.vt, VT_I4);
     EXPECT_EQ(value.lVal, 1) << choice->Name();
@@ -32,11 +32,11 @@ TEST(PreferenceDefinitionTest, TheShellsPreferencesDefaultToNoAndAnEmptyFolder) 
 
 TEST(PreferenceDefinitionTest, EveryDefinitionEntersTheTableUnderItsNameText) {
   std::vector<std::string> names;
-  for (const auto& [text, definition] : CqzPreferenceDefinition::Table()) names.push_back(definition->Name());
+  for (const auto& [text, definition] : CqzPreferenceDef::Table()) names.push_back(definition->Name());
   for (const char* name : {"Load Last Workspace", "Hide Workspace on Run", "Default Save Directory"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
   // Keyed by the very text each was made with.
-  for (const auto& [text, definition] : CqzPreferenceDefinition::Table()) EXPECT_EQ(definition->Name(), text);
+  for (const auto& [text, definition] : CqzPreferenceDef::Table()) EXPECT_EQ(definition->Name(), text);
 }
 
 }  // namespace

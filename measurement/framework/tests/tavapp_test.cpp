@@ -43,6 +43,7 @@
 #include "testsupport/jitterports.h"
 #include "vyrbuildtree.h"
 #include "winlite/accelerator.h"
+#include "winlite/dropfiles.h"
 #include "winlite/filedialog.h"
 #include "winlite/menuitem.h"
 #include "winlite/messagespy.h"
@@ -132,6 +133,33 @@ class TavAppTest : public ::testing::Test {
     InstallJitterControl(true);
   }
 
+  // A plain start posts New Workspace for the message loop; a test that drives the frame by hand
+  // takes it out of the queue first (the other posted messages are handed over as the loop would).
+  static void TakeStartupNewWorkspace() {
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg))
+      if (msg.message != winlite::WM_COMMAND || msg.wParam != mainframe::kNewWorkspace) winlite::DispatchMessage(msg);
+  }
+
+  // A plain start (its New Workspace taken out of the queue) with a new, unsaved spectral-jitter
+  // measurement in it; null when either failed.
+  CqzMeasureDoc* StartWithNewJitter(CqzTavApp& app) {
+    if (!app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) return nullptr;
+    TakeStartupNewWorkspace();
+    PendJitter(app);
+    return GetWorkspaceModel()->CreateMeasurement(app.Measurements().m_pendingItem);
+  }
+
+  // The menu bar's items of a recent list's sixteen ids from its first one, as "<id> <text>".
+  static std::vector<std::string> RecentItems(CqzTavApp& app, unsigned first) {
+    std::vector<std::string> shown;
+    for (const otlite::PopupDef& popup : app.MainFrame()->GetMenuBar().GetMenu())
+      for (const otlite::MenuItemDef& item : popup.items)
+        if (item.id >= first && item.id < first + mainframe::kRecentMeasurements)
+          shown.push_back(std::to_string(item.id) + " " + item.text);
+    return shown;
+  }
+
   // The application's next measurement: spectral jitter "Jitter1" on the system DEMO.
   static void PendJitter(CqzTavApp& app) {
     CqzMeasureMultiDocTemplate& measurements = app.Measurements();
@@ -189,25 +217,38 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   DemoServer server;
   ASSERT_TRUE(server.Listening()) << server.Output();
   RememberServer(server);
-  // Two recent workspaces, the first of them gone.
+  // Three recent workspaces, the first two of them gone.
   const std::string kept = testing::TempDir() + "gaugedesk_kept_" + std::to_string(getpid()) + ".mws";
   std::ofstream(kept) << "workspace";
   mfclite::SetRegistryKey("Velmora", "Velmora 38605 Measurement");
   mfclite::WriteProfileString("Recent File List", "File1", "/nonexistent/Gone.mws");
-  mfclite::WriteProfileString("Recent File List", "File2", kept);
+  mfclite::WriteProfileString("Recent File List", "File2", "/nonexistent/AlsoGone.mws");
+  mfclite::WriteProfileString("Recent File List", "File3", kept);
   mfclite::SetRegistryKey("Elsewhere", "Other");
   InstallJitterControl(true);
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
-    // The profile lives under the product key; the missing workspace left the list at once.
+    // The profile lives under the product key; the missing workspaces left the list at once.
     EXPECT_EQ(mfclite::GetProfileRoot(), RegistryPaths::kProductKey);
     ASSERT_EQ(app.RecentWorkspaces().GetCount(), 1);
     EXPECT_EQ(app.RecentWorkspaces()[0], kept);
     EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File1", ""), kept);
     EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File2", "none"), "none");
+    EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File3", "none"), "none");
     EXPECT_EQ(app.RecentMeasurements().GetSize(), 10);
+    EXPECT_EQ(GetTavApp(), &app);
+    std::vector<std::string> recent;
+    app.GetRecentWorkspaces(recent);
+    EXPECT_EQ(recent, std::vector<std::string>{kept});
+    // No recent measurement yet: the Measurement menu's "Recent File" is grayed.
+    EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kFirstRecentMeasurement), winlite::MFS_GRAYED);
+    // A file dropped on the frame is opened as File opens it: a missing one is told.
+    EXPECT_TRUE(winlite::DropFiles(app.MainFrame()->m_hWnd, {"/nonexistent/Dropped.mcp"}));
+    EXPECT_NE(testing::PrintToString(boxes_).find("Dropped.mcp"), std::string::npos) << testing::PrintToString(boxes_);
+    boxes_.clear();
     app.AddToRecentFileList("/data/Eye1.MCP");
+    EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kFirstRecentMeasurement), 0u);
     app.AddToRecentFileList("/data/Bench.mws");
     app.AddToRecentFileList("/data/run.mcp/notes");
     EXPECT_EQ(app.RecentMeasurements().GetCount(), 1);
@@ -228,6 +269,18 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
     EXPECT_EQ(app.MainFrame()->StatusBar().GetPaneText(3), "Connected");
     EXPECT_EQ(app.MainFrame()->StatusBar().GetTipText(3), "System Connected");
     EXPECT_GE(app.Measurements().GetControlCount(), 1);
+    // The loop's first message is New Workspace: the selection sheet opens over the frame.
+    std::vector<std::string> dialogs;
+    winlite::SetMessageSpy([&dialogs](const winlite::MSG& msg) {
+      if (msg.message != winlite::WM_INITDIALOG) return;
+      dialogs.push_back(winlite::GetWindowText(msg.hwnd));
+      winlite::PostMessage(msg.hwnd, winlite::WM_COMMAND, winlite::IDCANCEL, 0);
+    });
+    winlite::MSG msg;
+    while (winlite::PeekMessage(msg)) winlite::DispatchMessage(msg);
+    winlite::SetMessageSpy(nullptr);
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_EQ(dialogs.front(), "Workspace") << testing::PrintToString(dialogs);
     app.MainFrame()->SetWorkspaceTitle("Bench");
     app.MainFrame()->UpdateFrameTitle("Eye1", true);
     EXPECT_EQ(app.MainFrame()->GetWindowText(), "Bench - Velmora 38605 Measurements - [Eye1 *]");
@@ -237,6 +290,7 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
     // The print manager goes first at exit.
     EXPECT_EQ(CqzPrintMgr::Get(), nullptr);
   }
+  EXPECT_EQ(GetTavApp(), nullptr);
   // The frame left its placement for the next start.
   CqzRegKey placement(HKEY_CURRENT_USER);
   ASSERT_TRUE(placement.Open(RegistryPaths::kMainframePlacementKey));
@@ -244,8 +298,11 @@ TEST_F(TavAppTest, AStartShowsTheFrameAndConnectsToTheRememberedServer) {
   EXPECT_TRUE(placement.GetDWordValue("WindowState", shown));
   EXPECT_EQ(shown, 1u);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
-  // The measurements were kept at exit.
+  // The measurements and the workspaces were kept at exit.
   EXPECT_EQ(mfclite::GetProfileString("Measurement Recent File List", "File1", ""), "/data/Eye1.MCP");
+  EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File1", ""), "/data/run.mcp/notes");
+  EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File2", ""), "/data/Bench.mws");
+  EXPECT_EQ(mfclite::GetProfileString("Recent File List", "File3", ""), kept);
   std::remove(kept.c_str());
   InstallJitterControl(false);
 }
@@ -279,14 +336,13 @@ TEST_F(TavAppTest, LoadLastWorkspaceReopensTheLastWorkspaceAndOneThatFailsSwitch
 
     // The Measurement menu lists the recent measurements; one that no longer opens leaves it.
     app.AddToRecentFileList("/nonexistent/Gone.mcp");
-    const auto recentItems = [&app] {
-      std::vector<std::string> shown;
-      for (const otlite::PopupDef& popup : app.MainFrame()->GetMenuBar().GetMenu())
-        for (const otlite::MenuItemDef& item : popup.items)
-          if (item.id >= 30000 && item.id < 30016) shown.push_back(std::to_string(item.id) + " " + item.text);
-      return shown;
-    };
+    const auto recentItems = [&app] { return RecentItems(app, mainframe::kFirstRecentMeasurement); };
     EXPECT_EQ(recentItems(), std::vector<std::string>{"30000 &1 Gone.mcp"});
+    // The File menu lists the recent workspaces, the last one first, each opening its file.
+    const std::string lastName = last.substr(last.find_last_of('/') + 1);
+    EXPECT_EQ(RecentItems(app, mainframe::kFirstRecentWorkspace), std::vector<std::string>{"57616 &1 " + lastName});
+    EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kFirstRecentWorkspace), 0u);
+    EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kFirstRecentWorkspace + 1), winlite::MFS_GRAYED);
     app.MainFrame()->SendMessage(winlite::WM_COMMAND, 30000);
     EXPECT_EQ(app.RecentMeasurements().GetCount(), 0);
     EXPECT_EQ(recentItems(), std::vector<std::string>{"30000 Recent File"});
@@ -352,6 +408,7 @@ TEST_F(TavAppTest, TheControlToolbarRunsAndStopsTheActiveMeasurement) {
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    TakeStartupNewWorkspace();
     CqzTavMainFrame& frame = *app.MainFrame();
     // Without a measurement there is nothing to run or prepare.
     EXPECT_EQ(frame.CommandState(mainframe::kRun), winlite::MFS_GRAYED);
@@ -439,6 +496,7 @@ TEST_F(TavAppTest, WhileAMeasurementRunsItsCommandsDoNothingByKeyToolbarOrMenuAn
   {
     CqzTavApp app;
     ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
+    TakeStartupNewWorkspace();
     CqzTavMainFrame& frame = *app.MainFrame();
     PendJitter(app);
     std::unique_ptr<CqzMeasureChildFrame> window =
@@ -587,11 +645,9 @@ TEST_F(TavAppTest, ClosingTheFrameAsksAboutUnsavedMeasurementsThenTheWorkspace) 
   ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
   {
     CqzTavApp app;
-    ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
-    CqzWorkspaceModel* model = GetWorkspaceModel();
-    PendJitter(app);
-    CqzMeasureDoc* doc = model->CreateMeasurement(app.Measurements().m_pendingItem);
+    CqzMeasureDoc* doc = StartWithNewJitter(app);
     ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+    CqzWorkspaceModel* model = GetWorkspaceModel();
     ASSERT_TRUE(doc->IsModified());
     ASSERT_TRUE(model->IsModified());
     const std::string measurementQuestion = "Save changes to " + doc->GetTitle() + "?";
@@ -620,6 +676,84 @@ TEST_F(TavAppTest, ClosingTheFrameAsksAboutUnsavedMeasurementsThenTheWorkspace) 
     app.ExitInstance();
   }
   EXPECT_EQ(boxes_.size(), 2u) << testing::PrintToString(boxes_);
+  InstallJitterControl(false);
+}
+
+TEST_F(TavAppTest, TheSessionsEndAsksAboutUnsavedWorkAndThenClosesTheMeasurements) {
+  DemoServer server;
+  ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
+  {
+    CqzTavApp app;
+    CqzMeasureDoc* doc = StartWithNewJitter(app);
+    ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+    CqzWorkspaceModel* model = GetWorkspaceModel();
+    const std::string measurementQuestion = "Save changes to " + doc->GetTitle() + "?";
+    CqzTavMainFrame& frame = *app.MainFrame();
+    const winlite::HWND shown = frame.m_hWnd;
+
+    // Cancel refuses the end of the session and keeps everything.
+    answers_ = {winlite::IDCANCEL};
+    EXPECT_EQ(frame.SendMessage(winlite::WM_QUERYENDSESSION), 0);
+    EXPECT_EQ(boxes_, std::vector<std::string>{measurementQuestion});
+    EXPECT_EQ(model->m_items.Value().size(), 1u);
+
+    // No to both agrees: the measurement window is gone, the frame and the model stay until the
+    // session really ends, which closes the frame without asking again.
+    boxes_.clear();
+    answers_ = {winlite::IDNO, winlite::IDNO};
+    EXPECT_EQ(frame.SendMessage(winlite::WM_QUERYENDSESSION), 1);
+    EXPECT_EQ(boxes_.size(), 2u) << testing::PrintToString(boxes_);
+    EXPECT_TRUE(frame.GetWorksheets().empty());
+    EXPECT_TRUE(winlite::IsWindow(shown));
+    EXPECT_TRUE(HasWorkspaceModel());
+    boxes_.clear();
+    frame.SendMessage(winlite::WM_ENDSESSION, 1);
+    EXPECT_FALSE(winlite::IsWindow(shown));
+    EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+    app.ExitInstance();
+  }
+  InstallJitterControl(false);
+}
+
+TEST_F(TavAppTest, APrintStartOpensTheFileAsksTheFrameForADirectPrintAndEnds) {
+  DemoServer server;
+  ASSERT_NO_FATAL_FAILURE(ServeAndInstallJitter(server));
+  const std::string saved = testing::TempDir() + "gaugedesk_print_" + std::to_string(getpid()) + ".mcp";
+  {
+    CqzTavApp app;
+    CqzMeasureDoc* doc = StartWithNewJitter(app);
+    ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+    ASSERT_TRUE(doc->DoSave(saved, true)) << testing::PrintToString(boxes_);
+    GetWorkspaceModel()->MarkMeasurementsSaved(true);
+    app.ExitInstance();
+  }
+  ResetSystemState();
+  boxes_.clear();
+  // The print itself (direct, on the printer given) is the print manager's, tested with it.
+  const struct {
+    std::vector<std::string> line;
+    std::size_t items;
+  } cases[] = {{{"-p", saved}, 1}, {{"-pt", saved, "Laser", "winspool", "LPT1:"}, 1}, {{"-p", "/nonexistent/Gone.mcp"}, 0}};
+  for (const auto& c : cases) {
+    std::vector<unsigned> commands;
+    winlite::SetMessageSpy([&commands](const winlite::MSG& msg) {
+      if (msg.message == winlite::WM_COMMAND && msg.hwnd == (GetMainFrame() ? GetMainFrame()->m_hWnd : nullptr))
+        commands.push_back(static_cast<unsigned>(msg.wParam));
+    });
+    {
+      CqzTavApp app;
+      EXPECT_FALSE(app.InitInstance(c.line, "/opt/velmora/bin/gaugedesk")) << c.line[1];
+      EXPECT_FALSE(app.HasSplash());
+      EXPECT_EQ(GetWorkspaceModel()->m_items.Value().size(), c.items) << c.line[1];
+      app.ExitInstance();
+    }
+    winlite::SetMessageSpy(nullptr);
+    EXPECT_EQ(commands, c.items ? std::vector<unsigned>{mainframe::kPrintDirect} : std::vector<unsigned>{}) << c.line[1];
+    ResetSystemState();
+  }
+  // The missing file was told.
+  EXPECT_EQ(boxes_.size(), 1u) << testing::PrintToString(boxes_);
+  std::remove(saved.c_str());
   InstallJitterControl(false);
 }
 

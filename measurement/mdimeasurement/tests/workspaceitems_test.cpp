@@ -446,6 +446,7 @@ TEST_F(WorkspaceItemsTest, PrintPreviewPrintAndPageSetupGoToThePrintManagerForTh
   ASSERT_NE(NewMeasurement("Eye1"), nullptr) << testing::PrintToString(boxes_);
   CqzMeasureView* eye1 = model_->m_activeMeasurement.Value();
   ASSERT_NE(NewMeasurement("Eye2"), nullptr) << testing::PrintToString(boxes_);
+  CqzMeasureView* eye2 = model_->m_activeMeasurement.Value();
   ASSERT_EQ(manager.GetPrintableCount(), 2u);
   model_->SetActiveItem(eye1);
 
@@ -489,6 +490,16 @@ TEST_F(WorkspaceItemsTest, PrintPreviewPrintAndPageSetupGoToThePrintManagerForTh
   EXPECT_EQ(chosen, 0);
   EXPECT_EQ(dialogs_, (std::vector<std::string>{"Print to File: "})) << testing::PrintToString(dialogs_);
   EXPECT_TRUE(chosen_.empty());
+
+  // The direct print (a print start's) goes to the held printer without the print dialog: the
+  // active measurement's file is asked for only.
+  dialogs_.clear();
+  chosen_ = {File("direct.pdf")};
+  model_->SetActiveItem(eye2);
+  ASSERT_TRUE(target.OnWndMsg(winlite::WM_COMMAND, 57608, 0, result));
+  EXPECT_EQ(dialogs_, (std::vector<std::string>{"Print to File: "})) << testing::PrintToString(dialogs_);
+  EXPECT_TRUE(chosen_.empty());
+  EXPECT_EQ(manager.GetPrintable(static_cast<unsigned>(manager.GetCurrentIndex())), eye2);
 
   // Page Setup opens the manager's printer choice.
   commandWithDialog(57605, "Print Setup", [&](winlite::HWND dialog) { driver.Click(winlite::GetDlgItem(dialog, winlite::IDCANCEL)); });

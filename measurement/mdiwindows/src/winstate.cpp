@@ -17,6 +17,12 @@ otlite::SECWorkbook* WorkbookOf(winlite::HWND frame) {
 
 std::string CqzWinState::GetTitle() const { return winlite::GetWindowText(frame_); }
 
+bool CqzWinState::IsActive() const {
+  if (!winlite::IsWindow(frame_)) return false;
+  const otlite::SECWorkbook* workbook = WorkbookOf(frame_);
+  return workbook != nullptr && workbook->GetActiveWorksheet() == frame_;
+}
+
 bool CqzWinState::Close() {
   winlite::SendMessage(frame_, winlite::WM_CLOSE, 0, 0);
   return !winlite::IsWindow(frame_);

@@ -79,8 +79,12 @@ TEST_F(WindowListDlgTest, TitlesAreSortedAndActivatingBringsUpTheWindowOfTheTitl
   EXPECT_EQ(Entries(), (std::vector<std::string>{"Alpha", "mid", "Zeta"}));
   EXPECT_EQ(Selected(), 0);
   EXPECT_EQ(frame_.GetActiveWorksheet(), sheets_[2]->m_hWnd);
+  EXPECT_TRUE(windows_[2]->IsActive());
+  EXPECT_FALSE(windows_[1]->IsActive());
   Press(CqzWindowListDlg::kActivate);
   EXPECT_EQ(frame_.GetActiveWorksheet(), sheets_[1]->m_hWnd);
+  EXPECT_TRUE(windows_[1]->IsActive());
+  EXPECT_FALSE(windows_[2]->IsActive());
   EXPECT_FALSE(DialogOpen());
 }
 

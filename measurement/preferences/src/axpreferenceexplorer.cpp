@@ -26,7 +26,7 @@ VARIANT CqzAXPreferenceExplorer::GetPreference(const char* name) const {
   return value;
 }
 
-VARIANT& CqzAXPreferenceExplorer::ReadVariantOrDefault(VARIANT& out, const CqzPreferenceDefinition& definition) const {
+VARIANT& CqzAXPreferenceExplorer::ReadVariantOrDefault(VARIANT& out, const CqzPreferenceDef& definition) const {
   VariantClear(&out);
   out = GetPreference(definition.Name().c_str());
   if (out.vt == VT_EMPTY) CopyPreferenceValue(out, definition.Default());

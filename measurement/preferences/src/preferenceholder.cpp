@@ -36,7 +36,7 @@ void CqzPreferenceHolder::Load() {
     items_.emplace(name, std::move(property));
   }
   key_.Close();
-  for (const auto& [text, definition] : CqzPreferenceDefinition::Table()) {
+  for (const auto& [text, definition] : CqzPreferenceDef::Table()) {
     if (items_.count(definition->Name()) != 0) continue;
     items_.emplace(definition->Name(), std::unique_ptr<CQZPreferenceProperty>(CQZPreferenceProperty::FromDefinition(*definition)));
   }

@@ -79,7 +79,7 @@ std::string CQZPreferenceProperty::GetStoredText() const {
   return text;
 }
 
-CQZPreferenceProperty* CQZPreferenceProperty::FromDefinition(const CqzPreferenceDefinition& definition) {
+CQZPreferenceProperty* CQZPreferenceProperty::FromDefinition(const CqzPreferenceDef& definition) {
   auto* property = new CQZPreferenceProperty;
   property->name_ = definition.Name();
   property->StoreValue(definition.Default());

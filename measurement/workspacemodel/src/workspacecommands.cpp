@@ -41,6 +41,7 @@ constexpr CommandRule kRules[] = {
     {32793, Needs::kNotRunning},            // Server Connection
     {32785, Needs::kNotRunning},            // Preferences
     {57607, Needs::kIdleMeasurement},       // Print
+    {57608, Needs::kIdleMeasurement},       // Print without the dialog
     {57609, Needs::kIdleMeasurement},       // Print Preview
 };
 

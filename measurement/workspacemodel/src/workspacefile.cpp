@@ -74,7 +74,7 @@ bool CqzWorkspaceModel::OnOpenDocument(const std::string& path) {
       opened = false;
     } else {
       LoadMDIItemsFromStorage(m_lpRootStg);
-      if (HasMainFrame()) GetMainFrame()->LoadFromStorage(m_lpRootStg);
+      if (HasMainFrame()) GetMainFrame()->LoadFrameState(m_lpRootStg);
       reopened = ReopenLoadedItems(path);
     }
     if (!opened) OnNewDocument();
@@ -141,7 +141,7 @@ void CqzWorkspaceModel::SaveToStorage() {
   information.kind = SqzFileInformation::kWorkspace;
   WriteFileInformation(m_lpRootStg, information);
   SaveMDIItemsToStorage(m_lpRootStg);
-  if (HasMainFrame()) GetMainFrame()->SaveToStorage(m_lpRootStg);
+  if (HasMainFrame()) GetMainFrame()->SaveFrameState(m_lpRootStg);
 }
 
 CqzMDICollectionItem* CqzWorkspaceModel::FindItem(const std::string& path) {

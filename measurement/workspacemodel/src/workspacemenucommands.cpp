@@ -61,17 +61,19 @@ void EditMeasurementConnection() {
     GetWorkspaceModel()->OpenDocumentFile(path, {}, true);
 }
 
-// Print Preview and Print act on the active measurement; nothing without the print manager.
-void PrintCommand(bool preview) {
+// Print Preview, Print and the direct print (no print dialog) act on the active measurement;
+// nothing without the print manager.
+enum class PrintKind { kDialog, kDirect, kPreview };
+void PrintCommand(PrintKind kind) {
   CqzPrintMgr* printing = CqzPrintMgr::Get();
   if (!printing) return;
   CqzMeasureView* active = GetWorkspaceModel()->m_activeMeasurement.Value();
-  if (preview) {
+  if (kind == PrintKind::kPreview) {
     if (active) printing->PrintPreview(active);
     return;
   }
   if (active) printing->SelectPrintable(active);
-  printing->Print(FALSE);
+  printing->Print(kind == PrintKind::kDirect ? TRUE : FALSE);
 }
 
 }  // namespace
@@ -99,8 +101,9 @@ void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
   target.OnCommand(57637, [] { GetWorkspaceModel()->m_clipboardFocus.Paste(); });
   target.OnCommand(32782, [] { GetWorkspaceModel()->m_clipboardFocus.Delete(); });
   target.OnCommand(32836, [] { EditMeasurementConnection(); });
-  target.OnCommand(57607, [] { PrintCommand(false); });
-  target.OnCommand(57609, [] { PrintCommand(true); });
+  target.OnCommand(57607, [] { PrintCommand(PrintKind::kDialog); });
+  target.OnCommand(57608, [] { PrintCommand(PrintKind::kDirect); });
+  target.OnCommand(57609, [] { PrintCommand(PrintKind::kPreview); });
   target.OnCommand(57605, [] {
     if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->PrintSetup();
   });

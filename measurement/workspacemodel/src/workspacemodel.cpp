@@ -62,14 +62,5 @@ int CqzWorkspaceModel::StopRunConfirm() {
 }
 
 void CqzWorkspaceModel::OnStopCommand() {
-  try {
-    GetSystemState()->SetStopped();
-  } catch (CqzException* failure) {
-    GetSystemState()->EndRun();
-    failure->ReportError();
-    delete failure;
-  } catch (...) {
-    GetSystemState()->EndRun();
-    shell::Report(shell::kUnknownException, "Workspace Model/qzWorkspaceModel", __LINE__);
-  }
+  RunEndingTheRunOnFailure("Workspace Model/qzWorkspaceModel", [] { GetSystemState()->SetStopped(); });
 }

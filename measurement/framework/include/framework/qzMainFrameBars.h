@@ -30,6 +30,8 @@ enum Command : unsigned {
   kCopy = 57634,
   kPaste = 57637,
   kPrint = 57607,
+  // Print without the print dialog, as a print start of the program asks.
+  kPrintDirect = 57608,
   kPrintPreview = 57609,
   kPageSetup = 57605,
   kDelete = 32782,

@@ -5,9 +5,14 @@
 
 class CqzLogger;
 class CqzSystemState;
+class CqzTavApp;
 class CqzTavMainFrame;
 class CqzTavStatusBar;
 class CqzWorkspaceModel;
+
+// The application object registers itself while it lives; null outside that time.
+CqzTavApp* GetTavApp();
+void SetTavApp(CqzTavApp* app);
 
 // The global logger ("Global Logger", GetGlobalLogger), made by the application object and
 // deleted with it; null outside that time.

@@ -62,6 +62,8 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
   // command does nothing, from the menu, a toolbar or a key alike.
   winlite::UINT CommandState(winlite::UINT id) const;
   const HelpSetup& Help() const { return help_; }
+  // The help file with its window, "<file>><window>", as the help viewer takes it.
+  std::string GetHelpPath() const { return help_.Path(); }
   // Every help request of the program: the context command (kHelpContext) opens the help file at
   // the context, any other the product's help. A missing help file, or a help that does not
   // open, is told in a warning box.
@@ -79,9 +81,16 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
   void Serialize(mfclite::CArchive& archive) { workspaceBar_.Serialize(archive); }
   // Writes the settings into the workspace's "QZ MainFrame" stream, committed only if current;
   // the class library's file and archive exceptions on failure.
-  void SaveToStorage(IStorage* root);
+  void SaveFrameState(IStorage* root);
   // Reads them back from the stream when it is not empty (it is made when missing).
-  void LoadFromStorage(IStorage* root);
+  void LoadFrameState(IStorage* root);
+  // The session's end asks about unsaved measurements and the workspace (false when refused) and
+  // then closes them all.
+  bool OnQueryEndSession();
+  // Measurements...: the list of the open measurement windows.
+  void OnMeasurementWindows();
+  // Tool Bars...: the toolbar sheet, modal.
+  void OnToolBars();
 
  protected:
   // Asks first while the system runs, then about unsaved measurements and the workspace (a Cancel
@@ -92,6 +101,12 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
 
  private:
   bool CreateBars();
+  // The docking workspace bar on the left; the frame goes on without it when it cannot be made.
+  void CreateWorkspaceBar();
+  // The help file: the registry's, else from the environment, else beside the program.
+  void InitHelpFile(const std::string& programPath);
+  // The workspace model goes with the frame.
+  static void DestroyWorkspaceModel();
 
   std::unique_ptr<CqzLogger> logger_;
   std::unique_ptr<CqzTavStatusBar> statusBar_;

@@ -12,6 +12,8 @@ class IqzWindowState {
  public:
   virtual ~IqzWindowState() = default;
   virtual std::string GetTitle() const = 0;
+  // Whether the window is the active one (a worksheet: its workbook's active worksheet).
+  virtual bool IsActive() const = 0;
   // Asks the window to close (WM_CLOSE); true when it no longer exists afterwards.
   virtual bool Close() = 0;
   virtual void BringToTop() = 0;
@@ -25,6 +27,7 @@ class CqzWinState : public IqzWindowState {
  public:
   explicit CqzWinState(winlite::HWND frame) : frame_(frame) {}
   std::string GetTitle() const override;
+  bool IsActive() const override;
   bool Close() override;
   void BringToTop() override;
 

@@ -5,7 +5,7 @@
 #include "com/variant.h"
 #include "preferences/qzPreferenceHolder.h"
 
-class CqzPreferenceDefinition;
+class CqzPreferenceDef;
 
 // The one store of the process, on the program's "Preferences" key. Readers ask with the
 // definition of the preference they want and get its default until a value is stored.
@@ -24,7 +24,7 @@ class CqzAXPreferenceExplorer {
   CQZPreferenceProperty* GetItem(int index) const { return holder_.GetItem(index); }
   // A copy of the value; VT_EMPTY for an unknown name, VT_ERROR when the copy fails.
   VARIANT GetPreference(const char* name) const;
-  VARIANT& ReadVariantOrDefault(VARIANT& out, const CqzPreferenceDefinition& definition) const;
+  VARIANT& ReadVariantOrDefault(VARIANT& out, const CqzPreferenceDef& definition) const;
   // E_FAIL for an unknown name; else sets the value and writes what changed.
   HRESULT SetPreference(const char* name, const VARIANT& value);
   void Save() { holder_.Save(); }

@@ -8,7 +8,7 @@
 
 #include "com/variant.h"
 
-class CqzPreferenceDefinition;
+class CqzPreferenceDef;
 
 // A preference of the store and a row of the property grid. It keeps the value with the text
 // that shows it and refuses texts that do not fit its type. Stored as one line: display text,
@@ -29,7 +29,7 @@ class CQZPreferenceProperty {
 
   // New preferences, owned by the caller: from a compiled-in definition, and from a stored
   // line under the registry value's name.
-  static CQZPreferenceProperty* FromDefinition(const CqzPreferenceDefinition& definition);
+  static CQZPreferenceProperty* FromDefinition(const CqzPreferenceDef& definition);
   static CQZPreferenceProperty* ParseStoredText(const std::string& name, const char* data);
 
   std::string GetStoredText() const;

@@ -1,6 +1,8 @@
 // qzSystemState.h - where the application stands towards the instrument
 #pragma once
 
+#include <functional>
+
 #include "workspacemodel/qzRunFlags.h"
 
 // The application-wide run flags (GetSystemState): the status bar shows them, the firmware-server
@@ -23,3 +25,7 @@ class CqzSystemState : public CqzRunFlags {
  private:
   bool retrying_ = false;
 };
+
+// Runs the work; a failure in it (a new CqzException, deleted here, or anything else, shown as
+// 0xE000000C from the source) ends the run of the system state and is shown.
+void RunEndingTheRunOnFailure(const char* source, const std::function<void()>& work);

@@ -49,6 +49,8 @@ public:
   void OnMessage(UINT message, MessageHandler handler) { messages_[message] = std::move(handler); }
   void OnCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
   void OnNotify(int id, int code, std::function<void(NMHDR*)> handler) { notifies_[{id, code}] = std::move(handler); }
+  // The command leaves the map: the window no longer takes it.
+  void RemoveCommand(int id) { commands_.erase(id); }
   // Whether the map has a handler for the command (menus show the others grayed).
   bool HasCommandHandler(int id) const { return commands_.count(id) != 0; }
   // Looks the message up in the map; false when no handler takes it.
