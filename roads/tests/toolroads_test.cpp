@@ -43,12 +43,15 @@ TEST(ToolRoadsTest, EachToolsWindowComesUpAndClosesWithoutAFailure) {
 }
 
 // The workbench registers its components the first time, finds the server listening instead of
-// starting one, and its frame comes up without a message about the connection.
+// starting one, and its frame comes up, offering a new workspace, without a message about the
+// connection.
 TEST(ToolRoadsTest, TheWorkbenchRegistersItsComponentsAndConnectsToTheListeningServer) {
   DevRoad road;
   ASSERT_TRUE(road.ServerListening()) << road.ServerOutput();
   const std::string frame = "Velmora 38605 Measurements";
-  const DevRoad::Outcome outcome = road.Run({"workbench"}, {"wait|" + frame, "close|" + frame});
+  // A plain start offers a new workspace; Cancel leaves the empty frame.
+  const DevRoad::Outcome outcome =
+      road.Run({"workbench"}, {"wait|Workspace", "click|Workspace|2", "wait|" + frame, "close|" + frame});
   EXPECT_EQ(outcome.code, 0) << outcome.output << Joined(outcome.transcript);
   EXPECT_EQ(Joined(outcome.transcript), "") << outcome.output;
   EXPECT_EQ(outcome.output.find("starting one"), std::string::npos) << outcome.output;
