@@ -13,6 +13,7 @@
 #include "serialtester/fetch/fetch.h"
 #include "serialtester/frame/happenings.h"
 #include "serialtester/frame/interfacelock.h"
+#include "serialtester/frame/massmemory.h"
 #include "serialtester/modules/module.h"
 #include "serialtester/frame/status.h"
 #include "serialtester/frame/statusmodel.h"
@@ -45,14 +46,14 @@ LumiApplication::LumiApplication(FirmwareInterface* firmware, ParserClass* parse
       clients_(new LumiClientTable),
       queue_(new LumiTransActionQueue),
       interfaceLock_(new LumiInterfaceLock(access_.SessionMutex())),
-      unavailable_(new LumiUniformWorker(this, LumiUniformWorker::kRefuse)),
+      unavailable_(new LumiUniformWorker(this)),
       status_(new LumiStatus(this)),
       system_(new LumiSystem(this)),
       fetch_(new LumiFetch(this)),
       generator_(new LumiGenerator(this)),
       analyzer_(new LumiAnalyzer(this)),
       diagnostic_(new LumiDiagnostic(this, system_.get())),
-      massMemory_(new LumiUniformWorker(this, LumiUniformWorker::kAccept)),
+      massMemory_(new LumiMassMemory(this)),
       test_(new LumiTest(this)) {
   std::fill(std::begin(workers_), std::end(workers_), unavailable_.get());
   workers_[kGeneratorSlot] = generator_.get();

@@ -111,7 +111,7 @@ unsigned long ItemPin(const LumiTransActionItem& item) {
 
 LumiModule::LumiModule(LumiApplication* application)
     : LumiTransActionAware(application),
-      unavailable_(new LumiUniformWorker(application, LumiUniformWorker::kRefuse)) {}
+      unavailable_(new LumiUniformWorker(application)) {}
 
 LumiModule::~LumiModule() = default;
 
@@ -181,7 +181,7 @@ ExState LumiModule::Select(const LumiTransActionItem& item, bool query,
     if (rows[row].pin != pin) continue;
     pinListed = true;
     if (rows[row].query != query || !ListsSubCode(rows[row].subCodes, item.subCode)) continue;
-    // Workers not built yet leave their commands not available.
+    // A worker whose set-up failed leaves its commands not available.
     target = Worker(rows[row].target);
     if (target == nullptr) target = unavailable_.get();
     uncounted = rows[row].target == kSequencer && sequencer_ && !query &&
