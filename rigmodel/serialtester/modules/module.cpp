@@ -229,7 +229,7 @@ ExState LumiModule::Execute(LumiTransActionItem&, ConditionList&) { return 0; }
 LumiAnalyzer::LumiAnalyzer(LumiApplication* application) : LumiModule(application) {}
 
 // No fetch cycle may reach the measurement once it goes.
-LumiAnalyzer::~LumiAnalyzer() { Application()->Fetch().Unregister(this); }
+LumiAnalyzer::~LumiAnalyzer() { Application()->Fetch().UnregisterAnalyzer(this); }
 
 ExState LumiAnalyzer::InitAnalyzer(ConditionList& conditions) {
   ExState worst = InitModule(LumiFirmwareAccess::kAnalyzer, nullptr, conditions);
