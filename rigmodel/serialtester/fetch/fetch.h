@@ -42,8 +42,9 @@ public:
 
   void RegisterGenerator(LumiModule* module);
   void RegisterAnalyzer(LumiModule* module);
-  // Forgets module wherever it is registered.
-  void Unregister(LumiModule* module);
+  // Forget module when it is the registered one (module destructors).
+  void UnregisterGenerator(LumiModule* module);
+  void UnregisterAnalyzer(LumiModule* module);
   // Operation complete is reported once every registered module is idle.
   void RequestIdleWait() { idleWait_ = true; }
   // Whether cycles come: the thread runs and the loop is enabled.

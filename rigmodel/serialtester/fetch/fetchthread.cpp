@@ -62,9 +62,13 @@ void LumiFetch::RegisterAnalyzer(LumiModule* module) {
   if (analyzer_ == nullptr) analyzer_ = module;
 }
 
-void LumiFetch::Unregister(LumiModule* module) {
+void LumiFetch::UnregisterGenerator(LumiModule* module) {
   MutexHold hold(mutex_);
   if (generator_ == module) generator_ = nullptr;
+}
+
+void LumiFetch::UnregisterAnalyzer(LumiModule* module) {
+  MutexHold hold(mutex_);
   if (analyzer_ == module) analyzer_ = nullptr;
 }
 

@@ -34,9 +34,9 @@ int ConnectStreamWithin(int handle, const sockaddr_in& peer, int timeoutMs) {
 
 }  // namespace
 
-LumiLanSocket::~LumiLanSocket() { Close(); }
+cLanSocket::~cLanSocket() { Close(); }
 
-int LumiLanSocket::Connect(const std::string& host, unsigned port, int timeoutMs) {
+int cLanSocket::Connect(const std::string& host, unsigned port, int timeoutMs) {
   if (Connected()) return -2;
   in_addr address{};
   if (port > 65535 || !rigwire::ResolveIpv4Host(host.c_str(), address)) return -1;
@@ -58,7 +58,7 @@ int LumiLanSocket::Connect(const std::string& host, unsigned port, int timeoutMs
   return 0;
 }
 
-bool LumiLanSocket::Flush() {
+bool cLanSocket::Flush() {
   while (!queued_.empty()) {
     const ssize_t sent = send(handle_, queued_.data(), queued_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent > 0) {
@@ -72,7 +72,7 @@ bool LumiLanSocket::Flush() {
   return true;
 }
 
-int LumiLanSocket::Send(const void* data, std::size_t length) {
+int cLanSocket::Send(const void* data, std::size_t length) {
   if (!Connected()) return -1;
   if (length >= 3 && std::memcmp(data, "EOF", 3) == 0) {
     Close();
@@ -89,7 +89,7 @@ int LumiLanSocket::Send(const void* data, std::size_t length) {
   return 0;
 }
 
-void LumiLanSocket::Close() {
+void cLanSocket::Close() {
   if (handle_ >= 0) ::close(handle_);
   handle_ = -1;
   queued_.clear();

@@ -7,16 +7,16 @@
 // A TCP client that sends whole records without ever blocking the sender: what the peer does
 // not take at once waits in the connection's queue and goes out before the next record; a peer
 // that falls more than kMaxQueuedBytes behind is closed, as is one that resets.
-//   LumiLanSocket socket;
+//   cLanSocket socket;
 //   if (socket.Connect("127.0.0.1", 5000, 3000) == 0) socket.Send(record, size);
-class LumiLanSocket {
+class cLanSocket {
 public:
   static constexpr std::size_t kMaxQueuedBytes = 4 * 844;
 
-  LumiLanSocket() = default;
-  ~LumiLanSocket();
-  LumiLanSocket(const LumiLanSocket&) = delete;
-  LumiLanSocket& operator=(const LumiLanSocket&) = delete;
+  cLanSocket() = default;
+  ~cLanSocket();
+  cLanSocket(const cLanSocket&) = delete;
+  cLanSocket& operator=(const cLanSocket&) = delete;
 
   // 0 when connected; -2 when already connected, -1 when no socket can be made or the host is
   // unknown, else the error number of the connect (ETIMEDOUT after timeoutMs).

@@ -14,7 +14,7 @@
 struct LumiSocketList::Connection {
   Dstring host;
   unsigned long port = 0;
-  LumiLanSocket socket;
+  cLanSocket socket;
 };
 
 LumiSocketList::LumiSocketList() = default;

@@ -11,7 +11,7 @@
 #include "basetypes/mutex.h"
 
 class ConditionList;
-class LumiLanSocket;
+class cLanSocket;
 class LumiResultTable;
 
 // The TCP peers that clients named with FETCh:SOCKet:CONNect. Connecting, the close marker and

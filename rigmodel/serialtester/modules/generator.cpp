@@ -36,7 +36,7 @@ constexpr unsigned long kExternalClock = 1;
 LumiGenerator::LumiGenerator(LumiApplication* application)
     : LumiModule(application), lastFrequency_(9.91e37) {}
 
-LumiGenerator::~LumiGenerator() { Application()->Fetch().Unregister(this); }
+LumiGenerator::~LumiGenerator() { Application()->Fetch().UnregisterGenerator(this); }
 
 ExState LumiGenerator::InitGenerator(ConditionList& conditions) {
   const ExState state = InitModule(LumiFirmwareAccess::kGenerator, &delayControl_, conditions);

@@ -181,7 +181,7 @@ ExState LumiModule::Select(const LumiTransActionItem& item, bool query,
     if (rows[row].pin != pin) continue;
     pinListed = true;
     if (rows[row].query != query || !ListsSubCode(rows[row].subCodes, item.subCode)) continue;
-    // Workers not built yet leave their commands not available.
+    // A worker whose set-up failed leaves its commands not available.
     target = Worker(rows[row].target);
     if (target == nullptr) target = unavailable_.get();
     uncounted = rows[row].target == kSequencer && sequencer_ && !query &&
@@ -229,7 +229,7 @@ ExState LumiModule::Execute(LumiTransActionItem&, ConditionList&) { return 0; }
 LumiAnalyzer::LumiAnalyzer(LumiApplication* application) : LumiModule(application) {}
 
 // No fetch cycle may reach the measurement once it goes.
-LumiAnalyzer::~LumiAnalyzer() { Application()->Fetch().Unregister(this); }
+LumiAnalyzer::~LumiAnalyzer() { Application()->Fetch().UnregisterAnalyzer(this); }
 
 ExState LumiAnalyzer::InitAnalyzer(ConditionList& conditions) {
   ExState worst = InitModule(LumiFirmwareAccess::kAnalyzer, nullptr, conditions);

@@ -17,7 +17,7 @@ class LumiSequencer;
 
 // A module is the target of SOURce, OUTPut, INPut and SENSe: it routes each command by pin and
 // sub code to the worker that carries it out and refuses combinations it does not support.
-// Workers not built yet stand in as a worker that answers KESS_FUNCTION_NOT_AVAILABLE.
+// A worker whose set-up failed stands in as one that answers KESS_FUNCTION_NOT_AVAILABLE.
 //   LumiGenerator generator(&application);
 //   generator.InitGenerator(conditions);
 //   generator.Poll(table, conditions);  // from the fetch thread

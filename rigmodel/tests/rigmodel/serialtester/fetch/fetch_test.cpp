@@ -58,14 +58,14 @@ protected:
     ASSERT_TRUE(Start());
     ASSERT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);
     PortableSleepMS(250);  // a cycle that had begun ends
-    fetch().Unregister(&lumi->Generator());
-    fetch().Unregister(&lumi->Analyzer());
+    fetch().UnregisterGenerator(&lumi->Generator());
+    fetch().UnregisterAnalyzer(&lumi->Analyzer());
     module = std::make_unique<FakeModule>(lumi.get());
     fetch().RegisterGenerator(module.get());
   }
   void TearDown() override {
     fetch().SetTickClock(PortableGetTickCount);
-    fetch().Unregister(module.get());
+    fetch().UnregisterGenerator(module.get());
   }
   LumiFetch& fetch() { return lumi->Fetch(); }
   std::string Ask(const std::string& query) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../loopbackpeer.h"
+#include "../fixture.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "conditiontokens.h"
@@ -199,6 +200,38 @@ TEST_F(LumiSocketListTest, TheListHoldsAtMostItsLimitOfConnections) {
   EXPECT_EQ(Connect(listeners.back()->Port()), 2);
   EXPECT_EQ(tokens, Strings{"LUMI_SOCKET_TOO_MANY_CONNECTIONS"});
   EXPECT_EQ(Connect(listeners.front()->Port()), 0) << "replacing one stays within the limit";
+}
+
+// The commands a client sends, with the application's own fetch rounds feeding the peer.
+class LumiSocketCommandTest : public LumiFixture {};
+
+TEST_F(LumiSocketCommandTest, CommandsConnectListAndDisconnectAPeerThatReceivesTheRounds) {
+  ASSERT_TRUE(Start());
+  Listener listener;
+  const std::string port = std::to_string(listener.Port());
+  ASSERT_EQ(Call(kA, ":_A:FETC:SOCK:CONN?"), 0);
+  EXPECT_EQ(answer, "");
+  ASSERT_EQ(Call(kA, ":_A:FETC:SOCK:CONN \"127.0.0.1\"," + port), 0);
+  EXPECT_EQ(TakeErrors(kA), Strings{});
+  const int peer = listener.Accept();
+  ASSERT_EQ(Call(kA, ":_A:FETC:SOCK:CONN?"), 0);
+  EXPECT_EQ(answer, "127.0.0.1," + port);
+  const RecordBytes first = ReadExactly(peer, kRecord, 10000);
+  ASSERT_EQ(first.size(), kRecord) << "a fetch round sends one record";
+  EXPECT_EQ(Word(first), 987654321u);
+  ASSERT_EQ(Call(kA, ":_A:FETC:SOCK:DISC \"127.0.0.1\"," + port), 0);
+  const RecordBytes rest = ReadExactly(peer, 1 << 20, 10000);
+  ASSERT_GE(rest.size(), 4u);
+  EXPECT_EQ(rest.size() % kRecord, 4u) << "whole records, then the close marker";
+  EXPECT_EQ(Word(rest, rest.size() - 4), 123456789u);
+  ASSERT_EQ(Call(kA, ":_A:FETC:SOCK:CONN?"), 0);
+  EXPECT_EQ(answer, "");
+
+  listener.StopListening();
+  EXPECT_EQ(Call(kA, ":_A:FETC:SOCK:CONN \"127.0.0.1\"," + port), 1);
+  EXPECT_EQ(TakeErrors(kA), Strings{"LUMI_SOCKET_CONNECTION_FAILED"});
+  ASSERT_EQ(Call(kA, ":_A:FETC:SOCK:CONN?"), 0);
+  EXPECT_EQ(answer, "");
 }
 
 }  // namespace
