@@ -210,3 +210,33 @@ TEST_F(FirmwareServerTest, AQueryWithoutApplicationIsAnsweredAndItsErrorQueued) 
     EXPECT_EQ(socket.ReadUntil("\n"), noHandle);
   }
 }
+
+// On the serial tester's hardware the server first starts the outside LAN server program, which
+// this machine lacks; the failure is logged and the transports still open in their order.
+TEST_F(FirmwareServerTest, OnTheSerialTestersHardwareTheLanServerProgramIsStartedFirst) {
+  registry::Key key;
+  ASSERT_EQ(registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key),
+            registry::Status::Ok);
+  ASSERT_EQ(key.WriteText("RunMode", "Hardware"), registry::Status::Ok);
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  EXPECT_NE(SocketAnswer(":VYR:IDN?").find("Velmora"), std::string::npos);
+  const std::string log = InetLog();
+  const char* ordered[] = {
+      "<InstNetServ : InstNetServer1> LanModeWexlName<inst0> LanModeLogUnit<9> >",
+      "<InstNetServ : GpibModeEmulation<0> ",
+      "<Wexl LAN: Start Wexl LAN Server! >",
+      "<Wexl LAN: Couldn't start Wexl LAN Server! >",
+      "<Wexl LAN: Error Code <2> Error Msg <No such file or directory> >",
+      "<InstNetServ : inet_open() (without GPIB emulation mode) started >",
+      "<SocksServ   : SocketServer<1> SocketSrvPortNr<",
+      "<TelNetServ  : TelnetServer<0> ",
+      "<GpibCardDrv : m_GpibPciDrv<0>>",
+      "<ZarvUSBDrv   : m_ZarvUsbDriver<0>>",
+  };
+  std::size_t at = 0;
+  for (const char* line : ordered) {
+    const std::size_t found = log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << log;
+    at = found;
+  }
+}

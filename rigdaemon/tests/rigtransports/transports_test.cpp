@@ -203,4 +203,27 @@ TEST(TransportsTest, TransportLogAndClientTableShowTheTransportClients) {
   EXPECT_EQ(lines, static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n'))) << log;
 }
 
+// The settings lines come in the order the transports open: LAN instrument server, raw socket
+// server, telnet server, GPIB card, USB link.
+TEST(TransportsTest, TransportLogNamesEveryTransportsSettingsInOpeningOrder) {
+  TransportServer server;
+  const std::string log = server.InetLog();
+  const char* ordered[] = {
+      "<InstNetServ : InstNetServer0> LanModeWexlName<inst0> LanModeLogUnit<9> >",
+      "<InstNetServ : GpibModeEmulation<1> GpibModeWexlName<qxib8> GpibModeLogUnit<8> GpibModeBusAddr<11>>",
+      "<SocksServ   : SocketServer<1> SocketSrvPortNr<0>>",
+      "<SocksServ   : inet_open_sockets_server() started: Port<",
+      "<TelNetServ  : TelnetServer<1> TelnetSrvPortNr<0>>",
+      "<TelNetServ  : inet_open_telnet_server() started: Port<",
+      "<GpibCardDrv : m_GpibPciDrv<0>>",
+      "<ZarvUSBDrv   : m_ZarvUsbDriver<0>>",
+  };
+  std::size_t at = 0;
+  for (const char* line : ordered) {
+    const std::size_t found = log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << log;
+    at = found;
+  }
+}
+
 }  // namespace
