@@ -240,3 +240,23 @@ TEST_F(FirmwareServerTest, OnTheSerialTestersHardwareTheLanServerProgramIsStarte
     at = found;
   }
 }
+
+// With the GPIB card switched on (the stand-in card library), the serial tester's GPIB address
+// is the open card's; setting it sets the card and the I/O configuration.
+TEST_F(FirmwareServerTest, TheGpibAddressIsTheOpenCardsAndIsAlsoStoredInTheConfiguration) {
+  DescribeSerialTester(demo_);
+  registry::Key key;
+  ASSERT_EQ(registry::Key::Create(registry::Hive::LocalMachine, "Software\\Velmora\\Velmora 38655\\VyrConfig\\Interfaces",
+                                  key),
+            registry::Status::Ok);
+  ASSERT_EQ(key.WriteNumber("GpibPciDevDriver", 1), registry::Status::Ok);
+  ASSERT_EQ(key.WriteNumber("GpibPciBusAddr", 14), registry::Status::Ok);
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  EXPECT_EQ(InetLog().find("gpib_open_pci() failed"), std::string::npos) << InetLog();
+  ASSERT_EQ(IoConfig().WriteGpibAddr(3), IoSuccess);
+  EXPECT_EQ(SocketAnswer(":_S275XA:SYST:GPIB?"), "14\n") << "the card's address";
+  EXPECT_EQ(SocketAnswer(":_S275XA:SYST:GPIB 7;:_S275XA:SYST:GPIB?"), "7\n");
+  EXPECT_EQ(IoConfig().GetGpibAddr(), 7);
+  ASSERT_EQ(IoConfig().WriteGpibAddr(5), IoSuccess);
+  EXPECT_EQ(SocketAnswer(":_S275XA:SYST:GPIB?"), "7\n") << "the card took the address";
+}
