@@ -103,7 +103,7 @@ void TransportSet::Open(SocketLoop& loop, RequestBudget& requests, const RemoteA
   Log(kInetLogSocketServer, Format("SocketServer<%d> SocketSrvPortNr<%d>", settings.socketServer ? 1 : 0,
                                    settings.socketPort));
   if (settings.socketServer) {
-    socketServer_ = inet_open_sockets_server(loop, settings.socketPort, kDefaultSocketBufferSize, false, allocator_,
+    socketServer_ = inet_open_sockets_server(loop, settings.socketPort, kBufferSize, false, allocator_,
                                              ConnectionEvent, this, &status, listenAddress.c_str());
     Log(kInetLogSocketServer, socketServer_ != nullptr
                                   ? Format("inet_open_sockets_server() started: Port<%d>\n", inet_server_port(socketServer_))
@@ -112,7 +112,7 @@ void TransportSet::Open(SocketLoop& loop, RequestBudget& requests, const RemoteA
   Log(kInetLogTelnetServer, Format("TelnetServer<%d> TelnetSrvPortNr<%d>", settings.telnetServer ? 1 : 0,
                                    settings.telnetPort));
   if (settings.telnetServer) {
-    telnetServer_ = inet_open_telnet_server(loop, settings.telnetPort, kDefaultSocketBufferSize, false, allocator_,
+    telnetServer_ = inet_open_telnet_server(loop, settings.telnetPort, kBufferSize, false, allocator_,
                                             ConnectionEvent, this, &status, listenAddress.c_str());
     Log(kInetLogTelnetServer, telnetServer_ != nullptr
                                   ? Format("inet_open_telnet_server() started: Port<%d>\n", inet_server_port(telnetServer_))

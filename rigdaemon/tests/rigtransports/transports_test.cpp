@@ -55,6 +55,20 @@ TEST(TransportsTest, TelnetGreetsPromptsAfterEachAnswerAndEndsOnCtrlD) {
   EXPECT_EQ(TransportTypeOfClient(server.Model().Died()[0].client), kTelnetClient);
 }
 
+// The connections' buffers hold 4096 bytes; a line several times as long arrives whole.
+TEST(TransportsTest, LinesLongerThanTheConnectionBuffersArriveWholeOnBothKinds) {
+  TransportServer server;
+  const std::string line = "L" + std::string(20000, 'x') + "?";
+  LineClient raw(server.SocketPort());
+  raw.Send(line + "\n");
+  EXPECT_EQ(raw.ReadUntil("\n"), line + "\n");
+  LineClient telnet(server.TelnetPort());
+  EXPECT_EQ(telnet.Read(kOffers.size()), kOffers);
+  telnet.ReadUntil("SCPI> ");
+  telnet.Send(line + "\r\n");
+  EXPECT_EQ(telnet.ReadUntil("SCPI> "), line + "\r\n" + line + "\r\nSCPI> ");
+}
+
 TEST(TransportsTest, ClosingMidCommandNeverTouchesANewerClient) {
   TransportServer server;
   ScriptedModel& model = server.Model();
