@@ -6,6 +6,7 @@
 #include "lanlink/linkrecords.h"
 #include "lanserver.h"
 #include "testsupport/lineclient.h"
+#include "testsupport/textorder.h"
 #include "outsidecheck.h"
 #include "processsweep.h"
 #include "regionfixture.h"
@@ -221,7 +222,7 @@ TEST_F(FirmwareServerTest, OnTheSerialTestersHardwareTheLanServerProgramIsStarte
   ASSERT_NO_FATAL_FAILURE(Start(false));
   EXPECT_NE(SocketAnswer(":VYR:IDN?").find("Velmora"), std::string::npos);
   const std::string log = InetLog();
-  const char* ordered[] = {
+  EXPECT_EQ(FirstPartOutOfOrder(log, {
       "<InstNetServ : InstNetServer1> LanModeWexlName<inst0> LanModeLogUnit<9> >",
       "<InstNetServ : GpibModeEmulation<0> ",
       "<Wexl LAN: Start Wexl LAN Server! >",
@@ -232,13 +233,9 @@ TEST_F(FirmwareServerTest, OnTheSerialTestersHardwareTheLanServerProgramIsStarte
       "<TelNetServ  : TelnetServer<0> ",
       "<GpibCardDrv : m_GpibPciDrv<0>>",
       "<ZarvUSBDrv   : m_ZarvUsbDriver<0>>",
-  };
-  std::size_t at = 0;
-  for (const char* line : ordered) {
-    const std::size_t found = log.find(line, at);
-    ASSERT_NE(found, std::string::npos) << line << "\n" << log;
-    at = found;
-  }
+            }),
+            "")
+      << log;
 }
 
 // With the GPIB card switched on (the stand-in card library), the serial tester's GPIB address

@@ -2,6 +2,7 @@
 #include "transportserver.h"
 
 #include "testsupport/lineclient.h"
+#include "testsupport/textorder.h"
 #include "rawclient.h"
 #include "resourceprobes.h"
 
@@ -222,7 +223,7 @@ TEST(TransportsTest, TransportLogAndClientTableShowTheTransportClients) {
 TEST(TransportsTest, TransportLogNamesEveryTransportsSettingsInOpeningOrder) {
   TransportServer server;
   const std::string log = server.InetLog();
-  const char* ordered[] = {
+  EXPECT_EQ(FirstPartOutOfOrder(log, {
       "<InstNetServ : InstNetServer0> LanModeWexlName<inst0> LanModeLogUnit<9> >",
       "<InstNetServ : GpibModeEmulation<1> GpibModeWexlName<qxib8> GpibModeLogUnit<8> GpibModeBusAddr<11>>",
       "<SocksServ   : SocketServer<1> SocketSrvPortNr<0>>",
@@ -231,13 +232,9 @@ TEST(TransportsTest, TransportLogNamesEveryTransportsSettingsInOpeningOrder) {
       "<TelNetServ  : inet_open_telnet_server() started: Port<",
       "<GpibCardDrv : m_GpibPciDrv<0>>",
       "<ZarvUSBDrv   : m_ZarvUsbDriver<0>>",
-  };
-  std::size_t at = 0;
-  for (const char* line : ordered) {
-    const std::size_t found = log.find(line, at);
-    ASSERT_NE(found, std::string::npos) << line << "\n" << log;
-    at = found;
-  }
+            }),
+            "")
+      << log;
 }
 
 }  // namespace
