@@ -21,11 +21,19 @@ HostCallbackRegistration::~HostCallbackRegistration() { servedTransports = nullp
 int ServerCallBackFct(unsigned long request, DataParcel& data, ConditionList&) {
   unsigned long value = 0;
   switch (request) {
-    case 16:
-      data[0] = DataItem(static_cast<unsigned long>(IoConfig().GetGpibAddr()));
+    case 16: {
+      TransportSet* transports = servedTransports.load();
+      if (transports == nullptr || !transports->GpibCardAddress(value))
+        value = static_cast<unsigned long>(IoConfig().GetGpibAddr());
+      if (data.length() == 0) data.append(DataItem());
+      data[0] = DataItem(value);
       break;
+    }
     case 17:
-      if (data.length() > 0 && data[0].GetValue(value) == 0) IoConfig().WriteGpibAddr(static_cast<int>(value));
+      if (data.length() == 0 || data[0].GetValue(value) != 0) break;
+      if (TransportSet* transports = servedTransports.load(); transports != nullptr)
+        transports->SetGpibCardAddress(value);
+      IoConfig().WriteGpibAddr(static_cast<int>(value));
       break;
     case 18: {
       long clientId = 0;

@@ -16,6 +16,7 @@ public:
 class ConditionList;
 class DataParcel;
 
-// Request 16 reads the GPIB card address (from the I/O configuration: no card is ever open
-// here), 17 stores it, 18 replaces a client id by the handle of its transport (0 for none).
+// Request 16 reads the GPIB card address (the open card's, else the I/O configuration's), 17
+// sets it (on the open card and always in the I/O configuration), 18 replaces a client id by
+// the handle of its transport (0 for none).
 int ServerCallBackFct(unsigned long request, DataParcel& data, ConditionList& conditions);

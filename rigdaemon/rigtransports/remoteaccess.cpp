@@ -28,5 +28,8 @@ RemoteAccess ReadRemoteAccess() {
   settings.usbLink = usb != 0;
   settings.gpibCard = gpibCard != 0;
   settings.gpibCardAddress = gpibCardAddress;
+  unsigned long hardware = 0;
+  config.Read_Lumivane_RunMode(hardware);
+  settings.serialTesterHardware = hardware != 0;
   return settings;
 }

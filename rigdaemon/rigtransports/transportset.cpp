@@ -97,11 +97,13 @@ void TransportSet::Open(SocketLoop& loop, RequestBudget& requests, const RemoteA
                                 settings.gpibEmulation ? 1 : 0, settings.gpibModeName.c_str(),
                                 settings.gpibModeLogUnit, settings.gpibModeAddress));
   allocator_ = ZarvMemOpsNew("ramHandle", 0, 0, 0);
+  std::vector<OpenedLink> links;
+  OpenLanServer(settings, links);
   int status = 0;
   Log(kInetLogSocketServer, Format("SocketServer<%d> SocketSrvPortNr<%d>", settings.socketServer ? 1 : 0,
                                    settings.socketPort));
   if (settings.socketServer) {
-    socketServer_ = inet_open_sockets_server(loop, settings.socketPort, kDefaultSocketBufferSize, false, allocator_,
+    socketServer_ = inet_open_sockets_server(loop, settings.socketPort, kBufferSize, false, allocator_,
                                              ConnectionEvent, this, &status, listenAddress.c_str());
     Log(kInetLogSocketServer, socketServer_ != nullptr
                                   ? Format("inet_open_sockets_server() started: Port<%d>\n", inet_server_port(socketServer_))
@@ -110,37 +112,37 @@ void TransportSet::Open(SocketLoop& loop, RequestBudget& requests, const RemoteA
   Log(kInetLogTelnetServer, Format("TelnetServer<%d> TelnetSrvPortNr<%d>", settings.telnetServer ? 1 : 0,
                                    settings.telnetPort));
   if (settings.telnetServer) {
-    telnetServer_ = inet_open_telnet_server(loop, settings.telnetPort, kDefaultSocketBufferSize, false, allocator_,
+    telnetServer_ = inet_open_telnet_server(loop, settings.telnetPort, kBufferSize, false, allocator_,
                                             ConnectionEvent, this, &status, listenAddress.c_str());
     Log(kInetLogTelnetServer, telnetServer_ != nullptr
                                   ? Format("inet_open_telnet_server() started: Port<%d>\n", inet_server_port(telnetServer_))
                                   : Format("inet_open_telnet_server() failed: Status<%d>\n", status));
   }
-  OpenDeviceLinks(settings);
+  OpenCardAndUsb(settings, links);
+  StartLinkSessions(links);
   InetLogClose();
 }
 
-void TransportSet::OpenDeviceLinks(const RemoteAccess& settings) {
-  struct Opened {
-    DriverHandle* link;
-    int type;
-  };
-  std::vector<Opened> links;
+void TransportSet::OpenLanServer(const RemoteAccess& settings, std::vector<OpenedLink>& links) {
+  if (!settings.lanServer) return;
+  if (settings.serialTesterHardware) StartLanServerProgram();
+  const bool emulation = settings.gpibEmulation;
   int status = 0;
-  if (settings.lanServer) {
-    const bool emulation = settings.gpibEmulation;
-    DriverHandle* link = inet_open(settings.lanName.c_str(), settings.lanLogUnit,
-                                   emulation ? settings.gpibModeName.c_str() : "", emulation ? settings.gpibModeLogUnit : 0,
-                                   emulation ? settings.gpibModeAddress : 0, kBufferSize, kBufferSize,
-                                   kLanServerParameter, allocator_, this, &status);
-    if (link != nullptr)
-      Log(kInetLogLanServer, emulation ? "inet_open (GPIB emulation mode) started\n"
-                                       : "inet_open() (without GPIB emulation mode) started\n");
-    else
-      Log(kInetLogLanServer, emulation ? Format("inet_open (GPIB emulation mode) failed %d\n", status)
-                                       : Format("inet_open (without GPIB emulation mode) failed: Status<%d>\n", status));
-    if (link != nullptr) links.push_back({link, kLanServerClient});
-  }
+  DriverHandle* link = inet_open(settings.lanName.c_str(), settings.lanLogUnit,
+                                 emulation ? settings.gpibModeName.c_str() : "", emulation ? settings.gpibModeLogUnit : 0,
+                                 emulation ? settings.gpibModeAddress : 0, kBufferSize, kBufferSize,
+                                 kLanServerParameter, allocator_, this, &status);
+  if (link != nullptr)
+    Log(kInetLogLanServer, emulation ? "inet_open (GPIB emulation mode) started\n"
+                                     : "inet_open() (without GPIB emulation mode) started\n");
+  else
+    Log(kInetLogLanServer, emulation ? Format("inet_open (GPIB emulation mode) failed %d\n", status)
+                                     : Format("inet_open (without GPIB emulation mode) failed: Status<%d>\n", status));
+  if (link != nullptr) links.push_back({link, kLanServerClient});
+}
+
+void TransportSet::OpenCardAndUsb(const RemoteAccess& settings, std::vector<OpenedLink>& links) {
+  int status = 0;
   Log(kInetLogGpibCard, Format("m_GpibPciDrv<%d>", settings.gpibCard ? 1 : 0));
   if (settings.gpibCard) {
     Log(kInetLogGpibCard, "gpib_open_pci(...) started:\n");
@@ -155,7 +157,10 @@ void TransportSet::OpenDeviceLinks(const RemoteAccess& settings) {
     if (link == nullptr) Log(kInetLogUsbLink, Format("USB_open(...) failed: Status<%d>\n", status));
     if (link != nullptr) links.push_back({link, kUsbClient});
   }
-  for (const Opened& opened : links) {
+}
+
+void TransportSet::StartLinkSessions(const std::vector<OpenedLink>& links) {
+  for (const OpenedLink& opened : links) {
     auto session = std::make_unique<Session>();
     session->clientId = ids_.AddNext(opened.type, opened.link);
     session->link = opened.link;
@@ -296,6 +301,25 @@ void TransportSet::Close(SocketLoop& loop) {
 int TransportSet::SocketPort() const { return inet_server_port(socketServer_); }
 
 int TransportSet::TelnetPort() const { return inet_server_port(telnetServer_); }
+
+DriverHandle* TransportSet::GpibCardLink() const {
+  std::lock_guard<std::mutex> hold(sessionsLock_);
+  for (const auto& [id, session] : sessions_)
+    if (TransportTypeOfClient(id) == kGpibClient && session->link != nullptr) return session->link;
+  return nullptr;
+}
+
+bool TransportSet::GpibCardAddress(unsigned long& address) const {
+  DriverHandle* card = GpibCardLink();
+  if (card == nullptr) return false;
+  address = static_cast<unsigned long>(StatusValue(card, ios_get_address));
+  return true;
+}
+
+void TransportSet::SetGpibCardAddress(unsigned long address) const {
+  if (DriverHandle* card = GpibCardLink(); card != nullptr)
+    Control(card, ioc_set_address, static_cast<std::intptr_t>(address));
+}
 
 DriverHandle* TransportSet::ClientIdToTransport(int clientId) const {
   if (TransportTypeOfClient(clientId) == 0) return nullptr;

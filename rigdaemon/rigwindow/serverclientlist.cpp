@@ -5,6 +5,7 @@
 #include "rigserver/bytecount.h"
 #include "rigserver/firmwareserver.h"
 #include "rigwindow/serverdialogs.h"
+#include "rigwindow/serverquestions.h"
 #include "winlite/controls.h"
 #include "winlite/menu.h"
 #include "winlite/msgbox.h"
@@ -94,9 +95,7 @@ void CServerDlg::OnCloseClient() {
 
 void CServerDlg::OnAllClientsGone() {
   if (!rows_.empty() || noClients_ != nullptr || terminating_) return;
-  winlite::DialogTemplate dialog = NoClients();
-  dialog.caption = names_.product + " - No Clients";
-  mfclite::CDialog question(dialog, this);
+  CNoClientsDlg question(names_.product, this);
   noClients_ = &question;
   const std::intptr_t answer = question.DoModal();
   noClients_ = nullptr;

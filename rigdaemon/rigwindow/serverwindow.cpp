@@ -3,6 +3,7 @@
 
 #include "rigserver/firmwareserver.h"
 #include "rigwindow/serverdialogs.h"
+#include "rigwindow/serverquestions.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
@@ -145,10 +146,6 @@ void CServerDlg::OnAdvanced() {
 }
 
 int CServerDlg::OnInternalError() {
-  // Titles are set at run time from the product name.
-  winlite::DialogTemplate dialog = InternalError(names_.supportAddress.c_str());
-  dialog.caption = names_.product + " - Firmware Internal Error";
-  mfclite::CDialog question(dialog, this);
-  question.OnCommand(kAbort, [&question] { question.EndDialog(kAbort); });
+  CInternalErrorDlg question(names_.product, names_.supportAddress, this);
   return int(question.DoModal());
 }

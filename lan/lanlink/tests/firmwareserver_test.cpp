@@ -6,6 +6,7 @@
 #include "lanlink/linkrecords.h"
 #include "lanserver.h"
 #include "testsupport/lineclient.h"
+#include "testsupport/textorder.h"
 #include "outsidecheck.h"
 #include "processsweep.h"
 #include "regionfixture.h"
@@ -209,4 +210,50 @@ TEST_F(FirmwareServerTest, AQueryWithoutApplicationIsAnsweredAndItsErrorQueued) 
     socket.Send(":VYR:SYST:ERR?\n");
     EXPECT_EQ(socket.ReadUntil("\n"), noHandle);
   }
+}
+
+// On the serial tester's hardware the server first starts the outside LAN server program, which
+// this machine lacks; the failure is logged and the transports still open in their order.
+TEST_F(FirmwareServerTest, OnTheSerialTestersHardwareTheLanServerProgramIsStartedFirst) {
+  registry::Key key;
+  ASSERT_EQ(registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key),
+            registry::Status::Ok);
+  ASSERT_EQ(key.WriteText("RunMode", "Hardware"), registry::Status::Ok);
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  EXPECT_NE(SocketAnswer(":VYR:IDN?").find("Velmora"), std::string::npos);
+  const std::string log = InetLog();
+  EXPECT_EQ(FirstPartOutOfOrder(log, {
+      "<InstNetServ : InstNetServer1> LanModeWexlName<inst0> LanModeLogUnit<9> >",
+      "<InstNetServ : GpibModeEmulation<0> ",
+      "<Wexl LAN: Start Wexl LAN Server! >",
+      "<Wexl LAN: Couldn't start Wexl LAN Server! >",
+      "<Wexl LAN: Error Code <2> Error Msg <No such file or directory> >",
+      "<InstNetServ : inet_open() (without GPIB emulation mode) started >",
+      "<SocksServ   : SocketServer<1> SocketSrvPortNr<",
+      "<TelNetServ  : TelnetServer<0> ",
+      "<GpibCardDrv : m_GpibPciDrv<0>>",
+      "<ZarvUSBDrv   : m_ZarvUsbDriver<0>>",
+            }),
+            "")
+      << log;
+}
+
+// With the GPIB card switched on (the stand-in card library), the serial tester's GPIB address
+// is the open card's; setting it sets the card and the I/O configuration.
+TEST_F(FirmwareServerTest, TheGpibAddressIsTheOpenCardsAndIsAlsoStoredInTheConfiguration) {
+  DescribeSerialTester(demo_);
+  registry::Key key;
+  ASSERT_EQ(registry::Key::Create(registry::Hive::LocalMachine, "Software\\Velmora\\Velmora 38655\\VyrConfig\\Interfaces",
+                                  key),
+            registry::Status::Ok);
+  ASSERT_EQ(key.WriteNumber("GpibPciDevDriver", 1), registry::Status::Ok);
+  ASSERT_EQ(key.WriteNumber("GpibPciBusAddr", 14), registry::Status::Ok);
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  EXPECT_EQ(InetLog().find("gpib_open_pci() failed"), std::string::npos) << InetLog();
+  ASSERT_EQ(IoConfig().WriteGpibAddr(3), IoSuccess);
+  EXPECT_EQ(SocketAnswer(":_S275XA:SYST:GPIB?"), "14\n") << "the card's address";
+  EXPECT_EQ(SocketAnswer(":_S275XA:SYST:GPIB 7;:_S275XA:SYST:GPIB?"), "7\n");
+  EXPECT_EQ(IoConfig().GetGpibAddr(), 7);
+  ASSERT_EQ(IoConfig().WriteGpibAddr(5), IoSuccess);
+  EXPECT_EQ(SocketAnswer(":_S275XA:SYST:GPIB?"), "7\n") << "the card took the address";
 }

@@ -10,6 +10,7 @@ inline constexpr char kInetLogTelnetServer[] = "TelNetServ  : ";
 inline constexpr char kInetLogConnections[] = "TelScksServ : ";
 inline constexpr char kInetLogGpibCard[] = "GpibCardDrv : ";
 inline constexpr char kInetLogUsbLink[] = "ZarvUSBDrv   : ";
+inline constexpr char kInetLogLanProgram[] = "Wexl LAN:";
 
 // The log file is directory/inet.log. Opens nest: the file is closed at the outermost close.
 // Lines look like "Thu Dec 17 04:05:06 2026 <SocksServ   : SocketServer<1> SocketSrvPortNr<5025>>"

@@ -12,3 +12,7 @@ DriverHandle* inet_open(const char* lanName, int lanLogUnit, const char* gpibNam
                         ZarvMemOps* allocator, void* user, int* status);
 DriverHandle* gpib_open_pci(int busAddress, int inputSize, int outputSize, ZarvMemOps* allocator, int* status);
 DriverHandle* usb_Open(int inputSize, int outputSize, ZarvMemOps* allocator, int* status);
+// Starts the outside LAN server program that the LAN instrument server needs on the serial
+// tester's hardware, without waiting for it; what happens goes to inet.log, and a program that
+// cannot be started gives it 100 ms before the server goes on.
+void StartLanServerProgram();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class InstrumentModel;
 class RequestBudget;
@@ -33,6 +34,8 @@ struct RemoteAccess {
   bool usbLink = false;
   bool gpibCard = false;
   int gpibCardAddress = 14;
+  // The serial tester runs on its hardware: the LAN instrument server needs its outside program.
+  bool serialTesterHardware = false;
 };
 
 // Reads the remote-access values of the I/O configuration in the registry.
@@ -65,6 +68,10 @@ public:
   int TelnetPort() const;
   // The connection or link that serves a client id; none for TCP clients and unknown ids.
   DriverHandle* ClientIdToTransport(int clientId) const;
+  // The bus address of the open GPIB card link; false when no card is open.
+  bool GpibCardAddress(unsigned long& address) const;
+  // Sets the open GPIB card link's bus address; nothing when no card is open.
+  void SetGpibCardAddress(unsigned long address) const;
   // One log line per raw socket and telnet client with its transport, id and byte counts.
   void ReportClients() const;
 
@@ -75,7 +82,14 @@ private:
   int Connected(DriverHandle* handle);
   void Disconnected(DriverHandle* handle);
   void RunSession(Session& session);
-  void OpenDeviceLinks(const RemoteAccess& settings);
+  struct OpenedLink {
+    DriverHandle* link;
+    int type;
+  };
+  void OpenLanServer(const RemoteAccess& settings, std::vector<OpenedLink>& links);
+  void OpenCardAndUsb(const RemoteAccess& settings, std::vector<OpenedLink>& links);
+  void StartLinkSessions(const std::vector<OpenedLink>& links);
+  DriverHandle* GpibCardLink() const;
 
   InstrumentModel& model_;
   ServerLog& log_;

@@ -65,6 +65,38 @@ TEST(ControlTest, RegistrationKnowsThreeNotificationsAndOneModule) {
   EXPECT_EQ(f.Table().open(), nullptr);
 }
 
+// A report goes to ErrorNotify once and marks the link; "nothing to do" is never reported; of two
+// statuses the hard one wins over a soft one.
+TEST(ControlTest, ReportsAreMadeOnceNeverForNothingToDoAndKeepTheHarderStatus) {
+  constexpr std::uint32_t kErrorReported = 0x8000000;
+  LinkFixture f(false);
+  CoreHandle* h = static_cast<CoreHandle*>(f.Link());
+  const std::uint32_t state = h->state;
+  EXPECT_EQ(CoreReportError(h, DRV_NOTHING_TO_DO, 30, 0, "step"), DRV_NOTHING_TO_DO);
+  EXPECT_EQ(f.Errors(), "");
+  EXPECT_EQ(h->state, state);
+
+  EXPECT_EQ(CoreReportError(h, DRV_IO_ERROR, 30, 0, "step"), -DRV_IO_ERROR);
+  EXPECT_NE(f.Errors().find("ERROR 17,I/O error; Operation: control; Routine: step()"), std::string::npos)
+      << f.Errors();
+  EXPECT_EQ(h->state & kErrorReported, kErrorReported);
+  f.ForgetErrors();
+  EXPECT_EQ(CoreReportError(h, -DRV_IO_ERROR, 30, 0, "step"), -DRV_IO_ERROR);
+  EXPECT_EQ(f.Errors(), "") << "an error already reported";
+
+  struct Case {
+    int status, secondary, merged;
+  } cases[] = {
+      {DRV_IO_ERROR, DRV_PARAMETER, -DRV_IO_ERROR},       // soft secondary, hard step
+      {DRV_PARAMETER, DRV_IO_ERROR, -DRV_IO_ERROR},       // hard secondary stays
+      {DRV_IO_ERROR, DRV_NOTHING_TO_DO, -DRV_IO_ERROR},   // nothing to do gives way
+      {DRV_PARAMETER, DRV_SYNTAX, -DRV_SYNTAX},           // two soft: the secondary stays
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CoreReportError(h, c.status, 30, c.secondary, nullptr), c.merged) << c.status << "/" << c.secondary;
+  EXPECT_EQ(CoreReportError(nullptr, DRV_IO_ERROR, 30, 0, nullptr), -DRV_IO_ERROR) << "negated without a handle";
+}
+
 TEST(ControlTest, CloseTwiceAndStatusAfterCloseAreInvalid) {
   LinkFixture f(false);
   DriverHandle* link = f.Link();

@@ -2,6 +2,7 @@
 #include "transportserver.h"
 
 #include "testsupport/lineclient.h"
+#include "testsupport/textorder.h"
 #include "rawclient.h"
 #include "resourceprobes.h"
 
@@ -53,6 +54,20 @@ TEST(TransportsTest, TelnetGreetsPromptsAfterEachAnswerAndEndsOnCtrlD) {
   EXPECT_TRUE(client.WaitForClose());
   ASSERT_TRUE(server.Model().WaitUntil([&] { return !server.Model().Died().empty(); }));
   EXPECT_EQ(TransportTypeOfClient(server.Model().Died()[0].client), kTelnetClient);
+}
+
+// The connections' buffers hold 4096 bytes; a line several times as long arrives whole.
+TEST(TransportsTest, LinesLongerThanTheConnectionBuffersArriveWholeOnBothKinds) {
+  TransportServer server;
+  const std::string line = "L" + std::string(20000, 'x') + "?";
+  LineClient raw(server.SocketPort());
+  raw.Send(line + "\n");
+  EXPECT_EQ(raw.ReadUntil("\n"), line + "\n");
+  LineClient telnet(server.TelnetPort());
+  EXPECT_EQ(telnet.Read(kOffers.size()), kOffers);
+  telnet.ReadUntil("SCPI> ");
+  telnet.Send(line + "\r\n");
+  EXPECT_EQ(telnet.ReadUntil("SCPI> "), line + "\r\n" + line + "\r\nSCPI> ");
 }
 
 TEST(TransportsTest, ClosingMidCommandNeverTouchesANewerClient) {
@@ -201,6 +216,25 @@ TEST(TransportsTest, TransportLogAndClientTableShowTheTransportClients) {
   std::size_t lines = 0;
   for (std::sregex_iterator it(log.begin(), log.end(), format), end; it != end; ++it) ++lines;
   EXPECT_EQ(lines, static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n'))) << log;
+}
+
+// The settings lines come in the order the transports open: LAN instrument server, raw socket
+// server, telnet server, GPIB card, USB link.
+TEST(TransportsTest, TransportLogNamesEveryTransportsSettingsInOpeningOrder) {
+  TransportServer server;
+  const std::string log = server.InetLog();
+  EXPECT_EQ(FirstPartOutOfOrder(log, {
+      "<InstNetServ : InstNetServer0> LanModeWexlName<inst0> LanModeLogUnit<9> >",
+      "<InstNetServ : GpibModeEmulation<1> GpibModeWexlName<qxib8> GpibModeLogUnit<8> GpibModeBusAddr<11>>",
+      "<SocksServ   : SocketServer<1> SocketSrvPortNr<0>>",
+      "<SocksServ   : inet_open_sockets_server() started: Port<",
+      "<TelNetServ  : TelnetServer<1> TelnetSrvPortNr<0>>",
+      "<TelNetServ  : inet_open_telnet_server() started: Port<",
+      "<GpibCardDrv : m_GpibPciDrv<0>>",
+      "<ZarvUSBDrv   : m_ZarvUsbDriver<0>>",
+            }),
+            "")
+      << log;
 }
 
 }  // namespace
