@@ -176,6 +176,10 @@ TEST(SmallRecords, DefaultsAndWindowTableMatching) {
   EXPECT_EQ(80u, segment.mLength);
   EXPECT_EQ("2^15-1", segment.mPolynomial);
   EXPECT_EQ("F6F62828", segment.mSfi5Framing);
+  const CmdHistoryEntry history;
+  EXPECT_EQ("", history.mPrefix);
+  EXPECT_EQ("", history.mHandle);
+  EXPECT_EQ("", history.mCommand);
 
   WinInfo editor, pattern;
   editor.SetInfo("paramedit.ParamEd", nullptr, nullptr);
