@@ -137,7 +137,7 @@ public:
   const char* IsA() const override { return "SequenceInstanceInfo"; }
 };
 
-class SequenceBlockInstanceInfo : public SequenceInstanceInfo {
+class SequenceBlockInstanceInfo : public InstanceInfo {
 public:
   SequenceBlockInstanceInfo() = default;
   explicit SequenceBlockInstanceInfo(const LispList& list);

@@ -83,11 +83,12 @@ struct S_LENGTHS {
 // One line of the command window's history: prefix, handle, command.
 class CmdHistoryEntry : public RWCollectable {
 public:
+  CmdHistoryEntry() = default;  // three empty texts
   CmdHistoryEntry(const Dstring& prefix, const Dstring& handle, const Dstring& command)
       : mPrefix(prefix), mHandle(handle), mCommand(command) {}
-  Dstring mPrefix;
-  Dstring mHandle;
-  Dstring mCommand;
+  Dstring mPrefix{""};
+  Dstring mHandle{""};
+  Dstring mCommand{""};
 };
 
 // What a shortened label hands to its tip window: the full text, the tip's box on the screen and

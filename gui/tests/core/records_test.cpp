@@ -62,8 +62,8 @@ TEST(InstanceKeys, EqualityComparesEachClassesOwnFields) {
   k2.SetBlockNum(4);
   k2.SetInstanceName("y");
   EXPECT_TRUE(k1.isEqual(&k2));
-  EXPECT_FALSE(q1.isEqual(&k1));  // a block key derives from the sequence key, its class differs
-  EXPECT_NE(nullptr, dynamic_cast<SequenceInstanceInfo*>(&k1));
+  EXPECT_FALSE(q1.isEqual(&k1));  // a block key is no sequence key: the two never meet
+  EXPECT_FALSE(k1.isEqual(&q1));
 
   InstanceInfo i1, i2;
   i1.SetInstanceName("n");
@@ -176,6 +176,10 @@ TEST(SmallRecords, DefaultsAndWindowTableMatching) {
   EXPECT_EQ(80u, segment.mLength);
   EXPECT_EQ("2^15-1", segment.mPolynomial);
   EXPECT_EQ("F6F62828", segment.mSfi5Framing);
+  const CmdHistoryEntry history;
+  EXPECT_EQ("", history.mPrefix);
+  EXPECT_EQ("", history.mHandle);
+  EXPECT_EQ("", history.mCommand);
 
   WinInfo editor, pattern;
   editor.SetInfo("paramedit.ParamEd", nullptr, nullptr);

@@ -241,4 +241,40 @@ window W NDWin {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The classes the configuration views, sequence editor and segment editor register, each with
+// its base: a window layout that names one gets that class. The locked cell and the error-state
+// grid reuse the special cell and the segment grid, whose records (and fields) they inherit.
+TEST_F(ClassRegistration, ViewClassesStandOnTheirBases) {
+  const std::pair<const char*, const char*> classes[] = {
+      {"ModuleArea", "NDSPanl"}, {"VyrModule", "VyrPanel"}, {"ModuleR2350B", "VyrModule"},
+      {"ModuleR2353A", "VyrModule"}, {"ModuleR2357A", "VyrModule"}, {"ModuleR2396A", "VyrModule"},
+      {"ModuleR2318A", "VyrModule"}, {"ModuleR2318B", "VyrModule"}, {"ModuleR2311A", "VyrModule"},
+      {"ModuleR2314A", "VyrModule"}, {"ModuleS2346A", "VyrModule"}, {"ModuleS2349A", "VyrModule"},
+      {"ModuleR2313A", "VyrModule"}, {"ModuleR2317A", "VyrModule"}, {"ModuleR2385A", "VyrModule"},
+      {"ModuleR2388A", "VyrModule"}, {"ModuleS2313A", "VyrModule"}, {"ModuleR2338A", "VyrModule"},
+      {"ModuleR2336A", "VyrModule"}, {"ModuleUnknown", "VyrModule"}, {"VyrFrontendConnector", "NDIArea"},
+      {"VyrConnParameters", "VyrTArea"}, {"VyrSystemParameters", "VyrTArea"}, {"VyrMuxParameters", "VyrTArea"},
+      {"VyrDeMuxParameters", "VyrTArea"}, {"VyrPseudofrontendConnector", "NDIArea"}, {"CCacPan", "VyrPanel"},
+      {"SchemeArea", "NDSPanl"}, {"Scheme", "VyrPanel"}, {"GeneralScheme", "Scheme"},
+      {"UnknownScheme", "Scheme"}, {"PortArea", "VyrPanel"}, {"DataPortArea", "PortArea"},
+      {"PulsePortArea", "PortArea"}, {"UnknownPortArea", "PortArea"}, {"Port", "VyrPanel"},
+      {"DataPort", "Port"}, {"PulsePort", "Port"}, {"UnknownPort", "Port"}, {"TerminalArea", "VyrPanel"},
+      {"Terminal", "VyrTextLabel"}, {"ConnLabelArea", "VyrPanel"}, {"ConnLabel", "VyrTArea"},
+      {"GenericLabel", "VyrTextLabel"}, {"SequencePan", "VyrPanel"}, {"BlockPan", "VyrPanel"},
+      {"SegPan", "VyrPanel"}, {"PortPan", "VyrPanel"}, {"LoopPan", "VyrPanel"}, {"PatternEdit", "SegmentEdit"},
+      {"SpecialSegmentEdit", "SegmentEdit"}, {"LockedSegmentEdit", "SpecialSegmentEdit"},
+      {"SegmentGridManager", "GridManager"}, {"ErrStateGridManager", "SegmentGridManager"},
+      {"LoopGridManager", "GridManager"}, {"PortLabel", "VyrPanel"}, {"BlockLabel", "VyrPanel"},
+      {"LoopPanel", "VyrPanel"}, {"SegmentLabel", "NameDisp"}, {"GridPanel", "VyrPanel"},
+      {"ClkRefSrcDiagram", "VyrPanel"}, {"ClkRefSrcDiagram2357", "VyrPanel"}, {"ExtInpSrcDiagram", "VyrPanel"},
+      {"ExtClkInpDiagram", "VyrPanel"}, {"ExtClkInpMeas", "NDPBut"}, {"SubClkOutDiagram", "VyrPanel"},
+      {"DiffZDiagram", "VyrPanel"}, {"TextLabel", "VyrTextLabel"}};
+  for (const auto& [name, base] : classes) {
+    NDRClas* klass = NDRClas::Find(name);
+    ASSERT_NE(nullptr, klass) << name;
+    ASSERT_NE(nullptr, klass->GetBase()) << name;
+    EXPECT_STREQ(base, klass->GetBase()->GetName()) << name;
+  }
+}
+
 }  // namespace
