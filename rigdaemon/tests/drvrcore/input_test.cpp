@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -113,6 +114,30 @@ TEST(InputTest, DeviceClearInterruptsTheReaderAndRefusesOutputUntilReleased) {
   f.Table().putChar(f.Link(), LEX_NL_END);
   f.Control(ioc_flush_output);
   EXPECT_EQ(f.Client().ReadUntil("\n"), "kept\n");
+}
+
+TEST(InputTest, DeviceClearDuringAPendingOneIsReportedWhenTheFirstIsReleased) {
+  LinkFixture f(false);
+  f.Control(ioc_device_clear);
+  f.Control(ioc_device_clear);
+  EXPECT_EQ(f.Table().getChar(f.Link()), LEX_DCAS);
+  f.Control(ioc_release_error);
+  EXPECT_EQ(f.Table().getChar(f.Link()), LEX_DCAS);  // the second clear, reported at once
+  f.Control(ioc_release_error);
+  f.Client().Send("a");
+  EXPECT_EQ(f.Table().getChar(f.Link()), 'a');
+}
+
+TEST(InputTest, ResetEndsAWaitingReadWithItsEventCodeAndTheLinkReadsOnAfterwards) {
+  LinkFixture f(false);
+  auto reader = std::async(std::launch::async, [&f] { return f.Table().getChar(f.Link()); });
+  while ((f.Status(ios_driver_status) & 0x100000) == 0) std::this_thread::yield();
+  f.Control(ioc_reset_driver, LEX_INTERRUPT);
+  EXPECT_EQ(reader.get(), LEX_INTERRUPT);
+  EXPECT_EQ(f.Status(ios_driver_status) & 0x10000, 0);  // the reset has completed
+  f.Client().Send("b");
+  EXPECT_EQ(f.Table().getChar(f.Link()), 'b');
+  EXPECT_EQ(f.Errors(), "");
 }
 
 TEST(InputTest, TelnetInterruptKeyIsADeviceClear) {
