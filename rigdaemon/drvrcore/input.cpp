@@ -115,6 +115,7 @@ bool StateDecides(CoreHandle* h, int readerStatus, int& code, Held& held) {
       continue;
     }
     if (s & kDisconnected) {
+      WaitForCompletion(h, h->disconnectOwner, held);
       code = LEX_EOF;
       return true;
     }
@@ -123,6 +124,7 @@ bool StateDecides(CoreHandle* h, int readerStatus, int& code, Held& held) {
       return true;
     }
     if (s & kDeviceClear) {
+      WaitForCompletion(h, h->deviceClearOwner, held);
       code = LEX_DCAS;
       if (h->deviceClearCode == LEX_NONE) h->deviceClearCode = LEX_DCAS;
       return true;

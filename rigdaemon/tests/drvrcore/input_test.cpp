@@ -1,8 +1,12 @@
 // input_test.cpp - what the session reads of the bytes a client sends, raw and telnet
 #include "linkfixture.h"
 
+#include "drvrcore/corehandle.h"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -114,6 +118,23 @@ TEST(InputTest, DeviceClearInterruptsTheReaderAndRefusesOutputUntilReleased) {
   f.Table().putChar(f.Link(), LEX_NL_END);
   f.Control(ioc_flush_output);
   EXPECT_EQ(f.Client().ReadUntil("\n"), "kept\n");
+}
+
+// The device clear notification: it takes a while, and says when it has finished.
+void SlowNotice(void* argument) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  static_cast<std::atomic<bool>*>(argument)->store(true);
+}
+
+TEST(InputTest, ReaderMeetsTheDeviceClearOnlyOnceItsNotificationHasRun) {
+  LinkFixture f(false);
+  std::atomic<bool> notified{false};
+  CoreRegisterFunction(f.Link(), "DCASNotify", reinterpret_cast<void (*)()>(SlowNotice), &notified);
+  auto clear = std::async(std::launch::async, [&f] { f.Control(ioc_device_clear); });
+  while ((f.Status(ios_driver_status) & 0x8) == 0) std::this_thread::yield();
+  EXPECT_EQ(f.Table().getChar(f.Link()), LEX_DCAS);
+  EXPECT_TRUE(notified);
+  clear.get();
 }
 
 TEST(InputTest, DeviceClearDuringAPendingOneIsReportedWhenTheFirstIsReleased) {
