@@ -53,13 +53,13 @@ void CoreSources::Release() {
   StateDs* const* views = StateViews();
   for (int i = 0; i < 5; ++i) mDirtyFlagDs->UnregisterView(views[i], own);
   // The system state leaves the run/stop source's views before that goes.
+  mConnectDs->Release();
   mSystemStateDs->Release();
-  mRunStopDs->Release();
   mPLLStateDs->Release();
   mDataPortOneLockDs->Release();
-  mConnectDs->Release();
-  mGuiLockDs->Release();
+  mRunStopDs->Release();
   mDirtyFlagDs->Release();
+  mGuiLockDs->Release();
   mErrorMgr->Release();
   mErrorMgr = nullptr;
   mDirtyFlagDs = nullptr;
