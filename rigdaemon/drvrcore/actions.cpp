@@ -84,13 +84,8 @@ int DisconnectDriver(CoreHandle* h, bool deferred, Held& held) {
   if (deferred && due) return 0;
   h->state |= kDisconnected;
   h->disconnected = true;
-  OwnCompletion(h->disconnectOwner);
   if (deferred) {
-    // The disconnect is made when the caller leaves the driver; one already reported is done.
-    if (!h->disconnectReported)
-      h->deferred |= kDisconnected;
-    else
-      Complete(h, h->disconnectOwner);
+    if (!h->disconnectReported) h->deferred |= kDisconnected;
     h->changed.notify_all();
     return 0;
   }
@@ -101,7 +96,6 @@ int DisconnectDriver(CoreHandle* h, bool deferred, Held& held) {
     if (h->callback != nullptr) h->callback(h, 0, h->callbackContext);
     held.lock();
   }
-  Complete(h, h->disconnectOwner);
   AbortInput(h, DRV_DISCONNECT, false, held);
   AbortOutput(h, DRV_DISCONNECT, true, held);
   DiscardOutput(h);
@@ -148,7 +142,6 @@ int CloseHandle(CoreHandle* h) {
   int status = StartAction(h, kClosing, 0x11E10, kClosed, false, held);
   h->state |= kClosing;
   h->changed.notify_all();  // actions waiting to start see the close and give up
-  Complete(h, h->disconnectOwner);
   Complete(h, h->deviceClearOwner);
   h->stop = true;
   AbortAndDiscardBoth(h, DRV_INVALID_HANDLE, false, held);

@@ -58,7 +58,7 @@ int StartAction(CoreHandle* h, std::uint32_t bits, std::uint32_t blocking, std::
                 bool noWait, Held& held);
 void EndAction(CoreHandle* h, std::uint32_t bits);
 
-// Completion of a disconnect or device clear report (locking.cpp), with the handle lock held:
+// Completion of a device clear report (locking.cpp), with the handle lock held:
 // the current thread becomes its owner; completing it wakes the waiters; waiting returns at
 // once for the owner itself or when none runs.
 void OwnCompletion(std::thread::id& owner);

@@ -115,7 +115,8 @@ bool StateDecides(CoreHandle* h, int readerStatus, int& code, Held& held) {
       continue;
     }
     if (s & kDisconnected) {
-      WaitForCompletion(h, h->disconnectOwner, held);
+      // No wait for the connection callback here: the server's callback ends the link with
+      // an EOF terminate, which waits for this reader to leave.
       code = LEX_EOF;
       return true;
     }

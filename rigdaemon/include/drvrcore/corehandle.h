@@ -102,9 +102,8 @@ struct CoreHandle : DriverHandle {
   std::uint32_t signature = kSignature;
   ConnectionCallback callback = nullptr;
   void* callbackContext = nullptr;
-  // The thread that is making a disconnect or reporting a device clear; none once it is
-  // complete. A reader that meets the state bit waits for the other thread to finish first.
-  std::thread::id disconnectOwner;
+  // The thread that is reporting a device clear; none once it is complete. A reader that
+  // meets the device clear waits for the other thread's notification to finish first.
   std::thread::id deviceClearOwner;
   void (*dcasNotify)(void*) = nullptr;
   void* dcasArgument = nullptr;
