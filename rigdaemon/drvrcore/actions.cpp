@@ -38,13 +38,13 @@ int DeviceClearReport(CoreHandle* h, Held& held) {
     return 0;
   }
   h->state |= kDeviceClear;
-  h->deviceClearComplete = false;
+  OwnCompletion(h->deviceClearOwner);
   if (h->dcasNotify != nullptr) {
     held.unlock();
     h->dcasNotify(h->dcasArgument);
     held.lock();
   }
-  h->deviceClearComplete = true;
+  Complete(h, h->deviceClearOwner);
   AbortAndDiscardBoth(h, DRV_DEVICE_CLEAR, false, held);
   EndAction(h, 0x800);
   return 0;
@@ -96,7 +96,6 @@ int DisconnectDriver(CoreHandle* h, bool deferred, Held& held) {
     if (h->callback != nullptr) h->callback(h, 0, h->callbackContext);
     held.lock();
   }
-  h->disconnectComplete = true;
   AbortInput(h, DRV_DISCONNECT, false, held);
   AbortOutput(h, DRV_DISCONNECT, true, held);
   DiscardOutput(h);
@@ -143,7 +142,7 @@ int CloseHandle(CoreHandle* h) {
   int status = StartAction(h, kClosing, 0x11E10, kClosed, false, held);
   h->state |= kClosing;
   h->changed.notify_all();  // actions waiting to start see the close and give up
-  h->disconnectComplete = true;
+  Complete(h, h->deviceClearOwner);
   h->stop = true;
   AbortAndDiscardBoth(h, DRV_INVALID_HANDLE, false, held);
   while (h->useCount > 0) h->changed.wait(held);

@@ -58,6 +58,13 @@ int StartAction(CoreHandle* h, std::uint32_t bits, std::uint32_t blocking, std::
                 bool noWait, Held& held);
 void EndAction(CoreHandle* h, std::uint32_t bits);
 
+// Completion of a device clear report (locking.cpp), with the handle lock held:
+// the current thread becomes its owner; completing it wakes the waiters; waiting returns at
+// once for the owner itself or when none runs.
+void OwnCompletion(std::thread::id& owner);
+void Complete(CoreHandle* h, std::thread::id& owner);
+void WaitForCompletion(CoreHandle* h, const std::thread::id& owner, Held& held);
+
 // Aborts and discards (locking.cpp), with the handle lock held.
 void AbortInput(CoreHandle* h, int code, bool wait, Held& held);
 void AbortOutput(CoreHandle* h, int code, bool wait, Held& held);

@@ -115,6 +115,8 @@ bool StateDecides(CoreHandle* h, int readerStatus, int& code, Held& held) {
       continue;
     }
     if (s & kDisconnected) {
+      // No wait for the connection callback here: the server's callback ends the link with
+      // an EOF terminate, which waits for this reader to leave.
       code = LEX_EOF;
       return true;
     }
@@ -123,6 +125,7 @@ bool StateDecides(CoreHandle* h, int readerStatus, int& code, Held& held) {
       return true;
     }
     if (s & kDeviceClear) {
+      WaitForCompletion(h, h->deviceClearOwner, held);
       code = LEX_DCAS;
       if (h->deviceClearCode == LEX_NONE) h->deviceClearCode = LEX_DCAS;
       return true;

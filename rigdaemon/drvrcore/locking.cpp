@@ -96,6 +96,17 @@ void EndAction(CoreHandle* h, std::uint32_t bits) {
   h->changed.notify_all();
 }
 
+void OwnCompletion(std::thread::id& owner) { owner = std::this_thread::get_id(); }
+
+void Complete(CoreHandle* h, std::thread::id& owner) {
+  owner = std::thread::id();
+  h->changed.notify_all();
+}
+
+void WaitForCompletion(CoreHandle* h, const std::thread::id& owner, Held& held) {
+  while (owner != std::thread::id() && owner != std::this_thread::get_id()) h->changed.wait(held);
+}
+
 void AbortInput(CoreHandle* h, int code, bool wait, Held& held) {
   h->state |= kInputAborted;
   h->inputAbort = code;

@@ -40,7 +40,8 @@ void CloseControlConnection(TelsockConnection& c) {
   c.controlLine.clear();
 }
 
-// Every whole line "DCL" asks for a device clear; any other line is answered with a line feed.
+// A line that ends in "DCL" asks for a device clear (the control client may send anything
+// before it); any other line is answered with a line feed.
 void TakeControlLines(TelsockConnection& c) {
   for (;;) {
     const std::size_t end = c.controlLine.find('\n');
@@ -52,7 +53,7 @@ void TakeControlLines(TelsockConnection& c) {
     std::string line = c.controlLine.substr(0, end);
     c.controlLine.erase(0, end + 1);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line == "DCL")
+    if (line.size() >= 3 && line.compare(line.size() - 3, 3, "DCL") == 0)
       CoreReportDeviceClear(c.handle);
     else
       ControlLine(c.handle, "\n");

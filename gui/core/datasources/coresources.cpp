@@ -5,6 +5,7 @@
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/errormgr.h"
 #include "panelcore/guilockds.h"
+#include "panelcore/neighbours.h"
 #include "panelcore/statesources.h"
 
 ErrorMgr* CoreSources::mErrorMgr = nullptr;
@@ -30,7 +31,7 @@ StateDs* const* StateViews() {
 
 }  // namespace
 
-void CoreSources::Create() {
+int CoreSources::Create() {
   mErrorMgr = new ErrorMgr;
   mDirtyFlagDs = new DirtyFlagDs;
   mRunStopDs = new RunStopDs;
@@ -41,7 +42,9 @@ void CoreSources::Create() {
   mGuiLockDs = new GuiLockDs;
   ConditionList own;
   StateDs* const* views = StateViews();
-  for (int i = 0; i < 5; ++i) mDirtyFlagDs->RegisterView(views[i], own);
+  int result = 0;
+  for (int i = 0; i < 5; ++i) result = mDirtyFlagDs->RegisterView(views[i], own);
+  return result;  // the last one, the connection source's
 }
 
 void CoreSources::Release() {
@@ -50,13 +53,13 @@ void CoreSources::Release() {
   StateDs* const* views = StateViews();
   for (int i = 0; i < 5; ++i) mDirtyFlagDs->UnregisterView(views[i], own);
   // The system state leaves the run/stop source's views before that goes.
+  mConnectDs->Release();
   mSystemStateDs->Release();
-  mRunStopDs->Release();
   mPLLStateDs->Release();
   mDataPortOneLockDs->Release();
-  mConnectDs->Release();
-  mGuiLockDs->Release();
+  mRunStopDs->Release();
   mDirtyFlagDs->Release();
+  mGuiLockDs->Release();
   mErrorMgr->Release();
   mErrorMgr = nullptr;
   mDirtyFlagDs = nullptr;
@@ -67,3 +70,25 @@ void CoreSources::Release() {
   mConnectDs = nullptr;
   mGuiLockDs = nullptr;
 }
+
+namespace panelcore {
+
+ErrorMgr* GetErrorMgr() { return CoreSources::mErrorMgr; }
+DirtyFlagDs* GetDirtyFlagDs() { return CoreSources::mDirtyFlagDs; }
+RunStopDs* GetRunStopDs() { return CoreSources::mRunStopDs; }
+SystemStateDs* GetSystemStateDs() { return CoreSources::mSystemStateDs; }
+PLLStateDs* GetPLLStateDs() { return CoreSources::mPLLStateDs; }
+DataPortOneLockDs* GetDataPortOneLockStateDs() { return CoreSources::mDataPortOneLockDs; }
+ConnectDs* GetConnectDs() { return CoreSources::mConnectDs; }
+GuiLockDs* GetGuiLockDs() { return CoreSources::mGuiLockDs; }
+
+BerSvr* GetBerSvr() {
+  const Neighbours& neighbours = GetNeighbours();
+  return neighbours.berSvr != nullptr ? neighbours.berSvr() : nullptr;
+}
+
+SysStateEnum GetSystemState() { return CoreSources::mSystemStateDs->GetState(); }
+PLLStateEnum GetPLLState() { return CoreSources::mPLLStateDs->GetState(); }
+DataPortOneLockEnum GetDataPortOneLockState() { return CoreSources::mDataPortOneLockDs->GetState(); }
+
+}  // namespace panelcore

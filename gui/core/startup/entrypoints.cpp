@@ -40,7 +40,7 @@ int Init(ConditionList&) {
   char* end = nullptr;
   const unsigned long number = std::strtoul(set.c_str(), &end, 10);
   if (set.length() != 0 && end != nullptr && *end == '\0') configParamSet = number;
-  CoreSources::Create();
+  const int registered = CoreSources::Create();
   FrontdeskInst::Init();
   CPortInfo::Init();
   Dte::Init();
@@ -48,7 +48,7 @@ int Init(ConditionList&) {
   VYRSettingProfile::Init();
   NDEvent::SetMainLoopProc(MainLoop);
   NDEvent::SetMainLoopExitProc(MainLoopExit);
-  return 0;
+  return registered;
 }
 
 void RegisterConstants() { NDScrpt::RegisterConstants(kEmptyTable, 1); }

@@ -3,6 +3,7 @@
 // plain path (a loop-level read that fails, nothing to sync, no counters, no self-test window)
 #pragma once
 
+class BerSvr;
 class ConditionList;
 struct MuxDetailsData;
 namespace panelcore {
@@ -18,6 +19,7 @@ struct Neighbours {
   void (*clearSequenceName)() = nullptr;
   int (*syncSegments)(ConditionList& conditions) = nullptr;
   // The bit-error-count server.
+  BerSvr* (*berSvr)() = nullptr;
   int (*berSvrInit)(ConditionList& conditions) = nullptr;
   unsigned (*berSvrIsInitialized)() = nullptr;
   int (*berSvrUpdateFromFW)(ConditionList& conditions) = nullptr;

@@ -18,6 +18,7 @@
 #include "panelcore/guilockds.h"
 #include "panelcore/neighbours.h"
 #include "panelcore/polling.h"
+#include "panelcore/statesources.h"
 #include "panelcore/startupchoice.h"
 #include "oikit/ndrlib.h"
 #include "panelcore/classregistration.h"
@@ -268,6 +269,30 @@ TEST_F(EntryPointsTest, EndDestroysTheHandleAndEndWithoutAHandleSendsNothing) {
   EXPECT_EQ(0, panelcore::End(conditions));
   EXPECT_EQ("", LogSinceMark());
   EXPECT_EQ(nullptr, CoreSources::mConnectDs);
+}
+
+TEST_F(EntryPointsTest, TheModuleHandsOutItsDataSourcesAndTheStatesTheyRead) {
+  StartUp(panelcore::kSettingUse);
+  const void* sources[][2] = {
+      {panelcore::GetErrorMgr(), CoreSources::mErrorMgr},
+      {panelcore::GetDirtyFlagDs(), CoreSources::mDirtyFlagDs},
+      {panelcore::GetRunStopDs(), CoreSources::mRunStopDs},
+      {panelcore::GetSystemStateDs(), CoreSources::mSystemStateDs},
+      {panelcore::GetPLLStateDs(), CoreSources::mPLLStateDs},
+      {panelcore::GetDataPortOneLockStateDs(), CoreSources::mDataPortOneLockDs},
+      {panelcore::GetConnectDs(), CoreSources::mConnectDs},
+      {panelcore::GetGuiLockDs(), CoreSources::mGuiLockDs},
+  };
+  for (const auto& source : sources) {
+    EXPECT_NE(nullptr, source[0]);
+    EXPECT_EQ(source[1], source[0]);
+  }
+  EXPECT_EQ(nullptr, panelcore::GetBerSvr());  // the result views are not loaded here
+  ConditionList conditions;
+  ASSERT_EQ(0, CoreSources::mSystemStateDs->UpdateFromFW(conditions));
+  EXPECT_EQ(SysProg, panelcore::GetSystemState());  // the demonstration system starts stopped
+  EXPECT_EQ(CoreSources::mPLLStateDs->GetState(), panelcore::GetPLLState());
+  EXPECT_EQ(CoreSources::mDataPortOneLockDs->GetState(), panelcore::GetDataPortOneLockState());
 }
 
 TEST(AppHandleName, ResourceNamesGiveHandlesOfAtMostTwelveCharactersNotEndingInADigit) {

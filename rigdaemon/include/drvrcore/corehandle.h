@@ -102,8 +102,9 @@ struct CoreHandle : DriverHandle {
   std::uint32_t signature = kSignature;
   ConnectionCallback callback = nullptr;
   void* callbackContext = nullptr;
-  bool disconnectComplete = false;
-  bool deviceClearComplete = false;
+  // The thread that is reporting a device clear; none once it is complete. A reader that
+  // meets the device clear waits for the other thread's notification to finish first.
+  std::thread::id deviceClearOwner;
   void (*dcasNotify)(void*) = nullptr;
   void* dcasArgument = nullptr;
   void (*errorNotify)(int, int, const char*, int, void*) = nullptr;

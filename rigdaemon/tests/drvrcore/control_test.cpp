@@ -108,7 +108,7 @@ TEST(ControlTest, CloseTwiceAndStatusAfterCloseAreInvalid) {
   EXPECT_EQ(table.getChar(link), LEX_EOF);
 }
 
-TEST(ControlTest, ControlConnectionClearsOnAWholeDclLineAndCarriesServiceRequests) {
+TEST(ControlTest, ControlConnectionClearsOnALineEndingInDclAndCarriesServiceRequests) {
   LinkFixture f(false);
   const int port = static_cast<int>(f.Status(ios_sockets_portno));
   LineClient control(port);
@@ -116,12 +116,14 @@ TEST(ControlTest, ControlConnectionClearsOnAWholeDclLineAndCarriesServiceRequest
   LineClient second(port);
   EXPECT_TRUE(second.WaitForClose());  // one control connection at a time
 
-  control.Send("hello\nxdcl\n\n");
+  control.Send("hello\n\ndc\n");
   EXPECT_EQ(control.Read(3), "\n\n\n");
-  control.Send("dcl\n");
-  EXPECT_EQ(f.Table().getChar(f.Link()), LEX_DCAS);
-  f.Control(ioc_release_error);
-  EXPECT_EQ(control.ReadUntil("\n"), "DCL\n");
+  for (const char* line : {"dcl\n", "XDCL\n"}) {
+    control.Send(line);
+    EXPECT_EQ(f.Table().getChar(f.Link()), LEX_DCAS) << line;
+    f.Control(ioc_release_error);
+    EXPECT_EQ(control.ReadUntil("\n"), "DCL\n") << line;
+  }
 
   f.Table().spollEnSet(f.Link(), 16);
   f.Table().putBlock(f.Link(), "1", 1);

@@ -1,9 +1,14 @@
 // input_test.cpp - what the session reads of the bytes a client sends, raw and telnet
 #include "linkfixture.h"
 
+#include "drvrcore/corehandle.h"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -113,6 +118,47 @@ TEST(InputTest, DeviceClearInterruptsTheReaderAndRefusesOutputUntilReleased) {
   f.Table().putChar(f.Link(), LEX_NL_END);
   f.Control(ioc_flush_output);
   EXPECT_EQ(f.Client().ReadUntil("\n"), "kept\n");
+}
+
+// The device clear notification: it takes a while, and says when it has finished.
+void SlowNotice(void* argument) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  static_cast<std::atomic<bool>*>(argument)->store(true);
+}
+
+TEST(InputTest, ReaderMeetsTheDeviceClearOnlyOnceItsNotificationHasRun) {
+  LinkFixture f(false);
+  std::atomic<bool> notified{false};
+  CoreRegisterFunction(f.Link(), "DCASNotify", reinterpret_cast<void (*)()>(SlowNotice), &notified);
+  auto clear = std::async(std::launch::async, [&f] { f.Control(ioc_device_clear); });
+  while ((f.Status(ios_driver_status) & 0x8) == 0) std::this_thread::yield();
+  EXPECT_EQ(f.Table().getChar(f.Link()), LEX_DCAS);
+  EXPECT_TRUE(notified);
+  clear.get();
+}
+
+TEST(InputTest, DeviceClearDuringAPendingOneIsReportedWhenTheFirstIsReleased) {
+  LinkFixture f(false);
+  f.Control(ioc_device_clear);
+  f.Control(ioc_device_clear);
+  EXPECT_EQ(f.Table().getChar(f.Link()), LEX_DCAS);
+  f.Control(ioc_release_error);
+  EXPECT_EQ(f.Table().getChar(f.Link()), LEX_DCAS);  // the second clear, reported at once
+  f.Control(ioc_release_error);
+  f.Client().Send("a");
+  EXPECT_EQ(f.Table().getChar(f.Link()), 'a');
+}
+
+TEST(InputTest, ResetEndsAWaitingReadWithItsEventCodeAndTheLinkReadsOnAfterwards) {
+  LinkFixture f(false);
+  auto reader = std::async(std::launch::async, [&f] { return f.Table().getChar(f.Link()); });
+  while ((f.Status(ios_driver_status) & 0x100000) == 0) std::this_thread::yield();
+  f.Control(ioc_reset_driver, LEX_INTERRUPT);
+  EXPECT_EQ(reader.get(), LEX_INTERRUPT);
+  EXPECT_EQ(f.Status(ios_driver_status) & 0x10000, 0);  // the reset has completed
+  f.Client().Send("b");
+  EXPECT_EQ(f.Table().getChar(f.Link()), 'b');
+  EXPECT_EQ(f.Errors(), "");
 }
 
 TEST(InputTest, TelnetInterruptKeyIsADeviceClear) {

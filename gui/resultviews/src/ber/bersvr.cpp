@@ -49,6 +49,7 @@ BerSvr& BerSvr::Instance() {
 
 void BerSvr::RegisterNeighbours() {
   panelcore::Neighbours& neighbours = panelcore::GetNeighbours();
+  neighbours.berSvr = [] { return &Instance(); };
   neighbours.berSvrInit = [](ConditionList& conditions) { return Instance().Init(conditions); };
   neighbours.berSvrIsInitialized = [] { return Instance().IsInitialized(); };
   neighbours.berSvrUpdateFromFW = [](ConditionList& conditions) { return Instance().UpdateFromFW(1, conditions); };

@@ -127,6 +127,20 @@ TEST_F(SelfTestWindow, OmitWritesTheRegistryAndTheNextStartUpTestSendsNothing) {
   EXPECT_EQ(0u, skip);
 }
 
+// Closes the self test window once its modal run has started.
+void CloseSelfTest(void*) {
+  if (SelftestSelfTest::self != nullptr) SelftestSelfTest::self->Terminate();
+}
+
+TEST_F(SelfTestWindow, AFailedStartUpTestOpensTheWindowRunningThatTest) {
+  SelftestSelfTest::Register();
+  Mark();
+  NDEvent::StartCBackAlarm(CloseSelfTest, nullptr, 10);
+  panelcore::GetNeighbours().openSelfTest(SELFTEST_SYSTEM);
+  EXPECT_EQ(1, CountInLog(Cmd(":SYST:TEST:GLOB SHOR").c_str())) << LogSinceMark();
+  EXPECT_EQ(nullptr, SelftestSelfTest::self);
+}
+
 TEST_F(SelfTestWindow, OutsideTheDeveloperLevelTheSwitchIsHiddenButShowsTheRegistry) {
   ConditionList conditions;
   ASSERT_EQ(0, VYRRegistryProfile::SetValue(registry::Hive::LocalMachine, kGuiKey, "NoAutoSelftests", Dstring("1"), conditions));

@@ -155,6 +155,7 @@ void SelftestSelfTest::Register() {
     data.SetClockgroup(0);
     data.SetModule(0);
     data.SetMode(static_cast<unsigned short>(mode));
+    data.SetRunOnOpen(true);  // the failed start-up test runs again as the window opens
     LoadProcess(&data);
   };
 }
