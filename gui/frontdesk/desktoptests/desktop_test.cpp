@@ -37,6 +37,8 @@ constexpr Spot kChangeSystem{10 + 330 + 50, 76 + 28 + 11};  // PanelSystem.PButC
 constexpr Spot kStartUpOK{130 + 45, 394 + 12};               // PButOK
 constexpr Spot kFirstSystem{50 + 60, 34 + 26};               // LBoxResource's first row
 constexpr Spot kSystemOK{50 + 45, 220 + 12};                 // PButOK
+constexpr Spot kSystemCancel{150 + 45, 220 + 12};            // PButCancel
+constexpr Spot kStartUpCancel{230 + 45, 394 + 12};           // PButCancel
 constexpr Spot kRunTool{4 + 68 + 14, 52 + 4 + 14};           // PanelStartStop.IAreaRun
 // The command line of the command window (60,60 in the MDI area at 0,92; CmdLine at 166,24).
 constexpr Spot kCommandLine{60 + 166 + 40, 92 + 60 + 24 + 11};
@@ -196,6 +198,21 @@ TEST_F(Desktop, TheStartUpDialogsAreTransientForTheirOwnerAndToolWindowsLieInsid
   // Placed with its title bar on the screen.
   EXPECT_GT(x_->Geometry(main).y, 0);
   Shot("mainwindow");
+}
+
+TEST_F(Desktop, CancelInTheSystemDialogAndThenInTheStartUpDialogEndsTheProgram) {
+  const unsigned long startUp = WaitForWindow(kStartUpTitle);
+  ASSERT_NE(0u, startUp) << gui_->Output();
+  ClickIn(startUp, kChangeSystem);
+  const unsigned long system = WaitForWindow("System");
+  ASSERT_NE(0u, system) << gui_->Output();
+  ClickIn(system, kSystemCancel);
+  ASSERT_TRUE(WaitUntil([&] { return x_->FindWindow("System") == 0; }, 20));
+  ClickIn(startUp, kStartUpCancel);
+  EXPECT_EQ(0, gui_->Wait(60)) << gui_->Output();
+  EXPECT_TRUE(x_->ManagedWindows().empty());
+  EXPECT_TRUE(LogHas(":VYR:INST:RES:LIST?")) << Log();  // the system dialog listed the systems
+  EXPECT_EQ(std::string::npos, Log().find(":VYR:INST:HAND:CRE? _DEMO")) << Log();  // and none was opened
 }
 
 TEST_F(Desktop, AMenuOpensAsAPopupBelowItsTitleAndAClickOnAnItemChoosesIt) {

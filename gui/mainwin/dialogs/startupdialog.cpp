@@ -27,6 +27,8 @@ namespace {
 using panelcore::kLockedByOtherClient;
 using Dlg = StartUpDialog;
 
+constexpr int kCloseBoxRequest = 2;  // the kit's close request
+
 StartUpDialog::NetworkProc networkProc = NetworkProperties::LoadProcess;
 StartUpDialog::SystemProc systemProc = SystemDialog::LoadProcess;
 
@@ -63,6 +65,7 @@ StartUpDialog::StartUpDialog(StartUpConfig* config) : NDWin("StartUp", "Dialog")
                    this);
   SetWgtNfyHandler("PanelSetting.LBoxSettings", NDLBox::kNfySelChanged,
                    CallMember<Dlg, &Dlg::CellSelOperationLBoxSettings>, this);
+  RegisterForRequest(kCloseBoxRequest);
 }
 
 StartUpConfig* StartUpDialog::LoadProcess(StartUpConfig* config) {
@@ -183,7 +186,14 @@ void StartUpDialog::HitPButOK() {
 void StartUpDialog::HitPButCancel() {
   ConditionList conditions;
   panelcore::ShowFailure(conditions, mWorking.Release(conditions));
+  // The caller's set shares the connection and handle the dialog began with; they are given up
+  // now, or were by a change of server or system, so the caller's set no longer names them.
+  mCaller->Forget();
   EndModal(nullptr);
+}
+
+void StartUpDialog::NfyRequest(int request) {
+  if (request == kCloseBoxRequest) HitPButCancel();
 }
 
 void StartUpDialog::HitPButHelp() { NDHelp::HelpOnWindow(this); }

@@ -119,6 +119,11 @@ int StartUpConfig::Release(ConditionList& conditions) {
   return result;
 }
 
+void StartUpConfig::Forget() {
+  mInstrument = nullptr;
+  mHandle = "";
+}
+
 int StartUpConfig::GetCurrentResource(Dstring& resource, ConditionList& conditions) {
   Dstring answer;
   if (int result = Call(":" + mHandle + ":SYST?", answer, conditions)) return result;

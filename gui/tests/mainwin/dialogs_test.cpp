@@ -158,9 +158,11 @@ TEST_F(DialogsTest, TheSameServerAgainKeepsConnectionAndHandleCancelAfterAChange
   EXPECT_FALSE(Enabled(dialog, "PButOK"));
   dialog.HitPButCancel();  // closes the dialog's connection (the sanitizer sees it go)
   EXPECT_EQ(1, own->IsConnectedToServer());
+  // The caller's set shared what the dialog gave up: it names neither any more.
+  EXPECT_EQ(nullptr, config_.GetInstrument());
+  EXPECT_EQ(0u, config_.GetHandle().length());
   dialog.Terminate();
-  FrontdeskInst::SetAppHandle("");
-  config_.SetInstrument(nullptr);  // the session ends it
+  FrontdeskInst::SetAppHandle("");  // the session ends the GUI's connection
 }
 
 TEST_F(DialogsTest, TheReconnectButtonShowsOnlyAtTheDevelopmentUserLevel) {

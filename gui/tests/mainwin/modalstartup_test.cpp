@@ -3,7 +3,9 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "mainwin/networkproperties.h"
 #include "mainwin/startup.h"
+#include "mainwin/startupdialog.h"
 #include "mainwin/startupconfig.h"
 #include "mainwin/systemdialog.h"
 #include "oikit/ndevent.h"
@@ -53,6 +55,50 @@ TEST_F(ModalStartUpTest, FromAnEmptyRegistryDemoIsChosenANewSettingMadeAndTheSet
   EXPECT_EQ(std::to_string(server_->Port()).c_str(), ReadSetValue("Port"));
   EXPECT_EQ("YDEL", ReadSetValue("CableDelay"));
   EXPECT_EQ("DEMO", ReadValue("SOFTWARE\\Velmora\\Velmora 38655\\Gui\\ParameterSetMRU1", "System"));
+}
+
+TEST_F(ModalStartUpTest, CancelInTheStartUpDialogAfterACancelledSystemDialogEndsTheStartUnstarted) {
+  // The start-up dialog on the connected server: "Change..." of the system panel.
+  NDEvent::StartCBackAlarm([](void*) { ClickNewest(390, 115); }, nullptr, 10);
+  // The system dialog: Cancel; once it has gone, Cancel of the start-up dialog.
+  NDEvent::StartCBackAlarm([](void*) {
+    ClickNewest(195, 232);
+    NDEvent::StartCBackAlarm([](void*) { ClickNewest(275, 406); }, nullptr, 10);
+  }, nullptr, 20);
+  Mark();
+  StartUp();
+  EXPECT_EQ(0u, panelcore::IsPolling());
+  EXPECT_EQ(nullptr, FrontdeskInst::mInstrument);
+  EXPECT_EQ(0u, FrontdeskInst::GetAppHandle().length());
+  EXPECT_EQ(1, CountInLog(":VYR:INST:RES:LIST?")) << LogSinceMark();  // the system dialog showed
+  EXPECT_EQ(0, CountInLog(":VYR:INST:HAND:CRE?")) << LogSinceMark();
+  EXPECT_EQ("", ReadSetValue("OnStartupShowDialog"));  // nothing stored
+}
+
+TEST_F(ModalStartUpTest, TheCloseBoxAfterAChangeOfServerEndsTheStartLikeCancel) {
+  // The server under another name: the dialog closes the connection it began with and opens one.
+  static std::string port;
+  port = std::to_string(server_->Port());
+  StartUpDialog::SetSubDialogs(
+      [](NetworkPropertiesTransferBuffer* buffer) {
+        buffer->mServer = "localhost";
+        buffer->mPort = port.c_str();
+        return buffer;
+      },
+      nullptr);
+  // "Change..." of the server panel; then the close box of the window's frame.
+  NDEvent::StartCBackAlarm([](void*) { ClickNewest(390, 49); }, nullptr, 10);
+  NDEvent::StartCBackAlarm([](void*) {
+    display::InputEvent close;
+    close.kind = display::InputEvent::Kind::Close;
+    close.surface = shownOn->NewestSurface();
+    shownOn->Queue().Inject(close);
+  }, nullptr, 20);
+  StartUp();
+  StartUpDialog::SetSubDialogs(nullptr, nullptr);
+  EXPECT_EQ(0u, panelcore::IsPolling());
+  EXPECT_EQ(nullptr, FrontdeskInst::mInstrument);
+  EXPECT_EQ("", ReadSetValue("OnStartupShowDialog"));  // nothing stored
 }
 
 TEST_F(ModalStartUpTest, ASystemListThatFailsKeepsTheSystemDialogClosedAndShowsTheFailure) {

@@ -6,15 +6,20 @@
 #include "basetypes/conditionlist.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/settingmru.h"
+#include "mainwin/startup.h"
 #include "mainwin/startupconfig.h"
 #include "mainwindowfixture.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndmdi.h"
 #include "panelcore/coresources.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/guilockds.h"
 #include "panelcore/polling.h"
+#include "panelcore/profiles.h"
 #include "panelcore/vyrtextlabel.h"
+#include "registry/registry.h"
 #include "riglink/vyrinstrument.h"
+#include "clicks.h"
 
 namespace {
 
@@ -114,6 +119,29 @@ TEST_F(SystemSwitchTest, CancellingTheStartUpDialogChangesNothing) {
   EXPECT_EQ(1, main_->GetMDIChildArea()->GetChildCount());
   EXPECT_EQ(0, CountInLog(":HAND:DEST")) << LogSinceMark();
   EXPECT_EQ(0, CountInLog(":MMEM:SETT:LOAD") + CountInLog(":MMEM:SETT:NEW")) << LogSinceMark();
+}
+
+TEST_F(SystemSwitchTest, CancelInTheRealStartUpDialogGivesUpOnlyWhatTheStoredSetOpened) {
+  // The stored set names the server by another host text: it opens a connection and a handle of
+  // its own beside the GUI's.
+  StoreSet("use");
+  ConditionList conditions;
+  ASSERT_EQ(0, VYRRegistryProfile::SetValue(registry::Hive::LocalMachine, StartUpSetKey(1), "Server",
+                                            Dstring("localhost"), conditions));
+  mainwin::SetStartUpDialogProc(nullptr);  // the real dialog
+  NDEvent::StartCBackAlarm(
+      [](void* backend) { ClickNewest(*static_cast<display::HeadlessBackend*>(backend), 275, 406); }, &backend_, 10);
+  const Dstring handle = FrontdeskInst::GetAppHandle();
+  riglink::VyrInstrument* instrument = FrontdeskInst::mInstrument;
+  Mark();
+  main_->SystemConfiguration();
+  EXPECT_EQ(handle, FrontdeskInst::GetAppHandle());
+  EXPECT_EQ(instrument, FrontdeskInst::mInstrument);
+  EXPECT_EQ(1, CountInLog(":VYR:INST:HAND:CRE?")) << LogSinceMark();
+  EXPECT_EQ(1, CountInLog(":VYR:INST:HAND:DEST")) << LogSinceMark();  // the set's handle, once
+  EXPECT_EQ(0, CountInLog(":VYR:INST:HAND:DEST " + std::string(handle.c_str()) + " -->")) << LogSinceMark();
+  Dstring answer;
+  EXPECT_EQ(0, FrontdeskInst::Call(Cmd(":SYST?"), answer, conditions));
 }
 
 TEST_F(SystemSwitchTest, AnotherClientsLockBeforeTheSwitchKeepsEverythingAndPollingNoticesIt) {

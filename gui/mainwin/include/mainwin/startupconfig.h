@@ -27,6 +27,9 @@ public:
   int OpenSystem(const Dstring& system, ConditionList& conditions, unsigned forceNew);
   int CloseSystem(ConditionList& conditions, unsigned force);
   int Release(ConditionList& conditions);
+  // Forgets the connection and the handle without giving them up: for a copy that shared them
+  // with a set that has given them up.
+  void Forget();
   int GetCurrentResource(Dstring& resource, ConditionList& conditions);
   // One text item per stored setting of the system.
   int ListSettings(DataParcel& names, ConditionList& conditions);

@@ -13,7 +13,8 @@ struct SystemDialogTransferBuffer;
 
 // Kit resource "StartUp"."Dialog". Edits a working copy of the caller's set; the server
 // connection and handle it opens are live at once. OK hands the working set to the caller;
-// Cancel gives up what the working set holds (never the GUI's own connection).
+// Cancel, and the close box, give up what the working set holds (never the GUI's own
+// connection), and the caller's set, which shared it, then names no connection or handle.
 class StartUpDialog : public NDWin {
 public:
   explicit StartUpDialog(StartUpConfig* config);
@@ -40,6 +41,8 @@ public:
   virtual void HitCButOnStartupShowDialog();
   virtual void CellSelOperationLBoxSettings();
   void NfyInit() override;
+  // The close box of the window's frame cancels.
+  void NfyRequest(int request) override;
 
   const StartUpConfig& GetWorking() const { return mWorking; }
   const std::vector<std::string>& GetSettingNames() const { return mNames; }
