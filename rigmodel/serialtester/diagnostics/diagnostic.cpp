@@ -234,6 +234,9 @@ ExState LumiDiagnostic::Query(LumiTransActionItem& item, DataParcel& answer,
       break;
     }
     case kInfoRozuz: text = RozuzReport(); break;
+    // The tree answers SELFtest:VALue? as an integer, which an empty text cannot be: no item
+    // gives its client the same empty answer.
+    case kSelftestValue: return 0;
     case kKnobs:
     case kKeys: return ReadPanel(item.subCode, answer, conditions);
     case kRegisterValue: return UsbRegister(false, parameters, answer, conditions);
@@ -250,7 +253,7 @@ ExState LumiDiagnostic::Query(LumiTransActionItem& item, DataParcel& answer,
     }
     default:
       if (item.subCode >= kFirstModuleSub) return QueryModule(item, answer, conditions);
-      break;  // SELFtest:VALue?, CONFiguratio? and any other: one empty item
+      break;  // CONFiguratio? and any other: one empty item
   }
   answer.append(DataItem(text));
   return state;
