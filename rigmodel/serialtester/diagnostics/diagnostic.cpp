@@ -385,9 +385,14 @@ ExState LumiDiagnostic::CheckModule(LumiTransActionItem& item, ConditionList& co
   DataParcel value;
   switch (item.subCode) {
     case kSequence: return DownloadSequence(connector, parameters, conditions);
-    case kDac:
-      value.append(DataItem((LumiParcelNumber(parameters, 0) << 16) | (LumiParcelNumber(parameters, 1) & 0xFFFFul)));
+    case kDac: {
+      const DataItem dac((LumiParcelNumber(parameters, 0) << 16) | (LumiParcelNumber(parameters, 1) & 0xFFFFul));
+      // The tree opens no firmware transaction for the DAC: it is then written in one of its own.
+      if (!Application()->TransactionOpen())
+        return access.SetPropertyItemCommitted(prName_DirectDacAccess, connector, dac, conditions);
+      value.append(dac);
       return access.SetProperty(prName_DirectDacAccess, connector, value, conditions);
+    }
     case kAutoCalibration:
       value.append(DataItem(LumiParcelNumber(parameters, 0)));
       return access.SetProperty(prName_START_AUTO_CAL_FE, connector, value, conditions);

@@ -290,3 +290,17 @@ TEST_F(LumiDiagnosticTest, EveryClientPagesThroughItsOwnPinRunListing) {
 }
 
 }  // namespace
+
+TEST_F(LumiDiagnosticTest, TheDacWriteReachesTheConnectorWithoutAMessageTransaction) {
+  // The command opens no firmware transaction of its message; the write must still reach the
+  // connector's property, where the firmware refuses it as it refuses the read.
+  Run({{":_A:DIAG:CMOD DIAG", 0, nullptr, nullptr}});
+  Call(kA, ":_A:DIAG:MOD2:CONN1:DAC? 1");
+  const Strings read = TakeErrors(kA);
+  Call(kA, ":_A:DIAG:MOD2:CONN1:DAC 1,2");
+  const Strings written = TakeErrors(kA);
+  EXPECT_EQ(std::count(written.begin(), written.end(), "FWFW_NO_TRANSACTION"), 0);
+  ASSERT_EQ(read.size(), 1u);
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.front(), read.front());
+}
