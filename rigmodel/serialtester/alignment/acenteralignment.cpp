@@ -73,7 +73,7 @@ ExState ACenterAlignment::Finish(ConditionList& conditions) {
   ExState worst = SetThreshold(success ? thresholdCentre_ : startThreshold_, conditions);
   worst = std::max(worst, SetEyeHeight(eyeHeight_, conditions));
   if (autoThreshold_ != 0 && !success) worst = std::max(worst, SetAutoThreshold(1, conditions));
-  worst = std::max(worst, RestoreSync(conditions));
+  worst = std::max(worst, SetSyncState(conditions));
   port_->Report(kACenterEndHappening);
   return worst;
 }

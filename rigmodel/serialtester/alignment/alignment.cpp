@@ -54,7 +54,8 @@ LumiAlignment::LumiAlignment(LumiAlignmentPort* port, float eyeThreshold, int in
     : port_(port),
       inProgressState_(inProgressState),
       eyeThreshold_(eyeThreshold),
-      bitsPerPoint_(eyeThreshold > 0 ? 10.0 / eyeThreshold : 0.001),
+      // A threshold that is not above 0 counts as 0.001 here, so points still need bits.
+      bitsPerPoint_(10.0 / (eyeThreshold > 0 ? eyeThreshold : 0.001)),
       message_("Successful"),
       eyeHeight_(kNotAvailable),
       eyeWidth_(kNotAvailable) {}
@@ -564,6 +565,6 @@ ExState LumiAlignment::SaveAndStopSync(ConditionList& conditions) {
   return std::max(state, port_->Write(prNameS2349_LUMI_SYNC_STATE, DataItem(0ul), conditions));
 }
 
-ExState LumiAlignment::RestoreSync(ConditionList& conditions) {
+ExState LumiAlignment::SetSyncState(ConditionList& conditions) {
   return port_->Write(prNameS2349_LUMI_SYNC_STATE, DataItem(syncState_), conditions);
 }

@@ -102,7 +102,8 @@ protected:
   ExState SetPolarity(unsigned long value, ConditionList& conditions);
   ExState Resync(ConditionList& conditions);
   ExState SaveAndStopSync(ConditionList& conditions);
-  ExState RestoreSync(ConditionList& conditions);
+  // Sets the synchronisation state back to what SaveAndStopSync found.
+  ExState SetSyncState(ConditionList& conditions);
 
   void WriteLogHeader(int loggingState, const std::string& logFile, const char* type);
   void AppendLogPoints(int used) const;

@@ -168,7 +168,7 @@ ExState BothCenterAlignment::Finish(ConditionList& conditions) {
     worst = std::max(worst, SetDelay(savedStartDelay_, conditions));
     worst = std::max(worst, SetEyeWidth(kNotAvailable, conditions));
   }
-  worst = std::max(worst, RestoreSync(conditions));
+  worst = std::max(worst, SetSyncState(conditions));
   port_->Report(kAutoEndHappening);
   return worst;
 }

@@ -71,7 +71,7 @@ ExState TCenterAlignment::Finish(ConditionList& conditions) {
   const bool success = resultState_ == kSuccess;
   ExState worst = SetDelay(success ? delayCentre_ : startDelay_, conditions);
   worst = std::max(worst, SetEyeWidth(eyeWidth_, conditions));
-  worst = std::max(worst, RestoreSync(conditions));
+  worst = std::max(worst, SetSyncState(conditions));
   port_->Report(kTCenterEndHappening);
   return worst;
 }

@@ -234,6 +234,9 @@ ExState LumiDiagnostic::Query(LumiTransActionItem& item, DataParcel& answer,
       break;
     }
     case kInfoRozuz: text = RozuzReport(); break;
+    // The tree answers SELFtest:VALue? as an integer, which an empty text cannot be: no item
+    // gives its client the same empty answer.
+    case kSelftestValue: return 0;
     case kKnobs:
     case kKeys: return ReadPanel(item.subCode, answer, conditions);
     case kRegisterValue: return UsbRegister(false, parameters, answer, conditions);
@@ -250,7 +253,7 @@ ExState LumiDiagnostic::Query(LumiTransActionItem& item, DataParcel& answer,
     }
     default:
       if (item.subCode >= kFirstModuleSub) return QueryModule(item, answer, conditions);
-      break;  // SELFtest:VALue?, CONFiguratio? and any other: one empty item
+      break;  // CONFiguratio? and any other: one empty item
   }
   answer.append(DataItem(text));
   return state;
@@ -382,9 +385,14 @@ ExState LumiDiagnostic::CheckModule(LumiTransActionItem& item, ConditionList& co
   DataParcel value;
   switch (item.subCode) {
     case kSequence: return DownloadSequence(connector, parameters, conditions);
-    case kDac:
-      value.append(DataItem((LumiParcelNumber(parameters, 0) << 16) | (LumiParcelNumber(parameters, 1) & 0xFFFFul)));
+    case kDac: {
+      const DataItem dac((LumiParcelNumber(parameters, 0) << 16) | (LumiParcelNumber(parameters, 1) & 0xFFFFul));
+      // The tree opens no firmware transaction for the DAC: it is then written in one of its own.
+      if (!Application()->TransactionOpen())
+        return access.SetPropertyItemCommitted(prName_DirectDacAccess, connector, dac, conditions);
+      value.append(dac);
       return access.SetProperty(prName_DirectDacAccess, connector, value, conditions);
+    }
     case kAutoCalibration:
       value.append(DataItem(LumiParcelNumber(parameters, 0)));
       return access.SetProperty(prName_START_AUTO_CAL_FE, connector, value, conditions);

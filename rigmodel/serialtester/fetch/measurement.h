@@ -8,6 +8,7 @@
 #include "basetypes/mutex.h"
 #include "rigmodel/lumitransaction.h"
 #include "serialtester/fetch/accumulationlog.h"
+#include "serialtester/fetch/analyzerstatus.h"
 #include "serialtester/fetch/cyclestep.h"
 #include "serialtester/fetch/g821.h"
 #include "serialtester/fetch/tickclock.h"
@@ -63,7 +64,6 @@ protected:
   virtual ExState ReadDetectWordOccurrences(unsigned long& occurrences, ConditionList& conditions);
 
 private:
-  static constexpr int kStatusItems = 31;
   struct Settings {
     unsigned long burst = 0, manner = 0, mode = 0;
     float timeLimit = 0, errorLimit = 0, bitLimit = 0;
@@ -73,8 +73,7 @@ private:
     float syncThreshold = 0;
   };
   // A status record with the totals and ticks that travel with it.
-  struct Record {
-    double item[kStatusItems] = {};
+  struct Record : AnalyzerStatusRecord {
     double onesTotal = 0, zerosTotal = 0;
     unsigned long startTick = 0, tick = 0;
   };
@@ -98,7 +97,11 @@ private:
   ExState UpdateBursts(ConditionList& conditions);
   void UpdateProgress(double value, double limit);
   ExState CheckGateEnd(ConditionList& conditions);
+  // The G.821 classification of the second that ends in this cycle of a period.
+  void ClassifySecond();
   void FinishG821(LumiResultTable& shared);
+  // The analyzer's overheat protection with this cycle's temperature state.
+  void TemperatureStateHandler(LumiResultTable& shared);
   ExState WriteLogLine(LumiResultTable& shared, bool final, ConditionList& conditions);
   unsigned long Now() const { return clock_(); }
 

@@ -12,7 +12,6 @@
 #include "rigmodel/lumifirmwareaccess.h"
 #include "serialtester/fetch/fetch.h"
 #include "serialtester/fetch/measurement.h"
-#include "serialtester/firmware/itemnumber.h"
 #include "serialtester/frame/system.h"
 
 namespace {
@@ -68,8 +67,7 @@ ExState LumiMeasurement::Step(LumiResultTable& shared, ConditionList& conditions
   bool alignmentRunning = false;
   if (worst < 2) {
     status_ = record;
-    for (int index = 0; index < kStatusItems; ++index)
-      current_.item[index] = index < static_cast<int>(record.length()) ? LumiItemNumber(record[index]) : 0;
+    current_.Take(record);
     worst = std::max(worst, UpdateMomentaryValues(shared, conditions));
     worst = std::max(worst, RunCycleSteps(alignmentRunning, conditions));
     if (alignmentRunning) {
@@ -184,8 +182,7 @@ ExState LumiMeasurement::UpdateMomentaryValues(LumiResultTable& shared, Conditio
   shared.SetValue(kSharedRow, 27, current_.item[kRecordStateItem], false);
   application.Report(current_.item[kRecordStateItem] == 2 ? kHappeningAnalyzerStateTwo : kHappeningAnalyzerStateOther);
   shared.SetValue(kSharedRow, 28, current_.item[kRecordDcItem], false);
-  if (overheat_.Handle(shared, static_cast<long>(current_.item[kRecordTemperatureItem])))
-    application.Report(kHappeningTemperatureHandled);
+  TemperatureStateHandler(shared);
   clockLoss_ = current_.item[kRecordRecoveryLossItem] != 0 || current_.item[kRecordClockLossItem] != 0;
   shared.SetValue(kSharedRow, 32, clockLoss_ ? 1 : 0, false);
   application.Report(clockLoss_ ? kHappeningClockLost : kHappeningClockPresent);
@@ -324,8 +321,7 @@ ExState LumiMeasurement::UpdateAccumulation(LumiResultTable& shared, ConditionLi
   else if (settings_.manner == kGateByErrors) UpdateProgress(errors, settings_.errorLimit);
   else UpdateProgress(seconds, settings_.timeLimit);
   const ExState state = UpdateBursts(conditions);
-  g821_.Classify(dBits, dErrors, current_.item[kRecordOnesItem] + current_.item[kRecordZerosItem],
-                 current_.item[kRecordErroredOnesItem] + current_.item[kRecordErroredZerosItem], current_.tick);
+  ClassifySecond();
   previous_ = current_;
   shared.Publish(own_);
   return state;
@@ -376,6 +372,20 @@ ExState LumiMeasurement::CheckGateEnd(ConditionList& conditions) {
   restart_ = 1;
   Application()->Fetch().Wake();
   return std::max(state, 0);
+}
+
+void LumiMeasurement::TemperatureStateHandler(LumiResultTable& shared) {
+  if (overheat_.Handle(shared, static_cast<long>(current_.item[kRecordTemperatureItem])))
+    Application()->Report(kHappeningTemperatureHandled);
+}
+
+// A reset cycle counts its counters' values themselves (Delta).
+void LumiMeasurement::ClassifySecond() {
+  g821_.Classify(Delta(kRecordOnesItem) + Delta(kRecordZerosItem),
+                 Delta(kRecordErroredOnesItem) + Delta(kRecordErroredZerosItem),
+                 current_.item[kRecordOnesItem] + current_.item[kRecordZerosItem],
+                 current_.item[kRecordErroredOnesItem] + current_.item[kRecordErroredZerosItem],
+                 current_.tick);
 }
 
 void LumiMeasurement::FinishG821(LumiResultTable& shared) {

@@ -279,17 +279,22 @@ TEST(LumiAlignment, CountersStuckFor200msEndThePass) {
 TEST(LumiAlignment, AMeasuredPointNeedsTenOverTheEyeThresholdBitsOrHundredErrors) {
   // 1/1024 as eye threshold: a point needs 10240 bits. Point 0 (T0) lies outside the eye with
   // a BER of 0.5, so its errors decide it; point 1 (TS) lies deep in the eye and counts none.
+  // An eye threshold of 0 counts as 0.001: 10000 bits.
   struct Case {
+    float eyeThreshold;
     int point;
     double bitsPerRead;
     int reads;  // reads after the point's start read until it is measured
   };
-  const Case cases[] = {{1, 1024, 10}, {1, 1000, 11}, {1, 10240, 1},
-                        {0, 1024, 1},  {0, 150, 2},   {0, 200, 2}, {0, 202, 1}};
+  const Case cases[] = {{1.0f / 1024, 1, 1024, 10}, {1.0f / 1024, 1, 1000, 11},
+                        {1.0f / 1024, 1, 10240, 1}, {1.0f / 1024, 0, 1024, 1},
+                        {1.0f / 1024, 0, 150, 2},   {1.0f / 1024, 0, 200, 2},
+                        {1.0f / 1024, 0, 202, 1},   {0.0f, 1, 1000, 10},
+                        {0.0f, 1, 999, 11},         {-1.0f, 1, 10000, 1}};
   for (const Case& c : cases) {
     BathtubAnalyzer analyzer;
     analyzer.bitsPerRead = c.bitsPerRead;
-    ACenterAlignment alignment(&analyzer, 1.0f / 1024, 3);
+    ACenterAlignment alignment(&analyzer, c.eyeThreshold, 3);
     ConditionList conditions;
     ASSERT_EQ(alignment.Start(0, "", conditions), 0);
     const std::size_t started = static_cast<std::size_t>(c.point) + 1;
@@ -300,7 +305,7 @@ TEST(LumiAlignment, AMeasuredPointNeedsTenOverTheEyeThresholdBitsOrHundredErrors
       if (before == started && analyzer.Written(prNameR2322_KESS_THRESHOLD).size() == started)
         ++reads;
     }
-    EXPECT_EQ(reads, c.reads) << c.point << " " << c.bitsPerRead;
+    EXPECT_EQ(reads, c.reads) << c.eyeThreshold << " " << c.point << " " << c.bitsPerRead;
   }
 }
 

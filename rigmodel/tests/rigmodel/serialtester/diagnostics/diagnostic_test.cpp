@@ -15,6 +15,7 @@
 #include "hwengine/exportednames.h"
 #include "lumipanel/lumipanel.h"
 #include "portcable/usbdll.h"
+#include "portlayer/io_config.h"
 #include "portcable/usbsimulation.h"
 #include "serialtester/diagnostics/diagnostic.h"
 
@@ -142,6 +143,28 @@ TEST_F(LumiDiagnosticTest, SerialNumberRegistersAndIdentification) {
   EXPECT_NE(answer.find(",DE4711,"), std::string::npos) << answer;
 }
 
+TEST_F(LumiDiagnosticTest, IoSettingsAndTheIoConfigurationReport) {
+  ASSERT_EQ(IoConfig().WriteRozuzValues("lan1", 1, "gpib2", 2, 3, 4, 5, 6, 7, 8, 9), IoSuccess);
+  Run({{":_A:DIAG:CMOD DIAG", 0, nullptr, nullptr},
+       {":_A:DIAG:IODR ASYN,ON,0.25", 0, nullptr, nullptr},
+       {":_A:DIAG:IODR? IOM", 0, "ASYN", nullptr},
+       {":_A:DIAG:IODR? TOUT", 0, "ON", nullptr},
+       {":_A:DIAG:IODR? IOLD", 0, "0.25", nullptr},
+       {":_A:DIAG:IODR SYNC,OFF", 0, nullptr, nullptr},
+       {":_A:DIAG:IODR? IOM", 0, "SYNC", nullptr},
+       {":_A:DIAG:IODR? TOUT", 0, "OFF", nullptr},
+       {":_A:DIAG:IODR? IOLD", 0, "0.25", nullptr},
+       // The two pieces of the report's format follow each other without a separator.
+       {":_A:DIAG:INF:REG?", 0,
+        "LanModeWexlName:lan1,LanModeLogUnit:1,GpibModeWexlName:gpib2,GpibModeLogUnit:2,"
+        "GpibModeInstrAddr:3,SocketSrvPortNr:4,TelnetSrvPortNr:5,InstNetServer:6,"
+        "GpibModeEmulation:7,SocketServer:8,TelnetServer:9,GpibPciDevDrv:0,"
+        "GpibPciBusAddr:14USBDeviceDriver:0,InstrSerialNumber:SNS2755ADE",
+        nullptr},
+       {":_A:DIAG:SELF?", 0, "", nullptr},
+       {":_A:DIAG:CONF?", 0, "", nullptr}});
+}
+
 TEST_F(LumiDiagnosticTest, ModuleAndConnectorSuffixesStayWithinTheSystem) {
   const auto& modules = lumi->Diagnostic().Modules();
   ASSERT_GE(modules.size(), 2u);
@@ -267,3 +290,17 @@ TEST_F(LumiDiagnosticTest, EveryClientPagesThroughItsOwnPinRunListing) {
 }
 
 }  // namespace
+
+TEST_F(LumiDiagnosticTest, TheDacWriteReachesTheConnectorWithoutAMessageTransaction) {
+  // The command opens no firmware transaction of its message; the write must still reach the
+  // connector's property, where the firmware refuses it as it refuses the read.
+  Run({{":_A:DIAG:CMOD DIAG", 0, nullptr, nullptr}});
+  Call(kA, ":_A:DIAG:MOD2:CONN1:DAC? 1");
+  const Strings read = TakeErrors(kA);
+  Call(kA, ":_A:DIAG:MOD2:CONN1:DAC 1,2");
+  const Strings written = TakeErrors(kA);
+  EXPECT_EQ(std::count(written.begin(), written.end(), "FWFW_NO_TRANSACTION"), 0);
+  ASSERT_EQ(read.size(), 1u);
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.front(), read.front());
+}

@@ -291,6 +291,37 @@ TEST_F(LumiMeasurementTest, ASingleTimeGateEndsInTheFirstCycleAtTheLimitAndSwitc
   EXPECT_EQ(Current(19), 0.0);
 }
 
+TEST_F(LumiMeasurementTest, APeriodsEndGivesItsG821Figures) {
+  // 25 s of 1e6 bits a cycle: seconds 2 and 3 errored (1e-4), 4 and 5 and 8 to 17 severely
+  // errored (1e-2, above the sync threshold too), the others clean. The ten severe seconds make
+  // 8 to 24 unavailable: 8 available seconds remain, 4 of them errored, 2 severely.
+  Gate(1, 0, 25);
+  Cycle();
+  for (int second = 0; second < 25; ++second) {
+    const bool severe = second == 4 || second == 5 || (second >= 8 && second <= 17);
+    const double errors = second == 2 || second == 3 ? 100 : severe ? 1e4 : 0;
+    for (int cycle = 0; cycle < 5; ++cycle) {
+      measurement->Add(5e5, 5e5, errors / 2, errors / 2);
+      Cycle();
+    }
+  }
+  EXPECT_EQ(GateState(), 0u);
+  struct Case {
+    int index;
+    double value;
+    const char* what;
+  };
+  const Case cases[] = {
+      {24, 32, "available seconds in percent of the elapsed ones"},
+      {25, 68, "unavailable seconds in percent of the elapsed ones"},
+      {28, 50, "errored seconds in percent of the available ones"},
+      {26, 25, "severely errored seconds in percent of the available ones"},
+      {27, 100, "the open minute is degraded"},
+      {17, 12, "sync losses, once in each severe second"},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Current(c.index), c.value) << c.what;
+}
+
 TEST_F(LumiMeasurementTest, ARepetitivePeriodEndsAtItsLimitAndTheNextStartsAfterIt) {
   const double half = kLeastBitLimit / 2;
   Gate(2, 2, 3 * kLeastBitLimit);
