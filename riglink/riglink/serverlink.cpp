@@ -8,10 +8,12 @@
 #include "basetypes/vyrenvironment.h"
 #include "rigwire/cataloguetext.h"
 #include "rigwire/portnumber.h"
+#include "rigwire/streamconnect.h"
 #include "rigwire/wireconstants.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -51,7 +53,7 @@ int ServerLink::Connect(const Dstring& hostAndPort) {
     errorText_ = rigwire::CatalogueText("RIGLINK_HOST_UNRESOLVED", {text.host});
     return -3;
   }
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) {
     errorText_ = rigwire::CatalogueText("RIGLINK_SOCKET_NOT_INITIALIZED");
     return -3;
@@ -60,12 +62,13 @@ int ServerLink::Connect(const Dstring& hostAndPort) {
   server.sin_family = AF_INET;
   server.sin_port = htons(port);
   server.sin_addr = address;
-  int result;
-  do {
-    result = connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server);
-  } while (result != 0 && errno == EINTR);
-  if (result != 0) {
-    errorText_ = SocketErrorText(rigwire::CatalogueText("RIGLINK_OP_CONNECT"), WsaCodeOfErrno(errno));
+  // Programs connect on their window thread: a host that does not answer must not hold them for
+  // the system's own connect time-out of minutes.
+  int error = rigwire::ConnectStreamWithin(fd, server, kConnectTimeoutMs);
+  // Calls wait in send and recv, so the connection goes back to blocking.
+  if (error == 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = errno;
+  if (error != 0) {
+    errorText_ = SocketErrorText(rigwire::CatalogueText("RIGLINK_OP_CONNECT"), WsaCodeOfErrno(error));
     close(fd);
     host_.reset();
     portText_.reset();

@@ -33,6 +33,8 @@ private:
   static constexpr int kReady = 1;
   static constexpr int kConnected = 2;
   static constexpr int kUnusable = 3;
+  // A server host that has not answered a connect within this time counts as unreachable.
+  static constexpr int kConnectTimeoutMs = 5000;
   // A piece is sent once it holds more than 8190 encoded bytes; with an escaped byte and the
   // frame's CR it holds at most 8193.
   static constexpr unsigned long kSendThreshold = 8191;

@@ -12,7 +12,7 @@ namespace {
 struct CodeRow {
   int error;
   int wsaCode;
-  const char* token;
+  const char* token;  // null for a code without a text
 };
 
 const CodeRow kCodes[] = {
@@ -21,6 +21,7 @@ const CodeRow kCodes[] = {
     {ENETUNREACH, 10051, "RIGLINK_WSA_NETWORK_UNREACHABLE"},
     {ECONNABORTED, 10053, "RIGLINK_WSA_CONNECTION_ABORTED"},
     {ECONNRESET, 10054, "RIGLINK_WSA_CONNECTION_RESET"},
+    {ETIMEDOUT, 10060, nullptr},
     {ECONNREFUSED, 10061, "RIGLINK_WSA_CONNECTION_REFUSED"},
     {EHOSTDOWN, 10064, "RIGLINK_WSA_HOST_DOWN"},
     {EHOSTUNREACH, 10065, "RIGLINK_WSA_NO_ROUTE"},
@@ -40,7 +41,7 @@ Dstring SocketErrorText(const Dstring& operation, int wsaCode) {
   codeText.sprintf("%d", wsaCode);
   Dstring meaning;
   for (const CodeRow& row : kCodes)
-    if (row.wsaCode == wsaCode) meaning = rigwire::CatalogueText(row.token);
+    if (row.wsaCode == wsaCode && row.token != nullptr) meaning = rigwire::CatalogueText(row.token);
   return rigwire::CatalogueText("RIGLINK_SOCKET_ERROR", {operation, codeText, meaning});
 }
 

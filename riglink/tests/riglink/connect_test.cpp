@@ -1,5 +1,6 @@
 // connect_test.cpp - connection texts, connect and disconnect results of the client object
 #include "portsetting.h"
+#include "testsupport/fullbacklog.h"
 #include "testsupport/scriptedpeer.h"
 
 #include "basetypes/dstring.h"
@@ -7,11 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <string>
 
 namespace {
 
 ScriptedPeer::Reply Ok(const std::string&) { return {"  0\t\r"}; }
+
+long OpenDescriptors() {
+  const std::filesystem::directory_iterator entries("/proc/self/fd");
+  return static_cast<long>(std::distance(begin(entries), end(entries)));
+}
 
 TEST(ConnectTest, ConnectionTextsGiveHostAndPort) {
   ScriptedPeer peer(Ok);
@@ -75,6 +84,27 @@ TEST(ConnectTest, RefusedConnectionStoresTheSocketErrorText) {
                "-360,\"Communication error;70003 Connection failed: Connect to server: Winsock (WSA) "
                "error 10061 Connection refused (no server running)\"");
   EXPECT_STREQ(instrument.GetHost(), "");
+}
+
+TEST(ConnectTest, HostThatDoesNotAnswerGivesUpWithTheSocketErrorText) {
+  FullBacklog silent;
+  if (!silent.Full()) GTEST_SKIP() << "the loopback listener's queue could not be filled";
+  ScopedPortSetting setting("2203");
+  riglink::VyrInstrument instrument;
+  const long descriptors = OpenDescriptors();
+  const std::string text = "127.0.0.1:" + std::to_string(silent.Port());
+  auto connecting = std::async(std::launch::async,
+                               [&] { return instrument.ConnectToServer(Dstring(text.c_str())); });
+  // Far beyond the library's own limit of a few seconds, far below the system's of minutes.
+  ASSERT_EQ(connecting.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  EXPECT_EQ(connecting.get(), -3);
+  EXPECT_STREQ(instrument.GetErrMessage(-3).c_str(),
+               "-360,\"Communication error;70003 Connection failed: Connect to server: Winsock (WSA) "
+               "error 10060 \"");
+  EXPECT_EQ(instrument.IsConnectedToServer(), 0);
+  EXPECT_STREQ(instrument.GetHost(), "");
+  EXPECT_STREQ(instrument.GetPort(), "");
+  EXPECT_EQ(OpenDescriptors(), descriptors) << "the socket of the failed connect is closed";
 }
 
 TEST(ConnectTest, UnknownHostIsNotResolved) {

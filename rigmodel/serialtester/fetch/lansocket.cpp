@@ -2,35 +2,20 @@
 #include "serialtester/fetch/lansocket.h"
 
 #include "rigwire/hostresolve.h"
+#include "rigwire/streamconnect.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
 
 namespace {
 
 // The kernel keeps at most this much for a peer; the rest waits in the connection's queue.
 constexpr int kSendBufferBytes = 32 * 1024;
-
-// Connects the non-blocking socket within timeoutMs; 0 or an error number.
-int ConnectStreamWithin(int handle, const sockaddr_in& peer, int timeoutMs) {
-  if (connect(handle, reinterpret_cast<const sockaddr*>(&peer), sizeof(peer)) == 0) return 0;
-  if (errno != EINPROGRESS) return errno;
-  pollfd wait{handle, POLLOUT, 0};
-  const int ready = poll(&wait, 1, timeoutMs);
-  if (ready == 0) return ETIMEDOUT;
-  if (ready < 0) return errno;
-  int error = 0;
-  socklen_t length = sizeof(error);
-  if (getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &length) != 0) return errno;
-  return error;
-}
 
 }  // namespace
 
@@ -49,7 +34,7 @@ int cLanSocket::Connect(const std::string& host, unsigned port, int timeoutMs) {
   peer.sin_family = AF_INET;
   peer.sin_port = htons(static_cast<uint16_t>(port));
   peer.sin_addr = address;
-  if (const int error = ConnectStreamWithin(handle, peer, timeoutMs); error != 0) {
+  if (const int error = rigwire::ConnectStreamWithin(handle, peer, timeoutMs); error != 0) {
     ::close(handle);
     return error;
   }
