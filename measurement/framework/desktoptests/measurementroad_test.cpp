@@ -241,4 +241,44 @@ TEST_F(GaugedeskMeasurementRoad, EyeOpening) {
   EXPECT_TRUE(WaitUntil([&] { return GraphColours("RoadEyeReopened") > before; }, 30)) << "the eye came back";
 }
 
+// The keys of a measurement's file: CTRL+S saves the active measurement, asking for its file in
+// a dialog over the main window whose name field CTRL+A selects whole; CTRL+O's Open Workspace
+// dialog and Close Workspace's question about the changed workspace are dialogs over the main
+// window as well.
+TEST_F(GaugedeskMeasurementRoad, CtrlSSavesTheMeasurementAndTheFileDialogsAndQuestionsAreOverTheMainWindow) {
+  ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kFirstItemY));
+  ASSERT_NE(session_.WaitForWindow("Measurement"), 0u) << session_.Output();
+  session_.X().Keys("Return");  // the default type
+  ASSERT_NE(session_.WaitForWindow("MeasureEyeOpening Properties"), 0u) << session_.Output();
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureEyeOpening Properties") == 0; }, 20));
+
+  session_.X().Keys("ctrl+s");
+  const unsigned long save = session_.WaitForWindow("Save Measurement", 20);
+  ASSERT_NE(save, 0u) << session_.Output();
+  EXPECT_EQ(session_.X().TransientFor(save), main_);
+  // The proposed name, selected whole, gives way to the typed path.
+  const std::string path = File("keys.mcp");
+  session_.X().Keys("ctrl+a");
+  session_.X().Type(path);
+  session_.Shot("CtrlSSaveMeasurement");
+  session_.X().Keys("Return");
+  EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(path) && session_.X().FindWindow("Save Measurement") == 0; }, 20))
+      << session_.Output();
+
+  session_.X().Keys("ctrl+o");
+  const unsigned long open = session_.WaitForWindow("Open Workspace", 20);
+  ASSERT_NE(open, 0u) << session_.Output();
+  EXPECT_EQ(session_.X().TransientFor(open), main_);
+  session_.X().Keys("Escape");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("Open Workspace") == 0; }, 20));
+
+  ASSERT_TRUE(ChooseMenuItem(kFileTitleX, kCloseWorkspaceY));
+  const unsigned long question = session_.WaitForWindow("gaugedesk", 20);
+  ASSERT_NE(question, 0u) << session_.Output();
+  EXPECT_EQ(session_.X().TransientFor(question), main_);
+  session_.Shot("CloseWorkspaceQuestion");
+  session_.X().Keys("Escape");  // Cancel: the workspace stays
+}
+
 }  // namespace

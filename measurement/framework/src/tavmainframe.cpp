@@ -12,6 +12,7 @@
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mdiwindows/qzWindowListDlg.h"
 #include "mfclite/cprintpreviewstate.h"
+#include "mfclite/cwnd.h"
 #include "otlite/visiblestyle.h"
 #include "preferences/qzPreferencesDialog.h"
 #include "qzcommon/qzException.h"
@@ -39,6 +40,8 @@ CqzMeasureView* ActiveMeasurement() {
 CqzTavMainFrame::CqzTavMainFrame()
     : logger_(std::make_unique<CqzLogger>("qzTavMainFrame")), statusBar_(std::make_unique<CqzTavStatusBar>()) {
   SetMainFrame(this);
+  // The framework's own prompts (a document's "Save changes to ...?") are dialogs over the frame.
+  mfclite::AfxSetMainWnd(this);
   logger_->Log(2, "Created");
   // The status texts sent to the frame (the print preview's page numbers) in the first pane.
   OnMessage(mfclite::WM_SETMESSAGESTRING, [this](winlite::WPARAM, winlite::LPARAM text) -> winlite::LRESULT {
@@ -92,6 +95,7 @@ CqzTavMainFrame::~CqzTavMainFrame() {
   SetStatusBar(nullptr);
   statusBar_.reset();
   SetMainFrame(nullptr);
+  if (mfclite::AfxGetMainWnd() == this) mfclite::AfxSetMainWnd(nullptr);
   DestroyWorkspaceModel();
   logger_->Log(3, "Destroyed");
 }

@@ -340,9 +340,10 @@ void CqzFWSConnect::ReadLastServer(std::string& server) {
 void CqzFWSConnect::Update(NqzTools::CqzSubjectBase*) {
   const bool connected = GetSystemState()->IsConnected();
   if (!m_open && connected) {
+    // The status bar says "Connected" only while a connection is open: the flag is clear while
+    // the roads are tried (their messages show meanwhile), and the opened connection sets it.
+    GetSystemState()->m_connected.SetValue(false);
     ConnectToRememberedServer();
-    // The status bar says "Connected" only while a connection is open.
-    if (!m_open) GetSystemState()->m_connected.SetValue(false);
   } else if (m_open && !connected)
     CloseConnection();
 }

@@ -78,6 +78,7 @@ class FWSConnectTest : public ::testing::Test {
   FWSConnectTest() {
     winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
       boxes_.push_back(request.text);
+      connectedWhileShown_.push_back(GetSystemState()->IsConnected());
       return 1;
     });
   }
@@ -94,6 +95,8 @@ class FWSConnectTest : public ::testing::Test {
 
   registry::ScopedRegistryRoot registry_;
   std::vector<std::string> boxes_;
+  // The system state's connected flag while each box showed.
+  std::vector<bool> connectedWhileShown_;
 };
 
 TEST_F(FWSConnectTest, TheSystemStateTurningConnectedConnectsToTheRememberedServer) {
@@ -272,8 +275,8 @@ TEST_F(FWSConnectTest, ALocalServerThatAnswersIsConnectedWithoutStartingAProgram
   connection.CloseConnection();
 }
 
-// When no road reaches a server the connected flag goes back to false, so that the status bar
-// does not say "Connected".
+// When no road reaches a server the connected flag is false, also while the failures show, so
+// that the status bar does not say "Connected".
 TEST_F(FWSConnectTest, NoServerReachedLeavesTheSystemStateUnconnected) {
   const std::string dead = DeadPort();
   WriteSetup({{"Server1", "127.0.0.1"}, {"Port", dead}});
@@ -287,6 +290,7 @@ TEST_F(FWSConnectTest, NoServerReachedLeavesTheSystemStateUnconnected) {
   EXPECT_FALSE(connection.m_open) << connection.m_server << ":" << connection.m_port;
   EXPECT_FALSE(state->IsConnected()) << testing::PrintToString(boxes_);
   EXPECT_FALSE(boxes_.empty());
+  EXPECT_EQ(connectedWhileShown_, std::vector<bool>(boxes_.size(), false)) << testing::PrintToString(boxes_);
 }
 
 TEST_F(FWSConnectTest, CapabilitiesComeFromTheServersAnswerAndSpectralJitterHasAllThreeMedia) {

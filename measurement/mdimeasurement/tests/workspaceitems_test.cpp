@@ -345,6 +345,10 @@ TEST_F(WorkspaceItemsTest, TheMenuCommandsSaveCloseOpenAndRemoveThroughTheWorksp
   doc->SetModifiedFlag(true);
   command(32777);
   EXPECT_FALSE(doc->IsModified());
+  // Ctrl+S sends the framework's Save, which saves the active measurement as well.
+  doc->SetModifiedFlag(true);
+  command(57603);
+  EXPECT_FALSE(doc->IsModified());
   // Save Workspace asks for a path for an untitled workspace.
   chosen_ = {File("Bench.mws")};
   command(32771);

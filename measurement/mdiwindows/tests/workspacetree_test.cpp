@@ -356,7 +356,8 @@ TEST_F(WorkspaceTreeTest, ARightClickOnTheTreesEmptySpaceOpensTheBarsMenuAndOnAM
 }
 
 // CTRL with a letter from the keyboard: the focused tree's keys (CTRL+C, CTRL+V, CTRL+S) become
-// its commands and type nothing; CTRL+X, which is no key of the tree's, arrives as its character.
+// its commands and type nothing; CTRL+X, which is no key of the tree's, arrives as its character,
+// the control code 0x18.
 TEST_F(WorkspaceTreeTest, CtrlLettersFromTheKeyboardBecomeTheTreesCommandsAndTypeNothing) {
   SetItems({"Eye1"});
   winlite::SetFocus(Tree().m_hWnd);
@@ -374,7 +375,7 @@ TEST_F(WorkspaceTreeTest, CtrlLettersFromTheKeyboardBecomeTheTreesCommandsAndTyp
   winlite::SetMessageSpy(nullptr);
   EXPECT_EQ(commands, (std::vector<winlite::UINT>{CqzWorkspaceTreeCtrl::kPaste, CqzWorkspaceTreeCtrl::kSave,
                                                   CqzWorkspaceTreeCtrl::kCopy}));
-  EXPECT_EQ(typed, std::vector<winlite::WPARAM>{'x'});
+  EXPECT_EQ(typed, std::vector<winlite::WPARAM>{0x18});
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "com/bstr.h"
 #include "com/variant.h"
 #include "framework/qzPreferenceDefinition.h"
+#include "mfclite/cwnd.h"
 #include "winlite/filedialog.h"
+#include "winlite/window.h"
 
 std::string DefaultSaveDirectory() {
   VARIANT folder;
@@ -18,10 +20,18 @@ std::string DefaultSaveDirectory() {
 
 namespace {
 
+// The dialog is over the top window of the focus (the frame, or a sheet that asks), else over
+// the main window.
+winlite::HWND DialogOwner() {
+  const winlite::HWND focus = winlite::GetFocus();
+  return focus ? winlite::GetAncestor(focus) : mfclite::AfxGetMainHwnd();
+}
+
 bool AskFileName(bool save, const std::string& name, const std::string& dialogTitle,
                  const std::vector<std::pair<std::string, std::string>>& filters, const std::string& extension,
                  std::string& path) {
   winlite::FileDialogRequest request;
+  request.owner = DialogOwner();
   request.save = save;
   request.title = dialogTitle;
   request.filters = filters;

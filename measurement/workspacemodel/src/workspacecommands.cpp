@@ -34,6 +34,8 @@ constexpr CommandRule kRules[] = {
     {32773, Needs::kNotRunningWithStorage}, // Save Workspace As
     {32777, Needs::kIdleMeasurement},       // Save Measurement
     {32778, Needs::kIdleMeasurement},       // Save Measurement As
+    {57603, Needs::kIdleMeasurement},       // the framework's Save (Ctrl+S)
+    {57604, Needs::kIdleMeasurement},       // the framework's Save As
     {32835, Needs::kIdleMeasurement},       // View from Browser
     {32816, Needs::kIdleMeasurement},       // Close Measurement
     {32814, Needs::kIdleMeasurement},       // Remove Measurement

@@ -24,6 +24,9 @@
 
 namespace {
 
+constexpr int kFileSave = 57603;
+constexpr int kFileSaveAs = 57604;
+
 // Asks for a workspace or a measurement and opens it as that kind, shown.
 void OpenFileOfKind(short kind) {
   const bool workspace = kind == SqzFileInformation::kWorkspace;
@@ -40,6 +43,17 @@ void OpenFileOfKind(short kind) {
 IqzMDI* ActiveMeasurementWindow() {
   CqzWorkspaceModel* model = GetWorkspaceModel();
   return model->m_measurements ? model->m_measurements->FindWindow(model->m_activeMeasurement.Value()) : nullptr;
+}
+
+// The framework's Save and Save As go to the active measurement's document; nothing happens
+// without one.
+void SaveActiveMeasurement(bool asNew) {
+  IqzMDI* window = ActiveMeasurementWindow();
+  if (!window) return;
+  if (asNew)
+    window->GetDocument()->DoSave("", true);
+  else
+    window->GetDocument()->DoFileSave();
 }
 
 void SaveWorkspaceCommand() {
@@ -84,12 +98,10 @@ void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
   target.OnCommand(32775, [] { GetWorkspaceModel()->CloseWorkspace(true); });
   target.OnCommand(32771, [] { SaveWorkspaceCommand(); });
   target.OnCommand(32773, [] { GetWorkspaceModel()->DoSave("", true); });
-  target.OnCommand(32777, [] {
-    if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->DoFileSave();
-  });
-  target.OnCommand(32778, [] {
-    if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->DoSave("", true);
-  });
+  // Save Measurement and the framework's Save (Ctrl+S), Save Measurement As and the framework's
+  // Save As.
+  for (const int id : {32777, kFileSave}) target.OnCommand(id, [] { SaveActiveMeasurement(false); });
+  for (const int id : {32778, kFileSaveAs}) target.OnCommand(id, [] { SaveActiveMeasurement(true); });
   // The close is posted: the window may ask its questions after the menu has gone.
   target.OnCommand(32816, [] {
     if (IqzMDI* window = ActiveMeasurementWindow()) winlite::PostMessage(window->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);

@@ -36,23 +36,24 @@ class WorkspaceCommandsTest : public ::testing::Test {
 };
 
 TEST_F(WorkspaceCommandsTest, CommandsFollowTheRunStateTheStorageAndTheActiveMeasurement) {
-  // New, Open, Close, Save, Save As workspace; Save measurement, Close measurement; Stop;
-  // Server Connection; Preferences; Print; Page Setup; an id the workspace does not answer.
-  const unsigned ids[] = {32808, 32807, 32775, 32771, 32773, 32777, 32816, 32792, 32793, 32785, 57607, 57605, 99};
+  // New, Open, Close, Save, Save As workspace; Save measurement, the framework's Save (Ctrl+S),
+  // Close measurement; Stop; Server Connection; Preferences; Print; Page Setup; an id the
+  // workspace does not answer.
+  const unsigned ids[] = {32808, 32807, 32775, 32771, 32773, 32777, 57603, 32816, 32792, 32793, 32785, 57607, 57605, 99};
   const struct {
     const char* situation;
     bool storage, active, busy, running, connected;
     std::string enabled;  // one digit per id above
   } cases[] = {
-      {"no workspace", false, false, false, false, true, "1100000011011"},
-      {"idle workspace", true, false, false, false, true, "1111100011011"},
+      {"no workspace", false, false, false, false, true, "11000000011011"},
+      {"idle workspace", true, false, false, false, true, "11111000011011"},
       // Without a main frame there is no active child window, so no measurement counts as idle;
       // the window side is tested with the application's frame.
-      {"active measurement without a main frame", true, true, false, false, true, "1111100011011"},
-      {"busy measurement", true, true, true, false, true, "1111100011011"},
-      {"running", true, true, true, true, true, "0000000100011"},
+      {"active measurement without a main frame", true, true, false, false, true, "11111000011011"},
+      {"busy measurement", true, true, true, false, true, "11111000011011"},
+      {"running", true, true, true, true, true, "00000000100011"},
       // Last: the connected flag turning true again would have the connection connect.
-      {"running unconnected", true, true, true, true, false, "0000000000011"},
+      {"running unconnected", true, true, true, true, false, "00000000000011"},
   };
   CqzWorkspaceModel* model = GetWorkspaceModel();
   measurement_ = std::make_unique<CqzMeasureView>();

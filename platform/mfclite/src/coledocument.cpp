@@ -15,6 +15,7 @@
 #include "mfclite/carchive.h"
 #include "mfclite/colestreamfile.h"
 #include "mfclite/cwaitcursor.h"
+#include "mfclite/cwnd.h"
 #include "winlite/msgbox.h"
 
 namespace mfclite {
@@ -196,7 +197,7 @@ bool COleDocument::OnSaveDocument(const std::string& path) {
 
 bool COleDocument::SaveModified() {
   if (!IsModified()) return true;
-  const int answer = winlite::MessageBox(nullptr, "Save changes to " + GetTitle() + "?", AfxGetAppName(),
+  const int answer = winlite::MessageBox(AfxGetMainHwnd(), "Save changes to " + GetTitle() + "?", AfxGetAppName(),
                                          winlite::MB_YESNOCANCEL | winlite::MB_ICONWARNING);
   if (answer == winlite::IDCANCEL) return false;
   return answer != winlite::IDYES || DoFileSave();
@@ -229,7 +230,7 @@ void COleDocument::ReportSaveLoadException(const std::string& path, CException* 
     return;
   }
   const std::string text = saving ? "Failed to save document." : "Failed to open document.";
-  winlite::MessageBox(nullptr, path.empty() ? text : text + "\n" + path, AfxGetAppName(), winlite::MB_OK | winlite::MB_ICONWARNING);
+  winlite::MessageBox(AfxGetMainHwnd(), path.empty() ? text : text + "\n" + path, AfxGetAppName(), winlite::MB_OK | winlite::MB_ICONWARNING);
 }
 
 }  // namespace mfclite

@@ -81,6 +81,19 @@ int CWnd::MessageBox(const std::string& text, const std::string& caption, UINT t
   return winlite::MessageBox(m_hWnd, text, caption, type);
 }
 
-int AfxMessageBox(const std::string& text, UINT type) { return winlite::MessageBox(nullptr, text, "", type); }
+namespace {
+
+CWnd*& MainWindow() {
+  static CWnd* window = nullptr;
+  return window;
+}
+
+}  // namespace
+
+void AfxSetMainWnd(CWnd* window) { MainWindow() = window; }
+CWnd* AfxGetMainWnd() { return MainWindow(); }
+HWND AfxGetMainHwnd() { return MainWindow() ? MainWindow()->m_hWnd : nullptr; }
+
+int AfxMessageBox(const std::string& text, UINT type) { return winlite::MessageBox(AfxGetMainHwnd(), text, "", type); }
 
 }  // namespace mfclite

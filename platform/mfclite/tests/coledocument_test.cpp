@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,6 +17,7 @@
 #include "mfclite/carchive.h"
 #include "mfclite/coledocument.h"
 #include "mfclite/colestreamfile.h"
+#include "mfclite/cwnd.h"
 #include "winlite/msgbox.h"
 
 namespace {
@@ -43,6 +45,7 @@ class COleDocumentTest : public ::testing::Test {
     folder_ = ::mkdtemp(pattern.data());
     winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
       boxes_.push_back(request.text);
+      owners_.push_back(request.owner);
       return answer_;
     });
   }
@@ -64,6 +67,7 @@ class COleDocumentTest : public ::testing::Test {
 
   std::filesystem::path folder_;
   std::vector<std::string> boxes_;
+  std::vector<winlite::HWND> owners_;
   int answer_ = winlite::IDOK;
 };
 
@@ -234,6 +238,17 @@ TEST_F(COleDocumentTest, AModifiedDocumentAsksBeforeItCloses) {
     EXPECT_EQ(boxes_, std::vector<std::string>{"Save changes to asked.doc?"});
     EXPECT_EQ(doc.IsModified(), c.stillModified) << c.answer;
   }
+  // The question is a dialog over the application's main window once there is one.
+  mfclite::CWnd main;
+  main.m_hWnd = reinterpret_cast<winlite::HWND>(std::uintptr_t{0x5150});
+  mfclite::AfxSetMainWnd(&main);
+  doc.SetModifiedFlag();
+  answer_ = winlite::IDNO;
+  owners_.clear();
+  EXPECT_TRUE(doc.SaveModified());
+  mfclite::AfxSetMainWnd(nullptr);
+  EXPECT_EQ(owners_, std::vector<winlite::HWND>{main.m_hWnd});
+  main.m_hWnd = nullptr;
 }
 
 TEST_F(COleDocumentTest, RefusedFilesOpenNothing) {

@@ -53,7 +53,8 @@ RECT SECTabWnd::GetTabRect(int index) const {
   int left = 0;
   for (int at = 0; at < GetTabCount(); ++at) {
     const Page& page = pages_[static_cast<std::size_t>(at)];
-    const int width = ImageWidth(page) + GetTextExtent(DialogFont(), page.label).x + 2 * kPageTabPadding;
+    // Measured with the font the paint draws in, so that the tab holds its label.
+    const int width = ImageWidth(page) + GetTextExtent(GetWindowFont(m_hWnd), page.label).x + 2 * kPageTabPadding;
     if (at == index) return {left, client.bottom - kTabHeight, left + width, client.bottom};
     left += width;
   }

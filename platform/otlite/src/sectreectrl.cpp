@@ -142,7 +142,8 @@ bool SECTreeCtrl::GetItemRect(HTREEITEM node, RECT& box, bool textOnly) const {
     box = {0, top, GetClientRect().right, top + kRowHeight};
     if (textOnly) {
       const int left = (rows[index].depth + 1) * kIndent + kImageSize + kTextGap;
-      box = {left, top, left + GetTextExtent(DialogFont(), node->text).x + 2 * kTextGap, top + kRowHeight};
+      // Measured with the font the paint draws in, so that the selection's box holds the label.
+      box = {left, top, left + GetTextExtent(GetWindowFont(m_hWnd), node->text).x + 2 * kTextGap, top + kRowHeight};
     }
     return true;
   }
@@ -196,7 +197,6 @@ void SECTreeCtrl::Paint() {
     const bool selected = row.node == selected_;
     if (selected) FillRect(dc, text, GetSysColor(COLOR_HIGHLIGHT));
     dc->SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    // Drawn to the client's edge: the paint font may be wider than the one the box was measured with.
     DrawText(dc, row.node->text, {text.left + kTextGap, text.top, client.right, text.bottom},
              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }

@@ -10,7 +10,9 @@
 #include "otlite/sectabwnd.h"
 #include "otlitefixture.h"
 #include "winlite/dib.h"
+#include "winlite/gdi.h"
 #include "winlite/messages.h"
+#include "winlite/window.h"
 
 namespace {
 
@@ -74,6 +76,23 @@ TEST_F(OtliteTest, ATabWithAnImageShowsItBeforeItsLabelAndIsWiderByIt) {
   EXPECT_EQ(drawn[0].box.x, tabs.GetTabRect(0).left + 10);
   EXPECT_EQ(drawn[0].imageWidth, 16);
   EXPECT_EQ(tabs.GetTabImage(1), -1);
+}
+
+// A tab holds its label between its paddings in the font the tabs paint with, also one wider than the
+// dialogs' font.
+TEST_F(OtliteTest, ATabHoldsItsLabelInTheFontTheTabsPaintWith) {
+  winlite::ShowWindow(frame_, winlite::SW_SHOW);
+  SECTabWnd tabs;
+  ASSERT_TRUE(tabs.Create(frame_, winlite::WS_VISIBLE, 0xE900));
+  tabs.AddTab(winlite::CreateWindow("OtliteTestFrame", "", winlite::WS_CHILD, {}, tabs.m_hWnd, 5000), "Measurement");
+  tabs.ActivateTab(0);
+  tabs.MoveWindow({0, 0, 200, 300});
+  for (const display::Font* font : {static_cast<const display::Font*>(nullptr), winlite::CreateFont("Arial", 14)}) {
+    winlite::SetWindowFont(tabs.m_hWnd, font);
+    EXPECT_GE(tabs.GetTabRect(0).Width(), winlite::GetTextExtent(font, "Measurement").x + 2 * 10)
+        << (font ? "Arial 14" : "default");  // the label between its paddings
+  }
+  winlite::SetWindowFont(tabs.m_hWnd, nullptr);
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include "otlitefixture.h"
 #include "winlite/controls.h"
 #include "winlite/dib.h"
+#include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/pumpfor.h"
 #include "winlite/testdriver.h"
+#include "winlite/window.h"
 
 namespace {
 
@@ -168,6 +170,20 @@ TEST_F(TreeCtrlTest, HitTestTellsThePartOfTheRow) {
   UINT flags = 0;
   EXPECT_EQ(tree_.HitTest({20, 10 * SECTreeCtrl::kRowHeight}, &flags), nullptr);
   EXPECT_EQ(flags, TVHT_NOWHERE);
+}
+
+// The label's box, which the selection fills, holds the whole label in the font the tree paints
+// with, also one wider than the dialogs' font.
+TEST_F(TreeCtrlTest, TheLabelBoxHoldsTheLabelInTheTreesFont) {
+  tree_.Expand(root_, true);
+  const HTREEITEM long_ = tree_.InsertItem("Measurement", 2, 2, root_, 3);
+  for (const display::Font* font : {static_cast<const display::Font*>(nullptr), winlite::CreateFont("Arial", 14)}) {
+    winlite::SetWindowFont(tree_.m_hWnd, font);
+    RECT box;
+    ASSERT_TRUE(tree_.GetItemRect(long_, box, true));
+    EXPECT_GE(box.right - box.left, winlite::GetTextExtent(font, "Measurement").x + 2 * 3) << (font ? "Arial 14" : "default");
+  }
+  winlite::SetWindowFont(tree_.m_hWnd, nullptr);
 }
 
 TEST_F(TreeCtrlTest, LabelEditsEndWithTheTextOnEnterOrFocusLossAndWithoutOnEscape) {

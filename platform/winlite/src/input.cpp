@@ -65,6 +65,13 @@ int LetterKey(char32_t ch) {
   return 0;
 }
 
+// A letter's character: with CTRL held and ALT not, its control code ('a' and 'A' give 1), as
+// the keyboard gives it; else the letter.
+char32_t TypedLetter(int letterKey, char32_t ch, int modifiers) {
+  const bool control = (modifiers & display::modifier::kControl) != 0, alt = (modifiers & display::modifier::kAlt) != 0;
+  return control && !alt ? char32_t(letterKey - 'A' + 1) : ch;
+}
+
 // The key-down of a virtual key; with Alt held the key is a system key, as Windows reports it.
 MSG KeyDown(HWND target, int virtualKey, int modifiers) {
   const bool alt = (modifiers & display::modifier::kAlt) != 0;
@@ -109,8 +116,8 @@ bool TranslateInput(const display::InputEvent& input, MSG& msg) {
         msg = KeyDown(target, VirtualKey(input.key), modifiers);
         return msg.wParam != 0;
       }
-      const MSG character{target, WM_CHAR, WPARAM(input.ch), 0};
       const int letter = LetterKey(input.ch);
+      const MSG character{target, WM_CHAR, WPARAM(letter ? TypedLetter(letter, input.ch, input.modifiers) : input.ch), 0};
       if (letter == 0) {
         msg = character;
         return input.ch != 0;

@@ -100,7 +100,8 @@ TEST_F(AcceleratorWindowTest, AnAltKeyFromTheKeyboardIsASystemKeyThatTheTableTur
 }
 
 // A letter comes down as its virtual key 'A' to 'Z' with the modifiers held, then as its
-// character, as the loop of a frame with a key table sees them; other characters come alone.
+// character (with CTRL held its control code), as the loop of a frame with a key table sees them;
+// other characters come alone. An edit selects its whole text on CTRL+A.
 TEST_F(AcceleratorWindowTest, ALetterFromTheKeyboardIsItsKeyThenItsCharacterUnlessTheTableMadeItACommand) {
   RegisterClass({"AcceleratorOwner", AcceleratorRecorder});
   const HWND owner = CreateWindow("AcceleratorOwner", "Owner", WS_CAPTION, {0, 0, 200, 100}, nullptr, 0);
@@ -115,7 +116,7 @@ TEST_F(AcceleratorWindowTest, ALetterFromTheKeyboardIsItsKeyThenItsCharacterUnle
   Press(owner, 0, kShift, U'B');
   Press(owner, 0, kControl | kShift, U's');
   Press(owner, 0, 0, U'5');
-  Press(owner, 0, kControl, U'q');  // no entry: the character is typed
+  Press(owner, 0, kControl, U'q');  // no entry: its control code, which the edit does not type
   std::vector<std::vector<WPARAM>> seen;  // message, wParam, lParam
   MSG msg;
   while (PeekMessage(msg)) {
@@ -131,11 +132,17 @@ TEST_F(AcceleratorWindowTest, ALetterFromTheKeyboardIsItsKeyThenItsCharacterUnle
       {WM_KEYDOWN, 'S', MK_CONTROL | MK_SHIFT},
       {WM_CHAR, '5', 0},
       {WM_KEYDOWN, 'Q', MK_CONTROL},
-      {WM_CHAR, 'q', 0},
+      {WM_CHAR, 0x11, 0},
   };
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(acceleratedCommands, (std::vector<WPARAM>{MAKEWPARAM(57635, 1), MAKEWPARAM(32771, 1)}));
-  EXPECT_EQ(GetWindowText(edit), "aB5q");
+  EXPECT_EQ(GetWindowText(edit), "aB5");
+  // CTRL+A selects the text, which the next letter replaces.
+  Press(owner, 0, kControl, U'a');
+  Press(owner, 0, 0, U'z');
+  while (PeekMessage(msg))
+    if (!TranslateAccelerator(owner, kTable, kCount, msg)) DispatchMessage(msg);
+  EXPECT_EQ(GetWindowText(edit), "z");
   // A character the loop only looked at stays the next message.
   Press(owner, 0, 0, U'c');
   ASSERT_TRUE(PeekMessage(msg));

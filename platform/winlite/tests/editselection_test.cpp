@@ -1,10 +1,14 @@
-// editselection_test.cpp - the edit's selection: set, read, replaced by typing and by backspace
+// editselection_test.cpp - the edit's selection: set, read, replaced by typing and by backspace,
+// the whole text selected by CTRL+A and shown in the highlight colours
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "winfixture.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
+#include "winlite/window.h"
 
 namespace {
 
@@ -53,6 +57,28 @@ TEST_F(EditSelectionTest, BackspaceDeletesTheSelectionOrTheLastCharacter) {
   // -1 as the first position: no selection.
   SendMessage(edit, EM_SETSEL, WPARAM(-1), 0);
   EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 0}));
+}
+
+// CTRL+A's character selects the whole text; the paint draws the selected text again in the
+// highlight colours over the plain one; the next character replaces it.
+TEST_F(EditSelectionTest, CtrlASelectsTheWholeTextShownHighlighted) {
+  ShowWindow(dialog, SW_SHOW);
+  const auto textColours = [this] {
+    UpdateWindow(dialog);
+    std::vector<display::Color> colours;
+    for (const display::RecordedOp& op : backend.SurfaceOf(backend.NewestSurface())->Ops())
+      if (op.kind == display::RecordedOp::Kind::Text && op.text == "12.5") colours.push_back(op.textColor);
+    return colours;
+  };
+  EXPECT_EQ(textColours().size(), 1u);
+  SendMessage(edit, WM_CHAR, 1, 0);
+  EXPECT_EQ(GetWindowText(edit), "12.5");
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 4}));
+  const std::vector<display::Color> colours = textColours();
+  ASSERT_EQ(colours.size(), 2u);
+  EXPECT_FALSE(colours[0] == colours[1]) << "the selection in the highlight text colour";
+  SendMessage(edit, WM_CHAR, '3', 0);
+  EXPECT_EQ(GetWindowText(edit), "3");
 }
 
 }  // namespace

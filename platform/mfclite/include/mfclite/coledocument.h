@@ -62,7 +62,8 @@ class COleDocument {
   // document takes the path when replace is set and is unmodified.
   bool SaveUnderPath(const std::string& path, bool replace);
   // Before the document closes: an unmodified one goes on at once; otherwise asks "Save changes
-  // to <title>?" and saves on Yes (through DoFileSave); false for Cancel or a failed save.
+  // to <title>?" (a box over the main window) and saves on Yes (through DoFileSave); false for
+  // Cancel or a failed save.
   virtual bool SaveModified();
   // The Save command: under the path, or asking for one when there is none.
   virtual bool DoFileSave() { return SaveUnderPath(GetPathName(), true); }

@@ -99,7 +99,14 @@ private:
   std::map<std::pair<int, int>, std::function<void(NMHDR*)>> notifies_;
 };
 
-// A message box owned by no window.
+// The application's main window: the framework's own message boxes and prompts are dialogs over
+// it. Null (the default) leaves them without an owner.
+void AfxSetMainWnd(CWnd* window);
+CWnd* AfxGetMainWnd();
+// The main window's handle, null while there is none.
+HWND AfxGetMainHwnd();
+
+// A message box owned by the main window.
 int AfxMessageBox(const std::string& text, UINT type);
 
 }  // namespace mfclite

@@ -67,6 +67,30 @@ void Type(HWND hwnd, char32_t c) {
   Changed(hwnd, text.insert(at, display::EncodeUtf8(c)));
 }
 
+// The selected bytes in the highlight colours over the text drawn in the line.
+void PaintSelection(HWND hwnd, HDC dc, const std::string& text, const RECT& line) {
+  const EditState* state = StateOf<EditState>(hwnd);
+  const std::size_t end = std::min(state->selEnd, text.size()), start = std::min(state->selStart, end);
+  if (start == end) return;
+  const int left = line.left + GetTextExtent(dc->Font(), text.substr(0, start)).x;
+  const int right = line.left + GetTextExtent(dc->Font(), text.substr(0, end)).x;
+  FillRect(dc, {left, line.top, std::min(right, int(line.right)), line.bottom}, GetSysColor(COLOR_HIGHLIGHT));
+  dc->SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+  DrawText(dc, text.substr(start, end - start), {left, line.top, line.right, line.bottom},
+           DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+}
+
+// CTRL+A's character selects the whole text, which typing then replaces.
+constexpr WPARAM kSelectAll = 1;
+
+void SelectAll(HWND hwnd) {
+  EditState* state = StateOf<EditState>(hwnd);
+  state->selStart = 0;
+  state->selEnd = GetWindowText(hwnd).size();
+  InvalidateRect(hwnd);
+}
+
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
@@ -76,7 +100,10 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       SetFocus(hwnd);
       return 0;
     case WM_CHAR:
-      Type(hwnd, char32_t(wParam));
+      if (wParam == kSelectAll)
+        SelectAll(hwnd);
+      else
+        Type(hwnd, char32_t(wParam));
       return 0;
     case WM_KEYDOWN:
       if (wParam == VK_BACK) Type(hwnd, '\b');
@@ -117,7 +144,9 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       FillRect(dc, box, GetSysColor(readOnly ? COLOR_BTNFACE : COLOR_WINDOW));
       DrawEdge(dc, box, EDGE_SUNKEN);
       const std::string text = GetWindowText(hwnd);
-      DrawText(dc, text, {box.left + 3, box.top + 2, box.right - 2, box.bottom - 2}, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      const RECT line{box.left + 3, box.top + 2, box.right - 2, box.bottom - 2};
+      DrawText(dc, text, line, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      PaintSelection(hwnd, dc, text, line);
       if (GetFocus() == hwnd && !readOnly) {
         const int x = box.left + 3 + GetTextExtent(dc->Font(), text).x;
         DrawLine(dc, {x, box.top + 3}, {x, box.bottom - 4}, GetSysColor(COLOR_WINDOWTEXT));
