@@ -178,6 +178,50 @@ TEST_F(SelectMeasSheetTest, NewMeasurementOpensTheNewControlsPropertySheet) {
   measurements_.CloseAllDocuments();
 }
 
+TEST_F(SelectMeasSheetTest, NewWorkspaceAsksAboutTheChangedWorkspaceAndACancelKeepsItWithoutASheet) {
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  ASSERT_TRUE(model->NewWorkspace());
+  const std::string title = model->GetTitle();
+  model->SetModifiedFlag(true);
+  answer_ = winlite::IDCANCEL;
+  // A sheet shown here would wait for a user that never comes.
+  EXPECT_FALSE(CqzCMDNewWorkspace().Execute());
+  EXPECT_EQ(boxes_.size(), 1u) << testing::PrintToString(boxes_);
+  EXPECT_EQ(model->GetTitle(), title);
+  EXPECT_TRUE(model->IsModified());
+}
+
+TEST_F(SelectMeasSheetTest, NewWorkspaceReplacesTheWorkspaceByOneHoldingTheNewMeasurement) {
+  measurements_.SetClientArea(frame_);
+  ASSERT_TRUE(PendJitter(1));
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  ASSERT_NE(model->CreateMeasurement(measurements_.m_pendingItem), nullptr);
+  model->MarkMeasurementsSaved(true);
+  const std::string oldTitle = model->GetTitle();
+  winlite::TestDriver driver(backend_);
+  std::string sheetTitle;
+  bool sheetGoneFirst = false;
+  const bool made = RunModal(driver, "Workspace", [] { return CqzCMDNewWorkspace().Execute(); },
+                             [&](winlite::HWND sheet) {
+                               driver.Click(winlite::GetDlgItem(sheet, winlite::IDOK));
+                               const winlite::HWND pages = driver.WaitForWindow(kJitterPropertiesTitle);
+                               if (pages == nullptr) return;
+                               sheetGoneFirst = !winlite::IsWindow(sheet);
+                               sheetTitle = driver.Text(pages);
+                               driver.Click(winlite::GetDlgItem(pages, winlite::IDCANCEL));
+                             });
+  EXPECT_TRUE(made) << testing::PrintToString(boxes_);
+  EXPECT_EQ(sheetTitle, kJitterPropertiesTitle);
+  EXPECT_TRUE(sheetGoneFirst);
+  // The closed workspace asked nothing; the new one is untitled and holds the new measurement only.
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  EXPECT_NE(model->GetTitle(), oldTitle);
+  EXPECT_EQ(model->GetTitle().rfind("Workspace", 0), 0u);
+  ASSERT_EQ(model->m_items.Value().size(), 1u);
+  EXPECT_EQ(model->m_items.Value().front().m_title.rfind("Spectral Jitter", 0), 0u);
+  measurements_.CloseAllDocuments();
+}
+
 TEST_F(SelectMeasSheetTest, WorkspaceModeListsTheExamplesUpToTheFirstGapAndABrowsedFileWins) {
   CqzRegKey samples(HKEY_CURRENT_USER);
   ASSERT_TRUE(samples.Create((std::string(RegistryPaths::kPreferencesKey) + "\\Sample File List").c_str()));

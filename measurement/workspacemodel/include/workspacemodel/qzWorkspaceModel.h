@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fwservermgr/qzFWServerMgr.h"
 #include "mdiwindows/qzMDICollectionItem.h"
@@ -18,6 +19,7 @@ class CqzMeasureDoc;
 class CqzMeasureMultiDocTemplate;
 class CqzMeasureView;
 class IqzMDI;
+struct CqzMeasureCtlInfo;
 struct CqzMeasureItem;
 struct SqzFileInformation;
 namespace otlite {
@@ -120,6 +122,11 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   CqzMDICollectionItem* FindItem(const std::string& path);
   // The item at the index; null when the index is not below the number of items.
   CqzMDICollectionItem* GetItem(int index);
+  // Replaces the list's content by a copy of every item, in order.
+  void GetItems(std::list<CqzMDICollectionItem>& items) const;
+  // The measurement controls the template found installed (none without a template).
+  void GetMeasurementControls(std::vector<CqzMeasureCtlInfo>& controls) const;
+  int GetMeasurementControlCount() const;
   // A window's Edit interface, for the Edit menu while the window holds the focus.
   bool RegisterClipboardHandler(IqzTavEditClipboard* clipboard, winlite::HWND window) {
     return m_clipboardFocus.Register(clipboard, window);
