@@ -88,6 +88,16 @@ TEST_F(WorkspaceItemsTest, ASavedWorkspaceReopensItsOpenMeasurementsAndAnOpenFil
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
 }
 
+TEST_F(WorkspaceItemsTest, AnActivatedMeasurementBecomesTheActiveOneAndItsItemTheSelectedOne) {
+  CqzMeasureDoc* first = NewMeasurement("Eye1");
+  CqzMeasureDoc* second = NewMeasurement("Eye2");
+  ASSERT_TRUE(first && second) << testing::PrintToString(boxes_);
+  model_->m_selectedItem.SetValue(model_->GetItem(1));
+  ASSERT_TRUE(model_->GetItem(0)->m_measurement->ActivateFrame(-1));
+  EXPECT_EQ(model_->m_selectedItem.Value(), model_->GetItem(0));
+  EXPECT_EQ(measurements_.FindWindow(model_->m_activeMeasurement.Value()), model_->GetItem(0)->m_measurement);
+}
+
 TEST_F(WorkspaceItemsTest, AClosedMeasurementKeepsItsItemAndANeverSavedOneLeavesTheWorkspace) {
   CqzMeasureDoc* saved = NewMeasurement("Kept");
   ASSERT_NE(saved, nullptr);

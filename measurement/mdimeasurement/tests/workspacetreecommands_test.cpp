@@ -145,7 +145,7 @@ TEST_F(WorkspaceTreeCommandsTest, PropertiesShowsTheOpenMeasurementsPropertyShee
   ASSERT_TRUE(TreeCtrl().IsCommandEnabled(Tree::kProperties));
   winlite::TestDriver driver(backend_);
   bool opened = false;
-  RunModal(driver, kJitterPropertiesTitle, [&] { return bar_->OnCmdMsg(Tree::kProperties); },
+  RunModal(driver, PropertiesTitle("Bench"), [&] { return bar_->OnCmdMsg(Tree::kProperties); },
            [&](winlite::HWND sheet) {
              opened = true;
              driver.Click(winlite::GetDlgItem(sheet, winlite::IDCANCEL));

@@ -13,6 +13,7 @@
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cimagelist.h"
+#include "mfclite/commandhelp.h"
 #include "winlite/accelerator.h"
 #include "winlite/clipboard.h"
 #include "winlite/menu.h"
@@ -36,9 +37,8 @@ using Observer = NqzTools::CqzObserverImpl<CqzWorkspaceTreeCtrl>;
 
 constexpr winlite::DWORD kTreeStyles = 0x2F;
 constexpr winlite::WPARAM kF2 = winlite::VK_F1 + 1;
-// The class library's command-help message, and the tree's context when it brings none: the
-// base of resource help contexts and the tree's control id.
-constexpr winlite::UINT kCommandHelp = 0x0365;
+// The tree's help context when the help request brings none: the base of resource help contexts
+// and the tree's control id.
 constexpr std::uintptr_t kTreeHelpContext = 0x20000 + CqzWorkspaceTreeCtrl::kControlId;
 
 // The tree's own keys (table 168).
@@ -350,7 +350,7 @@ bool CqzWorkspaceTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lPar
     return true;
   // Commands from the tree's keys; notices of its own controls carry their window.
   if (message == winlite::WM_COMMAND && lParam == 0) return OnCmdMsg(winlite::LOWORD(wParam));
-  if (message == kCommandHelp) {
+  if (message == mfclite::WM_COMMANDHELP) {
     if (HasMainFrame()) GetMainFrame()->WinHelp(lParam ? static_cast<std::uintptr_t>(lParam) : kTreeHelpContext,
                                                 CqzTavMainFrame::kHelpContext);
     result = 1;

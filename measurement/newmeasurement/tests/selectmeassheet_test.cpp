@@ -40,6 +40,11 @@ class SelectMeasSheetTest : public JitterViewFixture {
     return *sheet_;
   }
   CqzListMeasPage& Page() { return sheet_->m_newPage; }
+  // The property sheet's caption of the measurement the next sheet proposes.
+  static std::string NextPropertiesTitle() {
+    const std::string taken = CqzWorkspaceModel::MakeUniqueName("");
+    return PropertiesTitle("Spectral Jitter" + std::to_string(std::stoi(taken) + 1));
+  }
   std::vector<std::string> Entries(int id) {
     mfclite::CComboBox box(Page().GetDlgItem(id));
     std::vector<std::string> entries;
@@ -162,17 +167,19 @@ TEST_F(SelectMeasSheetTest, WithoutControlsNewMeasurementShowsWhyAndNoSheet) {
 TEST_F(SelectMeasSheetTest, NewMeasurementOpensTheNewControlsPropertySheet) {
   measurements_.SetClientArea(frame_);
   winlite::TestDriver driver(backend_);
+  // The sheet names the measurement with the next number, and its property sheet is titled so.
+  const std::string expected = NextPropertiesTitle();
   std::string sheetTitle;
   const bool made = RunModal(driver, "Measurement", [] { return CqzCMDAddNewMeas().Execute(); },
                              [&](winlite::HWND sheet) {
                                driver.Click(winlite::GetDlgItem(sheet, winlite::IDOK));
-                               const winlite::HWND pages = driver.WaitForWindow(kJitterPropertiesTitle);
+                               const winlite::HWND pages = driver.WaitForWindow(expected);
                                if (pages == nullptr) return;
                                sheetTitle = driver.Text(pages);
                                driver.Click(winlite::GetDlgItem(pages, winlite::IDCANCEL));
                              });
   EXPECT_TRUE(made) << testing::PrintToString(boxes_);
-  EXPECT_EQ(sheetTitle, kJitterPropertiesTitle);
+  EXPECT_EQ(sheetTitle, expected);
   EXPECT_EQ(GetWorkspaceModel()->m_items.Value().size(), 1u);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
   measurements_.CloseAllDocuments();
@@ -199,19 +206,20 @@ TEST_F(SelectMeasSheetTest, NewWorkspaceReplacesTheWorkspaceByOneHoldingTheNewMe
   model->MarkMeasurementsSaved(true);
   const std::string oldTitle = model->GetTitle();
   winlite::TestDriver driver(backend_);
+  const std::string expected = NextPropertiesTitle();
   std::string sheetTitle;
   bool sheetGoneFirst = false;
   const bool made = RunModal(driver, "Workspace", [] { return CqzCMDNewWorkspace().Execute(); },
                              [&](winlite::HWND sheet) {
                                driver.Click(winlite::GetDlgItem(sheet, winlite::IDOK));
-                               const winlite::HWND pages = driver.WaitForWindow(kJitterPropertiesTitle);
+                               const winlite::HWND pages = driver.WaitForWindow(expected);
                                if (pages == nullptr) return;
                                sheetGoneFirst = !winlite::IsWindow(sheet);
                                sheetTitle = driver.Text(pages);
                                driver.Click(winlite::GetDlgItem(pages, winlite::IDCANCEL));
                              });
   EXPECT_TRUE(made) << testing::PrintToString(boxes_);
-  EXPECT_EQ(sheetTitle, kJitterPropertiesTitle);
+  EXPECT_EQ(sheetTitle, expected);
   EXPECT_TRUE(sheetGoneFirst);
   // The closed workspace asked nothing; the new one is untitled and holds the new measurement only.
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
