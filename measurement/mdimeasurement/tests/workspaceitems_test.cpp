@@ -98,6 +98,48 @@ TEST_F(WorkspaceItemsTest, AnActivatedMeasurementBecomesTheActiveOneAndItsItemTh
   EXPECT_EQ(measurements_.FindWindow(model_->m_activeMeasurement.Value()), model_->GetItem(0)->m_measurement);
 }
 
+TEST_F(WorkspaceItemsTest, AnOpenMeasurementRenamedThroughItsItemRenamesItsWindowAndItsFile) {
+  ASSERT_NE(NewMeasurement("Eye1"), nullptr) << testing::PrintToString(boxes_);
+  CqzMDICollectionItem* item = model_->GetItem(0);
+  model_->SetModifiedFlag(false);
+  // Never saved: only the title changes.
+  EXPECT_TRUE(item->Rename("Bench eye"));
+  EXPECT_EQ(item->m_title, "Bench eye");
+  EXPECT_EQ(item->m_measurement->GetTitle(), "Bench eye");
+  EXPECT_TRUE(item->m_path.empty());
+  EXPECT_TRUE(model_->IsModified());
+  // Saved: the file moves and the item follows it.
+  ASSERT_TRUE(item->m_measurement->GetDocument()->DoSave(File("Bench eye.mcp"), true)) << testing::PrintToString(boxes_);
+  EXPECT_TRUE(item->Rename("Moved eye"));
+  EXPECT_EQ(item->m_path, File("Moved eye.mcp"));
+  EXPECT_EQ(item->m_measurement->GetTitle(), "Moved eye");
+  EXPECT_TRUE(std::filesystem::exists(File("Moved eye.mcp")));
+  EXPECT_FALSE(std::filesystem::exists(File("Bench eye.mcp")));
+  EXPECT_FALSE(item->Rename("Moved eye"));
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+TEST_F(WorkspaceItemsTest, ActivatingAnOpenItemWithoutTheFlagLeavesItsWindowAndACutWhoseCopyFailsKeepsTheItem) {
+  ASSERT_NE(NewMeasurement("Eye1"), nullptr);
+  ASSERT_NE(NewMeasurement("Eye2"), nullptr);
+  const CqzMeasureView* active = model_->m_activeMeasurement.Value();
+  EXPECT_TRUE(model_->GetItem(0)->Activate(false));
+  EXPECT_EQ(model_->m_activeMeasurement.Value(), active);
+  EXPECT_TRUE(model_->GetItem(0)->Activate(true));
+  EXPECT_NE(model_->m_activeMeasurement.Value(), active);
+
+  // A closed item whose file has gone cannot be copied: nothing is removed and nothing asked.
+  CqzMDICollectionItem closed(File("Gone.mcp"));
+  model_->m_items.Lock();
+  model_->m_items.Value().push_back(closed);
+  model_->m_items.Unlock(true);
+  boxes_.clear();
+  answer_ = winlite::IDYES;
+  EXPECT_FALSE(model_->GetItem(2)->Cut(model_->m_clipboardFormat, true));
+  EXPECT_EQ(model_->m_items.Value().size(), 3u);
+  for (const std::string& box : boxes_) EXPECT_EQ(box.find("deleted"), std::string::npos) << box;
+}
+
 TEST_F(WorkspaceItemsTest, AClosedMeasurementKeepsItsItemAndANeverSavedOneLeavesTheWorkspace) {
   CqzMeasureDoc* saved = NewMeasurement("Kept");
   ASSERT_NE(saved, nullptr);

@@ -128,14 +128,14 @@ TEST_F(WorkspaceTreeCommandsTest, ARunningMeasurementCannotBeClosedSavedCutCopie
   TreeCommand(Tree::kOpen);
   CqzMeasureView& view = dynamic_cast<CqzMeasureChildFrame*>(model_->GetItem(0)->m_measurement)->View();
   view.m_busy.SetValue(true);
-  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties})
+  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties, Tree::kRename})
     EXPECT_FALSE(TreeCtrl().IsCommandEnabled(id)) << id;
   EXPECT_FALSE(model_->IsCommandEnabled(57634));
   TreeCommand(Tree::kClose);
   MenuCommand(32782);
   EXPECT_EQ(OpenWindows(), 1);
   view.m_busy.SetValue(false);
-  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties})
+  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties, Tree::kRename})
     EXPECT_TRUE(TreeCtrl().IsCommandEnabled(id)) << id;
 }
 

@@ -152,7 +152,7 @@ void CqzWorkspaceTreeCtrl::OnSelChanged() {
 void CqzWorkspaceTreeCtrl::OnDoubleClick() {
   CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
   if (!item) return;
-  item->Activate();
+  item->Activate(true);
   winlite::SetFocus(m_hWnd);
   SelectItemInModel(item);
 }
@@ -247,11 +247,8 @@ bool CqzWorkspaceTreeCtrl::IsCommandEnabled(UINT id) const {
     case kDelete:
       return self->CanDelete();
     case kRename:
-    case kMainRename: {
-      // An open measurement is renamed by its own window.
-      const CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
-      return item != nullptr && item->m_measurement == nullptr && winlite::IsWindowVisible(m_hWnd);
-    }
+    case kMainRename:
+      return ItemOfNode(GetSelectedItem()) != nullptr && SelectionIsIdle() && winlite::IsWindowVisible(m_hWnd);
   }
   return false;
 }
@@ -268,7 +265,7 @@ void CqzWorkspaceTreeCtrl::RunCommand(UINT id) {
   switch (id) {
     case kOpen:
       if (!item) return;
-      item->Activate();
+      item->Activate(true);
       break;
     case kClose:
       item->m_measurement->Close();
@@ -280,8 +277,7 @@ void CqzWorkspaceTreeCtrl::RunCommand(UINT id) {
       item->m_measurement->ShowProperties();
       break;
     case kCut:
-      if (!item || !item->Copy(model->m_clipboardFormat, true)) return;
-      model->RemoveItem(item);
+      if (!item || !item->Cut(model->m_clipboardFormat, true)) return;
       // A removed item leaves no selection behind.
       SelectItemInModel(item);
       return;
