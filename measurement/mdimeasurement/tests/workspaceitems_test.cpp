@@ -140,6 +140,21 @@ TEST_F(WorkspaceItemsTest, ActivatingAnOpenItemWithoutTheFlagLeavesItsWindowAndA
   for (const std::string& box : boxes_) EXPECT_EQ(box.find("deleted"), std::string::npos) << box;
 }
 
+TEST_F(WorkspaceItemsTest, AnOpenedFileLeavesItsItemForTheNextNewMeasurement) {
+  CqzMeasureItem item = measurements_.m_pendingItem;
+  item.name = "Saved eye";
+  item.analyzerSystem = item.generatorSystem = "DEMO";
+  CqzMeasureDoc* doc = model_->CreateMeasurement(item);
+  ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+  ASSERT_TRUE(doc->DoSave(File("Saved eye.mcp"), true)) << testing::PrintToString(boxes_);
+  doc->GetWindow()->Close();
+  measurements_.m_pendingItem.name = "Other";
+  measurements_.m_pendingItem.control = {};
+  ASSERT_NE(model_->OpenDocumentFile(File("Saved eye.mcp")), nullptr) << testing::PrintToString(boxes_);
+  EXPECT_EQ(measurements_.m_pendingItem.name, "Saved eye");
+  EXPECT_EQ(measurements_.m_pendingItem.control.clsidText, kJitterControl);
+}
+
 TEST_F(WorkspaceItemsTest, AClosedMeasurementKeepsItsItemAndANeverSavedOneLeavesTheWorkspace) {
   CqzMeasureDoc* saved = NewMeasurement("Kept");
   ASSERT_NE(saved, nullptr);
@@ -353,7 +368,9 @@ TEST_F(WorkspaceItemsTest, ACopiedMeasurementPastesAsANewChangedItemWithTheSameC
   EXPECT_TRUE(pasted->IsModified());
   ASSERT_EQ(model_->m_items.Value().size(), 2u);
   EXPECT_EQ(model_->GetItem(1)->m_measurement, pasted->GetWindow());
-  EXPECT_EQ(model_->GetItem(1)->m_title, "Eye1");
+  // Titled with the copied measurement's name and the count after the one new measurement.
+  EXPECT_EQ(model_->GetItem(1)->m_title, "Eye12");
+  EXPECT_EQ(measurements_.m_pendingItem.name, "Eye1");
   EXPECT_EQ(model_->GetItem(1)->m_classId, kJitterControl);
   EXPECT_EQ(pasted->CreateClipboardData(), copied->CreateClipboardData());
 }

@@ -83,10 +83,10 @@ void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
   target.OnCommand(32771, [] { SaveWorkspaceCommand(); });
   target.OnCommand(32773, [] { GetWorkspaceModel()->DoSave("", true); });
   target.OnCommand(32777, [] {
-    if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->DoFileSave();
+    if (CqzMeasureDoc* document = GetWorkspaceModel()->GetActiveMeasurementDocument()) document->DoFileSave();
   });
   target.OnCommand(32778, [] {
-    if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->DoSave("", true);
+    if (CqzMeasureDoc* document = GetWorkspaceModel()->GetActiveMeasurementDocument()) document->DoSave("", true);
   });
   // The close is posted: the window may ask its questions after the menu has gone.
   target.OnCommand(32816, [] {

@@ -116,6 +116,9 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   // The main frame's active child window (a measurement window, or another worksheet); null
   // without a main frame or a child. The flag, when asked for, tells whether it is maximized.
   otlite::SECWorksheet* GetActiveChildFrame(bool* maximized = nullptr) const;
+  // The active measurement's document; null when none is active. The flag, when asked for, tells
+  // whether the active child window is maximized.
+  CqzMeasureDoc* GetActiveMeasurementDocument(bool* maximized = nullptr) const;
   // The first item whose window is the given one; null when none.
   CqzMDICollectionItem* FindItem(const IqzMDI* measurement);
   // The first item whose path equals the given one ignoring case; null when none has it.
