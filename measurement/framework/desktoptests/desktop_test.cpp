@@ -66,11 +66,15 @@ TEST_F(GaugedeskDesktop, ANewMeasurementWindowShowsItsGraph) {
   EXPECT_EQ(session_.X().TransientFor(sheet), main_);
   session_.Shot("NewMeasurement");
   session_.X().Keys("Return");
-  const unsigned long properties = session_.WaitForWindow("MeasureEyeOpening Properties");
+  // The property sheet is titled as the new measurement, named after its type.
+  const unsigned long properties = session_.WaitForWindow("Eye Opening");
   ASSERT_NE(properties, 0u) << session_.Output();
+  const std::string title = session_.X().Title(properties);
+  EXPECT_EQ(title.substr(title.size() - std::string(" Properties").size()), " Properties");
   EXPECT_EQ(session_.X().TransientFor(properties), main_);
   session_.X().Keys("Escape");
-  EXPECT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureEyeOpening Properties") == 0; }, 20));
+  EXPECT_TRUE(WaitUntil([&] { return session_.X().FindWindow(title) == 0; }, 20));
+  const std::string path = session_.Shot("EyeOpeningWindow");
   display::Image shot;
   ASSERT_TRUE(ShotOf("EyeOpeningWindow", shot));
   EXPECT_GT(ColouredPixels(shot, session_.X().Geometry(main_)), 200);
@@ -110,8 +114,9 @@ namespace {
 TEST_F(GaugedeskBerRoad, RunAndStopTwiceAndTheWorkspaceCommandsComeBackEachTime) {
   const unsigned long sheet = NewBerMeasurement();
   ASSERT_NE(sheet, 0u) << session_.Output();
+  const std::string title = session_.X().Title(sheet);
   session_.X().Keys("Return");
-  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureBer Properties") == 0; }, 20));
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(title) == 0; }, 20));
   ASSERT_TRUE(OpenWorkspaceEnabled());
   for (int run = 1; run <= 2; ++run) {
     ClickIn(main_, kRunButtonX, kToolBarY);

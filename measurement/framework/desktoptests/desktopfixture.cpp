@@ -90,7 +90,8 @@ unsigned long GaugedeskBerRoad::NewBerMeasurement() {
   session_.X().ClickAt(rows.x + 20, rows.y + kSecondListRowY);
   WaitUntil([&] { return session_.Popups().empty(); }, 20);
   session_.X().Keys("Return");
-  return session_.WaitForWindow("MeasureBer Properties");
+  // The property sheet is titled as the new measurement, named after its type.
+  return session_.WaitForWindow("Bit Error Rate");
 }
 
 bool GaugedeskBerRoad::OpenWorkspaceEnabled() {

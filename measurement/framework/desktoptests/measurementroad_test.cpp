@@ -183,6 +183,7 @@ protected:
 TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
   const unsigned long sheet = NewBerMeasurement();
   ASSERT_NE(sheet, 0u) << session_.Output();
+  const std::string sheetTitle = session_.X().Title(sheet);
   ClickIn(sheet, kPortsTabX, kTabY);
   EXPECT_TRUE(WaitUntil([&] { return PortMark(sheet, "RoadBerPorts") > 30; }, 20)) << "the cabled port is involved";
   ClickIn(sheet, kParametersTabX, kTabY);
@@ -190,7 +191,7 @@ TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
   ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);
   session_.Shot("RoadBerParameters");
   session_.X().Keys("Return");
-  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureBer Properties") == 0; }, 20));
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
   ASSERT_TRUE(RunsToItsEnd("RoadBer")) << session_.Output();
   EXPECT_GT(BerGridTexts("RoadBerRun"), 100) << "the grid's values";
 
@@ -223,12 +224,14 @@ TEST_F(GaugedeskMeasurementRoad, EyeOpening) {
   ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kFirstItemY));
   ASSERT_NE(session_.WaitForWindow("Measurement"), 0u) << session_.Output();
   session_.X().Keys("Return");  // the default type
-  const unsigned long sheet = session_.WaitForWindow("MeasureEyeOpening Properties");
+  // The property sheet is titled as the new measurement, named after its type.
+  const unsigned long sheet = session_.WaitForWindow("Eye Opening");
   ASSERT_NE(sheet, 0u) << session_.Output();
+  const std::string sheetTitle = session_.X().Title(sheet);
   ClickIn(sheet, kPortsTabX, kTabY);
   EXPECT_TRUE(WaitUntil([&] { return PortMark(sheet, "RoadEyePorts") > 30; }, 20)) << "the cabled port is involved";
   session_.X().Keys("Return");
-  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureEyeOpening Properties") == 0; }, 20));
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
   const int before = GraphColours("RoadEyeNew");
   ASSERT_TRUE(RunsToItsEnd("RoadEye")) << session_.Output();
   EXPECT_GT(GraphColours("RoadEyeRun"), before) << "the eye's colours over the empty graph's";
@@ -249,9 +252,11 @@ TEST_F(GaugedeskMeasurementRoad, CtrlSSavesTheMeasurementAndTheFileDialogsAndQue
   ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kFirstItemY));
   ASSERT_NE(session_.WaitForWindow("Measurement"), 0u) << session_.Output();
   session_.X().Keys("Return");  // the default type
-  ASSERT_NE(session_.WaitForWindow("MeasureEyeOpening Properties"), 0u) << session_.Output();
+  const unsigned long sheet = session_.WaitForWindow("Eye Opening");
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  const std::string sheetTitle = session_.X().Title(sheet);
   session_.X().Keys("Return");
-  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow("MeasureEyeOpening Properties") == 0; }, 20));
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
 
   session_.X().Keys("ctrl+s");
   const unsigned long save = session_.WaitForWindow("Save Measurement", 20);

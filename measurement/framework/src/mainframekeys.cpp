@@ -4,6 +4,7 @@
 
 #include "framework/qzMainFrameBars.h"
 #include "framework/qzTavMainFrame.h"
+#include "mfclite/commandhelp.h"
 #include "winlite/accelerator.h"
 #include "winlite/controls.h"
 #include "winlite/window.h"
@@ -44,6 +45,9 @@ constexpr winlite::ACCEL kMainKeys[] = {
     {FVIRTKEY | FCONTROL, 'Z', 57643},
 };
 
+// F1 alone asks for help (the framework's help command).
+constexpr winlite::ACCEL kHelpKey[] = {{FVIRTKEY, kF1, 57670}};
+
 }  // namespace
 
 bool CqzTavMainFrame::PreTranslateMessage(const winlite::MSG& msg) {
@@ -52,6 +56,12 @@ bool CqzTavMainFrame::PreTranslateMessage(const winlite::MSG& msg) {
   if (!msg.hwnd || winlite::GetAncestor(msg.hwnd) != m_hWnd) return false;
   // The tree's own table comes first while it has the focus.
   if (workspaceBar_.m_hWnd && workspaceBar_.Tree().TranslateKey(msg)) return true;
+  // F1: the window with the focus, or the first window around it that has help of its own (a
+  // measurement's control), opens it; else the product's help opens.
+  if (winlite::AcceleratorCommand(kHelpKey, 1, msg) != 0) {
+    if (!mfclite::SendCommandHelp(msg.hwnd, m_hWnd)) OnDefaultHelp();
+    return true;
+  }
   // An edit keeps its editing keys (Delete, the clipboard's keys): the window layer's edits take
   // no clipboard messages. Function keys and Alt keys still reach the table.
   const bool functionKey = msg.wParam >= static_cast<winlite::WPARAM>(kF1) && msg.wParam < static_cast<winlite::WPARAM>(kF1 + 12);

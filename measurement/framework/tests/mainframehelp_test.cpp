@@ -17,14 +17,13 @@
 #include "winlite/htmlhelp.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
+#include "mfclite/commandhelp.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr winlite::UINT kCommandHelp = 0x0365;
 
 class MainFrameHelpTest : public ::testing::Test {
  protected:
@@ -83,9 +82,22 @@ TEST_F(MainFrameHelpTest, TheWorkspaceTreesHelpIsItsOwnContextOrTheOneTheMessage
   InstallHelpFile();
   MakeFrame();
   CqzWorkspaceTreeCtrl& tree = frame_->WorkspaceBar().Tree();
-  EXPECT_EQ(tree.SendMessage(kCommandHelp, 0, 0), 1);
-  EXPECT_EQ(tree.SendMessage(kCommandHelp, 0, 0x20123), 1);
+  EXPECT_EQ(tree.SendMessage(mfclite::WM_COMMANDHELP, 0, 0), 1);
+  EXPECT_EQ(tree.SendMessage(mfclite::WM_COMMANDHELP, 0, 0x20123), 1);
   EXPECT_EQ(winlite::HelpRequests(), (std::vector<winlite::HelpRequest>{Request(0x21388), Request(0x20123)}));
+}
+
+TEST_F(MainFrameHelpTest, F1OpensTheHelpOfTheFocusWindowOrElseTheProducts) {
+  InstallHelpFile();
+  MakeFrame();
+  const winlite::HWND tree = frame_->WorkspaceBar().Tree().m_hWnd;
+  // In the tree its own context; in the client area, which has none, the product's; Shift+F1
+  // is another command.
+  EXPECT_TRUE(frame_->PreTranslateMessage({tree, winlite::WM_KEYDOWN, winlite::VK_F1, 0}));
+  EXPECT_TRUE(frame_->PreTranslateMessage({frame_->ClientArea(), winlite::WM_KEYDOWN, winlite::VK_F1, 0}));
+  frame_->PreTranslateMessage({frame_->ClientArea(), winlite::WM_KEYDOWN, winlite::VK_F1, winlite::MK_SHIFT});
+  EXPECT_EQ(winlite::HelpRequests(), (std::vector<winlite::HelpRequest>{Request(0x21388), Request(0x20080)}));
+  EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(MainFrameHelpTest, AMissingHelpFileIsToldInABoxAndNothingOpens) {

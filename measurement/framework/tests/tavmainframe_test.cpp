@@ -222,7 +222,7 @@ TEST_F(TavMainFrameTest, TheWorkspaceFileKeepsTheTreesExpandedFlagInItsMainFrame
   EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "Bench");
   EXPECT_EQ(tree.GetItemText(tree.GetChildItem(tree.GetRootItem())), "Eye1");
   EXPECT_FALSE(tree.IsExpanded(tree.GetRootItem()));
-  // The Edit menu's Rename goes to the tree, enabled for a selected closed measurement.
+  // The Edit menu's Rename goes to the tree, enabled for a selected measurement.
   frame_->ShowWindow(winlite::SW_SHOW);
   tree.Expand(tree.GetRootItem(), true);
   EXPECT_EQ(frame_->CommandState(32783), winlite::MFS_GRAYED);

@@ -111,6 +111,13 @@ bool CqzMeasureChildFrame::Save() { return doc_ && doc_->DoFileSave(); }
 
 HRESULT CqzMeasureChildFrame::ShowProperties() { return view_ ? view_->ShowProperties() : E_POINTER; }
 
+bool CqzMeasureChildFrame::Rename(const std::string& name) {
+  if (!doc_ || !doc_->Rename(name)) return false;
+  // The worksheet shows the new title.
+  SetWindowText(doc_->GetTitle());
+  return true;
+}
+
 void CqzMeasureChildFrame::AttachDocument(std::unique_ptr<CqzMeasureDoc> doc) {
   doc_ = std::move(doc);
   doc_->SetWindow(this);

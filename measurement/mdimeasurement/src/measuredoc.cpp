@@ -132,7 +132,11 @@ void CqzMeasureDoc::SetTitle(const std::string& title) {
   if (dot != std::string::npos && shown.find(std::string(".") + kMeasureDocExtension, dot) != std::string::npos)
     shown.resize(dot);
   COleDocument::SetTitle(shown);
-  if (view_) view_->SetTitle(shown);
+  if (view_) {
+    view_->SetTitle(shown);
+    // The control's property pages are titled as the measurement.
+    view_->SetPropertiesTitle(shown);
+  }
 }
 
 void CqzMeasureDoc::SetPathName(const std::string& path, bool addToMru) {

@@ -127,10 +127,21 @@ CqzMeasureDoc* CqzMeasureMultiDocTemplate::Keep(std::unique_ptr<CqzMeasureChildF
   return windows_.back()->GetDocument();
 }
 
-CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenFromClipboard(unsigned format) {
+CqzMeasureDoc* CqzMeasureMultiDocTemplate::CreateMeasurementFromClipboard(unsigned format, bool emptyAfter, bool visible) {
   const std::optional<std::string> block = winlite::GetClipboardData(format);
   if (!block) return nullptr;
-  return Keep(CqzMeasureChildFrame::OpenPasted(*block, client_, NewWindowBox()));
+  std::unique_ptr<CqzMeasureChildFrame> window = CqzMeasureChildFrame::OpenPasted(*block, client_, NewWindowBox());
+  if (!window) return nullptr;
+  if (emptyAfter && winlite::OpenClipboard(window->m_hWnd)) {
+    winlite::EmptyClipboard();
+    winlite::CloseClipboard();
+  }
+  CqzMeasureDoc* doc = window->GetDocument();
+  m_pendingItem = doc->m_item;
+  doc->SetTitle(m_pendingItem.name + std::to_string(untitled_++));
+  window->SetWindowText(doc->GetTitle());
+  if (!visible) window->ShowWindow(winlite::SW_HIDE);
+  return Keep(std::move(window));
 }
 
 CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenDocumentFile(const std::string& path, bool visible,
@@ -139,6 +150,7 @@ CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenDocumentFile(const std::string& p
                                                      ? CqzMeasureChildFrame::Open(*this, client_, NewWindowBox())
                                                      : CqzMeasureChildFrame::OpenFile(path, client_, NewWindowBox());
   if (!window) return nullptr;
+  if (!path.empty()) m_pendingItem = window->GetDocument()->m_item;
   // A record of another length was never read from a window.
   if (placement && placement->length == sizeof(winlite::WINDOWPLACEMENT))
     winlite::SetWindowPlacement(window->GetFrameHandle(), placement);

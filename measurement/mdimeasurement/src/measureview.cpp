@@ -11,12 +11,16 @@
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
 #include "fwservermgr/qzFWServerMgr.h"
+#include "mdimeasurement/qzMeasureChildFrame.h"
 #include "mdimeasurement/qzMeasureItem.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzProgressDisplay.h"
 #include "mdimeasurement/qzVariantText.h"
+#include "mfclite/commandhelp.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "printing/qzPrintMgr.h"
 #include "qzcommon/qzException.h"
+#include "qzcommon/qzGlobalLogger.h"
 #include "qzcommon/qzLogger.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "winlite/messages.h"
@@ -104,6 +108,7 @@ winlite::LRESULT CqzMeasureView::WindowProc(winlite::HWND hwnd, winlite::UINT me
     view->OnResultTimer();
     return 0;
   }
+  if (view && message == mfclite::WM_COMMANDHELP) return view->OnCommandHelp() ? 1 : 0;
   // The control's window keeps to the view's size.
   if (message == winlite::WM_SIZE)
     for (winlite::HWND child : winlite::GetChildren(hwnd)) winlite::MoveWindow(child, winlite::GetClientRect(hwnd));
@@ -131,17 +136,11 @@ bool CqzMeasureView::Fail(HRESULT code, int line) {
   return false;
 }
 
-std::string CqzMeasureView::ControlErrorText(HRESULT failure) const {
-  IErrorInfo* info = nullptr;
-  std::string text;
-  if (GetErrorInfo(0, &info) == S_OK && info) {
-    BSTR description = nullptr;
-    if (SUCCEEDED(info->GetDescription(&description))) text = com::Utf8FromBstr(description);
-    SysFreeString(description);
-    info->Release();
-  }
-  if (text.empty()) com::FormatMessageText(m_controlModule, static_cast<DWORD>(failure), {}, text);
-  return text;
+std::string CqzMeasureView::TracedControlError(HRESULT failure, int line) const {
+  // The control's error information, else the text of its own message table for the code.
+  CqzException error(line, kViewSource, CComError(failure), m_controlModule);
+  if (CqzLogger* logger = GetGlobalLogger()) error.TraceError(*logger);
+  return error.GetMessage();
 }
 
 bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
@@ -173,7 +172,7 @@ bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
                           "Unable to create measurement:\n\nServer = " + server + "\nPort = " + port +
                               "\nAnalyzer System = " + item.analyzerSystem + "\nGenerator System = " +
                               item.generatorSystem + "\n\nErrors reported by measurement control:\n\n" +
-                              ControlErrorText(created),
+                              TracedControlError(created, __LINE__),
                           shell::kAppTitle, winlite::MB_OK | winlite::MB_ICONERROR);
       return false;
     }
@@ -181,7 +180,7 @@ bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
     if (FAILED(typed)) {
       winlite::MessageBox(hwnd_,
                           "Unable to Set Measurement Type\nErrors reported by measurement control:\n\n" +
-                              ControlErrorText(typed),
+                              TracedControlError(typed, __LINE__),
                           shell::kAppTitle, winlite::MB_OK | winlite::MB_ICONERROR);
       return false;
     }
@@ -192,6 +191,8 @@ bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
     AdviseEvents();
     modified_ = false;
   }
+  // The control's property pages carry the measurement's title; the document passes on each new one.
+  SetPropertiesTitle(title_);
   if (CqzPrintMgr* printing = CqzPrintMgr::Get()) printing->AddPrintable(this);
   if (HasWorkspaceModel()) GetWorkspaceModel()->RegisterClipboardHandler(this, hwnd_);
   return true;
@@ -296,7 +297,7 @@ void CqzMeasureView::OnRun() {
       GetStatusBar()->SetStatusText("Measurement Run Started...");
     }
     const HRESULT ran = m_control ? m_control->Run() : E_POINTER;
-    if (FAILED(ran)) throw new CqzException(ControlErrorText(ran), kViewSource, __LINE__);
+    if (FAILED(ran)) throw new CqzException(__LINE__, kViewSource, CComError(ran, ITavMeasureBase::Iid()), nullptr);
     if (ran == S_OK) title_ = m_titleBeforeRun + "-Running";
     if (ran == S_FALSE) GetWorkspaceModel()->OnStopCommand();
   } catch (CqzException* failure) {
@@ -322,7 +323,7 @@ void CqzMeasureView::OnPrepare() {
   const HRESULT prepared = m_control ? m_control->Download() : E_POINTER;
   if (SUCCEEDED(prepared)) return;
   GetSystemState()->EndRun();
-  CqzException(ControlErrorText(prepared), kViewSource, __LINE__).ReportError();
+  CqzException(__LINE__, kViewSource, CComError(prepared, ITavMeasureBase::Iid()), nullptr).ReportError();
 }
 
 void CqzMeasureView::OnRunEnded() {
@@ -333,7 +334,7 @@ void CqzMeasureView::OnRunEnded() {
     m_runObserver.DisconnectAll();
     const HRESULT stopped = m_control ? m_control->Stop() : S_OK;
     title_ = m_titleBeforeRun;
-    if (FAILED(stopped)) throw new CqzException(ControlErrorText(stopped), kViewSource, __LINE__);
+    if (FAILED(stopped)) throw new CqzException(__LINE__, kViewSource, CComError(stopped, ITavMeasureBase::Iid()), nullptr);
   } catch (CqzException* failure) {
     title_ = m_titleBeforeRun;
     GetSystemState()->EndRun();
@@ -394,7 +395,13 @@ void CqzMeasureView::OnResultTimer() {
 }
 
 void CqzMeasureView::OnActivateView() {
-  GetWorkspaceModel()->SetActiveItem(this);
+  if (!HasWorkspaceModel()) return;
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  model->SetActiveItem(this);
+  // The workspace tree selects the measurement's item; a window still opening has none yet and
+  // leaves the selection, which may be the item being opened, as it is.
+  const IqzMDI* window = model->m_measurements ? model->m_measurements->FindWindow(this) : nullptr;
+  if (CqzMDICollectionItem* item = model->FindItem(window)) model->m_selectedItem.SetValue(item);
   UpdateStatusPane();
 }
 

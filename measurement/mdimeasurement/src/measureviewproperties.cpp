@@ -1,7 +1,8 @@
-// measureviewproperties.cpp - Properties: the hosted control's property sheet, and its failure
-// shown with the control's error information
+// measureviewproperties.cpp - Properties: the hosted control's property sheet under the
+// measurement's title, and its failure shown with the control's error information
 #include <string>
 
+#include "com/bstr.h"
 #include "com/errorinfo.h"
 #include "framework/qzShellMessages.h"
 #include "mdimeasurement/qzMeasureView.h"
@@ -20,4 +21,12 @@ HRESULT CqzMeasureView::ShowProperties() {
   winlite::MessageBox(hwnd_, "Errors reported by measurement control:\n" + failure.GetMessage(), shell::kAppTitle,
                       winlite::MB_OK | winlite::MB_ICONERROR);
   return shown;
+}
+
+BOOL CqzMeasureView::SetPropertiesTitle(const std::string& title) {
+  if (!m_control) return FALSE;
+  BSTR text = com::BstrFromUtf8(title);
+  const HRESULT set = m_control->put_PropertiesTitle(text);
+  SysFreeString(text);
+  return SUCCEEDED(set) ? TRUE : FALSE;
 }

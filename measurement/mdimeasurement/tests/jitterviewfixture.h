@@ -22,8 +22,8 @@
 #include "workspacemodel/qzWorkspaceModel.h"
 
 inline constexpr char kJitterControl[] = "{CB861B88-543F-48D2-9FD7-96FD12194231}";
-// The caption of its property sheet: its short type name.
-inline constexpr char kJitterPropertiesTitle[] = "MeasureSpectralJitter Properties";
+// The caption of a measurement's property sheet: the measurement's title.
+inline std::string PropertiesTitle(const std::string& measurement) { return measurement + " Properties"; }
 
 // Bar: the program's status bar or a class derived from it.
 template <class Bar>

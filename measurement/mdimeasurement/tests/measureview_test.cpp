@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -22,10 +23,12 @@
 #include "mdimeasurement/qzMeasureView.h"
 #include "com/propertyframe.h"
 #include "jitterviewfixture.h"
+#include "mfclite/commandhelp.h"
 #include "pages/modalrun.h"
 #include "recordingstatusbar.h"
 #include "testsupport/demoserver.h"
 #include "vyrbuildtree.h"
+#include "winlite/htmlhelp.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/testdriver.h"
@@ -215,7 +218,7 @@ TEST_F(MeasureViewTest, PropertiesOpensTheControlsPropertySheet) {
   ASSERT_TRUE(OpenView());
   winlite::TestDriver driver(backend_);
   std::vector<std::string> tabs;
-  const HRESULT shown = RunModal(driver, kJitterPropertiesTitle, [&] { return view_->ShowProperties(); },
+  const HRESULT shown = RunModal(driver, PropertiesTitle("Jitter1"), [&] { return view_->ShowProperties(); },
                                  [&](winlite::HWND sheet) {
                                    for (int tab = 0; tab < 6; ++tab)
                                      tabs.push_back(driver.Text(winlite::GetDlgItem(sheet, kPropertyFrameFirstTab + tab)));
@@ -226,8 +229,40 @@ TEST_F(MeasureViewTest, PropertiesOpensTheControlsPropertySheet) {
   ASSERT_EQ(tabs.size(), 6u);
   EXPECT_FALSE(tabs.front().empty());
   EXPECT_EQ(tabs.back(), "Color") << testing::PrintToString(tabs);
-  EXPECT_EQ(winlite::FindWindow(kJitterPropertiesTitle), nullptr);
+  EXPECT_EQ(winlite::FindWindow(PropertiesTitle("Jitter1")), nullptr);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+TEST_F(MeasureViewTest, TheControlsPropertyPagesCarryTheMeasurementsTitleAsItChanges) {
+  ASSERT_TRUE(PendJitter(1));
+  std::unique_ptr<CqzMeasureChildFrame> window = CqzMeasureChildFrame::Open(measurements_, frame_, {0, 0, 500, 400});
+  ASSERT_NE(window, nullptr) << testing::PrintToString(boxes_);
+  const auto shownTitle = [&] {
+    BSTR title = nullptr;
+    EXPECT_EQ(window->View().m_control->get_PropertiesTitle(&title), S_OK);
+    const std::string text = com::Utf8FromBstr(title);
+    SysFreeString(title);
+    return text;
+  };
+  EXPECT_EQ(shownTitle(), "Jitter1");
+  window->GetDocument()->SetTitle("Bench jitter.mcp");
+  EXPECT_EQ(shownTitle(), "Bench jitter");
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  window->GetDocument()->SetModifiedFlag(false);
+  window->SendMessage(winlite::WM_CLOSE);
+}
+
+TEST_F(MeasureViewTest, F1InTheMeasurementOpensTheControlsHelpOnItsDefaultHelpId) {
+  ASSERT_TRUE(OpenView());
+  LONG helpId = 0;
+  ASSERT_EQ(view_->m_control->get_DefaultHelpId(&helpId), S_OK);
+  winlite::ClearHelpRequests();
+  EXPECT_EQ(winlite::SendMessage(view_->GetSafeHwnd(), mfclite::WM_COMMANDHELP, 0, 0), 1);
+  const std::vector<winlite::HelpRequest> requests = winlite::HelpRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].command, winlite::HH_HELP_CONTEXT);
+  EXPECT_EQ(requests[0].data, static_cast<std::uintptr_t>(helpId));
+  winlite::ClearHelpRequests();
 }
 
 TEST_F(MeasureViewTest, PrepareDownloadsTheSettingsWithoutStartingARun) {

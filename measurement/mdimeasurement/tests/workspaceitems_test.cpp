@@ -88,6 +88,73 @@ TEST_F(WorkspaceItemsTest, ASavedWorkspaceReopensItsOpenMeasurementsAndAnOpenFil
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
 }
 
+TEST_F(WorkspaceItemsTest, AnActivatedMeasurementBecomesTheActiveOneAndItsItemTheSelectedOne) {
+  CqzMeasureDoc* first = NewMeasurement("Eye1");
+  CqzMeasureDoc* second = NewMeasurement("Eye2");
+  ASSERT_TRUE(first && second) << testing::PrintToString(boxes_);
+  model_->m_selectedItem.SetValue(model_->GetItem(1));
+  ASSERT_TRUE(model_->GetItem(0)->m_measurement->ActivateFrame(-1));
+  EXPECT_EQ(model_->m_selectedItem.Value(), model_->GetItem(0));
+  EXPECT_EQ(measurements_.FindWindow(model_->m_activeMeasurement.Value()), model_->GetItem(0)->m_measurement);
+}
+
+TEST_F(WorkspaceItemsTest, AnOpenMeasurementRenamedThroughItsItemRenamesItsWindowAndItsFile) {
+  ASSERT_NE(NewMeasurement("Eye1"), nullptr) << testing::PrintToString(boxes_);
+  CqzMDICollectionItem* item = model_->GetItem(0);
+  model_->SetModifiedFlag(false);
+  // Never saved: only the title changes.
+  EXPECT_TRUE(item->Rename("Bench eye"));
+  EXPECT_EQ(item->m_title, "Bench eye");
+  EXPECT_EQ(item->m_measurement->GetTitle(), "Bench eye");
+  EXPECT_TRUE(item->m_path.empty());
+  EXPECT_TRUE(model_->IsModified());
+  // Saved: the file moves and the item follows it.
+  ASSERT_TRUE(item->m_measurement->GetDocument()->DoSave(File("Bench eye.mcp"), true)) << testing::PrintToString(boxes_);
+  EXPECT_TRUE(item->Rename("Moved eye"));
+  EXPECT_EQ(item->m_path, File("Moved eye.mcp"));
+  EXPECT_EQ(item->m_measurement->GetTitle(), "Moved eye");
+  EXPECT_TRUE(std::filesystem::exists(File("Moved eye.mcp")));
+  EXPECT_FALSE(std::filesystem::exists(File("Bench eye.mcp")));
+  EXPECT_FALSE(item->Rename("Moved eye"));
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
+TEST_F(WorkspaceItemsTest, ActivatingAnOpenItemWithoutTheFlagLeavesItsWindowAndACutWhoseCopyFailsKeepsTheItem) {
+  ASSERT_NE(NewMeasurement("Eye1"), nullptr);
+  ASSERT_NE(NewMeasurement("Eye2"), nullptr);
+  const CqzMeasureView* active = model_->m_activeMeasurement.Value();
+  EXPECT_TRUE(model_->GetItem(0)->Activate(false));
+  EXPECT_EQ(model_->m_activeMeasurement.Value(), active);
+  EXPECT_TRUE(model_->GetItem(0)->Activate(true));
+  EXPECT_NE(model_->m_activeMeasurement.Value(), active);
+
+  // A closed item whose file has gone cannot be copied: nothing is removed and nothing asked.
+  CqzMDICollectionItem closed(File("Gone.mcp"));
+  model_->m_items.Lock();
+  model_->m_items.Value().push_back(closed);
+  model_->m_items.Unlock(true);
+  boxes_.clear();
+  answer_ = winlite::IDYES;
+  EXPECT_FALSE(model_->GetItem(2)->Cut(model_->m_clipboardFormat, true));
+  EXPECT_EQ(model_->m_items.Value().size(), 3u);
+  for (const std::string& box : boxes_) EXPECT_EQ(box.find("deleted"), std::string::npos) << box;
+}
+
+TEST_F(WorkspaceItemsTest, AnOpenedFileLeavesItsItemForTheNextNewMeasurement) {
+  CqzMeasureItem item = measurements_.m_pendingItem;
+  item.name = "Saved eye";
+  item.analyzerSystem = item.generatorSystem = "DEMO";
+  CqzMeasureDoc* doc = model_->CreateMeasurement(item);
+  ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+  ASSERT_TRUE(doc->DoSave(File("Saved eye.mcp"), true)) << testing::PrintToString(boxes_);
+  doc->GetWindow()->Close();
+  measurements_.m_pendingItem.name = "Other";
+  measurements_.m_pendingItem.control = {};
+  ASSERT_NE(model_->OpenDocumentFile(File("Saved eye.mcp")), nullptr) << testing::PrintToString(boxes_);
+  EXPECT_EQ(measurements_.m_pendingItem.name, "Saved eye");
+  EXPECT_EQ(measurements_.m_pendingItem.control.clsidText, kJitterControl);
+}
+
 TEST_F(WorkspaceItemsTest, AClosedMeasurementKeepsItsItemAndANeverSavedOneLeavesTheWorkspace) {
   CqzMeasureDoc* saved = NewMeasurement("Kept");
   ASSERT_NE(saved, nullptr);
@@ -301,7 +368,9 @@ TEST_F(WorkspaceItemsTest, ACopiedMeasurementPastesAsANewChangedItemWithTheSameC
   EXPECT_TRUE(pasted->IsModified());
   ASSERT_EQ(model_->m_items.Value().size(), 2u);
   EXPECT_EQ(model_->GetItem(1)->m_measurement, pasted->GetWindow());
-  EXPECT_EQ(model_->GetItem(1)->m_title, "Eye1");
+  // Titled with the copied measurement's name and the count after the one new measurement.
+  EXPECT_EQ(model_->GetItem(1)->m_title, "Eye12");
+  EXPECT_EQ(measurements_.m_pendingItem.name, "Eye1");
   EXPECT_EQ(model_->GetItem(1)->m_classId, kJitterControl);
   EXPECT_EQ(pasted->CreateClipboardData(), copied->CreateClipboardData());
 }

@@ -128,14 +128,14 @@ TEST_F(WorkspaceTreeCommandsTest, ARunningMeasurementCannotBeClosedSavedCutCopie
   TreeCommand(Tree::kOpen);
   CqzMeasureView& view = dynamic_cast<CqzMeasureChildFrame*>(model_->GetItem(0)->m_measurement)->View();
   view.m_busy.SetValue(true);
-  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties})
+  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties, Tree::kRename})
     EXPECT_FALSE(TreeCtrl().IsCommandEnabled(id)) << id;
   EXPECT_FALSE(model_->IsCommandEnabled(57634));
   TreeCommand(Tree::kClose);
   MenuCommand(32782);
   EXPECT_EQ(OpenWindows(), 1);
   view.m_busy.SetValue(false);
-  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties})
+  for (winlite::UINT id : {Tree::kClose, Tree::kSave, Tree::kCut, Tree::kCopy, Tree::kDelete, Tree::kProperties, Tree::kRename})
     EXPECT_TRUE(TreeCtrl().IsCommandEnabled(id)) << id;
 }
 
@@ -145,7 +145,7 @@ TEST_F(WorkspaceTreeCommandsTest, PropertiesShowsTheOpenMeasurementsPropertyShee
   ASSERT_TRUE(TreeCtrl().IsCommandEnabled(Tree::kProperties));
   winlite::TestDriver driver(backend_);
   bool opened = false;
-  RunModal(driver, kJitterPropertiesTitle, [&] { return bar_->OnCmdMsg(Tree::kProperties); },
+  RunModal(driver, PropertiesTitle("Bench"), [&] { return bar_->OnCmdMsg(Tree::kProperties); },
            [&](winlite::HWND sheet) {
              opened = true;
              driver.Click(winlite::GetDlgItem(sheet, winlite::IDCANCEL));
@@ -183,7 +183,8 @@ TEST_F(WorkspaceTreeCommandsTest, TheEditMenuCopiesPastesAndDeletesThroughTheTre
   MenuCommand(57637);
   ASSERT_EQ(model_->m_items.Value().size(), 2u) << testing::PrintToString(boxes_);
   EXPECT_EQ(OpenWindows(), 1);
-  EXPECT_EQ(model_->GetItem(1)->m_title, "Eye1");
+  // The copied name and the count of the template's measurements: one new one came before.
+  EXPECT_EQ(model_->GetItem(1)->m_title, "Eye12");
   EXPECT_EQ(winlite::GetFocus(), TreeCtrl().m_hWnd);
   // The pasted measurement has no file yet: Save asks for one and writes it.
   Click(Child(1));
@@ -237,7 +238,8 @@ TEST_F(WorkspaceTreeCommandsTest, CutIsACopyThenADeleteAndLeavesNoSelectionOfThe
   // Pasted back through the tree's own command.
   TreeCommand(Tree::kPaste);
   ASSERT_EQ(model_->m_items.Value().size(), 1u) << testing::PrintToString(boxes_);
-  EXPECT_EQ(model_->GetItem(0)->m_title, "Eye2");
+  // The cut name and the count of the template's measurements: two new ones came before.
+  EXPECT_EQ(model_->GetItem(0)->m_title, "Eye23");
 }
 
 TEST_F(WorkspaceTreeCommandsTest, WhileALabelIsEditedTheEditCommandsLeaveTheMeasurementAlone) {

@@ -41,38 +41,66 @@ void CqzMDICollectionItem::Serialize(mfclite::CArchive& archive) {
   m_open = open != 0;
 }
 
+namespace {
+
+// The item list's observers see the item's new name.
+void NotifyItemsChanged() {
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  model->m_items.Lock();
+  model->m_items.Unlock(true);
+}
+
+}  // namespace
+
 bool CqzMDICollectionItem::Rename(const std::string& name) {
   if (name == m_title || name.find_first_not_of(' ') == std::string::npos) return false;
-  if (m_measurement || m_path.empty()) return false;
-  const std::string target = RenamedPath(m_path, name);
-  if (!ConfirmReplace(target)) return false;
-  try {
-    MoveReplacing(m_path, target, "MDIWindows/qzMDICollectionItem");
-  } catch (CqzException* failure) {
-    failure->ReportError();
-    failure->Delete();
+  const std::string oldTitle = m_title, oldPath = m_path;
+  bool renamed = false;
+  if (m_measurement) {
+    // The document moves a saved file itself and records the new path in this item.
+    const bool unsaved = m_path.empty();
+    renamed = m_measurement->Rename(name);
+    if (renamed && unsaved) {
+      m_title = name;
+      if (HasWorkspaceModel()) NotifyItemsChanged();
+    }
+  } else if (!m_path.empty()) {
+    const std::string target = RenamedPath(m_path, name);
+    if (!ConfirmReplace(target)) return false;
+    try {
+      MoveReplacing(m_path, target, "MDIWindows/qzMDICollectionItem");
+      m_path = target;
+      m_title = name;
+      renamed = true;
+      if (HasWorkspaceModel()) NotifyItemsChanged();
+    } catch (CqzException* failure) {
+      failure->ReportError();
+      failure->Delete();
+    }
+  }
+  if (!renamed) {
+    m_title = oldTitle;
+    m_path = oldPath;
     return false;
   }
-  m_path = target;
-  m_title = name;
-  if (HasWorkspaceModel()) {
-    CqzWorkspaceModel* model = GetWorkspaceModel();
-    model->m_items.Lock();
-    model->m_items.Unlock(true);
-    model->SetModifiedFlag(true);
-  }
+  if (HasWorkspaceModel()) GetWorkspaceModel()->SetModifiedFlag(true);
   return true;
 }
 
-bool CqzMDICollectionItem::Activate() {
-  if (m_measurement) return m_measurement->ActivateFrame(-1);
-  return GetWorkspaceModel()->OpenDocumentFile(m_path, {}, true) != nullptr;
+bool CqzMDICollectionItem::Activate(bool activate) {
+  if (!m_open && HasWorkspaceModel()) return GetWorkspaceModel()->OpenDocumentFile(m_path, {}, true) != nullptr;
+  if (!activate) return true;
+  return m_measurement && m_measurement->ActivateFrame(-1);
 }
 
 bool CqzMDICollectionItem::Copy(unsigned format, bool emptyFirst) {
   if (m_measurement) return m_measurement->Copy(format, emptyFirst);
   return GetWorkspaceModel()->CopyClosedItem(this, format, emptyFirst);
 }
+
+bool CqzMDICollectionItem::Cut(unsigned format, bool emptyFirst) { return Copy(format, emptyFirst) && Delete(); }
+
+bool CqzMDICollectionItem::Delete() { return GetWorkspaceModel()->RemoveItem(this); }
 
 bool CqzMDICollectionItem::SaveWindowPlacement() {
   const winlite::HWND frame = m_measurement ? m_measurement->GetFrameHandle() : nullptr;

@@ -6,6 +6,7 @@
 #include "winlite/syscolorindex.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
+#include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
 
@@ -24,10 +25,13 @@ CqzTavStatusBar::CqzTavStatusBar() {
   CqzSystemState* state = GetSystemState();
   for (NqzTools::CqzSubjectBase* flag : {&state->m_connected, &state->m_running, &state->m_ready, &state->m_initialized})
     flag->Attach(&stateObserver_, false);
+  // The main frame's workspace bar has made the workspace before the frame makes its status bar.
+  if (HasWorkspaceModel()) GetWorkspaceModel()->m_activeMeasurement.Attach(&measurementObserver_, false);
 }
 
 CqzTavStatusBar::~CqzTavStatusBar() {
   if (GetStatusBar() == this) SetStatusBar(nullptr);
+  measurementObserver_.DisconnectAll();
   stateObserver_.DisconnectAll();
 }
 
@@ -106,6 +110,8 @@ void CqzTavStatusBar::UpdateSystemState() {
     pane.Set("INVALID", 0u, "System INVALID");
 }
 
-void CqzTavStatusBar::UpdateMeasurementPane(bool measurementActive) {
-  if (!measurementActive && ItemCount() > kMeasurementPane) Item(kMeasurementPane).Set("", 0u, "");
+void CqzTavStatusBar::UpdateMeasurementPane() {
+  // An active measurement's view writes the pane itself.
+  if (HasWorkspaceModel() && GetWorkspaceModel()->m_activeMeasurement.Value() != nullptr) return;
+  if (ItemCount() > kMeasurementPane) Item(kMeasurementPane).Set("", 0u, "");
 }

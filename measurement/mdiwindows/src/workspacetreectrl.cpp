@@ -13,6 +13,7 @@
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cimagelist.h"
+#include "mfclite/commandhelp.h"
 #include "winlite/accelerator.h"
 #include "winlite/clipboard.h"
 #include "winlite/menu.h"
@@ -36,9 +37,8 @@ using Observer = NqzTools::CqzObserverImpl<CqzWorkspaceTreeCtrl>;
 
 constexpr winlite::DWORD kTreeStyles = 0x2F;
 constexpr winlite::WPARAM kF2 = winlite::VK_F1 + 1;
-// The class library's command-help message, and the tree's context when it brings none: the
-// base of resource help contexts and the tree's control id.
-constexpr winlite::UINT kCommandHelp = 0x0365;
+// The tree's help context when the help request brings none: the base of resource help contexts
+// and the tree's control id.
 constexpr std::uintptr_t kTreeHelpContext = 0x20000 + CqzWorkspaceTreeCtrl::kControlId;
 
 // The tree's own keys (table 168).
@@ -152,7 +152,7 @@ void CqzWorkspaceTreeCtrl::OnSelChanged() {
 void CqzWorkspaceTreeCtrl::OnDoubleClick() {
   CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
   if (!item) return;
-  item->Activate();
+  item->Activate(true);
   winlite::SetFocus(m_hWnd);
   SelectItemInModel(item);
 }
@@ -247,11 +247,8 @@ bool CqzWorkspaceTreeCtrl::IsCommandEnabled(UINT id) const {
     case kDelete:
       return self->CanDelete();
     case kRename:
-    case kMainRename: {
-      // An open measurement is renamed by its own window.
-      const CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
-      return item != nullptr && item->m_measurement == nullptr && winlite::IsWindowVisible(m_hWnd);
-    }
+    case kMainRename:
+      return ItemOfNode(GetSelectedItem()) != nullptr && SelectionIsIdle() && winlite::IsWindowVisible(m_hWnd);
   }
   return false;
 }
@@ -268,7 +265,7 @@ void CqzWorkspaceTreeCtrl::RunCommand(UINT id) {
   switch (id) {
     case kOpen:
       if (!item) return;
-      item->Activate();
+      item->Activate(true);
       break;
     case kClose:
       item->m_measurement->Close();
@@ -280,8 +277,7 @@ void CqzWorkspaceTreeCtrl::RunCommand(UINT id) {
       item->m_measurement->ShowProperties();
       break;
     case kCut:
-      if (!item || !item->Copy(model->m_clipboardFormat, true)) return;
-      model->RemoveItem(item);
+      if (!item || !item->Cut(model->m_clipboardFormat, true)) return;
       // A removed item leaves no selection behind.
       SelectItemInModel(item);
       return;
@@ -350,7 +346,7 @@ bool CqzWorkspaceTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lPar
     return true;
   // Commands from the tree's keys; notices of its own controls carry their window.
   if (message == winlite::WM_COMMAND && lParam == 0) return OnCmdMsg(winlite::LOWORD(wParam));
-  if (message == kCommandHelp) {
+  if (message == mfclite::WM_COMMANDHELP) {
     if (HasMainFrame()) GetMainFrame()->WinHelp(lParam ? static_cast<std::uintptr_t>(lParam) : kTreeHelpContext,
                                                 CqzTavMainFrame::kHelpContext);
     result = 1;

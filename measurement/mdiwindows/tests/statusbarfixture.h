@@ -22,6 +22,11 @@ class StatusBarFixture : public ::testing::Test {
     winlite::RegisterClass({"StatusBarTestFrame", winlite::DefWindowProc});
     frame_ = winlite::CreateWindow("StatusBarTestFrame", "Frame", winlite::WS_CAPTION, {0, 0, 900, 500}, nullptr, 0);
     winlite::ShowWindow(frame_, winlite::SW_SHOW);
+    MakeBar();
+  }
+  // A new bar in place of the one there is, as the main frame makes it.
+  void MakeBar() {
+    bar_.reset();
     bar_ = std::make_unique<Bar>();
     ASSERT_TRUE(bar_->Create(frame_, winlite::WS_VISIBLE, 0xE801));
     const UINT ids[] = {otlite::ID_SEPARATOR, 202, 200, 201};

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMeasureView.h"
 #include "statusbarfixture.h"
 #include "winlite/controls/animate.h"
 #include "workspacemodel/qzSystemState.h"
+#include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
 
@@ -67,11 +69,26 @@ TEST_F(StatusBarTest, AnIconIdNamingNoIconFailsTheItemAndKeepsTheIconButTextAndT
   EXPECT_EQ(bar_->GetPaneText(2), "Eye2");
   EXPECT_EQ(bar_->GetTipText(2), "Measurement Eye2");
   EXPECT_EQ(bar_->GetIcon(2), icon);
-  // No active measurement: the pane is emptied, icon and tip too.
-  bar_->UpdateMeasurementPane(false);
+}
+
+TEST_F(StatusBarTest, TheMeasurementPaneIsEmptiedWhenNoMeasurementIsActive) {
+  // The bar follows the workspace that exists when it is made, as the main frame's does.
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  MakeBar();
+  ASSERT_TRUE(bar_->Item(2).Set("Eye1", 163, "Measurement Eye1"));
+  // While a measurement is active its view writes the pane; when none is, the pane is emptied,
+  // icon and tip too.
+  {
+    CqzMeasureView measurement;
+    model->SetActiveItem(&measurement);
+    EXPECT_EQ(bar_->GetPaneText(2), "Eye1");
+    model->SetActiveItem(nullptr);
+  }
   EXPECT_EQ(bar_->GetPaneText(2), "");
   EXPECT_EQ(bar_->GetTipText(2), "");
   EXPECT_EQ(bar_->GetIcon(2), nullptr);
+  bar_.reset();
+  CqzWorkspaceModel::ReleaseInstance();
 }
 
 TEST_F(StatusBarTest, ProgressBelowZeroShowsZeroAndAboveOneHundredWraps) {

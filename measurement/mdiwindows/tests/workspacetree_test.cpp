@@ -199,7 +199,7 @@ TEST_F(WorkspaceTreeTest, EditingAMeasurementsLabelRenamesItsFileAndACancelOrRef
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
 }
 
-TEST_F(WorkspaceTreeTest, RenameComesFromF2AndTheMenuCommandOnlyForAClosedMeasurement) {
+TEST_F(WorkspaceTreeTest, RenameComesFromF2AndTheMenuCommandForASelectedMeasurement) {
   SetItems({"Eye1"});
   EXPECT_FALSE(Tree().IsCommandEnabled(CqzWorkspaceTreeCtrl::kRename));
   Tree().SelectItem(Child(0));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
@@ -85,18 +86,19 @@ bool CqzListMeasPage::FillLists() {
   mfclite::CComboBox types(GetDlgItem(kType));
   m_items.clear();
   capabilities_.clear();
-  if (model->m_measurements)
-    for (const CqzMeasureCtlInfo& control : model->m_measurements->GetControlList()) {
-      std::int16_t capability = 0;
-      m_lastStatus = model->m_serverMgr.m_connection.GetCapability(control.name.c_str(), capability);
-      if (m_lastStatus < 0) continue;
-      CqzMeasureItem item;
-      item.control = control;
-      item.name = CqzWorkspaceModel::MakeUniqueName(control.name);
-      types.AddString(control.name);
-      capabilities_.push_back(capability);
-      m_items.push_back(item);
-    }
+  std::vector<CqzMeasureCtlInfo> controls;
+  model->GetMeasurementControls(controls);
+  for (const CqzMeasureCtlInfo& control : controls) {
+    std::int16_t capability = 0;
+    m_lastStatus = model->m_serverMgr.m_connection.GetCapability(control.name.c_str(), capability);
+    if (m_lastStatus < 0) continue;
+    CqzMeasureItem item;
+    item.control = control;
+    item.name = CqzWorkspaceModel::MakeUniqueName(control.name);
+    types.AddString(control.name);
+    capabilities_.push_back(capability);
+    m_items.push_back(item);
+  }
   if (m_items.empty()) return false;
   types.SetCurSel(0);
   OnSelchangeType();

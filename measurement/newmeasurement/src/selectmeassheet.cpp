@@ -2,15 +2,13 @@
 #include "newmeasurement/qzSelectMeasSheet.h"
 
 #include "framework/qzTavGlobals.h"
-#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
 
 std::vector<mfclite::CPropertyPage*> SheetPages(int mode, CqzSelectMeasPages& pages) {
   std::vector<mfclite::CPropertyPage*> shown;
-  const CqzMeasureMultiDocTemplate* measurements = GetWorkspaceModel()->m_measurements;
-  if (measurements && measurements->GetControlCount() > 0) shown.push_back(&pages.m_newPage);
+  if (GetWorkspaceModel()->GetMeasurementControlCount() > 0) shown.push_back(&pages.m_newPage);
   if (mode == 0) shown.push_back(&pages.m_samplePage);
   return shown;
 }

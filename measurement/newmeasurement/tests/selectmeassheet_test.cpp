@@ -40,6 +40,11 @@ class SelectMeasSheetTest : public JitterViewFixture {
     return *sheet_;
   }
   CqzListMeasPage& Page() { return sheet_->m_newPage; }
+  // The property sheet's caption of the measurement the next sheet proposes.
+  static std::string NextPropertiesTitle() {
+    const std::string taken = CqzWorkspaceModel::MakeUniqueName("");
+    return PropertiesTitle("Spectral Jitter" + std::to_string(std::stoi(taken) + 1));
+  }
   std::vector<std::string> Entries(int id) {
     mfclite::CComboBox box(Page().GetDlgItem(id));
     std::vector<std::string> entries;
@@ -162,19 +167,66 @@ TEST_F(SelectMeasSheetTest, WithoutControlsNewMeasurementShowsWhyAndNoSheet) {
 TEST_F(SelectMeasSheetTest, NewMeasurementOpensTheNewControlsPropertySheet) {
   measurements_.SetClientArea(frame_);
   winlite::TestDriver driver(backend_);
+  // The sheet names the measurement with the next number, and its property sheet is titled so.
+  const std::string expected = NextPropertiesTitle();
   std::string sheetTitle;
   const bool made = RunModal(driver, "Measurement", [] { return CqzCMDAddNewMeas().Execute(); },
                              [&](winlite::HWND sheet) {
                                driver.Click(winlite::GetDlgItem(sheet, winlite::IDOK));
-                               const winlite::HWND pages = driver.WaitForWindow(kJitterPropertiesTitle);
+                               const winlite::HWND pages = driver.WaitForWindow(expected);
                                if (pages == nullptr) return;
                                sheetTitle = driver.Text(pages);
                                driver.Click(winlite::GetDlgItem(pages, winlite::IDCANCEL));
                              });
   EXPECT_TRUE(made) << testing::PrintToString(boxes_);
-  EXPECT_EQ(sheetTitle, kJitterPropertiesTitle);
+  EXPECT_EQ(sheetTitle, expected);
   EXPECT_EQ(GetWorkspaceModel()->m_items.Value().size(), 1u);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  measurements_.CloseAllDocuments();
+}
+
+TEST_F(SelectMeasSheetTest, NewWorkspaceAsksAboutTheChangedWorkspaceAndACancelKeepsItWithoutASheet) {
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  ASSERT_TRUE(model->NewWorkspace());
+  const std::string title = model->GetTitle();
+  model->SetModifiedFlag(true);
+  answer_ = winlite::IDCANCEL;
+  // A sheet shown here would wait for a user that never comes.
+  EXPECT_FALSE(CqzCMDNewWorkspace().Execute());
+  EXPECT_EQ(boxes_.size(), 1u) << testing::PrintToString(boxes_);
+  EXPECT_EQ(model->GetTitle(), title);
+  EXPECT_TRUE(model->IsModified());
+}
+
+TEST_F(SelectMeasSheetTest, NewWorkspaceReplacesTheWorkspaceByOneHoldingTheNewMeasurement) {
+  measurements_.SetClientArea(frame_);
+  ASSERT_TRUE(PendJitter(1));
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  ASSERT_NE(model->CreateMeasurement(measurements_.m_pendingItem), nullptr);
+  model->MarkMeasurementsSaved(true);
+  const std::string oldTitle = model->GetTitle();
+  winlite::TestDriver driver(backend_);
+  const std::string expected = NextPropertiesTitle();
+  std::string sheetTitle;
+  bool sheetGoneFirst = false;
+  const bool made = RunModal(driver, "Workspace", [] { return CqzCMDNewWorkspace().Execute(); },
+                             [&](winlite::HWND sheet) {
+                               driver.Click(winlite::GetDlgItem(sheet, winlite::IDOK));
+                               const winlite::HWND pages = driver.WaitForWindow(expected);
+                               if (pages == nullptr) return;
+                               sheetGoneFirst = !winlite::IsWindow(sheet);
+                               sheetTitle = driver.Text(pages);
+                               driver.Click(winlite::GetDlgItem(pages, winlite::IDCANCEL));
+                             });
+  EXPECT_TRUE(made) << testing::PrintToString(boxes_);
+  EXPECT_EQ(sheetTitle, expected);
+  EXPECT_TRUE(sheetGoneFirst);
+  // The closed workspace asked nothing; the new one is untitled and holds the new measurement only.
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  EXPECT_NE(model->GetTitle(), oldTitle);
+  EXPECT_EQ(model->GetTitle().rfind("Workspace", 0), 0u);
+  ASSERT_EQ(model->m_items.Value().size(), 1u);
+  EXPECT_EQ(model->m_items.Value().front().m_title.rfind("Spectral Jitter", 0), 0u);
   measurements_.CloseAllDocuments();
 }
 

@@ -3,7 +3,6 @@
 #include "framework/qzTavMainFrame.h"
 #include "mdimeasurement/qzMDI.h"
 #include "mdimeasurement/qzMeasureDoc.h"
-#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "newmeasurement/qzSelectMeasSheet.h"
 #include "qzcommon/qzException.h"
 #include "winlite/msgbox.h"
@@ -12,9 +11,10 @@
 
 namespace {
 
-// Runs the sheet; OK on the New page creates its measurement, in a new workspace when asked, and
-// shows its properties; an example chosen is opened. The sheet is a dialog over the main window.
-bool RunSelectionSheet(int mode, bool newWorkspace) {
+// Runs the sheet; OK on the New page creates its measurement (given back), in a new workspace
+// when asked; an example chosen is opened. False when nothing was chosen. The sheet is a dialog
+// over the main window.
+bool RunSelectionSheet(int mode, bool newWorkspace, CqzMeasureDoc*& created) {
   CqzSelectMeasSheet sheet(mode, GetMainFrame());
   if (sheet.DoModal() != winlite::IDOK) return false;
   CqzWorkspaceModel* model = GetWorkspaceModel();
@@ -25,24 +25,30 @@ bool RunSelectionSheet(int mode, bool newWorkspace) {
   if (sheet.Result() != &sheet.m_newPage) return false;
   if (newWorkspace) model->NewWorkspace();
   const CqzMeasureItem item = sheet.m_newPage.m_item;
-  // A new measurement opens with its control's property sheet.
-  if (CqzMeasureDoc* doc = model->CreateMeasurement(item))
-    if (IqzMDI* window = doc->GetWindow()) window->ShowProperties();
+  created = model->CreateMeasurement(item);
+  return true;
+}
+
+// The sheet, then, once it is gone, a new measurement's control property sheet.
+bool SelectAndOpen(int mode, bool newWorkspace) {
+  CqzMeasureDoc* created = nullptr;
+  if (!RunSelectionSheet(mode, newWorkspace, created)) return false;
+  if (created)
+    if (IqzMDI* window = created->GetWindow()) window->ShowProperties();
   return true;
 }
 
 }  // namespace
 
 bool CqzCMDAddNewMeas::Execute() {
-  const CqzMeasureMultiDocTemplate* measurements = GetWorkspaceModel()->m_measurements;
-  if (!measurements || measurements->GetControlCount() <= 0) {
+  if (GetWorkspaceModel()->GetMeasurementControlCount() <= 0) {
     CqzException("Unable to invoke new measurement dialog - no measurement controls registered").ReportError();
     return false;
   }
-  return RunSelectionSheet(1, false);
+  return SelectAndOpen(1, false);
 }
 
 bool CqzCMDNewWorkspace::Execute() {
   if (GetWorkspaceModel()->CloseWorkspace(true) != winlite::IDYES) return false;
-  return RunSelectionSheet(0, true);
+  return SelectAndOpen(0, true);
 }

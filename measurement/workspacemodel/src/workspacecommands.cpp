@@ -2,6 +2,8 @@
 // Workspace As
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
+#include "mdimeasurement/qzMeasureChildFrame.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
 #include "mfclite/cwnd.h"
 #include "otlite/secworksheet.h"
@@ -85,6 +87,13 @@ otlite::SECWorksheet* CqzWorkspaceModel::GetActiveChildFrame(bool* maximized) co
   otlite::SECWorksheet* frame = child ? dynamic_cast<otlite::SECWorksheet*>(mfclite::CWnd::FromHandlePermanent(child)) : nullptr;
   if (maximized) *maximized = frame && winlite::IsZoomed(child);
   return frame;
+}
+
+CqzMeasureDoc* CqzWorkspaceModel::GetActiveMeasurementDocument(bool* maximized) const {
+  if (maximized) GetActiveChildFrame(maximized);
+  // The active measurement is the one whose window was activated last.
+  const CqzMeasureChildFrame* window = m_measurements ? m_measurements->FindWindow(m_activeMeasurement.Value()) : nullptr;
+  return window ? window->GetDocument() : nullptr;
 }
 
 bool CqzWorkspaceModel::DoSave(const std::string& path, bool replace) {

@@ -157,6 +157,8 @@ CqzMDICollectionItem* CqzWorkspaceModel::GetItem(int index) {
   return nullptr;
 }
 
+void CqzWorkspaceModel::GetItems(std::list<CqzMDICollectionItem>& items) const { items = m_items.Value(); }
+
 void CqzWorkspaceModel::SaveMDIItemsToStorage(IStorage* root) {
   std::int32_t count = 0;
   for (const CqzMDICollectionItem& item : m_items.Value())

@@ -93,7 +93,7 @@ CqzMeasureDoc* CqzWorkspaceModel::CreateMeasurement(const CqzMeasureItem& item) 
 CqzMeasureDoc* CqzWorkspaceModel::PasteMeasurement(unsigned format) {
   if (!GetRootStorage()) NewWorkspace();
   if (format != m_clipboardFormat || !m_measurements) return nullptr;
-  CqzMeasureDoc* doc = m_measurements->OpenFromClipboard(format);
+  CqzMeasureDoc* doc = m_measurements->CreateMeasurementFromClipboard(format, false, true);
   if (!doc) return nullptr;
   doc->SetModifiedFlag(true);
   AddItem(doc);

@@ -4,6 +4,7 @@
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
+#include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "qzcommon/qzException.h"
 #include "preferences/qzAXPreferenceExplorer.h"
 #include "qzcommon/qzLogger.h"
@@ -49,6 +50,13 @@ CqzWorkspaceModel::~CqzWorkspaceModel() {
   if (GetPreferenceStore() == m_preferences.get()) SetPreferenceStore(nullptr);
 }
 
+void CqzWorkspaceModel::GetMeasurementControls(std::vector<CqzMeasureCtlInfo>& controls) const {
+  controls = m_measurements ? m_measurements->GetControlList() : std::vector<CqzMeasureCtlInfo>{};
+}
+
+int CqzWorkspaceModel::GetMeasurementControlCount() const {
+  return m_measurements ? m_measurements->GetControlCount() : 0;
+}
 
 void CqzWorkspaceModel::SetActiveItem(CqzMeasureView* measurement) { m_activeMeasurement.SetValue(measurement); }
 

@@ -33,4 +33,7 @@ class IqzMDI {
   virtual bool Save() = 0;
   // The control's property sheet; a failure was shown and its code is returned.
   virtual HRESULT ShowProperties() = 0;
+  // Renames the measurement (a saved one's file moves to the name in its folder); false when
+  // refused or failed (shown).
+  virtual bool Rename(const std::string& name) = 0;
 };

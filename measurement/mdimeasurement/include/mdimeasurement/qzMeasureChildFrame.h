@@ -50,6 +50,7 @@ class CqzMeasureChildFrame : public otlite::SECWorksheet, public IqzMDI {
   void Close() override;
   bool Save() override;
   HRESULT ShowProperties() override;
+  bool Rename(const std::string& name) override;
 
  protected:
   void OnClose() override;

@@ -57,6 +57,9 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   bool OnInitialUpdate(const CqzMeasureItem& item);
   void OnRun();
   void OnPrepare();
+  // F1: the control's help on its default help id; false when the control has none (the
+  // request goes on to the windows around the view).
+  bool OnCommandHelp();
   // Export Result Data: the control's export dialog, then, when it was confirmed, the export in
   // the export's locale (the calling thread's only). A failed locale read throws a CqzException.
   void OnExportResultData();
@@ -81,6 +84,8 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   // Creates the control of the class and loads it from the control block that follows in the
   // archive. A length beyond the bytes left, like every other failure, is reported and thrown.
   void LoadControlFromArchive(mfclite::CArchive& archive, const std::string& classId);
+  // The title of the control's property pages; FALSE without a control or when it refused it.
+  BOOL SetPropertiesTitle(const std::string& title);
   // Whether the control works offline; E_FAIL without the control's custom interface.
   HRESULT IsOfflineMode(BOOL* offline) const;
   // The control writes its measurement as a web page; a failure is shown and answers false.
@@ -140,9 +145,9 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   void OnMeasurementProgress(const DISPPARAMS& params);
   void OnResultTimer();
   void LogEvent(const CqzEventInfo& info, DISPID dispid, const DISPPARAMS& params);
-  // The failure's text: the control's error information, else the code's text of its message
-  // table.
-  std::string ControlErrorText(HRESULT failure) const;
+  // The failure's text with the control's error information, or the text its own message table
+  // has for the code; the failure is traced to the global logger.
+  std::string TracedControlError(HRESULT failure, int line) const;
   bool Fail(HRESULT code, int line);
   void AdviseEvents();
   // Creates the control of the class, takes its interfaces and loads it from the storage; throws.

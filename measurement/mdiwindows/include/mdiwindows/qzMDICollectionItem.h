@@ -27,17 +27,22 @@ class CqzMDICollectionItem {
   const std::string& GetPath() const { return m_path; }
   // Path, open flag, title, class id and the 44 bytes of the placement.
   void Serialize(mfclite::CArchive& archive);
-  // Gives a closed measurement a new name: its file moves to the name in its folder (a file
-  // there is replaced only when the user agrees) and the workspace is marked changed. False for
-  // the current title, a name of blanks, a refusal or a failed move (shown), and for an open
-  // measurement, which its own window renames.
+  // Gives the measurement a new name; the workspace is marked changed. An open measurement renames
+  // itself (a never-saved one only takes the name as its title); a closed one's file moves to the
+  // name in its folder (a file there is replaced only when the user agrees). False for the current
+  // title, a name of blanks, a refusal or a failed move (shown): the item stays as it was.
   bool Rename(const std::string& name);
-  // Brings the open measurement's window up, or opens the closed one's file into the workspace;
-  // false when it could not be opened (shown).
-  bool Activate();
+  // Opens a closed item's file into the workspace (false when it could not be opened, shown); an
+  // open one's window comes up when asked to (false when it has no window).
+  bool Activate(bool activate = true);
   // Puts the measurement on the clipboard in the format, a closed one read from its file; false
   // when it could not be copied.
   bool Copy(unsigned format, bool emptyFirst);
+  // Copy, then Delete; false when the copy failed, which leaves the item as it is.
+  bool Cut(unsigned format, bool emptyFirst);
+  // Removes the item from the workspace after the user agrees (closing its window); true only when
+  // a window closed.
+  bool Delete();
   // An open measurement's window placement, read into the record; false when closed.
   bool SaveWindowPlacement();
 

@@ -9,7 +9,8 @@
 #include "qzSubject.h"
 
 // Registers itself as the program's status bar while it lives and follows the system state in
-// pane 3 ("Running", "Ready", "Connected", "Initalized" or "INVALID"). Pane 1 (202) hosts the
+// pane 3 ("Running", "Ready", "Connected", "Initalized" or "INVALID"); pane 2 is the active
+// measurement's, emptied when none is active. Pane 1 (202) hosts the
 // progress control, the busy animation and the status text that a running measurement drives.
 class CqzTavStatusBar : public CqzStatusBar {
  public:
@@ -40,12 +41,13 @@ class CqzTavStatusBar : public CqzStatusBar {
   virtual void SetStatusText(const std::string& text);
 
   void UpdateSystemState();
-  // Empties pane 2 (text, icon, tip) when no measurement is active.
-  void UpdateMeasurementPane(bool measurementActive);
+  // Empties pane 2 (text, icon, tip) when the workspace has no active measurement.
+  void UpdateMeasurementPane();
 
   otlite::SECProgressCtrl m_progress;
   mfclite::CWnd m_animation;
 
  private:
   NqzTools::CqzObserverImpl<CqzTavStatusBar> stateObserver_{this, &CqzTavStatusBar::UpdateSystemState};
+  NqzTools::CqzObserverImpl<CqzTavStatusBar> measurementObserver_{this, &CqzTavStatusBar::UpdateMeasurementPane};
 };

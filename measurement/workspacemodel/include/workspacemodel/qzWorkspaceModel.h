@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fwservermgr/qzFWServerMgr.h"
 #include "mdiwindows/qzMDICollectionItem.h"
@@ -18,6 +19,7 @@ class CqzMeasureDoc;
 class CqzMeasureMultiDocTemplate;
 class CqzMeasureView;
 class IqzMDI;
+struct CqzMeasureCtlInfo;
 struct CqzMeasureItem;
 struct SqzFileInformation;
 namespace otlite {
@@ -114,12 +116,20 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   // The main frame's active child window (a measurement window, or another worksheet); null
   // without a main frame or a child. The flag, when asked for, tells whether it is maximized.
   otlite::SECWorksheet* GetActiveChildFrame(bool* maximized = nullptr) const;
+  // The active measurement's document; null when none is active. The flag, when asked for, tells
+  // whether the active child window is maximized.
+  CqzMeasureDoc* GetActiveMeasurementDocument(bool* maximized = nullptr) const;
   // The first item whose window is the given one; null when none.
   CqzMDICollectionItem* FindItem(const IqzMDI* measurement);
   // The first item whose path equals the given one ignoring case; null when none has it.
   CqzMDICollectionItem* FindItem(const std::string& path);
   // The item at the index; null when the index is not below the number of items.
   CqzMDICollectionItem* GetItem(int index);
+  // Replaces the list's content by a copy of every item, in order.
+  void GetItems(std::list<CqzMDICollectionItem>& items) const;
+  // The measurement controls the template found installed (none without a template).
+  void GetMeasurementControls(std::vector<CqzMeasureCtlInfo>& controls) const;
+  int GetMeasurementControlCount() const;
   // A window's Edit interface, for the Edit menu while the window holds the focus.
   bool RegisterClipboardHandler(IqzTavEditClipboard* clipboard, winlite::HWND window) {
     return m_clipboardFocus.Register(clipboard, window);
