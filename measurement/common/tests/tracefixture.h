@@ -23,7 +23,7 @@ std::string TraceSinkLibrary() { return VyrBuildTreePath("lib/libplatform_traces
 constexpr const char* kLogging = "Software\\Corvanth\\Logging";
 constexpr const char* kProgramKey = "Software\\Corvanth\\Logging\\qzcommon_tests";
 
-bool SinkLoaded() { return com::LoadedModule(TraceSinkLibrary()) != nullptr; }
+inline bool SinkLoaded() { return com::LoadedModule(TraceSinkLibrary()) != nullptr; }
 
 class LoggerTest : public ::testing::Test {
  protected:

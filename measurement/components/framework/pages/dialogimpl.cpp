@@ -333,10 +333,14 @@ bool CqzDialogImpl::ApplyComboBox(int controlId) {
       value.vt = VT_I4;
       value.lVal = LONG(selected);
       break;
-    case VT_BSTR:
+    case VT_BSTR: {
+      // An entry may carry the text it stands for (a name shown in place of a character).
+      const LRESULT data = SendMessage(combo, CB_GETITEMDATA, WPARAM(selected), 0);
+      if (data != 0) text = reinterpret_cast<const char*>(data);
       value.vt = VT_BSTR;
       value.bstrVal = com::BstrFromUtf8(text);
       break;
+    }
     default:
       return false;
   }

@@ -23,7 +23,8 @@ using namespace winlite;
 
 namespace {
 
-constexpr char kTabCharacter = '\t';
+// The text the "<Tab>" entry carries as its item data.
+constexpr char kTabText[] = "\t";
 // The most of the user's list separator offered.
 constexpr std::size_t kSeparatorLimit = 9;
 
@@ -133,7 +134,8 @@ void CqzMeasExportFormatDialog::ValuesIntoControls() {
 
 void CqzMeasExportFormatDialog::FillDelimiters() {
   const HWND combo = GetDlgItem(m_hWnd, ids_.delimiter);
-  const CQZProperty* record = PageProperties().Find(exportdispid::kDelimiter);
+  CQZProperty* record = PageProperties().Find(exportdispid::kDelimiter);
+  if (record != nullptr) MapControl(ids_.delimiter, record);
   const std::string shown = record != nullptr ? com::Utf8FromBstr(record->DisplayText()) : std::string();
   SendMessage(combo, CB_RESETCONTENT, 0, 0);
   const auto add = [combo](const std::string& text, LPARAM data) {
@@ -144,9 +146,10 @@ void CqzMeasExportFormatDialog::FillDelimiters() {
   const auto listed = [combo](const std::string& text) {
     return SendMessage(combo, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(text.c_str())) != CB_ERR;
   };
-  const bool tab = shown == std::string(1, kTabCharacter);
-  SendMessage(combo, CB_SETCURSEL, WPARAM(add(tab ? kTabName : shown, tab ? kTabCharacter : 0)), 0);
-  if (!listed(kTabName)) add(kTabName, kTabCharacter);
+  const LPARAM tabData = reinterpret_cast<LPARAM>(kTabText);
+  const bool tab = shown == kTabText;
+  SendMessage(combo, CB_SETCURSEL, WPARAM(add(tab ? kTabName : shown, tab ? tabData : 0)), 0);
+  if (!listed(kTabName)) add(kTabName, tabData);
   const std::string separator = UserListSeparator().substr(0, kSeparatorLimit);
   if (!listed(separator)) add(separator, 0);
 }
@@ -159,30 +162,10 @@ void CqzMeasExportFormatDialog::CommitTypedDelimiter() {
   delimiterTyped_ = false;
 }
 
-void CqzMeasExportFormatDialog::TakeDelimiter() {
-  const HWND combo = GetDlgItem(m_hWnd, ids_.delimiter);
-  CQZProperty* record = PageProperties().Find(exportdispid::kDelimiter);
-  const LRESULT selected = SendMessage(combo, CB_GETCURSEL, 0, 0);
-  if (record == nullptr || selected == CB_ERR) return;
-  const LRESULT data = SendMessage(combo, CB_GETITEMDATA, WPARAM(selected), 0);
-  std::string delimiter;
-  if (data != 0)
-    delimiter = std::string(1, char(data));
-  else
-    SendMessage(combo, CB_GETLBTEXT, WPARAM(selected), reinterpret_cast<LPARAM>(&delimiter));
-  VARIANT value;
-  VariantInit(&value);
-  value.vt = VT_BSTR;
-  value.bstrVal = com::BstrFromUtf8(delimiter);
-  record->SetModified(true);
-  record->SetNewValue(value);
-  VariantClear(&value);
-}
-
 void CqzMeasExportFormatDialog::BuildSample() {
   if (control_ == nullptr) return;
   if (delimiterTyped_) CommitTypedDelimiter();
-  TakeDelimiter();
+  ApplyComboBox(ids_.delimiter);
   ApplyToControl();
   HRESULT sampled = E_FAIL;
   {
@@ -209,7 +192,7 @@ bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
   const bool dataType = !ids_.FormatOnly() && (id == ids_.ber || id == ids_.allData);
   if (id == IDOK) {
     if (delimiterTyped_) CommitTypedDelimiter();
-    TakeDelimiter();
+    ApplyComboBox(ids_.delimiter);
     ApplyToControl();
     EndDialog(IDOK);
   } else if (id == IDCANCEL) {

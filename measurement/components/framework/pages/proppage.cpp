@@ -8,6 +8,7 @@
 #include "com/errorinfo.h"
 #include "com/unknown.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
+#include "qzframework/persist/qzPersistPart.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "winlite/dialog.h"
 #include "winlite/htmlhelp.h"
@@ -19,6 +20,10 @@ using namespace winlite;
 CqzTavMeasurePropPage::CqzTavMeasurePropPage() = default;
 
 CqzTavMeasurePropPage::~CqzTavMeasurePropPage() { ReleaseObjects(); }
+
+void CqzTavMeasurePropPage::TraceDestroyed(const std::type_info& page) {
+  if (logger_.IsLoggingEnabled()) logger_.LogFormat(3, "%s Destroyed", QzClassNameOf(page).c_str());
+}
 
 void CqzTavMeasurePropPage::SetPageInfo(std::u16string title, std::u16string docString, std::u16string helpFile,
                                         DWORD helpContext, int width, int height) {

@@ -1,6 +1,6 @@
 // flagspage.h - a property page of the framework's test control for the page template's tests:
 // check boxes for UseAnalyzerSettings and UseMaxError (with a dependent field), a radio pair for
-// UseGeneratorSettings, a radio pair of grid digits by caption, an engineering edit of StartDelay in seconds and a field bound to MaxError
+// UseGeneratorSettings, a radio pair of grid digits by caption, a combo box, an engineering edit of StartDelay in seconds and a field bound to MaxError
 #pragma once
 
 #include <vector>
@@ -10,6 +10,7 @@
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "winlite/controls.h"
+#include "winlite/controls/combobox.h"
 #include "winlite/dialog.h"
 
 inline constexpr CLSID kFlagsPageClsid = {0x7A3F2E12, 0x51C4, 0x4D8B, {0x9E, 0x02, 0x3B, 0x6C, 0x1D, 0x44, 0x90, 0x23}};
@@ -18,7 +19,7 @@ class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClas
  public:
   static constexpr int kAnalyzerId = 101, kUseMaxId = 102, kMaxFieldId = 103, kGeneratorYesId = 104,
                        kGeneratorNoId = 105, kDelayId = 106, kMaxErrorId = 107, kLastId = 108, kTwoDigitsId = 110,
-                       kThreeDigitsId = 111;
+                       kThreeDigitsId = 111, kServerComboId = 112;
 
   FlagsPage() { SetPageInfo(u"Flags", u"Flags of the test control", u"", 77, 240, 120); }
 
@@ -36,7 +37,8 @@ class FlagsPage : public CqzTavMeasurePropPageBase<FlagsPage>, public CComCoClas
                     {winlite::WC_EDIT, "", kMaxErrorId, 4, 64, 60, 10, 0},
                     {winlite::WC_STATIC, "end", kLastId, 4, 76, 60, 10, 0},
                     {winlite::WC_BUTTON, "2", kTwoDigitsId, 70, 76, 20, 10, winlite::WS_GROUP},
-                    {winlite::WC_BUTTON, "3", kThreeDigitsId, 94, 76, 20, 10, 0}};
+                    {winlite::WC_BUTTON, "3", kThreeDigitsId, 94, 76, 20, 10, 0},
+                    {winlite::WC_COMBOBOX, "", kServerComboId, 110, 4, 48, 40, winlite::CBS_DROPDOWNLIST}};
       return made;
     }();
     return dialog;

@@ -334,6 +334,32 @@ TEST_F(PropPageTest, TextFieldsShowAPropertyAndTakeTheTypedTextByItsType) {
   EXPECT_FALSE(page->PageProperties().Find(kDispidUseAnalyzerSettings)->Modified());
 }
 
+TEST_F(PropPageTest, AComboBoxGivesATextRecordTheTextItsEntryCarries) {
+  Open();
+  page->LoadProperties(static_cast<IDispatch*>(static_cast<ITestPagesControl*>(object.Get())), {kDispidServer});
+  CQZProperty* server = page->PageProperties().Find(kDispidServer);
+  ASSERT_NE(server, nullptr);
+  const HWND combo = Item(FlagsPage::kServerComboId);
+  EXPECT_FALSE(page->ApplyComboBox(FlagsPage::kServerComboId));  // nothing bound
+  page->MapControl(FlagsPage::kServerComboId, server);
+  EXPECT_FALSE(page->ApplyComboBox(FlagsPage::kServerComboId));  // nothing selected
+  static const char kCarried[] = "rig-7.local";
+  SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("plain"));
+  SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Rig 7"));
+  SendMessage(combo, CB_SETITEMDATA, 1, reinterpret_cast<LPARAM>(kCarried));
+  struct Case {
+    int entry;
+    const char* stored;
+  } cases[] = {{0, "plain"}, {1, kCarried}};
+  for (const Case& c : cases) {
+    server->SetModified(false);
+    SendMessage(combo, CB_SETCURSEL, WPARAM(c.entry), 0);
+    ASSERT_TRUE(page->ApplyComboBox(FlagsPage::kServerComboId)) << c.entry;
+    EXPECT_TRUE(server->Modified());
+    EXPECT_EQ(com::Utf8FromBstr(server->Value().bstrVal), c.stored);
+  }
+}
+
 TEST(WrapText, BreaksAfterTheFirstSpaceAtEachMultipleOfTheWidth) {
   const std::string sixty(60, 'a');
   const std::string seventy = std::string(65, 'b') + " " + std::string(4, 'c');

@@ -102,7 +102,6 @@ class CqzMeasExportFormatDialog : public CqzMeasExportDialogBase {
   void FillDelimiters();
   // A delimiter typed into the field joins the list, selected.
   void CommitTypedDelimiter();
-  void TakeDelimiter();
 
   ControlIds ids_;
   std::shared_ptr<const winlite::DialogTemplate> template_;

@@ -6,10 +6,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "atllite/ipropertypageimpl.h"
 #include "com/connection.h"
+#include "qzcommon/qzLogger.h"
 #include "qzframework/pages/qzDialogImpl.h"
 
 struct ITavMeasureBase;
@@ -124,6 +126,8 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // The page's size is its dialog's, converted with the dialog's font.
   void SetPageInfo(std::u16string title, std::u16string docString, std::u16string helpFile, DWORD helpContext);
   void AdviseObjects();
+  // "<page class> Destroyed" in the page's trace, for the concrete page's destructor.
+  void TraceDestroyed(const std::type_info& page);
 
  private:
   friend class IPropertyPageImpl<CqzTavMeasurePropPage>;
@@ -137,6 +141,7 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   bool StoreEntered(int controlId, const VARIANT& value, const std::function<void()>& reformat, bool setDirty);
   CqzEngEdit* EngEditOf(int controlId) const;
 
+  CqzLogger logger_{"CqzTavMeasurePropPageBase"};
   std::map<winlite::HWND, CqzEngEdit*> editMap_;
   std::map<int, double> thresholdSteps_;
   std::map<int, double> timingSteps_;

@@ -14,4 +14,5 @@ template <class T, class Page = CqzTavMeasurePropPage>
 class CqzTavMeasurePropPageBase : public CComObjectRootEx<CComSingleThreadModel>, public Page {
  public:
   using ComMap = ComInterfaceMap<ComMapEntry<IPropertyPage>, ComMapEntry<IPropertyNotifySink>>;
+  ~CqzTavMeasurePropPageBase() override { this->TraceDestroyed(typeid(T)); }
 };
