@@ -9,6 +9,7 @@
 #include "winlite/controls/listbox.h"
 #include "winlite/dialog.h"
 #include "winlite/filedialog.h"
+#include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
