@@ -13,6 +13,7 @@
 #include "display/keycodes.h"
 #include "winfixture.h"
 #include "winlite/dialog.h"
+#include "winlite/messages.h"
 #include "winlite/filedialog.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls/listbox.h"

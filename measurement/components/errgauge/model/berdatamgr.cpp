@@ -13,6 +13,8 @@ CqzBERDataMgr::CqzBERDataMgr()
       runStateObserver_(this, &CqzBERDataMgr::OnRunStateChanged),
       menu_(*this, &CqzBERMeasModel::GetCopiedDataSets) {}
 
+NqzTools::CqzNestablePopupMenu* CqzBERDataMgr::PopupMenu() { return menu_.Prepare(); }
+
 CqzBERDataMgr::~CqzBERDataMgr() {
   passFailObserver_.DisconnectAll();
   newDataObserver_.DisconnectAll();

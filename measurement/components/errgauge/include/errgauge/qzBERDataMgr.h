@@ -40,7 +40,7 @@ class CqzBERDataMgr
   void UpdateMeasPassFail();
   PassFailSubject& GetPassFailSubject() { return passFail_; }
   // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
-  NqzTools::CqzNestablePopupMenu* PopupMenu() { return menu_.Prepare(); }
+  NqzTools::CqzNestablePopupMenu* PopupMenu();
 
   // The control's requests; an unknown port or terminal or field sets the model's last error
   // and fails. A value that cannot be calculated answers S_OK with valid false.
