@@ -163,8 +163,10 @@ TEST(EyeDataObjects, IncompleteEyeWarnsOnceAndAgainAfterClearData) {
   EyeModelFixture f;
   f.model.SetSilentMode(false);
   std::vector<std::string> shown;
+  std::string caption;
   const auto previous = winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& request) {
     shown.push_back(request.text);
+    caption = request.caption;
     return winlite::IDOK;
   });
   CqzEYEDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
@@ -173,6 +175,8 @@ TEST(EyeDataObjects, IncompleteEyeWarnsOnceAndAgainAfterClearData) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "Incomplete eye detected for terminal \"[1:1] Data In\".  Please adjust parameters in the "
                       "properties page");
+  // The box brings no caption of its own: the component's name stands there.
+  EXPECT_EQ(caption, "irisgauge");
   f.model.GetAttributes().GetBERThreshold().SetValue(1e-7);
   EXPECT_EQ(shown.size(), 1u);
   terminal->ClearData();
