@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "eyemodelfixture.h"
+#include "mfclite/colordialog.h"
 #include "winlite/msgbox.h"
 
 namespace {
@@ -183,6 +184,35 @@ TEST(EyeDataObjects, IncompleteEyeWarnsOnceAndAgainAfterClearData) {
   EyeModelFixture::Append(*terminal, wide);
   EXPECT_EQ(shown.size(), 2u);
   winlite::SetMessageBoxHandler(previous);
+}
+
+TEST(EyeDataObjects, ColourDialogStartsFromTheTerminalsColourOrBlackForAPort) {
+  EyeModelFixture f;
+  CqzEYEDataPort* port = f.AddPort(1);
+  CqzEYEDataTerminal* first = f.AddTerminal(port, 1, "In A");
+  CqzEYEDataTerminal* second = f.AddTerminal(port, 2, "In B");
+  std::vector<winlite::COLORREF> asked;
+  bool ok = true;
+  const auto previous = mfclite::SetColorDialogHandler(
+      [&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+        asked.push_back(request.initial);
+        chosen = 0x00123456;
+        return ok;
+      });
+  const std::uint32_t before = first->GetColor();
+  EXPECT_TRUE(first->OnPopupColor());
+  EXPECT_EQ(first->GetColor(), 0x00123456u);
+  ok = false;
+  EXPECT_TRUE(second->OnPopupColor());
+  EXPECT_NE(second->GetColor(), 0x00123456u);  // cancelled
+  ok = true;
+  EXPECT_TRUE(port->OnPopupColor());
+  EXPECT_EQ(port->GetColor(), 0x00123456u);
+  EXPECT_EQ(second->GetColor(), 0x00123456u);  // the port passes its colour on
+  mfclite::SetColorDialogHandler(previous);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0], before);
+  EXPECT_EQ(asked[2], 0u);
 }
 
 TEST(EyeDataObjects, OnlyTheTerminalSwitchedOnLastIsShownInThePseudoColourView) {
