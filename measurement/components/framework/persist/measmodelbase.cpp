@@ -14,6 +14,7 @@
 #include "registry/registry.h"
 #include "winlite/menuitem.h"
 #include "winlite/msgbox.h"
+#include "winlite/pointer.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ void CqzMeasModelBase::SetSyncState(bool force) { syncState_.SetValue(force || !
 int CqzMeasModelBase::ShowMessage(const std::string& text, const std::string& caption, unsigned type,
                                   int defaultAnswer) {
   if (silent_ || AreEventsFrozen()) return defaultAnswer;
+  // A pointer held inside a window (as while dragging) must be free to reach the box.
+  winlite::ClipCursor(nullptr);
   return winlite::MessageBox(nullptr, text, caption.empty() ? GetDefaultCaption() : caption, type);
 }
 

@@ -15,6 +15,8 @@
 #include "storagecontrol.h"
 #include "testfiles.h"
 #include "vyrbuildtree.h"
+#include "winlite/msgbox.h"
+#include "winlite/pointer.h"
 
 namespace {
 
@@ -132,6 +134,20 @@ TEST(ModelBase, LastErrorTextAndSilentMessages) {
   EXPECT_EQ(LastError(model), "Unspecified error");
   EXPECT_TRUE(model.GetSilentMode());
   EXPECT_EQ(model.ShowMessage("question", "", 4, 7), 7);
+
+  // Shown: the pointer is freed first, so that it can reach the box.
+  model.SetSilentMode(false);
+  const winlite::RECT held{10, 10, 20, 20};
+  winlite::ClipCursor(&held);
+  bool clippedWhenShown = true;
+  const auto previous = winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest&) {
+    winlite::RECT clip{};
+    clippedWhenShown = winlite::GetClipCursor(&clip);
+    return winlite::IDNO;
+  });
+  EXPECT_EQ(model.ShowMessage("question", "Title", 4, winlite::IDOK), winlite::IDNO);
+  winlite::SetMessageBoxHandler(previous);
+  EXPECT_FALSE(clippedWhenShown);
 }
 
 const StringTableEntry kComponentMessages[] = {{0xE0120042, "Sweep refused by the component %0\r\n"}};
