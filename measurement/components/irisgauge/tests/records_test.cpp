@@ -74,11 +74,8 @@ TEST(EyeRecords, CutPortRecordFailsTheLoadAndNamesThePortData) {
   FilledModel saved;
   MemStream stream;
   ASSERT_EQ(saved.Data().PersistSave(stream, TRUE, 11), S_OK);
-  std::vector<std::uint8_t> bytes = stream.Bytes();
-  bytes.resize(bytes.size() - 20);
   MemStream cut;
-  cut.Append(bytes);
-  cut.Rewind();
+  cut.AppendCut(stream, 20);
   EyeModelFixture loaded;
   EXPECT_TRUE(FAILED(loaded.Data().PersistLoad(cut, 11)));
   std::string text;
