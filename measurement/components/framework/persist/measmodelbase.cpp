@@ -2,12 +2,57 @@
 // messages and its persisted byte
 #include "qzframework/qzMeasModelBase.h"
 
+#include <dlfcn.h>
+
+#include <mutex>
+
 #include "com/dispatch.h"
-#include "com/errorinfo.h"
+#include "com/moduletables.h"
+#include "com/server.h"
 #include "com/unknown.h"
 #include "qzframework/persist/qzStreamFields.h"
+#include "registry/registry.h"
 #include "winlite/menuitem.h"
 #include "winlite/msgbox.h"
+#include "winlite/pointer.h"
+
+namespace {
+
+constexpr char kMeasureBaseServerKey[] =
+    "Software\\CLASSES\\CLSID\\{A210B3A4-0742-4D79-B840-71F6A7B0B138}\\InprocServer32";
+constexpr std::size_t kMaxServerPath = 260;
+
+// The measure-base class library, whose message table serves every component; loaded on first
+// need and kept for the life of the process. Looked up again while it is not registered.
+HMODULE MeasureBaseModule() {
+  static std::mutex guard;
+  static HMODULE module = nullptr;
+  std::lock_guard<std::mutex> lock(guard);
+  if (module != nullptr) return module;
+  registry::Key server;
+  std::string path;
+  if (registry::Key::Open(registry::Hive::LocalMachine, kMeasureBaseServerKey, server) != registry::Status::Ok ||
+      server.ReadText("", path) != registry::Status::Ok || path.empty() || path.size() >= kMaxServerPath)
+    return nullptr;
+  if (dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) == nullptr) return nullptr;
+  module = com::LoadedModule(path);
+  return module;
+}
+
+// The component's own message for the code, else the measure-base library's, each before the
+// system's text; trailing white space cut.
+std::string MessageOf(HRESULT code) {
+  std::string message;
+  const HMODULE component = com::ModuleHandleOf(kMeasureBaseServerKey);
+  if (!com::FormatMessageText(component, DWORD(code), {}, message))
+    com::FormatMessageText(MeasureBaseModule(), DWORD(code), {}, message);
+  while (!message.empty() && (message.back() == ' ' || message.back() == '\n' || message.back() == '\r' ||
+                              message.back() == '\t'))
+    message.pop_back();
+  return message;
+}
+
+}  // namespace
 
 CqzMeasModelBase::CqzMeasModelBase(const char* loggerName)
     : logger_(loggerName), updateLock_(gatekeeper_, true), separator_(winlite::MFT_SEPARATOR) {}
@@ -45,16 +90,15 @@ void CqzMeasModelBase::SetSyncState(bool force) { syncState_.SetValue(force || !
 int CqzMeasModelBase::ShowMessage(const std::string& text, const std::string& caption, unsigned type,
                                   int defaultAnswer) {
   if (silent_ || AreEventsFrozen()) return defaultAnswer;
+  // A pointer held inside a window (as while dragging) must be free to reach the box.
+  winlite::ClipCursor(nullptr);
   return winlite::MessageBox(nullptr, text, caption.empty() ? GetDefaultCaption() : caption, type);
 }
 
 void CqzMeasModelBase::SetLastMeasError(HRESULT code, const std::string& text) {
   lastErrorText_ = text;
   if (FAILED(code)) {
-    std::string message = com::SystemMessage(code);
-    while (!message.empty() && (message.back() == ' ' || message.back() == '\n' || message.back() == '\r' ||
-                                message.back() == '\t'))
-      message.pop_back();
+    const std::string message = MessageOf(code);
     if (!message.empty()) lastErrorText_ = text.empty() ? message : message + ".\n" + text;
   }
   lastError_ = code;

@@ -1,8 +1,8 @@
 // eyegrid_test.cpp - the eye results grid over a model with a synthetic eye: rows per data set,
 // port and involved terminal, result cells with their units and verdicts, the "Color" column
-// following the view, the out-of-sync colour of live data, and the rows copied as text and HTML,
-// the HTML read back by lxml's strict parser; a row copies its object, whose paste gets rows of
-// its own that the copy's measurement row deletes
+// following the view and picking colours, the out-of-sync colour of live data, and the rows copied
+// as text and HTML, the HTML read back by lxml's strict parser; a row copies its object, whose
+// paste gets rows of its own that the copy's measurement row deletes
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "irisgauge/qzEYEEnums.h"
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "sfttree/cells.h"
@@ -86,6 +87,26 @@ TEST_F(EyeGridTest, RowsStandForTheDataSetItsUsedPortsAndInvolvedTerminals) {
   EXPECT_EQ(Row(2).GetCellBackColor(2), terminal_->GetColor());
   terminal_->SetShow(false);
   EXPECT_EQ(Row(2).GetCellBitmap(1), grid_.HiddenBitmap());
+}
+
+TEST_F(EyeGridTest, ClickingTheColourCellPicksTheObjectsColourAndTheCellFollows) {
+  std::vector<winlite::COLORREF> asked;
+  const auto previous = mfclite::SetColorDialogHandler(
+      [&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+        asked.push_back(request.initial);
+        chosen = asked.size() == 1 ? 0x00204060 : 0x00A0B0C0;
+        return true;
+      });
+  const winlite::COLORREF before = terminal_->GetColor();
+  Row(2).OnLButtonDown(2, dialog_);  // the terminal's row
+  EXPECT_EQ(terminal_->GetColor(), 0x00204060u);
+  EXPECT_EQ(Row(2).GetCellBackColor(2), 0x00204060u);
+  Row(1).OnContextMenu(2, dialog_);  // the port's row, from black
+  EXPECT_EQ(port_->GetColor(), 0x00A0B0C0u);
+  EXPECT_EQ(terminal_->GetColor(), 0x00A0B0C0u);
+  Row(2).OnLButtonDown(1, dialog_);  // the show box asks nothing
+  mfclite::SetColorDialogHandler(previous);
+  EXPECT_EQ(asked, (std::vector<winlite::COLORREF>{before, 0}));
 }
 
 TEST_F(EyeGridTest, TheColourColumnFollowsTheViewAndTheBERThresholdSwitch) {

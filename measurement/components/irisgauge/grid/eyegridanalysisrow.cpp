@@ -94,10 +94,15 @@ bool CqzEYEGridRowDataAnalysis::Update() {
 
 void CqzEYEGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
   IqzEYEDataAnalysis* analysis = GetAnalysis();
+  if (analysis && column == 2) analysis->OnPopupColor();
   if (column != 0 || !analysis) return;
   winlite::POINT cursor{};
   winlite::GetCursorPos(&cursor);
   if (NqzTools::CqzNestablePopupMenu* menu = analysis->PopupMenu()) menu->Track(window, cursor, false);
+}
+
+void CqzEYEGridRowDataAnalysis::OnLButtonDown(int column, winlite::HWND) {
+  if (IqzEYEDataAnalysis* analysis = GetAnalysis(); analysis && column == 2) analysis->OnPopupColor();
 }
 
 // The colour cell and, for an object outside the calculation, the value cells in the face colour.
@@ -173,8 +178,9 @@ bool CqzEYEGridRowTerminal::Update() {
   return true;
 }
 
-void CqzEYEGridRowTerminal::OnLButtonDown(int column, winlite::HWND) {
+void CqzEYEGridRowTerminal::OnLButtonDown(int column, winlite::HWND window) {
   if ((column == 1 || column == -1) && terminal_) terminal_->ToggleShow();
+  else CqzEYEGridRowDataAnalysis::OnLButtonDown(column, window);
 }
 
 std::string CqzEYEGridRowTerminal::ColourTip() const {

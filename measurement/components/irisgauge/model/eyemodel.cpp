@@ -10,7 +10,7 @@ constexpr CLSID kEyeOpeningClass = {0x3371F789, 0xEAEF, 0x11D4, {0x81, 0x4A, 0x0
 
 }  // namespace
 
-CqzEYEMeasModel::Parts::Parts(CqzEYEMeasModel& model, const QzPlatformCalls& calls, const QzEyeCalls& eye)
+CqzEYEMeasModel::CqzEYEMeasModelParts::CqzEYEMeasModelParts(CqzEYEMeasModel& model, const QzPlatformCalls& calls, const QzEyeCalls& eye)
     : plug(&model, calls, eye), measMgr(model, plug), setup(model) {}
 
 CqzEYEMeasModel::CqzEYEMeasModel(const QzPlatformCalls& calls, const QzEyeCalls& eye)

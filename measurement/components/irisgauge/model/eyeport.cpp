@@ -95,6 +95,13 @@ void CqzEYEDataPort::SetColor(std::uint32_t colour) {
   for (CqzEYEDataTerminal* terminal : terminals_) terminal->SetColor(colour);
 }
 
+bool CqzEYEDataPort::OnPopupColor() {
+  logger_.LogFormat(0, "OnPopupColor -- %s", GetDisplayName().c_str());
+  std::uint32_t colour = 0;
+  if (AskColour(colour)) SetColor(colour);
+  return true;
+}
+
 double CqzEYEDataPort::GetOptimalSampleDelay(bool relative) const {
   CqzEYEMeasModel* model = EyeModel();
   if (relative && model != nullptr && model->GetAttributes().GetConversionContext().Value().IsRelativeDelay())

@@ -62,6 +62,13 @@ void CqzEYEDataTerminal::ApplyAnalyzeErrors() {
   if (CqzEYEMeasModel* model = EyeModel()) SetDataCategory(model->GetAttributes().GetAnalyzeErrors().Value());
 }
 
+bool CqzEYEDataTerminal::OnPopupColor() {
+  logger_.LogFormat(0, "OnPopupColor -- %s", GetDisplayName().c_str());
+  std::uint32_t colour = GetColor();
+  if (AskColour(colour)) SetColor(colour);
+  return true;
+}
+
 bool CqzEYEDataTerminal::SetDataCategory(std::int32_t category) {
   logger_.LogFormat(11, "SetDataCategory -- %s", GetDisplayName().c_str());
   // Every point carries the terminal's category: only a change touches them all.

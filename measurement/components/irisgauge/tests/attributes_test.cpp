@@ -123,11 +123,8 @@ TEST(EyeAttributes, TruncatedRecordFailsWithTheStreamCode) {
   CqzEYEMeasModelAttributes saved;
   MemStream full;
   ASSERT_EQ(saved.PersistSave(full, TRUE, 11), S_OK);
-  std::vector<std::uint8_t> bytes = full.Bytes();
-  bytes.resize(bytes.size() - 1);
   MemStream cut;
-  cut.Append(bytes);
-  cut.Rewind();
+  cut.AppendCut(full, 1);
   CqzEYEMeasModelAttributes loaded;
   EXPECT_TRUE(FAILED(loaded.PersistLoad(cut, 11)));
   // Everything before the limits was read.

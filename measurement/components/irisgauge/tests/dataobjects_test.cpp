@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "eyemodelfixture.h"
+#include "mfclite/colordialog.h"
 #include "winlite/msgbox.h"
 
 namespace {
@@ -163,8 +164,10 @@ TEST(EyeDataObjects, IncompleteEyeWarnsOnceAndAgainAfterClearData) {
   EyeModelFixture f;
   f.model.SetSilentMode(false);
   std::vector<std::string> shown;
+  std::string caption;
   const auto previous = winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& request) {
     shown.push_back(request.text);
+    caption = request.caption;
     return winlite::IDOK;
   });
   CqzEYEDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
@@ -173,12 +176,43 @@ TEST(EyeDataObjects, IncompleteEyeWarnsOnceAndAgainAfterClearData) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "Incomplete eye detected for terminal \"[1:1] Data In\".  Please adjust parameters in the "
                       "properties page");
+  // The box brings no caption of its own: the component's name stands there.
+  EXPECT_EQ(caption, "irisgauge");
   f.model.GetAttributes().GetBERThreshold().SetValue(1e-7);
   EXPECT_EQ(shown.size(), 1u);
   terminal->ClearData();
   EyeModelFixture::Append(*terminal, wide);
   EXPECT_EQ(shown.size(), 2u);
   winlite::SetMessageBoxHandler(previous);
+}
+
+TEST(EyeDataObjects, ColourDialogStartsFromTheTerminalsColourOrBlackForAPort) {
+  EyeModelFixture f;
+  CqzEYEDataPort* port = f.AddPort(1);
+  CqzEYEDataTerminal* first = f.AddTerminal(port, 1, "In A");
+  CqzEYEDataTerminal* second = f.AddTerminal(port, 2, "In B");
+  std::vector<winlite::COLORREF> asked;
+  bool ok = true;
+  const auto previous = mfclite::SetColorDialogHandler(
+      [&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+        asked.push_back(request.initial);
+        chosen = 0x00123456;
+        return ok;
+      });
+  const std::uint32_t before = first->GetColor();
+  EXPECT_TRUE(first->OnPopupColor());
+  EXPECT_EQ(first->GetColor(), 0x00123456u);
+  ok = false;
+  EXPECT_TRUE(second->OnPopupColor());
+  EXPECT_NE(second->GetColor(), 0x00123456u);  // cancelled
+  ok = true;
+  EXPECT_TRUE(port->OnPopupColor());
+  EXPECT_EQ(port->GetColor(), 0x00123456u);
+  EXPECT_EQ(second->GetColor(), 0x00123456u);  // the port passes its colour on
+  mfclite::SetColorDialogHandler(previous);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0], before);
+  EXPECT_EQ(asked[2], 0u);
 }
 
 TEST(EyeDataObjects, OnlyTheTerminalSwitchedOnLastIsShownInThePseudoColourView) {

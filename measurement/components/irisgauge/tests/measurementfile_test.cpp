@@ -5,11 +5,18 @@
 #include <string>
 
 #include "cfb/storage.h"
+#include "com/moduletables.h"
+#include "com/server.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
 #include "qzframework/qzMeasModelBase.h"
 #include "qzframework/persist/qzStreamFields.h"
+#include "registry/registry.h"
+#include "registry/scopedregistryroot.h"
 #include "storagecontrol.h"
 #include "testfiles.h"
+#include "vyrbuildtree.h"
+#include "winlite/msgbox.h"
+#include "winlite/pointer.h"
 
 namespace {
 
@@ -127,6 +134,50 @@ TEST(ModelBase, LastErrorTextAndSilentMessages) {
   EXPECT_EQ(LastError(model), "Unspecified error");
   EXPECT_TRUE(model.GetSilentMode());
   EXPECT_EQ(model.ShowMessage("question", "", 4, 7), 7);
+
+  // Shown: the pointer is freed first, so that it can reach the box.
+  model.SetSilentMode(false);
+  const winlite::RECT held{10, 10, 20, 20};
+  winlite::ClipCursor(&held);
+  bool clippedWhenShown = true;
+  const auto previous = winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest&) {
+    winlite::RECT clip{};
+    clippedWhenShown = winlite::GetClipCursor(&clip);
+    return winlite::IDNO;
+  });
+  EXPECT_EQ(model.ShowMessage("question", "Title", 4, winlite::IDOK), winlite::IDNO);
+  winlite::SetMessageBoxHandler(previous);
+  EXPECT_FALSE(clippedWhenShown);
+}
+
+const StringTableEntry kComponentMessages[] = {{0xE0120042, "Sweep refused by the component %0\r\n"}};
+
+TEST(ModelBase, FailureTextsComeFromTheComponentThenTheMeasureBaseLibrary) {
+  registry::ScopedRegistryRoot registry;
+  const HMODULE component = com::ModuleHandleOf(kComponentMessages);
+  com::RegisterMessageTable(component, kComponentMessages, 1);
+  FileModel model;
+  model.SetLastMeasError(static_cast<HRESULT>(0xE0120042u), "");
+  EXPECT_EQ(LastError(model), "Sweep refused by the component");
+  model.SetLastMeasError(static_cast<HRESULT>(0xE0120042u), "Run() failed");
+  EXPECT_EQ(LastError(model), "Sweep refused by the component.\nRun() failed");
+  com::UnregisterModuleTables(component);
+
+  // Unknown to the component and the system: the text alone until the measure-base library is
+  // registered, then that library's message leads it.
+  const HRESULT general = static_cast<HRESULT>(0xE0120001u);
+  model.SetLastMeasError(general, "Run() failed");
+  EXPECT_EQ(LastError(model), "Run() failed");
+  registry::Key server;
+  ASSERT_EQ(registry::Key::Create(registry::Hive::LocalMachine,
+                                  "Software\\Classes\\CLSID\\{A210B3A4-0742-4D79-B840-71F6A7B0B138}\\InprocServer32",
+                                  server),
+            registry::Status::Ok);
+  ASSERT_EQ(server.WriteText("", VyrBuildTreePath("lib/libgaugeroot.so")), registry::Status::Ok);
+  model.SetLastMeasError(general, "Run() failed");
+  EXPECT_EQ(LastError(model), "General failure occurred in Eye opening measurement control.\nRun() failed");
+  std::string text;
+  EXPECT_EQ(model.GetLastMeasError(text), general);
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ class MemStream {
     ULONG written = 0;
     stream_->Write(bytes.data(), ULONG(bytes.size()), &written);
   }
+  // Appends the source's bytes without their last dropped ones, then rewinds.
+  void AppendCut(const MemStream& source, std::size_t dropped) const {
+    std::vector<std::uint8_t> bytes = source.Bytes();
+    bytes.resize(bytes.size() - dropped);
+    Append(bytes);
+    Rewind();
+  }
 
  private:
   IStream* stream_ = nullptr;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "eyemodelfixture.h"
 #include "memstream.h"
@@ -66,6 +68,21 @@ TEST(EyeRecords, EmptyManagerRecordIsNameFlagsAndTwoZeroCounts) {
   ASSERT_EQ(f.Data().PersistSave(stream, TRUE, 11), S_OK);
   // "Measurement": 4 + 24 bytes, copied, expanded, two counts.
   EXPECT_EQ(stream.Size(), 4u + 24 + 1 + 1 + 4 + 4);
+}
+
+TEST(EyeRecords, CutPortRecordFailsTheLoadAndNamesThePortData) {
+  FilledModel saved;
+  MemStream stream;
+  ASSERT_EQ(saved.Data().PersistSave(stream, TRUE, 11), S_OK);
+  MemStream cut;
+  cut.AppendCut(stream, 20);
+  EyeModelFixture loaded;
+  EXPECT_TRUE(FAILED(loaded.Data().PersistLoad(cut, 11)));
+  std::string text;
+  EXPECT_TRUE(FAILED(loaded.model.GetLastMeasError(text)));
+  EXPECT_NE(text.find("CqzDUTDataMgr::PersistLoad - Unable to read port data from stream"), std::string::npos) << text;
+  // The terminals read before the port stay.
+  EXPECT_EQ(loaded.Data().GetTerminalList().size(), 2u);
 }
 
 // Replaces the 4 bytes at offset with value.

@@ -24,4 +24,11 @@ class IqzEYEDataAnalysis : public IqzDataAnalysisBase {
   // Packed 0x00BBGGRR.
   virtual std::uint32_t GetColor() const = 0;
   virtual void SetColor(std::uint32_t colour) = 0;
+  // The colour dialog from the object's colour (a port's from black); the colour chosen on OK
+  // becomes the object's. True.
+  virtual bool OnPopupColor() = 0;
+
+ protected:
+  // The system colour dialog from colour; true with the choice in colour on OK.
+  static bool AskColour(std::uint32_t& colour);
 };

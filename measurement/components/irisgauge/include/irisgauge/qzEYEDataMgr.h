@@ -18,6 +18,8 @@ class CArchive;
 class CqzEYEDataMgr : public CqzDataMgrBase_t<CqzEYEDataMgr, CqzEYEMeasModel, CqzEYEDataPort, CqzEYEDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzEYEDataMgr";
+  // Port read and write failures name the manager the other components name.
+  static constexpr const char* kFailureSource = "CqzDUTDataMgr";
   using PassFailSubject = NqzTools::CqzClassSubject<CqzEYEDataPassFailAnalysisResults>;
 
   CqzEYEDataMgr();

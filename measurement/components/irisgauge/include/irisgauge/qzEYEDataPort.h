@@ -46,6 +46,7 @@ class CqzEYEDataPort : public CqzDataPortBase_t<IqzEYEDataAnalysis>, public NqzT
   PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
   std::uint32_t GetColor() const override { return colour_; }
   void SetColor(std::uint32_t colour) override;
+  bool OnPopupColor() override;
 
   void Initalize() override;
   void AddTerminal(CqzEYEDataTerminal* terminal);

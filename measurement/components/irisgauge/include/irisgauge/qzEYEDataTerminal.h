@@ -50,6 +50,7 @@ class CqzEYEDataTerminal : public CqzDataTerminalBase_t<IqzEYEDataAnalysis>,
   PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
   std::uint32_t GetColor() const override { return colour_.Value(); }
   void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
+  bool OnPopupColor() override;
 
   void Initalize() override;
   CqzOpeningSpan GetTimeOpening() const { return results_.timeOpening; }

@@ -64,8 +64,10 @@ public:
   bool IsRememberedExpanded() const override;
   void RememberExpanded(bool expanded) override;
   bool Update() override;
-  // Column 0: the object's context menu at the cursor.
+  // Column 0: the object's context menu at the cursor; column 2: its colour dialog.
   void OnContextMenu(int column, winlite::HWND window) override;
+  // Column 2: the object's colour dialog.
+  void OnLButtonDown(int column, winlite::HWND window) override;
   winlite::COLORREF GetDefaultBackColor(int column) override;
   // "Data is not available", "Data is invalid, ...", the object's name, port and terminal, or
   // the column's purpose.
@@ -109,7 +111,7 @@ public:
   HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
   bool Update() override;
-  // Column 1, or the Space key: the terminal shown or hidden.
+  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour dialog.
   void OnLButtonDown(int column, winlite::HWND window) override;
   CqzLogger& GetLogger() override { return logger_; }
 

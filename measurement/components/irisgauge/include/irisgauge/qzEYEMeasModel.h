@@ -64,6 +64,8 @@ class CqzEYEMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   bool CanShowProperties() override { return IsIdle(); }
   IUnknown* GetControlUnknown() override { return control_; }
   CLSID GetClassId() override;
+  // The caption of a message box that brings none: the component's name.
+  std::string GetDefaultCaption() override { return "irisgauge"; }
   bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
   // Where the control stores itself (not owned).
   IUnknown** GetControlSlot() { return &control_; }
@@ -99,8 +101,8 @@ class CqzEYEMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   bool IsSilent() const { return GetSilentMode(); }
 
  private:
-  struct Parts {
-    Parts(CqzEYEMeasModel& model, const QzPlatformCalls& calls, const QzEyeCalls& eye);
+  struct CqzEYEMeasModelParts {
+    CqzEYEMeasModelParts(CqzEYEMeasModel& model, const QzPlatformCalls& calls, const QzEyeCalls& eye);
     CqzEYEDataMgr dataMgr;
     CqzEYEPlugNPlay plug;
     CqzEYEMeasMgr measMgr;
@@ -115,5 +117,5 @@ class CqzEYEMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
   IUnknown* control_ = nullptr;
   NqzTools::CqzObserverImpl<CqzEYEMeasModel> runObserver_;
   // Built in this order, destroyed in reverse: the copied data first, the data manager last.
-  Parts parts_;
+  CqzEYEMeasModelParts parts_;
 };
