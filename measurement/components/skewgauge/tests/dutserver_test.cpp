@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "com/variant.h"
-#include "lasterrorsink.h"
+#include "plugserverfixture.h"
 #include "recordrun.h"
 #include "sharedserver.h"
 #include "skewgauge/qzDUTOutTimData.h"
@@ -18,22 +18,7 @@
 
 namespace {
 
-class SkewServer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(demo_.Open());
-    ASSERT_GE(plug_.CreateMeasurement("KESS", "127.0.0.1", DemoEyeSession::Port(), "DEMO", "demo", "", 0), 0)
-        << sink_.lastText;
-  }
-  void TearDown() override {
-    plug_.CloseAll();
-    demo_.Close();
-  }
-
-  DemoEyeSession demo_;
-  LastErrorSink sink_;
-  CqzDUTPlugNPlay plug_{&sink_};
-};
+class SkewServer : public PlugServerFixture<CqzDUTPlugNPlay> {};
 
 TEST_F(SkewServer, SweepSettingsReachTheInstrumentAndComeBack) {
   for (double bits : {1e8, 1e10}) {

@@ -7,29 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "lasterrorsink.h"
+#include "plugserverfixture.h"
 #include "recordrun.h"
-#include "sharedserver.h"
 #include "swinggauge/qzOLEVPlugNPlay.h"
 
 namespace {
 
-class SwingServer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(demo_.Open());
-    ASSERT_GE(plug_.CreateMeasurement("KESS", "127.0.0.1", DemoEyeSession::Port(), "DEMO", "demo", "", 0), 0)
-        << sink_.lastText;
-  }
-  void TearDown() override {
-    plug_.CloseAll();
-    demo_.Close();
-  }
-
-  DemoEyeSession demo_;
-  LastErrorSink sink_;
-  CqzOLEVPlugNPlay plug_{&sink_};
-};
+class SwingServer : public PlugServerFixture<CqzOLEVPlugNPlay> {};
 
 TEST_F(SwingServer, ThresholdScanAndLimitsReachTheInstrumentAndComeBack) {
   struct Case {
