@@ -80,11 +80,7 @@ void CqzBERGridWnd::DisconnectObservers() {
 }
 
 bool CqzBERGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
-  id = bitmap == FailBitmap()        ? kFailBitmapId
-       : bitmap == CheckedBitmap()   ? kCheckedBitmapId
-       : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
-                                     : 0;
-  return marks_.Resource(bitmap, id, module);
+  return MarkResource(bitmap, kCheckedBitmapId, kUncheckedBitmapId, module, id);
 }
 
 winlite::HBITMAP CqzBERGridWnd::GetResetImage(bool pressed) const {

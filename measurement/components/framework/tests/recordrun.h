@@ -1,10 +1,12 @@
-// recordrun.h - a record measurement run on the shared server: the wait for its end and the
-// fetch of one terminal's records in blocks of 200, as the measurement managers fetch them
+// recordrun.h - a record measurement run on the shared server: the wait for its end, the fetch
+// of one terminal's records in blocks of 200, as the measurement managers fetch them, and the
+// whole run with the checks every record answers
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -40,4 +42,20 @@ template <class Record, class Fetch>
     ++blocks;
   }
   return ::testing::AssertionSuccess();
+}
+
+// Starts the run, awaits its end and fetches the terminal's records as FetchAllRecords does; the
+// run ends, some records come in blocks of 200, and every record counts bits compared and no more
+// erroneous zeros and ones than erroneous bits.
+template <class Record, class Plug, class Fetch>
+void RunAndFetchAllRecords(Plug& plug, Fetch fetch, std::vector<Record>& all, int& blocks, std::int16_t& pending) {
+  ASSERT_EQ(plug.MeasGo(), 0);
+  EXPECT_NE(AwaitRunEnd(plug), "RUNN");
+  ASSERT_TRUE(FetchAllRecords<Record>(fetch, all, blocks, pending));
+  ASSERT_GT(all.size(), 0u);
+  EXPECT_EQ(plug.Capacity(), 200u);
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    EXPECT_GT(all[k].comparedBits, 0) << k;
+    EXPECT_LE(all[k].erroneousZeros + all[k].erroneousOnes, all[k].erroneousBits + 0.5) << k;
+  }
 }

@@ -9,25 +9,16 @@
 #include <vector>
 
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
-#include "noticesink.h"
+#include "noticefixture.h"
 #include "winlite/syscolorindex.h"
 
 namespace {
 
 using Log = NoticeLog;
 
-class EyeSetterTest : public ::testing::Test {
+class EyeSetterTest : public NoticeFixture<CqzMeasureEyeOpening, IqzMeasureEyeOpening> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(CqzMeasureEyeOpening::CreateInstance(nullptr, IqzMeasureEyeOpening::Iid(), eye_.ReceiveVoid()), S_OK);
-    control_ = static_cast<CqzMeasureEyeOpening*>(eye_.Get());
-    ASSERT_EQ(NoticeSink::AdviseOn(eye_.Get(), log_, answer_), S_OK);
-  }
-
-  com::ComPtr<IqzMeasureEyeOpening> eye_;
-  CqzMeasureEyeOpening* control_ = nullptr;
-  Log log_;
-  HRESULT answer_ = S_OK;
+  com::ComPtr<IqzMeasureEyeOpening>& eye_ = object_;
 };
 
 TEST_F(EyeSetterTest, AnUnchangedValueShortCutsWhileAFlagAlwaysAsks) {

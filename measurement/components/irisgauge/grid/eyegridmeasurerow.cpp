@@ -17,24 +17,14 @@ namespace {
 }  // namespace
 
 CqzEYEGridRowMeasure::CqzEYEGridRowMeasure(CqzEYEGridWnd* window, CqzEYEDataMgr* data, int level, std::string text)
-    : CqzGridRowBase(window, level, std::move(text)),
+    : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzEYEGridRowMeasure"),
       syncObserver_(this, &CqzEYEGridRowMeasure::UpdateSyncColors),
       unitsObserver_(this, &CqzEYEGridRowMeasure::UpdateUnitCaptions),
-      passFailObserver_(this, &CqzEYEGridRowMeasure::UpdatePassFailBitmaps),
-      data_(data) {}
-
-CqzEYEGridWnd* CqzEYEGridRowMeasure::Grid() const { return static_cast<CqzEYEGridWnd*>(Model()); }
+      passFailObserver_(this, &CqzEYEGridRowMeasure::UpdatePassFailBitmaps) {}
 
 bool CqzEYEGridRowMeasure::IsCopyAvailable() { return Grid() && Grid()->Model() && Grid()->Model()->CanCopyData(); }
 HRESULT CqzEYEGridRowMeasure::Copy(bool) { return data_ && data_->CopyAll() ? S_OK : S_FALSE; }
-bool CqzEYEGridRowMeasure::IsDeleteAvailable() { return data_ && data_->IsCopied(); }
 HRESULT CqzEYEGridRowMeasure::Delete(bool) { return data_ && data_->ClearCopied() ? S_OK : S_FALSE; }
-
-bool CqzEYEGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }
-
-void CqzEYEGridRowMeasure::RememberExpanded(bool expanded) {
-  if (data_) data_->SetExpanded(expanded);
-}
 
 bool CqzEYEGridRowMeasure::InsertRow() {
   CqzGridRowBase::InsertRow();

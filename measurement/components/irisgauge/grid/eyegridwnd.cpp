@@ -70,8 +70,7 @@ std::string CqzEYEGridWnd::GetToolTipText(int area, int, int column) {
 }
 
 bool CqzEYEGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
-  id = bitmap == FailBitmap() ? kFailBitmapId : bitmap == ShownBitmap() ? kShownBitmapId : bitmap == HiddenBitmap() ? kHiddenBitmapId : 0;
-  return marks_.Resource(bitmap, id, module);
+  return MarkResource(bitmap, kShownBitmapId, kHiddenBitmapId, module, id);
 }
 
 void CqzEYEGridWnd::UpdateColumns() {

@@ -7,8 +7,7 @@
 
 #include <string>
 
-#include "lastmeaserror.h"
-#include "noticesink.h"
+#include "noticefixture.h"
 #include "qzSubjectLock.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "winlite/syscolorindex.h"
@@ -17,14 +16,9 @@ namespace {
 
 using Log = NoticeLog;
 
-class DutProtocolTest : public ::testing::Test {
+class DutProtocolTest : public NoticeFixture<CqzMeasureDUTOutput, IqzMeasureDUTOutput> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(CqzMeasureDUTOutput::CreateInstance(nullptr, IqzMeasureDUTOutput::Iid(), dut_.ReceiveVoid()), S_OK);
-    control_ = static_cast<CqzMeasureDUTOutput*>(dut_.Get());
-    ASSERT_EQ(NoticeSink::AdviseOn(dut_.Get(), log_, answer_), S_OK);
-  }
-  std::string LastError() { return LastMeasErrorText(dut_.Get()); }
+  com::ComPtr<IqzMeasureDUTOutput>& dut_ = object_;
   // Data ports 1 and 2 with terminals 1 and 2 each.
   void AddPorts() {
     CqzDUTDataMgr& data = control_->GetDUTModel().GetDataMgr();
@@ -33,11 +27,6 @@ class DutProtocolTest : public ::testing::Test {
       for (int t = 1; t <= 2; ++t) data.AddTerminal(port, "T" + std::to_string(t), t, true);
     }
   }
-
-  com::ComPtr<IqzMeasureDUTOutput> dut_;
-  CqzMeasureDUTOutput* control_ = nullptr;
-  Log log_;
-  HRESULT answer_ = S_OK;
 };
 
 TEST_F(DutProtocolTest, AValueHeldShortCutsWhileTheOtherWritersAlwaysNotify) {

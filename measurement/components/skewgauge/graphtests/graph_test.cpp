@@ -200,7 +200,7 @@ TEST_F(SkewGraphTest, TheThresholdMarkerFollowsTheThresholdAndItsDragStoresIt) {
   // Moving stores nothing; the release stores 10 to the power of the position.
   EXPECT_DOUBLE_EQ(Attributes().GetBERThreshold().Value(), 1e-8);
   NqzTools::CqzGLEventContext& events = graph.GetDrawWindow();
-  drag.OnEndDrag(events);
+  drag.OnMouseUp(events);
   EXPECT_NEAR(Attributes().GetBERThreshold().Value(), std::pow(10.0, -4.5), 1e-18);
 }
 

@@ -26,13 +26,10 @@ constexpr std::pair<int, Verdict::Verdict> kJudgedColumns[] = {
 }  // namespace
 
 CqzGridRowMeasure::CqzGridRowMeasure(CqzDUTGridWnd* window, CqzDUTDataMgr* data, int level, std::string text)
-    : CqzGridRowBase(window, level, std::move(text)),
+    : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzGridRowMeasure"),
       syncObserver_(this, &CqzGridRowMeasure::RefreshSyncColour),
       unitsObserver_(this, &CqzGridRowMeasure::RefreshUnitTexts),
-      passFailObserver_(this, &CqzGridRowMeasure::RefreshPassFail),
-      data_(data) {}
-
-CqzDUTGridWnd* CqzGridRowMeasure::Grid() const { return static_cast<CqzDUTGridWnd*>(Model()); }
+      passFailObserver_(this, &CqzGridRowMeasure::RefreshPassFail) {}
 
 bool CqzGridRowMeasure::IsCopyAvailable() { return Grid() && Grid()->Model() && Grid()->Model()->CanCopyData(); }
 
@@ -43,20 +40,12 @@ HRESULT CqzGridRowMeasure::Copy(bool) {
   return S_OK;
 }
 
-bool CqzGridRowMeasure::IsDeleteAvailable() { return data_ && data_->IsCopied(); }
-
 HRESULT CqzGridRowMeasure::Delete(bool) {
   CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
   if (!data_ || !data_->IsCopied() || !model) return S_FALSE;
   // The rows are rebuilt when the lists change: this row is gone on return.
   NqzCopiedData::Remove(*model, model->GetCopiedData(), data_);
   return S_OK;
-}
-
-bool CqzGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }
-
-void CqzGridRowMeasure::RememberExpanded(bool expanded) {
-  if (data_) data_->SetExpanded(expanded);
 }
 
 bool CqzGridRowMeasure::InsertRow() {

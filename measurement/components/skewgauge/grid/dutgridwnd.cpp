@@ -72,11 +72,9 @@ std::string CqzDUTGridWnd::GetToolTipText(int area, int, int column) {
 }
 
 bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
-  id = bitmap == FailBitmap()        ? kFailBitmapId
-       : bitmap == CheckedBitmap()   ? kCheckedBitmapId
-       : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
-       : bitmap == ClockBitmap()     ? kClockBitmapId
-                                     : 0;
+  if (MarkResource(bitmap, kCheckedBitmapId, kUncheckedBitmapId, module, id)) return true;
+  if (!bitmap || bitmap != ClockBitmap()) return false;
+  id = kClockBitmapId;
   return marks_.Resource(bitmap, id, module);
 }
 

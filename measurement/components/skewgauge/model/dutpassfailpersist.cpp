@@ -1,7 +1,4 @@
 // dutpassfailpersist.cpp - the output timing switches and limits in the control's stream
-#include <cstddef>
-#include <iterator>
-
 #include "qzframework/qzSwitchLimitRecord.h"
 #include "skewgauge/qzDUTPassFail.h"
 
@@ -9,21 +6,16 @@ namespace {
 
 constexpr const char* kLimitTag = "CqzDUTDataFormatter";
 
-constexpr CqzSwitchOrLimit Use(PassFailUseEnums which) { return {true, which}; }
-constexpr CqzSwitchOrLimit Limit(PassFailValueEnums which) { return {false, which}; }
-
 // Member order, but the jitter mean's maximum before its minimum.
 constexpr CqzSwitchOrLimit kDUTOrder[] = {
-    Use(PFE_DUTOutputPassFail),        Use(PFE_ClockToDataOut),          Limit(PFV_ClockToDataOutMin),
-    Limit(PFV_ClockToDataOutMax),      Use(PFE_PhaseMargin),             Limit(PFV_PhaseMarginMin),
-    Use(PFE_Skew),                     Limit(PFV_SkewMax),               Use(PFE_SampleDelay),
-    Limit(PFV_SampleDelayMin),         Limit(PFV_SampleDelayMax),        Use(PFE_JitterPassFail),
-    Use(PFE_TotalJitterRMS),           Limit(PFV_TotalJitterRMSMax),     Use(PFE_TotalJitterPtoP),
-    Limit(PFV_TotalJitterPtoPMax),     Use(PFE_JitterMean),              Limit(PFV_JitterMeanMax),
-    Limit(PFV_JitterMeanMin),          Use(PFE_RandomJitterRMS),         Limit(PFV_RandomJitterRMSMax),
-    Use(PFE_DeterministicJitter),      Limit(PFV_DeterministicJitterMax), Use(PFE_EstTotalJitter),
-    Limit(PFV_EstTotalJitterMax)};
-static_assert(std::size(kDUTOrder) == std::size_t{PFE_Count} + std::size_t{PFV_Count});
+    SwitchEntry(PFE_DUTOutputPassFail), SwitchEntry(PFE_ClockToDataOut), LimitEntry(PFV_ClockToDataOutMin),
+    LimitEntry(PFV_ClockToDataOutMax), SwitchEntry(PFE_PhaseMargin), LimitEntry(PFV_PhaseMarginMin),
+    SwitchEntry(PFE_Skew), LimitEntry(PFV_SkewMax), SwitchEntry(PFE_SampleDelay), LimitEntry(PFV_SampleDelayMin),
+    LimitEntry(PFV_SampleDelayMax), SwitchEntry(PFE_JitterPassFail), SwitchEntry(PFE_TotalJitterRMS),
+    LimitEntry(PFV_TotalJitterRMSMax), SwitchEntry(PFE_TotalJitterPtoP), LimitEntry(PFV_TotalJitterPtoPMax),
+    SwitchEntry(PFE_JitterMean), LimitEntry(PFV_JitterMeanMax), LimitEntry(PFV_JitterMeanMin),
+    SwitchEntry(PFE_RandomJitterRMS), LimitEntry(PFV_RandomJitterRMSMax), SwitchEntry(PFE_DeterministicJitter),
+    LimitEntry(PFV_DeterministicJitterMax), SwitchEntry(PFE_EstTotalJitter), LimitEntry(PFV_EstTotalJitterMax)};
 
 }  // namespace
 

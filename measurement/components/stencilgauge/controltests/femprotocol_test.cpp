@@ -5,27 +5,16 @@
 
 #include <string>
 
-#include "lastmeaserror.h"
-#include "noticesink.h"
+#include "noticefixture.h"
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
 
 namespace {
 
 using Log = NoticeLog;
 
-class FemProtocolTest : public ::testing::Test {
+class FemProtocolTest : public NoticeFixture<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(CqzMeasureFastEyeMask::CreateInstance(nullptr, IqzMeasureFastEyeMask::Iid(), fem_.ReceiveVoid()), S_OK);
-    control_ = static_cast<CqzMeasureFastEyeMask*>(fem_.Get());
-    ASSERT_EQ(NoticeSink::AdviseOn(fem_.Get(), log_, answer_), S_OK);
-  }
-  std::string LastError() { return LastMeasErrorText(fem_.Get()); }
-
-  com::ComPtr<IqzMeasureFastEyeMask> fem_;
-  CqzMeasureFastEyeMask* control_ = nullptr;
-  Log log_;
-  HRESULT answer_ = S_OK;
+  com::ComPtr<IqzMeasureFastEyeMask>& fem_ = object_;
 };
 
 TEST_F(FemProtocolTest, AnUnchangedValueShortCutsWhileTheThresholdsUseAlwaysAsks) {

@@ -44,11 +44,7 @@ void CqzFEMGridWnd::DisconnectObservers() {
 }
 
 bool CqzFEMGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
-  id = bitmap == FailBitmap()    ? kFailBitmapId
-       : bitmap == ShownBitmap() ? kShownBitmapId
-       : bitmap == HiddenBitmap() ? kHiddenBitmapId
-                                  : 0;
-  return marks_.Resource(bitmap, id, module);
+  return MarkResource(bitmap, kShownBitmapId, kHiddenBitmapId, module, id);
 }
 
 void CqzFEMGridWnd::SetUnitWord() {

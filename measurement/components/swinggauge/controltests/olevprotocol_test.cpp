@@ -11,8 +11,7 @@
 
 #include "com/errorinfo.h"
 #include "com/typetable.h"
-#include "lastmeaserror.h"
-#include "noticesink.h"
+#include "noticefixture.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 #include "winlite/syscolorindex.h"
 
@@ -20,20 +19,9 @@ namespace {
 
 using Log = NoticeLog;
 
-class OlevProtocolTest : public ::testing::Test {
+class OlevProtocolTest : public NoticeFixture<CqzMeasureOutputLevel, IqzMeasureOutputLevel> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(CqzMeasureOutputLevel::CreateInstance(nullptr, IqzMeasureOutputLevel::Iid(), olev_.ReceiveVoid()),
-              S_OK);
-    control_ = static_cast<CqzMeasureOutputLevel*>(olev_.Get());
-    ASSERT_EQ(NoticeSink::AdviseOn(olev_.Get(), log_, answer_), S_OK);
-  }
-  std::string LastError() { return LastMeasErrorText(olev_.Get()); }
-
-  com::ComPtr<IqzMeasureOutputLevel> olev_;
-  CqzMeasureOutputLevel* control_ = nullptr;
-  Log log_;
-  HRESULT answer_ = S_OK;
+  com::ComPtr<IqzMeasureOutputLevel>& olev_ = object_;
 };
 
 TEST_F(OlevProtocolTest, AValueHeldShortCutsWhileScaleAndMarkerColourAlwaysNotify) {

@@ -21,13 +21,11 @@ std::string LevelCaption(std::int32_t units) {
 }  // namespace
 
 CqzGridRowMeasure::CqzGridRowMeasure(CqzOLEVGridWnd* window, CqzOLEVDataMgr* data, int level, std::string text)
-    : CqzGridRowBase(window, level, std::move(text)),
+    : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzGridRowMeasure"),
       syncObserver_(this, &CqzGridRowMeasure::UpdateSyncColours),
       unitsObserver_(this, &CqzGridRowMeasure::UpdateUnitCaptions),
-      passFailObserver_(this, &CqzGridRowMeasure::UpdatePassFailMarks),
-      data_(data) {}
+      passFailObserver_(this, &CqzGridRowMeasure::UpdatePassFailMarks) {}
 
-CqzOLEVGridWnd* CqzGridRowMeasure::Grid() const { return static_cast<CqzOLEVGridWnd*>(Model()); }
 CqzOLEVMeasModel* CqzGridRowMeasure::OlevModel() const { return Grid() ? Grid()->Model() : nullptr; }
 
 bool CqzGridRowMeasure::IsCopyAvailable() { return OlevModel() && OlevModel()->IsIdle(); }
@@ -38,17 +36,9 @@ HRESULT CqzGridRowMeasure::Copy(bool) {
   return S_OK;
 }
 
-bool CqzGridRowMeasure::IsDeleteAvailable() { return data_ && data_->IsCopied(); }
-
 HRESULT CqzGridRowMeasure::Delete(bool) {
   // The rows are rebuilt when the lists change: this row is gone on return.
   return data_ && data_->ClearCopy() ? S_OK : S_FALSE;
-}
-
-bool CqzGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }
-
-void CqzGridRowMeasure::RememberExpanded(bool expanded) {
-  if (data_) data_->SetExpanded(expanded);
 }
 
 bool CqzGridRowMeasure::InsertRow() {

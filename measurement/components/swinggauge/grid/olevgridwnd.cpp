@@ -43,11 +43,7 @@ std::string CqzOLEVGridWnd::GetToolTipText(int area, int, int column) {
 }
 
 bool CqzOLEVGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
-  id = bitmap == FailBitmap()        ? kFailBitmapId
-       : bitmap == CheckedBitmap()   ? kCheckedBitmapId
-       : bitmap == UncheckedBitmap() ? kUncheckedBitmapId
-                                     : 0;
-  return marks_.Resource(bitmap, id, module);
+  return MarkResource(bitmap, kCheckedBitmapId, kUncheckedBitmapId, module, id);
 }
 
 bool CqzOLEVGridWnd::UpdateGridSetup() {

@@ -1,7 +1,4 @@
 // passfailpersist.cpp - the pass/fail switches and limits in the control's stream
-#include <cstddef>
-#include <iterator>
-
 #include "qzframework/qzSwitchLimitRecord.h"
 #include "swinggauge/qzOLEVPassFail.h"
 
@@ -9,22 +6,18 @@ namespace {
 
 constexpr const char* kFormatterTag = "CqzOLEVDataFormatter";
 
-constexpr CqzSwitchOrLimit U(PassFailUseEnums which) { return {true, which}; }
-constexpr CqzSwitchOrLimit V(PassFailValueEnums which) { return {false, which}; }
-
 constexpr CqzSwitchOrLimit kOrder[] = {
-    U(PFE_LevelPassFail),       U(PFE_OneLevel),           V(PFV_OneLevelMin),
-    V(PFV_OneLevelMax),         U(PFE_ZeroLevel),          V(PFV_ZeroLevelMin),
-    V(PFV_ZeroLevelMax),        U(PFE_MeanLevel),          V(PFV_MeanLevelMin),
-    V(PFV_MeanLevelMax),        U(PFE_OpticalModeAmp),     V(PFV_OpticalModeAmpMin),
-    V(PFV_OpticalModeAmpMax),   U(PFE_ThresholdMargin),    V(PFV_ThresholdMarginMin),
-    U(PFE_ExtinctionRatio),     V(PFV_ExtinctionRatioMin), U(PFE_SignalNoisePassFail),
-    U(PFE_PeakPeakNoise),       V(PFV_PeakPeakNoiseMax),   U(PFE_SignalNoiseRatioRMS),
-    V(PFV_SignalNoiseRatioRMSMin), U(PFE_SignalNoiseRatioPP), V(PFV_SignalNoiseRatioPPMin),
-    U(PFE_QFactorPassFail),     U(PFE_QFactor),            V(PFV_QFactorMin),
-    U(PFE_QOptimumThreshold),   V(PFV_QOptimumThresholdMin), V(PFV_QOptimumThresholdMax),
-    U(PFE_QResidualBER),        V(PFV_QResidualBERMax)};
-static_assert(std::size(kOrder) == std::size_t{PFE_Count} + std::size_t{PFV_Count});
+    SwitchEntry(PFE_LevelPassFail), SwitchEntry(PFE_OneLevel), LimitEntry(PFV_OneLevelMin),
+    LimitEntry(PFV_OneLevelMax), SwitchEntry(PFE_ZeroLevel), LimitEntry(PFV_ZeroLevelMin),
+    LimitEntry(PFV_ZeroLevelMax), SwitchEntry(PFE_MeanLevel), LimitEntry(PFV_MeanLevelMin),
+    LimitEntry(PFV_MeanLevelMax), SwitchEntry(PFE_OpticalModeAmp), LimitEntry(PFV_OpticalModeAmpMin),
+    LimitEntry(PFV_OpticalModeAmpMax), SwitchEntry(PFE_ThresholdMargin), LimitEntry(PFV_ThresholdMarginMin),
+    SwitchEntry(PFE_ExtinctionRatio), LimitEntry(PFV_ExtinctionRatioMin), SwitchEntry(PFE_SignalNoisePassFail),
+    SwitchEntry(PFE_PeakPeakNoise), LimitEntry(PFV_PeakPeakNoiseMax), SwitchEntry(PFE_SignalNoiseRatioRMS),
+    LimitEntry(PFV_SignalNoiseRatioRMSMin), SwitchEntry(PFE_SignalNoiseRatioPP),
+    LimitEntry(PFV_SignalNoiseRatioPPMin), SwitchEntry(PFE_QFactorPassFail), SwitchEntry(PFE_QFactor),
+    LimitEntry(PFV_QFactorMin), SwitchEntry(PFE_QOptimumThreshold), LimitEntry(PFV_QOptimumThresholdMin),
+    LimitEntry(PFV_QOptimumThresholdMax), SwitchEntry(PFE_QResidualBER), LimitEntry(PFV_QResidualBERMax)};
 
 }  // namespace
 

@@ -7,29 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "lasterrorsink.h"
+#include "plugserverfixture.h"
 #include "recordrun.h"
-#include "sharedserver.h"
 #include "swinggauge/qzOLEVPlugNPlay.h"
 
 namespace {
 
-class SwingServer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(demo_.Open());
-    ASSERT_GE(plug_.CreateMeasurement("KESS", "127.0.0.1", DemoEyeSession::Port(), "DEMO", "demo", "", 0), 0)
-        << sink_.lastText;
-  }
-  void TearDown() override {
-    plug_.CloseAll();
-    demo_.Close();
-  }
-
-  DemoEyeSession demo_;
-  LastErrorSink sink_;
-  CqzOLEVPlugNPlay plug_{&sink_};
-};
+class SwingServer : public PlugServerFixture<CqzOLEVPlugNPlay> {};
 
 TEST_F(SwingServer, ThresholdScanAndLimitsReachTheInstrumentAndComeBack) {
   struct Case {
@@ -70,28 +54,17 @@ TEST_F(SwingServer, ARunsRecordsAreFetchedInBlocksUpToAShortOne) {
   ASSERT_EQ(plug_.SetThrRangeHigh(1.0), 0) << sink_.lastText;
   ASSERT_EQ(plug_.SetThrResolution(0.005), 0) << sink_.lastText;
   ASSERT_EQ(plug_.SetInvolved(1, 1, true), 0) << sink_.lastText;
-  ASSERT_EQ(plug_.MeasGo(), 0) << sink_.lastText;
-  const std::string state = AwaitRunEnd(plug_);
-  EXPECT_NE(state, "RUNN");
-
   std::vector<_ViOutputLevelData> all;
   int blocks = 0;
   std::int16_t pending = 1;
-  ASSERT_TRUE(FetchAllRecords<_ViOutputLevelData>(
+  ASSERT_NO_FATAL_FAILURE(RunAndFetchAllRecords<_ViOutputLevelData>(
+      plug_,
       [&](std::int16_t& more, std::int32_t& count, _ViOutputLevelData* records) {
         return plug_.GetOutputLevelData(1, 1, more, count, records);
       },
       all, blocks, pending))
       << sink_.lastText;
-  ASSERT_GT(all.size(), 0u);
-  EXPECT_EQ(plug_.Capacity(), 200u);
-  for (std::size_t k = 0; k < all.size(); ++k) {
-    EXPECT_GT(all[k].comparedBits, 0) << k;
-    EXPECT_LE(all[k].erroneousZeros + all[k].erroneousOnes, all[k].erroneousBits + 0.5) << k;
-    if (k > 0) {
-      EXPECT_GT(all[k].threshold, all[k - 1].threshold) << k;
-    }
-  }
+  for (std::size_t k = 1; k < all.size(); ++k) EXPECT_GT(all[k].threshold, all[k - 1].threshold) << k;
   // 0 V to 1 V in 5 mV steps: 201 thresholds, a full block and a short one.
   EXPECT_EQ(all.size(), 201u);
   EXPECT_EQ(blocks, 2);

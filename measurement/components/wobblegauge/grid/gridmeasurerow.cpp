@@ -18,14 +18,11 @@ const char* UnitText(CqzSPECJITMeasModelAttributes& a) {
 
 CqzSPECJITGridRowMeasure::CqzSPECJITGridRowMeasure(CqzSPECJITGridWnd* window, CqzSPECJITDataMgr* data, int level,
                                                    std::string text)
-    : CqzGridRowBase(window, level, std::move(text)),
+    : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzGridRowMeasure"),
       syncObserver_(this, &CqzSPECJITGridRowMeasure::ApplyRowColors),
       unitsObserver_(this, &CqzSPECJITGridRowMeasure::ApplyUnitTexts),
       rangesObserver_(this, &CqzSPECJITGridRowMeasure::ApplyRangeUnitTexts),
-      verdictObserver_(this, &CqzSPECJITGridRowMeasure::ApplyVerdictBitmaps),
-      data_(data) {}
-
-CqzSPECJITGridWnd* CqzSPECJITGridRowMeasure::Grid() const { return static_cast<CqzSPECJITGridWnd*>(Model()); }
+      verdictObserver_(this, &CqzSPECJITGridRowMeasure::ApplyVerdictBitmaps) {}
 
 CqzSPECJITMeasModel* CqzSPECJITGridRowMeasure::SpecModel() const { return Grid() ? Grid()->Model() : nullptr; }
 
@@ -37,19 +34,11 @@ HRESULT CqzSPECJITGridRowMeasure::Copy(bool) {
   return SUCCEEDED(SpecModel()->CopyDataToClipboard()) ? S_OK : S_FALSE;
 }
 
-bool CqzSPECJITGridRowMeasure::IsDeleteAvailable() { return data_ && data_->IsCopied(); }
-
 HRESULT CqzSPECJITGridRowMeasure::Delete(bool) {
   CqzSPECJITMeasModel* model = SpecModel();
   if (!IsDeleteAvailable() || !model) return S_FALSE;
   // The grid rebuilds its rows on the way out: nothing of this row is touched after.
   return NqzCopiedData::Remove(*model, model->GetCopiedData(), *data_) ? S_OK : S_FALSE;
-}
-
-bool CqzSPECJITGridRowMeasure::IsRememberedExpanded() const { return !data_ || data_->IsExpanded(); }
-
-void CqzSPECJITGridRowMeasure::RememberExpanded(bool expanded) {
-  if (data_) data_->SetExpanded(expanded);
 }
 
 bool CqzSPECJITGridRowMeasure::InsertRow() {

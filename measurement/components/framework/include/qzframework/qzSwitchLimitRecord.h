@@ -16,12 +16,24 @@ struct CqzSwitchOrLimit {
   int index;
 };
 
+// The entries of a component's order, from its switch and limit enumerators.
+template <class SwitchEnum>
+constexpr CqzSwitchOrLimit SwitchEntry(SwitchEnum which) {
+  return {true, int(which)};
+}
+template <class LimitEnum>
+constexpr CqzSwitchOrLimit LimitEntry(LimitEnum which) {
+  return {false, int(which)};
+}
+
 // Writes (save) or reads the members in order; the first failing status ends it at once, an
 // exception becomes E_FAIL.
+// The order names every switch and limit once.
 template <class Limit, std::size_t N, std::size_t SwitchCount, std::size_t LimitCount>
 HRESULT PersistSwitchesAndLimits(IStream* stream, bool save, const CqzSwitchOrLimit (&order)[N],
                                  std::array<bool, SwitchCount>& switches, std::array<Limit, LimitCount>& limits,
                                  const char* limitTag) {
+  static_assert(N == SwitchCount + LimitCount, "the order names every switch and limit once");
   try {
     for (const CqzSwitchOrLimit& member : order) {
       HRESULT hr = S_OK;

@@ -14,6 +14,7 @@
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
 #include "qzframework/grid/qzGridRowTips.h"
+#include "qzframework/grid/qzMeasGridRowMeasure.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzEYEDataMgr;
@@ -25,33 +26,25 @@ class CqzEYEMeasModel;
 // The rows live in the grid's lists, made in place: each keeps its own observers and logger.
 
 // The top row of a data set: unit captions, out-of-sync colour and the set's fail marks.
-class CqzEYEGridRowMeasure : public CqzGridRowBase {
+class CqzEYEGridRowMeasure : public CqzMeasGridRowMeasure<CqzEYEGridWnd, CqzEYEDataMgr> {
 public:
   CqzEYEGridRowMeasure(CqzEYEGridWnd* window, CqzEYEDataMgr* data, int level, std::string text);
 
   bool IsCopyAvailable() override;
   HRESULT Copy(bool emptyFirst) override;
-  bool IsDeleteAvailable() override;
   HRESULT Delete(bool selection) override;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
   bool InsertRow() override;
   bool Update() override;
   void OnContextMenu(int column, winlite::HWND window) override;
-  CqzLogger& GetLogger() override { return logger_; }
 
   void UpdateSyncColors();
   void UpdateUnitCaptions();
   void UpdatePassFailBitmaps();
 
 private:
-  CqzEYEGridWnd* Grid() const;
-
-  CqzLogger logger_{"CqzEYEGridRowMeasure"};
   NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> syncObserver_;
   NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> unitsObserver_;
   NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> passFailObserver_;
-  CqzEYEDataMgr* data_;
 };
 
 // A port's or terminal's row: its results, or why there are none, with their verdicts.

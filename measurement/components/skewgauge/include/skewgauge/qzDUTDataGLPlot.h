@@ -8,6 +8,7 @@
 
 #include "qzModelLinkage.h"
 #include "qzObserver.h"
+#include "qzframework/graph/qzBERMarkerDrag.h"
 #include "qzframework/graph/qzGLEventContext.h"
 #include "qzframework/graphics/qzGLDraw.h"
 
@@ -87,30 +88,9 @@ class CqzDUTDataCalculations : public NqzTools::IqzGLDraw {
   std::vector<CqzDUTVertex> vertices_;
 };
 
-// Hover over the BER threshold marker: the north-south cursor; a left drag moves it and the
-// release stores the BER threshold where it lies.
-class CqzDUTBERMarkerMouseEvent : public NqzTools::CqzModelLinkageImpl<CqzDUTDrawGraph> {
+// Hover over the BER threshold marker: the north-south cursor; a drag started with the left
+// button moves it while any button but the right is held, and the release stores the threshold.
+class CqzDUTBERMarkerMouseEvent : public CqzBERMarkerDrag<CqzDUTDrawGraph> {
  public:
-  CqzDUTBERMarkerMouseEvent() = default;
-  CqzDUTBERMarkerMouseEvent(const CqzDUTBERMarkerMouseEvent&) = delete;
-  CqzDUTBERMarkerMouseEvent& operator=(const CqzDUTBERMarkerMouseEvent&) = delete;
-
-  // Names the marker and registers the hover, button and tooltip handlers.
-  void Attach();
-  void OnHover(NqzTools::IqzGLEventContext& event);
-  void OnButtonDown(NqzTools::IqzGLEventContext& event);
-  void OnDrag(NqzTools::IqzGLEventContext& event);
-  void OnEndDrag(NqzTools::IqzGLEventContext& event);
-  void OnToolTip(NqzTools::IqzGLEventContext&) {}
-  // Moves the marker to a position on its axis when it lies more than 0.001 away.
-  void DragTo(double position);
-  bool IsHovering() const { return hover_; }
-
- private:
-  NqzTools::IqzGLEventNotificationImpl<CqzDUTBERMarkerMouseEvent> endDrag_;
-  NqzTools::IqzGLEventNotificationImpl<CqzDUTBERMarkerMouseEvent> buttonDown_;
-  NqzTools::IqzGLEventNotificationImpl<CqzDUTBERMarkerMouseEvent> drag_;
-  NqzTools::IqzGLEventNotificationImpl<CqzDUTBERMarkerMouseEvent> hoverMove_;
-  NqzTools::IqzGLEventNotificationImpl<CqzDUTBERMarkerMouseEvent> toolTip_;
-  bool hover_ = false;
+  CqzDUTBERMarkerMouseEvent() : CqzBERMarkerDrag(DragButtons::kAnyButRight) {}
 };

@@ -13,6 +13,7 @@
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
 #include "qzframework/grid/qzGridRowTips.h"
+#include "qzframework/grid/qzMeasGridRowMeasure.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzDUTDataMgr;
@@ -23,36 +24,27 @@ class CqzDUTMeasModel;
 class IqzDUTDataAnalysis;
 
 // The top row of a data set: unit captions, out-of-sync colour and the set's fail marks.
-class CqzGridRowMeasure : public CqzGridRowBase {
+class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzDUTGridWnd, CqzDUTDataMgr> {
  public:
   CqzGridRowMeasure(CqzDUTGridWnd* window, CqzDUTDataMgr* data, int level, std::string text);
 
   bool IsCopyAvailable() override;
   // Every port and terminal of the set to the clipboard.
   HRESULT Copy(bool emptyFirst) override;
-  // A copied set can be deleted: it leaves the model's copied data.
-  bool IsDeleteAvailable() override;
   HRESULT Delete(bool selection) override;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
   bool InsertRow() override;
   bool Update() override;
   // Column 0: the data set's menu with the model's after it.
   void OnContextMenu(int column, winlite::HWND window) override;
-  CqzLogger& GetLogger() override { return logger_; }
 
   void RefreshSyncColour();
   void RefreshUnitTexts();
   void RefreshPassFail();
 
  private:
-  CqzDUTGridWnd* Grid() const;
-
-  CqzLogger logger_{"CqzGridRowMeasure"};
   NqzTools::CqzObserverImpl<CqzGridRowMeasure> syncObserver_;
   NqzTools::CqzObserverImpl<CqzGridRowMeasure> unitsObserver_;
   NqzTools::CqzObserverImpl<CqzGridRowMeasure> passFailObserver_;
-  CqzDUTDataMgr* data_;
 };
 
 // A port's or terminal's row: its values, or why there are none, with their verdicts.

@@ -9,6 +9,7 @@
 
 #include "qzModelLinkage.h"
 #include "qzObserver.h"
+#include "qzframework/graph/qzBERMarkerDrag.h"
 #include "qzframework/graph/qzGLEventContext.h"
 #include "qzframework/graphics/qzGLDraw.h"
 #include "swinggauge/qzOLEVPlotInformation.h"
@@ -82,30 +83,10 @@ class CqzOLEVDataCalculations : public NqzTools::IqzGLDraw {
 
 // Hover over the BER threshold marker: the sizing cursor across its line; a left drag moves it,
 // and the release stores the BER threshold where it lies.
-class CqzOLEVBERMarkerMouseEvent : public NqzTools::CqzModelLinkageImpl<CqzOLEVDrawGraph> {
+class CqzOLEVBERMarkerMouseEvent : public CqzBERMarkerDrag<CqzOLEVDrawGraph> {
  public:
-  CqzOLEVBERMarkerMouseEvent() = default;
-  CqzOLEVBERMarkerMouseEvent(const CqzOLEVBERMarkerMouseEvent&) = delete;
-  CqzOLEVBERMarkerMouseEvent& operator=(const CqzOLEVBERMarkerMouseEvent&) = delete;
+  CqzOLEVBERMarkerMouseEvent() : CqzBERMarkerDrag(DragButtons::kLeft) {}
 
-  // Names the marker and registers the hover, button and tooltip handlers.
-  void Attach();
-  void OnHover(NqzTools::IqzGLEventContext& event);
-  void OnMouseDown(NqzTools::IqzGLEventContext& event);
-  void OnMouseMove(NqzTools::IqzGLEventContext& event);
-  void OnMouseUp(NqzTools::IqzGLEventContext& event);
-  void OnToolTip(NqzTools::IqzGLEventContext&) {}
-  // Moves the marker to a coordinate of its axis when it lies more than 0.001 away.
-  void DragTo(double coordinate);
-  bool IsOverMarker() const { return over_; }
-
- private:
-  void SetCursor(NqzTools::IqzGLEventContext& event);
-
-  NqzTools::IqzGLEventNotificationImpl<CqzOLEVBERMarkerMouseEvent> mouseUp_;
-  NqzTools::IqzGLEventNotificationImpl<CqzOLEVBERMarkerMouseEvent> mouseDown_;
-  NqzTools::IqzGLEventNotificationImpl<CqzOLEVBERMarkerMouseEvent> mouseMove_;
-  NqzTools::IqzGLEventNotificationImpl<CqzOLEVBERMarkerMouseEvent> hover_;
-  NqzTools::IqzGLEventNotificationImpl<CqzOLEVBERMarkerMouseEvent> toolTip_;
-  bool over_ = false;
+ protected:
+  bool IsLineVertical() const override;
 };

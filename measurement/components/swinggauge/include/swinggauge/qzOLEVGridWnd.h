@@ -13,6 +13,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzMeasGridRowMeasure.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzOLEVDataMgr;
@@ -23,37 +24,29 @@ class CqzOLEVMeasModel;
 class IqzOLEVDataAnalysis;
 
 // The top row of a data set: unit captions, out-of-sync colour and the set's fail marks.
-class CqzGridRowMeasure : public CqzGridRowBase {
+class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzOLEVGridWnd, CqzOLEVDataMgr> {
  public:
   CqzGridRowMeasure(CqzOLEVGridWnd* window, CqzOLEVDataMgr* data, int level, std::string text);
 
   bool IsCopyAvailable() override;
   // Every port and terminal of the set to the clipboard.
   HRESULT Copy(bool emptyFirst) override;
-  // A copied set can be deleted: it leaves the model's copied data.
-  bool IsDeleteAvailable() override;
   HRESULT Delete(bool selection) override;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
   bool InsertRow() override;
   bool Update() override;
   // Column 0: the model's menu.
   void OnContextMenu(int column, winlite::HWND window) override;
-  CqzLogger& GetLogger() override { return logger_; }
 
   void UpdateSyncColours();
   void UpdateUnitCaptions();
   void UpdatePassFailMarks();
 
  private:
-  CqzOLEVGridWnd* Grid() const;
   CqzOLEVMeasModel* OlevModel() const;
 
-  CqzLogger logger_{"CqzGridRowMeasure"};
   NqzTools::CqzObserverImpl<CqzGridRowMeasure> syncObserver_;
   NqzTools::CqzObserverImpl<CqzGridRowMeasure> unitsObserver_;
   NqzTools::CqzObserverImpl<CqzGridRowMeasure> passFailObserver_;
-  CqzOLEVDataMgr* data_;
 };
 
 // A port's or terminal's row: its values, or why there are none, with their verdicts.

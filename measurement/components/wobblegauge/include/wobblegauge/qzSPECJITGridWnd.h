@@ -14,6 +14,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzMeasGridRowMeasure.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzSPECJITDataMgr;
@@ -27,7 +28,7 @@ class IqzSPECJITDataAnalysis;
 
 // The top row of a measurement: the unit line of the table, its out-of-sync colour and the
 // measurement's fail marks.
-class CqzSPECJITGridRowMeasure : public CqzGridRowBase {
+class CqzSPECJITGridRowMeasure : public CqzMeasGridRowMeasure<CqzSPECJITGridWnd, CqzSPECJITDataMgr> {
  public:
   CqzSPECJITGridRowMeasure(CqzSPECJITGridWnd* window, CqzSPECJITDataMgr* data, int level, std::string text);
 
@@ -35,17 +36,13 @@ class CqzSPECJITGridRowMeasure : public CqzGridRowBase {
   // Every port of the measurement, copied through the model.
   HRESULT Copy(bool emptyFirst) override;
   // A copied measurement leaves the model (and this row with it).
-  bool IsDeleteAvailable() override;
   HRESULT Delete(bool selection) override;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
   bool InsertRow() override;
   bool Update() override;
   // Column 0: the model's context menu at the cursor.
   void OnContextMenu(int column, winlite::HWND window) override;
   // The out-of-sync advice over a yellow cell, else the cell's text.
   std::string GetToolTipText(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
 
   void ApplyRowColors();
   void ApplyUnitTexts();
@@ -53,15 +50,12 @@ class CqzSPECJITGridRowMeasure : public CqzGridRowBase {
   void ApplyVerdictBitmaps();
 
  private:
-  CqzSPECJITGridWnd* Grid() const;
   CqzSPECJITMeasModel* SpecModel() const;
 
-  CqzLogger logger_{"CqzGridRowMeasure"};
   NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> syncObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> unitsObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> rangesObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> verdictObserver_;
-  CqzSPECJITDataMgr* data_;
 };
 
 // A port's or terminal's row: its values, or why there are none, with their verdicts.
