@@ -18,6 +18,7 @@
 #include "irisgauge/qzEYEEnums.h"
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "sfttree/cells.h"
@@ -138,6 +139,73 @@ TEST_F(EyeGridTest, RowsWithoutResultsSayWhyAndTheTipsExplain) {
   EXPECT_EQ(Row(3).GetToolTipText(1), "Turn on/off the display of \nthe terminal on the graph");
   EXPECT_EQ(grid_.GetToolTipText(sfttree::kAreaHeader, -1, 1), "Display terminal data on graph");
   EXPECT_EQ(grid_.GetToolTipText(sfttree::kAreaHeader, -1, 3), "Copied Data");
+}
+
+// The name and copy cells name the analyzer system with the port and terminal; the colour cell
+// says what its colour is for in the view.
+TEST_F(EyeGridTest, TheNameTipsNameTheAnalyzerSystemAndTheColourTipFollowsTheView) {
+  eye_.model.GetPlugNPlay().SetAnalyzerSystem("Analyzer 7");
+  EXPECT_EQ(Row(1).GetToolTipText(0), "Analyzer 7, Port 1");
+  EXPECT_EQ(Row(2).GetToolTipText(3), "Analyzer 7, Port 1 Term 1");
+  EXPECT_EQ(Row(1).GetToolTipText(2), "Selects color of terminal on graph");
+  eye_.model.GetAttributes().GetViewType().SetValue(ContourPlot);
+  EXPECT_EQ(Row(2).GetToolTipText(2), "Selects color of BER Threshold on graph");
+  eye_.model.GetAttributes().GetViewType().SetValue(EqualBERatThreshold);
+  EXPECT_EQ(Row(2).GetToolTipText(2), "Selects color of terminal on graph");
+  ASSERT_EQ(Row(2).Copy(false), S_OK);
+  ASSERT_EQ(eye_.model.PasteData(), S_OK);
+  ASSERT_EQ(grid_.GetRowCount(), 6);
+  EXPECT_EQ(Row(5).GetToolTipText(0), "Analyzer 7, Port 1 Term 1 (Copied)");
+}
+
+// A click or a right click on the colour cell opens the colour dialog: a terminal's on its own
+// colour, a port's on black for all its terminals; Cancel keeps the colour.
+TEST_F(EyeGridTest, TheColourCellChoosesATerminalsColourOrAPortsForItsTerminals) {
+  eye_.model.GetAttributes().GetViewType().SetValue(EqualBERatThreshold);
+  std::vector<winlite::COLORREF> presets;
+  winlite::COLORREF answer = 0x123456;
+  bool confirm = true;
+  const mfclite::ColorDialogHandler previous =
+      mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+        presets.push_back(request.initial);
+        chosen = answer;
+        return confirm;
+      });
+  const std::uint32_t before = terminal_->GetColor();
+  Row(2).OnLButtonDown(2, dialog_);
+  EXPECT_EQ(terminal_->GetColor(), 0x123456u);
+  EXPECT_EQ(Row(2).GetCellBackColor(2), 0x123456u);
+  confirm = false;
+  answer = 0x654321;
+  Row(2).OnContextMenu(2, dialog_);
+  EXPECT_EQ(terminal_->GetColor(), 0x123456u) << "Cancel keeps the colour";
+  confirm = true;
+  Row(1).OnContextMenu(2, dialog_);
+  EXPECT_EQ(terminal_->GetColor(), 0x654321u);
+  answer = 0x00FF00;
+  Row(1).OnLButtonDown(2, dialog_);
+  EXPECT_EQ(terminal_->GetColor(), 0x00FF00u);
+  // A click elsewhere opens nothing.
+  Row(2).OnLButtonDown(4, dialog_);
+  Row(1).OnLButtonDown(0, dialog_);
+  mfclite::SetColorDialogHandler(previous);
+  EXPECT_EQ(presets, (std::vector<winlite::COLORREF>{before, 0x123456u, 0u, 0u}));
+}
+
+// Made ready, the grid has the keyboard focus and no window holds the pointer any more.
+TEST_F(EyeGridTest, TheReadyGridHasTheFocusAndEndsAPointerCapture) {
+  const winlite::HWND other =
+      NqzTools::wintest::CreateDialogWithItem("EyeGridDialog2", sfttree::kClassName, "", 202, 800, 300);
+  winlite::SetCapture(other);
+  ASSERT_EQ(winlite::GetCapture(), other);
+  CqzEYEGridWnd second;
+  second.SetModel(&eye_.model);
+  ASSERT_TRUE(second.SubclassDlgItem(202, other));
+  EXPECT_EQ(winlite::GetCapture(), nullptr);
+  EXPECT_EQ(winlite::GetFocus(), second.m_hWnd);
+  second.Finalize();
+  second.Detach();
+  winlite::DestroyWindow(other);
 }
 
 TEST_F(EyeGridTest, TheGridCopiesAsIndentedTextAndAsHtmlWithColours) {

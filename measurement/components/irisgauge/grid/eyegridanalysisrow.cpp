@@ -9,6 +9,7 @@
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/grid/qzGridRowTips.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzValueFormat.h"
@@ -93,11 +94,21 @@ bool CqzEYEGridRowDataAnalysis::Update() {
 }
 
 void CqzEYEGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
+  if (column == 2) return ChooseColour();
+  if (IqzEYEDataAnalysis* analysis = GetAnalysis(); column == 0 && analysis)
+    NqzGridRowActions::TrackAtCursor(analysis->PopupMenu(), window);
+}
+
+void CqzEYEGridRowDataAnalysis::OnLButtonDown(int column, winlite::HWND) {
+  if (column == 2) ChooseColour();
+}
+
+void CqzEYEGridRowDataAnalysis::ChooseColour() {
   IqzEYEDataAnalysis* analysis = GetAnalysis();
-  if (column != 0 || !analysis) return;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  if (NqzTools::CqzNestablePopupMenu* menu = analysis->PopupMenu()) menu->Track(window, cursor, false);
+  if (!analysis || !Grid()) return;
+  GetLogger().LogFormat(0, "OnPopupColor -- %s", analysis->GetDisplayName().c_str());
+  std::uint32_t colour = DialogStartColour();
+  if (NqzGridRowActions::PickColour(Grid()->m_hWnd, colour)) analysis->SetColor(colour);
 }
 
 // The colour cell and, for an object outside the calculation, the value cells in the face colour.
@@ -109,21 +120,11 @@ winlite::COLORREF CqzEYEGridRowDataAnalysis::GetDefaultBackColor(int column) {
 
 std::string CqzEYEGridRowDataAnalysis::GetToolTipText(int column) {
   const std::string text = GetCellText(column);
-  if (std::string why = NqzGridTips::ForCellText(text); !why.empty()) return why;
-  IqzEYEDataAnalysis* analysis = GetAnalysis();
-  switch (column) {
-    case 0:
-    case 3:
-      if (!analysis) return text;
-      return NqzGridTips::ForObject(analysis->GetName(), int(analysis->GetPortId()), int(analysis->GetTerminalId()),
-                                    analysis->IsTerminal(), analysis->IsCopied());
-    case 1:
-      return NqzGridTips::kShowColumn;
-    case 2:
-      return ColourTip();
-    default:
-      return text;
-  }
+  const IqzEYEDataAnalysis* analysis = GetAnalysis();
+  CqzEYEMeasModel* model = Grid() ? Grid()->Model() : nullptr;
+  if (!analysis || !model) return text;
+  if (column == 2 && NqzGridTips::ForCellText(text).empty()) return ColourTip();
+  return NqzGridRowActions::CellTip(text, column, model->GetPlugNPlay().GetAnalyzerSystem(), *analysis);
 }
 
 CqzEYEGridRowPort::CqzEYEGridRowPort(CqzEYEGridWnd* window, CqzEYEDataPort* port, int level, std::string text)
@@ -173,9 +174,12 @@ bool CqzEYEGridRowTerminal::Update() {
   return true;
 }
 
-void CqzEYEGridRowTerminal::OnLButtonDown(int column, winlite::HWND) {
+void CqzEYEGridRowTerminal::OnLButtonDown(int column, winlite::HWND window) {
   if ((column == 1 || column == -1) && terminal_) terminal_->ToggleShow();
+  else CqzEYEGridRowDataAnalysis::OnLButtonDown(column, window);
 }
+
+std::uint32_t CqzEYEGridRowTerminal::DialogStartColour() const { return terminal_ ? terminal_->GetColor() : 0; }
 
 std::string CqzEYEGridRowTerminal::ColourTip() const {
   CqzEYEMeasModel* model = Grid() ? Grid()->Model() : nullptr;

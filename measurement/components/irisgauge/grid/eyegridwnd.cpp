@@ -34,7 +34,7 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzEYEGridWnd::CqzEYEGridWnd()
-    : CqzMeasGridWnd("CqzEYEGridWnd", Capture::kKept),
+    : CqzMeasGridWnd("CqzEYEGridWnd"),
       listsBefore_(this, &CqzEYEGridWnd::ClearRows),
       listsAfter_(this, &CqzEYEGridWnd::UpdateGridSetup),
       columns_(this, &CqzEYEGridWnd::UpdateColumns) {}
@@ -70,8 +70,7 @@ std::string CqzEYEGridWnd::GetToolTipText(int area, int, int column) {
 }
 
 bool CqzEYEGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
-  id = bitmap == FailBitmap() ? kFailBitmapId : bitmap == ShownBitmap() ? kShownBitmapId : bitmap == HiddenBitmap() ? kHiddenBitmapId : 0;
-  return marks_.Resource(bitmap, id, module);
+  return MarkResource(bitmap, kShownBitmapId, kHiddenBitmapId, module, id);
 }
 
 void CqzEYEGridWnd::UpdateColumns() {

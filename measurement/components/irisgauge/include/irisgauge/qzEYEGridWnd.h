@@ -64,11 +64,13 @@ public:
   bool IsRememberedExpanded() const override;
   void RememberExpanded(bool expanded) override;
   bool Update() override;
-  // Column 0: the object's context menu at the cursor.
+  // Column 0: the object's context menu at the cursor; column 2: its colour dialog.
   void OnContextMenu(int column, winlite::HWND window) override;
+  // Column 2: the object's colour dialog.
+  void OnLButtonDown(int column, winlite::HWND window) override;
   winlite::COLORREF GetDefaultBackColor(int column) override;
-  // "Data is not available", "Data is invalid, ...", the object's name, port and terminal, or
-  // the column's purpose.
+  // "Data is not available", "Data is invalid, ...", the analyzer system with the object's port
+  // and terminal, or the column's purpose.
   std::string GetToolTipText(int column) override;
 
 protected:
@@ -78,9 +80,13 @@ protected:
   virtual std::string ColourTip() const = 0;
   // The background of the row's other cells.
   virtual winlite::COLORREF RowBackColor() const = 0;
+  // The colour the colour dialog opens with.
+  virtual std::uint32_t DialogStartColour() const = 0;
 
 private:
   void OnObjectChanged() { Update(); }
+  // The colour dialog over the grid; on OK the object takes the colour.
+  void ChooseColour();
 
   NqzTools::CqzObserverImpl<CqzEYEGridRowDataAnalysis> observer_;
 };
@@ -96,6 +102,8 @@ public:
 protected:
   std::string ColourTip() const override { return "Selects color of terminal on graph"; }
   winlite::COLORREF RowBackColor() const override { return 0x00E6E6E6u; }
+  // A port's colour is its terminals': the dialog opens on black.
+  std::uint32_t DialogStartColour() const override { return 0; }
 
 private:
   CqzLogger logger_{"CqzEYEGridRowPort"};
@@ -109,13 +117,14 @@ public:
   HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
   bool Update() override;
-  // Column 1, or the Space key: the terminal shown or hidden.
+  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour dialog.
   void OnLButtonDown(int column, winlite::HWND window) override;
   CqzLogger& GetLogger() override { return logger_; }
 
 protected:
   std::string ColourTip() const override;
   winlite::COLORREF RowBackColor() const override { return kDefaultBackColor; }
+  std::uint32_t DialogStartColour() const override;
 
 private:
   CqzLogger logger_{"CqzEYEGridRowTerminal"};
