@@ -128,6 +128,32 @@ TEST_F(EyeGridTest, ThresholdsInDBmFailedValuesInRedAndOutOfSyncLiveData) {
   EXPECT_EQ(Row(0).GetCellBackColor(3), CqzEYEGridWnd::kOutOfSync);
 }
 
+// While a run is in progress the live rows show no values and the live data set no fail marks;
+// a copied data set keeps its values and marks.
+TEST_F(EyeGridTest, ARunEmptiesTheLiveValuesAndMarksButNotACopys) {
+  CqzEYEDataPassFailAnalysis limits;
+  limits.useEyeOpeningPassFail = true;
+  limits.useMinTimeEyeOpening = true;
+  limits.minTimeEyeOpening = CqzValueFormat(1.0, 0, 1);
+  eye_.model.GetAttributes().GetPassFailAnalysis().SetValue(limits);
+  ASSERT_EQ(Row(2).Copy(false), S_OK);
+  ASSERT_EQ(eye_.model.PasteData(), S_OK);
+  ASSERT_EQ(grid_.GetRowCount(), 6);
+  const std::string copied = Row(5).GetCellText(4);
+  ASSERT_FALSE(copied.empty());
+  ASSERT_EQ(Row(0).GetCellBitmap(0), grid_.FailBitmap());
+  eye_.model.GetRunState().Running().SetValue(true);
+  for (int column = 4; column < 8; ++column) EXPECT_EQ(Row(2).GetCellText(column), "") << column;
+  EXPECT_EQ(Row(2).GetCellBitmap(4), nullptr);
+  for (int column : {0, 4}) EXPECT_EQ(Row(0).GetCellBitmap(column), nullptr) << column;
+  EXPECT_EQ(Row(5).GetCellText(4), copied);
+  EXPECT_EQ(Row(5).GetCellBitmap(4), grid_.FailBitmap());
+  EXPECT_EQ(Row(3).GetCellBitmap(4), grid_.FailBitmap());
+  eye_.model.GetRunState().Running().SetValue(false);
+  EXPECT_FALSE(Row(2).GetCellText(4).empty());
+  EXPECT_EQ(Row(0).GetCellBitmap(0), grid_.FailBitmap());
+}
+
 TEST_F(EyeGridTest, RowsWithoutResultsSayWhyAndTheTipsExplain) {
   terminal_->SetPartOfCalculation(false);
   EXPECT_EQ(Row(2).GetCellText(4), "");
