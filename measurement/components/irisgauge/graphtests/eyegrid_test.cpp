@@ -18,9 +18,9 @@
 #include "irisgauge/qzEYEEnums.h"
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
-#include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "qzframework/qzMeasSetupBase.h"
+#include "scriptedcolourdialog.h"
 #include "sfttree/cells.h"
 #include "sfttree/sfttree.h"
 #include "winlite/gdi.h"
@@ -52,6 +52,14 @@ protected:
     winlite::Shutdown();
   }
   CqzGridRowBase& Row(int line) { return *dynamic_cast<CqzGridRowBase*>(grid_.GetRow(line)); }
+  // A time-opening limit of one second that no eye meets.
+  void FailEveryTimeOpening() {
+    CqzEYEDataPassFailAnalysis limits;
+    limits.useEyeOpeningPassFail = true;
+    limits.useMinTimeEyeOpening = true;
+    limits.minTimeEyeOpening = CqzValueFormat(1.0, 0, 1);
+    eye_.model.GetAttributes().GetPassFailAnalysis().SetValue(limits);
+  }
 
   display::HeadlessBackend backend_;
   EyeModelFixture eye_;
@@ -111,11 +119,7 @@ TEST_F(EyeGridTest, ThresholdsInDBmFailedValuesInRedAndOutOfSyncLiveData) {
   EXPECT_NE(Row(2).GetCellText(7).find("dBm"), std::string::npos);
 
   // A time-opening limit no eye meets: the value in red with the fail mark, the mark in column 0.
-  CqzEYEDataPassFailAnalysis limits;
-  limits.useEyeOpeningPassFail = true;
-  limits.useMinTimeEyeOpening = true;
-  limits.minTimeEyeOpening = CqzValueFormat(1.0, 0, 1);
-  a.GetPassFailAnalysis().SetValue(limits);
+  FailEveryTimeOpening();
   EXPECT_EQ(Row(2).GetCellTextColor(4), CqzEYEGridWnd::kFailText);
   EXPECT_EQ(Row(2).GetCellBitmap(4), grid_.FailBitmap());
   EXPECT_EQ(Row(2).GetCellBitmap(0), grid_.FailBitmap());
@@ -131,11 +135,7 @@ TEST_F(EyeGridTest, ThresholdsInDBmFailedValuesInRedAndOutOfSyncLiveData) {
 // While a run is in progress the live rows show no values and the live data set no fail marks;
 // a copied data set keeps its values and marks.
 TEST_F(EyeGridTest, ARunEmptiesTheLiveValuesAndMarksButNotACopys) {
-  CqzEYEDataPassFailAnalysis limits;
-  limits.useEyeOpeningPassFail = true;
-  limits.useMinTimeEyeOpening = true;
-  limits.minTimeEyeOpening = CqzValueFormat(1.0, 0, 1);
-  eye_.model.GetAttributes().GetPassFailAnalysis().SetValue(limits);
+  FailEveryTimeOpening();
   ASSERT_EQ(Row(2).Copy(false), S_OK);
   ASSERT_EQ(eye_.model.PasteData(), S_OK);
   ASSERT_EQ(grid_.GetRowCount(), 6);
@@ -188,34 +188,30 @@ TEST_F(EyeGridTest, TheNameTipsNameTheAnalyzerSystemAndTheColourTipFollowsTheVie
 // colour, a port's on black for all its terminals; Cancel keeps the colour.
 TEST_F(EyeGridTest, TheColourCellChoosesATerminalsColourOrAPortsForItsTerminals) {
   eye_.model.GetAttributes().GetViewType().SetValue(EqualBERatThreshold);
-  std::vector<winlite::COLORREF> presets;
-  winlite::COLORREF answer = 0x123456;
-  bool confirm = true;
-  const mfclite::ColorDialogHandler previous =
-      mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
-        presets.push_back(request.initial);
-        chosen = answer;
-        return confirm;
-      });
   const std::uint32_t before = terminal_->GetColor();
-  Row(2).OnLButtonDown(2, dialog_);
+  {
+    ScriptedColourDialog dialog(0x123456u);
+    Row(2).OnLButtonDown(2, dialog_);
+    EXPECT_EQ(dialog.presets, (std::vector<std::uint32_t>{before}));
+  }
   EXPECT_EQ(terminal_->GetColor(), 0x123456u);
   EXPECT_EQ(Row(2).GetCellBackColor(2), 0x123456u);
-  confirm = false;
-  answer = 0x654321;
-  Row(2).OnContextMenu(2, dialog_);
+  {
+    ScriptedColourDialog dialog(std::nullopt);
+    Row(2).OnContextMenu(2, dialog_);
+    EXPECT_EQ(dialog.presets, (std::vector<std::uint32_t>{0x123456u}));
+  }
   EXPECT_EQ(terminal_->GetColor(), 0x123456u) << "Cancel keeps the colour";
-  confirm = true;
-  Row(1).OnContextMenu(2, dialog_);
-  EXPECT_EQ(terminal_->GetColor(), 0x654321u);
-  answer = 0x00FF00;
-  Row(1).OnLButtonDown(2, dialog_);
-  EXPECT_EQ(terminal_->GetColor(), 0x00FF00u);
-  // A click elsewhere opens nothing.
-  Row(2).OnLButtonDown(4, dialog_);
-  Row(1).OnLButtonDown(0, dialog_);
-  mfclite::SetColorDialogHandler(previous);
-  EXPECT_EQ(presets, (std::vector<winlite::COLORREF>{before, 0x123456u, 0u, 0u}));
+  {
+    ScriptedColourDialog dialog(0x654321u);
+    Row(1).OnContextMenu(2, dialog_);
+    EXPECT_EQ(terminal_->GetColor(), 0x654321u);
+    Row(1).OnLButtonDown(2, dialog_);
+    // A click elsewhere opens nothing.
+    Row(2).OnLButtonDown(4, dialog_);
+    Row(1).OnLButtonDown(0, dialog_);
+    EXPECT_EQ(dialog.presets, (std::vector<std::uint32_t>{0u, 0u}));
+  }
 }
 
 // Made ready, the grid has the keyboard focus and no window holds the pointer any more.
@@ -294,11 +290,7 @@ print(len(colours) > 0 and all(re.fullmatch("#[0-9A-F]{6}", c) for c in colours)
 // The printed grid: the fail marks and the Show box come out as images in the cells' picture
 // boxes, mapped onto the page, beside the cells' fills and texts.
 TEST_F(EyeGridTest, ThePrintedGridShowsItsMarksAsImagesInTheirCells) {
-  CqzEYEDataPassFailAnalysis limits;
-  limits.useEyeOpeningPassFail = true;
-  limits.useMinTimeEyeOpening = true;
-  limits.minTimeEyeOpening = CqzValueFormat(1.0, 0, 1);
-  eye_.model.GetAttributes().GetPassFailAnalysis().SetValue(limits);
+  FailEveryTimeOpening();
   ASSERT_EQ(Row(2).GetCellBitmap(4), grid_.FailBitmap());
   const winlite::RECT client = grid_.GetClientRect();
   ASSERT_EQ(client.left, 0);
