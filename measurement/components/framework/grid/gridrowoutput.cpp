@@ -39,7 +39,7 @@ std::string Repeated(const char* piece, int count) {
 
 }  // namespace
 
-void CqzGridRowBase::AppendText(std::string& line, const char* delimiter, const std::vector<int>& columns) {
+bool CqzGridRowBase::AppendText(std::string& line, const char* delimiter, const std::vector<int>& columns) {
   const std::size_t before = line.size();
   try {
     for (int column : columns) {
@@ -47,13 +47,15 @@ void CqzGridRowBase::AppendText(std::string& line, const char* delimiter, const 
       line += NqzGridCopy::WithoutLineBreaks(GetCellText(column)) + delimiter;
     }
     if (!line.empty()) line += "\r\n";
+    return true;
   } catch (...) {
     GetLogger().Log(9, "AppendText() failed - exception caught");
     line.resize(before);
+    return false;
   }
 }
 
-void CqzGridRowBase::AppendHtml(std::string& html, const std::vector<int>& columns) {
+bool CqzGridRowBase::AppendHtml(std::string& html, const std::vector<int>& columns) {
   const std::size_t before = html.size();
   try {
     html += "<TR>\r\n";
@@ -68,9 +70,11 @@ void CqzGridRowBase::AppendHtml(std::string& html, const std::vector<int>& colum
       html += "</font></td>";
     }
     html += "\r\n</TR>\r\n";
+    return true;
   } catch (...) {
     GetLogger().Log(9, "AppendHtml() failed - exception caught");
     html.resize(before);
+    return false;
   }
 }
 

@@ -5,9 +5,9 @@
 
 namespace NqzMeasGridWnd {
 
-void TakeFocus(winlite::HWND window, bool releaseCapture) {
+void TakeFocus(winlite::HWND window) {
   winlite::SetFocus(window);
-  if (releaseCapture) winlite::ReleaseCapture();
+  winlite::ReleaseCapture();
 }
 
 }  // namespace NqzMeasGridWnd

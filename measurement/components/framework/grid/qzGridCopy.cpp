@@ -68,17 +68,23 @@ bool AppendHtmlHeader(std::string& html, const CqzGridOutput& grid) {
   return true;
 }
 
-void AppendHtmlTable(std::string& html, const CqzGridOutput& grid) {
+bool AppendHtmlTable(std::string& html, const CqzGridOutput& grid) {
   html += "<table border=1>\r\n";
-  AppendHtmlHeader(html, grid);
-  for (IqzGridRow* row : grid.rows) row->AppendHtml(html, grid.columns);
+  bool written = AppendHtmlHeader(html, grid);
+  for (IqzGridRow* row : grid.rows) written = row->AppendHtml(html, grid.columns) && written;
   html += "\r\n</table>\r\n";
+  return written;
+}
+
+bool AppendGridText(std::string& text, const CqzGridOutput& grid) {
+  bool written = AppendTextHeader(text, ",", grid);
+  for (IqzGridRow* row : grid.rows) written = row->AppendText(text, ",", grid.columns) && written;
+  return written;
 }
 
 std::string GridText(const CqzGridOutput& grid) {
   std::string text;
-  AppendTextHeader(text, ",", grid);
-  for (IqzGridRow* row : grid.rows) row->AppendText(text, ",", grid.columns);
+  AppendGridText(text, grid);
   return text;
 }
 
@@ -96,22 +102,23 @@ std::string HtmlClipboardDocument(const std::string& table) {
 
 HRESULT Copy(const CqzGridOutput& grid) {
   HRESULT result = grid.current ? grid.current->Copy(false) : E_FAIL;
+  bool failed = false;
   try {
-    if (Place(winlite::CF_TEXT, GridText(grid))) result = S_OK;
+    std::string text;
+    if (!AppendGridText(text, grid)) failed = true;
+    else if (Place(winlite::CF_TEXT, std::move(text))) result = S_OK;
   } catch (...) {
     winlite::CloseClipboard();
   }
   try {
     const winlite::UINT html = winlite::RegisterClipboardFormat("HTML Format");
-    if (html) {
-      std::string table;
-      AppendHtmlTable(table, grid);
-      if (Place(html, HtmlClipboardDocument(table))) result = S_OK;
-    }
+    std::string table;
+    if (html && !AppendHtmlTable(table, grid)) failed = true;
+    else if (html && Place(html, HtmlClipboardDocument(table))) result = S_OK;
   } catch (...) {
     winlite::CloseClipboard();
   }
-  return result;
+  return failed ? E_FAIL : result;
 }
 
 }  // namespace NqzGridCopy

@@ -21,6 +21,7 @@
 #include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "qzframework/qzMeasSetupBase.h"
+#include "scriptedcolourdialog.h"
 #include "sfttree/cells.h"
 #include "sfttree/sfttree.h"
 #include "winlite/gdi.h"
@@ -52,6 +53,14 @@ protected:
     winlite::Shutdown();
   }
   CqzGridRowBase& Row(int line) { return *dynamic_cast<CqzGridRowBase*>(grid_.GetRow(line)); }
+  // A time-opening limit of one second that no eye meets.
+  void FailEveryTimeOpening() {
+    CqzEYEDataPassFailAnalysis limits;
+    limits.useEyeOpeningPassFail = true;
+    limits.useMinTimeEyeOpening = true;
+    limits.minTimeEyeOpening = CqzValueFormat(1.0, 0, 1);
+    eye_.model.GetAttributes().GetPassFailAnalysis().SetValue(limits);
+  }
 
   display::HeadlessBackend backend_;
   EyeModelFixture eye_;
@@ -131,11 +140,7 @@ TEST_F(EyeGridTest, ThresholdsInDBmFailedValuesInRedAndOutOfSyncLiveData) {
   EXPECT_NE(Row(2).GetCellText(7).find("dBm"), std::string::npos);
 
   // A time-opening limit no eye meets: the value in red with the fail mark, the mark in column 0.
-  CqzEYEDataPassFailAnalysis limits;
-  limits.useEyeOpeningPassFail = true;
-  limits.useMinTimeEyeOpening = true;
-  limits.minTimeEyeOpening = CqzValueFormat(1.0, 0, 1);
-  a.GetPassFailAnalysis().SetValue(limits);
+  FailEveryTimeOpening();
   EXPECT_EQ(Row(2).GetCellTextColor(4), CqzEYEGridWnd::kFailText);
   EXPECT_EQ(Row(2).GetCellBitmap(4), grid_.FailBitmap());
   EXPECT_EQ(Row(2).GetCellBitmap(0), grid_.FailBitmap());
@@ -146,6 +151,28 @@ TEST_F(EyeGridTest, ThresholdsInDBmFailedValuesInRedAndOutOfSyncLiveData) {
   EXPECT_EQ(Row(0).GetCellBackColor(3), CqzEYEGridWnd::kButtonFace);
   eye_.model.GetSyncStateSubject().SetValue(false);
   EXPECT_EQ(Row(0).GetCellBackColor(3), CqzEYEGridWnd::kOutOfSync);
+}
+
+// While a run is in progress the live rows show no values and the live data set no fail marks;
+// a copied data set keeps its values and marks.
+TEST_F(EyeGridTest, ARunEmptiesTheLiveValuesAndMarksButNotACopys) {
+  FailEveryTimeOpening();
+  ASSERT_EQ(Row(2).Copy(false), S_OK);
+  ASSERT_EQ(eye_.model.PasteData(), S_OK);
+  ASSERT_EQ(grid_.GetRowCount(), 6);
+  const std::string copied = Row(5).GetCellText(4);
+  ASSERT_FALSE(copied.empty());
+  ASSERT_EQ(Row(0).GetCellBitmap(0), grid_.FailBitmap());
+  eye_.model.GetRunState().Running().SetValue(true);
+  for (int column = 4; column < 8; ++column) EXPECT_EQ(Row(2).GetCellText(column), "") << column;
+  EXPECT_EQ(Row(2).GetCellBitmap(4), nullptr);
+  for (int column : {0, 4}) EXPECT_EQ(Row(0).GetCellBitmap(column), nullptr) << column;
+  EXPECT_EQ(Row(5).GetCellText(4), copied);
+  EXPECT_EQ(Row(5).GetCellBitmap(4), grid_.FailBitmap());
+  EXPECT_EQ(Row(3).GetCellBitmap(4), grid_.FailBitmap());
+  eye_.model.GetRunState().Running().SetValue(false);
+  EXPECT_FALSE(Row(2).GetCellText(4).empty());
+  EXPECT_EQ(Row(0).GetCellBitmap(0), grid_.FailBitmap());
 }
 
 TEST_F(EyeGridTest, RowsWithoutResultsSayWhyAndTheTipsExplain) {
@@ -159,6 +186,69 @@ TEST_F(EyeGridTest, RowsWithoutResultsSayWhyAndTheTipsExplain) {
   EXPECT_EQ(Row(3).GetToolTipText(1), "Turn on/off the display of \nthe terminal on the graph");
   EXPECT_EQ(grid_.GetToolTipText(sfttree::kAreaHeader, -1, 1), "Display terminal data on graph");
   EXPECT_EQ(grid_.GetToolTipText(sfttree::kAreaHeader, -1, 3), "Copied Data");
+}
+
+// The name and copy cells name the analyzer system with the port and terminal; the colour cell
+// says what its colour is for in the view.
+TEST_F(EyeGridTest, TheNameTipsNameTheAnalyzerSystemAndTheColourTipFollowsTheView) {
+  eye_.model.GetPlugNPlay().SetAnalyzerSystem("Analyzer 7");
+  EXPECT_EQ(Row(1).GetToolTipText(0), "Analyzer 7, Port 1");
+  EXPECT_EQ(Row(2).GetToolTipText(3), "Analyzer 7, Port 1 Term 1");
+  EXPECT_EQ(Row(1).GetToolTipText(2), "Selects color of terminal on graph");
+  eye_.model.GetAttributes().GetViewType().SetValue(ContourPlot);
+  EXPECT_EQ(Row(2).GetToolTipText(2), "Selects color of BER Threshold on graph");
+  eye_.model.GetAttributes().GetViewType().SetValue(EqualBERatThreshold);
+  EXPECT_EQ(Row(2).GetToolTipText(2), "Selects color of terminal on graph");
+  ASSERT_EQ(Row(2).Copy(false), S_OK);
+  ASSERT_EQ(eye_.model.PasteData(), S_OK);
+  ASSERT_EQ(grid_.GetRowCount(), 6);
+  EXPECT_EQ(Row(5).GetToolTipText(0), "Analyzer 7, Port 1 Term 1 (Copied)");
+}
+
+// A click or a right click on the colour cell opens the colour dialog: a terminal's on its own
+// colour, a port's on black for all its terminals; Cancel keeps the colour.
+TEST_F(EyeGridTest, TheColourCellChoosesATerminalsColourOrAPortsForItsTerminals) {
+  eye_.model.GetAttributes().GetViewType().SetValue(EqualBERatThreshold);
+  const std::uint32_t before = terminal_->GetColor();
+  {
+    ScriptedColourDialog dialog(0x123456u);
+    Row(2).OnLButtonDown(2, dialog_);
+    EXPECT_EQ(dialog.presets, (std::vector<std::uint32_t>{before}));
+  }
+  EXPECT_EQ(terminal_->GetColor(), 0x123456u);
+  EXPECT_EQ(Row(2).GetCellBackColor(2), 0x123456u);
+  {
+    ScriptedColourDialog dialog(std::nullopt);
+    Row(2).OnContextMenu(2, dialog_);
+    EXPECT_EQ(dialog.presets, (std::vector<std::uint32_t>{0x123456u}));
+  }
+  EXPECT_EQ(terminal_->GetColor(), 0x123456u) << "Cancel keeps the colour";
+  {
+    ScriptedColourDialog dialog(0x654321u);
+    Row(1).OnContextMenu(2, dialog_);
+    EXPECT_EQ(terminal_->GetColor(), 0x654321u);
+    Row(1).OnLButtonDown(2, dialog_);
+    // A click elsewhere opens nothing.
+    Row(2).OnLButtonDown(4, dialog_);
+    Row(1).OnLButtonDown(0, dialog_);
+    EXPECT_EQ(dialog.presets, (std::vector<std::uint32_t>{0u, 0u}));
+  }
+}
+
+// Made ready, the grid has the keyboard focus and no window holds the pointer any more.
+TEST_F(EyeGridTest, TheReadyGridHasTheFocusAndEndsAPointerCapture) {
+  const winlite::HWND other =
+      NqzTools::wintest::CreateDialogWithItem("EyeGridDialog2", sfttree::kClassName, "", 202, 800, 300);
+  winlite::SetCapture(other);
+  ASSERT_EQ(winlite::GetCapture(), other);
+  CqzEYEGridWnd second;
+  second.SetModel(&eye_.model);
+  ASSERT_TRUE(second.SubclassDlgItem(202, other));
+  EXPECT_EQ(winlite::GetCapture(), nullptr);
+  EXPECT_EQ(winlite::GetFocus(), second.m_hWnd);
+  second.Finalize();
+  second.Detach();
+  winlite::DestroyWindow(other);
 }
 
 TEST_F(EyeGridTest, TheGridCopiesAsIndentedTextAndAsHtmlWithColours) {
@@ -221,11 +311,7 @@ print(len(colours) > 0 and all(re.fullmatch("#[0-9A-F]{6}", c) for c in colours)
 // The printed grid: the fail marks and the Show box come out as images in the cells' picture
 // boxes, mapped onto the page, beside the cells' fills and texts.
 TEST_F(EyeGridTest, ThePrintedGridShowsItsMarksAsImagesInTheirCells) {
-  CqzEYEDataPassFailAnalysis limits;
-  limits.useEyeOpeningPassFail = true;
-  limits.useMinTimeEyeOpening = true;
-  limits.minTimeEyeOpening = CqzValueFormat(1.0, 0, 1);
-  eye_.model.GetAttributes().GetPassFailAnalysis().SetValue(limits);
+  FailEveryTimeOpening();
   ASSERT_EQ(Row(2).GetCellBitmap(4), grid_.FailBitmap());
   const winlite::RECT client = grid_.GetClientRect();
   ASSERT_EQ(client.left, 0);

@@ -9,6 +9,7 @@
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/grid/qzGridRowTips.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzValueFormat.h"
@@ -95,10 +96,7 @@ bool CqzEYEGridRowDataAnalysis::Update() {
 void CqzEYEGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
   IqzEYEDataAnalysis* analysis = GetAnalysis();
   if (analysis && column == 2) analysis->OnPopupColor();
-  if (column != 0 || !analysis) return;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  if (NqzTools::CqzNestablePopupMenu* menu = analysis->PopupMenu()) menu->Track(window, cursor, false);
+  if (analysis && column == 0) NqzGridRowActions::TrackAtCursor(analysis->PopupMenu(), window);
 }
 
 void CqzEYEGridRowDataAnalysis::OnLButtonDown(int column, winlite::HWND) {
@@ -114,21 +112,11 @@ winlite::COLORREF CqzEYEGridRowDataAnalysis::GetDefaultBackColor(int column) {
 
 std::string CqzEYEGridRowDataAnalysis::GetToolTipText(int column) {
   const std::string text = GetCellText(column);
-  if (std::string why = NqzGridTips::ForCellText(text); !why.empty()) return why;
-  IqzEYEDataAnalysis* analysis = GetAnalysis();
-  switch (column) {
-    case 0:
-    case 3:
-      if (!analysis) return text;
-      return NqzGridTips::ForObject(analysis->GetName(), int(analysis->GetPortId()), int(analysis->GetTerminalId()),
-                                    analysis->IsTerminal(), analysis->IsCopied());
-    case 1:
-      return NqzGridTips::kShowColumn;
-    case 2:
-      return ColourTip();
-    default:
-      return text;
-  }
+  const IqzEYEDataAnalysis* analysis = GetAnalysis();
+  CqzEYEMeasModel* model = Grid() ? Grid()->Model() : nullptr;
+  if (!analysis || !model) return text;
+  if (column == 2 && NqzGridTips::ForCellText(text).empty()) return ColourTip();
+  return NqzGridRowActions::CellTip(text, column, model->GetPlugNPlay().GetAnalyzerSystem(), *analysis);
 }
 
 CqzEYEGridRowPort::CqzEYEGridRowPort(CqzEYEGridWnd* window, CqzEYEDataPort* port, int level, std::string text)

@@ -34,7 +34,7 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzEYEGridWnd::CqzEYEGridWnd()
-    : CqzMeasGridWnd("CqzEYEGridWnd", Capture::kKept),
+    : CqzMeasGridWnd("CqzEYEGridWnd"),
       listsBefore_(this, &CqzEYEGridWnd::ClearRows),
       listsAfter_(this, &CqzEYEGridWnd::UpdateGridSetup),
       columns_(this, &CqzEYEGridWnd::UpdateColumns) {}

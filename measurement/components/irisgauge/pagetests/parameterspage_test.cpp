@@ -75,6 +75,20 @@ TEST_F(EyeParametersPageTest, ARefusedLevelIsReportedAndEndsTheApply) {
   EXPECT_EQ(Text(Params::kHighLevelId), "900 V");
 }
 
+// The measurement switched to optical while the page is open: the three threshold edits show
+// their values again in the power unit.
+TEST_F(EyeParametersPageTest, AnOpticalMeasurementShowsTheThresholdsInThePowerUnit) {
+  Create();
+  Open();
+  for (int id : {Params::kThresholdResolutionId, Params::kLowLevelId, Params::kHighLevelId})
+    EXPECT_EQ(Text(id).back(), 'V') << Text(id);
+  SetMeasurementType(MeasTypeOptical);
+  for (int id : {Params::kThresholdResolutionId, Params::kLowLevelId, Params::kHighLevelId}) {
+    const std::string text = Text(id);
+    EXPECT_EQ(text.back(), 'W') << id << ": " << text;
+  }
+}
+
 TEST_F(EyeParametersPageTest, AnApplyWithoutObjectsFails) {
   Open();
   EXPECT_EQ(page->ApplyChanges(nullptr, 0, -1), E_FAIL);

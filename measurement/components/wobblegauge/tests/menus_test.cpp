@@ -8,7 +8,7 @@
 
 #include "menuentries.h"
 #include "specjitmodelfixture.h"
-#include "mfclite/colordialog.h"
+#include "scriptedcolourdialog.h"
 #include "winlite/clipboard.h"
 
 namespace {
@@ -80,19 +80,6 @@ TEST(SpecJitMenus, FinalizingADataBlockDoesNotNotifyTheModel) {
   EXPECT_EQ(copy.GetPortCount(), 0);
   EXPECT_EQ(f.model.GetUpdateListsSubject().Value(), lists);
 }
-
-// The colour dialog answered with chosen (or cancelled without one); what it was preset to is kept.
-struct ScriptedColourDialog {
-  explicit ScriptedColourDialog(std::optional<std::uint32_t> chosen) {
-    mfclite::SetColorDialogHandler([this, chosen](const mfclite::ColorDialogRequest& request, winlite::COLORREF& colour) {
-      presets.push_back(request.initial);
-      if (chosen) colour = *chosen;
-      return chosen.has_value();
-    });
-  }
-  ~ScriptedColourDialog() { mfclite::SetColorDialogHandler(nullptr); }
-  std::vector<std::uint32_t> presets;
-};
 
 TEST(SpecJitMenus, PortMenuRecoloursThePortAndItsTerminals) {
   SpecJitModelFixture f;

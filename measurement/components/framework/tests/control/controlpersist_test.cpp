@@ -316,7 +316,7 @@ TEST_F(ControlPersistTest, TheWebPageHasTheGraphsPictureBesideItAndPassesHtmlChe
 TEST_F(ControlPersistTest, AnHResultThrownWhileThePageIsBuiltIsItsResult) {
   struct FailingRow : gridtest::CellRow {
     FailingRow() : CellRow({"Port 1", "1.5", "V"}) {}
-    void AppendHtml(std::string&, const std::vector<int>&) override { throw STG_E_MEDIUMFULL; }
+    bool AppendHtml(std::string&, const std::vector<int>&) override { throw STG_E_MEDIUMFULL; }
   } row;
   Activate(*control_);
   control_->grid->AddRow("row", 0, static_cast<IqzGridRow*>(&row));

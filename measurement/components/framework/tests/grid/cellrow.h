@@ -36,14 +36,16 @@ public:
                 const std::vector<int>& columns) override {
     calls.push_back("Print " + std::to_string(bounds.Width()) + " " + std::to_string(columns.size()));
   }
-  void AppendText(std::string& line, const char* delimiter, const std::vector<int>& columns) override {
+  bool AppendText(std::string& line, const char* delimiter, const std::vector<int>& columns) override {
     for (int c : columns) line += cells_[std::size_t(c)] + delimiter;
     line += "\r\n";
+    return true;
   }
-  void AppendHtml(std::string& html, const std::vector<int>& columns) override {
+  bool AppendHtml(std::string& html, const std::vector<int>& columns) override {
     html += "<tr>";
     for (int c : columns) html += "<td>" + cells_[std::size_t(c)] + "</td>";
     html += "</tr>\r\n";
+    return true;
   }
   std::string GetToolTipText(int column) override { return "tip " + cells_[std::size_t(column)]; }
 

@@ -2,6 +2,7 @@
 // expansion, its cells' texts and colours, and its text, HTML and printed outputs
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "qzframework/grid/qzGridCopy.h"
 #include "qzframework/grid/qzGridPrint.h"
 #include "qzframework/grid/qzGridRowBase.h"
+#include "winlite/clipboard.h"
 #include "winlite/colorref.h"
 #include "winlite/memdc.h"
 #include "winlite/recorddc.h"
@@ -27,6 +29,13 @@ public:
     static CqzLogger logger("TestRow");
     return logger;
   }
+};
+
+// A row whose cells cannot be read.
+class UnreadableRow : public TestRow {
+public:
+  using TestRow::TestRow;
+  std::string GetCellText(int) const override { throw std::runtime_error("cell"); }
 };
 
 class GridRowTest : public GridWndTest {
@@ -131,6 +140,35 @@ TEST_F(GridRowTest, TextAndHtmlIndentByLevelDropLineBreaksAndEscape) {
   std::string none;
   port.AppendText(none, ",", {});
   EXPECT_EQ(none, "");
+}
+
+// A row that cannot be written adds nothing and answers false; the grid's copy then places
+// neither format and fails.
+TEST_F(GridRowTest, ARowThatCannotBeWrittenFailsItsOutputsAndTheCopy) {
+  UnreadableRow broken(&grid_, 1, "Port 2");
+  Insert(broken);
+  TestRow port(&grid_, 1, "Port 1");
+  Insert(port);
+  std::string text = "before";
+  EXPECT_TRUE(port.AppendText(text, ",", {0}));
+  EXPECT_EQ(text, "before   Port 1,\r\n");
+  text = "before";
+  EXPECT_FALSE(broken.AppendText(text, ",", {0, 1}));
+  EXPECT_EQ(text, "before");
+  std::string html = "before";
+  EXPECT_FALSE(broken.AppendHtml(html, {0, 1}));
+  EXPECT_EQ(html, "before");
+
+  CqzGridOutput out = grid_.Output();
+  out.rows = {&port};
+  ASSERT_EQ(NqzGridCopy::Copy(out), S_OK);
+  ASSERT_TRUE(winlite::OpenClipboard(nullptr));
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
+  out.rows = {&port, &broken};
+  EXPECT_EQ(NqzGridCopy::Copy(out), E_FAIL);
+  EXPECT_FALSE(winlite::IsClipboardFormatAvailable(winlite::CF_TEXT));
+  EXPECT_FALSE(winlite::IsClipboardFormatAvailable(winlite::RegisterClipboardFormat("HTML Format")));
 }
 
 TEST_F(GridRowTest, PrintedCellsLieInPageCoordinatesWithDeviceColoursAndStopAtTheBottom) {

@@ -62,8 +62,8 @@ public:
   // Column 2: the object's colour dialog.
   void OnLButtonDown(int column, winlite::HWND window) override;
   winlite::COLORREF GetDefaultBackColor(int column) override;
-  // "Data is not available", "Data is invalid, ...", the object's name, port and terminal, or
-  // the column's purpose.
+  // "Data is not available", "Data is invalid, ...", the analyzer system with the object's port
+  // and terminal, or the column's purpose.
   std::string GetToolTipText(int column) override;
 
 protected:

@@ -17,9 +17,10 @@ public:
   virtual void OnLButtonUp(int column, winlite::HWND control) = 0;
   virtual void PrintRow(winlite::HDC dc, winlite::HDC attributeDC, const winlite::RECT& client,
                         const winlite::RECT& bounds, const std::vector<int>& columns) = 0;
-  // Appends the row's cells of the output columns, each followed by the delimiter, and a line end.
-  virtual void AppendText(std::string& line, const char* delimiter, const std::vector<int>& columns) = 0;
-  // Appends the row as one table row of the output columns.
-  virtual void AppendHtml(std::string& html, const std::vector<int>& columns) = 0;
+  // Appends the row's cells of the output columns, each followed by the delimiter, and a line end;
+  // false when the row could not be written.
+  virtual bool AppendText(std::string& line, const char* delimiter, const std::vector<int>& columns) = 0;
+  // Appends the row as one table row of the output columns; false when it could not be written.
+  virtual bool AppendHtml(std::string& html, const std::vector<int>& columns) = 0;
   virtual std::string GetToolTipText(int /*column*/) { return {}; }
 };

@@ -29,15 +29,19 @@ std::string FormatColorAttribute(const char* name, winlite::COLORREF colour);
 // Each output column's title without line breaks, then the delimiter; "\r\n" after a non-empty line.
 bool AppendTextHeader(std::string& line, const char* delimiter, const CqzGridOutput& grid);
 bool AppendHtmlHeader(std::string& html, const CqzGridOutput& grid);
-// "<table border=1>", the header row, every row's HTML, "</table>".
-void AppendHtmlTable(std::string& html, const CqzGridOutput& grid);
-// The header line and every row's text line.
+// "<table border=1>", the header row, every row's HTML, "</table>"; false when a row could not
+// be written.
+bool AppendHtmlTable(std::string& html, const CqzGridOutput& grid);
+// The header line and every row's text line, comma-separated; false when a row could not be
+// written.
+bool AppendGridText(std::string& text, const CqzGridOutput& grid);
 std::string GridText(const CqzGridOutput& grid);
 // The description header (its offsets as ten digits) and the page around the table fragment.
 std::string HtmlClipboardDocument(const std::string& table);
 // The current row's Copy, then the text as CF_TEXT and the table as "HTML Format"; S_OK when
-// one of the two formats was placed, else the row's result or E_FAIL. The clipboard is not
-// emptied here.
+// one of the two formats was placed, else the row's result or E_FAIL. A format a row could not
+// be written into is not placed, and the copy then answers E_FAIL. The clipboard is not emptied
+// here.
 HRESULT Copy(const CqzGridOutput& grid);
 
 }  // namespace NqzGridCopy

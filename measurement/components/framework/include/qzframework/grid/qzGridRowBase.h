@@ -72,11 +72,12 @@ public:
   void PrintRow(winlite::HDC dc, winlite::HDC attributeDC, const winlite::RECT& client, const winlite::RECT& bounds,
                 const std::vector<int>& columns) override;
   // Cells without line breaks, column 0 indented by three blanks per level, each followed by the
-  // delimiter; "\r\n" after a non-empty line. On a failure the row adds nothing.
-  void AppendText(std::string& line, const char* delimiter, const std::vector<int>& columns) override;
+  // delimiter; "\r\n" after a non-empty line. On a failure the row adds nothing and answers false.
+  bool AppendText(std::string& line, const char* delimiter, const std::vector<int>& columns) override;
   // One "<TR>" of cells in their colours; "&", "<" and ">" escaped, column 0 indented by three
-  // "&nbsp;" per level, an empty cell as "&nbsp;". On a failure the row adds nothing.
-  void AppendHtml(std::string& html, const std::vector<int>& columns) override;
+  // "&nbsp;" per level, an empty cell as "&nbsp;". On a failure the row adds nothing and answers
+  // false.
+  bool AppendHtml(std::string& html, const std::vector<int>& columns) override;
 
   virtual CqzLogger& GetLogger() = 0;
   virtual winlite::COLORREF GetDefaultTextColor(int) { return kDefaultTextColor; }

@@ -18,8 +18,8 @@
 #include "winlite/colorref.h"
 
 namespace NqzMeasGridWnd {
-// The window takes the focus, and gives up a capture of the pointer where asked.
-void TakeFocus(winlite::HWND window, bool releaseCapture);
+// The window takes the focus and ends any capture of the pointer.
+void TakeFocus(winlite::HWND window);
 }  // namespace NqzMeasGridWnd
 
 // The rows live in the grid's lists, made in place: each keeps its own observers and logger.
@@ -43,7 +43,7 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
       CreateCellFonts("MS TImes New Roman");
       marks_.Create();
       InitializeGrid();
-      if (m_hWnd) NqzMeasGridWnd::TakeFocus(m_hWnd, capture_ == Capture::kReleased);
+      if (m_hWnd) NqzMeasGridWnd::TakeFocus(m_hWnd);
       return true;
     } catch (...) {
       logger_.Log(0, "Initialize() failed - exception caught");
@@ -74,11 +74,7 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   }
 
  protected:
-  // Whether the grid gives up a capture of the pointer when it takes the focus at initialisation.
-  enum class Capture { kReleased, kKept };
-
-  explicit CqzMeasGridWnd(const char* loggerName, Capture capture = Capture::kReleased)
-      : logger_(loggerName), capture_(capture) {}
+  explicit CqzMeasGridWnd(const char* loggerName) : logger_(loggerName) {}
 
   // The component's columns and the notices of its model the grid follows.
   virtual void InitializeGrid() = 0;
@@ -100,7 +96,4 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   std::list<MeasureRow> measureRows_;
   std::list<PortRow> portRows_;
   std::list<TerminalRow> terminalRows_;
-
- private:
-  Capture capture_;
 };
