@@ -9,6 +9,7 @@
 #include "com/comtypes.h"
 #include "com/errorinfo.h"
 #include "com/moduletables.h"
+#include "mfclite/cwnd.h"
 #include "qzcommon/qzGlobalLogger.h"
 #include "qzcommon/qzLogger.h"
 #include "qzcommon/qzStrings.h"
@@ -96,7 +97,9 @@ bool CqzException::GetMessageText(char* buffer, unsigned size) const { return Co
 int CqzException::ReportError(unsigned type, unsigned) {
   if (((code_ >> 16) & 0x1FFF) == kComponentFacility) return winlite::IDOK;
   if (CqzLogger* logger = GetGlobalLogger()) TraceError(*logger);
-  return winlite::MessageBox(nullptr, message_, std::string(mfclite::AfxGetAppName()) + " Error", type | kReportStyle);
+  // Over the main window once there is one, so that the box stays in front of the application.
+  return winlite::MessageBox(mfclite::AfxGetMainHwnd(), message_, std::string(mfclite::AfxGetAppName()) + " Error",
+                             type | kReportStyle);
 }
 
 void CqzException::TraceError(CqzLogger& logger) {

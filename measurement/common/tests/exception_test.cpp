@@ -2,10 +2,12 @@
 // error texts, its report and its one trace line
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "com/errorinfo.h"
 #include "com/memory.h"
+#include "mfclite/cwnd.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzGlobalLogger.h"
 #include "qzcommon/qzLogger.h"
@@ -98,6 +100,16 @@ TEST(ExceptionTest, ReportShowsATaskModalBoxWithTheApplicationsCaption) {
   EXPECT_EQ(boxes.boxes[0].text, "report.xyz is an invalid file type ");
   EXPECT_EQ(boxes.boxes[0].caption, "Tav Workbench Error");
   EXPECT_EQ(boxes.boxes[0].type, winlite::MB_YESNO | 0x2030u);
+  EXPECT_EQ(boxes.boxes[0].owner, nullptr);
+  // With a main window the box is owned by it.
+  mfclite::CWnd main;
+  main.m_hWnd = reinterpret_cast<winlite::HWND>(std::uintptr_t{0x5150});
+  mfclite::AfxSetMainWnd(&main);
+  error.ReportError(winlite::MB_OK);
+  mfclite::AfxSetMainWnd(nullptr);
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].owner, main.m_hWnd);
+  main.m_hWnd = nullptr;
 }
 
 // A COM error with error information of the given description, source and interface.

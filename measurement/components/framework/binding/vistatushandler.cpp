@@ -2,7 +2,7 @@
 #include "qzframework/qzViStatusHandler.h"
 
 CqzViStatusHandler::CqzViStatusHandler(std::int32_t failureCode, IqzErrorSupport* sink,
-                                       IqzStatusTextProvider* provider, bool throwOnFailure)
+                                       IqzErrorSource* provider, bool throwOnFailure)
     : sink_(sink),
       provider_(provider),
       failureCode_(failureCode),
@@ -22,7 +22,7 @@ std::int32_t CqzViStatusHandler::HandleStatus(std::int32_t status) {
   std::string text;
   if (status < 0) {
     if (provider_)
-      provider_->GetStatusText(status, text);
+      provider_->GetErrorText(status, text);
     else
       text = defaultFailureText_;
     status = failureCode_;

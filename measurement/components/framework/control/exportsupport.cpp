@@ -68,7 +68,8 @@ HRESULT CqzTavMeasExportBaseImpl::Export(bool sample, winlite::UINT clipboardFor
         throw mfclite::CFileException(cause, path, errno);
     }
     mfclite::CArchive archive(*file, mfclite::CArchive::store);
-    const HRESULT result = sample ? measModel_->ExportDataFormatSample(archive) : measModel_->ExportDataToArchive(archive);
+    // The control writes the text (its model's data manager does).
+    const HRESULT result = sample ? ExportDataFormatSample(archive) : ExportDataToArchive(archive);
     if (toClipboard) {
       std::string block = static_cast<mfclite::CSharedFile&>(*file).Detach();
       if (!block.empty() && !PlaceOnClipboard(clipboardFormat, std::move(block))) return S_OK;

@@ -22,10 +22,11 @@ class FakeErrorSupport : public IqzErrorSupport {
   std::vector<std::pair<std::int32_t, std::string>> reports;
 };
 
-class FakeProvider : public IqzStatusTextProvider {
+class FakeProvider : public IqzErrorSource {
  public:
-  void GetStatusText(std::int32_t status, std::string& text) override {
+  bool GetErrorText(std::int32_t status, std::string& text) override {
     text = "status " + std::to_string(status);
+    return true;
   }
 };
 
@@ -66,7 +67,7 @@ TEST(ViStatusHandlerTest, StatusesAndTheirReports) {
 
 TEST(ViStatusHandlerTest, ProviderFormStartsWithNoErrorAndFallsBackToUnknownError) {
   FakeErrorSupport sink;
-  CqzViStatusHandler handler(kFailure, &sink, static_cast<IqzStatusTextProvider*>(nullptr), false);
+  CqzViStatusHandler handler(kFailure, &sink, static_cast<IqzErrorSource*>(nullptr), false);
   EXPECT_EQ(handler.GetText(), "No Error");
   EXPECT_EQ(handler.HandleStatus(-1), kFailure);
   ASSERT_EQ(sink.reports.size(), 1u);

@@ -21,7 +21,7 @@ class CqzLogger;
 //
 //   CqzEYEPlugNPlay plug(&model);
 //   if (plug.CreateMeasurement("KESS", "127.0.0.1", "2203", "DEMO", "DEMO", "", 0) >= 0) ...
-class CqzPlugNPlayBase : public IqzStatusTextProvider {
+class CqzPlugNPlayBase : public IqzErrorSource {
  public:
   using NameList = std::vector<std::string>;
   // Shows a message to the user where the owner allows it (a silent run does not).
@@ -33,8 +33,7 @@ class CqzPlugNPlayBase : public IqzStatusTextProvider {
   CqzPlugNPlayBase& operator=(const CqzPlugNPlayBase&) = delete;
 
   // The text of a status; always true.
-  virtual bool GetErrorText(std::int32_t status, std::string& text);
-  void GetStatusText(std::int32_t status, std::string& text) override { GetErrorText(status, text); }
+  bool GetErrorText(std::int32_t status, std::string& text) override;
 
   virtual std::int32_t OpenSession(const std::string& server, const std::string& port, std::int32_t& session);
   virtual std::int32_t SelectSystem(const std::string& system, const std::string& kind, std::int32_t& session);

@@ -16,6 +16,7 @@
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "qzframework/control/qzTavMeasMiscBaseImpl.h"
 #include "qzframework/qzMeasControl.h"
+#include "qzframework/qzMeasModelBase.h"
 #include "qzframework/qzMeasRunModel.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/control/qzTavMeasControlBaseImpl.h"
@@ -107,6 +108,15 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   CLSID GetClsid() override { return T::GetObjectCLSID(); }
   IDispatch* GetDispatch() override { return static_cast<Interface*>(this); }
   CqzExportMgr* GetExportMgr() override { return Derived().ControlExportMgr(); }
+  // The export text is the component model's, handed to the export support.
+  HRESULT ExportDataToArchive(mfclite::CArchive& archive) override {
+    CqzMeasModelBase* model = exportSupport_.GetMeasModel();
+    return model != nullptr ? model->ExportDataToArchive(archive) : E_NOTIMPL;
+  }
+  HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override {
+    CqzMeasModelBase* model = exportSupport_.GetMeasModel();
+    return model != nullptr ? model->ExportDataFormatSample(archive) : E_NOTIMPL;
+  }
   IqzMeasRunModel* GetLinkedModel() override { return &Derived().ControlModel(); }
   IqzMeasRunModel* GetModel() override { return &Derived().ControlModel(); }
   CqzMeasControlThreadBase* GetRunWorker() override {

@@ -12,6 +12,9 @@ class CqzExportMgr;
 class CqzMeasControlThreadBase;
 class IqzMeasRunModel;
 struct IDispatch;
+namespace mfclite {
+class CArchive;
+}
 using DISPID = LONG;
 
 // The control's notices to its container: property-notify sinks, its events, view and data.
@@ -37,6 +40,9 @@ class IqzTavMeasurementBaseSupport {
   virtual CLSID GetClsid() = 0;
   virtual IDispatch* GetDispatch() = 0;
   virtual CqzExportMgr* GetExportMgr() = 0;
+  // The control's data export and its format sample, written into the archive.
+  virtual HRESULT ExportDataToArchive(mfclite::CArchive& archive) = 0;
+  virtual HRESULT ExportDataFormatSample(mfclite::CArchive& archive) = 0;
   // true takes one more level of the model's redraw lock, false releases one.
   virtual void SetModelFlag(bool lock) = 0;
   virtual IqzMeasRunModel* GetLinkedModel() = 0;
@@ -57,6 +63,10 @@ class IqzTavMeasurementBaseSupportImpl : public IqzTavMeasurementBaseSupport,
   CLSID GetClsid() override { return Model()->GetClsid(); }
   IDispatch* GetDispatch() override { return Model()->GetDispatch(); }
   CqzExportMgr* GetExportMgr() override { return Model()->GetExportMgr(); }
+  HRESULT ExportDataToArchive(mfclite::CArchive& archive) override { return Model()->ExportDataToArchive(archive); }
+  HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override {
+    return Model()->ExportDataFormatSample(archive);
+  }
   void SetModelFlag(bool lock) override { Model()->SetModelFlag(lock); }
   IqzMeasRunModel* GetLinkedModel() override { return Model()->GetLinkedModel(); }
   IqzMeasRunModel* GetModel() override { return Model()->GetModel(); }

@@ -8,12 +8,11 @@
 #include "qzframework/qzErrorSupport.h"
 
 // Describes a platform status; the platform wrapper object is one.
-class IqzStatusTextProvider {
+class IqzErrorSource {
  public:
-  virtual void GetStatusText(std::int32_t status, std::string& text) = 0;
-
- protected:
-  ~IqzStatusTextProvider() = default;
+  // Always true; the text is filled.
+  virtual bool GetErrorText(std::int32_t status, std::string& text) = 0;
+  virtual ~IqzErrorSource() = default;
 };
 
 // Checks every platform status: zero and above pass unchanged; a negative one is replaced by the
@@ -27,7 +26,7 @@ class CqzViStatusHandler : public NqzTools::CqzModelLinkageImpl<IqzErrorSupport>
   CqzViStatusHandler() = default;
   // Texts of failures come from the provider; "Unknown Error" when there is none.
   CqzViStatusHandler(std::int32_t failureCode, IqzErrorSupport* sink,
-                     IqzStatusTextProvider* provider, bool throwOnFailure);
+                     IqzErrorSource* provider, bool throwOnFailure);
   // Every failure carries the one text given.
   CqzViStatusHandler(std::int32_t failureCode, IqzErrorSupport* sink, const std::string& text,
                      bool throwOnFailure);
@@ -41,7 +40,7 @@ class CqzViStatusHandler : public NqzTools::CqzModelLinkageImpl<IqzErrorSupport>
 
  private:
   IqzErrorSupport* sink_ = nullptr;
-  IqzStatusTextProvider* provider_ = nullptr;
+  IqzErrorSource* provider_ = nullptr;
   std::int32_t status_ = 0;
   std::int32_t failureCode_ = 0;
   bool throwOnFailure_ = false;

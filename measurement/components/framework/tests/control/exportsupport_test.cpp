@@ -50,7 +50,13 @@ class ExportControl : public TestControl<> {
  public:
   using TestControl<>::TestControl;
   CqzExportMgr* GetExportMgr() override { return &settings; }
+  // The control hands the export to its component model.
+  HRESULT ExportDataToArchive(mfclite::CArchive& archive) override { return writer->ExportDataToArchive(archive); }
+  HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override {
+    return writer->ExportDataFormatSample(archive);
+  }
   CqzExportMgr settings;
+  ExportingModel* writer = nullptr;
 };
 
 class ExportSupportTest : public ::testing::Test {
@@ -60,6 +66,7 @@ class ExportSupportTest : public ::testing::Test {
     folder_ = ::mkdtemp(pattern);
     support.SetModel(&control);
     support.SetMeasModel(&model);
+    control.writer = &model;
     previousBox_ = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest&) {
       ++directBoxes;
       return winlite::IDOK;

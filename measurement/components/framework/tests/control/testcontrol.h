@@ -51,6 +51,8 @@ class TestControl : public IqzTavMeasurementBaseSupport {
   CLSID GetClsid() override { return CLSID{}; }
   IDispatch* GetDispatch() override { return nullptr; }
   CqzExportMgr* GetExportMgr() override { return nullptr; }
+  HRESULT ExportDataToArchive(mfclite::CArchive&) override { return E_NOTIMPL; }
+  HRESULT ExportDataFormatSample(mfclite::CArchive&) override { return E_NOTIMPL; }
   void SetModelFlag(bool lock) override { redrawLocks += lock ? 1 : -1; }
   IqzMeasRunModel* GetLinkedModel() override { return &model_; }
   IqzMeasRunModel* GetModel() override { return &model_; }

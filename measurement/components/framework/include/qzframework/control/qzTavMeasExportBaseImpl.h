@@ -26,6 +26,7 @@ class CqzTavMeasExportBaseImpl : public IqzTavMeasurementBaseSupportImpl {
   // The component's model, not owned. Without it the exports answer E_UNEXPECTED, and so does
   // every member when the control has no export settings.
   void SetMeasModel(CqzMeasModelBase* model) { measModel_ = model; }
+  CqzMeasModelBase* GetMeasModel() const { return measModel_; }
 
   virtual HRESULT ExecuteExport();
   virtual HRESULT ExecuteExportSample();
