@@ -74,7 +74,7 @@ void CqzMeasureView::LoadControlFromArchive(mfclite::CArchive& archive, const st
     com::ComPtr<IStorage> storage;
     if (FAILED(last = StgOpenStorageOnILockBytes(bytes.Get(), nullptr, kMemoryStorage, nullptr, 0, storage.Receive())))
       throw last;
-    LoadControlFrom(storage.Get(), classId);
+    LoadControlFrom(storage.Get(), classId, kSilentUnchanged);
   } catch (HRESULT result) {
     // The caller sees the code as a reported exception of its own.
     CqzException failure(result, kBlockSource, __LINE__);

@@ -44,14 +44,14 @@ void SaveControlToStorage(IUnknown* control, IStorage* storage) {
   ThrowIfFailed(storage->Commit(STGC_OVERWRITE));
 }
 
-void CqzMeasureView::LoadControl(IStorage* storage, CqzMeasureItem* item) {
+void CqzMeasureView::LoadControl(IStorage* storage, CqzMeasureItem* item, int silent) {
   CLSID clsid{};
   ThrowIfFailed(ReadClassStg(storage, &clsid));
   OLECHAR text[40] = {};
   if (StringFromGUID2(clsid, text, 40) == 0)
     ThrowText("Load control failure - unable to convert class ID to string", __LINE__);
   const std::string classId = com::Utf8FromUtf16(text);
-  LoadControlFrom(storage, classId);
+  LoadControlFrom(storage, classId, silent == 1 ? kSilent : kNotSilent);
   if (!item) return;
   item->control.clsid = clsid;
   item->control.clsidText = classId;
@@ -63,7 +63,7 @@ void CqzMeasureView::LoadControl(IStorage* storage, CqzMeasureItem* item) {
   item->name = GetTitle();
 }
 
-void CqzMeasureView::LoadControlFrom(IStorage* storage, const std::string& classId) {
+void CqzMeasureView::LoadControlFrom(IStorage* storage, const std::string& classId, SilentChoice silent) {
   if (!CreateControl(classId)) ThrowText("Load control failure - unable to create measurement", __LINE__);
   IUnknown* unknown = m_controlWnd->GetControlUnknown();
   if (m_control) m_control->Release();
@@ -73,6 +73,7 @@ void CqzMeasureView::LoadControlFrom(IStorage* storage, const std::string& class
   if (m_controlCustom) m_controlCustom->Release();
   m_controlCustom = nullptr;
   unknown->QueryInterface(ITavMeasureBaseCustom::Iid(), reinterpret_cast<void**>(&m_controlCustom));
+  if (silent != kSilentUnchanged) m_control->put_SilentMode(silent == kSilent ? VARIANT_TRUE : VARIANT_FALSE);
   IPersistStorage* persist = ControlPersistence(unknown);
   if (!persist) ThrowText("Load control failure - unable to obtain IPersist interface on control", __LINE__);
   m_controlWnd->BuildEventMap();
@@ -100,4 +101,12 @@ bool CqzMeasureView::SaveControlAsHTML(const std::string& path) {
     return false;
   }
   return true;
+}
+
+BOOL CqzMeasureView::SetPropertiesTitle(const std::string& title) {
+  if (!m_control) return FALSE;
+  BSTR text = com::BstrFromUtf8(title);
+  const HRESULT result = m_control->put_PropertiesTitle(text);
+  SysFreeString(text);
+  return SUCCEEDED(result);
 }

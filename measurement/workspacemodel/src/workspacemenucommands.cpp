@@ -88,6 +88,9 @@ void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
   target.OnCommand(32778, [] {
     if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->DoSave("", true);
   });
+  target.OnCommand(CqzMeasureDoc::kViewInBrowser, [] {
+    if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->OnViewInBrowser();
+  });
   // The close is posted: the window may ask its questions after the menu has gone.
   target.OnCommand(32816, [] {
     if (IqzMDI* window = ActiveMeasurementWindow()) winlite::PostMessage(window->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);

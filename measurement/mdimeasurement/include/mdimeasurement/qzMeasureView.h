@@ -74,9 +74,9 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   // Saves the hosted control into the storage (SaveControlToStorage).
   void SaveControl(IStorage* storage);
   // Creates the control of the class the storage names and loads it from the storage; fills the
-  // item (class, registered name, the title as measurement name) when one is given. Throws as
-  // SaveControl does.
-  void LoadControl(IStorage* storage, CqzMeasureItem* item);
+  // item (class, registered name, the title as measurement name) when one is given. The control
+  // works silently when silent is 1. Throws as SaveControl does.
+  void LoadControl(IStorage* storage, CqzMeasureItem* item, int silent);
   // Creates the control of the class and loads it from the control block that follows in the
   // archive. A length beyond the bytes left, like every other failure, is reported and thrown.
   void LoadControlFromArchive(mfclite::CArchive& archive, const std::string& classId);
@@ -84,6 +84,8 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   HRESULT IsOfflineMode(BOOL* offline) const;
   // The control writes its measurement as a web page; a failure is shown and answers false.
   bool SaveControlAsHTML(const std::string& path);
+  // The title of the control's property pages; false without a control or when it refused.
+  BOOL SetPropertiesTitle(const std::string& title);
 
   // The Edit menu on the control's own selection while the view holds the focus; none of it
   // during a run. The view is registered with the workspace from its first update on.
@@ -144,8 +146,10 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   std::string ControlErrorText(HRESULT failure) const;
   bool Fail(HRESULT code, int line);
   void AdviseEvents();
-  // Creates the control of the class, takes its interfaces and loads it from the storage; throws.
-  void LoadControlFrom(IStorage* storage, const std::string& classId);
+  // Creates the control of the class, takes its interfaces, sets its silent mode unless left
+  // unchanged and loads it from the storage; throws.
+  enum SilentChoice { kSilentUnchanged, kSilent, kNotSilent };
+  void LoadControlFrom(IStorage* storage, const std::string& classId, SilentChoice silent);
 
   NqzTools::CqzObserverImpl<CqzMeasureView> m_stateObserver{this, &CqzMeasureView::UpdateStatusPane};
   NqzTools::CqzObserverImpl<CqzMeasureView> m_runObserver{this, &CqzMeasureView::OnRunEnded};
