@@ -480,4 +480,15 @@ TEST(FormatHResultTextTest, ASuccessIsEmptyAndAFailureEndsWithTheThreadsErrorInf
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
 }
 
+TEST(MeasureViewThrowIfFailedTest, ASuccessPassesAndAFailureLeavesAsAnExceptionWithItsCode) {
+  EXPECT_NO_THROW(CqzMeasureView::ThrowIfFailed(S_FALSE, __LINE__));
+  try {
+    CqzMeasureView::ThrowIfFailed(STG_E_FILENOTFOUND, __LINE__);
+    ADD_FAILURE() << "nothing thrown";
+  } catch (CqzException* failure) {
+    EXPECT_EQ(failure->GetCode(), STG_E_FILENOTFOUND);
+    failure->Delete();
+  }
+}
+
 }  // namespace

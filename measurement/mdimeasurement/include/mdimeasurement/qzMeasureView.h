@@ -84,6 +84,8 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   HRESULT IsOfflineMode(BOOL* offline) const;
   // The control writes its measurement as a web page; a failure is shown and answers false.
   bool SaveControlAsHTML(const std::string& path);
+  // A failed code becomes a new CqzException with the thread's error information, thrown.
+  static void ThrowIfFailed(HRESULT result, int line);
   // The title of the control's property pages; false without a control or when it refused.
   BOOL SetPropertiesTitle(const std::string& title);
 
