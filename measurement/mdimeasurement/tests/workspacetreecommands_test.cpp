@@ -145,7 +145,8 @@ TEST_F(WorkspaceTreeCommandsTest, PropertiesShowsTheOpenMeasurementsPropertyShee
   ASSERT_TRUE(TreeCtrl().IsCommandEnabled(Tree::kProperties));
   winlite::TestDriver driver(backend_);
   bool opened = false;
-  RunModal(driver, kJitterPropertiesTitle, [&] { return bar_->OnCmdMsg(Tree::kProperties); },
+  // The sheet is captioned with the measurement's title, which the document gives the control.
+  RunModal(driver, "Bench Properties", [&] { return bar_->OnCmdMsg(Tree::kProperties); },
            [&](winlite::HWND sheet) {
              opened = true;
              driver.Click(winlite::GetDlgItem(sheet, winlite::IDCANCEL));
