@@ -3,6 +3,8 @@
 // capability, the systems, the result on OK and the choices proposed again
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -162,17 +164,23 @@ TEST_F(SelectMeasSheetTest, WithoutControlsNewMeasurementShowsWhyAndNoSheet) {
 TEST_F(SelectMeasSheetTest, NewMeasurementOpensTheNewControlsPropertySheet) {
   measurements_.SetClientArea(frame_);
   winlite::TestDriver driver(backend_);
-  std::string sheetTitle;
+  std::string sheetTitle, expected;
   const bool made = RunModal(driver, "Measurement", [] { return CqzCMDAddNewMeas().Execute(); },
                              [&](winlite::HWND sheet) {
+                               // The control's pages are captioned with the new measurement's name.
+                               std::smatch name;
+                               const std::string shown = driver.Dump(sheet);
+                               if (std::regex_search(shown, name, std::regex("Spectral Jitter[0-9]+")))
+                                 expected = name.str() + " Properties";
                                driver.Click(winlite::GetDlgItem(sheet, winlite::IDOK));
-                               const winlite::HWND pages = driver.WaitForWindow(kJitterPropertiesTitle);
+                               const winlite::HWND pages = driver.WaitForWindow(expected);
                                if (pages == nullptr) return;
                                sheetTitle = driver.Text(pages);
                                driver.Click(winlite::GetDlgItem(pages, winlite::IDCANCEL));
                              });
   EXPECT_TRUE(made) << testing::PrintToString(boxes_);
-  EXPECT_EQ(sheetTitle, kJitterPropertiesTitle);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(sheetTitle, expected);
   EXPECT_EQ(GetWorkspaceModel()->m_items.Value().size(), 1u);
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
   measurements_.CloseAllDocuments();
