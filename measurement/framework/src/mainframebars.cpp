@@ -68,6 +68,7 @@ const otlite::MenuDef& MeasurementMenu() {
     InsertBefore(built, "&File", kFirstRecentWorkspace,
                  {{kSaveMeasurement, "Save M&easurement\tCtrl+S"},
                   {kSaveMeasurementAs, "Save Measurement A&s..."},
+                  {kViewFromBrowser, "&View from Browser..."},
                   {kCloseMeasurement, "Cl&ose Measurement\tCtrl-F4"},
                   {0, ""},
                   {kPrint, "&Print\tCtrl+P"},

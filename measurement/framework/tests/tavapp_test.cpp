@@ -388,8 +388,9 @@ TEST_F(TavAppTest, TheMenuOffersPrintPreviewRunAndExportWhileAMeasurementIsActiv
   CqzTavApp app;
   ASSERT_TRUE(app.InitInstance({}, "/opt/velmora/bin/gaugedesk")) << testing::PrintToString(boxes_);
   CqzTavMainFrame& frame = *app.MainFrame();
-  const unsigned measurementCommands[] = {mainframe::kPrintPreview, mainframe::kPageSetup, mainframe::kRun,
-                                          mainframe::kStop, mainframe::kProperties, mainframe::kExportResultData};
+  const unsigned measurementCommands[] = {mainframe::kPrintPreview, mainframe::kPageSetup,      mainframe::kRun,
+                                          mainframe::kStop,         mainframe::kProperties,     mainframe::kExportResultData,
+                                          mainframe::kViewFromBrowser};
   for (unsigned id : measurementCommands) EXPECT_FALSE(MenuHolds(frame, id)) << id;
   PendJitter(app);
   std::unique_ptr<CqzMeasureChildFrame> window =
@@ -609,6 +610,17 @@ TEST_F(TavAppTest, TheIdleMeasurementCommandsFollowTheFramesActiveChildWindow) {
     EXPECT_EQ(model->GetActiveChildFrame(&maximized), window);
     EXPECT_FALSE(maximized);
     EXPECT_EQ(idleCommands(), "1111111");
+    // View from Browser asks the active measurement's document for a web-page name.
+    std::vector<winlite::FileDialogRequest> asked;
+    winlite::SetFileDialogHandler([&](const winlite::FileDialogRequest& request, std::string&) {
+      asked.push_back(request);
+      return false;
+    });
+    app.MainFrame()->SendMessage(winlite::WM_COMMAND, mainframe::kViewFromBrowser);
+    winlite::SetFileDialogHandler(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].defaultExtension, "html");
+    EXPECT_EQ(asked[0].fileName, "Jitter1");
     winlite::WINDOWPLACEMENT placement{};
     ASSERT_TRUE(winlite::GetWindowPlacement(window->m_hWnd, &placement));
     placement.showCmd = winlite::SW_SHOWMAXIMIZED;

@@ -20,6 +20,7 @@
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/msgbox.h"
+#include "winlite/shellexecute.h"
 #include "workspacemodel/qzFileInformation.h"
 #include "workspacemodel/qzSaveFileDialog.h"
 #include "workspacemodel/qzWorkspaceModel.h"
@@ -38,11 +39,12 @@ bool IsWebPage(const std::string& path) {
   return ::strcasecmp(extension.c_str(), "htm") == 0 || ::strcasecmp(extension.c_str(), "html") == 0;
 }
 
-// The failed call's text: the message text of the code, then the thread's error information.
-std::string FormatHResultText(HRESULT result) {
+}  // namespace
+
+std::string FormatHResultText(HRESULT result, HMODULE module) {
   if (result >= 0) return {};
   std::string text;
-  com::FormatMessageText(nullptr, static_cast<DWORD>(result), {}, text);
+  com::FormatMessageText(module, static_cast<DWORD>(result), {}, text);
   IErrorInfo* info = nullptr;
   if (GetErrorInfo(0, &info) == S_OK && info) {
     BSTR description = nullptr, source = nullptr;
@@ -63,6 +65,8 @@ std::string FormatHResultText(HRESULT result) {
   }
   return text;
 }
+
+namespace {
 
 // Runs the step; a raised HRESULT becomes a CqzException with the text, the code's text and
 // the code; anything but a CqzException becomes one with the text alone.
@@ -267,14 +271,53 @@ bool CqzMeasureDoc::Rename(const std::string& name) {
   } catch (mfclite::CException* failure) {
     failure->ReportError();
     failure->Delete();
-    IStorage* storage = nullptr;
-    if (SUCCEEDED(mfclite::OpenDocumentStorage(old, &storage))) {
-      SetRootStorage(storage);
-      storage->Release();
-    }
+    ReopenStorage(old);
+    return false;
+  } catch (...) {
+    shell::Report(shell::kUnknownException, kDocSource, __LINE__);
+    ReopenStorage(old);
     return false;
   }
   SetPathName(target, false);
   m_item.name = name;
   return true;
+}
+
+bool CqzMeasureDoc::ReopenStorage(const std::string& path) {
+  try {
+    IStorage* storage = nullptr;
+    if (FAILED(mfclite::OpenDocumentStorage(path, &storage))) {
+      const HRESULT created = StgCreateDocfile(com::Utf16FromUtf8(path).c_str(),
+                                               STGM_READWRITE | STGM_TRANSACTED | STGM_SHARE_DENY_WRITE | STGM_CREATE, 0,
+                                               &storage);
+      if (FAILED(created)) mfclite::AfxThrowOleException(created);
+    }
+    SetRootStorage(storage);
+    storage->Release();
+    return true;
+  } catch (mfclite::CException* failure) {
+    failure->Delete();
+  } catch (...) {
+  }
+  shell::Report(shell::kUnknownException, kDocSource, __LINE__);
+  return false;
+}
+
+void CqzMeasureDoc::ReportSaveLoadException(const std::string& path, mfclite::CException* failure, bool saving) {
+  if (failure || !saving) {
+    COleDocument::ReportSaveLoadException(path, failure, saving);
+    return;
+  }
+  CqzException("Failed to save measurement", kDocSource, __LINE__, 0).ReportError();
+}
+
+bool CqzMeasureDoc::ExportWebPage(std::string& path) {
+  if (!AskSaveFileName(GetTitle(), "Save Measurement", {{"Web Page (*.htm; *.html) ", "*.htm;*.html"}}, "html", path))
+    return false;
+  return IsWebPage(path) && view_ && view_->SaveControlAsHTML(path);
+}
+
+void CqzMeasureDoc::OnViewInBrowser() {
+  std::string page;
+  if (ExportWebPage(page)) winlite::ShellExecute(nullptr, "open", page.c_str(), "", "", winlite::SW_SHOWNORMAL);
 }

@@ -18,7 +18,8 @@ constexpr char kStorageSource[] = "MDIMeasurement/qzMeasView";
 
 [[noreturn]] void ThrowText(const char* text, int line) { throw new CqzException(line, kStorageSource, text); }
 
-void ThrowIfFailed(HRESULT result) {
+// A failed platform step leaves as its code, which the document turns into its own text.
+void ThrowCode(HRESULT result) {
   if (FAILED(result)) throw result;
 }
 
@@ -40,13 +41,17 @@ void SaveControlToStorage(IUnknown* control, IStorage* storage) {
   HRESULT result = OleSave(persist, storage, FALSE);
   if (SUCCEEDED(result)) result = persist->SaveCompleted(nullptr);
   persist->Release();
-  ThrowIfFailed(result);
-  ThrowIfFailed(storage->Commit(STGC_OVERWRITE));
+  ThrowCode(result);
+  ThrowCode(storage->Commit(STGC_OVERWRITE));
+}
+
+void CqzMeasureView::ThrowIfFailed(HRESULT result, int line) {
+  CqzException::ThrowIfFailed(line, kStorageSource, result);
 }
 
 void CqzMeasureView::LoadControl(IStorage* storage, CqzMeasureItem* item, int silent) {
   CLSID clsid{};
-  ThrowIfFailed(ReadClassStg(storage, &clsid));
+  ThrowIfFailed(ReadClassStg(storage, &clsid), __LINE__);
   OLECHAR text[40] = {};
   if (StringFromGUID2(clsid, text, 40) == 0)
     ThrowText("Load control failure - unable to convert class ID to string", __LINE__);
@@ -81,7 +86,7 @@ void CqzMeasureView::LoadControlFrom(IStorage* storage, const std::string& class
   m_controlWnd->BuildEventMap();
   const HRESULT loaded = persist->Load(storage);
   persist->Release();
-  ThrowIfFailed(loaded);
+  ThrowCode(loaded);
 }
 
 HRESULT CqzMeasureView::IsOfflineMode(BOOL* offline) const {
@@ -94,13 +99,19 @@ HRESULT CqzMeasureView::IsOfflineMode(BOOL* offline) const {
 
 bool CqzMeasureView::SaveControlAsHTML(const std::string& path) {
   if (!m_control) return false;
-  BSTR file = com::BstrFromUtf8(path);
-  const HRESULT result = m_control->SaveMeasurement(file);
-  SysFreeString(file);
-  if (FAILED(result)) {
-    std::unique_ptr<CqzException> failure(shell::NewException(result, kStorageSource, __LINE__));
-    failure->ReportError();
+  try {
+    BSTR file = com::BstrFromUtf8(path);
+    const HRESULT result = m_control->SaveMeasurement(file);
+    SysFreeString(file);
+    if (FAILED(result)) {
+      std::unique_ptr<CqzException> failure(shell::NewException(result, kStorageSource, __LINE__));
+      failure->ReportError();
+      return false;
+    }
+    return true;
+  } catch (...) {
+    CqzException(__LINE__, kStorageSource, "SaveControlAsHTML failed - unknown exception caught").ReportError();
     return false;
   }
-  return true;
 }
+

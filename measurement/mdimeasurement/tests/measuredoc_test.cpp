@@ -3,6 +3,7 @@
 // title rules, Save As with its proposals and refusals, and a web-page name that only exports
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "cfb/storage.h"
 #include "com/bstr.h"
+#include "com/errorinfo.h"
 #include "com/safearray.h"
 #include "com/variant.h"
 #include "compoundpeer.h"
@@ -404,6 +406,89 @@ TEST_F(MeasureDocTest, AClosedItemRenamedKeepsBlanksAndRefusesItsOwnTitle) {
   EXPECT_FALSE(item.Rename("w"));
   EXPECT_EQ(item.m_path, File(" y z .mcp"));
   EXPECT_EQ(boxes_, std::vector<std::string>{"No such file or directory"});
+}
+
+}  // namespace
+
+namespace {
+
+// Every title an opened document takes becomes the title of its control's property pages.
+TEST_F(MeasureDocTest, AnOpenedFileGivesItsTitleToThePropertyPages) {
+  NewDocument();
+  ASSERT_TRUE(doc_->DoSave(File("Jitter1.mcp"), true)) << testing::PrintToString(boxes_);
+  doc_.reset();
+  view_ = std::make_unique<CqzMeasureView>();
+  ASSERT_TRUE(view_->Create(frame_));
+  doc_ = std::make_unique<CqzMeasureDoc>();
+  doc_->SetView(view_.get());
+  doc_->m_bSilent = true;
+  ASSERT_TRUE(doc_->OnOpenDocument(File("Jitter1.mcp"))) << testing::PrintToString(boxes_);
+  doc_->SetPathName(File("Jitter1.mcp"));
+  EXPECT_EQ(ControlText(&ITavMeasureBase::get_PropertiesTitle), "Jitter1");
+  doc_->SetTitle("Renamed.mcp");
+  EXPECT_EQ(ControlText(&ITavMeasureBase::get_PropertiesTitle), "Renamed");
+}
+
+// View from Browser: the page the control writes is handed to the desktop's opener; another
+// extension than htm or html writes nothing and opens nothing.
+TEST_F(MeasureDocTest, ViewFromBrowserOpensTheExportedPageAndRefusesAnotherExtension) {
+  NewDocument();
+  const std::string opener = File("xdg-open"), opened = File("opened");
+  std::ofstream(opener) << "#!/bin/sh\necho \"$1\" > '" << opened << ".tmp'\nmv '" << opened << ".tmp' '" << opened << "'\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  const std::string oldPath = ::getenv("PATH") ? ::getenv("PATH") : "";
+  ::setenv("PATH", (folder_.string() + ":" + oldPath).c_str(), 1);
+
+  std::string page;
+  chosen_ = File("page.txt");
+  EXPECT_FALSE(doc_->ExportWebPage(page));
+  EXPECT_EQ(page, File("page.txt"));
+  EXPECT_FALSE(std::filesystem::exists(File("page.txt")));
+  EXPECT_EQ(proposed_, std::vector<std::string>{"Jitter1"});
+
+  chosen_ = File("page.htm");
+  doc_->OnViewInBrowser();
+  EXPECT_TRUE(std::filesystem::exists(File("page.htm")));
+  for (int k = 0; k < 500 && !std::filesystem::exists(opened); ++k) ::usleep(10000);
+  std::ifstream in(opened);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, File("page.htm"));
+  EXPECT_TRUE(doc_->IsModified());
+  EXPECT_EQ(doc_->GetPathName(), "");
+  ::setenv("PATH", oldPath.c_str(), 1);
+}
+
+TEST(FormatHResultTextTest, ASuccessIsEmptyAndAFailureEndsWithTheThreadsErrorInformation) {
+  EXPECT_EQ(FormatHResultText(S_OK), "");
+  EXPECT_EQ(FormatHResultText(S_FALSE), "");
+  ICreateErrorInfo* created = nullptr;
+  ASSERT_EQ(CreateErrorInfo(&created), S_OK);
+  created->SetDescription(u"the port is gone");
+  created->SetSource(u"Demo.Control");
+  created->SetGUID(ITavMeasureBase::Iid());
+  IErrorInfo* info = nullptr;
+  ASSERT_EQ(created->QueryInterface(IErrorInfo::Iid(), reinterpret_cast<void**>(&info)), S_OK);
+  SetErrorInfo(0, info);
+  info->Release();
+  created->Release();
+  OLECHAR iid[40] = {};
+  StringFromGUID2(ITavMeasureBase::Iid(), iid, 40);
+  const std::string text = FormatHResultText(E_FAIL);
+  const std::string tail = "Description: the port is gone\nFrom: Demo.Control\nInterface: " + com::Utf8FromUtf16(iid);
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+}
+
+TEST(MeasureViewThrowIfFailedTest, ASuccessPassesAndAFailureLeavesAsAnExceptionWithItsCode) {
+  EXPECT_NO_THROW(CqzMeasureView::ThrowIfFailed(S_FALSE, __LINE__));
+  try {
+    CqzMeasureView::ThrowIfFailed(STG_E_FILENOTFOUND, __LINE__);
+    ADD_FAILURE() << "nothing thrown";
+  } catch (CqzException* failure) {
+    EXPECT_EQ(failure->GetCode(), STG_E_FILENOTFOUND);
+    failure->Delete();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // capability, the systems, the result on OK and the choices proposed again
 #include <gtest/gtest.h>
 
+
 #include <stdexcept>
 #include <string>
 #include <vector>

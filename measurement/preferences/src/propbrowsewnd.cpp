@@ -4,9 +4,12 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "com/bstr.h"
 #include "preferences/qzPreferenceProperty.h"
+#include "winlite/accelerator.h"
 #include "winlite/controls.h"
 #include "winlite/filedialog.h"
 #include "winlite/gdi.h"
@@ -20,9 +23,7 @@ namespace {
 using namespace winlite;
 using Kind = CQZPreferenceProperty::Kind;
 
-constexpr char kDropClass[] = "QZPropDropList";
 constexpr int kEditId = 1;
-constexpr int kDropListId = 1;
 // The edit takes at most this many characters from a predefined string.
 constexpr std::size_t kEditCharacters = 127;
 
@@ -40,7 +41,6 @@ std::string Shown(const CQZPreferenceProperty& value) { return com::Utf8FromUtf1
 CQZPropBrowseWnd::CQZPropBrowseWnd() = default;
 
 CQZPropBrowseWnd::~CQZPropBrowseWnd() {
-  if (IsWindow(drop_)) DestroyWindow(drop_);
   if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
 }
 
@@ -51,16 +51,12 @@ bool CQZPropBrowseWnd::Create(HWND parent, const RECT& box, int id) {
   SetWindowData(hwnd_, this);
   listProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtr(hwnd_, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&GridProc)));
   edit_ = CreateWindow(WC_EDIT, "", WS_CHILD | ES_AUTOHSCROLL, {0, 0, 10, 10}, hwnd_, kEditId);
-  RegisterClass({kDropClass, &DropProc, GetSysColor(COLOR_WINDOW)});
-  drop_ = CreateWindow(kDropClass, "", WS_POPUP | WS_BORDER, {0, 0, 10, 10}, nullptr, 0);
-  if (!edit_ || !drop_) return false;
+  if (!edit_) return false;
   SetWindowData(edit_, this);
   editProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtr(edit_, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc)));
-  SetWindowData(drop_, this);
-  dropList_ = CreateWindow(WC_LISTBOX, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, {0, 0, 10, 10}, drop_, kDropListId);
-  if (!dropList_) return false;
   const display::Font* font = GetWindowFont(parent);
-  for (HWND window : {hwnd_, edit_, dropList_}) SetWindowFont(window, font);
+  for (HWND window : {hwnd_, edit_}) SetWindowFont(window, font);
+  if (!dropList_.Create(edit_)) return false;
   return true;
 }
 
@@ -242,42 +238,9 @@ void CQZPropBrowseWnd::OpenEditor(CQZPreferenceProperty* value) {
 }
 
 void CQZPropBrowseWnd::ShowDropList(const RECT& cell, CQZPreferenceProperty& value) {
-  SendMessage(dropList_, LB_RESETCONTENT, 0, 0);
-  const std::string typed = GetWindowText(edit_).substr(0, kEditCharacters);
-  int chosen = -1;
-  const auto& strings = value.GetPredefinedStrings();
-  for (std::size_t index = 0; index < strings.size(); ++index) {
-    const std::string text = com::Utf8FromUtf16(strings[index]);
-    SendMessage(dropList_, LB_ADDSTRING, 0, LPARAM(text.c_str()));
-    if (chosen < 0 && strncasecmp(text.c_str(), typed.c_str(), typed.size()) == 0) chosen = int(index);
-  }
-  if (chosen >= 0) SendMessage(dropList_, LB_SETCURSEL, WPARAM(chosen), 0);
-  const int rows = std::min(int(strings.size()), kDropRows);
-  const int height = rows * int(SendMessage(dropList_, LB_GETITEMHEIGHT, 0, 0)) + 2;
   const POINT topLeft = ClientToScreen(hwnd_, {cell.left, cell.top});
-  const POINT bottomLeft = ClientToScreen(hwnd_, {cell.left, cell.bottom});
-  const int screenBottom = 1080;
-  const int top = bottomLeft.y + height > screenBottom ? topLeft.y - height : bottomLeft.y;
-  const int left = std::max(0, topLeft.x);
-  MoveWindow(drop_, {left, top, left + (cell.right - cell.left), top + height});
-  ShowWindow(drop_, SW_SHOW);
-  const RECT client = GetClientRect(drop_);
-  MoveWindow(dropList_, client);
-}
-
-void CQZPropBrowseWnd::HideDropList() { ShowWindow(drop_, SW_HIDE); }
-
-LRESULT CQZPropBrowseWnd::DropProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  CQZPropBrowseWnd* grid = GridOf(hwnd);
-  if (grid && message == WM_COMMAND && HIWORD(wParam) == LBN_SELCHANGE) {
-    const int row = int(SendMessage(grid->dropList_, LB_GETCURSEL, 0, 0));
-    if (row >= 0) SetWindowText(grid->edit_, GetListBoxText(grid->dropList_, row));
-    grid->HideDropList();
-    // Editing goes on in the edit.
-    if (IsWindowVisible(grid->edit_)) SetFocus(grid->edit_);
-    return 0;
-  }
-  return DefWindowProc(hwnd, message, wParam, lParam);
+  const POINT bottomRight = ClientToScreen(hwnd_, {cell.right, cell.bottom});
+  dropList_.Show({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, value);
 }
 
 LRESULT CQZPropBrowseWnd::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -291,15 +254,13 @@ LRESULT CQZPropBrowseWnd::OnEditMessage(UINT message, WPARAM wParam, LPARAM lPar
       CommitEdit(reinterpret_cast<HWND>(wParam));
       break;
     case WM_KEYDOWN:
-      if ((wParam == VK_DOWN || wParam == VK_UP) && IsWindowVisible(drop_)) {
-        const int count = int(SendMessage(dropList_, LB_GETCOUNT, 0, 0));
-        const int current = int(SendMessage(dropList_, LB_GETCURSEL, 0, 0));
-        if (count > 0) {
-          const int next = wParam == VK_DOWN ? (current + 1) % count : (current <= 0 ? count - 1 : current - 1);
-          SendMessage(dropList_, LB_SETCURSEL, WPARAM(next), 0);
-          SetWindowText(edit_, GetListBoxText(dropList_, next));
-          SendMessage(edit_, EM_SETSEL, 0, -1);
-        }
+      if ((wParam == VK_DOWN || wParam == VK_UP) && dropList_.IsShown()) dropList_.Step(wParam == VK_DOWN);
+      break;
+    case WM_SYSKEYDOWN:
+      // Alt+Down opens the list under the edit.
+      if (wParam == VK_DOWN && currentItem_ && !currentItem_->GetPredefinedStrings().empty()) {
+        ShowDropList(editRect_, *currentItem_);
+        return 0;
       }
       break;
     case WM_LBUTTONDBLCLK:
@@ -318,9 +279,10 @@ LRESULT CQZPropBrowseWnd::OnEditMessage(UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void CQZPropBrowseWnd::CommitEdit(HWND newFocus) {
-  if (newFocus && (newFocus == drop_ || GetParent(newFocus) == drop_)) return;
+  const HWND popup = dropList_.GetSafeHwnd();
+  if (newFocus && (newFocus == popup || GetParent(newFocus) == popup)) return;
   ShowWindow(edit_, SW_HIDE);
-  HideDropList();
+  dropList_.Hide();
   if (!currentItem_) return;
   CQZPreferenceProperty* value = currentItem_;
   currentItem_ = nullptr;
@@ -338,7 +300,7 @@ BOOL CQZPropBrowseWnd::FilterKey(const MSG& msg) {
     case VK_ESCAPE:
       currentItem_ = nullptr;
       ShowWindow(edit_, SW_HIDE);
-      HideDropList();
+      dropList_.Hide();
       SetFocus(hwnd_);
       InvalidateRect(hwnd_);
       return FALSE;
@@ -358,9 +320,12 @@ bool CQZPropBrowseWnd::BrowseFile(CQZPreferenceProperty& value) {
   FileDialogRequest request;
   request.owner = hwnd_;
   request.filters = {{"All Files (*.*)", "*.*"}};
-  request.flags = OFN_PATHMUSTEXIST;
-  std::string path = com::Utf8FromUtf16(value.GetDisplayText());
-  if (!GetFileName(request, path)) return false;
+  request.flags = OFN_FILEMUSTEXIST;
+  // The dialog starts in the folder the display text names; the name field is empty.
+  request.initialFolder = com::Utf8FromUtf16(value.GetDisplayText());
+  std::string path;
+  std::error_code error;
+  if (!GetFileName(request, path) || !std::filesystem::exists(path, error)) return false;
   VARIANT chosen;
   VariantInit(&chosen);
   chosen.vt = VT_BSTR;

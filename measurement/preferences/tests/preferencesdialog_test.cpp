@@ -3,6 +3,7 @@
 // writes and Cancel restores
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "registry/scopedregistryroot.h"
 #include "storedpreferences.h"
 #include "temporaryhome.h"
+#include "winlite/accelerator.h"
 #include "winlite/dialog.h"
+#include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
@@ -240,6 +243,69 @@ TEST_F(PreferencesDialogTest, OkWritesTheChangesAndCancelRestoresThemWritingNoth
   dialog_->OnOK();
   EXPECT_EQ(Stored("Load Last Workspace"), "Yes,VT_I4,Yes,No");
   EXPECT_EQ(Stored("Hide Workspace on Run"), "(none)");
+}
+
+// Alt+Down in the edit opens the list of the value's strings under the edit; a value without
+// strings opens none.
+TEST_F(PreferencesDialogTest, AltDownInTheEditOpensTheList) {
+  Store("Plain", "7,VT_I4");
+  Open();
+  const int hide = Row("Hide Workspace on Run");
+  ClickValue(hide);
+  ClickValue(hide);
+  ASSERT_TRUE(IsWindowVisible(Edit()));
+  EXPECT_FALSE(IsWindowVisible(dialog_->Grid().DropList()));
+  SendMessage(Edit(), WM_SYSKEYDOWN, WPARAM(VK_DOWN), KF_ALTDOWN);
+  ProcessPending();
+  ASSERT_TRUE(IsWindowVisible(dialog_->Grid().DropList()));
+  EXPECT_EQ(SendMessage(dialog_->Grid().DropListBox(), LB_GETCOUNT, 0, 0), 2);
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(dialog_->Grid().DropList()));
+
+  const int plain = Row("Plain");
+  ClickValue(plain);
+  ClickValue(plain);
+  ASSERT_TRUE(IsWindowVisible(Edit()));
+  SendMessage(Edit(), WM_SYSKEYDOWN, WPARAM(VK_DOWN), KF_ALTDOWN);
+  ProcessPending();
+  EXPECT_FALSE(IsWindowVisible(dialog_->Grid().DropList()));
+}
+
+// The button of a File value asks for an existing file, starting at what the value shows, with
+// an empty name; the file chosen becomes the value, a cancel changes nothing.
+TEST_F(PreferencesDialogTest, TheFileButtonStartsAtTheValueAndTakesTheChosenFile) {
+  const std::string folder = home_.Path().string();
+  const std::string first = folder + "/first.txt", file = folder + "/chosen.txt";
+  for (const std::string& name : {first, file}) {
+    FILE* out = std::fopen(name.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fclose(out);
+  }
+  Store("Log File", first + ",VT_FILE");
+  Open();
+  std::vector<FileDialogRequest> asked;
+  std::string answer;
+  SetFileDialogHandler([&](const FileDialogRequest& request, std::string& path) {
+    asked.push_back(request);
+    if (answer.empty()) return false;
+    path = answer;
+    return true;
+  });
+  const int log = Row("Log File");
+  ClickValue(log);
+  ClickButton(log);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].initialFolder, first);
+  EXPECT_EQ(asked[0].fileName, "");
+  EXPECT_NE(asked[0].flags & OFN_FILEMUSTEXIST, 0u);
+  EXPECT_EQ(Shown("Log File"), first);
+  EXPECT_EQ(dialog_->changes, 0);
+  answer = file;
+  ClickButton(log);
+  EXPECT_EQ(Shown("Log File"), file);
+  EXPECT_TRUE(Value("Log File").IsChanged());
+  EXPECT_EQ(dialog_->changes, 1);
+  SetFileDialogHandler(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "framework/qzTavGlobals.h"
+#include "framework/qzTavMainFrame.h"
 #include "mfclite/cexception.h"
 #include "printing/qzPrintMgr.h"
 #include "winlite/controls/combobox.h"
@@ -46,6 +48,9 @@ DialogTemplate PrintTemplate() {
 CqzPrintDlg::CqzPrintDlg(CqzPrintMgr& manager, mfclite::CWnd* parent, bool setupOnly)
     : CDialog(PrintTemplate(), parent), manager_(manager), setupOnly_(setupOnly) {
   OnCommand(kPrintWhat, [this] { EvaluateSelection(); });
+  OnCommand(kHelp, [] {
+    if (HasMainFrame()) GetMainFrame()->WinHelp(kHelpContext, CqzTavMainFrame::kHelpContext);
+  });
 }
 
 CqzPrintDlg::~CqzPrintDlg() {

@@ -2,6 +2,7 @@
 // dialog and the page loop
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "mfclite/cexception.h"
 #include "printing/qzPrintCtrl.h"
@@ -89,7 +90,9 @@ void CqzPrintMgr::PrintPages(IqzPrintCtrl& object, CqzPrintDlg& dialog, SqzPrint
   object.BeginPrinting(dc, &info);
   if (mainWindow_) EnableWindow(mainWindow_, false);
   CqzPrintStatusDlg status(mainWindow_);
-  status.Show(title, dialog.Printer(), output.empty() ? "on " + dialog.Printer() : "to " + output);
+  // A file is named by its title, a printer by where it prints.
+  status.Show(title, dialog.Printer(),
+              output.empty() ? "on " + dialog.Printer() : "to " + std::filesystem::path(output).filename().string());
   SetAbortProc(dc, CqzPrintStatusDlg::AbortProc);
   DOCINFO document;
   document.lpszDocName = title.c_str();

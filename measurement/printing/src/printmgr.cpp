@@ -26,7 +26,7 @@ void CqzPrintMgr::Destroy() { g_manager.reset(); }
 CqzPrintMgr* CqzPrintMgr::Get() { return g_manager.get(); }
 
 int CqzPrintMgr::AddPrintable(IqzPrintCtrl* object) {
-  if (std::find(objects_.begin(), objects_.end(), object) == objects_.end()) objects_.push_back(object);
+  if (std::find(objects_.begin(), objects_.end(), object) == objects_.end()) objects_.push_back({object});
   return 1;
 }
 
@@ -40,7 +40,7 @@ int CqzPrintMgr::RemovePrintable(IqzPrintCtrl* object) {
 }
 
 IqzPrintCtrl* CqzPrintMgr::GetPrintable(unsigned index) const {
-  return index < objects_.size() ? objects_[index] : nullptr;
+  return index < objects_.size() ? objects_[index].object : nullptr;
 }
 
 bool CqzPrintMgr::SelectPrintable(IqzPrintCtrl* object) {
@@ -52,7 +52,8 @@ bool CqzPrintMgr::SelectPrintable(IqzPrintCtrl* object) {
 
 std::vector<CqzPrintMgr::Entry> CqzPrintMgr::GetPrintEntries() const {
   std::vector<Entry> entries;
-  for (IqzPrintCtrl* object : objects_) {
+  for (const SqzPrintableObject& entry : objects_) {
+    IqzPrintCtrl* object = entry.object;
     if (!object->IsPrintable()) break;
     std::string name;
     object->GetPrintName(name);

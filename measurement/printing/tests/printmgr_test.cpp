@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -12,6 +13,10 @@
 #include <unistd.h>
 
 #include "display/headless.h"
+#include "framework/qzTavMainFrame.h"
+#include "mfclite/profile.h"
+#include "registry/scopedregistryroot.h"
+#include "winlite/htmlhelp.h"
 #include "mfclite/cexception.h"
 #include "printing/qzPrintDlg.h"
 #include "printing/qzPrintMgr.h"
@@ -287,6 +292,43 @@ TEST_F(PrintMgrTest, AFailingStartShowsThePromptAndEndsTheObjectsPrinting) {
   manager_->SetPrinter("No Such Printer");
   EXPECT_EQ(manager_->Print(TRUE), 1);
   EXPECT_EQ(boxes_.size(), 2u);
+}
+
+TEST_F(PrintMgrTest, TheStatusDialogNamesAnOutputFileByItsTitle) {
+  TestPrintable object("Jitter1");
+  object.statusCaption = "Velmora 38605 Measurements";
+  manager_->AddPrintable(&object);
+  manager_->SelectPrintable(&object);
+  outputs_ = {Output("status.pdf")};
+  EXPECT_EQ(manager_->Print(TRUE), 1);
+  EXPECT_EQ(object.statusOutputs, (std::vector<std::string>{"to status.pdf"}));
+}
+
+// Help in the print dialog opens the program's help at the dialog's context.
+TEST_F(PrintMgrTest, HelpOpensTheProgramsHelpAtThePrintDialogsContext) {
+  registry::ScopedRegistryRoot registry;
+  mfclite::SetRegistryKey("Velmora", "Velmora 38605 Measurement");
+  fs::create_directories(folder_ / "bin");
+  fs::create_directories(folder_ / "Help");
+  const std::string helpFile = (folder_ / "Help" / "gaugedesk.CHM").string();
+  std::ofstream(helpFile) << "help";
+  winlite::ClearHelpRequests();
+  {
+    CqzTavMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame({0, 0, 800, 600}, (folder_ / "bin" / "gaugedesk").string()));
+    // The dialog is found by its caption, the program's name, which the frame shares.
+    winlite::SetWindowText(frame.GetSafeHwnd(), "Frame");
+    TestPrintable object("Jitter1");
+    manager_->AddPrintable(&object);
+    const int printed = PrintThroughDialog([&](HWND dialog) {
+      driver_.Click(winlite::GetDlgItem(dialog, CqzPrintDlg::kHelp));
+      driver_.Click(winlite::GetDlgItem(dialog, winlite::IDCANCEL));
+    });
+    EXPECT_EQ(printed, 0);
+  }
+  EXPECT_EQ(winlite::HelpRequests(), (std::vector<winlite::HelpRequest>{
+                                         {helpFile + ">$global_context", winlite::HH_HELP_CONTEXT, CqzPrintDlg::kHelpContext}}));
+  winlite::ClearHelpRequests();
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class TestPrintable : public IqzPrintCtrl {
   void PrintPage(winlite::HDC dc, SqzPrintInfo* info) override {
     printed.push_back(info->currentPage);
     if (watched) watchedEnabled.push_back(winlite::IsWindowEnabled(watched));
+    if (!statusCaption.empty())
+      statusOutputs.push_back(winlite::GetDlgItemText(winlite::FindWindow(statusCaption), kStatusOutput));
     const winlite::RECT frame = {40, 60, info->drawRect.right - 40, info->drawRect.bottom - 40};
     std::string title;
     GetPrintTitle(title);
@@ -53,6 +55,10 @@ class TestPrintable : public IqzPrintCtrl {
   // A window whose enabled state each page records.
   winlite::HWND watched = nullptr;
   std::vector<bool> watchedEnabled;
+  // The caption of the job's status dialog, whose output line each page records.
+  static constexpr int kStatusOutput = 8026;
+  std::string statusCaption;
+  std::vector<std::string> statusOutputs;
 
  private:
   std::string name_;

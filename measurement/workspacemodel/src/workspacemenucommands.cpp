@@ -102,6 +102,9 @@ void InstallWorkspaceMenuCommands(mfclite::CWnd& target) {
   // Save As.
   for (const int id : {32777, kFileSave}) target.OnCommand(id, [] { SaveActiveMeasurement(false); });
   for (const int id : {32778, kFileSaveAs}) target.OnCommand(id, [] { SaveActiveMeasurement(true); });
+  target.OnCommand(CqzMeasureDoc::kViewInBrowser, [] {
+    if (IqzMDI* window = ActiveMeasurementWindow()) window->GetDocument()->OnViewInBrowser();
+  });
   // The close is posted: the window may ask its questions after the menu has gone.
   target.OnCommand(32816, [] {
     if (IqzMDI* window = ActiveMeasurementWindow()) winlite::PostMessage(window->GetFrameHandle(), winlite::WM_CLOSE, 0, 0);

@@ -24,6 +24,8 @@ enum Command : unsigned {
   kOpenMeasurement = 32776,
   kSaveMeasurement = 32777,
   kSaveMeasurementAs = 32778,
+  // The active measurement exported as a web page and opened in the browser.
+  kViewFromBrowser = 32835,
   kCloseMeasurement = 32816,
   kSaveWorkspace = 32771,
   kCut = 57635,

@@ -4,12 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "com/comtypes.h"
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mfclite/coledocument.h"
 
 class CqzLogger;
 class CqzMeasureView;
 class IqzMDI;
+
+// The text of a failed call: the code's message text (the module's table, null: the program's,
+// then the system's), then the description, source and interface id of the thread's error
+// information. Empty for a success code.
+std::string FormatHResultText(HRESULT result, HMODULE module = nullptr);
 
 // The measurement file: "Contents" names the control and the measurement, the storage
 // "QZ Measurement Control" holds the control's own state (class id first) and
@@ -22,6 +28,8 @@ class CqzMeasureDoc : public mfclite::COleDocument {
  public:
   CqzMeasureDoc();
   ~CqzMeasureDoc() override;
+
+  static constexpr unsigned kViewInBrowser = 32835;
 
   void SetView(CqzMeasureView* view) { view_ = view; }
   CqzMeasureView* GetMeasureView() const { return view_; }
@@ -59,6 +67,16 @@ class CqzMeasureDoc : public mfclite::COleDocument {
   std::string CreateClipboardData();
   // Cuts the title before "(LOCALHOST)" or "(localhost)"; false when it has neither.
   bool StripLocalHostSuffix();
+  // Asks for a web-page name (the chosen path in the out value) and has the control write the
+  // page; false on cancel, for another extension than htm or html, or when the write failed.
+  bool ExportWebPage(std::string& path);
+  // View from Browser: the exported page opened in the desktop's browser.
+  void OnViewInBrowser();
+  // Opens the file's root storage, creating the file when it cannot be opened; a failure is
+  // shown and answers false.
+  bool ReopenStorage(const std::string& path);
+  // A failure that is no framework exception is shown as "Failed to save measurement".
+  void ReportSaveLoadException(const std::string& path, mfclite::CException* failure, bool saving) override;
 
   CqzMeasureItem m_item;
   bool m_bSilent = false;

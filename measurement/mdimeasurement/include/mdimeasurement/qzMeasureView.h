@@ -90,6 +90,8 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   HRESULT IsOfflineMode(BOOL* offline) const;
   // The control writes its measurement as a web page; a failure is shown and answers false.
   bool SaveControlAsHTML(const std::string& path);
+  // A failed code becomes a new CqzException with the thread's error information, thrown.
+  static void ThrowIfFailed(HRESULT result, int line);
 
   // The Edit menu on the control's own selection while the view holds the focus; none of it
   // during a run. The view is registered with the workspace from its first update on.

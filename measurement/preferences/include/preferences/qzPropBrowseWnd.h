@@ -2,6 +2,7 @@
 // edited in place, picked from its drop-down list or browsed for
 #pragma once
 
+#include "preferences/qzPropDropList.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/types.h"
 
@@ -21,7 +22,7 @@ class CQZPropBrowseWnd {
   static constexpr winlite::UINT kValueChanged = winlite::WM_APP + 16;
   static constexpr winlite::UINT kSelectionChanged = winlite::WM_APP + 17;
   // The drop-down list shows at most this many rows.
-  static constexpr int kDropRows = 8;
+  static constexpr int kDropRows = CQZPropDropList::kRows;
   // The text colour of a changed value.
   static constexpr int kChangedRed = 192;
 
@@ -40,14 +41,13 @@ class CQZPropBrowseWnd {
   winlite::HWND GetSafeHwnd() const { return hwnd_; }
   winlite::HWND Edit() const { return edit_; }
   // The drop-down pop-up and its list box.
-  winlite::HWND DropList() const { return drop_; }
-  winlite::HWND DropListBox() const { return dropList_; }
+  winlite::HWND DropList() const { return dropList_.GetSafeHwnd(); }
+  winlite::HWND DropListBox() const { return dropList_.ListBox(); }
   int NameColumnWidth() const { return nameColumnWidth_; }
 
  private:
   static winlite::LRESULT GridProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
   static winlite::LRESULT EditProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
-  static winlite::LRESULT DropProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
   winlite::LRESULT OnGridMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
   winlite::LRESULT OnEditMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
 
@@ -58,8 +58,8 @@ class CQZPropBrowseWnd {
   void OnDoubleClick(winlite::LPARAM lParam);
   void StartEdit();
   void OpenEditor(CQZPreferenceProperty* value);
+  // The drop-down list under the cell (grid client coordinates).
   void ShowDropList(const winlite::RECT& cell, CQZPreferenceProperty& value);
-  void HideDropList();
   void CommitEdit(winlite::HWND newFocus);
   // The file chooser for a File value; true when it changed the value.
   bool BrowseFile(CQZPreferenceProperty& value);
@@ -68,8 +68,7 @@ class CQZPropBrowseWnd {
 
   winlite::HWND hwnd_ = nullptr;
   winlite::HWND edit_ = nullptr;
-  winlite::HWND drop_ = nullptr;
-  winlite::HWND dropList_ = nullptr;
+  CQZPropDropList dropList_;
   winlite::WNDPROC listProc_ = nullptr;
   winlite::WNDPROC editProc_ = nullptr;
   int nameColumnWidth_ = 0;

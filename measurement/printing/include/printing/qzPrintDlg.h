@@ -26,6 +26,8 @@ class CqzPrintDlg : public mfclite::CDialog {
   static constexpr int kCopies = 1154;
   static constexpr int kCollate = 1041;
   static constexpr int kHelp = 57670;
+  // Help opens the program's help at the print dialog's context.
+  static constexpr unsigned kHelpContext = 0x21F40;
 
   CqzPrintDlg(CqzPrintMgr& manager, mfclite::CWnd* parent, bool setupOnly = false);
   ~CqzPrintDlg() override;

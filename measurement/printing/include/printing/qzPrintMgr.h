@@ -10,6 +10,12 @@
 
 class IqzPrintCtrl;
 struct SqzPrintInfo;
+
+// One registered object of the manager's list; the manager does not own the object.
+struct SqzPrintableObject {
+  IqzPrintCtrl* object;
+  bool operator==(const IqzPrintCtrl* other) const { return object == other; }
+};
 class CqzPrintDlg;
 class CqzPrintPreviewView;
 
@@ -94,7 +100,7 @@ class CqzPrintMgr {
   void EndPreview();
   void PrintFromPreview();
 
-  std::vector<IqzPrintCtrl*> objects_;
+  std::vector<SqzPrintableObject> objects_;
   std::unique_ptr<CqzPrintPreviewView> preview_;
   winlite::HWND window_ = nullptr;
   int currentIndex_ = 0;
