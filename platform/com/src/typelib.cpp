@@ -52,6 +52,18 @@ class CTypeLib : public com::Object<ITypeLib> {
       if (entry->iid == guid) return com::CreateTypeInfo(*entry, info);
     return TYPE_E_ELEMENTNOTFOUND;
   }
+  HRESULT GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) override {
+    const bool library = index == -1;
+    if (!library && (index < 0 || static_cast<std::size_t>(index) >= declaration_.interfaces.size()))
+      return TYPE_E_ELEMENTNOTFOUND;
+    const std::u16string named =
+        library ? com::Utf16FromUtf8(declaration_.name) : declaration_.interfaces[static_cast<std::size_t>(index)]->name;
+    if (name) *name = SysAllocString(named.c_str());
+    if (docString) *docString = SysAllocString(library ? declaration_.helpString.c_str() : u"");
+    if (helpContext) *helpContext = library ? declaration_.helpContext : 0;
+    if (helpFile) *helpFile = SysAllocString(declaration_.helpFile.c_str());
+    return S_OK;
+  }
 
  private:
   const com::TypeLibDecl& declaration_;

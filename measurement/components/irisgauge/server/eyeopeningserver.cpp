@@ -16,7 +16,14 @@ QZ_COMPONENT_VERSION_TEXTS("EYE Opening");
 constexpr GUID kEyeLibid = {0x3371F75A, 0xEAEF, 0x11D4, {0x81, 0x4A, 0x00, 0x50, 0x04, 0xD0, 0x54, 0x98}};
 
 const com::TypeLibDecl& EyeTypeLib() {
-  static const com::TypeLibDecl declaration{kEyeLibid, 1, 0, "QZ_EYE_OPENING_Lib", {&EyeOpeningDeclaration()}};
+  static const com::TypeLibDecl declaration{kEyeLibid,
+                                            1,
+                                            0,
+                                            "QZ_EYE_OPENING_Lib",
+                                            {&EyeOpeningDeclaration()},
+                                            u"QZ Eye Opening Type Library",
+                                            u"38605_Rem_EyeOpening.chm",
+                                            2000};
   return declaration;
 }
 

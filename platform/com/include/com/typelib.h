@@ -18,6 +18,10 @@ struct ITypeLib : IUnknown {
   virtual HRESULT GetTypeInfo(UINT index, ITypeInfo** info) = 0;
   // TYPE_E_ELEMENTNOTFOUND when no interface of the library has the id.
   virtual HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) = 0;
+  // Index -1 is the library: its name, help string, help context and help file; an interface's
+  // index gives its name with the library's help file. Any out-pointer may be null.
+  // TYPE_E_ELEMENTNOTFOUND for any other index.
+  virtual HRESULT GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) = 0;
 };
 
 // The registered library with that id and version; TYPE_E_LIBNOTREGISTERED when the registry
@@ -34,6 +38,9 @@ struct TypeLibDecl {
   WORD minor;
   std::string name;
   std::vector<const InterfaceDecl*> interfaces;
+  std::u16string helpString = {};
+  std::u16string helpFile = {};
+  DWORD helpContext = 0;
 };
 
 // Makes the declaration known to the process while it lives: a library holding type tables
