@@ -41,7 +41,7 @@ CqzEYEDrawGraph::CqzEYEDrawGraph(CqzMeasModelBase* model, winlite::HWND window, 
     labels_.emplace_back(cell.text, Label(&GetFont(), cell.text, NqzTools::CqzGLVertex4d(cell.x, cell.y, 0.0, 1.0),
                                           cell.alignment, 0, false));
   menus_.SetModel(model);
-  menus_.SetGraph(this);
+  menus_.SetEyeGraph(this);
 }
 
 CqzEYEDrawGraph::~CqzEYEDrawGraph() {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "irisgauge/qzEYEDataPlot.h"
+#include "irisgauge/qzEYEDrawGraphPopupMenus.h"
 #include "irisgauge/qzEYEGradientEdit.h"
 #include "irisgauge/qzEYEPlotInformation.h"
 #include "qzObserver.h"
 #include "qzcommon/qzLogger.h"
 #include "qzframework/graph/qzGLDrawGraphBase.h"
-#include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
 #include "qzframework/graph/qzGLDrawGraphSupportFactory.h"
 
 class CqzEYEDataMgr;
@@ -46,7 +46,7 @@ public:
   // "{Time = t, Voltage = v}", "{Time = t}", "{Voltage = v}" or "<Invalid>".
   std::string GetMarkerReadoutText(const Marker* vertical, const Marker* horizontal) override;
   NqzTools::CqzGLEventContext& GetDrawWindow() override { return *events_; }
-  NqzTools::CqzNestablePopupMenu& BuildPopupMenu() override { return menus_.PopupMenu(); }
+  NqzTools::CqzNestablePopupMenu& BuildPopupMenu() override { return menus_.BuildMenu(); }
   std::string GetValueText(int axis, double value) override;
   void InitalizeDrawingItems() override;
   void Layout() override;
@@ -63,6 +63,7 @@ public:
 
   CqzEYEPlotInformation& GetPlotInformation() { return *context_; }
   CqzEYEGradientEdit& GetGradientEdit() { return gradient_; }
+  CqzEYEDrawGraphPopupMenus& GetMenus() { return menus_; }
   std::list<CqzEYEDataPlot>& GetPlots() { return plots_; }
   std::vector<CqzEYEMarkerPoint>& GetMarkerPoints() { return points_; }
   // A readout label by its initial text ("min t", "Threshold", ...); null for none.
@@ -99,7 +100,7 @@ private:
   std::list<CqzEYEDataPlot> plots_;
   NqzTools::CqzGLDrawEachList<CqzEYEDataPlot> plotList_;
   CqzEYEGradientEdit gradient_;
-  CqzGLDrawGraphPopupMenus menus_;
+  CqzEYEDrawGraphPopupMenus menus_;
 };
 
 // Builds the eye graph for the eye model's drawing window.
