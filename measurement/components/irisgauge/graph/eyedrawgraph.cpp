@@ -87,12 +87,11 @@ void CqzEYEDrawGraph::InitalizeDrawingItems() {
   CqzGLDrawGraphBase::InitalizeDrawingItems();
   gradient_.Initalize();
   if (eyeModel_) GetForeColor().SetPacked(eyeModel_->GetAttributes().GetForeColor().Value());
-  if (points_.empty()) points_.resize(2);
   points_[0].colour.Link(&lowerLeft_);
   points_[1].colour.Link(&upperRight_);
   for (CqzEYEMarkerPoint& point : points_) {
     point.SetModel(this);
-    GetPickNames().Bind(point);
+    point.ConnectEvents(*events_, GetPickNames().Bind(point));
   }
 }
 

@@ -1,6 +1,6 @@
 // eyegraphmenus_test.cpp - the eye graph's context menu: its layout, each view item checked from
 // and writing its attribute, the optical power units, the greyed BER threshold item of the
-// equal-BER view and the optimisation flags
+// equal-BER view, the optimisation flags, and a corner point's tooltip and colour menu
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "irisgauge/qzEYEDrawGraph.h"
 #include "irisgauge/qzEYEEnums.h"
 #include "irisgauge/qzEYEMeasModel.h"
+#include "mfclite/colordialog.h"
 #include "qzSubjectLock.h"
 #include "winlite/menuitem.h"
 
@@ -20,6 +21,16 @@ using NqzTools::IqzPopupMenuItem;
 
 class EyeGraphMenuTest : public EyeGraphWindowTest {
  protected:
+  void TearDown() override {
+    mfclite::SetColorDialogHandler(nullptr);
+    EyeGraphWindowTest::TearDown();
+  }
+  // Dispatches a message at a window pixel (x across, row from the bottom).
+  void Dispatch(std::int32_t message, std::pair<int, int> at) {
+    int handled = 0;
+    const int y = kHeight - 1 - at.second;
+    Graph().GetDrawWindow().Dispatch(message, 0, std::uint32_t(winlite::MAKELPARAM(at.first, y)), &handled);
+  }
   // An item of the menu or of a menu nested in it, by its text.
   static IqzPopupMenuItem* Find(const NqzTools::CqzDynamicPopupMenu& menu, const std::string& text) {
     for (IqzPopupMenuItem* item : menu.Items()) {
@@ -173,6 +184,46 @@ TEST_F(EyeGraphMenuTest, TheOptimisationItemsSwitchThePlotContextsFlags) {
   Choose("Update Plots While Running");
   EXPECT_EQ(plots.UpdatePlotsWhileRunning(), !update);
   EXPECT_EQ(Checked("Update Plots While Running"), !update);
+}
+
+TEST_F(EyeGraphMenuTest, ACornerPointTellsItsValuesAndTakesAColourFromItsMenu) {
+  Settle();
+  eye_.model.GetAttributes().GetShowMarkers().SetValue(true);
+  CqzEYEDrawGraph& graph = Graph();
+  int shown = -1;
+  for (int k : {0, 1})
+    if (graph.GetMarkerPoints()[std::size_t(k)].Enabled()) shown = k;
+  ASSERT_GE(shown, 0) << "no corner lies on the measured eye";
+  CqzEYEMarkerPoint& point = graph.GetMarkerPoints()[std::size_t(shown)];
+  const std::pair<int, int> at = window_.ToPixel(point.position.x(), point.position.y());
+  Paint();
+  Dispatch(NqzTools::kGLToolTipRequest, at);
+  const std::string expected = "Marker point = [" + graph.GetValueText(0, point.position.x()) + ", " +
+                               graph.GetValueText(1, point.position.y()) + ", " +
+                               graph.GetValueText(2, point.position.z()) + "]";
+  EXPECT_NE(graph.GetDrawWindow().GetText().find(expected), std::string::npos) << graph.GetDrawWindow().GetText();
+
+  Dispatch(winlite::WM_CONTEXTMENU, at);
+  NqzTools::CqzDynamicPopupMenu& menu = graph.GetDrawWindow().GetPopupMenu();
+  IqzPopupMenuItem* pointMenu = Find(menu, "Marker Point");
+  ASSERT_NE(pointMenu, nullptr);
+  EXPECT_EQ(Texts(*dynamic_cast<CqzNestablePopupMenu*>(pointMenu)), "Color...");
+  NqzTools::CqzGLColor4d& corner = shown == 0 ? graph.GetLowerLeftColor() : graph.GetUpperRightColor();
+  const winlite::COLORREF before = corner.ToColorRef();
+  winlite::COLORREF offered = 1;
+  mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
+    offered = request.initial;
+    chosen = winlite::RGB(0, 128, 0);
+    return true;
+  });
+  ASSERT_TRUE(menu.OnCommand(Find(menu, "Color...")->GetId()));
+  EXPECT_EQ(offered, before);
+  EXPECT_EQ(corner.ToColorRef(), winlite::RGB(0, 128, 0));
+  EXPECT_EQ(point.colour.Get().ToColorRef(), winlite::RGB(0, 128, 0));
+  // Cancelled, nothing changes.
+  mfclite::SetColorDialogHandler([](const mfclite::ColorDialogRequest&, winlite::COLORREF&) { return false; });
+  ASSERT_TRUE(menu.OnCommand(Find(menu, "Color...")->GetId()));
+  EXPECT_EQ(corner.ToColorRef(), winlite::RGB(0, 128, 0));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 //   IqzGLDrawGraphSupport* graph = model.GetGraphFactory()->CreateGraph(&model, window, &events);
 //   graph->Initalize();  graph->Resize(0, 0, 800, 600, 96, 96);  graph->DrawAll();
 #pragma once
+#include <array>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -27,11 +29,22 @@ class CqzEYEMarkerPoint : public NqzTools::IqzGLDraw, public NqzTools::CqzModelL
 public:
   NqzTools::CqzGLVertex4d position{0.0, 0.0, 0.0, 1.0};
   NqzTools::CqzGLLinkable<NqzTools::CqzGLColor4d> colour;
+  // Asks the events for its tooltip and context menu under its pick name.
+  void ConnectEvents(NqzTools::CqzGLEventContext& events, std::uint32_t pickName);
   // "Marker point = [time, threshold, BER]" while shown.
   void OnToolTip(NqzTools::IqzGLEventContext& event);
+  // Adds the "Marker Point" menu with its "Color..." item.
+  void OnContextMenu(NqzTools::IqzGLEventContext& event);
+  // The standard colour dialog over the graph; on OK the point's (linked) colour takes the choice.
+  bool OnColor();
 
 protected:
   bool OnDraw() override;
+
+private:
+  NqzTools::IqzGLEventNotificationImpl<CqzEYEMarkerPoint> toolTip_, contextMenu_;
+  NqzTools::CqzNestablePopupMenu menu_{"Marker Point"};
+  NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzEYEMarkerPoint>> colourItem_{"Color..."};
 };
 
 class CqzEYEDrawGraph : public CqzGLDrawGraphBase {
@@ -65,7 +78,7 @@ public:
   CqzEYEGradientEdit& GetGradientEdit() { return gradient_; }
   CqzEYEDrawGraphPopupMenus& GetMenus() { return menus_; }
   std::list<CqzEYEDataPlot>& GetPlots() { return plots_; }
-  std::vector<CqzEYEMarkerPoint>& GetMarkerPoints() { return points_; }
+  std::array<CqzEYEMarkerPoint, 2>& GetMarkerPoints() { return points_; }
   // A readout label by its initial text ("min t", "Threshold", ...); null for none.
   Label* GetReadoutLabel(const std::string& initialText);
   NqzTools::CqzGLColor4d& GetLowerLeftColor() { return lowerLeft_; }
@@ -96,7 +109,8 @@ private:
   std::vector<std::pair<std::string, Label>> labels_;
   NqzTools::CqzGLColor4d lowerLeft_{0.0, 0.0, 1.0, 1.0};
   NqzTools::CqzGLColor4d upperRight_{1.0, 0.0, 0.0, 1.0};
-  std::vector<CqzEYEMarkerPoint> points_;
+  // Lower-left and upper-right; each is bound to the window's events where it lies.
+  std::array<CqzEYEMarkerPoint, 2> points_;
   std::list<CqzEYEDataPlot> plots_;
   NqzTools::CqzGLDrawEachList<CqzEYEDataPlot> plotList_;
   CqzEYEGradientEdit gradient_;
