@@ -107,6 +107,17 @@ TEST_F(RegistrationTest, TheControlItsTypeLibraryAndItsCategoryAreRegisteredOnce
   EXPECT_EQ(com::Utf8FromUtf16(helpFile), "38605_Rem_EyeOpening.chm");
   EXPECT_EQ(helpContext, 2000u);
   for (BSTR text : {name, help, helpFile}) SysFreeString(text);
+  // The control's class, with its interface and, as its source, the event interface.
+  com::ComPtr<ITypeInfo> coclass;
+  ASSERT_EQ(typeLib->GetTypeInfoOfGuid(kMeasureEyeOpeningClsid, coclass.Receive()), S_OK);
+  TYPEATTR* attributes = nullptr;
+  ASSERT_EQ(coclass->GetTypeAttr(&attributes), S_OK);
+  EXPECT_EQ(attributes->typekind, TKIND_COCLASS);
+  EXPECT_EQ(attributes->cImplTypes, 2);
+  coclass->ReleaseTypeAttr(attributes);
+  ASSERT_EQ(typeLib->GetDocumentation(INT(typeLib->GetTypeInfoCount()) - 1, &name, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(com::Utf8FromUtf16(name), "MeasureEyeOpening");
+  SysFreeString(name);
   EXPECT_EQ(Text("Component Categories\\{54DE6BA1-9262-11D4-8D5D-00105A192482}", "409"), "Tav Measurement Components");
   EXPECT_TRUE(CategoryListsControl());
 

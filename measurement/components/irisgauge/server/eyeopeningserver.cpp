@@ -23,7 +23,8 @@ const com::TypeLibDecl& EyeTypeLib() {
                                             {&EyeOpeningDeclaration()},
                                             u"QZ Eye Opening Type Library",
                                             u"38605_Rem_EyeOpening.chm",
-                                            2000};
+                                            2000,
+                                            {&CqzMeasureEyeOpening::ClassDeclaration()}};
   return declaration;
 }
 
