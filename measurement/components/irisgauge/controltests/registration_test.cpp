@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -127,6 +128,16 @@ TEST_F(RegistrationTest, TheControlItsTypeLibraryAndItsCategoryAreRegisteredOnce
   EXPECT_TRUE(clsid == kMeasureEyeOpeningClsid);
   com::ComPtr<IqzMeasureEyeOpening> control;
   ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IqzMeasureEyeOpening::Iid(), control.ReceiveVoid()), S_OK);
+  // The library's application object gives every control its help file, named after the library
+  // and found in the instrument software's help folder.
+  setenv("VYRKESSBASEDIR", "C:\\Velmora", 1);
+  setenv("VYRKESSHELPDIR", "Help", 1);
+  BSTR helpPath = nullptr;
+  EXPECT_EQ(control->get_MeasHelpPath(&helpPath), S_OK);
+  unsetenv("VYRKESSBASEDIR");
+  unsetenv("VYRKESSHELPDIR");
+  EXPECT_EQ(com::Utf8FromUtf16(helpPath ? helpPath : u""), "C:\\Velmora\\Help\\libirisgauge_server.CHM");
+  SysFreeString(helpPath);
   void* loaded = dlopen(library_.c_str(), RTLD_NOW | RTLD_NOLOAD);
   ASSERT_NE(loaded, nullptr);
   using CanUnload = HRESULT (*)();
