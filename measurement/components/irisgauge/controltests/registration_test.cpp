@@ -116,9 +116,18 @@ TEST_F(RegistrationTest, TheControlItsTypeLibraryAndItsCategoryAreRegisteredOnce
   EXPECT_EQ(attributes->typekind, TKIND_COCLASS);
   EXPECT_EQ(attributes->cImplTypes, 2);
   coclass->ReleaseTypeAttr(attributes);
-  ASSERT_EQ(typeLib->GetDocumentation(INT(typeLib->GetTypeInfoCount()) - 1, &name, nullptr, nullptr, nullptr), S_OK);
+  // Then the six pages' classes, creatable and hidden, the Connect page last.
+  ASSERT_EQ(typeLib->GetDocumentation(INT(typeLib->GetTypeInfoCount()) - 7, &name, nullptr, nullptr, nullptr), S_OK);
   EXPECT_EQ(com::Utf8FromUtf16(name), "MeasureEyeOpening");
   SysFreeString(name);
+  ASSERT_EQ(typeLib->GetDocumentation(INT(typeLib->GetTypeInfoCount()) - 1, &name, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(com::Utf8FromUtf16(name), "EyeOpeningPropPageConnect");
+  SysFreeString(name);
+  ASSERT_EQ(typeLib->GetTypeInfoOfGuid(eyepage::kViewClsid, coclass.Receive()), S_OK);
+  ASSERT_EQ(coclass->GetTypeAttr(&attributes), S_OK);
+  EXPECT_EQ(attributes->typekind, TKIND_COCLASS);
+  EXPECT_EQ(attributes->wTypeFlags, TYPEFLAG_FCANCREATE | TYPEFLAG_FHIDDEN);
+  coclass->ReleaseTypeAttr(attributes);
   EXPECT_EQ(Text("Component Categories\\{54DE6BA1-9262-11D4-8D5D-00105A192482}", "409"), "Tav Measurement Components");
   EXPECT_TRUE(CategoryListsControl());
 
