@@ -38,19 +38,39 @@ class CTypeLib : public com::Object<ITypeLib> {
  public:
   explicit CTypeLib(const com::TypeLibDecl& declaration) : declaration_(declaration) {}
 
-  UINT GetTypeInfoCount() override { return static_cast<UINT>(declaration_.interfaces.size()); }
+  UINT GetTypeInfoCount() override {
+    return static_cast<UINT>(declaration_.interfaces.size() + declaration_.coclasses.size());
+  }
   HRESULT GetTypeInfo(UINT index, ITypeInfo** info) override {
     if (!info) return E_POINTER;
     *info = nullptr;
-    if (index >= declaration_.interfaces.size()) return TYPE_E_ELEMENTNOTFOUND;
-    return com::CreateTypeInfo(*declaration_.interfaces[index], info);
+    const std::size_t interfaces = declaration_.interfaces.size();
+    if (index < interfaces) return com::CreateTypeInfo(*declaration_.interfaces[index], info);
+    if (index - interfaces < declaration_.coclasses.size())
+      return com::CreateCoClassTypeInfo(*declaration_.coclasses[index - interfaces], info);
+    return TYPE_E_ELEMENTNOTFOUND;
   }
   HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) override {
     if (!info) return E_POINTER;
     *info = nullptr;
     for (const com::InterfaceDecl* entry : declaration_.interfaces)
       if (entry->iid == guid) return com::CreateTypeInfo(*entry, info);
+    for (const com::CoClassDecl* entry : declaration_.coclasses)
+      if (entry->clsid == guid) return com::CreateCoClassTypeInfo(*entry, info);
     return TYPE_E_ELEMENTNOTFOUND;
+  }
+  HRESULT GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) override {
+    const bool library = index == -1;
+    if (!library && (index < 0 || static_cast<UINT>(index) >= GetTypeInfoCount())) return TYPE_E_ELEMENTNOTFOUND;
+    const std::size_t entry = static_cast<std::size_t>(index), interfaces = declaration_.interfaces.size();
+    const std::u16string named = library                ? com::Utf16FromUtf8(declaration_.name)
+                                 : entry < interfaces ? declaration_.interfaces[entry]->name
+                                                      : declaration_.coclasses[entry - interfaces]->name;
+    if (name) *name = SysAllocString(named.c_str());
+    if (docString) *docString = SysAllocString(library ? declaration_.helpString.c_str() : u"");
+    if (helpContext) *helpContext = library ? declaration_.helpContext : 0;
+    if (helpFile) *helpFile = SysAllocString(declaration_.helpFile.c_str());
+    return S_OK;
   }
 
  private:

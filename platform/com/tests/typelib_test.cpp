@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calcinterface.h"
+#include "com/bstr.h"
 #include "com/server.h"
 #include "com/typelib.h"
 #include "registry/scopedregistryroot.h"
@@ -12,7 +13,7 @@ namespace {
 const com::TypeLibDecl& CalcLibrary() {
   static const com::TypeLibDecl library{
       {0x1B7D44E0, 0x2C3F, 0x4A61, {0x8E, 0x52, 0x90, 0x1C, 0x44, 0x7A, 0x3B, 0x06}}, 1, 0, "Calc 1.0 Type Library",
-      {&CalcDeclaration()}};
+      {&CalcDeclaration()}, u"Calc Type Library", u"calc.chm", 4000};
   return library;
 }
 
@@ -40,6 +41,22 @@ TEST_F(TypeLibTest, ARegisteredLibraryGivesItsInterfaces) {
   info->ReleaseTypeAttr(attributes);
   EXPECT_EQ(library->GetTypeInfoOfGuid(IDispatch::Iid(), info.Receive()), TYPE_E_ELEMENTNOTFOUND);
   EXPECT_EQ(library->GetTypeInfo(1, info.Receive()), TYPE_E_ELEMENTNOTFOUND);
+
+  // The library's own documentation, and an interface's under the library's help file.
+  BSTR name = nullptr, doc = nullptr, file = nullptr;
+  DWORD context = 0;
+  ASSERT_EQ(library->GetDocumentation(-1, &name, &doc, &context, &file), S_OK);
+  EXPECT_EQ(com::Utf8FromUtf16(name), "Calc 1.0 Type Library");
+  EXPECT_EQ(com::Utf8FromUtf16(doc), "Calc Type Library");
+  EXPECT_EQ(com::Utf8FromUtf16(file), "calc.chm");
+  EXPECT_EQ(context, 4000u);
+  for (BSTR text : {name, doc, file}) SysFreeString(text);
+  ASSERT_EQ(library->GetDocumentation(0, &name, nullptr, &context, nullptr), S_OK);
+  EXPECT_EQ(com::Utf8FromUtf16(name), "ICalc");
+  EXPECT_EQ(context, 0u);
+  SysFreeString(name);
+  EXPECT_EQ(library->GetDocumentation(1, &name, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND);
+  EXPECT_EQ(library->GetDocumentation(-2, &name, nullptr, nullptr, nullptr), TYPE_E_ELEMENTNOTFOUND);
 
   // Another version is another library.
   EXPECT_EQ(LoadRegTypeLib(calc.libid, 2, 0, LOCALE_USER_DEFAULT, library.Receive()), TYPE_E_LIBNOTREGISTERED);

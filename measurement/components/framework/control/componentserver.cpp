@@ -48,18 +48,20 @@ namespace NqzComponentServer {
 
 namespace {
 
-// The keys of a class beyond its class, server and ProgID: the version-independent ProgID with
-// CurVer, and the class key's own keys (script lines) after VersionIndependentProgID.
-std::string ClassScript(const std::string& progId, const std::string& description, const std::string& classKeys) {
-  const std::string independent = progId.substr(0, progId.rfind('.'));
-  return "HKCR {\n"
-         "  " + independent + " = s '" + description + "' {\n"
-         "    CLSID = s '%CLSID%'\n"
-         "    CurVer = s '" + progId + "'\n"
-         "  }\n"
+// A ProgID key with the class's text and id; with a version (a CurVer), the version-independent one.
+std::string ProgIdKey(const std::string& name, const std::string& description, const std::string& curVer) {
+  return "  " + name + " = s '" + description + "' {\n"
+         "    CLSID = s '%CLSID%'\n" +
+         (curVer.empty() ? std::string() : "    CurVer = s '" + curVer + "'\n") +
+         "  }\n";
+}
+
+// The keys of a class beyond its class and server: the ProgID keys given, and under the class key
+// the Programmable mark and the class key's own keys (script lines).
+std::string ClassScript(const std::string& progIdKeys, const std::string& description, const std::string& classKeys) {
+  return "HKCR {\n" + progIdKeys +
          "  NoRemove CLSID {\n"
          "    %CLSID% = s '" + description + "' {\n"
-         "      VersionIndependentProgID = s '" + independent + "'\n"
          "      ForceRemove Programmable\n" +
          classKeys +
          "    }\n"
@@ -67,10 +69,13 @@ std::string ClassScript(const std::string& progId, const std::string& descriptio
          "}\n";
 }
 
+std::string Independent(const std::string& progId) { return progId.substr(0, progId.rfind('.')); }
+
 }  // namespace
 
 std::string ControlScript(const std::string& progId, const std::string& description, const std::string& typeLibId) {
-  return ClassScript(progId, description,
+  return ClassScript(ProgIdKey(Independent(progId), description, progId), description,
+                     "      VersionIndependentProgID = s '" + Independent(progId) + "'\n"
                      "      ForceRemove Control\n"
                      "      ForceRemove Insertable\n"
                      "      ForceRemove ToolboxBitmap32 = s '%MODULE%, 102'\n"
@@ -82,7 +87,8 @@ std::string ControlScript(const std::string& progId, const std::string& descript
 }
 
 std::string PageScript(const std::string& progId, const std::string& description) {
-  return ClassScript(progId, description, "");
+  return ClassScript(ProgIdKey(progId, description, "") + ProgIdKey(Independent(progId), description, progId),
+                     description, "");
 }
 
 HRESULT Register(CComModule& module, const void* addressInLibrary, const com::TypeLibDecl& typeLib,

@@ -1,5 +1,5 @@
 // pageregistration.h - what a server library's registration left for one of its property pages:
-// its ProgIDs, class key with its ProgID and apartment server, and that it is made by class id
+// its ProgIDs, class key (naming no ProgID) with its apartment server, and that it is made by class id
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ inline void ExpectPageRegistered(const std::string& prefix, const std::string& n
   EXPECT_EQ(RegistryText("Software\\Classes\\" + progId + "\\CurVer"), progId + ".1");
   EXPECT_EQ(RegistryText("Software\\Classes\\" + progId), description);
   EXPECT_EQ(RegistryText(classKey), description);
-  EXPECT_EQ(RegistryText(classKey + "\\ProgID"), progId + ".1");
+  EXPECT_FALSE(RegistryKeyExists(classKey + "\\ProgID")) << name;
+  EXPECT_FALSE(RegistryKeyExists(classKey + "\\VersionIndependentProgID")) << name;
   EXPECT_EQ(RegistryText(classKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
   EXPECT_TRUE(RegistryKeyExists(classKey + "\\Programmable")) << name;
   EXPECT_FALSE(RegistryKeyExists(classKey + "\\Control")) << name;

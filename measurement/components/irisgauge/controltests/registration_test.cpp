@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -98,7 +99,35 @@ TEST_F(RegistrationTest, TheControlItsTypeLibraryAndItsCategoryAreRegisteredOnce
   for (const char* empty : {"\\Programmable", "\\Control", "\\Insertable"}) EXPECT_TRUE(Exists(classKey + empty)) << empty;
   EXPECT_TRUE(Exists("TypeLib\\{3371F75A-EAEF-11D4-814A-005004D05498}\\1.0"));
   com::ComPtr<ITypeLib> typeLib;
-  EXPECT_EQ(LoadRegTypeLib(kLibid, 1, 0, 0, typeLib.Receive()), S_OK);
+  ASSERT_EQ(LoadRegTypeLib(kLibid, 1, 0, 0, typeLib.Receive()), S_OK);
+  BSTR name = nullptr, help = nullptr, helpFile = nullptr;
+  DWORD helpContext = 0;
+  ASSERT_EQ(typeLib->GetDocumentation(-1, &name, &help, &helpContext, &helpFile), S_OK);
+  EXPECT_EQ(com::Utf8FromUtf16(name), "QZ_EYE_OPENING_Lib");
+  EXPECT_EQ(com::Utf8FromUtf16(help), "QZ Eye Opening Type Library");
+  EXPECT_EQ(com::Utf8FromUtf16(helpFile), "38605_Rem_EyeOpening.chm");
+  EXPECT_EQ(helpContext, 2000u);
+  for (BSTR text : {name, help, helpFile}) SysFreeString(text);
+  // The control's class, with its interface and, as its source, the event interface.
+  com::ComPtr<ITypeInfo> coclass;
+  ASSERT_EQ(typeLib->GetTypeInfoOfGuid(kMeasureEyeOpeningClsid, coclass.Receive()), S_OK);
+  TYPEATTR* attributes = nullptr;
+  ASSERT_EQ(coclass->GetTypeAttr(&attributes), S_OK);
+  EXPECT_EQ(attributes->typekind, TKIND_COCLASS);
+  EXPECT_EQ(attributes->cImplTypes, 2);
+  coclass->ReleaseTypeAttr(attributes);
+  // Then the six pages' classes, creatable and hidden, the Connect page last.
+  ASSERT_EQ(typeLib->GetDocumentation(INT(typeLib->GetTypeInfoCount()) - 7, &name, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(com::Utf8FromUtf16(name), "MeasureEyeOpening");
+  SysFreeString(name);
+  ASSERT_EQ(typeLib->GetDocumentation(INT(typeLib->GetTypeInfoCount()) - 1, &name, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(com::Utf8FromUtf16(name), "EyeOpeningPropPageConnect");
+  SysFreeString(name);
+  ASSERT_EQ(typeLib->GetTypeInfoOfGuid(eyepage::kViewClsid, coclass.Receive()), S_OK);
+  ASSERT_EQ(coclass->GetTypeAttr(&attributes), S_OK);
+  EXPECT_EQ(attributes->typekind, TKIND_COCLASS);
+  EXPECT_EQ(attributes->wTypeFlags, TYPEFLAG_FCANCREATE | TYPEFLAG_FHIDDEN);
+  coclass->ReleaseTypeAttr(attributes);
   EXPECT_EQ(Text("Component Categories\\{54DE6BA1-9262-11D4-8D5D-00105A192482}", "409"), "Tav Measurement Components");
   EXPECT_TRUE(CategoryListsControl());
 
@@ -108,6 +137,16 @@ TEST_F(RegistrationTest, TheControlItsTypeLibraryAndItsCategoryAreRegisteredOnce
   EXPECT_TRUE(clsid == kMeasureEyeOpeningClsid);
   com::ComPtr<IqzMeasureEyeOpening> control;
   ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IqzMeasureEyeOpening::Iid(), control.ReceiveVoid()), S_OK);
+  // The library's application object gives every control its help file, named after the library
+  // and found in the instrument software's help folder.
+  setenv("VYRKESSBASEDIR", "C:\\Velmora", 1);
+  setenv("VYRKESSHELPDIR", "Help", 1);
+  BSTR helpPath = nullptr;
+  EXPECT_EQ(control->get_MeasHelpPath(&helpPath), S_OK);
+  unsetenv("VYRKESSBASEDIR");
+  unsetenv("VYRKESSHELPDIR");
+  EXPECT_EQ(com::Utf8FromUtf16(helpPath ? helpPath : u""), "C:\\Velmora\\Help\\libirisgauge_server.CHM");
+  SysFreeString(helpPath);
   void* loaded = dlopen(library_.c_str(), RTLD_NOW | RTLD_NOLOAD);
   ASSERT_NE(loaded, nullptr);
   using CanUnload = HRESULT (*)();
@@ -145,6 +184,15 @@ TEST_F(RegistrationTest, TheSixPagesAreRegisteredUnderTheirProgIdsAndMadeByClass
     EXPECT_TRUE(clsid == page.clsid) << name;
     const std::string coclass = name.substr(name.find('.') + 1, name.rfind('.') - name.find('.') - 1);
     EXPECT_EQ(Text(name), coclass + " Class");
+    const std::string independent = name.substr(0, name.rfind('.'));
+    EXPECT_EQ(Text(independent + "\\CurVer"), name);
+    EXPECT_EQ(Text(independent + "\\CLSID"), com::GuidToString(page.clsid));
+    const std::string pageKey = "CLSID\\" + Text(name + "\\CLSID");
+    EXPECT_EQ(Text(pageKey), coclass + " Class");
+    EXPECT_TRUE(Exists(pageKey + "\\Programmable")) << name;
+    EXPECT_EQ(Text(pageKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
+    for (const char* absent : {"\\ProgID", "\\VersionIndependentProgID", "\\Control", "\\TypeLib"})
+      EXPECT_FALSE(Exists(pageKey + absent)) << name << absent;
     com::ComPtr<IPropertyPage> made;
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IPropertyPage::Iid(), made.ReceiveVoid()), S_OK)
         << name;
@@ -169,7 +217,9 @@ TEST_F(RegistrationTest, TheSixPagesAreRegisteredUnderTheirProgIdsAndMadeByClass
   CoTaskMemFree(named.pElems);
   control.Reset();
   ASSERT_EQ(com::RegisterServerLibrary(library_, true), S_OK);
-  EXPECT_FALSE(Exists("Rodizer.EyeOpeningPropPageSystem.1"));
+  for (const char* gone : {"Rodizer.EyeOpeningPropPageSystem.1", "Rodizer.EyeOpeningPropPageSystem",
+                           "CLSID\\{15290E01-F08E-11D4-94D2-0050DA6BF727}"})
+    EXPECT_FALSE(Exists(gone)) << gone;
 }
 
 TEST_F(RegistrationTest, TheLibraryFileCarriesItsVersionTextsAndTheSelfRegisteringMark) {

@@ -41,7 +41,7 @@ CqzEYEDrawGraph::CqzEYEDrawGraph(CqzMeasModelBase* model, winlite::HWND window, 
     labels_.emplace_back(cell.text, Label(&GetFont(), cell.text, NqzTools::CqzGLVertex4d(cell.x, cell.y, 0.0, 1.0),
                                           cell.alignment, 0, false));
   menus_.SetModel(model);
-  menus_.SetGraph(this);
+  menus_.SetEyeGraph(this);
 }
 
 CqzEYEDrawGraph::~CqzEYEDrawGraph() {
@@ -87,12 +87,11 @@ void CqzEYEDrawGraph::InitalizeDrawingItems() {
   CqzGLDrawGraphBase::InitalizeDrawingItems();
   gradient_.Initalize();
   if (eyeModel_) GetForeColor().SetPacked(eyeModel_->GetAttributes().GetForeColor().Value());
-  if (points_.empty()) points_.resize(2);
   points_[0].colour.Link(&lowerLeft_);
   points_[1].colour.Link(&upperRight_);
   for (CqzEYEMarkerPoint& point : points_) {
     point.SetModel(this);
-    GetPickNames().Bind(point);
+    point.ConnectEvents(*events_, GetPickNames().Bind(point));
   }
 }
 

@@ -1,16 +1,19 @@
 // eyegraphreadouts.cpp - the eye graph's marker readout table, its two corner points, the
-// cursor and axis texts, its persisted settings and its factory
+// cursor and axis texts, the corner points' tooltip and colour menu, its persisted settings and
+// its factory
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "gl/gl.h"
+#include "mfclite/colordialog.h"
 #include "irisgauge/qzEYEDrawGraph.h"
 #include "irisgauge/qzEYEEnums.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
 #include "qzframework/persist/qzPersistItem.h"
 #include "qzframework/persist/qzStreamFields.h"
+#include "winlite/messages.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ bool CqzEYEDrawGraph::FindBER(double delay, double threshold, double& ber) {
 }
 
 void CqzEYEDrawGraph::UpdateMarkerReadout() {
-  if (!GetMarkerList().Enabled() || points_.size() < 2) return;
+  if (!GetMarkerList().Enabled()) return;
   const auto show = [this](const char* cell, int kind, double value) {
     GetReadoutLabel(cell)->SetText(context_->FormatValue(kind, value, 0, 10));
   };
@@ -148,6 +151,31 @@ void CqzEYEMarkerPoint::OnToolTip(NqzTools::IqzGLEventContext& event) {
   std::snprintf(text, sizeof text, "Marker point = [%s, %s, %s]", Model()->GetValueText(kTime, position.x()).c_str(),
                 Model()->GetValueText(kThreshold, position.y()).c_str(), Model()->GetValueText(kBER, position.z()).c_str());
   event.GetText() = text;
+}
+
+void CqzEYEMarkerPoint::ConnectEvents(NqzTools::CqzGLEventContext& events, std::uint32_t pickName) {
+  toolTip_.Bind(this, &CqzEYEMarkerPoint::OnToolTip);
+  contextMenu_.Bind(this, &CqzEYEMarkerPoint::OnContextMenu);
+  events.AttachItemHandler(pickName, &toolTip_, NqzTools::kGLToolTipRequest, 0, 0);
+  events.AttachItemHandler(pickName, &contextMenu_, winlite::WM_CONTEXTMENU, 0, 0);
+}
+
+void CqzEYEMarkerPoint::OnContextMenu(NqzTools::IqzGLEventContext& event) {
+  colourItem_.GetCall().Bind(this, &CqzEYEMarkerPoint::OnColor);
+  menu_.RemoveAllItems();
+  menu_.AddItem(&colourItem_);
+  event.GetPopupMenu().AddItem(&menu_);
+}
+
+bool CqzEYEMarkerPoint::OnColor() {
+  if (!Model()) return true;
+  NqzTools::CqzGLColor4d& shown = colour.Get();
+  mfclite::CColorDialog dialog(shown.ToColorRef(), 0, mfclite::CWnd::FromHandlePermanent(Model()->GetWindow()));
+  if (dialog.DoModal() != winlite::IDOK) return true;
+  shown.SetPacked(dialog.GetColor());
+  shown.alpha = 1.0;
+  Model()->InvalidateGraph();
+  return true;
 }
 
 IqzGLDrawGraphSupport* CqzEYEDrawGraphFactory::CreateGraph(CqzMeasModelBase* model, winlite::HWND window,

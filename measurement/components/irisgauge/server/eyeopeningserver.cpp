@@ -2,6 +2,7 @@
 // server library, created by class id from the registry; registering it also enters the type
 // library and the measurement component category; the module file carries its version texts
 #include "com/typelib.h"
+#include "com/typetable.h"
 #include "irisgauge/qzEYEDrawGraph.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEPropPages.h"
@@ -15,8 +16,28 @@ QZ_COMPONENT_VERSION_TEXTS("EYE Opening");
 
 constexpr GUID kEyeLibid = {0x3371F75A, 0xEAEF, 0x11D4, {0x81, 0x4A, 0x00, 0x50, 0x04, 0xD0, 0x54, 0x98}};
 
+// A page's class in the type library: creatable, hidden from object browsers.
+com::CoClassDecl PageClass(const CLSID& clsid, const char16_t* name) {
+  return {clsid, name, TYPEFLAG_FCANCREATE | TYPEFLAG_FHIDDEN, {}};
+}
+
 const com::TypeLibDecl& EyeTypeLib() {
-  static const com::TypeLibDecl declaration{kEyeLibid, 1, 0, "QZ_EYE_OPENING_Lib", {&EyeOpeningDeclaration()}};
+  static const com::CoClassDecl pages[] = {PageClass(eyepage::kSystemClsid, u"EyeOpeningPropPageSystem"),
+                                           PageClass(eyepage::kOutputsClsid, u"EyeOpeningPropPageOutputs"),
+                                           PageClass(eyepage::kParametersClsid, u"EyeOpeningPropPageParameters"),
+                                           PageClass(eyepage::kPassFailClsid, u"EyeOpeningPropPagePassFail"),
+                                           PageClass(eyepage::kViewClsid, u"EyeOpeningPropPageView"),
+                                           PageClass(eyepage::kConnectClsid, u"EyeOpeningPropPageConnect")};
+  static const com::TypeLibDecl declaration{kEyeLibid,
+                                            1,
+                                            0,
+                                            "QZ_EYE_OPENING_Lib",
+                                            {&EyeOpeningDeclaration()},
+                                            u"QZ Eye Opening Type Library",
+                                            u"38605_Rem_EyeOpening.chm",
+                                            2000,
+                                            {&CqzMeasureEyeOpening::ClassDeclaration(), &pages[0], &pages[1], &pages[2],
+                                             &pages[3], &pages[4], &pages[5]}};
   return declaration;
 }
 

@@ -51,6 +51,7 @@ enum TYPEKIND : int {
 
 // A class's type flags.
 constexpr WORD TYPEFLAG_FCANCREATE = 0x2;
+constexpr WORD TYPEFLAG_FHIDDEN = 0x10;
 constexpr WORD TYPEFLAG_FCONTROL = 0x20;
 // The flags of an interface a class implements: its default, an outgoing (source) one.
 constexpr INT IMPLTYPEFLAG_FDEFAULT = 0x1;

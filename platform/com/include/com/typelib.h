@@ -14,10 +14,15 @@ struct ITypeLib : IUnknown {
   static constexpr IID Iid() {
     return {0x00020402, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
   }
+  // The interfaces, then the classes.
   virtual UINT GetTypeInfoCount() = 0;
   virtual HRESULT GetTypeInfo(UINT index, ITypeInfo** info) = 0;
-  // TYPE_E_ELEMENTNOTFOUND when no interface of the library has the id.
+  // TYPE_E_ELEMENTNOTFOUND when no interface or class of the library has the id.
   virtual HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) = 0;
+  // Index -1 is the library: its name, help string, help context and help file; an interface's
+  // or class's index gives its name with the library's help file. Any out-pointer may be null.
+  // TYPE_E_ELEMENTNOTFOUND for any other index.
+  virtual HRESULT GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) = 0;
 };
 
 // The registered library with that id and version; TYPE_E_LIBNOTREGISTERED when the registry
@@ -27,6 +32,7 @@ HRESULT LoadRegTypeLib(REFGUID libid, WORD major, WORD minor, LCID lcid, ITypeLi
 namespace com {
 
 struct InterfaceDecl;
+struct CoClassDecl;
 
 struct TypeLibDecl {
   GUID libid;
@@ -34,6 +40,11 @@ struct TypeLibDecl {
   WORD minor;
   std::string name;
   std::vector<const InterfaceDecl*> interfaces;
+  std::u16string helpString = {};
+  std::u16string helpFile = {};
+  DWORD helpContext = 0;
+  // The classes, counted after the interfaces.
+  std::vector<const CoClassDecl*> coclasses = {};
 };
 
 // Makes the declaration known to the process while it lives: a library holding type tables

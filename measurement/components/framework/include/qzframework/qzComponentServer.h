@@ -19,8 +19,8 @@ namespace NqzComponentServer {
 // version 1.0.
 std::string ControlScript(const std::string& progId, const std::string& description, const std::string& typeLibId);
 
-// The registrar script of a property page's keys beyond its class, server and ProgID: the
-// version-independent ProgID with CurVer and the Programmable mark.
+// The registrar script of a property page's keys beyond its class and server: both ProgIDs (the
+// version-independent one with CurVer) and the Programmable mark; the class key names no ProgID.
 std::string PageScript(const std::string& progId, const std::string& description);
 
 // A page's ProgID ("<prefix>.<coclass>.1") with its text ("<coclass> Class") and its script.
@@ -30,10 +30,11 @@ struct PageNames {
   std::string progId, text, script;
 };
 
-// The object map's entry of a page under its names (which must outlive the module).
+// The object map's entry of a page under its names (which must outlive the module); its ProgIDs
+// come from its script alone.
 template <class Page>
 ComObjectMapEntry PageEntry(const PageNames& names) {
-  return ObjectEntry<Page>(names.progId.c_str(), names.text.c_str(), "Apartment", names.script.c_str());
+  return ObjectEntry<Page>("", names.text.c_str(), "Apartment", names.script.c_str());
 }
 
 // The names of a component's control and of its six pages, whose classes are named

@@ -62,7 +62,8 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
   // Without a window there is no view to redraw and no advise sink of data.
   void FireViewChange() {}
   void SendOnDataChange(DWORD) {}
-  const com::CoClassDecl& ClassDeclaration() const {
+  // The control's class with its interface and its event interface, as its type library holds it.
+  static const com::CoClassDecl& ClassDeclaration() {
     static const com::InterfaceDecl events{EventIid(), T::kEventsName, TavMeasureEventMembers()};
     static const com::CoClassDecl declaration{*Clsid,
                                               T::kCoClassName,

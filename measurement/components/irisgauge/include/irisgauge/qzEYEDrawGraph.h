@@ -4,18 +4,20 @@
 //   IqzGLDrawGraphSupport* graph = model.GetGraphFactory()->CreateGraph(&model, window, &events);
 //   graph->Initalize();  graph->Resize(0, 0, 800, 600, 96, 96);  graph->DrawAll();
 #pragma once
+#include <array>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "irisgauge/qzEYEDataPlot.h"
+#include "irisgauge/qzEYEDrawGraphPopupMenus.h"
 #include "irisgauge/qzEYEGradientEdit.h"
 #include "irisgauge/qzEYEPlotInformation.h"
 #include "qzObserver.h"
 #include "qzcommon/qzLogger.h"
 #include "qzframework/graph/qzGLDrawGraphBase.h"
-#include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
 #include "qzframework/graph/qzGLDrawGraphSupportFactory.h"
 
 class CqzEYEDataMgr;
@@ -27,11 +29,22 @@ class CqzEYEMarkerPoint : public NqzTools::IqzGLDraw, public NqzTools::CqzModelL
 public:
   NqzTools::CqzGLVertex4d position{0.0, 0.0, 0.0, 1.0};
   NqzTools::CqzGLLinkable<NqzTools::CqzGLColor4d> colour;
+  // Asks the events for its tooltip and context menu under its pick name.
+  void ConnectEvents(NqzTools::CqzGLEventContext& events, std::uint32_t pickName);
   // "Marker point = [time, threshold, BER]" while shown.
   void OnToolTip(NqzTools::IqzGLEventContext& event);
+  // Adds the "Marker Point" menu with its "Color..." item.
+  void OnContextMenu(NqzTools::IqzGLEventContext& event);
+  // The standard colour dialog over the graph; on OK the point's (linked) colour takes the choice.
+  bool OnColor();
 
 protected:
   bool OnDraw() override;
+
+private:
+  NqzTools::IqzGLEventNotificationImpl<CqzEYEMarkerPoint> toolTip_, contextMenu_;
+  NqzTools::CqzNestablePopupMenu menu_{"Marker Point"};
+  NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzEYEMarkerPoint>> colourItem_{"Color..."};
 };
 
 class CqzEYEDrawGraph : public CqzGLDrawGraphBase {
@@ -46,7 +59,7 @@ public:
   // "{Time = t, Voltage = v}", "{Time = t}", "{Voltage = v}" or "<Invalid>".
   std::string GetMarkerReadoutText(const Marker* vertical, const Marker* horizontal) override;
   NqzTools::CqzGLEventContext& GetDrawWindow() override { return *events_; }
-  NqzTools::CqzNestablePopupMenu& BuildPopupMenu() override { return menus_.PopupMenu(); }
+  NqzTools::CqzNestablePopupMenu& BuildPopupMenu() override { return menus_.BuildMenu(); }
   std::string GetValueText(int axis, double value) override;
   void InitalizeDrawingItems() override;
   void Layout() override;
@@ -63,8 +76,9 @@ public:
 
   CqzEYEPlotInformation& GetPlotInformation() { return *context_; }
   CqzEYEGradientEdit& GetGradientEdit() { return gradient_; }
+  CqzEYEDrawGraphPopupMenus& GetMenus() { return menus_; }
   std::list<CqzEYEDataPlot>& GetPlots() { return plots_; }
-  std::vector<CqzEYEMarkerPoint>& GetMarkerPoints() { return points_; }
+  std::array<CqzEYEMarkerPoint, 2>& GetMarkerPoints() { return points_; }
   // A readout label by its initial text ("min t", "Threshold", ...); null for none.
   Label* GetReadoutLabel(const std::string& initialText);
   NqzTools::CqzGLColor4d& GetLowerLeftColor() { return lowerLeft_; }
@@ -95,11 +109,12 @@ private:
   std::vector<std::pair<std::string, Label>> labels_;
   NqzTools::CqzGLColor4d lowerLeft_{0.0, 0.0, 1.0, 1.0};
   NqzTools::CqzGLColor4d upperRight_{1.0, 0.0, 0.0, 1.0};
-  std::vector<CqzEYEMarkerPoint> points_;
+  // Lower-left and upper-right; each is bound to the window's events where it lies.
+  std::array<CqzEYEMarkerPoint, 2> points_;
   std::list<CqzEYEDataPlot> plots_;
   NqzTools::CqzGLDrawEachList<CqzEYEDataPlot> plotList_;
   CqzEYEGradientEdit gradient_;
-  CqzGLDrawGraphPopupMenus menus_;
+  CqzEYEDrawGraphPopupMenus menus_;
 };
 
 // Builds the eye graph for the eye model's drawing window.

@@ -1,0 +1,76 @@
+// qzEYEDrawGraphPopupMenus.h - the eye graph's context menu: "View Settings" (view, errors,
+// delay reference, timing and optical power units, measured points) before the common entries,
+// and "Show BER Threshold" with the "Optimizations" submenu after the common display options
+#pragma once
+
+#include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
+
+class CqzEYEDrawGraph;
+class CqzEYEMeasModel;
+
+class CqzEYEDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
+ public:
+  using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzEYEDrawGraphPopupMenus>>;
+
+  void SetEyeGraph(CqzEYEDrawGraph* graph);
+  // Binds the items, sets their states from the attributes, the plot context and the setup, and
+  // rebuilds the menus; returns the top menu.
+  NqzTools::CqzNestablePopupMenu& BuildMenu();
+  NqzTools::CqzNestablePopupMenu& GetViewMenu() { return viewMenu_; }
+  NqzTools::CqzNestablePopupMenu& GetOptimizationsMenu() { return optimizationsMenu_; }
+
+  bool OnShowBERThreshold();
+  bool OnUpdatePlotsWhileRunning();
+  bool OnRenderingSpeed();
+  bool OnMemoryUsage();
+  bool OnContourPlot();
+  bool OnPseudoColorPlot();
+  bool OnEqualBER();
+  bool OnAllErrors();
+  bool OnErrorsIf1s();
+  bool OnErrorsIf0s();
+  bool OnRelative();
+  bool OnAbsolute();
+  bool OnUnitInterval();
+  bool OnSeconds();
+  bool OnWatts();
+  bool OnDbm();
+  bool OnShowMeasuredPoints();
+
+ private:
+  CqzEYEMeasModel* EyeModel() const;
+  bool SetView(int view);
+  bool SetAnalyze(int analyze);
+  bool SetThresholdUnits(int units);
+  bool SetRelative(bool relative);
+  bool SetTimingUnits(int units);
+  bool SetRenderingSpeed(bool speed);
+
+  CqzEYEDrawGraph* eyeGraph_ = nullptr;
+  // Greyed by the equal-BER view, kept from popup to popup.
+  bool berThresholdEnabled_ = true;
+  NqzTools::CqzNestablePopupMenu viewMenu_{"View Settings"};
+  NqzTools::CqzNestablePopupMenu optimizationsMenu_{"Optimizations"};
+  Item showBERThreshold_{"Show BER Threshold"};
+  Item updateWhileRunning_{"Update Plots While Running"};
+  Item renderingSpeed_{"Rendering Speed"};
+  Item memoryUsage_{"Memory Usage"};
+  Item contour_{"Contour Plot"};
+  Item pseudoColor_{"Pseudo Color Plot"};
+  Item equalBER_{"Equal BER at BER Threshold"};
+  Item allErrors_{"All Errors"};
+  Item errors1s_{"1s Errors"};
+  Item errors0s_{"0s Errors"};
+  Item relative_{"Relative"};
+  Item absolute_{"Absolute"};
+  Item unitInterval_{"Unit Interval"};
+  Item seconds_{"Seconds"};
+  Item watts_{"Watts"};
+  Item dbm_{"dBm"};
+  Item showPoints_{"Show Measured Points"};
+  NqzTools::CqzPopupMenuSeparator separators_[7]{
+      NqzTools::CqzPopupMenuSeparator(0x800), NqzTools::CqzPopupMenuSeparator(0x800),
+      NqzTools::CqzPopupMenuSeparator(0x800), NqzTools::CqzPopupMenuSeparator(0x800),
+      NqzTools::CqzPopupMenuSeparator(0x800), NqzTools::CqzPopupMenuSeparator(0x800),
+      NqzTools::CqzPopupMenuSeparator(0x800)};
+};
