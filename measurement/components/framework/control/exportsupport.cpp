@@ -9,6 +9,7 @@
 #include "com/bstr.h"
 #include "mfclite/carchive.h"
 #include "mfclite/csharedfile.h"
+#include "mfclite/cwnd.h"
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzMeasModelBase.h"
@@ -167,10 +168,10 @@ HRESULT CqzTavMeasExportBaseImpl::CheckDiskSpace(BSTR rootPath, double* required
   DWORD bytesPerSector = 0;
   DWORD freeClusters = 0;
   DWORD totalClusters = 0;
-  // Shown through the model, so that a silent control (an automation client's) never blocks.
+  // These boxes are shown directly, also when the control is silent.
   if (!winlite::GetDiskFreeSpace(com::Utf8FromBstr(rootPath), &sectorsPerCluster, &bytesPerSector, &freeClusters,
                                  &totalClusters)) {
-    GetModel()->ShowMessage(std::strerror(errno), "", winlite::MB_OK | winlite::MB_ICONINFORMATION, winlite::IDOK);
+    mfclite::AfxMessageBox(std::strerror(errno), winlite::MB_OK | winlite::MB_ICONINFORMATION);
     return E_FAIL;
   }
   double freeSpace = double(freeClusters) * double(sectorsPerCluster) * double(bytesPerSector);
@@ -190,7 +191,7 @@ HRESULT CqzTavMeasExportBaseImpl::CheckDiskSpace(BSTR rootPath, double* required
     std::snprintf(text, sizeof text,
                   "%0.lf%s bytes of free disk space is insufficient to continue.\nYou need at least %0.1f%s bytes free.",
                   freeSpace, freeSuffix, requirement, requiredSuffix);
-    GetModel()->ShowMessage(text, "", winlite::MB_OK | winlite::MB_ICONWARNING, winlite::IDOK);
+    mfclite::AfxMessageBox(text, winlite::MB_OK | winlite::MB_ICONWARNING);
   }
   *required = requirement;
   *available = freeSpace;

@@ -8,7 +8,10 @@
 #include <future>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "../graph/testgraph.h"
 #include "com/bstr.h"
@@ -60,8 +63,8 @@ class ExportSupportTest : public ::testing::Test {
     folder_ = ::mkdtemp(pattern);
     support.SetModel(&control);
     support.SetMeasModel(&model);
-    previousBox_ = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest&) {
-      ++directBoxes;
+    previousBox_ = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& box) {
+      directBoxes.push_back({box.text, box.type});
       return winlite::IDOK;
     });
     ClearClipboard();
@@ -93,7 +96,8 @@ class ExportSupportTest : public ::testing::Test {
   ExportControl control{runModel};
   ExportingModel model;
   CqzTavMeasExportBaseImpl support;
-  int directBoxes = 0;
+  // Boxes shown directly, not through the model: text and type.
+  std::vector<std::pair<std::string, winlite::UINT>> directBoxes;
 
  private:
   winlite::MessageBoxHandler previousBox_;
@@ -127,7 +131,7 @@ TEST_F(ExportSupportTest, FailuresAreShownUnderExportErrorThroughTheModel) {
   ASSERT_EQ(runModel.shown.size(), 2u);
   EXPECT_EQ(runModel.shown[0], "Export error: " + folder_ + "/missing/export.txt: No such file or directory");
   EXPECT_EQ(runModel.shown[1].rfind("Export error: ", 0), 0u);
-  EXPECT_EQ(directBoxes, 0);
+  EXPECT_TRUE(directBoxes.empty());
 }
 
 TEST_F(ExportSupportTest, BusyClipboardTakesNothingAndSucceeds) {
@@ -176,6 +180,7 @@ TEST_F(ExportSupportTest, SettingsPassThroughToTheExportSettings) {
   EXPECT_TRUE(runModel.events.empty());
 }
 
+// The disk-check boxes are shown directly, whatever the model's silent mode: the model shows nothing.
 TEST_F(ExportSupportTest, DiskSpaceIsCheckedAgainstFourTimesTheEstimate) {
   struct Case {
     double estimate;  // < 0: the model cannot tell
@@ -188,13 +193,13 @@ TEST_F(ExportSupportTest, DiskSpaceIsCheckedAgainstFourTimesTheEstimate) {
   } cases[] = {
       {-1, 512000, E_NOTIMPL, -7, -7, VARIANT_BOOL(7), ""},
       {200000, 512000, S_OK, 800.0, 512.0, VARIANT_FALSE,
-       ": 512K bytes of free disk space is insufficient to continue.\nYou need at least 800.0K bytes free."},
+       "512K bytes of free disk space is insufficient to continue.\nYou need at least 800.0K bytes free."},
       {100, 300, S_OK, 400, 300, VARIANT_FALSE,
-       ": 300 bytes of free disk space is insufficient to continue.\nYou need at least 400.0 bytes free."},
+       "300 bytes of free disk space is insufficient to continue.\nYou need at least 400.0 bytes free."},
       {200000, 800000, S_OK, 800000, 800000, VARIANT_TRUE, ""},
   };
   for (const Case& c : cases) {
-    runModel.shown.clear();
+    directBoxes.clear();
     model.estimate = c.estimate;
     winlite::SetDiskFiguresQuery([&](const std::string& path, winlite::DiskFigures& figures) {
       EXPECT_EQ(path, "/data/");
@@ -210,9 +215,11 @@ TEST_F(ExportSupportTest, DiskSpaceIsCheckedAgainstFourTimesTheEstimate) {
     EXPECT_DOUBLE_EQ(required, c.required) << c.estimate;
     EXPECT_DOUBLE_EQ(available, c.available);
     EXPECT_EQ(enough, c.enough);
-    EXPECT_EQ(runModel.shown, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
+    using Boxes = std::vector<std::pair<std::string, winlite::UINT>>;
+    const Boxes expected = c.shown.empty() ? Boxes{} : Boxes{{c.shown, winlite::MB_OK | winlite::MB_ICONWARNING}};
+    EXPECT_EQ(directBoxes, expected);
   }
-  EXPECT_EQ(directBoxes, 0);
+  EXPECT_TRUE(runModel.shown.empty());
 }
 
 TEST_F(ExportSupportTest, UnreadableDriveFailsWithTheSystemsText) {
@@ -223,8 +230,9 @@ TEST_F(ExportSupportTest, UnreadableDriveFailsWithTheSystemsText) {
   BSTR root = com::BstrFromUtf8(folder_ + "/nowhere");
   EXPECT_EQ(support.CheckDiskSpace(root, &required, &available, &enough), E_FAIL);
   SysFreeString(root);
-  EXPECT_EQ(runModel.shown, (std::vector<std::string>{": No such file or directory"}));
-  EXPECT_EQ(directBoxes, 0);
+  using Boxes = std::vector<std::pair<std::string, winlite::UINT>>;
+  EXPECT_EQ(directBoxes, (Boxes{{"No such file or directory", winlite::MB_OK | winlite::MB_ICONINFORMATION}}));
+  EXPECT_TRUE(runModel.shown.empty());
 }
 
 }  // namespace
