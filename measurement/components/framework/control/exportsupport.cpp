@@ -9,7 +9,6 @@
 #include "com/bstr.h"
 #include "mfclite/carchive.h"
 #include "mfclite/csharedfile.h"
-#include "mfclite/cwnd.h"
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzMeasModelBase.h"
@@ -168,10 +167,13 @@ HRESULT CqzTavMeasExportBaseImpl::CheckDiskSpace(BSTR rootPath, double* required
   DWORD bytesPerSector = 0;
   DWORD freeClusters = 0;
   DWORD totalClusters = 0;
-  // These boxes are shown directly, also when the control is silent.
+  // These boxes are shown directly, also when the control is silent, under the model's caption.
+  const auto ShowDirectly = [this](const std::string& text, winlite::UINT icon) {
+    winlite::MessageBox(nullptr, text, measModel_->GetDefaultCaption(), winlite::MB_OK | icon);
+  };
   if (!winlite::GetDiskFreeSpace(com::Utf8FromBstr(rootPath), &sectorsPerCluster, &bytesPerSector, &freeClusters,
                                  &totalClusters)) {
-    mfclite::AfxMessageBox(std::strerror(errno), winlite::MB_OK | winlite::MB_ICONINFORMATION);
+    ShowDirectly(std::strerror(errno), winlite::MB_ICONINFORMATION);
     return E_FAIL;
   }
   double freeSpace = double(freeClusters) * double(sectorsPerCluster) * double(bytesPerSector);
@@ -191,7 +193,7 @@ HRESULT CqzTavMeasExportBaseImpl::CheckDiskSpace(BSTR rootPath, double* required
     std::snprintf(text, sizeof text,
                   "%0.lf%s bytes of free disk space is insufficient to continue.\nYou need at least %0.1f%s bytes free.",
                   freeSpace, freeSuffix, requirement, requiredSuffix);
-    mfclite::AfxMessageBox(text, winlite::MB_OK | winlite::MB_ICONWARNING);
+    ShowDirectly(text, winlite::MB_ICONWARNING);
   }
   *required = requirement;
   *available = freeSpace;

@@ -28,6 +28,7 @@ namespace {
 // Writes a fixed text as its export and its sample, and estimates a fixed size.
 class ExportingModel : public NqzTools::graphtest::FakeModel {
  public:
+  std::string GetDefaultCaption() override { return "exporting"; }
   HRESULT ExportDataToArchive(mfclite::CArchive& archive) override {
     if (throws) throw std::runtime_error("writer failed");
     archive.WriteString(text);
@@ -64,7 +65,7 @@ class ExportSupportTest : public ::testing::Test {
     support.SetModel(&control);
     support.SetMeasModel(&model);
     previousBox_ = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& box) {
-      directBoxes.push_back({box.text, box.type});
+      directBoxes.push_back({box.caption + ": " + box.text, box.type});
       return winlite::IDOK;
     });
     ClearClipboard();
@@ -96,7 +97,7 @@ class ExportSupportTest : public ::testing::Test {
   ExportControl control{runModel};
   ExportingModel model;
   CqzTavMeasExportBaseImpl support;
-  // Boxes shown directly, not through the model: text and type.
+  // Boxes shown directly, not through the model: "caption: text" and type.
   std::vector<std::pair<std::string, winlite::UINT>> directBoxes;
 
  private:
@@ -193,9 +194,9 @@ TEST_F(ExportSupportTest, DiskSpaceIsCheckedAgainstFourTimesTheEstimate) {
   } cases[] = {
       {-1, 512000, E_NOTIMPL, -7, -7, VARIANT_BOOL(7), ""},
       {200000, 512000, S_OK, 800.0, 512.0, VARIANT_FALSE,
-       "512K bytes of free disk space is insufficient to continue.\nYou need at least 800.0K bytes free."},
+       "exporting: 512K bytes of free disk space is insufficient to continue.\nYou need at least 800.0K bytes free."},
       {100, 300, S_OK, 400, 300, VARIANT_FALSE,
-       "300 bytes of free disk space is insufficient to continue.\nYou need at least 400.0 bytes free."},
+       "exporting: 300 bytes of free disk space is insufficient to continue.\nYou need at least 400.0 bytes free."},
       {200000, 800000, S_OK, 800000, 800000, VARIANT_TRUE, ""},
   };
   for (const Case& c : cases) {
@@ -231,7 +232,7 @@ TEST_F(ExportSupportTest, UnreadableDriveFailsWithTheSystemsText) {
   EXPECT_EQ(support.CheckDiskSpace(root, &required, &available, &enough), E_FAIL);
   SysFreeString(root);
   using Boxes = std::vector<std::pair<std::string, winlite::UINT>>;
-  EXPECT_EQ(directBoxes, (Boxes{{"No such file or directory", winlite::MB_OK | winlite::MB_ICONINFORMATION}}));
+  EXPECT_EQ(directBoxes, (Boxes{{"exporting: No such file or directory", winlite::MB_OK | winlite::MB_ICONINFORMATION}}));
   EXPECT_TRUE(runModel.shown.empty());
 }
 
