@@ -103,13 +103,6 @@ HRESULT CqzTavMeasSetupBaseImpl::CreateMeasurement(BSTR server, BSTR port, BSTR 
   return S_OK;
 }
 
-HRESULT CqzTavMeasSetupBaseImpl::CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem,
-                                                     BSTR generatorSystem, BSTR delaySystem, double delay,
-                                                     std::int32_t type) {
-  const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
-  return created == S_OK ? put_MeasurementType(type) : created;
-}
-
 HRESULT CqzTavMeasSetupBaseImpl::CreateMeasEx() {
   IqzMeasRunModel& model = *GetModel();
   UpdateLock lock(model);

@@ -184,7 +184,8 @@ class CqzTavMeasurementBaseImpl : public CComObjectRootEx<CComSingleThreadModel>
   // them): a measurement made with its type, and the setup's precisions in the interface's units.
   HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
                               double delay, MeasTypeEnums type) {
-    return setupSupport_.CreateMeasurementEx(server, port, analyzerSystem, generatorSystem, delaySystem, delay, type);
+    const HRESULT created = CreateMeasurement(server, port, analyzerSystem, generatorSystem, delaySystem, delay);
+    return FAILED(created) ? created : put_MeasurementType(LONG(type));
   }
   HRESULT GetMeasThresholdPrecision(ThresholdUnitEnums units, double* precision) {
     return setupSupport_.GetMeasThresholdPrecision(units, precision);

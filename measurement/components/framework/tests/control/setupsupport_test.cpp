@@ -103,29 +103,4 @@ TEST(SetupSupportTest, ConnectionAndOfflineFlags) {
   EXPECT_EQ(flag, VARIANT_TRUE) << "any nonzero value is true, given back as -1";
 }
 
-// CreateMeasurementEx with the local server's demonstration systems and the type.
-HRESULT CreateWithType(SetupFixture& f, std::int32_t type) {
-  BSTR texts[5] = {com::BstrFromUtf8("127.0.0.1"), com::BstrFromUtf8("2203"), com::BstrFromUtf8("DEMO"),
-                   com::BstrFromUtf8("DEMO"), com::BstrFromUtf8("")};
-  const HRESULT created = f.support.CreateMeasurementEx(texts[0], texts[1], texts[2], texts[3], texts[4], 0, type);
-  for (BSTR text : texts) SysFreeString(text);
-  return created;
-}
-
-TEST(SetupSupportTest, CreationWithATypeSetsTheTypeOnlyWhenTheMeasurementWasMade) {
-  SetupFixture failing;
-  failing.model.platform.Answer("qx38655_init", -5);
-  EXPECT_LT(CreateWithType(failing, MeasTypeOptical), 0);
-  std::int32_t type = -1;
-  EXPECT_EQ(failing.support.get_MeasurementType(&type), S_OK);
-  EXPECT_EQ(type, MeasTypeElectrical);
-  EXPECT_TRUE(std::find(failing.model.events.begin(), failing.model.events.end(), "request(15950)") ==
-              failing.model.events.end());
-
-  SetupFixture made;
-  EXPECT_EQ(CreateWithType(made, MeasTypeOptical), S_OK) << made.model.fake.lastText;
-  EXPECT_EQ(made.support.get_MeasurementType(&type), S_OK);
-  EXPECT_EQ(type, MeasTypeOptical);
-}
-
 }  // namespace

@@ -39,9 +39,6 @@ class CqzTavMeasSetupBaseImpl : public IqzTavMeasurementBaseSupportImpl {
  public:
   HRESULT CreateMeasurement(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
                             double delay);
-  // A measurement made, then given its type; a failed creation leaves the type alone.
-  HRESULT CreateMeasurementEx(BSTR server, BSTR port, BSTR analyzerSystem, BSTR generatorSystem, BSTR delaySystem,
-                              double delay, std::int32_t type);
   // With the connection parameters the platform wrapper holds.
   HRESULT CreateMeasEx();
 
