@@ -15,7 +15,7 @@ std::int32_t CqzMeasSetupBase::RebuildPortList(MeasTypeEnums type) {
     if (status < 0) {
       ReportPlatformFailure();
     } else {
-      if (UpdateAllUnits() < 0) ReportPlatformFailure();
+      UpdateAllUnitsReportingFailure();
       status = SyncInvolved(true);
     }
   } catch (...) {

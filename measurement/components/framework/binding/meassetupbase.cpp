@@ -34,6 +34,14 @@ std::int32_t CqzMeasSetupBase::GetPlatformError(std::string& text) {
   return status;
 }
 
+void CqzMeasSetupBase::UpdateAllUnitsReportingFailure() {
+  try {
+    if (UpdateAllUnits() < 0) ReportPlatformFailure();
+  } catch (std::int32_t) {
+    // The failing step has made its failure the model's last error.
+  }
+}
+
 std::int32_t CqzMeasSetupBase::Check(std::int32_t status) {
   if (status < 0) {
     ReportPlatformFailure();
@@ -211,9 +219,6 @@ std::int32_t CqzMeasSetupBase::CreateMeasurement(const std::string& server, cons
     if (FillPortList(ReadMeasurementType()) < 0) ReportPlatformFailure();
   } catch (std::int32_t) {
   }
-  try {
-    if (UpdateAllUnits() < 0) ReportPlatformFailure();
-  } catch (std::int32_t) {
-  }
+  UpdateAllUnitsReportingFailure();
   return SyncInvolved(true);
 }

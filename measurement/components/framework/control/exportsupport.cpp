@@ -168,10 +168,13 @@ HRESULT CqzTavMeasExportBaseImpl::CheckDiskSpace(BSTR rootPath, double* required
   DWORD bytesPerSector = 0;
   DWORD freeClusters = 0;
   DWORD totalClusters = 0;
-  // Shown through the model, so that a silent control (an automation client's) never blocks.
+  // These boxes are shown directly, also when the control is silent, under the model's caption.
+  const auto ShowDirectly = [this](const std::string& text, winlite::UINT icon) {
+    winlite::MessageBox(nullptr, text, measModel_->GetDefaultCaption(), winlite::MB_OK | icon);
+  };
   if (!winlite::GetDiskFreeSpace(com::Utf8FromBstr(rootPath), &sectorsPerCluster, &bytesPerSector, &freeClusters,
                                  &totalClusters)) {
-    GetModel()->ShowMessage(std::strerror(errno), "", winlite::MB_OK | winlite::MB_ICONINFORMATION, winlite::IDOK);
+    ShowDirectly(std::strerror(errno), winlite::MB_ICONINFORMATION);
     return E_FAIL;
   }
   double freeSpace = double(freeClusters) * double(sectorsPerCluster) * double(bytesPerSector);
@@ -191,7 +194,7 @@ HRESULT CqzTavMeasExportBaseImpl::CheckDiskSpace(BSTR rootPath, double* required
     std::snprintf(text, sizeof text,
                   "%0.lf%s bytes of free disk space is insufficient to continue.\nYou need at least %0.1f%s bytes free.",
                   freeSpace, freeSuffix, requirement, requiredSuffix);
-    GetModel()->ShowMessage(text, "", winlite::MB_OK | winlite::MB_ICONWARNING, winlite::IDOK);
+    ShowDirectly(text, winlite::MB_ICONWARNING);
   }
   *required = requirement;
   *available = freeSpace;

@@ -9,6 +9,7 @@
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzPlugNPlayBase.h"
 #include "qzframework/qzPlugNPlayState.h"
+#include "qzframework/control/qzMeasSetupValue.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 
 namespace {
@@ -79,7 +80,7 @@ HRESULT CqzTavMeasSetupBaseImpl::get_UseMaxError(VARIANT_BOOL* use) {
 }
 
 HRESULT CqzTavMeasSetupBaseImpl::put_UseMaxError(VARIANT_BOOL use) {
-  return Put(kDispidUseMaxError, [&] { GetModel()->GetSetup().PutUseMaxError(use != VARIANT_FALSE); });
+  return Put(kDispidUseMaxError, [&] { GetModel()->GetSetup().PutUseMaxError(CqzMeasSetupValue(use)); });
 }
 
 HRESULT CqzTavMeasSetupBaseImpl::GetAnalyzerPortCount(short* count) {
@@ -149,7 +150,7 @@ HRESULT CqzTavMeasSetupBaseImpl::GetTermInvolved(short portId, short termId, VAR
   if (involved == nullptr) return E_POINTER;
   bool flag = true;
   const HRESULT result = Status([&] { return GetModel()->GetSetup().GetTermInvolved(portId, termId, flag); });
-  if (result >= 0) *involved = flag ? VARIANT_TRUE : VARIANT_FALSE;
+  if (result >= 0) *involved = CqzMeasSetupValue(flag).ToVariantBool();
   return result;
 }
 
@@ -157,20 +158,20 @@ HRESULT CqzTavMeasSetupBaseImpl::GetPortInvolved(short portId, VARIANT_BOOL* inv
   if (involved == nullptr) return E_POINTER;
   bool flag = true;
   const HRESULT result = Status([&] { return GetModel()->GetSetup().GetPortInvolved(portId, flag); });
-  if (result >= 0) *involved = flag ? VARIANT_TRUE : VARIANT_FALSE;
+  if (result >= 0) *involved = CqzMeasSetupValue(flag).ToVariantBool();
   return result;
 }
 
 HRESULT CqzTavMeasSetupBaseImpl::SetTermInvolved(short portId, short termId, VARIANT_BOOL involved) {
   return Put(kDispidSetTermInvolved, [&] {
-    const std::int32_t status = GetModel()->GetSetup().SetTermInvolved(portId, termId, involved != VARIANT_FALSE);
+    const std::int32_t status = GetModel()->GetSetup().SetTermInvolved(portId, termId, CqzMeasSetupValue(involved));
     if (status < 0) throw status;
   });
 }
 
 HRESULT CqzTavMeasSetupBaseImpl::SetPortInvolved(short portId, VARIANT_BOOL involved) {
   return Put(kDispidSetPortInvolved, [&] {
-    bool flag = involved != VARIANT_FALSE;
+    bool flag = CqzMeasSetupValue(involved);
     const std::int32_t status = GetModel()->GetSetup().SetPortInvolved(portId, flag);
     if (status < 0) throw status;
   });

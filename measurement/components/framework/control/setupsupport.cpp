@@ -12,6 +12,7 @@
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzPlugNPlayBase.h"
 #include "qzframework/qzPlugNPlayState.h"
+#include "qzframework/control/qzMeasSetupValue.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 
 namespace {
@@ -42,8 +43,6 @@ std::string Trimmed(const std::string& text) {
   const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
   return first < last ? std::string(first, last) : std::string();
 }
-
-VARIANT_BOOL ToVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
 }  // namespace
 
@@ -186,7 +185,7 @@ HRESULT CqzTavMeasSetupBaseImpl::GetFlag(VARIANT_BOOL* value, const std::functio
   if (value == nullptr) return E_POINTER;
   bool flag = false;
   const HRESULT result = Get([&] { flag = read(); });
-  if (result >= 0) *value = ToVariantBool(flag);
+  if (result >= 0) *value = CqzMeasSetupValue(flag).ToVariantBool();
   return result;
 }
 
@@ -195,7 +194,7 @@ HRESULT CqzTavMeasSetupBaseImpl::get_UseAnalyzerSettings(VARIANT_BOOL* use) {
 }
 
 HRESULT CqzTavMeasSetupBaseImpl::put_UseAnalyzerSettings(VARIANT_BOOL use) {
-  return Put(kDispidUseAnalyzerSettings, [&] { GetModel()->GetSetup().PutUseAnalyzerSettings(use != VARIANT_FALSE); });
+  return Put(kDispidUseAnalyzerSettings, [&] { GetModel()->GetSetup().PutUseAnalyzerSettings(CqzMeasSetupValue(use)); });
 }
 
 HRESULT CqzTavMeasSetupBaseImpl::get_UseGeneratorSettings(VARIANT_BOOL* use) {
@@ -204,7 +203,7 @@ HRESULT CqzTavMeasSetupBaseImpl::get_UseGeneratorSettings(VARIANT_BOOL* use) {
 
 HRESULT CqzTavMeasSetupBaseImpl::put_UseGeneratorSettings(VARIANT_BOOL use) {
   return Put(kDispidUseGeneratorSettings,
-             [&] { GetModel()->GetSetup().PutUseGeneratorSettings(use != VARIANT_FALSE); });
+             [&] { GetModel()->GetSetup().PutUseGeneratorSettings(CqzMeasSetupValue(use)); });
 }
 
 HRESULT CqzTavMeasSetupBaseImpl::get_AnalyzerSystemSetting(BSTR* name) {
@@ -295,7 +294,7 @@ HRESULT CqzTavMeasSetupBaseImpl::IsFWSConnected(VARIANT_BOOL* connected) {
 }
 
 HRESULT CqzTavMeasSetupBaseImpl::put_Offline(VARIANT_BOOL offline) {
-  *GetModel()->GetSetup().GetOfflineFlag() = offline != VARIANT_FALSE;
+  *GetModel()->GetSetup().GetOfflineFlag() = CqzMeasSetupValue(offline);
   return S_OK;
 }
 

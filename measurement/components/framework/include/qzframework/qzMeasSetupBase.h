@@ -177,6 +177,8 @@ class CqzMeasSetupBase {
   bool IsConnected() const;
   // The wrapper's last status and text become the model's last error; the status.
   std::int32_t ReportPlatformFailure();
+  // UpdateAllUnits where a failure, returned or thrown, is only reported.
+  void UpdateAllUnitsReportingFailure();
   // Reports and throws a negative status; returns any other.
   std::int32_t Check(std::int32_t status);
   // Stores a list for the DISPID when it is not empty; whether one is held now.

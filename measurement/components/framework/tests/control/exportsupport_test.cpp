@@ -8,7 +8,10 @@
 #include <future>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "../graph/testgraph.h"
 #include "com/bstr.h"
@@ -25,6 +28,7 @@ namespace {
 // Writes a fixed text as its export and its sample, and estimates a fixed size.
 class ExportingModel : public NqzTools::graphtest::FakeModel {
  public:
+  std::string GetDefaultCaption() override { return "exporting"; }
   HRESULT ExportDataToArchive(mfclite::CArchive& archive) override {
     if (throws) throw std::runtime_error("writer failed");
     archive.WriteString(text);
@@ -67,8 +71,8 @@ class ExportSupportTest : public ::testing::Test {
     support.SetModel(&control);
     support.SetMeasModel(&model);
     control.writer = &model;
-    previousBox_ = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest&) {
-      ++directBoxes;
+    previousBox_ = winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& box) {
+      directBoxes.push_back({box.caption + ": " + box.text, box.type});
       return winlite::IDOK;
     });
     ClearClipboard();
@@ -100,7 +104,8 @@ class ExportSupportTest : public ::testing::Test {
   ExportControl control{runModel};
   ExportingModel model;
   CqzTavMeasExportBaseImpl support;
-  int directBoxes = 0;
+  // Boxes shown directly, not through the model: "caption: text" and type.
+  std::vector<std::pair<std::string, winlite::UINT>> directBoxes;
 
  private:
   winlite::MessageBoxHandler previousBox_;
@@ -134,7 +139,7 @@ TEST_F(ExportSupportTest, FailuresAreShownUnderExportErrorThroughTheModel) {
   ASSERT_EQ(runModel.shown.size(), 2u);
   EXPECT_EQ(runModel.shown[0], "Export error: " + folder_ + "/missing/export.txt: No such file or directory");
   EXPECT_EQ(runModel.shown[1].rfind("Export error: ", 0), 0u);
-  EXPECT_EQ(directBoxes, 0);
+  EXPECT_TRUE(directBoxes.empty());
 }
 
 TEST_F(ExportSupportTest, BusyClipboardTakesNothingAndSucceeds) {
@@ -183,6 +188,7 @@ TEST_F(ExportSupportTest, SettingsPassThroughToTheExportSettings) {
   EXPECT_TRUE(runModel.events.empty());
 }
 
+// The disk-check boxes are shown directly, whatever the model's silent mode: the model shows nothing.
 TEST_F(ExportSupportTest, DiskSpaceIsCheckedAgainstFourTimesTheEstimate) {
   struct Case {
     double estimate;  // < 0: the model cannot tell
@@ -195,13 +201,13 @@ TEST_F(ExportSupportTest, DiskSpaceIsCheckedAgainstFourTimesTheEstimate) {
   } cases[] = {
       {-1, 512000, E_NOTIMPL, -7, -7, VARIANT_BOOL(7), ""},
       {200000, 512000, S_OK, 800.0, 512.0, VARIANT_FALSE,
-       ": 512K bytes of free disk space is insufficient to continue.\nYou need at least 800.0K bytes free."},
+       "exporting: 512K bytes of free disk space is insufficient to continue.\nYou need at least 800.0K bytes free."},
       {100, 300, S_OK, 400, 300, VARIANT_FALSE,
-       ": 300 bytes of free disk space is insufficient to continue.\nYou need at least 400.0 bytes free."},
+       "exporting: 300 bytes of free disk space is insufficient to continue.\nYou need at least 400.0 bytes free."},
       {200000, 800000, S_OK, 800000, 800000, VARIANT_TRUE, ""},
   };
   for (const Case& c : cases) {
-    runModel.shown.clear();
+    directBoxes.clear();
     model.estimate = c.estimate;
     winlite::SetDiskFiguresQuery([&](const std::string& path, winlite::DiskFigures& figures) {
       EXPECT_EQ(path, "/data/");
@@ -217,9 +223,11 @@ TEST_F(ExportSupportTest, DiskSpaceIsCheckedAgainstFourTimesTheEstimate) {
     EXPECT_DOUBLE_EQ(required, c.required) << c.estimate;
     EXPECT_DOUBLE_EQ(available, c.available);
     EXPECT_EQ(enough, c.enough);
-    EXPECT_EQ(runModel.shown, c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
+    using Boxes = std::vector<std::pair<std::string, winlite::UINT>>;
+    const Boxes expected = c.shown.empty() ? Boxes{} : Boxes{{c.shown, winlite::MB_OK | winlite::MB_ICONWARNING}};
+    EXPECT_EQ(directBoxes, expected);
   }
-  EXPECT_EQ(directBoxes, 0);
+  EXPECT_TRUE(runModel.shown.empty());
 }
 
 TEST_F(ExportSupportTest, UnreadableDriveFailsWithTheSystemsText) {
@@ -230,8 +238,9 @@ TEST_F(ExportSupportTest, UnreadableDriveFailsWithTheSystemsText) {
   BSTR root = com::BstrFromUtf8(folder_ + "/nowhere");
   EXPECT_EQ(support.CheckDiskSpace(root, &required, &available, &enough), E_FAIL);
   SysFreeString(root);
-  EXPECT_EQ(runModel.shown, (std::vector<std::string>{": No such file or directory"}));
-  EXPECT_EQ(directBoxes, 0);
+  using Boxes = std::vector<std::pair<std::string, winlite::UINT>>;
+  EXPECT_EQ(directBoxes, (Boxes{{"exporting: No such file or directory", winlite::MB_OK | winlite::MB_ICONINFORMATION}}));
+  EXPECT_TRUE(runModel.shown.empty());
 }
 
 }  // namespace

@@ -158,6 +158,19 @@ TEST(SetupPortsTest, APortListThatCannotBeReadEndsTheTypeChangeBeforeTheUnits) {
   EXPECT_EQ(f.model.updateLocks, 0);
 }
 
+TEST(SetupPortsTest, AUnitQueryThatFailsAfterATypeChangeIsOnlyRecorded) {
+  PortsFixture f;
+  f.model.platform.Answer("qx38655_measEyeDiagramMaxCompBits_Q", -7);
+  f.model.platform.Answer("qx38655_error_message", 0, "No limit");
+  EXPECT_EQ(f.support.put_MeasurementType(MeasTypeOptical), S_OK);
+  EXPECT_EQ(f.model.fake.lastCode, CqzEYEPlugNPlay::kFailureCode);
+  std::int32_t type = -1;
+  EXPECT_EQ(f.support.get_MeasurementType(&type), S_OK);
+  EXPECT_EQ(type, MeasTypeOptical);
+  EXPECT_LT(f.Position("changed(15950)"), f.model.events.size()) << "the change is announced";
+  EXPECT_EQ(f.model.updateLocks, 0);
+}
+
 TEST(SetupPortsTest, UnitsThatDoNotFitTheTypeAreRefused) {
   PortsFixture f;
   const struct {

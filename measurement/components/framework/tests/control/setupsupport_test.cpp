@@ -97,6 +97,10 @@ TEST(SetupSupportTest, ConnectionAndOfflineFlags) {
   EXPECT_EQ(flag, VARIANT_TRUE);
   EXPECT_TRUE(f.model.events.empty());
   EXPECT_EQ(f.support.IsFWSConnected(nullptr), E_POINTER);
+  EXPECT_EQ(f.support.put_UseAnalyzerSettings(VARIANT_BOOL(5)), S_OK);
+  flag = VARIANT_FALSE;
+  EXPECT_EQ(f.support.get_UseAnalyzerSettings(&flag), S_OK);
+  EXPECT_EQ(flag, VARIANT_TRUE) << "any nonzero value is true, given back as -1";
 }
 
 }  // namespace
