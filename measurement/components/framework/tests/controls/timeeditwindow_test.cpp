@@ -119,6 +119,12 @@ TEST_F(DurationWindowTest, TheSpinButtonStepsTheCurrentField) {
   EXPECT_EQ(GetFocus(), edit.m_hWnd);
   // The owner hears of the spin's change on the button's release, which it forwards to the edit.
   EXPECT_EQ(changes, (std::vector<long>{86400 + 2 * 3600 + 3 * 60 + 3}));
+
+  // Dragging off the pressed half ends the press as a release does: the owner hears of it too.
+  SendMessage(spin, WM_LBUTTONDOWN, 0, LPARAM(MAKEWPARAM(2, box.bottom - 2)));
+  SendMessage(spin, WM_MOUSEMOVE, MK_LBUTTON, LPARAM(MAKEWPARAM(2, 1)));
+  EXPECT_EQ(GetWindowText(edit.m_hWnd), "01:02:03:02");
+  EXPECT_EQ(changes.size(), 2u);
 }
 
 }  // namespace
