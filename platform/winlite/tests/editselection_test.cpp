@@ -7,6 +7,7 @@
 #include "winfixture.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
+#include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
@@ -57,6 +58,21 @@ TEST_F(EditSelectionTest, BackspaceDeletesTheSelectionOrTheLastCharacter) {
   // -1 as the first position: no selection.
   SendMessage(edit, EM_SETSEL, WPARAM(-1), 0);
   EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 0}));
+}
+
+// A character's position is where the paint puts it: the text's left margin plus the width of
+// the characters before it; an index beyond the text gives the text's end.
+TEST_F(EditSelectionTest, ACharactersPositionIsWhereTheLineDrawsIt) {
+  const auto at = [this](WPARAM index) {
+    const LRESULT position = SendMessage(edit, EM_POSFROMCHAR, index, 0);
+    return POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+  };
+  const display::Font* font = GetWindowFont(edit);
+  EXPECT_EQ(at(0).x, 3);
+  EXPECT_EQ(at(0).y, 2);
+  EXPECT_EQ(at(2).x, 3 + GetTextExtent(font, "12").x);
+  EXPECT_GT(at(2).x, at(1).x);
+  EXPECT_EQ(at(99).x, 3 + GetTextExtent(font, "12.5").x);
 }
 
 // CTRL+A's character selects the whole text; the paint draws the selected text again in the

@@ -124,8 +124,15 @@ bool CqzSpinButton::InPressedHalf(POINT at) const {
   return (state_ & kDownPressed) ? lower : !lower;
 }
 
-void CqzSpinButton::Moved(POINT at) {
+// The owner hears of the release (the time edit tells its own owner of a spun change then).
+void CqzSpinButton::ButtonUp(WPARAM keys, LPARAM at) {
+  winlite::SendMessage(owner_, WM_LBUTTONUP, keys, at);
+  Release();
+}
+
+void CqzSpinButton::Moved(WPARAM keys, LPARAM lParam) {
   if (GetCapture() != m_hWnd) return;
+  const POINT at = PointOf(lParam);
   cursor_ = at;
   const int before = state_;
   if (InPressedHalf(at)) {
@@ -133,7 +140,7 @@ void CqzSpinButton::Moved(POINT at) {
   } else {
     // Leaving the pressed half (or the button) ends the repeat as a release does.
     state_ |= kLeftHalf;
-    Release();
+    ButtonUp(keys, lParam);
   }
   if (state_ != before) Invalidate();
 }
@@ -187,11 +194,10 @@ LRESULT CqzSpinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_LBUTTONUP:
       if (state_ & kDisabled) return 0;
-      winlite::SendMessage(owner_, message, wParam, lParam);
-      Release();
+      ButtonUp(wParam, lParam);
       return 0;
     case WM_MOUSEMOVE:
-      Moved(PointOf(lParam));
+      Moved(wParam, lParam);
       return 0;
     case WM_TIMER:
       if (wParam != WPARAM(kTimerId)) break;

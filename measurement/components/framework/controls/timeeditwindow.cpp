@@ -45,6 +45,18 @@ void CqzTimeEdit::SelectCurrentField() {
   if (spin_) spin_->SetPosition(kSpinRest);
 }
 
+// The field whose span, from the previous field's end to its own end, holds x; the last field
+// takes every x beyond.
+int CqzTimeEdit::FieldAt(int x) const {
+  const int count = int(fields_.size());
+  for (int k = 0; k + 1 < count; ++k) {
+    const Field& field = fields_[std::size_t(k)];
+    const LRESULT end = winlite::SendMessage(m_hWnd, EM_POSFROMCHAR, WPARAM(field.position + field.length), 0);
+    if (x < GET_X_LPARAM(end)) return k;
+  }
+  return count - 1;
+}
+
 void CqzTimeEdit::Notify() {
   winlite::SendMessage(GetParent(m_hWnd), QzEditMessageIds().timeEditChange, WPARAM(id_), reinterpret_cast<LPARAM>(this));
 }
@@ -62,7 +74,13 @@ LRESULT CqzTimeEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN: {
       bool changed = false;
-      if (wParam == WPARAM(VK_LEFT) || wParam == WPARAM(VK_RIGHT)) {
+      if (wParam == WPARAM(VK_TAB)) {
+        // Tab walks the fields; past the last (Shift: before the first) the dialog takes it.
+        const bool back = (WPARAM(lParam) & MK_SHIFT) != 0 || GetKeyState(VK_SHIFT) < 0;
+        const int next = current_ + (back ? -1 : 1);
+        if (next < 0 || next >= count) return winlite::SendMessage(GetParent(m_hWnd), message, wParam, lParam);
+        current_ = next;
+      } else if (wParam == WPARAM(VK_LEFT) || wParam == WPARAM(VK_RIGHT)) {
         current_ = count == 0 ? 0 : (current_ + (wParam == WPARAM(VK_RIGHT) ? 1 : count - 1)) % count;
       } else if (wParam == WPARAM(VK_UP) || wParam == WPARAM(VK_DOWN)) {
         const int repeats = std::max(1, int(lParam & 0xFFFF));
@@ -85,6 +103,15 @@ LRESULT CqzTimeEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         changed_ = false;
       }
       return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      SetFocus(m_hWnd);
+      current_ = FieldAt(GET_X_LPARAM(lParam));
+      SelectCurrentField();
+      return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return winlite::SendMessage(GetParent(m_hWnd), message, wParam, lParam);
     case WM_LBUTTONUP:
       if (changedBySpin_) Notify();
       changedBySpin_ = changed_ = false;

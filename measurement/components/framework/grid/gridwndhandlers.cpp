@@ -3,6 +3,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/IqzGridRow.h"
 #include "qzframework/grid/qzGridWndBase.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
@@ -97,8 +98,10 @@ void CqzGridWndBase::OnKeyDown(winlite::WPARAM key, winlite::LPARAM flags) {
       logger_->Log(0, "OnKeyDown() failed - invalid row or column");
       return;
     }
-    // The window layer's key messages carry the modifiers held in their flags.
-    const bool control = (winlite::WPARAM(flags) & winlite::MK_CONTROL) != 0;
+    // The window layer's key messages carry the modifiers held in their flags; a backend with
+    // release events also reports the held Ctrl key itself.
+    const bool control =
+        (winlite::WPARAM(flags) & winlite::MK_CONTROL) != 0 || winlite::GetKeyState(winlite::VK_CONTROL) < 0;
     if (key == winlite::VK_SPACE)
       target->OnLButtonDown(-1, m_hWnd);
     else if (key == winlite::VK_ESCAPE)

@@ -6,6 +6,7 @@
 #include "qzframework/grid/IqzGridRow.h"
 #include "qzframework/grid/qzGridCopy.h"
 #include "qzframework/grid/qzGridRowBase.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/pointer.h"
@@ -209,7 +210,10 @@ void CqzGridWndBase::OnNotify(int code, winlite::POINT cursor) {
     case sfttree::kColumnResize: OnColumnResize(cursor); break;
     case sfttree::kContextMenu: OnContextMenu(cursor); break;
     case sfttree::kExpandCollapseLeft:
-    case sfttree::kExpandCollapseRight: ExpandCollapseRow(-1, false); break;
+    case sfttree::kExpandCollapseRight:
+      // Ctrl held at the moment of the click widens the expansion (the row decides how).
+      ExpandCollapseRow(-1, winlite::GetKeyState(winlite::VK_CONTROL) < 0);
+      break;
     case sfttree::kTextClickLeft:
     case sfttree::kTextClickRight: OnLButtonDownText(); break;
     default: break;

@@ -49,6 +49,9 @@ constexpr UINT EM_SETSEL = 0x00B1;
 // The selection's first and end byte through the DWORD* wParam and lParam (when not null).
 constexpr UINT EM_GETSEL = 0x00B0;
 constexpr UINT EM_SCROLLCARET = 0x00B7;
+// The client position of the character at index wParam (the text's end beyond it): x in the low,
+// y in the high word of the result.
+constexpr UINT EM_POSFROMCHAR = 0x00D6;
 constexpr int EN_CHANGE = 0x0300;
 
 // Report list view: a header row of columns and rows of texts, one per column. Without

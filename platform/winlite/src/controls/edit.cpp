@@ -81,6 +81,10 @@ void PaintSelection(HWND hwnd, HDC dc, const std::string& text, const RECT& line
   dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
 }
 
+// Where the text's line begins inside the client area.
+constexpr int kTextLeft = 3;
+constexpr int kTextTop = 2;
+
 // CTRL+A's character selects the whole text, which typing then replaces.
 constexpr WPARAM kSelectAll = 1;
 
@@ -128,6 +132,12 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case EM_SCROLLCARET:
       return 0;
+    case EM_POSFROMCHAR: {
+      const std::string text = GetWindowText(hwnd);
+      const std::size_t before = std::min(std::size_t(wParam), text.size());
+      const int x = kTextLeft + GetTextExtent(GetWindowFont(hwnd), text.substr(0, before)).x;
+      return LRESULT(MAKELPARAM(x, kTextTop));
+    }
     case EM_SETREADONLY:
       SetStyle(hwnd, wParam ? GetStyle(hwnd) | ES_READONLY : GetStyle(hwnd) & ~ES_READONLY);
       return 0;
@@ -144,11 +154,11 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       FillRect(dc, box, GetSysColor(readOnly ? COLOR_BTNFACE : COLOR_WINDOW));
       DrawEdge(dc, box, EDGE_SUNKEN);
       const std::string text = GetWindowText(hwnd);
-      const RECT line{box.left + 3, box.top + 2, box.right - 2, box.bottom - 2};
+      const RECT line{box.left + kTextLeft, box.top + kTextTop, box.right - 2, box.bottom - 2};
       DrawText(dc, text, line, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
       PaintSelection(hwnd, dc, text, line);
       if (GetFocus() == hwnd && !readOnly) {
-        const int x = box.left + 3 + GetTextExtent(dc->Font(), text).x;
+        const int x = box.left + kTextLeft + GetTextExtent(dc->Font(), text).x;
         DrawLine(dc, {x, box.top + 3}, {x, box.bottom - 4}, GetSysColor(COLOR_WINDOWTEXT));
       }
       EndPaint(hwnd);

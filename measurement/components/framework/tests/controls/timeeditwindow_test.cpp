@@ -19,8 +19,11 @@ namespace {
 using namespace winlite;
 
 std::vector<long> changes;
+// Keys and right-button presses the edit passed on to the dialog.
+std::vector<UINT> passedOn;
 
 std::intptr_t RecordChanges(HWND, UINT message, WPARAM, LPARAM lParam) {
+  if (message == WM_KEYDOWN || message == WM_RBUTTONDOWN || message == WM_RBUTTONUP) passedOn.push_back(message);
   if (message != QzEditMessageIds().timeEditChange) return 0;
   changes.push_back(reinterpret_cast<CqzDurationTimeEdit*>(lParam)->GetDuration());
   return 1;
@@ -32,6 +35,7 @@ class DurationWindowTest : public NqzTools::wintest::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     changes.clear();
+    passedOn.clear();
     DialogTemplate form;
     form.cx = 140;
     form.cy = 40;
@@ -71,6 +75,40 @@ TEST_F(DurationWindowTest, KeysAndDigitsChangeTheCurrentFieldAndTellTheOwner) {
   EXPECT_EQ(GetWindowText(edit.m_hWnd), "01:02:05:04");
 }
 
+TEST_F(DurationWindowTest, TabAndClicksChooseTheFieldAndTheRestGoesToTheDialog) {
+  const auto up = [this] { SendMessage(edit.m_hWnd, WM_KEYDOWN, VK_UP, 1); };
+  // The seconds are current: Tab leaves the edit, Shift+Tab moves to the minutes.
+  SendMessage(edit.m_hWnd, WM_KEYDOWN, VK_TAB, 0);
+  EXPECT_EQ(passedOn, (std::vector<UINT>{WM_KEYDOWN}));
+  SendMessage(edit.m_hWnd, WM_KEYDOWN, VK_TAB, LPARAM(MK_SHIFT));
+  up();
+  EXPECT_EQ(GetWindowText(edit.m_hWnd), "01:02:04:04");
+  SendMessage(edit.m_hWnd, WM_KEYDOWN, VK_TAB, 0);
+  up();
+  EXPECT_EQ(GetWindowText(edit.m_hWnd), "01:02:04:05");
+
+  // A click on the first characters chooses the days, one beyond the text the last field.
+  const auto click = [this](WPARAM character) {
+    const int x = GET_X_LPARAM(SendMessage(edit.m_hWnd, EM_POSFROMCHAR, character, 0));
+    SendMessage(edit.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, LPARAM(MAKEWPARAM(x + 1, 5)));
+    SendMessage(edit.m_hWnd, WM_LBUTTONUP, 0, LPARAM(MAKEWPARAM(x + 1, 5)));
+  };
+  click(0);
+  EXPECT_EQ(GetFocus(), edit.m_hWnd);
+  up();
+  EXPECT_EQ(GetWindowText(edit.m_hWnd), "02:02:04:05");
+  click(4);  // the second character of the hours
+  up();
+  EXPECT_EQ(GetWindowText(edit.m_hWnd), "02:03:04:05");
+  click(40);
+  up();
+  EXPECT_EQ(GetWindowText(edit.m_hWnd), "02:03:04:06");
+
+  SendMessage(edit.m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON, 0);
+  SendMessage(edit.m_hWnd, WM_RBUTTONUP, 0, 0);
+  EXPECT_EQ(passedOn, (std::vector<UINT>{WM_KEYDOWN, WM_RBUTTONDOWN, WM_RBUTTONUP}));
+}
+
 TEST_F(DurationWindowTest, TheSpinButtonStepsTheCurrentField) {
   const HWND spin = GetDlgItem(dialog, 1);
   ASSERT_NE(spin, nullptr);
@@ -81,6 +119,12 @@ TEST_F(DurationWindowTest, TheSpinButtonStepsTheCurrentField) {
   EXPECT_EQ(GetFocus(), edit.m_hWnd);
   // The owner hears of the spin's change on the button's release, which it forwards to the edit.
   EXPECT_EQ(changes, (std::vector<long>{86400 + 2 * 3600 + 3 * 60 + 3}));
+
+  // Dragging off the pressed half ends the press as a release does: the owner hears of it too.
+  SendMessage(spin, WM_LBUTTONDOWN, 0, LPARAM(MAKEWPARAM(2, box.bottom - 2)));
+  SendMessage(spin, WM_MOUSEMOVE, MK_LBUTTON, LPARAM(MAKEWPARAM(2, 1)));
+  EXPECT_EQ(GetWindowText(edit.m_hWnd), "01:02:03:02");
+  EXPECT_EQ(changes.size(), 2u);
 }
 
 }  // namespace

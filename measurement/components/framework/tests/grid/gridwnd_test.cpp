@@ -12,6 +12,7 @@
 #include "gridwndfixture.h"
 #include "com/stream.h"
 #include "qzframework/grid/qzGridWndBase.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/pointer.h"
@@ -68,6 +69,23 @@ TEST_F(GridWndTest, KeysActOnTheCurrentRow) {
   grid_.SetCurrent(-1, -1);
   Key(winlite::VK_SPACE);
   EXPECT_TRUE(row1_.calls.empty());
+}
+
+TEST_F(GridWndTest, TheExpandButtonTogglesTheCurrentRowWithTheCtrlKeyHeldThen) {
+  const auto expandButton = [this](sfttree::Notification pane) {
+    winlite::SendMessage(tree_, sfttree::kNotify, winlite::WPARAM(pane), 0);
+  };
+  grid_.SetCurrent(0, 1);
+  expandButton(sfttree::kExpandCollapseLeft);
+  winlite::SetKeyHeld(winlite::VK_CONTROL, true);
+  expandButton(sfttree::kExpandCollapseRight);
+  Key(winlite::VK_RIGHT);
+  grid_.SetCurrent(0, 0);
+  Key(winlite::VK_RIGHT);
+  winlite::SetKeyHeld(winlite::VK_CONTROL, false);
+  grid_.SetExpanded(0, true);
+  expandButton(sfttree::kExpandCollapseLeft);
+  EXPECT_EQ(row0_.calls, (Calls{"Expand 10", "Expand 11", "Expand 11", "Collapse 1"}));
 }
 
 TEST_F(GridWndTest, TheTopBandOfAPaneAsksTheParentToDragTheBar) {

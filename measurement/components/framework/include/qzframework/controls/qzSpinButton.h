@@ -51,7 +51,8 @@ class CqzSpinButton : public mfclite::CButton {
   bool Step(bool redraw);
   void Press(winlite::POINT at);
   void Release();
-  void Moved(winlite::POINT at);
+  void ButtonUp(winlite::WPARAM keys, winlite::LPARAM at);
+  void Moved(winlite::WPARAM keys, winlite::LPARAM at);
   void CancelMode();
   void StopTimer();
   void Paint();

@@ -82,6 +82,7 @@ class CqzTimeEdit : public mfclite::CEdit {
 
  protected:
   void SelectCurrentField();
+  int FieldAt(int x) const;
   void Notify();
 
   int id_ = 0;
