@@ -120,9 +120,11 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
       case winlite::WM_INITDIALOG:
         windows_.OnInitDialog(dialog, GraphModel(), Grid());
         Derived().ControlModel().SetControlWindow(dialog);
+        ShareClipboards(true);
         result = 0;
         return false;
       case winlite::WM_DESTROY:
+        ShareClipboards(false);
         Derived().ControlModel().SetControlWindow(nullptr);
         break;
       case CqzMeasControlThreadBase::kStatusMessage:
@@ -158,6 +160,16 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
       return true;
   }
   T& Derived() { return static_cast<T&>(*this); }
+  // While the dialog exists the grid, and a model that takes part in clipboard operations, serve
+  // the control's cut, copy, paste and delete.
+  void ShareClipboards(bool share) {
+    CqzTavMeasEditBaseImpl& edit = this->GetEditSupport();
+    const auto apply = [&edit, share](IqzTavMeasEditClipboard* handler) {
+      share ? edit.AddClipboardHandler(handler) : edit.RemoveClipboardHandler(handler);
+    };
+    apply(&Grid());
+    if (auto* model = dynamic_cast<IqzTavMeasEditClipboard*>(&Derived().ControlModel())) apply(model);
+  }
   CqzMeasModelBase* GraphModel() {
     if constexpr (requires(T& control) { control.GraphModel(); })
       return Derived().GraphModel();

@@ -19,9 +19,11 @@
 #include "inplacesite.h"
 #include "measurecontrol.h"
 #include "qzframework/graph/qzGLDrawWindow.h"
+#include "qzframework/grid/qzGridCopy.h"
 #include "runmodel.h"
 #include "testcontrol.h"
 #include "vyrbuildtree.h"
+#include "winlite/clipboard.h"
 #include "winlite/dibtarget.h"
 #include "winlite/gdi.h"
 
@@ -104,6 +106,24 @@ TEST_F(ControlInPlaceTest, InPlaceTheDialogHoldsTheGraphOverTheGridUntilTheConta
   EXPECT_EQ(site->deactivations, 1);
   EXPECT_EQ(control->GetGraphWnd(), nullptr);
   EXPECT_EQ(control->GetGridWnd(), nullptr);
+}
+
+TEST_F(ControlInPlaceTest, WhileInPlaceTheGridServesTheControlsClipboardCopy) {
+  CqzTavMeasEditBaseImpl& edit = control->GetEditSupport();
+  VARIANT_BOOL available = VARIANT_TRUE;
+  ASSERT_EQ(edit.IsCopyAvailable(&available), S_OK);
+  EXPECT_EQ(available, VARIANT_FALSE) << "without its window the control has nothing to copy";
+
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(edit.IsCopyAvailable(&available), S_OK);
+  EXPECT_EQ(available, VARIANT_TRUE);
+  ASSERT_EQ(edit.CopyToClipboard(VARIANT_TRUE), S_OK);
+  EXPECT_EQ(winlite::GetClipboardData(winlite::CF_TEXT), NqzGridCopy::GridText(control->GetGridWnd()->Output()));
+  EXPECT_TRUE(winlite::GetClipboardData(winlite::RegisterClipboardFormat("HTML Format")));
+
+  EXPECT_EQ(object->Close(0), S_OK);
+  ASSERT_EQ(edit.IsCopyAvailable(&available), S_OK);
+  EXPECT_EQ(available, VARIANT_FALSE) << "the closed control's grid left the clipboard operations";
 }
 
 TEST_F(ControlInPlaceTest, DrawnThroughTheViewObjectTheGraphIsAboveTheGridAndTheClosedControlIsGrey) {
