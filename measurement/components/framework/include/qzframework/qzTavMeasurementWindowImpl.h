@@ -126,6 +126,8 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
       case winlite::WM_DESTROY:
         ShareClipboards(false);
         Derived().ControlModel().SetControlWindow(nullptr);
+        // The run worker posts to this window: it ends before the window goes.
+        this->RunWorker().StopThread(true);
         break;
       case CqzMeasControlThreadBase::kStatusMessage:
         result = this->RunWorker().OnStatusMessage(message, wParam, lParam, handled);

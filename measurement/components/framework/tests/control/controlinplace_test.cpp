@@ -126,6 +126,17 @@ TEST_F(ControlInPlaceTest, WhileInPlaceTheGridServesTheControlsClipboardCopy) {
   EXPECT_EQ(available, VARIANT_FALSE) << "the closed control's grid left the clipboard operations";
 }
 
+TEST_F(ControlInPlaceTest, ClosingTheWindowEndsTheRunWorkerThatPostsToIt) {
+  ASSERT_EQ(Activate(), S_OK);
+  CqzMeasControlThreadBase& worker = control->RunWorker();
+  worker.SetWaitTime(1);
+  worker.SetWindow(control->m_hWnd);
+  // The simulated measurement stays in progress: only the stop ends the loop.
+  ASSERT_TRUE(worker.Execute());
+  EXPECT_EQ(object->Close(0), S_OK);
+  EXPECT_TRUE(worker.WaitForExit(0)) << "the worker ended before its window went";
+}
+
 TEST_F(ControlInPlaceTest, DrawnThroughTheViewObjectTheGraphIsAboveTheGridAndTheClosedControlIsGrey) {
   ASSERT_EQ(Activate(), S_OK);
   control->GetGridWnd()->SetColumns({{"Name", 100}, {"Port", 80}});
