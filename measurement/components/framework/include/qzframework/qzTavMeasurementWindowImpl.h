@@ -162,15 +162,11 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
       return true;
   }
   T& Derived() { return static_cast<T&>(*this); }
-  // While the dialog exists the grid, and a model that takes part in clipboard operations, serve
-  // the control's cut, copy, paste and delete.
+  // While the dialog exists the grid serves the control's cut, copy, paste and delete (a
+  // component registers its model's clipboard handler itself).
   void ShareClipboards(bool share) {
     CqzTavMeasEditBaseImpl& edit = this->GetEditSupport();
-    const auto apply = [&edit, share](IqzTavMeasEditClipboard* handler) {
-      share ? edit.AddClipboardHandler(handler) : edit.RemoveClipboardHandler(handler);
-    };
-    apply(&Grid());
-    if (auto* model = dynamic_cast<IqzTavMeasEditClipboard*>(&Derived().ControlModel())) apply(model);
+    share ? edit.AddClipboardHandler(&Grid()) : edit.RemoveClipboardHandler(&Grid());
   }
   CqzMeasModelBase* GraphModel() {
     if constexpr (requires(T& control) { control.GraphModel(); })
