@@ -71,7 +71,7 @@ void CqzFlexLayoutPart::SetSplit(double fraction) {
   if (!list_) return;
   fraction_ = fraction;
   const winlite::RECT client = winlite::GetClientRect(dialog_);
-  const int split = int(std::lround(client.top * (1 - fraction) + fraction * client.bottom));
+  const int split = int(client.top * (1 - fraction) + fraction * client.bottom);
   const winlite::HWND graph = winlite::GetDlgItem(dialog_, graphId_);
   const winlite::HWND grid = winlite::GetDlgItem(dialog_, gridId_);
   int graphBottom = split;

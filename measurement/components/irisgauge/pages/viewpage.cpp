@@ -142,7 +142,7 @@ void CqzEyeOpeningPropPageView::UpdateControls(DISPID dispid) {
   LONG type = MeasTypeElectrical;
   if (const com::ComPtr<IqzMeasureEyeOpening> control = eyepage::EyeOpeningOf(object))
     control->get_MeasurementType(&type);
-  ShowControlGroup({kPowerLabelId, kWattsId, kDbmId}, kGraphBoxId, kPrecisionId, type == MeasTypeOptical,
+  ShowSection({kPowerLabelId, kWattsId, kDbmId}, kGraphBoxId, kPrecisionId, type == MeasTypeOptical,
                    kEyePowerRowHeight);
   const bool all = dispid == -1;
   for (const auto& group : kEyeGroups)

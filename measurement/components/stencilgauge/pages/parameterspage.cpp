@@ -197,7 +197,7 @@ void CqzFastEyeMaskPropPageParameters::UpdateControls(DISPID dispid) {
   if (table_.m_hWnd == nullptr || m_hWnd == nullptr || busy_) return;
   if (ObjectCount() == 0) return;
   IUnknown* object = Objects()[0];
-  ShowControlGroup({kPowerLabelId, kWattsId, kDbmId}, kGroupId, kTableId, fempage::IsOptical(object), kPowerRowHeight);
+  ShowSection({kPowerLabelId, kWattsId, kDbmId}, kGroupId, kTableId, fempage::IsOptical(object), kPowerRowHeight);
   CallOnMinusOne(dispid);
   const bool all = dispid == -1;
   if (all || dispid == kDispidMaxComparedBits) LoadEngEdit(kComparedBitsId, kDispidMaxComparedBits);

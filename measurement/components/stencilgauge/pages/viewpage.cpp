@@ -75,7 +75,7 @@ void CqzFastEyeMaskPropPageView::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   if (ObjectCount() == 0) return;
   IUnknown* object = Objects()[0];
-  ShowControlGroup({kPowerLabelId, kWattsId, kDbmId}, kGridGroupId, kPrecisionId, fempage::IsOptical(object), kPowerRowHeight);
+  ShowSection({kPowerLabelId, kWattsId, kDbmId}, kGridGroupId, kPrecisionId, fempage::IsOptical(object), kPowerRowHeight);
   const bool all = dispid == -1;
   if (all || dispid == femdispid::kAnalyzeErrors) LoadRadioGroup(kAllErrorsId, femdispid::kAnalyzeErrors, object);
   if (all || dispid == femdispid::kDisplayTimingUnits)

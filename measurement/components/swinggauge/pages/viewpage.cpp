@@ -141,7 +141,7 @@ void CqzOutputLevelPropPageView::UpdateControls(DISPID dispid) {
   const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(object);
   LONG type = MeasTypeElectrical;
   if (control) control->get_MeasurementType(&type);
-  ShowControlGroup({kPowerLabelId, kWattsId, kDbmId}, kGraphBoxId, kPrecisionId, type == MeasTypeOptical,
+  ShowSection({kPowerLabelId, kWattsId, kDbmId}, kGraphBoxId, kPrecisionId, type == MeasTypeOptical,
                    kPowerRowHeight);
   const bool all = dispid == -1;
   for (const auto& group : kOlevGroups) {

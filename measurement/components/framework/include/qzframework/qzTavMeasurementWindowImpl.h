@@ -120,10 +120,14 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
       case winlite::WM_INITDIALOG:
         windows_.OnInitDialog(dialog, GraphModel(), Grid());
         Derived().ControlModel().SetControlWindow(dialog);
+        ShareClipboards(true);
         result = 0;
         return false;
       case winlite::WM_DESTROY:
+        ShareClipboards(false);
         Derived().ControlModel().SetControlWindow(nullptr);
+        // The run worker posts to this window: it ends before the window goes.
+        this->RunWorker().StopThread(true);
         break;
       case CqzMeasControlThreadBase::kStatusMessage:
         result = this->RunWorker().OnStatusMessage(message, wParam, lParam, handled);
@@ -158,6 +162,12 @@ class CqzTavMeasurementWindowImpl : public ControlBase,
       return true;
   }
   T& Derived() { return static_cast<T&>(*this); }
+  // While the dialog exists the grid serves the control's cut, copy, paste and delete (a
+  // component registers its model's clipboard handler itself).
+  void ShareClipboards(bool share) {
+    CqzTavMeasEditBaseImpl& edit = this->GetEditSupport();
+    share ? edit.AddClipboardHandler(&Grid()) : edit.RemoveClipboardHandler(&Grid());
+  }
   CqzMeasModelBase* GraphModel() {
     if constexpr (requires(T& control) { control.GraphModel(); })
       return Derived().GraphModel();

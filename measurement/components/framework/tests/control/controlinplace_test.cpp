@@ -19,9 +19,11 @@
 #include "inplacesite.h"
 #include "measurecontrol.h"
 #include "qzframework/graph/qzGLDrawWindow.h"
+#include "qzframework/grid/qzGridCopy.h"
 #include "runmodel.h"
 #include "testcontrol.h"
 #include "vyrbuildtree.h"
+#include "winlite/clipboard.h"
 #include "winlite/dibtarget.h"
 #include "winlite/gdi.h"
 
@@ -104,6 +106,35 @@ TEST_F(ControlInPlaceTest, InPlaceTheDialogHoldsTheGraphOverTheGridUntilTheConta
   EXPECT_EQ(site->deactivations, 1);
   EXPECT_EQ(control->GetGraphWnd(), nullptr);
   EXPECT_EQ(control->GetGridWnd(), nullptr);
+}
+
+TEST_F(ControlInPlaceTest, WhileInPlaceTheGridServesTheControlsClipboardCopy) {
+  CqzTavMeasEditBaseImpl& edit = control->GetEditSupport();
+  VARIANT_BOOL available = VARIANT_TRUE;
+  ASSERT_EQ(edit.IsCopyAvailable(&available), S_OK);
+  EXPECT_EQ(available, VARIANT_FALSE) << "without its window the control has nothing to copy";
+
+  ASSERT_EQ(Activate(), S_OK);
+  ASSERT_EQ(edit.IsCopyAvailable(&available), S_OK);
+  EXPECT_EQ(available, VARIANT_TRUE);
+  ASSERT_EQ(edit.CopyToClipboard(VARIANT_TRUE), S_OK);
+  EXPECT_EQ(winlite::GetClipboardData(winlite::CF_TEXT), NqzGridCopy::GridText(control->GetGridWnd()->Output()));
+  EXPECT_TRUE(winlite::GetClipboardData(winlite::RegisterClipboardFormat("HTML Format")));
+
+  EXPECT_EQ(object->Close(0), S_OK);
+  ASSERT_EQ(edit.IsCopyAvailable(&available), S_OK);
+  EXPECT_EQ(available, VARIANT_FALSE) << "the closed control's grid left the clipboard operations";
+}
+
+TEST_F(ControlInPlaceTest, ClosingTheWindowEndsTheRunWorkerThatPostsToIt) {
+  ASSERT_EQ(Activate(), S_OK);
+  CqzMeasControlThreadBase& worker = control->RunWorker();
+  worker.SetWaitTime(1);
+  worker.SetWindow(control->m_hWnd);
+  // The simulated measurement stays in progress: only the stop ends the loop.
+  ASSERT_TRUE(worker.Execute());
+  EXPECT_EQ(object->Close(0), S_OK);
+  EXPECT_TRUE(worker.WaitForExit(0)) << "the worker ended before its window went";
 }
 
 TEST_F(ControlInPlaceTest, DrawnThroughTheViewObjectTheGraphIsAboveTheGridAndTheClosedControlIsGrey) {
