@@ -20,7 +20,7 @@ void CqzBERDrawGraph::UpdateMarkerReadout() {
   readout_.SetNotAvailable('b');
 }
 
-std::string CqzBERDrawGraph::GetMarkerReadoutText(const Marker* first, const Marker* second) {
+std::string CqzBERDrawGraph::GetMarkerText(const Marker* first, const Marker* second) {
   std::string texts[2];
   bool has[2] = {false, false};
   for (const Marker* marker : {first, second}) {

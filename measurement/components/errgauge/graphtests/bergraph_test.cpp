@@ -137,7 +137,7 @@ TEST_F(BerGraphTest, ANarrowWindowHidesTheSideTitlesThatWouldReachTheCentre) {
 }
 
 TEST_F(BerGraphTest, TheContextMenuHoldsOnlyProperties) {
-  NqzTools::CqzNestablePopupMenu& menu = Show().Graph().BuildPopupMenu();
+  NqzTools::CqzNestablePopupMenu& menu = Show().Graph().GetPopupMenu();
   ASSERT_EQ(menu.Items().size(), 1u);
   const auto* item = dynamic_cast<const NqzTools::CqzPopupMenuItemStateImpl*>(menu.Items()[0]);
   ASSERT_NE(item, nullptr);

@@ -84,7 +84,7 @@ void CqzGLGaussianMarker::Attach() {
   dragEnd_.Bind(this, &Self::OnDragEnd);
   if (!graph_) return;
   CqzGLPickNames& names = graph_->GetPickNames();
-  CqzGLEventContext& events = graph_->GetDrawWindow();
+  CqzGLEventContext& events = graph_->GetEventContext();
   const std::uint32_t curve = names.Bind(*this);
   events.AttachItemHandler(curve, &toolTip_, kGLToolTipRequest, 0, 0);
   events.AttachItemHandler(curve, &contextMenu_, winlite::WM_CONTEXTMENU, 0, 0);
@@ -180,7 +180,7 @@ void CqzGLGaussianMarker::DataPoint(const IqzGLEventContext& event, double& x, d
 void CqzGLGaussianMarker::BeginDrag(Handle handle) {
   if (!graph_) return;
   dragging_ = handle;
-  CqzGLEventContext& events = graph_->GetDrawWindow();
+  CqzGLEventContext& events = graph_->GetEventContext();
   events.AttachHandler(&dragMove_, winlite::WM_MOUSEMOVE, kHandleButton, kHandleKeys);
   events.AttachHandler(&dragEnd_, winlite::WM_LBUTTONUP, 0, kEndKeys);
   events.AttachHandler(&dragEnd_, winlite::WM_CONTEXTMENU, 0, 0);
@@ -221,7 +221,7 @@ void CqzGLGaussianMarker::OnDragMove(IqzGLEventContext& event) {
 void CqzGLGaussianMarker::OnDragEnd(IqzGLEventContext&) {
   dragging_ = -1;
   if (!graph_) return;
-  CqzGLEventContext& events = graph_->GetDrawWindow();
+  CqzGLEventContext& events = graph_->GetEventContext();
   events.DetachHandler(&dragMove_, winlite::WM_MOUSEMOVE, kHandleButton, kHandleKeys);
   events.DetachHandler(&dragEnd_, winlite::WM_LBUTTONUP, 0, kEndKeys);
   events.DetachHandler(&dragEnd_, winlite::WM_CONTEXTMENU, 0, 0);

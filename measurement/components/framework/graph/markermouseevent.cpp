@@ -60,7 +60,7 @@ void CqzMarkerMouseEvent::ConnectEvents() {
   contextMenu_.Bind(this, &CqzMarkerMouseEvent::OnContextMenu);
   IqzGLDrawGraphSupport& graph = *Model();
   const std::uint32_t name = graph.GetPickNames().Bind(graph.GetMarkerCollection());
-  CqzGLEventContext& context = graph.GetDrawWindow();
+  CqzGLEventContext& context = graph.GetEventContext();
   context.AttachItemHandler(name, &toolTip_, kGLToolTipRequest, 0, 0);
   context.AttachItemHandler(name, &contextMenu_, winlite::WM_CONTEXTMENU, 0, 0);
   context.AttachItemHandler(name, &hover_, kMove, 0, kAnyButRight);
@@ -69,7 +69,7 @@ void CqzMarkerMouseEvent::ConnectEvents() {
 
 void CqzMarkerMouseEvent::OnBeginDrag(IqzGLEventContext& event) {
   try {
-    CqzGLEventContext& context = Model()->GetDrawWindow();
+    CqzGLEventContext& context = Model()->GetEventContext();
     context.AttachHandler(&drag_, kMove, kLeft, kAnyButRight);
     context.AttachHandler(&endDrag_, winlite::WM_LBUTTONUP, 0, kAny);
     context.AttachHandler(&endDrag_, winlite::WM_CONTEXTMENU, 0, 0);
@@ -102,7 +102,7 @@ void CqzMarkerMouseEvent::OnDrag(IqzGLEventContext& event) {
 }
 
 void CqzMarkerMouseEvent::OnEndDrag(IqzGLEventContext&) {
-  CqzGLEventContext& context = Model()->GetDrawWindow();
+  CqzGLEventContext& context = Model()->GetEventContext();
   context.DetachHandler(&drag_, kMove, kLeft, kAnyButRight);
   context.DetachHandler(&endDrag_, winlite::WM_LBUTTONUP, 0, kAny);
   context.DetachHandler(&endDrag_, winlite::WM_CONTEXTMENU, 0, 0);
@@ -117,7 +117,7 @@ void CqzMarkerMouseEvent::OnHover(IqzGLEventContext& event) {
 
 void CqzMarkerMouseEvent::OnToolTip(IqzGLEventContext& event) {
   if (!event.GetText().empty()) event.AddLine() = "  ";
-  event.AddLine() = Model()->GetMarkerReadoutText(vertical_, horizontal_);
+  event.AddLine() = Model()->GetMarkerText(vertical_, horizontal_);
 }
 
 void CqzMarkerMouseEvent::OnContextMenu(IqzGLEventContext& event) {

@@ -208,7 +208,7 @@ void CqzGLDrawWindow::OnContextMenu(winlite::LPARAM lParam) {
     NqzTools::CqzDynamicPopupMenu& menu = events.GetPopupMenu();
     NqzTools::CqzPopupMenuSeparator separator(0x800);
     if (!menu.IsEmpty()) menu.AddItem(&separator);
-    menu.AddItems(impl->GetGraph()->BuildPopupMenu());
+    menu.AddItems(impl->GetGraph()->GetPopupMenu());
     winlite::SetCursor(winlite::LoadCursor(nullptr, winlite::IDC_ARROW));
     menu.Track(Handle(), lParam, false);
     menu.RemoveItem(&separator);

@@ -14,7 +14,7 @@ void CqzZoomWindowEvent::ConnectEvents() {
   end_.Bind(this, &CqzZoomWindowEvent::OnZoomEnd);
   begin_.Bind(this, &CqzZoomWindowEvent::OnZoomBegin);
   move_.Bind(this, &CqzZoomWindowEvent::OnZoomMove);
-  CqzGLEventContext& context = Model()->GetDrawWindow();
+  CqzGLEventContext& context = Model()->GetEventContext();
   context.AttachHandler(&move_, winlite::WM_MOUSEMOVE, 0, kEveryKeyState);
   context.AttachHandler(&begin_, winlite::WM_MBUTTONDOWN, 0, kEveryKeyState);
   context.AttachHandler(&end_, winlite::WM_MBUTTONUP, 0, kEveryKeyState);

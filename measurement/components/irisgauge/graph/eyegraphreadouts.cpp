@@ -71,7 +71,7 @@ void CqzEYEDrawGraph::UpdateMarkerReadout() {
                                                           : kNotAvailable);
 }
 
-std::string CqzEYEDrawGraph::GetMarkerReadoutText(const Marker* vertical, const Marker* horizontal) {
+std::string CqzEYEDrawGraph::GetMarkerText(const Marker* vertical, const Marker* horizontal) {
   const std::string head = GetReadoutLabel("Threshold")->GetText();
   const auto value = [this](const Marker* marker, int kind) {
     return context_->FormatValue(kind, marker->position.Get()[kind], 0, 10);

@@ -48,7 +48,7 @@ protected:
   int Dispatch(std::int32_t message, std::uint32_t keys, int x, int row) {
     int handled = 0;
     const int y = kHeight - 1 - row;
-    Graph().GetDrawWindow().Dispatch(message, keys, std::uint32_t(winlite::MAKELPARAM(x, y)), &handled);
+    Graph().GetEventContext().Dispatch(message, keys, std::uint32_t(winlite::MAKELPARAM(x, y)), &handled);
     return handled;
   }
   // At the handle of the stop at a BER, on the bar's left edge (inside the bar at its ends).
@@ -56,15 +56,15 @@ protected:
     const int row = Row(std::max(std::log10(ber), Bar().GetAxisMinimum()));
     return Dispatch(message, keys, BarRect().x, std::clamp(row, BarRect().y + 1, BarRect().y + BarRect().height - 2));
   }
-  int Cursor() { return winlite::CursorShape(Graph().GetDrawWindow().GetCursor()); }
+  int Cursor() { return winlite::CursorShape(Graph().GetEventContext().GetCursor()); }
   // The text of an event's readout after a tooltip request at a pixel.
   std::string InformationAt(int x, int row) {
     Dispatch(NqzTools::kGLToolTipRequest, 0, x, row);
-    return Graph().GetDrawWindow().GetText();
+    return Graph().GetEventContext().GetText();
   }
   NqzTools::CqzDynamicPopupMenu& RequestMenu(int x, int row) {
     Dispatch(winlite::WM_CONTEXTMENU, 0, x, row);
-    return Graph().GetDrawWindow().GetPopupMenu();
+    return Graph().GetEventContext().GetPopupMenu();
   }
   winlite::TestDriver driver_{window_.Backend()};
 };
@@ -156,7 +156,7 @@ TEST_F(ColourBarTest, DraggingTheMarkerMovesItAndTheReleaseStoresTheThreshold) {
 TEST_F(ColourBarTest, AStopDragsOnlyBetweenItsNeighboursAndAPlainClickEditsIt) {
   // Over a stop that moves: this module's cursor 215, the sizing arrow.
   ASSERT_EQ(AtStop(winlite::WM_MOUSEMOVE, 0, 0.01), 1);
-  EXPECT_EQ(Graph().GetDrawWindow().GetCursor(), winlite::LoadCursor(ThisModule(), 215));
+  EXPECT_EQ(Graph().GetEventContext().GetCursor(), winlite::LoadCursor(ThisModule(), 215));
   EXPECT_EQ(Cursor(), winlite::IDC_SIZENS);
   AtStop(winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, 0.01);
   winlite::RECT clip;
@@ -201,7 +201,7 @@ TEST_F(ColourBarTest, TheStopsAtZeroAndOneKeepTheirBERAndOnlyTheirColourChanges)
   // No drag for the stop at 1.
   // Over it this module's cursor 210, the hand.
   AtStop(winlite::WM_MOUSEMOVE, 0, 1);
-  EXPECT_EQ(Graph().GetDrawWindow().GetCursor(), winlite::LoadCursor(ThisModule(), 210));
+  EXPECT_EQ(Graph().GetEventContext().GetCursor(), winlite::LoadCursor(ThisModule(), 210));
   EXPECT_EQ(Cursor(), winlite::IDC_HAND);
   AtStop(winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, 1);
   winlite::RECT clip;

@@ -104,7 +104,7 @@ TEST_F(EyeGraphTest, ReadoutsFollowTheUnitsAndTheViewAndNoCornerBERReadsNA) {
   EXPECT_NE(graph.GetReadoutLabel("del v")->GetText(), "del V");
   const bool lowerFound = graph.GetReadoutLabel("min b")->GetText() != "N/A";
   EXPECT_EQ(graph.GetMarkerPoints()[0].Enabled(), lowerFound);
-  EXPECT_EQ(graph.GetMarkerReadoutText(nullptr, nullptr), "<Invalid>");
+  EXPECT_EQ(graph.GetMarkerText(nullptr, nullptr), "<Invalid>");
 
   SetView(EqualBERatThreshold);
   for (const char* cell : {"min b", "max b", "del b"}) EXPECT_EQ(graph.GetReadoutLabel(cell)->GetText(), "N/A") << cell;

@@ -29,7 +29,7 @@ class EyeGraphMenuTest : public EyeGraphWindowTest {
   void Dispatch(std::int32_t message, std::pair<int, int> at) {
     int handled = 0;
     const int y = kHeight - 1 - at.second;
-    Graph().GetDrawWindow().Dispatch(message, 0, std::uint32_t(winlite::MAKELPARAM(at.first, y)), &handled);
+    Graph().GetEventContext().Dispatch(message, 0, std::uint32_t(winlite::MAKELPARAM(at.first, y)), &handled);
   }
   // An item of the menu or of a menu nested in it, by its text.
   static IqzPopupMenuItem* Find(const NqzTools::CqzDynamicPopupMenu& menu, const std::string& text) {
@@ -42,7 +42,7 @@ class EyeGraphMenuTest : public EyeGraphWindowTest {
     }
     return nullptr;
   }
-  IqzPopupMenuItem* Item(const char* text) { return Find(Graph().BuildPopupMenu(), text); }
+  IqzPopupMenuItem* Item(const char* text) { return Find(Graph().GetPopupMenu(), text); }
   winlite::UINT State(const char* text) {
     IqzPopupMenuItem* item = Item(text);
     return item ? item->GetItemInfo(winlite::MIIM_STATE)->fState : ~0u;
@@ -50,7 +50,7 @@ class EyeGraphMenuTest : public EyeGraphWindowTest {
   bool Checked(const char* text) { return State(text) & winlite::MFS_CHECKED; }
   bool Greyed(const char* text) { return State(text) & winlite::MFS_GRAYED; }
   void Choose(const char* text) {
-    CqzNestablePopupMenu& root = Graph().BuildPopupMenu();
+    CqzNestablePopupMenu& root = Graph().GetPopupMenu();
     IqzPopupMenuItem* item = Find(root, text);
     ASSERT_NE(item, nullptr) << text;
     ASSERT_TRUE(root.OnCommand(item->GetId())) << text;
@@ -73,7 +73,7 @@ class EyeGraphMenuTest : public EyeGraphWindowTest {
 
 TEST_F(EyeGraphMenuTest, TheMenusAreLaidOutWithPowerUnitsOnlyForOpticalMeasurements) {
   Settle();
-  CqzNestablePopupMenu& root = Graph().BuildPopupMenu();
+  CqzNestablePopupMenu& root = Graph().GetPopupMenu();
   EXPECT_EQ(Texts(root), "View Settings|Display Options|-|Properties");
   EXPECT_EQ(Texts(Graph().GetMenus().GetViewMenu()),
             "Contour Plot|Pseudo Color Plot|Equal BER at BER Threshold|-|All Errors|1s Errors|0s Errors|-|"
@@ -88,7 +88,7 @@ TEST_F(EyeGraphMenuTest, TheMenusAreLaidOutWithPowerUnitsOnlyForOpticalMeasureme
   EXPECT_EQ(Texts(*dynamic_cast<CqzNestablePopupMenu*>(Item("Display Options"))), displayTexts);
 
   eye_.model.GetSetup().GetMeasurementTypeSubject().SetValue(MeasTypeOptical);
-  Graph().BuildPopupMenu();
+  Graph().GetPopupMenu();
   const std::string view = Texts(Graph().GetMenus().GetViewMenu());
   EXPECT_NE(view.find("Seconds|-|Watts|dBm|-|Show Measured Points"), std::string::npos) << view;
   Choose("dBm");
@@ -201,10 +201,10 @@ TEST_F(EyeGraphMenuTest, ACornerPointTellsItsValuesAndTakesAColourFromItsMenu) {
   const std::string expected = "Marker point = [" + graph.GetValueText(0, point.position.x()) + ", " +
                                graph.GetValueText(1, point.position.y()) + ", " +
                                graph.GetValueText(2, point.position.z()) + "]";
-  EXPECT_NE(graph.GetDrawWindow().GetText().find(expected), std::string::npos) << graph.GetDrawWindow().GetText();
+  EXPECT_NE(graph.GetEventContext().GetText().find(expected), std::string::npos) << graph.GetEventContext().GetText();
 
   Dispatch(winlite::WM_CONTEXTMENU, at);
-  NqzTools::CqzDynamicPopupMenu& menu = graph.GetDrawWindow().GetPopupMenu();
+  NqzTools::CqzDynamicPopupMenu& menu = graph.GetEventContext().GetPopupMenu();
   IqzPopupMenuItem* pointMenu = Find(menu, "Marker Point");
   ASSERT_NE(pointMenu, nullptr);
   EXPECT_EQ(Texts(*dynamic_cast<CqzNestablePopupMenu*>(pointMenu)), "Color...");

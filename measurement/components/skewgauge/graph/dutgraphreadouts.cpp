@@ -41,7 +41,7 @@ std::string CqzDUTDrawGraph::BERThresholdText() {
   return "BER Threshold = " + information_->FormatValue(kBER, information_->FromAxis(berMarker_.GetPosition()[1]), 0, 10);
 }
 
-std::string CqzDUTDrawGraph::GetMarkerReadoutText(const Marker* berMarker, const Marker* timeMarker) {
+std::string CqzDUTDrawGraph::GetMarkerText(const Marker* berMarker, const Marker* timeMarker) {
   const auto ber = [this](const Marker* marker) {
     return information_->FormatValue(kBER, information_->FromAxis(marker->position.Get()[1]), 0, 10);
   };

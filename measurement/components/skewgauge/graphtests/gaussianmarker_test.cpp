@@ -90,7 +90,7 @@ TEST_F(GaussianMarkerTest, DraggingTheHandlesSetsMuHeightAndSigma) {
 }
 
 TEST_F(GaussianMarkerTest, TheTooltipNamesTheCurveAndItsParameters) {
-  NqzTools::CqzGLEventContext& events = window_.Graph().GetDrawWindow();
+  NqzTools::CqzGLEventContext& events = window_.Graph().GetEventContext();
   events.GetText().clear();
   Marker().OnToolTip(events);
   const std::string text = events.GetText();
@@ -108,7 +108,7 @@ TEST_F(GaussianMarkerTest, ResetPlacesItAfreshAndAZeroWidthRangeDrawsNothing) {
   CqzDUTGaussianMarker& marker = Marker();
   const double mu = marker.GetMu();
   marker.DragPeakTo(mu + 5 * kPsec, 9);
-  NqzTools::CqzGLEventContext& events = window_.Graph().GetDrawWindow();
+  NqzTools::CqzGLEventContext& events = window_.Graph().GetEventContext();
   events.GetPopupMenu().RemoveAllItems();
   marker.OnContextMenu(events);
   ASSERT_EQ(marker.Menu().Items().size(), 3u);

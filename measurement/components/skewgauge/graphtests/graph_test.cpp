@@ -49,7 +49,7 @@ class SkewGraphTest : public SkewModelFixture {
   bool Checked(const char* text) { return Item(text)->GetItemInfo(winlite::MIIM_STATE)->fState & winlite::MFS_CHECKED; }
   bool Grayed(const char* text) { return Item(text)->GetItemInfo(winlite::MIIM_STATE)->fState & winlite::MFS_GRAYED; }
   void Choose(const char* text) {
-    NqzTools::CqzNestablePopupMenu& root = Graph().BuildPopupMenu();
+    NqzTools::CqzNestablePopupMenu& root = Graph().GetPopupMenu();
     ASSERT_TRUE(root.OnCommand(Item(text)->GetId())) << text;
   }
 
@@ -145,10 +145,10 @@ TEST_F(SkewGraphTest, TickLabelsCursorTextsAndTheThresholdLabel) {
   CqzGLDrawGraphBase::Marker ber(0, nullptr, 1), time(1, nullptr, 0);
   ber.position.Get() = NqzTools::CqzGLVertex4d(0.0, -4.0, 0.0, 1.0);
   time.position.Get() = NqzTools::CqzGLVertex4d(50 * kPsec, 0.0, 0.0, 1.0);
-  EXPECT_EQ(Graph().GetMarkerReadoutText(&ber, &time), "{Time = 0.50 UI, BER = 1.00e-4}");
-  EXPECT_EQ(Graph().GetMarkerReadoutText(nullptr, &time), "{Time = 0.50 UI}");
-  EXPECT_EQ(Graph().GetMarkerReadoutText(&ber, nullptr), "{BER = 1.00e-4}");
-  EXPECT_EQ(Graph().GetMarkerReadoutText(nullptr, nullptr), "<Invalid>");
+  EXPECT_EQ(Graph().GetMarkerText(&ber, &time), "{Time = 0.50 UI, BER = 1.00e-4}");
+  EXPECT_EQ(Graph().GetMarkerText(nullptr, &time), "{Time = 0.50 UI}");
+  EXPECT_EQ(Graph().GetMarkerText(&ber, nullptr), "{BER = 1.00e-4}");
+  EXPECT_EQ(Graph().GetMarkerText(nullptr, nullptr), "<Invalid>");
   Attributes().GetLogScale().SetValue(false);
   EXPECT_EQ(Graph().GetValueText(1, 1e-6), "1.00e-006");
 }
@@ -199,14 +199,14 @@ TEST_F(SkewGraphTest, TheThresholdMarkerFollowsTheThresholdAndItsDragStoresIt) {
   EXPECT_DOUBLE_EQ(graph.GetBERMarker().GetPosition()[1], -4.5);
   // Moving stores nothing; the release stores 10 to the power of the position.
   EXPECT_DOUBLE_EQ(Attributes().GetBERThreshold().Value(), 1e-8);
-  NqzTools::CqzGLEventContext& events = graph.GetDrawWindow();
+  NqzTools::CqzGLEventContext& events = graph.GetEventContext();
   drag.OnMouseUp(events);
   EXPECT_NEAR(Attributes().GetBERThreshold().Value(), std::pow(10.0, -4.5), 1e-18);
 }
 
 TEST_F(SkewGraphTest, TheViewMenuChecksAndWritesTheSettings) {
   Attributes().GetAnalyzeErrors().SetValue(1);
-  Graph().BuildPopupMenu();
+  Graph().GetPopupMenu();
   EXPECT_TRUE(Checked("0s Errors"));
   EXPECT_FALSE(Checked("1s Errors"));
   EXPECT_TRUE(Checked("BER vs Sample Delay"));
@@ -216,7 +216,7 @@ TEST_F(SkewGraphTest, TheViewMenuChecksAndWritesTheSettings) {
   EXPECT_TRUE(Item("Jitter")->GetItemInfo(winlite::MIIM_TYPE)->fType & winlite::MFT_RADIOCHECK);
   EXPECT_FALSE(Item("Show Measured Points")->GetItemInfo(winlite::MIIM_TYPE)->fType & winlite::MFT_RADIOCHECK);
   // The root: "View Settings", then the common graph entries.
-  NqzTools::CqzNestablePopupMenu& root = Graph().BuildPopupMenu();
+  NqzTools::CqzNestablePopupMenu& root = Graph().GetPopupMenu();
   ASSERT_GT(root.Items().size(), 1u);
   EXPECT_EQ(root.Items()[0], &Graph().GetMenus().GetViewMenu());
 
@@ -240,7 +240,7 @@ TEST_F(SkewGraphTest, TheViewMenuChecksAndWritesTheSettings) {
   for (const auto& c : cases) {
     Choose(c.item);
     EXPECT_EQ(c.read(Attributes()), c.expected) << c.item;
-    Graph().BuildPopupMenu();
+    Graph().GetPopupMenu();
     EXPECT_TRUE(Checked(c.item)) << c.item;
   }
   const bool points = Attributes().GetDisplayPoints().Value();
@@ -254,7 +254,7 @@ TEST_F(SkewGraphTest, TheViewMenuChecksAndWritesTheSettings) {
   context.absolute = false;
   context.relative = false;
   Attributes().GetConversionContext().SetValue(context);
-  Graph().BuildPopupMenu();
+  Graph().GetPopupMenu();
   EXPECT_TRUE(Checked("Relative"));
   EXPECT_FALSE(Checked("Absolute"));
   EXPECT_TRUE(Grayed("Absolute"));

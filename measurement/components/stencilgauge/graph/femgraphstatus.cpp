@@ -105,7 +105,7 @@ void CqzFEMDrawGraph::UpdateMarkerReadout() {
   readout_.SetNotAvailable('b');
 }
 
-std::string CqzFEMDrawGraph::GetMarkerReadoutText(const Marker* first, const Marker* second) {
+std::string CqzFEMDrawGraph::GetMarkerText(const Marker* first, const Marker* second) {
   std::string time, voltage;
   bool hasTime = false, hasVoltage = false;
   for (const Marker* marker : {first, second}) {

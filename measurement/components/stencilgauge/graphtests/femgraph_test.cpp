@@ -48,7 +48,7 @@ class FemGraphTest : public FemModelFixture {
   CqzFEMDrawGraph& Graph() { return *dynamic_cast<CqzFEMDrawGraph*>(window_->GetBaseImpl()->GetGraph()); }
   std::vector<std::string> ViewItems() {
     std::vector<std::string> texts;
-    for (const NqzTools::IqzPopupMenuItem* item : Graph().BuildPopupMenu().Items()) {
+    for (const NqzTools::IqzPopupMenuItem* item : Graph().GetPopupMenu().Items()) {
       const auto* menu = dynamic_cast<const NqzTools::CqzNestablePopupMenu*>(item);
       if (!menu) continue;
       for (const NqzTools::IqzPopupMenuItem* entry : menu->Items()) {
@@ -103,7 +103,7 @@ TEST_F(FemGraphTest, TheReadoutsBerCellsReadNotAvailableAndBerTextsHaveShortExpo
   EXPECT_EQ(graph.GetValueText(1, 1.0), "1 V");
   EXPECT_EQ(graph.GetValueText(0, 2e-10), "0.5 UI");
   EXPECT_EQ(graph.GetValueText(3, 1.0), "");
-  EXPECT_EQ(graph.GetMarkerReadoutText(nullptr, nullptr), "<Invalid>");
+  EXPECT_EQ(graph.GetMarkerText(nullptr, nullptr), "<Invalid>");
 }
 
 // The readout window shows its BER column: the heading, right-aligned at 4, is drawn right of

@@ -43,7 +43,7 @@ std::string CqzOLEVDrawGraph::BERThresholdText() {
          information_->FormatValue(kBERKind, information_->FromAxis(berMarker_.UpdatePosition()), 0, 10);
 }
 
-std::string CqzOLEVDrawGraph::GetMarkerReadoutText(const Marker* vertical, const Marker* horizontal) {
+std::string CqzOLEVDrawGraph::GetMarkerText(const Marker* vertical, const Marker* horizontal) {
   const std::string name = information_->IsQBERView() ? "QBER" : "BER";
   const int berAxis = information_->BERAxis(), thresholdAxis = information_->ThresholdAxis();
   const auto ber = [&](const Marker* marker) {

@@ -187,7 +187,7 @@ TEST_F(OlevGaussianTest, DraggingTheHandlesAndResetting) {
   marker.DragSideTo(0.3);
   EXPECT_DOUBLE_EQ(marker.GetSigma(), 1e-100);
   // "&Reset" lays it out again from the axes.
-  NqzTools::CqzGLEventContext& events = window_.Graph().GetDrawWindow();
+  NqzTools::CqzGLEventContext& events = window_.Graph().GetEventContext();
   events.GetPopupMenu().RemoveAllItems();
   marker.OnContextMenu(events);
   ASSERT_EQ(marker.Menu().Items().size(), 3u);
@@ -205,7 +205,7 @@ TEST_F(OlevGaussianTest, DraggingTheHandlesAndResetting) {
 
 TEST_F(OlevGaussianTest, TheTooltipNamesMuSigmaAndKappa) {
   window_.Paint();
-  NqzTools::CqzGLEventContext& events = window_.Graph().GetDrawWindow();
+  NqzTools::CqzGLEventContext& events = window_.Graph().GetEventContext();
   events.GetText().clear();
   Marker().OnToolTip(events);
   const std::string text = events.GetText();

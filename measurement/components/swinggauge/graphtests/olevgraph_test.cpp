@@ -47,7 +47,7 @@ class OlevGraphTest : public OlevGraphModelFixture {
   }
   bool Checked(const char* text) { return Item(text)->GetItemInfo(winlite::MIIM_STATE)->fState & winlite::MFS_CHECKED; }
   void Choose(const char* text) {
-    NqzTools::CqzNestablePopupMenu& root = Graph().BuildPopupMenu();
+    NqzTools::CqzNestablePopupMenu& root = Graph().GetPopupMenu();
     ASSERT_NE(Item(text), nullptr) << text;
     ASSERT_TRUE(root.OnCommand(Item(text)->GetId())) << text;
   }
@@ -211,17 +211,17 @@ TEST_F(OlevGraphTest, CursorTextsNameTheHorizontalCoordinateFirst) {
   across.position.Get() = NqzTools::CqzGLVertex4d(-4.0, 0.0, 0.0, 1.0);
   up.position.Get() = NqzTools::CqzGLVertex4d(0.0, 0.5, 0.0, 1.0);
   // The threshold up: the vertical-axis marker measures the threshold.
-  EXPECT_EQ(Graph().GetMarkerReadoutText(&up, &across), "{BER = 1.00e-4, Threshold = 500.0 mV}");
-  EXPECT_EQ(Graph().GetMarkerReadoutText(nullptr, &across), "{BER = 1.00e-4}");
-  EXPECT_EQ(Graph().GetMarkerReadoutText(&up, nullptr), "{Threshold = 500.0 mV}");
-  EXPECT_EQ(Graph().GetMarkerReadoutText(nullptr, nullptr), "<Invalid>");
+  EXPECT_EQ(Graph().GetMarkerText(&up, &across), "{BER = 1.00e-4, Threshold = 500.0 mV}");
+  EXPECT_EQ(Graph().GetMarkerText(nullptr, &across), "{BER = 1.00e-4}");
+  EXPECT_EQ(Graph().GetMarkerText(&up, nullptr), "{Threshold = 500.0 mV}");
+  EXPECT_EQ(Graph().GetMarkerText(nullptr, nullptr), "<Invalid>");
   Attributes().GetThresholdAxisOrder().SetValue(false);
   across.position.Get() = NqzTools::CqzGLVertex4d(0.5, 0.0, 0.0, 1.0);
   up.position.Get() = NqzTools::CqzGLVertex4d(0.0, -4.0, 0.0, 1.0);
-  EXPECT_EQ(Graph().GetMarkerReadoutText(&up, &across), "{Threshold = 500.0 mV, BER = 1.00e-4}");
+  EXPECT_EQ(Graph().GetMarkerText(&up, &across), "{Threshold = 500.0 mV, BER = 1.00e-4}");
   Attributes().GetViewType().SetValue(Info::kQBERvsThreshold);
   up.position.Get() = NqzTools::CqzGLVertex4d(0.0, 7.0, 0.0, 1.0);
-  EXPECT_EQ(Graph().GetMarkerReadoutText(&up, nullptr), "{QBER = 7}");
+  EXPECT_EQ(Graph().GetMarkerText(&up, nullptr), "{QBER = 7}");
 }
 
 TEST_F(OlevGraphTest, UnderTenDecadesTheBERAxisStepsByWholeDecades) {
@@ -275,21 +275,21 @@ TEST_F(OlevGraphTest, TheThresholdMarkerDragStoresTheThresholdAtTheRelease) {
   drag.DragTo(-4.5);
   EXPECT_DOUBLE_EQ(graph.GetBERMarker().GetPosition()[0], -4.5);
   EXPECT_DOUBLE_EQ(Attributes().GetBERThresholdValue(), 1e-6);
-  drag.OnMouseUp(graph.GetDrawWindow());
+  drag.OnMouseUp(graph.GetEventContext());
   EXPECT_NEAR(Attributes().GetBERThresholdValue(), std::pow(10.0, -4.5), 1e-18);
   // The rings follow the new threshold.
   EXPECT_DOUBLE_EQ(graph.GetCalculations().front().GetVertices()[0].x, -4.5);
 }
 
 TEST_F(OlevGraphTest, TheViewMenu) {
-  Graph().BuildPopupMenu();
+  Graph().GetPopupMenu();
   EXPECT_TRUE(Checked("BER vs Threshold"));
   EXPECT_TRUE(Checked("Log Scale"));
   EXPECT_TRUE(Checked("Linear Ratio"));
   // Electrical: no unit items (and none for volts).
   EXPECT_EQ(Item("Watts"), nullptr);
   EXPECT_EQ(Item("dBm"), nullptr);
-  NqzTools::CqzNestablePopupMenu& root = Graph().BuildPopupMenu();
+  NqzTools::CqzNestablePopupMenu& root = Graph().GetPopupMenu();
   ASSERT_GT(root.Items().size(), 1u);
   EXPECT_EQ(root.Items()[0], &Graph().GetMenus().GetViewMenu());
 
@@ -309,20 +309,20 @@ TEST_F(OlevGraphTest, TheViewMenu) {
   for (const auto& c : cases) {
     Choose(c.item);
     EXPECT_EQ(c.read(Attributes()), c.expected) << c.item;
-    Graph().BuildPopupMenu();
+    Graph().GetPopupMenu();
     EXPECT_TRUE(Checked(c.item)) << c.item;
   }
   // The Q view has no scale items; they come back with the BER view.
   Choose("QBER vs Threshold");
-  Graph().BuildPopupMenu();
+  Graph().GetPopupMenu();
   EXPECT_EQ(Item("Log Scale"), nullptr);
   Choose("BER vs Threshold");
-  Graph().BuildPopupMenu();
+  Graph().GetPopupMenu();
   EXPECT_NE(Item("Log Scale"), nullptr);
 
   model.GetSetup().GetMeasurementTypeSubject().SetValue(MeasTypeOptical);
   Attributes().GetThresholdUnits().SetValue(Volts);
-  Graph().BuildPopupMenu();
+  Graph().GetPopupMenu();
   ASSERT_NE(Item("Watts"), nullptr);
   EXPECT_FALSE(Checked("Watts"));
   EXPECT_FALSE(Checked("dBm"));

@@ -51,7 +51,7 @@ void CqzSPECJITDrawGraph::UpdateMarkerReadout() {
   }
 }
 
-std::string CqzSPECJITDrawGraph::GetMarkerReadoutText(const Marker* first, const Marker* second) {
+std::string CqzSPECJITDrawGraph::GetMarkerText(const Marker* first, const Marker* second) {
   const Marker* power = nullptr;
   const Marker* frequency = nullptr;
   for (const Marker* marker : {first, second}) {

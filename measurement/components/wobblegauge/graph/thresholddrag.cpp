@@ -22,7 +22,7 @@ void CqzSPECJITPowerMarkerMouseEvent::ConnectEvents() {
   drag_.Bind(this, &CqzSPECJITPowerMarkerMouseEvent::OnDrag);
   end_.Bind(this, &CqzSPECJITPowerMarkerMouseEvent::OnEndDrag);
   const std::uint32_t name = graph_.GetThresholdMarker().pickName;
-  NqzTools::CqzGLEventContext& context = graph_.GetDrawWindow();
+  NqzTools::CqzGLEventContext& context = graph_.GetEventContext();
   context.AttachItemHandler(name, &hover_, winlite::WM_MOUSEMOVE, 0, kAnyButRight);
   context.AttachItemHandler(name, &begin_, winlite::WM_LBUTTONDOWN, kLeft, kAnyButRight);
 }
@@ -35,7 +35,7 @@ void CqzSPECJITPowerMarkerMouseEvent::OnHover(NqzTools::IqzGLEventContext& event
 
 void CqzSPECJITPowerMarkerMouseEvent::OnBeginDrag(NqzTools::IqzGLEventContext& event) {
   if (dragging_) return;
-  NqzTools::CqzGLEventContext& context = graph_.GetDrawWindow();
+  NqzTools::CqzGLEventContext& context = graph_.GetEventContext();
   context.AttachHandler(&drag_, winlite::WM_MOUSEMOVE, kLeft, kAnyButRight);
   context.AttachHandler(&end_, winlite::WM_LBUTTONUP, 0, kAny);
   context.AttachHandler(&end_, winlite::WM_CONTEXTMENU, 0, 0);
@@ -59,7 +59,7 @@ void CqzSPECJITPowerMarkerMouseEvent::OnDrag(NqzTools::IqzGLEventContext& event)
 }
 
 void CqzSPECJITPowerMarkerMouseEvent::OnEndDrag(NqzTools::IqzGLEventContext&) {
-  NqzTools::CqzGLEventContext& context = graph_.GetDrawWindow();
+  NqzTools::CqzGLEventContext& context = graph_.GetEventContext();
   context.DetachHandler(&drag_, winlite::WM_MOUSEMOVE, kLeft, kAnyButRight);
   context.DetachHandler(&end_, winlite::WM_LBUTTONUP, 0, kAny);
   context.DetachHandler(&end_, winlite::WM_CONTEXTMENU, 0, 0);

@@ -299,7 +299,7 @@ TEST_F(SpecJitGraphTest, TheContextMenuSwitchesViewsScalesUnitsAndZoom) {
   });
   const auto show = [&](const std::string& text) {
     choice = text;
-    return graph.BuildPopupMenu().Track(window_->Handle(), winlite::POINT{200, 150}, true);
+    return graph.GetPopupMenu().Track(window_->Handle(), winlite::POINT{200, 150}, true);
   };
   EXPECT_FALSE(show(""));
   EXPECT_EQ(Texts(shown), (std::vector<std::string>{"View Settings", "Display Options", "-", "Properties"}));

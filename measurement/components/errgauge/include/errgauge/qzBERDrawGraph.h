@@ -41,9 +41,9 @@ class CqzBERDrawGraph : public CqzGLDrawGraphBase {
   // The time cells from the two time markers while markers are shown; the BER cells "N/A".
   void UpdateMarkerReadout() override;
   // "{Time = t, BER = b}", "{Time = t}", "{BER = b}" or "<Invalid>".
-  std::string GetMarkerReadoutText(const Marker* first, const Marker* second) override;
-  NqzTools::CqzGLEventContext& GetDrawWindow() override { return *information_->GetEventNotifier(); }
-  NqzTools::CqzNestablePopupMenu& BuildPopupMenu() override { return menus_.Prepare(); }
+  std::string GetMarkerText(const Marker* first, const Marker* second) override;
+  NqzTools::CqzGLEventContext& GetEventContext() override { return *information_->GetEventNotifier(); }
+  NqzTools::CqzNestablePopupMenu& GetPopupMenu() override { return menus_.Prepare(); }
   // Nothing is plotted, so no axis has value texts.
   std::string GetValueText(int, double) override { return std::string(); }
   void InitalizeDrawingItems() override;

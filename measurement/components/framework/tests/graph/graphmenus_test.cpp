@@ -41,7 +41,7 @@ class GraphMenuTest : public GraphTest {
   // The graph's own menu, as the window shows it at a client point.
   bool ShowGraphMenu(const std::string& choice) {
     choice_ = choice;
-    return graph_->BuildPopupMenu().Track(window_, winlite::POINT{200, 150}, true);
+    return graph_->GetPopupMenu().Track(window_, winlite::POINT{200, 150}, true);
   }
   const ShownMenuItem& Item(const std::string& text) {
     const ShownMenuItem* item = Find(shown_, text);
@@ -128,7 +128,7 @@ TEST_F(GraphMenuTest, ARightClickOverAMarkerPutsTheMarkersMenuFirst) {
     CqzDynamicPopupMenu& menu = g.context.GetPopupMenu();
     CqzPopupMenuSeparator separator(winlite::MFT_SEPARATOR);
     if (!menu.IsEmpty()) menu.AddItem(&separator);
-    menu.AddItems(g.BuildPopupMenu());
+    menu.AddItems(g.GetPopupMenu());
     choice_ = choice;
     return menu.Track(window_, winlite::POINT{ClientX(2), ClientY(2)}, true);
   };

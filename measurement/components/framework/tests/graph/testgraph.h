@@ -57,13 +57,13 @@ class TestGraph : public CqzGLDrawGraphBase {
     GetPickNames().Bind(plot);
   }
   void UpdateMarkerReadout() override { ++readoutUpdates; }
-  std::string GetMarkerReadoutText(const Marker* vertical, const Marker* horizontal) override {
+  std::string GetMarkerText(const Marker* vertical, const Marker* horizontal) override {
     char text[64];
     std::snprintf(text, sizeof text, "y %s x %s", vertical ? "set" : "-", horizontal ? "set" : "-");
     return text;
   }
-  CqzGLEventContext& GetDrawWindow() override { return context; }
-  CqzNestablePopupMenu& BuildPopupMenu() override { return menus.PopupMenu(); }
+  CqzGLEventContext& GetEventContext() override { return context; }
+  CqzNestablePopupMenu& GetPopupMenu() override { return menus.PopupMenu(); }
   void Invalidate() override { ++invalidates; }
   void Redraw() override { ++redraws; }
   void AddPlotItems(CqzGLDrawList& list) override { list.Append(&plot); }

@@ -23,7 +23,7 @@ class WindowGraph : public TestGraph {
     SetRange(GetDataRanges(), 1, 0, 10);
     plot.points = {CqzGLVertex2d(0, 0), CqzGLVertex2d(10, 10)};
   }
-  CqzGLEventContext& GetDrawWindow() override { return *events_; }
+  CqzGLEventContext& GetEventContext() override { return *events_; }
   void OnResize(int x, int y, int width, int height, int dpiX, int dpiY) override {
     layouts.push_back({x, y, width, height, dpiX, dpiY});
   }

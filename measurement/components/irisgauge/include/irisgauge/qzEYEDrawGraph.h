@@ -57,9 +57,9 @@ public:
   void Finalize() override;
   void UpdateMarkerReadout() override;
   // "{Time = t, Voltage = v}", "{Time = t}", "{Voltage = v}" or "<Invalid>".
-  std::string GetMarkerReadoutText(const Marker* vertical, const Marker* horizontal) override;
-  NqzTools::CqzGLEventContext& GetDrawWindow() override { return *events_; }
-  NqzTools::CqzNestablePopupMenu& BuildPopupMenu() override { return menus_.BuildMenu(); }
+  std::string GetMarkerText(const Marker* vertical, const Marker* horizontal) override;
+  NqzTools::CqzGLEventContext& GetEventContext() override { return *events_; }
+  NqzTools::CqzNestablePopupMenu& GetPopupMenu() override { return menus_.BuildMenu(); }
   std::string GetValueText(int axis, double value) override;
   void InitalizeDrawingItems() override;
   void Layout() override;

@@ -38,9 +38,9 @@ class CqzDUTDrawGraph : public CqzGLDrawGraphBase {
   void UpdateMarkerReadout() override;
   // The cursor text of the markers under the pointer: the BER marker (a horizontal line) and the
   // time marker, either may be null: "{Time = t, BER = b}", "{Time = t}", "{BER = b}", "<Invalid>".
-  std::string GetMarkerReadoutText(const Marker* berMarker, const Marker* timeMarker) override;
-  NqzTools::CqzGLEventContext& GetDrawWindow() override { return *events_; }
-  NqzTools::CqzNestablePopupMenu& BuildPopupMenu() override { return menus_.BuildMenu(); }
+  std::string GetMarkerText(const Marker* berMarker, const Marker* timeMarker) override;
+  NqzTools::CqzGLEventContext& GetEventContext() override { return *events_; }
+  NqzTools::CqzNestablePopupMenu& GetPopupMenu() override { return menus_.BuildMenu(); }
   std::string GetValueText(int axis, double value) override;
   void InitalizeDrawingItems() override;
   void AddMarkerItems(CqzGLDrawList& list) override;

@@ -31,9 +31,9 @@ class CqzFEMDrawGraph : public CqzGLDrawGraphBase {
   // while markers are shown; the BER cells "N/A".
   void UpdateMarkerReadout() override;
   // "{Time = t, Voltage = v}", "{Time = t}", "{Voltage = v}" or "<Invalid>".
-  std::string GetMarkerReadoutText(const Marker* first, const Marker* second) override;
-  NqzTools::CqzGLEventContext& GetDrawWindow() override { return *information_->GetEventNotifier(); }
-  NqzTools::CqzNestablePopupMenu& BuildPopupMenu() override { return menus_.Prepare(); }
+  std::string GetMarkerText(const Marker* first, const Marker* second) override;
+  NqzTools::CqzGLEventContext& GetEventContext() override { return *information_->GetEventNotifier(); }
+  NqzTools::CqzNestablePopupMenu& GetPopupMenu() override { return menus_.Prepare(); }
   // Axis 0 time in the display timing unit, 1 voltage with one digit, 2 a BER as "%1.*e" with a
   // short exponent ("1.5e-5"); any other axis nothing.
   std::string GetValueText(int axis, double value) override;

@@ -35,9 +35,9 @@ class CqzOLEVDrawGraph : public CqzGLDrawGraphBase {
   void UpdateMarkerReadout() override;
   // The cursor text of the markers under the pointer measuring the vertical and the horizontal
   // axis, either may be null; the horizontal coordinate is named first.
-  std::string GetMarkerReadoutText(const Marker* vertical, const Marker* horizontal) override;
-  NqzTools::CqzGLEventContext& GetDrawWindow() override { return *events_; }
-  NqzTools::CqzNestablePopupMenu& BuildPopupMenu() override { return menus_.BuildMenu(); }
+  std::string GetMarkerText(const Marker* vertical, const Marker* horizontal) override;
+  NqzTools::CqzGLEventContext& GetEventContext() override { return *events_; }
+  NqzTools::CqzNestablePopupMenu& GetPopupMenu() override { return menus_.BuildMenu(); }
   std::string GetValueText(int axis, double value) override;
   void InitalizeDrawingItems() override;
   void AddMarkerItems(CqzGLDrawList& list) override;

@@ -98,9 +98,9 @@ class CqzSPECJITDrawGraph : public CqzGLDrawGraphBase {
   void Finalize() override;
   void UpdateMarkerReadout() override;
   // "{Frequency = f, Power = p}", "{Frequency = f}", "{Power = p}" or "<Invalid>".
-  std::string GetMarkerReadoutText(const Marker* first, const Marker* second) override;
-  NqzTools::CqzGLEventContext& GetDrawWindow() override { return *events_; }
-  NqzTools::CqzNestablePopupMenu& BuildPopupMenu() override { return menus_.Prepare(); }
+  std::string GetMarkerText(const Marker* first, const Marker* second) override;
+  NqzTools::CqzGLEventContext& GetEventContext() override { return *events_; }
+  NqzTools::CqzNestablePopupMenu& GetPopupMenu() override { return menus_.Prepare(); }
   // Frequencies (10^v on the log axis) and plotted powers; "<invalid>" for another axis.
   std::string GetValueText(int axis, double value) override;
   void InitalizeDrawingItems() override;

@@ -36,7 +36,7 @@ void CqzBERMarkerDrag<GraphT>::Attach() {
   GraphT* graph = this->Model();
   if (!graph) return;
   const std::uint32_t name = graph->GetPickNames().Bind(graph->GetBERMarker());
-  NqzTools::CqzGLEventContext& events = graph->GetDrawWindow();
+  NqzTools::CqzGLEventContext& events = graph->GetEventContext();
   events.AttachItemHandler(name, &toolTip_, NqzTools::kGLToolTipRequest, 0, 0);
   events.AttachItemHandler(name, &hover_, winlite::WM_MOUSEMOVE, 0, kAllKeys);
   events.AttachItemHandler(name, &mouseDown_, winlite::WM_LBUTTONDOWN, kLeftButton, kAllKeys);
@@ -65,7 +65,7 @@ void CqzBERMarkerDrag<GraphT>::OnMouseDown(NqzTools::IqzGLEventContext& event) {
   using namespace NqzBERMarkerDrag;
   GraphT* graph = this->Model();
   if (!over_ || !graph) return;
-  NqzTools::CqzGLEventContext& events = graph->GetDrawWindow();
+  NqzTools::CqzGLEventContext& events = graph->GetEventContext();
   events.AttachHandler(&mouseMove_, winlite::WM_MOUSEMOVE, DragRequiredKeys(), kDragKeys);
   events.AttachHandler(&mouseUp_, winlite::WM_LBUTTONUP, 0, kAllKeys);
   events.AttachHandler(&mouseUp_, winlite::WM_CONTEXTMENU, 0, 0);
@@ -101,7 +101,7 @@ void CqzBERMarkerDrag<GraphT>::OnMouseUp(NqzTools::IqzGLEventContext&) {
   // The pointer is let go even when storing the threshold fails.
   try {
     if (GraphT* graph = this->Model()) {
-      NqzTools::CqzGLEventContext& events = graph->GetDrawWindow();
+      NqzTools::CqzGLEventContext& events = graph->GetEventContext();
       events.DetachHandler(&mouseMove_, winlite::WM_MOUSEMOVE, DragRequiredKeys(), kDragKeys);
       events.DetachHandler(&mouseUp_, winlite::WM_LBUTTONUP, 0, kAllKeys);
       events.DetachHandler(&mouseUp_, winlite::WM_CONTEXTMENU, 0, 0);

@@ -19,8 +19,8 @@
 class CqzMeasModelBase;
 class CqzMeasModelAttributesBase;
 
-// A component's graph derives from it, implements UpdateMarkerReadout, GetMarkerReadoutText,
-// GetDrawWindow and BuildPopupMenu, and adds its plots and readouts through the Add...Items
+// A component's graph derives from it, implements UpdateMarkerReadout, GetMarkerText,
+// GetEventContext and GetPopupMenu, and adds its plots and readouts through the Add...Items
 // hooks. Lifecycle: Initalize once, Resize on every size change, DrawAll per frame.
 class CqzGLDrawGraphBase : public IqzGLDrawGraphSupport, public NqzTools::CqzModelLinkageImpl<CqzMeasModelBase> {
  public:

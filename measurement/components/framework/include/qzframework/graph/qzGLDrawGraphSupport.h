@@ -52,7 +52,7 @@ class IqzGLDrawGraphSupport : public NqzTools::IqzGLDraw, public IqzMeasurePersi
   virtual const CqzGLDrawList& GetMarkerList() const = 0;
   virtual CqzGLDrawList& GetMarkerList() = 0;
   // The component's readout for the markers under the pointer (either may be null).
-  virtual std::string GetMarkerReadoutText(const NqzTools::CqzGLLinkedMarker* vertical,
+  virtual std::string GetMarkerText(const NqzTools::CqzGLLinkedMarker* vertical,
                                     const NqzTools::CqzGLLinkedMarker* horizontal) = 0;
   virtual void MoveWindowsAway(const NqzTools::CqzGLViewPoint& point) = 0;
   virtual const NqzTools::CqzGLViewport& GetPlotViewport() const = 0;
@@ -60,10 +60,10 @@ class IqzGLDrawGraphSupport : public NqzTools::IqzGLDraw, public IqzMeasurePersi
   virtual const NqzTools::CqzGLOrthographicMatrix& GetDataRanges() const = 0;
   virtual NqzTools::CqzGLOrthographicMatrix& GetDataRanges() = 0;
   // The drawing window's event notifier, with which the graph's items register their handlers.
-  virtual NqzTools::CqzGLEventContext& GetDrawWindow() = 0;
+  virtual NqzTools::CqzGLEventContext& GetEventContext() = 0;
   virtual NqzTools::CqzGLFontWrapper& GetFont() = 0;
   // Binds the component's menu set and returns its "Graph" menu.
-  virtual NqzTools::CqzNestablePopupMenu& BuildPopupMenu() = 0;
+  virtual NqzTools::CqzNestablePopupMenu& GetPopupMenu() = 0;
   virtual std::string GetValueText(int axis, double value) = 0;
   virtual const NqzTools::CqzGLColor4d& GetForeColor() const = 0;
   virtual NqzTools::CqzGLColor4d& GetForeColor() = 0;
