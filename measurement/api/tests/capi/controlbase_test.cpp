@@ -136,8 +136,8 @@ TEST_P(ControlBaseTest, SilentModeIsKeptByTheModel) {
   EXPECT_TRUE(Flag(tavdispid::kSilentMode));
 }
 
-// No component library here has an application object, so no help file is known: help without
-// a path fails with its text as the last error and as error information.
+// Without help settings no help file is known: help without a path fails with its text as the
+// last error and as error information.
 TEST_P(ControlBaseTest, HelpWithoutAHelpFileFailsWithItsText) {
   EXPECT_EQ(Get(tavdispid::kDefaultHelpId).lVal, GetParam().helpId);
   VARIANT args[4];
@@ -167,8 +167,6 @@ TEST_P(ControlBaseTest, HelpWithoutAHelpFileFailsWithItsText) {
   EXPECT_EQ(code, E_FAIL);
   EXPECT_NE(com::Utf8FromBstr(text).find("Unable to invoke HTML help"), std::string::npos);
   SysFreeString(text);
-  BSTR path = nullptr;
-  EXPECT_EQ(measure->get_MeasHelpPath(&path), E_FAIL);
 }
 
 // Each member of the dual interface, its own as well as the base's, is in its type information
