@@ -9,6 +9,7 @@
 #include "com/bstr.h"
 #include "preferences/qzPreferenceProperty.h"
 #include "winlite/controls.h"
+#include "winlite/controls/listbox.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/subclass.h"
