@@ -69,6 +69,12 @@ VARIANT com::ShortVariant(SHORT value) { return Holding(VT_I2, &VARIANT::iVal, v
 
 VARIANT com::LongVariant(LONG value) { return Holding(VT_I4, &VARIANT::lVal, value); }
 
+VARIANT com::DoubleVariant(double value) { return Holding(VT_R8, &VARIANT::dblVal, value); }
+
+VARIANT com::FlagVariant(bool value) {
+  return Holding(VT_BOOL, &VARIANT::boolVal, VARIANT_BOOL(value ? VARIANT_TRUE : VARIANT_FALSE));
+}
+
 VARIANT com::RefVariant(VARTYPE vt, void* pointer) {
   return Holding(VARTYPE(vt | VT_BYREF), &VARIANT::byref, pointer);
 }

@@ -114,6 +114,14 @@ TEST(VariantTest, MadeOfNumbersAndReferencesAndAReferenceClearedLeavesItsValue) 
   VARIANT large = com::LongVariant(70000);
   EXPECT_EQ(large.vt, VT_I4);
   EXPECT_EQ(large.lVal, 70000);
+  VARIANT real = com::DoubleVariant(0.25);
+  EXPECT_EQ(real.vt, VT_R8);
+  EXPECT_EQ(real.dblVal, 0.25);
+  for (const bool flag : {true, false}) {
+    VARIANT set = com::FlagVariant(flag);
+    EXPECT_EQ(set.vt, VT_BOOL);
+    EXPECT_EQ(set.boolVal, flag ? VARIANT_TRUE : VARIANT_FALSE);
+  }
   double value = 2.5;
   for (VARTYPE given : {VARTYPE(VT_R8), VARTYPE(VT_BYREF | VT_R8)}) {
     VARIANT reference = com::RefVariant(given, &value);

@@ -7,24 +7,15 @@
 #include <vector>
 
 #include "com/bstr.h"
+#include "com/variant.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
 namespace {
 
-// An argument of the type in the field.
-template <class T>
-VARIANT Argument(VARTYPE vt, T VARIANT::*field, T value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = vt;
-  v.*field = value;
-  return v;
-}
-VARIANT Long(LONG value) { return Argument(VT_I4, &VARIANT::lVal, value); }
-VARIANT Double(double value) { return Argument(VT_R8, &VARIANT::dblVal, value); }
-VARIANT Flag(bool value) { return Argument(VT_BOOL, &VARIANT::boolVal, value ? VARIANT_TRUE : VARIANT_FALSE); }
-// A reference the member writes through.
-VARIANT Ref(VARTYPE vt, void* target) { return Argument(VARTYPE(VT_BYREF | vt), &VARIANT::byref, target); }
+using com::DoubleVariant;
+using com::FlagVariant;
+using com::LongVariant;
+using com::RefVariant;
 
 class DutDispatchTest : public ::testing::Test {
  protected:
@@ -72,30 +63,34 @@ TEST_F(DutDispatchTest, NamesLeadToTheInterfacesDispids) {
 
 TEST_F(DutDispatchTest, LimitsClockTerminalsAndVerdictsGoThroughInvoke) {
   // A dedicated limit set in unit intervals reads back in them, also through the enumerated getter.
-  ASSERT_EQ(Call(dutdispid::kSetMaxSkew, {Double(0.25), Long(UnitInterval)}), S_OK);
+  ASSERT_EQ(Call(dutdispid::kSetMaxSkew, {DoubleVariant(0.25), LongVariant(UnitInterval)}), S_OK);
   double value = 0;
   LONG units = -1;
-  ASSERT_EQ(Call(dutdispid::kGetMaxSkew, {Ref(VT_R8, &value), Ref(VT_I4, &units)}), S_OK);
+  ASSERT_EQ(Call(dutdispid::kGetMaxSkew, {RefVariant(VT_R8, &value), RefVariant(VT_I4, &units)}), S_OK);
   EXPECT_DOUBLE_EQ(value, 0.25);
   EXPECT_EQ(units, UnitInterval);
   value = 0;
-  ASSERT_EQ(Call(dutdispid::kGetPassFailValueTiming, {Long(PFV_SkewMax), Ref(VT_I4, &units), Ref(VT_R8, &value)}),
+  ASSERT_EQ(Call(dutdispid::kGetPassFailValueTiming,
+                 {LongVariant(PFV_SkewMax), RefVariant(VT_I4, &units), RefVariant(VT_R8, &value)}),
             S_OK);
   EXPECT_DOUBLE_EQ(value, 0.25);
 
   // A use flag by enumeration: a boolean in, a boolean out.
-  ASSERT_EQ(Call(dutdispid::kSetPassFailUse, {Long(PFE_Skew), Flag(true)}), S_OK);
+  ASSERT_EQ(Call(dutdispid::kSetPassFailUse, {LongVariant(PFE_Skew), FlagVariant(true)}), S_OK);
   VARIANT used;
   VariantInit(&used);
-  ASSERT_EQ(Call(dutdispid::kGetPassFailUse, {Long(PFE_Skew)}, &used), S_OK);
+  ASSERT_EQ(Call(dutdispid::kGetPassFailUse, {LongVariant(PFE_Skew)}, &used), S_OK);
   EXPECT_EQ(used.vt, VT_BOOL);
   EXPECT_EQ(used.boolVal, VARIANT_TRUE);
 
-  ASSERT_EQ(Call(dutdispid::kSetClockTerminal, {Long(1), Long(1), Long(2), Long(EdgeNegative)}), S_OK);
+  ASSERT_EQ(Call(dutdispid::kSetClockTerminal,
+                 {LongVariant(1), LongVariant(1), LongVariant(2), LongVariant(EdgeNegative)}),
+            S_OK);
   SHORT clockPort = 0, clockTerminal = 0;
   LONG edge = 0;
   ASSERT_EQ(Call(dutdispid::kGetClockTerminal,
-                 {Long(1), Ref(VT_I2, &clockPort), Ref(VT_I2, &clockTerminal), Ref(VT_I4, &edge)}),
+                 {LongVariant(1), RefVariant(VT_I2, &clockPort), RefVariant(VT_I2, &clockTerminal),
+                  RefVariant(VT_I4, &edge)}),
             S_OK);
   EXPECT_EQ(clockPort, 1);
   EXPECT_EQ(clockTerminal, 2);
@@ -106,39 +101,41 @@ TEST_F(DutDispatchTest, LimitsClockTerminalsAndVerdictsGoThroughInvoke) {
   VARIANT_BOOL valid = VARIANT_TRUE;
   VARIANT answer;
   VariantInit(&answer);
-  ASSERT_EQ(Call(dutdispid::kGetTermCalculatedValue, {Long(1), Long(1), Long(SampleDelay), Ref(VT_BOOL, &valid)},
+  ASSERT_EQ(Call(dutdispid::kGetTermCalculatedValue,
+                 {LongVariant(1), LongVariant(1), LongVariant(SampleDelay), RefVariant(VT_BOOL, &valid)},
                  &answer),
             S_OK);
   EXPECT_EQ(valid, VARIANT_FALSE);
   valid = VARIANT_TRUE;
-  ASSERT_EQ(Call(dutdispid::kGetPortPassValue, {Long(1), Long(Skew), Ref(VT_BOOL, &valid)}, &answer), S_OK);
+  ASSERT_EQ(Call(dutdispid::kGetPortPassValue, {LongVariant(1), LongVariant(Skew), RefVariant(VT_BOOL, &valid)}, &answer),
+            S_OK);
   EXPECT_EQ(valid, VARIANT_FALSE);
   VARIANT measured;
   VariantInit(&measured);
-  ASSERT_EQ(Call(dutdispid::kGetMeasPassValue, {Long(AllAnalysis)}, &measured), S_OK);
+  ASSERT_EQ(Call(dutdispid::kGetMeasPassValue, {LongVariant(AllAnalysis)}, &measured), S_OK);
   EXPECT_EQ(measured.vt, VT_BOOL);
   EXPECT_EQ(measured.boolVal, VARIANT_TRUE);
   // The member's own refusal comes back as its code.
-  EXPECT_EQ(Call(dutdispid::kGetMeasPassValue, {Long(16)}, &measured), dutcode::kInvalidAnalysisTerm);
+  EXPECT_EQ(Call(dutdispid::kGetMeasPassValue, {LongVariant(16)}, &measured), dutcode::kInvalidAnalysisTerm);
 }
 
 TEST_F(DutDispatchTest, PropertiesAndTheTimingResolutionGoThroughInvoke) {
-  ASSERT_EQ(Call(dutdispid::kBERMarkerColor, {Long(0x00102030)}, nullptr, DISPATCH_PROPERTYPUT), S_OK);
+  ASSERT_EQ(Call(dutdispid::kBERMarkerColor, {LongVariant(0x00102030)}, nullptr, DISPATCH_PROPERTYPUT), S_OK);
   VARIANT colour;
   VariantInit(&colour);
   ASSERT_EQ(Call(dutdispid::kBERMarkerColor, {}, &colour, DISPATCH_PROPERTYGET), S_OK);
   EXPECT_EQ(colour.lVal, 0x00102030);
 
-  ASSERT_EQ(Call(dutdispid::kSetTimingResolution, {Double(2e-12), Long(Seconds)}), S_OK);
+  ASSERT_EQ(Call(dutdispid::kSetTimingResolution, {DoubleVariant(2e-12), LongVariant(Seconds)}), S_OK);
   double resolution = 0;
   LONG units = -1;
-  ASSERT_EQ(Call(dutdispid::kGetTimingResolution, {Ref(VT_R8, &resolution), Ref(VT_I4, &units)}), S_OK);
+  ASSERT_EQ(Call(dutdispid::kGetTimingResolution, {RefVariant(VT_R8, &resolution), RefVariant(VT_I4, &units)}), S_OK);
   EXPECT_DOUBLE_EQ(resolution, 2e-12);
   EXPECT_EQ(units, Seconds);
 
   // A reference of another type is refused before the member runs.
   SHORT wrong = 0;
-  EXPECT_EQ(Call(dutdispid::kGetTimingResolution, {Ref(VT_R8, &resolution), Ref(VT_I2, &wrong)}),
+  EXPECT_EQ(Call(dutdispid::kGetTimingResolution, {RefVariant(VT_R8, &resolution), RefVariant(VT_I2, &wrong)}),
             DISP_E_TYPEMISMATCH);
 }
 

@@ -84,10 +84,12 @@ HRESULT VariantChangeType(VARIANT* destination, const VARIANT* source, USHORT fl
 
 namespace com {
 
-// Variants of a 16-bit and a 32-bit number, and of a reference (VT_BYREF with the type) to a
-// value the caller keeps and the callee may write.
+// Variants of a 16-bit and a 32-bit number, a double, a flag (VARIANT_TRUE or VARIANT_FALSE),
+// and of a reference (VT_BYREF with the type) to a value the caller keeps and the callee may write.
 VARIANT ShortVariant(SHORT value);
 VARIANT LongVariant(LONG value);
+VARIANT DoubleVariant(double value);
+VARIANT FlagVariant(bool value);
 VARIANT RefVariant(VARTYPE vt, void* pointer);
 
 }  // namespace com
