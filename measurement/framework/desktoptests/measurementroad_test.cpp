@@ -160,6 +160,19 @@ protected:
         WaitUntil([&] { return session_.X().FindWindow("Open Workspace") == 0 && titled(true); }, 30);
     return opened ? "" : "the opened workspace's name";
   }
+  // Measurement > New Measurement... confirmed with its default type (eye opening): the new
+  // measurement's property sheet, titled as the measurement; 0 when it did not open.
+  unsigned long NewEyeMeasurement() {
+    if (!ChooseMenuItem(kMeasurementTitleX, kFirstItemY) || session_.WaitForWindow("Measurement") == 0) return 0;
+    session_.X().Keys("Return");
+    return session_.WaitForWindow("Eye Opening");
+  }
+  // OK on the property sheet, and the sheet gone.
+  bool ConfirmedSheetCloses(unsigned long sheet) {
+    const std::string title = session_.X().Title(sheet);
+    session_.X().Keys("Return");
+    return WaitUntil([&] { return session_.X().FindWindow(title) == 0; }, 20);
+  }
   // The measurement window's graph: drawn colours rather than the grey of its placeholder.
   int GraphColours(const std::string& shotName) const {
     display::Image shot;
@@ -221,17 +234,11 @@ TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
 // colours, the export holds the measured eye, the preview shows the page, and the workspace
 // saved with the measurement comes back with its graph.
 TEST_F(GaugedeskMeasurementRoad, EyeOpening) {
-  ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kFirstItemY));
-  ASSERT_NE(session_.WaitForWindow("Measurement"), 0u) << session_.Output();
-  session_.X().Keys("Return");  // the default type
-  // The property sheet is titled as the new measurement, named after its type.
-  const unsigned long sheet = session_.WaitForWindow("Eye Opening");
+  const unsigned long sheet = NewEyeMeasurement();
   ASSERT_NE(sheet, 0u) << session_.Output();
-  const std::string sheetTitle = session_.X().Title(sheet);
   ClickIn(sheet, kPortsTabX, kTabY);
   EXPECT_TRUE(WaitUntil([&] { return PortMark(sheet, "RoadEyePorts") > 30; }, 20)) << "the cabled port is involved";
-  session_.X().Keys("Return");
-  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
+  ASSERT_TRUE(ConfirmedSheetCloses(sheet));
   const int before = GraphColours("RoadEyeNew");
   ASSERT_TRUE(RunsToItsEnd("RoadEye")) << session_.Output();
   EXPECT_GT(GraphColours("RoadEyeRun"), before) << "the eye's colours over the empty graph's";
@@ -249,14 +256,9 @@ TEST_F(GaugedeskMeasurementRoad, EyeOpening) {
 // dialog and Close Workspace's question about the changed workspace are dialogs over the main
 // window as well.
 TEST_F(GaugedeskMeasurementRoad, CtrlSSavesTheMeasurementAndTheFileDialogsAndQuestionsAreOverTheMainWindow) {
-  ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kFirstItemY));
-  ASSERT_NE(session_.WaitForWindow("Measurement"), 0u) << session_.Output();
-  session_.X().Keys("Return");  // the default type
-  const unsigned long sheet = session_.WaitForWindow("Eye Opening");
+  const unsigned long sheet = NewEyeMeasurement();
   ASSERT_NE(sheet, 0u) << session_.Output();
-  const std::string sheetTitle = session_.X().Title(sheet);
-  session_.X().Keys("Return");
-  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
+  ASSERT_TRUE(ConfirmedSheetCloses(sheet));
 
   session_.X().Keys("ctrl+s");
   const unsigned long save = session_.WaitForWindow("Save Measurement", 20);
