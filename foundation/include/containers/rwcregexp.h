@@ -17,7 +17,9 @@ struct RegexProgram;
 //   if (name.status() != RWCRegexp::OK) reject(name.fault());
 //   bool ok = RWCString(text).index(name) != RW_NPOS;
 // A malformed pattern leaves the object without a program: status gives
-// ILLEGAL, fault tells what was wrong, and the expression never matches.
+// ILLEGAL, fault tells what was wrong (and the diagnostic "regexp(3): <text>"
+// goes to standard error), and the expression never matches. The process goes
+// on: patterns also come from users and files.
 class RWCRegexp {
 public:
   enum statVal { OK = 0, ILLEGAL = 1 };
@@ -43,6 +45,8 @@ public:
 
   statVal status() const;
   Fault fault() const { return fault_; }
+  // The fault in the words of the classic library ("unmatched ()"); empty for none.
+  const char* faultText() const;
 
 private:
   friend class RWCString;

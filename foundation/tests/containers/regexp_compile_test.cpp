@@ -118,3 +118,33 @@ TEST(RWCRegexpCompile, CopyOfNullPatternStaysIllegal) {
   EXPECT_EQ(assigned.status(), RWCRegexp::ILLEGAL);
   EXPECT_EQ(RWCString("").index(assigned), RW_NPOS);
 }
+
+// Each fault is told on standard error in the words of the classic library, and the process
+// goes on; a pattern that compiles writes nothing.
+TEST(RWCRegexpCompile, FaultIsToldOnStandardErrorInTheClassicWords) {
+  struct Case {
+    const char* pattern;
+    const char* told;
+  };
+  const std::string tooBig(40000, 'a');
+  const Case cases[] = {
+      {nullptr, "regexp(3): NULL argument\n"},
+      {"((((((((((a))))))))))", "regexp(3): too many ()\n"},
+      {"(a", "regexp(3): unmatched ()\n"},
+      {"(a*)*", "regexp(3): *+ operand could be empty\n"},
+      {"a**", "regexp(3): nested *?+\n"},
+      {"[z-a]", "regexp(3): invalid [] range\n"},
+      {"[abc", "regexp(3): unmatched []\n"},
+      {"*", "regexp(3): ?+* follows nothing\n"},
+      {"ab\\", "regexp(3): trailing \\\n"},
+      {tooBig.c_str(), "regexp(3): regexp too big\n"},
+      {"a|b", ""},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    const RWCRegexp re(c.pattern);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told);
+    EXPECT_EQ(std::string("regexp(3): ") + re.faultText() + "\n",
+              *c.told != 0 ? c.told : "regexp(3): \n");
+  }
+}
