@@ -43,7 +43,7 @@ Dstring ChanListV2::asExpression() const { return joinedExpression(); }
 unsigned long ChanListV2::entryCount() const { return entries_.size(); }
 
 Dstring ChanListV2::entryText(unsigned long index) const {
-  const Entry& entry = entries_[index];
+  const Nr& entry = entries_[index];
   if (entry.asText) return entry.text;
   char digits[24];
   const auto written = std::to_chars(digits, digits + sizeof digits, entry.number);

@@ -18,7 +18,8 @@ public:
   Dstring asExpression() const;  // "(@" the entries joined by "," ")"
 
 private:
-  struct Entry {
+  // One number of the list.
+  struct Nr {
     unsigned long number;
     bool asText;
     Dstring text;  // only when asText
@@ -32,5 +33,5 @@ private:
   ExState appendRange(std::string_view first, std::string_view second,
                       ConditionListLoader& loader) override;
 
-  std::vector<Entry> entries_;
+  std::vector<Nr> entries_;
 };
