@@ -24,15 +24,16 @@ ExState ReportName(ConditionListLoader& loader, const Dstring& name) {
 }
 
 // A handle must not read as a call-mode keyword or end in a digit, which
-// would be taken for a numeric suffix.
-bool ValidHandleName(const Dstring& handle) {
+// would be taken for a numeric suffix: 0, or PARSER_INVALID_HANDLE and 2.
+ExState ValidateHandleName(const Dstring& handle, ConditionList& conditions) {
   static const char* const reserved[] = {"L", "LIST", "VC", "RC", "SR"};
   const unsigned long length = handle.length();
-  if (length == 0) return false;
-  for (const char* word : reserved)
-    if (std::strcmp(handle.c_str(), word) == 0) return false;
-  const char last = handle[length - 1];
-  return last < '0' || last > '9';
+  bool valid = length > 0 && (handle[length - 1] < '0' || handle[length - 1] > '9');
+  for (const char* word : reserved) valid = valid && std::strcmp(handle.c_str(), word) != 0;
+  if (valid) return 0;
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("PARSER_INVALID_HANDLE");
+  return ReportName(loader, handle);
 }
 
 void BindHandle(ParseTree* node, ParserApplication* application, int client) {
@@ -53,11 +54,7 @@ ParserApplication* HandleApplication(const ParseTree* node, int& owner) {
 ExState ParserClass::RegisterApplicationHandle(int client, const Dstring& handle,
                                                ParserApplication* application, int flag,
                                                ConditionList& conditions) {
-  if (!ValidHandleName(handle)) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("PARSER_INVALID_HANDLE");
-    return ReportName(loader, handle);
-  }
+  if (ValidateHandleName(handle, conditions) >= 2) return 2;
   std::unique_lock<std::shared_mutex> lock(TreeLock());
   if (FindRegisteredHandle(root_, handle)) {
     ConditionListLoader loader(conditions);
@@ -71,11 +68,7 @@ ExState ParserClass::RegisterApplicationHandle(int client, const Dstring& handle
 ExState ParserClass::RegisterAlterApplicationHandle(int client, const Dstring& existing,
                                                     const Dstring& alias,
                                                     ConditionList& conditions) {
-  if (!ValidHandleName(alias)) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("PARSER_INVALID_HANDLE");
-    return ReportName(loader, alias);
-  }
+  if (ValidateHandleName(alias, conditions) >= 2) return 2;
   std::unique_lock<std::shared_mutex> lock(TreeLock());
   ParseTree* aliased = FindRegisteredHandle(root_, existing);
   if (!aliased) {
