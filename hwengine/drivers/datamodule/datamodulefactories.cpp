@@ -49,6 +49,7 @@ const DataModuleReadRow kDataModuleReads[] = {
     {"RdPropR2308aAdcStimHil", 36869, true},     {"RdPropR2308aAdcStimLol", 36870, true},
     {"RdPropR2308aAdcHiThreshold", 36871, true}, {"RdPropR2308aAdcLoThreshold", 36872, true},
     {"RdPropR2308aTemperature", 32770, false},   {"RdPropR2308aMaxFrequency", 32812, false},
+    {"RdPropR2308aGetSysSelfTest", 32824, false},
     {"RdPropR2308aAdcDacTest", 36865, false},
     {"RdPropR2308aAdcMclkTest", 36866, false},   {"RdPropR2308aAdcHrlsTest", 36867, false},
     {"RdPropR2308aAdcTempVolt", 36868, false},

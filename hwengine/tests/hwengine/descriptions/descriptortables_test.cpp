@@ -171,6 +171,16 @@ TEST(DescriptorTables, TheClockModuleRowsCarryTheirColumns) {
   }
 }
 
+TEST(DescriptorTables, DataModulesReadTheirSelfTestWhereTheClockModuleReadsItsOwn) {
+  EXPECT_STREQ(RowsNamed(ModuleTable(0), "GET_SYS_SELFTEST").at(0)->propertyFactory,
+               "RdPropR2350GetSysSelfTest");
+  for (int table : {1, 11, 12, 13, 16})
+    EXPECT_STREQ(RowsNamed(ModuleTable(table), "GET_SYS_SELFTEST").at(0)->propertyFactory,
+                 "RdPropR2308aGetSysSelfTest")
+        << table;
+  EXPECT_TRUE(RowsNamed(ModuleTable(15), "GET_SYS_SELFTEST").empty());
+}
+
 TEST(DescriptorTables, TablesWrittenLikeOthersHoldTheirChanges) {
   // The other clock modules keep the clock rows but name their own product.
   EXPECT_STREQ(static_cast<const char*>(RowsNamed(ModuleTable(17), "PRODNO").at(0)->resetValue),

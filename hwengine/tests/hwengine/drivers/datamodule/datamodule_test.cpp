@@ -8,6 +8,7 @@
 
 #include "../../driverfixture.h"
 #include "../../networkfixture.h"
+#include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 #include "portlayer/wait_clock.h"
@@ -347,6 +348,41 @@ TEST_F(DataModule, TheBusTerminationIsReadBackOnlineAndStoredOffline) {
   ASSERT_EQ(offline.length(), 1u);
   EXPECT_EQ(offline[0].u(), 0u);
   EXPECT_TRUE(module.Calls().empty());
+}
+
+TEST_F(DataModule, ReadOnlyRowsReadTheirRegisterAndPerPinOnesSelectThePinFirst) {
+  struct Case {
+    const char* factory;
+    std::uint32_t reg;
+    bool perPin;
+  } const cases[] = {
+      {"RdPropR2308aDelay1Hw", 32781, true},       {"RdPropR2308aDelay2Hw", 32782, true},
+      {"RdPropR2308aAnaDelay1Hw", 32783, true},    {"RdPropR2308aAnaDelay2Hw", 32784, true},
+      {"RdPropR2308aCtdDelay1Hw", 32785, true},    {"RdPropR2308aCtdDelay2Hw", 32786, true},
+      {"RdPropR2308aReadCnt", 32810, true},        {"RdPropR2308aReadWords", 32811, true},
+      {"RdPropR2308aBackToCompare", 32817, true},  {"RdPropR2308aAdcFront", 36864, true},
+      {"RdPropR2308aAdcStimHil", 36869, true},     {"RdPropR2308aAdcStimLol", 36870, true},
+      {"RdPropR2308aAdcHiThreshold", 36871, true}, {"RdPropR2308aAdcLoThreshold", 36872, true},
+      {"RdPropR2308aTemperature", 32770, false},   {"RdPropR2308aMaxFrequency", 32812, false},
+      {"RdPropR2308aGetSysSelfTest", 32824, false}, {"RdPropR2308aAdcDacTest", 36865, false},
+      {"RdPropR2308aAdcMclkTest", 36866, false},   {"RdPropR2308aAdcHrlsTest", 36867, false},
+      {"RdPropR2308aAdcTempVolt", 36868, false}};
+  const unsigned zero = 0;
+  for (const Case& c : cases) {
+    PropertyFactory make = FactoryRegistry::Global().FindProperty(c.factory);
+    ASSERT_NE(make, nullptr) << c.factory;
+    Property* property = Anchor(make("VALUE", DIuintT, &zero, "", 0, 0x1000), {pin});
+    ASSERT_EQ(property->Link(conditions), 0) << c.factory;
+    module.ScriptReads(272, {1});
+    bus.ClearLog();
+    DataParcel value;
+    EXPECT_EQ(property->GetCurrentValue(value, conditions), 0) << c.factory;
+    const Writes_ expected =
+        c.perPin ? Writes_{{127, 3}, {400, c.reg}} : Writes_{{400, c.reg}};
+    const Writes_ writes = Writes();
+    ASSERT_GE(writes.size(), expected.size()) << c.factory;
+    EXPECT_EQ(Writes_(writes.begin(), writes.begin() + expected.size()), expected) << c.factory;
+  }
 }
 
 }  // namespace
