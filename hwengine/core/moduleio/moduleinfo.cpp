@@ -3,6 +3,23 @@
 
 #include "hwengine/systems/frontendgroups.h"
 
+namespace {
+
+// The names of the pins a group counts: a single front end's own, else those of the fitted
+// members only, so that an unfitted member listed first does not shift the numbering.
+void CountedPinNames(const FrontEndGroup& group, DstringList& names) {
+  if (group.GetMember(0) == &group) {
+    group.GetPinNames(names);
+    return;
+  }
+  for (unsigned long i = 0; i < group.GetMemberCount(); ++i) {
+    const FrontEndGroup* member = group.GetMember(i);
+    if (member->GetFittedCount() != 0) member->GetPinNames(names);
+  }
+}
+
+}  // namespace
+
 ModuleInfo::ModuleInfo() : groups_(64) {}
 
 ModuleInfo::~ModuleInfo() { groups_.clearAndDestroy(); }
@@ -34,7 +51,7 @@ Dstring ModuleInfo::GetPinName(unsigned long n) const {
     const unsigned long pins = group->GetPinCount();
     if (n <= before + pins) {
       DstringList names;
-      group->GetPinNames(names);
+      CountedPinNames(*group, names);
       const unsigned long index = n - before - 1;
       return index < names.length() ? names[index] : Dstring();
     }
@@ -46,7 +63,7 @@ Dstring ModuleInfo::GetPinName(unsigned long n) const {
 Dstring ModuleInfo::GetFirstPinName() const {
   for (unsigned long i = 0; i < groups_.entries(); ++i) {
     DstringList names;
-    GetGroup(i)->GetPinNames(names);
+    CountedPinNames(*GetGroup(i), names);
     for (unsigned long k = 0; k < names.length(); ++k)
       if (names[k].length() != 0) return names[k];
   }

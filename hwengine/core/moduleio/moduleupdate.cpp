@@ -41,7 +41,8 @@ void StartModuleUpdate(DescriptionPool& pool, unsigned long instrumentIndex) {
   if (const Instrument* instrument = pool.GetInstrument(instrumentIndex))
     StoreInterfaceOf(*instrument);
   const Dstring directory = VYREnvironment::GetEnv(VYRKESSBINDIR);
-  const Dstring program = directory + "/flashtool.exe";
+  // The program file carries no extension here; its command line keeps the program's name.
+  const Dstring program = directory + "/flashtool";
   Dstring process;
   process.sprintf("/proc=%d", static_cast<int>(getpid()));
   const char* const arguments[] = {"flashtool.exe", process.c_str(), "/autorun", nullptr};

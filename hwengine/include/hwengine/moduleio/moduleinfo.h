@@ -48,10 +48,10 @@ public:
   FrontEndGroup* GetGroup(unsigned long i) const;  // null beyond the end
   unsigned long GetGroupCount() const { return groups_.entries(); }
 
-  // Pins over all groups; pin n counts from 1.
+  // Pins over all groups, those of unfitted members of a group left out; pin n counts from 1.
   unsigned long GetPinCount() const;
   Dstring GetPinName(unsigned long n) const;  // "" when there is no pin n
-  // The first non-empty pin name of the groups in order, else "Undefined".
+  // The first non-empty name among those pins, else "Undefined".
   Dstring GetFirstPinName() const;
 
   // Empties the texts, the options and the groups.

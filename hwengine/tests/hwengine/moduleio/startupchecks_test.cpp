@@ -185,7 +185,7 @@ TEST_F(StartupChecksTest, SerialTesterFirmwareStartsTheUpdateAndEnds) {
   VYREnvironment::SetEnv(VYRKESSBINDIR, programs);
   EXPECT_EQ(result, 2);
   EXPECT_EQ(launch.starts, 1);
-  EXPECT_EQ(launch.program, "/opt/vyr/bin/flashtool.exe");
+  EXPECT_EQ(launch.program, "/opt/vyr/bin/flashtool");
   EXPECT_EQ(launch.arguments,
             (Strings{"flashtool.exe", "/proc=" + std::to_string(getpid()), "/autorun"}));
   EXPECT_EQ(launch.directory, "/opt/vyr/bin");

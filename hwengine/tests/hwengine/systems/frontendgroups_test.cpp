@@ -96,6 +96,20 @@ TEST(ModuleInfo, PinsAreNumberedOverAllGroups) {
   EXPECT_EQ(info.GetGroup(3), nullptr);
 }
 
+TEST(ModuleInfo, AnUnfittedMemberListedFirstDoesNotShiftThePinNames) {
+  ModuleInfo info;
+  auto* generator = new Generator;
+  generator->AddMember(MakeFrontEnd("0", {"GENERATOR1 X", "GENERATOR1 ~X"}));
+  generator->AddMember(MakeFrontEnd("R2316", {"GENERATOR1 Q", "GENERATOR1 ~Q"}));
+  info.AddGroup(generator);
+  info.AddGroup(MakeFrontEnd("R2319", {"ANALYZER1 IN"}));
+  EXPECT_EQ(info.GetPinCount(), 3u);
+  const char* expected[] = {"GENERATOR1 Q", "GENERATOR1 ~Q", "ANALYZER1 IN", ""};
+  for (unsigned long n = 1; n <= 4; ++n)
+    EXPECT_STREQ(info.GetPinName(n).c_str(), expected[n - 1]) << n;
+  EXPECT_STREQ(info.GetFirstPinName().c_str(), "GENERATOR1 Q");
+}
+
 TEST(ModuleInfo, FirstPinNameOfAModuleWithoutPinsIsUndefined) {
   ModuleInfo info;
   EXPECT_STREQ(info.GetFirstPinName().c_str(), "Undefined");
