@@ -146,6 +146,9 @@ void RegisterControls();
 void RegisterEdit();
 void RegisterListView();
 void RegisterMenus();
+// Tracks a popup menu at the screen point at least minWidth wide, with item hot highlighted
+// first (-1: none); as TrackPopupMenu otherwise. A combo box drops its list through it.
+int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int hot);
 // Drops the items with states and sub-menus of a menu being destroyed, destroying its sub-menus.
 void ForgetMenuItems(HMENU menu);
 // The mouse point of a top-level window's client area kept inside the clip rectangle.

@@ -71,11 +71,27 @@ void Finish(TrackState& state, int chosen) {
   state.chosen = chosen;
 }
 
+bool Choosable(const MenuItem& item) { return !(item.flags & (MF_SEPARATOR | MF_GRAYED)); }
+
+void ChooseItem(TrackState& state, std::size_t index) {
+  if (Choosable(state.items[index])) Finish(state, state.items[index].id);
+}
+
 void Choose(HWND hwnd, TrackState& state, POINT p) {
   const int index = GetClientRect(hwnd).Contains(p) ? ItemAt(state, p) : -1;
   if (index < 0) return Finish(state, 0);
-  const MenuItem& item = state.items[std::size_t(index)];
-  if (!(item.flags & (MF_SEPARATOR | MF_GRAYED))) Finish(state, item.id);
+  ChooseItem(state, std::size_t(index));
+}
+
+// The arrow keys move the highlight to the next item that can be chosen, stopping at the ends.
+void MoveHot(HWND hwnd, TrackState& state, int by) {
+  const int count = int(state.items.size());
+  for (int i = state.hot + by; i >= 0 && i < count; i += by) {
+    if (!Choosable(state.items[std::size_t(i)])) continue;
+    state.hot = i;
+    InvalidateRect(hwnd);
+    return;
+  }
 }
 
 LRESULT TrackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -101,6 +117,8 @@ LRESULT TrackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYDOWN:
       if (wParam == VK_ESCAPE) Finish(*state, 0);
+      if (wParam == VK_UP || wParam == VK_DOWN) MoveHot(hwnd, *state, wParam == VK_UP ? -1 : 1);
+      if (wParam == VK_RETURN && state->hot >= 0) ChooseItem(*state, std::size_t(state->hot));
       return 0;
     case WM_PAINT: {
       HDC dc = BeginPaint(hwnd);
@@ -164,11 +182,15 @@ bool DestroyMenu(HMENU menu) {
   return all.menus.erase(reinterpret_cast<std::uintptr_t>(menu)) != 0;
 }
 
-int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
+namespace core {
+
+int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int hot) {
+  const int x = at.x, y = at.y;
   std::vector<MenuItem>* items = ItemsOf(menu);
   if (!items || items->empty()) return 0;
   auto* state = new TrackState;
   state->items = *items;
+  state->hot = hot >= 0 && hot < int(items->size()) ? hot : -1;
   state->rightButton = (flags & TPM_RIGHTBUTTON) != 0;
   // Labels line up on the left, the accelerator texts after a tab on the right.
   int labels = 0;
@@ -181,7 +203,7 @@ int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
       accelerators = std::max(accelerators, GetTextExtent(DialogFont(), item.text.substr(tab + 1)).x + kAcceleratorGap);
     height += ItemHeight(item);
   }
-  const int width = labels + accelerators + 48;
+  const int width = std::max(labels + accelerators + 48, minWidth);
   const HWND hwnd = CreateWindow(WC_POPUPMENU, "", WS_POPUP, {x, y, x + width, y + height}, owner, 0);
   if (!hwnd) {
     delete state;
@@ -214,6 +236,12 @@ int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
   if (IsWindow(focusBefore)) SetFocus(focusBefore);
   if (chosen != 0 && !(flags & TPM_RETURNCMD)) PostMessage(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
   return chosen;
+}
+
+}  // namespace core
+
+int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
+  return core::TrackMenu(menu, flags, {x, y}, owner, 0, -1);
 }
 
 }  // namespace winlite

@@ -101,8 +101,9 @@ void DropDown(HWND hwnd) {
   if (state.texts.empty()) return;
   const HMENU menu = CreatePopupMenu();
   for (std::size_t i = 0; i < state.texts.size(); ++i) AppendMenu(menu, MF_STRING, int(i) + 1, state.texts[i]);
+  // As wide as the box at least, with the current choice highlighted.
   const POINT below = ClientToScreen(hwnd, {0, GetClientRect(hwnd).bottom});
-  const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD, below.x, below.y, hwnd);
+  const int chosen = core::TrackMenu(menu, TPM_RETURNCMD, below, hwnd, GetWindowRect(hwnd).Width(), state.selected);
   DestroyMenu(menu);
   if (!IsWindow(hwnd) || chosen <= 0) return;
   Select(hwnd, chosen - 1);
@@ -196,7 +197,12 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       DropDown(hwnd);
       return 0;
     case WM_KEYDOWN:
-      if (wParam == VK_UP || wParam == VK_DOWN) Step(hwnd, wParam == VK_UP ? -1 : 1);
+      if (wParam == VK_F4) DropDown(hwnd);
+      else if (wParam == VK_UP || wParam == VK_DOWN) Step(hwnd, wParam == VK_UP ? -1 : 1);
+      return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+Down or Alt+Up drops the list, as F4 does.
+      if (wParam == VK_UP || wParam == VK_DOWN) DropDown(hwnd);
       return 0;
     case WM_CHAR:
       if (HasEditField(hwnd)) Typed(hwnd, wParam);
