@@ -104,12 +104,13 @@ int VyrInstrument::Call(int client, const Dstring& message, Dstring& answer) {
     }
     server_->gate.Leave();
   }
+  // The log has no name of its own, so that only its categories switch it on.
   if (status == 0) {
-    LorvoDebug log("VyrInstrument::Call", "scpilogall");
+    LorvoDebug log("", "scpilogall");
     if (log.Active())
       log.o("  %4.3fs %s --> %d, [%s]\n", timer.Get(), message.c_str(), 0, answer.c_str());
   } else {
-    LorvoDebug log("VyrInstrument::Call", "scpilogall,scpilogerrors");
+    LorvoDebug log("", "scpilogall,scpilogerrors");
     if (log.Active())
       log.o("! %4.3fs %s --> %d, [%s]\n", timer.Get(), message.c_str(), status, answer.c_str());
   }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
+#include "cleanchild.h"
+#include "parser/parserclass.h"
+#include "registry/scopedregistryroot.h"
 #include "rigmodel/errorqueue.h"
 
 namespace {
@@ -130,6 +135,61 @@ TEST_F(InstrumentTest, AMessageThatReachesNoApplicationLeavesItsCodeInTheMetaQue
   }
   EXPECT_EQ(Run(":VYR:NOSUCH?"), 1) << "errors an application takes are queued once";
   EXPECT_EQ(ErrorTokens("VYR"), Strings{"PARSER_UNEXPECTED_MNEMONIC"});
+}
+
+// Whether output holds a line of the call log: the mark, the seconds the call took, then the
+// call's text, which is the whole rest of the line or, for an answer not known, its start.
+bool Logged(const std::string& output, const std::string& mark, const std::string& call,
+            bool wholeLine = true) {
+  static const std::regex line("(! |  )[ 0-9]*[0-9]\\.[0-9]{3}s (.*)");
+  std::istringstream lines(output);
+  for (std::string text; std::getline(lines, text);) {
+    std::smatch parts;
+    if (!std::regex_match(text, parts, line) || parts[1] != mark) continue;
+    const std::string rest = parts[2];
+    if (wholeLine ? rest == call : rest.compare(0, call.size(), call) == 0) return true;
+  }
+  return false;
+}
+
+// Only the log's categories switch it on: "scpilogall" logs every call, "scpilogerrors" the
+// calls that did not succeed, a refused call with its answer untouched.
+TEST(InstrumentCallLog, ItsCategoriesChooseTheCallsThatAreLogged) {
+  SharedTestDirectory model;
+  const auto calls = [] {
+    registry::ScopedRegistryRoot registryRoot;
+    VyrInstrument instrument;
+    Dstring text("untouched");
+    instrument.Call(1, ":VYR:IDN?", text);
+    instrument.ConnectToServer("");
+    instrument.Call(1, ":VYR:INST:HAND:DEST _NONE", text);
+    instrument.Call(1, ":VYR:IDN?", text);
+    instrument.DisconnectServer();
+    ParserClass::ThreadIsTerminating();
+    return std::string(text.c_str());
+  };
+  const auto logging = [&](const char* categories) {
+    return RunInCleanChild({{"VYRKESSCFGDIR", model.Path()},
+                            {"VYRKESSDBDIR", model.Path()},
+                            {"LorvoDebug", categories}},
+                           calls);
+  };
+  const ChildOutcome errors = logging("scpilogerrors");
+  const ChildOutcome all = logging("scpilogall");
+  const ChildOutcome byName = logging("Call");
+  for (const ChildOutcome* outcome : {&errors, &all, &byName}) ASSERT_TRUE(outcome->exitedNormally);
+  ASSERT_FALSE(all.result.empty());
+
+  const std::string refused = ":VYR:IDN? --> -5, [untouched]";
+  const std::string failed = ":VYR:INST:HAND:DEST _NONE --> 2, [";
+  const std::string done = ":VYR:IDN? --> 0, [" + all.result + "]";
+  for (const ChildOutcome* outcome : {&errors, &all}) {
+    EXPECT_TRUE(Logged(outcome->standardOutput, "! ", refused)) << outcome->standardOutput;
+    EXPECT_TRUE(Logged(outcome->standardOutput, "! ", failed, false)) << outcome->standardOutput;
+  }
+  EXPECT_TRUE(Logged(all.standardOutput, "  ", done)) << all.standardOutput;
+  EXPECT_FALSE(Logged(errors.standardOutput, "  ", done)) << errors.standardOutput;
+  EXPECT_EQ(byName.standardOutput.find(" --> "), std::string::npos) << byName.standardOutput;
 }
 
 }  // namespace
