@@ -128,7 +128,7 @@ void ParamInstanceInfo::asLispList(LispList& list) const {
   AppendNumber(list, mResType);
 }
 
-SequenceBlockInstanceInfo::SequenceBlockInstanceInfo(const LispList& list) : InstanceInfo(list) {
+SequenceBlockInstanceInfo::SequenceBlockInstanceInfo(const LispList& list) : SequenceInstanceInfo(list) {
   ReadNumber(list, 2, mBlockNum);
 }
 

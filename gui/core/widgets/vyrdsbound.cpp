@@ -7,6 +7,7 @@
 #include "basetypes/conditionlist.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndwaitcursor.h"
 #include "panelcore/dte.h"
 #include "panelcore/vyrdschoice.h"
 #include "panelcore/fwblocker.h"
@@ -90,6 +91,7 @@ int VyrDsBound<KitBase>::ReadText(VyrParamDs& source, Dstring& text, ConditionLi
 
 template <class KitBase>
 int VyrDsBound<KitBase>::WriteText(VyrParamDs& source, const char* text, ConditionList& conditions) const {
+  NDWaitCursor wait;  // the user's write may take a while: the windows show it
   if (mIsSetupConfigFunction) return source.SetSubCmd(Dstring(text), conditions, Dstring(""));
   return source.SetStrValue(Dstring(text), conditions);
 }

@@ -4,6 +4,7 @@
 #include "basetypes/conditionlist.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndwaitcursor.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparamds.h"
 
@@ -64,6 +65,7 @@ int VyrDsSTEd::Refresh(ConditionList& conditions) {
 int VyrDsSTEd::SendValue(ConditionList& conditions) {
   VyrParamDs* source = IsInEditor() ? nullptr : Source();
   if (!source) return 0;
+  NDWaitCursor wait;
   return source->SetStrValue(Dstring(GetText()), conditions);
 }
 

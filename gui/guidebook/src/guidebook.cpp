@@ -5,6 +5,7 @@
 
 #include "guidebook/helpeditor.h"
 #include "guidebook/vyrhelp.h"
+#include "oikit/ndmsw.h"
 #include "oikit/ndrlib.h"
 
 namespace {
@@ -13,8 +14,13 @@ VyrHelp* helpObject = nullptr;
 
 }  // namespace
 
+// The kit's error handling for the library, set up once per process.
+void guidebook::Init() {
+  static const bool ready = (ERR_Master(), ERR_Init(), true);
+  (void)ready;
+}
+
 // The library has no script constants, events, verbs, classes or windows of its own to register.
-void guidebook::Init() {}
 void guidebook::RegisterConstants() {}
 void guidebook::RegisterEvents() {}
 void guidebook::RegisterVerbs() {}

@@ -137,7 +137,7 @@ public:
   const char* IsA() const override { return "SequenceInstanceInfo"; }
 };
 
-class SequenceBlockInstanceInfo : public InstanceInfo {
+class SequenceBlockInstanceInfo : public SequenceInstanceInfo {
 public:
   SequenceBlockInstanceInfo() = default;
   explicit SequenceBlockInstanceInfo(const LispList& list);

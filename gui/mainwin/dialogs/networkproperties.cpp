@@ -100,6 +100,7 @@ void NetworkProperties::UpdateServerDropDown() {
     }
   }
   if (servers->GetCurElt() == ND_NOT_FOUND) mServer = "";
+  UpdateState();
   NDMsw::SetWaitCursor(0);
 }
 

@@ -2,6 +2,7 @@
 // server: they show the values, follow another client's changes after a dirty-flag pass, write
 // what the user sets and show a refused value in the failure colours
 #include <string>
+#include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "boundwindow.h"
@@ -13,6 +14,7 @@
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/dte.h"
+#include "panelcore/vyrds.h"
 #include "panelcore/vyrdswidgets.h"
 #include "riglink/vyrinstrument.h"
 
@@ -107,6 +109,40 @@ TEST_F(BoundWidgetsTest, UserActionsWriteTheHeaders) {
   NDEvent::ProcessPending();
   EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:HIGH 0.6")) << LogSinceMark();
   EXPECT_DOUBLE_EQ(0.6, std::stod(high_->GetText()));
+}
+
+// A view on a widget's header that notes the window's cursor whenever the source tells it.
+class CursorWitness : public VyrDsView {
+public:
+  explicit CursorWitness(const display::HeadlessBackend& backend, const NDWin& win) : backend_(backend), win_(win) {}
+  int NfyViewDataUpdated(VyrDs*, ConditionList&) override {
+    shapes.push_back(backend_.SurfaceOf(win_.GetId())->CursorShape());
+    return 0;
+  }
+  std::vector<int> shapes;
+
+private:
+  const display::HeadlessBackend& backend_;
+  const NDWin& win_;
+};
+
+TEST_F(BoundWidgetsTest, UserWritesRunUnderTheWaitCursor) {
+  CursorWitness output(backend_, *win_), high(backend_, *win_);
+  ConditionList conditions;
+  ASSERT_EQ(0, Dte::RegisterView(output_->GetDsName(), &output, conditions, 0));
+  ASSERT_EQ(0, Dte::RegisterView(high_->GetDsName(), &high, conditions, 0));
+  output.shapes.clear();
+  high.shapes.clear();
+  Click(20, 80);  // the check button writes its value
+  high_->SetText("0.65");
+  EXPECT_EQ(0, high_->SendValue(conditions));
+  ASSERT_FALSE(output.shapes.empty());
+  ASSERT_FALSE(high.shapes.empty());
+  EXPECT_EQ(1, output.shapes.front());
+  EXPECT_EQ(1, high.shapes.front());
+  EXPECT_EQ(0, backend_.SurfaceOf(win_->GetId())->CursorShape());  // and the arrow after it
+  EXPECT_EQ(0, Dte::UnregisterView(output_->GetDsName(), &output, conditions));
+  EXPECT_EQ(0, Dte::UnregisterView(high_->GetDsName(), &high, conditions));
 }
 
 TEST_F(BoundWidgetsTest, ARefusedValueShowsTheFailureColours) {

@@ -64,6 +64,7 @@ TEST(InstanceKeys, EqualityComparesEachClassesOwnFields) {
   EXPECT_TRUE(k1.isEqual(&k2));
   EXPECT_FALSE(q1.isEqual(&k1));  // a block key is no sequence key: the two never meet
   EXPECT_FALSE(k1.isEqual(&q1));
+  EXPECT_NE(nullptr, dynamic_cast<const SequenceInstanceInfo*>(&k1));  // a kind of sequence key all the same
 
   InstanceInfo i1, i2;
   i1.SetInstanceName("n");

@@ -209,6 +209,25 @@ TEST_F(DialogsTest, DiscoveryOffersTheLocalServerAndAnUnusablePortOffersNothing)
   }
 }
 
+TEST_F(DialogsTest, ATypedServerThatARescanDoesNotFindLeavesOKDisabled) {
+  NetworkPropertiesTransferBuffer buffer{"127.0.0.1", Port()};
+  NetworkProperties dialog(&buffer);
+  dialog.Init();
+  auto* servers = dynamic_cast<NDCBox*>(dialog.GetNamedWgt("CBoxServer"));
+  ASSERT_NE(nullptr, servers->GetSTEd());
+  servers->GetSTEd()->SetText("rig9");
+  dialog.NewStringCBoxServer();
+  EXPECT_EQ("rig9", dialog.GetServer());
+  EXPECT_TRUE(Enabled(dialog, "PButOK"));
+  // Listing by address instead of by name finds only the local server: the typed one is gone.
+  dialog.HitCButResolveNames();
+  EXPECT_EQ("", dialog.GetServer());
+  EXPECT_FALSE(Enabled(dialog, "PButOK"));
+  dialog.HitPButOK();
+  EXPECT_EQ("127.0.0.1", buffer.mServer);  // nothing written
+  dialog.Terminate();
+}
+
 TEST_F(DialogsTest, TheSystemDialogListsDemoAndShowsItInUseWithinHalfASecondOfAnotherClientsHandle) {
   Connect(false);
   SystemDialogTransferBuffer buffer{config_.GetInstrument(), "NOSUCH"};
