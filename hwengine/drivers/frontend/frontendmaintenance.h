@@ -56,14 +56,33 @@ private:
 // items is refused with FW_ERR_DIRECT_ACCESS_REQUEST and nothing is read.
 class RdParcelPropDirectAccess : public ParcelProperty {
 public:
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+
+protected:
   RdParcelPropDirectAccess(const char* name, int dataType, const void* resetValue,
                            const char* attribute, int semanticType, unsigned short categoryFlags,
                            bool adc);
 
-  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-
 private:
   bool adc_;
+};
+
+// "DIRECT_ACCESS_DAC" read back: register 504, sub-code ((d0 & 0xFF) << 8) | (d1 & 0xFF).
+class RdParcelPropDirectAccDac : public RdParcelPropDirectAccess {
+public:
+  RdParcelPropDirectAccDac(const char* name, int dataType, const void* resetValue,
+                           const char* attribute, int semanticType, unsigned short categoryFlags)
+      : RdParcelPropDirectAccess(name, dataType, resetValue, attribute, semanticType,
+                                 categoryFlags, false) {}
+};
+
+// "DIRECT_ACCESS_ADC": register 497, sub-code d0, read as a float.
+class RdParcelPropDirectAccAdc : public RdParcelPropDirectAccess {
+public:
+  RdParcelPropDirectAccAdc(const char* name, int dataType, const void* resetValue,
+                           const char* attribute, int semanticType, unsigned short categoryFlags)
+      : RdParcelPropDirectAccess(name, dataType, resetValue, attribute, semanticType,
+                                 categoryFlags, true) {}
 };
 
 // The module's serial number driver for "SERIAL_NUMBER_FE": the pin is selected, sub-code 17.
