@@ -67,23 +67,20 @@ private:
   bool adc_;
 };
 
-// "DIRECT_ACCESS_DAC" read back: register 504, sub-code ((d0 & 0xFF) << 8) | (d1 & 0xFF).
-class RdParcelPropDirectAccDac : public RdParcelPropDirectAccess {
+// The read of one kind, with the row factory's constructor.
+template <bool Adc>
+class RdParcelPropDirectAccessOf : public RdParcelPropDirectAccess {
 public:
-  RdParcelPropDirectAccDac(const char* name, int dataType, const void* resetValue,
-                           const char* attribute, int semanticType, unsigned short categoryFlags)
+  RdParcelPropDirectAccessOf(const char* name, int dataType, const void* resetValue,
+                             const char* attribute, int semanticType, unsigned short categoryFlags)
       : RdParcelPropDirectAccess(name, dataType, resetValue, attribute, semanticType,
-                                 categoryFlags, false) {}
+                                 categoryFlags, Adc) {}
 };
 
+// "DIRECT_ACCESS_DAC" read back: register 504, sub-code ((d0 & 0xFF) << 8) | (d1 & 0xFF).
+using RdParcelPropDirectAccDac = RdParcelPropDirectAccessOf<false>;
 // "DIRECT_ACCESS_ADC": register 497, sub-code d0, read as a float.
-class RdParcelPropDirectAccAdc : public RdParcelPropDirectAccess {
-public:
-  RdParcelPropDirectAccAdc(const char* name, int dataType, const void* resetValue,
-                           const char* attribute, int semanticType, unsigned short categoryFlags)
-      : RdParcelPropDirectAccess(name, dataType, resetValue, attribute, semanticType,
-                                 categoryFlags, true) {}
-};
+using RdParcelPropDirectAccAdc = RdParcelPropDirectAccessOf<true>;
 
 // The module's serial number driver for "SERIAL_NUMBER_FE": the pin is selected, sub-code 17.
 class HwDrvFrontEndSerNr : public HwDrvR23XXaSerNr {
