@@ -309,18 +309,16 @@ TEST_F(ResultStream, TheStatusFlagsDecideWhetherRecordsAreRead) {
     AnswerBlock(module, 402, 32785, {});
   }
 
-  // The age is counted in whole seconds: from 103.9 s to 105.0 s two have passed.
-  Fresh();
-  streamSeconds = first + 3.9;
-  Flags(0x2);
-  AnswerBlock(module, 402, 32785, Records(1, 1, 1));
-  ASSERT_EQ(stream->GetCurrentValue(value, conditions), 0);
-  Fresh();
-  streamSeconds = first + 5.0;
-  Flags(0x1);
-  AnswerBlock(module, 402, 32785, Records(1, 1, 1));
-  ASSERT_EQ(stream->GetCurrentValue(value, conditions), 0);
-  EXPECT_EQ(value.length(), 8u) << "two whole seconds after the last full read";
+  // The age is counted in whole seconds: a full read at 104.9 s makes 106.0 s two seconds
+  // later, though only 1.1 s have passed.
+  for (const double seconds : {4.9, 6.0}) {
+    Fresh();
+    streamSeconds = first + seconds;
+    Flags(0x1);
+    AnswerBlock(module, 402, 32785, Records(1, 1, 1));
+    ASSERT_EQ(stream->GetCurrentValue(value, conditions), 0);
+    EXPECT_EQ(value.length(), 8u) << seconds << " s: due, data alone is read";
+  }
 
   // A read without records leaves the answer empty.
   Fresh();
