@@ -150,24 +150,29 @@ int VyrInstAndManager::HandleImportSet(int client, DataParcel& arguments, Condit
   Dstring handle;
   ParserApplication* application = ExactHandleApplication(client, arguments, handle, conditions);
   if (application == nullptr) return 1;
-  TransferFrame frame{client, *GetParser(), *application, handle.c_str(), conditions};
+  return ImportWithLock(client, arguments, handle, *application, conditions);
+}
+
+int VyrInstAndManager::ImportWithLock(int client, DataParcel& arguments, const Dstring& handle,
+                                      ParserApplication& application, ConditionList& conditions) {
+  TransferFrame frame{client, *GetParser(), application, handle.c_str(), conditions};
   if (const int blocked = frame.Run(":syst:cli:bloc")) return blocked;
   std::string connectors;
-  int running = NestedCall(client, frame.handle + ":SGEN:GLOB:CONN?", connectors, frame.parser, *application, conditions);
+  int running = NestedCall(client, frame.handle + ":SGEN:GLOB:CONN?", connectors, frame.parser, application, conditions);
   const bool switchedOff = connectors.empty() || connectors == "ON";
   if (switchedOff) running = std::max(running, frame.Run(":SGEN:GLOB:CONN OFF"));
-  SettingImport importer(client, frame.parser, *application, frame.handle, conditions);
+  SettingImport importer(client, frame.parser, application, frame.handle, conditions);
   int lastState = 0;
   ExState imported = 0;
   if (ArgumentFormat(arguments, 1) == 'S') {
     std::string path;
     imported = DriveTable::FromSettings().ResolveClientFile(ItemText(arguments, 1), "KESS_CANNOT_OPEN_COMMAND_FILE",
                                                             path, conditions);
-    if (imported < 2) imported = importer.RunFile(path, lastState);
+    if (imported < 2) imported = importer.ImportCommandFile(path, lastState);
   } else if (ArgumentFormat(arguments, 1) == 'E') {
     Dstring expression;
     arguments[1].GetValue(expression);
-    imported = importer.RunList(expression, lastState);
+    imported = importer.ImportCommandList(expression, lastState);
   }
   if (switchedOff) running = std::max(running, frame.Run(":SGEN:GLOB:CONN ON"));
   const int finished = frame.Finish(lastState, imported > 0);

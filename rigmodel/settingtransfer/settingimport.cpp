@@ -59,7 +59,7 @@ int SettingImport::RunOne(const std::string& pending) {
   return RunCommand(client_, command, parser_, application_, conditions_);
 }
 
-ExState SettingImport::RunFile(const std::string& path, int& lastState) {
+ExState SettingImport::ImportCommandFile(const std::string& path, int& lastState) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"), std::fclose);
   if (file == nullptr) {
     ConditionListLoader loader(conditions_);
@@ -98,7 +98,7 @@ ExState SettingImport::RunFile(const std::string& path, int& lastState) {
   return result;
 }
 
-ExState SettingImport::RunList(const Dstring& expression, int& lastState) {
+ExState SettingImport::ImportCommandList(const Dstring& expression, int& lastState) {
   DataParcel items;
   ExState result = 0;
   {

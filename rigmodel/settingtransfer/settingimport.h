@@ -19,9 +19,9 @@ public:
 
   // A command file: comment, blank and one-character lines are passed over, lines ending in
   // ";" are joined with the next one.
-  ExState RunFile(const std::string& path, int& lastState);
+  ExState ImportCommandFile(const std::string& path, int& lastState);
   // The items of a list of command strings, each one program message.
-  ExState RunList(const Dstring& expression, int& lastState);
+  ExState ImportCommandList(const Dstring& expression, int& lastState);
 
 private:
   int RunOne(const std::string& pending);

@@ -56,15 +56,31 @@ private:
 // items is refused with FW_ERR_DIRECT_ACCESS_REQUEST and nothing is read.
 class RdParcelPropDirectAccess : public ParcelProperty {
 public:
+  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
+
+protected:
   RdParcelPropDirectAccess(const char* name, int dataType, const void* resetValue,
                            const char* attribute, int semanticType, unsigned short categoryFlags,
                            bool adc);
 
-  ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-
 private:
   bool adc_;
 };
+
+// The read of one kind, with the row factory's constructor.
+template <bool Adc>
+class RdParcelPropDirectAccessOf : public RdParcelPropDirectAccess {
+public:
+  RdParcelPropDirectAccessOf(const char* name, int dataType, const void* resetValue,
+                             const char* attribute, int semanticType, unsigned short categoryFlags)
+      : RdParcelPropDirectAccess(name, dataType, resetValue, attribute, semanticType,
+                                 categoryFlags, Adc) {}
+};
+
+// "DIRECT_ACCESS_DAC" read back: register 504, sub-code ((d0 & 0xFF) << 8) | (d1 & 0xFF).
+using RdParcelPropDirectAccDac = RdParcelPropDirectAccessOf<false>;
+// "DIRECT_ACCESS_ADC": register 497, sub-code d0, read as a float.
+using RdParcelPropDirectAccAdc = RdParcelPropDirectAccessOf<true>;
 
 // The module's serial number driver for "SERIAL_NUMBER_FE": the pin is selected, sub-code 17.
 class HwDrvFrontEndSerNr : public HwDrvR23XXaSerNr {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -131,7 +132,7 @@ ExState RdPropExtBer::GetCurrentValue(DataParcel& value, ConditionList& conditio
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
   if (module.IsOffline()) {
     for (const Pin* pin : pins_) {
-      value.append(DataItem(pin->GetSignalName()));
+      value.append(DataItem(pin->GetName()));
       AppendOfflineCounts(*pin, value);
     }
     return 0;
@@ -151,7 +152,7 @@ ExState AppendModuleErrorCounts(const ModuleAccess& module, const std::vector<Pi
     const std::size_t at = 4 + kErrorEntryBytes * i;
     const std::uint32_t index = WordAt(reply, at);
     if (index < 1 || index > pins.size()) continue;
-    value.append(DataItem(pins[index - 1]->GetSignalName()));
+    value.append(DataItem(pins[index - 1]->GetName()));
     AppendCounts(reply, at + 4, value);
   }
   return read;
@@ -203,7 +204,7 @@ bool RdPropOTimDataStream::AppendOfflineRecords(DataParcel& value) const {
                            ? MaskPoints(unitInterval, points)
                            : named == kind && SweptPoints(p, kind, unitInterval, points);
   if (!counted || points.empty()) return false;
-  value.append(DataItem(pin_->GetSignalName()));
+  value.append(DataItem(pin_->GetName()));
   value.append(DataItem(1ul));
   for (const simulateddut::SweepPoint& point : points) {
     if (kind != kLevelKind) value.append(DataItem(point.delay));
@@ -259,6 +260,7 @@ ExState RdPropOTimDataStream::ReadFlags(unsigned long& flags, ConditionList& con
     DataItem word(0ul);
     const ExState read = module.io->RdDataOutRegWithWait(*module.instrument, reg, word, 0,
                                                          conditions, modulereg::kTimeOut);
+    // A failed read ends the search without flags: the caller answers "no records".
     if (read >= 2) return read;
     if (((word.u() >> 24) & 0xFF) == pinNumber) {
       flags = word.u() & 0xFF;
@@ -275,7 +277,7 @@ void RdPropOTimDataStream::AppendRecords(const std::vector<unsigned char>& reply
   const std::size_t answered = (reply.size() - kStreamHeadBytes) / recordBytes;
   const std::size_t records = std::min<std::size_t>(WordAt(reply, kStreamCountOffset), answered);
   if (records == 0) return;
-  value.append(DataItem(pin_->GetSignalName()));
+  value.append(DataItem(pin_->GetName()));
   value.append(DataItem(0ul));
   for (std::size_t r = 0; r < records; ++r) {
     const std::size_t at = kStreamHeadBytes + recordBytes * r;
@@ -294,7 +296,7 @@ ExState RdPropOTimDataStream::GetCurrentValue(DataParcel& value, ConditionList& 
   value.remove();
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
-  const double now = clock_();
+  const double now = std::floor(clock_());
   const bool due = !readBefore_ || now - lastRead_ >= kFullReadSeconds;
   if (due) {
     readBefore_ = true;
@@ -302,7 +304,7 @@ ExState RdPropOTimDataStream::GetCurrentValue(DataParcel& value, ConditionList& 
   }
   if (module.IsOffline()) {
     if (AppendOfflineRecords(value)) return 0;
-    value.append(DataItem(pin_->GetSignalName()));
+    value.append(DataItem(pin_->GetName()));
     value.append(DataItem(1ul));
     for (unsigned k = 1; k <= axes_ + 4; ++k) value.append(DataItem(static_cast<double>(k)));
     value.append(DataItem(1ul));
@@ -311,9 +313,7 @@ ExState RdPropOTimDataStream::GetCurrentValue(DataParcel& value, ConditionList& 
   ExState worst = module.SelectPin(conditions);
   if (worst >= 2) return worst;
   unsigned long flags = 0;
-  const ExState searched = ReadFlags(flags, conditions);
-  worst = std::max(worst, searched);
-  if (searched >= 2) return worst;
+  worst = std::max(worst, ReadFlags(flags, conditions));
   const bool data = (flags & kFlagData) != 0;
   const bool pending = (flags & kFlagPending) != 0;
   const bool part = (flags & (kFlagPartA | kFlagPartB)) != 0;
@@ -325,7 +325,7 @@ ExState RdPropOTimDataStream::GetCurrentValue(DataParcel& value, ConditionList& 
     if (read < 2) AppendRecords(reply, value);
     return worst;
   }
-  value.append(DataItem(pin_->GetSignalName()));
+  value.append(DataItem(pin_->GetName()));
   value.append(DataItem(pending ? 1ul : 0ul));
   return worst;
 }

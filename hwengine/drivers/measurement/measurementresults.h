@@ -18,7 +18,7 @@ ExState AppendModuleErrorCounts(const ModuleAccess& module, const std::vector<Pi
                                 DataParcel& value, ConditionList& conditions);
 
 // "EXTENDED_ERROR_RATE": per pin of the property's signal (by pin number) five items: the pin's
-// signal name, compared bits (A + B), errors of all kinds (C + D), then C and D. The module
+// name (`Pin::GetName`), compared bits (A + B), errors of all kinds (C + D), then C and D. The module
 // answers entries of a 1-based pin index and four 64-bit counters; an entry beyond the bytes
 // answered or with an index outside the pin list is skipped. Offline a pin that a cable of the
 // simulated device under test feeds counts what the model gives while the system runs (bits of
@@ -42,11 +42,11 @@ private:
 };
 
 // "OTIM_DATA_STREAM" and "OLEV_DATA_STREAM": the records the analyzer holds for the pin, read
-// when its status flags say so (or, for a pending stream, when the last full read is at least
-// 2 s old): the pin's signal name, 0, then per record x, A + B, C + D, C, D and k. Without a
-// read: the signal name and 1 while the stream is pending, else 0. Offline a pin that a cable
-// of the simulated device under test feeds answers the finished sweep of the module's
-// "UniBackMeasParams" at once: the signal name, 1, then a record per point of the model's sweep
+// when its status flags say so (or, for data alone, when the last full read is at least 2 whole
+// seconds old): the pin's name, 0, then per record x, A + B, C + D, C, D and k. Without a read
+// (also when a status register cannot be read): the name and 1 while the stream is pending,
+// else 0. Offline a pin that a cable of the simulated device under test feeds answers the
+// finished sweep of the module's "UniBackMeasParams" at once: the name, 1, then a record per point of the model's sweep
 // (output timing: x the delay; output level: x the threshold; eye: x the delay, y the
 // threshold) with k 1; an eye stream whose parameters are a fast eye mask's answers a record
 // per point of the pin's "NPointParams".

@@ -105,7 +105,7 @@ ExState RdPropLumiExtBer::GetCurrentValue(DataParcel& value, ConditionList& cond
   const double bits = static_cast<double>(step.ones + step.zeros);
   const double errors = static_cast<double>(step.erroredOnes + step.erroredZeros);
   for (const Pin* pin : pins_) {
-    value.append(DataItem(pin->GetSignalName()));
+    value.append(DataItem(pin->GetName()));
     value.append(DataItem(bits));
     value.append(DataItem(errors));
     value.append(DataItem(static_cast<double>(step.erroredOnes)));

@@ -78,6 +78,10 @@ private:
   int HandleExportSet(int client, DataParcel& arguments, ConditionList& conditions);
   int HandleExportQuery(int client, DataParcel& arguments, DataParcel& output, ConditionList& conditions);
   int HandleImportSet(int client, DataParcel& arguments, ConditionList& conditions);
+  // The import of item 1 (a command file or a list of commands) into the handle's
+  // application: the client block, connectors off while the commands run, the unblock.
+  int ImportWithLock(int client, DataParcel& arguments, const Dstring& handle,
+                     ParserApplication& application, ConditionList& conditions);
   // The application of the client's handle named exactly by item 0; null, with the condition,
   // when there is none.
   ParserApplication* ExactHandleApplication(int client, DataParcel& arguments, Dstring& handle,

@@ -48,12 +48,13 @@ TEST_F(UseCaseTest, TheDecisionThresholdNamesTwoFrontEnds) {
   }
 }
 
-// The module's error counts answer each pin of the module, its system name (none for the
-// complement inputs) and its four counts.
+// The module's error counts answer each pin of the module, its name (the system name, or the
+// firmware's full name for the complement inputs, which have none) and its four counts.
 TEST_F(UseCaseTest, TheModuleErrorCountsAnswerPinsAndCounts) {
   const std::string counts = ",0.0E+0,0.0E+0,0.0E+0,0.0E+0";
   EXPECT_EQ(Answer(":_GEN:MEAS:CGR1:MOD3:FETC:ECO?"),
-            "\"0103001\"" + counts + ",\"\"" + counts + ",\"0103002\"" + counts + ",\"\"" + counts);
+            "\"0103001\"" + counts + ",\"ANA1:ANALYZER1 ~IN\"" + counts + ",\"0103002\"" + counts +
+                ",\"ANA1:ANALYZER2 ~IN\"" + counts);
   EXPECT_EQ(ErrorTokens("_GEN"), Strings{});
 }
 

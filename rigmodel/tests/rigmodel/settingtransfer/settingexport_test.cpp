@@ -217,12 +217,12 @@ TEST_F(SettingExportTest, ImportFileFollowsTheLineRules) {
   ConditionList conditions;
   SettingImport importer(kExportClient, parser, system, "_SCR", conditions);
   int last = -9;
-  EXPECT_EQ(importer.RunFile(path, last), 2);
+  EXPECT_EQ(importer.ImportCommandFile(path, last), 2);
   EXPECT_EQ(last, 0);
   EXPECT_EQ(system.sets, (std::vector<std::string>{"IMP:A", "IMP:B", "IMP:C", "IMP:A", "IMP:FAIL", "IMP:A"}));
   EXPECT_EQ(Tokens(conditions), std::vector<std::string>{"KESS_WRONG_ARGUMENT"});
   std::remove(path.c_str());
-  EXPECT_EQ(importer.RunFile(path, last), 2);
+  EXPECT_EQ(importer.ImportCommandFile(path, last), 2);
   EXPECT_EQ(Tokens(conditions).back(), "KESS_CANNOT_OPEN_COMMAND_FILE");
 }
 
@@ -230,10 +230,10 @@ TEST_F(SettingExportTest, ImportListRunsEachItemAsOneMessageAndParsedItemsOfABro
   ConditionList conditions;
   SettingImport importer(kExportClient, parser, system, "_SCR", conditions);
   int last = -9;
-  EXPECT_EQ(importer.RunList("((\":IMP:A;:IMP:B\"),(\"IMP:C;\"))", last), 0);
+  EXPECT_EQ(importer.ImportCommandList("((\":IMP:A;:IMP:B\"),(\"IMP:C;\"))", last), 0);
   EXPECT_EQ(system.sets, (std::vector<std::string>{"IMP:A", "IMP:B", "IMP:C"}));
   system.sets.clear();
-  EXPECT_EQ(importer.RunList("((\":IMP:A\"),(\":IMP:B\")", last), 2);
+  EXPECT_EQ(importer.ImportCommandList("((\":IMP:A\"),(\":IMP:B\")", last), 2);
   EXPECT_EQ(system.sets, (std::vector<std::string>{"IMP:A", "IMP:B"}));
 }
 
@@ -245,6 +245,6 @@ TEST_F(SettingExportTest, ExportedCommandListImportsIntoAnotherHandle) {
   ConditionList conditions;
   SettingImport importer(kExportClient, parser, other, "_OTHER", conditions);
   int last = -9;
-  EXPECT_EQ(importer.RunList(list.c_str(), last), 0);
+  EXPECT_EQ(importer.ImportCommandList(list.c_str(), last), 0);
   EXPECT_EQ(other.sets, (std::vector<std::string>{"IMP:A", "IMP:B", "IMP:C"}));
 }

@@ -18,9 +18,9 @@ TEST_F(StoreRecallFixture, ImportedUseCaseFreeEmptiesTheSchemePortsOnlyFromAFile
   ConditionList conditions;
   SettingImport importer(kClient, parser, *kess, "_T", conditions);
   int last = -9;
-  importer.RunFile(path, last);
+  importer.ImportCommandFile(path, last);
   EXPECT_EQ(std::count(scheme.log.begin(), scheme.log.end(), "delete all"), 1);
-  importer.RunList("((\":CGR1:MOD2:UCAS FREE\"))", last);
+  importer.ImportCommandList("((\":CGR1:MOD2:UCAS FREE\"))", last);
   EXPECT_EQ(std::count(scheme.log.begin(), scheme.log.end(), "delete all"), 1);
   std::remove(path.c_str());
 }

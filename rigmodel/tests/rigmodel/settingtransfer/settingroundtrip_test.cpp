@@ -103,7 +103,7 @@ TEST_F(SettingRoundTrip, ImportedExportExportsTheSameCommands) {
   ConditionList conditions;
   SettingImport importer(kRoundTripClient, parser, fresh, "_FRESH", conditions);
   int last = -9;
-  EXPECT_EQ(importer.RunFile(first, last), 0);
+  EXPECT_EQ(importer.ImportCommandFile(first, last), 0);
   EXPECT_EQ(last, 0);
   EXPECT_EQ(Tokens(conditions), std::vector<std::string>{});
 
@@ -122,7 +122,7 @@ TEST_F(SettingRoundTrip, AJoinedLineRunsAtTheHandle) {
   ConditionList conditions;
   SettingImport importer(kRoundTripClient, parser, fresh, "_FRESH", conditions);
   int last = -9;
-  EXPECT_EQ(importer.RunFile(file, last), 0);
+  EXPECT_EQ(importer.ImportCommandFile(file, last), 0);
   EXPECT_EQ(last, 0);
   EXPECT_EQ(Tokens(conditions), std::vector<std::string>{});
   EXPECT_EQ(fresh.answers["SGEN:GLOB:TRIG:CLOC:MULT?"], "2");

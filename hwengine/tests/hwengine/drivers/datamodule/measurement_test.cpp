@@ -208,7 +208,9 @@ TEST_F(ExtendedErrorRate, EntriesNameThePinOfTheirIndexAndSumTheCounters) {
   AnswerBlock(module, 402, 131072, reply.bytes);
   const DataParcel value = Read();
   ASSERT_EQ(value.length(), 5u);
-  EXPECT_EQ(value[0].s(), second->GetSignalName());
+  // A pin without a signal name goes by its full name.
+  EXPECT_EQ(value[0].s(), second->GetFullName());
+  EXPECT_NE(second->GetFullName().length(), 0u);
   EXPECT_EQ(value[1].d(), 4294967301.0);
   EXPECT_EQ(value[2].d(), 5.0);
   EXPECT_EQ(value[3].d(), 2.0);
@@ -223,8 +225,8 @@ TEST_F(ExtendedErrorRate, OfflineEveryPinCountsNothing) {
   instrument.SetIoPathToken(IoPathOffline, 1);
   const DataParcel value = Read();
   ASSERT_EQ(value.length(), 10u);
-  EXPECT_EQ(value[0].s(), pin->GetSignalName());
-  EXPECT_EQ(value[5].s(), second->GetSignalName());
+  EXPECT_EQ(value[0].s(), pin->GetName());
+  EXPECT_EQ(value[5].s(), second->GetName());
   for (unsigned long k : {1ul, 2ul, 3ul, 4ul, 6ul, 9ul}) EXPECT_EQ(value[k].d(), 0.0) << k;
   EXPECT_TRUE(module.Calls().empty());
 }
@@ -270,7 +272,7 @@ TEST_F(ResultStream, TheStatusFlagsDecideWhetherRecordsAreRead) {
   AnswerBlock(module, 402, 32785, Records(2, 1, 1));
   ASSERT_EQ(stream->GetCurrentValue(value, conditions), 0);
   ASSERT_EQ(value.length(), 8u) << "only the record answered is read";
-  EXPECT_EQ(value[0].s(), pin->GetSignalName());
+  EXPECT_EQ(value[0].s(), pin->GetName());
   EXPECT_EQ(value[1].u(), 0u);
   EXPECT_EQ(value[2].d(), 1.5);
   EXPECT_EQ(value[3].d(), 30.0);
@@ -302,9 +304,20 @@ TEST_F(ResultStream, TheStatusFlagsDecideWhetherRecordsAreRead) {
       continue;
     }
     ASSERT_EQ(value.length(), 2u) << c.flags;
-    EXPECT_EQ(value[0].s(), pin->GetSignalName());
+    EXPECT_EQ(value[0].s(), pin->GetName());
     EXPECT_EQ(value[1].u(), c.idle) << c.flags;
     AnswerBlock(module, 402, 32785, {});
+  }
+
+  // The age is counted in whole seconds: a full read at 104.9 s makes 106.0 s two seconds
+  // later, though only 1.1 s have passed.
+  for (const double seconds : {4.9, 6.0}) {
+    Fresh();
+    streamSeconds = first + seconds;
+    Flags(0x1);
+    AnswerBlock(module, 402, 32785, Records(1, 1, 1));
+    ASSERT_EQ(stream->GetCurrentValue(value, conditions), 0);
+    EXPECT_EQ(value.length(), 8u) << seconds << " s: due, data alone is read";
   }
 
   // A read without records leaves the answer empty.
@@ -313,6 +326,18 @@ TEST_F(ResultStream, TheStatusFlagsDecideWhetherRecordsAreRead) {
   AnswerBlock(module, 402, 32785, Records(0, 1, 0));
   EXPECT_EQ(stream->GetCurrentValue(value, conditions), 0);
   EXPECT_EQ(value.length(), 0u);
+}
+
+TEST_F(ResultStream, AStatusRegisterThatCannotBeReadMeansNoRecords) {
+  auto* stream = Make<RdPropOTimDataStream>("OTIM_DATA_STREAM");
+  AnswerBlock(module, 402, 32785, Records(1, 1, 1));
+  bus.FailNext(modulebus::Op::ReadRegister, "bus error", 1000);
+  DataParcel value;
+  EXPECT_EQ(stream->GetCurrentValue(value, conditions), 2);
+  ASSERT_EQ(value.length(), 2u);
+  EXPECT_EQ(value[0].s(), pin->GetName());
+  EXPECT_EQ(value[1].u(), 0u);
+  EXPECT_FALSE(ConditionTokens().empty());
 }
 
 TEST_F(ResultStream, EyeRecordsCarryBothAxes) {
@@ -341,7 +366,7 @@ TEST_F(ResultStream, OfflineStreamsAnswerTheirSampleRecord) {
     DataParcel value;
     ASSERT_EQ(c.stream->GetCurrentValue(value, conditions), 0);
     ASSERT_EQ(value.length(), c.values.size() + 3);
-    EXPECT_EQ(value[0].s(), pin->GetSignalName());
+    EXPECT_EQ(value[0].s(), pin->GetName());
     EXPECT_EQ(value[1].u(), 1u);
     for (std::size_t k = 0; k < c.values.size(); ++k) EXPECT_EQ(value[2 + k].d(), c.values[k]);
     EXPECT_EQ(value[value.length() - 1].u(), 1u);

@@ -105,7 +105,10 @@ TEST_F(FrontEndMaintenance, RawReadsTakeTheirRequestAndAnswerTheValue) {
                   {true, DataParcel(), {}}};
   for (Case& c : cases) {
     Fresh();
-    auto* read = new RdParcelPropDirectAccess("DIRECT_ACCESS", DIuintT, nullptr, "", 0, 0, c.adc);
+    RdParcelPropDirectAccess* read =
+        c.adc ? static_cast<RdParcelPropDirectAccess*>(
+                    new RdParcelPropDirectAccAdc("DIRECT_ACCESS_ADC", DIuintT, nullptr, "", 0, 0))
+              : new RdParcelPropDirectAccDac("DIRECT_ACCESS_DAC", DIuintT, nullptr, "", 0, 0);
     Anchor(read, {pin});
     const std::uint32_t answer = c.adc ? Bits(1.5f) : 77;
     module.ScriptReads(272, {answer});

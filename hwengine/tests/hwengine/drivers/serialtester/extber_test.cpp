@@ -83,8 +83,8 @@ TEST_F(LumiExtBerNetwork, OfflineEveryConnectorReportsTheSimulatedCountsInPinOrd
   DataParcel value;
   ASSERT_EQ(ber->GetCurrentValue(value, conditions), 0);
   ASSERT_EQ(value.length(), 10u);
-  EXPECT_EQ(value[0].s(), in->GetSignalName());
-  EXPECT_EQ(value[5].s(), other->GetSignalName());
+  EXPECT_EQ(value[0].s(), in->GetName());
+  EXPECT_EQ(value[5].s(), other->GetName());
   for (unsigned long at : {1ul, 6ul}) {
     EXPECT_NEAR(value[at].d(), 1e7, 2) << "10 ms at 1 Gbit/s";
     EXPECT_NEAR(value[at + 1].d(), 5e6, 2) << "half of them wrong outside the eye";
@@ -110,7 +110,7 @@ TEST_F(LumiExtBerNetwork, OnlineTheCountersComeFromTheModulesBlock) {
   DataParcel value;
   ASSERT_EQ(ber->GetCurrentValue(value, conditions), 0);
   ASSERT_EQ(value.length(), 5u);
-  EXPECT_EQ(value[0].s(), other->GetSignalName());
+  EXPECT_EQ(value[0].s(), other->GetName());
   EXPECT_EQ(value[1].d(), 4294967296.0 + 5);
   EXPECT_EQ(value[2].d(), 8.0);
   EXPECT_EQ(value[3].d(), 7.0);

@@ -34,7 +34,8 @@ protected:
   // on zeros, errors on ones.
   std::string Counts() {
     const std::string answer = Answer(":_GEN:MEAS:CGR1:MOD3:FETC:ECO?");
-    return answer.substr(answer.find(',') + 1, answer.find(",\"\"") - answer.find(',') - 1);
+    const std::size_t first = answer.find(',') + 1;
+    return answer.substr(first, answer.find(",\"", first) - first);
   }
   double Number(const char* query) { return std::stod(Answer(query)); }
 };
