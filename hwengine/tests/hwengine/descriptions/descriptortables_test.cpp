@@ -233,6 +233,45 @@ TEST(DescriptorTables, FrontEndRowsCoverTheirPins) {
   EXPECT_STREQ(clockFrontEnd[52].name, "-__EOT__-");
 }
 
+TEST(DescriptorTables, AnalyzerInputAndSerialRateRowsCarryTheirUnits) {
+  const char* const volts = "(\"V\",-3,0,0,0.1d)";
+  const char* const ohms = "(\"Ohm\",0,3,0,1.0d)";
+  const char* const factor = "(\"\",0,0,0,0.01d)";
+  const char* const edge = "(\"V\",0,0,0,0.1d)";
+  const char* const seconds = "(\"s\",-9,0,-9,1.0d)";
+  const char* const hertz = "(\"Hz\",0,9,6,1.0d)";
+  // R2319B, R2310B, FE_R2314, FE_R2388A, FE_R2336, FE_S2349A and FE_S2349A_LUMI.
+  const int analyzers[] = {8, 12, 14, 20, 22, 28, 30};
+  const struct {
+    const char* row;
+    const char* text;
+  } inputs[] = {{"KESS_TERM_VOLT", volts},   {"KESS_THRESHOLD", volts},
+                {"KESS_LOTHRESHOLD", volts}, {"KESS_TERM_RESIST", ohms},
+                {"KESS_SERIAL_RESIST", ohms}, {"DIFF_RESIST", ohms},
+                {"OFFSET_CORRECTION", factor}};
+  for (int table : analyzers)
+    for (const auto& c : inputs)
+      EXPECT_STREQ(RowsNamed(FrontEndTable(table), c.row).at(0)->attribute, c.text)
+          << table << " " << c.row;
+  for (int table : {8, 12, 20})
+    EXPECT_STREQ(RowsNamed(FrontEndTable(table), "REC_DEL_SWEEP").at(0)->attribute,
+                 "(\"Period\",0,0,0,0.1d)")
+        << table;
+  for (int table : {28, 30})
+    for (const char* row : {"KESS_INP_RANGE", "LUMI_INPUT_RANGE_LOW"})
+      EXPECT_STREQ(RowsNamed(FrontEndTable(table), row).at(0)->attribute, edge) << table << row;
+  for (int table : {29, 30}) {
+    EXPECT_STREQ(RowsNamed(FrontEndTable(table), "PERIOD").at(0)->attribute, seconds) << table;
+    // The rate row is the one on the first connector; the others are read-backs.
+    const std::vector<const DescriptorRow*> rates = RowsNamed(FrontEndTable(table), "FREQUENCY");
+    const auto rate = std::find_if(rates.begin(), rates.end(),
+                                   [](const DescriptorRow* row) { return row->firstPin == 1; });
+    ASSERT_NE(rate, rates.end()) << table;
+    EXPECT_STREQ((*rate)->attribute, hertz) << table;
+  }
+  EXPECT_STREQ(RowsNamed(FrontEndTable(30), "FREQUENCY_FOR_CDR").at(0)->attribute, hertz);
+}
+
 TEST(DescriptorTables, RowNamesAreExportedPropertyNames) {
   std::set<const DescriptorRow*> tables;
   for (const RegistryRow* row = kModuleRegistry; row->table != nullptr; ++row)

@@ -184,6 +184,27 @@ TEST_F(MuxSystem, TheAnalyzerThatRecoversTheClockBecomesTheCdrSource) {
   EXPECT_EQ(Committed("S234x_LUMI_CLOCK_SOURCE", kAnalyzer), DataItem(1ul));
 }
 
+TEST_F(MuxSystem, TheAnalyzerInputRowsCarryTheirUnits) {
+  Build(false);
+  const struct {
+    const char* property;
+    const char* text;
+  } cases[] = {{"KESS_TERM_VOLT", "(\"V\",-3,0,0,0.1d)"},
+               {"KESS_THRESHOLD", "(\"V\",-3,0,0,0.1d)"},
+               {"KESS_LOTHRESHOLD", "(\"V\",-3,0,0,0.1d)"},
+               {"KESS_TERM_RESIST", "(\"Ohm\",0,3,0,1.0d)"},
+               {"KESS_SERIAL_RESIST", "(\"Ohm\",0,3,0,1.0d)"},
+               {"DIFF_RESIST", "(\"Ohm\",0,3,0,1.0d)"},
+               {"OFFSET_CORRECTION", "(\"\",0,0,0,0.01d)"},
+               {"KESS_INP_RANGE", "(\"V\",0,0,0,0.1d)"},
+               {"LUMI_INPUT_RANGE_LOW", "(\"V\",0,0,0,0.1d)"}};
+  for (const auto& c : cases) {
+    Dstring text;
+    EXPECT_EQ(firmware.GetAttribute(c.property, kAnalyzer, text, session), 0) << c.property;
+    EXPECT_STREQ(text.c_str(), c.text) << c.property;
+  }
+}
+
 TEST_F(MuxSystem, OfflineTheSameTransactionWritesNothing) {
   Build(false);
   ASSERT_EQ(Transaction({{"EXT_CLOCK_INPUT", kMux, Value(2ul)},
