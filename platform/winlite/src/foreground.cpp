@@ -37,7 +37,7 @@ bool SetForegroundWindow(HWND hwnd) {
 void BringOwnWindowsToTop() {
   const std::thread::id gui = GuiThread();
   if (gui == std::thread::id()) return;
-  RunOnThread(gui, RaiseVisibleTopLevelWindows);
+  PostToThread(gui, RaiseVisibleTopLevelWindows);
 }
 
 }  // namespace winlite

@@ -1,5 +1,4 @@
 // foreground_test.cpp - raising a window, and the program's windows brought up from another thread
-#include <atomic>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -19,18 +18,12 @@ protected:
   HWND Frame(const char* title, bool visible = true) {
     return CreateWindow("Button", title, WS_CAPTION | (visible ? WS_VISIBLE : 0), {10, 10, 200, 100}, nullptr, 0);
   }
-  // Asks from a worker thread, as the watcher of a program does, while this GUI thread handles it.
+  // Asks from a worker thread, as the watcher of a program does; this GUI thread then handles it.
   void BringUpFromAnotherThread() {
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-      BringOwnWindowsToTop();
-      done = true;
-    });
-    while (!done) {
-      ProcessPending();
-      std::this_thread::yield();
-    }
+    std::thread worker(BringOwnWindowsToTop);
     worker.join();
+    EXPECT_TRUE(backend.Raised().empty());  // nothing before the GUI thread looks
+    ProcessPending();
   }
 };
 

@@ -9,9 +9,10 @@ namespace winlite {
 // input; false when hwnd is not a window.
 bool SetForegroundWindow(HWND hwnd);
 
-// From any thread: the GUI thread restores and raises every visible top-level window of the
-// program, oldest first, and makes the one that holds the keyboard focus (else the newest) the
-// foreground window last. Does nothing while the window layer is not started.
+// From any thread, without waiting: the GUI thread, when it next looks at its messages,
+// restores and raises every visible top-level window of the program, oldest first, and makes
+// the one that holds the keyboard focus (else the newest) the foreground window last. Does
+// nothing while the window layer is not started.
 void BringOwnWindowsToTop();
 
 }  // namespace winlite
