@@ -25,6 +25,7 @@ struct Watcher {
   namedsync::NamedEvent requests;
   std::thread thread;
   std::atomic<bool> stopping{false};
+  int process = 0;  // a child forked from it has no watcher thread
 };
 
 Watcher*& OwnWatcher() {
@@ -34,6 +35,7 @@ Watcher*& OwnWatcher() {
 
 void StopWatcherAtExit() {
   Watcher* watcher = OwnWatcher();
+  if (watcher->process != OwnProcessId()) return;
   watcher->stopping = true;
   watcher->requests.Set();
   watcher->thread.join();
@@ -57,6 +59,7 @@ bool ListenForBringWindowsToTop(void (*bring)()) {
   std::lock_guard<std::mutex> hold(lock);
   if (OwnWatcher()) return true;
   auto* watcher = new Watcher;
+  watcher->process = OwnProcessId();
   if (watcher->requests.Open(RequestEventName(OwnProcessId())) != namedsync::kOk) {
     delete watcher;
     return false;
