@@ -1,6 +1,7 @@
 // process_info.cpp - registering instrument programs and counting the live ones
 #include "procwatch/process_info.h"
 
+#include "bring_requests.h"
 #include "process_files.h"
 #include "program_table.h"
 #include "registered_processes.h"
@@ -121,9 +122,19 @@ int ProcessInfo::IsExclusiveVXIAccessPossible() {
   return 1;
 }
 
-void ProcessInfo::BringWindowsToTop(VyrProcessID) {}
+void ProcessInfo::BringWindowsToTop(VyrProcessID id) {
+  const ProgramRow* row = RowById(id);
+  if (!row) return;
+  std::string live;
+  for (const RegisteredProcess& entry : ReadRegisteredProcesses())
+    if (RunsProgram(entry, *row, live)) AskToBringWindowsToTop(entry.pid);
+}
 
-void ProcessInfo::BringWindowsToTop() {}
+void ProcessInfo::BringWindowsToTop() {
+  std::string path;
+  if (!OwnExecutable(path)) return;
+  if (const ProgramRow* row = RowByPath(path)) BringWindowsToTop(row->id);
+}
 
 void ProcessInfo::EnumVyrProcesses(int (*fn)(VyrProcessID id, int pid, char* path,
                                              char* description, void* user),

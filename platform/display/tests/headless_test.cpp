@@ -40,6 +40,18 @@ TEST(Headless, CanvasRecordsInWindowCoordinatesWithItsState) {
   EXPECT_EQ(nullptr, backend.SurfaceOf(3));
 }
 
+TEST(Headless, RaisesAreRecordedPerSurfaceAndInTheirOrder) {
+  display::HeadlessBackend backend;
+  auto frame = backend.CreateSurface(1, {0, 0, 50, 50}, "frame");
+  auto other = backend.CreateSurface(2, {0, 0, 50, 50}, "other");
+  frame->Raise();
+  other->Raise();
+  frame->Raise();
+  EXPECT_EQ(backend.SurfaceOf(1)->Raises(), 2);
+  EXPECT_EQ(backend.SurfaceOf(2)->Raises(), 1);
+  EXPECT_EQ(backend.Raised(), (std::vector<int>{1, 2, 1}));
+}
+
 TEST(Headless, InvertingFillTwiceIsRecordedAsTwoInversionsOfOneBox) {
   display::HeadlessBackend backend;
   auto surface = backend.CreateSurface(1, {0, 0, 50, 50}, "");

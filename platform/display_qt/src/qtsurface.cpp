@@ -196,6 +196,12 @@ void QtSurface::SetMinimized(bool minimized) {
     parts_->widget->showNormal();
 }
 
+void QtSurface::Raise() {
+  QWidget& widget = *parts_->widget;
+  widget.raise();
+  if (parts_->widget->Desktop()) widget.activateWindow();
+}
+
 void QtSurface::SetCursorShape(int shape) {
   static const Qt::CursorShape shapes[] = {Qt::ArrowCursor,     Qt::WaitCursor,    Qt::CrossCursor,
                                            Qt::IBeamCursor,     Qt::PointingHandCursor, Qt::SizeAllCursor,

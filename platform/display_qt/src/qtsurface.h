@@ -24,6 +24,7 @@ public:
   void SetTitle(const std::string& title) override;
   void SetVisible(bool visible) override;
   void SetMinimized(bool minimized) override;
+  void Raise() override;
   void SetCursorShape(int shape) override;
   Canvas& BeginPaint() override;
   void EndPaint() override;

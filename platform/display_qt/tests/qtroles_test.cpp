@@ -69,4 +69,20 @@ TEST(QtRoles, TheDesktopMovingAFrameIsAConfigureEventWithItsNewBox) {
   EXPECT_EQ(320, frame->Grab().width);  // the picture follows the size
 }
 
+TEST(QtRoles, ARaisedFrameBecomesTheActiveWindow) {
+  display::QtBackend& backend = TestQtBackend();
+  auto first = backend.CreateSurface(41, {10, 10, 200, 100}, "raised first");
+  auto second = backend.CreateSurface(42, {40, 40, 200, 100}, "raised second");
+  first->SetVisible(true);
+  second->SetVisible(true);
+  QWidget* firstWidget = WidgetTitled("raised first");
+  ASSERT_NE(nullptr, firstWidget);
+  first->Raise();
+  display::InputEvent in;
+  // The desktop activates asynchronously: wait for it with a generous limit.
+  for (int i = 0; i < 200 && QApplication::activeWindow() != firstWidget; ++i)
+    backend.Pump().Wait(backend.GetClock().NowMs() + 20, in);
+  EXPECT_EQ(firstWidget, QApplication::activeWindow());
+}
+
 }  // namespace

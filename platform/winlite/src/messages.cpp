@@ -232,6 +232,18 @@ void RunOnThread(std::thread::id thread, const std::function<void()>& work) {
   SendAcross(thread, nullptr, item);
 }
 
+void PostToThread(std::thread::id thread, const std::function<void()>& work) {
+  std::shared_ptr<ThreadQueue> target = core::QueueOf(thread);
+  auto item = std::make_shared<Sent>();
+  item->work = work;
+  item->replyTo = target;  // nobody waits for the reply
+  {
+    std::lock_guard<std::mutex> hold(target->lock);
+    target->sent.push_back(item);
+  }
+  core::Wake(thread, *target);
+}
+
 void SetTimer(HWND hwnd, std::uintptr_t id, int periodMs) {
   KillTimer(hwnd, id);
   core::OwnQueue().timers.push_back({hwnd, id, std::max(periodMs, 1), Now() + std::max(periodMs, 1)});

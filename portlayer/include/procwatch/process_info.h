@@ -16,7 +16,8 @@ enum VyrProcessID : int {
 
 // Keeps the running instrument programs in a volatile registry key (one value per process:
 // its id and executable path), so that a program can refuse a second instance of itself,
-// wait for programs that need exclusive VXI access, and find the other running programs.
+// wait for programs that need exclusive VXI access, find the other running programs, and
+// bring a running instance's windows to the front when a second start is refused.
 // Only entries of live processes running the program they name count; stale entries are
 // ignored. A program registers first thing at start:
 //
@@ -42,7 +43,9 @@ public:
   static int IsRunning(VyrProcessID id);
   static int IsExclusiveVXIAccessPossible();
 
-  // Bringing another program's windows to the front does nothing on this platform.
+  // Asks every live registered process of the program to bring its top-level windows to the
+  // front (a process hears it once it listens, see procwatch/bring_to_top.h); the second form
+  // asks the caller's own program, and nothing when the caller's file has no row.
   static void BringWindowsToTop(VyrProcessID id);
   static void BringWindowsToTop();
 

@@ -2,6 +2,7 @@
 #include "probe_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +21,13 @@ constexpr char kEndLine[] = "--end--\n";
 }  // namespace
 
 ProbeProcess::ProbeProcess(const std::string& directory, const std::string& name, bool hold)
+    : ProbeProcess(directory, name, "procwatch_probe", {hold ? "hold" : "once"}) {}
+
+ProbeProcess::ProbeProcess(const std::string& directory, const std::string& name, const std::string& program,
+                           const std::vector<std::string>& arguments)
     : path_(directory + "/" + name) {
-  if (!std::filesystem::exists(path_)) std::filesystem::copy_file(VyrBuildTreePath("bin/procwatch_probe"), path_);
+  std::filesystem::create_directories(directory);
+  if (!std::filesystem::exists(path_)) std::filesystem::copy_file(VyrBuildTreePath("bin/" + program), path_);
   int toProbe[2];
   int fromProbe[2];
   // Close-on-exec, so that probes started meanwhile do not hold this probe's input open.
@@ -32,10 +38,12 @@ ProbeProcess::ProbeProcess(const std::string& directory, const std::string& name
   posix_spawn_file_actions_adddup2(&actions, fromProbe[1], 1);
   posix_spawn_file_actions_addclose(&actions, toProbe[1]);
   posix_spawn_file_actions_addclose(&actions, fromProbe[0]);
-  std::string holdArgument = hold ? "hold" : "once";
-  char* argv[] = {path_.data(), holdArgument.data(), nullptr};
+  std::vector<std::string> texts = arguments;
+  std::vector<char*> argv{path_.data()};
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
   pid_t pid = -1;
-  int spawned = posix_spawn(&pid, path_.c_str(), &actions, nullptr, argv, environ);
+  int spawned = posix_spawn(&pid, path_.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(toProbe[0]);
   close(fromProbe[1]);
@@ -50,7 +58,7 @@ ProbeProcess::ProbeProcess(const std::string& directory, const std::string& name
   char c;
   while (!output.ends_with(kEndLine) && read(fromProbe[0], &c, 1) == 1)
     output += c;
-  close(fromProbe[0]);
+  output_ = fromProbe[0];
   if (!output.ends_with(kEndLine)) return;
   output.resize(output.size() - (sizeof kEndLine - 1));
   std::size_t end = output.find('\n');
@@ -63,6 +71,17 @@ ProbeProcess::~ProbeProcess() {
   Finish();
 }
 
+bool ProbeProcess::ReadLine(std::string& line, int timeoutMs) {
+  line.clear();
+  pollfd ready{output_, POLLIN, 0};
+  char c;
+  while (output_ >= 0 && poll(&ready, 1, timeoutMs) == 1 && read(output_, &c, 1) == 1) {
+    if (c == '\n') return true;
+    line += c;
+  }
+  return false;
+}
+
 void ProbeProcess::Finish() {
   if (input_ >= 0) {
     close(input_);
@@ -72,5 +91,9 @@ void ProbeProcess::Finish() {
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
+  }
+  if (output_ >= 0) {
+    close(output_);
+    output_ = -1;
   }
 }

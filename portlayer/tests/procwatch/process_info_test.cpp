@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
@@ -199,6 +201,77 @@ TEST_F(ProcessRegistry, EnumerationListsLiveProgramsUntilTheCallbackStops) {
   Seen first{{}, {}, 1};
   ProcessInfo::EnumVyrProcesses(collect, &first);
   EXPECT_EQ(first.ids.size(), 1u);
+}
+
+// Window programs of the recording backend that listen for requests to come to the front, in a
+// namespace of named objects of the test's own.
+class BringToTop : public ProcessRegistry {
+protected:
+  void SetUp() override {
+    space_ = "procwatch" + std::to_string(getpid());
+    setenv("VYRKESSNAMEDSYNC", space_.c_str(), 1);
+  }
+  void TearDown() override { unsetenv("VYRKESSNAMEDSYNC"); }
+  // A registered window program with top-level windows of these titles, the first focused.
+  std::unique_ptr<ProbeProcess> StartWindows(const std::string& name, const std::vector<std::string>& titles) {
+    return std::make_unique<ProbeProcess>(root.Directory() + "/windows", name, "procwatch_window_probe", titles);
+  }
+  // A second start that, refused for the instance limit, brings the running instance forward.
+  std::unique_ptr<ProbeProcess> StartSecond(const std::string& name) {
+    return std::make_unique<ProbeProcess>(root.Directory() + "/second", name, "procwatch_probe",
+                                          std::vector<std::string>{"bring"});
+  }
+  // The report a window program prints once it has handled a request; a generous limit.
+  static std::string RaisedReport(ProbeProcess& probe) {
+    std::string line;
+    return probe.ReadLine(line, 60000) ? line : "(no report)";
+  }
+  // The named objects of the test's namespace now.
+  std::vector<std::string> NamedObjects() const {
+    const std::string prefix = "vyr-" + std::to_string(getuid()) + "-" + space_ + "-";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm")) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(prefix)) names.push_back(name.substr(prefix.size()));
+    }
+    return names;
+  }
+
+  std::string space_;
+};
+
+TEST_F(BringToTop, ARefusedSecondStartRaisesTheRunningInstancesWindowsTheFocusedOneLast) {
+  auto running = StartWindows("startsetup", {"Configuration", "Help"});
+  ASSERT_EQ(running->Result(), 0) << running->Text();
+  auto second = StartSecond("startsetup");
+  EXPECT_EQ(second->Result(), 1);
+  EXPECT_EQ(RaisedReport(*running), "raised Help Configuration");
+}
+
+TEST_F(BringToTop, EveryLiveInstanceOfTheProgramIsAsked) {
+  auto first = StartWindows("frontdesk", {"First"});
+  auto second = StartWindows("frontdesk", {"Second"});
+  ASSERT_EQ(first->Result(), 0);
+  ASSERT_EQ(second->Result(), 0);
+  ProcessInfo::BringWindowsToTop(VyrProcFrontdesk);
+  EXPECT_EQ(RaisedReport(*first), "raised First");
+  EXPECT_EQ(RaisedReport(*second), "raised Second");
+}
+
+TEST_F(BringToTop, NothingIsAskedWithoutARowOrAnInstanceOfTheProgram) {
+  auto gateway = StartWindows("busgateway", {"Gateway"});
+  ASSERT_EQ(gateway->Result(), 0);
+  const std::vector<std::string> listening = NamedObjects();  // the gateway's request event
+  ASSERT_EQ(listening.size(), 1u);
+  ProcessInfo::BringWindowsToTop();  // the test program has no row
+  ProcessInfo::BringWindowsToTop(VyrProcStartsetup);
+  ProcessInfo::BringWindowsToTop(static_cast<VyrProcessID>(12));
+  EXPECT_EQ(NamedObjects(), listening);  // no event was made for anybody else
+  // The gateway was not asked: the one request it gets raises its window once.
+  ProcessInfo::BringWindowsToTop(VyrProcBusgateway);
+  EXPECT_EQ(RaisedReport(*gateway), "raised Gateway");
+  gateway->Finish();
+  EXPECT_TRUE(NamedObjects().empty());  // the watcher let go of its event at exit
 }
 
 TEST_F(ProcessRegistry, TheTestProgramRegistersAndUnregistersItself) {

@@ -4,6 +4,7 @@
 #include "flashtool/update_log.h"
 #include "flashtool/update_windows.h"
 
+#include "procwatch/bring_to_top.h"
 #include "procwatch/process_info.h"
 
 #include <poll.h>
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 
+#include "winlite/foreground.h"
 #include "winlite/msgbox.h"
 
 namespace flashtool {
@@ -53,6 +55,7 @@ int StartUpdateProgram(const std::vector<std::string>& arguments) {
   int exitCode = 0;
   int registered = ProcessInfo::Register();
   if (registered == 0) {
+    ListenForBringWindowsToTop(winlite::BringOwnWindowsToTop);
     exitCode = RunUpdateProgram(options, log);
   } else if (registered == 1) {
     if (!options.silent) ProcessInfo::BringWindowsToTop();

@@ -3,7 +3,9 @@
 
 #include "startsetup/config_log.h"
 
+#include "procwatch/bring_to_top.h"
 #include "procwatch/process_info.h"
+#include "winlite/foreground.h"
 #include "winlite/htmlhelp.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/msgbox.h"
@@ -53,6 +55,7 @@ int RunConfigProgram(const ProgramHooks& hooks) {
                         winlite::MB_OK | winlite::MB_ICONERROR);
     return 3;
   }
+  ListenForBringWindowsToTop(winlite::BringOwnWindowsToTop);
   winlite::RegisterRadioButton();
   ConfigLog log;
   log.Open();

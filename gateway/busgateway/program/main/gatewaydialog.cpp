@@ -17,9 +17,11 @@
 #include "busgateway/monitordialog.h"
 #include "gpibboard/gpibdevice.h"
 #include "gpibboard/logfile.h"
+#include "procwatch/bring_to_top.h"
 #include "procwatch/process_info.h"
 #include "riglink/vyrinstrument.h"
 #include "winlite/beep.h"
+#include "winlite/foreground.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
@@ -316,6 +318,7 @@ int CGatewayApp::InitInstance() {
                         winlite::MB_OK | winlite::MB_ICONERROR);
     return 1;
   }
+  ListenForBringWindowsToTop(winlite::BringOwnWindowsToTop);
   CGatewayDlg gateway([](int code) { std::_Exit(code); });
   gateway.DoModal();
   return 0;

@@ -54,6 +54,8 @@ public:
   virtual void SetVisible(bool visible) = 0;
   // Shows the window as an icon (minimised) or restores it.
   virtual void SetMinimized(bool minimized) = 0;
+  // Puts the window above the others on the desktop; a frame or dialog also takes the input.
+  virtual void Raise() = 0;
   // The pointer shape over the surface: 0 arrow, 1 wait, 2 cross, 3 text beam, 4 hand, 5 move,
   // 6 forbidden, 7 to 10 the sizing shapes.
   virtual void SetCursorShape(int shape) = 0;

@@ -72,6 +72,9 @@ public:
   void SetVisible(bool visible) override { visible_ = visible; }
   void SetMinimized(bool minimized) override { minimized_ = minimized; }
   void SetCursorShape(int shape) override { cursor_ = shape; }
+  // Raises are counted.
+  void Raise() override { ++raises_; }
+  int Raises() const { return raises_; }
   Canvas& BeginPaint() override;
   void EndPaint() override {}
   Image Grab() const override;
@@ -86,6 +89,7 @@ private:
   bool minimized_ = false;
   int paints_ = 0;
   int cursor_ = 0;
+  int raises_ = 0;
   RecordingCanvas canvas_;
 };
 
@@ -103,6 +107,8 @@ public:
   int NewestSurface() const { return surfaces_.empty() ? 0 : surfaces_.rbegin()->first; }
   // The live surfaces of a role, by id.
   std::vector<HeadlessSurface*> SurfacesOf(SurfaceRole role) const;
+  // The ids of the surfaces raised, in the order of their raises (the last one is on top).
+  const std::vector<int>& Raised() const { return raised_; }
   void SetModifiersAtStart(int modifiers) { modifiersAtStart_ = modifiers; }
 
   using Backend::CreateSurface;
@@ -125,6 +131,7 @@ private:
   MemoryClipboard clipboard_;
   Screens screens_{{{0, 0, 1920, 1080}}};
   std::map<int, HeadlessSurface*> surfaces_;
+  std::vector<int> raised_;
   int modifiersAtStart_ = 0;
   int beeps_ = 0;
 };

@@ -20,14 +20,18 @@ Image HeadlessSurface::Grab() const { return {}; }
 // A headless surface that the backend can find by id while it lives.
 class HeadlessBackend::TrackedSurface : public HeadlessSurface {
 public:
-  TrackedSurface(std::map<int, HeadlessSurface*>& index, const SurfaceSpec& spec, const Rect& screen)
-      : HeadlessSurface(spec, screen), index_(index) {
-    index_[spec.id] = this;
+  TrackedSurface(HeadlessBackend& backend, const SurfaceSpec& spec, const Rect& screen)
+      : HeadlessSurface(spec, screen), backend_(backend) {
+    backend_.surfaces_[spec.id] = this;
   }
-  ~TrackedSurface() override { index_.erase(Id()); }
+  ~TrackedSurface() override { backend_.surfaces_.erase(Id()); }
+  void Raise() override {
+    HeadlessSurface::Raise();
+    backend_.raised_.push_back(Id());
+  }
 
 private:
-  std::map<int, HeadlessSurface*>& index_;
+  HeadlessBackend& backend_;
 };
 
 HeadlessBackend::HeadlessBackend() = default;
@@ -47,7 +51,7 @@ std::vector<HeadlessSurface*> HeadlessBackend::SurfacesOf(SurfaceRole role) cons
 
 std::unique_ptr<Surface> HeadlessBackend::CreateSurface(const SurfaceSpec& spec) {
   if (spec.role == SurfaceRole::Child) return nullptr;
-  return std::make_unique<TrackedSurface>(surfaces_, spec, screens_.Extent(0));
+  return std::make_unique<TrackedSurface>(*this, spec, screens_.Extent(0));
 }
 
 std::unique_ptr<PrintTarget> HeadlessBackend::CreatePrintTarget() {

@@ -29,6 +29,9 @@ void ProcessPending();
 
 // Runs work on the thread and waits for it, as SendMessage does.
 void RunOnThread(std::thread::id thread, const std::function<void()>& work);
+// Queues work for the thread and returns at once; the thread runs it when it next looks at
+// its messages, as it does a sent message.
+void PostToThread(std::thread::id thread, const std::function<void()>& work);
 
 // A timer of the window on the backend's clock: WM_TIMER with the id every periodMs.
 // Setting an id again restarts it.
