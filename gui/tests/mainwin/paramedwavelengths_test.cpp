@@ -72,4 +72,31 @@ TEST_F(ParamEdTest, ModulesWithoutOptionsShowTheFixedWavelength) {
   }
 }
 
+TEST_F(ParamEdTest, AnOpticLevelsPageStartsWithTheFixedWavelength) {
+  // The list is drawn shown and the text hidden; the editor turns them round when it is built.
+  constexpr const char* kLevelsLayout = R"(module paramopticpage
+window OpticPage NDWin {
+  box 0 0 300 100
+  widget TAreaOpticLevels NDTArea {
+    box 10 70 150 18
+    label "Levels"
+  }
+  widget VyrDsCBoxOpticWavelength VyrDsCBox {
+    box 10 10 150 21
+    kind 0
+    items "#850e-9=850 nm"
+  }
+  widget TAreaOpticWavelength NDTArea {
+    box 10 40 150 18
+    label "850 nm"
+    hidden 1
+  }
+}
+)";
+  ASSERT_EQ(1, NDRLib::LoadLibText("paramopticpage", kLevelsLayout, "paramopticpage")) << NDRLib::LastError();
+  ParameditParamEdWin optic("paramopticpage", "OpticPage");
+  EXPECT_EQ(0, optic.GetNamedWgt("VyrDsCBoxOpticWavelength")->IsVisible());
+  EXPECT_NE(0, optic.GetNamedWgt("TAreaOpticWavelength")->IsVisible());
+}
+
 }  // namespace

@@ -243,6 +243,7 @@ public:
 
   void NfyInit() override;
   void NfyEnd() override;
+  void NfyTerminate() override;
 
 private:
   // The kit notifications of the frame's widgets reach the members through these.
@@ -324,9 +325,12 @@ private:
   int ReadResourceText(const char* tail, Dstring& text, bool& present, bool& clash, ConditionList& conditions);
   // Whether the instrument says "TRUE" for the resource path followed by tail.
   int ReadAvailable(const char* tail, bool& available, ConditionList& conditions);
-  // The timing pages as the window initialises: the system multiplexer list, the predefined
-  // speeds, the trigger multiplexers and the run mode; stops at the first failure.
-  int InitTimingPages(ConditionList& conditions);
+  // The resource's own pages as the window initialises: the system multiplexer list and its
+  // mode, the clock recovery list, the wavelengths, the levels, the run mode, the clock levels,
+  // the data port's lock and the predefined speeds; stops at the first failure.
+  int InitResourcePages(ParameditResType type, ConditionList& conditions);
+  // The trigger mode and both trigger multiplexer lists, when the layout has one of them.
+  int InitTriggerMultiplexers(ConditionList& conditions);
   // The periods display, the front-end mode, the availabilities, the delay frame, the internal
   // values and the delay-control readings, the signal mode and format, and the optic method.
   int InitDelayPages(ConditionList& conditions);
