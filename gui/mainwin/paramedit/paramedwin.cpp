@@ -336,7 +336,7 @@ int ParameditParamEdWin::InitResourcePages(ParameditResType type, ConditionList&
   if (int result = InitRunMode(conditions)) return result;
   ShowPageTitles();
   if (int result = InitClockLevels(conditions)) return result;
-  if (int result = EvaluateDataPortOneLockState(conditions)) return result;
+  if (int result = itsEvaluateDataPortOneLockState(conditions)) return result;
   if (int result = InitPredefinedSpeeds(conditions)) return result;
   return EvaluateSpeeds(conditions);
 }

@@ -208,8 +208,9 @@ public:
   virtual int NfySequence(ConditionList& conditions);
   // While the data port is locked to one input, the clock module's delay offset and the editing
   // widgets of data port 1 and of its terminals' connectors are disabled; never fails.
-  int EvaluateDataPortOneLockState(ConditionList& conditions);
-  int EvaluateDataPortOneLockState();
+  int itsEvaluateDataPortOneLockState(ConditionList& conditions);
+  int itsEvaluateDataPortOneLockState();
+  virtual int NfyViewDataUpdatedDataPortOneLockState(ConditionList& conditions);
   // The multiplexer's delay sweep mode: the panel follows it; a mode button switches it.
   virtual int DelaySweepModeNfyViewDataUpdated(ConditionList& conditions);
   virtual void HitMuxPButDelaySweepMode();
