@@ -412,6 +412,29 @@ window LockClock NDWin {
 }
 )";
 
+TEST_F(ParamEdScriptedTest, AFailingSegmentResolutionSkipsTheMultiplierListButNotTheTriggerMultiplexer) {
+  // The clock module's editor on two connectors without terminals, which the multiplier list shows.
+  Module("R2318A", "R2329A");
+  for (const char* connector : {":_GUI:CGR1:MOD2:CONN1", ":_GUI:CGR1:MOD2:CONN2"})
+    Script(std::string(connector) + ":TNAM?", {{0, "\"\""}});
+  const struct {
+    int status;  // of the segment resolution's value
+    bool rows;
+  } cases[] = {{0, true}, {-1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    Script(":_GUI:SGEN:GLOB:MUX?", {{c.status, c.status == 0 ? "16" : ""}});
+    ClearCommands();
+    ParameditParamEdWin* editor = OpenEditor(PARAMEDIT_CLOCK, ":_GUI:CGR1");
+    ASSERT_NE(nullptr, editor);
+    ASSERT_STREQ("ParamEd_CENTRAL_R2353A", editor->GetName());
+    EXPECT_LE(1, Sent(":_GUI:CGR1:TRIG:MUX? HLIM"));
+    EXPECT_EQ(c.rows, editor->GetMultiplierRows().entries() != 0);
+    editor->Terminate();
+    NDEvent::ProcessPending();
+  }
+}
+
 class ParamEdLockTest : public ParamEdScriptedTest {
 protected:
   void SetUp() override {
@@ -492,7 +515,7 @@ TEST_F(ParamEdLockTest, WhileHaltedOnlyAFrontEndThatAllowsItKeepsItsDelayEditabl
   ASSERT_EQ(0, CoreSources::mSystemStateDs->UpdateFromFW(conditions));
   // The record of no front end does not allow it: the delay stays fixed, the levels free.
   Couple("FREE");
-  ASSERT_EQ(0, window->EvaluateDataPortOneLockState(conditions));
+  ASSERT_EQ(0, window->itsEvaluateDataPortOneLockState(conditions));
   EXPECT_EQ(0, window->GetNamedWgt("VyrParEdDelayCycles")->IsEnabled());
   EXPECT_NE(0, window->GetNamedWgt("VyrParEdHighLevel")->IsEnabled());
   window->UnregisterNfyProcs();
