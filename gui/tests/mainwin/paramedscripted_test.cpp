@@ -15,6 +15,7 @@
 #include "framefixture.h"
 #include "mainwin/paramedwin.h"
 #include "oikit/ndalrtw.h"
+#include "oikit/ndcbox.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndnbook.h"
@@ -432,6 +433,54 @@ TEST_F(ParamEdScriptedTest, AFailingSegmentResolutionSkipsTheMultiplierListButNo
     EXPECT_EQ(c.rows, editor->GetMultiplierRows().entries() != 0);
     editor->Terminate();
     NDEvent::ProcessPending();
+  }
+}
+
+TEST_F(ParamEdScriptedTest, AFrequencyChangeReportsTheClockReferencesTriggerMultiplexerAndBuildsTheOtherOnlyAfterIt) {
+  constexpr const char* kBothMultiplexers = R"(module paramtrigmux
+window TrigMux NDWin {
+  box 0 0 300 100
+  panel ClockRef NDPanel {
+    box 0 0 300 40
+    widget VyrDsCBoxTrigMUX VyrDsCBox {
+      box 10 10 90 21
+      kind 0
+    }
+  }
+  panel TrigOutput NDPanel {
+    box 0 50 300 40
+    widget VyrDsCBoxTrigMUX VyrDsCBox {
+      box 10 10 90 21
+      kind 0
+    }
+  }
+}
+)";
+  ASSERT_EQ(1, NDRLib::LoadLibText("paramtrigmux", kBothMultiplexers, "paramtrigmux")) << NDRLib::LastError();
+  const std::string limit = ":_GUI:CGR1:TRIG:MUX? HLIM";
+  const struct {
+    int first, second;  // the status of each box's high limit
+    bool failed;
+    int asked;
+  } cases[] = {{0, -1, false, 2}, {-1, 0, true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    Script(limit, {{c.first, "16"}, {c.second, "16"}});
+    Script(":_GUI:CGR1:TRIG:MUX? LLIM", {{0, "1"}});
+    Script(":_GUI:CGR1:TRIG:MUX?", {{0, "4"}});
+    ParameditParamEdWin window("paramtrigmux", "TrigMux");
+    // A path without a layout of its own: the window closes at once, its handlers still work.
+    ParamInstanceInfo info;
+    info.SetCmdPath(":_GUI:CGR1");
+    info.SetResType(PARAMEDIT_NONE);
+    window.SetInstanceInfo(&info);
+    ClearCommands();
+    ConditionList conditions;
+    EXPECT_EQ(c.failed, window.FrequencyNfyViewDataUpdated(conditions) != 0);
+    EXPECT_EQ(c.asked, Sent(limit));
+    auto* reference = dynamic_cast<NDCBox*>(window.GetNamedWgt("ClockRef.VyrDsCBoxTrigMUX"));
+    ASSERT_NE(nullptr, reference);
+    EXPECT_EQ(c.failed ? 0 : 5, reference->GetMaxElts());
   }
 }
 
