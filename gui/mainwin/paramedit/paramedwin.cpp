@@ -331,11 +331,7 @@ int ParameditParamEdWin::InitResourcePages(ParameditResType type, ConditionList&
     if (int result = InitCdrCurr(conditions)) return result;
   if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
     if (int result = SetupDependingOnOptionsR2388A(type, mInfo->GetCmdPath().data(), conditions)) return result;
-  if (int result = InitPredefinedLevels(conditions)) return result;
-  if (int result = EvaluateLevels(conditions)) return result;
-  if (int result = InitRunMode(conditions)) return result;
-  ShowPageTitles();
-  if (int result = InitClockLevels(conditions)) return result;
+  if (int result = InitLevelsAndRunMode(conditions)) return result;
   if (int result = itsEvaluateDataPortOneLockState(conditions)) return result;
   if (int result = InitPredefinedSpeeds(conditions)) return result;
   return EvaluateSpeeds(conditions);

@@ -27,9 +27,14 @@ TEST(ParamEdWavelengths, TheOptionsOfAllModulesNarrowTheList) {
         << c.none << c.o1 << c.o2 << c.o3 << c.o4;
 }
 
+// An optic levels page whose layout shows the list and hides the fixed text.
 constexpr const char* kOpticLayout = R"(module paramoptic
 window Optic NDWin {
   box 0 0 300 100
+  widget TAreaOpticLevels NDTArea {
+    box 10 70 150 18
+    label "Levels"
+  }
   widget VyrDsCBoxOpticWavelength VyrDsCBox {
     box 10 10 150 21
     kind 0
@@ -38,6 +43,7 @@ window Optic NDWin {
   widget TAreaOpticWavelength NDTArea {
     box 10 40 150 18
     label "850 nm"
+    hidden 1
   }
 }
 )";
@@ -73,28 +79,8 @@ TEST_F(ParamEdTest, ModulesWithoutOptionsShowTheFixedWavelength) {
 }
 
 TEST_F(ParamEdTest, AnOpticLevelsPageStartsWithTheFixedWavelength) {
-  // The list is drawn shown and the text hidden; the editor turns them round when it is built.
-  constexpr const char* kLevelsLayout = R"(module paramopticpage
-window OpticPage NDWin {
-  box 0 0 300 100
-  widget TAreaOpticLevels NDTArea {
-    box 10 70 150 18
-    label "Levels"
-  }
-  widget VyrDsCBoxOpticWavelength VyrDsCBox {
-    box 10 10 150 21
-    kind 0
-    items "#850e-9=850 nm"
-  }
-  widget TAreaOpticWavelength NDTArea {
-    box 10 40 150 18
-    label "850 nm"
-    hidden 1
-  }
-}
-)";
-  ASSERT_EQ(1, NDRLib::LoadLibText("paramopticpage", kLevelsLayout, "paramopticpage")) << NDRLib::LastError();
-  ParameditParamEdWin optic("paramopticpage", "OpticPage");
+  ASSERT_EQ(1, NDRLib::LoadLibText("paramoptic", kOpticLayout, "paramoptic")) << NDRLib::LastError();
+  ParameditParamEdWin optic("paramoptic", "Optic");
   EXPECT_EQ(0, optic.GetNamedWgt("VyrDsCBoxOpticWavelength")->IsVisible());
   EXPECT_NE(0, optic.GetNamedWgt("TAreaOpticWavelength")->IsVisible());
 }

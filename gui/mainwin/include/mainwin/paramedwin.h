@@ -418,6 +418,8 @@ private:
   int UpdateArmModes(ConditionList& conditions);
   // Activates the page of the current label when enabled, else the first enabled page.
   void ActivateLabelledPage();
+  // The level families and their evaluation, the run mode, the page titles and the clock levels.
+  int InitLevelsAndRunMode(ConditionList& conditions);
   // The page titles show the front end's page label.
   void ShowPageTitles();
   Dstring OwnLayoutName() const;
