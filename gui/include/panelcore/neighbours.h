@@ -38,6 +38,12 @@ struct Neighbours {
   // The multiplexer details dialog of a multiplier row: nonzero when the user confirmed, with
   // the chosen multiplier in the data.
   int (*muxinfoDetails)(MuxDetailsData& data) = nullptr;
+  // The serial tester's standard sequence editor: opening it as the user asks for it (with its own
+  // checks and questions; 1 when it opened), whether it was the last sequence editor opened, and
+  // whether it is open (telling the user that the window named other cannot open beside it).
+  unsigned (*serialEditorOpen)() = nullptr;
+  unsigned (*serialEditorWasLastEditor)() = nullptr;
+  unsigned (*serialEditorIsOpenCheckConflict)(const char* other) = nullptr;
 };
 
 // The one table of the process.

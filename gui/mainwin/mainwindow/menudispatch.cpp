@@ -16,6 +16,7 @@
 #include "panelcore/neighbours.h"
 #include "panelcore/startupchoice.h"
 #include "resultwindows.h"
+#include "sequences/csequtils.h"
 #include "sequences/cutils.h"
 #include "sequences/moduleeventsdlg.h"
 
@@ -49,7 +50,6 @@ const char* ToolWindowOfItem(unsigned short id) {
     case 405: return "paramedit.ParamEd*";
     case 406: return "measconf.MeasMode";
     case 409: return "dtecmd.CmdWin";
-    case 413: return "smseqedit.Win";
     default: return nullptr;
   }
 }
@@ -57,20 +57,33 @@ const char* ToolWindowOfItem(unsigned short id) {
 constexpr char kSerialEditor[] = "smseqedit.Win";
 constexpr char kLoopGridEditor[] = "LoopGridEdit.Win";
 
-// From the tool bar the sequence item opens the serial editor where it may; otherwise, and from
-// the menu, the standard editor in its place.
-void OpenSequenceEditor(bool fromToolBar) {
-  if (fromToolBar && NDTools::GetWinInfoByName(kSerialEditor) != nullptr &&
-      NDTools::GetWinByName(kLoopGridEditor, nullptr, nullptr) == nullptr) {
+// The serial editor with its own checks and questions; by name when its library gave none.
+void OpenSerialEditor() {
+  if (const auto open = panelcore::GetNeighbours().serialEditorOpen)
+    open();
+  else
     OpenToolWindowByName(kSerialEditor);
+}
+
+// From the tool bar the sequence item opens the serial editor where it may: the standard editor
+// was not the last one opened, the sequence has the serial editor's form and the loop grid
+// editor is closed. Otherwise, and from the menu, the standard editor in its place.
+void OpenSequenceEditor(bool fromToolBar) {
+  const auto wasLast = panelcore::GetNeighbours().serialEditorWasLastEditor;
+  if (fromToolBar && NDTools::GetWinInfoByName(kSerialEditor) != nullptr && (wasLast == nullptr || wasLast() == 0) &&
+      CSeqUtils::CheckSequenceForm() == 0 && NDTools::GetWinByName(kLoopGridEditor, nullptr, nullptr) == nullptr) {
+    OpenSerialEditor();
     return;
   }
   CUtils::NDOpenWinExclusive("seqedit.SeqEdWin", kSerialEditor);
 }
 
-// The loop grid editor, unless the serial editor, which excludes it, is open.
+// The loop grid editor, unless the serial editor, which excludes it, is open (the user is told).
 void OpenLoopGridEditor() {
-  if (NDTools::GetWinByName(kSerialEditor, nullptr, nullptr) != nullptr) return;
+  const auto isOpen = panelcore::GetNeighbours().serialEditorIsOpenCheckConflict;
+  if (isOpen != nullptr ? isOpen("Data/Sequence Editor") != 0
+                        : NDTools::GetWinByName(kSerialEditor, nullptr, nullptr) != nullptr)
+    return;
   OpenToolWindowByName(kLoopGridEditor);
 }
 
@@ -161,7 +174,8 @@ int MainWinMainWindow::NfyItemHit(unsigned short id) {
       case 601: case 602: case 603: case 604:  // system, module, power-on and BIOS self tests
         if (panelcore::GetNeighbours().openSelfTest != nullptr) panelcore::GetNeighbours().openSelfTest(id - 601);
         break;
-      case 401: case 402: case 405: case 406: case 409: case 413: OpenToolWindowByName(ToolWindowOfItem(id)); break;
+      case 413: OpenSerialEditor(); break;
+      case 401: case 402: case 405: case 406: case 409: OpenToolWindowByName(ToolWindowOfItem(id)); break;
       case 701: result = Run(conditions); break;
       case 702: result = Stop(conditions); break;
       case 703: result = SequenceForce(conditions); break;

@@ -87,12 +87,12 @@ bool OnDataPort1(const ResourcePlace& place) {
 
 }  // namespace
 
-int ParameditParamEdWin::EvaluateDataPortOneLockState() {
+int ParameditParamEdWin::itsEvaluateDataPortOneLockState() {
   ConditionList own;
-  return EvaluateDataPortOneLockState(own);
+  return itsEvaluateDataPortOneLockState(own);
 }
 
-int ParameditParamEdWin::EvaluateDataPortOneLockState(ConditionList&) {
+int ParameditParamEdWin::itsEvaluateDataPortOneLockState(ConditionList&) {
   const bool unlocked =
       CoreSources::mDataPortOneLockDs == nullptr || CoreSources::mDataPortOneLockDs->GetState() == DataPortFree;
   if (NDWgt* offset = FindWgt("ClockRef.VyrParEdDelayOffset")) {
@@ -114,6 +114,10 @@ int ParameditParamEdWin::EvaluateDataPortOneLockState(ConditionList&) {
   return 0;
 }
 
+int ParameditParamEdWin::NfyViewDataUpdatedDataPortOneLockState(ConditionList& conditions) {
+  return itsEvaluateDataPortOneLockState(conditions);
+}
+
 int ParameditParamEdWin::_NfyViewDataUpdatedDataPortOneLockState(VyrDs*, void* client, ConditionList& conditions) {
-  return static_cast<ParameditParamEdWin*>(client)->EvaluateDataPortOneLockState(conditions);
+  return static_cast<ParameditParamEdWin*>(client)->NfyViewDataUpdatedDataPortOneLockState(conditions);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basetypes/conditionlist.h"
+#include "configviews/extclkinpmeas.h"
 #include "mainwin/paramedwin.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dte.h"
@@ -40,9 +41,10 @@ bool InProgramming() {
 }  // namespace
 
 int ParameditParamEdWin::EvaluateTriggerFrequencyMultiplier(ConditionList& conditions) {
+  // The trigger output's box follows the clock reference's; only the first one's result counts.
   const int result = EvalTrigFreqMultForSeveralViews(dynamic_cast<VyrDsCBox*>(FindWgt(kTrigMuxBoxes[0])), conditions);
-  if (result != 0) return result;
-  return EvalTrigFreqMultForSeveralViews(dynamic_cast<VyrDsCBox*>(FindWgt(kTrigMuxBoxes[1])), conditions);
+  if (result == 0) EvalTrigFreqMultForSeveralViews(dynamic_cast<VyrDsCBox*>(FindWgt(kTrigMuxBoxes[1])), conditions);
+  return result;
 }
 
 int ParameditParamEdWin::EvalTrigFreqMultForSeveralViews(VyrDsCBox* box, ConditionList& conditions) {
@@ -143,21 +145,6 @@ int ParameditParamEdWin::NfySegResModeUpdated(ConditionList& conditions) {
   return 0;
 }
 
-int ParameditParamEdWin::InitTimingPages(ConditionList& conditions) {
-  if (FindWgt("ClockRef.VyrDsCBoxSysMUX") != nullptr) {
-    if (int result = InitSystemMuxList(conditions)) return result;
-  }
-  if (int result = InitPredefinedLevels(conditions)) return result;
-  if (int result = EvaluateLevels(conditions)) return result;
-  if (int result = InitPredefinedSpeeds(conditions)) return result;
-  if (int result = EvaluateSpeeds(conditions)) return result;
-  if (int result = InitRunMode(conditions)) return result;
-  if (int result = EvaluateDataPortOneLockState(conditions)) return result;
-  if (int result = NfyTrigModeUpdated(conditions)) return result;
-  if (int result = EvaluateTriggerFrequencyMultiplier(conditions)) return result;
-  return InitDelayPages(conditions);
-}
-
 int ParameditParamEdWin::InitDelayPages(ConditionList& conditions) {
   if (int result = SyncSModNfyViewDataUpdated(conditions)) return result;
   if (int result = InitFrontendMode(conditions)) return result;
@@ -180,6 +167,8 @@ int ParameditParamEdWin::InitDelayPages(ConditionList& conditions) {
     if (int result = FormatNfyViewDataUpdated(conditions)) return result;
     if (int result = SignalModeNfyViewDataUpdated(conditions)) return result;
   }
+  if (auto* measure = dynamic_cast<ExtClkInpMeas*>(FindWgt("RefInp.PanelSource.PButMeasure")))
+    if (int result = measure->Refresh(conditions)) return result;
   if (FindWgt("VyrDsCBoxOpticMethod") != nullptr) return NfyOpticMethodUpdated(conditions);
   return 0;
 }

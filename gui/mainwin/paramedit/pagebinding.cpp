@@ -205,15 +205,19 @@ int ParameditParamEdWin::ReconfigurePages(ConditionList& conditions) {
   if (int result = InitClockRefPanelSource(conditions)) return result;
   if (IsInitialized() != 0) {
     // Another resource of the same layout may offer other families.
-    if (int result = InitPredefinedLevels(conditions)) return result;
-    if (int result = EvaluateLevels(conditions)) return result;
-    if (int result = InitRunMode(conditions)) return result;
-    ShowPageTitles();
-    if (int result = InitClockLevels(conditions)) return result;
+    if (int result = InitLevelsAndRunMode(conditions)) return result;
     if (int result = InitDelayPages(conditions)) return result;
     ActivateLabelledPage();
   }
   return 0;
+}
+
+int ParameditParamEdWin::InitLevelsAndRunMode(ConditionList& conditions) {
+  if (int result = InitPredefinedLevels(conditions)) return result;
+  if (int result = EvaluateLevels(conditions)) return result;
+  if (int result = InitRunMode(conditions)) return result;
+  ShowPageTitles();
+  return InitClockLevels(conditions);
 }
 
 void ParameditParamEdWin::ShowPageTitles() {

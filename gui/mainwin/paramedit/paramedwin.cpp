@@ -10,8 +10,10 @@
 #include "configviews/connparameters.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndnbook.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"
+#include "mainwin/mdiparent.h"
 #include "panelcore/coresources.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -121,6 +123,11 @@ ParameditParamEdWin::ParameditParamEdWin(const char* module, const char* window)
   AttachHandlers();
   // The sweep mode button shows the mode a click switches to.
   ShowWgt("PButDelayModeTCOM", false);
+  // The wavelength stays a fixed text until the modules' options offer a choice.
+  if (FindWgt("TAreaOpticLevels") != nullptr) {
+    ShowWgt("VyrDsCBoxOpticWavelength", false);
+    ShowWgt("TAreaOpticWavelength", true);
+  }
   CPortInfo::RegisterNotificationRequest(static_cast<void*>(this), _NfyPortInfo, nullptr, 0xffff);
   if (CoreSources::mSystemStateDs != nullptr) CoreSources::mSystemStateDs->RegisterProc(_NfyViewDataUpdatedSysState, this);
 }
@@ -299,22 +306,48 @@ void ParameditParamEdWin::NfyInit() {
     // The termination diagrams follow their data sources only once initialised: their modes are
     // read again before the families they decide are offered.
     InitTerminations(mInfo->GetCmdPath().data(), conditions);
-    // A failing list of recovering connectors skips the levels and timing.
-    if (InitCdrCurr(conditions) == 0) {
-      if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
-        SetupDependingOnOptionsR2388A(type, mInfo->GetCmdPath().data(), conditions);
-      if (InitTimingPages(conditions) == 0) ShowPageTitles();
-      InitClockLevels(conditions);
-    }
+    // A failure of the resource's own pages skips the rest of them, never the trigger
+    // multiplexers; the pages that follow the multiplier list need all of it to have worked.
+    bool failed = InitResourcePages(type, conditions) != 0;
+    if (InitTriggerMultiplexers(conditions) != 0) failed = true;
     if (type == PARAMEDIT_CLOCK || type == PARAMEDIT_MUX || type == PARAMEDIT_DEMUX)
       ActivatePage(static_cast<int>(mInfo->GetStartPage()));
     else
       ActivateLabelledPage();
-    if (MultiplierRowTemplate() != nullptr) InitMultiplierList(conditions);
+    if (!failed && MultiplierRowTemplate() != nullptr) failed = InitMultiplierList(conditions) != 0;
+    if (!failed) InitDelayPages(conditions);
   }
   if (mNBook != nullptr && mNBook->GetPage(mNBook->GetActivePage()) != nullptr)
     mCurrentPageLabel = mNBook->GetPage(mNBook->GetActivePage())->GetLabel();
   mInitialising = 0;
+}
+
+int ParameditParamEdWin::InitResourcePages(ParameditResType type, ConditionList& conditions) {
+  if (FindWgt("ClockRef.VyrDsCBoxSysMUX") != nullptr) {
+    if (int result = InitSystemMuxList(conditions)) return result;
+    if (int result = NfySegResModeUpdated(conditions)) return result;
+  }
+  if (FindWgt("RefInp.PanelSource.VyrDsCBoxCdrCurr") != nullptr)
+    if (int result = InitCdrCurr(conditions)) return result;
+  if (FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
+    if (int result = SetupDependingOnOptionsR2388A(type, mInfo->GetCmdPath().data(), conditions)) return result;
+  if (int result = InitLevelsAndRunMode(conditions)) return result;
+  if (int result = itsEvaluateDataPortOneLockState(conditions)) return result;
+  if (int result = InitPredefinedSpeeds(conditions)) return result;
+  return EvaluateSpeeds(conditions);
+}
+
+int ParameditParamEdWin::InitTriggerMultiplexers(ConditionList& conditions) {
+  if (FindWgt("ClockRef.VyrDsCBoxTrigMUX") == nullptr && FindWgt("TrigOutput.VyrDsCBoxTrigMUX") == nullptr) return 0;
+  if (int result = NfyTrigModeUpdated(conditions)) return result;
+  return EvaluateTriggerFrequencyMultiplier(conditions);
+}
+
+void ParameditParamEdWin::NfyTerminate() {
+  // Closing ends the pages' data sources; the frame shows it is busy until the mouse moves.
+  static const NDCursor wait(NDCursor::ShapeOf("wait"));
+  if (MDIParent* frame = GetMDIParent()) frame->UseCursor(&wait);
+  MDIChild::NfyTerminate();
 }
 
 void ParameditParamEdWin::DisableMixedTerminations() {

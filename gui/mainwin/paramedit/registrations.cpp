@@ -59,6 +59,7 @@ void ParameditParamEdWin::RegisterNfyProcs() {
     Proc proc;
     bool readOnly;  // the instrument's to say: the engine never writes it
   };
+  // In the order of registration: the engine calls the procedures of one header in that order.
   static const Entry kEntries[] = {
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdFrequency"}, _FrequencyNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdPeriod"}, _PeriodNfyViewDataUpdated, false},
@@ -80,13 +81,13 @@ void ParameditParamEdWin::RegisterNfyProcs() {
       {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Input.DiffZDiagram"}, _NfyTermModelConfigUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxFrontendMode"}, _NfyFrontendModeUpdated, false},
       {{"VyrDsCBoxFrontendMode", nullptr, false, HeaderOf::Widget, "VyrDsCBoxInputType"}, _NfyInputTypeUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Output.DiffZDiagram"}, _NfyTermModelConfig2Updated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdHighLevelClk"}, _HighLevelClkNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdLowLevelClk"}, _LowLevelClkNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxExtImpClk"}, _ExtImpClkNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrDsCBoxExtDImpClk"}, _ExtDImpClkNfyViewDataUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "VyrParEdTermVoltageClk"}, _TermVoltageClkNfyViewDataUpdated,
        false},
-      {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Output.DiffZDiagram"}, _NfyTermModelConfig2Updated, false},
       {{nullptr, nullptr, false, HeaderOf::Widget, "NBook.Clock.DiffZDiagramClk"}, _ClkNfyTermModelConfig2Updated,
        false},
       {{"PanelSweepDelay", "PanelDeMuxSweepDelay", false, HeaderOf::Resource, ":INP:DEL:SWE:AVA"},
@@ -129,10 +130,10 @@ void ParameditParamEdWin::RegisterNfyProcs() {
        _NfyTrigMuxUpdated, false},
       {{"ClockRef.VyrDsCBoxTrigMUX", "TrigOutput.VyrDsCBoxTrigMUX", false, HeaderOf::Resource, ":TRIG:MODE"},
        _NfyTrigModeUpdated, false},
+      {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsCBoxCdrCurr"}, _NfyCdrCurrUpdated, false},
       {{"ClockRef.VyrDsCBoxSysMUX", "ClockRef.TAreaSysMUX", true, HeaderOf::Widget, "ClockRef.VyrDsRButSysMUXAutomatic"},
        _NfySegResModeUpdated, false},
       {{nullptr, nullptr, false, HeaderOf::Resource, ":MUX"}, _QueryFrequencyMode, false},
-      {{nullptr, nullptr, false, HeaderOf::Widget, "RefInp.PanelSource.VyrDsCBoxCdrCurr"}, _NfyCdrCurrUpdated, false},
   };
   mProcsRegistered = 1;
   if (CSequence* sequence = CPortInfo::GetSequence()) sequence->RegisterProc(_NfySequence, this);

@@ -126,24 +126,29 @@ void ParameditParamEdWin::NBookNfyPageActivated(NDNBookNfyActivate* nfy) {
 int ParameditParamEdWin::NfyPortInfo(unsigned long events, ConditionList& conditions) {
   FWBlocker blocker("ParameditParamEdWin::NfyPortInfo", conditions);
   if (int result = blocker.Block()) return result;
+  int result = 0;
   if ((events & 0x3000) != 0 && events != 0xffff) {
+    // A terminal changed: the same resource, its pages read again.
     const int chosen = mResourcesBox != nullptr ? mResourcesBox->GetCurElt() : -1;
-    if (chosen < 0) return 0;
-    const auto* entry = static_cast<const AvailableResListEntry*>(mResourcesBox->GetEltClientData(chosen));
-    return entry != nullptr ? SetResource(0, entry->mType, entry->mCmdPath, conditions) : 0;
+    const auto* entry =
+        chosen >= 0 ? static_cast<const AvailableResListEntry*>(mResourcesBox->GetEltClientData(chosen)) : nullptr;
+    if (entry != nullptr) result = SetResource(0, entry->mType, entry->mCmdPath, conditions);
+  } else {
+    DeleteMultiplierRows();
+    result = InitAvailableResList(conditions);
+    bool present = false;
+    for (std::size_t i = 0; result == 0 && i < mResources.entries(); ++i)
+      present = present || static_cast<AvailableResListEntry*>(mResources[i])->mCmdPath == mInfo->GetCmdPath().data();
+    if (result == 0 && !present) return SetResource(1, PARAMEDIT_NONE, Dstring(), conditions);
+    if (result == 0 && MultiplierRowTemplate() != nullptr) result = BuildMultiplierList(conditions);
   }
-  DeleteMultiplierRows();
-  if (int result = InitAvailableResList(conditions)) return result;
-  bool present = false;
-  for (std::size_t i = 0; i < mResources.entries(); ++i)
-    present = present || static_cast<AvailableResListEntry*>(mResources[i])->mCmdPath == mInfo->GetCmdPath().data();
-  if (!present) return SetResource(1, PARAMEDIT_NONE, Dstring(), conditions);
-  if (MultiplierRowTemplate() != nullptr)
-    if (int result = BuildMultiplierList(conditions)) return result;
-  if (IsInitialized() != 0 && FindWgt("VyrDsCBoxOpticWavelength") != nullptr && FindWgt("TAreaOpticWavelength") != nullptr)
-    return SetupDependingOnOptionsR2388A(static_cast<ParameditResType>(mInfo->GetResType()), mInfo->GetCmdPath().data(),
-                                         conditions);
-  return 0;
+  if (IsTerminated() == 0 && IsInitialized() != 0 && FindWgt("VyrDsCBoxOpticWavelength") != nullptr &&
+      FindWgt("TAreaOpticWavelength") != nullptr) {
+    const int wavelengths = SetupDependingOnOptionsR2388A(static_cast<ParameditResType>(mInfo->GetResType()),
+                                                          mInfo->GetCmdPath().data(), conditions);
+    if (result == 0) result = wavelengths;
+  }
+  return result;
 }
 
 int ParameditParamEdWin::_NfyPortInfo(void* owner, unsigned long events, ConditionList& conditions) {

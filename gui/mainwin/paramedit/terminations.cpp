@@ -150,7 +150,7 @@ int ParameditParamEdWin::NfyTermModelConfigUpdated(ConditionList& conditions) {
   }
   if (int result = InitPredefinedLevels(conditions)) return result;
   if (int result = EvaluateLevels(conditions)) return result;
-  return EvaluateDataPortOneLockState(conditions);
+  return itsEvaluateDataPortOneLockState(conditions);
 }
 
 int ParameditParamEdWin::OutputTerminationUpdated(const OutputTermination& set, ConditionList& conditions) {
@@ -165,7 +165,7 @@ int ParameditParamEdWin::OutputTerminationUpdated(const OutputTermination& set, 
   if (!(mode == "CLAS"))
     if (int result = (this->*set.initFamilies)(conditions)) return result;
   if (int result = (this->*set.evaluateFamilies)(conditions)) return result;
-  return EvaluateDataPortOneLockState(conditions);
+  return itsEvaluateDataPortOneLockState(conditions);
 }
 
 int ParameditParamEdWin::NfyTermModelConfig2Updated(ConditionList& conditions) {

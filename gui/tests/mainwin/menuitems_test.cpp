@@ -225,6 +225,30 @@ TEST_F(MenuItemsTest, SequenceEditorItemsStayDisabledUntilTheirKindsAreRegistere
   EXPECT_EQ(kOff, main_->NfyGetMenuItemState(413));
 }
 
+std::vector<std::string> serialEditorCalls;  // what the serial editor's library was asked, in order
+
+TEST_F(MenuItemsTest, TheSerialEditorItemsGoThroughTheSerialEditorsOwnOpeningAndConflictCheck) {
+  Register("LoopGridEdit.Win", OpenStandIn<kLoopGrid, kWin>);
+  Register("smseqedit.Win", OpenStandIn<kSerial, kWin>);
+  panelcore::Neighbours& neighbours = panelcore::GetNeighbours();
+  const panelcore::Neighbours kept = neighbours;
+  serialEditorCalls.clear();
+  // The library refuses to open (the user declined its question) and reports itself open.
+  neighbours.serialEditorOpen = [] {
+    serialEditorCalls.emplace_back("open");
+    return 0u;
+  };
+  neighbours.serialEditorIsOpenCheckConflict = [](const char* other) {
+    serialEditorCalls.emplace_back(other);
+    return 1u;
+  };
+  EXPECT_EQ(1, main_->NfyItemHit(413));
+  EXPECT_EQ(1, main_->NfyItemHit(411));
+  EXPECT_EQ((std::vector<std::string>{"open", "Data/Sequence Editor"}), serialEditorCalls);
+  EXPECT_TRUE(opened.empty());
+  neighbours = kept;
+}
+
 TEST_F(MenuItemsTest, ResultWindowItemsFollowTheInstancesTheirKindsListAndOpenTheFirstKindWithData) {
   const unsigned short items[] = {310, 407, 313, 314, 315, 316, 408, 410};
   // No bit-error-ratio or error-state kind here, and the waveform kind lists no output port.

@@ -83,6 +83,25 @@ TEST_F(ParamEdOpticTest, ThePagesFollowTheSpeciesStateOfTheFrontEnd) {
                    editor->GetNamedWgt("NBook.PageOpticLevels.VyrParEdOpticAvPThreshold")).c_str());
 }
 
+TEST_F(ParamEdOpticTest, PortNoticesOfEveryKindReadTheModulesWavelengthOptionsAgain) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, kConnector);
+  ASSERT_NE(nullptr, editor);
+  // A terminal notice re-reads the pages (their option labels ask the module once) before the
+  // wavelengths; any other notice rebuilds the resource list and then the wavelengths.
+  const struct {
+    unsigned long events;
+    int queries;
+  } cases[] = {{0x1000, 2}, {0x2000, 2}, {0xffff, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.events);
+    ConditionList conditions;
+    Mark();
+    ASSERT_EQ(0, editor->NfyPortInfo(c.events, conditions));
+    EXPECT_EQ(c.queries, CountInLog(":MOD2:CINF? SHOR")) << LogSinceMark();
+    ASSERT_EQ(1u, OpenEditors().size());
+  }
+}
+
 TEST_F(ParamEdOpticTest, MeasureAndDarkLevelCalibrationReachTheConnector) {
   ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, kConnector);
   ASSERT_NE(nullptr, editor);

@@ -15,6 +15,7 @@
 #include "framefixture.h"
 #include "mainwin/paramedwin.h"
 #include "oikit/ndalrtw.h"
+#include "oikit/ndcbox.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndnbook.h"
@@ -412,6 +413,77 @@ window LockClock NDWin {
 }
 )";
 
+TEST_F(ParamEdScriptedTest, AFailingSegmentResolutionSkipsTheMultiplierListButNotTheTriggerMultiplexer) {
+  // The clock module's editor on two connectors without terminals, which the multiplier list shows.
+  Module("R2318A", "R2329A");
+  for (const char* connector : {":_GUI:CGR1:MOD2:CONN1", ":_GUI:CGR1:MOD2:CONN2"})
+    Script(std::string(connector) + ":TNAM?", {{0, "\"\""}});
+  const struct {
+    int status;  // of the segment resolution's value
+    bool rows;
+  } cases[] = {{0, true}, {-1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    Script(":_GUI:SGEN:GLOB:MUX?", {{c.status, c.status == 0 ? "16" : ""}});
+    ClearCommands();
+    ParameditParamEdWin* editor = OpenEditor(PARAMEDIT_CLOCK, ":_GUI:CGR1");
+    ASSERT_NE(nullptr, editor);
+    ASSERT_STREQ("ParamEd_CENTRAL_R2353A", editor->GetName());
+    EXPECT_LE(1, Sent(":_GUI:CGR1:TRIG:MUX? HLIM"));
+    EXPECT_EQ(c.rows, editor->GetMultiplierRows().entries() != 0);
+    editor->Terminate();
+    NDEvent::ProcessPending();
+  }
+}
+
+TEST_F(ParamEdScriptedTest, AFrequencyChangeReportsTheClockReferencesTriggerMultiplexerAndBuildsTheOtherOnlyAfterIt) {
+  constexpr const char* kBothMultiplexers = R"(module paramtrigmux
+window TrigMux NDWin {
+  box 0 0 300 100
+  panel ClockRef NDPanel {
+    box 0 0 300 40
+    widget VyrDsCBoxTrigMUX VyrDsCBox {
+      box 10 10 90 21
+      kind 0
+    }
+  }
+  panel TrigOutput NDPanel {
+    box 0 50 300 40
+    widget VyrDsCBoxTrigMUX VyrDsCBox {
+      box 10 10 90 21
+      kind 0
+    }
+  }
+}
+)";
+  ASSERT_EQ(1, NDRLib::LoadLibText("paramtrigmux", kBothMultiplexers, "paramtrigmux")) << NDRLib::LastError();
+  const std::string limit = ":_GUI:CGR1:TRIG:MUX? HLIM";
+  const struct {
+    int first, second;  // the status of each box's high limit
+    bool failed;
+    int asked;
+  } cases[] = {{0, -1, false, 2}, {-1, 0, true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    Script(limit, {{c.first, "16"}, {c.second, "16"}});
+    Script(":_GUI:CGR1:TRIG:MUX? LLIM", {{0, "1"}});
+    Script(":_GUI:CGR1:TRIG:MUX?", {{0, "4"}});
+    ParameditParamEdWin window("paramtrigmux", "TrigMux");
+    // A path without a layout of its own: the window closes at once, its handlers still work.
+    ParamInstanceInfo info;
+    info.SetCmdPath(":_GUI:CGR1");
+    info.SetResType(PARAMEDIT_NONE);
+    window.SetInstanceInfo(&info);
+    ClearCommands();
+    ConditionList conditions;
+    EXPECT_EQ(c.failed, window.FrequencyNfyViewDataUpdated(conditions) != 0);
+    EXPECT_EQ(c.asked, Sent(limit));
+    auto* reference = dynamic_cast<NDCBox*>(window.GetNamedWgt("ClockRef.VyrDsCBoxTrigMUX"));
+    ASSERT_NE(nullptr, reference);
+    EXPECT_EQ(c.failed ? 0 : 5, reference->GetMaxElts());
+  }
+}
+
 class ParamEdLockTest : public ParamEdScriptedTest {
 protected:
   void SetUp() override {
@@ -492,7 +564,7 @@ TEST_F(ParamEdLockTest, WhileHaltedOnlyAFrontEndThatAllowsItKeepsItsDelayEditabl
   ASSERT_EQ(0, CoreSources::mSystemStateDs->UpdateFromFW(conditions));
   // The record of no front end does not allow it: the delay stays fixed, the levels free.
   Couple("FREE");
-  ASSERT_EQ(0, window->EvaluateDataPortOneLockState(conditions));
+  ASSERT_EQ(0, window->itsEvaluateDataPortOneLockState(conditions));
   EXPECT_EQ(0, window->GetNamedWgt("VyrParEdDelayCycles")->IsEnabled());
   EXPECT_NE(0, window->GetNamedWgt("VyrParEdHighLevel")->IsEnabled());
   window->UnregisterNfyProcs();

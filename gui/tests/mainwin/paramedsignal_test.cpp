@@ -140,7 +140,7 @@ TEST_F(ParamEdSignalTest, AFrontEndWithoutWidthLeavesTheWidthDutyCycleAndHoldDis
   check("opened");
   // The connector is a terminal of data port 1, whose free lock enables its editing widgets.
   ConditionList conditions;
-  ASSERT_EQ(0, editor_->EvaluateDataPortOneLockState(conditions));
+  ASSERT_EQ(0, editor_->itsEvaluateDataPortOneLockState(conditions));
   check("port free");
   ExpectBoundHeadersAnswer(*editor_, "R2316A");
 }

@@ -27,9 +27,14 @@ TEST(ParamEdWavelengths, TheOptionsOfAllModulesNarrowTheList) {
         << c.none << c.o1 << c.o2 << c.o3 << c.o4;
 }
 
+// An optic levels page whose layout shows the list and hides the fixed text.
 constexpr const char* kOpticLayout = R"(module paramoptic
 window Optic NDWin {
   box 0 0 300 100
+  widget TAreaOpticLevels NDTArea {
+    box 10 70 150 18
+    label "Levels"
+  }
   widget VyrDsCBoxOpticWavelength VyrDsCBox {
     box 10 10 150 21
     kind 0
@@ -38,6 +43,7 @@ window Optic NDWin {
   widget TAreaOpticWavelength NDTArea {
     box 10 40 150 18
     label "850 nm"
+    hidden 1
   }
 }
 )";
@@ -70,6 +76,13 @@ TEST_F(ParamEdTest, ModulesWithoutOptionsShowTheFixedWavelength) {
     EXPECT_NE(0, fixed->IsVisible());
     optic.Terminate();
   }
+}
+
+TEST_F(ParamEdTest, AnOpticLevelsPageStartsWithTheFixedWavelength) {
+  ASSERT_EQ(1, NDRLib::LoadLibText("paramoptic", kOpticLayout, "paramoptic")) << NDRLib::LastError();
+  ParameditParamEdWin optic("paramoptic", "Optic");
+  EXPECT_EQ(0, optic.GetNamedWgt("VyrDsCBoxOpticWavelength")->IsVisible());
+  EXPECT_NE(0, optic.GetNamedWgt("TAreaOpticWavelength")->IsVisible());
 }
 
 }  // namespace

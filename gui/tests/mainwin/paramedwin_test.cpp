@@ -18,6 +18,7 @@
 #include "panelcore/polling.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparfield.h"
+#include "oikit/ndresources.h"
 #include "paramedfixture.h"
 #include "parser/chanlist.h"
 #include "riglink/vyrinstrument.h"
@@ -423,6 +424,16 @@ TEST_F(ParamEdTest, TerminalNoticesRereadThePagesAndOtherPortNoticesRebuildTheLi
   EXPECT_EQ(2, CountInLog(":CNAM?")) << LogSinceMark();  // both front-end modules listed anew
   EXPECT_EQ(0u, port->IsTerminated());
   EXPECT_EQ(7u, port->GetResources().entries());
+}
+
+TEST_F(ParamEdTest, ClosingTheEditorShowsTheWaitCursorOnTheFrame) {
+  ParameditParamEdWin* editor = Open(PARAMEDIT_CONNECTOR, ":CGR1:MOD2:CONN1");
+  ASSERT_NE(nullptr, editor);
+  display::Surface* frame = frame_->GetSurface();
+  ASSERT_NE(nullptr, frame);
+  frame->SetCursorShape(0);
+  editor->Terminate();
+  EXPECT_EQ(NDCursor::ShapeOf("wait"), backend_.SurfaceOf(frame_->GetId())->CursorShape());
 }
 
 TEST_F(ParamEdTest, AResourceWhoseLayoutTheKitLacksOpensNoWindow) {

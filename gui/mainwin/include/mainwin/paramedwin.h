@@ -208,8 +208,9 @@ public:
   virtual int NfySequence(ConditionList& conditions);
   // While the data port is locked to one input, the clock module's delay offset and the editing
   // widgets of data port 1 and of its terminals' connectors are disabled; never fails.
-  int EvaluateDataPortOneLockState(ConditionList& conditions);
-  int EvaluateDataPortOneLockState();
+  int itsEvaluateDataPortOneLockState(ConditionList& conditions);
+  int itsEvaluateDataPortOneLockState();
+  virtual int NfyViewDataUpdatedDataPortOneLockState(ConditionList& conditions);
   // The multiplexer's delay sweep mode: the panel follows it; a mode button switches it.
   virtual int DelaySweepModeNfyViewDataUpdated(ConditionList& conditions);
   virtual void HitMuxPButDelaySweepMode();
@@ -243,6 +244,7 @@ public:
 
   void NfyInit() override;
   void NfyEnd() override;
+  void NfyTerminate() override;
 
 private:
   // The kit notifications of the frame's widgets reach the members through these.
@@ -324,9 +326,12 @@ private:
   int ReadResourceText(const char* tail, Dstring& text, bool& present, bool& clash, ConditionList& conditions);
   // Whether the instrument says "TRUE" for the resource path followed by tail.
   int ReadAvailable(const char* tail, bool& available, ConditionList& conditions);
-  // The timing pages as the window initialises: the system multiplexer list, the predefined
-  // speeds, the trigger multiplexers and the run mode; stops at the first failure.
-  int InitTimingPages(ConditionList& conditions);
+  // The resource's own pages as the window initialises: the system multiplexer list and its
+  // mode, the clock recovery list, the wavelengths, the levels, the run mode, the clock levels,
+  // the data port's lock and the predefined speeds; stops at the first failure.
+  int InitResourcePages(ParameditResType type, ConditionList& conditions);
+  // The trigger mode and both trigger multiplexer lists, when the layout has one of them.
+  int InitTriggerMultiplexers(ConditionList& conditions);
   // The periods display, the front-end mode, the availabilities, the delay frame, the internal
   // values and the delay-control readings, the signal mode and format, and the optic method.
   int InitDelayPages(ConditionList& conditions);
@@ -413,6 +418,8 @@ private:
   int UpdateArmModes(ConditionList& conditions);
   // Activates the page of the current label when enabled, else the first enabled page.
   void ActivateLabelledPage();
+  // The level families and their evaluation, the run mode, the page titles and the clock levels.
+  int InitLevelsAndRunMode(ConditionList& conditions);
   // The page titles show the front end's page label.
   void ShowPageTitles();
   Dstring OwnLayoutName() const;

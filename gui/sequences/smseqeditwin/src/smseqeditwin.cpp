@@ -17,6 +17,7 @@
 #include "panelcore/fwblocker.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/ndtools.h"
+#include "panelcore/neighbours.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
 #include "panelcore/statesources.h"
@@ -175,7 +176,13 @@ NDWin* SmseqeditWin::LoadProc(InstanceInfo* info) {
   return window;
 }
 
-void SmseqeditWin::Register() { panelcore::SetToolWindow(kWindow, LoadProc, nullptr); }
+void SmseqeditWin::Register() {
+  panelcore::SetToolWindow(kWindow, LoadProc, nullptr);
+  panelcore::Neighbours& neighbours = panelcore::GetNeighbours();
+  neighbours.serialEditorOpen = Open;
+  neighbours.serialEditorWasLastEditor = WasLastEditor;
+  neighbours.serialEditorIsOpenCheckConflict = IsOpenCheckConflict;
+}
 
 CSequence* SmseqeditWin::GetSequence() { return CPortInfo::GetSequence(); }
 
