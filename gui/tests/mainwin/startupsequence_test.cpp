@@ -80,7 +80,8 @@ TEST_F(StartUpSequenceTest, AStartUpWithoutTheDialogSendsAtMostADozenCommands) {
   Mark();
   StartUp();
   ASSERT_EQ(1u, panelcore::IsPolling());
-  const int commands = CountInLog("VyrInstrument::Call");
+  // Each call is one line of the call log: the command, " --> ", its status and answer.
+  const int commands = CountInLog(" --> ");
   EXPECT_GT(commands, 5) << LogSinceMark();
   EXPECT_LE(commands, kStartUpCommandBound) << LogSinceMark();
   RecordProperty("commands", commands);
