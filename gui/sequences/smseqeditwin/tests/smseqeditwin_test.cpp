@@ -521,7 +521,7 @@ TEST_F(SmseqeditTest, TheBlockLengthIsCappedAndMemorySegmentsAreAskedBeforeTheyG
     window->GetPanel(port)->ChooseKind(smseqedit::kMemory);
     ASSERT_EQ(0, window->GetPanel(port)->HitPButCreate());
   }
-  EXPECT_EQ(2u, window->CountMemoryPanels());
+  EXPECT_EQ(2u, window->GetMemSegmentCount());
   alerts_.Expect(NDAlrtRequest::Kind::Question, "they will grow", nd_answer::kNo);
   window->ValidateSTEdBlkLen("160");
   EXPECT_EQ(80u, model_->GetBlockLength(1));
@@ -1011,6 +1011,10 @@ TEST_F(SmseqeditTest, ColumnsBeyondTheWindowsWidthAreReachedThroughTheScrollBar)
   ASSERT_EQ(4u, window->GetPanelCount());
   ASSERT_TRUE(window->GetSbPanels()->IsVisible());
   EXPECT_EQ(3, window->GetSbPanels()->GetInfo().thumb);
+  const NDRect16 firstColumn = window->GetPanel(1)->GetKindBox()->GetParent()->GetBox();
+  const NDRect16 thirdColumn = window->GetPanel(3)->GetKindBox()->GetParent()->GetBox();
+  EXPECT_EQ(thirdColumn.ori.x + thirdColumn.ext.x - firstColumn.ori.x, window->GetSbPanels()->GetBox().ext.x)
+      << "the bar spans the three columns shown";
   EXPECT_FALSE(window->GetPanel(4)->GetKindBox()->GetParent()->IsVisible());
   const short firstX = window->GetPanel(1)->GetKindBox()->GetParent()->GetBox().ori.x;
   window->GetSbPanels()->SetPos(1, 1);
