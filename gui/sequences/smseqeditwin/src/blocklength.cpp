@@ -43,7 +43,7 @@ unsigned long SmseqeditWin::GetBlockLengthFromPanels(const CSegmentPanel* except
 }
 
 bool SmseqeditWin::ShouldBlockLengthBeDisplayed() const {
-  return std::any_of(mPanels.begin(), mPanels.end(), [](const auto& panel) { return panel->ShowsSegmentLength(); });
+  return std::any_of(mPanels.begin(), mPanels.end(), [](const auto& panel) { return panel->ShouldSegmentLengthBeDisplayed(); });
 }
 
 unsigned long SmseqeditWin::GetMemSegmentCount() const {

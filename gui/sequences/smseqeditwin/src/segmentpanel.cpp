@@ -123,7 +123,7 @@ void CSegmentPanel::BuildWidgets() {
   mEdit->SetNfyHandler(NDPBut::kNfyHit, _HitPButEdit, this);
   mPanel->SetNfyHandler(NDPanel::kNfyFocusLeft, _NfyFocusLost, this);
   mPanel->SetNfyHandler(NDWgt::kNfyUserRecal, _NfyUserRecal, this);
-  mSegLength->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSegLength, this);
+  mSegLength->SetNfyHandler(NDSTEd::kNfyValidate, _Validate_mSTEdSegLength, this);
   mSegLength->SetNfyHandler(kNDSTEdNfyKey, _KeySegLength, this);
   mNewName->SetNfyHandler(kNDSTEdNfyKey, _KeyNewSegName, this);
   BuildPrxsWidgets();
@@ -152,13 +152,13 @@ int CSegmentPanel::Show(ConditionList& conditions) {
   Dstring header;
   header.sprintf("%lu: %s  (%lu,%s)", mPort, name.c_str(), terms, mInputPort ? "in" : "out");
   mHeader->SetLabel(header.c_str());
-  if (int result = LoadKinds(conditions)) return result;
+  if (int result = LoadSegmentTypes(conditions)) return result;
   SetState(smseqedit::StateOfKind(mKind));
   if (IsNamedKind(mKind)) return ShowNamed(conditions);
   return 0;
 }
 
-int CSegmentPanel::LoadKinds(ConditionList& conditions) {
+int CSegmentPanel::LoadSegmentTypes(ConditionList& conditions) {
   Dstring answer;
   if (int result = CUtils::Call(":SGEN:GLOB:CONF?", answer, conditions)) return result;
   const unsigned configuration = smseqedit::ConfigurationBit(answer);
@@ -175,7 +175,7 @@ int CSegmentPanel::NfyMeasCfgChanged(ConditionList& conditions) {
   FWBlocker blocker("CSegmentPanel::NfyMeasCfgChanged", conditions);
   if (int result = blocker.Block()) return result;
   const int kind = mKind;
-  if (int result = LoadKinds(conditions)) return result;
+  if (int result = LoadSegmentTypes(conditions)) return result;
   if (CUtils::NDCBoxGetIdIndex(mKindBox, static_cast<short>(kind)) < 0) return SetDefaultSegmentType(1, conditions);
   return 0;
 }

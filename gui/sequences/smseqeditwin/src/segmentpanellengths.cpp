@@ -55,7 +55,7 @@ int CSegmentPanel::GetLength(unsigned long& length, ConditionList& conditions) c
   return 0;
 }
 
-bool CSegmentPanel::ShowsSegmentLength() const {
+bool CSegmentPanel::ShouldSegmentLengthBeDisplayed() const {
   return mDs != nullptr && (mKind == smseqedit::kMemory || (IsMemPrxsSegment() && mWindow->IsAutoBitSyncMode()));
 }
 

@@ -466,15 +466,15 @@ TEST_F(SmseqeditTest, ANewSegmentsTypedLengthIsRoundedUpAndTheSegmentMadeWithIt)
   EXPECT_FALSE(output->GetCreateButton()->IsEnabled()) << "no length yet";
 
   alerts_.Expect(NDAlrtRequest::Kind::Info, "whole number", nd_answer::kOK);
-  EXPECT_EQ(0, output->ValidateSegLength("12a"));
+  EXPECT_EQ(0, output->Validate_mSTEdSegLength("12a"));
   EXPECT_STREQ("", output->GetSegLengthEntry()->GetText());
   // The demonstration system multiplexes by 16.
   alerts_.Expect(NDAlrtRequest::Kind::Info, "segment length must be a multiple of 16; it was rounded up to 112",
                  nd_answer::kOK);
-  EXPECT_EQ(0, output->ValidateSegLength("100"));
+  EXPECT_EQ(0, output->Validate_mSTEdSegLength("100"));
   EXPECT_STREQ("112", output->GetSegLengthEntry()->GetText());
   EXPECT_TRUE(output->GetCreateButton()->IsEnabled());
-  EXPECT_EQ(1, output->ValidateSegLength("112"));
+  EXPECT_EQ(1, output->Validate_mSTEdSegLength("112"));
 
   // Made with 112 vectors; the block plays 80 of them, and the rest stays unless the user agrees.
   alerts_.Expect(NDAlrtRequest::Kind::Question, "port 3 is longer", nd_answer::kNo);
@@ -634,10 +634,10 @@ TEST_F(SmseqeditTest, APrbsColumnShowsTheRowsOfItsTypeAndWritesEachParameter) {
   EXPECT_FALSE(column->GetDensityBox()->IsVisible());
   EXPECT_FALSE(column->GetNumberEntry()->IsVisible());
   long errors = -1;
-  column->ValidateErrors("12x");
+  column->Validate_mSTEdErrors("12x");
   ASSERT_EQ(0, segment->GetPRxSErrors(errors, conditions)) << Messages(conditions);
   EXPECT_EQ(12, errors) << "the leading number";
-  column->ValidateErrors("");
+  column->Validate_mSTEdErrors("");
   ASSERT_EQ(0, segment->GetPRxSErrors(errors, conditions)) << Messages(conditions);
   EXPECT_EQ(0, errors) << "an empty entry writes 0";
 
@@ -681,7 +681,7 @@ TEST_F(SmseqeditTest, AnSfi5ColumnOffersItsPolynomialsAndEditsTheHeaderInEitherB
   EXPECT_STREQ("1BAAAAAA", header->GetText());
   // Five digits are padded with zeros at the end before they are written.
   header->SetText("12345");
-  column->ValidateExpHeader();
+  column->Validate_mSTEdExpHeader();
   EXPECT_STREQ("12345000", header->GetText());
   Dstring framing;
   Dstring written;
