@@ -31,6 +31,7 @@
 #include "columnlayout.h"
 
 using smseqedit::AddColumnWidget;
+using smseqedit::KitColour;
 
 namespace {
 
@@ -64,6 +65,8 @@ void CSegmentPanel::BuildPrxsWidgets() {
   mInvert = AddColumnWidget<NDCBut>(mPanel, 140, "PRxS Inverted");
   mFramingLabel = AddColumnWidget<NDTArea>(mPanel, 161, "Framing Bytes");
   mFraming = AddColumnWidget<NDSTEd>(mPanel, 175);
+  // Read-only: the instrument reports the framing bytes.
+  mFraming->SetBgColor(KitColour("MswLightGray"));
   mFraming->SetNfyHandler(kNDSTEdNfyKey, _KeyFraming, this);
   mHeaderLabel = AddColumnWidget<NDTArea>(mPanel, 196, "Expansion Header");
   mExpHeader = AddColumnWidget<NDSTEd>(mPanel, 210);

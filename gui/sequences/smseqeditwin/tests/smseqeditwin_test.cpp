@@ -18,6 +18,7 @@
 #include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
+#include "oikit/ndresources.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/dte.h"
@@ -391,6 +392,8 @@ TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort
   CSegmentPanel* output = window->GetPanel(3);
   ASSERT_NE(nullptr, output);
   EXPECT_STREQ("3: DATA  (2,out)", output->GetHeader()->GetLabel());
+  ASSERT_NE(nullptr, output->GetHeader()->GetBgColor());
+  EXPECT_EQ(display::Color::Rgb(192, 220, 192), output->GetHeader()->GetBgColor()->Get()) << "light green";
   std::string offered;
   for (int i = 0; i < input->GetKindBox()->GetMaxElts(); ++i) offered += std::string(input->GetKindBox()->GetEltLabel(i)) + " ";
   EXPECT_EQ("Memory PRBS PRWS SFI5 PAUSE0 PAUSE1 ", offered);
@@ -669,6 +672,8 @@ TEST_F(SmseqeditTest, AnSfi5ColumnOffersItsPolynomialsAndEditsTheHeaderInEitherB
   const std::string framed = column->GetFramingEntry()->GetText();
   Type(column->GetFramingEntry(), "12");
   EXPECT_EQ(framed, column->GetFramingEntry()->GetText()) << "the framing bytes are shown only";
+  ASSERT_NE(nullptr, column->GetFramingEntry()->GetBgColor());
+  EXPECT_EQ(display::Color::Rgb(192, 192, 192), column->GetFramingEntry()->GetBgColor()->Get()) << "gray: read-only";
   NDSTEd* header = column->GetExpHeaderEntry();
   ASSERT_EQ(8, header->GetMaxLength());
   EXPECT_STREQ("AAAAAAAA", header->GetText());
