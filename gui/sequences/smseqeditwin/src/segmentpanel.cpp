@@ -121,6 +121,7 @@ void CSegmentPanel::BuildWidgets() {
   CUtils::NDWgtShow(mGenVectors, false);
   mKindBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedKind, this);
   mNameBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedName, this);
+  mNameBox->SetNfyHandler(NDCBox::kNfyListOpened, _NfyListActivate_mCBoxSegName, this);
   mCreate->SetNfyHandler(NDPBut::kNfyHit, _HitPButCreate, this);
   mEdit->SetNfyHandler(NDPBut::kNfyHit, _HitPButEdit, this);
   mPanel->SetNfyHandler(NDPanel::kNfyFocusLeft, _NfyFocusLost, this);
@@ -569,6 +570,23 @@ int CSegmentPanel::_EltSelectedKind(NDRes* source, int nfy, void*) {
   if (panel->mRebuilding) return 0;
   panel->mRequestedKind = box->GetEltId(box->GetCurElt());
   if (panel->mRequestedKind != panel->mKind) panel->PostRequest(kKindRequest);
+  return 0;
+}
+
+void CSegmentPanel::NfyListActivate_mCBoxSegName() {
+  CounterGuard rebuilding(mRebuilding);
+  ConditionList conditions;
+  FWBlocker blocker("CSegmentPanel::NfyListActivate_mCBoxSegName", conditions);
+  if (blocker.Block() != 0) return;
+  const Dstring before = mNameBox->GetCurElt() >= 0 ? Dstring(mNameBox->GetEltLabel(mNameBox->GetCurElt())) : Dstring();
+  if (!mWindow->CheckRval(LoadNames(conditions), conditions)) return;
+  // The segment stays chosen while it is listed; a new one is still to be named.
+  if (before == kNewSegment || !CUtils::NDCBoxSelectString(mNameBox, Upper(mSegmentName).c_str()))
+    CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
+}
+
+int CSegmentPanel::_NfyListActivate_mCBoxSegName(NDRes* source, int nfy, void*) {
+  static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy))->NfyListActivate_mCBoxSegName();
   return 0;
 }
 

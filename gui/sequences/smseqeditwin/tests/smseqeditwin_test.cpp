@@ -382,6 +382,13 @@ TEST_F(SmseqeditTest, TheBlockLengthEntryRefusesNonNumbersAndWritesEveryBlock) {
   EXPECT_TRUE(window->IsTerminated() == 0) << "its own change does not close it";
 }
 
+// The box's labels in order, each followed by a blank.
+std::string Labels(NDCBox* box) {
+  std::string labels;
+  for (int i = 0; i < box->GetMaxElts(); ++i) labels += std::string(box->GetEltLabel(i)) + " ";
+  return labels;
+}
+
 TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort) {
   MakeDataOut();
   ConditionList conditions;
@@ -416,6 +423,16 @@ TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort
   EXPECT_EQ(CSegmentPanel::kMemoryShown, output->GetState());
   EXPECT_STREQ("DATA1.3", output->GetNameBox()->GetEltLabel(output->GetNameBox()->GetCurElt()));
   EXPECT_NE(nullptr, output->GetSegmentDs()) << "the column follows its segment";
+
+  // A segment made elsewhere is offered once the name list opens; the column's stays chosen.
+  MakeSegment("LATER", "0 x1", 2, 80);
+  EXPECT_EQ(std::string::npos, Labels(output->GetNameBox()).find("LATER"));
+  ASSERT_EQ(1, output->GetNameBox()->OpenList());
+  EXPECT_NE(std::string::npos, Labels(output->GetNameBox()).find("LATER ")) << Labels(output->GetNameBox());
+  EXPECT_STREQ("DATA1.3", output->GetNameBox()->GetEltLabel(output->GetNameBox()->GetCurElt()));
+  output->GetNameBox()->CloseList();
+  NDEvent::ProcessPending();
+  EXPECT_STREQ("DATA1.3", model_->GetSegment(1, 3).c_str()) << "reloading the list chose nothing";
 }
 
 TEST_F(SmseqeditTest, AMemorySegmentGrowsWithTheBlockAndIsCutOnlyWhenTheUserAgrees) {
@@ -580,12 +597,6 @@ TEST_F(SmseqeditTest, EditOpensTheColumnsSegmentInTheSegmentEditor) {
   window->Terminate();
   NDEvent::ProcessPending();
   main->Terminate();
-}
-
-std::string Labels(NDCBox* box) {
-  std::string labels;
-  for (int i = 0; i < box->GetMaxElts(); ++i) labels += std::string(box->GetEltLabel(i)) + " ";
-  return labels;
 }
 
 // Chooses the entry as the user does, its handler told.

@@ -135,6 +135,9 @@ public:
   int ChooseKind(int kind);
   // The name box's choice: an existing segment is played in every block.
   int ChooseName(const Dstring& name);
+  // The name box's list opened: the instrument's segments listed anew, the current one kept
+  // chosen while it is listed.
+  void NfyListActivate_mCBoxSegName();
   // "&Create": the new segment from the new-name entry, played in every block.
   int HitPButCreate();
   int CreateNewSegment(Dstring name, ConditionList& conditions);
@@ -157,6 +160,7 @@ public:
 private:
   static int _EltSelectedKind(NDRes* source, int nfy, void* data);
   static int _EltSelectedName(NDRes* source, int nfy, void* data);
+  static int _NfyListActivate_mCBoxSegName(NDRes* source, int nfy, void* data);
   static int _HitPButCreate(NDRes* source, int nfy, void* data);
   static int _HitPButEdit(NDRes* source, int nfy, void* data);
   static int _NfyFocusLost(NDRes* source, int nfy, void* data);
