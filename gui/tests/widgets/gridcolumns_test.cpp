@@ -17,10 +17,12 @@
 #include "oikit/ndrlib.h"
 #include "oikit/ndwinlist.h"
 #include "oikit/ndwidgets.h"
+#include "panelcore/portinfo.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/gotovectordialog.h"
 #include "segments/editor/gridmanager.h"
 #include "segments/editor/namedisp.h"
+#include "sequences/csequence.h"
 #include "probegrid.h"
 #include "vyrbuildtree.h"
 #include "widgetwindow.h"
@@ -215,6 +217,38 @@ TEST_F(AddrDispTest, DrawsLastDigitsOfAddressesErrorsRedAndSelectedRowsInverted)
   ASSERT_EQ(2u, xs.size()) << "\"30\"";
   EXPECT_EQ(left + 60 - 2, xs[0]) << "the last character first";
   EXPECT_LT(xs[1], xs[0]);
+}
+
+// A column bound to a block of the sequence draws the block's vectors only: the rows shown
+// beyond its length stay blank; outside a sequence (block 0) every shown row has its address.
+TEST_F(AddrDispTest, AddressesStopAtTheLengthOfTheirSequenceBlock) {
+  CPortInfo::End();
+  CSequence::RegisterNeighbours();
+  CPortInfo::Init();
+  CSequence* sequence = CPortInfo::GetSequence();
+  ASSERT_NE(nullptr, sequence);
+  const Dstring text("(3.0,'',(SEQ,(BLOCK,0,4,0,'00',(),PAUSE,0,0),'',(BLOCK,0,80,0,'00',(),PAUSE,0,0)))");
+  ASSERT_EQ(0, sequence->fromExpression(text, conditions)) << text.c_str();
+  ASSERT_EQ(4u, sequence->GetBlockLength(1));
+  grid->format = ADDR_FORMAT_DEC;
+  const auto drawnRows = [&] {
+    win->Invalidate();
+    NDEvent::Update();
+    const int left = column->GetWinBox().ori.x, top = column->GetWinBox().ori.y;
+    std::set<int> rows;
+    for (const display::RecordedOp& op : Ops())
+      if (op.kind == display::RecordedOp::Kind::Text && op.box.x >= left && op.box.x < left + 60)
+        rows.insert((op.box.y + op.box.h / 2 - top) / 16);
+    return rows;
+  };
+  EXPECT_EQ(10u, drawnRows().size()) << "block 0: every shown row";
+  ASSERT_EQ(0, column->HookOn(1, conditions));
+  EXPECT_EQ((std::set<int>{0, 1, 2, 3}), drawnRows()) << "rows 4 to 9 lie beyond block 1";
+  ASSERT_EQ(0, column->HookOn(2, conditions));
+  EXPECT_EQ(10u, drawnRows().size());
+  CPortInfo::End();
+  CPortInfo::SetSequenceEntryPoints({});
+  CPortInfo::Init();
 }
 
 TEST_F(AddrDispTest, PopupStatesAndCommands) {

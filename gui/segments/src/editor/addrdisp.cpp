@@ -12,9 +12,11 @@
 #include "oikit/ndresources.h"
 #include "oikit/ndstockpens.h"
 #include "panelcore/fwblocker.h"
+#include "panelcore/portinfo.h"
 #include "segments/editor/gotovectordialog.h"
 #include "segments/editor/gridcolumns.h"
 #include "segments/editor/gridmanager.h"
+#include "sequences/csequence.h"
 
 NDPFld AddrDisp::OiFields[] = {{"offx", 0, nd_field::kShort, 2, 0, 0},
                                {"foffy", 0, nd_field::kShort, 2, 0, 0},
@@ -35,8 +37,18 @@ AddrDisp::AddrDisp(NDRClas* klass, const NDResConstruct* construct)
 
 GridManager* AddrDisp::GetManager() const { return dynamic_cast<GridManager*>(GetParent()); }
 
-int AddrDisp::HookOn(long block, ConditionList&) {
+// The block's length is read at once, so that a column bound after its initialisation does not
+// blank its addresses.
+int AddrDisp::HookOn(long block, ConditionList& conditions) {
   mBlock = block;
+  return Refresh(conditions);
+}
+
+int AddrDisp::Refresh(ConditionList&) {
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (mBlock == 0 || !sequence || static_cast<unsigned long>(mBlock) > sequence->GetNumBlocks()) return 0;
+  mBlockLength = static_cast<long>(sequence->GetBlockLength(static_cast<unsigned long>(mBlock)));
+  Invalidate();
   return 0;
 }
 
@@ -181,6 +193,8 @@ unsigned int AddrDisp::NfyItemHit(unsigned short id) {
 void AddrDisp::NfyInit() {
   VyrWgt::NfyInit();
   mCharWidth = static_cast<std::int16_t>(GridFace(*this).TextWidth("0"));
+  ConditionList conditions;
+  Refresh(conditions);
 }
 
 void AddrDisp::NfyEnd() {
@@ -210,7 +224,8 @@ void AddrDisp::NfyRedraw(display::Canvas& canvas) {
                         : IsInSelection(vector) ? display::Color::Rgb(0, 255, 255)
                                                 : display::Color::Rgb(255, 0, 0));
     const std::string text = AddressText(vector, grid->GetAddrFormat());
-    const int drawn = std::min<int>(int(text.size()), std::max<int>(mDigits, 0));
+    const bool inBlock = mBlock == 0 || vector < mBlockLength;
+    const int drawn = inBlock ? std::min<int>(int(text.size()), std::max<int>(mDigits, 0)) : 0;
     for (int k = 0; k < drawn; ++k) {
       const int x = width - k * mCharWidth - mOffX;
       const std::string character(1, text[text.size() - 1 - std::size_t(k)]);

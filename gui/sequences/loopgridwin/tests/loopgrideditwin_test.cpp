@@ -962,6 +962,29 @@ TEST_F(LoopGridMouseTest, GoToVectorFromACellsMenuScrollsItsBlock) {
   EXPECT_TRUE(goToOpened);
 }
 
+// A block made longer shows the addresses of its new vectors (block 2 plays no pattern that
+// would stop the scrolling at its end).
+TEST_F(LoopGridMouseTest, ALongerBlockShowsTheAddressesOfItsNewVectors) {
+  for (const char* key : {"LoopGridEdit.Win@@Block@@1.NumDispVectors", "LoopGridEdit.Win@@Block@@2.NumDispVectors"})
+    ASSERT_EQ(0, VYRSettingProfile::SetValue(key, 6L, conditions)) << Messages(conditions);
+  Open();
+  ASSERT_EQ(0, sequence->SetBlockLength(2, 160, conditions)) << Messages(conditions);
+  NDEvent::ProcessPending();
+  ASSERT_EQ(160, grid->Block(2).NumVectors);
+  ASSERT_EQ(0, grid->SetVectorOffset(2, 120, conditions)) << Messages(conditions);
+  long offset = 0;
+  ASSERT_EQ(0, grid->GetVectorOffset(2, offset, conditions));
+  ASSERT_GE(offset, 80) << "the rows shown lie beyond the old length";
+  window->Invalidate();
+  NDEvent::Update();
+  const NDRect16 box = grid->GetAddrDisp(2)->GetWinBox();
+  int texts = 0;
+  for (const display::RecordedOp& op : headless.SurfaceOf(window->GetId())->Ops())
+    texts += op.kind == display::RecordedOp::Kind::Text && op.box.x >= box.ori.x && op.box.x < box.ori.x + box.ext.x &&
+             op.box.y >= box.ori.y && op.box.y < box.ori.y + box.ext.y;
+  EXPECT_GT(texts, 0);
+}
+
 // A right click on a block title opens the block's menu: Add block after (its sixth item) puts a
 // block behind it.
 TEST_F(LoopGridMouseTest, TheBlockTitlesMenuAddsABlockAfterIt) {

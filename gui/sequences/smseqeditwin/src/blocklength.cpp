@@ -42,16 +42,16 @@ unsigned long SmseqeditWin::GetBlockLengthFromPanels(const CSegmentPanel* except
   return out;
 }
 
-bool SmseqeditWin::AnyShowsSegmentLength() const {
-  return std::any_of(mPanels.begin(), mPanels.end(), [](const auto& panel) { return panel->ShowsSegmentLength(); });
+bool SmseqeditWin::ShouldBlockLengthBeDisplayed() const {
+  return std::any_of(mPanels.begin(), mPanels.end(), [](const auto& panel) { return panel->ShouldSegmentLengthBeDisplayed(); });
 }
 
-unsigned long SmseqeditWin::CountMemoryPanels() const {
+unsigned long SmseqeditWin::GetMemSegmentCount() const {
   return static_cast<unsigned long>(
       std::count_if(mPanels.begin(), mPanels.end(), [](const auto& panel) { return panel->PlaysMemory(); }));
 }
 
-unsigned long SmseqeditWin::CountAbsPanels() const {
+unsigned long SmseqeditWin::GetAbsMemPRxSSegmentCount() const {
   return static_cast<unsigned long>(
       std::count_if(mPanels.begin(), mPanels.end(), [](const auto& panel) { return panel->IsAbsMemPrxsSegment(); }));
 }
@@ -90,7 +90,7 @@ int SmseqeditWin::CheckBlockLength(unsigned long& len, unsigned showMessages, Co
   const bool messages = showMessages && !mInitialising;
   const unsigned long current = sequence->GetBlockLength(1);
   // Named Memory segments keep the block length unless the user asked for another.
-  if (len != current && !requested && CountAbsPanels() == 0 && CountMemoryPanels() != 0) len = current;
+  if (len != current && !requested && GetAbsMemPRxSSegmentCount() == 0 && GetMemSegmentCount() != 0) len = current;
   const unsigned long granularity = GetBlockLenGranularity(nullptr);
   unsigned rounded = 0;
   const unsigned long onGrid = smseqedit::RoundUpToGranularity(len, granularity, rounded);
@@ -109,7 +109,7 @@ int SmseqeditWin::CheckBlockLength(unsigned long& len, unsigned showMessages, Co
     }
     len = least;
   }
-  if (CountMemoryPanels() > 1 && current < len && messages) {
+  if (GetMemSegmentCount() > 1 && current < len && messages) {
     for (const auto& panel : mPanels) {
       if (!panel->PlaysMemory()) continue;
       unsigned long vectors = 0;
@@ -184,9 +184,9 @@ int SmseqeditWin::NfySysMuxUpdated(ConditionList& conditions) {
   const unsigned long old = std::max(GetBlockLengthFromPanels(nullptr), sequence->GetBlockLength(1));
   const double before = mSysMux;
   mSysMux = now;
-  const bool absOnly = CountAbsPanels() != 0 && CountMemoryPanels() == 0;
+  const bool absOnly = GetAbsMemPRxSSegmentCount() != 0 && GetMemSegmentCount() == 0;
   const smseqedit::MuxChangeStep step =
-      smseqedit::OnMuxChange(before, now, old, GetBlockLengthFromPanels(nullptr), AnyShowsSegmentLength(), absOnly);
+      smseqedit::OnMuxChange(before, now, old, GetBlockLengthFromPanels(nullptr), ShouldBlockLengthBeDisplayed(), absOnly);
   if (!step.act) {
     mSysMux = before;
     return 0;

@@ -32,6 +32,7 @@
 #include "columnlayout.h"
 
 using smseqedit::AddColumnWidget;
+using smseqedit::KitColour;
 
 namespace {
 
@@ -103,6 +104,7 @@ void CSegmentPanel::BuildWidgets() {
   mPanel = new NDPanel;
   mWindow->AddWgtAtIndex(mPanel, mWindow->GetWgtCount());
   mHeader = AddColumnWidget<NDTArea>(mPanel, 10);
+  mHeader->SetBgColor(KitColour("MSWLightGreen"));
   AddColumnWidget<NDTArea>(mPanel, 36, "Segment Type");
   mKindBox = AddColumnWidget<NDCBox>(mPanel, 50);
   mNameLabel = AddColumnWidget<NDTArea>(mPanel, 71, "Segment Name");
@@ -119,11 +121,12 @@ void CSegmentPanel::BuildWidgets() {
   CUtils::NDWgtShow(mGenVectors, false);
   mKindBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedKind, this);
   mNameBox->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedName, this);
+  mNameBox->SetNfyHandler(NDCBox::kNfyListOpened, _NfyListActivate_mCBoxSegName, this);
   mCreate->SetNfyHandler(NDPBut::kNfyHit, _HitPButCreate, this);
   mEdit->SetNfyHandler(NDPBut::kNfyHit, _HitPButEdit, this);
   mPanel->SetNfyHandler(NDPanel::kNfyFocusLeft, _NfyFocusLost, this);
   mPanel->SetNfyHandler(NDWgt::kNfyUserRecal, _NfyUserRecal, this);
-  mSegLength->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSegLength, this);
+  mSegLength->SetNfyHandler(NDSTEd::kNfyValidate, _Validate_mSTEdSegLength, this);
   mSegLength->SetNfyHandler(kNDSTEdNfyKey, _KeySegLength, this);
   mNewName->SetNfyHandler(kNDSTEdNfyKey, _KeyNewSegName, this);
   BuildPrxsWidgets();
@@ -152,13 +155,13 @@ int CSegmentPanel::Show(ConditionList& conditions) {
   Dstring header;
   header.sprintf("%lu: %s  (%lu,%s)", mPort, name.c_str(), terms, mInputPort ? "in" : "out");
   mHeader->SetLabel(header.c_str());
-  if (int result = LoadKinds(conditions)) return result;
+  if (int result = LoadSegmentTypes(conditions)) return result;
   SetState(smseqedit::StateOfKind(mKind));
   if (IsNamedKind(mKind)) return ShowNamed(conditions);
   return 0;
 }
 
-int CSegmentPanel::LoadKinds(ConditionList& conditions) {
+int CSegmentPanel::LoadSegmentTypes(ConditionList& conditions) {
   Dstring answer;
   if (int result = CUtils::Call(":SGEN:GLOB:CONF?", answer, conditions)) return result;
   const unsigned configuration = smseqedit::ConfigurationBit(answer);
@@ -175,7 +178,7 @@ int CSegmentPanel::NfyMeasCfgChanged(ConditionList& conditions) {
   FWBlocker blocker("CSegmentPanel::NfyMeasCfgChanged", conditions);
   if (int result = blocker.Block()) return result;
   const int kind = mKind;
-  if (int result = LoadKinds(conditions)) return result;
+  if (int result = LoadSegmentTypes(conditions)) return result;
   if (CUtils::NDCBoxGetIdIndex(mKindBox, static_cast<short>(kind)) < 0) return SetDefaultSegmentType(1, conditions);
   return 0;
 }
@@ -567,6 +570,23 @@ int CSegmentPanel::_EltSelectedKind(NDRes* source, int nfy, void*) {
   if (panel->mRebuilding) return 0;
   panel->mRequestedKind = box->GetEltId(box->GetCurElt());
   if (panel->mRequestedKind != panel->mKind) panel->PostRequest(kKindRequest);
+  return 0;
+}
+
+void CSegmentPanel::NfyListActivate_mCBoxSegName() {
+  CounterGuard rebuilding(mRebuilding);
+  ConditionList conditions;
+  FWBlocker blocker("CSegmentPanel::NfyListActivate_mCBoxSegName", conditions);
+  if (blocker.Block() != 0) return;
+  const Dstring before = mNameBox->GetCurElt() >= 0 ? Dstring(mNameBox->GetEltLabel(mNameBox->GetCurElt())) : Dstring();
+  if (!mWindow->CheckRval(LoadNames(conditions), conditions)) return;
+  // The segment stays chosen while it is listed; a new one is still to be named.
+  if (before == kNewSegment || !CUtils::NDCBoxSelectString(mNameBox, Upper(mSegmentName).c_str()))
+    CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
+}
+
+int CSegmentPanel::_NfyListActivate_mCBoxSegName(NDRes* source, int nfy, void*) {
+  static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy))->NfyListActivate_mCBoxSegName();
   return 0;
 }
 

@@ -52,7 +52,7 @@ void CSegmentPanel::DoCreateButEnabling() {
     mCreate->Disable();
 }
 
-int CSegmentPanel::ValidateSegLength(const char* text) {
+int CSegmentPanel::Validate_mSTEdSegLength(const char* text) {
   unsigned long typed = 0;
   if (smseqedit::ParseCount(text, typed)) {
     const unsigned long granularity = IsFirstMemSegment() ? GetResolution() : mWindow->GetBlockLenGranularity(nullptr);
@@ -108,10 +108,10 @@ int CSegmentPanel::_HitPButEdit(NDRes* source, int nfy, void*) {
   return 0;
 }
 
-int CSegmentPanel::_ValidateSegLength(NDRes* source, int nfy, void* data) {
+int CSegmentPanel::_Validate_mSTEdSegLength(NDRes* source, int nfy, void* data) {
   auto* proposal = static_cast<NDSTEdValidateNfy*>(data);
   auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
-  if (panel->ValidateSegLength(proposal->text) == 0) proposal->accept = 0;
+  if (panel->Validate_mSTEdSegLength(proposal->text) == 0) proposal->accept = 0;
   return 0;
 }
 

@@ -55,13 +55,13 @@ int CSegmentPanel::GetLength(unsigned long& length, ConditionList& conditions) c
   return 0;
 }
 
-bool CSegmentPanel::ShowsSegmentLength() const {
+bool CSegmentPanel::ShouldSegmentLengthBeDisplayed() const {
   return mDs != nullptr && (mKind == smseqedit::kMemory || (IsMemPrxsSegment() && mWindow->IsAutoBitSyncMode()));
 }
 
 bool CSegmentPanel::IsFirstMemSegment() const {
   if (mKind != smseqedit::kMemory || (!mJustCreated && mState != kMemoryNew)) return false;
-  const unsigned long playing = mWindow->CountMemoryPanels();
+  const unsigned long playing = mWindow->GetMemSegmentCount();
   return playing == 0 || (playing == 1 && PlaysMemory());
 }
 
@@ -98,8 +98,8 @@ int CSegmentPanel::SettleSegmentLength(unsigned showMessages, ConditionList& con
     length = std::max(length, leastSegment);
     block = std::max(block, all);
     // Memory segments keep the block as long as it is.
-    if (block < current && mWindow->AnyShowsSegmentLength() && mWindow->CountMemoryPanels() != 0 &&
-        mWindow->CountAbsPanels() == 0)
+    if (block < current && mWindow->ShouldBlockLengthBeDisplayed() && mWindow->GetMemSegmentCount() != 0 &&
+        mWindow->GetAbsMemPRxSSegmentCount() == 0)
       block = current;
     const auto plays = static_cast<unsigned long>(mFreqMult * static_cast<double>(block));
     if (length > plays) {

@@ -31,6 +31,7 @@
 #include "columnlayout.h"
 
 using smseqedit::AddColumnWidget;
+using smseqedit::KitColour;
 
 namespace {
 
@@ -64,6 +65,8 @@ void CSegmentPanel::BuildPrxsWidgets() {
   mInvert = AddColumnWidget<NDCBut>(mPanel, 140, "PRxS Inverted");
   mFramingLabel = AddColumnWidget<NDTArea>(mPanel, 161, "Framing Bytes");
   mFraming = AddColumnWidget<NDSTEd>(mPanel, 175);
+  // Read-only: the instrument reports the framing bytes.
+  mFraming->SetBgColor(KitColour("MswLightGray"));
   mFraming->SetNfyHandler(kNDSTEdNfyKey, _KeyFraming, this);
   mHeaderLabel = AddColumnWidget<NDTArea>(mPanel, 196, "Expansion Header");
   mExpHeader = AddColumnWidget<NDSTEd>(mPanel, 210);
@@ -84,9 +87,9 @@ void CSegmentPanel::BuildPrxsWidgets() {
   mPrxsType->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedPrxsType, this);
   mDensity->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedDensity, this);
   mBase->SetNfyHandler(NDCBox::kNfyEltSelected, _EltSelectedBase, this);
-  mErrors->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateErrors, this);
-  mNumber->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateNumber, this);
-  mExpHeader->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateExpHeader, this);
+  mErrors->SetNfyHandler(NDSTEd::kNfyValidate, _Validate_mSTEdErrors, this);
+  mNumber->SetNfyHandler(NDSTEd::kNfyValidate, _Validate_mSTEdNumber, this);
+  mExpHeader->SetNfyHandler(NDSTEd::kNfyValidate, _Validate_mSTEdExpHeader, this);
   mExpHeader->SetNfyHandler(kNDSTEdNfyKey, _KeyExpHeader, this);
 }
 
@@ -257,12 +260,12 @@ void CSegmentPanel::ChooseDensity(int density) {
   });
 }
 
-void CSegmentPanel::ValidateErrors(const char* text) {
+void CSegmentPanel::Validate_mSTEdErrors(const char* text) {
   WriteParameter("CSegmentPanel::NfyValidate_mSTEdErrors",
                  [&](ConditionList& conditions) { return mDs->SetPRxSErrors(LeadingNumber(text), conditions); });
 }
 
-void CSegmentPanel::ValidateNumber(const char* text) {
+void CSegmentPanel::Validate_mSTEdNumber(const char* text) {
   WriteParameter("CSegmentPanel::NfyValidate_mSTEdNumber",
                  [&](ConditionList& conditions) { return mDs->SetPRxSExtendedNumber(LeadingNumber(text), conditions); });
 }
@@ -288,7 +291,7 @@ void CSegmentPanel::PadExpHeader() {
   mExpHeader->SetText(header.c_str());
 }
 
-void CSegmentPanel::ValidateExpHeader() {
+void CSegmentPanel::Validate_mSTEdExpHeader() {
   if (mDs == nullptr) return;
   ConditionList conditions;
   FWBlocker blocker("CSegmentPanel::NfyValidate_mSTEdExpHeader", conditions);
@@ -375,20 +378,20 @@ int CSegmentPanel::_EltSelectedBase(NDRes* source, int nfy, void*) {
   return 0;
 }
 
-int CSegmentPanel::_ValidateErrors(NDRes* source, int nfy, void* data) {
+int CSegmentPanel::_Validate_mSTEdErrors(NDRes* source, int nfy, void* data) {
   auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
-  panel->ValidateErrors(static_cast<NDSTEdValidateNfy*>(data)->text);
+  panel->Validate_mSTEdErrors(static_cast<NDSTEdValidateNfy*>(data)->text);
   return 0;
 }
 
-int CSegmentPanel::_ValidateNumber(NDRes* source, int nfy, void* data) {
+int CSegmentPanel::_Validate_mSTEdNumber(NDRes* source, int nfy, void* data) {
   auto* panel = static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy));
-  panel->ValidateNumber(static_cast<NDSTEdValidateNfy*>(data)->text);
+  panel->Validate_mSTEdNumber(static_cast<NDSTEdValidateNfy*>(data)->text);
   return 0;
 }
 
-int CSegmentPanel::_ValidateExpHeader(NDRes* source, int nfy, void*) {
-  static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy))->ValidateExpHeader();
+int CSegmentPanel::_Validate_mSTEdExpHeader(NDRes* source, int nfy, void*) {
+  static_cast<CSegmentPanel*>(source->GetNfyHandlerClientData(nfy))->Validate_mSTEdExpHeader();
   return 0;
 }
 

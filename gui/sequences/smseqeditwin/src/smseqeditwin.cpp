@@ -91,7 +91,7 @@ SmseqeditWin::SmseqeditWin(const char* module, const char* name) : MDIChild(modu
   if (mPButDetailEditor) mPButDetailEditor->SetNfyHandler(NDPBut::kNfyHit, _HitPButDetailEditor, this);
   if (mSTEdBlkLen) mSTEdBlkLen->SetNfyHandler(NDSTEd::kNfyValidate, _ValidateSTEdBlkLen, this);
   if (mCButEnableSync) mCButEnableSync->SetNfyHandler(NDCBut::kNfyHit, _HitCButEnableSync, this);
-  if (mSbPanels) mSbPanels->SetNfyHandler(NDSb::kNfyScroll, _ScrollPanels, this);
+  if (mSbPanels) mSbPanels->SetNfyHandler(NDSb::kNfyScroll, _NfyProposeScroll, this);
   mPanelSyncA = GetNamedWgt("PanelSync.PanelSyncA");
   mPanelSyncNA = GetNamedWgt("PanelSync.PanelSyncNA");
   mAutoBitSync = dynamic_cast<VyrDsRBut*>(GetSyncWgt("VyrDsRButAutoBitSync"));
@@ -383,24 +383,34 @@ NDRect16 SmseqeditWin::PanelSlot() const {
   return mSegmentPanel ? mSegmentPanel->GetResBox() : NDRect16{{10, 80}, {150, 280}};
 }
 
-unsigned long SmseqeditWin::FittingPanels() const {
+unsigned long SmseqeditWin::GetMaxVisiblePanels() const {
   const NDRect16 slot = PanelSlot();
   const long room = static_cast<long>(GetBox().ext.x) - slot.ori.x;
   return std::max(1L, (room + kPanelGap) / (slot.ext.x + kPanelGap));
 }
 
-void SmseqeditWin::PlacePanels() {
-  const unsigned long fitting = FittingPanels();
+void SmseqeditWin::SetupScrollBar() {
+  if (mSbPanels == nullptr) return;
+  const unsigned long fitting = GetMaxVisiblePanels();
+  NDSbInfo info;
+  info.min = 0;
+  info.max = static_cast<long>(mPanels.size());
+  info.thumb = static_cast<long>(fitting);
+  info.pos = static_cast<long>(mFirstShown);
+  mSbPanels->SetInfo(info);
   const bool scrolled = mPanels.size() > fitting;
-  if (mSbPanels != nullptr) {
-    NDSbInfo info;
-    info.min = 0;
-    info.max = static_cast<long>(mPanels.size());
-    info.thumb = static_cast<long>(fitting);
-    info.pos = static_cast<long>(mFirstShown);
-    mSbPanels->SetInfo(info);
+  if (scrolled) {
+    // The bar spans the columns shown.
+    const long pitch = PanelSlot().ext.x + kPanelGap;
+    const long width = std::max<long>(PanelSlot().ext.x, static_cast<long>(fitting) * pitch - kPanelGap);
+    CUtils::NDWgtSetHeightWidth(mSbPanels, 0, static_cast<short>(width));
   }
   CUtils::NDWgtShow(mSbPanels, scrolled);
+}
+
+void SmseqeditWin::PlacePanels() {
+  const unsigned long fitting = GetMaxVisiblePanels();
+  SetupScrollBar();
   const NDRect16 slot = PanelSlot();
   for (std::size_t k = 0; k < mPanels.size(); ++k) {
     const bool shown = k >= mFirstShown && k < mFirstShown + fitting;
@@ -412,7 +422,7 @@ void SmseqeditWin::PlacePanels() {
 }
 
 void SmseqeditWin::ScrollPanels(unsigned long first) {
-  const unsigned long fitting = FittingPanels();
+  const unsigned long fitting = GetMaxVisiblePanels();
   const unsigned long last = mPanels.size() > fitting ? mPanels.size() - fitting : 0;
   mFirstShown = std::min(first, last);
   PlacePanels();
@@ -420,7 +430,7 @@ void SmseqeditWin::ScrollPanels(unsigned long first) {
 
 void SmseqeditWin::NfyPanelStateChange() {
   if (mInitialising) return;
-  const bool shown = AnyShowsSegmentLength();
+  const bool shown = ShouldBlockLengthBeDisplayed();
   CUtils::NDWgtShow(mTAreaBlkLen, shown);
   CUtils::NDWgtShow(mSTEdBlkLen, shown);
   ShowBlockLength();
@@ -475,7 +485,7 @@ int SmseqeditWin::_NfySequence(VyrDs*, void* client, ConditionList& conditions) 
   return static_cast<SmseqeditWin*>(client)->NfySequence(conditions);
 }
 
-int SmseqeditWin::_ScrollPanels(NDRes* source, int nfy, void* data) {
+int SmseqeditWin::_NfyProposeScroll(NDRes* source, int nfy, void* data) {
   const auto* info = static_cast<const NDSbInfo*>(data);
   auto* window = static_cast<SmseqeditWin*>(source->GetNfyHandlerClientData(nfy));
   if (info != nullptr) window->ScrollPanels(static_cast<unsigned long>(std::max(0L, info->pos)));

@@ -18,6 +18,7 @@
 #include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
+#include "oikit/ndresources.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dirtyflagds.h"
 #include "panelcore/dte.h"
@@ -381,6 +382,13 @@ TEST_F(SmseqeditTest, TheBlockLengthEntryRefusesNonNumbersAndWritesEveryBlock) {
   EXPECT_TRUE(window->IsTerminated() == 0) << "its own change does not close it";
 }
 
+// The box's labels in order, each followed by a blank.
+std::string Labels(NDCBox* box) {
+  std::string labels;
+  for (int i = 0; i < box->GetMaxElts(); ++i) labels += std::string(box->GetEltLabel(i)) + " ";
+  return labels;
+}
+
 TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort) {
   MakeDataOut();
   ConditionList conditions;
@@ -391,6 +399,8 @@ TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort
   CSegmentPanel* output = window->GetPanel(3);
   ASSERT_NE(nullptr, output);
   EXPECT_STREQ("3: DATA  (2,out)", output->GetHeader()->GetLabel());
+  ASSERT_NE(nullptr, output->GetHeader()->GetBgColor());
+  EXPECT_EQ(display::Color::Rgb(192, 220, 192), output->GetHeader()->GetBgColor()->Get()) << "light green";
   std::string offered;
   for (int i = 0; i < input->GetKindBox()->GetMaxElts(); ++i) offered += std::string(input->GetKindBox()->GetEltLabel(i)) + " ";
   EXPECT_EQ("Memory PRBS PRWS SFI5 PAUSE0 PAUSE1 ", offered);
@@ -413,6 +423,16 @@ TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort
   EXPECT_EQ(CSegmentPanel::kMemoryShown, output->GetState());
   EXPECT_STREQ("DATA1.3", output->GetNameBox()->GetEltLabel(output->GetNameBox()->GetCurElt()));
   EXPECT_NE(nullptr, output->GetSegmentDs()) << "the column follows its segment";
+
+  // A segment made elsewhere is offered once the name list opens; the column's stays chosen.
+  MakeSegment("LATER", "0 x1", 2, 80);
+  EXPECT_EQ(std::string::npos, Labels(output->GetNameBox()).find("LATER"));
+  ASSERT_EQ(1, output->GetNameBox()->OpenList());
+  EXPECT_NE(std::string::npos, Labels(output->GetNameBox()).find("LATER ")) << Labels(output->GetNameBox());
+  EXPECT_STREQ("DATA1.3", output->GetNameBox()->GetEltLabel(output->GetNameBox()->GetCurElt()));
+  output->GetNameBox()->CloseList();
+  NDEvent::ProcessPending();
+  EXPECT_STREQ("DATA1.3", model_->GetSegment(1, 3).c_str()) << "reloading the list chose nothing";
 }
 
 TEST_F(SmseqeditTest, AMemorySegmentGrowsWithTheBlockAndIsCutOnlyWhenTheUserAgrees) {
@@ -466,15 +486,15 @@ TEST_F(SmseqeditTest, ANewSegmentsTypedLengthIsRoundedUpAndTheSegmentMadeWithIt)
   EXPECT_FALSE(output->GetCreateButton()->IsEnabled()) << "no length yet";
 
   alerts_.Expect(NDAlrtRequest::Kind::Info, "whole number", nd_answer::kOK);
-  EXPECT_EQ(0, output->ValidateSegLength("12a"));
+  EXPECT_EQ(0, output->Validate_mSTEdSegLength("12a"));
   EXPECT_STREQ("", output->GetSegLengthEntry()->GetText());
   // The demonstration system multiplexes by 16.
   alerts_.Expect(NDAlrtRequest::Kind::Info, "segment length must be a multiple of 16; it was rounded up to 112",
                  nd_answer::kOK);
-  EXPECT_EQ(0, output->ValidateSegLength("100"));
+  EXPECT_EQ(0, output->Validate_mSTEdSegLength("100"));
   EXPECT_STREQ("112", output->GetSegLengthEntry()->GetText());
   EXPECT_TRUE(output->GetCreateButton()->IsEnabled());
-  EXPECT_EQ(1, output->ValidateSegLength("112"));
+  EXPECT_EQ(1, output->Validate_mSTEdSegLength("112"));
 
   // Made with 112 vectors; the block plays 80 of them, and the rest stays unless the user agrees.
   alerts_.Expect(NDAlrtRequest::Kind::Question, "port 3 is longer", nd_answer::kNo);
@@ -521,7 +541,7 @@ TEST_F(SmseqeditTest, TheBlockLengthIsCappedAndMemorySegmentsAreAskedBeforeTheyG
     window->GetPanel(port)->ChooseKind(smseqedit::kMemory);
     ASSERT_EQ(0, window->GetPanel(port)->HitPButCreate());
   }
-  EXPECT_EQ(2u, window->CountMemoryPanels());
+  EXPECT_EQ(2u, window->GetMemSegmentCount());
   alerts_.Expect(NDAlrtRequest::Kind::Question, "they will grow", nd_answer::kNo);
   window->ValidateSTEdBlkLen("160");
   EXPECT_EQ(80u, model_->GetBlockLength(1));
@@ -579,12 +599,6 @@ TEST_F(SmseqeditTest, EditOpensTheColumnsSegmentInTheSegmentEditor) {
   main->Terminate();
 }
 
-std::string Labels(NDCBox* box) {
-  std::string labels;
-  for (int i = 0; i < box->GetMaxElts(); ++i) labels += std::string(box->GetEltLabel(i)) + " ";
-  return labels;
-}
-
 // Chooses the entry as the user does, its handler told.
 void Choose(NDCBox* box, const char* label) {
   for (int i = 0; i < box->GetMaxElts(); ++i)
@@ -634,10 +648,10 @@ TEST_F(SmseqeditTest, APrbsColumnShowsTheRowsOfItsTypeAndWritesEachParameter) {
   EXPECT_FALSE(column->GetDensityBox()->IsVisible());
   EXPECT_FALSE(column->GetNumberEntry()->IsVisible());
   long errors = -1;
-  column->ValidateErrors("12x");
+  column->Validate_mSTEdErrors("12x");
   ASSERT_EQ(0, segment->GetPRxSErrors(errors, conditions)) << Messages(conditions);
   EXPECT_EQ(12, errors) << "the leading number";
-  column->ValidateErrors("");
+  column->Validate_mSTEdErrors("");
   ASSERT_EQ(0, segment->GetPRxSErrors(errors, conditions)) << Messages(conditions);
   EXPECT_EQ(0, errors) << "an empty entry writes 0";
 
@@ -669,6 +683,8 @@ TEST_F(SmseqeditTest, AnSfi5ColumnOffersItsPolynomialsAndEditsTheHeaderInEitherB
   const std::string framed = column->GetFramingEntry()->GetText();
   Type(column->GetFramingEntry(), "12");
   EXPECT_EQ(framed, column->GetFramingEntry()->GetText()) << "the framing bytes are shown only";
+  ASSERT_NE(nullptr, column->GetFramingEntry()->GetBgColor());
+  EXPECT_EQ(display::Color::Rgb(192, 192, 192), column->GetFramingEntry()->GetBgColor()->Get()) << "gray: read-only";
   NDSTEd* header = column->GetExpHeaderEntry();
   ASSERT_EQ(8, header->GetMaxLength());
   EXPECT_STREQ("AAAAAAAA", header->GetText());
@@ -681,7 +697,7 @@ TEST_F(SmseqeditTest, AnSfi5ColumnOffersItsPolynomialsAndEditsTheHeaderInEitherB
   EXPECT_STREQ("1BAAAAAA", header->GetText());
   // Five digits are padded with zeros at the end before they are written.
   header->SetText("12345");
-  column->ValidateExpHeader();
+  column->Validate_mSTEdExpHeader();
   EXPECT_STREQ("12345000", header->GetText());
   Dstring framing;
   Dstring written;
@@ -1011,6 +1027,10 @@ TEST_F(SmseqeditTest, ColumnsBeyondTheWindowsWidthAreReachedThroughTheScrollBar)
   ASSERT_EQ(4u, window->GetPanelCount());
   ASSERT_TRUE(window->GetSbPanels()->IsVisible());
   EXPECT_EQ(3, window->GetSbPanels()->GetInfo().thumb);
+  const NDRect16 firstColumn = window->GetPanel(1)->GetKindBox()->GetParent()->GetBox();
+  const NDRect16 thirdColumn = window->GetPanel(3)->GetKindBox()->GetParent()->GetBox();
+  EXPECT_EQ(thirdColumn.ori.x + thirdColumn.ext.x - firstColumn.ori.x, window->GetSbPanels()->GetBox().ext.x)
+      << "the bar spans the three columns shown";
   EXPECT_FALSE(window->GetPanel(4)->GetKindBox()->GetParent()->IsVisible());
   const short firstX = window->GetPanel(1)->GetKindBox()->GetParent()->GetBox().ori.x;
   window->GetSbPanels()->SetPos(1, 1);

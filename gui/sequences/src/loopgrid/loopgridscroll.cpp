@@ -394,7 +394,8 @@ int LoopGridManager::NfyMuxChanged(ConditionList& conditions) {
         pattern->NfyResize();
         if (int result = pattern->Refresh(1, conditions)) return result;
       }
-    if (AddrDisp* addr = Block(b).Addr) addr->Invalidate();
+    if (AddrDisp* addr = Block(b).Addr)
+      if (int result = addr->Refresh(conditions)) return result;
   }
   return 0;
 }

@@ -358,8 +358,8 @@ int LoopGridManager::NfySequence(ConditionList& conditions) {
       SequenceBlockInfo& info = Block(block);
       info.NumVectors = long(sequence->GetBlockLength(data.block));
       info.NumDispVectors = std::min(info.NumDispVectors, info.NumVectors);
-      if (info.Addr) info.Addr->Invalidate();
-      result = DoResize(conditions);
+      if (info.Addr) result = info.Addr->Refresh(conditions);
+      if (result == 0) result = DoResize(conditions);
       break;
     }
     case SeqModBlockLabel:

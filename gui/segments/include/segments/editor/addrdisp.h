@@ -25,6 +25,9 @@ public:
 
   GridManager* GetManager() const;
   int HookOn(long block, ConditionList& conditions);
+  // Reads the length of the block in the sequence again (a block of the sequence only) and
+  // redraws; addresses at or beyond it stay blank.
+  int Refresh(ConditionList& conditions);
   long GetBlock() const { return mBlock; }
   bool IsInSelection(long vector) const;
   const std::optional<VectorRange>& Selection() const { return mSelection; }
@@ -69,4 +72,5 @@ private:
   std::int16_t mCharWidth = 0;
   std::optional<VectorRange> mSelection;
   long mBlock = 0;
+  long mBlockLength = 0;  // of the sequence block; 0 for a segment outside a sequence
 };

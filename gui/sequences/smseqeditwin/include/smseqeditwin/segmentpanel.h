@@ -62,7 +62,7 @@ public:
   double GetFreqMult() const { return mFreqMult; }
   // A Memory segment, or a memory PRxS segment under automatic bit sync, plays here: the block
   // length matters to it.
-  bool ShowsSegmentLength() const;
+  bool ShouldSegmentLengthBeDisplayed() const;
   // The sequence plays a Memory segment of this column.
   bool PlaysMemory() const { return mState == kMemoryShown && mDs != nullptr; }
   // A new or just chosen Memory segment of the only column that plays one: its length may be
@@ -76,7 +76,7 @@ public:
   void CheckSegmentLength(unsigned showMessages);
   // The typed length of a new segment, rounded up to the granularity; a text that is no
   // number empties the entry. 1 when the text stands as typed.
-  int ValidateSegLength(const char* text);
+  int Validate_mSTEdSegLength(const char* text);
   // "&Create" is usable with a new name and, where a length may be typed, a length above 0.
   void DoCreateButEnabling();
   // The port's multiplier changed: taken when it moved by 1/2048 or more, and a named segment's
@@ -112,10 +112,10 @@ public:
   void HitInvert();
   void ChoosePrxsType(int type);
   void ChooseDensity(int density);
-  void ValidateErrors(const char* text);
-  void ValidateNumber(const char* text);
+  void Validate_mSTEdErrors(const char* text);
+  void Validate_mSTEdNumber(const char* text);
   // The expansion header padded with "0" to its full length, then written.
-  void ValidateExpHeader();
+  void Validate_mSTEdExpHeader();
   // Shows the framing bytes and the header in the chosen base (0 hexadecimal, 1 binary).
   void ChooseBase(int base);
   // A character for the expansion header: 1 when it was taken (accepted or refused).
@@ -135,6 +135,9 @@ public:
   int ChooseKind(int kind);
   // The name box's choice: an existing segment is played in every block.
   int ChooseName(const Dstring& name);
+  // The name box's list opened: the instrument's segments listed anew, the current one kept
+  // chosen while it is listed.
+  void NfyListActivate_mCBoxSegName();
   // "&Create": the new segment from the new-name entry, played in every block.
   int HitPButCreate();
   int CreateNewSegment(Dstring name, ConditionList& conditions);
@@ -157,6 +160,7 @@ public:
 private:
   static int _EltSelectedKind(NDRes* source, int nfy, void* data);
   static int _EltSelectedName(NDRes* source, int nfy, void* data);
+  static int _NfyListActivate_mCBoxSegName(NDRes* source, int nfy, void* data);
   static int _HitPButCreate(NDRes* source, int nfy, void* data);
   static int _HitPButEdit(NDRes* source, int nfy, void* data);
   static int _NfyFocusLost(NDRes* source, int nfy, void* data);
@@ -166,7 +170,7 @@ private:
   void PostRequest(Request request);
   static int _NfyMuxChanged(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyMeasCfgChanged(VyrDs* source, void* client, ConditionList& conditions);
-  static int _ValidateSegLength(NDRes* source, int nfy, void* data);
+  static int _Validate_mSTEdSegLength(NDRes* source, int nfy, void* data);
   static int _KeyNewSegName(NDRes* source, int nfy, void* data);
   static int _KeySegLength(NDRes* source, int nfy, void* data);
   static int _EltSelectedPolynom(NDRes* source, int nfy, void* data);
@@ -174,9 +178,9 @@ private:
   static int _EltSelectedPrxsType(NDRes* source, int nfy, void* data);
   static int _EltSelectedDensity(NDRes* source, int nfy, void* data);
   static int _EltSelectedBase(NDRes* source, int nfy, void* data);
-  static int _ValidateErrors(NDRes* source, int nfy, void* data);
-  static int _ValidateNumber(NDRes* source, int nfy, void* data);
-  static int _ValidateExpHeader(NDRes* source, int nfy, void* data);
+  static int _Validate_mSTEdErrors(NDRes* source, int nfy, void* data);
+  static int _Validate_mSTEdNumber(NDRes* source, int nfy, void* data);
+  static int _Validate_mSTEdExpHeader(NDRes* source, int nfy, void* data);
   static int _KeyExpHeader(NDRes* source, int nfy, void* data);
   static int _KeyFraming(NDRes* source, int nfy, void* data);
   void BuildPrxsWidgets();
@@ -196,7 +200,7 @@ private:
 
   void BuildWidgets();
   int Show(ConditionList& conditions);
-  int LoadKinds(ConditionList& conditions);
+  int LoadSegmentTypes(ConditionList& conditions);
   int LoadNames(ConditionList& conditions);
   // The named segment shown; one the port cannot play gives -20 with the request for what the
   // column showed before (the default kind without before).

@@ -85,10 +85,10 @@ public:
   int CheckBlockLength(unsigned long& len, unsigned showMessages, ConditionList& conditions, unsigned requested);
   // len into every block once, then each column follows it.
   int SetBlockLength(unsigned long len, ConditionList& conditions);
-  bool AnyShowsSegmentLength() const;
-  unsigned long CountMemoryPanels() const;
+  bool ShouldBlockLengthBeDisplayed() const;
+  unsigned long GetMemSegmentCount() const;
   // Columns playing a memory PRxS segment under automatic bit sync on an output port.
-  unsigned long CountAbsPanels() const;
+  unsigned long GetAbsMemPRxSSegmentCount() const;
   // The sync box and automatic bit sync are both chosen.
   bool IsAutoBitSyncMode() const;
 
@@ -120,7 +120,7 @@ private:
   static int _NfyPortInfo(void* client, unsigned long changes, ConditionList& conditions);
   static int _NfySysMuxUpdated(VyrDs* source, void* client, ConditionList& conditions);
   static int _SyncAvailableNfyViewDataUpdated(VyrDs* source, void* client, ConditionList& conditions);
-  static int _ScrollPanels(NDRes* source, int nfy, void* data);
+  static int _NfyProposeScroll(NDRes* source, int nfy, void* data);
   static int _HitSyncWidget(NDRes* source, int nfy, void* data);
   static int _HitPButDeMuxRewiring(NDRes* source, int nfy, void* data);
   static int _NfyViewDataUpdatedDataPortOneLockState(VyrDs* source, void* client, ConditionList& conditions);
@@ -144,11 +144,14 @@ private:
   void DeletePanels();
   void AddSegmentPanels();
   void ShowBlockLength();
+  // The scroll bar over the columns: shown, and as wide as the columns shown, when not every
+  // column fits.
+  void SetupScrollBar();
   void PlacePanels();
   // Where the first column goes: the resource's place holder.
   NDRect16 PanelSlot() const;
   // How many columns the window's width holds.
-  unsigned long FittingPanels() const;
+  unsigned long GetMaxVisiblePanels() const;
 
   NDPBut* mPButDetailEditor = nullptr;
   NDWgt* mTAreaBlkLen = nullptr;
