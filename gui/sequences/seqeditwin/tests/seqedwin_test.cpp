@@ -215,6 +215,7 @@ TEST_F(SeqEdWinTest, TheCommandButtonsWriteAndShowTheRunMode) {
   for (VyrDsRBut* button : buttons) {
     ASSERT_NE(nullptr, button);
     EXPECT_EQ(base, button->GetDsBaseName());
+    EXPECT_EQ(0, button->GetIsDisabled()) << "the demonstration system has a central clock module";
   }
   const struct {
     int pressed;
