@@ -307,6 +307,9 @@ int FilepickFilePick::NfyKeyCircSTEdFilename(int key) {
     if (auto* box = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxFilter")))
       if (NDSTEd* field = box->GetSTEd()) field->SetText(custom.c_str());
     mFilter.Set(custom.c_str());
+    // The pattern stays selected, so that the next name typed replaces it.
+    if (auto* field = dynamic_cast<NDSTEd*>(GetNamedWgt("STEdFilename")))
+      field->SetSelection(0, static_cast<int>(text.length()));
     Relist();
     return 1;
   }
