@@ -215,7 +215,7 @@ int FilepickFilePick::InitTree(ConditionList& conditions) {
     tree->SetSelectionMode(mRecord->GetSelectionMode() == FP_SELECT_SINGLE ? 0 : 1);
     tree->SetViewType(mViewType);
   }
-  if (int result = ReadPickRoots(mRecord->GetMode(), mRoots, conditions)) return result;
+  if (int result = GetDriveNames(conditions)) return result;
   mPath.Start(mRecord->GetInitialPath(), mRoots);
   FillCBoxFilter();
   int result = DisplayDir(conditions);
@@ -229,6 +229,10 @@ int FilepickFilePick::InitTree(ConditionList& conditions) {
   SetNameField(mRecord->GetSaveFilename());
   SetModeLabels();
   return 0;
+}
+
+int FilepickFilePick::GetDriveNames(ConditionList& conditions) {
+  return ReadPickRoots(mRecord->GetMode(), mRoots, conditions);
 }
 
 int FilepickFilePick::DisplayDir(ConditionList& conditions) {
@@ -303,6 +307,9 @@ int FilepickFilePick::NfyKeyCircSTEdFilename(int key) {
     if (auto* box = dynamic_cast<NDCBox*>(GetNamedWgt("CBoxFilter")))
       if (NDSTEd* field = box->GetSTEd()) field->SetText(custom.c_str());
     mFilter.Set(custom.c_str());
+    // The pattern stays selected, so that the next name typed replaces it.
+    if (auto* field = dynamic_cast<NDSTEd*>(GetNamedWgt("STEdFilename")))
+      field->SetSelection(0, static_cast<int>(text.length()));
     Relist();
     return 1;
   }

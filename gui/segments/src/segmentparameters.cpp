@@ -74,10 +74,13 @@ int VyrSegmentDs::SetPRxSSubType(PRxSSubType subType, ConditionList& conditions)
   value.sprintf("(%s)", WordOf(kSubTypes, subType >= PRXS_EXTENDED_ZERO ? 4 : subType, 4, 1));
   if (int result = SendParameter("_PRxSType", value.c_str(), conditions)) return result;
   if (subType == PRXS_EXTENDED_ZERO || subType == PRXS_EXTENDED_ONE) {
-    value.sprintf("(%s)", subType == PRXS_EXTENDED_ZERO ? "ZERO" : "ONE");
-    if (int result = SendParameter("_Which", value.c_str(), conditions)) return result;
+    if (int result = SetPRxSExtended(subType, conditions)) return result;
   }
   return Notify(SEGMENT_MOD_PARAMETERS, conditions);
+}
+
+int VyrSegmentDs::SetPRxSExtended(PRxSSubType subType, ConditionList& conditions) {
+  return SendParameter("_Which", subType == PRXS_EXTENDED_ZERO ? "(ZERO)" : "(ONE)", conditions);
 }
 
 int VyrSegmentDs::SetPRxSErrors(long errors, ConditionList& conditions) {

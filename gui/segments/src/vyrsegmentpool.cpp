@@ -165,14 +165,15 @@ namespace {
 
 // Opens the record's segment in a pooled data source, applies the record (or reads into
 // readInto) and closes it again, whose failure replaces the result; the source is released also
-// when the open failed, which opened tells.
-int ThroughDataSource(const SegmentProperties* properties, SegmentProperties* readInto, bool& opened,
+// when the open failed. applied is the result of the record step alone (0 when not opened).
+int ThroughDataSource(const SegmentProperties* properties, SegmentProperties* readInto, int& applied,
                       ConditionList& conditions) {
   VyrSegmentDs* ds = VyrSegmentPool::AllocDs(properties->mName);
   int result = ds->Open(conditions);
-  opened = result == 0;
-  if (opened) {
-    result = readInto != nullptr ? ds->GetProperties(readInto, conditions) : ds->SetProperties(properties, conditions);
+  applied = 0;
+  if (result == 0) {
+    applied = readInto != nullptr ? ds->GetProperties(readInto, conditions) : ds->SetProperties(properties, conditions);
+    result = applied;
     if (int closed = ds->Close(conditions)) result = closed;
   }
   ds->Release();
@@ -189,8 +190,8 @@ int VyrSegmentPool::Open(const Dstring& name, SegmentProperties* properties, uns
   if (int result = QueryDecimal(HandleCommand(":EDIT:SEGM:OPEN? %s", ScpiQuoted(name).c_str()), number, conditions))
     return result;
   editNumber = static_cast<unsigned>(number);
-  bool opened = false;
-  return ThroughDataSource(properties, properties, opened, conditions);
+  int applied = 0;
+  return ThroughDataSource(properties, properties, applied, conditions);
 }
 
 int VyrSegmentPool::Create(const SegmentProperties* properties, unsigned& editNumber, ConditionList& conditions) {
@@ -210,15 +211,16 @@ int VyrSegmentPool::Create(const SegmentProperties* properties, unsigned& editNu
   const Dstring create = HandleCommand(":EDIT:SEGM:CRE? %s,%s", ScpiQuoted(name).c_str(), word);
   if (int result = QueryDecimal(create, number, conditions)) return result;
   editNumber = static_cast<unsigned>(number);
-  bool opened = false;
-  const int applied = ThroughDataSource(properties, nullptr, opened, conditions);
-  if (applied == 0 || !opened) return applied;
-  // The half-made segment goes again.
+  int applied = 0;
+  const int through = ThroughDataSource(properties, nullptr, applied, conditions);
+  // Only properties that could not be applied make the segment go again; a failing open or
+  // close of the data source leaves it with the caller's editor.
+  if (applied == 0) return through;
   int result = Close(editNumber, conditions);
   editNumber = 0;
   unsigned stillThere = 0;
   if (int queried = Exists(name, stillThere, conditions)) return queried;
-  if (result == 0) result = applied;
+  if (result == 0) result = through;
   if (stillThere != 0) {
     if (int deleted = Delete(name, conditions)) result = deleted;
   }

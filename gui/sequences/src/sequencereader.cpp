@@ -52,7 +52,8 @@ int CSequence::fromExpression(const Dstring& text, ConditionList& conditions) {
       } else if (!top[2].isList()) {
         result = SequenceSyntax(conditions);
       } else {
-        result = ReadBlockExpression(*top[2].getList(), version > 1.0 ? 1 : 0, conditions);
+        result = version > 1.0 ? ReadBlockExpression2(*top[2].getList(), conditions)
+                               : ReadBlockExpression(*top[2].getList(), conditions);
       }
       if (result == 0 && !top[1].isAtom()) result = SequenceSyntax(conditions);
       if (result == 0 && IsText(top[1]) && GetNumBlocks() != 0) result = SetLabel(1, top[1].getDI().s(), conditions);
@@ -66,16 +67,42 @@ int CSequence::fromExpression(const Dstring& text, ConditionList& conditions) {
   return result;
 }
 
-int CSequence::ReadBlockExpression(const LispList& list, int modern, ConditionList& conditions) {
+int CSequence::ReadBlockExpression(const LispList& list, ConditionList& conditions) {
+  return ReadBlockFamily(list, 0, conditions);
+}
+
+int CSequence::ReadBlockExpression2(const LispList& list, ConditionList& conditions) {
+  return ReadBlockFamily(list, 1, conditions);
+}
+
+int CSequence::ReadSequentialBlockExpression(const LispList& list, ConditionList& conditions) {
+  return ReadSequentialFamily(list, 0, conditions);
+}
+
+int CSequence::ReadSequentialBlockExpression2(const LispList& list, ConditionList& conditions) {
+  return ReadSequentialFamily(list, 1, conditions);
+}
+
+int CSequence::ReadLoopBlockExpression(const LispList& list, unsigned long level, ConditionList& conditions) {
+  return ReadLoopFamily(list, level, 0, conditions);
+}
+
+int CSequence::ReadLoopBlockExpression2(const LispList& list, unsigned long level, ConditionList& conditions) {
+  return ReadLoopFamily(list, level, 1, conditions);
+}
+
+int CSequence::ReadBlockFamily(const LispList& list, int modern, ConditionList& conditions) {
   if (list.length() == 0 || !IsText(list[0])) return SequenceSyntax(conditions);
   const Dstring& word = list[0].getDI().s();
   if (word == "BLOCK")
     return modern != 0 ? ReadSimpleBlockExpression2(list, conditions) : ReadSimpleBlockExpression(list, conditions);
-  if (word == "SEQ") return ReadSequentialBlockExpression(list, modern, conditions);
+  if (word == "SEQ")
+    return modern != 0 ? ReadSequentialBlockExpression2(list, conditions) : ReadSequentialBlockExpression(list, conditions);
   if (std::strncmp(word.c_str(), "LOOP", 4) == 0) {
     const unsigned long level = word.length() > 4 && word[4] >= '0' && word[4] <= '9' ? word[4] - '0' : 0;
     if (level < 1 || level > _numLoopLevels) return SequenceSyntax(conditions);
-    return ReadLoopBlockExpression(list, level, modern, conditions);
+    return modern != 0 ? ReadLoopBlockExpression2(list, level, conditions)
+                       : ReadLoopBlockExpression(list, level, conditions);
   }
   return modern != 0 ? SequenceSyntax(conditions) : 0;
 }
@@ -139,12 +166,12 @@ int CSequence::ReadSimpleBlockExpression(const LispList& list, ConditionList& co
   return AddBlockAfter(GetNumBlocks(), conditions, block.release());
 }
 
-int CSequence::ReadSequentialBlockExpression(const LispList& list, int modern, ConditionList& conditions) {
+int CSequence::ReadSequentialFamily(const LispList& list, int modern, ConditionList& conditions) {
   for (unsigned long i = 1; i < list.length(); i += 2) {
     const LispList* member = list[i].getList();
     if (member == nullptr) return SequenceSyntax(conditions);
     const unsigned long before = GetNumBlocks();
-    if (int result = ReadBlockExpression(*member, modern, conditions)) return result;
+    if (int result = ReadBlockFamily(*member, modern, conditions)) return result;
     if (i == 1) continue;
     if (!IsText(list[i - 1])) return SequenceSyntax(conditions);
     if (GetNumBlocks() > before) {
@@ -154,14 +181,14 @@ int CSequence::ReadSequentialBlockExpression(const LispList& list, int modern, C
   return 0;
 }
 
-int CSequence::ReadLoopBlockExpression(const LispList& list, unsigned long level, int modern,
+int CSequence::ReadLoopFamily(const LispList& list, unsigned long level, int modern,
                                        ConditionList& conditions) {
   const unsigned long elements = modern != 0 ? 5 : 4;
   if (list.length() != elements) return SequenceSyntax(conditions);
   const LispList* body = list[elements - 1].getList();
   if (body == nullptr) return SequenceSyntax(conditions);
   const unsigned long before = GetNumBlocks();
-  if (int result = ReadBlockExpression(*body, modern, conditions)) return result;
+  if (int result = ReadBlockFamily(*body, modern, conditions)) return result;
   // A loop over no block cannot stand in the model.
   if (GetNumBlocks() == before) return SequenceSyntax(conditions);
   Dstring vxi("00");

@@ -50,6 +50,8 @@ public:
   bool Reversed() const { return mReverse; }
 
 private:
+  // The roots of the record's mode, those that fit it (the instrument's drives or a fixed list).
+  int GetDriveNames(ConditionList& conditions);
   int DisplayDir(ConditionList& conditions);
   // Lists again; a failure is shown (not -19) and the dialog stays as it is.
   void Relist();

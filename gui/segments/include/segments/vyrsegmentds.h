@@ -166,6 +166,9 @@ protected:
                   const char* unknownToken, ConditionList& conditions);
   int QueryInteger(const char* name, long& value, const char* noItemToken, ConditionList& conditions);
   int GetPRxSExtended(PRxSSubType& subType, ConditionList& conditions);
+  // The which-parameter of an extended sequence ("ZERO" for 4, "ONE" for 5): no block, no
+  // dirty flag, no notification of its own.
+  int SetPRxSExtended(PRxSSubType subType, ConditionList& conditions);
   // Deletes every vector (or trace) and inserts count new ones.
   int Reshape(bool vectors, long count, ConditionList& conditions);
 

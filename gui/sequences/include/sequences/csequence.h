@@ -202,15 +202,22 @@ protected:
                                       ConditionList& conditions) const;
   int AppendLoopBlockExpression(Dstring& text, unsigned long b, unsigned long last, unsigned long level,
                                 ConditionList& conditions) const;
-  // Readers of the parsed text; version selects the family (1 or lower, above 1).
-  int ReadBlockExpression(const LispList& list, int modern, ConditionList& conditions);
+  // Readers of the parsed text: texts of version 1 or lower, and (2) of the versions above.
+  int ReadBlockExpression(const LispList& list, ConditionList& conditions);
+  int ReadBlockExpression2(const LispList& list, ConditionList& conditions);
   int ReadSimpleBlockExpression(const LispList& list, ConditionList& conditions);
   int ReadSimpleBlockExpression2(const LispList& list, ConditionList& conditions);
-  int ReadSequentialBlockExpression(const LispList& list, int modern, ConditionList& conditions);
-  int ReadLoopBlockExpression(const LispList& list, unsigned long level, int modern, ConditionList& conditions);
+  int ReadSequentialBlockExpression(const LispList& list, ConditionList& conditions);
+  int ReadSequentialBlockExpression2(const LispList& list, ConditionList& conditions);
+  int ReadLoopBlockExpression(const LispList& list, unsigned long level, ConditionList& conditions);
+  int ReadLoopBlockExpression2(const LispList& list, unsigned long level, ConditionList& conditions);
 
 private:
   friend class CLoop;
+  // The readers of both families; modern is nonzero for the versions above 1.
+  int ReadBlockFamily(const LispList& list, int modern, ConditionList& conditions);
+  int ReadSequentialFamily(const LispList& list, int modern, ConditionList& conditions);
+  int ReadLoopFamily(const LispList& list, unsigned long level, int modern, ConditionList& conditions);
   CLoop* FindLoop(unsigned long b, unsigned long l) const;
   // The loop's record as the views read it.
   void SetLoopRecord(const CLoop& loop);

@@ -180,6 +180,29 @@ TEST_F(SeqEdWinTest, BlockCommandsReachTheServersSequenceAndRebuildTheGrid) {
   EXPECT_EQ(1u, model_->GetBlockTrigger(2));
 }
 
+// Only a single press of the first button on a row drags its block: another button or a double
+// click leaves the sequence as it is.
+TEST_F(SeqEdWinTest, OnlyASinglePressOfTheFirstButtonDragsABlock) {
+  ConditionList conditions;
+  ASSERT_EQ(0, model_->SetLabel(1, Dstring("FIRST"), conditions)) << Messages(conditions);
+  const std::string before = ServerSequence();
+  const struct {
+    int button;
+    int clicks;
+  } kCases[] = {{3, 1}, {2, 1}, {1, 2}};
+  for (const auto& c : kCases) {
+    NDEventRec event;
+    event.code = display::event_code::kMouseDown;
+    event.win = window;
+    event.button = c.button;
+    event.clicks = c.clicks;
+    event.loc = {2, 2};
+    panel->GetBlockPan(0)->NfyMouseClick(&event);
+    EXPECT_STREQ("FIRST", model_->GetLabel(1).c_str()) << "button " << c.button << ", clicks " << c.clicks;
+    EXPECT_EQ(before, ServerSequence()) << "button " << c.button << ", clicks " << c.clicks;
+  }
+}
+
 // The row's menu holds the measurement-start items (shown at user level "R&D" only) and the
 // waveform item, which opens the waveform window of the row's block.
 TEST_F(SeqEdWinTest, TheBlockMenuOpensTheBlocksWaveformWindow) {
@@ -215,6 +238,7 @@ TEST_F(SeqEdWinTest, TheCommandButtonsWriteAndShowTheRunMode) {
   for (VyrDsRBut* button : buttons) {
     ASSERT_NE(nullptr, button);
     EXPECT_EQ(base, button->GetDsBaseName());
+    EXPECT_EQ(0, button->GetIsDisabled()) << "the demonstration system has a central clock module";
   }
   const struct {
     int pressed;

@@ -208,11 +208,12 @@ void BlockPan::EndTip() {
 void BlockPan::NfyMouseClick(NDEventRec* event) {
   EndTip();
   VyrPanel::NfyMouseClick(event);
-  if (IsMouseHandled()) return;
+  if (IsMouseHandled() || event->button != 1) return;
   MouseHandled();
   SetFocus();
+  // Only a single press of the first button drags the block.
   SequencePan* panel = GetSequencePan();
-  if (panel == nullptr || panel->IsReadOnly()) return;
+  if (event->clicks > 1 || panel == nullptr || panel->IsReadOnly()) return;
   ConditionList conditions;
   FWBlocker blocker("BlockPan::NfyMouseClick", conditions);
   int result = blocker.Block();

@@ -60,14 +60,22 @@ SequencePan::~SequencePan() = default;
 void SequencePan::Construct() {
   mHorzScroll = dynamic_cast<NDSb*>(GetNamedWgt("HorzScroll"));
   mVertScroll = dynamic_cast<NDSb*>(GetNamedWgt("VertScroll"));
-  if (mHorzScroll) mHorzScroll->SetNfyHandler(NDSb::kNfyScroll, _ProposeScroll, this);
-  if (mVertScroll) mVertScroll->SetNfyHandler(NDSb::kNfyScroll, _ProposeScroll, this);
+  if (mHorzScroll) mHorzScroll->SetNfyHandler(NDSb::kNfyScroll, _ProposeHorzScroll, this);
+  if (mVertScroll) mVertScroll->SetNfyHandler(NDSb::kNfyScroll, _ProposeVertScroll, this);
   mSequence = CPortInfo::GetSequence();
   mRButCmd0 = dynamic_cast<VyrDsRBut*>(GetNamedWgt("PanelCmd.RButCmd0"));
   mRButCmd1 = dynamic_cast<VyrDsRBut*>(GetNamedWgt("PanelCmd.RButCmd1"));
 }
 
 int SequencePan::BindCommands(ConditionList& conditions) {
+  FWBlocker blocker("SequencePan::NfyInit", conditions);
+  if (int result = blocker.Block()) return result;
+  unsigned central = 0;
+  if (int result = CPortInfo::HasCentral(central, conditions)) return result;
+  // The run mode they choose belongs to the central clock module: without one they stay off.
+  for (VyrDsRBut* button : {mRButCmd0, mRButCmd1})
+    if (button) button->SetIsDisabled(central != 0 ? 0 : 1);
+  if (central == 0) return 0;
   const Dstring base = Dstring(":") + FrontdeskInst::GetAppHandle();
   int result = 0;
   for (VyrDsRBut* button : {mRButCmd0, mRButCmd1})
@@ -270,8 +278,15 @@ int SequencePan::_NfySequence(VyrDs*, void* client, ConditionList& conditions) {
   return static_cast<SequencePan*>(client)->NfySequence(conditions);
 }
 
-int SequencePan::_NfyPortInfo(void* client, unsigned long, ConditionList& conditions) {
-  return static_cast<SequencePan*>(client)->UpdateFromSequence(conditions);
+int SequencePan::NfyPortInfo(unsigned long, ConditionList& conditions) {
+  // Other ports: the grid is built anew for them.
+  FWBlocker blocker("SequencePan::NfyPortInfo", conditions);
+  if (int result = blocker.Block()) return result;
+  return UpdateFromSequence(conditions);
+}
+
+int SequencePan::_NfyPortInfo(void* client, unsigned long kinds, ConditionList& conditions) {
+  return static_cast<SequencePan*>(client)->NfyPortInfo(kinds, conditions);
 }
 
 int SequencePan::ScrollTo(unsigned long blockOffset, unsigned long portOffset, ConditionList& conditions) {
@@ -283,16 +298,23 @@ int SequencePan::ScrollTo(unsigned long blockOffset, unsigned long portOffset, C
   return Refresh(conditions);
 }
 
-int SequencePan::_ProposeScroll(NDRes* source, int nfy, void*) {
-  auto* panel = static_cast<SequencePan*>(source->GetNfyHandlerClientData(nfy));
-  const auto* bar = dynamic_cast<NDSb*>(source);
-  if (panel == nullptr || bar == nullptr) return 0;
+void SequencePan::ProposeHorzScroll() {
   ConditionList conditions;
-  const auto position = static_cast<unsigned long>(bar->GetInfo().pos);
-  if (bar == panel->mVertScroll)
-    panel->ScrollTo(position, panel->mStartPortOffset, conditions);
-  else
-    panel->ScrollTo(panel->mStartBlockOffset, position, conditions);
+  ScrollTo(mStartBlockOffset, static_cast<unsigned long>(mHorzScroll->GetInfo().pos), conditions);
+}
+
+void SequencePan::ProposeVertScroll() {
+  ConditionList conditions;
+  ScrollTo(static_cast<unsigned long>(mVertScroll->GetInfo().pos), mStartPortOffset, conditions);
+}
+
+int SequencePan::_ProposeHorzScroll(NDRes* source, int nfy, void*) {
+  if (auto* panel = static_cast<SequencePan*>(source->GetNfyHandlerClientData(nfy))) panel->ProposeHorzScroll();
+  return 0;
+}
+
+int SequencePan::_ProposeVertScroll(NDRes* source, int nfy, void*) {
+  if (auto* panel = static_cast<SequencePan*>(source->GetNfyHandlerClientData(nfy))) panel->ProposeVertScroll();
   return 0;
 }
 

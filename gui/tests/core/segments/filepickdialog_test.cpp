@@ -221,6 +221,8 @@ TEST_F(FilePickDialogTest, NameFieldKeysSetACustomFilterOrTakeTheTypedName) {
   EXPECT_EQ(1, NameKey(dialog, "a?c", 7));
   EXPECT_EQ("sub abc ac", Listed(dialog)) << "? stands for at most one character";
   EXPECT_STREQ("(Custom)  a?c", dynamic_cast<NDCBox*>(dialog.GetNamedWgt("CBoxFilter"))->GetSTEd()->GetText());
+  EXPECT_EQ("a?c", dynamic_cast<NDSTEd*>(dialog.GetNamedWgt("STEdFilename"))->GetSelectedText())
+      << "the pattern stays selected in the name field";
   EXPECT_EQ(0u, record.GetNumFilenames()) << "a pattern chooses nothing";
   EXPECT_EQ(1, NameKey(dialog, "*.set", 8));
   EXPECT_EQ("sub top.set", Listed(dialog));

@@ -260,6 +260,11 @@ public:
   int Refresh(ConditionList& conditions);
   int RefreshLoops(ConditionList& conditions);
   int NfySequence(ConditionList& conditions);
+  // The ports changed: the grid is built anew.
+  virtual int NfyPortInfo(unsigned long kinds, ConditionList& conditions);
+  // The scroll bars moved: the cells show the blocks or ports from the bar's position on.
+  virtual void ProposeHorzScroll();
+  virtual void ProposeVertScroll();
   // Scrolls to the block and port offsets (clamped) and refreshes the cells.
   int ScrollTo(unsigned long blockOffset, unsigned long portOffset, ConditionList& conditions);
   // The signed number of places the block moves when dropped at y (panel coordinates).
@@ -273,9 +278,11 @@ protected:
 private:
   static int _NfySequence(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyPortInfo(void* client, unsigned long kinds, ConditionList& conditions);
-  static int _ProposeScroll(NDRes* source, int nfy, void* data);
+  static int _ProposeHorzScroll(NDRes* source, int nfy, void* data);
+  static int _ProposeVertScroll(NDRes* source, int nfy, void* data);
   void Construct();
-  // The command buttons bound to the application's parameter; the first failure.
+  // The command buttons: bound to the application's parameter with a central clock module,
+  // disabled without one; the first failure.
   int BindCommands(ConditionList& conditions);
   // The 0-based row whose middle is the first at or below y; the row count when none is.
   std::size_t DropRow(int y) const;
