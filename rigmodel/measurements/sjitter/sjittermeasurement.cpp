@@ -190,7 +190,11 @@ ExState SJitterMeasurement::FirstStep(bool& done, ConditionList& conditions) {
   state = std::max(state, queried);
   // Without the mode read the run ends here, and the analyzer keeps the mode it has.
   if (queried < 2) savedAnalyzerMode_ = TextOf(answer);
-  if (queried < 2 && !(savedAnalyzerMode_.Mid(1, 4) == "CCAP")) {
+  // The parallel tester answers the mode behind a leading mark (":CCAP", "\"CCAP\""); the
+  // serial tester, always in compare capture, answers the bare name.
+  const bool compareCapture =
+      savedAnalyzerMode_.Mid(1, 4) == "CCAP" || savedAnalyzerMode_ == "CCAP";
+  if (queried < 2 && !compareCapture) {
     if (restoreAnalyzerMode_ == 1)
       state = std::max(state, RunInTransaction(system, suffixes, arguments,
                                                kConfigureCompareCapture, conditions));

@@ -233,6 +233,21 @@ TEST_F(SJitterRunTest, TheAnalyzerGoesToCompareCaptureAndBackToItsMode) {
   EXPECT_EQ(Tokens(conditions), Strings{"MEAS_SJITTER_WRONG_ANALYZER_MODE"});
 }
 
+// An analyzer already in compare capture runs with AMODe DISable, in the parallel tester's
+// marked answer and in the serial tester's bare one, and no mode is switched.
+TEST_F(SJitterRunTest, AnAnalyzerInCompareCaptureRunsWithoutTheModeRestore) {
+  for (const char* mode : {":CCAP", "\"CCAP\"", "CCAP"}) {
+    scr.AnswerParcel(Query(D::CaptureConfiguration), One(DataItem(Dstring(mode))));
+    Make();
+    Set(Sjitter::RESTORE_MODE, DataItem(0ul));
+    Capture(0xFFFFFFFFul, "");
+    conditions.remove();
+    scr.TakeCalls();
+    EXPECT_EQ(Run(), 0) << mode << testing::PrintToString(Tokens(conditions));
+    EXPECT_EQ(SetsOf(D::CCapture), Strings{}) << mode;
+  }
+}
+
 // The mode goes back with its parameter: the error counting of zeros counts zeros again.
 TEST_F(SJitterRunTest, TheAnalyzerModeGoesBackWithItsParameter) {
   const struct {
