@@ -337,8 +337,8 @@ ExState SJitterMeasurement::AnalyseTerminal(unsigned long port, unsigned long te
     return state;
   }
   JitterSpectrum spectrum;
-  state = std::max(state, AnalyseJitterSamples(samples.get(), n, fftWindow_, resolution,
-                                               spectrum));
+  state = std::max(state, AnalyseJitterSamples(samples.get(), n, fftWindow_, resolution, spectrum,
+                                               [&] { list.SetProgress(p, t, 0.8f); }));
   if (state >= 2) {
     done = true;
     return state;
