@@ -76,13 +76,15 @@ void InsertDominantFrequency(float frequencies[], float powers[], float frequenc
 }
 
 ExState AnalyseJitterSamples(float samples[], unsigned n, const Dstring& window,
-                             double resolution, JitterSpectrum& spectrum) {
+                             double resolution, JitterSpectrum& spectrum,
+                             const std::function<void()>& transformed) {
   std::unique_ptr<float[]> real(new (std::nothrow) float[n]);
   std::unique_ptr<float[]> imag(new (std::nothrow) float[n]);
   if (!real || !imag) return 2;
   ApplyJitterWindow(window, samples, n);
   const ExState state = TransformFft(n, samples, nullptr, real.get(), imag.get());
   if (state >= 2) return state;
+  if (transformed) transformed();
 
   const unsigned half = n / 2;
   spectrum.power.reset(new (std::nothrow) float[half]);

@@ -1,6 +1,7 @@
 // jitterspectrum.h - the numbers of the spectral jitter analysis: windows, transform, spectrum
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "basetypes/exstate.h"
@@ -50,6 +51,9 @@ struct JitterSpectrum {
 };
 
 // Windows the n samples (in place), transforms them and fills the spectrum, bin k standing
-// for k x resolution hertz. 2 when the transform refuses n or memory runs out.
+// for k x resolution hertz; `transformed` is told between the transform and the spectrum, so
+// that the caller can show the progress of a long analysis. 2 when the transform refuses n or
+// memory runs out.
 ExState AnalyseJitterSamples(float samples[], unsigned n, const Dstring& window,
-                             double resolution, JitterSpectrum& spectrum);
+                             double resolution, JitterSpectrum& spectrum,
+                             const std::function<void()>& transformed = {});

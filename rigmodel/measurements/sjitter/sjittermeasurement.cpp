@@ -190,7 +190,11 @@ ExState SJitterMeasurement::FirstStep(bool& done, ConditionList& conditions) {
   state = std::max(state, queried);
   // Without the mode read the run ends here, and the analyzer keeps the mode it has.
   if (queried < 2) savedAnalyzerMode_ = TextOf(answer);
-  if (queried < 2 && !(savedAnalyzerMode_.Mid(1, 4) == "CCAP")) {
+  // The parallel tester answers the mode behind a leading mark (":CCAP", "\"CCAP\""); the
+  // serial tester, always in compare capture, answers the bare name.
+  const bool compareCapture =
+      savedAnalyzerMode_.Mid(1, 4) == "CCAP" || savedAnalyzerMode_ == "CCAP";
+  if (queried < 2 && !compareCapture) {
     if (restoreAnalyzerMode_ == 1)
       state = std::max(state, RunInTransaction(system, suffixes, arguments,
                                                kConfigureCompareCapture, conditions));
@@ -333,8 +337,8 @@ ExState SJitterMeasurement::AnalyseTerminal(unsigned long port, unsigned long te
     return state;
   }
   JitterSpectrum spectrum;
-  state = std::max(state, AnalyseJitterSamples(samples.get(), n, fftWindow_, resolution,
-                                               spectrum));
+  state = std::max(state, AnalyseJitterSamples(samples.get(), n, fftWindow_, resolution, spectrum,
+                                               [&] { list.SetProgress(p, t, 0.8f); }));
   if (state >= 2) {
     done = true;
     return state;

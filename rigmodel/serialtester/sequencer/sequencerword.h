@@ -57,9 +57,9 @@ inline InputCondition Both(InputCondition a, const InputCondition& b) {
 struct TransitionWord {
   // The counter modes of the data modules' words, so that their counter bits are set alike.
   enum Counter {
-    kLoad = SequencerWord::kLoad,
-    kHold = SequencerWord::kHold,
-    kCount = SequencerWord::kCount
+    kLoad = SequencerWordRecipe::kLoad,
+    kHold = SequencerWordRecipe::kHold,
+    kCount = SequencerWordRecipe::kCount
   };
 
   int c1 = kHold;  // address counter

@@ -141,4 +141,26 @@ TEST(JitterSpectrumTest, TheBinAtHalfTheSampleCountIsNeverStored) {
   EXPECT_NEAR(spectrum.powerMin, 0.0f, 1e-12f);
 }
 
+// The caller hears of the finished transform before the spectrum is filled, and not at all
+// when the transform refuses the sample count.
+TEST(JitterSpectrumTest, TheTransformIsReportedBeforeTheSpectrum) {
+  std::vector<float> samples = {1, -1, -1, 1, 1, -1, -1, 1};
+  JitterSpectrum spectrum;
+  int told = 0;
+  bool spectrumThen = true;
+  ASSERT_EQ(AnalyseJitterSamples(samples.data(), 8, Dstring("Hanning"), 1.0, spectrum, [&] {
+              ++told;
+              spectrumThen = spectrum.power != nullptr;
+            }),
+            0);
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(spectrumThen);
+  EXPECT_NE(spectrum.power, nullptr);
+  JitterSpectrum refused;
+  EXPECT_EQ(AnalyseJitterSamples(samples.data(), 6, Dstring("Uniform"), 1.0, refused,
+                                 [&] { ++told; }),
+            2);
+  EXPECT_EQ(told, 1);
+}
+
 }  // namespace

@@ -9,7 +9,7 @@
 
 class SeqEventTable;
 struct SequencerLayout;
-struct SequencerWord;
+struct SequencerWordRecipe;
 
 // What the module info knows of one block when it hands it to a data-module generator.
 struct DataBlockSettings {
@@ -109,9 +109,9 @@ private:
                                            int labelInstruction) const;
   std::unique_ptr<SeqTransition> Make(const InputCondition& condition, const OutputPattern& word,
                                       SeqState* target) const;
-  SequencerWord PlainWord(const DataBlockSettings& block) const;
-  SequencerWord TemplateWord(const DataBlockSettings& block) const;
-  OutputPattern Word(const SequencerWord& settings) const;
+  SequencerWordRecipe PlainWord(const DataBlockSettings& block) const;
+  SequencerWordRecipe TemplateWord(const DataBlockSettings& block) const;
+  OutputPattern Word(const SequencerWordRecipe& settings) const;
   void AddPlainBlock(const DataBlockSettings& block, int& reportedState);
   void AddLoopedBlock(const DataBlockSettings& block);
   void AddTemplateA(const DataBlockSettings& block, int& reportedState);
@@ -120,12 +120,14 @@ private:
   void AddTemplateD(const DataBlockSettings& block);
   std::vector<SeqState*> NewTemplateStates(int block, int count, int skipped = 0);
   void Row(const std::vector<SeqState*>& states, int from, const InputCondition& condition,
-           const SequencerWord& word, int to);
-  void AddHandshakeEnd(const std::vector<SeqState*>& states, int x, const SequencerWord& hold);
-  void AddResetWait(const std::vector<SeqState*>& states, const SequencerWord& hold,
-                    const SequencerWord& toHandshake);
+           const SequencerWordRecipe& word, int to);
+  void AddHandshakeEnd(const std::vector<SeqState*>& states, int x,
+                       const SequencerWordRecipe& hold);
+  void AddResetWait(const std::vector<SeqState*>& states, const SequencerWordRecipe& hold,
+                    const SequencerWordRecipe& toHandshake);
   void EnterTemplate(const DataBlockSettings& block, const std::vector<SeqState*>& states,
-                     SequencerWord entry, uint32_t address, uint32_t length, int& reportedState);
+                     SequencerWordRecipe entry, uint32_t address, uint32_t length,
+                     int& reportedState);
   void ShortFinish(const DataFinishSettings& settings);
   void ResolveBranchesOf(SeqState& state, bool withEndInstruction, int defaultReactions);
   void AddInterruptDecode();

@@ -7,8 +7,8 @@
 using namespace seqram;
 
 // Loads or holds every counter, plays the block's data source, FIFO on.
-SequencerWord DataSequencerGeneration::PlainWord(const DataBlockSettings& block) const {
-  SequencerWord word;
+SequencerWordRecipe DataSequencerGeneration::PlainWord(const DataBlockSettings& block) const {
+  SequencerWordRecipe word;
   word.pctr = block.dataSource;
   word.select[0] = block.select[0];
   word.select[1] = block.select[1];
@@ -43,17 +43,17 @@ void DataSequencerGeneration::AddPlainBlock(const DataBlockSettings& block, int&
   const uint32_t n = block.length;
   const InputCondition exit = n == 1 ? Always() : LengthDone();
   SeqState* play = NewBlockState(block.number, 1, exit, block.syncType != 0 ? 1 : 0);
-  SequencerWord entry = PlainWord(block);
-  entry.actr = SequencerWord::kLoad;
+  SequencerWordRecipe entry = PlainWord(block);
+  entry.actr = SequencerWordRecipe::kLoad;
   entry.lowPreload = block.startAddress;
   entry.trigger = block.trigger;
   entry.startStop = block.startStop;
   if (n != 1) {
-    entry.lctr = SequencerWord::kLoad;
+    entry.lctr = SequencerWordRecipe::kLoad;
     entry.highPreload = kCountBase - n;
-    SequencerWord run = PlainWord(block);
-    run.actr = block.dataSource == 1 ? SequencerWord::kCount : SequencerWord::kHold;
-    run.lctr = SequencerWord::kCount;
+    SequencerWordRecipe run = PlainWord(block);
+    run.actr = block.dataSource == 1 ? SequencerWordRecipe::kCount : SequencerWordRecipe::kHold;
+    run.lctr = SequencerWordRecipe::kCount;
     run.startStop = block.startStop;
     Add(play, LengthRunning(), Word(run), play);
   }
@@ -66,16 +66,16 @@ void DataSequencerGeneration::AddPlainBlock(const DataBlockSettings& block, int&
 void DataSequencerGeneration::AddLoopedBlock(const DataBlockSettings& block) {
   const uint32_t n = block.length;
   SeqState* first = NewBlockState(block.number, 1, Always(), 0);
-  SequencerWord entry = PlainWord(block);
-  entry.actr = SequencerWord::kLoad;
+  SequencerWordRecipe entry = PlainWord(block);
+  entry.actr = SequencerWordRecipe::kLoad;
   entry.lowPreload = block.startAddress;
-  entry.lpctr2 = SequencerWord::kLoad;
+  entry.lpctr2 = SequencerWordRecipe::kLoad;
   entry.highPreload = kCountBase - block.loopCount;
   entry.trigger = block.trigger;
   entry.startStop = block.startStop;
   entry_ = MakeEntry(Word(entry), first, block.labelInstruction);
-  SequencerWord again = entry;
-  again.lpctr2 = SequencerWord::kCount;
+  SequencerWordRecipe again = entry;
+  again.lpctr2 = SequencerWordRecipe::kCount;
   loopBack_ = Make(Always(), Word(again), first);
   loopBack_->entry = 1;
   currentLast_ = first;
@@ -83,15 +83,15 @@ void DataSequencerGeneration::AddLoopedBlock(const DataBlockSettings& block) {
   if (n < 2) return;
   const InputCondition exit = n > 2 ? LengthDone() : Always();
   SeqState* rest = NewBlockState(block.number, 1, exit, 0);
-  SequencerWord load = PlainWord(block);
-  load.actr = block.dataSource == 1 ? SequencerWord::kCount : SequencerWord::kHold;
-  load.lctr = SequencerWord::kLoad;
+  SequencerWordRecipe load = PlainWord(block);
+  load.actr = block.dataSource == 1 ? SequencerWordRecipe::kCount : SequencerWordRecipe::kHold;
+  load.lctr = SequencerWordRecipe::kLoad;
   load.highPreload = kCountBase + 1 - n;
   load.startStop = block.startStop;
   Add(first, Always(), Word(load), rest);
   if (n > 2) {
-    SequencerWord run = load;
-    run.lctr = SequencerWord::kCount;
+    SequencerWordRecipe run = load;
+    run.lctr = SequencerWordRecipe::kCount;
     Add(rest, LengthRunning(), Word(run), rest);
   }
   currentLast_ = rest;

@@ -16,7 +16,7 @@ constexpr int kR231xaLatency[3] = {38, 45, 48};
 
 DataSequencerGeneration::DataSequencerGeneration(const SequencerLayout& layout, int moduleLatency)
     : latency_(moduleLatency), layout_(layout) {
-  feed_.output = FeedWord(0);
+  feed_.output = InstructionFeedWord(0);
   feed_.condition = InputCondition::Always(kFeedInputs);
   ResetProgram();
 }
@@ -49,7 +49,7 @@ void DataSequencerGeneration::ResetProgram() {
   jump_ = 0;
 }
 
-OutputPattern DataSequencerGeneration::Word(const SequencerWord& settings) const {
+OutputPattern DataSequencerGeneration::Word(const SequencerWordRecipe& settings) const {
   return settings.Build(layout_);
 }
 
@@ -102,8 +102,8 @@ void DataSequencerGeneration::Start(int immediate, uint32_t startAddress) {
   previousExit_ = Always();
   SeqState* first = NewState(0, IdleWord(layout_, kNoState), 0, Always(), 0, 0);
   SeqState* second = NewState(0, IdleWord(layout_, 1), immediate ? 1 : 0, Always(), 0, 0);
-  SequencerWord load;
-  load.actr = SequencerWord::kLoad;
+  SequencerWordRecipe load;
+  load.actr = SequencerWordRecipe::kLoad;
   load.lowPreload = startAddress;
   load.errorInhibit = 1;
   load.fifoStart = 1;
@@ -113,14 +113,14 @@ void DataSequencerGeneration::Start(int immediate, uint32_t startAddress) {
   startExit_ = Always();
   if (!immediate) {
     SeqState* wait = NewState(0, IdleWord(layout_, 0), 1, LengthDone(), 0, 0);
-    SequencerWord delay;
-    delay.lctr = SequencerWord::kLoad;
+    SequencerWordRecipe delay;
+    delay.lctr = SequencerWordRecipe::kLoad;
     delay.highPreload = kStartWait;
     delay.errorInhibit = 1;
     delay.fifoStart = 1;
     Add(second, Always(), Word(delay), wait);
-    SequencerWord count;
-    count.lctr = SequencerWord::kCount;
+    SequencerWordRecipe count;
+    count.lctr = SequencerWordRecipe::kCount;
     count.errorInhibit = 1;
     count.fifoStart = 1;
     Add(wait, LengthRunning(), Word(count), wait);
@@ -192,8 +192,8 @@ void DataSequencerGeneration::CloseLoopByJump(int level, int outermostLevel) {
 void DataSequencerGeneration::BuildEndBlock(int endBlock, int endInstruction,
                                             uint32_t endStartAddress) {
   SeqState* end = NewState(endBlock, IdleWord(layout_, 0), 0, Always(), 0, 0);
-  SequencerWord load;
-  load.actr = SequencerWord::kLoad;
+  SequencerWordRecipe load;
+  load.actr = SequencerWordRecipe::kLoad;
   load.lowPreload = endStartAddress;
   load.errorInhibit = 1;
   load.fifoStart = 1;
@@ -202,7 +202,7 @@ void DataSequencerGeneration::BuildEndBlock(int endBlock, int endInstruction,
   entry_->entry = 1;
   entry_->kind = 2;
   entry_->instruction = endInstruction;
-  SequencerWord hold;
+  SequencerWordRecipe hold;
   hold.errorInhibit = 1;
   hold.fifoStart = 1;
   Add(end, Always(), Word(hold), end);

@@ -102,8 +102,8 @@ void DataSequencerGeneration::NumberInstructions(const std::vector<unsigned>& in
     return;
   }
   for (int i = 0; i <= largest; ++i)
-    feed_.Append(FeedTransition(InputCondition::Field(kFeedInputs, hostMask, i), FeedWord(i),
-                                &feed_, i));
+    feed_.Append(FeedTransition(InputCondition::Field(kFeedInputs, hostMask, i),
+                                InstructionFeedWord(i), &feed_, i));
 }
 
 void DataSequencerGeneration::ResolveBranches(int endInstructionFlag, int defaultReactions) {
@@ -193,14 +193,14 @@ void DataSequencerGeneration::DecodeFeedbackLines() {
     InputCondition condition = InputCondition::Always(kFeedInputs);
     if (error) condition.And(FeedBit(kFeedError, herror));
     if (finished) condition.And(FeedBit(kFeedFinished, hfinished));
-    OutputPattern word = FeedWord(0);
+    OutputPattern word = InstructionFeedWord(0);
     for (int line = 0; line < 4; ++line) {
       const int mode = modes_[line];
       SetLine(word, line,
               (mode == kLineFinished && hfinished) || (mode == kLineNotFinished && !hfinished) ||
                   (mode == kLineError && herror) || mode == kLineInterrupt);
     }
-    if (condition.care == 0 && word.Equals(FeedWord(0))) continue;
+    if (condition.care == 0 && word.Equals(InstructionFeedWord(0))) continue;
     auto t = FeedTransition(condition, word, &feed_, 0);
     t->condition.instruction = kNone;
     feed_.Append(std::move(t));
@@ -239,7 +239,7 @@ void DataSequencerGeneration::AddInterruptDecode() {
     condition.And(InputCondition::Field(kFeedInputs, 3u << kFeedInterrupt,
                                         static_cast<uint32_t>(j & 3) << kFeedInterrupt));
     condition.instruction = sync ? kSyncInstruction : kPlayInstruction;
-    OutputPattern word = FeedWord((j & 3) == 3 ? (j & ~1) : j);
+    OutputPattern word = InstructionFeedWord((j & 3) == 3 ? (j & ~1) : j);
     for (int seqIn = 1; seqIn >= 0; --seqIn) {
       InputCondition withSeqIn = condition;
       withSeqIn.And(FeedBit(kFeedSeqIn, seqIn));
@@ -286,7 +286,8 @@ void DataSequencerGeneration::AddFinishedFeedback() {
   const size_t existing = feed_.transitions.size();
   if (existing == 0) {
     for (int k = 0; k < 3; ++k) {
-      auto t = FeedTransition(InputCondition::Always(kFeedInputs), FeedWord(0), &feed_, 0);
+      auto t =
+          FeedTransition(InputCondition::Always(kFeedInputs), InstructionFeedWord(0), &feed_, 0);
       t->condition.instruction = kNone;
       feed_.Append(std::move(t));
     }

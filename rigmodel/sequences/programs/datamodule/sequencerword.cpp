@@ -6,14 +6,14 @@
 using namespace seqram;
 
 void PutCounter(OutputPattern& word, int mode, int loadBit, int enableBit) {
-  if (mode != SequencerWord::kLoad && mode != SequencerWord::kHold &&
-      mode != SequencerWord::kCount)
+  if (mode != SequencerWordRecipe::kLoad && mode != SequencerWordRecipe::kHold &&
+      mode != SequencerWordRecipe::kCount)
     return;
-  word.SetBit(loadBit, mode == SequencerWord::kLoad);
-  word.SetBit(enableBit, mode != SequencerWord::kHold);
+  word.SetBit(loadBit, mode == SequencerWordRecipe::kLoad);
+  word.SetBit(enableBit, mode != SequencerWordRecipe::kHold);
 }
 
-OutputPattern SequencerWord::Build(const SequencerLayout& layout) const {
+OutputPattern SequencerWordRecipe::Build(const SequencerLayout& layout) const {
   OutputPattern word;
   PutCounter(word, actr, kActrLoad, kActrEnable);
   PutCounter(word, lpctr1, kLoop1Load, kLoop1Enable);
@@ -55,7 +55,7 @@ OutputPattern SequencerWord::Build(const SequencerLayout& layout) const {
 }
 
 OutputPattern IdleWord(const SequencerLayout& layout, int next) {
-  SequencerWord idle;
+  SequencerWordRecipe idle;
   idle.errorInhibit = 1;
   OutputPattern word = idle.Build(layout);
   word.ClearField(kResetErrorCounters, 1);
@@ -64,7 +64,7 @@ OutputPattern IdleWord(const SequencerLayout& layout, int next) {
   return word;
 }
 
-OutputPattern FeedWord(int instruction) {
+OutputPattern InstructionFeedWord(int instruction) {
   OutputPattern word;
   word.SetField(0, kFeedWordWidth, static_cast<uint32_t>(instruction) & 0x1f);
   return word;

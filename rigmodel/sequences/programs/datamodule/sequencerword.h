@@ -10,11 +10,11 @@ struct SequencerLayout;
 // The 21 settings from which every sequencer output word is built. Only the fields a setting
 // names enter the word's mask: a counter in mode kAbsent and the preloads of counters that do
 // not load stay out.
-//   SequencerWord w;
-//   w.actr = SequencerWord::kLoad;
+//   SequencerWordRecipe w;
+//   w.actr = SequencerWordRecipe::kLoad;
 //   w.lowPreload = start;
 //   OutputPattern word = w.Build(kR2396aLayout);
-struct SequencerWord {
+struct SequencerWordRecipe {
   enum CounterMode { kLoad = 0, kHold = 1, kCount = 2, kAbsent = 3 };
 
   int actr = kHold;
@@ -49,4 +49,4 @@ void PutCounter(OutputPattern& word, int mode, int loadBit, int enableBit);
 // START, inactive, with the next state n.
 OutputPattern IdleWord(const SequencerLayout& layout, int next);
 // The instruction feed word for instruction n: all twelve bits defined.
-OutputPattern FeedWord(int instruction);
+OutputPattern InstructionFeedWord(int instruction);

@@ -12,57 +12,59 @@ namespace {
 
 // Words of the synchronisation search and handshake that the templates combine.
 struct TemplateWords {
-  SequencerWord base;
+  SequencerWordRecipe base;
   int dataSource;
 
-  SequencerWord Hold() const { return base; }
-  SequencerWord PctrHold(SequencerWord w) const {
+  SequencerWordRecipe Hold() const { return base; }
+  SequencerWordRecipe PctrHold(SequencerWordRecipe w) const {
     w.pctr = 0;
     w.select[0] = w.select[1] = 0;
     return w;
   }
   // Pctr' : hold while the PRBS plays, else the data source.
-  SequencerWord PctrPrime(SequencerWord w) const {
+  SequencerWordRecipe PctrPrime(SequencerWordRecipe w) const {
     if (dataSource == 2) w.pctr = 0;
     return w;
   }
-  SequencerWord Reload(SequencerWord w) const {
+  SequencerWordRecipe Reload(SequencerWordRecipe w) const {
     w.prbsReload = dataSource == 2;
     return w;
   }
 };
 
-SequencerWord& Load(SequencerWord& w, int SequencerWord::*counter, uint32_t SequencerWord::*field,
-                    uint32_t value) {
-  w.*counter = SequencerWord::kLoad;
+SequencerWordRecipe& Load(SequencerWordRecipe& w, int SequencerWordRecipe::*counter,
+                          uint32_t SequencerWordRecipe::*field, uint32_t value) {
+  w.*counter = SequencerWordRecipe::kLoad;
   w.*field = value;
   return w;
 }
-SequencerWord LoadActr(SequencerWord w, uint32_t v) {
-  return Load(w, &SequencerWord::actr, &SequencerWord::lowPreload, v);
+SequencerWordRecipe LoadActr(SequencerWordRecipe w, uint32_t v) {
+  return Load(w, &SequencerWordRecipe::actr, &SequencerWordRecipe::lowPreload, v);
 }
-SequencerWord LoadLctr(SequencerWord w, uint32_t v) {
-  return Load(w, &SequencerWord::lctr, &SequencerWord::highPreload, v);
+SequencerWordRecipe LoadLctr(SequencerWordRecipe w, uint32_t v) {
+  return Load(w, &SequencerWordRecipe::lctr, &SequencerWordRecipe::highPreload, v);
 }
-SequencerWord LoadLoop1(SequencerWord w, uint32_t v) {
-  return Load(w, &SequencerWord::lpctr1, &SequencerWord::lowPreload, v);
+SequencerWordRecipe LoadLoop1(SequencerWordRecipe w, uint32_t v) {
+  return Load(w, &SequencerWordRecipe::lpctr1, &SequencerWordRecipe::lowPreload, v);
 }
-SequencerWord LoadLoop2(SequencerWord w, uint32_t v) {
-  return Load(w, &SequencerWord::lpctr2, &SequencerWord::highPreload, v);
+SequencerWordRecipe LoadLoop2(SequencerWordRecipe w, uint32_t v) {
+  return Load(w, &SequencerWordRecipe::lpctr2, &SequencerWordRecipe::highPreload, v);
 }
-SequencerWord With(SequencerWord w, int SequencerWord::*flag, int value = 1) {
+SequencerWordRecipe With(SequencerWordRecipe w, int SequencerWordRecipe::*flag, int value = 1) {
   w.*flag = value;
   return w;
 }
-SequencerWord CountLctr(SequencerWord w) { return With(w, &SequencerWord::lctr, SequencerWord::kCount); }
+SequencerWordRecipe CountLctr(SequencerWordRecipe w) {
+  return With(w, &SequencerWordRecipe::lctr, SequencerWordRecipe::kCount);
+}
 
-constexpr int SequencerWord::*kHV = &SequencerWord::valid;
-constexpr int SequencerWord::*kHSL = &SequencerWord::startStop;
-constexpr int SequencerWord::*kRST = &SequencerWord::resetErrors;
-constexpr int SequencerWord::*kIDI = &SequencerWord::decodeInstruction;
-constexpr int SequencerWord::*kIRS = &SequencerWord::instructionReset;
-constexpr int SequencerWord::*kUPI = &SequencerWord::hostInterrupt;
-constexpr int SequencerWord::*kFIFO = &SequencerWord::fifoStart;
+constexpr int SequencerWordRecipe::*kHV = &SequencerWordRecipe::valid;
+constexpr int SequencerWordRecipe::*kHSL = &SequencerWordRecipe::startStop;
+constexpr int SequencerWordRecipe::*kRST = &SequencerWordRecipe::resetErrors;
+constexpr int SequencerWordRecipe::*kIDI = &SequencerWordRecipe::decodeInstruction;
+constexpr int SequencerWordRecipe::*kIRS = &SequencerWordRecipe::instructionReset;
+constexpr int SequencerWordRecipe::*kUPI = &SequencerWordRecipe::hostInterrupt;
+constexpr int SequencerWordRecipe::*kFIFO = &SequencerWordRecipe::fifoStart;
 
 InputCondition C(int v) { return Code(2, static_cast<uint32_t>(v)); }
 InputCondition C3(int v) { return Code(3, static_cast<uint32_t>(v)); }
@@ -76,8 +78,8 @@ uint32_t LeadIn(uint32_t n, uint32_t latency) {
 
 }  // namespace
 
-SequencerWord DataSequencerGeneration::TemplateWord(const DataBlockSettings& block) const {
-  SequencerWord word = PlainWord(block);
+SequencerWordRecipe DataSequencerGeneration::TemplateWord(const DataBlockSettings& block) const {
+  SequencerWordRecipe word = PlainWord(block);
   word.errorInhibit = 1;
   return word;
 }
@@ -93,7 +95,7 @@ std::vector<SeqState*> DataSequencerGeneration::NewTemplateStates(int block, int
 }
 
 void DataSequencerGeneration::Row(const std::vector<SeqState*>& s, int from,
-                                  const InputCondition& condition, const SequencerWord& word,
+                                  const InputCondition& condition, const SequencerWordRecipe& word,
                                   int to) {
   Add(s[static_cast<size_t>(from)], condition, Word(word), s[static_cast<size_t>(to)],
       kPlayInstruction);
@@ -102,7 +104,7 @@ void DataSequencerGeneration::Row(const std::vector<SeqState*>& s, int from,
 // The end of the handshake: state x waits for host instruction 126, resets the error counters
 // and settles in the play state x + 1.
 void DataSequencerGeneration::AddHandshakeEnd(const std::vector<SeqState*>& s, int x,
-                                              const SequencerWord& hold) {
+                                              const SequencerWordRecipe& hold) {
   Row(s, x, Host(0), With(hold, kIDI), x);
   Row(s, x, Host(1), With(With(hold, kRST), kIDI), x + 1);
   Row(s, x + 1, Present(), With(hold, kIDI), x + 1);
@@ -110,8 +112,8 @@ void DataSequencerGeneration::AddHandshakeEnd(const std::vector<SeqState*>& s, i
 
 // The wait of templates A and B after the error-counter reset was announced (state 5).
 void DataSequencerGeneration::AddResetWait(const std::vector<SeqState*>& s,
-                                           const SequencerWord& hold,
-                                           const SequencerWord& toHandshake) {
+                                           const SequencerWordRecipe& hold,
+                                           const SequencerWordRecipe& toHandshake) {
   Row(s, 5, Both(LengthRunning(), Present()), CountLctr(hold), 5);
   for (int v : {0, 1, 3}) Row(s, 5, Both(LengthDone(), C(v)), hold, 5);
   Row(s, 5, Both(LengthDone(), C(2)), With(With(With(toHandshake, kRST), kIDI), kIRS), 6);
@@ -121,9 +123,9 @@ void DataSequencerGeneration::AddResetWait(const std::vector<SeqState*>& s,
 // The entry loads the address and the lead-in before the first state; its first two
 // transitions enter the block too. The host is told about state 2.
 void DataSequencerGeneration::EnterTemplate(const DataBlockSettings& b,
-                                            const std::vector<SeqState*>& s, SequencerWord entry,
-                                            uint32_t address, uint32_t length,
-                                            int& reportedState) {
+                                            const std::vector<SeqState*>& s,
+                                            SequencerWordRecipe entry, uint32_t address,
+                                            uint32_t length, int& reportedState) {
   entry = LoadLctr(LoadActr(entry, address), kCountBase - LeadIn(length, b.syncLatency));
   entry.trigger = b.trigger;
   entry_ = MakeEntry(Word(entry), s[1], b.labelInstruction);
@@ -137,10 +139,11 @@ void DataSequencerGeneration::AddTemplateA(const DataBlockSettings& b, int& repo
   const TemplateWords w{TemplateWord(b), b.dataSource};
   const uint32_t n = std::max<uint32_t>(b.length, 2);
   const uint32_t d = kCountBase - n;
-  const int actr = b.length != 1 && b.dataSource == 1 ? SequencerWord::kCount : SequencerWord::kHold;
+  const int actr =
+      b.length != 1 && b.dataSource == 1 ? SequencerWordRecipe::kCount : SequencerWordRecipe::kHold;
   const std::vector<SeqState*> s = NewTemplateStates(b.number, 7);
-  const SequencerWord a = With(w.Hold(), &SequencerWord::actr, actr);
-  const SequencerWord restart = LoadLctr(LoadActr(w.Hold(), b.startAddress), d);
+  const SequencerWordRecipe a = With(w.Hold(), &SequencerWordRecipe::actr, actr);
+  const SequencerWordRecipe restart = LoadLctr(LoadActr(w.Hold(), b.startAddress), d);
   Row(s, 1, Both(LengthRunning(), Present()), CountLctr(a), 1);
   Row(s, 1, Both(LengthDone(), Present()), restart, 2);
   Row(s, 2, Present(), With(CountLctr(a), kUPI, b.firstGenerator), 3);
@@ -188,12 +191,12 @@ void DataSequencerGeneration::AddTemplateC(const DataBlockSettings& b, int& repo
 
   // C1 to C16 in creation order, C9 only with the second lead-in load.
   const std::vector<SeqState*> s = NewTemplateStates(b.number, 16, secondLoad ? 0 : 9);
-  auto row = [&](int from, const InputCondition& c, const SequencerWord& word, int to) {
+  auto row = [&](int from, const InputCondition& c, const SequencerWordRecipe& word, int to) {
     Row(s, from, c, word, to);
   };
-  const SequencerWord hold = w.Hold();
-  const SequencerWord quiet = With(w.PctrHold(hold), kFIFO, 0);  // Pctr hold, FIFO 0
-  const SequencerWord prime = w.PctrPrime(hold);
+  const SequencerWordRecipe hold = w.Hold();
+  const SequencerWordRecipe quiet = With(w.PctrHold(hold), kFIFO, 0);  // Pctr hold, FIFO 0
+  const SequencerWordRecipe prime = w.PctrPrime(hold);
   const uint32_t a1 = b.restartAddress;
   row(1, Both(LengthRunning(), Present()), CountLctr(hold), 1);
   row(1, Both(LengthDone(), Present()), LoadActr(quiet, a1), 2);
@@ -208,7 +211,8 @@ void DataSequencerGeneration::AddTemplateC(const DataBlockSettings& b, int& repo
   row(6, C(2), With(With(quiet, kRST), kIRS), 5);
   row(6, C3(4), With(LoadLctr(LoadActr(hold, b.startAddress), d), kHSL), 7);
   row(6, C3(5), With(With(LoadActr(hold, a1), kHSL), kRST), 7);
-  SequencerWord both = CountLctr(With(hold, &SequencerWord::actr, SequencerWord::kCount));
+  SequencerWordRecipe both =
+      CountLctr(With(hold, &SequencerWordRecipe::actr, SequencerWordRecipe::kCount));
   row(7, Both(LengthRunning(), C(0)), With(both, kHSL), 7);
   row(7, Both(LengthRunning(), C(2)), With(With(CountLctr(LoadActr(hold, a1)), kHSL), kRST), 7);
   row(7, Both(LengthDone(), C(0)), With(LoadLctr(LoadActr(hold, b.startAddress), d), kHSL), 7);
@@ -218,7 +222,7 @@ void DataSequencerGeneration::AddTemplateC(const DataBlockSettings& b, int& repo
   row(8, Both(LengthRunning(), Present()), CountLctr(hold), 8);
   row(8, Both(LengthDone(), Present()), With(hold, kIDI), 5);
   row(5, Host(0), With(With(hold, kIDI), kIRS), 5);
-  const SequencerWord leadIn =
+  const SequencerWordRecipe leadIn =
       With(LoadLctr(LoadLoop1(With(hold, kHV), kHandshakeWait), base(layout_.leadInSecond + c3)),
            kFIFO, 0);
   if (secondLoad) {
@@ -233,8 +237,10 @@ void DataSequencerGeneration::AddTemplateC(const DataBlockSettings& b, int& repo
   row(11, Both(LengthRunning(), Present()), CountLctr(hold), 11);
   const uint32_t search = base(42 + c3);
   row(11, Both(Both(LengthDone(), Loop1Running()), C3(0)),
-      With(LoadLctr(With(hold, &SequencerWord::lpctr1, SequencerWord::kCount), search), kHV), 10);
-  const SequencerWord found = w.Reload(LoadLctr(prime, search));
+      With(LoadLctr(With(hold, &SequencerWordRecipe::lpctr1, SequencerWordRecipe::kCount), search),
+           kHV),
+      10);
+  const SequencerWordRecipe found = w.Reload(LoadLctr(prime, search));
   const InputCondition doneRunning = Both(LengthDone(), Loop1Running());
   row(11, Both(doneRunning, Detect(1)), found, 12);
   for (int v : {2, 3, 1}) row(11, Both(doneRunning, C3(v)), found, 12);
@@ -250,7 +256,7 @@ void DataSequencerGeneration::AddTemplateC(const DataBlockSettings& b, int& repo
   row(13, Both(LengthRunning(), C(2)), With(With(LoadLoop2(CountLctr(hold), d), kRST), kIRS), 14);
   row(14, Both(LengthRunning(), Present()), CountLctr(hold), 14);
   row(14, Both(Both(LengthDone(), Loop2Running()), Present()),
-      With(prime, &SequencerWord::lpctr2, SequencerWord::kCount), 14);
+      With(prime, &SequencerWordRecipe::lpctr2, SequencerWordRecipe::kCount), 14);
   for (int v : {0, 1, 3}) row(14, Both(Both(LengthDone(), Loop2Done()), C(v)), LoadLoop2(prime, d), 14);
   row(14, Both(Both(LengthDone(), Loop2Done()), C(2)),
       With(With(With(prime, kRST), kIDI), kIRS), 15);
@@ -264,23 +270,23 @@ void DataSequencerGeneration::AddTemplateD(const DataBlockSettings& b) {
   const uint32_t p = layout_.singleSelect ? b.preDelay[0] : std::max(b.preDelay[0], b.preDelay[1]);
   SeqState* play = NewBlockState(b.number, 1, LengthDone(), 0);
   SeqState* delay = p >= 1 ? NewBlockState(b.number, 1, LengthDone(), 0) : nullptr;
-  const SequencerWord plain = PlainWord(b);
+  const SequencerWordRecipe plain = PlainWord(b);
   if (delay) {
-    SequencerWord wait = CountLctr(LoadActr(plain, b.restartAddress));
+    SequencerWordRecipe wait = CountLctr(LoadActr(plain, b.restartAddress));
     wait.startStop = b.startStop;
     if (p >= 2) Add(delay, LengthRunning(), Word(wait), delay);
-    SequencerWord on = LoadLctr(LoadActr(plain, b.startAddress), kCountBase - (n - p));
+    SequencerWordRecipe on = LoadLctr(LoadActr(plain, b.startAddress), kCountBase - (n - p));
     on.startStop = b.startStop;
     Add(delay, p >= 2 ? LengthDone() : Always(), Word(on), play);
   }
-  SequencerWord entry = LoadLctr(LoadActr(plain, b.restartAddress),
-                                 kCountBase - (p >= 2 ? p : n));
+  SequencerWordRecipe entry =
+      LoadLctr(LoadActr(plain, b.restartAddress), kCountBase - (p >= 2 ? p : n));
   entry.seedRun = 1;
   entry.trigger = b.trigger;
   entry.startStop = b.startStop;
   entry_ = MakeEntry(Word(entry), delay ? delay : play, b.labelInstruction);
-  SequencerWord run = CountLctr(plain);
-  run.actr = b.dataSource == 1 ? SequencerWord::kCount : SequencerWord::kHold;
+  SequencerWordRecipe run = CountLctr(plain);
+  run.actr = b.dataSource == 1 ? SequencerWordRecipe::kCount : SequencerWordRecipe::kHold;
   run.startStop = b.startStop;
   Add(play, LengthRunning(), Word(run), play);
   currentLast_ = play;

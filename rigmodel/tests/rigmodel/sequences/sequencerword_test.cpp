@@ -45,13 +45,13 @@ TEST(SequencerWordRecipe, R231xaIdleWordUsesItsOwnEncodings) {
 }
 
 TEST(SequencerWordRecipe, CountersPreloadsAndFlagsByHand) {
-  SequencerWord w;
-  w.actr = SequencerWord::kLoad;
+  SequencerWordRecipe w;
+  w.actr = SequencerWordRecipe::kLoad;
   w.lowPreload = 0x12345;
-  w.lctr = SequencerWord::kLoad;
+  w.lctr = SequencerWordRecipe::kLoad;
   w.highPreload = 0xfffff;
-  w.lpctr1 = SequencerWord::kCount;
-  w.lpctr2 = SequencerWord::kAbsent;
+  w.lpctr1 = SequencerWordRecipe::kCount;
+  w.lpctr2 = SequencerWordRecipe::kAbsent;
   w.pctr = 2;
   w.select[0] = 1;
   w.prbsReload = 1;
@@ -80,23 +80,23 @@ TEST(SequencerWordRecipe, CountersPreloadsAndFlagsByHand) {
 }
 
 TEST(SequencerWordRecipe, PreloadHalvesAndStartStopSetting) {
-  SequencerWord lengthOnly;
-  lengthOnly.lctr = SequencerWord::kLoad;
+  SequencerWordRecipe lengthOnly;
+  lengthOnly.lctr = SequencerWordRecipe::kLoad;
   lengthOnly.highPreload = 7;
   const OutputPattern w = lengthOnly.Build(kR2396aLayout);
   EXPECT_EQ(w.used[0] & 0x1fffffu, 0u);
   EXPECT_EQ(w.used[1] & 0x1fffffu, 0x1fffffu);
-  SequencerWord both = lengthOnly;
-  both.actr = SequencerWord::kLoad;
+  SequencerWordRecipe both = lengthOnly;
+  both.actr = SequencerWordRecipe::kLoad;
   both.lowPreload = 9;
   EXPECT_EQ(both.Build(kR2396aLayout).value[0] & 0x1fffffu, 9u);
-  SequencerWord stop;
+  SequencerWordRecipe stop;
   stop.startStop = 2;
   EXPECT_FALSE(stop.Build(kR2396aLayout).Bit(31));
   EXPECT_TRUE(stop.Build(kR2396aLayout).Defines(31));
   stop.startStop = 1;
   EXPECT_TRUE(stop.Build(kR2396aLayout).Bit(31));
-  const OutputPattern feed = FeedWord(19);
+  const OutputPattern feed = InstructionFeedWord(19);
   EXPECT_EQ(feed.used[0], 0xfffu);
   EXPECT_EQ(feed.value[0], 19u);
 }

@@ -399,7 +399,9 @@ TEST_F(FourChannelPortTest, PortOneFollowsTheDemultiplexerUseCase) {
     int size = 0;
     list.AddPort(c.kind, "P", "OUTPUT_PORT", 0, c.index, 100, size);
     unsetenv("VYRKESS4xGEDL");
-    EXPECT_EQ(size, 1) << c.useCase << c.state;  // never left out
+    // Never left out: a port missing after a failed query would give every later port the
+    // suffix of the one before it, and PDATa1 would address the instrument's port 2.
+    EXPECT_EQ(size, 1) << c.useCase << c.state;
     MeasPort& port = *list.PortAt(1);
     const std::string kind = dynamic_cast<MeasPort4xG_edl*>(&port) != nullptr ? "edl"
                              : port.IsFourChannel()                          ? "4x"

@@ -428,6 +428,10 @@ TEST_F(PortListTest, EqualsAndClear) {
   EXPECT_EQ(list->Count(), 0u);
   PortList empty(*Script().last);
   EXPECT_TRUE(empty.Equals(*list));
+  DataParcel names;
+  EXPECT_EQ(list->PortNames(names), 0);
+  ASSERT_EQ(names.length(), 1u);
+  EXPECT_STREQ(names[0].s().c_str(), "") << "an empty list names no port";
 }
 
 // Terminal results through the list: a point of the eye kind, appended with its first value.

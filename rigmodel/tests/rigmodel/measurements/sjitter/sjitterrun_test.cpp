@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
@@ -27,6 +28,7 @@ using Strings = std::vector<std::string>;
 using D = DralvexApplicationAccess;
 using Sjitter = SJitterMeasurement;
 constexpr int kJitterClient = 6;
+constexpr unsigned long kScripted = ~0ul;
 
 // Sleeps only count; after `stopAfter` slices the measurement is asked to stop, as ABORt does.
 class SliceClock final : public RunClock {
@@ -231,6 +233,21 @@ TEST_F(SJitterRunTest, TheAnalyzerGoesToCompareCaptureAndBackToItsMode) {
   EXPECT_EQ(Tokens(conditions), Strings{"MEAS_SJITTER_WRONG_ANALYZER_MODE"});
 }
 
+// An analyzer already in compare capture runs with AMODe DISable, in the parallel tester's
+// marked answer and in the serial tester's bare one, and no mode is switched.
+TEST_F(SJitterRunTest, AnAnalyzerInCompareCaptureRunsWithoutTheModeRestore) {
+  for (const char* mode : {":CCAP", "\"CCAP\"", "CCAP"}) {
+    scr.AnswerParcel(Query(D::CaptureConfiguration), One(DataItem(Dstring(mode))));
+    Make();
+    Set(Sjitter::RESTORE_MODE, DataItem(0ul));
+    Capture(0xFFFFFFFFul, "");
+    conditions.remove();
+    scr.TakeCalls();
+    EXPECT_EQ(Run(), 0) << mode << testing::PrintToString(Tokens(conditions));
+    EXPECT_EQ(SetsOf(D::CCapture), Strings{}) << mode;
+  }
+}
+
 // The mode goes back with its parameter: the error counting of zeros counts zeros again.
 TEST_F(SJitterRunTest, TheAnalyzerModeGoesBackWithItsParameter) {
   const struct {
@@ -306,6 +323,66 @@ TEST_F(SJitterRunTest, AShortSavedModeIsNoModeToRestore) {
     EXPECT_EQ(state, 0) << "[" << saved << "]";
     EXPECT_EQ(SetsOf(D::ECount), Strings{}) << "[" << saved << "]";
   }
+}
+
+// A failing poll or capture query ends the run with its state: no capture wait after a failed
+// poll, no spectrum for the terminal, and the analyzer still gets its mode back at the end.
+TEST_F(SJitterRunTest, AFailedPollOrCaptureQueryEndsTheRun) {
+  const struct {
+    const char* what;
+    ApplicationAccess::Query query;
+    unsigned long answer;  // the state code answered, or kScripted: the query refused
+    bool waited;
+    const char* token;
+  } cases[] = {
+      {"program state refused", ApplicationAccess::GeneratorState, kScripted, false, nullptr},
+      {"sequence finished", ApplicationAccess::GeneratorState, 5, false,
+       "MEAS_FW_SEQUENCE_FINSHED"},
+      {"sequence aborted", ApplicationAccess::GeneratorState, 6, false, "MEAS_FW_SEQUENCE_ABORTED"},
+      {"synchronisation refused", ApplicationAccess::SyncAvailable, kScripted, false, nullptr},
+      {"capture length refused", ApplicationAccess::JitterMemoryLength, kScripted, true, nullptr},
+      {"capture data refused", ApplicationAccess::JitterMemoryData, kScripted, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    Make();
+    Capture(1000, std::string(125, '\x55'));
+    slept = 0.0;
+    conditions.remove();
+    if (c.answer == kScripted)
+      scr.Script(Query(c.query), 2);
+    else
+      scr.Answer(Query(c.query), c.answer);
+    scr.TakeCalls();
+    EXPECT_EQ(Run(), 2) << c.what;
+    if (c.token != nullptr) {
+      EXPECT_EQ(Tokens(conditions), Strings{c.token}) << c.what;
+    }
+    EXPECT_EQ(slept > 0.0, c.waited) << c.what;
+    EXPECT_EQ(Fetch(Sjitter::FETCH_BER, 1, 1), "refused: MEAS_SJITTER_NO_DATA_AVAILABLE")
+        << c.what;
+    EXPECT_EQ(SetsOf(D::ECount).size(), 1u) << c.what << ": the saved mode goes back";
+    scr.Script(Query(c.query), 0);
+    scr.Answer(Query(ApplicationAccess::GeneratorState), 3);
+  }
+}
+
+// Fetches check the port and terminal suffixes first, then whether the terminal has a result.
+TEST_F(SJitterRunTest, FetchesOfABadSuffixOrAnUnanalysedTerminalAreRefused) {
+  Make();
+  for (const auto& [port, terminal, token] :
+       std::vector<std::tuple<unsigned long, unsigned long, const char*>>{
+           {0, 1, "KESS_SCHEME_INVALID_PORT_SUFFIX"},
+           {3, 1, "KESS_SCHEME_INVALID_PORT_SUFFIX"},
+           {1, 2, "KESS_SCHEME_INVALID_TERM_SUFFIX"},
+           {2, 1, "MEAS_SJITTER_NO_DATA_AVAILABLE"}}) {
+    for (int sub = Sjitter::FETCH_TEXT; sub <= Sjitter::FETCH_DOMINANT; ++sub)
+      EXPECT_EQ(Fetch(sub, port, terminal, {DataItem(1ul), DataItem(1ul)}),
+                std::string("refused: ") + token)
+          << port << " " << terminal << " sub " << sub;
+  }
+  DataParcel suffixes = Suffixes("SCR", {1, 1, 2}), answer;
+  EXPECT_EQ(jitter->QueryDataAvailable(false, suffixes, answer, conditions), 2);
+  EXPECT_EQ(Tokens(conditions), Strings{"KESS_SCHEME_INVALID_TERM_SUFFIX"});
 }
 
 TEST_F(SJitterRunTest, TheSyntheticCaptureHasItsOwnSeededGenerator) {
