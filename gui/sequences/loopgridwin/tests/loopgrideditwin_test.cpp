@@ -234,6 +234,27 @@ TEST_F(LoopGridEditWinTest, TheGridFollowsSegmentAndBlockChangesOfTheModel) {
   EXPECT_LE(grid->Block(1).NumDispVectors, 40);
 }
 
+TEST_F(LoopGridEditWinTest, EachKindOfChangeReachesItsHandler) {
+  Open();
+  // A deleted terminal lowers the digits the port shows to those it still has.
+  ASSERT_EQ(8, grid->Port(2).NumDispDigits);
+  ASSERT_EQ(0, CPortInfo::DeleteTerm("PDAT", 2, 1, conditions)) << Messages(conditions);
+  EXPECT_EQ(7, grid->Port(2).NumDigits);
+  EXPECT_EQ(7, grid->Port(2).NumDispDigits);
+  // A new count of the loop shows on its last block only.
+  ASSERT_EQ(0, sequence->SetNumIterations(3, 1, 9, conditions)) << Messages(conditions);
+  EXPECT_STREQ("9", grid->Block(3).LoopPanels[0]->GetIterationsText());
+  EXPECT_STREQ("", grid->Block(2).LoopPanels[0]->GetIterationsText());
+  // A deleted loop clears the count of its last block.
+  ASSERT_EQ(0, sequence->DeleteLoop(3, 1, conditions)) << Messages(conditions);
+  EXPECT_STREQ("", grid->Block(3).LoopPanels[0]->GetIterationsText());
+  // The port list's "everything changed" builds the grid anew from the model.
+  ASSERT_EQ(0, grid->NfyPortInfo(0xffff, conditions)) << Messages(conditions);
+  EXPECT_EQ(long(sequence->GetNumBlocks()), grid->GetNumBlocks());
+  EXPECT_STREQ("LGRIDA", grid->GetSegmentLabel(1, 1)->GetText());
+  EXPECT_STREQ("INF", grid->Block(3).LoopPanels[4]->GetIterationsText());
+}
+
 TEST_F(LoopGridEditWinTest, OneScrollMovesEveryBlockAndEveryPort) {
   Open();
   NDSb* master = grid->GetSbSequence();

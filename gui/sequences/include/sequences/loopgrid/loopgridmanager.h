@@ -217,8 +217,38 @@ public:
   int DeleteBlock(long block, ConditionList& conditions, unsigned renumber);
   int NfySegmentChanged(long block, long port, ConditionList& conditions);
   int NfyMuxChanged(ConditionList& conditions);
+  // The model's notice, handed by its kind to one of the handlers below; a notice raised while
+  // one is handled is ignored.
   int NfySequence(ConditionList& conditions);
+  int NfyBlockInserted(long block, ConditionList& conditions);
+  int NfyBlockDeleted(long block, ConditionList& conditions);
+  int NfyBlockLengthChanged(long block, ConditionList& conditions);
+  int NfyBlockLabelChanged(long block, ConditionList& conditions);
+  int NfyBlockTriggerChanged(long block, ConditionList& conditions);
+  int NfyBlockSyncChanged(long block, ConditionList& conditions);
+  int NfyBlockMeasureChanged(long block, ConditionList& conditions);
+  // A loop of the level from block from to block to (first is its first block).
+  int NfyLoopInserted(long first, long level, long from, long to, ConditionList& conditions);
+  int NfyLoopDeleted(long first, long level, long from, long to, ConditionList& conditions);
+  int NfyLoopIterationsChanged(long first, long level, long from, long to, ConditionList& conditions);
+  int NfyLoopTriggerChanged(long first, long level, long from, long to, ConditionList& conditions);
+  int NfyLoopVXITriggerChanged(long first, long level, long from, long to, ConditionList& conditions);
+  // The port list's notice, its change kinds handled in turn; 0xffff rebuilds the grid.
   int NfyPortInfo(unsigned long kinds, ConditionList& conditions);
+  // Port 0: the whole port list changed.
+  int NfyPortInserted(long port, ConditionList& conditions);
+  int NfyPortDeleted(long port, ConditionList& conditions);
+  int NfyPortRenamed(long port, ConditionList& conditions);
+  int NfyTermInserted(long port, long term, ConditionList& conditions);
+  int NfyTermDeleted(long port, long term, ConditionList& conditions);
+  int NfyTermRenamed(long port, long term, ConditionList& conditions);
+  int NfyTermMoved(long port, ConditionList& conditions);
+  int NfyTermConnected(long port, long term, ConditionList& conditions);
+  int NfyTermDisconnected(long port, long term, ConditionList& conditions);
+  // The output coupling changed: every port's digit count again.
+  int NfyCACChanged(ConditionList& conditions);
+  // Tears the grid down and builds it again from the model and the port list.
+  void NfyReset() override;
   // A segment editor was closed somewhere: the locked cells try again.
   int NfyViewDataUpdatedDirtyFlag(ConditionList& conditions);
   int NfyMatchDirtyFlag(const Dstring& header);
@@ -248,6 +278,13 @@ private:
   int RegisterMux(long port);
   void UnregisterMux(long port);
   int StorePortSettings(long port, ConditionList& conditions);
+  // The loop panels of the level in the blocks from to to read the model again.
+  int UpdateLoopPanels(long level, long from, long to, ConditionList& conditions);
+  // The port's terminals counted again (its visible digits lowered to them with lowerDisplay),
+  // its digit header refreshed and the grid laid out.
+  int RecountTerms(long port, bool lowerDisplay, const char* caller, ConditionList& conditions);
+  // The port's digit header refreshed and drawn again.
+  int RefreshDigits(long port, const char* caller, ConditionList& conditions);
   // The focused cell's editor; null without one.
   SegmentEdit* FocusEdit();
   // The cells an insert or delete acts on: the focused one, its block's or its port's, by the
