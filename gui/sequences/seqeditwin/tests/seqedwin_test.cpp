@@ -25,6 +25,7 @@
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparamds.h"
 #include "panelcore/profiles.h"
+#include "parser/chanlist.h"
 #include "resultviews/wavewin.h"
 #include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
@@ -345,6 +346,26 @@ TEST_F(SeqEdWinTest, ANewSegmentMadeInACellIsNamedAfterThePortAndPlayedThere) {
   EXPECT_NE(std::string::npos, ServerSequence().find("\"DATA_OUT1.3\"")) << ServerSequence();
   EXPECT_STREQ("DATA_OUT1.3", panel->GetBlockPan(0)->GetSegmentPan(1)->GetNameLabel()->GetText())
       << "rebuilt, the scroll kept";
+}
+
+TEST_F(SeqEdWinTest, ACellShowsItsPortPictureAndFollowsItsPortsMultiplexingFactor) {
+  SegPan* cell = panel->GetBlockPan(0)->GetSegmentPan(0);
+  auto* picture = dynamic_cast<NDIArea*>(cell->GetNamedWgt("PortPic"));
+  ASSERT_NE(nullptr, picture);
+  EXPECT_EQ(NDRLib::Find("seqedit", "IconSegPanel"), picture->GetIcon());
+  // A connected port takes a factor: at 2 its cell shows two vectors per block vector.
+  ConditionList conditions;
+  ChanList connector;
+  connector.Append(1, 3, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, connector, conditions)) << Messages(conditions);
+  VyrParamDs* mux = Dte::AllocDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:PDAT1:MUX", 0);
+  ASSERT_NE(nullptr, mux);
+  int result = mux->SetStrValue("2", conditions);
+  if (result == 0) result = Dte::Update(conditions);
+  Dte::FreeDs(mux);
+  ASSERT_EQ(0, result) << Messages(conditions);
+  EXPECT_STREQ("160 vectors", panel->GetBlockPan(0)->GetSegmentPan(0)->GetVectorsLabel()->GetText());
+  EXPECT_STREQ("80 vectors", panel->GetBlockPan(0)->GetSegmentPan(1)->GetVectorsLabel()->GetText());
 }
 
 TEST_F(SeqEdWinTest, BlockPropertiesFromTheMenuReachTheServer) {
