@@ -426,6 +426,16 @@ TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneText
   ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(65));
   EXPECT_EQ(7u, model_->GetNumIterations(2, 1));
   EXPECT_NE(std::string::npos, ServerSequence().find("LOOP1,0,7,")) << ServerSequence();
+  // A double click on the count opens the same dialog.
+  IterationsTyped() = "9";
+  NDEvent::StartCBackAlarm(AcceptLoop, nullptr, 10);
+  NDEventRec doubleClick;
+  doubleClick.code = display::event_code::kMouseDown;
+  doubleClick.win = window;
+  doubleClick.button = 1;
+  doubleClick.clicks = 2;
+  panel->GetLoopPan(1, 0)->GetCountLabel()->NfyMouseClick(&doubleClick);
+  EXPECT_EQ(9u, model_->GetNumIterations(2, 1));
   ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(66));
   EXPECT_EQ(LoopNone, model_->GetLoopStatus(2, 1));
 }

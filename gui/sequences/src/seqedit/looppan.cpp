@@ -56,16 +56,28 @@ unsigned long LoopPan::GetBlockNum() const {
 
 void LoopPan::NfyInit() {
   VyrPanel::NfyInit();
-  mLoopCount = seqedit::AddLabel(this, {{0, 36}, {26, 16}}, "Yellow", "LoopMenu");
-  mLoopCount->SetLeftJust();
-  mLoopCount->Hide();
   ConditionList conditions;
-  Refresh(conditions);
+  BuildCompWidgets(conditions);
 }
 
 void LoopPan::NfyEnd() {
-  seqedit::RemoveLabel(this, mLoopCount);
+  ConditionList conditions;
+  DestructCompWidgets(conditions);
   VyrPanel::NfyEnd();
+}
+
+int LoopPan::BuildCompWidgets(ConditionList& conditions) {
+  mLoopCount = seqedit::AddLabel(this, {{0, 36}, {26, 16}}, "Yellow", "LoopMenu");
+  // A double click on the count opens the loop properties whenever that item is enabled.
+  mLoopCount->SetDoubleClickAction(kLoopProperties);
+  mLoopCount->SetLeftJust();
+  mLoopCount->Hide();
+  return Refresh(conditions);
+}
+
+int LoopPan::DestructCompWidgets(ConditionList&) {
+  seqedit::RemoveLabel(this, mLoopCount);
+  return 0;
 }
 
 int LoopPan::Refresh(ConditionList&) {
@@ -130,13 +142,14 @@ int LoopPan::DragLoop(const std::vector<LoopPan*>& cells, ConditionList& conditi
 
 void LoopPan::NfyMouseClick(NDEventRec* event) {
   VyrPanel::NfyMouseClick(event);
-  if (IsMouseHandled()) return;
+  if (IsMouseHandled() || event->button != 1) return;
   MouseHandled();
-  const SequencePan* panel = GetSequencePan();
-  if (panel == nullptr || panel->IsReadOnly()) return;
   ConditionList conditions;
   FWBlocker blocker("LoopPan::NfyMouseClick", conditions);
   int result = blocker.Block();
+  // A double click (the count's properties) and a read-only panel draw nothing.
+  const SequencePan* panel = GetSequencePan();
+  if (result == 0 && (event->clicks > 1 || panel == nullptr || panel->IsReadOnly())) return;
   if (result == 0) {
     std::vector<LoopPan*> cells;
     NDEvent::TrackDownBegin(GetParent());

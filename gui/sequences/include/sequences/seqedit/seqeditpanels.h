@@ -123,6 +123,7 @@ public:
   void NfyInit() override;
   void NfyEnd() override;
   int BuildCompWidgets(ConditionList& conditions);
+  int DestructCompWidgets(ConditionList& conditions);
   int Refresh(ConditionList& conditions);
   TextLabel* GetNameLabel() const { return mPortName; }
 
@@ -130,6 +131,9 @@ protected:
   PortPan(NDRClas* klass, const NDResConstruct* construct);
 
 private:
+  // Reads the port's name, terminals and type (a failure leaves the texts) and shows them; with
+  // create the name label is made first.
+  int ShowPort(const char* caller, bool create, ConditionList& conditions);
   unsigned long mPortNum = 0;
   TextLabel* mPortName = nullptr;
 };
@@ -156,6 +160,8 @@ public:
   void NfyInit() override;
   void NfyEnd() override;
   void NfyMouseClick(NDEventRec* event) override;
+  int BuildCompWidgets(ConditionList& conditions);
+  int DestructCompWidgets(ConditionList& conditions);
   int Refresh(ConditionList& conditions);
   unsigned long NfyGetMenuItemState(unsigned short id) override;
   unsigned int NfyItemHit(unsigned short id) override;
