@@ -18,6 +18,7 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndres.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwinlist.h"
 #include "panelcore/coresources.h"
@@ -1024,6 +1025,12 @@ TEST_F(LoopGridMouseTest, ASplitterDraggedAboveItsBlockLeavesOneVectorAndStoresI
   ASSERT_TRUE(splitter->IsVisible());
   const NDRect16 box = splitter->GetWinBox();
   const int top = grid->Block(1).Addr->GetWinBox().ori.y;
+  // The pointer over the splitter takes the up-and-down cursor.
+  Mouse(display::InputEvent::Kind::MouseMove, {box.ori.x + 20, box.ori.y + 2});
+  NDEvent::ProcessPending();
+  auto* surface = dynamic_cast<display::HeadlessSurface*>(window->GetSurface());
+  ASSERT_NE(nullptr, surface);
+  EXPECT_EQ(NDCursor::ShapeOf("sizev"), surface->CursorShape());
   Mouse(display::InputEvent::Kind::MouseDown, {box.ori.x + 20, box.ori.y + 2});
   Mouse(display::InputEvent::Kind::MouseMove, {box.ori.x + 20, top - 30});
   Mouse(display::InputEvent::Kind::MouseUp, {box.ori.x + 20, top - 30});

@@ -177,10 +177,7 @@ int LoopGridManager::InsertPort(long port, ConditionList& conditions, unsigned r
   if (int result = info.Digits->HookOn(port, conditions)) return result;
   info.SbDigit = new NDSb();
   Adopt(info.SbDigit, index++);
-  info.SbDigit->SetNfyHandler(NDSb::kNfyScroll, [](NDRes* source, int nfy, void*) {
-    static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->ValidateSbDigit(static_cast<NDSb*>(source));
-    return 0;
-  }, this);
+  info.SbDigit->SetNfyHandler(NDSb::kNfyScroll, _ValidateSbDigit, this);
   if (port < GetNumPorts()) info.Splitter = NewSplitter(false);
   info.NumDispDigits = info.NumDigits;
   if (restore) {
@@ -288,10 +285,7 @@ int LoopGridManager::InsertBlock(long block, ConditionList& conditions, unsigned
     if (int result = panel->HookOn(block, n, conditions)) return result;
   }
   Adopt(info.SbAddr, index++);
-  info.SbAddr->SetNfyHandler(NDSb::kNfyScroll, [](NDRes* source, int nfy, void*) {
-    static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->ValidateSbAddr(static_cast<NDSb*>(source));
-    return 0;
-  }, this);
+  info.SbAddr->SetNfyHandler(NDSb::kNfyScroll, _ValidateSbAddr, this);
   if (block < GetNumBlocks()) info.Splitter = NewSplitter(true);
   info.NumDispVectors = info.NumVectors;
   if (restore) {

@@ -15,6 +15,7 @@ class CSequence;
 class DigitDisp;
 class LoopGridSplitter;
 class LoopPanel;
+class NDRes;
 class NDSb;
 class NDWgt;
 class PortLabel;
@@ -204,11 +205,16 @@ public:
   void IButPortRightHit();
   void IButSequenceUpHit();
   void IButSequenceDownHit();
+  // The splitters' kit reactions: the pointer takes the splitter's cursor; a press drags it.
+  void SplitterNfySetCursor(LoopGridSplitter& splitter);
+  void HorzSplitterNfyMouseClick(LoopGridSplitter& splitter);
+  void VertSplitterNfyMouseClick(LoopGridSplitter& splitter);
   // Follows the mouse on a splitter until the release and keeps the count it ends on (never
   // below 1; a press without a move keeps the old one).
   int DragSplitter(LoopGridSplitter& splitter, ConditionList& conditions);
   // Every loop panel drawn again as the sequence's loops are now.
   int NfyUpdateLoops(ConditionList& conditions);
+  int UpdateLoops(ConditionList& conditions) { return NfyUpdateLoops(conditions); }
 
   int InsertPort(long port, ConditionList& conditions, unsigned restore);
   int DeletePort(long port, ConditionList& conditions, unsigned renumber);
@@ -253,6 +259,16 @@ public:
   int NfyViewDataUpdatedDirtyFlag(ConditionList& conditions);
   int NfyMatchDirtyFlag(const Dstring& header);
 
+  // The kit notification handlers of the fixed children and of each port's and block's scroll
+  // bar: the grid is the handler's client data.
+  static int _ValidateSbDigit(NDRes* source, int nfy, void* data);
+  static int _ValidateSbAddr(NDRes* source, int nfy, void* data);
+  static int _ValidateSbPort(NDRes* source, int nfy, void* data);
+  static int _ValidateSbSequence(NDRes* source, int nfy, void* data);
+  static int _IButPortLeftHit(NDRes* source, int nfy, void* data);
+  static int _IButPortRightHit(NDRes* source, int nfy, void* data);
+  static int _IButSequenceUpHit(NDRes* source, int nfy, void* data);
+  static int _IButSequenceDownHit(NDRes* source, int nfy, void* data);
   static int _NfySequence(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyPortInfo(void* client, unsigned long kinds, ConditionList& conditions);
   static int _NfyMuxChanged(VyrDs* source, void* client, ConditionList& conditions);
