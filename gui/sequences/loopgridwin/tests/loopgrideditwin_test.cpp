@@ -256,6 +256,22 @@ TEST_F(LoopGridEditWinTest, EachKindOfChangeReachesItsHandler) {
   EXPECT_STREQ("INF", grid->Block(3).LoopPanels[4]->GetIterationsText());
 }
 
+TEST_F(LoopGridEditWinTest, ARowOrColumnSelectionFocusesItsFirstCellAndFormatsKeepTheFocus) {
+  Open();
+  ASSERT_EQ(0, grid->SetVectorSelection(3, 4, 1, conditions)) << Messages(conditions);
+  EXPECT_EQ(3, grid->GetFocusSegmentEditBlock());
+  EXPECT_EQ(1, grid->GetFocusSegmentEditPort());
+  ASSERT_EQ(0, grid->SetDigitSelection(2, 0, 3, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, grid->GetFocusSegmentEditBlock());
+  EXPECT_EQ(2, grid->GetFocusSegmentEditPort());
+  grid->GetSegmentEdit(3, 2)->SetFocus();
+  ASSERT_EQ(0, grid->SetDataFormat(2, DATA_FORMAT_HEX, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->SetAddrFormat(ADDR_FORMAT_DEC, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->SetDispMode(DIGIT_DISP_CONNECTIONS, conditions)) << Messages(conditions);
+  EXPECT_EQ(3, grid->GetFocusSegmentEditBlock());
+  EXPECT_EQ(2, grid->GetFocusSegmentEditPort());
+}
+
 TEST_F(LoopGridEditWinTest, OneScrollMovesEveryBlockAndEveryPort) {
   Open();
   NDSb* master = grid->GetSbSequence();
