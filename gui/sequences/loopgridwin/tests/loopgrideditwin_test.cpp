@@ -203,6 +203,8 @@ TEST_F(LoopGridEditWinTest, EveryCellShowsItsBlocksSegmentOnItsPort) {
   EXPECT_STREQ("PAUSE", static_cast<SpecialSegmentEdit*>(grid->GetSegmentEdit(1, 2))->GetText().c_str());
   EXPECT_STREQ("GenA (OUT)", grid->Port(1).Label->GetNameLabel()->GetText());
   EXPECT_STREQ("GenB (OUT)", grid->Port(2).Label->GetNameLabel()->GetText());
+  EXPECT_STREQ("2:", grid->Port(2).Label->GetNamedWgt("TAreaPortNumber")->GetLabel());
+  EXPECT_STREQ("3:", grid->Block(3).Label->GetNamedWgt("TAreaBlockNumber")->GetLabel());
   // Each port of 8 terminals in binary makes 8 digits; each block shows 80 vectors.
   long count = 0;
   ASSERT_EQ(0, grid->GetNumDigits(2, count, conditions)) << Messages(conditions);
@@ -676,6 +678,7 @@ TEST_F(LoopGridEditWinTest, PortsFollowThePortListWithTheirMultiplexingSources) 
   ASSERT_EQ(2, grid->GetNumPorts());
   EXPECT_STREQ("GenB (OUT)", grid->Port(1).Label->GetNameLabel()->GetText());
   EXPECT_STREQ("GenC (IN)", grid->Port(2).Label->GetNameLabel()->GetText());
+  EXPECT_STREQ("2:", grid->Port(2).Label->GetNamedWgt("TAreaPortNumber")->GetLabel()) << "renumbered";
   for (long p = 1; p <= 2; ++p) {
     ASSERT_NE(nullptr, grid->Port(p).MuxDs);
     const std::string header = grid->Port(p).MuxDs->GetProgramHeader().c_str();

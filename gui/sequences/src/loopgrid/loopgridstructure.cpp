@@ -10,7 +10,6 @@
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
-#include "panelcore/vyrtextlabel.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
 #include "segments/editor/segmentedit.h"
@@ -250,8 +249,7 @@ int LoopGridManager::RenamePort(long port, ConditionList& conditions) {
     name += " (OUT)";
   else
     name += " (?]";
-  if (PortLabel* label = Port(port).Label)
-    if (VyrTextLabel* text = label->GetNameLabel()) text->SetText(name.c_str());
+  if (PortLabel* label = Port(port).Label) label->SetPortName(name);
   return result;
 }
 

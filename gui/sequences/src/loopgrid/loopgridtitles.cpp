@@ -36,9 +36,26 @@ PortLabel::PortLabel(const char* module, const char* name) : VyrKitClass<PortLab
   ApplyLayoutFields(Class());
 }
 
+namespace {
+
+// The number area of a title shows "%li:".
+void ShowNumber(NDWgt* area, long number) {
+  if (!area) return;
+  Dstring text;
+  text.sprintf("%li:", number);
+  area->SetLabel(text.c_str());
+}
+
+}  // namespace
+
 int PortLabel::HookOn(long port, ConditionList&) {
   mPort = port;
+  ShowNumber(GetNamedWgt("TAreaPortNumber"), port);
   return 0;
+}
+
+void PortLabel::SetPortName(const Dstring& name) {
+  if (VyrTextLabel* label = GetNameLabel()) label->SetText(name.c_str());
 }
 
 VyrTextLabel* PortLabel::GetNameLabel() const { return dynamic_cast<VyrTextLabel*>(GetNamedWgt("VyrTextLabelName")); }
@@ -76,8 +93,7 @@ void BlockLabel::EndTip() {
 
 int BlockLabel::HookOn(long block, ConditionList&) {
   mBlock = block;
-  if (auto* number = dynamic_cast<VyrTextLabel*>(GetNamedWgt("VyrTextLabelNumber")))
-    number->SetText(std::to_string(block).c_str());
+  ShowNumber(GetNamedWgt("TAreaBlockNumber"), block);
   return 0;
 }
 

@@ -9,6 +9,7 @@
 
 class BlockBranchTip;
 class ConditionList;
+class Dstring;
 class LoopGridManager;
 class VyrDs;
 class VyrTextLabel;
@@ -23,9 +24,11 @@ public:
   static void CppRegister();
   static NDPFld OiFields[];
 
+  // Keeps the port number, which the number area "TAreaPortNumber" shows.
   int HookOn(long port, ConditionList& conditions);
   long GetPort() const { return mPort; }
   VyrTextLabel* GetNameLabel() const;
+  void SetPortName(const Dstring& name);
 
 protected:
   PortLabel(NDRClas* klass, const NDResConstruct* construct);
@@ -34,7 +37,7 @@ private:
   long mPort = 0;
 };
 
-// A block's title: the block number and label "VyrTextLabelLabel" and the marks "IAreaTrigger",
+// A block's title: the block number "TAreaBlockNumber" and label "VyrTextLabelLabel" and the marks "IAreaTrigger",
 // "IAreaMeasure", "IAreaBranches" and "IAreaSync", shown as the block has them. The grid keeps
 // label and marks; the title itself follows its branches and colours the sync mark.
 class BlockLabel : public VyrKitClass<BlockLabel, VyrPanel> {
