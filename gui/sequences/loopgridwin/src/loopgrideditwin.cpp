@@ -7,6 +7,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "oikit/ndalrtw.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/frontdeskinst.h"
@@ -30,7 +31,19 @@ LoopGridEditWin::LoopGridEditWin(const char* module, const char* name) : MDIChil
   mPanelCmd = dynamic_cast<NDPanel*>(GetNamedWgt("PanelCmd"));
   mRButCmd0 = dynamic_cast<VyrDsRBut*>(GetNamedWgt("PanelCmd.RButCmd0"));
   mRButCmd1 = dynamic_cast<VyrDsRBut*>(GetNamedWgt("PanelCmd.RButCmd1"));
+  if (mRButCmd0) mRButCmd0->SetNfyHandler(NDRBut::kNfyHit, _HitRButCmd0, this);
+  if (mRButCmd1) mRButCmd1->SetNfyHandler(NDRBut::kNfyHit, _HitRButCmd1, this);
   RegisterForRequest(kCloseRequest);
+}
+
+int LoopGridEditWin::_HitRButCmd0(NDRes* source, int nfy, void*) {
+  static_cast<LoopGridEditWin*>(source->GetNfyHandlerClientData(nfy))->HitRButCmd0();
+  return 0;
+}
+
+int LoopGridEditWin::_HitRButCmd1(NDRes* source, int nfy, void*) {
+  static_cast<LoopGridEditWin*>(source->GetNfyHandlerClientData(nfy))->HitRButCmd1();
+  return 0;
 }
 
 NDWin* LoopGridEditWin::LoadProc(InstanceInfo* info) {

@@ -4,6 +4,7 @@
 // picture of the window
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -272,6 +273,24 @@ TEST_F(LoopGridEditWinTest, ARowOrColumnSelectionFocusesItsFirstCellAndFormatsKe
   ASSERT_EQ(0, grid->SetDispMode(DIGIT_DISP_CONNECTIONS, conditions)) << Messages(conditions);
   EXPECT_EQ(3, grid->GetFocusSegmentEditBlock());
   EXPECT_EQ(2, grid->GetFocusSegmentEditPort());
+}
+
+TEST_F(LoopGridEditWinTest, TheLoopsCountStandsAboveItsTailAndLeavesSightElsewhere) {
+  Open();
+  const auto label = [this](long block) {
+    return grid->Block(block).LoopPanels[0]->GetNamedWgt("VyrTextLabelIterations");
+  };
+  const auto* tail = dynamic_cast<const NDIcon*>(NDRLib::Find("LoopGridEdit", "IconLoopTail"));
+  ASSERT_NE(nullptr, tail);
+  ASSERT_NE(nullptr, label(3));
+  const NDRect16 panel = grid->Block(3).LoopPanels[0]->GetBox();
+  const NDRect16 box = label(3)->GetBox();
+  EXPECT_EQ(0, box.ori.x);
+  EXPECT_EQ(std::max(0, panel.ext.y - tail->Image().height - box.ext.y - 1), box.ori.y);
+  EXPECT_STREQ("4", grid->Block(3).LoopPanels[0]->GetIterationsText());
+  // The loop's first block keeps its label out of sight at the right.
+  EXPECT_EQ(grid->Block(2).LoopPanels[0]->GetBox().ext.x, label(2)->GetBox().ori.x);
+  EXPECT_STREQ("", grid->Block(2).LoopPanels[0]->GetIterationsText());
 }
 
 TEST_F(LoopGridEditWinTest, OneScrollMovesEveryBlockAndEveryPort) {

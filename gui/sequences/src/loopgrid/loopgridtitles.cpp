@@ -1,15 +1,19 @@
 // loopgridtitles.cpp - the port and block titles and the loop marks of the loop grid
 #include "sequences/loopgrid/loopgridtitles.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "display/canvas.h"
+#include "display/image.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndres.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrtextlabel.h"
 #include "oikit/ndwaitcursor.h"
@@ -210,39 +214,100 @@ int LoopPanel::HookOn(long block, long level, ConditionList& conditions) {
   return Update(conditions);
 }
 
+namespace {
+
+const NDIcon* LoopIcon(const char* name) { return dynamic_cast<const NDIcon*>(NDRLib::Find("LoopGridEdit", name)); }
+
+int IconHeight(const NDIcon* icon) { return icon ? icon->Image().height : 0; }
+
+}  // namespace
+
+VyrTextLabel* LoopPanel::IterationLabel() const {
+  return dynamic_cast<VyrTextLabel*>(GetNamedWgt("VyrTextLabelIterations"));
+}
+
 int LoopPanel::Update(ConditionList&) {
   const CSequence* sequence = CPortInfo::GetSequence();
   mStatus = LoopNone;
-  mIterationsText.clear();
+  bool ends = false;
   if (sequence && mBlock >= 1 && static_cast<unsigned long>(mBlock) <= sequence->GetNumBlocks()) {
     const auto b = static_cast<unsigned long>(mBlock), l = static_cast<unsigned long>(mLevel);
     mStatus = sequence->GetLoopStatus(b, l);
-    if (mStatus == LoopLast || mStatus == LoopOnly) {
-      const unsigned long iterations = sequence->GetNumIterations(b, l);
-      mIterationsText = iterations == 0 ? "INF" : std::to_string(iterations);
-    }
+    ends = (mStatus == LoopLast || mStatus == LoopOnly) && sequence->GetLoopEnd(b, l) == b;
   }
+  if (ends)
+    SetIterations();
+  else
+    RemoveIterations();
   Invalidate();
   return 0;
 }
 
-const char* LoopPanel::GetIterationsText() const { return mIterationsText.c_str(); }
+int LoopPanel::Refresh(ConditionList&) {
+  Invalidate();
+  return 0;
+}
+
+void LoopPanel::PlaceIterations(bool out) {
+  VyrTextLabel* label = IterationLabel();
+  if (!label) return;
+  NDRect16 box = label->GetBox();
+  const int y = GetBox().ext.y - IconHeight(LoopIcon("IconLoopTail")) - box.ext.y - 1;
+  box.ori.y = static_cast<std::int16_t>(std::max(0, y));
+  if (out) box.ori.x = GetBox().ext.x;
+  label->SetBox(&box);
+}
+
+void LoopPanel::SetIterations() {
+  VyrTextLabel* label = IterationLabel();
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!label || !sequence) return;
+  const unsigned long iterations =
+      sequence->GetNumIterations(static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel));
+  label->SetText(iterations == 0 ? "INF" : std::to_string(iterations).c_str());
+  PlaceIterations(false);
+  NDRect16 box = label->GetBox();
+  box.ori.x = 0;
+  label->SetBox(&box);
+}
+
+void LoopPanel::RemoveIterations() { PlaceIterations(true); }
+
+void LoopPanel::NfyResize() {
+  VyrPanel::NfyResize();
+  const VyrTextLabel* label = IterationLabel();
+  PlaceIterations(label && label->GetBox().ori.x >= GetBox().ext.x);
+}
+
+const char* LoopPanel::GetIterationsText() const {
+  const VyrTextLabel* label = IterationLabel();
+  return label && label->GetBox().ori.x < GetBox().ext.x ? label->GetText() : "";
+}
 
 void LoopPanel::NfyRedraw(display::Canvas& canvas) {
   VyrPanel::NfyRedraw(canvas);
-  if (mStatus == LoopNone) return;
-  const NDRect16& box = GetBox();
-  const int middle = box.ext.x / 2;
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (mStatus == LoopNone || !sequence) return;
+  const auto b = static_cast<unsigned long>(mBlock), l = static_cast<unsigned long>(mLevel);
+  const NDIcon* headIcon = LoopIcon(sequence->GetLoopTrigger(b, l) ? "IconLoopHeadTrigger" : "IconLoopHead");
+  const NDIcon* tailIcon = LoopIcon("IconLoopTail");
+  const NDIcon* bodyIcon = LoopIcon(sequence->GetNumIterations(b, l) == 1 ? "IconLoopBodySingle" : "IconLoopBody");
+  const int height = GetBox().ext.y;
   const bool head = mStatus == LoopFirst || mStatus == LoopOnly;
   const bool tail = mStatus == LoopLast || mStatus == LoopOnly;
-  const int top = head ? 4 : 0, bottom = tail ? box.ext.y - 4 : box.ext.y;
-  canvas.Line({middle, top}, {middle, bottom});
-  if (head) canvas.Line({middle, top}, {box.ext.x - 2, top});
-  if (tail) {
-    canvas.Line({middle, bottom}, {box.ext.x - 2, bottom});
-    canvas.SetFont(&GridFace(*this));
-    canvas.Text({0, bottom - 18, box.ext.x, 14}, GetIterationsText(), display::text_flag::kHCenter | display::text_flag::kVCenter);
+  const int headBottom = 1 + (head ? IconHeight(headIcon) : 0);
+  const int tailTop = tail ? height - IconHeight(tailIcon) - 1 : height - 1;
+  const auto draw = [&canvas](const NDIcon* icon, int y) {
+    if (icon) canvas.DrawImage({1, y, icon->Image().width, icon->Image().height}, icon->Image());
+  };
+  if (tail) draw(tailIcon, tailTop);
+  if (bodyIcon && IconHeight(bodyIcon) > 0 && tailTop > headBottom) {
+    // The body's copies run down the space between head and tail, the last one cut.
+    canvas.SetClip({1, headBottom, bodyIcon->Image().width, tailTop - headBottom});
+    for (int y = headBottom; y < tailTop; y += IconHeight(bodyIcon)) draw(bodyIcon, y);
+    canvas.ClearClip();
   }
+  if (head) draw(headIcon, 1);
 }
 
 namespace {

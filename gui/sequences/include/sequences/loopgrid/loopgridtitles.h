@@ -107,7 +107,17 @@ public:
   long GetLevel() const { return mLevel; }
   // The count shown at the loop's end; empty where no loop ends.
   const char* GetIterationsText() const;
+  // The iteration label as the model has it, and the panel drawn again.
   int Update(ConditionList& conditions);
+  // The panel drawn again.
+  int Refresh(ConditionList& conditions);
+  // The iteration label shows the loop's count above the tail ("INF" for 0), or moves out of
+  // sight to the right.
+  void SetIterations();
+  void RemoveIterations();
+  // The label keeps its place above the tail when the panel changes height.
+  void NfyResize() override;
+  // Tail, body copies and head of the level's loop crossing the block, from the module's icons.
   void NfyRedraw(display::Canvas& canvas) override;
   void NfyFocusGained() override;
   // A drag with the left button draws a new loop or moves one end of the loop.
@@ -123,8 +133,11 @@ protected:
   LoopPanel(NDRClas* klass, const NDResConstruct* construct);
 
 private:
+  VyrTextLabel* IterationLabel() const;
+  // The label's height above the tail; with out it moves right of the panel.
+  void PlaceIterations(bool out);
+
   long mBlock = 0;
   long mLevel = 0;
   int mStatus = 0;
-  std::string mIterationsText;
 };
