@@ -4,6 +4,8 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwaitcursor.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
@@ -12,6 +14,8 @@
 #include "sequences/seqeditproperties.h"
 
 namespace loopediting {
+
+const NDCursor* LoopCursor() { return dynamic_cast<const NDCursor*>(NDRLib::Find("seqedit", "CursLoop")); }
 
 namespace {
 

@@ -7,9 +7,13 @@
 #include <vector>
 
 class ConditionList;
+class NDCursor;
 class CSequence;
 
 namespace loopediting {
+
+// The pointer while a loop is dragged: the cursor "seqedit.CursLoop"; null (the arrow) without it.
+const NDCursor* LoopCursor();
 
 // One loop level at one block: where a loop menu or a drag acts.
 struct LoopSpot {

@@ -351,6 +351,7 @@ void LoopPanel::NfyMouseClick(NDEventRec* event) {
   if (grid == nullptr) return;
   RunGridCommand("LoopPanel::NfyMouseClick", [&](ConditionList& conditions) {
     std::vector<LoopPanel*> passed;
+    UseCursor(loopediting::LoopCursor());
     NDEvent::TrackDownBegin(grid);
     NDPoint16 at{};
     while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
@@ -358,6 +359,7 @@ void LoopPanel::NfyMouseClick(NDEventRec* event) {
       if (panel != nullptr && (passed.empty() || passed.back() != panel)) passed.push_back(panel);
     }
     NDEvent::TrackDownEnd();
+    UseCursor(nullptr);
     return DragLoop(passed, conditions);
   });
 }

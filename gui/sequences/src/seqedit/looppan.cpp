@@ -152,6 +152,7 @@ void LoopPan::NfyMouseClick(NDEventRec* event) {
   if (result == 0 && (event->clicks > 1 || panel == nullptr || panel->IsReadOnly())) return;
   if (result == 0) {
     std::vector<LoopPan*> cells;
+    UseCursor(loopediting::LoopCursor());
     NDEvent::TrackDownBegin(GetParent());
     NDPoint16 at{};
     while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
@@ -159,6 +160,7 @@ void LoopPan::NfyMouseClick(NDEventRec* event) {
       if (cell != nullptr && (cells.empty() || cells.back() != cell)) cells.push_back(cell);
     }
     NDEvent::TrackDownEnd();
+    UseCursor(nullptr);
     result = DragLoop(cells, conditions);
   }
   seqedit::ShowFailure(result, conditions);
