@@ -42,5 +42,9 @@ struct DragRules {
 // at its end; redraw runs after each loop set. -20 when the spot lies inside a loop.
 int DragLoop(CSequence& sequence, LoopSpot from, const std::vector<LoopSpot>& over, const DragRules& rules,
              const std::function<int(ConditionList&)>& redraw, ConditionList& conditions);
+// The same while the pointer moves: next gives each spot the pointer reaches and false at the
+// button's release, so that every step shows at once.
+int DragLoop(CSequence& sequence, LoopSpot from, const std::function<bool(LoopSpot&)>& next, const DragRules& rules,
+             const std::function<int(ConditionList&)>& redraw, ConditionList& conditions);
 
 }  // namespace loopediting

@@ -326,21 +326,28 @@ void LoopPanel::NfyFocusGained() {
   if (auto* grid = dynamic_cast<LoopGridManager*>(GetParent())) grid->ResetSelection(conditions);
 }
 
+namespace {
+
+// A refused loop with no earlier one to put back ends the drag, and a drag with a failed step
+// writes nothing.
+constexpr loopediting::DragRules kPanelDragRules{false, true, false};
+
+}  // namespace
+
+std::function<int(ConditionList&)> LoopPanel::RedrawLoops() const {
+  return [grid = dynamic_cast<LoopGridManager*>(GetParent())](ConditionList& list) {
+    return grid != nullptr ? grid->NfyUpdateLoops(list) : 0;
+  };
+}
+
 int LoopPanel::DragLoop(const std::vector<LoopPanel*>& panels, ConditionList& conditions) {
   std::vector<loopediting::LoopSpot> over;
   for (LoopPanel* panel : panels)
     if (panel != nullptr) over.push_back({static_cast<unsigned long>(panel->GetBlock()),
                                           static_cast<unsigned long>(panel->GetLevel())});
-  // A refused loop with no earlier one to put back ends the drag, and a drag with a failed step
-  // writes nothing.
-  constexpr loopediting::DragRules kRules{false, true, false};
   return loopediting::DragLoop(*CPortInfo::GetSequence(),
-                               {static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel)}, over, kRules,
-                               [this](ConditionList& list) {
-                                 auto* grid = dynamic_cast<LoopGridManager*>(GetParent());
-                                 return grid != nullptr ? grid->NfyUpdateLoops(list) : 0;
-                               },
-                               conditions);
+                               {static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel)}, over,
+                               kPanelDragRules, RedrawLoops(), conditions);
 }
 
 void LoopPanel::NfyMouseClick(NDEventRec* event) {
@@ -350,17 +357,26 @@ void LoopPanel::NfyMouseClick(NDEventRec* event) {
   auto* grid = dynamic_cast<VyrPanel*>(GetParent());
   if (grid == nullptr) return;
   RunGridCommand("LoopPanel::NfyMouseClick", [&](ConditionList& conditions) {
-    std::vector<LoopPanel*> passed;
+    // Each panel the pointer reaches spans the loop at once; the release ends the drag.
+    const auto next = [grid, last = static_cast<LoopPanel*>(nullptr)](loopediting::LoopSpot& spot) mutable {
+      NDPoint16 at{};
+      while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
+        auto* panel = dynamic_cast<LoopPanel*>(grid->GetCompoWgtOnLoc(&at, 0));
+        if (panel == nullptr || panel == last) continue;
+        last = panel;
+        spot = {static_cast<unsigned long>(panel->GetBlock()), static_cast<unsigned long>(panel->GetLevel())};
+        return true;
+      }
+      return false;
+    };
     UseCursor(loopediting::LoopCursor());
     NDEvent::TrackDownBegin(grid);
-    NDPoint16 at{};
-    while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
-      auto* panel = dynamic_cast<LoopPanel*>(grid->GetCompoWgtOnLoc(&at, 0));
-      if (panel != nullptr && (passed.empty() || passed.back() != panel)) passed.push_back(panel);
-    }
+    const int result = loopediting::DragLoop(*CPortInfo::GetSequence(),
+                                             {static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel)},
+                                             next, kPanelDragRules, RedrawLoops(), conditions);
     NDEvent::TrackDownEnd();
     UseCursor(nullptr);
-    return DragLoop(passed, conditions);
+    return result;
   });
 }
 

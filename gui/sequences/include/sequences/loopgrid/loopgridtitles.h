@@ -1,6 +1,7 @@
 // loopgridtitles.h - the loop grid's port and block titles and its loop marks
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,8 @@ protected:
   LoopPanel(NDRClas* klass, const NDResConstruct* construct);
 
 private:
+  // The grid's loop panels drawn again after each step of a drag.
+  std::function<int(ConditionList&)> RedrawLoops() const;
   VyrTextLabel* IterationLabel() const;
   // The label's height above the tail; with out it moves right of the panel.
   void PlaceIterations(bool out);

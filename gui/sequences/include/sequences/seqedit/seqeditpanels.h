@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +175,8 @@ protected:
   LoopPan(NDRClas* klass, const NDResConstruct* construct);
 
 private:
+  // The sequence panel's loop cells drawn again after each step of a drag.
+  std::function<int(ConditionList&)> RedrawLoops() const;
   unsigned long mBlockNum = 0;
   unsigned long mLoopLevel = 0;
   TextLabel* mLoopCount = nullptr;
