@@ -36,15 +36,19 @@ LoopGridEditWin::LoopGridEditWin(const char* module, const char* name) : MDIChil
   RegisterForRequest(kCloseRequest);
 }
 
-int LoopGridEditWin::_HitRButCmd0(NDRes* source, int nfy, void*) {
-  static_cast<LoopGridEditWin*>(source->GetNfyHandlerClientData(nfy))->HitRButCmd0();
+namespace {
+
+// A radio button's hit to the window's member; the window is the handler's client data.
+template <void (LoopGridEditWin::*Member)()>
+int WindowNfy(NDRes* source, int nfy) {
+  (static_cast<LoopGridEditWin*>(source->GetNfyHandlerClientData(nfy))->*Member)();
   return 0;
 }
 
-int LoopGridEditWin::_HitRButCmd1(NDRes* source, int nfy, void*) {
-  static_cast<LoopGridEditWin*>(source->GetNfyHandlerClientData(nfy))->HitRButCmd1();
-  return 0;
-}
+}  // namespace
+
+int LoopGridEditWin::_HitRButCmd0(NDRes* s, int n, void*) { return WindowNfy<&LoopGridEditWin::HitRButCmd0>(s, n); }
+int LoopGridEditWin::_HitRButCmd1(NDRes* s, int n, void*) { return WindowNfy<&LoopGridEditWin::HitRButCmd1>(s, n); }
 
 NDWin* LoopGridEditWin::LoadProc(InstanceInfo* info) {
   auto* window = new LoopGridEditWin();

@@ -232,48 +232,35 @@ int LoopGridManager::_NfyMatchDirtyFlag(VyrDs*, void* client, const Dstring& hea
 
 namespace {
 
-LoopGridManager& GridOf(NDRes* source, int nfy) {
-  return *static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy));
+// A kit notification of a fixed child to the grid's member; the grid is the handler's client data.
+template <void (LoopGridManager::*Member)()>
+int GridNfy(NDRes* source, int nfy) {
+  (static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->*Member)();
+  return 0;
+}
+
+// The same for a port's or block's scroll bar, which the member gets.
+template <void (LoopGridManager::*Member)(NDSb*)>
+int BarNfy(NDRes* source, int nfy) {
+  (static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->*Member)(static_cast<NDSb*>(source));
+  return 0;
 }
 
 }  // namespace
 
-int LoopGridManager::_ValidateSbDigit(NDRes* source, int nfy, void*) {
-  GridOf(source, nfy).ValidateSbDigit(static_cast<NDSb*>(source));
-  return 0;
+int LoopGridManager::_ValidateSbDigit(NDRes* s, int n, void*) { return BarNfy<&LoopGridManager::ValidateSbDigit>(s, n); }
+int LoopGridManager::_ValidateSbAddr(NDRes* s, int n, void*) { return BarNfy<&LoopGridManager::ValidateSbAddr>(s, n); }
+int LoopGridManager::_ValidateSbPort(NDRes* s, int n, void*) { return GridNfy<&LoopGridManager::ValidateSbPort>(s, n); }
+int LoopGridManager::_ValidateSbSequence(NDRes* s, int n, void*) {
+  return GridNfy<&LoopGridManager::ValidateSbSequence>(s, n);
 }
-
-int LoopGridManager::_ValidateSbAddr(NDRes* source, int nfy, void*) {
-  GridOf(source, nfy).ValidateSbAddr(static_cast<NDSb*>(source));
-  return 0;
+int LoopGridManager::_IButPortLeftHit(NDRes* s, int n, void*) { return GridNfy<&LoopGridManager::IButPortLeftHit>(s, n); }
+int LoopGridManager::_IButPortRightHit(NDRes* s, int n, void*) {
+  return GridNfy<&LoopGridManager::IButPortRightHit>(s, n);
 }
-
-int LoopGridManager::_ValidateSbPort(NDRes* source, int nfy, void*) {
-  GridOf(source, nfy).ValidateSbPort();
-  return 0;
+int LoopGridManager::_IButSequenceUpHit(NDRes* s, int n, void*) {
+  return GridNfy<&LoopGridManager::IButSequenceUpHit>(s, n);
 }
-
-int LoopGridManager::_ValidateSbSequence(NDRes* source, int nfy, void*) {
-  GridOf(source, nfy).ValidateSbSequence();
-  return 0;
-}
-
-int LoopGridManager::_IButPortLeftHit(NDRes* source, int nfy, void*) {
-  GridOf(source, nfy).IButPortLeftHit();
-  return 0;
-}
-
-int LoopGridManager::_IButPortRightHit(NDRes* source, int nfy, void*) {
-  GridOf(source, nfy).IButPortRightHit();
-  return 0;
-}
-
-int LoopGridManager::_IButSequenceUpHit(NDRes* source, int nfy, void*) {
-  GridOf(source, nfy).IButSequenceUpHit();
-  return 0;
-}
-
-int LoopGridManager::_IButSequenceDownHit(NDRes* source, int nfy, void*) {
-  GridOf(source, nfy).IButSequenceDownHit();
-  return 0;
+int LoopGridManager::_IButSequenceDownHit(NDRes* s, int n, void*) {
+  return GridNfy<&LoopGridManager::IButSequenceDownHit>(s, n);
 }

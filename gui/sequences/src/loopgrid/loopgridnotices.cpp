@@ -52,18 +52,18 @@ int LoopGridManager::NfySequence(ConditionList& conditions) {
 }
 
 int LoopGridManager::NfyBlockInserted(long block, ConditionList& conditions) {
-  FWBlocker blocker("LoopGridManager::NfyBlockInserted", conditions);
-  if (int result = blocker.Block()) return result;
-  if (int result = ResetSelection(conditions)) return result;
-  if (int result = InsertBlock(block, conditions, 0)) return result;
-  return DoResize(conditions);
+  return ChangeBlock("LoopGridManager::NfyBlockInserted", block, true, conditions);
 }
 
 int LoopGridManager::NfyBlockDeleted(long block, ConditionList& conditions) {
-  FWBlocker blocker("LoopGridManager::NfyBlockDeleted", conditions);
+  return ChangeBlock("LoopGridManager::NfyBlockDeleted", block, false, conditions);
+}
+
+int LoopGridManager::ChangeBlock(const char* caller, long block, bool insert, ConditionList& conditions) {
+  FWBlocker blocker(caller, conditions);
   if (int result = blocker.Block()) return result;
   if (int result = ResetSelection(conditions)) return result;
-  if (int result = DeleteBlock(block, conditions, 1)) return result;
+  if (int result = insert ? InsertBlock(block, conditions, 0) : DeleteBlock(block, conditions, 1)) return result;
   return DoResize(conditions);
 }
 
@@ -95,7 +95,10 @@ int LoopGridManager::NfyBlockMeasureChanged(long block, ConditionList& condition
   return NfyBlockLabelChanged(block, conditions);
 }
 
-int LoopGridManager::UpdateLoopPanels(long level, long from, long to, ConditionList& conditions) {
+int LoopGridManager::UpdateLoopPanels(const char* caller, long level, long from, long to, ConditionList& conditions) {
+  FWBlocker blocker(caller ? caller : "", conditions);
+  if (caller)
+    if (int result = blocker.Block()) return result;
   if (level < 1) return 0;
   for (long b = std::max(from, 1L); b <= std::min(to, GetNumBlocks()); ++b)
     if (std::size_t(level) <= Block(b).LoopPanels.size())
@@ -105,32 +108,24 @@ int LoopGridManager::UpdateLoopPanels(long level, long from, long to, ConditionL
 }
 
 int LoopGridManager::NfyLoopInserted(long, long level, long from, long to, ConditionList& conditions) {
-  FWBlocker blocker("LoopGridManager::NfyLoopInserted", conditions);
-  if (int result = blocker.Block()) return result;
-  return UpdateLoopPanels(level, from, to, conditions);
+  return UpdateLoopPanels("LoopGridManager::NfyLoopInserted", level, from, to, conditions);
 }
 
 // The panels read the model again, so the last block's panel loses its count as well.
 int LoopGridManager::NfyLoopDeleted(long, long level, long from, long to, ConditionList& conditions) {
-  FWBlocker blocker("LoopGridManager::NfyLoopDeleted", conditions);
-  if (int result = blocker.Block()) return result;
-  return UpdateLoopPanels(level, from, to, conditions);
+  return UpdateLoopPanels("LoopGridManager::NfyLoopDeleted", level, from, to, conditions);
 }
 
 int LoopGridManager::NfyLoopIterationsChanged(long, long level, long, long to, ConditionList& conditions) {
-  return UpdateLoopPanels(level, to, to, conditions);
+  return UpdateLoopPanels(nullptr, level, to, to, conditions);
 }
 
 int LoopGridManager::NfyLoopTriggerChanged(long, long level, long from, long to, ConditionList& conditions) {
-  FWBlocker blocker("LoopGridManager::NfyLoopTriggerChanged", conditions);
-  if (int result = blocker.Block()) return result;
-  return UpdateLoopPanels(level, from, to, conditions);
+  return UpdateLoopPanels("LoopGridManager::NfyLoopTriggerChanged", level, from, to, conditions);
 }
 
 int LoopGridManager::NfyLoopVXITriggerChanged(long, long level, long from, long to, ConditionList& conditions) {
-  FWBlocker blocker("LoopGridManager::NfyLoopVXITriggerChanged", conditions);
-  if (int result = blocker.Block()) return result;
-  return UpdateLoopPanels(level, from, to, conditions);
+  return UpdateLoopPanels("LoopGridManager::NfyLoopVXITriggerChanged", level, from, to, conditions);
 }
 
 // Every panel reads the model again; the focused child gets its focus anew so that it shows it.

@@ -17,6 +17,8 @@
 #include "segments/editor/digitdisp.h"
 #include "sequences/loopgrid/loopgridmanager.h"
 
+LoopGridSplitter::LoopGridSplitter(bool horizontal) : mHorizontal(horizontal) {}
+
 LoopGridSplitter::~LoopGridSplitter() = default;
 
 void LoopGridSplitter::NfySetCursor(NDEventRec*) {

@@ -11,7 +11,7 @@ class NDCursor;
 
 class LoopGridSplitter : public NDWgt {
 public:
-  explicit LoopGridSplitter(bool horizontal) : mHorizontal(horizontal) {}
+  explicit LoopGridSplitter(bool horizontal);
   ~LoopGridSplitter() override;
   bool IsHorizontal() const { return mHorizontal; }
   // The pointer over the splitter and a press on it go to the grid, which follows the drag.

@@ -294,8 +294,11 @@ private:
   int RegisterMux(long port);
   void UnregisterMux(long port);
   int StorePortSettings(long port, ConditionList& conditions);
-  // The loop panels of the level in the blocks from to to read the model again.
-  int UpdateLoopPanels(long level, long from, long to, ConditionList& conditions);
+  // A block inserted or deleted after the model: the selection cleared, the grid laid out.
+  int ChangeBlock(const char* caller, long block, bool insert, ConditionList& conditions);
+  // The loop panels of the level in the blocks from to to read the model again, under the
+  // caller's firmware block (none for a null caller).
+  int UpdateLoopPanels(const char* caller, long level, long from, long to, ConditionList& conditions);
   // The port's terminals counted again (its visible digits lowered to them with lowerDisplay),
   // its digit header refreshed and the grid laid out.
   int RecountTerms(long port, bool lowerDisplay, const char* caller, ConditionList& conditions);
