@@ -4,6 +4,8 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwaitcursor.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
@@ -12,6 +14,8 @@
 #include "sequences/seqeditproperties.h"
 
 namespace loopediting {
+
+const NDCursor* LoopCursor() { return dynamic_cast<const NDCursor*>(NDRLib::Find("seqedit", "CursLoop")); }
 
 namespace {
 
@@ -75,6 +79,17 @@ int EditLoop(CSequence& sequence, LoopSpot spot, ConditionList& conditions) {
 
 int DragLoop(CSequence& sequence, LoopSpot from, const std::vector<LoopSpot>& over, const DragRules& rules,
              const std::function<int(ConditionList&)>& redraw, ConditionList& conditions) {
+  std::size_t passed = 0;
+  const auto next = [&over, &passed](LoopSpot& spot) {
+    if (passed == over.size()) return false;
+    spot = over[passed++];
+    return true;
+  };
+  return DragLoop(sequence, from, next, rules, redraw, conditions);
+}
+
+int DragLoop(CSequence& sequence, LoopSpot from, const std::function<bool(LoopSpot&)>& next, const DragRules& rules,
+             const std::function<int(ConditionList&)>& redraw, ConditionList& conditions) {
   const LOOP_STATUS status = sequence.GetLoopStatus(from.block, from.level);
   if (status == LoopInside) return panelcore::kCancelledByUser;
   unsigned long anchor = from.block;
@@ -94,14 +109,14 @@ int DragLoop(CSequence& sequence, LoopSpot from, const std::vector<LoopSpot>& ov
   sequence.DisableUpdate();
   bool changed = false;
   int result = 0;
-  for (const LoopSpot& spot : over) {
+  for (LoopSpot spot{}; next(spot);) {
     const unsigned long c = spot.block;
-    const DraggedLoop next{c < anchor ? c : anchor, (c > anchor ? c - anchor : anchor - c) + 1, spot.level, true};
-    if (SameLoop(old, next)) continue;
+    const DraggedLoop made{c < anchor ? c : anchor, (c > anchor ? c - anchor : anchor - c) + 1, spot.level, true};
+    if (SameLoop(old, made)) continue;
     changed = true;
     if (old.exists && sequence.GetLoopStatus(old.start, old.level) != LoopNone)
       if ((result = sequence.DeleteLoop(old.start, old.level, conditions)) != 0) break;
-    result = sequence.SetLoop(next.start, next.level, conditions, next.length, iterations, trigger, vxi);
+    result = sequence.SetLoop(made.start, made.level, conditions, made.length, iterations, trigger, vxi);
     if (result != 0) {
       if (rules.lockEndsDrag && result == panelcore::kLockedByOtherClient) break;
       if (!old.exists && rules.refusedFirstLoopEnds) break;
@@ -112,7 +127,7 @@ int DragLoop(CSequence& sequence, LoopSpot from, const std::vector<LoopSpot>& ov
       continue;
     }
     if ((result = redraw(conditions)) != 0) break;
-    old = next;
+    old = made;
   }
   sequence.EnableUpdate();
   if (changed && (result == 0 || rules.writeAfterFailure)) {

@@ -16,6 +16,7 @@
 #include "panelcore/statesources.h"
 #include "sequences/propertywidgets.h"
 #include "sequences/cutils.h"
+#include "sequences/syncavailable.h"
 #include "showfailure.h"
 
 namespace {
@@ -154,15 +155,31 @@ unsigned SynceditModuleSyncDlg::SwapXferBuffers(XFER_BUF* buffer, unsigned direc
     if (buffer != nullptr)
       mBuffer = *buffer;
     else
-      ShowFailure(LoadSyncSettings(mBuffer, conditions), conditions);
+      ShowFailure(LoadXferBuffer(mBuffer, conditions), conditions);
     return 1;
   }
   if (mCallerBuffer != nullptr) {
     *mCallerBuffer = mBuffer;
     return 1;
   }
-  ShowFailure(DownloadSyncSettings(mBuffer, conditions), conditions);
+  ShowFailure(DownloadXferBuffer(mBuffer, conditions), conditions);
   return 0;
+}
+
+unsigned SynceditModuleSyncDlg::IsSyncAvailable(int& result, ConditionList& conditions) {
+  return ::IsSyncAvailable(result, conditions);
+}
+
+unsigned SynceditModuleSyncDlg::IsAutoPolaritySelectAvailable(int& result, ConditionList& conditions) {
+  return ::IsAutoPolaritySelectAvailable(result, conditions);
+}
+
+int SynceditModuleSyncDlg::LoadXferBuffer(XFER_BUF& buffer, ConditionList& conditions) {
+  return LoadSyncSettings(buffer, conditions);
+}
+
+int SynceditModuleSyncDlg::DownloadXferBuffer(XFER_BUF& buffer, ConditionList& conditions) {
+  return DownloadSyncSettings(buffer, conditions);
 }
 
 void SynceditModuleSyncDlg::NfyInit() {

@@ -7,9 +7,13 @@
 #include <vector>
 
 class ConditionList;
+class NDCursor;
 class CSequence;
 
 namespace loopediting {
+
+// The pointer while a loop is dragged: the cursor "seqedit.CursLoop"; null (the arrow) without it.
+const NDCursor* LoopCursor();
 
 // One loop level at one block: where a loop menu or a drag acts.
 struct LoopSpot {
@@ -37,6 +41,10 @@ struct DragRules {
 // replaced by the one before it. The model writes nothing during the drag and the sequence once
 // at its end; redraw runs after each loop set. -20 when the spot lies inside a loop.
 int DragLoop(CSequence& sequence, LoopSpot from, const std::vector<LoopSpot>& over, const DragRules& rules,
+             const std::function<int(ConditionList&)>& redraw, ConditionList& conditions);
+// The same while the pointer moves: next gives each spot the pointer reaches and false at the
+// button's release, so that every step shows at once.
+int DragLoop(CSequence& sequence, LoopSpot from, const std::function<bool(LoopSpot&)>& next, const DragRules& rules,
              const std::function<int(ConditionList&)>& redraw, ConditionList& conditions);
 
 }  // namespace loopediting

@@ -25,6 +25,12 @@ public:
   ~SynceditModuleSyncDlg() override;
   // The caller's record after OK with one, 1 after OK without one, null after Cancel.
   static void* LoadProcess(unsigned flag, XFER_BUF* buffer);
+  // The availability tests the editors ask before they offer synchronisation controls, and the
+  // settings read from and sent to the instrument (syncavailable.h, syncsettings.h).
+  static unsigned IsSyncAvailable(int& result, ConditionList& conditions);
+  static unsigned IsAutoPolaritySelectAvailable(int& result, ConditionList& conditions);
+  static int LoadXferBuffer(XFER_BUF& buffer, ConditionList& conditions);
+  static int DownloadXferBuffer(XFER_BUF& buffer, ConditionList& conditions);
 
   void NfyInit() override;
   void NfyEnd() override;

@@ -7,6 +7,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "oikit/ndalrtw.h"
+#include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/frontdeskinst.h"
@@ -30,8 +31,24 @@ LoopGridEditWin::LoopGridEditWin(const char* module, const char* name) : MDIChil
   mPanelCmd = dynamic_cast<NDPanel*>(GetNamedWgt("PanelCmd"));
   mRButCmd0 = dynamic_cast<VyrDsRBut*>(GetNamedWgt("PanelCmd.RButCmd0"));
   mRButCmd1 = dynamic_cast<VyrDsRBut*>(GetNamedWgt("PanelCmd.RButCmd1"));
+  if (mRButCmd0) mRButCmd0->SetNfyHandler(NDRBut::kNfyHit, _HitRButCmd0, this);
+  if (mRButCmd1) mRButCmd1->SetNfyHandler(NDRBut::kNfyHit, _HitRButCmd1, this);
   RegisterForRequest(kCloseRequest);
 }
+
+namespace {
+
+// A radio button's hit to the window's member; the window is the handler's client data.
+template <void (LoopGridEditWin::*Member)()>
+int WindowNfy(NDRes* source, int nfy) {
+  (static_cast<LoopGridEditWin*>(source->GetNfyHandlerClientData(nfy))->*Member)();
+  return 0;
+}
+
+}  // namespace
+
+int LoopGridEditWin::_HitRButCmd0(NDRes* s, int n, void*) { return WindowNfy<&LoopGridEditWin::HitRButCmd0>(s, n); }
+int LoopGridEditWin::_HitRButCmd1(NDRes* s, int n, void*) { return WindowNfy<&LoopGridEditWin::HitRButCmd1>(s, n); }
 
 NDWin* LoopGridEditWin::LoadProc(InstanceInfo* info) {
   auto* window = new LoopGridEditWin();

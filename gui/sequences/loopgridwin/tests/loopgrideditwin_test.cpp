@@ -4,6 +4,7 @@
 // picture of the window
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -18,6 +19,7 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndscroll.h"
 #include "oikit/ndres.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwinlist.h"
 #include "panelcore/coresources.h"
@@ -202,6 +204,8 @@ TEST_F(LoopGridEditWinTest, EveryCellShowsItsBlocksSegmentOnItsPort) {
   EXPECT_STREQ("PAUSE", static_cast<SpecialSegmentEdit*>(grid->GetSegmentEdit(1, 2))->GetText().c_str());
   EXPECT_STREQ("GenA (OUT)", grid->Port(1).Label->GetNameLabel()->GetText());
   EXPECT_STREQ("GenB (OUT)", grid->Port(2).Label->GetNameLabel()->GetText());
+  EXPECT_STREQ("2:", grid->Port(2).Label->GetNamedWgt("TAreaPortNumber")->GetLabel());
+  EXPECT_STREQ("3:", grid->Block(3).Label->GetNamedWgt("TAreaBlockNumber")->GetLabel());
   // Each port of 8 terminals in binary makes 8 digits; each block shows 80 vectors.
   long count = 0;
   ASSERT_EQ(0, grid->GetNumDigits(2, count, conditions)) << Messages(conditions);
@@ -232,6 +236,61 @@ TEST_F(LoopGridEditWinTest, TheGridFollowsSegmentAndBlockChangesOfTheModel) {
   ASSERT_EQ(0, sequence->SetBlockLength(1, 40, conditions)) << Messages(conditions);
   EXPECT_EQ(40, grid->Block(1).NumVectors);
   EXPECT_LE(grid->Block(1).NumDispVectors, 40);
+}
+
+TEST_F(LoopGridEditWinTest, EachKindOfChangeReachesItsHandler) {
+  Open();
+  // A deleted terminal lowers the digits the port shows to those it still has.
+  ASSERT_EQ(8, grid->Port(2).NumDispDigits);
+  ASSERT_EQ(0, CPortInfo::DeleteTerm("PDAT", 2, 1, conditions)) << Messages(conditions);
+  EXPECT_EQ(7, grid->Port(2).NumDigits);
+  EXPECT_EQ(7, grid->Port(2).NumDispDigits);
+  // A new count of the loop shows on its last block only.
+  ASSERT_EQ(0, sequence->SetNumIterations(3, 1, 9, conditions)) << Messages(conditions);
+  EXPECT_STREQ("9", grid->Block(3).LoopPanels[0]->GetIterationsText());
+  EXPECT_STREQ("", grid->Block(2).LoopPanels[0]->GetIterationsText());
+  // A deleted loop clears the count of its last block.
+  ASSERT_EQ(0, sequence->DeleteLoop(3, 1, conditions)) << Messages(conditions);
+  EXPECT_STREQ("", grid->Block(3).LoopPanels[0]->GetIterationsText());
+  // The port list's "everything changed" builds the grid anew from the model.
+  ASSERT_EQ(0, grid->NfyPortInfo(0xffff, conditions)) << Messages(conditions);
+  EXPECT_EQ(long(sequence->GetNumBlocks()), grid->GetNumBlocks());
+  EXPECT_STREQ("LGRIDA", grid->GetSegmentLabel(1, 1)->GetText());
+  EXPECT_STREQ("INF", grid->Block(3).LoopPanels[4]->GetIterationsText());
+}
+
+TEST_F(LoopGridEditWinTest, ARowOrColumnSelectionFocusesItsFirstCellAndFormatsKeepTheFocus) {
+  Open();
+  ASSERT_EQ(0, grid->SetVectorSelection(3, 4, 1, conditions)) << Messages(conditions);
+  EXPECT_EQ(3, grid->GetFocusSegmentEditBlock());
+  EXPECT_EQ(1, grid->GetFocusSegmentEditPort());
+  ASSERT_EQ(0, grid->SetDigitSelection(2, 0, 3, conditions)) << Messages(conditions);
+  EXPECT_EQ(1, grid->GetFocusSegmentEditBlock());
+  EXPECT_EQ(2, grid->GetFocusSegmentEditPort());
+  grid->GetSegmentEdit(3, 2)->SetFocus();
+  ASSERT_EQ(0, grid->SetDataFormat(2, DATA_FORMAT_HEX, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->SetAddrFormat(ADDR_FORMAT_DEC, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, grid->SetDispMode(DIGIT_DISP_CONNECTIONS, conditions)) << Messages(conditions);
+  EXPECT_EQ(3, grid->GetFocusSegmentEditBlock());
+  EXPECT_EQ(2, grid->GetFocusSegmentEditPort());
+}
+
+TEST_F(LoopGridEditWinTest, TheLoopsCountStandsAboveItsTailAndLeavesSightElsewhere) {
+  Open();
+  const auto label = [this](long block) {
+    return grid->Block(block).LoopPanels[0]->GetNamedWgt("VyrTextLabelIterations");
+  };
+  const auto* tail = dynamic_cast<const NDIcon*>(NDRLib::Find("LoopGridEdit", "IconLoopTail"));
+  ASSERT_NE(nullptr, tail);
+  ASSERT_NE(nullptr, label(3));
+  const NDRect16 panel = grid->Block(3).LoopPanels[0]->GetBox();
+  const NDRect16 box = label(3)->GetBox();
+  EXPECT_EQ(0, box.ori.x);
+  EXPECT_EQ(std::max(0, panel.ext.y - tail->Image().height - box.ext.y - 1), box.ori.y);
+  EXPECT_STREQ("4", grid->Block(3).LoopPanels[0]->GetIterationsText());
+  // The loop's first block keeps its label out of sight at the right.
+  EXPECT_EQ(grid->Block(2).LoopPanels[0]->GetBox().ext.x, label(2)->GetBox().ori.x);
+  EXPECT_STREQ("", grid->Block(2).LoopPanels[0]->GetIterationsText());
 }
 
 TEST_F(LoopGridEditWinTest, OneScrollMovesEveryBlockAndEveryPort) {
@@ -638,6 +697,7 @@ TEST_F(LoopGridEditWinTest, PortsFollowThePortListWithTheirMultiplexingSources) 
   ASSERT_EQ(2, grid->GetNumPorts());
   EXPECT_STREQ("GenB (OUT)", grid->Port(1).Label->GetNameLabel()->GetText());
   EXPECT_STREQ("GenC (IN)", grid->Port(2).Label->GetNameLabel()->GetText());
+  EXPECT_STREQ("2:", grid->Port(2).Label->GetNamedWgt("TAreaPortNumber")->GetLabel()) << "renumbered";
   for (long p = 1; p <= 2; ++p) {
     ASSERT_NE(nullptr, grid->Port(p).MuxDs);
     const std::string header = grid->Port(p).MuxDs->GetProgramHeader().c_str();
@@ -1026,6 +1086,12 @@ TEST_F(LoopGridMouseTest, ASplitterDraggedAboveItsBlockLeavesOneVectorAndStoresI
   ASSERT_TRUE(splitter->IsVisible());
   const NDRect16 box = splitter->GetWinBox();
   const int top = grid->Block(1).Addr->GetWinBox().ori.y;
+  // The pointer over the splitter takes the up-and-down cursor.
+  Mouse(display::InputEvent::Kind::MouseMove, {box.ori.x + 20, box.ori.y + 2});
+  NDEvent::ProcessPending();
+  auto* surface = dynamic_cast<display::HeadlessSurface*>(window->GetSurface());
+  ASSERT_NE(nullptr, surface);
+  EXPECT_EQ(NDCursor::ShapeOf("sizev"), surface->CursorShape());
   Mouse(display::InputEvent::Kind::MouseDown, {box.ori.x + 20, box.ori.y + 2});
   Mouse(display::InputEvent::Kind::MouseMove, {box.ori.x + 20, top - 30});
   Mouse(display::InputEvent::Kind::MouseUp, {box.ori.x + 20, top - 30});

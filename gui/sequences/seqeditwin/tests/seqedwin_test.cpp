@@ -25,6 +25,7 @@
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrparamds.h"
 #include "panelcore/profiles.h"
+#include "parser/chanlist.h"
 #include "resultviews/wavewin.h"
 #include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
@@ -371,6 +372,26 @@ TEST_F(SeqEdWinTest, ANewSegmentMadeInACellIsNamedAfterThePortAndPlayedThere) {
       << "rebuilt, the scroll kept";
 }
 
+TEST_F(SeqEdWinTest, ACellShowsItsPortPictureAndFollowsItsPortsMultiplexingFactor) {
+  SegPan* cell = panel->GetBlockPan(0)->GetSegmentPan(0);
+  auto* picture = dynamic_cast<NDIArea*>(cell->GetNamedWgt("PortPic"));
+  ASSERT_NE(nullptr, picture);
+  EXPECT_EQ(NDRLib::Find("seqedit", "IconSegPanel"), picture->GetIcon());
+  // A connected port takes a factor: at 2 its cell shows two vectors per block vector.
+  ConditionList conditions;
+  ChanList connector;
+  connector.Append(1, 3, 1, nullptr);
+  ASSERT_EQ(0, CPortInfo::ConnectConns("PDAT", 1, 1, connector, conditions)) << Messages(conditions);
+  VyrParamDs* mux = Dte::AllocDsByName(Dstring(":") + FrontdeskInst::GetAppHandle() + ":SGEN:PDAT1:MUX", 0);
+  ASSERT_NE(nullptr, mux);
+  int result = mux->SetStrValue("2", conditions);
+  if (result == 0) result = Dte::Update(conditions);
+  Dte::FreeDs(mux);
+  ASSERT_EQ(0, result) << Messages(conditions);
+  EXPECT_STREQ("160 vectors", panel->GetBlockPan(0)->GetSegmentPan(0)->GetVectorsLabel()->GetText());
+  EXPECT_STREQ("80 vectors", panel->GetBlockPan(0)->GetSegmentPan(1)->GetVectorsLabel()->GetText());
+}
+
 TEST_F(SeqEdWinTest, BlockPropertiesFromTheMenuReachTheServer) {
   EXPECT_EQ(seqedit::kShownEnabled, panel->GetBlockPan(1)->NfyGetMenuItemState(299));
   NDEvent::StartCBackAlarm(AcceptBlockProperties, nullptr, 10);
@@ -429,6 +450,16 @@ TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneText
   ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(65));
   EXPECT_EQ(7u, model_->GetNumIterations(2, 1));
   EXPECT_NE(std::string::npos, ServerSequence().find("LOOP1,0,7,")) << ServerSequence();
+  // A double click on the count opens the same dialog.
+  IterationsTyped() = "9";
+  NDEvent::StartCBackAlarm(AcceptLoop, nullptr, 10);
+  NDEventRec doubleClick;
+  doubleClick.code = display::event_code::kMouseDown;
+  doubleClick.win = window;
+  doubleClick.button = 1;
+  doubleClick.clicks = 2;
+  panel->GetLoopPan(1, 0)->GetCountLabel()->NfyMouseClick(&doubleClick);
+  EXPECT_EQ(9u, model_->GetNumIterations(2, 1));
   ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(66));
   EXPECT_EQ(LoopNone, model_->GetLoopStatus(2, 1));
 }

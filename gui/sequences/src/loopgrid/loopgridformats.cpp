@@ -4,6 +4,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndwgt.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/profiles.h"
 #include "segments/editor/addrdisp.h"
@@ -25,6 +26,20 @@ void OwnVectors(double mux, long first, long last, long& f, long& l) {
   l = mux > 1 ? long(mux * double(last + 1)) - 1 : long(mux * double(last));
 }
 
+// Gives the focus back, at the end of a format change, to the child that had it before.
+class FocusKeeper {
+public:
+  explicit FocusKeeper(const NDPanel& panel) : mFocused(panel.GetFocusWgt()) {}
+  ~FocusKeeper() {
+    if (mFocused) mFocused->SetFocus();
+  }
+  FocusKeeper(const FocusKeeper&) = delete;
+  FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+private:
+  NDWgt* mFocused;
+};
+
 }  // namespace
 
 void PortContainer::SetNumTerms(long n) {
@@ -43,6 +58,7 @@ DataFormat LoopGridManager::GetDataFormat(long port) {
 int LoopGridManager::SetDataFormat(long port, DataFormat format, ConditionList& conditions) {
   FWBlocker blocker("LoopGridManager::SetDataFormat", conditions);
   if (int result = blocker.Block()) return result;
+  const FocusKeeper keeper(*this);
   if (int result = ResetSelection(conditions)) return result;
   mDispMode = DIGIT_DISP_DIGITS;
   PortContainer& info = Port(port);
@@ -76,6 +92,7 @@ int LoopGridManager::SetDataFormat(long port, DataFormat format, ConditionList& 
 int LoopGridManager::SetAddrFormat(AddrFormat format, ConditionList& conditions) {
   FWBlocker blocker("LoopGridManager::SetAddrFormat", conditions);
   if (int result = blocker.Block()) return result;
+  const FocusKeeper keeper(*this);
   mAddrFormat = format;
   if (int result = VYRSettingProfile::SetValue(Signature() + ".AddrFormat", static_cast<unsigned long>(format), conditions))
     return result;
@@ -89,6 +106,7 @@ int LoopGridManager::SetAddrFormat(AddrFormat format, ConditionList& conditions)
 int LoopGridManager::SetDispMode(DigitDispMode mode, ConditionList& conditions) {
   FWBlocker blocker("LoopGridManager::SetDispMode", conditions);
   if (int result = blocker.Block()) return result;
+  const FocusKeeper keeper(*this);
   if (int result = ResetSelection(conditions)) return result;
   mDispMode = mode;
   const Dstring signature = Signature();
@@ -152,6 +170,9 @@ int LoopGridManager::SetVectorSelection(long block, long vectorA, long vectorB, 
     OwnVectors(Port(p).MuxVal, r1, r2, f, l);
     if (SegmentEdit* edit = GetSegmentEdit(block, p))
       if (int result = edit->NfySetVectorSelection(f, l, conditions)) return result;
+    // The block's commands act on the focused cell's block.
+    if (p == 1)
+      if (SegmentEdit* first = GetSegmentEdit(block, 1)) first->SetFocus();
   }
   return 0;
 }
@@ -160,9 +181,13 @@ int LoopGridManager::SetDigitSelection(long port, long digitA, long digitB, Cond
   FWBlocker blocker("LoopGridManager::SetDigitSelection", conditions);
   if (int result = blocker.Block()) return result;
   if (int result = ResetSelection(conditions)) return result;
-  for (long b = 1; b <= GetNumBlocks(); ++b)
-    if (SegmentEdit* edit = GetSegmentEdit(b, port))
-      if (int result = edit->NfySetDigitSelection(digitA, digitB, conditions)) return result;
+  for (long b = 1; b <= GetNumBlocks(); ++b) {
+    SegmentEdit* edit = GetSegmentEdit(b, port);
+    if (!edit) continue;
+    if (int result = edit->NfySetDigitSelection(digitA, digitB, conditions)) return result;
+    // The port's commands act on the focused cell's port.
+    if (b == 1) edit->SetFocus();
+  }
   DigitDisp* digits = Port(port).Digits;
   return digits ? digits->NfySetDigitSelection(digitA, digitB, conditions) : 0;
 }

@@ -28,13 +28,6 @@
 
 namespace {
 
-// The kit's notification of a fixed child, to the grid's member.
-template <void (LoopGridManager::*Member)()>
-int GridNfy(NDRes* source, int nfy, void*) {
-  (static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->*Member)();
-  return 0;
-}
-
 // Reads an unsigned setting under the key into the value when the profile has it.
 template <class Value>
 int ReadSetting(const Dstring& key, Value& value, ConditionList& conditions) {
@@ -127,17 +120,17 @@ int LoopGridManager::Build(ConditionList& conditions) {
     Adopt(head, GetWgtCount());
   }
   mSbPort = new NDSb();
-  mSbPort->SetNfyHandler(NDSb::kNfyScroll, GridNfy<&LoopGridManager::ValidateSbPort>, this);
+  mSbPort->SetNfyHandler(NDSb::kNfyScroll, _ValidateSbPort, this);
   mSbSequence = new NDSb();
-  mSbSequence->SetNfyHandler(NDSb::kNfyScroll, GridNfy<&LoopGridManager::ValidateSbSequence>, this);
+  mSbSequence->SetNfyHandler(NDSb::kNfyScroll, _ValidateSbSequence, this);
   mIButPortLeft = loopgrid::MakeWgt<NDPBut>(loopgrid::kModule, "IButArrowsLeft");
-  mIButPortLeft->SetNfyHandler(NDPBut::kNfyHit, GridNfy<&LoopGridManager::IButPortLeftHit>, this);
+  mIButPortLeft->SetNfyHandler(NDPBut::kNfyHit, _IButPortLeftHit, this);
   mIButPortRight = loopgrid::MakeWgt<NDPBut>(loopgrid::kModule, "IButArrowsRight");
-  mIButPortRight->SetNfyHandler(NDPBut::kNfyHit, GridNfy<&LoopGridManager::IButPortRightHit>, this);
+  mIButPortRight->SetNfyHandler(NDPBut::kNfyHit, _IButPortRightHit, this);
   mIButSequenceUp = loopgrid::MakeWgt<NDPBut>(loopgrid::kModule, "IButArrowsUp");
-  mIButSequenceUp->SetNfyHandler(NDPBut::kNfyHit, GridNfy<&LoopGridManager::IButSequenceUpHit>, this);
+  mIButSequenceUp->SetNfyHandler(NDPBut::kNfyHit, _IButSequenceUpHit, this);
   mIButSequenceDown = loopgrid::MakeWgt<NDPBut>(loopgrid::kModule, "IButArrowsDown");
-  mIButSequenceDown->SetNfyHandler(NDPBut::kNfyHit, GridNfy<&LoopGridManager::IButSequenceDownHit>, this);
+  mIButSequenceDown->SetNfyHandler(NDPBut::kNfyHit, _IButSequenceDownHit, this);
   for (NDWgt* fixed : {static_cast<NDWgt*>(mSbPort), static_cast<NDWgt*>(mSbSequence), mIButPortLeft,
                        mIButPortRight, mIButSequenceUp, mIButSequenceDown})
     Adopt(fixed, GetWgtCount());
@@ -235,4 +228,39 @@ int LoopGridManager::_NfyViewDataUpdatedDirtyFlag(VyrDs*, void* client, Conditio
 
 int LoopGridManager::_NfyMatchDirtyFlag(VyrDs*, void* client, const Dstring& header) {
   return static_cast<LoopGridManager*>(client)->NfyMatchDirtyFlag(header);
+}
+
+namespace {
+
+// A kit notification of a fixed child to the grid's member; the grid is the handler's client data.
+template <void (LoopGridManager::*Member)()>
+int GridNfy(NDRes* source, int nfy) {
+  (static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->*Member)();
+  return 0;
+}
+
+// The same for a port's or block's scroll bar, which the member gets.
+template <void (LoopGridManager::*Member)(NDSb*)>
+int BarNfy(NDRes* source, int nfy) {
+  (static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->*Member)(static_cast<NDSb*>(source));
+  return 0;
+}
+
+}  // namespace
+
+int LoopGridManager::_ValidateSbDigit(NDRes* s, int n, void*) { return BarNfy<&LoopGridManager::ValidateSbDigit>(s, n); }
+int LoopGridManager::_ValidateSbAddr(NDRes* s, int n, void*) { return BarNfy<&LoopGridManager::ValidateSbAddr>(s, n); }
+int LoopGridManager::_ValidateSbPort(NDRes* s, int n, void*) { return GridNfy<&LoopGridManager::ValidateSbPort>(s, n); }
+int LoopGridManager::_ValidateSbSequence(NDRes* s, int n, void*) {
+  return GridNfy<&LoopGridManager::ValidateSbSequence>(s, n);
+}
+int LoopGridManager::_IButPortLeftHit(NDRes* s, int n, void*) { return GridNfy<&LoopGridManager::IButPortLeftHit>(s, n); }
+int LoopGridManager::_IButPortRightHit(NDRes* s, int n, void*) {
+  return GridNfy<&LoopGridManager::IButPortRightHit>(s, n);
+}
+int LoopGridManager::_IButSequenceUpHit(NDRes* s, int n, void*) {
+  return GridNfy<&LoopGridManager::IButSequenceUpHit>(s, n);
+}
+int LoopGridManager::_IButSequenceDownHit(NDRes* s, int n, void*) {
+  return GridNfy<&LoopGridManager::IButSequenceDownHit>(s, n);
 }

@@ -40,14 +40,16 @@ void ShowBar(NDSb* bar, NDWgt* before, NDWgt* after, NDSbInfo info) {
   }
 }
 
-// A user's scroll reaction under its firmware block; failures but -19 are shown.
+// A user's scroll reaction under its firmware block; failures but -19 are shown, with their own
+// code when passCode is set, else with code 1.
 template <class Body>
-void Reaction(const char* caller, Body body) {
+void Reaction(const char* caller, bool passCode, Body body) {
   ConditionList conditions;
   FWBlocker blocker(caller, conditions);
   int result = blocker.Block();
   if (result == 0) result = body(conditions);
-  if (result != 0 && result != panelcore::kLockedByOtherClient) FrontdeskInst::ShowErrorDlg(conditions, 1);
+  if (result != 0 && result != panelcore::kLockedByOtherClient)
+    FrontdeskInst::ShowErrorDlg(conditions, passCode ? result : 1);
 }
 
 }  // namespace
@@ -267,7 +269,7 @@ int LoopGridManager::SetSequencePos(long oldPos, long newPos, ConditionList& con
 }
 
 void LoopGridManager::ValidateSbDigit(NDSb* bar) {
-  Reaction("LoopGridManager::ValidateSbDigit", [&](ConditionList& conditions) {
+  Reaction("LoopGridManager::ValidateSbDigit", false, [&](ConditionList& conditions) {
     long port = 1;
     while (port < GetNumPorts() && Port(port).SbDigit != bar) ++port;
     const long position = bar->GetInfo().pos;
@@ -280,7 +282,7 @@ void LoopGridManager::ValidateSbDigit(NDSb* bar) {
 }
 
 void LoopGridManager::ValidateSbAddr(NDSb* bar) {
-  Reaction("LoopGridManager::ValidateSbAddr", [&](ConditionList& conditions) {
+  Reaction("LoopGridManager::ValidateSbAddr", false, [&](ConditionList& conditions) {
     long block = 1;
     while (block < GetNumBlocks() && Block(block).SbAddr != bar) ++block;
     const long position = bar->GetInfo().pos;
@@ -291,19 +293,19 @@ void LoopGridManager::ValidateSbAddr(NDSb* bar) {
 }
 
 void LoopGridManager::ValidateSbPort() {
-  Reaction("LoopGridManager::ValidateSbPort", [&](ConditionList& conditions) {
+  Reaction("LoopGridManager::ValidateSbPort", false, [&](ConditionList& conditions) {
     return SetPortPos(mMasterDigitOffset, mSbPort->GetInfo().pos, conditions);
   });
 }
 
 void LoopGridManager::ValidateSbSequence() {
-  Reaction("LoopGridManager::ValidateSbSequence", [&](ConditionList& conditions) {
+  Reaction("LoopGridManager::ValidateSbSequence", false, [&](ConditionList& conditions) {
     return SetSequencePos(mMasterSequenceOffset, mSbSequence->GetInfo().pos, conditions);
   });
 }
 
 void LoopGridManager::IButPortLeftHit() {
-  Reaction("LoopGridManager::IButPortLeftHit", [&](ConditionList& conditions) {
+  Reaction("LoopGridManager::IButPortLeftHit", true, [&](ConditionList& conditions) {
     const long p = mSbPort->GetInfo().pos;
     long c = 0;
     for (long port = 1; port <= GetNumPorts(); ++port) {
@@ -318,7 +320,7 @@ void LoopGridManager::IButPortLeftHit() {
 }
 
 void LoopGridManager::IButPortRightHit() {
-  Reaction("LoopGridManager::IButPortRightHit", [&](ConditionList& conditions) {
+  Reaction("LoopGridManager::IButPortRightHit", true, [&](ConditionList& conditions) {
     if (GetNumPorts() < 2) return 0;
     const long p = mSbPort->GetInfo().pos;
     long c = 0;
@@ -337,7 +339,7 @@ void LoopGridManager::IButPortRightHit() {
 }
 
 void LoopGridManager::IButSequenceUpHit() {
-  Reaction("LoopGridManager::IButSequenceUpHit", [&](ConditionList& conditions) {
+  Reaction("LoopGridManager::IButSequenceUpHit", false, [&](ConditionList& conditions) {
     const long p = mSbSequence->GetInfo().pos;
     long c = 0;
     for (long block = 1; block <= GetNumBlocks(); ++block) {
@@ -352,7 +354,7 @@ void LoopGridManager::IButSequenceUpHit() {
 }
 
 void LoopGridManager::IButSequenceDownHit() {
-  Reaction("LoopGridManager::IButSequenceDownHit", [&](ConditionList& conditions) {
+  Reaction("LoopGridManager::IButSequenceDownHit", true, [&](ConditionList& conditions) {
     if (GetNumBlocks() < 2) return 0;
     const long p = mSbSequence->GetInfo().pos;
     long c = 0;

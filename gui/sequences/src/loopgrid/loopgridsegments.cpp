@@ -102,8 +102,11 @@ int LoopGridManager::SizeChanged(long block, long port, const char* caller, int 
   FWBlocker blocker(caller, conditions);
   if (int result = blocker.Block()) return result;
   mAutoMoveCursor = 0;
-  if (SegmentEdit* edit = GetSegmentEdit(block, port))
+  if (SegmentEdit* edit = GetSegmentEdit(block, port)) {
     if (int result = (edit->*change)(conditions)) return result;
+    // The cell fits its content to the new size first.
+    edit->NfyResize();
+  }
   const int result = ResetSelection(conditions);
   if (result == 0) {
     DoResize(conditions);

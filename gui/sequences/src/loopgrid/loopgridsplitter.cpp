@@ -3,10 +3,12 @@
 #include "loopgridsplitter.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/profiles.h"
@@ -15,16 +17,59 @@
 #include "segments/editor/digitdisp.h"
 #include "sequences/loopgrid/loopgridmanager.h"
 
+LoopGridSplitter::LoopGridSplitter(bool horizontal) : mHorizontal(horizontal) {}
+
+LoopGridSplitter::~LoopGridSplitter() = default;
+
+void LoopGridSplitter::NfySetCursor(NDEventRec*) {
+  if (auto* grid = dynamic_cast<LoopGridManager*>(GetParent())) grid->SplitterNfySetCursor(*this);
+}
+
 void LoopGridSplitter::NfyMouseClick(NDEventRec* event) {
   if (NDWgt::IsMouseHandled() || event->button != 1) return;
-  NDWgt::MouseHandled();
   auto* grid = dynamic_cast<LoopGridManager*>(GetParent());
   if (!grid) return;
+  if (mHorizontal)
+    grid->HorzSplitterNfyMouseClick(*this);
+  else
+    grid->VertSplitterNfyMouseClick(*this);
+}
+
+const NDCursor* LoopGridSplitter::Cursor() {
+  if (!mCursor) {
+    std::unique_ptr<NDRes> res(NDRes::LoadDetach("vyrsplit", mHorizontal ? "CursSplitHorz" : "CursSplitVert"));
+    if (dynamic_cast<NDCursor*>(res.get())) mCursor.reset(static_cast<NDCursor*>(res.release()));
+  }
+  return mCursor.get();
+}
+
+void LoopGridManager::SplitterNfySetCursor(LoopGridSplitter& splitter) {
+  if (NDWgt::IsCursorHandled()) return;
+  NDWgt::CursorHandled();
+  splitter.UseCursor(splitter.Cursor());
+}
+
+namespace {
+
+// A splitter drag under the firmware block of its handler; failures but -19 are shown.
+void SplitterDrag(LoopGridManager& grid, LoopGridSplitter& splitter, const char* caller, int shownCode) {
+  NDWgt::MouseHandled();
   ConditionList conditions;
-  FWBlocker blocker("LoopGridManager::SplitterNfyMouseClick", conditions);
+  FWBlocker blocker(caller, conditions);
   int result = blocker.Block();
-  if (result == 0) result = grid->DragSplitter(*this, conditions);
-  if (result != 0 && result != panelcore::kLockedByOtherClient) FrontdeskInst::ShowErrorDlg(conditions, result);
+  if (result == 0) result = grid.DragSplitter(splitter, conditions);
+  if (result != 0 && result != panelcore::kLockedByOtherClient)
+    FrontdeskInst::ShowErrorDlg(conditions, shownCode ? shownCode : result);
+}
+
+}  // namespace
+
+void LoopGridManager::HorzSplitterNfyMouseClick(LoopGridSplitter& splitter) {
+  SplitterDrag(*this, splitter, "LoopGridManager::HorzSplitterNfyMouseClick", 0);
+}
+
+void LoopGridManager::VertSplitterNfyMouseClick(LoopGridSplitter& splitter) {
+  SplitterDrag(*this, splitter, "LoopGridManager::VertSplitterNfyMouseClick", 1);
 }
 
 int LoopGridManager::DragSplitter(LoopGridSplitter& splitter, ConditionList& conditions) {

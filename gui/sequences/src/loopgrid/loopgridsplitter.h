@@ -2,17 +2,25 @@
 // loop grid that the user drags to choose how many vectors or digits show
 #pragma once
 
+#include <memory>
+
 #include "oikit/ndwgt.h"
 
 class LoopGridManager;
+class NDCursor;
 
 class LoopGridSplitter : public NDWgt {
 public:
-  explicit LoopGridSplitter(bool horizontal) : mHorizontal(horizontal) {}
+  explicit LoopGridSplitter(bool horizontal);
+  ~LoopGridSplitter() override;
   bool IsHorizontal() const { return mHorizontal; }
-  // A press starts the drag, which the grid follows.
+  // The pointer over the splitter and a press on it go to the grid, which follows the drag.
+  void NfySetCursor(NDEventRec* event) override;
   void NfyMouseClick(NDEventRec* event) override;
+  // The GUI's split cursor of the splitter's direction; null (the arrow) without one.
+  const NDCursor* Cursor();
 
 private:
   bool mHorizontal;
+  std::unique_ptr<NDCursor> mCursor;
 };

@@ -10,7 +10,6 @@
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/profiles.h"
-#include "panelcore/vyrtextlabel.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
 #include "segments/editor/segmentedit.h"
@@ -177,10 +176,7 @@ int LoopGridManager::InsertPort(long port, ConditionList& conditions, unsigned r
   if (int result = info.Digits->HookOn(port, conditions)) return result;
   info.SbDigit = new NDSb();
   Adopt(info.SbDigit, index++);
-  info.SbDigit->SetNfyHandler(NDSb::kNfyScroll, [](NDRes* source, int nfy, void*) {
-    static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->ValidateSbDigit(static_cast<NDSb*>(source));
-    return 0;
-  }, this);
+  info.SbDigit->SetNfyHandler(NDSb::kNfyScroll, _ValidateSbDigit, this);
   if (port < GetNumPorts()) info.Splitter = NewSplitter(false);
   info.NumDispDigits = info.NumDigits;
   if (restore) {
@@ -253,8 +249,7 @@ int LoopGridManager::RenamePort(long port, ConditionList& conditions) {
     name += " (OUT)";
   else
     name += " (?]";
-  if (PortLabel* label = Port(port).Label)
-    if (VyrTextLabel* text = label->GetNameLabel()) text->SetText(name.c_str());
+  if (PortLabel* label = Port(port).Label) label->SetPortName(name);
   return result;
 }
 
@@ -288,10 +283,7 @@ int LoopGridManager::InsertBlock(long block, ConditionList& conditions, unsigned
     if (int result = panel->HookOn(block, n, conditions)) return result;
   }
   Adopt(info.SbAddr, index++);
-  info.SbAddr->SetNfyHandler(NDSb::kNfyScroll, [](NDRes* source, int nfy, void*) {
-    static_cast<LoopGridManager*>(source->GetNfyHandlerClientData(nfy))->ValidateSbAddr(static_cast<NDSb*>(source));
-    return 0;
-  }, this);
+  info.SbAddr->SetNfyHandler(NDSb::kNfyScroll, _ValidateSbAddr, this);
   if (block < GetNumBlocks()) info.Splitter = NewSplitter(true);
   info.NumDispVectors = info.NumVectors;
   if (restore) {
@@ -329,115 +321,4 @@ int LoopGridManager::DeleteBlock(long block, ConditionList& conditions, unsigned
   for (long k = block; k <= GetNumBlocks(); ++k)
     if (int result = HookBlock(k, conditions)) return result;
   return 0;
-}
-
-int LoopGridManager::NfySequence(ConditionList& conditions) {
-  if (mInNfySequence) return 0;
-  FWBlocker blocker("LoopGridManager::NfySequence", conditions);
-  if (int result = blocker.Block()) return result;
-  CSequence* sequence = CPortInfo::GetSequence();
-  mInNfySequence = 1;
-  const SequenceNfyData& data = *sequence->GetDsNfyData();
-  const long block = long(data.block);
-  int result = 0;
-  switch (sequence->GetLastModification()) {
-    case SeqModBlockInserted:
-      result = ResetSelection(conditions);
-      if (result == 0) result = InsertBlock(block, conditions, 0);
-      if (result == 0) result = DoResize(conditions);
-      break;
-    case SeqModBlockDeleted:
-      result = ResetSelection(conditions);
-      if (result == 0) result = DeleteBlock(block, conditions, 1);
-      if (result == 0) result = DoResize(conditions);
-      break;
-    case SeqModSegment:
-      result = NfySegmentChanged(long(data.segment[0]), long(data.segment[1]), conditions);
-      break;
-    case SeqModBlockLength: {
-      SequenceBlockInfo& info = Block(block);
-      info.NumVectors = long(sequence->GetBlockLength(data.block));
-      info.NumDispVectors = std::min(info.NumDispVectors, info.NumVectors);
-      if (info.Addr) result = info.Addr->Refresh(conditions);
-      if (result == 0) result = DoResize(conditions);
-      break;
-    }
-    case SeqModBlockLabel:
-    case SeqModBlockTrigger:
-    case SeqModBlockSync:
-    case SeqModBlockMeasStart:
-      if (BlockLabel* label = Block(block).Label) label->Refresh();
-      break;
-    case SeqModLoopInserted:
-    case SeqModLoopDeleted:
-    case SeqModLoopIterations:
-    case SeqModLoopTrigger:
-    case SeqModLoopVxi:
-    case SeqModLoopOther:
-      result = NfyUpdateLoops(conditions);
-      break;
-    case SeqModEverything:
-      result = TearDown(conditions);
-      if (result == 0) result = Build(conditions);
-      if (result == 0) result = DoResize(conditions);
-      break;
-    default:
-      break;
-  }
-  mInNfySequence = 0;
-  return result;
-}
-
-int LoopGridManager::NfyUpdateLoops(ConditionList& conditions) {
-  for (auto& info : mBlocks)
-    for (LoopPanel* panel : info->LoopPanels)
-      if (panel)
-        if (int result = panel->Update(conditions)) return result;
-  return 0;
-}
-
-int LoopGridManager::NfyPortInfo(unsigned long kinds, ConditionList& conditions) {
-  if (kinds == 0xffff) {
-    int result = TearDown(conditions);
-    if (result == 0) result = Build(conditions);
-    return result == 0 ? DoResize(conditions) : result;
-  }
-  const auto* data = static_cast<const PortChangeRecord*>(CPortInfo::GetDsNfyData());
-  const long port = data ? long(data->port) : 0;
-  const CSequence* sequence = CPortInfo::GetSequence();
-  int result = 0;
-  if (kinds & 0x1) {
-    kinds &= ~0x188UL;
-    result = ResetSelection(conditions);
-    if (port == 0) {
-      while (result == 0 && !mPorts.empty()) result = DeletePort(1, conditions, 1);
-      for (long p = 1; result == 0 && p <= long(sequence->GetNumPorts()); ++p) result = InsertPort(p, conditions, 0);
-    } else if (result == 0 && GetNumPorts() < long(sequence->GetNumPorts())) {
-      // A rebuild on the model's own notice may have made the port already.
-      result = InsertPort(port, conditions, 0);
-    }
-  }
-  if (result == 0 && (kinds & 0x2)) {
-    kinds &= ~0x110UL;
-    if (port == 0)
-      while (result == 0 && !mPorts.empty()) result = DeletePort(GetNumPorts(), conditions, 1);
-    else if (GetNumPorts() > long(sequence->GetNumPorts()))
-      result = DeletePort(port, conditions, 1);
-  }
-  if (result == 0 && (kinds & 0x4) && port >= 1 && port <= GetNumPorts()) result = RenamePort(port, conditions);
-  if (result == 0 && (kinds & 0x18) && port >= 1 && port <= GetNumPorts()) {
-    result = ReadPortTerms(port, conditions);
-    if (result == 0 && (kinds & 0x10)) Port(port).NumDispDigits = std::min(Port(port).NumDispDigits, Port(port).NumDigits);
-    if (result == 0 && Port(port).Digits) result = Port(port).Digits->Refresh(conditions);
-  }
-  if (result == 0 && (kinds & 0x1e0) && port >= 1 && port <= GetNumPorts() && Port(port).Digits) {
-    result = Port(port).Digits->Refresh(conditions);
-    if (result == 0) Port(port).Digits->Invalidate();
-  }
-  if (result == 0 && (kinds & 0x800))
-    for (long p = 1; result == 0 && p <= GetNumPorts(); ++p) {
-      result = ReadPortTerms(p, conditions);
-      if (result == 0 && Port(p).Digits) result = Port(p).Digits->Refresh(conditions);
-    }
-  return result == 0 ? DoResize(conditions) : result;
 }

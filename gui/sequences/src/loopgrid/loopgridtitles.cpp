@@ -1,15 +1,19 @@
 // loopgridtitles.cpp - the port and block titles and the loop marks of the loop grid
 #include "sequences/loopgrid/loopgridtitles.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "display/canvas.h"
+#include "display/image.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndres.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrtextlabel.h"
 #include "oikit/ndwaitcursor.h"
@@ -36,9 +40,26 @@ PortLabel::PortLabel(const char* module, const char* name) : VyrKitClass<PortLab
   ApplyLayoutFields(Class());
 }
 
+namespace {
+
+// The number area of a title shows "%li:".
+void ShowNumber(NDWgt* area, long number) {
+  if (!area) return;
+  Dstring text;
+  text.sprintf("%li:", number);
+  area->SetLabel(text.c_str());
+}
+
+}  // namespace
+
 int PortLabel::HookOn(long port, ConditionList&) {
   mPort = port;
+  ShowNumber(GetNamedWgt("TAreaPortNumber"), port);
   return 0;
+}
+
+void PortLabel::SetPortName(const Dstring& name) {
+  if (VyrTextLabel* label = GetNameLabel()) label->SetText(name.c_str());
 }
 
 VyrTextLabel* PortLabel::GetNameLabel() const { return dynamic_cast<VyrTextLabel*>(GetNamedWgt("VyrTextLabelName")); }
@@ -76,8 +97,7 @@ void BlockLabel::EndTip() {
 
 int BlockLabel::HookOn(long block, ConditionList&) {
   mBlock = block;
-  if (auto* number = dynamic_cast<VyrTextLabel*>(GetNamedWgt("VyrTextLabelNumber")))
-    number->SetText(std::to_string(block).c_str());
+  ShowNumber(GetNamedWgt("TAreaBlockNumber"), block);
   return 0;
 }
 
@@ -194,39 +214,100 @@ int LoopPanel::HookOn(long block, long level, ConditionList& conditions) {
   return Update(conditions);
 }
 
+namespace {
+
+const NDIcon* LoopIcon(const char* name) { return dynamic_cast<const NDIcon*>(NDRLib::Find("LoopGridEdit", name)); }
+
+int IconHeight(const NDIcon* icon) { return icon ? icon->Image().height : 0; }
+
+}  // namespace
+
+VyrTextLabel* LoopPanel::IterationLabel() const {
+  return dynamic_cast<VyrTextLabel*>(GetNamedWgt("VyrTextLabelIterations"));
+}
+
 int LoopPanel::Update(ConditionList&) {
   const CSequence* sequence = CPortInfo::GetSequence();
   mStatus = LoopNone;
-  mIterationsText.clear();
+  bool ends = false;
   if (sequence && mBlock >= 1 && static_cast<unsigned long>(mBlock) <= sequence->GetNumBlocks()) {
     const auto b = static_cast<unsigned long>(mBlock), l = static_cast<unsigned long>(mLevel);
     mStatus = sequence->GetLoopStatus(b, l);
-    if (mStatus == LoopLast || mStatus == LoopOnly) {
-      const unsigned long iterations = sequence->GetNumIterations(b, l);
-      mIterationsText = iterations == 0 ? "INF" : std::to_string(iterations);
-    }
+    ends = (mStatus == LoopLast || mStatus == LoopOnly) && sequence->GetLoopEnd(b, l) == b;
   }
+  if (ends)
+    SetIterations();
+  else
+    RemoveIterations();
   Invalidate();
   return 0;
 }
 
-const char* LoopPanel::GetIterationsText() const { return mIterationsText.c_str(); }
+int LoopPanel::Refresh(ConditionList&) {
+  Invalidate();
+  return 0;
+}
+
+void LoopPanel::PlaceIterations(bool out) {
+  VyrTextLabel* label = IterationLabel();
+  if (!label) return;
+  NDRect16 box = label->GetBox();
+  const int y = GetBox().ext.y - IconHeight(LoopIcon("IconLoopTail")) - box.ext.y - 1;
+  box.ori.y = static_cast<std::int16_t>(std::max(0, y));
+  if (out) box.ori.x = GetBox().ext.x;
+  label->SetBox(&box);
+}
+
+void LoopPanel::SetIterations() {
+  VyrTextLabel* label = IterationLabel();
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (!label || !sequence) return;
+  const unsigned long iterations =
+      sequence->GetNumIterations(static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel));
+  label->SetText(iterations == 0 ? "INF" : std::to_string(iterations).c_str());
+  PlaceIterations(false);
+  NDRect16 box = label->GetBox();
+  box.ori.x = 0;
+  label->SetBox(&box);
+}
+
+void LoopPanel::RemoveIterations() { PlaceIterations(true); }
+
+void LoopPanel::NfyResize() {
+  VyrPanel::NfyResize();
+  const VyrTextLabel* label = IterationLabel();
+  PlaceIterations(label && label->GetBox().ori.x >= GetBox().ext.x);
+}
+
+const char* LoopPanel::GetIterationsText() const {
+  const VyrTextLabel* label = IterationLabel();
+  return label && label->GetBox().ori.x < GetBox().ext.x ? label->GetText() : "";
+}
 
 void LoopPanel::NfyRedraw(display::Canvas& canvas) {
   VyrPanel::NfyRedraw(canvas);
-  if (mStatus == LoopNone) return;
-  const NDRect16& box = GetBox();
-  const int middle = box.ext.x / 2;
+  const CSequence* sequence = CPortInfo::GetSequence();
+  if (mStatus == LoopNone || !sequence) return;
+  const auto b = static_cast<unsigned long>(mBlock), l = static_cast<unsigned long>(mLevel);
+  const NDIcon* headIcon = LoopIcon(sequence->GetLoopTrigger(b, l) ? "IconLoopHeadTrigger" : "IconLoopHead");
+  const NDIcon* tailIcon = LoopIcon("IconLoopTail");
+  const NDIcon* bodyIcon = LoopIcon(sequence->GetNumIterations(b, l) == 1 ? "IconLoopBodySingle" : "IconLoopBody");
+  const int height = GetBox().ext.y;
   const bool head = mStatus == LoopFirst || mStatus == LoopOnly;
   const bool tail = mStatus == LoopLast || mStatus == LoopOnly;
-  const int top = head ? 4 : 0, bottom = tail ? box.ext.y - 4 : box.ext.y;
-  canvas.Line({middle, top}, {middle, bottom});
-  if (head) canvas.Line({middle, top}, {box.ext.x - 2, top});
-  if (tail) {
-    canvas.Line({middle, bottom}, {box.ext.x - 2, bottom});
-    canvas.SetFont(&GridFace(*this));
-    canvas.Text({0, bottom - 18, box.ext.x, 14}, GetIterationsText(), display::text_flag::kHCenter | display::text_flag::kVCenter);
+  const int headBottom = 1 + (head ? IconHeight(headIcon) : 0);
+  const int tailTop = tail ? height - IconHeight(tailIcon) - 1 : height - 1;
+  const auto draw = [&canvas](const NDIcon* icon, int y) {
+    if (icon) canvas.DrawImage({1, y, icon->Image().width, icon->Image().height}, icon->Image());
+  };
+  if (tail) draw(tailIcon, tailTop);
+  if (bodyIcon && IconHeight(bodyIcon) > 0 && tailTop > headBottom) {
+    // The body's copies run down the space between head and tail, the last one cut.
+    canvas.SetClip({1, headBottom, bodyIcon->Image().width, tailTop - headBottom});
+    for (int y = headBottom; y < tailTop; y += IconHeight(bodyIcon)) draw(bodyIcon, y);
+    canvas.ClearClip();
   }
+  if (head) draw(headIcon, 1);
 }
 
 namespace {
@@ -245,21 +326,28 @@ void LoopPanel::NfyFocusGained() {
   if (auto* grid = dynamic_cast<LoopGridManager*>(GetParent())) grid->ResetSelection(conditions);
 }
 
+namespace {
+
+// A refused loop with no earlier one to put back ends the drag, and a drag with a failed step
+// writes nothing.
+constexpr loopediting::DragRules kPanelDragRules{false, true, false};
+
+}  // namespace
+
+std::function<int(ConditionList&)> LoopPanel::RedrawLoops() const {
+  return [grid = dynamic_cast<LoopGridManager*>(GetParent())](ConditionList& list) {
+    return grid != nullptr ? grid->NfyUpdateLoops(list) : 0;
+  };
+}
+
 int LoopPanel::DragLoop(const std::vector<LoopPanel*>& panels, ConditionList& conditions) {
   std::vector<loopediting::LoopSpot> over;
   for (LoopPanel* panel : panels)
     if (panel != nullptr) over.push_back({static_cast<unsigned long>(panel->GetBlock()),
                                           static_cast<unsigned long>(panel->GetLevel())});
-  // A refused loop with no earlier one to put back ends the drag, and a drag with a failed step
-  // writes nothing.
-  constexpr loopediting::DragRules kRules{false, true, false};
   return loopediting::DragLoop(*CPortInfo::GetSequence(),
-                               {static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel)}, over, kRules,
-                               [this](ConditionList& list) {
-                                 auto* grid = dynamic_cast<LoopGridManager*>(GetParent());
-                                 return grid != nullptr ? grid->NfyUpdateLoops(list) : 0;
-                               },
-                               conditions);
+                               {static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel)}, over,
+                               kPanelDragRules, RedrawLoops(), conditions);
 }
 
 void LoopPanel::NfyMouseClick(NDEventRec* event) {
@@ -269,15 +357,26 @@ void LoopPanel::NfyMouseClick(NDEventRec* event) {
   auto* grid = dynamic_cast<VyrPanel*>(GetParent());
   if (grid == nullptr) return;
   RunGridCommand("LoopPanel::NfyMouseClick", [&](ConditionList& conditions) {
-    std::vector<LoopPanel*> passed;
+    // Each panel the pointer reaches spans the loop at once; the release ends the drag.
+    const auto next = [grid, last = static_cast<LoopPanel*>(nullptr)](loopediting::LoopSpot& spot) mutable {
+      NDPoint16 at{};
+      while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
+        auto* panel = dynamic_cast<LoopPanel*>(grid->GetCompoWgtOnLoc(&at, 0));
+        if (panel == nullptr || panel == last) continue;
+        last = panel;
+        spot = {static_cast<unsigned long>(panel->GetBlock()), static_cast<unsigned long>(panel->GetLevel())};
+        return true;
+      }
+      return false;
+    };
+    UseCursor(loopediting::LoopCursor());
     NDEvent::TrackDownBegin(grid);
-    NDPoint16 at{};
-    while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
-      auto* panel = dynamic_cast<LoopPanel*>(grid->GetCompoWgtOnLoc(&at, 0));
-      if (panel != nullptr && (passed.empty() || passed.back() != panel)) passed.push_back(panel);
-    }
+    const int result = loopediting::DragLoop(*CPortInfo::GetSequence(),
+                                             {static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel)},
+                                             next, kPanelDragRules, RedrawLoops(), conditions);
     NDEvent::TrackDownEnd();
-    return DragLoop(passed, conditions);
+    UseCursor(nullptr);
+    return result;
   });
 }
 

@@ -56,16 +56,28 @@ unsigned long LoopPan::GetBlockNum() const {
 
 void LoopPan::NfyInit() {
   VyrPanel::NfyInit();
-  mLoopCount = seqedit::AddLabel(this, {{0, 36}, {26, 16}}, "Yellow", "LoopMenu");
-  mLoopCount->SetLeftJust();
-  mLoopCount->Hide();
   ConditionList conditions;
-  Refresh(conditions);
+  BuildCompWidgets(conditions);
 }
 
 void LoopPan::NfyEnd() {
-  seqedit::RemoveLabel(this, mLoopCount);
+  ConditionList conditions;
+  DestructCompWidgets(conditions);
   VyrPanel::NfyEnd();
+}
+
+int LoopPan::BuildCompWidgets(ConditionList& conditions) {
+  mLoopCount = seqedit::AddLabel(this, {{0, 36}, {26, 16}}, "Yellow", "LoopMenu");
+  // A double click on the count opens the loop properties whenever that item is enabled.
+  mLoopCount->SetDoubleClickAction(kLoopProperties);
+  mLoopCount->SetLeftJust();
+  mLoopCount->Hide();
+  return Refresh(conditions);
+}
+
+int LoopPan::DestructCompWidgets(ConditionList&) {
+  seqedit::RemoveLabel(this, mLoopCount);
+  return 0;
 }
 
 int LoopPan::Refresh(ConditionList&) {
@@ -113,40 +125,56 @@ int LoopPan::Refresh(ConditionList&) {
   return 0;
 }
 
+namespace {
+
+// Another client's lock ends the drag; a refused loop is only put back, and the changed
+// sequence is written whatever happened.
+constexpr loopediting::DragRules kCellDragRules{true, false, true};
+
+}  // namespace
+
 int LoopPan::DragLoop(const std::vector<LoopPan*>& cells, ConditionList& conditions) {
   std::vector<loopediting::LoopSpot> over;
   for (LoopPan* cell : cells)
     if (cell != nullptr) over.push_back({cell->GetBlockNum(), cell->GetLoopLevel()});
-  // Another client's lock ends the drag; a refused loop is only put back, and the changed
-  // sequence is written whatever happened.
-  constexpr loopediting::DragRules kRules{true, false, true};
-  return loopediting::DragLoop(*CPortInfo::GetSequence(), {GetBlockNum(), mLoopLevel}, over, kRules,
-                               [this](ConditionList& list) {
-                                 SequencePan* panel = GetSequencePan();
-                                 return panel != nullptr ? panel->RefreshLoops(list) : 0;
-                               },
-                               conditions);
+  return loopediting::DragLoop(*CPortInfo::GetSequence(), {GetBlockNum(), mLoopLevel}, over, kCellDragRules,
+                               RedrawLoops(), conditions);
+}
+
+std::function<int(ConditionList&)> LoopPan::RedrawLoops() const {
+  return [panel = GetSequencePan()](ConditionList& list) { return panel != nullptr ? panel->RefreshLoops(list) : 0; };
 }
 
 void LoopPan::NfyMouseClick(NDEventRec* event) {
   VyrPanel::NfyMouseClick(event);
-  if (IsMouseHandled()) return;
+  if (IsMouseHandled() || event->button != 1) return;
   MouseHandled();
-  const SequencePan* panel = GetSequencePan();
-  if (panel == nullptr || panel->IsReadOnly()) return;
   ConditionList conditions;
   FWBlocker blocker("LoopPan::NfyMouseClick", conditions);
   int result = blocker.Block();
+  // A double click (the count's properties) and a read-only panel draw nothing.
+  const SequencePan* panel = GetSequencePan();
+  if (result == 0 && (event->clicks > 1 || panel == nullptr || panel->IsReadOnly())) return;
   if (result == 0) {
-    std::vector<LoopPan*> cells;
-    NDEvent::TrackDownBegin(GetParent());
-    NDPoint16 at{};
-    while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
-      auto* cell = dynamic_cast<LoopPan*>(GetParent()->GetWgtOnLoc(&at));
-      if (cell != nullptr && (cells.empty() || cells.back() != cell)) cells.push_back(cell);
-    }
+    NDPanel* grid = GetParent();
+    // Each cell the pointer reaches spans the loop at once; the release ends the drag.
+    const auto next = [grid, last = static_cast<LoopPan*>(nullptr)](loopediting::LoopSpot& spot) mutable {
+      NDPoint16 at{};
+      while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
+        auto* cell = dynamic_cast<LoopPan*>(grid->GetWgtOnLoc(&at));
+        if (cell == nullptr || cell == last) continue;
+        last = cell;
+        spot = {cell->GetBlockNum(), cell->GetLoopLevel()};
+        return true;
+      }
+      return false;
+    };
+    UseCursor(loopediting::LoopCursor());
+    NDEvent::TrackDownBegin(grid);
+    result = loopediting::DragLoop(*CPortInfo::GetSequence(), {GetBlockNum(), mLoopLevel}, next, kCellDragRules,
+                                   RedrawLoops(), conditions);
     NDEvent::TrackDownEnd();
-    result = DragLoop(cells, conditions);
+    UseCursor(nullptr);
   }
   seqedit::ShowFailure(result, conditions);
 }

@@ -26,17 +26,24 @@ void PortPan::NfyInit() {
 }
 
 void PortPan::NfyEnd() {
-  seqedit::RemoveLabel(this, mPortName);
+  ConditionList conditions;
+  DestructCompWidgets(conditions);
   VyrPanel::NfyEnd();
 }
 
 int PortPan::BuildCompWidgets(ConditionList& conditions) {
-  mPortName = seqedit::AddLabel(this, {{15, 3}, {42, 16}}, "DefBgColor", nullptr);
-  return Refresh(conditions);
+  return ShowPort("PortPan::BuildCompWidgets", true, conditions);
 }
 
-int PortPan::Refresh(ConditionList& conditions) {
-  FWBlocker blocker("PortPan::Refresh", conditions);
+int PortPan::DestructCompWidgets(ConditionList&) {
+  seqedit::RemoveLabel(this, mPortName);
+  return 0;
+}
+
+int PortPan::Refresh(ConditionList& conditions) { return ShowPort("PortPan::Refresh", false, conditions); }
+
+int PortPan::ShowPort(const char* caller, bool create, ConditionList& conditions) {
+  FWBlocker blocker(caller, conditions);
   if (int result = blocker.Block()) return result;
   const unsigned long port = GetPortNum();
   Dstring name;
@@ -45,6 +52,7 @@ int PortPan::Refresh(ConditionList& conditions) {
   if (int result = CPortInfo::GetPortName("PDAT", port, name, conditions)) return result;
   if (int result = CPortInfo::GetNumTerms("PDAT", port, terms, conditions)) return result;
   if (int result = CPortInfo::GetPortType("PDAT", port, type, conditions)) return result;
+  if (create) mPortName = seqedit::AddLabel(this, {{15, 3}, {42, 16}}, "DefBgColor", nullptr);
   if (mPortName) mPortName->SetText(name.c_str());
   Dstring text;
   text.sprintf("%lu", port);

@@ -5,7 +5,10 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndres.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndwidgets.h"
 #include "oikit/ndwaitcursor.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
@@ -30,13 +33,37 @@ bool Begins(const std::string& text, const char* head) { return text.compare(0, 
 
 }  // namespace
 
-NDPFld SegPan::OiFields[] = {{nullptr, 0, nd_field::kEnd, 0, 0, 0}};
+NDPFld SegPan::OiFields[10] = {};
 
-void SegPan::CppRegister() { RegisterAs("SegPan", VyrPanel::Class()); }
+void SegPan::CppRegister() {
+  static const char* const names[] = {"mIconSegPanel",  "mIconSegPanel1", "mIconSegPanel2",
+                                      "mIconSegPanel3", "mIconSegPanel4", "mIconSegPanel5",
+                                      "mIconSegPanel6", "mIconSegPanel7", "mIconSegPanel8"};
+  for (int i = 0; i < 9; ++i)
+    OiFields[i] = {names[i], ND_FIELD_OFFSET(SegPan, mIconSegPanel) + long(i * sizeof(NDRes*)), nd_field::kRef, 2, 0, 0};
+  OiFields[9] = {nullptr, 0, nd_field::kEnd, 0, 0, 0};
+  RegisterAs("SegPan", VyrPanel::Class());
+}
 
 SegPan::SegPan() : SegPan(Class(), nullptr) {}
 
-SegPan::SegPan(NDRClas* klass, const NDResConstruct* construct) : VyrKitClass<SegPan, VyrPanel>(klass, construct) {}
+SegPan::SegPan(NDRClas* klass, const NDResConstruct* construct) : VyrKitClass<SegPan, VyrPanel>(klass, construct) {
+  LookUpResourceWidgets();
+}
+
+SegPan::~SegPan() {
+  if (!mMuxHeader.empty()) Dte::UnregisterProc(Dstring(mMuxHeader.c_str()), _NfyViewDataUpdatedMux, this);
+}
+
+void SegPan::LookUpResourceWidgets() {
+  mPortPic = GetNamedWgt("PortPic");
+  mSegWidth = GetNamedWgt("SegWidth");
+  mSegLength = GetNamedWgt("SegLength");
+}
+
+NDRes* SegPan::GetIcon(unsigned, unsigned, unsigned, unsigned) const {
+  return dynamic_cast<NDIcon*>(mIconSegPanel[0]) ? mIconSegPanel[0] : nullptr;
+}
 
 void SegPan::SetOpenSegmentProc(OpenSegmentProc proc) { gOpenSegment = proc; }
 
@@ -68,25 +95,54 @@ void SegPan::NfyEnd() {
 }
 
 int SegPan::BuildCompWidgets(ConditionList& conditions) {
+  LookUpResourceWidgets();
   mSegName = seqedit::AddLabel(this, {{10, 2}, {88, 16}}, "MswLightBlue", "SegMenu");
-  mSegVectors = seqedit::AddLabel(this, {{10, 18}, {88, 16}}, "MswLightGray", "SegMenu");
-  return Refresh(conditions);
+  if (ShowSegment(conditions)) mSegVectors = seqedit::AddLabel(this, {{10, 18}, {88, 16}}, "MswLightGray", "SegMenu");
+  const int result = MuxNfy(kRegister, conditions);
+  NfyViewDataUpdatedMux(conditions);
+  return result;
 }
 
-int SegPan::DestructCompWidgets(ConditionList&) {
+int SegPan::DestructCompWidgets(ConditionList& conditions) {
   seqedit::RemoveLabel(this, mSegName);
   seqedit::RemoveLabel(this, mSegVectors);
-  return 0;
+  return MuxNfy(kUnregister, conditions);
 }
 
-void SegPan::ShowSegment() {
+bool SegPan::ShowSegment(ConditionList& conditions) {
   const CSequence* sequence = CPortInfo::GetSequence();
-  if (sequence && mSegName) mSegName->SetText(sequence->GetSegment(GetBlockNum(), GetPortNum()).c_str());
+  const Dstring text = sequence ? sequence->GetSegment(GetBlockNum(), GetPortNum()) : Dstring();
+  unsigned long terms = 0;
+  if (CPortInfo::GetNumTerms("PDAT", GetPortNum(), terms, conditions) != 0) return false;
+  if (auto* picture = dynamic_cast<NDIArea*>(mPortPic)) picture->SetIcon(dynamic_cast<NDIcon*>(GetIcon(0, 0, 0, 0)));
+  if (mSegName) mSegName->SetText(text.c_str());
+  return true;
 }
 
 int SegPan::Refresh(ConditionList& conditions) {
-  ShowSegment();
-  return NfyViewDataUpdatedMux(conditions);
+  ShowSegment(conditions);
+  const int result = MuxNfy(kRegister, conditions);
+  NfyViewDataUpdatedMux(conditions);
+  return result;
+}
+
+int SegPan::MuxNfy(NfyEnum kind, ConditionList& conditions) {
+  Dstring header;
+  header.sprintf(":%s:SGEN:%s%u:MUX", FrontdeskInst::GetAppHandle().c_str(), "PDAT", unsigned(GetPortNum()));
+  unsigned long terms = 0;
+  const int result = CPortInfo::GetNumTerms("PDAT", GetPortNum(), terms, conditions);
+  // One registration at a time: one left from before (another port after a scroll) goes first.
+  if (!mMuxHeader.empty()) Dte::UnregisterProc(Dstring(mMuxHeader.c_str()), _NfyViewDataUpdatedMux, this);
+  mMuxHeader.clear();
+  if (result == 0 && kind == kRegister) {
+    Dte::RegisterProc(header, _NfyViewDataUpdatedMux, this, 0);
+    mMuxHeader = header.c_str();
+  }
+  return result;
+}
+
+int SegPan::_NfyViewDataUpdatedMux(VyrDs*, void* client, ConditionList& conditions) {
+  return static_cast<SegPan*>(client)->NfyViewDataUpdatedMux(conditions);
 }
 
 int SegPan::NfyViewDataUpdatedMux(ConditionList& conditions) {

@@ -138,7 +138,7 @@ TEST_F(ModuleSyncDlgTest, OkFillsTheRecordOrSendsTheSettings) {
   EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SYNC:SMOD DAL")) << LogSinceMark();
   ConditionList conditions;
   SyncSettings sent;
-  ASSERT_EQ(0, LoadSyncSettings(sent, conditions)) << Messages(conditions);
+  ASSERT_EQ(0, SynceditModuleSyncDlg::LoadXferBuffer(sent, conditions)) << Messages(conditions);
   EXPECT_EQ(2, sent.syncMode);
 }
 

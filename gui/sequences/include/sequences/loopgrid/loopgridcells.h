@@ -58,6 +58,8 @@ class SegmentLabel : public VyrKitClass<SegmentLabel, NameDisp> {
 public:
   SegmentLabel();
   static void CppRegister();
+  // Registers the label's class on its own (the grid registers it with its other classes).
+  static void Register() { CppRegister(); }
   static NDPFld OiFields[];
 
   LoopGridManager* GetLoopGrid() const;

@@ -15,6 +15,7 @@ class CSequence;
 class DigitDisp;
 class LoopGridSplitter;
 class LoopPanel;
+class NDRes;
 class NDSb;
 class NDWgt;
 class PortLabel;
@@ -204,11 +205,16 @@ public:
   void IButPortRightHit();
   void IButSequenceUpHit();
   void IButSequenceDownHit();
+  // The splitters' kit reactions: the pointer takes the splitter's cursor; a press drags it.
+  void SplitterNfySetCursor(LoopGridSplitter& splitter);
+  void HorzSplitterNfyMouseClick(LoopGridSplitter& splitter);
+  void VertSplitterNfyMouseClick(LoopGridSplitter& splitter);
   // Follows the mouse on a splitter until the release and keeps the count it ends on (never
   // below 1; a press without a move keeps the old one).
   int DragSplitter(LoopGridSplitter& splitter, ConditionList& conditions);
   // Every loop panel drawn again as the sequence's loops are now.
   int NfyUpdateLoops(ConditionList& conditions);
+  int UpdateLoops(ConditionList& conditions) { return NfyUpdateLoops(conditions); }
 
   int InsertPort(long port, ConditionList& conditions, unsigned restore);
   int DeletePort(long port, ConditionList& conditions, unsigned renumber);
@@ -217,12 +223,52 @@ public:
   int DeleteBlock(long block, ConditionList& conditions, unsigned renumber);
   int NfySegmentChanged(long block, long port, ConditionList& conditions);
   int NfyMuxChanged(ConditionList& conditions);
+  // The model's notice, handed by its kind to one of the handlers below; a notice raised while
+  // one is handled is ignored.
   int NfySequence(ConditionList& conditions);
+  int NfyBlockInserted(long block, ConditionList& conditions);
+  int NfyBlockDeleted(long block, ConditionList& conditions);
+  int NfyBlockLengthChanged(long block, ConditionList& conditions);
+  int NfyBlockLabelChanged(long block, ConditionList& conditions);
+  int NfyBlockTriggerChanged(long block, ConditionList& conditions);
+  int NfyBlockSyncChanged(long block, ConditionList& conditions);
+  int NfyBlockMeasureChanged(long block, ConditionList& conditions);
+  // A loop of the level from block from to block to (first is its first block).
+  int NfyLoopInserted(long first, long level, long from, long to, ConditionList& conditions);
+  int NfyLoopDeleted(long first, long level, long from, long to, ConditionList& conditions);
+  int NfyLoopIterationsChanged(long first, long level, long from, long to, ConditionList& conditions);
+  int NfyLoopTriggerChanged(long first, long level, long from, long to, ConditionList& conditions);
+  int NfyLoopVXITriggerChanged(long first, long level, long from, long to, ConditionList& conditions);
+  // The port list's notice, its change kinds handled in turn; 0xffff rebuilds the grid.
   int NfyPortInfo(unsigned long kinds, ConditionList& conditions);
+  // Port 0: the whole port list changed.
+  int NfyPortInserted(long port, ConditionList& conditions);
+  int NfyPortDeleted(long port, ConditionList& conditions);
+  int NfyPortRenamed(long port, ConditionList& conditions);
+  int NfyTermInserted(long port, long term, ConditionList& conditions);
+  int NfyTermDeleted(long port, long term, ConditionList& conditions);
+  int NfyTermRenamed(long port, long term, ConditionList& conditions);
+  int NfyTermMoved(long port, ConditionList& conditions);
+  int NfyTermConnected(long port, long term, ConditionList& conditions);
+  int NfyTermDisconnected(long port, long term, ConditionList& conditions);
+  // The output coupling changed: every port's digit count again.
+  int NfyCACChanged(ConditionList& conditions);
+  // Tears the grid down and builds it again from the model and the port list.
+  void NfyReset() override;
   // A segment editor was closed somewhere: the locked cells try again.
   int NfyViewDataUpdatedDirtyFlag(ConditionList& conditions);
   int NfyMatchDirtyFlag(const Dstring& header);
 
+  // The kit notification handlers of the fixed children and of each port's and block's scroll
+  // bar: the grid is the handler's client data.
+  static int _ValidateSbDigit(NDRes* source, int nfy, void* data);
+  static int _ValidateSbAddr(NDRes* source, int nfy, void* data);
+  static int _ValidateSbPort(NDRes* source, int nfy, void* data);
+  static int _ValidateSbSequence(NDRes* source, int nfy, void* data);
+  static int _IButPortLeftHit(NDRes* source, int nfy, void* data);
+  static int _IButPortRightHit(NDRes* source, int nfy, void* data);
+  static int _IButSequenceUpHit(NDRes* source, int nfy, void* data);
+  static int _IButSequenceDownHit(NDRes* source, int nfy, void* data);
   static int _NfySequence(VyrDs* source, void* client, ConditionList& conditions);
   static int _NfyPortInfo(void* client, unsigned long kinds, ConditionList& conditions);
   static int _NfyMuxChanged(VyrDs* source, void* client, ConditionList& conditions);
@@ -248,6 +294,16 @@ private:
   int RegisterMux(long port);
   void UnregisterMux(long port);
   int StorePortSettings(long port, ConditionList& conditions);
+  // A block inserted or deleted after the model: the selection cleared, the grid laid out.
+  int ChangeBlock(const char* caller, long block, bool insert, ConditionList& conditions);
+  // The loop panels of the level in the blocks from to to read the model again, under the
+  // caller's firmware block (none for a null caller).
+  int UpdateLoopPanels(const char* caller, long level, long from, long to, ConditionList& conditions);
+  // The port's terminals counted again (its visible digits lowered to them with lowerDisplay),
+  // its digit header refreshed and the grid laid out.
+  int RecountTerms(long port, bool lowerDisplay, const char* caller, ConditionList& conditions);
+  // The port's digit header refreshed and drawn again.
+  int RefreshDigits(long port, const char* caller, ConditionList& conditions);
   // The focused cell's editor; null without one.
   SegmentEdit* FocusEdit();
   // The cells an insert or delete acts on: the focused one, its block's or its port's, by the

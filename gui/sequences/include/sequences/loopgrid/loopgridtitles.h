@@ -1,6 +1,7 @@
 // loopgridtitles.h - the loop grid's port and block titles and its loop marks
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 class BlockBranchTip;
 class ConditionList;
+class Dstring;
 class LoopGridManager;
 class VyrDs;
 class VyrTextLabel;
@@ -23,9 +25,11 @@ public:
   static void CppRegister();
   static NDPFld OiFields[];
 
+  // Keeps the port number, which the number area "TAreaPortNumber" shows.
   int HookOn(long port, ConditionList& conditions);
   long GetPort() const { return mPort; }
   VyrTextLabel* GetNameLabel() const;
+  void SetPortName(const Dstring& name);
 
 protected:
   PortLabel(NDRClas* klass, const NDResConstruct* construct);
@@ -34,7 +38,7 @@ private:
   long mPort = 0;
 };
 
-// A block's title: the block number and label "VyrTextLabelLabel" and the marks "IAreaTrigger",
+// A block's title: the block number "TAreaBlockNumber" and label "VyrTextLabelLabel" and the marks "IAreaTrigger",
 // "IAreaMeasure", "IAreaBranches" and "IAreaSync", shown as the block has them. The grid keeps
 // label and marks; the title itself follows its branches and colours the sync mark.
 class BlockLabel : public VyrKitClass<BlockLabel, VyrPanel> {
@@ -104,7 +108,17 @@ public:
   long GetLevel() const { return mLevel; }
   // The count shown at the loop's end; empty where no loop ends.
   const char* GetIterationsText() const;
+  // The iteration label as the model has it, and the panel drawn again.
   int Update(ConditionList& conditions);
+  // The panel drawn again.
+  int Refresh(ConditionList& conditions);
+  // The iteration label shows the loop's count above the tail ("INF" for 0), or moves out of
+  // sight to the right.
+  void SetIterations();
+  void RemoveIterations();
+  // The label keeps its place above the tail when the panel changes height.
+  void NfyResize() override;
+  // Tail, body copies and head of the level's loop crossing the block, from the module's icons.
   void NfyRedraw(display::Canvas& canvas) override;
   void NfyFocusGained() override;
   // A drag with the left button draws a new loop or moves one end of the loop.
@@ -120,8 +134,13 @@ protected:
   LoopPanel(NDRClas* klass, const NDResConstruct* construct);
 
 private:
+  // The grid's loop panels drawn again after each step of a drag.
+  std::function<int(ConditionList&)> RedrawLoops() const;
+  VyrTextLabel* IterationLabel() const;
+  // The label's height above the tail; with out it moves right of the panel.
+  void PlaceIterations(bool out);
+
   long mBlock = 0;
   long mLevel = 0;
   int mStatus = 0;
-  std::string mIterationsText;
 };

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "panelcore/vyrkitclass.h"
@@ -56,6 +58,8 @@ class SegPan : public VyrKitClass<SegPan, VyrPanel> {
 
 public:
   SegPan();
+  // Its row deletes it without ending it: the procedure goes with it.
+  ~SegPan() override;
   static void CppRegister();
   static NDPFld OiFields[];
   // Opens a named segment in the segment editor (the main window's, set by the window library);
@@ -70,12 +74,19 @@ public:
   TextLabel* GetNameLabel() const { return mSegName; }
   TextLabel* GetVectorsLabel() const { return mSegVectors; }
 
+  // The port picture of the cell: the first icon of the cell's resource; null without one.
+  NDRes* GetIcon(unsigned, unsigned, unsigned, unsigned) const;
+
   void NfyInit() override;
   void NfyEnd() override;
   int BuildCompWidgets(ConditionList& conditions);
   int DestructCompWidgets(ConditionList& conditions);
   int Refresh(ConditionList& conditions);
+  // Registers (0) or withdraws (1) the cell's procedure on its port's multiplexing factor.
+  enum NfyEnum { kRegister = 0, kUnregister = 1 };
+  int MuxNfy(NfyEnum kind, ConditionList& conditions);
   int NfyViewDataUpdatedMux(ConditionList& conditions);
+  static int _NfyViewDataUpdatedMux(VyrDs* source, void* client, ConditionList& conditions);
   int CreateSegment(const Dstring& name, ConditionList& conditions);
   int SelectSegment(ConditionList& conditions);
   unsigned long NfyGetMenuItemState(unsigned short id) override;
@@ -85,10 +96,18 @@ protected:
   SegPan(NDRClas* klass, const NDResConstruct* construct);
 
 private:
-  void ShowSegment();
-  unsigned long mPortNum = 0;
+  // The segment's text and the port picture; false when the port's terminals cannot be read.
+  bool ShowSegment(ConditionList& conditions);
+  void LookUpResourceWidgets();
+  NDRes* mIconSegPanel[9] = {};  // mIconSegPanel, mIconSegPanel1 ... mIconSegPanel8
+  NDWgt* mPortPic = nullptr;
   TextLabel* mSegName = nullptr;
   TextLabel* mSegVectors = nullptr;
+  NDWgt* mSegWidth = nullptr;
+  NDWgt* mSegLength = nullptr;
+  unsigned long mPortNum = 0;
+  // The multiplexing header the cell's procedure is registered on; empty when it is not.
+  std::string mMuxHeader;
 };
 
 // The heading of a port column: number, name, terminals and direction.
@@ -105,6 +124,7 @@ public:
   void NfyInit() override;
   void NfyEnd() override;
   int BuildCompWidgets(ConditionList& conditions);
+  int DestructCompWidgets(ConditionList& conditions);
   int Refresh(ConditionList& conditions);
   TextLabel* GetNameLabel() const { return mPortName; }
 
@@ -112,6 +132,9 @@ protected:
   PortPan(NDRClas* klass, const NDResConstruct* construct);
 
 private:
+  // Reads the port's name, terminals and type (a failure leaves the texts) and shows them; with
+  // create the name label is made first.
+  int ShowPort(const char* caller, bool create, ConditionList& conditions);
   unsigned long mPortNum = 0;
   TextLabel* mPortName = nullptr;
 };
@@ -138,6 +161,8 @@ public:
   void NfyInit() override;
   void NfyEnd() override;
   void NfyMouseClick(NDEventRec* event) override;
+  int BuildCompWidgets(ConditionList& conditions);
+  int DestructCompWidgets(ConditionList& conditions);
   int Refresh(ConditionList& conditions);
   unsigned long NfyGetMenuItemState(unsigned short id) override;
   unsigned int NfyItemHit(unsigned short id) override;
@@ -150,6 +175,8 @@ protected:
   LoopPan(NDRClas* klass, const NDResConstruct* construct);
 
 private:
+  // The sequence panel's loop cells drawn again after each step of a drag.
+  std::function<int(ConditionList&)> RedrawLoops() const;
   unsigned long mBlockNum = 0;
   unsigned long mLoopLevel = 0;
   TextLabel* mLoopCount = nullptr;

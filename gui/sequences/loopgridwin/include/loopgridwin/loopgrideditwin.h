@@ -9,6 +9,7 @@ class ConditionList;
 class InstanceInfo;
 class LoopGridManager;
 class NDPanel;
+class NDRes;
 class VyrDsRBut;
 
 // The window registry opens it by the name "LoopGridEdit.Win":
@@ -34,8 +35,11 @@ public:
   int EnableCommands(unsigned central, ConditionList& conditions);
   // The close request: each modified segment is saved, dropped or keeps the window open.
   void NfyRequest(int request) override;
+  // The radio buttons' own hit handlers: their data sources do the work.
   void HitRButCmd0() {}
   void HitRButCmd1() {}
+  static int _HitRButCmd0(NDRes* source, int nfy, void* data);
+  static int _HitRButCmd1(NDRes* source, int nfy, void* data);
 
 private:
   bool MayClose();
