@@ -201,13 +201,7 @@ TEST_F(LockStateTest, ARecoveryThatFeedsTheClockDecidesTheLockState) {
   setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
   modulebus::Bus& bus = modulebus::Bus::Shared();
   bus.Reset();
-  bus.AddModule({"VXI0", 2, 4095, 754, 0, 0});
-  const std::string id =
-      "<VELMORA TECHNOLOGIES, S2349A,00, <>, \"\",Module Software Version = 0.00, Boot Loader "
-      "Version = 0.0,<FE_S2349A,00, <>, \"\">>";
-  const std::vector<std::uint8_t> identity(id.begin(), id.end());
-  bus.Module("VXI0", 2).OnCommand(402, 1, {{}, {}, {identity}, {}});
-  AnswerDataModuleReads(2);
+  AddSerialModule(2, "S2349A", "FE_S2349A");
   Describe("SYSTEM DEMO { COMPONENTS { CLK1 RX } }\n",
            "INSTRUMENT CLK1 = R2357A { CONNECT offline { } }\n"
            "INSTRUMENT RX = S2349A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 } }\n");

@@ -183,17 +183,11 @@ namespace {
 TEST_F(SelfTestReportsTest, AnS2346AOfTheS2342AVariantReportsTheS2342A) {
   setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
   bus.Reset();
-  bus.AddModule({"VXI0", 2, 4095, 754, 0, 0});
-  const std::string id =
-      "<VELMORA TECHNOLOGIES, S2346A,00, <>, \"\",Module Software Version = 0.00, Boot Loader "
-      "Version = 0.0,<FE_S2346A,00, <>, \"\">>";
-  const std::vector<std::uint8_t> identity(id.begin(), id.end());
-  bus.Module("VXI0", 2).OnCommand(kReportReadBlock, 1, {{}, {}, {identity}, {}});
+  AddSerialModule(2, "S2346A", "FE_S2346A");
   // The generator's identification block: a non-zero variant word at byte 24 marks the S2342A.
   std::vector<std::uint8_t> variant(28, 0);
   variant[27] = 1;
   bus.Module("VXI0", 2).OnCommand(kReportReadBlock, 0x40010D0F, {{}, {}, {variant}, {}});
-  AnswerDataModuleReads(2);
   Describe("SYSTEM DEMO { COMPONENTS { CLK1 TG } }\n",
            "INSTRUMENT CLK1 = R2357A { CONNECT offline { } }\n"
            "INSTRUMENT TG = S2346A { CONNECT " + Vxi(2, "") + " }\n");
