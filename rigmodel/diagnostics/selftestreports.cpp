@@ -141,14 +141,16 @@ ExState KessConfiguration::ReportHead(unsigned long group, unsigned long module,
   const auto m = static_cast<unsigned>(module - 1);
   ExState state = ListModuleInfo(GetModuleName(g, m), info, conditions);
   if (state >= 2) return state;
-  Dstring product;
-  Raise(state,
-        ModuleTypeText(group, module, InfoText(info, kModuleKindField), product, conditions));
+  // The module kind names the product, unless the front end of an S2346A or S2349A module
+  // (whose kind may carry an option) says it is the module's lesser sibling.
+  Dstring product = InfoText(info, kModuleKindField);
+  const Dstring type = InfoText(info, kModuleTypeField);
+  Dstring sibling;
+  Raise(state, ModuleTypeText(group, module, type, sibling, conditions));
   if (state >= 2) return state;
-  const std::string type = InfoText(info, kModuleTypeField).c_str();
-  if ((type == "S2346A" || type == "S2349A") &&
-      std::string(product.c_str()) != InfoText(info, kModuleKindField).c_str()) {
-    for (std::string& text : texts) text = Replaced(text, type, product.c_str());
+  if (sibling != type) {
+    product = sibling;
+    for (std::string& text : texts) text = Replaced(text, type.c_str(), product.c_str());
   }
   head = "(" + std::to_string(group) + "," + std::to_string(module) + "," +
          InfoText(info, kModuleFrameField).c_str() + "," +

@@ -129,3 +129,17 @@ void ModelFixture::AnswerDataModuleReads(unsigned long address) {
   module.OnCommand(kReadBlock, kSequencerListCode, {{}, {}, {list}, {}});
   module.OnCommand(kReadValue, kDataMemoryCode, {{}, {{kValueRegister, kDataMemoryWords}}, {}, {}});
 }
+
+void ModelFixture::AddSerialModule(unsigned long address, const std::string& product,
+                                   const std::string& frontEnd) {
+  constexpr unsigned long kReadBlock = 402;
+  constexpr unsigned long kIdentityCode = 1;
+  modulebus::Bus& bus = modulebus::Bus::Shared();
+  bus.AddModule({"VXI0", address, 4095, 754, 0, 0});
+  const std::string id = "<VELMORA TECHNOLOGIES, " + product +
+                         ",00, <>, \"\",Module Software Version = 0.00, Boot Loader Version = "
+                         "0.0,<" + frontEnd + ",00, <>, \"\">>";
+  const std::vector<std::uint8_t> identity(id.begin(), id.end());
+  bus.Module("VXI0", address).OnCommand(kReadBlock, kIdentityCode, {{}, {}, {identity}, {}});
+  AnswerDataModuleReads(address);
+}

@@ -41,6 +41,10 @@ protected:
   // holds (read when the model starts) and its data memory of 1,048,576 words (read by every
   // compile).
   static void AnswerDataModuleReads(unsigned long address);
+  // A serial tester module (S2346A or S2349A) at the logical address of the simulated bus,
+  // identifying with its product and front end, and answering as a data module does.
+  static void AddSerialModule(unsigned long address, const std::string& product,
+                              const std::string& frontEnd);
 
   registry::ScopedRegistryRoot registryRoot;
   // Made, and named in the environment, before the instrument reads its database directory.

@@ -1,6 +1,7 @@
 // usecase_test.cpp - module use cases, connector measurement data, lock state and species
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -187,6 +188,40 @@ TEST_F(LockStateTest, TheClockModulesPllStateSelectsTheAnswer) {
     EXPECT_EQ(Run(":_GEN:SGEN:GLOB:PLL:STAT?"), 0) << testing::PrintToString(ErrorTokens("_GEN"));
     EXPECT_EQ(answer, c.answer) << c.pll;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A clock group that takes its clock from a recovery names the connector whose recovery it
+// follows; that connector's lock decides the answer before the clock module's own PLL. The
+// S2349A module on the simulated module bus answers every read-back with one word.
+TEST_F(LockStateTest, ARecoveryThatFeedsTheClockDecidesTheLockState) {
+  setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
+  modulebus::Bus& bus = modulebus::Bus::Shared();
+  bus.Reset();
+  AddSerialModule(2, "S2349A", "FE_S2349A");
+  Describe("SYSTEM DEMO { COMPONENTS { CLK1 RX } }\n",
+           "INSTRUMENT CLK1 = R2357A { CONNECT offline { } }\n"
+           "INSTRUMENT RX = S2349A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 2 } }\n");
+  ASSERT_EQ(Connect(), 0);
+  ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0) << NextError("VYR");
+  const auto state = [&]() {
+    EXPECT_EQ(Run(":_GEN:SGEN:GLOB:PLL:STAT?"), 0) << testing::PrintToString(ErrorTokens("_GEN"));
+    return answer;
+  };
+  bus.Module("VXI0", 2).SetRegister(272, 0);
+  EXPECT_EQ(state(), "LOCK");
+  bus.Module("VXI0", 2).SetRegister(272, 3);
+  EXPECT_EQ(state(), "UDAT") << "the front end's clock is unlocked; the recovery is not used";
+  ASSERT_EQ(Run(":_GEN:DIAG:PROP:STR \"CDR_CURRENT\",\"0101999\",\"0102001\";"
+                ":_GEN:DIAG:PROP:UNS \"CLK_GEN\",\"0101999\",15"),
+            0)
+      << testing::PrintToString(ErrorTokens("_GEN"));
+  EXPECT_EQ(state(), "UCDR");
+  bus.Module("VXI0", 2).SetRegister(272, 0);
+  EXPECT_EQ(state(), "LOCK");
 }
 
 }  // namespace

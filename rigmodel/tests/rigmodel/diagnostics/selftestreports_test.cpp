@@ -175,3 +175,35 @@ TEST_F(SelfTestReportsTest, TestArgumentsAreChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+// An S2346A module whose front end says it is the S2342A variant reports that product, and its
+// texts name the S2342A where they name the S2346A.
+TEST_F(SelfTestReportsTest, AnS2346AOfTheS2342AVariantReportsTheS2342A) {
+  setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
+  bus.Reset();
+  AddSerialModule(2, "S2346A", "FE_S2346A");
+  // The generator's identification block: a non-zero variant word at byte 24 marks the S2342A.
+  std::vector<std::uint8_t> variant(28, 0);
+  variant[27] = 1;
+  bus.Module("VXI0", 2).OnCommand(kReportReadBlock, 0x40010D0F, {{}, {}, {variant}, {}});
+  Describe("SYSTEM DEMO { COMPONENTS { CLK1 TG } }\n",
+           "INSTRUMENT CLK1 = R2357A { CONNECT offline { } }\n"
+           "INSTRUMENT TG = S2346A { CONNECT " + Vxi(2, "") + " }\n");
+  ASSERT_EQ(Connect(), 0);
+  ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0) << NextError("VYR");
+  Script(2, kPowerOnCode, "S2346A DAC 3 broken");
+  Answer(":_GEN:SYST:PON DET,1,2");
+  const std::string record = Answer(":_GEN:SYST:MQU?");
+  EXPECT_NE(record.find(",'S2342A','Failed','"), std::string::npos) << record;
+  EXPECT_TRUE(EndsWith(record, ",<FE_S2342A,00, <>, \"\">>','S2342A DAC 3 broken')")) << record;
+  EXPECT_EQ(record.find("S2346A"), std::string::npos) << record;
+  // The revision record replaces the name in the BIOS text as well.
+  Answer(":_GEN:SYST:TEST:MOD:SREV DET,1,2");
+  const std::string revision = Answer(":_GEN:SYST:MQU?");
+  EXPECT_NE(revision.find(",'S2342A','BIOS: "), std::string::npos) << revision;
+  EXPECT_EQ(revision.find("S2346A"), std::string::npos) << revision;
+}
+
+}  // namespace
