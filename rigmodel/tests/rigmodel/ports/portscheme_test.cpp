@@ -259,4 +259,21 @@ TEST_F(PortSchemeTest, AttributeAnswersAreCheckedForTheirKinds) {
   EXPECT_EQ(Answer(":VC:_GEN:SGEN:PPUL:APP"), "\":SGEN:PPUL1:APP\"");
 }
 
+// A system of generator outputs only: data ports are input ports of the device under test.
+class GeneratorOnlySchemeTest : public ModelFixture {};
+
+TEST_F(GeneratorOnlySchemeTest, DataPortsTakeOnlyTheInputType) {
+  Describe("SYSTEM DEMO { COMPONENTS { CLK1 GEN1 } }\n",
+           "INSTRUMENT CLK1 = R2350B { CONNECT offline { } }\n"
+           "INSTRUMENT GEN1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2316A } } }\n");
+  ASSERT_EQ(Connect(), 0);
+  ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
+  ASSERT_EQ(Run(":_GEN:SGEN:PDAT:ATYP?"), 0);
+  EXPECT_EQ(answer, "\"INPUT_PORT\"");
+  EXPECT_EQ(Run(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",1"), 1);
+  EXPECT_EQ(ErrorTokens("_GEN"), PortStrings{"KESS_SCHEME_UNKNOWN_PORT_TYPE"});
+  EXPECT_EQ(Run(":_GEN:SGEN:PDAT:APP \"INPUT_PORT\",1;:_GEN:SGEN:PDAT:NUMB?"), 0);
+  EXPECT_EQ(answer, "1");
+}
+
 }  // namespace
