@@ -265,7 +265,8 @@ class GeneratorOnlySchemeTest : public ModelFixture {};
 TEST_F(GeneratorOnlySchemeTest, DataPortsTakeOnlyTheInputType) {
   Describe("SYSTEM DEMO { COMPONENTS { CLK1 GEN1 } }\n",
            "INSTRUMENT CLK1 = R2350B { CONNECT offline { } }\n"
-           "INSTRUMENT GEN1 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A, R2316A } } }\n");
+           "INSTRUMENT GEN1 = R2318A { CONNECT offline {"
+           " FRONTENDS_offline = { R2316A, R2316A } } }\n");
   ASSERT_EQ(Connect(), 0);
   ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
   ASSERT_EQ(Run(":_GEN:SGEN:PDAT:ATYP?"), 0);
