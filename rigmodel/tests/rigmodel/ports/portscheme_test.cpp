@@ -242,6 +242,9 @@ TEST_F(PortSchemeTest, PortPropertiesFanOutAndMerge) {
   EXPECT_EQ(Refused(":_GEN:SGEN:PPUL1:TERM3:VOLT:HIGH?"),
             PortStrings{"KESS_TERMINAL_NOT_CONNECTED"});
   EXPECT_EQ(Refused(":_GEN:SGEN:PPUL1:TERM4:OUTP ON"), PortStrings{"KESS_PORT_INVALID_TERM_SUFFIX"});
+  // A terminal's value-change request names a terminal of the port.
+  EXPECT_EQ(Refused(":VC:_GEN:SGEN:PPUL1:TERM4:OUTP"),
+            PortStrings{"KESS_PORT_INVALID_TERM_SUFFIX"});
 }
 
 // The port's attribute answer is built from a name, three integers and a real number; a pin
