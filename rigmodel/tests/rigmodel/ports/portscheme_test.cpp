@@ -238,6 +238,19 @@ TEST_F(PortSchemeTest, PortPropertiesFanOutAndMerge) {
   EXPECT_EQ(Answer(":_GEN:SGEN:PPUL1:TERM1:VOLT:HIGH?;:_GEN:SGEN:PPUL1:VOLT:HIGH?"),
             "5.0E-1;9.91E+37");
   EXPECT_EQ(Answer(":_GEN:MOD2:CONN2:VOLT:HIGH?"), "2.5E-1");
+  // Differing answers merge into the mark of their kind: the clash word for a choice, except
+  // where the delay-step flags stand for the careful answer (sub codes 3, 70 and 85).
+  Answer(":_GEN:SGEN:PPUL1:TERM2:OUTP OFF;:_GEN:SGEN:PPUL1:TERM2:PULS:DEL:SSR TRUE;"
+         ":_GEN:SGEN:PPUL1:TERM2:PULS:DEL:SWE:AVA TRUE");
+  EXPECT_EQ(Answer(":_GEN:SGEN:PPUL1:OUTP?;:_GEN:SGEN:PPUL1:TERM1:PULS:DEL:SSR?;"
+                   ":_GEN:SGEN:PPUL1:PULS:DEL:SSR?;:_GEN:SGEN:PPUL1:PULS:DEL:SWE:AVA?"),
+            "CLAS;FALS;TRUE;CLAS");
+  Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001,0103002)");
+  Answer(":_GEN:SGEN:PDAT1:TERM2:INP:DEL:SSR TRUE;:_GEN:SGEN:PDAT1:TERM2:INP:DEL:SWE:AVA TRUE");
+  EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:TERM1:INP:DEL:SWE:AVA?;:_GEN:SGEN:PDAT1:INP:DEL:SSR?;"
+                   ":_GEN:SGEN:PDAT1:INP:DEL:SWE:AVA?"),
+            "FALS;TRUE;FALS");
   EXPECT_EQ(Refused(":_GEN:SGEN:PPUL2:VOLT:HIGH?"), PortStrings{"KESS_NO_TERMINALS_AFFECTED"});
   EXPECT_EQ(Refused(":_GEN:SGEN:PPUL1:TERM3:VOLT:HIGH?"),
             PortStrings{"KESS_TERMINAL_NOT_CONNECTED"});
