@@ -275,6 +275,26 @@ TEST_F(PortSchemeTest, AttributeAnswersAreCheckedForTheirKinds) {
   EXPECT_EQ(Answer(":VC:_GEN:SGEN:PPUL:APP"), "\":SGEN:PPUL1:APP\"");
 }
 
+// A terminal's involvement and identifier live in the model only: the running system takes
+// them, while a disconnection waits for it to stop.
+TEST_F(PortSchemeTest, InvolvementAndIdentifierChangeOnlyTheModel) {
+  FitDemoPins();
+  Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001,0103002)");
+  EXPECT_EQ(Answer(":_GEN:MEAS:PDAT1:TERM2:INV?"), "0");
+  Answer(":_GEN:SGEN:GLOB:INIT:CONT ON");
+  Answer(":_GEN:MEAS:PDAT1:TERM2:INV 1;:_GEN:SGEN:PDAT1:TERM2:UID 42");
+  EXPECT_EQ(Answer(":_GEN:MEAS:PDAT1:TERM2:INV?;:_GEN:MEAS:PDAT1:TERM1:INV?;"
+                   ":_GEN:SGEN:PDAT1:TERM2:UID?"),
+            "1;0;42");
+  EXPECT_EQ(Refused(":_GEN:SGEN:CONN:PDAT1:TERM2:REM"),
+            PortStrings{"KESS_ADM_INVALID_COMMAND_IN_RUN_STATE"});
+  EXPECT_EQ(TerminalText("0103002"), "\"T2,0,1,2\"");
+  Answer(":_GEN:SGEN:GLOB:INIT:CONT OFF");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM2:REM");
+  EXPECT_EQ(TerminalText("0103002"), "\"\"");
+}
+
 // A system of generator outputs only: data ports are input ports of the device under test.
 class GeneratorOnlySchemeTest : public ModelFixture {};
 
