@@ -248,6 +248,14 @@ TEST_F(InformationFileTest, WritesTheQueryAnswerInsideTheLogDirectory) {
   EXPECT_EQ(ReadFile(logDirectory + "/info.txt"), Answer(":_GEN:SYST:CINF? DET"));
 }
 
+// A name the file system cannot open for writing is a file error naming the file.
+TEST_F(InformationFileTest, AFileThatCannotBeOpenedIsReported) {
+  std::filesystem::create_directory(logDirectory + "/taken");
+  EXPECT_EQ(Run(":_GEN:SYST:CINF SHOR,\"taken\""), 1);
+  EXPECT_NE(NextError("_GEN").find("Can't open file:<taken>"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(logDirectory + "/taken"));
+}
+
 TEST_F(InformationFileTest, NamesLeadingOutOfTheDirectoryWriteNothing) {
   std::filesystem::create_directory_symlink(directory, logDirectory + "/up");
   for (const std::string& name : Strings{"../outside.txt", directory + "/outside.txt",
