@@ -168,6 +168,26 @@ TEST_F(PortSchemeTest, ConnectionsFollowTheTerminalNumbers) {
   EXPECT_EQ(Answer(":_GEN:SGEN:CONN:PDAT1:TERM2?"), "(@)");
 }
 
+// Moves keep within the port; insertion positions 0 and 1 both mean first, one above the count
+// the end, and an append without parameters adds an unnamed terminal at the end.
+TEST_F(PortSchemeTest, TerminalsMoveAndInsertWithinTheirPort) {
+  Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",4");
+  const PortQueryCase steps[] = {
+      {":_GEN:SGEN:PDAT1:TERM2:MOVE 1", "\"T1\",\"T3\",\"T2\",\"T4\""},
+      {":_GEN:SGEN:PDAT1:TERM2:MOVE -5", "\"T3\",\"T1\",\"T2\",\"T4\""},
+      {":_GEN:SGEN:PDAT1:TERM1:MOVE 10", "\"T1\",\"T2\",\"T4\",\"T3\""},
+      {":_GEN:SGEN:PDAT1:TERM:APP \"A\",0", "\"A\",\"T1\",\"T2\",\"T4\",\"T3\""},
+      {":_GEN:SGEN:PDAT1:TERM:APP \"B\",1", "\"B\",\"A\",\"T1\",\"T2\",\"T4\",\"T3\""},
+      {":_GEN:SGEN:PDAT1:TERM:APP \"C\",99",
+       "\"B\",\"A\",\"T1\",\"T2\",\"T4\",\"T3\",\"C\""},
+      {":_GEN:SGEN:PDAT1:TERM:APP", "\"B\",\"A\",\"T1\",\"T2\",\"T4\",\"T3\",\"C\",\"\""},
+  };
+  for (const PortQueryCase& c : steps) {
+    Answer(c.query);
+    EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:TERM:LIST?"), c.answer) << c.query;
+  }
+}
+
 // The connector type, the module family and the species decide a connection; TRY? asks in
 // advance and reports nothing; a refused connection changes neither model nor firmware.
 TEST_F(PortSchemeTest, ConnectionRulesRefuseUnsuitablePins) {
