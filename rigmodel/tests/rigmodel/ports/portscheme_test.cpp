@@ -188,6 +188,23 @@ TEST_F(PortSchemeTest, TerminalsMoveAndInsertWithinTheirPort) {
   }
 }
 
+// Connecting a data-port pin resets its signal format to NRZ; a pin already on the addressed
+// terminal is left as it is, a pin that moves is connected afresh.
+TEST_F(PortSchemeTest, ConnectingResetsTheFormatOfAPinThatArrives) {
+  FitDemoPins();
+  Answer(":_GEN:SGEN:PDAT:APP \"INPUT_PORT\",2");
+  const char* format = ":_GEN:MOD2:CONN1:DIG:SIGN:FORM?";
+  Answer(":_GEN:MOD2:CONN1:DIG:SIGN:FORM R1");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0102001)");
+  EXPECT_EQ(Answer(format), "NRZ");
+  Answer(":_GEN:SGEN:PDAT1:TERM1:DIG:SIGN:FORM R1");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0102001)");
+  EXPECT_EQ(Answer(format), "R1");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM2 (@0102001)");
+  EXPECT_EQ(Answer(format), "NRZ");
+  EXPECT_EQ(TerminalText("0102001"), "\"T2,0,1,2\"");
+}
+
 // The connector type, the module family and the species decide a connection; TRY? asks in
 // advance and reports nothing; a refused connection changes neither model nor firmware.
 TEST_F(PortSchemeTest, ConnectionRulesRefuseUnsuitablePins) {
