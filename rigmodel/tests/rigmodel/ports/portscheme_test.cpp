@@ -205,6 +205,22 @@ TEST_F(PortSchemeTest, ConnectingResetsTheFormatOfAPinThatArrives) {
   EXPECT_EQ(TerminalText("0102001"), "\"T2,0,1,2\"");
 }
 
+// The pins of a data port share one multiplexer factor: that of the port's first connected pin,
+// or, for an empty port, that of the first pin the connection brings.
+TEST_F(PortSchemeTest, TheDataPortsPinsTakeTheFirstPinsMultiplexerFactor) {
+  FitDemoPins();
+  Answer(":_GEN:SGEN:PDAT:APP \"INPUT_PORT\",2");
+  const char* factors = ":_GEN:MOD2:CONN1:MUX?;:_GEN:MOD2:CONN2:MUX?";
+  Answer(":_GEN:MOD2:CONN1:MUX 2;:_GEN:MOD2:CONN2:MUX 1");
+  ASSERT_EQ(Answer(factors), "2.0E+0;1.0E+0");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0102001,0102002)");
+  EXPECT_EQ(Answer(factors), "2.0E+0;2.0E+0");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM2:REM");
+  Answer(":_GEN:MOD2:CONN2:MUX 4");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM2 (@0102002)");
+  EXPECT_EQ(Answer(factors), "2.0E+0;2.0E+0");
+}
+
 // The connector type, the module family and the species decide a connection; TRY? asks in
 // advance and reports nothing; a refused connection changes neither model nor firmware.
 TEST_F(PortSchemeTest, ConnectionRulesRefuseUnsuitablePins) {
