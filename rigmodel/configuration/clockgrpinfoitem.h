@@ -32,6 +32,10 @@ public:
   ClockGrpInfoItem(int number, std::vector<Dstring> signals)
       : number(number), signals(std::move(signals)) {}
 
+  // Appends a module after the ones added before: its ordinary pins, named "module:pin".
+  void AddModule(const DstringList& pins, const Dstring& moduleName, const Dstring& moduleType,
+                 const Dstring& moduleKind);
+
   int number;
   std::vector<Dstring> signals;
   std::vector<Module> modules;

@@ -61,9 +61,9 @@ unsigned KessConfiguration::GetSignalCount(unsigned group) const {
   return static_cast<unsigned>(groups_[group]->signals.size());
 }
 
-void KessConfiguration::AddModule(const DstringList& pins, const Dstring& moduleName,
-                                  const Dstring& moduleType, const Dstring& moduleKind) {
-  ClockGrpInfoItem::Module module{moduleName, moduleType, moduleKind, {}};
+void ClockGrpInfoItem::AddModule(const DstringList& pins, const Dstring& moduleName,
+                                 const Dstring& moduleType, const Dstring& moduleKind) {
+  Module module{moduleName, moduleType, moduleKind, {}};
   module.pins.reserve(pins.length());
   for (unsigned long i = 0; i < pins.length(); ++i) {
     Dstring name = moduleName;
@@ -71,5 +71,5 @@ void KessConfiguration::AddModule(const DstringList& pins, const Dstring& module
     name += pins[i];
     module.pins.push_back(std::move(name));
   }
-  groups_.back()->modules.push_back(std::move(module));
+  modules.push_back(std::move(module));
 }

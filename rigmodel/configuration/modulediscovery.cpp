@@ -125,7 +125,7 @@ ExState KessConfiguration::AddModuleConnectors(const Dstring& handle, ParserClas
     if (kind == 1) ordinary.append(pins[p]);
     entries.push_back({pins[p], kind == 1, suffix});
   }
-  AddModule(ordinary, moduleName, moduleType, moduleKind);
+  groups_.back()->AddModule(ordinary, moduleName, moduleType, moduleKind);
 
   // The first connector of the first multiplexer or demultiplexer module carries that module's
   // properties for the deskew, the sequencer and the system settings.

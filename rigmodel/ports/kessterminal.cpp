@@ -42,7 +42,7 @@ bool HasPinProperty(const char* property, const Dstring& pin, ExState& state,
 // Overwrites "FORMat" and "DATA_MODE" of one pin with 0 where it has them.
 ExState ZeroPinFormat(const Dstring& pin, ConditionList& conditions) {
   ExState state = 0;
-  for (const char* property : {prNameR2329_FORMAT, prNameR2329_DATA_MODE}) {
+  for (const char* property : {prName_FORMat, prNameR2329_DATA_MODE}) {
     if (!HasPinProperty(property, pin, state, conditions)) continue;
     DataParcel zero = UnsignedParcel(0);
     Raise(state, KessAdmTransActionHdlg::OverWriteProperty(property, pin, zero, conditions));

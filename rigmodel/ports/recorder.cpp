@@ -125,7 +125,7 @@ ExState KessSchemeGeneral::ExecuteRecorder(TransActionItem* item, ConditionList&
     first = false;
     DataParcel mode;
     mode.append(DataItem(Dstring(setup.mode)));
-    Raise(worst, SetProperty(prNameR2322_KESS_REC_MODE, pin, mode, conditions));
+    if (worst < 2) Raise(worst, SetProperty(prNameR2322_KESS_REC_MODE, pin, mode, conditions));
     if (worst < 2 && setup.writesRateMode) {
       DataParcel rate = UnsignedParcel(setup.rateMode);
       Raise(worst, SetProperty(prNameERR_RATE_MODE, pin, rate, conditions));

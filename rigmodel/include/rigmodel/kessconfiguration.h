@@ -131,9 +131,6 @@ public:
   ExState AddClockGroup(unsigned number, const Dstring& moduleName, const Dstring& moduleType,
                         const DstringList& pins, const Dstring& handle, ParserClass* parser,
                         ConditionList& conditions);
-  // Appends a module to the last clock group: its ordinary pins, named "module:pin".
-  void AddModule(const DstringList& pins, const Dstring& moduleName, const Dstring& moduleType,
-                 const Dstring& moduleKind);
   ExState RegisterPinScpiStrings(const Dstring& handle, ParserClass* parser, const Dstring& pin,
                                  int opCode, unsigned group, unsigned module, unsigned connector,
                                  ConditionList& conditions);

@@ -159,6 +159,12 @@ TEST_F(ConfigurationTest, DiagnosisPropertiesReachTheModuleProperties) {
   EXPECT_EQ(Refused(":_GEN:DIAG:PROP:FLO \"HIL\",\"0102001\""),
             Strings{"PROP_WRONG_NR_OF_ARGUMENTS"});
   EXPECT_EQ(Refused(":_GEN:DIAG:PROP:TABL? \"NO_SUCH\",\"0102001\"").size(), 1u);
+  // A property of several items is read as a table only.
+  Answer(":_GEN:SGEN:GLOB:CONF:WAV (@0103001),0.5,1.5,1,2,3");
+  EXPECT_EQ(Refused(":_GEN:DIAG:PROP:STR? \"KESS_REC_WAVE_PARS\",\"0103001\""),
+            Strings{"PROP_FW_RESPONSE_INVALID"});
+  EXPECT_EQ(Answer(":_GEN:DIAG:PROP:TABL? \"KESS_REC_WAVE_PARS\",\"0103001\""),
+            "(\"(@0103001)\",5.0E-1f,1.5E+0f,1i,2i,3i,#H1u)");
   // A malformed table fails with the expression reader's condition and sets nothing.
   EXPECT_EQ(Run(":_GEN:DIAG:PROP:TABL \"HIL\",\"0102001\",(2.5"), 1);
   EXPECT_FALSE(ErrorTokens("_GEN").empty());
@@ -240,6 +246,14 @@ TEST_F(InformationFileTest, WritesTheQueryAnswerInsideTheLogDirectory) {
   EXPECT_EQ(ReadFile(logDirectory + "/info.txt"), Answer(":_GEN:SYST:CINF? SHOR"));
   EXPECT_EQ(Answer(":_GEN:SYST:CINF DET,\"info.txt\""), "");
   EXPECT_EQ(ReadFile(logDirectory + "/info.txt"), Answer(":_GEN:SYST:CINF? DET"));
+}
+
+// A name the file system cannot open for writing is a file error naming the file.
+TEST_F(InformationFileTest, AFileThatCannotBeOpenedIsReported) {
+  std::filesystem::create_directory(logDirectory + "/taken");
+  EXPECT_EQ(Run(":_GEN:SYST:CINF SHOR,\"taken\""), 1);
+  EXPECT_NE(NextError("_GEN").find("Can't open file:<taken>"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(logDirectory + "/taken"));
 }
 
 TEST_F(InformationFileTest, NamesLeadingOutOfTheDirectoryWriteNothing) {

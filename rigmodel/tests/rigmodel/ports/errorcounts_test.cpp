@@ -131,6 +131,25 @@ TEST_F(ErrorCountsTest, TerminalCountsJoinTheirHighAndLowWords) {
   EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:TERM2:FETC?"), Counts({0, 0}));
 }
 
+// An input port of the device under test counts nothing: its queries answer empty or no error,
+// even where an output port's would be refused.
+TEST_F(ErrorCountsTest, AnInputPortAnswersNoCounts) {
+  Answer(":_GEN:SGEN:PDAT:APP \"INPUT_PORT\",1,\"TX\"");
+  Answer(":_GEN:SGEN:CONN:PDAT2:TERM1 (@0102001)");
+  Answer(":_GEN:SGEN:GLOB:CONF:CAPT");
+  const struct {
+    const char* query;
+    const char* answer;
+  } cases[] = {
+      {":_GEN:SGEN:PDAT2:FETC?", ""},
+      {":_GEN:SGEN:PDAT2:FETC:ERR?", "FALS"},
+      {":_GEN:SGEN:PDAT2:TERM1:FETC?", ""},
+      {":_GEN:SGEN:PDAT2:TERM1:FETC:ERR?", "FALS"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Answer(c.query), c.answer) << c.query;
+  Answer(":_GEN:SGEN:PDAT2:ECO");
+}
+
 TEST_F(ErrorCountsTest, ErrorFlagsAndTheirReset) {
   EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:FETC:ERR?;:_GEN:SGEN:GLOB:FETC:ERR?"), "FALS;0");
   EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:TERM1:FETC:ERR?;:_GEN:SGEN:PDAT1:TERM3:FETC:ERR?"),

@@ -29,12 +29,15 @@ protected:
     }
   }
 
-  // The message's status and the tokens it left, with the feature text of a lock.
+  // The message's status and the tokens it left.
   Strings Outcome(const std::string& message) {
     const int status = Call(message);
     Strings outcome{std::to_string(status)};
     ConditionList& errors = *kess->ClientErrors(kClient);
     for (const std::string& token : Tokens(errors)) outcome.push_back(token);
+    lastMessages.clear();
+    for (unsigned long i = 0; i < errors.length(); ++i)
+      lastMessages.push_back(errors[i].message.c_str());
     errors.length(0);
     return outcome;
   }
@@ -51,6 +54,8 @@ protected:
 
   std::vector<ModuleSpec> modules = DemoModules();
   KessSchemeGeneral ports;
+  // The finished message texts of the last Outcome's conditions.
+  Strings lastMessages;
 };
 
 // Module 2 holds two front ends of two connectors each, "A Q" and "B Q", every connector
@@ -79,11 +84,24 @@ TEST_F(PortLockTest, DataPortOneIsFrozenWhileTheUseCaseIsSet) {
   ASSERT_EQ(Outcome(":_T:SGEN:CONN:PDAT1:TERM1 (@0103001)"), Strings{"0"});
   ports.SetMuxMode(1);
   const Strings locked{"1", "FWFW_LOCKED_PROPERTY"};
-  for (const char* message :
-       {":_T:SGEN:CONN:PDAT1:TERM2 (@0103002)", ":_T:SGEN:CONN:PDAT2:TERM1 (@0103001)",
-        ":_T:SGEN:PDAT1:DEL", ":_T:SGEN:PDAT1:TERM:APP", ":_T:SGEN:PDAT1:TERM2:DEL",
-        ":_T:SGEN:PDAT1:TERM2:MOVE -1", ":_T:SGEN:CONN:PDAT1:TERM1:REM"})
-    EXPECT_EQ(Outcome(message), locked) << message;
+  const struct {
+    const char* message;
+    const char* feature;
+  } refusals[] = {
+      {":_T:SGEN:CONN:PDAT1:TERM2 (@0103002)", "port architecture (terminal connection)"},
+      {":_T:SGEN:CONN:PDAT2:TERM1 (@0103001)", "port architecture (locked terminal connection)"},
+      {":_T:SGEN:PDAT1:DEL", "port architecture (port deletion)"},
+      {":_T:SGEN:PDAT1:TERM:APP", "port architecture (terminal insertion)"},
+      {":_T:SGEN:PDAT1:TERM2:DEL", "port architecture (terminal deletion)"},
+      {":_T:SGEN:PDAT1:TERM2:MOVE -1", "port architecture (terminal movement)"},
+      {":_T:SGEN:CONN:PDAT1:TERM1:REM", "port architecture (terminal disconnection)"},
+  };
+  for (const auto& r : refusals) {
+    EXPECT_EQ(Outcome(r.message), locked) << r.message;
+    ASSERT_EQ(lastMessages.size(), 1u) << r.message;
+    EXPECT_NE(lastMessages[0].find(r.feature), std::string::npos)
+        << r.message << ": " << lastMessages[0];
+  }
   EXPECT_EQ(Outcome(":_T:SGEN:CONN:PDAT1:TERM2:TRY? (@0103002);"
                     ":_T:SGEN:CONN:PDAT2:TERM1:TRY? (@0103001);"
                     ":_T:SGEN:CONN:PDAT2:TERM1:TRY? (@0103002)"),

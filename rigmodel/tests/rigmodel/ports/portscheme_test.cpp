@@ -168,6 +168,59 @@ TEST_F(PortSchemeTest, ConnectionsFollowTheTerminalNumbers) {
   EXPECT_EQ(Answer(":_GEN:SGEN:CONN:PDAT1:TERM2?"), "(@)");
 }
 
+// Moves keep within the port; insertion positions 0 and 1 both mean first, one above the count
+// the end, and an append without parameters adds an unnamed terminal at the end.
+TEST_F(PortSchemeTest, TerminalsMoveAndInsertWithinTheirPort) {
+  Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",4");
+  const PortQueryCase steps[] = {
+      {":_GEN:SGEN:PDAT1:TERM2:MOVE 1", "\"T1\",\"T3\",\"T2\",\"T4\""},
+      {":_GEN:SGEN:PDAT1:TERM2:MOVE -5", "\"T3\",\"T1\",\"T2\",\"T4\""},
+      {":_GEN:SGEN:PDAT1:TERM1:MOVE 10", "\"T1\",\"T2\",\"T4\",\"T3\""},
+      {":_GEN:SGEN:PDAT1:TERM:APP \"A\",0", "\"A\",\"T1\",\"T2\",\"T4\",\"T3\""},
+      {":_GEN:SGEN:PDAT1:TERM:APP \"B\",1", "\"B\",\"A\",\"T1\",\"T2\",\"T4\",\"T3\""},
+      {":_GEN:SGEN:PDAT1:TERM:APP \"C\",99",
+       "\"B\",\"A\",\"T1\",\"T2\",\"T4\",\"T3\",\"C\""},
+      {":_GEN:SGEN:PDAT1:TERM:APP", "\"B\",\"A\",\"T1\",\"T2\",\"T4\",\"T3\",\"C\",\"\""},
+  };
+  for (const PortQueryCase& c : steps) {
+    Answer(c.query);
+    EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:TERM:LIST?"), c.answer) << c.query;
+  }
+}
+
+// Connecting a data-port pin resets its signal format to NRZ; a pin already on the addressed
+// terminal is left as it is, a pin that moves is connected afresh.
+TEST_F(PortSchemeTest, ConnectingResetsTheFormatOfAPinThatArrives) {
+  FitDemoPins();
+  Answer(":_GEN:SGEN:PDAT:APP \"INPUT_PORT\",2");
+  const char* format = ":_GEN:MOD2:CONN1:DIG:SIGN:FORM?";
+  Answer(":_GEN:MOD2:CONN1:DIG:SIGN:FORM R1");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0102001)");
+  EXPECT_EQ(Answer(format), "NRZ");
+  Answer(":_GEN:SGEN:PDAT1:TERM1:DIG:SIGN:FORM R1");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0102001)");
+  EXPECT_EQ(Answer(format), "R1");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM2 (@0102001)");
+  EXPECT_EQ(Answer(format), "NRZ");
+  EXPECT_EQ(TerminalText("0102001"), "\"T2,0,1,2\"");
+}
+
+// The pins of a data port share one multiplexer factor: that of the port's first connected pin,
+// or, for an empty port, that of the first pin the connection brings.
+TEST_F(PortSchemeTest, TheDataPortsPinsTakeTheFirstPinsMultiplexerFactor) {
+  FitDemoPins();
+  Answer(":_GEN:SGEN:PDAT:APP \"INPUT_PORT\",2");
+  const char* factors = ":_GEN:MOD2:CONN1:MUX?;:_GEN:MOD2:CONN2:MUX?";
+  Answer(":_GEN:MOD2:CONN1:MUX 2;:_GEN:MOD2:CONN2:MUX 1");
+  ASSERT_EQ(Answer(factors), "2.0E+0;1.0E+0");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0102001,0102002)");
+  EXPECT_EQ(Answer(factors), "2.0E+0;2.0E+0");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM2:REM");
+  Answer(":_GEN:MOD2:CONN2:MUX 4");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM2 (@0102002)");
+  EXPECT_EQ(Answer(factors), "2.0E+0;2.0E+0");
+}
+
 // The connector type, the module family and the species decide a connection; TRY? asks in
 // advance and reports nothing; a refused connection changes neither model nor firmware.
 TEST_F(PortSchemeTest, ConnectionRulesRefuseUnsuitablePins) {
@@ -238,10 +291,26 @@ TEST_F(PortSchemeTest, PortPropertiesFanOutAndMerge) {
   EXPECT_EQ(Answer(":_GEN:SGEN:PPUL1:TERM1:VOLT:HIGH?;:_GEN:SGEN:PPUL1:VOLT:HIGH?"),
             "5.0E-1;9.91E+37");
   EXPECT_EQ(Answer(":_GEN:MOD2:CONN2:VOLT:HIGH?"), "2.5E-1");
+  // Differing answers merge into the mark of their kind: the clash word for a choice, except
+  // where the delay-step flags stand for the careful answer (sub codes 3, 70 and 85).
+  Answer(":_GEN:SGEN:PPUL1:TERM2:OUTP OFF;:_GEN:SGEN:PPUL1:TERM2:PULS:DEL:SSR TRUE;"
+         ":_GEN:SGEN:PPUL1:TERM2:PULS:DEL:SWE:AVA TRUE");
+  EXPECT_EQ(Answer(":_GEN:SGEN:PPUL1:OUTP?;:_GEN:SGEN:PPUL1:TERM1:PULS:DEL:SSR?;"
+                   ":_GEN:SGEN:PPUL1:PULS:DEL:SSR?;:_GEN:SGEN:PPUL1:PULS:DEL:SWE:AVA?"),
+            "CLAS;FALS;TRUE;CLAS");
+  Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001,0103002)");
+  Answer(":_GEN:SGEN:PDAT1:TERM2:INP:DEL:SSR TRUE;:_GEN:SGEN:PDAT1:TERM2:INP:DEL:SWE:AVA TRUE");
+  EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:TERM1:INP:DEL:SWE:AVA?;:_GEN:SGEN:PDAT1:INP:DEL:SSR?;"
+                   ":_GEN:SGEN:PDAT1:INP:DEL:SWE:AVA?"),
+            "FALS;TRUE;FALS");
   EXPECT_EQ(Refused(":_GEN:SGEN:PPUL2:VOLT:HIGH?"), PortStrings{"KESS_NO_TERMINALS_AFFECTED"});
   EXPECT_EQ(Refused(":_GEN:SGEN:PPUL1:TERM3:VOLT:HIGH?"),
             PortStrings{"KESS_TERMINAL_NOT_CONNECTED"});
   EXPECT_EQ(Refused(":_GEN:SGEN:PPUL1:TERM4:OUTP ON"), PortStrings{"KESS_PORT_INVALID_TERM_SUFFIX"});
+  // A terminal's value-change request names a terminal of the port.
+  EXPECT_EQ(Refused(":VC:_GEN:SGEN:PPUL1:TERM4:OUTP"),
+            PortStrings{"KESS_PORT_INVALID_TERM_SUFFIX"});
 }
 
 // The port's attribute answer is built from a name, three integers and a real number; a pin
@@ -257,6 +326,44 @@ TEST_F(PortSchemeTest, AttributeAnswersAreCheckedForTheirKinds) {
             PortStrings{"KESS_CFG_WRONG_RESPONSE_FROM_THE_FW"});
   // The value-change answer of a structural command is the command's own text.
   EXPECT_EQ(Answer(":VC:_GEN:SGEN:PPUL:APP"), "\":SGEN:PPUL1:APP\"");
+}
+
+// A terminal's involvement and identifier live in the model only: the running system takes
+// them, while a disconnection waits for it to stop.
+TEST_F(PortSchemeTest, InvolvementAndIdentifierChangeOnlyTheModel) {
+  FitDemoPins();
+  Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",2");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001,0103002)");
+  EXPECT_EQ(Answer(":_GEN:MEAS:PDAT1:TERM2:INV?"), "0");
+  Answer(":_GEN:SGEN:GLOB:INIT:CONT ON");
+  Answer(":_GEN:MEAS:PDAT1:TERM2:INV 1;:_GEN:SGEN:PDAT1:TERM2:UID 42");
+  EXPECT_EQ(Answer(":_GEN:MEAS:PDAT1:TERM2:INV?;:_GEN:MEAS:PDAT1:TERM1:INV?;"
+                   ":_GEN:SGEN:PDAT1:TERM2:UID?"),
+            "1;0;42");
+  EXPECT_EQ(Refused(":_GEN:SGEN:CONN:PDAT1:TERM2:REM"),
+            PortStrings{"KESS_ADM_INVALID_COMMAND_IN_RUN_STATE"});
+  EXPECT_EQ(TerminalText("0103002"), "\"T2,0,1,2\"");
+  Answer(":_GEN:SGEN:GLOB:INIT:CONT OFF");
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM2:REM");
+  EXPECT_EQ(TerminalText("0103002"), "\"\"");
+}
+
+// A system of generator outputs only: data ports are input ports of the device under test.
+class GeneratorOnlySchemeTest : public ModelFixture {};
+
+TEST_F(GeneratorOnlySchemeTest, DataPortsTakeOnlyTheInputType) {
+  Describe("SYSTEM DEMO { COMPONENTS { CLK1 GEN1 } }\n",
+           "INSTRUMENT CLK1 = R2350B { CONNECT offline { } }\n"
+           "INSTRUMENT GEN1 = R2318A { CONNECT offline {"
+           " FRONTENDS_offline = { R2316A, R2316A } } }\n");
+  ASSERT_EQ(Connect(), 0);
+  ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0);
+  ASSERT_EQ(Run(":_GEN:SGEN:PDAT:ATYP?"), 0);
+  EXPECT_EQ(answer, "\"INPUT_PORT\"");
+  EXPECT_EQ(Run(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",1"), 1);
+  EXPECT_EQ(ErrorTokens("_GEN"), PortStrings{"KESS_SCHEME_UNKNOWN_PORT_TYPE"});
+  EXPECT_EQ(Run(":_GEN:SGEN:PDAT:APP \"INPUT_PORT\",1;:_GEN:SGEN:PDAT:NUMB?"), 0);
+  EXPECT_EQ(answer, "1");
 }
 
 }  // namespace

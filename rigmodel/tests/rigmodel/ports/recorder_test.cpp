@@ -63,6 +63,24 @@ TEST_F(RecorderTest, ErrorCaptureDepthDefaultsAndMinimum) {
   EXPECT_EQ(Mode(), "\"ECAP 100000\"");
 }
 
+// The waveplot parameters reach every analyzer input; six of them take the low threshold.
+TEST_F(RecorderTest, WaveplotParametersAreWrittenAndAnswered) {
+  const struct {
+    const char* command;
+    const char* query;
+  } cases[] = {
+      {":_GEN:SGEN:GLOB:CONF:WAV (@0103001),0.5,1.5,1,2,3",
+       "\"WAV (@0103001),0.5,1.5,1,2,3,LOTH\""},
+      {":_GEN:SGEN:GLOB:CONF:WAV (@0103002),2,0.25,1,2,3,LOTH",
+       "\"WAV (@0103002),2,0.25,1,2,3,LOTH\""},
+  };
+  for (const auto& c : cases) {
+    Answer(c.command);
+    EXPECT_EQ(Mode(), c.query) << c.command;
+    EXPECT_EQ(OnPins("STR", "KESS_REC_MODE"), "\"WAV\";\"WAV\"") << c.command;
+  }
+}
+
 // A system without analyzer inputs accepts the modes and answers nothing.
 class RecorderWithoutAnalyzerTest : public ModelFixture {};
 

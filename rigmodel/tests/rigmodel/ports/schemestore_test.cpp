@@ -112,9 +112,9 @@ TEST_F(SchemeStoreTest, AnEmptySchemeRecallsEmptyAndFreesEveryPin) {
   EXPECT_EQ(TerminalText("0103002"), "\"\"");
 }
 
-// A stored port keeps its place, not its number; a pin the system lacks stays free without a
-// condition; the stored use case locks data port 1; a one-item value keeps the special-clock
-// check on.
+// A stored port keeps its place, not its number, and its type even where the configuration
+// allows it no more; a pin the system lacks stays free without a condition; the stored use case
+// locks data port 1; a one-item value keeps the special-clock check on.
 TEST_F(SchemeStoreTest, ARecalledUseCaseLocksThePortArchitecture) {
   const std::vector<Node> tree = {
       {"OTHER", Values({Num(3)}), {}},
@@ -127,7 +127,7 @@ TEST_F(SchemeStoreTest, ARecalledUseCaseLocksThePortArchitecture) {
            {{"IN", Values({Str("0103001"), Num(301)}), {}},
             {"GONE", Values({Str("0109009"), Num(302)}), {}},
             {"OPEN", Values({Str("")}), {}}}}}},
-        {"PULSE", {}, {}},
+        {"PULSE", {}, {{"Q", Values({Num(1), Str("OUTPUT_PORT"), Num(400), Num(0)}), {}}}},
         {"NOTES", Values({Str("ignored")}), {}}}},
   };
   ConditionList conditions;
@@ -135,8 +135,8 @@ TEST_F(SchemeStoreTest, ARecalledUseCaseLocksThePortArchitecture) {
   EXPECT_EQ(Tokens(conditions), Strings{});
   EXPECT_EQ(Answer(":_GEN:SGEN:PDAT:LIST?;:_GEN:SGEN:PDAT1:UID?;:_GEN:SGEN:PDAT1:TERM:LIST?;"
                    ":_GEN:SGEN:PDAT1:TERM1:UID?;:_GEN:SGEN:CONN:PDAT1:TERM1?;"
-                   ":_GEN:SGEN:CONN:PDAT1:TERM2?;:_GEN:SGEN:PPUL:NUMB?"),
-            "\"D\";300;\"IN\",\"GONE\",\"OPEN\";301;(@0103001);(@);0");
+                   ":_GEN:SGEN:CONN:PDAT1:TERM2?;:_GEN:SGEN:PPUL:NUMB?;:_GEN:SGEN:PPUL1:TYPE?"),
+            "\"D\";300;\"IN\",\"GONE\",\"OPEN\";301;(@0103001);(@);1;\"OUTPUT_PORT\"");
   EXPECT_EQ(TerminalText("0103002"), "\"\"");
   EXPECT_EQ(TerminalText("0102001"), "\"\"");
   EXPECT_EQ(Handler::GetSchemeHandler()->GetMuxMode(), 1);
