@@ -30,16 +30,24 @@ bool IsAnalyzerPort(const KessSchemeGeneral& scheme, unsigned long number) {
   return false;
 }
 
+ExState RefuseParameters(ConditionList& conditions) {
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("SEQ_PARAMETERS");
+  loader.ConditionDone();
+  return 2;
+}
+
 }  // namespace
 
-ExState SequenceParser::UnrollPortOf(unsigned long port, UnrollPort& unrollPort,
+ExState SequenceParser::UnrollPortOf(unsigned long port, UnrollPort& unrollPort, bool& clocked,
                                      ConditionList& conditions) {
   KessSchemeGeneral* scheme = GetSchemeHandler();
   unrollPort.index = port;
   unrollPort.count = scheme != nullptr ? scheme->GetPortCount(0) : 0;
-  if (port >= unrollPort.count || syncAnalyzerPin_.length() == 0 ||
-      !IsAnalyzerPort(*scheme, port + 1))
-    return 0;
+  if (port >= unrollPort.count) return RefuseParameters(conditions);
+  // Without a clock group the sequence plays nothing.
+  clocked = !moduleSets_.empty();
+  if (!clocked || syncAnalyzerPin_.length() == 0 || !IsAnalyzerPort(*scheme, port + 1)) return 0;
   DataParcel mode;
   const ExState state = GetProperty(prNameR2322_KESS_REC_MODE, syncAnalyzerPin_, mode, conditions);
   if (state < 2 && mode.length() > 0) mode[0].GetValue(unrollPort.receiveMode);
@@ -52,19 +60,11 @@ ExState SequenceParser::UnrollPortSequence(unsigned long port, UnrolledDataKind 
   total = 0;
   first = std::floor(first + 0.5);
   last = std::floor(last + 0.5);
-  KessSchemeGeneral* scheme = GetSchemeHandler();
-  if (first < 0 || last < 0 || first > last || scheme == nullptr ||
-      port >= scheme->GetPortCount(0)) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("SEQ_PARAMETERS");
-    loader.ConditionDone();
-    return 2;
-  }
-  // Without a clock group the sequence plays nothing.
-  if (moduleSets_.empty()) return 0;
+  if (first < 0 || last < 0 || first > last) return RefuseParameters(conditions);
   UnrollPort unrollPort;
-  const ExState worst = UnrollPortOf(port, unrollPort, conditions);
-  if (worst >= 2) return worst;
+  bool clocked = false;
+  const ExState worst = UnrollPortOf(port, unrollPort, clocked, conditions);
+  if (worst >= 2 || !clocked) return worst;
   const ExState state =
       UnrollSequenceText(sequenceText_, unrollPort, kind, first, last, total, pieces, conditions);
   return state > worst ? state : worst;
@@ -73,17 +73,10 @@ ExState SequenceParser::UnrollPortSequence(unsigned long port, UnrolledDataKind 
 ExState SequenceParser::GetPortSequenceLength(unsigned long port, double& total,
                                               ConditionList& conditions) {
   total = 0;
-  KessSchemeGeneral* scheme = GetSchemeHandler();
-  if (scheme == nullptr || port >= scheme->GetPortCount(0)) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("SEQ_PARAMETERS");
-    loader.ConditionDone();
-    return 2;
-  }
-  if (moduleSets_.empty()) return 0;
   UnrollPort unrollPort;
-  const ExState worst = UnrollPortOf(port, unrollPort, conditions);
-  if (worst >= 2) return worst;
+  bool clocked = false;
+  const ExState worst = UnrollPortOf(port, unrollPort, clocked, conditions);
+  if (worst >= 2 || !clocked) return worst;
   const ExState state = SequenceTextPortLength(sequenceText_, unrollPort, total, conditions);
   return state > worst ? state : worst;
 }

@@ -376,8 +376,10 @@ private:
   // from 1, data kind, first and last vector in the values).
   ExState QuerySegmentList(const DataParcel& values, DataParcel& output, ConditionList& conditions);
   // The port (index from 0) as the reader sees it: the scheme's port count and, for an
-  // "OUTPUT_PORT" when an analyzer pin is known, the receive mode read on that pin.
-  ExState UnrollPortOf(unsigned long port, UnrollPort& unrollPort, ConditionList& conditions);
+  // "OUTPUT_PORT" when an analyzer pin is known, the receive mode read on that pin; a port the
+  // scheme lacks is refused. clocked: module set-up found a clock group.
+  ExState UnrollPortOf(unsigned long port, UnrollPort& unrollPort, bool& clocked,
+                       ConditionList& conditions);
   ExState LoadDiagnosticSequence(const TransActionItem& item, ConditionList& conditions);
   // Runs the step on every module in clock-group and module order; within a clock group the
   // loop stops at a result of 2 or more. The worst result.
