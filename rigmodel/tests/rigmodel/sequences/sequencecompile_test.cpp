@@ -158,6 +158,9 @@ TEST_F(SequenceCompileTest, SixtyBlocksFitButNotInsideALoop1) {
   blocks += ")";
   EXPECT_EQ(Compile(InLoop5(blocks)), Strings{});
   EXPECT_EQ(Compile(InLoop5("(LOOP1,0,2,'00'," + blocks + ")")), Strings{"SEQ_LOOPS_BLOCKS_1"});
+  ASSERT_EQ(Run(":_GEN:SGEN:GLOB:SEQ:FORC HARD"), 1);
+  EXPECT_EQ(NextError("_GEN"),
+            "-300,\"Device-specific error;53817 Blocks and LOOP1 loops number 61, more than 60\"");
 }
 
 TEST_F(SequenceCompileTest, AFailedCompileKeepsTheTextAndTheChangedMark) {
