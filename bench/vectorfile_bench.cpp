@@ -232,7 +232,7 @@ void BM_UnrolledPattern(benchmark::State& state) {
     DataParcel side;
     SegEditorCall call(editor, node, side, conditions);
     TraceBlocks rows;
-    if (UnrollPortSequence(Dstring(text.c_str()), port, UnrolledDataKind::Generated, 0, last,
+    if (UnrollSequenceText(Dstring(text.c_str()), port, UnrolledDataKind::Generated, 0, last,
                            total, pieces, conditions) != 0 ||
         call.BuildUnrolledPattern(pieces, 0, 3, "01", "", rows) != 0)
       state.SkipWithError("unroll refused");

@@ -53,14 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LispList pieces;
   double total = 0;
   const ExState state =
-      UnrollPortSequence(text, port, kind, first, last, total, pieces, conditions);
+      UnrollSequenceText(text, port, kind, first, last, total, pieces, conditions);
   Check(state == 0 || state == 2, "another state");
   Check(state == 0 || conditions.length() > 0, "a refusal without a condition");
   if (state == 0 && total < 1e15)
     Check(PieceVectors(pieces) <= static_cast<std::uint64_t>(last - first + 1), "more vectors than asked");
   double length = 0;
   ConditionList lengthConditions;
-  const ExState measured = GetPortSequenceLength(text, port, length, lengthConditions);
+  const ExState measured = SequenceTextPortLength(text, port, length, lengthConditions);
   Check(measured == 0 || measured == 2, "another length state");
   return 0;
 }

@@ -115,6 +115,11 @@ ExState SequenceParser::Compile(ConditionList& conditions) {
     return ParseBlock(run, list, state, list_conditions);
   };
   if (worst < 2) Raise(worst, WalkSequence(walk, conditions));
+  // An expanded synchronised block owes the block that repeats it.
+  if (worst < 2 && smallSegments_ && walk.afterSync) {
+    ReportCondition(conditions, "SMALL_SEGMENTS__AFTER_SYNC_BLOCK_ANOTHER_BLOCK_REQUIRED");
+    Raise(worst, ReportCondition(conditions, "SMALL_SEGMENTS__ERROR_RESOLVING_HINT"));
+  }
   if (worst < 2) Raise(worst, CheckWholeText(run, walk, conditions));
   if (worst < 2) Raise(worst, EndSequenceOnModules(run, conditions));
   if (worst < 2 && downloadSwitch_ != 0) Raise(worst, Download(conditions));

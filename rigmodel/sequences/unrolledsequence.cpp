@@ -91,9 +91,6 @@ ExState UnrollWalk::Item(const LispList& item, double p, double s, double x, Lis
 }
 
 ExState UnrollWalk::CheckReactions(const LispListElement& options) {
-  Dstring word;
-  // A synchronised block has no branch.
-  if (AtomText(options, word) && word == "SYNC") return 0;
   if (!options.isList()) return RefuseUnrolled(conditions_, "SEQ_SYNTAX_ERROR", {block_});
   const LispList& reactions = *options.getList();
   for (unsigned long i = 0; i < reactions.length(); ++i) {
@@ -236,7 +233,7 @@ bool KindFitsMode(UnrolledDataKind kind, const Dstring& mode) {
 }
 
 // The sequence text of the calling thread's instrument, as its sequence handler holds it.
-ExState HandlerSequenceText(Dstring& text, ConditionList& conditions) {
+ExState HandlerSequenceText(Dstring& text, bool& clocked, ConditionList& conditions) {
   const SequenceParser* parser = KessAdmTransActionHdlg::GetSequenceParser();
   if (parser == nullptr) {
     ConditionListLoader loader(conditions);
@@ -249,12 +246,13 @@ ExState HandlerSequenceText(Dstring& text, ConditionList& conditions) {
   }
   Dstring events;
   parser->GetSequenceAndEvents(text, events);
+  clocked = parser->ModuleSetCount() != 0;
   return 0;
 }
 
 }  // namespace
 
-ExState UnrollPortSequence(const Dstring& sequenceText, const UnrollPort& port,
+ExState UnrollSequenceText(const Dstring& sequenceText, const UnrollPort& port,
                            UnrolledDataKind kind, double first, double last, double& total,
                            LispList& pieces, ConditionList& conditions) {
   total = 0;
@@ -274,8 +272,8 @@ ExState UnrollPortSequence(const Dstring& sequenceText, const UnrollPort& port,
       !sequence[2].isList())
     return RefuseUnrolled(conditions, "SEQ_SYNTAX_ERROR", {0ul});
   double version = 0;
-  // Version 3.0 has the layout of 2.0; its SYNC option is no reaction.
-  if (!AtomNumber(sequence[0], version) || (version != 1.0 && version != 2.0 && version != 3.0)) {
+  // The reader knows the block layouts of versions 1.0 and 2.0 only.
+  if (!AtomNumber(sequence[0], version) || (version != 1.0 && version != 2.0)) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("SEQ_VERSION_ERROR");
     loader.ConditionArgument(version);
@@ -293,7 +291,7 @@ ExState UnrollPortSequence(const Dstring& sequenceText, const UnrollPort& port,
   return state;
 }
 
-ExState GetPortSequenceLength(const Dstring& sequenceText, const UnrollPort& port, double& total,
+ExState SequenceTextPortLength(const Dstring& sequenceText, const UnrollPort& port, double& total,
                               ConditionList& conditions) {
   // The length is the same for every data kind; an analyzer is measured with a kind its
   // receive mode has and that refuses no state word.
@@ -301,7 +299,7 @@ ExState GetPortSequenceLength(const Dstring& sequenceText, const UnrollPort& por
                                 : port.receiveMode == "ECO"    ? UnrolledDataKind::Expected
                                                                : UnrolledDataKind::Capture;
   LispList discarded;
-  return UnrollPortSequence(sequenceText, port, kind, 0, kEndlessSequenceLength, total,
+  return UnrollSequenceText(sequenceText, port, kind, 0, kEndlessSequenceLength, total,
                             discarded, conditions);
 }
 

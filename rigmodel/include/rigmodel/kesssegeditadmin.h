@@ -10,7 +10,9 @@ class Dstring;
 class DstringList;
 class STSegment;
 class SegSubEdit;
+struct ResolvedSegment;
 struct SegEditorCall;
+struct SegmentPath;
 
 // The transaction handler of the instrument application's EDIT:SEGMent<n> commands (set op
 // code 31, query op code 34). It keeps a table of 500 editors, each an open segment of the
@@ -49,6 +51,19 @@ public:
   void CloseEditorsOfHandle(const Dstring& handle);
 
   CClipboard& Clipboard() { return *clipboard_; }
+
+  // Segment paths. SplitPath splits at the first back slash, else the first slash, into the
+  // folder and the upper-cased name, checks the name's characters and the folder; a path
+  // without a separator is refused. 0, or 2 with a condition.
+  static ExState SplitPath(const Dstring& path, SegmentPath& split, ConditionList& conditions);
+  // A name holding a back slash or a slash is refused.
+  static ExState CheckNameCharacters(const Dstring& name, ConditionList& conditions);
+  // A letter, then letters, digits and ". ^ - _".
+  static ExState CheckNameSyntax(const Dstring& name, ConditionList& conditions);
+  // A path resolved to a local segment of the current setting, else a global one (a bare
+  // name is looked up like Segments/name); stored or open in an editor counts as existing.
+  ExState ResolvePath(const Dstring& path, ResolvedSegment& resolved,
+                      ConditionList& conditions) const;
 
   // The pseudo segments that exist now, as the mass-memory catalog lists them under the roots
   // "Analyzer" and "Unrolled" ("Capture.1", "Generated.2", ...); 0, or 2 with conditions.

@@ -16,6 +16,8 @@ class PortInfo;
 class R23x8aInfo;
 class R23xxInfo;
 class STSegment;
+enum class UnrolledDataKind;
+struct UnrollPort;
 struct SeqBlockEmission;
 
 // The handler of op codes 10 (sequence), 11 (synchronisation) and 12 (sequencer measurement).
@@ -78,6 +80,17 @@ public:
   enum { kSetupLock = 0, kRewiringCheck = 1, kRewiringMode = 2, kRewiringUsage = 3, kDemuxWords = 4 };
   unsigned GetDemuxWord(int index) const { return settings_.demuxWords[index]; }
   void SetDemuxWord(int index, unsigned value) { settings_.demuxWords[index] = value; }
+
+  // The pieces the data port (index from 0) plays, or expects, in the vectors first to last
+  // of the stored sequence text, in the list form UnrollSequenceText gives; the data kind
+  // must fit the receive mode of the port's analyzer. Nothing is appended while module
+  // set-up found no clock group.
+  ExState UnrollPortSequence(unsigned long port, UnrolledDataKind kind, double first,
+                             double last, double& total, LispList& pieces,
+                             ConditionList& conditions);
+  // The length of one pass through the whole sequence for the port (the largest double for
+  // a sequence that never ends).
+  ExState GetPortSequenceLength(unsigned long port, double& total, ConditionList& conditions);
 
   // Module sets.
   ExState BuildModuleSets(ConditionList& conditions);
@@ -362,6 +375,11 @@ private:
   // The pieces of the sequence one port plays over a range, as expression text (port number
   // from 1, data kind, first and last vector in the values).
   ExState QuerySegmentList(const DataParcel& values, DataParcel& output, ConditionList& conditions);
+  // The port (index from 0) as the reader sees it: the scheme's port count and, for an
+  // "OUTPUT_PORT" when an analyzer pin is known, the receive mode read on that pin; a port the
+  // scheme lacks is refused. clocked: module set-up found a clock group.
+  ExState UnrollPortOf(unsigned long port, UnrollPort& unrollPort, bool& clocked,
+                       ConditionList& conditions);
   ExState LoadDiagnosticSequence(const TransActionItem& item, ConditionList& conditions);
   // Runs the step on every module in clock-group and module order; within a clock group the
   // loop stops at a result of 2 or more. The worst result.

@@ -123,7 +123,7 @@ ExState SegEditorCall::OpenSegment(DataItem& answer) {
     if (unrolled.exists) return OpenUnrolledSegment(path, unrolled, answer);
   }
   ResolvedSegment resolved;
-  state = ResolveSegmentPath(admin, path, resolved, conditions);
+  state = admin.ResolvePath(path, resolved, conditions);
   if (state >= 2) return state;
   STSegment* segment = nullptr;
   if (!resolved.path.stored || !resolved.exists ||
@@ -169,7 +169,10 @@ ExState SegEditorCall::DeleteSegment() {
   SegmentPath split;
   const ExState state = StoredSegmentFolder(path, false, split, conditions);
   if (state >= 2) return state;
-  if (admin.FindEditor(split.name, split.folder) != 0) {
+  // An opened local segment has its editor under the setting's name, a created one under
+  // that name upper-cased; either is in use.
+  if (admin.FindEditor(split.name, split.storedFolder) != 0 ||
+      admin.FindEditor(split.name, split.folder) != 0) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("VECTOR_EDITOR_SEGMENT_IN_USE");
     loader.ConditionArgument(path);
@@ -187,7 +190,7 @@ ExState SegEditorCall::QueryExists(DataItem& answer) {
   ExState state = ClassifyAnalyzerPath(path, analyzer, conditions);
   if (state < 2) state = ClassifyUnrolledPath(path, unrolled, conditions);
   ResolvedSegment resolved;
-  if (state < 2) state = ResolveSegmentPath(admin, path, resolved, conditions);
+  if (state < 2) state = admin.ResolvePath(path, resolved, conditions);
   if (state >= 2) return state;
   const bool exists =
       analyzer.exists || unrolled.exists || (resolved.path.stored && resolved.exists);
@@ -214,7 +217,7 @@ ExState SegEditorCall::QueryResolvedPath(DataItem& answer) {
     return 0;
   }
   ResolvedSegment resolved;
-  state = ResolveSegmentPath(admin, path, resolved, conditions);
+  state = admin.ResolvePath(path, resolved, conditions);
   if (state >= 2) return state;
   if (!resolved.path.stored || !resolved.exists) return Refuse("VECTOR_EDITOR_NO_SUCH_SEGMENT");
   answer.SetValue(resolved.resolvedPath);

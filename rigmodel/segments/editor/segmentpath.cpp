@@ -32,7 +32,18 @@ bool SegmentStoredOrOpen(const KessSegEditAdmin& admin, const Dstring& name, con
 
 }  // namespace
 
-ExState SplitSegmentPath(const Dstring& path, SegmentPath& split, ConditionList& conditions) {
+ExState KessSegEditAdmin::CheckNameCharacters(const Dstring& name, ConditionList& conditions) {
+  if (std::strpbrk(name.c_str(), "\\/") == nullptr) return 0;
+  ConditionListLoader loader(conditions);
+  loader.ConditionToken("VECTOR_EDITOR_ERROR_IN_SEGMENT_NAME_INV_CHR");
+  loader.ConditionArgument(name);
+  loader.ConditionArgument("\\ /");
+  loader.ConditionDone();
+  return 2;
+}
+
+ExState KessSegEditAdmin::SplitPath(const Dstring& path, SegmentPath& split,
+                                    ConditionList& conditions) {
   const char* text = path.c_str();
   const char* separator = std::strchr(text, '\\');
   if (separator == nullptr) separator = std::strchr(text, '/');
@@ -42,14 +53,7 @@ ExState SplitSegmentPath(const Dstring& path, SegmentPath& split, ConditionList&
   if (separator == text) split.folder = Dstring();
   split.name = Dstring(separator + 1);
   split.name.toUpper();
-  if (std::strpbrk(split.name.c_str(), "\\/") != nullptr) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("VECTOR_EDITOR_ERROR_IN_SEGMENT_NAME_INV_CHR");
-    loader.ConditionArgument(split.name);
-    loader.ConditionArgument("\\ /");
-    loader.ConditionDone();
-    return 2;
-  }
+  if (CheckNameCharacters(split.name, conditions) >= 2) return 2;
   if (split.folder == "LocalSegments" || split.folder == "Segments") {
     split.stored = true;
   } else if (split.folder == "GlobalSegments") {
@@ -63,7 +67,7 @@ ExState SplitSegmentPath(const Dstring& path, SegmentPath& split, ConditionList&
   return 0;
 }
 
-ExState CheckSegmentNameSyntax(const Dstring& name, ConditionList& conditions) {
+ExState KessSegEditAdmin::CheckNameSyntax(const Dstring& name, ConditionList& conditions) {
   bool sound = true;
   for (unsigned long i = 0; i < name.length() && sound; ++i) {
     const char c = name[i];
@@ -79,8 +83,8 @@ ExState CheckSegmentNameSyntax(const Dstring& name, ConditionList& conditions) {
 
 ExState StoredSegmentFolder(const Dstring& path, bool checkNameSyntax, SegmentPath& split,
                             ConditionList& conditions) {
-  ExState state = SplitSegmentPath(path, split, conditions);
-  if (state < 2 && checkNameSyntax) state = CheckSegmentNameSyntax(split.name, conditions);
+  ExState state = KessSegEditAdmin::SplitPath(path, split, conditions);
+  if (state < 2 && checkNameSyntax) state = KessSegEditAdmin::CheckNameSyntax(split.name, conditions);
   if (state >= 2) return state;
   ConditionListLoader loader(conditions);
   if (split.folder == "Analyzer") {
@@ -94,6 +98,7 @@ ExState StoredSegmentFolder(const Dstring& path, bool checkNameSyntax, SegmentPa
     loader.ConditionToken("VECTOR_EDITOR_ERROR_IN_SEGMENT_NAME");
   } else {
     if (split.folder == "LocalSegments") split.folder = KessSegEditAdmin::GetSettingName();
+    split.storedFolder = split.folder;
     split.folder.toUpper();
     return 0;
   }
@@ -101,8 +106,8 @@ ExState StoredSegmentFolder(const Dstring& path, bool checkNameSyntax, SegmentPa
   return 2;
 }
 
-ExState ResolveSegmentPath(const KessSegEditAdmin& admin, const Dstring& path,
-                           ResolvedSegment& resolved, ConditionList& conditions) {
+ExState KessSegEditAdmin::ResolvePath(const Dstring& path, ResolvedSegment& resolved,
+                                      ConditionList& conditions) const {
   SegmentPath& split = resolved.path;
   resolved.exists = false;
   if (std::strpbrk(path.c_str(), "\\/") == nullptr) {
@@ -111,7 +116,7 @@ ExState ResolveSegmentPath(const KessSegEditAdmin& admin, const Dstring& path,
     split.name.toUpper();
     split.stored = true;
   } else {
-    const ExState state = SplitSegmentPath(path, split, conditions);
+    const ExState state = SplitPath(path, split, conditions);
     if (state >= 2 || !split.stored) return state;
   }
   if (split.name.length() == 0) {
@@ -123,12 +128,12 @@ ExState ResolveSegmentPath(const KessSegEditAdmin& admin, const Dstring& path,
   const char* prefix = "LocalSegments";
   if (split.folder == "Segments" || split.folder == "LocalSegments") {
     const Dstring setting = KessSegEditAdmin::GetSettingName();
-    resolved.exists = SegmentStoredOrOpen(admin, split.name, setting);
+    resolved.exists = SegmentStoredOrOpen(*this, split.name, setting);
     if (resolved.exists || split.folder == "LocalSegments") split.folder = setting;
   }
   if (!resolved.exists && split.folder == "Segments") split.folder = Dstring();
   if (!resolved.exists && split.folder.length() == 0) {
-    resolved.exists = SegmentStoredOrOpen(admin, split.name, split.folder);
+    resolved.exists = SegmentStoredOrOpen(*this, split.name, split.folder);
     prefix = "GlobalSegments";
   }
   resolved.resolvedPath = prefix;

@@ -1,25 +1,23 @@
-// segmentpath.h - segment paths: splitting, name rules and resolution to a stored segment
+// segmentpath.h - segment paths split and resolved, and the folder a path stores a segment in
 #pragma once
 
 #include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
 
 class ConditionList;
-class KessSegEditAdmin;
 
 // A path split at its first back slash, else its first slash: the folder before it and the
-// upper-cased name after it.
+// upper-cased name after it (KessSegEditAdmin::SplitPath).
 struct SegmentPath {
   Dstring folder;
   Dstring name;
   char separator = '/';
   bool stored = false;  // a folder of stored segments (not Analyzer or Unrolled)
+  // The folder before it is upper-cased for the database: the setting's name as OPEN? files
+  // its editors under (StoredSegmentFolder only).
+  Dstring storedFolder;
 };
 
-// Splits and checks the folder and the name's characters; 2 with a condition.
-ExState SplitSegmentPath(const Dstring& path, SegmentPath& split, ConditionList& conditions);
-// A letter, then letters, digits and ". ^ - _"; 2 with a condition.
-ExState CheckSegmentNameSyntax(const Dstring& name, ConditionList& conditions);
 // The database folder of a path that names where a segment is to be stored (CREate?, SAVE
 // and DELete): the setting's folder for LocalSegments, "" for GlobalSegments; pseudo-segment
 // folders and Segments are refused.
@@ -32,5 +30,3 @@ struct ResolvedSegment {
   Dstring resolvedPath;  // "LocalSegments/NAME" or "GlobalSegments/NAME"
   bool exists = false;
 };
-ExState ResolveSegmentPath(const KessSegEditAdmin& admin, const Dstring& path,
-                           ResolvedSegment& resolved, ConditionList& conditions);

@@ -48,7 +48,7 @@ ExState SegEditorCall::ReadSegmentPiece(const Dstring& name, std::uint64_t first
   const std::uint64_t traces = lastTrace - firstTrace + 1;
   if (count == 0) return AllocateTraceBlocks(traces, 0, out, conditions);
   ResolvedSegment resolved;
-  ExState state = ResolveSegmentPath(admin, name, resolved, conditions);
+  ExState state = admin.ResolvePath(name, resolved, conditions);
   if (state >= 2) return state;
   STSegment* segment = nullptr;
   KESS_DBInterface* database = KessSegEditAdmin::GetDbInterface();

@@ -53,9 +53,12 @@ UnrolledDataKind ReaderKindOf(PseudoKind kind) {
 ExState SegEditorCall::OpenUnrolledSegment(const Dstring& path, const PseudoSegmentPath& classified,
                                            DataItem& answer) {
   Dstring text;
-  ExState state = CurrentSequenceTextSource()(text, conditions);
+  bool clocked = false;
+  ExState state = CurrentSequenceTextSource()(text, clocked, conditions);
+  // Without a clock group the sequence plays nothing: the segment has no vectors.
   double total = 0;
-  if (state < 2) state = GetPortSequenceLength(text, UnrollPortOf(classified), total, conditions);
+  if (state < 2 && clocked)
+    state = SequenceTextPortLength(text, UnrollPortOf(classified), total, conditions);
   if (state >= 2) return state;
   DstringList pins;
   ConditionList ignored;
@@ -88,11 +91,12 @@ ExState SegEditorCall::ReadUnrolledRectangle(const SegRectangle& rectangle,
   if (ClassifyUnrolledPath(editor->GetClientPath(), classified, ignored) >= 2 || !classified.exists)
     return Refuse("VECTOR_EDITOR_UNROLLED_SEGM_DISABLED");
   Dstring text;
-  ExState state = CurrentSequenceTextSource()(text, conditions);
+  bool clocked = false;
+  ExState state = CurrentSequenceTextSource()(text, clocked, conditions);
   LispList items;
   double total = 0;
-  if (state < 2)
-    state = UnrollPortSequence(text, UnrollPortOf(classified), ReaderKindOf(classified.kind),
+  if (state < 2 && clocked)
+    state = UnrollSequenceText(text, UnrollPortOf(classified), ReaderKindOf(classified.kind),
                                static_cast<double>(rectangle.firstVector),
                                static_cast<double>(rectangle.lastVector), total, items, conditions);
   TraceBlocks rows;

@@ -311,6 +311,10 @@ TEST_F(RewiringTest, StructureAndPortRefusals) {
   Answer(":_GEN:SGEN:CONN:PDAT1:TERM1 (@0103001)");
   EXPECT_EQ(Rewire(tokens), 2);
   EXPECT_EQ(tokens, Strings{"REWIRING_NEED_ALL_TERMINALS_CONNECTED"});
+  // With the analyzer port gone, no port is left to rewire.
+  Answer(":_GEN:SGEN:PDAT1:DEL;:_GEN:SGEN:PDAT:APP \"INPUT_PORT\",2");
+  EXPECT_EQ(Rewire(tokens), 2);
+  EXPECT_EQ(tokens, Strings{"REWIRING_NEED_AT_LEAST_ONE_OUTPUT_PORT"});
   EXPECT_EQ(device.runs, 0);
 }
 

@@ -17,6 +17,7 @@
 #include "parser/parserexpression.h"
 #include "rigmodel/kesscommandcontext.h"
 #include "rigmodel/sequenceparser.h"
+#include "rigmodel/sequences/unrolledsequence.h"
 #include "sequencerules.h"
 
 namespace {
@@ -214,6 +215,46 @@ TEST_F(SequenceCommandsTest, TheSegmentsOfSyncBlocksAreCollected) {
   LispList other;
   other.append(DataItem(Dstring("JUMP")));
   EXPECT_EQ(parser->CollectSyncSegments(other, names, length), 2);
+}
+
+// A parser whose module set-up found no clock group unrolls nothing for a port of the
+// scheme; the range and the port are still checked.
+TEST_F(SequenceCommandsTest, WithoutAClockGroupTheUnrolledReaderPlaysNothing) {
+  AppendDataPorts(1);
+  SequenceParser unset;
+  ASSERT_EQ(unset.ModuleSetCount(), 0u);
+  const struct {
+    unsigned long port;
+    double first;
+    double last;
+    ExState state;
+    Strings tokens;
+  } cases[] = {
+      {0, 0, 9, 0, {}},
+      {1, 0, 9, 2, {"SEQ_PARAMETERS"}},
+      {0, 10, 5, 2, {"SEQ_PARAMETERS"}},
+  };
+  for (const auto& c : cases) {
+    ConditionList conditions;
+    LispList pieces;
+    double total = 7;
+    EXPECT_EQ(unset.UnrollPortSequence(c.port, UnrolledDataKind::Generated, c.first, c.last, total,
+                                       pieces, conditions),
+              c.state)
+        << c.port << " " << c.first;
+    EXPECT_EQ(Tokens(conditions), c.tokens) << c.port << " " << c.first;
+    EXPECT_EQ(pieces.length(), 0u);
+    EXPECT_EQ(total, 0);
+  }
+  ConditionList conditions;
+  double total = 7;
+  EXPECT_EQ(unset.GetPortSequenceLength(0, total, conditions), 0);
+  EXPECT_EQ(total, 0);
+  // The instrument's own parser has its clock groups and reads its stored text.
+  Answer(SequenceSet("(2.0,'',(LOOP1,0,3,'00',(BLOCK,0,80,0,'00',(),PAUSE,0,0)))"));
+  EXPECT_EQ(parser->GetPortSequenceLength(0, total, conditions), 0)
+      << testing::PrintToString(Tokens(conditions));
+  EXPECT_EQ(total, 240);
 }
 
 TEST_F(SequenceCommandsTest, TheAnalyzerListNamesTheParticipatingConnectors) {

@@ -158,6 +158,9 @@ TEST_F(SequenceCompileTest, SixtyBlocksFitButNotInsideALoop1) {
   blocks += ")";
   EXPECT_EQ(Compile(InLoop5(blocks)), Strings{});
   EXPECT_EQ(Compile(InLoop5("(LOOP1,0,2,'00'," + blocks + ")")), Strings{"SEQ_LOOPS_BLOCKS_1"});
+  ASSERT_EQ(Run(":_GEN:SGEN:GLOB:SEQ:FORC HARD"), 1);
+  EXPECT_EQ(NextError("_GEN"),
+            "-300,\"Device-specific error;53817 Blocks and LOOP1 loops number 61, more than 60\"");
 }
 
 TEST_F(SequenceCompileTest, AFailedCompileKeepsTheTextAndTheChangedMark) {
@@ -414,6 +417,31 @@ TEST(ConnectorAssignment, EntriesPerTerminalTraceAsTable) {
       EXPECT_EQ(found, c.entries) << c.what;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// In small-segments mode a synchronised block of 100 vectors is expanded and owes a further
+// block that repeats it; a text that ends after it is refused.
+TEST_F(SequenceCompileTest, AnExpandedSyncBlockNeedsABlockAfterIt) {
+  Answer(":_GEN:SGEN:PDAT:APP \"OUTPUT_PORT\",1");
+  Answer(":_GEN:SGEN:GLOB:SEQ:SSEG ON");
+  const struct {
+    const char* text;
+    Strings tokens;
+  } cases[] = {
+      {"(3.0,'A',(SEQ,(BLOCK,0,100,0,'00',SYNC,PAUSE,0,0),'',"
+       "(LOOP5,0,INF,'00',(BLOCK,0,100,0,'00',(),PAUSE,0,0))))",
+       {}},
+      {"(3.0,'A',(SEQ,(BLOCK,0,100,0,'00',SYNC,PAUSE,0,0)))",
+       {"SMALL_SEGMENTS__AFTER_SYNC_BLOCK_ANOTHER_BLOCK_REQUIRED",
+        "SMALL_SEGMENTS__ERROR_RESOLVING_HINT"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Compile(c.text), c.tokens) << c.text;
+  Answer(":_GEN:SGEN:GLOB:SEQ:SSEG OFF");
+  EXPECT_EQ(Compile(cases[1].text), Strings{"SEQ_VECTORS_MUX"}) << "outside the mode no expansion";
 }
 
 }  // namespace

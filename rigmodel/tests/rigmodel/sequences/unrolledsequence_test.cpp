@@ -41,7 +41,7 @@ std::string Unrolled(const std::string& text, double first, double last,
   unrollPort.index = port;
   unrollPort.count = ports;
   unrollPort.receiveMode = mode;
-  const ExState state = UnrollPortSequence(Dstring(text.c_str()), unrollPort, kind, first, last,
+  const ExState state = UnrollSequenceText(Dstring(text.c_str()), unrollPort, kind, first, last,
                                            total, pieces, conditions);
   if (state >= 2) {
     std::string failed = std::to_string(state);
@@ -80,9 +80,8 @@ TEST(UnrolledSequence, RangesGiveBlockPiecesAndFoldedLoops) {
       {"the range starts after the end", kBlock, 100, 120, "()"},
       {"version 1.0 layouts", "(1.0,'',(LOOP1,0,3,(BLOCK,0,10,'A',0,0)))", 0, 29,
        "(SEQ,(LOOP,3,(NAME,'A',0,10)))"},
-      {"version 3.0 read as 2.0, SYNC no reaction",
-       "(3.0,'',(SEQ,(BLOCK,0,8,0,'00',SYNC,'A',0,0),'',(BLOCK,0,8,0,'00',(),'B',0,0)))", 4, 11,
-       "(SEQ,(NAME,'A',4,4),(NAME,'B',0,4))"},
+      {"a SEQ of two blocks", "(2.0,'',(SEQ,(BLOCK,0,8,0,'00',(),'A',0,0),'',(BLOCK,0,8,0,'00',(),'B',0,0)))",
+       4, 11, "(SEQ,(NAME,'A',4,4),(NAME,'B',0,4))"},
       {"an endless loop of many passes is folded at the cap",
        "(2.0,'',(LOOP5,0,INF,'00',(BLOCK,0,1,0,'00',(),'A',0,0)))", 0, 2e6,
        "(SEQ,(LOOP,268435455,(NAME,'A',0,1)))"},
@@ -112,6 +111,10 @@ TEST(UnrolledSequence, RefusalsNameTheirBlock) {
        "2 SEQ_PARAMETERS"},
       {"version 4.0", "(4.0,'',(BLOCK,0,4,0,'00',(),'A',0,0))", UnrolledDataKind::Generated, "",
        0, 3, "2 SEQ_VERSION_ERROR"},
+      {"version 3.0", "(3.0,'',(BLOCK,0,4,0,'00',SYNC,'A',0,0))", UnrolledDataKind::Generated, "",
+       0, 3, "2 SEQ_VERSION_ERROR"},
+      {"SYNC options in version 2.0", "(2.0,'',(BLOCK,0,4,0,'00',SYNC,'A',0,0))",
+       UnrolledDataKind::Generated, "", 0, 3, "2 SEQ_SYNTAX_ERROR"},
       {"two elements", "(2.0,(BLOCK,0,4,0,'00',(),'A',0,0))", UnrolledDataKind::Generated, "", 0,
        3, "2 SEQ_SYNTAX_ERROR"},
       {"a branch", "(2.0,'',(BLOCK,0,4,0,'00',((E1,'HERE',0,'00')),'A',0,0))",
@@ -153,7 +156,7 @@ TEST(UnrolledSequence, PortLengthIsOnePassAndEndlessIsTheLargestDouble) {
     UnrollPort port;
     port.count = 1;
     port.receiveMode = c.mode;
-    EXPECT_EQ(GetPortSequenceLength(c.text, port, total, conditions), 0) << c.text;
+    EXPECT_EQ(SequenceTextPortLength(c.text, port, total, conditions), 0) << c.text;
     EXPECT_EQ(total, c.length) << c.text;
   }
 }

@@ -128,6 +128,40 @@ TEST_F(SegEditLifeTest, EditorsBelongToTheHandleThatOpenedThem) {
   EXPECT_EQ(Ask(":EDIT:SEGM:EXIS? \"LocalSegments/S\""), "FALS");
 }
 
+struct SegEditSaveCase {
+  const char* path;
+  std::vector<std::string> errors;
+  const char* stored;  // the path that then finds the copy, or nullptr
+};
+
+// SAVE under a path stores a copy where the path says; the editor keeps its segment and path.
+TEST_F(SegEditLifeTest, SaveWithAPathStoresACopyWhereThePathSays) {
+  MakeSegment("S", "01", 1, 8, "F0");
+  const SegEditSaveCase cases[] = {
+      {"GlobalSegments/copy1", {}, "GlobalSegments/COPY1"},
+      {"LocalSegments\\copy2", {}, "LocalSegments/COPY2"},
+      {"Segments/X", {"VECTOR_EDITOR_ERROR_IN_SEGMENT_PATH"}, nullptr},
+      {"X", {"VECTOR_EDITOR_ERROR_IN_SEGMENT_PATH"}, nullptr},
+      {"Other/X", {"VECTOR_EDITOR_ERROR_IN_SEGMENT_PATH"}, nullptr},
+      {"LocalSegments/1X", {"VECTOR_EDITOR_ERROR_IN_SEGMENT_NAME_DEF"}, nullptr},
+      {"LocalSegments/a/b", {"VECTOR_EDITOR_ERROR_IN_SEGMENT_NAME_INV_CHR"}, nullptr},
+      {"Analyzer/X", {"VECTOR_EDITOR_UNKNOWN_ANALYSER_OP"}, nullptr},
+      {"Unrolled/X", {"VECTOR_EDITOR_UNKNOWN_UNROLLED_OP"}, nullptr},
+  };
+  for (const SegEditSaveCase& c : cases) {
+    EXPECT_EQ(Edit(std::string(":EDIT:SEGM1:SAVE \"") + c.path + "\""), c.errors.empty() ? 0 : 1)
+        << c.path;
+    EXPECT_EQ(Errors(), c.errors) << c.path;
+    if (c.stored == nullptr) continue;
+    EXPECT_EQ(Ask(std::string(":EDIT:SEGM:EXIS? \"") + c.stored + "\""), "TRUE") << c.path;
+  }
+  EXPECT_EQ(Ask(":EDIT:SEGM:EXIS? \"Segments/X\""), "FALS");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:RPAT?"), "LocalSegments/S") << "the editor keeps its path";
+  ASSERT_EQ(Edit(":EDIT:SEGM1:CLOS"), 0);
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"GlobalSegments/COPY1\""), "1");
+  EXPECT_EQ(Pattern(), "\"F0\"");
+}
+
 struct SegEditNumberCase {
   const char* query;
   const char* answer;

@@ -12,9 +12,12 @@ namespace {
 
 // The sequence the tests' instrument holds: the one port expects SEGA, then PAUSE forever.
 std::string testSequence;
+// Whether module set-up of the tests' instrument found a clock group.
+bool testClocked = true;
 
-ExState TestSequenceText(Dstring& text, ConditionList&) {
+ExState TestSequenceText(Dstring& text, bool& clocked, ConditionList&) {
   text = testSequence.c_str();
+  clocked = testClocked;
   return 0;
 }
 
@@ -35,8 +38,9 @@ protected:
     ASSERT_EQ(Ask(":EDIT:SEGM1:PATT:MOD:INS 0,TRAC,BEF,2;:_GEN:EDIT:SEGM1:PATT:MOD:INS 0,VECT,BEF,8"), "");
     ASSERT_EQ(Ask(":EDIT:SEGM1:PATT:DATA 0,0,1,7,\"A53C\";:_GEN:EDIT:SEGM1:SAVE;:_GEN:EDIT:SEGM1:CLOS"), "");
     testSequence =
-        "(3.0,'',(SEQ,(BLOCK,0,8,0,'00',SYNC,'SEGA',0,0),'',"
+        "(2.0,'',(SEQ,(BLOCK,0,8,0,'00',(),'SEGA',0,0),'',"
         "(LOOP5,0,INF,'00',(BLOCK,0,4,0,'00',(),PAUSE,0,0))))";
+    testClocked = true;
     CurrentSequenceTextSource() = TestSequenceText;
     setenv("Unrolled", "1", 1);
   }
@@ -90,6 +94,18 @@ TEST_F(UnrolledSegmentTest, TheFolderNeedsItsEnvironmentVariable) {
   EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:DATA? 0,0,0,3,HEX"), "status 1: VECTOR_EDITOR_UNROLLED_SEGM_DISABLED");
 }
 
+// The reader knows the layouts of versions 1.0 and 2.0 only; without a clock group the
+// sequence plays nothing.
+TEST_F(UnrolledSegmentTest, Version3AndNoClockGroupGiveNoPattern) {
+  testSequence = "(3.0,'',(BLOCK,0,8,0,'00',SYNC,'SEGA',0,0))";
+  EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "status 1: SEQ_VERSION_ERROR");
+  testClocked = false;
+  ASSERT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "1");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:LENG?"), "0");
+  testSequence = "(2.0,'',(BLOCK,0,8,0,'00',(),'SEGA',0,0))";
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:LENG?"), "0");
+}
+
 // Without a source of its own the reader takes the sequence the instrument holds.
 TEST_F(UnrolledSegmentTest, TheInstrumentsSequenceIsUnrolled) {
   CurrentSequenceTextSource() = saved;
@@ -139,9 +155,11 @@ TEST_F(UnrolledSegmentTest, SegmentListQueryAnswersThePortsPieces) {
     Mode(c.mode);
     EXPECT_EQ(Ask(c.query), c.answer) << c.mode << " " << c.query;
   }
-  // A state word keeps its form; version 3.0 is read like 2.0.
+  // A state word keeps its form; version 3.0 is refused, the same text as 2.0 is read.
   ASSERT_EQ(Ask(":SGEN:GLOB:SEQ (3.0,'',(BLOCK,0,8,0,'00',SYNC,PAUSE0,0,0))"), "");
   Mode("ECO");
+  EXPECT_EQ(Ask(":SGEN:GLOB:SEQ:SLIS? 1,EXP,2,3"), "status 1: SEQ_VERSION_ERROR");
+  ASSERT_EQ(Ask(":SGEN:GLOB:SEQ (2.0,'',(BLOCK,0,8,0,'00',(),PAUSE0,0,0))"), "");
   EXPECT_EQ(Ask(":SGEN:GLOB:SEQ:SLIS? 1,EXP,2,3"), "(\"NAME\",PAUSE0,#H2u,#H2u)");
   ASSERT_EQ(Ask(":SGEN:GLOB:SEQ (2.0,'',(BLOCK,0,8,0,'00',((E1,'L',0,'00')),'SEGA',0,0))"), "");
   EXPECT_EQ(Ask(":SGEN:GLOB:SEQ:SLIS? 1,EXP,0,3"), "status 1: SEQ_UNROLL_NO_BRANCH_ALLOWED");
