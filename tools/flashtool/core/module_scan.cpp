@@ -126,8 +126,8 @@ bool QueryModuleVersions(UpdateEngine& engine, const ModuleType& type, Taken& mo
   return true;
 }
 
-// Reads the two BIOS versions the module runs and waits until a module of the table is ready;
-// false ends the interface's scan.
+// Reads the two BIOS versions the module runs and waits until the module is ready; false ends
+// the interface's scan.
 bool ReadModuleVersions(UpdateEngine& engine, Taken& module, void* handle, ModeA24 mode,
                         std::string& error) {
   const ModuleType* type = TypeByCode(module.code);
@@ -140,10 +140,9 @@ bool ReadModuleVersions(UpdateEngine& engine, Taken& module, void* handle, ModeA
                           "errors:\n> %s\n",
                           static_cast<unsigned>(module.address), static_cast<unsigned>(module.code),
                           ready.c_str()));
-    return true;
-  }
-  if (type->queryKind != 1 && !QueryModuleVersions(engine, *type, module, handle, mode, error))
+  } else if (type->queryKind != 1 && !QueryModuleVersions(engine, *type, module, handle, mode, error)) {
     return false;
+  }
   return engine.WaitModuleReady(handle, mode, 90, error);
 }
 
@@ -175,7 +174,6 @@ bool ScanInterface(UpdateEngine& engine, const std::string& interface, bool sile
 
   std::vector<Taken> taken;
   for (const _INSTR_IN_FRAME& entry : list) {
-    if (entry.ManufactureId == 0) break;
     if (entry.ManufactureId != kVelmoraManufacturer) continue;
     if (!TypeByCode(entry.ModelCode) && entry.ModelCode != kBareModuleCode) continue;
     if (entry.LogicalAddress < 0 || entry.LogicalAddress > 254)

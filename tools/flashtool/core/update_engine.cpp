@@ -37,11 +37,11 @@ std::string UpdateEngine::BiosPath(const std::string& fileName) const {
 }
 
 bool UpdateEngine::Log(const std::string& text) {
-  if (!log_.IsOpen() && !log_.Open()) {
+  if (!log_.IsOpen() && !log_.OpenUpdateLog()) {
     prompter_.Show("Can't open log file.", "", BoxIcon::None, BoxButtons::Ok);
     return false;
   }
-  if (log_.WriteLine(text)) return true;
+  if (log_.WriteLogLine(text)) return true;
   prompter_.Show("Can't write to log file.", "", BoxIcon::None, BoxButtons::Ok);
   return false;
 }

@@ -11,7 +11,7 @@
 namespace flashtool {
 
 UpdateLog::~UpdateLog() {
-  Close();
+  CloseUpdateLog();
 }
 
 std::string UpdateLog::Folder() {
@@ -21,8 +21,8 @@ std::string UpdateLog::Folder() {
   return folder.string();
 }
 
-bool UpdateLog::Open() {
-  Close();
+bool UpdateLog::OpenUpdateLog() {
+  CloseUpdateLog();
   std::string path = (std::filesystem::path(Folder()) / "modupd.log").string();
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd_ < 0) return false;
@@ -33,13 +33,13 @@ bool UpdateLog::Open() {
       std::strftime(date, sizeof date,
                     "***************   Date:  %m/%d/%Y %H:%M:%S  ***************", &local) == 0)
     date[0] = '\0';
-  WriteLine("");
-  WriteLine(date);
+  WriteLogLine("");
+  WriteLogLine(date);
   return true;  // open; a failed write shows when the next line is written
 }
 
-bool UpdateLog::WriteLine(const std::string& text) {
-  if (fd_ < 0 && !Open()) return false;
+bool UpdateLog::WriteLogLine(const std::string& text) {
+  if (fd_ < 0 && !OpenUpdateLog()) return false;
   std::string line = text + "\r\n";
   std::size_t written = 0;
   while (written < line.size()) {
@@ -50,7 +50,7 @@ bool UpdateLog::WriteLine(const std::string& text) {
   return true;
 }
 
-void UpdateLog::Close() {
+void UpdateLog::CloseUpdateLog() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }

@@ -40,7 +40,7 @@ bool WaitForProcessEnd(unsigned long processId, int milliseconds) {
 
 int StartUpdateProgram(const std::vector<std::string>& arguments) {
   UpdateLog log;
-  if (!log.Open()) {
+  if (!log.OpenUpdateLog()) {
     winlite::MessageBox(nullptr, "Can't open log file.", kApplicationName, winlite::MB_OK);
     return 0;
   }
@@ -48,7 +48,7 @@ int StartUpdateProgram(const std::vector<std::string>& arguments) {
   if (options.optionError) {
     winlite::MessageBox(nullptr, options.errorText, kApplicationName,
                         winlite::MB_OK | winlite::MB_ICONERROR);
-    log.WriteLine("<Error> " + options.errorText);
+    log.WriteLogLine("<Error> " + options.errorText);
     return 0;
   }
   if (options.callerProcess != 0) WaitForProcessEnd(options.callerProcess, kCallerWaitMs);
@@ -64,7 +64,7 @@ int StartUpdateProgram(const std::vector<std::string>& arguments) {
     winlite::MessageBox(nullptr, text ? text : "", ProgramFileName(),
                         winlite::MB_OK | winlite::MB_ICONERROR);
   }
-  log.Close();
+  log.CloseUpdateLog();
   return exitCode;
 }
 

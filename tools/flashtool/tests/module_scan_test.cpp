@@ -164,14 +164,19 @@ TEST_F(ScanTest, AHandleThatAFailedRecordOpenHandsBackIsClosed) {
   EXPECT_EQ(bus.OpenSessions(), 0u);
 }
 
-// Every module of the table is waited for after its versions, also one without version queries.
+// Every module is waited for after its versions: one without version queries, and one of a
+// code outside the table.
 TEST_F(ScanTest, AModuleWithoutVersionQueriesThatReportsAnErrorEndsTheInterfaceScan) {
-  ConfigureInterfaces({0});
-  AddModule("VXI0", 12, 20, 3, "").SetIdleStatus(modulebus::kStatusError);  // R2351A
-  std::string error;
-  EXPECT_FALSE(flashtool::ScanSystem(*engine, false, modules, error));
-  EXPECT_TRUE(modules.empty());
-  EXPECT_EQ(bus.OpenSessions(), 0u);
+  for (const int code : {20, flashtool::kBareModuleCode}) {
+    SCOPED_TRACE(code);
+    bus.Reset();
+    ConfigureInterfaces({0});
+    AddModule("VXI0", 12, code, 3, "").SetIdleStatus(modulebus::kStatusError);
+    std::string error;
+    EXPECT_FALSE(flashtool::ScanSystem(*engine, false, modules, error));
+    EXPECT_TRUE(modules.empty());
+    EXPECT_EQ(bus.OpenSessions(), 0u);
+  }
 }
 
 TEST_F(ScanTest, EveryScanChoosesTheBiosFolderWithItsFirstModule) {

@@ -42,11 +42,11 @@ TEST_F(FlashtoolTest, TheLogLiesInTheLogFolderBelowTheBaseAndEndsLinesWithCrLf) 
   setenv("VYRKESSLOGDIR", "logs", 1);
   std::filesystem::create_directories(base_ / "logs");
   flashtool::UpdateLog logs;
-  ASSERT_TRUE(logs.Open());
-  EXPECT_TRUE(logs.WriteLine("first"));
-  logs.Close();
-  EXPECT_TRUE(logs.WriteLine("reopened"));  // opens again on demand
-  logs.Close();
+  ASSERT_TRUE(logs.OpenUpdateLog());
+  EXPECT_TRUE(logs.WriteLogLine("first"));
+  logs.CloseUpdateLog();
+  EXPECT_TRUE(logs.WriteLogLine("reopened"));  // opens again on demand
+  logs.CloseUpdateLog();
   unsetenv("VYRKESSLOGDIR");
   std::string text = ReadFile(base_ / "logs" / "modupd.log");
   EXPECT_EQ(text.rfind("\r\n***************   Date:  ", 0), 0u) << text;

@@ -30,9 +30,9 @@ public:
 
   // Opens the log in VYRKESSLOGDIR (below VYRKESSBASEDIR when relative) and writes the
   // date line behind an empty line. True when the file is open.
-  bool Open();
-  bool WriteLine(const std::string& text);
-  void Close();
+  bool OpenUpdateLog();
+  bool WriteLogLine(const std::string& text);
+  void CloseUpdateLog();
   bool IsOpen() const { return fd_ >= 0; }
 
   // The folder the log is opened in, from the environment.
