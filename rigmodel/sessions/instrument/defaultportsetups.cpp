@@ -51,18 +51,18 @@ struct PortSetup {
   unsigned long selects;      // the module use case that asks for the port
   const char* firstChoice;    // front-end use-case properties, in the order they are counted
   const char* secondChoice;
-  const char* portType;
-  const char* portName;
+  const char* portType;       // "INPUT_PORT" on generator pins, "OUTPUT_PORT" on analyzer pins
+  const char* portName;       // names the module family
   const PinValue* values;
   unsigned valueCount;
   const char* sequence;  // the default sequence, or null
 };
 
 const PortSetup kMuxSetup = {prNameR2313A_USE_CASE, 1, prNameR2316A_USE_CASE,
-                             prNameR2316B_USE_CASE, "R2313_MUX", "INPUT_PORT", kMuxValues,
+                             prNameR2316B_USE_CASE, "INPUT_PORT", "R2313_MUX", kMuxValues,
                              sizeof kMuxValues / sizeof kMuxValues[0], nullptr};
 const PortSetup kDemuxSetup = {prNameR2317A_USE_CASE, 2, prNameR2319A_USE_CASE,
-                               prNameR2319B_USE_CASE, "R2317_DMUX", "OUTPUT_PORT", kDemuxValues,
+                               prNameR2319B_USE_CASE, "OUTPUT_PORT", "R2317_DMUX", kDemuxValues,
                                sizeof kDemuxValues / sizeof kDemuxValues[0], kDemuxSequence};
 
 // Step 1: some pin's module use case selects the setup.

@@ -4,12 +4,13 @@
 #include "propertyvalues.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 #include "rigmodel/kessconfiguration.h"
+#include "sessions/instrument/connectorname.h"
 
 void ForEachPin(KessConfiguration& configuration, const std::function<bool(const ConnectorPlace&)>& visit) {
   for (unsigned group = 0; group < configuration.GetEntryCount(); ++group) {
     for (unsigned module = 0; module < configuration.GetEntryData(group); ++module) {
       for (unsigned k = 0; k < configuration.GetConnectorCount(group, module); ++k) {
-        if (!visit(ConnectorPlace{group, module, k, *configuration.GetConnectorName(group, module, k)}))
+        if (!visit(ConnectorPlace{group, module, k, ConnectorName(group + 1, module + 1, k + 1)}))
           return;
       }
     }

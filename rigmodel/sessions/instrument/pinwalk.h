@@ -3,22 +3,24 @@
 
 #include <functional>
 
+#include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
 
 class ConditionList;
-class Dstring;
 class KessConfiguration;
 
-// Where a pin lies in the clock-group model; indexes from 0.
+// Where a pin lies in the clock-group model (indexes from 0), and its pin id "%02d%02d%03d"
+// of clock group, module and connector, each counted from 1.
 struct ConnectorPlace {
   unsigned group;
   unsigned module;
   unsigned connector;
-  const Dstring& pin;
+  Dstring pin;
 };
 
 // Visits every connector of every module of every clock group, in that order, until the
-// visitor answers false.
+// visitor answers false. The pin ids are the signals that module discovery defines for the
+// connectors, which the terminals and pin lists take.
 void ForEachPin(KessConfiguration& configuration, const std::function<bool(const ConnectorPlace&)>& visit);
 
 // Whether the pin has the property in the current command context; false once worst is 2.

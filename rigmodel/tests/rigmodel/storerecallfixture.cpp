@@ -58,9 +58,9 @@ ExState ClockGroupModel::StartUp(const Dstring& handle, ConditionList& condition
   for (unsigned m = 0; m < modules.size(); ++m) {
     names_.emplace_back();
     for (unsigned k = 0; k < modules[m].pins.size(); ++k) {
-      names_[m].push_back(ConnectorName(1, m + 1, k + 1));
-      const std::string pin = modules[m].name + ":" + modules[m].pins[k];
-      state = std::max(state, fw.DefineSignal(names_[m][k], pin.c_str(), session));
+      names_[m].push_back((modules[m].name + ":" + modules[m].pins[k]).c_str());
+      state = std::max(state,
+                       fw.DefineSignal(ConnectorName(1, m + 1, k + 1), names_[m][k], session));
     }
   }
   for (Value& v : found)

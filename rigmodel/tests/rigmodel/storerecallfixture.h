@@ -66,9 +66,10 @@ struct ModuleSpec {
   Strings pins;
 };
 
-// The configuration of one clock group whose first module is the clock module "CLK". Its
-// start-up defines the signals "01MMKKK" of the listed pins, then commits what the test
-// asks for (a module's use case, a front end's type), as module discovery would find it.
+// The configuration of one clock group whose first module is the clock module "CLK". It
+// names the connectors as the firmware does ("GEN:GENERATOR1 Q"); its start-up defines the
+// signals "01MMKKK" of the listed pins, then commits what the test asks for (a module's use
+// case, a front end's type), as module discovery would find it.
 class ClockGroupModel : public HookLog<Quiet<KessConfiguration>> {
 public:
   unsigned GetEntryCount() const override { return 1; }

@@ -54,7 +54,7 @@ private:
 };
 
 // A scheme that records the terminals it was told to clear and the ports, connections and
-// pin lists of the default port setups ("append R2313_MUX INPUT_PORT 16",
+// pin lists of the default port setups ("append INPUT_PORT R2313_MUX 16",
 // "connect 1.3 0102001", "record 1.1 0102001,0102002", "delete all").
 class RecordingScheme : public Quiet<KessSchemeGeneral> {
 public:

@@ -106,7 +106,7 @@ protected:
     Describe("SYSTEM DEMO { COMPONENTS { " + components + " } }\n", instruments);
     ASSERT_EQ(Connect(), 0);
     ASSERT_EQ(Run(":VYR:INST:HAND:CRE? GEN,\"KESS\",\"DEMO\""), 0)
-        << testing::PrintToString(ErrorTokens("_VYR"));
+        << testing::PrintToString(ErrorTokens("VYR"));
   }
   std::string Answer(const std::string& message) {
     EXPECT_EQ(Run(message.c_str()), 0) << message << testing::PrintToString(ErrorTokens("_GEN"));
@@ -127,6 +127,41 @@ protected:
     return values;
   }
 };
+
+// What the start-up of a system with a switching module gives: the module's use case, its
+// default data port (name and type, and the first and last terminals' pins), the followers'
+// use case and the scheme's multiplexing mode.
+struct StartUpCase {
+  const char* type;
+  const char* frontEnds;
+  const char* useCase;
+  const char* port;
+  const char* terminals;
+  const char* follower;
+  int muxMode;
+};
+
+class UseCaseStartUpTest : public UseCaseSystemTest,
+                           public testing::WithParamInterface<StartUpCase> {};
+
+TEST_P(UseCaseStartUpTest, TheSwitchingModulesStartWithTheirDefaultPort) {
+  const StartUpCase& c = GetParam();
+  Build(c.type, c.frontEnds);
+  EXPECT_EQ(Answer(":_GEN:MOD2:UCAS?"), c.useCase);
+  EXPECT_EQ(Answer(":_GEN:SGEN:PDAT1:NAME?;:_GEN:SGEN:PDAT1:TYPE?"), c.port);
+  EXPECT_EQ(Answer(":_GEN:SGEN:CONN:PDAT1:TERM1?;:_GEN:SGEN:CONN:PDAT1:TERM16?"), c.terminals);
+  EXPECT_EQ(Followers(c.follower), "111111111111111100");
+  EXPECT_EQ(Handler::GetSchemeHandler()->GetMuxMode(), c.muxMode);
+  EXPECT_EQ(ErrorTokens("_GEN"), Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, UseCaseStartUpTest,
+    testing::Values(StartUpCase{"R2313A", "R2316A, R2316A", "MUX", "\"R2313_MUX\";\"INPUT_PORT\"",
+                                "(@0103001);(@0110002)", "R2316A_USE_CASE", 1},
+                    StartUpCase{"R2317A", "R2319A, R2319A", "DMUX",
+                                "\"R2317_DMUX\";\"OUTPUT_PORT\"", "(@0103001);(@0110002)",
+                                "R2319A_USE_CASE", 2}));
 
 TEST_F(UseCaseSystemTest, AMultiplexerSwitchesTheFirstSixteenFollowers) {
   Build("R2313A", "R2316A, R2316A");
@@ -154,6 +189,7 @@ TEST_F(UseCaseSystemTest, ADemultiplexerLocksThePortArchitecture) {
 // A use case that the firmware refuses leaves the scheme's use case as it was.
 TEST_F(UseCaseSystemTest, AnAbortedUseCaseLeavesTheSchemeFree) {
   Build("R2313A", "R2316A, R2316A");
+  Answer(":_GEN:MOD2:UCAS FREE");
   EXPECT_EQ(Run(":_GEN:MOD2:UCAS MUX;:_GEN:SGEN:GLOB:OPR ON"), 1);
   ErrorTokens("_GEN");
   EXPECT_EQ(Handler::GetSchemeHandler()->GetMuxMode(), 0);

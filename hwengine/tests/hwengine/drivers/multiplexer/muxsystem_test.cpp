@@ -184,6 +184,33 @@ TEST_F(MuxSystem, TheAnalyzerThatRecoversTheClockBecomesTheCdrSource) {
   EXPECT_EQ(Committed("S234x_LUMI_CLOCK_SOURCE", kAnalyzer), DataItem(1ul));
 }
 
+// The modules start in their use cases (multiplexer 1, demultiplexer 2). The system's delay
+// offset is locked by each module whose use case is set, until every such use case is cleared.
+TEST_F(MuxSystem, TheStartUpUseCasesLockTheDelayOffset) {
+  Build(false);
+  EXPECT_EQ(Committed("R2313A_USE_CASE", kMux), DataItem(1ul));
+  EXPECT_EQ(Committed("R2317A_USE_CASE", kDemux), DataItem(2ul));
+  const struct {
+    const char* what;
+    std::vector<std::tuple<const char*, const char*, DataParcel>> useCases;
+    TokenList refusals;
+  } cases[] = {
+      {"both set", {}, {"FWFW_LOCKED_PROPERTY", "FWFW_LOCKED_PROPERTY"}},
+      {"demultiplexer set", {{"R2313A_USE_CASE", kMux, Value(0ul)}}, {"FWFW_LOCKED_PROPERTY"}},
+      {"both cleared",
+       {{"R2313A_USE_CASE", kMux, Value(0ul)}, {"R2317A_USE_CASE", kDemux, Value(0ul)}},
+       {}},
+  };
+  for (const auto& c : cases) {
+    auto sets = c.useCases;
+    sets.emplace_back("DELAY_OFFSET", kMux, Value(1e-9f));
+    EXPECT_EQ(Transaction(sets), c.refusals.empty() ? 0 : 2) << c.what;
+    EXPECT_EQ(Collected(), c.refusals) << c.what;
+    EXPECT_EQ(Committed("DELAY_OFFSET", kDemux), DataItem(c.refusals.empty() ? 1e-9f : 0.0f))
+        << c.what;
+  }
+}
+
 TEST_F(MuxSystem, TheAnalyzerInputRowsCarryTheirUnits) {
   Build(false);
   const struct {

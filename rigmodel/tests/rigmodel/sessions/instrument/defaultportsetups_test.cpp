@@ -44,20 +44,33 @@ std::string SetupPin(unsigned m, unsigned k) {
   return text;
 }
 
+// The module use case that module discovery finds on the switching module (index 1); none
+// leaves it at its start-up value (MUX on a multiplexer, DMUX on a demultiplexer).
+constexpr long kStartUpUseCase = -1;
+
 class DefaultSetupTest : public StoreRecallFixture {
 protected:
-  // Starts on the modules, then gives the module (index 1) the use case.
+  // Starts on the modules, the switching module in the use case; the start-up runs the
+  // default setups.
   void StartWith(const std::vector<ModuleSpec>& modules, const char* useCaseProperty,
-                 unsigned long useCase) {
+                 long useCase = kStartUpUseCase) {
     Describe(modules);
+    ClearScheme();
+    configuration.found.clear();
+    if (useCase != kStartUpUseCase) {
+      const std::string pin = modules[1].name + ":" + modules[1].pins[0];
+      configuration.found.push_back(
+          {useCaseProperty, pin, Parcel(static_cast<unsigned long>(useCase))});
+    }
     ASSERT_EQ(Start(), 0) << testing::PrintToString(Tokens(startConditions));
-    for (const char* pin : {"0102001", "0102002"}) Commit(useCaseProperty, pin, Parcel(useCase));
+  }
+  // Forgets what the start-up recorded in the scheme.
+  void ClearScheme() {
     scheme.log.clear();
     scheme.ports[0] = scheme.ports[1] = 0;
   }
 
   ExState Mux() { return kess->SetUpDefaultMuxPort("_T", conditions); }
-  ExState Demux() { return kess->SetUpDefaultDemuxPort("_T", conditions); }
 
   // The connections that the scheme recorded, in order.
   Strings Connected() {
@@ -72,21 +85,24 @@ protected:
 
 struct Undetected {
   const char* what;
-  unsigned long useCase;
+  long useCase;
   unsigned lastCount;
 };
 
-// Without the module's use case, or with too few front ends, no port and no values appear.
+// Without the module's use case, or with too few front ends, neither the start-up nor a later
+// setup creates a port or sets values.
 TEST_F(DefaultSetupTest, NothingIsCreatedWithoutUseCaseOrEnoughPins) {
   const Undetected cases[] = {{"use case FREE", 0, 4},
                               {"use case DMUX on the multiplexer", 2, 4},
-                              {"only 15 front-end pins", 1, 3}};
+                              {"only 15 front-end pins", kStartUpUseCase, 3}};
   for (const Undetected& c : cases) {
     StartWith(MuxModules({"R2316A, R2316A", "R2316A, R2316A", "R2316A, R2316A",
                           "R2316A, R2316A"},
                          c.lastCount),
               prNameR2313A_USE_CASE, c.useCase);
+    EXPECT_EQ(scheme.log, Strings{}) << c.what;
     const double level = Value(prName_LOL, "0103001");
+    EXPECT_NE(level, -0.4f) << c.what;
     EXPECT_EQ(Mux(), 0) << c.what;
     EXPECT_EQ(scheme.log, Strings{}) << c.what;
     EXPECT_EQ(Value(prName_LOL, "0103001"), level) << c.what;
@@ -105,8 +121,8 @@ struct Choice {
   unsigned firstModule; // module index of the first connected pin
 };
 
-// The first front-end property to reach 16 pins in walking order takes the port; its pins get
-// the terminals and the values.
+// At start-up the multiplexer's use case MUX sets up its port: the first front-end property to
+// reach 16 pins in walking order takes it; its pins get the terminals and the values.
 TEST_F(DefaultSetupTest, TheFirstFrontEndKindToReachSixteenPinsWins) {
   const Choice cases[] = {
       {"A first", {"R2316A, R2316A", "R2316A, R2316A", "R2316B, R2316B", "R2316A, R2316A",
@@ -117,8 +133,7 @@ TEST_F(DefaultSetupTest, TheFirstFrontEndKindToReachSixteenPinsWins) {
        prNameR2316B_USE_CASE, 2},
   };
   for (const Choice& c : cases) {
-    StartWith(MuxModules(c.frontEnds), prNameR2313A_USE_CASE, 1);
-    EXPECT_EQ(Mux(), 0) << c.what << testing::PrintToString(Tokens(conditions));
+    StartWith(MuxModules(c.frontEnds), prNameR2313A_USE_CASE);
     const Strings connected = Connected();
     ASSERT_EQ(connected.size(), 16u) << c.what;
     EXPECT_EQ(connected[0], SetupPin(c.firstModule, 1)) << c.what;
@@ -131,7 +146,7 @@ TEST_F(DefaultSetupTest, TheFirstFrontEndKindToReachSixteenPinsWins) {
       EXPECT_EQ(Value(prName_CSTATE, pin.c_str()), 1) << c.what << " " << pin;
       EXPECT_EQ(Value(c.chosen, pin.c_str()), 1) << c.what << " use case of " << pin;
     }
-    EXPECT_EQ(scheme.log.front(), "append R2313_MUX INPUT_PORT 16") << c.what;
+    EXPECT_EQ(scheme.log.front(), "append INPUT_PORT R2313_MUX 16") << c.what;
     EXPECT_EQ(scheme.log.back().substr(0, 11), "record 1.1 ") << c.what;
     EXPECT_EQ(scheme.GetMuxMode(), 1) << c.what;
     ConditionList dropped;
@@ -189,7 +204,8 @@ TEST_F(DefaultSetupTest, TheUseCaseGoesToTheSixteenPinsOfThePortsKind) {
 // data port 1.
 TEST_F(DefaultSetupTest, TheTerminalsAreThoseOfTheAppendedPort) {
   StartWith(MuxModules({"R2316A, R2316A", "R2316A, R2316A", "R2316A, R2316A", "R2316A, R2316A"}),
-            prNameR2313A_USE_CASE, 1);
+            prNameR2313A_USE_CASE);
+  ClearScheme();
   scheme.ports[0] = 2;
   EXPECT_EQ(Mux(), 0);
   ASSERT_GE(scheme.log.size(), 3u);
@@ -197,13 +213,13 @@ TEST_F(DefaultSetupTest, TheTerminalsAreThoseOfTheAppendedPort) {
   EXPECT_EQ(scheme.log.back().substr(0, 11), "record 3.1 ");
 }
 
-// The demultiplexer's output port, values and default sequence come only with 16 pins.
+// At start-up the demultiplexer's use case DMUX sets up its output port, values and default
+// sequence, but only with 16 pins.
 TEST_F(DefaultSetupTest, TheDemultiplexerSequenceNeedsSixteenPins) {
   for (unsigned lastCount : {3u, 4u}) {
     sequences.sequence = Dstring();
     sequences.SetDemuxMode(false);
-    StartWith(DemuxModules(lastCount), prNameR2317A_USE_CASE, 2);
-    EXPECT_EQ(Demux(), 0) << lastCount << testing::PrintToString(Tokens(conditions));
+    StartWith(DemuxModules(lastCount), prNameR2317A_USE_CASE);
     const bool full = lastCount == 4;
     EXPECT_EQ(sequences.sequence.length() != 0, full) << lastCount;
     EXPECT_EQ(sequences.InDemuxMode(), full) << lastCount;
@@ -213,7 +229,7 @@ TEST_F(DefaultSetupTest, TheDemultiplexerSequenceNeedsSixteenPins) {
       EXPECT_STREQ(sequences.sequence.c_str(),
                    "(3.0,\"Start\",(SEQ,(BLOCK,0,1024,0,\"00\",SYNC,PAUSE,0,0),\"\",(LOOP5,0,"
                    "INF,\"00\",(BLOCK,0,1024,0,\"00\",(),PAUSE,0,0))))");
-      EXPECT_EQ(scheme.log.front(), "append R2317_DMUX OUTPUT_PORT 16");
+      EXPECT_EQ(scheme.log.front(), "append OUTPUT_PORT R2317_DMUX 16");
       EXPECT_EQ(Value(prNameR2319A_USE_CASE, SetupPin(2, 1).c_str()), 1);
       EXPECT_FLOAT_EQ(Value(prNameR2394_KESS_INP_RANGE, SetupPin(2, 1).c_str()), 1.0f);
       EXPECT_EQ(Value(prName_TermConfig, SetupPin(2, 1).c_str()), 1);
@@ -230,9 +246,8 @@ TEST_F(DefaultSetupTest, TheDemultiplexerSequenceNeedsSixteenPins) {
 // front ends' use case that the port needs.
 TEST_F(DefaultSetupTest, AFailedLoadSetsTheDefaultPortUpAgain) {
   StartWith(MuxModules({"R2316A, R2316A", "R2316A, R2316A", "R2316A, R2316A", "R2316A, R2316A"}),
-            prNameR2313A_USE_CASE, 1);
-  configuration.found.push_back({prNameR2313A_USE_CASE, "MUX:GENERATOR1 Q", Parcel(1ul)});
-  ASSERT_EQ(Mux(), 0);
+            prNameR2313A_USE_CASE);
+  ASSERT_EQ(Connected().size(), 16u);
   ASSERT_EQ(Call(":_T:MMEM:SETT:SAVE \"A\""), 0);
   Commit(prNameR2316A_USE_CASE, SetupPin(2, 1).c_str(), Parcel(0ul));
   ASSERT_EQ(Call(":_T:MMEM:SETT:LOAD \"A\""), 0);
@@ -241,7 +256,7 @@ TEST_F(DefaultSetupTest, AFailedLoadSetsTheDefaultPortUpAgain) {
   sequences.recallAnswer = 2;
   EXPECT_EQ(Call(":_T:MMEM:SETT:LOAD \"A\""), 1);
   ASSERT_FALSE(scheme.log.empty());
-  EXPECT_EQ(scheme.log.front(), "append R2313_MUX INPUT_PORT 16");
+  EXPECT_EQ(scheme.log.front(), "append INPUT_PORT R2313_MUX 16");
   EXPECT_EQ(Value(prNameR2316A_USE_CASE, SetupPin(2, 1).c_str()), 1);
 }
 

@@ -151,7 +151,7 @@ TEST_F(KessStartupTest, TheFrontEndListsAreCollected) {
   EXPECT_STREQ(configuration.GetR2336Pin(2).c_str(), "");
 }
 
-// With a multiplexer module in use case MUX, the start-up sets up its input port.
+// A multiplexer module starts in use case MUX, so the start-up sets up its input port.
 TEST_F(KessStartupTest, TheDefaultPortIsSetUp) {
   std::vector<ModuleSpec> modules = {{"CLK", "R2350B", "", {}},
                                      {"MUX", "R2313A", "", {"GENERATOR1 Q"}}};
@@ -159,10 +159,9 @@ TEST_F(KessStartupTest, TheDefaultPortIsSetUp) {
     modules.push_back({"G" + std::to_string(i), "R2318A", "R2316A, R2316A",
                        {"GENERATOR1 Q", "GENERATOR1 ~Q", "GENERATOR2 Q", "GENERATOR2 ~Q"}});
   Describe(modules);
-  configuration.found.push_back({prNameR2313A_USE_CASE, "MUX:GENERATOR1 Q", Parcel(1ul)});
   ASSERT_EQ(Start(), 0) << testing::PrintToString(Tokens(startConditions));
   ASSERT_FALSE(scheme.log.empty());
-  EXPECT_EQ(scheme.log.front(), "append R2313_MUX INPUT_PORT 16");
+  EXPECT_EQ(scheme.log.front(), "append INPUT_PORT R2313_MUX 16");
   EXPECT_EQ(scheme.GetMuxMode(), 1);
 }
 
