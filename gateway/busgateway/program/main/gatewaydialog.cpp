@@ -22,6 +22,8 @@
 #include "riglink/vyrinstrument.h"
 #include "winlite/beep.h"
 #include "winlite/foreground.h"
+#include "winlite/menu.h"
+#include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
@@ -33,6 +35,7 @@ namespace {
 constexpr char kProgramName[] = "busgateway";
 constexpr auto kMonitorWait = std::chrono::milliseconds(10);
 constexpr int kEngineEndMarginMs = 3000;
+constexpr winlite::UINT kMenuEnd = 0xFFFF;  // a menu position past the last item: appended
 
 }  // namespace
 
@@ -104,6 +107,9 @@ void CGatewayDlg::RegisterMessages() {
 }
 
 bool CGatewayDlg::OnInitDialog() {
+  const winlite::HMENU systemMenu = winlite::GetSystemMenu(m_hWnd, false);
+  winlite::InsertMenuCommand(systemMenu, kMenuEnd, 0, "");
+  winlite::InsertMenuCommand(systemMenu, kMenuEnd, kAboutCommand, "&About qxibd...");
   SetWindowText(kWindowTitle);
   ShowWindow(winlite::SW_MINIMIZE);
   ReadSettings();
