@@ -183,6 +183,8 @@ TEST_F(GatewayDialogTest, InfoAndAboutShowTheProgramsTexts) {
 TEST_F(GatewayDialogTest, F1OpensTheGuideOrNamesTheMissingVariable) {
   CGpibSettingsDlg settings(main_, {500, 500, 1, '\n'});
   ASSERT_TRUE(settings.Create());
+  CGpibMonitorDlg monitor(main_, GatewayMonitorBlock{}, 2);
+  ASSERT_TRUE(monitor.Create());
   ::unsetenv("VYRKESSBASEDIR");
   ::setenv("VYRKESSHELPDIR", "help", 1);
   driver_.Key(settings.m_hWnd, display::key_code::kF1);
@@ -194,6 +196,11 @@ TEST_F(GatewayDialogTest, F1OpensTheGuideOrNamesTheMissingVariable) {
   winlite::ClearHelpRequests();
   ::setenv("VYRKESSBASEDIR", "/opt/vyr", 1);
   driver_.Key(settings.m_hWnd, display::key_code::kF1);
+  driver_.WaitIdle();
+  EXPECT_EQ(winlite::HelpRequests(),
+            (std::vector<winlite::HelpRequest>{{"/opt/vyr/help/U_Guide.chm", winlite::HH_HELP_CONTEXT, 600}}));
+  winlite::ClearHelpRequests();
+  driver_.Key(monitor.m_hWnd, display::key_code::kF1);
   driver_.WaitIdle();
   EXPECT_EQ(winlite::HelpRequests(),
             (std::vector<winlite::HelpRequest>{{"/opt/vyr/help/U_Guide.chm", winlite::HH_HELP_CONTEXT, 600}}));

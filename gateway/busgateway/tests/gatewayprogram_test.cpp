@@ -14,6 +14,7 @@
 #include "gpibsim/simboard.h"
 #include "winlite/controls.h"
 #include "winlite/controls/listbox.h"
+#include "winlite/htmlhelp.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -56,9 +57,12 @@ TEST_F(GatewayWindowTest, OfTwoInterfacesTheLastUsedIsTakenAndTheCloseWritesTheS
   std::string answer;
   ASSERT_TRUE(controller.ReadAnswer(answer, 10000));
   EXPECT_TRUE(Contains(answer, "Velmora")) << answer;
+  winlite::ClearHelpRequests();
   Press(window_, kExitButton);
   ASSERT_TRUE(WaitForEnd());
   EXPECT_EQ(ExitCode(), 0);
+  // The close takes the help windows with it.
+  EXPECT_EQ(winlite::HelpRequests(), (std::vector<winlite::HelpRequest>{{"", winlite::HH_CLOSE_ALL, 0}}));
   const std::string log = logDirectory_.Log();
   for (const char* line : {"Last used interface (qxib9) found", "GPIB to be used is qxib9", "Using Wexl class",
                            "Thread started"}) {

@@ -79,3 +79,5 @@ class CAboutDlg : public mfclite::CDialog {
 // F1: the user guide at context 600 below VYRKESSBASEDIR and VYRKESSHELPDIR, or the message that
 // names the variable missing.
 void ShowGatewayHelp(winlite::HWND owner);
+// Makes F1 in the window show the gateway's help.
+void OfferGatewayHelp(mfclite::CWnd& window);

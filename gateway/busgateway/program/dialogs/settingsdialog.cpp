@@ -37,10 +37,7 @@ CGpibSettingsDlg::CGpibSettingsDlg(winlite::HWND mainWindow, const GatewayTransf
     : CDialog(SettingsTemplate(), nullptr), mainWindow_(mainWindow), block_(block) {
   OnCommand(kTerminatorNone, [this] { OnNone(); });
   OnCommand(kTerminatorChoice, [this] { OnChoice(); });
-  OnMessage(winlite::WM_HELP, [this](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
-    ShowGatewayHelp(m_hWnd);
-    return 1;
-  });
+  OfferGatewayHelp(*this);
 }
 
 bool CGpibSettingsDlg::OnInitDialog() {

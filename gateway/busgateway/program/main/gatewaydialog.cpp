@@ -22,6 +22,7 @@
 #include "riglink/vyrinstrument.h"
 #include "winlite/beep.h"
 #include "winlite/foreground.h"
+#include "winlite/htmlhelp.h"
 #include "winlite/menu.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
@@ -100,10 +101,7 @@ void CGatewayDlg::RegisterMessages() {
     }
     return 0;
   });
-  OnMessage(winlite::WM_HELP, [this](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
-    ShowGatewayHelp(m_hWnd);
-    return 1;
-  });
+  OfferGatewayHelp(*this);
 }
 
 bool CGatewayDlg::OnInitDialog() {
@@ -308,6 +306,7 @@ void CGatewayDlg::Close() {
     if (engine_.joinable()) engine_.join();
   }
   state_.server.DisconnectServer();
+  winlite::HtmlHelp(nullptr, "", winlite::HH_CLOSE_ALL, 0);
   ProcessInfo::Unregister();
   endProcess_(0);
   EndDialog(0);
