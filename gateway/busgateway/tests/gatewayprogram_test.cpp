@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "busgateway/gatewaydialog.h"
+#include "busgateway/gatewaylamp.h"
 #include "busgateway/gatewaynames.h"
 #include "busgateway/monitordialog.h"
 #include "display/keycodes.h"
@@ -57,6 +58,19 @@ TEST_F(GatewayWindowTest, OfTwoInterfacesTheLastUsedIsTakenAndTheCloseWritesTheS
   std::string answer;
   ASSERT_TRUE(controller.ReadAnswer(answer, 10000));
   EXPECT_TRUE(Contains(answer, "Velmora")) << answer;
+  // The status lamp starts lit; the picture is set on every other message, the first setting
+  // the lit one again, so the third message puts it out.
+  const auto lamp = [&] {
+    winlite::LRESULT lit = -1;
+    driver_.OnGui([&] { lit = winlite::SendMessage(winlite::GetDlgItem(window_, kStatusPicture), kLampGet, 0, 0); });
+    return lit;
+  };
+  EXPECT_EQ(lamp(), 1);
+  for (int more = 0; more < 2; ++more) {
+    ASSERT_TRUE(controller.Write(":VYR:IDN?"));
+    ASSERT_TRUE(controller.ReadAnswer(answer, 10000));
+  }
+  EXPECT_TRUE(driver_.WaitUntil([&] { return lamp() == 0; }));
   winlite::ClearHelpRequests();
   Press(window_, kExitButton);
   ASSERT_TRUE(WaitForEnd());

@@ -108,6 +108,7 @@ bool CGatewayDlg::OnInitDialog() {
   const winlite::HMENU systemMenu = winlite::GetSystemMenu(m_hWnd, false);
   winlite::InsertMenuCommand(systemMenu, kMenuEnd, 0, "");
   winlite::InsertMenuCommand(systemMenu, kMenuEnd, kAboutCommand, "&About qxibd...");
+  winlite::SendMessage(GetDlgItem(kStatusPicture), kLampSet, 1, 0);
   SetWindowText(kWindowTitle);
   ShowWindow(winlite::SW_MINIMIZE);
   ReadSettings();
@@ -278,8 +279,9 @@ void CGatewayDlg::StartEngine() {
   pthread_setschedparam(engine_.native_handle(), SCHED_IDLE, &lowest);
 }
 
+// Index 0 shows the lit picture the lamp starts with, so the first toggle changes nothing.
 void CGatewayDlg::ToggleStatusPicture() {
-  winlite::SendMessage(GetDlgItem(kStatusPicture), kLampSet, statusPictureIndex_ == 1 ? 1 : 0, 0);
+  winlite::SendMessage(GetDlgItem(kStatusPicture), kLampSet, statusPictureIndex_ == 0 ? 1 : 0, 0);
   statusPictureIndex_ = 1 - statusPictureIndex_;
 }
 
