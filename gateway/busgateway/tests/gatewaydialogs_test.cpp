@@ -64,6 +64,38 @@ TEST_F(GatewayDialogTest, TheSettingsTakeATypedTerminatorOrRefuseItWithTheKindTy
   }
 }
 
+// The typed number is read when the focus leaves the field: the name follows at once, and a
+// refused number takes the focus back and keeps the dialog open when OK was clicked.
+TEST_F(GatewayDialogTest, TheSettingsReadATypedTerminatorWhenTheFocusLeavesIt) {
+  CGpibSettingsDlg settings(main_, {500, 500, 1, '\n'});
+  ASSERT_TRUE(settings.Create());
+  const winlite::HWND input = settings.GetDlgItem(kTerminatorInput);
+  winlite::SetFocus(input);
+  settings.SetDlgItemText(kTerminatorInput, "015");
+  winlite::SetFocus(settings.GetDlgItem(kTerminatorChoice));
+  driver_.WaitIdle();
+  EXPECT_EQ(settings.GetDlgItemText(kTerminatorName), "CR");
+  EXPECT_EQ(settings.Block().terminator, 13);
+  EXPECT_TRUE(boxes_.empty());
+
+  winlite::SetFocus(input);
+  settings.SetDlgItemText(kTerminatorInput, "200");
+  driver_.Click(settings.GetDlgItem(winlite::IDOK));
+  driver_.WaitIdle();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].text, "Input exceeds 127");
+  EXPECT_EQ(winlite::GetFocus(), input);
+  EXPECT_EQ(settings.GetDlgItemText(kTerminatorName), "CR");
+  EXPECT_TRUE(received_.empty());
+
+  settings.SetDlgItemText(kTerminatorInput, "0x0a");
+  driver_.Click(settings.GetDlgItem(winlite::IDOK));
+  driver_.WaitIdle();
+  EXPECT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(received_, (std::vector<unsigned>{SETTINGS_CHANGED, SETTINGSDLG_CLOSED}));
+  EXPECT_EQ(transfer_.terminator, '\n');
+}
+
 TEST_F(GatewayDialogTest, TheSettingsOfferFourTerminatorsNoneSwitchesItOffAndCancelChangesNothing) {
   CGpibSettingsDlg settings(main_, {500, 500, 1, '\n'});
   ASSERT_TRUE(settings.Create());
@@ -151,6 +183,8 @@ TEST_F(GatewayDialogTest, InfoAndAboutShowTheProgramsTexts) {
 TEST_F(GatewayDialogTest, F1OpensTheGuideOrNamesTheMissingVariable) {
   CGpibSettingsDlg settings(main_, {500, 500, 1, '\n'});
   ASSERT_TRUE(settings.Create());
+  CGpibMonitorDlg monitor(main_, GatewayMonitorBlock{}, 2);
+  ASSERT_TRUE(monitor.Create());
   ::unsetenv("VYRKESSBASEDIR");
   ::setenv("VYRKESSHELPDIR", "help", 1);
   driver_.Key(settings.m_hWnd, display::key_code::kF1);
@@ -162,6 +196,11 @@ TEST_F(GatewayDialogTest, F1OpensTheGuideOrNamesTheMissingVariable) {
   winlite::ClearHelpRequests();
   ::setenv("VYRKESSBASEDIR", "/opt/vyr", 1);
   driver_.Key(settings.m_hWnd, display::key_code::kF1);
+  driver_.WaitIdle();
+  EXPECT_EQ(winlite::HelpRequests(),
+            (std::vector<winlite::HelpRequest>{{"/opt/vyr/help/U_Guide.chm", winlite::HH_HELP_CONTEXT, 600}}));
+  winlite::ClearHelpRequests();
+  driver_.Key(monitor.m_hWnd, display::key_code::kF1);
   driver_.WaitIdle();
   EXPECT_EQ(winlite::HelpRequests(),
             (std::vector<winlite::HelpRequest>{{"/opt/vyr/help/U_Guide.chm", winlite::HH_HELP_CONTEXT, 600}}));

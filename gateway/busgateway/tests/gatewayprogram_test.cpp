@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "busgateway/gatewaydialog.h"
+#include "busgateway/gatewaylamp.h"
 #include "busgateway/gatewaynames.h"
 #include "busgateway/monitordialog.h"
+#include "display/keycodes.h"
 #include "gatewaywindow.h"
 #include "storedsetting.h"
 #include "gpibsim/simboard.h"
 #include "winlite/controls.h"
 #include "winlite/controls/listbox.h"
+#include "winlite/htmlhelp.h"
+#include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
 
@@ -53,9 +58,25 @@ TEST_F(GatewayWindowTest, OfTwoInterfacesTheLastUsedIsTakenAndTheCloseWritesTheS
   std::string answer;
   ASSERT_TRUE(controller.ReadAnswer(answer, 10000));
   EXPECT_TRUE(Contains(answer, "Velmora")) << answer;
+  // The status lamp starts lit; the picture is set on every other message, the first setting
+  // the lit one again, so the third message puts it out.
+  const auto lamp = [&] {
+    winlite::LRESULT lit = -1;
+    driver_.OnGui([&] { lit = winlite::SendMessage(winlite::GetDlgItem(window_, kStatusPicture), kLampGet, 0, 0); });
+    return lit;
+  };
+  EXPECT_EQ(lamp(), 1);
+  for (int more = 0; more < 2; ++more) {
+    ASSERT_TRUE(controller.Write(":VYR:IDN?"));
+    ASSERT_TRUE(controller.ReadAnswer(answer, 10000));
+  }
+  EXPECT_TRUE(driver_.WaitUntil([&] { return lamp() == 0; }));
+  winlite::ClearHelpRequests();
   Press(window_, kExitButton);
   ASSERT_TRUE(WaitForEnd());
   EXPECT_EQ(ExitCode(), 0);
+  // The close takes the help windows with it.
+  EXPECT_EQ(winlite::HelpRequests(), (std::vector<winlite::HelpRequest>{{"", winlite::HH_CLOSE_ALL, 0}}));
   const std::string log = logDirectory_.Log();
   for (const char* line : {"Last used interface (qxib9) found", "GPIB to be used is qxib9", "Using Wexl class",
                            "Thread started"}) {
@@ -152,6 +173,26 @@ TEST_F(GatewayWindowTest, TheMonitorShowsTheTrafficAndHandsItsSettingsBackWhenCl
   ASSERT_TRUE(driver_.WaitUntil([&] { return winlite::FindWindow("GPIB Monitor") == nullptr; }));
   EXPECT_EQ(gateway_->Settings().monitor.readListOn, 0);
   EXPECT_TRUE(winlite::IsWindowEnabled(winlite::GetDlgItem(window_, kBuffersButton)));
+}
+
+// The system menu (Alt+Space) ends with the About entry, which shows the About box.
+TEST_F(GatewayWindowTest, TheSystemMenuOffersTheAboutBox) {
+  AddInterface(0, "qxib7", "0", 14);
+  ASSERT_TRUE(Start());
+  ASSERT_NE(window_, nullptr);
+  std::vector<std::string> offered;
+  winlite::SetMenuChooser([&](const std::vector<winlite::ShownMenuItem>& items, winlite::POINT) {
+    for (const winlite::ShownMenuItem& item : items) offered.push_back(item.text);
+    return winlite::UINT(kAboutCommand);
+  });
+  driver_.Type(window_, " ", display::modifier::kAlt);
+  const winlite::HWND about = driver_.WaitForWindow("About");
+  winlite::SetMenuChooser(nullptr);
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(offered, (std::vector<std::string>{"&Restore", "Mi&nimize", "", "&Close", "", "&About qxibd..."}));
+  EXPECT_EQ(driver_.Text(winlite::GetDlgItem(about, kAboutVersion)), "QXIB To Velmora 38605 Gateway Version 1.1");
+  Press(about, winlite::IDOK);
+  EXPECT_TRUE(driver_.WaitUntil([&] { return winlite::FindWindow("About") == nullptr; }));
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ struct Window {
   void* data = nullptr;
   std::unique_ptr<WindowState> state;
   ScrollBar bars[2];  // SB_HORZ, SB_VERT
+  HMENU systemMenu = nullptr;  // top-level windows, made on first use
 };
 
 struct ThreadQueue;
@@ -151,6 +152,8 @@ void RegisterMenus();
 int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int hot);
 // Drops the items with states and sub-menus of a menu being destroyed, destroying its sub-menus.
 void ForgetMenuItems(HMENU menu);
+// Shows the system menu of the window's top-level window and sends it the command chosen.
+void ShowSystemMenu(HWND hwnd);
 // The mouse point of a top-level window's client area kept inside the clip rectangle.
 POINT ClipPointer(HWND top, POINT client);
 void RegisterDialogs();

@@ -19,6 +19,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
+    case WM_SYSCHAR:
+      if (wParam == ' ') core::ShowSystemMenu(hwnd);
+      return 0;
     case WM_CONTEXTMENU:
       // A child that shows no menu of its own passes the request up to its parent.
       if ((GetStyle(hwnd) & WS_CHILD) && GetParent(hwnd)) return SendMessage(GetParent(hwnd), WM_CONTEXTMENU, wParam, lParam);

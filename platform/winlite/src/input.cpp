@@ -117,7 +117,10 @@ bool TranslateInput(const display::InputEvent& input, MSG& msg) {
         return msg.wParam != 0;
       }
       const int letter = LetterKey(input.ch);
-      const MSG character{target, WM_CHAR, WPARAM(letter ? TypedLetter(letter, input.ch, input.modifiers) : input.ch), 0};
+      // Alt+Space asks for the system menu.
+      const bool altSpace = input.ch == U' ' && (input.modifiers & display::modifier::kAlt) != 0;
+      const MSG character{target, altSpace ? WM_SYSCHAR : WM_CHAR,
+                          WPARAM(letter ? TypedLetter(letter, input.ch, input.modifiers) : input.ch), 0};
       if (letter == 0) {
         msg = character;
         return input.ch != 0;

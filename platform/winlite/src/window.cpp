@@ -5,6 +5,7 @@
 #include "display/backend.h"
 #include "display/font.h"
 #include "winlite/messages.h"
+#include "winlite/menu.h"
 #include "winlite/window.h"
 
 namespace winlite {
@@ -78,6 +79,7 @@ bool DestroyWindow(HWND hwnd) {
     gone = std::move(found->second);
     reg.windows.erase(found);
   }
+  if (gone->systemMenu) DestroyMenu(gone->systemMenu);
   // Top-level windows owned by it go with it.
   for (HWND other : TopLevelWindows())
     if (GetParent(other) == hwnd) DestroyWindow(other);

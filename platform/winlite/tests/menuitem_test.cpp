@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "display/font.h"
+#include "display/keycodes.h"
 #include "winfixture.h"
+#include "winlite/controls.h"
 #include "winlite/gdi.h"
 #include "winlite/menu.h"
 #include "winlite/menuitem.h"
@@ -36,12 +38,14 @@ std::vector<std::string> Texts(const std::vector<ShownMenuItem>& items) {
 
 int menuCommands = 0;
 WPARAM lastCommand = 0;
+std::vector<WPARAM> systemCommands;
 
 LRESULT CommandProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND) {
     ++menuCommands;
     lastCommand = wParam;
   }
+  if (message == WM_SYSCOMMAND) systemCommands.push_back(wParam);
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -52,6 +56,7 @@ class MenuItemTest : public WinTest {
     RegisterClass({"MenuOwner", CommandProc, GetSysColor(COLOR_WINDOW)});
     owner_ = CreateWindow("MenuOwner", "Owner", WS_CAPTION, {40, 40, 240, 200}, nullptr, 0);
     menuCommands = 0;
+    systemCommands.clear();
   }
   void TearDown() override {
     SetMenuChooser(nullptr);
@@ -163,6 +168,33 @@ TEST_F(MenuItemTest, WithoutAChooserTheMenuWindowListsSubMenuItemsUnderTheirTitl
   EXPECT_EQ(painted[1], "   Inner");
   EXPECT_EQ(painted[2], "Plain");
   DestroyMenu(menu);
+}
+
+// Alt+Space, also in a child control, shows the top-level window's system menu with the items a
+// program appended; the item chosen comes to the window as WM_SYSCOMMAND.
+TEST_F(MenuItemTest, AltSpaceShowsTheSystemMenuAndSendsTheChosenItemAsASystemCommand) {
+  const HMENU menu = GetSystemMenu(owner_, false);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(InsertMenuCommand(menu, 99, 0, ""));
+  EXPECT_TRUE(InsertMenuCommand(menu, 99, 16, "&About..."));
+  const HWND child = CreateWindow(WC_EDIT, "", WS_CHILD | WS_VISIBLE, {4, 4, 60, 20}, owner_, 5);
+  ShowWindow(owner_, SW_SHOW);
+  EXPECT_EQ(GetSystemMenu(child, false), menu);
+  std::vector<ShownMenuItem> shown;
+  SetMenuChooser([&](const std::vector<ShownMenuItem>& items, POINT) {
+    shown = items;
+    return 16u;
+  });
+  SetFocus(child);
+  driver.Type(owner_, " ", display::modifier::kAlt);
+  EXPECT_EQ(Texts(shown), (std::vector<std::string>{"&Restore", "Mi&nimize", "", "&Close", "", "&About..."}));
+  EXPECT_EQ(systemCommands, std::vector<WPARAM>{16});
+  EXPECT_EQ(GetWindowText(child), "");  // the space is no character typed
+
+  EXPECT_EQ(GetSystemMenu(owner_, true), nullptr);
+  shown.clear();
+  driver.Type(owner_, " ", display::modifier::kAlt);
+  EXPECT_EQ(Texts(shown), (std::vector<std::string>{"&Restore", "Mi&nimize", "", "&Close"}));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class CGpibSettingsDlg : public mfclite::CDialog {
   bool OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
+  bool OnWndMsg(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
+                winlite::LRESULT& result) override;
   const GatewayTransferBlock& Block() const { return block_; }
 
  private:
@@ -26,11 +28,15 @@ class CGpibSettingsDlg : public mfclite::CDialog {
   void ShowName();
   // Takes the typed number; false (the user told) when it is no terminator.
   bool TakeInput();
+  void OnInputLeft();
   void OnNone();
   void OnChoice();
 
   winlite::HWND mainWindow_;
   GatewayTransferBlock block_;
+  std::string lastRead_;         // the input text as last read
+  bool refusedOnLeave_ = false;  // the read when the focus left refused the text
+  bool reading_ = false;         // a refusal's message box is up
 };
 
 // The session, the program's version and rights. Close posts INFODLG_CLOSED.
@@ -73,3 +79,5 @@ class CAboutDlg : public mfclite::CDialog {
 // F1: the user guide at context 600 below VYRKESSBASEDIR and VYRKESSHELPDIR, or the message that
 // names the variable missing.
 void ShowGatewayHelp(winlite::HWND owner);
+// Makes F1 in the window show the gateway's help.
+void OfferGatewayHelp(mfclite::CWnd& window);

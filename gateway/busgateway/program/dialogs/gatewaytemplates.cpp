@@ -7,6 +7,7 @@
 #include "winlite/controls.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/controls/updown.h"
+#include "winlite/editfocus.h"
 
 namespace gateway {
 
@@ -71,7 +72,7 @@ const DialogTemplate& SettingsTemplate() {
       {
           {WC_BUTTON, "Termination Character", -1, 7, 4, 172, 60, BS_GROUPBOX},
           {WC_BUTTON, "None", kTerminatorNone, 15, 18, 40, 10, BS_AUTOCHECKBOX | kTab},
-          {WC_EDIT, "", kTerminatorInput, 15, 32, 50, 12, ES_AUTOHSCROLL | kTab},
+          {WC_EDIT, "", kTerminatorInput, 15, 32, 50, 12, ES_AUTOHSCROLL | ES_NOTIFYKILLFOCUS | kTab},
           {WC_COMBOBOX, "", kTerminatorChoice, 70, 32, 50, 12, CBS_DROPDOWNLIST | kTab},
           {WC_EDIT, "", kTerminatorName, 126, 32, 44, 12, ES_READONLY},
           {WC_BUTTON, "Timeouts", kTimeoutsGroup, 7, 4, 172, 60, BS_GROUPBOX | kHidden},

@@ -33,10 +33,7 @@ void CGatewayInfoDlg::OnOK() { winlite::PostMessage(mainWindow_, INFODLG_CLOSED,
 void CGatewayInfoDlg::OnCancel() { OnOK(); }
 
 CAboutDlg::CAboutDlg(mfclite::CWnd* parent) : CDialog(AboutTemplate(), parent) {
-  OnMessage(winlite::WM_HELP, [this](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
-    ShowGatewayHelp(m_hWnd);
-    return 1;
-  });
+  OfferGatewayHelp(*this);
 }
 
 bool CAboutDlg::OnInitDialog() {
@@ -57,4 +54,11 @@ void ShowGatewayHelp(winlite::HWND owner) {
     return;
   }
   winlite::HtmlHelp(owner, std::string(base) + "/" + help + "/U_Guide.chm", winlite::HH_HELP_CONTEXT, kGuideContext);
+}
+
+void OfferGatewayHelp(mfclite::CWnd& window) {
+  window.OnMessage(winlite::WM_HELP, [&window](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
+    ShowGatewayHelp(window.m_hWnd);
+    return 1;
+  });
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "basetypes/dstring.h"
+#include "busgateway/gatewaydialogs.h"
 #include "busgateway/gatewaylamp.h"
 #include "busgateway/gatewaynames.h"
 #include "busgateway/gatewaytemplates.h"
@@ -41,6 +42,7 @@ CGpibMonitorDlg::CGpibMonitorDlg(winlite::HWND mainWindow, const GatewayMonitorB
       readDepth_(block.readDepth),
       writeDepth_(block.writeDepth) {
   RegisterGatewayLamp();
+  OfferGatewayHelp(*this);
   OnCommand(kReadClear, [this] { OnClear(kReadList, kReadError); });
   OnCommand(kWriteClear, [this] { OnClear(kWriteList, kWriteError); });
   for (const int field : {kReadDepth, kWriteDepth}) {

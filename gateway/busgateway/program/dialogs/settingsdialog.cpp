@@ -8,6 +8,7 @@
 #include "mfclite/cspinbuttonctrl.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
+#include "winlite/editfocus.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
@@ -36,10 +37,7 @@ CGpibSettingsDlg::CGpibSettingsDlg(winlite::HWND mainWindow, const GatewayTransf
     : CDialog(SettingsTemplate(), nullptr), mainWindow_(mainWindow), block_(block) {
   OnCommand(kTerminatorNone, [this] { OnNone(); });
   OnCommand(kTerminatorChoice, [this] { OnChoice(); });
-  OnMessage(winlite::WM_HELP, [this](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
-    ShowGatewayHelp(m_hWnd);
-    return 1;
-  });
+  OfferGatewayHelp(*this);
 }
 
 bool CGpibSettingsDlg::OnInitDialog() {
@@ -97,10 +95,40 @@ bool CGpibSettingsDlg::TakeInput() {
   return true;
 }
 
-// A typed terminator is read when the dialog is confirmed; a refused one keeps it open.
+bool CGpibSettingsDlg::OnWndMsg(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
+                                winlite::LRESULT& result) {
+  if (message == winlite::WM_COMMAND && winlite::LOWORD(wParam) == kTerminatorInput &&
+      winlite::HIWORD(wParam) == winlite::EN_KILLFOCUS) {
+    OnInputLeft();
+    result = 0;
+    return true;
+  }
+  return CDialog::OnWndMsg(message, wParam, lParam, result);
+}
+
+// The typed number is read as soon as the focus leaves it. A refusal gives the focus back, and
+// a click on OK that took the focus away is not taken as a confirmation.
+void CGpibSettingsDlg::OnInputLeft() {
+  if (reading_ || Checked(GetDlgItem(kTerminatorNone))) return;
+  reading_ = true;
+  lastRead_ = GetDlgItemText(kTerminatorInput);
+  refusedOnLeave_ = !TakeInput();
+  reading_ = false;
+}
+
+// A text typed since the last read is read now; a refused one keeps the dialog open.
 void CGpibSettingsDlg::OnOK() {
   block_.terminatorOn = Checked(GetDlgItem(kTerminatorNone)) ? 0 : 1;
-  if (block_.terminatorOn != 0 && !TakeInput()) return;
+  if (block_.terminatorOn != 0) {
+    const bool refused = refusedOnLeave_;
+    refusedOnLeave_ = false;
+    if (refused) return;
+    const std::string typed = GetDlgItemText(kTerminatorInput);
+    if (typed != lastRead_) {
+      lastRead_ = typed;
+      if (!TakeInput()) return;
+    }
+  }
   winlite::SendMessage(mainWindow_, SETTINGS_CHANGED, 0, winlite::LPARAM(&block_));
   winlite::PostMessage(mainWindow_, SETTINGSDLG_CLOSED, 0, 0);
 }

@@ -22,6 +22,9 @@
 #include "riglink/vyrinstrument.h"
 #include "winlite/beep.h"
 #include "winlite/foreground.h"
+#include "winlite/htmlhelp.h"
+#include "winlite/menu.h"
+#include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
@@ -33,6 +36,7 @@ namespace {
 constexpr char kProgramName[] = "busgateway";
 constexpr auto kMonitorWait = std::chrono::milliseconds(10);
 constexpr int kEngineEndMarginMs = 3000;
+constexpr winlite::UINT kMenuEnd = 0xFFFF;  // a menu position past the last item: appended
 
 }  // namespace
 
@@ -97,13 +101,14 @@ void CGatewayDlg::RegisterMessages() {
     }
     return 0;
   });
-  OnMessage(winlite::WM_HELP, [this](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
-    ShowGatewayHelp(m_hWnd);
-    return 1;
-  });
+  OfferGatewayHelp(*this);
 }
 
 bool CGatewayDlg::OnInitDialog() {
+  const winlite::HMENU systemMenu = winlite::GetSystemMenu(m_hWnd, false);
+  winlite::InsertMenuCommand(systemMenu, kMenuEnd, 0, "");
+  winlite::InsertMenuCommand(systemMenu, kMenuEnd, kAboutCommand, "&About qxibd...");
+  winlite::SendMessage(GetDlgItem(kStatusPicture), kLampSet, 1, 0);
   SetWindowText(kWindowTitle);
   ShowWindow(winlite::SW_MINIMIZE);
   ReadSettings();
@@ -274,8 +279,9 @@ void CGatewayDlg::StartEngine() {
   pthread_setschedparam(engine_.native_handle(), SCHED_IDLE, &lowest);
 }
 
+// Index 0 shows the lit picture the lamp starts with, so the first toggle changes nothing.
 void CGatewayDlg::ToggleStatusPicture() {
-  winlite::SendMessage(GetDlgItem(kStatusPicture), kLampSet, statusPictureIndex_ == 1 ? 1 : 0, 0);
+  winlite::SendMessage(GetDlgItem(kStatusPicture), kLampSet, statusPictureIndex_ == 0 ? 1 : 0, 0);
   statusPictureIndex_ = 1 - statusPictureIndex_;
 }
 
@@ -302,6 +308,7 @@ void CGatewayDlg::Close() {
     if (engine_.joinable()) engine_.join();
   }
   state_.server.DisconnectServer();
+  winlite::HtmlHelp(nullptr, "", winlite::HH_CLOSE_ALL, 0);
   ProcessInfo::Unregister();
   endProcess_(0);
   EndDialog(0);

@@ -27,4 +27,10 @@ bool DestroyMenu(HMENU menu);
 // as WM_COMMAND; 0 when nothing was chosen.
 int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner);
 
+// The system menu of the window's top-level window: Restore, Minimize and Close at first; a
+// program adds its own items with InsertMenuCommand (menuitem.h). Alt+Space shows it, and the
+// item chosen comes to the window as WM_SYSCOMMAND with its id. With revert the menu goes back
+// to its first items (null result).
+HMENU GetSystemMenu(HWND hwnd, bool revert);
+
 }  // namespace winlite
