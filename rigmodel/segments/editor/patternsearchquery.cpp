@@ -4,6 +4,7 @@
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "rigmodel/kesssegeditadmin.h"
 #include "segments/editor/patternlayout.h"
 #include "segments/editor/patternsearch.h"
 #include "segments/editor/segeditorcall.h"
@@ -45,7 +46,34 @@ ExState RefuseDigit(ConditionList& conditions, char digit, bool octal) {
   return 2;
 }
 
+// The two answers of a search that succeeded.
+ExState AnswerPosition(ExState state, std::int64_t first, std::int64_t second,
+                       DataParcel& output) {
+  if (state >= 2) return state;
+  output.append(DataItem(static_cast<long>(first)));
+  output.append(DataItem(static_cast<long>(second)));
+  return state;
+}
+
 }  // namespace
+
+ExState KessSegEditAdmin::FindPattern(int subCode, DataParcel& input, DataParcel& side,
+                                      DataParcel& output, ConditionList& conditions) {
+  SegEditorCall call(*this, input, side, conditions);
+  std::int64_t group = -1;
+  std::int64_t vector = -1;
+  const ExState state = call.FindPattern(subCode, group, vector);
+  return AnswerPosition(state, group, vector, output);
+}
+
+ExState KessSegEditAdmin::FindError(int subCode, DataParcel& input, DataParcel& side,
+                                    DataParcel& output, ConditionList& conditions) {
+  SegEditorCall call(*this, input, side, conditions);
+  std::int64_t trace = -1;
+  std::int64_t vector = -1;
+  const ExState state = call.FindError(subCode, trace, vector);
+  return AnswerPosition(state, trace, vector, output);
+}
 
 std::int64_t SegEditorCall::Signed(unsigned long index) const {
   if (index >= side.length()) return 0;
@@ -53,17 +81,6 @@ std::int64_t SegEditorCall::Signed(unsigned long index) const {
   if (item.ValueType() == DIintT) return item.i();
   if (item.ValueType() == DIuintT) return static_cast<std::int64_t>(item.u());
   return 0;
-}
-
-ExState SegEditorCall::Search(int subCode, DataParcel& output) {
-  std::int64_t first = -1;
-  std::int64_t second = -1;
-  const ExState state = subCode >= kSearchPatternPrevious ? FindPattern(subCode, first, second)
-                                                          : FindError(subCode, first, second);
-  if (state >= 2) return state;
-  output.append(DataItem(static_cast<long>(first)));
-  output.append(DataItem(static_cast<long>(second)));
-  return state;
 }
 
 ExState SegEditorCall::FindPattern(int subCode, std::int64_t& group, std::int64_t& vector) {
