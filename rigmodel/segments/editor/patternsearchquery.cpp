@@ -73,9 +73,15 @@ ExState RefuseDigit(ConditionList& conditions, char digit, bool octal) {
   return 2;
 }
 
-// The two answers of a search that succeeded.
-ExState AnswerPosition(ExState state, std::int64_t first, std::int64_t second,
-                       DataParcel& output) {
+// A search of the command's editor; its two answers when it succeeded.
+using SearchOperation = ExState (SegEditorCall::*)(int, std::int64_t&, std::int64_t&);
+ExState AnswerSearch(KessSegEditAdmin& admin, SearchOperation search, int subCode,
+                     DataParcel& input, DataParcel& side, DataParcel& output,
+                     ConditionList& conditions) {
+  SegEditorCall call(admin, input, side, conditions);
+  std::int64_t first = -1;
+  std::int64_t second = -1;
+  const ExState state = (call.*search)(subCode, first, second);
   if (state >= 2) return state;
   output.append(DataItem(static_cast<long>(first)));
   output.append(DataItem(static_cast<long>(second)));
@@ -86,20 +92,14 @@ ExState AnswerPosition(ExState state, std::int64_t first, std::int64_t second,
 
 ExState KessSegEditAdmin::FindPattern(int subCode, DataParcel& input, DataParcel& side,
                                       DataParcel& output, ConditionList& conditions) {
-  SegEditorCall call(*this, input, side, conditions);
-  std::int64_t group = -1;
-  std::int64_t vector = -1;
-  const ExState state = call.FindPattern(subCode, group, vector);
-  return AnswerPosition(state, group, vector, output);
+  return AnswerSearch(*this, &SegEditorCall::FindPattern, subCode, input, side, output,
+                      conditions);
 }
 
 ExState KessSegEditAdmin::FindError(int subCode, DataParcel& input, DataParcel& side,
                                     DataParcel& output, ConditionList& conditions) {
-  SegEditorCall call(*this, input, side, conditions);
-  std::int64_t trace = -1;
-  std::int64_t vector = -1;
-  const ExState state = call.FindError(subCode, trace, vector);
-  return AnswerPosition(state, trace, vector, output);
+  return AnswerSearch(*this, &SegEditorCall::FindError, subCode, input, side, output,
+                      conditions);
 }
 
 std::int64_t SegEditorCall::Signed(unsigned long index) const {
