@@ -40,6 +40,14 @@ public:
   ExState QueryCommand(int opCode, int subCode, DataParcel& input, DataParcel& side,
                        DataParcel& output, ConditionList& conditions) override;
 
+  // The searches of an open segment (query sub codes 21 to 23 and 18 to 20): the group and
+  // vector of the next match of a pattern of states, or the trace and vector of the next state
+  // with its error bit set; -1, -1 when there is none.
+  ExState FindPattern(int subCode, DataParcel& input, DataParcel& side, DataParcel& output,
+                      ConditionList& conditions);
+  ExState FindError(int subCode, DataParcel& input, DataParcel& side, DataParcel& output,
+                    ConditionList& conditions);
+
   // The editor of a number from 1 to 500; 2 with a condition when out of range or not in use.
   ExState GetEditor(unsigned long number, SegSubEdit*& editor, ConditionList& conditions);
   // The lowest editor number open on exactly this name and folder, or 0.

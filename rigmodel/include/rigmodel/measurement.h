@@ -234,6 +234,11 @@ protected:
   ExState FetchTerminalData(DataParcel& suffixes, DataParcel& arguments, DataParcel& answer,
                             bool relative, ConditionList& conditions);
 
+  // Set by every accepted change of a kind's parameters or of the involvement; the kinds'
+  // parameter download clears it.
+  void MarkParametersChanged() { parametersChanged_.store(true); }
+
+  std::atomic<bool> parametersChanged_{true};
   std::atomic<bool> progressReported_{false};
   std::atomic<int> timingAbsolute_{1};
   std::atomic<float> ownProgress_{0.0f};

@@ -14,7 +14,7 @@ class Measurement;
 // condition goes to the client's MEAS queue, read with MEAS:SYSTem:ERRor?.
 //   MeasurementManager manager(&parser);
 //   int state = 0;
-//   manager.Startup(0, &state, conditions);   // state -8 when "MEAS" cannot be set up
+//   manager.Initialize(0, state, conditions);   // state -8 when "MEAS" cannot be set up
 class MeasurementManager : public ParserApplication {
 public:
   explicit MeasurementManager(ParserClass* parser);
@@ -22,8 +22,8 @@ public:
   ~MeasurementManager() override;
 
   // Registers "MEAS", makes it the reference node and builds the tree below it; on failure
-  // the state word becomes -8 and the result is 2 or more.
-  ExState Startup(int client, int* stateWord, ConditionList& conditions);
+  // the status becomes -8 and the result is 2 or more.
+  ExState Initialize(int client, int& status, ConditionList& conditions);
   // The client has gone, or its worker thread ends: its measurements are stopped and deleted
   // and its context goes.
   void ClientGone(int client);

@@ -25,8 +25,8 @@ MeasurementManager::MeasurementManager(ParserClass* parser)
 
 MeasurementManager::~MeasurementManager() { DestroyAllMeasurements(); }
 
-ExState MeasurementManager::Startup(int client, int* stateWord, ConditionList& conditions) {
-  *stateWord = 0;
+ExState MeasurementManager::Initialize(int client, int& status, ConditionList& conditions) {
+  status = 0;
   state_->handle = kHandle;
   ExState worst = GetParser()->RegisterApplicationHandle(client, kHandle, this, 0, conditions);
   if (worst < 2) {
@@ -35,7 +35,7 @@ ExState MeasurementManager::Startup(int client, int* stateWord, ConditionList& c
   }
   if (worst >= 2) {
     state_->handle = "";
-    *stateWord = kErrLanguageSetUpFailed;
+    status = kErrLanguageSetUpFailed;
   }
   return std::max(worst, 0);
 }

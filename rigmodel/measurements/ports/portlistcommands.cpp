@@ -87,9 +87,12 @@ ExState Measurement::SetPortCommand(int subCode, DataParcel& suffixes, DataParce
   const bool pulse = subCode >= INVOLVE_PULSE_PORT;
   const int kind = pulse ? kPulseKind : kDataKind;
   PortList& list = pulse ? *pulsePorts_ : *dataPorts_;
-  return subCode % 4 == INVOLVE_PORT
-             ? InvolvePort(analyzerSystem_, suffixes, arguments, kind, list, conditions)
-             : InvolveTerminal(analyzerSystem_, suffixes, arguments, kind, list, conditions);
+  const ExState state =
+      subCode % 4 == INVOLVE_PORT
+          ? InvolvePort(analyzerSystem_, suffixes, arguments, kind, list, conditions)
+          : InvolveTerminal(analyzerSystem_, suffixes, arguments, kind, list, conditions);
+  if (state < 2) MarkParametersChanged();
+  return state;
 }
 
 ExState Measurement::QueryPortCommand(int subCode, DataParcel& suffixes, DataParcel& answer,

@@ -105,7 +105,6 @@ protected:
   ExState SetThreshold(double& member, ThresholdRule rule, DataParcel& arguments,
                        ConditionList& conditions);
   ExState StoreUnchecked(unsigned& member, DataParcel& arguments);
-  void MarkParametersChanged() { parametersChanged_.store(true); }
   // UPORts?, MCBits? and MERRor? (sub codes 1, 3 and 5 of every sweep kind); false for others.
   bool AnswerSharedQuery(int subCode, DataParcel& answer) const;
 
@@ -132,7 +131,6 @@ private:
   bool SyncStep(bool& done, ExState& state, ConditionList& conditions);
 
   const Shape shape_;
-  std::atomic<bool> parametersChanged_{true};
   bool syncPhase_ = false;
   bool firstStepPending_ = false;
 };

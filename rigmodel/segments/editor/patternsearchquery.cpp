@@ -1,9 +1,13 @@
 // patternsearchquery.cpp - the FIND and ERRor queries of an open segment
 #include <cctype>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <string>
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dataparcel.h"
+#include "rigmodel/kesssegeditadmin.h"
 #include "segments/editor/patternlayout.h"
 #include "segments/editor/patternsearch.h"
 #include "segments/editor/segeditorcall.h"
@@ -21,17 +25,41 @@ constexpr int kSearchPatternFirst = 23;
 constexpr std::uint64_t kSearchReversed = 1;
 constexpr std::uint64_t kSearchAlongTraces = 1;
 
-// The editor's segment read into memory, symbols in upper case.
-void LoadSearchedPattern(STSegment* segment, SearchedPattern& pattern) {
+std::string UpperSymbols(const std::string& coding) {
+  std::string symbols;
+  for (const char c : coding) symbols += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return symbols;
+}
+
+// The editor's segment read into memory, symbols in upper case. An unrolled segment holds no
+// data: its states are built from the sequence, as a pattern read builds them, and one too
+// large to build (a sequence that never ends) is refused like a pattern without memory.
+ExState LoadSearchedPattern(SegEditorCall& call, SearchedPattern& pattern) {
+  STSegment* segment = call.editor->GetSegment();
   pattern.width = segment->GetWidth();
   pattern.length = segment->GetLength();
   const std::string coding(segment->GetCoding().c_str());
   const TraceRowLayout layout(pattern.length, pattern.width, coding.size());
   pattern.bits = layout.bits;
   pattern.rowSize = layout.rowSize;
-  for (const char c : coding) pattern.symbols += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  pattern.data.assign(layout.dataSize + 1, 0);
+  pattern.symbols = UpperSymbols(coding);
+  if (call.editor->GetFolder() == "Unrolled") {
+    if (layout.dataSize > kSegEditMaxAnswerText)
+      return call.Refuse("VECTOR_EDITOR_MEMORY_ALLOCATION_FAILED");
+    std::unique_ptr<unsigned char[]> block;
+    const ExState state = call.ReadUnrolledRectangle(
+        SegRectangle(0, 0, pattern.width - 1, pattern.length - 1), block);
+    if (state >= 2) return state;
+    pattern.data.assign(block.get(), block.get() + layout.dataSize);
+    return state;
+  }
+  try {
+    pattern.data.assign(layout.dataSize + 1, 0);
+  } catch (const std::bad_alloc&) {
+    return call.Refuse("VECTOR_EDITOR_MEMORY_ALLOCATION_FAILED");
+  }
   ReadStreamSpan(segment->GetByteStream(), 0, layout.dataSize, pattern.data.data());
+  return 0;
 }
 
 ExState RefuseDigit(ConditionList& conditions, char digit, bool octal) {
@@ -45,7 +73,34 @@ ExState RefuseDigit(ConditionList& conditions, char digit, bool octal) {
   return 2;
 }
 
+// A search of the command's editor; its two answers when it succeeded.
+using SearchOperation = ExState (SegEditorCall::*)(int, std::int64_t&, std::int64_t&);
+ExState AnswerSearch(KessSegEditAdmin& admin, SearchOperation search, int subCode,
+                     DataParcel& input, DataParcel& side, DataParcel& output,
+                     ConditionList& conditions) {
+  SegEditorCall call(admin, input, side, conditions);
+  std::int64_t first = -1;
+  std::int64_t second = -1;
+  const ExState state = (call.*search)(subCode, first, second);
+  if (state >= 2) return state;
+  output.append(DataItem(static_cast<long>(first)));
+  output.append(DataItem(static_cast<long>(second)));
+  return state;
+}
+
 }  // namespace
+
+ExState KessSegEditAdmin::FindPattern(int subCode, DataParcel& input, DataParcel& side,
+                                      DataParcel& output, ConditionList& conditions) {
+  return AnswerSearch(*this, &SegEditorCall::FindPattern, subCode, input, side, output,
+                      conditions);
+}
+
+ExState KessSegEditAdmin::FindError(int subCode, DataParcel& input, DataParcel& side,
+                                    DataParcel& output, ConditionList& conditions) {
+  return AnswerSearch(*this, &SegEditorCall::FindError, subCode, input, side, output,
+                      conditions);
+}
 
 std::int64_t SegEditorCall::Signed(unsigned long index) const {
   if (index >= side.length()) return 0;
@@ -55,23 +110,14 @@ std::int64_t SegEditorCall::Signed(unsigned long index) const {
   return 0;
 }
 
-ExState SegEditorCall::Search(int subCode, DataParcel& output) {
-  std::int64_t first = -1;
-  std::int64_t second = -1;
-  const ExState state = subCode >= kSearchPatternPrevious ? FindPattern(subCode, first, second)
-                                                          : FindError(subCode, first, second);
-  if (state >= 2) return state;
-  output.append(DataItem(static_cast<long>(first)));
-  output.append(DataItem(static_cast<long>(second)));
-  return state;
-}
-
 ExState SegEditorCall::FindPattern(int subCode, std::int64_t& group, std::int64_t& vector) {
   const ExState state = OpenEditor();
   if (state >= 2) return state;
-  SearchedPattern pattern;
   STSegment* segment = editor->GetSegment();
   if (segment->GetWidth() == 0 || segment->GetLength() == 0) return 0;
+  SearchedPattern pattern;
+  pattern.width = segment->GetWidth();
+  pattern.length = segment->GetLength();
   const bool first = subCode == kSearchPatternFirst;
   const unsigned long at = first ? 0 : 2;
   PatternSearch search;
@@ -85,11 +131,11 @@ ExState SegEditorCall::FindPattern(int subCode, std::int64_t& group, std::int64_
   const char suffix = text.back();
   search.digitBits = suffix == 'O' ? 3 : suffix == 'H' ? 4 : 1;
   if (suffix == 'B' || suffix == 'O' || suffix == 'H') text.pop_back();
-  LoadSearchedPattern(segment, pattern);
+  const std::string symbols = UpperSymbols(segment->GetCoding().c_str());
   unsigned leadingZeros = 0;
   for (const char c : text) {
     if (search.digitBits == 1) {
-      if (pattern.symbols.find(c) == std::string::npos || c == '\0')
+      if (symbols.find(c) == std::string::npos || c == '\0')
         return Refuse("VECTOR_EDITOR_UNKNOWN_STATE_CODE");
       search.expanded += c;
       continue;
@@ -118,6 +164,8 @@ ExState SegEditorCall::FindPattern(int subCode, std::int64_t& group, std::int64_
   if (search.alongTraces ? digits > pattern.length
                          : search.expanded.size() > pattern.width + leadingZeros)
     return Refuse("VECTOR_EDITOR_PATTERN_TOO_LONG");
+  const ExState loaded = LoadSearchedPattern(*this, pattern);
+  if (loaded >= 2) return loaded;
   FindPatternIn(pattern, search, group, vector);
   return 0;
 }
@@ -141,7 +189,8 @@ ExState SegEditorCall::FindError(int subCode, std::int64_t& trace, std::int64_t&
       return Refuse("VECTOR_EDITOR_INVALID_SEARCH_POINT");
   }
   SearchedPattern pattern;
-  LoadSearchedPattern(segment, pattern);
+  const ExState loaded = LoadSearchedPattern(*this, pattern);
+  if (loaded >= 2) return loaded;
   FindErrorIn(pattern, order, first, trace, vector);
   return 0;
 }

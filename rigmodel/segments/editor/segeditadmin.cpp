@@ -17,6 +17,7 @@ namespace {
 constexpr int kSegEditLastSetSubCode = 18;
 constexpr int kSegEditLastQuerySubCode = 23;
 constexpr int kSegEditFirstSearchSubCode = 18;
+constexpr int kSegEditFirstFindSubCode = 21;
 constexpr int kSegEditCopyQuerySubCode = 10;
 
 // Close, save and copy change nothing a sequence uses.
@@ -60,7 +61,10 @@ ExState KessSegEditAdmin::QueryCommand(int /*opCode*/, int subCode, DataParcel& 
   SegEditorCall call(*this, input, side, conditions);
   if (subCode < 1 || subCode > kSegEditLastQuerySubCode || subCode == kSegEditCopyQuerySubCode)
     return call.Refuse("VECTOR_EDITOR_INVALID_FUNCTION_SUBCODE");
-  if (subCode >= kSegEditFirstSearchSubCode) return call.Search(subCode, output);
+  if (subCode >= kSegEditFirstFindSubCode)
+    return FindPattern(subCode, input, side, output, conditions);
+  if (subCode >= kSegEditFirstSearchSubCode)
+    return FindError(subCode, input, side, output, conditions);
   DataItem answer;
   const ExState state = call.Answer(subCode, answer);
   if (state < 2) output.append(answer);

@@ -140,8 +140,7 @@ struct SegEditorCall {
   ExState SerializeTraces();
   ExState DeserializeTrace();
 
-  // Searches (sub codes 18 to 23): two answers, a position or -1, -1.
-  ExState Search(int subCode, DataParcel& output);
+  // Searches (sub codes 21 to 23 and 18 to 20): a position, or -1, -1.
   ExState FindPattern(int subCode, std::int64_t& group, std::int64_t& vector);
   ExState FindError(int subCode, std::int64_t& trace, std::int64_t& vector);
   // A signed argument.

@@ -232,8 +232,8 @@ void VectorFileBuilder::DefineStateSet(const std::string& name, const std::strin
   std::string stored = coding;
   if (coding == SegCoding0x1) stored = SegCoding0_x1;
   if (coding == SegCoding0X1) stored = SegCoding0_X1;
-  const StateSet entry{name, stored, VectorCodingBits(coding.size())};
-  for (StateSet& existing : stateSets_) {
+  const StateSetEntry entry{name, stored, VectorCodingBits(coding.size())};
+  for (StateSetEntry& existing : stateSets_) {
     if (existing.name == name) {
       existing = entry;
       return;
@@ -244,7 +244,7 @@ void VectorFileBuilder::DefineStateSet(const std::string& name, const std::strin
 
 void VectorFileBuilder::SelectStateSet(const std::string& name, long line) {
   if (Failed()) return;
-  for (const StateSet& entry : stateSets_) {
+  for (const StateSetEntry& entry : stateSets_) {
     if (entry.name != name) continue;
     FillSymbolTable(entry.coding);
     for (int c = context_; c < 2; ++c) {

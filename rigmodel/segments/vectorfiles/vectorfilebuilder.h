@@ -52,7 +52,7 @@ public:
   ExState Result() const { return result_; }
 
 private:
-  struct StateSet {
+  struct StateSetEntry {
     std::string name;
     std::string coding;
     unsigned bits;
@@ -83,7 +83,7 @@ private:
   ConditionList& conditions_;
   ExState result_ = 0;
 
-  std::vector<StateSet> stateSets_;
+  std::vector<StateSetEntry> stateSets_;
   int context_ = 0;
   Defaults defaults_[2];
   unsigned char symbols_[256];

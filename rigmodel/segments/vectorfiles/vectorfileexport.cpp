@@ -62,9 +62,12 @@ const Dstring* FindAnalyzerSegment(const DstringList& available, const Dstring& 
 ExState CheckSegmentsExist(KESS_DBInterface* db, const DstringList& names, const Dstring& folder,
                            const DstringList* analyzerSegments, ConditionList& conditions) {
   for (unsigned long i = 0; i < names.length(); ++i) {
-    const bool exists = analyzerSegments != nullptr ? FindAnalyzerSegment(*analyzerSegments, names[i]) != nullptr
-                                                    : db->ObjectExists(names[i], folder, 1) != 0;
-    if (!exists) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT", &names[i]);
+    if (analyzerSegments != nullptr) {
+      if (FindAnalyzerSegment(*analyzerSegments, names[i]) == nullptr)
+        return RefuseVectorExport(conditions, "KESS_MMEM_DATABASE_OBJECT_DOES_NOT_EXIST");
+    } else if (db->ObjectExists(names[i], folder, 1) == 0) {
+      return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT", &names[i]);
+    }
   }
   return 0;
 }
@@ -74,7 +77,7 @@ ExState CheckSegmentsExist(KESS_DBInterface* db, const DstringList& names, const
 ExState TakeAnalyzerSegment(KESS_DBInterface* db, const DstringList& available, Dstring& name,
                             STSegment*& segment, ConditionList& conditions) {
   const Dstring* found = FindAnalyzerSegment(available, name);
-  if (found == nullptr) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT", &name);
+  if (found == nullptr) return RefuseVectorExport(conditions, "KESS_MMEM_DATABASE_OBJECT_DOES_NOT_EXIST");
   Dstring path("Analyzer/");
   path += *found;
   PseudoSegmentPath classified;
@@ -105,8 +108,8 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
   const std::lock_guard<std::recursive_mutex> lock(VectorFileLock());
   const bool analyzer = folder == "Analyzer" || folder == "ANALYZER";
   DstringList available;
-  if (analyzer && (admin == nullptr || admin->ListAnalyzerSegments(available, conditions) >= 2))
-    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_ERROR");
+  if (analyzer && admin == nullptr) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_ERROR");
+  if (analyzer && admin->ListAnalyzerSegments(available, conditions) >= 2) return 2;
   DstringList names;
   if (segmentName.length() != 0) {
     names.append(segmentName);

@@ -71,12 +71,17 @@ ExState VectorParser::ParseVectorsFromFile(const Dstring& fileName, ConditionLis
                           conditions, db, saveMode, settingName);
 }
 
-// The text is parsed from memory: no intermediate file.
+// The text is parsed from memory: no intermediate file. A text import still needs the
+// temporary directory, as a file import's rows do.
 ExState VectorParser::ParseVectorsFromString(const Dstring& text, ConditionList& conditions,
                                              KESS_DBInterface* db, int saveMode,
                                              const Dstring& settingName,
                                              const Dstring& currentSettingName) {
   const std::lock_guard<std::recursive_mutex> lock(VectorFileLock());
+  if (VYREnvironment::GetEnv(VYRKESSTMPFILE).length() == 0) {
+    AddVectorImportCondition(conditions, "DB_PARSER_UNDEFINED_QXIB_PATH");
+    return 2;
+  }
   if (VectorSettingMissing(db, settingName, currentSettingName, conditions)) return 2;
   const std::string input(text.c_str(), text.length());
   return ParseVectorInput([&](VectorScanner& scanner) { scanner.SetText(input); }, conditions,

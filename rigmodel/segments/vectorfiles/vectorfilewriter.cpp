@@ -113,7 +113,7 @@ std::string VectorParameterText(const STSegment* segment, const STCString& name,
   return text;
 }
 
-std::string VectorDateText() {
+std::string CurrentDateText() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -280,7 +280,7 @@ ExState VectorFileWriter::WriteDump(STSegment* segment, ConditionList& condition
   }
   Emit("$comment\n\tSimple .vcd export.\n"
        "\tPlease edit signal names, module name and time scale manually.\n$end\n");
-  Emit("$date\n\t" + VectorDateText() + "\n$end\n");
+  Emit("$date\n\t" + CurrentDateText() + "\n$end\n");
   Emit("$version\n\tVelmora 38605 Version 5.6\n$end\n$timescale\n\t1ns\n$end\n");
   Emit("$scope module segment $end\n");
   // Each trace's identifier with its line end, "n<t>\n", made once.

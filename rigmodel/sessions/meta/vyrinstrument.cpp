@@ -61,7 +61,7 @@ int VyrInstrument::ConnectToServer(const Dstring& serverName) {
                                                         VyrMetaSyst, &metaState, conditions);
   int measurementState = 0;
   const ExState measurementResult =
-      s.measurementManager->Startup(0, &measurementState, conditions);
+      s.measurementManager->Initialize(0, measurementState, conditions);
   if (metaState != 0 || measurementState != 0) {
     // A failed start-up leaves nothing behind, so that a later connect starts afresh.
     TearDown(s);

@@ -123,7 +123,10 @@ int ScriptedApplication::Query(int client, int flag, int opcode, int, int,
     std::lock_guard<std::mutex> hold(lock_);
     const auto parcel = parcels_.find(opcode);
     const auto answer = answers_.find(opcode);
-    if (parcel != parcels_.end())
+    const auto forSuffixes = suffixAnswers_.find({opcode, ParcelText(suffixValues)});
+    if (forSuffixes != suffixAnswers_.end())
+      output.append(DataItem(static_cast<unsigned long>(forSuffixes->second)));
+    else if (parcel != parcels_.end())
       for (unsigned long k = 0; k < parcel->second.length(); ++k) output.append(parcel->second[k]);
     else
       output.append(answer == answers_.end()

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
@@ -31,6 +32,11 @@ public:
   }
   // The whole answer of a query of the op code, in place of the single value.
   void AnswerParcel(int opCode, const DataParcel& items);
+  // The value a query of the op code answers for these suffixes only ("[SCR,1,3]").
+  void AnswerFor(int opCode, const std::string& suffixes, unsigned long value) {
+    std::lock_guard<std::mutex> hold(lock_);
+    suffixAnswers_[{opCode, suffixes}] = value;
+  }
   // The op code bound to a text of the constructor.
   int OpCodeOf(const std::string& text) const;
   int lastFlag = 0;
@@ -62,6 +68,7 @@ private:
   std::map<int, int> states_;
   std::map<int, unsigned long> answers_;
   std::map<int, DataParcel> parcels_;
+  std::map<std::pair<int, std::string>, unsigned long> suffixAnswers_;
   std::map<int, ConditionList> errors_;
   std::vector<std::string> calls_;
   std::mutex lock_;

@@ -242,9 +242,15 @@ TEST_F(MmemCatalogTest, LinksPlantedInTheCDirectoryLeadNoSaveOut) {
 TEST_F(MmemCatalogTest, ASaveOfAMissingSegmentLeavesTheFileAndItsBackup) {
   std::ofstream(cDirectory / "keep.txt") << "kept\n";
   std::ofstream(cDirectory / "keep.txt.bak") << "older\n";
-  for (const char* segment : {"LocalSegments/NOSUCHSEG", "LocalSegments/NOSUCHSEG", "ANALYZER/NOSUCHSEG"}) {
+  const struct {
+    const char* segment;
+    const char* refusal;
+  } missing[] = {{"LocalSegments/NOSUCHSEG", "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT"},
+                 {"LocalSegments/NOSUCHSEG", "DB_VECTOR_EXPORT_NO_SUCH_SEGMENT"},
+                 {"ANALYZER/NOSUCHSEG", "KESS_MMEM_DATABASE_OBJECT_DOES_NOT_EXIST"}};
+  for (const auto& [segment, refusal] : missing) {
     EXPECT_EQ(Refused(std::string(":_GEN:MMEM:SEGM:SAVE \"keep.txt\",\"") + segment + "\""),
-              Strings{"DB_VECTOR_EXPORT_NO_SUCH_SEGMENT"})
+              Strings{refusal})
         << segment;
     EXPECT_EQ(FileText("keep.txt"), "kept\n") << segment;
     EXPECT_EQ(FileText("keep.txt.bak"), "older\n") << segment;

@@ -194,6 +194,52 @@ TEST_F(PortWalkTest, WalksVisitTheInvolvedConnectedOutputTerminals) {
   EXPECT_NE(std::string(conditions[0].message.c_str()).find("of data port 1"), std::string::npos);
 }
 
+// Port 2 is made an output port, so that three involved output terminals run at the ratios
+// 1, 1 and 2: the third one is named.
+TEST_F(PortWalkTest, OutputTerminalsOfDifferentRatiosAreRefused) {
+  PortList& list = m->DataPorts();
+  int size = 0;
+  list.AddPort("DATA", "RX2", "OUTPUT_PORT", 0, 2, 106, size);
+  list.AddTerm(3, 1, "V1", 107, 1, "0104001");
+  Answer(D::DataPortMux, 1);
+  EXPECT_EQ(m->CheckPortFrequencies("SCR", list, 1, conditions), 0);
+  scr.AnswerFor(Op(D::DataPortMux), "[SCR,3,1]", 2);
+  scr.TakeCalls();
+  EXPECT_EQ(m->CheckPortFrequencies("SCR", list, 1, conditions), 2);
+  EXPECT_EQ(Tokens(conditions), Strings{"MEAS_INCONSISTENCY_FREQUENCY_AT_PORTS"});
+  const Strings calls = scr.TakeCalls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[2], Asked(D::DataPortMux, "[SCR,3,1]"));
+  EXPECT_EQ(calls[3], Asked(D::DataPortName, "[SCR,3,1]"));
+  EXPECT_EQ(calls[4], Asked(D::DataTermName, "[SCR,3,1]"));
+}
+
+// A terminal passes by its input mode or its input type (1 or 2); a decision threshold "YES"
+// ends the check at once.
+TEST_F(PortWalkTest, TheEyeNeedsAFrontEndModeOnEachOutputTerminal) {
+  const struct {
+    unsigned long mode;
+    unsigned long type;
+    ExState state;
+  } cases[] = {{1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {3, 2, 0}, {0, 0, 2}, {3, 3, 2}};
+  for (const auto& c : cases) {
+    conditions.remove();
+    Answer(D::DataTermInputMode, c.mode);
+    Answer(D::DataTermInputType, c.type);
+    EXPECT_EQ(m->CheckFrontEndModeForEye("SCR", m->DataPorts(), conditions), c.state)
+        << c.mode << " " << c.type;
+    EXPECT_EQ(Tokens(conditions),
+              c.state == 0 ? Strings{} : Strings{"MEAS_WRONG_FRONT_END_MODE_FOR_EYE_DIAGRAM"});
+  }
+  DataParcel yes;
+  yes.append(DataItem(Dstring("YES")));
+  scr.AnswerParcel(Op(D::DecisionThreshold), yes);
+  conditions.remove();
+  scr.TakeCalls();
+  EXPECT_EQ(m->CheckFrontEndModeForEye("SCR", m->DataPorts(), conditions), 0);
+  EXPECT_EQ(scr.TakeCalls().size(), 1u) << "the first terminal's answer ends the check";
+}
+
 TEST_F(PortWalkTest, CountsOfConnectedAndInvolvedTerminalsAreChecked) {
   EXPECT_EQ(m->CheckInvolvedTerminals(m->DataPorts(), conditions), 0);
   for (unsigned long t : {1ul, 2ul, 3ul}) m->DataPorts().SetTermInvolved(1, t, 0, conditions);

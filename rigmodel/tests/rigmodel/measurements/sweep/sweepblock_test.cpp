@@ -88,6 +88,28 @@ TEST_F(SweepBlockTest, EachKindSendsItsBlockOnlyWhenItChanged) {
   EXPECT_NE(percent[0].find("-0.400000,0.500000,0.400000,0.500000]"), std::string::npos);
 }
 
+// A changed involvement counts as a changed parameter: the next preparation sends the block
+// again; a refused involvement does not.
+TEST_F(SweepBlockTest, AChangedInvolvementSendsTheBlockAgain) {
+  auto eye = Make(&CreateEyeMeasurement);
+  int size = 0;
+  eye->DataPorts().AddPort("DATA", "RX", "OUTPUT_PORT", 0, 1, 100, size);
+  eye->DataPorts().AddTerm(1, 1, "T1", 101, 1, "0103001");
+  EXPECT_EQ(eye->Prepare(conditions), 0);
+  ASSERT_EQ(Blocks().size(), 1u);
+  DataParcel suffixes, arguments;
+  for (unsigned long item : {0ul, 2ul, 1ul}) suffixes.append(DataItem(item));
+  suffixes.append(DataItem(2ul));  // terminal 2 of port 1 does not exist
+  arguments.append(DataItem(0ul));
+  EXPECT_EQ(eye->SetPortCommand(2, suffixes, arguments, conditions), 2);
+  EXPECT_EQ(eye->Prepare(conditions), 0);
+  EXPECT_EQ(Blocks(), Strings{}) << "a refused involvement changes nothing";
+  suffixes[3] = DataItem(1ul);
+  EXPECT_EQ(eye->SetPortCommand(2, suffixes, arguments, conditions), 0);
+  EXPECT_EQ(eye->Prepare(conditions), 0);
+  EXPECT_EQ(Blocks().size(), 1u);
+}
+
 TEST_F(SweepBlockTest, TimingAndLevelBlocksCarryTheirOwnSweep) {
   auto timing = Make(&CreateOutputTimingMeasurement);
   scr.TakeCalls();

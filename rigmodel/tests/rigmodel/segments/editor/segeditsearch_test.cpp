@@ -61,4 +61,11 @@ TEST_F(SegEditSearchTest, NoCharacterMatchesBeyondTheWidth) {
   EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:FIND:FIRS? \"160H\",VECT"), "status 1: VECTOR_EDITOR_PATTERN_TOO_LONG");
 }
 
+// A segment without traces or vectors has nothing to find.
+TEST_F(SegEditSearchTest, AnEmptySegmentFindsNothing) {
+  const std::string number = Ask(":EDIT:SEGM:CRE? \"LocalSegments/E\",MEM");
+  EXPECT_EQ(Ask(":EDIT:SEGM" + number + ":PATT:FIND:FIRS? \"1\",VECT"), "-1,-1");
+  EXPECT_EQ(Ask(":EDIT:SEGM" + number + ":PATT:ERR:NEXT? 0,0"), "-1,-1");
+}
+
 }  // namespace

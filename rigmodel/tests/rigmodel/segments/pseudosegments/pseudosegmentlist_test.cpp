@@ -171,7 +171,7 @@ TEST_F(PseudoSegmentListTest, AnalyzerSegmentsExportFromTheCapturedData) {
   EXPECT_EQ(VectorParser().ExportVectors("", conditions, &database, text, 1, &editor, "Analyzer",
                                          "Compare.2"),
             2);
-  EXPECT_EQ(ConditionTokens(), Strings{"DB_VECTOR_EXPORT_NO_SUCH_SEGMENT"});
+  EXPECT_EQ(ConditionTokens(), Strings{"KESS_MMEM_DATABASE_OBJECT_DOES_NOT_EXIST"});
 }
 
 }  // namespace

@@ -70,6 +70,21 @@ TEST_F(UnrolledSegmentTest, ExpectedSegmentUnrollsTheSequence) {
   EXPECT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Capture.1\""), "status 1: VECTOR_EDITOR_NO_SUCH_SEGMENT");
 }
 
+// A search reads the states the sequence gives: trace 0 plays 1010 and trace 1 0011 three
+// times. A sequence that never ends is too long to search.
+TEST_F(UnrolledSegmentTest, SearchesFindTheUnrolledStates) {
+  testSequence = "(2.0,'',(LOOP1,0,3,'00',(BLOCK,0,4,0,'00',(),'SEGA',0,0)))";
+  ASSERT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "1");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:FIND:FIRS? \"0011\",TRAC"), "1,0");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:FIND:NEXT? 1,0,\"0011\",TRAC"), "1,4");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:FIND:FIRS? \"01\",VECT"), "0,3");
+  ASSERT_EQ(Ask(":EDIT:SEGM1:CLOS"), "");
+  testSequence = "(2.0,'',(LOOP1,0,INF,'00',(BLOCK,0,4,0,'00',(),'SEGA',0,0)))";
+  ASSERT_EQ(Ask(":EDIT:SEGM:OPEN? \"Unrolled/Expected.1\""), "1");
+  EXPECT_EQ(Ask(":EDIT:SEGM1:PATT:FIND:FIRS? \"0011\",TRAC"),
+            "status 1: VECTOR_EDITOR_MEMORY_ALLOCATION_FAILED");
+}
+
 // In ECAP the captured data is unrolled into a new segment at each open; PAUSE has no
 // expected data there.
 TEST_F(UnrolledSegmentTest, CaptureSegmentsAreNewAtEachOpen) {

@@ -264,9 +264,18 @@ TEST_F(VectorFileReaderTest, OnlyTheCurrentSettingMayBeMissing) {
   EXPECT_EQ(Names(), "S");
 }
 
+// Text is refused at once; a file is read up to its first rows.
 TEST_F(VectorFileReaderTest, MissingTemporaryDirectoryStoresNothing) {
+  const std::string text = VectorReaderBlock(":parameters: { {_A (1)} } :vectors: { 1 }");
+  std::ofstream(cDirectory / "rows.vec") << text;
   VYREnvironment::SetEnv(VYRKESSTMPFILE, "");
-  EXPECT_EQ(Import(VectorReaderBlock(":vectors: { 1 }")), "2 DB_PARSER_UNDEFINED_TMPFILE_PATH");
+  EXPECT_EQ(Import(VectorReaderBlock(":parameters: { {_A (1)} }")),
+            "2 DB_PARSER_UNDEFINED_QXIB_PATH");
+  EXPECT_EQ(Import(text), "2 DB_PARSER_UNDEFINED_QXIB_PATH");
+  conditions.remove();
+  EXPECT_EQ(Outcome(VectorParser().ParseVectorsFromFile("rows.vec", conditions, &database, 1,
+                                                        "SET", "SET")),
+            "2 DB_PARSER_UNDEFINED_TMPFILE_PATH");
   EXPECT_EQ(Names(), "");
 }
 
