@@ -11,6 +11,8 @@
 #include "oikit/ndcontrols.h"
 #include "display/services.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
 #include "panelcore/coresources.h"
 #include "panelcore/instanceinfo.h"
@@ -330,6 +332,40 @@ TEST_F(WaveWindow, AMarkerIconStandsAtItsSampleAndDraggedAlongTheSliderMovesItsM
   EXPECT_EQ(expected, wave->get_marker(1));
   EXPECT_EQ(start + along(expected), iconA->GetBox().ori.x + iconA->GetBox().ext.x / 2);
   FrontdeskInst::Call(Cmd(":EDIT:SEGM1:DEL \"LocalSegments/WSLIDE\""), answer, conditions);
+}
+
+// The signal area's right-button menu is the window's: its items show the window's states and
+// a chosen one acts on the display.
+TEST_F(WaveWindow, TheSignalAreaMenuOffersTheWindowsItems) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  NDWgt* area = w->GetNamedWgt("VyrPanelSArea.SArea");
+  ASSERT_NE(nullptr, area);
+  auto* menu = dynamic_cast<NDMnu*>(NDRLib::Find("wavewin", "MenuWaveWin"));
+  ASSERT_NE(nullptr, menu);
+  ASSERT_NE(dig_row_large, w->GetDisplay()->get_row_height());
+  // Below the signal rows, away from the marker lines at the first two samples.
+  const NDRect16 box = area->GetWinBox();
+  const auto click = [&](int surface, int x, int y, int button) {
+    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+      display::InputEvent e;
+      e.kind = kind;
+      e.surface = surface;
+      e.at = {x, y};
+      e.button = button;
+      backend.Queue().Inject(e);
+    }
+  };
+  click(w->GetId(), box.ori.x + box.ext.x - 40, box.ori.y + box.ext.y - 40, 3);
+  const int popup = backend.NewestSurface() + 1;
+  click(popup, 30, 1 + 20 * 5 + 10, 1);  // the sixth item: large rows
+  NDEvent::ProcessPending();
+  EXPECT_EQ(dig_row_large, w->GetDisplay()->get_row_height());
+  // The time axis is greyed in an output port window, the samples axis checked.
+  EXPECT_FALSE(menu->FindItem(351)->enabled);
+  EXPECT_TRUE(menu->FindItem(352)->enabled);
+  EXPECT_TRUE(menu->FindItem(343)->enabled);
 }
 
 }  // namespace

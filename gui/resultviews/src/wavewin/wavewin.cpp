@@ -125,7 +125,7 @@ void WavewinWaveWin::SetInstanceInfo(InstanceInfo* key) {
       : kind == Kind::Port ? mData->HookOnOutputPort(long(static_cast<PortInstanceInfo*>(key)->GetPortNum()), conditions)
                            : mData->HookOnPulses(conditions);
   if (hooked) return;
-  mDisplay = std::make_unique<waveform_display>(dynamic_cast<WaveformSArea*>(GetNamedWgt("SArea")), mData.get());
+  mDisplay = std::make_unique<waveform_display>(dynamic_cast<WaveformSArea*>(GetNamedWgt("VyrPanelSArea.SArea")), mData.get());
   BindTexts();
   SetWinTitle();
   if (kind == Kind::Port && CoreSources::mSystemStateDs) {
