@@ -263,10 +263,15 @@ TEST_F(WaveWindow, RunningInCaptureDisablesTheWindowAndAnotherModeClosesIt) {
   ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions)) << conditions.length();
   ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
   EXPECT_FALSE(w->IsEnabled());
+  // Its controls take no input meanwhile, the signal area inside its panel neither.
+  for (const char* name : {"LeftLimitText", "PerDivChoice", "MarkerAText", "VyrPanelSArea.SArea"})
+    EXPECT_FALSE(w->GetNamedWgt(name)->IsEnabled()) << name;
   EXPECT_TRUE(Offered(WavewinWaveWin::OutputPortFilter).empty());  // nothing offered while running
   ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions));
   ASSERT_EQ(SysProg, CoreSources::mSystemStateDs->GetState());
   EXPECT_TRUE(w->IsEnabled());
+  for (const char* name : {"LeftLimitText", "PerDivChoice", "MarkerAText", "VyrPanelSArea.SArea"})
+    EXPECT_TRUE(w->GetNamedWgt(name)->IsEnabled()) << name;
   EXPECT_FALSE(w->IsTerminated());
   Dstring answer;
   ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:ECO"), answer, conditions));

@@ -196,6 +196,31 @@ void WavewinWaveWin::NfyTerminate() {
   NDWin::NfyTerminate();
 }
 
+void WavewinWaveWin::NfyEnable() {
+  NDWin::NfyEnable();
+  DeepEnable(this);
+}
+
+void WavewinWaveWin::NfyDisable() {
+  NDWin::NfyDisable();
+  DeepDisable(this);
+}
+
+void WavewinWaveWin::DeepEnable(NDWgt* widget) {
+  widget->Enable();
+  if (!widget->IsPanel()) return;
+  const auto* panel = static_cast<const NDPanel*>(widget);
+  for (int i = 0; i < panel->GetWgtCount(); ++i) DeepEnable(panel->GetWgt(i));
+}
+
+void WavewinWaveWin::DeepDisable(NDWgt* widget) {
+  if (widget->IsPanel()) {
+    const auto* panel = static_cast<const NDPanel*>(widget);
+    for (int i = 0; i < panel->GetWgtCount(); ++i) DeepDisable(panel->GetWgt(i));
+  }
+  widget->Disable();
+}
+
 void WavewinWaveWin::InitVizSigs() {
   if (!mDisplay) return;
   std::vector<short> viz;
