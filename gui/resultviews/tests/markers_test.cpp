@@ -1,6 +1,9 @@
 // markers_test.cpp - markers A and B and the trigger: texts, distances, steps and moves
 #include "waveformfixture.h"
 
+#include "oikit/ndresources.h"
+#include "oikit/ndstockcursors.h"
+
 namespace {
 
 class Markers : public WaveformTest {
@@ -153,6 +156,31 @@ TEST_F(Markers, ALetterDraggedAlongTheTickStripMovesItsMarker) {
   EXPECT_EQ("15", w.marker_text(1));
   EXPECT_EQ("-3", w.atob_text());
   EXPECT_EQ(12, w.get_marker(2));
+}
+
+TEST_F(Markers, OverAMarkersLetterTheCursorOffersTheDrag) {
+  waveform_display& w = Timed(1.0, 0, 1000);
+  w.set_samples_per_div(5);  // 10 px per sample
+  w.set_sarea_size(false);
+  w.ValidateLeftLimitText("1");
+  w.set_marker(1, 5);
+  w.set_marker(2, 12);
+  win->Show();
+  NDEvent::ProcessPending();
+  const int drag = NDStockCursor(nd_cursor::kDragAcross)->Shape();
+  const auto shapeAt = [&](int x, int y) {
+    display::InputEvent e;
+    e.kind = display::InputEvent::Kind::MouseMove;
+    e.surface = win->GetId();
+    e.at = {x, y};
+    backend.Queue().Inject(e);
+    NDEvent::ProcessPending();
+    return backend.SurfaceOf(win->GetId())->CursorShape();
+  };
+  EXPECT_EQ(drag, shapeAt(205, 10));  // A's letter
+  EXPECT_NE(drag, shapeAt(240, 10));  // the strip between the letters
+  EXPECT_EQ(drag, shapeAt(275, 10));  // B's letter
+  EXPECT_NE(drag, shapeAt(205, 40));  // the data part under A's letter
 }
 
 }  // namespace
