@@ -3,6 +3,7 @@
 
 #include "oikit/ndresources.h"
 #include "oikit/ndstockcursors.h"
+#include "queuedinput.h"
 
 namespace {
 
@@ -15,6 +16,19 @@ protected:
     wave->set_sarea_size(true);
     wave->calc_view_limits();
     return *wave;
+  }
+  // 10 px per sample from sample 1 on, A at 5 and B at 12: the tick strip runs from widget
+  // (160, 0), so A's letter is centred on x 205 and B's on x 275.
+  waveform_display& LettersInView() {
+    waveform_display& w = Timed(1.0, 0, 1000);
+    w.set_samples_per_div(5);
+    w.set_sarea_size(false);
+    w.ValidateLeftLimitText("1");
+    w.set_marker(1, 5);
+    w.set_marker(2, 12);
+    win->Show();
+    NDEvent::ProcessPending();
+    return w;
   }
   std::unique_ptr<ScriptedSource> timed;
 };
@@ -128,14 +142,7 @@ TEST_F(Markers, ShowAndCentreBringMarkersIntoView) {
 }
 
 TEST_F(Markers, ALetterDraggedAlongTheTickStripMovesItsMarker) {
-  waveform_display& w = Timed(1.0, 0, 1000);
-  w.set_samples_per_div(5);  // 10 px per sample
-  w.set_sarea_size(false);
-  w.ValidateLeftLimitText("1");
-  w.set_marker(1, 5);
-  w.set_marker(2, 12);
-  win->Show();
-  NDEvent::ProcessPending();
+  waveform_display& w = LettersInView();
   // The tick strip runs from widget (160, 0); A's letter is centred on x 160 + 45.
   EXPECT_EQ(1, w.marker_at({205, 10}));
   EXPECT_EQ(2, w.marker_at({275, 10}));
@@ -159,21 +166,10 @@ TEST_F(Markers, ALetterDraggedAlongTheTickStripMovesItsMarker) {
 }
 
 TEST_F(Markers, OverAMarkersLetterTheCursorOffersTheDrag) {
-  waveform_display& w = Timed(1.0, 0, 1000);
-  w.set_samples_per_div(5);  // 10 px per sample
-  w.set_sarea_size(false);
-  w.ValidateLeftLimitText("1");
-  w.set_marker(1, 5);
-  w.set_marker(2, 12);
-  win->Show();
-  NDEvent::ProcessPending();
+  LettersInView();
   const int drag = NDStockCursor(nd_cursor::kDragAcross)->Shape();
   const auto shapeAt = [&](int x, int y) {
-    display::InputEvent e;
-    e.kind = display::InputEvent::Kind::MouseMove;
-    e.surface = win->GetId();
-    e.at = {x, y};
-    backend.Queue().Inject(e);
+    QueueMove(backend, win->GetId(), x, y);
     NDEvent::ProcessPending();
     return backend.SurfaceOf(win->GetId())->CursorShape();
   };
