@@ -15,6 +15,7 @@
 #include "resultviews/gridpanel.h"
 #include "resultviews/selftestmodulebox.h"
 #include "resultviews/waveformdisplay.h"
+#include "resultviews/waveformpanel.h"
 #include "segments/deskewpan.h"
 #include "segments/editor/gridmanager.h"
 #include "segments/pickrootscbox.h"
@@ -60,4 +61,5 @@ void panelcore::RegisterClasses() {
   DiffZDiagram::CppRegister();
   TextLabel::CppRegister();
   WaveformSArea::CppRegister();
+  WaveformPanel::CppRegister();
 }

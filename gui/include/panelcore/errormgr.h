@@ -12,7 +12,8 @@ public:
   void add(const ConditionList& conditions);
   // Empties the conditions and notifies the views.
   void clear();
-  const ConditionList& GetConditions() const { return mConditions; }
+  // The current conditions.
+  const ConditionList& list() const { return mConditions; }
 
 private:
   ConditionList mConditions;

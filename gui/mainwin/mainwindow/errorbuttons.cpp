@@ -13,7 +13,7 @@
 #include "panelcore/startupchoice.h"
 
 void MainWinMainWindow::RefreshErrorState() {
-  const bool pending = CoreSources::mErrorMgr != nullptr && CoreSources::mErrorMgr->GetConditions().length() != 0;
+  const bool pending = CoreSources::mErrorMgr != nullptr && CoreSources::mErrorMgr->list().length() != 0;
   NDEvent::StopCBackAlarm(FlashErrorCallback);
   if (mShowErrors != nullptr) mShowErrors->SetBgColor(pending ? mErrorColor : mNormalColor);
   if (pending) {

@@ -48,7 +48,7 @@ bool HasCentralClock() {
 }
 
 bool ErrorsPending() {
-  return CoreSources::mErrorMgr != nullptr && CoreSources::mErrorMgr->GetConditions().length() != 0;
+  return CoreSources::mErrorMgr != nullptr && CoreSources::mErrorMgr->list().length() != 0;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // arrangesignals_test.cpp - the arrange-signals dialog: moves between the lists, order, formats,
 // OK and Cancel on a display of scripted signals
 #include "basetypes/conditionlist.h"
+#include "guidebook/ndhelp.h"
+#include "oikit/ndwidgets.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndlbox.h"
 #include "panelcore/classregistration.h"
@@ -116,6 +118,28 @@ TEST_F(ArrangeSignals, TheDialogShowsNamesAndAppliesOnlyOnOk) {
   dialog.Terminate();
   ASSERT_EQ(3, wave->get_num_viz_sig());
   EXPECT_EQ(2, wave->get_viz_signals()[2]);
+}
+
+// Remembers the windows whose help was asked for.
+class WindowHelp : public NDHelp {
+public:
+  int NfyHelpOnWindow(NDWin* win, NDVStr&) override {
+    asked.push_back(win);
+    return 0;
+  }
+  void NfyHelpOn(const NDVStr&) override {}
+  std::vector<NDWin*> asked;
+};
+
+TEST_F(ArrangeSignals, TheHelpButtonAsksForTheDialogsHelp) {
+  WindowHelp help;
+  Arr_sigArrangeSigWin dialog(*wave);
+  dialog.Init();
+  NDWgt* button = dialog.GetNamedWgt("HelpPBut");
+  ASSERT_NE(nullptr, button);
+  button->SendNfyData(NDPBut::kNfyHit, nullptr);
+  EXPECT_EQ((std::vector<NDWin*>{&dialog}), help.asked);
+  dialog.Terminate();
 }
 
 }  // namespace

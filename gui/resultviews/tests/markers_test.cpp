@@ -1,6 +1,10 @@
 // markers_test.cpp - markers A and B and the trigger: texts, distances, steps and moves
 #include "waveformfixture.h"
 
+#include "oikit/ndresources.h"
+#include "oikit/ndstockcursors.h"
+#include "queuedinput.h"
+
 namespace {
 
 class Markers : public WaveformTest {
@@ -12,6 +16,19 @@ protected:
     wave->set_sarea_size(true);
     wave->calc_view_limits();
     return *wave;
+  }
+  // 10 px per sample from sample 1 on, A at 5 and B at 12: the tick strip runs from widget
+  // (160, 0), so A's letter is centred on x 205 and B's on x 275.
+  waveform_display& LettersInView() {
+    waveform_display& w = Timed(1.0, 0, 1000);
+    w.set_samples_per_div(5);
+    w.set_sarea_size(false);
+    w.ValidateLeftLimitText("1");
+    w.set_marker(1, 5);
+    w.set_marker(2, 12);
+    win->Show();
+    NDEvent::ProcessPending();
+    return w;
   }
   std::unique_ptr<ScriptedSource> timed;
 };
@@ -125,14 +142,7 @@ TEST_F(Markers, ShowAndCentreBringMarkersIntoView) {
 }
 
 TEST_F(Markers, ALetterDraggedAlongTheTickStripMovesItsMarker) {
-  waveform_display& w = Timed(1.0, 0, 1000);
-  w.set_samples_per_div(5);  // 10 px per sample
-  w.set_sarea_size(false);
-  w.ValidateLeftLimitText("1");
-  w.set_marker(1, 5);
-  w.set_marker(2, 12);
-  win->Show();
-  NDEvent::ProcessPending();
+  waveform_display& w = LettersInView();
   // The tick strip runs from widget (160, 0); A's letter is centred on x 160 + 45.
   EXPECT_EQ(1, w.marker_at({205, 10}));
   EXPECT_EQ(2, w.marker_at({275, 10}));
@@ -153,6 +163,20 @@ TEST_F(Markers, ALetterDraggedAlongTheTickStripMovesItsMarker) {
   EXPECT_EQ("15", w.marker_text(1));
   EXPECT_EQ("-3", w.atob_text());
   EXPECT_EQ(12, w.get_marker(2));
+}
+
+TEST_F(Markers, OverAMarkersLetterTheCursorOffersTheDrag) {
+  LettersInView();
+  const int drag = NDStockCursor(nd_cursor::kDragAcross)->Shape();
+  const auto shapeAt = [&](int x, int y) {
+    QueueMove(backend, win->GetId(), x, y);
+    NDEvent::ProcessPending();
+    return backend.SurfaceOf(win->GetId())->CursorShape();
+  };
+  EXPECT_EQ(drag, shapeAt(205, 10));  // A's letter
+  EXPECT_NE(drag, shapeAt(240, 10));  // the strip between the letters
+  EXPECT_EQ(drag, shapeAt(275, 10));  // B's letter
+  EXPECT_NE(drag, shapeAt(205, 40));  // the data part under A's letter
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "oikit/ndcontrols.h"
 #include "display/services.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
 #include "panelcore/coresources.h"
 #include "panelcore/instanceinfo.h"
@@ -24,6 +26,7 @@
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
 #include "offeredinstances.h"
+#include "queuedinput.h"
 #include "serverfixture.h"
 
 namespace {
@@ -261,10 +264,15 @@ TEST_F(WaveWindow, RunningInCaptureDisablesTheWindowAndAnotherModeClosesIt) {
   ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions)) << conditions.length();
   ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
   EXPECT_FALSE(w->IsEnabled());
+  // Its controls take no input meanwhile, the signal area inside its panel neither.
+  for (const char* name : {"LeftLimitText", "PerDivChoice", "MarkerAText", "VyrPanelSArea.SArea"})
+    EXPECT_FALSE(w->GetNamedWgt(name)->IsEnabled()) << name;
   EXPECT_TRUE(Offered(WavewinWaveWin::OutputPortFilter).empty());  // nothing offered while running
   ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions));
   ASSERT_EQ(SysProg, CoreSources::mSystemStateDs->GetState());
   EXPECT_TRUE(w->IsEnabled());
+  for (const char* name : {"LeftLimitText", "PerDivChoice", "MarkerAText", "VyrPanelSArea.SArea"})
+    EXPECT_TRUE(w->GetNamedWgt(name)->IsEnabled()) << name;
   EXPECT_FALSE(w->IsTerminated());
   Dstring answer;
   ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:ECO"), answer, conditions));
@@ -330,6 +338,30 @@ TEST_F(WaveWindow, AMarkerIconStandsAtItsSampleAndDraggedAlongTheSliderMovesItsM
   EXPECT_EQ(expected, wave->get_marker(1));
   EXPECT_EQ(start + along(expected), iconA->GetBox().ori.x + iconA->GetBox().ext.x / 2);
   FrontdeskInst::Call(Cmd(":EDIT:SEGM1:DEL \"LocalSegments/WSLIDE\""), answer, conditions);
+}
+
+// The signal area's right-button menu is the window's: its items show the window's states and
+// a chosen one acts on the display.
+TEST_F(WaveWindow, TheSignalAreaMenuOffersTheWindowsItems) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  NDWgt* area = w->GetNamedWgt("VyrPanelSArea.SArea");
+  ASSERT_NE(nullptr, area);
+  auto* menu = dynamic_cast<NDMnu*>(NDRLib::Find("wavewin", "MenuWaveWin"));
+  ASSERT_NE(nullptr, menu);
+  ASSERT_NE(dig_row_large, w->GetDisplay()->get_row_height());
+  // Below the signal rows, away from the marker lines at the first two samples.
+  const NDRect16 box = area->GetWinBox();
+  QueueClick(backend, w->GetId(), box.ori.x + box.ext.x - 40, box.ori.y + box.ext.y - 40, 3);
+  const int popup = backend.NewestSurface() + 1;
+  QueueClick(backend, popup, 30, 1 + 20 * 5 + 10, 1);  // the sixth item: large rows
+  NDEvent::ProcessPending();
+  EXPECT_EQ(dig_row_large, w->GetDisplay()->get_row_height());
+  // The time axis is greyed in an output port window, the samples axis checked.
+  EXPECT_FALSE(menu->FindItem(351)->enabled);
+  EXPECT_TRUE(menu->FindItem(352)->enabled);
+  EXPECT_TRUE(menu->FindItem(343)->enabled);
 }
 
 }  // namespace

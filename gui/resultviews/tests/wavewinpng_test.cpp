@@ -29,8 +29,8 @@ TEST_F(WavePng, TheOutputPortWindow) {
   NDWin* win = WavewinWaveWin::LoadProc(&key);
   win->Init();
   win->Show();
-  ASSERT_NE(nullptr, win->GetNamedWgt("SArea"));
-  EXPECT_TRUE(win->GetNamedWgt("SArea")->IsVisible());
+  ASSERT_NE(nullptr, win->GetNamedWgt("VyrPanelSArea.SArea"));
+  EXPECT_TRUE(win->GetNamedWgt("VyrPanelSArea.SArea")->IsVisible());
   EXPECT_STREQ("Waveform on Output Port 1", win->GetLabel());
   int black = 0;
   EXPECT_GT(SaveWindowPicture(*win, "resultviews_outputport.png", 0, &black), 500);

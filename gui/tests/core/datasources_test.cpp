@@ -125,10 +125,10 @@ TEST(DataSourceBase, ErrorManagerReplacesAndClearsItsConditionsAndTellsItsViews)
   ConditionList second;
   second.append(Condition{3, ERROR, "three"});
   manager->add(second);
-  ASSERT_EQ(1u, manager->GetConditions().length());
-  EXPECT_EQ(3, manager->GetConditions()[0].tokenId);
+  ASSERT_EQ(1u, manager->list().length());
+  EXPECT_EQ(3, manager->list()[0].tokenId);
   manager->clear();
-  EXPECT_EQ(0u, manager->GetConditions().length());
+  EXPECT_EQ(0u, manager->list().length());
   EXPECT_EQ(3u, journal.size());
   manager->UnregisterView(&window, conditions);
   manager->Release();

@@ -139,7 +139,7 @@ TEST_F(DteScriptTest, RefusedValuesAreResentBetweenContinuousOffAndOn) {
   EXPECT_EQ(1u, b->IsFailed());
   EXPECT_EQ(0u, c->IsFailed());
   EXPECT_EQ(1u, Dte::IsFailed());
-  EXPECT_EQ(1u, CoreSources::mErrorMgr->GetConditions().length());
+  EXPECT_EQ(1u, CoreSources::mErrorMgr->list().length());
   Script(":_GUI:B?", {{0, "7"}});
   Dstring value;
   b->QueryStrValue(value, conditions);  // a failed source without a text asks the instrument
@@ -193,7 +193,7 @@ TEST_F(DteScriptTest, FailedSourceStaysReleasePendingUntilReleaseAllFailed) {
   EXPECT_EQ(0, Dte::UnregisterView(":_GUI:A", &first, conditions));
   ASSERT_EQ(a, Dte::GetDsByName(":_GUI:A"));
   EXPECT_EQ(1u, a->GetReleasePending());
-  EXPECT_EQ(1u, CoreSources::mErrorMgr->GetConditions().length());  // still failed: kept
+  EXPECT_EQ(1u, CoreSources::mErrorMgr->list().length());  // still failed: kept
 
   // A new user takes it again before the release: it stays alive for that user.
   ASSERT_EQ(0, Dte::RegisterView(":_GUI:A", &second, conditions, 0));

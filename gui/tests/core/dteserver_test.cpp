@@ -63,8 +63,8 @@ TEST_F(DteServerTest, ConflictMarksTheRangeCoupledSourcesAndIsResentAroundContin
   EXPECT_GT(period_->SetStrValue("1", conditions), 0);
   EXPECT_EQ(1u, period_->IsFailed());
   EXPECT_EQ(1u, Dte::IsFailed());
-  ASSERT_GE(CoreSources::mErrorMgr->GetConditions().length(), 1u);
-  EXPECT_EQ(38302, CoreSources::mErrorMgr->GetConditions()[0].tokenId);
+  ASSERT_GE(CoreSources::mErrorMgr->list().length(), 1u);
+  EXPECT_EQ(38302, CoreSources::mErrorMgr->list()[0].tokenId);
   // A failed source shows its refused value without asking.
   EXPECT_EQ(0, period_->QueryStrValue(value, conditions));
   EXPECT_EQ("1", value);

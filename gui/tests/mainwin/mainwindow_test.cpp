@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, APendingErrorFlashesTheErrorButtonEveryHalfSecondUntilThe
   EXPECT_EQ((std::vector<long long>{500, 1000, 1500}), changes);
 
   main_->HitPButResetErrors();
-  EXPECT_EQ(0u, CoreSources::mErrorMgr->GetConditions().length());
+  EXPECT_EQ(0u, CoreSources::mErrorMgr->list().length());
   EXPECT_EQ(0, reset->IsEnabled());
   EXPECT_EQ(0, show->IsEnabled());  // no error window is open
   const NDColor* normal = show->GetBgColor();
@@ -775,7 +775,7 @@ TEST_F(MainWindowTest, AWindowItemOpensItsRegisteredKindAndTheErrorItemsFollowTh
   EXPECT_EQ(before + 1, area->GetChildCount());
   NDTools::UnregisterWinByName("dtecmd.CmdWin");
   // No error pending and no error window: neither the error window nor the reset is offered.
-  ASSERT_EQ(0u, CoreSources::mErrorMgr->GetConditions().length());
+  ASSERT_EQ(0u, CoreSources::mErrorMgr->list().length());
   EXPECT_EQ(0x11, main_->NfyGetMenuItemState(504));
   EXPECT_EQ(0x11, main_->NfyGetMenuItemState(606));
 }

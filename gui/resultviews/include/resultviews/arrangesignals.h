@@ -72,6 +72,8 @@ public:
   void EltSelectedFormatCBox();
   void HitOKPBut();
   void HitCancelPBut();
+  // The help on the dialog, under the wait cursor.
+  void HitHelpPBut();
   // A list box's selection changed to row (the displayed list: with the focus).
   void SelAvail(int row);
   void SelDisplayed(int row);

@@ -66,13 +66,14 @@ private:
     SegmentBuffer* buffer = nullptr;
     bool owns = false;
   };
-  struct Gathered;
+  // One signal as the list is gathered: port class, port kind, name, port, width, terminal.
+  struct SignalListEntry;
 
   int lookup_source(std::size_t i, ConditionList& conditions);
   int release_sources(ConditionList& conditions);
-  int gather_memories(std::vector<Gathered>& out, ConditionList& conditions);
-  int gather_pulses(std::vector<Gathered>& out, ConditionList& conditions);
-  int gather_block_ports(std::vector<Gathered>& out, ConditionList& conditions);
+  int gather_memories(std::vector<SignalListEntry>& out, ConditionList& conditions);
+  int gather_pulses(std::vector<SignalListEntry>& out, ConditionList& conditions);
+  int gather_block_ports(std::vector<SignalListEntry>& out, ConditionList& conditions);
   void bind_params(dig_sig_t& sig);
   int read_ratio(short id, double& ratio, ConditionList& conditions);
   // What one read works from: the entry, its source, whether its data is constant and, for

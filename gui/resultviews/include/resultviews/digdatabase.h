@@ -124,26 +124,44 @@ private:
   std::vector<std::unique_ptr<LabelInfo>> mLabels;
 };
 
+// What every bus shares: its words per sample and its value labels, which move with a
+// horizontal scroll.
+class bus_data_base : public dig_data_base {
+public:
+  bus_data_base(waveform_display* display, dig_data_access* source, const dig_sig_t& sig, dig_sig_fmt_e fmt);
+  // The labels are erased, computed anew for the view and drawn again.
+  void hscroll_notify(long dx) override;
+  // Computes the row's value labels (0, 0: in the band of the last computation).
+  virtual void calc_data_labels(long top, long bottom) = 0;
+  // Draws (1) or erases (0) the value labels.
+  virtual void draw_data_labels(unsigned draw) = 0;
+  const LabelInfoArray& labels() const { return mLabels; }
+  static unsigned lab_fits_rect(const display::Rect& rect, const std::string& text);
+  int words() const { return mWords; }
+
+protected:
+  int mWords;
+  LabelInfoArray mLabels;
+  long mLabelTop = 0;
+  long mLabelBottom = 0;
+};
+
 // A bus: its buffer of samples, hexagon shapes and value labels.
-class bus_data : public dig_data_base {
+class bus_data : public bus_data_base {
 public:
   bus_data(waveform_display* display, dig_data_access* source, const dig_sig_t& sig, dig_sig_fmt_e fmt);
   int get_data(long first, long count, ConditionList& conditions) override;
   void reset_data() override;
   void draw_data(long first, long last, long top, long bottom) override;
   int draw_data_label(long sample, long x, long top, long bottom, ConditionList& conditions) override;
-  void hscroll_notify(long dx) override;
 
   // The shapes of the buffered samples first ... last (already within the buffer).
   void draw_shapes(long first, long last, long top, long bottom, long shift);
-  void calc_data_labels(long top, long bottom);
-  void draw_data_labels(unsigned draw);
-  const LabelInfoArray& labels() const { return mLabels; }
+  void calc_data_labels(long top, long bottom) override;
+  void draw_data_labels(unsigned draw) override;
   // The value text of a sample in the present format, with the "\d" or "\h" suffix on demand.
   std::string get_data_str(const dig_bus_t& sample, unsigned with_suffix) const;
   unsigned eq(const dig_bus_t& a, const dig_bus_t& b) const;
-  static unsigned lab_fits_rect(const display::Rect& rect, const std::string& text);
-  int words() const { return mWords; }
 
 private:
   const dig_bus_t& record(long sample) const { return mRecords[std::size_t(s2iq(sample))]; }
@@ -151,10 +169,6 @@ private:
   void shade(const dig_bus_t& c, const std::vector<display::Point>& whole,
              const std::vector<display::Point>& upper, const std::vector<display::Point>& lower);
 
-  int mWords;
   std::vector<dig_bus_t> mRecords;
   std::vector<std::uint32_t> mWordStore;
-  LabelInfoArray mLabels;
-  long mLabelTop = 0;
-  long mLabelBottom = 0;
 };

@@ -29,6 +29,8 @@ public:
   void SetDisplay(waveform_display* display) { mDisplay = display; }
   // A press on a marker's letter in the tick strip drags the marker.
   void NfyMouseClick(NDEventRec* event) override;
+  // Over a marker's letter the cursor tells that the letter can be dragged across.
+  void NfySetCursor(NDEventRec* event) override;
   void NfyDrawPart(display::Canvas& canvas, int part, const NDRect16& box) override;
 
 protected:

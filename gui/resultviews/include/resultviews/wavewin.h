@@ -38,6 +38,13 @@ public:
   void Init() override;
   void NfyInit() override;
   void NfyTerminate() override;
+  // A disabled window takes no input: every widget of it follows its enabling.
+  void NfyEnable() override;
+  void NfyDisable() override;
+  // Enables the widget and then every widget of a panel, recursively.
+  static void DeepEnable(NDWgt* widget);
+  // Disables every widget of a panel first, recursively, and the widget last.
+  static void DeepDisable(NDWgt* widget);
   int GetProps(int& restored, ConditionList& conditions);
   int SetProps(ConditionList& conditions);
   void InitVizSigs();

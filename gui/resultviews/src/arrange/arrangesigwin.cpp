@@ -1,7 +1,9 @@
 // arrangesigwin.cpp - the arrange-signals dialog: its list boxes, buttons and format box
 #include "basetypes/conditionlist.h"
+#include "guidebook/ndhelp.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndlbox.h"
+#include "oikit/ndwaitcursor.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -31,6 +33,7 @@ Arr_sigArrangeSigWin::Arr_sigArrangeSigWin(waveform_display& display, const char
       {"DArrowIBut", NDPBut::kNfyHit, [](NDRes* s, int n, void*) { return Dialog(s, n).HitDArrowIBut(), 0; }},
       {"OKPBut", NDPBut::kNfyHit, [](NDRes* s, int n, void*) { return Dialog(s, n).HitOKPBut(), 0; }},
       {"CancelPBut", NDPBut::kNfyHit, [](NDRes* s, int n, void*) { return Dialog(s, n).HitCancelPBut(), 0; }},
+      {"HelpPBut", NDPBut::kNfyHit, [](NDRes* s, int n, void*) { return Dialog(s, n).HitHelpPBut(), 0; }},
       {"FormatCBox", NDCBox::kNfyEltSelected,
        [](NDRes* s, int n, void*) { return Dialog(s, n).EltSelectedFormatCBox(), 0; }},
       {"AvailSigLBox", NDLBox::kNfySelChanged,
@@ -120,6 +123,11 @@ void Arr_sigArrangeSigWin::HitOKPBut() {
 }
 
 void Arr_sigArrangeSigWin::HitCancelPBut() { EndModal(nullptr); }
+
+void Arr_sigArrangeSigWin::HitHelpPBut() {
+  NDWaitCursor wait;
+  NDHelp::HelpOnWindow(this);
+}
 
 void* arrange_signals(waveform_display* display) {
   if (!display) return nullptr;

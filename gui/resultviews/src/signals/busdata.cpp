@@ -8,8 +8,12 @@
 #include "resultviews/waveformdisplay.h"
 #include "wavepaint.h"
 
-bus_data::bus_data(waveform_display* display, dig_data_access* source, const dig_sig_t& sig, dig_sig_fmt_e fmt)
+bus_data_base::bus_data_base(waveform_display* display, dig_data_access* source, const dig_sig_t& sig,
+                             dig_sig_fmt_e fmt)
     : dig_data_base(display, source, sig, fmt), mWords(sig.num_bits / 32 + (sig.num_bits % 32 > 0 ? 1 : 0)) {}
+
+bus_data::bus_data(waveform_display* display, dig_data_access* source, const dig_sig_t& sig, dig_sig_fmt_e fmt)
+    : bus_data_base(display, source, sig, fmt) {}
 
 void bus_data::allocate(long n) {
   mRecords.assign(std::size_t(n), dig_bus_t{});

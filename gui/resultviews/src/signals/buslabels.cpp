@@ -27,7 +27,7 @@ std::string bus_data::get_data_str(const dig_bus_t& sample, unsigned with_suffix
   return with_suffix ? std::string(buffer) + suffix : std::string(buffer);
 }
 
-unsigned bus_data::lab_fits_rect(const display::Rect& rect, const std::string& text) {
+unsigned bus_data_base::lab_fits_rect(const display::Rect& rect, const std::string& text) {
   return rect.w >= WavePainter::TextWidth(text) + 2 ? 1 : 0;
 }
 
@@ -80,7 +80,7 @@ void bus_data::draw_data_labels(unsigned draw) {
   }
 }
 
-void bus_data::hscroll_notify(long dx) {
+void bus_data_base::hscroll_notify(long dx) {
   if (dx == 0) return;
   draw_data_labels(0);
   calc_data_labels(0, 0);

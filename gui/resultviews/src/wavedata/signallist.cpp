@@ -16,7 +16,7 @@
 #include "segments/vyrsegmentpool.h"
 #include "sequences/csequence.h"
 
-struct basic_dig_data::Gathered {
+struct basic_dig_data::SignalListEntry {
   const char* cls;
   const char* kind;
   std::string name;
@@ -72,7 +72,7 @@ VyrSegmentDs* basic_dig_data::segment_of(short id) const {
   return id >= 0 && std::size_t(id) < mSources.size() ? mSources[std::size_t(id)].ds : nullptr;
 }
 
-int basic_dig_data::gather_memories(std::vector<Gathered>& out, ConditionList& conditions) {
+int basic_dig_data::gather_memories(std::vector<SignalListEntry>& out, ConditionList& conditions) {
   Dstring portName;
   if (int result = CPortInfo::GetPortName(kPdat, mOutputPort, portName, conditions)) return result;
   unsigned long terms = 0;
@@ -95,7 +95,7 @@ int basic_dig_data::gather_memories(std::vector<Gathered>& out, ConditionList& c
   return 0;
 }
 
-int basic_dig_data::gather_block_ports(std::vector<Gathered>& out, ConditionList& conditions) {
+int basic_dig_data::gather_block_ports(std::vector<SignalListEntry>& out, ConditionList& conditions) {
   Dstring mode;
   if (int result = FrontdeskInst::Call(":" + FrontdeskInst::GetAppHandle() + ":SGEN:GLOB:CONF?", mode, conditions))
     return result;
@@ -109,7 +109,7 @@ int basic_dig_data::gather_block_ports(std::vector<Gathered>& out, ConditionList
     if (!kind || (kind == kOutputPort && mode == "\"CAPT\"")) continue;
     unsigned long terms = 0;
     if (int result = CPortInfo::GetNumTerms(kPdat, p, terms, conditions)) return result;
-    std::vector<Gathered> connected;
+    std::vector<SignalListEntry> connected;
     for (unsigned long t = 1; t <= terms; ++t) {
       unsigned long yes = 0;
       if (int result = CPortInfo::IsConnected(kPdat, p, t, yes, conditions)) return result;
@@ -127,7 +127,7 @@ int basic_dig_data::gather_block_ports(std::vector<Gathered>& out, ConditionList
   return 0;
 }
 
-int basic_dig_data::gather_pulses(std::vector<Gathered>& out, ConditionList& conditions) {
+int basic_dig_data::gather_pulses(std::vector<SignalListEntry>& out, ConditionList& conditions) {
   unsigned long ports = 0;
   if (int result = CPortInfo::GetNumPorts(kPpul, ports, conditions)) return result;
   for (unsigned long p = 1; p <= ports; ++p) {
@@ -161,7 +161,7 @@ void basic_dig_data::bind_params(dig_sig_t& sig) {
 int basic_dig_data::AllocSignalList(ConditionList& conditions) {
   FWBlocker blocker("basic_dig_data::AllocSignalList", conditions);
   if (int result = blocker.Block()) return result;
-  std::vector<Gathered> gathered;
+  std::vector<SignalListEntry> gathered;
   int result = 0;
   if (mOutputPort != 0) {
     result = gather_memories(gathered, conditions);
@@ -178,7 +178,7 @@ int basic_dig_data::AllocSignalList(ConditionList& conditions) {
   num_sig = short(mSigs.size());
   for (std::size_t i = 0; i < gathered.size(); ++i) {
     dig_sig_t& sig = mSigs[i];
-    const Gathered& g = gathered[i];
+    const SignalListEntry& g = gathered[i];
     SetName(sig, g.name.c_str());
     sig.port_class = g.cls;
     sig.port_kind = g.kind;

@@ -7,6 +7,7 @@
 #include "basetypes/dstring.h"
 #include "display/canvas.h"
 #include "oikit/ndfield.h"
+#include "oikit/ndstockcursors.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "resultviews/digdatabase.h"
@@ -19,6 +20,15 @@ WaveformSArea::WaveformSArea() : WaveformSArea(Class(), nullptr) {}
 void WaveformSArea::NfyMouseClick(NDEventRec* event) {
   NDSArea::NfyMouseClick(event);
   if (mDisplay && !IsMouseHandled()) mDisplay->MouseClickSArea();
+}
+
+void WaveformSArea::NfySetCursor(NDEventRec* event) {
+  NDPoint16 at;
+  if (mDisplay && QueryUserEventLoc(&at) && mDisplay->marker_at(at) != 0) {
+    UseCursor(NDStockCursor(nd_cursor::kDragAcross));
+    return;
+  }
+  NDSArea::NfySetCursor(event);
 }
 
 void WaveformSArea::NfyDrawPart(display::Canvas& canvas, int part, const NDRect16& box) {

@@ -125,7 +125,7 @@ void WavewinWaveWin::SetInstanceInfo(InstanceInfo* key) {
       : kind == Kind::Port ? mData->HookOnOutputPort(long(static_cast<PortInstanceInfo*>(key)->GetPortNum()), conditions)
                            : mData->HookOnPulses(conditions);
   if (hooked) return;
-  mDisplay = std::make_unique<waveform_display>(dynamic_cast<WaveformSArea*>(GetNamedWgt("SArea")), mData.get());
+  mDisplay = std::make_unique<waveform_display>(dynamic_cast<WaveformSArea*>(GetNamedWgt("VyrPanelSArea.SArea")), mData.get());
   BindTexts();
   SetWinTitle();
   if (kind == Kind::Port && CoreSources::mSystemStateDs) {
@@ -194,6 +194,31 @@ void WavewinWaveWin::NfyTerminate() {
   ConditionList conditions;
   SetProps(conditions);
   NDWin::NfyTerminate();
+}
+
+void WavewinWaveWin::NfyEnable() {
+  NDWin::NfyEnable();
+  DeepEnable(this);
+}
+
+void WavewinWaveWin::NfyDisable() {
+  NDWin::NfyDisable();
+  DeepDisable(this);
+}
+
+void WavewinWaveWin::DeepEnable(NDWgt* widget) {
+  widget->Enable();
+  if (!widget->IsPanel()) return;
+  const auto* panel = static_cast<const NDPanel*>(widget);
+  for (int i = 0; i < panel->GetWgtCount(); ++i) DeepEnable(panel->GetWgt(i));
+}
+
+void WavewinWaveWin::DeepDisable(NDWgt* widget) {
+  if (widget->IsPanel()) {
+    const auto* panel = static_cast<const NDPanel*>(widget);
+    for (int i = 0; i < panel->GetWgtCount(); ++i) DeepDisable(panel->GetWgt(i));
+  }
+  widget->Disable();
 }
 
 void WavewinWaveWin::InitVizSigs() {

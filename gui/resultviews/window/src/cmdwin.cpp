@@ -84,8 +84,8 @@ DtecmdCmdWin::DtecmdCmdWin(const char* module, const char* name) : MDIChild(modu
       {"PButSaveSession", NDPBut::kNfyHit, _HitPButSaveSession},
       {"CmdLine", NDCBox::kNfyEltSelected, _EltSelectedCmdLine},
       {"CmdLine", NDWgt::kNfyKeyAccel, _NfyKeyAccelCBoxCmdLine},
-      {"CBoxPrefix", NDCBox::kNfyEltSelected, _EltSelectedCBox},
-      {"CBoxHandle", NDCBox::kNfyEltSelected, _EltSelectedCBox},
+      {"CBoxPrefix", NDCBox::kNfyEltSelected, _EltSelectedCBoxPrefix},
+      {"CBoxHandle", NDCBox::kNfyEltSelected, _EltSelectedCBoxHandle},
   };
   for (const auto& b : bindings)
     if (NDWgt* widget = GetNamedWgt(b.widget)) widget->SetNfyHandler(b.nfy, b.proc, this);
@@ -93,8 +93,9 @@ DtecmdCmdWin::DtecmdCmdWin(const char* module, const char* name) : MDIChild(modu
 }
 
 void DtecmdCmdWin::BindFocus(NDWgt* widget) {
-  if (widget != nullptr)
-    for (int nfy : {NDWgt::kNfyFocusGained, NDWgt::kNfyFocusLost}) widget->SetNfyHandler(nfy, _FocusChanged, this);
+  if (widget == nullptr) return;
+  widget->SetNfyHandler(NDWgt::kNfyFocusGained, _FocusGained, this);
+  widget->SetNfyHandler(NDWgt::kNfyFocusLost, _FocusLost, this);
 }
 
 DtecmdCmdWin::~DtecmdCmdWin() = default;
@@ -124,7 +125,7 @@ void DtecmdCmdWin::NfyInit() {
   // ValidateKeyChar before it acts on it.
   if (NDSTEd* line = mCmdLine ? mCmdLine->GetSTEd() : nullptr) {
     line->SetNfyHandler(kNDSTEdNfyKey, _ValidateKeyChar, this);
-    line->SetNfyHandler(NDWgt::kNfyFocusGained, _FocusChanged, this);
+    line->SetNfyHandler(NDWgt::kNfyFocusGained, _FocusGained, this);
     line->SetNfyHandler(NDWgt::kNfyFocusLost, _NfyFocusLostTEdCmdLine, this);
     line->SetNfyHandler(NDWgt::kNfyKeyAccel, _NfyKeyAccelTEdCBoxCmdLine, this);
   }
@@ -362,7 +363,7 @@ int DtecmdCmdWin::ValidateKeyChar(NDEventRec* event) {
 
 void DtecmdCmdWin::NfyFocusLostTEdCmdLine() {
   UpdateCmdLine();
-  FocusChanged();
+  FocusLost();
 }
 
 int DtecmdCmdWin::NfyKeyAccelCBoxCmdLine(NDEventRec* event) {
@@ -419,17 +420,29 @@ int DtecmdCmdWin::_EltSelectedCmdLine(NDRes* source, int nfy, void*) {
   Bound<DtecmdCmdWin>(source, nfy)->EltSelectedCmdLine();
   return 0;
 }
-int DtecmdCmdWin::_EltSelectedCBox(NDRes* source, int nfy, void*) {
-  Bound<DtecmdCmdWin>(source, nfy)->UpdateCmdLine();
+int DtecmdCmdWin::_EltSelectedCBoxPrefix(NDRes* source, int nfy, void*) {
+  Bound<DtecmdCmdWin>(source, nfy)->EltSelectedCBoxPrefix();
+  return 0;
+}
+int DtecmdCmdWin::_EltSelectedCBoxHandle(NDRes* source, int nfy, void*) {
+  Bound<DtecmdCmdWin>(source, nfy)->EltSelectedCBoxHandle();
   return 0;
 }
 
-int DtecmdCmdWin::_FocusChanged(NDRes* source, int nfy, void*) {
-  Bound<DtecmdCmdWin>(source, nfy)->FocusChanged();
+void DtecmdCmdWin::EltSelectedCBoxPrefix() { UpdateCmdLine(); }
+void DtecmdCmdWin::EltSelectedCBoxHandle() { UpdateCmdLine(); }
+
+int DtecmdCmdWin::_FocusLost(NDRes* source, int nfy, void*) {
+  Bound<DtecmdCmdWin>(source, nfy)->FocusLost();
+  return 0;
+}
+int DtecmdCmdWin::_FocusGained(NDRes* source, int nfy, void*) {
+  Bound<DtecmdCmdWin>(source, nfy)->FocusGained();
   return 0;
 }
 
-void DtecmdCmdWin::FocusChanged() { UpdateTBar(); }
+void DtecmdCmdWin::FocusLost() { UpdateTBar(); }
+void DtecmdCmdWin::FocusGained() { UpdateTBar(); }
 
 bool DtecmdCmdWin::LineHasFocus() const { return mCmdLine && mCmdLine->GetSTEd() && mCmdLine->GetSTEd()->HasFocus(); }
 bool DtecmdCmdWin::PaneHasFocus() const { return mCmdStack && mCmdStack->HasFocus(); }

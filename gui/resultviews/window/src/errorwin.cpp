@@ -54,7 +54,7 @@ void ErrorErrorWin::DeleteRows() {
 void ErrorErrorWin::Refresh() {
   DeleteRows();
   const ErrorMgr* errors = CoreSources::mErrorMgr;
-  const unsigned long count = errors ? errors->GetConditions().length() : 0;
+  const unsigned long count = errors ? errors->list().length() : 0;
   if (mResetErrors) count > 0 ? mResetErrors->Enable() : mResetErrors->Disable();
   if (mList == nullptr || mTemplate == nullptr) return;
   NDRect16 box = mTemplate->IsInitialized() ? mTemplate->GetBox() : mTemplate->GetResBox();
@@ -72,7 +72,7 @@ void ErrorErrorWin::Refresh() {
     row->Show();
     mList->AddWgtAtIndex(row, 0);
     if (mList->IsInitialized()) row->Init();
-    Condition condition = errors->GetConditions()[i];
+    Condition condition = errors->list()[i];
     mRows.push_back(std::make_unique<ErrorListEntry>(row, &condition));
     mRowY.push_back(y);
     y += row->GetBox().ext.y + 2;

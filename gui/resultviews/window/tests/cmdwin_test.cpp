@@ -299,11 +299,16 @@ namespace {
 // Counts the focus reports of the command line and the output pane.
 class FocusProbe : public DtecmdCmdWin {
 public:
-  void FocusChanged() override {
-    ++changes;
-    DtecmdCmdWin::FocusChanged();
+  void FocusGained() override {
+    ++gained;
+    DtecmdCmdWin::FocusGained();
   }
-  int changes = 0;
+  void FocusLost() override {
+    ++lost;
+    DtecmdCmdWin::FocusLost();
+  }
+  int gained = 0;
+  int lost = 0;
 };
 
 class CmdWindowEdit : public CmdWindow {
@@ -412,11 +417,14 @@ TEST(CmdWindowFocus, TheCommandLineAndTheOutputPaneReportTheirFocusToTheTools) {
     FocusProbe probe;
     probe.Show();
     probe.GetCmdLine()->GetSTEd()->SetFocus();
-    EXPECT_EQ(1, probe.changes);
+    EXPECT_EQ(1, probe.gained);
+    EXPECT_EQ(0, probe.lost);
     probe.GetOutputPane()->SetFocus();  // lost by the line, gained by the pane
-    EXPECT_EQ(3, probe.changes);
+    EXPECT_EQ(2, probe.gained);
+    EXPECT_EQ(1, probe.lost);
     probe.GetNamedWgt("PButExec")->SetFocus();
-    EXPECT_EQ(4, probe.changes);
+    EXPECT_EQ(2, probe.gained);
+    EXPECT_EQ(2, probe.lost);
     probe.Terminate();
   }
   RES_LibExit();

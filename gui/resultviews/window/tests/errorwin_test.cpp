@@ -76,13 +76,13 @@ TEST_F(ErrorWindow, ResetEmptiesTheListAndCloseKeepsIt) {
   ASSERT_EQ(errors->GetRowCount(), 3);
   errors->GetNamedWgt("PButClose")->SendNfyData(NDPBut::kNfyHit, nullptr);
   EXPECT_TRUE(errors->IsTerminated());
-  EXPECT_EQ(CoreSources::mErrorMgr->GetConditions().length(), 3u);
+  EXPECT_EQ(CoreSources::mErrorMgr->list().length(), 3u);
   delete errors;
   errors = nullptr;
   OpenErrors();
   ASSERT_EQ(errors->GetRowCount(), 3);
   errors->GetResetButton()->SendNfyData(NDPBut::kNfyHit, nullptr);
-  EXPECT_EQ(CoreSources::mErrorMgr->GetConditions().length(), 0u);
+  EXPECT_EQ(CoreSources::mErrorMgr->list().length(), 0u);
   EXPECT_EQ(errors->GetRowCount(), 0);
 }
 

@@ -57,6 +57,9 @@ public:
   virtual void HitPButOpenSession();
   virtual void HitPButSaveSession();
   virtual void EltSelectedCmdLine();
+  // A prefix or handle chosen from its box goes into the edit line.
+  virtual void EltSelectedCBoxPrefix();
+  virtual void EltSelectedCBoxHandle();
   // Every key the command line's editor gets: Return and Enter send the edit line; any other
   // key has the editor's own effect, which the edit line then mirrors. 1 when the key is used.
   virtual int ValidateKeyChar(NDEventRec* event);
@@ -68,7 +71,8 @@ public:
   virtual int NfyKeyAccelCBoxCmdLine(NDEventRec* event);
   virtual int NfyKeyAccelTEdCBoxCmdLine(NDEventRec* event);
   // The main window's tools follow the focus of the command line and the output pane.
-  virtual void FocusChanged();
+  virtual void FocusLost();
+  virtual void FocusGained();
   // Cut, Copy and Paste: enabled or disabled by the focus; other items to the base.
   int NfyGetMenuItemState(unsigned short id) override;
   int NfyItemHit(unsigned short id) override;
@@ -93,12 +97,13 @@ public:
   static int _HitPButSaveSession(NDRes* source, int nfy, void* data);
   static int _EltSelectedCmdLine(NDRes* source, int nfy, void* data);
   static int _ValidateKeyChar(NDRes* source, int nfy, void* data);
-  static int _FocusChanged(NDRes* source, int nfy, void* data);
+  static int _FocusLost(NDRes* source, int nfy, void* data);
+  static int _FocusGained(NDRes* source, int nfy, void* data);
   static int _NfyFocusLostTEdCmdLine(NDRes* source, int nfy, void* data);
   static int _NfyKeyAccelCBoxCmdLine(NDRes* source, int nfy, void* data);
   static int _NfyKeyAccelTEdCBoxCmdLine(NDRes* source, int nfy, void* data);
-  // A prefix or handle chosen from its box goes into the edit line.
-  static int _EltSelectedCBox(NDRes* source, int nfy, void* data);
+  static int _EltSelectedCBoxPrefix(NDRes* source, int nfy, void* data);
+  static int _EltSelectedCBoxHandle(NDRes* source, int nfy, void* data);
 
 private:
   // The command line's editor text.
@@ -106,7 +111,7 @@ private:
   void SetCommandText(const std::string& text);
   void AppendEditLine(const Dstring& prefix, const Dstring& handle);
   void ShowBox(const char* format, const std::string& command);
-  // The focus reports of the command line's editor and the output pane go to FocusChanged.
+  // The focus reports of the output pane go to FocusGained and FocusLost.
   void BindFocus(NDWgt* widget);
   // Whether the command line's editor has the focus.
   bool LineHasFocus() const;
