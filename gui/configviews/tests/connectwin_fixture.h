@@ -69,31 +69,10 @@ protected:
     lastSurface_ = std::max(lastSurface_, backend.NewestSurface()) + 1;
     return lastSurface_;
   }
-  void QueueClick(int surface, int x, int y, int button = 1) {
-    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
-      display::InputEvent e;
-      e.kind = kind;
-      e.surface = surface;
-      e.at = {x, y};
-      e.button = button;
-      backend.Queue().Inject(e);
-    }
-  }
-  void QueueText(int surface, const std::string& text) {
-    for (char c : text) {
-      display::InputEvent e;
-      e.kind = display::InputEvent::Kind::Key;
-      e.surface = surface;
-      e.ch = char32_t(c);
-      backend.Queue().Inject(e);
-    }
-  }
+  void QueueClick(int surface, int x, int y, int button = 1) { backend.Queue().Click(surface, {x, y}, button); }
+  void QueueText(int surface, const std::string& text) { backend.Queue().Type(surface, text); }
   void MoveTo(int x, int y) {
-    display::InputEvent e;
-    e.kind = display::InputEvent::Kind::MouseMove;
-    e.surface = win->GetId();
-    e.at = {x, y};
-    backend.Queue().Inject(e);
+    backend.Queue().Move(win->GetId(), {x, y});
     NDEvent::ProcessPending();
   }
 

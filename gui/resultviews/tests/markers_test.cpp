@@ -3,7 +3,6 @@
 
 #include "oikit/ndresources.h"
 #include "oikit/ndstockcursors.h"
-#include "queuedinput.h"
 
 namespace {
 
@@ -169,7 +168,7 @@ TEST_F(Markers, OverAMarkersLetterTheCursorOffersTheDrag) {
   LettersInView();
   const int drag = NDStockCursor(nd_cursor::kDragAcross)->Shape();
   const auto shapeAt = [&](int x, int y) {
-    QueueMove(backend, win->GetId(), x, y);
+    backend.Queue().Move(win->GetId(), {x, y});
     NDEvent::ProcessPending();
     return backend.SurfaceOf(win->GetId())->CursorShape();
   };

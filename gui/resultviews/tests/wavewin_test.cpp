@@ -26,7 +26,6 @@
 #include "resultviews/waveformdisplay.h"
 #include "resultviews/wavewin.h"
 #include "offeredinstances.h"
-#include "queuedinput.h"
 #include "serverfixture.h"
 
 namespace {
@@ -353,9 +352,9 @@ TEST_F(WaveWindow, TheSignalAreaMenuOffersTheWindowsItems) {
   ASSERT_NE(dig_row_large, w->GetDisplay()->get_row_height());
   // Below the signal rows, away from the marker lines at the first two samples.
   const NDRect16 box = area->GetWinBox();
-  QueueClick(backend, w->GetId(), box.ori.x + box.ext.x - 40, box.ori.y + box.ext.y - 40, 3);
+  backend.Queue().Click(w->GetId(), {box.ori.x + box.ext.x - 40, box.ori.y + box.ext.y - 40}, 3);
   const int popup = backend.NewestSurface() + 1;
-  QueueClick(backend, popup, 30, 1 + 20 * 5 + 10, 1);  // the sixth item: large rows
+  backend.Queue().Click(popup, {30, 1 + 20 * 5 + 10});  // the sixth item: large rows
   NDEvent::ProcessPending();
   EXPECT_EQ(dig_row_large, w->GetDisplay()->get_row_height());
   // The time axis is greyed in an output port window, the samples axis checked.

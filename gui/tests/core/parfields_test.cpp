@@ -48,19 +48,8 @@ protected:
       ASSERT_EQ(0, CoreSources::mDirtyFlagDs->Update(conditions));
     }
   }
-  void Queue(display::InputEvent::Kind kind, int surface, int x, int y, int button) {
-    display::InputEvent e;
-    e.kind = kind;
-    e.surface = surface;
-    e.at = {x, y};
-    e.button = button;
-    backend_.Queue().Inject(e);
-  }
   void Click(int x, int y, int button = 1) { ClickOn(win_->GetId(), x, y, button); }
-  void ClickOn(int surface, int x, int y, int button = 1) {
-    Queue(display::InputEvent::Kind::MouseDown, surface, x, y, button);
-    Queue(display::InputEvent::Kind::MouseUp, surface, x, y, button);
-  }
+  void ClickOn(int surface, int x, int y, int button = 1) { backend_.Queue().Click(surface, {x, y}, button); }
   // Clicks the unit label, then in the units dialog the milli button and OK or Cancel.
   void ChooseMilliInDialog(bool ok) {
     // Window numbers are not used again: a closed dialog's surface is no longer the newest.
@@ -71,14 +60,7 @@ protected:
     ClickOn(dialog, ok ? 50 : 270, 225);
     NDEvent::ProcessPending();
   }
-  void Key(int surface, int key, char32_t ch = 0) {
-    display::InputEvent e;
-    e.kind = display::InputEvent::Kind::Key;
-    e.surface = surface;
-    e.key = key;
-    e.ch = ch;
-    backend_.Queue().Inject(e);
-  }
+  void Key(int surface, int key, char32_t ch = 0) { backend_.Queue().Key(surface, key, 0, ch); }
   // Right-clicks the unit label and chooses the item at position of the menu's submenu at
   // entry (counting visible items from 1).
   void ChooseInLabelMenu(int entry, int position) {

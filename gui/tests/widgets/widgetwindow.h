@@ -50,31 +50,10 @@ protected:
   }
   // Queues a press and release of a button (1 left, 3 right) on a surface; nothing runs yet.
   void QueueClick(int surface, int x, int y, int button = 1, int clicks = 1) {
-    for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
-      display::InputEvent e;
-      e.kind = kind;
-      e.surface = surface;
-      e.at = {x, y};
-      e.button = button;
-      e.clicks = clicks;
-      backend.Queue().Inject(e);
-    }
+    backend.Queue().Click(surface, {x, y}, button, clicks);
   }
-  void QueueKey(int surface, int key, int modifiers = 0) {
-    display::InputEvent e;
-    e.kind = display::InputEvent::Kind::Key;
-    e.surface = surface;
-    e.key = key;
-    e.modifiers = modifiers;
-    backend.Queue().Inject(e);
-  }
-  void QueueMove(int surface, int x, int y) {
-    display::InputEvent e;
-    e.kind = display::InputEvent::Kind::MouseMove;
-    e.surface = surface;
-    e.at = {x, y};
-    backend.Queue().Inject(e);
-  }
+  void QueueKey(int surface, int key, int modifiers = 0) { backend.Queue().Key(surface, key, modifiers); }
+  void QueueMove(int surface, int x, int y) { backend.Queue().Move(surface, {x, y}); }
   void ClickAt(int x, int y, int button = 1, int clicks = 1) {
     QueueClick(win->GetId(), x, y, button, clicks);
     NDEvent::ProcessPending();

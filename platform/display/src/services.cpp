@@ -14,6 +14,40 @@ std::int64_t RealClock::NowMs() const {
       .count();
 }
 
+void QueuePump::Click(int surface, Point at, int button, int clicks) {
+  for (auto kind : {InputEvent::Kind::MouseDown, InputEvent::Kind::MouseUp}) {
+    InputEvent e;
+    e.kind = kind;
+    e.surface = surface;
+    e.at = at;
+    e.button = button;
+    e.clicks = clicks;
+    Inject(e);
+  }
+}
+
+void QueuePump::Move(int surface, Point at) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::MouseMove;
+  e.surface = surface;
+  e.at = at;
+  Inject(e);
+}
+
+void QueuePump::Key(int surface, int key, int modifiers, char32_t ch) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Key;
+  e.surface = surface;
+  e.key = key;
+  e.modifiers = modifiers;
+  e.ch = ch;
+  Inject(e);
+}
+
+void QueuePump::Type(int surface, const std::string& text) {
+  for (char c : text) Key(surface, 0, 0, char32_t(static_cast<unsigned char>(c)));
+}
+
 WaitResult QueuePump::Wait(std::int64_t deadlineMs, InputEvent& out) {
   if (!queue_.empty()) {
     out = queue_.front();

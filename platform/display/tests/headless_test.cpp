@@ -84,6 +84,39 @@ TEST(Headless, PumpGivesQueuedInputThenMovesTheClockToTheDeadline) {
   EXPECT_EQ(display::WaitResult::Idle, backend.Pump().Wait(-1, out));
 }
 
+// A person's clicks, moves, keys and typing arrive in the order queued with their fields.
+TEST(Headless, APersonsInputIsQueuedAsTheEventsItMakes) {
+  display::HeadlessBackend backend;
+  backend.Queue().Click(4, {10, 20}, 3, 2);
+  backend.Queue().Move(5, {1, 2});
+  backend.Queue().Key(6, 8, 0x10);
+  backend.Queue().Type(7, "\xe9" "a");
+  using Kind = display::InputEvent::Kind;
+  struct Expected {
+    Kind kind;
+    int surface, x, y, button, clicks, key, modifiers;
+    char32_t ch;
+  };
+  const Expected expected[] = {{Kind::MouseDown, 4, 10, 20, 3, 2, 0, 0, 0}, {Kind::MouseUp, 4, 10, 20, 3, 2, 0, 0, 0},
+                               {Kind::MouseMove, 5, 1, 2, 0, 1, 0, 0, 0},   {Kind::Key, 6, 0, 0, 0, 1, 8, 0x10, 0},
+                               {Kind::Key, 7, 0, 0, 0, 1, 0, 0, 0xe9},      {Kind::Key, 7, 0, 0, 0, 1, 0, 0, U'a'}};
+  for (const Expected& e : expected) {
+    display::InputEvent out;
+    ASSERT_EQ(display::WaitResult::Event, backend.Pump().Wait(-1, out));
+    EXPECT_EQ(e.kind, out.kind);
+    EXPECT_EQ(e.surface, out.surface);
+    EXPECT_EQ(e.x, out.at.x);
+    EXPECT_EQ(e.y, out.at.y);
+    EXPECT_EQ(e.button, out.button);
+    EXPECT_EQ(e.clicks, out.clicks);
+    EXPECT_EQ(e.key, out.key);
+    EXPECT_EQ(e.modifiers, out.modifiers);
+    EXPECT_EQ(e.ch, out.ch);
+  }
+  display::InputEvent out;
+  EXPECT_EQ(display::WaitResult::Idle, backend.Pump().Wait(-1, out));
+}
+
 TEST(Headless, ClipboardTellsOnlyRealChanges) {
   display::HeadlessBackend backend;
   int changes = 0;

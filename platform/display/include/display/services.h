@@ -77,6 +77,13 @@ class QueuePump : public EventPump {
 public:
   explicit QueuePump(FakeClock& clock) : clock_(clock) {}
   void Inject(const InputEvent& event) { queue_.push_back(event); }
+  // What a person does, queued for a surface; nothing runs until the pump is waited on. A click
+  // is a press and release of a button (1 left, 3 right; clicks 2 for a double click's second).
+  void Click(int surface, Point at, int button = 1, int clicks = 1);
+  void Move(int surface, Point at);
+  // A key: a kit key code with no character, or a character key (key 0).
+  void Key(int surface, int key, int modifiers = 0, char32_t ch = 0);
+  void Type(int surface, const std::string& text);
   size_t Queued() const { return queue_.size(); }
   WaitResult Wait(std::int64_t deadlineMs, InputEvent& out) override;
   void Discard(bool mouse, bool keys) override { DiscardInput(queue_, mouse, keys); }
