@@ -5,13 +5,18 @@
 
 #include <string>
 
+#include "basetypes/conditionlist.h"
 #include "configviews/cacedit.h"
 #include "configviews/cacpan.h"
 #include "configviews/frontendconnector.h"
 #include "display/headless.h"
 #include "modulearea_fixture.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndrlib.h"
+#include "oikit/ndwin.h"
+#include "panelcore/dte.h"
+#include "panelcore/vyrparamds.h"
 #include "panelcore/vyrdswidgets.h"
 #include "scriptedgui.h"
 
@@ -44,6 +49,15 @@ protected:
   display::HeadlessBackend backend_;
 };
 
+// The wait cursor of a shown window at the moment the editor is asked for.
+const display::HeadlessBackend* sBackend = nullptr;
+int sWindow = 0;
+int sCursorAtOpen = -1;
+int RecordCursor(CHANCONFMODE, unsigned long, unsigned long) {
+  sCursorAtOpen = sBackend->SurfaceOf(sWindow)->CursorShape();
+  return 0;
+}
+
 TEST_F(ScriptedCacEdit, WithD4OnlyChannelThreesIconStaysConnectable) {
   FourGenerators("R2393A", {"OFF", "OFF", "OFF", "D4"});
   CacEditorCacEdit editor(1, 1);
@@ -71,6 +85,49 @@ TEST_F(ScriptedCacEdit, FrontEndsThatCannotAddDisableTheAdditionButtons) {
   EXPECT_TRUE(editor.GetNamedWgt("PanelCh4.RBut4D4")->IsEnabled());
   for (int i = 0; i < 4; ++i) EXPECT_EQ(editor.GetIcons()[i]->GetConnectable(), 1u) << i;
   editor.Terminate();
+}
+
+TEST_F(ScriptedCacEdit, TheEditorCommandOpensTheEditorUnderTheWaitCursor) {
+  FourGenerators("R2393A", {"OFF", "OFF", "OFF", "OFF"});
+  NDWin window;
+  window.Init();
+  window.Show();
+  NDEvent::ProcessPending();
+  CCacPan panel;
+  ConditionList conditions;
+  ASSERT_EQ(0, panel.Initialise(1, 1, CacModeEditable, conditions, ChanConfOutputCombination));
+  sBackend = &backend_;
+  sWindow = window.GetId();
+  CCacPan::SetEditorOpener(RecordCursor);
+  EXPECT_EQ(panel.NfyItemHit(299), 1u);
+  CCacPan::SetEditorOpener(OpenCombinationEditor);
+  EXPECT_EQ(sCursorAtOpen, 1);
+  EXPECT_EQ(backend_.SurfaceOf(sWindow)->CursorShape(), 0);
+  window.Terminate();
+}
+
+TEST_F(ScriptedCacEdit, AFailedWatchedSourcePaintsThePanelInTheFailureColours) {
+  FourGenerators("R2393A", {"OFF", "OFF", "OFF", "OFF"});
+  for (int c : {2, 4}) Script(":_GUI:CGR1:MOD1:CONN" + std::to_string(c) + ":OUTP:CAC?", {{0, "OFF"}});
+  CCacPan panel;
+  ConditionList conditions;
+  ASSERT_EQ(0, panel.Initialise(1, 1, CacModeEditable, conditions, ChanConfOutputCombination));
+  panel.Init();
+  const NDColor* normalBg = panel.GetBgColor();
+  const NDColor* normalFg = panel.GetFgColor();
+  // Channel 1's last connector is the first watched source.
+  VyrParamDs* watched = Dte::GetDsByName(":_GUI:CGR1:MOD1:CONN2:OUTP:CAC");
+  ASSERT_NE(watched, nullptr);
+  watched->SetFailed(1);
+  // Whichever source tells of the change, the first one's state decides.
+  EXPECT_EQ(0, panel.NfyViewDataUpdated(nullptr, conditions));
+  EXPECT_EQ(panel.GetBgColor(), NDRLib::Find("vyrcolors", "VYR-BgFailed"));
+  EXPECT_EQ(panel.GetFgColor(), NDRLib::Find("vyrcolors", "VYR-FgFailed"));
+  watched->SetFailed(0);
+  EXPECT_EQ(0, panel.NfyViewDataUpdated(nullptr, conditions));
+  EXPECT_EQ(panel.GetBgColor(), normalBg);
+  EXPECT_EQ(panel.GetFgColor(), normalFg);
+  panel.End();
 }
 
 }  // namespace

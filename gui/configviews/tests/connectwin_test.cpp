@@ -7,9 +7,12 @@
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "configviews/cacpan.h"
 #include "configviews/connectormodule.h"
 #include "configviews/connparameters.h"
 #include "connectwin_fixture.h"
+#include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
@@ -237,6 +240,24 @@ TEST_F(ConnectWin, HoveringATerminalMarksItsConnectorsUntilThePointerLeaves) {
   EXPECT_EQ(CountInLog(":SGEN:CONN:PDAT1:TERM1? ALL"), 2);
   MoveTo(2, 2);
   EXPECT_EQ(analyzer->GetLabels()[1]->GetConnectionMarker(), nullptr);
+}
+
+TEST_F(ConnectWin, TheCombinationPanelOfAPictureShowsThePopupCursor) {
+  unsigned long count = 0;
+  auto* analyzer = dynamic_cast<VyrConnectorModule*>(win->GetModuleArea()->GetModules(count)[2]);
+  ASSERT_NE(analyzer, nullptr);
+  CCacPan* panel = analyzer->GetCacPanel();
+  ASSERT_NE(panel, nullptr);
+  const auto* popup = dynamic_cast<const NDCursor*>(NDRLib::Find("vyrcursors", "PopupArrow"));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(panel->GetCursor(), popup);
+  const NDRect16 box = panel->GetWinBox();
+  MoveTo(box.ori.x + 3, box.ori.y + 3);
+  EXPECT_EQ(backend.SurfaceOf(win->GetId())->CursorShape(), popup->Shape());
+  // Off the panel the arrow again.
+  const NDRect16 label = analyzer->GetLabels()[0]->GetWinBox();
+  MoveTo(label.ori.x + 3, label.ori.y + 3);
+  EXPECT_EQ(backend.SurfaceOf(win->GetId())->CursorShape(), 0);
 }
 
 TEST_F(ConnectWin, PicturesRebuiltOrClosedWhileATerminalIsHoveredFreeTheirMarkersOnce) {

@@ -283,6 +283,18 @@ TEST_F(Diagrams, ARebindingWhoseUnregistrationFailsKeepsTheOldBase) {
   EXPECT_EQ(nullptr, Dte::GetDsByName(":_GUI:CGR1:MOD3:CONN1:TRIG"));
 }
 
+TEST_F(Diagrams, ATerminationWhoseUnregistrationFailsKeepsTheOldPath) {
+  Open();
+  auto* termination = Diagram<DiffZDiagram>("DiffZ");
+  Script(":_GUI:CGR1:MOD2:CONN1:INP:TCON?", {{0, "VOLT"}});
+  ConditionList conditions;
+  ASSERT_EQ(0, termination->SetCmdPath(":_GUI:CGR1:MOD2:CONN1:INP:TCON", conditions));
+  ASSERT_EQ(0, Dte::UnregisterView(Dstring(":_GUI:CGR1:MOD2:CONN1:INP:TCON"), termination, conditions));
+  EXPECT_NE(0, termination->SetCmdPath(":_GUI:CGR1:MOD3:CONN1:INP:TCON", conditions));
+  EXPECT_STREQ(":_GUI:CGR1:MOD2:CONN1:INP:TCON", termination->GetCmdPath().c_str());
+  EXPECT_EQ(nullptr, Dte::GetDsByName(":_GUI:CGR1:MOD3:CONN1:INP:TCON"));
+}
+
 TEST_F(Diagrams, TheMeasureButtonFollowsParameterCheckingAndTheModulesClockInputs) {
   Script(":SR:_GUI:CGR@:MOD1:CONN1:PULS:DEL", {{0, "1"}});
   Script(":SR:_GUI:CGR1:MOD@:CONN1:PULS:DEL", {{0, "3"}});

@@ -263,6 +263,28 @@ TEST_F(TerminalDrag, APressOnARowsTipWindowDragsTheTerminal) {
   EXPECT_EQ(notices.size(), 1u);
 }
 
+TEST_F(TerminalDrag, APressOnARowsTipWindowClosesTheTipBeforeTheDrag) {
+  ConditionList conditions;
+  ASSERT_EQ(0, CPortInfo::RenameTerm("PDAT", 1, 3, "a terminal name far too long for its row", conditions));
+  Terminal* row = PortAt("PDAT", 0)->GetTermArea(2)->GetRows().at(0);
+  MoveTo(Term(3, 5).x, Term(3, 5).y);
+  ASSERT_NE(row->GetTipWin(), nullptr);
+  const int tip = row->GetTipWin()->GetId();
+  Mark();
+  // Pressed and released in place: no move, and the tip is gone.
+  for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
+    display::InputEvent e;
+    e.kind = kind;
+    e.surface = tip;
+    e.at = {4, 4};
+    e.button = 1;
+    backend.Queue().Inject(e);
+  }
+  NDEvent::ProcessPending();
+  EXPECT_EQ(row->GetTipWin(), nullptr);
+  EXPECT_EQ(CountInLog(":SGEN:PDAT1:TERM3:MOVE"), 0);
+}
+
 TEST_F(TerminalDrag, DroppedOnAConnectorTheInstrumentAcceptsItConnects) {
   // An analyzer connector is no place for an input terminal: nothing asked, nothing sent.
   Mark();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "configviews/muxinfodetails.h"
+#include "configviews/muxinforowpanel.h"
 #include "display/headless.h"
 #include "display/keycodes.h"
 #include "modulearea_fixture.h"
@@ -80,9 +81,23 @@ protected:
     }
   }
 
+  // A mouse move queued to a point dx, dy inside a widget.
+  void QueueMove(const NDWgt* over, int dx, int dy) {
+    display::InputEvent e;
+    e.kind = display::InputEvent::Kind::MouseMove;
+    e.surface = dialog->GetId();
+    e.at = {over->GetWinBox().ori.x + dx, over->GetWinBox().ori.y + dy};
+    backend.Queue().Inject(e);
+    NDEvent::ProcessPending();
+  }
+  static bool Raised(const MuxListEntry& row) {
+    const auto* panel = dynamic_cast<const MuxinfoRowPanel*>(row.row);
+    return panel != nullptr && panel->IsRaised();
+  }
+
   display::HeadlessBackend backend;
   NDColor highlight{display::Color::Rgb(255, 255, 0)};
-  MuxDetailsData data;
+  MuxinfoDetailsTransferBuffer data;
   std::unique_ptr<MuxinfoDetails> dialog;
 };
 
@@ -96,6 +111,21 @@ TEST_F(MuxDetails, AQuarterToFourGivesFiveRowsWithTheSetMultiplierSelected) {
   EXPECT_EQ(&highlight, rows[2].row->GetBgColor());
   EXPECT_STREQ("Multiplexer details: C1 M2 C2", dialog->GetLabel());
   EXPECT_FALSE(dialog->GetNamedWgt("PanelNoMultiplier")->IsVisible());
+}
+
+TEST_F(MuxDetails, TheRowUnderTheMouseStandsOut) {
+  Open();
+  const auto& rows = dialog->GetRows();
+  ASSERT_EQ(5u, rows.size());
+  for (std::size_t over : {1u, 3u}) {
+    QueueMove(rows[over].row, 6, 3);
+    EXPECT_EQ(int(over), dialog->GetUnderMouse());
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(i == over, Raised(rows[i])) << over << i;
+  }
+  // Off the list none does.
+  QueueMove(dialog->GetNamedWgt("PButOk"), 3, 3);
+  EXPECT_EQ(-1, dialog->GetUnderMouse());
+  for (const MuxListEntry& row : rows) EXPECT_FALSE(Raised(row));
 }
 
 TEST_F(MuxDetails, RowFiguresFollowResolutionMemoryMarginAndTheMinimumPeriod) {

@@ -188,7 +188,7 @@ void VyrPopupWgt<KitBase>::NfyKeyAccel(NDEventRec* event) {
 template <class KitBase>
 void VyrPopupWgt<KitBase>::NfySetCursor(NDEventRec* event) {
   if (!std::is_same_v<KitBase, NDWgt>) KitBase::NfySetCursor(event);
-  if (!NDWgt::IsCursorHandled()) this->UseCursor(nullptr);
+  if (!NDWgt::IsCursorHandled()) this->UseCursor(mCursor);
 }
 
 template <class KitBase>

@@ -6,7 +6,7 @@
 
 class NDColor;
 
-struct MuxDetailsData {
+struct MuxinfoDetailsTransferBuffer {
   Dstring label;              // the row's short label
   NDColor* rowColor = nullptr;
   double systemMux = 0.0;

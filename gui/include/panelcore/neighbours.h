@@ -5,7 +5,7 @@
 
 class BerSvr;
 class ConditionList;
-struct MuxDetailsData;
+struct MuxinfoDetailsTransferBuffer;
 namespace panelcore {
 struct StartUpChoice;
 }
@@ -37,7 +37,7 @@ struct Neighbours {
   int (*recordStartUp)(const StartUpChoice& choice, ConditionList& conditions) = nullptr;
   // The multiplexer details dialog of a multiplier row: nonzero when the user confirmed, with
   // the chosen multiplier in the data.
-  int (*muxinfoDetails)(MuxDetailsData& data) = nullptr;
+  int (*muxinfoDetails)(MuxinfoDetailsTransferBuffer& data) = nullptr;
   // The serial tester's standard sequence editor: opening it as the user asks for it (with its own
   // checks and questions; 1 when it opened), whether it was the last sequence editor opened, and
   // whether it is open (telling the user that the window named other cannot open beside it).

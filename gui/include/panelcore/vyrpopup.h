@@ -46,6 +46,9 @@ public:
   void ClonePopupMenu();
   unsigned short GetDoubleClickAction() const { return static_cast<unsigned short>(mDoubleClickAction); }
   void SetDoubleClickAction(unsigned short id) { mDoubleClickAction = id; }
+  // The cursor shown while the mouse is over the widget and no child shows its own; null: the arrow.
+  const NDCursor* GetCursor() const { return mCursor; }
+  void SetCursor(const NDCursor* cursor) { mCursor = cursor; }
 
   // The menu's set-origin notification, with the widget as client data.
   static int _NfyPopupSetOrigin(NDRes* source, int nfy, void* data);
@@ -77,6 +80,7 @@ protected:
   bool mHasSavedBg = false;
 
 private:
+  const NDCursor* mCursor = nullptr;
   // Opens the held menu in a position mode and runs the chosen item.
   void RunPopup(int posMode);
   unsigned short mChosenId = 0;

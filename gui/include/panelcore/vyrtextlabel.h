@@ -103,9 +103,10 @@ public:
 
 protected:
   VyrTextLabel(NDRClas* klass, const NDResConstruct* construct);
+  // Closes the tip window without handling the events queued behind it (EndTip does).
+  void CloseTip();
 
 private:
-  void CloseTip();
   NDVStr mText;
   std::uint16_t mNumCharacters = 0;
   std::string mShown;

@@ -278,7 +278,7 @@ int MultFreqListEntry::MUXDetails(ConditionList& conditions) {
   FWBlocker blocker("MultFreqListEntry::MUXDetails", conditions);
   if (int result = blocker.Block()) return result;
   if (mEntry == nullptr) return 0;
-  MuxDetailsData data;
+  MuxinfoDetailsTransferBuffer data;
   if (int result = ReadDouble(GlobalHeader(":SGEN:GLOB:MUX"), data.systemMux, conditions)) return result;
   if (int result = ReadLimits(data.lowerLimit, data.upperLimit, conditions)) return result;
   if (int result = ReadDouble(GlobalHeader(":SGEN:GLOB:PER"), data.systemPeriod, conditions)) return result;

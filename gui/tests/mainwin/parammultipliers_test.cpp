@@ -210,10 +210,10 @@ TEST_F(ParamMultipliersTest, SingleFrequencyAsksBeforeSettingEveryMultiplierToOn
 }
 
 TEST_F(ParamMultipliersTest, DetailsDialogGetsTheRowsValuesAndItsChoiceIsWritten) {
-  static MuxDetailsData handed;
+  static MuxinfoDetailsTransferBuffer handed;
   static int opened = 0;
   opened = 0;
-  panelcore::GetNeighbours().muxinfoDetails = [](MuxDetailsData& data) {
+  panelcore::GetNeighbours().muxinfoDetails = [](MuxinfoDetailsTransferBuffer& data) {
     handed = data;
     ++opened;
     data.multiplier = 8.0;

@@ -24,9 +24,9 @@ public:
     count = mModuleCount;
     return mModules;
   }
-  // Stacks the pictures at x 5, 5 apart, and sets the scroll height.
+  // Stacks the pictures at x 5, 5 apart, and sets the scroll height (the kit's, over which
+  // the area scrolls and a press on its background drags it).
   void PositionModules();
-  int GetScrollHeight() const { return mScrollHeight; }
   void ShowConnection(unsigned long clockGroup, unsigned long module, unsigned long connector, unsigned int show);
 
   virtual unsigned long NfyGetMenuItemState(unsigned short item);
@@ -46,7 +46,6 @@ private:
 
   VyrModule** mModules = nullptr;
   unsigned long mModuleCount = 0;
-  int mScrollHeight = 5;
 };
 
 // The picture class of a module by its TYPE? answer, compared whole (quotes included);

@@ -74,6 +74,8 @@ public:
   void NfyEnd() override;
   void NfyReset() override;
   void NfyResize() override;
+  // A left press that no part of the scheme took drags the view: the content follows the mouse.
+  void NfyMouseClick(NDEventRec* event) override;
 
 protected:
   SchemeArea(NDRClas* klass, const NDResConstruct* construct);

@@ -15,6 +15,8 @@
 #include "configviews/vyrmodule.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
+#include "oikit/ndwaitcursor.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/dte.h"
 #include "panelcore/frontdeskinst.h"
@@ -182,7 +184,7 @@ void CCacPan::NfyInit() {
 int CCacPan::NfyViewRegistered(VyrDs* source, ConditionList& conditions) { return Refresh(source, conditions); }
 int CCacPan::NfyViewDataUpdated(VyrDs* source, ConditionList& conditions) { return Refresh(source, conditions); }
 
-int CCacPan::Refresh(VyrDs* source, ConditionList& conditions) {
+int CCacPan::Refresh(VyrDs*, ConditionList& conditions) {
   FWBlocker blocker("CCacPan::Refresh", conditions);
   if (const int blocked = blocker.Block()) return blocked;
   int result = 0;
@@ -199,12 +201,18 @@ int CCacPan::Refresh(VyrDs* source, ConditionList& conditions) {
     result = FrontdeskInst::Call(command, answer, conditions);
     if (result == 0) mRecords[i].cacValue = answer;
   }
-  const auto* watched = dynamic_cast<VyrParamDs*>(source);
-  if (watched != nullptr && watched->IsFailed()) {
-    static NDColor failedBg(NDColor::Stock("Red"));
-    static NDColor failedFg(NDColor::Stock("White"));
-    SetBgColor(&failedBg);
-    SetFgColor(&failedFg);
+  // The first watched source, or the second while the first is not watched.
+  unsigned long first = 0;
+  unsigned long second = 0;
+  WatchedConnectors(first, second);
+  const VyrParamDs* watched = mFirstView    ? Dte::GetDsByName(WatchedNode(first))
+                              : mSecondView ? Dte::GetDsByName(WatchedNode(second))
+                                            : nullptr;
+  auto* failedBg = dynamic_cast<NDColor*>(NDRLib::Find("vyrcolors", "VYR-BgFailed"));
+  auto* failedFg = dynamic_cast<NDColor*>(NDRLib::Find("vyrcolors", "VYR-FgFailed"));
+  if (watched != nullptr && watched->IsFailed() && failedBg != nullptr && failedFg != nullptr) {
+    SetBgColor(failedBg);
+    SetFgColor(failedFg);
   } else {
     SetBgColor(mSavedBg);
     SetFgColor(mSavedFg);
@@ -245,6 +253,7 @@ unsigned int CCacPan::NfyItemHit(unsigned short item) {
   ConditionList conditions;
   FWBlocker blocker("CCacPan::NfyItemHit", conditions);
   if (blocker.Block() != 0) return 1;
+  NDWaitCursor wait;
   if (sEditorOpener != nullptr) sEditorOpener(mConfiguration, mClockGroup, mModule);
   return 1;
 }

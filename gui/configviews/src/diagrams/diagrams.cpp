@@ -167,9 +167,9 @@ int DiffZDiagram::IconOf(int state, int area) const {
 int DiffZDiagram::SetCmdPath(const Dstring& path, ConditionList& conditions) {
   FWBlocker blocker("DiffZDiagram::SetCmdPath", conditions);
   if (int result = blocker.Block()) return result;
-  const Dstring from = mPath;
+  // A failed unregistration keeps the old path: the view is still where it was.
+  if (int result = Unbind(mPath, conditions)) return result;
   mPath = path;
-  if (int result = Unbind(from, conditions)) return result;
   return Bind(mPath, conditions);
 }
 

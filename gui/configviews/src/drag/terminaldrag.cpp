@@ -118,7 +118,11 @@ void TerminalArea::NfyMouseClick(NDEventRec* event) {
 
 void Terminal::NfyTipMouseClick() {
   TerminalArea* area = Area();
-  if (area == nullptr) return;
+  if (area == nullptr || !IsInitialized()) return;
+  // The connectors lose their marks and the tip goes before the drag starts from the row; the
+  // press's own motions and release are left to the drag.
+  area->EndTip();
+  CloseTip();
   ConditionList conditions;
   // The command rebuilds the scheme: this row and its tip are gone when it returns.
   ShowSchemeError(conditions, area->MouseClickAction(conditions));

@@ -107,7 +107,7 @@ void ModuleArea::PositionModules() {
     mModules[i]->SetBox(&box);
     y += box.ext.y + 5;
   }
-  mScrollHeight = y;
+  SetScrollHeight(y);
 }
 
 void ModuleArea::ShowConnection(unsigned long clockGroup, unsigned long module, unsigned long connector,
@@ -153,10 +153,15 @@ void ModuleArea::NfyInit() {
 }
 
 void ModuleArea::NfyReset() {
+  // The pictures are laid out unscrolled; the view then goes back where it was, as far as the
+  // new height allows.
+  const int scrolled = GetScrollPos();
+  SetScrollPos(0);
   RemovePictures();
   ConditionList conditions;
   if (GetModules(conditions) == 0) PositionModules();
   for (unsigned long i = 0; i < mModuleCount; ++i) mModules[i]->Init();
+  SetScrollPos(scrolled);
   Invalidate();
 }
 

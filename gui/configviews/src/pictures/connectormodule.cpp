@@ -14,6 +14,7 @@
 #include "configviews/frontendname.h"
 #include "configviews/modulearearesources.h"
 #include "oikit/ndresources.h"
+#include "oikit/ndrlib.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
 #include "parser/parserexpression.h"
@@ -88,6 +89,7 @@ int VyrConnectorModule::GetConns(ConditionList& conditions) {
     return result;
   mPanel->SetPopupMenu(ModuleAreaMenu("MenuCAC"));
   mPanel->SetDoubleClickAction(299);
+  mPanel->SetCursor(dynamic_cast<const NDCursor*>(NDRLib::Find("vyrcursors", "PopupArrow")));
   int offset = 22;
   for (unsigned long n = 1; n <= mPanel->GetNumConns(); ++n)
     if (const int result = AddConnector(n, offset, conditions)) return result;

@@ -9,6 +9,7 @@
 #include "configviews/focusroute.h"
 #include "configviews/modulearea.h"
 #include "configviews/programmingstate.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndfield.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/fwblocker.h"
@@ -157,6 +158,25 @@ void SchemeArea::NfyReset() {
 }
 
 void SchemeArea::NfyResize() { AdjustScheme(); }
+
+void SchemeArea::NfyMouseClick(NDEventRec* event) {
+  if (event->button != 1) return;
+  MouseHandled();
+  // The view stays within the content: horizontally from its origin to its right end, vertically
+  // from its top to its end.
+  const int leftmost = mContentOriX;
+  const int rightmost = std::max(leftmost, mContentOriX + mContentWidth - GetBox().ext.x);
+  const int lowest = std::max(0, mContentHeight - GetBox().ext.y);
+  NDPoint16 start{};
+  QueryUserEventLoc(&start);
+  const short fromX = mScrollX, fromY = mScrollY;
+  NDPoint16 at{};
+  NDEvent::TrackDownBegin(this);
+  while (NDEvent::TrackDown(&at))
+    ScrollTo(short(std::clamp(fromX - (at.x - start.x), leftmost, rightmost)),
+             short(std::clamp(fromY - (at.y - start.y), 0, lowest)));
+  NDEvent::TrackDownEnd();
+}
 
 void SchemeArea::NfyEnd() {
   RemoveSchemes();

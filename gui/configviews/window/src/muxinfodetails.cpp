@@ -29,7 +29,7 @@ void SetValue(NDPanel* panel, const char* name, const Dstring& value, const Dstr
 }
 
 // Fills one row for multiplier m.
-void FillRow(NDPanel* row, const MuxDetailsData& data, double m) {
+void FillRow(NDPanel* row, const MuxinfoDetailsTransferBuffer& data, double m) {
   double maximum = m * data.systemMux * kFrequencyPerBit * (data.opr != 0 ? kMargin : 1.0);
   if (data.minPeriod > 0.0 && maximum > 1.0 / data.minPeriod) maximum = 1.0 / data.minPeriod;
   const auto bits = static_cast<std::uint64_t>(m * data.systemMux + 0.5);
@@ -58,7 +58,7 @@ MuxinfoDetails::MuxinfoDetails(const char* module, const char* name) : NDWin(mod
   mScroll = dynamic_cast<NDSPanl*>(GetNamedWgt("PanelMultFreq.SPanlMultFreq"));
 }
 
-void* MuxinfoDetails::LoadProcess(MuxDetailsData* data) {
+void* MuxinfoDetails::LoadProcess(MuxinfoDetailsTransferBuffer* data) {
   MuxinfoDetails dialog;
   dialog.SetData(data);
   dialog.Init();
@@ -69,7 +69,9 @@ void* MuxinfoDetails::LoadProcess(MuxDetailsData* data) {
 }
 
 void MuxinfoDetails::Register() {
-  panelcore::GetNeighbours().muxinfoDetails = [](MuxDetailsData& data) { return LoadProcess(&data) != nullptr ? 1 : 0; };
+  panelcore::GetNeighbours().muxinfoDetails = [](MuxinfoDetailsTransferBuffer& data) {
+    return LoadProcess(&data) != nullptr ? 1 : 0;
+  };
 }
 
 void MuxinfoDetails::NfyInit() {
@@ -160,6 +162,18 @@ void MuxinfoDetails::SetPanelActive(NDRes* row) {
     mRows[i].row->SetBgColor(mData != nullptr ? mData->rowColor : nullptr);
     if (mScroll != nullptr) mScroll->ScrollRowIntoView(mSelected);
     return;
+  }
+}
+
+void MuxinfoDetails::NfyMouseMove(NDEventRec* event) {
+  NDWin::NfyMouseMove(event);
+  mUnderMouse = -1;
+  const bool inList = mScroll != nullptr && mScroll->GetWinBox().Contains(event->loc);
+  for (std::size_t i = 0; i < mRows.size(); ++i) {
+    auto* row = dynamic_cast<MuxinfoRowPanel*>(mRows[i].row);
+    const bool over = inList && mRows[i].row->GetWinBox().Contains(event->loc);
+    if (row != nullptr) row->SetRaised(over);
+    if (over) mUnderMouse = int(i);
   }
 }
 

@@ -25,11 +25,11 @@ public:
 
   // Runs the dialog on the record: the record after OK or a row click (its multiplier the
   // chosen one), null when it was closed otherwise.
-  static void* LoadProcess(MuxDetailsData* data);
+  static void* LoadProcess(MuxinfoDetailsTransferBuffer* data);
   // Gives the parameter editor's multiplier rows the dialog.
   static void Register();
 
-  void SetData(MuxDetailsData* data) { mData = data; }
+  void SetData(MuxinfoDetailsTransferBuffer* data) { mData = data; }
   const std::vector<MuxListEntry>& GetRows() const { return mRows; }
   int GetSelected() const { return mSelected; }
   // Selects the row of the panel; the old one loses the highlight, the new one is scrolled into view.
@@ -41,6 +41,9 @@ public:
   void NfyInit() override;
   void NfyEnd() override;
   void NfyKeyCirc(NDEventRec* event) override;
+  // The row under the mouse is framed raised, the others not; the last row holding the point wins.
+  void NfyMouseMove(NDEventRec* event) override;
+  int GetUnderMouse() const { return mUnderMouse; }
 
 private:
   // The row of a row panel; -1 for none.
@@ -50,7 +53,7 @@ private:
   static int _MovMuxPanel(NDRes* source, int nfy, void* data);
   void EndWith(int index);
 
-  MuxDetailsData* mData = nullptr;
+  MuxinfoDetailsTransferBuffer* mData = nullptr;
   NDSPanl* mScroll = nullptr;
   std::vector<MuxListEntry> mRows;
   int mSelected = -1;
