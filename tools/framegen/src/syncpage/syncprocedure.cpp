@@ -16,6 +16,8 @@ namespace {
 namespace sp = syncpage;
 
 constexpr int kSyncTextSize = 260;
+// The synchronisation reads the platform's error texts into a buffer of its own size.
+constexpr int kSyncErrorTextSize = 5000;
 constexpr int kSequenceSize = 4096;
 constexpr int kPrbsBlock = 120960;
 constexpr int kSerialBlock = 166400;
@@ -41,7 +43,7 @@ std::string PrbsSegmentName(int pattern, bool inverted) {
 bool CFramegenFindEdge::ReportSyncError(std::int32_t session, std::int32_t status, const std::string& label) {
   if (status == 0) return true;
   Status("");
-  ReportApiError(session, status, label, m_hWnd);
+  ReportApiError(session, status, label, m_hWnd, kSyncErrorTextSize);
   return false;
 }
 
