@@ -164,14 +164,15 @@ TEST_F(SerialPageTest, TheFramesAreReadUnderTheWaitCursor) {
   ConfigureInterfaces({0, 3});
   Add(7, 708, 2, "<Velmora, R2318B, a, b, c, d, e>");
   std::vector<std::pair<std::string, int>> shown;  // GUI thread only until the page is open
-  winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& request) {
-    shown.emplace_back(request.text, winlite::CursorShape(winlite::GetCursor()));
-    return winlite::IDOK;
-  });
+  const winlite::MessageBoxHandler recording =
+      winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& request) {
+        shown.emplace_back(request.text, winlite::CursorShape(winlite::GetCursor()));
+        return winlite::IDOK;
+      });
   const winlite::HWND page = OpenSerialPage();
   int after = -1;
   driver.OnGui([&] { after = winlite::CursorShape(winlite::GetCursor()); });
-  winlite::SetMessageBoxHandler(nullptr);
+  winlite::SetMessageBoxHandler(recording);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].first, "Configuration creation ERROR -> VXI3 not present");
   EXPECT_EQ(shown[0].second, winlite::IDC_WAIT);
