@@ -5,9 +5,11 @@
 #include "rigapi/qx38655.h"
 #include "winlite/msgbox.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-constexpr int kTextSize = 260;
 // More entries than an instrument's error queue holds: a queue that never answers code 0 is
 // listed no further.
 constexpr int kMostQueueEntries = 42;
@@ -22,13 +24,16 @@ std::string InstrumentError(const std::string& function, const std::string& code
 
 }  // namespace
 
-int ReportApiError(std::int32_t session, std::int32_t status, const std::string& function, winlite::HWND owner) {
+int ReportApiError(std::int32_t session, std::int32_t status, const std::string& function, winlite::HWND owner,
+                   int textSize) {
   if (status == 0) return 1;
-  char text[kTextSize] = "";
+  std::vector<char> buffer(std::size_t(std::max(textSize, 1)), '\0');
+  char* text = buffer.data();
+  textSize = int(buffer.size());
   if (status == QX38655_INSTRUMENT_ERROR) {
     for (int entry = 0; entry < kMostQueueEntries; ++entry) {
       std::int32_t code = 0;
-      if (qx38655_error_query(session, &code, kTextSize, text) != 0) {
+      if (qx38655_error_query(session, &code, textSize, text) != 0) {
         Show(owner, InstrumentError(function, "undetermined", text));
         return 0;
       }
@@ -37,7 +42,7 @@ int ReportApiError(std::int32_t session, std::int32_t status, const std::string&
     }
     return 0;
   }
-  if (qx38655_error_message(session, status, kTextSize, text) == 0)
+  if (qx38655_error_message(session, status, textSize, text) == 0)
     Show(owner, "Error: FctName<" + function + "> ErrMsg<" + text + ">\n");
   else
     Show(owner, "Error: FctName<" + function + "> ErrMsg<undetermined>\n");

@@ -56,6 +56,23 @@ TEST_F(ReportApiErrorTest, SuccessShowsNothingAndOtherStatusesShowTheirText) {
             "Error: FctName<qx38655_syncModeEnable> ErrMsg<The instrument does not support this function>\n");
 }
 
+// The text is read into the reporter's buffer: 260 characters by default, where a longer text
+// makes the query fail ("undetermined" with what the buffer holds); whole in a larger buffer.
+TEST_F(ReportApiErrorTest, TheInstrumentsTextNeedsABufferLargeEnough) {
+  const std::string text(400, 'x');
+  server.Add(":_API:SYST:ERR?", 0, "-300,\"" + text + "\"");
+  EXPECT_EQ(ReportApiError(session, QX38655_INSTRUMENT_ERROR, "qx38655_systemStart"), 0);
+  ASSERT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_EQ(recorder.boxes[0].text, "Instrument error: FctName<qx38655_systemStart> ErrCode<undetermined> ErrMsg<" +
+                                        text.substr(0, kApiErrorTextSize - 1) + ">\n");
+  recorder.boxes.clear();
+  // The long entry, the script's last, is answered once more, then the end of the queue.
+  server.Add(":_API:SYST:ERR?", 0, "0,\"No error\"");
+  EXPECT_EQ(ReportApiError(session, QX38655_INSTRUMENT_ERROR, "qx38655_systemStart", nullptr, 5000), 0);
+  EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Instrument error: FctName<qx38655_systemStart> "
+                                                       "ErrCode<-300> ErrMsg<" + text + ">\n"});
+}
+
 TEST_F(ReportApiErrorTest, AnErrorQueueThatCannotBeReadSaysUndetermined) {
   server.Stop();
   EXPECT_EQ(ReportApiError(session, QX38655_INSTRUMENT_ERROR, "qx38655_segmentCreate"), 0);

@@ -2,6 +2,7 @@
 // and the about box; a picture of every page through Qt's offscreen platform
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -52,6 +53,20 @@ TEST_F(MainSheetTest, FourTabsWithoutOkOrCancel) {
   SendCommand(sheet, winlite::IDOK);
   EXPECT_TRUE(winlite::IsWindow(sheet.connection.m_hWnd));
   EXPECT_TRUE(winlite::IsWindow(sheet.m_hWnd));
+}
+
+// Without its buttons the sheet ends below its pages, where the button row began, and it can be
+// minimised.
+TEST_F(MainSheetTest, TheSheetIsShortenedByItsButtonRowAndCanBeMinimised) {
+  const int bottom = winlite::GetClientRect(sheet.m_hWnd).bottom;
+  int lowestPage = 0;
+  for (const mfclite::CPropertyPage* page :
+       std::initializer_list<const mfclite::CPropertyPage*>{&sheet.connection, &sheet.synchronization,
+                                                             &sheet.generation, &sheet.post})
+    lowestPage = std::max(lowestPage, winlite::GetWindowRect(page->m_hWnd).bottom);
+  EXPECT_GE(bottom, lowestPage);
+  EXPECT_LT(bottom - lowestPage, 20);
+  EXPECT_NE(winlite::GetStyle(sheet.m_hWnd) & winlite::WS_MINIMIZEBOX, 0u);
 }
 
 TEST_F(MainSheetTest, HelpOpensTheFileAtTheFocusedControl) {

@@ -115,7 +115,7 @@ void SerialNumbers::Report(const std::string& text) {
 }
 
 void SerialNumbers::Rebuild() {
-  frames_.clear();
+  tree_.frames.clear();
   pending_ = false;
   selectedFrame = selectedSlot = selectedFrontEnd = 0;
   log_.Write("", "*** SERIAL NUMBER SUPPORT ENTERED ***");
@@ -161,14 +161,14 @@ bool SerialNumbers::ReadFrameModules(const std::string& interfaceName) {
   }
   bool read = true;
   for (int cage = 1; cage <= kFramesPerInterface; ++cage) {
-    SerialFrame* frame = nullptr;
+    FrameEntry* frame = nullptr;
     for (const _INSTR_IN_FRAME& record : list) {
       if (record.ManufactureId != kMakerId || !ModelNameOfCode(record.ModelCode) || record.CageNr != cage) continue;
       if (!frame) {
-        frames_.push_back({static_cast<int>(frames_.size()) + 1, interfaceName, {}});
-        frame = &frames_.back();
+        tree_.frames.push_back({static_cast<int>(tree_.frames.size()) + 1, interfaceName, {}});
+        frame = &tree_.frames.back();
       }
-      SerialModule module;
+      ModuleEntry module;
       module.number = static_cast<int>(frame->modules.size()) + 1;
       module.modelCode = record.ModelCode;
       module.slot = record.SlotNr;
@@ -176,7 +176,7 @@ bool SerialNumbers::ReadFrameModules(const std::string& interfaceName) {
       module.frontEndKind = ModuleFrontEndKind(record.ModelCode);
       module.slotWidth = ModuleSlotWidth(record.ModelCode);
       frame->modules.push_back(module);
-      SerialModule& added = frame->modules.back();
+      ModuleEntry& added = frame->modules.back();
       read = QueryBiosParameter(added.serial, 0, frame->number, added.slot, 0) && read;
       read = QueryBiosParameter(added.ident, 1, frame->number, added.slot, 0) && read;
       read = ReadFrontEndInfo(*frame, added) && read;
@@ -185,7 +185,7 @@ bool SerialNumbers::ReadFrameModules(const std::string& interfaceName) {
   return read;
 }
 
-bool SerialNumbers::ReadFrontEndInfo(SerialFrame& frame, SerialModule& module) {
+bool SerialNumbers::ReadFrontEndInfo(FrameEntry& frame, ModuleEntry& module) {
   std::string id;
   if (!QueryBiosParameter(id, 2, frame.number, module.slot, 0) || id.empty()) {
     log_.Write("Frontend info ERROR -> ", "Error in BIOS Id string");
@@ -201,14 +201,14 @@ bool SerialNumbers::ReadFrontEndInfo(SerialFrame& frame, SerialModule& module) {
   for (unsigned long i = multiplexer ? kIdentificationFields + 1 : kIdentificationFields; i < fields.length(); ++i) {
     DstringList item;
     SplitAngleList(fields[i], item);
-    SerialFrontEnd frontEnd;
+    FrontEndEntry frontEnd;
     frontEnd.number = static_cast<int>(module.frontEnds.size()) + 1;
     frontEnd.type = item.length() > 0 ? item[0].c_str() : "";
     frontEnd.firstPin = module.frontEnds.empty() ? 1 : module.frontEnds.back().lastPin + 1;
     const int width = FrontEndWidth(frontEnd.type);
     frontEnd.lastPin = frontEnd.firstPin + width - 1;
     module.frontEnds.push_back(frontEnd);
-    SerialFrontEnd& added = module.frontEnds.back();
+    FrontEndEntry& added = module.frontEnds.back();
     if (width >= 1) {
       read = QueryBiosParameter(added.serial, 0, frame.number, module.slot, added.number) && read;
       read = QueryBiosParameter(added.ident, 1, frame.number, module.slot, added.number) && read;
@@ -219,7 +219,7 @@ bool SerialNumbers::ReadFrontEndInfo(SerialFrame& frame, SerialModule& module) {
 }
 
 template <typename Transfer>
-bool SerialNumbers::WithModule(const SerialFrame& frame, const SerialModule& module, const SerialFrontEnd* frontEnd,
+bool SerialNumbers::WithModule(const FrameEntry& frame, const ModuleEntry& module, const FrontEndEntry* frontEnd,
                                bool write, Transfer transfer) {
   static constexpr const char* kQuery[] = {"BIOS query ERROR -> ",       "BIOS query Open ERROR -> ",
                                            "BIOS query Lock ERROR -> ",  "BIOS query Ready ERROR -> ",
@@ -248,9 +248,9 @@ bool SerialNumbers::WithModule(const SerialFrame& frame, const SerialModule& mod
 
 bool SerialNumbers::QueryBiosParameter(std::string& text, int kind, int frameNumber, int slot, int frontEndNumber) {
   text.clear();
-  SerialFrame* frame = FindFrame(frameNumber ? frameNumber : selectedFrame);
-  SerialModule* module = frame ? FindModule(frame->number, slot ? slot : selectedSlot) : nullptr;
-  SerialFrontEnd* frontEnd = module && frontEndNumber ? FindFrontEnd(frame->number, module->slot, frontEndNumber) : nullptr;
+  FrameEntry* frame = FindFrame(frameNumber ? frameNumber : selectedFrame);
+  ModuleEntry* module = frame ? FindModule(frame->number, slot ? slot : selectedSlot) : nullptr;
+  FrontEndEntry* frontEnd = module && frontEndNumber ? FindFrontEnd(frame->number, module->slot, frontEndNumber) : nullptr;
   if (!module || (frontEndNumber && !frontEnd)) return false;
   const unsigned long code = kind == 2 ? kIdentificationCode : (kind == 0 ? 16 : 18) + (frontEnd ? 1 : 0);
   return WithModule(*frame, *module, frontEnd, false, [&](void* handle, IoErrString& errors) {
@@ -274,8 +274,8 @@ bool SerialNumbers::QueryBiosParameter(std::string& text, int kind, int frameNum
 }
 
 bool SerialNumbers::QueryVariantWord(int which) {
-  SerialFrame* frame = FindFrame(selectedFrame);
-  SerialModule* module = frame ? FindModule(selectedFrame, selectedSlot) : nullptr;
+  FrameEntry* frame = FindFrame(selectedFrame);
+  ModuleEntry* module = frame ? FindModule(selectedFrame, selectedSlot) : nullptr;
   if (!module || !TransportLoaded(loadState_)) return false;
   void* handle = nullptr;
   ModeA24 mode = kModuleAddressMode;
@@ -300,8 +300,8 @@ bool SerialNumbers::QueryVariantWord(int which) {
   return done && value == 1;
 }
 
-bool SerialNumbers::WriteSerialNumber(const SerialFrame& frame, const SerialModule& module,
-                                      const SerialFrontEnd* frontEnd) {
+bool SerialNumbers::WriteSerialNumber(const FrameEntry& frame, const ModuleEntry& module,
+                                      const FrontEndEntry* frontEnd) {
   const std::string& text = frontEnd ? frontEnd->serial : module.serial;
   const std::uint32_t n = static_cast<std::uint32_t>(text.size());
   std::vector<unsigned char> block(kAnswerBytes, 0);
@@ -320,15 +320,15 @@ bool SerialNumbers::WriteSerialNumber(const SerialFrame& frame, const SerialModu
 
 bool SerialNumbers::ApplySerialNumbers() {
   bool written = true;
-  for (SerialFrame& frame : frames_)
-    for (SerialModule& module : frame.modules) {
+  for (FrameEntry& frame : tree_.frames)
+    for (ModuleEntry& module : frame.modules) {
       if (module.modified) {
         if (WriteSerialNumber(frame, module, nullptr))
           module.modified = false;
         else
           written = false;
       }
-      for (SerialFrontEnd& frontEnd : module.frontEnds) {
+      for (FrontEndEntry& frontEnd : module.frontEnds) {
         if (!frontEnd.modified) continue;
         if (WriteSerialNumber(frame, module, &frontEnd))
           frontEnd.modified = false;
@@ -345,7 +345,7 @@ bool SerialNumbers::ApplySerialNumbers() {
 }
 
 bool SerialNumbers::ExportNumbers(const std::string& path) {
-  if (frames_.empty()) return true;
+  if (tree_.frames.empty()) return true;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
     log_.Write("File open/creation ERROR -> ", "Export failed");
@@ -357,8 +357,8 @@ bool SerialNumbers::ExportNumbers(const std::string& path) {
     return false;
   };
   char line[512];
-  for (const SerialFrame& frame : frames_)
-    for (const SerialModule& module : frame.modules) {
+  for (const FrameEntry& frame : tree_.frames)
+    for (const ModuleEntry& module : frame.modules) {
       std::string serial = module.serial;
       if (module.modified && !QueryBiosParameter(serial, 0, frame.number, module.slot, 0)) {
         std::fclose(file);
@@ -371,7 +371,7 @@ bool SerialNumbers::ExportNumbers(const std::string& path) {
         std::fclose(file);
         return false;
       }
-      for (const SerialFrontEnd& frontEnd : module.frontEnds) {
+      for (const FrontEndEntry& frontEnd : module.frontEnds) {
         std::string frontEndSerial = frontEnd.serial;
         if (frontEnd.modified && !QueryBiosParameter(frontEndSerial, 0, frame.number, module.slot, frontEnd.number)) {
           std::fclose(file);
@@ -395,12 +395,12 @@ bool SerialNumbers::ExportNumbers(const std::string& path) {
 bool SerialNumbers::StoreSerialNumber(int frameNumber, int slot, int frontEndNumber, const std::string& text) {
   if (text.size() > kMostSerialChars) return false;
   if (frontEndNumber) {
-    SerialFrontEnd* frontEnd = FindFrontEnd(frameNumber, slot, frontEndNumber);
+    FrontEndEntry* frontEnd = FindFrontEnd(frameNumber, slot, frontEndNumber);
     if (!frontEnd) return false;
     frontEnd->serial = text;
     frontEnd->modified = true;
   } else {
-    SerialModule* module = FindModule(frameNumber, slot);
+    ModuleEntry* module = FindModule(frameNumber, slot);
     if (!module) return false;
     module->serial = text;
     module->modified = true;
@@ -409,26 +409,26 @@ bool SerialNumbers::StoreSerialNumber(int frameNumber, int slot, int frontEndNum
   return true;
 }
 
-SerialFrame* SerialNumbers::FindFrame(int frameNumber) {
-  for (SerialFrame& frame : frames_)
+FrameEntry* SerialNumbers::FindFrame(int frameNumber) {
+  for (FrameEntry& frame : tree_.frames)
     if (frameNumber != 0 && frame.number == frameNumber) return &frame;
   log_.Write("Internal ERROR ->", "Item not found");
   return nullptr;
 }
 
-SerialModule* SerialNumbers::FindModule(int frameNumber, int slot) {
-  SerialFrame* frame = FindFrame(frameNumber);
+ModuleEntry* SerialNumbers::FindModule(int frameNumber, int slot) {
+  FrameEntry* frame = FindFrame(frameNumber);
   if (frame)
-    for (SerialModule& module : frame->modules)
+    for (ModuleEntry& module : frame->modules)
       if (module.slot == slot) return &module;
   if (frame) log_.Write("Internal ERROR ->", "Item not found");
   return nullptr;
 }
 
-SerialFrontEnd* SerialNumbers::FindFrontEnd(int frameNumber, int slot, int frontEndNumber) {
-  SerialModule* module = FindModule(frameNumber, slot);
+FrontEndEntry* SerialNumbers::FindFrontEnd(int frameNumber, int slot, int frontEndNumber) {
+  ModuleEntry* module = FindModule(frameNumber, slot);
   if (module)
-    for (SerialFrontEnd& frontEnd : module->frontEnds)
+    for (FrontEndEntry& frontEnd : module->frontEnds)
       if (frontEnd.number == frontEndNumber) return &frontEnd;
   if (module) log_.Write("Internal ERROR ->", "Item not found");
   return nullptr;

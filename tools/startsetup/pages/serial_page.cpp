@@ -1,6 +1,7 @@
 // serial_page.cpp - the Serial Numbers page
 #include "startsetup/serial_page.h"
 
+#include "mfclite/cwaitcursor.h"
 #include "mfclite/ddx.h"
 #include "winlite/controls.h"
 #include "winlite/filedialog.h"
@@ -97,22 +98,25 @@ CSerialNumberPage::CSerialNumberPage(ConfigLog& log, std::function<void()> modif
     if (row >= 0 && row + 1 != numbers_.selectedFrame) Refresh(1, row + 1);
   });
   OnMessage(winlite::WM_DRAWITEM, [](WPARAM, LPARAM lParam) -> LRESULT {
-    const auto& item = *reinterpret_cast<const winlite::DRAWITEMSTRUCT*>(lParam);
-    const bool selected = (item.itemState & winlite::ODS_SELECTED) != 0;
-    const winlite::RECT& row = item.rcItem;
-    winlite::FillRect(item.hDC, row, display::Color::Rgb(255, 255, 255));
-    const winlite::RECT picture{row.left + 4, row.top + 6, row.left + 4 + kRowPictureWidth,
-                                row.top + 6 + kRowPictureHeight};
-    winlite::DrawPicture(item.hDC, picture, PictureOf(136));
-    const std::string text = winlite::GetListBoxText(item.hwndItem, int(item.itemID));
-    item.hDC->SetTextColor(selected ? display::Color::Rgb(255, 0, 0) : display::Color::Rgb(0, 0, 0));
-    winlite::DrawText(item.hDC, text, {picture.right + 3, row.top, row.right, row.bottom},
-                      winlite::DT_LEFT | winlite::DT_VCENTER | winlite::DT_SINGLELINE);
-    winlite::DrawEdge(item.hDC, row, selected ? winlite::EDGE_ETCHED : winlite::EDGE_RAISED);
-    if (item.itemState & winlite::ODS_FOCUS)
-      winlite::DrawFocusRect(item.hDC, {row.left + 3, row.top + 5, row.right - 3, row.bottom - 5});
+    OnDrawItem(*reinterpret_cast<const winlite::DRAWITEMSTRUCT*>(lParam));
     return 1;
   });
+}
+
+void CSerialNumberPage::OnDrawItem(const winlite::DRAWITEMSTRUCT& item) {
+  const bool selected = (item.itemState & winlite::ODS_SELECTED) != 0;
+  const winlite::RECT& row = item.rcItem;
+  winlite::FillRect(item.hDC, row, display::Color::Rgb(255, 255, 255));
+  const winlite::RECT picture{row.left + 4, row.top + 6, row.left + 4 + kRowPictureWidth,
+                              row.top + 6 + kRowPictureHeight};
+  winlite::DrawPicture(item.hDC, picture, PictureOf(136));
+  const std::string text = winlite::GetListBoxText(item.hwndItem, int(item.itemID));
+  item.hDC->SetTextColor(selected ? display::Color::Rgb(255, 0, 0) : display::Color::Rgb(0, 0, 0));
+  winlite::DrawText(item.hDC, text, {picture.right + 3, row.top, row.right, row.bottom},
+                    winlite::DT_LEFT | winlite::DT_VCENTER | winlite::DT_SINGLELINE);
+  winlite::DrawEdge(item.hDC, row, selected ? winlite::EDGE_ETCHED : winlite::EDGE_RAISED);
+  if (item.itemState & winlite::ODS_FOCUS)
+    winlite::DrawFocusRect(item.hDC, {row.left + 3, row.top + 5, row.right - 3, row.bottom - 5});
 }
 
 bool CSerialNumberPage::IsMuxModelCode(int code) {
@@ -146,7 +150,10 @@ bool CSerialNumberPage::OnInitDialog() {
 }
 
 bool CSerialNumberPage::OnSetActive() {
-  numbers_.Rebuild();
+  {
+    mfclite::CWaitCursor wait;
+    numbers_.Rebuild();
+  }
   Refresh(0, 0);
   return CPropertyPage::OnSetActive();
 }
@@ -197,7 +204,7 @@ void CSerialNumberPage::Refresh(int step, int value) {
 void CSerialNumberPage::SelectFrame(int frame) {
   const int listed = std::min(static_cast<int>(numbers_.Frames().size()), kListedFrames);
   if (frame > listed) return;
-  const SerialFrame* entry = nullptr;
+  const FrameEntry* entry = nullptr;
   modulesShown_ = 0;
   if (frame != 0) {
     m_frameText = std::to_string(frame);
@@ -218,7 +225,7 @@ void CSerialNumberPage::SelectFrame(int frame) {
   int lowest = 0;
   const int pitch = slot0_.Width();
   if (entry)
-    for (const SerialModule& module : entry->modules) {
+    for (const ModuleEntry& module : entry->modules) {
       if (module.slot < 1 || module.slot > kShownSlots) continue;
       const winlite::HWND button = GetDlgItem(kSlot0 + module.slot);
       winlite::SendMessage(button, winlite::BM_SETIMAGE, 0, LPARAM(&PictureOf(ModulePicture(module.modelCode))));
@@ -242,7 +249,7 @@ void CSerialNumberPage::SelectFrame(int frame) {
 }
 
 void CSerialNumberPage::SelectSlot(int slot) {
-  const SerialModule* module = nullptr;
+  const ModuleEntry* module = nullptr;
   frontEndCount_ = 0;
   if (slot != 0) {
     Show(kSlotLabel, true);
@@ -277,7 +284,7 @@ void CSerialNumberPage::SelectSlot(int slot) {
   if (frontEndCount_ != 0) {
     winlite::InvalidateRect(m_hWnd);
     for (int number = 1; number <= frontEndCount_; ++number) {
-      const SerialFrontEnd* frontEnd = numbers_.FindFrontEnd(numbers_.selectedFrame, slot, number);
+      const FrontEndEntry* frontEnd = numbers_.FindFrontEnd(numbers_.selectedFrame, slot, number);
       missing = missing || !frontEnd;
       const winlite::HWND button = GetDlgItem(kFrontEnd1 + number - 1);
       winlite::MoveWindow(button, FrontEndArea(frontEndKind_, number));
@@ -313,7 +320,7 @@ void CSerialNumberPage::SelectFrontEnd(int number) {
     return;
   }
   Show(kFrontEndLabel, true);
-  const SerialFrontEnd* frontEnd = numbers_.FindFrontEnd(numbers_.selectedFrame, numbers_.selectedSlot, number);
+  const FrontEndEntry* frontEnd = numbers_.FindFrontEnd(numbers_.selectedFrame, numbers_.selectedSlot, number);
   if (!frontEnd) {
     Report("Frontend name for module in slot ", m_slotText, " not recognised");
     return;
@@ -343,7 +350,7 @@ void CSerialNumberPage::StoreSerialNumber() {
     Report("Serial Number ", m_serialText, " not internally recorded");
 }
 
-void CSerialNumberPage::ApplyPending() {
+void CSerialNumberPage::ApplySerialNumbers() {
   StoreSerialNumber();
   if (numbers_.Pending()) numbers_.ApplySerialNumbers();
 }

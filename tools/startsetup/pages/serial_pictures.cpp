@@ -79,7 +79,7 @@ int CSerialNumberPage::ModulePicture(int code) {
   }
 }
 
-int CSerialNumberPage::FrontEndPicture(int kind, const SerialFrontEnd* frontEnd) {
+int CSerialNumberPage::FrontEndPicture(int kind, const FrontEndEntry* frontEnd) {
   const int width = frontEnd ? frontEnd->lastPin - frontEnd->firstPin + 1 : 0;
   const std::string type = frontEnd ? frontEnd->type : "";
   if (kind == 0) return width == 1 ? 134 : width == 2 ? 135 : 133;

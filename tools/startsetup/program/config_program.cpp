@@ -1,4 +1,6 @@
 // config_program.cpp - the start of the configuration program
+#include "startsetup/config_app.h"
+
 #include "startsetup/config_sheet.h"
 
 #include "startsetup/config_log.h"
@@ -20,25 +22,25 @@ namespace {
 
 constexpr int kHardwareInitReads = 60;
 
-bool HardwareInitializationRan(const ProgramHooks& hooks) {
+}  // namespace
+
+bool CConfigApp::HardwareInitializationRan() const {
   IoConfig config;
   for (int read = 1; read <= kHardwareInitReads; ++read) {
     int finished = 0;
     if (config.HWPRIME_ReadStatus(finished) == IoSuccess && finished > 0) return true;
     if (read == kHardwareInitReads) break;
-    if (hooks.pause)
-      hooks.pause(1);
+    if (pause_)
+      pause_(1);
     else
       std::this_thread::sleep_for(std::chrono::seconds(1));
   }
   return false;
 }
 
-}  // namespace
-
-int RunConfigProgram(const ProgramHooks& hooks) {
+int CConfigApp::InitInstance() {
   IoConfig().CONFIG_DeleteAutoRun();
-  if (!HardwareInitializationRan(hooks)) {
+  if (!HardwareInitializationRan()) {
     winlite::MessageBox(nullptr,
                         "Hardware initialization program (hwprime.exe) did not run. If it is removed from the "
                         "startup folder please install again.",

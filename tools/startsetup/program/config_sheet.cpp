@@ -78,7 +78,7 @@ bool CConfigSheet::OnApply() {
   const bool valid = CheckNumberOfUserInterfaces();
   if (valid) {
     startup.Store(config);
-    serial.ApplyPending();
+    serial.ApplySerialNumbers();
   }
   remote.UpdateAndStore();
   return valid;

@@ -1,7 +1,7 @@
 // config_program_test.cpp - the program's start: hardware initialization, its logon entry, one instance
 #include "startsetup_test_support.h"
 
-#include "startsetup/config_sheet.h"
+#include "startsetup/config_app.h"
 
 #include "procwatch/process_info.h"
 #include "winlite/msgbox.h"
@@ -31,7 +31,7 @@ TEST_F(BuilderTest, WithoutTheHardwareInitializationTheProgramEndsAfterSixtyRead
   });
   unsigned paused = 0;
   ASSERT_EQ(IoConfig().HWPRIME_WriteStatusInformation(0), IoSuccess);  // still running
-  const int exitCode = startsetup::RunConfigProgram({[&](unsigned seconds) { paused += seconds; }});
+  const int exitCode = startsetup::CConfigApp([&](unsigned seconds) { paused += seconds; }).InitInstance();
   winlite::SetMessageBoxHandler(nullptr);
   EXPECT_EQ(exitCode, 1);
   EXPECT_EQ(paused, 59u);  // sixty reads, a second apart

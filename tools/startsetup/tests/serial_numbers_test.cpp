@@ -59,7 +59,7 @@ TEST_F(SerialNumbersTest, FramesModulesAndFrontEndsAreReadAcrossInterfaces) {
   EXPECT_EQ(frames[1].number, 2);  // cage 3 of VXI1
   EXPECT_EQ(frames[1].interfaceName, "VXI1");
   ASSERT_EQ(frames[0].modules.size(), 3u);
-  const startsetup::SerialModule& r2311 = frames[0].modules[0];
+  const startsetup::ModuleEntry& r2311 = frames[0].modules[0];
   EXPECT_EQ(r2311.serial, "SN10");
   EXPECT_EQ(r2311.ident, "ID10");
   EXPECT_EQ(r2311.frontEndKind, 2);

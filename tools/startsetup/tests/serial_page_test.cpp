@@ -5,6 +5,7 @@
 #include "winlite/filedialog.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
+#include "winlite/pointer.h"
 #include "winlite/window.h"
 
 namespace startsetup_test {
@@ -148,8 +149,6 @@ TEST_F(SerialPageTest, ExportAsksWhileANumberIsPendingAndWritesTheChosenFile) {
   const winlite::HWND page = OpenSerialPage();
   Click(page, P::kEdit);
   TypeInto(page, P::kSerial, "X");
-  std::thread answer([&] {});
-  answer.join();
   // The warning is answered OK by the fixture: the export goes on with the module's number.
   Click(page, P::kExport);
   winlite::SetFileDialogHandler(nullptr);
@@ -159,6 +158,26 @@ TEST_F(SerialPageTest, ExportAsksWhileANumberIsPendingAndWritesTheChosenFile) {
             "Export will not reflect this modification.");
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(ReadFile(file), "FRAME 1;SLOT 02;MODULE;R2318B;SN7;ID7\r\n");
+}
+
+TEST_F(SerialPageTest, TheFramesAreReadUnderTheWaitCursor) {
+  ConfigureInterfaces({0, 3});
+  Add(7, 708, 2, "<Velmora, R2318B, a, b, c, d, e>");
+  std::vector<std::pair<std::string, int>> shown;  // GUI thread only until the page is open
+  const winlite::MessageBoxHandler recording =
+      winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& request) {
+        shown.emplace_back(request.text, winlite::CursorShape(winlite::GetCursor()));
+        return winlite::IDOK;
+      });
+  const winlite::HWND page = OpenSerialPage();
+  int after = -1;
+  driver.OnGui([&] { after = winlite::CursorShape(winlite::GetCursor()); });
+  winlite::SetMessageBoxHandler(recording);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, "Configuration creation ERROR -> VXI3 not present");
+  EXPECT_EQ(shown[0].second, winlite::IDC_WAIT);
+  EXPECT_NE(after, winlite::IDC_WAIT);
+  EXPECT_EQ(Text(page, P::kModuleText), "R2318B");
 }
 
 }  // namespace

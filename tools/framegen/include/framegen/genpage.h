@@ -92,8 +92,6 @@ private:
   bool Generate10G(bool toFile, const std::string& path, const std::string& name, std::int32_t handle);
   // Saves and closes the generator segment; false (reported) when either fails.
   bool FinishSegment(std::int32_t handle);
-  // The segment file from the file dialog; false on cancel.
-  bool ChooseSegmentFile(std::string& path, std::string& name);
   int Selected(int id) const;
   int Message(const std::string& text);
   void ApplyGapRule(bool up);

@@ -93,7 +93,15 @@ private:
   // The measurement's steps.
   bool CheckInstrument(bool first);
   bool CaptureAfresh();
+  // The 10G capture read back, block-synchronised (reported, the series stopped, when it cannot
+  // be) and descrambled; none when it failed.
+  std::optional<std::vector<BlockRecord>> SyncBlocks10G(const PortEntry& entry);
   bool CheckTenG(const PortEntry& entry);
+  // Lane 0 to 3 of the XAUI capture; none (reported) when it cannot be read.
+  std::optional<std::string> ReadXauiLane(const PortEntry& entry, int lane);
+  // The start offset of lane 1 to 3, aligned with lane 0 on the /A/ column; -1 (reported, the
+  // series stopped) when the lane has no /A/ column.
+  int AlignXauiLane(int lane, const std::string& text, int start0, int align0);
   // false when the measurement ends there.
   bool CheckXaui(const PortEntry& entry);
   std::optional<std::string> ReadLane(const PortEntry& entry, int lane, const char* label);

@@ -73,7 +73,7 @@ private:
   void Status(const std::string& text);
   void StatusBox(const std::string& text);
   // Shows a failing call with the status line cleared first; false when it failed.
-  bool Report(std::int32_t session, std::int32_t status, const std::string& label);
+  bool ReportSyncError(std::int32_t session, std::int32_t status, const std::string& label);
 
   // The procedure's steps: each true on success.
   bool OpenSessions();

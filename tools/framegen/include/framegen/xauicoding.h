@@ -27,6 +27,8 @@ struct XauiDisparity {
 // The columns between two /A/ columns of the idle gap: 16 to 32.
 int DrawCountdown(const UniformSource& uniform);
 
+// Frame word i into lane i mod 4 at position i div 4, for the n words of the frame.
+void DistributeToLanes(const FrameWords& frame, int n, LaneSet& lanes);
 // The frame's n words, the four check-sequence bytes, /T/ with /K/ in the higher lanes of its
 // column, then for a gap above 0 an /A/ column and gap / 4 - 1 columns of /K/, /R/ and /A/.
 // The number of columns.

@@ -26,13 +26,17 @@ int DrawCountdown(const UniformSource& uniform) {
   return int(std::floor((fraction + 1.0) * 16.0 + 0.5));
 }
 
+void DistributeToLanes(const FrameWords& frame, int n, LaneSet& lanes) {
+  for (int i = 0; i < n; ++i) Put(lanes, i, frame[std::size_t(i)]);
+}
+
 int BuildXauiLanes(const FrameWords& frame, int n, const std::array<int, 4>& fcs, int gap,
                    const UniformSource& uniform, LaneSet& laneData) {
   const int terminateColumn = (n + 4) / 4;
   const int gapColumns = gap > 0 ? 1 + (gap - 4) / 4 : 0;
   const int columns = terminateColumn + 1 + std::max(gapColumns, 0);
   for (auto& lane : laneData) lane.assign(std::size_t(columns), 0);
-  for (int i = 0; i < n; ++i) Put(laneData, i, frame[std::size_t(i)]);
+  DistributeToLanes(frame, n, laneData);
   for (int k = 0; k < 4; ++k) Put(laneData, n + k, fcs[std::size_t(k)]);
   Put(laneData, n + 4, kTerminate);
   for (int lane = (n + 4) % 4 + 1; lane < 4; ++lane) laneData[std::size_t(lane)][std::size_t(terminateColumn)] = kIdle;

@@ -1,9 +1,9 @@
 // generation.cpp - the generation run: the page's frames coded for XAUI or 10GBASE-R (or a test
 // pattern) written to a segment file or into a new generator segment
-#include <filesystem>
 #include <new>
 
 #include "framegen/apierror.h"
+#include "framegen/choosefile.h"
 #include "framegen/framegenapp.h"
 #include "framegen/genpage.h"
 #include "framegen/segmentnamedlg.h"
@@ -12,7 +12,6 @@
 #include "mfclite/ccombobox.h"
 #include "rigapi/qx38655.h"
 #include "winlite/cursor.h"
-#include "winlite/filedialog.h"
 #include "winlite/msgbox.h"
 
 namespace {
@@ -45,20 +44,6 @@ int CFramegenGenPage::Message(const std::string& text) {
   return MessageBox(text, CFramegenApp::kTitle, winlite::MB_OK | winlite::MB_ICONWARNING);
 }
 
-bool CFramegenGenPage::ChooseSegmentFile(std::string& path, std::string& name) {
-  winlite::FileDialogRequest request;
-  request.owner = m_hWnd;
-  request.save = true;
-  request.filters = {{"Generator Segment Files (*.seg)", "*.seg"}, {"All Files (*.*)", "*.*"}};
-  request.flags = winlite::OFN_HIDEREADONLY | winlite::OFN_OVERWRITEPROMPT;
-  std::string chosen;
-  if (!winlite::GetFileName(request, chosen) || chosen.empty()) return false;
-  if (!std::filesystem::path(chosen).has_extension()) chosen += ".seg";
-  path = chosen;
-  name = std::filesystem::path(chosen).stem().string();
-  return true;
-}
-
 void CFramegenGenPage::Generate(bool toFile) {
   if (!UpdateData(true)) return;
   const int mode = Selected(kMode);
@@ -73,7 +58,7 @@ void CFramegenGenPage::Generate(bool toFile) {
     std::string name;
     std::int32_t handle = 0;
     if (toFile) {
-      if (!ChooseSegmentFile(path, name)) return;
+      if (!ChooseFile(kSegmentFileKind, path, name, false, m_hWnd)) return;
     } else {
       std::string kind = IsChecked(kOutputXaui) ? "XAUI" : "10G";
       handle = AskSegmentAndCreate(app_, kind, m_hWnd);
@@ -163,7 +148,7 @@ bool CFramegenGenPage::Generate10G(bool toFile, const std::string& path, const s
 void CFramegenGenPage::GenerateTestPattern(int mode) {
   std::string path;
   std::string name;
-  if (!ChooseSegmentFile(path, name)) return;
+  if (!ChooseFile(kSegmentFileKind, path, name, false, m_hWnd)) return;
   WaitCursor wait(m_hWnd);
   SegmentFile counters;
   const bool complete = app_.frameCount == 1;

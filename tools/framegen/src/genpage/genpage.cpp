@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "coding/ccoding.h"
+#include "framegen/choosefile.h"
 #include "framegen/droppedfile.h"
 #include "framegen/framegenapp.h"
 #include "framegen/tengcoding.h"
@@ -15,7 +16,6 @@
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/editfocus.h"
-#include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/controls/updown.h"
@@ -316,12 +316,8 @@ void CFramegenGenPage::OnPayloadChange() {
     app_.payloadOrder = value;
   } else if (value == kPayloadFile) {
     app_.payloadKind = kPayloadFile;
-    FileDialogRequest request;
-    request.owner = m_hWnd;
-    request.filters = {{"Binary Files (*.bin)", "*.bin"}, {"Hex Files (*.dat)", "*.dat"}, {"All Files (*.*)", "*.*"}};
-    request.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    std::string chosen;
-    if (GetFileName(request, chosen)) payloadFile = chosen;
+    std::string title;
+    ChooseFile(kPayloadFileKind, payloadFile, title, true, m_hWnd);
   }
   app_.payloadPath = payloadFile;
   if (!payloadFile.empty()) {

@@ -75,8 +75,13 @@ CMainDlg::CMainDlg(CFramegenApp& app)
 
 bool CMainDlg::OnInitDialog() {
   if (!CPropertySheet::OnInitDialog()) return false;
+  // The sheet ends above the row of OK and Cancel, which it does without; it can be minimised.
+  const int buttonsTop = winlite::GetWindowRect(GetDlgItem(winlite::IDOK)).top;
   winlite::DestroyWindow(GetDlgItem(winlite::IDOK));
   winlite::DestroyWindow(GetDlgItem(winlite::IDCANCEL));
+  winlite::SetStyle(m_hWnd, winlite::GetStyle(m_hWnd) | winlite::WS_MINIMIZEBOX);
+  const winlite::RECT box = winlite::GetWindowRect(m_hWnd);
+  winlite::MoveWindow(m_hWnd, {box.left, box.top, box.right, box.top + buttonsTop});
   return true;
 }
 

@@ -154,22 +154,42 @@ std::optional<std::string> CFramegenPPTPage::ReadLane(const PortEntry& entry, in
   return std::string(text.data());
 }
 
-bool CFramegenPPTPage::CheckTenG(const PortEntry& entry) {
+std::optional<std::vector<BlockRecord>> CFramegenPPTPage::SyncBlocks10G(const PortEntry& entry) {
   const std::optional<std::string> capture = ReadLane(entry, 0, "Get 10G Trace");
-  if (!capture) return false;
+  if (!capture) return std::nullopt;
   std::vector<BlockRecord> blocks;
   if (AlignBlocks(*capture, blocks) < 0) {
     Show("Sync Bits not found or Bit Error Rate too high !", CFramegenApp::kTitle, winlite::MB_ICONWARNING);
     checker.stop = true;
-    return false;
+    return std::nullopt;
   }
   DescrambleBlocks(checker.coding, blocks);
-  checker.CheckFrames10G(blocks, int(blocks.size()));
+  return blocks;
+}
+
+bool CFramegenPPTPage::CheckTenG(const PortEntry& entry) {
+  std::optional<std::vector<BlockRecord>> blocks = SyncBlocks10G(entry);
+  if (!blocks) return false;
+  checker.CheckFrames10G(*blocks, int(blocks->size()));
   return true;
 }
 
+std::optional<std::string> CFramegenPPTPage::ReadXauiLane(const PortEntry& entry, int lane) {
+  return ReadLane(entry, lane, "Get XAUI Trace");
+}
+
+int CFramegenPPTPage::AlignXauiLane(int lane, const std::string& text, int start0, int align0) {
+  const int align = FindAlignColumn(text);
+  if (align >= 0) return AlignedStart(align, start0, align0);
+  const std::string message = "No Frame found (Header on Lane " + std::to_string(lane) + ").";
+  Show(message.c_str(), pppage::kCaption, winlite::MB_ICONERROR);
+  if (app_.postProcessingLog) std::fprintf(app_.postProcessingLog, "\n%s\n", message.c_str());
+  checker.stop = true;
+  return -1;
+}
+
 bool CFramegenPPTPage::CheckXaui(const PortEntry& entry) {
-  const std::optional<std::string> lane0 = ReadLane(entry, 0, "Get XAUI Trace");
+  const std::optional<std::string> lane0 = ReadXauiLane(entry, 0);
   if (!lane0) return true;
   const int align0 = FindAlignColumn(*lane0);
   const int start0 = align0 < 0 ? -1 : FindFrameStart(*lane0);
@@ -183,17 +203,11 @@ bool CFramegenPPTPage::CheckXaui(const PortEntry& entry) {
   std::array<int, 4> starts{start0, 0, 0, 0};
   lanes[0] = DecodeXauiLane(*lane0, start0);
   for (int lane = 1; lane < 4; ++lane) {
-    const std::optional<std::string> text = ReadLane(entry, lane, "Get XAUI Trace");
+    const std::optional<std::string> text = ReadXauiLane(entry, lane);
     if (!text) return false;
-    const int align = FindAlignColumn(*text);
-    if (align < 0) {
-      const std::string message = "No Frame found (Header on Lane " + std::to_string(lane) + ").";
-      Show(message.c_str(), pppage::kCaption, winlite::MB_ICONERROR);
-      if (app_.postProcessingLog) std::fprintf(app_.postProcessingLog, "\n%s\n", message.c_str());
-      checker.stop = true;
-      return false;
-    }
-    starts[std::size_t(lane)] = AlignedStart(align, start0, align0);
+    const int start = AlignXauiLane(lane, *text, start0, align0);
+    if (start < 0) return false;
+    starts[std::size_t(lane)] = start;
     lanes[std::size_t(lane)] = DecodeXauiLane(*text, starts[std::size_t(lane)]);
   }
   checker.CheckFramesXaui(lanes, XauiColumnCount(entry.length, starts));

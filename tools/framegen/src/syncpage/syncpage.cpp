@@ -135,9 +135,9 @@ bool CFramegenFindEdge::OnSetActive() {
   }
   std::int32_t session = 0;
   std::int32_t status = qx38655_init("VXI0::0::INSTR", 0, 0, &session);
-  if (!Report(session, status, "qx38655_init")) return CPropertyPage::OnSetActive();
+  if (!ReportSyncError(session, status, "qx38655_init")) return CPropertyPage::OnSetActive();
   char list[kSyncSystemListSize] = "";
-  Report(session, qx38655_systemList_Q(session, sizeof list, list), "qx38655_systemList");
+  ReportSyncError(session, qx38655_systemList_Q(session, sizeof list, list), "qx38655_systemList");
   const std::vector<std::string> names = AnswerPieces(list, ",\"\n");
   for (const int id : {sp::kGeneratorName, sp::kAnalyzerName, sp::kSerialAnalyzerName}) {
     mfclite::CComboBox combo(GetDlgItem(id));
@@ -160,7 +160,7 @@ bool CFramegenFindEdge::OnSetActive() {
   } else {
     Status("No Dralvex systems found! Use the 38605 Config tool to initialize the 38605 firmware.");
   }
-  Report(session, qx38655_close(session), "qx38655_close");
+  ReportSyncError(session, qx38655_close(session), "qx38655_close");
   return CPropertyPage::OnSetActive();
 }
 

@@ -16,6 +16,8 @@ namespace {
 namespace sp = syncpage;
 
 constexpr int kSyncTextSize = 260;
+// The synchronisation reads the platform's error texts into a buffer of its own size.
+constexpr int kSyncErrorTextSize = 5000;
 constexpr int kSequenceSize = 4096;
 constexpr int kPrbsBlock = 120960;
 constexpr int kSerialBlock = 166400;
@@ -38,10 +40,10 @@ std::string PrbsSegmentName(int pattern, bool inverted) {
 
 }  // namespace
 
-bool CFramegenFindEdge::Report(std::int32_t session, std::int32_t status, const std::string& label) {
+bool CFramegenFindEdge::ReportSyncError(std::int32_t session, std::int32_t status, const std::string& label) {
   if (status == 0) return true;
   Status("");
-  ReportApiError(session, status, label, m_hWnd);
+  ReportApiError(session, status, label, m_hWnd, kSyncErrorTextSize);
   return false;
 }
 
@@ -80,12 +82,12 @@ std::int32_t CFramegenFindEdge::RunSync(bool serial) {
 bool CFramegenFindEdge::OpenSessions() {
   generator_ = analyzer_ = 0;
   const auto open = [this](std::int32_t& session, const std::string& name) {
-    if (!Report(0, qx38655_init("VXI0::0::INSTR", 0, 0, &session), "qx38655_init")) {
+    if (!ReportSyncError(0, qx38655_init("VXI0::0::INSTR", 0, 0, &session), "qx38655_init")) {
       session = 0;
       return false;
     }
-    if (Report(session, qx38655_systemSelect(session, name.c_str(), "KESS"), "qx38655_systemSelect") &&
-        Report(session, qx38655_lock(session), "qx38655_lock"))
+    if (ReportSyncError(session, qx38655_systemSelect(session, name.c_str(), "KESS"), "qx38655_systemSelect") &&
+        ReportSyncError(session, qx38655_lock(session), "qx38655_lock"))
       return true;
     qx38655_close(session);
     session = 0;
@@ -116,35 +118,36 @@ std::int32_t CFramegenFindEdge::CloseSessions() {
 bool CFramegenFindEdge::StopSystems() {
   bool ok = true;
   for (const std::int32_t session : {analyzer_, generator_})
-    if (session) ok = Report(session, qx38655_systemStop(session), "qx38655_stop") && ok;
+    if (session) ok = ReportSyncError(session, qx38655_systemStop(session), "qx38655_stop") && ok;
   return ok;
 }
 
 bool CFramegenFindEdge::StartSystems() {
   Status("Starting System(s)");
   if (generator_) {
-    if (!Report(generator_, qx38655_systemStart(generator_), "qx38655_systemStart")) return false;
+    if (!ReportSyncError(generator_, qx38655_systemStart(generator_), "qx38655_systemStart")) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(startPauseMs));
   }
-  return Report(analyzer_, qx38655_systemStart(analyzer_), "qx38655_systemStart");
+  return ReportSyncError(analyzer_, qx38655_systemStart(analyzer_), "qx38655_systemStart");
 }
 
 bool CFramegenFindEdge::FindPort(std::int32_t session, const std::string& system, const char* type, int terminals,
                                  int& port) {
   port = 0;
   std::int32_t count = 0;
-  if (!Report(session, qx38655_nrOfPorts_Q(session, "DATA", &count), "qx38655_nrOfPorts_Q")) return false;
+  if (!ReportSyncError(session, qx38655_nrOfPorts_Q(session, "DATA", &count), "qx38655_nrOfPorts_Q")) return false;
   if (count == 0) {
     StatusBox(Format("The system <%s> has no ports! %s", system, kCheckSetUp));
     return false;
   }
   for (int i = 1; i <= count; ++i) {
     char kind[kSyncTextSize] = "";
-    if (!Report(session, qx38655_sysPortType_Q(session, "DATA", i, sizeof kind, kind), "qx38655_portType_Q"))
+    if (!ReportSyncError(session, qx38655_sysPortType_Q(session, "DATA", i, sizeof kind, kind), "qx38655_portType_Q"))
       return false;
     if (std::string(kind) != type) continue;
     std::int32_t found = 0;
-    if (!Report(session, qx38655_nrOfTerminals_Q(session, "DATA", i, &found), "qx38655_nrOfTerminals_Q")) return false;
+    if (!ReportSyncError(session, qx38655_nrOfTerminals_Q(session, "DATA", i, &found), "qx38655_nrOfTerminals_Q"))
+      return false;
     if (found == terminals) {
       port = i;
       return true;
@@ -158,10 +161,11 @@ bool CFramegenFindEdge::SaveSettings() {
   Status("Saving Setting(s)!");
   const auto save = [this](std::int32_t session, const char* temporary, std::string& kept) {
     char name[kSyncTextSize] = "";
-    if (!Report(session, qx38655_settingCurrentName_Q(session, sizeof name, name), "qx38655_settingCurrentName_Q"))
+    if (!ReportSyncError(session, qx38655_settingCurrentName_Q(session, sizeof name, name),
+                         "qx38655_settingCurrentName_Q"))
       return false;
     kept = std::string(name) == "UNTITLED" ? temporary : name;
-    return Report(session, qx38655_settingSave(session, kept.c_str()), "qx38655_settingSave");
+    return ReportSyncError(session, qx38655_settingSave(session, kept.c_str()), "qx38655_settingSave");
   };
   if (generator_ && !save(generator_, "TMP_XYXY_SETT_GEN", generatorSetting_)) return false;
   if (!save(analyzer_, "TMP_XYXY_SETT_ANA", analyzerSetting_)) return false;
@@ -173,16 +177,17 @@ bool CFramegenFindEdge::RestoreSettings() {
   if (!settingsKept_) return true;
   Status("Restoring Setting(s)!");
   settingsKept_ = false;
-  if (generator_ && !Report(generator_, qx38655_settingLoad(generator_, generatorSetting_.c_str()),
-                            "qx38655_settingLoad"))
+  if (generator_ && !ReportSyncError(generator_, qx38655_settingLoad(generator_, generatorSetting_.c_str()),
+                                     "qx38655_settingLoad"))
     return false;
-  return Report(analyzer_, qx38655_settingLoad(analyzer_, analyzerSetting_.c_str()), "qx38655_settingLoad");
+  return ReportSyncError(analyzer_, qx38655_settingLoad(analyzer_, analyzerSetting_.c_str()), "qx38655_settingLoad");
 }
 
 bool CFramegenFindEdge::PrepareSync(bool serial) {
   if (!StopSystems()) return false;
   char available[kSyncTextSize] = "";
-  if (!Report(analyzer_, qx38655_syncAvailable_Q(analyzer_, sizeof available, available), "qx38655_syncAvailable_Q"))
+  if (!ReportSyncError(analyzer_, qx38655_syncAvailable_Q(analyzer_, sizeof available, available),
+                       "qx38655_syncAvailable_Q"))
     return false;
   if (std::string(available) != "TRUE") {
     StatusBox(Format("The system <%s> has no synchronisation features!", analyzerName_));
@@ -203,19 +208,21 @@ bool CFramegenFindEdge::SetSyncParameters(bool serial) {
   std::string analyzerSegment = generatorSegment + "_SYNC";
   int block = kPrbsBlock;
   Status("Set parameter/sequence!");
-  if (!Report(analyzer_, qx38655_analyzerErrorCountMode(analyzer_, "FAIL"), "qx38655_analyzerErrorCountMode") ||
-      !Report(analyzer_, qx38655_syncMode(analyzer_, "BSYN"), "qx38655_syncMode") ||
-      !Report(analyzer_, Optional(qx38655_syncModeEnable(analyzer_, "TRUE")), "qx38655_syncMode") ||
-      !Report(analyzer_, Optional(qx38655_syncModeLevelA(analyzer_, 0.01)), "qx38655_syncMode") ||
-      !Report(analyzer_, Optional(qx38655_syncModeLevelB(analyzer_, 1e-6)), "qx38655_syncMode"))
+  if (!ReportSyncError(analyzer_, qx38655_analyzerErrorCountMode(analyzer_, "FAIL"),
+                       "qx38655_analyzerErrorCountMode") ||
+      !ReportSyncError(analyzer_, qx38655_syncMode(analyzer_, "BSYN"), "qx38655_syncMode") ||
+      !ReportSyncError(analyzer_, Optional(qx38655_syncModeEnable(analyzer_, "TRUE")), "qx38655_syncMode") ||
+      !ReportSyncError(analyzer_, Optional(qx38655_syncModeLevelA(analyzer_, 0.01)), "qx38655_syncMode") ||
+      !ReportSyncError(analyzer_, Optional(qx38655_syncModeLevelB(analyzer_, 1e-6)), "qx38655_syncMode"))
     return false;
   const int terminals = serial ? 1 : 4;
   for (int i = 1; i <= terminals; ++i) {
-    if (!Report(analyzer_, qx38655_terminalInputSweepDelay(analyzer_, analyzerPort_, i, 0.0),
-                "qx38655_terminalInputSweepDelay") ||
-        !Report(analyzer_, Optional(qx38655_terminalSamplEdgeCycles(analyzer_, analyzerPort_, i, 0.0, 0.0)),
-                "qx38655_terminalSamplEdgeCycles") ||
-        !Report(analyzer_, qx38655_terminalInputState(analyzer_, analyzerPort_, i, "ON"), "qx38655_terminalInputState"))
+    if (!ReportSyncError(analyzer_, qx38655_terminalInputSweepDelay(analyzer_, analyzerPort_, i, 0.0),
+                         "qx38655_terminalInputSweepDelay") ||
+        !ReportSyncError(analyzer_, Optional(qx38655_terminalSamplEdgeCycles(analyzer_, analyzerPort_, i, 0.0, 0.0)),
+                         "qx38655_terminalSamplEdgeCycles") ||
+        !ReportSyncError(analyzer_, qx38655_terminalInputState(analyzer_, analyzerPort_, i, "ON"),
+                         "qx38655_terminalInputState"))
       return false;
   }
   std::string text;
@@ -223,7 +230,7 @@ bool CFramegenFindEdge::SetSyncParameters(bool serial) {
     analyzerSegment = PrbsSegmentName(serialPatternIndex_, Checked(sp::kSerialInverted));
     return MakeSegment(analyzer_, analyzerSegment, serialPatternIndex_, Checked(sp::kSerialInverted), {}) &&
            BuildSyncSequence(analyzer_, analyzerPort_, analyzerSegment, kSerialBlock, text, true) &&
-           Report(analyzer_, qx38655_sequence(analyzer_, text.c_str()), "qx38655_sequence");
+           ReportSyncError(analyzer_, qx38655_sequence(analyzer_, text.c_str()), "qx38655_sequence");
   }
   std::string analyzerFile;
   std::string generatorFile;
@@ -239,38 +246,38 @@ bool CFramegenFindEdge::SetSyncParameters(bool serial) {
   if (generator_) {
     if (!MakeSegment(generator_, generatorSegment, xauiPattern, inverted, generatorFile) ||
         !BuildSyncSequence(generator_, generatorPort_, generatorSegment, block, text, false) ||
-        !Report(generator_, qx38655_sequence(generator_, text.c_str()), "qx38655_sequence") ||
-        !Report(generator_, qx38655_terminalOutputState(generator_, "DATA", generatorPort_, 1, "ON"),
+        !ReportSyncError(generator_, qx38655_sequence(generator_, text.c_str()), "qx38655_sequence") ||
+        !ReportSyncError(generator_, qx38655_terminalOutputState(generator_, "DATA", generatorPort_, 1, "ON"),
                 "qx38655_terminalOutputState"))
       return false;
   }
   return MakeSegment(analyzer_, analyzerSegment, xauiPattern, inverted, analyzerFile) &&
          BuildSyncSequence(analyzer_, analyzerPort_, analyzerSegment, block, text, true) &&
-         Report(analyzer_, qx38655_sequence(analyzer_, text.c_str()), "qx38655_sequence");
+         ReportSyncError(analyzer_, qx38655_sequence(analyzer_, text.c_str()), "qx38655_sequence");
 }
 
 bool CFramegenFindEdge::MakeSegment(std::int32_t session, const std::string& name, int pattern, bool inverted,
                                     const std::string& file) {
   char exists[kSyncTextSize] = "";
-  if (!Report(session, qx38655_segmentExists_Q(session, name.c_str(), sizeof exists, exists),
+  if (!ReportSyncError(session, qx38655_segmentExists_Q(session, name.c_str(), sizeof exists, exists),
               "qx38655_segmentExists_Q"))
     return false;
   if (std::string(exists) != "FALS") return true;
   if (pattern >= kFirstJitterPattern)
-    return Report(session, qx38655_segmentLoadFromFile(session, file.c_str(), "ON", ""),
+    return ReportSyncError(session, qx38655_segmentLoadFromFile(session, file.c_str(), "ON", ""),
                   "qx38655_segmentLoadFromBuffer");
   const std::string text =
       Format("(:vectorVariablesDefinitions: {  :paraPatternVar:  {:name: %s :parameters:    { { _Polynom (\"%s\") }"
              "{ _PRxSType (PURE) } { _Type (PRBS) } { _Logic (%s) }{ _Rotating () } } } })",
              name, kSyncPatterns[pattern].display, inverted ? "INVERTED" : "NORMAL");
-  return Report(session, qx38655_segmentLoadFromBuffer(session, text.c_str(), "ON", ""),
+  return ReportSyncError(session, qx38655_segmentLoadFromBuffer(session, text.c_str(), "ON", ""),
                 "qx38655_segmentLoadFromBuffer");
 }
 
 bool CFramegenFindEdge::BuildSyncSequence(std::int32_t session, int port, const std::string& segment,
                                           int blockLength, std::string& text, bool analyzer) {
   std::int32_t count = 0;
-  if (!Report(session, qx38655_nrOfPorts_Q(session, "DATA", &count), "qx38655_nrOfPorts_Q")) return false;
+  if (!ReportSyncError(session, qx38655_nrOfPorts_Q(session, "DATA", &count), "qx38655_nrOfPorts_Q")) return false;
   std::string list;
   for (int i = 1; i <= count; ++i) {
     if (i == port) {
@@ -278,7 +285,7 @@ bool CFramegenFindEdge::BuildSyncSequence(std::int32_t session, int port, const 
       continue;
     }
     char kind[kSyncTextSize] = "";
-    if (!Report(session, qx38655_sysPortType_Q(session, "DATA", i, sizeof kind, kind), "qx38655_portType_Q"))
+    if (!ReportSyncError(session, qx38655_sysPortType_Q(session, "DATA", i, sizeof kind, kind), "qx38655_portType_Q"))
       return false;
     list += std::string(kind) == "OUTPUT_PORT" ? ",PAUSE,0,0" : ",PAUSE0,0,0";
   }
@@ -297,7 +304,7 @@ bool CFramegenFindEdge::BuildSyncSequence(std::int32_t session, int port, const 
 bool CFramegenFindEdge::PollSyncState(bool serial, bool& running) {
   running = false;
   char state[kSyncTextSize] = "";
-  if (!Report(analyzer_, qx38655_systemExpandedState_Q(analyzer_, sizeof state, state),
+  if (!ReportSyncError(analyzer_, qx38655_systemExpandedState_Q(analyzer_, sizeof state, state),
               "qx38655_systemExpandedState_Q"))
     return false;
   const std::string text = state;
@@ -310,13 +317,15 @@ bool CFramegenFindEdge::PollSyncState(bool serial, bool& running) {
       char query[64];
       std::snprintf(query, sizeof query, ":sgen:pdat%d:term%d:inp:sync?", analyzerPort_, i);
       char answer[kSyncTextSize] = "";
-      if (!Report(analyzer_, qx38655_call_Q(analyzer_, query, sizeof answer, answer), "qx38655_call_Q")) return false;
+      if (!ReportSyncError(analyzer_, qx38655_call_Q(analyzer_, query, sizeof answer, answer), "qx38655_call_Q"))
+        return false;
       row.synced = std::string(answer) == "SUCC" || std::string(answer) == "REQ";
-      if (row.synced && !Report(analyzer_, qx38655_terminalInputActualDelay_Q(analyzer_, analyzerPort_, i, &row.delay),
-                                "qx38655_call_Q"))
+      if (row.synced &&
+          !ReportSyncError(analyzer_, qx38655_terminalInputActualDelay_Q(analyzer_, analyzerPort_, i, &row.delay),
+                           "qx38655_call_Q"))
         return false;
       char name[kSyncTextSize] = "";
-      if (!Report(analyzer_, qx38655_terminalName_Q(analyzer_, "DATA", analyzerPort_, i, sizeof name, name),
+      if (!ReportSyncError(analyzer_, qx38655_terminalName_Q(analyzer_, "DATA", analyzerPort_, i, sizeof name, name),
                   "qx38655_call_Q"))
         return false;
       row.name = name;
@@ -359,11 +368,12 @@ bool CFramegenFindEdge::ApplySamplingDelays(bool serial) {
   for (int i = 1; i <= terminals; ++i) {
     const TerminalSyncState& row = rows[first + std::size_t(i - 1)];
     if (!row.synced) continue;
-    if (!Report(analyzer_, qx38655_terminalInputSweepDelay(analyzer_, analyzerPort_, i, 0.0),
-                "qx38655_terminalInputSweepDelay") ||
-        !Report(analyzer_, qx38655_terminalSamplEdgeCycles(analyzer_, analyzerPort_, i, row.delay < 0 ? 1.0 : 0.0,
-                                                          row.delay),
-                "qx38655_terminalSamplEdgeCycles"))
+    if (!ReportSyncError(analyzer_, qx38655_terminalInputSweepDelay(analyzer_, analyzerPort_, i, 0.0),
+                         "qx38655_terminalInputSweepDelay") ||
+        !ReportSyncError(
+            analyzer_,
+            qx38655_terminalSamplEdgeCycles(analyzer_, analyzerPort_, i, row.delay < 0 ? 1.0 : 0.0, row.delay),
+            "qx38655_terminalSamplEdgeCycles"))
       return false;
   }
   return true;

@@ -117,6 +117,13 @@ TEST_F(GenPageTest, FromFileCancelledIsAllZerosAndADroppedFileIsThePayload) {
   Choose(kPayload, 4);
   EXPECT_EQ(app.payloadOrder, 7);
   EXPECT_FALSE(winlite::IsWindowVisible(page.GetDlgItem(kPayloadFileField)));
+  // A payload file is read as it is named: no segment extension is added to it.
+  const std::string chosen = (folder / "rawpayload").string();
+  AnswerFiles(chosen);
+  Choose(kPayload, 11);
+  EXPECT_EQ(app.payloadKind, kPayloadFile);
+  EXPECT_EQ(app.payloadPath, chosen);
+  EXPECT_EQ(Text(kPayloadFileField), chosen);
 }
 
 TEST_F(GenPageTest, TestModesAreSingleAndFileOnly) {

@@ -55,15 +55,4 @@ private:
   bool CheckNumberOfUserInterfaces();
 };
 
-// What the program's start waits with; tests hand in a pause that does not sleep.
-struct ProgramHooks {
-  std::function<void(unsigned seconds)> pause;
-};
-
-// The program: removes its own logon entry, waits up to 60 s for the hardware initialization
-// program, registers as the single instance and shows the sheet with the log open. The exit
-// code: 0 after the sheet, 1 when the hardware initialization did not run, 2 when another
-// instance runs, 3 when the registration was refused.
-int RunConfigProgram(const ProgramHooks& hooks);
-
 }  // namespace startsetup

@@ -12,7 +12,7 @@ namespace startsetup {
 
 class ConfigLog;
 
-struct SerialFrontEnd {
+struct FrontEndEntry {
   int number = 0;  // 1-based among the module's front ends
   bool modified = false;
   int firstPin = 0;  // written into the pin register to address the front end
@@ -22,7 +22,7 @@ struct SerialFrontEnd {
   std::string ident;
 };
 
-struct SerialModule {
+struct ModuleEntry {
   int number = 0;  // 1-based among the frame's modules
   bool modified = false;
   int frontEndKind = -1;  // page layout 0 to 3, -1 for a model the layout table lacks
@@ -32,13 +32,18 @@ struct SerialModule {
   int logicalAddress = 0;
   std::string serial;
   std::string ident;
-  std::vector<SerialFrontEnd> frontEnds;
+  std::vector<FrontEndEntry> frontEnds;
 };
 
-struct SerialFrame {
+struct FrameEntry {
   int number = 0;  // 1-based across all interfaces, in the order found
   std::string interfaceName;
-  std::vector<SerialModule> modules;
+  std::vector<ModuleEntry> modules;
+};
+
+// The frames in the order found; their numbers run 1, 2, 3 ... across the interfaces.
+struct SerialNumberTree {
+  std::vector<FrameEntry> frames;
 };
 
 // Reads the numbers of every module of every configured frame from the modules' BIOS, writes
@@ -64,13 +69,13 @@ public:
   bool Built() const { return built_; }
   void BuildSerialNumberInfo();
   bool ReadFrameModules(const std::string& interfaceName);
-  bool ReadFrontEndInfo(SerialFrame& frame, SerialModule& module);
+  bool ReadFrontEndInfo(FrameEntry& frame, ModuleEntry& module);
   // kind 0 serial number, 1 identification number, 2 identification string; frame 0 and slot
   // 0 stand for the selection, front end 0 for the module itself.
   bool QueryBiosParameter(std::string& text, int kind, int frame, int slot, int frontEnd);
   // True when variant word 0 or 1 of the selected module is 1.
   bool QueryVariantWord(int which);
-  bool WriteSerialNumber(const SerialFrame& frame, const SerialModule& module, const SerialFrontEnd* frontEnd);
+  bool WriteSerialNumber(const FrameEntry& frame, const ModuleEntry& module, const FrontEndEntry* frontEnd);
   bool ApplySerialNumbers();
   bool ExportNumbers(const std::string& path);
 
@@ -79,16 +84,16 @@ public:
   bool StoreSerialNumber(int frame, int slot, int frontEnd, const std::string& text);
   bool Pending() const { return pending_; }
 
-  SerialFrame* FindFrame(int frame);
-  SerialModule* FindModule(int frame, int slot);
-  SerialFrontEnd* FindFrontEnd(int frame, int slot, int frontEnd);
+  FrameEntry* FindFrame(int frame);
+  ModuleEntry* FindModule(int frame, int slot);
+  FrontEndEntry* FindFrontEnd(int frame, int slot, int frontEnd);
 
   static const char* ModelNameOfCode(int code);
   static int ModuleFrontEndKind(int code);
   static int ModuleSlotWidth(int code);
   static int FrontEndWidth(const std::string& type);
 
-  const std::vector<SerialFrame>& Frames() const { return frames_; }
+  const std::vector<FrameEntry>& Frames() const { return tree_.frames; }
   // "<base>/<log directory>": where the messages send the user for details.
   std::string LogDirectory() const { return logDirectory_; }
 
@@ -100,7 +105,7 @@ private:
   // Opens, locks, readies and addresses the module (and front end), runs the transfer, then
   // unlocks and closes; the failing step is logged with its prefix.
   template <typename Transfer>
-  bool WithModule(const SerialFrame& frame, const SerialModule& module, const SerialFrontEnd* frontEnd,
+  bool WithModule(const FrameEntry& frame, const ModuleEntry& module, const FrontEndEntry* frontEnd,
                   bool write, Transfer transfer);
   void Report(const std::string& text);
 
@@ -108,7 +113,7 @@ private:
   std::function<void(const std::string&)> message_;
   std::unique_ptr<Io> io_;
   int loadState_ = 0;
-  std::vector<SerialFrame> frames_;
+  SerialNumberTree tree_;
   bool pending_ = false;
   bool built_ = false;
   std::string logDirectory_;

@@ -11,6 +11,7 @@
 
 namespace winlite {
 struct Picture;
+struct DRAWITEMSTRUCT;
 }
 
 namespace startsetup {
@@ -60,14 +61,16 @@ public:
   void StoreSerialNumber();
   void OnExportNumbers();
   // Writes the stored numbers when any are pending (the sheet's Apply).
-  void ApplyPending();
+  void ApplySerialNumbers();
 
   SerialNumbers& Numbers() { return numbers_; }
   static bool IsMuxModelCode(int code);
   // The drawings of the module and front-end types.
   static const winlite::Picture& PictureOf(int id);
   static int ModulePicture(int code);
-  static int FrontEndPicture(int kind, const SerialFrontEnd* frontEnd);
+  static int FrontEndPicture(int kind, const FrontEndEntry* frontEnd);
+  // A row of the frame list: the frame drawing and the number, red on an etched edge when selected.
+  static void OnDrawItem(const winlite::DRAWITEMSTRUCT& item);
 
   std::string m_frameText, m_moduleText, m_frontEndText, m_slotText, m_serialText, m_identText;
 
