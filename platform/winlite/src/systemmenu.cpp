@@ -7,12 +7,6 @@
 
 namespace winlite {
 
-namespace {
-
-constexpr UINT kAtTheEnd = 0xFFFF;
-
-}  // namespace
-
 HMENU GetSystemMenu(HWND hwnd, bool revert) {
   core::Window* w = core::Find(GetAncestor(hwnd));
   if (!w) return nullptr;
@@ -23,10 +17,10 @@ HMENU GetSystemMenu(HWND hwnd, bool revert) {
   }
   if (!w->systemMenu) {
     const HMENU menu = CreatePopupMenu();
-    InsertMenuCommand(menu, kAtTheEnd, UINT(SC_RESTORE), "&Restore");
-    InsertMenuCommand(menu, kAtTheEnd, UINT(SC_MINIMIZE), "Mi&nimize");
-    InsertMenuCommand(menu, kAtTheEnd, 0, "");
-    InsertMenuCommand(menu, kAtTheEnd, UINT(SC_CLOSE), "&Close");
+    InsertMenuCommand(menu, kMenuEnd, UINT(SC_RESTORE), "&Restore");
+    InsertMenuCommand(menu, kMenuEnd, UINT(SC_MINIMIZE), "Mi&nimize");
+    InsertMenuCommand(menu, kMenuEnd, 0, "");
+    InsertMenuCommand(menu, kMenuEnd, UINT(SC_CLOSE), "&Close");
     w->systemMenu = menu;
   }
   return w->systemMenu;

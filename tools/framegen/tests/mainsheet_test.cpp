@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "boxrecorder.h"
 #include "display/image.h"
+#include "display/keycodes.h"
 #include "framegen/framegenapp.h"
 #include "framegen/mainsheet.h"
 #include "pagecommand.h"
@@ -16,6 +18,7 @@
 #include "vyrbuildtree.h"
 #include "winlite/controls.h"
 #include "winlite/htmlhelp.h"
+#include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
 #include "winlite/window.h"
@@ -67,6 +70,20 @@ TEST_F(MainSheetTest, TheSheetIsShortenedByItsButtonRowAndCanBeMinimised) {
   EXPECT_GE(bottom, lowestPage);
   EXPECT_LT(bottom - lowestPage, 20);
   EXPECT_NE(winlite::GetStyle(sheet.m_hWnd) & winlite::WS_MINIMIZEBOX, 0u);
+}
+
+// Alt+Space shows the sheet's system menu: minimise, close and, after a separator, the about item.
+TEST_F(MainSheetTest, TheSystemMenuOffersMinimiseAndTheAboutItem) {
+  std::vector<std::string> shown;
+  winlite::SetMenuChooser([&](const std::vector<winlite::ShownMenuItem>& items, winlite::POINT) {
+    for (const winlite::ShownMenuItem& item : items) shown.push_back(item.text);
+    return 0u;
+  });
+  winlite::ShowWindow(sheet.m_hWnd, winlite::SW_SHOW);
+  winlite::TestDriver driver(backend);
+  driver.Type(sheet.m_hWnd, " ", display::modifier::kAlt);
+  winlite::SetMenuChooser(nullptr);
+  EXPECT_EQ(shown, (std::vector<std::string>{"&Restore", "Mi&nimize", "", "&Close", "", "&About"}));
 }
 
 TEST_F(MainSheetTest, HelpOpensTheFileAtTheFocusedControl) {

@@ -10,6 +10,8 @@
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
+#include "winlite/menu.h"
+#include "winlite/menuitem.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
@@ -98,6 +100,9 @@ void CTwoSystemStartDlg::DoDataExchange(mfclite::CDataExchange& dx) {
 
 bool CTwoSystemStartDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  const HMENU systemMenu = winlite::GetSystemMenu(m_hWnd, false);
+  winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, 0, "");
+  winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, aboutbox::kAboutCommand, "&About...");
   ConnectSessions();
   return true;
 }

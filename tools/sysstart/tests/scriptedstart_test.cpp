@@ -4,6 +4,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "display/keycodes.h"
 #include "mfclite/ccombobox.h"
@@ -16,6 +17,7 @@
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
+#include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
 
@@ -223,8 +225,19 @@ TEST_F(StartDialogTest, TheAboutCommandShowsTheVersionTextsAndTheCloseBoxStillCl
       winlite::SendMessage(about, winlite::WM_COMMAND, winlite::MAKEWPARAM(winlite::IDOK, winlite::BN_CLICKED), 0);
     });
   });
-  winlite::SendMessage(window.m_hWnd, winlite::WM_SYSCOMMAND, aboutbox::kAboutCommand, 0);
+  // Alt+Space shows the system menu, which ends with the about item; choosing it sends command 16.
+  std::vector<std::string> shown;
+  winlite::SetMenuChooser([&](const std::vector<winlite::ShownMenuItem>& items, winlite::POINT) {
+    for (const winlite::ShownMenuItem& item : items) shown.push_back(item.text);
+    return winlite::UINT(aboutbox::kAboutCommand);
+  });
+  winlite::ShowWindow(window.m_hWnd, winlite::SW_SHOW);
+  driver.Type(window.m_hWnd, " ", display::modifier::kAlt);
   user.join();
+  winlite::SetMenuChooser(nullptr);
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[shown.size() - 2], "");
+  EXPECT_EQ(shown.back(), "&About...");
   EXPECT_EQ(product, "38605 2-System Start Utility 1.0.0");
   winlite::SendMessage(window.m_hWnd, winlite::WM_SYSCOMMAND, winlite::SC_CLOSE, 0);
   EXPECT_EQ(window.m_hWnd, nullptr) << "the close box is Cancel: the modeless dialog is gone";

@@ -36,7 +36,6 @@ namespace {
 constexpr char kProgramName[] = "busgateway";
 constexpr auto kMonitorWait = std::chrono::milliseconds(10);
 constexpr int kEngineEndMarginMs = 3000;
-constexpr winlite::UINT kMenuEnd = 0xFFFF;  // a menu position past the last item: appended
 
 }  // namespace
 
@@ -106,8 +105,8 @@ void CGatewayDlg::RegisterMessages() {
 
 bool CGatewayDlg::OnInitDialog() {
   const winlite::HMENU systemMenu = winlite::GetSystemMenu(m_hWnd, false);
-  winlite::InsertMenuCommand(systemMenu, kMenuEnd, 0, "");
-  winlite::InsertMenuCommand(systemMenu, kMenuEnd, kAboutCommand, "&About qxibd...");
+  winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, 0, "");
+  winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, kAboutCommand, "&About qxibd...");
   winlite::SendMessage(GetDlgItem(kStatusPicture), kLampSet, 1, 0);
   SetWindowText(kWindowTitle);
   ShowWindow(winlite::SW_MINIMIZE);

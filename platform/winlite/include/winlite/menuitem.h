@@ -39,6 +39,9 @@ struct MENUITEMINFO {
   UINT cch = 0;
 };
 
+// A menu position past the last item: an item inserted there is appended.
+constexpr UINT kMenuEnd = 0xFFFF;
+
 // Inserts an item before the item with the id (byPosition false) or at the position (true);
 // appended when there is no such item. Only the fields the mask names are taken. False for an
 // unknown menu or a record whose size is not 44. A sub-menu belongs to its menu from then on:

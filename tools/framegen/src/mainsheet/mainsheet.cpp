@@ -9,6 +9,8 @@
 #include "winlite/controls.h"
 #include "winlite/dropfiles.h"
 #include "winlite/htmlhelp.h"
+#include "winlite/menu.h"
+#include "winlite/menuitem.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
@@ -82,6 +84,9 @@ bool CMainDlg::OnInitDialog() {
   winlite::SetStyle(m_hWnd, winlite::GetStyle(m_hWnd) | winlite::WS_MINIMIZEBOX);
   const winlite::RECT box = winlite::GetWindowRect(m_hWnd);
   winlite::MoveWindow(m_hWnd, {box.left, box.top, box.right, box.top + buttonsTop});
+  const winlite::HMENU systemMenu = winlite::GetSystemMenu(m_hWnd, false);
+  winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, 0, "");
+  winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, mainsheet::kAboutCommand, "&About");
   return true;
 }
 
