@@ -118,10 +118,3 @@ void CqzEYEGridWnd::AddTerminalRow(CqzEYEDataTerminal& terminal, int level) {
   terminalRows_.emplace_back(this, &terminal, level, terminal.GetDisplayName());
   terminalRows_.back().InsertRow();
 }
-
-void CqzEYEGridWnd::UpdateGridData() {
-  CqzEYEMeasModel* model = Model();
-  if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  logger_.Log(0, "UpdateGridData()");
-  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
-}

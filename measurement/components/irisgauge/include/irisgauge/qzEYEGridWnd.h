@@ -14,6 +14,7 @@
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
 #include "qzframework/grid/qzGridRowTips.h"
+#include "qzframework/grid/qzMeasGridRowAnalysis.h"
 #include "qzframework/grid/qzMeasGridRowMeasure.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
@@ -48,73 +49,37 @@ private:
 };
 
 // A port's or terminal's row: its results, or why there are none, with their verdicts.
-class CqzEYEGridRowDataAnalysis : public CqzGridRowBase {
+class CqzEYEGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzEYEGridWnd, IqzEYEDataAnalysis> {
 public:
-  CqzEYEGridRowDataAnalysis(CqzEYEGridWnd* window, int level, std::string text);
-
-  virtual IqzEYEDataAnalysis* GetAnalysis() const = 0;
   bool IsCopyAvailable() override;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
   bool Update() override;
-  // Column 0: the object's context menu at the cursor; column 2: its colour dialog.
-  void OnContextMenu(int column, winlite::HWND window) override;
-  // Column 2: the object's colour dialog.
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
   // "Data is not available", "Data is invalid, ...", the analyzer system with the object's port
   // and terminal, or the column's purpose.
   std::string GetToolTipText(int column) override;
 
 protected:
-  CqzEYEGridWnd* Grid() const;
-  // Binds the row's observer and attaches it to the object's subjects.
-  void Observe(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
+  using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
+  // The eye's colour dialog of the object.
+  void ChooseColour() override;
   virtual std::string ColourTip() const = 0;
-  // The background of the row's other cells.
-  virtual winlite::COLORREF RowBackColor() const = 0;
-
-private:
-  void OnObjectChanged() { Update(); }
-
-  NqzTools::CqzObserverImpl<CqzEYEGridRowDataAnalysis> observer_;
 };
 
-class CqzEYEGridRowPort : public CqzEYEGridRowDataAnalysis {
+class CqzEYEGridRowPort : public CqzMeasGridRowPort<CqzEYEGridRowDataAnalysis, CqzEYEDataPort> {
 public:
   CqzEYEGridRowPort(CqzEYEGridWnd* window, CqzEYEDataPort* port, int level, std::string text);
-  IqzEYEDataAnalysis* GetAnalysis() const override;
-  HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
-  CqzLogger& GetLogger() override { return logger_; }
 
 protected:
   std::string ColourTip() const override { return "Selects color of terminal on graph"; }
-  winlite::COLORREF RowBackColor() const override { return 0x00E6E6E6u; }
-
-private:
-  CqzLogger logger_{"CqzEYEGridRowPort"};
-  CqzEYEDataPort* port_;
 };
 
-class CqzEYEGridRowTerminal : public CqzEYEGridRowDataAnalysis {
+class CqzEYEGridRowTerminal : public CqzMeasGridRowTerminal<CqzEYEGridRowDataAnalysis, CqzEYEDataTerminal> {
 public:
   CqzEYEGridRowTerminal(CqzEYEGridWnd* window, CqzEYEDataTerminal* terminal, int level, std::string text);
-  IqzEYEDataAnalysis* GetAnalysis() const override;
-  HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
-  bool Update() override;
-  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour dialog.
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  CqzLogger& GetLogger() override { return logger_; }
 
 protected:
   std::string ColourTip() const override;
-  winlite::COLORREF RowBackColor() const override { return kDefaultBackColor; }
-
-private:
-  CqzLogger logger_{"CqzEYEGridRowTerminal"};
-  CqzEYEDataTerminal* terminal_;
 };
 
 class CqzEYEGridWnd : public CqzMeasGridWnd<CqzEYEMeasModel, CqzEYEGridRowMeasure, CqzEYEGridRowPort, CqzEYEGridRowTerminal> {
@@ -132,10 +97,9 @@ public:
   // or the BER threshold shown); the output columns follow.
   void UpdateColumns();
   void UpdateGridSetup();
-  void UpdateGridData();
 
-  winlite::HBITMAP ShownBitmap() const { return marks_.Checked(); }
-  winlite::HBITMAP HiddenBitmap() const { return marks_.Empty(); }
+  winlite::HBITMAP ShownBitmap() const { return ShowMark(true); }
+  winlite::HBITMAP HiddenBitmap() const { return ShowMark(false); }
   CqzLogger& Logger() { return logger_; }
 
 private:

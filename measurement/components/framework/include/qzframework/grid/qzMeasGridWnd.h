@@ -32,6 +32,7 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   static constexpr const char* kNotApplicable = "<not applicable>";
   static constexpr winlite::COLORREF kOutOfSync = 0x0000EBEB;    // RGB(235, 235, 0)
   static constexpr winlite::COLORREF kButtonFace = 0x8000000Fu;  // system colour 15
+  static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;  // RGB(230, 230, 230)
   static constexpr int kFailBitmapId = 123;
 
   // The grid made ready over the model: its fonts and marks, then the component's columns and
@@ -64,6 +65,16 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   }
 
   winlite::HBITMAP FailBitmap() const { return marks_.Fail(); }
+  // The show box of a terminal shown or hidden.
+  winlite::HBITMAP ShowMark(bool shown) const { return shown ? marks_.Checked() : marks_.Empty(); }
+
+  // Every row's cells refreshed, unless the model's lists are being changed.
+  void UpdateGridData() {
+    ModelT* model = this->Model();
+    if (model && model->GetUpdateListsSubject().IsLocked()) return;
+    logger_.Log(0, "UpdateGridData()");
+    if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
+  }
 
   // The rows gone from the control and from the lists.
   void ClearRows() {
