@@ -114,10 +114,3 @@ int CqzDUTGridWnd::AddTerminalRow(CqzDUTDataTerminal& terminal, int level) {
   terminalRows_.back().InsertRow();
   return terminalRows_.back().GetRowHandle();
 }
-
-void CqzDUTGridWnd::UpdateGridData() {
-  CqzDUTMeasModel* model = Model();
-  if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  logger_.Log(0, "UpdateGridData()");
-  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
-}
