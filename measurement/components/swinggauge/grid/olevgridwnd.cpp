@@ -80,13 +80,6 @@ int CqzOLEVGridWnd::AddTerminalRow(CqzOLEVDataTerminal& terminal, int level) {
   return terminalRows_.back().GetRowHandle();
 }
 
-void CqzOLEVGridWnd::UpdateGridData() {
-  CqzOLEVMeasModel* model = Model();
-  if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  logger_.Log(0, "UpdateGridData()");
-  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
-}
-
 IqzOLEVDataAnalysis* CqzOLEVGridWnd::GetRowAnalysis(int index) const {
   const auto* row = dynamic_cast<const CqzGridRowDataAnalysis*>(GetRow(index));
   return row ? row->GetAnalysis() : nullptr;

@@ -13,6 +13,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzMeasGridRowAnalysis.h"
 #include "qzframework/grid/qzMeasGridRowMeasure.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
@@ -50,19 +51,10 @@ class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzOLEVGridWnd, CqzOLEVDa
 };
 
 // A port's or terminal's row: its values, or why there are none, with their verdicts.
-class CqzGridRowDataAnalysis : public CqzGridRowBase {
+class CqzGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzOLEVGridWnd, IqzOLEVDataAnalysis> {
  public:
-  CqzGridRowDataAnalysis(CqzOLEVGridWnd* window, int level, std::string text);
-
-  virtual IqzOLEVDataAnalysis* GetAnalysis() const = 0;
   bool IsCopyAvailable() override;
-  // Marks the object (a terminal with its port) and copies the marked data.
-  HRESULT Copy(bool emptyFirst) override;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
   bool Update() override;
-  // Column 0: the object's menu; column 2: its colour dialog.
-  void OnContextMenu(int column, winlite::HWND window) override;
   // The reason for a fixed text (for "<invalid>" beside valid levels: the Q fits), the object's
   // system, port and terminal, or the column's purpose.
   std::string GetToolTipText(int column) override;
@@ -75,65 +67,38 @@ class CqzGridRowDataAnalysis : public CqzGridRowBase {
   void SetPlainCell(int column, double value);
 
  protected:
-  CqzOLEVGridWnd* Grid() const;
-  CqzOLEVMeasModel* OlevModel() const;
-  void ChooseColour();
-  // What every value of the row follows besides its object: the display units, the grid
-  // precision and the run state.
-  std::vector<NqzTools::CqzSubjectBase*> SettingsSubjects() const;
+  using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
+  // The row follows these subjects of its object and what every value of the row follows
+  // besides: the display units, the grid precision and the run state.
+  void ObserveWithSettings(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
 
  private:
   int Precision() const;
-
-  CqzLogger logger_{"CqzGridRowDataAnalysis"};
 };
 
-class CqzGridRowPort : public CqzGridRowDataAnalysis {
+class CqzGridRowPort : public CqzMeasGridRowPort<CqzGridRowDataAnalysis, CqzOLEVDataPort> {
  public:
   CqzGridRowPort(CqzOLEVGridWnd* window, CqzOLEVDataPort* port, int level, std::string text);
-  IqzOLEVDataAnalysis* GetAnalysis() const override;
   bool InsertRow() override;
   // The shared values; a port shows only its levels, mean, amplitude and threshold margin.
   bool Update() override;
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
 
- private:
-  void OnChanged() { Update(); }
-
-  CqzLogger logger_{"CqzGridRowPort"};
-  NqzTools::CqzObserverImpl<CqzGridRowPort> observer_;
-  CqzOLEVDataPort* port_;
+ protected:
+  bool IsBlankColumn(int column) const override;
 };
 
-class CqzGridRowTerminal : public CqzGridRowDataAnalysis {
+class CqzGridRowTerminal : public CqzMeasGridRowTerminal<CqzGridRowDataAnalysis, CqzOLEVDataTerminal> {
  public:
   CqzGridRowTerminal(CqzOLEVGridWnd* window, CqzOLEVDataTerminal* terminal, int level, std::string text);
-  IqzOLEVDataAnalysis* GetAnalysis() const override;
   bool InsertRow() override;
-  bool Update() override;
-  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour.
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
-
-  void UpdateShowPicture();
-  void UpdateColourCells();
 
  private:
-  void OnChanged() { Update(); }
-
-  CqzLogger logger_{"CqzGridRowTerminal"};
-  NqzTools::CqzObserverImpl<CqzGridRowTerminal> observer_;
   NqzTools::CqzObserverImpl<CqzGridRowTerminal> colourObserver_;
   NqzTools::CqzObserverImpl<CqzGridRowTerminal> showObserver_;
-  CqzOLEVDataTerminal* terminal_;
 };
 
 class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure, CqzGridRowPort, CqzGridRowTerminal> {
  public:
-  static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;
   static constexpr int kColumns = 26, kFixedColumns = 4, kFirstValue = 4, kExtinctionRatioColumn = 9;
   static constexpr int kCheckedBitmapId = 5312, kUncheckedBitmapId = 5313, kFailBitmapId = 123;
   // The least R-squared of both Q fits for valid Q values, shown in the fits' headings.
@@ -147,7 +112,6 @@ class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   bool UpdateGridSetup();
-  void UpdateGridData();
   // The headings of the view and measurement type: optical for the optical and all-ports
   // types, electrical (extinction ratio hidden) for the electrical type.
   void UpdateColumnTitles();
@@ -157,8 +121,8 @@ class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure
   // The port or terminal of a row, null for a measurement row or no row.
   IqzOLEVDataAnalysis* GetRowAnalysis(int index) const;
 
-  winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
-  winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
+  winlite::HBITMAP CheckedBitmap() const { return ShowMark(true); }
+  winlite::HBITMAP UncheckedBitmap() const { return ShowMark(false); }
 
  private:
   void InitializeGrid() override;

@@ -74,7 +74,9 @@ class CqzMeasGridRowAnalysis : public CqzGridRowBase {
   }
 
   // The row's observer follows exactly these subjects; each change refreshes the row.
-  void Observe(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
+  void Observe(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) { ObserveAll(subjects); }
+  template <class Subjects>
+  void ObserveAll(const Subjects& subjects) {
     observer_.SetCallback(this, &CqzMeasGridRowAnalysis::OnObserved);
     observer_.DisconnectAll();
     for (NqzTools::CqzSubjectBase* subject : subjects) observer_.Observe(subject);
