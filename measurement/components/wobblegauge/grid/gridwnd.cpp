@@ -173,10 +173,3 @@ void CqzSPECJITGridWnd::AddRows(CqzSPECJITDataMgr& data, int level) {
     }
   }
 }
-
-void CqzSPECJITGridWnd::UpdateGridData() {
-  CqzSPECJITMeasModel* model = Model();
-  if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  logger_.Log(0, "UpdateGridData()");
-  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
-}
