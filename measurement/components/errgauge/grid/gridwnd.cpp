@@ -124,13 +124,6 @@ void CqzBERGridWnd::AddMeasurementRows(CqzBERDataMgr& data) {
   }
 }
 
-void CqzBERGridWnd::UpdateGridData() {
-  CqzBERMeasModel* model = Model();
-  if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  logger_.Log(0, "UpdateGridData()");
-  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
-}
-
 void CqzBERGridWnd::SetColumnLayout(int width, int fixed, int minimum, int column) {
   std::vector<sfttree::Column> columns = GetColumns();
   if (column < 0 || column >= int(columns.size())) return;
@@ -159,5 +152,5 @@ void CqzBERGridWnd::UpdateRunColumns() {
 
 IqzBERDataAnalysis* CqzBERGridWnd::GetDataAnalysis(int row) const {
   const auto* analysis = dynamic_cast<const CqzBERGridRowDataAnalysis*>(GetRow(row));
-  return analysis ? analysis->GetDataAnalysis() : nullptr;
+  return analysis ? analysis->GetAnalysis() : nullptr;
 }
