@@ -31,21 +31,14 @@ class CqzEYEGridRowMeasure : public CqzMeasGridRowMeasure<CqzEYEGridWnd, CqzEYED
 public:
   CqzEYEGridRowMeasure(CqzEYEGridWnd* window, CqzEYEDataMgr* data, int level, std::string text);
 
-  bool IsCopyAvailable() override;
   HRESULT Copy(bool emptyFirst) override;
   HRESULT Delete(bool selection) override;
-  bool InsertRow() override;
-  bool Update() override;
-  void OnContextMenu(int column, winlite::HWND window) override;
 
-  void UpdateSyncColors();
-  void UpdateUnitCaptions();
-  void UpdatePassFailBitmaps();
-
-private:
-  NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> syncObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> unitsObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> passFailObserver_;
+protected:
+  void Follow() override;
+  void RefreshSyncColours() override;
+  void RefreshUnits() override;
+  void RefreshPassFail() override;
 };
 
 // A port's or terminal's row: its results, or why there are none, with their verdicts.

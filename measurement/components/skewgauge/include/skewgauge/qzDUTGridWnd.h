@@ -29,23 +29,15 @@ class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzDUTGridWnd, CqzDUTData
  public:
   CqzGridRowMeasure(CqzDUTGridWnd* window, CqzDUTDataMgr* data, int level, std::string text);
 
-  bool IsCopyAvailable() override;
   // Every port and terminal of the set to the clipboard.
   HRESULT Copy(bool emptyFirst) override;
   HRESULT Delete(bool selection) override;
-  bool InsertRow() override;
-  bool Update() override;
-  // Column 0: the data set's menu with the model's after it.
-  void OnContextMenu(int column, winlite::HWND window) override;
 
-  void RefreshSyncColour();
-  void RefreshUnitTexts();
-  void RefreshPassFail();
-
- private:
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> syncObserver_;
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> unitsObserver_;
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> passFailObserver_;
+ protected:
+  void Follow() override;
+  void RefreshSyncColours() override;
+  void RefreshUnits() override;
+  void RefreshPassFail() override;
 };
 
 // A port's or terminal's row: its values, or why there are none, with their verdicts.

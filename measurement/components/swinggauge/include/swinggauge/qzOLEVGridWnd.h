@@ -33,21 +33,12 @@ class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzOLEVGridWnd, CqzOLEVDa
   // Every port and terminal of the set to the clipboard.
   HRESULT Copy(bool emptyFirst) override;
   HRESULT Delete(bool selection) override;
-  bool InsertRow() override;
-  bool Update() override;
-  // Column 0: the model's menu.
-  void OnContextMenu(int column, winlite::HWND window) override;
 
-  void UpdateSyncColours();
-  void UpdateUnitCaptions();
-  void UpdatePassFailMarks();
-
- private:
-  CqzOLEVMeasModel* OlevModel() const;
-
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> syncObserver_;
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> unitsObserver_;
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> passFailObserver_;
+ protected:
+  void Follow() override;
+  void RefreshSyncColours() override;
+  void RefreshUnits() override;
+  void RefreshPassFail() override;
 };
 
 // A port's or terminal's row: its values, or why there are none, with their verdicts.

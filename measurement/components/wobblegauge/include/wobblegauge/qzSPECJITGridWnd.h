@@ -33,30 +33,23 @@ class CqzSPECJITGridRowMeasure : public CqzMeasGridRowMeasure<CqzSPECJITGridWnd,
  public:
   CqzSPECJITGridRowMeasure(CqzSPECJITGridWnd* window, CqzSPECJITDataMgr* data, int level, std::string text);
 
-  bool IsCopyAvailable() override;
   // Every port of the measurement, copied through the model.
   HRESULT Copy(bool emptyFirst) override;
   // A copied measurement leaves the model (and this row with it).
   HRESULT Delete(bool selection) override;
-  bool InsertRow() override;
-  bool Update() override;
-  // Column 0: the model's context menu at the cursor.
-  void OnContextMenu(int column, winlite::HWND window) override;
   // The out-of-sync advice over a yellow cell, else the cell's text.
   std::string GetToolTipText(int column) override;
 
-  void ApplyRowColors();
-  void ApplyUnitTexts();
-  void ApplyRangeUnitTexts();
-  void ApplyVerdictBitmaps();
+ protected:
+  void Follow() override;
+  void RefreshSyncColours() override;
+  void RefreshUnits() override;
+  void RefreshPassFail() override;
 
  private:
-  CqzSPECJITMeasModel* SpecModel() const;
+  void ApplyRangeUnitTexts();
 
-  NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> syncObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> unitsObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> rangesObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> verdictObserver_;
 };
 
 // A port's or terminal's row: its values, or why there are none, with their verdicts.
