@@ -48,8 +48,6 @@ bool IsOutputColumn(int column) {
 
 CqzBERGridWnd::CqzBERGridWnd()
     : CqzMeasGridWnd("CqzBERGridWnd"),
-      clearObserver_(this, &CqzBERGridWnd::ClearRows),
-      setupObserver_(this, &CqzBERGridWnd::UpdateGridSetup),
       runObserver_(this, &CqzBERGridWnd::UpdateRunColumns) {}
 
 CqzBERGridWnd::~CqzBERGridWnd() { Finalize(); }
@@ -59,9 +57,8 @@ void CqzBERGridWnd::InitializeGrid() {
   OutputColumns().clear();
   for (int column = 0; column < kColumns; ++column)
     if (IsOutputColumn(column)) OutputColumns().push_back(column);
+  FollowLists();
   if (CqzBERMeasModel* model = Model()) {
-    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
     CqzBERMeasSetup& setup = model->GetSetup();
     for (NqzTools::CqzSubjectBase* subject :
          {static_cast<NqzTools::CqzSubjectBase*>(&setup.GetRunModeSubject()),
@@ -73,11 +70,7 @@ void CqzBERGridWnd::InitializeGrid() {
   }
 }
 
-void CqzBERGridWnd::DisconnectObservers() {
-  clearObserver_.DisconnectAll();
-  setupObserver_.DisconnectAll();
-  runObserver_.DisconnectAll();
-}
+void CqzBERGridWnd::DisconnectObservers() { runObserver_.DisconnectAll(); }
 
 bool CqzBERGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   return MarkResource(bitmap, kCheckedBitmapId, kUncheckedBitmapId, module, id);

@@ -13,7 +13,6 @@
 CqzEYEGridRowMeasure::CqzEYEGridRowMeasure(CqzEYEGridWnd* window, CqzEYEDataMgr* data, int level, std::string text)
     : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzEYEGridRowMeasure") {}
 
-HRESULT CqzEYEGridRowMeasure::Copy(bool) { return data_ && data_->CopyAll() ? S_OK : S_FALSE; }
 HRESULT CqzEYEGridRowMeasure::Delete(bool) { return data_ && data_->ClearCopied() ? S_OK : S_FALSE; }
 
 void CqzEYEGridRowMeasure::Follow() {

@@ -34,10 +34,7 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzEYEGridWnd::CqzEYEGridWnd()
-    : CqzMeasGridWnd("CqzEYEGridWnd"),
-      listsBefore_(this, &CqzEYEGridWnd::ClearRows),
-      listsAfter_(this, &CqzEYEGridWnd::UpdateGridSetup),
-      columns_(this, &CqzEYEGridWnd::UpdateColumns) {}
+    : CqzMeasGridWnd("CqzEYEGridWnd"), columns_(this, &CqzEYEGridWnd::UpdateColumns) {}
 
 CqzEYEGridWnd::~CqzEYEGridWnd() {
   Finalize();
@@ -46,9 +43,8 @@ CqzEYEGridWnd::~CqzEYEGridWnd() {
 void CqzEYEGridWnd::InitializeGrid() {
   SetColumns(Columns());
   SetLockedColumns(4);
+  FollowLists();
   if (CqzEYEMeasModel* model = Model()) {
-    listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-    listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
     CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
     for (NqzTools::CqzSubjectBase* subject : {static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetViewType()),
                                               static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetFlag3()),
@@ -59,14 +55,7 @@ void CqzEYEGridWnd::InitializeGrid() {
 }
 
 void CqzEYEGridWnd::DisconnectObservers() {
-  for (NqzTools::CqzObserverImpl<CqzEYEGridWnd>* observer : {&listsBefore_, &listsAfter_, &columns_}) observer->DisconnectAll();
-}
-
-std::string CqzEYEGridWnd::GetToolTipText(int area, int, int column) {
-  if (area != sfttree::kAreaHeader) return {};
-  if (column == 1) return "Display terminal data on graph";
-  if (column == 3) return "Copied Data";
-  return {};
+  columns_.DisconnectAll();
 }
 
 bool CqzEYEGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {

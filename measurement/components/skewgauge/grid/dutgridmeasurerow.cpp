@@ -27,13 +27,6 @@ constexpr std::pair<int, Verdict::Verdict> kJudgedColumns[] = {
 CqzGridRowMeasure::CqzGridRowMeasure(CqzDUTGridWnd* window, CqzDUTDataMgr* data, int level, std::string text)
     : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzGridRowMeasure") {}
 
-HRESULT CqzGridRowMeasure::Copy(bool) {
-  if (!data_ || !Grid() || !Grid()->Model()) return S_FALSE;
-  data_->MarkAllForCopy();
-  Grid()->Model()->CopyDataToClipboard();
-  return S_OK;
-}
-
 HRESULT CqzGridRowMeasure::Delete(bool) {
   CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
   if (!data_ || !data_->IsCopied() || !model) return S_FALSE;

@@ -43,8 +43,7 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzDUTGridWnd::CqzDUTGridWnd()
-    : CqzMeasGridWnd("CqzDUTGridWnd"),
-      clearObserver_(this, &CqzDUTGridWnd::ClearRows), setupObserver_(this, &CqzDUTGridWnd::Rebuild) {}
+    : CqzMeasGridWnd("CqzDUTGridWnd") {}
 
 CqzDUTGridWnd::~CqzDUTGridWnd() { Finalize(); }
 
@@ -53,22 +52,7 @@ void CqzDUTGridWnd::InitializeGrid() {
   SetLockedColumns(kFixedColumns);
   OutputColumns().clear();
   for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
-  if (CqzDUTMeasModel* model = Model()) {
-    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-  }
-}
-
-void CqzDUTGridWnd::DisconnectObservers() {
-  clearObserver_.DisconnectAll();
-  setupObserver_.DisconnectAll();
-}
-
-std::string CqzDUTGridWnd::GetToolTipText(int area, int, int column) {
-  if (area != sfttree::kAreaHeader) return {};
-  if (column == 1) return "Display terminal data on graph";
-  if (column == 3) return "Copied Data";
-  return {};
+  FollowLists();
 }
 
 bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
@@ -78,7 +62,7 @@ bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module
   return marks_.Resource(bitmap, id, module);
 }
 
-bool CqzDUTGridWnd::UpdateGridSetup() {
+void CqzDUTGridWnd::UpdateGridSetup() {
   logger_.Log(0, "UpdateGridSetup()");
   ClearRows();
   if (CqzDUTMeasModel* model = Model()) {
@@ -88,7 +72,6 @@ bool CqzDUTGridWnd::UpdateGridSetup() {
   }
   UpdateGridData();
   RecalcSplitterOffset();
-  return true;
 }
 
 void CqzDUTGridWnd::AddMeasurementRows(CqzDUTDataMgr& data, int level) {

@@ -19,29 +19,20 @@ std::vector<sfttree::Column> Columns() {
 
 CqzFEMGridWnd::CqzFEMGridWnd()
     : CqzMeasGridWnd("CqzFEMGridWnd"),
-      clearObserver_(this, &CqzFEMGridWnd::ClearRows),
-      setupObserver_(this, &CqzFEMGridWnd::UpdateGridSetup),
       unitObserver_(this, &CqzFEMGridWnd::SetUnitWord) {}
 
 CqzFEMGridWnd::~CqzFEMGridWnd() { Finalize(); }
 
 void CqzFEMGridWnd::InitializeGrid() {
   SetColumns(Columns());
-  if (CqzFEMMeasModel* model = Model()) {
-    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-    unitObserver_.Observe(&model->GetAttributes().GetThresholdUnits(), true);
-  }
+  FollowLists();
+  if (CqzFEMMeasModel* model = Model()) unitObserver_.Observe(&model->GetAttributes().GetThresholdUnits(), true);
   SetUnitWord();
   OutputColumns().clear();
   for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
 }
 
-void CqzFEMGridWnd::DisconnectObservers() {
-  clearObserver_.DisconnectAll();
-  setupObserver_.DisconnectAll();
-  unitObserver_.DisconnectAll();
-}
+void CqzFEMGridWnd::DisconnectObservers() { unitObserver_.DisconnectAll(); }
 
 bool CqzFEMGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   return MarkResource(bitmap, kShownBitmapId, kHiddenBitmapId, module, id);

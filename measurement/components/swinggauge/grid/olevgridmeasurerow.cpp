@@ -24,12 +24,6 @@ CqzGridRowMeasure::CqzGridRowMeasure(CqzOLEVGridWnd* window, CqzOLEVDataMgr* dat
 
 bool CqzGridRowMeasure::IsCopyAvailable() { return GridModel() && GridModel()->IsIdle(); }
 
-HRESULT CqzGridRowMeasure::Copy(bool) {
-  if (!data_) return S_FALSE;
-  data_->CopyAll();
-  return S_OK;
-}
-
 HRESULT CqzGridRowMeasure::Delete(bool) {
   // The rows are rebuilt when the lists change: this row is gone on return.
   return data_ && data_->ClearCopy() ? S_OK : S_FALSE;

@@ -8,8 +8,6 @@
 
 CqzOLEVGridWnd::CqzOLEVGridWnd()
     : CqzMeasGridWnd("CqzOLEVGridWnd"),
-      clearObserver_(this, &CqzOLEVGridWnd::ClearRows),
-      setupObserver_(this, &CqzOLEVGridWnd::Rebuild),
       titlesObserver_(this, &CqzOLEVGridWnd::UpdateColumnTitles) {}
 
 CqzOLEVGridWnd::~CqzOLEVGridWnd() {
@@ -19,9 +17,8 @@ CqzOLEVGridWnd::~CqzOLEVGridWnd() {
 
 void CqzOLEVGridWnd::InitializeGrid() {
   DefineColumns();
+  FollowLists();
   if (CqzOLEVMeasModel* model = Model()) {
-    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
     CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
     titlesObserver_.Observe(&attributes.GetViewType());
     titlesObserver_.Observe(&attributes.GetFlag3());
@@ -30,23 +27,11 @@ void CqzOLEVGridWnd::InitializeGrid() {
   UpdateColumnTitles();
 }
 
-void CqzOLEVGridWnd::DisconnectObservers() {
-  clearObserver_.DisconnectAll();
-  setupObserver_.DisconnectAll();
-}
-
-std::string CqzOLEVGridWnd::GetToolTipText(int area, int, int column) {
-  if (area != sfttree::kAreaHeader) return {};
-  if (column == 1) return "Display terminal data on graph";
-  if (column == 3) return "Copied Data";
-  return {};
-}
-
 bool CqzOLEVGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   return MarkResource(bitmap, kCheckedBitmapId, kUncheckedBitmapId, module, id);
 }
 
-bool CqzOLEVGridWnd::UpdateGridSetup() {
+void CqzOLEVGridWnd::UpdateGridSetup() {
   logger_.Log(0, "UpdateGridSetup()");
   ClearRows();
   if (CqzOLEVMeasModel* model = Model()) {
@@ -55,7 +40,7 @@ bool CqzOLEVGridWnd::UpdateGridSetup() {
       if (copied.GetPortCount() > 0) AddMeasurementRows(copied, 0);
   }
   UpdateGridData();
-  return RecalcSplitterOffset();
+  RecalcSplitterOffset();
 }
 
 void CqzOLEVGridWnd::AddMeasurementRows(CqzOLEVDataMgr& data, int level) {

@@ -20,12 +20,6 @@ CqzSPECJITGridRowMeasure::CqzSPECJITGridRowMeasure(CqzSPECJITGridWnd* window, Cq
     : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzGridRowMeasure"),
       rangesObserver_(this, &CqzSPECJITGridRowMeasure::ApplyRangeUnitTexts) {}
 
-HRESULT CqzSPECJITGridRowMeasure::Copy(bool) {
-  if (!data_ || !GridModel()) return S_FALSE;
-  data_->MarkAllForCopy();
-  return SUCCEEDED(GridModel()->CopyDataToClipboard()) ? S_OK : S_FALSE;
-}
-
 HRESULT CqzSPECJITGridRowMeasure::Delete(bool) {
   CqzSPECJITMeasModel* model = GridModel();
   if (!IsDeleteAvailable() || !model) return S_FALSE;

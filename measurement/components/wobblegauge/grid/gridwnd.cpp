@@ -30,8 +30,6 @@ std::string Numbered(const char* format, int number) {
 
 CqzSPECJITGridWnd::CqzSPECJITGridWnd()
     : CqzMeasGridWnd("CqzSPECJITGridWnd"),
-      listsBefore_(this, &CqzSPECJITGridWnd::ClearRows),
-      listsAfter_(this, &CqzSPECJITGridWnd::UpdateGridSetup),
       measurementType_(this, &CqzSPECJITGridWnd::SetMeasurementTypeTitle),
       freqRanges_(this, &CqzSPECJITGridWnd::OnFreqRangesChanged),
       topFrequencies_(this, &CqzSPECJITGridWnd::OnTopFrequencyCountChanged) {}
@@ -45,11 +43,10 @@ CqzSPECJITGridWnd::~CqzSPECJITGridWnd() {
 
 void CqzSPECJITGridWnd::InitializeGrid() {
   BuildColumns();
+  // Rows at once for the data the model already holds (a control put in place after its run or
+  // its load), then at every list change.
+  FollowLists();
   if (CqzSPECJITMeasModel* model = Model()) {
-    listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject());
-    // Rows at once for the data the model already holds (a control put in place after its run
-    // or its load), then at every list change.
-    listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
     CqzSPECJITMeasModelAttributes& a = model->GetAttributes();
     measurementType_.Observe(&a.GetViewType());
     measurementType_.Observe(&a.GetFlag3(), true);
@@ -62,15 +59,8 @@ void CqzSPECJITGridWnd::InitializeGrid() {
 
 void CqzSPECJITGridWnd::DisconnectObservers() {
   for (NqzTools::CqzObserverImpl<CqzSPECJITGridWnd>* observer :
-       {&listsBefore_, &listsAfter_, &measurementType_, &freqRanges_, &topFrequencies_})
+       {&measurementType_, &freqRanges_, &topFrequencies_})
     observer->DisconnectAll();
-}
-
-std::string CqzSPECJITGridWnd::GetToolTipText(int area, int, int column) {
-  if (area != sfttree::kAreaHeader) return {};
-  if (column == 1) return "Display terminal data on graph";
-  if (column == 3) return "Copied Data";
-  return {};
 }
 
 bool CqzSPECJITGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {

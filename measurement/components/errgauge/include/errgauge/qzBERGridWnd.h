@@ -140,7 +140,7 @@ class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasur
   // The check boxes and the fail mark, by their resource numbers.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
-  void UpdateGridSetup();
+  void UpdateGridSetup() override;
   // One column's width, fixed width and minimum; the grid laid out again.
   void SetColumnLayout(int width, int fixed, int minimum, int column);
   // The reset column while a reset is possible, the resync column while resyncs apply.
@@ -156,7 +156,5 @@ class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasur
   void DisconnectObservers() override;
   void AddMeasurementRows(CqzBERDataMgr& data);
 
-  NqzTools::CqzObserverImpl<CqzBERGridWnd> clearObserver_;
-  NqzTools::CqzObserverImpl<CqzBERGridWnd> setupObserver_;
   NqzTools::CqzObserverImpl<CqzBERGridWnd> runObserver_;
 };

@@ -31,7 +31,6 @@ class CqzEYEGridRowMeasure : public CqzMeasGridRowMeasure<CqzEYEGridWnd, CqzEYED
 public:
   CqzEYEGridRowMeasure(CqzEYEGridWnd* window, CqzEYEDataMgr* data, int level, std::string text);
 
-  HRESULT Copy(bool emptyFirst) override;
   HRESULT Delete(bool selection) override;
 
 protected:
@@ -83,13 +82,13 @@ public:
   CqzEYEGridWnd();
   ~CqzEYEGridWnd() override;
 
-  std::string GetToolTipText(int area, int row, int column) override;
+  std::string GetToolTipText(int area, int, int column) override { return NqzMeasGridWnd::ShowAndCopiedHeaderTip(area, column); }
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   // The "Color" column only where the plots draw in the terminals' colours (the equal-BER view
   // or the BER threshold shown); the output columns follow.
   void UpdateColumns();
-  void UpdateGridSetup();
+  void UpdateGridSetup() override;
 
   winlite::HBITMAP ShownBitmap() const { return ShowMark(true); }
   winlite::HBITMAP HiddenBitmap() const { return ShowMark(false); }
@@ -102,7 +101,5 @@ private:
   void AddPortRow(CqzEYEDataPort& port, int level);
   void AddTerminalRow(CqzEYEDataTerminal& terminal, int level);
 
-  NqzTools::CqzObserverImpl<CqzEYEGridWnd> listsBefore_;
-  NqzTools::CqzObserverImpl<CqzEYEGridWnd> listsAfter_;
   NqzTools::CqzObserverImpl<CqzEYEGridWnd> columns_;
 };

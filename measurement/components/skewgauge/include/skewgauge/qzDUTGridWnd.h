@@ -29,8 +29,6 @@ class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzDUTGridWnd, CqzDUTData
  public:
   CqzGridRowMeasure(CqzDUTGridWnd* window, CqzDUTDataMgr* data, int level, std::string text);
 
-  // Every port and terminal of the set to the clipboard.
-  HRESULT Copy(bool emptyFirst) override;
   HRESULT Delete(bool selection) override;
 
  protected:
@@ -82,11 +80,11 @@ class CqzDUTGridWnd : public CqzMeasGridWnd<CqzDUTMeasModel, CqzGridRowMeasure, 
   CqzDUTGridWnd();
   ~CqzDUTGridWnd() override;
 
-  std::string GetToolTipText(int area, int row, int column) override;
+  std::string GetToolTipText(int area, int, int column) override { return NqzMeasGridWnd::ShowAndCopiedHeaderTip(area, column); }
   // The pictures printed and copied as HTML; the grey box is not among them.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
-  bool UpdateGridSetup();
+  void UpdateGridSetup() override;
 
   winlite::HBITMAP CheckedBitmap() const { return ShowMark(true); }
   winlite::HBITMAP UncheckedBitmap() const { return ShowMark(false); }
@@ -96,12 +94,7 @@ class CqzDUTGridWnd : public CqzMeasGridWnd<CqzDUTMeasModel, CqzGridRowMeasure, 
 
  private:
   void InitializeGrid() override;
-  void DisconnectObservers() override;
-  void Rebuild() { UpdateGridSetup(); }
   void AddMeasurementRows(CqzDUTDataMgr& data, int level);
   int AddPortRows(CqzDUTDataPort& port, int level);
   int AddTerminalRow(CqzDUTDataTerminal& terminal, int level);
-
-  NqzTools::CqzObserverImpl<CqzDUTGridWnd> clearObserver_;
-  NqzTools::CqzObserverImpl<CqzDUTGridWnd> setupObserver_;
 };

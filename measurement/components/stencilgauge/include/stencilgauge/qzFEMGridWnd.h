@@ -142,8 +142,8 @@ class CqzFEMGridWnd : public CqzMeasGridWnd<CqzFEMMeasModel, CqzFEMGridRowMeasur
 
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
-  void UpdateGridSetup();
-  void ClearRows();
+  void UpdateGridSetup() override;
+  void ClearRows() override;
   // "Voltage" for volts, "Power" for watts and dBm (another value keeps the word); the rows are
   // built again.
   void SetUnitWord();
@@ -157,8 +157,6 @@ class CqzFEMGridWnd : public CqzMeasGridWnd<CqzFEMMeasModel, CqzFEMGridRowMeasur
   void DisconnectObservers() override;
   void AddMeasurementRows(CqzFEMDataMgr& data);
 
-  NqzTools::CqzObserverImpl<CqzFEMGridWnd> clearObserver_;
-  NqzTools::CqzObserverImpl<CqzFEMGridWnd> setupObserver_;
   NqzTools::CqzObserverImpl<CqzFEMGridWnd> unitObserver_;
   std::list<CqzFEMGridRowVoltage> voltageRows_;
   std::list<CqzFEMGridRowRelativeTime> relativeTimeRows_;

@@ -30,8 +30,6 @@ class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzOLEVGridWnd, CqzOLEVDa
   CqzGridRowMeasure(CqzOLEVGridWnd* window, CqzOLEVDataMgr* data, int level, std::string text);
 
   bool IsCopyAvailable() override;
-  // Every port and terminal of the set to the clipboard.
-  HRESULT Copy(bool emptyFirst) override;
   HRESULT Delete(bool selection) override;
 
  protected:
@@ -98,11 +96,11 @@ class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure
   CqzOLEVGridWnd();
   ~CqzOLEVGridWnd() override;
 
-  std::string GetToolTipText(int area, int row, int column) override;
+  std::string GetToolTipText(int area, int, int column) override { return NqzMeasGridWnd::ShowAndCopiedHeaderTip(area, column); }
   // The pictures printed and copied as HTML; the grey box is not among them.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
-  bool UpdateGridSetup();
+  void UpdateGridSetup() override;
   // The headings of the view and measurement type: optical for the optical and all-ports
   // types, electrical (extinction ratio hidden) for the electrical type.
   void UpdateColumnTitles();
@@ -117,14 +115,10 @@ class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure
 
  private:
   void InitializeGrid() override;
-  void DisconnectObservers() override;
-  void Rebuild() { UpdateGridSetup(); }
   void DefineColumns();
   void AddMeasurementRows(CqzOLEVDataMgr& data, int level);
   int AddPortRows(CqzOLEVDataPort& port, int level);
   int AddTerminalRow(CqzOLEVDataTerminal& terminal, int level);
 
-  NqzTools::CqzObserverImpl<CqzOLEVGridWnd> clearObserver_;
-  NqzTools::CqzObserverImpl<CqzOLEVGridWnd> setupObserver_;
   NqzTools::CqzObserverImpl<CqzOLEVGridWnd> titlesObserver_;
 };

@@ -33,8 +33,6 @@ class CqzSPECJITGridRowMeasure : public CqzMeasGridRowMeasure<CqzSPECJITGridWnd,
  public:
   CqzSPECJITGridRowMeasure(CqzSPECJITGridWnd* window, CqzSPECJITDataMgr* data, int level, std::string text);
 
-  // Every port of the measurement, copied through the model.
-  HRESULT Copy(bool emptyFirst) override;
   // A copied measurement leaves the model (and this row with it).
   HRESULT Delete(bool selection) override;
   // The out-of-sync advice over a yellow cell, else the cell's text.
@@ -111,7 +109,7 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   static constexpr int kCheckedBitmapId = 5312, kEmptyBitmapId = 5313;
 
   // "Display terminal data on graph" over the Show header, "Copied Data" over the Copied one.
-  std::string GetToolTipText(int area, int row, int column) override;
+  std::string GetToolTipText(int area, int, int column) override { return NqzMeasGridWnd::ShowAndCopiedHeaderTip(area, column); }
   // The fail mark and the show boxes printed from their resources.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
@@ -120,7 +118,7 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   void OnFreqRangesChanged();
   void OnTopFrequencyCountChanged();
   void BuildOutputColumns();
-  void UpdateGridSetup();
+  void UpdateGridSetup() override;
 
   winlite::HBITMAP CheckedBitmap() const { return ShowMark(true); }
   winlite::HBITMAP EmptyBitmap() const { return ShowMark(false); }
@@ -133,8 +131,6 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   // Hands the columns to the control with the widths given, then the splitter.
   void ApplyColumns(std::vector<sfttree::Column>& columns);
 
-  NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> listsBefore_;
-  NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> listsAfter_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> measurementType_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> freqRanges_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> topFrequencies_;

@@ -23,6 +23,13 @@ class CqzMeasGridRowMeasure : public CqzGridRowBase {
     auto* model = GridModel();
     return model && model->CanCopyData();
   }
+  // Every port and terminal of the set to the clipboard.
+  HRESULT Copy(bool) override {
+    auto* model = GridModel();
+    if (!data_ || !model) return S_FALSE;
+    data_->MarkAllForCopy();
+    return SUCCEEDED(model->CopyDataToClipboard()) ? S_OK : S_FALSE;
+  }
   // A copied set can be deleted: it leaves the model's copied data.
   bool IsDeleteAvailable() override { return data_ && data_->IsCopied(); }
   // Expanded unless the set remembers otherwise.

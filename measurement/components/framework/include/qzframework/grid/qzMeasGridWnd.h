@@ -7,8 +7,10 @@
 #pragma once
 
 #include <list>
+#include <string>
 
 #include "qzModelLinkage.h"
+#include "qzObserver.h"
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowActions.h"
@@ -20,6 +22,8 @@
 namespace NqzMeasGridWnd {
 // The window takes the focus and ends any capture of the pointer.
 void TakeFocus(winlite::HWND window);
+// The header tips of a grid with the Show column 1 and the Copied column 3; "" elsewhere.
+std::string ShowAndCopiedHeaderTip(int area, int column);
 }  // namespace NqzMeasGridWnd
 
 // The rows live in the grid's lists, made in place: each keeps its own observers and logger.
@@ -54,6 +58,8 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
 
   bool Finalize() override {
     logger_.Log(5, "Finalize()");
+    listsBefore_.DisconnectAll();
+    listsAfter_.DisconnectAll();
     DisconnectObservers();
     return CqzGridWndBase::Finalize();
   }
@@ -76,8 +82,10 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
     if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
   }
 
+  // The rows built again for the model's data sets, and filled.
+  virtual void UpdateGridSetup() = 0;
   // The rows gone from the control and from the lists.
-  void ClearRows() {
+  virtual void ClearRows() {
     sfttree::DeleteAllRows(m_hWnd);
     measureRows_.clear();
     portRows_.clear();
@@ -89,8 +97,16 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
 
   // The component's columns and the notices of its model the grid follows.
   virtual void InitializeGrid() = 0;
-  // The grid's observers let go of their subjects.
-  virtual void DisconnectObservers() = 0;
+  // The component's own observers let go of their subjects.
+  virtual void DisconnectObservers() {}
+  // The rows follow the model's lists: gone before a change, built again after it, and built at
+  // once for the data the model already holds.
+  void FollowLists() {
+    ModelT* model = this->Model();
+    if (!model) return;
+    listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
+    listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
+  }
 
   // A cell picture's resource for printing, for the fail mark (kFailBitmapId) and the checked and
   // empty boxes under the component's resource ids; false for any other picture.
@@ -107,4 +123,8 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   std::list<MeasureRow> measureRows_;
   std::list<PortRow> portRows_;
   std::list<TerminalRow> terminalRows_;
+
+ private:
+  NqzTools::CqzObserverImpl<CqzMeasGridWnd> listsBefore_{this, &CqzMeasGridWnd::ClearRows};
+  NqzTools::CqzObserverImpl<CqzMeasGridWnd> listsAfter_{this, &CqzMeasGridWnd::UpdateGridSetup};
 };
