@@ -92,28 +92,19 @@ bool CqzBERResetButton::Press(CqzGridRowBase& row, int column, bool live, const 
 }
 
 void CqzBERGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzBERMeasModel* model = Model()) {
-    AddMeasurementRows(model->GetDataMgr());
-    for (CqzBERDataMgr& copied : model->GetCopiedDataSets()) AddMeasurementRows(copied);
-  }
-  UpdateGridData();
-  RecalcSplitterOffset();
+  RebuildRows([this](CqzBERMeasModel& model) {
+    AddDataSetRows(model.GetDataMgr());
+    for (CqzBERDataMgr& copied : model.GetCopiedDataSets()) AddDataSetRows(copied);
+  });
 }
 
-void CqzBERGridWnd::AddMeasurementRows(CqzBERDataMgr& data) {
-  measureRows_.emplace_back(this, &data, 0, data.GetName());
-  measureRows_.back().InsertRow();
+void CqzBERGridWnd::AddDataSetRows(CqzBERDataMgr& data) {
+  AddMeasureRow(data, 0);
   for (CqzBERDataPort& port : data.GetPortList()) {
     const std::list<CqzBERDataTerminal*> involved = port.InvolvedTerminals();
     if (involved.empty()) continue;
-    portRows_.emplace_back(this, &port, 1, port.GetDisplayName());
-    portRows_.back().InsertRow();
-    for (CqzBERDataTerminal* terminal : involved) {
-      terminalRows_.emplace_back(this, terminal, 2, terminal->GetDisplayName());
-      terminalRows_.back().InsertRow();
-    }
+    AddPortRow(port, 1);
+    for (CqzBERDataTerminal* terminal : involved) AddTerminalRow(*terminal, 2);
   }
 }
 

@@ -79,31 +79,18 @@ void CqzEYEGridWnd::UpdateColumns() {
 }
 
 void CqzEYEGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzEYEMeasModel* model = Model()) {
-    AddMeasureRow(model->GetDataMgr(), 0);
-    for (CqzEYEDataMgr& copied : model->GetCopiedData()) AddMeasureRow(copied, 0);
+  RebuildRows([this](CqzEYEMeasModel& model) {
+    AddDataSetRows(model.GetDataMgr());
+    for (CqzEYEDataMgr& copied : model.GetCopiedData()) AddDataSetRows(copied);
+  });
+}
+
+void CqzEYEGridWnd::AddDataSetRows(CqzEYEDataMgr& data) {
+  AddMeasureRow(data, 0);
+  for (CqzEYEDataPort& port : data.GetPortList()) {
+    if (port.GetInvolvedTerminalCount() <= 0) continue;
+    AddPortRow(port, 1);
+    for (CqzEYEDataTerminal* terminal : port.GetTerminalList())
+      if (terminal->IsInvolved()) AddTerminalRow(*terminal, 2);
   }
-  UpdateGridData();
-  RecalcSplitterOffset();
-}
-
-void CqzEYEGridWnd::AddMeasureRow(CqzEYEDataMgr& data, int level) {
-  measureRows_.emplace_back(this, &data, level, data.GetName());
-  measureRows_.back().InsertRow();
-  for (CqzEYEDataPort& port : data.GetPortList())
-    if (port.GetInvolvedTerminalCount() > 0) AddPortRow(port, level + 1);
-}
-
-void CqzEYEGridWnd::AddPortRow(CqzEYEDataPort& port, int level) {
-  portRows_.emplace_back(this, &port, level, port.GetDisplayName());
-  portRows_.back().InsertRow();
-  for (CqzEYEDataTerminal* terminal : port.GetTerminalList()) AddTerminalRow(*terminal, level + 1);
-}
-
-void CqzEYEGridWnd::AddTerminalRow(CqzEYEDataTerminal& terminal, int level) {
-  if (!terminal.IsInvolved()) return;
-  terminalRows_.emplace_back(this, &terminal, level, terminal.GetDisplayName());
-  terminalRows_.back().InsertRow();
 }

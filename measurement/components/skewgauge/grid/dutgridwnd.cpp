@@ -63,37 +63,20 @@ bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module
 }
 
 void CqzDUTGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzDUTMeasModel* model = Model()) {
-    AddMeasurementRows(model->GetDataMgr(), 0);
-    for (CqzDUTDataMgr& copied : model->GetCopiedData())
-      if (copied.GetPortCount() > 0) AddMeasurementRows(copied, 0);
+  RebuildRows([this](CqzDUTMeasModel& model) {
+    AddDataSetRows(model.GetDataMgr());
+    for (CqzDUTDataMgr& copied : model.GetCopiedData())
+      if (copied.GetPortCount() > 0) AddDataSetRows(copied);
+  });
+}
+
+void CqzDUTGridWnd::AddDataSetRows(CqzDUTDataMgr& data) {
+  AddMeasureRow(data, 0);
+  for (CqzDUTDataPort& port : data.GetPortList()) {
+    if (port.GetTerminalList().empty()) continue;
+    AddPortRow(port, 1);
+    for (CqzDUTDataTerminal* terminal : port.GetTerminalList())
+      if (!terminal->IsClock() && terminal->IsInvolved()) AddTerminalRow(*terminal, 2);
+    if (CqzDUTDataTerminal* clock = port.GetClockDataTerminal(); clock && clock->IsInvolved()) AddTerminalRow(*clock, 2);
   }
-  UpdateGridData();
-  RecalcSplitterOffset();
-}
-
-void CqzDUTGridWnd::AddMeasurementRows(CqzDUTDataMgr& data, int level) {
-  measureRows_.emplace_back(this, &data, level, data.GetName());
-  measureRows_.back().InsertRow();
-  for (CqzDUTDataPort& port : data.GetPortList())
-    if (!port.GetTerminalList().empty()) AddPortRows(port, level + 1);
-}
-
-int CqzDUTGridWnd::AddPortRows(CqzDUTDataPort& port, int level) {
-  portRows_.emplace_back(this, &port, level, port.GetDisplayName());
-  CqzGridRowPort& row = portRows_.back();
-  row.InsertRow();
-  for (CqzDUTDataTerminal* terminal : port.GetTerminalList())
-    if (!terminal->IsClock()) AddTerminalRow(*terminal, level + 1);
-  if (CqzDUTDataTerminal* clock = port.GetClockDataTerminal()) AddTerminalRow(*clock, level + 1);
-  return row.GetRowHandle();
-}
-
-int CqzDUTGridWnd::AddTerminalRow(CqzDUTDataTerminal& terminal, int level) {
-  if (!terminal.IsInvolved()) return 0;
-  terminalRows_.emplace_back(this, &terminal, level, terminal.GetDisplayName());
-  terminalRows_.back().InsertRow();
-  return terminalRows_.back().GetRowHandle();
 }

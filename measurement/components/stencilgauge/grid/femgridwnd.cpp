@@ -54,19 +54,14 @@ void CqzFEMGridWnd::ClearRows() {
 }
 
 void CqzFEMGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzFEMMeasModel* model = Model()) {
-    AddMeasurementRows(model->GetDataMgr());
-    for (CqzFEMDataMgr& copied : model->GetCopiedDataSets()) AddMeasurementRows(copied);
-    if (!model->GetUpdateListsSubject().IsLocked()) UpdateAllRows();
-  }
-  RecalcSplitterOffset();
+  RebuildRows([this](CqzFEMMeasModel& model) {
+    AddDataSetRows(model.GetDataMgr());
+    for (CqzFEMDataMgr& copied : model.GetCopiedDataSets()) AddDataSetRows(copied);
+  });
 }
 
-void CqzFEMGridWnd::AddMeasurementRows(CqzFEMDataMgr& data) {
-  measureRows_.emplace_back(this, &data, 0, data.GetName());
-  measureRows_.back().InsertRow();
+void CqzFEMGridWnd::AddDataSetRows(CqzFEMDataMgr& data) {
+  AddMeasureRow(data, 0);
   if (!data.GetTerminalList().empty()) {
     CqzFEMDataTerminal* first = &data.GetTerminalList().front();
     relativeTimeRows_.emplace_back(this, first, 1);
@@ -76,12 +71,10 @@ void CqzFEMGridWnd::AddMeasurementRows(CqzFEMDataMgr& data) {
   }
   for (CqzFEMDataPort& port : data.GetPortList()) {
     if (!port.IsInvolved()) continue;
-    portRows_.emplace_back(this, &port, 1, port.GetDisplayName());
-    portRows_.back().InsertRow();
+    AddPortRow(port, 1);
     for (CqzFEMDataTerminal* terminal : port.GetTerminalList()) {
       if (!terminal->IsInvolved()) continue;
-      terminalRows_.emplace_back(this, terminal, 2, terminal->GetDisplayName());
-      terminalRows_.back().InsertRow();
+      AddTerminalRow(*terminal, 2);
       voltageRows_.emplace_back(this, terminal, 3, false);
       voltageRows_.back().InsertRow();
     }

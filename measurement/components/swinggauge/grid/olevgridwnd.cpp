@@ -32,37 +32,21 @@ bool CqzOLEVGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& modul
 }
 
 void CqzOLEVGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzOLEVMeasModel* model = Model()) {
-    AddMeasurementRows(model->GetDataMgr(), 0);
-    for (CqzOLEVDataMgr& copied : model->GetCopiedDataSets())
-      if (copied.GetPortCount() > 0) AddMeasurementRows(copied, 0);
+  RebuildRows([this](CqzOLEVMeasModel& model) {
+    AddDataSetRows(model.GetDataMgr());
+    for (CqzOLEVDataMgr& copied : model.GetCopiedDataSets())
+      if (copied.GetPortCount() > 0) AddDataSetRows(copied);
+  });
+}
+
+void CqzOLEVGridWnd::AddDataSetRows(CqzOLEVDataMgr& data) {
+  AddMeasureRow(data, 0);
+  for (CqzOLEVDataPort& port : data.GetPortList()) {
+    if (port.SubTerminalCount() <= 0) continue;
+    AddPortRow(port, 1);
+    for (CqzOLEVDataTerminal* terminal : port.GetTerminalList())
+      if (terminal->IsInvolved()) AddTerminalRow(*terminal, 2);
   }
-  UpdateGridData();
-  RecalcSplitterOffset();
-}
-
-void CqzOLEVGridWnd::AddMeasurementRows(CqzOLEVDataMgr& data, int level) {
-  measureRows_.emplace_back(this, &data, level, data.GetName());
-  measureRows_.back().InsertRow();
-  for (CqzOLEVDataPort& port : data.GetPortList())
-    if (port.SubTerminalCount() > 0) AddPortRows(port, level + 1);
-}
-
-int CqzOLEVGridWnd::AddPortRows(CqzOLEVDataPort& port, int level) {
-  portRows_.emplace_back(this, &port, level, port.GetDisplayName());
-  CqzGridRowPort& row = portRows_.back();
-  row.InsertRow();
-  for (CqzOLEVDataTerminal* terminal : port.GetTerminalList()) AddTerminalRow(*terminal, level + 1);
-  return row.GetRowHandle();
-}
-
-int CqzOLEVGridWnd::AddTerminalRow(CqzOLEVDataTerminal& terminal, int level) {
-  if (!terminal.IsInvolved()) return 0;
-  terminalRows_.emplace_back(this, &terminal, level, terminal.GetDisplayName());
-  terminalRows_.back().InsertRow();
-  return terminalRows_.back().GetRowHandle();
 }
 
 IqzOLEVDataAnalysis* CqzOLEVGridWnd::GetRowAnalysis(int index) const {

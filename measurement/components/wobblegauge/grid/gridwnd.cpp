@@ -138,28 +138,19 @@ void CqzSPECJITGridWnd::OnTopFrequencyCountChanged() {
 }
 
 void CqzSPECJITGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzSPECJITMeasModel* model = Model()) {
-    AddRows(model->GetDataMgr(), 0);
-    for (CqzSPECJITDataMgr& copied : model->GetCopiedData())
-      if (!copied.GetPortList().empty()) AddRows(copied, 0);
-  }
-  UpdateGridData();
-  RecalcSplitterOffset();
+  RebuildRows([this](CqzSPECJITMeasModel& model) {
+    AddDataSetRows(model.GetDataMgr());
+    for (CqzSPECJITDataMgr& copied : model.GetCopiedData())
+      if (!copied.GetPortList().empty()) AddDataSetRows(copied);
+  });
 }
 
-void CqzSPECJITGridWnd::AddRows(CqzSPECJITDataMgr& data, int level) {
-  measureRows_.emplace_back(this, &data, level, data.GetName());
-  measureRows_.back().InsertRow();
+void CqzSPECJITGridWnd::AddDataSetRows(CqzSPECJITDataMgr& data) {
+  AddMeasureRow(data, 0);
   for (CqzSPECJITDataPort& port : data.GetPortList()) {
     if (port.SubTerminalCount() <= 0) continue;
-    portRows_.emplace_back(this, &port, level + 1, port.GetDisplayName());
-    portRows_.back().InsertRow();
-    for (CqzSPECJITDataTerminal* terminal : port.GetTerminalList()) {
-      if (!terminal->IsInvolved()) continue;
-      terminalRows_.emplace_back(this, terminal, level + 2, terminal->GetDisplayName());
-      terminalRows_.back().InsertRow();
-    }
+    AddPortRow(port, 1);
+    for (CqzSPECJITDataTerminal* terminal : port.GetTerminalList())
+      if (terminal->IsInvolved()) AddTerminalRow(*terminal, 2);
   }
 }

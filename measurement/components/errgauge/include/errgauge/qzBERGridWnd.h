@@ -40,6 +40,8 @@ class CqzBERResetButton {
 // reset button.
 class CqzBERGridRowMeasure : public CqzGridRowBase {
  public:
+  using GridType = CqzBERGridWnd;
+
   CqzBERGridRowMeasure(CqzBERGridWnd* window, CqzBERDataMgr* data, int level, std::string text);
 
   bool IsRememberedExpanded() const override;
@@ -154,7 +156,8 @@ class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasur
  private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  void AddMeasurementRows(CqzBERDataMgr& data);
+  // The set's row, a row per port with involved terminals and a row per involved terminal.
+  void AddDataSetRows(CqzBERDataMgr& data);
 
   NqzTools::CqzObserverImpl<CqzBERGridWnd> runObserver_;
 };

@@ -97,9 +97,8 @@ public:
 private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  void AddMeasureRow(CqzEYEDataMgr& data, int level);
-  void AddPortRow(CqzEYEDataPort& port, int level);
-  void AddTerminalRow(CqzEYEDataTerminal& terminal, int level);
+  // The set's row, a row per port with involved terminals and a row per involved terminal.
+  void AddDataSetRows(CqzEYEDataMgr& data);
 
   NqzTools::CqzObserverImpl<CqzEYEGridWnd> columns_;
 };

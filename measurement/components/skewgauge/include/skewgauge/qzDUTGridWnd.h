@@ -94,7 +94,7 @@ class CqzDUTGridWnd : public CqzMeasGridWnd<CqzDUTMeasModel, CqzGridRowMeasure, 
 
  private:
   void InitializeGrid() override;
-  void AddMeasurementRows(CqzDUTDataMgr& data, int level);
-  int AddPortRows(CqzDUTDataPort& port, int level);
-  int AddTerminalRow(CqzDUTDataTerminal& terminal, int level);
+  // The set's row, a row per port with terminals and a row per involved terminal, the port's
+  // clock last.
+  void AddDataSetRows(CqzDUTDataMgr& data);
 };

@@ -23,6 +23,8 @@ class IqzFEMDataAnalysis;
 // What every row of the grid shares: the grid, its model, the copy mark and the tips.
 class CqzFEMGridRow : public CqzGridRowBase {
  public:
+  using GridType = CqzFEMGridWnd;
+
   CqzFEMGridRow(CqzFEMGridWnd* window, int level, std::string text);
   CqzLogger& GetLogger() override { return logger_; }
 
@@ -155,7 +157,9 @@ class CqzFEMGridWnd : public CqzMeasGridWnd<CqzFEMMeasModel, CqzFEMGridRowMeasur
  private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  void AddMeasurementRows(CqzFEMDataMgr& data);
+  // The set's row, the mask's rows, a row per involved port and per involved terminal with the
+  // terminal's thresholds under it.
+  void AddDataSetRows(CqzFEMDataMgr& data);
 
   NqzTools::CqzObserverImpl<CqzFEMGridWnd> unitObserver_;
   std::list<CqzFEMGridRowVoltage> voltageRows_;

@@ -116,9 +116,8 @@ class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure
  private:
   void InitializeGrid() override;
   void DefineColumns();
-  void AddMeasurementRows(CqzOLEVDataMgr& data, int level);
-  int AddPortRows(CqzOLEVDataPort& port, int level);
-  int AddTerminalRow(CqzOLEVDataTerminal& terminal, int level);
+  // The set's row, a row per port with involved terminals and a row per involved terminal.
+  void AddDataSetRows(CqzOLEVDataMgr& data);
 
   NqzTools::CqzObserverImpl<CqzOLEVGridWnd> titlesObserver_;
 };

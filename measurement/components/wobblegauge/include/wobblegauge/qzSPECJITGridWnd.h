@@ -127,7 +127,8 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
  private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  void AddRows(CqzSPECJITDataMgr& data, int level);
+  // The set's row, a row per port with involved terminals and a row per involved terminal.
+  void AddDataSetRows(CqzSPECJITDataMgr& data);
   // Hands the columns to the control with the widths given, then the splitter.
   void ApplyColumns(std::vector<sfttree::Column>& columns);
 

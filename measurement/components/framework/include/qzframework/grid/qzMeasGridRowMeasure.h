@@ -18,6 +18,8 @@
 template <class GridT, class DataT>
 class CqzMeasGridRowMeasure : public CqzGridRowBase {
  public:
+  using GridType = GridT;
+
   // The data can be copied while the model allows it.
   bool IsCopyAvailable() override {
     auto* model = GridModel();

@@ -8,6 +8,7 @@
 
 #include <list>
 #include <string>
+#include <utility>
 
 #include "qzModelLinkage.h"
 #include "qzObserver.h"
@@ -99,6 +100,31 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   virtual void InitializeGrid() = 0;
   // The component's own observers let go of their subjects.
   virtual void DisconnectObservers() {}
+  // The rows built again: the component adds the rows of its model's data sets, then every row is
+  // filled.
+  template <class AddDataSets>
+  void RebuildRows(AddDataSets addDataSets) {
+    logger_.Log(0, "UpdateGridSetup()");
+    ClearRows();
+    if (ModelT* model = this->Model()) addDataSets(*model);
+    UpdateGridData();
+    RecalcSplitterOffset();
+  }
+  // A row made in place in its list for a data set, port or terminal at the level, and put into
+  // the control.
+  template <class Data>
+  MeasureRow& AddMeasureRow(Data& data, int level) {
+    return AddRow(measureRows_, data, level, data.GetName());
+  }
+  template <class Port>
+  PortRow& AddPortRow(Port& port, int level) {
+    return AddRow(portRows_, port, level, port.GetDisplayName());
+  }
+  template <class Terminal>
+  TerminalRow& AddTerminalRow(Terminal& terminal, int level) {
+    return AddRow(terminalRows_, terminal, level, terminal.GetDisplayName());
+  }
+
   // The rows follow the model's lists: gone before a change, built again after it, and built at
   // once for the data the model already holds.
   void FollowLists() {
@@ -125,6 +151,13 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   std::list<TerminalRow> terminalRows_;
 
  private:
+  template <class Row, class Object>
+  Row& AddRow(std::list<Row>& rows, Object& object, int level, std::string text) {
+    rows.emplace_back(static_cast<typename Row::GridType*>(this), &object, level, std::move(text));
+    rows.back().InsertRow();
+    return rows.back();
+  }
+
   NqzTools::CqzObserverImpl<CqzMeasGridWnd> listsBefore_{this, &CqzMeasGridWnd::ClearRows};
   NqzTools::CqzObserverImpl<CqzMeasGridWnd> listsAfter_{this, &CqzMeasGridWnd::UpdateGridSetup};
 };
