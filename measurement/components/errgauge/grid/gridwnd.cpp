@@ -91,22 +91,7 @@ bool CqzBERResetButton::Press(CqzGridRowBase& row, int column, bool live, const 
   return true;
 }
 
-void CqzBERGridWnd::UpdateGridSetup() {
-  RebuildRows([this](CqzBERMeasModel& model) {
-    AddDataSetRows(model.GetDataMgr());
-    for (CqzBERDataMgr& copied : model.GetCopiedDataSets()) AddDataSetRows(copied);
-  });
-}
-
-void CqzBERGridWnd::AddDataSetRows(CqzBERDataMgr& data) {
-  AddMeasureRow(data, 0);
-  for (CqzBERDataPort& port : data.GetPortList()) {
-    const std::list<CqzBERDataTerminal*> involved = port.InvolvedTerminals();
-    if (involved.empty()) continue;
-    AddPortRow(port, 1);
-    for (CqzBERDataTerminal* terminal : involved) AddTerminalRow(*terminal, 2);
-  }
-}
+void CqzBERGridWnd::UpdateGridSetup() { RebuildRows(&CqzBERMeasModel::GetCopiedDataSets, true); }
 
 void CqzBERGridWnd::SetColumnLayout(int width, int fixed, int minimum, int column) {
   std::vector<sfttree::Column> columns = GetColumns();

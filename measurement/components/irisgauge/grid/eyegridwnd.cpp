@@ -78,19 +78,4 @@ void CqzEYEGridWnd::UpdateColumns() {
   RecalcSplitterOffset();
 }
 
-void CqzEYEGridWnd::UpdateGridSetup() {
-  RebuildRows([this](CqzEYEMeasModel& model) {
-    AddDataSetRows(model.GetDataMgr());
-    for (CqzEYEDataMgr& copied : model.GetCopiedData()) AddDataSetRows(copied);
-  });
-}
-
-void CqzEYEGridWnd::AddDataSetRows(CqzEYEDataMgr& data) {
-  AddMeasureRow(data, 0);
-  for (CqzEYEDataPort& port : data.GetPortList()) {
-    if (port.GetInvolvedTerminalCount() <= 0) continue;
-    AddPortRow(port, 1);
-    for (CqzEYEDataTerminal* terminal : port.GetTerminalList())
-      if (terminal->IsInvolved()) AddTerminalRow(*terminal, 2);
-  }
-}
+void CqzEYEGridWnd::UpdateGridSetup() { RebuildRows(&CqzEYEMeasModel::GetCopiedData, true); }

@@ -63,14 +63,10 @@ bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module
 }
 
 void CqzDUTGridWnd::UpdateGridSetup() {
-  RebuildRows([this](CqzDUTMeasModel& model) {
-    AddDataSetRows(model.GetDataMgr());
-    for (CqzDUTDataMgr& copied : model.GetCopiedData())
-      if (copied.GetPortCount() > 0) AddDataSetRows(copied);
-  });
+  RebuildRows(&CqzDUTMeasModel::GetCopiedData, false, [this](CqzDUTDataMgr& data) { AddRowsClockLast(data); });
 }
 
-void CqzDUTGridWnd::AddDataSetRows(CqzDUTDataMgr& data) {
+void CqzDUTGridWnd::AddRowsClockLast(CqzDUTDataMgr& data) {
   AddMeasureRow(data, 0);
   for (CqzDUTDataPort& port : data.GetPortList()) {
     if (port.GetTerminalList().empty()) continue;

@@ -54,13 +54,10 @@ void CqzFEMGridWnd::ClearRows() {
 }
 
 void CqzFEMGridWnd::UpdateGridSetup() {
-  RebuildRows([this](CqzFEMMeasModel& model) {
-    AddDataSetRows(model.GetDataMgr());
-    for (CqzFEMDataMgr& copied : model.GetCopiedDataSets()) AddDataSetRows(copied);
-  });
+  RebuildRows(&CqzFEMMeasModel::GetCopiedDataSets, true, [this](CqzFEMDataMgr& data) { AddRowsWithMask(data); });
 }
 
-void CqzFEMGridWnd::AddDataSetRows(CqzFEMDataMgr& data) {
+void CqzFEMGridWnd::AddRowsWithMask(CqzFEMDataMgr& data) {
   AddMeasureRow(data, 0);
   if (!data.GetTerminalList().empty()) {
     CqzFEMDataTerminal* first = &data.GetTerminalList().front();

@@ -32,21 +32,7 @@ bool CqzOLEVGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& modul
 }
 
 void CqzOLEVGridWnd::UpdateGridSetup() {
-  RebuildRows([this](CqzOLEVMeasModel& model) {
-    AddDataSetRows(model.GetDataMgr());
-    for (CqzOLEVDataMgr& copied : model.GetCopiedDataSets())
-      if (copied.GetPortCount() > 0) AddDataSetRows(copied);
-  });
-}
-
-void CqzOLEVGridWnd::AddDataSetRows(CqzOLEVDataMgr& data) {
-  AddMeasureRow(data, 0);
-  for (CqzOLEVDataPort& port : data.GetPortList()) {
-    if (port.SubTerminalCount() <= 0) continue;
-    AddPortRow(port, 1);
-    for (CqzOLEVDataTerminal* terminal : port.GetTerminalList())
-      if (terminal->IsInvolved()) AddTerminalRow(*terminal, 2);
-  }
+  RebuildRows([](CqzOLEVMeasModel& model) -> auto& { return model.GetCopiedDataSets(); }, false);
 }
 
 IqzOLEVDataAnalysis* CqzOLEVGridWnd::GetRowAnalysis(int index) const {

@@ -137,20 +137,4 @@ void CqzSPECJITGridWnd::OnTopFrequencyCountChanged() {
   ApplyColumns(columns);
 }
 
-void CqzSPECJITGridWnd::UpdateGridSetup() {
-  RebuildRows([this](CqzSPECJITMeasModel& model) {
-    AddDataSetRows(model.GetDataMgr());
-    for (CqzSPECJITDataMgr& copied : model.GetCopiedData())
-      if (!copied.GetPortList().empty()) AddDataSetRows(copied);
-  });
-}
-
-void CqzSPECJITGridWnd::AddDataSetRows(CqzSPECJITDataMgr& data) {
-  AddMeasureRow(data, 0);
-  for (CqzSPECJITDataPort& port : data.GetPortList()) {
-    if (port.SubTerminalCount() <= 0) continue;
-    AddPortRow(port, 1);
-    for (CqzSPECJITDataTerminal* terminal : port.GetTerminalList())
-      if (terminal->IsInvolved()) AddTerminalRow(*terminal, 2);
-  }
-}
+void CqzSPECJITGridWnd::UpdateGridSetup() { RebuildRows(&CqzSPECJITMeasModel::GetCopiedData, false); }

@@ -156,8 +156,6 @@ class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasur
  private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  // The set's row, a row per port with involved terminals and a row per involved terminal.
-  void AddDataSetRows(CqzBERDataMgr& data);
 
   NqzTools::CqzObserverImpl<CqzBERGridWnd> runObserver_;
 };

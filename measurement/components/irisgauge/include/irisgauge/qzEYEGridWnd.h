@@ -97,8 +97,6 @@ public:
 private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  // The set's row, a row per port with involved terminals and a row per involved terminal.
-  void AddDataSetRows(CqzEYEDataMgr& data);
 
   NqzTools::CqzObserverImpl<CqzEYEGridWnd> columns_;
 };

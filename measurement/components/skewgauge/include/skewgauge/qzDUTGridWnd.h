@@ -96,5 +96,5 @@ class CqzDUTGridWnd : public CqzMeasGridWnd<CqzDUTMeasModel, CqzGridRowMeasure, 
   void InitializeGrid() override;
   // The set's row, a row per port with terminals and a row per involved terminal, the port's
   // clock last.
-  void AddDataSetRows(CqzDUTDataMgr& data);
+  void AddRowsClockLast(CqzDUTDataMgr& data);
 };

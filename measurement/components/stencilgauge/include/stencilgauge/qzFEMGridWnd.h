@@ -159,7 +159,7 @@ class CqzFEMGridWnd : public CqzMeasGridWnd<CqzFEMMeasModel, CqzFEMGridRowMeasur
   void DisconnectObservers() override;
   // The set's row, the mask's rows, a row per involved port and per involved terminal with the
   // terminal's thresholds under it.
-  void AddDataSetRows(CqzFEMDataMgr& data);
+  void AddRowsWithMask(CqzFEMDataMgr& data);
 
   NqzTools::CqzObserverImpl<CqzFEMGridWnd> unitObserver_;
   std::list<CqzFEMGridRowVoltage> voltageRows_;

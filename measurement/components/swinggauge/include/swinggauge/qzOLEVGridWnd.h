@@ -116,8 +116,6 @@ class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure
  private:
   void InitializeGrid() override;
   void DefineColumns();
-  // The set's row, a row per port with involved terminals and a row per involved terminal.
-  void AddDataSetRows(CqzOLEVDataMgr& data);
 
   NqzTools::CqzObserverImpl<CqzOLEVGridWnd> titlesObserver_;
 };

@@ -127,8 +127,6 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
  private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  // The set's row, a row per port with involved terminals and a row per involved terminal.
-  void AddDataSetRows(CqzSPECJITDataMgr& data);
   // Hands the columns to the control with the widths given, then the splitter.
   void ApplyColumns(std::vector<sfttree::Column>& columns);
 

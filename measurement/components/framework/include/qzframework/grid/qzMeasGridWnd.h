@@ -6,6 +6,8 @@
 //                                               CqzEYEGridRowTerminal> { ... };
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <list>
 #include <string>
 #include <utility>
@@ -100,15 +102,37 @@ class CqzMeasGridWnd : public CqzGridWndBase, public NqzTools::CqzModelLinkageIm
   virtual void InitializeGrid() = 0;
   // The component's own observers let go of their subjects.
   virtual void DisconnectObservers() {}
-  // The rows built again: the component adds the rows of its model's data sets, then every row is
-  // filled.
-  template <class AddDataSets>
-  void RebuildRows(AddDataSets addDataSets) {
+  // The rows built again, then filled: the model's live data set's and those of the copied sets
+  // copiedSets (a member of the model, or a call on it) gives, a copied set without ports left out
+  // unless emptyCopies; each set's rows through addSet, by default AddDataSetRows.
+  template <class CopiedSets, class AddSet>
+  void RebuildRows(CopiedSets copiedSets, bool emptyCopies, AddSet addSet) {
     logger_.Log(0, "UpdateGridSetup()");
     ClearRows();
-    if (ModelT* model = this->Model()) addDataSets(*model);
+    if (ModelT* model = this->Model()) {
+      addSet(model->GetDataMgr());
+      for (auto& copied : std::invoke(copiedSets, *model))
+        if (emptyCopies || !copied.GetPortList().empty()) addSet(copied);
+    }
     UpdateGridData();
     RecalcSplitterOffset();
+  }
+  template <class CopiedSets>
+  void RebuildRows(CopiedSets copiedSets, bool emptyCopies) {
+    RebuildRows(copiedSets, emptyCopies, [this](auto& data) { AddDataSetRows(data); });
+  }
+  // A data set's row, then for each port with involved terminals the port's row and a row per
+  // involved terminal, in the port's order.
+  template <class Data>
+  void AddDataSetRows(Data& data) {
+    AddMeasureRow(data, 0);
+    for (auto& port : data.GetPortList()) {
+      const auto& terminals = port.GetTerminalList();
+      if (std::none_of(terminals.begin(), terminals.end(), [](const auto* t) { return t->IsInvolved(); })) continue;
+      AddPortRow(port, 1);
+      for (auto* terminal : terminals)
+        if (terminal->IsInvolved()) AddTerminalRow(*terminal, 2);
+    }
   }
   // A row made in place in its list for a data set, port or terminal at the level, and put into
   // the control.
