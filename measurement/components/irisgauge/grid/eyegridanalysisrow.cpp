@@ -32,13 +32,7 @@ bool CqzEYEGridRowDataAnalysis::Update() {
   CqzEYEMeasModel* model = GridModel();
   if (!analysis || !model) return true;
   GetLogger().LogFormat(0, "CqzEYEGridRowDataAnalysis::Update() -- %s", analysis->GetDisplayName().c_str());
-  SetCellText(3, analysis->IsCopied() ? "X" : "");
-  SetCellBitmap(0, GetDefaultBitmap(0), 0);
-  const bool live = model->GetRunState().IsRunning() && !analysis->IsCopied();
-  if (live || !analysis->IsPartOfCalculation()) {
-    FillCells(4, 8, analysis->IsEmpty() ? CqzEYEGridWnd::kNoData : "");
-    return true;
-  }
+  if (!ShowsValues(*analysis, model->GetRunState().IsRunning(), 8)) return true;
   if (!analysis->IsCalculable()) {
     FillCells(4, 8, CqzEYEGridWnd::kInvalid);
     return true;

@@ -29,13 +29,7 @@ bool CqzGridRowDataAnalysis::Update() {
   const CqzDUTDataFormatter::ConversionContext& context = model->GetDUTAttributes().GetContext();
   const CqzDUTDataFormatter formatter = analysis->GetDelayFormatter();
   const Verdict verdict = analysis->GetPassFailResults().Value();
-  SetCellText(3, analysis->IsCopied() ? "X" : "");
-  SetCellBitmap(0, GetDefaultBitmap(0), 0);
-  const bool live = model->GetPlugNPlayState().IsRunning() && !analysis->IsCopied();
-  if (live || !analysis->IsPartOfCalculation()) {
-    FillCells(kFirstValue, kEnd, analysis->IsEmpty() ? CqzDUTGridWnd::kNoData : "");
-    return true;
-  }
+  if (!ShowsValues(*analysis, model->GetPlugNPlayState().IsRunning(), kEnd)) return true;
   const auto time = [&](double seconds) {
     CqzDUTDataFormatter value(formatter);
     value.SetValueSeconds(seconds, context);

@@ -60,13 +60,7 @@ bool CqzGridRowDataAnalysis::Update() {
   CqzOLEVMeasModel* model = GridModel();
   if (!analysis || !model) return true;
   GetLogger().LogFormat(0, "CqzGridRowDataAnalysis::Update() -- %s", analysis->GetDisplayName().c_str());
-  SetCellBitmap(0, GetDefaultBitmap(0), 0);
-  SetCellText(3, analysis->IsCopied() ? "X" : "");
-  const bool live = model->GetPlugNPlayState().IsRunning() && !analysis->IsCopied();
-  if (live || !analysis->IsPartOfCalculation()) {
-    FillCells(kFirstValue, kEnd, analysis->IsEmpty() ? NqzGridTips::kNoData : "");
-    return true;
-  }
+  if (!ShowsValues(*analysis, model->GetPlugNPlayState().IsRunning(), kEnd)) return true;
   const Verdict verdict = analysis->GetPassFailResultsSubject().Value();
   const auto write = [&](const Cell& cell) {
     const double value = analysis->GetValue(cell.column - kFirstValue);

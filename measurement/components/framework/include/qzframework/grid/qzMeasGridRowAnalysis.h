@@ -17,6 +17,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzGridRowTips.h"
 
 // The colour column and the first value column are where the component's grid has them.
 template <class GridT, class AnalysisT, int ColourColumn = 2, int FirstValue = 4>
@@ -63,6 +64,17 @@ class CqzMeasGridRowAnalysis : public CqzGridRowBase {
   GridT* Grid() const { return static_cast<GridT*>(Model()); }
   // The component's model, null without a grid or a model.
   auto* GridModel() const { return Grid() ? Grid()->Model() : nullptr; }
+
+  // The copy mark in column 3 and column 0's own picture; then, while the object's values are not
+  // shown (live data during a run, or an object outside the calculation), the value columns up to
+  // end hold "<no data>" for an object without data, else nothing, and the answer is false.
+  bool ShowsValues(const AnalysisT& analysis, bool running, int end) {
+    SetCellText(3, analysis.IsCopied() ? "X" : "");
+    SetCellBitmap(0, GetDefaultBitmap(0), 0);
+    if ((!running || analysis.IsCopied()) && analysis.IsPartOfCalculation()) return true;
+    FillCells(FirstValue, end, analysis.IsEmpty() ? NqzGridTips::kNoData : "");
+    return false;
+  }
 
   // The colour dialog over the grid, preset with the object's colour; the chosen one goes to the
   // object (a port hands it on to its terminals).
