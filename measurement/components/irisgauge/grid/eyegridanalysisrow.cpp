@@ -63,13 +63,8 @@ void CqzEYEGridRowDataAnalysis::ChooseColour() {
   if (IqzEYEDataAnalysis* analysis = GetAnalysis()) analysis->OnPopupColor();
 }
 
-std::string CqzEYEGridRowDataAnalysis::GetToolTipText(int column) {
-  const std::string text = GetCellText(column);
-  const IqzEYEDataAnalysis* analysis = GetAnalysis();
-  CqzEYEMeasModel* model = GridModel();
-  if (!analysis || !model) return text;
-  if (column == 2 && NqzGridTips::ForCellText(text).empty()) return ColourTip();
-  return NqzGridRowActions::CellTip(text, column, model->GetPlugNPlay().GetAnalyzerSystem(), *analysis);
+std::string CqzEYEGridRowDataAnalysis::OwnTip(int column, const std::string& text, const IqzEYEDataAnalysis&) const {
+  return column == 2 && NqzGridTips::ForCellText(text).empty() ? ColourTip() : std::string();
 }
 
 CqzEYEGridRowPort::CqzEYEGridRowPort(CqzEYEGridWnd* window, CqzEYEDataPort* port, int level, std::string text)

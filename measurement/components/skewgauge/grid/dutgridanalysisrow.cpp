@@ -85,14 +85,9 @@ bool CqzGridRowDataAnalysis::Update() {
   return true;
 }
 
-std::string CqzGridRowDataAnalysis::GetToolTipText(int column) {
-  const std::string text = GetCellText(column);
-  if (text == CqzDUTGridWnd::kNoClock)
-    return "Values can not be calcuated because \nthere is no Clock for this port\nor the clock intersection is invalid";
-  const IqzDUTDataAnalysis* analysis = GetAnalysis();
-  if (!analysis) return text;
-  const std::string system = GridModel() ? GridModel()->GetPlugNPlay().GetAnalyzerSystem() : std::string();
-  return NqzGridRowActions::CellTip(text, column, system, *analysis);
+std::string CqzGridRowDataAnalysis::OwnTip(int, const std::string& text, const IqzDUTDataAnalysis&) const {
+  if (text != CqzDUTGridWnd::kNoClock) return {};
+  return "Values can not be calcuated because \nthere is no Clock for this port\nor the clock intersection is invalid";
 }
 
 CqzGridRowPort::CqzGridRowPort(CqzDUTGridWnd* window, CqzDUTDataPort* port, int level, std::string text)

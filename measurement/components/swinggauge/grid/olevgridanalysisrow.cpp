@@ -93,15 +93,10 @@ bool CqzGridRowDataAnalysis::Update() {
   return true;
 }
 
-std::string CqzGridRowDataAnalysis::GetToolTipText(int column) {
-  const std::string text = GetCellText(column);
-  IqzOLEVDataAnalysis* analysis = GetAnalysis();
-  if (!analysis) return text;
-  // Levels that are valid beside Q values that are not: the Q fits are what failed.
-  if (text == NqzGridTips::kInvalid && analysis->IsCalculable() && !analysis->IsQFactorValid())
-    return "Q-Factor Data is invalid, check measurement \nproperties or see Help for more details";
-  const std::string system = GridModel() ? GridModel()->GetPlugNPlay().GetAnalyzerSystem() : std::string();
-  return NqzGridRowActions::CellTip(text, column, system, *analysis);
+// Levels that are valid beside Q values that are not: the Q fits are what failed.
+std::string CqzGridRowDataAnalysis::OwnTip(int, const std::string& text, const IqzOLEVDataAnalysis& analysis) const {
+  if (text != NqzGridTips::kInvalid || !analysis.IsCalculable() || analysis.IsQFactorValid()) return {};
+  return "Q-Factor Data is invalid, check measurement \nproperties or see Help for more details";
 }
 
 CqzGridRowPort::CqzGridRowPort(CqzOLEVGridWnd* window, CqzOLEVDataPort* port, int level, std::string text)

@@ -45,12 +45,11 @@ class CqzEYEGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzEYEGridWnd, I
 public:
   bool IsCopyAvailable() override;
   bool Update() override;
-  // "Data is not available", "Data is invalid, ...", the analyzer system with the object's port
-  // and terminal, or the column's purpose.
-  std::string GetToolTipText(int column) override;
 
 protected:
   using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
+  // The colour column's purpose, which follows the view.
+  std::string OwnTip(int column, const std::string& text, const IqzEYEDataAnalysis&) const override;
   // The eye's colour dialog of the object.
   void ChooseColour() override;
   virtual std::string ColourTip() const = 0;

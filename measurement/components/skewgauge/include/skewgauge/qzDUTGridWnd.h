@@ -43,11 +43,11 @@ class CqzGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzDUTGridWnd, IqzD
  public:
   bool IsCopyAvailable() override;
   bool Update() override;
-  // The reason for a fixed text, the object's system, port and terminal, or the column's purpose.
-  std::string GetToolTipText(int column) override;
 
  protected:
   using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
+  // Why a value needs a clock.
+  std::string OwnTip(int column, const std::string& text, const IqzDUTDataAnalysis& analysis) const override;
 };
 
 class CqzGridRowPort : public CqzMeasGridRowPort<CqzGridRowDataAnalysis, CqzDUTDataPort> {

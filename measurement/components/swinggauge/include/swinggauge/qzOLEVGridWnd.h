@@ -44,9 +44,6 @@ class CqzGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzOLEVGridWnd, Iqz
  public:
   bool IsCopyAvailable() override;
   bool Update() override;
-  // The reason for a fixed text (for "<invalid>" beside valid levels: the Q fits), the object's
-  // system, port and terminal, or the column's purpose.
-  std::string GetToolTipText(int column) override;
 
   // A level in the display threshold units (volts, watts or dBm, -90 dBm for no power).
   void SetLevelCell(int column, double value);
@@ -57,6 +54,8 @@ class CqzGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzOLEVGridWnd, Iqz
 
  protected:
   using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
+  // For "<invalid>" beside valid levels: the Q fits.
+  std::string OwnTip(int column, const std::string& text, const IqzOLEVDataAnalysis& analysis) const override;
   // The row follows these subjects of its object and what every value of the row follows
   // besides: the display units, the grid precision and the run state.
   void ObserveWithSettings(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);

@@ -48,6 +48,18 @@ class CqzMeasGridRowAnalysis : public CqzGridRowBase {
   void OnLButtonDown(int column, winlite::HWND) override {
     if (column == ColourColumn) ChooseColour();
   }
+  // The component's own tip for the cell's text where it has one, else why a fixed text stands
+  // there, the object's system, port and terminal in the name and copy columns, what the Show and
+  // Color columns do, or the text.
+  std::string GetToolTipText(int column) override {
+    const std::string text = GetCellText(column);
+    const AnalysisT* analysis = GetAnalysis();
+    if (!analysis) return text;
+    if (std::string own = OwnTip(column, text, *analysis); !own.empty()) return own;
+    auto* model = GridModel();
+    const std::string system = model ? model->GetPlugNPlay().GetAnalyzerSystem() : std::string();
+    return NqzGridRowActions::CellTip(text, column, system, *analysis, 3, ColourColumn);
+  }
   // Marks the object (a port with its terminals, a terminal with its port) and copies the marked
   // data through the model.
   HRESULT Copy(bool) override {
@@ -64,6 +76,9 @@ class CqzMeasGridRowAnalysis : public CqzGridRowBase {
   GridT* Grid() const { return static_cast<GridT*>(Model()); }
   // The component's model, null without a grid or a model.
   auto* GridModel() const { return Grid() ? Grid()->Model() : nullptr; }
+
+  // The component's tip for a cell showing text, "" for the shared one.
+  virtual std::string OwnTip(int, const std::string&, const AnalysisT&) const { return {}; }
 
   // The copy mark in column 3 and column 0's own picture; then, while the object's values are not
   // shown (live data during a run, or an object outside the calculation), the value columns up to
