@@ -24,8 +24,6 @@ class CqzEYEDataTerminal;
 class CqzEYEGridWnd;
 class CqzEYEMeasModel;
 
-// The rows live in the grid's lists, made in place: each keeps its own observers and logger.
-
 // The top row of a data set: unit captions, out-of-sync colour and the set's fail marks.
 class CqzEYEGridRowMeasure : public CqzMeasGridRowMeasure<CqzEYEGridWnd, CqzEYEDataMgr> {
 public:

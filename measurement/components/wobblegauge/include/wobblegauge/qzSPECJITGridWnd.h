@@ -25,8 +25,6 @@ class CqzSPECJITGridWnd;
 class CqzSPECJITMeasModel;
 class IqzSPECJITDataAnalysis;
 
-// The rows live in the grid's lists, made in place: each keeps its own observers and logger.
-
 // The top row of a measurement: the unit line of the table, its out-of-sync colour and the
 // measurement's fail marks.
 class CqzSPECJITGridRowMeasure : public CqzMeasGridRowMeasure<CqzSPECJITGridWnd, CqzSPECJITDataMgr> {

@@ -1,10 +1,11 @@
 // qzMeasGridRowAnalysis.h - the port and terminal rows of a component's results grid: the
 // analysis row over the component's grid and analysis interface (its object's remembered
-// expansion, menu, colour dialog and copy, the observer that refreshes it), the row of one port
-// or terminal over the component's analysis row, and the terminal's show box, colours and clicks;
-// the component fills the values and names what its rows follow
+// expansion, menu, colour dialog, copy and cell tips, the values held back while live, the
+// observer that refreshes it), the row of one port or terminal over the component's analysis
+// row, the port's background and the terminal's show box, colours and clicks; the component
+// fills the values and names what its rows follow
 //   class CqzEYEGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzEYEGridWnd, IqzEYEDataAnalysis> { ... };
-//   class CqzEYEGridRowPort : public CqzMeasGridRowObject<CqzEYEGridRowDataAnalysis, CqzEYEDataPort> { ... };
+//   class CqzEYEGridRowPort : public CqzMeasGridRowPort<CqzEYEGridRowDataAnalysis, CqzEYEDataPort> { ... };
 //   class CqzEYEGridRowTerminal : public CqzMeasGridRowTerminal<CqzEYEGridRowDataAnalysis, CqzEYEDataTerminal> { ... };
 #pragma once
 

@@ -1,7 +1,8 @@
 // qzMeasGridWnd.h - the results grid every measurement component shows, over the component's
-// model: its rows of data sets, ports and terminals, its check and fail marks, its logger, the
-// colours and texts its cells share, its initialisation and the model's menu outside the rows;
-// the component names its row classes, its columns and the notices it follows
+// model: its rows of data sets, ports and terminals rebuilt with the model's lists, its check and
+// fail marks, its logger, the colours and texts its cells share, its initialisation, the model's
+// menu outside the rows and the Show and Copied header tips; the component names its row
+// classes, its columns, its copied data sets and the notices it follows
 //   class CqzEYEGridWnd : public CqzMeasGridWnd<CqzEYEMeasModel, CqzEYEGridRowMeasure, CqzEYEGridRowPort,
 //                                               CqzEYEGridRowTerminal> { ... };
 #pragma once
