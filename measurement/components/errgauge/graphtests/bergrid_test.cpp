@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "grid/resultsgridhost.h"
 #include "bermodelfixture.h"
 #include "display/headless.h"
 #include "errgauge/qzBERGridWnd.h"
@@ -31,24 +32,18 @@ class BerGridTest : public BerModelFixture {
  protected:
   void SetUp() override {
     BerModelFixture::SetUp();
-    winlite::Startup(backend_);
-    sfttree::RegisterClasses();
-    dialog_ = NqzTools::wintest::CreateDialogWithItem("BerGridDialog", sfttree::kClassName, "", 202, 1600, 300);
+    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "BerGridDialog", 202, 1600);
     model.GetDataMgr().AddTerminal(port, "Idle", 3, false);  // not involved: no row
     CqzBERDataPort* unused = model.GetDataMgr().AddPort("Unused", 2);
     model.GetDataMgr().AddTerminal(unused, "Off", 1, false);  // no involved terminal: no row
-    grid_.SetModel(&model);
-    ASSERT_TRUE(grid_.SubclassDlgItem(202, dialog_));
+    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 202));
     model.UpdateLists();
   }
   void TearDown() override {
-    grid_.Finalize();
-    grid_.Detach();
-    winlite::DestroyWindow(dialog_);
-    winlite::Shutdown();
+    NqzTools::gridtest::CloseGrid(grid_, dialog_);
     BerModelFixture::TearDown();
   }
-  CqzGridRowBase& Row(int line) { return *dynamic_cast<CqzGridRowBase*>(grid_.GetRow(line)); }
+  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
   int Width(int column) { return grid_.GetColumns()[std::size_t(column)].width; }
   bool IsOutput(int column) {
     const std::vector<int>& output = grid_.OutputColumns();

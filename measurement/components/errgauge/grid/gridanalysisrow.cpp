@@ -9,33 +9,23 @@
 #include "gridcolumns.h"
 #include "winlite/controls/tooltip.h"
 
-CqzBERGridRowDataAnalysis::CqzBERGridRowDataAnalysis(CqzBERGridWnd* window, int level, std::string text)
-    : CqzGridRowBase(window, level, std::move(text)) {}
+static_assert(CqzBERGridRowDataAnalysis::kColourColumn == CqzBERGridWnd::kColourColumn &&
+              CqzBERGridRowDataAnalysis::kFirstValue == CqzBERGridWnd::kFirstValue);
 
-CqzBERGridWnd* CqzBERGridRowDataAnalysis::Grid() const { return static_cast<CqzBERGridWnd*>(Model()); }
-
-CqzBERMeasModel* CqzBERGridRowDataAnalysis::BerModel() const { return Grid() ? Grid()->Model() : nullptr; }
-
-bool CqzBERGridRowDataAnalysis::IsLive() const { return GetDataAnalysis() && !GetDataAnalysis()->IsCopied(); }
-
-bool CqzBERGridRowDataAnalysis::IsRememberedExpanded() const {
-  const IqzBERDataAnalysis* analysis = GetDataAnalysis();
-  return !analysis || analysis->IsExpanded();
-}
-
-void CqzBERGridRowDataAnalysis::RememberExpanded(bool expanded) {
-  if (IqzBERDataAnalysis* analysis = GetDataAnalysis()) analysis->SetExpanded(expanded);
-}
+bool CqzBERGridRowDataAnalysis::IsLive() const { return GetAnalysis() && !GetAnalysis()->IsCopied(); }
 
 winlite::HBITMAP CqzBERGridRowDataAnalysis::GetCellImage(int column) const {
   return button_.Image(column, IsLive(), Grid());
 }
 
 bool CqzBERGridRowDataAnalysis::Update() {
-  IqzBERDataAnalysis* analysis = GetDataAnalysis();
-  CqzBERMeasModel* model = BerModel();
+  // The cells the values leave alone: tree, reset, show, resyncs, copy mark and colour.
+  ResetCellColors(0, CqzBERGridWnd::kFirstValue);
+  IqzBERDataAnalysis* analysis = GetAnalysis();
+  CqzBERMeasModel* model = GridModel();
   if (!analysis || !model) return true;
-  logger_.LogFormat(0, "CqzBERGridRowDataAnalysis::Update() -- %s", analysis->GetDisplayName().c_str());
+  GetLogger().LogFormat(0, "CqzBERGridRowDataAnalysis::Update() -- %s", analysis->GetDisplayName().c_str());
+  SetCellText(CqzBERGridWnd::kCopiedColumn, analysis->IsCopied() ? "X" : "");
   SetCellBitmap(CqzBERGridWnd::kResetColumn, GetCellImage(CqzBERGridWnd::kResetColumn), 0);
   SetCellBitmap(0, GetCellImage(0), 0);
   const int precision = model->GetAttributes().GetPrecision();
@@ -62,17 +52,8 @@ bool CqzBERGridRowDataAnalysis::Update() {
   return true;
 }
 
-void CqzBERGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
-  IqzBERDataAnalysis* analysis = GetDataAnalysis();
-  if (!analysis) return;
-  if (column == CqzBERGridWnd::kColourColumn) {
-    if (Grid()) analysis->OnPopupColor(Grid()->m_hWnd);
-    return;
-  }
-  if (column != 0) return;
-  winlite::POINT cursor{};
-  winlite::GetCursorPos(&cursor);
-  if (NqzTools::CqzNestablePopupMenu* menu = analysis->PopupMenu()) menu->Track(window, cursor, false);
+void CqzBERGridRowDataAnalysis::ChooseColour() {
+  if (IqzBERDataAnalysis* analysis = GetAnalysis(); analysis && Grid()) analysis->OnPopupColor(Grid()->m_hWnd);
 }
 
 void CqzBERGridRowDataAnalysis::OnLButtonDown(int column, winlite::HWND) {
@@ -85,18 +66,18 @@ void CqzBERGridRowDataAnalysis::OnLButtonUp(int column, winlite::HWND) {
 
 void CqzBERGridRowDataAnalysis::ResetCalculations() {
   try {
-    GetDataAnalysis()->ResetCalculations(false);
+    GetAnalysis()->ResetCalculations(false);
   } catch (...) {
-    logger_.Log(9, "ResetCalculations - failed");
+    GetLogger().Log(9, "ResetCalculations - failed");
   }
 }
 
 std::string CqzBERGridRowDataAnalysis::GetToolTipText(int column) {
   const std::string text = GetCellText(column);
   if (std::string why = NqzGridTips::ForCellText(text); !why.empty()) return why;
-  IqzBERDataAnalysis* analysis = GetDataAnalysis();
+  IqzBERDataAnalysis* analysis = GetAnalysis();
   if (analysis && (column == 0 || column == CqzBERGridWnd::kCopiedColumn)) {
-    const std::string system = BerModel() ? BerModel()->GetPlugNPlay().GetAnalyzerSystem() : std::string();
+    const std::string system = GridModel() ? GridModel()->GetPlugNPlay().GetAnalyzerSystem() : std::string();
     return NqzGridTips::ForObject(system, int(analysis->GetPortId()), int(analysis->GetTerminalId()),
                                   analysis->IsTerminal(), analysis->IsCopied());
   }

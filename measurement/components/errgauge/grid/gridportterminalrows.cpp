@@ -10,83 +10,53 @@ namespace {
 
 using Grid = CqzBERGridWnd;
 
-// The cells whose defaults the row's own update does not set: tree, reset, show, resyncs,
-// copy mark and colour.
-constexpr int kOwnCells = Grid::kFirstValue;
-
 }  // namespace
 
 CqzBERGridRowPort::CqzBERGridRowPort(CqzBERGridWnd* window, CqzBERDataPort* port, int level, std::string text)
-    : CqzBERGridRowDataAnalysis(window, level, std::move(text)), port_(port) {}
-
-IqzBERDataAnalysis* CqzBERGridRowPort::GetDataAnalysis() const { return port_; }
+    : CqzMeasGridRowPort(window, port, level, std::move(text), "CqzBERGridRowPort") {}
 
 bool CqzBERGridRowPort::InsertRow() {
   CqzGridRowBase::InsertRow();
-  observer_.SetCallback(this, &CqzBERGridRowPort::UpdateFromObserver);
-  if (CqzBERMeasModel* model = BerModel(); model && port_) {
-    for (NqzTools::CqzSubjectBase* subject :
-         {static_cast<NqzTools::CqzSubjectBase*>(&port_->GetCalculationsSubject()),
-          static_cast<NqzTools::CqzSubjectBase*>(&port_->GetPartOfCalculationSubject()),
-          static_cast<NqzTools::CqzSubjectBase*>(&port_->GetPassFailSubject()),
-          static_cast<NqzTools::CqzSubjectBase*>(&model->GetAttributes().GetGridPrecisionSubject()),
-          static_cast<NqzTools::CqzSubjectBase*>(&model->GetPlugNPlayState().Running())})
-      observer_.Observe(subject);
-  }
+  if (CqzBERMeasModel* model = GridModel(); model && object_)
+    Observe({&object_->GetCalculationsSubject(), &object_->GetPartOfCalculationSubject(), &object_->GetPassFailSubject(),
+             &model->GetAttributes().GetGridPrecisionSubject(), &model->GetPlugNPlayState().Running()});
   ResetCellColors(0, Grid::kColumns);
   return true;
 }
 
 bool CqzBERGridRowPort::Update() {
-  ResetCellColors(0, kOwnCells);
   CqzBERGridRowDataAnalysis::Update();
   SetCellText(Grid::kResyncColumn, "");
-  SetCellText(Grid::kCopiedColumn, port_ && port_->IsCopied() ? "X" : "");
   return true;
 }
 
-winlite::COLORREF CqzBERGridRowPort::GetDefaultBackColor(int column) {
-  if (column == Grid::kResetColumn || column == Grid::kResyncColumn || column == Grid::kColourColumn)
-    return Grid::kButtonFace;
-  if (column >= Grid::kFirstValue)
-    return port_ && port_->IsPartOfCalculation() ? Grid::kPortBackground : Grid::kButtonFace;
-  return Grid::kPortBackground;
+bool CqzBERGridRowPort::IsBlankColumn(int column) const {
+  return column == Grid::kResetColumn || column == Grid::kResyncColumn;
 }
 
 CqzBERGridRowTerminal::CqzBERGridRowTerminal(CqzBERGridWnd* window, CqzBERDataTerminal* terminal, int level,
                                              std::string text)
-    : CqzBERGridRowDataAnalysis(window, level, std::move(text)), terminal_(terminal) {}
-
-IqzBERDataAnalysis* CqzBERGridRowTerminal::GetDataAnalysis() const { return terminal_; }
+    : CqzMeasGridRowObject(window, terminal, level, std::move(text), "CqzBERGridRowTerminal") {}
 
 bool CqzBERGridRowTerminal::InsertRow() {
   CqzGridRowBase::InsertRow();
-  observer_.SetCallback(this, &CqzBERGridRowTerminal::UpdateFromObserver);
-  if (CqzBERMeasModel* model = BerModel(); model && terminal_) {
-    for (NqzTools::CqzSubjectBase* subject :
-         {static_cast<NqzTools::CqzSubjectBase*>(&terminal_->GetCalculationsSubject()),
-          static_cast<NqzTools::CqzSubjectBase*>(&terminal_->GetShowSubject()),
-          static_cast<NqzTools::CqzSubjectBase*>(&terminal_->GetPartOfCalculationSubject()),
-          static_cast<NqzTools::CqzSubjectBase*>(&terminal_->GetColorSubject()),
-          static_cast<NqzTools::CqzSubjectBase*>(&terminal_->GetPassFailSubject()),
-          static_cast<NqzTools::CqzSubjectBase*>(&model->GetAttributes().GetGridPrecisionSubject())})
-      observer_.Observe(subject);
-  }
+  if (CqzBERMeasModel* model = GridModel(); model && object_)
+    Observe({&object_->GetCalculationsSubject(), &object_->GetShowSubject(), &object_->GetPartOfCalculationSubject(),
+             &object_->GetColorSubject(), &object_->GetPassFailSubject(),
+             &model->GetAttributes().GetGridPrecisionSubject()});
   return true;
 }
 
 bool CqzBERGridRowTerminal::Update() {
-  ResetCellColors(0, kOwnCells);
   CqzBERGridRowDataAnalysis::Update();
-  if (!terminal_) return true;
-  SetCellText(Grid::kCopiedColumn, terminal_->IsCopied() ? "X" : "");
-  SetCellTextColor(0, terminal_->GetColor());
-  SetCellBackColor(Grid::kColourColumn, terminal_->GetColor());
+  if (!object_) return true;
+  SetCellTextColor(0, object_->GetColor());
+  SetCellBackColor(Grid::kColourColumn, object_->GetColor());
   return true;
 }
 
 winlite::COLORREF CqzBERGridRowTerminal::GetDefaultBackColor(int column) {
-  const bool outside = column >= Grid::kFirstValue && terminal_ && !terminal_->IsPartOfCalculation();
+  const bool outside = column >= Grid::kFirstValue && object_ && !object_->IsPartOfCalculation();
   return column == Grid::kResetColumn || column == Grid::kColourColumn || outside ? Grid::kButtonFace : Grid::kWindow;
 }
 
@@ -96,7 +66,7 @@ void CqzBERGridRowTerminal::ResetCalculations() {
 }
 
 void CqzBERGridRowTerminal::ToggleShow(int column) {
-  if (!terminal_ || !Grid()) return;
-  terminal_->SetShow(!terminal_->GetShowSubject().Value());
-  SetCellBitmap(column, terminal_->GetShowSubject().Value() ? Grid()->CheckedBitmap() : Grid()->UncheckedBitmap(), 1);
+  if (!object_ || !Grid()) return;
+  object_->SetShow(!object_->GetShowSubject().Value());
+  SetCellBitmap(column, Grid()->ShowMark(object_->GetShowSubject().Value()), 1);
 }

@@ -48,8 +48,6 @@ bool IsOutputColumn(int column) {
 
 CqzBERGridWnd::CqzBERGridWnd()
     : CqzMeasGridWnd("CqzBERGridWnd"),
-      clearObserver_(this, &CqzBERGridWnd::ClearRows),
-      setupObserver_(this, &CqzBERGridWnd::UpdateGridSetup),
       runObserver_(this, &CqzBERGridWnd::UpdateRunColumns) {}
 
 CqzBERGridWnd::~CqzBERGridWnd() { Finalize(); }
@@ -59,9 +57,8 @@ void CqzBERGridWnd::InitializeGrid() {
   OutputColumns().clear();
   for (int column = 0; column < kColumns; ++column)
     if (IsOutputColumn(column)) OutputColumns().push_back(column);
+  FollowLists();
   if (CqzBERMeasModel* model = Model()) {
-    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
     CqzBERMeasSetup& setup = model->GetSetup();
     for (NqzTools::CqzSubjectBase* subject :
          {static_cast<NqzTools::CqzSubjectBase*>(&setup.GetRunModeSubject()),
@@ -73,11 +70,7 @@ void CqzBERGridWnd::InitializeGrid() {
   }
 }
 
-void CqzBERGridWnd::DisconnectObservers() {
-  clearObserver_.DisconnectAll();
-  setupObserver_.DisconnectAll();
-  runObserver_.DisconnectAll();
-}
+void CqzBERGridWnd::DisconnectObservers() { runObserver_.DisconnectAll(); }
 
 bool CqzBERGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   return MarkResource(bitmap, kCheckedBitmapId, kUncheckedBitmapId, module, id);
@@ -98,38 +91,7 @@ bool CqzBERResetButton::Press(CqzGridRowBase& row, int column, bool live, const 
   return true;
 }
 
-void CqzBERGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzBERMeasModel* model = Model()) {
-    AddMeasurementRows(model->GetDataMgr());
-    for (CqzBERDataMgr& copied : model->GetCopiedDataSets()) AddMeasurementRows(copied);
-  }
-  UpdateGridData();
-  RecalcSplitterOffset();
-}
-
-void CqzBERGridWnd::AddMeasurementRows(CqzBERDataMgr& data) {
-  measureRows_.emplace_back(this, &data, 0, data.GetName());
-  measureRows_.back().InsertRow();
-  for (CqzBERDataPort& port : data.GetPortList()) {
-    const std::list<CqzBERDataTerminal*> involved = port.InvolvedTerminals();
-    if (involved.empty()) continue;
-    portRows_.emplace_back(this, &port, 1, port.GetDisplayName());
-    portRows_.back().InsertRow();
-    for (CqzBERDataTerminal* terminal : involved) {
-      terminalRows_.emplace_back(this, terminal, 2, terminal->GetDisplayName());
-      terminalRows_.back().InsertRow();
-    }
-  }
-}
-
-void CqzBERGridWnd::UpdateGridData() {
-  CqzBERMeasModel* model = Model();
-  if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  logger_.Log(0, "UpdateGridData()");
-  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
-}
+void CqzBERGridWnd::UpdateGridSetup() { RebuildRows(&CqzBERMeasModel::GetCopiedDataSets, true); }
 
 void CqzBERGridWnd::SetColumnLayout(int width, int fixed, int minimum, int column) {
   std::vector<sfttree::Column> columns = GetColumns();
@@ -159,5 +121,5 @@ void CqzBERGridWnd::UpdateRunColumns() {
 
 IqzBERDataAnalysis* CqzBERGridWnd::GetDataAnalysis(int row) const {
   const auto* analysis = dynamic_cast<const CqzBERGridRowDataAnalysis*>(GetRow(row));
-  return analysis ? analysis->GetDataAnalysis() : nullptr;
+  return analysis ? analysis->GetAnalysis() : nullptr;
 }

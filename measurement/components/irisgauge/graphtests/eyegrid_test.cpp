@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/resultsgridhost.h"
 #include "atllite/atldrawinfo.h"
 #include "display/headless.h"
 #include "winlitefixture.h"
@@ -34,25 +35,19 @@ namespace {
 class EyeGridTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    winlite::Startup(backend_);
-    sfttree::RegisterClasses();
-    dialog_ = NqzTools::wintest::CreateDialogWithItem("EyeGridDialog", sfttree::kClassName, "", 202, 800, 300);
+    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "EyeGridDialog", 202, 800);
     port_ = eye_.AddPort(1);
     terminal_ = eye_.AddTerminal(port_, 1);
     terminal_->SetShow(true);
     eye_.AddPort(2, "Unused");                              // no terminals: no row
     eye_.Data().AddTerminal(port_, "Idle", 2, false);       // not involved: no row
     EyeModelFixture::Append(*terminal_, EyeModelFixture::Records(21, DiamondBer));
-    grid_.SetModel(&eye_.model);
-    ASSERT_TRUE(grid_.SubclassDlgItem(202, dialog_));
+    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &eye_.model, dialog_, 202));
   }
   void TearDown() override {
-    grid_.Finalize();
-    grid_.Detach();
-    winlite::DestroyWindow(dialog_);
-    winlite::Shutdown();
+    NqzTools::gridtest::CloseGrid(grid_, dialog_);
   }
-  CqzGridRowBase& Row(int line) { return *dynamic_cast<CqzGridRowBase*>(grid_.GetRow(line)); }
+  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
   // A time-opening limit of one second that no eye meets.
   void FailEveryTimeOpening() {
     CqzEYEDataPassFailAnalysis limits;

@@ -7,56 +7,27 @@
 #include "irisgauge/qzEYEGridWnd.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
-#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "winlite/controls/tooltip.h"
 
-namespace {
-
-
-}  // namespace
-
 CqzEYEGridRowMeasure::CqzEYEGridRowMeasure(CqzEYEGridWnd* window, CqzEYEDataMgr* data, int level, std::string text)
-    : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzEYEGridRowMeasure"),
-      syncObserver_(this, &CqzEYEGridRowMeasure::UpdateSyncColors),
-      unitsObserver_(this, &CqzEYEGridRowMeasure::UpdateUnitCaptions),
-      passFailObserver_(this, &CqzEYEGridRowMeasure::UpdatePassFailBitmaps) {}
+    : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzEYEGridRowMeasure") {}
 
-bool CqzEYEGridRowMeasure::IsCopyAvailable() { return Grid() && Grid()->Model() && Grid()->Model()->CanCopyData(); }
-HRESULT CqzEYEGridRowMeasure::Copy(bool) { return data_ && data_->CopyAll() ? S_OK : S_FALSE; }
 HRESULT CqzEYEGridRowMeasure::Delete(bool) { return data_ && data_->ClearCopied() ? S_OK : S_FALSE; }
 
-bool CqzEYEGridRowMeasure::InsertRow() {
-  CqzGridRowBase::InsertRow();
-  CqzEYEMeasModel* model = Grid() ? Grid()->Model() : nullptr;
-  if (model) {
-    syncObserver_.ObserveOnly(&model->GetSyncStateSubject());
-    unitsObserver_.ObserveOnly(&model->GetAttributes().GetConversionContext());
-    unitsObserver_.Observe(&model->GetAttributes().GetThresholdUnits());
-  }
-  if (data_) {
-    SetCellText(3, data_->IsCopied() ? "X" : "");
-    passFailObserver_.ObserveOnly(&data_->GetPassFailResultsSubject());
-    if (model) passFailObserver_.Observe(&model->GetRunState().Running());
-  }
-  return Update();
+void CqzEYEGridRowMeasure::Follow() {
+  CqzEYEMeasModel& model = *GridModel();
+  FollowUnits({&model.GetAttributes().GetConversionContext(), &model.GetAttributes().GetThresholdUnits()});
+  if (data_) FollowVerdicts({&data_->GetPassFailResultsSubject(), &model.GetRunState().Running()});
 }
 
-bool CqzEYEGridRowMeasure::Update() {
-  UpdateSyncColors();
-  UpdateUnitCaptions();
-  UpdatePassFailBitmaps();
-  return true;
+void CqzEYEGridRowMeasure::RefreshSyncColours() {
+  const winlite::COLORREF colour = SyncBackColour();
+  for (int column = 0; column < 8; ++column) SetCellBackColor(column, colour);
 }
 
-void CqzEYEGridRowMeasure::UpdateSyncColors() {
-  CqzEYEMeasModel* model = Grid() ? Grid()->Model() : nullptr;
-  const bool outOfSync = model && !model->IsSynchronized() && data_ && !data_->IsCopied();
-  for (int column = 0; column < 8; ++column) SetCellBackColor(column, outOfSync ? CqzEYEGridWnd::kOutOfSync : CqzEYEGridWnd::kButtonFace);
-}
-
-void CqzEYEGridRowMeasure::UpdateUnitCaptions() {
-  CqzEYEMeasModel* model = Grid() ? Grid()->Model() : nullptr;
+void CqzEYEGridRowMeasure::RefreshUnits() {
+  CqzEYEMeasModel* model = GridModel();
   if (!model) return;
   const CqzConversionContext& context = model->GetAttributes().GetConversionContext().Value();
   char text[64];
@@ -70,7 +41,7 @@ void CqzEYEGridRowMeasure::UpdateUnitCaptions() {
   SetCellText(7, text);
 }
 
-void CqzEYEGridRowMeasure::UpdatePassFailBitmaps() {
+void CqzEYEGridRowMeasure::RefreshPassFail() {
   if (!data_ || !Grid()) return;
   CqzEYEMeasModel* model = Grid()->Model();
   const bool live = !data_->IsCopied() && model && model->GetRunState().IsRunning();
@@ -80,11 +51,4 @@ void CqzEYEGridRowMeasure::UpdatePassFailBitmaps() {
                                         {7, verdict.sampleThreshold}};
   for (const auto& [column, passed] : marks)
     SetCellBitmap(column, live || passed ? nullptr : Grid()->FailBitmap(), 0);
-}
-
-void CqzEYEGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
-  if (column != 0 || !Grid()) return;
-  CqzEYEMeasModel* model = Grid()->Model();
-  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model ? model->PopupMenu() : nullptr,
-                                      window);
 }

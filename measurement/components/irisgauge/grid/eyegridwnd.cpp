@@ -34,10 +34,7 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzEYEGridWnd::CqzEYEGridWnd()
-    : CqzMeasGridWnd("CqzEYEGridWnd"),
-      listsBefore_(this, &CqzEYEGridWnd::ClearRows),
-      listsAfter_(this, &CqzEYEGridWnd::UpdateGridSetup),
-      columns_(this, &CqzEYEGridWnd::UpdateColumns) {}
+    : CqzMeasGridWnd("CqzEYEGridWnd"), columns_(this, &CqzEYEGridWnd::UpdateColumns) {}
 
 CqzEYEGridWnd::~CqzEYEGridWnd() {
   Finalize();
@@ -46,9 +43,8 @@ CqzEYEGridWnd::~CqzEYEGridWnd() {
 void CqzEYEGridWnd::InitializeGrid() {
   SetColumns(Columns());
   SetLockedColumns(4);
+  FollowLists();
   if (CqzEYEMeasModel* model = Model()) {
-    listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-    listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
     CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
     for (NqzTools::CqzSubjectBase* subject : {static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetViewType()),
                                               static_cast<NqzTools::CqzSubjectBase*>(&attributes.GetFlag3()),
@@ -59,14 +55,7 @@ void CqzEYEGridWnd::InitializeGrid() {
 }
 
 void CqzEYEGridWnd::DisconnectObservers() {
-  for (NqzTools::CqzObserverImpl<CqzEYEGridWnd>* observer : {&listsBefore_, &listsAfter_, &columns_}) observer->DisconnectAll();
-}
-
-std::string CqzEYEGridWnd::GetToolTipText(int area, int, int column) {
-  if (area != sfttree::kAreaHeader) return {};
-  if (column == 1) return "Display terminal data on graph";
-  if (column == 3) return "Copied Data";
-  return {};
+  columns_.DisconnectAll();
 }
 
 bool CqzEYEGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
@@ -89,39 +78,4 @@ void CqzEYEGridWnd::UpdateColumns() {
   RecalcSplitterOffset();
 }
 
-void CqzEYEGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzEYEMeasModel* model = Model()) {
-    AddMeasureRow(model->GetDataMgr(), 0);
-    for (CqzEYEDataMgr& copied : model->GetCopiedData()) AddMeasureRow(copied, 0);
-  }
-  UpdateGridData();
-  RecalcSplitterOffset();
-}
-
-void CqzEYEGridWnd::AddMeasureRow(CqzEYEDataMgr& data, int level) {
-  measureRows_.emplace_back(this, &data, level, data.GetName());
-  measureRows_.back().InsertRow();
-  for (CqzEYEDataPort& port : data.GetPortList())
-    if (port.GetInvolvedTerminalCount() > 0) AddPortRow(port, level + 1);
-}
-
-void CqzEYEGridWnd::AddPortRow(CqzEYEDataPort& port, int level) {
-  portRows_.emplace_back(this, &port, level, port.GetDisplayName());
-  portRows_.back().InsertRow();
-  for (CqzEYEDataTerminal* terminal : port.GetTerminalList()) AddTerminalRow(*terminal, level + 1);
-}
-
-void CqzEYEGridWnd::AddTerminalRow(CqzEYEDataTerminal& terminal, int level) {
-  if (!terminal.IsInvolved()) return;
-  terminalRows_.emplace_back(this, &terminal, level, terminal.GetDisplayName());
-  terminalRows_.back().InsertRow();
-}
-
-void CqzEYEGridWnd::UpdateGridData() {
-  CqzEYEMeasModel* model = Model();
-  if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  logger_.Log(0, "UpdateGridData()");
-  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
-}
+void CqzEYEGridWnd::UpdateGridSetup() { RebuildRows(&CqzEYEMeasModel::GetCopiedData, true); }

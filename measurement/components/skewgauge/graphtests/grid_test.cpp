@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/resultsgridhost.h"
 #include "display/headless.h"
 #include "gridhtmlparse.h"
 #include "shownmenu.h"
@@ -23,24 +24,16 @@ class SkewGridTest : public SkewModelFixture {
  protected:
   void SetUp() override {
     SkewModelFixture::SetUp();
-    winlite::Startup(backend_);
-    sfttree::RegisterClasses();
-    winlite::RegisterClass({"SkewGridDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
-    dialog_ = winlite::CreateWindow("SkewGridDialog", "Control", winlite::WS_POPUP, {0, 0, 1600, 300}, nullptr, 0);
-    winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 1600, 300}, dialog_, 202);
+    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "SkewGridDialog", 202, 1600);
     model.GetDataMgr().AddTerminal(port, "Idle", 3, false);  // not involved: no row
     ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
     port->OnUpdateCalculations();
-    grid_.SetModel(&model);
-    ASSERT_TRUE(grid_.SubclassDlgItem(202, dialog_));
+    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 202));
   }
   void TearDown() override {
-    grid_.Finalize();
-    grid_.Detach();
-    winlite::DestroyWindow(dialog_);
-    winlite::Shutdown();
+    NqzTools::gridtest::CloseGrid(grid_, dialog_);
   }
-  CqzGridRowBase& Row(int line) { return *dynamic_cast<CqzGridRowBase*>(grid_.GetRow(line)); }
+  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
   void SetRelative(bool relative) {
     CqzDUTDataFormatter::ConversionContext context = model.GetDUTAttributes().GetContext();
     context.relative = relative;

@@ -19,38 +19,17 @@ constexpr int kFirstValue = 4, kEnd = CqzDUTGridWnd::kColumns;
 
 }  // namespace
 
-CqzGridRowDataAnalysis::CqzGridRowDataAnalysis(CqzDUTGridWnd* window, int level, std::string text)
-    : CqzGridRowBase(window, level, std::move(text)) {}
-
-CqzDUTGridWnd* CqzGridRowDataAnalysis::Grid() const { return static_cast<CqzDUTGridWnd*>(Model()); }
-CqzDUTMeasModel* CqzGridRowDataAnalysis::DutModel() const { return Grid() ? Grid()->Model() : nullptr; }
-
-bool CqzGridRowDataAnalysis::IsCopyAvailable() { return DutModel() && DutModel()->CanCopyData(); }
-
-bool CqzGridRowDataAnalysis::IsRememberedExpanded() const {
-  const IqzDUTDataAnalysis* analysis = GetAnalysis();
-  return !analysis || analysis->IsExpanded();
-}
-
-void CqzGridRowDataAnalysis::RememberExpanded(bool expanded) {
-  if (IqzDUTDataAnalysis* analysis = GetAnalysis()) analysis->SetExpanded(expanded);
-}
+bool CqzGridRowDataAnalysis::IsCopyAvailable() { return GridModel() && GridModel()->CanCopyData(); }
 
 bool CqzGridRowDataAnalysis::Update() {
   IqzDUTDataAnalysis* analysis = GetAnalysis();
-  CqzDUTMeasModel* model = DutModel();
+  CqzDUTMeasModel* model = GridModel();
   if (!analysis || !model) return true;
-  logger_.LogFormat(0, "CqzGridRowDataAnalysis::Update() -- %s", analysis->GetDisplayName().c_str());
+  GetLogger().LogFormat(0, "CqzGridRowDataAnalysis::Update() -- %s", analysis->GetDisplayName().c_str());
   const CqzDUTDataFormatter::ConversionContext& context = model->GetDUTAttributes().GetContext();
   const CqzDUTDataFormatter formatter = analysis->GetDelayFormatter();
   const Verdict verdict = analysis->GetPassFailResults().Value();
-  SetCellText(3, analysis->IsCopied() ? "X" : "");
-  SetCellBitmap(0, GetDefaultBitmap(0), 0);
-  const bool live = model->GetPlugNPlayState().IsRunning() && !analysis->IsCopied();
-  if (live || !analysis->IsPartOfCalculation()) {
-    FillCells(kFirstValue, kEnd, analysis->IsEmpty() ? CqzDUTGridWnd::kNoData : "");
-    return true;
-  }
+  if (!ShowsValues(*analysis, model->GetPlugNPlayState().IsRunning(), kEnd)) return true;
   const auto time = [&](double seconds) {
     CqzDUTDataFormatter value(formatter);
     value.SetValueSeconds(seconds, context);
@@ -106,53 +85,19 @@ bool CqzGridRowDataAnalysis::Update() {
   return true;
 }
 
-void CqzGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
-  IqzDUTDataAnalysis* analysis = GetAnalysis();
-  if (!analysis) return;
-  if (column == 2) return ChooseColour();
-  if (column == 0) NqzGridRowActions::TrackAtCursor(analysis->PopupMenu(), window);
-}
-
-void CqzGridRowDataAnalysis::ChooseColour() {
-  IqzDUTDataAnalysis* analysis = GetAnalysis();
-  if (!analysis || !Grid()) return;
-  std::uint32_t colour = analysis->GetColor();
-  if (NqzGridRowActions::PickColour(Grid()->m_hWnd, colour)) analysis->SetColor(colour);
-}
-
-std::string CqzGridRowDataAnalysis::GetToolTipText(int column) {
-  const std::string text = GetCellText(column);
-  if (text == CqzDUTGridWnd::kNoClock)
-    return "Values can not be calcuated because \nthere is no Clock for this port\nor the clock intersection is invalid";
-  const IqzDUTDataAnalysis* analysis = GetAnalysis();
-  if (!analysis) return text;
-  const std::string system = DutModel() ? DutModel()->GetPlugNPlay().GetAnalyzerSystem() : std::string();
-  return NqzGridRowActions::CellTip(text, column, system, *analysis);
+std::string CqzGridRowDataAnalysis::OwnTip(int, const std::string& text, const IqzDUTDataAnalysis&) const {
+  if (text != CqzDUTGridWnd::kNoClock) return {};
+  return "Values can not be calcuated because \nthere is no Clock for this port\nor the clock intersection is invalid";
 }
 
 CqzGridRowPort::CqzGridRowPort(CqzDUTGridWnd* window, CqzDUTDataPort* port, int level, std::string text)
-    : CqzGridRowDataAnalysis(window, level, std::move(text)), port_(port) {}
-
-IqzDUTDataAnalysis* CqzGridRowPort::GetAnalysis() const { return port_; }
-
-HRESULT CqzGridRowPort::Copy(bool) {
-  if (!port_ || !DutModel()) return S_FALSE;
-  port_->SetMarkedForCopy(true, true);
-  DutModel()->CopyDataToClipboard();
-  return S_OK;
-}
+    : CqzMeasGridRowPort(window, port, level, std::move(text), "CqzGridRowPort") {}
 
 bool CqzGridRowPort::InsertRow() {
   CqzGridRowBase::InsertRow();
-  CqzDUTMeasModel* model = DutModel();
-  observer_.SetCallback(this, &CqzGridRowPort::OnChanged);
-  if (port_ && model) {
-    observer_.Observe(&port_->GetCalculationsSubject());
-    observer_.Observe(&port_->GetPartOfCalculationSubject());
-    observer_.Observe(&port_->GetPassFailResults());
-    observer_.Observe(&model->GetDUTAttributes().GetConversionContext());
-    observer_.Observe(&model->GetPlugNPlayState().Running());
-  }
+  if (CqzDUTMeasModel* model = GridModel(); object_ && model)
+    Observe({&object_->GetCalculationsSubject(), &object_->GetPartOfCalculationSubject(), &object_->GetPassFailResults(),
+             &model->GetDUTAttributes().GetConversionContext(), &model->GetPlugNPlayState().Running()});
   ResetCellColors(0, CqzDUTGridWnd::kColumns);
   return true;
 }
@@ -162,14 +107,4 @@ bool CqzGridRowPort::Update() {
   SetCellText(9, "");
   for (int column = 11; column < CqzDUTGridWnd::kColumns; ++column) SetCellText(column, "");
   return result;
-}
-
-void CqzGridRowPort::OnLButtonDown(int column, winlite::HWND) {
-  if (column == 2) ChooseColour();
-}
-
-winlite::COLORREF CqzGridRowPort::GetDefaultBackColor(int column) {
-  if (column == 2 || column == 9 || column >= 11) return CqzDUTGridWnd::kButtonFace;
-  if (column <= 3) return CqzDUTGridWnd::kPortBackground;
-  return port_ && port_->IsPartOfCalculation() ? CqzDUTGridWnd::kPortBackground : CqzDUTGridWnd::kButtonFace;
 }

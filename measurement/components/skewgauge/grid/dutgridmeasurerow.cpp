@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/persist/qzCopiedData.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "skewgauge/qzDUTDataMgr.h"
@@ -26,19 +25,7 @@ constexpr std::pair<int, Verdict::Verdict> kJudgedColumns[] = {
 }  // namespace
 
 CqzGridRowMeasure::CqzGridRowMeasure(CqzDUTGridWnd* window, CqzDUTDataMgr* data, int level, std::string text)
-    : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzGridRowMeasure"),
-      syncObserver_(this, &CqzGridRowMeasure::RefreshSyncColour),
-      unitsObserver_(this, &CqzGridRowMeasure::RefreshUnitTexts),
-      passFailObserver_(this, &CqzGridRowMeasure::RefreshPassFail) {}
-
-bool CqzGridRowMeasure::IsCopyAvailable() { return Grid() && Grid()->Model() && Grid()->Model()->CanCopyData(); }
-
-HRESULT CqzGridRowMeasure::Copy(bool) {
-  if (!data_ || !Grid() || !Grid()->Model()) return S_FALSE;
-  data_->MarkAllForCopy();
-  Grid()->Model()->CopyDataToClipboard();
-  return S_OK;
-}
+    : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzGridRowMeasure") {}
 
 HRESULT CqzGridRowMeasure::Delete(bool) {
   CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
@@ -48,39 +35,22 @@ HRESULT CqzGridRowMeasure::Delete(bool) {
   return S_OK;
 }
 
-bool CqzGridRowMeasure::InsertRow() {
-  CqzGridRowBase::InsertRow();
-  CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
-  if (model) {
-    syncObserver_.Observe(&model->GetSyncStateSubject());
-    unitsObserver_.Observe(&model->GetDUTAttributes().GetConversionContext());
-  }
-  if (data_) {
-    SetCellText(3, data_->IsCopied() ? "X" : "");
-    passFailObserver_.Observe(&data_->GetPassFailResultsSubject());
-    if (model) passFailObserver_.Observe(&model->GetPlugNPlayState().Running());
-  }
-  return Update();
+void CqzGridRowMeasure::Follow() {
+  CqzDUTMeasModel& model = *GridModel();
+  FollowUnits({&model.GetDUTAttributes().GetConversionContext()});
+  if (data_) FollowVerdicts({&data_->GetPassFailResultsSubject(), &model.GetPlugNPlayState().Running()});
 }
 
-bool CqzGridRowMeasure::Update() {
-  RefreshSyncColour();
-  RefreshUnitTexts();
-  RefreshPassFail();
-  return true;
-}
-
-void CqzGridRowMeasure::RefreshSyncColour() {
-  CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
-  const bool outOfSync = model && !model->IsSynchronized() && data_ && !data_->IsCopied();
+void CqzGridRowMeasure::RefreshSyncColours() {
+  const winlite::COLORREF colour = SyncBackColour();
   for (int column = 0; column < CqzDUTGridWnd::kColumns; ++column) {
     SetCellTextColor(column, 0);
-    SetCellBackColor(column, outOfSync ? CqzDUTGridWnd::kOutOfSync : CqzDUTGridWnd::kButtonFace);
+    SetCellBackColor(column, colour);
   }
 }
 
-void CqzGridRowMeasure::RefreshUnitTexts() {
-  CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
+void CqzGridRowMeasure::RefreshUnits() {
+  CqzDUTMeasModel* model = GridModel();
   if (!model) return;
   const CqzDUTDataFormatter::ConversionContext& context = model->GetDUTAttributes().GetContext();
   char text[64];
@@ -97,11 +67,4 @@ void CqzGridRowMeasure::RefreshPassFail() {
   SetCellBitmap(0, live || verdict.AllPassed() ? nullptr : Grid()->FailBitmap(), 0);
   for (const auto& [column, flag] : kJudgedColumns)
     SetCellBitmap(column, live || verdict.Get(flag) ? nullptr : Grid()->FailBitmap(), 0);
-}
-
-// The data set's own entries first, then the model's.
-void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
-  CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
-  if (column != 0 || !model) return;
-  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model->PopupMenu(), window);
 }

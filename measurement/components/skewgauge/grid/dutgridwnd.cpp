@@ -43,8 +43,7 @@ const std::vector<sfttree::Column>& Columns() {
 }  // namespace
 
 CqzDUTGridWnd::CqzDUTGridWnd()
-    : CqzMeasGridWnd("CqzDUTGridWnd"),
-      clearObserver_(this, &CqzDUTGridWnd::ClearRows), setupObserver_(this, &CqzDUTGridWnd::Rebuild) {}
+    : CqzMeasGridWnd("CqzDUTGridWnd") {}
 
 CqzDUTGridWnd::~CqzDUTGridWnd() { Finalize(); }
 
@@ -53,22 +52,7 @@ void CqzDUTGridWnd::InitializeGrid() {
   SetLockedColumns(kFixedColumns);
   OutputColumns().clear();
   for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
-  if (CqzDUTMeasModel* model = Model()) {
-    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-  }
-}
-
-void CqzDUTGridWnd::DisconnectObservers() {
-  clearObserver_.DisconnectAll();
-  setupObserver_.DisconnectAll();
-}
-
-std::string CqzDUTGridWnd::GetToolTipText(int area, int, int column) {
-  if (area != sfttree::kAreaHeader) return {};
-  if (column == 1) return "Display terminal data on graph";
-  if (column == 3) return "Copied Data";
-  return {};
+  FollowLists();
 }
 
 bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
@@ -78,46 +62,17 @@ bool CqzDUTGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module
   return marks_.Resource(bitmap, id, module);
 }
 
-bool CqzDUTGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzDUTMeasModel* model = Model()) {
-    AddMeasurementRows(model->GetDataMgr(), 0);
-    for (CqzDUTDataMgr& copied : model->GetCopiedData())
-      if (copied.GetPortCount() > 0) AddMeasurementRows(copied, 0);
+void CqzDUTGridWnd::UpdateGridSetup() {
+  RebuildRows(&CqzDUTMeasModel::GetCopiedData, false, [this](CqzDUTDataMgr& data) { AddRowsClockLast(data); });
+}
+
+void CqzDUTGridWnd::AddRowsClockLast(CqzDUTDataMgr& data) {
+  AddMeasureRow(data, 0);
+  for (CqzDUTDataPort& port : data.GetPortList()) {
+    if (port.GetTerminalList().empty()) continue;
+    AddPortRow(port, 1);
+    for (CqzDUTDataTerminal* terminal : port.GetTerminalList())
+      if (!terminal->IsClock() && terminal->IsInvolved()) AddTerminalRow(*terminal, 2);
+    if (CqzDUTDataTerminal* clock = port.GetClockDataTerminal(); clock && clock->IsInvolved()) AddTerminalRow(*clock, 2);
   }
-  UpdateGridData();
-  RecalcSplitterOffset();
-  return true;
-}
-
-void CqzDUTGridWnd::AddMeasurementRows(CqzDUTDataMgr& data, int level) {
-  measureRows_.emplace_back(this, &data, level, data.GetName());
-  measureRows_.back().InsertRow();
-  for (CqzDUTDataPort& port : data.GetPortList())
-    if (!port.GetTerminalList().empty()) AddPortRows(port, level + 1);
-}
-
-int CqzDUTGridWnd::AddPortRows(CqzDUTDataPort& port, int level) {
-  portRows_.emplace_back(this, &port, level, port.GetDisplayName());
-  CqzGridRowPort& row = portRows_.back();
-  row.InsertRow();
-  for (CqzDUTDataTerminal* terminal : port.GetTerminalList())
-    if (!terminal->IsClock()) AddTerminalRow(*terminal, level + 1);
-  if (CqzDUTDataTerminal* clock = port.GetClockDataTerminal()) AddTerminalRow(*clock, level + 1);
-  return row.GetRowHandle();
-}
-
-int CqzDUTGridWnd::AddTerminalRow(CqzDUTDataTerminal& terminal, int level) {
-  if (!terminal.IsInvolved()) return 0;
-  terminalRows_.emplace_back(this, &terminal, level, terminal.GetDisplayName());
-  terminalRows_.back().InsertRow();
-  return terminalRows_.back().GetRowHandle();
-}
-
-void CqzDUTGridWnd::UpdateGridData() {
-  CqzDUTMeasModel* model = Model();
-  if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  logger_.Log(0, "UpdateGridData()");
-  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
 }

@@ -19,29 +19,20 @@ std::vector<sfttree::Column> Columns() {
 
 CqzFEMGridWnd::CqzFEMGridWnd()
     : CqzMeasGridWnd("CqzFEMGridWnd"),
-      clearObserver_(this, &CqzFEMGridWnd::ClearRows),
-      setupObserver_(this, &CqzFEMGridWnd::UpdateGridSetup),
       unitObserver_(this, &CqzFEMGridWnd::SetUnitWord) {}
 
 CqzFEMGridWnd::~CqzFEMGridWnd() { Finalize(); }
 
 void CqzFEMGridWnd::InitializeGrid() {
   SetColumns(Columns());
-  if (CqzFEMMeasModel* model = Model()) {
-    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
-    unitObserver_.Observe(&model->GetAttributes().GetThresholdUnits(), true);
-  }
+  FollowLists();
+  if (CqzFEMMeasModel* model = Model()) unitObserver_.Observe(&model->GetAttributes().GetThresholdUnits(), true);
   SetUnitWord();
   OutputColumns().clear();
   for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
 }
 
-void CqzFEMGridWnd::DisconnectObservers() {
-  clearObserver_.DisconnectAll();
-  setupObserver_.DisconnectAll();
-  unitObserver_.DisconnectAll();
-}
+void CqzFEMGridWnd::DisconnectObservers() { unitObserver_.DisconnectAll(); }
 
 bool CqzFEMGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   return MarkResource(bitmap, kShownBitmapId, kHiddenBitmapId, module, id);
@@ -63,19 +54,11 @@ void CqzFEMGridWnd::ClearRows() {
 }
 
 void CqzFEMGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzFEMMeasModel* model = Model()) {
-    AddMeasurementRows(model->GetDataMgr());
-    for (CqzFEMDataMgr& copied : model->GetCopiedDataSets()) AddMeasurementRows(copied);
-    if (!model->GetUpdateListsSubject().IsLocked()) UpdateAllRows();
-  }
-  RecalcSplitterOffset();
+  RebuildRows(&CqzFEMMeasModel::GetCopiedDataSets, true, [this](CqzFEMDataMgr& data) { AddRowsWithMask(data); });
 }
 
-void CqzFEMGridWnd::AddMeasurementRows(CqzFEMDataMgr& data) {
-  measureRows_.emplace_back(this, &data, 0, data.GetName());
-  measureRows_.back().InsertRow();
+void CqzFEMGridWnd::AddRowsWithMask(CqzFEMDataMgr& data) {
+  AddMeasureRow(data, 0);
   if (!data.GetTerminalList().empty()) {
     CqzFEMDataTerminal* first = &data.GetTerminalList().front();
     relativeTimeRows_.emplace_back(this, first, 1);
@@ -85,12 +68,10 @@ void CqzFEMGridWnd::AddMeasurementRows(CqzFEMDataMgr& data) {
   }
   for (CqzFEMDataPort& port : data.GetPortList()) {
     if (!port.IsInvolved()) continue;
-    portRows_.emplace_back(this, &port, 1, port.GetDisplayName());
-    portRows_.back().InsertRow();
+    AddPortRow(port, 1);
     for (CqzFEMDataTerminal* terminal : port.GetTerminalList()) {
       if (!terminal->IsInvolved()) continue;
-      terminalRows_.emplace_back(this, terminal, 2, terminal->GetDisplayName());
-      terminalRows_.back().InsertRow();
+      AddTerminalRow(*terminal, 2);
       voltageRows_.emplace_back(this, terminal, 3, false);
       voltageRows_.back().InsertRow();
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "grid/resultsgridhost.h"
 #include "display/headless.h"
 #include "femmodelfixture.h"
 #include "sfttree/sfttree.h"
@@ -19,22 +20,16 @@ class FemGridTest : public FemModelFixture {
  protected:
   void SetUp() override {
     FemModelFixture::SetUp();
-    winlite::Startup(backend_);
-    sfttree::RegisterClasses();
-    dialog_ = NqzTools::wintest::CreateDialogWithItem("FemGridDialog", sfttree::kClassName, "", 202, 1600, 300);
+    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "FemGridDialog", 202, 1600);
     second->SetInvolved(false);  // not involved: no row
-    grid_.SetModel(&model);
-    ASSERT_TRUE(grid_.SubclassDlgItem(202, dialog_));
+    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 202));
     model.UpdateLists();
   }
   void TearDown() override {
-    grid_.Finalize();
-    grid_.Detach();
-    winlite::DestroyWindow(dialog_);
-    winlite::Shutdown();
+    NqzTools::gridtest::CloseGrid(grid_, dialog_);
     FemModelFixture::TearDown();
   }
-  CqzGridRowBase& Row(int line) { return *dynamic_cast<CqzGridRowBase*>(grid_.GetRow(line)); }
+  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
   // Three mask points measured: -0.25 and 0.25 UI pass at 1e-9, 0.5 UI fails.
   void Measure() {
     JudgeAgainst(1e-9);

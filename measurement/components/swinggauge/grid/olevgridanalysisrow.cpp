@@ -1,5 +1,7 @@
 // olevgridanalysisrow.cpp - a port's or terminal's row in the output level results grid: the level
 // values in the display units with their verdicts, or why there are none; and the port row
+#include <vector>
+
 #include "olevgridcells.h"
 #include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/grid/qzGridRowTips.h"
@@ -19,52 +21,31 @@ constexpr double kNoDecibels = -90;
 
 }  // namespace
 
-CqzGridRowDataAnalysis::CqzGridRowDataAnalysis(CqzOLEVGridWnd* window, int level, std::string text)
-    : CqzGridRowBase(window, level, std::move(text)) {}
-
-CqzOLEVGridWnd* CqzGridRowDataAnalysis::Grid() const { return static_cast<CqzOLEVGridWnd*>(Model()); }
-CqzOLEVMeasModel* CqzGridRowDataAnalysis::OlevModel() const { return Grid() ? Grid()->Model() : nullptr; }
-
-std::vector<NqzTools::CqzSubjectBase*> CqzGridRowDataAnalysis::SettingsSubjects() const {
-  CqzOLEVMeasModel* model = OlevModel();
-  if (!model) return {};
+void CqzGridRowDataAnalysis::ObserveWithSettings(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
+  CqzOLEVMeasModel* model = GridModel();
+  if (!model) return;
   CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
-  return {&attributes.GetThresholdUnits(), &attributes.GetRatioUnits(), &attributes.GetGridPrecisionSubject(),
-          &model->GetPlugNPlayState().Running()};
+  std::vector<NqzTools::CqzSubjectBase*> all = {&attributes.GetThresholdUnits(), &attributes.GetRatioUnits(),
+                                                &attributes.GetGridPrecisionSubject(), &model->GetPlugNPlayState().Running()};
+  all.insert(all.end(), subjects.begin(), subjects.end());
+  ObserveAll(all);
 }
 
-bool CqzGridRowDataAnalysis::IsCopyAvailable() { return OlevModel() && OlevModel()->IsIdle(); }
-
-HRESULT CqzGridRowDataAnalysis::Copy(bool) {
-  IqzOLEVDataAnalysis* analysis = GetAnalysis();
-  if (!analysis || !OlevModel()) return S_FALSE;
-  analysis->SetMarkedForCopy(true, true);
-  OlevModel()->CopyDataToClipboard();
-  return S_OK;
-}
-
-bool CqzGridRowDataAnalysis::IsRememberedExpanded() const {
-  const IqzOLEVDataAnalysis* analysis = GetAnalysis();
-  return !analysis || analysis->IsExpanded();
-}
-
-void CqzGridRowDataAnalysis::RememberExpanded(bool expanded) {
-  if (IqzOLEVDataAnalysis* analysis = GetAnalysis()) analysis->SetExpanded(expanded);
-}
+bool CqzGridRowDataAnalysis::IsCopyAvailable() { return GridModel() && GridModel()->IsIdle(); }
 
 int CqzGridRowDataAnalysis::Precision() const {
-  return OlevModel() ? int(OlevModel()->GetAttributes().GetGridPrecisionSubject().Value()) : 3;
+  return GridModel() ? int(GridModel()->GetAttributes().GetGridPrecisionSubject().Value()) : 3;
 }
 
 void CqzGridRowDataAnalysis::SetLevelCell(int column, double value) {
-  const auto units = ThresholdUnitEnums(OlevModel() ? OlevModel()->GetAttributes().GetThresholdUnits().Value() : Volts);
+  const auto units = ThresholdUnitEnums(GridModel() ? GridModel()->GetAttributes().GetThresholdUnits().Value() : Volts);
   CqzOLEVDataFormatter text;
   text.SetValue(units == dBm ? WattsToDbm(value, kNoDecibels) : value, units);
   SetCellText(column, text.SignificantText(Precision(), true));
 }
 
 void CqzGridRowDataAnalysis::SetRatioCell(int column, double value) {
-  const auto units = RatioUnitsEnums(OlevModel() ? OlevModel()->GetAttributes().GetRatioUnits().Value() : RatioLinear);
+  const auto units = RatioUnitsEnums(GridModel() ? GridModel()->GetAttributes().GetRatioUnits().Value() : RatioLinear);
   CqzOLEVDataFormatter text;
   text.SetValue(units == RatioDB ? RatioToDb(value, kNoDecibels) : value, units);
   SetCellText(column, text.SignificantText(Precision(), true));
@@ -76,16 +57,10 @@ void CqzGridRowDataAnalysis::SetPlainCell(int column, double value) {
 
 bool CqzGridRowDataAnalysis::Update() {
   IqzOLEVDataAnalysis* analysis = GetAnalysis();
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = GridModel();
   if (!analysis || !model) return true;
-  logger_.LogFormat(0, "CqzGridRowDataAnalysis::Update() -- %s", analysis->GetDisplayName().c_str());
-  SetCellBitmap(0, GetDefaultBitmap(0), 0);
-  SetCellText(3, analysis->IsCopied() ? "X" : "");
-  const bool live = model->GetPlugNPlayState().IsRunning() && !analysis->IsCopied();
-  if (live || !analysis->IsPartOfCalculation()) {
-    FillCells(kFirstValue, kEnd, analysis->IsEmpty() ? NqzGridTips::kNoData : "");
-    return true;
-  }
+  GetLogger().LogFormat(0, "CqzGridRowDataAnalysis::Update() -- %s", analysis->GetDisplayName().c_str());
+  if (!ShowsValues(*analysis, model->GetPlugNPlayState().IsRunning(), kEnd)) return true;
   const Verdict verdict = analysis->GetPassFailResultsSubject().Value();
   const auto write = [&](const Cell& cell) {
     const double value = analysis->GetValue(cell.column - kFirstValue);
@@ -118,44 +93,20 @@ bool CqzGridRowDataAnalysis::Update() {
   return true;
 }
 
-void CqzGridRowDataAnalysis::OnContextMenu(int column, winlite::HWND window) {
-  IqzOLEVDataAnalysis* analysis = GetAnalysis();
-  if (!analysis) return;
-  if (column == 2) return ChooseColour();
-  if (column == 0) NqzGridRowActions::TrackAtCursor(analysis->PopupMenu(), window);
-}
-
-void CqzGridRowDataAnalysis::ChooseColour() {
-  IqzOLEVDataAnalysis* analysis = GetAnalysis();
-  if (!analysis || !Grid()) return;
-  std::uint32_t colour = analysis->GetColor();
-  if (NqzGridRowActions::PickColour(Grid()->m_hWnd, colour)) analysis->SetColor(colour);
-}
-
-std::string CqzGridRowDataAnalysis::GetToolTipText(int column) {
-  const std::string text = GetCellText(column);
-  IqzOLEVDataAnalysis* analysis = GetAnalysis();
-  if (!analysis) return text;
-  // Levels that are valid beside Q values that are not: the Q fits are what failed.
-  if (text == NqzGridTips::kInvalid && analysis->IsCalculable() && !analysis->IsQFactorValid())
-    return "Q-Factor Data is invalid, check measurement \nproperties or see Help for more details";
-  const std::string system = OlevModel() ? OlevModel()->GetPlugNPlay().GetAnalyzerSystem() : std::string();
-  return NqzGridRowActions::CellTip(text, column, system, *analysis);
+// Levels that are valid beside Q values that are not: the Q fits are what failed.
+std::string CqzGridRowDataAnalysis::OwnTip(int, const std::string& text, const IqzOLEVDataAnalysis& analysis) const {
+  if (text != NqzGridTips::kInvalid || !analysis.IsCalculable() || analysis.IsQFactorValid()) return {};
+  return "Q-Factor Data is invalid, check measurement \nproperties or see Help for more details";
 }
 
 CqzGridRowPort::CqzGridRowPort(CqzOLEVGridWnd* window, CqzOLEVDataPort* port, int level, std::string text)
-    : CqzGridRowDataAnalysis(window, level, std::move(text)), observer_(this, &CqzGridRowPort::OnChanged), port_(port) {}
-
-IqzOLEVDataAnalysis* CqzGridRowPort::GetAnalysis() const { return port_; }
+    : CqzMeasGridRowPort(window, port, level, std::move(text), "CqzGridRowPort") {}
 
 bool CqzGridRowPort::InsertRow() {
   CqzGridRowBase::InsertRow();
-  if (port_) {
-    for (NqzTools::CqzSubjectBase* subject : SettingsSubjects()) observer_.Observe(subject);
-    observer_.Observe(&port_->GetCalculationsSubject());
-    observer_.Observe(&port_->GetPartOfCalculationSubject());
-    observer_.Observe(&port_->GetPassFailResultsSubject());
-  }
+  if (object_)
+    ObserveWithSettings({&object_->GetCalculationsSubject(), &object_->GetPartOfCalculationSubject(),
+                         &object_->GetPassFailResultsSubject()});
   ResetCellColors(0, CqzOLEVGridWnd::kColumns);
   return true;
 }
@@ -167,12 +118,4 @@ bool CqzGridRowPort::Update() {
   return result;
 }
 
-void CqzGridRowPort::OnLButtonDown(int column, winlite::HWND) {
-  if (column == 2) ChooseColour();
-}
-
-winlite::COLORREF CqzGridRowPort::GetDefaultBackColor(int column) {
-  if (column == 2 || column >= CqzOLEVGridWnd::kExtinctionRatioColumn) return CqzOLEVGridWnd::kButtonFace;
-  if (column <= 3) return CqzOLEVGridWnd::kPortBackground;
-  return port_ && port_->IsPartOfCalculation() ? CqzOLEVGridWnd::kPortBackground : CqzOLEVGridWnd::kButtonFace;
-}
+bool CqzGridRowPort::IsBlankColumn(int column) const { return column >= CqzOLEVGridWnd::kExtinctionRatioColumn; }

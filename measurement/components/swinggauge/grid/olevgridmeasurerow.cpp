@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "olevgridcells.h"
-#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/qzPlugNPlayState.h"
 #include "swinggauge/qzOLEVGridWnd.h"
 #include "swinggauge/qzOLEVMeasModel.h"
@@ -21,57 +20,28 @@ std::string LevelCaption(std::int32_t units) {
 }  // namespace
 
 CqzGridRowMeasure::CqzGridRowMeasure(CqzOLEVGridWnd* window, CqzOLEVDataMgr* data, int level, std::string text)
-    : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzGridRowMeasure"),
-      syncObserver_(this, &CqzGridRowMeasure::UpdateSyncColours),
-      unitsObserver_(this, &CqzGridRowMeasure::UpdateUnitCaptions),
-      passFailObserver_(this, &CqzGridRowMeasure::UpdatePassFailMarks) {}
+    : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzGridRowMeasure") {}
 
-CqzOLEVMeasModel* CqzGridRowMeasure::OlevModel() const { return Grid() ? Grid()->Model() : nullptr; }
-
-bool CqzGridRowMeasure::IsCopyAvailable() { return OlevModel() && OlevModel()->IsIdle(); }
-
-HRESULT CqzGridRowMeasure::Copy(bool) {
-  if (!data_) return S_FALSE;
-  data_->CopyAll();
-  return S_OK;
-}
+bool CqzGridRowMeasure::IsCopyAvailable() { return GridModel() && GridModel()->IsIdle(); }
 
 HRESULT CqzGridRowMeasure::Delete(bool) {
   // The rows are rebuilt when the lists change: this row is gone on return.
   return data_ && data_->ClearCopy() ? S_OK : S_FALSE;
 }
 
-bool CqzGridRowMeasure::InsertRow() {
-  CqzGridRowBase::InsertRow();
-  if (CqzOLEVMeasModel* model = OlevModel()) {
-    syncObserver_.Observe(&model->GetSyncStateSubject());
-    unitsObserver_.Observe(&model->GetAttributes().GetThresholdUnits());
-    unitsObserver_.Observe(&model->GetAttributes().GetRatioUnits());
-    if (data_) passFailObserver_.Observe(&model->GetPlugNPlayState().Running());
-  }
-  if (data_) {
-    SetCellText(3, data_->IsCopied() ? "X" : "");
-    passFailObserver_.Observe(&data_->GetPassFailResultsSubject());
-  }
-  return Update();
+void CqzGridRowMeasure::Follow() {
+  CqzOLEVMeasModel& model = *GridModel();
+  FollowUnits({&model.GetAttributes().GetThresholdUnits(), &model.GetAttributes().GetRatioUnits()});
+  if (data_) FollowVerdicts({&model.GetPlugNPlayState().Running(), &data_->GetPassFailResultsSubject()});
 }
 
-bool CqzGridRowMeasure::Update() {
-  UpdateSyncColours();
-  UpdatePassFailMarks();
-  UpdateUnitCaptions();
-  return true;
+void CqzGridRowMeasure::RefreshSyncColours() {
+  const winlite::COLORREF colour = SyncBackColour();
+  for (int column = 0; column < CqzOLEVGridWnd::kColumns; ++column) SetCellBackColor(column, colour);
 }
 
-void CqzGridRowMeasure::UpdateSyncColours() {
-  CqzOLEVMeasModel* model = OlevModel();
-  const bool outOfSync = model && !model->IsSynchronized() && data_ && !data_->IsCopied();
-  for (int column = 0; column < CqzOLEVGridWnd::kColumns; ++column)
-    SetCellBackColor(column, outOfSync ? CqzOLEVGridWnd::kOutOfSync : CqzOLEVGridWnd::kButtonFace);
-}
-
-void CqzGridRowMeasure::UpdateUnitCaptions() {
-  CqzOLEVMeasModel* model = OlevModel();
+void CqzGridRowMeasure::RefreshUnits() {
+  CqzOLEVMeasModel* model = GridModel();
   if (!model) return;
   const std::string level = LevelCaption(model->GetAttributes().GetThresholdUnits().Value());
   const std::string ratio = model->GetAttributes().GetRatioUnits().Value() == RatioDB ? "(dB)" : "";
@@ -81,20 +51,13 @@ void CqzGridRowMeasure::UpdateUnitCaptions() {
   }
 }
 
-void CqzGridRowMeasure::UpdatePassFailMarks() {
+void CqzGridRowMeasure::RefreshPassFail() {
   if (!data_ || !Grid()) return;
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = GridModel();
   const bool suppressed = !data_->IsCopied() && model && model->GetPlugNPlayState().IsRunning();
   const Verdict& verdict = data_->GetPassFailResultsSubject().Value();
   SetCellBitmap(0, suppressed || verdict.AllPassed() ? nullptr : Grid()->FailBitmap(), 0);
   for (const Cell& cell : kCells)
     if (cell.flag != kUnjudged)
       SetCellBitmap(cell.column, suppressed || verdict.Get(cell.flag) ? nullptr : Grid()->FailBitmap(), 0);
-}
-
-void CqzGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
-  CqzOLEVMeasModel* model = OlevModel();
-  if (column != 0) return;
-  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model ? model->PopupMenu() : nullptr,
-                                      window);
 }

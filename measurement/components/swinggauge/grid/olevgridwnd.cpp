@@ -8,8 +8,6 @@
 
 CqzOLEVGridWnd::CqzOLEVGridWnd()
     : CqzMeasGridWnd("CqzOLEVGridWnd"),
-      clearObserver_(this, &CqzOLEVGridWnd::ClearRows),
-      setupObserver_(this, &CqzOLEVGridWnd::Rebuild),
       titlesObserver_(this, &CqzOLEVGridWnd::UpdateColumnTitles) {}
 
 CqzOLEVGridWnd::~CqzOLEVGridWnd() {
@@ -19,9 +17,8 @@ CqzOLEVGridWnd::~CqzOLEVGridWnd() {
 
 void CqzOLEVGridWnd::InitializeGrid() {
   DefineColumns();
+  FollowLists();
   if (CqzOLEVMeasModel* model = Model()) {
-    clearObserver_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject(), true);
-    setupObserver_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
     CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
     titlesObserver_.Observe(&attributes.GetViewType());
     titlesObserver_.Observe(&attributes.GetFlag3());
@@ -30,61 +27,12 @@ void CqzOLEVGridWnd::InitializeGrid() {
   UpdateColumnTitles();
 }
 
-void CqzOLEVGridWnd::DisconnectObservers() {
-  clearObserver_.DisconnectAll();
-  setupObserver_.DisconnectAll();
-}
-
-std::string CqzOLEVGridWnd::GetToolTipText(int area, int, int column) {
-  if (area != sfttree::kAreaHeader) return {};
-  if (column == 1) return "Display terminal data on graph";
-  if (column == 3) return "Copied Data";
-  return {};
-}
-
 bool CqzOLEVGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
   return MarkResource(bitmap, kCheckedBitmapId, kUncheckedBitmapId, module, id);
 }
 
-bool CqzOLEVGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzOLEVMeasModel* model = Model()) {
-    AddMeasurementRows(model->GetDataMgr(), 0);
-    for (CqzOLEVDataMgr& copied : model->GetCopiedDataSets())
-      if (copied.GetPortCount() > 0) AddMeasurementRows(copied, 0);
-  }
-  UpdateGridData();
-  return RecalcSplitterOffset();
-}
-
-void CqzOLEVGridWnd::AddMeasurementRows(CqzOLEVDataMgr& data, int level) {
-  measureRows_.emplace_back(this, &data, level, data.GetName());
-  measureRows_.back().InsertRow();
-  for (CqzOLEVDataPort& port : data.GetPortList())
-    if (port.SubTerminalCount() > 0) AddPortRows(port, level + 1);
-}
-
-int CqzOLEVGridWnd::AddPortRows(CqzOLEVDataPort& port, int level) {
-  portRows_.emplace_back(this, &port, level, port.GetDisplayName());
-  CqzGridRowPort& row = portRows_.back();
-  row.InsertRow();
-  for (CqzOLEVDataTerminal* terminal : port.GetTerminalList()) AddTerminalRow(*terminal, level + 1);
-  return row.GetRowHandle();
-}
-
-int CqzOLEVGridWnd::AddTerminalRow(CqzOLEVDataTerminal& terminal, int level) {
-  if (!terminal.IsInvolved()) return 0;
-  terminalRows_.emplace_back(this, &terminal, level, terminal.GetDisplayName());
-  terminalRows_.back().InsertRow();
-  return terminalRows_.back().GetRowHandle();
-}
-
-void CqzOLEVGridWnd::UpdateGridData() {
-  CqzOLEVMeasModel* model = Model();
-  if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  logger_.Log(0, "UpdateGridData()");
-  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
+void CqzOLEVGridWnd::UpdateGridSetup() {
+  RebuildRows([](CqzOLEVMeasModel& model) -> auto& { return model.GetCopiedDataSets(); }, false);
 }
 
 IqzOLEVDataAnalysis* CqzOLEVGridWnd::GetRowAnalysis(int index) const {

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "grid/resultsgridhost.h"
 #include "display/headless.h"
 #include "mfclite/colordialog.h"
 #include "gridhtmlparse.h"
@@ -27,9 +28,7 @@ namespace {
 class SwingGridTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    winlite::Startup(backend_);
-    sfttree::RegisterClasses();
-    dialog_ = NqzTools::wintest::CreateDialogWithItem("SwingGridDialog", sfttree::kClassName, "", 204, 1600, 300);
+    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "SwingGridDialog", 204, 1600);
     model.Initalize();
     CqzOLEVDataMgr& data = model.GetDataMgr();
     port = data.AddPort("Port", 1);
@@ -44,14 +43,10 @@ class SwingGridTest : public ::testing::Test {
     for (int i = 0; i <= 20; ++i) shut.emplace_back(i * 0.05, 1e12, 0.5e12, 0.25e12, 0.25e12, false);
     closed->DataAppend(shut.data(), std::int32_t(shut.size()));
     port->OnUpdateCalculations();
-    grid_.SetModel(&model);
-    ASSERT_TRUE(grid_.SubclassDlgItem(204, dialog_));
+    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 204));
   }
   void TearDown() override {
-    grid_.Finalize();
-    grid_.Detach();
-    winlite::DestroyWindow(dialog_);
-    winlite::Shutdown();
+    NqzTools::gridtest::CloseGrid(grid_, dialog_);
     model.Finalize();
   }
   CqzGridRowDataAnalysis& Row(const IqzDataAnalysisBase* object) {

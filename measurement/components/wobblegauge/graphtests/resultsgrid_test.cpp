@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "grid/resultsgridhost.h"
 #include "display/headless.h"
 #include "winlitefixture.h"
 #include "grid/htmlclipboardreader.h"
@@ -33,25 +34,19 @@ namespace {
 class SpecJitGridTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    winlite::Startup(backend_);
-    sfttree::RegisterClasses();
-    dialog_ = NqzTools::wintest::CreateDialogWithItem("SpecJitGridDialog", sfttree::kClassName, "", 202, 900, 300);
+    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "SpecJitGridDialog", 202, 900);
     port_ = data_.AddPort(1);
     terminal_ = data_.AddTerminal(port_, 1);
     data_.AddPort(2, "Unused");                             // no terminals: no row
     data_.Data().AddTerminal(port_, "Idle", 2, false);      // not involved: no row
     SpecJitModelFixture::Fill(*terminal_, {1e-6f, 1e-4f, 0.0f, 1e-2f, 1.0f});
-    grid_.SetModel(&data_.model);
-    ASSERT_TRUE(grid_.SubclassDlgItem(202, dialog_));
+    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &data_.model, dialog_, 202));
     data_.model.UpdateLists();
   }
   void TearDown() override {
-    grid_.Finalize();
-    grid_.Detach();
-    winlite::DestroyWindow(dialog_);
-    winlite::Shutdown();
+    NqzTools::gridtest::CloseGrid(grid_, dialog_);
   }
-  CqzGridRowBase& Row(int line) { return *dynamic_cast<CqzGridRowBase*>(grid_.GetRow(line)); }
+  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
   CqzSPECJITMeasModelAttributes& Attributes() { return data_.model.GetAttributes(); }
   int Width(int column) { return grid_.GetColumns()[std::size_t(column)].width; }
 

@@ -1,6 +1,5 @@
 // gridmeasurerow.cpp - a measurement's row in the spectral-jitter results grid: the unit line of
 // the table, the out-of-sync colour of live data and the measurement's fail marks
-#include "qzframework/grid/qzGridRowActions.h"
 #include "qzframework/persist/qzCopiedData.h"
 #include "wobblegauge/qzSPECJITDataMgr.h"
 #include "wobblegauge/qzSPECJITGridWnd.h"
@@ -19,61 +18,32 @@ const char* UnitText(CqzSPECJITMeasModelAttributes& a) {
 CqzSPECJITGridRowMeasure::CqzSPECJITGridRowMeasure(CqzSPECJITGridWnd* window, CqzSPECJITDataMgr* data, int level,
                                                    std::string text)
     : CqzMeasGridRowMeasure(window, data, level, std::move(text), "CqzGridRowMeasure"),
-      syncObserver_(this, &CqzSPECJITGridRowMeasure::ApplyRowColors),
-      unitsObserver_(this, &CqzSPECJITGridRowMeasure::ApplyUnitTexts),
-      rangesObserver_(this, &CqzSPECJITGridRowMeasure::ApplyRangeUnitTexts),
-      verdictObserver_(this, &CqzSPECJITGridRowMeasure::ApplyVerdictBitmaps) {}
-
-CqzSPECJITMeasModel* CqzSPECJITGridRowMeasure::SpecModel() const { return Grid() ? Grid()->Model() : nullptr; }
-
-bool CqzSPECJITGridRowMeasure::IsCopyAvailable() { return SpecModel() && SpecModel()->CanCopyData(); }
-
-HRESULT CqzSPECJITGridRowMeasure::Copy(bool) {
-  if (!data_ || !SpecModel()) return S_FALSE;
-  data_->MarkAllForCopy();
-  return SUCCEEDED(SpecModel()->CopyDataToClipboard()) ? S_OK : S_FALSE;
-}
+      rangesObserver_(this, &CqzSPECJITGridRowMeasure::ApplyRangeUnitTexts) {}
 
 HRESULT CqzSPECJITGridRowMeasure::Delete(bool) {
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = GridModel();
   if (!IsDeleteAvailable() || !model) return S_FALSE;
   // The grid rebuilds its rows on the way out: nothing of this row is touched after.
   return NqzCopiedData::Remove(*model, model->GetCopiedData(), *data_) ? S_OK : S_FALSE;
 }
 
-bool CqzSPECJITGridRowMeasure::InsertRow() {
-  CqzGridRowBase::InsertRow();
-  if (CqzSPECJITMeasModel* model = SpecModel()) {
-    syncObserver_.ObserveOnly(&model->GetSyncStateSubject());
-    unitsObserver_.ObserveOnly(&model->GetAttributes().GetDisplayPowerUnits());
-    rangesObserver_.ObserveOnly(&model->GetAttributes().GetFreqRanges());
-    if (data_) {
-      SetCellText(3, data_->IsCopied() ? "X" : "");
-      verdictObserver_.ObserveOnly(&data_->GetPassFailResults());
-      verdictObserver_.Observe(&model->GetRunState().Running());
-    }
-  }
-  return Update();
+void CqzSPECJITGridRowMeasure::Follow() {
+  CqzSPECJITMeasModel& model = *GridModel();
+  FollowUnits({&model.GetAttributes().GetDisplayPowerUnits()});
+  rangesObserver_.ObserveOnly(&model.GetAttributes().GetFreqRanges());
+  if (data_) FollowVerdicts({&data_->GetPassFailResults(), &model.GetRunState().Running()});
 }
 
-bool CqzSPECJITGridRowMeasure::Update() {
-  ApplyRowColors();
-  ApplyVerdictBitmaps();
-  ApplyUnitTexts();
-  return true;
-}
-
-void CqzSPECJITGridRowMeasure::ApplyRowColors() {
-  CqzSPECJITMeasModel* model = SpecModel();
-  const bool outOfSync = model && !model->GetSyncStateSubject().Value() && data_ && !data_->IsCopied();
+void CqzSPECJITGridRowMeasure::RefreshSyncColours() {
+  const winlite::COLORREF colour = SyncBackColour();
   for (int column = 0; column < CqzSPECJITGridWnd::kColumnCount; ++column) {
     SetCellTextColor(column, CqzSPECJITGridWnd::kPassText);
-    SetCellBackColor(column, outOfSync ? CqzSPECJITGridWnd::kOutOfSync : CqzSPECJITGridWnd::kButtonFace);
+    SetCellBackColor(column, colour);
   }
 }
 
-void CqzSPECJITGridRowMeasure::ApplyUnitTexts() {
-  CqzSPECJITMeasModel* model = SpecModel();
+void CqzSPECJITGridRowMeasure::RefreshUnits() {
+  CqzSPECJITMeasModel* model = GridModel();
   if (!model) return;
   const std::string unit = UnitText(model->GetAttributes());
   SetCellText(4, " ");
@@ -87,7 +57,7 @@ void CqzSPECJITGridRowMeasure::ApplyUnitTexts() {
 }
 
 void CqzSPECJITGridRowMeasure::ApplyRangeUnitTexts() {
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = GridModel();
   if (!model) return;
   CqzSPECJITMeasModelAttributes& a = model->GetAttributes();
   const CqzSPECJITFreqRangeAttributes& ranges = a.GetFreqRanges().Value();
@@ -96,8 +66,8 @@ void CqzSPECJITGridRowMeasure::ApplyRangeUnitTexts() {
                 std::string(ranges.GetRangePowerType(i) == FRP_PeakPower ? "peak " : "total ") + UnitText(a));
 }
 
-void CqzSPECJITGridRowMeasure::ApplyVerdictBitmaps() {
-  CqzSPECJITMeasModel* model = SpecModel();
+void CqzSPECJITGridRowMeasure::RefreshPassFail() {
+  CqzSPECJITMeasModel* model = GridModel();
   if (!data_ || !model) return;
   const bool held = model->GetRunState().IsRunning() && !data_->IsCopied();
   const CqzSPECJITDataPassFailAnalysisResults& verdict = data_->GetPassFailResults().Value();
@@ -109,12 +79,6 @@ void CqzSPECJITGridRowMeasure::ApplyVerdictBitmaps() {
   mark(5, held || verdict.totalPowerPass);
   mark(6, held || verdict.noisePowerPass);
   for (int i = 0; i < 8; ++i) mark(CqzSPECJITGridWnd::kFirstRangeColumn + i, verdict.freqRangePass[i]);
-}
-
-void CqzSPECJITGridRowMeasure::OnContextMenu(int column, winlite::HWND window) {
-  CqzSPECJITMeasModel* model = SpecModel();
-  if (column != 0 || !model) return;
-  NqzGridRowActions::TrackDataSetMenu(data_ ? data_->PopupMenu() : nullptr, model->PopupMenu(), window);
 }
 
 std::string CqzSPECJITGridRowMeasure::GetToolTipText(int column) {

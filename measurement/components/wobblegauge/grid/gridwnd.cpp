@@ -30,8 +30,6 @@ std::string Numbered(const char* format, int number) {
 
 CqzSPECJITGridWnd::CqzSPECJITGridWnd()
     : CqzMeasGridWnd("CqzSPECJITGridWnd"),
-      listsBefore_(this, &CqzSPECJITGridWnd::ClearRows),
-      listsAfter_(this, &CqzSPECJITGridWnd::UpdateGridSetup),
       measurementType_(this, &CqzSPECJITGridWnd::SetMeasurementTypeTitle),
       freqRanges_(this, &CqzSPECJITGridWnd::OnFreqRangesChanged),
       topFrequencies_(this, &CqzSPECJITGridWnd::OnTopFrequencyCountChanged) {}
@@ -45,11 +43,10 @@ CqzSPECJITGridWnd::~CqzSPECJITGridWnd() {
 
 void CqzSPECJITGridWnd::InitializeGrid() {
   BuildColumns();
+  // Rows at once for the data the model already holds (a control put in place after its run or
+  // its load), then at every list change.
+  FollowLists();
   if (CqzSPECJITMeasModel* model = Model()) {
-    listsBefore_.Observe(model->GetUpdateListsSubject().GetPreNotifySubject());
-    // Rows at once for the data the model already holds (a control put in place after its run
-    // or its load), then at every list change.
-    listsAfter_.Observe(model->GetUpdateListsSubject().GetPostNotifySubject(), true);
     CqzSPECJITMeasModelAttributes& a = model->GetAttributes();
     measurementType_.Observe(&a.GetViewType());
     measurementType_.Observe(&a.GetFlag3(), true);
@@ -62,15 +59,8 @@ void CqzSPECJITGridWnd::InitializeGrid() {
 
 void CqzSPECJITGridWnd::DisconnectObservers() {
   for (NqzTools::CqzObserverImpl<CqzSPECJITGridWnd>* observer :
-       {&listsBefore_, &listsAfter_, &measurementType_, &freqRanges_, &topFrequencies_})
+       {&measurementType_, &freqRanges_, &topFrequencies_})
     observer->DisconnectAll();
-}
-
-std::string CqzSPECJITGridWnd::GetToolTipText(int area, int, int column) {
-  if (area != sfttree::kAreaHeader) return {};
-  if (column == 1) return "Display terminal data on graph";
-  if (column == 3) return "Copied Data";
-  return {};
 }
 
 bool CqzSPECJITGridWnd::GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const {
@@ -147,36 +137,4 @@ void CqzSPECJITGridWnd::OnTopFrequencyCountChanged() {
   ApplyColumns(columns);
 }
 
-void CqzSPECJITGridWnd::UpdateGridSetup() {
-  logger_.Log(0, "UpdateGridSetup()");
-  ClearRows();
-  if (CqzSPECJITMeasModel* model = Model()) {
-    AddRows(model->GetDataMgr(), 0);
-    for (CqzSPECJITDataMgr& copied : model->GetCopiedData())
-      if (!copied.GetPortList().empty()) AddRows(copied, 0);
-  }
-  UpdateGridData();
-  RecalcSplitterOffset();
-}
-
-void CqzSPECJITGridWnd::AddRows(CqzSPECJITDataMgr& data, int level) {
-  measureRows_.emplace_back(this, &data, level, data.GetName());
-  measureRows_.back().InsertRow();
-  for (CqzSPECJITDataPort& port : data.GetPortList()) {
-    if (port.SubTerminalCount() <= 0) continue;
-    portRows_.emplace_back(this, &port, level + 1, port.GetDisplayName());
-    portRows_.back().InsertRow();
-    for (CqzSPECJITDataTerminal* terminal : port.GetTerminalList()) {
-      if (!terminal->IsInvolved()) continue;
-      terminalRows_.emplace_back(this, terminal, level + 2, terminal->GetDisplayName());
-      terminalRows_.back().InsertRow();
-    }
-  }
-}
-
-void CqzSPECJITGridWnd::UpdateGridData() {
-  CqzSPECJITMeasModel* model = Model();
-  if (model && model->GetUpdateListsSubject().IsLocked()) return;
-  logger_.Log(0, "UpdateGridData()");
-  if (!UpdateAllRows()) logger_.Log(9, "UpdateGridData - failed");
-}
+void CqzSPECJITGridWnd::UpdateGridSetup() { RebuildRows(&CqzSPECJITMeasModel::GetCopiedData, false); }

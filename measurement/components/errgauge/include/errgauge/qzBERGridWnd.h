@@ -13,6 +13,7 @@
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
 #include "qzframework/grid/qzGridRowTips.h"
+#include "qzframework/grid/qzMeasGridRowAnalysis.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
 class CqzBERDataMgr;
@@ -39,6 +40,8 @@ class CqzBERResetButton {
 // reset button.
 class CqzBERGridRowMeasure : public CqzGridRowBase {
  public:
+  using GridType = CqzBERGridWnd;
+
   CqzBERGridRowMeasure(CqzBERGridWnd* window, CqzBERDataMgr* data, int level, std::string text);
 
   bool IsRememberedExpanded() const override;
@@ -71,17 +74,13 @@ class CqzBERGridRowMeasure : public CqzGridRowBase {
 };
 
 // What port and terminal rows share: their values with the verdicts, or why there are none, the
-// reset button, menus and tips.
-class CqzBERGridRowDataAnalysis : public CqzGridRowBase {
+// copy mark, the reset button, menus and tips. The colour column is 5, the values start at 6.
+class CqzBERGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzBERGridWnd, IqzBERDataAnalysis, 5, 6> {
  public:
-  CqzBERGridRowDataAnalysis(CqzBERGridWnd* window, int level, std::string text);
-
-  virtual IqzBERDataAnalysis* GetDataAnalysis() const = 0;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
+  // A row copies only its cells.
+  HRESULT Copy(bool) override { return S_OK; }
   bool Update() override;
-  // Column 0: the object's menu; column 5: its colour.
-  void OnContextMenu(int column, winlite::HWND window) override;
+  // Column 1 of a live object: the button pressed.
   void OnLButtonDown(int column, winlite::HWND window) override;
   // Column 1 of a live object: the button released and its accumulation reset.
   void OnLButtonUp(int column, winlite::HWND window) override;
@@ -90,60 +89,46 @@ class CqzBERGridRowDataAnalysis : public CqzGridRowBase {
   winlite::HBITMAP GetCellImage(int column) const;
 
  protected:
-  CqzBERGridWnd* Grid() const;
-  CqzBERMeasModel* BerModel() const;
+  using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
   bool IsLive() const;
+  // The error component's colour dialog of the object.
+  void ChooseColour() override;
   // Resets the object's accumulation (a refusal leaves it) after the button came up.
   virtual void ResetCalculations();
-  // What the row's observer calls.
-  void UpdateFromObserver() { Update(); }
 
  private:
-  CqzLogger logger_{"CqzBERGridRowDataAnalysis"};
   CqzBERResetButton button_;
 };
 
-class CqzBERGridRowPort : public CqzBERGridRowDataAnalysis {
+class CqzBERGridRowPort : public CqzMeasGridRowPort<CqzBERGridRowDataAnalysis, CqzBERDataPort> {
  public:
   CqzBERGridRowPort(CqzBERGridWnd* window, CqzBERDataPort* port, int level, std::string text);
-  IqzBERDataAnalysis* GetDataAnalysis() const override;
   bool InsertRow() override;
-  // The shared values; a port shows no resync count and the copy mark of copied data.
+  // The shared values; a port shows no resync count.
   bool Update() override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
 
- private:
-  CqzLogger logger_{"CqzBERGridRowPort"};
-  NqzTools::CqzObserverImpl<CqzBERGridRowPort> observer_;
-  CqzBERDataPort* port_;
+ protected:
+  // The reset and resync columns.
+  bool IsBlankColumn(int column) const override;
 };
 
-class CqzBERGridRowTerminal : public CqzBERGridRowDataAnalysis {
+class CqzBERGridRowTerminal : public CqzMeasGridRowObject<CqzBERGridRowDataAnalysis, CqzBERDataTerminal> {
  public:
   CqzBERGridRowTerminal(CqzBERGridWnd* window, CqzBERDataTerminal* terminal, int level, std::string text);
-  IqzBERDataAnalysis* GetDataAnalysis() const override;
   bool InsertRow() override;
-  // The shared values, the copy mark and the terminal's colour on its name and colour cells.
+  // The shared values and the terminal's colour on its name and colour cells.
   bool Update() override;
   winlite::COLORREF GetDefaultBackColor(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
   // The terminal's Show flag inverted and the cell's box to match.
   void ToggleShow(int column);
 
  protected:
   // The accumulation reset, then the resync count reads "0".
   void ResetCalculations() override;
-
- private:
-  CqzLogger logger_{"CqzBERGridRowTerminal"};
-  NqzTools::CqzObserverImpl<CqzBERGridRowTerminal> observer_;
-  CqzBERDataTerminal* terminal_;
 };
 
 class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasure, CqzBERGridRowPort, CqzBERGridRowTerminal> {
  public:
-  static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;   // RGB(230, 230, 230)
   static constexpr winlite::COLORREF kButtonText = 0x80000012u;      // system colour 18
   static constexpr winlite::COLORREF kWindow = 0x80000005u;          // system colour 5
   static constexpr int kColumns = 20;
@@ -157,8 +142,7 @@ class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasur
   // The check boxes and the fail mark, by their resource numbers.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
-  void UpdateGridSetup();
-  void UpdateGridData();
+  void UpdateGridSetup() override;
   // One column's width, fixed width and minimum; the grid laid out again.
   void SetColumnLayout(int width, int fixed, int minimum, int column);
   // The reset column while a reset is possible, the resync column while resyncs apply.
@@ -166,15 +150,12 @@ class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasur
   winlite::HBITMAP GetResetImage(bool pressed) const;
   IqzBERDataAnalysis* GetDataAnalysis(int row) const;
 
-  winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
-  winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
+  winlite::HBITMAP CheckedBitmap() const { return ShowMark(true); }
+  winlite::HBITMAP UncheckedBitmap() const { return ShowMark(false); }
 
  private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  void AddMeasurementRows(CqzBERDataMgr& data);
 
-  NqzTools::CqzObserverImpl<CqzBERGridWnd> clearObserver_;
-  NqzTools::CqzObserverImpl<CqzBERGridWnd> setupObserver_;
   NqzTools::CqzObserverImpl<CqzBERGridWnd> runObserver_;
 };

@@ -14,6 +14,7 @@
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
 #include "qzframework/grid/qzGridRowTips.h"
+#include "qzframework/grid/qzMeasGridRowAnalysis.h"
 #include "qzframework/grid/qzMeasGridRowMeasure.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
@@ -23,98 +24,51 @@ class CqzEYEDataTerminal;
 class CqzEYEGridWnd;
 class CqzEYEMeasModel;
 
-// The rows live in the grid's lists, made in place: each keeps its own observers and logger.
-
 // The top row of a data set: unit captions, out-of-sync colour and the set's fail marks.
 class CqzEYEGridRowMeasure : public CqzMeasGridRowMeasure<CqzEYEGridWnd, CqzEYEDataMgr> {
 public:
   CqzEYEGridRowMeasure(CqzEYEGridWnd* window, CqzEYEDataMgr* data, int level, std::string text);
 
-  bool IsCopyAvailable() override;
-  HRESULT Copy(bool emptyFirst) override;
   HRESULT Delete(bool selection) override;
-  bool InsertRow() override;
-  bool Update() override;
-  void OnContextMenu(int column, winlite::HWND window) override;
 
-  void UpdateSyncColors();
-  void UpdateUnitCaptions();
-  void UpdatePassFailBitmaps();
-
-private:
-  NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> syncObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> unitsObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEGridRowMeasure> passFailObserver_;
+protected:
+  void Follow() override;
+  void RefreshSyncColours() override;
+  void RefreshUnits() override;
+  void RefreshPassFail() override;
 };
 
 // A port's or terminal's row: its results, or why there are none, with their verdicts.
-class CqzEYEGridRowDataAnalysis : public CqzGridRowBase {
+class CqzEYEGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzEYEGridWnd, IqzEYEDataAnalysis> {
 public:
-  CqzEYEGridRowDataAnalysis(CqzEYEGridWnd* window, int level, std::string text);
-
-  virtual IqzEYEDataAnalysis* GetAnalysis() const = 0;
   bool IsCopyAvailable() override;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
   bool Update() override;
-  // Column 0: the object's context menu at the cursor; column 2: its colour dialog.
-  void OnContextMenu(int column, winlite::HWND window) override;
-  // Column 2: the object's colour dialog.
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
-  // "Data is not available", "Data is invalid, ...", the analyzer system with the object's port
-  // and terminal, or the column's purpose.
-  std::string GetToolTipText(int column) override;
 
 protected:
-  CqzEYEGridWnd* Grid() const;
-  // Binds the row's observer and attaches it to the object's subjects.
-  void Observe(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
+  using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
+  // The colour column's purpose, which follows the view.
+  std::string OwnTip(int column, const std::string& text, const IqzEYEDataAnalysis&) const override;
+  // The eye's colour dialog of the object.
+  void ChooseColour() override;
   virtual std::string ColourTip() const = 0;
-  // The background of the row's other cells.
-  virtual winlite::COLORREF RowBackColor() const = 0;
-
-private:
-  void OnObjectChanged() { Update(); }
-
-  NqzTools::CqzObserverImpl<CqzEYEGridRowDataAnalysis> observer_;
 };
 
-class CqzEYEGridRowPort : public CqzEYEGridRowDataAnalysis {
+class CqzEYEGridRowPort : public CqzMeasGridRowPort<CqzEYEGridRowDataAnalysis, CqzEYEDataPort> {
 public:
   CqzEYEGridRowPort(CqzEYEGridWnd* window, CqzEYEDataPort* port, int level, std::string text);
-  IqzEYEDataAnalysis* GetAnalysis() const override;
-  HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
-  CqzLogger& GetLogger() override { return logger_; }
 
 protected:
   std::string ColourTip() const override { return "Selects color of terminal on graph"; }
-  winlite::COLORREF RowBackColor() const override { return 0x00E6E6E6u; }
-
-private:
-  CqzLogger logger_{"CqzEYEGridRowPort"};
-  CqzEYEDataPort* port_;
 };
 
-class CqzEYEGridRowTerminal : public CqzEYEGridRowDataAnalysis {
+class CqzEYEGridRowTerminal : public CqzMeasGridRowTerminal<CqzEYEGridRowDataAnalysis, CqzEYEDataTerminal> {
 public:
   CqzEYEGridRowTerminal(CqzEYEGridWnd* window, CqzEYEDataTerminal* terminal, int level, std::string text);
-  IqzEYEDataAnalysis* GetAnalysis() const override;
-  HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
-  bool Update() override;
-  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour dialog.
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  CqzLogger& GetLogger() override { return logger_; }
 
 protected:
   std::string ColourTip() const override;
-  winlite::COLORREF RowBackColor() const override { return kDefaultBackColor; }
-
-private:
-  CqzLogger logger_{"CqzEYEGridRowTerminal"};
-  CqzEYEDataTerminal* terminal_;
 };
 
 class CqzEYEGridWnd : public CqzMeasGridWnd<CqzEYEMeasModel, CqzEYEGridRowMeasure, CqzEYEGridRowPort, CqzEYEGridRowTerminal> {
@@ -125,27 +79,21 @@ public:
   CqzEYEGridWnd();
   ~CqzEYEGridWnd() override;
 
-  std::string GetToolTipText(int area, int row, int column) override;
+  std::string GetToolTipText(int area, int, int column) override { return NqzMeasGridWnd::ShowAndCopiedHeaderTip(area, column); }
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
   // The "Color" column only where the plots draw in the terminals' colours (the equal-BER view
   // or the BER threshold shown); the output columns follow.
   void UpdateColumns();
-  void UpdateGridSetup();
-  void UpdateGridData();
+  void UpdateGridSetup() override;
 
-  winlite::HBITMAP ShownBitmap() const { return marks_.Checked(); }
-  winlite::HBITMAP HiddenBitmap() const { return marks_.Empty(); }
+  winlite::HBITMAP ShownBitmap() const { return ShowMark(true); }
+  winlite::HBITMAP HiddenBitmap() const { return ShowMark(false); }
   CqzLogger& Logger() { return logger_; }
 
 private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  void AddMeasureRow(CqzEYEDataMgr& data, int level);
-  void AddPortRow(CqzEYEDataPort& port, int level);
-  void AddTerminalRow(CqzEYEDataTerminal& terminal, int level);
 
-  NqzTools::CqzObserverImpl<CqzEYEGridWnd> listsBefore_;
-  NqzTools::CqzObserverImpl<CqzEYEGridWnd> listsAfter_;
   NqzTools::CqzObserverImpl<CqzEYEGridWnd> columns_;
 };

@@ -13,6 +13,7 @@
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
 #include "qzframework/grid/qzGridRowTips.h"
+#include "qzframework/grid/qzMeasGridRowAnalysis.h"
 #include "qzframework/grid/qzMeasGridRowMeasure.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
@@ -28,99 +29,50 @@ class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzDUTGridWnd, CqzDUTData
  public:
   CqzGridRowMeasure(CqzDUTGridWnd* window, CqzDUTDataMgr* data, int level, std::string text);
 
-  bool IsCopyAvailable() override;
-  // Every port and terminal of the set to the clipboard.
-  HRESULT Copy(bool emptyFirst) override;
   HRESULT Delete(bool selection) override;
-  bool InsertRow() override;
-  bool Update() override;
-  // Column 0: the data set's menu with the model's after it.
-  void OnContextMenu(int column, winlite::HWND window) override;
 
-  void RefreshSyncColour();
-  void RefreshUnitTexts();
-  void RefreshPassFail();
-
- private:
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> syncObserver_;
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> unitsObserver_;
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> passFailObserver_;
+ protected:
+  void Follow() override;
+  void RefreshSyncColours() override;
+  void RefreshUnits() override;
+  void RefreshPassFail() override;
 };
 
 // A port's or terminal's row: its values, or why there are none, with their verdicts.
-class CqzGridRowDataAnalysis : public CqzGridRowBase {
+class CqzGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzDUTGridWnd, IqzDUTDataAnalysis> {
  public:
-  CqzGridRowDataAnalysis(CqzDUTGridWnd* window, int level, std::string text);
-
-  virtual IqzDUTDataAnalysis* GetAnalysis() const = 0;
   bool IsCopyAvailable() override;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
   bool Update() override;
-  // Column 0: the object's menu; column 2: its colour dialog.
-  void OnContextMenu(int column, winlite::HWND window) override;
-  // The reason for a fixed text, the object's system, port and terminal, or the column's purpose.
-  std::string GetToolTipText(int column) override;
 
  protected:
-  CqzDUTGridWnd* Grid() const;
-  CqzDUTMeasModel* DutModel() const;
-  // The colour dialog of the object.
-  void ChooseColour();
-
- private:
-  CqzLogger logger_{"CqzGridRowDataAnalysis"};
+  using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
+  // Why a value needs a clock.
+  std::string OwnTip(int column, const std::string& text, const IqzDUTDataAnalysis& analysis) const override;
 };
 
-class CqzGridRowPort : public CqzGridRowDataAnalysis {
+class CqzGridRowPort : public CqzMeasGridRowPort<CqzGridRowDataAnalysis, CqzDUTDataPort> {
  public:
   CqzGridRowPort(CqzDUTGridWnd* window, CqzDUTDataPort* port, int level, std::string text);
-  IqzDUTDataAnalysis* GetAnalysis() const override;
-  HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
   // The shared values; a port has no jitter RMS, mean, decomposition or edge fits.
   bool Update() override;
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
 
- private:
-  void OnChanged() { Update(); }
-
-  CqzLogger logger_{"CqzGridRowPort"};
-  NqzTools::CqzObserverImpl<CqzGridRowPort> observer_;
-  CqzDUTDataPort* port_;
+ protected:
+  bool IsBlankColumn(int column) const override { return column == 9 || column >= 11; }
 };
 
-class CqzGridRowTerminal : public CqzGridRowDataAnalysis {
+class CqzGridRowTerminal : public CqzMeasGridRowTerminal<CqzGridRowDataAnalysis, CqzDUTDataTerminal> {
  public:
   CqzGridRowTerminal(CqzDUTGridWnd* window, CqzDUTDataTerminal* terminal, int level, std::string text);
-  IqzDUTDataAnalysis* GetAnalysis() const override;
-  HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
-  bool Update() override;
-  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour.
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
   winlite::HBITMAP GetDefaultBitmap(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
-
   // Grey while the clock of two ports or more has no one reference, else checked or unchecked.
-  void RefreshShowPicture();
-  void RefreshColours();
-
- private:
-  void OnChanged() { Update(); }
-
-  CqzLogger logger_{"CqzGridRowTerminal"};
-  NqzTools::CqzObserverImpl<CqzGridRowTerminal> observer_;
-  CqzDUTDataTerminal* terminal_;
+  void RefreshShowBox() override;
 };
 
 class CqzDUTGridWnd : public CqzMeasGridWnd<CqzDUTMeasModel, CqzGridRowMeasure, CqzGridRowPort, CqzGridRowTerminal> {
  public:
   static constexpr const char* kNoClock = "<no clock>";
-  static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;
   static constexpr int kColumns = 19, kFixedColumns = 4;
   static constexpr int kClockBitmapId = 118, kCheckedBitmapId = 121, kUncheckedBitmapId = 122, kFailBitmapId = 123,
                        kGreyBitmapId = 212;
@@ -128,27 +80,21 @@ class CqzDUTGridWnd : public CqzMeasGridWnd<CqzDUTMeasModel, CqzGridRowMeasure, 
   CqzDUTGridWnd();
   ~CqzDUTGridWnd() override;
 
-  std::string GetToolTipText(int area, int row, int column) override;
+  std::string GetToolTipText(int area, int, int column) override { return NqzMeasGridWnd::ShowAndCopiedHeaderTip(area, column); }
   // The pictures printed and copied as HTML; the grey box is not among them.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
-  bool UpdateGridSetup();
-  void UpdateGridData();
+  void UpdateGridSetup() override;
 
-  winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
-  winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
+  winlite::HBITMAP CheckedBitmap() const { return ShowMark(true); }
+  winlite::HBITMAP UncheckedBitmap() const { return ShowMark(false); }
   winlite::HBITMAP GreyBitmap() const { return marks_.Grey(); }
   winlite::HBITMAP ClockBitmap() const { return marks_.Clock(); }
   CqzLogger& Logger() { return logger_; }
 
  private:
   void InitializeGrid() override;
-  void DisconnectObservers() override;
-  void Rebuild() { UpdateGridSetup(); }
-  void AddMeasurementRows(CqzDUTDataMgr& data, int level);
-  int AddPortRows(CqzDUTDataPort& port, int level);
-  int AddTerminalRow(CqzDUTDataTerminal& terminal, int level);
-
-  NqzTools::CqzObserverImpl<CqzDUTGridWnd> clearObserver_;
-  NqzTools::CqzObserverImpl<CqzDUTGridWnd> setupObserver_;
+  // The set's row, a row per port with terminals and a row per involved terminal, the port's
+  // clock last.
+  void AddRowsClockLast(CqzDUTDataMgr& data);
 };

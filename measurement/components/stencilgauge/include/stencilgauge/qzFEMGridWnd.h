@@ -23,6 +23,8 @@ class IqzFEMDataAnalysis;
 // What every row of the grid shares: the grid, its model, the copy mark and the tips.
 class CqzFEMGridRow : public CqzGridRowBase {
  public:
+  using GridType = CqzFEMGridWnd;
+
   CqzFEMGridRow(CqzFEMGridWnd* window, int level, std::string text);
   CqzLogger& GetLogger() override { return logger_; }
 
@@ -142,8 +144,8 @@ class CqzFEMGridWnd : public CqzMeasGridWnd<CqzFEMMeasModel, CqzFEMGridRowMeasur
 
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
-  void UpdateGridSetup();
-  void ClearRows();
+  void UpdateGridSetup() override;
+  void ClearRows() override;
   // "Voltage" for volts, "Power" for watts and dBm (another value keeps the word); the rows are
   // built again.
   void SetUnitWord();
@@ -155,10 +157,10 @@ class CqzFEMGridWnd : public CqzMeasGridWnd<CqzFEMMeasModel, CqzFEMGridRowMeasur
  private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  void AddMeasurementRows(CqzFEMDataMgr& data);
+  // The set's row, the mask's rows, a row per involved port and per involved terminal with the
+  // terminal's thresholds under it.
+  void AddRowsWithMask(CqzFEMDataMgr& data);
 
-  NqzTools::CqzObserverImpl<CqzFEMGridWnd> clearObserver_;
-  NqzTools::CqzObserverImpl<CqzFEMGridWnd> setupObserver_;
   NqzTools::CqzObserverImpl<CqzFEMGridWnd> unitObserver_;
   std::list<CqzFEMGridRowVoltage> voltageRows_;
   std::list<CqzFEMGridRowRelativeTime> relativeTimeRows_;

@@ -13,6 +13,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzMeasGridRowAnalysis.h"
 #include "qzframework/grid/qzMeasGridRowMeasure.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
@@ -29,43 +30,20 @@ class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzOLEVGridWnd, CqzOLEVDa
   CqzGridRowMeasure(CqzOLEVGridWnd* window, CqzOLEVDataMgr* data, int level, std::string text);
 
   bool IsCopyAvailable() override;
-  // Every port and terminal of the set to the clipboard.
-  HRESULT Copy(bool emptyFirst) override;
   HRESULT Delete(bool selection) override;
-  bool InsertRow() override;
-  bool Update() override;
-  // Column 0: the model's menu.
-  void OnContextMenu(int column, winlite::HWND window) override;
 
-  void UpdateSyncColours();
-  void UpdateUnitCaptions();
-  void UpdatePassFailMarks();
-
- private:
-  CqzOLEVMeasModel* OlevModel() const;
-
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> syncObserver_;
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> unitsObserver_;
-  NqzTools::CqzObserverImpl<CqzGridRowMeasure> passFailObserver_;
+ protected:
+  void Follow() override;
+  void RefreshSyncColours() override;
+  void RefreshUnits() override;
+  void RefreshPassFail() override;
 };
 
 // A port's or terminal's row: its values, or why there are none, with their verdicts.
-class CqzGridRowDataAnalysis : public CqzGridRowBase {
+class CqzGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzOLEVGridWnd, IqzOLEVDataAnalysis> {
  public:
-  CqzGridRowDataAnalysis(CqzOLEVGridWnd* window, int level, std::string text);
-
-  virtual IqzOLEVDataAnalysis* GetAnalysis() const = 0;
   bool IsCopyAvailable() override;
-  // Marks the object (a terminal with its port) and copies the marked data.
-  HRESULT Copy(bool emptyFirst) override;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
   bool Update() override;
-  // Column 0: the object's menu; column 2: its colour dialog.
-  void OnContextMenu(int column, winlite::HWND window) override;
-  // The reason for a fixed text (for "<invalid>" beside valid levels: the Q fits), the object's
-  // system, port and terminal, or the column's purpose.
-  std::string GetToolTipText(int column) override;
 
   // A level in the display threshold units (volts, watts or dBm, -90 dBm for no power).
   void SetLevelCell(int column, double value);
@@ -75,65 +53,40 @@ class CqzGridRowDataAnalysis : public CqzGridRowBase {
   void SetPlainCell(int column, double value);
 
  protected:
-  CqzOLEVGridWnd* Grid() const;
-  CqzOLEVMeasModel* OlevModel() const;
-  void ChooseColour();
-  // What every value of the row follows besides its object: the display units, the grid
-  // precision and the run state.
-  std::vector<NqzTools::CqzSubjectBase*> SettingsSubjects() const;
+  using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
+  // For "<invalid>" beside valid levels: the Q fits.
+  std::string OwnTip(int column, const std::string& text, const IqzOLEVDataAnalysis& analysis) const override;
+  // The row follows these subjects of its object and what every value of the row follows
+  // besides: the display units, the grid precision and the run state.
+  void ObserveWithSettings(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
 
  private:
   int Precision() const;
-
-  CqzLogger logger_{"CqzGridRowDataAnalysis"};
 };
 
-class CqzGridRowPort : public CqzGridRowDataAnalysis {
+class CqzGridRowPort : public CqzMeasGridRowPort<CqzGridRowDataAnalysis, CqzOLEVDataPort> {
  public:
   CqzGridRowPort(CqzOLEVGridWnd* window, CqzOLEVDataPort* port, int level, std::string text);
-  IqzOLEVDataAnalysis* GetAnalysis() const override;
   bool InsertRow() override;
   // The shared values; a port shows only its levels, mean, amplitude and threshold margin.
   bool Update() override;
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
 
- private:
-  void OnChanged() { Update(); }
-
-  CqzLogger logger_{"CqzGridRowPort"};
-  NqzTools::CqzObserverImpl<CqzGridRowPort> observer_;
-  CqzOLEVDataPort* port_;
+ protected:
+  bool IsBlankColumn(int column) const override;
 };
 
-class CqzGridRowTerminal : public CqzGridRowDataAnalysis {
+class CqzGridRowTerminal : public CqzMeasGridRowTerminal<CqzGridRowDataAnalysis, CqzOLEVDataTerminal> {
  public:
   CqzGridRowTerminal(CqzOLEVGridWnd* window, CqzOLEVDataTerminal* terminal, int level, std::string text);
-  IqzOLEVDataAnalysis* GetAnalysis() const override;
   bool InsertRow() override;
-  bool Update() override;
-  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour.
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
-
-  void UpdateShowPicture();
-  void UpdateColourCells();
 
  private:
-  void OnChanged() { Update(); }
-
-  CqzLogger logger_{"CqzGridRowTerminal"};
-  NqzTools::CqzObserverImpl<CqzGridRowTerminal> observer_;
   NqzTools::CqzObserverImpl<CqzGridRowTerminal> colourObserver_;
   NqzTools::CqzObserverImpl<CqzGridRowTerminal> showObserver_;
-  CqzOLEVDataTerminal* terminal_;
 };
 
 class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure, CqzGridRowPort, CqzGridRowTerminal> {
  public:
-  static constexpr winlite::COLORREF kPortBackground = 0x00E6E6E6;
   static constexpr int kColumns = 26, kFixedColumns = 4, kFirstValue = 4, kExtinctionRatioColumn = 9;
   static constexpr int kCheckedBitmapId = 5312, kUncheckedBitmapId = 5313, kFailBitmapId = 123;
   // The least R-squared of both Q fits for valid Q values, shown in the fits' headings.
@@ -142,12 +95,11 @@ class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure
   CqzOLEVGridWnd();
   ~CqzOLEVGridWnd() override;
 
-  std::string GetToolTipText(int area, int row, int column) override;
+  std::string GetToolTipText(int area, int, int column) override { return NqzMeasGridWnd::ShowAndCopiedHeaderTip(area, column); }
   // The pictures printed and copied as HTML; the grey box is not among them.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
-  bool UpdateGridSetup();
-  void UpdateGridData();
+  void UpdateGridSetup() override;
   // The headings of the view and measurement type: optical for the optical and all-ports
   // types, electrical (extinction ratio hidden) for the electrical type.
   void UpdateColumnTitles();
@@ -157,19 +109,12 @@ class CqzOLEVGridWnd : public CqzMeasGridWnd<CqzOLEVMeasModel, CqzGridRowMeasure
   // The port or terminal of a row, null for a measurement row or no row.
   IqzOLEVDataAnalysis* GetRowAnalysis(int index) const;
 
-  winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
-  winlite::HBITMAP UncheckedBitmap() const { return marks_.Empty(); }
+  winlite::HBITMAP CheckedBitmap() const { return ShowMark(true); }
+  winlite::HBITMAP UncheckedBitmap() const { return ShowMark(false); }
 
  private:
   void InitializeGrid() override;
-  void DisconnectObservers() override;
-  void Rebuild() { UpdateGridSetup(); }
   void DefineColumns();
-  void AddMeasurementRows(CqzOLEVDataMgr& data, int level);
-  int AddPortRows(CqzOLEVDataPort& port, int level);
-  int AddTerminalRow(CqzOLEVDataTerminal& terminal, int level);
 
-  NqzTools::CqzObserverImpl<CqzOLEVGridWnd> clearObserver_;
-  NqzTools::CqzObserverImpl<CqzOLEVGridWnd> setupObserver_;
   NqzTools::CqzObserverImpl<CqzOLEVGridWnd> titlesObserver_;
 };

@@ -14,6 +14,7 @@
 #include "qzcommon/qzLogger.h"
 #include "qzframework/grid/qzGridMarks.h"
 #include "qzframework/grid/qzGridRowBase.h"
+#include "qzframework/grid/qzMeasGridRowAnalysis.h"
 #include "qzframework/grid/qzMeasGridRowMeasure.h"
 #include "qzframework/grid/qzMeasGridWnd.h"
 
@@ -24,115 +25,72 @@ class CqzSPECJITGridWnd;
 class CqzSPECJITMeasModel;
 class IqzSPECJITDataAnalysis;
 
-// The rows live in the grid's lists, made in place: each keeps its own observers and logger.
-
 // The top row of a measurement: the unit line of the table, its out-of-sync colour and the
 // measurement's fail marks.
 class CqzSPECJITGridRowMeasure : public CqzMeasGridRowMeasure<CqzSPECJITGridWnd, CqzSPECJITDataMgr> {
  public:
   CqzSPECJITGridRowMeasure(CqzSPECJITGridWnd* window, CqzSPECJITDataMgr* data, int level, std::string text);
 
-  bool IsCopyAvailable() override;
-  // Every port of the measurement, copied through the model.
-  HRESULT Copy(bool emptyFirst) override;
   // A copied measurement leaves the model (and this row with it).
   HRESULT Delete(bool selection) override;
-  bool InsertRow() override;
-  bool Update() override;
-  // Column 0: the model's context menu at the cursor.
-  void OnContextMenu(int column, winlite::HWND window) override;
   // The out-of-sync advice over a yellow cell, else the cell's text.
   std::string GetToolTipText(int column) override;
 
-  void ApplyRowColors();
-  void ApplyUnitTexts();
-  void ApplyRangeUnitTexts();
-  void ApplyVerdictBitmaps();
+ protected:
+  void Follow() override;
+  void RefreshSyncColours() override;
+  void RefreshUnits() override;
+  void RefreshPassFail() override;
 
  private:
-  CqzSPECJITMeasModel* SpecModel() const;
+  void ApplyRangeUnitTexts();
 
-  NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> syncObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> unitsObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> rangesObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITGridRowMeasure> verdictObserver_;
 };
 
 // A port's or terminal's row: its values, or why there are none, with their verdicts.
-class CqzSPECJITGridRowDataAnalysis : public CqzGridRowBase {
+class CqzSPECJITGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzSPECJITGridWnd, IqzSPECJITDataAnalysis> {
  public:
-  CqzSPECJITGridRowDataAnalysis(CqzSPECJITGridWnd* window, int level, std::string text);
-
-  virtual IqzSPECJITDataAnalysis* GetDataAnalysis() const = 0;
   bool IsCopyAvailable() override;
-  bool IsRememberedExpanded() const override;
-  void RememberExpanded(bool expanded) override;
   bool Update() override;
-  // Column 0: the object's context menu at the cursor; column 2: its colour.
-  void OnContextMenu(int column, winlite::HWND window) override;
-  // Column 2: the object's colour.
-  void OnLButtonDown(int column, winlite::HWND window) override;
   std::string GetToolTipText(int column) override;
 
  protected:
-  CqzSPECJITGridWnd* Grid() const;
-  CqzSPECJITMeasModel* SpecModel() const;
-  // Binds the row's observer to Update and attaches it to the subjects; the run state counts
-  // only while a run is in progress.
-  void Observe(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
+  using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
+  // The row follows the subjects, and the run state only while a run is in progress.
+  void ObserveWithRun(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
 
  private:
-  void OnObjectChanged() { Update(); }
   void OnRunStateChanged();
-  // The colour dialog over the grid, preset with the object's colour; the chosen one goes to the
-  // object (a port hands it on to its terminals).
-  void ChooseColour();
   // The value cells as the text the formatter gives at the precision; powers in the display units.
   void SetPowerCell(int column, double linear);
   void SetBerCell(int column, double value);
   void SetFrequencyCell(int column, double hertz);
   void SetPassFailLook(int column, bool pass);
 
-  NqzTools::CqzObserverImpl<CqzSPECJITGridRowDataAnalysis> observer_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridRowDataAnalysis> runObserver_;
 };
 
-class CqzSPECJITGridRowPort : public CqzSPECJITGridRowDataAnalysis {
+class CqzSPECJITGridRowPort : public CqzMeasGridRowObject<CqzSPECJITGridRowDataAnalysis, CqzSPECJITDataPort> {
  public:
   CqzSPECJITGridRowPort(CqzSPECJITGridWnd* window, CqzSPECJITDataPort* port, int level, std::string text);
-  IqzSPECJITDataAnalysis* GetDataAnalysis() const override;
-  HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
   winlite::COLORREF GetDefaultBackColor(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
-
- private:
-  CqzLogger logger_{"CqzGridRowPort"};
-  CqzSPECJITDataPort* port_;
 };
 
-class CqzSPECJITGridRowTerminal : public CqzSPECJITGridRowDataAnalysis {
+class CqzSPECJITGridRowTerminal : public CqzMeasGridRowTerminal<CqzSPECJITGridRowDataAnalysis, CqzSPECJITDataTerminal> {
  public:
   CqzSPECJITGridRowTerminal(CqzSPECJITGridWnd* window, CqzSPECJITDataTerminal* terminal, int level, std::string text);
-  IqzSPECJITDataAnalysis* GetDataAnalysis() const override;
-  HRESULT Copy(bool emptyFirst) override;
   bool InsertRow() override;
-  bool Update() override;
-  // Column 1, or the Space key: the terminal shown or hidden; column 2: its colour.
-  void OnLButtonDown(int column, winlite::HWND window) override;
-  winlite::COLORREF GetDefaultBackColor(int column) override;
-  CqzLogger& GetLogger() override { return logger_; }
-
-  void ShowBox();
-  void TerminalColors();
   // The terminal shown when hidden and hidden when shown; redraws its show box when redraw is 1.
   void ToggleShow(int redraw);
 
+ protected:
+  void ToggleShow() override { ToggleShow(1); }
+
  private:
-  CqzLogger logger_{"CqzGridRowTerminal"};
   NqzTools::CqzObserverImpl<CqzSPECJITGridRowTerminal> colourObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridRowTerminal> showObserver_;
-  CqzSPECJITDataTerminal* terminal_;
 };
 
 class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITGridRowMeasure, CqzSPECJITGridRowPort, CqzSPECJITGridRowTerminal> {
@@ -141,7 +99,7 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   static constexpr int kFirstRangeColumn = 7, kFirstTopColumn = 15;
   static constexpr winlite::COLORREF kFailText = 0x000000FF;
   static constexpr winlite::COLORREF kPassText = 0x00000000;
-  static constexpr winlite::COLORREF kPortBack = 0x00E6E6E6;
+  static constexpr winlite::COLORREF kPortBack = kPortBackground;
 
   CqzSPECJITGridWnd();
   ~CqzSPECJITGridWnd() override;
@@ -149,7 +107,7 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   static constexpr int kCheckedBitmapId = 5312, kEmptyBitmapId = 5313;
 
   // "Display terminal data on graph" over the Show header, "Copied Data" over the Copied one.
-  std::string GetToolTipText(int area, int row, int column) override;
+  std::string GetToolTipText(int area, int, int column) override { return NqzMeasGridWnd::ShowAndCopiedHeaderTip(area, column); }
   // The fail mark and the show boxes printed from their resources.
   bool GetBitmapResource(winlite::HBITMAP bitmap, HINSTANCE& module, int& id) const override;
 
@@ -158,22 +116,18 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   void OnFreqRangesChanged();
   void OnTopFrequencyCountChanged();
   void BuildOutputColumns();
-  void UpdateGridSetup();
-  void UpdateGridData();
+  void UpdateGridSetup() override;
 
-  winlite::HBITMAP CheckedBitmap() const { return marks_.Checked(); }
-  winlite::HBITMAP EmptyBitmap() const { return marks_.Empty(); }
+  winlite::HBITMAP CheckedBitmap() const { return ShowMark(true); }
+  winlite::HBITMAP EmptyBitmap() const { return ShowMark(false); }
   CqzLogger& Logger() { return logger_; }
 
  private:
   void InitializeGrid() override;
   void DisconnectObservers() override;
-  void AddRows(CqzSPECJITDataMgr& data, int level);
   // Hands the columns to the control with the widths given, then the splitter.
   void ApplyColumns(std::vector<sfttree::Column>& columns);
 
-  NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> listsBefore_;
-  NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> listsAfter_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> measurementType_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> freqRanges_;
   NqzTools::CqzObserverImpl<CqzSPECJITGridWnd> topFrequencies_;

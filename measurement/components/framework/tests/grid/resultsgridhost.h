@@ -1,0 +1,46 @@
+// resultsgridhost.h - a component's results grid shown for its tests: the window layer on a
+// headless backend with a dialog holding one tree-grid item, the grid over its model in that
+// item, and all of it taken down again, the grid first
+//   dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "EyeGridDialog", 202, 800);
+//   ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 202));
+//   NqzTools::gridtest::CloseGrid(grid_, dialog_);
+#pragma once
+
+#include "../winlitefixture.h"
+#include "display/headless.h"
+#include "qzframework/grid/qzGridRowBase.h"
+#include "sfttree/sfttree.h"
+#include "winlite/window.h"
+
+namespace NqzTools::gridtest {
+
+// The window layer started on backend and a dialog of width x 300 made, its tree-grid item item.
+inline winlite::HWND OpenGridDialog(display::HeadlessBackend& backend, const char* dialogClass, int item, int width) {
+  winlite::Startup(backend);
+  sfttree::RegisterClasses();
+  return wintest::CreateDialogWithItem(dialogClass, sfttree::kClassName, "", item, width, 300);
+}
+
+// The grid over the model in the dialog's item.
+template <class Grid, class Model>
+bool ShowGrid(Grid& grid, Model* model, winlite::HWND dialog, int item) {
+  grid.SetModel(model);
+  return grid.SubclassDlgItem(item, dialog);
+}
+
+// The grid let go of its window, then the dialog and the window layer gone.
+template <class Grid>
+void CloseGrid(Grid& grid, winlite::HWND dialog) {
+  grid.Finalize();
+  grid.Detach();
+  winlite::DestroyWindow(dialog);
+  winlite::Shutdown();
+}
+
+// The row on a line of the grid.
+template <class Grid>
+CqzGridRowBase& RowOf(Grid& grid, int line) {
+  return *dynamic_cast<CqzGridRowBase*>(grid.GetRow(line));
+}
+
+}  // namespace NqzTools::gridtest
