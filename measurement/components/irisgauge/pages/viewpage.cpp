@@ -4,6 +4,7 @@
 #include "eyepagevalues.h"
 #include "irisgauge/qzEYEPropPages.h"
 #include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -18,17 +19,18 @@ namespace {
 
 using ViewPage = CqzEyeOpeningPropPageView;
 
-// The radio groups bound to a property, by their first button, with their buttons and property.
-const struct {
-  std::vector<int> buttons;
-  DISPID dispid;
-} kEyeGroups[] = {{{ViewPage::kContourId, ViewPage::kPseudoColorId, ViewPage::kEqualBERId}, eyedispid::kViewType},
-                  {{ViewPage::kAllErrorsId, ViewPage::kErrorsIf0sId, ViewPage::kErrorsIf1sId}, eyedispid::kAnalyzeErrors},
-                  {{ViewPage::kZeroErrorsId, ViewPage::kThresholdModeId}, eyedispid::kCalcMeasParams},
-                  {{ViewPage::kUnitIntervalId, ViewPage::kSecondsId}, eyedispid::kTimingUnits},
-                  {{ViewPage::kRelativeId, ViewPage::kAbsoluteId}, eyedispid::kSamplingDelay},
-                  {{ViewPage::kMarkersOnId, ViewPage::kMarkersOffId}, eyedispid::kShowMarkers},
-                  {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, eyedispid::kDisplayPoints}};
+// The radio groups and the precision bound to their properties; the BER threshold edit follows its
+// mode's radio.
+const QzPageBindings kEyeBindings{
+    .radios = {{{ViewPage::kContourId, ViewPage::kPseudoColorId, ViewPage::kEqualBERId}, eyedispid::kViewType},
+               {{ViewPage::kAllErrorsId, ViewPage::kErrorsIf0sId, ViewPage::kErrorsIf1sId}, eyedispid::kAnalyzeErrors},
+               {{ViewPage::kZeroErrorsId, ViewPage::kThresholdModeId}, eyedispid::kCalcMeasParams},
+               {{ViewPage::kUnitIntervalId, ViewPage::kSecondsId}, eyedispid::kTimingUnits},
+               {{ViewPage::kRelativeId, ViewPage::kAbsoluteId}, eyedispid::kSamplingDelay},
+               {{ViewPage::kMarkersOnId, ViewPage::kMarkersOffId}, eyedispid::kShowMarkers},
+               {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, eyedispid::kDisplayPoints}},
+    .combos = {{ViewPage::kPrecisionId, kDispidGridPrecision}},
+    .switches = {{ViewPage::kThresholdModeId, {ViewPage::kBERThresholdId}}}};
 
 DialogItem EyeRadio(const char* text, int id, int x, int y, bool first) {
   return {WC_RADIOBUTTON, text, id, x, y, 110, 10, WS_TABSTOP | (first ? WS_GROUP : 0)};
@@ -38,12 +40,10 @@ DialogItem EyeGroupBox(const char* text, int id, int y, int height) {
 }
 DialogItem EyeLabel(const char* text, int id, int x, int y) { return {WC_STATIC, text, id, x, y, 80, 10, WS_GROUP}; }
 
-// The power unit row is 18 dialog pixels high.
-constexpr int kEyePowerRowHeight = 18;
-
 }  // namespace
 
 CqzEyeOpeningPropPageView::CqzEyeOpeningPropPageView() {
+  BindControls(kEyeBindings);
   SetPageInfo(u"View", u"Eye Opening View property page", eyepage::kHelpFile, 459757, 420, 440);
 }
 
@@ -92,7 +92,6 @@ const DialogTemplate& CqzEyeOpeningPropPageView::DialogResource() const {
 
 LRESULT CqzEyeOpeningPropPageView::OnInitDialog() {
   RefreshPage(false);
-  SetDependents(kThresholdModeId, {kBERThresholdId});
   berThreshold_.SubclassDlgItem(kBERThresholdId, m_hWnd);
   berThreshold_.ClearUnits();
   berThreshold_.SetInputMode(2);
@@ -111,54 +110,28 @@ LRESULT CqzEyeOpeningPropPageView::OnInitDialog() {
 }
 
 bool CqzEyeOpeningPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message != WM_COMMAND) return false;
-  const int id = LOWORD(wParam);
-  if (HIWORD(wParam) == CBN_SELCHANGE && id == kPrecisionId) {
-    ApplyComboBox(id);
-  } else if (HIWORD(wParam) == BN_CLICKED && (id == kWattsId || id == kDbmId)) {
-    powerChanged_ = true;
-  } else if (HIWORD(wParam) == BN_CLICKED && QzFirstButtonOfGroup(kEyeGroups, id) != 0) {
-    ApplyRadioGroup(QzFirstButtonOfGroup(kEyeGroups, id));
-    if (id == kZeroErrorsId || id == kThresholdModeId) EnableDependents(kThresholdModeId);
-  } else {
-    return false;
-  }
-  SetDirty(true);
+  if (message != WM_COMMAND || !powerUnit_.OnCommand(*this, wParam)) return false;
   result = 0;
   return true;
 }
 
 void CqzEyeOpeningPropPageView::GetPageDispIds(std::vector<DISPID>& dispids) {
-  using namespace eyedispid;
-  dispids.insert(dispids.end(), {kViewType, kAnalyzeErrors, kCalcMeasParams, kBERThreshold, kTimingUnits,
-                                 kSamplingDelay, kShowMarkers, kDisplayPoints, kDispidGridPrecision,
-                                 kDispidDisplayThresholdUnits});
+  AddBoundDispids(dispids);
+  dispids.insert(dispids.end(), {eyedispid::kBERThreshold, kDispidDisplayThresholdUnits});
 }
 
 void CqzEyeOpeningPropPageView::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   if (ObjectCount() == 0 || m_hWnd == nullptr) return;
   IUnknown* object = Objects()[0];
-  LONG type = MeasTypeElectrical;
-  if (const com::ComPtr<IqzMeasureEyeOpening> control = eyepage::EyeOpeningOf(object))
-    control->get_MeasurementType(&type);
-  ShowSection({kPowerLabelId, kWattsId, kDbmId}, kGraphBoxId, kPrecisionId, type == MeasTypeOptical,
-                   kEyePowerRowHeight);
+  QzShowPowerUnitRow(*this, object, {kPowerLabelId, kWattsId, kDbmId}, kGraphBoxId, kPrecisionId);
+  LoadBoundControls(dispid);
   const bool all = dispid == -1;
-  for (const auto& group : kEyeGroups)
-    if (all || dispid == group.dispid) LoadRadioGroup(group.buttons.front(), group.dispid, object);
   if (all || dispid == eyedispid::kBERThreshold) LoadEngEdit(kBERThresholdId, eyedispid::kBERThreshold);
-  if (all || dispid == kDispidGridPrecision) FillComboFromProperty(kPrecisionId, kDispidGridPrecision, object, nullptr);
-  if ((all || dispid == kDispidMeasurementType || dispid == kDispidDisplayThresholdUnits) &&
-      QzLoadPowerUnitRadios(m_hWnd, object, kWattsId, kDbmId))
-    powerChanged_ = false;
+  if (all || dispid == kDispidMeasurementType || dispid == kDispidDisplayThresholdUnits) powerUnit_.Load(m_hWnd, object);
   EnableDependents(kThresholdModeId);
 }
 
 HRESULT CqzEyeOpeningPropPageView::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
-  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
-  if (FAILED(applied) || !powerChanged_ || (dispid != -1 && dispid != kDispidDisplayThresholdUnits)) return applied;
-  const HRESULT set = QzApplyPowerUnit(*this, objects, count, QzIsChecked(m_hWnd, kWattsId));
-  if (SUCCEEDED(set)) powerChanged_ = false;
-  return set;
+  return powerUnit_.Apply(*this, CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid), objects, count, dispid);
 }

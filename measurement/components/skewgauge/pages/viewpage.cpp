@@ -3,7 +3,7 @@
 // BER levels), the timing units and delays, the scale, markers, points and the grid's decimals
 #include "dutpagetiming.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
-#include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -18,18 +18,19 @@ namespace {
 
 using ViewPage = CqzDUTOutputPropPageView;
 
-// The radio groups by their first button, with their buttons and property.
-const struct {
-  std::vector<int> buttons;
-  DISPID dispid;
-} kGroups[] = {{{ViewPage::kBERViewId, ViewPage::kJitterViewId}, dutdispid::kViewType},
+// The radio groups and combo boxes bound to their properties; the threshold mode's radio enables
+// the BER levels.
+const QzPageBindings kBindings{
+    .radios = {{{ViewPage::kBERViewId, ViewPage::kJitterViewId}, dutdispid::kViewType},
                {{ViewPage::kAllErrorsId, ViewPage::kErrorsIf0sId, ViewPage::kErrorsIf1sId}, dutdispid::kAnalyzeErrors},
                {{ViewPage::kZeroErrorsId, ViewPage::kThresholdModeId}, dutdispid::kCalcMeasParams},
                {{ViewPage::kUnitIntervalId, ViewPage::kSecondsId}, dutdispid::kTimingUnits},
                {{ViewPage::kRelativeId, ViewPage::kAbsoluteId}, dutdispid::kSamplingDelay},
                {{ViewPage::kLogarithmicId, ViewPage::kLinearId}, dutdispid::kScale},
                {{ViewPage::kMarkersOnId, ViewPage::kMarkersOffId}, dutdispid::kShowMarkers},
-               {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, dutdispid::kDisplayPoints}};
+               {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, dutdispid::kDisplayPoints}},
+    .combos = {{ViewPage::kResidualBERId, dutdispid::kResBERForTJ}, {ViewPage::kPrecisionId, kDispidGridPrecision}},
+    .switches = {{ViewPage::kThresholdModeId, {ViewPage::kThresholdId, ViewPage::kRJDJId, ViewPage::kResidualBERId}}}};
 
 DialogItem Radio(const char* text, int id, int x, int y, bool first) {
   return {WC_RADIOBUTTON, text, id, x, y, 90, 10, WS_TABSTOP | (first ? WS_GROUP : 0)};
@@ -38,6 +39,7 @@ DialogItem Radio(const char* text, int id, int x, int y, bool first) {
 }  // namespace
 
 CqzDUTOutputPropPageView::CqzDUTOutputPropPageView() {
+  BindControls(kBindings);
   SetPageInfo(u"View", u"DUT Output View property page", u"skewgauge.hlp", 459257, 420, 330);
 }
 
@@ -87,7 +89,6 @@ LRESULT CqzDUTOutputPropPageView::OnInitDialog() {
     edit->SetDefaultStep(1e-15);
     AddEngEdit(*edit);
   }
-  SetDependents(kThresholdModeId, {kThresholdId, kRJDJId, kResidualBERId});
   UpdateControls(-1);
   // Absolute delays only where the control can show them.
   VARIANT_BOOL absolute = VARIANT_FALSE;
@@ -98,40 +99,18 @@ LRESULT CqzDUTOutputPropPageView::OnInitDialog() {
   return 1;
 }
 
-bool CqzDUTOutputPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message != WM_COMMAND) return false;
-  const int id = LOWORD(wParam);
-  if (HIWORD(wParam) == CBN_SELCHANGE && (id == kResidualBERId || id == kPrecisionId)) {
-    ApplyComboBox(id);
-  } else if (HIWORD(wParam) == BN_CLICKED && QzFirstButtonOfGroup(kGroups, id) != 0) {
-    ApplyRadioGroup(QzFirstButtonOfGroup(kGroups, id));
-    if (id == kZeroErrorsId || id == kThresholdModeId) EnableDependents(kThresholdModeId);
-  } else {
-    return false;
-  }
-  SetDirty(true);
-  result = 0;
-  return true;
-}
-
 void CqzDUTOutputPropPageView::GetPageDispIds(std::vector<DISPID>& dispids) {
-  using namespace dutdispid;
-  dispids.insert(dispids.end(), {kViewType, kAnalyzeErrors, kCalcMeasParams, kBERThreshold, kTimingUnits,
-                                 kSamplingDelay, kScale, kShowMarkers, kDisplayPoints, kDispidGridPrecision,
-                                 kMinBERForRJDJ, kResBERForTJ});
+  AddBoundDispids(dispids);
+  dispids.insert(dispids.end(), {dutdispid::kBERThreshold, dutdispid::kMinBERForRJDJ});
 }
 
 void CqzDUTOutputPropPageView::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   if (ObjectCount() == 0) return;
-  IUnknown* object = Objects()[0];
+  LoadBoundControls(dispid);
   const bool all = dispid == -1;
-  for (const auto& group : kGroups)
-    if (all || dispid == group.dispid) LoadRadioGroup(group.buttons.front(), group.dispid, object);
   if (all || dispid == dutdispid::kBERThreshold || dispid == dutdispid::kCalcMeasParams) LoadThresholdControls();
   if (all || dispid == dutdispid::kMinBERForRJDJ) LoadEngEdit(kRJDJId, dutdispid::kMinBERForRJDJ);
-  if (all || dispid == dutdispid::kResBERForTJ) FillComboFromProperty(kResidualBERId, dutdispid::kResBERForTJ, object, nullptr);
-  if (all || dispid == kDispidGridPrecision) FillComboFromProperty(kPrecisionId, kDispidGridPrecision, object, nullptr);
 }
 
 void CqzDUTOutputPropPageView::LoadThresholdControls() {

@@ -4,6 +4,7 @@
 #include "olevpagelevels.h"
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls/combobox.h"
@@ -19,35 +20,24 @@ namespace {
 
 using ViewPage = CqzOutputLevelPropPageView;
 
-// The radio groups bound to a property, by their first button, with their buttons and property.
-const struct {
-  std::vector<int> buttons;
-  DISPID dispid;
-} kOlevGroups[] = {{{ViewPage::kBERViewId, ViewPage::kDBERViewId, ViewPage::kQViewId}, olevdispid::kViewType},
-                   {{ViewPage::kLogarithmicId, ViewPage::kLinearId}, olevdispid::kScale},
-                   {{ViewPage::kRatioLinearId, ViewPage::kRatioDbId}, olevdispid::kDisplayRatioUnits},
-                   {{ViewPage::kMarkersOnId, ViewPage::kMarkersOffId}, olevdispid::kShowMarkers},
-                   {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, olevdispid::kDisplayPoints}};
-
-// The group the button is in; null for a control of no group.
-const auto* OlevGroupOf(int button) {
-  for (const auto& group : kOlevGroups)
-    for (int id : group.buttons)
-      if (id == button) return &group;
-  return static_cast<decltype(&kOlevGroups[0])>(nullptr);
-}
+// The radio groups and the precision bound to their properties.
+const QzPageBindings kOlevBindings{
+    .radios = {{{ViewPage::kBERViewId, ViewPage::kDBERViewId, ViewPage::kQViewId}, olevdispid::kViewType},
+               {{ViewPage::kLogarithmicId, ViewPage::kLinearId}, olevdispid::kScale},
+               {{ViewPage::kRatioLinearId, ViewPage::kRatioDbId}, olevdispid::kDisplayRatioUnits},
+               {{ViewPage::kMarkersOnId, ViewPage::kMarkersOffId}, olevdispid::kShowMarkers},
+               {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, olevdispid::kDisplayPoints}},
+    .combos = {{ViewPage::kPrecisionId, kDispidGridPrecision}}};
 
 DialogItem OlevRadio(const char* text, int id, int x, int y, bool first) {
   return {WC_RADIOBUTTON, text, id, x, y, 80, 10, WS_TABSTOP | (first ? WS_GROUP : 0)};
 }
 DialogItem OlevLabel(const char* text, int id, int x, int y) { return {WC_STATIC, text, id, x, y, 70, 10, WS_GROUP}; }
 
-// The power unit row is 18 dialog units high.
-constexpr int kPowerRowHeight = 18;
-
 }  // namespace
 
 CqzOutputLevelPropPageView::CqzOutputLevelPropPageView() {
+  BindControls(kOlevBindings);
   SetPageInfo(u"View", u"Output Level View property page", olevpage::kHelpFile, 461257, 420, 330);
 }
 
@@ -112,61 +102,39 @@ void CqzOutputLevelPropPageView::LockScale(bool locked) {
 bool CqzOutputLevelPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   if (message != WM_COMMAND) return false;
   const int id = LOWORD(wParam);
-  if (HIWORD(wParam) == CBN_SELCHANGE && id == kPrecisionId) {
-    ApplyComboBox(id);
-  } else if (HIWORD(wParam) == BN_CLICKED && (id == kWattsId || id == kDbmId)) {
-    powerChanged_ = true;
-  } else if (HIWORD(wParam) == BN_CLICKED && OlevGroupOf(id) != nullptr) {
-    ApplyRadioGroup(OlevGroupOf(id)->buttons.front());
-    if (id == kQViewId) LockScale(true);
-    if (id == kBERViewId || id == kDBERViewId) LockScale(false);
-  } else {
+  // The Q view has its own scale: the scale's radios are locked while it is chosen.
+  if (HIWORD(wParam) == BN_CLICKED && (id == kBERViewId || id == kDBERViewId || id == kQViewId)) {
+    OnBoundCommand(wParam);
+    LockScale(id == kQViewId);
+  } else if (!powerUnit_.OnCommand(*this, wParam)) {
     return false;
   }
-  SetDirty(true);
   result = 0;
   return true;
 }
 
 void CqzOutputLevelPropPageView::GetPageDispIds(std::vector<DISPID>& dispids) {
-  using namespace olevdispid;
-  dispids.insert(dispids.end(), {kViewType, kBERThreshold, kMinBERforQ, kScale, kDispidDisplayThresholdUnits,
-                                 kDisplayRatioUnits, kShowMarkers, kDisplayPoints, kDispidGridPrecision});
+  AddBoundDispids(dispids);
+  dispids.insert(dispids.end(), {olevdispid::kBERThreshold, olevdispid::kMinBERforQ, kDispidDisplayThresholdUnits});
 }
 
 void CqzOutputLevelPropPageView::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   if (ObjectCount() == 0 || m_hWnd == nullptr) return;
   IUnknown* object = Objects()[0];
-  const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(object);
-  LONG type = MeasTypeElectrical;
-  if (control) control->get_MeasurementType(&type);
-  ShowSection({kPowerLabelId, kWattsId, kDbmId}, kGraphBoxId, kPrecisionId, type == MeasTypeOptical,
-                   kPowerRowHeight);
+  QzShowPowerUnitRow(*this, object, {kPowerLabelId, kWattsId, kDbmId}, kGraphBoxId, kPrecisionId);
   const bool all = dispid == -1;
-  for (const auto& group : kOlevGroups) {
-    if (!all && dispid != group.dispid) continue;
-    if (group.dispid == olevdispid::kScale) {
-      ViewTypeEnums view = BERvsThreshold;
-      if (control) control->get_ViewType(&view);
-      if (view == qBERvsThreshold) LockScale(true);
-    }
-    LoadRadioGroup(group.buttons.front(), group.dispid, object);
+  if (all || dispid == olevdispid::kScale) {
+    ViewTypeEnums view = BERvsThreshold;
+    if (const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(object)) control->get_ViewType(&view);
+    if (view == qBERvsThreshold) LockScale(true);
   }
-  if (all || dispid == kDispidDisplayThresholdUnits) LoadPowerUnit(object);
+  LoadBoundControls(dispid);
+  if (all || dispid == kDispidDisplayThresholdUnits) powerUnit_.Load(m_hWnd, object);
   if (all || dispid == olevdispid::kBERThreshold) LoadEngEdit(kBERThresholdId, olevdispid::kBERThreshold);
   if (all || dispid == olevdispid::kMinBERforQ) LoadEngEdit(kMinBERforQId, olevdispid::kMinBERforQ);
-  if (all || dispid == kDispidGridPrecision) FillComboFromProperty(kPrecisionId, kDispidGridPrecision, object, nullptr);
-}
-
-void CqzOutputLevelPropPageView::LoadPowerUnit(IUnknown* object) {
-  if (QzLoadPowerUnitRadios(m_hWnd, object, kWattsId, kDbmId)) powerChanged_ = false;
 }
 
 HRESULT CqzOutputLevelPropPageView::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
-  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
-  if (FAILED(applied) || !powerChanged_ || (dispid != -1 && dispid != kDispidDisplayThresholdUnits)) return applied;
-  const HRESULT set = QzApplyPowerUnit(*this, objects, count, QzIsChecked(m_hWnd, kWattsId));
-  if (SUCCEEDED(set)) powerChanged_ = false;
-  return set;
+  return powerUnit_.Apply(*this, CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid), objects, count, dispid);
 }

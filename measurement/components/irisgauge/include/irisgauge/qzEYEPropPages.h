@@ -11,6 +11,7 @@
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzPowerUnitRadios.h"
 #include "qzframework/pages/qzPointCriteria.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
@@ -116,5 +117,5 @@ class CqzEyeOpeningPropPageView : public CqzTavMeasurePropPageBase<CqzEyeOpening
 
  private:
   CqzEngEdit berThreshold_;
-  bool powerChanged_ = false;
+  CqzPowerUnitRadios powerUnit_{kWattsId, kDbmId};
 };

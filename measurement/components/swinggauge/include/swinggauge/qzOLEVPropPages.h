@@ -13,6 +13,7 @@
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
 #include "qzframework/pages/qzPointCriteria.h"
+#include "qzframework/pages/qzPowerUnitRadios.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
 namespace olevpage {
@@ -121,12 +122,9 @@ class CqzOutputLevelPropPageView : public CqzTavMeasurePropPageBase<CqzOutputLev
 
  private:
   void LockScale(bool locked);
-  // The power unit belongs to the base interface's custom part, not to the dispatch table: the
-  // page reads and writes it itself, checking the button of its caption (none for volts).
-  void LoadPowerUnit(IUnknown* object);
 
   CqzEngEdit berThreshold_;
   CqzEngEdit minBERforQ_;
   bool scaleLocked_ = false;
-  bool powerChanged_ = false;
+  CqzPowerUnitRadios powerUnit_{kWattsId, kDbmId};
 };

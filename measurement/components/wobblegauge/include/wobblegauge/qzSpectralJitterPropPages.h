@@ -166,7 +166,6 @@ class CqzSpectralJitterPropPageView
 
  private:
   void ShowDirectValues(DISPID dispid);
-  bool OnRadioClicked(int id);
 
   CqzEngEdit reference_;
   CqzEngEdit threshold_;

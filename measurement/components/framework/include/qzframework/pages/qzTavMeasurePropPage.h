@@ -15,6 +15,7 @@
 #include "qzframework/pages/qzDialogImpl.h"
 
 struct ITavMeasureBase;
+struct QzPageBindings;
 class CqzEngEdit;
 struct SEngEditChange;
 
@@ -63,6 +64,21 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // Asked before an engineering edit's checked entry is stored: true refuses it (the edit keeps
   // its value when it restores on refusal).
   virtual bool RefuseEngEditValue(int, const SEngEditChange&) { return false; }
+
+  // The page's controls stated as data (proppagebindings.cpp), kept by reference for the page's
+  // life: the switches' dependents are set at once, and a command to a bound control that the
+  // page's ProcessPageMessage declines is applied to its record, enables the dependents of what
+  // it switches and makes the page dirty.
+  void BindControls(const QzPageBindings& bindings);
+  // The DISPIDs of the bound radio groups, combo boxes and check boxes.
+  void AddBoundDispids(std::vector<DISPID>& dispids) const;
+  // Shows the bound controls of dispid (all of them for -1) from the first object.
+  void LoadBoundControls(DISPID dispid);
+  // The dependents of every switch enabled as it is checked.
+  void EnableBoundSwitches();
+  // A click or selection of a bound control (the wParam of WM_COMMAND) handled as above; false for
+  // another command.
+  bool OnBoundCommand(winlite::WPARAM wParam);
 
   // Reloads the page when dispid is -1 (every UpdateControls begins with it).
   void CallOnMinusOne(DISPID dispid);
@@ -153,4 +169,5 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   std::vector<DWORD> cookies_;
   DISPID pendingEdit_ = -1;
   bool sizedByDialog_ = false;
+  const QzPageBindings* bindings_ = nullptr;
 };
