@@ -24,6 +24,7 @@ LRESULT CqzMeasBasePropPageThreshold::OnInitDialog() {
   threshold_.SetInputMode(2);
   threshold_.SetDigits(4);
   threshold_.SetDefaultStep(1e-15);
+  if (roundThreshold_) threshold_.SetRounding(true);
   AddEngEdit(threshold_);
   SetDependents(kUseThresholdId, {kThresholdId});
   UpdateControls(-1);

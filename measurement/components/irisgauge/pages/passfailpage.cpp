@@ -6,6 +6,7 @@
 #include "irisgauge/qzEYEPropPages.h"
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -17,16 +18,19 @@ namespace {
 
 using PassFailPage = CqzEyeOpeningPropPagePassFail;
 
-// The switches: their check box, property and what each one enables.
-const struct {
-  int check;
-  DISPID dispid;
-  std::vector<int> dependents;
-} kEyeSwitches[] = {{PassFailPage::kPassFailId, eyedispid::kUseEyeOpeningPassFail, {228, 210, 230, 212}},
-                    {PassFailPage::kMinTimeId, eyedispid::kUseMinTimeEyeOpening, {213}},
-                    {PassFailPage::kMinThresholdId, eyedispid::kUseMinVoltsEyeOpening, {206}},
-                    {PassFailPage::kSampleDelayId, eyedispid::kUseSampleDelay, {214, 240, 215}},
-                    {PassFailPage::kSampleThresholdId, eyedispid::kUseSampleVoltage, {216, 243, 229}}};
+// The switches bound to their properties and what each one enables; the pass/fail switch sets its
+// four limit switches.
+const QzPageBindings kEyePassFailBindings{
+    .checks = {{PassFailPage::kPassFailId, eyedispid::kUseEyeOpeningPassFail},
+               {PassFailPage::kMinTimeId, eyedispid::kUseMinTimeEyeOpening},
+               {PassFailPage::kMinThresholdId, eyedispid::kUseMinVoltsEyeOpening},
+               {PassFailPage::kSampleDelayId, eyedispid::kUseSampleDelay},
+               {PassFailPage::kSampleThresholdId, eyedispid::kUseSampleVoltage}},
+    .switches = {{PassFailPage::kPassFailId, {228, 210, 230, 212}, true},
+                 {PassFailPage::kMinTimeId, {213}},
+                 {PassFailPage::kMinThresholdId, {206}},
+                 {PassFailPage::kSampleDelayId, {214, 240, 215}},
+                 {PassFailPage::kSampleThresholdId, {216, 243, 229}}}};
 
 // The limits in the order of kLimitIds: the DISPIDs of their setters, whether they are delays
 // (else thresholds) and their names in the settings-error box.
@@ -40,12 +44,6 @@ const struct {
                   {eyedispid::kSetMinThresholdEyeOpening, false, "Min Threshold"},
                   {eyedispid::kSetMinSampleThreshold, false, "Min Sample Threshold"},
                   {eyedispid::kSetMaxSampleThreshold, false, "Max Sample Threshold"}};
-
-const auto* EyeSwitchOf(int check) {
-  for (const auto& eyeSwitch : kEyeSwitches)
-    if (eyeSwitch.check == check) return &eyeSwitch;
-  return static_cast<decltype(&kEyeSwitches[0])>(nullptr);
-}
 
 HRESULT ReadDelayLimit(IqzMeasureEyeOpening& control, std::size_t limit, double* value, TimingUnitEnums* units) {
   if (limit == 0) return control.GetMinTimeEyeOpening(value, units);
@@ -80,6 +78,7 @@ DialogItem EyeLimit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 60, 1
 }  // namespace
 
 CqzEyeOpeningPropPagePassFail::CqzEyeOpeningPropPagePassFail() {
+  BindControls(kEyePassFailBindings);
   SetPageInfo(u"Pass/Fail", u"Eye Opening Pass/Fail property page", eyepage::kHelpFile, 459756, 400, 200);
 }
 
@@ -109,7 +108,6 @@ const DialogTemplate& CqzEyeOpeningPropPagePassFail::DialogResource() const {
 
 LRESULT CqzEyeOpeningPropPagePassFail::OnInitDialog() {
   RefreshPage(false);
-  for (const auto& eyeSwitch : kEyeSwitches) SetDependents(eyeSwitch.check, eyeSwitch.dependents);
   for (std::size_t limit = 0; limit < limits_.size(); ++limit) {
     CqzEngEdit& edit = limits_[limit];
     edit.SubclassDlgItem(kLimitIds[limit], m_hWnd);
@@ -123,33 +121,14 @@ LRESULT CqzEyeOpeningPropPagePassFail::OnInitDialog() {
   return 1;
 }
 
-bool CqzEyeOpeningPropPagePassFail::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  const int id = LOWORD(wParam);
-  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || EyeSwitchOf(id) == nullptr) return false;
-  EnableDependents(id);
-  ApplyCheckBox(id);
-  // The pass/fail switch sets its four limit switches as it is.
-  if (id == kPassFailId) {
-    QzCheckGroupMembers(m_hWnd, id, EyeSwitchOf(id)->dependents);
-    for (int member : EyeSwitchOf(id)->dependents) {
-      EnableDependents(member);
-      ApplyCheckBox(member);
-    }
-  }
-  SetDirty(true);
-  result = 0;
-  return true;
-}
-
 void CqzEyeOpeningPropPagePassFail::GetPageDispIds(std::vector<DISPID>& dispids) {
-  for (const auto& eyeSwitch : kEyeSwitches) dispids.push_back(eyeSwitch.dispid);
+  AddBoundDispids(dispids);
 }
 
 void CqzEyeOpeningPropPagePassFail::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   const bool all = dispid == -1;
-  for (const auto& eyeSwitch : kEyeSwitches)
-    if (all || dispid == eyeSwitch.dispid) LoadCheckBox(eyeSwitch.check, eyeSwitch.dispid);
+  LoadBoundControls(dispid);
   if (ObjectCount() > 0 && m_hWnd != nullptr)
     if (const com::ComPtr<IqzMeasureEyeOpening> control = eyepage::EyeOpeningOf(Objects()[0]))
       for (std::size_t limit = 0; limit < limits_.size(); ++limit) {
@@ -164,7 +143,7 @@ void CqzEyeOpeningPropPagePassFail::UpdateControls(DISPID dispid) {
         if (!delay && SUCCEEDED(ReadThresholdLimit(*control.Get(), limit, &value, &threshold)))
           ShowThreshold(limits_[limit], value, threshold);
       }
-  for (const auto& eyeSwitch : kEyeSwitches) EnableDependents(eyeSwitch.check);
+  EnableBoundSwitches();
 }
 
 HRESULT CqzEyeOpeningPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {

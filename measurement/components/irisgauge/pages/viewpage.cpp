@@ -21,7 +21,7 @@ using ViewPage = CqzEyeOpeningPropPageView;
 
 // The radio groups and the precision bound to their properties; the BER threshold edit follows its
 // mode's radio.
-const QzPageBindings kEyeBindings{
+const QzPageBindings kEyeViewBindings{
     .radios = {{{ViewPage::kContourId, ViewPage::kPseudoColorId, ViewPage::kEqualBERId}, eyedispid::kViewType},
                {{ViewPage::kAllErrorsId, ViewPage::kErrorsIf0sId, ViewPage::kErrorsIf1sId}, eyedispid::kAnalyzeErrors},
                {{ViewPage::kZeroErrorsId, ViewPage::kThresholdModeId}, eyedispid::kCalcMeasParams},
@@ -43,7 +43,7 @@ DialogItem EyeLabel(const char* text, int id, int x, int y) { return {WC_STATIC,
 }  // namespace
 
 CqzEyeOpeningPropPageView::CqzEyeOpeningPropPageView() {
-  BindControls(kEyeBindings);
+  BindControls(kEyeViewBindings);
   SetPageInfo(u"View", u"Eye Opening View property page", eyepage::kHelpFile, 459757, 420, 440);
 }
 

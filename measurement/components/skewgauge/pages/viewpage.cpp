@@ -20,7 +20,7 @@ using ViewPage = CqzDUTOutputPropPageView;
 
 // The radio groups and combo boxes bound to their properties; the threshold mode's radio enables
 // the BER levels.
-const QzPageBindings kBindings{
+const QzPageBindings kDutViewBindings{
     .radios = {{{ViewPage::kBERViewId, ViewPage::kJitterViewId}, dutdispid::kViewType},
                {{ViewPage::kAllErrorsId, ViewPage::kErrorsIf0sId, ViewPage::kErrorsIf1sId}, dutdispid::kAnalyzeErrors},
                {{ViewPage::kZeroErrorsId, ViewPage::kThresholdModeId}, dutdispid::kCalcMeasParams},
@@ -39,7 +39,7 @@ DialogItem Radio(const char* text, int id, int x, int y, bool first) {
 }  // namespace
 
 CqzDUTOutputPropPageView::CqzDUTOutputPropPageView() {
-  BindControls(kBindings);
+  BindControls(kDutViewBindings);
   SetPageInfo(u"View", u"DUT Output View property page", u"skewgauge.hlp", 459257, 420, 330);
 }
 

@@ -6,6 +6,7 @@
 #include "olevpagelevels.h"
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
@@ -17,40 +18,22 @@ using namespace winlite;
 
 namespace {
 
-using PassFailPage = CqzOutputLevelPropPagePassFail;
-
-// The switches and what each one enables.
-const struct {
-  int check;
-  std::vector<int> dependents;
-} kOlevDependencies[] = {{256, {257, 261, 265, 269, 271, 274}},
-                         {257, {258, 260}},
-                         {261, {262, 264}},
-                         {265, {266, 294}},
-                         {269, {270, 295}},
-                         {271, {273}},
-                         {274, {275}},
-                         {296, {276, 298, 292}},
-                         {276, {277}},
-                         {298, {299}},
-                         {292, {268}},
-                         {278, {281, 283, 282}},
-                         {281, {288}},
-                         {283, {291}},
-                         {282, {289, 290}}};
-
-const std::vector<int>& OlevDependentsOf(int check) {
-  for (const auto& dependency : kOlevDependencies)
-    if (dependency.check == check) return dependency.dependents;
-  static const std::vector<int> none;
-  return none;
-}
-
-bool IsOlevUseCheck(int id) {
-  for (int use : PassFailPage::kUseIds)
-    if (use == id) return true;
-  return false;
-}
+// The switches and what each one enables; the three group switches set their whole group.
+const QzPageBindings kOlevPassFailBindings{.switches = {{256, {257, 261, 265, 269, 271, 274}, true},
+                                                {257, {258, 260}},
+                                                {261, {262, 264}},
+                                                {265, {266, 294}},
+                                                {269, {270, 295}},
+                                                {271, {273}},
+                                                {274, {275}},
+                                                {296, {276, 298, 292}, true},
+                                                {276, {277}},
+                                                {298, {299}},
+                                                {292, {268}},
+                                                {278, {281, 283, 282}, true},
+                                                {281, {288}},
+                                                {283, {291}},
+                                                {282, {289, 290}}}};
 
 bool IsRatioLimit(int term) {
   return term == PFV_ExtinctionRatioMin || term == PFV_SignalNoiseRatioRMSMin || term == PFV_SignalNoiseRatioPPMin ||
@@ -68,6 +51,7 @@ constexpr int kExtinctionRowHeight = 24;
 }  // namespace
 
 CqzOutputLevelPropPagePassFail::CqzOutputLevelPropPagePassFail() {
+  BindControls(kOlevPassFailBindings);
   SetPageInfo(u"Pass/Fail", u"Output Level Pass/Fail property page", olevpage::kHelpFile, 461256, 420, 370);
 }
 
@@ -118,7 +102,6 @@ const DialogTemplate& CqzOutputLevelPropPagePassFail::DialogResource() const {
 
 LRESULT CqzOutputLevelPropPagePassFail::OnInitDialog() {
   RefreshPage(false);
-  for (const auto& dependency : kOlevDependencies) SetDependents(dependency.check, dependency.dependents);
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     CqzEngEdit& edit = limits_[term];
     edit.SubclassDlgItem(kLimitIds[term], m_hWnd);
@@ -150,19 +133,6 @@ LRESULT CqzOutputLevelPropPagePassFail::OnInitDialog() {
   return 1;
 }
 
-bool CqzOutputLevelPropPagePassFail::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  const int id = LOWORD(wParam);
-  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || !IsOlevUseCheck(id)) return false;
-  SetDirty(true);
-  if (id == kLevelGroupId || id == kSignalNoiseGroupId || id == kQGroupId) {
-    QzCheckGroupMembers(m_hWnd, id, OlevDependentsOf(id));
-    for (int member : OlevDependentsOf(id)) EnableDependents(member);
-  }
-  EnableDependents(id);
-  result = 0;
-  return true;
-}
-
 void CqzOutputLevelPropPagePassFail::FollowMeasurementType() {
   const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
   LONG type = MeasTypeAll;
@@ -183,11 +153,9 @@ void CqzOutputLevelPropPagePassFail::UpdateControls(DISPID dispid) {
   if (ObjectCount() == 0 || m_hWnd == nullptr) return;
   const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
   if (!control) return;
-  for (std::size_t term = 0; term < kUseIds.size(); ++term) {
-    VARIANT_BOOL use = VARIANT_FALSE;
-    control->GetPassFailUse(PassFailUseEnums(term), &use);
-    SendMessage(GetDlgItem(m_hWnd, kUseIds[term]), BM_SETCHECK, use == VARIANT_TRUE ? BST_CHECKED : BST_UNCHECKED, 0);
-  }
+  QzShowUseChecks(m_hWnd, kUseIds, [&](std::size_t term, VARIANT_BOOL* use) {
+    return control->GetPassFailUse(PassFailUseEnums(term), use);
+  });
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     if (term == PFV_QFactorMin || term == PFV_QResidualBERMax) continue;
     double value = 0;
@@ -201,7 +169,7 @@ void CqzOutputLevelPropPagePassFail::UpdateControls(DISPID dispid) {
         olevpage::ShowLevel(*this, limits_[term], value, units);
     }
   }
-  for (const auto& dependency : kOlevDependencies) EnableDependents(dependency.check);
+  EnableBoundSwitches();
   FollowMeasurementType();
 }
 
@@ -216,11 +184,9 @@ void CqzOutputLevelPropPagePassFail::ApplyLimits(IUnknown* object) {
   if (!control) return;
   // Back on afterwards only when it was on.
   CqzRedrawingOff redrawing(control.Get());
-  for (std::size_t term = 0; term < kUseIds.size(); ++term) {
-    const HRESULT set =
-        control->SetPassFailUse(PassFailUseEnums(term), QzIsChecked(m_hWnd, kUseIds[term]) ? VARIANT_TRUE : VARIANT_FALSE);
-    ReportSettingsError(control.Get(), set, olevdispid::kSetPassFailUse, "", false);
-  }
+  QzApplyUseChecks(*this, control.Get(), kUseIds, olevdispid::kSetPassFailUse, "", [&](std::size_t term, VARIANT_BOOL use) {
+    return control->SetPassFailUse(PassFailUseEnums(term), use);
+  });
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     const CqzEngEdit& edit = limits_[term];
     const PassFailValueEnums limit = PassFailValueEnums(term);

@@ -21,7 +21,7 @@ namespace {
 using ViewPage = CqzOutputLevelPropPageView;
 
 // The radio groups and the precision bound to their properties.
-const QzPageBindings kOlevBindings{
+const QzPageBindings kOlevViewBindings{
     .radios = {{{ViewPage::kBERViewId, ViewPage::kDBERViewId, ViewPage::kQViewId}, olevdispid::kViewType},
                {{ViewPage::kLogarithmicId, ViewPage::kLinearId}, olevdispid::kScale},
                {{ViewPage::kRatioLinearId, ViewPage::kRatioDbId}, olevdispid::kDisplayRatioUnits},
@@ -37,7 +37,7 @@ DialogItem OlevLabel(const char* text, int id, int x, int y) { return {WC_STATIC
 }  // namespace
 
 CqzOutputLevelPropPageView::CqzOutputLevelPropPageView() {
-  BindControls(kOlevBindings);
+  BindControls(kOlevViewBindings);
   SetPageInfo(u"View", u"Output Level View property page", olevpage::kHelpFile, 461257, 420, 330);
 }
 

@@ -83,8 +83,6 @@ class CqzEyeOpeningPropPagePassFail : public CqzTavMeasurePropPageBase<CqzEyeOpe
   CqzEyeOpeningPropPagePassFail();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
   void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
   // The bound switches, then the six limits with their units to every object, its drawing off
