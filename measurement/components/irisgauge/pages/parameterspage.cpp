@@ -17,27 +17,21 @@ namespace {
 using ParametersPage = CqzEyeOpeningPropPageParameters;
 
 // The three threshold levels: their edits, the DISPIDs of their setters (which also name their
-// getters' changes) and their names in the settings-error box.
+// getters' changes), their names in the settings-error box and the control's methods.
+using Control = IqzMeasureEyeOpening;
 const struct {
   int id;
   DISPID dispid;
   const char* name;
-} kEyeLevels[] = {
-    {ParametersPage::kThresholdResolutionId, eyedispid::kSetThresholdResolution, "Min Threshold Resolution"},
-    {ParametersPage::kLowLevelId, eyedispid::kSetSampleLowLevelThreshold, "Max Sample Low Level Threshold"},
-    {ParametersPage::kHighLevelId, eyedispid::kSetSampleHighLevelThreshold, "Max Sample High Level Threshold"}};
-
-HRESULT ReadEyeLevel(IqzMeasureEyeOpening& control, std::size_t level, double* value, ThresholdUnitEnums* units) {
-  if (level == 0) return control.GetThresholdResolution(value, units);
-  if (level == 1) return control.GetSampleLowLevelThreshold(value, units);
-  return control.GetSampleHighLevelThreshold(value, units);
-}
-
-HRESULT WriteEyeLevel(IqzMeasureEyeOpening& control, std::size_t level, double value, ThresholdUnitEnums units) {
-  if (level == 0) return control.SetThresholdResolution(value, units);
-  if (level == 1) return control.SetSampleLowLevelThreshold(value, units);
-  return control.SetSampleHighLevelThreshold(value, units);
-}
+  HRESULT (Control::*get)(double*, ThresholdUnitEnums*);
+  HRESULT (Control::*set)(double, ThresholdUnitEnums);
+} kEyeLevels[] = {{ParametersPage::kThresholdResolutionId, eyedispid::kSetThresholdResolution,
+                   "Min Threshold Resolution", &Control::GetThresholdResolution, &Control::SetThresholdResolution},
+                  {ParametersPage::kLowLevelId, eyedispid::kSetSampleLowLevelThreshold, "Max Sample Low Level Threshold",
+                   &Control::GetSampleLowLevelThreshold, &Control::SetSampleLowLevelThreshold},
+                  {ParametersPage::kHighLevelId, eyedispid::kSetSampleHighLevelThreshold,
+                   "Max Sample High Level Threshold", &Control::GetSampleHighLevelThreshold,
+                   &Control::SetSampleHighLevelThreshold}};
 
 DialogItem EyeLabel(const char* text, int x, int y) { return {WC_STATIC, text, -1, x, y, 90, 10, 0}; }
 DialogItem EyeEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 80, 12, WS_TABSTOP}; }
@@ -112,8 +106,9 @@ void CqzEyeOpeningPropPageParameters::UpdateControls(DISPID dispid) {
   // A change of the measurement type reloads the levels in their new units.
   for (std::size_t k = 0; k < levels_.size(); ++k) {
     if (!all && dispid != kEyeLevels[k].dispid && dispid != kDispidMeasurementType) continue;
+    const auto& level = kEyeLevels[k];
     ThresholdUnitEnums units = Volts;
-    if (SUCCEEDED(ReadEyeLevel(*control.Get(), k, &value, &units))) ShowThreshold(levels_[k], value, units);
+    if (SUCCEEDED((control.Get()->*level.get)(&value, &units))) ShowThreshold(levels_[k], value, units);
   }
 }
 
@@ -130,11 +125,12 @@ HRESULT CqzEyeOpeningPropPageParameters::ApplyChanges(IUnknown** objects, ULONG 
       ReportSettingsError(control.Get(), set, eyedispid::kSetTimingResolution, "Timing Resolution", false);
     }
     for (std::size_t k = 0; k < levels_.size(); ++k) {
-      if (dispid != -1 && dispid != kEyeLevels[k].dispid) continue;
+      const auto& level = kEyeLevels[k];
+      if (dispid != -1 && dispid != level.dispid) continue;
       const CqzEngEdit& edit = levels_[k];
-      const HRESULT set = WriteEyeLevel(*control.Get(), k, edit.CommittedValue(),
-                                        ThresholdUnitEnums(EnteredThresholdUnits(edit)));
-      ReportSettingsError(control.Get(), set, kEyeLevels[k].dispid, kEyeLevels[k].name, false);
+      const HRESULT set =
+          (control.Get()->*level.set)(edit.CommittedValue(), ThresholdUnitEnums(EnteredThresholdUnits(edit)));
+      ReportSettingsError(control.Get(), set, level.dispid, level.name, false);
     }
   });
 }

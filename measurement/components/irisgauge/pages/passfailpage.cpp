@@ -32,43 +32,30 @@ const QzPageBindings kEyePassFailBindings{
                  {PassFailPage::kSampleDelayId, {214, 240, 215}},
                  {PassFailPage::kSampleThresholdId, {216, 243, 229}}}};
 
-// The limits in the order of kLimitIds: the DISPIDs of their setters, whether they are delays
-// (else thresholds) and their names in the settings-error box.
+// The limits in the order of kLimitIds: the DISPIDs of their setters, their names in the
+// settings-error box, and the control's methods that read and write them, delays (in unit
+// intervals or seconds) or thresholds (in volts, watts or dBm).
+using Control = IqzMeasureEyeOpening;
 const struct {
   DISPID dispid;
-  bool delay;
   const char* name;
-} kEyeLimits[] = {{eyedispid::kSetMinTimeEyeOpening, true, "Min Time Eye Opening"},
-                  {eyedispid::kSetMaxSampleDelay, true, "Max Sample Delay"},
-                  {eyedispid::kSetMinSampleDelay, true, "Min Sample Delay"},
-                  {eyedispid::kSetMinThresholdEyeOpening, false, "Min Threshold"},
-                  {eyedispid::kSetMinSampleThreshold, false, "Min Sample Threshold"},
-                  {eyedispid::kSetMaxSampleThreshold, false, "Max Sample Threshold"}};
-
-HRESULT ReadDelayLimit(IqzMeasureEyeOpening& control, std::size_t limit, double* value, TimingUnitEnums* units) {
-  if (limit == 0) return control.GetMinTimeEyeOpening(value, units);
-  if (limit == 1) return control.GetMaxSampleDelay(value, units);
-  return control.GetMinSampleDelay(value, units);
-}
-
-HRESULT WriteDelayLimit(IqzMeasureEyeOpening& control, std::size_t limit, double value, TimingUnitEnums units) {
-  if (limit == 0) return control.SetMinTimeEyeOpening(value, units);
-  if (limit == 1) return control.SetMaxSampleDelay(value, units);
-  return control.SetMinSampleDelay(value, units);
-}
-
-HRESULT ReadThresholdLimit(IqzMeasureEyeOpening& control, std::size_t limit, double* value,
-                           ThresholdUnitEnums* units) {
-  if (limit == 3) return control.GetMinThresholdEyeOpening(value, units);
-  if (limit == 4) return control.GetMinSampleThreshold(value, units);
-  return control.GetMaxSampleThreshold(value, units);
-}
-
-HRESULT WriteThresholdLimit(IqzMeasureEyeOpening& control, std::size_t limit, double value, ThresholdUnitEnums units) {
-  if (limit == 3) return control.SetMinThresholdEyeOpening(value, units);
-  if (limit == 4) return control.SetMinSampleThreshold(value, units);
-  return control.SetMaxSampleThreshold(value, units);
-}
+  HRESULT (Control::*getDelay)(double*, TimingUnitEnums*);
+  HRESULT (Control::*setDelay)(double, TimingUnitEnums);
+  HRESULT (Control::*getThreshold)(double*, ThresholdUnitEnums*);
+  HRESULT (Control::*setThreshold)(double, ThresholdUnitEnums);
+} kEyeLimits[] = {
+    {eyedispid::kSetMinTimeEyeOpening, "Min Time Eye Opening", &Control::GetMinTimeEyeOpening,
+     &Control::SetMinTimeEyeOpening, nullptr, nullptr},
+    {eyedispid::kSetMaxSampleDelay, "Max Sample Delay", &Control::GetMaxSampleDelay, &Control::SetMaxSampleDelay,
+     nullptr, nullptr},
+    {eyedispid::kSetMinSampleDelay, "Min Sample Delay", &Control::GetMinSampleDelay, &Control::SetMinSampleDelay,
+     nullptr, nullptr},
+    {eyedispid::kSetMinThresholdEyeOpening, "Min Threshold", nullptr, nullptr, &Control::GetMinThresholdEyeOpening,
+     &Control::SetMinThresholdEyeOpening},
+    {eyedispid::kSetMinSampleThreshold, "Min Sample Threshold", nullptr, nullptr, &Control::GetMinSampleThreshold,
+     &Control::SetMinSampleThreshold},
+    {eyedispid::kSetMaxSampleThreshold, "Max Sample Threshold", nullptr, nullptr, &Control::GetMaxSampleThreshold,
+     &Control::SetMaxSampleThreshold}};
 
 DialogItem EyeCheck(const char* text, int id, int x, int y) {
   return {WC_BUTTON, text, id, x, y, 130, 10, BS_AUTOCHECKBOX | WS_TABSTOP};
@@ -111,7 +98,7 @@ LRESULT CqzEyeOpeningPropPagePassFail::OnInitDialog() {
   for (std::size_t limit = 0; limit < limits_.size(); ++limit) {
     CqzEngEdit& edit = limits_[limit];
     edit.SubclassDlgItem(kLimitIds[limit], m_hWnd);
-    if (kEyeLimits[limit].delay)
+    if (kEyeLimits[limit].getDelay != nullptr)
       eyepage::TakeDelayEdit(*this, edit);
     else
       edit.SetInputMode(3);
@@ -132,15 +119,16 @@ void CqzEyeOpeningPropPagePassFail::UpdateControls(DISPID dispid) {
   if (ObjectCount() > 0 && m_hWnd != nullptr)
     if (const com::ComPtr<IqzMeasureEyeOpening> control = eyepage::EyeOpeningOf(Objects()[0]))
       for (std::size_t limit = 0; limit < limits_.size(); ++limit) {
-        const bool delay = kEyeLimits[limit].delay;
+        const auto& term = kEyeLimits[limit];
+        const bool delay = term.getDelay != nullptr;
         // A change of the measurement type reloads the thresholds in their new units.
-        if (!all && dispid != kEyeLimits[limit].dispid && (delay || dispid != kDispidMeasurementType)) continue;
+        if (!all && dispid != term.dispid && (delay || dispid != kDispidMeasurementType)) continue;
         double value = 0;
         TimingUnitEnums timing = UnitInterval;
         ThresholdUnitEnums threshold = Volts;
-        if (delay && SUCCEEDED(ReadDelayLimit(*control.Get(), limit, &value, &timing)))
+        if (delay && SUCCEEDED((control.Get()->*term.getDelay)(&value, &timing)))
           eyepage::ShowDelay(limits_[limit], value, timing);
-        if (!delay && SUCCEEDED(ReadThresholdLimit(*control.Get(), limit, &value, &threshold)))
+        if (!delay && SUCCEEDED((control.Get()->*term.getThreshold)(&value, &threshold)))
           ShowThreshold(limits_[limit], value, threshold);
       }
   EnableBoundSwitches();
@@ -155,14 +143,14 @@ HRESULT CqzEyeOpeningPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG co
     // Back on afterwards only when it was on.
     CqzRedrawingOff redrawing(control.Get());
     for (std::size_t limit = 0; limit < limits_.size(); ++limit) {
-      if (dispid != -1 && dispid != kEyeLimits[limit].dispid) continue;
+      const auto& term = kEyeLimits[limit];
+      if (dispid != -1 && dispid != term.dispid) continue;
       const CqzEngEdit& edit = limits_[limit];
-      const HRESULT set =
-          kEyeLimits[limit].delay
-              ? WriteDelayLimit(*control.Get(), limit, edit.CommittedValue(), eyepage::EnteredDelayUnits(edit))
-              : WriteThresholdLimit(*control.Get(), limit, edit.CommittedValue(),
-                                    ThresholdUnitEnums(EnteredThresholdUnits(edit)));
-      ReportSettingsError(control.Get(), set, kEyeLimits[limit].dispid, kEyeLimits[limit].name, false);
+      const HRESULT set = term.setDelay != nullptr
+                              ? (control.Get()->*term.setDelay)(edit.CommittedValue(), eyepage::EnteredDelayUnits(edit))
+                              : (control.Get()->*term.setThreshold)(edit.CommittedValue(),
+                                                                    ThresholdUnitEnums(EnteredThresholdUnits(edit)));
+      ReportSettingsError(control.Get(), set, term.dispid, term.name, false);
     }
   });
 }

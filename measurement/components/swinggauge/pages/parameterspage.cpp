@@ -15,27 +15,21 @@ namespace {
 
 using ParametersPage = CqzOutputLevelPropPageParameters;
 
-// The three sweep levels: their edits, the DISPIDs of their getters and setters and their names
-// in the settings-error box.
+// The three sweep levels: their edits, the DISPIDs of their getters and setters, their names in
+// the settings-error box and the control's methods.
+using Control = IqzMeasureOutputLevel;
 const struct {
   int id;
   DISPID get, set;
   const char* name;
-} kLevels[] = {{ParametersPage::kResolutionId, 2, olevdispid::kSetThresholdResolution, "Threshold Resolution"},
-               {ParametersPage::kLowLevelId, 4, olevdispid::kSetSampleLowLevelThreshold, "Low Level Threshold"},
-               {ParametersPage::kHighLevelId, 6, olevdispid::kSetSampleHighLevelThreshold, "High Level Threshold"}};
-
-HRESULT ReadLevel(IqzMeasureOutputLevel& control, std::size_t level, double* value, ThresholdUnitEnums* units) {
-  if (level == 0) return control.GetThresholdResolution(value, units);
-  if (level == 1) return control.GetSampleLowLevelThreshold(value, units);
-  return control.GetSampleHighLevelThreshold(value, units);
-}
-
-HRESULT WriteLevel(IqzMeasureOutputLevel& control, std::size_t level, double value, ThresholdUnitEnums units) {
-  if (level == 0) return control.SetThresholdResolution(value, units);
-  if (level == 1) return control.SetSampleLowLevelThreshold(value, units);
-  return control.SetSampleHighLevelThreshold(value, units);
-}
+  HRESULT (Control::*read)(double*, ThresholdUnitEnums*);
+  HRESULT (Control::*write)(double, ThresholdUnitEnums);
+} kLevels[] = {{ParametersPage::kResolutionId, 2, olevdispid::kSetThresholdResolution, "Threshold Resolution",
+                &Control::GetThresholdResolution, &Control::SetThresholdResolution},
+               {ParametersPage::kLowLevelId, 4, olevdispid::kSetSampleLowLevelThreshold, "Low Level Threshold",
+                &Control::GetSampleLowLevelThreshold, &Control::SetSampleLowLevelThreshold},
+               {ParametersPage::kHighLevelId, 6, olevdispid::kSetSampleHighLevelThreshold, "High Level Threshold",
+                &Control::GetSampleHighLevelThreshold, &Control::SetSampleHighLevelThreshold}};
 
 }  // namespace
 
@@ -101,10 +95,11 @@ void CqzOutputLevelPropPageParameters::ShowLevels(DISPID dispid) {
   const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
   if (!control) return;
   for (std::size_t k = 0; k < levels_.size(); ++k) {
-    if (dispid != -1 && dispid != kLevels[k].get) continue;
+    const auto& level = kLevels[k];
+    if (dispid != -1 && dispid != level.get) continue;
     double value = 0;
     ThresholdUnitEnums units = Volts;
-    if (FAILED(ReadLevel(*control.Get(), k, &value, &units))) continue;
+    if (FAILED((control.Get()->*level.read)(&value, &units))) continue;
     olevpage::ShowLevel(*this, levels_[k], value, units);
   }
 }
@@ -116,10 +111,11 @@ HRESULT CqzOutputLevelPropPageParameters::ApplyChanges(IUnknown** objects, ULONG
     const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(object);
     if (!control) return;
     for (std::size_t k = 0; k < levels_.size(); ++k) {
-      if (dispid != -1 && dispid != kLevels[k].set) continue;
+      const auto& level = kLevels[k];
+      if (dispid != -1 && dispid != level.set) continue;
       const CqzEngEdit& edit = levels_[k];
-      const HRESULT set = WriteLevel(*control.Get(), k, edit.CommittedValue(), olevpage::EnteredLevelUnits(edit));
-      ReportSettingsError(control.Get(), set, kLevels[k].set, kLevels[k].name, false);
+      const HRESULT set = (control.Get()->*level.write)(edit.CommittedValue(), olevpage::EnteredLevelUnits(edit));
+      ReportSettingsError(control.Get(), set, level.set, level.name, false);
     }
   });
 }
