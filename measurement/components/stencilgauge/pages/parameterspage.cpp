@@ -6,6 +6,8 @@
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "sfttree/sfttree.h"
 #include "fempagehelpers.h"
+#include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/controls.h"
@@ -21,9 +23,22 @@ namespace {
 
 constexpr DISPID kSetPointDispid = 4;
 
+using ParametersPage = CqzFastEyeMaskPropPageParameters;
+
+// The error limit's switch, the mask's timing unit and threshold type by index and its power unit
+// by caption.
+const QzPageBindings kFemParameterBindings{
+    .radios = {{{ParametersPage::kUnitIntervalId, ParametersPage::kSecondsId}, femdispid::kResolutionType},
+               {{ParametersPage::kAbsoluteId, ParametersPage::kOffsetId, ParametersPage::kPercentageId},
+                femdispid::kThresholdInputType}},
+    .radioTexts = {{{ParametersPage::kWattsId, ParametersPage::kDbmId}, femdispid::kDataSetupThresholdUnits}},
+    .checks = {{ParametersPage::kUseMaxErrorId, kDispidUseMaxError}},
+    .switches = {{ParametersPage::kUseMaxErrorId, {ParametersPage::kMaxErrorId}}}};
+
 }  // namespace
 
 CqzFastEyeMaskPropPageParameters::CqzFastEyeMaskPropPageParameters() {
+  BindControls(kFemParameterBindings);
   SetPageInfo(u"Parameters", u"Fast Eye Mask Parameters property page", u"stencilgauge.hlp", 460755, 420, 330);
 }
 
@@ -70,7 +85,6 @@ LRESULT CqzFastEyeMaskPropPageParameters::OnInitDialog() {
   steps.seconds = TimingStep(Seconds);
   for (ThresholdUnitEnums units : {Volts, Watts, dBm}) steps.threshold[units] = ThresholdStep(units);
   table_.Initialize(std::move(owner), steps);
-  SetDependents(kUseMaxErrorId, {kMaxErrorId});
   for (auto [edit, id] : {std::pair{&comparedBits_, kComparedBitsId}, std::pair{&maxError_, kMaxErrorId},
                           std::pair{&points_, kPointsId}}) {
     edit->SubclassDlgItem(id, m_hWnd);
@@ -116,22 +130,16 @@ void CqzFastEyeMaskPropPageParameters::OnColumnEdit(int column) {
 bool CqzFastEyeMaskPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
   const int id = LOWORD(wParam);
+  // The table follows the bound units; a change of the threshold type first asks about the table.
   switch (id) {
-    case kUseMaxErrorId:
-      SetDirty(true);
-      EnableDependents(kUseMaxErrorId);
-      ApplyCheckBox(kUseMaxErrorId);
-      break;
     case kUnitIntervalId:
     case kSecondsId:
-      SetDirty(true);
-      ApplyRadioGroup(kUnitIntervalId);
+      OnBoundCommand(wParam);
       table_.SetTimeEditor(id == kSecondsId);
       break;
     case kWattsId:
     case kDbmId:
-      SetDirty(true);
-      ApplyRadioText(kWattsId);
+      OnBoundCommand(wParam);
       table_.SetThresholdUnit(id == kDbmId ? dBm : Watts);
       break;
     case kAbsoluteId:
@@ -188,28 +196,25 @@ void CqzFastEyeMaskPropPageParameters::EnablePowerUnits() {
 }
 
 void CqzFastEyeMaskPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) {
-  dispids.insert(dispids.end(), {kDispidMaxComparedBits, femdispid::kResolutionType, kDispidUseMaxError,
-                                 kDispidMaxError, femdispid::kNumberOfPoints, femdispid::kThresholdInputType,
-                                 kDispidDisplayThresholdUnits, femdispid::kDataSetupThresholdUnits});
+  AddBoundDispids(dispids);
+  dispids.insert(dispids.end(),
+                 {kDispidMaxComparedBits, kDispidMaxError, femdispid::kNumberOfPoints, kDispidDisplayThresholdUnits});
 }
 
 void CqzFastEyeMaskPropPageParameters::UpdateControls(DISPID dispid) {
   if (table_.m_hWnd == nullptr || m_hWnd == nullptr || busy_) return;
   if (ObjectCount() == 0) return;
   IUnknown* object = Objects()[0];
-  ShowSection({kPowerLabelId, kWattsId, kDbmId}, kGroupId, kTableId, fempage::IsOptical(object), kPowerRowHeight);
+  QzShowPowerUnitRow(*this, object, {kPowerLabelId, kWattsId, kDbmId}, kGroupId, kTableId);
   CallOnMinusOne(dispid);
   const bool all = dispid == -1;
+  LoadBoundControls(dispid);
   if (all || dispid == kDispidMaxComparedBits) LoadEngEdit(kComparedBitsId, kDispidMaxComparedBits);
-  if (all || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxErrorId, kDispidUseMaxError);
   if (all || dispid == kDispidMaxError) LoadEngEdit(kMaxErrorId, kDispidMaxError);
-  if (all || dispid == femdispid::kResolutionType)
-    LoadRadioGroup(kUnitIntervalId, femdispid::kResolutionType, object);
-  if (all || dispid == femdispid::kThresholdInputType)
-    LoadRadioGroup(kAbsoluteId, femdispid::kThresholdInputType, object);
   if (all || dispid == femdispid::kNumberOfPoints) LoadEngEdit(kPointsId, femdispid::kNumberOfPoints);
+  // The power unit's captions change with the measurement type.
+  if (dispid == kDispidMeasurementType) LoadRadioText(kWattsId, femdispid::kDataSetupThresholdUnits, object);
   const bool units = dispid == femdispid::kDataSetupThresholdUnits || dispid == kDispidMeasurementType;
-  if (all || units) LoadRadioText(kWattsId, femdispid::kDataSetupThresholdUnits, object);
   if (units) {
     ThresholdUnitEnums read = Volts;
     if (com::ComPtr<IqzMeasureFastEyeMask> control = fempage::FastEyeMaskOf(object);
