@@ -14,6 +14,7 @@
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -63,31 +64,27 @@ CqzBerPropPageParameters::CqzBerPropPageParameters() {
 const DialogTemplate& CqzBerPropPageParameters::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.
   RegisterRadioButton();
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 260;
-    made.cy = 220;
-    made.items = {{WC_BUTTON, "Mode:", -1, 4, 2, 252, 24, BS_GROUPBOX},
-                  {WC_RADIOBUTTON, "Single", kSingleId, 12, 12, 80, 10, WS_TABSTOP | WS_GROUP},
-                  {WC_RADIOBUTTON, "Repetitive", kRepetitiveId, 100, 12, 80, 10, 0},
-                  {WC_BUTTON, "Single Mode Stop Criteria:", -1, 4, 30, 252, 58, BS_GROUPBOX | WS_GROUP},
-                  Check("Time:", kUseTimeId, 12, 42, 100),
-                  Edit(kTimeId, 120, 40, 120),
-                  Check("Number of Errors:", kUseErrorsId, 12, 56, 100),
-                  Edit(kErrorsId, 120, 54, 80),
-                  Check("Number of Compared Bits:", kUseBitsId, 12, 70, 100),
-                  Edit(kBitsId, 120, 68, 80),
-                  {WC_BUTTON, "Repetitive Mode Criteria:", -1, 4, 92, 252, 112, BS_GROUPBOX},
-                  {WC_STATIC, "Measurement Period:", -1, 12, 106, 100, 10, 0},
-                  Edit(kPeriodId, 120, 104, 120),
-                  Check("Resync if BER >", kUseResyncId, 12, 122, 100),
-                  Edit(kResyncId, 120, 120, 80),
-                  Check("Log File:", kUseLogId, 12, 138, 100),
-                  Edit(kLogNameId, 120, 136, 130),
-                  {WC_BUTTON, "Browse...", kBrowseId, 120, 152, 60, 14, WS_TABSTOP},
-                  {WC_BUTTON, "Log File Format Options...", kLogFormatId, 120, 170, 110, 14, WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(260, 220,
+                   {{WC_BUTTON, "Mode:", -1, 4, 2, 252, 24, BS_GROUPBOX},
+                    {WC_RADIOBUTTON, "Single", kSingleId, 12, 12, 80, 10, WS_TABSTOP | WS_GROUP},
+                    {WC_RADIOBUTTON, "Repetitive", kRepetitiveId, 100, 12, 80, 10, 0},
+                    {WC_BUTTON, "Single Mode Stop Criteria:", -1, 4, 30, 252, 58, BS_GROUPBOX | WS_GROUP},
+                    Check("Time:", kUseTimeId, 12, 42, 100),
+                    Edit(kTimeId, 120, 40, 120),
+                    Check("Number of Errors:", kUseErrorsId, 12, 56, 100),
+                    Edit(kErrorsId, 120, 54, 80),
+                    Check("Number of Compared Bits:", kUseBitsId, 12, 70, 100),
+                    Edit(kBitsId, 120, 68, 80),
+                    {WC_BUTTON, "Repetitive Mode Criteria:", -1, 4, 92, 252, 112, BS_GROUPBOX},
+                    {WC_STATIC, "Measurement Period:", -1, 12, 106, 100, 10, 0},
+                    Edit(kPeriodId, 120, 104, 120),
+                    Check("Resync if BER >", kUseResyncId, 12, 122, 100),
+                    Edit(kResyncId, 120, 120, 80),
+                    Check("Log File:", kUseLogId, 12, 138, 100),
+                    Edit(kLogNameId, 120, 136, 130),
+                    {WC_BUTTON, "Browse...", kBrowseId, 120, 152, 60, 14, WS_TABSTOP},
+                    {WC_BUTTON, "Log File Format Options...", kLogFormatId, 120, 170, 110, 14, WS_TABSTOP}});
   return dialog;
 }
 

@@ -1,6 +1,7 @@
 // passfailpage.cpp - the bit-error-ratio Pass/Fail page: the framework's BER threshold page, its
 // threshold rounded to its step, in this component's layout
 #include "errgauge/qzBERPropPages.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "errgauge/qzMeasureBer.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -14,14 +15,10 @@ CqzBerPropPagePassFail::CqzBerPropPagePassFail() {
 }
 
 const DialogTemplate& CqzBerPropPagePassFail::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 200;
-    made.cy = 60;
-    made.items = {{WC_BUTTON, "BER Pass/Fail:", -1, 4, 4, 190, 30, BS_GROUPBOX},
-                  {WC_BUTTON, "BER Threshold", kUseThresholdId, 12, 16, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                  {WC_EDIT, "", kThresholdId, 100, 14, 80, 12, WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(200, 60,
+                   {{WC_BUTTON, "BER Pass/Fail:", -1, 4, 4, 190, 30, BS_GROUPBOX},
+                    {WC_BUTTON, "BER Threshold", kUseThresholdId, 12, 16, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                    {WC_EDIT, "", kThresholdId, 100, 14, 80, 12, WS_TABSTOP}});
   return dialog;
 }

@@ -10,6 +10,7 @@
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -46,16 +47,12 @@ CqzBerPropPageView::CqzBerPropPageView() {
 }
 
 const DialogTemplate& CqzBerPropPageView::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 200;
-    made.cy = 70;
-    made.items = {{WC_BUTTON, "Table Number Format:", -1, 4, 4, 190, 30, BS_GROUPBOX},
-                  {WC_STATIC, "Decimal Places:", -1, 12, 18, 60, 10, 0},
-                  {WC_COMBOBOX, "", kPrecisionId, 80, 16, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-                  {WC_BUTTON, "View Log File", kViewLogId, 12, 42, 70, 14, WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(200, 70,
+                   {{WC_BUTTON, "Table Number Format:", -1, 4, 4, 190, 30, BS_GROUPBOX},
+                    {WC_STATIC, "Decimal Places:", -1, 12, 18, 60, 10, 0},
+                    {WC_COMBOBOX, "", kPrecisionId, 80, 16, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+                    {WC_BUTTON, "View Log File", kViewLogId, 12, 42, 70, 14, WS_TABSTOP}});
   return dialog;
 }
 

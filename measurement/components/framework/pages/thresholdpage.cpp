@@ -1,5 +1,6 @@
 // thresholdpage.cpp - the framework's BER-threshold Pass/Fail page: the switch and its threshold
 #include "qzframework/pages/qzMeasBasePropPageThreshold.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -7,14 +8,10 @@
 using namespace winlite;
 
 const DialogTemplate& CqzMeasBasePropPageThreshold::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 200;
-    made.cy = 40;
-    made.items = {{WC_BUTTON, "BER Threshold", kUseThresholdId, 6, 8, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                  {WC_EDIT, "", kThresholdId, 100, 6, 80, 12, WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(200, 40,
+                   {{WC_BUTTON, "BER Threshold", kUseThresholdId, 6, 8, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                    {WC_EDIT, "", kThresholdId, 100, 6, 80, 12, WS_TABSTOP}});
   return dialog;
 }
 

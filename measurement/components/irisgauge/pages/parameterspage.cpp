@@ -6,6 +6,7 @@
 #include "irisgauge/qzEYEPropPages.h"
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -43,29 +44,24 @@ CqzEyeOpeningPropPageParameters::CqzEyeOpeningPropPageParameters() : criteria_(e
 }
 
 const DialogTemplate& CqzEyeOpeningPropPageParameters::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 265;
-    made.cy = 185;
-    made.items = {{WC_BUTTON, "Criteria for moving to next measurement point:", -1, 4, 2, 256, 46, BS_GROUPBOX},
-                  EyeLabel("Number of Compared Bits:", 10, 16),
-                  EyeEdit(kComparedBitsId, 120, 14),
-                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 10, 32, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                  EyeEdit(kMaxErrorId, 120, 30),
-                  {WC_BUTTON, "Sample Delay:", -1, 4, 52, 256, 46, BS_GROUPBOX},
-                  EyeLabel("Resolution:", 10, 66),
-                  EyeEdit(kResolutionId, 120, 64),
-                  {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 82, 170, 10,
-                   BS_AUTOCHECKBOX | WS_TABSTOP},
-                  {WC_BUTTON, "Sample Threshold:", -1, 4, 102, 256, 62, BS_GROUPBOX},
-                  EyeLabel("Resolution:", 10, 116),
-                  EyeEdit(kThresholdResolutionId, 120, 114),
-                  EyeLabel("Low Level:", 10, 132),
-                  EyeEdit(kLowLevelId, 120, 130),
-                  EyeLabel("High Level:", 10, 148),
-                  EyeEdit(kHighLevelId, 120, 146)};
-    return made;
-  }();
+  static const DialogTemplate dialog = QzPageDialog(
+      265, 185,
+      {{WC_BUTTON, "Criteria for moving to next measurement point:", -1, 4, 2, 256, 46, BS_GROUPBOX},
+       EyeLabel("Number of Compared Bits:", 10, 16),
+       EyeEdit(kComparedBitsId, 120, 14),
+       {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 10, 32, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+       EyeEdit(kMaxErrorId, 120, 30),
+       {WC_BUTTON, "Sample Delay:", -1, 4, 52, 256, 46, BS_GROUPBOX},
+       EyeLabel("Resolution:", 10, 66),
+       EyeEdit(kResolutionId, 120, 64),
+       {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 82, 170, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+       {WC_BUTTON, "Sample Threshold:", -1, 4, 102, 256, 62, BS_GROUPBOX},
+       EyeLabel("Resolution:", 10, 116),
+       EyeEdit(kThresholdResolutionId, 120, 114),
+       EyeLabel("Low Level:", 10, 132),
+       EyeEdit(kLowLevelId, 120, 130),
+       EyeLabel("High Level:", 10, 148),
+       EyeEdit(kHighLevelId, 120, 146)});
   return dialog;
 }
 

@@ -8,6 +8,7 @@
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -70,26 +71,22 @@ CqzEyeOpeningPropPagePassFail::CqzEyeOpeningPropPagePassFail() {
 }
 
 const DialogTemplate& CqzEyeOpeningPropPagePassFail::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 265;
-    made.cy = 131;
-    made.items = {EyeCheck("Eye Opening Pass/Fail", kPassFailId, 4, 4),
-                  {WC_BUTTON, "Eye Opening Parameters:", -1, 2, 16, 260, 110, BS_GROUPBOX},
-                  EyeCheck("Min Time Eye Opening", kMinTimeId, 8, 30),
-                  EyeLimit(213, 150, 28),
-                  EyeCheck("Min Threshold Eye Opening", kMinThresholdId, 8, 46),
-                  EyeLimit(206, 150, 44),
-                  EyeCheck("Min Optimal Sample Delay", kSampleDelayId, 8, 62),
-                  EyeLimit(214, 150, 60),
-                  {WC_STATIC, "Max Optimal Sample Delay", 240, 20, 78, 120, 10, 0},
-                  EyeLimit(215, 150, 76),
-                  EyeCheck("Min Optimal Sample Threshold", kSampleThresholdId, 8, 94),
-                  EyeLimit(216, 150, 92),
-                  {WC_STATIC, "Max Optimal Sample Threshold", 243, 20, 110, 120, 10, 0},
-                  EyeLimit(229, 150, 108)};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(265, 131,
+                   {EyeCheck("Eye Opening Pass/Fail", kPassFailId, 4, 4),
+                    {WC_BUTTON, "Eye Opening Parameters:", -1, 2, 16, 260, 110, BS_GROUPBOX},
+                    EyeCheck("Min Time Eye Opening", kMinTimeId, 8, 30),
+                    EyeLimit(213, 150, 28),
+                    EyeCheck("Min Threshold Eye Opening", kMinThresholdId, 8, 46),
+                    EyeLimit(206, 150, 44),
+                    EyeCheck("Min Optimal Sample Delay", kSampleDelayId, 8, 62),
+                    EyeLimit(214, 150, 60),
+                    {WC_STATIC, "Max Optimal Sample Delay", 240, 20, 78, 120, 10, 0},
+                    EyeLimit(215, 150, 76),
+                    EyeCheck("Min Optimal Sample Threshold", kSampleThresholdId, 8, 94),
+                    EyeLimit(216, 150, 92),
+                    {WC_STATIC, "Max Optimal Sample Threshold", 243, 20, 110, 120, 10, 0},
+                    EyeLimit(229, 150, 108)});
   return dialog;
 }
 

@@ -6,6 +6,7 @@
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -50,43 +51,39 @@ CqzEyeOpeningPropPageView::CqzEyeOpeningPropPageView() {
 const DialogTemplate& CqzEyeOpeningPropPageView::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.
   RegisterRadioButton();
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 265;
-    made.cy = 281;
-    made.items = {EyeGroupBox("Show:", -1, 2, 50),
-                  EyeRadio("Contour Plot", kContourId, 8, 14, true),
-                  EyeRadio("Pseudo Color Plot", kPseudoColorId, 8, 26, false),
-                  EyeRadio("Equal BER at BER Threshold", kEqualBERId, 8, 38, false),
-                  EyeGroupBox("Analyze:", -1, 54, 50),
-                  EyeRadio("All Errors", kAllErrorsId, 8, 66, true),
-                  EyeRadio("Errors if 0s Expected", kErrorsIf0sId, 8, 78, false),
-                  EyeRadio("Errors if 1s Expected", kErrorsIf1sId, 8, 90, false),
-                  EyeGroupBox("Calculate Measurement Parameters for:", -1, 106, 38),
-                  EyeRadio("0 Errors", kZeroErrorsId, 8, 118, true),
-                  EyeRadio("BER Threshold", kThresholdModeId, 8, 130, false),
-                  {WC_EDIT, "", kBERThresholdId, 130, 128, 60, 12, WS_TABSTOP | WS_GROUP},
-                  EyeGroupBox("Graph:", kGraphBoxId, 146, 130),
-                  EyeLabel("Timing Unit:", -1, 8, 158),
-                  EyeRadio("Unit Interval", kUnitIntervalId, 90, 158, true),
-                  EyeRadio("Seconds", kSecondsId, 180, 158, false),
-                  EyeLabel("Power Unit:", kPowerLabelId, 8, 176),
-                  EyeRadio("Watts", kWattsId, 90, 176, true),
-                  EyeRadio("dBm", kDbmId, 180, 176, false),
-                  EyeLabel("Sampling Delay:", -1, 8, 194),
-                  EyeRadio("Relative", kRelativeId, 90, 194, true),
-                  EyeRadio("Absolute", kAbsoluteId, 180, 194, false),
-                  EyeLabel("Markers:", -1, 8, 212),
-                  EyeRadio("On", kMarkersOnId, 90, 212, true),
-                  EyeRadio("Off", kMarkersOffId, 180, 212, false),
-                  EyeLabel("Measured Points:", -1, 8, 230),
-                  EyeRadio("On", kPointsOnId, 90, 230, true),
-                  EyeRadio("Off", kPointsOffId, 180, 230, false),
-                  EyeLabel("Table Number Format:", -1, 8, 248),
-                  EyeLabel("Decimal Places:", -1, 90, 248),
-                  {WC_COMBOBOX, "", kPrecisionId, 180, 246, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(265, 281,
+                   {EyeGroupBox("Show:", -1, 2, 50),
+                    EyeRadio("Contour Plot", kContourId, 8, 14, true),
+                    EyeRadio("Pseudo Color Plot", kPseudoColorId, 8, 26, false),
+                    EyeRadio("Equal BER at BER Threshold", kEqualBERId, 8, 38, false),
+                    EyeGroupBox("Analyze:", -1, 54, 50),
+                    EyeRadio("All Errors", kAllErrorsId, 8, 66, true),
+                    EyeRadio("Errors if 0s Expected", kErrorsIf0sId, 8, 78, false),
+                    EyeRadio("Errors if 1s Expected", kErrorsIf1sId, 8, 90, false),
+                    EyeGroupBox("Calculate Measurement Parameters for:", -1, 106, 38),
+                    EyeRadio("0 Errors", kZeroErrorsId, 8, 118, true),
+                    EyeRadio("BER Threshold", kThresholdModeId, 8, 130, false),
+                    {WC_EDIT, "", kBERThresholdId, 130, 128, 60, 12, WS_TABSTOP | WS_GROUP},
+                    EyeGroupBox("Graph:", kGraphBoxId, 146, 130),
+                    EyeLabel("Timing Unit:", -1, 8, 158),
+                    EyeRadio("Unit Interval", kUnitIntervalId, 90, 158, true),
+                    EyeRadio("Seconds", kSecondsId, 180, 158, false),
+                    EyeLabel("Power Unit:", kPowerLabelId, 8, 176),
+                    EyeRadio("Watts", kWattsId, 90, 176, true),
+                    EyeRadio("dBm", kDbmId, 180, 176, false),
+                    EyeLabel("Sampling Delay:", -1, 8, 194),
+                    EyeRadio("Relative", kRelativeId, 90, 194, true),
+                    EyeRadio("Absolute", kAbsoluteId, 180, 194, false),
+                    EyeLabel("Markers:", -1, 8, 212),
+                    EyeRadio("On", kMarkersOnId, 90, 212, true),
+                    EyeRadio("Off", kMarkersOffId, 180, 212, false),
+                    EyeLabel("Measured Points:", -1, 8, 230),
+                    EyeRadio("On", kPointsOnId, 90, 230, true),
+                    EyeRadio("Off", kPointsOffId, 180, 230, false),
+                    EyeLabel("Table Number Format:", -1, 8, 248),
+                    EyeLabel("Decimal Places:", -1, 90, 248),
+                    {WC_COMBOBOX, "", kPrecisionId, 180, 246, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
   return dialog;
 }
 

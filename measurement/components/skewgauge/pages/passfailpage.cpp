@@ -8,6 +8,7 @@
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -44,38 +45,33 @@ CqzDUTOutputPropPagePassFail::CqzDUTOutputPropPagePassFail() {
 }
 
 const DialogTemplate& CqzDUTOutputPropPagePassFail::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 260;
-    made.cy = 220;
-    made.items = {Check("DUT Output Pass/Fail", 218, 4, 4),
-                  Check("Clock Out to Data Out Min", 228, 12, 18),
-                  Edit(213, 130, 16),
-                  {WC_STATIC, "Clock Out to Data Out Max", 240, 24, 32, 100, 10, 0},
-                  Edit(206, 130, 30),
-                  Check("Phase Margin", 210, 12, 46),
-                  Edit(214, 130, 44),
-                  Check("Skew", 230, 12, 60),
-                  Edit(215, 130, 58),
-                  Check("Optimal Sample Delay", 212, 12, 74),
-                  Edit(216, 130, 72),
-                  Edit(229, 194, 72),
-                  Check("Jitter Pass/Fail", 231, 4, 96),
-                  Check("Total Jitter RMS", 221, 12, 110),
-                  Edit(219, 130, 108),
-                  Check("Total Jitter Peak to Peak", 222, 12, 124),
-                  Edit(220, 130, 122),
-                  Check("Jitter Mean", 224, 12, 138),
-                  Edit(226, 130, 136),
-                  Edit(227, 194, 136),
-                  Check("Random Jitter RMS", 254, 12, 152),
-                  Edit(232, 130, 150),
-                  Check("Deterministic Jitter", 255, 12, 166),
-                  Edit(233, 130, 164),
-                  Check("Estimated Total Jitter", 256, 12, 180),
-                  Edit(234, 130, 178)};
-    return made;
-  }();
+  static const DialogTemplate dialog = QzPageDialog(260, 220,
+                                                    {Check("DUT Output Pass/Fail", 218, 4, 4),
+                                                     Check("Clock Out to Data Out Min", 228, 12, 18),
+                                                     Edit(213, 130, 16),
+                                                     {WC_STATIC, "Clock Out to Data Out Max", 240, 24, 32, 100, 10, 0},
+                                                     Edit(206, 130, 30),
+                                                     Check("Phase Margin", 210, 12, 46),
+                                                     Edit(214, 130, 44),
+                                                     Check("Skew", 230, 12, 60),
+                                                     Edit(215, 130, 58),
+                                                     Check("Optimal Sample Delay", 212, 12, 74),
+                                                     Edit(216, 130, 72),
+                                                     Edit(229, 194, 72),
+                                                     Check("Jitter Pass/Fail", 231, 4, 96),
+                                                     Check("Total Jitter RMS", 221, 12, 110),
+                                                     Edit(219, 130, 108),
+                                                     Check("Total Jitter Peak to Peak", 222, 12, 124),
+                                                     Edit(220, 130, 122),
+                                                     Check("Jitter Mean", 224, 12, 138),
+                                                     Edit(226, 130, 136),
+                                                     Edit(227, 194, 136),
+                                                     Check("Random Jitter RMS", 254, 12, 152),
+                                                     Edit(232, 130, 150),
+                                                     Check("Deterministic Jitter", 255, 12, 166),
+                                                     Edit(233, 130, 164),
+                                                     Check("Estimated Total Jitter", 256, 12, 180),
+                                                     Edit(234, 130, 178)});
   return dialog;
 }
 

@@ -4,6 +4,7 @@
 #include "dutpagetiming.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -46,36 +47,32 @@ CqzDUTOutputPropPageView::CqzDUTOutputPropPageView() {
 const DialogTemplate& CqzDUTOutputPropPageView::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.
   RegisterRadioButton();
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 280;
-    made.cy = 220;
-    made.items = {Radio("BER versus Sample Delay", kBERViewId, 6, 6, true),
-                  Radio("Jitter", kJitterViewId, 100, 6, false),
-                  Radio("All Errors", kAllErrorsId, 6, 22, true),
-                  Radio("Errors if 0s Expected", kErrorsIf0sId, 6, 34, false),
-                  Radio("Errors if 1s Expected", kErrorsIf1sId, 6, 46, false),
-                  Radio("0 Errors", kZeroErrorsId, 6, 62, true),
-                  Radio("BER Threshold", kThresholdModeId, 6, 74, false),
-                  {WC_EDIT, "", kThresholdId, 100, 72, 60, 12, WS_TABSTOP | WS_GROUP},
-                  {WC_STATIC, "Min BER for RJ/DJ Separation", -1, 6, 90, 110, 10, 0},
-                  {WC_EDIT, "", kRJDJId, 120, 88, 60, 12, WS_TABSTOP},
-                  {WC_STATIC, "Residual BER for Estimated Total Jitter", -1, 6, 106, 140, 10, 0},
-                  {WC_COMBOBOX, "", kResidualBERId, 150, 104, 60, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-                  Radio("Unit Interval", kUnitIntervalId, 6, 124, true),
-                  Radio("Seconds", kSecondsId, 100, 124, false),
-                  Radio("Relative", kRelativeId, 6, 138, true),
-                  Radio("Absolute", kAbsoluteId, 100, 138, false),
-                  Radio("Logarithmic", kLogarithmicId, 6, 152, true),
-                  Radio("Linear", kLinearId, 100, 152, false),
-                  Radio("On", kMarkersOnId, 6, 166, true),
-                  Radio("Off", kMarkersOffId, 100, 166, false),
-                  Radio("On", kPointsOnId, 6, 180, true),
-                  Radio("Off", kPointsOffId, 100, 180, false),
-                  {WC_STATIC, "Decimal Places:", -1, 6, 198, 60, 10, WS_GROUP},
-                  {WC_COMBOBOX, "", kPrecisionId, 70, 196, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(280, 220,
+                   {Radio("BER versus Sample Delay", kBERViewId, 6, 6, true),
+                    Radio("Jitter", kJitterViewId, 100, 6, false),
+                    Radio("All Errors", kAllErrorsId, 6, 22, true),
+                    Radio("Errors if 0s Expected", kErrorsIf0sId, 6, 34, false),
+                    Radio("Errors if 1s Expected", kErrorsIf1sId, 6, 46, false),
+                    Radio("0 Errors", kZeroErrorsId, 6, 62, true),
+                    Radio("BER Threshold", kThresholdModeId, 6, 74, false),
+                    {WC_EDIT, "", kThresholdId, 100, 72, 60, 12, WS_TABSTOP | WS_GROUP},
+                    {WC_STATIC, "Min BER for RJ/DJ Separation", -1, 6, 90, 110, 10, 0},
+                    {WC_EDIT, "", kRJDJId, 120, 88, 60, 12, WS_TABSTOP},
+                    {WC_STATIC, "Residual BER for Estimated Total Jitter", -1, 6, 106, 140, 10, 0},
+                    {WC_COMBOBOX, "", kResidualBERId, 150, 104, 60, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+                    Radio("Unit Interval", kUnitIntervalId, 6, 124, true),
+                    Radio("Seconds", kSecondsId, 100, 124, false),
+                    Radio("Relative", kRelativeId, 6, 138, true),
+                    Radio("Absolute", kAbsoluteId, 100, 138, false),
+                    Radio("Logarithmic", kLogarithmicId, 6, 152, true),
+                    Radio("Linear", kLinearId, 100, 152, false),
+                    Radio("On", kMarkersOnId, 6, 166, true),
+                    Radio("Off", kMarkersOffId, 100, 166, false),
+                    Radio("On", kPointsOnId, 6, 180, true),
+                    Radio("Off", kPointsOffId, 100, 180, false),
+                    {WC_STATIC, "Decimal Places:", -1, 6, 198, 60, 10, WS_GROUP},
+                    {WC_COMBOBOX, "", kPrecisionId, 70, 196, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
   return dialog;
 }
 

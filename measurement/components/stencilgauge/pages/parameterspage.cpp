@@ -8,6 +8,7 @@
 #include "fempagehelpers.h"
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/controls.h"
@@ -46,28 +47,24 @@ const DialogTemplate& CqzFastEyeMaskPropPageParameters::DialogResource() const {
   // The window layer may have started again since the last page: its classes are made anew.
   RegisterRadioButton();
   sfttree::RegisterClasses();
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 280;
-    made.cy = 200;
-    made.items = {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
-                  {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                  {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Sample Points:", kGroupId, 4, 40, 270, 150, BS_GROUPBOX},
-                  fempage::Radio("Unit Interval", kUnitIntervalId, 10, 52, true),
-                  fempage::Radio("Seconds", kSecondsId, 90, 52, false),
-                  fempage::Radio("Absolute", kAbsoluteId, 10, 66, true),
-                  fempage::Radio("Offset", kOffsetId, 90, 66, false),
-                  fempage::Radio("Percentage", kPercentageId, 170, 66, false),
-                  {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 80, 50, 10, WS_GROUP},
-                  fempage::Radio("Watts", kWattsId, 90, 80, true),
-                  fempage::Radio("dBm", kDbmId, 170, 80, false),
-                  {WC_STATIC, "Number of Valid Points:", -1, 10, 96, 90, 10, WS_GROUP},
-                  {WC_EDIT, "", kPointsId, 100, 94, 40, 12, WS_TABSTOP},
-                  {sfttree::kClassName, "", kTableId, 10, 112, 258, 70, WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(280, 200,
+                   {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
+                    {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                    {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Sample Points:", kGroupId, 4, 40, 270, 150, BS_GROUPBOX},
+                    fempage::Radio("Unit Interval", kUnitIntervalId, 10, 52, true),
+                    fempage::Radio("Seconds", kSecondsId, 90, 52, false),
+                    fempage::Radio("Absolute", kAbsoluteId, 10, 66, true),
+                    fempage::Radio("Offset", kOffsetId, 90, 66, false),
+                    fempage::Radio("Percentage", kPercentageId, 170, 66, false),
+                    {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 80, 50, 10, WS_GROUP},
+                    fempage::Radio("Watts", kWattsId, 90, 80, true),
+                    fempage::Radio("dBm", kDbmId, 170, 80, false),
+                    {WC_STATIC, "Number of Valid Points:", -1, 10, 96, 90, 10, WS_GROUP},
+                    {WC_EDIT, "", kPointsId, 100, 94, 40, 12, WS_TABSTOP},
+                    {sfttree::kClassName, "", kTableId, 10, 112, 258, 70, WS_TABSTOP}});
   return dialog;
 }
 

@@ -4,6 +4,7 @@
 #include "olevpagelevels.h"
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -39,25 +40,21 @@ CqzOutputLevelPropPageParameters::CqzOutputLevelPropPageParameters()
 }
 
 const DialogTemplate& CqzOutputLevelPropPageParameters::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 200;
-    made.cy = 124;
-    made.items = {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
-                  {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                  {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Threshold:", -1, 4, 42, 190, 78, BS_GROUPBOX},
-                  {WC_STATIC, "Resolution:", -1, 10, 56, 80, 10, 0},
-                  {WC_EDIT, "", kResolutionId, 100, 54, 80, 12, WS_TABSTOP},
-                  {WC_STATIC, "Low Level:", -1, 10, 72, 80, 10, 0},
-                  {WC_EDIT, "", kLowLevelId, 100, 70, 80, 12, WS_TABSTOP},
-                  {WC_STATIC, "High Level:", -1, 10, 88, 80, 10, 0},
-                  {WC_EDIT, "", kHighLevelId, 100, 86, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 104, 170, 10,
-                   BS_AUTOCHECKBOX | WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(200, 124,
+                   {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
+                    {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                    {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Threshold:", -1, 4, 42, 190, 78, BS_GROUPBOX},
+                    {WC_STATIC, "Resolution:", -1, 10, 56, 80, 10, 0},
+                    {WC_EDIT, "", kResolutionId, 100, 54, 80, 12, WS_TABSTOP},
+                    {WC_STATIC, "Low Level:", -1, 10, 72, 80, 10, 0},
+                    {WC_EDIT, "", kLowLevelId, 100, 70, 80, 12, WS_TABSTOP},
+                    {WC_STATIC, "High Level:", -1, 10, 88, 80, 10, 0},
+                    {WC_EDIT, "", kHighLevelId, 100, 86, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 104, 170, 10,
+                     BS_AUTOCHECKBOX | WS_TABSTOP}});
   return dialog;
 }
 

@@ -6,6 +6,7 @@
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -44,37 +45,33 @@ CqzOutputLevelPropPageView::CqzOutputLevelPropPageView() {
 const DialogTemplate& CqzOutputLevelPropPageView::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.
   RegisterRadioButton();
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 280;
-    made.cy = 200;
-    made.items = {OlevRadio("BER versus Threshold", kBERViewId, 6, 6, true),
-                  OlevRadio("dB Histogram versus Threshold", kDBERViewId, 6, 18, false),
-                  OlevRadio("Q from BER versus Threshold", kQViewId, 6, 30, false),
-                  OlevLabel("BER Threshold:", -1, 6, 48),
-                  {WC_EDIT, "", kBERThresholdId, 90, 46, 60, 12, WS_TABSTOP | WS_GROUP},
-                  OlevLabel("Min BER for Q:", -1, 6, 64),
-                  {WC_EDIT, "", kMinBERforQId, 90, 62, 60, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Graph:", kGraphBoxId, 2, 80, 270, 112, BS_GROUPBOX},
-                  OlevLabel("Scale:", -1, 6, 92),
-                  OlevRadio("Logarithmic", kLogarithmicId, 90, 92, true),
-                  OlevRadio("Linear", kLinearId, 180, 92, false),
-                  OlevLabel("Power Unit:", kPowerLabelId, 6, 110),
-                  OlevRadio("Watts", kWattsId, 90, 110, true),
-                  OlevRadio("dBm", kDbmId, 180, 110, false),
-                  OlevLabel("Ratio Unit:", -1, 6, 128),
-                  OlevRadio("Linear", kRatioLinearId, 90, 128, true),
-                  OlevRadio("dB", kRatioDbId, 180, 128, false),
-                  OlevLabel("Markers:", -1, 6, 146),
-                  OlevRadio("On", kMarkersOnId, 90, 146, true),
-                  OlevRadio("Off", kMarkersOffId, 180, 146, false),
-                  OlevLabel("Measured Points:", -1, 6, 160),
-                  OlevRadio("On", kPointsOnId, 90, 160, true),
-                  OlevRadio("Off", kPointsOffId, 180, 160, false),
-                  OlevLabel("Decimal Places:", -1, 6, 176),
-                  {WC_COMBOBOX, "", kPrecisionId, 90, 174, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(280, 200,
+                   {OlevRadio("BER versus Threshold", kBERViewId, 6, 6, true),
+                    OlevRadio("dB Histogram versus Threshold", kDBERViewId, 6, 18, false),
+                    OlevRadio("Q from BER versus Threshold", kQViewId, 6, 30, false),
+                    OlevLabel("BER Threshold:", -1, 6, 48),
+                    {WC_EDIT, "", kBERThresholdId, 90, 46, 60, 12, WS_TABSTOP | WS_GROUP},
+                    OlevLabel("Min BER for Q:", -1, 6, 64),
+                    {WC_EDIT, "", kMinBERforQId, 90, 62, 60, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Graph:", kGraphBoxId, 2, 80, 270, 112, BS_GROUPBOX},
+                    OlevLabel("Scale:", -1, 6, 92),
+                    OlevRadio("Logarithmic", kLogarithmicId, 90, 92, true),
+                    OlevRadio("Linear", kLinearId, 180, 92, false),
+                    OlevLabel("Power Unit:", kPowerLabelId, 6, 110),
+                    OlevRadio("Watts", kWattsId, 90, 110, true),
+                    OlevRadio("dBm", kDbmId, 180, 110, false),
+                    OlevLabel("Ratio Unit:", -1, 6, 128),
+                    OlevRadio("Linear", kRatioLinearId, 90, 128, true),
+                    OlevRadio("dB", kRatioDbId, 180, 128, false),
+                    OlevLabel("Markers:", -1, 6, 146),
+                    OlevRadio("On", kMarkersOnId, 90, 146, true),
+                    OlevRadio("Off", kMarkersOffId, 180, 146, false),
+                    OlevLabel("Measured Points:", -1, 6, 160),
+                    OlevRadio("On", kPointsOnId, 90, 160, true),
+                    OlevRadio("Off", kPointsOffId, 180, 160, false),
+                    OlevLabel("Decimal Places:", -1, 6, 176),
+                    {WC_COMBOBOX, "", kPrecisionId, 90, 174, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
   return dialog;
 }
 
