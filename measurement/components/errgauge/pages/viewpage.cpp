@@ -73,8 +73,6 @@ bool CqzBerPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM,
   return true;
 }
 
-void CqzBerPropPageView::GetPageDispIds(std::vector<DISPID>& dispids) { AddBoundDispids(dispids); }
-
 void CqzBerPropPageView::UpdateControls(DISPID dispid) {
   if (m_hWnd == nullptr) return;
   CallOnMinusOne(dispid);

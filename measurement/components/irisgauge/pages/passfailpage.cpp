@@ -105,10 +105,6 @@ LRESULT CqzEyeOpeningPropPagePassFail::OnInitDialog() {
   return 1;
 }
 
-void CqzEyeOpeningPropPagePassFail::GetPageDispIds(std::vector<DISPID>& dispids) {
-  AddBoundDispids(dispids);
-}
-
 void CqzEyeOpeningPropPagePassFail::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   const bool all = dispid == -1;

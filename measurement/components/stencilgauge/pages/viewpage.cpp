@@ -59,8 +59,6 @@ LRESULT CqzFastEyeMaskPropPageView::OnInitDialog() {
   return 1;
 }
 
-void CqzFastEyeMaskPropPageView::GetPageDispIds(std::vector<DISPID>& dispids) { AddBoundDispids(dispids); }
-
 void CqzFastEyeMaskPropPageView::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   if (ObjectCount() == 0) return;

@@ -98,6 +98,5 @@ class CqzBerPropPageView : public CqzTavMeasurePropPageBase<CqzBerPropPageView>,
   winlite::LRESULT OnInitDialog() override;
   bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
                           winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
 };

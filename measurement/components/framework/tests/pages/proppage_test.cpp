@@ -431,7 +431,6 @@ class BoundFlagsPage : public FlagsPage {
 
   BoundFlagsPage() { BindControls(kBindings); }
   bool ProcessPageMessage(UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
-  void GetPageDispIds(std::vector<DISPID>& dispids) override { AddBoundDispids(dispids); }
   void UpdateControls(DISPID dispid) override {
     CallOnMinusOne(dispid);
     LoadBoundControls(dispid);

@@ -83,7 +83,6 @@ class CqzEyeOpeningPropPagePassFail : public CqzTavMeasurePropPageBase<CqzEyeOpe
   CqzEyeOpeningPropPagePassFail();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
   // The bound switches, then the six limits with their units to every object, its drawing off
   // meanwhile; the first refusal ends the apply.

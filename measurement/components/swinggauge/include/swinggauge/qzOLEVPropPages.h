@@ -83,7 +83,6 @@ class CqzOutputLevelPropPagePassFail : public CqzTavMeasurePropPageBase<CqzOutpu
   CqzOutputLevelPropPagePassFail();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
-  void GetPageDispIds(std::vector<DISPID>&) override {}
   void UpdateControls(DISPID dispid) override;
   // The bound properties; for every change at once also every switch and limit to every
   // object, with the object's drawing off meanwhile.

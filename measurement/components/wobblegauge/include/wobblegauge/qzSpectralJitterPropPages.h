@@ -122,7 +122,6 @@ class CqzSpectralJitterPropPagePassFail
   CqzSpectralJitterPropPagePassFail();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
-  void GetPageDispIds(std::vector<DISPID>&) override {}
   // The checks for -1 and for a range switched on or off; the limits for -1. Nothing while the
   // page has no window.
   void UpdateControls(DISPID dispid) override;

@@ -21,7 +21,8 @@ struct SEngEditChange;
 
 // The page's part that is not particular to one page; CqzTavMeasurePropPageBase makes a COM
 // object of a page class derived from it. A page supplies its dialog, the DISPIDs it edits
-// (GetPageDispIds), the code that shows them (UpdateControls) and its OnInitDialog.
+// (GetPageDispIds, by default those of its bindings), the code that shows them (UpdateControls)
+// and its OnInitDialog.
 class CqzTavMeasurePropPage : public IPropertyNotifySink,
                               public CqzDialogImpl,
                               public IPropertyPageImpl<CqzTavMeasurePropPage> {
@@ -54,7 +55,7 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // Shows the property of dispid in its control, every property for -1.
   virtual void UpdateControls(DISPID dispid) = 0;
   virtual void ReloadPage() { RefreshPage(true); }
-  virtual void GetPageDispIds(std::vector<DISPID>& dispids) = 0;
+  virtual void GetPageDispIds(std::vector<DISPID>& dispids) { AddBoundDispids(dispids); }
   // Writes the immediate property of dispid to every object at once.
   virtual HRESULT ApplyProperty(IUnknown** objects, ULONG count, DISPID dispid);
   // The page's own WM_INITDIALOG.
