@@ -1,5 +1,5 @@
-// passfailpage.cpp - the bit-error-ratio Pass/Fail page: the framework's BER threshold page, its
-// threshold rounded to its step, in this component's layout
+// passfailpage.cpp - the bit-error-ratio Pass/Fail page: the framework's BER threshold page in this
+// component's layout
 #include "errgauge/qzBERPropPages.h"
 #include "qzframework/pages/qzPageDialog.h"
 #include "errgauge/qzMeasureBer.h"
@@ -11,7 +11,6 @@ using namespace winlite;
 CqzBerPropPagePassFail::CqzBerPropPagePassFail() {
   SetPageInfo(u"Pass/Fail", u"Ber Pass/Fail property page", berpage::kHelpFile, 460256, 400, 300);
   SetDispIds(berid::kUseBERThreshold, berid::kBERThreshold);
-  RoundThreshold();
 }
 
 const DialogTemplate& CqzBerPropPagePassFail::DialogResource() const {

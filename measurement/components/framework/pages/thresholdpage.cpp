@@ -17,12 +17,7 @@ const DialogTemplate& CqzMeasBasePropPageThreshold::DialogResource() const {
 
 LRESULT CqzMeasBasePropPageThreshold::OnInitDialog() {
   RefreshPage(false);
-  threshold_.SubclassDlgItem(kThresholdId, m_hWnd);
-  threshold_.SetInputMode(2);
-  threshold_.SetDigits(4);
-  threshold_.SetDefaultStep(1e-15);
-  if (roundThreshold_) threshold_.SetRounding(true);
-  AddEngEdit(threshold_);
+  TakeBerEdit(threshold_, kThresholdId);
   SetDependents(kUseThresholdId, {kThresholdId});
   UpdateControls(-1);
   return 1;

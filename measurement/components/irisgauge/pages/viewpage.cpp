@@ -89,12 +89,8 @@ const DialogTemplate& CqzEyeOpeningPropPageView::DialogResource() const {
 
 LRESULT CqzEyeOpeningPropPageView::OnInitDialog() {
   RefreshPage(false);
-  berThreshold_.SubclassDlgItem(kBERThresholdId, m_hWnd);
+  TakeBerEdit(berThreshold_, kBERThresholdId);
   berThreshold_.ClearUnits();
-  berThreshold_.SetInputMode(2);
-  berThreshold_.SetDigits(4);
-  berThreshold_.SetDefaultStep(1e-15);
-  AddEngEdit(berThreshold_);
   UpdateControls(-1);
   // Absolute delays only where the control can show them.
   VARIANT_BOOL absolute = VARIANT_FALSE;

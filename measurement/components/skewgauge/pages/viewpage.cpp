@@ -78,14 +78,8 @@ const DialogTemplate& CqzDUTOutputPropPageView::DialogResource() const {
 
 LRESULT CqzDUTOutputPropPageView::OnInitDialog() {
   RefreshPage(false);
-  for (CqzEngEdit* edit : {&threshold_, &rjdj_}) {
-    edit->SubclassDlgItem(edit == &threshold_ ? kThresholdId : kRJDJId, m_hWnd);
-    edit->SetInputMode(2);
-    edit->SetDigits(4);
-    edit->SetRounding(true);
-    edit->SetDefaultStep(1e-15);
-    AddEngEdit(*edit);
-  }
+  TakeBerEdit(threshold_, kThresholdId);
+  TakeBerEdit(rjdj_, kRJDJId);
   UpdateControls(-1);
   // Absolute delays only where the control can show them.
   VARIANT_BOOL absolute = VARIANT_FALSE;

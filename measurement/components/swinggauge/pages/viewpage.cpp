@@ -77,15 +77,10 @@ const DialogTemplate& CqzOutputLevelPropPageView::DialogResource() const {
 
 LRESULT CqzOutputLevelPropPageView::OnInitDialog() {
   RefreshPage(false);
-  for (CqzEngEdit* edit : {&berThreshold_, &minBERforQ_}) {
-    edit->SubclassDlgItem(edit == &berThreshold_ ? kBERThresholdId : kMinBERforQId, m_hWnd);
-    edit->SetInputMode(2);
-    edit->SetDigits(4);
-    edit->SetRounding(true);
-    edit->SetDefaultStep(1e-15);
-    edit->SetRestoreOnRefusal(true);
-    AddEngEdit(*edit);
-  }
+  TakeBerEdit(berThreshold_, kBERThresholdId);
+  TakeBerEdit(minBERforQ_, kMinBERforQId);
+  berThreshold_.SetRestoreOnRefusal(true);
+  minBERforQ_.SetRestoreOnRefusal(true);
   UpdateControls(-1);
   return 1;
 }

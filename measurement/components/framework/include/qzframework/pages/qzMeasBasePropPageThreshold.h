@@ -27,15 +27,12 @@ class CqzMeasBasePropPageThreshold : public CqzTavMeasurePropPage {
     useDispid_ = useThreshold;
     thresholdDispid_ = threshold;
   }
-  // The entered threshold rounded to its step.
-  void RoundThreshold() { roundThreshold_ = true; }
   // A component's own layout gives the two controls their ids.
   const winlite::DialogTemplate& DialogResource() const override;
 
  private:
   DISPID useDispid_ = 0;
   DISPID thresholdDispid_ = 0;
-  bool roundThreshold_ = false;
   CqzEngEdit threshold_;
 };
 

@@ -94,6 +94,9 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // Numbers in engineering edits (proppageedits.cpp). A page puts each of its edits into the
   // edit map in its OnInitDialog.
   void AddEngEdit(CqzEngEdit& edit);
+  // The dialog's edit controlId taken as a bit-error ratio (a plain number of four significant
+  // digits in steps of 1e-15) into the edit map.
+  void TakeBerEdit(CqzEngEdit& edit, int controlId);
   // Shows the property's number in the edit of the control; false without window or property.
   bool LoadEngEdit(int controlId, DISPID dispid);
   // The value as the edit's mode shows it ("125 us", "2.5 V", "1500 UI"); false for a mode
