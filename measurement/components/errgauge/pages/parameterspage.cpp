@@ -11,8 +11,10 @@
 #include "errgauge/qzBERPropPages.h"
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/pages/qzMeasExportDestination.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -25,28 +27,27 @@ namespace {
 
 using Params = CqzBerPropPageParameters;
 
-// The switches and what each one enables; a mode radio's switches enable their own edits in turn.
-const struct {
-  int key;
-  std::vector<int> dependents;
-} kDependencies[] = {{Params::kSingleId, {Params::kUseTimeId, Params::kUseBitsId, Params::kUseErrorsId}},
-                     {Params::kRepetitiveId,
-                      {Params::kUseResyncId, Params::kUseLogId, Params::kPeriodId, Params::kBrowseId,
-                       Params::kLogFormatId}},
-                     {Params::kUseErrorsId, {Params::kErrorsId}},
-                     {Params::kUseTimeId, {Params::kTimeId}},
-                     {Params::kUseBitsId, {Params::kBitsId}},
-                     {Params::kUseResyncId, {Params::kResyncId}},
-                     {Params::kUseLogId, {Params::kLogNameId}}};
+// The mode radios and the switches bound to their properties, and what each one enables; a mode
+// radio's switches enable their own edits in turn.
+const QzPageBindings kBerParameterBindings{
+    .radios = {{{Params::kSingleId, Params::kRepetitiveId}, berid::kRunMode}},
+    .checks = {{Params::kUseTimeId, berid::kUseSingleMaxTimeMode},
+               {Params::kUseErrorsId, kDispidUseMaxError},
+               {Params::kUseBitsId, berid::kUseMaxComparedBits},
+               {Params::kUseResyncId, berid::kUseRepetitiveResyncMode},
+               {Params::kUseLogId, berid::kUseLogFile}},
+    .switches = {{Params::kSingleId, {Params::kUseTimeId, Params::kUseBitsId, Params::kUseErrorsId}},
+                 {Params::kRepetitiveId,
+                  {Params::kUseResyncId, Params::kUseLogId, Params::kPeriodId, Params::kBrowseId, Params::kLogFormatId}},
+                 {Params::kUseErrorsId, {Params::kErrorsId}},
+                 {Params::kUseTimeId, {Params::kTimeId}},
+                 {Params::kUseBitsId, {Params::kBitsId}},
+                 {Params::kUseResyncId, {Params::kResyncId}},
+                 {Params::kUseLogId, {Params::kLogNameId}}}};
 
 // The longest run or interval: 50 days 23:59:59.
 constexpr QzDuration kLongestDuration{50, 23, 59, 59, 0};
 constexpr const char* kDurationFormat = "%D:%H:%M:%S (dd:hh:mm:ss)";
-
-bool IsSwitch(int id) {
-  return id == Params::kUseTimeId || id == Params::kUseErrorsId || id == Params::kUseBitsId ||
-         id == Params::kUseResyncId || id == Params::kUseLogId;
-}
 
 DialogItem Check(const char* text, int id, int x, int y, int width) {
   return {WC_BUTTON, text, id, x, y, width, 10, BS_AUTOCHECKBOX | WS_TABSTOP};
@@ -56,43 +57,39 @@ DialogItem Edit(int id, int x, int y, int width) { return {WC_EDIT, "", id, x, y
 }  // namespace
 
 CqzBerPropPageParameters::CqzBerPropPageParameters() {
+  BindControls(kBerParameterBindings);
   SetPageInfo(u"Parameters", u"Ber Parameters property page", berpage::kHelpFile, 460255, 400, 300);
 }
 
 const DialogTemplate& CqzBerPropPageParameters::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.
   RegisterRadioButton();
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 260;
-    made.cy = 220;
-    made.items = {{WC_BUTTON, "Mode:", -1, 4, 2, 252, 24, BS_GROUPBOX},
-                  {WC_RADIOBUTTON, "Single", kSingleId, 12, 12, 80, 10, WS_TABSTOP | WS_GROUP},
-                  {WC_RADIOBUTTON, "Repetitive", kRepetitiveId, 100, 12, 80, 10, 0},
-                  {WC_BUTTON, "Single Mode Stop Criteria:", -1, 4, 30, 252, 58, BS_GROUPBOX | WS_GROUP},
-                  Check("Time:", kUseTimeId, 12, 42, 100),
-                  Edit(kTimeId, 120, 40, 120),
-                  Check("Number of Errors:", kUseErrorsId, 12, 56, 100),
-                  Edit(kErrorsId, 120, 54, 80),
-                  Check("Number of Compared Bits:", kUseBitsId, 12, 70, 100),
-                  Edit(kBitsId, 120, 68, 80),
-                  {WC_BUTTON, "Repetitive Mode Criteria:", -1, 4, 92, 252, 112, BS_GROUPBOX},
-                  {WC_STATIC, "Measurement Period:", -1, 12, 106, 100, 10, 0},
-                  Edit(kPeriodId, 120, 104, 120),
-                  Check("Resync if BER >", kUseResyncId, 12, 122, 100),
-                  Edit(kResyncId, 120, 120, 80),
-                  Check("Log File:", kUseLogId, 12, 138, 100),
-                  Edit(kLogNameId, 120, 136, 130),
-                  {WC_BUTTON, "Browse...", kBrowseId, 120, 152, 60, 14, WS_TABSTOP},
-                  {WC_BUTTON, "Log File Format Options...", kLogFormatId, 120, 170, 110, 14, WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(260, 220,
+                   {{WC_BUTTON, "Mode:", -1, 4, 2, 252, 24, BS_GROUPBOX},
+                    {WC_RADIOBUTTON, "Single", kSingleId, 12, 12, 80, 10, WS_TABSTOP | WS_GROUP},
+                    {WC_RADIOBUTTON, "Repetitive", kRepetitiveId, 100, 12, 80, 10, 0},
+                    {WC_BUTTON, "Single Mode Stop Criteria:", -1, 4, 30, 252, 58, BS_GROUPBOX | WS_GROUP},
+                    Check("Time:", kUseTimeId, 12, 42, 100),
+                    Edit(kTimeId, 120, 40, 120),
+                    Check("Number of Errors:", kUseErrorsId, 12, 56, 100),
+                    Edit(kErrorsId, 120, 54, 80),
+                    Check("Number of Compared Bits:", kUseBitsId, 12, 70, 100),
+                    Edit(kBitsId, 120, 68, 80),
+                    {WC_BUTTON, "Repetitive Mode Criteria:", -1, 4, 92, 252, 112, BS_GROUPBOX},
+                    {WC_STATIC, "Measurement Period:", -1, 12, 106, 100, 10, 0},
+                    Edit(kPeriodId, 120, 104, 120),
+                    Check("Resync if BER >", kUseResyncId, 12, 122, 100),
+                    Edit(kResyncId, 120, 120, 80),
+                    Check("Log File:", kUseLogId, 12, 138, 100),
+                    Edit(kLogNameId, 120, 136, 130),
+                    {WC_BUTTON, "Browse...", kBrowseId, 120, 152, 60, 14, WS_TABSTOP},
+                    {WC_BUTTON, "Log File Format Options...", kLogFormatId, 120, 170, 110, 14, WS_TABSTOP}});
   return dialog;
 }
 
 LRESULT CqzBerPropPageParameters::OnInitDialog() {
   RefreshPage(false);
-  for (const auto& dependency : kDependencies) SetDependents(dependency.key, dependency.dependents);
   for (auto [edit, id, mode] : {std::tuple{&comparedBits_, kBitsId, 0}, std::tuple{&maxError_, kErrorsId, 0},
                                 std::tuple{&resyncBer_, kResyncId, 2}}) {
     edit->SubclassDlgItem(id, m_hWnd);
@@ -107,7 +104,7 @@ LRESULT CqzBerPropPageParameters::OnInitDialog() {
     edit->SetFormat(kDurationFormat);
   }
   UpdateControls(-1);
-  for (int id : {kUseErrorsId, kUseTimeId, kUseBitsId, kUseResyncId, kUseLogId}) EnableDependents(id);
+  EnableBoundSwitches();
   return 1;
 }
 
@@ -117,20 +114,9 @@ bool CqzBerPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, L
   const int code = HIWORD(wParam);
   if (code == EN_CHANGE && id == kLogNameId) {
     OnLogFileNameChanged(id);
-  } else if (code != BN_CLICKED) {
-    return false;
-  } else if (id == kSingleId || id == kRepetitiveId) {
-    SetDirty(true);
-    EnableDependents(kSingleId);
-    EnableDependents(kRepetitiveId);
-    ApplyRadioGroup(kSingleId);
-  } else if (IsSwitch(id)) {
-    SetDirty(true);
-    EnableDependents(id);
-    ApplyCheckBox(id);
-  } else if (id == kBrowseId) {
+  } else if (code == BN_CLICKED && id == kBrowseId) {
     BrowseLogFile();
-  } else if (id == kLogFormatId) {
+  } else if (code == BN_CLICKED && id == kLogFormatId) {
     ShowLogFormatOptions();
   } else {
     return false;
@@ -140,10 +126,9 @@ bool CqzBerPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, L
 }
 
 void CqzBerPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) {
-  dispids.insert(dispids.end(), {berid::kUseMaxComparedBits, kDispidMaxComparedBits, kDispidUseMaxError,
-                                 kDispidMaxError, berid::kRunMode, berid::kUseSingleMaxTimeMode, berid::kSingleMaxTime,
-                                 berid::kRepetitiveMeasTime, berid::kUseRepetitiveResyncMode,
-                                 berid::kRepetitiveResyncBER, berid::kUseLogFile, berid::kLogFileName});
+  AddBoundDispids(dispids);
+  dispids.insert(dispids.end(), {kDispidMaxComparedBits, kDispidMaxError, berid::kSingleMaxTime,
+                                 berid::kRepetitiveMeasTime, berid::kRepetitiveResyncBER, berid::kLogFileName});
 }
 
 void CqzBerPropPageParameters::UpdateControls(DISPID dispid) {
@@ -151,21 +136,16 @@ void CqzBerPropPageParameters::UpdateControls(DISPID dispid) {
   loading_ = true;
   CallOnMinusOne(dispid);
   const bool all = dispid == -1;
-  if ((all || dispid == berid::kRunMode) && ObjectCount() > 0) {
-    LoadRadioGroup(kSingleId, berid::kRunMode, Objects()[0]);
+  LoadBoundControls(dispid);
+  if (all || dispid == berid::kRunMode) {
     EnableDependents(kSingleId);
     EnableDependents(kRepetitiveId);
   }
-  if (all || dispid == berid::kUseSingleMaxTimeMode) LoadCheckBox(kUseTimeId, berid::kUseSingleMaxTimeMode);
   if (all || dispid == berid::kSingleMaxTime) LoadDurationEdit(kTimeId, berid::kSingleMaxTime);
-  if (all || dispid == kDispidUseMaxError) LoadCheckBox(kUseErrorsId, kDispidUseMaxError);
   if (all || dispid == kDispidMaxError) LoadEngEdit(kErrorsId, kDispidMaxError);
-  if (all || dispid == berid::kUseMaxComparedBits) LoadCheckBox(kUseBitsId, berid::kUseMaxComparedBits);
   if (all || dispid == kDispidMaxComparedBits) LoadEngEdit(kBitsId, kDispidMaxComparedBits);
   if (all || dispid == berid::kRepetitiveMeasTime) LoadDurationEdit(kPeriodId, berid::kRepetitiveMeasTime);
-  if (all || dispid == berid::kUseRepetitiveResyncMode) LoadCheckBox(kUseResyncId, berid::kUseRepetitiveResyncMode);
   if (all || dispid == berid::kRepetitiveResyncBER) LoadEngEdit(kResyncId, berid::kRepetitiveResyncBER);
-  if (all || dispid == berid::kUseLogFile) LoadCheckBox(kUseLogId, berid::kUseLogFile);
   if (all || dispid == berid::kLogFileName) LoadText(kLogNameId, berid::kLogFileName);
   loading_ = false;
 }

@@ -9,6 +9,8 @@
 #include "errgauge/qzBERPropPages.h"
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -35,23 +37,22 @@ bool LogFileExists(IqzMeasureBer* control) {
   return ::stat(path.c_str(), &status) == 0;
 }
 
+const QzPageBindings kBerViewBindings{.combos = {{CqzBerPropPageView::kPrecisionId, kDispidGridPrecision}}};
+
 }  // namespace
 
 CqzBerPropPageView::CqzBerPropPageView() {
+  BindControls(kBerViewBindings);
   SetPageInfo(u"View", u"Ber View property page", berpage::kHelpFile, 460257, 400, 300);
 }
 
 const DialogTemplate& CqzBerPropPageView::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 200;
-    made.cy = 70;
-    made.items = {{WC_BUTTON, "Table Number Format:", -1, 4, 4, 190, 30, BS_GROUPBOX},
-                  {WC_STATIC, "Decimal Places:", -1, 12, 18, 60, 10, 0},
-                  {WC_COMBOBOX, "", kPrecisionId, 80, 16, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-                  {WC_BUTTON, "View Log File", kViewLogId, 12, 42, 70, 14, WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(200, 70,
+                   {{WC_BUTTON, "Table Number Format:", -1, 4, 4, 190, 30, BS_GROUPBOX},
+                    {WC_STATIC, "Decimal Places:", -1, 12, 18, 60, 10, 0},
+                    {WC_COMBOBOX, "", kPrecisionId, 80, 16, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+                    {WC_BUTTON, "View Log File", kViewLogId, 12, 42, 70, 14, WS_TABSTOP}});
   return dialog;
 }
 
@@ -65,27 +66,15 @@ LRESULT CqzBerPropPageView::OnInitDialog() {
 }
 
 bool CqzBerPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message != WM_COMMAND) return false;
-  const int id = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  if (id == kPrecisionId && code == CBN_SELCHANGE) {
-    SetDirty(true);
-    ApplyComboBox(kPrecisionId);
-  } else if (id == kViewLogId && code == BN_CLICKED) {
-    if (const com::ComPtr<IqzMeasureBer> control = BerOf(ObjectCount() > 0 ? Objects()[0] : nullptr))
-      control->ShowLogFile();
-  } else {
-    return false;
-  }
+  if (message != WM_COMMAND || LOWORD(wParam) != kViewLogId || HIWORD(wParam) != BN_CLICKED) return false;
+  if (const com::ComPtr<IqzMeasureBer> control = BerOf(ObjectCount() > 0 ? Objects()[0] : nullptr))
+    control->ShowLogFile();
   result = 0;
   return true;
 }
 
-void CqzBerPropPageView::GetPageDispIds(std::vector<DISPID>& dispids) { dispids.push_back(kDispidGridPrecision); }
-
 void CqzBerPropPageView::UpdateControls(DISPID dispid) {
   if (m_hWnd == nullptr) return;
   CallOnMinusOne(dispid);
-  if ((dispid == -1 || dispid == kDispidGridPrecision) && ObjectCount() > 0)
-    FillComboFromProperty(kPrecisionId, kDispidGridPrecision, Objects()[0], nullptr);
+  LoadBoundControls(dispid);
 }

@@ -1,5 +1,5 @@
-// pageapply.cpp - a component page's apply to every edited object, its group check boxes and its
-// power-unit radios
+// pageapply.cpp - a component page's apply to every edited object, its group check boxes, its
+// power-unit radios and row, and its pass/fail use check boxes
 #include "qzframework/pages/qzPageApply.h"
 
 #include <string>
@@ -56,4 +56,30 @@ HRESULT QzApplyPowerUnit(CqzTavMeasurePropPage& page, IUnknown** objects, ULONG 
                                custom->put_DisplayThresholdUnits(watts ? Watts : dBm), kDispidDisplayThresholdUnits,
                                "Power Unit", false);
   });
+}
+
+void QzShowPowerUnitRow(CqzTavMeasurePropPage& page, IUnknown* object, const std::vector<int>& row, int anchorId,
+                        int lastId) {
+  // The row is 18 dialog units high.
+  constexpr int kRowHeight = 18;
+  LONG type = MeasTypeElectrical;
+  if (const com::ComPtr<ITavMeasureBaseCustom> custom = QzCustomOf(object)) custom->get_MeasurementType(&type);
+  page.ShowSection(row, anchorId, lastId, type == MeasTypeOptical, kRowHeight);
+}
+
+void QzShowUseChecks(winlite::HWND dialog, std::span<const int> ids,
+                     const std::function<HRESULT(std::size_t, VARIANT_BOOL*)>& read) {
+  for (std::size_t term = 0; term < ids.size(); ++term) {
+    VARIANT_BOOL use = VARIANT_FALSE;
+    read(term, &use);
+    winlite::SendMessage(winlite::GetDlgItem(dialog, ids[term]), winlite::BM_SETCHECK,
+                         use == VARIANT_TRUE ? winlite::BST_CHECKED : winlite::BST_UNCHECKED, 0);
+  }
+}
+
+void QzApplyUseChecks(CqzTavMeasurePropPage& page, ITavMeasureBase* control, std::span<const int> ids, DISPID dispid,
+                      const std::string& name, const std::function<HRESULT(std::size_t, VARIANT_BOOL)>& write) {
+  for (std::size_t term = 0; term < ids.size(); ++term)
+    page.ReportSettingsError(control, write(term, QzIsChecked(page.m_hWnd, ids[term]) ? VARIANT_TRUE : VARIANT_FALSE),
+                             dispid, name, false);
 }

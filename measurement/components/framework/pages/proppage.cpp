@@ -12,6 +12,7 @@
 #include "qzframework/qzTavMeasureBase.h"
 #include "winlite/dialog.h"
 #include "winlite/htmlhelp.h"
+#include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
@@ -161,7 +162,10 @@ bool CqzTavMeasurePropPage::ProcessWindowMessage(UINT message, WPARAM wParam, LP
     }
     return true;
   }
-  return ProcessPageMessage(message, wParam, lParam, result);
+  if (ProcessPageMessage(message, wParam, lParam, result)) return true;
+  if (message != WM_COMMAND || !OnBoundCommand(wParam)) return false;
+  result = 0;
+  return true;
 }
 
 void CqzTavMeasurePropPage::CallOnMinusOne(DISPID dispid) {

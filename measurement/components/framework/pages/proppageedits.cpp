@@ -28,6 +28,14 @@ constexpr double kNotANumber = 4294967295.0;
 
 void CqzTavMeasurePropPage::AddEngEdit(CqzEngEdit& edit) { editMap_[edit.m_hWnd] = &edit; }
 
+void CqzTavMeasurePropPage::TakeBerEdit(CqzEngEdit& edit, int controlId) {
+  edit.SubclassDlgItem(controlId, m_hWnd);
+  edit.SetInputMode(2);
+  edit.SetDigits(4);
+  edit.SetDefaultStep(1e-15);
+  AddEngEdit(edit);
+}
+
 CqzEngEdit* CqzTavMeasurePropPage::EngEditOf(int controlId) const {
   const auto found = editMap_.find(m_hWnd ? GetDlgItem(m_hWnd, controlId) : nullptr);
   return found == editMap_.end() ? nullptr : found->second;

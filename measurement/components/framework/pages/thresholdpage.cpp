@@ -1,5 +1,6 @@
 // thresholdpage.cpp - the framework's BER-threshold Pass/Fail page: the switch and its threshold
 #include "qzframework/pages/qzMeasBasePropPageThreshold.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -7,24 +8,16 @@
 using namespace winlite;
 
 const DialogTemplate& CqzMeasBasePropPageThreshold::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 200;
-    made.cy = 40;
-    made.items = {{WC_BUTTON, "BER Threshold", kUseThresholdId, 6, 8, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                  {WC_EDIT, "", kThresholdId, 100, 6, 80, 12, WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(200, 40,
+                   {{WC_BUTTON, "BER Threshold", kUseThresholdId, 6, 8, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                    {WC_EDIT, "", kThresholdId, 100, 6, 80, 12, WS_TABSTOP}});
   return dialog;
 }
 
 LRESULT CqzMeasBasePropPageThreshold::OnInitDialog() {
   RefreshPage(false);
-  threshold_.SubclassDlgItem(kThresholdId, m_hWnd);
-  threshold_.SetInputMode(2);
-  threshold_.SetDigits(4);
-  threshold_.SetDefaultStep(1e-15);
-  AddEngEdit(threshold_);
+  TakeBerEdit(threshold_, kThresholdId);
   SetDependents(kUseThresholdId, {kThresholdId});
   UpdateControls(-1);
   return 1;

@@ -6,6 +6,7 @@
 #include "irisgauge/qzEYEPropPages.h"
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -17,27 +18,21 @@ namespace {
 using ParametersPage = CqzEyeOpeningPropPageParameters;
 
 // The three threshold levels: their edits, the DISPIDs of their setters (which also name their
-// getters' changes) and their names in the settings-error box.
+// getters' changes), their names in the settings-error box and the control's methods.
+using Control = IqzMeasureEyeOpening;
 const struct {
   int id;
   DISPID dispid;
   const char* name;
-} kEyeLevels[] = {
-    {ParametersPage::kThresholdResolutionId, eyedispid::kSetThresholdResolution, "Min Threshold Resolution"},
-    {ParametersPage::kLowLevelId, eyedispid::kSetSampleLowLevelThreshold, "Max Sample Low Level Threshold"},
-    {ParametersPage::kHighLevelId, eyedispid::kSetSampleHighLevelThreshold, "Max Sample High Level Threshold"}};
-
-HRESULT ReadEyeLevel(IqzMeasureEyeOpening& control, std::size_t level, double* value, ThresholdUnitEnums* units) {
-  if (level == 0) return control.GetThresholdResolution(value, units);
-  if (level == 1) return control.GetSampleLowLevelThreshold(value, units);
-  return control.GetSampleHighLevelThreshold(value, units);
-}
-
-HRESULT WriteEyeLevel(IqzMeasureEyeOpening& control, std::size_t level, double value, ThresholdUnitEnums units) {
-  if (level == 0) return control.SetThresholdResolution(value, units);
-  if (level == 1) return control.SetSampleLowLevelThreshold(value, units);
-  return control.SetSampleHighLevelThreshold(value, units);
-}
+  HRESULT (Control::*get)(double*, ThresholdUnitEnums*);
+  HRESULT (Control::*set)(double, ThresholdUnitEnums);
+} kEyeLevels[] = {{ParametersPage::kThresholdResolutionId, eyedispid::kSetThresholdResolution,
+                   "Min Threshold Resolution", &Control::GetThresholdResolution, &Control::SetThresholdResolution},
+                  {ParametersPage::kLowLevelId, eyedispid::kSetSampleLowLevelThreshold, "Max Sample Low Level Threshold",
+                   &Control::GetSampleLowLevelThreshold, &Control::SetSampleLowLevelThreshold},
+                  {ParametersPage::kHighLevelId, eyedispid::kSetSampleHighLevelThreshold,
+                   "Max Sample High Level Threshold", &Control::GetSampleHighLevelThreshold,
+                   &Control::SetSampleHighLevelThreshold}};
 
 DialogItem EyeLabel(const char* text, int x, int y) { return {WC_STATIC, text, -1, x, y, 90, 10, 0}; }
 DialogItem EyeEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 80, 12, WS_TABSTOP}; }
@@ -49,29 +44,24 @@ CqzEyeOpeningPropPageParameters::CqzEyeOpeningPropPageParameters() : criteria_(e
 }
 
 const DialogTemplate& CqzEyeOpeningPropPageParameters::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 265;
-    made.cy = 185;
-    made.items = {{WC_BUTTON, "Criteria for moving to next measurement point:", -1, 4, 2, 256, 46, BS_GROUPBOX},
-                  EyeLabel("Number of Compared Bits:", 10, 16),
-                  EyeEdit(kComparedBitsId, 120, 14),
-                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 10, 32, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                  EyeEdit(kMaxErrorId, 120, 30),
-                  {WC_BUTTON, "Sample Delay:", -1, 4, 52, 256, 46, BS_GROUPBOX},
-                  EyeLabel("Resolution:", 10, 66),
-                  EyeEdit(kResolutionId, 120, 64),
-                  {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 82, 170, 10,
-                   BS_AUTOCHECKBOX | WS_TABSTOP},
-                  {WC_BUTTON, "Sample Threshold:", -1, 4, 102, 256, 62, BS_GROUPBOX},
-                  EyeLabel("Resolution:", 10, 116),
-                  EyeEdit(kThresholdResolutionId, 120, 114),
-                  EyeLabel("Low Level:", 10, 132),
-                  EyeEdit(kLowLevelId, 120, 130),
-                  EyeLabel("High Level:", 10, 148),
-                  EyeEdit(kHighLevelId, 120, 146)};
-    return made;
-  }();
+  static const DialogTemplate dialog = QzPageDialog(
+      265, 185,
+      {{WC_BUTTON, "Criteria for moving to next measurement point:", -1, 4, 2, 256, 46, BS_GROUPBOX},
+       EyeLabel("Number of Compared Bits:", 10, 16),
+       EyeEdit(kComparedBitsId, 120, 14),
+       {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 10, 32, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+       EyeEdit(kMaxErrorId, 120, 30),
+       {WC_BUTTON, "Sample Delay:", -1, 4, 52, 256, 46, BS_GROUPBOX},
+       EyeLabel("Resolution:", 10, 66),
+       EyeEdit(kResolutionId, 120, 64),
+       {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 82, 170, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+       {WC_BUTTON, "Sample Threshold:", -1, 4, 102, 256, 62, BS_GROUPBOX},
+       EyeLabel("Resolution:", 10, 116),
+       EyeEdit(kThresholdResolutionId, 120, 114),
+       EyeLabel("Low Level:", 10, 132),
+       EyeEdit(kLowLevelId, 120, 130),
+       EyeLabel("High Level:", 10, 148),
+       EyeEdit(kHighLevelId, 120, 146)});
   return dialog;
 }
 
@@ -112,8 +102,9 @@ void CqzEyeOpeningPropPageParameters::UpdateControls(DISPID dispid) {
   // A change of the measurement type reloads the levels in their new units.
   for (std::size_t k = 0; k < levels_.size(); ++k) {
     if (!all && dispid != kEyeLevels[k].dispid && dispid != kDispidMeasurementType) continue;
+    const auto& level = kEyeLevels[k];
     ThresholdUnitEnums units = Volts;
-    if (SUCCEEDED(ReadEyeLevel(*control.Get(), k, &value, &units))) ShowThreshold(levels_[k], value, units);
+    if (SUCCEEDED((control.Get()->*level.get)(&value, &units))) ShowThreshold(levels_[k], value, units);
   }
 }
 
@@ -130,11 +121,12 @@ HRESULT CqzEyeOpeningPropPageParameters::ApplyChanges(IUnknown** objects, ULONG 
       ReportSettingsError(control.Get(), set, eyedispid::kSetTimingResolution, "Timing Resolution", false);
     }
     for (std::size_t k = 0; k < levels_.size(); ++k) {
-      if (dispid != -1 && dispid != kEyeLevels[k].dispid) continue;
+      const auto& level = kEyeLevels[k];
+      if (dispid != -1 && dispid != level.dispid) continue;
       const CqzEngEdit& edit = levels_[k];
-      const HRESULT set = WriteEyeLevel(*control.Get(), k, edit.CommittedValue(),
-                                        ThresholdUnitEnums(EnteredThresholdUnits(edit)));
-      ReportSettingsError(control.Get(), set, kEyeLevels[k].dispid, kEyeLevels[k].name, false);
+      const HRESULT set =
+          (control.Get()->*level.set)(edit.CommittedValue(), ThresholdUnitEnums(EnteredThresholdUnits(edit)));
+      ReportSettingsError(control.Get(), set, level.dispid, level.name, false);
     }
   });
 }

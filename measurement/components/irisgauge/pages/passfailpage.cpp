@@ -6,7 +6,9 @@
 #include "irisgauge/qzEYEPropPages.h"
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -17,60 +19,44 @@ namespace {
 
 using PassFailPage = CqzEyeOpeningPropPagePassFail;
 
-// The switches: their check box, property and what each one enables.
-const struct {
-  int check;
-  DISPID dispid;
-  std::vector<int> dependents;
-} kEyeSwitches[] = {{PassFailPage::kPassFailId, eyedispid::kUseEyeOpeningPassFail, {228, 210, 230, 212}},
-                    {PassFailPage::kMinTimeId, eyedispid::kUseMinTimeEyeOpening, {213}},
-                    {PassFailPage::kMinThresholdId, eyedispid::kUseMinVoltsEyeOpening, {206}},
-                    {PassFailPage::kSampleDelayId, eyedispid::kUseSampleDelay, {214, 240, 215}},
-                    {PassFailPage::kSampleThresholdId, eyedispid::kUseSampleVoltage, {216, 243, 229}}};
+// The switches bound to their properties and what each one enables; the pass/fail switch sets its
+// four limit switches.
+const QzPageBindings kEyePassFailBindings{
+    .checks = {{PassFailPage::kPassFailId, eyedispid::kUseEyeOpeningPassFail},
+               {PassFailPage::kMinTimeId, eyedispid::kUseMinTimeEyeOpening},
+               {PassFailPage::kMinThresholdId, eyedispid::kUseMinVoltsEyeOpening},
+               {PassFailPage::kSampleDelayId, eyedispid::kUseSampleDelay},
+               {PassFailPage::kSampleThresholdId, eyedispid::kUseSampleVoltage}},
+    .switches = {{PassFailPage::kPassFailId, {228, 210, 230, 212}, true},
+                 {PassFailPage::kMinTimeId, {213}},
+                 {PassFailPage::kMinThresholdId, {206}},
+                 {PassFailPage::kSampleDelayId, {214, 240, 215}},
+                 {PassFailPage::kSampleThresholdId, {216, 243, 229}}}};
 
-// The limits in the order of kLimitIds: the DISPIDs of their setters, whether they are delays
-// (else thresholds) and their names in the settings-error box.
+// The limits in the order of kLimitIds: the DISPIDs of their setters, their names in the
+// settings-error box, and the control's methods that read and write them, delays (in unit
+// intervals or seconds) or thresholds (in volts, watts or dBm).
+using Control = IqzMeasureEyeOpening;
 const struct {
   DISPID dispid;
-  bool delay;
   const char* name;
-} kEyeLimits[] = {{eyedispid::kSetMinTimeEyeOpening, true, "Min Time Eye Opening"},
-                  {eyedispid::kSetMaxSampleDelay, true, "Max Sample Delay"},
-                  {eyedispid::kSetMinSampleDelay, true, "Min Sample Delay"},
-                  {eyedispid::kSetMinThresholdEyeOpening, false, "Min Threshold"},
-                  {eyedispid::kSetMinSampleThreshold, false, "Min Sample Threshold"},
-                  {eyedispid::kSetMaxSampleThreshold, false, "Max Sample Threshold"}};
-
-const auto* EyeSwitchOf(int check) {
-  for (const auto& eyeSwitch : kEyeSwitches)
-    if (eyeSwitch.check == check) return &eyeSwitch;
-  return static_cast<decltype(&kEyeSwitches[0])>(nullptr);
-}
-
-HRESULT ReadDelayLimit(IqzMeasureEyeOpening& control, std::size_t limit, double* value, TimingUnitEnums* units) {
-  if (limit == 0) return control.GetMinTimeEyeOpening(value, units);
-  if (limit == 1) return control.GetMaxSampleDelay(value, units);
-  return control.GetMinSampleDelay(value, units);
-}
-
-HRESULT WriteDelayLimit(IqzMeasureEyeOpening& control, std::size_t limit, double value, TimingUnitEnums units) {
-  if (limit == 0) return control.SetMinTimeEyeOpening(value, units);
-  if (limit == 1) return control.SetMaxSampleDelay(value, units);
-  return control.SetMinSampleDelay(value, units);
-}
-
-HRESULT ReadThresholdLimit(IqzMeasureEyeOpening& control, std::size_t limit, double* value,
-                           ThresholdUnitEnums* units) {
-  if (limit == 3) return control.GetMinThresholdEyeOpening(value, units);
-  if (limit == 4) return control.GetMinSampleThreshold(value, units);
-  return control.GetMaxSampleThreshold(value, units);
-}
-
-HRESULT WriteThresholdLimit(IqzMeasureEyeOpening& control, std::size_t limit, double value, ThresholdUnitEnums units) {
-  if (limit == 3) return control.SetMinThresholdEyeOpening(value, units);
-  if (limit == 4) return control.SetMinSampleThreshold(value, units);
-  return control.SetMaxSampleThreshold(value, units);
-}
+  HRESULT (Control::*getDelay)(double*, TimingUnitEnums*);
+  HRESULT (Control::*setDelay)(double, TimingUnitEnums);
+  HRESULT (Control::*getThreshold)(double*, ThresholdUnitEnums*);
+  HRESULT (Control::*setThreshold)(double, ThresholdUnitEnums);
+} kEyeLimits[] = {
+    {eyedispid::kSetMinTimeEyeOpening, "Min Time Eye Opening", &Control::GetMinTimeEyeOpening,
+     &Control::SetMinTimeEyeOpening, nullptr, nullptr},
+    {eyedispid::kSetMaxSampleDelay, "Max Sample Delay", &Control::GetMaxSampleDelay, &Control::SetMaxSampleDelay,
+     nullptr, nullptr},
+    {eyedispid::kSetMinSampleDelay, "Min Sample Delay", &Control::GetMinSampleDelay, &Control::SetMinSampleDelay,
+     nullptr, nullptr},
+    {eyedispid::kSetMinThresholdEyeOpening, "Min Threshold", nullptr, nullptr, &Control::GetMinThresholdEyeOpening,
+     &Control::SetMinThresholdEyeOpening},
+    {eyedispid::kSetMinSampleThreshold, "Min Sample Threshold", nullptr, nullptr, &Control::GetMinSampleThreshold,
+     &Control::SetMinSampleThreshold},
+    {eyedispid::kSetMaxSampleThreshold, "Max Sample Threshold", nullptr, nullptr, &Control::GetMaxSampleThreshold,
+     &Control::SetMaxSampleThreshold}};
 
 DialogItem EyeCheck(const char* text, int id, int x, int y) {
   return {WC_BUTTON, text, id, x, y, 130, 10, BS_AUTOCHECKBOX | WS_TABSTOP};
@@ -80,40 +66,36 @@ DialogItem EyeLimit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 60, 1
 }  // namespace
 
 CqzEyeOpeningPropPagePassFail::CqzEyeOpeningPropPagePassFail() {
+  BindControls(kEyePassFailBindings);
   SetPageInfo(u"Pass/Fail", u"Eye Opening Pass/Fail property page", eyepage::kHelpFile, 459756, 400, 200);
 }
 
 const DialogTemplate& CqzEyeOpeningPropPagePassFail::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 265;
-    made.cy = 131;
-    made.items = {EyeCheck("Eye Opening Pass/Fail", kPassFailId, 4, 4),
-                  {WC_BUTTON, "Eye Opening Parameters:", -1, 2, 16, 260, 110, BS_GROUPBOX},
-                  EyeCheck("Min Time Eye Opening", kMinTimeId, 8, 30),
-                  EyeLimit(213, 150, 28),
-                  EyeCheck("Min Threshold Eye Opening", kMinThresholdId, 8, 46),
-                  EyeLimit(206, 150, 44),
-                  EyeCheck("Min Optimal Sample Delay", kSampleDelayId, 8, 62),
-                  EyeLimit(214, 150, 60),
-                  {WC_STATIC, "Max Optimal Sample Delay", 240, 20, 78, 120, 10, 0},
-                  EyeLimit(215, 150, 76),
-                  EyeCheck("Min Optimal Sample Threshold", kSampleThresholdId, 8, 94),
-                  EyeLimit(216, 150, 92),
-                  {WC_STATIC, "Max Optimal Sample Threshold", 243, 20, 110, 120, 10, 0},
-                  EyeLimit(229, 150, 108)};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(265, 131,
+                   {EyeCheck("Eye Opening Pass/Fail", kPassFailId, 4, 4),
+                    {WC_BUTTON, "Eye Opening Parameters:", -1, 2, 16, 260, 110, BS_GROUPBOX},
+                    EyeCheck("Min Time Eye Opening", kMinTimeId, 8, 30),
+                    EyeLimit(213, 150, 28),
+                    EyeCheck("Min Threshold Eye Opening", kMinThresholdId, 8, 46),
+                    EyeLimit(206, 150, 44),
+                    EyeCheck("Min Optimal Sample Delay", kSampleDelayId, 8, 62),
+                    EyeLimit(214, 150, 60),
+                    {WC_STATIC, "Max Optimal Sample Delay", 240, 20, 78, 120, 10, 0},
+                    EyeLimit(215, 150, 76),
+                    EyeCheck("Min Optimal Sample Threshold", kSampleThresholdId, 8, 94),
+                    EyeLimit(216, 150, 92),
+                    {WC_STATIC, "Max Optimal Sample Threshold", 243, 20, 110, 120, 10, 0},
+                    EyeLimit(229, 150, 108)});
   return dialog;
 }
 
 LRESULT CqzEyeOpeningPropPagePassFail::OnInitDialog() {
   RefreshPage(false);
-  for (const auto& eyeSwitch : kEyeSwitches) SetDependents(eyeSwitch.check, eyeSwitch.dependents);
   for (std::size_t limit = 0; limit < limits_.size(); ++limit) {
     CqzEngEdit& edit = limits_[limit];
     edit.SubclassDlgItem(kLimitIds[limit], m_hWnd);
-    if (kEyeLimits[limit].delay)
+    if (kEyeLimits[limit].getDelay != nullptr)
       eyepage::TakeDelayEdit(*this, edit);
     else
       edit.SetInputMode(3);
@@ -123,48 +105,26 @@ LRESULT CqzEyeOpeningPropPagePassFail::OnInitDialog() {
   return 1;
 }
 
-bool CqzEyeOpeningPropPagePassFail::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  const int id = LOWORD(wParam);
-  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || EyeSwitchOf(id) == nullptr) return false;
-  EnableDependents(id);
-  ApplyCheckBox(id);
-  // The pass/fail switch sets its four limit switches as it is.
-  if (id == kPassFailId) {
-    QzCheckGroupMembers(m_hWnd, id, EyeSwitchOf(id)->dependents);
-    for (int member : EyeSwitchOf(id)->dependents) {
-      EnableDependents(member);
-      ApplyCheckBox(member);
-    }
-  }
-  SetDirty(true);
-  result = 0;
-  return true;
-}
-
-void CqzEyeOpeningPropPagePassFail::GetPageDispIds(std::vector<DISPID>& dispids) {
-  for (const auto& eyeSwitch : kEyeSwitches) dispids.push_back(eyeSwitch.dispid);
-}
-
 void CqzEyeOpeningPropPagePassFail::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   const bool all = dispid == -1;
-  for (const auto& eyeSwitch : kEyeSwitches)
-    if (all || dispid == eyeSwitch.dispid) LoadCheckBox(eyeSwitch.check, eyeSwitch.dispid);
+  LoadBoundControls(dispid);
   if (ObjectCount() > 0 && m_hWnd != nullptr)
     if (const com::ComPtr<IqzMeasureEyeOpening> control = eyepage::EyeOpeningOf(Objects()[0]))
       for (std::size_t limit = 0; limit < limits_.size(); ++limit) {
-        const bool delay = kEyeLimits[limit].delay;
+        const auto& term = kEyeLimits[limit];
+        const bool delay = term.getDelay != nullptr;
         // A change of the measurement type reloads the thresholds in their new units.
-        if (!all && dispid != kEyeLimits[limit].dispid && (delay || dispid != kDispidMeasurementType)) continue;
+        if (!all && dispid != term.dispid && (delay || dispid != kDispidMeasurementType)) continue;
         double value = 0;
         TimingUnitEnums timing = UnitInterval;
         ThresholdUnitEnums threshold = Volts;
-        if (delay && SUCCEEDED(ReadDelayLimit(*control.Get(), limit, &value, &timing)))
+        if (delay && SUCCEEDED((control.Get()->*term.getDelay)(&value, &timing)))
           eyepage::ShowDelay(limits_[limit], value, timing);
-        if (!delay && SUCCEEDED(ReadThresholdLimit(*control.Get(), limit, &value, &threshold)))
+        if (!delay && SUCCEEDED((control.Get()->*term.getThreshold)(&value, &threshold)))
           ShowThreshold(limits_[limit], value, threshold);
       }
-  for (const auto& eyeSwitch : kEyeSwitches) EnableDependents(eyeSwitch.check);
+  EnableBoundSwitches();
 }
 
 HRESULT CqzEyeOpeningPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
@@ -176,14 +136,14 @@ HRESULT CqzEyeOpeningPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG co
     // Back on afterwards only when it was on.
     CqzRedrawingOff redrawing(control.Get());
     for (std::size_t limit = 0; limit < limits_.size(); ++limit) {
-      if (dispid != -1 && dispid != kEyeLimits[limit].dispid) continue;
+      const auto& term = kEyeLimits[limit];
+      if (dispid != -1 && dispid != term.dispid) continue;
       const CqzEngEdit& edit = limits_[limit];
-      const HRESULT set =
-          kEyeLimits[limit].delay
-              ? WriteDelayLimit(*control.Get(), limit, edit.CommittedValue(), eyepage::EnteredDelayUnits(edit))
-              : WriteThresholdLimit(*control.Get(), limit, edit.CommittedValue(),
-                                    ThresholdUnitEnums(EnteredThresholdUnits(edit)));
-      ReportSettingsError(control.Get(), set, kEyeLimits[limit].dispid, kEyeLimits[limit].name, false);
+      const HRESULT set = term.setDelay != nullptr
+                              ? (control.Get()->*term.setDelay)(edit.CommittedValue(), eyepage::EnteredDelayUnits(edit))
+                              : (control.Get()->*term.setThreshold)(edit.CommittedValue(),
+                                                                    ThresholdUnitEnums(EnteredThresholdUnits(edit)));
+      ReportSettingsError(control.Get(), set, term.dispid, term.name, false);
     }
   });
 }

@@ -4,6 +4,7 @@
 #include "dutpagetiming.h"
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -16,21 +17,17 @@ CqzDUTOutputPropPageParameters::CqzDUTOutputPropPageParameters() : criteria_(dut
 }
 
 const DialogTemplate& CqzDUTOutputPropPageParameters::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 200;
-    made.cy = 110;
-    made.items = {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
-                  {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                  {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Sample Delay:", -1, 4, 42, 190, 46, BS_GROUPBOX},
-                  {WC_STATIC, "Resolution:", -1, 10, 56, 80, 10, 0},
-                  {WC_EDIT, "", kResolutionId, 100, 54, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 72, 170, 10,
-                   BS_AUTOCHECKBOX | WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(200, 110,
+                   {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
+                    {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                    {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Sample Delay:", -1, 4, 42, 190, 46, BS_GROUPBOX},
+                    {WC_STATIC, "Resolution:", -1, 10, 56, 80, 10, 0},
+                    {WC_EDIT, "", kResolutionId, 100, 54, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 72, 170, 10,
+                     BS_AUTOCHECKBOX | WS_TABSTOP}});
   return dialog;
 }
 

@@ -6,7 +6,9 @@
 #include "dutpagetiming.h"
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -16,29 +18,19 @@ using namespace winlite;
 
 namespace {
 
-using PassFailPage = CqzDUTOutputPropPagePassFail;
-
-// The switches and what each one enables.
-const struct {
-  int check;
-  std::vector<int> dependents;
-} kDependencies[] = {{218, {228, 210, 230, 212}}, {228, {240, 206, 213}}, {210, {214}},
-                     {230, {215}},                {212, {216, 229}},      {231, {221, 222, 224, 254, 255, 256}},
-                     {221, {219}},                {222, {220}},           {224, {226, 227}},
-                     {254, {232}},                {255, {233}},           {256, {234}}};
-
-const std::vector<int>& DependentsOf(int check) {
-  for (const auto& dependency : kDependencies)
-    if (dependency.check == check) return dependency.dependents;
-  static const std::vector<int> none;
-  return none;
-}
-
-bool IsUseCheck(int id) {
-  for (int use : PassFailPage::kUseIds)
-    if (use == id) return true;
-  return false;
-}
+// The switches and what each one enables; the two group switches set their whole group.
+const QzPageBindings kDutPassFailBindings{.switches = {{218, {228, 210, 230, 212}, true},
+                                            {228, {240, 206, 213}},
+                                            {210, {214}},
+                                            {230, {215}},
+                                            {212, {216, 229}},
+                                            {231, {221, 222, 224, 254, 255, 256}, true},
+                                            {221, {219}},
+                                            {222, {220}},
+                                            {224, {226, 227}},
+                                            {254, {232}},
+                                            {255, {233}},
+                                            {256, {234}}}};
 
 DialogItem Check(const char* text, int id, int x, int y) {
   return {WC_BUTTON, text, id, x, y, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP};
@@ -48,42 +40,38 @@ DialogItem Edit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 60, 12, W
 }  // namespace
 
 CqzDUTOutputPropPagePassFail::CqzDUTOutputPropPagePassFail() {
+  BindControls(kDutPassFailBindings);
   SetPageInfo(u"Pass/Fail", u"DUT Output Pass/Fail property page", u"skewgauge.hlp", 459256, 390, 330);
 }
 
 const DialogTemplate& CqzDUTOutputPropPagePassFail::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 260;
-    made.cy = 220;
-    made.items = {Check("DUT Output Pass/Fail", 218, 4, 4),
-                  Check("Clock Out to Data Out Min", 228, 12, 18),
-                  Edit(213, 130, 16),
-                  {WC_STATIC, "Clock Out to Data Out Max", 240, 24, 32, 100, 10, 0},
-                  Edit(206, 130, 30),
-                  Check("Phase Margin", 210, 12, 46),
-                  Edit(214, 130, 44),
-                  Check("Skew", 230, 12, 60),
-                  Edit(215, 130, 58),
-                  Check("Optimal Sample Delay", 212, 12, 74),
-                  Edit(216, 130, 72),
-                  Edit(229, 194, 72),
-                  Check("Jitter Pass/Fail", 231, 4, 96),
-                  Check("Total Jitter RMS", 221, 12, 110),
-                  Edit(219, 130, 108),
-                  Check("Total Jitter Peak to Peak", 222, 12, 124),
-                  Edit(220, 130, 122),
-                  Check("Jitter Mean", 224, 12, 138),
-                  Edit(226, 130, 136),
-                  Edit(227, 194, 136),
-                  Check("Random Jitter RMS", 254, 12, 152),
-                  Edit(232, 130, 150),
-                  Check("Deterministic Jitter", 255, 12, 166),
-                  Edit(233, 130, 164),
-                  Check("Estimated Total Jitter", 256, 12, 180),
-                  Edit(234, 130, 178)};
-    return made;
-  }();
+  static const DialogTemplate dialog = QzPageDialog(260, 220,
+                                                    {Check("DUT Output Pass/Fail", 218, 4, 4),
+                                                     Check("Clock Out to Data Out Min", 228, 12, 18),
+                                                     Edit(213, 130, 16),
+                                                     {WC_STATIC, "Clock Out to Data Out Max", 240, 24, 32, 100, 10, 0},
+                                                     Edit(206, 130, 30),
+                                                     Check("Phase Margin", 210, 12, 46),
+                                                     Edit(214, 130, 44),
+                                                     Check("Skew", 230, 12, 60),
+                                                     Edit(215, 130, 58),
+                                                     Check("Optimal Sample Delay", 212, 12, 74),
+                                                     Edit(216, 130, 72),
+                                                     Edit(229, 194, 72),
+                                                     Check("Jitter Pass/Fail", 231, 4, 96),
+                                                     Check("Total Jitter RMS", 221, 12, 110),
+                                                     Edit(219, 130, 108),
+                                                     Check("Total Jitter Peak to Peak", 222, 12, 124),
+                                                     Edit(220, 130, 122),
+                                                     Check("Jitter Mean", 224, 12, 138),
+                                                     Edit(226, 130, 136),
+                                                     Edit(227, 194, 136),
+                                                     Check("Random Jitter RMS", 254, 12, 152),
+                                                     Edit(232, 130, 150),
+                                                     Check("Deterministic Jitter", 255, 12, 166),
+                                                     Edit(233, 130, 164),
+                                                     Check("Estimated Total Jitter", 256, 12, 180),
+                                                     Edit(234, 130, 178)});
   return dialog;
 }
 
@@ -97,19 +85,8 @@ LRESULT CqzDUTOutputPropPagePassFail::OnInitDialog() {
     SetDelayUnits(edit, Seconds, false);
     AddEngEdit(edit);
   }
-  for (const auto& dependency : kDependencies) SetDependents(dependency.check, dependency.dependents);
   UpdateControls(-1);
   return 1;
-}
-
-bool CqzDUTOutputPropPagePassFail::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  const int id = LOWORD(wParam);
-  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || !IsUseCheck(id)) return false;
-  if (id == kOutputMasterId || id == kJitterMasterId) QzCheckGroupMembers(m_hWnd, id, DependentsOf(id));
-  EnableDependents(id);
-  SetDirty(true);
-  result = 0;
-  return true;
 }
 
 void CqzDUTOutputPropPagePassFail::GetPageDispIds(std::vector<DISPID>& dispids) {
@@ -125,11 +102,9 @@ void CqzDUTOutputPropPagePassFail::UpdateControls(DISPID dispid) {
   if (ObjectCount() == 0 || m_hWnd == nullptr) return;
   const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(Objects()[0]);
   if (!control) return;
-  for (std::size_t term = 0; term < kUseIds.size(); ++term) {
-    VARIANT_BOOL use = VARIANT_FALSE;
-    control->GetPassFailUse(PassFailUseEnums(term), &use);
-    SendMessage(GetDlgItem(m_hWnd, kUseIds[term]), BM_SETCHECK, use == VARIANT_TRUE ? BST_CHECKED : BST_UNCHECKED, 0);
-  }
+  QzShowUseChecks(m_hWnd, kUseIds, [&](std::size_t term, VARIANT_BOOL* use) {
+    return control->GetPassFailUse(PassFailUseEnums(term), use);
+  });
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     double value = 0;
     TimingUnitEnums units = UnitInterval;
@@ -143,7 +118,7 @@ void CqzDUTOutputPropPagePassFail::UpdateControls(DISPID dispid) {
     edit.AddUnit("s", TimingStep(Seconds), "munpf");
     dutpage::ShowTiming(edit, value, units);
   }
-  for (const auto& dependency : kDependencies) EnableDependents(dependency.check);
+  EnableBoundSwitches();
 }
 
 HRESULT CqzDUTOutputPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
@@ -157,11 +132,9 @@ void CqzDUTOutputPropPagePassFail::ApplyLimits(IUnknown* object) {
   if (!control) return;
   // Back on afterwards only when it was on.
   CqzRedrawingOff redrawing(control.Get());
-  for (std::size_t term = 0; term < kUseIds.size(); ++term) {
-    const HRESULT set =
-        control->SetPassFailUse(PassFailUseEnums(term), QzIsChecked(m_hWnd, kUseIds[term]) ? VARIANT_TRUE : VARIANT_FALSE);
-    ReportSettingsError(control.Get(), set, dutdispid::kSetPassFailUse, "", false);
-  }
+  QzApplyUseChecks(*this, control.Get(), kUseIds, dutdispid::kSetPassFailUse, "", [&](std::size_t term, VARIANT_BOOL use) {
+    return control->SetPassFailUse(PassFailUseEnums(term), use);
+  });
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     const CqzEngEdit& edit = limits_[term];
     const HRESULT set = control->SetPassFailValueTiming(PassFailValueEnums(term), dutpage::EnteredUnits(edit),

@@ -3,7 +3,8 @@
 // BER levels), the timing units and delays, the scale, markers, points and the grid's decimals
 #include "dutpagetiming.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
-#include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -18,18 +19,19 @@ namespace {
 
 using ViewPage = CqzDUTOutputPropPageView;
 
-// The radio groups by their first button, with their buttons and property.
-const struct {
-  std::vector<int> buttons;
-  DISPID dispid;
-} kGroups[] = {{{ViewPage::kBERViewId, ViewPage::kJitterViewId}, dutdispid::kViewType},
+// The radio groups and combo boxes bound to their properties; the threshold mode's radio enables
+// the BER levels.
+const QzPageBindings kDutViewBindings{
+    .radios = {{{ViewPage::kBERViewId, ViewPage::kJitterViewId}, dutdispid::kViewType},
                {{ViewPage::kAllErrorsId, ViewPage::kErrorsIf0sId, ViewPage::kErrorsIf1sId}, dutdispid::kAnalyzeErrors},
                {{ViewPage::kZeroErrorsId, ViewPage::kThresholdModeId}, dutdispid::kCalcMeasParams},
                {{ViewPage::kUnitIntervalId, ViewPage::kSecondsId}, dutdispid::kTimingUnits},
                {{ViewPage::kRelativeId, ViewPage::kAbsoluteId}, dutdispid::kSamplingDelay},
                {{ViewPage::kLogarithmicId, ViewPage::kLinearId}, dutdispid::kScale},
                {{ViewPage::kMarkersOnId, ViewPage::kMarkersOffId}, dutdispid::kShowMarkers},
-               {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, dutdispid::kDisplayPoints}};
+               {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, dutdispid::kDisplayPoints}},
+    .combos = {{ViewPage::kResidualBERId, dutdispid::kResBERForTJ}, {ViewPage::kPrecisionId, kDispidGridPrecision}},
+    .switches = {{ViewPage::kThresholdModeId, {ViewPage::kThresholdId, ViewPage::kRJDJId, ViewPage::kResidualBERId}}}};
 
 DialogItem Radio(const char* text, int id, int x, int y, bool first) {
   return {WC_RADIOBUTTON, text, id, x, y, 90, 10, WS_TABSTOP | (first ? WS_GROUP : 0)};
@@ -38,56 +40,46 @@ DialogItem Radio(const char* text, int id, int x, int y, bool first) {
 }  // namespace
 
 CqzDUTOutputPropPageView::CqzDUTOutputPropPageView() {
+  BindControls(kDutViewBindings);
   SetPageInfo(u"View", u"DUT Output View property page", u"skewgauge.hlp", 459257, 420, 330);
 }
 
 const DialogTemplate& CqzDUTOutputPropPageView::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.
   RegisterRadioButton();
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 280;
-    made.cy = 220;
-    made.items = {Radio("BER versus Sample Delay", kBERViewId, 6, 6, true),
-                  Radio("Jitter", kJitterViewId, 100, 6, false),
-                  Radio("All Errors", kAllErrorsId, 6, 22, true),
-                  Radio("Errors if 0s Expected", kErrorsIf0sId, 6, 34, false),
-                  Radio("Errors if 1s Expected", kErrorsIf1sId, 6, 46, false),
-                  Radio("0 Errors", kZeroErrorsId, 6, 62, true),
-                  Radio("BER Threshold", kThresholdModeId, 6, 74, false),
-                  {WC_EDIT, "", kThresholdId, 100, 72, 60, 12, WS_TABSTOP | WS_GROUP},
-                  {WC_STATIC, "Min BER for RJ/DJ Separation", -1, 6, 90, 110, 10, 0},
-                  {WC_EDIT, "", kRJDJId, 120, 88, 60, 12, WS_TABSTOP},
-                  {WC_STATIC, "Residual BER for Estimated Total Jitter", -1, 6, 106, 140, 10, 0},
-                  {WC_COMBOBOX, "", kResidualBERId, 150, 104, 60, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-                  Radio("Unit Interval", kUnitIntervalId, 6, 124, true),
-                  Radio("Seconds", kSecondsId, 100, 124, false),
-                  Radio("Relative", kRelativeId, 6, 138, true),
-                  Radio("Absolute", kAbsoluteId, 100, 138, false),
-                  Radio("Logarithmic", kLogarithmicId, 6, 152, true),
-                  Radio("Linear", kLinearId, 100, 152, false),
-                  Radio("On", kMarkersOnId, 6, 166, true),
-                  Radio("Off", kMarkersOffId, 100, 166, false),
-                  Radio("On", kPointsOnId, 6, 180, true),
-                  Radio("Off", kPointsOffId, 100, 180, false),
-                  {WC_STATIC, "Decimal Places:", -1, 6, 198, 60, 10, WS_GROUP},
-                  {WC_COMBOBOX, "", kPrecisionId, 70, 196, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(280, 220,
+                   {Radio("BER versus Sample Delay", kBERViewId, 6, 6, true),
+                    Radio("Jitter", kJitterViewId, 100, 6, false),
+                    Radio("All Errors", kAllErrorsId, 6, 22, true),
+                    Radio("Errors if 0s Expected", kErrorsIf0sId, 6, 34, false),
+                    Radio("Errors if 1s Expected", kErrorsIf1sId, 6, 46, false),
+                    Radio("0 Errors", kZeroErrorsId, 6, 62, true),
+                    Radio("BER Threshold", kThresholdModeId, 6, 74, false),
+                    {WC_EDIT, "", kThresholdId, 100, 72, 60, 12, WS_TABSTOP | WS_GROUP},
+                    {WC_STATIC, "Min BER for RJ/DJ Separation", -1, 6, 90, 110, 10, 0},
+                    {WC_EDIT, "", kRJDJId, 120, 88, 60, 12, WS_TABSTOP},
+                    {WC_STATIC, "Residual BER for Estimated Total Jitter", -1, 6, 106, 140, 10, 0},
+                    {WC_COMBOBOX, "", kResidualBERId, 150, 104, 60, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+                    Radio("Unit Interval", kUnitIntervalId, 6, 124, true),
+                    Radio("Seconds", kSecondsId, 100, 124, false),
+                    Radio("Relative", kRelativeId, 6, 138, true),
+                    Radio("Absolute", kAbsoluteId, 100, 138, false),
+                    Radio("Logarithmic", kLogarithmicId, 6, 152, true),
+                    Radio("Linear", kLinearId, 100, 152, false),
+                    Radio("On", kMarkersOnId, 6, 166, true),
+                    Radio("Off", kMarkersOffId, 100, 166, false),
+                    Radio("On", kPointsOnId, 6, 180, true),
+                    Radio("Off", kPointsOffId, 100, 180, false),
+                    {WC_STATIC, "Decimal Places:", -1, 6, 198, 60, 10, WS_GROUP},
+                    {WC_COMBOBOX, "", kPrecisionId, 70, 196, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
   return dialog;
 }
 
 LRESULT CqzDUTOutputPropPageView::OnInitDialog() {
   RefreshPage(false);
-  for (CqzEngEdit* edit : {&threshold_, &rjdj_}) {
-    edit->SubclassDlgItem(edit == &threshold_ ? kThresholdId : kRJDJId, m_hWnd);
-    edit->SetInputMode(2);
-    edit->SetDigits(4);
-    edit->SetRounding(true);
-    edit->SetDefaultStep(1e-15);
-    AddEngEdit(*edit);
-  }
-  SetDependents(kThresholdModeId, {kThresholdId, kRJDJId, kResidualBERId});
+  TakeBerEdit(threshold_, kThresholdId);
+  TakeBerEdit(rjdj_, kRJDJId);
   UpdateControls(-1);
   // Absolute delays only where the control can show them.
   VARIANT_BOOL absolute = VARIANT_FALSE;
@@ -98,40 +90,18 @@ LRESULT CqzDUTOutputPropPageView::OnInitDialog() {
   return 1;
 }
 
-bool CqzDUTOutputPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message != WM_COMMAND) return false;
-  const int id = LOWORD(wParam);
-  if (HIWORD(wParam) == CBN_SELCHANGE && (id == kResidualBERId || id == kPrecisionId)) {
-    ApplyComboBox(id);
-  } else if (HIWORD(wParam) == BN_CLICKED && QzFirstButtonOfGroup(kGroups, id) != 0) {
-    ApplyRadioGroup(QzFirstButtonOfGroup(kGroups, id));
-    if (id == kZeroErrorsId || id == kThresholdModeId) EnableDependents(kThresholdModeId);
-  } else {
-    return false;
-  }
-  SetDirty(true);
-  result = 0;
-  return true;
-}
-
 void CqzDUTOutputPropPageView::GetPageDispIds(std::vector<DISPID>& dispids) {
-  using namespace dutdispid;
-  dispids.insert(dispids.end(), {kViewType, kAnalyzeErrors, kCalcMeasParams, kBERThreshold, kTimingUnits,
-                                 kSamplingDelay, kScale, kShowMarkers, kDisplayPoints, kDispidGridPrecision,
-                                 kMinBERForRJDJ, kResBERForTJ});
+  AddBoundDispids(dispids);
+  dispids.insert(dispids.end(), {dutdispid::kBERThreshold, dutdispid::kMinBERForRJDJ});
 }
 
 void CqzDUTOutputPropPageView::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   if (ObjectCount() == 0) return;
-  IUnknown* object = Objects()[0];
+  LoadBoundControls(dispid);
   const bool all = dispid == -1;
-  for (const auto& group : kGroups)
-    if (all || dispid == group.dispid) LoadRadioGroup(group.buttons.front(), group.dispid, object);
   if (all || dispid == dutdispid::kBERThreshold || dispid == dutdispid::kCalcMeasParams) LoadThresholdControls();
   if (all || dispid == dutdispid::kMinBERForRJDJ) LoadEngEdit(kRJDJId, dutdispid::kMinBERForRJDJ);
-  if (all || dispid == dutdispid::kResBERForTJ) FillComboFromProperty(kResidualBERId, dutdispid::kResBERForTJ, object, nullptr);
-  if (all || dispid == kDispidGridPrecision) FillComboFromProperty(kPrecisionId, kDispidGridPrecision, object, nullptr);
 }
 
 void CqzDUTOutputPropPageView::LoadThresholdControls() {

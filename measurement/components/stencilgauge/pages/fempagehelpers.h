@@ -1,5 +1,5 @@
 // fempagehelpers.h - what the fast eye-mask pages and their point table share: the edited object
-// as a fast eye-mask control, whether it measures optical ports, and a radio button of a dialog
+// as a fast eye-mask control and a radio button of a dialog
 #pragma once
 
 #include "com/comtypes.h"
@@ -14,13 +14,6 @@ inline com::ComPtr<IqzMeasureFastEyeMask> FastEyeMaskOf(IUnknown* object) {
   com::ComPtr<IqzMeasureFastEyeMask> control;
   if (object) object->QueryInterface(IqzMeasureFastEyeMask::Iid(), control.ReceiveVoid());
   return control;
-}
-
-inline bool IsOptical(IUnknown* object) {
-  com::ComPtr<IqzMeasureFastEyeMask> control = FastEyeMaskOf(object);
-  LONG type = MeasTypeElectrical;
-  if (control) control->get_MeasurementType(&type);
-  return type == MeasTypeOptical;
 }
 
 // first starts a group of buttons.

@@ -6,6 +6,9 @@
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "sfttree/sfttree.h"
 #include "fempagehelpers.h"
+#include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/controls.h"
@@ -21,9 +24,22 @@ namespace {
 
 constexpr DISPID kSetPointDispid = 4;
 
+using ParametersPage = CqzFastEyeMaskPropPageParameters;
+
+// The error limit's switch, the mask's timing unit and threshold type by index and its power unit
+// by caption.
+const QzPageBindings kFemParameterBindings{
+    .radios = {{{ParametersPage::kUnitIntervalId, ParametersPage::kSecondsId}, femdispid::kResolutionType},
+               {{ParametersPage::kAbsoluteId, ParametersPage::kOffsetId, ParametersPage::kPercentageId},
+                femdispid::kThresholdInputType}},
+    .radioTexts = {{{ParametersPage::kWattsId, ParametersPage::kDbmId}, femdispid::kDataSetupThresholdUnits}},
+    .checks = {{ParametersPage::kUseMaxErrorId, kDispidUseMaxError}},
+    .switches = {{ParametersPage::kUseMaxErrorId, {ParametersPage::kMaxErrorId}}}};
+
 }  // namespace
 
 CqzFastEyeMaskPropPageParameters::CqzFastEyeMaskPropPageParameters() {
+  BindControls(kFemParameterBindings);
   SetPageInfo(u"Parameters", u"Fast Eye Mask Parameters property page", u"stencilgauge.hlp", 460755, 420, 330);
 }
 
@@ -31,28 +47,24 @@ const DialogTemplate& CqzFastEyeMaskPropPageParameters::DialogResource() const {
   // The window layer may have started again since the last page: its classes are made anew.
   RegisterRadioButton();
   sfttree::RegisterClasses();
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 280;
-    made.cy = 200;
-    made.items = {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
-                  {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                  {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Sample Points:", kGroupId, 4, 40, 270, 150, BS_GROUPBOX},
-                  fempage::Radio("Unit Interval", kUnitIntervalId, 10, 52, true),
-                  fempage::Radio("Seconds", kSecondsId, 90, 52, false),
-                  fempage::Radio("Absolute", kAbsoluteId, 10, 66, true),
-                  fempage::Radio("Offset", kOffsetId, 90, 66, false),
-                  fempage::Radio("Percentage", kPercentageId, 170, 66, false),
-                  {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 80, 50, 10, WS_GROUP},
-                  fempage::Radio("Watts", kWattsId, 90, 80, true),
-                  fempage::Radio("dBm", kDbmId, 170, 80, false),
-                  {WC_STATIC, "Number of Valid Points:", -1, 10, 96, 90, 10, WS_GROUP},
-                  {WC_EDIT, "", kPointsId, 100, 94, 40, 12, WS_TABSTOP},
-                  {sfttree::kClassName, "", kTableId, 10, 112, 258, 70, WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(280, 200,
+                   {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
+                    {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                    {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Sample Points:", kGroupId, 4, 40, 270, 150, BS_GROUPBOX},
+                    fempage::Radio("Unit Interval", kUnitIntervalId, 10, 52, true),
+                    fempage::Radio("Seconds", kSecondsId, 90, 52, false),
+                    fempage::Radio("Absolute", kAbsoluteId, 10, 66, true),
+                    fempage::Radio("Offset", kOffsetId, 90, 66, false),
+                    fempage::Radio("Percentage", kPercentageId, 170, 66, false),
+                    {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 80, 50, 10, WS_GROUP},
+                    fempage::Radio("Watts", kWattsId, 90, 80, true),
+                    fempage::Radio("dBm", kDbmId, 170, 80, false),
+                    {WC_STATIC, "Number of Valid Points:", -1, 10, 96, 90, 10, WS_GROUP},
+                    {WC_EDIT, "", kPointsId, 100, 94, 40, 12, WS_TABSTOP},
+                    {sfttree::kClassName, "", kTableId, 10, 112, 258, 70, WS_TABSTOP}});
   return dialog;
 }
 
@@ -70,7 +82,6 @@ LRESULT CqzFastEyeMaskPropPageParameters::OnInitDialog() {
   steps.seconds = TimingStep(Seconds);
   for (ThresholdUnitEnums units : {Volts, Watts, dBm}) steps.threshold[units] = ThresholdStep(units);
   table_.Initialize(std::move(owner), steps);
-  SetDependents(kUseMaxErrorId, {kMaxErrorId});
   for (auto [edit, id] : {std::pair{&comparedBits_, kComparedBitsId}, std::pair{&maxError_, kMaxErrorId},
                           std::pair{&points_, kPointsId}}) {
     edit->SubclassDlgItem(id, m_hWnd);
@@ -116,22 +127,16 @@ void CqzFastEyeMaskPropPageParameters::OnColumnEdit(int column) {
 bool CqzFastEyeMaskPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
   const int id = LOWORD(wParam);
+  // The table follows the bound units; a change of the threshold type first asks about the table.
   switch (id) {
-    case kUseMaxErrorId:
-      SetDirty(true);
-      EnableDependents(kUseMaxErrorId);
-      ApplyCheckBox(kUseMaxErrorId);
-      break;
     case kUnitIntervalId:
     case kSecondsId:
-      SetDirty(true);
-      ApplyRadioGroup(kUnitIntervalId);
+      OnBoundCommand(wParam);
       table_.SetTimeEditor(id == kSecondsId);
       break;
     case kWattsId:
     case kDbmId:
-      SetDirty(true);
-      ApplyRadioText(kWattsId);
+      OnBoundCommand(wParam);
       table_.SetThresholdUnit(id == kDbmId ? dBm : Watts);
       break;
     case kAbsoluteId:
@@ -188,28 +193,25 @@ void CqzFastEyeMaskPropPageParameters::EnablePowerUnits() {
 }
 
 void CqzFastEyeMaskPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) {
-  dispids.insert(dispids.end(), {kDispidMaxComparedBits, femdispid::kResolutionType, kDispidUseMaxError,
-                                 kDispidMaxError, femdispid::kNumberOfPoints, femdispid::kThresholdInputType,
-                                 kDispidDisplayThresholdUnits, femdispid::kDataSetupThresholdUnits});
+  AddBoundDispids(dispids);
+  dispids.insert(dispids.end(),
+                 {kDispidMaxComparedBits, kDispidMaxError, femdispid::kNumberOfPoints, kDispidDisplayThresholdUnits});
 }
 
 void CqzFastEyeMaskPropPageParameters::UpdateControls(DISPID dispid) {
   if (table_.m_hWnd == nullptr || m_hWnd == nullptr || busy_) return;
   if (ObjectCount() == 0) return;
   IUnknown* object = Objects()[0];
-  ShowSection({kPowerLabelId, kWattsId, kDbmId}, kGroupId, kTableId, fempage::IsOptical(object), kPowerRowHeight);
+  QzShowPowerUnitRow(*this, object, {kPowerLabelId, kWattsId, kDbmId}, kGroupId, kTableId);
   CallOnMinusOne(dispid);
   const bool all = dispid == -1;
+  LoadBoundControls(dispid);
   if (all || dispid == kDispidMaxComparedBits) LoadEngEdit(kComparedBitsId, kDispidMaxComparedBits);
-  if (all || dispid == kDispidUseMaxError) LoadCheckBox(kUseMaxErrorId, kDispidUseMaxError);
   if (all || dispid == kDispidMaxError) LoadEngEdit(kMaxErrorId, kDispidMaxError);
-  if (all || dispid == femdispid::kResolutionType)
-    LoadRadioGroup(kUnitIntervalId, femdispid::kResolutionType, object);
-  if (all || dispid == femdispid::kThresholdInputType)
-    LoadRadioGroup(kAbsoluteId, femdispid::kThresholdInputType, object);
   if (all || dispid == femdispid::kNumberOfPoints) LoadEngEdit(kPointsId, femdispid::kNumberOfPoints);
+  // The power unit's captions change with the measurement type.
+  if (dispid == kDispidMeasurementType) LoadRadioText(kWattsId, femdispid::kDataSetupThresholdUnits, object);
   const bool units = dispid == femdispid::kDataSetupThresholdUnits || dispid == kDispidMeasurementType;
-  if (all || units) LoadRadioText(kWattsId, femdispid::kDataSetupThresholdUnits, object);
   if (units) {
     ThresholdUnitEnums read = Volts;
     if (com::ComPtr<IqzMeasureFastEyeMask> control = fempage::FastEyeMaskOf(object);

@@ -2,6 +2,9 @@
 // decimals, and the power unit, whose row is there only for optical measurements
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "fempagehelpers.h"
+#include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/controls/combobox.h"
@@ -13,30 +16,40 @@
 
 using namespace winlite;
 
+namespace {
+
+using ViewPage = CqzFastEyeMaskPropPageView;
+
+// The analysed errors, the grid's timing unit, its decimals and the power unit by caption.
+const QzPageBindings kFemViewBindings{
+    .radios = {{{ViewPage::kAllErrorsId, ViewPage::kErrorsIf0sId, ViewPage::kErrorsIf1sId}, femdispid::kAnalyzeErrors},
+               {{ViewPage::kUnitIntervalId, ViewPage::kSecondsId}, femdispid::kDisplayTimingUnits}},
+    .radioTexts = {{{ViewPage::kWattsId, ViewPage::kDbmId}, kDispidDisplayThresholdUnits}},
+    .combos = {{ViewPage::kPrecisionId, kDispidGridPrecision}}};
+
+}  // namespace
+
 CqzFastEyeMaskPropPageView::CqzFastEyeMaskPropPageView() {
+  BindControls(kFemViewBindings);
   SetPageInfo(u"View", u"Fast Eye Mask View property page", u"stencilgauge.hlp", 460757, 420, 330);
 }
 
 const DialogTemplate& CqzFastEyeMaskPropPageView::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.
   RegisterRadioButton();
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 280;
-    made.cy = 160;
-    made.items = {fempage::Radio("All Errors", kAllErrorsId, 6, 6, true),
-                  fempage::Radio("Errors if 0s Expected", kErrorsIf0sId, 6, 18, false),
-                  fempage::Radio("Errors if 1s Expected", kErrorsIf1sId, 6, 30, false),
-                  {WC_BUTTON, "Grid:", kGridGroupId, 4, 46, 200, 70, BS_GROUPBOX},
-                  {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 58, 50, 10, WS_GROUP},
-                  fempage::Radio("Watts", kWattsId, 64, 58, true),
-                  fempage::Radio("dBm", kDbmId, 120, 58, false),
-                  fempage::Radio("Unit Interval", kUnitIntervalId, 10, 76, true),
-                  fempage::Radio("Seconds", kSecondsId, 100, 76, false),
-                  {WC_STATIC, "Decimal Places:", -1, 10, 94, 60, 10, WS_GROUP},
-                  {WC_COMBOBOX, "", kPrecisionId, 74, 92, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(280, 160,
+                   {fempage::Radio("All Errors", kAllErrorsId, 6, 6, true),
+                    fempage::Radio("Errors if 0s Expected", kErrorsIf0sId, 6, 18, false),
+                    fempage::Radio("Errors if 1s Expected", kErrorsIf1sId, 6, 30, false),
+                    {WC_BUTTON, "Grid:", kGridGroupId, 4, 46, 200, 70, BS_GROUPBOX},
+                    {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 58, 50, 10, WS_GROUP},
+                    fempage::Radio("Watts", kWattsId, 64, 58, true),
+                    fempage::Radio("dBm", kDbmId, 120, 58, false),
+                    fempage::Radio("Unit Interval", kUnitIntervalId, 10, 76, true),
+                    fempage::Radio("Seconds", kSecondsId, 100, 76, false),
+                    {WC_STATIC, "Decimal Places:", -1, 10, 94, 60, 10, WS_GROUP},
+                    {WC_COMBOBOX, "", kPrecisionId, 74, 92, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
   return dialog;
 }
 
@@ -46,41 +59,12 @@ LRESULT CqzFastEyeMaskPropPageView::OnInitDialog() {
   return 1;
 }
 
-bool CqzFastEyeMaskPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message != WM_COMMAND) return false;
-  const int id = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  if (code == CBN_SELCHANGE && id == kPrecisionId) {
-    ApplyComboBox(id);
-  } else if (code == BN_CLICKED && (id == kAllErrorsId || id == kErrorsIf0sId || id == kErrorsIf1sId)) {
-    ApplyRadioGroup(kAllErrorsId);
-  } else if (code == BN_CLICKED && (id == kUnitIntervalId || id == kSecondsId)) {
-    ApplyRadioGroup(kUnitIntervalId);
-  } else if (code == BN_CLICKED && (id == kWattsId || id == kDbmId)) {
-    ApplyRadioText(kWattsId);
-  } else {
-    return false;
-  }
-  SetDirty(true);
-  result = 0;
-  return true;
-}
-
-void CqzFastEyeMaskPropPageView::GetPageDispIds(std::vector<DISPID>& dispids) {
-  dispids.insert(dispids.end(), {femdispid::kAnalyzeErrors, femdispid::kDisplayTimingUnits, kDispidGridPrecision,
-                                 kDispidDisplayThresholdUnits});
-}
-
 void CqzFastEyeMaskPropPageView::UpdateControls(DISPID dispid) {
   CallOnMinusOne(dispid);
   if (ObjectCount() == 0) return;
   IUnknown* object = Objects()[0];
-  ShowSection({kPowerLabelId, kWattsId, kDbmId}, kGridGroupId, kPrecisionId, fempage::IsOptical(object), kPowerRowHeight);
-  const bool all = dispid == -1;
-  if (all || dispid == femdispid::kAnalyzeErrors) LoadRadioGroup(kAllErrorsId, femdispid::kAnalyzeErrors, object);
-  if (all || dispid == femdispid::kDisplayTimingUnits)
-    LoadRadioGroup(kUnitIntervalId, femdispid::kDisplayTimingUnits, object);
-  if (all || dispid == kDispidGridPrecision) FillComboFromProperty(kPrecisionId, kDispidGridPrecision, object, nullptr);
-  if (all || dispid == kDispidDisplayThresholdUnits || dispid == kDispidMeasurementType)
-    LoadRadioText(kWattsId, kDispidDisplayThresholdUnits, object);
+  QzShowPowerUnitRow(*this, object, {kPowerLabelId, kWattsId, kDbmId}, kGridGroupId, kPrecisionId);
+  LoadBoundControls(dispid);
+  // The power unit's captions change with the measurement type.
+  if (dispid == kDispidMeasurementType) LoadRadioText(kWattsId, kDispidDisplayThresholdUnits, object);
 }

@@ -4,6 +4,7 @@
 #include "olevpagelevels.h"
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -15,27 +16,21 @@ namespace {
 
 using ParametersPage = CqzOutputLevelPropPageParameters;
 
-// The three sweep levels: their edits, the DISPIDs of their getters and setters and their names
-// in the settings-error box.
+// The three sweep levels: their edits, the DISPIDs of their getters and setters, their names in
+// the settings-error box and the control's methods.
+using Control = IqzMeasureOutputLevel;
 const struct {
   int id;
   DISPID get, set;
   const char* name;
-} kLevels[] = {{ParametersPage::kResolutionId, 2, olevdispid::kSetThresholdResolution, "Threshold Resolution"},
-               {ParametersPage::kLowLevelId, 4, olevdispid::kSetSampleLowLevelThreshold, "Low Level Threshold"},
-               {ParametersPage::kHighLevelId, 6, olevdispid::kSetSampleHighLevelThreshold, "High Level Threshold"}};
-
-HRESULT ReadLevel(IqzMeasureOutputLevel& control, std::size_t level, double* value, ThresholdUnitEnums* units) {
-  if (level == 0) return control.GetThresholdResolution(value, units);
-  if (level == 1) return control.GetSampleLowLevelThreshold(value, units);
-  return control.GetSampleHighLevelThreshold(value, units);
-}
-
-HRESULT WriteLevel(IqzMeasureOutputLevel& control, std::size_t level, double value, ThresholdUnitEnums units) {
-  if (level == 0) return control.SetThresholdResolution(value, units);
-  if (level == 1) return control.SetSampleLowLevelThreshold(value, units);
-  return control.SetSampleHighLevelThreshold(value, units);
-}
+  HRESULT (Control::*read)(double*, ThresholdUnitEnums*);
+  HRESULT (Control::*write)(double, ThresholdUnitEnums);
+} kLevels[] = {{ParametersPage::kResolutionId, 2, olevdispid::kSetThresholdResolution, "Threshold Resolution",
+                &Control::GetThresholdResolution, &Control::SetThresholdResolution},
+               {ParametersPage::kLowLevelId, 4, olevdispid::kSetSampleLowLevelThreshold, "Low Level Threshold",
+                &Control::GetSampleLowLevelThreshold, &Control::SetSampleLowLevelThreshold},
+               {ParametersPage::kHighLevelId, 6, olevdispid::kSetSampleHighLevelThreshold, "High Level Threshold",
+                &Control::GetSampleHighLevelThreshold, &Control::SetSampleHighLevelThreshold}};
 
 }  // namespace
 
@@ -45,25 +40,21 @@ CqzOutputLevelPropPageParameters::CqzOutputLevelPropPageParameters()
 }
 
 const DialogTemplate& CqzOutputLevelPropPageParameters::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 200;
-    made.cy = 124;
-    made.items = {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
-                  {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                  {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Threshold:", -1, 4, 42, 190, 78, BS_GROUPBOX},
-                  {WC_STATIC, "Resolution:", -1, 10, 56, 80, 10, 0},
-                  {WC_EDIT, "", kResolutionId, 100, 54, 80, 12, WS_TABSTOP},
-                  {WC_STATIC, "Low Level:", -1, 10, 72, 80, 10, 0},
-                  {WC_EDIT, "", kLowLevelId, 100, 70, 80, 12, WS_TABSTOP},
-                  {WC_STATIC, "High Level:", -1, 10, 88, 80, 10, 0},
-                  {WC_EDIT, "", kHighLevelId, 100, 86, 80, 12, WS_TABSTOP},
-                  {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 104, 170, 10,
-                   BS_AUTOCHECKBOX | WS_TABSTOP}};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(200, 124,
+                   {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
+                    {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+                    {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Threshold:", -1, 4, 42, 190, 78, BS_GROUPBOX},
+                    {WC_STATIC, "Resolution:", -1, 10, 56, 80, 10, 0},
+                    {WC_EDIT, "", kResolutionId, 100, 54, 80, 12, WS_TABSTOP},
+                    {WC_STATIC, "Low Level:", -1, 10, 72, 80, 10, 0},
+                    {WC_EDIT, "", kLowLevelId, 100, 70, 80, 12, WS_TABSTOP},
+                    {WC_STATIC, "High Level:", -1, 10, 88, 80, 10, 0},
+                    {WC_EDIT, "", kHighLevelId, 100, 86, 80, 12, WS_TABSTOP},
+                    {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 104, 170, 10,
+                     BS_AUTOCHECKBOX | WS_TABSTOP}});
   return dialog;
 }
 
@@ -101,10 +92,11 @@ void CqzOutputLevelPropPageParameters::ShowLevels(DISPID dispid) {
   const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
   if (!control) return;
   for (std::size_t k = 0; k < levels_.size(); ++k) {
-    if (dispid != -1 && dispid != kLevels[k].get) continue;
+    const auto& level = kLevels[k];
+    if (dispid != -1 && dispid != level.get) continue;
     double value = 0;
     ThresholdUnitEnums units = Volts;
-    if (FAILED(ReadLevel(*control.Get(), k, &value, &units))) continue;
+    if (FAILED((control.Get()->*level.read)(&value, &units))) continue;
     olevpage::ShowLevel(*this, levels_[k], value, units);
   }
 }
@@ -116,10 +108,11 @@ HRESULT CqzOutputLevelPropPageParameters::ApplyChanges(IUnknown** objects, ULONG
     const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(object);
     if (!control) return;
     for (std::size_t k = 0; k < levels_.size(); ++k) {
-      if (dispid != -1 && dispid != kLevels[k].set) continue;
+      const auto& level = kLevels[k];
+      if (dispid != -1 && dispid != level.set) continue;
       const CqzEngEdit& edit = levels_[k];
-      const HRESULT set = WriteLevel(*control.Get(), k, edit.CommittedValue(), olevpage::EnteredLevelUnits(edit));
-      ReportSettingsError(control.Get(), set, kLevels[k].set, kLevels[k].name, false);
+      const HRESULT set = (control.Get()->*level.write)(edit.CommittedValue(), olevpage::EnteredLevelUnits(edit));
+      ReportSettingsError(control.Get(), set, level.set, level.name, false);
     }
   });
 }

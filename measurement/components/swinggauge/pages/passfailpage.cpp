@@ -6,7 +6,9 @@
 #include "olevpagelevels.h"
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -17,40 +19,22 @@ using namespace winlite;
 
 namespace {
 
-using PassFailPage = CqzOutputLevelPropPagePassFail;
-
-// The switches and what each one enables.
-const struct {
-  int check;
-  std::vector<int> dependents;
-} kOlevDependencies[] = {{256, {257, 261, 265, 269, 271, 274}},
-                         {257, {258, 260}},
-                         {261, {262, 264}},
-                         {265, {266, 294}},
-                         {269, {270, 295}},
-                         {271, {273}},
-                         {274, {275}},
-                         {296, {276, 298, 292}},
-                         {276, {277}},
-                         {298, {299}},
-                         {292, {268}},
-                         {278, {281, 283, 282}},
-                         {281, {288}},
-                         {283, {291}},
-                         {282, {289, 290}}};
-
-const std::vector<int>& OlevDependentsOf(int check) {
-  for (const auto& dependency : kOlevDependencies)
-    if (dependency.check == check) return dependency.dependents;
-  static const std::vector<int> none;
-  return none;
-}
-
-bool IsOlevUseCheck(int id) {
-  for (int use : PassFailPage::kUseIds)
-    if (use == id) return true;
-  return false;
-}
+// The switches and what each one enables; the three group switches set their whole group.
+const QzPageBindings kOlevPassFailBindings{.switches = {{256, {257, 261, 265, 269, 271, 274}, true},
+                                                {257, {258, 260}},
+                                                {261, {262, 264}},
+                                                {265, {266, 294}},
+                                                {269, {270, 295}},
+                                                {271, {273}},
+                                                {274, {275}},
+                                                {296, {276, 298, 292}, true},
+                                                {276, {277}},
+                                                {298, {299}},
+                                                {292, {268}},
+                                                {278, {281, 283, 282}, true},
+                                                {281, {288}},
+                                                {283, {291}},
+                                                {282, {289, 290}}}};
 
 bool IsRatioLimit(int term) {
   return term == PFV_ExtinctionRatioMin || term == PFV_SignalNoiseRatioRMSMin || term == PFV_SignalNoiseRatioPPMin ||
@@ -68,57 +52,53 @@ constexpr int kExtinctionRowHeight = 24;
 }  // namespace
 
 CqzOutputLevelPropPagePassFail::CqzOutputLevelPropPagePassFail() {
+  BindControls(kOlevPassFailBindings);
   SetPageInfo(u"Pass/Fail", u"Output Level Pass/Fail property page", olevpage::kHelpFile, 461256, 420, 370);
 }
 
 const DialogTemplate& CqzOutputLevelPropPagePassFail::DialogResource() const {
-  static const DialogTemplate dialog = [] {
-    DialogTemplate made;
-    made.cx = 280;
-    made.cy = 244;
-    made.items = {{WC_BUTTON, "Level Parameters:", kLevelBoxId, 2, 2, 274, 116, BS_GROUPBOX},
-                  OlevCheck("Level Pass/Fail", 256, 6, 10),
-                  {WC_STATIC, "Minimum", -1, 150, 10, 56, 10, 0},
-                  {WC_STATIC, "Maximum", -1, 212, 10, 56, 10, 0},
-                  OlevCheck("One Level", 257, 14, 24),
-                  OlevEdit(258, 150, 22),
-                  OlevEdit(260, 212, 22),
-                  OlevCheck("Zero Level", 261, 14, 38),
-                  OlevEdit(262, 150, 36),
-                  OlevEdit(264, 212, 36),
-                  OlevCheck("Mean Level", 265, 14, 52),
-                  OlevEdit(266, 150, 50),
-                  OlevEdit(294, 212, 50),
-                  OlevCheck("Optical Modulation Amplitude", 269, 14, 66),
-                  OlevEdit(270, 150, 64),
-                  OlevEdit(295, 212, 64),
-                  OlevCheck("Extinction Ratio", kExtinctionCheckId, 14, 80),
-                  OlevEdit(kExtinctionEditId, 150, 78),
-                  OlevCheck("Threshold Margin", 274, 14, 104),
-                  OlevEdit(275, 150, 102),
-                  OlevCheck("Signal/Noise Pass/Fail", kSignalNoiseGroupId, 6, 124),
-                  OlevCheck("Signal to Noise Ratio (RMS)", 276, 14, 138),
-                  OlevEdit(277, 150, 136),
-                  OlevCheck("Signal to Noise Ratio (Peak-Peak)", 298, 14, 152),
-                  OlevEdit(299, 150, 150),
-                  OlevCheck("Peak-Peak Noise", 292, 14, 166),
-                  OlevEdit(268, 212, 164),
-                  OlevCheck("Q Factor Pass/Fail", kQGroupId, 6, 184),
-                  OlevCheck("Q Factor", 281, 14, 198),
-                  OlevEdit(288, 150, 196),
-                  OlevCheck("Residual BER", 283, 14, 212),
-                  OlevEdit(291, 212, 210),
-                  OlevCheck("Optimum Threshold", 282, 14, 226),
-                  OlevEdit(289, 150, 224),
-                  OlevEdit(kLastId, 212, 224)};
-    return made;
-  }();
+  static const DialogTemplate dialog =
+      QzPageDialog(280, 244,
+                   {{WC_BUTTON, "Level Parameters:", kLevelBoxId, 2, 2, 274, 116, BS_GROUPBOX},
+                    OlevCheck("Level Pass/Fail", 256, 6, 10),
+                    {WC_STATIC, "Minimum", -1, 150, 10, 56, 10, 0},
+                    {WC_STATIC, "Maximum", -1, 212, 10, 56, 10, 0},
+                    OlevCheck("One Level", 257, 14, 24),
+                    OlevEdit(258, 150, 22),
+                    OlevEdit(260, 212, 22),
+                    OlevCheck("Zero Level", 261, 14, 38),
+                    OlevEdit(262, 150, 36),
+                    OlevEdit(264, 212, 36),
+                    OlevCheck("Mean Level", 265, 14, 52),
+                    OlevEdit(266, 150, 50),
+                    OlevEdit(294, 212, 50),
+                    OlevCheck("Optical Modulation Amplitude", 269, 14, 66),
+                    OlevEdit(270, 150, 64),
+                    OlevEdit(295, 212, 64),
+                    OlevCheck("Extinction Ratio", kExtinctionCheckId, 14, 80),
+                    OlevEdit(kExtinctionEditId, 150, 78),
+                    OlevCheck("Threshold Margin", 274, 14, 104),
+                    OlevEdit(275, 150, 102),
+                    OlevCheck("Signal/Noise Pass/Fail", kSignalNoiseGroupId, 6, 124),
+                    OlevCheck("Signal to Noise Ratio (RMS)", 276, 14, 138),
+                    OlevEdit(277, 150, 136),
+                    OlevCheck("Signal to Noise Ratio (Peak-Peak)", 298, 14, 152),
+                    OlevEdit(299, 150, 150),
+                    OlevCheck("Peak-Peak Noise", 292, 14, 166),
+                    OlevEdit(268, 212, 164),
+                    OlevCheck("Q Factor Pass/Fail", kQGroupId, 6, 184),
+                    OlevCheck("Q Factor", 281, 14, 198),
+                    OlevEdit(288, 150, 196),
+                    OlevCheck("Residual BER", 283, 14, 212),
+                    OlevEdit(291, 212, 210),
+                    OlevCheck("Optimum Threshold", 282, 14, 226),
+                    OlevEdit(289, 150, 224),
+                    OlevEdit(kLastId, 212, 224)});
   return dialog;
 }
 
 LRESULT CqzOutputLevelPropPagePassFail::OnInitDialog() {
   RefreshPage(false);
-  for (const auto& dependency : kOlevDependencies) SetDependents(dependency.check, dependency.dependents);
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     CqzEngEdit& edit = limits_[term];
     edit.SubclassDlgItem(kLimitIds[term], m_hWnd);
@@ -150,19 +130,6 @@ LRESULT CqzOutputLevelPropPagePassFail::OnInitDialog() {
   return 1;
 }
 
-bool CqzOutputLevelPropPagePassFail::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  const int id = LOWORD(wParam);
-  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || !IsOlevUseCheck(id)) return false;
-  SetDirty(true);
-  if (id == kLevelGroupId || id == kSignalNoiseGroupId || id == kQGroupId) {
-    QzCheckGroupMembers(m_hWnd, id, OlevDependentsOf(id));
-    for (int member : OlevDependentsOf(id)) EnableDependents(member);
-  }
-  EnableDependents(id);
-  result = 0;
-  return true;
-}
-
 void CqzOutputLevelPropPagePassFail::FollowMeasurementType() {
   const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
   LONG type = MeasTypeAll;
@@ -183,11 +150,9 @@ void CqzOutputLevelPropPagePassFail::UpdateControls(DISPID dispid) {
   if (ObjectCount() == 0 || m_hWnd == nullptr) return;
   const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
   if (!control) return;
-  for (std::size_t term = 0; term < kUseIds.size(); ++term) {
-    VARIANT_BOOL use = VARIANT_FALSE;
-    control->GetPassFailUse(PassFailUseEnums(term), &use);
-    SendMessage(GetDlgItem(m_hWnd, kUseIds[term]), BM_SETCHECK, use == VARIANT_TRUE ? BST_CHECKED : BST_UNCHECKED, 0);
-  }
+  QzShowUseChecks(m_hWnd, kUseIds, [&](std::size_t term, VARIANT_BOOL* use) {
+    return control->GetPassFailUse(PassFailUseEnums(term), use);
+  });
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     if (term == PFV_QFactorMin || term == PFV_QResidualBERMax) continue;
     double value = 0;
@@ -201,7 +166,7 @@ void CqzOutputLevelPropPagePassFail::UpdateControls(DISPID dispid) {
         olevpage::ShowLevel(*this, limits_[term], value, units);
     }
   }
-  for (const auto& dependency : kOlevDependencies) EnableDependents(dependency.check);
+  EnableBoundSwitches();
   FollowMeasurementType();
 }
 
@@ -216,11 +181,9 @@ void CqzOutputLevelPropPagePassFail::ApplyLimits(IUnknown* object) {
   if (!control) return;
   // Back on afterwards only when it was on.
   CqzRedrawingOff redrawing(control.Get());
-  for (std::size_t term = 0; term < kUseIds.size(); ++term) {
-    const HRESULT set =
-        control->SetPassFailUse(PassFailUseEnums(term), QzIsChecked(m_hWnd, kUseIds[term]) ? VARIANT_TRUE : VARIANT_FALSE);
-    ReportSettingsError(control.Get(), set, olevdispid::kSetPassFailUse, "", false);
-  }
+  QzApplyUseChecks(*this, control.Get(), kUseIds, olevdispid::kSetPassFailUse, "", [&](std::size_t term, VARIANT_BOOL use) {
+    return control->SetPassFailUse(PassFailUseEnums(term), use);
+  });
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     const CqzEngEdit& edit = limits_[term];
     const PassFailValueEnums limit = PassFailValueEnums(term);

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "qzframework/pages/qzDialogImpl.h"
+#include "qzframework/pages/qzPageApply.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -41,17 +43,19 @@ DialogItem LimitCheck(const char* text, int id, int x, int y, int cx, int cy) {
 }
 DialogItem LimitEdit(int id, int x, int y, int cy) { return {WC_EDIT, "", id, x, y, 40, cy, WS_TABSTOP}; }
 
-bool IsCheck(int id) {
-  for (int check : PassFailPage::kCheckIds)
-    if (check == id) return true;
-  return false;
-}
-
-bool IsChecked(HWND page, int id) { return SendMessage(GetDlgItem(page, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+// The bit-error-ratio check enables its range, each power check its limit.
+const QzPageBindings kSjPassFailBindings = [] {
+  QzPageBindings made;
+  made.switches.push_back({PassFailPage::kBerCheckId, {PassFailPage::kBerMinId, PassFailPage::kBerMaxId}});
+  for (std::size_t term = 0; term < PassFailPage::kPowerIds.size(); ++term)
+    made.switches.push_back({PassFailPage::kCheckIds[term + 1], {PassFailPage::kPowerIds[term]}});
+  return made;
+}();
 
 }  // namespace
 
 CqzSpectralJitterPropPagePassFail::CqzSpectralJitterPropPagePassFail() {
+  BindControls(kSjPassFailBindings);
   SetPageInfo(u"Pass/Fail", u"Spectral Jitter Pass/Fail property page", u"wobblegauge.hlp", 461756);
 }
 
@@ -98,20 +102,9 @@ LRESULT CqzSpectralJitterPropPagePassFail::OnInitDialog() {
     edit.SetDimensionless(true);
     AddEngEdit(edit);
   }
-  SetDependents(kBerCheckId, {kBerMinId, kBerMaxId});
-  for (std::size_t term = 0; term < powers_.size(); ++term) SetDependents(kCheckIds[term + 1], {kPowerIds[term]});
   UpdateControls(-1);
-  for (int check : kCheckIds) EnableDependents(check);
+  EnableBoundSwitches();
   return 0;
-}
-
-bool CqzSpectralJitterPropPagePassFail::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  const int id = LOWORD(wParam);
-  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED || !IsCheck(id)) return false;
-  SetDirty(true);
-  EnableDependents(id);
-  result = 0;
-  return true;
 }
 
 void CqzSpectralJitterPropPagePassFail::UpdateControls(DISPID dispid) {
@@ -187,11 +180,8 @@ HRESULT CqzSpectralJitterPropPagePassFail::ApplyChanges(IUnknown** objects, ULON
 }
 
 void CqzSpectralJitterPropPagePassFail::ApplyLimits(IqzMeasureSpectralJitter& control) {
-  for (std::size_t i = 0; i < kCheckIds.size(); ++i)
-    ReportSettingsError(
-        &control,
-        control.SetPassFailUse(kUses[i], IsChecked(m_hWnd, kCheckIds[i]) ? VARIANT_TRUE : VARIANT_FALSE),
-        sjdispid::kSetPassFailUse, "SetPassFailUse", false);
+  QzApplyUseChecks(*this, &control, kCheckIds, sjdispid::kSetPassFailUse, "SetPassFailUse",
+                   [&](std::size_t i, VARIANT_BOOL use) { return control.SetPassFailUse(kUses[i], use); });
   ReportSettingsError(&control, control.SetPassFailValue(PFV_BitErrorRateMin, berMin_.CommittedValue()),
                       sjdispid::kSetPassFailValue, "SetPassFailValue - PFV_BitErrorRateMin", false);
   ReportSettingsError(&control, control.SetPassFailValue(PFV_BitErrorRateMax, berMax_.CommittedValue()),

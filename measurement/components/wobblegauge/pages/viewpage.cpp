@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qzframework/pages/qzDialogImpl.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -35,30 +36,23 @@ DialogItem RangeEdit(int key, int x, int y) {
   return {WC_BUTTON, "Edit", Ranges::kEditIds[std::size_t(key - 1)], x, y, 22, 14, kTab};
 }
 
-// The first button of the radio group of a button; 0 for another control.
-int GroupOf(int id) {
-  switch (id) {
-    case ViewPage::kAbsoluteId:
-    case ViewPage::kTrueRelativeId:
-    case ViewPage::kRelativeToReferenceId:
-      return ViewPage::kAbsoluteId;
-    case ViewPage::kLogarithmicId:
-    case ViewPage::kLinearScaleId:
-      return ViewPage::kLogarithmicId;
-    case ViewPage::kLinearPowerId:
-    case ViewPage::kDbPowerId:
-      return ViewPage::kLinearPowerId;
-    case ViewPage::kEntireRangeId:
-    case ViewPage::kZoomId:
-      return ViewPage::kEntireRangeId;
-    default:
-      return 0;
-  }
-}
+// The radio groups, combo boxes and check boxes bound to their properties; the reference
+// frequency and the zoom edges follow their radios.
+const QzPageBindings kSjViewBindings{
+    .radios = {{{ViewPage::kAbsoluteId, ViewPage::kTrueRelativeId, ViewPage::kRelativeToReferenceId},
+                sjdispid::kViewType},
+               {{ViewPage::kLogarithmicId, ViewPage::kLinearScaleId}, sjdispid::kScale},
+               {{ViewPage::kLinearPowerId, ViewPage::kDbPowerId}, sjdispid::kDisplayPowerUnits},
+               {{ViewPage::kEntireRangeId, ViewPage::kZoomId}, sjdispid::kFreqAxisRangeType}},
+    .combos = {{ViewPage::kTopCountId, sjdispid::kTopFrequencyCount}, {ViewPage::kPrecisionId, sjdispid::kGridPrecision}},
+    .checks = {{ViewPage::kMarkersId, sjdispid::kShowMarkers}, {ViewPage::kGridId, sjdispid::kShowGrid}},
+    .switches = {{ViewPage::kRelativeToReferenceId, {ViewPage::kReferenceId}},
+                 {ViewPage::kZoomId, {ViewPage::kZoomFromId, ViewPage::kZoomToId}}}};
 
 }  // namespace
 
 CqzSpectralJitterPropPageView::CqzSpectralJitterPropPageView() {
+  BindControls(kSjViewBindings);
   SetPageInfo(u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757);
 }
 
@@ -123,10 +117,7 @@ const DialogTemplate& CqzSpectralJitterPropPageView::DialogResource() const {
 
 LRESULT CqzSpectralJitterPropPageView::OnInitDialog() {
   RefreshPage(false);
-  SetDependents(kRelativeToReferenceId, {kReferenceId});
-  SetDependents(kZoomId, {kZoomFromId, kZoomToId});
-  EnableDependents(kRelativeToReferenceId);
-  EnableDependents(kZoomId);
+  EnableBoundSwitches();
   for (auto [edit, id] : {std::pair{&reference_, kReferenceId}, std::pair{&threshold_, kThresholdId},
                           std::pair{&zoomFrom_, kZoomFromId}, std::pair{&zoomTo_, kZoomToId}}) {
     edit->SubclassDlgItem(id, m_hWnd);
@@ -147,66 +138,35 @@ LRESULT CqzSpectralJitterPropPageView::OnInitDialog() {
 }
 
 bool CqzSpectralJitterPropPageView::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message != WM_COMMAND) return false;
+  // The frequency ranges' checks and edit buttons; the bound controls are the template's.
+  if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
   const int id = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  if (code == CBN_SELCHANGE && (id == kTopCountId || id == kPrecisionId)) {
-    SetDirty(true);
-    result = ApplyComboBox(id);
-  } else if (code != BN_CLICKED) {
-    return false;
-  } else if (GroupOf(id) != 0) {
-    result = OnRadioClicked(id);
-  } else if (id == kMarkersId || id == kGridId) {
-    SetDirty(true);
-    result = ApplyCheckBox(id);
-  } else if (const int key = Ranges::KeyOfCheck(id)) {
+  if (const int key = Ranges::KeyOfCheck(id)) {
     ranges_.SetEnabled(key, SendMessage(GetDlgItem(m_hWnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED);
     SetDirty(true);
-    result = 0;
   } else if (const int edited = Ranges::KeyOfEdit(id)) {
     if (ranges_.Edit(edited, nullptr)) {
       ranges_.UpdateLabels(m_hWnd);
       SetDirty(true);
     }
-    result = 0;
   } else {
     return false;
   }
+  result = 0;
   return true;
 }
 
-bool CqzSpectralJitterPropPageView::OnRadioClicked(int id) {
-  SetDirty(true);
-  const int group = GroupOf(id);
-  // The dependent edits follow the user's choice; their values stay.
-  if (group == kAbsoluteId) EnableDependents(kRelativeToReferenceId);
-  if (group == kEntireRangeId) EnableDependents(kZoomId);
-  return ApplyRadioGroup(group);
-}
-
 void CqzSpectralJitterPropPageView::GetPageDispIds(std::vector<DISPID>& dispids) {
+  AddBoundDispids(dispids);
   using namespace sjdispid;
-  dispids.insert(dispids.end(), {kViewType, kRelativeReferenceFrequency, kTopFrequencyCount, kGetNoiseThreshold,
-                                 kSetNoiseThreshold, kScale, kFreqAxisRangeType, kDisplayPowerUnits, kGetFreqAxisRange,
-                                 kSetFreqAxisRange, kShowMarkers, kShowGrid, kGridPrecision});
+  dispids.insert(dispids.end(), {kRelativeReferenceFrequency, kGetNoiseThreshold, kSetNoiseThreshold,
+                                 kGetFreqAxisRange, kSetFreqAxisRange});
 }
 
 void CqzSpectralJitterPropPageView::UpdateControls(DISPID dispid) {
   if (m_hWnd == nullptr || ObjectCount() == 0) return;
   CallOnMinusOne(dispid);
-  IUnknown* object = Objects()[0];
-  const bool all = dispid == -1;
-  const auto wanted = [&](DISPID one) { return all || dispid == one; };
-  using namespace sjdispid;
-  if (wanted(kViewType)) LoadRadioGroup(kAbsoluteId, kViewType, object);
-  if (wanted(kTopFrequencyCount)) FillComboFromProperty(kTopCountId, kTopFrequencyCount, object, nullptr);
-  if (wanted(kDisplayPowerUnits)) LoadRadioGroup(kLinearPowerId, kDisplayPowerUnits, object);
-  if (wanted(kShowMarkers)) LoadCheckBox(kMarkersId, kShowMarkers);
-  if (wanted(kShowGrid)) LoadCheckBox(kGridId, kShowGrid);
-  if (wanted(kScale)) LoadRadioGroup(kLogarithmicId, kScale, object);
-  if (wanted(kFreqAxisRangeType)) LoadRadioGroup(kEntireRangeId, kFreqAxisRangeType, object);
-  if (wanted(kGridPrecision)) FillComboFromProperty(kPrecisionId, kGridPrecision, object, nullptr);
+  LoadBoundControls(dispid);
   ShowDirectValues(dispid);
 }
 

@@ -11,6 +11,7 @@
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzMeasBasePropPageThreshold.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
 namespace berpage {
@@ -76,22 +77,14 @@ class CqzBerPropPageParameters : public CqzTavMeasurePropPageBase<CqzBerPropPage
   bool loading_ = true;
 };
 
-class CqzBerPropPagePassFail : public CqzTavMeasurePropPageBase<CqzBerPropPagePassFail>,
+// The framework's BER threshold page (its switch 218 and threshold 217).
+class CqzBerPropPagePassFail : public CqzMeasBasePropPageThreshold_t<CqzBerPropPagePassFail>,
                                public CComCoClass<CqzBerPropPagePassFail, &berpage::kPassFailClsid> {
  public:
   static constexpr int kDialogId = 127;
-  static constexpr int kUseThresholdId = 218, kThresholdId = 217;
 
   CqzBerPropPagePassFail();
   const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  void UpdateControls(DISPID dispid) override;
-
- private:
-  CqzEngEdit threshold_;
 };
 
 class CqzBerPropPageView : public CqzTavMeasurePropPageBase<CqzBerPropPageView>,
@@ -105,6 +98,5 @@ class CqzBerPropPageView : public CqzTavMeasurePropPageBase<CqzBerPropPageView>,
   winlite::LRESULT OnInitDialog() override;
   bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
                           winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
 };

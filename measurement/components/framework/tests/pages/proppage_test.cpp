@@ -1,6 +1,7 @@
 // proppage_test.cpp - the page template over the test control: its COM identity, its objects, the
-// controls bound to the control's properties, Apply with the control's drawing switched off and
-// its refusals shown, reloading on change notices, and the dialog part's helpers
+// controls bound to the control's properties (also as the page's stated bindings), Apply with the
+// control's drawing switched off and its refusals shown, reloading on change notices, and the
+// dialog part's helpers
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "com/errorinfo.h"
 #include "com/propertypage2.h"
 #include "pagefixture.h"
+#include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/pages/qzProperty.h"
 #include "winlite/controls.h"
 #include "winlite/dialogkeys.h"
@@ -418,6 +420,115 @@ TEST_F(PropPageTest, RadioTextChecksTheButtonCaptionedWithTheDisplayText) {
   EXPECT_FALSE(page->LoadRadioText(FlagsPage::kGeneratorYesId, kDispidUseGeneratorSettings, object.Get()));
   Check(FlagsPage::kThreeDigitsId, BST_UNCHECKED);
   EXPECT_FALSE(page->ApplyRadioText(FlagsPage::kTwoDigitsId));
+}
+
+// The flags page's dialog with nothing of its own: the analyzer box switches the error limit's box
+// as a group, which enables the limit's field; the generator radios by index and the digits radios
+// by caption.
+class BoundFlagsPage : public FlagsPage {
+ public:
+  static const QzPageBindings kBindings;
+
+  BoundFlagsPage() { BindControls(kBindings); }
+  bool ProcessPageMessage(UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
+  void UpdateControls(DISPID dispid) override {
+    CallOnMinusOne(dispid);
+    LoadBoundControls(dispid);
+    EnableBoundSwitches();
+  }
+};
+
+const QzPageBindings BoundFlagsPage::kBindings{
+    .radios = {{{kGeneratorYesId, kGeneratorNoId}, kDispidUseGeneratorSettings}},
+    .radioTexts = {{{kTwoDigitsId, kThreeDigitsId}, kDispidGridPrecision}},
+    .checks = {{kAnalyzerId, kDispidUseAnalyzerSettings}, {kUseMaxId, kDispidUseMaxError}},
+    .switches = {{kAnalyzerId, {kUseMaxId}, true}, {kUseMaxId, {kMaxFieldId}}}};
+
+class PageBindingsTest : public PageFixtureOf<BoundFlagsPage, PagesControl> {
+ protected:
+  void SetUp() override {
+    PageFixtureOf::SetUp();
+    // The setup's lists of predefined names ("0" to "10" digits for the grid).
+    control->ControlModel().GetSetup().Initialise();
+  }
+  bool Checked(int id) { return SendMessage(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  // The user checks or unchecks the button and it tells the page.
+  void Click(int id, bool checked) {
+    SendMessage(Item(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessage(page->m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(Item(id)));
+  }
+  const CQZProperty& Record(DISPID dispid) { return *page->PageProperties().Find(dispid); }
+};
+
+TEST_F(PageBindingsTest, TheBoundControlsShowTheirPropertiesAndTheirSwitches) {
+  ASSERT_EQ(control->put_UseAnalyzerSettings(VARIANT_TRUE), S_OK);
+  ASSERT_EQ(control->put_UseMaxError(VARIANT_FALSE), S_OK);
+  ASSERT_EQ(control->put_UseGeneratorSettings(VARIANT_FALSE), S_OK);
+  ASSERT_EQ(control->put_GridPrecision(3), S_OK);
+  Open();
+  EXPECT_TRUE(Checked(BoundFlagsPage::kAnalyzerId));
+  EXPECT_FALSE(Checked(BoundFlagsPage::kUseMaxId));
+  EXPECT_FALSE(Checked(BoundFlagsPage::kGeneratorYesId));
+  EXPECT_TRUE(Checked(BoundFlagsPage::kGeneratorNoId));
+  EXPECT_FALSE(Checked(BoundFlagsPage::kTwoDigitsId));
+  EXPECT_TRUE(Checked(BoundFlagsPage::kThreeDigitsId));
+  EXPECT_TRUE(IsWindowEnabled(Item(BoundFlagsPage::kUseMaxId)));
+  EXPECT_FALSE(IsWindowEnabled(Item(BoundFlagsPage::kMaxFieldId)));
+  std::vector<DISPID> dispids;
+  page->AddBoundDispids(dispids);
+  EXPECT_EQ(dispids, (std::vector<DISPID>{kDispidUseGeneratorSettings, kDispidGridPrecision,
+                                          kDispidUseAnalyzerSettings, kDispidUseMaxError}));
+}
+
+TEST_F(PageBindingsTest, AClickOnABoundControlStoresItsChoiceAndMakesThePageDirty) {
+  ASSERT_EQ(control->put_UseGeneratorSettings(VARIANT_TRUE), S_OK);
+  ASSERT_EQ(control->put_GridPrecision(2), S_OK);
+  Open();
+  struct Case {
+    int click, other;
+    DISPID dispid;
+    LONG stored;  // as a number: a boolean's VARIANT_FALSE is 0
+  } cases[] = {{BoundFlagsPage::kGeneratorNoId, BoundFlagsPage::kGeneratorYesId, kDispidUseGeneratorSettings, 0},
+               {BoundFlagsPage::kThreeDigitsId, BoundFlagsPage::kTwoDigitsId, kDispidGridPrecision, 3}};
+  for (const Case& c : cases) {
+    page->SetDirty(false);
+    SendMessage(Item(c.other), BM_SETCHECK, BST_UNCHECKED, 0);
+    Click(c.click, true);
+    const CQZProperty& record = Record(c.dispid);
+    EXPECT_TRUE(record.Modified()) << c.click;
+    EXPECT_EQ(record.ValueType() == VT_BOOL ? LONG(record.Value().boolVal) : record.Value().lVal, c.stored) << c.click;
+    EXPECT_EQ(page->IsPageDirty(), S_OK) << c.click;
+  }
+}
+
+TEST_F(PageBindingsTest, AGroupSwitchSetsItsMembersWhoseDependentsFollow) {
+  ASSERT_EQ(control->put_UseAnalyzerSettings(VARIANT_FALSE), S_OK);
+  ASSERT_EQ(control->put_UseMaxError(VARIANT_FALSE), S_OK);
+  Open();
+  ASSERT_FALSE(IsWindowEnabled(Item(BoundFlagsPage::kUseMaxId)));
+  for (bool on : {true, false}) {
+    Click(BoundFlagsPage::kAnalyzerId, on);
+    EXPECT_EQ(Checked(BoundFlagsPage::kUseMaxId), on);
+    EXPECT_EQ(IsWindowEnabled(Item(BoundFlagsPage::kUseMaxId)), on);
+    EXPECT_EQ(IsWindowEnabled(Item(BoundFlagsPage::kMaxFieldId)), on);
+    EXPECT_EQ(Record(kDispidUseAnalyzerSettings).Value().boolVal, on ? VARIANT_TRUE : VARIANT_FALSE);
+    EXPECT_EQ(Record(kDispidUseMaxError).Value().boolVal, on ? VARIANT_TRUE : VARIANT_FALSE);
+  }
+  // Applied, the switches reach the control.
+  Click(BoundFlagsPage::kAnalyzerId, true);
+  ASSERT_EQ(page->Apply(), S_OK);
+  VARIANT_BOOL use = VARIANT_FALSE;
+  ASSERT_EQ(control->get_UseMaxError(&use), S_OK);
+  EXPECT_EQ(use, VARIANT_TRUE);
+}
+
+TEST_F(PageBindingsTest, ACommandOutsideTheBindingsIsLeftAlone) {
+  Open();
+  page->SetDirty(false);
+  EXPECT_FALSE(page->OnBoundCommand(MAKEWPARAM(BoundFlagsPage::kDelayId, BN_CLICKED)));
+  // A selection change of a radio is no click.
+  EXPECT_FALSE(page->OnBoundCommand(MAKEWPARAM(BoundFlagsPage::kGeneratorNoId, CBN_SELCHANGE)));
+  EXPECT_EQ(page->IsPageDirty(), S_FALSE);
 }
 
 }  // namespace

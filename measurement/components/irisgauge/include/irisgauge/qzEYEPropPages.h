@@ -11,6 +11,7 @@
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzPowerUnitRadios.h"
 #include "qzframework/pages/qzPointCriteria.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
@@ -82,9 +83,6 @@ class CqzEyeOpeningPropPagePassFail : public CqzTavMeasurePropPageBase<CqzEyeOpe
   CqzEyeOpeningPropPagePassFail();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
   // The bound switches, then the six limits with their units to every object, its drawing off
   // meanwhile; the first refusal ends the apply.
@@ -116,5 +114,5 @@ class CqzEyeOpeningPropPageView : public CqzTavMeasurePropPageBase<CqzEyeOpening
 
  private:
   CqzEngEdit berThreshold_;
-  bool powerChanged_ = false;
+  CqzPowerUnitRadios powerUnit_{kWattsId, kDbmId};
 };

@@ -54,8 +54,6 @@ class CqzDUTOutputPropPagePassFail : public CqzTavMeasurePropPageBase<CqzDUTOutp
   CqzDUTOutputPropPagePassFail();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
   void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
   // The bound properties; for every change at once also every use flag and limit to every object,
@@ -83,8 +81,6 @@ class CqzDUTOutputPropPageView : public CqzTavMeasurePropPageBase<CqzDUTOutputPr
   CqzDUTOutputPropPageView();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
   void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
 

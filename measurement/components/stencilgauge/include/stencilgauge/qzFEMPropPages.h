@@ -66,9 +66,6 @@ class CqzFastEyeMaskPropPageView : public CqzTavMeasurePropPageBase<CqzFastEyeMa
   CqzFastEyeMaskPropPageView();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
   // The power-unit row only for optical measurements, then every control from the first object.
   void UpdateControls(DISPID dispid) override;
 };

@@ -13,6 +13,7 @@
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
 #include "qzframework/pages/qzPointCriteria.h"
+#include "qzframework/pages/qzPowerUnitRadios.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
 namespace olevpage {
@@ -82,9 +83,6 @@ class CqzOutputLevelPropPagePassFail : public CqzTavMeasurePropPageBase<CqzOutpu
   CqzOutputLevelPropPagePassFail();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>&) override {}
   void UpdateControls(DISPID dispid) override;
   // The bound properties; for every change at once also every switch and limit to every
   // object, with the object's drawing off meanwhile.
@@ -121,12 +119,9 @@ class CqzOutputLevelPropPageView : public CqzTavMeasurePropPageBase<CqzOutputLev
 
  private:
   void LockScale(bool locked);
-  // The power unit belongs to the base interface's custom part, not to the dispatch table: the
-  // page reads and writes it itself, checking the button of its caption (none for volts).
-  void LoadPowerUnit(IUnknown* object);
 
   CqzEngEdit berThreshold_;
   CqzEngEdit minBERforQ_;
   bool scaleLocked_ = false;
-  bool powerChanged_ = false;
+  CqzPowerUnitRadios powerUnit_{kWattsId, kDbmId};
 };

@@ -122,9 +122,6 @@ class CqzSpectralJitterPropPagePassFail
   CqzSpectralJitterPropPagePassFail();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>&) override {}
   // The checks for -1 and for a range switched on or off; the limits for -1. Nothing while the
   // page has no window.
   void UpdateControls(DISPID dispid) override;
@@ -166,7 +163,6 @@ class CqzSpectralJitterPropPageView
 
  private:
   void ShowDirectValues(DISPID dispid);
-  bool OnRadioClicked(int id);
 
   CqzEngEdit reference_;
   CqzEngEdit threshold_;

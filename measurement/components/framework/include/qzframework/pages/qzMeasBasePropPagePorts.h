@@ -16,7 +16,6 @@ class CqzMeasBasePropPagePorts : public CqzTavMeasurePropPage {
   static constexpr int kGrid = 5311;
 
   winlite::LRESULT OnInitDialog() override;
-  void GetPageDispIds(std::vector<DISPID>&) override {}
   // The grid loads again for -1 and for the changes that alter the port list or its choice.
   void UpdateControls(DISPID dispid) override;
   HRESULT EditProperty(DISPID dispid) override;

@@ -27,6 +27,7 @@ class CqzMeasBasePropPageThreshold : public CqzTavMeasurePropPage {
     useDispid_ = useThreshold;
     thresholdDispid_ = threshold;
   }
+  // A component's own layout gives the two controls their ids.
   const winlite::DialogTemplate& DialogResource() const override;
 
  private:

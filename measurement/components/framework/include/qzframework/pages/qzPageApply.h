@@ -1,14 +1,20 @@
 // qzPageApply.h - what a component page's own apply and its group check boxes share: the apply
 // of every edited object until a refused setting ends it, a group check box's state given to its
-// members, the radio group a button is in, and the power-unit radios of the object's display unit
+// members, the radio group a button is in, the power-unit radios of the object's display unit and
+// the use check boxes of a control's pass/fail methods
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <span>
+#include <string>
 #include <vector>
 
+#include "com/dispatch.h"
 #include "com/unknown.h"
 #include "winlite/types.h"
 
+struct ITavMeasureBase;
 struct ITavMeasureBaseCustom;
 class CqzTavMeasurePropPage;
 
@@ -36,3 +42,15 @@ bool QzLoadPowerUnitRadios(winlite::HWND dialog, IUnknown* object, int wattsId, 
 // Watts (else dBm) as every object's display threshold unit; a refusal is reported by the page
 // under "Power Unit" and ends the apply.
 HRESULT QzApplyPowerUnit(CqzTavMeasurePropPage& page, IUnknown** objects, ULONG count, bool watts);
+// The power-unit row (its label and radios) shown only while the object measures optically; the
+// controls after it in the section of anchorId down to lastId move with it.
+void QzShowPowerUnitRow(CqzTavMeasurePropPage& page, IUnknown* object, const std::vector<int>& row, int anchorId,
+                        int lastId);
+
+// The use check boxes of a control's pass/fail methods, in the order of the use flags: each
+// checked as read(term, &use) gives (unchecked for a failed read), or written by write(term, use)
+// with a refusal reported under name by the page (it ends the apply).
+void QzShowUseChecks(winlite::HWND dialog, std::span<const int> ids,
+                     const std::function<HRESULT(std::size_t, VARIANT_BOOL*)>& read);
+void QzApplyUseChecks(CqzTavMeasurePropPage& page, ITavMeasureBase* control, std::span<const int> ids, DISPID dispid,
+                      const std::string& name, const std::function<HRESULT(std::size_t, VARIANT_BOOL)>& write);

@@ -15,12 +15,14 @@
 #include "qzframework/pages/qzDialogImpl.h"
 
 struct ITavMeasureBase;
+struct QzPageBindings;
 class CqzEngEdit;
 struct SEngEditChange;
 
 // The page's part that is not particular to one page; CqzTavMeasurePropPageBase makes a COM
 // object of a page class derived from it. A page supplies its dialog, the DISPIDs it edits
-// (GetPageDispIds), the code that shows them (UpdateControls) and its OnInitDialog.
+// (GetPageDispIds, by default those of its bindings), the code that shows them (UpdateControls)
+// and its OnInitDialog.
 class CqzTavMeasurePropPage : public IPropertyNotifySink,
                               public CqzDialogImpl,
                               public IPropertyPageImpl<CqzTavMeasurePropPage> {
@@ -53,7 +55,7 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // Shows the property of dispid in its control, every property for -1.
   virtual void UpdateControls(DISPID dispid) = 0;
   virtual void ReloadPage() { RefreshPage(true); }
-  virtual void GetPageDispIds(std::vector<DISPID>& dispids) = 0;
+  virtual void GetPageDispIds(std::vector<DISPID>& dispids) { AddBoundDispids(dispids); }
   // Writes the immediate property of dispid to every object at once.
   virtual HRESULT ApplyProperty(IUnknown** objects, ULONG count, DISPID dispid);
   // The page's own WM_INITDIALOG.
@@ -63,6 +65,21 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // Asked before an engineering edit's checked entry is stored: true refuses it (the edit keeps
   // its value when it restores on refusal).
   virtual bool RefuseEngEditValue(int, const SEngEditChange&) { return false; }
+
+  // The page's controls stated as data (proppagebindings.cpp), kept by reference for the page's
+  // life: the switches' dependents are set at once, and a command to a bound control that the
+  // page's ProcessPageMessage declines is applied to its record, enables the dependents of what
+  // it switches and makes the page dirty.
+  void BindControls(const QzPageBindings& bindings);
+  // The DISPIDs of the bound radio groups, combo boxes and check boxes.
+  void AddBoundDispids(std::vector<DISPID>& dispids) const;
+  // Shows the bound controls of dispid (all of them for -1) from the first object.
+  void LoadBoundControls(DISPID dispid);
+  // The dependents of every switch enabled as it is checked.
+  void EnableBoundSwitches();
+  // A click or selection of a bound control (the wParam of WM_COMMAND) handled as above; false for
+  // another command.
+  bool OnBoundCommand(winlite::WPARAM wParam);
 
   // Reloads the page when dispid is -1 (every UpdateControls begins with it).
   void CallOnMinusOne(DISPID dispid);
@@ -77,6 +94,9 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   // Numbers in engineering edits (proppageedits.cpp). A page puts each of its edits into the
   // edit map in its OnInitDialog.
   void AddEngEdit(CqzEngEdit& edit);
+  // The dialog's edit controlId taken as a bit-error ratio (a plain number of four significant
+  // digits in steps of 1e-15) into the edit map.
+  void TakeBerEdit(CqzEngEdit& edit, int controlId);
   // Shows the property's number in the edit of the control; false without window or property.
   bool LoadEngEdit(int controlId, DISPID dispid);
   // The value as the edit's mode shows it ("125 us", "2.5 V", "1500 UI"); false for a mode
@@ -153,4 +173,5 @@ class CqzTavMeasurePropPage : public IPropertyNotifySink,
   std::vector<DWORD> cookies_;
   DISPID pendingEdit_ = -1;
   bool sizedByDialog_ = false;
+  const QzPageBindings* bindings_ = nullptr;
 };
