@@ -14,30 +14,6 @@ void CqzMeasureBer::CheckAnalysisTerm(std::int32_t term, std::int32_t last) {
              bercode::Message(bercode::kInvalidAnalysisTerm));
 }
 
-HRESULT CqzMeasureBer::GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                              double* value) {
-  if (value == nullptr || valid == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term, AllAnalysis);
-    bool isValid = *valid != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetPortCalculatedValue(portId, term, isValid, *value);
-    *valid = Flag(isValid);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureBer::GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
-                                              VARIANT_BOOL* valid, double* value) {
-  if (value == nullptr || valid == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term, AllAnalysis);
-    bool isValid = *valid != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetTermCalculatedValue(portId, termId, term, isValid, *value);
-    *valid = Flag(isValid);
-    return result;
-  });
-}
-
 HRESULT CqzMeasureBer::GetMeasCalculatedValue(MeasAnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) {
   if (value == nullptr || valid == nullptr) return E_POINTER;
   return Guarded([&] {
@@ -45,45 +21,6 @@ HRESULT CqzMeasureBer::GetMeasCalculatedValue(MeasAnalysisFieldEnums term, VARIA
     bool isValid = *valid != VARIANT_FALSE;
     const HRESULT result = model_->GetDataMgr().GetMeasCalculatedValue(term, isValid, *value);
     *valid = Flag(isValid);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureBer::GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                        VARIANT_BOOL* pass) {
-  if (valid == nullptr || pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term, AllAnalysis);
-    bool isValid = *valid != VARIANT_FALSE;
-    bool isPass = *pass != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetPortPassValue(portId, term, isValid, isPass);
-    *valid = Flag(isValid);
-    *pass = Flag(isPass);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureBer::GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                        VARIANT_BOOL* pass) {
-  if (valid == nullptr || pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term, AllAnalysis);
-    bool isValid = *valid != VARIANT_FALSE;
-    bool isPass = *pass != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetTermPassValue(portId, termId, term, isValid, isPass);
-    *valid = Flag(isValid);
-    *pass = Flag(isPass);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureBer::GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) {
-  if (pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term, AllAnalysis);
-    bool isPass = *pass != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetMeasPassValue(term, isPass);
-    *pass = Flag(isPass);
     return result;
   });
 }

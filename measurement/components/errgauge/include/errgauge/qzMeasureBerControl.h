@@ -14,16 +14,21 @@
 #include "errgauge/qzBERControlModel.h"
 #include "errgauge/qzMeasControlThread.h"
 #include "errgauge/qzMeasureBer.h"
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& BerDeclaration();
 const IID& BerEventsIid();
 
 class CqzBERGridWnd;
+class CqzMeasureBer;
 
-class CqzMeasureBer
-    : public CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid, &kMeasureBerClsid,
-                                   CqzBERControlModel, CqzMeasControlThread> {
+using CqzBerControlBase = CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid,
+                                                &kMeasureBerClsid, CqzBERControlModel, CqzMeasControlThread>;
+
+// The values and verdicts of ports, terminals and the measurement come from the framework's
+// result members.
+class CqzMeasureBer : public CqzMeasResultQueries<CqzBerControlBase, AnalysisFieldEnums> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureBer";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";
@@ -72,9 +77,6 @@ class CqzMeasureBer
   HRESULT GetBERDataPoint(SHORT portId, SHORT termId, LONG index, VARIANT_BOOL* resyncDone, LONG* intervalNr,
                           double* elapsedTime, double* comparedBits, double* erroneousBits, double* erroneousZeros,
                           double* erroneousOnes) override;
-  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                 double* value) override;
   HRESULT GetMeasCalculatedValue(MeasAnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
   HRESULT ResetPortCalculations(SHORT portId) override;
   HRESULT ResetTermCalculations(SHORT portId, SHORT termId) override;
@@ -85,10 +87,6 @@ class CqzMeasureBer
   HRESULT get_BERThreshold(double* threshold) override;
   // The threshold held: S_OK without asking or notifying.
   HRESULT put_BERThreshold(double threshold) override;
-  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                           VARIANT_BOOL* pass) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
   HRESULT get_UseLogFile(VARIANT_BOOL* use) override;
   // -42 switches the export sample to the log's layout and leaves UseLogFile; any other value
   // switches that off and is stored.
@@ -110,6 +108,7 @@ class CqzMeasureBer
   HRESULT GetSetupNumber(double* out, double (Setup::*get)());
   // A term outside 0 .. last records 0xE0110006 with its message and throws it.
   void CheckAnalysisTerm(std::int32_t term, std::int32_t last);
+  void CheckResultTerm(std::int32_t term) override { CheckAnalysisTerm(term, AllAnalysis); }
   HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzBERDataPassFailAnalysis&)>& change);
 
   std::unique_ptr<CqzBERGridWnd> grid_;

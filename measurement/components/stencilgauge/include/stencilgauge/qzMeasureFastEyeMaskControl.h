@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "stencilgauge/qzFEMControlModel.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
@@ -18,10 +19,14 @@ const com::InterfaceDecl& FastEyeMaskDeclaration();
 const IID& FastEyeMaskEventsIid();
 
 class CqzFEMGridWnd;
+class CqzMeasureFastEyeMask;
 
-class CqzMeasureFastEyeMask
-    : public CqzInPlaceMeasControl<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask, &FastEyeMaskDeclaration,
-                                   &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel> {
+using CqzFastEyeMaskControlBase =
+    CqzInPlaceMeasControl<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask, &FastEyeMaskDeclaration,
+                          &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel>;
+
+// The verdicts of terminals and the measurement come from the framework's result members.
+class CqzMeasureFastEyeMask : public CqzMeasResultQueries<CqzFastEyeMaskControlBase, AnalysisFieldEnums> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureFastEyeMask";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureFastEyeMaskEvents";
@@ -71,9 +76,6 @@ class CqzMeasureFastEyeMask
   HRESULT put_BERThreshold(double threshold) override;
   // Only the verdict over all points (-1) is asked for; any other field answers valid false.
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
-                           VARIANT_BOOL* pass) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
   HRESULT get_AnalyzeErrors(AnalyzeEnums* kind) override;
   HRESULT put_AnalyzeErrors(AnalyzeEnums kind) override;
   HRESULT get_DisplayTimingUnits(TimingUnitEnums* units) override;
@@ -83,13 +85,12 @@ class CqzMeasureFastEyeMask
 
  private:
   // A field other than -1 and 1 .. NumberOfPoints records E_INVALIDARG with its text and throws it.
-  void CheckField(std::int32_t field);
+  void CheckResultTerm(std::int32_t field) override;
   // An enumerated setting: range-checked, nothing for the value held, else the change protocol.
   HRESULT ChangeEnum(DISPID dispid, std::int32_t value, std::int32_t last, const char* name,
                      const std::function<std::int32_t()>& current, const std::function<void()>& store,
                      bool setup);
   HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzFEMDataPassFailAnalysis&)>& change);
-  HRESULT PassQuery(VARIANT_BOOL* valid, VARIANT_BOOL* pass, const std::function<HRESULT(bool&, bool&)>& ask);
 
   std::unique_ptr<CqzFEMGridWnd> grid_;
 };

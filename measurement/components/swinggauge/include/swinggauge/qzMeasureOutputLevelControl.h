@@ -64,9 +64,6 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
   HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
   HRESULT put_BERMarkerColor(OLE_COLOR color) override;
-  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                 double* value) override;
   HRESULT GetBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold, double* comparedBits,
                           double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
                           VARIANT_BOOL* extrapolated) override;
@@ -87,10 +84,9 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   HRESULT GetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums* units, double* value) override;
   HRESULT SetPassFailValueRatio(PassFailValueEnums term, RatioUnitsEnums units, double value) override;
   HRESULT GetPassFailValueRatio(PassFailValueEnums term, RatioUnitsEnums* units, double* value) override;
+  // Both flags only when the data manager answered.
   HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
                            VARIANT_BOOL* pass) override;
-  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
 
  private:
   using SetupValue = void (CqzOLEVMeasSetupCore::*)(double, ThresholdUnitEnums);
@@ -101,7 +97,7 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   HRESULT GetSetupThreshold(SetupQuery get, double* value, ThresholdUnitEnums* units);
   HRESULT SetDouble(DISPID dispid, NqzTools::CqzSimpleSubject<double>& subject, double value);
   // The terms are checked against their ranges with the component's codes.
-  void CheckAnalysisTerm(AnalysisFieldEnums term);
+  void CheckResultTerm(std::int32_t term) override;
   void CheckUseTerm(PassFailUseEnums term);
   void CheckValueTerm(PassFailValueEnums term);
   // A change of the limits under their lock; the analysis' refusal becomes E_INVALIDARG with

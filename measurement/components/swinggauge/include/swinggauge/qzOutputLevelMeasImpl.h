@@ -2,6 +2,7 @@
 // over the output level interface, with the setup support that has no measurement period
 #pragma once
 
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
@@ -17,11 +18,14 @@ class CqzOutputLevelMeasSetupImpl : public CqzTavMeasSetupBaseImpl {
   HRESULT get_MeasPeriod(double* period);
 };
 
-// T: the control class.
+// T: the control class. The values and verdicts of ports, terminals and the measurement come
+// from the framework's result members.
 template <class T>
 class CqzOutputLevelMeasImpl
-    : public CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration, &OutputLevelEventsIid,
-                                   &kMeasureOutputLevelClsid, CqzOLEVControlModel> {
+    : public CqzMeasResultQueries<CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration,
+                                                        &OutputLevelEventsIid, &kMeasureOutputLevelClsid,
+                                                        CqzOLEVControlModel>,
+                                  AnalysisFieldEnums> {
  public:
   CqzOutputLevelMeasImpl() {
     IqzTavMeasurementBaseSupport* self = this;
