@@ -28,7 +28,8 @@ using CqzBerControlBase = CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &B
 
 // The values and verdicts of ports, terminals and the measurement come from the framework's
 // result members.
-class CqzMeasureBer : public CqzMeasResultQueries<CqzBerControlBase, AnalysisFieldEnums> {
+class CqzMeasureBer
+    : public CqzMeasResultQueries<CqzBerControlBase, AnalysisFieldEnums, QzResultFlags::kHandedIn> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureBer";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";

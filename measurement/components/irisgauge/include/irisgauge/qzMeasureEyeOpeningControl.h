@@ -11,16 +11,23 @@
 
 #include "irisgauge/qzEYEControlModel.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& EyeOpeningDeclaration();
 const IID& EyeOpeningEventsIid();
 
 class CqzEYEGridWnd;
+class CqzMeasureEyeOpening;
 
+using CqzEyeOpeningControlBase =
+    CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration, &EyeOpeningEventsIid,
+                          &kMeasureEyeOpeningClsid, CqzEYEControlModel>;
+
+// The values and verdicts of ports, terminals and the measurement come from the framework's
+// result members.
 class CqzMeasureEyeOpening
-    : public CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
-                                   &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel> {
+    : public CqzMeasResultQueries<CqzEyeOpeningControlBase, AnalysisFieldEnums, QzResultFlags::kAnswersOnly> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
@@ -96,16 +103,13 @@ class CqzMeasureEyeOpening
   HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
   HRESULT get_TimingUnits(TimingUnitEnums* units) override;
   HRESULT put_TimingUnits(TimingUnitEnums units) override;
-  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                 double* value) override;
+  // A null pass with a valid flag answers the valid flag alone.
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
   HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
                            VARIANT_BOOL* pass) override;
   HRESULT GetEYEDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* threshold,
                           double* comparedBits, double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
                           VARIANT_BOOL* extrapolated) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
   HRESULT get_UseSampleThreshold(VARIANT_BOOL* use) override;
   HRESULT put_UseSampleThreshold(VARIANT_BOOL use) override;
   HRESULT get_UseMinThresholdEyeOpening(VARIANT_BOOL* use) override;
@@ -126,10 +130,7 @@ class CqzMeasureEyeOpening
  private:
   using Limits = CqzEYEDataPassFailAnalysis;
 
-  // A result query: the term checked, then the data manager asked; E_POINTER for a null
-  // out-pointer (valid and pass may each be null where the query has none).
-  HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
-                VARIANT_BOOL* valid, VARIANT_BOOL* pass);
+  void CheckResultTerm(std::int32_t term) override;
   HRESULT SetLimitFlag(DISPID dispid, bool Limits::*flag, VARIANT_BOOL value);
   HRESULT GetLimitFlag(bool Limits::*flag, VARIANT_BOOL* value);
   HRESULT SetTimeLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value, TimingUnitEnums units);

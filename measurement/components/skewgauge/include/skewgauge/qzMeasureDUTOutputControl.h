@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "skewgauge/qzDUTControlModel.h"
 #include "skewgauge/qzMeasureDUTOutput.h"
@@ -18,10 +19,16 @@ const com::InterfaceDecl& DUTOutputDeclaration();
 const IID& DUTOutputEventsIid();
 
 class CqzDUTGridWnd;
+class CqzMeasureDUTOutput;
 
+using CqzDUTOutputControlBase =
+    CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration, &DUTOutputEventsIid,
+                          &kMeasureDUTOutputClsid, CqzDUTControlModel>;
+
+// The values and verdicts of ports, terminals and the measurement come from the framework's
+// result members.
 class CqzMeasureDUTOutput
-    : public CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
-                                   &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel> {
+    : public CqzMeasResultQueries<CqzDUTOutputControlBase, AnalysisFieldEnums, QzResultFlags::kAnswersOnly> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureDUTOutput";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureDUTOutputEvents";
@@ -112,16 +119,9 @@ class CqzMeasureDUTOutput
   HRESULT put_TimingUnits(TimingUnitEnums units) override;
   HRESULT SetClockTerminal(SHORT dataPortId, SHORT clockPortId, SHORT clockTermId, ClockEdgeEnums edge) override;
   HRESULT GetClockTerminal(SHORT dataPortId, SHORT* clockPortId, SHORT* clockTermId, ClockEdgeEnums* edge) override;
-  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                 double* value) override;
-  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                           VARIANT_BOOL* pass) override;
   HRESULT GetDUTDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* comparedBits,
                           double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
                           VARIANT_BOOL* extrapolated) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
   HRESULT GetJitterDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* berDt,
                              double* berDtZeros, double* berDtOnes, VARIANT_BOOL* extrapolated) override;
   HRESULT GetJitterMeasData(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
@@ -139,7 +139,7 @@ class CqzMeasureDUTOutput
   using Limits = CqzDUTDataPassFailAnalysis;
 
   // The named checks: the code with its text as the model's last error, thrown.
-  void CheckAnalysisTerm(AnalysisFieldEnums term);
+  void CheckResultTerm(std::int32_t term) override;
   void CheckPassFailUseTerm(PassFailUseEnums term);
   void CheckPassFailValueTerm(PassFailValueEnums term);
   // A change of the limits under one edit lock (its observers hear of it once); a refusal of
@@ -156,10 +156,6 @@ class CqzMeasureDUTOutput
   HRESULT SetNumber(DISPID dispid, Subject& subject, std::int32_t value, std::int32_t last, const char* name);
   // A change of the conversion context under its edit lock.
   HRESULT ChangeContext(DISPID dispid, const std::function<void(CqzDUTDataFormatter::ConversionContext&)>& change);
-  // A result lookup: the term checked, then the data manager asked; E_POINTER for a null
-  // out-pointer (valid and pass may each be null where the lookup has none).
-  HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
-                VARIANT_BOOL* valid, VARIANT_BOOL* pass);
 
   std::unique_ptr<CqzDUTGridWnd> grid_;
 };

@@ -26,7 +26,8 @@ using CqzFastEyeMaskControlBase =
                           &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel>;
 
 // The verdicts of terminals and the measurement come from the framework's result members.
-class CqzMeasureFastEyeMask : public CqzMeasResultQueries<CqzFastEyeMaskControlBase, AnalysisFieldEnums> {
+class CqzMeasureFastEyeMask : public CqzMeasResultQueries<CqzFastEyeMaskControlBase, AnalysisFieldEnums,
+                                                                    QzResultFlags::kHandedIn> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureFastEyeMask";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureFastEyeMaskEvents";

@@ -25,7 +25,7 @@ class CqzOutputLevelMeasImpl
     : public CqzMeasResultQueries<CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration,
                                                         &OutputLevelEventsIid, &kMeasureOutputLevelClsid,
                                                         CqzOLEVControlModel>,
-                                  AnalysisFieldEnums> {
+                                  AnalysisFieldEnums, QzResultFlags::kHandedIn> {
  public:
   CqzOutputLevelMeasImpl() {
     IqzTavMeasurementBaseSupport* self = this;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "com/persiststreaminit.h"
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/persist/qzControlPersist.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
@@ -25,11 +26,13 @@ const IID& SpectralJitterEventsIid();
 class CqzSPECJITGridWnd;
 
 // The framework's control, with its support set and event support, over the spectral-jitter
-// interface, model and run worker; T is the control class.
+// interface, model and run worker, with the framework's result members (the interface has no
+// port values); T is the control class.
 template <class T>
-using CqzSpectralJitterMeasImpl =
+using CqzSpectralJitterMeasImpl = CqzMeasResultQueriesBase<
     CqzInPlaceMeasControl<T, IqzMeasureSpectralJitter, &SpectralJitterDeclaration, &SpectralJitterEventsIid,
-                          &kMeasureSpectralJitterClsid, CqzSPECJITControlModel, CqzSPECJITMeasControlThread>;
+                          &kMeasureSpectralJitterClsid, CqzSPECJITControlModel, CqzSPECJITMeasControlThread>,
+    AnalysisFieldEnums, QzResultFlags::kAnswersOnly>;
 
 class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpectralJitter>, public IPersistStreamInit {
   using Windowless = CqzWindowlessMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter,
@@ -137,8 +140,6 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   HRESULT put_FreqRangesColor(OLE_COLOR color) override;
   HRESULT get_GridColor(OLE_COLOR* color) override;
   HRESULT put_GridColor(OLE_COLOR color) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
-                                 double* value) override;
   HRESULT GetPowerDataPoint(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
   HRESULT GetPowerDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
   HRESULT GetPowerDataArray(SHORT portId, SHORT termId, LONG start, LONG count, LONG* returned,
@@ -155,10 +156,6 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   HRESULT GetPassFailValue(PassFailValueEnums which, double* value) override;
   HRESULT SetPassFailValuePower(PassFailValueEnums which, PowerUnitsEnums units, double value) override;
   HRESULT GetPassFailValuePower(PassFailValueEnums which, PowerUnitsEnums* units, double* value) override;
-  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
-                           VARIANT_BOOL* pass) override;
-  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
 
  private:
   using Limits = CqzSPECJITDataPassFailAnalysis;
@@ -167,15 +164,13 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   static VARIANT_BOOL ToFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
   // Throws the code unless the value lies in [0, last].
   static void Check(std::int32_t value, std::int32_t last, HRESULT code);
+  void CheckResultTerm(std::int32_t term) override;
   HRESULT SetColor(DISPID dispid, CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR color);
   HRESULT GetColor(CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR* color);
   // The pass/fail limits changed through a copy, stored at once.
   HRESULT ChangeLimits(DISPID dispid, const std::function<void(Limits&)>& change);
   // The frequency ranges changed through a copy, stored at once.
   HRESULT ChangeRanges(DISPID dispid, const std::function<void(CqzSPECJITFreqRangeAttributes&)>& change);
-  // A verdict query: the field checked, then the data manager asked.
-  HRESULT Verdict(AnalysisFieldEnums field, VARIANT_BOOL* pass, VARIANT_BOOL* valid,
-                  const std::function<HRESULT(bool& valid, bool& pass)>& ask);
 
   CqzSPECJITModelClipboard clipboard_;
   std::unique_ptr<CqzSPECJITGridWnd> grid_;
