@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,8 @@ class CqzMeasureBer
   CqzGridWndBase& ControlGrid();
   std::vector<CLSID> PropertyPages();
 
-  // The run mode by DISPID as a 32-bit number, with the common settings; any other through the
-  // dispatch table.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
+  static std::span<const NumberProperty> NumberProperties();
   // The measurement has no period: E_NOTIMPL with its text.
   HRESULT get_MeasPeriod(double* period) override;
   CqzBERControlModel& GetBerModel() { return *model_; }

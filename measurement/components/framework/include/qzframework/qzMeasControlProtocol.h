@@ -22,6 +22,20 @@ class CqzMeasModelBase;
 // FireViewChange() and SendOnDataChange(DWORD).
 template <class Control>
 class CqzMeasControlProtocol {
+ public:
+  // An enumerated property the setup persists by DISPID as a VT_I4 variant, through the
+  // control's getter and setter (Number<&Control::get_X, &Control::put_X>(dispid)).
+  struct NumberProperty {
+    std::int32_t dispid;
+    HRESULT (*get)(Control& control, VARIANT* value);
+    HRESULT (*put)(Control& control, const VARIANT& value);
+  };
+  template <auto Get, auto Put>
+  static constexpr NumberProperty Number(std::int32_t dispid) {
+    return {dispid, [](Control& control, VARIANT* value) { return control.GetNumber(value, Get); },
+            [](Control& control, const VARIANT& value) { return control.PutNumber(value, Put); }};
+  }
+
  protected:
   // A setup member also marks the model's settings out of step with the instrument; a view
   // option sends no data change.

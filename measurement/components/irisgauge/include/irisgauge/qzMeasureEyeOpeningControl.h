@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,8 @@ class CqzMeasureEyeOpening
   CqzGridWndBase& ControlGrid();
   std::vector<CLSID> PropertyPages();
 
-  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
-  // the enumerated properties; any other through the table.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
+  static std::span<const NumberProperty> NumberProperties();
   CqzEYEControlModel& GetEyeModel() { return *model_; }
 
   // IqzMeasureEyeOpening.

@@ -45,9 +45,6 @@ class CqzMeasureFastEyeMask : public CqzMeasResultQueries<CqzFastEyeMaskControlB
   CqzGridWndBase& ControlGrid();
   std::vector<CLSID> PropertyPages();
 
-  // The common settings by DISPID; any other through the dispatch table.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
   CqzFEMControlModel& GetFemModel() { return *model_; }
   // The instrument's absolute-delay display, refreshed into the conversion context.
   HRESULT GetTimeDisplayAbsolute(VARIANT_BOOL* absolute);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,8 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   CqzGridWndBase& ControlGrid();
   std::vector<CLSID> PropertyPages();
 
-  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
-  // the enumerated properties; any other through the table.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
+  static std::span<const NumberProperty> NumberProperties();
   CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
 
   // IqzMeasureOutputLevel.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,10 +69,8 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   // takes the new size in screen pixels where it stands.
   HRESULT SetExtent(DWORD aspect, SIZEL* size) override;
 
-  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
-  // the enumerated properties as 32-bit numbers.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
+  static std::span<const NumberProperty> NumberProperties();
 
   CqzSPECJITControlModel& GetSpecJitModel() { return *model_; }
 
