@@ -35,21 +35,19 @@ class CqzMeasureBer
   static constexpr const char16_t* kCoClassName = u"MeasureBer";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid. The status graph
+  // The control's dialog: the graph's place (5 dialog units high) over the results grid (Grid);
+  // its full user type name. The status graph
   // takes the top 5 %, and the grid's top edge does not drag the split.
-  static constexpr int kGraphItem = 201, kGridItem = 202;
+  static constexpr int kGraphItem = 201, kGridItem = 202, kGraphHeight = 5;
+  static constexpr const char16_t* kFullTypeName = u"Bit Error Rate";
+  using Grid = CqzBERGridWnd;
   static constexpr double kGraphShare = 0.05;
   static constexpr bool kGridDragBar = false;
 
   CqzMeasureBer();
   ~CqzMeasureBer() override;
 
-  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
-  // results grid and the pages the control names (System, Outputs, Parameters, Pass/Fail, View
-  // and the stock colour page).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
   // The enumerated properties the setup persists by DISPID as 32-bit numbers.
@@ -110,6 +108,4 @@ class CqzMeasureBer
   void CheckAnalysisTerm(std::int32_t term, std::int32_t last);
   void CheckResultTerm(std::int32_t term) override { CheckAnalysisTerm(term, AllAnalysis); }
   HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzBERDataPassFailAnalysis&)>& change);
-
-  std::unique_ptr<CqzBERGridWnd> grid_;
 };

@@ -33,17 +33,16 @@ class CqzMeasureEyeOpening
   static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid.
-  static constexpr int kGraphItem = 201, kGridItem = 202;
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
+  // its full user type name.
+  static constexpr int kGraphItem = 201, kGridItem = 202, kGraphHeight = 48;
+  static constexpr const char16_t* kFullTypeName = u"Eye Opening";
+  using Grid = CqzEYEGridWnd;
 
   CqzMeasureEyeOpening();
   ~CqzMeasureEyeOpening() override;
 
-  // What the window side asks: the dialog, the user type names, the results grid and the pages
-  // the control names (System, Outputs, Parameters, Pass/Fail, View and the standard colour page).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the standard colour page).
   std::vector<CLSID> PropertyPages();
 
   // The enumerated properties the setup persists by DISPID as 32-bit numbers.
@@ -140,7 +139,4 @@ class CqzMeasureEyeOpening
                             double value, ThresholdUnitEnums units);
   HRESULT GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&), double* value,
                             ThresholdUnitEnums* units);
-
-  std::unique_ptr<CqzEYEGridWnd> grid_;
-
 };

@@ -34,18 +34,16 @@ class CqzMeasureDUTOutput
   static constexpr const char16_t* kCoClassName = u"MeasureDUTOutput";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureDUTOutputEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid.
-  static constexpr int kGraphItem = 202, kGridItem = 204;
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
+  // its full user type name.
+  static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
+  static constexpr const char16_t* kFullTypeName = u"DUT Output Timing - Jitter";
+  using Grid = CqzDUTGridWnd;
 
   CqzMeasureDUTOutput();
   ~CqzMeasureDUTOutput() override;
 
-  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
-  // results grid and the pages the control names (System, Outputs, Parameters, Pass/Fail, View
-  // and the stock colour page).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
   // The enumerated properties the setup persists by DISPID as 32-bit numbers.
@@ -155,6 +153,4 @@ class CqzMeasureDUTOutput
   HRESULT SetNumber(DISPID dispid, Subject& subject, std::int32_t value, std::int32_t last, const char* name);
   // A change of the conversion context under its edit lock.
   HRESULT ChangeContext(DISPID dispid, const std::function<void(CqzDUTDataFormatter::ConversionContext&)>& change);
-
-  std::unique_ptr<CqzDUTGridWnd> grid_;
 };

@@ -32,17 +32,16 @@ class CqzMeasureFastEyeMask : public CqzMeasResultQueries<CqzFastEyeMaskControlB
   static constexpr const char16_t* kCoClassName = u"MeasureFastEyeMask";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureFastEyeMaskEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid.
-  static constexpr int kGraphItem = 201, kGridItem = 202;
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
+  // its full user type name.
+  static constexpr int kGraphItem = 201, kGridItem = 202, kGraphHeight = 48;
+  static constexpr const char16_t* kFullTypeName = u"Fast Eye Mask";
+  using Grid = CqzFEMGridWnd;
 
   CqzMeasureFastEyeMask();
   ~CqzMeasureFastEyeMask() override;
 
-  // What the window side asks: the dialog, the user type names, the results grid and the pages
-  // the control names (System, Outputs, Parameters, Pass/Fail and View).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Outputs, Parameters, Pass/Fail and View).
   std::vector<CLSID> PropertyPages();
 
   CqzFEMControlModel& GetFemModel() { return *model_; }
@@ -89,6 +88,4 @@ class CqzMeasureFastEyeMask : public CqzMeasResultQueries<CqzFastEyeMaskControlB
                      const std::function<std::int32_t()>& current, const std::function<void()>& store,
                      bool setup);
   HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzFEMDataPassFailAnalysis&)>& change);
-
-  std::unique_ptr<CqzFEMGridWnd> grid_;
 };

@@ -20,18 +20,16 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   static constexpr const char16_t* kCoClassName = u"MeasureOutputLevel";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureOutputLevelEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid.
-  static constexpr int kGraphItem = 202, kGridItem = 204;
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
+  // its full user type name.
+  static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
+  static constexpr const char16_t* kFullTypeName = u"Output Level";
+  using Grid = CqzOLEVGridWnd;
 
   CqzMeasureOutputLevel();
   ~CqzMeasureOutputLevel() override;
 
-  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
-  // results grid and the pages the control names (System, Outputs, Parameters, Pass/Fail, View
-  // and the stock colour page).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
   // The enumerated properties the setup persists by DISPID as 32-bit numbers.
@@ -106,6 +104,4 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   // A count of one of a terminal's lists; E_FAIL for a terminal that is not there.
   HRESULT PointCount(SHORT portId, SHORT termId, LONG* count,
                      const std::function<std::size_t(const CqzOLEVDataTerminal&)>& size);
-
-  std::unique_ptr<CqzOLEVGridWnd> grid_;
 };

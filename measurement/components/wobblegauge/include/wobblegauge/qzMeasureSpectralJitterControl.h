@@ -52,18 +52,16 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   static constexpr const char16_t* kCoClassName = u"MeasureSpectralJitter";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureSpectralJitterEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid.
-  static constexpr int kGraphItem = 202, kGridItem = 204;
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
+  // its full user type name.
+  static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
+  static constexpr const char16_t* kFullTypeName = u"Spectral Jitter";
+  using Grid = CqzSPECJITGridWnd;
 
   CqzMeasureSpectralJitter();
   ~CqzMeasureSpectralJitter() override;
 
-  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
-  // results grid and the pages the control names (System, Ports, Parameters, Pass/Fail, View and
-  // the stock page; not Connection).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Ports, Parameters, Pass/Fail, View and the stock page; not Connection).
   std::vector<CLSID> PropertyPages();
   // IOleObject: the extent as the composite control takes it; the window, while there is one,
   // takes the new size in screen pixels where it stands.
@@ -172,5 +170,4 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   HRESULT ChangeRanges(DISPID dispid, const std::function<void(CqzSPECJITFreqRangeAttributes&)>& change);
 
   CqzSPECJITModelClipboard clipboard_;
-  std::unique_ptr<CqzSPECJITGridWnd> grid_;
 };
