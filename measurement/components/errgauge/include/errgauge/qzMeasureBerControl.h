@@ -22,15 +22,12 @@ const com::InterfaceDecl& BerDeclaration();
 const IID& BerEventsIid();
 
 class CqzBERGridWnd;
-class CqzMeasureBer;
-
-using CqzBerControlBase = CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid,
-                                                &kMeasureBerClsid, CqzBERControlModel, CqzMeasControlThread>;
-
 // The values and verdicts of ports, terminals and the measurement come from the framework's
 // result members.
 class CqzMeasureBer
-    : public CqzMeasResultQueries<CqzBerControlBase, AnalysisFieldEnums, QzResultFlags::kHandedIn> {
+    : public CqzMeasResultQueries<CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid,
+                                                        &kMeasureBerClsid, CqzBERControlModel, CqzMeasControlThread>,
+                                  AnalysisFieldEnums, QzResultFlags::kHandedIn> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureBer";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";

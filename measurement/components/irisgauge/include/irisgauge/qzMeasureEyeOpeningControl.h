@@ -19,16 +19,13 @@ const com::InterfaceDecl& EyeOpeningDeclaration();
 const IID& EyeOpeningEventsIid();
 
 class CqzEYEGridWnd;
-class CqzMeasureEyeOpening;
-
-using CqzEyeOpeningControlBase =
-    CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration, &EyeOpeningEventsIid,
-                          &kMeasureEyeOpeningClsid, CqzEYEControlModel>;
-
 // The values and verdicts of ports, terminals and the measurement come from the framework's
 // result members.
 class CqzMeasureEyeOpening
-    : public CqzMeasResultQueries<CqzEyeOpeningControlBase, AnalysisFieldEnums, QzResultFlags::kAnswersOnly> {
+    : public CqzMeasResultQueries<
+          CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
+          AnalysisFieldEnums, QzResultFlags::kAnswersOnly> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";

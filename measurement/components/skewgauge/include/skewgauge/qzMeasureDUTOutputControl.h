@@ -20,16 +20,12 @@ const com::InterfaceDecl& DUTOutputDeclaration();
 const IID& DUTOutputEventsIid();
 
 class CqzDUTGridWnd;
-class CqzMeasureDUTOutput;
-
-using CqzDUTOutputControlBase =
-    CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration, &DUTOutputEventsIid,
-                          &kMeasureDUTOutputClsid, CqzDUTControlModel>;
-
 // The values and verdicts of ports, terminals and the measurement come from the framework's
 // result members.
-class CqzMeasureDUTOutput
-    : public CqzMeasResultQueries<CqzDUTOutputControlBase, AnalysisFieldEnums, QzResultFlags::kAnswersOnly> {
+class CqzMeasureDUTOutput : public CqzMeasResultQueries<
+                                CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
+                                                      &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel>,
+                                AnalysisFieldEnums, QzResultFlags::kAnswersOnly> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureDUTOutput";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureDUTOutputEvents";

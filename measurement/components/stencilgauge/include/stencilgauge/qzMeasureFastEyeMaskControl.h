@@ -19,15 +19,12 @@ const com::InterfaceDecl& FastEyeMaskDeclaration();
 const IID& FastEyeMaskEventsIid();
 
 class CqzFEMGridWnd;
-class CqzMeasureFastEyeMask;
-
-using CqzFastEyeMaskControlBase =
-    CqzInPlaceMeasControl<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask, &FastEyeMaskDeclaration,
-                          &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel>;
-
 // The verdicts of terminals and the measurement come from the framework's result members.
-class CqzMeasureFastEyeMask : public CqzMeasResultQueries<CqzFastEyeMaskControlBase, AnalysisFieldEnums,
-                                                                    QzResultFlags::kHandedIn> {
+class CqzMeasureFastEyeMask
+    : public CqzMeasResultQueries<
+          CqzInPlaceMeasControl<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask, &FastEyeMaskDeclaration,
+                                &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel>,
+          AnalysisFieldEnums, QzResultFlags::kHandedIn> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureFastEyeMask";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureFastEyeMaskEvents";
