@@ -17,6 +17,10 @@
 class CqzExportMgr;
 class CqzMeasModelBase;
 
+// What a setter's change does beyond its store: a setup member also marks the model's settings out
+// of step with the instrument; a view option sends no data change.
+enum class QzChangeKind { kPlain, kSetup, kView };
+
 // Control is the control class over CqzTavMeasurementBaseImpl: it gives ControlModel()
 // (IqzMeasRunModel&), GetEventSupport(), SetRequiresSave(bool), ReportLastError(),
 // FireViewChange() and SendOnDataChange(DWORD).
@@ -37,9 +41,7 @@ class CqzMeasControlProtocol {
   }
 
  protected:
-  // A setup member also marks the model's settings out of step with the instrument; a view
-  // option sends no data change.
-  enum class Kind { kPlain, kSetup, kView };
+  using Kind = QzChangeKind;
 
   // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
   // is recorded as the model's last error (unless it already is) and reported as error

@@ -12,6 +12,7 @@
 
 #include "irisgauge/qzEYEControlModel.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
+#include "qzframework/control/qzMeasMarkerMembers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
@@ -19,13 +20,20 @@ const com::InterfaceDecl& EyeOpeningDeclaration();
 const IID& EyeOpeningEventsIid();
 
 class CqzEYEGridWnd;
+
+// The marker members change the model as plain settings, notified whatever they held.
+inline constexpr QzMarkerMembers kEyeMarkerMembers{eyedispid::kShowMarkers, eyedispid::kDisplayPoints,
+                                                   eyedispid::kBERMarkerColor, QzChangeKind::kPlain, true};
+
 // The values and verdicts of ports, terminals and the measurement come from the framework's
 // result members.
 class CqzMeasureEyeOpening
-    : public CqzMeasResultQueries<
-          CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
-                                &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
-          AnalysisFieldEnums, QzResultFlags::kAnswersOnly> {
+    : public CqzMeasMarkerMembers<
+          CqzMeasResultQueries<
+              CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                    &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
+              AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
+          kEyeMarkerMembers> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
@@ -47,8 +55,6 @@ class CqzMeasureEyeOpening
   CqzEYEControlModel& GetEyeModel() { return *model_; }
 
   // IqzMeasureEyeOpening.
-  HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
-  HRESULT put_BERMarkerColor(OLE_COLOR color) override;
   HRESULT SetTimingResolution(double value, TimingUnitEnums units) override;
   HRESULT GetTimingResolution(double* value, TimingUnitEnums* units) override;
   HRESULT get_VoltageResolution(double* value) override;
@@ -92,10 +98,6 @@ class CqzMeasureEyeOpening
   HRESULT put_BERThreshold(double value) override;
   HRESULT get_SamplingDelay(SamplingDelayEnums* value) override;
   HRESULT put_SamplingDelay(SamplingDelayEnums value) override;
-  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
-  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
-  HRESULT get_DisplayPoints(VARIANT_BOOL* display) override;
-  HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
   HRESULT get_TimingUnits(TimingUnitEnums* units) override;
   HRESULT put_TimingUnits(TimingUnitEnums units) override;
   // A null pass with a valid flag answers the valid flag alone.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "qzframework/control/qzMeasMarkerMembers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "skewgauge/qzDUTControlModel.h"
@@ -20,12 +21,19 @@ const com::InterfaceDecl& DUTOutputDeclaration();
 const IID& DUTOutputEventsIid();
 
 class CqzDUTGridWnd;
+
+// The marker members change the model as setup settings, only when their value changes.
+inline constexpr QzMarkerMembers kDUTMarkerMembers{dutdispid::kShowMarkers, dutdispid::kDisplayPoints,
+                                                   dutdispid::kBERMarkerColor, QzChangeKind::kSetup, false};
+
 // The values and verdicts of ports, terminals and the measurement come from the framework's
 // result members.
-class CqzMeasureDUTOutput : public CqzMeasResultQueries<
-                                CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
-                                                      &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel>,
-                                AnalysisFieldEnums, QzResultFlags::kAnswersOnly> {
+class CqzMeasureDUTOutput
+    : public CqzMeasMarkerMembers<
+          CqzMeasResultQueries<CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
+                                                     &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel>,
+                               AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
+          kDUTMarkerMembers> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureDUTOutput";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureDUTOutputEvents";
@@ -47,8 +55,6 @@ class CqzMeasureDUTOutput : public CqzMeasResultQueries<
   CqzDUTControlModel& GetDUTModel() { return *model_; }
 
   // IqzMeasureDUTOutput.
-  HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
-  HRESULT put_BERMarkerColor(OLE_COLOR color) override;
   HRESULT SetTimingResolution(double value, TimingUnitEnums units) override;
   HRESULT GetTimingResolution(double* value, TimingUnitEnums* units) override;
   HRESULT get_DisplayedAbs(VARIANT_BOOL* absolute) override;
@@ -104,10 +110,6 @@ class CqzMeasureDUTOutput : public CqzMeasResultQueries<
   HRESULT put_SamplingDelay(SamplingDelayEnums value) override;
   HRESULT get_Scale(ScaleEnums* value) override;
   HRESULT put_Scale(ScaleEnums value) override;
-  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
-  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
-  HRESULT get_DisplayPoints(VARIANT_BOOL* display) override;
-  HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
   HRESULT get_TimingUnits(TimingUnitEnums* units) override;
   HRESULT put_TimingUnits(TimingUnitEnums units) override;
   HRESULT SetClockTerminal(SHORT dataPortId, SHORT clockPortId, SHORT clockTermId, ClockEdgeEnums edge) override;

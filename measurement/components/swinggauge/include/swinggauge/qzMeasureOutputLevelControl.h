@@ -55,12 +55,6 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   HRESULT put_Scale(ScaleEnums value) override;
   HRESULT get_DisplayRatioUnits(RatioUnitsEnums* units) override;
   HRESULT put_DisplayRatioUnits(RatioUnitsEnums units) override;
-  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
-  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
-  HRESULT get_DisplayPoints(VARIANT_BOOL* display) override;
-  HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
-  HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
-  HRESULT put_BERMarkerColor(OLE_COLOR color) override;
   HRESULT GetBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold, double* comparedBits,
                           double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
                           VARIANT_BOOL* extrapolated) override;
