@@ -3,12 +3,6 @@
 #include "errgauge/qzBERErrors.h"
 #include "errgauge/qzMeasureBerControl.h"
 
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
 void CqzMeasureBer::CheckAnalysisTerm(std::int32_t term, std::int32_t last) {
   CheckRange(term, last, "AnalysisField", bercode::kInvalidAnalysisTerm,
              bercode::Message(bercode::kInvalidAnalysisTerm));
@@ -20,7 +14,7 @@ HRESULT CqzMeasureBer::GetMeasCalculatedValue(MeasAnalysisFieldEnums term, VARIA
     CheckAnalysisTerm(term, MeasNbrIntervals);
     bool isValid = *valid != VARIANT_FALSE;
     const HRESULT result = model_->GetDataMgr().GetMeasCalculatedValue(term, isValid, *value);
-    *valid = Flag(isValid);
+    *valid = AsVariantBool(isValid);
     return result;
   });
 }
@@ -53,7 +47,7 @@ HRESULT CqzMeasureBer::GetBERDataPoint(SHORT portId, SHORT termId, LONG index, V
                                                                 *comparedBits, *erroneousBits, *erroneousZeros,
                                                                 *erroneousOnes);
     if (SUCCEEDED(result)) {
-      *resyncDone = Flag(resync);
+      *resyncDone = AsVariantBool(resync);
       *intervalNr = interval;
     }
     return result;

@@ -2,12 +2,6 @@
 // ports, terminals and the measurement, and one measured point
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
 
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
 void CqzMeasureEyeOpening::CheckResultTerm(std::int32_t term) { CheckRange(term, AllAnalysis, "AnalysisTerm"); }
 
 HRESULT CqzMeasureEyeOpening::GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
@@ -34,7 +28,7 @@ HRESULT CqzMeasureEyeOpening::GetEYEDataPoint(SHORT portId, SHORT termId, LONG i
     const HRESULT result = model_->GetMeasMgr().GetEYEDataPoint(portId, termId, index, *delay, *threshold,
                                                                *comparedBits, *erroneousBits, *erroneousZeros,
                                                                *erroneousOnes, isExtrapolated);
-    *extrapolated = Flag(isExtrapolated);
+    *extrapolated = AsVariantBool(isExtrapolated);
     return result;
   });
 }

@@ -2,12 +2,6 @@
 // values and verdicts of ports, terminals and the measurement, measured points and jitter records
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
-namespace {
-
-VARIANT_BOOL AsFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
 void CqzMeasureDUTOutput::CheckResultTerm(std::int32_t term) {
   CheckRange(term, AT_EstTotalJitter, "AnalysisTerm", dutcode::kInvalidAnalysisTerm,
              dutcode::Message(dutcode::kInvalidAnalysisTerm));
@@ -52,7 +46,7 @@ HRESULT CqzMeasureDUTOutput::GetDUTDataPoint(SHORT portId, SHORT termId, LONG in
     const HRESULT result = model_->GetMeasMgr().GetDUTDataPoint(portId, termId, index, *delay, *comparedBits,
                                                                *erroneousBits, *erroneousZeros, *erroneousOnes,
                                                                isExtrapolated);
-    if (SUCCEEDED(result)) *extrapolated = AsFlag(isExtrapolated);
+    if (SUCCEEDED(result)) *extrapolated = AsVariantBool(isExtrapolated);
     return result;
   });
 }
@@ -66,7 +60,7 @@ HRESULT CqzMeasureDUTOutput::GetJitterDataPoint(SHORT portId, SHORT termId, LONG
     bool isExtrapolated = false;
     const HRESULT result = model_->GetMeasMgr().GetJitterDataPoint(portId, termId, index, *delay, *berDt,
                                                                   *berDtZeros, *berDtOnes, isExtrapolated);
-    if (SUCCEEDED(result)) *extrapolated = AsFlag(isExtrapolated);
+    if (SUCCEEDED(result)) *extrapolated = AsVariantBool(isExtrapolated);
     return result;
   });
 }

@@ -4,12 +4,6 @@
 
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
 
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
 void CqzMeasureFastEyeMask::CheckResultTerm(std::int32_t field) {
   const HRESULT checked = model_->GetDataMgr().CheckIndex(field);
   if (FAILED(checked)) throw checked;
@@ -33,7 +27,7 @@ HRESULT CqzMeasureFastEyeMask::GetTermCalculatedValue(SHORT portId, SHORT termId
     }
     bool isValid = *valid != VARIANT_FALSE;
     const HRESULT result = model_->GetDataMgr().GetTermCalculatedValue(portId, termId, field, isValid, *value);
-    *valid = Flag(isValid);
+    *valid = AsVariantBool(isValid);
     return result;
   });
 }
@@ -59,7 +53,7 @@ HRESULT CqzMeasureFastEyeMask::GetFEMDataPoint(SHORT portId, SHORT termId, LONG 
     const HRESULT result = model_->GetMeasMgr().GetFEMDataPoint(portId, termId, index, *delay, *threshold,
                                                                 *comparedBits, *erroneousBits, *erroneousZeros,
                                                                 *erroneousOnes, flag);
-    if (SUCCEEDED(result)) *extrapolated = Flag(flag != 0);
+    if (SUCCEEDED(result)) *extrapolated = AsVariantBool(flag != 0);
     return result;
   });
 }

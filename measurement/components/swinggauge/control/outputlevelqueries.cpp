@@ -2,12 +2,6 @@
 // of ports, terminals and the measurement, and the BER, derivative and Q points of a terminal
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
 void CqzMeasureOutputLevel::CheckResultTerm(std::int32_t term) {
   CheckRange(term, AT_AllAnalysis, "AnalysisField", olevcode::kInvalidAnalysisTerm,
              olevcode::Message(olevcode::kInvalidAnalysisTerm));
@@ -22,8 +16,8 @@ HRESULT CqzMeasureOutputLevel::GetTermPassValue(SHORT portId, SHORT termId, Anal
     bool isPass = *pass != VARIANT_FALSE;
     const HRESULT result = model_->GetDataMgr().GetTermPassValue(portId, termId, term, isValid, isPass);
     if (SUCCEEDED(result)) {
-      *valid = Flag(isValid);
-      *pass = Flag(isPass);
+      *valid = AsVariantBool(isValid);
+      *pass = AsVariantBool(isPass);
     }
     return result;
   });
@@ -40,7 +34,7 @@ HRESULT CqzMeasureOutputLevel::GetBERDataPoint(SHORT portId, SHORT termId, LONG 
     const HRESULT result = model_->GetMeasMgr().GetBERDataPoint(portId, termId, index, *threshold, *comparedBits,
                                                                 *erroneousBits, *erroneousZeros, *erroneousOnes,
                                                                 isExtrapolated);
-    *extrapolated = Flag(isExtrapolated);
+    *extrapolated = AsVariantBool(isExtrapolated);
     return result;
   });
 }
@@ -55,7 +49,7 @@ HRESULT CqzMeasureOutputLevel::GetDerivativeBERDataPoint(SHORT portId, SHORT ter
     bool isExtrapolated = *extrapolated != VARIANT_FALSE;
     const HRESULT result = model_->GetMeasMgr().GetDerivativeBERDataPoint(
         portId, termId, index, *threshold, *erroneousBits, *erroneousZeros, *erroneousOnes, isExtrapolated);
-    *extrapolated = Flag(isExtrapolated);
+    *extrapolated = AsVariantBool(isExtrapolated);
     return result;
   });
 }

@@ -97,8 +97,9 @@ class CqzMeasControlProtocol {
     });
   }
   HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read) {
-    return Read(out, [&] { *out = read() ? VARIANT_TRUE : VARIANT_FALSE; });
+    return Read(out, [&] { *out = AsVariantBool(read()); });
   }
+  static VARIANT_BOOL AsVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
   HRESULT SetFlagSubject(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject, VARIANT_BOOL value,
                          Kind kind = Kind::kPlain) {

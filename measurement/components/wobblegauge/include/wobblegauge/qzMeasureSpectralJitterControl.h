@@ -158,7 +158,6 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   using Limits = CqzSPECJITDataPassFailAnalysis;
   using Attributes = CqzSPECJITMeasModelAttributes;
 
-  static VARIANT_BOOL ToFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
   // Throws the code unless the value lies in [0, last].
   static void Check(std::int32_t value, std::int32_t last, HRESULT code);
   void CheckResultTerm(std::int32_t term) override;

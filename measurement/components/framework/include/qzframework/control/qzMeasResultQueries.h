@@ -51,13 +51,12 @@ class CqzMeasResultQueriesBase : public Base {
       CheckResultTerm(term);
       bool isValid = HandedIn(valid);
       const HRESULT result = ask(isValid);
-      *valid = AnswerFlag(isValid);
+      *valid = this->AsVariantBool(isValid);
       return result;
     });
   }
 
  private:
-  static VARIANT_BOOL AnswerFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
   static bool HandedIn(const VARIANT_BOOL* flag) {
     return Flags == QzResultFlags::kHandedIn && flag != nullptr && *flag != VARIANT_FALSE;
   }
@@ -71,8 +70,8 @@ class CqzMeasResultQueriesBase : public Base {
       bool isValid = HandedIn(valid);
       bool isPass = HandedIn(pass);
       const HRESULT result = ask(isValid, isPass);
-      if (valid != nullptr) *valid = AnswerFlag(isValid);
-      *pass = AnswerFlag(isPass);
+      if (valid != nullptr) *valid = this->AsVariantBool(isValid);
+      *pass = this->AsVariantBool(isPass);
       return result;
     });
   }
