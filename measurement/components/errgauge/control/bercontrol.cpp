@@ -1,7 +1,5 @@
 // bercontrol.cpp - the bit-error-ratio control's event interface, missing period and its run mode
-// by DISPID
-#include "com/variant.h"
-#include "qzframework/qzMeasControlProtocol.h"
+// as an enumerated property by DISPID
 #include "errgauge/qzMeasureBerControl.h"
 
 const IID& BerEventsIid() { return kMeasureBerEventsIid; }
@@ -13,18 +11,10 @@ HRESULT CqzMeasureBer::get_MeasPeriod(double*) {
   });
 }
 
-HRESULT CqzMeasureBer::GetProperty(std::int32_t dispid, VARIANT* value) {
-  if (value == nullptr) return E_POINTER;
-  HRESULT result = S_OK;
-  if (GetCommonSetting(dispid, value, model_->GetExportMgr(), *model_, result)) return result;
-  if (dispid == berid::kRunMode) return GetNumber(value, &CqzMeasureBer::get_RunMode);
-  return CqzTavMeasurementBaseImpl::GetProperty(dispid, value);
-}
-
-HRESULT CqzMeasureBer::PutProperty(std::int32_t dispid, const VARIANT& value) {
-  HRESULT result = S_OK;
-  if (PutCommonSetting(dispid, value, model_->GetExportMgr(), *model_, result)) return result;
-  if (dispid == berid::kRunMode) return PutNumber(value, &CqzMeasureBer::put_RunMode);
-  return CqzTavMeasurementBaseImpl::PutProperty(dispid, value);
+std::span<const CqzMeasureBer::NumberProperty> CqzMeasureBer::NumberProperties() {
+  using Control = CqzMeasureBer;
+  static constexpr NumberProperty kProperties[] = {
+      Number<&Control::get_RunMode, &Control::put_RunMode>(berid::kRunMode)};
+  return kProperties;
 }
 

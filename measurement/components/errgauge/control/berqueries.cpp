@@ -3,39 +3,9 @@
 #include "errgauge/qzBERErrors.h"
 #include "errgauge/qzMeasureBerControl.h"
 
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
 void CqzMeasureBer::CheckAnalysisTerm(std::int32_t term, std::int32_t last) {
   CheckRange(term, last, "AnalysisField", bercode::kInvalidAnalysisTerm,
              bercode::Message(bercode::kInvalidAnalysisTerm));
-}
-
-HRESULT CqzMeasureBer::GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                              double* value) {
-  if (value == nullptr || valid == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term, AllAnalysis);
-    bool isValid = *valid != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetPortCalculatedValue(portId, term, isValid, *value);
-    *valid = Flag(isValid);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureBer::GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
-                                              VARIANT_BOOL* valid, double* value) {
-  if (value == nullptr || valid == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term, AllAnalysis);
-    bool isValid = *valid != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetTermCalculatedValue(portId, termId, term, isValid, *value);
-    *valid = Flag(isValid);
-    return result;
-  });
 }
 
 HRESULT CqzMeasureBer::GetMeasCalculatedValue(MeasAnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) {
@@ -44,46 +14,7 @@ HRESULT CqzMeasureBer::GetMeasCalculatedValue(MeasAnalysisFieldEnums term, VARIA
     CheckAnalysisTerm(term, MeasNbrIntervals);
     bool isValid = *valid != VARIANT_FALSE;
     const HRESULT result = model_->GetDataMgr().GetMeasCalculatedValue(term, isValid, *value);
-    *valid = Flag(isValid);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureBer::GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                        VARIANT_BOOL* pass) {
-  if (valid == nullptr || pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term, AllAnalysis);
-    bool isValid = *valid != VARIANT_FALSE;
-    bool isPass = *pass != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetPortPassValue(portId, term, isValid, isPass);
-    *valid = Flag(isValid);
-    *pass = Flag(isPass);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureBer::GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                        VARIANT_BOOL* pass) {
-  if (valid == nullptr || pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term, AllAnalysis);
-    bool isValid = *valid != VARIANT_FALSE;
-    bool isPass = *pass != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetTermPassValue(portId, termId, term, isValid, isPass);
-    *valid = Flag(isValid);
-    *pass = Flag(isPass);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureBer::GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) {
-  if (pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term, AllAnalysis);
-    bool isPass = *pass != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetMeasPassValue(term, isPass);
-    *pass = Flag(isPass);
+    *valid = AsVariantBool(isValid);
     return result;
   });
 }
@@ -116,7 +47,7 @@ HRESULT CqzMeasureBer::GetBERDataPoint(SHORT portId, SHORT termId, LONG index, V
                                                                 *comparedBits, *erroneousBits, *erroneousZeros,
                                                                 *erroneousOnes);
     if (SUCCEEDED(result)) {
-      *resyncDone = Flag(resync);
+      *resyncDone = AsVariantBool(resync);
       *intervalNr = interval;
     }
     return result;

@@ -91,17 +91,3 @@ bool CqzBERDrawGraph::OnDraw() {
     return false;
   }
 }
-
-IqzGLDrawGraphSupport* CqzBERDrawGraphFactory::CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                                           NqzTools::CqzGLEventContext* events) {
-  try {
-    return new CqzBERDrawGraph(model, window, events);
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-CqzBERDrawGraphFactory& CqzBERDrawGraphFactory::Instance() {
-  static CqzBERDrawGraphFactory factory;
-  return factory;
-}

@@ -12,18 +12,6 @@ using ContextLock = NqzTools::CqzSubjectLock<CqzEYEMeasModelAttributes::ContextS
 
 }  // namespace
 
-HRESULT CqzMeasureEyeOpening::get_BERMarkerColor(OLE_COLOR* color) {
-  return Read(color, [&] { *color = model_->GetAttributes().GetBERMarkerColor().Value(); });
-}
-
-HRESULT CqzMeasureEyeOpening::put_BERMarkerColor(OLE_COLOR color) {
-  return Guarded([&] {
-    const OLE_COLOR stored = StoredControlColour(color);
-    return Change(eyedispid::kBERMarkerColor, Kind::kPlain,
-                  [&] { model_->GetAttributes().GetBERMarkerColor().SetValue(stored); });
-  });
-}
-
 HRESULT CqzMeasureEyeOpening::SetTimingResolution(double value, TimingUnitEnums units) {
   return Guarded([&] {
     CheckRange(units, Seconds, "TimingUnits");
@@ -195,17 +183,3 @@ HRESULT CqzMeasureEyeOpening::put_TimingUnits(TimingUnitEnums units) {
     });
   });
 }
-
-HRESULT CqzMeasureEyeOpening::get_ShowMarkers(VARIANT_BOOL* show) {
-  return GetFlag(show, [&] { return model_->GetAttributes().GetShowMarkers().Value(); });
-}
-HRESULT CqzMeasureEyeOpening::put_ShowMarkers(VARIANT_BOOL show) {
-  return SetFlagSubject(eyedispid::kShowMarkers, model_->GetAttributes().GetShowMarkers(), show);
-}
-HRESULT CqzMeasureEyeOpening::get_DisplayPoints(VARIANT_BOOL* display) {
-  return GetFlag(display, [&] { return model_->GetAttributes().GetDisplayPoints().Value(); });
-}
-HRESULT CqzMeasureEyeOpening::put_DisplayPoints(VARIANT_BOOL display) {
-  return SetFlagSubject(eyedispid::kDisplayPoints, model_->GetAttributes().GetDisplayPoints(), display);
-}
-

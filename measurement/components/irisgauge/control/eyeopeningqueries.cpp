@@ -2,67 +2,18 @@
 // ports, terminals and the measurement, and one measured point
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
 
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
-HRESULT CqzMeasureEyeOpening::Query(AnalysisFieldEnums term, const void* out,
-                                    const std::function<HRESULT(bool& valid, bool& pass)>& ask, VARIANT_BOOL* valid,
-                                    VARIANT_BOOL* pass) {
-  if (out == nullptr || (valid == nullptr && pass == nullptr)) return E_POINTER;
-  return Guarded([&] {
-    CheckRange(term, AllAnalysis, "AnalysisTerm");
-    bool isValid = false;
-    bool isPass = false;
-    const HRESULT result = ask(isValid, isPass);
-    if (valid != nullptr) *valid = Flag(isValid);
-    if (pass != nullptr) *pass = Flag(isPass);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureEyeOpening::GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                                     double* value) {
-  return Query(
-      term, value,
-      [&](bool& isValid, bool&) { return model_->GetDataMgr().GetPortCalculatedValue(portId, term, isValid, *value); },
-      valid, nullptr);
-}
-
-HRESULT CqzMeasureEyeOpening::GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
-                                                     VARIANT_BOOL* valid, double* value) {
-  return Query(
-      term, value,
-      [&](bool& isValid, bool&) {
-        return model_->GetDataMgr().GetTermCalculatedValue(portId, termId, term, isValid, *value);
-      },
-      valid, nullptr);
-}
+void CqzMeasureEyeOpening::CheckResultTerm(std::int32_t term) { CheckRange(term, AllAnalysis, "AnalysisTerm"); }
 
 HRESULT CqzMeasureEyeOpening::GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
                                                VARIANT_BOOL* pass) {
-  return Query(
-      term, valid,
-      [&](bool& isValid, bool& isPass) { return model_->GetDataMgr().GetPortPassValue(portId, term, isValid, isPass); },
-      valid, pass);
+  VARIANT_BOOL unasked = VARIANT_FALSE;
+  return CqzMeasResultQueries::GetPortPassValue(portId, term, valid, pass != nullptr ? pass : &unasked);
 }
 
 HRESULT CqzMeasureEyeOpening::GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
                                                VARIANT_BOOL* valid, VARIANT_BOOL* pass) {
-  return Query(
-      term, valid,
-      [&](bool& isValid, bool& isPass) {
-        return model_->GetDataMgr().GetTermPassValue(portId, termId, term, isValid, isPass);
-      },
-      valid, pass);
-}
-
-HRESULT CqzMeasureEyeOpening::GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) {
-  return Query(
-      term, pass, [&](bool&, bool& isPass) { return model_->GetDataMgr().GetMeasPassValue(term, isPass); }, nullptr,
-      pass);
+  VARIANT_BOOL unasked = VARIANT_FALSE;
+  return CqzMeasResultQueries::GetTermPassValue(portId, termId, term, valid, pass != nullptr ? pass : &unasked);
 }
 
 HRESULT CqzMeasureEyeOpening::GetEYEDataPoint(SHORT portId, SHORT termId, LONG index, double* delay,
@@ -77,7 +28,7 @@ HRESULT CqzMeasureEyeOpening::GetEYEDataPoint(SHORT portId, SHORT termId, LONG i
     const HRESULT result = model_->GetMeasMgr().GetEYEDataPoint(portId, termId, index, *delay, *threshold,
                                                                *comparedBits, *erroneousBits, *erroneousZeros,
                                                                *erroneousOnes, isExtrapolated);
-    *extrapolated = Flag(isExtrapolated);
+    *extrapolated = AsVariantBool(isExtrapolated);
     return result;
   });
 }

@@ -1,45 +1,14 @@
-// eyeopeningsettings.cpp - the settings the eye setup persists by DISPID that do not answer
-// through the dual interface's dispatch table: the common ones, and the enumerated properties as
-// 32-bit numbers
-#include "com/variant.h"
+// eyeopeningsettings.cpp - the enumerated properties the eye setup persists by DISPID as 32-bit
+// numbers
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
-#include "qzframework/qzMeasControlProtocol.h"
 
-HRESULT CqzMeasureEyeOpening::GetProperty(std::int32_t dispid, VARIANT* value) {
-  if (value == nullptr) return E_POINTER;
-  HRESULT result = S_OK;
-  if (GetCommonSetting(dispid, value, model_->GetExportMgr(), *model_, result)) return result;
-  switch (dispid) {
-    case eyedispid::kAnalyzeErrors:
-      return GetNumber(value, &CqzMeasureEyeOpening::get_AnalyzeErrors);
-    case eyedispid::kCalcMeasParams:
-      return GetNumber(value, &CqzMeasureEyeOpening::get_CalcMeasParams);
-    case eyedispid::kViewType:
-      return GetNumber(value, &CqzMeasureEyeOpening::get_ViewType);
-    case eyedispid::kSamplingDelay:
-      return GetNumber(value, &CqzMeasureEyeOpening::get_SamplingDelay);
-    case eyedispid::kTimingUnits:
-      return GetNumber(value, &CqzMeasureEyeOpening::get_TimingUnits);
-    default:
-      return CqzTavMeasurementBaseImpl::GetProperty(dispid, value);
-  }
-}
-
-HRESULT CqzMeasureEyeOpening::PutProperty(std::int32_t dispid, const VARIANT& value) {
-  HRESULT result = S_OK;
-  if (PutCommonSetting(dispid, value, model_->GetExportMgr(), *model_, result)) return result;
-  switch (dispid) {
-    case eyedispid::kAnalyzeErrors:
-      return PutNumber(value, &CqzMeasureEyeOpening::put_AnalyzeErrors);
-    case eyedispid::kCalcMeasParams:
-      return PutNumber(value, &CqzMeasureEyeOpening::put_CalcMeasParams);
-    case eyedispid::kViewType:
-      return PutNumber(value, &CqzMeasureEyeOpening::put_ViewType);
-    case eyedispid::kSamplingDelay:
-      return PutNumber(value, &CqzMeasureEyeOpening::put_SamplingDelay);
-    case eyedispid::kTimingUnits:
-      return PutNumber(value, &CqzMeasureEyeOpening::put_TimingUnits);
-    default:
-      return CqzTavMeasurementBaseImpl::PutProperty(dispid, value);
-  }
+std::span<const CqzMeasureEyeOpening::NumberProperty> CqzMeasureEyeOpening::NumberProperties() {
+  using Control = CqzMeasureEyeOpening;
+  static constexpr NumberProperty kProperties[] = {
+      Number<&Control::get_AnalyzeErrors, &Control::put_AnalyzeErrors>(eyedispid::kAnalyzeErrors),
+      Number<&Control::get_CalcMeasParams, &Control::put_CalcMeasParams>(eyedispid::kCalcMeasParams),
+      Number<&Control::get_ViewType, &Control::put_ViewType>(eyedispid::kViewType),
+      Number<&Control::get_SamplingDelay, &Control::put_SamplingDelay>(eyedispid::kSamplingDelay),
+      Number<&Control::get_TimingUnits, &Control::put_TimingUnits>(eyedispid::kTimingUnits)};
+  return kProperties;
 }

@@ -177,17 +177,3 @@ bool CqzEYEMarkerPoint::OnColor() {
   Model()->InvalidateGraph();
   return true;
 }
-
-IqzGLDrawGraphSupport* CqzEYEDrawGraphFactory::CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                                           NqzTools::CqzGLEventContext* events) {
-  try {
-    return new CqzEYEDrawGraph(model, window, events);
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-CqzEYEDrawGraphFactory& CqzEYEDrawGraphFactory::Instance() {
-  static CqzEYEDrawGraphFactory factory;
-  return factory;
-}

@@ -25,50 +25,15 @@ const char* dutcode::Message(HRESULT code) {
 
 const IID& DUTOutputEventsIid() { return kMeasureDUTOutputEventsIid; }
 
-
-HRESULT CqzMeasureDUTOutput::GetProperty(std::int32_t dispid, VARIANT* value) {
-  if (value == nullptr) return E_POINTER;
-  HRESULT result = S_OK;
-  if (GetCommonSetting(dispid, value, model_->GetExportMgr(), *model_, result)) return result;
-  switch (dispid) {
-    case dutdispid::kAnalyzeErrors:
-      return GetNumber(value, &CqzMeasureDUTOutput::get_AnalyzeErrors);
-    case dutdispid::kCalcMeasParams:
-      return GetNumber(value, &CqzMeasureDUTOutput::get_CalcMeasParams);
-    case dutdispid::kViewType:
-      return GetNumber(value, &CqzMeasureDUTOutput::get_ViewType);
-    case dutdispid::kSamplingDelay:
-      return GetNumber(value, &CqzMeasureDUTOutput::get_SamplingDelay);
-    case dutdispid::kScale:
-      return GetNumber(value, &CqzMeasureDUTOutput::get_Scale);
-    case dutdispid::kTimingUnits:
-      return GetNumber(value, &CqzMeasureDUTOutput::get_TimingUnits);
-    case dutdispid::kResBERForTJ:
-      return GetNumber(value, &CqzMeasureDUTOutput::get_ResBERForTJ);
-    default:
-      return CqzTavMeasurementBaseImpl::GetProperty(dispid, value);
-  }
-}
-
-HRESULT CqzMeasureDUTOutput::PutProperty(std::int32_t dispid, const VARIANT& value) {
-  HRESULT result = S_OK;
-  if (PutCommonSetting(dispid, value, model_->GetExportMgr(), *model_, result)) return result;
-  switch (dispid) {
-    case dutdispid::kAnalyzeErrors:
-      return PutNumber(value, &CqzMeasureDUTOutput::put_AnalyzeErrors);
-    case dutdispid::kCalcMeasParams:
-      return PutNumber(value, &CqzMeasureDUTOutput::put_CalcMeasParams);
-    case dutdispid::kViewType:
-      return PutNumber(value, &CqzMeasureDUTOutput::put_ViewType);
-    case dutdispid::kSamplingDelay:
-      return PutNumber(value, &CqzMeasureDUTOutput::put_SamplingDelay);
-    case dutdispid::kScale:
-      return PutNumber(value, &CqzMeasureDUTOutput::put_Scale);
-    case dutdispid::kTimingUnits:
-      return PutNumber(value, &CqzMeasureDUTOutput::put_TimingUnits);
-    case dutdispid::kResBERForTJ:
-      return PutNumber(value, &CqzMeasureDUTOutput::put_ResBERForTJ);
-    default:
-      return CqzTavMeasurementBaseImpl::PutProperty(dispid, value);
-  }
+std::span<const CqzMeasureDUTOutput::NumberProperty> CqzMeasureDUTOutput::NumberProperties() {
+  using Control = CqzMeasureDUTOutput;
+  static constexpr NumberProperty kProperties[] = {
+      Number<&Control::get_AnalyzeErrors, &Control::put_AnalyzeErrors>(dutdispid::kAnalyzeErrors),
+      Number<&Control::get_CalcMeasParams, &Control::put_CalcMeasParams>(dutdispid::kCalcMeasParams),
+      Number<&Control::get_ViewType, &Control::put_ViewType>(dutdispid::kViewType),
+      Number<&Control::get_SamplingDelay, &Control::put_SamplingDelay>(dutdispid::kSamplingDelay),
+      Number<&Control::get_Scale, &Control::put_Scale>(dutdispid::kScale),
+      Number<&Control::get_TimingUnits, &Control::put_TimingUnits>(dutdispid::kTimingUnits),
+      Number<&Control::get_ResBERForTJ, &Control::put_ResBERForTJ>(dutdispid::kResBERForTJ)};
+  return kProperties;
 }

@@ -2,13 +2,7 @@
 // values and verdicts of ports, terminals and the measurement, measured points and jitter records
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
-namespace {
-
-VARIANT_BOOL AsFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
-void CqzMeasureDUTOutput::CheckAnalysisTerm(AnalysisFieldEnums term) {
+void CqzMeasureDUTOutput::CheckResultTerm(std::int32_t term) {
   CheckRange(term, AT_EstTotalJitter, "AnalysisTerm", dutcode::kInvalidAnalysisTerm,
              dutcode::Message(dutcode::kInvalidAnalysisTerm));
 }
@@ -41,67 +35,6 @@ HRESULT CqzMeasureDUTOutput::GetClockTerminal(SHORT dataPortId, SHORT* clockPort
   });
 }
 
-HRESULT CqzMeasureDUTOutput::Query(AnalysisFieldEnums term, const void* out,
-                                   const std::function<HRESULT(bool& valid, bool& pass)>& ask, VARIANT_BOOL* valid,
-                                   VARIANT_BOOL* pass) {
-  if (out == nullptr || (valid == nullptr && pass == nullptr)) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term);
-    bool isValid = false;
-    bool isPass = false;
-    const HRESULT result = ask(isValid, isPass);
-    if (valid != nullptr) *valid = AsFlag(isValid);
-    if (pass != nullptr) *pass = AsFlag(isPass);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureDUTOutput::GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                                    double* value) {
-  if (valid == nullptr) return E_POINTER;
-  return Query(
-      term, value,
-      [&](bool& isValid, bool&) { return model_->GetDataMgr().GetPortCalculatedValue(portId, term, isValid, *value); },
-      valid, nullptr);
-}
-
-HRESULT CqzMeasureDUTOutput::GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
-                                                    VARIANT_BOOL* valid, double* value) {
-  if (valid == nullptr) return E_POINTER;
-  return Query(
-      term, value,
-      [&](bool& isValid, bool&) {
-        return model_->GetDataMgr().GetTermCalculatedValue(portId, termId, term, isValid, *value);
-      },
-      valid, nullptr);
-}
-
-HRESULT CqzMeasureDUTOutput::GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                              VARIANT_BOOL* pass) {
-  if (pass == nullptr) return E_POINTER;
-  return Query(
-      term, valid,
-      [&](bool& isValid, bool& isPass) { return model_->GetDataMgr().GetPortPassValue(portId, term, isValid, isPass); },
-      valid, pass);
-}
-
-HRESULT CqzMeasureDUTOutput::GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
-                                              VARIANT_BOOL* valid, VARIANT_BOOL* pass) {
-  if (pass == nullptr) return E_POINTER;
-  return Query(
-      term, valid,
-      [&](bool& isValid, bool& isPass) {
-        return model_->GetDataMgr().GetTermPassValue(portId, termId, term, isValid, isPass);
-      },
-      valid, pass);
-}
-
-HRESULT CqzMeasureDUTOutput::GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) {
-  return Query(
-      term, pass, [&](bool&, bool& isPass) { return model_->GetDataMgr().GetMeasPassValue(term, isPass); }, nullptr,
-      pass);
-}
-
 HRESULT CqzMeasureDUTOutput::GetDUTDataPoint(SHORT portId, SHORT termId, LONG index, double* delay,
                                              double* comparedBits, double* erroneousBits, double* erroneousZeros,
                                              double* erroneousOnes, VARIANT_BOOL* extrapolated) {
@@ -113,7 +46,7 @@ HRESULT CqzMeasureDUTOutput::GetDUTDataPoint(SHORT portId, SHORT termId, LONG in
     const HRESULT result = model_->GetMeasMgr().GetDUTDataPoint(portId, termId, index, *delay, *comparedBits,
                                                                *erroneousBits, *erroneousZeros, *erroneousOnes,
                                                                isExtrapolated);
-    if (SUCCEEDED(result)) *extrapolated = AsFlag(isExtrapolated);
+    if (SUCCEEDED(result)) *extrapolated = AsVariantBool(isExtrapolated);
     return result;
   });
 }
@@ -127,7 +60,7 @@ HRESULT CqzMeasureDUTOutput::GetJitterDataPoint(SHORT portId, SHORT termId, LONG
     bool isExtrapolated = false;
     const HRESULT result = model_->GetMeasMgr().GetJitterDataPoint(portId, termId, index, *delay, *berDt,
                                                                   *berDtZeros, *berDtOnes, isExtrapolated);
-    if (SUCCEEDED(result)) *extrapolated = AsFlag(isExtrapolated);
+    if (SUCCEEDED(result)) *extrapolated = AsVariantBool(isExtrapolated);
     return result;
   });
 }

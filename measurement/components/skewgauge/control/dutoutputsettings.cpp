@@ -13,19 +13,6 @@ constexpr double kSmallestThreshold = 1e-100;
 
 }  // namespace
 
-HRESULT CqzMeasureDUTOutput::get_BERMarkerColor(OLE_COLOR* color) {
-  return Read(color, [&] { *color = model_->GetDUTAttributes().GetBERMarkerColor().Value(); });
-}
-
-// A system colour is stored as its RGB value now; always notified.
-HRESULT CqzMeasureDUTOutput::put_BERMarkerColor(OLE_COLOR color) {
-  return Guarded([&] {
-    const OLE_COLOR stored = StoredControlColour(color);
-    return Change(id::kBERMarkerColor, Kind::kSetup,
-                  [&] { model_->GetDUTAttributes().GetBERMarkerColor().SetValue(stored); });
-  });
-}
-
 HRESULT CqzMeasureDUTOutput::SetTimingResolution(double value, TimingUnitEnums units) {
   return Guarded([&] {
     CheckRange(units, Seconds, "TimingUnits");
@@ -165,20 +152,6 @@ HRESULT CqzMeasureDUTOutput::put_Scale(ScaleEnums value) {
   });
 }
 
-HRESULT CqzMeasureDUTOutput::get_ShowMarkers(VARIANT_BOOL* show) {
-  return GetFlag(show, [&] { return model_->GetDUTAttributes().GetShowMarkers().Value(); });
-}
-HRESULT CqzMeasureDUTOutput::put_ShowMarkers(VARIANT_BOOL show) {
-  return SetFlagSubjectIfChanged(id::kShowMarkers, model_->GetDUTAttributes().GetShowMarkers(), show, Kind::kSetup);
-}
-HRESULT CqzMeasureDUTOutput::get_DisplayPoints(VARIANT_BOOL* display) {
-  return GetFlag(display, [&] { return model_->GetDUTAttributes().GetDisplayPoints().Value(); });
-}
-HRESULT CqzMeasureDUTOutput::put_DisplayPoints(VARIANT_BOOL display) {
-  return SetFlagSubjectIfChanged(id::kDisplayPoints, model_->GetDUTAttributes().GetDisplayPoints(), display,
-                                 Kind::kSetup);
-}
-
 HRESULT CqzMeasureDUTOutput::get_MinBERForRJDJ(double* value) {
   return Read(value, [&] { *value = model_->GetDUTAttributes().GetMinBERForRJDJ().Value(); });
 }
@@ -197,4 +170,3 @@ HRESULT CqzMeasureDUTOutput::put_ResBERForTJ(TotalJitterEnums level) {
     return Change(id::kResBERForTJ, Kind::kSetup, [&] { model_->GetDUTAttributes().GetResBERForTJ().SetValue(level); });
   });
 }
-

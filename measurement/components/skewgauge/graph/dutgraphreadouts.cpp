@@ -118,17 +118,3 @@ HRESULT CqzDUTDrawGraph::PersistLoad(IStream* stream, std::int32_t version) {
   }
   return hr;
 }
-
-IqzGLDrawGraphSupport* CqzDUTDrawGraphFactory::CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                                           NqzTools::CqzGLEventContext* events) {
-  try {
-    return new CqzDUTDrawGraph(model, window, events);
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-CqzDUTDrawGraphFactory& CqzDUTDrawGraphFactory::Instance() {
-  static CqzDUTDrawGraphFactory factory;
-  return factory;
-}

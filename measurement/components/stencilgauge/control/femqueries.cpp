@@ -4,13 +4,7 @@
 
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
 
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
-void CqzMeasureFastEyeMask::CheckField(std::int32_t field) {
+void CqzMeasureFastEyeMask::CheckResultTerm(std::int32_t field) {
   const HRESULT checked = model_->GetDataMgr().CheckIndex(field);
   if (FAILED(checked)) throw checked;
 }
@@ -25,7 +19,7 @@ HRESULT CqzMeasureFastEyeMask::GetTermCalculatedValue(SHORT portId, SHORT termId
                                                       VARIANT_BOOL* valid, double* value) {
   if (value == nullptr || valid == nullptr) return E_POINTER;
   return Guarded([&] {
-    CheckField(field);
+    CheckResultTerm(field);
     *value = 0.0;
     if (field == AllAnalysis) {
       *valid = VARIANT_FALSE;
@@ -33,54 +27,18 @@ HRESULT CqzMeasureFastEyeMask::GetTermCalculatedValue(SHORT portId, SHORT termId
     }
     bool isValid = *valid != VARIANT_FALSE;
     const HRESULT result = model_->GetDataMgr().GetTermCalculatedValue(portId, termId, field, isValid, *value);
-    *valid = Flag(isValid);
+    *valid = AsVariantBool(isValid);
     return result;
   });
 }
 
-HRESULT CqzMeasureFastEyeMask::PassQuery(VARIANT_BOOL* valid, VARIANT_BOOL* pass,
-                                         const std::function<HRESULT(bool&, bool&)>& ask) {
-  bool isValid = valid != nullptr && *valid != VARIANT_FALSE;
-  bool isPass = *pass != VARIANT_FALSE;
-  const HRESULT result = ask(isValid, isPass);
-  if (valid != nullptr) *valid = Flag(isValid);
-  *pass = Flag(isPass);
-  return result;
-}
-
 HRESULT CqzMeasureFastEyeMask::GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
                                                 VARIANT_BOOL* pass) {
-  if (valid == nullptr || pass == nullptr) return E_POINTER;
-  if (field != AllAnalysis) {
-    *valid = VARIANT_FALSE;
-    *pass = VARIANT_FALSE;
-    return S_OK;
-  }
-  return Guarded([&] {
-    CheckField(field);
-    return PassQuery(valid, pass, [&](bool& v, bool& p) {
-      return model_->GetDataMgr().GetPortPassValue(portId, field, v, p);
-    });
-  });
-}
-
-HRESULT CqzMeasureFastEyeMask::GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums field,
-                                                VARIANT_BOOL* valid, VARIANT_BOOL* pass) {
-  if (valid == nullptr || pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckField(field);
-    return PassQuery(valid, pass, [&](bool& v, bool& p) {
-      return model_->GetDataMgr().GetTermPassValue(portId, termId, field, v, p);
-    });
-  });
-}
-
-HRESULT CqzMeasureFastEyeMask::GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) {
-  if (pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckField(field);
-    return PassQuery(nullptr, pass, [&](bool&, bool& p) { return model_->GetDataMgr().GetMeasPassValue(field, p); });
-  });
+  if (field == AllAnalysis || valid == nullptr || pass == nullptr)
+    return CqzMeasResultQueries::GetPortPassValue(portId, field, valid, pass);
+  *valid = VARIANT_FALSE;
+  *pass = VARIANT_FALSE;
+  return S_OK;
 }
 
 HRESULT CqzMeasureFastEyeMask::GetFEMDataPoint(SHORT portId, SHORT termId, LONG index, double* delay,
@@ -95,7 +53,7 @@ HRESULT CqzMeasureFastEyeMask::GetFEMDataPoint(SHORT portId, SHORT termId, LONG 
     const HRESULT result = model_->GetMeasMgr().GetFEMDataPoint(portId, termId, index, *delay, *threshold,
                                                                 *comparedBits, *erroneousBits, *erroneousZeros,
                                                                 *erroneousOnes, flag);
-    if (SUCCEEDED(result)) *extrapolated = Flag(flag != 0);
+    if (SUCCEEDED(result)) *extrapolated = AsVariantBool(flag != 0);
     return result;
   });
 }

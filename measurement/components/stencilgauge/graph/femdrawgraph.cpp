@@ -78,17 +78,3 @@ HRESULT CqzFEMDrawGraph::PersistLoad(IStream* stream) {
     result = QzLoadDrawingFlags(stream, information_->PreferRenderingSpeed(), information_->UpdatePlotsWhileRunning());
   return result;
 }
-
-IqzGLDrawGraphSupport* CqzFEMDrawGraphFactory::CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                                           NqzTools::CqzGLEventContext* events) {
-  try {
-    return new CqzFEMDrawGraph(model, window, events);
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-CqzFEMDrawGraphFactory& CqzFEMDrawGraphFactory::Instance() {
-  static CqzFEMDrawGraphFactory factory;
-  return factory;
-}

@@ -2,80 +2,23 @@
 // of ports, terminals and the measurement, and the BER, derivative and Q points of a terminal
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 
-namespace {
-
-VARIANT_BOOL Flag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
-void CqzMeasureOutputLevel::CheckAnalysisTerm(AnalysisFieldEnums term) {
+void CqzMeasureOutputLevel::CheckResultTerm(std::int32_t term) {
   CheckRange(term, AT_AllAnalysis, "AnalysisField", olevcode::kInvalidAnalysisTerm,
              olevcode::Message(olevcode::kInvalidAnalysisTerm));
 }
 
-HRESULT CqzMeasureOutputLevel::GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                                      double* value) {
-  if (value == nullptr || valid == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term);
-    bool isValid = *valid != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetPortCalculatedValue(portId, term, isValid, *value);
-    *valid = Flag(isValid);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureOutputLevel::GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
-                                                      VARIANT_BOOL* valid, double* value) {
-  if (value == nullptr || valid == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term);
-    bool isValid = *valid != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetTermCalculatedValue(portId, termId, term, isValid, *value);
-    *valid = Flag(isValid);
-    return result;
-  });
-}
-
-// Both flags only when the data manager answered.
 HRESULT CqzMeasureOutputLevel::GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term,
                                                 VARIANT_BOOL* valid, VARIANT_BOOL* pass) {
   if (valid == nullptr || pass == nullptr) return E_POINTER;
   return Guarded([&] {
-    CheckAnalysisTerm(term);
+    CheckResultTerm(term);
     bool isValid = *valid != VARIANT_FALSE;
     bool isPass = *pass != VARIANT_FALSE;
     const HRESULT result = model_->GetDataMgr().GetTermPassValue(portId, termId, term, isValid, isPass);
     if (SUCCEEDED(result)) {
-      *valid = Flag(isValid);
-      *pass = Flag(isPass);
+      *valid = AsVariantBool(isValid);
+      *pass = AsVariantBool(isPass);
     }
-    return result;
-  });
-}
-
-// Both flags whatever the data manager answered.
-HRESULT CqzMeasureOutputLevel::GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                                VARIANT_BOOL* pass) {
-  if (valid == nullptr || pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term);
-    bool isValid = *valid != VARIANT_FALSE;
-    bool isPass = *pass != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetPortPassValue(portId, term, isValid, isPass);
-    *valid = Flag(isValid);
-    *pass = Flag(isPass);
-    return result;
-  });
-}
-
-HRESULT CqzMeasureOutputLevel::GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) {
-  if (pass == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckAnalysisTerm(term);
-    bool isPass = *pass != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetMeasPassValue(term, isPass);
-    *pass = Flag(isPass);
     return result;
   });
 }
@@ -91,7 +34,7 @@ HRESULT CqzMeasureOutputLevel::GetBERDataPoint(SHORT portId, SHORT termId, LONG 
     const HRESULT result = model_->GetMeasMgr().GetBERDataPoint(portId, termId, index, *threshold, *comparedBits,
                                                                 *erroneousBits, *erroneousZeros, *erroneousOnes,
                                                                 isExtrapolated);
-    *extrapolated = Flag(isExtrapolated);
+    *extrapolated = AsVariantBool(isExtrapolated);
     return result;
   });
 }
@@ -106,7 +49,7 @@ HRESULT CqzMeasureOutputLevel::GetDerivativeBERDataPoint(SHORT portId, SHORT ter
     bool isExtrapolated = *extrapolated != VARIANT_FALSE;
     const HRESULT result = model_->GetMeasMgr().GetDerivativeBERDataPoint(
         portId, termId, index, *threshold, *erroneousBits, *erroneousZeros, *erroneousOnes, isExtrapolated);
-    *extrapolated = Flag(isExtrapolated);
+    *extrapolated = AsVariantBool(isExtrapolated);
     return result;
   });
 }

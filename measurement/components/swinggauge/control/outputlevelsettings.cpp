@@ -108,29 +108,3 @@ HRESULT CqzMeasureOutputLevel::put_DisplayRatioUnits(RatioUnitsEnums units) {
     return Change(olevdispid::kDisplayRatioUnits, Kind::kPlain, [&] { subject.SetValue(units); });
   });
 }
-
-HRESULT CqzMeasureOutputLevel::get_ShowMarkers(VARIANT_BOOL* show) {
-  return GetFlag(show, [&] { return model_->GetAttributes().GetShowMarkers().Value(); });
-}
-HRESULT CqzMeasureOutputLevel::put_ShowMarkers(VARIANT_BOOL show) {
-  return SetFlagSubjectIfChanged(olevdispid::kShowMarkers, model_->GetAttributes().GetShowMarkers(), show);
-}
-HRESULT CqzMeasureOutputLevel::get_DisplayPoints(VARIANT_BOOL* display) {
-  return GetFlag(display, [&] { return model_->GetAttributes().GetDisplayPoints().Value(); });
-}
-HRESULT CqzMeasureOutputLevel::put_DisplayPoints(VARIANT_BOOL display) {
-  return SetFlagSubjectIfChanged(olevdispid::kDisplayPoints, model_->GetAttributes().GetDisplayPoints(), display);
-}
-
-HRESULT CqzMeasureOutputLevel::get_BERMarkerColor(OLE_COLOR* color) {
-  return Read(color, [&] { *color = model_->GetAttributes().GetBERMarkerColor().Value(); });
-}
-
-// A system colour is stored as its RGB value now; always notified.
-HRESULT CqzMeasureOutputLevel::put_BERMarkerColor(OLE_COLOR color) {
-  return Guarded([&] {
-    const OLE_COLOR stored = StoredControlColour(color);
-    return Change(olevdispid::kBERMarkerColor, Kind::kPlain,
-                  [&] { model_->GetAttributes().GetBERMarkerColor().SetValue(stored); });
-  });
-}

@@ -116,17 +116,3 @@ HRESULT CqzOLEVDrawGraph::PersistLoad(IStream* stream) {
     return E_FAIL;
   }
 }
-
-IqzGLDrawGraphSupport* CqzOLEVDrawGraphFactory::CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                                            NqzTools::CqzGLEventContext* events) {
-  try {
-    return new CqzOLEVDrawGraph(model, window, events);
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-CqzOLEVDrawGraphFactory& CqzOLEVDrawGraphFactory::Instance() {
-  static CqzOLEVDrawGraphFactory factory;
-  return factory;
-}

@@ -37,7 +37,7 @@ HRESULT CqzMeasureSpectralJitter::SetFreqRangeEnable(SHORT index, VARIANT_BOOL e
 }
 
 HRESULT CqzMeasureSpectralJitter::GetFreqRangeEnable(SHORT index, VARIANT_BOOL* enable) {
-  return Read(enable, [&] { *enable = ToFlag(model_->GetAttributes().GetFreqRanges().Value().GetRangeEnabled(index)); });
+  return Read(enable, [&] { *enable = AsVariantBool(model_->GetAttributes().GetFreqRanges().Value().GetRangeEnabled(index)); });
 }
 
 HRESULT CqzMeasureSpectralJitter::SetFreqRange(SHORT index, FreqRangeTypeEnums type, FreqRangePowerEnums power,
@@ -89,7 +89,7 @@ HRESULT CqzMeasureSpectralJitter::GetPassFailUse(PassFailUseEnums use, VARIANT_B
     Check(use, PFE_FreqRange, NqzSPECJIT::kPassFailUseInvalid);
     std::int16_t value = 0;
     model_->GetAttributes().GetPassFailAnalysis().Value().GetUse(use, &value);
-    *flag = ToFlag(value != 0);
+    *flag = AsVariantBool(value != 0);
   });
 }
 

@@ -6,52 +6,8 @@
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 #include "wobblegauge/qzSPECJITErrors.h"
 
-HRESULT CqzMeasureSpectralJitter::GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums field,
-                                                         VARIANT_BOOL* valid, double* value) {
-  if (valid == nullptr) return E_POINTER;
-  return Read(value, [&] {
-    Check(field, AT_AllAnalysis, NqzSPECJIT::kAnalysisTermInvalid);
-    bool isValid = false;
-    const HRESULT result = model_->GetDataMgr().GetTermCalculatedValue(portId, termId, field, isValid, *value);
-    *valid = ToFlag(isValid);
-    if (FAILED(result)) throw result;
-  });
-}
-
-HRESULT CqzMeasureSpectralJitter::Verdict(AnalysisFieldEnums field, VARIANT_BOOL* pass, VARIANT_BOOL* valid,
-                                          const std::function<HRESULT(bool& valid, bool& pass)>& ask) {
-  return Read(pass, [&] {
-    Check(field, AT_AllAnalysis, NqzSPECJIT::kAnalysisTermInvalid);
-    bool isValid = false;
-    bool isPass = false;
-    const HRESULT result = ask(isValid, isPass);
-    if (valid != nullptr) *valid = ToFlag(isValid);
-    *pass = ToFlag(isPass);
-    if (FAILED(result)) throw result;
-  });
-}
-
-HRESULT CqzMeasureSpectralJitter::GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums field,
-                                                   VARIANT_BOOL* valid, VARIANT_BOOL* pass) {
-  if (valid == nullptr) return E_POINTER;
-  return Verdict(field, pass, valid, [&](bool& isValid, bool& isPass) {
-    return model_->GetDataMgr().GetTermPassValue(portId, termId, field, isValid, isPass);
-  });
-}
-
-HRESULT CqzMeasureSpectralJitter::GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
-                                                   VARIANT_BOOL* pass) {
-  if (valid == nullptr) return E_POINTER;
-  return Verdict(field, pass, valid, [&](bool& isValid, bool& isPass) {
-    return model_->GetDataMgr().GetPortPassValue(portId, field, isValid, isPass);
-  });
-}
-
-HRESULT CqzMeasureSpectralJitter::GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) {
-  return Verdict(field, pass, nullptr, [&](bool& isValid, bool& isPass) {
-    isValid = true;
-    return model_->GetDataMgr().GetMeasPassValue(field, isPass);
-  });
+void CqzMeasureSpectralJitter::CheckResultTerm(std::int32_t term) {
+  Check(term, AT_AllAnalysis, NqzSPECJIT::kAnalysisTermInvalid);
 }
 
 HRESULT CqzMeasureSpectralJitter::GetPowerDataPoint(SHORT portId, SHORT termId, LONG index, double* frequency,

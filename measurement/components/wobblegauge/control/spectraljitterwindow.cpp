@@ -1,6 +1,5 @@
-// spectraljitterwindow.cpp - the spectral-jitter control's window side: its dialog of the graph's
-// place over the results grid with the extent it opens with and takes, its user type names, its
-// grid on the control's model and its pages
+// spectraljitterwindow.cpp - the spectral-jitter control's window side: the extent it opens with
+// and takes, and the pages it names
 #include "qzframework/qzTavMeasurementWindowImpl.h"
 #include "winlite/dialog.h"
 #include "winlite/memdc.h"
@@ -27,9 +26,8 @@ LONG HimetricToPixels(LONG himetric, LONG dpi) { return (himetric * dpi + kHimet
 }  // namespace
 
 CqzMeasureSpectralJitter::CqzMeasureSpectralJitter()
-    : clipboard_(*model_), grid_(std::make_unique<CqzSPECJITGridWnd>()) {
+    : clipboard_(*model_) {
   GetEditSupport().AddClipboardHandler(&clipboard_);
-  grid_->SetModel(model_.get());
   // The dialog's size with its font, as the extent the control opens with.
   const winlite::RECT client = winlite::DialogClientRect(ControlTemplate());
   const winlite::POINT dpi = ScreenResolution();
@@ -48,16 +46,6 @@ HRESULT CqzMeasureSpectralJitter::SetExtent(DWORD aspect, SIZEL* size) {
 }
 
 CqzMeasureSpectralJitter::~CqzMeasureSpectralJitter() { GetEditSupport().RemoveClipboardHandler(&clipboard_); }
-
-winlite::DialogTemplate CqzMeasureSpectralJitter::ControlTemplate() {
-  return QzGraphOverGridDialog(kGraphItem, kGridItem, 48);
-}
-
-std::u16string CqzMeasureSpectralJitter::UserTypeName(DWORD form) {
-  return form == USERCLASSTYPE_SHORT ? u"MeasureSpectralJitter" : u"Spectral Jitter";
-}
-
-CqzGridWndBase& CqzMeasureSpectralJitter::ControlGrid() { return *grid_; }
 
 std::vector<CLSID> CqzMeasureSpectralJitter::PropertyPages() {
   return {sjpage::kSystemClsid, sjpage::kPortsClsid, sjpage::kParametersClsid, sjpage::kPassFailClsid,

@@ -209,17 +209,3 @@ void CqzSPECJITDrawGraph::OnFreqRangesChanged() {
   BuildFrequencyRangeAreas();
   Invalidate();
 }
-
-IqzGLDrawGraphSupport* CqzSPECJITDrawGraphFactory::CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                                               NqzTools::CqzGLEventContext* events) {
-  try {
-    return new CqzSPECJITDrawGraph(model, window, events);
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-CqzSPECJITDrawGraphFactory& CqzSPECJITDrawGraphFactory::Instance() {
-  static CqzSPECJITDrawGraphFactory factory;
-  return factory;
-}

@@ -88,11 +88,4 @@ class CqzBERDrawGraph : public CqzGLDrawGraphBase {
 };
 
 // Builds the bit-error-ratio graph for the model's drawing window.
-class CqzBERDrawGraphFactory : public IqzGLDrawGraphSupportFactory {
- public:
-  // Null when the graph cannot be made.
-  IqzGLDrawGraphSupport* CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                     NqzTools::CqzGLEventContext* events) override;
-  // The process's one factory.
-  static CqzBERDrawGraphFactory& Instance();
-};
+using CqzBERDrawGraphFactory = CqzGLDrawGraphFactory_t<CqzBERDrawGraph>;

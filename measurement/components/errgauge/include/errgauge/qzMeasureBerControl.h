@@ -8,47 +8,47 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "errgauge/qzBERControlModel.h"
 #include "errgauge/qzMeasControlThread.h"
 #include "errgauge/qzMeasureBer.h"
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& BerDeclaration();
 const IID& BerEventsIid();
 
 class CqzBERGridWnd;
-
+// The values and verdicts of ports, terminals and the measurement come from the framework's
+// result members.
 class CqzMeasureBer
-    : public CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid, &kMeasureBerClsid,
-                                   CqzBERControlModel, CqzMeasControlThread> {
+    : public CqzMeasResultQueries<CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid,
+                                                        &kMeasureBerClsid, CqzBERControlModel, CqzMeasControlThread>,
+                                  AnalysisFieldEnums, QzResultFlags::kHandedIn> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureBer";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid. The status graph
+  // The control's dialog: the graph's place (5 dialog units high) over the results grid (Grid);
+  // its full user type name. The status graph
   // takes the top 5 %, and the grid's top edge does not drag the split.
-  static constexpr int kGraphItem = 201, kGridItem = 202;
+  static constexpr int kGraphItem = 201, kGridItem = 202, kGraphHeight = 5;
+  static constexpr const char16_t* kFullTypeName = u"Bit Error Rate";
+  using Grid = CqzBERGridWnd;
   static constexpr double kGraphShare = 0.05;
   static constexpr bool kGridDragBar = false;
 
   CqzMeasureBer();
   ~CqzMeasureBer() override;
 
-  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
-  // results grid and the pages the control names (System, Outputs, Parameters, Pass/Fail, View
-  // and the stock colour page).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The run mode by DISPID as a 32-bit number, with the common settings; any other through the
-  // dispatch table.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
+  static std::span<const NumberProperty> NumberProperties();
   // The measurement has no period: E_NOTIMPL with its text.
   HRESULT get_MeasPeriod(double* period) override;
   CqzBERControlModel& GetBerModel() { return *model_; }
@@ -72,9 +72,6 @@ class CqzMeasureBer
   HRESULT GetBERDataPoint(SHORT portId, SHORT termId, LONG index, VARIANT_BOOL* resyncDone, LONG* intervalNr,
                           double* elapsedTime, double* comparedBits, double* erroneousBits, double* erroneousZeros,
                           double* erroneousOnes) override;
-  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                 double* value) override;
   HRESULT GetMeasCalculatedValue(MeasAnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
   HRESULT ResetPortCalculations(SHORT portId) override;
   HRESULT ResetTermCalculations(SHORT portId, SHORT termId) override;
@@ -85,10 +82,6 @@ class CqzMeasureBer
   HRESULT get_BERThreshold(double* threshold) override;
   // The threshold held: S_OK without asking or notifying.
   HRESULT put_BERThreshold(double threshold) override;
-  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                           VARIANT_BOOL* pass) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
   HRESULT get_UseLogFile(VARIANT_BOOL* use) override;
   // -42 switches the export sample to the log's layout and leaves UseLogFile; any other value
   // switches that off and is stored.
@@ -110,7 +103,6 @@ class CqzMeasureBer
   HRESULT GetSetupNumber(double* out, double (Setup::*get)());
   // A term outside 0 .. last records 0xE0110006 with its message and throws it.
   void CheckAnalysisTerm(std::int32_t term, std::int32_t last);
+  void CheckResultTerm(std::int32_t term) override { CheckAnalysisTerm(term, AllAnalysis); }
   HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzBERDataPassFailAnalysis&)>& change);
-
-  std::unique_ptr<CqzBERGridWnd> grid_;
 };

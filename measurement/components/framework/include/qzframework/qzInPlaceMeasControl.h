@@ -5,6 +5,7 @@
 // grid and their split and its web page shows them; the export entry points every component shares
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "com/bstr.h"
@@ -13,7 +14,11 @@
 #include "qzframework/qzWindowlessMeasControl.h"
 #include "winlite/window.h"
 
-// T as for CqzWindowlessMeasControl and for the window side of CqzTavMeasurementWindowImpl.
+// T as for CqzWindowlessMeasControl and for the window side of CqzTavMeasurementWindowImpl,
+// except that the dialog, the user type names and the results grid are made here from what T
+// names: kGraphItem and kGridItem, kGraphHeight (the graph's dialog units above the grid),
+// kFullTypeName (the short name is kCoClassName) and Grid (its results grid, on the control's
+// model, with SetModel).
 template <class T, class Interface, const com::InterfaceDecl& (*Declaration)(), const IID& (*EventIid)(),
           const CLSID* Clsid, class Model, class Worker = CqzMeasControlThreadBase>
 class CqzInPlaceMeasControl
@@ -32,8 +37,20 @@ class CqzInPlaceMeasControl
                                  ComMapEntry<IViewObject>, ComMapEntry<ISpecifyPropertyPages>,
                                  ComMapEntry<IPerPropertyBrowsing>>;
 
+  CqzInPlaceMeasControl() : grid_(MakeGrid()) {}
+
   // The model of the control draws its graph.
   CqzMeasModelBase* GraphModel() { return this->model_.get(); }
+
+  // What the window side asks: the dialog of the graph's place over the results grid, the user
+  // type names and the grid.
+  winlite::DialogTemplate ControlTemplate() {
+    return QzGraphOverGridDialog(T::kGraphItem, T::kGridItem, T::kGraphHeight);
+  }
+  std::u16string UserTypeName(DWORD form) {
+    return form == USERCLASSTYPE_SHORT ? T::kCoClassName : T::kFullTypeName;
+  }
+  CqzGridWndBase& ControlGrid() { return *grid_; }
 
   // The drawing switch takes the component model's own update lock, as without a window.
   void SetModelFlag(bool lock) override { Windowless::SetModelFlag(lock); }
@@ -71,10 +88,17 @@ class CqzInPlaceMeasControl
   }
 
  private:
+  std::unique_ptr<CqzGridWndBase> MakeGrid() {
+    auto grid = std::make_unique<typename T::Grid>();
+    grid->SetModel(this->model_.get());
+    return grid;
+  }
   static constexpr QzExportFormatDialogMaker FormatDialogMaker() {
     if constexpr (requires { T::MakeExportFormatDialog; })
       return &T::MakeExportFormatDialog;
     else
       return nullptr;
   }
+
+  std::unique_ptr<CqzGridWndBase> grid_;
 };

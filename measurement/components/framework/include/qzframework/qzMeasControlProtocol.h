@@ -17,15 +17,31 @@
 class CqzExportMgr;
 class CqzMeasModelBase;
 
+// What a setter's change does beyond its store: a setup member also marks the model's settings out
+// of step with the instrument; a view option sends no data change.
+enum class QzChangeKind { kPlain, kSetup, kView };
+
 // Control is the control class over CqzTavMeasurementBaseImpl: it gives ControlModel()
 // (IqzMeasRunModel&), GetEventSupport(), SetRequiresSave(bool), ReportLastError(),
 // FireViewChange() and SendOnDataChange(DWORD).
 template <class Control>
 class CqzMeasControlProtocol {
+ public:
+  // An enumerated property the setup persists by DISPID as a VT_I4 variant, through the
+  // control's getter and setter (Number<&Control::get_X, &Control::put_X>(dispid)).
+  struct NumberProperty {
+    std::int32_t dispid;
+    HRESULT (*get)(Control& control, VARIANT* value);
+    HRESULT (*put)(Control& control, const VARIANT& value);
+  };
+  template <auto Get, auto Put>
+  static constexpr NumberProperty Number(std::int32_t dispid) {
+    return {dispid, [](Control& control, VARIANT* value) { return control.GetNumber(value, Get); },
+            [](Control& control, const VARIANT& value) { return control.PutNumber(value, Put); }};
+  }
+
  protected:
-  // A setup member also marks the model's settings out of step with the instrument; a view
-  // option sends no data change.
-  enum class Kind { kPlain, kSetup, kView };
+  using Kind = QzChangeKind;
 
   // Runs the body; a thrown code (any other exception: E_FAIL) becomes the result, and a failure
   // is recorded as the model's last error (unless it already is) and reported as error
@@ -81,8 +97,9 @@ class CqzMeasControlProtocol {
     });
   }
   HRESULT GetFlag(VARIANT_BOOL* out, const std::function<bool()>& read) {
-    return Read(out, [&] { *out = read() ? VARIANT_TRUE : VARIANT_FALSE; });
+    return Read(out, [&] { *out = AsVariantBool(read()); });
   }
+  static VARIANT_BOOL AsVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
   HRESULT SetFlagSubject(DISPID dispid, CqzMeasModelAttributesBase::FlagSubject& subject, VARIANT_BOOL value,
                          Kind kind = Kind::kPlain) {

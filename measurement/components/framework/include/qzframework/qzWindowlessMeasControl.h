@@ -73,6 +73,23 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
     return declaration;
   }
 
+  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones, then
+  // the enumerated properties T lists (a static NumberProperties(), a range of
+  // CqzMeasControlProtocol<T>::NumberProperty, where it has any); any other through the table.
+  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override {
+    if (value == nullptr) return E_POINTER;
+    HRESULT result = S_OK;
+    if (GetCommonSetting(dispid, value, model_->GetExportMgr(), *model_, result)) return result;
+    if (const auto* property = FindNumberProperty(dispid)) return property->get(static_cast<T&>(*this), value);
+    return Base::GetProperty(dispid, value);
+  }
+  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override {
+    HRESULT result = S_OK;
+    if (PutCommonSetting(dispid, value, model_->GetExportMgr(), *model_, result)) return result;
+    if (const auto* property = FindNumberProperty(dispid)) return property->put(static_cast<T&>(*this), value);
+    return Base::PutProperty(dispid, value);
+  }
+
   // The container's freeze of the events (OnRequestEdit and OnChanged), counted.
   void FreezeEvents(bool freeze) override { model_->FreezeEvents(freeze); }
 
@@ -92,4 +109,13 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
 
  protected:
   std::unique_ptr<Model> model_;
+
+ private:
+  static const typename CqzMeasControlProtocol<T>::NumberProperty* FindNumberProperty(std::int32_t dispid) {
+    if constexpr (requires { T::NumberProperties(); }) {
+      for (const auto& property : T::NumberProperties())
+        if (property.dispid == dispid) return &property;
+    }
+    return nullptr;
+  }
 };

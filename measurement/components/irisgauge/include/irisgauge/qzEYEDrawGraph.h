@@ -118,10 +118,4 @@ private:
 };
 
 // Builds the eye graph for the eye model's drawing window.
-class CqzEYEDrawGraphFactory : public IqzGLDrawGraphSupportFactory {
-public:
-  IqzGLDrawGraphSupport* CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                     NqzTools::CqzGLEventContext* events) override;
-  // The process's one factory.
-  static CqzEYEDrawGraphFactory& Instance();
-};
+using CqzEYEDrawGraphFactory = CqzGLDrawGraphFactory_t<CqzEYEDrawGraph>;

@@ -6,11 +6,14 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "irisgauge/qzEYEControlModel.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
+#include "qzframework/control/qzMeasMarkerMembers.h"
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& EyeOpeningDeclaration();
@@ -18,35 +21,40 @@ const IID& EyeOpeningEventsIid();
 
 class CqzEYEGridWnd;
 
+// The marker members change the model as plain settings, notified whatever they held.
+inline constexpr QzMarkerMembers kEyeMarkerMembers{eyedispid::kShowMarkers, eyedispid::kDisplayPoints,
+                                                   eyedispid::kBERMarkerColor, QzChangeKind::kPlain, true};
+
+// The values and verdicts of ports, terminals and the measurement come from the framework's
+// result members.
 class CqzMeasureEyeOpening
-    : public CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
-                                   &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel> {
+    : public CqzMeasMarkerMembers<
+          CqzMeasResultQueries<
+              CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                    &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
+              AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
+          kEyeMarkerMembers> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid.
-  static constexpr int kGraphItem = 201, kGridItem = 202;
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
+  // its full user type name.
+  static constexpr int kGraphItem = 201, kGridItem = 202, kGraphHeight = 48;
+  static constexpr const char16_t* kFullTypeName = u"Eye Opening";
+  using Grid = CqzEYEGridWnd;
 
   CqzMeasureEyeOpening();
   ~CqzMeasureEyeOpening() override;
 
-  // What the window side asks: the dialog, the user type names, the results grid and the pages
-  // the control names (System, Outputs, Parameters, Pass/Fail, View and the standard colour page).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the standard colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
-  // the enumerated properties; any other through the table.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
+  static std::span<const NumberProperty> NumberProperties();
   CqzEYEControlModel& GetEyeModel() { return *model_; }
 
   // IqzMeasureEyeOpening.
-  HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
-  HRESULT put_BERMarkerColor(OLE_COLOR color) override;
   HRESULT SetTimingResolution(double value, TimingUnitEnums units) override;
   HRESULT GetTimingResolution(double* value, TimingUnitEnums* units) override;
   HRESULT get_VoltageResolution(double* value) override;
@@ -90,22 +98,15 @@ class CqzMeasureEyeOpening
   HRESULT put_BERThreshold(double value) override;
   HRESULT get_SamplingDelay(SamplingDelayEnums* value) override;
   HRESULT put_SamplingDelay(SamplingDelayEnums value) override;
-  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
-  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
-  HRESULT get_DisplayPoints(VARIANT_BOOL* display) override;
-  HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
   HRESULT get_TimingUnits(TimingUnitEnums* units) override;
   HRESULT put_TimingUnits(TimingUnitEnums units) override;
-  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                 double* value) override;
+  // A null pass with a valid flag answers the valid flag alone.
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
   HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
                            VARIANT_BOOL* pass) override;
   HRESULT GetEYEDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* threshold,
                           double* comparedBits, double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
                           VARIANT_BOOL* extrapolated) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
   HRESULT get_UseSampleThreshold(VARIANT_BOOL* use) override;
   HRESULT put_UseSampleThreshold(VARIANT_BOOL use) override;
   HRESULT get_UseMinThresholdEyeOpening(VARIANT_BOOL* use) override;
@@ -126,10 +127,7 @@ class CqzMeasureEyeOpening
  private:
   using Limits = CqzEYEDataPassFailAnalysis;
 
-  // A result query: the term checked, then the data manager asked; E_POINTER for a null
-  // out-pointer (valid and pass may each be null where the query has none).
-  HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
-                VARIANT_BOOL* valid, VARIANT_BOOL* pass);
+  void CheckResultTerm(std::int32_t term) override;
   HRESULT SetLimitFlag(DISPID dispid, bool Limits::*flag, VARIANT_BOOL value);
   HRESULT GetLimitFlag(bool Limits::*flag, VARIANT_BOOL* value);
   HRESULT SetTimeLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value, TimingUnitEnums units);
@@ -140,7 +138,4 @@ class CqzMeasureEyeOpening
                             double value, ThresholdUnitEnums units);
   HRESULT GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&), double* value,
                             ThresholdUnitEnums* units);
-
-  std::unique_ptr<CqzEYEGridWnd> grid_;
-
 };

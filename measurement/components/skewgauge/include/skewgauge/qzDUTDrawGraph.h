@@ -101,10 +101,5 @@ class CqzDUTDrawGraph : public CqzGLDrawGraphBase {
   CqzDUTDrawGraphPopupMenus menus_;
 };
 
-class CqzDUTDrawGraphFactory : public IqzGLDrawGraphSupportFactory {
- public:
-  // A new graph, or null when it cannot be made.
-  IqzGLDrawGraphSupport* CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                     NqzTools::CqzGLEventContext* events) override;
-  static CqzDUTDrawGraphFactory& Instance();
-};
+// Builds the output timing graph for the model's drawing window.
+using CqzDUTDrawGraphFactory = CqzGLDrawGraphFactory_t<CqzDUTDrawGraph>;

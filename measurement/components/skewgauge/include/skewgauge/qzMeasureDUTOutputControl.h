@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "qzframework/control/qzMeasMarkerMembers.h"
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "skewgauge/qzDUTControlModel.h"
 #include "skewgauge/qzMeasureDUTOutput.h"
@@ -19,36 +22,39 @@ const IID& DUTOutputEventsIid();
 
 class CqzDUTGridWnd;
 
+// The marker members change the model as setup settings, only when their value changes.
+inline constexpr QzMarkerMembers kDUTMarkerMembers{dutdispid::kShowMarkers, dutdispid::kDisplayPoints,
+                                                   dutdispid::kBERMarkerColor, QzChangeKind::kSetup, false};
+
+// The values and verdicts of ports, terminals and the measurement come from the framework's
+// result members.
 class CqzMeasureDUTOutput
-    : public CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
-                                   &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel> {
+    : public CqzMeasMarkerMembers<
+          CqzMeasResultQueries<CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
+                                                     &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel>,
+                               AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
+          kDUTMarkerMembers> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureDUTOutput";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureDUTOutputEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid.
-  static constexpr int kGraphItem = 202, kGridItem = 204;
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
+  // its full user type name.
+  static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
+  static constexpr const char16_t* kFullTypeName = u"DUT Output Timing - Jitter";
+  using Grid = CqzDUTGridWnd;
 
   CqzMeasureDUTOutput();
   ~CqzMeasureDUTOutput() override;
 
-  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
-  // results grid and the pages the control names (System, Outputs, Parameters, Pass/Fail, View
-  // and the stock colour page).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
-  // the enumerated properties; any other through the table.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
+  static std::span<const NumberProperty> NumberProperties();
   CqzDUTControlModel& GetDUTModel() { return *model_; }
 
   // IqzMeasureDUTOutput.
-  HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
-  HRESULT put_BERMarkerColor(OLE_COLOR color) override;
   HRESULT SetTimingResolution(double value, TimingUnitEnums units) override;
   HRESULT GetTimingResolution(double* value, TimingUnitEnums* units) override;
   HRESULT get_DisplayedAbs(VARIANT_BOOL* absolute) override;
@@ -104,24 +110,13 @@ class CqzMeasureDUTOutput
   HRESULT put_SamplingDelay(SamplingDelayEnums value) override;
   HRESULT get_Scale(ScaleEnums* value) override;
   HRESULT put_Scale(ScaleEnums value) override;
-  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
-  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
-  HRESULT get_DisplayPoints(VARIANT_BOOL* display) override;
-  HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
   HRESULT get_TimingUnits(TimingUnitEnums* units) override;
   HRESULT put_TimingUnits(TimingUnitEnums units) override;
   HRESULT SetClockTerminal(SHORT dataPortId, SHORT clockPortId, SHORT clockTermId, ClockEdgeEnums edge) override;
   HRESULT GetClockTerminal(SHORT dataPortId, SHORT* clockPortId, SHORT* clockTermId, ClockEdgeEnums* edge) override;
-  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                 double* value) override;
-  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                           VARIANT_BOOL* pass) override;
   HRESULT GetDUTDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* comparedBits,
                           double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
                           VARIANT_BOOL* extrapolated) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
   HRESULT GetJitterDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* berDt,
                              double* berDtZeros, double* berDtOnes, VARIANT_BOOL* extrapolated) override;
   HRESULT GetJitterMeasData(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
@@ -139,7 +134,7 @@ class CqzMeasureDUTOutput
   using Limits = CqzDUTDataPassFailAnalysis;
 
   // The named checks: the code with its text as the model's last error, thrown.
-  void CheckAnalysisTerm(AnalysisFieldEnums term);
+  void CheckResultTerm(std::int32_t term) override;
   void CheckPassFailUseTerm(PassFailUseEnums term);
   void CheckPassFailValueTerm(PassFailValueEnums term);
   // A change of the limits under one edit lock (its observers hear of it once); a refusal of
@@ -156,10 +151,4 @@ class CqzMeasureDUTOutput
   HRESULT SetNumber(DISPID dispid, Subject& subject, std::int32_t value, std::int32_t last, const char* name);
   // A change of the conversion context under its edit lock.
   HRESULT ChangeContext(DISPID dispid, const std::function<void(CqzDUTDataFormatter::ConversionContext&)>& change);
-  // A result lookup: the term checked, then the data manager asked; E_POINTER for a null
-  // out-pointer (valid and pass may each be null where the lookup has none).
-  HRESULT Query(AnalysisFieldEnums term, const void* out, const std::function<HRESULT(bool& valid, bool& pass)>& ask,
-                VARIANT_BOOL* valid, VARIANT_BOOL* pass);
-
-  std::unique_ptr<CqzDUTGridWnd> grid_;
 };

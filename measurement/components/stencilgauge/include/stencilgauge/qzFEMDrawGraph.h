@@ -72,10 +72,4 @@ class CqzFEMDrawGraph : public CqzGLDrawGraphBase {
 };
 
 // Builds the fast eye-mask graph for the model's drawing window.
-class CqzFEMDrawGraphFactory : public IqzGLDrawGraphSupportFactory {
- public:
-  // Null when the graph cannot be made.
-  IqzGLDrawGraphSupport* CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                     NqzTools::CqzGLEventContext* events) override;
-  static CqzFEMDrawGraphFactory& Instance();
-};
+using CqzFEMDrawGraphFactory = CqzGLDrawGraphFactory_t<CqzFEMDrawGraph>;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "stencilgauge/qzFEMControlModel.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
@@ -18,30 +19,28 @@ const com::InterfaceDecl& FastEyeMaskDeclaration();
 const IID& FastEyeMaskEventsIid();
 
 class CqzFEMGridWnd;
-
+// The verdicts of terminals and the measurement come from the framework's result members.
 class CqzMeasureFastEyeMask
-    : public CqzInPlaceMeasControl<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask, &FastEyeMaskDeclaration,
-                                   &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel> {
+    : public CqzMeasResultQueries<
+          CqzInPlaceMeasControl<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask, &FastEyeMaskDeclaration,
+                                &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel>,
+          AnalysisFieldEnums, QzResultFlags::kHandedIn> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureFastEyeMask";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureFastEyeMaskEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid.
-  static constexpr int kGraphItem = 201, kGridItem = 202;
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
+  // its full user type name.
+  static constexpr int kGraphItem = 201, kGridItem = 202, kGraphHeight = 48;
+  static constexpr const char16_t* kFullTypeName = u"Fast Eye Mask";
+  using Grid = CqzFEMGridWnd;
 
   CqzMeasureFastEyeMask();
   ~CqzMeasureFastEyeMask() override;
 
-  // What the window side asks: the dialog, the user type names, the results grid and the pages
-  // the control names (System, Outputs, Parameters, Pass/Fail and View).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Outputs, Parameters, Pass/Fail and View).
   std::vector<CLSID> PropertyPages();
 
-  // The common settings by DISPID; any other through the dispatch table.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
   CqzFEMControlModel& GetFemModel() { return *model_; }
   // The instrument's absolute-delay display, refreshed into the conversion context.
   HRESULT GetTimeDisplayAbsolute(VARIANT_BOOL* absolute);
@@ -71,9 +70,6 @@ class CqzMeasureFastEyeMask
   HRESULT put_BERThreshold(double threshold) override;
   // Only the verdict over all points (-1) is asked for; any other field answers valid false.
   HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
-                           VARIANT_BOOL* pass) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
   HRESULT get_AnalyzeErrors(AnalyzeEnums* kind) override;
   HRESULT put_AnalyzeErrors(AnalyzeEnums kind) override;
   HRESULT get_DisplayTimingUnits(TimingUnitEnums* units) override;
@@ -83,13 +79,10 @@ class CqzMeasureFastEyeMask
 
  private:
   // A field other than -1 and 1 .. NumberOfPoints records E_INVALIDARG with its text and throws it.
-  void CheckField(std::int32_t field);
+  void CheckResultTerm(std::int32_t field) override;
   // An enumerated setting: range-checked, nothing for the value held, else the change protocol.
   HRESULT ChangeEnum(DISPID dispid, std::int32_t value, std::int32_t last, const char* name,
                      const std::function<std::int32_t()>& current, const std::function<void()>& store,
                      bool setup);
   HRESULT ChangePassFail(DISPID dispid, const std::function<void(CqzFEMDataPassFailAnalysis&)>& change);
-  HRESULT PassQuery(VARIANT_BOOL* valid, VARIANT_BOOL* pass, const std::function<HRESULT(bool&, bool&)>& ask);
-
-  std::unique_ptr<CqzFEMGridWnd> grid_;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,24 +20,20 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   static constexpr const char16_t* kCoClassName = u"MeasureOutputLevel";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureOutputLevelEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid.
-  static constexpr int kGraphItem = 202, kGridItem = 204;
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
+  // its full user type name.
+  static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
+  static constexpr const char16_t* kFullTypeName = u"Output Level";
+  using Grid = CqzOLEVGridWnd;
 
   CqzMeasureOutputLevel();
   ~CqzMeasureOutputLevel() override;
 
-  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
-  // results grid and the pages the control names (System, Outputs, Parameters, Pass/Fail, View
-  // and the stock colour page).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
-  // the enumerated properties; any other through the table.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
+  static std::span<const NumberProperty> NumberProperties();
   CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
 
   // IqzMeasureOutputLevel.
@@ -58,15 +55,6 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   HRESULT put_Scale(ScaleEnums value) override;
   HRESULT get_DisplayRatioUnits(RatioUnitsEnums* units) override;
   HRESULT put_DisplayRatioUnits(RatioUnitsEnums units) override;
-  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
-  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
-  HRESULT get_DisplayPoints(VARIANT_BOOL* display) override;
-  HRESULT put_DisplayPoints(VARIANT_BOOL display) override;
-  HRESULT get_BERMarkerColor(OLE_COLOR* color) override;
-  HRESULT put_BERMarkerColor(OLE_COLOR color) override;
-  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                                 double* value) override;
   HRESULT GetBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold, double* comparedBits,
                           double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
                           VARIANT_BOOL* extrapolated) override;
@@ -87,10 +75,9 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   HRESULT GetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums* units, double* value) override;
   HRESULT SetPassFailValueRatio(PassFailValueEnums term, RatioUnitsEnums units, double value) override;
   HRESULT GetPassFailValueRatio(PassFailValueEnums term, RatioUnitsEnums* units, double* value) override;
+  // Both flags only when the data manager answered.
   HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
                            VARIANT_BOOL* pass) override;
-  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums term, VARIANT_BOOL* pass) override;
 
  private:
   using SetupValue = void (CqzOLEVMeasSetupCore::*)(double, ThresholdUnitEnums);
@@ -101,7 +88,7 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   HRESULT GetSetupThreshold(SetupQuery get, double* value, ThresholdUnitEnums* units);
   HRESULT SetDouble(DISPID dispid, NqzTools::CqzSimpleSubject<double>& subject, double value);
   // The terms are checked against their ranges with the component's codes.
-  void CheckAnalysisTerm(AnalysisFieldEnums term);
+  void CheckResultTerm(std::int32_t term) override;
   void CheckUseTerm(PassFailUseEnums term);
   void CheckValueTerm(PassFailValueEnums term);
   // A change of the limits under their lock; the analysis' refusal becomes E_INVALIDARG with
@@ -111,6 +98,4 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   // A count of one of a terminal's lists; E_FAIL for a terminal that is not there.
   HRESULT PointCount(SHORT portId, SHORT termId, LONG* count,
                      const std::function<std::size_t(const CqzOLEVDataTerminal&)>& size);
-
-  std::unique_ptr<CqzOLEVGridWnd> grid_;
 };

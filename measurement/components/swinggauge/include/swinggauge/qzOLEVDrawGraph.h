@@ -103,10 +103,5 @@ class CqzOLEVDrawGraph : public CqzGLDrawGraphBase {
   CqzOLEVDrawGraphPopupMenus menus_;
 };
 
-class CqzOLEVDrawGraphFactory : public IqzGLDrawGraphSupportFactory {
- public:
-  // A new graph, or null when it cannot be made.
-  IqzGLDrawGraphSupport* CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                     NqzTools::CqzGLEventContext* events) override;
-  static CqzOLEVDrawGraphFactory& Instance();
-};
+// Builds the output level graph for the model's drawing window.
+using CqzOLEVDrawGraphFactory = CqzGLDrawGraphFactory_t<CqzOLEVDrawGraph>;

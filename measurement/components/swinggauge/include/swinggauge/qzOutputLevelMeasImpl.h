@@ -2,6 +2,8 @@
 // over the output level interface, with the setup support that has no measurement period
 #pragma once
 
+#include "qzframework/control/qzMeasMarkerMembers.h"
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
@@ -17,11 +19,20 @@ class CqzOutputLevelMeasSetupImpl : public CqzTavMeasSetupBaseImpl {
   HRESULT get_MeasPeriod(double* period);
 };
 
-// T: the control class.
+// The marker members change the model as plain settings, only when their value changes.
+inline constexpr QzMarkerMembers kOutputLevelMarkerMembers{olevdispid::kShowMarkers, olevdispid::kDisplayPoints,
+                                                           olevdispid::kBERMarkerColor, QzChangeKind::kPlain, false};
+
+// T: the control class. The values and verdicts of ports, terminals and the measurement come
+// from the framework's result members.
 template <class T>
 class CqzOutputLevelMeasImpl
-    : public CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration, &OutputLevelEventsIid,
-                                   &kMeasureOutputLevelClsid, CqzOLEVControlModel> {
+    : public CqzMeasMarkerMembers<
+          CqzMeasResultQueries<
+              CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration, &OutputLevelEventsIid,
+                                    &kMeasureOutputLevelClsid, CqzOLEVControlModel>,
+              AnalysisFieldEnums, QzResultFlags::kHandedIn>,
+          kOutputLevelMarkerMembers> {
  public:
   CqzOutputLevelMeasImpl() {
     IqzTavMeasurementBaseSupport* self = this;

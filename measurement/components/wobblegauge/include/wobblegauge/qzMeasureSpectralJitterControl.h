@@ -7,10 +7,12 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "com/persiststreaminit.h"
+#include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/persist/qzControlPersist.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
@@ -25,11 +27,13 @@ const IID& SpectralJitterEventsIid();
 class CqzSPECJITGridWnd;
 
 // The framework's control, with its support set and event support, over the spectral-jitter
-// interface, model and run worker; T is the control class.
+// interface, model and run worker, with the framework's result members (the interface has no
+// port values); T is the control class.
 template <class T>
-using CqzSpectralJitterMeasImpl =
+using CqzSpectralJitterMeasImpl = CqzMeasResultQueriesBase<
     CqzInPlaceMeasControl<T, IqzMeasureSpectralJitter, &SpectralJitterDeclaration, &SpectralJitterEventsIid,
-                          &kMeasureSpectralJitterClsid, CqzSPECJITControlModel, CqzSPECJITMeasControlThread>;
+                          &kMeasureSpectralJitterClsid, CqzSPECJITControlModel, CqzSPECJITMeasControlThread>,
+    AnalysisFieldEnums, QzResultFlags::kAnswersOnly>;
 
 class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpectralJitter>, public IPersistStreamInit {
   using Windowless = CqzWindowlessMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter,
@@ -48,27 +52,23 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   static constexpr const char16_t* kCoClassName = u"MeasureSpectralJitter";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureSpectralJitterEvents";
 
-  // The items of the control's dialog: the graph's place and the results grid.
-  static constexpr int kGraphItem = 202, kGridItem = 204;
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
+  // its full user type name.
+  static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
+  static constexpr const char16_t* kFullTypeName = u"Spectral Jitter";
+  using Grid = CqzSPECJITGridWnd;
 
   CqzMeasureSpectralJitter();
   ~CqzMeasureSpectralJitter() override;
 
-  // What the window side asks: the dialog (130 by 94 dialog units), the user type names, the
-  // results grid and the pages the control names (System, Ports, Parameters, Pass/Fail, View and
-  // the stock page; not Connection).
-  winlite::DialogTemplate ControlTemplate();
-  std::u16string UserTypeName(DWORD form);
-  CqzGridWndBase& ControlGrid();
+  // The pages the control names (System, Ports, Parameters, Pass/Fail, View and the stock page; not Connection).
   std::vector<CLSID> PropertyPages();
   // IOleObject: the extent as the composite control takes it; the window, while there is one,
   // takes the new size in screen pixels where it stands.
   HRESULT SetExtent(DWORD aspect, SIZEL* size) override;
 
-  // The settings the setup persists by DISPID beyond the dispatch table's: the common ones and
-  // the enumerated properties as 32-bit numbers.
-  HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override;
-  HRESULT PutProperty(std::int32_t dispid, const VARIANT& value) override;
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
+  static std::span<const NumberProperty> NumberProperties();
 
   CqzSPECJITControlModel& GetSpecJitModel() { return *model_; }
 
@@ -137,8 +137,6 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   HRESULT put_FreqRangesColor(OLE_COLOR color) override;
   HRESULT get_GridColor(OLE_COLOR* color) override;
   HRESULT put_GridColor(OLE_COLOR color) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
-                                 double* value) override;
   HRESULT GetPowerDataPoint(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
   HRESULT GetPowerDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
   HRESULT GetPowerDataArray(SHORT portId, SHORT termId, LONG start, LONG count, LONG* returned,
@@ -155,28 +153,20 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   HRESULT GetPassFailValue(PassFailValueEnums which, double* value) override;
   HRESULT SetPassFailValuePower(PassFailValueEnums which, PowerUnitsEnums units, double value) override;
   HRESULT GetPassFailValuePower(PassFailValueEnums which, PowerUnitsEnums* units, double* value) override;
-  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
-                           VARIANT_BOOL* pass) override;
-  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetMeasPassValue(AnalysisFieldEnums field, VARIANT_BOOL* pass) override;
 
  private:
   using Limits = CqzSPECJITDataPassFailAnalysis;
   using Attributes = CqzSPECJITMeasModelAttributes;
 
-  static VARIANT_BOOL ToFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
   // Throws the code unless the value lies in [0, last].
   static void Check(std::int32_t value, std::int32_t last, HRESULT code);
+  void CheckResultTerm(std::int32_t term) override;
   HRESULT SetColor(DISPID dispid, CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR color);
   HRESULT GetColor(CqzMeasModelAttributesBase::ColorSubject& subject, OLE_COLOR* color);
   // The pass/fail limits changed through a copy, stored at once.
   HRESULT ChangeLimits(DISPID dispid, const std::function<void(Limits&)>& change);
   // The frequency ranges changed through a copy, stored at once.
   HRESULT ChangeRanges(DISPID dispid, const std::function<void(CqzSPECJITFreqRangeAttributes&)>& change);
-  // A verdict query: the field checked, then the data manager asked.
-  HRESULT Verdict(AnalysisFieldEnums field, VARIANT_BOOL* pass, VARIANT_BOOL* valid,
-                  const std::function<HRESULT(bool& valid, bool& pass)>& ask);
 
   CqzSPECJITModelClipboard clipboard_;
-  std::unique_ptr<CqzSPECJITGridWnd> grid_;
 };

@@ -178,10 +178,4 @@ class CqzSPECJITDrawGraph : public CqzGLDrawGraphBase {
 };
 
 // Builds the spectrum graph for the spectral-jitter model's drawing window.
-class CqzSPECJITDrawGraphFactory : public IqzGLDrawGraphSupportFactory {
- public:
-  IqzGLDrawGraphSupport* CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
-                                     NqzTools::CqzGLEventContext* events) override;
-  // The process's one factory.
-  static CqzSPECJITDrawGraphFactory& Instance();
-};
+using CqzSPECJITDrawGraphFactory = CqzGLDrawGraphFactory_t<CqzSPECJITDrawGraph>;

@@ -1,4 +1,5 @@
-// qzGLDrawGraphSupportFactory.h - how a graph window gets its component's graph from the model
+// qzGLDrawGraphSupportFactory.h - how a graph window gets its component's graph from the model, and
+// the factory template each component names for its graph
 #pragma once
 
 #include "winlite/types.h"
@@ -16,4 +17,23 @@ class IqzGLDrawGraphSupportFactory {
   // the context; the caller owns it.
   virtual IqzGLDrawGraphSupport* CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
                                              NqzTools::CqzGLEventContext* context) = 0;
+};
+
+// The factory of a component's graph: Graph is made from the model, the window and the event
+// context; null when that throws. One stateless instance serves every model.
+template <class Graph>
+class CqzGLDrawGraphFactory_t : public IqzGLDrawGraphSupportFactory {
+ public:
+  IqzGLDrawGraphSupport* CreateGraph(CqzMeasModelBase* model, winlite::HWND window,
+                                     NqzTools::CqzGLEventContext* events) override {
+    try {
+      return new Graph(model, window, events);
+    } catch (...) {
+      return nullptr;
+    }
+  }
+  static CqzGLDrawGraphFactory_t& Instance() {
+    static CqzGLDrawGraphFactory_t factory;
+    return factory;
+  }
 };
