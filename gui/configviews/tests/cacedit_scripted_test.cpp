@@ -12,6 +12,7 @@
 #include "display/headless.h"
 #include "modulearea_fixture.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndresources.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwin.h"

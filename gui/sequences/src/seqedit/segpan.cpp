@@ -5,6 +5,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndfield.h"
 #include "oikit/ndres.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../core.h"
+#include "winlite/accelerator.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/gdi.h"
 #include "winlite/menu.h"

@@ -15,6 +15,7 @@
 #include "rigmodel/measurementmanager.h"
 #include "../../scriptedapplication.h"
 #include "measurements/manager/kindfactories.h"
+#include "measurements/ports/portlist.h"
 
 namespace {
 
