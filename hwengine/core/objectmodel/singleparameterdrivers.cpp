@@ -47,21 +47,26 @@ ExState SingleParameterHardwareDriver::ValueToWrite(DataItem& value, ExState& wo
   return result;
 }
 
+bool SingleParameterHardwareDriver::PrepareWrite(DataItem& value, ExState& worst,
+                                                 Instrument*& instrument, ModuleIo*& io,
+                                                 ConditionList& conditions) {
+  return BeginWrite(worst, instrument, io, conditions) &&
+         ValueToWrite(value, worst, conditions) < 2;
+}
+
 int NoPinSingleParameterHardwareDriver::Execute(ExState& worst, ConditionList& conditions) {
   Instrument* instrument = nullptr;
   ModuleIo* io = nullptr;
-  if (!BeginWrite(worst, instrument, io, conditions)) return 0;
   DataItem value;
-  if (ValueToWrite(value, worst, conditions) >= 2) return 0;
+  if (!PrepareWrite(value, worst, instrument, io, conditions)) return 0;
   unsigned long status = 0;
   worst = std::max(worst, io->WrDataInRegWithError(*instrument, GetRegister(), value, 0, status,
                                                    OtherStatAccepted, conditions));
   return worst <= 1 && status != kModuleReady ? 1 : 0;
 }
 
-int PinSingleParameterHardwareDriver::Execute(ExState& worst, ConditionList& conditions) {
-  Instrument* instrument = nullptr;
-  ModuleIo* io = nullptr;
+int PinSingleParameterHardwareDriver::BeginPinWrite(ExState& worst, Instrument*& instrument,
+                                                    ModuleIo*& io, ConditionList& conditions) {
   if (!BeginWrite(worst, instrument, io, conditions)) return 0;
   unsigned long status = 0;
   const DataItem pin(static_cast<unsigned long>(GetPinNumber()));
@@ -69,7 +74,14 @@ int PinSingleParameterHardwareDriver::Execute(ExState& worst, ConditionList& con
                                                     status, OtherStatAccepted, conditions);
   worst = std::max(worst, selected);
   if (selected >= 2) return 0;
-  if (status != kModuleReady) return 1;
+  return status == kModuleReady ? -1 : 1;
+}
+
+int PinSingleParameterHardwareDriver::Execute(ExState& worst, ConditionList& conditions) {
+  Instrument* instrument = nullptr;
+  ModuleIo* io = nullptr;
+  if (const int answer = BeginPinWrite(worst, instrument, io, conditions); answer >= 0)
+    return answer;
   DataItem value;
   if (ValueToWrite(value, worst, conditions) >= 2) return 0;
   worst = std::max(worst, io->WrDataInRegWithWait(*instrument, GetRegister(), value, 0, conditions,

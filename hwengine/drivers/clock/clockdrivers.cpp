@@ -98,10 +98,7 @@ int HwDrvR2350aSingleSteps::Execute(ExState& worst, ConditionList& conditions) {
     worst = std::max<ExState>(worst, 2);
     return 0;
   }
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const DataItem steps(steps_->NewValue().u() / divider);
   worst = std::max(
@@ -116,9 +113,8 @@ HwDrvR2350aSysSelfTest::HwDrvR2350aSysSelfTest()
 int HwDrvR2350aSysSelfTest::Execute(ExState& worst, ConditionList& conditions) {
   Instrument* instrument = nullptr;
   ModuleIo* io = nullptr;
-  if (!BeginWrite(worst, instrument, io, conditions)) return 0;
   DataItem value;
-  if (ValueToWrite(value, worst, conditions) >= 2) return 0;
+  if (!PrepareWrite(value, worst, instrument, io, conditions)) return 0;
   ExState state = io->WrDataInRegWithWait(*instrument, GetRegister(), value, 0, conditions,
                                           modulereg::kTimeOut);
   if (state == 0)
@@ -167,10 +163,7 @@ int HwDrvR2350bMclk::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvR2350bMclk::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   ModuleIo& io = *module.io;
   Instrument& instrument = *module.instrument;
   if (phase_ == 0) {

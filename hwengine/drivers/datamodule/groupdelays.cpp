@@ -61,10 +61,7 @@ int HwDrvR2308aDelays::Execute(ExState& worst, ConditionList& conditions) {
   Property* mode = rows_[kMode];
   if (mode == nullptr || mode->GetValueState() == kStateReset) return 0;
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const ExState selected = module.io->WrDataInRegWithError(
       *module.instrument, kPinSelectRegister, pinNumber_, 0, status, OtherStatAccepted, conditions);

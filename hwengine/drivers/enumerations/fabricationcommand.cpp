@@ -47,10 +47,7 @@ int HwDrvFabCmd::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvFabCmd::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const ExState opened = module.io->WrDataInRegWithError(*module.instrument, modulereg::kFrame,
                                                          DataItem(modulereg::kFrameOpening), 0,

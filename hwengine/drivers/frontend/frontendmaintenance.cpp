@@ -54,10 +54,7 @@ int HwDrvR231xStartAutoCalFE::Execute(ExState& worst, ConditionList& conditions)
 int HwDrvR231xStartAutoCalFE::GoAgain(ExState& worst, ConditionList& conditions) {
   if (start_ == nullptr || start_->GetValueState() == kStateReset) return 0;
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const ExState sent =
       ExecuteModuleCommand(*this, pinNumber_, command_, status, *module.io, conditions);
@@ -80,10 +77,7 @@ int HwDrvR231xStartSelfCalFE::Execute(ExState& worst, ConditionList& conditions)
 int HwDrvR231xStartSelfCalFE::GoAgain(ExState& worst, ConditionList& conditions) {
   if (start_ == nullptr || start_->GetValueState() == kStateReset) return 0;
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   const FwIoMode previous = module.io->GetIoMode();
   module.io->SetIoMode(FwIoReturnAtOnce);
   unsigned long status = 0;
@@ -130,10 +124,7 @@ int HwDrvDirectAccessDac::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvDirectAccessDac::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const ExState written = module.io->WrDataInRegWithError(
       *module.instrument, kDacWriteRegister, word_, 0, status, OtherStatAccepted, conditions);
