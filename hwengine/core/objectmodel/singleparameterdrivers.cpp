@@ -65,8 +65,9 @@ int NoPinSingleParameterHardwareDriver::Execute(ExState& worst, ConditionList& c
   return worst <= 1 && status != kModuleReady ? 1 : 0;
 }
 
-int PinSingleParameterHardwareDriver::BeginPinWrite(ExState& worst, Instrument*& instrument,
-                                                    ModuleIo*& io, ConditionList& conditions) {
+int PinSingleParameterHardwareDriver::PreparePinWrite(DataItem& value, ExState& worst,
+                                                      Instrument*& instrument, ModuleIo*& io,
+                                                      ConditionList& conditions) {
   if (!BeginWrite(worst, instrument, io, conditions)) return 0;
   unsigned long status = 0;
   const DataItem pin(static_cast<unsigned long>(GetPinNumber()));
@@ -74,16 +75,16 @@ int PinSingleParameterHardwareDriver::BeginPinWrite(ExState& worst, Instrument*&
                                                     status, OtherStatAccepted, conditions);
   worst = std::max(worst, selected);
   if (selected >= 2) return 0;
-  return status == kModuleReady ? -1 : 1;
+  if (status != kModuleReady) return 1;
+  return ValueToWrite(value, worst, conditions) >= 2 ? 0 : -1;
 }
 
 int PinSingleParameterHardwareDriver::Execute(ExState& worst, ConditionList& conditions) {
   Instrument* instrument = nullptr;
   ModuleIo* io = nullptr;
-  if (const int answer = BeginPinWrite(worst, instrument, io, conditions); answer >= 0)
-    return answer;
   DataItem value;
-  if (ValueToWrite(value, worst, conditions) >= 2) return 0;
+  if (const int answer = PreparePinWrite(value, worst, instrument, io, conditions); answer >= 0)
+    return answer;
   worst = std::max(worst, io->WrDataInRegWithWait(*instrument, GetRegister(), value, 0, conditions,
                                                   kWriteTimeOut));
   return 0;

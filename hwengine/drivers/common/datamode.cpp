@@ -38,10 +38,9 @@ unsigned long HwDrvDataMode::Encode(unsigned long mode) const {
 int HwDrvDataMode::Execute(ExState& worst, ConditionList& conditions) {
   Instrument* instrument = nullptr;
   ModuleIo* io = nullptr;
-  if (const int answer = BeginPinWrite(worst, instrument, io, conditions); answer >= 0)
-    return answer;
   DataItem value;
-  if (ValueToWrite(value, worst, conditions) >= 2) return 0;
+  if (const int answer = PreparePinWrite(value, worst, instrument, io, conditions); answer >= 0)
+    return answer;
   if (value.ValueType() == DIuintT && signalPerformance_ != nullptr)
     value = DataItem(Encode(value.u()));
   worst = std::max(worst, io->WrDataInRegWithWait(*instrument, GetRegister(), value, 0, conditions,

@@ -73,9 +73,9 @@ public:
   virtual int GetPinNumber() const;
 
 protected:
-  // BeginWrite, then the pin number into register 127: -1 when the pin is selected and the
-  // driver goes on, else the driver's answer (1: the module is busy, run again; 0: nothing to
-  // write, or failed with `worst` raised).
-  int BeginPinWrite(ExState& worst, Instrument*& instrument, ModuleIo*& io,
-                    ConditionList& conditions);
+  // BeginWrite, the pin number into register 127, then ValueToWrite: -1 when the value is
+  // ready to be written, else the driver's answer (1: the module is busy, run again; 0:
+  // nothing to write, or failed with `worst` raised).
+  int PreparePinWrite(DataItem& value, ExState& worst, Instrument*& instrument, ModuleIo*& io,
+                      ConditionList& conditions);
 };
