@@ -15,18 +15,18 @@
 namespace {
 
 constexpr unsigned long kMessageTimeOut = 1500;
-constexpr unsigned long kSerialNumberCode = 16;
-constexpr unsigned long kIdNumberCode = 18;
-constexpr unsigned long kFrontEndSerialNumberCode = 17;
-constexpr unsigned long kFrontEndIdNumberCode = 19;
 constexpr unsigned long kStatusSelfTestRunning = 3;
 constexpr unsigned long kLongestSerialNumber = 16;
 
-// Reads the text of the sub-code once and makes it the property's reset, current and new
-// value ("0" for a reply without text); a failed read leaves the value alone.
-// Reads the text once at link; a front end's pin is selected first.
+ExState LinkNeedsPin(const AnchoredItem& item, ConditionList& conditions) {
+  Pin* pin = nullptr;
+  return item.GetPin(pin, conditions);
+}
+
+}  // namespace
+
 ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionList& conditions,
-                         bool selectPin = false) {
+                         bool selectPin) {
   ModuleAccess module;
   if (const ExState found = module.Find(property, conditions); found >= 2) return found;
   ExState selected = 0;
@@ -39,13 +39,6 @@ ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionLis
   const Dstring text = reply.size() > 4 ? ReplyText(reply) : Dstring("0");
   return std::max(read, property.SetResetValue(DataItem(text), conditions));
 }
-
-ExState LinkNeedsPin(const AnchoredItem& item, ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return item.GetPin(pin, conditions);
-}
-
-}  // namespace
 
 ExState RdPropR23XXaBiosVersion::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   ModuleAccess module;
@@ -101,22 +94,6 @@ ExState RdPropR23XXaRdMsgsFromBios::GetCurrentValue(DataParcel& value, Condition
       module.ReadReply(modulereg::kReadBlock, code, reply, kMessageTimeOut, conditions);
   if (read < 2) value[0] = DataItem(ReplyText(reply));
   return read;
-}
-
-ExState RdPropR23XXaIdNr::Link(ConditionList& conditions) {
-  return ReadIdentityText(*this, kIdNumberCode, conditions);
-}
-
-ExState RdPropR23XXaSerNr::Link(ConditionList& conditions) {
-  return ReadIdentityText(*this, kSerialNumberCode, conditions);
-}
-
-ExState RdPropFrontEndIdNr::Link(ConditionList& conditions) {
-  return ReadIdentityText(*this, kFrontEndIdNumberCode, conditions, true);
-}
-
-ExState RdPropFrontEndSerNr::Link(ConditionList& conditions) {
-  return ReadIdentityText(*this, kFrontEndSerialNumberCode, conditions, true);
 }
 
 ExState PropHdlrR23XXaSerNr::Link(ConditionList& conditions) {

@@ -38,39 +38,32 @@ private:
   bool wait_ = false;
 };
 
-// The board identification number, read once at link (sub-code 18): "0" when the module
-// answers no text; a failed read keeps the descriptor row's reset value.
-class RdPropR23XXaIdNr : public ReadOnlyProperty {
-public:
-  using ReadOnlyProperty::ReadOnlyProperty;
+// Reads the text of the sub-code once and makes it the property's reset, current and new
+// value ("0" for a reply without text); a failed read keeps the descriptor row's reset value.
+// A front end's pin is selected first.
+ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionList& conditions,
+                         bool selectPin);
 
-  ExState Link(ConditionList& conditions) override;
+// A board number read once at link with its sub-code, on the front end after selecting the
+// pin when `FrontEnd`.
+template <class Base, unsigned long SubCode, bool FrontEnd>
+class IdentityTextProperty : public Base {
+public:
+  using Base::Base;
+
+  ExState Link(ConditionList& conditions) override {
+    return ReadIdentityText(*this, SubCode, conditions, FrontEnd);
+  }
 };
 
-// The module serial number, read once at link like the identification (sub-code 16). It can
-// be set: HwDrvR23XXaSerNr writes it, PropHdlrR23XXaSerNr checks its length.
-class RdPropR23XXaSerNr : public Property {
-public:
-  using Property::Property;
-
-  ExState Link(ConditionList& conditions) override;
-};
-
-// The front end's identification (sub-code 19) and serial number (sub-code 17), read at link
-// like the module's after selecting the pin.
-class RdPropFrontEndIdNr : public ReadOnlyProperty {
-public:
-  using ReadOnlyProperty::ReadOnlyProperty;
-
-  ExState Link(ConditionList& conditions) override;
-};
-
-class RdPropFrontEndSerNr : public Property {
-public:
-  using Property::Property;
-
-  ExState Link(ConditionList& conditions) override;
-};
+// The board identification number (sub-code 18).
+using RdPropR23XXaIdNr = IdentityTextProperty<ReadOnlyProperty, 18, false>;
+// The module serial number (sub-code 16). It can be set: HwDrvR23XXaSerNr writes it,
+// PropHdlrR23XXaSerNr checks its length.
+using RdPropR23XXaSerNr = IdentityTextProperty<Property, 16, false>;
+// The front end's identification (sub-code 19) and serial number (sub-code 17).
+using RdPropFrontEndIdNr = IdentityTextProperty<ReadOnlyProperty, 19, true>;
+using RdPropFrontEndSerNr = IdentityTextProperty<Property, 17, true>;
 
 // Refuses a serial number longer than 16 characters (FW_ERR_SER_NR_TOO_LONG).
 class PropHdlrR23XXaSerNr : public PropertyHandler {
