@@ -72,11 +72,6 @@ ExState RdPropR2350RunState::GetCurrentValue(DataParcel& value, ConditionList& c
                         centralRuns ? modulereg::kReadValueWhileRunning : modulereg::kReadValue);
 }
 
-ExState RdPropR2350DacAccess::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return GetPin(pin, conditions);
-}
-
 ExState RdPropR2350DacAccess::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;

@@ -1,6 +1,7 @@
 // clockreadonly.h - the clock module's read-only properties: PLL, run state, DAC, clock input
 #pragma once
 
+#include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/readonlyproperty.h"
 
@@ -40,13 +41,11 @@ private:
 // A DAC of the calibration input: the request's item 0 names the DAC, item 1 receives its
 // value (register 32807 plus the DAC number). The property can be set: its driver writes the
 // new value into register 500.
-class RdPropR2350DacAccess : public Property {
+class RdPropR2350DacAccess : public PinBound<Property> {
 public:
-  using Property::Property;
+  using PinBound::PinBound;
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-  // Needs the first pin.
-  ExState Link(ConditionList& conditions) override;
 };
 
 // Appends the frequency in Hz that the module counts at its clock input: a count of

@@ -31,11 +31,6 @@ bool OnlyReset(const Property* property) {
 
 }  // namespace
 
-ExState HwDrvR23XXaOPC::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return GetPin(pin, conditions);
-}
-
 int HwDrvR23XXaOPC::Execute(ExState& worst, ConditionList& conditions) {
   return GoAgain(worst, conditions);
 }

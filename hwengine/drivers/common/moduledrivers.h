@@ -6,14 +6,14 @@
 #include "basetypes/dataitem.h"
 #include "drivers/shared/onepropertydriver.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/pinbound.h"
 
 class Pin;
 class Property;
 
 // Waits until the module reports the operation complete ("OPC").
-class HwDrvR23XXaOPC : public HardwareDriver {
+class HwDrvR23XXaOPC : public PinBound<HardwareDriver> {
 public:
-  ExState Link(ConditionList& conditions) override;
   int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 };

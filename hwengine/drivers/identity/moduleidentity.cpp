@@ -49,10 +49,6 @@ ExState RdPropR23XXaBiosVersion::GetCurrentValue(DataParcel& value, ConditionLis
   return read;
 }
 
-ExState RdPropR23XXaBiosVersion::Link(ConditionList& conditions) {
-  return LinkNeedsPin(*this, conditions);
-}
-
 ExState RdPropR23XXaRdMsgsFromBios::Link(ConditionList& conditions) {
   const struct {
     const char* name;

@@ -1,19 +1,18 @@
 // moduleidentity.h - read properties of what a module is: BIOS version, messages, board numbers
 #pragma once
 
+#include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 #include "hwengine/objectmodel/readonlyproperty.h"
 
 // The module software version, read from the module's identification on every read ("9.99"
 // offline): item 0 of the answer becomes the version text.
-class RdPropR23XXaBiosVersion : public ReadOnlyProperty {
+class RdPropR23XXaBiosVersion : public PinBound<ReadOnlyProperty> {
 public:
-  using ReadOnlyProperty::ReadOnlyProperty;
+  using PinBound::PinBound;
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-  // Needs the first pin.
-  ExState Link(ConditionList& conditions) override;
 };
 
 // A message of the module's power-on or self tests, read with a message code chosen by the
