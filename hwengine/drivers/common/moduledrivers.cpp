@@ -31,10 +31,6 @@ bool OnlyReset(const Property* property) {
 
 }  // namespace
 
-int HwDrvR23XXaOPC::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
-
 int HwDrvR23XXaOPC::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;

@@ -7,14 +7,14 @@
 #include "drivers/shared/onepropertydriver.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/pinbound.h"
+#include "hwengine/objectmodel/repeatingdriver.h"
 
 class Pin;
 class Property;
 
 // Waits until the module reports the operation complete ("OPC").
-class HwDrvR23XXaOPC : public PinBound<HardwareDriver> {
+class HwDrvR23XXaOPC : public RepeatingDriver<PinBound<HardwareDriver>> {
 public:
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 };
 

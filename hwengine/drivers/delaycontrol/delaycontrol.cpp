@@ -29,10 +29,6 @@ ExState HwDrvDelCtrl::Link(ConditionList& conditions) {
                           {{"DelCtrl_SOURce", &source_}, {"DelCtrl_STATe", &state_}}, conditions);
 }
 
-int HwDrvDelCtrl::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
-
 int HwDrvDelCtrl::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (const int selected = module.FindAndSelectPin(*this, worst, conditions); selected >= 0)

@@ -163,10 +163,6 @@ ExState HwDrvR2394aBothStates::Link(ConditionList& conditions) {
   return GetProperty("STATE", state_, conditions);
 }
 
-int HwDrvR2394aBothStates::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
-
 int HwDrvR2394aBothStates::GoAgain(ExState& worst, ConditionList& conditions) {
   if (state_ == nullptr) return 0;
   ModuleAccess module;

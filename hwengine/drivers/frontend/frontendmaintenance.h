@@ -6,6 +6,7 @@
 #include "drivers/common/moduledrivers.h"
 #include "hwengine/objectmodel/parcelproperties.h"
 #include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/repeatingdriver.h"
 
 // Starts the automatic calibration of a front end by module command: "START_AUTO_CAL_FE" 1
 // sends 0x30007, 2 sends 0x10125, 3 sends 0x30008, any other value 0x30005. It may take a day.
@@ -89,10 +90,9 @@ public:
 };
 
 // Writes "STATE" to register 256 of the pin and of the next pin.
-class HwDrvR2394aBothStates : public HardwareDriver {
+class HwDrvR2394aBothStates : public RepeatingDriver<HardwareDriver> {
 public:
   ExState Link(ConditionList& conditions) override;
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 
 private:

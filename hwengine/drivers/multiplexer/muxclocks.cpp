@@ -44,10 +44,6 @@ int WriteTaken(const ModuleAccess& module, unsigned long reg, unsigned long word
 
 }  // namespace
 
-int HwDrvR2313a_17aExtClkInput::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
-
 int HwDrvR2313a_17aExtClkInput::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
@@ -62,10 +58,6 @@ int HwDrvR2313a_17aExtClkInput::GoAgain(ExState& worst, ConditionList& condition
                                                          DataItem(input == 1 ? 1ul : 2ul), 0,
                                                          conditions, modulereg::kTimeOut));
   return 0;
-}
-
-int HwDrvR2313aClkOutput::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
 }
 
 int HwDrvR2313aClkOutput::GoAgain(ExState& worst, ConditionList& conditions) {

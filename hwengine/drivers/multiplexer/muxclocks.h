@@ -6,25 +6,24 @@
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/repeatingdriver.h"
 
 class Pin;
 
 // "EXT_CLOCK_INPUT": switches the external clock input on (register 3) and, when on, chooses
 // its kind in register 5 (1 for input 1, 2 for any other).
-class HwDrvR2313a_17aExtClkInput : public OnePropertyDriver {
+class HwDrvR2313a_17aExtClkInput : public RepeatingDriver<OnePropertyDriver> {
 public:
-  HwDrvR2313a_17aExtClkInput() : OnePropertyDriver("EXT_CLOCK_INPUT") {}
+  HwDrvR2313a_17aExtClkInput() : RepeatingDriver("EXT_CLOCK_INPUT") {}
 
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 };
 
 // "SUBRATE_CLOCK_OUTPUT": register 4 takes 32 for on, 8 for off.
-class HwDrvR2313aClkOutput : public OnePropertyDriver {
+class HwDrvR2313aClkOutput : public RepeatingDriver<OnePropertyDriver> {
 public:
-  HwDrvR2313aClkOutput() : OnePropertyDriver("SUBRATE_CLOCK_OUTPUT") {}
+  HwDrvR2313aClkOutput() : RepeatingDriver("SUBRATE_CLOCK_OUTPUT") {}
 
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 };
 

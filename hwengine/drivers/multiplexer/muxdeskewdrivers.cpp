@@ -62,10 +62,6 @@ ExState HwDrvR2313aMuxDeskewTable::Link(ConditionList& conditions) {
   return GetPropertyAtPin("RUN_STOP", runStop_, conditions);
 }
 
-int HwDrvR2313aMuxDeskewTable::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
-
 int HwDrvR2313aMuxDeskewTable::GoAgain(ExState& worst, ConditionList& conditions) {
   if (table_->GetValueState() == kStateReset) return 0;
   ModuleAccess module;
@@ -130,10 +126,6 @@ ExState HwDrvR2313aOutpDelSwe::Link(ConditionList& conditions) {
   Property* sweep = burn_ ? FindPropertyAtPin("OUTPUT_DELAY_SWEEP") : FindProperty("OUTPUT_DELAY_SWEEP");
   sweep_ = dynamic_cast<PinDependentPropertyR2313OutpDelSwe*>(sweep);
   return 0;
-}
-
-int HwDrvR2313aOutpDelSwe::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
 }
 
 int HwDrvR2313aOutpDelSwe::GoAgain(ExState& worst, ConditionList& conditions) {
