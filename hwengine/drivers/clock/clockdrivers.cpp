@@ -83,7 +83,7 @@ ExState HwDrvR2350aSingleSteps::Link(ConditionList& conditions) {
   return GetProperty("SYS_FRQ_DIV", divider_, conditions);
 }
 
-int HwDrvR2350aSingleSteps::Execute(ExState& worst, ConditionList& conditions) {
+int HwDrvR2350aSingleSteps::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (steps_ == nullptr || divider_ == nullptr) {
     worst = std::max(worst, StartupError(conditions, "SINGLE_STEPS"));

@@ -149,7 +149,7 @@ int HwDrvR23XXaConnect::GoAgain(ExState& worst, ConditionList& conditions) {
   return AgainUntilReady(written, status, worst);
 }
 
-int HwDrvR23XXUpdateCPLDs::Execute(ExState& worst, ConditionList& conditions) {
+int HwDrvR23XXUpdateCPLDs::GoAgain(ExState& worst, ConditionList& conditions) {
   if (property_ == nullptr || OnlyReset(property_)) return 0;
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;

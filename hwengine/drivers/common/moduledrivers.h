@@ -80,12 +80,9 @@ private:
 };
 
 // Makes the module update its firmware logic; the last two steps may take 20 minutes.
-class HwDrvR23XXUpdateCPLDs : public OnePropertyDriver {
+class HwDrvR23XXUpdateCPLDs : public RepeatingDriver<OnePropertyDriver> {
 public:
-  HwDrvR23XXUpdateCPLDs() : OnePropertyDriver("UPDATE_CPLDS") {}
+  HwDrvR23XXUpdateCPLDs() : RepeatingDriver("UPDATE_CPLDS") {}
 
-  int Execute(ExState& worst, ConditionList& conditions) override;
-  int GoAgain(ExState& worst, ConditionList& conditions) override {
-    return Execute(worst, conditions);
-  }
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
 };

@@ -57,7 +57,7 @@ ExState HwDrvR2308aDelays::Link(ConditionList& conditions) {
   return 0;
 }
 
-int HwDrvR2308aDelays::Execute(ExState& worst, ConditionList& conditions) {
+int HwDrvR2308aDelays::GoAgain(ExState& worst, ConditionList& conditions) {
   Property* mode = rows_[kMode];
   if (mode == nullptr || mode->GetValueState() == kStateReset) return 0;
   ModuleAccess module;
@@ -105,9 +105,6 @@ int HwDrvR2308aDelays::Execute(ExState& worst, ConditionList& conditions) {
   return 0;
 }
 
-int HwDrvR2308aDelays::GoAgain(ExState& worst, ConditionList& conditions) {
-  return Execute(worst, conditions);
-}
 
 ExState PropHdlrR2308aDelay::Link(ConditionList& conditions) {
   if (const ExState found = GetProperty("DELAY1", delays_[0], conditions); found >= 2) return found;
