@@ -101,9 +101,7 @@ int HwDrvR2350aSingleSteps::GoAgain(ExState& worst, ConditionList& conditions) {
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const DataItem steps(steps_->NewValue().u() / divider);
-  worst = std::max(
-      worst, module.io->WrDataInRegWithError(*module.instrument, kSingleStepsRegister, steps, 0,
-                                             status, OtherStatAccepted, conditions));
+  worst = std::max(worst, module.WriteWithStatus(kSingleStepsRegister, steps, status, conditions));
   return worst >= 2 || status == modulereg::kReady ? 0 : 1;
 }
 

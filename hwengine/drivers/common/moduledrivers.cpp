@@ -143,9 +143,7 @@ int HwDrvR23XXaConnect::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
-  const ExState written = module.io->WrDataInRegWithError(*module.instrument, modulereg::kCommand,
-                                                          command_, 0, status, OtherStatAccepted,
-                                                          conditions);
+  const ExState written = module.WriteWithStatus(modulereg::kCommand, command_, status, conditions);
   return AgainUntilReady(written, status, worst);
 }
 

@@ -63,8 +63,8 @@ int HwDrvR2308aDelays::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
-  const ExState selected = module.io->WrDataInRegWithError(
-      *module.instrument, kPinSelectRegister, pinNumber_, 0, status, OtherStatAccepted, conditions);
+  const ExState selected =
+      module.WriteWithStatus(kPinSelectRegister, pinNumber_, status, conditions);
   worst = std::max(worst, selected);
   if (selected >= 2) return 0;
   if (status != modulereg::kReady) return 1;
@@ -96,9 +96,7 @@ int HwDrvR2308aDelays::GoAgain(ExState& worst, ConditionList& conditions) {
   }
   for (const Write& write : writes) {
     if (!write.due) continue;
-    const ExState written = module.io->WrDataInRegWithWait(*module.instrument, write.reg,
-                                                           *write.value, 0, conditions,
-                                                           modulereg::kTimeOut);
+    const ExState written = module.Write(write.reg, *write.value, conditions);
     worst = std::max(worst, written);
     if (written >= 2) break;
   }

@@ -34,9 +34,7 @@ int HwDrvDelCtrl::GoAgain(ExState& worst, ConditionList& conditions) {
   if (const int selected = module.FindAndSelectPin(*this, worst, conditions); selected >= 0)
     return selected;
   const unsigned long source = NewNumber(state_) != 0.0 ? NewWhole(source_) : 0;
-  worst = std::max(worst, module.io->WrDataInRegWithWait(*module.instrument, kDelayControlRegister,
-                                                         DataItem(source), 0, conditions,
-                                                         modulereg::kTimeOut));
+  worst = std::max(worst, module.Write(kDelayControlRegister, DataItem(source), conditions));
   return 0;
 }
 

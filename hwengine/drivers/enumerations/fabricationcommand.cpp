@@ -49,9 +49,8 @@ int HwDrvFabCmd::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
-  const ExState opened = module.io->WrDataInRegWithError(*module.instrument, modulereg::kFrame,
-                                                         DataItem(modulereg::kFrameOpening), 0,
-                                                         status, OtherStatAccepted, conditions);
+  const ExState opened = module.WriteWithStatus(
+      modulereg::kFrame, DataItem(modulereg::kFrameOpening), status, conditions);
   worst = std::max(worst, opened);
   if (opened >= 2) return 0;
   if (status != modulereg::kReady) return 1;

@@ -83,9 +83,8 @@ int HwDrvR231xStartSelfCalFE::GoAgain(ExState& worst, ConditionList& conditions)
   unsigned long status = 0;
   int again = 0;
   if (!started_) {
-    const ExState written = module.io->WrDataInRegWithError(
-        *module.instrument, modulereg::kCommand, DataItem(kSelfCalibrationCommand), 0, status,
-        OtherStatAccepted, conditions);
+    const ExState written = module.WriteWithStatus(
+        modulereg::kCommand, DataItem(kSelfCalibrationCommand), status, conditions);
     worst = std::max(worst, written);
     started_ = written < 2 && status == modulereg::kReady;
     again = written < 2 ? 1 : 0;
@@ -126,8 +125,7 @@ int HwDrvDirectAccessDac::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
-  const ExState written = module.io->WrDataInRegWithError(
-      *module.instrument, kDacWriteRegister, word_, 0, status, OtherStatAccepted, conditions);
+  const ExState written = module.WriteWithStatus(kDacWriteRegister, word_, status, conditions);
   worst = std::max(worst, written);
   return written < 2 && status != modulereg::kReady ? 1 : 0;
 }
@@ -176,9 +174,7 @@ int HwDrvR2394aBothStates::GoAgain(ExState& worst, ConditionList& conditions) {
                 {kPinSelectRegister, next},
                 {kStateRegister, state_->NewValue()}};
   for (const auto& write : writes) {
-    const ExState written = module.io->WrDataInRegWithWait(*module.instrument, write.reg,
-                                                           write.value, 0, conditions,
-                                                           modulereg::kTimeOut);
+    const ExState written = module.Write(write.reg, write.value, conditions);
     worst = std::max(worst, written);
     if (written >= 2) break;
   }

@@ -36,8 +36,7 @@ constexpr double kHighestFrequency = 4294967296.0;
 int WriteTaken(const ModuleAccess& module, unsigned long reg, unsigned long word, ExState& worst,
                ConditionList& conditions) {
   unsigned long status = 0;
-  const ExState written = module.io->WrDataInRegWithError(*module.instrument, reg, DataItem(word),
-                                                          0, status, OtherStatAccepted, conditions);
+  const ExState written = module.WriteWithStatus(reg, DataItem(word), status, conditions);
   if (AgainUntilReady(written, status, worst) != 0) return 1;
   return written >= 2 ? 0 : -1;
 }
@@ -53,10 +52,8 @@ int HwDrvR2313a_17aExtClkInput::GoAgain(ExState& worst, ConditionList& condition
       taken >= 0)
     return taken;
   if (input == 0) return 0;
-  worst = std::max(worst, module.io->WrDataInRegWithWait(*module.instrument,
-                                                         kClockInputKindRegister,
-                                                         DataItem(input == 1 ? 1ul : 2ul), 0,
-                                                         conditions, modulereg::kTimeOut));
+  worst = std::max(
+      worst, module.Write(kClockInputKindRegister, DataItem(input == 1 ? 1ul : 2ul), conditions));
   return 0;
 }
 

@@ -146,9 +146,8 @@ int HwDrvR2313aOutpDelSwe::GoAgain(ExState& worst, ConditionList& conditions) {
   if (worst >= 2) return 0;
   worst = std::max(worst, WriteBlock(module, runStop_, Sweep::kBlockIdentifier, block, conditions));
   if (!burn_ || worst >= 2) return 0;
-  const ExState opened = module.io->WrDataInRegWithWait(
-      *module.instrument, modulereg::kFrame, DataItem(modulereg::kFrameOpening), 0, conditions,
-      modulereg::kTimeOut);
+  const ExState opened =
+      module.Write(modulereg::kFrame, DataItem(modulereg::kFrameOpening), conditions);
   worst = std::max(worst, opened);
   if (opened >= 2) return 0;
   worst = std::max(worst, WriteStoreCommand(*module.io, *module.instrument, kBurnCommand,

@@ -72,9 +72,7 @@ int HwDrvR2388aMeasure::StartMeasurement(ExState& worst, ConditionList& conditio
   ModuleAccess module;
   if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
     return answer;
-  worst = std::max(worst, module.io->WrDataInRegWithWait(*module.instrument, modulereg::kReadBlock,
-                                                         command_, 0, conditions,
-                                                         modulereg::kTimeOut));
+  worst = std::max(worst, module.Write(modulereg::kReadBlock, command_, conditions));
   if (worst >= 2) return 0;
   answering_ = true;
   return 1;
@@ -133,9 +131,7 @@ void HwDrvR2388aMeasure::UseThreshold(float watts, ExState& worst, ConditionList
     worst = std::max(worst, found);
     return;
   }
-  worst = std::max(worst, module.io->WrDataInRegWithWait(*module.instrument, kThresholdRegister,
-                                                         DataItem(watts), 0, conditions,
-                                                         modulereg::kTimeOut));
+  worst = std::max(worst, module.Write(kThresholdRegister, DataItem(watts), conditions));
 }
 
 ExState HwDrvR2388aDLCalibration::Link(ConditionList& conditions) {
@@ -166,8 +162,7 @@ int HwDrvR2388aDLCalibration::GoAgain(ExState& worst, ConditionList& conditions)
   }
   if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
     return answer;
-  const ExState written = module.io->WrDataInRegWithError(
-      *module.instrument, modulereg::kCommand, command_, 0, status, OtherStatAccepted, conditions);
+  const ExState written = module.WriteWithStatus(modulereg::kCommand, command_, status, conditions);
   worst = std::max(worst, written);
   if (written > 1) return 0;
   started_ = status == modulereg::kReady;
