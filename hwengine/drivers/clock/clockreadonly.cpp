@@ -36,8 +36,6 @@ ExState ReadClockValue(const ModuleAccess& module, unsigned long reg, DataItem& 
 
 }  // namespace
 
-ExState RdPropR2350PLLState::Link(ConditionList& conditions) { return GetPin(pin_, conditions); }
-
 ExState RdPropR2350PLLState::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;

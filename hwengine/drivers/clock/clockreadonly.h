@@ -7,20 +7,13 @@
 
 class Pin;
 
-// The state of the phase-locked loop (register 32831): 0 offline. Its Link, which keeps the
-// first pin, serves other read-only properties that need their pin.
-class RdPropR2350PLLState : public ReadOnlyProperty {
+// The state of the phase-locked loop (register 32831): 0 offline. Other read-only properties
+// that need their pin build on it.
+class RdPropR2350PLLState : public PinBound<ReadOnlyProperty> {
 public:
-  using ReadOnlyProperty::ReadOnlyProperty;
+  using PinBound::PinBound;
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-  ExState Link(ConditionList& conditions) override;
-
-protected:
-  Pin* GetLinkedPin() const { return pin_; }
-
-private:
-  Pin* pin_ = nullptr;
 };
 
 // The sequencer's run state (register 32786, read with command 401 while the central module

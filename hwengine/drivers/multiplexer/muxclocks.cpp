@@ -123,10 +123,6 @@ ExState PropHdlrLinkOnly::Link(ConditionList& conditions) {
   return GetProperty(name_, property, conditions);
 }
 
-ExState RdPropR2313a_17aPLLState::Link(ConditionList& conditions) {
-  return GetPin(pin_, conditions);
-}
-
 ExState RdPropR2313a_17aPLLState::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;

@@ -4,6 +4,7 @@
 
 #include "drivers/shared/onepropertydriver.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 #include "hwengine/objectmodel/repeatingdriver.h"
@@ -72,15 +73,11 @@ public:
 
 // "PLL_STATE" of the module (not of a pin): register 400, request 0x803F; offline the value
 // the property holds (0 from its reset).
-class RdPropR2313a_17aPLLState : public Property {
+class RdPropR2313a_17aPLLState : public PinBound<Property> {
 public:
-  using Property::Property;
+  using PinBound::PinBound;
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-  ExState Link(ConditionList& conditions) override;
-
-private:
-  Pin* pin_ = nullptr;
 };
 
 // Refuses a change of "DELAY_OFFSET" while the module's use-case word is not 0.
