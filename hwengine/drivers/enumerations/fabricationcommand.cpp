@@ -29,9 +29,8 @@ ExState CommandWord(const DataItem& value, const EnumValueRow* table, DataItem& 
 const EnumValueRow kClockFabricationCommands[] = {
     {"BURN_CAL_DATA", 0x40003}, {"CLEAR_EEPROM", 0x40006}, {nullptr, 0}};
 
-ExState HwDrvFabCmd::Link(ConditionList& conditions) {
-  return GetProperty(prName_FAB_CMD, property_, conditions);
-}
+HwDrvFabCmd::HwDrvFabCmd(const EnumValueRow* commands)
+    : OnePropertyDriver(prName_FAB_CMD), commands_(commands) {}
 
 int HwDrvFabCmd::Execute(ExState& worst, ConditionList& conditions) {
   if (property_ == nullptr) {
