@@ -13,15 +13,10 @@ constexpr float kHighestAttenuation = 120.00019836425781f;
 
 }  // namespace
 
-ExState ExternalAttenuatorHandler::Link(ConditionList&) {
-  attenuator_ = FindPropertyAtPin("OUT_EXTERNAL_ATTENUATOR");
-  return 0;
-}
-
 ExState ExternalAttenuatorHandler::Validate(ConditionList& conditions) {
-  if (attenuator_ == nullptr) return 0;
-  const float x = NewFloat(attenuator_);
-  if (InRange(x, 0.0f, kHighestAttenuation) || HeldUnchanged(attenuator_)) return 0;
+  if (property_ == nullptr) return 0;
+  const float x = NewFloat(property_);
+  if (InRange(x, 0.0f, kHighestAttenuation) || HeldUnchanged(property_)) return 0;
   return Report(conditions, 2, "FW_ERR_GENERAL_RANGE_VIOLATION", Dstring("external attenuator"),
                 static_cast<double>(x), 0.0, static_cast<double>(kHighestAttenuation),
                 GetShortPinName());

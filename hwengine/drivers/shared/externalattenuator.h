@@ -1,16 +1,13 @@
 // externalattenuator.h - the range check of an output's external attenuator
 #pragma once
 
-#include "hwengine/objectmodel/propertyhandler.h"
+#include "drivers/shared/onepropertyhandler.h"
 
 // Keeps "OUT_EXTERNAL_ATTENUATOR" of the pin within 0 to 120 dB; a value held unchanged passes.
-class ExternalAttenuatorHandler : public PropertyHandler {
+class ExternalAttenuatorHandler : public OnePropertyHandler {
 public:
-  ExternalAttenuatorHandler() : PropertyHandler(0) {}
+  ExternalAttenuatorHandler()
+      : OnePropertyHandler("OUT_EXTERNAL_ATTENUATOR", 0, Binding::kOptionalAtPin) {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* attenuator_ = nullptr;
 };

@@ -4,5 +4,15 @@
 #include "basetypes/dstring.h"
 
 ExState OnePropertyHandler::Link(ConditionList& conditions) {
-  return GetProperty(name_, property_, conditions);
+  switch (binding_) {
+    case Binding::kRequired:
+      return GetProperty(name_, property_, conditions);
+    case Binding::kOptional:
+      property_ = FindProperty(name_);
+      break;
+    case Binding::kOptionalAtPin:
+      property_ = FindPropertyAtPin(name_);
+      break;
+  }
+  return 0;
 }
