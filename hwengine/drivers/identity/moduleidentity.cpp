@@ -92,13 +92,9 @@ ExState RdPropR23XXaRdMsgsFromBios::GetCurrentValue(DataParcel& value, Condition
   return read;
 }
 
-ExState PropHdlrR23XXaSerNr::Link(ConditionList& conditions) {
-  return GetProperty(property_, serialNumber_, conditions);
-}
-
 ExState PropHdlrR23XXaSerNr::Validate(ConditionList& conditions) {
-  if (serialNumber_ == nullptr) return StartupError(conditions, property_);
-  const Dstring& text = serialNumber_->NewValue().s();
+  if (property_ == nullptr) return StartupError(conditions, PropertyName());
+  const Dstring& text = property_->NewValue().s();
   if (text.length() <= kLongestSerialNumber) return 0;
   ConditionListLoader loader(conditions);
   loader.ConditionToken("FW_ERR_SER_NR_TOO_LONG");

@@ -1,6 +1,7 @@
 // moduleidentity.h - read properties of what a module is: BIOS version, messages, board numbers
 #pragma once
 
+#include "drivers/shared/onepropertyhandler.h"
 #include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyhandler.h"
@@ -65,17 +66,12 @@ using RdPropFrontEndIdNr = IdentityTextProperty<ReadOnlyProperty, 19, true>;
 using RdPropFrontEndSerNr = IdentityTextProperty<Property, 17, true>;
 
 // Refuses a serial number longer than 16 characters (FW_ERR_SER_NR_TOO_LONG).
-class PropHdlrR23XXaSerNr : public PropertyHandler {
+class PropHdlrR23XXaSerNr : public OnePropertyHandler {
 public:
   explicit PropHdlrR23XXaSerNr(const char* property = "SERIAL_NUMBER")
-      : PropertyHandler(0), property_(property) {}
+      : OnePropertyHandler(property) {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  const char* property_;
-  Property* serialNumber_ = nullptr;
 };
 
 // The same check of "SERIAL_NUMBER_FE".

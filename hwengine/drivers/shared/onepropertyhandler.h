@@ -21,6 +21,8 @@ protected:
   explicit OnePropertyHandler(const char* name, int level = 0, Binding binding = Binding::kRequired)
       : PropertyHandler(level), name_(name), binding_(binding) {}
 
+  const char* PropertyName() const { return name_; }
+
   Property* property_ = nullptr;
 
 private:
