@@ -118,11 +118,6 @@ int HwDrvR2313a_17aMclk::GoAgain(ExState& worst, ConditionList& conditions) {
   return 0;
 }
 
-ExState PropHdlrLinkOnly::Link(ConditionList& conditions) {
-  Property* property = nullptr;
-  return GetProperty(name_, property, conditions);
-}
-
 ExState RdPropR2313a_17aPLLState::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;

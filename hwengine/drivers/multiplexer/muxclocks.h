@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drivers/shared/onepropertydriver.h"
+#include "drivers/shared/onepropertyhandler.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/property.h"
@@ -50,15 +51,11 @@ private:
 };
 
 // The handler of a clock row that only brings its property into the transaction.
-class PropHdlrLinkOnly : public PropertyHandler {
+class PropHdlrLinkOnly : public OnePropertyHandler {
 public:
-  explicit PropHdlrLinkOnly(const char* name) : PropertyHandler(0), name_(name) {}
+  explicit PropHdlrLinkOnly(const char* name) : OnePropertyHandler(name) {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList&) override { return 0; }
-
-private:
-  const char* name_;
 };
 
 class PropHdlrR2313aClkOutput : public PropHdlrLinkOnly {
