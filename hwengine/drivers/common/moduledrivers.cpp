@@ -103,9 +103,7 @@ int HwDrvR23XXaModSeqCompact::GoAgain(ExState& worst, ConditionList& conditions)
 }
 
 ExState HwDrvR23XXaMainDel::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  if (const ExState found = LinkPinNumber(conditions); found >= 2) return found;
   return GetProperty("MAIN_DELAY", mainDelay_, conditions);
 }
 
@@ -117,12 +115,7 @@ int HwDrvR23XXaMainDel::Execute(ExState& worst, ConditionList& conditions) {
 }
 
 int HwDrvR23XXaMainDel::GoAgain(ExState& worst, ConditionList& conditions) {
-  ModuleAccess module;
-  if (!module.FindForDriver(*this, worst, conditions)) return 0;
-  unsigned long status = 0;
-  const ExState sent =
-      ExecuteModuleCommand(*this, pinNumber_, command_, status, *module.io, conditions);
-  return AgainUntilReady(sent, status, worst);
+  return SendCommand(worst, conditions);
 }
 
 ExState HwDrvR23XXaConnect::Link(ConditionList& conditions) {

@@ -5,6 +5,7 @@
 
 #include "basetypes/dataitem.h"
 #include "drivers/shared/onepropertydriver.h"
+#include "drivers/shared/pincommanddriver.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/repeatingdriver.h"
@@ -55,7 +56,7 @@ public:
 };
 
 // Switches the pin to main delay 1 (module command 0x30003) or 2 (0x30004).
-class HwDrvR23XXaMainDel : public HardwareDriver {
+class HwDrvR23XXaMainDel : public PinCommandDriver {
 public:
   ExState Link(ConditionList& conditions) override;
   int Execute(ExState& worst, ConditionList& conditions) override;
@@ -63,8 +64,6 @@ public:
 
 private:
   Property* mainDelay_ = nullptr;
-  DataItem pinNumber_;
-  DataItem command_;
 };
 
 // Connects (command 7) or disconnects (8, for the value 0) the module's outputs.

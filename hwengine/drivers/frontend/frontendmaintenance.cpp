@@ -38,9 +38,7 @@ unsigned long HwDrvR231xStartAutoCalFE::CommandOf(unsigned long value) {
 }
 
 ExState HwDrvR231xStartAutoCalFE::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  if (const ExState found = LinkPinNumber(conditions); found >= 2) return found;
   SetTimeOut(kAutoCalibrationSeconds);
   return GetProperty("START_AUTO_CAL_FE", start_, conditions);
 }
@@ -53,13 +51,7 @@ int HwDrvR231xStartAutoCalFE::Execute(ExState& worst, ConditionList& conditions)
 
 int HwDrvR231xStartAutoCalFE::GoAgain(ExState& worst, ConditionList& conditions) {
   if (start_ == nullptr || start_->GetValueState() == kStateReset) return 0;
-  ModuleAccess module;
-  if (!module.FindForDriver(*this, worst, conditions)) return 0;
-  unsigned long status = 0;
-  const ExState sent =
-      ExecuteModuleCommand(*this, pinNumber_, command_, status, *module.io, conditions);
-  worst = std::max(worst, sent);
-  return sent < 2 && status != modulereg::kReady ? 1 : 0;
+  return SendCommand(worst, conditions);
 }
 
 ExState HwDrvR231xStartSelfCalFE::Link(ConditionList& conditions) {

@@ -1,0 +1,22 @@
+// pincommanddriver.cpp - base of the drivers that send a module command for their pin
+#include "drivers/shared/pincommanddriver.h"
+
+#include "drivers/shared/moduleaccess.h"
+#include "hwengine/moduleio/modulecommands.h"
+#include "hwengine/objectmodel/pin.h"
+
+ExState PinCommandDriver::LinkPinNumber(ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
+  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  return 0;
+}
+
+int PinCommandDriver::SendCommand(ExState& worst, ConditionList& conditions) {
+  ModuleAccess module;
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
+  unsigned long status = 0;
+  const ExState sent =
+      ExecuteModuleCommand(*this, pinNumber_, command_, status, *module.io, conditions);
+  return AgainUntilReady(sent, status, worst);
+}
