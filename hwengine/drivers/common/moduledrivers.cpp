@@ -103,7 +103,7 @@ int HwDrvR23XXaModSeqCompact::GoAgain(ExState& worst, ConditionList& conditions)
 }
 
 ExState HwDrvR23XXaMainDel::Link(ConditionList& conditions) {
-  if (const ExState found = LinkPinNumber(conditions); found >= 2) return found;
+  if (const ExState found = LinkPinNumber(*this, pinNumber_, conditions); found >= 2) return found;
   return GetProperty("MAIN_DELAY", mainDelay_, conditions);
 }
 

@@ -48,9 +48,7 @@ const char* DelayNumber(int k) { return k == 0 ? "1" : "2"; }
 }  // namespace
 
 ExState HwDrvR2308aDelays::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  if (const ExState found = LinkPinNumber(*this, pinNumber_, conditions); found >= 2) return found;
   for (int row = 0; row < kRows; ++row)
     if (const ExState found = GetProperty(kRowNames[row], rows_[row], conditions); found >= 2)
       return found;

@@ -38,7 +38,7 @@ unsigned long HwDrvR231xStartAutoCalFE::CommandOf(unsigned long value) {
 }
 
 ExState HwDrvR231xStartAutoCalFE::Link(ConditionList& conditions) {
-  if (const ExState found = LinkPinNumber(conditions); found >= 2) return found;
+  if (const ExState found = LinkPinNumber(*this, pinNumber_, conditions); found >= 2) return found;
   SetTimeOut(kAutoCalibrationSeconds);
   return GetProperty("START_AUTO_CAL_FE", start_, conditions);
 }

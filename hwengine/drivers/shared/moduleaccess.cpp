@@ -56,6 +56,13 @@ bool ModuleAccess::FindForDriver(const AnchoredItem& driver, ExState& worst,
   return found < 2;
 }
 
+ExState LinkPinNumber(const AnchoredItem& item, DataItem& number, ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = item.GetPin(pin, conditions); found >= 2) return found;
+  number = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  return 0;
+}
+
 int AgainUntilReady(ExState result, unsigned long status, ExState& worst) {
   worst = std::max(worst, result);
   return result < 2 && status != modulereg::kReady ? 1 : 0;

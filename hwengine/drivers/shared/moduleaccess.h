@@ -43,6 +43,9 @@ struct ModuleAccess {
                     unsigned long seconds, ConditionList& conditions) const;
 };
 
+// Finds the item's first pin and keeps its number in `number`; what finding the pin answers.
+ExState LinkPinNumber(const AnchoredItem& item, DataItem& number, ConditionList& conditions);
+
 // Raises `worst` by the result of a write with status read-back and answers whether the driver
 // runs again: while the result stays below 2 and the module has not reported ready.
 int AgainUntilReady(ExState result, unsigned long status, ExState& worst);

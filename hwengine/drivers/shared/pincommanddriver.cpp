@@ -3,14 +3,6 @@
 
 #include "drivers/shared/moduleaccess.h"
 #include "hwengine/moduleio/modulecommands.h"
-#include "hwengine/objectmodel/pin.h"
-
-ExState PinCommandDriver::LinkPinNumber(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
-  return 0;
-}
 
 int PinCommandDriver::SendCommand(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;

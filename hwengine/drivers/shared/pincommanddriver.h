@@ -4,12 +4,11 @@
 #include "basetypes/dataitem.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 
-// Link keeps the number of the driver's first pin with LinkPinNumber; the subclass chooses
-// `command_` and sends it with SendCommand until the module reports ready.
+// Link keeps the number of the driver's first pin in `pinNumber_` (LinkPinNumber,
+// moduleaccess.h); the subclass chooses `command_` and sends it with SendCommand until the
+// module reports ready.
 class PinCommandDriver : public HardwareDriver {
 protected:
-  // Finds the first pin and keeps its number; what finding the pin answers.
-  ExState LinkPinNumber(ConditionList& conditions);
   // Sends `command_` for the pin; raises `worst` and answers 1 while the module is not ready.
   int SendCommand(ExState& worst, ConditionList& conditions);
 
