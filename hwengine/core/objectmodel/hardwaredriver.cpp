@@ -17,3 +17,10 @@ ExState HardwareDriver::GetModuleAccess(Instrument*& instrument, ModuleIo*& io,
   io = GetModuleIo();
   return instrument != nullptr && io != nullptr ? 0 : StartupError(conditions, kDeepFailure);
 }
+
+bool HardwareDriver::GetModuleAccess(Instrument*& instrument, ModuleIo*& io, ExState& worst,
+                                     ConditionList& conditions) const {
+  const ExState access = GetModuleAccess(instrument, io, conditions);
+  if (access > worst) worst = access;
+  return access < 2;
+}

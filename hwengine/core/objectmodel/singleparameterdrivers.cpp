@@ -47,21 +47,27 @@ ExState SingleParameterHardwareDriver::ValueToWrite(DataItem& value, ExState& wo
   return result;
 }
 
+bool SingleParameterHardwareDriver::PrepareWrite(DataItem& value, ExState& worst,
+                                                 Instrument*& instrument, ModuleIo*& io,
+                                                 ConditionList& conditions) {
+  return BeginWrite(worst, instrument, io, conditions) &&
+         ValueToWrite(value, worst, conditions) < 2;
+}
+
 int NoPinSingleParameterHardwareDriver::Execute(ExState& worst, ConditionList& conditions) {
   Instrument* instrument = nullptr;
   ModuleIo* io = nullptr;
-  if (!BeginWrite(worst, instrument, io, conditions)) return 0;
   DataItem value;
-  if (ValueToWrite(value, worst, conditions) >= 2) return 0;
+  if (!PrepareWrite(value, worst, instrument, io, conditions)) return 0;
   unsigned long status = 0;
   worst = std::max(worst, io->WrDataInRegWithError(*instrument, GetRegister(), value, 0, status,
                                                    OtherStatAccepted, conditions));
   return worst <= 1 && status != kModuleReady ? 1 : 0;
 }
 
-int PinSingleParameterHardwareDriver::Execute(ExState& worst, ConditionList& conditions) {
-  Instrument* instrument = nullptr;
-  ModuleIo* io = nullptr;
+int PinSingleParameterHardwareDriver::PreparePinWrite(DataItem& value, ExState& worst,
+                                                      Instrument*& instrument, ModuleIo*& io,
+                                                      ConditionList& conditions) {
   if (!BeginWrite(worst, instrument, io, conditions)) return 0;
   unsigned long status = 0;
   const DataItem pin(static_cast<unsigned long>(GetPinNumber()));
@@ -70,8 +76,15 @@ int PinSingleParameterHardwareDriver::Execute(ExState& worst, ConditionList& con
   worst = std::max(worst, selected);
   if (selected >= 2) return 0;
   if (status != kModuleReady) return 1;
+  return ValueToWrite(value, worst, conditions) >= 2 ? 0 : -1;
+}
+
+int PinSingleParameterHardwareDriver::Execute(ExState& worst, ConditionList& conditions) {
+  Instrument* instrument = nullptr;
+  ModuleIo* io = nullptr;
   DataItem value;
-  if (ValueToWrite(value, worst, conditions) >= 2) return 0;
+  if (const int answer = PreparePinWrite(value, worst, instrument, io, conditions); answer >= 0)
+    return answer;
   worst = std::max(worst, io->WrDataInRegWithWait(*instrument, GetRegister(), value, 0, conditions,
                                                   kWriteTimeOut));
   return 0;

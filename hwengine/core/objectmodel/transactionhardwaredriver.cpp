@@ -173,10 +173,7 @@ bool TransactionHardwareDriver::Write(ModuleIo& io, Instrument& instrument, unsi
 int TransactionHardwareDriver::RunTransaction(ExState& worst, ConditionList& conditions) {
   Instrument* instrument = nullptr;
   ModuleIo* io = nullptr;
-  if (const ExState access = GetModuleAccess(instrument, io, conditions); access >= 2) {
-    worst = std::max(worst, access);
-    return 0;
-  }
+  if (!GetModuleAccess(instrument, io, worst, conditions)) return 0;
   if (phase_ == 0) {
     selectedPin_ = FirstPin()->GetPinNumber();
     unsigned long status = 0;

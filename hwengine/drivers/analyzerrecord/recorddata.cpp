@@ -105,9 +105,7 @@ ExState TransferMemory(const ModuleAccess& module, bool errorMemory, std::uint64
                  reply.begin() + static_cast<std::ptrdiff_t>(kReplyDataOffset + wanted));
     done += words;
   }
-  worst = std::max(worst, module.io->WrDataInRegWithWait(*module.instrument, kMemoryRegister,
-                                                         DataItem(kMemoryReleased), 0,
-                                                         conditions, modulereg::kTimeOut));
+  worst = std::max(worst, module.Write(kMemoryRegister, DataItem(kMemoryReleased), conditions));
   if (worst < 2) data.setbin(bytes.data(), static_cast<unsigned long>(bytes.size()));
   return worst;
 }

@@ -32,15 +32,10 @@ ExState HwDrvR2322aRecModeCnt::MapEnum(Property& property, DataItem& out,
   return LookupEnumValue(out, property.NewValue().s(), kHardwareRecordModes, conditions);
 }
 
-ExState PropHdlrR2322aResetErrCnt::Link(ConditionList&) {
-  userCommand_ = FindPropertyAtPin("USR_CMD");
-  return 0;
-}
-
 ExState PropHdlrR2322aResetErrCnt::Validate(ConditionList&) {
-  if (userCommand_ == nullptr) return 0;
+  if (property_ == nullptr) return 0;
   DataParcel command;
   command.append(DataItem(Dstring("RESET_ERROR_COUNT")));
-  userCommand_->OverWrite(command);
+  property_->OverWrite(command);
   return 0;
 }

@@ -1,6 +1,7 @@
 // recordmode.h - the analyzer's hardware record mode and count, and its error counter reset
 #pragma once
 
+#include "drivers/shared/onepropertyhandler.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 #include "hwengine/objectmodel/transactionhardwaredriver.h"
 
@@ -18,13 +19,9 @@ public:
 
 // Resetting the error rate ("ERROR_RATE_RESET") sends the pin's user command
 // "RESET_ERROR_COUNT" with the same transaction, where the front end has one.
-class PropHdlrR2322aResetErrCnt : public PropertyHandler {
+class PropHdlrR2322aResetErrCnt : public OnePropertyHandler {
 public:
-  PropHdlrR2322aResetErrCnt() : PropertyHandler(1) {}
+  PropHdlrR2322aResetErrCnt() : OnePropertyHandler("USR_CMD", 1, Binding::kOptionalAtPin) {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* userCommand_ = nullptr;
 };

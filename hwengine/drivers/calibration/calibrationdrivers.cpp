@@ -21,15 +21,8 @@ int WritePinCalBlock(const HardwareDriver& driver, const Property* runStop, unsi
                      const DataParcel& table, unsigned dataKind, ExState& worst,
                      ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(driver, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
-  unsigned long status = 0;
-  const ExState selected = module.SelectPinWithStatus(status, conditions);
-  worst = std::max(worst, selected);
-  if (selected >= 2) return 0;
-  if (status != modulereg::kReady) return 1;
+  if (const int answer = module.FindAndSelectPin(driver, worst, conditions); answer >= 0)
+    return answer;
   std::vector<unsigned char> block;
   const ExState packed = PackCalBlock(table, dataKind, block, conditions);
   worst = std::max(worst, packed);
@@ -90,10 +83,7 @@ const ParcelProperty* PinIndependentCalHwDriver::PropertyToWrite(ExState& worst,
 int PinIndependentCalHwDriver::Execute(ExState& worst, ConditionList& conditions) {
   if (PropertyToWrite(worst, conditions) == nullptr) return 0;
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   std::vector<unsigned char> block;
   const ExState packed = PackCalBlock(property_->GetValueParcel(), dataKind_, block, conditions);
   worst = std::max(worst, packed);

@@ -72,11 +72,6 @@ ExState RdPropR2357ACdrList::GetCurrentValue(DataParcel& value, ConditionList&) 
   return 0;
 }
 
-ExState RdPropR2357aExtFreqDirect::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return GetPin(pin, conditions);
-}
-
 ExState RdPropR2357aExtFreqDirect::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   return ReadClockInputFrequency(*this, kDirectFrequencyRequest, kDirectFrequencyWideRequest,
                                  value, conditions);

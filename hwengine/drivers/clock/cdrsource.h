@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basetypes/dstring.h"
+#include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 
@@ -32,13 +33,11 @@ private:
 };
 
 // "EXT_FREQ_DIRECT": the frequency at the clock module's external clock input, in Hz.
-class RdPropR2357aExtFreqDirect : public Property {
+class RdPropR2357aExtFreqDirect : public PinBound<Property> {
 public:
-  using Property::Property;
+  using PinBound::PinBound;
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-  // Needs the first pin.
-  ExState Link(ConditionList& conditions) override;
 };
 
 // The handler of "CDR_CURRENT", the selected CDR source: in CDR clock mode it switches the

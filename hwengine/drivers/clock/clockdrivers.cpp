@@ -83,7 +83,7 @@ ExState HwDrvR2350aSingleSteps::Link(ConditionList& conditions) {
   return GetProperty("SYS_FRQ_DIV", divider_, conditions);
 }
 
-int HwDrvR2350aSingleSteps::Execute(ExState& worst, ConditionList& conditions) {
+int HwDrvR2350aSingleSteps::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (steps_ == nullptr || divider_ == nullptr) {
     worst = std::max(worst, StartupError(conditions, "SINGLE_STEPS"));
@@ -98,15 +98,10 @@ int HwDrvR2350aSingleSteps::Execute(ExState& worst, ConditionList& conditions) {
     worst = std::max<ExState>(worst, 2);
     return 0;
   }
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const DataItem steps(steps_->NewValue().u() / divider);
-  worst = std::max(
-      worst, module.io->WrDataInRegWithError(*module.instrument, kSingleStepsRegister, steps, 0,
-                                             status, OtherStatAccepted, conditions));
+  worst = std::max(worst, module.WriteWithStatus(kSingleStepsRegister, steps, status, conditions));
   return worst >= 2 || status == modulereg::kReady ? 0 : 1;
 }
 
@@ -116,9 +111,8 @@ HwDrvR2350aSysSelfTest::HwDrvR2350aSysSelfTest()
 int HwDrvR2350aSysSelfTest::Execute(ExState& worst, ConditionList& conditions) {
   Instrument* instrument = nullptr;
   ModuleIo* io = nullptr;
-  if (!BeginWrite(worst, instrument, io, conditions)) return 0;
   DataItem value;
-  if (ValueToWrite(value, worst, conditions) >= 2) return 0;
+  if (!PrepareWrite(value, worst, instrument, io, conditions)) return 0;
   ExState state = io->WrDataInRegWithWait(*instrument, GetRegister(), value, 0, conditions,
                                           modulereg::kTimeOut);
   if (state == 0)
@@ -167,10 +161,7 @@ int HwDrvR2350bMclk::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvR2350bMclk::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   ModuleIo& io = *module.io;
   Instrument& instrument = *module.instrument;
   if (phase_ == 0) {

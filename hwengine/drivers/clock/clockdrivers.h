@@ -3,6 +3,7 @@
 
 #include "basetypes/dataitem.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/repeatingdriver.h"
 #include "hwengine/objectmodel/singleparameterdrivers.h"
 #include "hwengine/objectmodel/transactionhardwaredriver.h"
 
@@ -25,13 +26,10 @@ private:
 
 // Writes "SINGLE_STEPS" / "SYS_FRQ_DIV" into register 258 until the module signals ready. A
 // divider of 0 is refused with FW_ERR_SYS_FRQ_DIV_ZERO and nothing is written.
-class HwDrvR2350aSingleSteps : public HardwareDriver {
+class HwDrvR2350aSingleSteps : public RepeatingDriver<HardwareDriver> {
 public:
   ExState Link(ConditionList& conditions) override;
-  int Execute(ExState& worst, ConditionList& conditions) override;
-  int GoAgain(ExState& worst, ConditionList& conditions) override {
-    return Execute(worst, conditions);
-  }
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
 
 private:
   Property* steps_ = nullptr;

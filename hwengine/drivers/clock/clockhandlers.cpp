@@ -103,13 +103,9 @@ PropHdlrPATTenuation::PropHdlrPATTenuation()
 PropHdlrPDELay::PropHdlrPDELay()
     : ClockRangeHandler({{"PDELay", 0, 2.5e-8, "FW_DESKEW_PDELAY", true}}) {}
 
-ExState PropHdlrMclkDivFac::Link(ConditionList& conditions) {
-  return GetProperty("MCLK_DIV_FAC", divider_, conditions);
-}
-
 ExState PropHdlrMclkDivFac::Validate(ConditionList& conditions) {
-  if (divider_ == nullptr) return StartupError(conditions, "MCLK_DIV_FAC");
-  const DataItem& item = divider_->NewValue();
+  if (property_ == nullptr) return StartupError(conditions, "MCLK_DIV_FAC");
+  const DataItem& item = property_->NewValue();
   const double divider = ClockNumber(item);
   for (double allowed = 1; allowed <= 256; allowed *= 2)
     if (divider == allowed) return 0;

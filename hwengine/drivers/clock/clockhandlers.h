@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "drivers/shared/onepropertyhandler.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 
 // One closed-interval check of a clock-module property.
@@ -77,14 +78,11 @@ public:
 };
 
 // "MCLK_DIV_FAC" must be a power of two from 1 to 256 (FW_ERR_MCLK_DIV_FAC).
-class PropHdlrMclkDivFac : public PropertyHandler {
+class PropHdlrMclkDivFac : public OnePropertyHandler {
 public:
-  PropHdlrMclkDivFac() : PropertyHandler(0) {}
-  ExState Link(ConditionList& conditions) override;
-  ExState Validate(ConditionList& conditions) override;
+  PropHdlrMclkDivFac() : OnePropertyHandler("MCLK_DIV_FAC") {}
 
-private:
-  Property* divider_ = nullptr;
+  ExState Validate(ConditionList& conditions) override;
 };
 
 // "DELAY_OFFSET" from 0 to the larger of 3 us and the system period; a change of "PERIOD" or

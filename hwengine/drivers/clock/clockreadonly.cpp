@@ -36,8 +36,6 @@ ExState ReadClockValue(const ModuleAccess& module, unsigned long reg, DataItem& 
 
 }  // namespace
 
-ExState RdPropR2350PLLState::Link(ConditionList& conditions) { return GetPin(pin_, conditions); }
-
 ExState RdPropR2350PLLState::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
@@ -70,11 +68,6 @@ ExState RdPropR2350RunState::GetCurrentValue(DataParcel& value, ConditionList& c
   }
   return ReadClockValue(module, kRunStateRegister, state, conditions,
                         centralRuns ? modulereg::kReadValueWhileRunning : modulereg::kReadValue);
-}
-
-ExState RdPropR2350DacAccess::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return GetPin(pin, conditions);
 }
 
 ExState RdPropR2350DacAccess::GetCurrentValue(DataParcel& value, ConditionList& conditions) {

@@ -1,25 +1,19 @@
 // clockreadonly.h - the clock module's read-only properties: PLL, run state, DAC, clock input
 #pragma once
 
+#include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/readonlyproperty.h"
 
 class Pin;
 
-// The state of the phase-locked loop (register 32831): 0 offline. Its Link, which keeps the
-// first pin, serves other read-only properties that need their pin.
-class RdPropR2350PLLState : public ReadOnlyProperty {
+// The state of the phase-locked loop (register 32831): 0 offline. Other read-only properties
+// that need their pin build on it.
+class RdPropR2350PLLState : public PinBound<ReadOnlyProperty> {
 public:
-  using ReadOnlyProperty::ReadOnlyProperty;
+  using PinBound::PinBound;
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-  ExState Link(ConditionList& conditions) override;
-
-protected:
-  Pin* GetLinkedPin() const { return pin_; }
-
-private:
-  Pin* pin_ = nullptr;
 };
 
 // The sequencer's run state (register 32786, read with command 401 while the central module
@@ -40,13 +34,11 @@ private:
 // A DAC of the calibration input: the request's item 0 names the DAC, item 1 receives its
 // value (register 32807 plus the DAC number). The property can be set: its driver writes the
 // new value into register 500.
-class RdPropR2350DacAccess : public Property {
+class RdPropR2350DacAccess : public PinBound<Property> {
 public:
-  using Property::Property;
+  using PinBound::PinBound;
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-  // Needs the first pin.
-  ExState Link(ConditionList& conditions) override;
 };
 
 // Appends the frequency in Hz that the module counts at its clock input: a count of

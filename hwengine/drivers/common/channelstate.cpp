@@ -153,30 +153,22 @@ ExState PropHdlrClockState::Validate(ConditionList& conditions) {
   return result;
 }
 
-ExState PropHdlrDisconnectMode::Link(ConditionList& conditions) {
-  return GetProperty("DISCONNECT_MODE", disconnectMode_, conditions);
-}
-
 ExState PropHdlrDisconnectMode::Validate(ConditionList& conditions) {
-  if (disconnectMode_ == nullptr) return StartupError(conditions, "DISCONNECT_MODE");
+  if (property_ == nullptr) return StartupError(conditions, "DISCONNECT_MODE");
   for (const char* name :
        {"R2316A_USE_CASE", "R2316B_USE_CASE", "R2319A_USE_CASE", "R2319B_USE_CASE"}) {
     const Property* useCase = FindPropertyAtPin(name);
     if (useCase == nullptr) continue;
-    if (NewUnsigned(*useCase) == 1 && IsBeingChanged(*disconnectMode_))
+    if (NewUnsigned(*useCase) == 1 && IsBeingChanged(*property_))
       return Report(conditions, 2, "FWFW_LOCKED_PROPERTY", "disconnect mode");
     return 0;
   }
   return 0;
 }
 
-ExState PropHdlrR23XXaMainDel::Link(ConditionList& conditions) {
-  return GetProperty("MAIN_DELAY", mainDelay_, conditions);
-}
-
 ExState PropHdlrR23XXaMainDel::Validate(ConditionList& conditions) {
-  if (mainDelay_ == nullptr) return StartupError(conditions, "MAIN_DELAY");
-  const unsigned long selected = NewUnsigned(*mainDelay_);
+  if (property_ == nullptr) return StartupError(conditions, "MAIN_DELAY");
+  const unsigned long selected = NewUnsigned(*property_);
   if (selected == 1 || selected == 2) return 0;
   return Report(conditions, 2, "FW_ERR_WRONG_MAIN_DEL", selected);
 }

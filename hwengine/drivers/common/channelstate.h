@@ -1,6 +1,7 @@
 // channelstate.h - the checks of a channel's use, species, clock state, disconnect lock and delay
 #pragma once
 
+#include "drivers/shared/onepropertyhandler.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
@@ -65,27 +66,19 @@ private:
 };
 
 // A fixed use case of the front end locks "DISCONNECT_MODE".
-class PropHdlrDisconnectMode : public PropertyHandler {
+class PropHdlrDisconnectMode : public OnePropertyHandler {
 public:
-  PropHdlrDisconnectMode() : PropertyHandler(0) {}
+  PropHdlrDisconnectMode() : OnePropertyHandler("DISCONNECT_MODE") {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* disconnectMode_ = nullptr;
 };
 
 // "MAIN_DELAY" selects delay 1 or 2; anything else gives FW_ERR_WRONG_MAIN_DEL.
-class PropHdlrR23XXaMainDel : public PropertyHandler {
+class PropHdlrR23XXaMainDel : public OnePropertyHandler {
 public:
-  PropHdlrR23XXaMainDel() : PropertyHandler(0) {}
+  PropHdlrR23XXaMainDel() : OnePropertyHandler("MAIN_DELAY") {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* mainDelay_ = nullptr;
 };
 
 // Whether the property's new value differs from its current value.

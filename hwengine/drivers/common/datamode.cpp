@@ -38,17 +38,9 @@ unsigned long HwDrvDataMode::Encode(unsigned long mode) const {
 int HwDrvDataMode::Execute(ExState& worst, ConditionList& conditions) {
   Instrument* instrument = nullptr;
   ModuleIo* io = nullptr;
-  if (!BeginWrite(worst, instrument, io, conditions)) return 0;
-  unsigned long status = 0;
-  const ExState selected =
-      io->WrDataInRegWithError(*instrument, kPinSelectRegister,
-                               DataItem(static_cast<unsigned long>(GetPinNumber())), 0, status,
-                               OtherStatAccepted, conditions);
-  worst = std::max(worst, selected);
-  if (selected >= 2) return 0;
-  if (status != modulereg::kReady) return 1;
   DataItem value;
-  if (ValueToWrite(value, worst, conditions) >= 2) return 0;
+  if (const int answer = PreparePinWrite(value, worst, instrument, io, conditions); answer >= 0)
+    return answer;
   if (value.ValueType() == DIuintT && signalPerformance_ != nullptr)
     value = DataItem(Encode(value.u()));
   worst = std::max(worst, io->WrDataInRegWithWait(*instrument, GetRegister(), value, 0, conditions,

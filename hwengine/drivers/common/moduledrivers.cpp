@@ -31,15 +31,6 @@ bool OnlyReset(const Property* property) {
 
 }  // namespace
 
-ExState HwDrvR23XXaOPC::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return GetPin(pin, conditions);
-}
-
-int HwDrvR23XXaOPC::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
-
 int HwDrvR23XXaOPC::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
@@ -112,9 +103,7 @@ int HwDrvR23XXaModSeqCompact::GoAgain(ExState& worst, ConditionList& conditions)
 }
 
 ExState HwDrvR23XXaMainDel::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  if (const ExState found = LinkPinNumber(*this, pinNumber_, conditions); found >= 2) return found;
   return GetProperty("MAIN_DELAY", mainDelay_, conditions);
 }
 
@@ -126,12 +115,7 @@ int HwDrvR23XXaMainDel::Execute(ExState& worst, ConditionList& conditions) {
 }
 
 int HwDrvR23XXaMainDel::GoAgain(ExState& worst, ConditionList& conditions) {
-  ModuleAccess module;
-  if (!module.FindForDriver(*this, worst, conditions)) return 0;
-  unsigned long status = 0;
-  const ExState sent =
-      ExecuteModuleCommand(*this, pinNumber_, command_, status, *module.io, conditions);
-  return AgainUntilReady(sent, status, worst);
+  return SendCommand(worst, conditions);
 }
 
 ExState HwDrvR23XXaConnect::Link(ConditionList& conditions) {
@@ -152,13 +136,11 @@ int HwDrvR23XXaConnect::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
-  const ExState written = module.io->WrDataInRegWithError(*module.instrument, modulereg::kCommand,
-                                                          command_, 0, status, OtherStatAccepted,
-                                                          conditions);
+  const ExState written = module.WriteWithStatus(modulereg::kCommand, command_, status, conditions);
   return AgainUntilReady(written, status, worst);
 }
 
-int HwDrvR23XXUpdateCPLDs::Execute(ExState& worst, ConditionList& conditions) {
+int HwDrvR23XXUpdateCPLDs::GoAgain(ExState& worst, ConditionList& conditions) {
   if (property_ == nullptr || OnlyReset(property_)) return 0;
   ModuleAccess module;
   if (!module.FindForDriver(*this, worst, conditions)) return 0;

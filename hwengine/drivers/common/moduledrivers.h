@@ -5,16 +5,17 @@
 
 #include "basetypes/dataitem.h"
 #include "drivers/shared/onepropertydriver.h"
+#include "drivers/shared/pincommanddriver.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/pinbound.h"
+#include "hwengine/objectmodel/repeatingdriver.h"
 
 class Pin;
 class Property;
 
 // Waits until the module reports the operation complete ("OPC").
-class HwDrvR23XXaOPC : public HardwareDriver {
+class HwDrvR23XXaOPC : public RepeatingDriver<PinBound<HardwareDriver>> {
 public:
-  ExState Link(ConditionList& conditions) override;
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 };
 
@@ -55,7 +56,7 @@ public:
 };
 
 // Switches the pin to main delay 1 (module command 0x30003) or 2 (0x30004).
-class HwDrvR23XXaMainDel : public HardwareDriver {
+class HwDrvR23XXaMainDel : public PinCommandDriver {
 public:
   ExState Link(ConditionList& conditions) override;
   int Execute(ExState& worst, ConditionList& conditions) override;
@@ -63,8 +64,6 @@ public:
 
 private:
   Property* mainDelay_ = nullptr;
-  DataItem pinNumber_;
-  DataItem command_;
 };
 
 // Connects (command 7) or disconnects (8, for the value 0) the module's outputs.
@@ -80,12 +79,9 @@ private:
 };
 
 // Makes the module update its firmware logic; the last two steps may take 20 minutes.
-class HwDrvR23XXUpdateCPLDs : public OnePropertyDriver {
+class HwDrvR23XXUpdateCPLDs : public RepeatingDriver<OnePropertyDriver> {
 public:
-  HwDrvR23XXUpdateCPLDs() : OnePropertyDriver("UPDATE_CPLDS") {}
+  HwDrvR23XXUpdateCPLDs() : RepeatingDriver("UPDATE_CPLDS") {}
 
-  int Execute(ExState& worst, ConditionList& conditions) override;
-  int GoAgain(ExState& worst, ConditionList& conditions) override {
-    return Execute(worst, conditions);
-  }
+  int GoAgain(ExState& worst, ConditionList& conditions) override;
 };

@@ -126,10 +126,7 @@ int HwDrvR23XXaRs::Execute(ExState& worst, ConditionList& conditions) {
 int HwDrvR23XXaRs::GoAgain(ExState& worst, ConditionList& conditions) {
   Instrument* instrument = nullptr;
   ModuleIo* io = nullptr;
-  if (const ExState access = GetModuleAccess(instrument, io, conditions); access >= 2) {
-    worst = std::max(worst, access);
-    return 0;
-  }
+  if (!GetModuleAccess(instrument, io, worst, conditions)) return 0;
   unsigned long status = 0;
   if (phase_ == 1) {
     ExState written = io->WrDataInRegWithError(*instrument, modulereg::kCommand, command_, 0, status,

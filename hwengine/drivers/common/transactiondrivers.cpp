@@ -93,10 +93,7 @@ bool HwDrvR23XXaMuxEtc::NeedsPreparation() const {
 int HwDrvR23XXaMuxEtc::Prepare(ExState& worst, ConditionList& conditions) {
   Instrument* instrument = nullptr;
   ModuleIo* io = nullptr;
-  if (const ExState access = GetModuleAccess(instrument, io, conditions); access >= 2) {
-    worst = std::max(worst, access);
-    return 0;
-  }
+  if (!GetModuleAccess(instrument, io, worst, conditions)) return 0;
   bool first = true;
   for (Pin* pin : InstrumentPins(*this)) {
     if (pin->FindPinProperty("DELAY_MODE") == nullptr) continue;

@@ -48,26 +48,21 @@ const char* DelayNumber(int k) { return k == 0 ? "1" : "2"; }
 }  // namespace
 
 ExState HwDrvR2308aDelays::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  if (const ExState found = LinkPinNumber(*this, pinNumber_, conditions); found >= 2) return found;
   for (int row = 0; row < kRows; ++row)
     if (const ExState found = GetProperty(kRowNames[row], rows_[row], conditions); found >= 2)
       return found;
   return 0;
 }
 
-int HwDrvR2308aDelays::Execute(ExState& worst, ConditionList& conditions) {
+int HwDrvR2308aDelays::GoAgain(ExState& worst, ConditionList& conditions) {
   Property* mode = rows_[kMode];
   if (mode == nullptr || mode->GetValueState() == kStateReset) return 0;
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
-  const ExState selected = module.io->WrDataInRegWithError(
-      *module.instrument, kPinSelectRegister, pinNumber_, 0, status, OtherStatAccepted, conditions);
+  const ExState selected =
+      module.WriteWithStatus(kPinSelectRegister, pinNumber_, status, conditions);
   worst = std::max(worst, selected);
   if (selected >= 2) return 0;
   if (status != modulereg::kReady) return 1;
@@ -99,18 +94,13 @@ int HwDrvR2308aDelays::Execute(ExState& worst, ConditionList& conditions) {
   }
   for (const Write& write : writes) {
     if (!write.due) continue;
-    const ExState written = module.io->WrDataInRegWithWait(*module.instrument, write.reg,
-                                                           *write.value, 0, conditions,
-                                                           modulereg::kTimeOut);
+    const ExState written = module.Write(write.reg, *write.value, conditions);
     worst = std::max(worst, written);
     if (written >= 2) break;
   }
   return 0;
 }
 
-int HwDrvR2308aDelays::GoAgain(ExState& worst, ConditionList& conditions) {
-  return Execute(worst, conditions);
-}
 
 ExState PropHdlrR2308aDelay::Link(ConditionList& conditions) {
   if (const ExState found = GetProperty("DELAY1", delays_[0], conditions); found >= 2) return found;

@@ -4,6 +4,7 @@
 #include "basetypes/dataitem.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/repeatingdriver.h"
 
 class Property;
 
@@ -11,10 +12,9 @@ class Property;
 // normal mode "DELAY1" and "DELAY2" (registers 225, 226), in delay-and-count mode the analog
 // delays and counts (227, 229, 228, 230). A new mode writes every delay of that mode, otherwise
 // only the changed ones go.
-class HwDrvR2308aDelays : public HardwareDriver {
+class HwDrvR2308aDelays : public RepeatingDriver<HardwareDriver> {
 public:
   ExState Link(ConditionList& conditions) override;
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 
 private:

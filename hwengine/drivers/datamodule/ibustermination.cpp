@@ -13,11 +13,6 @@ constexpr unsigned long kTerminationRegister = 0;
 
 }  // namespace
 
-ExState PropIbusTerm::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return GetPin(pin, conditions);
-}
-
 ExState PropIbusTerm::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   if (const ExState appended = Property::GetCurrentValue(value, conditions); appended >= 2)
     return appended;

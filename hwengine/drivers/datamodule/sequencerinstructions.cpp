@@ -53,9 +53,7 @@ void sequencerblock::Decode(const std::vector<unsigned char>& block, DataParcel&
 }
 
 ExState SeqInstrDataParcelProperty::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  if (const ExState found = LinkPinNumber(*this, pinNumber_, conditions); found >= 2) return found;
   return 0;
 }
 
@@ -80,9 +78,7 @@ ExState SeqInstrDataParcelProperty::GetCurrentValue(DataParcel& value, Condition
 }
 
 ExState HwDrvR2308aSeqIntr::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  if (const ExState found = LinkPinNumber(*this, pinNumber_, conditions); found >= 2) return found;
   instructions_ = FirstAnchoredParcel(*this);
   if (instructions_ == nullptr)
     return StartupError(conditions, "Very deep error, wrong property instance HwDrvR2308aSeqIntr");

@@ -29,18 +29,12 @@ ExState HwDrvDelCtrl::Link(ConditionList& conditions) {
                           {{"DelCtrl_SOURce", &source_}, {"DelCtrl_STATe", &state_}}, conditions);
 }
 
-int HwDrvDelCtrl::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
-
 int HwDrvDelCtrl::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (const int selected = module.FindAndSelectPin(*this, worst, conditions); selected >= 0)
     return selected;
   const unsigned long source = NewNumber(state_) != 0.0 ? NewWhole(source_) : 0;
-  worst = std::max(worst, module.io->WrDataInRegWithWait(*module.instrument, kDelayControlRegister,
-                                                         DataItem(source), 0, conditions,
-                                                         modulereg::kTimeOut));
+  worst = std::max(worst, module.Write(kDelayControlRegister, DataItem(source), conditions));
   return 0;
 }
 

@@ -3,15 +3,15 @@
 
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/repeatingdriver.h"
 
 class Property;
 
 // Writes the control source of the pin into register 237 while "DelCtrl_STATe" is on, 0 while
 // it is off; one driver serves source and state.
-class HwDrvDelCtrl : public HardwareDriver {
+class HwDrvDelCtrl : public RepeatingDriver<HardwareDriver> {
 public:
   ExState Link(ConditionList& conditions) override;
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 
 private:

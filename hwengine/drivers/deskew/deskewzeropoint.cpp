@@ -58,6 +58,54 @@ ExState RefuseShortDeskewTable(std::uint32_t tableCode, std::size_t bytes, const
   return 2;
 }
 
+// One write of a delay register after a new deskew.
+struct DelayNudge {
+  unsigned long reg;
+  float value;
+};
+
+// Stores the new deskew at the selected pin: reads every table of `codes` (a short one is
+// refused before anything is written), puts the deskew at byte 24 of each and writes them back,
+// makes the module store them (waiting `closingSeconds` for the closing write), then writes the
+// delay registers in order so that it takes effect. Stops at the first failed step.
+template <std::size_t Tables, std::size_t Nudges>
+void StoreDeskew(const ModuleAccess& module, const unsigned long (&codes)[Tables], float deskew,
+                 unsigned long closingSeconds, const DelayNudge (&nudges)[Nudges],
+                 const Dstring& pin, ExState& worst, ConditionList& conditions) {
+  std::vector<unsigned char> tables[Tables];
+  for (std::size_t t = 0; t < Tables; ++t) {
+    worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, codes[t], tables[t],
+                                             modulereg::kTimeOut, conditions));
+    if (worst >= 2) return;
+    if (tables[t].size() < kShortestTable) {
+      worst = std::max(worst, RefuseShortDeskewTable(static_cast<std::uint32_t>(codes[t]),
+                                                     tables[t].size(), pin, conditions));
+      return;
+    }
+  }
+  ModuleIo& io = *module.io;
+  Instrument& instrument = *module.instrument;
+  for (std::size_t t = 0; t < Tables; ++t) {
+    PutBigEndianFloatAt(tables[t], kDeskewOffset, deskew);
+    worst = std::max(worst, io.WrCplxDataWithWait(instrument, modulereg::kWriteBlock, codes[t],
+                                                  static_cast<unsigned long>(tables[t].size()),
+                                                  tables[t].data(), 0, conditions,
+                                                  modulereg::kTimeOut));
+    if (worst >= 2) return;
+  }
+  worst = std::max(worst, io.WrDataInRegWithWait(instrument, modulereg::kFrame,
+                                                 DataItem(modulereg::kFrameOpening), 0, conditions,
+                                                 modulereg::kTimeOut));
+  if (worst >= 2) return;
+  worst = std::max(
+      worst, WriteStoreCommand(io, instrument, kStoreCalibration, closingSeconds, conditions));
+  for (const DelayNudge& nudge : nudges) {
+    if (worst >= 2) return;
+    worst = std::max(worst, io.WrDataInRegWithWait(instrument, nudge.reg, DataItem(nudge.value), 0,
+                                                   conditions, modulereg::kTimeOut));
+  }
+}
+
 }  // namespace
 
 ExState RdPropDeskew0::Link(ConditionList& conditions) {
@@ -110,36 +158,12 @@ int HwDrvGigaDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
     return answer;
-  std::vector<unsigned char> table;
-  worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, tableCode_, table,
-                                           modulereg::kTimeOut, conditions));
-  if (worst >= 2) return 0;
-  if (table.size() < kShortestTable) {
-    worst = std::max(
-        worst, RefuseShortDeskewTable(tableCode_, table.size(), GetShortPinName(), conditions));
-    return 0;
-  }
-  PutBigEndianFloatAt(table, kDeskewOffset, deskew_->NewValue().f());
-  ModuleIo& io = *module.io;
-  Instrument& instrument = *module.instrument;
-  worst = std::max(worst, io.WrCplxDataWithWait(instrument, modulereg::kWriteBlock, tableCode_,
-                                                static_cast<unsigned long>(table.size()),
-                                                table.data(), 0, conditions, modulereg::kTimeOut));
-  if (worst >= 2) return 0;
-  worst = std::max(worst, io.WrDataInRegWithWait(instrument, modulereg::kFrame,
-                                                 DataItem(modulereg::kFrameOpening), 0, conditions,
-                                                 modulereg::kTimeOut));
-  if (worst >= 2) return 0;
-  worst = std::max(
-      worst, WriteStoreCommand(io, instrument, kStoreCalibration, modulereg::kTimeOut, conditions));
-  if (worst >= 2) return 0;
+  const unsigned long codes[] = {tableCode_};
   const float delay = delay_->NewValue().f();
   const float beside = delay > kDelayStep ? delay - kDelayStep : delay + kDelayStep;
-  for (const float written : {beside, delay}) {
-    worst = std::max(worst, io.WrDataInRegWithWait(instrument, kDelayRegister, DataItem(written), 0,
-                                                   conditions, modulereg::kTimeOut));
-    if (worst >= 2) break;
-  }
+  const DelayNudge nudges[] = {{kDelayRegister, beside}, {kDelayRegister, delay}};
+  StoreDeskew(module, codes, deskew_->NewValue().f(), modulereg::kTimeOut, nudges,
+              GetShortPinName(), worst, conditions);
   return 0;
 }
 
@@ -162,49 +186,13 @@ int HwDrvDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
     return answer;
-  std::vector<unsigned char> blocks[2];
-  for (int b = 0; b < 2; ++b) {
-    worst = std::max(worst, module.ReadReply(modulereg::kReadBlock, kDeskewBlocks[b], blocks[b],
-                                             modulereg::kTimeOut, conditions));
-    if (worst >= 2) return 0;
-    if (blocks[b].size() < kShortestTable) {
-      worst = std::max(worst, RefuseShortDeskewTable(static_cast<std::uint32_t>(kDeskewBlocks[b]),
-                                                     blocks[b].size(), GetShortPinName(),
-                                                     conditions));
-      return 0;
-    }
-  }
-  ModuleIo& io = *module.io;
-  Instrument& instrument = *module.instrument;
-  for (int b = 0; b < 2; ++b) {
-    PutBigEndianFloatAt(blocks[b], kDeskewOffset, deskew_->NewValue().f());
-    worst = std::max(worst, io.WrCplxDataWithWait(instrument, modulereg::kWriteBlock,
-                                                  kDeskewBlocks[b],
-                                                  static_cast<unsigned long>(blocks[b].size()),
-                                                  blocks[b].data(), 0, conditions,
-                                                  modulereg::kTimeOut));
-    if (worst >= 2) return 0;
-  }
-  worst = std::max(worst, io.WrDataInRegWithWait(instrument, modulereg::kFrame,
-                                                 DataItem(modulereg::kFrameOpening), 0, conditions,
-                                                 modulereg::kTimeOut));
-  if (worst >= 2) return 0;
-  worst = std::max(worst, WriteStoreCommand(io, instrument, kStoreCalibration,
-                                            kStoreClosingSeconds, conditions));
-  if (worst >= 2) return 0;
   const float first = delay1_->NewValue().f();
   const float second = delay2_->NewValue().f();
-  const struct {
-    unsigned long reg;
-    float value;
-  } nudges[] = {{kDelayRegister, first + kDelayStep},
-                {kSecondDelayRegister, second + kDelayStep},
-                {kDelayRegister, first},
-                {kSecondDelayRegister, second}};
-  for (const auto& nudge : nudges) {
-    worst = std::max(worst, io.WrDataInRegWithWait(instrument, nudge.reg, DataItem(nudge.value), 0,
-                                                   conditions, modulereg::kTimeOut));
-    if (worst >= 2) break;
-  }
+  const DelayNudge nudges[] = {{kDelayRegister, first + kDelayStep},
+                               {kSecondDelayRegister, second + kDelayStep},
+                               {kDelayRegister, first},
+                               {kSecondDelayRegister, second}};
+  StoreDeskew(module, kDeskewBlocks, deskew_->NewValue().f(), kStoreClosingSeconds, nudges,
+              GetShortPinName(), worst, conditions);
   return 0;
 }

@@ -101,10 +101,7 @@ int HwDrvR23x8aDataDownload::GoAgain(ExState& worst, ConditionList& conditions) 
     }
   }
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
   const ExState sent = module.io->WrCplxDataWithError(
       *module.instrument, kDownloadCommand, packer_.Complete() ? kLastBuffer : kMoreBuffersFollow,

@@ -5,22 +5,10 @@
 #include "hwengine/objectmodel/enumtables.h"
 #include "hwengine/objectmodel/property.h"
 
-NoPinEnumParameterHardwareDriver::NoPinEnumParameterHardwareDriver(const Dstring& propertyName,
-                                                                   unsigned long reg,
-                                                                   const EnumValueRow* table,
-                                                                   int checkMode)
-    : NoPinSingleParameterHardwareDriver(propertyName, reg, checkMode), table_(table) {}
-
-ExState NoPinEnumParameterHardwareDriver::MapEnum(DataItem& out, ConditionList& conditions) {
-  return LookupEnumValue(out, GetBoundProperty()->NewValue().s(), table_, conditions);
+template <class Register>
+ExState EnumParameterHardwareDriver<Register>::MapEnum(DataItem& out, ConditionList& conditions) {
+  return LookupEnumValue(out, this->GetBoundProperty()->NewValue().s(), table_, conditions);
 }
 
-PinEnumParameterHardwareDriver::PinEnumParameterHardwareDriver(const Dstring& propertyName,
-                                                               unsigned long reg,
-                                                               const EnumValueRow* table,
-                                                               int checkMode)
-    : PinSingleParameterHardwareDriver(propertyName, reg, checkMode), table_(table) {}
-
-ExState PinEnumParameterHardwareDriver::MapEnum(DataItem& out, ConditionList& conditions) {
-  return LookupEnumValue(out, GetBoundProperty()->NewValue().s(), table_, conditions);
-}
+template class EnumParameterHardwareDriver<NoPinSingleParameterHardwareDriver>;
+template class EnumParameterHardwareDriver<PinSingleParameterHardwareDriver>;

@@ -1,8 +1,7 @@
 // enumpropertyhandler.h - the handler that accepts only the listed names of an enumerated property
 #pragma once
 
-#include "basetypes/dstring.h"
-#include "hwengine/objectmodel/propertyhandler.h"
+#include "drivers/shared/onepropertyhandler.h"
 
 struct EnumValueRow;
 
@@ -10,18 +9,15 @@ struct EnumValueRow;
 // of its values); anything else refuses the transaction with FW_ERR_UNDEFINED_PROPERTY. Level
 // 0, checking while the system's error checks are on:
 //   new EnumPropertyHandler(".FAB_CMD", kFabricationCommands)
-class EnumPropertyHandler : public PropertyHandler {
+class EnumPropertyHandler : public OnePropertyHandler {
 public:
-  EnumPropertyHandler(const Dstring& propertyName, const EnumValueRow* table);
+  // The property is found among the own anchors.
+  EnumPropertyHandler(const char* propertyName, const EnumValueRow* table);
 
-  // Finds the property among the own anchors.
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 
   Property* GetBoundProperty() const { return property_; }
 
 private:
-  Dstring propertyName_;
   const EnumValueRow* table_;
-  Property* property_ = nullptr;
 };

@@ -29,9 +29,8 @@ ExState CommandWord(const DataItem& value, const EnumValueRow* table, DataItem& 
 const EnumValueRow kClockFabricationCommands[] = {
     {"BURN_CAL_DATA", 0x40003}, {"CLEAR_EEPROM", 0x40006}, {nullptr, 0}};
 
-ExState HwDrvFabCmd::Link(ConditionList& conditions) {
-  return GetProperty(prName_FAB_CMD, property_, conditions);
-}
+HwDrvFabCmd::HwDrvFabCmd(const EnumValueRow* commands)
+    : OnePropertyDriver(prName_FAB_CMD), commands_(commands) {}
 
 int HwDrvFabCmd::Execute(ExState& worst, ConditionList& conditions) {
   if (property_ == nullptr) {
@@ -47,14 +46,10 @@ int HwDrvFabCmd::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvFabCmd::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
-  const ExState opened = module.io->WrDataInRegWithError(*module.instrument, modulereg::kFrame,
-                                                         DataItem(modulereg::kFrameOpening), 0,
-                                                         status, OtherStatAccepted, conditions);
+  const ExState opened = module.WriteWithStatus(
+      modulereg::kFrame, DataItem(modulereg::kFrameOpening), status, conditions);
   worst = std::max(worst, opened);
   if (opened >= 2) return 0;
   if (status != modulereg::kReady) return 1;

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "basetypes/dataitem.h"
-#include "hwengine/objectmodel/hardwaredriver.h"
+#include "drivers/shared/onepropertydriver.h"
 
-class Property;
 struct EnumValueRow;
 
 // The fabrication commands of the clock modules: "BURN_CAL_DATA" 0x40003, "CLEAR_EEPROM" 0x40006.
@@ -13,16 +12,14 @@ extern const EnumValueRow kClockFabricationCommands[];
 // Maps the new value of ".FAB_CMD" through its command table and sends the command framed on
 // registers 33 and 34: 0x20001 into 33, then (once the module reports ready) 0x40001 and the
 // command into 34 and 0x20002 into 33. A property that was only reset sends nothing.
-class HwDrvFabCmd : public HardwareDriver {
+class HwDrvFabCmd : public OnePropertyDriver {
 public:
-  explicit HwDrvFabCmd(const EnumValueRow* commands) : commands_(commands) {}
+  explicit HwDrvFabCmd(const EnumValueRow* commands);
 
-  ExState Link(ConditionList& conditions) override;
   int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 
 private:
   const EnumValueRow* commands_;
-  Property* property_ = nullptr;
   DataItem command_;
 };

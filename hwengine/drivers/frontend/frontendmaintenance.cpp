@@ -38,9 +38,7 @@ unsigned long HwDrvR231xStartAutoCalFE::CommandOf(unsigned long value) {
 }
 
 ExState HwDrvR231xStartAutoCalFE::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  pinNumber_ = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  if (const ExState found = LinkPinNumber(*this, pinNumber_, conditions); found >= 2) return found;
   SetTimeOut(kAutoCalibrationSeconds);
   return GetProperty("START_AUTO_CAL_FE", start_, conditions);
 }
@@ -53,16 +51,7 @@ int HwDrvR231xStartAutoCalFE::Execute(ExState& worst, ConditionList& conditions)
 
 int HwDrvR231xStartAutoCalFE::GoAgain(ExState& worst, ConditionList& conditions) {
   if (start_ == nullptr || start_->GetValueState() == kStateReset) return 0;
-  ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
-  unsigned long status = 0;
-  const ExState sent =
-      ExecuteModuleCommand(*this, pinNumber_, command_, status, *module.io, conditions);
-  worst = std::max(worst, sent);
-  return sent < 2 && status != modulereg::kReady ? 1 : 0;
+  return SendCommand(worst, conditions);
 }
 
 ExState HwDrvR231xStartSelfCalFE::Link(ConditionList& conditions) {
@@ -80,18 +69,14 @@ int HwDrvR231xStartSelfCalFE::Execute(ExState& worst, ConditionList& conditions)
 int HwDrvR231xStartSelfCalFE::GoAgain(ExState& worst, ConditionList& conditions) {
   if (start_ == nullptr || start_->GetValueState() == kStateReset) return 0;
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   const FwIoMode previous = module.io->GetIoMode();
   module.io->SetIoMode(FwIoReturnAtOnce);
   unsigned long status = 0;
   int again = 0;
   if (!started_) {
-    const ExState written = module.io->WrDataInRegWithError(
-        *module.instrument, modulereg::kCommand, DataItem(kSelfCalibrationCommand), 0, status,
-        OtherStatAccepted, conditions);
+    const ExState written = module.WriteWithStatus(
+        modulereg::kCommand, DataItem(kSelfCalibrationCommand), status, conditions);
     worst = std::max(worst, written);
     started_ = written < 2 && status == modulereg::kReady;
     again = written < 2 ? 1 : 0;
@@ -130,13 +115,9 @@ int HwDrvDirectAccessDac::Execute(ExState& worst, ConditionList& conditions) {
 
 int HwDrvDirectAccessDac::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   unsigned long status = 0;
-  const ExState written = module.io->WrDataInRegWithError(
-      *module.instrument, kDacWriteRegister, word_, 0, status, OtherStatAccepted, conditions);
+  const ExState written = module.WriteWithStatus(kDacWriteRegister, word_, status, conditions);
   worst = std::max(worst, written);
   return written < 2 && status != modulereg::kReady ? 1 : 0;
 }
@@ -172,10 +153,6 @@ ExState HwDrvR2394aBothStates::Link(ConditionList& conditions) {
   return GetProperty("STATE", state_, conditions);
 }
 
-int HwDrvR2394aBothStates::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
-
 int HwDrvR2394aBothStates::GoAgain(ExState& worst, ConditionList& conditions) {
   if (state_ == nullptr) return 0;
   ModuleAccess module;
@@ -189,9 +166,7 @@ int HwDrvR2394aBothStates::GoAgain(ExState& worst, ConditionList& conditions) {
                 {kPinSelectRegister, next},
                 {kStateRegister, state_->NewValue()}};
   for (const auto& write : writes) {
-    const ExState written = module.io->WrDataInRegWithWait(*module.instrument, write.reg,
-                                                           write.value, 0, conditions,
-                                                           modulereg::kTimeOut);
+    const ExState written = module.Write(write.reg, write.value, conditions);
     worst = std::max(worst, written);
     if (written >= 2) break;
   }

@@ -6,10 +6,11 @@
 #include "drivers/common/moduledrivers.h"
 #include "hwengine/objectmodel/parcelproperties.h"
 #include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/repeatingdriver.h"
 
 // Starts the automatic calibration of a front end by module command: "START_AUTO_CAL_FE" 1
 // sends 0x30007, 2 sends 0x10125, 3 sends 0x30008, any other value 0x30005. It may take a day.
-class HwDrvR231xStartAutoCalFE : public HardwareDriver {
+class HwDrvR231xStartAutoCalFE : public PinCommandDriver {
 public:
   ExState Link(ConditionList& conditions) override;
   int Execute(ExState& worst, ConditionList& conditions) override;
@@ -19,8 +20,6 @@ public:
 
 private:
   Property* start_ = nullptr;
-  DataItem pinNumber_;
-  DataItem command_;
 };
 
 // Starts the self calibration of the front ends of a module: 0x10120 into the command register
@@ -89,10 +88,9 @@ public:
 };
 
 // Writes "STATE" to register 256 of the pin and of the next pin.
-class HwDrvR2394aBothStates : public HardwareDriver {
+class HwDrvR2394aBothStates : public RepeatingDriver<HardwareDriver> {
 public:
   ExState Link(ConditionList& conditions) override;
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 
 private:

@@ -20,11 +20,6 @@ constexpr unsigned long kCurveSeconds = 600;
 
 }  // namespace
 
-ExState RdPropR23XXaDacAccess::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return GetPin(pin, conditions);
-}
-
 ExState RdPropR23XXaDacAccess::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   unsigned long dac = 0;
   if (value.length() < 1 || value[0].GetValue(dac) != 0)
@@ -37,11 +32,6 @@ ExState RdPropR23XXaDacAccess::GetCurrentValue(DataParcel& value, ConditionList&
   return std::max(selected, module.io->RdSimpleDataWithWait(
                                 *module.instrument, modulereg::kReadValue, kDacAccessBase + dac,
                                 value[1], 0, conditions, modulereg::kTimeOut));
-}
-
-ExState RdPropR231xCurve::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return GetPin(pin, conditions);
 }
 
 ExState RdPropR231xCurve::GetCurrentValue(DataParcel& value, ConditionList& conditions) {

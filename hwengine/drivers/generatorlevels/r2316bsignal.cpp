@@ -35,12 +35,8 @@ ExState PropHdlrR2316bCrossing::Validate(ConditionList& conditions) {
   return CrossingWindowHandler::Validate(conditions);
 }
 
-ExState PropHdlrR2316bPolarity::Link(ConditionList& conditions) {
-  return GetProperty("POLARITY", polarity_, conditions);
-}
-
 ExState PropHdlrR2316bPolarity::Validate(ConditionList& conditions) {
-  if (LockedByR2316bUseCase(*this, *polarity_))
+  if (LockedByR2316bUseCase(*this, *property_))
     return Report(conditions, 2, "FWFW_LOCKED_PROPERTY", "polarity");
   return 0;
 }

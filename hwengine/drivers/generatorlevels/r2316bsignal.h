@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drivers/generatorlevels/crossingwindow.h"
+#include "drivers/shared/onepropertyhandler.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
@@ -20,15 +21,11 @@ private:
 };
 
 // "POLARITY": any value, but locked by a fixed use case.
-class PropHdlrR2316bPolarity : public PropertyHandler {
+class PropHdlrR2316bPolarity : public OnePropertyHandler {
 public:
-  PropHdlrR2316bPolarity() : PropertyHandler(0) {}
+  PropHdlrR2316bPolarity() : OnePropertyHandler("POLARITY") {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* polarity_ = nullptr;
 };
 
 // A switch of "SIGNAL_PERFORMANCE" makes the delay be written again for the new signal path;

@@ -15,18 +15,18 @@
 namespace {
 
 constexpr unsigned long kMessageTimeOut = 1500;
-constexpr unsigned long kSerialNumberCode = 16;
-constexpr unsigned long kIdNumberCode = 18;
-constexpr unsigned long kFrontEndSerialNumberCode = 17;
-constexpr unsigned long kFrontEndIdNumberCode = 19;
 constexpr unsigned long kStatusSelfTestRunning = 3;
 constexpr unsigned long kLongestSerialNumber = 16;
 
-// Reads the text of the sub-code once and makes it the property's reset, current and new
-// value ("0" for a reply without text); a failed read leaves the value alone.
-// Reads the text once at link; a front end's pin is selected first.
+ExState LinkNeedsPin(const AnchoredItem& item, ConditionList& conditions) {
+  Pin* pin = nullptr;
+  return item.GetPin(pin, conditions);
+}
+
+}  // namespace
+
 ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionList& conditions,
-                         bool selectPin = false) {
+                         bool selectPin) {
   ModuleAccess module;
   if (const ExState found = module.Find(property, conditions); found >= 2) return found;
   ExState selected = 0;
@@ -40,13 +40,6 @@ ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionLis
   return std::max(read, property.SetResetValue(DataItem(text), conditions));
 }
 
-ExState LinkNeedsPin(const AnchoredItem& item, ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return item.GetPin(pin, conditions);
-}
-
-}  // namespace
-
 ExState RdPropR23XXaBiosVersion::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   ModuleAccess module;
   if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
@@ -54,10 +47,6 @@ ExState RdPropR23XXaBiosVersion::GetCurrentValue(DataParcel& value, ConditionLis
   const ExState read = ReadModuleBiosVersion(*module.instrument, *module.io, version, conditions);
   if (read < 2) value[0] = DataItem(version);
   return read;
-}
-
-ExState RdPropR23XXaBiosVersion::Link(ConditionList& conditions) {
-  return LinkNeedsPin(*this, conditions);
 }
 
 ExState RdPropR23XXaRdMsgsFromBios::Link(ConditionList& conditions) {
@@ -103,29 +92,9 @@ ExState RdPropR23XXaRdMsgsFromBios::GetCurrentValue(DataParcel& value, Condition
   return read;
 }
 
-ExState RdPropR23XXaIdNr::Link(ConditionList& conditions) {
-  return ReadIdentityText(*this, kIdNumberCode, conditions);
-}
-
-ExState RdPropR23XXaSerNr::Link(ConditionList& conditions) {
-  return ReadIdentityText(*this, kSerialNumberCode, conditions);
-}
-
-ExState RdPropFrontEndIdNr::Link(ConditionList& conditions) {
-  return ReadIdentityText(*this, kFrontEndIdNumberCode, conditions, true);
-}
-
-ExState RdPropFrontEndSerNr::Link(ConditionList& conditions) {
-  return ReadIdentityText(*this, kFrontEndSerialNumberCode, conditions, true);
-}
-
-ExState PropHdlrR23XXaSerNr::Link(ConditionList& conditions) {
-  return GetProperty(property_, serialNumber_, conditions);
-}
-
 ExState PropHdlrR23XXaSerNr::Validate(ConditionList& conditions) {
-  if (serialNumber_ == nullptr) return StartupError(conditions, property_);
-  const Dstring& text = serialNumber_->NewValue().s();
+  if (property_ == nullptr) return StartupError(conditions, PropertyName());
+  const Dstring& text = property_->NewValue().s();
   if (text.length() <= kLongestSerialNumber) return 0;
   ConditionListLoader loader(conditions);
   loader.ConditionToken("FW_ERR_SER_NR_TOO_LONG");

@@ -1,19 +1,19 @@
 // moduleidentity.h - read properties of what a module is: BIOS version, messages, board numbers
 #pragma once
 
+#include "drivers/shared/onepropertyhandler.h"
+#include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 #include "hwengine/objectmodel/readonlyproperty.h"
 
 // The module software version, read from the module's identification on every read ("9.99"
 // offline): item 0 of the answer becomes the version text.
-class RdPropR23XXaBiosVersion : public ReadOnlyProperty {
+class RdPropR23XXaBiosVersion : public PinBound<ReadOnlyProperty> {
 public:
-  using ReadOnlyProperty::ReadOnlyProperty;
+  using PinBound::PinBound;
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-  // Needs the first pin.
-  ExState Link(ConditionList& conditions) override;
 };
 
 // A message of the module's power-on or self tests, read with a message code chosen by the
@@ -38,52 +38,40 @@ private:
   bool wait_ = false;
 };
 
-// The board identification number, read once at link (sub-code 18): "0" when the module
-// answers no text; a failed read keeps the descriptor row's reset value.
-class RdPropR23XXaIdNr : public ReadOnlyProperty {
-public:
-  using ReadOnlyProperty::ReadOnlyProperty;
+// Reads the text of the sub-code once and makes it the property's reset, current and new
+// value ("0" for a reply without text); a failed read keeps the descriptor row's reset value.
+// A front end's pin is selected first.
+ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionList& conditions,
+                         bool selectPin);
 
-  ExState Link(ConditionList& conditions) override;
+// A board number read once at link with its sub-code, on the front end after selecting the
+// pin when `FrontEnd`.
+template <class Base, unsigned long SubCode, bool FrontEnd>
+class IdentityTextProperty : public Base {
+public:
+  using Base::Base;
+
+  ExState Link(ConditionList& conditions) override {
+    return ReadIdentityText(*this, SubCode, conditions, FrontEnd);
+  }
 };
 
-// The module serial number, read once at link like the identification (sub-code 16). It can
-// be set: HwDrvR23XXaSerNr writes it, PropHdlrR23XXaSerNr checks its length.
-class RdPropR23XXaSerNr : public Property {
-public:
-  using Property::Property;
-
-  ExState Link(ConditionList& conditions) override;
-};
-
-// The front end's identification (sub-code 19) and serial number (sub-code 17), read at link
-// like the module's after selecting the pin.
-class RdPropFrontEndIdNr : public ReadOnlyProperty {
-public:
-  using ReadOnlyProperty::ReadOnlyProperty;
-
-  ExState Link(ConditionList& conditions) override;
-};
-
-class RdPropFrontEndSerNr : public Property {
-public:
-  using Property::Property;
-
-  ExState Link(ConditionList& conditions) override;
-};
+// The board identification number (sub-code 18).
+using RdPropR23XXaIdNr = IdentityTextProperty<ReadOnlyProperty, 18, false>;
+// The module serial number (sub-code 16). It can be set: HwDrvR23XXaSerNr writes it,
+// PropHdlrR23XXaSerNr checks its length.
+using RdPropR23XXaSerNr = IdentityTextProperty<Property, 16, false>;
+// The front end's identification (sub-code 19) and serial number (sub-code 17).
+using RdPropFrontEndIdNr = IdentityTextProperty<ReadOnlyProperty, 19, true>;
+using RdPropFrontEndSerNr = IdentityTextProperty<Property, 17, true>;
 
 // Refuses a serial number longer than 16 characters (FW_ERR_SER_NR_TOO_LONG).
-class PropHdlrR23XXaSerNr : public PropertyHandler {
+class PropHdlrR23XXaSerNr : public OnePropertyHandler {
 public:
   explicit PropHdlrR23XXaSerNr(const char* property = "SERIAL_NUMBER")
-      : PropertyHandler(0), property_(property) {}
+      : OnePropertyHandler(property) {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  const char* property_;
-  Property* serialNumber_ = nullptr;
 };
 
 // The same check of "SERIAL_NUMBER_FE".

@@ -36,17 +36,12 @@ constexpr double kHighestFrequency = 4294967296.0;
 int WriteTaken(const ModuleAccess& module, unsigned long reg, unsigned long word, ExState& worst,
                ConditionList& conditions) {
   unsigned long status = 0;
-  const ExState written = module.io->WrDataInRegWithError(*module.instrument, reg, DataItem(word),
-                                                          0, status, OtherStatAccepted, conditions);
+  const ExState written = module.WriteWithStatus(reg, DataItem(word), status, conditions);
   if (AgainUntilReady(written, status, worst) != 0) return 1;
   return written >= 2 ? 0 : -1;
 }
 
 }  // namespace
-
-int HwDrvR2313a_17aExtClkInput::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
 
 int HwDrvR2313a_17aExtClkInput::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
@@ -57,15 +52,9 @@ int HwDrvR2313a_17aExtClkInput::GoAgain(ExState& worst, ConditionList& condition
       taken >= 0)
     return taken;
   if (input == 0) return 0;
-  worst = std::max(worst, module.io->WrDataInRegWithWait(*module.instrument,
-                                                         kClockInputKindRegister,
-                                                         DataItem(input == 1 ? 1ul : 2ul), 0,
-                                                         conditions, modulereg::kTimeOut));
+  worst = std::max(
+      worst, module.Write(kClockInputKindRegister, DataItem(input == 1 ? 1ul : 2ul), conditions));
   return 0;
-}
-
-int HwDrvR2313aClkOutput::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
 }
 
 int HwDrvR2313aClkOutput::GoAgain(ExState& worst, ConditionList& conditions) {
@@ -127,15 +116,6 @@ int HwDrvR2313a_17aMclk::GoAgain(ExState& worst, ConditionList& conditions) {
     if (written >= 2) return 0;
   }
   return 0;
-}
-
-ExState PropHdlrLinkOnly::Link(ConditionList& conditions) {
-  Property* property = nullptr;
-  return GetProperty(name_, property, conditions);
-}
-
-ExState RdPropR2313a_17aPLLState::Link(ConditionList& conditions) {
-  return GetPin(pin_, conditions);
 }
 
 ExState RdPropR2313a_17aPLLState::GetCurrentValue(DataParcel& value, ConditionList& conditions) {

@@ -3,28 +3,29 @@
 #pragma once
 
 #include "drivers/shared/onepropertydriver.h"
+#include "drivers/shared/onepropertyhandler.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
+#include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/repeatingdriver.h"
 
 class Pin;
 
 // "EXT_CLOCK_INPUT": switches the external clock input on (register 3) and, when on, chooses
 // its kind in register 5 (1 for input 1, 2 for any other).
-class HwDrvR2313a_17aExtClkInput : public OnePropertyDriver {
+class HwDrvR2313a_17aExtClkInput : public RepeatingDriver<OnePropertyDriver> {
 public:
-  HwDrvR2313a_17aExtClkInput() : OnePropertyDriver("EXT_CLOCK_INPUT") {}
+  HwDrvR2313a_17aExtClkInput() : RepeatingDriver("EXT_CLOCK_INPUT") {}
 
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 };
 
 // "SUBRATE_CLOCK_OUTPUT": register 4 takes 32 for on, 8 for off.
-class HwDrvR2313aClkOutput : public OnePropertyDriver {
+class HwDrvR2313aClkOutput : public RepeatingDriver<OnePropertyDriver> {
 public:
-  HwDrvR2313aClkOutput() : OnePropertyDriver("SUBRATE_CLOCK_OUTPUT") {}
+  HwDrvR2313aClkOutput() : RepeatingDriver("SUBRATE_CLOCK_OUTPUT") {}
 
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 };
 
@@ -50,15 +51,11 @@ private:
 };
 
 // The handler of a clock row that only brings its property into the transaction.
-class PropHdlrLinkOnly : public PropertyHandler {
+class PropHdlrLinkOnly : public OnePropertyHandler {
 public:
-  explicit PropHdlrLinkOnly(const char* name) : PropertyHandler(0), name_(name) {}
+  explicit PropHdlrLinkOnly(const char* name) : OnePropertyHandler(name) {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList&) override { return 0; }
-
-private:
-  const char* name_;
 };
 
 class PropHdlrR2313aClkOutput : public PropHdlrLinkOnly {
@@ -73,15 +70,11 @@ public:
 
 // "PLL_STATE" of the module (not of a pin): register 400, request 0x803F; offline the value
 // the property holds (0 from its reset).
-class RdPropR2313a_17aPLLState : public Property {
+class RdPropR2313a_17aPLLState : public PinBound<Property> {
 public:
-  using Property::Property;
+  using PinBound::PinBound;
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-  ExState Link(ConditionList& conditions) override;
-
-private:
-  Pin* pin_ = nullptr;
 };
 
 // Refuses a change of "DELAY_OFFSET" while the module's use-case word is not 0.

@@ -62,10 +62,6 @@ ExState HwDrvR2313aMuxDeskewTable::Link(ConditionList& conditions) {
   return GetPropertyAtPin("RUN_STOP", runStop_, conditions);
 }
 
-int HwDrvR2313aMuxDeskewTable::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
-
 int HwDrvR2313aMuxDeskewTable::GoAgain(ExState& worst, ConditionList& conditions) {
   if (table_->GetValueState() == kStateReset) return 0;
   ModuleAccess module;
@@ -132,10 +128,6 @@ ExState HwDrvR2313aOutpDelSwe::Link(ConditionList& conditions) {
   return 0;
 }
 
-int HwDrvR2313aOutpDelSwe::Execute(ExState& worst, ConditionList& conditions) {
-  return GoAgain(worst, conditions);
-}
-
 int HwDrvR2313aOutpDelSwe::GoAgain(ExState& worst, ConditionList& conditions) {
   if (sweep_ == nullptr || sweep_->GetValueState() == kStateReset) return 0;
   ModuleAccess module;
@@ -154,9 +146,8 @@ int HwDrvR2313aOutpDelSwe::GoAgain(ExState& worst, ConditionList& conditions) {
   if (worst >= 2) return 0;
   worst = std::max(worst, WriteBlock(module, runStop_, Sweep::kBlockIdentifier, block, conditions));
   if (!burn_ || worst >= 2) return 0;
-  const ExState opened = module.io->WrDataInRegWithWait(
-      *module.instrument, modulereg::kFrame, DataItem(modulereg::kFrameOpening), 0, conditions,
-      modulereg::kTimeOut);
+  const ExState opened =
+      module.Write(modulereg::kFrame, DataItem(modulereg::kFrameOpening), conditions);
   worst = std::max(worst, opened);
   if (opened >= 2) return 0;
   worst = std::max(worst, WriteStoreCommand(*module.io, *module.instrument, kBurnCommand,

@@ -3,6 +3,7 @@
 
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/propertyhandler.h"
+#include "hwengine/objectmodel/repeatingdriver.h"
 
 class ParcelProperty;
 class PinDependentPropertyR2313OutpDelSwe;
@@ -19,10 +20,9 @@ public:
 
 // Writes a changed deskew table into the module (not the frequency doubler tables of an
 // R2313A front end, which has none).
-class HwDrvR2313aMuxDeskewTable : public HardwareDriver {
+class HwDrvR2313aMuxDeskewTable : public RepeatingDriver<HardwareDriver> {
 public:
   ExState Link(ConditionList& conditions) override;
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 
 private:
@@ -61,12 +61,11 @@ private:
 
 // Writes the sweep block (pending and stored values) into the module; the PROM driver then
 // burns it into the module's non-volatile memory.
-class HwDrvR2313aOutpDelSwe : public HardwareDriver {
+class HwDrvR2313aOutpDelSwe : public RepeatingDriver<HardwareDriver> {
 public:
   HwDrvR2313aOutpDelSwe() = default;
 
   ExState Link(ConditionList& conditions) override;
-  int Execute(ExState& worst, ConditionList& conditions) override;
   int GoAgain(ExState& worst, ConditionList& conditions) override;
 
 protected:

@@ -28,7 +28,6 @@ constexpr unsigned long kFeatureFlagsByte = 7;
 constexpr unsigned long kFeatureBytes = 24;
 constexpr float kLowestAmplitude = 0.5f;
 constexpr float kHighestAmplitude = 2.5f;
-constexpr float kHighestAttenuation = 120.00019836425781f;
 
 const RdPropR2313aLevelAvail::Feature kAmplitude = {0x1, 8, kLowestAmplitude, kHighestAmplitude,
                                                     true};
@@ -161,20 +160,6 @@ ExState PropHdlrR2313aAmplOffset::ValidateOffset(ConditionList& conditions) cons
 ExState PropHdlrR2313aAmplOffset::Validate(ConditionList& conditions) {
   const ExState amplitude = ValidateAmplitude(conditions);
   return std::max(amplitude, ValidateOffset(conditions));
-}
-
-ExState PropHdlrR2313aExtAttenuator::Link(ConditionList&) {
-  attenuator_ = FindPropertyAtPin("OUT_EXTERNAL_ATTENUATOR");
-  return 0;
-}
-
-ExState PropHdlrR2313aExtAttenuator::Validate(ConditionList& conditions) {
-  if (attenuator_ == nullptr) return 0;
-  const float x = NewFloat(attenuator_);
-  if (InRange(x, 0.0f, kHighestAttenuation) || HeldUnchanged(attenuator_)) return 0;
-  return Report(conditions, 2, "FW_ERR_GENERAL_RANGE_VIOLATION", Dstring("external attenuator"),
-                static_cast<double>(x), 0.0, static_cast<double>(kHighestAttenuation),
-                GetShortPinName());
 }
 
 HardwareDriver* MakeMuxLevelDriver() { return new TransactionHardwareDriver(kLevelRows); }

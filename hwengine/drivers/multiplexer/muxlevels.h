@@ -1,6 +1,7 @@
 // muxlevels.h - amplitude, offset and external attenuator checks of the multiplexer front ends
 #pragma once
 
+#include "drivers/shared/externalattenuator.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 
 class HardwareDriver;
@@ -30,16 +31,7 @@ private:
 };
 
 // Keeps the external attenuator within 0 to 120 dB.
-class PropHdlrR2313aExtAttenuator : public PropertyHandler {
-public:
-  PropHdlrR2313aExtAttenuator() : PropertyHandler(0) {}
-
-  ExState Link(ConditionList& conditions) override;
-  ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* attenuator_ = nullptr;
-};
+using PropHdlrR2313aExtAttenuator = ExternalAttenuatorHandler;
 
 // The framed register drivers of the multiplexer front end's levels.
 HardwareDriver* MakeMuxLevelDriver();            // AMPLITUDE 137, OFFSET 138

@@ -57,10 +57,7 @@ ExState HwDrvR2388aMeasure::Link(ConditionList& conditions) {
 
 int HwDrvR2388aMeasure::Execute(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   if (NothingToDo(measure_, module)) return 0;
   command_ = DataItem(kMeasureCommand);
   answering_ = false;
@@ -73,18 +70,9 @@ int HwDrvR2388aMeasure::GoAgain(ExState& worst, ConditionList& conditions) {
 
 int HwDrvR2388aMeasure::StartMeasurement(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
-  unsigned long status = 0;
-  const ExState selected = module.SelectPinWithStatus(status, conditions);
-  worst = std::max(worst, selected);
-  if (selected >= 2) return 0;
-  if (status != modulereg::kReady) return 1;
-  worst = std::max(worst, module.io->WrDataInRegWithWait(*module.instrument, modulereg::kReadBlock,
-                                                         command_, 0, conditions,
-                                                         modulereg::kTimeOut));
+  if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
+    return answer;
+  worst = std::max(worst, module.Write(modulereg::kReadBlock, command_, conditions));
   if (worst >= 2) return 0;
   answering_ = true;
   return 1;
@@ -92,10 +80,7 @@ int HwDrvR2388aMeasure::StartMeasurement(ExState& worst, ConditionList& conditio
 
 int HwDrvR2388aMeasure::TakeAnswer(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   std::vector<unsigned char> answer(ModuleIo::kBlockBytes);
   unsigned long length = 0;
   unsigned long status = 0;
@@ -146,9 +131,7 @@ void HwDrvR2388aMeasure::UseThreshold(float watts, ExState& worst, ConditionList
     worst = std::max(worst, found);
     return;
   }
-  worst = std::max(worst, module.io->WrDataInRegWithWait(*module.instrument, kThresholdRegister,
-                                                         DataItem(watts), 0, conditions,
-                                                         modulereg::kTimeOut));
+  worst = std::max(worst, module.Write(kThresholdRegister, DataItem(watts), conditions));
 }
 
 ExState HwDrvR2388aDLCalibration::Link(ConditionList& conditions) {
@@ -159,10 +142,7 @@ ExState HwDrvR2388aDLCalibration::Link(ConditionList& conditions) {
 
 int HwDrvR2388aDLCalibration::Execute(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
+  if (!module.FindForDriver(*this, worst, conditions)) return 0;
   if (NothingToDo(calibration_, module)) return 0;
   command_ = DataItem(kDarkLevelCommand);
   started_ = false;
@@ -171,24 +151,18 @@ int HwDrvR2388aDLCalibration::Execute(ExState& worst, ConditionList& conditions)
 
 int HwDrvR2388aDLCalibration::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) {
-    worst = std::max(worst, found);
-    return 0;
-  }
   unsigned long status = 0;
   if (started_) {
+    if (!module.FindForDriver(*this, worst, conditions)) return 0;
     const ExState waited =
         module.io->WaitForExpStatWithError(*module.instrument, 0, status, OtherStatAccepted,
                                            conditions);
     worst = std::max(worst, waited);
     return waited >= 2 || status == modulereg::kReady ? 0 : 1;
   }
-  const ExState selected = module.SelectPinWithStatus(status, conditions);
-  worst = std::max(worst, selected);
-  if (selected >= 2) return 0;
-  if (status != modulereg::kReady) return 1;
-  const ExState written = module.io->WrDataInRegWithError(
-      *module.instrument, modulereg::kCommand, command_, 0, status, OtherStatAccepted, conditions);
+  if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
+    return answer;
+  const ExState written = module.WriteWithStatus(modulereg::kCommand, command_, status, conditions);
   worst = std::max(worst, written);
   if (written > 1) return 0;
   started_ = status == modulereg::kReady;

@@ -94,12 +94,8 @@ ExState PropHdlrR2394aRecKessTerm::CheckSettings(float low, float high,
   return 0;
 }
 
-ExState PropHdlrR2394aRecKessHiLoThres::Link(ConditionList& conditions) {
-  return GetProperty("KESS_LOTHRESHOLD", lowThreshold_, conditions);
-}
-
 ExState PropHdlrR2394aRecKessHiLoThres::Validate(ConditionList& conditions) {
-  const float value = NewFloat(lowThreshold_);
+  const float value = NewFloat(property_);
   if (InRange(value, -2.101f, 4.101f)) return 0;
   return Report(conditions, 2, "FW_ERR_REC_THRES_OUT_OF_RANGE", Volts{value}, Volts{-2.1},
                 Volts{4.1}, GetShortPinName());

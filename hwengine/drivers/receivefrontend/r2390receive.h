@@ -1,6 +1,7 @@
 // r2390receive.h - the receive front end's delay sweep availability, termination and thresholds
 #pragma once
 
+#include "drivers/shared/onepropertyhandler.h"
 #include "drivers/shared/receivernetwork.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 #include "hwengine/objectmodel/readonlyproperty.h"
@@ -52,13 +53,9 @@ private:
 };
 
 // "KESS_LOTHRESHOLD" within -2.1 V to 4.1 V.
-class PropHdlrR2394aRecKessHiLoThres : public PropertyHandler {
+class PropHdlrR2394aRecKessHiLoThres : public OnePropertyHandler {
 public:
-  PropHdlrR2394aRecKessHiLoThres() : PropertyHandler(0) {}
+  PropHdlrR2394aRecKessHiLoThres() : OnePropertyHandler("KESS_LOTHRESHOLD") {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* lowThreshold_ = nullptr;
 };

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr float kNoOffset = 1.1920929e-7f;
-constexpr float kS2313aHighestAttenuation = 120.0002f;
 
 // The capability property of that name at the item's pin; FW_SYSTEM_STARTUP_ERR and null
 // when there is none of that class.
@@ -23,11 +22,6 @@ S2313aCapabilityProperty* FindCapability(const AnchoredItem& item, const char* n
   auto* capability = dynamic_cast<S2313aCapabilityProperty*>(item.FindPropertyAtPin(name));
   if (capability == nullptr) StartupError(conditions, name);
   return capability;
-}
-
-// Whether the property's new value nearly equals its current one (true without a property).
-bool NearlyUnchanged(const Property* property) {
-  return property == nullptr || !DataItemsDiffer(property->NewValue(), property->CurrentValue());
 }
 
 }  // namespace
@@ -65,7 +59,7 @@ ExState PropHdlrS2313aAmplOffset::Validate(ConditionList& conditions) {
   // The limits follow this pin's own attenuator.
   amplitudeAvailable_->Limits(Attenuation(), lowest, highest);
   if (checking && !InRange(amplitude, lowest, highest) &&
-      !(NearlyUnchanged(amplitude_) && NearlyUnchanged(attenuator_)))
+      !(HeldUnchanged(amplitude_) && HeldUnchanged(attenuator_)))
     return Report(conditions, 2, "FW_ERR_AMP_RANGE", Volts{amplitude}, Volts{lowest},
                   Volts{highest}, pinName);
   const unsigned long enabled = offsetEnable_ != nullptr ? NewUnsigned(*offsetEnable_) : 0;
@@ -76,22 +70,9 @@ ExState PropHdlrS2313aAmplOffset::Validate(ConditionList& conditions) {
     return Report(conditions, 2, "FW_ERR_INVALID_PARAMETER_FOR_THIS_FE", "Offset", pinName);
   offsetAvailable_->Limits(Attenuation(), lowest, highest);
   if (checking && enabled == 1 && !InRange(offset, lowest, highest) &&
-      !(NearlyUnchanged(offset_) && NearlyUnchanged(attenuator_) && NearlyUnchanged(offsetEnable_)))
+      !(HeldUnchanged(offset_) && HeldUnchanged(attenuator_) && HeldUnchanged(offsetEnable_)))
     return Report(conditions, 2, "FW_ERR_OFFS_RANGE", offset, lowest, highest, pinName);
   return 0;
-}
-
-ExState PropHdlrS2313aExtAttenuator::Link(ConditionList&) {
-  attenuator_ = FindPropertyAtPin("OUT_EXTERNAL_ATTENUATOR");
-  return 0;
-}
-
-ExState PropHdlrS2313aExtAttenuator::Validate(ConditionList& conditions) {
-  if (attenuator_ == nullptr) return 0;
-  const float attenuation = NewFloat(attenuator_);
-  if (InRange(attenuation, 0, kS2313aHighestAttenuation) || NearlyUnchanged(attenuator_)) return 0;
-  return Report(conditions, 2, "FW_ERR_GENERAL_RANGE_VIOLATION", "external attenuator",
-                attenuation, 0, kS2313aHighestAttenuation, GetShortPinName());
 }
 
 ExState PropHdlrS2313aSE_Mode::Link(ConditionList& conditions) {

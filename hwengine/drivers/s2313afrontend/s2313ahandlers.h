@@ -1,6 +1,7 @@
 // s2313ahandlers.h - the S2313A front end's amplitude, offset, attenuator and single-ended checks
 #pragma once
 
+#include "drivers/shared/externalattenuator.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 
 class Property;
@@ -27,16 +28,7 @@ private:
 };
 
 // "OUT_EXTERNAL_ATTENUATOR" of 0 dB to 120 dB.
-class PropHdlrS2313aExtAttenuator : public PropertyHandler {
-public:
-  PropHdlrS2313aExtAttenuator() : PropertyHandler(0) {}
-
-  ExState Link(ConditionList& conditions) override;
-  ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* attenuator_ = nullptr;
-};
+using PropHdlrS2313aExtAttenuator = ExternalAttenuatorHandler;
 
 // "SINGLE_ENDED_MODE_ENABLE": only where the front end offers it, and never together with
 // an enabled offset.

@@ -59,11 +59,6 @@ ExState RdPropLumiAnalyzerCDR::GetCurrentValue(DataParcel& value, ConditionList&
   return 0;
 }
 
-ExState PropertyEyeAlignmentStatus::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return GetPin(pin, conditions);
-}
-
 ExState PropertyEyeAlignmentStatus::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   value.remove();
   ModuleAccess module;

@@ -1,6 +1,7 @@
 // analyzerstates.h - the analyzer's clock-recovery ranges as text and its eye alignment state
 #pragma once
 
+#include "hwengine/objectmodel/pinbound.h"
 #include "hwengine/objectmodel/property.h"
 #include "hwengine/objectmodel/readonlyproperty.h"
 
@@ -20,9 +21,8 @@ private:
 
 // "LUMI_EYE_ALIGNMENT_STATUS": the module's eye alignment state as the serial tester
 // application's code; offline always 4.
-class PropertyEyeAlignmentStatus : public Property {
+class PropertyEyeAlignmentStatus : public PinBound<Property> {
 public:
-  using Property::Property;
-  ExState Link(ConditionList& conditions) override;
+  using PinBound::PinBound;
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
 };

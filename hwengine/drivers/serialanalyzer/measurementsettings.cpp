@@ -71,15 +71,10 @@ ExState PropHdlrLumiGate::Validate(ConditionList& conditions) {
   return result;
 }
 
-ExState PropHdlrLoggFileName::Link(ConditionList&) {
-  fileName_ = FindProperty("ACCU_LOGG_FILENAME");
-  return 0;
-}
-
 ExState PropHdlrLoggFileName::Validate(ConditionList& conditions) {
-  if (fileName_ == nullptr || fileName_->GetValueState() == kStateReset) return 0;
+  if (property_ == nullptr || property_->GetValueState() == kStateReset) return 0;
   // The accumulation log is written in the log directory; "C:" stands for that directory.
-  const Dstring name(DriveCRelativeName(TextOf(fileName_->NewValue()).c_str()).c_str());
+  const Dstring name(DriveCRelativeName(TextOf(property_->NewValue()).c_str()).c_str());
   std::string path;
   ConditionList outside;
   if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), name, path, outside) != 0) {
@@ -90,14 +85,9 @@ ExState PropHdlrLoggFileName::Validate(ConditionList& conditions) {
   return Writable(path) ? 0 : RefuseLogFile(conditions);
 }
 
-ExState PropHdlrLumiEyeThreshold::Link(ConditionList&) {
-  threshold_ = FindProperty("LUMI_EYE_THRESHOLD");
-  return 0;
-}
-
 ExState PropHdlrLumiEyeThreshold::Validate(ConditionList& conditions) {
-  if (threshold_ == nullptr) return 0;
-  const double threshold = NewFloat(threshold_);
+  if (property_ == nullptr) return 0;
+  const double threshold = NewFloat(property_);
   if (threshold > 0.0 && threshold < 1.0) return 0;
   return Report(conditions, 2, "LUMI_PPN__EYE__THRESHOLD", threshold, "0..1");
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "drivers/shared/onepropertyhandler.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 
 class Dstring;
@@ -26,23 +27,17 @@ private:
 // The accumulation log file named by the client lies in the log directory and can be written:
 // an existing file is opened for appending and closed again, a missing one needs a writable
 // directory. Nothing is created or truncated here, as the check may still be rolled back.
-class PropHdlrLoggFileName : public PropertyHandler {
+class PropHdlrLoggFileName : public OnePropertyHandler {
 public:
-  PropHdlrLoggFileName() : PropertyHandler(0) {}
-  ExState Link(ConditionList& conditions) override;
-  ExState Validate(ConditionList& conditions) override;
+  PropHdlrLoggFileName() : OnePropertyHandler("ACCU_LOGG_FILENAME", 0, Binding::kOptional) {}
 
-private:
-  Property* fileName_ = nullptr;
+  ExState Validate(ConditionList& conditions) override;
 };
 
 // The eye threshold is a bit error ratio between 0 and 1, both excluded.
-class PropHdlrLumiEyeThreshold : public PropertyHandler {
+class PropHdlrLumiEyeThreshold : public OnePropertyHandler {
 public:
-  PropHdlrLumiEyeThreshold() : PropertyHandler(0) {}
-  ExState Link(ConditionList& conditions) override;
-  ExState Validate(ConditionList& conditions) override;
+  PropHdlrLumiEyeThreshold() : OnePropertyHandler("LUMI_EYE_THRESHOLD", 0, Binding::kOptional) {}
 
-private:
-  Property* threshold_ = nullptr;
+  ExState Validate(ConditionList& conditions) override;
 };

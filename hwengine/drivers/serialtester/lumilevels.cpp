@@ -99,12 +99,7 @@ ExState PropHdlrLumiDelay::Validate(ConditionList& conditions) {
   return 0;
 }
 
-ExState PropHdlrLumiInvOutTrack::Link(ConditionList&) {
-  tracking_ = FindPropertyAtPin("S2346_LUMI_INVOUT_TRACK");
-  return 0;
-}
-
 ExState PropHdlrLumiInvOutTrack::Validate(ConditionList& conditions) {
-  if (tracking_ == nullptr || NewWhole(tracking_) != 0) return 0;
+  if (property_ == nullptr || NewWhole(property_) != 0) return 0;
   return Report(conditions, 2, "LUMI_PPN__INVERTED_OUTPUT_TRACKING");
 }

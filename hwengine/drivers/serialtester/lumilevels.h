@@ -1,6 +1,7 @@
 // lumilevels.h - the serial tester generator's level sets, attenuation, delay and output tracking
 #pragma once
 
+#include "drivers/shared/onepropertyhandler.h"
 #include "hwengine/objectmodel/propertyhandler.h"
 #include "hwengine/objectmodel/property.h"
 
@@ -63,13 +64,10 @@ private:
 };
 
 // "S2346_LUMI_INVOUT_TRACK": the inverted output may not stop tracking while checks are on.
-class PropHdlrLumiInvOutTrack : public PropertyHandler {
+class PropHdlrLumiInvOutTrack : public OnePropertyHandler {
 public:
-  PropHdlrLumiInvOutTrack() : PropertyHandler(0) {}
+  PropHdlrLumiInvOutTrack()
+      : OnePropertyHandler("S2346_LUMI_INVOUT_TRACK", 0, Binding::kOptionalAtPin) {}
 
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* tracking_ = nullptr;
 };

@@ -28,15 +28,25 @@ ExState ModuleAccess::Find(const AnchoredItem& item, ConditionList& conditions) 
 bool ModuleAccess::IsOffline() const { return instrument->GetIoPathToken() == IoPathOffline; }
 
 ExState ModuleAccess::SelectPin(ConditionList& conditions) const {
-  const DataItem number(static_cast<unsigned long>(pin->GetPinNumber()));
-  return io->WrDataInRegWithWait(*instrument, kPinSelectRegister, number, 0, conditions,
-                                 modulereg::kTimeOut);
+  return Write(kPinSelectRegister, DataItem(static_cast<unsigned long>(pin->GetPinNumber())),
+               conditions);
 }
 
 ExState ModuleAccess::SelectPinWithStatus(unsigned long& status, ConditionList& conditions) const {
-  const DataItem number(static_cast<unsigned long>(pin->GetPinNumber()));
-  return io->WrDataInRegWithError(*instrument, kPinSelectRegister, number, 0, status,
-                                  OtherStatAccepted, conditions);
+  return WriteWithStatus(kPinSelectRegister,
+                         DataItem(static_cast<unsigned long>(pin->GetPinNumber())), status,
+                         conditions);
+}
+
+ExState ModuleAccess::Write(unsigned long reg, const DataItem& value,
+                            ConditionList& conditions) const {
+  return io->WrDataInRegWithWait(*instrument, reg, value, 0, conditions, modulereg::kTimeOut);
+}
+
+ExState ModuleAccess::WriteWithStatus(unsigned long reg, const DataItem& value,
+                                      unsigned long& status, ConditionList& conditions) const {
+  return io->WrDataInRegWithError(*instrument, reg, value, 0, status, OtherStatAccepted,
+                                  conditions);
 }
 
 bool ModuleAccess::FindForDriver(const AnchoredItem& driver, ExState& worst,
@@ -44,6 +54,13 @@ bool ModuleAccess::FindForDriver(const AnchoredItem& driver, ExState& worst,
   const ExState found = Find(driver, conditions);
   worst = std::max(worst, found);
   return found < 2;
+}
+
+ExState LinkPinNumber(const AnchoredItem& item, DataItem& number, ConditionList& conditions) {
+  Pin* pin = nullptr;
+  if (const ExState found = item.GetPin(pin, conditions); found >= 2) return found;
+  number = DataItem(static_cast<unsigned long>(pin->GetPinNumber()));
+  return 0;
 }
 
 int AgainUntilReady(ExState result, unsigned long status, ExState& worst) {

@@ -7,6 +7,7 @@
 
 class AnchoredItem;
 class ConditionList;
+class DataItem;
 class Dstring;
 class Instrument;
 class ModuleIo;
@@ -25,6 +26,11 @@ struct ModuleAccess {
   ExState SelectPin(ConditionList& conditions) const;
   // The same with the module's status (1: ready) instead of a wait.
   ExState SelectPinWithStatus(unsigned long& status, ConditionList& conditions) const;
+  // The value into the register, waiting up to 30 s.
+  ExState Write(unsigned long reg, const DataItem& value, ConditionList& conditions) const;
+  // The same with the module's status (1: ready) instead of a wait.
+  ExState WriteWithStatus(unsigned long reg, const DataItem& value, unsigned long& status,
+                          ConditionList& conditions) const;
   // Finds the driver's module; raises `worst` and answers false without one.
   bool FindForDriver(const AnchoredItem& driver, ExState& worst, ConditionList& conditions);
   // Finds the item's module and selects its pin for a driver: -1 when the pin is selected and
@@ -36,6 +42,9 @@ struct ModuleAccess {
   ExState ReadReply(unsigned long command, unsigned long subCode, std::vector<unsigned char>& reply,
                     unsigned long seconds, ConditionList& conditions) const;
 };
+
+// Finds the item's first pin and keeps its number in `number`; what finding the pin answers.
+ExState LinkPinNumber(const AnchoredItem& item, DataItem& number, ConditionList& conditions);
 
 // Raises `worst` by the result of a write with status read-back and answers whether the driver
 // runs again: while the result stays below 2 and the module has not reported ready.

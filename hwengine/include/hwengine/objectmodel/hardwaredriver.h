@@ -36,6 +36,9 @@ protected:
   // The instrument and module access of the first pin; FW_SYSTEM_STARTUP_ERR and 2 without.
   ExState GetModuleAccess(Instrument*& instrument, ModuleIo*& io,
                           ConditionList& conditions) const;
+  // The same for a driver's step: raises `worst` and answers false without them.
+  bool GetModuleAccess(Instrument*& instrument, ModuleIo*& io, ExState& worst,
+                       ConditionList& conditions) const;
 
 private:
   int active_ = 1;

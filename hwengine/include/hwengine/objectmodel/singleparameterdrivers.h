@@ -37,6 +37,9 @@ protected:
                   ConditionList& conditions);
   // The value to write; `worst` takes the mapping's result.
   ExState ValueToWrite(DataItem& value, ExState& worst, ConditionList& conditions);
+  // BeginWrite, then ValueToWrite: whether the value is ready to be written.
+  bool PrepareWrite(DataItem& value, ExState& worst, Instrument*& instrument, ModuleIo*& io,
+                    ConditionList& conditions);
 
 private:
   Dstring propertyName_;
@@ -68,4 +71,11 @@ public:
   int Execute(ExState& worst, ConditionList& conditions) override;
   // The pin number of the first pin; 0 without a pin.
   virtual int GetPinNumber() const;
+
+protected:
+  // BeginWrite, the pin number into register 127, then ValueToWrite: -1 when the value is
+  // ready to be written, else the driver's answer (1: the module is busy, run again; 0:
+  // nothing to write, or failed with `worst` raised).
+  int PreparePinWrite(DataItem& value, ExState& worst, Instrument*& instrument, ModuleIo*& io,
+                      ConditionList& conditions);
 };
