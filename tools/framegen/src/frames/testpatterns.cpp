@@ -3,6 +3,8 @@
 #include "framegen/testpatterns.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "coding/ccoding.h"
 
@@ -42,20 +44,23 @@ void AddPreamble(PatternFrame& frame) {
 // Every byte of the body a column of four.
 void AddColumns(PatternFrame& frame, std::int32_t byte, int columns) { frame.runs.push_back({byte, 4 * columns}); }
 
+// One half of every lane of the jitter pattern body as runs (byte, columns): low transition
+// density, the change over, high transition density and the change back. Each half turns the
+// lane's disparity over once, so the second half runs at the other disparity.
+constexpr std::pair<std::int32_t, int> kJitterHalfLane[] = {
+    {0x7E, 132}, {0xF4, 1}, {0xEB, 1}, {0xF4, 1}, {0xEB, 1}, {0xF4, 1}, {0xEB, 1}, {0xF4, 1}, {0xAB, 1},
+    {0xB5, 40},  {0xEB, 1}, {0xF4, 1}, {0xEB, 1}, {0xF4, 1}, {0xEB, 1}, {0xF4, 1}, {0xEB, 1}, {0xF4, 1}};
+// Lane 0 opens with D11.0 in place of D30.3, which sets its disparity against lanes 1 to 3.
+constexpr std::int32_t kLaneZeroOpening = 0x0B;
+
 PatternFrame MakeJitterPatternFrame() {
   PatternFrame frame;
   AddPreamble(frame);
-  // Low transition density, the change over, high transition density, and back.
-  AddColumns(frame, 0x7E, 140);
-  AddColumns(frame, 0xF4, 1);
-  AddColumns(frame, 0xEB, 1);
-  for (int i = 0; i < 46; ++i) {
-    AddColumns(frame, 0xAB, 1);
-    AddColumns(frame, 0xB5, 1);
-  }
-  AddColumns(frame, 0xF4, 1);
-  AddColumns(frame, 0xEB, 1);
-  AddColumns(frame, 0x7E, 140);
+  const std::size_t body = frame.runs.size();
+  for (int half = 0; half < 2; ++half)
+    for (const auto& [byte, columns] : kJitterHalfLane) AddColumns(frame, byte, columns);
+  frame.runs[body].second -= 1;
+  frame.runs.insert(frame.runs.begin() + std::ptrdiff_t(body), {kLaneZeroOpening, 1});
   AddCheckSequence(frame);
   return frame;
 }

@@ -1,8 +1,11 @@
-// testpatterns_test.cpp - the seven test patterns written "To File" through the page: lengths,
-// the continuous patterns' frames read by the independent decoder, the square wave, and the
-// random test patterns against the decoder's own scrambler
+// testpatterns_test.cpp - the continuous patterns' lanes, and the seven test patterns written
+// "To File" through the page: lengths, the continuous patterns' frames read by the independent
+// decoder, the square wave, and the random test patterns against the decoder's own scrambler
+#include <array>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "framegen/testpatterns.h"
 #include "genpagefixture.h"
@@ -34,14 +37,38 @@ int ModePosition(int mode) {
   return kPositions[mode];
 }
 
-// Every frame of both patterns carries the CRC-32 of its bytes as the decoder recomputes it; the
-// random pattern's is the standard's F8 79 05 59.
+// Both continuous patterns are the standard's frames: /S/, preamble and SFD, the body, and in the
+// column behind it the check sequence the standard gives, which only the standard's body bytes
+// produce.
+TEST(PatternFrames, TheContinuousPatternsAreTheStandardsFrames) {
+  struct Case {
+    const PatternFrame& frame;
+    int words;
+    std::array<int, 4> fcs;
+  };
+  for (const Case& c : {Case{JitterPatternFrame(), 1512, {0xBD, 0x9F, 0x1E, 0xAB}},
+                        Case{RandomPatternFrame(), 1496, {0xF8, 0x79, 0x05, 0x59}}}) {
+    LaneSet lanes;
+    ASSERT_EQ(BuildPatternLanes(c.frame, lanes), c.words / 4 + 4);
+    const std::array<int, 8> preamble = {kStart, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0xD5};
+    for (std::size_t i = 0; i < preamble.size(); ++i) EXPECT_EQ(lanes[i % 4][i / 4], preamble[i]) << i;
+    const std::size_t fcsColumn = std::size_t(c.words / 4);
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+      EXPECT_EQ(lanes[lane][fcsColumn], c.fcs[lane]) << c.words << " lane " << lane;
+      EXPECT_EQ(lanes[lane][fcsColumn + 1], lane == 0 ? kTerminate : kIdle) << lane;
+    }
+  }
+}
+
+// Every frame of both patterns carries the CRC-32 of its bytes as the decoder recomputes it: the
+// standard's BD 9F 1E AB and F8 79 05 59.
 TEST_F(GenPageTest, TheContinuousPatternsAreThirtyTwoCodedFramesThatPassTheirCheckSequence) {
   struct Case {
     int mode;
     int lines;
+    std::string fcs;
   };
-  for (const Case& c : {Case{kModeJitterPattern, 122240}, Case{kModeRandomPattern, 120960}}) {
+  for (const Case& c : {Case{kModeJitterPattern, 122240, "bd9f1eab"}, Case{kModeRandomPattern, 120960, "f8790559"}}) {
     Choose(kMode, ModePosition(c.mode));
     const std::string file = ToFile("pattern" + std::to_string(c.mode));
     const std::string decoded = Decode("xaui", file);
@@ -51,9 +78,7 @@ TEST_F(GenPageTest, TheContinuousPatternsAreThirtyTwoCodedFramesThatPassTheirChe
     EXPECT_EQ(Count(decoded, "\"fcs_ok\": true"), 32) << c.mode;
     EXPECT_EQ(Count(decoded, "\"fcs_ok\": false"), 0) << c.mode;
     EXPECT_EQ(Count(decoded, "\"terminate_lane\": 0, \"after_terminate\": \"KKK\", \"next_column\": \"AAAA\""), 32);
-    if (c.mode == kModeRandomPattern) {
-      EXPECT_EQ(Count(decoded, "f8790559\"}"), 32);
-    }
+    EXPECT_EQ(Count(decoded, c.fcs + "\"}"), 32) << c.mode;
   }
   EXPECT_TRUE(recorder.boxes.empty());
 }
