@@ -1,6 +1,4 @@
 // icon_test.cpp - icon resources drawn in XPM, and WM_SETICON showing a window's icon on its surface
-#include <cstdint>
-
 #include "display/image.h"
 #include "winfixture.h"
 #include "winlite/icon.h"
@@ -26,7 +24,7 @@ protected:
     ASSERT_TRUE(AddIconResource(nullptr, 129, kBlueBar));
     frame = CreateWindow("Button", "iconic", WS_CAPTION | WS_VISIBLE, {10, 10, 200, 100}, nullptr, 0);
   }
-  const display::Image& Shown() const { return backend.SurfaceOf(int(reinterpret_cast<std::uintptr_t>(frame)))->Icon(); }
+  display::Image Shown() { return driver.ShownIcon(frame); }
   LRESULT SetIcon(WPARAM kind, HICON icon) { return SendMessage(frame, WM_SETICON, kind, LPARAM(icon)); }
   HWND frame = nullptr;
 };

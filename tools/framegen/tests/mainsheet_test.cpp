@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "boxrecorder.h"
-#include "display/headless.h"
 #include "display/image.h"
 #include "display/keycodes.h"
 #include "framegen/framegenapp.h"
@@ -66,11 +65,10 @@ TEST_F(MainSheetTest, TheSheetsWindowCarriesTheProgramsIcon) {
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(sheet.SendMessage(winlite::WM_GETICON, winlite::ICON_BIG), winlite::LRESULT(icon));
   EXPECT_EQ(sheet.SendMessage(winlite::WM_GETICON, winlite::ICON_SMALL), winlite::LRESULT(icon));
-  const auto* surface = dynamic_cast<const display::HeadlessSurface*>(winlite::GetSurface(sheet.m_hWnd));
-  ASSERT_NE(surface, nullptr);
-  ASSERT_EQ(surface->Icon().width, 32);
-  EXPECT_EQ(surface->Icon().argb, winlite::IconImage(icon).argb);
-  EXPECT_EQ(surface->Icon().At(3, 12), 0xFFF0D020u);  // the yellow preamble
+  const display::Image shown = winlite::TestDriver(backend).ShownIcon(sheet.m_hWnd);
+  ASSERT_EQ(shown.width, 32);
+  EXPECT_EQ(shown.argb, winlite::IconImage(icon).argb);
+  EXPECT_EQ(shown.At(3, 12), 0xFFF0D020u);  // the yellow preamble
 }
 
 // Without its buttons the sheet ends below its pages, where the button row began, and it can be
