@@ -24,6 +24,7 @@ ConfigPages::ConfigPages(ConfigLog& log, std::function<void()> modified)
 CConfigSheet::CConfigSheet(ConfigLog& log)
     : ConfigPages(log, [this] { SetModified(true); }),
       CApplySheet("Velmora 38605 Configuration Tool", {&startup, &iosys, &serial, &remote}) {
+  // The program's icon resource, compiled in, is in place before its main window uses it.
   winlite::AddIconResource(nullptr, kProgramIcon, startsetup_xpm);
   icon_ = winlite::LoadIcon(nullptr, kProgramIcon);
   OnMessage(winlite::WM_HELP, [this](WPARAM, LPARAM) -> LRESULT {

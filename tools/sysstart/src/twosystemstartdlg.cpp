@@ -73,6 +73,7 @@ private:
 }  // namespace
 
 CTwoSystemStartDlg::CTwoSystemStartDlg(Wait wait) : CDialog(MainTemplate()), wait_(std::move(wait)) {
+  // The program's icon resource, compiled in, is in place before its main window uses it.
   AddIconResource(nullptr, kProgramIcon, sysstart_xpm);
   icon_ = LoadIcon(nullptr, kProgramIcon);
   // The lists tell only of a changed selection.

@@ -45,6 +45,7 @@ constexpr int kEngineEndMarginMs = 3000;
 CGatewayDlg::CGatewayDlg(std::function<void(int)> endProcess)
     : CDialog(MainTemplate(), nullptr), endProcess_(std::move(endProcess)) {
   RegisterGatewayLamp();
+  // The program's icon resource, compiled in, is in place before its main window uses it.
   winlite::AddIconResource(nullptr, kProgramIcon, busgateway_xpm);
   icon_ = winlite::LoadIcon(nullptr, kProgramIcon);
   log_ = std::make_unique<CLogFile>();

@@ -54,6 +54,7 @@ bool CFramegenAboutDlg::OnInitDialog() {
 CMainDlg::CMainDlg(CFramegenApp& app)
     : FramegenPages(app), CPropertySheet(CFramegenApp::kTitle, {&connection, &synchronization, &generation, &post}),
       app_(app) {
+  // The program's icon resource, compiled in, is in place before its main window uses it.
   winlite::AddIconResource(nullptr, mainsheet::kProgramIcon, framegen_xpm);
   icon_ = winlite::LoadIcon(nullptr, mainsheet::kProgramIcon);
   OnMessage(winlite::WM_HELP, [this](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
