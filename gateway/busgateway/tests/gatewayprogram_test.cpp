@@ -9,6 +9,7 @@
 #include "busgateway/gatewaylamp.h"
 #include "busgateway/gatewaynames.h"
 #include "busgateway/monitordialog.h"
+#include "display/image.h"
 #include "display/keycodes.h"
 #include "gatewaywindow.h"
 #include "storedsetting.h"
@@ -16,6 +17,7 @@
 #include "winlite/controls.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/htmlhelp.h"
+#include "winlite/icon.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -193,6 +195,26 @@ TEST_F(GatewayWindowTest, TheSystemMenuOffersTheAboutBox) {
   EXPECT_EQ(driver_.Text(winlite::GetDlgItem(about, kAboutVersion)), "QXIB To Velmora 38605 Gateway Version 1.1");
   Press(about, winlite::IDOK);
   EXPECT_TRUE(driver_.WaitUntil([&] { return winlite::FindWindow("About") == nullptr; }));
+}
+
+// The program's icon is the dialog's large and small icon, shown on its window: a bus connector.
+TEST_F(GatewayWindowTest, TheWindowCarriesTheProgramsIcon) {
+  AddInterface(0, "qxib7", "0", 14);
+  ASSERT_TRUE(Start());
+  ASSERT_NE(window_, nullptr);
+  const winlite::HICON icon = winlite::LoadIcon(nullptr, kProgramIcon);
+  ASSERT_NE(icon, nullptr);
+  winlite::LRESULT big = 0, small = 0;
+  driver_.OnGui([&] {
+    big = winlite::SendMessage(window_, winlite::WM_GETICON, winlite::ICON_BIG, 0);
+    small = winlite::SendMessage(window_, winlite::WM_GETICON, winlite::ICON_SMALL, 0);
+  });
+  EXPECT_EQ(big, winlite::LRESULT(icon));
+  EXPECT_EQ(small, winlite::LRESULT(icon));
+  const display::Image shown = driver_.ShownIcon(window_);
+  ASSERT_EQ(shown.width, 32);
+  EXPECT_EQ(shown.argb, winlite::IconImage(icon).argb);
+  EXPECT_EQ(shown.At(5, 13), 0xFFF0D020u);  // a connector pin
 }
 
 }  // namespace

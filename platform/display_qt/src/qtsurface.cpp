@@ -1,9 +1,11 @@
 // qtsurface.cpp - one QWidget per desktop window, in its role, painted from an image the kit
 // draws on
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 #include <QWindow>
 
@@ -209,6 +211,10 @@ void QtSurface::SetCursorShape(int shape) {
                                            Qt::SizeFDiagCursor, Qt::SizeBDiagCursor};
   const bool known = shape >= 0 && shape < int(sizeof shapes / sizeof shapes[0]);
   parts_->widget->setCursor(known ? shapes[shape] : Qt::ArrowCursor);
+}
+
+void QtSurface::SetIcon(const Image& image) {
+  parts_->widget->setWindowIcon(image.width > 0 ? QIcon(QPixmap::fromImage(ToQImage(image))) : QIcon());
 }
 
 Canvas& QtSurface::BeginPaint() {

@@ -26,6 +26,7 @@ public:
   void SetMinimized(bool minimized) override;
   void Raise() override;
   void SetCursorShape(int shape) override;
+  void SetIcon(const Image& image) override;
   Canvas& BeginPaint() override;
   void EndPaint() override;
   Image Grab() const override;

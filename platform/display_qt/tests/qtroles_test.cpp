@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMoveEvent>
 #include <QWidget>
 #include <QWindow>
@@ -83,6 +85,25 @@ TEST(QtRoles, ARaisedFrameBecomesTheActiveWindow) {
   for (int i = 0; i < 200 && QApplication::activeWindow() != firstWidget; ++i)
     backend.Pump().Wait(backend.GetClock().NowMs() + 20, in);
   EXPECT_EQ(firstWidget, QApplication::activeWindow());
+}
+
+TEST(QtRoles, ASurfacesIconIsItsWindowIconUntilCleared) {
+  display::QtBackend& backend = TestQtBackend();
+  auto frame = backend.CreateSurface(51, {10, 10, 200, 100}, "icon frame");
+  QWidget* widget = WidgetTitled("icon frame");
+  ASSERT_NE(nullptr, widget);
+  display::Image icon;
+  icon.width = 16;
+  icon.height = 16;
+  icon.argb.assign(16 * 16, 0xFFFF0000);
+  icon.argb[0] = 0x00000000;  // a transparent corner
+  frame->SetIcon(icon);
+  ASSERT_FALSE(widget->windowIcon().isNull());
+  const QImage shown = widget->windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(0xFFFF0000u, shown.pixel(8, 8));
+  EXPECT_EQ(0, qAlpha(shown.pixel(0, 0)));
+  frame->SetIcon({});
+  EXPECT_TRUE(widget->windowIcon().isNull());
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ bool CWnd::UpdateData(bool saveAndValidate) {
 }
 
 void CWnd::SetWindowText(const std::string& text) { winlite::SetWindowText(m_hWnd, text); }
+HICON CWnd::SetIcon(HICON icon, bool big) {
+  return reinterpret_cast<HICON>(SendMessage(winlite::WM_SETICON, big ? winlite::ICON_BIG : winlite::ICON_SMALL, LPARAM(icon)));
+}
 std::string CWnd::GetWindowText() const { return winlite::GetWindowText(m_hWnd); }
 void CWnd::SetDlgItemText(int id, const std::string& text) { winlite::SetDlgItemText(m_hWnd, id, text); }
 std::string CWnd::GetDlgItemText(int id) const { return winlite::GetDlgItemText(m_hWnd, id); }

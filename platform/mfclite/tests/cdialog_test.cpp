@@ -1,5 +1,5 @@
 // cdialog_test.cpp - dialog objects: the message map, OK and Cancel, timers on the fake clock,
-// messages sent from another thread while the dialog runs modally
+// messages sent from another thread while the dialog runs modally, its icons
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +11,7 @@
 #include "display/keycodes.h"
 #include "mfclite/cdialog.h"
 #include "mfclite/controls.h"
+#include "winlite/icon.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
@@ -151,6 +152,21 @@ TEST_F(CDialogTest, PostedApplicationMessagesArriveInOrderAfterTheCurrentOne) {
   EXPECT_EQ((std::vector<WPARAM>{1, 2, 3}), seen);
   dialog.DestroyWindow();
   EXPECT_FALSE(PostMessage(nullptr, WM_USER, 0, 0));
+}
+
+TEST_F(CDialogTest, TheDialogsIconsReachItsSurfaceTheLargeOneShown) {
+  ASSERT_TRUE(AddIconResource(nullptr, 140, {"1 1 1 1", "g c #00FF00", "g"}));
+  ASSERT_TRUE(AddIconResource(nullptr, 141, {"2 1 1 1", "w c white", "ww"}));
+  CounterDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  const HICON large = LoadIcon(nullptr, 140), small = LoadIcon(nullptr, 141);
+  EXPECT_EQ(nullptr, dialog.SetIcon(small, false));
+  EXPECT_EQ(nullptr, dialog.SetIcon(large, true));
+  EXPECT_EQ(small, dialog.SetIcon(small, false));
+  const display::Image& shown = backend.SurfaceOf(backend.NewestSurface())->Icon();
+  ASSERT_EQ(1, shown.width);
+  EXPECT_EQ(0xFF00FF00u, shown.At(0, 0));
+  dialog.DestroyWindow();
 }
 
 }  // namespace

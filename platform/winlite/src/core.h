@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/services.h"
+#include "winlite/icon.h"
 #include "winlite/types.h"
 #include "winlite/window.h"
 
@@ -63,6 +64,7 @@ struct Window {
   std::unique_ptr<WindowState> state;
   ScrollBar bars[2];  // SB_HORZ, SB_VERT
   HMENU systemMenu = nullptr;  // top-level windows, made on first use
+  HICON icons[2] = {};         // ICON_SMALL, ICON_BIG
 };
 
 struct ThreadQueue;
@@ -119,6 +121,10 @@ int LineHeight(HWND hwnd);
 // What a top-level window of the class and style, owned by owner (null for none), is on the
 // desktop: a tip, a popup (menus, drop-down lists), a dialog over its owner or a main frame.
 display::SurfaceRole RoleOf(const std::string& className, DWORD style, HWND owner);
+// WM_SETICON's work: keeps the icon of its kind and shows the window's on its surface; the icon it
+// replaces (icon.cpp). WM_GETICON's: the icon of the kind.
+LRESULT SetWindowIcon(HWND hwnd, WPARAM kind, HICON icon);
+LRESULT WindowIcon(HWND hwnd, WPARAM kind);
 // Takes the place and size the desktop gave a top-level window (a Configure event).
 void Configured(HWND top, const RECT& box);
 // The window of a handle; null when it is invalid.

@@ -26,6 +26,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       // A child that shows no menu of its own passes the request up to its parent.
       if ((GetStyle(hwnd) & WS_CHILD) && GetParent(hwnd)) return SendMessage(GetParent(hwnd), WM_CONTEXTMENU, wParam, lParam);
       return 0;
+    case WM_SETICON:
+      return core::SetWindowIcon(hwnd, wParam, reinterpret_cast<HICON>(lParam));
+    case WM_GETICON:
+      return core::WindowIcon(hwnd, wParam);
     case WM_SETFONT:
       SetWindowFont(hwnd, reinterpret_cast<const display::Font*>(wParam));
       return 0;

@@ -138,6 +138,15 @@ std::vector<std::string> TestDriver::PaintedTexts(HWND top) {
   return texts;
 }
 
+display::Image TestDriver::ShownIcon(HWND top) {
+  display::Image icon;
+  OnGui([&] {
+    if (const display::HeadlessSurface* surface = backend_.SurfaceOf(int(reinterpret_cast<std::uintptr_t>(top))))
+      icon = surface->Icon();
+  });
+  return icon;
+}
+
 int PixelsDifferingFromCorner(const display::Image& image, const RECT& box) {
   int count = 0;
   for (int row = box.top; row < box.bottom; ++row)

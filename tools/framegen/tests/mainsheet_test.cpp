@@ -18,6 +18,7 @@
 #include "vyrbuildtree.h"
 #include "winlite/controls.h"
 #include "winlite/htmlhelp.h"
+#include "winlite/icon.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
@@ -56,6 +57,18 @@ TEST_F(MainSheetTest, FourTabsWithoutOkOrCancel) {
   SendCommand(sheet, winlite::IDOK);
   EXPECT_TRUE(winlite::IsWindow(sheet.connection.m_hWnd));
   EXPECT_TRUE(winlite::IsWindow(sheet.m_hWnd));
+}
+
+// The program's icon is the sheet's large and small icon, shown on its window: a frame of fields.
+TEST_F(MainSheetTest, TheSheetsWindowCarriesTheProgramsIcon) {
+  const winlite::HICON icon = winlite::LoadIcon(nullptr, mainsheet::kProgramIcon);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(sheet.SendMessage(winlite::WM_GETICON, winlite::ICON_BIG), winlite::LRESULT(icon));
+  EXPECT_EQ(sheet.SendMessage(winlite::WM_GETICON, winlite::ICON_SMALL), winlite::LRESULT(icon));
+  const display::Image shown = winlite::TestDriver(backend).ShownIcon(sheet.m_hWnd);
+  ASSERT_EQ(shown.width, 32);
+  EXPECT_EQ(shown.argb, winlite::IconImage(icon).argb);
+  EXPECT_EQ(shown.At(3, 12), 0xFFF0D020u);  // the yellow preamble
 }
 
 // Without its buttons the sheet ends below its pages, where the button row began, and it can be

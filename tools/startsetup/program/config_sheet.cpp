@@ -5,6 +5,7 @@
 
 #include "portlayer/io_err_string.h"
 #include "winlite/htmlhelp.h"
+#include "winlite/icon.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
@@ -13,12 +14,19 @@
 
 namespace startsetup {
 
+namespace {
+#include "startsetup.xpm"
+}  // namespace
+
 ConfigPages::ConfigPages(ConfigLog& log, std::function<void()> modified)
     : startup(modified), iosys(config, log), serial(log, modified) {}
 
 CConfigSheet::CConfigSheet(ConfigLog& log)
     : ConfigPages(log, [this] { SetModified(true); }),
       CApplySheet("Velmora 38605 Configuration Tool", {&startup, &iosys, &serial, &remote}) {
+  // The program's icon resource, compiled in, is in place before its main window uses it.
+  winlite::AddIconResource(nullptr, kProgramIcon, startsetup_xpm);
+  icon_ = winlite::LoadIcon(nullptr, kProgramIcon);
   OnMessage(winlite::WM_HELP, [this](WPARAM, LPARAM) -> LRESULT {
     OnHelp();
     return 1;
@@ -46,6 +54,8 @@ void CConfigSheet::OnHelp() {
 }
 
 bool CConfigSheet::OnInitDialog() {
+  SetIcon(icon_, true);
+  SetIcon(icon_, false);
   IoErrString errors;
   const IoState read = config.StartUp_ReadFromRegistry(errors);
   if (read == IoFailed) {

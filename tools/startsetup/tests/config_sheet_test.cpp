@@ -5,9 +5,12 @@
 
 #include "basetypes/vyrenvironment.h"
 #include "portlayer/xdg_autostart.h"
+#include "display/image.h"
 #include "display/keycodes.h"
 #include "winlite/controls.h"
 #include "winlite/htmlhelp.h"
+#include "winlite/icon.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace startsetup_test {
@@ -128,6 +131,24 @@ TEST_F(StartupSheetTest, AutoStartStoresTheLauncherAndItsDesktopEntry) {
 
 namespace startsetup_test {
 namespace {
+
+// The program's icon is the sheet's large and small icon, shown on its window: a settings sheet.
+TEST_F(SheetTest, TheSheetsWindowCarriesTheProgramsIcon) {
+  Open();
+  const winlite::HICON icon = winlite::LoadIcon(nullptr, CConfigSheet::kProgramIcon);
+  ASSERT_NE(icon, nullptr);
+  winlite::LRESULT big = 0, small = 0;
+  driver.OnGui([&] {
+    big = winlite::SendMessage(sheetWindow, winlite::WM_GETICON, winlite::ICON_BIG, 0);
+    small = winlite::SendMessage(sheetWindow, winlite::WM_GETICON, winlite::ICON_SMALL, 0);
+  });
+  EXPECT_EQ(big, winlite::LRESULT(icon));
+  EXPECT_EQ(small, winlite::LRESULT(icon));
+  const display::Image shown = driver.ShownIcon(sheetWindow);
+  ASSERT_EQ(shown.width, 32);
+  EXPECT_EQ(shown.argb, winlite::IconImage(icon).argb);
+  EXPECT_EQ(shown.At(10, 5), 0xFF2050A0u);  // the sheet's blue title band
+}
 
 TEST_F(SheetTest, F1OpensTheUserGuideThroughHtmlHelp) {
   winlite::ClearHelpRequests();

@@ -10,6 +10,7 @@
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
+#include "winlite/icon.h"
 #include "winlite/menu.h"
 #include "winlite/menuitem.h"
 #include "winlite/msgbox.h"
@@ -19,6 +20,8 @@ namespace {
 
 using namespace winlite;
 using namespace twosystem;
+
+#include "sysstart.xpm"
 
 constexpr char kResource[] = "VXI0::0::INSTR";
 constexpr char kCaption1[] = "System1 - Error";
@@ -70,6 +73,9 @@ private:
 }  // namespace
 
 CTwoSystemStartDlg::CTwoSystemStartDlg(Wait wait) : CDialog(MainTemplate()), wait_(std::move(wait)) {
+  // The program's icon resource, compiled in, is in place before its main window uses it.
+  AddIconResource(nullptr, kProgramIcon, sysstart_xpm);
+  icon_ = LoadIcon(nullptr, kProgramIcon);
   // The lists tell only of a changed selection.
   OnCommand(kSystem1, [this] { SelectSystems(); });
   OnCommand(kSystem2, [this] { SelectSystems(); });
@@ -103,6 +109,8 @@ bool CTwoSystemStartDlg::OnInitDialog() {
   const HMENU systemMenu = winlite::GetSystemMenu(m_hWnd, false);
   winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, 0, "");
   winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, aboutbox::kAboutCommand, "&About...");
+  SetIcon(icon_, true);
+  SetIcon(icon_, false);
   ConnectSessions();
   return true;
 }

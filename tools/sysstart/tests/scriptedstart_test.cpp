@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "display/image.h"
 #include "display/keycodes.h"
 #include "mfclite/ccombobox.h"
 #include "rigapi/qx38655.h"
@@ -17,6 +18,7 @@
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/cursor.h"
+#include "winlite/icon.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
@@ -241,6 +243,19 @@ TEST_F(StartDialogTest, TheAboutCommandShowsTheVersionTextsAndTheCloseBoxStillCl
   EXPECT_EQ(product, "38605 2-System Start Utility 1.0.0");
   winlite::SendMessage(window.m_hWnd, winlite::WM_SYSCOMMAND, winlite::SC_CLOSE, 0);
   EXPECT_EQ(window.m_hWnd, nullptr) << "the close box is Cancel: the modeless dialog is gone";
+}
+
+// The program's icon is the dialog's large and small icon, shown on its window: two racks.
+TEST_F(StartDialogTest, TheDialogsWindowCarriesTheProgramsIcon) {
+  CTwoSystemStartDlg& window = Open();
+  const winlite::HICON icon = winlite::LoadIcon(nullptr, twosystem::kProgramIcon);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(window.SendMessage(winlite::WM_GETICON, winlite::ICON_BIG), winlite::LRESULT(icon));
+  EXPECT_EQ(window.SendMessage(winlite::WM_GETICON, winlite::ICON_SMALL), winlite::LRESULT(icon));
+  const display::Image shown = winlite::TestDriver(backend).ShownIcon(window.m_hWnd);
+  ASSERT_EQ(shown.width, 32);
+  EXPECT_EQ(shown.argb, winlite::IconImage(icon).argb);
+  EXPECT_EQ(shown.At(1, 4), 0xFF000000u);  // a rack's black edge
 }
 
 }  // namespace

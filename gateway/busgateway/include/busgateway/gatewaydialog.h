@@ -13,6 +13,7 @@
 #include "busgateway/gatewaysettings.h"
 #include "busgateway/interfacesearch.h"
 #include "mfclite/cdialog.h"
+#include "winlite/icon.h"
 
 class CAboutDlg;
 class CGatewayInfoDlg;
@@ -65,6 +66,7 @@ class CGatewayDlg : public mfclite::CDialog, public GatewayStatusPicture, public
   void StartEngine();
 
   std::function<void(int)> endProcess_;
+  winlite::HICON icon_ = nullptr;
   std::unique_ptr<CLogFile> log_;
   GatewayEngineState state_;
   GatewaySettings settings_;

@@ -25,6 +25,7 @@ constexpr int kInfoButton = 1035;
 constexpr int kExitButton = 1;
 constexpr int kStatusPicture = 1037;
 constexpr int kAboutCommand = 16;
+constexpr int kProgramIcon = 128;
 
 // The GPIB Monitor.
 constexpr int kReadList = 1003;

@@ -23,6 +23,7 @@
 #include "winlite/beep.h"
 #include "winlite/foreground.h"
 #include "winlite/htmlhelp.h"
+#include "winlite/icon.h"
 #include "winlite/menu.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
@@ -37,11 +38,16 @@ constexpr char kProgramName[] = "busgateway";
 constexpr auto kMonitorWait = std::chrono::milliseconds(10);
 constexpr int kEngineEndMarginMs = 3000;
 
+#include "busgateway.xpm"
+
 }  // namespace
 
 CGatewayDlg::CGatewayDlg(std::function<void(int)> endProcess)
     : CDialog(MainTemplate(), nullptr), endProcess_(std::move(endProcess)) {
   RegisterGatewayLamp();
+  // The program's icon resource, compiled in, is in place before its main window uses it.
+  winlite::AddIconResource(nullptr, kProgramIcon, busgateway_xpm);
+  icon_ = winlite::LoadIcon(nullptr, kProgramIcon);
   log_ = std::make_unique<CLogFile>();
   if (!log_->IsOpen()) winlite::MessageBox(nullptr, "Can't open log file.", kProgramName, winlite::MB_OK);
   log_->WriteRaw(std::string("QXIB To ") + kProduct + " Gateway started\r\n");
@@ -108,6 +114,8 @@ bool CGatewayDlg::OnInitDialog() {
   winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, 0, "");
   winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, kAboutCommand, "&About qxibd...");
   winlite::SendMessage(GetDlgItem(kStatusPicture), kLampSet, 1, 0);
+  SetIcon(icon_, true);
+  SetIcon(icon_, false);
   SetWindowText(kWindowTitle);
   ShowWindow(winlite::SW_MINIMIZE);
   ReadSettings();

@@ -59,6 +59,9 @@ public:
   // The pointer shape over the surface: 0 arrow, 1 wait, 2 cross, 3 text beam, 4 hand, 5 move,
   // 6 forbidden, 7 to 10 the sizing shapes.
   virtual void SetCursorShape(int shape) = 0;
+  // The picture the desktop shows for the window (its title bar, the task bar); an empty image
+  // gives back the desktop's own.
+  virtual void SetIcon(const Image& image) = 0;
   virtual Canvas& BeginPaint() = 0;
   virtual void EndPaint() = 0;
   // The pixels as last painted; an empty image when the backend keeps none.

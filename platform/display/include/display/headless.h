@@ -7,6 +7,7 @@
 
 #include "display/backend.h"
 #include "display/canvas.h"
+#include "display/image.h"
 #include "display/services.h"
 
 namespace display {
@@ -64,6 +65,7 @@ public:
   bool Minimized() const { return minimized_; }
   int Paints() const { return paints_; }
   int CursorShape() const { return cursor_; }
+  const Image& Icon() const { return icon_; }
   // The operations of the last paint.
   const std::vector<RecordedOp>& Ops() const { return canvas_.ops; }
 
@@ -72,6 +74,7 @@ public:
   void SetVisible(bool visible) override { visible_ = visible; }
   void SetMinimized(bool minimized) override { minimized_ = minimized; }
   void SetCursorShape(int shape) override { cursor_ = shape; }
+  void SetIcon(const Image& image) override { icon_ = image; }
   // Raises are counted.
   void Raise() override { ++raises_; }
   int Raises() const { return raises_; }
@@ -90,6 +93,7 @@ private:
   int paints_ = 0;
   int cursor_ = 0;
   int raises_ = 0;
+  Image icon_;
   RecordingCanvas canvas_;
 };
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "winlite/icon.h"
 #include "winlite/types.h"
 
 namespace mfclite {
 
 class CDataExchange;
 
+using winlite::HICON;
 using winlite::HWND;
 using winlite::LPARAM;
 using winlite::LRESULT;
@@ -73,6 +75,8 @@ public:
   bool UpdateData(bool saveAndValidate = true);
 
   void SetWindowText(const std::string& text);
+  // Sets the window's large (big) or small icon (WM_SETICON); the icon it replaces.
+  HICON SetIcon(HICON icon, bool big);
   std::string GetWindowText() const;
   void SetDlgItemText(int id, const std::string& text);
   std::string GetDlgItemText(int id) const;

@@ -1,5 +1,5 @@
 // testdriver.h - drives the windows of the GUI thread on the headless backend for tests: finds
-// windows, clicks, types, waits, dumps the control tree and reads what was painted
+// windows, clicks, types, waits, dumps the control tree and reads what was painted and the icon shown
 #pragma once
 #include <functional>
 #include <string>
@@ -55,6 +55,8 @@ public:
   std::string Dump(HWND hwnd);
   // The texts of the last paint of a top-level window, in drawing order.
   std::vector<std::string> PaintedTexts(HWND top);
+  // The icon the desktop shows for a top-level window (its surface's); empty when it has none.
+  display::Image ShownIcon(HWND top);
 
 private:
   void Inject(HWND hwnd, int kind, POINT at, int button, int key, char32_t ch, int modifiers);

@@ -7,11 +7,13 @@
 #include "framegen/syncpage.h"
 #include "mfclite/cdialog.h"
 #include "mfclite/cpropertysheet.h"
+#include "winlite/icon.h"
 
 class CFramegenApp;
 
 namespace mainsheet {
 constexpr int kAboutCommand = 16;
+constexpr int kProgramIcon = 129;
 // The about box's fields.
 constexpr int kProductField = 1057;
 constexpr int kDescriptionField = 1058;
@@ -47,4 +49,5 @@ public:
 
 private:
   CFramegenApp& app_;
+  winlite::HICON icon_ = nullptr;
 };

@@ -9,12 +9,15 @@
 #include "winlite/controls.h"
 #include "winlite/dropfiles.h"
 #include "winlite/htmlhelp.h"
+#include "winlite/icon.h"
 #include "winlite/menu.h"
 #include "winlite/menuitem.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
 
 namespace {
+
+#include "framegen.xpm"
 
 // The program's version texts.
 constexpr char kProductName[] = "10G Ethernet Tool";
@@ -51,6 +54,9 @@ bool CFramegenAboutDlg::OnInitDialog() {
 CMainDlg::CMainDlg(CFramegenApp& app)
     : FramegenPages(app), CPropertySheet(CFramegenApp::kTitle, {&connection, &synchronization, &generation, &post}),
       app_(app) {
+  // The program's icon resource, compiled in, is in place before its main window uses it.
+  winlite::AddIconResource(nullptr, mainsheet::kProgramIcon, framegen_xpm);
+  icon_ = winlite::LoadIcon(nullptr, mainsheet::kProgramIcon);
   OnMessage(winlite::WM_HELP, [this](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
     OnHelp();
     return 1;
@@ -87,6 +93,8 @@ bool CMainDlg::OnInitDialog() {
   const winlite::HMENU systemMenu = winlite::GetSystemMenu(m_hWnd, false);
   winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, 0, "");
   winlite::InsertMenuCommand(systemMenu, winlite::kMenuEnd, mainsheet::kAboutCommand, "&About");
+  SetIcon(icon_, true);
+  SetIcon(icon_, false);
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "mfclite/capplysheet.h"
 #include "portlayer/io_config.h"
+#include "winlite/icon.h"
 
 #include <functional>
 
@@ -35,6 +36,7 @@ public:
   static constexpr int kIoSysPage = 1;
   static constexpr int kSerialPage = 2;
   static constexpr int kRemotePage = 3;
+  static constexpr int kProgramIcon = 130;
 
   explicit CConfigSheet(ConfigLog& log);
   bool OnInitDialog() override;
@@ -53,6 +55,8 @@ protected:
 private:
   // The number of user interfaces, with the message and the focus in its field when wrong.
   bool CheckNumberOfUserInterfaces();
+
+  winlite::HICON icon_ = nullptr;
 };
 
 }  // namespace startsetup

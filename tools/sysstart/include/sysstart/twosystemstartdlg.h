@@ -7,6 +7,7 @@
 
 #include "mfclite/cdialog.h"
 #include "sysstart/serverconfigdlg.h"
+#include "winlite/icon.h"
 
 class CQX38655Session;
 
@@ -22,6 +23,7 @@ constexpr int kConnectorsOn = 1023;
 constexpr int kConnectorsOff = 1024;
 constexpr char kTitle[] = "38605 2-System Start Utility";
 constexpr unsigned kMaxDelay = 10;
+constexpr int kProgramIcon = 134;
 }  // namespace twosystem
 
 class CTwoSystemStartDlg : public mfclite::CDialog {
@@ -64,6 +66,7 @@ private:
   bool Try(const std::function<void()>& operation, const char* caption);
 
   Wait wait_;
+  winlite::HICON icon_ = nullptr;
   std::unique_ptr<CQX38655Session> session1_;
   std::unique_ptr<CQX38655Session> session2_;
   CServerConfigDlg server_{this};
