@@ -15,7 +15,7 @@
 namespace startsetup {
 
 namespace {
-#include "startsetup.xpm"
+#include "../res/startsetup.xpm"
 }  // namespace
 
 ConfigPages::ConfigPages(ConfigLog& log, std::function<void()> modified)

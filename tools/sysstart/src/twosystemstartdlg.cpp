@@ -21,7 +21,7 @@ namespace {
 using namespace winlite;
 using namespace twosystem;
 
-#include "sysstart.xpm"
+#include "../res/sysstart.xpm"
 
 constexpr char kResource[] = "VXI0::0::INSTR";
 constexpr char kCaption1[] = "System1 - Error";

@@ -38,7 +38,7 @@ constexpr char kProgramName[] = "busgateway";
 constexpr auto kMonitorWait = std::chrono::milliseconds(10);
 constexpr int kEngineEndMarginMs = 3000;
 
-#include "busgateway.xpm"
+#include "../../res/busgateway.xpm"
 
 }  // namespace
 

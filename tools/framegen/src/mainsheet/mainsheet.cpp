@@ -17,7 +17,7 @@
 
 namespace {
 
-#include "framegen.xpm"
+#include "../../res/framegen.xpm"
 
 // The program's version texts.
 constexpr char kProductName[] = "10G Ethernet Tool";
