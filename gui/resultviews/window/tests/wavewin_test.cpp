@@ -24,7 +24,7 @@
 #include "parser/lisplist.h"
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 #include "offeredinstances.h"
 #include "serverfixture.h"
 
