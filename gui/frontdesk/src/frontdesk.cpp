@@ -27,7 +27,7 @@
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/registration.h"
 #include "procwatch/process_info.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 #include "resultwin/berwin.h"
 #include "resultwin/cmdwin.h"
 #include "resultwin/errorwin.h"

@@ -6,7 +6,7 @@
 #include "mainwin/mainwindow.h"
 #include "panelcore/instanceinfo.h"
 #include "panelcore/ndtools.h"
-#include "resultviews/wavewin.h"
+#include "resultviews/waveformkeys.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ ResultWindowItem ResultWindowOf(unsigned short id) {
     case 313: return {kErrorState, ComparedDataFilter, 0};
     case 314: return {kErrorState, ErrorMemoryFilter, 0};
     case 315: return {kErrorState, CapturedDataFilter, 0};
-    case 316: return {"wavewin.WaveWin", WavewinWaveWin::OutputPortFilter, 0};
+    case 316: return {"wavewin.WaveWin", OutputPortKeyFilter, 0};
     case 408: return {kErrorState, nullptr, 0};
     case 410: return {"wavewin.WaveWin", nullptr, 1};
     default: return {nullptr, nullptr, 0};

@@ -5,6 +5,15 @@
 #include "panelcore/vyrkitclass.h"
 #include "panelcore/vyrwgt.h"
 
+// What the panel asks of the window that holds it: the state of a menu item and its action.
+class WaveformMenuOwner {
+public:
+  virtual ~WaveformMenuOwner() = default;
+  virtual int NfyGetMenuItemState(unsigned short item) = 0;
+  // Nonzero when the item was handled.
+  virtual int NfyItemHit(unsigned short item) = 0;
+};
+
 // Named "WaveformPanel" in window layouts; asks the waveform window that holds it for every
 // menu item's state and hands it the item chosen.
 class WaveformPanel : public VyrKitClass<WaveformPanel, VyrPanel> {

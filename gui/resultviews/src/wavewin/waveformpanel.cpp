@@ -3,11 +3,11 @@
 
 #include "oikit/ndfield.h"
 #include "oikit/ndownwin.h"
-#include "resultviews/wavewin.h"
+#include "oikit/ndwin.h"
 
 namespace {
 
-WavewinWaveWin* WindowOf(const NDWgt* panel) { return dynamic_cast<WavewinWaveWin*>(NDOwnWin(panel)); }
+WaveformMenuOwner* WindowOf(const NDWgt* panel) { return dynamic_cast<WaveformMenuOwner*>(NDOwnWin(panel)); }
 
 }  // namespace
 
@@ -20,11 +20,11 @@ WaveformPanel::WaveformPanel(NDRClas* klass, const NDResConstruct* construct)
     : VyrKitClass<WaveformPanel, VyrPanel>(klass, construct) {}
 
 unsigned long WaveformPanel::NfyGetMenuItemState(unsigned short item) {
-  WavewinWaveWin* window = WindowOf(this);
-  return window != nullptr ? window->NfyGetMenuItemState(item) : 0;
+  WaveformMenuOwner* window = WindowOf(this);
+  return window != nullptr ? static_cast<unsigned long>(window->NfyGetMenuItemState(item)) : 0;
 }
 
 unsigned int WaveformPanel::NfyItemHit(unsigned short item) {
-  WavewinWaveWin* window = WindowOf(this);
-  return window != nullptr ? window->NfyItemHit(item) : 0;
+  WaveformMenuOwner* window = WindowOf(this);
+  return window != nullptr ? static_cast<unsigned>(window->NfyItemHit(item)) : 0;
 }

@@ -34,7 +34,7 @@
 #include "panelcore/vyrparamds.h"
 #include "panelcore/vyrdswidgets.h"
 #include "panelcore/vyrtextlabel.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 #include "parser/chanlist.h"
 #include "riglink/vyrinstrument.h"
 #include "segments/editor/addrdisp.h"

@@ -26,7 +26,7 @@
 #include "panelcore/vyrparamds.h"
 #include "panelcore/profiles.h"
 #include "parser/chanlist.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 #include "segments/editor/segmentpropertiesdialog.h"
 #include "segments/segmentproperties.h"
 #include "seqeditwin/seqedwin.h"

@@ -14,7 +14,7 @@
 #include "panelcore/instanceinfo.h"
 #include "panelcore/ndtools.h"
 #include "panelcore/portinfo.h"
-#include "resultviews/wavewin.h"
+#include "resultviews/waveformkeys.h"
 #include "sequences/branchtabledlg.h"
 #include "sequences/csequence.h"
 #include "sequences/moduleeventsdlg.h"
@@ -26,6 +26,7 @@ namespace blockmenu {
 namespace {
 
 constexpr int kWarningOk = 4;
+constexpr char kWaveformWindow[] = "wavewin.WaveWin";
 
 // The warning of the "seqedit" string; true on OK.
 bool WarningAccepted(const char* string) {
@@ -34,11 +35,13 @@ bool WarningAccepted(const char* string) {
 
 bool IsResearchUser() { return VYREnvironment::GetEnv(VYRKESSUSERLEVEL) == "R&D"; }
 
-// The waveform window's key of the block among the instances it offers; null when it offers
-// none. The caller deletes the key.
+// The waveform window's key of the block among the instances its registered lister offers;
+// null when it offers none or the window is not registered. The caller deletes the key.
 InstanceInfo* WaveformKey(unsigned long block) {
+  const WinInfo* info = NDTools::GetWinInfoByName(kWaveformWindow);
+  if (info == nullptr || info->GetInstanceLister() == nullptr) return nullptr;
   RWOrdered keys;
-  WavewinWaveWin::QueryAllPossibleInstances(keys, WavewinWaveWin::SequenceBlockFilter);
+  info->GetInstanceLister()(keys, SequenceBlockKeyFilter);
   InstanceInfo* found = nullptr;
   for (std::size_t i = 0; i < keys.entries(); ++i) {
     auto* key = static_cast<InstanceInfo*>(keys[i]);
@@ -56,7 +59,7 @@ int OpenWaveform(unsigned long block) {
   InstanceInfo* key = WaveformKey(block);
   if (key == nullptr) return 0;
   NDWaitCursor wait;
-  if (NDWin* window = NDTools::CreateWinByName("wavewin.WaveWin", key, 0, nullptr)) window->Show();
+  if (NDWin* window = NDTools::CreateWinByName(kWaveformWindow, key, 0, nullptr)) window->Show();
   delete key;
   return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "oikit/ndwinlist.h"
 #include "panelcore/instanceinfo.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 
 // The block of the open waveform window, 0 when none is open or it shows no sequence block;
 // the window is closed and deleted.

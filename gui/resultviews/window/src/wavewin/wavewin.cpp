@@ -1,5 +1,5 @@
 // wavewin.cpp - the waveform window's instances, its life, title, signature and notices
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 
 #include <cstring>
 
@@ -26,14 +26,6 @@ constexpr unsigned long kPortInfoMask = 0x3bf;
 // The window alarm that closes a block window whose block stayed gone.
 constexpr int kBlockGoneAlarm = 1;
 
-WavewinWaveWin::Kind KindOf(const InstanceInfo* key) {
-  if (!key) return WavewinWaveWin::Kind::None;
-  if (std::strcmp(key->IsA(), "SequenceBlockInstanceInfo") == 0) return WavewinWaveWin::Kind::Block;
-  if (std::strcmp(key->IsA(), "PortInstanceInfo") == 0) return WavewinWaveWin::Kind::Port;
-  if (std::strcmp(key->IsA(), "InstanceInfo") == 0) return WavewinWaveWin::Kind::Pulses;
-  return WavewinWaveWin::Kind::None;
-}
-
 void Offer(RWOrdered& list, unsigned (*filter)(InstanceInfo*), InstanceInfo* key) {
   if (!filter || filter(key))
     list.insert(key);
@@ -42,7 +34,7 @@ void Offer(RWOrdered& list, unsigned (*filter)(InstanceInfo*), InstanceInfo* key
 }
 }  // namespace
 
-WavewinWaveWin::WavewinWaveWin(const char* module, const char* name) : NDWin(module, name) {}
+WavewinWaveWin::WavewinWaveWin(const char* module, const char* name) : MDIChild(module, name) {}
 
 WavewinWaveWin::~WavewinWaveWin() {
   mDisplay.reset();
@@ -60,9 +52,9 @@ NDWin* WavewinWaveWin::LoadProc(InstanceInfo* key) {
   return win;
 }
 
-unsigned WavewinWaveWin::SequenceBlockFilter(InstanceInfo* key) { return KindOf(key) == Kind::Block; }
-unsigned WavewinWaveWin::OutputPortFilter(InstanceInfo* key) { return KindOf(key) == Kind::Port; }
-unsigned WavewinWaveWin::PulseFilter(InstanceInfo* key) { return KindOf(key) == Kind::Pulses; }
+unsigned WavewinWaveWin::SequenceBlockFilter(InstanceInfo* key) { return SequenceBlockKeyFilter(key); }
+unsigned WavewinWaveWin::OutputPortFilter(InstanceInfo* key) { return OutputPortKeyFilter(key); }
+unsigned WavewinWaveWin::PulseFilter(InstanceInfo* key) { return PulseKeyFilter(key); }
 
 void WavewinWaveWin::Register() { panelcore::SetToolWindow("wavewin.WaveWin", LoadProc, QueryAllPossibleInstances); }
 
@@ -113,10 +105,12 @@ void WavewinWaveWin::SetInstanceInfo(InstanceInfo* key) {
   ConditionList conditions;
   FWBlocker blocker("WavewinWaveWin::SetInstanceInfo", conditions);
   if (blocker.Block()) return;
-  const Kind kind = KindOf(key);
+  const Kind kind = WaveformKeyKindOf(key);
   if (kind == Kind::None) return;
+  MDIChild::SetInstanceInfo(key);
   mKind = kind;
   mInstance.reset(key->Clone());
+  mInstance->SetWin(this);
   mDisplay.reset();
   mData = std::make_unique<basic_dig_data>();
   const int hooked =
@@ -156,9 +150,9 @@ void WavewinWaveWin::SetWinTitle() {
 }
 
 // Output port windows share one set of properties: their signature stays the bare one.
-void WavewinWaveWin::NfyGetWinSignature(Dstring& signature) const {
+void WavewinWaveWin::NfyGetWinSignature(Dstring& signature) {
   if (mKind == Kind::Port) return;
-  signature = "wavewin.WaveWin";
+  MDIChild::NfyGetWinSignature(signature);
   if (mKind == Kind::Pulses) signature += "@@Pulses";
   if (mKind == Kind::Block) {
     Dstring block;
@@ -168,7 +162,7 @@ void WavewinWaveWin::NfyGetWinSignature(Dstring& signature) const {
 }
 
 void WavewinWaveWin::NfyInit() {
-  NDWin::NfyInit();
+  MDIChild::NfyInit();
   if (!mDisplay) return;
   ConditionList conditions;
   FWBlocker blocker("WavewinWaveWin::NfyInit", conditions);
@@ -183,7 +177,7 @@ void WavewinWaveWin::NfyInit() {
 
 // The widgets initialise after the window: their texts are set once they have.
 void WavewinWaveWin::Init() {
-  NDWin::Init();
+  MDIChild::Init();
   if (!mDisplay) return;
   BindMarkerTexts();
   SetToolTips();
@@ -193,16 +187,16 @@ void WavewinWaveWin::Init() {
 void WavewinWaveWin::NfyTerminate() {
   ConditionList conditions;
   SetProps(conditions);
-  NDWin::NfyTerminate();
+  MDIChild::NfyTerminate();
 }
 
 void WavewinWaveWin::NfyEnable() {
-  NDWin::NfyEnable();
+  MDIChild::NfyEnable();
   DeepEnable(this);
 }
 
 void WavewinWaveWin::NfyDisable() {
-  NDWin::NfyDisable();
+  MDIChild::NfyDisable();
   DeepDisable(this);
 }
 

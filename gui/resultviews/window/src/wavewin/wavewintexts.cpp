@@ -6,7 +6,7 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndwidgets.h"
 #include "resultviews/waveformdisplay.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 
 namespace {
 // The marker combo boxes step from their middle element.

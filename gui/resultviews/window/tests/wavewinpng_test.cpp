@@ -9,7 +9,7 @@
 #include "panelcore/instanceinfo.h"
 #include "resultviews/arrangesignals.h"
 #include "resultviews/waveformdisplay.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 #include "scriptedsource.h"
 #include "serverfixture.h"
 #include "windowpicture.h"

@@ -18,7 +18,7 @@
 #include "parser/lisplist.h"
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 #include "riglink/vyrinstrument.h"
 #include "segments/vyrsegmentds.h"
 #include "segments/vyrsegmentpool.h"

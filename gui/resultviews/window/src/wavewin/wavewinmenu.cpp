@@ -6,13 +6,13 @@
 #include "panelcore/profiles.h"
 #include "resultviews/arrangesignals.h"
 #include "resultviews/waveformdisplay.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 
 namespace {
-constexpr unsigned long kShown = 16, kDisable = 1, kEnable = 2, kCheck = 4, kUncheck = 8;
+constexpr int kShown = 16, kDisable = 1, kEnable = 2, kCheck = 4, kUncheck = 8;
 constexpr int kHeldByOther = -19;
 
-Dstring HeightKey(const WavewinWaveWin& win) {
+Dstring HeightKey(WavewinWaveWin& win) {
   Dstring signature;
   win.NfyGetWinSignature(signature);
   return signature + ".SignalHeight";
@@ -55,7 +55,7 @@ int WavewinWaveWin::SetProps(ConditionList& conditions) {
   return mDisplay->SetProps(signature.c_str(), conditions);
 }
 
-unsigned long WavewinWaveWin::NfyGetMenuItemState(unsigned short item) {
+int WavewinWaveWin::NfyGetMenuItemState(unsigned short item) {
   if (!mDisplay) return 0;
   const bool port = mKind == Kind::Port;
   const dig_row_height height = mDisplay->get_row_height();
@@ -79,7 +79,7 @@ void WavewinWaveWin::ShowFailure(int result, ConditionList& conditions) {
   if (result != 0 && result != kHeldByOther) FrontdeskInst::ShowErrorDlg(conditions, result);
 }
 
-unsigned WavewinWaveWin::NfyItemHit(unsigned short item) {
+int WavewinWaveWin::NfyItemHit(unsigned short item) {
   if (!mDisplay) return 0;
   ConditionList conditions;
   FWBlocker blocker("WavewinWaveWin::NfyItemHit", conditions);

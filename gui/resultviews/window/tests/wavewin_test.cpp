@@ -10,7 +10,10 @@
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
 #include "display/services.h"
+#include "mainwin/mdichild.h"
+#include "mainwin/mdiparent.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndmdi.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndscroll.h"
@@ -24,7 +27,7 @@
 #include "parser/lisplist.h"
 #include "resultviews/basicdigdata.h"
 #include "resultviews/waveformdisplay.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 #include "offeredinstances.h"
 #include "serverfixture.h"
 
@@ -361,6 +364,35 @@ TEST_F(WaveWindow, TheSignalAreaMenuOffersTheWindowsItems) {
   EXPECT_FALSE(menu->FindItem(351)->enabled);
   EXPECT_TRUE(menu->FindItem(352)->enabled);
   EXPECT_TRUE(menu->FindItem(343)->enabled);
+}
+
+
+// A tool window of the frame: it joins the frame's MDI area, and the frame's menus ask it for
+// its items' states and hand it the item chosen.
+TEST_F(WaveWindow, TheFramesMenusReachTheWindowInItsArea) {
+  AnalyzerPortInCapture();
+  MDIParent frame("", "");
+  auto* area = new NDMDIArea();
+  frame.AddWgtAtIndex(area, 0);
+  frame.SetMDIChildArea(area);
+  MDIChild::SetMDIParent(&frame);
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  EXPECT_EQ(area, w->GetParent());
+  EXPECT_EQ(w, frame.GetCurActiveMDIChild());
+  frame.NfySelMenuBar(343, nullptr);
+  EXPECT_EQ(dig_row_large, w->GetDisplay()->get_row_height());
+  auto* menu = dynamic_cast<NDMnu*>(NDRLib::Find("wavewin", "MenuWaveWin"));
+  ASSERT_NE(nullptr, menu);
+  frame.NfyMenuUpdate(menu);
+  EXPECT_FALSE(menu->FindItem(351)->enabled);
+  EXPECT_TRUE(menu->FindItem(352)->enabled);
+  EXPECT_TRUE(menu->FindItem(343)->checked);
+  EXPECT_FALSE(menu->FindItem(341)->checked);
+  win->Terminate();
+  delete win;
+  win = nullptr;
+  MDIChild::SetMDIParent(nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "oikit/ndscroll.h"
 #include "oikit/ndwidgets.h"
 #include "resultviews/waveformdisplay.h"
-#include "resultviews/wavewin.h"
+#include "resultwin/wavewin.h"
 
 namespace {
 

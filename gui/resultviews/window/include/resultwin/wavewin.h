@@ -1,9 +1,11 @@
 // wavewin.h - the waveform window: the waveforms of an analyzer output port's memories, of
-// the pulse ports or of a sequence block, on a waveform display
+// the pulse ports or of a sequence block, on a waveform display; a tool window of the frame
 #pragma once
 #include <memory>
 
-#include "oikit/ndwin.h"
+#include "mainwin/mdichild.h"
+#include "resultviews/waveformkeys.h"
+#include "resultviews/waveformpanel.h"
 
 class basic_dig_data;
 class ConditionList;
@@ -16,9 +18,9 @@ class waveform_display;
 // One window per instance key: "SequenceBlockInstanceInfo" (a sequence block),
 // "PortInstanceInfo" (an output port) or "InstanceInfo" (the pulse ports). The window registry opens it by the name "wavewin.WaveWin" through LoadProc.
 //   NDWin* win = WavewinWaveWin::LoadProc(&portKey);
-class WavewinWaveWin : public NDWin {
+class WavewinWaveWin : public MDIChild, public WaveformMenuOwner {
 public:
-  enum class Kind { None, Block, Port, Pulses };
+  using Kind = WaveformKeyKind;
 
   explicit WavewinWaveWin(const char* module = "wavewin", const char* name = "WaveWin");
   ~WavewinWaveWin() override;
@@ -31,10 +33,10 @@ public:
   // Gives the window registry the load procedure and the instance lister.
   static void Register();
 
-  void SetInstanceInfo(InstanceInfo* key);
-  InstanceInfo* GetInstanceInfo() const { return mInstance.get(); }
+  void SetInstanceInfo(InstanceInfo* key) override;
+  InstanceInfo* GetInstanceInfo() override { return mInstance.get(); }
   Kind GetKind() const { return mKind; }
-  void NfyGetWinSignature(Dstring& signature) const;
+  void NfyGetWinSignature(Dstring& signature) override;
   void Init() override;
   void NfyInit() override;
   void NfyTerminate() override;
@@ -50,8 +52,9 @@ public:
   void InitVizSigs();
   virtual int NfyPortInfo(unsigned long notice, ConditionList& conditions);
   virtual int NfyViewDataUpdatedSysState(ConditionList& conditions);
-  virtual unsigned long NfyGetMenuItemState(unsigned short item);
-  virtual unsigned NfyItemHit(unsigned short item);
+  // The main window's menus and the signal area's popup menu both ask these.
+  int NfyGetMenuItemState(unsigned short item) override;
+  int NfyItemHit(unsigned short item) override;
   static int _NfyPortInfo(void* window, unsigned long notice, ConditionList& conditions);
   static int _NfyViewDataUpdatedSysState(VyrDs* source, void* window, ConditionList& conditions);
   // Registered with the sequence model: every change of it is taken as a block notice.
