@@ -23,14 +23,17 @@ winlite::DialogTemplate SheetTemplate(const std::string& caption, const std::vec
     width = std::max(width, page->Template().cx);
     height = std::max(height, page->Template().cy);
   }
-  sheet.cx = std::max(width, 120) + 2 * kMargin;
+  const auto tabWidth = [&](std::size_t i) { return int(pages[i]->Template().caption.size()) * 4 + 16; };
+  int tabs = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i) tabs += tabWidth(i);
+  // As wide as its widest page, and wider where the tab row needs it, so that every tab shows.
+  sheet.cx = std::max({width, 120, tabs}) + 2 * kMargin;
   sheet.cy = kMargin + kTabHeight + height + 2 * kMargin + 14;
   int x = kMargin;
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    const int tabWidth = int(pages[i]->Template().caption.size()) * 4 + 16;
     sheet.items.push_back({winlite::WC_BUTTON, pages[i]->Template().caption, CPropertySheet::kFirstTab + int(i), x,
-                           kMargin, tabWidth, kTabHeight, winlite::BS_PUSHBUTTON});
-    x += tabWidth;
+                           kMargin, tabWidth(i), kTabHeight, winlite::BS_PUSHBUTTON});
+    x += tabWidth(i);
   }
   const int buttons = sheet.cy - kMargin - 14;
   sheet.items.push_back({winlite::WC_BUTTON, "OK", winlite::IDOK, sheet.cx - 2 * (50 + kMargin), buttons, 50, 14,

@@ -90,6 +90,27 @@ TEST_F(PropertySheetTest, TheTabsSwitchPagesUnlessThePageRefusesToBeLeft) {
   EXPECT_EQ(sheet.m_hWnd, nullptr);
 }
 
+// Pages narrower than their tab row: the sheet widens so that every tab shows whole inside it.
+TEST_F(PropertySheetTest, EveryTabShowsWithinTheSheetWhenThePagesAreNarrowerThanTheTabs) {
+  ListPage first("Connection Settings");
+  ListPage second("Analyzer Synchronization");
+  ListPage third("Generation and Expected Data");
+  ListPage fourth("Post Processing");
+  mfclite::CPropertySheet sheet("Sheet", {&first, &second, &third, &fourth});
+  ASSERT_TRUE(sheet.Create());
+  // A child's window box is in its parent's client coordinates.
+  const RECT inside = GetClientRect(sheet.m_hWnd);
+  int previousRight = 0;
+  for (int i = 0; i < 4; ++i) {
+    const RECT tab = GetWindowRect(GetDlgItem(sheet.m_hWnd, mfclite::CPropertySheet::kFirstTab + i));
+    EXPECT_GE(tab.left, previousRight) << "tab " << i;
+    EXPECT_LE(tab.right, inside.right) << "tab " << i;
+    previousRight = tab.right;
+  }
+  EXPECT_GT(inside.Width(), GetWindowRect(first.m_hWnd).Width());
+  sheet.DestroyWindow();
+}
+
 TEST_F(PropertySheetTest, ASelectedTextWithoutItsEntryShowsNoneAndTakesBackEmpty) {
   ListPage page("Only");
   page.chosen = "Missing";
