@@ -130,6 +130,45 @@ TEST_F(EventLoop, ModalDialogOpenedFromAnAlarmReturnsTheResultOfInjectedInput) {
   delete run.dialog;
 }
 
+// While the dialog runs, a press on the window it was opened over does nothing; afterwards it
+// works again.
+TEST_F(EventLoop, AModalDialogKeepsTheWindowsOpenedBeforeItFromBeingUsed) {
+  static ModalRun run;
+  static int ownerHits = 0;
+  static display::HeadlessBackend* queue = nullptr;
+  run = {};
+  ownerHits = 0;
+  queue = &backend;
+  static NDWin* owner = nullptr;
+  owner = MakeWindow(10, 10);
+  owner->Show();
+  owner->SetWgtNfyHandler("PButOK", NDPBut::kNfyHit, [](NDRes*, int, void*) { return ++ownerHits; }, nullptr);
+  run.dialog = MakeWindow(300, 300);
+  run.dialog->SetWgtNfyHandler("PButOK", NDPBut::kNfyHit,
+                               [](NDRes* src, int nfy, void*) {
+                                 static_cast<NDWin*>(src->GetNfyHandlerClientData(nfy))
+                                     ->EndModal(reinterpret_cast<void*>(42));
+                                 return 1;
+                               },
+                               run.dialog);
+  NDEvent::StartCBackAlarm([](void*) { run.result = run.dialog->Process(); }, nullptr, 500);
+  NDEvent::StartCBackAlarm(
+      [](void*) {
+        queue->Queue().Click(owner->GetId(), {20, 20});
+        queue->Queue().Key(owner->GetId(), display::key_code::kReturn);
+        queue->Queue().Click(run.dialog->GetId(), {20, 20});
+      },
+      nullptr, 600);
+  EXPECT_EQ(1, NDEvent::ProcessNext());
+  EXPECT_EQ(reinterpret_cast<void*>(42), run.result);
+  EXPECT_EQ(0, ownerHits) << "the owner took input during the dialog's run";
+  backend.Queue().Click(owner->GetId(), {20, 20});
+  NDEvent::ProcessPending();
+  EXPECT_EQ(1, ownerHits);
+  delete run.dialog;
+  delete owner;
+}
+
 TEST_F(EventLoop, CloseRequestIsVetoedOncePerRegistration) {
   struct Probe : NDWin {
     int requests = 0;

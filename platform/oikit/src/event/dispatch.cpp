@@ -117,6 +117,21 @@ void DeliverKey(NDWgt* target, NDEventRec* e) {
   if (!NDWgt::IsKeyHandled() && e->key == display::key_code::kTab && e->win) FocusScope(e->win)->FocusOnNextWgt();
 }
 
+// The innermost modal run that shows: the window whose run takes the user's input.
+const NDWin* ModalWindow() {
+  const auto& windows = Kit().windows;
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if ((*it)->IsProcessing() && (*it)->GetSurface() && !(*it)->IsTerminated() && (*it)->IsVisible()) return *it;
+  return nullptr;
+}
+
+// While a modal window runs, presses and keys reach only it and the windows opened after it
+// (its menus, lists, tips and dialogs), as a modal dialog keeps its owner from being used.
+bool BlockedByModalRun(const NDWin* win) {
+  const NDWin* modal = ModalWindow();
+  return modal && win != modal && win->GetId() < modal->GetId();
+}
+
 }  // namespace
 
 NDDispatchProc NDEvent::SetEventDispatchProc(NDDispatchProc proc) {
@@ -179,6 +194,7 @@ void oikit_detail::HandleInput(const display::InputEvent& input) {
     win = kit.seized;
   }
   if (!win) return;
+  if ((key || (mouse && input.kind != display::InputEvent::Kind::MouseMove)) && BlockedByModalRun(win)) return;
   // ALT with a letter is the desktop's: it opens the menu bar title of that mnemonic, or presses
   // the button of that mnemonic in the window that holds the focus, before the window's
   // dispatch sees the key.
