@@ -36,9 +36,6 @@ protected:
     e.button = 1;
     backend.Queue().Inject(e);
   }
-  void Click(int surface, int x, int y) {
-    Inject(display::InputEvent::Kind::MouseDown, surface, x, y);
-    Inject(display::InputEvent::Kind::MouseUp, surface, x, y);
-  }
+  void Click(int surface, int x, int y) { backend.Queue().Click(surface, {x, y}); }
   display::HeadlessBackend backend;
 };

@@ -1,6 +1,7 @@
 // messages.cpp - sending, posting and getting messages; timers on the backend's clock
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "core.h"
 #include "display/backend.h"
@@ -41,17 +42,23 @@ bool HandleOneSent(ThreadQueue& queue) {
   return true;
 }
 
-// Hands the item to the thread's queue and handles what is sent to this thread until the
-// item is done; gives up when the window it is meant for has gone.
-LRESULT SendAcross(std::thread::id thread, HWND hwnd, const std::shared_ptr<Sent>& item) {
+// Queues the item among what is sent to the thread and wakes the thread; the item's reply
+// goes to replyTo (null: to the thread itself, when nobody waits for it).
+void HandOver(std::thread::id thread, const std::shared_ptr<Sent>& item, std::shared_ptr<ThreadQueue> replyTo) {
   std::shared_ptr<ThreadQueue> target = core::QueueOf(thread);
-  ThreadQueue& own = core::OwnQueue();
-  item->replyTo = core::QueueOf(std::this_thread::get_id());
+  item->replyTo = replyTo ? std::move(replyTo) : target;
   {
     std::lock_guard<std::mutex> hold(target->lock);
     target->sent.push_back(item);
   }
   core::Wake(thread, *target);
+}
+
+// Hands the item to the thread's queue and handles what is sent to this thread until the
+// item is done; gives up when the window it is meant for has gone.
+LRESULT SendAcross(std::thread::id thread, HWND hwnd, const std::shared_ptr<Sent>& item) {
+  ThreadQueue& own = core::OwnQueue();
+  HandOver(thread, item, core::QueueOf(std::this_thread::get_id()));
   for (;;) {
     {
       std::unique_lock<std::mutex> hold(own.lock);
@@ -233,15 +240,9 @@ void RunOnThread(std::thread::id thread, const std::function<void()>& work) {
 }
 
 void PostToThread(std::thread::id thread, const std::function<void()>& work) {
-  std::shared_ptr<ThreadQueue> target = core::QueueOf(thread);
   auto item = std::make_shared<Sent>();
   item->work = work;
-  item->replyTo = target;  // nobody waits for the reply
-  {
-    std::lock_guard<std::mutex> hold(target->lock);
-    target->sent.push_back(item);
-  }
-  core::Wake(thread, *target);
+  HandOver(thread, item, nullptr);
 }
 
 void SetTimer(HWND hwnd, std::uintptr_t id, int periodMs) {
