@@ -130,8 +130,8 @@ void ModelFixture::AnswerDataModuleReads(unsigned long address) {
   module.OnCommand(kReadValue, kDataMemoryCode, {{}, {{kValueRegister, kDataMemoryWords}}, {}, {}});
 }
 
-void ModelFixture::AddSerialModule(unsigned long address, const std::string& product,
-                                   const std::string& frontEnd) {
+void ModelFixture::AddIdentifiedSerialModule(unsigned long address, const std::string& product,
+                                             const std::string& frontEnd) {
   constexpr unsigned long kReadBlock = 402;
   constexpr unsigned long kIdentityCode = 1;
   modulebus::Bus& bus = modulebus::Bus::Shared();
@@ -141,5 +141,10 @@ void ModelFixture::AddSerialModule(unsigned long address, const std::string& pro
                          "0.0,<" + frontEnd + ",00, <>, \"\">>";
   const std::vector<std::uint8_t> identity(id.begin(), id.end());
   bus.Module("VXI0", address).OnCommand(kReadBlock, kIdentityCode, {{}, {}, {identity}, {}});
+}
+
+void ModelFixture::AddSerialModule(unsigned long address, const std::string& product,
+                                   const std::string& frontEnd) {
+  AddIdentifiedSerialModule(address, product, frontEnd);
   AnswerDataModuleReads(address);
 }

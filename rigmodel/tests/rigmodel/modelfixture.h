@@ -42,7 +42,10 @@ protected:
   // compile).
   static void AnswerDataModuleReads(unsigned long address);
   // A serial tester module (S2346A or S2349A) at the logical address of the simulated bus,
-  // identifying with its product and front end, and answering as a data module does.
+  // identifying with its product and front end ("FE_S2346A_LUMI").
+  static void AddIdentifiedSerialModule(unsigned long address, const std::string& product,
+                                        const std::string& frontEnd);
+  // The same, answering as a data module does too.
   static void AddSerialModule(unsigned long address, const std::string& product,
                               const std::string& frontEnd);
 

@@ -261,11 +261,7 @@ TEST_F(LumiRefusedRestartTest, TheGeneratorsClockOutputRunsAtAnotherRate) {
   setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
   modulebus::Bus& bus = modulebus::Bus::Shared();
   bus.Reset();
-  bus.AddModule({"VXI0", 5, 4095, 754, 0, 0});
-  const std::string id = "<VELMORA TECHNOLOGIES, S2346A,00, <>, \"\",Module Software Version = "
-                         "0.00, Boot Loader Version = 0.0,<FE_S2346A_LUMI,00, <>, \"\">>";
-  bus.Module("VXI0", 5).OnCommand(402, 1,
-                                  {{}, {}, {std::vector<std::uint8_t>(id.begin(), id.end())}, {}});
+  AddIdentifiedSerialModule(5, "S2346A", "FE_S2346A_LUMI");
   Read("S275XA", "S2758A_GEN",
        "INSTRUMENT S2758A_GEN = S2346A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" "
        "VXI_LA = 5 } }\n");

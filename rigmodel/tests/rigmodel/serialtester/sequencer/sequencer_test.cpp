@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <cstdint>
-#include <tuple>
 #include <string>
 #include <vector>
 
@@ -466,14 +465,8 @@ protected:
   void SetUp() override {
     setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1);
     bus.Reset();
-    for (auto [address, product, frontEnd] : {std::tuple{5ul, "S2346A", "FE_S2346A_LUMI"},
-                                              std::tuple{6ul, "S2349A", "FE_S2349A_LUMI"}}) {
-      bus.AddModule({"VXI0", address, 4095, 754, 0, 0});
-      const std::string id = std::string("<VELMORA TECHNOLOGIES, ") + product +
-                             ",00, <>, \"\",Module Software Version = 0.00, Boot Loader Version = "
-                             "0.0,<" + frontEnd + ",00, <>, \"\">>";
-      bus.Module("VXI0", address).OnCommand(402, 1, {{}, {}, {std::vector<std::uint8_t>(id.begin(), id.end())}, {}});
-    }
+    AddIdentifiedSerialModule(5, "S2346A", "FE_S2346A_LUMI");
+    AddIdentifiedSerialModule(6, "S2349A", "FE_S2349A_LUMI");
     ASSERT_TRUE(Start("S2758A_GEN S2758A_ANA",
                       "INSTRUMENT S2758A_GEN = S2346A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 5 } }\n"
                       "INSTRUMENT S2758A_ANA = S2349A { CONNECT vxi_rb_direct { INTERFACE = \"VXI0\" VXI_LA = 6 } }\n"));
