@@ -284,7 +284,7 @@ void CqzMeasureView::OnRun() {
   m_titleBeforeRun = title_;
   if (hwnd_) winlite::KillTimer(hwnd_, kResultTimer);
   m_lastStateEvent = -1;
-  try {
+  RunEndingTheRunOnFailure(kViewSource, [this] {
     GetSystemState()->SetRunning();
     m_measState.SetRunning();
     m_runObserver.DisconnectAll();
@@ -300,14 +300,7 @@ void CqzMeasureView::OnRun() {
     if (FAILED(ran)) throw new CqzException(__LINE__, kViewSource, CComError(ran, ITavMeasureBase::Iid()), nullptr);
     if (ran == S_OK) title_ = m_titleBeforeRun + "-Running";
     if (ran == S_FALSE) GetWorkspaceModel()->OnStopCommand();
-  } catch (CqzException* failure) {
-    GetSystemState()->EndRun();
-    failure->ReportError();
-    delete failure;
-  } catch (...) {
-    GetSystemState()->EndRun();
-    shell::Report(shell::kUnknownException, kViewSource, __LINE__);
-  }
+  });
 }
 
 void CqzMeasureView::HideWorkspaceWhenAsked() {

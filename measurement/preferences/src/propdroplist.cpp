@@ -4,9 +4,12 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "com/bstr.h"
+#include "display/backend.h"
+#include "display/services.h"
 #include "preferences/qzPreferenceProperty.h"
 #include "winlite/controls.h"
 #include "winlite/controls/listbox.h"
@@ -22,8 +25,13 @@ using namespace winlite;
 constexpr char kPopupClass[] = "QZPropDropList";
 // The edit's text compared with the strings: at most this many characters.
 constexpr std::size_t kTypedCharacters = 127;
-// Where the list would leave the screen it opens above the cell.
-constexpr int kScreenBottom = 1080;
+// The bottom of the first screen: where the list would leave it, it opens above the cell.
+int ScreenBottom() {
+  const display::Screens& screens = Backend().GetScreens();
+  if (screens.Count() == 0) return std::numeric_limits<int>::max();
+  const display::Rect screen = screens.Extent(0);
+  return screen.y + screen.h;
+}
 
 }  // namespace
 
@@ -56,7 +64,7 @@ void CQZPropDropList::Show(const RECT& screenBox, const CQZPreferenceProperty& v
   if (chosen >= 0) SendMessage(list_, LB_SETCURSEL, WPARAM(chosen), 0);
   const int rows = std::min(int(strings.size()), kRows);
   const int height = rows * int(SendMessage(list_, LB_GETITEMHEIGHT, 0, 0)) + 2;
-  const int top = screenBox.bottom + height > kScreenBottom ? screenBox.top - height : screenBox.bottom;
+  const int top = screenBox.bottom + height > ScreenBottom() ? screenBox.top - height : screenBox.bottom;
   const int left = std::max(0, screenBox.left);
   MoveWindow(hwnd_, {left, top, left + (screenBox.right - screenBox.left), top + height});
   ShowWindow(hwnd_, SW_SHOW);
