@@ -130,7 +130,7 @@ TEST_F(SpecJitGridTest, RowsForTheMeasurementItsUsedPortAndInvolvedTerminal) {
   EXPECT_FALSE(Row(2).GetCellText(18).empty());
   EXPECT_EQ(Row(2).GetCellText(19), "");
   EXPECT_EQ(Row(1).GetCellText(4), "");
-  EXPECT_EQ(Row(1).GetCellBackColor(5), CqzSPECJITGridWnd::kPortBack);
+  EXPECT_EQ(Row(1).GetCellBackColor(5), CqzSPECJITGridWnd::kPortBackground);
   // dB: "(dB)" headings; a power of 0 shown at the floor.
   Attributes().GetDisplayPowerUnits().SetValue(PowerDB);
   EXPECT_EQ(Row(0).GetCellText(6), "(dB)");
