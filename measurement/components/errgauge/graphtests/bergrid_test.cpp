@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -18,8 +20,8 @@
 #include "bermodelfixture.h"
 #include "display/headless.h"
 #include "errgauge/qzBERGridWnd.h"
-#include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCopy.h"
+#include "scriptedcolourdialog.h"
 #include "shownmenu.h"
 #include "sfttree/sfttree.h"
 #include "winlite/clipboard.h"
@@ -228,32 +230,32 @@ TEST_F(BerGridTest, TheMeasurementRowShowsItsDataSetsMenuBeforeTheModels) {
 }
 
 TEST_F(BerGridTest, TheColourColumnChoosesATerminalsColourOrAPortsForAllItsTerminals) {
-  std::vector<winlite::COLORREF> presets;
-  winlite::COLORREF answer = 0x123456;
-  bool confirm = true;
-  const mfclite::ColorDialogHandler previous =
-      mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
-        presets.push_back(request.initial);
-        chosen = answer;
-        return confirm;
-      });
+  // A terminal's dialog starts at its colour, a port's at none.
+  std::vector<std::uint32_t> presets;
   const std::uint32_t firstBefore = first->GetColor();
   const std::uint32_t secondBefore = second->GetColor();
-  Row(2).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+  {
+    ScriptedColourDialog dialog(0x123456u);
+    Row(2).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+    presets.insert(presets.end(), dialog.presets.begin(), dialog.presets.end());
+  }
   EXPECT_EQ(first->GetColor(), 0x123456u);
   EXPECT_EQ(second->GetColor(), secondBefore);
-  confirm = false;
-  answer = 0x654321;
-  Row(2).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+  {
+    ScriptedColourDialog cancelled(std::nullopt);
+    Row(2).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+    presets.insert(presets.end(), cancelled.presets.begin(), cancelled.presets.end());
+  }
   EXPECT_EQ(first->GetColor(), 0x123456u) << "Cancel keeps the colour";
-  confirm = true;
-  Row(1).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+  {
+    ScriptedColourDialog dialog(0x654321u);
+    Row(1).OnContextMenu(CqzBERGridWnd::kColourColumn, dialog_);
+    presets.insert(presets.end(), dialog.presets.begin(), dialog.presets.end());
+  }
   EXPECT_EQ(port->GetColor(), 0x654321u);
   EXPECT_EQ(first->GetColor(), 0x654321u);
   EXPECT_EQ(second->GetColor(), 0x654321u);
-  mfclite::SetColorDialogHandler(previous);
-  // A terminal's dialog starts at its colour, a port's at none.
-  EXPECT_EQ(presets, (std::vector<winlite::COLORREF>{firstBefore, 0x123456u, 0u}));
+  EXPECT_EQ(presets, (std::vector<std::uint32_t>{firstBefore, 0x123456u, 0u}));
 }
 
 TEST_F(BerGridTest, TheHtmlCopyIsReadByAnOutsideParser) {

@@ -17,18 +17,13 @@ HRESULT CqzMeasureFastEyeMask::GetPortCalculatedValue(SHORT, AnalysisFieldEnums,
 
 HRESULT CqzMeasureFastEyeMask::GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums field,
                                                       VARIANT_BOOL* valid, double* value) {
-  if (value == nullptr || valid == nullptr) return E_POINTER;
-  return Guarded([&] {
-    CheckResultTerm(field);
+  // All points together have no single ratio.
+  return Calculated(field, valid, value, [&](bool& isValid) {
     *value = 0.0;
-    if (field == AllAnalysis) {
-      *valid = VARIANT_FALSE;
-      return S_OK;
-    }
-    bool isValid = *valid != VARIANT_FALSE;
-    const HRESULT result = model_->GetDataMgr().GetTermCalculatedValue(portId, termId, field, isValid, *value);
-    *valid = AsVariantBool(isValid);
-    return result;
+    if (field != AllAnalysis)
+      return model_->GetDataMgr().GetTermCalculatedValue(portId, termId, field, isValid, *value);
+    isValid = false;
+    return S_OK;
   });
 }
 

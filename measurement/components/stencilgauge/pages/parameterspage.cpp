@@ -94,10 +94,6 @@ LRESULT CqzFastEyeMaskPropPageParameters::OnInitDialog() {
   return 1;
 }
 
-bool CqzFastEyeMaskPropPageParameters::Checked(int id) const {
-  return SendMessage(GetDlgItem(m_hWnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 int CqzFastEyeMaskPropPageParameters::ValidPoints() const { return int(points_.CommittedValue()); }
 
 bool CqzFastEyeMaskPropPageParameters::RefuseEngEditValue(int controlId, const SEngEditChange& change) {
@@ -165,7 +161,7 @@ void CqzFastEyeMaskPropPageParameters::ChangeThresholdType(ThresholdInputEnums t
                  "Input Type?",
                  "Threshold Input Type Change", MB_YESNO | MB_ICONQUESTION) == IDYES) {
     // The power unit only where it is offered: an electrical mask stays in volts.
-    if (PowerUnitsShown()) control->put_DataSetupThresholdUnits(Checked(kWattsId) ? Watts : dBm);
+    if (PowerUnitsShown()) control->put_DataSetupThresholdUnits(QzIsChecked(m_hWnd, kWattsId) ? Watts : dBm);
     control->put_ThresholdInputType(table_.GetThresholdType());
     table_.WritePoints(control.Get());
   }

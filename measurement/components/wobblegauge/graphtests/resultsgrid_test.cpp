@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -15,8 +17,8 @@
 #include "display/headless.h"
 #include "winlitefixture.h"
 #include "grid/htmlclipboardreader.h"
-#include "mfclite/colordialog.h"
 #include "qzframework/grid/qzGridCopy.h"
+#include "scriptedcolourdialog.h"
 #include "sfttree/sfttree.h"
 #include "shownmenu.h"
 #include "specjitmodelfixture.h"
@@ -130,7 +132,7 @@ TEST_F(SpecJitGridTest, RowsForTheMeasurementItsUsedPortAndInvolvedTerminal) {
   EXPECT_FALSE(Row(2).GetCellText(18).empty());
   EXPECT_EQ(Row(2).GetCellText(19), "");
   EXPECT_EQ(Row(1).GetCellText(4), "");
-  EXPECT_EQ(Row(1).GetCellBackColor(5), CqzSPECJITGridWnd::kPortBack);
+  EXPECT_EQ(Row(1).GetCellBackColor(5), CqzSPECJITGridWnd::kPortBackground);
   // dB: "(dB)" headings; a power of 0 shown at the floor.
   Attributes().GetDisplayPowerUnits().SetValue(PowerDB);
   EXPECT_EQ(Row(0).GetCellText(6), "(dB)");
@@ -153,31 +155,28 @@ TEST_F(SpecJitGridTest, RowsForTheMeasurementItsUsedPortAndInvolvedTerminal) {
 // goes to its terminals too; a cancelled dialog changes nothing.
 TEST_F(SpecJitGridTest, TheColorCellRecoloursTheTerminalOrThePort) {
   const winlite::HWND window = grid_.GetSafeHwnd();
-  std::uint32_t preset = 1;
-  winlite::COLORREF answer = winlite::RGB(10, 20, 30);
-  bool ok = true;
-  mfclite::SetColorDialogHandler([&](const mfclite::ColorDialogRequest& request, winlite::COLORREF& chosen) {
-    preset = request.initial;
-    chosen = answer;
-    return ok;
-  });
   const std::uint32_t before = terminal_->GetColor();
-  Row(2).OnLButtonDown(2, window);
-  EXPECT_EQ(preset, before);
+  {
+    ScriptedColourDialog dialog(winlite::RGB(10, 20, 30));
+    Row(2).OnLButtonDown(2, window);
+    EXPECT_EQ(dialog.presets, (std::vector<std::uint32_t>{before}));
+  }
   EXPECT_EQ(terminal_->GetColor(), winlite::RGB(10, 20, 30));
   EXPECT_EQ(Row(2).GetCellBackColor(2), winlite::RGB(10, 20, 30));
   EXPECT_TRUE(terminal_->IsShown());  // the Color cell leaves the show mark alone
 
-  answer = winlite::RGB(40, 50, 60);
-  Row(1).OnContextMenu(2, window);
+  {
+    ScriptedColourDialog dialog(winlite::RGB(40, 50, 60));
+    Row(1).OnContextMenu(2, window);
+  }
   EXPECT_EQ(port_->GetColor(), winlite::RGB(40, 50, 60));
   EXPECT_EQ(terminal_->GetColor(), winlite::RGB(40, 50, 60));
 
-  ok = false;
-  answer = winlite::RGB(70, 80, 90);
-  Row(1).OnLButtonDown(2, window);
-  Row(2).OnContextMenu(2, window);
-  mfclite::SetColorDialogHandler(nullptr);
+  {
+    ScriptedColourDialog cancelled(std::nullopt);
+    Row(1).OnLButtonDown(2, window);
+    Row(2).OnContextMenu(2, window);
+  }
   EXPECT_EQ(terminal_->GetColor(), winlite::RGB(40, 50, 60));
 }
 
@@ -325,25 +324,22 @@ TEST_F(SpecJitGridTest, RowMenusAreTheirObjectsAndTheirItemsAct) {
   Row(3).OnContextMenu(0, window);
   EXPECT_TRUE(data_.model.GetCopiedData().empty());
 
-  mfclite::SetColorDialogHandler([](const mfclite::ColorDialogRequest&, winlite::COLORREF& colour) {
-    colour = 0x00204060u;
-    return true;
-  });
-  menus.Choose("Color...");
-  Row(1).OnContextMenu(0, window);
+  {
+    ScriptedColourDialog dialog(0x00204060u);
+    menus.Choose("Color...");
+    Row(1).OnContextMenu(0, window);
+  }
   EXPECT_EQ(ScriptedMenus::Texts(menus.Shown()),
             (std::vector<std::string>{"Part of C&alculation", "Color...", "-", "&Copy Port", "&Paste"}));
   EXPECT_EQ(port_->GetColor(), 0x00204060u);
   EXPECT_EQ(terminal_->GetColor(), 0x00204060u);
-  menus.Choose("Co&lor...");
-  mfclite::SetColorDialogHandler([](const mfclite::ColorDialogRequest&, winlite::COLORREF& colour) {
-    colour = 0x00FF0000u;
-    return true;
-  });
-  Row(2).OnContextMenu(0, window);
+  {
+    ScriptedColourDialog dialog(0x00FF0000u);
+    menus.Choose("Co&lor...");
+    Row(2).OnContextMenu(0, window);
+  }
   EXPECT_EQ(terminal_->GetColor(), 0x00FF0000u);
   EXPECT_EQ(port_->GetColor(), 0x00204060u);
-  mfclite::SetColorDialogHandler(nullptr);
 }
 
 }  // namespace

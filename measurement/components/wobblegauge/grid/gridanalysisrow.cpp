@@ -129,7 +129,7 @@ bool CqzSPECJITGridRowPort::InsertRow() {
   return true;
 }
 
-winlite::COLORREF CqzSPECJITGridRowPort::GetDefaultBackColor(int) { return CqzSPECJITGridWnd::kPortBack; }
+winlite::COLORREF CqzSPECJITGridRowPort::GetDefaultBackColor(int) { return CqzSPECJITGridWnd::kPortBackground; }
 
 CqzSPECJITGridRowTerminal::CqzSPECJITGridRowTerminal(CqzSPECJITGridWnd* window, CqzSPECJITDataTerminal* terminal,
                                                      int level, std::string text)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qzframework/pages/qzDialogImpl.h"
+#include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -142,7 +143,7 @@ bool CqzSpectralJitterPropPageView::ProcessPageMessage(UINT message, WPARAM wPar
   if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
   const int id = LOWORD(wParam);
   if (const int key = Ranges::KeyOfCheck(id)) {
-    ranges_.SetEnabled(key, SendMessage(GetDlgItem(m_hWnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED);
+    ranges_.SetEnabled(key, QzIsChecked(m_hWnd, id));
     SetDirty(true);
   } else if (const int edited = Ranges::KeyOfEdit(id)) {
     if (ranges_.Edit(edited, nullptr)) {

@@ -109,7 +109,6 @@ class CqzFastEyeMaskPropPageParameters
   // The count edit raised to the column the user edits.
   void OnColumnEdit(int column);
   int ValidPoints() const;
-  bool Checked(int id) const;
 
   CqzFEMParamDataGrid table_;
   CqzEngEdit comparedBits_;

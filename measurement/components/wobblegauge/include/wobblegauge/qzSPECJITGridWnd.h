@@ -99,7 +99,6 @@ class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITG
   static constexpr int kFirstRangeColumn = 7, kFirstTopColumn = 15;
   static constexpr winlite::COLORREF kFailText = 0x000000FF;
   static constexpr winlite::COLORREF kPassText = 0x00000000;
-  static constexpr winlite::COLORREF kPortBack = kPortBackground;
 
   CqzSPECJITGridWnd();
   ~CqzSPECJITGridWnd() override;
