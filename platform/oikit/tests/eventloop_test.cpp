@@ -162,6 +162,8 @@ TEST_F(EventLoop, AModalDialogKeepsTheWindowsOpenedBeforeItFromBeingUsed) {
   EXPECT_EQ(1, NDEvent::ProcessNext());
   EXPECT_EQ(reinterpret_cast<void*>(42), run.result);
   EXPECT_EQ(0, ownerHits) << "the owner took input during the dialog's run";
+  // The press on the owner brought the dialog to the front.
+  EXPECT_EQ(backend.Raised(), std::vector<int>{run.dialog->GetId()});
   backend.Queue().Click(owner->GetId(), {20, 20});
   NDEvent::ProcessPending();
   EXPECT_EQ(1, ownerHits);

@@ -126,10 +126,13 @@ const NDWin* ModalWindow() {
 }
 
 // While a modal window runs, presses and keys reach only it and the windows opened after it
-// (its menus, lists, tips and dialogs), as a modal dialog keeps its owner from being used.
-bool BlockedByModalRun(const NDWin* win) {
+// (its menus, lists, tips and dialogs), as a modal dialog keeps its owner from being used; a
+// press elsewhere brings the modal window to the front, where the keys then go.
+bool BlockedByModalRun(const NDWin* win, bool press) {
   const NDWin* modal = ModalWindow();
-  return modal && win != modal && win->GetId() < modal->GetId();
+  if (!modal || win == modal || win->GetId() > modal->GetId()) return false;
+  if (press) modal->GetSurface()->Raise();
+  return true;
 }
 
 }  // namespace
@@ -194,7 +197,9 @@ void oikit_detail::HandleInput(const display::InputEvent& input) {
     win = kit.seized;
   }
   if (!win) return;
-  if ((key || (mouse && input.kind != display::InputEvent::Kind::MouseMove)) && BlockedByModalRun(win)) return;
+  if ((key || (mouse && input.kind != display::InputEvent::Kind::MouseMove)) &&
+      BlockedByModalRun(win, input.kind == display::InputEvent::Kind::MouseDown))
+    return;
   // ALT with a letter is the desktop's: it opens the menu bar title of that mnemonic, or presses
   // the button of that mnemonic in the window that holds the focus, before the window's
   // dispatch sees the key.
