@@ -168,6 +168,15 @@ protected:
   }
   // A point of terminal k (1-based) of the first data port, dy below its top.
   NDPoint16 Term(int k, int dy) const { return In(PortAt("PDAT", 0)->GetTermArea(k - 1), 30, dy); }
+  // Terminal 3 of the first data port named too long for its row, the pointer over it: its row
+  // shows the tip window.
+  void ShowTipOfTermThree(Terminal*& row) {
+    ConditionList conditions;
+    ASSERT_EQ(0, CPortInfo::RenameTerm("PDAT", 1, 3, "a terminal name far too long for its row", conditions));
+    row = PortAt("PDAT", 0)->GetTermArea(2)->GetRows().at(0);
+    MoveTo(Term(3, 5).x, Term(3, 5).y);
+    ASSERT_NE(row->GetTipWin(), nullptr);
+  }
 };
 
 TEST_F(TerminalDrag, TheInsertSlotIsBeforeTheFirstTerminalWhoseMiddleIsAtOrBelowThePointer) {
@@ -241,11 +250,8 @@ TEST_F(TerminalDrag, MovesByTheSlotBetweenTheMiddles) {
 }
 
 TEST_F(TerminalDrag, APressOnARowsTipWindowDragsTheTerminal) {
-  ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::RenameTerm("PDAT", 1, 3, "a terminal name far too long for its row", conditions));
-  Terminal* row = PortAt("PDAT", 0)->GetTermArea(2)->GetRows().at(0);
-  MoveTo(Term(3, 5).x, Term(3, 5).y);
-  ASSERT_NE(row->GetTipWin(), nullptr);
+  Terminal* row = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowTipOfTermThree(row));
   const int tip = row->GetTipWin()->GetId();
   const NDPoint16 target = Term(1, 2);
   notices.clear();
@@ -264,22 +270,12 @@ TEST_F(TerminalDrag, APressOnARowsTipWindowDragsTheTerminal) {
 }
 
 TEST_F(TerminalDrag, APressOnARowsTipWindowClosesTheTipBeforeTheDrag) {
-  ConditionList conditions;
-  ASSERT_EQ(0, CPortInfo::RenameTerm("PDAT", 1, 3, "a terminal name far too long for its row", conditions));
-  Terminal* row = PortAt("PDAT", 0)->GetTermArea(2)->GetRows().at(0);
-  MoveTo(Term(3, 5).x, Term(3, 5).y);
-  ASSERT_NE(row->GetTipWin(), nullptr);
+  Terminal* row = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ShowTipOfTermThree(row));
   const int tip = row->GetTipWin()->GetId();
   Mark();
   // Pressed and released in place: no move, and the tip is gone.
-  for (auto kind : {display::InputEvent::Kind::MouseDown, display::InputEvent::Kind::MouseUp}) {
-    display::InputEvent e;
-    e.kind = kind;
-    e.surface = tip;
-    e.at = {4, 4};
-    e.button = 1;
-    backend.Queue().Inject(e);
-  }
+  QueueClick(tip, 4, 4);
   NDEvent::ProcessPending();
   EXPECT_EQ(row->GetTipWin(), nullptr);
   EXPECT_EQ(CountInLog(":SGEN:PDAT1:TERM3:MOVE"), 0);

@@ -4,9 +4,11 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "oikit/ndevent.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
 #include "oikit/ndwaitcursor.h"
+#include "oikit/ndwgt.h"
 #include "panelcore/entrypoints.h"
 #include "panelcore/frontdeskinst.h"
 #include "panelcore/startupchoice.h"
@@ -135,6 +137,30 @@ int DragLoop(CSequence& sequence, LoopSpot from, const std::function<bool(LoopSp
     const int written = sequence.WriteSequence(conditions);
     if (result == 0) result = written;
   }
+  return result;
+}
+
+int DragLoopByPointer(CSequence& sequence, LoopSpot from, NDWgt& cell, NDWgt* grid,
+                      const std::function<bool(NDPoint16&, LoopSpot&)>& spotAt, const DragRules& rules,
+                      const std::function<int(ConditionList&)>& redraw, ConditionList& conditions) {
+  bool any = false;
+  LoopSpot last{};
+  const auto next = [&spotAt, &any, &last](LoopSpot& spot) {
+    NDPoint16 at{};
+    while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
+      LoopSpot reached{};
+      if (!spotAt(at, reached) || (any && reached.block == last.block && reached.level == last.level)) continue;
+      any = true;
+      last = spot = reached;
+      return true;
+    }
+    return false;
+  };
+  cell.UseCursor(LoopCursor());
+  NDEvent::TrackDownBegin(grid);
+  const int result = DragLoop(sequence, from, next, rules, redraw, conditions);
+  NDEvent::TrackDownEnd();
+  cell.UseCursor(nullptr);
   return result;
 }
 

@@ -8,7 +8,9 @@
 
 class ConditionList;
 class NDCursor;
+class NDWgt;
 class CSequence;
+struct NDPoint16;
 
 namespace loopediting {
 
@@ -46,5 +48,11 @@ int DragLoop(CSequence& sequence, LoopSpot from, const std::vector<LoopSpot>& ov
 // button's release, so that every step shows at once.
 int DragLoop(CSequence& sequence, LoopSpot from, const std::function<bool(LoopSpot&)>& next, const DragRules& rules,
              const std::function<int(ConditionList&)>& redraw, ConditionList& conditions);
+// The same while the button pressed on cell is down over grid, the pointer the loop cursor
+// meanwhile: spotAt names the spot under a point of the grid (false where none), and each new
+// spot the pointer reaches spans the loop at once; the release ends the drag.
+int DragLoopByPointer(CSequence& sequence, LoopSpot from, NDWgt& cell, NDWgt* grid,
+                      const std::function<bool(NDPoint16&, LoopSpot&)>& spotAt, const DragRules& rules,
+                      const std::function<int(ConditionList&)>& redraw, ConditionList& conditions);
 
 }  // namespace loopediting

@@ -357,26 +357,15 @@ void LoopPanel::NfyMouseClick(NDEventRec* event) {
   auto* grid = dynamic_cast<VyrPanel*>(GetParent());
   if (grid == nullptr) return;
   RunGridCommand("LoopPanel::NfyMouseClick", [&](ConditionList& conditions) {
-    // Each panel the pointer reaches spans the loop at once; the release ends the drag.
-    const auto next = [grid, last = static_cast<LoopPanel*>(nullptr)](loopediting::LoopSpot& spot) mutable {
-      NDPoint16 at{};
-      while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
-        auto* panel = dynamic_cast<LoopPanel*>(grid->GetCompoWgtOnLoc(&at, 0));
-        if (panel == nullptr || panel == last) continue;
-        last = panel;
-        spot = {static_cast<unsigned long>(panel->GetBlock()), static_cast<unsigned long>(panel->GetLevel())};
-        return true;
-      }
-      return false;
+    const auto spotAt = [grid](NDPoint16& at, loopediting::LoopSpot& spot) {
+      auto* panel = dynamic_cast<LoopPanel*>(grid->GetCompoWgtOnLoc(&at, 0));
+      if (panel == nullptr) return false;
+      spot = {static_cast<unsigned long>(panel->GetBlock()), static_cast<unsigned long>(panel->GetLevel())};
+      return true;
     };
-    UseCursor(loopediting::LoopCursor());
-    NDEvent::TrackDownBegin(grid);
-    const int result = loopediting::DragLoop(*CPortInfo::GetSequence(),
-                                             {static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel)},
-                                             next, kPanelDragRules, RedrawLoops(), conditions);
-    NDEvent::TrackDownEnd();
-    UseCursor(nullptr);
-    return result;
+    return loopediting::DragLoopByPointer(*CPortInfo::GetSequence(),
+                                          {static_cast<unsigned long>(mBlock), static_cast<unsigned long>(mLevel)},
+                                          *this, grid, spotAt, kPanelDragRules, RedrawLoops(), conditions);
   });
 }
 

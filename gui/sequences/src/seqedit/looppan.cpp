@@ -2,7 +2,6 @@
 // loop menu and the drawing and moving of loops by dragging
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
-#include "oikit/ndevent.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndrlib.h"
@@ -157,24 +156,14 @@ void LoopPan::NfyMouseClick(NDEventRec* event) {
   if (result == 0 && (event->clicks > 1 || panel == nullptr || panel->IsReadOnly())) return;
   if (result == 0) {
     NDPanel* grid = GetParent();
-    // Each cell the pointer reaches spans the loop at once; the release ends the drag.
-    const auto next = [grid, last = static_cast<LoopPan*>(nullptr)](loopediting::LoopSpot& spot) mutable {
-      NDPoint16 at{};
-      while (NDEvent::TrackDownWithoutAlarms(&at) != 0) {
-        auto* cell = dynamic_cast<LoopPan*>(grid->GetWgtOnLoc(&at));
-        if (cell == nullptr || cell == last) continue;
-        last = cell;
-        spot = {cell->GetBlockNum(), cell->GetLoopLevel()};
-        return true;
-      }
-      return false;
+    const auto spotAt = [grid](NDPoint16& at, loopediting::LoopSpot& spot) {
+      auto* cell = dynamic_cast<LoopPan*>(grid->GetWgtOnLoc(&at));
+      if (cell == nullptr) return false;
+      spot = {cell->GetBlockNum(), cell->GetLoopLevel()};
+      return true;
     };
-    UseCursor(loopediting::LoopCursor());
-    NDEvent::TrackDownBegin(grid);
-    result = loopediting::DragLoop(*CPortInfo::GetSequence(), {GetBlockNum(), mLoopLevel}, next, kCellDragRules,
-                                   RedrawLoops(), conditions);
-    NDEvent::TrackDownEnd();
-    UseCursor(nullptr);
+    result = loopediting::DragLoopByPointer(*CPortInfo::GetSequence(), {GetBlockNum(), mLoopLevel}, *this, grid, spotAt,
+                                            kCellDragRules, RedrawLoops(), conditions);
   }
   seqedit::ShowFailure(result, conditions);
 }
