@@ -26,10 +26,14 @@ public:
 
   // Runs work on the GUI thread and waits for it.
   void OnGui(const std::function<void()>& work);
+  // Real time a person waits for what the program shows before giving up: long, so that a slow
+  // machine (sanitizers, a loaded build host) never makes a person give up on a window that is
+  // still coming, which would leave its modal loop running; a wait that holds returns at once.
+  static constexpr int kPatienceMs = 120000;
   // Waits up to timeoutMs of real time until condition, run on the GUI thread, holds.
-  bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+  bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kPatienceMs);
   // Waits for a visible top-level window with the title; null when none comes.
-  HWND WaitForWindow(const std::string& title, int timeoutMs = 10000);
+  HWND WaitForWindow(const std::string& title, int timeoutMs = kPatienceMs);
   // Waits until the input queued so far has been handled.
   void WaitIdle();
   // On the GUI thread: handles messages until done holds, so that another thread's last
