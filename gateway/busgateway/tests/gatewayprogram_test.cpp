@@ -203,18 +203,8 @@ TEST_F(GatewayWindowTest, TheWindowCarriesTheProgramsIcon) {
   ASSERT_TRUE(Start());
   ASSERT_NE(window_, nullptr);
   const winlite::HICON icon = winlite::LoadIcon(nullptr, kProgramIcon);
-  ASSERT_NE(icon, nullptr);
-  winlite::LRESULT big = 0, small = 0;
-  driver_.OnGui([&] {
-    big = winlite::SendMessage(window_, winlite::WM_GETICON, winlite::ICON_BIG, 0);
-    small = winlite::SendMessage(window_, winlite::WM_GETICON, winlite::ICON_SMALL, 0);
-  });
-  EXPECT_EQ(big, winlite::LRESULT(icon));
-  EXPECT_EQ(small, winlite::LRESULT(icon));
-  const display::Image shown = driver_.ShownIcon(window_);
-  ASSERT_EQ(shown.width, 32);
-  EXPECT_EQ(shown.argb, winlite::IconImage(icon).argb);
-  EXPECT_EQ(shown.At(5, 13), 0xFFF0D020u);  // a connector pin
+  ASSERT_EQ("", driver_.IconMismatch(window_, icon));
+  EXPECT_EQ(driver_.ShownIcon(window_).At(5, 13), 0xFFF0D020u);  // a connector pin
 }
 
 }  // namespace

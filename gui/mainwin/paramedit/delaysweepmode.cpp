@@ -5,7 +5,6 @@
 #include "mainwin/paramedwin.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndresources.h"
-#include "oikit/ndrlib.h"
 #include "panelcore/coresources.h"
 #include "panelcore/dte.h"
 #include "panelcore/entrypoints.h"
@@ -36,11 +35,6 @@ const SweepMode kCalibration = {"Delay Calibration Mode", "Color", "MswLightBlue
 
 const SweepMode& ModeOf(const Dstring& text) { return text == "TCOM" ? kCorrection : kCalibration; }
 
-NDColor* KitColour(const char* list, const char* name) {
-  auto* colours = dynamic_cast<NDColorList*>(NDRLib::Find("oikit", list));
-  return colours != nullptr ? colours->Find(name) : nullptr;
-}
-
 }  // namespace
 
 void ParameditParamEdWin::SetSweepScale(double limit) {
@@ -58,7 +52,7 @@ int ParameditParamEdWin::DelaySweepModeNfyViewDataUpdated(ConditionList& conditi
   const SweepMode& mode = ModeOf(text);
   if (NDWgt* panel = FindWgt("PanelMuxSweepDelay")) {
     panel->SetLabel(mode.title);
-    if (NDColor* colour = KitColour(mode.colours, mode.colour)) panel->SetBgColor(colour);
+    if (NDColor* colour = NDColorList::InKit(mode.colours, mode.colour)) panel->SetBgColor(colour);
   }
   ShowWgt(mode.shown, true);
   ShowWgt(mode.hidden, false);

@@ -293,7 +293,7 @@ TEST_F(ParamEdScriptedTest, TheMultiplexersSweepModeSetsItsPanelAndAButtonSwitch
   NDWgt* calibration = editor->GetNamedWgt("NBook.PageDelay.PButDelayModeDCAL");
   ASSERT_TRUE(panel != nullptr && slider != nullptr && correction != nullptr && calibration != nullptr);
   auto colour = [](const char* list, const char* name) {
-    return dynamic_cast<NDColorList*>(NDRLib::Find("oikit", list))->Find(name)->Get();
+    return NDColorList::InKit(list, name)->Get();
   };
   const struct {
     const char* mode;

@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "display/backend.h"
-#include "display/services.h"
 #include "winlite/gdi.h"
 #include "winlite/memdc.h"
+#include "winlite/placement.h"
 #include "winlite/window.h"
 
 namespace {
@@ -36,9 +35,9 @@ winlite::LRESULT SplashProc(winlite::HWND hwnd, winlite::UINT message, winlite::
 
 // The box of the given size in the middle of the first screen.
 winlite::RECT Centred(int width, int height) {
-  const display::Screens& screens = winlite::Backend().GetScreens();
-  const display::Rect screen = screens.Count() > 0 ? screens.Extent(0) : display::Rect{0, 0, width, height};
-  const int left = screen.x + (screen.w - width) / 2, top = screen.y + (screen.h - height) / 2;
+  const winlite::RECT screen = winlite::GetFirstScreenRect({0, 0, width, height});
+  const int left = screen.left + (screen.Width() - width) / 2;
+  const int top = screen.top + (screen.Height() - height) / 2;
   return {left, top, left + width, top + height};
 }
 

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "com/bstr.h"
-#include "display/backend.h"
-#include "display/services.h"
 #include "preferences/qzPreferenceProperty.h"
 #include "winlite/controls.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
+#include "winlite/placement.h"
 #include "winlite/subclass.h"
 #include "winlite/window.h"
 
@@ -27,10 +26,8 @@ constexpr char kPopupClass[] = "QZPropDropList";
 constexpr std::size_t kTypedCharacters = 127;
 // The bottom of the first screen: where the list would leave it, it opens above the cell.
 int ScreenBottom() {
-  const display::Screens& screens = Backend().GetScreens();
-  if (screens.Count() == 0) return std::numeric_limits<int>::max();
-  const display::Rect screen = screens.Extent(0);
-  return screen.y + screen.h;
+  constexpr int kNone = std::numeric_limits<int>::max();
+  return GetFirstScreenRect({0, 0, kNone, kNone}).bottom;
 }
 
 }  // namespace

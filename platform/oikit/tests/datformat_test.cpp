@@ -65,16 +65,21 @@ TEST_F(DatFormat, StockResourcesOfTheKit) {
     EXPECT_FALSE(found->InheritsFrom("NDColor"));
   }
   // The panel's default background, the light blue of a highlighted panel and the light green
-  // of a column heading.
-  NDColor* background = dynamic_cast<NDColorList*>(NDRLib::Find("oikit", "Panel"))->Find("DefBgColor");
-  ASSERT_NE(nullptr, background);
-  NDColor* lightBlue = dynamic_cast<NDColorList*>(NDRLib::Find("oikit", "Color"))->Find("MswLightBlue");
-  ASSERT_NE(nullptr, lightBlue);
-  EXPECT_EQ(display::Color::Rgb(212, 208, 200), background->Get());
-  EXPECT_EQ(display::Color::Rgb(166, 202, 240), lightBlue->Get());
-  NDColor* lightGreen = dynamic_cast<NDColorList*>(NDRLib::Find("oikit", "Color"))->Find("MSWLightGreen");
-  ASSERT_NE(nullptr, lightGreen);
-  EXPECT_EQ(display::Color::Rgb(192, 220, 192), lightGreen->Get());
+  // of a column heading; nothing for a list or an entry the kit does not have.
+  const struct {
+    const char* list;
+    const char* name;
+    display::Color colour;
+  } kColours[] = {{"Panel", "DefBgColor", display::Color::Rgb(212, 208, 200)},
+                  {"Color", "MswLightBlue", display::Color::Rgb(166, 202, 240)},
+                  {"Color", "MSWLightGreen", display::Color::Rgb(192, 220, 192)}};
+  for (const auto& entry : kColours) {
+    NDColor* found = NDColorList::InKit(entry.list, entry.name);
+    ASSERT_NE(nullptr, found) << entry.name;
+    EXPECT_EQ(entry.colour, found->Get()) << entry.name;
+  }
+  EXPECT_EQ(nullptr, NDColorList::InKit("Color", "NoSuchColour"));
+  EXPECT_EQ(nullptr, NDColorList::InKit("NoSuchList", "MswLightBlue"));
   auto* fixed = dynamic_cast<NDFont*>(NDRLib::Find("Font", "Fixed"));
   ASSERT_NE(nullptr, fixed);
   EXPECT_NE(std::string::npos, fixed->Face().File().find("LiberationMono"));

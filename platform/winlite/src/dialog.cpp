@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "core.h"
-#include "display/backend.h"
 #include "display/font.h"
 #include "display/services.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
+#include "winlite/placement.h"
 #include "winlite/window.h"
 
 namespace winlite {
@@ -104,11 +104,7 @@ HWND CreateDialogIndirect(const DialogTemplate& dialog, HWND owner, DLGPROC proc
   const RECT client = ClientRect(dialog, units);
   const int w = client.Width();
   const int h = client.Height();
-  RECT around = GetWindowRect(GetAncestor(owner));
-  if (!IsWindow(owner)) {
-    const display::Rect screen = Backend().GetScreens().Extent(0);
-    around = {screen.x, screen.y, screen.x + screen.w, screen.y + screen.h};
-  }
+  const RECT around = IsWindow(owner) ? GetWindowRect(GetAncestor(owner)) : GetFirstScreenRect({0, 0, w, h});
   const int left = around.left + (around.Width() - w) / 2;
   const int top = around.top + (around.Height() - h) / 2;
   const HWND hwnd = CreateWindow(WC_DIALOG, dialog.caption, dialog.style & ~WS_VISIBLE,

@@ -3,6 +3,7 @@
 
 #include "core.h"
 #include "display/backend.h"
+#include "display/services.h"
 
 namespace winlite {
 
@@ -37,10 +38,8 @@ bool SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
       ShowWindow(hwnd, SW_MINIMIZE);
       break;
     case SW_SHOWMAXIMIZED: {
-      const display::Screens& screens = Backend().GetScreens();
-      const display::Rect screen = screens.Count() > 0 ? screens.Extent(0) : placement->rcNormalPosition.Box();
       ShowWindow(hwnd, SW_RESTORE);
-      MoveWindow(hwnd, {screen.x, screen.y, screen.x + screen.w, screen.y + screen.h});
+      MoveWindow(hwnd, GetFirstScreenRect(placement->rcNormalPosition));
       w->zoomed = true;
       break;
     }
@@ -56,6 +55,13 @@ bool SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
 bool IsZoomed(HWND hwnd) {
   core::Window* w = core::Find(hwnd);
   return w && w->zoomed;
+}
+
+RECT GetFirstScreenRect(const RECT& fallback) {
+  const display::Screens& screens = Backend().GetScreens();
+  if (screens.Count() == 0) return fallback;
+  const display::Rect screen = screens.Extent(0);
+  return {screen.x, screen.y, screen.x + screen.w, screen.y + screen.h};
 }
 
 }  // namespace winlite

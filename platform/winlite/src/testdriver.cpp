@@ -5,6 +5,7 @@
 #include "display/headless.h"
 #include "display/image.h"
 #include "winlite/controls.h"
+#include "winlite/icon.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
 #include "winlite/window.h"
@@ -145,6 +146,21 @@ display::Image TestDriver::ShownIcon(HWND top) {
       icon = surface->Icon();
   });
   return icon;
+}
+
+std::string TestDriver::IconMismatch(HWND top, HICON icon) {
+  if (icon == nullptr) return "no icon to compare with";
+  LRESULT big = 0, small = 0;
+  OnGui([&] {
+    big = SendMessage(top, WM_GETICON, ICON_BIG, 0);
+    small = SendMessage(top, WM_GETICON, ICON_SMALL, 0);
+  });
+  if (big != LRESULT(icon)) return "another large icon";
+  if (small != LRESULT(icon)) return "another small icon";
+  const display::Image shown = ShownIcon(top);
+  if (shown.width != 32) return "the desktop shows an icon " + std::to_string(shown.width) + " pixels wide";
+  if (shown.argb != IconImage(icon).argb) return "the desktop shows another picture";
+  return "";
 }
 
 int PixelsDifferingFromCorner(const display::Image& image, const RECT& box) {

@@ -65,4 +65,22 @@ TEST_F(Icons, TheSurfaceShowsTheLargeIconElseTheSmallOne) {
   EXPECT_EQ(0, Shown().width);
 }
 
+// A program's window carries its icon when both kinds are the icon and the desktop shows its
+// 32-pixel picture.
+TEST_F(Icons, TheDriverSaysWhereAWindowsIconDiffersFromTheProgramsIcon) {
+  std::vector<std::string> large{"32 32 1 1", "g c #00FF00"};
+  large.insert(large.end(), 32, std::string(32, 'g'));
+  ASSERT_TRUE(AddIconResource(nullptr, 131, large));
+  const HICON green = LoadIcon(nullptr, 131), red = LoadIcon(nullptr, 128);
+  EXPECT_EQ("no icon to compare with", driver.IconMismatch(frame, nullptr));
+  EXPECT_EQ("another large icon", driver.IconMismatch(frame, green));
+  SetIcon(ICON_BIG, green);
+  EXPECT_EQ("another small icon", driver.IconMismatch(frame, green));
+  SetIcon(ICON_SMALL, green);
+  EXPECT_EQ("", driver.IconMismatch(frame, green));
+  SetIcon(ICON_BIG, red);
+  SetIcon(ICON_SMALL, red);
+  EXPECT_EQ("the desktop shows an icon 2 pixels wide", driver.IconMismatch(frame, red));
+}
+
 }  // namespace

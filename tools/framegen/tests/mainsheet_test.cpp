@@ -62,13 +62,8 @@ TEST_F(MainSheetTest, FourTabsWithoutOkOrCancel) {
 // The program's icon is the sheet's large and small icon, shown on its window: a frame of fields.
 TEST_F(MainSheetTest, TheSheetsWindowCarriesTheProgramsIcon) {
   const winlite::HICON icon = winlite::LoadIcon(nullptr, mainsheet::kProgramIcon);
-  ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(sheet.SendMessage(winlite::WM_GETICON, winlite::ICON_BIG), winlite::LRESULT(icon));
-  EXPECT_EQ(sheet.SendMessage(winlite::WM_GETICON, winlite::ICON_SMALL), winlite::LRESULT(icon));
-  const display::Image shown = winlite::TestDriver(backend).ShownIcon(sheet.m_hWnd);
-  ASSERT_EQ(shown.width, 32);
-  EXPECT_EQ(shown.argb, winlite::IconImage(icon).argb);
-  EXPECT_EQ(shown.At(3, 12), 0xFFF0D020u);  // the yellow preamble
+  ASSERT_EQ("", winlite::TestDriver(backend).IconMismatch(sheet.m_hWnd, icon));
+  EXPECT_EQ(winlite::TestDriver(backend).ShownIcon(sheet.m_hWnd).At(3, 12), 0xFFF0D020u);  // the yellow preamble
 }
 
 // Without its buttons the sheet ends below its pages, where the button row began, and it can be

@@ -136,18 +136,8 @@ namespace {
 TEST_F(SheetTest, TheSheetsWindowCarriesTheProgramsIcon) {
   Open();
   const winlite::HICON icon = winlite::LoadIcon(nullptr, CConfigSheet::kProgramIcon);
-  ASSERT_NE(icon, nullptr);
-  winlite::LRESULT big = 0, small = 0;
-  driver.OnGui([&] {
-    big = winlite::SendMessage(sheetWindow, winlite::WM_GETICON, winlite::ICON_BIG, 0);
-    small = winlite::SendMessage(sheetWindow, winlite::WM_GETICON, winlite::ICON_SMALL, 0);
-  });
-  EXPECT_EQ(big, winlite::LRESULT(icon));
-  EXPECT_EQ(small, winlite::LRESULT(icon));
-  const display::Image shown = driver.ShownIcon(sheetWindow);
-  ASSERT_EQ(shown.width, 32);
-  EXPECT_EQ(shown.argb, winlite::IconImage(icon).argb);
-  EXPECT_EQ(shown.At(10, 5), 0xFF2050A0u);  // the sheet's blue title band
+  ASSERT_EQ("", driver.IconMismatch(sheetWindow, icon));
+  EXPECT_EQ(driver.ShownIcon(sheetWindow).At(10, 5), 0xFF2050A0u);  // the sheet's blue title band
 }
 
 TEST_F(SheetTest, F1OpensTheUserGuideThroughHtmlHelp) {

@@ -249,13 +249,8 @@ TEST_F(StartDialogTest, TheAboutCommandShowsTheVersionTextsAndTheCloseBoxStillCl
 TEST_F(StartDialogTest, TheDialogsWindowCarriesTheProgramsIcon) {
   CTwoSystemStartDlg& window = Open();
   const winlite::HICON icon = winlite::LoadIcon(nullptr, twosystem::kProgramIcon);
-  ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(window.SendMessage(winlite::WM_GETICON, winlite::ICON_BIG), winlite::LRESULT(icon));
-  EXPECT_EQ(window.SendMessage(winlite::WM_GETICON, winlite::ICON_SMALL), winlite::LRESULT(icon));
-  const display::Image shown = winlite::TestDriver(backend).ShownIcon(window.m_hWnd);
-  ASSERT_EQ(shown.width, 32);
-  EXPECT_EQ(shown.argb, winlite::IconImage(icon).argb);
-  EXPECT_EQ(shown.At(1, 4), 0xFF000000u);  // a rack's black edge
+  ASSERT_EQ("", winlite::TestDriver(backend).IconMismatch(window.m_hWnd, icon));
+  EXPECT_EQ(winlite::TestDriver(backend).ShownIcon(window.m_hWnd).At(1, 4), 0xFF000000u);  // a rack's black edge
 }
 
 }  // namespace

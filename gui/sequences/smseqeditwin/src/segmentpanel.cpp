@@ -32,7 +32,6 @@
 #include "columnlayout.h"
 
 using smseqedit::AddColumnWidget;
-using smseqedit::KitColour;
 
 namespace {
 
@@ -104,7 +103,7 @@ void CSegmentPanel::BuildWidgets() {
   mPanel = new NDPanel;
   mWindow->AddWgtAtIndex(mPanel, mWindow->GetWgtCount());
   mHeader = AddColumnWidget<NDTArea>(mPanel, 10);
-  mHeader->SetBgColor(KitColour("MSWLightGreen"));
+  mHeader->SetBgColor(NDColorList::InKit("Color", "MSWLightGreen"));
   AddColumnWidget<NDTArea>(mPanel, 36, "Segment Type");
   mKindBox = AddColumnWidget<NDCBox>(mPanel, 50);
   mNameLabel = AddColumnWidget<NDTArea>(mPanel, 71, "Segment Name");

@@ -31,7 +31,6 @@
 #include "columnlayout.h"
 
 using smseqedit::AddColumnWidget;
-using smseqedit::KitColour;
 
 namespace {
 
@@ -66,7 +65,7 @@ void CSegmentPanel::BuildPrxsWidgets() {
   mFramingLabel = AddColumnWidget<NDTArea>(mPanel, 161, "Framing Bytes");
   mFraming = AddColumnWidget<NDSTEd>(mPanel, 175);
   // Read-only: the instrument reports the framing bytes.
-  mFraming->SetBgColor(KitColour("MswLightGray"));
+  mFraming->SetBgColor(NDColorList::InKit("Color", "MswLightGray"));
   mFraming->SetNfyHandler(kNDSTEdNfyKey, _KeyFraming, this);
   mHeaderLabel = AddColumnWidget<NDTArea>(mPanel, 196, "Expansion Header");
   mExpHeader = AddColumnWidget<NDSTEd>(mPanel, 210);

@@ -35,6 +35,9 @@ public:
   void Add(const std::string& name, display::Color color);
   // Null when the list has no such entry.
   NDColor* Find(const std::string& name) const;
+  // The entry `name` of the kit's colour list `list` ("Color", "Panel", ...); null when the kit
+  // has no such list or the list no such entry.
+  static NDColor* InKit(const char* list, const char* name);
   const std::vector<std::unique_ptr<NDColor>>& Entries() const { return mEntries; }
   NDRes* Clone() const override;
 

@@ -33,6 +33,11 @@ NDColor* NDColorList::Find(const std::string& name) const {
   return nullptr;
 }
 
+NDColor* NDColorList::InKit(const char* list, const char* name) {
+  auto* colours = dynamic_cast<NDColorList*>(NDRLib::Find("oikit", list));
+  return colours != nullptr ? colours->Find(name) : nullptr;
+}
+
 NDRes* NDColorList::Clone() const {
   auto* copy = new NDColorList();
   copy->SetName(GetName());

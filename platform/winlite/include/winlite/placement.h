@@ -27,5 +27,8 @@ bool GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
 bool SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
 // Maximised by its placement.
 bool IsZoomed(HWND hwnd);
+// The first screen's box, where maximised windows, centred dialogs and start-up pictures go;
+// `fallback` when the display has no screen.
+RECT GetFirstScreenRect(const RECT& fallback);
 
 }  // namespace winlite

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "winlite/icon.h"
 #include "winlite/types.h"
 
 namespace display {
@@ -61,6 +62,9 @@ public:
   std::vector<std::string> PaintedTexts(HWND top);
   // The icon the desktop shows for a top-level window (its surface's); empty when it has none.
   display::Image ShownIcon(HWND top);
+  // Empty when the window's large and small icon are `icon` and the desktop shows its 32-pixel
+  // picture; else what differs.
+  std::string IconMismatch(HWND top, HICON icon);
 
 private:
   void Inject(HWND hwnd, int kind, POINT at, int button, int key, char32_t ch, int modifiers);
