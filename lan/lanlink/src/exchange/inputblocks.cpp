@@ -1,0 +1,139 @@
+// inputblocks.cpp - runs of program bytes that travel in blocks of the region, referenced by items
+#include "inputblocks.h"
+
+#include "inputchannel.h"
+#include "lanlink/linkrecords.h"
+#include "lanlink/sharedmemory.h"
+#include "linkobjects.h"
+#include "linkside.h"
+#include "linkstatus.h"
+#include "regionlayout.h"
+#include "sessions.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace lanlink {
+
+namespace {
+
+constexpr int kBlockMost = 32 * 1024;
+constexpr std::uint8_t kBlocksAhead = 2;
+
+// A block's head; its bytes follow. The length drops to 0 when pending input is dropped while
+// the device side may be reading the block, so the device side reads it as read through.
+struct InputBlock {
+  std::uint32_t length;
+  std::uint32_t taken;  // written by the device side only
+};
+
+std::uint32_t BlockLength(InputBlock* block) { return std::atomic_ref<std::uint32_t>(block->length).load(); }
+
+bool ItemInRegion(std::uint32_t offset, std::uint16_t* item) {
+  const auto* at = RecordAt<std::uint16_t>(offset);
+  if (at != nullptr) std::memcpy(item, at, sizeof *item);
+  return at != nullptr;
+}
+
+// The block that the reference at offset names, checked to lie inside the region; or null.
+InputBlock* ReferencedBlock(std::uint32_t reference) {
+  std::uint16_t low = 0;
+  std::uint16_t high = 0;
+  if (!ItemInRegion(reference + kInputItemSize, &low) || !ItemInRegion(reference + 2 * kInputItemSize, &high)) return nullptr;
+  const std::uint32_t offset = low | (std::uint32_t{high} << 16);
+  auto* block = RecordAt<InputBlock>(offset);
+  if (block == nullptr || block->length > kRegionSize ||
+      RecordAt<std::uint8_t>(offset + sizeof(InputBlock) + block->length) == nullptr)
+    return nullptr;
+  return block;
+}
+
+unsigned char* BlockBytes(InputBlock* block) { return reinterpret_cast<unsigned char*>(block + 1); }
+
+void FreeInputBlock(DeviceRecord* device, InputBlock* block) {
+  if (block != nullptr) inet_memfree(block);
+  if (device->inputBlocks > 0) --device->inputBlocks;
+}
+
+// Frees the blocks of the references among count items from offset; skip: one to leave alone.
+void FreeReferencedBlocks(DeviceRecord* device, std::uint32_t offset, int count, std::uint32_t skip) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t at = offset + static_cast<std::uint32_t>(i) * kInputItemSize;
+    std::uint16_t item = 0;
+    if (!ItemInRegion(at, &item)) return;
+    if (item != kLexBlock) continue;
+    if (at != skip) FreeInputBlock(device, ReferencedBlock(at));
+    i += kBlockReferenceItems - 1;
+  }
+}
+
+}  // namespace
+
+bool InputBlockRoom(const DeviceRecord* device, const InputDescriptor& fill) {
+  return fill.freeItems >= kBlockReferenceItems && device->inputBlocks < kBlocksAhead;
+}
+
+int PutInputBlock(DeviceRecord* device, InputDescriptor& fill, const unsigned char* data, int n,
+                  std::uint32_t deviceWaitEvent) {
+  const int length = std::min(n, kBlockMost);
+  auto* block = static_cast<InputBlock*>(inet_memalloc(sizeof(InputBlock) + static_cast<unsigned>(length)));
+  if (block == nullptr) return 0;
+  const std::uint32_t offset = OffsetOf(block);
+  // The device side frees it: a client that ends with its input pending leaves the block in use.
+  if (BlockHeader* header = BlockAt(offset - kHeaderSize)) header->owner = device->serverPid;
+  block->length = static_cast<std::uint32_t>(length);
+  block->taken = 0;
+  std::memcpy(BlockBytes(block), data, static_cast<std::size_t>(length));
+  fill.freeItems = static_cast<std::int16_t>(fill.freeItems - kBlockReferenceItems);
+  PutItem(fill, kLexBlock);
+  PutItem(fill, static_cast<std::uint16_t>(offset & 0xFFFF));
+  PutItem(fill, static_cast<std::uint16_t>(offset >> 16));
+  ++device->inputBlocks;
+  WakeInputReader(fill, deviceWaitEvent);
+  return length;
+}
+
+bool AtInputBlock(const DeviceRecord* device) {
+  std::uint16_t item = 0;
+  return device->itemsLeft > 0 && ItemInRegion(device->inputReadOffset, &item) && item == kLexBlock;
+}
+
+int TakeBlockBytes(DeviceRecord* device, unsigned char* buffer, int n) {
+  InputBlock* block = device->itemsLeft >= kBlockReferenceItems ? ReferencedBlock(device->inputReadOffset) : nullptr;
+  if (block != nullptr && block->taken < BlockLength(block)) {
+    const auto count = std::min<std::uint32_t>(static_cast<std::uint32_t>(n), BlockLength(block) - block->taken);
+    std::memcpy(buffer, BlockBytes(block) + block->taken, count);
+    block->taken += count;
+    return static_cast<int>(count);
+  }
+  const int passed = std::min<int>(device->itemsLeft, kBlockReferenceItems);
+  device->itemsLeft = static_cast<std::int16_t>(device->itemsLeft - passed);
+  device->inputReadOffset += static_cast<std::uint32_t>(passed) * kInputItemSize;
+  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return 0;
+  FreeInputBlock(device, block);
+  WakeClients(LinkSide{device, nullptr}, kWaitInputRoom | kWaitTransaction);
+  UnlockMutexId(device->handleMutex);
+  return 0;
+}
+
+bool UntakeBlockByte(DeviceRecord* device) {
+  InputBlock* block = AtInputBlock(device) ? ReferencedBlock(device->inputReadOffset) : nullptr;
+  if (block == nullptr || block->taken == 0) return false;
+  --block->taken;
+  return true;
+}
+
+void FreePendingInputBlocks(DeviceRecord* device, bool keepCurrent) {
+  std::uint32_t current = 0;
+  if (keepCurrent && AtInputBlock(device)) {
+    current = device->inputReadOffset;
+    if (InputBlock* block = ReferencedBlock(current)) std::atomic_ref<std::uint32_t>(block->length).store(0);
+  }
+  FreeReferencedBlocks(device, device->inputReadOffset, device->itemsLeft, current);
+  if (const InputDescriptor* fill = FillSide(device))
+    FreeReferencedBlocks(device, fill->bufferStart, static_cast<int>((fill->writeOffset - fill->bufferStart) / kInputItemSize),
+                         0);
+}
+
+}  // namespace lanlink
