@@ -18,7 +18,6 @@ namespace lanlink {
 
 namespace {
 
-constexpr int kBlockMost = 32 * 1024;
 constexpr std::uint8_t kBlocksAhead = 2;
 
 // A block's head; its bytes follow. The length drops to 0 when pending input is dropped while
@@ -76,8 +75,8 @@ bool InputBlockRoom(const DeviceRecord* device, const InputDescriptor& fill) {
 
 int PutInputBlock(DeviceRecord* device, InputDescriptor& fill, const unsigned char* data, int n,
                   std::uint32_t deviceWaitEvent) {
-  const int length = std::min(n, kBlockMost);
-  auto* block = static_cast<InputBlock*>(inet_memalloc(sizeof(InputBlock) + static_cast<unsigned>(length)));
+  const int length = std::min(n, static_cast<int>(kBulkBlockSize));
+  auto* block = static_cast<InputBlock*>(inet_memalloc(sizeof(InputBlock) + kBulkBlockSize));
   if (block == nullptr) return 0;
   const std::uint32_t offset = OffsetOf(block);
   // The device side frees it: a client that ends with its input pending leaves the block in use.

@@ -22,10 +22,9 @@ namespace {
 
 constexpr std::uint32_t kRecordRoomMargin = 20;
 constexpr std::uint32_t kShortLengthLimit = 256;
-// Data of at least this many bytes goes out of line in blocks of up to kOutOfLineMost: one copy
-// and one wake of the reader per block instead of one per ring's worth.
-constexpr std::uint32_t kOutOfLineMinimum = 8192;
-constexpr std::uint32_t kOutOfLineMost = 32 * 1024;
+// Data of at least this many bytes goes out of line in bulk blocks: one copy and one wake of the
+// reader per block instead of one per ring's worth.
+constexpr std::uint32_t kOutOfLineMinimum = 16 * 1024;
 constexpr std::uint8_t kOutOfLineAhead = 2;
 
 // Sleeps until the reader made room, unless it did already; a deadlock that breaks the wait
@@ -148,8 +147,8 @@ void PutDataRecord(DeviceRecord* device, const unsigned char* data, std::uint32_
 // so that bulk output never takes the whole region. The bytes put; 0 when the region has no room.
 std::uint32_t PutOutOfLineRecord(DeviceRecord* device, const unsigned char* data, std::uint32_t n) {
   WaitForRoom(device, [](const DeviceRecord* d) { return d->outputBlocks < kOutOfLineAhead; });
-  const std::uint32_t length = std::min(n, kOutOfLineMost);
-  auto* block = static_cast<unsigned char*>(inet_memalloc(length + sizeof(std::uint32_t)));
+  const std::uint32_t length = std::min(n, kBulkBlockSize);
+  auto* block = static_cast<unsigned char*>(inet_memalloc(kBulkBlockSize + sizeof(std::uint32_t)));
   if (block == nullptr) return 0;
   const std::uint32_t offset = OffsetOf(block);
   std::memcpy(block, data, length);
