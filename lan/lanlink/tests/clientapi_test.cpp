@@ -103,6 +103,22 @@ TEST_F(ClientApiTest, AQueryIsAnsweredWithEndAndAReadWithoutOneIsUnterminated) {
   EXPECT_EQ(Read(handle, 0).status, 5);
 }
 
+TEST_F(ClientApiTest, AQueryLongerThanTheRegionIsAnsweredWholeThroughTheDeviceLoop) {
+  L488Handle* handle = Open("inst0", 0, -1);
+  std::string query(300000, '\0');
+  for (std::size_t i = 0; i < query.size(); ++i) query[i] = static_cast<char>('a' + i % 26);
+  query += '?';
+  ASSERT_EQ(Write(handle, query), 0);
+  std::string answer;
+  Reply piece{0, "", 0};
+  while ((piece.reason & kL488End) == 0 && piece.status == 0) {
+    piece = Read(handle, 50000);
+    answer += piece.text;
+  }
+  EXPECT_EQ(piece.status, 0);
+  EXPECT_TRUE(answer == "ANSWER:" + query.substr(0, query.size() - 1) + "\n");
+}
+
 TEST_F(ClientApiTest, ANewMessageBeforeTheResponseIsReadInterruptsAndOnlyItsAnswerComes) {
   L488Handle* handle = Open("inst0", 0, -1);
   object->table->spollEnSet(object, 0x10);
