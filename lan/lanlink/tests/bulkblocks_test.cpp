@@ -24,6 +24,8 @@ std::string Pattern(std::size_t n) {
 // exchange control off, so that only the transport is at work.
 class BulkBlockTest : public ExchangeTest {
  protected:
+  BulkBlockTest() = default;
+  explicit BulkBlockTest(lanlink::DeviceSpec spec) : ExchangeTest(spec) {}
   void SetUp() override {
     ExchangeTest::SetUp();
     device->exchangeState = lanlink::kExchangeOff;
@@ -80,6 +82,12 @@ class BulkBlockTest : public ExchangeTest {
   int ownedAtStart_ = 0;
 };
 
+// Input buffers of two items, too few for a block reference.
+class TinyInputTest : public BulkBlockTest {
+ protected:
+  TinyInputTest() : BulkBlockTest({"tiny", 21, nullptr, -1, 0, 2, 64, 10}) {}
+};
+
 // One byte, the sizes around the smallest bulk run, exact multiples of a block and more than the
 // whole region holds.
 const std::size_t kSizes[] = {1, 8191, 8192, 16383, 16384, lanlink::kBulkBlockSize, 2 * lanlink::kBulkBlockSize,
@@ -127,10 +135,11 @@ TEST_F(BulkBlockTest, AWriterThatFindsTheBlocksTakenTimesOutWithWhatItPut) {
   EXPECT_EQ(Write(message, lanlink::kWriteWithEnd, 50, &written), lanlink::kLinkTimeout);
   ASSERT_GT(written, 0);
   ASSERT_LT(written, 200000);
+  EXPECT_EQ(lanlink::ItemsPending(device), written);  // a block's bytes count one item each
   EXPECT_TRUE(ReadInput(static_cast<std::size_t>(written)) == message.substr(0, static_cast<std::size_t>(written)));
+  EXPECT_EQ(lanlink::ItemsPending(device), 0);
   lanlink::DiscardInput(device);
   EXPECT_EQ(device->inputBlocks, 0);
-  EXPECT_EQ(lanlink::ItemsPending(device), 0);
   EXPECT_TRUE(RegionHasItsRoomBack());
 }
 
@@ -206,4 +215,12 @@ TEST_F(BulkBlockTest, ClosingTheDeviceFreesTheBlocksItsInputAndOutputHold) {
   lanlink::CloseServedDevice(device);
   device = nullptr;
   EXPECT_TRUE(RegionHasItsRoomBack());
+}
+
+TEST_F(TinyInputTest, ALongRunGoesAsItemsIntoBuffersTooSmallForABlockReference) {
+  const std::string message = Pattern(8192);
+  auto writer = std::async(std::launch::async, [&] { return Write(message, lanlink::kWriteWithEnd); });
+  EXPECT_TRUE(ReadInput(message.size()) == message);
+  EXPECT_EQ(lanlink::ReadItem(device), lanlink::kLexEnd);
+  EXPECT_EQ(writer.get(), 0);
 }

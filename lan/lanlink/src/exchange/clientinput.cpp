@@ -92,7 +92,7 @@ int WriteBytes(SessionRecord* session, long timeoutMs, unsigned flags, const uns
   for (int put = 0; put < count; ++put) {
     // The bytes before one that takes END go in runs, long ones in blocks.
     const int plain = count - put - ((flags & kWriteWithEnd) != 0 ? 1 : 0);
-    const bool bulk = plain >= kInputBlockMinimum;
+    const bool bulk = TakesInputBlock(device, plain);
     // The fill side stays the same until a wait lets the device side swap the buffers.
     if (fill == nullptr || !HasRoom(device, *fill, bulk)) {
       const int room = WaitForInputRoom(session, timeoutMs, bulk);

@@ -55,19 +55,33 @@ void FreeInputBlock(DeviceRecord* device, InputBlock* block) {
   if (device->inputBlocks > 0) --device->inputBlocks;
 }
 
-// Frees the blocks of the references among count items from offset; skip: one to leave alone.
-void FreeReferencedBlocks(DeviceRecord* device, std::uint32_t offset, int count, std::uint32_t skip) {
+// Calls visit(reference offset) for each block reference among count items from offset.
+template <class Visit>
+void ForEachReference(std::uint32_t offset, int count, Visit visit) {
   for (int i = 0; i < count; ++i) {
     const std::uint32_t at = offset + static_cast<std::uint32_t>(i) * kInputItemSize;
     std::uint16_t item = 0;
     if (!ItemInRegion(at, &item)) return;
     if (item != kLexBlock) continue;
-    if (at != skip) FreeInputBlock(device, ReferencedBlock(at));
+    visit(at);
     i += kBlockReferenceItems - 1;
   }
 }
 
+// Calls visit for the references of the items left in the read side and those in the fill side.
+template <class Visit>
+void ForEachPendingReference(const DeviceRecord* device, Visit visit) {
+  ForEachReference(device->inputReadOffset, device->itemsLeft, visit);
+  if (const InputDescriptor* fill = FillSide(device))
+    ForEachReference(fill->bufferStart, static_cast<int>((fill->writeOffset - fill->bufferStart) / kInputItemSize),
+                     visit);
+}
+
 }  // namespace
+
+bool TakesInputBlock(const DeviceRecord* device, int plain) {
+  return plain >= kInputBlockMinimum && device->inputCapacity >= kBlockReferenceItems;
+}
 
 bool InputBlockRoom(const DeviceRecord* device, const InputDescriptor& fill) {
   return fill.freeItems >= kBlockReferenceItems && device->inputBlocks < kBlocksAhead;
@@ -129,10 +143,20 @@ void FreePendingInputBlocks(DeviceRecord* device, bool keepCurrent) {
     current = device->inputReadOffset;
     if (InputBlock* block = ReferencedBlock(current)) std::atomic_ref<std::uint32_t>(block->length).store(0);
   }
-  FreeReferencedBlocks(device, device->inputReadOffset, device->itemsLeft, current);
-  if (const InputDescriptor* fill = FillSide(device))
-    FreeReferencedBlocks(device, fill->bufferStart, static_cast<int>((fill->writeOffset - fill->bufferStart) / kInputItemSize),
-                         0);
+  ForEachPendingReference(device, [&](std::uint32_t reference) {
+    if (reference != current) FreeInputBlock(device, ReferencedBlock(reference));
+  });
+}
+
+int BlockItemsBeyondReferences(const DeviceRecord* device) {
+  int beyond = 0;
+  ForEachPendingReference(device, [&](std::uint32_t reference) {
+    InputBlock* block = ReferencedBlock(reference);
+    const std::uint32_t length = block == nullptr ? 0 : BlockLength(block);
+    const std::uint32_t left = block == nullptr || block->taken > length ? 0 : length - block->taken;
+    beyond += static_cast<int>(left) - kBlockReferenceItems;
+  });
+  return beyond;
 }
 
 }  // namespace lanlink

@@ -14,6 +14,9 @@ constexpr int kInputBlockMinimum = 8192;
 // Items a block reference takes: the token and the two halves of the block's offset, low first.
 constexpr int kBlockReferenceItems = 3;
 
+// Whether a run of that many plain bytes goes in blocks: a long one, into buffers that have room
+// for a block reference.
+bool TakesInputBlock(const DeviceRecord* device, int plain);
 // Client, under the handle mutex: whether the fill side takes a block reference now. At most two
 // blocks wait for the device side, so that bulk input never takes the whole region.
 bool InputBlockRoom(const DeviceRecord* device, const InputDescriptor& fill);
@@ -32,6 +35,9 @@ int TakeBlockBytes(DeviceRecord* device, unsigned char* buffer, int n);
 // Device side: gives back the last byte taken from the block at the read offset; false when the
 // next item is no block reference or nothing was taken from it.
 bool UntakeBlockByte(DeviceRecord* device);
+
+// The pending items that the blocks' bytes not yet taken add beyond their references' items.
+int BlockItemsBeyondReferences(const DeviceRecord* device);
 
 // Under the handle mutex, before the pending items are dropped: frees the blocks they refer to.
 // keepCurrent: the block the device side may be reading now keeps its reference and is only

@@ -159,7 +159,7 @@ int PutDataItems(InputDescriptor& descriptor, const unsigned char* data, int n) 
 int ItemsPending(const DeviceRecord* device) {
   const InputDescriptor* fill = FillSide(device);
   const int filled = fill == nullptr ? 0 : device->inputCapacity - fill->freeItems;
-  return device->itemsLeft + filled;
+  return device->itemsLeft + filled + BlockItemsBeyondReferences(device);
 }
 
 void DiscardInput(DeviceRecord* device) {

@@ -45,7 +45,7 @@ std::uint16_t ReadItem(DeviceRecord* device);
 void UnreadItem(DeviceRecord* device);
 // Reads up to n data bytes, stopping at the first token, which is given back; how many were read.
 int ReadBytes(DeviceRecord* device, unsigned char* buffer, int n);
-// Items left in the read side plus the items the fill side holds.
+// Items left in the read side plus the items the fill side holds, a block's bytes one item each.
 int ItemsPending(const DeviceRecord* device);
 // Drops all pending input.
 void DiscardInput(DeviceRecord* device);

@@ -146,7 +146,9 @@ void PutDataRecord(DeviceRecord* device, const unsigned char* data, std::uint32_
 // record names, with the block's offset behind the bytes. At most two blocks wait for readers,
 // so that bulk output never takes the whole region. The bytes put; 0 when the region has no room.
 std::uint32_t PutOutOfLineRecord(DeviceRecord* device, const unsigned char* data, std::uint32_t n) {
-  WaitForRoom(device, [](const DeviceRecord* d) { return d->outputBlocks < kOutOfLineAhead; });
+  const auto room = [](const DeviceRecord* d) { return d->outputBlocks < kOutOfLineAhead; };
+  WaitForRoom(device, room);
+  if (!room(device)) return 0;  // a deadlock broke the wait: the bytes go through the ring
   const std::uint32_t length = std::min(n, kBulkBlockSize);
   auto* block = static_cast<unsigned char*>(inet_memalloc(kBulkBlockSize + sizeof(std::uint32_t)));
   if (block == nullptr) return 0;
