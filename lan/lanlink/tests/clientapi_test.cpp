@@ -5,7 +5,9 @@
 #include "clientcalls.h"
 #include "deviceloop.h"
 #include "lanlink/l488.h"
+#include "lanlink/linkrecords.h"
 #include "linkfixture.h"
+#include "server/serverobject.h"
 
 #include <future>
 #include <string>
@@ -117,6 +119,18 @@ TEST_F(ClientApiTest, AQueryLongerThanTheRegionIsAnsweredWholeThroughTheDeviceLo
   }
   EXPECT_EQ(piece.status, 0);
   EXPECT_TRUE(answer == "ANSWER:" + query.substr(0, query.size() - 1) + "\n");
+}
+
+TEST_F(ClientApiTest, ALongAnswerNobodyReadsWhileALongMessageIsWrittenIsADeadlockThatFreesTheBlocks) {
+  L488Handle* handle = Open("inst0", 0, -1);
+  ASSERT_EQ(Write(handle, std::string(200000, 'q') + "?"), 0);
+  // The answer fills its blocks and the ring while this message fills the input: the deadlock
+  // drops the answer, so both sides go on.
+  ASSERT_EQ(Write(handle, std::string(200000, 's')), 0);
+  ASSERT_TRUE(loop->WaitForMessagesEnded(2));
+  const lanlink::DeviceRecord* device = lanlink::ServedDevice(object);
+  EXPECT_EQ(device->outputBlocks, 0);
+  EXPECT_EQ(device->inputBlocks, 0);
 }
 
 TEST_F(ClientApiTest, ANewMessageBeforeTheResponseIsReadInterruptsAndOnlyItsAnswerComes) {

@@ -28,32 +28,34 @@ constexpr std::uint32_t kOutOfLineMinimum = 16 * 1024;
 constexpr std::uint8_t kOutOfLineAhead = 2;
 
 // Sleeps until the reader made room, unless it did already; a deadlock that breaks the wait
-// discards the output so that the writer can go on, and the server's reporter is told.
+// discards the output so that the writer can go on, and the server's reporter is told. False
+// when a deadlock or a mutex or event that cannot be had ended it.
 template <class Room>
-void WaitForRoom(DeviceRecord* device, Room room) {
+bool WaitForRoom(DeviceRecord* device, Room room) {
   const LinkSide side{device, nullptr};
-  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
+  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return false;
   if (room(device)) {
     UnlockMutexId(device->handleMutex);
-    return;
+    return true;
   }
   if (RaiseEvent(side, kEventOutputFull) == kResultDeadlock) {
     UnlockMutexId(device->handleMutex);
     ReportDeadlock(device);
-    return;
+    return false;
   }
   device->deviceWaitsForOutputRoom = 1;
   WakeClients(side, kWaitTransaction);
   UnlockMutexId(device->handleMutex);
-  WaitEventId(device->deviceWaitEvent, 0);
-  if (device->pendingCondition != kPendingDeadlock) return;
+  const bool woken = WaitEventId(device->deviceWaitEvent, 0) == kLinkOk;
+  if (device->pendingCondition != kPendingDeadlock) return woken;
   ReportDeadlock(device);
-  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
+  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return false;
   if (device->pendingCondition == kPendingDeadlock) {
     DiscardOutput(side);
     WakeClients(side, 0xFF);
   }
   UnlockMutexId(device->handleMutex);
+  return false;
 }
 
 // Sleeps until the reader has moved from r.
@@ -147,8 +149,9 @@ void PutDataRecord(DeviceRecord* device, const unsigned char* data, std::uint32_
 // so that bulk output never takes the whole region. The bytes put; 0 when the region has no room.
 std::uint32_t PutOutOfLineRecord(DeviceRecord* device, const unsigned char* data, std::uint32_t n) {
   const auto room = [](const DeviceRecord* d) { return d->outputBlocks < kOutOfLineAhead; };
-  WaitForRoom(device, room);
-  if (!room(device)) return 0;  // a deadlock broke the wait: the bytes go through the ring
+  // A wait that a deadlock ends without room sends the bytes through the ring.
+  while (!room(device))
+    if (!WaitForRoom(device, room) && !room(device)) return 0;
   const std::uint32_t length = std::min(n, kBulkBlockSize);
   auto* block = static_cast<unsigned char*>(inet_memalloc(kBulkBlockSize + sizeof(std::uint32_t)));
   if (block == nullptr) return 0;
