@@ -4,10 +4,17 @@
 #include "exchange/messageexchange.h"
 #include "exchange/outputwriter.h"
 #include "exchangefixture.h"
+#include "linkobjects.h"
 #include "linkstatus.h"
+#include "processsweep.h"
+#include "sharedallocator.h"
+
+#include "zarvrt/zarvmemops.h"
 #include "regionlayout.h"
 
 #include <future>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace lanlink_test;
 
@@ -223,4 +230,87 @@ TEST_F(TinyInputTest, ALongRunGoesAsItemsIntoBuffersTooSmallForABlockReference) 
   EXPECT_TRUE(ReadInput(message.size()) == message);
   EXPECT_EQ(lanlink::ReadItem(device), lanlink::kLexEnd);
   EXPECT_EQ(writer.get(), 0);
+}
+
+namespace {
+
+// A forked client process with a session of its own on the device; its exit status is body's
+// result. It is forked before the test starts threads of its own.
+class ClientProcess {
+ public:
+  template <class Body>
+  explicit ClientProcess(Body body) : child_(fork()) {
+    if (child_ != 0) return;
+    int status = 0;
+    ZarvMemOps* allocator = inet_shMemOpsNew(&status);
+    lanlink::OpenedSession opened;
+    if (lanlink::OpenSession("inst0", -1, allocator, &opened) != 0) _exit(100);
+    const int result = body(opened.session);
+    allocator->destroy(allocator);
+    _exit(result);
+  }
+  int Result() {
+    int status = 0;
+    return waitpid(child_, &status, 0) == child_ && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t child_;
+};
+
+int WriteFrom(lanlink::SessionRecord* client, const std::string& bytes, unsigned flags, long timeoutMs, int* written) {
+  return lanlink::WriteBytes(client, timeoutMs, flags, reinterpret_cast<const unsigned char*>(bytes.data()),
+                             static_cast<int>(bytes.size()), written);
+}
+
+}  // namespace
+
+TEST_F(BulkBlockTest, AClientProcessGetsItsLongMessageBackWhole) {
+  const std::string message = Pattern(300000);
+  ClientProcess client([&](lanlink::SessionRecord* session) {
+    int written = 0;
+    if (WriteFrom(session, message, lanlink::kWriteWithEnd, 10000, &written) != 0) return 1;
+    std::string echo(message.size() + 1, '\0');
+    int got = 0;
+    unsigned reason = 0;
+    while ((reason & lanlink::kReasonEnd) == 0) {
+      int piece = 0;
+      if (lanlink::ReadResponse(session, 10000, 0, static_cast<int>(echo.size()) - got, 0,
+                                reinterpret_cast<unsigned char*>(echo.data()) + got, &reason, &piece) != 0)
+        return 2;
+      got += piece;
+    }
+    lanlink::CloseSession(session);
+    return echo == message + "\n" ? 0 : 3;
+  });
+  std::string got(1, static_cast<char>(lanlink::ReadItem(device)));
+  got += ReadInput(message.size() - 1);
+  EXPECT_EQ(lanlink::ReadItem(device), lanlink::kLexEnd);
+  Put(got);
+  lanlink::PutToken(device, 0x100);
+  EXPECT_EQ(client.Result(), 0);
+  EXPECT_EQ(device->inputBlocks, 0);
+  EXPECT_EQ(device->outputBlocks, 0);
+  EXPECT_TRUE(RegionHasItsRoomBack());
+}
+
+TEST_F(BulkBlockTest, BlocksOfAClientThatEndedWithItsInputPendingStayUntilTheDeviceSideReadsThem) {
+  const std::string message = Pattern(100000);
+  ClientProcess client([&](lanlink::SessionRecord* session) {
+    int written = 0;
+    const int status = WriteFrom(session, message, 0, 50, &written);
+    return status == lanlink::kLinkTimeout && written > 0 && written < 100000 ? 0 : 1;
+  });
+  ASSERT_EQ(client.Result(), 0);
+  lanlink::LockMutexId(lanlink::DriverTableMutexId(), 0);
+  lanlink::SweepEndedProcesses();
+  lanlink::UnlockMutexId(lanlink::DriverTableMutexId());
+  // Blocks of their size would take the input's blocks, had the sweep freed them.
+  void* taken[] = {inet_memalloc(lanlink::kBulkBlockSize + 8), inet_memalloc(lanlink::kBulkBlockSize + 8)};
+  const auto pending = static_cast<std::size_t>(lanlink::ItemsPending(device));
+  ASSERT_GT(pending, 0u);
+  EXPECT_TRUE(ReadInput(pending) == message.substr(0, pending));
+  for (void* block : taken) inet_memfree(block);
+  lanlink::DiscardInput(device);
+  EXPECT_EQ(device->inputBlocks, 0);
 }
