@@ -23,6 +23,11 @@ struct BlockHeader {
   std::uint32_t magic;
 };
 
+// The bytes that a block of bulk input or output carries. The heap does not merge freed blocks,
+// so all such blocks have one size (their few bytes of bookkeeping vanish in the heap's rounding
+// to 16) and are taken again whole instead of splitting the heap further.
+constexpr std::uint32_t kBulkBlockSize = 32 * 1024;
+
 static_assert(sizeof(RegionHeader) == 16 && sizeof(BlockHeader) == kHeaderSize);
 
 // The mapped region of this process, or null.

@@ -5,6 +5,8 @@
 #include "deviceregistry.h"
 #include "dispatchers.h"
 #include "drivertable.h"
+#include "exchange/inputblocks.h"
+#include "exchange/outputring.h"
 #include "lanlink/linkrecords.h"
 #include "linkobjects.h"
 #include "linkstatus.h"
@@ -60,6 +62,9 @@ void CloseServedDevice(DeviceRecord* device) {
   const bool tableHeld = LockMutexId(DriverTableMutexId(), kLongWaitMs) == kLinkOk;
   const std::uint32_t handleMutex = device->handleMutex;
   const bool held = LockMutexId(handleMutex, kLongWaitMs) == kLinkOk;
+  // The blocks that bulk input and output still hold go back to the region with the device.
+  FreePendingInputBlocks(device, false);
+  FreeOutputBlocks(device);
   RemoveDevice(device, kRemoveClose);
   if (held) UnlockMutexId(handleMutex);
   CloseMutexId(handleMutex);

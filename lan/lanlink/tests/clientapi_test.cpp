@@ -5,7 +5,9 @@
 #include "clientcalls.h"
 #include "deviceloop.h"
 #include "lanlink/l488.h"
+#include "lanlink/linkrecords.h"
 #include "linkfixture.h"
+#include "server/serverobject.h"
 
 #include <future>
 #include <string>
@@ -101,6 +103,34 @@ TEST_F(ClientApiTest, AQueryIsAnsweredWithEndAndAReadWithoutOneIsUnterminated) {
   EXPECT_EQ(Read(handle, 20, 10000, ':'), (Reply{0, "ER:", kL488Termination}));
   EXPECT_EQ(Read(handle), (Reply{0, "*IDN\n", kL488End}));
   EXPECT_EQ(Read(handle, 0).status, 5);
+}
+
+TEST_F(ClientApiTest, AQueryLongerThanTheRegionIsAnsweredWholeThroughTheDeviceLoop) {
+  L488Handle* handle = Open("inst0", 0, -1);
+  std::string query(300000, '\0');
+  for (std::size_t i = 0; i < query.size(); ++i) query[i] = static_cast<char>('a' + i % 26);
+  query += '?';
+  ASSERT_EQ(Write(handle, query), 0);
+  std::string answer;
+  Reply piece{0, "", 0};
+  while ((piece.reason & kL488End) == 0 && piece.status == 0) {
+    piece = Read(handle, 50000);
+    answer += piece.text;
+  }
+  EXPECT_EQ(piece.status, 0);
+  EXPECT_TRUE(answer == "ANSWER:" + query.substr(0, query.size() - 1) + "\n");
+}
+
+TEST_F(ClientApiTest, ALongAnswerNobodyReadsWhileALongMessageIsWrittenIsADeadlockThatFreesTheBlocks) {
+  L488Handle* handle = Open("inst0", 0, -1);
+  ASSERT_EQ(Write(handle, std::string(200000, 'q') + "?"), 0);
+  // The answer fills its blocks and the ring while this message fills the input: the deadlock
+  // drops the answer, so both sides go on.
+  ASSERT_EQ(Write(handle, std::string(200000, 's')), 0);
+  ASSERT_TRUE(loop->WaitForMessagesEnded(2));
+  const lanlink::DeviceRecord* device = lanlink::ServedDevice(object);
+  EXPECT_EQ(device->outputBlocks, 0);
+  EXPECT_EQ(device->inputBlocks, 0);
 }
 
 TEST_F(ClientApiTest, ANewMessageBeforeTheResponseIsReadInterruptsAndOnlyItsAnswerComes) {

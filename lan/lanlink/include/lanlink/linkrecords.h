@@ -70,10 +70,10 @@ struct DeviceRecord {
   std::uint8_t clientWaitFlags;
   std::uint8_t outputContinue;
   std::uint8_t interfaceState;
-  std::uint8_t unused301;
+  std::uint8_t outputBlocks;  // out-of-line output blocks published and not yet freed by the reader
   std::uint16_t exchangeState;
   std::uint8_t pendingCondition;
-  std::uint8_t unused305;
+  std::uint8_t inputBlocks;  // input blocks referenced by items and not yet read through
   std::uint16_t keptEvent;
   std::uint8_t serviceRequestEnable;
   std::uint8_t statusByte;

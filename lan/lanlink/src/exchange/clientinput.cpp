@@ -2,6 +2,7 @@
 #include "clientinput.h"
 
 #include "clientoperation.h"
+#include "inputblocks.h"
 #include "inputchannel.h"
 #include "lanlink/linkrecords.h"
 #include "linkside.h"
@@ -31,9 +32,14 @@ int PrepareToSend(SessionRecord* session, long timeoutMs) {
   return kLinkOk;
 }
 
-// Returns with a free item in the fill side: while it is full, tells the control, wakes the
-// device side and waits for it. Holds the mutex on 0 only.
-int WaitForInputRoom(SessionRecord* session, long timeoutMs) {
+// Whether the fill side takes the next put: one item, or a block reference with a block to spare.
+bool HasRoom(const DeviceRecord* device, const InputDescriptor& fill, bool forBlock) {
+  return forBlock ? InputBlockRoom(device, fill) : fill.freeItems > 0;
+}
+
+// Returns with room in the fill side: while it is full, tells the control, wakes the device side
+// and waits for it. Holds the mutex on 0 only.
+int WaitForInputRoom(SessionRecord* session, long timeoutMs, bool forBlock = false) {
   const LinkSide side{DeviceOf(session), session};
   for (;;) {
     InputDescriptor* fill = FillSide(side.device);
@@ -41,7 +47,7 @@ int WaitForInputRoom(SessionRecord* session, long timeoutMs) {
       EndClientOperation(session);
       return kLinkSystem;
     }
-    if (fill->freeItems > 0) return kLinkOk;
+    if (HasRoom(side.device, *fill, forBlock)) return kLinkOk;
     RaiseEvent(side, kEventInputFull);
     WakeInputReader(*fill, session->deviceWaitEvent);
     int status = WaitForDeviceSide(session, timeoutMs, kWaitInputRoom);
@@ -81,18 +87,20 @@ int WriteBytes(SessionRecord* session, long timeoutMs, unsigned flags, const uns
   int status = BeginClientOperation(session, timeoutMs, kOperationWrite, kInterfaceListener);
   if (status == kLinkOk) status = PrepareToSend(session, timeoutMs);
   if (status != kLinkOk) return status;
-  const DeviceRecord* device = DeviceOf(session);
+  DeviceRecord* device = DeviceOf(session);
   InputDescriptor* fill = nullptr;
   for (int put = 0; put < count; ++put) {
+    // The bytes before one that takes END go in runs, long ones in blocks.
+    const int plain = count - put - ((flags & kWriteWithEnd) != 0 ? 1 : 0);
+    const bool bulk = TakesInputBlock(device, plain);
     // The fill side stays the same until a wait lets the device side swap the buffers.
-    if (fill == nullptr || fill->freeItems <= 0) {
-      const int room = WaitForInputRoom(session, timeoutMs);
+    if (fill == nullptr || !HasRoom(device, *fill, bulk)) {
+      const int room = WaitForInputRoom(session, timeoutMs, bulk);
       if (room != kLinkOk) return room;
       fill = FillSide(device);
     }
-    // The bytes before one that takes END go in runs.
-    const int plain = count - put - ((flags & kWriteWithEnd) != 0 ? 1 : 0);
-    const int run = plain > 0 ? PutDataItems(*fill, data + put, plain) : 0;
+    int run = bulk ? PutInputBlock(device, *fill, data + put, plain, session->deviceWaitEvent) : 0;
+    if (run == 0 && plain > 0) run = PutDataItems(*fill, data + put, plain);
     if (run > 0) {
       put += run - 1;
     } else {

@@ -1,6 +1,8 @@
 // inputchannel.cpp - the device's input: two buffers of 16-bit items, read by the device side
 #include "inputchannel.h"
 
+#include "inputblocks.h"
+
 #include "lanlink/linkrecords.h"
 #include "linkobjects.h"
 #include "linkside.h"
@@ -16,8 +18,6 @@ namespace lanlink {
 
 namespace {
 
-constexpr std::uint32_t kItemSize = 2;
-
 // The item at an offset, checked to lie inside the region.
 std::uint16_t* ItemAt(std::uint32_t offset) { return RecordAt<std::uint16_t>(offset); }
 
@@ -28,12 +28,12 @@ void Recycle(InputDescriptor& descriptor, const DeviceRecord* device) {
 }
 
 int HeldItems(const InputDescriptor& descriptor) {
-  return static_cast<int>((descriptor.writeOffset - descriptor.bufferStart) / kItemSize);
+  return static_cast<int>((descriptor.writeOffset - descriptor.bufferStart) / kInputItemSize);
 }
 
 // A buffer's last item must lie inside the region before the buffer is used.
 bool BufferFits(const InputDescriptor& descriptor, const DeviceRecord* device) {
-  return ItemAt(descriptor.bufferStart + kItemSize * device->inputCapacity) != nullptr;
+  return ItemAt(descriptor.bufferStart + kInputItemSize * device->inputCapacity) != nullptr;
 }
 
 // Swaps the buffers until the read side holds items; false when the input is unusable.
@@ -77,7 +77,7 @@ void PutItem(InputDescriptor& descriptor, std::uint16_t item) {
   std::uint16_t* at = ItemAt(descriptor.writeOffset);
   if (at == nullptr) return;
   std::memcpy(at, &item, sizeof item);
-  descriptor.writeOffset += kItemSize;
+  descriptor.writeOffset += kInputItemSize;
 }
 
 int WakeInputReader(InputDescriptor& descriptor, std::uint32_t deviceWaitEvent) {
@@ -88,38 +88,49 @@ int WakeInputReader(InputDescriptor& descriptor, std::uint32_t deviceWaitEvent) 
 }
 
 std::uint16_t ReadItem(DeviceRecord* device) {
-  if (device->itemsLeft <= 0 && !RefillReadSide(device)) return kLexEndOfInput;
-  const std::uint16_t* at = ItemAt(device->inputReadOffset);
-  if (at == nullptr) return kLexEndOfInput;
-  std::uint16_t item = 0;
-  std::memcpy(&item, at, sizeof item);
-  --device->itemsLeft;
-  device->inputReadOffset += kItemSize;
-  return item;
+  for (;;) {
+    if (device->itemsLeft <= 0 && !RefillReadSide(device)) return kLexEndOfInput;
+    const std::uint16_t* at = ItemAt(device->inputReadOffset);
+    if (at == nullptr) return kLexEndOfInput;
+    std::uint16_t item = 0;
+    std::memcpy(&item, at, sizeof item);
+    if (item != kLexBlock) {
+      --device->itemsLeft;
+      device->inputReadOffset += kInputItemSize;
+      return item;
+    }
+    unsigned char byte = 0;
+    if (TakeBlockBytes(device, &byte, 1) == 1) return byte;
+  }
 }
 
 void UnreadItem(DeviceRecord* device) {
+  if (UntakeBlockByte(device)) return;
   ++device->itemsLeft;
-  device->inputReadOffset -= kItemSize;
+  device->inputReadOffset -= kInputItemSize;
 }
 
 int ReadBytes(DeviceRecord* device, unsigned char* buffer, int n) {
   int read = 0;
   while (read < n) {
+    if (AtInputBlock(device)) {
+      read += TakeBlockBytes(device, buffer + read, n - read);
+      continue;
+    }
     // The items held now are taken in one run; ReadItem refills (and waits) when none are left.
     const int run = std::min(n - read, static_cast<int>(device->itemsLeft));
     const std::uint8_t* items = run > 0 ? RecordAt<std::uint8_t>(device->inputReadOffset) : nullptr;
-    if (items != nullptr && RecordAt<std::uint8_t>(device->inputReadOffset + run * kItemSize - 1) != nullptr) {
+    if (items != nullptr && RecordAt<std::uint8_t>(device->inputReadOffset + run * kInputItemSize - 1) != nullptr) {
       int taken = 0;
       for (std::uint16_t item = 0; taken < run; ++taken) {
-        std::memcpy(&item, items + taken * kItemSize, sizeof item);
+        std::memcpy(&item, items + taken * kInputItemSize, sizeof item);
         if (item > 0xFF) break;
         buffer[read + taken] = static_cast<unsigned char>(item);
       }
       device->itemsLeft = static_cast<std::int16_t>(device->itemsLeft - taken);
-      device->inputReadOffset += static_cast<std::uint32_t>(taken) * kItemSize;
+      device->inputReadOffset += static_cast<std::uint32_t>(taken) * kInputItemSize;
       read += taken;
-      if (taken < run) break;  // a token is next
+      if (taken < run && !AtInputBlock(device)) break;  // a token is next
       continue;
     }
     const std::uint16_t item = ReadItem(device);
@@ -135,12 +146,12 @@ int ReadBytes(DeviceRecord* device, unsigned char* buffer, int n) {
 int PutDataItems(InputDescriptor& descriptor, const unsigned char* data, int n) {
   const int run = std::min(n, static_cast<int>(descriptor.freeItems));
   std::uint8_t* items = run > 0 ? RecordAt<std::uint8_t>(descriptor.writeOffset) : nullptr;
-  if (items == nullptr || RecordAt<std::uint8_t>(descriptor.writeOffset + run * kItemSize - 1) == nullptr) return 0;
+  if (items == nullptr || RecordAt<std::uint8_t>(descriptor.writeOffset + run * kInputItemSize - 1) == nullptr) return 0;
   for (int i = 0; i < run; ++i) {
     const std::uint16_t item = data[i];
-    std::memcpy(items + i * kItemSize, &item, sizeof item);
+    std::memcpy(items + i * kInputItemSize, &item, sizeof item);
   }
-  descriptor.writeOffset += static_cast<std::uint32_t>(run) * kItemSize;
+  descriptor.writeOffset += static_cast<std::uint32_t>(run) * kInputItemSize;
   descriptor.freeItems = static_cast<std::int16_t>(descriptor.freeItems - run);
   return run;
 }
@@ -148,7 +159,7 @@ int PutDataItems(InputDescriptor& descriptor, const unsigned char* data, int n) 
 int ItemsPending(const DeviceRecord* device) {
   const InputDescriptor* fill = FillSide(device);
   const int filled = fill == nullptr ? 0 : device->inputCapacity - fill->freeItems;
-  return device->itemsLeft + filled;
+  return device->itemsLeft + filled + BlockItemsBeyondReferences(device);
 }
 
 void DiscardInput(DeviceRecord* device) {
@@ -156,6 +167,7 @@ void DiscardInput(DeviceRecord* device) {
   InputDescriptor* read = ReadSide(device);
   InputDescriptor* fill = FillSide(device);
   if (read != nullptr && fill != nullptr) {
+    FreePendingInputBlocks(device, false);
     Recycle(*read, device);
     std::swap(device->clientInput, device->deviceInput);
     Recycle(*fill, device);
@@ -168,8 +180,14 @@ void InjectToken(DeviceRecord* device, std::uint16_t token, SessionRecord* sessi
   InputDescriptor* read = ReadSide(device);
   InputDescriptor* fill = FillSide(device);
   if (read == nullptr || fill == nullptr || !BufferFits(*read, device) || !BufferFits(*fill, device)) return;
-  for (std::uint32_t i = 0; i <= device->inputCapacity; ++i)
-    std::memcpy(ItemAt(read->bufferStart + kItemSize * i), &token, sizeof token);
+  // A block the device side may be reading keeps its reference, ended, for the device side to free.
+  FreePendingInputBlocks(device, true);
+  const std::uint32_t kept = AtInputBlock(device) ? device->inputReadOffset : 0;
+  for (std::uint32_t i = 0; i <= device->inputCapacity; ++i) {
+    const std::uint32_t at = read->bufferStart + kInputItemSize * i;
+    if (kept == 0 || at < kept || at >= kept + kInputItemSize * kBlockReferenceItems)
+      std::memcpy(ItemAt(at), &token, sizeof token);
+  }
   fill->writeOffset = fill->bufferStart;
   PutItem(*fill, token);
   fill->freeItems = static_cast<std::int16_t>(device->inputCapacity - 1);

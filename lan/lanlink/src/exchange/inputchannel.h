@@ -9,6 +9,8 @@ struct DeviceRecord;
 struct InputDescriptor;
 struct SessionRecord;
 
+constexpr std::uint32_t kInputItemSize = 2;  // bytes of an item
+
 // Items: 0x00-0xFF a data byte, above it these tokens (any other value has no meaning).
 enum LexItem : std::uint16_t {
   kLexEnd = 0x100,        // the byte before was the last of a program message
@@ -18,6 +20,7 @@ enum LexItem : std::uint16_t {
   kLexUnterminated = 0x104,
   kLexInterrupted = 0x105,
   kLexEndOfInput = 0x106,
+  kLexBlock = 0x107,  // the next two items name a block of data bytes (inputblocks.h)
 };
 
 // The descriptor that clients fill and the one the device side reads; null when damaged.
@@ -36,13 +39,13 @@ int PutDataItems(InputDescriptor& descriptor, const unsigned char* data, int n);
 int WakeInputReader(InputDescriptor& descriptor, std::uint32_t deviceWaitEvent);
 
 // Device side: the next item, waiting without limit until there is one; the end of input when
-// the buffers are damaged or the device's objects are gone.
+// the buffers are damaged or the device's objects are gone. A block's bytes come as data items.
 std::uint16_t ReadItem(DeviceRecord* device);
 // Gives the last item read back.
 void UnreadItem(DeviceRecord* device);
 // Reads up to n data bytes, stopping at the first token, which is given back; how many were read.
 int ReadBytes(DeviceRecord* device, unsigned char* buffer, int n);
-// Items left in the read side plus the items the fill side holds.
+// Items left in the read side plus the items the fill side holds, a block's bytes one item each.
 int ItemsPending(const DeviceRecord* device);
 // Drops all pending input.
 void DiscardInput(DeviceRecord* device);

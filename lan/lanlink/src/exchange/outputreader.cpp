@@ -81,11 +81,14 @@ bool ReadElsewhere(const LinkSide& side, ReadTarget& target) {
   DeviceRecord* device = side.device;
   const std::uint32_t left = device->recordBytesLeft;
   const auto* piece = left == 0 ? nullptr : RecordAt<std::uint8_t>(device->outOfLineData);
-  if (piece == nullptr || RecordAt<std::uint8_t>(device->outOfLineData + left - 1) == nullptr)
+  if (piece == nullptr || RecordAt<std::uint8_t>(device->outOfLineData + left - 1) == nullptr) {
+    FreeOutOfLine(device, device->outOfLineData + left);
     return RecordDone(side);  // nothing there, or outside the region: the record is dropped
+  }
   const int taken = Deliver(device, target, piece, static_cast<int>(std::min<std::uint32_t>(left, 0x7FFFFFFF)), false);
   device->outOfLineData += static_cast<std::uint32_t>(taken);
   device->recordBytesLeft -= static_cast<std::uint32_t>(taken);
+  if (device->recordBytesLeft == 0) FreeOutOfLine(device, device->outOfLineData);
   return AfterPiece(side);
 }
 

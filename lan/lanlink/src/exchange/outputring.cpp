@@ -3,12 +3,14 @@
 
 #include "callbackchannel.h"
 #include "lanlink/linkrecords.h"
+#include "lanlink/sharedmemory.h"
 #include "linkobjects.h"
 #include "linkside.h"
 #include "regionlayout.h"
 #include "statusbyte.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lanlink {
 
@@ -72,12 +74,23 @@ void PostMarker(const LinkSide& side, std::uint32_t function, std::uint32_t argu
                side.session, side.session == nullptr);
 }
 
-void DiscardOutput(const LinkSide& side) {
-  DeviceRecord* device = side.device;
-  ClearStatusBits(side, kStatusMessageAvailable);
-  WakeOutputWriter(side);
+void FreeOutOfLine(DeviceRecord* device, std::uint32_t end) {
+  if (device->outputBlocks > 0) --device->outputBlocks;
+  std::uint32_t block = 0;
+  if (const auto* trailer = RecordAt<std::uint32_t>(end)) std::memcpy(&block, trailer, sizeof block);
+  const BlockHeader* header = block >= kHeaderSize && block <= end ? BlockAt(block - kHeaderSize) : nullptr;
+  if (header != nullptr && header->magic == kMagic && header->owner != 0 && header->size >= end + 4 - block)
+    inet_memfree(RegionBase() + block);
+}
+
+namespace {
+
+// Passes the records of the current read on (the one partly read first), freeing out-of-line
+// blocks; with a side, markers post their calls and sync markers wake the device side.
+void SkipRecords(DeviceRecord* device, const LinkSide* side) {
   if (device->recordKind == kKindData) SkipOutput(device, device->recordBytesLeft);
   if (device->recordKind == kKindByte) SkipOutput(device, 1);
+  if (device->recordKind == kKindElsewhere) FreeOutOfLine(device, device->outOfLineData + device->recordBytesLeft);
   device->recordKind = kKindBetween;
   device->recordBytesLeft = 0;
   std::uint8_t type = 0;
@@ -92,22 +105,35 @@ void DiscardOutput(const LinkSide& side) {
       case kRecordByte:
         SkipOutput(device, 1);
         break;
-      case kRecordElsewhere:
-        SkipOutput(device, 8);
+      case kRecordElsewhere: {
+        const std::uint32_t data = NextOutputWord(device);
+        FreeOutOfLine(device, data + NextOutputWord(device));
         break;
+      }
       case kRecordMarker: {
         const std::uint32_t function = NextOutputWord(device);
-        PostMarker(side, function, NextOutputWord(device));
+        const std::uint32_t argument = NextOutputWord(device);
+        if (side != nullptr) PostMarker(*side, function, argument);
         break;
       }
       case kRecordSync:
         SkipOutput(device, 4);
-        SetEventId(side.DeviceWaitEvent());
+        if (side != nullptr) SetEventId(side->DeviceWaitEvent());
         break;
       default:
         break;
     }
   }
 }
+
+}  // namespace
+
+void DiscardOutput(const LinkSide& side) {
+  ClearStatusBits(side, kStatusMessageAvailable);
+  WakeOutputWriter(side);
+  SkipRecords(side.device, &side);
+}
+
+void FreeOutputBlocks(DeviceRecord* device) { SkipRecords(device, nullptr); }
 
 }  // namespace lanlink

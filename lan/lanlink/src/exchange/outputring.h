@@ -33,9 +33,16 @@ void SkipOutput(DeviceRecord* device, std::uint32_t length);
 // Whether published bytes wait for a reader.
 bool OutputReadable(const DeviceRecord* device);
 
+// Out-of-line data is a block of the region holding the bytes and, behind them, the block's own
+// offset; the reader that finishes (or drops) its record frees it. Under the handle mutex: frees
+// the block whose bytes end at end, when the trailer names one, and counts it off.
+void FreeOutOfLine(DeviceRecord* device, std::uint32_t end);
+
 // Drops what is published: MAV cleared, the record being read finished, every later record
 // skipped; markers still post their calls and sync markers still wake the device side.
 void DiscardOutput(const LinkSide& side);
+// Frees the out-of-line blocks of what is published, on a device that goes away.
+void FreeOutputBlocks(DeviceRecord* device);
 // Posts the call of a marker record to the device's process.
 void PostMarker(const LinkSide& side, std::uint32_t function, std::uint32_t argument);
 

@@ -2,6 +2,7 @@
 #include "outputwriter.h"
 
 #include "lanlink/linkrecords.h"
+#include "lanlink/sharedmemory.h"
 #include "linkobjects.h"
 #include "linkside.h"
 #include "linkstatus.h"
@@ -21,33 +22,45 @@ namespace {
 
 constexpr std::uint32_t kRecordRoomMargin = 20;
 constexpr std::uint32_t kShortLengthLimit = 256;
+// Data of at least this many bytes goes out of line in bulk blocks: one copy and one wake of the
+// reader per block instead of one per ring's worth.
+constexpr std::uint32_t kOutOfLineMinimum = 16 * 1024;
+constexpr std::uint8_t kOutOfLineAhead = 2;
 
-// Sleeps until the reader has moved from r, unless it did already; a deadlock that breaks the
-// wait discards the output so that the writer can go on, and the server's reporter is told.
-void WaitForReader(DeviceRecord* device, std::uint32_t r) {
+// Sleeps until the reader made room, unless it did already; a deadlock that breaks the wait
+// discards the output so that the writer can go on, and the server's reporter is told. False
+// when a deadlock or a mutex or event that cannot be had ended it.
+template <class Room>
+bool WaitForRoom(DeviceRecord* device, Room room) {
   const LinkSide side{device, nullptr};
-  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
-  if (device->outputRead != r) {
+  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return false;
+  if (room(device)) {
     UnlockMutexId(device->handleMutex);
-    return;
+    return true;
   }
   if (RaiseEvent(side, kEventOutputFull) == kResultDeadlock) {
     UnlockMutexId(device->handleMutex);
     ReportDeadlock(device);
-    return;
+    return false;
   }
   device->deviceWaitsForOutputRoom = 1;
   WakeClients(side, kWaitTransaction);
   UnlockMutexId(device->handleMutex);
-  WaitEventId(device->deviceWaitEvent, 0);
-  if (device->pendingCondition != kPendingDeadlock) return;
+  const bool woken = WaitEventId(device->deviceWaitEvent, 0) == kLinkOk;
+  if (device->pendingCondition != kPendingDeadlock) return woken;
   ReportDeadlock(device);
-  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
+  if (LockMutexId(device->handleMutex, 0) != kLinkOk) return false;
   if (device->pendingCondition == kPendingDeadlock) {
     DiscardOutput(side);
     WakeClients(side, 0xFF);
   }
   UnlockMutexId(device->handleMutex);
+  return false;
+}
+
+// Sleeps until the reader has moved from r.
+void WaitForReader(DeviceRecord* device, std::uint32_t r) {
+  WaitForRoom(device, [r](const DeviceRecord* d) { return d->outputRead != r; });
 }
 
 // Finds room for the next bytes, waiting for the reader while the ring is full.
@@ -103,11 +116,13 @@ void PutOutputWord(DeviceRecord* device, std::uint32_t word) {
   for (int shift = 24; shift >= 0; shift -= 8) PutOutputByte(device, static_cast<std::uint8_t>(word >> shift));
 }
 
-// Hands what is written to the readers; a response made while a condition is pending is lost.
-void Publish(DeviceRecord* device) {
+// Hands what is written to the readers, with the out-of-line blocks it names; a response made
+// while a condition is pending is lost.
+void Publish(DeviceRecord* device, std::uint8_t outOfLineBlocks = 0) {
   const LinkSide side{device, nullptr};
   if (LockMutexId(device->handleMutex, 0) != kLinkOk) return;
   device->outputPublished = device->outputWrite;
+  device->outputBlocks = static_cast<std::uint8_t>(device->outputBlocks + outOfLineBlocks);
   if (device->pendingCondition != kPendingNone) {
     DiscardOutput(side);
   } else {
@@ -129,13 +144,37 @@ void PutDataRecord(DeviceRecord* device, const unsigned char* data, std::uint32_
   Publish(device);
 }
 
+// Up to a block of the bytes out of line: copied into a block of the region that an elsewhere
+// record names, with the block's offset behind the bytes. At most two blocks wait for readers,
+// so that bulk output never takes the whole region. The bytes put; 0 when the region has no room.
+std::uint32_t PutOutOfLineRecord(DeviceRecord* device, const unsigned char* data, std::uint32_t n) {
+  const auto room = [](const DeviceRecord* d) { return d->outputBlocks < kOutOfLineAhead; };
+  // A wait that a deadlock ends without room sends the bytes through the ring.
+  while (!room(device))
+    if (!WaitForRoom(device, room) && !room(device)) return 0;
+  const std::uint32_t length = std::min(n, kBulkBlockSize);
+  auto* block = static_cast<unsigned char*>(inet_memalloc(kBulkBlockSize + sizeof(std::uint32_t)));
+  if (block == nullptr) return 0;
+  const std::uint32_t offset = OffsetOf(block);
+  std::memcpy(block, data, length);
+  std::memcpy(block + length, &offset, sizeof offset);
+  PutOutputByte(device, kRecordElsewhere);
+  PutOutputWord(device, offset);
+  PutOutputWord(device, length);
+  Publish(device, 1);
+  return length;
+}
+
 }  // namespace
 
 void PutData(DeviceRecord* device, const unsigned char* data, std::uint32_t n) {
   const std::uint32_t most = device->outputEnd - device->outputStart - kRecordRoomMargin;
   while (n > 0) {
-    const std::uint32_t piece = std::min(n, most);
-    PutDataRecord(device, data, piece);
+    std::uint32_t piece = n >= kOutOfLineMinimum ? PutOutOfLineRecord(device, data, n) : 0;
+    if (piece == 0) {
+      piece = std::min(n, most);
+      PutDataRecord(device, data, piece);
+    }
     data += piece;
     n -= piece;
   }
