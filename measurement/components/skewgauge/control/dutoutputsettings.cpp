@@ -47,22 +47,12 @@ HRESULT CqzMeasureDUTOutput::put_UseEdgeResOptimization(VARIANT_BOOL use) {
   });
 }
 
-template <class Subject>
-HRESULT CqzMeasureDUTOutput::SetNumber(DISPID dispid, Subject& subject, std::int32_t value, std::int32_t last,
-                                       const char* name) {
-  return Guarded([&] {
-    CheckRange(value, last, name);
-    if (subject.Value() == value) return S_OK;
-    return Change(dispid, Kind::kSetup, [&] { subject.SetValue(value); });
-  });
-}
-
 HRESULT CqzMeasureDUTOutput::get_AnalyzeErrors(AnalyzeEnums* value) {
   return Read(value, [&] { *value = AnalyzeEnums(model_->GetDUTAttributes().GetAnalyzeErrors().Value()); });
 }
 HRESULT CqzMeasureDUTOutput::put_AnalyzeErrors(AnalyzeEnums value) {
-  return SetNumber(id::kAnalyzeErrors, model_->GetDUTAttributes().GetAnalyzeErrors(), value, ErrorsIf1s,
-                   "AnalyzeErrors");
+  return SetEnumSubject(id::kAnalyzeErrors, model_->GetDUTAttributes().GetAnalyzeErrors(), value, ErrorsIf1s,
+                        "AnalyzeErrors", Kind::kSetup);
 }
 
 HRESULT CqzMeasureDUTOutput::get_CalcMeasParams(CalcMeasEnums* value) {
@@ -81,7 +71,8 @@ HRESULT CqzMeasureDUTOutput::get_ViewType(ViewTypeEnums* value) {
   return Read(value, [&] { *value = ViewTypeEnums(model_->GetDUTAttributes().GetViewType().Value()); });
 }
 HRESULT CqzMeasureDUTOutput::put_ViewType(ViewTypeEnums value) {
-  return SetNumber(id::kViewType, model_->GetDUTAttributes().GetViewType(), value, Jitter, "ViewType");
+  return SetEnumSubject(id::kViewType, model_->GetDUTAttributes().GetViewType(), value, Jitter, "ViewType",
+                        Kind::kSetup);
 }
 
 HRESULT CqzMeasureDUTOutput::get_BERThreshold(double* value) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "com/comtypes.h"
@@ -20,6 +21,11 @@ class CqzMeasModelBase;
 // What a setter's change does beyond its store: a setup member also marks the model's settings out
 // of step with the instrument; a view option sends no data change.
 enum class QzChangeKind { kPlain, kSetup, kView };
+
+// What a measured point's getter hands the manager as the point's extrapolated flag, and when it
+// writes the answer back: false, written back whatever the manager answered; false, written back
+// only when it succeeded; the caller's flag, written back.
+enum class QzPointFlag { kAlways, kOnSuccess, kHandedIn };
 
 // Control is the control class over CqzTavMeasurementBaseImpl: it gives ControlModel()
 // (IqzMeasRunModel&), GetEventSupport(), SetRequiresSave(bool), ReportLastError(),
@@ -111,12 +117,30 @@ class CqzMeasControlProtocol {
     if (subject.Value() == (value != VARIANT_FALSE)) return S_OK;
     return SetFlagSubject(dispid, subject, value, kind);
   }
-  HRESULT SetEnumSubject(DISPID dispid, CqzMeasModelAttributesBase::UnitsSubject& subject, std::int32_t value,
-                         std::int32_t last, const char* name) {
+  // An enumerated subject (of numbers or of the enumeration): range-checked, nothing for the
+  // value held.
+  template <class Value>
+  HRESULT SetEnumSubject(DISPID dispid, NqzTools::CqzSimpleSubject<Value>& subject, std::int32_t value,
+                         std::int32_t last, const char* name, Kind kind = Kind::kPlain) {
     return Guarded([&] {
       CheckRange(value, last, name);
-      if (subject.Value() == value) return S_OK;
-      return Change(dispid, Kind::kPlain, [&] { subject.SetValue(value); });
+      if (std::int32_t(subject.Value()) == value) return S_OK;
+      return Change(dispid, kind, [&] { subject.SetValue(Value(value)); });
+    });
+  }
+
+  // A measured point: E_POINTER when any output is null, else the manager asked (ask) with the
+  // extrapolated flag as flag says.
+  HRESULT MeasuredPoint(std::initializer_list<const void*> outputs, VARIANT_BOOL* extrapolated, QzPointFlag flag,
+                        const std::function<HRESULT(bool&)>& ask) {
+    if (extrapolated == nullptr) return E_POINTER;
+    for (const void* output : outputs)
+      if (output == nullptr) return E_POINTER;
+    return Guarded([&] {
+      bool isExtrapolated = flag == QzPointFlag::kHandedIn && *extrapolated != VARIANT_FALSE;
+      const HRESULT result = ask(isExtrapolated);
+      if (flag != QzPointFlag::kOnSuccess || SUCCEEDED(result)) *extrapolated = AsVariantBool(isExtrapolated);
+      return result;
     });
   }
 

@@ -146,9 +146,6 @@ class CqzMeasureDUTOutput
   // A dedicated timing limit: units UnitInterval or Seconds, else E_INVALIDARG.
   HRESULT SetLimit(DISPID dispid, PassFailValueEnums term, double value, TimingUnitEnums units);
   HRESULT GetLimit(PassFailValueEnums term, double* value, TimingUnitEnums* units);
-  // W= on an enumerated attribute held as a number.
-  template <class Subject>
-  HRESULT SetNumber(DISPID dispid, Subject& subject, std::int32_t value, std::int32_t last, const char* name);
   // A change of the conversion context under its edit lock.
   HRESULT ChangeContext(DISPID dispid, const std::function<void(CqzDUTDataFormatter::ConversionContext&)>& change);
 };
