@@ -1,5 +1,5 @@
 // eyeopeningproperties.cpp - the eye-opening control's own settings: the attributes, the
-// conversion context and the eye setup's resolutions and threshold range
+// conversion context, the eye setup's timing resolution and its threshold range in volts
 #include <cmath>
 #include <cstdint>
 
@@ -34,62 +34,23 @@ HRESULT CqzMeasureEyeOpening::GetTimingResolution(double* value, TimingUnitEnums
   });
 }
 
-HRESULT CqzMeasureEyeOpening::SetSetupThreshold(DISPID dispid,
-                                                void (CqzEYEMeasSetupCore::*set)(double, ThresholdUnitEnums),
-                                                double value, ThresholdUnitEnums units) {
-  return Guarded(
-      [&] { return Change(dispid, Kind::kSetup, [&] { (model_->GetSetup().*set)(value, units); }); });
-}
-
-HRESULT CqzMeasureEyeOpening::GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&),
-                                                double* value, ThresholdUnitEnums* units) {
-  return Read(value, [&] {
-    ThresholdUnitEnums read = Volts;
-    *value = (model_->GetSetup().*get)(read);
-    if (units != nullptr) *units = read;
-  });
-}
-
 HRESULT CqzMeasureEyeOpening::get_VoltageResolution(double* value) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdResolution, value, nullptr);
+  return GetScan(kEyeScanMembers.resolution, value, nullptr);
 }
 HRESULT CqzMeasureEyeOpening::put_VoltageResolution(double value) {
-  return SetSetupThreshold(eyedispid::kVoltageResolution, &CqzEYEMeasSetupCore::SetThresholdResolution, value, Volts);
+  return SetScan(eyedispid::kVoltageResolution, kEyeScanMembers.resolution, value, Volts);
 }
 HRESULT CqzMeasureEyeOpening::get_SampleLowLevelVoltage(double* value) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdRangeLow, value, nullptr);
+  return GetScan(kEyeScanMembers.low, value, nullptr);
 }
 HRESULT CqzMeasureEyeOpening::put_SampleLowLevelVoltage(double value) {
-  return SetSetupThreshold(eyedispid::kSampleLowLevelVoltage, &CqzEYEMeasSetupCore::SetThresholdRangeLow, value,
-                           Volts);
+  return SetScan(eyedispid::kSampleLowLevelVoltage, kEyeScanMembers.low, value, Volts);
 }
 HRESULT CqzMeasureEyeOpening::get_SampleHighLevelVoltage(double* value) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdRangeHigh, value, nullptr);
+  return GetScan(kEyeScanMembers.high, value, nullptr);
 }
 HRESULT CqzMeasureEyeOpening::put_SampleHighLevelVoltage(double value) {
-  return SetSetupThreshold(eyedispid::kSampleHighLevelVoltage, &CqzEYEMeasSetupCore::SetThresholdRangeHigh, value,
-                           Volts);
-}
-HRESULT CqzMeasureEyeOpening::SetThresholdResolution(double value, ThresholdUnitEnums units) {
-  return SetSetupThreshold(eyedispid::kSetThresholdResolution, &CqzEYEMeasSetupCore::SetThresholdResolution, value,
-                           units);
-}
-HRESULT CqzMeasureEyeOpening::GetThresholdResolution(double* value, ThresholdUnitEnums* units) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdResolution, value, units);
-}
-HRESULT CqzMeasureEyeOpening::SetSampleHighLevelThreshold(double value, ThresholdUnitEnums units) {
-  return SetSetupThreshold(eyedispid::kSetSampleHighLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeHigh,
-                           value, units);
-}
-HRESULT CqzMeasureEyeOpening::GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdRangeHigh, value, units);
-}
-HRESULT CqzMeasureEyeOpening::SetSampleLowLevelThreshold(double value, ThresholdUnitEnums units) {
-  return SetSetupThreshold(eyedispid::kSetSampleLowLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeLow, value,
-                           units);
-}
-HRESULT CqzMeasureEyeOpening::GetSampleLowLevelThreshold(double* value, ThresholdUnitEnums* units) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdRangeLow, value, units);
+  return SetScan(eyedispid::kSampleHighLevelVoltage, kEyeScanMembers.high, value, Volts);
 }
 
 HRESULT CqzMeasureEyeOpening::get_DisplayedAbs(VARIANT_BOOL* absolute) {

@@ -1,46 +1,8 @@
-// outputlevelsettings.cpp - the output level control's setup members (threshold scan and step
-// mode, sent to the instrument) and its view members (the attributes)
+// outputlevelsettings.cpp - the output level control's setup member (step mode, sent to the
+// instrument) and its view members (the attributes)
 #include <cmath>
 
 #include "swinggauge/qzMeasureOutputLevelControl.h"
-
-HRESULT CqzMeasureOutputLevel::SetSetupThreshold(DISPID dispid, SetupValue set, double value,
-                                                 ThresholdUnitEnums units) {
-  return Guarded([&] {
-    CheckRange(units, dBm, "ThresholdUnits");
-    return Change(dispid, Kind::kSetup, [&] { (model_->GetSetup().*set)(value, units); });
-  });
-}
-
-HRESULT CqzMeasureOutputLevel::GetSetupThreshold(SetupQuery get, double* value, ThresholdUnitEnums* units) {
-  return Read(value, [&] {
-    ThresholdUnitEnums read = Volts;
-    (model_->GetSetup().*get)(*value, read);
-    if (units != nullptr) *units = read;
-  });
-}
-
-HRESULT CqzMeasureOutputLevel::SetThresholdResolution(double value, ThresholdUnitEnums units) {
-  return SetSetupThreshold(olevdispid::kSetThresholdResolution, &CqzOLEVMeasSetupCore::SetThresholdResolution, value,
-                           units);
-}
-HRESULT CqzMeasureOutputLevel::GetThresholdResolution(double* value, ThresholdUnitEnums* units) {
-  return GetSetupThreshold(&CqzOLEVMeasSetupCore::GetThresholdResolution, value, units);
-}
-HRESULT CqzMeasureOutputLevel::SetSampleLowLevelThreshold(double value, ThresholdUnitEnums units) {
-  return SetSetupThreshold(olevdispid::kSetSampleLowLevelThreshold, &CqzOLEVMeasSetupCore::SetSampleLowLevelThreshold,
-                           value, units);
-}
-HRESULT CqzMeasureOutputLevel::GetSampleLowLevelThreshold(double* value, ThresholdUnitEnums* units) {
-  return GetSetupThreshold(&CqzOLEVMeasSetupCore::GetSampleLowLevelThreshold, value, units);
-}
-HRESULT CqzMeasureOutputLevel::SetSampleHighLevelThreshold(double value, ThresholdUnitEnums units) {
-  return SetSetupThreshold(olevdispid::kSetSampleHighLevelThreshold,
-                           &CqzOLEVMeasSetupCore::SetSampleHighLevelThreshold, value, units);
-}
-HRESULT CqzMeasureOutputLevel::GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) {
-  return GetSetupThreshold(&CqzOLEVMeasSetupCore::GetSampleHighLevelThreshold, value, units);
-}
 
 HRESULT CqzMeasureOutputLevel::get_UseEdgeResOptimization(VARIANT_BOOL* use) {
   return GetFlag(use, [&] { return model_->GetSetup().GetUseEdgeResOptimization(); });

@@ -14,6 +14,7 @@
 #include "irisgauge/qzMeasureEyeOpening.h"
 #include "qzframework/control/qzMeasMarkerMembers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
+#include "qzframework/control/qzMeasThresholdScanMembers.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& EyeOpeningDeclaration();
@@ -25,15 +26,27 @@ class CqzEYEGridWnd;
 inline constexpr QzMarkerMembers kEyeMarkerMembers{eyedispid::kShowMarkers, eyedispid::kDisplayPoints,
                                                    eyedispid::kBERMarkerColor, QzChangeKind::kPlain, true};
 
+// The threshold scan's members take any unit the setup takes.
+inline constexpr QzThresholdScanMembers<CqzEYEMeasSetupCore, double (CqzEYEMeasSetupCore::*)(ThresholdUnitEnums&)>
+    kEyeScanMembers{{eyedispid::kSetThresholdResolution, &CqzEYEMeasSetupCore::SetThresholdResolution,
+                     &CqzEYEMeasSetupCore::GetThresholdResolution},
+                    {eyedispid::kSetSampleLowLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeLow,
+                     &CqzEYEMeasSetupCore::GetThresholdRangeLow},
+                    {eyedispid::kSetSampleHighLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeHigh,
+                     &CqzEYEMeasSetupCore::GetThresholdRangeHigh},
+                    false};
+
 // The values and verdicts of ports, terminals and the measurement come from the framework's
-// result members.
+// result members, the markers and the threshold scan from its member layers.
 class CqzMeasureEyeOpening
-    : public CqzMeasMarkerMembers<
-          CqzMeasResultQueries<
-              CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
-                                    &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
-              AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
-          kEyeMarkerMembers> {
+    : public CqzMeasThresholdScanMembers<
+          CqzMeasMarkerMembers<
+              CqzMeasResultQueries<
+                  CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                        &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
+                  AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
+              kEyeMarkerMembers>,
+          kEyeScanMembers> {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
@@ -111,12 +124,6 @@ class CqzMeasureEyeOpening
   HRESULT put_UseSampleThreshold(VARIANT_BOOL use) override;
   HRESULT get_UseMinThresholdEyeOpening(VARIANT_BOOL* use) override;
   HRESULT put_UseMinThresholdEyeOpening(VARIANT_BOOL use) override;
-  HRESULT SetThresholdResolution(double value, ThresholdUnitEnums units) override;
-  HRESULT GetThresholdResolution(double* value, ThresholdUnitEnums* units) override;
-  HRESULT SetSampleHighLevelThreshold(double value, ThresholdUnitEnums units) override;
-  HRESULT GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) override;
-  HRESULT SetSampleLowLevelThreshold(double value, ThresholdUnitEnums units) override;
-  HRESULT GetSampleLowLevelThreshold(double* value, ThresholdUnitEnums* units) override;
   HRESULT SetMinSampleThreshold(double value, ThresholdUnitEnums units) override;
   HRESULT GetMinSampleThreshold(double* value, ThresholdUnitEnums* units) override;
   HRESULT SetMaxSampleThreshold(double value, ThresholdUnitEnums units) override;
@@ -134,8 +141,4 @@ class CqzMeasureEyeOpening
   HRESULT GetTimeLimit(CqzValueFormat Limits::*limit, double* value, TimingUnitEnums* units);
   HRESULT SetThresholdLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value, ThresholdUnitEnums units);
   HRESULT GetThresholdLimit(CqzValueFormat Limits::*limit, double* value, ThresholdUnitEnums* units);
-  HRESULT SetSetupThreshold(DISPID dispid, void (CqzEYEMeasSetupCore::*set)(double, ThresholdUnitEnums),
-                            double value, ThresholdUnitEnums units);
-  HRESULT GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&), double* value,
-                            ThresholdUnitEnums* units);
 };

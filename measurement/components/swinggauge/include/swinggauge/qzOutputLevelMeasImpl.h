@@ -4,6 +4,7 @@
 
 #include "qzframework/control/qzMeasMarkerMembers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
+#include "qzframework/control/qzMeasThresholdScanMembers.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
@@ -23,16 +24,29 @@ class CqzOutputLevelMeasSetupImpl : public CqzTavMeasSetupBaseImpl {
 inline constexpr QzMarkerMembers kOutputLevelMarkerMembers{olevdispid::kShowMarkers, olevdispid::kDisplayPoints,
                                                            olevdispid::kBERMarkerColor, QzChangeKind::kPlain, false};
 
+// The threshold scan's members refuse a unit outside Volts .. dBm.
+using CqzOLEVScanQuery = void (CqzOLEVMeasSetupCore::*)(double&, ThresholdUnitEnums&);
+inline constexpr QzThresholdScanMembers<CqzOLEVMeasSetupCore, CqzOLEVScanQuery> kOutputLevelScanMembers{
+    {olevdispid::kSetThresholdResolution, &CqzOLEVMeasSetupCore::SetThresholdResolution,
+     &CqzOLEVMeasSetupCore::GetThresholdResolution},
+    {olevdispid::kSetSampleLowLevelThreshold, &CqzOLEVMeasSetupCore::SetSampleLowLevelThreshold,
+     &CqzOLEVMeasSetupCore::GetSampleLowLevelThreshold},
+    {olevdispid::kSetSampleHighLevelThreshold, &CqzOLEVMeasSetupCore::SetSampleHighLevelThreshold,
+     &CqzOLEVMeasSetupCore::GetSampleHighLevelThreshold},
+    true};
+
 // T: the control class. The values and verdicts of ports, terminals and the measurement come
-// from the framework's result members.
+// from the framework's result members, the markers and the threshold scan from its member layers.
 template <class T>
 class CqzOutputLevelMeasImpl
-    : public CqzMeasMarkerMembers<
-          CqzMeasResultQueries<
-              CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration, &OutputLevelEventsIid,
-                                    &kMeasureOutputLevelClsid, CqzOLEVControlModel>,
-              AnalysisFieldEnums, QzResultFlags::kHandedIn>,
-          kOutputLevelMarkerMembers> {
+    : public CqzMeasThresholdScanMembers<
+          CqzMeasMarkerMembers<
+              CqzMeasResultQueries<
+                  CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration, &OutputLevelEventsIid,
+                                        &kMeasureOutputLevelClsid, CqzOLEVControlModel>,
+                  AnalysisFieldEnums, QzResultFlags::kHandedIn>,
+              kOutputLevelMarkerMembers>,
+          kOutputLevelScanMembers> {
  public:
   CqzOutputLevelMeasImpl() {
     IqzTavMeasurementBaseSupport* self = this;
