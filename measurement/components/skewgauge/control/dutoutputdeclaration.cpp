@@ -71,11 +71,9 @@ void DUTOutputMethods(std::vector<com::MemberDecl>& members) {
   qzdispatch::Precision<&I::GetMeasTimingPrecision>(members, qzdispatch::kGetMeasTimingPrecision,
                                                     u"GetMeasTimingPrecision");
   qzdispatch::PassFailUse<I>(members, id::kSetPassFailUse, id::kGetPassFailUse);
-  members.push_back(Declare<&I::SetPassFailValueTiming>(id::kSetPassFailValueTiming, u"SetPassFailValueTiming",
-                                                        INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
   // Units and value are [out] pointers, neither the result.
-  members.push_back(DeclareWithOutputs<&I::GetPassFailValueTiming>(
-      id::kGetPassFailValueTiming, u"GetPassFailValueTiming", INVOKE_FUNC, {u"eTerm", u"eUnits", u"pVal"}));
+  qzdispatch::PassFailValueWithUnits<&I::SetPassFailValueTiming, &I::GetPassFailValueTiming>(
+      members, id::kSetPassFailValueTiming, id::kGetPassFailValueTiming, u"Timing", u"eTerm", u"pVal");
 }
 
 std::vector<com::MemberDecl> DUTOutputMembers() {

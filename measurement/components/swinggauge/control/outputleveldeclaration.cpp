@@ -56,15 +56,10 @@ void OutputLevelMethods(std::vector<com::MemberDecl>& members) {
   PointArray<&I::GetDerivativeBERDataArray>(members, id::kGetDerivativeBERDataArray, u"GetDerivativeBERDataArray");
   PointArray<&I::GetQFactorDataArray>(members, id::kGetQFactorDataArray, u"GetQFactorDataArray");
   qzdispatch::PassFailUse<I>(members, id::kSetPassFailUse, id::kGetPassFailUse);
-  members.push_back(Declare<&I::SetPassFailValueThreshold>(id::kSetPassFailValueThreshold,
-                                                           u"SetPassFailValueThreshold", INVOKE_FUNC,
-                                                           {u"eTerm", u"eUnits", u"dValue"}));
-  members.push_back(DeclareWithOutputs<&I::GetPassFailValueThreshold>(
-      id::kGetPassFailValueThreshold, u"GetPassFailValueThreshold", INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
-  members.push_back(Declare<&I::SetPassFailValueRatio>(id::kSetPassFailValueRatio, u"SetPassFailValueRatio",
-                                                       INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
-  members.push_back(DeclareWithOutputs<&I::GetPassFailValueRatio>(
-      id::kGetPassFailValueRatio, u"GetPassFailValueRatio", INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
+  qzdispatch::PassFailValueWithUnits<&I::SetPassFailValueThreshold, &I::GetPassFailValueThreshold>(
+      members, id::kSetPassFailValueThreshold, id::kGetPassFailValueThreshold, u"Threshold");
+  qzdispatch::PassFailValueWithUnits<&I::SetPassFailValueRatio, &I::GetPassFailValueRatio>(
+      members, id::kSetPassFailValueRatio, id::kGetPassFailValueRatio, u"Ratio");
 }
 
 std::vector<com::MemberDecl> OutputLevelMembers() {

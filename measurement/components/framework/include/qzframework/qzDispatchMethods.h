@@ -114,6 +114,17 @@ void PassFailUse(std::vector<com::MemberDecl>& members, DISPID setId, DISPID get
       com::Flags(com::Declare<&I::GetPassFailUse>(getId, u"GetPassFailUse", INVOKE_FUNC, {u"eTerm"}), {}, true));
 }
 
+// SetPassFailValue<units>(term, units, value) and GetPassFailValue<units>(term, out units, out
+// value), the term named term and the getter's value named value.
+template <auto Set, auto Get>
+void PassFailValueWithUnits(std::vector<com::MemberDecl>& members, DISPID setId, DISPID getId,
+                            const std::u16string& units, const std::u16string& term = u"eTerm",
+                            const std::u16string& value = u"dValue") {
+  members.push_back(com::Declare<Set>(setId, u"SetPassFailValue" + units, INVOKE_FUNC, {term, u"eUnits", u"dValue"}));
+  members.push_back(
+      com::DeclareWithOutputs<Get>(getId, u"GetPassFailValue" + units, INVOKE_FUNC, {term, u"eUnits", value}));
+}
+
 // Set<name>(value, units) and Get<name>(out value, out units).
 template <auto Set, auto Get>
 void ValueWithUnits(std::vector<com::MemberDecl>& members, DISPID setId, DISPID getId, const std::u16string& name) {
