@@ -1,7 +1,6 @@
-// eyeopeningproperties.cpp - the eye-opening control's own settings: the attributes, the
-// conversion context, the eye setup's timing resolution and its threshold range in volts
+// eyeopeningproperties.cpp - the eye-opening control's own settings: the BER threshold, the
+// conversion context and the eye setup's threshold range in volts
 #include <cmath>
-#include <cstdint>
 
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
 #include "qzSubjectLock.h"
@@ -11,28 +10,6 @@ namespace {
 using ContextLock = NqzTools::CqzSubjectLock<CqzEYEMeasModelAttributes::ContextSubject>;
 
 }  // namespace
-
-HRESULT CqzMeasureEyeOpening::SetTimingResolution(double value, TimingUnitEnums units) {
-  return Guarded([&] {
-    CheckRange(units, Seconds, "TimingUnits");
-    double current = 0;
-    TimingUnitEnums currentUnits = UnitInterval;
-    model_->GetSetup().GetTimingResolution(current, currentUnits);
-    if (current == value && currentUnits == units) return S_OK;
-    return Change(eyedispid::kSetTimingResolution, Kind::kSetup, [&] {
-      const std::int32_t status = model_->GetSetup().SetTimingResolution(value, units);
-      if (status < 0) throw HRESULT(status);
-    });
-  });
-}
-
-HRESULT CqzMeasureEyeOpening::GetTimingResolution(double* value, TimingUnitEnums* units) {
-  return Read(value, [&] {
-    TimingUnitEnums read = UnitInterval;
-    model_->GetSetup().GetTimingResolution(*value, read);
-    if (units != nullptr) *units = read;
-  });
-}
 
 HRESULT CqzMeasureEyeOpening::get_VoltageResolution(double* value) {
   return GetScan(kEyeScanMembers.resolution, value, nullptr);
@@ -51,49 +28,6 @@ HRESULT CqzMeasureEyeOpening::get_SampleHighLevelVoltage(double* value) {
 }
 HRESULT CqzMeasureEyeOpening::put_SampleHighLevelVoltage(double value) {
   return SetScan(eyedispid::kSampleHighLevelVoltage, kEyeScanMembers.high, value, Volts);
-}
-
-HRESULT CqzMeasureEyeOpening::get_DisplayedAbs(VARIANT_BOOL* absolute) {
-  return GetFlag(absolute, [&] { return model_->GetSetup().GetDisplayedAbs(); });
-}
-
-HRESULT CqzMeasureEyeOpening::get_UseEdgeResOptimization(VARIANT_BOOL* use) {
-  return GetFlag(use, [&] { return model_->GetSetup().GetUseEdgeResOptimization(); });
-}
-
-HRESULT CqzMeasureEyeOpening::put_UseEdgeResOptimization(VARIANT_BOOL use) {
-  return Guarded([&] {
-    return Change(eyedispid::kUseEdgeResOptimization, Kind::kSetup,
-                  [&] { model_->GetSetup().PutUseEdgeResOptimization(use != VARIANT_FALSE); });
-  });
-}
-
-HRESULT CqzMeasureEyeOpening::get_AnalyzeErrors(AnalyzeEnums* value) {
-  return Read(value, [&] { *value = AnalyzeEnums(model_->GetAttributes().GetAnalyzeErrors().Value()); });
-}
-HRESULT CqzMeasureEyeOpening::put_AnalyzeErrors(AnalyzeEnums value) {
-  return SetEnumSubject(eyedispid::kAnalyzeErrors, model_->GetAttributes().GetAnalyzeErrors(), value, ErrorsIf1s,
-                        "AnalyzeErrors");
-}
-HRESULT CqzMeasureEyeOpening::get_ViewType(ViewTypeEnums* value) {
-  return Read(value, [&] { *value = ViewTypeEnums(model_->GetAttributes().GetViewType().Value()); });
-}
-HRESULT CqzMeasureEyeOpening::put_ViewType(ViewTypeEnums value) {
-  return SetEnumSubject(eyedispid::kViewType, model_->GetAttributes().GetViewType(), value, EqualBERatThreshold,
-                        "ViewType");
-}
-
-HRESULT CqzMeasureEyeOpening::get_CalcMeasParams(CalcMeasEnums* value) {
-  return Read(value, [&] { *value = model_->GetAttributes().GetCalcMeasParams().Value() ? BERThreshold : Errors; });
-}
-
-HRESULT CqzMeasureEyeOpening::put_CalcMeasParams(CalcMeasEnums value) {
-  return Guarded([&] {
-    CheckRange(value, BERThreshold, "CalcMeasParams");
-    CqzMeasModelAttributesBase::FlagSubject& subject = model_->GetAttributes().GetCalcMeasParams();
-    if (subject.Value() == (value == BERThreshold)) return S_OK;
-    return Change(eyedispid::kCalcMeasParams, Kind::kPlain, [&] { subject.SetValue(value == BERThreshold); });
-  });
 }
 
 HRESULT CqzMeasureEyeOpening::get_BERThreshold(double* value) {

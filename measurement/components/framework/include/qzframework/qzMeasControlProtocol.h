@@ -144,17 +144,18 @@ class CqzMeasControlProtocol {
     });
   }
 
-  // An enumerated property as a VT_I4 variant, and back.
-  template <class Enum>
-  HRESULT GetNumber(VARIANT* value, HRESULT (Control::*get)(Enum*)) {
+  // An enumerated property as a VT_I4 variant, and back (through members of the control or of a
+  // layer beneath it).
+  template <class Owner, class Enum>
+  HRESULT GetNumber(VARIANT* value, HRESULT (Owner::*get)(Enum*)) {
     Enum read{};
     const HRESULT result = (Self().*get)(&read);
     value->vt = VT_I4;
     value->lVal = LONG(read);
     return result;
   }
-  template <class Enum>
-  HRESULT PutNumber(const VARIANT& value, HRESULT (Control::*put)(Enum)) {
+  template <class Owner, class Enum>
+  HRESULT PutNumber(const VARIANT& value, HRESULT (Owner::*put)(Enum)) {
     return value.vt == VT_I4 ? (Self().*put)(Enum(value.lVal)) : DISP_E_TYPEMISMATCH;
   }
 

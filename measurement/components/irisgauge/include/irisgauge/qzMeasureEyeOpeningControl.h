@@ -12,15 +12,18 @@
 
 #include "irisgauge/qzEYEControlModel.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
+#include "qzframework/control/qzMeasAnalysisMembers.h"
 #include "qzframework/control/qzMeasMarkerMembers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/control/qzMeasThresholdScanMembers.h"
+#include "qzframework/control/qzMeasTimingSetupMembers.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& EyeOpeningDeclaration();
 const IID& EyeOpeningEventsIid();
 
 class CqzEYEGridWnd;
+class CqzMeasureEyeOpening;
 
 // The marker members change the model as plain settings, notified whatever they held.
 inline constexpr QzMarkerMembers kEyeMarkerMembers{eyedispid::kShowMarkers, eyedispid::kDisplayPoints,
@@ -36,17 +39,33 @@ inline constexpr QzThresholdScanMembers<CqzEYEMeasSetupCore, double (CqzEYEMeasS
                      &CqzEYEMeasSetupCore::GetThresholdRangeHigh},
                     false};
 
-// The values and verdicts of ports, terminals and the measurement come from the framework's
-// result members, the markers and the threshold scan from its member layers.
-class CqzMeasureEyeOpening
-    : public CqzMeasThresholdScanMembers<
-          CqzMeasMarkerMembers<
-              CqzMeasResultQueries<
-                  CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
-                                        &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
-                  AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
-              kEyeMarkerMembers>,
-          kEyeScanMembers> {
+// The timing members notify an optimisation set to the value it holds, and the resolution's unit
+// may be left unread.
+inline constexpr QzTimingSetupMembers<CqzEYEMeasSetupCore> kEyeTimingMembers{
+    eyedispid::kSetTimingResolution, eyedispid::kUseEdgeResOptimization, &CqzEYEMeasSetupCore::GetDisplayedAbs,
+    &CqzEYEMeasSetupCore::PutUseEdgeResOptimization, true, true};
+
+// The analysis members change the model as plain settings.
+inline constexpr QzAnalysisMembers<AnalyzeEnums, CalcMeasEnums, ViewTypeEnums> kEyeAnalysisMembers{
+    eyedispid::kAnalyzeErrors, eyedispid::kCalcMeasParams, eyedispid::kViewType, ErrorsIf1s, BERThreshold,
+    EqualBERatThreshold, QzChangeKind::kPlain};
+
+// The framework's control with its member layers: the values and verdicts of ports, terminals and
+// the measurement, the markers, the threshold scan, the timing setup and the analysis.
+using CqzEyeOpeningMeasImpl = CqzMeasAnalysisMembers<
+    CqzMeasTimingSetupMembers<
+        CqzMeasThresholdScanMembers<
+            CqzMeasMarkerMembers<
+                CqzMeasResultQueries<
+                    CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                          &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
+                    AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
+                kEyeMarkerMembers>,
+            kEyeScanMembers>,
+        kEyeTimingMembers>,
+    kEyeAnalysisMembers>;
+
+class CqzMeasureEyeOpening : public CqzEyeOpeningMeasImpl {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
@@ -68,17 +87,12 @@ class CqzMeasureEyeOpening
   CqzEYEControlModel& GetEyeModel() { return *model_; }
 
   // IqzMeasureEyeOpening.
-  HRESULT SetTimingResolution(double value, TimingUnitEnums units) override;
-  HRESULT GetTimingResolution(double* value, TimingUnitEnums* units) override;
   HRESULT get_VoltageResolution(double* value) override;
   HRESULT put_VoltageResolution(double value) override;
   HRESULT get_SampleLowLevelVoltage(double* value) override;
   HRESULT put_SampleLowLevelVoltage(double value) override;
   HRESULT get_SampleHighLevelVoltage(double* value) override;
   HRESULT put_SampleHighLevelVoltage(double value) override;
-  HRESULT get_DisplayedAbs(VARIANT_BOOL* absolute) override;
-  HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override;
-  HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override;
   HRESULT get_UseEyeOpeningPassFail(VARIANT_BOOL* use) override;
   HRESULT put_UseEyeOpeningPassFail(VARIANT_BOOL use) override;
   HRESULT get_UseMinTimeEyeOpening(VARIANT_BOOL* use) override;
@@ -101,12 +115,6 @@ class CqzMeasureEyeOpening
   HRESULT put_MaxSampleVoltage(double value) override;
   HRESULT put_UseSampleDelay(VARIANT_BOOL use) override;
   HRESULT get_UseSampleDelay(VARIANT_BOOL* use) override;
-  HRESULT get_AnalyzeErrors(AnalyzeEnums* value) override;
-  HRESULT put_AnalyzeErrors(AnalyzeEnums value) override;
-  HRESULT get_CalcMeasParams(CalcMeasEnums* value) override;
-  HRESULT put_CalcMeasParams(CalcMeasEnums value) override;
-  HRESULT get_ViewType(ViewTypeEnums* value) override;
-  HRESULT put_ViewType(ViewTypeEnums value) override;
   HRESULT get_BERThreshold(double* value) override;
   HRESULT put_BERThreshold(double value) override;
   HRESULT get_SamplingDelay(SamplingDelayEnums* value) override;
