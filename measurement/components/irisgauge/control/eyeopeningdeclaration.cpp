@@ -88,16 +88,13 @@ std::vector<com::MemberDecl> EyeOpeningMembers() {
   Property<&I::get_MinSampleVoltage, &I::put_MinSampleVoltage>(members, id::kMinSampleVoltage, u"MinSampleVoltage");
   Property<&I::get_MaxSampleVoltage, &I::put_MaxSampleVoltage>(members, id::kMaxSampleVoltage, u"MaxSampleVoltage");
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
-  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
-  FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, id::kDisplayPoints, u"DisplayPoints");
+  qzdispatch::MarkerFlagProperties<I, kEyeMarkerMembers>(members);
   FlagProperty<&I::get_UseSampleThreshold, &I::put_UseSampleThreshold>(members, id::kUseSampleThreshold,
                                                                         u"UseSampleThreshold");
   FlagProperty<&I::get_UseMinThresholdEyeOpening, &I::put_UseMinThresholdEyeOpening>(
       members, id::kUseMinThresholdEyeOpening, u"UseMinThresholdEyeOpening");
   // The enumerated properties, each a 32-bit number.
-  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, id::kAnalyzeErrors, u"AnalyzeErrors");
-  Property<&I::get_CalcMeasParams, &I::put_CalcMeasParams>(members, id::kCalcMeasParams, u"CalcMeasParams");
-  Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
+  qzdispatch::AnalysisProperties<I, kEyeAnalysisMembers>(members);
   Property<&I::get_SamplingDelay, &I::put_SamplingDelay>(members, id::kSamplingDelay, u"SamplingDelay");
   Property<&I::get_TimingUnits, &I::put_TimingUnits>(members, id::kTimingUnits, u"TimingUnits");
   return members;

@@ -100,13 +100,10 @@ std::vector<com::MemberDecl> DUTOutputMembers() {
                                                                     u"UseMaxJitterPtoP");
   FlagProperty<&I::get_UseMeanValue, &I::put_UseMeanValue>(members, id::kUseMeanValue, u"UseMeanValue");
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
-  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
-  FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, id::kDisplayPoints, u"DisplayPoints");
+  qzdispatch::MarkerFlagProperties<I, kDUTMarkerMembers>(members);
   Property<&I::get_MinBERForRJDJ, &I::put_MinBERForRJDJ>(members, id::kMinBERForRJDJ, u"MinBERForRJDJ");
   // The enumerated properties, each a 32-bit number.
-  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, id::kAnalyzeErrors, u"AnalyzeErrors");
-  Property<&I::get_CalcMeasParams, &I::put_CalcMeasParams>(members, id::kCalcMeasParams, u"CalcMeasParams");
-  Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
+  qzdispatch::AnalysisProperties<I, kDUTAnalysisMembers>(members);
   Property<&I::get_SamplingDelay, &I::put_SamplingDelay>(members, id::kSamplingDelay, u"SamplingDelay");
   Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");
   Property<&I::get_TimingUnits, &I::put_TimingUnits>(members, id::kTimingUnits, u"TimingUnits");

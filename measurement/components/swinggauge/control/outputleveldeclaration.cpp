@@ -69,8 +69,7 @@ std::vector<com::MemberDecl> OutputLevelMembers() {
                                                                                 u"UseEdgeResOptimization");
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
   Property<&I::get_MinBERforQ, &I::put_MinBERforQ>(members, id::kMinBERforQ, u"MinBERforQ");
-  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
-  FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, id::kDisplayPoints, u"DisplayPoints");
+  qzdispatch::MarkerFlagProperties<I, kOutputLevelMarkerMembers>(members);
   // The enumerated properties, each a 32-bit number (the property pages read and write them).
   Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
   Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");

@@ -114,6 +114,23 @@ void PassFailUse(std::vector<com::MemberDecl>& members, DISPID setId, DISPID get
       com::Flags(com::Declare<&I::GetPassFailUse>(getId, u"GetPassFailUse", INVOKE_FUNC, {u"eTerm"}), {}, true));
 }
 
+// ShowMarkers and DisplayPoints under the DISPIDs of the control's marker members (a
+// QzMarkerMembers).
+template <class I, auto Members>
+void MarkerFlagProperties(std::vector<com::MemberDecl>& members) {
+  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, Members.showMarkers, u"ShowMarkers");
+  FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, Members.displayPoints, u"DisplayPoints");
+}
+
+// AnalyzeErrors, CalcMeasParams and ViewType, each a 32-bit number, under the DISPIDs of the
+// control's analysis members (a QzAnalysisMembers).
+template <class I, auto Members>
+void AnalysisProperties(std::vector<com::MemberDecl>& members) {
+  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, Members.analyzeErrors, u"AnalyzeErrors");
+  Property<&I::get_CalcMeasParams, &I::put_CalcMeasParams>(members, Members.calcMeasParams, u"CalcMeasParams");
+  Property<&I::get_ViewType, &I::put_ViewType>(members, Members.viewType, u"ViewType");
+}
+
 // SetPassFailValue<units>(term, units, value) and GetPassFailValue<units>(term, out units, out
 // value), the term named term and the getter's value named value.
 template <auto Set, auto Get>
