@@ -35,29 +35,21 @@ TEST_F(EyeSetterTest, AnUnchangedValueShortCutsWhileAFlagAlwaysAsks) {
 }
 
 TEST_F(EyeSetterTest, ARefusedEditChangesNothing) {
-  answer_ = S_FALSE;
-  EXPECT_EQ(eye_->put_BERThreshold(1e-9), S_FALSE);
-  EXPECT_EQ(eye_->put_UseSampleDelay(VARIANT_TRUE), S_FALSE);
-  EXPECT_EQ(log_, (Log{"request 24", "request 18"}));
+  ExpectRefused({[&] { return eye_->put_BERThreshold(1e-9); }, [&] { return eye_->put_UseSampleDelay(VARIANT_TRUE); }},
+                Log{"request 24", "request 18"});
   double threshold = 0;
   VARIANT_BOOL use = VARIANT_TRUE;
   EXPECT_EQ(eye_->get_BERThreshold(&threshold), S_OK);
   EXPECT_EQ(threshold, 1e-6);
   EXPECT_EQ(eye_->get_UseSampleDelay(&use), S_OK);
   EXPECT_EQ(use, VARIANT_FALSE);
-  EXPECT_FALSE(control_->GetRequiresSave());
 }
 
 TEST_F(EyeSetterTest, FrozenEventsStoreWithoutAskingOrTelling) {
-  answer_ = S_FALSE;
-  control_->FreezeEvents(true);
-  EXPECT_EQ(eye_->put_ViewType(PseudoColorPlot), S_OK);
-  control_->FreezeEvents(false);
-  EXPECT_EQ(log_, Log{});
+  ExpectStoredWhileFrozen([&] { return eye_->put_ViewType(PseudoColorPlot); });
   ViewTypeEnums view = ContourPlot;
   EXPECT_EQ(eye_->get_ViewType(&view), S_OK);
   EXPECT_EQ(view, PseudoColorPlot);
-  EXPECT_TRUE(control_->GetRequiresSave());
 }
 
 TEST_F(EyeSetterTest, AThresholdOfZeroSwitchesToTheErrorFreeAreaAndNaNChangesNothing) {

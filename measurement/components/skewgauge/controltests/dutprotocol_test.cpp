@@ -79,27 +79,19 @@ TEST_F(DutProtocolTest, AValueHeldShortCutsWhileTheOtherWritersAlwaysNotify) {
 }
 
 TEST_F(DutProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAsking) {
-  answer_ = S_FALSE;
-  EXPECT_EQ(dut_->put_BERThreshold(1e-9), S_FALSE);
-  EXPECT_EQ(dut_->SetMaxSkew(0.25, UnitInterval), S_FALSE);
-  EXPECT_EQ(log_, (Log{"request 36", "request 17"}));
+  ExpectRefused({[&] { return dut_->put_BERThreshold(1e-9); }, [&] { return dut_->SetMaxSkew(0.25, UnitInterval); }},
+                Log{"request 36", "request 17"});
   double value = 0;
   TimingUnitEnums units = Seconds;
   EXPECT_EQ(dut_->get_BERThreshold(&value), S_OK);
   EXPECT_EQ(value, 1e-6);
   EXPECT_EQ(dut_->GetMaxSkew(&value, &units), S_OK);
   EXPECT_EQ(value, 0.0);
-  EXPECT_FALSE(control_->GetRequiresSave());
 
-  log_.clear();
-  control_->FreezeEvents(true);
-  EXPECT_EQ(dut_->put_ViewType(Jitter), S_OK);
-  control_->FreezeEvents(false);
-  EXPECT_EQ(log_, Log{});
+  ExpectStoredWhileFrozen([&] { return dut_->put_ViewType(Jitter); });
   ViewTypeEnums view = BERvsSampleDelay;
   EXPECT_EQ(dut_->get_ViewType(&view), S_OK);
   EXPECT_EQ(view, Jitter);
-  EXPECT_TRUE(control_->GetRequiresSave());
 }
 
 TEST_F(DutProtocolTest, AThresholdTooSmallToBeOneMovesTheEdgesToTheFirstErrors) {
