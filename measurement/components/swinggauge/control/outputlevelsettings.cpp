@@ -1,21 +1,7 @@
-// outputlevelsettings.cpp - the output level control's setup member (step mode, sent to the
-// instrument) and its view members (the attributes)
+// outputlevelsettings.cpp - the output level control's view members (the attributes)
 #include <cmath>
 
 #include "swinggauge/qzMeasureOutputLevelControl.h"
-
-HRESULT CqzMeasureOutputLevel::get_UseEdgeResOptimization(VARIANT_BOOL* use) {
-  return GetFlag(use, [&] { return model_->GetSetup().GetUseEdgeResOptimization(); });
-}
-
-HRESULT CqzMeasureOutputLevel::put_UseEdgeResOptimization(VARIANT_BOOL use) {
-  return Guarded([&] {
-    const bool wanted = use != VARIANT_FALSE;
-    if (model_->GetSetup().GetUseEdgeResOptimization() == wanted) return S_OK;
-    return Change(olevdispid::kUseEdgeResOptimization, Kind::kSetup,
-                  [&] { model_->GetSetup().SetUseEdgeResOptimization(wanted); });
-  });
-}
 
 HRESULT CqzMeasureOutputLevel::get_ViewType(ViewTypeEnums* value) {
   return Read(value, [&] { *value = ViewTypeEnums(model_->GetAttributes().GetViewType().Value()); });

@@ -42,8 +42,10 @@ inline constexpr QzThresholdScanMembers<CqzEYEMeasSetupCore, double (CqzEYEMeasS
 // The timing members notify an optimisation set to the value it holds, and the resolution's unit
 // may be left unread.
 inline constexpr QzTimingSetupMembers<CqzEYEMeasSetupCore> kEyeTimingMembers{
-    eyedispid::kSetTimingResolution, eyedispid::kUseEdgeResOptimization, &CqzEYEMeasSetupCore::GetDisplayedAbs,
-    &CqzEYEMeasSetupCore::PutUseEdgeResOptimization, true, true};
+    eyedispid::kSetTimingResolution,
+    &CqzEYEMeasSetupCore::GetDisplayedAbs,
+    true,
+    {eyedispid::kUseEdgeResOptimization, &CqzEYEMeasSetupCore::PutUseEdgeResOptimization, true}};
 
 // The analysis members change the model as plain settings.
 inline constexpr QzAnalysisMembers<AnalyzeEnums, CalcMeasEnums, ViewTypeEnums> kEyeAnalysisMembers{

@@ -32,8 +32,10 @@ inline constexpr QzMarkerMembers kDUTMarkerMembers{dutdispid::kShowMarkers, dutd
 // The timing members ask for and notify an optimisation only when it changes, and the
 // resolution's unit must be read.
 inline constexpr QzTimingSetupMembers<CqzDUTMeasSetupCore> kDUTTimingMembers{
-    dutdispid::kSetTimingResolution, dutdispid::kUseEdgeResOptimization, &CqzDUTMeasSetupCore::RefreshDisplayedAbs,
-    &CqzDUTMeasSetupCore::SetUseEdgeResOptimization, false, false};
+    dutdispid::kSetTimingResolution,
+    &CqzDUTMeasSetupCore::RefreshDisplayedAbs,
+    false,
+    {dutdispid::kUseEdgeResOptimization, &CqzDUTMeasSetupCore::SetUseEdgeResOptimization, false}};
 
 // The analysis members change the model as setup settings.
 inline constexpr QzAnalysisMembers<AnalyzeEnums, CalcMeasEnums, ViewTypeEnums> kDUTAnalysisMembers{

@@ -37,8 +37,6 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
 
   // IqzMeasureOutputLevel.
-  HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override;
-  HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override;
   HRESULT get_ViewType(ViewTypeEnums* value) override;
   HRESULT put_ViewType(ViewTypeEnums value) override;
   HRESULT get_BERThreshold(double* value) override;

@@ -5,6 +5,7 @@
 #include "qzframework/control/qzMeasMarkerMembers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/control/qzMeasThresholdScanMembers.h"
+#include "qzframework/control/qzMeasTimingSetupMembers.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
@@ -35,18 +36,25 @@ inline constexpr QzThresholdScanMembers<CqzOLEVMeasSetupCore, CqzOLEVScanQuery> 
      &CqzOLEVMeasSetupCore::GetSampleHighLevelThreshold},
     true};
 
+// The edge optimisation is asked for and notified only when it changes.
+inline constexpr QzEdgeOptimisationMembers<CqzOLEVMeasSetupCore> kOutputLevelEdgeMembers{
+    olevdispid::kUseEdgeResOptimization, &CqzOLEVMeasSetupCore::SetUseEdgeResOptimization, false};
+
 // T: the control class. The values and verdicts of ports, terminals and the measurement come
-// from the framework's result members, the markers and the threshold scan from its member layers.
+// from the framework's result members, the markers, the threshold scan and the edge optimisation
+// from its member layers.
 template <class T>
 class CqzOutputLevelMeasImpl
-    : public CqzMeasThresholdScanMembers<
-          CqzMeasMarkerMembers<
-              CqzMeasResultQueries<
-                  CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration, &OutputLevelEventsIid,
-                                        &kMeasureOutputLevelClsid, CqzOLEVControlModel>,
-                  AnalysisFieldEnums, QzResultFlags::kHandedIn>,
-              kOutputLevelMarkerMembers>,
-          kOutputLevelScanMembers> {
+    : public CqzMeasEdgeOptimisationMembers<
+          CqzMeasThresholdScanMembers<
+              CqzMeasMarkerMembers<
+                  CqzMeasResultQueries<
+                      CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration, &OutputLevelEventsIid,
+                                            &kMeasureOutputLevelClsid, CqzOLEVControlModel>,
+                      AnalysisFieldEnums, QzResultFlags::kHandedIn>,
+                  kOutputLevelMarkerMembers>,
+              kOutputLevelScanMembers>,
+          kOutputLevelEdgeMembers> {
  public:
   CqzOutputLevelMeasImpl() {
     IqzTavMeasurementBaseSupport* self = this;

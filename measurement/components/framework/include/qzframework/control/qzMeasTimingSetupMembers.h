@@ -9,26 +9,50 @@
 #include "qzframework/qzMeasControlProtocol.h"
 #include "qzframework/qzMeasSetupBase.h"
 
-// How a control's timing members reach its setup (SetTimingResolution, GetTimingResolution and
-// GetUseEdgeResOptimization by those names; a resolution setter that answers a status throws a
-// negative one): their DISPIDs, the setup's absolute-delay query and optimisation setter, whether
-// the optimisation set to the value it holds is still asked for and notified, and whether the
-// resolution's unit out-pointer may be null.
+// How a control's edge optimisation reaches its setup (GetUseEdgeResOptimization by that name):
+// its DISPID, the setup's setter, and whether the value held set again is still asked for and
+// notified.
+template <class Setup>
+struct QzEdgeOptimisationMembers {
+  DISPID dispid;
+  void (Setup::*put)(bool);
+  bool notifyUnchanged;
+};
+
+// How a control's timing members reach its setup (SetTimingResolution and GetTimingResolution by
+// those names; a resolution setter that answers a status throws a negative one): the resolution's
+// DISPID, the setup's absolute-delay query, whether the resolution's unit out-pointer may be null,
+// and the edge optimisation.
 template <class Setup>
 struct QzTimingSetupMembers {
   DISPID timingResolution;
-  DISPID edgeResOptimization;
   bool (Setup::*displayedAbs)();
-  void (Setup::*putEdgeResOptimization)(bool);
-  bool notifyUnchanged;
   bool unitsOptional;
+  QzEdgeOptimisationMembers<Setup> edgeOptimisation;
 };
 
-// Base is the control's layer beneath (model_ with GetSetup(), the member protocol). The changes
-// are setup changes; the resolution held, or a unit other than UnitInterval and Seconds, changes
-// nothing (the unit is refused with E_INVALIDARG).
+// Base is the control's layer beneath (model_ with GetSetup(), the member protocol); the change
+// is a setup change.
 template <class Base, auto Members>
-class CqzMeasTimingSetupMembers : public Base {
+class CqzMeasEdgeOptimisationMembers : public Base {
+ public:
+  HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override {
+    return this->GetFlag(use, [&] { return this->model_->GetSetup().GetUseEdgeResOptimization(); });
+  }
+  HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override {
+    return this->Guarded([&] {
+      const bool wanted = use != VARIANT_FALSE;
+      if (!Members.notifyUnchanged && this->model_->GetSetup().GetUseEdgeResOptimization() == wanted) return S_OK;
+      return this->Change(Members.dispid, QzChangeKind::kSetup,
+                          [&] { (this->model_->GetSetup().*Members.put)(wanted); });
+    });
+  }
+};
+
+// Base as above. The changes are setup changes; the resolution held, or a unit other than
+// UnitInterval and Seconds, changes nothing (the unit is refused with E_INVALIDARG).
+template <class Base, auto Members>
+class CqzMeasTimingSetupMembers : public CqzMeasEdgeOptimisationMembers<Base, Members.edgeOptimisation> {
  public:
   HRESULT SetTimingResolution(double value, TimingUnitEnums units) override {
     return this->Guarded([&] {
@@ -58,16 +82,5 @@ class CqzMeasTimingSetupMembers : public Base {
   }
   HRESULT get_DisplayedAbs(VARIANT_BOOL* absolute) override {
     return this->GetFlag(absolute, [&] { return (this->model_->GetSetup().*Members.displayedAbs)(); });
-  }
-  HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override {
-    return this->GetFlag(use, [&] { return this->model_->GetSetup().GetUseEdgeResOptimization(); });
-  }
-  HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override {
-    return this->Guarded([&] {
-      const bool wanted = use != VARIANT_FALSE;
-      if (!Members.notifyUnchanged && this->model_->GetSetup().GetUseEdgeResOptimization() == wanted) return S_OK;
-      return this->Change(Members.edgeResOptimization, QzChangeKind::kSetup,
-                          [&] { (this->model_->GetSetup().*Members.putEdgeResOptimization)(wanted); });
-    });
   }
 };
