@@ -1,6 +1,4 @@
 // outputlevelsettings.cpp - the output level control's view members (the attributes)
-#include <cmath>
-
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 
 HRESULT CqzMeasureOutputLevel::get_ViewType(ViewTypeEnums* value) {
