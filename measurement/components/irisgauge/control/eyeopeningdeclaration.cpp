@@ -64,10 +64,7 @@ std::vector<com::MemberDecl> EyeOpeningMembers() {
   EyeOpeningMethods(members);
   qzdispatch::MeasurementTypeProperties<I>(members);
   Property<&I::get_BERMarkerColor, &I::put_BERMarkerColor>(members, id::kBERMarkerColor, u"BERMarkerColor");
-  members.push_back(com::Flags(Declare<&I::get_DisplayedAbs>(id::kDisplayedAbs, u"DisplayedAbs", INVOKE_PROPERTYGET),
-                               {}, true));
-  FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,
-                                                                                u"UseEdgeResOptimization");
+  qzdispatch::TimingSetupProperties<I, kEyeTimingMembers>(members, id::kDisplayedAbs);
   Property<&I::get_VoltageResolution, &I::put_VoltageResolution>(members, id::kVoltageResolution,
                                                                  u"VoltageResolution");
   Property<&I::get_SampleLowLevelVoltage, &I::put_SampleLowLevelVoltage>(members, id::kSampleLowLevelVoltage,

@@ -81,10 +81,7 @@ std::vector<com::MemberDecl> DUTOutputMembers() {
   DUTOutputMethods(members);
   qzdispatch::MeasurementTypeProperties<I>(members);
   Property<&I::get_BERMarkerColor, &I::put_BERMarkerColor>(members, id::kBERMarkerColor, u"BERMarkerColor");
-  members.push_back(com::Flags(Declare<&I::get_DisplayedAbs>(id::kDisplayedAbs, u"DisplayedAbs", INVOKE_PROPERTYGET),
-                               {}, true));
-  FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,
-                                                                                u"UseEdgeResOptimization");
+  qzdispatch::TimingSetupProperties<I, kDUTTimingMembers>(members, id::kDisplayedAbs);
   FlagProperty<&I::get_UseDUTOutputPassFail, &I::put_UseDUTOutputPassFail>(members, id::kUseDUTOutputPassFail,
                                                                             u"UseDUTOutputPassFail");
   FlagProperty<&I::get_UseJitterPassFail, &I::put_UseJitterPassFail>(members, id::kUseJitterPassFail,

@@ -65,8 +65,7 @@ void OutputLevelMethods(std::vector<com::MemberDecl>& members) {
 std::vector<com::MemberDecl> OutputLevelMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
   OutputLevelMethods(members);
-  FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,
-                                                                                u"UseEdgeResOptimization");
+  qzdispatch::EdgeOptimisationProperty<I, kOutputLevelEdgeMembers>(members);
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
   Property<&I::get_MinBERforQ, &I::put_MinBERforQ>(members, id::kMinBERforQ, u"MinBERforQ");
   qzdispatch::MarkerFlagProperties<I, kOutputLevelMarkerMembers>(members);

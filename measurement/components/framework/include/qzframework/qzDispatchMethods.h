@@ -122,6 +122,23 @@ void MarkerFlagProperties(std::vector<com::MemberDecl>& members) {
   FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, Members.displayPoints, u"DisplayPoints");
 }
 
+// UseEdgeResOptimization under the DISPID of the control's edge optimisation (a
+// QzEdgeOptimisationMembers).
+template <class I, auto Members>
+void EdgeOptimisationProperty(std::vector<com::MemberDecl>& members) {
+  FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, Members.dispid,
+                                                                                u"UseEdgeResOptimization");
+}
+
+// The read-only DisplayedAbs flag, then the edge optimisation, of the control's timing members (a
+// QzTimingSetupMembers; DisplayedAbs under displayedAbsId).
+template <class I, auto Members>
+void TimingSetupProperties(std::vector<com::MemberDecl>& members, DISPID displayedAbsId) {
+  members.push_back(
+      com::Flags(com::Declare<&I::get_DisplayedAbs>(displayedAbsId, u"DisplayedAbs", INVOKE_PROPERTYGET), {}, true));
+  EdgeOptimisationProperty<I, Members.edgeOptimisation>(members);
+}
+
 // AnalyzeErrors, CalcMeasParams and ViewType, each a 32-bit number, under the DISPIDs of the
 // control's analysis members (a QzAnalysisMembers).
 template <class I, auto Members>
