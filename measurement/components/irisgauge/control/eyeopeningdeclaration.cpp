@@ -29,12 +29,7 @@ void EyeValues(std::vector<com::MemberDecl>& members) {
                                                                u"MaxSampleDelay");
   ValueWithUnits<&I::SetMinSampleDelay, &I::GetMinSampleDelay>(members, id::kSetMinSampleDelay, id::kGetMinSampleDelay,
                                                                u"MinSampleDelay");
-  ValueWithUnits<&I::SetThresholdResolution, &I::GetThresholdResolution>(
-      members, id::kSetThresholdResolution, id::kGetThresholdResolution, u"ThresholdResolution");
-  ValueWithUnits<&I::SetSampleLowLevelThreshold, &I::GetSampleLowLevelThreshold>(
-      members, id::kSetSampleLowLevelThreshold, id::kGetSampleLowLevelThreshold, u"SampleLowLevelThreshold");
-  ValueWithUnits<&I::SetSampleHighLevelThreshold, &I::GetSampleHighLevelThreshold>(
-      members, id::kSetSampleHighLevelThreshold, id::kGetSampleHighLevelThreshold, u"SampleHighLevelThreshold");
+  qzdispatch::ThresholdScanMethods<I, kEyeScanMembers>(members);
   ValueWithUnits<&I::SetMinSampleThreshold, &I::GetMinSampleThreshold>(
       members, id::kSetMinSampleThreshold, id::kGetMinSampleThreshold, u"MinSampleThreshold");
   ValueWithUnits<&I::SetMaxSampleThreshold, &I::GetMaxSampleThreshold>(

@@ -21,14 +21,7 @@ namespace id = olevdispid;
 
 // The setup members, the result data and the pass/fail limits.
 void OutputLevelMethods(std::vector<com::MemberDecl>& members) {
-  using qzdispatch::ValueWithUnits;
-  ValueWithUnits<&I::SetThresholdResolution, &I::GetThresholdResolution>(members, id::kSetThresholdResolution,
-                                                                         id::kGetThresholdResolution,
-                                                                         u"ThresholdResolution");
-  ValueWithUnits<&I::SetSampleLowLevelThreshold, &I::GetSampleLowLevelThreshold>(
-      members, id::kSetSampleLowLevelThreshold, id::kGetSampleLowLevelThreshold, u"SampleLowLevelThreshold");
-  ValueWithUnits<&I::SetSampleHighLevelThreshold, &I::GetSampleHighLevelThreshold>(
-      members, id::kSetSampleHighLevelThreshold, id::kGetSampleHighLevelThreshold, u"SampleHighLevelThreshold");
+  qzdispatch::ThresholdScanMethods<I, kOutputLevelScanMembers>(members);
   qzdispatch::SetupAndExportMethods<I>(members);
   qzdispatch::Precision<&I::GetMeasThresholdPrecision>(members, qzdispatch::kGetMeasThresholdPrecision,
                                                        u"GetMeasThresholdPrecision");

@@ -114,6 +114,13 @@ void PassFailUse(std::vector<com::MemberDecl>& members, DISPID setId, DISPID get
       com::Flags(com::Declare<&I::GetPassFailUse>(getId, u"GetPassFailUse", INVOKE_FUNC, {u"eTerm"}), {}, true));
 }
 
+// Set<name>(value, units) and Get<name>(out value, out units).
+template <auto Set, auto Get>
+void ValueWithUnits(std::vector<com::MemberDecl>& members, DISPID setId, DISPID getId, const std::u16string& name) {
+  members.push_back(com::Declare<Set>(setId, u"Set" + name, INVOKE_FUNC, {u"dValue", u"eUnits"}));
+  members.push_back(com::DeclareWithOutputs<Get>(getId, u"Get" + name, INVOKE_FUNC, {u"dValue", u"eUnits"}));
+}
+
 // ShowMarkers and DisplayPoints under the DISPIDs of the control's marker members (a
 // QzMarkerMembers).
 template <class I, auto Members>
@@ -139,6 +146,18 @@ void TimingSetupProperties(std::vector<com::MemberDecl>& members, DISPID display
   EdgeOptimisationProperty<I, Members.edgeOptimisation>(members);
 }
 
+// The threshold scan's resolution and levels, each set and read with its units, under the DISPIDs
+// of the control's scan members (a QzThresholdScanMembers).
+template <class I, auto Members>
+void ThresholdScanMethods(std::vector<com::MemberDecl>& members) {
+  ValueWithUnits<&I::SetThresholdResolution, &I::GetThresholdResolution>(
+      members, Members.resolution.dispid, Members.resolution.getterDispid, u"ThresholdResolution");
+  ValueWithUnits<&I::SetSampleLowLevelThreshold, &I::GetSampleLowLevelThreshold>(
+      members, Members.low.dispid, Members.low.getterDispid, u"SampleLowLevelThreshold");
+  ValueWithUnits<&I::SetSampleHighLevelThreshold, &I::GetSampleHighLevelThreshold>(
+      members, Members.high.dispid, Members.high.getterDispid, u"SampleHighLevelThreshold");
+}
+
 // AnalyzeErrors, CalcMeasParams and ViewType, each a 32-bit number, under the DISPIDs of the
 // control's analysis members (a QzAnalysisMembers).
 template <class I, auto Members>
@@ -157,13 +176,6 @@ void PassFailValueWithUnits(std::vector<com::MemberDecl>& members, DISPID setId,
   members.push_back(com::Declare<Set>(setId, u"SetPassFailValue" + units, INVOKE_FUNC, {term, u"eUnits", u"dValue"}));
   members.push_back(
       com::DeclareWithOutputs<Get>(getId, u"GetPassFailValue" + units, INVOKE_FUNC, {term, u"eUnits", value}));
-}
-
-// Set<name>(value, units) and Get<name>(out value, out units).
-template <auto Set, auto Get>
-void ValueWithUnits(std::vector<com::MemberDecl>& members, DISPID setId, DISPID getId, const std::u16string& name) {
-  members.push_back(com::Declare<Set>(setId, u"Set" + name, INVOKE_FUNC, {u"dValue", u"eUnits"}));
-  members.push_back(com::DeclareWithOutputs<Get>(getId, u"Get" + name, INVOKE_FUNC, {u"dValue", u"eUnits"}));
 }
 
 }  // namespace qzdispatch

@@ -31,11 +31,11 @@ inline constexpr QzMarkerMembers kEyeMarkerMembers{eyedispid::kShowMarkers, eyed
 
 // The threshold scan's members take any unit the setup takes.
 inline constexpr QzThresholdScanMembers<CqzEYEMeasSetupCore, double (CqzEYEMeasSetupCore::*)(ThresholdUnitEnums&)>
-    kEyeScanMembers{{eyedispid::kSetThresholdResolution, &CqzEYEMeasSetupCore::SetThresholdResolution,
+    kEyeScanMembers{{eyedispid::kSetThresholdResolution, eyedispid::kGetThresholdResolution, &CqzEYEMeasSetupCore::SetThresholdResolution,
                      &CqzEYEMeasSetupCore::GetThresholdResolution},
-                    {eyedispid::kSetSampleLowLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeLow,
+                    {eyedispid::kSetSampleLowLevelThreshold, eyedispid::kGetSampleLowLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeLow,
                      &CqzEYEMeasSetupCore::GetThresholdRangeLow},
-                    {eyedispid::kSetSampleHighLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeHigh,
+                    {eyedispid::kSetSampleHighLevelThreshold, eyedispid::kGetSampleHighLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeHigh,
                      &CqzEYEMeasSetupCore::GetThresholdRangeHigh},
                     false};
 

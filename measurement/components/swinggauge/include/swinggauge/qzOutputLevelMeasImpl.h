@@ -28,11 +28,11 @@ inline constexpr QzMarkerMembers kOutputLevelMarkerMembers{olevdispid::kShowMark
 // The threshold scan's members refuse a unit outside Volts .. dBm.
 using CqzOLEVScanQuery = void (CqzOLEVMeasSetupCore::*)(double&, ThresholdUnitEnums&);
 inline constexpr QzThresholdScanMembers<CqzOLEVMeasSetupCore, CqzOLEVScanQuery> kOutputLevelScanMembers{
-    {olevdispid::kSetThresholdResolution, &CqzOLEVMeasSetupCore::SetThresholdResolution,
+    {olevdispid::kSetThresholdResolution, olevdispid::kGetThresholdResolution, &CqzOLEVMeasSetupCore::SetThresholdResolution,
      &CqzOLEVMeasSetupCore::GetThresholdResolution},
-    {olevdispid::kSetSampleLowLevelThreshold, &CqzOLEVMeasSetupCore::SetSampleLowLevelThreshold,
+    {olevdispid::kSetSampleLowLevelThreshold, olevdispid::kGetSampleLowLevelThreshold, &CqzOLEVMeasSetupCore::SetSampleLowLevelThreshold,
      &CqzOLEVMeasSetupCore::GetSampleLowLevelThreshold},
-    {olevdispid::kSetSampleHighLevelThreshold, &CqzOLEVMeasSetupCore::SetSampleHighLevelThreshold,
+    {olevdispid::kSetSampleHighLevelThreshold, olevdispid::kGetSampleHighLevelThreshold, &CqzOLEVMeasSetupCore::SetSampleHighLevelThreshold,
      &CqzOLEVMeasSetupCore::GetSampleHighLevelThreshold},
     true};
 

@@ -8,12 +8,13 @@
 #include "qzframework/qzMeasControlProtocol.h"
 #include "qzframework/qzMeasSetupBase.h"
 
-// One value of the scan: the DISPID its setter announces and the setup's setter and getter. Get
-// is the setup's getter, double (Setup::*)(ThresholdUnitEnums&) or
-// void (Setup::*)(double&, ThresholdUnitEnums&).
+// One value of the scan: the DISPIDs of its setter (the one it announces) and of its getter, and
+// the setup's setter and getter. Get is the setup's getter, double (Setup::*)(ThresholdUnitEnums&)
+// or void (Setup::*)(double&, ThresholdUnitEnums&).
 template <class Setup, class Get>
 struct QzScanValue {
   DISPID dispid;
+  DISPID getterDispid;
   void (Setup::*set)(double, ThresholdUnitEnums);
   Get get;
 };
