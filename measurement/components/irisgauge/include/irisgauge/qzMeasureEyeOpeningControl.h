@@ -31,12 +31,12 @@ inline constexpr QzMarkerMembers kEyeMarkerMembers{eyedispid::kShowMarkers, eyed
 
 // The threshold scan's members take any unit the setup takes.
 inline constexpr QzThresholdScanMembers<CqzEYEMeasSetupCore, double (CqzEYEMeasSetupCore::*)(ThresholdUnitEnums&)>
-    kEyeScanMembers{{eyedispid::kSetThresholdResolution, eyedispid::kGetThresholdResolution, &CqzEYEMeasSetupCore::SetThresholdResolution,
-                     &CqzEYEMeasSetupCore::GetThresholdResolution},
-                    {eyedispid::kSetSampleLowLevelThreshold, eyedispid::kGetSampleLowLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeLow,
-                     &CqzEYEMeasSetupCore::GetThresholdRangeLow},
-                    {eyedispid::kSetSampleHighLevelThreshold, eyedispid::kGetSampleHighLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeHigh,
-                     &CqzEYEMeasSetupCore::GetThresholdRangeHigh},
+    kEyeScanMembers{{eyedispid::kSetThresholdResolution, eyedispid::kGetThresholdResolution,
+                     &CqzEYEMeasSetupCore::SetThresholdResolution, &CqzEYEMeasSetupCore::GetThresholdResolution},
+                    {eyedispid::kSetSampleLowLevelThreshold, eyedispid::kGetSampleLowLevelThreshold,
+                     &CqzEYEMeasSetupCore::SetThresholdRangeLow, &CqzEYEMeasSetupCore::GetThresholdRangeLow},
+                    {eyedispid::kSetSampleHighLevelThreshold, eyedispid::kGetSampleHighLevelThreshold,
+                     &CqzEYEMeasSetupCore::SetThresholdRangeHigh, &CqzEYEMeasSetupCore::GetThresholdRangeHigh},
                     false};
 
 // The timing members notify an optimisation set to the value it holds, and the resolution's unit

@@ -28,12 +28,12 @@ inline constexpr QzMarkerMembers kOutputLevelMarkerMembers{olevdispid::kShowMark
 // The threshold scan's members refuse a unit outside Volts .. dBm.
 using CqzOLEVScanQuery = void (CqzOLEVMeasSetupCore::*)(double&, ThresholdUnitEnums&);
 inline constexpr QzThresholdScanMembers<CqzOLEVMeasSetupCore, CqzOLEVScanQuery> kOutputLevelScanMembers{
-    {olevdispid::kSetThresholdResolution, olevdispid::kGetThresholdResolution, &CqzOLEVMeasSetupCore::SetThresholdResolution,
-     &CqzOLEVMeasSetupCore::GetThresholdResolution},
-    {olevdispid::kSetSampleLowLevelThreshold, olevdispid::kGetSampleLowLevelThreshold, &CqzOLEVMeasSetupCore::SetSampleLowLevelThreshold,
-     &CqzOLEVMeasSetupCore::GetSampleLowLevelThreshold},
-    {olevdispid::kSetSampleHighLevelThreshold, olevdispid::kGetSampleHighLevelThreshold, &CqzOLEVMeasSetupCore::SetSampleHighLevelThreshold,
-     &CqzOLEVMeasSetupCore::GetSampleHighLevelThreshold},
+    {olevdispid::kSetThresholdResolution, olevdispid::kGetThresholdResolution,
+     &CqzOLEVMeasSetupCore::SetThresholdResolution, &CqzOLEVMeasSetupCore::GetThresholdResolution},
+    {olevdispid::kSetSampleLowLevelThreshold, olevdispid::kGetSampleLowLevelThreshold,
+     &CqzOLEVMeasSetupCore::SetSampleLowLevelThreshold, &CqzOLEVMeasSetupCore::GetSampleLowLevelThreshold},
+    {olevdispid::kSetSampleHighLevelThreshold, olevdispid::kGetSampleHighLevelThreshold,
+     &CqzOLEVMeasSetupCore::SetSampleHighLevelThreshold, &CqzOLEVMeasSetupCore::GetSampleHighLevelThreshold},
     true};
 
 // The edge optimisation is asked for and notified only when it changes.
