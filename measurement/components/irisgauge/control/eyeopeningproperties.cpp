@@ -3,13 +3,6 @@
 #include <cmath>
 
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
-#include "qzSubjectLock.h"
-
-namespace {
-
-using ContextLock = NqzTools::CqzSubjectLock<CqzEYEMeasModelAttributes::ContextSubject>;
-
-}  // namespace
 
 HRESULT CqzMeasureEyeOpening::get_VoltageResolution(double* value) {
   return GetScan(kEyeScanMembers.resolution, value, nullptr);
@@ -57,10 +50,8 @@ HRESULT CqzMeasureEyeOpening::get_SamplingDelay(SamplingDelayEnums* value) {
 HRESULT CqzMeasureEyeOpening::put_SamplingDelay(SamplingDelayEnums value) {
   return Guarded([&] {
     CheckRange(value, Absolute, "SamplingDelay");
-    return Change(eyedispid::kSamplingDelay, Kind::kPlain, [&] {
-      ContextLock lock(model_->GetConversionContextSubject());
-      model_->GetConversionContextSubject().Value().relativeDelay = value == Relative ? 1 : 0;
-    });
+    return ChangeLocked(eyedispid::kSamplingDelay, Kind::kPlain, model_->GetConversionContextSubject(),
+                        [&](auto& context) { context.relativeDelay = value == Relative ? 1 : 0; });
   });
 }
 
@@ -72,9 +63,7 @@ HRESULT CqzMeasureEyeOpening::put_TimingUnits(TimingUnitEnums units) {
   return Guarded([&] {
     CheckRange(units, Seconds, "TimingUnits");
     if (model_->GetConversionContext().unitType == units) return S_OK;
-    return Change(eyedispid::kTimingUnits, Kind::kPlain, [&] {
-      ContextLock lock(model_->GetConversionContextSubject());
-      model_->GetConversionContextSubject().Value().unitType = units;
-    });
+    return ChangeLocked(eyedispid::kTimingUnits, Kind::kPlain, model_->GetConversionContextSubject(),
+                        [&](auto& context) { context.unitType = units; });
   });
 }

@@ -1,6 +1,5 @@
 // dutoutputsettings.cpp - the output timing control's view and analysis settings of its own: the
 // BER threshold, the scale and the jitter levels (the attributes) and the conversion context
-#include "qzSubjectLock.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
 namespace id = dutdispid;
@@ -37,10 +36,7 @@ HRESULT CqzMeasureDUTOutput::put_BERThreshold(double value) {
 
 HRESULT CqzMeasureDUTOutput::ChangeContext(DISPID dispid,
                                            const std::function<void(CqzDUTDataFormatter::ConversionContext&)>& change) {
-  return Change(dispid, Kind::kSetup, [&] {
-    CqzDUTMeasModelAttributes::ContextLock lock = model_->GetDUTAttributes().LockConversionContext();
-    change(lock.GetObject());
-  });
+  return ChangeLocked(dispid, Kind::kSetup, model_->GetDUTAttributes().GetConversionContext(), change);
 }
 
 HRESULT CqzMeasureDUTOutput::get_SamplingDelay(SamplingDelayEnums* value) {

@@ -64,12 +64,8 @@ HRESULT CqzMeasureFastEyeMask::GetPoint(SHORT index, ThresholdInputEnums type, d
 
 HRESULT CqzMeasureFastEyeMask::ChangePassFail(DISPID dispid,
                                               const std::function<void(CqzFEMDataPassFailAnalysis&)>& change) {
-  return Guarded([&] {
-    return Change(dispid, Kind::kPlain, [&] {
-      CqzFEMMeasModelAttributes::PassFailLock lock(model_->GetAttributes().GetPassFailAnalysis());
-      change(lock.GetObject());
-    });
-  });
+  return Guarded(
+      [&] { return ChangeLocked(dispid, Kind::kPlain, model_->GetAttributes().GetPassFailAnalysis(), change); });
 }
 
 HRESULT CqzMeasureFastEyeMask::get_UseBERThreshold(VARIANT_BOOL* use) {

@@ -14,6 +14,7 @@
 #include "com/variant.h"
 #include "qzframework/qzMeasModelAttributesBase.h"
 #include "qzframework/qzMeasRunModel.h"
+#include "qzSubjectLock.h"
 
 class CqzExportMgr;
 class CqzMeasModelBase;
@@ -81,6 +82,16 @@ class CqzMeasControlProtocol {
     Self().FireViewChange();
     if (kind != Kind::kView) Self().SendOnDataChange(0);
     return S_OK;
+  }
+
+  // A change made in place on a subject's value under its lock, so that its observers hear of it
+  // once; what edit throws passes on.
+  template <class Subject, class Edit>
+  HRESULT ChangeLocked(DISPID dispid, Kind kind, Subject& subject, const Edit& edit) {
+    return Change(dispid, kind, [&] {
+      NqzTools::CqzClassSubjectLock<Subject> lock(subject);
+      edit(lock.GetObject());
+    });
   }
 
   // Throws code with the model's last error (text, or "Invalid argument: name = value" when
