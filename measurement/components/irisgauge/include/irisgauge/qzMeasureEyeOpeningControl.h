@@ -12,11 +12,8 @@
 
 #include "irisgauge/qzEYEControlModel.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
-#include "qzframework/control/qzMeasAnalysisMembers.h"
-#include "qzframework/control/qzMeasMarkerMembers.h"
+#include "qzframework/control/qzMeasMemberLayers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
-#include "qzframework/control/qzMeasThresholdScanMembers.h"
-#include "qzframework/control/qzMeasTimingSetupMembers.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
 const com::InterfaceDecl& EyeOpeningDeclaration();
@@ -54,18 +51,11 @@ inline constexpr QzAnalysisMembers<AnalyzeEnums, CalcMeasEnums, ViewTypeEnums> k
 
 // The framework's control with its member layers: the values and verdicts of ports, terminals and
 // the measurement, the markers, the threshold scan, the timing setup and the analysis.
-using CqzEyeOpeningMeasImpl = CqzMeasAnalysisMembers<
-    CqzMeasTimingSetupMembers<
-        CqzMeasThresholdScanMembers<
-            CqzMeasMarkerMembers<
-                CqzMeasResultQueries<
-                    CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
-                                          &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
-                    AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
-                kEyeMarkerMembers>,
-            kEyeScanMembers>,
-        kEyeTimingMembers>,
-    kEyeAnalysisMembers>;
+using CqzEyeOpeningMeasImpl = CqzMeasMemberLayers<
+    CqzMeasResultQueries<CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                               &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
+                         AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
+    kEyeMarkerMembers, kEyeScanMembers, kEyeTimingMembers, kEyeAnalysisMembers>;
 
 class CqzMeasureEyeOpening : public CqzEyeOpeningMeasImpl {
  public:

@@ -11,10 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "qzframework/control/qzMeasAnalysisMembers.h"
-#include "qzframework/control/qzMeasMarkerMembers.h"
+#include "qzframework/control/qzMeasMemberLayers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
-#include "qzframework/control/qzMeasTimingSetupMembers.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "skewgauge/qzDUTControlModel.h"
 #include "skewgauge/qzMeasureDUTOutput.h"
@@ -44,16 +42,11 @@ inline constexpr QzAnalysisMembers<AnalyzeEnums, CalcMeasEnums, ViewTypeEnums> k
 
 // The framework's control with its member layers: the values and verdicts of ports, terminals and
 // the measurement, the markers, the timing setup and the analysis.
-using CqzDUTOutputMeasImpl = CqzMeasAnalysisMembers<
-    CqzMeasTimingSetupMembers<
-        CqzMeasMarkerMembers<
-            CqzMeasResultQueries<
-                CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
-                                      &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel>,
-                AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
-            kDUTMarkerMembers>,
-        kDUTTimingMembers>,
-    kDUTAnalysisMembers>;
+using CqzDUTOutputMeasImpl = CqzMeasMemberLayers<
+    CqzMeasResultQueries<CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
+                                               &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel>,
+                         AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
+    kDUTMarkerMembers, kDUTTimingMembers, kDUTAnalysisMembers>;
 
 class CqzMeasureDUTOutput : public CqzDUTOutputMeasImpl {
  public:

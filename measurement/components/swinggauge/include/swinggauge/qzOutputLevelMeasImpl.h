@@ -2,10 +2,8 @@
 // over the output level interface, with the setup support that has no measurement period
 #pragma once
 
-#include "qzframework/control/qzMeasMarkerMembers.h"
+#include "qzframework/control/qzMeasMemberLayers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
-#include "qzframework/control/qzMeasThresholdScanMembers.h"
-#include "qzframework/control/qzMeasTimingSetupMembers.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
@@ -45,16 +43,12 @@ inline constexpr QzEdgeOptimisationMembers<CqzOLEVMeasSetupCore> kOutputLevelEdg
 // from its member layers.
 template <class T>
 class CqzOutputLevelMeasImpl
-    : public CqzMeasEdgeOptimisationMembers<
-          CqzMeasThresholdScanMembers<
-              CqzMeasMarkerMembers<
-                  CqzMeasResultQueries<
-                      CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration, &OutputLevelEventsIid,
-                                            &kMeasureOutputLevelClsid, CqzOLEVControlModel>,
-                      AnalysisFieldEnums, QzResultFlags::kHandedIn>,
-                  kOutputLevelMarkerMembers>,
-              kOutputLevelScanMembers>,
-          kOutputLevelEdgeMembers> {
+    : public CqzMeasMemberLayers<
+          CqzMeasResultQueries<CqzInPlaceMeasControl<T, IqzMeasureOutputLevel, &OutputLevelDeclaration,
+                                                     &OutputLevelEventsIid, &kMeasureOutputLevelClsid,
+                                                     CqzOLEVControlModel>,
+                               AnalysisFieldEnums, QzResultFlags::kHandedIn>,
+          kOutputLevelMarkerMembers, kOutputLevelScanMembers, kOutputLevelEdgeMembers> {
  public:
   CqzOutputLevelMeasImpl() {
     IqzTavMeasurementBaseSupport* self = this;
