@@ -10,6 +10,7 @@
 
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
 #include "noticefixture.h"
+#include "storedcolour.h"
 #include "winlite/syscolorindex.h"
 
 namespace {
@@ -66,14 +67,11 @@ TEST_F(EyeSetterTest, AThresholdOfZeroSwitchesToTheErrorFreeAreaAndNaNChangesNot
 }
 
 TEST_F(EyeSetterTest, ASystemColourIsStoredAsTheColourItNames) {
-  EXPECT_EQ(eye_->put_BERMarkerColor(0x80000005u), S_OK);
-  OLE_COLOR colour = 0;
-  EXPECT_EQ(eye_->get_BERMarkerColor(&colour), S_OK);
-  EXPECT_EQ(colour, winlite::GetSysColorByIndex(5));
-  EXPECT_NE(colour, 0x80000005u);
-  EXPECT_EQ(eye_->put_BERMarkerColor(0x00123456u), S_OK);
-  EXPECT_EQ(eye_->get_BERMarkerColor(&colour), S_OK);
-  EXPECT_EQ(colour, 0x00123456u);
+  using I = IqzMeasureEyeOpening;
+  const OLE_COLOR system = StoredColour(eye_.Get(), &I::put_BERMarkerColor, &I::get_BERMarkerColor, 0x80000005u);
+  EXPECT_EQ(system, winlite::GetSysColorByIndex(5));
+  EXPECT_NE(system, 0x80000005u);
+  EXPECT_EQ(StoredColour(eye_.Get(), &I::put_BERMarkerColor, &I::get_BERMarkerColor, 0x00123456u), 0x00123456u);
 }
 
 TEST_F(EyeSetterTest, EnumerationsOutOfRangeAreRefusedWithoutNotice) {

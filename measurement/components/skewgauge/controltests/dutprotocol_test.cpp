@@ -8,6 +8,7 @@
 #include <string>
 
 #include "noticefixture.h"
+#include "storedcolour.h"
 #include "qzSubjectLock.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "winlite/syscolorindex.h"
@@ -270,10 +271,9 @@ TEST_F(DutProtocolTest, OfflineTheTimingResolutionKeepsItsUnit) {
 }
 
 TEST_F(DutProtocolTest, ASystemColourIsStoredAsTheColourItNames) {
-  EXPECT_EQ(dut_->put_BERMarkerColor(0x80000005u), S_OK);
-  OLE_COLOR colour = 0;
-  EXPECT_EQ(dut_->get_BERMarkerColor(&colour), S_OK);
-  EXPECT_EQ(colour, winlite::GetSysColorByIndex(5));
+  using I = IqzMeasureDUTOutput;
+  EXPECT_EQ(StoredColour(dut_.Get(), &I::put_BERMarkerColor, &I::get_BERMarkerColor, 0x80000005u),
+            winlite::GetSysColorByIndex(5));
 }
 
 TEST_F(DutProtocolTest, NullOutputsAndUnknownTerminalsAreRefused) {

@@ -12,6 +12,7 @@
 #include "com/errorinfo.h"
 #include "com/typetable.h"
 #include "noticefixture.h"
+#include "storedcolour.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 #include "winlite/syscolorindex.h"
 
@@ -168,10 +169,9 @@ TEST_F(OlevProtocolTest, LimitsAreSetUnderTheirLockAndReadBackInTheirUnits) {
 }
 
 TEST_F(OlevProtocolTest, ASystemColourIsStoredAsTheColourItNames) {
-  EXPECT_EQ(olev_->put_BERMarkerColor(0x80000005u), S_OK);
-  OLE_COLOR colour = 0;
-  EXPECT_EQ(olev_->get_BERMarkerColor(&colour), S_OK);
-  EXPECT_EQ(colour, winlite::GetSysColorByIndex(5));
+  using I = IqzMeasureOutputLevel;
+  EXPECT_EQ(StoredColour(olev_.Get(), &I::put_BERMarkerColor, &I::get_BERMarkerColor, 0x80000005u),
+            winlite::GetSysColorByIndex(5));
 }
 
 // The export dialogs' members are tested with the dialogs in pagetests/.
