@@ -17,6 +17,7 @@
 #include "crlflines.h"
 #include "errgauge/qzBERErrors.h"
 #include "errgauge/qzMeasureBer.h"
+#include "storedmeasurement.h"
 #include "testfiles.h"
 
 namespace {
@@ -98,16 +99,8 @@ TEST_F(BerRunTest, ASingleRunEndsOnceTheComparedBitsAreReached) {
   // The stored measurement names the control's class and keeps the results.
   const std::string file = File("ber.mcp");
   ASSERT_EQ(control_->SaveMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError();
-  const std::string script = File("read.py");
-  WriteWholeFile(script, R"(import sys, olefile
-ole = olefile.OleFileIO(sys.argv[1])
-print(ole.getclsid("QZ Measurement Control"))
-print(ole.exists("QZ File Information"))
-state = ole.openstream("QZ Measurement Control/Contents").read()
-tags = [b".?AVCqzBERMeasS", b".?AVCqzBERDataM", b".?AVCqzExportMg", b".?AVCqzBERMeasM"]
-print(all(state.find(t) > 0 for t in tags) and sorted(tags, key=state.find) == tags)
-)");
-  EXPECT_EQ(RunCommand("/usr/bin/python3 " + script + " " + file), "F2B74BB9-1608-4F6E-975D-7400864B0E5B\nTrue\nTrue\n");
+  EXPECT_EQ(StoredMeasurementOutline(file, File("read.py"), "BER"),
+            "F2B74BB9-1608-4F6E-975D-7400864B0E5B\nTrue\nTrue\n");
   com::ComPtr<IqzMeasureBer> loaded = Make();
   ASSERT_NE(loaded.Get(), nullptr);
   ASSERT_EQ(loaded->LoadMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError(loaded.Get());

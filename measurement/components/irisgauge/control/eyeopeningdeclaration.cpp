@@ -29,12 +29,7 @@ void EyeValues(std::vector<com::MemberDecl>& members) {
                                                                u"MaxSampleDelay");
   ValueWithUnits<&I::SetMinSampleDelay, &I::GetMinSampleDelay>(members, id::kSetMinSampleDelay, id::kGetMinSampleDelay,
                                                                u"MinSampleDelay");
-  ValueWithUnits<&I::SetThresholdResolution, &I::GetThresholdResolution>(
-      members, id::kSetThresholdResolution, id::kGetThresholdResolution, u"ThresholdResolution");
-  ValueWithUnits<&I::SetSampleLowLevelThreshold, &I::GetSampleLowLevelThreshold>(
-      members, id::kSetSampleLowLevelThreshold, id::kGetSampleLowLevelThreshold, u"SampleLowLevelThreshold");
-  ValueWithUnits<&I::SetSampleHighLevelThreshold, &I::GetSampleHighLevelThreshold>(
-      members, id::kSetSampleHighLevelThreshold, id::kGetSampleHighLevelThreshold, u"SampleHighLevelThreshold");
+  qzdispatch::ThresholdScanMethods<I, kEyeScanMembers>(members);
   ValueWithUnits<&I::SetMinSampleThreshold, &I::GetMinSampleThreshold>(
       members, id::kSetMinSampleThreshold, id::kGetMinSampleThreshold, u"MinSampleThreshold");
   ValueWithUnits<&I::SetMaxSampleThreshold, &I::GetMaxSampleThreshold>(
@@ -64,10 +59,7 @@ std::vector<com::MemberDecl> EyeOpeningMembers() {
   EyeOpeningMethods(members);
   qzdispatch::MeasurementTypeProperties<I>(members);
   Property<&I::get_BERMarkerColor, &I::put_BERMarkerColor>(members, id::kBERMarkerColor, u"BERMarkerColor");
-  members.push_back(com::Flags(Declare<&I::get_DisplayedAbs>(id::kDisplayedAbs, u"DisplayedAbs", INVOKE_PROPERTYGET),
-                               {}, true));
-  FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,
-                                                                                u"UseEdgeResOptimization");
+  qzdispatch::TimingSetupProperties<I, kEyeTimingMembers>(members, id::kDisplayedAbs);
   Property<&I::get_VoltageResolution, &I::put_VoltageResolution>(members, id::kVoltageResolution,
                                                                  u"VoltageResolution");
   Property<&I::get_SampleLowLevelVoltage, &I::put_SampleLowLevelVoltage>(members, id::kSampleLowLevelVoltage,
@@ -88,16 +80,13 @@ std::vector<com::MemberDecl> EyeOpeningMembers() {
   Property<&I::get_MinSampleVoltage, &I::put_MinSampleVoltage>(members, id::kMinSampleVoltage, u"MinSampleVoltage");
   Property<&I::get_MaxSampleVoltage, &I::put_MaxSampleVoltage>(members, id::kMaxSampleVoltage, u"MaxSampleVoltage");
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
-  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
-  FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, id::kDisplayPoints, u"DisplayPoints");
+  qzdispatch::MarkerFlagProperties<I, kEyeMarkerMembers>(members);
   FlagProperty<&I::get_UseSampleThreshold, &I::put_UseSampleThreshold>(members, id::kUseSampleThreshold,
                                                                         u"UseSampleThreshold");
   FlagProperty<&I::get_UseMinThresholdEyeOpening, &I::put_UseMinThresholdEyeOpening>(
       members, id::kUseMinThresholdEyeOpening, u"UseMinThresholdEyeOpening");
   // The enumerated properties, each a 32-bit number.
-  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, id::kAnalyzeErrors, u"AnalyzeErrors");
-  Property<&I::get_CalcMeasParams, &I::put_CalcMeasParams>(members, id::kCalcMeasParams, u"CalcMeasParams");
-  Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
+  qzdispatch::AnalysisProperties<I, kEyeAnalysisMembers>(members);
   Property<&I::get_SamplingDelay, &I::put_SamplingDelay>(members, id::kSamplingDelay, u"SamplingDelay");
   Property<&I::get_TimingUnits, &I::put_TimingUnits>(members, id::kTimingUnits, u"TimingUnits");
   return members;

@@ -1,21 +1,11 @@
 // eyeopeninglimits.cpp - the eye-opening control's pass/fail switches and limits, each changed
 // under one lock of the limits so that their observers hear of it once
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
-#include "qzSubjectLock.h"
-
-namespace {
-
-using LimitsLock = NqzTools::CqzSubjectLock<CqzEYEMeasModelAttributes::LimitsSubject>;
-
-}  // namespace
 
 HRESULT CqzMeasureEyeOpening::SetLimitFlag(DISPID dispid, bool Limits::*flag, VARIANT_BOOL value) {
   return Guarded([&] {
-    return Change(dispid, Kind::kPlain, [&] {
-      CqzEYEMeasModelAttributes::LimitsSubject& limits = model_->GetAttributes().GetPassFailAnalysis();
-      LimitsLock lock(limits);
-      limits.Value().*flag = value != VARIANT_FALSE;
-    });
+    return ChangeLocked(dispid, Kind::kPlain, model_->GetAttributes().GetPassFailAnalysis(),
+                        [&](Limits& limits) { limits.*flag = value != VARIANT_FALSE; });
   });
 }
 
@@ -27,10 +17,8 @@ HRESULT CqzMeasureEyeOpening::SetTimeLimit(DISPID dispid, CqzValueFormat Limits:
                                            TimingUnitEnums units) {
   return Guarded([&] {
     CheckRange(units, Seconds, "TimingUnits");
-    return Change(dispid, Kind::kPlain, [&] {
-      CqzEYEMeasModelAttributes::LimitsSubject& limits = model_->GetAttributes().GetPassFailAnalysis();
-      LimitsLock lock(limits);
-      (limits.Value().*limit).SetAbsoluteDisplayValue(value, units, model_->GetConversionContext());
+    return ChangeLocked(dispid, Kind::kPlain, model_->GetAttributes().GetPassFailAnalysis(), [&](Limits& limits) {
+      (limits.*limit).SetAbsoluteDisplayValue(value, units, model_->GetConversionContext());
     });
   });
 }
@@ -47,10 +35,8 @@ HRESULT CqzMeasureEyeOpening::GetTimeLimit(CqzValueFormat Limits::*limit, double
 HRESULT CqzMeasureEyeOpening::SetThresholdLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value,
                                                 ThresholdUnitEnums units) {
   return Guarded([&] {
-    return Change(dispid, Kind::kPlain, [&] {
-      CqzEYEMeasModelAttributes::LimitsSubject& limits = model_->GetAttributes().GetPassFailAnalysis();
-      LimitsLock lock(limits);
-      (limits.Value().*limit).SetExternalDisplayValue(value, units, model_->GetConversionContext());
+    return ChangeLocked(dispid, Kind::kPlain, model_->GetAttributes().GetPassFailAnalysis(), [&](Limits& limits) {
+      (limits.*limit).SetExternalDisplayValue(value, units, model_->GetConversionContext());
     });
   });
 }

@@ -1,138 +1,26 @@
-// eyeopeningproperties.cpp - the eye-opening control's own settings: the attributes, the
-// conversion context and the eye setup's resolutions and threshold range
+// eyeopeningproperties.cpp - the eye-opening control's own settings: the BER threshold, the
+// conversion context and the eye setup's threshold range in volts
 #include <cmath>
-#include <cstdint>
 
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
-#include "qzSubjectLock.h"
-
-namespace {
-
-using ContextLock = NqzTools::CqzSubjectLock<CqzEYEMeasModelAttributes::ContextSubject>;
-
-}  // namespace
-
-HRESULT CqzMeasureEyeOpening::SetTimingResolution(double value, TimingUnitEnums units) {
-  return Guarded([&] {
-    CheckRange(units, Seconds, "TimingUnits");
-    double current = 0;
-    TimingUnitEnums currentUnits = UnitInterval;
-    model_->GetSetup().GetTimingResolution(current, currentUnits);
-    if (current == value && currentUnits == units) return S_OK;
-    return Change(eyedispid::kSetTimingResolution, Kind::kSetup, [&] {
-      const std::int32_t status = model_->GetSetup().SetTimingResolution(value, units);
-      if (status < 0) throw HRESULT(status);
-    });
-  });
-}
-
-HRESULT CqzMeasureEyeOpening::GetTimingResolution(double* value, TimingUnitEnums* units) {
-  return Read(value, [&] {
-    TimingUnitEnums read = UnitInterval;
-    model_->GetSetup().GetTimingResolution(*value, read);
-    if (units != nullptr) *units = read;
-  });
-}
-
-HRESULT CqzMeasureEyeOpening::SetSetupThreshold(DISPID dispid,
-                                                void (CqzEYEMeasSetupCore::*set)(double, ThresholdUnitEnums),
-                                                double value, ThresholdUnitEnums units) {
-  return Guarded(
-      [&] { return Change(dispid, Kind::kSetup, [&] { (model_->GetSetup().*set)(value, units); }); });
-}
-
-HRESULT CqzMeasureEyeOpening::GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&),
-                                                double* value, ThresholdUnitEnums* units) {
-  return Read(value, [&] {
-    ThresholdUnitEnums read = Volts;
-    *value = (model_->GetSetup().*get)(read);
-    if (units != nullptr) *units = read;
-  });
-}
 
 HRESULT CqzMeasureEyeOpening::get_VoltageResolution(double* value) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdResolution, value, nullptr);
+  return GetScan(kEyeScanMembers.resolution, value, nullptr);
 }
 HRESULT CqzMeasureEyeOpening::put_VoltageResolution(double value) {
-  return SetSetupThreshold(eyedispid::kVoltageResolution, &CqzEYEMeasSetupCore::SetThresholdResolution, value, Volts);
+  return SetScan(eyedispid::kVoltageResolution, kEyeScanMembers.resolution, value, Volts);
 }
 HRESULT CqzMeasureEyeOpening::get_SampleLowLevelVoltage(double* value) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdRangeLow, value, nullptr);
+  return GetScan(kEyeScanMembers.low, value, nullptr);
 }
 HRESULT CqzMeasureEyeOpening::put_SampleLowLevelVoltage(double value) {
-  return SetSetupThreshold(eyedispid::kSampleLowLevelVoltage, &CqzEYEMeasSetupCore::SetThresholdRangeLow, value,
-                           Volts);
+  return SetScan(eyedispid::kSampleLowLevelVoltage, kEyeScanMembers.low, value, Volts);
 }
 HRESULT CqzMeasureEyeOpening::get_SampleHighLevelVoltage(double* value) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdRangeHigh, value, nullptr);
+  return GetScan(kEyeScanMembers.high, value, nullptr);
 }
 HRESULT CqzMeasureEyeOpening::put_SampleHighLevelVoltage(double value) {
-  return SetSetupThreshold(eyedispid::kSampleHighLevelVoltage, &CqzEYEMeasSetupCore::SetThresholdRangeHigh, value,
-                           Volts);
-}
-HRESULT CqzMeasureEyeOpening::SetThresholdResolution(double value, ThresholdUnitEnums units) {
-  return SetSetupThreshold(eyedispid::kSetThresholdResolution, &CqzEYEMeasSetupCore::SetThresholdResolution, value,
-                           units);
-}
-HRESULT CqzMeasureEyeOpening::GetThresholdResolution(double* value, ThresholdUnitEnums* units) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdResolution, value, units);
-}
-HRESULT CqzMeasureEyeOpening::SetSampleHighLevelThreshold(double value, ThresholdUnitEnums units) {
-  return SetSetupThreshold(eyedispid::kSetSampleHighLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeHigh,
-                           value, units);
-}
-HRESULT CqzMeasureEyeOpening::GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdRangeHigh, value, units);
-}
-HRESULT CqzMeasureEyeOpening::SetSampleLowLevelThreshold(double value, ThresholdUnitEnums units) {
-  return SetSetupThreshold(eyedispid::kSetSampleLowLevelThreshold, &CqzEYEMeasSetupCore::SetThresholdRangeLow, value,
-                           units);
-}
-HRESULT CqzMeasureEyeOpening::GetSampleLowLevelThreshold(double* value, ThresholdUnitEnums* units) {
-  return GetSetupThreshold(&CqzEYEMeasSetupCore::GetThresholdRangeLow, value, units);
-}
-
-HRESULT CqzMeasureEyeOpening::get_DisplayedAbs(VARIANT_BOOL* absolute) {
-  return GetFlag(absolute, [&] { return model_->GetSetup().GetDisplayedAbs(); });
-}
-
-HRESULT CqzMeasureEyeOpening::get_UseEdgeResOptimization(VARIANT_BOOL* use) {
-  return GetFlag(use, [&] { return model_->GetSetup().GetUseEdgeResOptimization(); });
-}
-
-HRESULT CqzMeasureEyeOpening::put_UseEdgeResOptimization(VARIANT_BOOL use) {
-  return Guarded([&] {
-    return Change(eyedispid::kUseEdgeResOptimization, Kind::kSetup,
-                  [&] { model_->GetSetup().PutUseEdgeResOptimization(use != VARIANT_FALSE); });
-  });
-}
-
-HRESULT CqzMeasureEyeOpening::get_AnalyzeErrors(AnalyzeEnums* value) {
-  return Read(value, [&] { *value = AnalyzeEnums(model_->GetAttributes().GetAnalyzeErrors().Value()); });
-}
-HRESULT CqzMeasureEyeOpening::put_AnalyzeErrors(AnalyzeEnums value) {
-  return SetEnumSubject(eyedispid::kAnalyzeErrors, model_->GetAttributes().GetAnalyzeErrors(), value, ErrorsIf1s,
-                        "AnalyzeErrors");
-}
-HRESULT CqzMeasureEyeOpening::get_ViewType(ViewTypeEnums* value) {
-  return Read(value, [&] { *value = ViewTypeEnums(model_->GetAttributes().GetViewType().Value()); });
-}
-HRESULT CqzMeasureEyeOpening::put_ViewType(ViewTypeEnums value) {
-  return SetEnumSubject(eyedispid::kViewType, model_->GetAttributes().GetViewType(), value, EqualBERatThreshold,
-                        "ViewType");
-}
-
-HRESULT CqzMeasureEyeOpening::get_CalcMeasParams(CalcMeasEnums* value) {
-  return Read(value, [&] { *value = model_->GetAttributes().GetCalcMeasParams().Value() ? BERThreshold : Errors; });
-}
-
-HRESULT CqzMeasureEyeOpening::put_CalcMeasParams(CalcMeasEnums value) {
-  return Guarded([&] {
-    CheckRange(value, BERThreshold, "CalcMeasParams");
-    CqzMeasModelAttributesBase::FlagSubject& subject = model_->GetAttributes().GetCalcMeasParams();
-    if (subject.Value() == (value == BERThreshold)) return S_OK;
-    return Change(eyedispid::kCalcMeasParams, Kind::kPlain, [&] { subject.SetValue(value == BERThreshold); });
-  });
+  return SetScan(eyedispid::kSampleHighLevelVoltage, kEyeScanMembers.high, value, Volts);
 }
 
 HRESULT CqzMeasureEyeOpening::get_BERThreshold(double* value) {
@@ -162,10 +50,8 @@ HRESULT CqzMeasureEyeOpening::get_SamplingDelay(SamplingDelayEnums* value) {
 HRESULT CqzMeasureEyeOpening::put_SamplingDelay(SamplingDelayEnums value) {
   return Guarded([&] {
     CheckRange(value, Absolute, "SamplingDelay");
-    return Change(eyedispid::kSamplingDelay, Kind::kPlain, [&] {
-      ContextLock lock(model_->GetConversionContextSubject());
-      model_->GetConversionContextSubject().Value().relativeDelay = value == Relative ? 1 : 0;
-    });
+    return ChangeLocked(eyedispid::kSamplingDelay, Kind::kPlain, model_->GetConversionContextSubject(),
+                        [&](auto& context) { context.relativeDelay = value == Relative ? 1 : 0; });
   });
 }
 
@@ -177,9 +63,7 @@ HRESULT CqzMeasureEyeOpening::put_TimingUnits(TimingUnitEnums units) {
   return Guarded([&] {
     CheckRange(units, Seconds, "TimingUnits");
     if (model_->GetConversionContext().unitType == units) return S_OK;
-    return Change(eyedispid::kTimingUnits, Kind::kPlain, [&] {
-      ContextLock lock(model_->GetConversionContextSubject());
-      model_->GetConversionContextSubject().Value().unitType = units;
-    });
+    return ChangeLocked(eyedispid::kTimingUnits, Kind::kPlain, model_->GetConversionContextSubject(),
+                        [&](auto& context) { context.unitType = units; });
   });
 }

@@ -20,15 +20,10 @@ HRESULT CqzMeasureEyeOpening::GetEYEDataPoint(SHORT portId, SHORT termId, LONG i
                                               double* threshold, double* comparedBits, double* erroneousBits,
                                               double* erroneousZeros, double* erroneousOnes,
                                               VARIANT_BOOL* extrapolated) {
-  if (delay == nullptr || threshold == nullptr || comparedBits == nullptr || erroneousBits == nullptr ||
-      erroneousZeros == nullptr || erroneousOnes == nullptr || extrapolated == nullptr)
-    return E_POINTER;
-  return Guarded([&] {
-    bool isExtrapolated = false;
-    const HRESULT result = model_->GetMeasMgr().GetEYEDataPoint(portId, termId, index, *delay, *threshold,
-                                                               *comparedBits, *erroneousBits, *erroneousZeros,
-                                                               *erroneousOnes, isExtrapolated);
-    *extrapolated = AsVariantBool(isExtrapolated);
-    return result;
-  });
+  return MeasuredPoint({delay, threshold, comparedBits, erroneousBits, erroneousZeros, erroneousOnes}, extrapolated,
+                       QzPointFlag::kAlways, [&](bool& isExtrapolated) {
+                         return model_->GetMeasMgr().GetEYEDataPoint(portId, termId, index, *delay, *threshold,
+                                                                     *comparedBits, *erroneousBits, *erroneousZeros,
+                                                                     *erroneousOnes, isExtrapolated);
+                       });
 }

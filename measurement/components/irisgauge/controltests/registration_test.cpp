@@ -5,8 +5,6 @@
 // the version texts in the library file
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "com/propertyframe.h"
 #include "com/server.h"
 #include "com/typelib.h"
+#include "canunloadnow.h"
 #include "com/unknown.h"
 #include "irisgauge/qzEYEPropPages.h"
 #include "qzframework/qzTavMeasurementWindowImpl.h"
@@ -147,14 +146,8 @@ TEST_F(RegistrationTest, TheControlItsTypeLibraryAndItsCategoryAreRegisteredOnce
   unsetenv("VYRKESSHELPDIR");
   EXPECT_EQ(com::Utf8FromUtf16(helpPath ? helpPath : u""), "C:\\Velmora\\Help\\libirisgauge_server.CHM");
   SysFreeString(helpPath);
-  void* loaded = dlopen(library_.c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(loaded, nullptr);
-  using CanUnload = HRESULT (*)();
-  const auto canUnload = reinterpret_cast<CanUnload>(dlsym(loaded, "DllCanUnloadNow"));
-  ASSERT_NE(canUnload, nullptr);
-  EXPECT_EQ(canUnload(), S_FALSE);
+  EXPECT_EQ(LoadedLibraryCanUnloadNow(library_), S_FALSE);
   control.Reset();
-  dlclose(loaded);
 
   ASSERT_EQ(com::RegisterServerLibrary(library_, true), S_OK);
   for (const std::string& gone : {std::string("qzMeasure.EyeOpening.1"), std::string("qzMeasure.EyeOpening"), classKey,

@@ -10,6 +10,7 @@
 
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
 #include "noticefixture.h"
+#include "storedcolour.h"
 #include "winlite/syscolorindex.h"
 
 namespace {
@@ -35,29 +36,21 @@ TEST_F(EyeSetterTest, AnUnchangedValueShortCutsWhileAFlagAlwaysAsks) {
 }
 
 TEST_F(EyeSetterTest, ARefusedEditChangesNothing) {
-  answer_ = S_FALSE;
-  EXPECT_EQ(eye_->put_BERThreshold(1e-9), S_FALSE);
-  EXPECT_EQ(eye_->put_UseSampleDelay(VARIANT_TRUE), S_FALSE);
-  EXPECT_EQ(log_, (Log{"request 24", "request 18"}));
+  ExpectRefused({[&] { return eye_->put_BERThreshold(1e-9); }, [&] { return eye_->put_UseSampleDelay(VARIANT_TRUE); }},
+                Log{"request 24", "request 18"});
   double threshold = 0;
   VARIANT_BOOL use = VARIANT_TRUE;
   EXPECT_EQ(eye_->get_BERThreshold(&threshold), S_OK);
   EXPECT_EQ(threshold, 1e-6);
   EXPECT_EQ(eye_->get_UseSampleDelay(&use), S_OK);
   EXPECT_EQ(use, VARIANT_FALSE);
-  EXPECT_FALSE(control_->GetRequiresSave());
 }
 
 TEST_F(EyeSetterTest, FrozenEventsStoreWithoutAskingOrTelling) {
-  answer_ = S_FALSE;
-  control_->FreezeEvents(true);
-  EXPECT_EQ(eye_->put_ViewType(PseudoColorPlot), S_OK);
-  control_->FreezeEvents(false);
-  EXPECT_EQ(log_, Log{});
+  ExpectStoredWhileFrozen([&] { return eye_->put_ViewType(PseudoColorPlot); });
   ViewTypeEnums view = ContourPlot;
   EXPECT_EQ(eye_->get_ViewType(&view), S_OK);
   EXPECT_EQ(view, PseudoColorPlot);
-  EXPECT_TRUE(control_->GetRequiresSave());
 }
 
 TEST_F(EyeSetterTest, AThresholdOfZeroSwitchesToTheErrorFreeAreaAndNaNChangesNothing) {
@@ -74,14 +67,11 @@ TEST_F(EyeSetterTest, AThresholdOfZeroSwitchesToTheErrorFreeAreaAndNaNChangesNot
 }
 
 TEST_F(EyeSetterTest, ASystemColourIsStoredAsTheColourItNames) {
-  EXPECT_EQ(eye_->put_BERMarkerColor(0x80000005u), S_OK);
-  OLE_COLOR colour = 0;
-  EXPECT_EQ(eye_->get_BERMarkerColor(&colour), S_OK);
-  EXPECT_EQ(colour, winlite::GetSysColorByIndex(5));
-  EXPECT_NE(colour, 0x80000005u);
-  EXPECT_EQ(eye_->put_BERMarkerColor(0x00123456u), S_OK);
-  EXPECT_EQ(eye_->get_BERMarkerColor(&colour), S_OK);
-  EXPECT_EQ(colour, 0x00123456u);
+  using I = IqzMeasureEyeOpening;
+  const OLE_COLOR system = StoredColour(eye_.Get(), &I::put_BERMarkerColor, &I::get_BERMarkerColor, 0x80000005u);
+  EXPECT_EQ(system, winlite::GetSysColorByIndex(5));
+  EXPECT_NE(system, 0x80000005u);
+  EXPECT_EQ(StoredColour(eye_.Get(), &I::put_BERMarkerColor, &I::get_BERMarkerColor, 0x00123456u), 0x00123456u);
 }
 
 TEST_F(EyeSetterTest, EnumerationsOutOfRangeAreRefusedWithoutNotice) {

@@ -1,9 +1,7 @@
 // dutoutputcontrol.cpp - the output timing control's event interface, the texts of its failure
 // codes and its enumerated properties by DISPID
-#include <cstdint>
-#include <iterator>
-
 #include "com/variant.h"
+#include "qzframework/qzMessageTable.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
 namespace {
@@ -14,14 +12,11 @@ constexpr const char* kMessages[] = {
     "Invalid pass fail value enumeration value",
     "Invalid analysis term value",
 };
-constexpr std::uint32_t kFirstCode = 0xE0120001u;
+constexpr CqzMessageTable kTable{0xE0120001u, kMessages};
 
 }  // namespace
 
-const char* dutcode::Message(HRESULT code) {
-  const std::uint32_t index = static_cast<std::uint32_t>(code) - kFirstCode;
-  return index < std::size(kMessages) ? kMessages[index] : nullptr;
-}
+const char* dutcode::Message(HRESULT code) { return kTable.Message(code); }
 
 const IID& DUTOutputEventsIid() { return kMeasureDUTOutputEventsIid; }
 

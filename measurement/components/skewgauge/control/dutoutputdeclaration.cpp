@@ -71,11 +71,9 @@ void DUTOutputMethods(std::vector<com::MemberDecl>& members) {
   qzdispatch::Precision<&I::GetMeasTimingPrecision>(members, qzdispatch::kGetMeasTimingPrecision,
                                                     u"GetMeasTimingPrecision");
   qzdispatch::PassFailUse<I>(members, id::kSetPassFailUse, id::kGetPassFailUse);
-  members.push_back(Declare<&I::SetPassFailValueTiming>(id::kSetPassFailValueTiming, u"SetPassFailValueTiming",
-                                                        INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
   // Units and value are [out] pointers, neither the result.
-  members.push_back(DeclareWithOutputs<&I::GetPassFailValueTiming>(
-      id::kGetPassFailValueTiming, u"GetPassFailValueTiming", INVOKE_FUNC, {u"eTerm", u"eUnits", u"pVal"}));
+  qzdispatch::PassFailValueWithUnits<&I::SetPassFailValueTiming, &I::GetPassFailValueTiming>(
+      members, id::kSetPassFailValueTiming, id::kGetPassFailValueTiming, u"Timing", u"eTerm", u"pVal");
 }
 
 std::vector<com::MemberDecl> DUTOutputMembers() {
@@ -83,10 +81,7 @@ std::vector<com::MemberDecl> DUTOutputMembers() {
   DUTOutputMethods(members);
   qzdispatch::MeasurementTypeProperties<I>(members);
   Property<&I::get_BERMarkerColor, &I::put_BERMarkerColor>(members, id::kBERMarkerColor, u"BERMarkerColor");
-  members.push_back(com::Flags(Declare<&I::get_DisplayedAbs>(id::kDisplayedAbs, u"DisplayedAbs", INVOKE_PROPERTYGET),
-                               {}, true));
-  FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,
-                                                                                u"UseEdgeResOptimization");
+  qzdispatch::TimingSetupProperties<I, kDUTTimingMembers>(members, id::kDisplayedAbs);
   FlagProperty<&I::get_UseDUTOutputPassFail, &I::put_UseDUTOutputPassFail>(members, id::kUseDUTOutputPassFail,
                                                                             u"UseDUTOutputPassFail");
   FlagProperty<&I::get_UseJitterPassFail, &I::put_UseJitterPassFail>(members, id::kUseJitterPassFail,
@@ -102,13 +97,10 @@ std::vector<com::MemberDecl> DUTOutputMembers() {
                                                                     u"UseMaxJitterPtoP");
   FlagProperty<&I::get_UseMeanValue, &I::put_UseMeanValue>(members, id::kUseMeanValue, u"UseMeanValue");
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
-  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
-  FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, id::kDisplayPoints, u"DisplayPoints");
+  qzdispatch::MarkerFlagProperties<I, kDUTMarkerMembers>(members);
   Property<&I::get_MinBERForRJDJ, &I::put_MinBERForRJDJ>(members, id::kMinBERForRJDJ, u"MinBERForRJDJ");
   // The enumerated properties, each a 32-bit number.
-  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, id::kAnalyzeErrors, u"AnalyzeErrors");
-  Property<&I::get_CalcMeasParams, &I::put_CalcMeasParams>(members, id::kCalcMeasParams, u"CalcMeasParams");
-  Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
+  qzdispatch::AnalysisProperties<I, kDUTAnalysisMembers>(members);
   Property<&I::get_SamplingDelay, &I::put_SamplingDelay>(members, id::kSamplingDelay, u"SamplingDelay");
   Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");
   Property<&I::get_TimingUnits, &I::put_TimingUnits>(members, id::kTimingUnits, u"TimingUnits");

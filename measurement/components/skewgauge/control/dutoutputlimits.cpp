@@ -1,6 +1,5 @@
 // dutoutputlimits.cpp - the output timing control's pass/fail switches and timing limits, each
 // changed under one edit lock of the limits so that their observers hear of it once
-#include "qzSubjectLock.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
 namespace id = dutdispid;
@@ -22,9 +21,8 @@ void CqzMeasureDUTOutput::CheckPassFailValueTerm(PassFailValueEnums term) {
 }
 
 HRESULT CqzMeasureDUTOutput::ChangeLimits(DISPID dispid, const std::function<HRESULT(Limits&)>& change) {
-  return Change(dispid, Kind::kSetup, [&] {
-    CqzDUTMeasModelAttributes::LimitsLock lock = model_->GetDUTAttributes().LockPassFail();
-    const HRESULT result = change(lock.GetObject());
+  return ChangeLocked(dispid, Kind::kSetup, model_->GetDUTAttributes().GetPassFailAnalysis(), [&](Limits& limits) {
+    const HRESULT result = change(limits);
     if (FAILED(result)) throw result;
   });
 }

@@ -38,31 +38,21 @@ HRESULT CqzMeasureDUTOutput::GetClockTerminal(SHORT dataPortId, SHORT* clockPort
 HRESULT CqzMeasureDUTOutput::GetDUTDataPoint(SHORT portId, SHORT termId, LONG index, double* delay,
                                              double* comparedBits, double* erroneousBits, double* erroneousZeros,
                                              double* erroneousOnes, VARIANT_BOOL* extrapolated) {
-  if (delay == nullptr || comparedBits == nullptr || erroneousBits == nullptr || erroneousZeros == nullptr ||
-      erroneousOnes == nullptr || extrapolated == nullptr)
-    return E_POINTER;
-  return Guarded([&] {
-    bool isExtrapolated = false;
-    const HRESULT result = model_->GetMeasMgr().GetDUTDataPoint(portId, termId, index, *delay, *comparedBits,
-                                                               *erroneousBits, *erroneousZeros, *erroneousOnes,
-                                                               isExtrapolated);
-    if (SUCCEEDED(result)) *extrapolated = AsVariantBool(isExtrapolated);
-    return result;
-  });
+  return MeasuredPoint({delay, comparedBits, erroneousBits, erroneousZeros, erroneousOnes}, extrapolated,
+                       QzPointFlag::kOnSuccess, [&](bool& isExtrapolated) {
+                         return model_->GetMeasMgr().GetDUTDataPoint(portId, termId, index, *delay, *comparedBits,
+                                                                     *erroneousBits, *erroneousZeros, *erroneousOnes,
+                                                                     isExtrapolated);
+                       });
 }
 
 HRESULT CqzMeasureDUTOutput::GetJitterDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* berDt,
                                                 double* berDtZeros, double* berDtOnes, VARIANT_BOOL* extrapolated) {
-  if (delay == nullptr || berDt == nullptr || berDtZeros == nullptr || berDtOnes == nullptr ||
-      extrapolated == nullptr)
-    return E_POINTER;
-  return Guarded([&] {
-    bool isExtrapolated = false;
-    const HRESULT result = model_->GetMeasMgr().GetJitterDataPoint(portId, termId, index, *delay, *berDt,
-                                                                  *berDtZeros, *berDtOnes, isExtrapolated);
-    if (SUCCEEDED(result)) *extrapolated = AsVariantBool(isExtrapolated);
-    return result;
-  });
+  return MeasuredPoint({delay, berDt, berDtZeros, berDtOnes}, extrapolated, QzPointFlag::kOnSuccess,
+                       [&](bool& isExtrapolated) {
+                         return model_->GetMeasMgr().GetJitterDataPoint(portId, termId, index, *delay, *berDt,
+                                                                        *berDtZeros, *berDtOnes, isExtrapolated);
+                       });
 }
 
 HRESULT CqzMeasureDUTOutput::GetJitterMeasData(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,

@@ -1,7 +1,5 @@
-// dutoutputsettings.cpp - the output timing control's instrument settings (timing resolution,
-// edge resolution optimisation, absolute delay display) and its view and analysis settings (the
-// attributes and the conversion context)
-#include "qzSubjectLock.h"
+// dutoutputsettings.cpp - the output timing control's view and analysis settings of its own: the
+// BER threshold, the scale and the jitter levels (the attributes) and the conversion context
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
 namespace id = dutdispid;
@@ -12,77 +10,6 @@ namespace {
 constexpr double kSmallestThreshold = 1e-100;
 
 }  // namespace
-
-HRESULT CqzMeasureDUTOutput::SetTimingResolution(double value, TimingUnitEnums units) {
-  return Guarded([&] {
-    CheckRange(units, Seconds, "TimingUnits");
-    double held = 0;
-    TimingUnitEnums heldUnits = UnitInterval;
-    model_->GetSetup().GetTimingResolution(held, heldUnits);
-    if (held == value && heldUnits == units) return S_OK;
-    return Change(id::kSetTimingResolution, Kind::kSetup,
-                  [&] { model_->GetSetup().SetTimingResolution(value, units); });
-  });
-}
-
-HRESULT CqzMeasureDUTOutput::GetTimingResolution(double* value, TimingUnitEnums* units) {
-  if (units == nullptr) return E_POINTER;
-  return Read(value, [&] { model_->GetSetup().GetTimingResolution(*value, *units); });
-}
-
-HRESULT CqzMeasureDUTOutput::get_DisplayedAbs(VARIANT_BOOL* absolute) {
-  return GetFlag(absolute, [&] { return model_->GetSetup().RefreshDisplayedAbs(); });
-}
-
-HRESULT CqzMeasureDUTOutput::get_UseEdgeResOptimization(VARIANT_BOOL* use) {
-  return GetFlag(use, [&] { return model_->GetSetup().GetUseEdgeResOptimization(); });
-}
-
-HRESULT CqzMeasureDUTOutput::put_UseEdgeResOptimization(VARIANT_BOOL use) {
-  return Guarded([&] {
-    const bool wanted = use != VARIANT_FALSE;
-    if (model_->GetSetup().GetUseEdgeResOptimization() == wanted) return S_OK;
-    return Change(id::kUseEdgeResOptimization, Kind::kSetup,
-                  [&] { model_->GetSetup().SetUseEdgeResOptimization(wanted); });
-  });
-}
-
-template <class Subject>
-HRESULT CqzMeasureDUTOutput::SetNumber(DISPID dispid, Subject& subject, std::int32_t value, std::int32_t last,
-                                       const char* name) {
-  return Guarded([&] {
-    CheckRange(value, last, name);
-    if (subject.Value() == value) return S_OK;
-    return Change(dispid, Kind::kSetup, [&] { subject.SetValue(value); });
-  });
-}
-
-HRESULT CqzMeasureDUTOutput::get_AnalyzeErrors(AnalyzeEnums* value) {
-  return Read(value, [&] { *value = AnalyzeEnums(model_->GetDUTAttributes().GetAnalyzeErrors().Value()); });
-}
-HRESULT CqzMeasureDUTOutput::put_AnalyzeErrors(AnalyzeEnums value) {
-  return SetNumber(id::kAnalyzeErrors, model_->GetDUTAttributes().GetAnalyzeErrors(), value, ErrorsIf1s,
-                   "AnalyzeErrors");
-}
-
-HRESULT CqzMeasureDUTOutput::get_CalcMeasParams(CalcMeasEnums* value) {
-  return Read(value, [&] { *value = model_->GetDUTAttributes().GetCalcMeasParams().Value() ? BERThreshold : Errors; });
-}
-HRESULT CqzMeasureDUTOutput::put_CalcMeasParams(CalcMeasEnums value) {
-  return Guarded([&] {
-    CheckRange(value, BERThreshold, "CalcMeasParams");
-    CqzMeasModelAttributesBase::FlagSubject& flag = model_->GetDUTAttributes().GetCalcMeasParams();
-    if (flag.Value() == (value == BERThreshold)) return S_OK;
-    return Change(id::kCalcMeasParams, Kind::kSetup, [&] { flag.SetValue(value == BERThreshold); });
-  });
-}
-
-HRESULT CqzMeasureDUTOutput::get_ViewType(ViewTypeEnums* value) {
-  return Read(value, [&] { *value = ViewTypeEnums(model_->GetDUTAttributes().GetViewType().Value()); });
-}
-HRESULT CqzMeasureDUTOutput::put_ViewType(ViewTypeEnums value) {
-  return SetNumber(id::kViewType, model_->GetDUTAttributes().GetViewType(), value, Jitter, "ViewType");
-}
 
 HRESULT CqzMeasureDUTOutput::get_BERThreshold(double* value) {
   return Read(value, [&] { *value = model_->GetDUTAttributes().GetBERThreshold().Value(); });
@@ -109,10 +36,7 @@ HRESULT CqzMeasureDUTOutput::put_BERThreshold(double value) {
 
 HRESULT CqzMeasureDUTOutput::ChangeContext(DISPID dispid,
                                            const std::function<void(CqzDUTDataFormatter::ConversionContext&)>& change) {
-  return Change(dispid, Kind::kSetup, [&] {
-    CqzDUTMeasModelAttributes::ContextLock lock = model_->GetDUTAttributes().LockConversionContext();
-    change(lock.GetObject());
-  });
+  return ChangeLocked(dispid, Kind::kSetup, model_->GetDUTAttributes().GetConversionContext(), change);
 }
 
 HRESULT CqzMeasureDUTOutput::get_SamplingDelay(SamplingDelayEnums* value) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "noticefixture.h"
+#include "storedcolour.h"
 #include "qzSubjectLock.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 #include "winlite/syscolorindex.h"
@@ -79,27 +80,19 @@ TEST_F(DutProtocolTest, AValueHeldShortCutsWhileTheOtherWritersAlwaysNotify) {
 }
 
 TEST_F(DutProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAsking) {
-  answer_ = S_FALSE;
-  EXPECT_EQ(dut_->put_BERThreshold(1e-9), S_FALSE);
-  EXPECT_EQ(dut_->SetMaxSkew(0.25, UnitInterval), S_FALSE);
-  EXPECT_EQ(log_, (Log{"request 36", "request 17"}));
+  ExpectRefused({[&] { return dut_->put_BERThreshold(1e-9); }, [&] { return dut_->SetMaxSkew(0.25, UnitInterval); }},
+                Log{"request 36", "request 17"});
   double value = 0;
   TimingUnitEnums units = Seconds;
   EXPECT_EQ(dut_->get_BERThreshold(&value), S_OK);
   EXPECT_EQ(value, 1e-6);
   EXPECT_EQ(dut_->GetMaxSkew(&value, &units), S_OK);
   EXPECT_EQ(value, 0.0);
-  EXPECT_FALSE(control_->GetRequiresSave());
 
-  log_.clear();
-  control_->FreezeEvents(true);
-  EXPECT_EQ(dut_->put_ViewType(Jitter), S_OK);
-  control_->FreezeEvents(false);
-  EXPECT_EQ(log_, Log{});
+  ExpectStoredWhileFrozen([&] { return dut_->put_ViewType(Jitter); });
   ViewTypeEnums view = BERvsSampleDelay;
   EXPECT_EQ(dut_->get_ViewType(&view), S_OK);
   EXPECT_EQ(view, Jitter);
-  EXPECT_TRUE(control_->GetRequiresSave());
 }
 
 TEST_F(DutProtocolTest, AThresholdTooSmallToBeOneMovesTheEdgesToTheFirstErrors) {
@@ -278,10 +271,9 @@ TEST_F(DutProtocolTest, OfflineTheTimingResolutionKeepsItsUnit) {
 }
 
 TEST_F(DutProtocolTest, ASystemColourIsStoredAsTheColourItNames) {
-  EXPECT_EQ(dut_->put_BERMarkerColor(0x80000005u), S_OK);
-  OLE_COLOR colour = 0;
-  EXPECT_EQ(dut_->get_BERMarkerColor(&colour), S_OK);
-  EXPECT_EQ(colour, winlite::GetSysColorByIndex(5));
+  using I = IqzMeasureDUTOutput;
+  EXPECT_EQ(StoredColour(dut_.Get(), &I::put_BERMarkerColor, &I::get_BERMarkerColor, 0x80000005u),
+            winlite::GetSysColorByIndex(5));
 }
 
 TEST_F(DutProtocolTest, NullOutputsAndUnknownTerminalsAreRefused) {

@@ -5,8 +5,7 @@
 // while a control made by its ProgID lives
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
+#include "canunloadnow.h"
 #include "com/activation.h"
 #include "controlregistration.h"
 #include "skewrunfixture.h"
@@ -47,15 +46,9 @@ TEST(DutRegistration, WhileAControlMadeByItsProgIdLivesTheLibraryCannotUnload) {
   com::ComPtr<IqzMeasureDUTOutput> control;
   ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IqzMeasureDUTOutput::Iid(), control.ReceiveVoid()),
             S_OK);
-  void* loaded = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(loaded, nullptr);
-  using CanUnload = HRESULT (*)();
-  const auto canUnload = reinterpret_cast<CanUnload>(dlsym(loaded, "DllCanUnloadNow"));
-  ASSERT_NE(canUnload, nullptr);
-  EXPECT_EQ(canUnload(), S_FALSE);
+  EXPECT_EQ(LoadedLibraryCanUnloadNow(library), S_FALSE);
   control.Reset();
-  EXPECT_EQ(canUnload(), S_OK);
-  dlclose(loaded);
+  EXPECT_EQ(LoadedLibraryCanUnloadNow(library), S_OK);
   CoFreeUnusedLibraries();
   CoUninitialize();
   ASSERT_EQ(com::RegisterServerLibrary(library, true), S_OK);

@@ -40,15 +40,13 @@ HRESULT CqzMeasureFastEyeMask::GetFEMDataPoint(SHORT portId, SHORT termId, LONG 
                                                double* threshold, double* comparedBits, double* erroneousBits,
                                                double* erroneousZeros, double* erroneousOnes,
                                                VARIANT_BOOL* extrapolated) {
-  if (delay == nullptr || threshold == nullptr || comparedBits == nullptr || erroneousBits == nullptr ||
-      erroneousZeros == nullptr || erroneousOnes == nullptr || extrapolated == nullptr)
-    return E_POINTER;
-  return Guarded([&] {
-    std::uint8_t flag = 0;
-    const HRESULT result = model_->GetMeasMgr().GetFEMDataPoint(portId, termId, index, *delay, *threshold,
-                                                                *comparedBits, *erroneousBits, *erroneousZeros,
-                                                                *erroneousOnes, flag);
-    if (SUCCEEDED(result)) *extrapolated = AsVariantBool(flag != 0);
-    return result;
-  });
+  return MeasuredPoint({delay, threshold, comparedBits, erroneousBits, erroneousZeros, erroneousOnes}, extrapolated,
+                       QzPointFlag::kOnSuccess, [&](bool& isExtrapolated) {
+                         std::uint8_t flag = 0;
+                         const HRESULT result = model_->GetMeasMgr().GetFEMDataPoint(
+                             portId, termId, index, *delay, *threshold, *comparedBits, *erroneousBits,
+                             *erroneousZeros, *erroneousOnes, flag);
+                         isExtrapolated = flag != 0;
+                         return result;
+                       });
 }

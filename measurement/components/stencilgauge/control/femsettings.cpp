@@ -64,12 +64,8 @@ HRESULT CqzMeasureFastEyeMask::GetPoint(SHORT index, ThresholdInputEnums type, d
 
 HRESULT CqzMeasureFastEyeMask::ChangePassFail(DISPID dispid,
                                               const std::function<void(CqzFEMDataPassFailAnalysis&)>& change) {
-  return Guarded([&] {
-    return Change(dispid, Kind::kPlain, [&] {
-      CqzFEMMeasModelAttributes::PassFailLock lock(model_->GetAttributes().GetPassFailAnalysis());
-      change(lock.GetObject());
-    });
-  });
+  return Guarded(
+      [&] { return ChangeLocked(dispid, Kind::kPlain, model_->GetAttributes().GetPassFailAnalysis(), change); });
 }
 
 HRESULT CqzMeasureFastEyeMask::get_UseBERThreshold(VARIANT_BOOL* use) {
@@ -102,9 +98,8 @@ HRESULT CqzMeasureFastEyeMask::get_AnalyzeErrors(AnalyzeEnums* kind) {
 }
 
 HRESULT CqzMeasureFastEyeMask::put_AnalyzeErrors(AnalyzeEnums kind) {
-  CqzFEMMeasModelAttributes::IntSubject& subject = model_->GetAttributes().GetAnalyzeErrors();
-  return ChangeEnum(femdispid::kAnalyzeErrors, kind, ErrorsIf1s, "AnalyzeErrors", [&] { return subject.Value(); },
-                    [&] { subject.SetValue(kind); }, false);
+  return SetEnumSubject(femdispid::kAnalyzeErrors, model_->GetAttributes().GetAnalyzeErrors(), kind, ErrorsIf1s,
+                        "AnalyzeErrors");
 }
 
 HRESULT CqzMeasureFastEyeMask::get_DisplayTimingUnits(TimingUnitEnums* units) {
@@ -128,8 +123,6 @@ HRESULT CqzMeasureFastEyeMask::get_DataSetupThresholdUnits(ThresholdUnitEnums* u
 }
 
 HRESULT CqzMeasureFastEyeMask::put_DataSetupThresholdUnits(ThresholdUnitEnums units) {
-  CqzFEMMeasModelAttributes::UnitsSubject& subject = model_->GetAttributes().GetDataSetupThresholdUnits();
-  return ChangeEnum(femdispid::kDataSetupThresholdUnits, units, dBm, "DataSetupThresholdUnits",
-                    [&] { return std::int32_t(subject.Value()); },
-                    [&] { subject.SetValue(units); }, false);
+  return SetEnumSubject(femdispid::kDataSetupThresholdUnits, model_->GetAttributes().GetDataSetupThresholdUnits(),
+                        units, dBm, "DataSetupThresholdUnits");
 }

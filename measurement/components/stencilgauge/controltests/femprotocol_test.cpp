@@ -37,9 +37,9 @@ TEST_F(FemProtocolTest, AnUnchangedValueShortCutsWhileTheThresholdsUseAlwaysAsks
 }
 
 TEST_F(FemProtocolTest, ARefusedEditChangesNothing) {
-  answer_ = S_FALSE;
-  EXPECT_EQ(fem_->put_UseBERThreshold(VARIANT_TRUE), S_FALSE);
-  EXPECT_EQ(fem_->put_DisplayTimingUnits(Seconds), S_FALSE);
+  ExpectRefused(
+      {[&] { return fem_->put_UseBERThreshold(VARIANT_TRUE); }, [&] { return fem_->put_DisplayTimingUnits(Seconds); }},
+      Log{"request 10", "request 16"});
   VARIANT_BOOL use = VARIANT_TRUE;
   ASSERT_EQ(fem_->get_UseBERThreshold(&use), S_OK);
   EXPECT_EQ(use, VARIANT_FALSE);

@@ -13,7 +13,7 @@
 #include "control/dispatchcalls.h"
 #include "controlrunfixture.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
-#include "testfiles.h"
+#include "storedmeasurement.h"
 
 namespace {
 
@@ -201,16 +201,8 @@ TEST_F(FemRunTest, AStoredMeasurementNamesTheClassAndKeepsTheVerdicts) {
   ASSERT_NO_FATAL_FAILURE(RunMask(1e-5));
   const std::string file = File("fem.mcp");
   ASSERT_EQ(control_->SaveMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError();
-  const std::string script = File("read.py");
-  WriteWholeFile(script, R"(import sys, olefile
-ole = olefile.OleFileIO(sys.argv[1])
-print(ole.getclsid("QZ Measurement Control"))
-print(ole.exists("QZ File Information"))
-state = ole.openstream("QZ Measurement Control/Contents").read()
-tags = [b".?AVCqzFEMMeasS", b".?AVCqzFEMDataM", b".?AVCqzExportMg", b".?AVCqzFEMMeasM"]
-print(all(state.find(t) > 0 for t in tags) and sorted(tags, key=state.find) == tags)
-)");
-  EXPECT_EQ(RunCommand("/usr/bin/python3 " + script + " " + file), "FD5A1968-889E-4AA3-95AC-7C07A789E6EC\nTrue\nTrue\n");
+  EXPECT_EQ(StoredMeasurementOutline(file, File("read.py"), "FEM"),
+            "FD5A1968-889E-4AA3-95AC-7C07A789E6EC\nTrue\nTrue\n");
   com::ComPtr<IqzMeasureFastEyeMask> loaded = Make();
   ASSERT_NE(loaded.Get(), nullptr);
   ASSERT_EQ(loaded->LoadMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError(loaded.Get());

@@ -21,14 +21,7 @@ namespace id = olevdispid;
 
 // The setup members, the result data and the pass/fail limits.
 void OutputLevelMethods(std::vector<com::MemberDecl>& members) {
-  using qzdispatch::ValueWithUnits;
-  ValueWithUnits<&I::SetThresholdResolution, &I::GetThresholdResolution>(members, id::kSetThresholdResolution,
-                                                                         id::kGetThresholdResolution,
-                                                                         u"ThresholdResolution");
-  ValueWithUnits<&I::SetSampleLowLevelThreshold, &I::GetSampleLowLevelThreshold>(
-      members, id::kSetSampleLowLevelThreshold, id::kGetSampleLowLevelThreshold, u"SampleLowLevelThreshold");
-  ValueWithUnits<&I::SetSampleHighLevelThreshold, &I::GetSampleHighLevelThreshold>(
-      members, id::kSetSampleHighLevelThreshold, id::kGetSampleHighLevelThreshold, u"SampleHighLevelThreshold");
+  qzdispatch::ThresholdScanMethods<I, kOutputLevelScanMembers>(members);
   qzdispatch::SetupAndExportMethods<I>(members);
   qzdispatch::Precision<&I::GetMeasThresholdPrecision>(members, qzdispatch::kGetMeasThresholdPrecision,
                                                        u"GetMeasThresholdPrecision");
@@ -56,26 +49,19 @@ void OutputLevelMethods(std::vector<com::MemberDecl>& members) {
   PointArray<&I::GetDerivativeBERDataArray>(members, id::kGetDerivativeBERDataArray, u"GetDerivativeBERDataArray");
   PointArray<&I::GetQFactorDataArray>(members, id::kGetQFactorDataArray, u"GetQFactorDataArray");
   qzdispatch::PassFailUse<I>(members, id::kSetPassFailUse, id::kGetPassFailUse);
-  members.push_back(Declare<&I::SetPassFailValueThreshold>(id::kSetPassFailValueThreshold,
-                                                           u"SetPassFailValueThreshold", INVOKE_FUNC,
-                                                           {u"eTerm", u"eUnits", u"dValue"}));
-  members.push_back(DeclareWithOutputs<&I::GetPassFailValueThreshold>(
-      id::kGetPassFailValueThreshold, u"GetPassFailValueThreshold", INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
-  members.push_back(Declare<&I::SetPassFailValueRatio>(id::kSetPassFailValueRatio, u"SetPassFailValueRatio",
-                                                       INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
-  members.push_back(DeclareWithOutputs<&I::GetPassFailValueRatio>(
-      id::kGetPassFailValueRatio, u"GetPassFailValueRatio", INVOKE_FUNC, {u"eTerm", u"eUnits", u"dValue"}));
+  qzdispatch::PassFailValueWithUnits<&I::SetPassFailValueThreshold, &I::GetPassFailValueThreshold>(
+      members, id::kSetPassFailValueThreshold, id::kGetPassFailValueThreshold, u"Threshold");
+  qzdispatch::PassFailValueWithUnits<&I::SetPassFailValueRatio, &I::GetPassFailValueRatio>(
+      members, id::kSetPassFailValueRatio, id::kGetPassFailValueRatio, u"Ratio");
 }
 
 std::vector<com::MemberDecl> OutputLevelMembers() {
   std::vector<com::MemberDecl> members = TavMeasureBaseMembers();
   OutputLevelMethods(members);
-  FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, id::kUseEdgeResOptimization,
-                                                                                u"UseEdgeResOptimization");
+  qzdispatch::EdgeOptimisationProperty<I, kOutputLevelEdgeMembers>(members);
   Property<&I::get_BERThreshold, &I::put_BERThreshold>(members, id::kBERThreshold, u"BERThreshold");
   Property<&I::get_MinBERforQ, &I::put_MinBERforQ>(members, id::kMinBERforQ, u"MinBERforQ");
-  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, id::kShowMarkers, u"ShowMarkers");
-  FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, id::kDisplayPoints, u"DisplayPoints");
+  qzdispatch::MarkerFlagProperties<I, kOutputLevelMarkerMembers>(members);
   // The enumerated properties, each a 32-bit number (the property pages read and write them).
   Property<&I::get_ViewType, &I::put_ViewType>(members, id::kViewType, u"ViewType");
   Property<&I::get_Scale, &I::put_Scale>(members, id::kScale, u"Scale");

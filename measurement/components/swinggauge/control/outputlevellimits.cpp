@@ -1,14 +1,6 @@
 // outputlevellimits.cpp - the output level control's pass/fail switches and limits, changed under
 // the lock of the limits so that their observers hear of each change once
-#include <string>
-
-#include "qzSubjectLock.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
-
-namespace {
-
-
-}  // namespace
 
 void CqzMeasureOutputLevel::CheckUseTerm(PassFailUseEnums term) {
   CheckRange(term, PFE_Count - 1, "PassFailUse", olevcode::kInvalidPassFailUse,
@@ -21,10 +13,9 @@ void CqzMeasureOutputLevel::CheckValueTerm(PassFailValueEnums term) {
 }
 
 HRESULT CqzMeasureOutputLevel::ChangeLimits(DISPID dispid, const std::function<void(Limits&)>& change) {
-  return Change(dispid, Kind::kPlain, [&] {
-    auto lock = model_->GetAttributes().LockPassFail();
+  return ChangeLocked(dispid, Kind::kPlain, model_->GetAttributes().GetPassFailAnalysis(), [&](Limits& limits) {
     try {
-      change(lock.GetObject());
+      change(limits);
     } catch (const CqzOLEVPassFailError& refused) {
       model_->SetLastError(E_INVALIDARG, refused.what());
       throw HRESULT(E_INVALIDARG);

@@ -1,7 +1,5 @@
 // outputlevelmessages.cpp - the texts of the output level component's failure codes
-#include <cstdint>
-#include <iterator>
-
+#include "qzframework/qzMessageTable.h"
 #include "swinggauge/qzMeasureOutputLevel.h"
 
 namespace {
@@ -17,11 +15,8 @@ constexpr const char* kMessages[] = {
     "Invalid use pass fail enumeration value",
     "Invalid pass fail value enumeration value",
 };
-constexpr std::uint32_t kFirstCode = 0xE0120001u;
+constexpr CqzMessageTable kTable{0xE0120001u, kMessages};
 
 }  // namespace
 
-const char* olevcode::Message(HRESULT code) {
-  const std::uint32_t index = static_cast<std::uint32_t>(code) - kFirstCode;
-  return index < std::size(kMessages) ? kMessages[index] : nullptr;
-}
+const char* olevcode::Message(HRESULT code) { return kTable.Message(code); }

@@ -26,32 +26,23 @@ HRESULT CqzMeasureOutputLevel::GetTermPassValue(SHORT portId, SHORT termId, Anal
 HRESULT CqzMeasureOutputLevel::GetBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold,
                                                double* comparedBits, double* erroneousBits, double* erroneousZeros,
                                                double* erroneousOnes, VARIANT_BOOL* extrapolated) {
-  if (threshold == nullptr || comparedBits == nullptr || erroneousBits == nullptr || erroneousZeros == nullptr ||
-      erroneousOnes == nullptr || extrapolated == nullptr)
-    return E_POINTER;
-  return Guarded([&] {
-    bool isExtrapolated = *extrapolated != VARIANT_FALSE;
-    const HRESULT result = model_->GetMeasMgr().GetBERDataPoint(portId, termId, index, *threshold, *comparedBits,
-                                                                *erroneousBits, *erroneousZeros, *erroneousOnes,
-                                                                isExtrapolated);
-    *extrapolated = AsVariantBool(isExtrapolated);
-    return result;
-  });
+  return MeasuredPoint({threshold, comparedBits, erroneousBits, erroneousZeros, erroneousOnes}, extrapolated,
+                       QzPointFlag::kHandedIn, [&](bool& isExtrapolated) {
+                         return model_->GetMeasMgr().GetBERDataPoint(portId, termId, index, *threshold,
+                                                                     *comparedBits, *erroneousBits, *erroneousZeros,
+                                                                     *erroneousOnes, isExtrapolated);
+                       });
 }
 
 HRESULT CqzMeasureOutputLevel::GetDerivativeBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold,
                                                          double* erroneousBits, double* erroneousZeros,
                                                          double* erroneousOnes, VARIANT_BOOL* extrapolated) {
-  if (threshold == nullptr || erroneousBits == nullptr || erroneousZeros == nullptr || erroneousOnes == nullptr ||
-      extrapolated == nullptr)
-    return E_POINTER;
-  return Guarded([&] {
-    bool isExtrapolated = *extrapolated != VARIANT_FALSE;
-    const HRESULT result = model_->GetMeasMgr().GetDerivativeBERDataPoint(
-        portId, termId, index, *threshold, *erroneousBits, *erroneousZeros, *erroneousOnes, isExtrapolated);
-    *extrapolated = AsVariantBool(isExtrapolated);
-    return result;
-  });
+  return MeasuredPoint({threshold, erroneousBits, erroneousZeros, erroneousOnes}, extrapolated,
+                       QzPointFlag::kHandedIn, [&](bool& isExtrapolated) {
+                         return model_->GetMeasMgr().GetDerivativeBERDataPoint(
+                             portId, termId, index, *threshold, *erroneousBits, *erroneousZeros, *erroneousOnes,
+                             isExtrapolated);
+                       });
 }
 
 HRESULT CqzMeasureOutputLevel::GetQFactorDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold,

@@ -12,6 +12,7 @@
 #include "com/errorinfo.h"
 #include "com/typetable.h"
 #include "noticefixture.h"
+#include "storedcolour.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 #include "winlite/syscolorindex.h"
 
@@ -65,10 +66,9 @@ TEST_F(OlevProtocolTest, AValueHeldShortCutsWhileScaleAndMarkerColourAlwaysNotif
 }
 
 TEST_F(OlevProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAsking) {
-  answer_ = S_FALSE;
-  EXPECT_EQ(olev_->put_BERThreshold(1e-9), S_FALSE);
-  EXPECT_EQ(olev_->SetThresholdResolution(0.01, Volts), S_FALSE);
-  EXPECT_EQ(log_, (Log{"request 10", "request 1"}));
+  ExpectRefused(
+      {[&] { return olev_->put_BERThreshold(1e-9); }, [&] { return olev_->SetThresholdResolution(0.01, Volts); }},
+      Log{"request 10", "request 1"});
   double value = 0;
   ThresholdUnitEnums units = dBm;
   EXPECT_EQ(olev_->get_BERThreshold(&value), S_OK);
@@ -76,17 +76,11 @@ TEST_F(OlevProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAs
   EXPECT_EQ(olev_->GetThresholdResolution(&value, &units), S_OK);
   EXPECT_EQ(value, 0.1);
   EXPECT_EQ(units, Volts);
-  EXPECT_FALSE(control_->GetRequiresSave());
 
-  log_.clear();
-  control_->FreezeEvents(true);
-  EXPECT_EQ(olev_->put_ViewType(dBERvsThreshold), S_OK);
-  control_->FreezeEvents(false);
-  EXPECT_EQ(log_, Log{});
+  ExpectStoredWhileFrozen([&] { return olev_->put_ViewType(dBERvsThreshold); });
   ViewTypeEnums view = BERvsThreshold;
   EXPECT_EQ(olev_->get_ViewType(&view), S_OK);
   EXPECT_EQ(view, dBERvsThreshold);
-  EXPECT_TRUE(control_->GetRequiresSave());
 }
 
 TEST_F(OlevProtocolTest, SetupMembersMarkTheDataOutOfStepAndAttributesDoNot) {
@@ -175,10 +169,9 @@ TEST_F(OlevProtocolTest, LimitsAreSetUnderTheirLockAndReadBackInTheirUnits) {
 }
 
 TEST_F(OlevProtocolTest, ASystemColourIsStoredAsTheColourItNames) {
-  EXPECT_EQ(olev_->put_BERMarkerColor(0x80000005u), S_OK);
-  OLE_COLOR colour = 0;
-  EXPECT_EQ(olev_->get_BERMarkerColor(&colour), S_OK);
-  EXPECT_EQ(colour, winlite::GetSysColorByIndex(5));
+  using I = IqzMeasureOutputLevel;
+  EXPECT_EQ(StoredColour(olev_.Get(), &I::put_BERMarkerColor, &I::get_BERMarkerColor, 0x80000005u),
+            winlite::GetSysColorByIndex(5));
 }
 
 // The export dialogs' members are tested with the dialogs in pagetests/.

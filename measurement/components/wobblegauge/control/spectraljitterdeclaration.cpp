@@ -64,10 +64,8 @@ void SpectralJitterResultMethods(std::vector<com::MemberDecl>& members) {
                                                   {u"eWhich", u"dValue"}));
   members.push_back(
       Declare<&I::GetPassFailValue>(id::kGetPassFailValue, u"GetPassFailValue", INVOKE_FUNC, {u"eWhich"}));
-  members.push_back(Declare<&I::SetPassFailValuePower>(id::kSetPassFailValuePower, u"SetPassFailValuePower",
-                                                       INVOKE_FUNC, {u"eWhich", u"eUnits", u"dValue"}));
-  members.push_back(DeclareWithOutputs<&I::GetPassFailValuePower>(
-      id::kGetPassFailValuePower, u"GetPassFailValuePower", INVOKE_FUNC, {u"eWhich", u"eUnits", u"dValue"}));
+  qzdispatch::PassFailValueWithUnits<&I::SetPassFailValuePower, &I::GetPassFailValuePower>(
+      members, id::kSetPassFailValuePower, id::kGetPassFailValuePower, u"Power", u"eWhich");
 }
 
 std::vector<com::MemberDecl> SpectralJitterMembers() {

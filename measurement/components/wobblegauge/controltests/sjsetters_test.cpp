@@ -13,6 +13,7 @@
 #include "control/sinks.h"
 #include "com/errorinfo.h"
 #include "lastmeaserror.h"
+#include "storedcolour.h"
 #include "winlite/syscolorindex.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 
@@ -159,13 +160,9 @@ TEST_F(SpecJitSetterTest, ARefusedEditChangesNothing) {
 }
 
 TEST_F(SpecJitSetterTest, ASystemColourIsStoredAsTheColourItNames) {
-  EXPECT_EQ(sj_->put_GridColor(0x80000005u), S_OK);
-  OLE_COLOR colour = 0;
-  EXPECT_EQ(sj_->get_GridColor(&colour), S_OK);
-  EXPECT_EQ(colour, winlite::GetSysColorByIndex(5));
-  EXPECT_EQ(sj_->put_PowerMarkerColor(0x00123456u), S_OK);
-  EXPECT_EQ(sj_->get_PowerMarkerColor(&colour), S_OK);
-  EXPECT_EQ(colour, 0x00123456u);
+  using I = IqzMeasureSpectralJitter;
+  EXPECT_EQ(StoredColour(sj_.Get(), &I::put_GridColor, &I::get_GridColor, 0x80000005u), winlite::GetSysColorByIndex(5));
+  EXPECT_EQ(StoredColour(sj_.Get(), &I::put_PowerMarkerColor, &I::get_PowerMarkerColor, 0x00123456u), 0x00123456u);
 }
 
 TEST_F(SpecJitSetterTest, RefusalsGiveTheComponentsCodeAndTextAndChangeNothing) {

@@ -121,4 +121,61 @@ void ValueWithUnits(std::vector<com::MemberDecl>& members, DISPID setId, DISPID 
   members.push_back(com::DeclareWithOutputs<Get>(getId, u"Get" + name, INVOKE_FUNC, {u"dValue", u"eUnits"}));
 }
 
+// ShowMarkers and DisplayPoints under the DISPIDs of the control's marker members (a
+// QzMarkerMembers).
+template <class I, auto Members>
+void MarkerFlagProperties(std::vector<com::MemberDecl>& members) {
+  FlagProperty<&I::get_ShowMarkers, &I::put_ShowMarkers>(members, Members.showMarkers, u"ShowMarkers");
+  FlagProperty<&I::get_DisplayPoints, &I::put_DisplayPoints>(members, Members.displayPoints, u"DisplayPoints");
+}
+
+// UseEdgeResOptimization under the DISPID of the control's edge optimisation (a
+// QzEdgeOptimisationMembers).
+template <class I, auto Members>
+void EdgeOptimisationProperty(std::vector<com::MemberDecl>& members) {
+  FlagProperty<&I::get_UseEdgeResOptimization, &I::put_UseEdgeResOptimization>(members, Members.dispid,
+                                                                                u"UseEdgeResOptimization");
+}
+
+// The read-only DisplayedAbs flag, then the edge optimisation, of the control's timing members (a
+// QzTimingSetupMembers; DisplayedAbs under displayedAbsId).
+template <class I, auto Members>
+void TimingSetupProperties(std::vector<com::MemberDecl>& members, DISPID displayedAbsId) {
+  members.push_back(
+      com::Flags(com::Declare<&I::get_DisplayedAbs>(displayedAbsId, u"DisplayedAbs", INVOKE_PROPERTYGET), {}, true));
+  EdgeOptimisationProperty<I, Members.edgeOptimisation>(members);
+}
+
+// The threshold scan's resolution and levels, each set and read with its units, under the DISPIDs
+// of the control's scan members (a QzThresholdScanMembers).
+template <class I, auto Members>
+void ThresholdScanMethods(std::vector<com::MemberDecl>& members) {
+  ValueWithUnits<&I::SetThresholdResolution, &I::GetThresholdResolution>(
+      members, Members.resolution.dispid, Members.resolution.getterDispid, u"ThresholdResolution");
+  ValueWithUnits<&I::SetSampleLowLevelThreshold, &I::GetSampleLowLevelThreshold>(
+      members, Members.low.dispid, Members.low.getterDispid, u"SampleLowLevelThreshold");
+  ValueWithUnits<&I::SetSampleHighLevelThreshold, &I::GetSampleHighLevelThreshold>(
+      members, Members.high.dispid, Members.high.getterDispid, u"SampleHighLevelThreshold");
+}
+
+// AnalyzeErrors, CalcMeasParams and ViewType, each a 32-bit number, under the DISPIDs of the
+// control's analysis members (a QzAnalysisMembers).
+template <class I, auto Members>
+void AnalysisProperties(std::vector<com::MemberDecl>& members) {
+  Property<&I::get_AnalyzeErrors, &I::put_AnalyzeErrors>(members, Members.analyzeErrors, u"AnalyzeErrors");
+  Property<&I::get_CalcMeasParams, &I::put_CalcMeasParams>(members, Members.calcMeasParams, u"CalcMeasParams");
+  Property<&I::get_ViewType, &I::put_ViewType>(members, Members.viewType, u"ViewType");
+}
+
+// SetPassFailValue<units>(term, units, value) and GetPassFailValue<units>(term, out units, out
+// value), the term named term and the getter's value named value.
+template <auto Set, auto Get>
+void PassFailValueWithUnits(std::vector<com::MemberDecl>& members, DISPID setId, DISPID getId,
+                            const std::u16string& units, const std::u16string& term = u"eTerm",
+                            const std::u16string& value = u"dValue") {
+  members.push_back(com::Declare<Set>(setId, u"SetPassFailValue" + units, INVOKE_FUNC, {term, u"eUnits", u"dValue"}));
+  members.push_back(
+      com::DeclareWithOutputs<Get>(getId, u"GetPassFailValue" + units, INVOKE_FUNC, {term, u"eUnits", value}));
+}
+
 }  // namespace qzdispatch

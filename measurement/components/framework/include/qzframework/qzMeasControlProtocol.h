@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "com/comtypes.h"
@@ -13,6 +14,7 @@
 #include "com/variant.h"
 #include "qzframework/qzMeasModelAttributesBase.h"
 #include "qzframework/qzMeasRunModel.h"
+#include "qzSubjectLock.h"
 
 class CqzExportMgr;
 class CqzMeasModelBase;
@@ -20,6 +22,11 @@ class CqzMeasModelBase;
 // What a setter's change does beyond its store: a setup member also marks the model's settings out
 // of step with the instrument; a view option sends no data change.
 enum class QzChangeKind { kPlain, kSetup, kView };
+
+// What a measured point's getter hands the manager as the point's extrapolated flag, and when it
+// writes the answer back: false, written back whatever the manager answered; false, written back
+// only when it succeeded; the caller's flag, written back.
+enum class QzPointFlag { kAlways, kOnSuccess, kHandedIn };
 
 // Control is the control class over CqzTavMeasurementBaseImpl: it gives ControlModel()
 // (IqzMeasRunModel&), GetEventSupport(), SetRequiresSave(bool), ReportLastError(),
@@ -77,6 +84,16 @@ class CqzMeasControlProtocol {
     return S_OK;
   }
 
+  // A change made in place on a subject's value under its lock, so that its observers hear of it
+  // once; what edit throws passes on.
+  template <class Subject, class Edit>
+  HRESULT ChangeLocked(DISPID dispid, Kind kind, Subject& subject, const Edit& edit) {
+    return Change(dispid, kind, [&] {
+      NqzTools::CqzClassSubjectLock<Subject> lock(subject);
+      edit(lock.GetObject());
+    });
+  }
+
   // Throws code with the model's last error (text, or "Invalid argument: name = value" when
   // none is given) unless the value lies in [0, last].
   void CheckRange(std::int32_t value, std::int32_t last, const char* name, HRESULT code = E_INVALIDARG,
@@ -111,26 +128,45 @@ class CqzMeasControlProtocol {
     if (subject.Value() == (value != VARIANT_FALSE)) return S_OK;
     return SetFlagSubject(dispid, subject, value, kind);
   }
-  HRESULT SetEnumSubject(DISPID dispid, CqzMeasModelAttributesBase::UnitsSubject& subject, std::int32_t value,
-                         std::int32_t last, const char* name) {
+  // An enumerated subject (of numbers or of the enumeration): range-checked, nothing for the
+  // value held.
+  template <class Value>
+  HRESULT SetEnumSubject(DISPID dispid, NqzTools::CqzSimpleSubject<Value>& subject, std::int32_t value,
+                         std::int32_t last, const char* name, Kind kind = Kind::kPlain) {
     return Guarded([&] {
       CheckRange(value, last, name);
-      if (subject.Value() == value) return S_OK;
-      return Change(dispid, Kind::kPlain, [&] { subject.SetValue(value); });
+      if (std::int32_t(subject.Value()) == value) return S_OK;
+      return Change(dispid, kind, [&] { subject.SetValue(Value(value)); });
     });
   }
 
-  // An enumerated property as a VT_I4 variant, and back.
-  template <class Enum>
-  HRESULT GetNumber(VARIANT* value, HRESULT (Control::*get)(Enum*)) {
+  // A measured point: E_POINTER when any output is null, else the manager asked (ask) with the
+  // extrapolated flag as flag says.
+  HRESULT MeasuredPoint(std::initializer_list<const void*> outputs, VARIANT_BOOL* extrapolated, QzPointFlag flag,
+                        const std::function<HRESULT(bool&)>& ask) {
+    if (extrapolated == nullptr) return E_POINTER;
+    for (const void* output : outputs)
+      if (output == nullptr) return E_POINTER;
+    return Guarded([&] {
+      bool isExtrapolated = flag == QzPointFlag::kHandedIn && *extrapolated != VARIANT_FALSE;
+      const HRESULT result = ask(isExtrapolated);
+      if (flag != QzPointFlag::kOnSuccess || SUCCEEDED(result)) *extrapolated = AsVariantBool(isExtrapolated);
+      return result;
+    });
+  }
+
+  // An enumerated property as a VT_I4 variant, and back (through members of the control or of a
+  // layer beneath it).
+  template <class Owner, class Enum>
+  HRESULT GetNumber(VARIANT* value, HRESULT (Owner::*get)(Enum*)) {
     Enum read{};
     const HRESULT result = (Self().*get)(&read);
     value->vt = VT_I4;
     value->lVal = LONG(read);
     return result;
   }
-  template <class Enum>
-  HRESULT PutNumber(const VARIANT& value, HRESULT (Control::*put)(Enum)) {
+  template <class Owner, class Enum>
+  HRESULT PutNumber(const VARIANT& value, HRESULT (Owner::*put)(Enum)) {
     return value.vt == VT_I4 ? (Self().*put)(Enum(value.lVal)) : DISP_E_TYPEMISMATCH;
   }
 

@@ -2,7 +2,6 @@
 // server program on the demonstration system: creation announced once, ports and terminals,
 // a synchronous run and a run on the worker with their events in order, the points as a data
 // array, a stop during a run, and the data of an unknown terminal refused with its ids
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include "com/activation.h"
 #include "com/server.h"
 #include "abortcountingcalls.h"
+#include "../canunloadnow.h"
 #include "servercontrol.h"
 #include "vyrbuildtree.h"
 #include "../sharedserver.h"
@@ -208,14 +208,7 @@ class MeasureControlClassTest : public ::testing::Test {
   }
 
   // The loaded library's own answer.
-  HRESULT CanUnloadNow() const {
-    void* handle = dlopen(library_.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) return E_UNEXPECTED;
-    auto answer = reinterpret_cast<DllCanUnloadNowFunction>(dlsym(handle, "DllCanUnloadNow"));
-    const HRESULT result = answer != nullptr ? answer() : E_UNEXPECTED;
-    dlclose(handle);
-    return result;
-  }
+  HRESULT CanUnloadNow() const { return LoadedLibraryCanUnloadNow(library_); }
 
   const std::string library_ = VyrBuildTreePath("lib/libqzframework_testcontrol.so");
   DemoEyeSession demo_;

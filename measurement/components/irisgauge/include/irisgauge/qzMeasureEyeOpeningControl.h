@@ -12,7 +12,7 @@
 
 #include "irisgauge/qzEYEControlModel.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
-#include "qzframework/control/qzMeasMarkerMembers.h"
+#include "qzframework/control/qzMeasMemberLayers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
@@ -20,20 +20,44 @@ const com::InterfaceDecl& EyeOpeningDeclaration();
 const IID& EyeOpeningEventsIid();
 
 class CqzEYEGridWnd;
+class CqzMeasureEyeOpening;
 
 // The marker members change the model as plain settings, notified whatever they held.
 inline constexpr QzMarkerMembers kEyeMarkerMembers{eyedispid::kShowMarkers, eyedispid::kDisplayPoints,
                                                    eyedispid::kBERMarkerColor, QzChangeKind::kPlain, true};
 
-// The values and verdicts of ports, terminals and the measurement come from the framework's
-// result members.
-class CqzMeasureEyeOpening
-    : public CqzMeasMarkerMembers<
-          CqzMeasResultQueries<
-              CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
-                                    &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
-              AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
-          kEyeMarkerMembers> {
+// The threshold scan's members take any unit the setup takes.
+inline constexpr QzThresholdScanMembers<CqzEYEMeasSetupCore, double (CqzEYEMeasSetupCore::*)(ThresholdUnitEnums&)>
+    kEyeScanMembers{{eyedispid::kSetThresholdResolution, eyedispid::kGetThresholdResolution,
+                     &CqzEYEMeasSetupCore::SetThresholdResolution, &CqzEYEMeasSetupCore::GetThresholdResolution},
+                    {eyedispid::kSetSampleLowLevelThreshold, eyedispid::kGetSampleLowLevelThreshold,
+                     &CqzEYEMeasSetupCore::SetThresholdRangeLow, &CqzEYEMeasSetupCore::GetThresholdRangeLow},
+                    {eyedispid::kSetSampleHighLevelThreshold, eyedispid::kGetSampleHighLevelThreshold,
+                     &CqzEYEMeasSetupCore::SetThresholdRangeHigh, &CqzEYEMeasSetupCore::GetThresholdRangeHigh},
+                    false};
+
+// The timing members notify an optimisation set to the value it holds, and the resolution's unit
+// may be left unread.
+inline constexpr QzTimingSetupMembers<CqzEYEMeasSetupCore> kEyeTimingMembers{
+    eyedispid::kSetTimingResolution,
+    &CqzEYEMeasSetupCore::GetDisplayedAbs,
+    true,
+    {eyedispid::kUseEdgeResOptimization, &CqzEYEMeasSetupCore::PutUseEdgeResOptimization, true}};
+
+// The analysis members change the model as plain settings.
+inline constexpr QzAnalysisMembers<AnalyzeEnums, CalcMeasEnums, ViewTypeEnums> kEyeAnalysisMembers{
+    eyedispid::kAnalyzeErrors, eyedispid::kCalcMeasParams, eyedispid::kViewType, ErrorsIf1s, BERThreshold,
+    EqualBERatThreshold, QzChangeKind::kPlain};
+
+// The framework's control with its member layers: the values and verdicts of ports, terminals and
+// the measurement, the markers, the threshold scan, the timing setup and the analysis.
+using CqzEyeOpeningMeasImpl = CqzMeasMemberLayers<
+    CqzMeasResultQueries<CqzInPlaceMeasControl<CqzMeasureEyeOpening, IqzMeasureEyeOpening, &EyeOpeningDeclaration,
+                                               &EyeOpeningEventsIid, &kMeasureEyeOpeningClsid, CqzEYEControlModel>,
+                         AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
+    kEyeMarkerMembers, kEyeScanMembers, kEyeTimingMembers, kEyeAnalysisMembers>;
+
+class CqzMeasureEyeOpening : public CqzEyeOpeningMeasImpl {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
@@ -55,17 +79,12 @@ class CqzMeasureEyeOpening
   CqzEYEControlModel& GetEyeModel() { return *model_; }
 
   // IqzMeasureEyeOpening.
-  HRESULT SetTimingResolution(double value, TimingUnitEnums units) override;
-  HRESULT GetTimingResolution(double* value, TimingUnitEnums* units) override;
   HRESULT get_VoltageResolution(double* value) override;
   HRESULT put_VoltageResolution(double value) override;
   HRESULT get_SampleLowLevelVoltage(double* value) override;
   HRESULT put_SampleLowLevelVoltage(double value) override;
   HRESULT get_SampleHighLevelVoltage(double* value) override;
   HRESULT put_SampleHighLevelVoltage(double value) override;
-  HRESULT get_DisplayedAbs(VARIANT_BOOL* absolute) override;
-  HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override;
-  HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override;
   HRESULT get_UseEyeOpeningPassFail(VARIANT_BOOL* use) override;
   HRESULT put_UseEyeOpeningPassFail(VARIANT_BOOL use) override;
   HRESULT get_UseMinTimeEyeOpening(VARIANT_BOOL* use) override;
@@ -88,12 +107,6 @@ class CqzMeasureEyeOpening
   HRESULT put_MaxSampleVoltage(double value) override;
   HRESULT put_UseSampleDelay(VARIANT_BOOL use) override;
   HRESULT get_UseSampleDelay(VARIANT_BOOL* use) override;
-  HRESULT get_AnalyzeErrors(AnalyzeEnums* value) override;
-  HRESULT put_AnalyzeErrors(AnalyzeEnums value) override;
-  HRESULT get_CalcMeasParams(CalcMeasEnums* value) override;
-  HRESULT put_CalcMeasParams(CalcMeasEnums value) override;
-  HRESULT get_ViewType(ViewTypeEnums* value) override;
-  HRESULT put_ViewType(ViewTypeEnums value) override;
   HRESULT get_BERThreshold(double* value) override;
   HRESULT put_BERThreshold(double value) override;
   HRESULT get_SamplingDelay(SamplingDelayEnums* value) override;
@@ -111,12 +124,6 @@ class CqzMeasureEyeOpening
   HRESULT put_UseSampleThreshold(VARIANT_BOOL use) override;
   HRESULT get_UseMinThresholdEyeOpening(VARIANT_BOOL* use) override;
   HRESULT put_UseMinThresholdEyeOpening(VARIANT_BOOL use) override;
-  HRESULT SetThresholdResolution(double value, ThresholdUnitEnums units) override;
-  HRESULT GetThresholdResolution(double* value, ThresholdUnitEnums* units) override;
-  HRESULT SetSampleHighLevelThreshold(double value, ThresholdUnitEnums units) override;
-  HRESULT GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) override;
-  HRESULT SetSampleLowLevelThreshold(double value, ThresholdUnitEnums units) override;
-  HRESULT GetSampleLowLevelThreshold(double* value, ThresholdUnitEnums* units) override;
   HRESULT SetMinSampleThreshold(double value, ThresholdUnitEnums units) override;
   HRESULT GetMinSampleThreshold(double* value, ThresholdUnitEnums* units) override;
   HRESULT SetMaxSampleThreshold(double value, ThresholdUnitEnums units) override;
@@ -134,8 +141,4 @@ class CqzMeasureEyeOpening
   HRESULT GetTimeLimit(CqzValueFormat Limits::*limit, double* value, TimingUnitEnums* units);
   HRESULT SetThresholdLimit(DISPID dispid, CqzValueFormat Limits::*limit, double value, ThresholdUnitEnums units);
   HRESULT GetThresholdLimit(CqzValueFormat Limits::*limit, double* value, ThresholdUnitEnums* units);
-  HRESULT SetSetupThreshold(DISPID dispid, void (CqzEYEMeasSetupCore::*set)(double, ThresholdUnitEnums),
-                            double value, ThresholdUnitEnums units);
-  HRESULT GetSetupThreshold(double (CqzEYEMeasSetupCore::*get)(ThresholdUnitEnums&), double* value,
-                            ThresholdUnitEnums* units);
 };

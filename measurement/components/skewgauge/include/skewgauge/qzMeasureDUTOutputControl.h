@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "qzframework/control/qzMeasMarkerMembers.h"
+#include "qzframework/control/qzMeasMemberLayers.h"
 #include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 #include "skewgauge/qzDUTControlModel.h"
@@ -21,19 +21,34 @@ const com::InterfaceDecl& DUTOutputDeclaration();
 const IID& DUTOutputEventsIid();
 
 class CqzDUTGridWnd;
+class CqzMeasureDUTOutput;
 
 // The marker members change the model as setup settings, only when their value changes.
 inline constexpr QzMarkerMembers kDUTMarkerMembers{dutdispid::kShowMarkers, dutdispid::kDisplayPoints,
                                                    dutdispid::kBERMarkerColor, QzChangeKind::kSetup, false};
 
-// The values and verdicts of ports, terminals and the measurement come from the framework's
-// result members.
-class CqzMeasureDUTOutput
-    : public CqzMeasMarkerMembers<
-          CqzMeasResultQueries<CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
-                                                     &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel>,
-                               AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
-          kDUTMarkerMembers> {
+// The timing members ask for and notify an optimisation only when it changes, and the
+// resolution's unit must be read.
+inline constexpr QzTimingSetupMembers<CqzDUTMeasSetupCore> kDUTTimingMembers{
+    dutdispid::kSetTimingResolution,
+    &CqzDUTMeasSetupCore::RefreshDisplayedAbs,
+    false,
+    {dutdispid::kUseEdgeResOptimization, &CqzDUTMeasSetupCore::SetUseEdgeResOptimization, false}};
+
+// The analysis members change the model as setup settings.
+inline constexpr QzAnalysisMembers<AnalyzeEnums, CalcMeasEnums, ViewTypeEnums> kDUTAnalysisMembers{
+    dutdispid::kAnalyzeErrors, dutdispid::kCalcMeasParams, dutdispid::kViewType, ErrorsIf1s, BERThreshold, Jitter,
+    QzChangeKind::kSetup};
+
+// The framework's control with its member layers: the values and verdicts of ports, terminals and
+// the measurement, the markers, the timing setup and the analysis.
+using CqzDUTOutputMeasImpl = CqzMeasMemberLayers<
+    CqzMeasResultQueries<CqzInPlaceMeasControl<CqzMeasureDUTOutput, IqzMeasureDUTOutput, &DUTOutputDeclaration,
+                                               &DUTOutputEventsIid, &kMeasureDUTOutputClsid, CqzDUTControlModel>,
+                         AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
+    kDUTMarkerMembers, kDUTTimingMembers, kDUTAnalysisMembers>;
+
+class CqzMeasureDUTOutput : public CqzDUTOutputMeasImpl {
  public:
   static constexpr const char16_t* kCoClassName = u"MeasureDUTOutput";
   static constexpr const char16_t* kEventsName = u"_IqzMeasureDUTOutputEvents";
@@ -55,11 +70,6 @@ class CqzMeasureDUTOutput
   CqzDUTControlModel& GetDUTModel() { return *model_; }
 
   // IqzMeasureDUTOutput.
-  HRESULT SetTimingResolution(double value, TimingUnitEnums units) override;
-  HRESULT GetTimingResolution(double* value, TimingUnitEnums* units) override;
-  HRESULT get_DisplayedAbs(VARIANT_BOOL* absolute) override;
-  HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override;
-  HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override;
   HRESULT get_UseDUTOutputPassFail(VARIANT_BOOL* use) override;
   HRESULT put_UseDUTOutputPassFail(VARIANT_BOOL use) override;
   HRESULT get_UseJitterPassFail(VARIANT_BOOL* use) override;
@@ -98,12 +108,6 @@ class CqzMeasureDUTOutput
   HRESULT GetMinMeanValue(double* value, TimingUnitEnums* units) override;
   HRESULT SetMaxMeanValue(double value, TimingUnitEnums units) override;
   HRESULT GetMaxMeanValue(double* value, TimingUnitEnums* units) override;
-  HRESULT get_AnalyzeErrors(AnalyzeEnums* value) override;
-  HRESULT put_AnalyzeErrors(AnalyzeEnums value) override;
-  HRESULT get_CalcMeasParams(CalcMeasEnums* value) override;
-  HRESULT put_CalcMeasParams(CalcMeasEnums value) override;
-  HRESULT get_ViewType(ViewTypeEnums* value) override;
-  HRESULT put_ViewType(ViewTypeEnums value) override;
   HRESULT get_BERThreshold(double* value) override;
   HRESULT put_BERThreshold(double value) override;
   HRESULT get_SamplingDelay(SamplingDelayEnums* value) override;
@@ -146,9 +150,6 @@ class CqzMeasureDUTOutput
   // A dedicated timing limit: units UnitInterval or Seconds, else E_INVALIDARG.
   HRESULT SetLimit(DISPID dispid, PassFailValueEnums term, double value, TimingUnitEnums units);
   HRESULT GetLimit(PassFailValueEnums term, double* value, TimingUnitEnums* units);
-  // W= on an enumerated attribute held as a number.
-  template <class Subject>
-  HRESULT SetNumber(DISPID dispid, Subject& subject, std::int32_t value, std::int32_t last, const char* name);
   // A change of the conversion context under its edit lock.
   HRESULT ChangeContext(DISPID dispid, const std::function<void(CqzDUTDataFormatter::ConversionContext&)>& change);
 };

@@ -37,14 +37,6 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
 
   // IqzMeasureOutputLevel.
-  HRESULT SetThresholdResolution(double value, ThresholdUnitEnums units) override;
-  HRESULT GetThresholdResolution(double* value, ThresholdUnitEnums* units) override;
-  HRESULT SetSampleLowLevelThreshold(double value, ThresholdUnitEnums units) override;
-  HRESULT GetSampleLowLevelThreshold(double* value, ThresholdUnitEnums* units) override;
-  HRESULT SetSampleHighLevelThreshold(double value, ThresholdUnitEnums units) override;
-  HRESULT GetSampleHighLevelThreshold(double* value, ThresholdUnitEnums* units) override;
-  HRESULT get_UseEdgeResOptimization(VARIANT_BOOL* use) override;
-  HRESULT put_UseEdgeResOptimization(VARIANT_BOOL use) override;
   HRESULT get_ViewType(ViewTypeEnums* value) override;
   HRESULT put_ViewType(ViewTypeEnums value) override;
   HRESULT get_BERThreshold(double* value) override;
@@ -80,12 +72,8 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
                            VARIANT_BOOL* pass) override;
 
  private:
-  using SetupValue = void (CqzOLEVMeasSetupCore::*)(double, ThresholdUnitEnums);
-  using SetupQuery = void (CqzOLEVMeasSetupCore::*)(double&, ThresholdUnitEnums&);
   using Limits = CqzOLEVDataPassFailAnalysis;
 
-  HRESULT SetSetupThreshold(DISPID dispid, SetupValue set, double value, ThresholdUnitEnums units);
-  HRESULT GetSetupThreshold(SetupQuery get, double* value, ThresholdUnitEnums* units);
   HRESULT SetDouble(DISPID dispid, NqzTools::CqzSimpleSubject<double>& subject, double value);
   // The terms are checked against their ranges with the component's codes.
   void CheckResultTerm(std::int32_t term) override;
