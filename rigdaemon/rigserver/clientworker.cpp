@@ -24,11 +24,22 @@ namespace {
 // The largest request or answer whose buffer a worker keeps for the next command.
 constexpr unsigned long kKeptText = 64 * 1024;
 // A worker looks for its client's next request this long before it sleeps in recv: a client
-// that answers at once then costs no sleep and wake-up. Only a few workers look at a time, so
-// that many busy clients do not spend the cores on it.
+// that answers at once then costs no sleep and wake-up. A worker looks only while no other worker
+// is awake: with several clients busy the cores are better spent on their commands than on
+// looking, and each of them waits in recv as an echo would.
 constexpr auto kLookForNext = std::chrono::microseconds(30);
-constexpr int kLookingWorkers = 2;
-std::atomic<int> lookingWorkers{0};
+// The workers that run, look or are about to: all but those waiting for a request.
+std::atomic<int> awakeWorkers{0};
+
+// Counts the worker as not awake while it waits for a request.
+class Asleep {
+public:
+  Asleep() { awakeWorkers.fetch_sub(1, std::memory_order_relaxed); }
+  ~Asleep() { awakeWorkers.fetch_add(1, std::memory_order_relaxed); }
+  Asleep(const Asleep&) = delete;
+  Asleep& operator=(const Asleep&) = delete;
+};
+
 // After looks that found nothing (a slow client, or cores taken by many busy clients) a worker
 // skips looking for 1, 3, 7 ... up to this many requests, so that under load it no longer spends
 // the cores it would share with other workers; a look that finds the request starts over.
@@ -89,6 +100,7 @@ void ClientWorker::Stop() {
 }
 
 void ClientWorker::Run() {
+  awakeWorkers.fetch_add(1, std::memory_order_relaxed);
   std::optional<RequestBlocks> request = Next();
   while (request) {
     if (!Execute(*request)) return;
@@ -98,6 +110,7 @@ void ClientWorker::Run() {
   }
   model_.ClientDied(clientId_);
   model_.ThreadIsTerminating(clientId_);
+  awakeWorkers.fetch_sub(1, std::memory_order_relaxed);
   done_.Post({WorkerEvent::Ended, clientId_, {}});
 }
 
@@ -107,6 +120,7 @@ std::optional<RequestBlocks> ClientWorker::Next() {
   {
     std::unique_lock<std::mutex> hold(lock_);
     sleeping_ = true;
+    const Asleep asleep;
     wake_.wait(hold, [this] { return slot_.has_value() || stop_; });
     sleeping_ = false;
     relay.swap(relay_);
@@ -122,16 +136,12 @@ RequestReader::Result ClientWorker::LookForNext(int& error) {
     --looksToSkip_;
     return RequestReader::Result::Partial;
   }
-  if (lookingWorkers.fetch_add(1, std::memory_order_relaxed) >= kLookingWorkers) {
-    lookingWorkers.fetch_sub(1, std::memory_order_relaxed);
-    return RequestReader::Result::Partial;
-  }
+  if (awakeWorkers.load(std::memory_order_relaxed) > 1) return RequestReader::Result::Partial;
   const auto until = std::chrono::steady_clock::now() + kLookForNext;
   RequestReader::Result result;
   do {
     result = reader_.Read(*answers_, MSG_DONTWAIT, INT_MAX, error);
   } while (result == RequestReader::Result::Partial && std::chrono::steady_clock::now() < until);
-  lookingWorkers.fetch_sub(1, std::memory_order_relaxed);
   if (result == RequestReader::Result::Partial)
     skippedAfterMiss_ = looksToSkip_ = std::min(2 * skippedAfterMiss_ + 1, kMostSkippedLooks);
   else
@@ -142,7 +152,11 @@ RequestReader::Result ClientWorker::LookForNext(int& error) {
 std::optional<RequestBlocks> ClientWorker::ReadNext() {
   int error = 0;
   RequestReader::Result result = LookForNext(error);
-  while (result == RequestReader::Result::Partial) result = reader_.Read(*answers_, 0, INT_MAX, error);
+  if (result == RequestReader::Result::Partial) {
+    const Asleep asleep;
+    do result = reader_.Read(*answers_, 0, INT_MAX, error);
+    while (result == RequestReader::Result::Partial);
+  }
   if (result == RequestReader::Result::Complete && answers_->MarkBusy()) return reader_.Take();
   if (answers_->IsClosed()) return std::nullopt;
   switch (result) {
