@@ -24,20 +24,30 @@ namespace {
 // The largest request or answer whose buffer a worker keeps for the next command.
 constexpr unsigned long kKeptText = 64 * 1024;
 // A worker looks for its client's next request this long before it sleeps in recv: a client
-// that answers at once then costs no sleep and wake-up. A worker looks only while no other worker
-// is awake: with several clients busy the cores are better spent on their commands than on
-// looking, and each of them waits in recv as an echo would.
+// that answers at once then costs no sleep and wake-up. A worker looks only while it serves one
+// of few clients and no other worker is awake: with several clients busy the cores are better
+// spent on their commands than on looking, and each worker waits in recv as an echo would.
 constexpr auto kLookForNext = std::chrono::microseconds(30);
-// The workers that run, look or are about to: all but those waiting for a request.
+// Beyond this many live workers none looks.
+constexpr int kMostWorkersThatLook = 4;
+// The workers whose threads run, and those of them that are awake: all but those waiting for a
+// request.
+std::atomic<int> liveWorkers{0};
 std::atomic<int> awakeWorkers{0};
 
-// Counts the worker as not awake while it waits for a request.
-class Asleep {
+// Adds change to count for a scope.
+class CountedScope {
 public:
-  Asleep() { awakeWorkers.fetch_sub(1, std::memory_order_relaxed); }
-  ~Asleep() { awakeWorkers.fetch_add(1, std::memory_order_relaxed); }
-  Asleep(const Asleep&) = delete;
-  Asleep& operator=(const Asleep&) = delete;
+  CountedScope(std::atomic<int>& count, int change) : count_(count), change_(change) {
+    count_.fetch_add(change_, std::memory_order_relaxed);
+  }
+  ~CountedScope() { count_.fetch_sub(change_, std::memory_order_relaxed); }
+  CountedScope(const CountedScope&) = delete;
+  CountedScope& operator=(const CountedScope&) = delete;
+
+private:
+  std::atomic<int>& count_;
+  const int change_;
 };
 
 // After looks that found nothing (a slow client, or cores taken by many busy clients) a worker
@@ -100,7 +110,8 @@ void ClientWorker::Stop() {
 }
 
 void ClientWorker::Run() {
-  awakeWorkers.fetch_add(1, std::memory_order_relaxed);
+  const CountedScope live(liveWorkers, 1);
+  const CountedScope awake(awakeWorkers, 1);
   std::optional<RequestBlocks> request = Next();
   while (request) {
     if (!Execute(*request)) return;
@@ -110,7 +121,6 @@ void ClientWorker::Run() {
   }
   model_.ClientDied(clientId_);
   model_.ThreadIsTerminating(clientId_);
-  awakeWorkers.fetch_sub(1, std::memory_order_relaxed);
   done_.Post({WorkerEvent::Ended, clientId_, {}});
 }
 
@@ -120,7 +130,7 @@ std::optional<RequestBlocks> ClientWorker::Next() {
   {
     std::unique_lock<std::mutex> hold(lock_);
     sleeping_ = true;
-    const Asleep asleep;
+    const CountedScope waiting(awakeWorkers, -1);
     wake_.wait(hold, [this] { return slot_.has_value() || stop_; });
     sleeping_ = false;
     relay.swap(relay_);
@@ -136,7 +146,9 @@ RequestReader::Result ClientWorker::LookForNext(int& error) {
     --looksToSkip_;
     return RequestReader::Result::Partial;
   }
-  if (awakeWorkers.load(std::memory_order_relaxed) > 1) return RequestReader::Result::Partial;
+  if (liveWorkers.load(std::memory_order_relaxed) > kMostWorkersThatLook ||
+      awakeWorkers.load(std::memory_order_relaxed) > 1)
+    return RequestReader::Result::Partial;
   const auto until = std::chrono::steady_clock::now() + kLookForNext;
   RequestReader::Result result;
   do {
@@ -153,7 +165,7 @@ std::optional<RequestBlocks> ClientWorker::ReadNext() {
   int error = 0;
   RequestReader::Result result = LookForNext(error);
   if (result == RequestReader::Result::Partial) {
-    const Asleep asleep;
+    const CountedScope waiting(awakeWorkers, -1);
     do result = reader_.Read(*answers_, 0, INT_MAX, error);
     while (result == RequestReader::Result::Partial);
   }
