@@ -47,10 +47,12 @@ using Client = std::function<bool()>;
 using MakeClient = std::function<Client()>;
 
 // Runs clients threads for kSpan, each with its own connection and a first command before, and
-// adds what they did to tally.
+// adds what they did to tally. The CPU time counts from when every client has connected to when
+// every client has made its last command, so that connecting and hanging up stay out of it.
 void RunClients(int clients, const MakeClient& make, Tally& tally) {
-  // Every client connects before the first command goes.
   std::latch connected(clients + 1);
+  std::latch finished(clients + 1);
+  std::latch tallied(clients + 1);
   std::atomic<bool> stop{false};
   std::atomic<std::uint64_t> commands{0};
   std::atomic<std::int64_t> clientCpuNs{0};
@@ -65,18 +67,25 @@ void RunClients(int clients, const MakeClient& make, Tally& tally) {
       std::uint64_t done = 0;
       while (!stop.load(std::memory_order_relaxed) && call()) ++done;
       commands.fetch_add(done);
+      // Read after the wait, which spins a while before it sleeps.
+      finished.arrive_and_wait();
       clientCpuNs.fetch_add(static_cast<std::int64_t>(1e9 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start)));
+      // The connection closes once the process's CPU time has been read.
+      tallied.arrive_and_wait();
     });
+  connected.arrive_and_wait();
   const double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   const auto start = std::chrono::steady_clock::now();
-  connected.arrive_and_wait();
   std::this_thread::sleep_for(kSpan);
   stop = true;
-  for (std::thread& thread : threads) thread.join();
+  finished.arrive_and_wait();
+  const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  tallied.arrive_and_wait();
+  for (std::thread& thread : threads) thread.join();
   tally.commands += static_cast<double>(commands.load());
   tally.seconds += elapsed.count();
-  tally.serverCpu += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart - 1e-9 * static_cast<double>(clientCpuNs.load());
+  tally.serverCpu += cpu - 1e-9 * static_cast<double>(clientCpuNs.load());
 }
 
 // Per iteration: riglink clients of the firmware server and raw clients of the echo server, one

@@ -178,6 +178,11 @@ void GenericList::remove() {
   constexpr unsigned long kCellsAtOnce = 64;
   void* run[kCellsAtOnce];
   ListElement* cell = head_;
+  if (cell != nullptr && cell == tail_) {
+    // Most lists fit one cell.
+    cellPool.release(cell);
+    cell = nullptr;
+  }
   while (cell != nullptr) {
     unsigned long n = 0;
     for (; n < kCellsAtOnce && cell != nullptr; ++n, cell = cell->next) run[n] = cell;

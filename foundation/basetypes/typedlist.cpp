@@ -62,8 +62,14 @@ void TypedList<T>::remove() {
 // are ended in order and go back to the pool a run at a time.
 template <>
 void TypedList<DataItem>::remove() {
-  void* run[RunLength];
   const unsigned long n = length();
+  if (n == 1) {
+    // A query's one answer, the commonest parcel: no run to gather.
+    delete static_cast<DataItem*>(lastElement());
+    GenericList::remove();
+    return;
+  }
+  void* run[RunLength];
   for (unsigned long k = 0; k < n;) {
     unsigned long m = 0;
     for (; m < RunLength && k < n; ++m, ++k) {

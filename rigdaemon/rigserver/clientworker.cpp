@@ -24,11 +24,32 @@ namespace {
 // The largest request or answer whose buffer a worker keeps for the next command.
 constexpr unsigned long kKeptText = 64 * 1024;
 // A worker looks for its client's next request this long before it sleeps in recv: a client
-// that answers at once then costs no sleep and wake-up. Only a few workers look at a time, so
-// that many busy clients do not spend the cores on it.
+// that answers at once then costs no sleep and wake-up. A worker looks only while it serves one
+// of few clients and no other worker is awake: with several clients busy the cores are better
+// spent on their commands than on looking, and each worker waits in recv as an echo would.
 constexpr auto kLookForNext = std::chrono::microseconds(30);
-constexpr int kLookingWorkers = 2;
-std::atomic<int> lookingWorkers{0};
+// Beyond this many live workers none looks.
+constexpr int kMostWorkersThatLook = 4;
+// The workers whose threads run, and those of them that are awake: all but those waiting for a
+// request.
+std::atomic<int> liveWorkers{0};
+std::atomic<int> awakeWorkers{0};
+
+// Adds change to count for a scope.
+class CountedScope {
+public:
+  CountedScope(std::atomic<int>& count, int change) : count_(count), change_(change) {
+    count_.fetch_add(change_, std::memory_order_relaxed);
+  }
+  ~CountedScope() { count_.fetch_sub(change_, std::memory_order_relaxed); }
+  CountedScope(const CountedScope&) = delete;
+  CountedScope& operator=(const CountedScope&) = delete;
+
+private:
+  std::atomic<int>& count_;
+  const int change_;
+};
+
 // After looks that found nothing (a slow client, or cores taken by many busy clients) a worker
 // skips looking for 1, 3, 7 ... up to this many requests, so that under load it no longer spends
 // the cores it would share with other workers; a look that finds the request starts over.
@@ -89,6 +110,8 @@ void ClientWorker::Stop() {
 }
 
 void ClientWorker::Run() {
+  const CountedScope live(liveWorkers, 1);
+  const CountedScope awake(awakeWorkers, 1);
   std::optional<RequestBlocks> request = Next();
   while (request) {
     if (!Execute(*request)) return;
@@ -107,6 +130,7 @@ std::optional<RequestBlocks> ClientWorker::Next() {
   {
     std::unique_lock<std::mutex> hold(lock_);
     sleeping_ = true;
+    const CountedScope waiting(awakeWorkers, -1);
     wake_.wait(hold, [this] { return slot_.has_value() || stop_; });
     sleeping_ = false;
     relay.swap(relay_);
@@ -122,16 +146,14 @@ RequestReader::Result ClientWorker::LookForNext(int& error) {
     --looksToSkip_;
     return RequestReader::Result::Partial;
   }
-  if (lookingWorkers.fetch_add(1, std::memory_order_relaxed) >= kLookingWorkers) {
-    lookingWorkers.fetch_sub(1, std::memory_order_relaxed);
+  if (liveWorkers.load(std::memory_order_relaxed) > kMostWorkersThatLook ||
+      awakeWorkers.load(std::memory_order_relaxed) > 1)
     return RequestReader::Result::Partial;
-  }
   const auto until = std::chrono::steady_clock::now() + kLookForNext;
   RequestReader::Result result;
   do {
     result = reader_.Read(*answers_, MSG_DONTWAIT, INT_MAX, error);
   } while (result == RequestReader::Result::Partial && std::chrono::steady_clock::now() < until);
-  lookingWorkers.fetch_sub(1, std::memory_order_relaxed);
   if (result == RequestReader::Result::Partial)
     skippedAfterMiss_ = looksToSkip_ = std::min(2 * skippedAfterMiss_ + 1, kMostSkippedLooks);
   else
@@ -142,7 +164,11 @@ RequestReader::Result ClientWorker::LookForNext(int& error) {
 std::optional<RequestBlocks> ClientWorker::ReadNext() {
   int error = 0;
   RequestReader::Result result = LookForNext(error);
-  while (result == RequestReader::Result::Partial) result = reader_.Read(*answers_, 0, INT_MAX, error);
+  if (result == RequestReader::Result::Partial) {
+    const CountedScope waiting(awakeWorkers, -1);
+    do result = reader_.Read(*answers_, 0, INT_MAX, error);
+    while (result == RequestReader::Result::Partial);
+  }
   if (result == RequestReader::Result::Complete && answers_->MarkBusy()) return reader_.Take();
   if (answers_->IsClosed()) return std::nullopt;
   switch (result) {

@@ -55,8 +55,8 @@ private:
   // Reads the client's next request from its socket, when the answer path is Listening; none
   // when the connection has ended (posted unless it was closed from here).
   std::optional<RequestBlocks> ReadNext();
-  // Reads without waiting for a short while, when few other workers do so and this worker's
-  // recent looks were not in vain; Partial when no whole request came.
+  // Reads without waiting for a short while, when few workers serve clients, no other one is
+  // awake and this worker's recent looks were not in vain; Partial when no whole request came.
   RequestReader::Result LookForNext(int& error);
   // Wakes the workers this one was handed when it was woken.
   static void PassOn(Sleepers relay);
