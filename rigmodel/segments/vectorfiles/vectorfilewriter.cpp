@@ -336,7 +336,8 @@ ExState VectorFileWriter::WriteDump(STSegment* segment, ConditionList& condition
   if (width == 0 || length == 0) return 0;
   const VectorRowShape shape(width, 1);
   VectorRowSource source(segment->GetByteStream(), shape, length);
-  if (!source.Ok()) {
+  VectorDumpChanges changes(width);
+  if (!source.Ok() || !changes.Ok()) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("KESS_OUT_OF_MEMORY");
     loader.ConditionDone();
@@ -364,13 +365,6 @@ ExState VectorFileWriter::WriteDump(STSegment* segment, ConditionList& condition
   }
   Emit("$end\n");
   Flush();
-  VectorDumpChanges changes(width);
-  if (!changes.Ok()) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("KESS_OUT_OF_MEMORY");
-    loader.ConditionDone();
-    return 2;
-  }
   // Only the traces whose state differs from the vector before: set bits of the difference.
   for (std::uint64_t first = 0; first < length; first += 64) {
     const std::uint64_t* rows = source.Rows(first);
