@@ -104,7 +104,8 @@ bool PackHexDigits(const unsigned char* end, std::size_t count, std::uint64_t* w
     count -= 16 * piece;
     end = first;
   }
-  return PackVectorChars<4>(end, count, kVectorHexValues.values, words + w, wordCount - w);
+  // Most rows are whole words.
+  return count == 0 || PackVectorChars<4>(end, count, kVectorHexValues.values, words + w, wordCount - w);
 }
 
 // The same for a number of bits per character that does not divide 64: characters straddle
