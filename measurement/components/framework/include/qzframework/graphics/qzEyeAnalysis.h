@@ -40,7 +40,7 @@ inline bool SameKey(double a, double b) { return a == b && std::bit_cast<std::ui
 
 // Keeps old's row of the points first .. end - 1 (all of one threshold, above every row of index)
 // when its delays are theirs in order: only the positions change, and the row moves whole. False,
-// with nothing changed, otherwise.
+// with index unchanged, otherwise.
 template <class P>
 bool KeepOldRow(CqzPointIndex& index, CqzPointIndex& old, const std::vector<P>& points, int first, int end) {
   const double threshold = points[std::size_t(first)][1];
@@ -48,11 +48,13 @@ bool KeepOldRow(CqzPointIndex& index, CqzPointIndex& old, const std::vector<P>& 
   const auto row = old.find(threshold);
   if (row == old.end() || !SameKey(row->first, threshold) || row->second.size() != std::size_t(end - first))
     return false;
+  // Positions are set as the delays are compared: a row given up is only a source of entries
+  // whose keys and positions are set anew.
   int i = first;
-  for (const auto& entry : row->second)
-    if (!SameKey(entry.first, points[std::size_t(i++)][0])) return false;
-  i = first;
-  for (auto& entry : row->second) entry.second = i++;
+  for (auto& entry : row->second) {
+    if (!SameKey(entry.first, points[std::size_t(i)][0])) return false;
+    entry.second = i++;
+  }
   index.insert(index.end(), old.extract(row));
   return true;
 }
