@@ -1,16 +1,14 @@
-// vectorcharwords.h - eight characters of vector file text tested and converted in one word
+// vectorcharwords.h - runs of vector file text tested and converted many characters at once
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-// Rows are long runs of digits and letters: testing and converting them a word at a time
+// Rows are long runs of digits and letters: testing and converting them many at a time
 // instead of a character at a time makes the import keep pace with reading the file.
 namespace vectorchars {
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighBits = kOnes * 0x80;
 
 // Eight characters, the first in the lowest byte.
 inline std::uint64_t LoadEight(const unsigned char* chars) {
@@ -20,33 +18,45 @@ inline std::uint64_t LoadEight(const unsigned char* chars) {
   return word;
 }
 
-// The high bit of each byte of word (all below 0x80) that lies from lo to hi (both below 0x80).
-constexpr std::uint64_t BytesFromTo(std::uint64_t word, unsigned char lo, unsigned char hi) {
-  return ((word | kHighBits) - kOnes * lo) & ((kHighBits + kOnes * hi) - word) & kHighBits;
+// Characters are judged in loops without branches over a count of them, which the compiler
+// turns into vector operations on sixteen at a time; c - '0' and (c | 0x20) - 'a' wrap below 0,
+// so that one unsigned comparison each tests a range.
+
+// True when all count characters are ASCII letters or digits.
+inline bool LettersOrDigits(const unsigned char* chars, std::size_t count) {
+  unsigned char other = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const unsigned char digit = static_cast<unsigned char>(chars[k] - '0');
+    const unsigned char letter = static_cast<unsigned char>((chars[k] | 0x20) - 'a');
+    other |= static_cast<unsigned char>((digit > 9) & (letter > 25));
+  }
+  return other == 0;
 }
 
-// True when all eight characters are ASCII letters or digits.
-inline bool AllLettersOrDigits(const unsigned char* chars) {
-  const std::uint64_t word = LoadEight(chars);
-  if ((word & kHighBits) != 0) return false;
-  const std::uint64_t lower = word | (kOnes * 0x20);  // upper-case letters as lower-case
-  return (BytesFromTo(word, '0', '9') | BytesFromTo(lower, 'a', 'z')) == kHighBits;
+// The value of each of count hexadecimal digits into nibbles; false when one character is no
+// hexadecimal digit (nibbles then holds garbage).
+inline bool HexNibbles(const unsigned char* chars, std::size_t count, unsigned char* nibbles) {
+  unsigned char other = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const unsigned char c = chars[k];
+    const unsigned char digit = static_cast<unsigned char>(c - '0');
+    const unsigned char letter = static_cast<unsigned char>((c | 0x20) - 'a');
+    other |= static_cast<unsigned char>((digit > 9) & (letter > 5));
+    // A digit's value is its low four bits; a letter's (bit 6 set), its low four bits and 9.
+    nibbles[k] = static_cast<unsigned char>((c & 0x0F) + 9 * ((c >> 6) & 1));
+  }
+  return other == 0;
 }
 
-// The value of eight hexadecimal digits, the first the most significant; false when one
-// character is no hexadecimal digit.
-inline bool HexDigitsValue(const unsigned char* chars, std::uint32_t& value) {
-  const std::uint64_t word = LoadEight(chars);
-  if ((word & kHighBits) != 0) return false;
-  const std::uint64_t letters = BytesFromTo(word | (kOnes * 0x20), 'a', 'f');
-  if ((BytesFromTo(word, '0', '9') | letters) != kHighBits) return false;
-  // A digit's value is its low four bits; a letter's, its low four bits and 9.
-  std::uint64_t nibbles = (word & (kOnes * 0x0F)) + (letters >> 7) * 9;
-  // Neighbours merge, the first character to the high side: pairs, then fours, then all eight.
-  nibbles = ((nibbles << 4) | (nibbles >> 8)) & 0x00FF00FF00FF00FFull;
-  nibbles = ((nibbles << 8) | (nibbles >> 16)) & 0x0000FFFF0000FFFFull;
-  value = static_cast<std::uint32_t>((nibbles << 16) | (nibbles >> 32));
-  return true;
+// Sixteen nibbles (one a byte) as one value, the first the most significant.
+inline std::uint64_t SixteenNibblesValue(const unsigned char* nibbles) {
+  // Neighbours merge, the first to the high side: pairs, then fours, then all eight.
+  const auto merge = [](std::uint64_t eight) {
+    eight = ((eight << 4) | (eight >> 8)) & 0x00FF00FF00FF00FFull;
+    eight = ((eight << 8) | (eight >> 16)) & 0x0000FFFF0000FFFFull;
+    return ((eight << 16) | (eight >> 32)) & 0xFFFFFFFFull;
+  };
+  return (merge(LoadEight(nibbles)) << 32) | merge(LoadEight(nibbles + 8));
 }
 
 }  // namespace vectorchars

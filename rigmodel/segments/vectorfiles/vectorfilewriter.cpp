@@ -130,6 +130,70 @@ std::string VectorDumpTime(std::uint64_t time) {
   return std::string(text, end);
 }
 
+// The value changes of a dump, collected in a buffer that goes to the file in large writes.
+// Each trace's change text "<state>n<t>\n" is made once in a slot of 16 bytes and copied whole,
+// so that a change costs a copy and a store instead of formatting.
+//   VectorDumpChanges changes(width);
+//   changes.Time(5); changes.Word(0, row[0], row[0] ^ before[0]);
+//   if (changes.Full()) changes.WriteTo(file);
+class VectorDumpChanges {
+public:
+  explicit VectorDumpChanges(std::uint64_t width)
+      : slots_(new (std::nothrow) char[width * kSlot]),
+        lengths_(new (std::nothrow) unsigned char[width]),
+        // Room for the buffer's limit and then one whole vector: a time mark and every trace.
+        buffer_(new (std::nothrow) char[kLimit + kTimeBytes + width * kSlot]) {
+    if (!Ok()) return;
+    for (std::uint64_t t = 0; t < width; ++t) {
+      char* slot = slots_.get() + t * kSlot;
+      std::memset(slot, 0, kSlot);
+      slot[1] = 'n';
+      char* end = std::to_chars(slot + 2, slot + kSlot - 1, t).ptr;
+      *end++ = '\n';
+      lengths_[t] = static_cast<unsigned char>(end - slot);
+    }
+  }
+  bool Ok() const { return slots_ && lengths_ && buffer_; }
+
+  // "#<time>\n".
+  void Time(std::uint64_t time) {
+    char* at = buffer_.get() + used_;
+    *at = '#';
+    char* end = std::to_chars(at + 1, at + kTimeBytes, time).ptr;
+    *end++ = '\n';
+    used_ = static_cast<std::size_t>(end - buffer_.get());
+  }
+  // The changes of the 64 traces of word w of a vector: the set bits of changed, their new
+  // states in states.
+  void Word(std::size_t w, std::uint64_t states, std::uint64_t changed) {
+    char* at = buffer_.get() + used_;
+    for (; changed != 0; changed &= changed - 1) {
+      const unsigned bit = static_cast<unsigned>(__builtin_ctzll(changed));
+      const std::uint64_t t = 64 * w + bit;
+      std::memcpy(at, slots_.get() + t * kSlot, kSlot);
+      *at = ((states >> bit) & 1u) != 0 ? '1' : '0';
+      at += lengths_[t];
+    }
+    used_ = static_cast<std::size_t>(at - buffer_.get());
+  }
+  // True when the next vector should not start before a write.
+  bool Full() const { return used_ >= kLimit; }
+  void WriteTo(std::FILE* file) {
+    if (used_ != 0) std::fwrite(buffer_.get(), 1, used_, file);
+    used_ = 0;
+  }
+
+private:
+  static constexpr std::size_t kSlot = 16;       // a state, "n", a 32-bit trace number and "\n"
+  static constexpr std::size_t kTimeBytes = 24;  // "#", 20 digits and "\n"
+  static constexpr std::size_t kLimit = std::size_t{1} << 20;
+
+  std::unique_ptr<char[]> slots_;
+  std::unique_ptr<unsigned char[]> lengths_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+};
+
 }  // namespace
 
 void VectorFileWriter::Flush() {
@@ -272,7 +336,8 @@ ExState VectorFileWriter::WriteDump(STSegment* segment, ConditionList& condition
   if (width == 0 || length == 0) return 0;
   const VectorRowShape shape(width, 1);
   VectorRowSource source(segment->GetByteStream(), shape, length);
-  if (!source.Ok()) {
+  VectorDumpChanges changes(width);
+  if (!source.Ok() || !changes.Ok()) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("KESS_OUT_OF_MEMORY");
     loader.ConditionDone();
@@ -299,6 +364,7 @@ ExState VectorFileWriter::WriteDump(STSegment* segment, ConditionList& condition
     Emit(names[t]);
   }
   Emit("$end\n");
+  Flush();
   // Only the traces whose state differs from the vector before: set bits of the difference.
   for (std::uint64_t first = 0; first < length; first += 64) {
     const std::uint64_t* rows = source.Rows(first);
@@ -307,17 +373,17 @@ ExState VectorFileWriter::WriteDump(STSegment* segment, ConditionList& condition
       const std::uint64_t* row = rows + r * words;
       bool marked = false;
       for (std::size_t w = 0; w < words; ++w) {
-        for (std::uint64_t changed = row[w] ^ previous[w]; changed != 0; changed &= changed - 1) {
-          if (!marked) Emit(VectorDumpTime(first + r));
-          marked = true;
-          const std::uint64_t t = 64 * w + static_cast<unsigned>(__builtin_ctzll(changed));
-          Emit(((row[w] >> (t % 64)) & 1u) != 0 ? "1" : "0", 1);
-          Emit(names[t]);
-        }
+        const std::uint64_t changed = row[w] ^ previous[w];
         previous[w] = row[w];
+        if (changed == 0) continue;
+        if (!marked) changes.Time(first + r);
+        marked = true;
+        changes.Word(w, row[w], changed);
       }
+      if (changes.Full()) changes.WriteTo(file_);
     }
   }
+  changes.WriteTo(file_);
   Emit(VectorDumpTime(length));
   Emit("$dumpoff\n");
   for (std::uint64_t t = 0; t < width; ++t) {

@@ -1,6 +1,7 @@
 // eyeanalysis_test.cpp - the point index and the iso-level segments over a small point type
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -115,6 +116,47 @@ TEST(EyeAnalysis, IndexIsTheSameWhateverOrderThePointsComeInAndWhateverItHeld) {
       IndexPoints(reindexed, before, 0, int(before.size()));
       ReindexPoints(reindexed, c.points);
       EXPECT_EQ(reindexed, IndexedOneByOne({}, c.points, 0));
+    }
+  }
+}
+
+// Points loaded again over an index of much the same grid: rows that match keep their entries
+// (only the positions change), the others are made as from nothing.
+TEST(EyeAnalysis, IndexMadeAgainOverTheSameGridNamesTheNewPositions) {
+  const std::vector<Point> grid = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}};
+  struct Case {
+    const char* change;
+    std::vector<Point> points;
+  };
+  const Case cases[] = {
+      {"none", grid},
+      {"rows swapped", {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}}},
+      {"a point in front", {{9, 9, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
+      {"one delay moved", {{0, 0, 0}, {1.5, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
+      {"delays falling", {{2, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
+      {"a row shorter", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
+      {"a row longer", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
+      {"a duplicate", {{0, 0, 0}, {1, 0, 0}, {1, 0, 5}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
+      {"a row revisited", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {1, 0, 7}, {5, 0, 0}}},
+      {"a negative zero delay", {{-0.0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
+      {"a negative zero threshold", {{0, -0.0, 0}, {1, -0.0, 0}, {2, -0.0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}}},
+      {"one point", {{1, 1, 0}}},
+      {"no points", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    CqzPointIndex index;
+    IndexPoints(index, grid, 0, int(grid.size()));
+    ReindexPoints(index, c.points);
+    EXPECT_EQ(index, IndexedOneByOne({}, c.points, 0));
+    // The keys are the points' own, down to the sign of a zero.
+    for (const Point& point : c.points) {
+      const auto row = index.find(point.threshold);
+      ASSERT_NE(row, index.end());
+      EXPECT_EQ(std::signbit(row->first), std::signbit(point.threshold));
+      const auto entry = row->second.find(point.delay);
+      ASSERT_NE(entry, row->second.end());
+      EXPECT_EQ(std::signbit(entry->first), std::signbit(point.delay));
     }
   }
 }

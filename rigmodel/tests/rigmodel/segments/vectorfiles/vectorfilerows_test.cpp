@@ -1,6 +1,7 @@
 // vectorfilerows_test.cpp - rows of a vectors section read a word at a time: values, conditions, lines
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -29,23 +30,28 @@ std::string VectorBinaryOf(const std::string& hex) {
   return binary;
 }
 
-// Every byte value at every place of a word among letters and digits.
+// Every byte value at every place of a run of letters and digits longer than four vectors of
+// sixteen and not a multiple of them, so that the loops' vector and single parts both judge it.
 TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
-  const std::string base = "7aF09bC3";
-  for (unsigned place = 0; place < 8; ++place) {
+  std::string base;
+  for (unsigned i = 0; i < 71; ++i) base.push_back("7aF09bC3e1D2c4B5Ad68f"[i % 21]);
+  for (unsigned place = 0; place < base.size(); ++place) {
     for (unsigned c = 0; c < 256; ++c) {
       std::string chars = base;
       chars[place] = static_cast<char>(c);
       const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
       const bool ascii = c < 128;
-      EXPECT_EQ(vectorchars::AllLettersOrDigits(data), ascii && std::isalnum(static_cast<int>(c)) != 0)
+      EXPECT_EQ(vectorchars::LettersOrDigits(data, chars.size()), ascii && std::isalnum(static_cast<int>(c)) != 0)
           << place << " " << c;
-      std::uint32_t value = 0;
       const bool hex = ascii && std::isxdigit(static_cast<int>(c)) != 0;
-      ASSERT_EQ(vectorchars::HexDigitsValue(data, value), hex) << place << " " << c;
-      if (hex) {
-        EXPECT_EQ(value, std::strtoul(chars.c_str(), nullptr, 16)) << chars;
-      }
+      unsigned char nibbles[71];
+      ASSERT_EQ(vectorchars::HexNibbles(data, chars.size(), nibbles), hex) << place << " " << c;
+      if (!hex) continue;
+      // The sixteen digits around the place, as one value.
+      const unsigned first = std::min(place, 71u - 16u);
+      EXPECT_EQ(vectorchars::SixteenNibblesValue(nibbles + first),
+                std::strtoull(chars.substr(first, 16).c_str(), nullptr, 16))
+          << chars;
     }
   }
 }

@@ -220,6 +220,21 @@ TEST_F(VectorFileWriterTest, EveryCreatableCodingComesBackFromItsExport) {
   }
 }
 
+// Random trace rows of a segment, the bits past the last vector 0 as an import leaves them.
+std::vector<unsigned char> VectorRandomRows(unsigned width, unsigned length, unsigned bits,
+                                            std::uint32_t& seed) {
+  const std::uint64_t rowBytes = (std::uint64_t{length} * bits + 7) / 8;
+  std::vector<unsigned char> rows(width * rowBytes);
+  for (unsigned char& byte : rows) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<unsigned char>(seed >> 16);
+  }
+  const unsigned tail = static_cast<unsigned>(std::uint64_t{length} * bits % 8);
+  for (unsigned t = 0; tail != 0 && t < width; ++t)
+    rows[(t + 1) * rowBytes - 1] &= static_cast<unsigned char>(0xFF00u >> tail);
+  return rows;
+}
+
 struct VectorLargeCase {
   const char* coding;
   unsigned width;
@@ -252,16 +267,7 @@ TEST_F(VectorFileWriterTest, LongAndWideSegmentsComeBackFromTheirExport) {
   for (const VectorLargeCase& c : cases) {
     SCOPED_TRACE(std::string(c.coding) + " " + std::to_string(c.width));
     const unsigned bits = BitsPerState(std::string(c.coding).size());
-    const std::uint64_t rowBytes = (std::uint64_t{c.length} * bits + 7) / 8;
-    std::vector<unsigned char> rows(c.width * rowBytes);
-    for (unsigned char& byte : rows) {
-      seed = seed * 1103515245u + 12345u;
-      byte = static_cast<unsigned char>(seed >> 16);
-    }
-    // Bits past the last vector are 0 in an imported pattern.
-    const unsigned tail = static_cast<unsigned>(std::uint64_t{c.length} * bits % 8);
-    for (unsigned t = 0; tail != 0 && t < c.width; ++t)
-      rows[(t + 1) * rowBytes - 1] &= static_cast<unsigned char>(0xFF00u >> tail);
+    const std::vector<unsigned char> rows = VectorRandomRows(c.width, c.length, bits, seed);
     Store("BIG", c.coding, c.width, c.length, rows);
     const bool shown = std::uint64_t{c.width} * c.length <= 100000;
     const std::string before = shown ? Stored("BIG") : "";
@@ -284,6 +290,85 @@ TEST_F(VectorFileWriterTest, LongAndWideSegmentsComeBackFromTheirExport) {
     if (shown) {
       EXPECT_EQ(Stored("BIG"), before);
     }
+  }
+}
+
+// Segment names cannot hold blanks (a name is one identifier), so the edges are of shape: no
+// vectors, one vector, widths that are no multiple of 8 (one short of and past a word of 64
+// traces), and one trace. The file comes back as the same segment and is written again byte
+// for byte.
+TEST_F(VectorFileWriterTest, EdgeShapesComeBackAndAreWrittenAgainByteForByte) {
+  const struct {
+    const char* name;
+    const char* coding;
+    unsigned width;
+    unsigned length;
+  } cases[] = {
+      {"NOVECTORS", "01", 3, 0},    {"ONEVECTOR", "01", 5, 1}, {"ONEWIDE", "01", 65, 1},
+      {"W13", "01", 13, 9},         {"W63", "10", 63, 64},     {"W65", "01", 65, 130},
+      {"ONETRACE", "01", 1, 65},    {"BLANKS", "0 x1", 7, 3},  {"THREEBITS", "01z lhx", 9, 5},
+  };
+  std::uint32_t seed = 99;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const unsigned bits = BitsPerState(std::string(c.coding).size());
+    Store(c.name, c.coding, c.width, c.length, VectorRandomRows(c.width, c.length, bits, seed));
+    const std::string before = Stored(c.name);
+    const std::string file = std::string(c.name) + ".vec";
+    ASSERT_EQ(Export(file, c.name), "0");
+    const std::string written = Read(file);
+    ASSERT_EQ(database.RemoveObject(c.name, "SET", conditions), 0);
+    conditions.remove();
+    ASSERT_EQ(Outcome(VectorParser().ParseVectorsFromFile(file.c_str(), conditions, &database, 1,
+                                                          "SET", "SET")),
+              "0");
+    // A segment without vectors comes back without them, as a pattern block without rows.
+    if (c.length != 0) {
+      EXPECT_EQ(Stored(c.name), before);
+    } else {
+      EXPECT_NE(Stored(c.name).find("length 0 "), std::string::npos) << Stored(c.name);
+    }
+    ASSERT_EQ(Export(file, c.name), "0");
+    EXPECT_EQ(Read(file), written);
+  }
+}
+
+// A dump of traces past one word and of vectors past one block of 64, against the dump written
+// from its definition: a time mark before the changes of each vector that changes, one line
+// per changed trace in rising order, and the initial states and the end as the format gives.
+TEST_F(VectorFileWriterTest, DumpOfManyTracesHoldsEveryChangeByteForByte) {
+  for (const unsigned width : {1u, 13u, 130u}) {
+    SCOPED_TRACE(width);
+    const unsigned length = 200;
+    std::uint32_t seed = width;
+    std::vector<unsigned char> rows = VectorRandomRows(width, length, 1, seed);
+    // Runs of equal states too, so that some vectors change nothing.
+    for (unsigned t = 0; t < width; ++t)
+      for (unsigned byte = 10; byte < 14; ++byte) rows[t * 25 + byte] = 0;
+    Store("DUMP", "01", width, length, rows);
+    ASSERT_EQ(Export("dump.vcd", "DUMP"), "0");
+    const auto state = [&](unsigned t, unsigned v) {
+      return ((rows[t * 25 + v / 8] >> (7 - v % 8)) & 1u) != 0 ? '1' : '0';
+    };
+    std::string expected;
+    for (unsigned t = 0; t < width; ++t)
+      expected += "$var wire 1 n" + std::to_string(t) + " trace" + std::to_string(t) + " $end\n";
+    expected += "$upscope $end\n$enddefinitions $end\n#0\n$dumpvars\n";
+    for (unsigned t = 0; t < width; ++t) expected += state(t, 0) + ("n" + std::to_string(t)) + "\n";
+    expected += "$end\n";
+    for (unsigned v = 1; v < length; ++v) {
+      std::string changes;
+      for (unsigned t = 0; t < width; ++t)
+        if (state(t, v) != state(t, v - 1)) changes += state(t, v) + ("n" + std::to_string(t)) + "\n";
+      if (!changes.empty()) expected += "#" + std::to_string(v) + "\n" + changes;
+    }
+    expected += "#" + std::to_string(length) + "\n$dumpoff\n";
+    for (unsigned t = 0; t < width; ++t) expected += "xn" + std::to_string(t) + "\n";
+    expected += "$end\n";
+    const std::string text = Read("dump.vcd");
+    const std::size_t scope = text.find("$scope module segment $end\n");
+    ASSERT_NE(scope, std::string::npos);
+    EXPECT_EQ(text.substr(scope + std::string("$scope module segment $end\n").size()), expected);
   }
 }
 

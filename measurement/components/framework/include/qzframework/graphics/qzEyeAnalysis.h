@@ -2,6 +2,7 @@
 // threshold and delay, and the segments of iso-level lines through strips of points
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -32,18 +33,40 @@ void IndexPoints(CqzPointIndex& index, const std::vector<P>& points, int first, 
   }
 }
 
-// Replaces the index with that of all the points, as clearing it and entering them would. The
-// old index's entries are taken over for the new one, instead of each being freed and made
-// again.
+namespace detail {
+
+// Equal as keys and in every bit (so neither NaN nor a zero of the other sign passes).
+inline bool SameKey(double a, double b) { return a == b && std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Keeps old's row of the points first .. end - 1 (all of one threshold, above every row of index)
+// when its delays are theirs in order: only the positions change, and the row moves whole. False,
+// with index unchanged, otherwise.
 template <class P>
-void ReindexPoints(CqzPointIndex& index, const std::vector<P>& points) {
-  CqzPointIndex old;
-  old.swap(index);
+bool KeepOldRow(CqzPointIndex& index, CqzPointIndex& old, const std::vector<P>& points, int first, int end) {
+  const double threshold = points[std::size_t(first)][1];
+  if (!index.empty() && !(index.rbegin()->first < threshold)) return false;
+  const auto row = old.find(threshold);
+  if (row == old.end() || !SameKey(row->first, threshold) || row->second.size() != std::size_t(end - first))
+    return false;
+  // Positions are set as the delays are compared: a row given up is only a source of entries
+  // whose keys and positions are set anew.
+  int i = first;
+  for (auto& entry : row->second) {
+    if (!SameKey(entry.first, points[std::size_t(i)][0])) return false;
+    entry.second = i++;
+  }
+  index.insert(index.end(), old.extract(row));
+  return true;
+}
+
+// Enters the points first .. end - 1 as IndexPoints does, each into an entry taken from old
+// while old has any.
+template <class P>
+void EnterReusingOld(CqzPointIndex& index, CqzPointIndex& old, const std::vector<P>& points, int first, int end) {
   auto row = index.end();
-  for (int i = 0; i < int(points.size()); ++i) {
+  for (int i = first; i < end; ++i) {
     while (!old.empty() && old.begin()->second.empty()) old.erase(old.begin());
-    // With no old entries left, the rest are entered afresh.
-    if (old.empty()) return IndexPoints(index, points, i, int(points.size()));
+    if (old.empty()) return IndexPoints(index, points, i, end);
     const P& point = points[std::size_t(i)];
     const double threshold = point[1];
     if (row == index.end() || !(row->first == threshold)) row = index.try_emplace(index.end(), threshold);
@@ -53,6 +76,25 @@ void ReindexPoints(CqzPointIndex& index, const std::vector<P>& points) {
     entry.mapped() = i;
     // A repeated delay keeps its entry, which names the later point; the spare one goes.
     row->second.insert(row->second.end(), std::move(entry))->second = i;
+  }
+}
+
+}  // namespace detail
+
+// Replaces the index with that of all the points, as clearing it and entering them would. The
+// old index's entries are taken over for the new one, instead of each being freed and made
+// again; a row of points whose delays the old row of their threshold held, in the same order
+// (points loaded again over the same grid), keeps that row whole.
+template <class P>
+void ReindexPoints(CqzPointIndex& index, const std::vector<P>& points) {
+  CqzPointIndex old;
+  old.swap(index);
+  const int count = int(points.size());
+  for (int first = 0; first < count;) {
+    int end = first + 1;
+    while (end < count && points[std::size_t(end)][1] == points[std::size_t(first)][1]) ++end;
+    if (!detail::KeepOldRow(index, old, points, first, end)) detail::EnterReusingOld(index, old, points, first, end);
+    first = end;
   }
 }
 
