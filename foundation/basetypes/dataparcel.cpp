@@ -95,10 +95,12 @@ void DataParcel::Reserve(unsigned long count) {
     chunks_ = directory;
     chunkSlots_ = slots;
   }
-  for (unsigned long chunk = ChunkOf(first_ + (count_ == 0 ? 0 : count_ - 1)); chunk <= last; ++chunk) {
+  const unsigned long held = ChunkOf(first_ + (count_ == 0 ? 0 : count_ - 1));
+  for (unsigned long chunk = held; chunk <= last; ++chunk) {
     if (chunks_[chunk].items != nullptr) continue;
     const unsigned long capacity = ChunkCapacity(chunk);
-    void* storage = capacity == ChunkLength ? shelf.take() : ::operator new(capacity * sizeof(DataItem));
+    void* storage =
+        capacity == ChunkLength ? shelf.take() : ::operator new(capacity * sizeof(DataItem));
     chunks_[chunk] = Chunk{static_cast<DataItem*>(storage), true};
   }
 }
@@ -130,12 +132,19 @@ auto CopiesOf(Get get) {
   };
 }
 
+// Items about 2 KB ahead of the one being made: a run of values asks for their memory (a hint),
+// so that writing them later does not wait for it, as its chunks are far larger than the caches.
+constexpr unsigned long kWriteAhead = 2048 / sizeof(DataItem);
+
 // The run's items made from values in one pass.
 template <class Value>
 auto ItemsOf(const Value* values) {
   return [values](DataItem* at, unsigned long n, unsigned long done) {
     const Value* from = values + done;
-    for (unsigned long k = 0; k < n; ++k) ::new (at + k) DataItem(from[k]);
+    for (unsigned long k = 0; k < n; ++k) {
+      if (k + kWriteAhead < n) __builtin_prefetch(at + k + kWriteAhead, 1);
+      ::new (at + k) DataItem(from[k]);
+    }
     return true;
   };
 }
@@ -187,10 +196,11 @@ void DataParcel::remove() {
   for (unsigned long done = 0; done < count_;) {
     const unsigned long position = first_ + done;
     const unsigned long chunk = ChunkOf(position);
-    const unsigned long n = std::min(ChunkStart(chunk) + ChunkCapacity(chunk) - position, count_ - done);
+    const unsigned long end = ChunkStart(chunk) + ChunkCapacity(chunk);
+    const unsigned long n = std::min(end - position, count_ - done);
     if (!chunks_[chunk].plain) {
       DataItem* item = chunks_[chunk].items + (position - ChunkStart(chunk));
-      for (DataItem* end = item + n; item != end; ++item) item->~DataItem();
+      for (DataItem* stop = item + n; item != stop; ++item) item->~DataItem();
     }
     done += n;
   }

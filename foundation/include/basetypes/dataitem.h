@@ -32,7 +32,8 @@ public:
   DataItem(float value) : DataItem() { value_.number.f = value; kindAndTag_ = DIfloatT; }
   DataItem(double value) : DataItem() { value_.number.d = value; kindAndTag_ = DIdoubleT; }
   DataItem(const DataItem& other)
-      : value_{other.value_.number, other.ValueType() == DIstringT ? other.value_.string : Dstring()},
+      : value_{other.value_.number,
+               other.ValueType() == DIstringT ? other.value_.string : Dstring()},
         kindAndTag_(other.ValueType()) {
     if (other.tag() != nullptr) CopyTag(*other.tag());
   }

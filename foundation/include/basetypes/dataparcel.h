@@ -62,7 +62,8 @@ private:
     return chunk == 0 ? 0 : kFirstChunk << (chunk - 1);
   }
   static unsigned long ChunkCapacity(unsigned long chunk) {
-    return chunk >= kGrowingChunks ? ChunkLength : chunk == 0 ? kFirstChunk : kFirstChunk << (chunk - 1);
+    if (chunk >= kGrowingChunks) return ChunkLength;
+    return chunk == 0 ? kFirstChunk : kFirstChunk << (chunk - 1);
   }
   DataItem* At(unsigned long index) const {
     const unsigned long position = first_ + index;

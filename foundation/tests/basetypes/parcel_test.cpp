@@ -74,7 +74,8 @@ TEST(ParcelChunks, MatchesVectorUnderRandomEdits) {
           break;
         case 3:
           parcel.insert(Numbered(next), index);
-          if (index <= size) model.insert(model.begin() + static_cast<long>(index), Text(Numbered(next)));
+          if (index <= size)
+            model.insert(model.begin() + static_cast<long>(index), Text(Numbered(next)));
           ++next;
           break;
         case 4:
