@@ -277,18 +277,6 @@ void DataParcel::length(unsigned long n) {
     });
 }
 
-DataItem* DataParcel::WritableAt(unsigned long index) {
-  const unsigned long position = first_ + index;
-  const unsigned long chunk = ChunkOf(position);
-  chunks_[chunk].plain = false;
-  return chunks_[chunk].items + (position - ChunkStart(chunk));
-}
-
-DataItem& DataParcel::operator[](unsigned long index) {
-  if (index >= count_) length(index + 1);
-  return *WritableAt(index);
-}
-
 bool DataParcel::operator!=(DataParcel& other) {
   const unsigned long n = length();
   if (n != other.length()) return false;

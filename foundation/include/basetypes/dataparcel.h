@@ -38,7 +38,10 @@ public:
   unsigned long length() const { return count_; }
   void length(unsigned long n);  // drops from the end or appends defaults
   const DataItem& operator[](unsigned long index) const { return *At(index); }  // below length()
-  DataItem& operator[](unsigned long index);  // grows the parcel to index + 1
+  DataItem& operator[](unsigned long index) {  // grows the parcel to index + 1
+    if (index >= count_) length(index + 1);
+    return *WritableAt(index);
+  }
 
   // True when both have the same length and every pair of items is mostly
   // equal: the reverse of what the operator's name suggests.
@@ -70,7 +73,12 @@ private:
     const unsigned long chunk = ChunkOf(position);
     return chunks_[chunk].items + (position - ChunkStart(chunk));
   }
-  DataItem* WritableAt(unsigned long index);  // the item's chunk is no longer plain
+  DataItem* WritableAt(unsigned long index) {  // the item's chunk is no longer plain
+    const unsigned long position = first_ + index;
+    const unsigned long chunk = ChunkOf(position);
+    chunks_[chunk].plain = false;
+    return chunks_[chunk].items + (position - ChunkStart(chunk));
+  }
 
   // A chunk's items. It is plain while every item in it is a number without a tag, as appends
   // of values and of defaults make them and nothing has written to them since: a plain chunk
