@@ -30,8 +30,8 @@ void StdStringCopy(benchmark::State& state) {
 }
 BENCHMARK(StdStringCopy)->Arg(15)->Arg(64)->Arg(1024)->Arg(65536);
 
-// Ascending index loop through the writable operator: the cursor makes each
-// step one link, so the whole walk is linear in the parcel's length.
+// Ascending index loop through the writable operator: indexing is direct, so
+// the whole walk is linear in the parcel's length.
 void DataParcelAscendingWalk(benchmark::State& state) {
   DataParcel parcel;
   long n = static_cast<long>(state.range(0));

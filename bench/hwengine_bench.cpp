@@ -1,13 +1,13 @@
 // hwengine_bench.cpp - packing and unpacking 1 MB module data blocks, the unpacking against memcpy
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/moduleio/moduledata.h"
+#include "limitratio.h"
 
 namespace {
 
@@ -53,21 +53,8 @@ void EncodeModuleDataBlock(benchmark::State& state) {
 }
 BENCHMARK(EncodeModuleDataBlock)->Arg(6)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The time of a memcpy of the source's bytes into the target, averaged over enough copies to be
-// steady: the limit the decode is measured against.
-double MemcpySeconds(const std::vector<unsigned char>& from, std::vector<unsigned char>& to) {
-  constexpr int kCopies = 50;
-  const auto start = std::chrono::steady_clock::now();
-  for (int k = 0; k < kCopies; ++k) {
-    std::memcpy(to.data(), from.data(), from.size());
-    benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / kCopies;
-}
-
 // A decode of the block into a parcel and the parcel's release, against a memcpy of the same
-// bytes measured in the same run; "vs_memcpy" is how many times slower the decode is.
+// bytes in the same iteration.
 void DecodeModuleDataBlock(benchmark::State& state) {
   const unsigned kind = static_cast<unsigned>(state.range(0));
   std::vector<unsigned char> block(2 << 20);
@@ -77,27 +64,22 @@ void DecodeModuleDataBlock(benchmark::State& state) {
                    kind, conditions);
   const std::vector<unsigned char> copied(block.begin(), block.begin() + used);
   std::vector<unsigned char> copy(copied.size());
-  double decodeSeconds = 0;
-  double memcpySeconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    {
-      DataParcel decoded;
-      if (DecodeModuleData(decoded, block.data(), used, kind, conditions) != 0) {
-        state.SkipWithError("decoding refused");
-        break;
-      }
-      benchmark::DoNotOptimize(decoded.length());
-    }
-    decodeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.PauseTiming();  // the memcpy of the same bytes alternates with the decode
-    memcpySeconds += MemcpySeconds(copied, copy);
-    state.ResumeTiming();
-  }
+  bool refused = false;
+  RunAgainstLimit(
+      state,
+      [&] {
+        DataParcel decoded;
+        refused = refused || DecodeModuleData(decoded, block.data(), used, kind, conditions) != 0;
+        benchmark::DoNotOptimize(decoded.length());
+      },
+      [&] {
+        std::memcpy(copy.data(), copied.data(), copied.size());
+        benchmark::ClobberMemory();
+      });
+  if (refused) state.SkipWithError("decoding refused");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * used);
   state.counters["block_bytes"] = used;
-  if (memcpySeconds > 0) state.counters["vs_memcpy"] = decodeSeconds / memcpySeconds;
 }
-BENCHMARK(DecodeModuleDataBlock)->Arg(6)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeModuleDataBlock)->Arg(6)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,73 +4,72 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "dataitempool.h"
+#include "slotpool.h"
 
 namespace {
 
-SlotPool<DataItem> itemPool __attribute__((init_priority(101))){ParcelPoolSpareBlocks,
+SlotPool<DataItem> itemPool __attribute__((init_priority(101))){ItemPoolSpareBlocks,
                                                               ThreadCaching::kOn};
 
-// Setting a slot to a kind other than a string empties its old string.
+constexpr DataItemType KindOf(long) { return DIintT; }
+constexpr DataItemType KindOf(unsigned long) { return DIuintT; }
+constexpr DataItemType KindOf(const Dstring&) { return DIstringT; }
+constexpr DataItemType KindOf(float) { return DIfloatT; }
+constexpr DataItemType KindOf(double) { return DIdoubleT; }
+
+template <class NumberT> void Store(NumberT& number, long value) { number.i = value; }
+template <class NumberT> void Store(NumberT& number, unsigned long value) { number.u = value; }
+template <class NumberT> void Store(NumberT& number, float value) { number.f = value; }
+template <class NumberT> void Store(NumberT& number, double value) { number.d = value; }
+template <class NumberT> void Load(const NumberT& number, long& out) { out = number.i; }
+template <class NumberT> void Load(const NumberT& number, unsigned long& out) { out = number.u; }
+template <class NumberT> void Load(const NumberT& number, float& out) { out = number.f; }
+template <class NumberT> void Load(const NumberT& number, double& out) { out = number.d; }
+
+// Puts a value into a slot and gives its kind; any other kind empties the slot's old string.
+template <class SlotT, class Value>
+DataItemType Assign(SlotT& slot, Value value) {
+  slot.string.reset();
+  Store(slot.number, value);
+  return KindOf(value);
+}
 template <class SlotT>
-void SetKind(SlotT& slot, DataItemType kind) {
-  if (kind != DIstringT) slot.string.reset();
-  slot.kind = kind;
+DataItemType Assign(SlotT& slot, const Dstring& value) {
+  slot.string = value;
+  return DIstringT;
 }
 
-template <class SlotT>
-void Assign(SlotT& slot, long value) { SetKind(slot, DIintT); slot.number.i = value; }
-template <class SlotT>
-void Assign(SlotT& slot, unsigned long value) { SetKind(slot, DIuintT); slot.number.u = value; }
-template <class SlotT>
-void Assign(SlotT& slot, float value) { SetKind(slot, DIfloatT); slot.number.f = value; }
-template <class SlotT>
-void Assign(SlotT& slot, double value) { SetKind(slot, DIdoubleT); slot.number.d = value; }
-template <class SlotT>
-void Assign(SlotT& slot, const Dstring& value) { slot.string = value; slot.kind = DIstringT; }
+template <class TagT, class Value>
+void AssignTag(TagT& tag, const Value& value) {
+  tag.kind = Assign(tag.slot, value);
+}
 
-template <class SlotT>
-int Read(const SlotT& slot, long& out) {
-  if (slot.kind != DIintT) return 1;
-  out = slot.number.i;
+template <class SlotT, class Value>
+int Read(const SlotT& slot, DataItemType kind, Value& out) {
+  if (kind != KindOf(out)) return 1;
+  Load(slot.number, out);
   return 0;
 }
 template <class SlotT>
-int Read(const SlotT& slot, unsigned long& out) {
-  if (slot.kind != DIuintT) return 1;
-  out = slot.number.u;
-  return 0;
-}
-template <class SlotT>
-int Read(const SlotT& slot, float& out) {
-  if (slot.kind != DIfloatT) return 1;
-  out = slot.number.f;
-  return 0;
-}
-template <class SlotT>
-int Read(const SlotT& slot, double& out) {
-  if (slot.kind != DIdoubleT) return 1;
-  out = slot.number.d;
-  return 0;
-}
-template <class SlotT>
-int Read(const SlotT& slot, Dstring& out) {
-  if (slot.kind != DIstringT) return 1;
+int Read(const SlotT& slot, DataItemType kind, Dstring& out) {
+  if (kind != DIstringT) return 1;
   out = slot.string;
   return 0;
 }
 
 template <class SlotT>
-void CopySlot(SlotT& to, const SlotT& from) {
-  SetKind(to, from.kind);
-  if (from.kind == DIstringT) to.string = from.string;
+void CopySlot(SlotT& to, const SlotT& from, DataItemType kind) {
+  if (kind == DIstringT)
+    to.string = from.string;
+  else
+    to.string.reset();
   to.number = from.number;
 }
 
 template <class SlotT>
-bool SlotsEqual(const SlotT& a, const SlotT& b) {
-  if (a.kind != b.kind) return false;
-  switch (a.kind) {
+bool SlotsEqual(const SlotT& a, DataItemType ka, const SlotT& b, DataItemType kb) {
+  if (ka != kb) return false;
+  switch (ka) {
     case DInullT: return true;
     case DIintT:
     case DIuintT: return a.number.u == b.number.u;
@@ -83,23 +82,38 @@ bool SlotsEqual(const SlotT& a, const SlotT& b) {
 
 }  // namespace
 
-DataItem::DataItem() : value_{{}, Dstring(), DInullT}, tag_{{}, Dstring(), DInullT} {}
-
-DataItem::DataItem(long value) : DataItem() { Assign(value_, value); }
-DataItem::DataItem(unsigned long value) : DataItem() { Assign(value_, value); }
-DataItem::DataItem(const Dstring& value)
-    : value_{{}, value, DIstringT}, tag_{{}, Dstring(), DInullT} {}
-DataItem::DataItem(float value) : DataItem() { Assign(value_, value); }
-DataItem::DataItem(double value) : DataItem() { Assign(value_, value); }
+DataItem::DataItem(const Dstring& value) : value_{{}, value}, kindAndTag_(DIstringT) {}
 
 DataItem& DataItem::operator=(const DataItem& other) {
   if (this == &other) return *this;
-  CopySlot(value_, other.value_);
-  CopySlot(tag_, other.tag_);
+  CopySlot(value_, other.value_, other.ValueType());
+  SetValueKind(other.ValueType());
+  if (other.tag() != nullptr) {
+    Tag& own = OwnTag();
+    CopySlot(own.slot, other.tag()->slot, other.tag()->kind);
+    own.kind = other.tag()->kind;
+  } else if (tag() != nullptr) {
+    DropTag();
+  }
   return *this;
 }
 
-SlotPool<DataItem>& DataItemPool() { return itemPool; }
+void DataItem::SetValueKind(DataItemType kind) { kindAndTag_ = (kindAndTag_ & ~kKindBits) | kind; }
+
+DataItem::Tag& DataItem::OwnTag() {
+  if (tag() == nullptr)
+    kindAndTag_ |= reinterpret_cast<std::uintptr_t>(new Tag{{}, DInullT});
+  return *tag();
+}
+
+void DataItem::CopyTag(const Tag& from) {
+  kindAndTag_ = ValueType() | reinterpret_cast<std::uintptr_t>(new Tag(from));
+}
+
+void DataItem::DropTag() {
+  delete tag();
+  kindAndTag_ &= kKindBits;
+}
 
 void* DataItem::operator new(std::size_t size) {
   // A derived class of another size cannot live in the pool's slots.
@@ -113,52 +127,63 @@ void DataItem::operator delete(void* object, std::size_t size) {
     ::operator delete(object);
 }
 
-int DataItem::GetValue(long& out) const { return Read(value_, out); }
-int DataItem::GetValue(unsigned long& out) const { return Read(value_, out); }
-int DataItem::GetValue(Dstring& out) const { return Read(value_, out); }
-int DataItem::GetValue(float& out) const { return Read(value_, out); }
-int DataItem::GetValue(double& out) const { return Read(value_, out); }
-int DataItem::GetTag(long& out) const { return Read(tag_, out); }
-int DataItem::GetTag(unsigned long& out) const { return Read(tag_, out); }
-int DataItem::GetTag(Dstring& out) const { return Read(tag_, out); }
-int DataItem::GetTag(float& out) const { return Read(tag_, out); }
-int DataItem::GetTag(double& out) const { return Read(tag_, out); }
+int DataItem::GetValue(long& out) const { return Read(value_, ValueType(), out); }
+int DataItem::GetValue(unsigned long& out) const { return Read(value_, ValueType(), out); }
+int DataItem::GetValue(Dstring& out) const { return Read(value_, ValueType(), out); }
+int DataItem::GetValue(float& out) const { return Read(value_, ValueType(), out); }
+int DataItem::GetValue(double& out) const { return Read(value_, ValueType(), out); }
+int DataItem::GetTag(long& out) const { return tag() ? Read(tag()->slot, tag()->kind, out) : 1; }
+int DataItem::GetTag(unsigned long& out) const {
+  return tag() ? Read(tag()->slot, tag()->kind, out) : 1;
+}
+int DataItem::GetTag(Dstring& out) const { return tag() ? Read(tag()->slot, tag()->kind, out) : 1; }
+int DataItem::GetTag(float& out) const { return tag() ? Read(tag()->slot, tag()->kind, out) : 1; }
+int DataItem::GetTag(double& out) const { return tag() ? Read(tag()->slot, tag()->kind, out) : 1; }
 
-int DataItem::SetValue(long value) { Assign(value_, value); return 0; }
-int DataItem::SetValue(unsigned long value) { Assign(value_, value); return 0; }
-int DataItem::SetValue(const Dstring& value) { Assign(value_, value); return 0; }
-int DataItem::SetValue(float value) { Assign(value_, value); return 0; }
-int DataItem::SetValue(double value) { Assign(value_, value); return 0; }
-int DataItem::SetTag(long value) { Assign(tag_, value); return 0; }
-int DataItem::SetTag(unsigned long value) { Assign(tag_, value); return 0; }
-int DataItem::SetTag(const Dstring& value) { Assign(tag_, value); return 0; }
-int DataItem::SetTag(float value) { Assign(tag_, value); return 0; }
-int DataItem::SetTag(double value) { Assign(tag_, value); return 0; }
+int DataItem::SetValue(long value) { SetValueKind(Assign(value_, value)); return 0; }
+int DataItem::SetValue(unsigned long value) { SetValueKind(Assign(value_, value)); return 0; }
+int DataItem::SetValue(const Dstring& value) { SetValueKind(Assign(value_, value)); return 0; }
+int DataItem::SetValue(float value) { SetValueKind(Assign(value_, value)); return 0; }
+int DataItem::SetValue(double value) { SetValueKind(Assign(value_, value)); return 0; }
+int DataItem::SetTag(long value) { AssignTag(OwnTag(), value); return 0; }
+int DataItem::SetTag(unsigned long value) { AssignTag(OwnTag(), value); return 0; }
+int DataItem::SetTag(const Dstring& value) { AssignTag(OwnTag(), value); return 0; }
+int DataItem::SetTag(float value) { AssignTag(OwnTag(), value); return 0; }
+int DataItem::SetTag(double value) { AssignTag(OwnTag(), value); return 0; }
 
-int DataItem::ClearValue() { SetKind(value_, DInullT); return 0; }
+int DataItem::ClearValue() {
+  value_.string.reset();
+  SetValueKind(DInullT);
+  return 0;
+}
 int DataItem::ClearDataItem() { return ClearValue(); }
-int DataItem::ClearTag() { SetKind(tag_, DInullT); return 0; }
-void DataItem::i(long value) { Assign(value_, value); }
-void DataItem::i(long value, DataItemType) { Assign(value_, value); }
-void DataItem::u(unsigned long value) { Assign(value_, value); }
-void DataItem::u(unsigned long value, DataItemType) { Assign(value_, value); }
-void DataItem::s(const Dstring& value) { Assign(value_, value); }
-void DataItem::s(const Dstring& value, DataItemType) { Assign(value_, value); }
-void DataItem::f(float value) { Assign(value_, value); }
-void DataItem::f(float value, DataItemType) { Assign(value_, value); }
-void DataItem::d(double value) { Assign(value_, value); }
-void DataItem::d(double value, DataItemType) { Assign(value_, value); }
-void DataItem::null(char) { SetKind(value_, DInullT); }
-void DataItem::null(char, DataItemType) { SetKind(value_, DInullT); }
+int DataItem::ClearTag() {
+  if (tag() != nullptr) DropTag();
+  return 0;
+}
+void DataItem::i(long value) { SetValue(value); }
+void DataItem::i(long value, DataItemType) { SetValue(value); }
+void DataItem::u(unsigned long value) { SetValue(value); }
+void DataItem::u(unsigned long value, DataItemType) { SetValue(value); }
+void DataItem::s(const Dstring& value) { SetValue(value); }
+void DataItem::s(const Dstring& value, DataItemType) { SetValue(value); }
+void DataItem::f(float value) { SetValue(value); }
+void DataItem::f(float value, DataItemType) { SetValue(value); }
+void DataItem::d(double value) { SetValue(value); }
+void DataItem::d(double value, DataItemType) { SetValue(value); }
+void DataItem::null(char) { ClearValue(); }
+void DataItem::null(char, DataItemType) { ClearValue(); }
 
 int DataItem::operator==(const DataItem& other) const {
-  return SlotsEqual(value_, other.value_) && SlotsEqual(tag_, other.tag_) ? 1 : 0;
+  if (!SlotsEqual(value_, ValueType(), other.value_, other.ValueType())) return 0;
+  if (tag() == nullptr || other.tag() == nullptr) return TagType() == other.TagType() ? 1 : 0;
+  return SlotsEqual(tag()->slot, tag()->kind, other.tag()->slot, other.tag()->kind) ? 1 : 0;
 }
 
 int DataItem::operator!=(const DataItem& other) const { return *this == other ? 0 : 1; }
 
 double DataItem::NumericValue() const {
-  switch (value_.kind) {
+  switch (ValueType()) {
     case DIintT: return static_cast<double>(value_.number.i);
     case DIuintT: return static_cast<double>(value_.number.u);
     case DIstringT: return std::strtod(value_.string.c_str(), nullptr);

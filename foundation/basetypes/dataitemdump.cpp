@@ -33,8 +33,8 @@ constexpr SlotFormats TagFormats{
     "Type: DIstringT, Tag: %s\n", "Type: DIfloatT, Tag: %x\n", "Type: DIdoubleT , Tag: %f\n"};
 
 template <class SlotT>
-void DumpSlot(LorvoDebug& trace, const SlotT& slot, const SlotFormats& formats) {
-  switch (slot.kind) {
+void DumpSlot(LorvoDebug& trace, const SlotT& slot, DataItemType kind, const SlotFormats& formats) {
+  switch (kind) {
     case DInullT: trace.o("%s", formats.null); break;
     case DIintT: trace.o(formats.integer, static_cast<int>(slot.number.i)); break;
     case DIuintT: trace.o(formats.unsignedInteger, static_cast<unsigned>(slot.number.u)); break;
@@ -49,7 +49,10 @@ void DumpSlot(LorvoDebug& trace, const SlotT& slot, const SlotFormats& formats) 
 void DataItem::dump() const {
   LorvoDebug trace("Class DataItem:", "kk");
   if (!trace.Active()) return;
-  DumpSlot(trace, value_, ValueFormats);
-  DumpSlot(trace, tag_, TagFormats);
+  DumpSlot(trace, value_, ValueType(), ValueFormats);
+  if (tag() != nullptr)
+    DumpSlot(trace, tag()->slot, tag()->kind, TagFormats);
+  else
+    trace.o("%s", TagFormats.null);
   trace.o("-----------------------------\n");
 }

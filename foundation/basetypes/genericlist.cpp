@@ -1,7 +1,6 @@
 // genericlist.cpp - list of untyped pointers in cells of 64 with a cached cursor
 #include "basetypes/genericlist.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "listelement.h"
@@ -103,44 +102,6 @@ unsigned long GenericList::append(void* element) {
   cell->elements[0] = element;
   cell->count = 1;
   return link(cell, cell, 1);
-}
-
-// The tail's room is filled first; further cells come from the pool a few at a time,
-// are filled and chained on their own, then linked on as a whole.
-void GenericList::append(void* const* elements, unsigned long count) {
-  if (tail_ != nullptr && count > 0) {
-    const unsigned long n = std::min(count, kCapacity - tail_->count);
-    std::memcpy(tail_->elements + tail_->count, elements, n * sizeof(void*));
-    tail_->count += static_cast<unsigned>(n);
-    count_ += static_cast<unsigned int>(n);
-    elements += n;
-    count -= n;
-  }
-  constexpr unsigned long kCellsAtOnce = 8;
-  void* cells[kCellsAtOnce];
-  while (count > 0) {
-    const unsigned long wanted = std::min((count + kCapacity - 1) / kCapacity, kCellsAtOnce);
-    cellPool.allocate(cells, wanted);
-    ListElement* first = nullptr;
-    ListElement* last = nullptr;
-    unsigned long moved = 0;
-    for (unsigned long k = 0; k < wanted; ++k) {
-      ListElement* cell = static_cast<ListElement*>(cells[k]);
-      const unsigned long n = std::min(count - moved, kCapacity);
-      cell->next = nullptr;
-      cell->count = static_cast<unsigned>(n);
-      std::memcpy(cell->elements, elements + moved, n * sizeof(void*));
-      moved += n;
-      if (last != nullptr)
-        last->next = cell;
-      else
-        first = cell;
-      last = cell;
-    }
-    link(first, last, moved);
-    elements += moved;
-    count -= moved;
-  }
 }
 
 // A full cell splits in halves before it takes the element.

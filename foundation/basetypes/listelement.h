@@ -15,6 +15,6 @@ struct ListElement {
 
 // The cell pool's spare blocks: room for the cells of as many elements as the item pool's.
 constexpr unsigned long ListCellSpareBlocks =
-    (ParcelPoolSpareBlocks + ListElement::Capacity - 1) / ListElement::Capacity;
+    (ItemPoolSpareBlocks + ListElement::Capacity - 1) / ListElement::Capacity;
 
 SlotPool<ListElement>& ListCellPool();

@@ -6,10 +6,10 @@
 
 #include "shortlock.h"
 
-// Spare blocks of the pools of data items and list cells: room for a parcel
-// of 600,000 values, so that decoding a 1 MB data block of 16-bit words (about
-// 525,000 items) again reuses the memory of the last one.
-constexpr unsigned long ParcelPoolSpareBlocks = 12000;
+// Spare blocks of the pools of single data items and of list cells: parcels
+// keep their items in chunks of their own, so these pools serve items made with
+// new and the lists of strings and conditions.
+constexpr unsigned long ItemPoolSpareBlocks = 200;
 
 // Hands out raw storage for one T at a time from blocks of 50 slots. All free
 // slots of the blocks in use form one doubly linked list. A block none of whose
@@ -114,14 +114,6 @@ public:
     }
     lock_.unlock();
     for (unsigned long f = 0; f < freedCount; ++f) delete freed[f];
-  }
-
-  // For loops that fill freshly allocated slots in order: asks for the memory
-  // of the slot about 2 KB ahead of slots[k] (a hint), so that writing it
-  // later does not wait for memory.
-  static void writeAhead(void* const* slots, unsigned long k, unsigned long count) {
-    constexpr unsigned long ahead = 2048 / sizeof(Slot);
-    if (k + ahead < count) __builtin_prefetch(slots[k + ahead], 1);
   }
 
   // Blocks with at least one slot in use (for tests and diagnostics).

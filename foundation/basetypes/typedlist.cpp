@@ -1,8 +1,6 @@
-// typedlist.cpp - TypedList members, instantiated for the three element types
+// typedlist.cpp - TypedList members, instantiated for the two element types
 #include "basetypes/conditionlist.h"
-#include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
-#include "dataitempool.h"
 
 template <class T>
 TypedList<T>::TypedList(const TypedList& other) : GenericList() {
@@ -57,31 +55,6 @@ void TypedList<T>::remove() {
   GenericList::remove();
 }
 
-// Data items all come from their pool (the list makes them with new or in runs
-// from the pool); parcels of a million values end all the time, so the items
-// are ended in order and go back to the pool a run at a time.
-template <>
-void TypedList<DataItem>::remove() {
-  const unsigned long n = length();
-  if (n == 1) {
-    // A query's one answer, the commonest parcel: no run to gather.
-    delete static_cast<DataItem*>(lastElement());
-    GenericList::remove();
-    return;
-  }
-  void* run[RunLength];
-  for (unsigned long k = 0; k < n;) {
-    unsigned long m = 0;
-    for (; m < RunLength && k < n; ++m, ++k) {
-      DataItem* item = static_cast<DataItem*>(GenericList::operator[](k));
-      item->~DataItem();
-      run[m] = item;
-    }
-    DataItemPool().release(run, m);
-  }
-  GenericList::remove();
-}
-
 template <class T>
 void TypedList<T>::removeLast() {
   if (!empty()) delete static_cast<T*>(takeLast());
@@ -108,6 +81,5 @@ T& TypedList<T>::operator[](unsigned long index) {
   return *static_cast<T*>(GenericList::operator[](index));
 }
 
-template class TypedList<DataItem>;
 template class TypedList<Dstring>;
 template class TypedList<Condition>;

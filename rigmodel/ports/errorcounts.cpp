@@ -77,7 +77,7 @@ ExState SpreadErrorGroups(const DataParcel& answer, unsigned long rateMode,
   for (unsigned long g = 0; g < answer.length(); g += kErrorGroupSize) {
     Dstring pin;
     answer[g].GetValue(pin);
-    double counts[4];
+    double counts[4] = {};
     for (int k = 0; k < 4; ++k)
       NumberInItem(answer[g + 1 + static_cast<unsigned long>(k)], counts[k]);
     // Groups give the errors of rate modes 2, 0 and 1, in that order.

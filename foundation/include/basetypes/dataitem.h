@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "basetypes/dstring.h"
 
@@ -19,19 +20,27 @@ enum DataItemType : int {
 // string, float or double.
 //   DataItem item(2.5);
 //   double d; if (item.GetValue(d) == 0) ...
-// Items made with new come from a pool of 50-slot blocks.
+// Items made with new come from a pool of 50-slot blocks. An item takes three
+// words: tags are rare, so a tag lives apart and the item holds its address.
 class DataItem {
 public:
-  DataItem();
-  DataItem(long value);
-  DataItem(unsigned long value);
+  // Inline, as parcels make, copy and end items in long runs.
+  DataItem() : value_{}, kindAndTag_(DInullT) {}
+  DataItem(long value) : DataItem() { value_.number.i = value; kindAndTag_ = DIintT; }
+  DataItem(unsigned long value) : DataItem() { value_.number.u = value; kindAndTag_ = DIuintT; }
   DataItem(const Dstring& value);
-  DataItem(float value);
-  DataItem(double value);
-  // Inline, as parcels copy items in long runs.
-  DataItem(const DataItem& other) : value_(FreshCopy(other.value_)), tag_(FreshCopy(other.tag_)) {}
+  DataItem(float value) : DataItem() { value_.number.f = value; kindAndTag_ = DIfloatT; }
+  DataItem(double value) : DataItem() { value_.number.d = value; kindAndTag_ = DIdoubleT; }
+  DataItem(const DataItem& other)
+      : value_{other.value_.number,
+               other.ValueType() == DIstringT ? other.value_.string : Dstring()},
+        kindAndTag_(other.ValueType()) {
+    if (other.tag() != nullptr) CopyTag(*other.tag());
+  }
   DataItem& operator=(const DataItem& other);
-  ~DataItem() = default;  // inline: temporaries and parcel items end all the time
+  ~DataItem() {
+    if (tag() != nullptr) DropTag();
+  }
 
   static void* operator new(std::size_t size);
   static void operator delete(void* object, std::size_t size);
@@ -64,9 +73,9 @@ public:
   int ClearTag();
   // The kinds and the plain accessors are inline: encoding and decoding
   // touch every item of long parcels.
-  DataItemType ValueType() const { return value_.kind; }
-  DataItemType _discriminator() const { return value_.kind; }  // the same as ValueType
-  DataItemType TagType() const { return tag_.kind; }
+  DataItemType ValueType() const { return static_cast<DataItemType>(kindAndTag_ & kKindBits); }
+  DataItemType _discriminator() const { return ValueType(); }  // the same as ValueType
+  DataItemType TagType() const { return tag() != nullptr ? tag()->kind : DInullT; }
 
   // Plain access to the value; the kind is not checked.
   long i() const { return value_.number.i; }
@@ -104,7 +113,7 @@ public:
 private:
   friend bool mostly_equal(const DataItem& a, const DataItem& b);
 
-  // One slot: the number or the string, as the kind says.
+  // One slot: the number or the string, as its kind says.
   struct Slot {
     union {
       long i;
@@ -113,18 +122,25 @@ private:
       double d;
     } number;
     Dstring string;
+  };
+  // A tag and its kind; an item without a tag has none.
+  struct Tag {
+    Slot slot;
     DataItemType kind;
   };
+  // The value's kind sits in the low bits of the tag's address, which its alignment leaves free.
+  static constexpr std::uintptr_t kKindBits = 7;
+  static_assert(alignof(Tag) > kKindBits && DIdoubleT <= kKindBits);
 
-  // A copy of a slot for a new item: the string only when the slot holds one.
-  static Slot FreshCopy(const Slot& from) {
-    return Slot{from.number, from.kind == DIstringT ? from.string : Dstring(), from.kind};
-  }
-
+  Tag* tag() const { return reinterpret_cast<Tag*>(kindAndTag_ & ~kKindBits); }
+  void SetValueKind(DataItemType kind);
+  Tag& OwnTag();  // the item's tag, made (of no kind) when it has none
+  void CopyTag(const Tag& from);
+  void DropTag();
   double NumericValue() const;
 
   Slot value_;
-  Slot tag_;
+  std::uintptr_t kindAndTag_;
 };
 
 // Tolerant comparison of the values (tags ignored); the tolerance follows the

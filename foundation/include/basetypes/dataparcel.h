@@ -1,20 +1,107 @@
 // dataparcel.h - ordered list of DataItem, the argument and result list
 #pragma once
 
-#include "basetypes/dataitem.h"
-#include "basetypes/genericlist.h"
+#include <bit>
 
-// The argument and result list of commands and firmware calls.
-class DataParcel : public TypedList<DataItem> {
+#include "basetypes/dataitem.h"
+
+// The argument and result list of commands and firmware calls. The items lie
+// side by side in chunks that never move: 8 items, 8, 16, ... doubling up to
+// ChunkLength, then ChunkLength each. Indexing is direct, references to items
+// stay valid while the parcel grows, and a decoded block of a million values
+// fills its chunks in one pass. Items leave the front without moving the rest.
+//   DataParcel args;
+//   args.append(DataItem(2.5));
+//   double d; args[0].GetValue(d);
+class DataParcel {
 public:
-  using TypedList<DataItem>::append;
-  // Appends copies of items[0] ... items[count - 1]; the item and list pools
-  // are locked once per RunLength items instead of twice per item.
+  static constexpr unsigned long ChunkLength = 4096;
+
+  DataParcel() = default;
+  DataParcel(const DataParcel& other);
+  DataParcel& operator=(const DataParcel& other);
+  ~DataParcel();
+
+  unsigned long append(const DataItem& element);  // index of the new element
+  // Appending a parcel to itself copies the items it had at the start.
+  void append(const DataParcel& other);
+  // Appends copies of items[0] ... items[count - 1].
   void append(const DataItem* items, unsigned long count);
-  using GenericList::RunLength;
+  // Appends one item per value, of the value's kind.
+  void appendValues(const long* values, unsigned long count);
+  void appendValues(const unsigned long* values, unsigned long count);
+  void appendValues(const float* values, unsigned long count);
+  void insert(const DataItem& element, unsigned long index);  // nothing past the end
+  void remove(unsigned long index);                           // nothing past the end
+  void remove();
+  void removeLast();
+  unsigned long length() const { return count_; }
+  void length(unsigned long n);  // drops from the end or appends defaults
+  const DataItem& operator[](unsigned long index) const { return *At(index); }  // below length()
+  DataItem& operator[](unsigned long index) {  // grows the parcel to index + 1
+    if (index >= count_) length(index + 1);
+    return *WritableAt(index);
+  }
 
   // True when both have the same length and every pair of items is mostly
   // equal: the reverse of what the operator's name suggests.
   bool operator!=(DataParcel& other);
   void dump() const;
+
+private:
+  static constexpr unsigned long kFirstChunk = 8;
+  // Chunks 0 ... kGrowingChunks - 1 double in size and together hold ChunkLength items.
+  static constexpr unsigned kGrowingChunks = std::bit_width(ChunkLength / kFirstChunk);
+  static_assert(std::has_single_bit(ChunkLength) && ChunkLength > kFirstChunk);
+
+  // Items have positions first_ ... first_ + count_ - 1; a position's chunk and offset in it
+  // follow from the position alone.
+  static unsigned long ChunkOf(unsigned long position) {
+    if (position >= ChunkLength) return position / ChunkLength + kGrowingChunks - 1;
+    return std::bit_width(position / kFirstChunk);
+  }
+  static unsigned long ChunkStart(unsigned long chunk) {
+    if (chunk >= kGrowingChunks) return (chunk - kGrowingChunks + 1) * ChunkLength;
+    return chunk == 0 ? 0 : kFirstChunk << (chunk - 1);
+  }
+  static unsigned long ChunkCapacity(unsigned long chunk) {
+    if (chunk >= kGrowingChunks) return ChunkLength;
+    return chunk == 0 ? kFirstChunk : kFirstChunk << (chunk - 1);
+  }
+  DataItem* At(unsigned long index) const {
+    const unsigned long position = first_ + index;
+    const unsigned long chunk = ChunkOf(position);
+    return chunks_[chunk].items + (position - ChunkStart(chunk));
+  }
+  DataItem* WritableAt(unsigned long index) {  // the item's chunk is no longer plain
+    const unsigned long position = first_ + index;
+    const unsigned long chunk = ChunkOf(position);
+    chunks_[chunk].plain = false;
+    return chunks_[chunk].items + (position - ChunkStart(chunk));
+  }
+
+  // A chunk's items. It is plain while every item in it is a number without a tag, as appends
+  // of values and of defaults make them and nothing has written to them since: a plain chunk
+  // ends without a walk over its items.
+  struct Chunk {
+    DataItem* items;
+    bool plain;
+  };
+
+  // Constructs count items at the end; make(at, n, done) constructs the n items from at on,
+  // the done items before them being made already, and tells whether they are all plain.
+  // Defined where used.
+  template <class Make>
+  void AppendRun(unsigned long count, Make make);
+  // Chunks for the positions up to first_ + count - 1.
+  void Reserve(unsigned long count);
+  void DropFirst();
+  void DropLast();
+  void FreeChunk(unsigned long chunk);
+  void Rebase();
+
+  Chunk* chunks_ = nullptr;  // the chunk directory; null items where no chunk is held
+  unsigned long chunkSlots_ = 0;
+  unsigned long first_ = 0;
+  unsigned long count_ = 0;
 };

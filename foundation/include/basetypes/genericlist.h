@@ -19,11 +19,6 @@ protected:
   void* operator[](unsigned long index) const;  // null at or past the end
   void* operator[](unsigned long index);        // moves the cursor
   unsigned long append(void* element);          // index of the new element
-  // Appends count elements in order, taking their cells from the pool in runs
-  // of RunLength under one lock each.
-  void append(void* const* elements, unsigned long count);
-  // Five whole pool blocks, so that long runs never split a block.
-  static constexpr unsigned long RunLength = 250;
   void insert(void* element, unsigned long index);
   // Frees cells only; the elements belong to the typed list.
   virtual void remove();
@@ -45,7 +40,7 @@ private:
 };
 
 // A list that owns copies of its elements of type T; the members are
-// instantiated in the library for DataItem, Dstring and Condition.
+// instantiated in the library for Dstring and Condition.
 template <class T>
 class TypedList : public GenericList {
 public:

@@ -222,13 +222,13 @@ TEST(ListEdit, LongListSurvivesEmptiedStretches) {
   EXPECT_EQ(Texts(list), model);
 }
 
-// Runs of items: copies in order after what the parcel held, across run and
-// block boundaries, and the list works as usual afterwards.
+// Runs of items: copies in order after what the parcel held, across chunk
+// boundaries, and the parcel works as usual afterwards.
 TEST(ParcelRun, AppendsCopiesInOrderAcrossRuns) {
   struct Case {
     unsigned long before, count;
-  } cases[] = {{0, 0}, {0, 1}, {3, 0}, {3, DataParcel::RunLength}, {0, DataParcel::RunLength + 1},
-               {2, 3 * DataParcel::RunLength + 17}};
+  } cases[] = {{0, 0}, {0, 1}, {3, 0}, {3, DataParcel::ChunkLength}, {0, DataParcel::ChunkLength + 1},
+               {2, 3 * DataParcel::ChunkLength + 17}};
   for (const Case& c : cases) {
     DataParcel parcel;
     for (unsigned long k = 0; k < c.before; ++k) parcel.append(DataItem(-1L - static_cast<long>(k)));

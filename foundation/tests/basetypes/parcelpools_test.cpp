@@ -1,42 +1,35 @@
-// parcelpools_test.cpp - the item and list-cell pools keep no more emptied blocks than their bound
+// parcelpools_test.cpp - parcels give their full-size chunks back and keep no more spares than the bound
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
-#include "../../basetypes/dataitempool.h"
-#include "../../basetypes/listelement.h"
+#include "../../basetypes/parcelchunks.h"
 #include "basetypes/dataparcel.h"
 #include "dstringinspector.h"
 
 namespace {
 
-TEST(ParcelPools, ABurstOfLargeParcelsLeavesTheBoundOfSpareBlocks) {
-  const unsigned long itemBlocks = DataItemPool().blockCount();
-  const unsigned long cellBlocks = ListCellPool().blockCount();
+TEST(ParcelChunks, ABurstOfLargeParcelsLeavesTheBoundOfSpareChunks) {
+  const unsigned long inUse = ParcelChunksInUse();
   {
-    // Three parcels of 250,000 items: 15,000 item blocks and 235 cell blocks, more than the bounds.
+    // Three parcels of 250,000 items: 183 full-size chunks, more than the bound.
     std::vector<DataParcel> burst(3);
-    const std::vector<DataItem> run(DataParcel::RunLength, DataItem(0.5f));
-    for (DataParcel& parcel : burst)
-      while (parcel.length() < 250000) parcel.append(run.data(), run.size());
-    EXPECT_GT(DataItemPool().blockCount(), ParcelPoolSpareBlocks);
-    EXPECT_GT(ListCellPool().blockCount(), ListCellSpareBlocks);
+    const std::vector<float> values(250000, 0.5f);
+    for (DataParcel& parcel : burst) parcel.appendValues(values.data(), values.size());
+    EXPECT_GT(ParcelChunksInUse() - inUse, ParcelSpareChunks);
   }
-  EXPECT_EQ(DataItemPool().blockCount(), itemBlocks);
-  EXPECT_EQ(ListCellPool().blockCount(), cellBlocks);
-  EXPECT_EQ(DataItemPool().spareBlockCount(), ParcelPoolSpareBlocks);
-  EXPECT_EQ(ListCellPool().spareBlockCount(), ListCellSpareBlocks);
+  EXPECT_EQ(ParcelChunksInUse(), inUse);
+  EXPECT_EQ(ParcelChunksSpare(), ParcelSpareChunks);
 }
 
-// Parcels of one item (a query's answer), of one whole cell and of a cell and one more, each
+// Parcels of one item (a query's answer), of one whole first chunk and of that and one more, each
 // filled and emptied again and again on a thread of their own: their items end (the strings they
-// held are let go of) and items and cells go back, so that the pools are as they were.
-TEST(ParcelPools, ParcelsEmptiedAgainAndAgainGiveBackItemsCellsAndStrings) {
-  const unsigned long itemBlocks = DataItemPool().blockCount();
-  const unsigned long cellBlocks = ListCellPool().blockCount();
+// held are let go of) and their chunks go back, so that nothing stays in use.
+TEST(ParcelChunks, ParcelsEmptiedAgainAndAgainGiveBackChunksAndStrings) {
+  const unsigned long inUse = ParcelChunksInUse();
   const Dstring text("Velmora Technologies,Bench Supply,0,1.0");
-  for (const unsigned long length : {1ul, 64ul, 65ul}) {
+  for (const unsigned long length : {1ul, 8ul, 9ul, 4097ul}) {
     std::thread([&] {
       DataParcel parcel;
       for (int round = 0; round < 300; ++round) {
@@ -52,8 +45,7 @@ TEST(ParcelPools, ParcelsEmptiedAgainAndAgainGiveBackItemsCellsAndStrings) {
         EXPECT_EQ(DstringInspector::RefCount(text), 1u) << length;
       }
     }).join();
-    EXPECT_EQ(DataItemPool().blockCount(), itemBlocks) << length;
-    EXPECT_EQ(ListCellPool().blockCount(), cellBlocks) << length;
+    EXPECT_EQ(ParcelChunksInUse(), inUse) << length;
   }
 }
 

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 
 namespace {
 
@@ -123,13 +122,6 @@ ExState BlockTooShort(ConditionList& conditions, unsigned kind, std::uint64_t ne
   return 2;
 }
 
-// The parcel's item at `index` (below its length). Const access to a list does not move its
-// cursor and so walks from the head every time; the cursor is a mutable lookup cache, and
-// stepping it keeps the walk over a whole parcel linear.
-const DataItem& ItemAt(const DataParcel& in, unsigned long index) {
-  return const_cast<DataParcel&>(in)[index];
-}
-
 // The table size a header item gives: the 16-bit word the block will carry.
 ExState HeaderWord(const DataParcel& in, unsigned long index, unsigned kind,
                    std::uint64_t& word, ConditionList& conditions) {
@@ -148,50 +140,28 @@ void WriteText(const DataItem& item, unsigned char* out, std::uint64_t bytes) {
   std::memset(out + copied, 0, bytes - copied);
 }
 
-// Decoded values gather here and go to the parcel a run at a time, so the item
-// and list pools are locked once per run rather than twice per value. The
-// items of the run are reused: a number of the kind an item already holds is
-// written in place, and only a change of kind goes through a setter.
-class ItemRun {
-public:
-  explicit ItemRun(DataParcel& out) : out_(out) {}
-  void Add(const Dstring& text) { Next().s(text); }
-  template <class Number>
-  void Add(Number value) {
-    DataItem& item = Next();
-    if (Number* slot = SlotOfKind<Number>(item))
-      *slot = value;
-    else
-      item.SetValue(value);
+// Decodes a field of count values of `width` bytes each into items, a stretch at a time through
+// a buffer that stays in the first-level cache, so that the parcel fills its chunks in one pass.
+template <class Value, class Decode>
+const unsigned char* AppendField(DataParcel& out, const unsigned char* in, std::uint64_t count,
+                                 unsigned width, Decode decode) {
+  constexpr std::uint64_t kStretch = 1024;
+  Value values[kStretch];
+  while (count > 0) {
+    const std::uint64_t n = count < kStretch ? count : kStretch;
+    for (std::uint64_t k = 0; k < n; ++k, in += width) values[k] = decode(in);
+    out.appendValues(values, n);
+    count -= n;
   }
-  void Flush() {
-    out_.append(items_, count_);
-    count_ = 0;
-  }
+  return in;
+}
 
-private:
-  static constexpr unsigned long kLength = DataParcel::RunLength;
-
-  DataItem& Next() {
-    if (count_ == kLength) Flush();
-    return items_[count_++];
-  }
-
-  // The item's number when it already holds a Number, else null.
-  template <class Number>
-  static Number* SlotOfKind(DataItem& item) {
-    if constexpr (std::is_same_v<Number, float>)
-      return item.ValueType() == DIfloatT ? &item.f() : nullptr;
-    else if constexpr (std::is_same_v<Number, long>)
-      return item.ValueType() == DIintT ? &item.i() : nullptr;
-    else
-      return item.ValueType() == DIuintT ? &item.u() : nullptr;
-  }
-
-  DataParcel& out_;
-  DataItem items_[kLength];
-  unsigned long count_ = 0;
-};
+float FloatOf(const unsigned char* p) {
+  const std::uint32_t word = Read32(p);
+  float value = 0;
+  std::memcpy(&value, &word, sizeof value);
+  return value;
+}
 
 }  // namespace
 
@@ -224,7 +194,7 @@ ExState EncodeModuleData(const DataParcel& in, unsigned char* block, int capacit
   for (int f = 0; f < layout.fieldCount; ++f) {
     const ModuleDataField& field = layout.fields[f];
     if (field.letter == 'c') {
-      const DataItem& item = ItemAt(in, index);
+      const DataItem& item = in[index];
       if (item.ValueType() != DIstringT)
         return ItemOfWrongKind(conditions, kind, index, item.ValueType());
       WriteText(item, out, field.count);
@@ -235,7 +205,7 @@ ExState EncodeModuleData(const DataParcel& in, unsigned char* block, int capacit
     const bool isFloat = field.letter == 'f';
     const bool is16 = field.letter == 's' || field.letter == 'i';
     for (std::uint64_t n = 0; n < field.count; ++n, ++index) {
-      const DataItem& item = ItemAt(in, index);
+      const DataItem& item = in[index];
       std::uint32_t word = 0;
       if (!(isFloat ? FloatWord(item, word) : IntegerWord(item, word)))
         return ItemOfWrongKind(conditions, kind, index, item.ValueType());
@@ -267,41 +237,36 @@ ExState DecodeModuleData(DataParcel& out, const unsigned char* block, int length
   const std::uint64_t bytes = layout.Bytes();
   if (bytes > available) return BlockTooShort(conditions, kind, bytes, available);
 
-  ItemRun run(out);
   const unsigned char* in = block;
   for (int f = 0; f < layout.fieldCount; ++f) {
     const ModuleDataField& field = layout.fields[f];
     switch (field.letter) {
       case 'c':
-        run.Add(Dstring(reinterpret_cast<const char*>(in), field.count));
+        out.append(DataItem(Dstring(reinterpret_cast<const char*>(in), field.count)));
         in += field.count;
         break;
       case 's':
-        for (std::uint64_t n = 0; n < field.count; ++n, in += 2)
-          run.Add(static_cast<unsigned long>(Read16(in)));
+        in = AppendField<unsigned long>(out, in, field.count, 2,
+                                        [](const unsigned char* p) { return Read16(p); });
         break;
       case 'i':
-        for (std::uint64_t n = 0; n < field.count; ++n, in += 2)
-          run.Add(static_cast<long>(static_cast<std::int16_t>(Read16(in))));
+        in = AppendField<long>(out, in, field.count, 2, [](const unsigned char* p) {
+          return static_cast<std::int16_t>(Read16(p));
+        });
         break;
       case 'u':
-        for (std::uint64_t n = 0; n < field.count; ++n, in += 4)
-          run.Add(static_cast<unsigned long>(Read32(in)));
+        in = AppendField<unsigned long>(out, in, field.count, 4,
+                                        [](const unsigned char* p) { return Read32(p); });
         break;
       case 'l':
-        for (std::uint64_t n = 0; n < field.count; ++n, in += 4)
-          run.Add(static_cast<long>(static_cast<std::int32_t>(Read32(in))));
+        in = AppendField<long>(out, in, field.count, 4, [](const unsigned char* p) {
+          return static_cast<std::int32_t>(Read32(p));
+        });
         break;
       case 'f':
-        for (std::uint64_t n = 0; n < field.count; ++n, in += 4) {
-          const std::uint32_t word = Read32(in);
-          float value = 0;
-          std::memcpy(&value, &word, sizeof value);
-          run.Add(value);
-        }
+        in = AppendField<float>(out, in, field.count, 4, FloatOf);
         break;
     }
   }
-  run.Flush();
   return 0;
 }

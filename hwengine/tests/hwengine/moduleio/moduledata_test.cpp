@@ -93,14 +93,14 @@ TEST_F(ModuleDataTest, SizedLayoutsTakeTheirLengthFromHeaderWordsThreeAndFour) {
   EXPECT_EQ(conditions.length(), 0u);
 }
 
-// A table longer than the decoder's run of items, so later values land on run items that
-// held a value of another kind before; decoding appends after what the parcel held.
+// A table longer than a chunk of the parcel and than the decoder's stretch of values, so values
+// of both kinds land across chunk boundaries; decoding appends after what the parcel held.
 TEST_F(ModuleDataTest, LongTablesDecodeEveryValueWithItsOwnKind) {
-  DataParcel table = Header("LONG TABLE", 8, 20, 15, 3);
-  AppendFloats(table, 20 + 15);
-  AppendWords(table, 20 * 15);
-  ASSERT_GT(table.length(), DataParcel::RunLength);
-  ASSERT_EQ(Encode(table, 1), 0);
+  DataParcel table = Header("LONG TABLE", 8, 80, 60, 3);
+  AppendFloats(table, 80 + 60);
+  AppendWords(table, 80 * 60);
+  ASSERT_GT(table.length(), DataParcel::ChunkLength);
+  ASSERT_EQ(Encode(table, 1, 1 << 14), 0);
   DataParcel out;
   out.append(DataItem(Dstring("kept")));
   ASSERT_EQ(DecodeModuleData(out, block.data(), used, 1, conditions), 0);
