@@ -1,11 +1,9 @@
 // frameworkpages.cpp - the spectral-jitter control's System, Ports and Connection pages: the
-// framework's pages under this component's class ids, titles, help contexts and dialog sizes
+// framework's pages in this component's dialog sizes
 #include "winlite/dialog.h"
 #include "wobblegauge/qzSpectralJitterPropPages.h"
 
 namespace {
-
-constexpr const char16_t* kHelpFile = u"wobblegauge.hlp";
 
 // The framework page's template in this component's size (dialog units), made once per page.
 // The framework's template is asked every time: that call registers the classes its controls
@@ -23,10 +21,6 @@ const winlite::DialogTemplate& Sized(const winlite::DialogTemplate& framework, i
 
 }  // namespace
 
-CqzSpectralJitterPropPageSystem::CqzSpectralJitterPropPageSystem() {
-  SetPageInfo(u"System", u"Spectral Jitter System property page", kHelpFile, 461753);
-}
-
 winlite::LRESULT CqzSpectralJitterPropPageSystem::OnInitDialog() {
   CqzMeasBasePropPageSystem::OnInitDialog();
   return 0;
@@ -34,10 +28,6 @@ winlite::LRESULT CqzSpectralJitterPropPageSystem::OnInitDialog() {
 
 const winlite::DialogTemplate& CqzSpectralJitterPropPageSystem::DialogResource() const {
   return Sized<CqzSpectralJitterPropPageSystem>(CqzMeasBasePropPageSystem::DialogResource(), 265, 155);
-}
-
-CqzSpectralJitterPropPagePorts::CqzSpectralJitterPropPagePorts() {
-  SetPageInfo(u"Ports", u"Spectral Jitter Outputs property page", kHelpFile, 461754);
 }
 
 winlite::LRESULT CqzSpectralJitterPropPagePorts::OnInitDialog() {
@@ -52,10 +42,6 @@ HRESULT CqzSpectralJitterPropPagePorts::ApplyChanges(IUnknown** objects, ULONG c
 
 const winlite::DialogTemplate& CqzSpectralJitterPropPagePorts::DialogResource() const {
   return Sized<CqzSpectralJitterPropPagePorts>(CqzMeasBasePropPagePorts::DialogResource(), 283, 156);
-}
-
-CqzSpectralJitterPropPageConnect::CqzSpectralJitterPropPageConnect() {
-  SetPageInfo(u"Connection", u"Spectral Jitter Connect property page", kHelpFile, 461758);
 }
 
 winlite::LRESULT CqzSpectralJitterPropPageConnect::OnInitDialog() {

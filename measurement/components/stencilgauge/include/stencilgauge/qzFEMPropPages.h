@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzComponentPage.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
@@ -26,26 +27,23 @@ constexpr const char* kParametersProgId = "qzMeasure.FastEyeMaskPropPageParamete
 constexpr const char* kPassFailProgId = "qzMeasure.FastEyeMaskPropPagePassFail.1";
 constexpr const char* kViewProgId = "qzMeasure.FastEyeMaskPropPageView.1";
 constexpr const char* kConnectProgId = "qzMeasure.FastEyeMaskPropPageConnect.1";
+inline constexpr const char16_t* kHelpFile = u"stencilgauge.hlp";
+// The framework's pages with this component's titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Fast Eye Mask System property page",
+                                                kHelpFile, 460753, 420, 330};
+inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Fast Eye Mask Outputs property page",
+                                               kHelpFile, 460754, 420, 330};
+inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection",
+                                                 u"Fast Eye Mask Connection property page", kHelpFile, 460758, 420, 330};
 }  // namespace fempage
 
 // The framework's pages under the component's identities.
-class CqzFastEyeMaskPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzFastEyeMaskPropPageSystem>,
-                                     public CComCoClass<CqzFastEyeMaskPropPageSystem, &fempage::kSystemClsid> {
- public:
-  CqzFastEyeMaskPropPageSystem();
-};
-
-class CqzFastEyeMaskPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzFastEyeMaskPropPagePorts>,
-                                    public CComCoClass<CqzFastEyeMaskPropPagePorts, &fempage::kOutputsClsid> {
- public:
-  CqzFastEyeMaskPropPagePorts();
-};
-
-class CqzFastEyeMaskPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzFastEyeMaskPropPageConnect>,
-                                      public CComCoClass<CqzFastEyeMaskPropPageConnect, &fempage::kConnectClsid> {
- public:
-  CqzFastEyeMaskPropPageConnect();
-};
+class CqzFastEyeMaskPropPageSystem
+    : public CqzComponentPage<CqzFastEyeMaskPropPageSystem, CqzMeasBasePropPageSystem_t, fempage::kSystem> {};
+class CqzFastEyeMaskPropPagePorts
+    : public CqzComponentPage<CqzFastEyeMaskPropPagePorts, CqzMeasBasePropPagePorts_t, fempage::kPorts> {};
+class CqzFastEyeMaskPropPageConnect
+    : public CqzComponentPage<CqzFastEyeMaskPropPageConnect, CqzMeasBasePropPageConnect_t, fempage::kConnect> {};
 
 // The BER threshold's use (10) and value (11).
 class CqzFastEyeMaskPropPagePassFail : public CqzMeasBasePropPageThreshold_t<CqzFastEyeMaskPropPagePassFail>,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzComponentPage.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
@@ -26,25 +27,21 @@ inline constexpr CLSID kViewClsid = {0x0CC20AC4, 0x3CD1, 0x4C5B, {0x8D, 0xAA, 0x
 inline constexpr CLSID kConnectClsid = {0xD77F8DEA, 0xFB76, 0x4D48, {0xB5, 0xF7, 0xB3, 0xB0, 0x6F, 0xB2, 0xC8, 0xE0}};
 // The help file of every page.
 inline constexpr const char16_t* kHelpFile = u"swinggauge.hlp";
+// The framework's pages with this component's titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Output Level System property page",
+                                                kHelpFile, 461253, 400, 300};
+inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Output Level Outputs property page",
+                                               kHelpFile, 461254, 400, 300};
+inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Output Level Connect property page",
+                                                 kHelpFile, 461258, 400, 300};
 }  // namespace olevpage
 
-class CqzOutputLevelPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzOutputLevelPropPageSystem>,
-                                     public CComCoClass<CqzOutputLevelPropPageSystem, &olevpage::kSystemClsid> {
- public:
-  CqzOutputLevelPropPageSystem();
-};
-
-class CqzOutputLevelPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzOutputLevelPropPagePorts>,
-                                    public CComCoClass<CqzOutputLevelPropPagePorts, &olevpage::kOutputsClsid> {
- public:
-  CqzOutputLevelPropPagePorts();
-};
-
-class CqzOutputLevelPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzOutputLevelPropPageConnect>,
-                                      public CComCoClass<CqzOutputLevelPropPageConnect, &olevpage::kConnectClsid> {
- public:
-  CqzOutputLevelPropPageConnect();
-};
+class CqzOutputLevelPropPageSystem
+    : public CqzComponentPage<CqzOutputLevelPropPageSystem, CqzMeasBasePropPageSystem_t, olevpage::kSystem> {};
+class CqzOutputLevelPropPagePorts
+    : public CqzComponentPage<CqzOutputLevelPropPagePorts, CqzMeasBasePropPagePorts_t, olevpage::kPorts> {};
+class CqzOutputLevelPropPageConnect
+    : public CqzComponentPage<CqzOutputLevelPropPageConnect, CqzMeasBasePropPageConnect_t, olevpage::kConnect> {};
 
 class CqzOutputLevelPropPageParameters : public CqzTavMeasurePropPageBase<CqzOutputLevelPropPageParameters>,
                                          public CComCoClass<CqzOutputLevelPropPageParameters, &olevpage::kParametersClsid> {

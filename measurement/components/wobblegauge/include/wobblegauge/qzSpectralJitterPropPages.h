@@ -11,6 +11,7 @@
 
 #include "com/unknown.h"
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzComponentPage.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
@@ -26,23 +27,29 @@ inline constexpr CLSID kParametersClsid = {
 inline constexpr CLSID kPassFailClsid = {0x7B7FA433, 0xBC88, 0x4878, {0x83, 0xCE, 0xD6, 0xBB, 0x8F, 0x67, 0x54, 0x74}};
 inline constexpr CLSID kViewClsid = {0xC8243814, 0x4310, 0x4ACD, {0xA8, 0xCD, 0x9E, 0xA4, 0xC0, 0x4D, 0x1B, 0xBF}};
 inline constexpr CLSID kConnectClsid = {0x961E136B, 0x5907, 0x4C71, {0xAE, 0x2C, 0x7E, 0x9E, 0x12, 0x9C, 0x88, 0x71}};
+// The framework's pages with this component's titles, descriptions and help contexts, sized by
+// their dialogs.
+inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Spectral Jitter System property page",
+                                                u"wobblegauge.hlp", 461753, 0, 0};
+inline constexpr QzComponentPageInfo kPorts = {&kPortsClsid, u"Ports", u"Spectral Jitter Outputs property page",
+                                               u"wobblegauge.hlp", 461754, 0, 0};
+inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Spectral Jitter Connect property page",
+                                                 u"wobblegauge.hlp", 461758, 0, 0};
 }  // namespace sjpage
 
 // The framework's System, Ports and Connection pages in this component's dialog sizes; each
 // leaves the focus where the frame put it when it starts (its initialisation answers 0).
-class CqzSpectralJitterPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzSpectralJitterPropPageSystem>,
-                                        public CComCoClass<CqzSpectralJitterPropPageSystem, &sjpage::kSystemClsid> {
+class CqzSpectralJitterPropPageSystem
+    : public CqzComponentPage<CqzSpectralJitterPropPageSystem, CqzMeasBasePropPageSystem_t, sjpage::kSystem> {
  public:
-  CqzSpectralJitterPropPageSystem();
   winlite::LRESULT OnInitDialog() override;
   // 265 x 155 dialog units.
   const winlite::DialogTemplate& DialogResource() const override;
 };
 
-class CqzSpectralJitterPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzSpectralJitterPropPagePorts>,
-                                       public CComCoClass<CqzSpectralJitterPropPagePorts, &sjpage::kPortsClsid> {
+class CqzSpectralJitterPropPagePorts
+    : public CqzComponentPage<CqzSpectralJitterPropPagePorts, CqzMeasBasePropPagePorts_t, sjpage::kPorts> {
  public:
-  CqzSpectralJitterPropPagePorts();
   winlite::LRESULT OnInitDialog() override;
   // E_FAIL on a clean page too: there is nothing of the grid's to write.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
@@ -50,10 +57,9 @@ class CqzSpectralJitterPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzSpec
   const winlite::DialogTemplate& DialogResource() const override;
 };
 
-class CqzSpectralJitterPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzSpectralJitterPropPageConnect>,
-                                         public CComCoClass<CqzSpectralJitterPropPageConnect, &sjpage::kConnectClsid> {
+class CqzSpectralJitterPropPageConnect
+    : public CqzComponentPage<CqzSpectralJitterPropPageConnect, CqzMeasBasePropPageConnect_t, sjpage::kConnect> {
  public:
-  CqzSpectralJitterPropPageConnect();
   winlite::LRESULT OnInitDialog() override;
   // 265 x 158 dialog units.
   const winlite::DialogTemplate& DialogResource() const override;
