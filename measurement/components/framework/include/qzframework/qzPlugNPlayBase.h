@@ -156,6 +156,18 @@ class CqzPlugNPlayBase : public IqzErrorSource {
     std::lock_guard<std::recursive_mutex> hold(mutex_);
     return Traced(name, function, analyzerSession_, measurement_, args...);
   }
+  // A switch sent as "ENAB" or "DIS" and read back on unless the answer is exactly "DIS".
+  template <class Setter>
+  std::int32_t MeasSwitch(const char* name, Setter setter, bool enabled) {
+    return MeasCall(name, setter, enabled ? "ENAB" : "DIS");
+  }
+  template <class Query>
+  std::int32_t MeasSwitchQuery(const char* name, Query query, bool& enabled) {
+    std::string mode;
+    const std::int32_t status = MeasTextQuery(name, query, mode);
+    if (status >= 0) enabled = mode != "DIS";
+    return status;
+  }
   void TraceCalled(const char* name);
   void TraceReturned(const char* name, std::int32_t value);
   std::int32_t RecordFailure();  // E_FAIL recorded on the handler

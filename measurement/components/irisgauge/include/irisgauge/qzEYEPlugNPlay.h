@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "irisgauge/qzEyeCalls.h"
+#include "qzframework/qzCriteriaPlugNPlay.h"
 #include "qzframework/qzFetchColumns.h"
 #include "qzframework/qzPlatformCalls.h"
 #include "qzframework/qzPlugNPlayBase.h"
@@ -19,7 +20,7 @@ struct _ViEyeDiagramData {
 
 // The eye-diagram platform calls, on the analyzer session and the measurement handle, each
 // traced and checked like the base's; failures become 0xE0110001.
-class CqzEYEPlugNPlay : public CqzPlugNPlayBase {
+class CqzEYEPlugNPlay : public CqzCriteriaPlugNPlay<CqzPlugNPlayBase, QzEyeCalls> {
  public:
   static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
   // The most points one fetch takes; a larger request is refused as out of memory.
@@ -44,14 +45,11 @@ class CqzEYEPlugNPlay : public CqzPlugNPlayBase {
     return GetEyeDiagramData(port, terminal, pending, count, records);
   }
   std::int32_t IsEyeDiagramPossible(std::int32_t port, std::int32_t terminal, bool& possible);
-  std::int32_t SetMaxCompBits(double bits);
-  std::int32_t GetMaxCompBits(double& bits);
-  std::int32_t SetMaxErrorLimit(double errors);
-  std::int32_t GetMaxErrorLimit(double& errors);
+  // The error limit under the names the eye-opening setup calls.
+  std::int32_t SetMaxErrorLimit(double errors) { return SetMaxError(errors); }
+  std::int32_t GetMaxErrorLimit(double& errors) { return GetMaxError(errors); }
   // "ENAB" only for exactly 1, else "DIS".
-  std::int32_t SetMaxErrorMode(int mode);
-  // True unless the instrument says exactly "DIS".
-  std::int32_t GetMaxErrorMode(bool& enabled);
+  std::int32_t SetMaxErrorMode(int mode) { return CqzCriteriaPlugNPlay::SetMaxErrorMode(mode == 1); }
   std::int32_t SetTimeResolution(double step);
   std::int32_t GetTimeResolution(double& step);
   std::int32_t SetTimeResoType(const char* type);
@@ -70,6 +68,5 @@ class CqzEYEPlugNPlay : public CqzPlugNPlayBase {
   std::uint32_t Capacity() const { return columns_.Capacity(); }
 
  private:
-  const QzEyeCalls& eye_;
   CqzFetchColumns<6> columns_;
 };

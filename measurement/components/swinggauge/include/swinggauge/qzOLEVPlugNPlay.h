@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qzframework/qzCriteriaPlugNPlay.h"
 #include "qzframework/qzPlatformCalls.h"
 #include "qzframework/qzRecordPlugNPlay.h"
 #include "swinggauge/qzOLEVCalls.h"
@@ -20,7 +21,7 @@ struct _ViOutputLevelData {
 
 // The output level platform calls on the analyzer session and the measurement handle, each
 // traced and checked like the base's; failures become 0xE0110001.
-class CqzOLEVPlugNPlay : public CqzRecordPlugNPlay {
+class CqzOLEVPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzOlevCalls> {
  public:
   static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
 
@@ -40,14 +41,6 @@ class CqzOLEVPlugNPlay : public CqzRecordPlugNPlay {
     return GetOutputLevelData(port, terminal, pending, count, records);
   }
 
-  std::int32_t SetMaxCompBits(double bits);
-  std::int32_t GetMaxCompBits(double& bits);
-  std::int32_t SetMaxError(double errors);
-  std::int32_t GetMaxError(double& errors);
-  // "ENAB" when enabled, else "DIS".
-  std::int32_t SetMaxErrorMode(bool enabled);
-  // True unless the instrument says exactly "DIS".
-  std::int32_t GetMaxErrorMode(bool& enabled);
   std::int32_t SetThrStepFixed(bool fixed);
   std::int32_t GetThrStepFixed(bool& fixed);
   std::int32_t SetThrResolution(double step);
@@ -56,7 +49,4 @@ class CqzOLEVPlugNPlay : public CqzRecordPlugNPlay {
   std::int32_t GetThrRangeHigh(double& high);
   std::int32_t SetThrRangeLow(double low);
   std::int32_t GetThrRangeLow(double& low);
-
- private:
-  const QzOlevCalls& olev_;
 };
