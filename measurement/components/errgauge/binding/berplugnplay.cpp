@@ -2,8 +2,6 @@
 // interval columns into records
 #include "errgauge/qzBERPlugNPlay.h"
 
-#include <new>
-
 #include "com/comtypes.h"
 
 namespace {
@@ -26,22 +24,15 @@ CqzBERPlugNPlay::~CqzBERPlugNPlay() = default;
 std::int32_t CqzBERPlugNPlay::FetchData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                         std::int32_t& count, _ViBerData* records) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
-  bool reserved = count >= 0 && count <= kMaxRecords && columns_.Reserve(static_cast<std::uint32_t>(count));
-  if (reserved && intervals_.size() < std::size_t(count)) {
-    try {
-      intervals_.assign(std::size_t(count), 0);
-    } catch (const std::bad_alloc&) {
-      reserved = false;
-    }
-  }
-  if (!reserved) return handler_.SetStatus(E_OUTOFMEMORY, "Out of memory for the BER records");
+  if (const std::int32_t refused = ReserveColumns(columns_, count, "Out of memory for the BER records"); refused < 0)
+    return refused;
   const std::int32_t status =
       MeasCall("qx38655_measBERateData_Q", meas_.data, port, terminal, &pending, &count, columns_.Flags(),
-               intervals_.data(), columns_.Column(0), columns_.Column(1), columns_.Column(2), columns_.Column(3),
+               columns_.WordColumn(0), columns_.Column(0), columns_.Column(1), columns_.Column(2), columns_.Column(3),
                columns_.Column(4));
   if (status < 0) return status;
   for (std::int32_t k = 0; k < count; ++k)
-    records[k] = {columns_.Flag(k) ? 1 : 0,           static_cast<std::uint32_t>(intervals_[std::size_t(k)]),
+    records[k] = {columns_.Flag(k) ? 1 : 0,           static_cast<std::uint32_t>(columns_.Word(0, k)),
                   columns_.Value(0, k),               columns_.Value(1, k),
                   columns_.Value(2, k),               columns_.Value(3, k),
                   columns_.Value(4, k)};

@@ -30,8 +30,9 @@ std::int32_t CqzEYEPlugNPlay::GetEyeDiagramData(std::int32_t port, std::int32_t 
                                                 std::int32_t& count, _ViEyeDiagramData* records) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
   // Without the arrays the platform is not asked at all.
-  if (count < 0 || count > kMaxPoints || !columns_.Reserve(static_cast<std::uint32_t>(count)))
-    return handler_.SetStatus(E_OUTOFMEMORY, "Out of memory for the eye diagram's points");
+  if (const std::int32_t refused = ReserveColumns(columns_, count, "Out of memory for the eye diagram's points");
+      refused < 0)
+    return refused;
   const std::int32_t status =
       Traced("qx38655_measEyeDiagramData_Q", meas_.data, analyzerSession_, measurement_, port, terminal, &pending,
              &count, columns_.Column(0), columns_.Column(1), columns_.Column(2), columns_.Column(3), columns_.Column(4),

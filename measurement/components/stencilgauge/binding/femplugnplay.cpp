@@ -2,8 +2,6 @@
 // columns into records
 #include "stencilgauge/qzFEMPlugNPlay.h"
 
-#include <new>
-
 #include "com/comtypes.h"
 
 namespace {
@@ -27,19 +25,11 @@ CqzFEMPlugNPlay::~CqzFEMPlugNPlay() = default;
 std::int32_t CqzFEMPlugNPlay::FetchData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                         std::int32_t& count, _ViFastEyeMaskData* records) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
-  bool reserved = count >= 0 && count <= kMaxRecords && columns_.Reserve(static_cast<std::uint32_t>(count));
-  if (reserved && types_.size() < std::size_t(count)) {
-    try {
-      types_.assign(std::size_t(count), 0);
-    } catch (const std::bad_alloc&) {
-      reserved = false;
-    }
-  }
-  if (!reserved) return handler_.SetStatus(E_OUTOFMEMORY, kRecordsText);
+  if (const std::int32_t refused = ReserveColumns(columns_, count, kRecordsText); refused < 0) return refused;
   const std::int32_t status =
       MeasCall("qx38655_measFastEyeMaskData_Q", meas_.data, port, terminal, &pending, &count, columns_.Column(0),
                columns_.Column(1), columns_.Column(2), columns_.Column(3), columns_.Column(4), columns_.Column(5),
-               columns_.Flags(), columns_.Column(6), columns_.Column(7), types_.data());
+               columns_.Flags(), columns_.Column(6), columns_.Column(7), columns_.WordColumn(0));
   if (status < 0) return status;
   for (std::int32_t k = 0; k < count; ++k) {
     _ViFastEyeMaskData& record = records[k];
@@ -53,7 +43,7 @@ std::int32_t CqzFEMPlugNPlay::FetchData(std::int32_t port, std::int32_t terminal
     record.extrapolated = columns_.Flag(k) ? 1 : 0;
     record.relativeDelay = columns_.Value(6, k);
     record.enteredThreshold = columns_.Value(7, k);
-    record.thresholdInputType = types_[std::size_t(k)];
+    record.thresholdInputType = columns_.Word(0, k);
   }
   return status;
 }

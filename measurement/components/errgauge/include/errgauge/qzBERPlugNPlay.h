@@ -57,7 +57,7 @@ class CqzBERPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzBerCal
   std::int32_t GetRepResyncMode(bool& enabled);
 
  private:
-  // Elapsed time, compared bits and the three error counts, with the resynchronised flags.
-  CqzFetchColumns<5> columns_;
-  std::vector<std::int32_t> intervals_;
+  // Elapsed time, compared bits and the three error counts, with the resynchronised flags and
+  // the interval numbers.
+  CqzFetchColumns<5, 1> columns_;
 };

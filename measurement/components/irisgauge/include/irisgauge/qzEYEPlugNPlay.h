@@ -24,7 +24,7 @@ class CqzEYEPlugNPlay : public CqzCriteriaPlugNPlay<CqzPlugNPlayBase, QzEyeCalls
  public:
   static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
   // The most points one fetch takes; a larger request is refused as out of memory.
-  static constexpr std::int32_t kMaxPoints = 1 << 24;
+  static constexpr std::int32_t kMaxPoints = kMaxRecords;
 
   explicit CqzEYEPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                            const QzEyeCalls& eye = RigapiEyeCalls());

@@ -61,7 +61,6 @@ class CqzFEMPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzFemCal
 
  private:
   // Delay, threshold, compared bits, the three error counts, relative delay and second
-  // threshold, with the extrapolated flags; the point types apart.
-  CqzFetchColumns<8> columns_;
-  std::vector<std::int32_t> types_;
+  // threshold, with the extrapolated flags and the point types.
+  CqzFetchColumns<8, 1> columns_;
 };
