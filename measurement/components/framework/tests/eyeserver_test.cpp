@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "com/variant.h"
+#include "criteriaserver.h"
 #include "fakemodel.h"
 #include "irisgauge/qzEYEMeasMgr.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
@@ -19,6 +20,8 @@
 #include "sharedserver.h"
 
 namespace {
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Eye, CriteriaServer, CqzEYEPlugNPlay);
 
 class EyeServerTest : public ::testing::Test {
  protected:
@@ -115,12 +118,6 @@ TEST_F(EyeServerTest, EyeParametersReachTheInstrumentAndComeBack) {
     std::string read;
     EXPECT_EQ(plug_.GetTimeResoType(read), 0);
     EXPECT_EQ(read, type);
-  }
-  for (int mode : {1, 0}) {
-    EXPECT_EQ(plug_.SetMaxErrorMode(mode), 0) << sink_.lastText;
-    bool enabled = mode == 0;
-    EXPECT_EQ(plug_.GetMaxErrorMode(enabled), 0);
-    EXPECT_EQ(enabled, mode == 1);
   }
   // A refusal of the instrument carries its queue's text.
   EXPECT_EQ(plug_.SetUsedPorts("ALL"), CqzEYEPlugNPlay::kFailureCode);

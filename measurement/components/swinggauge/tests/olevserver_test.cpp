@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "criteriaserver.h"
 #include "plugserverfixture.h"
 #include "recordrun.h"
 #include "swinggauge/qzOLEVPlugNPlay.h"
 
 namespace {
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Swing, CriteriaServer, CqzOLEVPlugNPlay);
 
 class SwingServer : public PlugServerFixture<CqzOLEVPlugNPlay> {};
 
@@ -25,7 +28,6 @@ TEST_F(SwingServer, ThresholdScanAndLimitsReachTheInstrumentAndComeBack) {
       {"resolution", &CqzOLEVPlugNPlay::SetThrResolution, &CqzOLEVPlugNPlay::GetThrResolution, 0.005},
       {"low", &CqzOLEVPlugNPlay::SetThrRangeLow, &CqzOLEVPlugNPlay::GetThrRangeLow, -0.25},
       {"high", &CqzOLEVPlugNPlay::SetThrRangeHigh, &CqzOLEVPlugNPlay::GetThrRangeHigh, 1.25},
-      {"compared bits", &CqzOLEVPlugNPlay::SetMaxCompBits, &CqzOLEVPlugNPlay::GetMaxCompBits, 1e9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -35,10 +37,6 @@ TEST_F(SwingServer, ThresholdScanAndLimitsReachTheInstrumentAndComeBack) {
     EXPECT_DOUBLE_EQ(read, c.value);
   }
   for (bool on : {true, false}) {
-    EXPECT_EQ(plug_.SetMaxErrorMode(on), 0) << sink_.lastText;
-    bool enabled = !on;
-    EXPECT_EQ(plug_.GetMaxErrorMode(enabled), 0);
-    EXPECT_EQ(enabled, on);
     EXPECT_EQ(plug_.SetThrStepFixed(on), 0) << sink_.lastText;
     bool fixed = !on;
     EXPECT_EQ(plug_.GetThrStepFixed(fixed), 0);
