@@ -18,17 +18,12 @@
 namespace {
 
 struct BerExportTest : BerModelFixture {
-  registry::ScopedRegistryRoot root;
-  // Where the registered server library lies.
-  TempFolder serverFolder;
+  // The type line names the registered class.
+  ExportedClass exported{"{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", "Bit Error Rate"};
 
   void SetUp() override {
     BerModelFixture::SetUp();
-    // The type line names the registered class.
-    RegisterExportedClass("{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", "Bit Error Rate", serverFolder.File("server.so"));
-    BSTR delimiter = com::BstrFromUtf8(";");
-    model.GetExportMgr().SetDelimiter(delimiter);
-    SysFreeString(delimiter);
+    SetExportDelimiter(model, ";");
   }
   void Switches(std::int32_t type, bool all, bool zeros, bool ones) {
     CqzExportMgr& settings = model.GetExportMgr();

@@ -1,13 +1,18 @@
 // exportedclass.h - a control class registered as an export reads it: its full user type and its
-// server library, a file in a test's folder that carries the version texts of a product version
+// server library, a file in a test's folder that carries the version texts of a product version;
+// and a model's export delimiter
 //   RegisterExportedClass("{3371F789-...}", "Eye Opening Control", folder.File("server.so"));
+//   ExportedClass exported{"{3371F789-...}", "Eye Opening Control"};
 //   ... "Version:," + std::string(kExportedVersion)
 #pragma once
 
 #include <fstream>
 #include <string>
 
+#include "com/bstr.h"
 #include "registry/registry.h"
+#include "registry/scopedregistryroot.h"
+#include "testfiles.h"
 
 inline constexpr char kExportedVersion[] = "7.3";
 
@@ -21,4 +26,22 @@ inline void RegisterExportedClass(const std::string& classId, const std::string&
   server.WriteText("", library);
   std::ofstream(library, std::ios::binary) << "\x7F" "ELF" << std::string(1, '\0') << "@(#)ProductVersion "
                                            << kExportedVersion << std::string(1, '\0');
+}
+
+// A registry of the test's own with the class registered in it, its server library in a folder
+// of the test's own.
+struct ExportedClass {
+  ExportedClass(const std::string& classId, const std::string& userType) {
+    RegisterExportedClass(classId, userType, serverFolder.File("server.so"));
+  }
+  registry::ScopedRegistryRoot root;
+  TempFolder serverFolder;
+};
+
+// The delimiter of the model's export settings.
+template <class Model>
+void SetExportDelimiter(Model& model, const char* delimiter) {
+  BSTR text = com::BstrFromUtf8(delimiter);
+  model.GetExportMgr().SetDelimiter(text);
+  SysFreeString(text);
 }

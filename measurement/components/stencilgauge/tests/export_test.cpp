@@ -22,21 +22,14 @@
 namespace {
 
 struct FemExportTest : FemModelFixture {
-  registry::ScopedRegistryRoot root;
-  // Where the registered server library lies.
-  TempFolder serverFolder;
+  // The type line names the registered class.
+  ExportedClass exported{"{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", "Fast Eye Mask"};
 
   void SetUp() override {
     FemModelFixture::SetUp();
-    // The type line names the registered class.
-    RegisterExportedClass("{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", "Fast Eye Mask", serverFolder.File("server.so"));
     Delimiter(";");
   }
-  void Delimiter(const char* text) {
-    BSTR delimiter = com::BstrFromUtf8(text);
-    model.GetExportMgr().SetDelimiter(delimiter);
-    SysFreeString(delimiter);
-  }
+  void Delimiter(const char* text) { SetExportDelimiter(model, text); }
   void Switches(std::int32_t type, bool all, bool zeros, bool ones, bool extrapolated = false) {
     CqzExportMgr& settings = model.GetExportMgr();
     settings.SetDataType(type);
