@@ -22,6 +22,7 @@
 namespace {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Eye, CriteriaServer, CqzEYEPlugNPlay);
+INSTANTIATE_TYPED_TEST_SUITE_P(Eye, ThresholdScanServer, CqzEYEPlugNPlay);
 
 class EyeServerTest : public ::testing::Test {
  protected:
@@ -109,10 +110,6 @@ TEST_F(EyeServerTest, AMeasurementOnOneSessionRunsAndFetchesItsPoints) {
 
 TEST_F(EyeServerTest, EyeParametersReachTheInstrumentAndComeBack) {
   ASSERT_GE(plug_.CreateMeasurement("KESS", "127.0.0.1", Port(), "DEMO", "demo", "", 0), 0) << sink_.lastText;
-  EXPECT_EQ(plug_.SetThrRangeLow(1e-05), 0) << sink_.lastText;
-  double low = 0;
-  EXPECT_EQ(plug_.GetThrRangeLow(low), 0);
-  EXPECT_DOUBLE_EQ(low, 1e-05);
   for (const char* type : {"TIME", "UINT"}) {
     EXPECT_EQ(plug_.SetTimeResoType(type), 0) << sink_.lastText;
     std::string read;

@@ -5,7 +5,7 @@
 
 
 CqzEYEPlugNPlay::CqzEYEPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzEyeCalls& eye)
-    : CqzCriteriaPlugNPlay(eye, "qx38655_measEyeDiagram", sink, kFailureCode, calls) {}
+    : CqzThresholdScanPlugNPlay(eye, "qx38655_measEyeDiagram", sink, kFailureCode, calls) {}
 
 CqzEYEPlugNPlay::~CqzEYEPlugNPlay() = default;
 
@@ -85,21 +85,3 @@ std::int32_t CqzEYEPlugNPlay::GetTimeStepFixed(bool& fixed) {
   return MeasFlagQuery("qx38655_measEyeDiagramTimeStepFixed_Q", meas_.timeStepFixedQuery, fixed);
 }
 
-std::int32_t CqzEYEPlugNPlay::SetThrResolution(double step) {
-  return MeasCall("qx38655_measEyeDiagramThrResolution", meas_.thrResolution, step);
-}
-std::int32_t CqzEYEPlugNPlay::GetThrResolution(double& step) {
-  return MeasCall("qx38655_measEyeDiagramThrResolution_Q", meas_.thrResolutionQuery, &step);
-}
-std::int32_t CqzEYEPlugNPlay::SetThrRangeLow(double low) {
-  return MeasCall("qx38655_measEyeDiagramThrRangeLow", meas_.thrRangeLow, low);
-}
-std::int32_t CqzEYEPlugNPlay::GetThrRangeLow(double& low) {
-  return MeasCall("qx38655_measEyeDiagramThrRangeLow_Q", meas_.thrRangeLowQuery, &low);
-}
-std::int32_t CqzEYEPlugNPlay::SetThrRangeHigh(double high) {
-  return MeasCall("qx38655_measEyeDiagramThrRangeHigh", meas_.thrRangeHigh, high);
-}
-std::int32_t CqzEYEPlugNPlay::GetThrRangeHigh(double& high) {
-  return MeasCall("qx38655_measEyeDiagramThrRangeHigh_Q", meas_.thrRangeHighQuery, &high);
-}

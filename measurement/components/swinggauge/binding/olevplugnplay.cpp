@@ -14,8 +14,8 @@ QzRecordMeasCalls RecordCalls(const QzOlevCalls& olev) {
 }  // namespace
 
 CqzOLEVPlugNPlay::CqzOLEVPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzOlevCalls& olev)
-    : CqzCriteriaPlugNPlay(olev, "qx38655_measOutputLevel", sink, kFailureCode, calls, RecordCalls(olev),
-                           "Out of memory for the output level records") {}
+    : CqzThresholdScanPlugNPlay(olev, "qx38655_measOutputLevel", sink, kFailureCode, calls, RecordCalls(olev),
+                                "Out of memory for the output level records") {}
 
 CqzOLEVPlugNPlay::~CqzOLEVPlugNPlay() = default;
 
@@ -32,22 +32,4 @@ std::int32_t CqzOLEVPlugNPlay::SetThrStepFixed(bool fixed) {
 }
 std::int32_t CqzOLEVPlugNPlay::GetThrStepFixed(bool& fixed) {
   return MeasFlagQuery("qx38655_measOutputLevelThrStepFixed_Q", meas_.thrStepFixedQuery, fixed);
-}
-std::int32_t CqzOLEVPlugNPlay::SetThrResolution(double step) {
-  return MeasCall("qx38655_measOutputLevelThrResolution", meas_.thrResolution, step);
-}
-std::int32_t CqzOLEVPlugNPlay::GetThrResolution(double& step) {
-  return MeasCall("qx38655_measOutputLevelThrResolution_Q", meas_.thrResolutionQuery, &step);
-}
-std::int32_t CqzOLEVPlugNPlay::SetThrRangeHigh(double high) {
-  return MeasCall("qx38655_measOutputLevelThrRangeHigh", meas_.thrRangeHigh, high);
-}
-std::int32_t CqzOLEVPlugNPlay::GetThrRangeHigh(double& high) {
-  return MeasCall("qx38655_measOutputLevelThrRangeHigh_Q", meas_.thrRangeHighQuery, &high);
-}
-std::int32_t CqzOLEVPlugNPlay::SetThrRangeLow(double low) {
-  return MeasCall("qx38655_measOutputLevelThrRangeLow", meas_.thrRangeLow, low);
-}
-std::int32_t CqzOLEVPlugNPlay::GetThrRangeLow(double& low) {
-  return MeasCall("qx38655_measOutputLevelThrRangeLow_Q", meas_.thrRangeLowQuery, &low);
 }

@@ -20,7 +20,7 @@ struct _ViEyeDiagramData {
 
 // The eye-diagram platform calls, on the analyzer session and the measurement handle, each
 // traced and checked like the base's; failures become 0xE0110001.
-class CqzEYEPlugNPlay : public CqzCriteriaPlugNPlay<CqzPlugNPlayBase, QzEyeCalls> {
+class CqzEYEPlugNPlay : public CqzThresholdScanPlugNPlay<CqzCriteriaPlugNPlay<CqzPlugNPlayBase, QzEyeCalls>> {
  public:
   static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
   // The most points one fetch takes; a larger request is refused as out of memory.
@@ -57,12 +57,6 @@ class CqzEYEPlugNPlay : public CqzCriteriaPlugNPlay<CqzPlugNPlayBase, QzEyeCalls
   std::int32_t GetTimeDispAbs(bool& absolute);
   std::int32_t SetTimeStepFixed(bool fixed);
   std::int32_t GetTimeStepFixed(bool& fixed);
-  std::int32_t SetThrResolution(double step);
-  std::int32_t GetThrResolution(double& step);
-  std::int32_t SetThrRangeLow(double low);
-  std::int32_t GetThrRangeLow(double& low);
-  std::int32_t SetThrRangeHigh(double high);
-  std::int32_t GetThrRangeHigh(double& high);
 
   // How many points the column arrays hold now.
   std::uint32_t Capacity() const { return columns_.Capacity(); }

@@ -21,7 +21,7 @@ struct _ViOutputLevelData {
 
 // The output level platform calls on the analyzer session and the measurement handle, each
 // traced and checked like the base's; failures become 0xE0110001.
-class CqzOLEVPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzOlevCalls> {
+class CqzOLEVPlugNPlay : public CqzThresholdScanPlugNPlay<CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzOlevCalls>> {
  public:
   static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
 
@@ -43,10 +43,4 @@ class CqzOLEVPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzOlevC
 
   std::int32_t SetThrStepFixed(bool fixed);
   std::int32_t GetThrStepFixed(bool& fixed);
-  std::int32_t SetThrResolution(double step);
-  std::int32_t GetThrResolution(double& step);
-  std::int32_t SetThrRangeHigh(double high);
-  std::int32_t GetThrRangeHigh(double& high);
-  std::int32_t SetThrRangeLow(double low);
-  std::int32_t GetThrRangeLow(double& low);
 };
