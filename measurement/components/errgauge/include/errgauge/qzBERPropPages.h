@@ -32,6 +32,13 @@ inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Ber O
                                                460254, 400, 300};
 inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Ber Connection property page",
                                                  kHelpFile, 460258, 400, 300};
+// The component's own pages' titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kParameters = {
+    &kParametersClsid, u"Parameters", u"Ber Parameters property page", kHelpFile, 460255, 400, 300};
+inline constexpr QzComponentPageInfo kPassFail = {
+    &kPassFailClsid, u"Pass/Fail", u"Ber Pass/Fail property page", kHelpFile, 460256, 400, 300};
+inline constexpr QzComponentPageInfo kView = {
+    &kViewClsid, u"View", u"Ber View property page", kHelpFile, 460257, 400, 300};
 }  // namespace berpage
 
 class CqzBerPropPageSystem
@@ -41,8 +48,8 @@ class CqzBerPropPagePorts
 class CqzBerPropPageConnect
     : public CqzComponentPage<CqzBerPropPageConnect, CqzMeasBasePropPageConnect_t, berpage::kConnect> {};
 
-class CqzBerPropPageParameters : public CqzTavMeasurePropPageBase<CqzBerPropPageParameters>,
-                                 public CComCoClass<CqzBerPropPageParameters, &berpage::kParametersClsid> {
+class CqzBerPropPageParameters
+    : public CqzComponentPage<CqzBerPropPageParameters, CqzTavMeasurePropPageBase, berpage::kParameters> {
  public:
   static constexpr int kDialogId = 122;
   static constexpr int kSingleId = 1004, kRepetitiveId = 1005, kUseTimeId = 219, kTimeId = 210, kUseErrorsId = 217,
@@ -75,8 +82,8 @@ class CqzBerPropPageParameters : public CqzTavMeasurePropPageBase<CqzBerPropPage
 };
 
 // The framework's BER threshold page (its switch 218 and threshold 217).
-class CqzBerPropPagePassFail : public CqzMeasBasePropPageThreshold_t<CqzBerPropPagePassFail>,
-                               public CComCoClass<CqzBerPropPagePassFail, &berpage::kPassFailClsid> {
+class CqzBerPropPagePassFail
+    : public CqzComponentPage<CqzBerPropPagePassFail, CqzMeasBasePropPageThreshold_t, berpage::kPassFail> {
  public:
   static constexpr int kDialogId = 127;
 
@@ -84,8 +91,7 @@ class CqzBerPropPagePassFail : public CqzMeasBasePropPageThreshold_t<CqzBerPropP
   const winlite::DialogTemplate& DialogResource() const override;
 };
 
-class CqzBerPropPageView : public CqzTavMeasurePropPageBase<CqzBerPropPageView>,
-                           public CComCoClass<CqzBerPropPageView, &berpage::kViewClsid> {
+class CqzBerPropPageView : public CqzComponentPage<CqzBerPropPageView, CqzTavMeasurePropPageBase, berpage::kView> {
  public:
   static constexpr int kDialogId = 132;
   static constexpr int kPrecisionId = 235, kViewLogId = 1006;

@@ -33,6 +33,13 @@ inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Eye O
                                                kHelpFile, 459754, 400, 300};
 inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Eye Opening Connection property page",
                                                  kHelpFile, 459758, 400, 300};
+// The component's own pages' titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kParameters = {
+    &kParametersClsid, u"Parameters", u"Eye Opening Parameters property page", kHelpFile, 459755, 400, 280};
+inline constexpr QzComponentPageInfo kPassFail = {
+    &kPassFailClsid, u"Pass/Fail", u"Eye Opening Pass/Fail property page", kHelpFile, 459756, 400, 200};
+inline constexpr QzComponentPageInfo kView = {
+    &kViewClsid, u"View", u"Eye Opening View property page", kHelpFile, 459757, 420, 440};
 }  // namespace eyepage
 
 class CqzEyeOpeningPropPageSystem
@@ -42,8 +49,8 @@ class CqzEyeOpeningPropPagePorts
 class CqzEyeOpeningPropPageConnect
     : public CqzComponentPage<CqzEyeOpeningPropPageConnect, CqzMeasBasePropPageConnect_t, eyepage::kConnect> {};
 
-class CqzEyeOpeningPropPageParameters : public CqzTavMeasurePropPageBase<CqzEyeOpeningPropPageParameters>,
-                                        public CComCoClass<CqzEyeOpeningPropPageParameters, &eyepage::kParametersClsid> {
+class CqzEyeOpeningPropPageParameters
+    : public CqzComponentPage<CqzEyeOpeningPropPageParameters, CqzTavMeasurePropPageBase, eyepage::kParameters> {
  public:
   static constexpr int kComparedBitsId = CqzPointCriteria::kComparedBitsId,
                        kUseMaxErrorId = CqzPointCriteria::kUseMaxErrorId, kMaxErrorId = CqzPointCriteria::kMaxErrorId,
@@ -68,8 +75,8 @@ class CqzEyeOpeningPropPageParameters : public CqzTavMeasurePropPageBase<CqzEyeO
   std::array<CqzEngEdit, 3> levels_;
 };
 
-class CqzEyeOpeningPropPagePassFail : public CqzTavMeasurePropPageBase<CqzEyeOpeningPropPagePassFail>,
-                                      public CComCoClass<CqzEyeOpeningPropPagePassFail, &eyepage::kPassFailClsid> {
+class CqzEyeOpeningPropPagePassFail
+    : public CqzComponentPage<CqzEyeOpeningPropPagePassFail, CqzTavMeasurePropPageBase, eyepage::kPassFail> {
  public:
   static constexpr int kPassFailId = 218, kMinTimeId = 228, kMinThresholdId = 210, kSampleDelayId = 230,
                        kSampleThresholdId = 212;
@@ -89,8 +96,8 @@ class CqzEyeOpeningPropPagePassFail : public CqzTavMeasurePropPageBase<CqzEyeOpe
   std::array<CqzEngEdit, 6> limits_;
 };
 
-class CqzEyeOpeningPropPageView : public CqzTavMeasurePropPageBase<CqzEyeOpeningPropPageView>,
-                                  public CComCoClass<CqzEyeOpeningPropPageView, &eyepage::kViewClsid> {
+class CqzEyeOpeningPropPageView
+    : public CqzComponentPage<CqzEyeOpeningPropPageView, CqzTavMeasurePropPageBase, eyepage::kView> {
  public:
   static constexpr int kContourId = 209, kPseudoColorId = 210, kEqualBERId = 214, kAllErrorsId = 211,
                        kErrorsIf0sId = 224, kErrorsIf1sId = 225, kZeroErrorsId = 212, kThresholdModeId = 1030,

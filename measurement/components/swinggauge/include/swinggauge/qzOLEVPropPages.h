@@ -34,6 +34,13 @@ inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Outpu
                                                kHelpFile, 461254, 400, 300};
 inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Output Level Connect property page",
                                                  kHelpFile, 461258, 400, 300};
+// The component's own pages' titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kParameters = {
+    &kParametersClsid, u"Parameters", u"Output Level Parameters property page", kHelpFile, 461255, 300, 185};
+inline constexpr QzComponentPageInfo kPassFail = {
+    &kPassFailClsid, u"Pass/Fail", u"Output Level Pass/Fail property page", kHelpFile, 461256, 420, 370};
+inline constexpr QzComponentPageInfo kView = {
+    &kViewClsid, u"View", u"Output Level View property page", kHelpFile, 461257, 420, 330};
 }  // namespace olevpage
 
 class CqzOutputLevelPropPageSystem
@@ -43,8 +50,8 @@ class CqzOutputLevelPropPagePorts
 class CqzOutputLevelPropPageConnect
     : public CqzComponentPage<CqzOutputLevelPropPageConnect, CqzMeasBasePropPageConnect_t, olevpage::kConnect> {};
 
-class CqzOutputLevelPropPageParameters : public CqzTavMeasurePropPageBase<CqzOutputLevelPropPageParameters>,
-                                         public CComCoClass<CqzOutputLevelPropPageParameters, &olevpage::kParametersClsid> {
+class CqzOutputLevelPropPageParameters
+    : public CqzComponentPage<CqzOutputLevelPropPageParameters, CqzTavMeasurePropPageBase, olevpage::kParameters> {
  public:
   static constexpr int kComparedBitsId = 208, kUseMaxErrorId = 217, kMaxErrorId = 209, kResolutionId = 210,
                        kLowLevelId = 212, kHighLevelId = 213, kEdgeOptimizationId = 211;
@@ -66,8 +73,8 @@ class CqzOutputLevelPropPageParameters : public CqzTavMeasurePropPageBase<CqzOut
   std::array<CqzEngEdit, 3> levels_;
 };
 
-class CqzOutputLevelPropPagePassFail : public CqzTavMeasurePropPageBase<CqzOutputLevelPropPagePassFail>,
-                                       public CComCoClass<CqzOutputLevelPropPagePassFail, &olevpage::kPassFailClsid> {
+class CqzOutputLevelPropPagePassFail
+    : public CqzComponentPage<CqzOutputLevelPropPagePassFail, CqzTavMeasurePropPageBase, olevpage::kPassFail> {
  public:
   // The check boxes in the order of the switches, the edits in the order of the limits.
   static constexpr std::array<int, 15> kUseIds = {256, 257, 261, 265, 269, 271, 274, 296,
@@ -94,8 +101,8 @@ class CqzOutputLevelPropPagePassFail : public CqzTavMeasurePropPageBase<CqzOutpu
   std::array<CqzEngEdit, 17> limits_;
 };
 
-class CqzOutputLevelPropPageView : public CqzTavMeasurePropPageBase<CqzOutputLevelPropPageView>,
-                                   public CComCoClass<CqzOutputLevelPropPageView, &olevpage::kViewClsid> {
+class CqzOutputLevelPropPageView
+    : public CqzComponentPage<CqzOutputLevelPropPageView, CqzTavMeasurePropPageBase, olevpage::kView> {
  public:
   static constexpr int kBERViewId = 209, kDBERViewId = 210, kQViewId = 214, kBERThresholdId = 217,
                        kMinBERforQId = 225, kLogarithmicId = 218, kLinearId = 219, kPowerLabelId = 300,

@@ -35,6 +35,13 @@ inline constexpr QzComponentPageInfo kPorts = {&kPortsClsid, u"Ports", u"Spectra
                                                u"wobblegauge.hlp", 461754, 0, 0};
 inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Spectral Jitter Connect property page",
                                                  u"wobblegauge.hlp", 461758, 0, 0};
+// The component's own pages' titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kParameters = {
+    &kParametersClsid, u"Parameters", u"Spectral Jitter Parameters property page", u"wobblegauge.hlp", 461755, 0, 0};
+inline constexpr QzComponentPageInfo kPassFail = {
+    &kPassFailClsid, u"Pass/Fail", u"Spectral Jitter Pass/Fail property page", u"wobblegauge.hlp", 461756, 0, 0};
+inline constexpr QzComponentPageInfo kView = {
+    &kViewClsid, u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757, 0, 0};
 }  // namespace sjpage
 
 // The framework's System, Ports and Connection pages in this component's dialog sizes; each
@@ -90,14 +97,16 @@ class CqzSpectralJitterPropPage : public CqzTavMeasurePropPage {
   bool refreshingAfterFailure_ = false;
 };
 
+// The page template completing a page of this component's own.
+template <class T>
+using CqzSJPage_t = CqzTavMeasurePropPageBase<T, CqzSpectralJitterPropPage>;
+
 class CqzSpectralJitterPropPageParameters
-    : public CqzTavMeasurePropPageBase<CqzSpectralJitterPropPageParameters, CqzSpectralJitterPropPage>,
-      public CComCoClass<CqzSpectralJitterPropPageParameters, &sjpage::kParametersClsid> {
+    : public CqzComponentPage<CqzSpectralJitterPropPageParameters, CqzSJPage_t, sjpage::kParameters> {
  public:
   static constexpr int kDialogId = 122;
   static constexpr int kOffsetId = 208, kWindowId = 311, kDepthId = 312;
 
-  CqzSpectralJitterPropPageParameters();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
   bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
@@ -115,8 +124,7 @@ class CqzSpectralJitterPropPageParameters
 };
 
 class CqzSpectralJitterPropPagePassFail
-    : public CqzTavMeasurePropPageBase<CqzSpectralJitterPropPagePassFail, CqzSpectralJitterPropPage>,
-      public CComCoClass<CqzSpectralJitterPropPagePassFail, &sjpage::kPassFailClsid> {
+    : public CqzComponentPage<CqzSpectralJitterPropPagePassFail, CqzSJPage_t, sjpage::kPassFail> {
  public:
   static constexpr int kDialogId = 127;
   static constexpr int kBerCheckId = 257, kBerMinId = 258, kBerMaxId = 260;
@@ -145,8 +153,7 @@ class CqzSpectralJitterPropPagePassFail
 };
 
 class CqzSpectralJitterPropPageView
-    : public CqzTavMeasurePropPageBase<CqzSpectralJitterPropPageView, CqzSpectralJitterPropPage>,
-      public CComCoClass<CqzSpectralJitterPropPageView, &sjpage::kViewClsid> {
+    : public CqzComponentPage<CqzSpectralJitterPropPageView, CqzSJPage_t, sjpage::kView> {
  public:
   static constexpr int kDialogId = 132;
   static constexpr int kAbsoluteId = 209, kTrueRelativeId = 210, kRelativeToReferenceId = 214, kReferenceId = 228,
