@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "atllite/ccombstr.h"
-#include "control/inplacefixture.h"
+#include "control/inplaceserverfixture.h"
 #include "memorystorage.h"
 #include "memorystream.h"
 #include "qzframework/persist/qzMeasurePersist.h"
@@ -30,20 +30,15 @@
 
 namespace {
 
-class DutInPlaceTest : public InPlaceControlTest<CqzMeasureDUTOutput, CqzDUTMeasModel, CqzDUTDrawGraphFactory> {
+class DutInPlaceTest
+    : public InPlaceServerTest<IqzMeasureDUTOutput, CqzMeasureDUTOutput, CqzDUTMeasModel, CqzDUTDrawGraphFactory> {
  protected:
   static constexpr double kThreshold = 1e-5;  // the demonstration device's eye lies below it
 
-  void SetUp() override {
-    ASSERT_TRUE(demo_.Open());
-    InPlaceControlTest::SetUp();
-  }
   // A sweep of the device's first terminal, the only one involved.
   void Sweep() {
     IqzMeasureDUTOutput& dut = *control_;
-    const CComBSTR server{std::string_view("127.0.0.1")}, port{std::string_view(DemoEyeSession::Port())};
-    const CComBSTR system{std::string_view("DEMO")}, generator{std::string_view("demo")}, none{std::string_view("")};
-    ASSERT_EQ(dut.CreateMeasurement(server, port, system, generator, none, 0), S_OK);
+    ASSERT_EQ(CreateDemoMeasurement("demo"), S_OK);
     CqzDUTDataMgr& data = control_->GetDUTModel().GetDataMgr();
     ASSERT_FALSE(data.Terminals().empty());
     for (CqzDUTDataTerminal* terminal : data.Terminals())
@@ -69,7 +64,6 @@ class DutInPlaceTest : public InPlaceControlTest<CqzMeasureDUTOutput, CqzDUTMeas
     return rows;
   }
 
-  DemoEyeSession demo_;
   CqzDUTDataTerminal* terminal_ = nullptr;
 };
 
