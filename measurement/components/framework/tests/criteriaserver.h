@@ -1,13 +1,10 @@
-// criteriaserver.h - a component wrapper's point criteria and threshold scan against the shared
-// firmware server, run once per component: the compared bits, the error limit and its switch, the
-// scan's resolution and levels reach the instrument and come back
+// criteriaserver.h - a component wrapper's point criteria against the shared firmware server, run
+// once per component: the compared bits, the error limit and its switch reach the instrument and
+// come back
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Skew, CriteriaServer, CqzDUTPlugNPlay);
-//   INSTANTIATE_TYPED_TEST_SUITE_P(Swing, ThresholdScanServer, CqzOLEVPlugNPlay);
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <cstdint>
 
 #include "plugserverfixture.h"
 
@@ -39,31 +36,3 @@ TYPED_TEST_P(CriteriaServer, ComparedBitsAndTheErrorLimitReachTheInstrumentAndCo
 }
 
 REGISTER_TYPED_TEST_SUITE_P(CriteriaServer, ComparedBitsAndTheErrorLimitReachTheInstrumentAndComeBack);
-
-template <class Plug>
-class ThresholdScanServer : public PlugServerFixture<Plug> {};
-
-TYPED_TEST_SUITE_P(ThresholdScanServer);
-
-TYPED_TEST_P(ThresholdScanServer, ResolutionAndLevelsReachTheInstrumentAndComeBack) {
-  struct Case {
-    const char* name;
-    std::int32_t (TypeParam::*set)(double);
-    std::int32_t (TypeParam::*get)(double&);
-    double value;
-  } cases[] = {
-      {"resolution", &TypeParam::SetThrResolution, &TypeParam::GetThrResolution, 0.005},
-      {"low", &TypeParam::SetThrRangeLow, &TypeParam::GetThrRangeLow, -0.25},
-      {"high", &TypeParam::SetThrRangeHigh, &TypeParam::GetThrRangeHigh, 1.25},
-  };
-  TypeParam& plug = this->plug_;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ((plug.*c.set)(c.value), 0) << this->sink_.lastText;
-    double read = 0;
-    EXPECT_EQ((plug.*c.get)(read), 0) << this->sink_.lastText;
-    EXPECT_DOUBLE_EQ(read, c.value);
-  }
-}
-
-REGISTER_TYPED_TEST_SUITE_P(ThresholdScanServer, ResolutionAndLevelsReachTheInstrumentAndComeBack);

@@ -18,6 +18,7 @@
 #include "rigapi/qx38655.h"
 #include "scriptedserver/scriptedserver.h"
 #include "sharedserver.h"
+#include "thresholdscanserver.h"
 
 namespace {
 

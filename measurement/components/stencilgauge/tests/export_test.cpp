@@ -31,12 +31,8 @@ struct FemExportTest : FemModelFixture {
   }
   void Delimiter(const char* text) { SetExportDelimiter(model, text); }
   void Switches(std::int32_t type, bool all, bool zeros, bool ones, bool extrapolated = false) {
-    CqzExportMgr& settings = model.GetExportMgr();
-    settings.SetDataType(type);
-    settings.SetUseAll1s0s(all ? VARIANT_TRUE : VARIANT_FALSE);
-    settings.SetUse0s(zeros ? VARIANT_TRUE : VARIANT_FALSE);
-    settings.SetUse1s(ones ? VARIANT_TRUE : VARIANT_FALSE);
-    settings.SetUseExtrapolatedFlag(extrapolated ? VARIANT_TRUE : VARIANT_FALSE);
+    SetExportColumns(model, type, all, zeros, ones);
+    model.GetExportMgr().SetUseExtrapolatedFlag(extrapolated ? VARIANT_TRUE : VARIANT_FALSE);
   }
   std::vector<std::uint8_t> Exported(bool sample = false) {
     mfclite::CMemFile file;
@@ -45,12 +41,7 @@ struct FemExportTest : FemModelFixture {
     EXPECT_EQ(sample ? data.ExportSample(archive) : data.Export(archive), S_OK);
     return file.Bytes();
   }
-  // The lines after the empty line that ends the header.
-  static std::vector<std::string> Body(const std::vector<std::string>& lines) {
-    for (std::size_t k = 0; k < lines.size(); ++k)
-      if (lines[k].empty()) return std::vector<std::string>(lines.begin() + std::ptrdiff_t(k) + 1, lines.end());
-    return {};
-  }
+  static std::vector<std::string> Body(const std::vector<std::string>& lines) { return ExportBody(lines); }
 };
 
 TEST_F(FemExportTest, TheHeaderNamesTheVersionTheTypeTheUnitIntervalAndRelativeDelays) {

@@ -11,6 +11,7 @@
 #include "plugserverfixture.h"
 #include "recordrun.h"
 #include "swinggauge/qzOLEVPlugNPlay.h"
+#include "thresholdscanserver.h"
 
 namespace {
 
