@@ -16,6 +16,7 @@
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
+#include "winlite/dialog.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 #include "wobblegauge/qzSPECJITPageFreqRanges.h"
 
@@ -44,33 +45,45 @@ inline constexpr QzComponentPageInfo kView = {
     &kViewClsid, u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757, 0, 0};
 }  // namespace sjpage
 
-// The framework's System, Ports and Connection pages in this component's dialog sizes; each
-// leaves the focus where the frame put it when it starts (its initialisation answers 0).
-class CqzSpectralJitterPropPageSystem
-    : public CqzComponentPage<CqzSpectralJitterPropPageSystem, CqzMeasBasePropPageSystem_t, sjpage::kSystem> {
+// The framework's System, Ports and Connection pages in this component's dialog sizes (dialog
+// units); each leaves the focus where the frame put it when it starts (its initialisation
+// answers 0).
+template <class T, template <class...> class Page, const QzComponentPageInfo& Info, int Width, int Height>
+class CqzSJFrameworkPage : public CqzComponentPage<T, Page, Info> {
  public:
-  winlite::LRESULT OnInitDialog() override;
-  // 265 x 155 dialog units.
-  const winlite::DialogTemplate& DialogResource() const override;
+  winlite::LRESULT OnInitDialog() override {
+    Page<T>::OnInitDialog();
+    return 0;
+  }
+  // The framework page's template in this size, made once per page. The framework's template is
+  // asked every time: that call registers the classes its controls need, at every start of the
+  // window layer.
+  const winlite::DialogTemplate& DialogResource() const override {
+    const winlite::DialogTemplate& framework = Page<T>::DialogResource();
+    static const winlite::DialogTemplate sized = [&] {
+      winlite::DialogTemplate made = framework;
+      made.cx = Width;
+      made.cy = Height;
+      return made;
+    }();
+    return sized;
+  }
 };
 
+class CqzSpectralJitterPropPageSystem
+    : public CqzSJFrameworkPage<CqzSpectralJitterPropPageSystem, CqzMeasBasePropPageSystem_t, sjpage::kSystem, 265,
+                                155> {};
+
 class CqzSpectralJitterPropPagePorts
-    : public CqzComponentPage<CqzSpectralJitterPropPagePorts, CqzMeasBasePropPagePorts_t, sjpage::kPorts> {
+    : public CqzSJFrameworkPage<CqzSpectralJitterPropPagePorts, CqzMeasBasePropPagePorts_t, sjpage::kPorts, 283, 156> {
  public:
-  winlite::LRESULT OnInitDialog() override;
   // E_FAIL on a clean page too: there is nothing of the grid's to write.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
-  // 283 x 156 dialog units.
-  const winlite::DialogTemplate& DialogResource() const override;
 };
 
 class CqzSpectralJitterPropPageConnect
-    : public CqzComponentPage<CqzSpectralJitterPropPageConnect, CqzMeasBasePropPageConnect_t, sjpage::kConnect> {
- public:
-  winlite::LRESULT OnInitDialog() override;
-  // 265 x 158 dialog units.
-  const winlite::DialogTemplate& DialogResource() const override;
-};
+    : public CqzSJFrameworkPage<CqzSpectralJitterPropPageConnect, CqzMeasBasePropPageConnect_t, sjpage::kConnect, 265,
+                                158> {};
 
 // A page whose refresh after a failed read shows that control again at most once: a read that
 // keeps failing ends after its second box instead of reporting for ever.
