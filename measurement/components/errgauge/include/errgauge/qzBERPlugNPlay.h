@@ -28,8 +28,6 @@ static_assert(sizeof(_ViBerData) == 48);
 // text. Switches go out as "ENAB"/"DIS" and read back true unless exactly "DIS".
 class CqzBERPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzBerCalls> {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
-
   explicit CqzBERPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                            const QzBerCalls& ber = RigapiBerCalls());
   ~CqzBERPlugNPlay() override;

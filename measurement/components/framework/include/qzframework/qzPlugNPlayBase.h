@@ -23,6 +23,8 @@ class CqzLogger;
 //   if (plug.CreateMeasurement("KESS", "127.0.0.1", "2203", "DEMO", "DEMO", "", 0) >= 0) ...
 class CqzPlugNPlayBase : public IqzErrorSource {
  public:
+  // What the components' wrappers return for a failing call.
+  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
   // The most records one result query takes; a larger request is refused as out of memory.
   static constexpr std::int32_t kMaxRecords = 1 << 24;
   using NameList = std::vector<std::string>;

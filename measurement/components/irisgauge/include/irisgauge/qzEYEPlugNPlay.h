@@ -22,7 +22,6 @@ struct _ViEyeDiagramData {
 // traced and checked like the base's; failures become 0xE0110001.
 class CqzEYEPlugNPlay : public CqzThresholdScanPlugNPlay<CqzCriteriaPlugNPlay<CqzPlugNPlayBase, QzEyeCalls>> {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
   // The most points one fetch takes; a larger request is refused as out of memory.
   static constexpr std::int32_t kMaxPoints = kMaxRecords;
 

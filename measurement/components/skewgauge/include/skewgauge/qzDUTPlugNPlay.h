@@ -15,8 +15,6 @@ struct _ViOutTimData;
 // traced and checked like the base's; failures become 0xE0110001.
 class CqzDUTPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzDutCalls> {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
-
   explicit CqzDUTPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                            const QzDutCalls& dut = RigapiDutCalls(),
                            const QzRecordMeasCalls& records = RigapiDutRecordCalls());

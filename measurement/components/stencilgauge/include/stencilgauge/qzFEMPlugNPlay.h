@@ -34,8 +34,6 @@ static_assert(sizeof(_ViFastEyeMaskData) == 80);
 // text.
 class CqzFEMPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzFemCalls> {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
-
   explicit CqzFEMPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                            const QzFemCalls& fem = RigapiFemCalls());
   ~CqzFEMPlugNPlay() override;

@@ -23,8 +23,6 @@ struct _ViOutputLevelData {
 // traced and checked like the base's; failures become 0xE0110001.
 class CqzOLEVPlugNPlay : public CqzThresholdScanPlugNPlay<CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzOlevCalls>> {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
-
   explicit CqzOLEVPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                             const QzOlevCalls& olev = RigapiOlevCalls());
   ~CqzOLEVPlugNPlay() override;
