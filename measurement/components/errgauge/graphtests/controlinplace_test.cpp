@@ -135,18 +135,10 @@ TEST_F(BerInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(Draw(), S_OK);
   const double compared = AccumulatedBits();
   ASSERT_GT(compared, 0);
-  com::ComPtr<IStorage> root = NewMemoryStorage();
+  const com::ComPtr<IStorage> root = SavedInStorage();
   ASSERT_NE(root.Get(), nullptr);
-  com::ComPtr<IPersistStorage> saved;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), saved.ReceiveVoid()), S_OK);
-  ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
-  ASSERT_EQ(root->Commit(0), S_OK);
-  saved.Reset();
 
-  ASSERT_NO_FATAL_FAILURE(MakeControl());
-  com::ComPtr<IPersistStorage> loaded;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
-  ASSERT_EQ(loaded->Load(root.Get()), S_OK);
+  ASSERT_NE(LoadedFrom(*root.Get()).Get(), nullptr);
   EXPECT_EQ(AccumulatedBits(), compared);
   ASSERT_EQ(Activate(), S_OK);
   EXPECT_NEAR(GraphHeight(), 0.05 * kHeight, 1);

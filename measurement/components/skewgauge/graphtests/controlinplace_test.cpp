@@ -159,19 +159,15 @@ TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(Activate(), S_OK);
   ASSERT_EQ(Draw(), S_OK);
   const double margin = terminal_->GetPhaseMargin();
-  com::ComPtr<IStorage> root = NewMemoryStorage();
+  const com::ComPtr<IStorage> root = SavedInStorage();
   ASSERT_NE(root.Get(), nullptr);
-  com::ComPtr<IPersistStorage> saved;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), saved.ReceiveVoid()), S_OK);
-  ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
-  ASSERT_EQ(root->Commit(0), S_OK);
   const std::vector<CqzDUTDataPoint> points = terminal_->GetAnalysis().Points();
-  ASSERT_NO_FATAL_FAILURE(MakeControl());
-  com::ComPtr<IPersistStorage> loaded;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
-  ASSERT_EQ(loaded->Load(root.Get()), S_OK);
-  CqzDUTDataMgr& data = control_->GetDUTModel().GetDataMgr();
-  terminal_ = data.GetTerminal(SHORT(terminal_->GetPortId()), SHORT(terminal_->GetTerminalId()));
+  // The terminal goes with its control.
+  const SHORT portId = SHORT(terminal_->GetPortId()), terminalId = SHORT(terminal_->GetTerminalId());
+  terminal_ = nullptr;
+  const com::ComPtr<IPersistStorage> loaded = LoadedFrom(*root.Get());
+  ASSERT_NE(loaded.Get(), nullptr);
+  terminal_ = control_->GetDUTModel().GetDataMgr().GetTerminal(portId, terminalId);
   ASSERT_NE(terminal_, nullptr);
   EXPECT_EQ(terminal_->GetAnalysis().Points().size(), points.size());
   EXPECT_EQ(terminal_->GetPhaseMargin(), margin);

@@ -160,10 +160,7 @@ TEST_F(FemInPlaceTest, StoredInPlaceItLoadsIntoAControlWithoutWindows) {
   ASSERT_EQ(Draw(), S_OK);
   const com::ComPtr<IStorage> root = SavedInStorage();
   ASSERT_NE(root.Get(), nullptr);
-  ASSERT_NO_FATAL_FAILURE(MakeControl());
-  com::ComPtr<IPersistStorage> loaded;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
-  ASSERT_EQ(loaded->Load(root.Get()), S_OK);
+  ASSERT_NE(LoadedFrom(*root.Get()).Get(), nullptr);
   LONG held = 0;
   ASSERT_EQ(control_->DataAvailable(port_, 1, &held), S_OK);
   EXPECT_EQ(held, 2);
