@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "com/bstr.h"
+#include "com/variant.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 #include "testfiles.h"
