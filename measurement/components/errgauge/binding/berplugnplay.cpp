@@ -2,8 +2,6 @@
 // interval columns into records
 #include "errgauge/qzBERPlugNPlay.h"
 
-#include <new>
-
 #include "com/comtypes.h"
 
 namespace {
@@ -18,107 +16,71 @@ QzRecordMeasCalls RecordCalls(const QzBerCalls& ber) {
 }  // namespace
 
 CqzBERPlugNPlay::CqzBERPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzBerCalls& ber)
-    : CqzRecordPlugNPlay(sink, kFailureCode, calls, RecordCalls(ber), "Out of memory for the BER records"),
-      ber_(ber) {}
+    : CqzCriteriaPlugNPlay(ber, "qx38655_measBERateSgl", sink, kFailureCode, calls, RecordCalls(ber),
+                           "Out of memory for the BER records") {}
 
 CqzBERPlugNPlay::~CqzBERPlugNPlay() = default;
 
 std::int32_t CqzBERPlugNPlay::FetchData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                         std::int32_t& count, _ViBerData* records) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
-  bool reserved = count >= 0 && count <= kMaxRecords && columns_.Reserve(static_cast<std::uint32_t>(count));
-  if (reserved && intervals_.size() < std::size_t(count)) {
-    try {
-      intervals_.assign(std::size_t(count), 0);
-    } catch (const std::bad_alloc&) {
-      reserved = false;
-    }
-  }
-  if (!reserved) return handler_.SetStatus(E_OUTOFMEMORY, "Out of memory for the BER records");
+  if (const std::int32_t refused = ReserveColumns(columns_, count, "Out of memory for the BER records"); refused < 0)
+    return refused;
   const std::int32_t status =
-      MeasCall("qx38655_measBERateData_Q", ber_.data, port, terminal, &pending, &count, columns_.Flags(),
-               intervals_.data(), columns_.Column(0), columns_.Column(1), columns_.Column(2), columns_.Column(3),
+      MeasCall("qx38655_measBERateData_Q", meas_.data, port, terminal, &pending, &count, columns_.Flags(),
+               columns_.WordColumn(0), columns_.Column(0), columns_.Column(1), columns_.Column(2), columns_.Column(3),
                columns_.Column(4));
   if (status < 0) return status;
   for (std::int32_t k = 0; k < count; ++k)
-    records[k] = {columns_.Flag(k) ? 1 : 0,           static_cast<std::uint32_t>(intervals_[std::size_t(k)]),
+    records[k] = {columns_.Flag(k) ? 1 : 0,           static_cast<std::uint32_t>(columns_.Word(0, k)),
                   columns_.Value(0, k),               columns_.Value(1, k),
                   columns_.Value(2, k),               columns_.Value(3, k),
                   columns_.Value(4, k)};
   return status;
 }
 
-std::int32_t CqzBERPlugNPlay::SetSwitch(const char* name, QzMeasCallTypes::SetWord call, bool enabled) {
-  return MeasCall(name, call, enabled ? "ENAB" : "DIS");
-}
-
-std::int32_t CqzBERPlugNPlay::GetSwitch(const char* name, QzMeasCallTypes::GetText call, bool& enabled) {
-  std::string mode;
-  const std::int32_t status = MeasTextQuery(name, call, mode);
-  if (status >= 0) enabled = mode != "DIS";
-  return status;
-}
-
 std::int32_t CqzBERPlugNPlay::SetMode(bool repetitive) {
-  return MeasCall("qx38655_measBERateMode", ber_.mode, repetitive ? "REP" : "SING");
+  return MeasCall("qx38655_measBERateMode", meas_.mode, repetitive ? "REP" : "SING");
 }
 std::int32_t CqzBERPlugNPlay::GetMode(bool& repetitive) {
   std::string mode;
-  const std::int32_t status = MeasTextQuery("qx38655_measBERateMode_Q", ber_.modeQuery, mode);
+  const std::int32_t status = MeasTextQuery("qx38655_measBERateMode_Q", meas_.modeQuery, mode);
   if (status >= 0) repetitive = mode != "SING";
   return status;
 }
-std::int32_t CqzBERPlugNPlay::SetMaxCompBits(double bits) {
-  return MeasCall("qx38655_measBERateSglMaxCompBits", ber_.maxCompBits, bits);
-}
-std::int32_t CqzBERPlugNPlay::GetMaxCompBits(double& bits) {
-  return MeasCall("qx38655_measBERateSglMaxCompBits_Q", ber_.maxCompBitsQuery, &bits);
-}
 std::int32_t CqzBERPlugNPlay::SetMaxCompBitsMode(bool enabled) {
-  return SetSwitch("qx38655_measBERateSglMaxCompBitsMode", ber_.maxCompBitsMode, enabled);
+  return MeasSwitch("qx38655_measBERateSglMaxCompBitsMode", meas_.maxCompBitsMode, enabled);
 }
 std::int32_t CqzBERPlugNPlay::GetMaxCompBitsMode(bool& enabled) {
-  return GetSwitch("qx38655_measBERateSglMaxCompBitsMode_Q", ber_.maxCompBitsModeQuery, enabled);
-}
-std::int32_t CqzBERPlugNPlay::SetMaxError(double errors) {
-  return MeasCall("qx38655_measBERateSglMaxError", ber_.maxError, errors);
-}
-std::int32_t CqzBERPlugNPlay::GetMaxError(double& errors) {
-  return MeasCall("qx38655_measBERateSglMaxError_Q", ber_.maxErrorQuery, &errors);
-}
-std::int32_t CqzBERPlugNPlay::SetMaxErrorMode(bool enabled) {
-  return SetSwitch("qx38655_measBERateSglMaxErrorMode", ber_.maxErrorMode, enabled);
-}
-std::int32_t CqzBERPlugNPlay::GetMaxErrorMode(bool& enabled) {
-  return GetSwitch("qx38655_measBERateSglMaxErrorMode_Q", ber_.maxErrorModeQuery, enabled);
+  return MeasSwitchQuery("qx38655_measBERateSglMaxCompBitsMode_Q", meas_.maxCompBitsModeQuery, enabled);
 }
 std::int32_t CqzBERPlugNPlay::SetMaxTime(double seconds) {
-  return MeasCall("qx38655_measBERateSglMaxTime", ber_.maxTime, seconds);
+  return MeasCall("qx38655_measBERateSglMaxTime", meas_.maxTime, seconds);
 }
 std::int32_t CqzBERPlugNPlay::GetMaxTime(double& seconds) {
-  return MeasCall("qx38655_measBERateSglMaxTime_Q", ber_.maxTimeQuery, &seconds);
+  return MeasCall("qx38655_measBERateSglMaxTime_Q", meas_.maxTimeQuery, &seconds);
 }
 std::int32_t CqzBERPlugNPlay::SetMaxTimeMode(bool enabled) {
-  return SetSwitch("qx38655_measBERateSglMaxTimeMode", ber_.maxTimeMode, enabled);
+  return MeasSwitch("qx38655_measBERateSglMaxTimeMode", meas_.maxTimeMode, enabled);
 }
 std::int32_t CqzBERPlugNPlay::GetMaxTimeMode(bool& enabled) {
-  return GetSwitch("qx38655_measBERateSglMaxTimeMode_Q", ber_.maxTimeModeQuery, enabled);
+  return MeasSwitchQuery("qx38655_measBERateSglMaxTimeMode_Q", meas_.maxTimeModeQuery, enabled);
 }
 std::int32_t CqzBERPlugNPlay::SetRepMeasTime(double seconds) {
-  return MeasCall("qx38655_measBERateRepMeasTime", ber_.repMeasTime, seconds);
+  return MeasCall("qx38655_measBERateRepMeasTime", meas_.repMeasTime, seconds);
 }
 std::int32_t CqzBERPlugNPlay::GetRepMeasTime(double& seconds) {
-  return MeasCall("qx38655_measBERateRepMeasTime_Q", ber_.repMeasTimeQuery, &seconds);
+  return MeasCall("qx38655_measBERateRepMeasTime_Q", meas_.repMeasTimeQuery, &seconds);
 }
 std::int32_t CqzBERPlugNPlay::SetRepResyncBER(double ratio) {
-  return MeasCall("qx38655_measBERateRepResyncBER", ber_.resyncBER, ratio);
+  return MeasCall("qx38655_measBERateRepResyncBER", meas_.resyncBER, ratio);
 }
 std::int32_t CqzBERPlugNPlay::GetRepResyncBER(double& ratio) {
-  return MeasCall("qx38655_measBERateRepResyncBER_Q", ber_.resyncBERQuery, &ratio);
+  return MeasCall("qx38655_measBERateRepResyncBER_Q", meas_.resyncBERQuery, &ratio);
 }
 std::int32_t CqzBERPlugNPlay::SetRepResyncMode(bool enabled) {
-  return SetSwitch("qx38655_measBERateRepResyncMode", ber_.resyncMode, enabled);
+  return MeasSwitch("qx38655_measBERateRepResyncMode", meas_.resyncMode, enabled);
 }
 std::int32_t CqzBERPlugNPlay::GetRepResyncMode(bool& enabled) {
-  return GetSwitch("qx38655_measBERateRepResyncMode_Q", ber_.resyncModeQuery, enabled);
+  return MeasSwitchQuery("qx38655_measBERateRepResyncMode_Q", meas_.resyncModeQuery, enabled);
 }

@@ -6,54 +6,20 @@
 #include "gl/gl.h"
 
 CqzBERDrawGraph::CqzBERDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events)
-    : CqzGLDrawGraphBase(model, window),
-      information_(std::make_unique<CqzBERPlotInformation>(window, this, events)),
-      berModel_(dynamic_cast<CqzBERMeasModel*>(model)),
-      readout_(&GetFont()),
+    : CqzGLTerminalsGraph(model, window, events, "CqzBERDrawGraph"),
       modelView_(true, true, gl::GL_MODELVIEW, true),
-      titleProjection_(-1, 1, -0.5, 1.5, -1, 1, true, true, gl::GL_PROJECTION) {
-  CqzGLGraphReadout::FitProjection(GetReadoutProjection());
-  menus_.SetGraph(this);
-}
+      titleProjection_(-1, 1, -0.5, 1.5, -1, 1, true, true, gl::GL_PROJECTION) {}
 
-CqzBERDrawGraph::~CqzBERDrawGraph() {
-  terminalObserver_.DisconnectAll();
-  observers_.clear();
-}
+CqzBERDrawGraph::~CqzBERDrawGraph() = default;
 
-void CqzBERDrawGraph::Initalize() {
-  logger_.Log(4, "Initalize()");
-  menus_.SetModel(Model());
-  terminalObserver_.SetCallback(this, &CqzBERDrawGraph::OnUpdateData);
-  if (berModel_) {
-    CqzBERMeasModelAttributes& a = berModel_->GetAttributes();
-    information_->SetAttributes(&a);
-    using Method = void (CqzBERDrawGraph::*)();
-    const auto observe = [this](Method method, std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
-      observers_.push_back(std::make_unique<NqzTools::CqzObserverImpl<CqzBERDrawGraph>>(this, method));
-      for (NqzTools::CqzSubjectBase* subject : subjects) observers_.back()->Observe(subject);
-    };
-    // The running flag too: a stop is stamped before the run state ends, so the texts would
-    // otherwise keep telling of a run going on.
-    observe(&CqzBERDrawGraph::UpdateStatusTexts,
-            {&a.GetStartTime(), &a.GetStopTime(), &berModel_->GetSetup().GetRunModeSubject(),
-             &berModel_->GetDataMgr().GetNewDataSubject(), &berModel_->GetPlugNPlayState().Running()});
-    observe(&CqzBERDrawGraph::OnUpdateSimpleAttributes, {&a.GetForeColor()});
-  }
-  CqzGLDrawGraphBase::Initalize();
-  OnUpdateLists();
-  OnUpdateSimpleAttributes();
-}
-
-void CqzBERDrawGraph::Finalize() {
-  CqzGLDrawGraphBase::Finalize();
-  logger_.Log(5, "Finalize()");
-}
-
-void CqzBERDrawGraph::InitalizeDrawingItems() {
-  CqzGLDrawGraphBase::InitalizeDrawingItems();
-  logger_.Log(4, "InitalizeDrawingItems()");
-  if (berModel_) TakeForeColor(berModel_->GetAttributes());
+void CqzBERDrawGraph::ObserveModel() {
+  CqzBERMeasModelAttributes& a = model_->GetAttributes();
+  // The running flag too: a stop is stamped before the run state ends, so the texts would
+  // otherwise keep telling of a run going on.
+  Observe(&CqzBERDrawGraph::UpdateStatusTexts,
+          {&a.GetStartTime(), &a.GetStopTime(), &model_->GetSetup().GetRunModeSubject(),
+           &model_->GetDataMgr().GetNewDataSubject(), &model_->GetPlugNPlayState().Running()});
+  Observe(&CqzBERDrawGraph::OnUpdateSimpleAttributes, {&a.GetForeColor()});
 }
 
 void CqzBERDrawGraph::Layout() {

@@ -1,5 +1,5 @@
 // graphreadout.cpp - the bit-error-ratio graph's marker readout and marker texts (kept for the
-// common graph machinery; this graph draws neither), its persisted flags and its context menu
+// common graph machinery; this graph draws neither) and its context menu
 #include "errgauge/qzBERDrawGraph.h"
 
 namespace {
@@ -7,8 +7,6 @@ namespace {
 constexpr int kTimeAxis = 0;
 
 }  // namespace
-
-void CqzBERDrawGraph::AddReadoutItems(CqzGLDrawList& list) { readout_.AddItems(list, &GetForeColor()); }
 
 void CqzBERDrawGraph::UpdateMarkerReadout() {
   if (!GetMarkerList().Enabled()) return;
@@ -31,20 +29,6 @@ std::string CqzBERDrawGraph::GetMarkerText(const Marker* first, const Marker* se
     has[slot] = true;
   }
   return QzMarkerPairText("Time", has[0] ? &texts[0] : nullptr, "BER", has[1] ? &texts[1] : nullptr);
-}
-
-HRESULT CqzBERDrawGraph::PersistSave(IStream* stream) {
-  HRESULT result = CqzGLDrawGraphBase::PersistSave(stream);
-  if (SUCCEEDED(result))
-    result = QzSaveDrawingFlags(stream, information_->PreferRenderingSpeed(), information_->UpdatePlotsWhileRunning());
-  return result;
-}
-
-HRESULT CqzBERDrawGraph::PersistLoad(IStream* stream) {
-  HRESULT result = CqzGLDrawGraphBase::PersistLoad(stream);
-  if (SUCCEEDED(result))
-    result = QzLoadDrawingFlags(stream, information_->PreferRenderingSpeed(), information_->UpdatePlotsWhileRunning());
-  return result;
 }
 
 NqzTools::CqzNestablePopupMenu& CqzBERDrawGraphPopupMenus::Prepare() {

@@ -1,11 +1,10 @@
-// graphstatus.cpp - the bit-error-ratio graph following the model: the terminals it observes,
-// the status texts of its title line, the attributes that change how it looks and its bounds
+// graphstatus.cpp - the bit-error-ratio graph following the model: the status texts of its title
+// line and its bounds
 #include <cstdio>
 #include <ctime>
 
 #include "errgauge/qzBERDrawGraph.h"
 #include "errgauge/qzBERMeasModel.h"
-#include "qzframework/graph/qzGLGraphTerminals.h"
 
 namespace {
 
@@ -20,31 +19,15 @@ std::string RunTimeText(std::int32_t seconds) {
 
 }  // namespace
 
-void CqzBERDrawGraph::OnUpdateLists() {
-  logger_.Log(0, "OnUpdateLists()");
-  if (berModel_) NqzGraphTerminals::ObserveShownTerminals(*berModel_, terminalObserver_);
-  OnUpdateData();
-  Invalidate();
-}
-
-void CqzBERDrawGraph::OnUpdateData() {
-  logger_.Log(0, "OnUpdateData()");
-  information_->Reset();
-  information_->TraceCount() = 0;
-  SetBounds();
-  UpdateStatusTexts();
-  Invalidate();
-}
-
 void CqzBERDrawGraph::UpdateStatusTexts() {
-  if (!berModel_) return;
-  CqzBERDataMgr& data = berModel_->GetDataMgr();
-  CqzBERMeasModelAttributes& a = berModel_->GetAttributes();
-  const bool repetitive = berModel_->IsRepetitive();
+  if (!model_) return;
+  CqzBERDataMgr& data = model_->GetDataMgr();
+  CqzBERMeasModelAttributes& a = model_->GetAttributes();
+  const bool repetitive = model_->IsRepetitive();
   char text[512];
   if (!data.HasData()) {
     GetLeftTitle().SetText("<Measurement Not Run>");
-  } else if (berModel_->GetPlugNPlayState().IsRunning()) {
+  } else if (model_->GetPlugNPlayState().IsRunning()) {
     std::snprintf(text, sizeof text, "Start: %s", RunTimeText(a.GetStartTime().Value()).c_str());
     GetLeftTitle().SetText(text);
   } else {
@@ -73,17 +56,9 @@ void CqzBERDrawGraph::UpdateStatusTexts() {
   Invalidate();
 }
 
-void CqzBERDrawGraph::OnUpdateSimpleAttributes() {
-  logger_.Log(0, "OnUpdateSimpleAttributes()");
-  if (berModel_) ApplyDisplayAttributes(berModel_->GetAttributes());
-}
-
 void CqzBERDrawGraph::SetBounds() {
   logger_.Log(0, "SetBounds()");
-  if (information_->PointCount() < 2) {
-    information_->Reset();
-    information_->SetDefaultRanges(berModel_ ? berModel_->GetAttributes().GetUnitInterval() : 1.0);
-  }
+  TakeDefaultRanges();
   GetDataRanges().GetAxis(0) = information_->TimeRange();
   GetDataRanges().GetAxis(1) = information_->YRange();
   CqzGLDrawGraphBase::SetBounds();

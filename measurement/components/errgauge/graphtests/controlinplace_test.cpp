@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "atllite/ccombstr.h"
-#include "control/inplacefixture.h"
+#include "control/inplaceserverfixture.h"
 #include "errgauge/qzBERDrawGraph.h"
 #include "errgauge/qzBERPropPages.h"
 #include "errgauge/qzMeasureBerControl.h"
@@ -27,18 +27,12 @@
 
 namespace {
 
-class BerInPlaceTest : public InPlaceControlTest<CqzMeasureBer, CqzBERMeasModel, CqzBERDrawGraphFactory> {
+class BerInPlaceTest : public InPlaceServerTest<IqzMeasureBer, CqzMeasureBer, CqzBERMeasModel, CqzBERDrawGraphFactory> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(demo_.Open());
-    InPlaceControlTest::SetUp();
-  }
   // A single run of the eye port's first terminal, stopped by the compared bits.
   void Run() {
     IqzMeasureBer& ber = *control_;
-    const CComBSTR server{std::string_view("127.0.0.1")}, port{std::string_view(DemoEyeSession::Port())};
-    const CComBSTR system{std::string_view("DEMO")}, none{std::string_view("")};
-    ASSERT_EQ(ber.CreateMeasurement(server, port, system, system, none, 0), S_OK) << LastMeasErrorText(control_);
+    ASSERT_EQ(CreateDemoMeasurement(), S_OK) << LastMeasErrorText(control_);
     InvolvePortOnly(control_, "EYERX", true, port_);
     ASSERT_EQ(ber.put_UseMaxComparedBits(VARIANT_TRUE), S_OK);
     ASSERT_EQ(ber.put_MaxComparedBits(1e6), S_OK);
@@ -52,7 +46,6 @@ class BerInPlaceTest : public InPlaceControlTest<CqzMeasureBer, CqzBERMeasModel,
     return compared;
   }
 
-  DemoEyeSession demo_;
   SHORT port_ = 0;
 };
 
@@ -142,18 +135,10 @@ TEST_F(BerInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(Draw(), S_OK);
   const double compared = AccumulatedBits();
   ASSERT_GT(compared, 0);
-  com::ComPtr<IStorage> root = NewMemoryStorage();
+  const com::ComPtr<IStorage> root = SavedInStorage();
   ASSERT_NE(root.Get(), nullptr);
-  com::ComPtr<IPersistStorage> saved;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), saved.ReceiveVoid()), S_OK);
-  ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
-  ASSERT_EQ(root->Commit(0), S_OK);
-  saved.Reset();
 
-  ASSERT_NO_FATAL_FAILURE(MakeControl());
-  com::ComPtr<IPersistStorage> loaded;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
-  ASSERT_EQ(loaded->Load(root.Get()), S_OK);
+  ASSERT_NE(LoadedFrom(*root.Get()).Get(), nullptr);
   EXPECT_EQ(AccumulatedBits(), compared);
   ASSERT_EQ(Activate(), S_OK);
   EXPECT_NEAR(GraphHeight(), 0.05 * kHeight, 1);

@@ -56,10 +56,7 @@ DialogItem Edit(int id, int x, int y, int width) { return {WC_EDIT, "", id, x, y
 
 }  // namespace
 
-CqzBerPropPageParameters::CqzBerPropPageParameters() {
-  BindControls(kBerParameterBindings);
-  SetPageInfo(u"Parameters", u"Ber Parameters property page", berpage::kHelpFile, 460255, 400, 300);
-}
+CqzBerPropPageParameters::CqzBerPropPageParameters() { BindControls(kBerParameterBindings); }
 
 const DialogTemplate& CqzBerPropPageParameters::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.

@@ -8,10 +8,7 @@
 
 using namespace winlite;
 
-CqzBerPropPagePassFail::CqzBerPropPagePassFail() {
-  SetPageInfo(u"Pass/Fail", u"Ber Pass/Fail property page", berpage::kHelpFile, 460256, 400, 300);
-  SetDispIds(berid::kUseBERThreshold, berid::kBERThreshold);
-}
+CqzBerPropPagePassFail::CqzBerPropPagePassFail() { SetDispIds(berid::kUseBERThreshold, berid::kBERThreshold); }
 
 const DialogTemplate& CqzBerPropPagePassFail::DialogResource() const {
   static const DialogTemplate dialog =

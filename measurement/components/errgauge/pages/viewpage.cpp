@@ -41,10 +41,7 @@ const QzPageBindings kBerViewBindings{.combos = {{CqzBerPropPageView::kPrecision
 
 }  // namespace
 
-CqzBerPropPageView::CqzBerPropPageView() {
-  BindControls(kBerViewBindings);
-  SetPageInfo(u"View", u"Ber View property page", berpage::kHelpFile, 460257, 400, 300);
-}
+CqzBerPropPageView::CqzBerPropPageView() { BindControls(kBerViewBindings); }
 
 const DialogTemplate& CqzBerPropPageView::DialogResource() const {
   static const DialogTemplate dialog =

@@ -18,25 +18,14 @@
 namespace {
 
 struct BerExportTest : BerModelFixture {
-  registry::ScopedRegistryRoot root;
-  // Where the registered server library lies.
-  TempFolder serverFolder;
+  // The type line names the registered class.
+  ExportedClass exported{"{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", "Bit Error Rate"};
 
   void SetUp() override {
     BerModelFixture::SetUp();
-    // The type line names the registered class.
-    RegisterExportedClass("{F2B74BB9-1608-4F6E-975D-7400864B0E5B}", "Bit Error Rate", serverFolder.File("server.so"));
-    BSTR delimiter = com::BstrFromUtf8(";");
-    model.GetExportMgr().SetDelimiter(delimiter);
-    SysFreeString(delimiter);
+    SetExportDelimiter(model, ";");
   }
-  void Switches(std::int32_t type, bool all, bool zeros, bool ones) {
-    CqzExportMgr& settings = model.GetExportMgr();
-    settings.SetDataType(type);
-    settings.SetUseAll1s0s(all ? VARIANT_TRUE : VARIANT_FALSE);
-    settings.SetUse0s(zeros ? VARIANT_TRUE : VARIANT_FALSE);
-    settings.SetUse1s(ones ? VARIANT_TRUE : VARIANT_FALSE);
-  }
+  void Switches(std::int32_t type, bool all, bool zeros, bool ones) { SetExportColumns(model, type, all, zeros, ones); }
   std::vector<std::string> Export(bool sample = false) {
     mfclite::CMemFile file;
     mfclite::CArchive archive(file, mfclite::CArchive::store);
@@ -44,12 +33,7 @@ struct BerExportTest : BerModelFixture {
     sample ? data.ExportFormatSample(archive) : data.ExportData(archive);
     return Lines(file.Bytes());
   }
-  // The lines after the empty line that ends the header.
-  static std::vector<std::string> Body(const std::vector<std::string>& lines) {
-    for (std::size_t k = 0; k < lines.size(); ++k)
-      if (lines[k].empty()) return std::vector<std::string>(lines.begin() + std::ptrdiff_t(k) + 1, lines.end());
-    return {};
-  }
+  static std::vector<std::string> Body(const std::vector<std::string>& lines) { return ExportBody(lines); }
 };
 
 struct BerExportOneTerminalTest : BerExportTest {

@@ -31,6 +31,8 @@ void CqzPlugNPlayBase::TraceReturned(const char* name, std::int32_t value) {
 
 std::int32_t CqzPlugNPlayBase::RecordFailure() { return handler_.SetStatus(E_FAIL); }
 
+std::int32_t CqzPlugNPlayBase::RefuseColumns(const char* refusal) { return handler_.SetStatus(E_OUTOFMEMORY, refusal); }
+
 bool CqzPlugNPlayBase::CheckEmptyName(const std::string& text) {
   if (!CheckBlank(text)) return false;
   RecordFailure();

@@ -32,8 +32,7 @@ std::int32_t CqzRecordPlugNPlay::GetUsedPorts(std::string& ports) {
 std::int32_t CqzRecordPlugNPlay::FetchColumns(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                               std::int32_t& count) {
   // Without the columns the platform is not asked at all.
-  if (count < 0 || count > kMaxRecords || !columns_.Reserve(static_cast<std::uint32_t>(count)))
-    return handler_.SetStatus(E_OUTOFMEMORY, recordsText_);
+  if (const std::int32_t refused = ReserveColumns(columns_, count, recordsText_); refused < 0) return refused;
   return MeasCall(measurementCalls_.dataName, measurementCalls_.data, port, terminal, &pending, &count,
                   columns_.Column(0), columns_.Column(1), columns_.Column(2), columns_.Column(3), columns_.Column(4),
                   columns_.Flags());

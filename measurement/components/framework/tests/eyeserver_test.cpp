@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "com/variant.h"
+#include "criteriaserver.h"
 #include "fakemodel.h"
 #include "irisgauge/qzEYEMeasMgr.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
@@ -17,8 +18,12 @@
 #include "rigapi/qx38655.h"
 #include "scriptedserver/scriptedserver.h"
 #include "sharedserver.h"
+#include "thresholdscanserver.h"
 
 namespace {
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Eye, CriteriaServer, CqzEYEPlugNPlay);
+INSTANTIATE_TYPED_TEST_SUITE_P(Eye, ThresholdScanServer, CqzEYEPlugNPlay);
 
 class EyeServerTest : public ::testing::Test {
  protected:
@@ -106,21 +111,11 @@ TEST_F(EyeServerTest, AMeasurementOnOneSessionRunsAndFetchesItsPoints) {
 
 TEST_F(EyeServerTest, EyeParametersReachTheInstrumentAndComeBack) {
   ASSERT_GE(plug_.CreateMeasurement("KESS", "127.0.0.1", Port(), "DEMO", "demo", "", 0), 0) << sink_.lastText;
-  EXPECT_EQ(plug_.SetThrRangeLow(1e-05), 0) << sink_.lastText;
-  double low = 0;
-  EXPECT_EQ(plug_.GetThrRangeLow(low), 0);
-  EXPECT_DOUBLE_EQ(low, 1e-05);
   for (const char* type : {"TIME", "UINT"}) {
     EXPECT_EQ(plug_.SetTimeResoType(type), 0) << sink_.lastText;
     std::string read;
     EXPECT_EQ(plug_.GetTimeResoType(read), 0);
     EXPECT_EQ(read, type);
-  }
-  for (int mode : {1, 0}) {
-    EXPECT_EQ(plug_.SetMaxErrorMode(mode), 0) << sink_.lastText;
-    bool enabled = mode == 0;
-    EXPECT_EQ(plug_.GetMaxErrorMode(enabled), 0);
-    EXPECT_EQ(enabled, mode == 1);
   }
   // A refusal of the instrument carries its queue's text.
   EXPECT_EQ(plug_.SetUsedPorts("ALL"), CqzEYEPlugNPlay::kFailureCode);

@@ -5,35 +5,36 @@
 
 
 CqzEYEPlugNPlay::CqzEYEPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzEyeCalls& eye)
-    : CqzPlugNPlayBase(sink, kFailureCode, calls), eye_(eye) {}
+    : CqzThresholdScanPlugNPlay(eye, "qx38655_measEyeDiagram", sink, kFailureCode, calls) {}
 
 CqzEYEPlugNPlay::~CqzEYEPlugNPlay() = default;
 
 std::int32_t CqzEYEPlugNPlay::CreateMeasurementHandle(std::int32_t generatorSession, std::int32_t delayedSession,
                                                       double startDelay) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
-  return Traced("qx38655_measCreateEyeDiagram_Q", eye_.create, analyzerSession_, generatorSession, delayedSession,
+  return Traced("qx38655_measCreateEyeDiagram_Q", meas_.create, analyzerSession_, generatorSession, delayedSession,
                 startDelay, &measurement_);
 }
 
 std::int32_t CqzEYEPlugNPlay::SetUsedPorts(const char* ports) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
   if (ports == nullptr || std::string(ports).find_first_not_of(" \t") == std::string::npos) return 1;
-  return Traced("qx38655_measEyeDiagramUsedPorts", eye_.usedPorts, analyzerSession_, measurement_, ports);
+  return Traced("qx38655_measEyeDiagramUsedPorts", meas_.usedPorts, analyzerSession_, measurement_, ports);
 }
 
 std::int32_t CqzEYEPlugNPlay::GetUsedPorts(std::string& ports) {
-  return MeasTextQuery("qx38655_measEyeDiagramUsedPorts_Q", eye_.usedPortsQuery, ports);
+  return MeasTextQuery("qx38655_measEyeDiagramUsedPorts_Q", meas_.usedPortsQuery, ports);
 }
 
 std::int32_t CqzEYEPlugNPlay::GetEyeDiagramData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                                 std::int32_t& count, _ViEyeDiagramData* records) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
   // Without the arrays the platform is not asked at all.
-  if (count < 0 || count > kMaxPoints || !columns_.Reserve(static_cast<std::uint32_t>(count)))
-    return handler_.SetStatus(E_OUTOFMEMORY, "Out of memory for the eye diagram's points");
+  if (const std::int32_t refused = ReserveColumns(columns_, count, "Out of memory for the eye diagram's points");
+      refused < 0)
+    return refused;
   const std::int32_t status =
-      Traced("qx38655_measEyeDiagramData_Q", eye_.data, analyzerSession_, measurement_, port, terminal, &pending,
+      Traced("qx38655_measEyeDiagramData_Q", meas_.data, analyzerSession_, measurement_, port, terminal, &pending,
              &count, columns_.Column(0), columns_.Column(1), columns_.Column(2), columns_.Column(3), columns_.Column(4),
              columns_.Column(5), columns_.Flags());
   if (status < 0) return status;
@@ -48,83 +49,39 @@ std::int32_t CqzEYEPlugNPlay::IsEyeDiagramPossible(std::int32_t port, std::int32
   std::lock_guard<std::recursive_mutex> hold(mutex_);
   std::int16_t answer = 0;
   const std::int32_t status =
-      Traced("qx38655_measEyeDiagramPossible_Q", eye_.possible, analyzerSession_, measurement_, port, terminal, &answer);
+      Traced("qx38655_measEyeDiagramPossible_Q", meas_.possible, analyzerSession_, measurement_, port, terminal, &answer);
   possible = answer != 0;
   return status;
 }
 
-std::int32_t CqzEYEPlugNPlay::SetMaxCompBits(double bits) {
-  return MeasCall("qx38655_measEyeDiagramMaxCompBits", eye_.maxCompBits, bits);
-}
-std::int32_t CqzEYEPlugNPlay::GetMaxCompBits(double& bits) {
-  return MeasCall("qx38655_measEyeDiagramMaxCompBits_Q", eye_.maxCompBitsQuery, &bits);
-}
-std::int32_t CqzEYEPlugNPlay::SetMaxErrorLimit(double errors) {
-  return MeasCall("qx38655_measEyeDiagramMaxError", eye_.maxError, errors);
-}
-std::int32_t CqzEYEPlugNPlay::GetMaxErrorLimit(double& errors) {
-  return MeasCall("qx38655_measEyeDiagramMaxError_Q", eye_.maxErrorQuery, &errors);
-}
-
-std::int32_t CqzEYEPlugNPlay::SetMaxErrorMode(int mode) {
-  std::lock_guard<std::recursive_mutex> hold(mutex_);
-  return Traced("qx38655_measEyeDiagramMaxErrorMode", eye_.maxErrorMode, analyzerSession_, measurement_,
-                mode == 1 ? "ENAB" : "DIS");
-}
-
-std::int32_t CqzEYEPlugNPlay::GetMaxErrorMode(bool& enabled) {
-  std::string mode;
-  const std::int32_t status = MeasTextQuery("qx38655_measEyeDiagramMaxErrorMode_Q", eye_.maxErrorModeQuery, mode);
-  enabled = mode != "DIS";
-  return status;
-}
-
 std::int32_t CqzEYEPlugNPlay::SetTimeResolution(double step) {
-  return MeasCall("qx38655_measEyeDiagramTimeResolution", eye_.timeResolution, step);
+  return MeasCall("qx38655_measEyeDiagramTimeResolution", meas_.timeResolution, step);
 }
 std::int32_t CqzEYEPlugNPlay::GetTimeResolution(double& step) {
-  return MeasCall("qx38655_measEyeDiagramTimeResolution_Q", eye_.timeResolutionQuery, &step);
+  return MeasCall("qx38655_measEyeDiagramTimeResolution_Q", meas_.timeResolutionQuery, &step);
 }
 
 std::int32_t CqzEYEPlugNPlay::SetTimeResoType(const char* type) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
   if (type == nullptr || std::string(type).find_first_not_of(" \t") == std::string::npos) return 1;
-  return Traced("qx38655_measEyeDiagramTimeResoType", eye_.timeResoType, analyzerSession_, measurement_, type);
+  return Traced("qx38655_measEyeDiagramTimeResoType", meas_.timeResoType, analyzerSession_, measurement_, type);
 }
 
 std::int32_t CqzEYEPlugNPlay::GetTimeResoType(std::string& type) {
-  return MeasTextQuery("qx38655_measEyeDiagramTimeResoType_Q", eye_.timeResoTypeQuery, type);
+  return MeasTextQuery("qx38655_measEyeDiagramTimeResoType_Q", meas_.timeResoTypeQuery, type);
 }
 
 std::int32_t CqzEYEPlugNPlay::GetTimeDispAbs(bool& absolute) {
-  return MeasFlagQuery("qx38655_measEyeDiagramTimeDispAbs_Q", eye_.timeDispAbsQuery, absolute);
+  return MeasFlagQuery("qx38655_measEyeDiagramTimeDispAbs_Q", meas_.timeDispAbsQuery, absolute);
 }
 
 std::int32_t CqzEYEPlugNPlay::SetTimeStepFixed(bool fixed) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
-  return Traced("qx38655_measEyeDiagramTimeStepFixed", eye_.timeStepFixed, analyzerSession_, measurement_,
+  return Traced("qx38655_measEyeDiagramTimeStepFixed", meas_.timeStepFixed, analyzerSession_, measurement_,
                 static_cast<std::int16_t>(fixed ? 1 : 0));
 }
 
 std::int32_t CqzEYEPlugNPlay::GetTimeStepFixed(bool& fixed) {
-  return MeasFlagQuery("qx38655_measEyeDiagramTimeStepFixed_Q", eye_.timeStepFixedQuery, fixed);
+  return MeasFlagQuery("qx38655_measEyeDiagramTimeStepFixed_Q", meas_.timeStepFixedQuery, fixed);
 }
 
-std::int32_t CqzEYEPlugNPlay::SetThrResolution(double step) {
-  return MeasCall("qx38655_measEyeDiagramThrResolution", eye_.thrResolution, step);
-}
-std::int32_t CqzEYEPlugNPlay::GetThrResolution(double& step) {
-  return MeasCall("qx38655_measEyeDiagramThrResolution_Q", eye_.thrResolutionQuery, &step);
-}
-std::int32_t CqzEYEPlugNPlay::SetThrRangeLow(double low) {
-  return MeasCall("qx38655_measEyeDiagramThrRangeLow", eye_.thrRangeLow, low);
-}
-std::int32_t CqzEYEPlugNPlay::GetThrRangeLow(double& low) {
-  return MeasCall("qx38655_measEyeDiagramThrRangeLow_Q", eye_.thrRangeLowQuery, &low);
-}
-std::int32_t CqzEYEPlugNPlay::SetThrRangeHigh(double high) {
-  return MeasCall("qx38655_measEyeDiagramThrRangeHigh", eye_.thrRangeHigh, high);
-}
-std::int32_t CqzEYEPlugNPlay::GetThrRangeHigh(double& high) {
-  return MeasCall("qx38655_measEyeDiagramThrRangeHigh_Q", eye_.thrRangeHighQuery, &high);
-}

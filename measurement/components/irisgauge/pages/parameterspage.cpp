@@ -39,9 +39,7 @@ DialogItem EyeEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 80, 12
 
 }  // namespace
 
-CqzEyeOpeningPropPageParameters::CqzEyeOpeningPropPageParameters() : criteria_(eyedispid::kUseEdgeResOptimization) {
-  SetPageInfo(u"Parameters", u"Eye Opening Parameters property page", eyepage::kHelpFile, 459755, 400, 280);
-}
+CqzEyeOpeningPropPageParameters::CqzEyeOpeningPropPageParameters() : criteria_(eyedispid::kUseEdgeResOptimization) {}
 
 const DialogTemplate& CqzEyeOpeningPropPageParameters::DialogResource() const {
   static const DialogTemplate dialog = QzPageDialog(

@@ -65,10 +65,7 @@ DialogItem EyeLimit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 60, 1
 
 }  // namespace
 
-CqzEyeOpeningPropPagePassFail::CqzEyeOpeningPropPagePassFail() {
-  BindControls(kEyePassFailBindings);
-  SetPageInfo(u"Pass/Fail", u"Eye Opening Pass/Fail property page", eyepage::kHelpFile, 459756, 400, 200);
-}
+CqzEyeOpeningPropPagePassFail::CqzEyeOpeningPropPagePassFail() { BindControls(kEyePassFailBindings); }
 
 const DialogTemplate& CqzEyeOpeningPropPagePassFail::DialogResource() const {
   static const DialogTemplate dialog =

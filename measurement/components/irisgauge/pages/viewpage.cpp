@@ -43,10 +43,7 @@ DialogItem EyeLabel(const char* text, int id, int x, int y) { return {WC_STATIC,
 
 }  // namespace
 
-CqzEyeOpeningPropPageView::CqzEyeOpeningPropPageView() {
-  BindControls(kEyeViewBindings);
-  SetPageInfo(u"View", u"Eye Opening View property page", eyepage::kHelpFile, 459757, 420, 440);
-}
+CqzEyeOpeningPropPageView::CqzEyeOpeningPropPageView() { BindControls(kEyeViewBindings); }
 
 const DialogTemplate& CqzEyeOpeningPropPageView::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.

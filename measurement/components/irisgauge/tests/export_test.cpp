@@ -26,23 +26,13 @@ std::vector<std::string> Export(CqzEYEDataMgr& data, bool sample = false) {
   return Lines(file.Bytes());
 }
 
-void SetDelimiter(CqzEYEMeasModel& model, const char* delimiter) {
-  BSTR text = com::BstrFromUtf8(delimiter);
-  model.GetExportMgr().SetDelimiter(text);
-  SysFreeString(text);
-}
-
 struct ExportFixture : EyeModelFixture {
-  registry::ScopedRegistryRoot root;
-  // Where the registered server library lies.
-  TempFolder serverFolder;
+  ExportedClass exported{"{3371F789-EAEF-11D4-814A-005004D05498}", "Eye Opening Control"};
   CqzEYEDataTerminal* three;
   CqzEYEDataTerminal* one;
 
   ExportFixture() {
-    RegisterExportedClass("{3371F789-EAEF-11D4-814A-005004D05498}", "Eye Opening Control",
-                          serverFolder.File("server.so"));
-    SetDelimiter(model, ",");
+    SetExportDelimiter(model, ",");
     CqzEYEDataPort* port = AddPort(1);
     three = AddTerminal(port, 1);
     one = AddTerminal(port, 2);
@@ -92,7 +82,7 @@ TEST(EyeExport, ColumnsFollowTheSettings) {
 
 TEST(EyeExport, WithoutARegisteredTypeTheHeaderStopsAndTheBodyFollows) {
   EyeModelFixture f;
-  SetDelimiter(f.model, ";");
+  SetExportDelimiter(f.model, ";");
   f.AddTerminal(f.AddPort(1), 1);
   const std::vector<std::string> lines = Export(f.Data());
   ASSERT_EQ(lines.size(), 2u + 3u);

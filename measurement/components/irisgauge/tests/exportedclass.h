@@ -1,13 +1,22 @@
 // exportedclass.h - a control class registered as an export reads it: its full user type and its
-// server library, a file in a test's folder that carries the version texts of a product version
+// server library, a file in a test's folder that carries the version texts of a product version;
+// a model's export delimiter and column switches, and an export's lines after its header
 //   RegisterExportedClass("{3371F789-...}", "Eye Opening Control", folder.File("server.so"));
+//   ExportedClass exported{"{3371F789-...}", "Eye Opening Control"};
 //   ... "Version:," + std::string(kExportedVersion)
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "com/bstr.h"
+#include "com/variant.h"
 #include "registry/registry.h"
+#include "registry/scopedregistryroot.h"
+#include "testfiles.h"
 
 inline constexpr char kExportedVersion[] = "7.3";
 
@@ -21,4 +30,39 @@ inline void RegisterExportedClass(const std::string& classId, const std::string&
   server.WriteText("", library);
   std::ofstream(library, std::ios::binary) << "\x7F" "ELF" << std::string(1, '\0') << "@(#)ProductVersion "
                                            << kExportedVersion << std::string(1, '\0');
+}
+
+// A registry of the test's own with the class registered in it, its server library in a folder
+// of the test's own.
+struct ExportedClass {
+  ExportedClass(const std::string& classId, const std::string& userType) {
+    RegisterExportedClass(classId, userType, serverFolder.File("server.so"));
+  }
+  registry::ScopedRegistryRoot root;
+  TempFolder serverFolder;
+};
+
+// The delimiter of the model's export settings.
+template <class Model>
+void SetExportDelimiter(Model& model, const char* delimiter) {
+  BSTR text = com::BstrFromUtf8(delimiter);
+  model.GetExportMgr().SetDelimiter(text);
+  SysFreeString(text);
+}
+
+// The data type and the error columns of the model's export settings.
+template <class Model>
+void SetExportColumns(Model& model, std::int32_t type, bool all, bool zeros, bool ones) {
+  auto& settings = model.GetExportMgr();
+  settings.SetDataType(type);
+  settings.SetUseAll1s0s(all ? VARIANT_TRUE : VARIANT_FALSE);
+  settings.SetUse0s(zeros ? VARIANT_TRUE : VARIANT_FALSE);
+  settings.SetUse1s(ones ? VARIANT_TRUE : VARIANT_FALSE);
+}
+
+// The lines after the empty line that ends an export's header.
+inline std::vector<std::string> ExportBody(const std::vector<std::string>& lines) {
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    if (lines[k].empty()) return std::vector<std::string>(lines.begin() + std::ptrdiff_t(k) + 1, lines.end());
+  return {};
 }

@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "atllite/ccombstr.h"
-#include "control/inplacefixture.h"
+#include "control/inplaceserverfixture.h"
 #include "memorystorage.h"
 #include "memorystream.h"
 #include "qzframework/persist/qzMeasurePersist.h"
@@ -30,20 +30,15 @@
 
 namespace {
 
-class DutInPlaceTest : public InPlaceControlTest<CqzMeasureDUTOutput, CqzDUTMeasModel, CqzDUTDrawGraphFactory> {
+class DutInPlaceTest
+    : public InPlaceServerTest<IqzMeasureDUTOutput, CqzMeasureDUTOutput, CqzDUTMeasModel, CqzDUTDrawGraphFactory> {
  protected:
   static constexpr double kThreshold = 1e-5;  // the demonstration device's eye lies below it
 
-  void SetUp() override {
-    ASSERT_TRUE(demo_.Open());
-    InPlaceControlTest::SetUp();
-  }
   // A sweep of the device's first terminal, the only one involved.
   void Sweep() {
     IqzMeasureDUTOutput& dut = *control_;
-    const CComBSTR server{std::string_view("127.0.0.1")}, port{std::string_view(DemoEyeSession::Port())};
-    const CComBSTR system{std::string_view("DEMO")}, generator{std::string_view("demo")}, none{std::string_view("")};
-    ASSERT_EQ(dut.CreateMeasurement(server, port, system, generator, none, 0), S_OK);
+    ASSERT_EQ(CreateDemoMeasurement("demo"), S_OK);
     CqzDUTDataMgr& data = control_->GetDUTModel().GetDataMgr();
     ASSERT_FALSE(data.Terminals().empty());
     for (CqzDUTDataTerminal* terminal : data.Terminals())
@@ -69,7 +64,6 @@ class DutInPlaceTest : public InPlaceControlTest<CqzMeasureDUTOutput, CqzDUTMeas
     return rows;
   }
 
-  DemoEyeSession demo_;
   CqzDUTDataTerminal* terminal_ = nullptr;
 };
 
@@ -165,19 +159,15 @@ TEST_F(DutInPlaceTest, StoredInPlaceItLoadsIntoAnotherControl) {
   ASSERT_EQ(Activate(), S_OK);
   ASSERT_EQ(Draw(), S_OK);
   const double margin = terminal_->GetPhaseMargin();
-  com::ComPtr<IStorage> root = NewMemoryStorage();
+  const com::ComPtr<IStorage> root = SavedInStorage();
   ASSERT_NE(root.Get(), nullptr);
-  com::ComPtr<IPersistStorage> saved;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), saved.ReceiveVoid()), S_OK);
-  ASSERT_EQ(saved->Save(root.Get(), TRUE), S_OK);
-  ASSERT_EQ(root->Commit(0), S_OK);
   const std::vector<CqzDUTDataPoint> points = terminal_->GetAnalysis().Points();
-  ASSERT_NO_FATAL_FAILURE(MakeControl());
-  com::ComPtr<IPersistStorage> loaded;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
-  ASSERT_EQ(loaded->Load(root.Get()), S_OK);
-  CqzDUTDataMgr& data = control_->GetDUTModel().GetDataMgr();
-  terminal_ = data.GetTerminal(SHORT(terminal_->GetPortId()), SHORT(terminal_->GetTerminalId()));
+  // The terminal goes with its control.
+  const SHORT portId = SHORT(terminal_->GetPortId()), terminalId = SHORT(terminal_->GetTerminalId());
+  terminal_ = nullptr;
+  const com::ComPtr<IPersistStorage> loaded = LoadedFrom(*root.Get());
+  ASSERT_NE(loaded.Get(), nullptr);
+  terminal_ = control_->GetDUTModel().GetDataMgr().GetTerminal(portId, terminalId);
   ASSERT_NE(terminal_, nullptr);
   EXPECT_EQ(terminal_->GetAnalysis().Points().size(), points.size());
   EXPECT_EQ(terminal_->GetPhaseMargin(), margin);

@@ -12,9 +12,7 @@
 
 using namespace winlite;
 
-CqzDUTOutputPropPageParameters::CqzDUTOutputPropPageParameters() : criteria_(dutdispid::kUseEdgeResOptimization) {
-  SetPageInfo(u"Parameters", u"DUT Output Parameters property page", u"skewgauge.hlp", 459255, 300, 165);
-}
+CqzDUTOutputPropPageParameters::CqzDUTOutputPropPageParameters() : criteria_(dutdispid::kUseEdgeResOptimization) {}
 
 const DialogTemplate& CqzDUTOutputPropPageParameters::DialogResource() const {
   static const DialogTemplate dialog =

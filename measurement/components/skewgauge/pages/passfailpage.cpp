@@ -39,10 +39,7 @@ DialogItem Edit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 60, 12, W
 
 }  // namespace
 
-CqzDUTOutputPropPagePassFail::CqzDUTOutputPropPagePassFail() {
-  BindControls(kDutPassFailBindings);
-  SetPageInfo(u"Pass/Fail", u"DUT Output Pass/Fail property page", u"skewgauge.hlp", 459256, 390, 330);
-}
+CqzDUTOutputPropPagePassFail::CqzDUTOutputPropPagePassFail() { BindControls(kDutPassFailBindings); }
 
 const DialogTemplate& CqzDUTOutputPropPagePassFail::DialogResource() const {
   static const DialogTemplate dialog = QzPageDialog(260, 220,

@@ -39,10 +39,7 @@ DialogItem Radio(const char* text, int id, int x, int y, bool first) {
 
 }  // namespace
 
-CqzDUTOutputPropPageView::CqzDUTOutputPropPageView() {
-  BindControls(kDutViewBindings);
-  SetPageInfo(u"View", u"DUT Output View property page", u"skewgauge.hlp", 459257, 420, 330);
-}
+CqzDUTOutputPropPageView::CqzDUTOutputPropPageView() { BindControls(kDutViewBindings); }
 
 const DialogTemplate& CqzDUTOutputPropPageView::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.

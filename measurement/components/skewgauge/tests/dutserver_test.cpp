@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "com/variant.h"
+#include "criteriaserver.h"
 #include "plugserverfixture.h"
 #include "recordrun.h"
 #include "sharedserver.h"
@@ -18,15 +19,11 @@
 
 namespace {
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Skew, CriteriaServer, CqzDUTPlugNPlay);
+
 class SkewServer : public PlugServerFixture<CqzDUTPlugNPlay> {};
 
 TEST_F(SkewServer, SweepSettingsReachTheInstrumentAndComeBack) {
-  for (double bits : {1e8, 1e10}) {
-    EXPECT_EQ(plug_.SetMaxCompBits(bits), 0) << sink_.lastText;
-    double read = 0;
-    EXPECT_EQ(plug_.GetMaxCompBits(read), 0) << sink_.lastText;
-    EXPECT_DOUBLE_EQ(read, bits);
-  }
   for (const char* type : {"UINT", "TIME"}) {
     EXPECT_EQ(plug_.SetResolutionType(type), 0) << sink_.lastText;
     std::string read;
@@ -35,10 +32,6 @@ TEST_F(SkewServer, SweepSettingsReachTheInstrumentAndComeBack) {
   }
   EXPECT_EQ(plug_.SetResolutionType("  "), E_FAIL);
   for (bool on : {true, false}) {
-    EXPECT_EQ(plug_.SetMaxErrorMode(on), 0) << sink_.lastText;
-    bool enabled = !on;
-    EXPECT_EQ(plug_.GetMaxErrorMode(enabled), 0);
-    EXPECT_EQ(enabled, on);
     EXPECT_EQ(plug_.SetStepFixed(on), 0) << sink_.lastText;
     bool fixed = !on;
     EXPECT_EQ(plug_.GetStepFixed(fixed), 0);

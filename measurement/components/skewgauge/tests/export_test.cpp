@@ -29,21 +29,15 @@ std::vector<std::uint8_t> ExportBytes(CqzDUTDataMgr& data, bool sample = false) 
 }
 
 struct SkewExport : ::testing::Test {
-  registry::ScopedRegistryRoot root;
-  // Where the registered server library lies.
-  TempFolder serverFolder;
+  ExportedClass exported{"{A6C230CA-A36A-11D4-8136-005004D05498}", "DUT Output Timing Control"};
   CqzDUTMeasModel model;
   CqzDUTDataPort* port = nullptr;
   CqzDUTDataTerminal* three = nullptr;
   CqzDUTDataTerminal* one = nullptr;
 
   void SetUp() override {
-    RegisterExportedClass("{A6C230CA-A36A-11D4-8136-005004D05498}", "DUT Output Timing Control",
-                          serverFolder.File("server.so"));
     model.Initalize();
-    BSTR comma = com::BstrFromUtf8(",");
-    model.GetExportMgr().SetDelimiter(comma);
-    SysFreeString(comma);
+    SetExportDelimiter(model, ",");
     port = model.GetDataMgr().AddPort("Bus", 1);
     three = model.GetDataMgr().AddTerminal(port, "D0", 0, true);
     one = model.GetDataMgr().AddTerminal(port, "D1", 1, true);

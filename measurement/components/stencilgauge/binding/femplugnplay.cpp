@@ -2,8 +2,6 @@
 // columns into records
 #include "stencilgauge/qzFEMPlugNPlay.h"
 
-#include <new>
-
 #include "com/comtypes.h"
 
 namespace {
@@ -20,26 +18,18 @@ constexpr const char* kRecordsText = "Out of memory for the fast eye mask record
 }  // namespace
 
 CqzFEMPlugNPlay::CqzFEMPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzFemCalls& fem)
-    : CqzRecordPlugNPlay(sink, kFailureCode, calls, RecordCalls(fem), kRecordsText), fem_(fem) {}
+    : CqzCriteriaPlugNPlay(fem, "qx38655_measFastEyeMask", sink, kFailureCode, calls, RecordCalls(fem), kRecordsText) {}
 
 CqzFEMPlugNPlay::~CqzFEMPlugNPlay() = default;
 
 std::int32_t CqzFEMPlugNPlay::FetchData(std::int32_t port, std::int32_t terminal, std::int16_t& pending,
                                         std::int32_t& count, _ViFastEyeMaskData* records) {
   std::lock_guard<std::recursive_mutex> hold(mutex_);
-  bool reserved = count >= 0 && count <= kMaxRecords && columns_.Reserve(static_cast<std::uint32_t>(count));
-  if (reserved && types_.size() < std::size_t(count)) {
-    try {
-      types_.assign(std::size_t(count), 0);
-    } catch (const std::bad_alloc&) {
-      reserved = false;
-    }
-  }
-  if (!reserved) return handler_.SetStatus(E_OUTOFMEMORY, kRecordsText);
+  if (const std::int32_t refused = ReserveColumns(columns_, count, kRecordsText); refused < 0) return refused;
   const std::int32_t status =
-      MeasCall("qx38655_measFastEyeMaskData_Q", fem_.data, port, terminal, &pending, &count, columns_.Column(0),
+      MeasCall("qx38655_measFastEyeMaskData_Q", meas_.data, port, terminal, &pending, &count, columns_.Column(0),
                columns_.Column(1), columns_.Column(2), columns_.Column(3), columns_.Column(4), columns_.Column(5),
-               columns_.Flags(), columns_.Column(6), columns_.Column(7), types_.data());
+               columns_.Flags(), columns_.Column(6), columns_.Column(7), columns_.WordColumn(0));
   if (status < 0) return status;
   for (std::int32_t k = 0; k < count; ++k) {
     _ViFastEyeMaskData& record = records[k];
@@ -53,58 +43,37 @@ std::int32_t CqzFEMPlugNPlay::FetchData(std::int32_t port, std::int32_t terminal
     record.extrapolated = columns_.Flag(k) ? 1 : 0;
     record.relativeDelay = columns_.Value(6, k);
     record.enteredThreshold = columns_.Value(7, k);
-    record.thresholdInputType = types_[std::size_t(k)];
+    record.thresholdInputType = columns_.Word(0, k);
   }
   return status;
 }
 
-std::int32_t CqzFEMPlugNPlay::SetMaxCompBits(double bits) {
-  return MeasCall("qx38655_measFastEyeMaskMaxCompBits", fem_.maxCompBits, bits);
-}
-std::int32_t CqzFEMPlugNPlay::GetMaxCompBits(double& bits) {
-  return MeasCall("qx38655_measFastEyeMaskMaxCompBits_Q", fem_.maxCompBitsQuery, &bits);
-}
-std::int32_t CqzFEMPlugNPlay::SetMaxError(double errors) {
-  return MeasCall("qx38655_measFastEyeMaskMaxError", fem_.maxError, errors);
-}
-std::int32_t CqzFEMPlugNPlay::GetMaxError(double& errors) {
-  return MeasCall("qx38655_measFastEyeMaskMaxError_Q", fem_.maxErrorQuery, &errors);
-}
-std::int32_t CqzFEMPlugNPlay::SetMaxErrorMode(bool enabled) {
-  return MeasCall("qx38655_measFastEyeMaskMaxErrorMode", fem_.maxErrorMode, enabled ? "ENAB" : "DIS");
-}
-std::int32_t CqzFEMPlugNPlay::GetMaxErrorMode(bool& enabled) {
-  std::string mode;
-  const std::int32_t status = MeasTextQuery("qx38655_measFastEyeMaskMaxErrorMode_Q", fem_.maxErrorModeQuery, mode);
-  if (status >= 0) enabled = mode != "DIS";
-  return status;
-}
 std::int32_t CqzFEMPlugNPlay::SetTimeResoType(const char* type) {
-  return MeasCall("qx38655_measFastEyeMaskTimeResoType", fem_.timeResoType, type);
+  return MeasCall("qx38655_measFastEyeMaskTimeResoType", meas_.timeResoType, type);
 }
 std::int32_t CqzFEMPlugNPlay::GetTimeResoType(std::string& type) {
-  return MeasTextQuery("qx38655_measFastEyeMaskTimeResoType_Q", fem_.timeResoTypeQuery, type);
+  return MeasTextQuery("qx38655_measFastEyeMaskTimeResoType_Q", meas_.timeResoTypeQuery, type);
 }
 std::int32_t CqzFEMPlugNPlay::SetThresInpType(const char* type) {
-  return MeasCall("qx38655_measFastEyeMaskThresInpType", fem_.thresInpType, type);
+  return MeasCall("qx38655_measFastEyeMaskThresInpType", meas_.thresInpType, type);
 }
 std::int32_t CqzFEMPlugNPlay::GetThresInpType(std::string& type) {
-  const std::int32_t status = MeasTextQuery("qx38655_measFastEyeMaskThresInpType_Q", fem_.thresInpTypeQuery, type);
+  const std::int32_t status = MeasTextQuery("qx38655_measFastEyeMaskThresInpType_Q", meas_.thresInpTypeQuery, type);
   if (status >= 0 && type == "OREL") type = "ABS";
   return status;
 }
 std::int32_t CqzFEMPlugNPlay::GetTimeDispAbs(bool& absolute) {
-  return MeasFlagQuery("qx38655_measFastEyeMaskTimeDispAbs_Q", fem_.timeDispAbsQuery, absolute);
+  return MeasFlagQuery("qx38655_measFastEyeMaskTimeDispAbs_Q", meas_.timeDispAbsQuery, absolute);
 }
 std::int32_t CqzFEMPlugNPlay::SetNumberOfPoints(std::int32_t count) {
-  return MeasCall("qx38655_measFastEyeMaskNumberOfPoints", fem_.numberOfPoints, count);
+  return MeasCall("qx38655_measFastEyeMaskNumberOfPoints", meas_.numberOfPoints, count);
 }
 std::int32_t CqzFEMPlugNPlay::GetNumberOfPoints(std::int32_t& count) {
-  return MeasCall("qx38655_measFastEyeMaskNumberOfPoints_Q", fem_.numberOfPointsQuery, &count);
+  return MeasCall("qx38655_measFastEyeMaskNumberOfPoints_Q", meas_.numberOfPointsQuery, &count);
 }
 std::int32_t CqzFEMPlugNPlay::SetPoint(std::int32_t number, double delay, double threshold) {
-  return MeasCall("qx38655_measFastEyeMaskPoint", fem_.point, number, delay, threshold);
+  return MeasCall("qx38655_measFastEyeMaskPoint", meas_.point, number, delay, threshold);
 }
 std::int32_t CqzFEMPlugNPlay::GetPoint(std::int32_t number, double& delay, double& threshold) {
-  return MeasCall("qx38655_measFastEyeMaskPoint_Q", fem_.pointQuery, number, &delay, &threshold);
+  return MeasCall("qx38655_measFastEyeMaskPoint_Q", meas_.pointQuery, number, &delay, &threshold);
 }

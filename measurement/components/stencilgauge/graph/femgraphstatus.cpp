@@ -1,10 +1,8 @@
-// femgraphstatus.cpp - the fast eye-mask graph following the model: the terminals it observes,
-// its titles, the attributes that change how it looks, its bounds, the value texts of its axes
-// and the marker readout
+// femgraphstatus.cpp - the fast eye-mask graph following the model: its titles, its bounds, the
+// value texts of its axes and the marker readout
 #include <algorithm>
 #include <cstdio>
 
-#include "qzframework/graph/qzGLGraphTerminals.h"
 #include "qzframework/qzExponentText.h"
 #include "stencilgauge/qzFEMDataFormatter.h"
 #include "stencilgauge/qzFEMDrawGraph.h"
@@ -18,24 +16,8 @@ const char* Plural(long count) { return count == 1 ? "" : "s"; }
 
 }  // namespace
 
-void CqzFEMDrawGraph::OnUpdateLists() {
-  logger_.Log(0, "OnUpdateLists()");
-  if (femModel_) NqzGraphTerminals::ObserveShownTerminals(*femModel_, terminalObserver_);
-  OnUpdateData();
-  Invalidate();
-}
-
-void CqzFEMDrawGraph::OnUpdateData() {
-  logger_.Log(0, "OnUpdateData()");
-  information_->Reset();
-  information_->TraceCount() = 0;
-  SetBounds();
-  UpdateStatusTexts();
-  Invalidate();
-}
-
 int CqzFEMDrawGraph::Precision() const {
-  return femModel_ ? std::clamp(femModel_->GetAttributes().GetPrecision(), 0, 10) : 3;
+  return model_ ? std::clamp(model_->GetAttributes().GetPrecision(), 0, 10) : 3;
 }
 
 void CqzFEMDrawGraph::UpdateStatusTexts() {
@@ -43,8 +25,8 @@ void CqzFEMDrawGraph::UpdateStatusTexts() {
   const long traces = information_->TraceCount(), points = long(information_->PointCount());
   std::snprintf(text, sizeof text, "%ld Trace%s: %ld Point%s", traces, Plural(traces), points, Plural(points));
   GetLeftTitle().SetText(text);
-  if (femModel_) {
-    CqzFEMMeasModelAttributes& a = femModel_->GetAttributes();
+  if (model_) {
+    CqzFEMMeasModelAttributes& a = model_->GetAttributes();
     const CqzFEMConversionContext& context = a.GetConversionContext().Value();
     GetModeCaption().SetText(context.IsRelativeDelay() ? "Relative" : "Absolute");
     const std::int32_t errors = a.GetAnalyzeErrors().Value();
@@ -54,17 +36,9 @@ void CqzFEMDrawGraph::UpdateStatusTexts() {
   Invalidate();
 }
 
-void CqzFEMDrawGraph::OnUpdateSimpleAttributes() {
-  logger_.Log(0, "OnUpdateSimpleAttributes()");
-  if (femModel_) ApplyDisplayAttributes(femModel_->GetAttributes());
-}
-
 void CqzFEMDrawGraph::SetBounds() {
   logger_.Log(0, "SetBounds()");
-  if (information_->PointCount() < 2) {
-    information_->Reset();
-    information_->SetDefaultRanges(femModel_ ? femModel_->GetAttributes().GetUnitInterval() : 1.0);
-  }
+  TakeDefaultRanges();
   GetDataRanges().GetAxis(0) = information_->TimeRange();
   GetDataRanges().GetAxis(1) = information_->VoltageRange();
   NqzTools::CqzGLAxisRange& third = GetDataRanges().GetAxis(2);
@@ -76,8 +50,8 @@ void CqzFEMDrawGraph::SetBounds() {
 }
 
 std::string CqzFEMDrawGraph::GetValueText(int axis, double value) {
-  if (!femModel_) return std::string();
-  const CqzFEMConversionContext& context = femModel_->GetAttributes().GetConversionContext().Value();
+  if (!model_) return std::string();
+  const CqzFEMConversionContext& context = model_->GetAttributes().GetConversionContext().Value();
   switch (axis) {
     case kTimeAxis:
       return NqzFEMFormat::Text(value, -1, context, context.timingUnits == Seconds ? 1 : Precision());

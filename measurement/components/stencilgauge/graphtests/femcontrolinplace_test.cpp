@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "atllite/ccombstr.h"
-#include "control/inplacefixture.h"
+#include "control/inplaceserverfixture.h"
 #include "sharedserver.h"
 #include "shownmenu.h"
 #include "stencilgauge/qzFEMDrawGraph.h"
@@ -22,18 +22,13 @@
 
 namespace {
 
-class FemInPlaceTest : public InPlaceControlTest<CqzMeasureFastEyeMask, CqzFEMMeasModel, CqzFEMDrawGraphFactory> {
+class FemInPlaceTest
+    : public InPlaceServerTest<IqzMeasureFastEyeMask, CqzMeasureFastEyeMask, CqzFEMMeasModel, CqzFEMDrawGraphFactory> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(demo_.Open());
-    InPlaceControlTest::SetUp();
-  }
   // Two points of a mask inside the eye of the eye port's first terminal, the only one involved.
   void RunMask() {
     IqzMeasureFastEyeMask& fem = *control_;
-    const CComBSTR server{std::string_view("127.0.0.1")}, port{std::string_view(DemoEyeSession::Port())};
-    const CComBSTR system{std::string_view("DEMO")}, none{std::string_view("")};
-    ASSERT_EQ(fem.CreateMeasurement(server, port, system, system, none, 0), S_OK);
+    ASSERT_EQ(CreateDemoMeasurement(), S_OK);
     ASSERT_NO_FATAL_FAILURE(InvolveFirstEyeTerminalOnly(control_, port_));
     ASSERT_EQ(fem.put_NumberOfPoints(2), S_OK);
     ASSERT_EQ(fem.SetPoint(1, -0.2, 0.0), S_OK);
@@ -46,7 +41,6 @@ class FemInPlaceTest : public InPlaceControlTest<CqzMeasureFastEyeMask, CqzFEMMe
 
   CqzFEMMeasModel& Model() { return control_->GetFemModel(); }
 
-  DemoEyeSession demo_;
   short port_ = 0;
 };
 
@@ -166,10 +160,7 @@ TEST_F(FemInPlaceTest, StoredInPlaceItLoadsIntoAControlWithoutWindows) {
   ASSERT_EQ(Draw(), S_OK);
   const com::ComPtr<IStorage> root = SavedInStorage();
   ASSERT_NE(root.Get(), nullptr);
-  ASSERT_NO_FATAL_FAILURE(MakeControl());
-  com::ComPtr<IPersistStorage> loaded;
-  ASSERT_EQ(object_->QueryInterface(IPersistStorage::Iid(), loaded.ReceiveVoid()), S_OK);
-  ASSERT_EQ(loaded->Load(root.Get()), S_OK);
+  ASSERT_NE(LoadedFrom(*root.Get()).Get(), nullptr);
   LONG held = 0;
   ASSERT_EQ(control_->DataAvailable(port_, 1, &held), S_OK);
   EXPECT_EQ(held, 2);

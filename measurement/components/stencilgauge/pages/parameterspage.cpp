@@ -38,10 +38,7 @@ const QzPageBindings kFemParameterBindings{
 
 }  // namespace
 
-CqzFastEyeMaskPropPageParameters::CqzFastEyeMaskPropPageParameters() {
-  BindControls(kFemParameterBindings);
-  SetPageInfo(u"Parameters", u"Fast Eye Mask Parameters property page", u"stencilgauge.hlp", 460755, 420, 330);
-}
+CqzFastEyeMaskPropPageParameters::CqzFastEyeMaskPropPageParameters() { BindControls(kFemParameterBindings); }
 
 const DialogTemplate& CqzFastEyeMaskPropPageParameters::DialogResource() const {
   // The window layer may have started again since the last page: its classes are made anew.

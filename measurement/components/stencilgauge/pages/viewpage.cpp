@@ -29,10 +29,7 @@ const QzPageBindings kFemViewBindings{
 
 }  // namespace
 
-CqzFastEyeMaskPropPageView::CqzFastEyeMaskPropPageView() {
-  BindControls(kFemViewBindings);
-  SetPageInfo(u"View", u"Fast Eye Mask View property page", u"stencilgauge.hlp", 460757, 420, 330);
-}
+CqzFastEyeMaskPropPageView::CqzFastEyeMaskPropPageView() { BindControls(kFemViewBindings); }
 
 const DialogTemplate& CqzFastEyeMaskPropPageView::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.

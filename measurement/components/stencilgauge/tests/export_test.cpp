@@ -22,28 +22,17 @@
 namespace {
 
 struct FemExportTest : FemModelFixture {
-  registry::ScopedRegistryRoot root;
-  // Where the registered server library lies.
-  TempFolder serverFolder;
+  // The type line names the registered class.
+  ExportedClass exported{"{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", "Fast Eye Mask"};
 
   void SetUp() override {
     FemModelFixture::SetUp();
-    // The type line names the registered class.
-    RegisterExportedClass("{FD5A1968-889E-4AA3-95AC-7C07A789E6EC}", "Fast Eye Mask", serverFolder.File("server.so"));
     Delimiter(";");
   }
-  void Delimiter(const char* text) {
-    BSTR delimiter = com::BstrFromUtf8(text);
-    model.GetExportMgr().SetDelimiter(delimiter);
-    SysFreeString(delimiter);
-  }
+  void Delimiter(const char* text) { SetExportDelimiter(model, text); }
   void Switches(std::int32_t type, bool all, bool zeros, bool ones, bool extrapolated = false) {
-    CqzExportMgr& settings = model.GetExportMgr();
-    settings.SetDataType(type);
-    settings.SetUseAll1s0s(all ? VARIANT_TRUE : VARIANT_FALSE);
-    settings.SetUse0s(zeros ? VARIANT_TRUE : VARIANT_FALSE);
-    settings.SetUse1s(ones ? VARIANT_TRUE : VARIANT_FALSE);
-    settings.SetUseExtrapolatedFlag(extrapolated ? VARIANT_TRUE : VARIANT_FALSE);
+    SetExportColumns(model, type, all, zeros, ones);
+    model.GetExportMgr().SetUseExtrapolatedFlag(extrapolated ? VARIANT_TRUE : VARIANT_FALSE);
   }
   std::vector<std::uint8_t> Exported(bool sample = false) {
     mfclite::CMemFile file;
@@ -52,12 +41,7 @@ struct FemExportTest : FemModelFixture {
     EXPECT_EQ(sample ? data.ExportSample(archive) : data.Export(archive), S_OK);
     return file.Bytes();
   }
-  // The lines after the empty line that ends the header.
-  static std::vector<std::string> Body(const std::vector<std::string>& lines) {
-    for (std::size_t k = 0; k < lines.size(); ++k)
-      if (lines[k].empty()) return std::vector<std::string>(lines.begin() + std::ptrdiff_t(k) + 1, lines.end());
-    return {};
-  }
+  static std::vector<std::string> Body(const std::vector<std::string>& lines) { return ExportBody(lines); }
 };
 
 TEST_F(FemExportTest, TheHeaderNamesTheVersionTheTypeTheUnitIntervalAndRelativeDelays) {

@@ -14,8 +14,8 @@ QzRecordMeasCalls RecordCalls(const QzOlevCalls& olev) {
 }  // namespace
 
 CqzOLEVPlugNPlay::CqzOLEVPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls, const QzOlevCalls& olev)
-    : CqzRecordPlugNPlay(sink, kFailureCode, calls, RecordCalls(olev), "Out of memory for the output level records"),
-      olev_(olev) {}
+    : CqzThresholdScanPlugNPlay(olev, "qx38655_measOutputLevel", sink, kFailureCode, calls, RecordCalls(olev),
+                                "Out of memory for the output level records") {}
 
 CqzOLEVPlugNPlay::~CqzOLEVPlugNPlay() = default;
 
@@ -27,51 +27,9 @@ std::int32_t CqzOLEVPlugNPlay::GetOutputLevelData(std::int32_t port, std::int32_
                       });
 }
 
-std::int32_t CqzOLEVPlugNPlay::SetMaxCompBits(double bits) {
-  return MeasCall("qx38655_measOutputLevelMaxCompBits", olev_.maxCompBits, bits);
-}
-std::int32_t CqzOLEVPlugNPlay::GetMaxCompBits(double& bits) {
-  return MeasCall("qx38655_measOutputLevelMaxCompBits_Q", olev_.maxCompBitsQuery, &bits);
-}
-std::int32_t CqzOLEVPlugNPlay::SetMaxError(double errors) {
-  return MeasCall("qx38655_measOutputLevelMaxError", olev_.maxError, errors);
-}
-std::int32_t CqzOLEVPlugNPlay::GetMaxError(double& errors) {
-  return MeasCall("qx38655_measOutputLevelMaxError_Q", olev_.maxErrorQuery, &errors);
-}
-
-std::int32_t CqzOLEVPlugNPlay::SetMaxErrorMode(bool enabled) {
-  return MeasCall("qx38655_measOutputLevelMaxErrorMode", olev_.maxErrorMode, enabled ? "ENAB" : "DIS");
-}
-
-std::int32_t CqzOLEVPlugNPlay::GetMaxErrorMode(bool& enabled) {
-  std::string mode;
-  const std::int32_t status = MeasTextQuery("qx38655_measOutputLevelMaxErrorMode_Q", olev_.maxErrorModeQuery, mode);
-  enabled = mode != "DIS";
-  return status;
-}
-
 std::int32_t CqzOLEVPlugNPlay::SetThrStepFixed(bool fixed) {
-  return MeasCall("qx38655_measOutputLevelThrStepFixed", olev_.thrStepFixed, static_cast<std::int16_t>(fixed ? 1 : 0));
+  return MeasCall("qx38655_measOutputLevelThrStepFixed", meas_.thrStepFixed, static_cast<std::int16_t>(fixed ? 1 : 0));
 }
 std::int32_t CqzOLEVPlugNPlay::GetThrStepFixed(bool& fixed) {
-  return MeasFlagQuery("qx38655_measOutputLevelThrStepFixed_Q", olev_.thrStepFixedQuery, fixed);
-}
-std::int32_t CqzOLEVPlugNPlay::SetThrResolution(double step) {
-  return MeasCall("qx38655_measOutputLevelThrResolution", olev_.thrResolution, step);
-}
-std::int32_t CqzOLEVPlugNPlay::GetThrResolution(double& step) {
-  return MeasCall("qx38655_measOutputLevelThrResolution_Q", olev_.thrResolutionQuery, &step);
-}
-std::int32_t CqzOLEVPlugNPlay::SetThrRangeHigh(double high) {
-  return MeasCall("qx38655_measOutputLevelThrRangeHigh", olev_.thrRangeHigh, high);
-}
-std::int32_t CqzOLEVPlugNPlay::GetThrRangeHigh(double& high) {
-  return MeasCall("qx38655_measOutputLevelThrRangeHigh_Q", olev_.thrRangeHighQuery, &high);
-}
-std::int32_t CqzOLEVPlugNPlay::SetThrRangeLow(double low) {
-  return MeasCall("qx38655_measOutputLevelThrRangeLow", olev_.thrRangeLow, low);
-}
-std::int32_t CqzOLEVPlugNPlay::GetThrRangeLow(double& low) {
-  return MeasCall("qx38655_measOutputLevelThrRangeLow_Q", olev_.thrRangeLowQuery, &low);
+  return MeasFlagQuery("qx38655_measOutputLevelThrStepFixed_Q", meas_.thrStepFixedQuery, fixed);
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "atllite/ccombstr.h"
-#include "control/inplacefixture.h"
+#include "control/inplaceserverfixture.h"
 #include "olevgraphfixture.h"
 #include "olevlevelsdevice.h"
 #include "sharedserver.h"
@@ -25,21 +25,16 @@ namespace {
 
 using InPlaceLevelsSession = DemoSession<EyeReceiverPort, LevelsServer>;
 
-class OlevInPlaceTest : public InPlaceControlTest<CqzMeasureOutputLevel, CqzOLEVMeasModel, CqzOLEVDrawGraphFactory> {
+class OlevInPlaceTest : public InPlaceServerTest<IqzMeasureOutputLevel, CqzMeasureOutputLevel, CqzOLEVMeasModel,
+                                                 CqzOLEVDrawGraphFactory, InPlaceLevelsSession> {
  protected:
   static constexpr double kThreshold = 1e-4;
 
-  void SetUp() override {
-    ASSERT_TRUE(session_.Open());
-    InPlaceControlTest::SetUp();
-  }
   // A sweep over the device's levels and a quarter of their swing beyond, of the eye port's first
   // terminal only.
   void Sweep() {
     IqzMeasureOutputLevel& olev = *control_;
-    const CComBSTR server{std::string_view("127.0.0.1")}, port{std::string_view(InPlaceLevelsSession::Port())};
-    const CComBSTR system{std::string_view("DEMO")}, none{std::string_view("")};
-    ASSERT_EQ(olev.CreateMeasurement(server, port, system, system, none, 0), S_OK);
+    ASSERT_EQ(CreateDemoMeasurement(), S_OK);
     CqzOLEVDataMgr& data = control_->GetOutputLevelModel().GetDataMgr();
     for (CqzOLEVDataTerminal* terminal : data.Terminals()) {
       const CqzOLEVDataPort* owner = data.GetPort(std::int16_t(terminal->GetPortId()));
@@ -74,7 +69,6 @@ class OlevInPlaceTest : public InPlaceControlTest<CqzMeasureOutputLevel, CqzOLEV
     return columns;
   }
 
-  InPlaceLevelsSession session_;
   CqzOLEVDataTerminal* terminal_ = nullptr;
 };
 

@@ -34,10 +34,7 @@ const struct {
 
 }  // namespace
 
-CqzOutputLevelPropPageParameters::CqzOutputLevelPropPageParameters()
-    : criteria_(olevdispid::kUseEdgeResOptimization) {
-  SetPageInfo(u"Parameters", u"Output Level Parameters property page", olevpage::kHelpFile, 461255, 300, 185);
-}
+CqzOutputLevelPropPageParameters::CqzOutputLevelPropPageParameters() : criteria_(olevdispid::kUseEdgeResOptimization) {}
 
 const DialogTemplate& CqzOutputLevelPropPageParameters::DialogResource() const {
   static const DialogTemplate dialog =

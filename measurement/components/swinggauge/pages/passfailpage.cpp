@@ -51,10 +51,7 @@ constexpr int kExtinctionRowHeight = 24;
 
 }  // namespace
 
-CqzOutputLevelPropPagePassFail::CqzOutputLevelPropPagePassFail() {
-  BindControls(kOlevPassFailBindings);
-  SetPageInfo(u"Pass/Fail", u"Output Level Pass/Fail property page", olevpage::kHelpFile, 461256, 420, 370);
-}
+CqzOutputLevelPropPagePassFail::CqzOutputLevelPropPagePassFail() { BindControls(kOlevPassFailBindings); }
 
 const DialogTemplate& CqzOutputLevelPropPagePassFail::DialogResource() const {
   static const DialogTemplate dialog =

@@ -37,10 +37,7 @@ DialogItem OlevLabel(const char* text, int id, int x, int y) { return {WC_STATIC
 
 }  // namespace
 
-CqzOutputLevelPropPageView::CqzOutputLevelPropPageView() {
-  BindControls(kOlevViewBindings);
-  SetPageInfo(u"View", u"Output Level View property page", olevpage::kHelpFile, 461257, 420, 330);
-}
+CqzOutputLevelPropPageView::CqzOutputLevelPropPageView() { BindControls(kOlevViewBindings); }
 
 const DialogTemplate& CqzOutputLevelPropPageView::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.

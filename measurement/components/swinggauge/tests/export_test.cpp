@@ -33,20 +33,14 @@ std::vector<CqzOLEVDataPoint> Points(int count) {
 }
 
 struct OlevExport : ::testing::Test {
-  registry::ScopedRegistryRoot root;
-  // Where the registered server library lies.
-  TempFolder serverFolder;
+  ExportedClass exported{"{D83A0231-C32D-4FB4-8516-3907B53A6D1C}", "Output Level Control"};
   CqzOLEVMeasModel model;
   CqzOLEVDataTerminal* three = nullptr;
   CqzOLEVDataTerminal* five = nullptr;
 
   void SetUp() override {
-    RegisterExportedClass("{D83A0231-C32D-4FB4-8516-3907B53A6D1C}", "Output Level Control",
-                          serverFolder.File("server.so"));
     model.Initalize();
-    BSTR comma = com::BstrFromUtf8(",");
-    model.GetExportMgr().SetDelimiter(comma);
-    SysFreeString(comma);
+    SetExportDelimiter(model, ",");
     CqzOLEVDataPort* port = model.GetDataMgr().AddPort("Bus", 1);
     three = model.GetDataMgr().AddTerminal(port, "D0", 0, true);
     five = model.GetDataMgr().AddTerminal(port, "D1", 1, true);

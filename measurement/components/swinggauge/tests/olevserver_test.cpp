@@ -7,38 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "criteriaserver.h"
 #include "plugserverfixture.h"
 #include "recordrun.h"
 #include "swinggauge/qzOLEVPlugNPlay.h"
+#include "thresholdscanserver.h"
 
 namespace {
 
+INSTANTIATE_TYPED_TEST_SUITE_P(Swing, CriteriaServer, CqzOLEVPlugNPlay);
+INSTANTIATE_TYPED_TEST_SUITE_P(Swing, ThresholdScanServer, CqzOLEVPlugNPlay);
+
 class SwingServer : public PlugServerFixture<CqzOLEVPlugNPlay> {};
 
-TEST_F(SwingServer, ThresholdScanAndLimitsReachTheInstrumentAndComeBack) {
-  struct Case {
-    const char* name;
-    std::int32_t (CqzOLEVPlugNPlay::*set)(double);
-    std::int32_t (CqzOLEVPlugNPlay::*get)(double&);
-    double value;
-  } cases[] = {
-      {"resolution", &CqzOLEVPlugNPlay::SetThrResolution, &CqzOLEVPlugNPlay::GetThrResolution, 0.005},
-      {"low", &CqzOLEVPlugNPlay::SetThrRangeLow, &CqzOLEVPlugNPlay::GetThrRangeLow, -0.25},
-      {"high", &CqzOLEVPlugNPlay::SetThrRangeHigh, &CqzOLEVPlugNPlay::GetThrRangeHigh, 1.25},
-      {"compared bits", &CqzOLEVPlugNPlay::SetMaxCompBits, &CqzOLEVPlugNPlay::GetMaxCompBits, 1e9},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ((plug_.*c.set)(c.value), 0) << sink_.lastText;
-    double read = 0;
-    EXPECT_EQ((plug_.*c.get)(read), 0) << sink_.lastText;
-    EXPECT_DOUBLE_EQ(read, c.value);
-  }
+TEST_F(SwingServer, TheStepSwitchAndUsedPortsReachTheInstrumentAndComeBack) {
   for (bool on : {true, false}) {
-    EXPECT_EQ(plug_.SetMaxErrorMode(on), 0) << sink_.lastText;
-    bool enabled = !on;
-    EXPECT_EQ(plug_.GetMaxErrorMode(enabled), 0);
-    EXPECT_EQ(enabled, on);
     EXPECT_EQ(plug_.SetThrStepFixed(on), 0) << sink_.lastText;
     bool fixed = !on;
     EXPECT_EQ(plug_.GetThrStepFixed(fixed), 0);

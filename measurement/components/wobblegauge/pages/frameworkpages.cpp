@@ -1,68 +1,8 @@
-// frameworkpages.cpp - the spectral-jitter control's System, Ports and Connection pages: the
-// framework's pages under this component's class ids, titles, help contexts and dialog sizes
-#include "winlite/dialog.h"
+// frameworkpages.cpp - the spectral-jitter control's Ports page: the framework's page that
+// refuses a clean apply
 #include "wobblegauge/qzSpectralJitterPropPages.h"
-
-namespace {
-
-constexpr const char16_t* kHelpFile = u"wobblegauge.hlp";
-
-// The framework page's template in this component's size (dialog units), made once per page.
-// The framework's template is asked every time: that call registers the classes its controls
-// need, at every start of the window layer.
-template <class Page>
-const winlite::DialogTemplate& Sized(const winlite::DialogTemplate& framework, int width, int height) {
-  static const winlite::DialogTemplate sized = [&] {
-    winlite::DialogTemplate made = framework;
-    made.cx = width;
-    made.cy = height;
-    return made;
-  }();
-  return sized;
-}
-
-}  // namespace
-
-CqzSpectralJitterPropPageSystem::CqzSpectralJitterPropPageSystem() {
-  SetPageInfo(u"System", u"Spectral Jitter System property page", kHelpFile, 461753);
-}
-
-winlite::LRESULT CqzSpectralJitterPropPageSystem::OnInitDialog() {
-  CqzMeasBasePropPageSystem::OnInitDialog();
-  return 0;
-}
-
-const winlite::DialogTemplate& CqzSpectralJitterPropPageSystem::DialogResource() const {
-  return Sized<CqzSpectralJitterPropPageSystem>(CqzMeasBasePropPageSystem::DialogResource(), 265, 155);
-}
-
-CqzSpectralJitterPropPagePorts::CqzSpectralJitterPropPagePorts() {
-  SetPageInfo(u"Ports", u"Spectral Jitter Outputs property page", kHelpFile, 461754);
-}
-
-winlite::LRESULT CqzSpectralJitterPropPagePorts::OnInitDialog() {
-  CqzMeasBasePropPagePorts::OnInitDialog();
-  return 0;
-}
 
 HRESULT CqzSpectralJitterPropPagePorts::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
   if (IsPageDirty() != S_OK) return E_FAIL;
   return CqzMeasBasePropPagePorts::ApplyChanges(objects, count, dispid);
-}
-
-const winlite::DialogTemplate& CqzSpectralJitterPropPagePorts::DialogResource() const {
-  return Sized<CqzSpectralJitterPropPagePorts>(CqzMeasBasePropPagePorts::DialogResource(), 283, 156);
-}
-
-CqzSpectralJitterPropPageConnect::CqzSpectralJitterPropPageConnect() {
-  SetPageInfo(u"Connection", u"Spectral Jitter Connect property page", kHelpFile, 461758);
-}
-
-winlite::LRESULT CqzSpectralJitterPropPageConnect::OnInitDialog() {
-  CqzMeasBasePropPageConnect::OnInitDialog();
-  return 0;
-}
-
-const winlite::DialogTemplate& CqzSpectralJitterPropPageConnect::DialogResource() const {
-  return Sized<CqzSpectralJitterPropPageConnect>(CqzMeasBasePropPageConnect::DialogResource(), 265, 158);
 }

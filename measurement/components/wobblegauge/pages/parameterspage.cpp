@@ -21,10 +21,6 @@ constexpr int kOffsetPrecision = 5;
 
 }  // namespace
 
-CqzSpectralJitterPropPageParameters::CqzSpectralJitterPropPageParameters() {
-  SetPageInfo(u"Parameters", u"Spectral Jitter Parameters property page", u"wobblegauge.hlp", 461755);
-}
-
 const DialogTemplate& CqzSpectralJitterPropPageParameters::DialogResource() const {
   static const DialogTemplate dialog{
       "",

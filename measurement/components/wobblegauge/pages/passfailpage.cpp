@@ -54,10 +54,7 @@ const QzPageBindings kSjPassFailBindings = [] {
 
 }  // namespace
 
-CqzSpectralJitterPropPagePassFail::CqzSpectralJitterPropPagePassFail() {
-  BindControls(kSjPassFailBindings);
-  SetPageInfo(u"Pass/Fail", u"Spectral Jitter Pass/Fail property page", u"wobblegauge.hlp", 461756);
-}
+CqzSpectralJitterPropPagePassFail::CqzSpectralJitterPropPagePassFail() { BindControls(kSjPassFailBindings); }
 
 const DialogTemplate& CqzSpectralJitterPropPagePassFail::DialogResource() const {
   static const DialogTemplate dialog = [] {

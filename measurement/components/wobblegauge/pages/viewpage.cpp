@@ -52,10 +52,7 @@ const QzPageBindings kSjViewBindings{
 
 }  // namespace
 
-CqzSpectralJitterPropPageView::CqzSpectralJitterPropPageView() {
-  BindControls(kSjViewBindings);
-  SetPageInfo(u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757);
-}
+CqzSpectralJitterPropPageView::CqzSpectralJitterPropPageView() { BindControls(kSjViewBindings); }
 
 const DialogTemplate& CqzSpectralJitterPropPageView::DialogResource() const {
   // The window layer may have started again since the last page: its radio class is made anew.

@@ -6,17 +6,13 @@
 //   graph->Initalize();  graph->Resize(0, 0, 800, 30, 96, 96);  graph->DrawAll();
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "errgauge/qzBERPlotInformation.h"
-#include "qzObserver.h"
-#include "qzcommon/qzLogger.h"
-#include "qzframework/graph/qzGLDrawGraphBase.h"
 #include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
 #include "qzframework/graph/qzGLDrawGraphSupportFactory.h"
 #include "qzframework/graph/qzGLGraphReadout.h"
+#include "qzframework/graph/qzGLTerminalsGraph.h"
 
 class CqzBERMeasModel;
 
@@ -26,7 +22,8 @@ class CqzBERDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
   NqzTools::CqzNestablePopupMenu& Prepare();
 };
 
-class CqzBERDrawGraph : public CqzGLDrawGraphBase {
+class CqzBERDrawGraph
+    : public CqzGLTerminalsGraph<CqzBERDrawGraph, CqzBERMeasModel, CqzBERPlotInformation, CqzBERDrawGraphPopupMenus> {
  public:
   // The marker readout's sixteen labels, in the order they are made.
   static constexpr int kReadoutLabels = CqzGLGraphReadout::kLabels;
@@ -34,53 +31,32 @@ class CqzBERDrawGraph : public CqzGLDrawGraphBase {
   CqzBERDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events);
   ~CqzBERDrawGraph() override;
 
-  void Initalize() override;
-  void Finalize() override;
   // The base's layout, then the title viewport over the window's whole height.
   void Resize(int x, int y, int width, int height, int dpiX, int dpiY) override;
   // The time cells from the two time markers while markers are shown; the BER cells "N/A".
   void UpdateMarkerReadout() override;
   // "{Time = t, BER = b}", "{Time = t}", "{BER = b}" or "<Invalid>".
   std::string GetMarkerText(const Marker* first, const Marker* second) override;
-  NqzTools::CqzGLEventContext& GetEventContext() override { return *information_->GetEventNotifier(); }
-  NqzTools::CqzNestablePopupMenu& GetPopupMenu() override { return menus_.Prepare(); }
   // Nothing is plotted, so no axis has value texts.
   std::string GetValueText(int, double) override { return std::string(); }
-  void InitalizeDrawingItems() override;
   // The title line's two lists: viewport with its matrices, then colour and the three titles.
   void Layout() override;
-  void AddReadoutItems(CqzGLDrawList& list) override;
   // Without points the default ranges; time and y become the base's first two data ranges.
   void SetBounds() override;
-  // The base's record, then the two drawing flags as a byte each.
-  HRESULT PersistLoad(IStream* stream) override;
-  HRESULT PersistSave(IStream* stream) override;
 
   // Title viewport: a sixth of the resolution in from the left, a third narrower.
   void PlaceViewports(int x, int y, int width, int height, int dpiX, int dpiY);
-  // Follows the shown terminals of every data set anew.
-  void OnUpdateLists();
-  void OnUpdateData();
-  void UpdateStatusTexts();
-  void OnUpdateSimpleAttributes();
-
-  CqzBERPlotInformation& GetPlotInformation() { return *information_; }
-  CqzBERDrawGraphPopupMenus& GetMenus() { return menus_; }
+  void UpdateStatusTexts() override;
   // A readout label by its initial text ("min t", "BER", ...); null for none.
   Label* GetReadoutLabel(const std::string& initialText) { return readout_.Cell(initialText); }
 
  protected:
   // The title line alone.
   bool OnDraw() override;
+  // The run's times, mode and results and the text colour.
+  void ObserveModel() override;
 
  private:
-  CqzLogger logger_{"CqzBERDrawGraph"};
-  std::unique_ptr<CqzBERPlotInformation> information_;
-  CqzBERMeasModel* berModel_;
-  std::vector<std::unique_ptr<NqzTools::CqzObserverImpl<CqzBERDrawGraph>>> observers_;
-  NqzTools::CqzObserverImpl<CqzBERDrawGraph> terminalObserver_;
-  CqzGLGraphReadout readout_;
-  CqzBERDrawGraphPopupMenus menus_;
   NqzTools::CqzGLMatrixBase modelView_;
   NqzTools::CqzGLOrthographicMatrix titleProjection_;
   CqzGLDrawList titleViewportList_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "errgauge/qzBERCalls.h"
+#include "qzframework/qzCriteriaPlugNPlay.h"
 #include "qzframework/qzFetchColumns.h"
 #include "qzframework/qzPlatformCalls.h"
 #include "qzframework/qzRecordPlugNPlay.h"
@@ -25,10 +26,8 @@ static_assert(sizeof(_ViBerData) == 48);
 
 // Each call traced and checked like the base's; failures become 0xE0110001 with the platform's
 // text. Switches go out as "ENAB"/"DIS" and read back true unless exactly "DIS".
-class CqzBERPlugNPlay : public CqzRecordPlugNPlay {
+class CqzBERPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzBerCalls> {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
-
   explicit CqzBERPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                            const QzBerCalls& ber = RigapiBerCalls());
   ~CqzBERPlugNPlay() override;
@@ -42,14 +41,8 @@ class CqzBERPlugNPlay : public CqzRecordPlugNPlay {
   // "REP" for repetitive, else "SING"; repetitive reads back unless exactly "SING".
   std::int32_t SetMode(bool repetitive);
   std::int32_t GetMode(bool& repetitive);
-  std::int32_t SetMaxCompBits(double bits);
-  std::int32_t GetMaxCompBits(double& bits);
   std::int32_t SetMaxCompBitsMode(bool enabled);
   std::int32_t GetMaxCompBitsMode(bool& enabled);
-  std::int32_t SetMaxError(double errors);
-  std::int32_t GetMaxError(double& errors);
-  std::int32_t SetMaxErrorMode(bool enabled);
-  std::int32_t GetMaxErrorMode(bool& enabled);
   std::int32_t SetMaxTime(double seconds);
   std::int32_t GetMaxTime(double& seconds);
   std::int32_t SetMaxTimeMode(bool enabled);
@@ -62,11 +55,7 @@ class CqzBERPlugNPlay : public CqzRecordPlugNPlay {
   std::int32_t GetRepResyncMode(bool& enabled);
 
  private:
-  std::int32_t SetSwitch(const char* name, QzMeasCallTypes::SetWord call, bool enabled);
-  std::int32_t GetSwitch(const char* name, QzMeasCallTypes::GetText call, bool& enabled);
-
-  const QzBerCalls& ber_;
-  // Elapsed time, compared bits and the three error counts, with the resynchronised flags.
-  CqzFetchColumns<5> columns_;
-  std::vector<std::int32_t> intervals_;
+  // Elapsed time, compared bits and the three error counts, with the resynchronised flags and
+  // the interval numbers.
+  CqzFetchColumns<5, 1> columns_;
 };

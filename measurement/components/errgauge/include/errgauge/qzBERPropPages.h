@@ -8,6 +8,7 @@
 
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/controls/qzTimeEdit.h"
+#include "qzframework/pages/qzComponentPage.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
@@ -24,28 +25,31 @@ inline constexpr CLSID kViewClsid = {0xA43F8DB6, 0x64A2, 0x4979, {0xB4, 0x01, 0x
 inline constexpr CLSID kConnectClsid = {0x784EABAE, 0x63F9, 0x494B, {0x90, 0x54, 0xE8, 0xF5, 0x8A, 0xBD, 0x42, 0xBB}};
 // The help file of every page.
 inline constexpr const char16_t* kHelpFile = u"errgauge.hlp";
+// The framework's pages with this component's titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Ber System property page", kHelpFile,
+                                                460253, 400, 300};
+inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Ber Outputs property page", kHelpFile,
+                                               460254, 400, 300};
+inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Ber Connection property page",
+                                                 kHelpFile, 460258, 400, 300};
+// The component's own pages' titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kParameters = {
+    &kParametersClsid, u"Parameters", u"Ber Parameters property page", kHelpFile, 460255, 400, 300};
+inline constexpr QzComponentPageInfo kPassFail = {
+    &kPassFailClsid, u"Pass/Fail", u"Ber Pass/Fail property page", kHelpFile, 460256, 400, 300};
+inline constexpr QzComponentPageInfo kView = {
+    &kViewClsid, u"View", u"Ber View property page", kHelpFile, 460257, 400, 300};
 }  // namespace berpage
 
-class CqzBerPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzBerPropPageSystem>,
-                             public CComCoClass<CqzBerPropPageSystem, &berpage::kSystemClsid> {
- public:
-  CqzBerPropPageSystem();
-};
+class CqzBerPropPageSystem
+    : public CqzComponentPage<CqzBerPropPageSystem, CqzMeasBasePropPageSystem_t, berpage::kSystem> {};
+class CqzBerPropPagePorts
+    : public CqzComponentPage<CqzBerPropPagePorts, CqzMeasBasePropPagePorts_t, berpage::kPorts> {};
+class CqzBerPropPageConnect
+    : public CqzComponentPage<CqzBerPropPageConnect, CqzMeasBasePropPageConnect_t, berpage::kConnect> {};
 
-class CqzBerPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzBerPropPagePorts>,
-                            public CComCoClass<CqzBerPropPagePorts, &berpage::kOutputsClsid> {
- public:
-  CqzBerPropPagePorts();
-};
-
-class CqzBerPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzBerPropPageConnect>,
-                              public CComCoClass<CqzBerPropPageConnect, &berpage::kConnectClsid> {
- public:
-  CqzBerPropPageConnect();
-};
-
-class CqzBerPropPageParameters : public CqzTavMeasurePropPageBase<CqzBerPropPageParameters>,
-                                 public CComCoClass<CqzBerPropPageParameters, &berpage::kParametersClsid> {
+class CqzBerPropPageParameters
+    : public CqzComponentPage<CqzBerPropPageParameters, CqzTavMeasurePropPageBase, berpage::kParameters> {
  public:
   static constexpr int kDialogId = 122;
   static constexpr int kSingleId = 1004, kRepetitiveId = 1005, kUseTimeId = 219, kTimeId = 210, kUseErrorsId = 217,
@@ -78,8 +82,8 @@ class CqzBerPropPageParameters : public CqzTavMeasurePropPageBase<CqzBerPropPage
 };
 
 // The framework's BER threshold page (its switch 218 and threshold 217).
-class CqzBerPropPagePassFail : public CqzMeasBasePropPageThreshold_t<CqzBerPropPagePassFail>,
-                               public CComCoClass<CqzBerPropPagePassFail, &berpage::kPassFailClsid> {
+class CqzBerPropPagePassFail
+    : public CqzComponentPage<CqzBerPropPagePassFail, CqzMeasBasePropPageThreshold_t, berpage::kPassFail> {
  public:
   static constexpr int kDialogId = 127;
 
@@ -87,8 +91,7 @@ class CqzBerPropPagePassFail : public CqzMeasBasePropPageThreshold_t<CqzBerPropP
   const winlite::DialogTemplate& DialogResource() const override;
 };
 
-class CqzBerPropPageView : public CqzTavMeasurePropPageBase<CqzBerPropPageView>,
-                           public CComCoClass<CqzBerPropPageView, &berpage::kViewClsid> {
+class CqzBerPropPageView : public CqzComponentPage<CqzBerPropPageView, CqzTavMeasurePropPageBase, berpage::kView> {
  public:
   static constexpr int kDialogId = 132;
   static constexpr int kPrecisionId = 235, kViewLogId = 1006;

@@ -23,6 +23,10 @@ class CqzLogger;
 //   if (plug.CreateMeasurement("KESS", "127.0.0.1", "2203", "DEMO", "DEMO", "", 0) >= 0) ...
 class CqzPlugNPlayBase : public IqzErrorSource {
  public:
+  // What the components' wrappers return for a failing call.
+  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
+  // The most records one result query takes; a larger request is refused as out of memory.
+  static constexpr std::int32_t kMaxRecords = 1 << 24;
   using NameList = std::vector<std::string>;
   // Shows a message to the user where the owner allows it (a silent run does not).
   using MessageService = std::function<void(const std::string&)>;
@@ -156,6 +160,26 @@ class CqzPlugNPlayBase : public IqzErrorSource {
     std::lock_guard<std::recursive_mutex> hold(mutex_);
     return Traced(name, function, analyzerSession_, measurement_, args...);
   }
+  // A switch sent as "ENAB" or "DIS" and read back on unless the answer is exactly "DIS".
+  template <class Setter>
+  std::int32_t MeasSwitch(const char* name, Setter setter, bool enabled) {
+    return MeasCall(name, setter, enabled ? "ENAB" : "DIS");
+  }
+  template <class Query>
+  std::int32_t MeasSwitchQuery(const char* name, Query query, bool& enabled) {
+    std::string mode;
+    const std::int32_t status = MeasTextQuery(name, query, mode);
+    if (status >= 0) enabled = mode != "DIS";
+    return status;
+  }
+  // 0 when the columns hold count records; else, for a count out of range or arrays that cannot
+  // be had, E_OUTOFMEMORY with the refusal as its text.
+  template <class Columns>
+  std::int32_t ReserveColumns(Columns& columns, std::int32_t count, const char* refusal) {
+    if (count >= 0 && count <= kMaxRecords && columns.Reserve(static_cast<std::uint32_t>(count))) return 0;
+    return RefuseColumns(refusal);
+  }
+  std::int32_t RefuseColumns(const char* refusal);
   void TraceCalled(const char* name);
   void TraceReturned(const char* name, std::int32_t value);
   std::int32_t RecordFailure();  // E_FAIL recorded on the handler

@@ -23,9 +23,6 @@ struct QzRecordMeasCalls {
 
 class CqzRecordPlugNPlay : public CqzPlugNPlayBase {
  public:
-  // The most records one query takes; a larger request is refused as out of memory.
-  static constexpr std::int32_t kMaxRecords = 1 << 24;
-
   // recordsText names the records in the out-of-memory failure.
   CqzRecordPlugNPlay(IqzErrorSupport* sink, std::int32_t failureCode, const QzPlatformCalls& calls,
                      const QzRecordMeasCalls& measurement, const char* recordsText);

@@ -153,6 +153,18 @@ class InPlaceControlTest : public ::testing::Test {
     EXPECT_EQ(root->Commit(0), S_OK);
     return root;
   }
+  // A new control in place of the one there, loaded from the storage; null on failure.
+  com::ComPtr<IPersistStorage> LoadedFrom(IStorage& storage) {
+    MakeControl();
+    com::ComPtr<IPersistStorage> persist;
+    if (HasFatalFailure()) return persist;
+    EXPECT_EQ(object_->QueryInterface(IPersistStorage::Iid(), persist.ReceiveVoid()), S_OK);
+    if (persist && persist->Load(&storage) != S_OK) {
+      ADD_FAILURE() << "the control does not load the storage";
+      persist.Reset();
+    }
+    return persist;
+  }
   // The length of the control stream in a storage.
   static std::uint64_t ContentsSize(IStorage& storage) {
     com::ComPtr<IStream> contents;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "irisgauge/qzEyeCalls.h"
+#include "qzframework/qzCriteriaPlugNPlay.h"
 #include "qzframework/qzFetchColumns.h"
 #include "qzframework/qzPlatformCalls.h"
 #include "qzframework/qzPlugNPlayBase.h"
@@ -19,11 +20,10 @@ struct _ViEyeDiagramData {
 
 // The eye-diagram platform calls, on the analyzer session and the measurement handle, each
 // traced and checked like the base's; failures become 0xE0110001.
-class CqzEYEPlugNPlay : public CqzPlugNPlayBase {
+class CqzEYEPlugNPlay : public CqzThresholdScanPlugNPlay<CqzCriteriaPlugNPlay<CqzPlugNPlayBase, QzEyeCalls>> {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
   // The most points one fetch takes; a larger request is refused as out of memory.
-  static constexpr std::int32_t kMaxPoints = 1 << 24;
+  static constexpr std::int32_t kMaxPoints = kMaxRecords;
 
   explicit CqzEYEPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                            const QzEyeCalls& eye = RigapiEyeCalls());
@@ -44,14 +44,11 @@ class CqzEYEPlugNPlay : public CqzPlugNPlayBase {
     return GetEyeDiagramData(port, terminal, pending, count, records);
   }
   std::int32_t IsEyeDiagramPossible(std::int32_t port, std::int32_t terminal, bool& possible);
-  std::int32_t SetMaxCompBits(double bits);
-  std::int32_t GetMaxCompBits(double& bits);
-  std::int32_t SetMaxErrorLimit(double errors);
-  std::int32_t GetMaxErrorLimit(double& errors);
+  // The error limit under the names the eye-opening setup calls.
+  std::int32_t SetMaxErrorLimit(double errors) { return SetMaxError(errors); }
+  std::int32_t GetMaxErrorLimit(double& errors) { return GetMaxError(errors); }
   // "ENAB" only for exactly 1, else "DIS".
-  std::int32_t SetMaxErrorMode(int mode);
-  // True unless the instrument says exactly "DIS".
-  std::int32_t GetMaxErrorMode(bool& enabled);
+  std::int32_t SetMaxErrorMode(int mode) { return CqzCriteriaPlugNPlay::SetMaxErrorMode(mode == 1); }
   std::int32_t SetTimeResolution(double step);
   std::int32_t GetTimeResolution(double& step);
   std::int32_t SetTimeResoType(const char* type);
@@ -59,17 +56,10 @@ class CqzEYEPlugNPlay : public CqzPlugNPlayBase {
   std::int32_t GetTimeDispAbs(bool& absolute);
   std::int32_t SetTimeStepFixed(bool fixed);
   std::int32_t GetTimeStepFixed(bool& fixed);
-  std::int32_t SetThrResolution(double step);
-  std::int32_t GetThrResolution(double& step);
-  std::int32_t SetThrRangeLow(double low);
-  std::int32_t GetThrRangeLow(double& low);
-  std::int32_t SetThrRangeHigh(double high);
-  std::int32_t GetThrRangeHigh(double& high);
 
   // How many points the column arrays hold now.
   std::uint32_t Capacity() const { return columns_.Capacity(); }
 
  private:
-  const QzEyeCalls& eye_;
   CqzFetchColumns<6> columns_;
 };

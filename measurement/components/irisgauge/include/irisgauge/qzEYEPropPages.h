@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzComponentPage.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
@@ -25,28 +26,31 @@ inline constexpr CLSID kViewClsid = {0x15290E05, 0xF08E, 0x11D4, {0x94, 0xD2, 0x
 inline constexpr CLSID kConnectClsid = {0x9287A392, 0x0D95, 0x11D5, {0x94, 0xE1, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
 // The help file of every page.
 inline constexpr const char16_t* kHelpFile = u"irisgauge.hlp";
+// The framework's pages with this component's titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Eye Opening System property page",
+                                                kHelpFile, 459753, 400, 300};
+inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Eye Opening Outputs property page",
+                                               kHelpFile, 459754, 400, 300};
+inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Eye Opening Connection property page",
+                                                 kHelpFile, 459758, 400, 300};
+// The component's own pages' titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kParameters = {
+    &kParametersClsid, u"Parameters", u"Eye Opening Parameters property page", kHelpFile, 459755, 400, 280};
+inline constexpr QzComponentPageInfo kPassFail = {
+    &kPassFailClsid, u"Pass/Fail", u"Eye Opening Pass/Fail property page", kHelpFile, 459756, 400, 200};
+inline constexpr QzComponentPageInfo kView = {
+    &kViewClsid, u"View", u"Eye Opening View property page", kHelpFile, 459757, 420, 440};
 }  // namespace eyepage
 
-class CqzEyeOpeningPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzEyeOpeningPropPageSystem>,
-                                    public CComCoClass<CqzEyeOpeningPropPageSystem, &eyepage::kSystemClsid> {
- public:
-  CqzEyeOpeningPropPageSystem();
-};
+class CqzEyeOpeningPropPageSystem
+    : public CqzComponentPage<CqzEyeOpeningPropPageSystem, CqzMeasBasePropPageSystem_t, eyepage::kSystem> {};
+class CqzEyeOpeningPropPagePorts
+    : public CqzComponentPage<CqzEyeOpeningPropPagePorts, CqzMeasBasePropPagePorts_t, eyepage::kPorts> {};
+class CqzEyeOpeningPropPageConnect
+    : public CqzComponentPage<CqzEyeOpeningPropPageConnect, CqzMeasBasePropPageConnect_t, eyepage::kConnect> {};
 
-class CqzEyeOpeningPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzEyeOpeningPropPagePorts>,
-                                   public CComCoClass<CqzEyeOpeningPropPagePorts, &eyepage::kOutputsClsid> {
- public:
-  CqzEyeOpeningPropPagePorts();
-};
-
-class CqzEyeOpeningPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzEyeOpeningPropPageConnect>,
-                                     public CComCoClass<CqzEyeOpeningPropPageConnect, &eyepage::kConnectClsid> {
- public:
-  CqzEyeOpeningPropPageConnect();
-};
-
-class CqzEyeOpeningPropPageParameters : public CqzTavMeasurePropPageBase<CqzEyeOpeningPropPageParameters>,
-                                        public CComCoClass<CqzEyeOpeningPropPageParameters, &eyepage::kParametersClsid> {
+class CqzEyeOpeningPropPageParameters
+    : public CqzComponentPage<CqzEyeOpeningPropPageParameters, CqzTavMeasurePropPageBase, eyepage::kParameters> {
  public:
   static constexpr int kComparedBitsId = CqzPointCriteria::kComparedBitsId,
                        kUseMaxErrorId = CqzPointCriteria::kUseMaxErrorId, kMaxErrorId = CqzPointCriteria::kMaxErrorId,
@@ -71,8 +75,8 @@ class CqzEyeOpeningPropPageParameters : public CqzTavMeasurePropPageBase<CqzEyeO
   std::array<CqzEngEdit, 3> levels_;
 };
 
-class CqzEyeOpeningPropPagePassFail : public CqzTavMeasurePropPageBase<CqzEyeOpeningPropPagePassFail>,
-                                      public CComCoClass<CqzEyeOpeningPropPagePassFail, &eyepage::kPassFailClsid> {
+class CqzEyeOpeningPropPagePassFail
+    : public CqzComponentPage<CqzEyeOpeningPropPagePassFail, CqzTavMeasurePropPageBase, eyepage::kPassFail> {
  public:
   static constexpr int kPassFailId = 218, kMinTimeId = 228, kMinThresholdId = 210, kSampleDelayId = 230,
                        kSampleThresholdId = 212;
@@ -92,8 +96,8 @@ class CqzEyeOpeningPropPagePassFail : public CqzTavMeasurePropPageBase<CqzEyeOpe
   std::array<CqzEngEdit, 6> limits_;
 };
 
-class CqzEyeOpeningPropPageView : public CqzTavMeasurePropPageBase<CqzEyeOpeningPropPageView>,
-                                  public CComCoClass<CqzEyeOpeningPropPageView, &eyepage::kViewClsid> {
+class CqzEyeOpeningPropPageView
+    : public CqzComponentPage<CqzEyeOpeningPropPageView, CqzTavMeasurePropPageBase, eyepage::kView> {
  public:
   static constexpr int kContourId = 209, kPseudoColorId = 210, kEqualBERId = 214, kAllErrorsId = 211,
                        kErrorsIf0sId = 224, kErrorsIf1sId = 225, kZeroErrorsId = 212, kThresholdModeId = 1030,

@@ -3,24 +3,30 @@
 // component's Ports table (each port's involvement, clock terminal and clock edge)
 #pragma once
 
+#include "qzframework/pages/qzComponentPage.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzGridPortWnd.h"
 
-class CqzDUTOutputPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzDUTOutputPropPageSystem>,
-                                   public CComCoClass<CqzDUTOutputPropPageSystem, &dutpage::kSystemClsid> {
- public:
-  CqzDUTOutputPropPageSystem();
-};
+namespace dutpage {
+// The framework's pages with this component's titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"DUT Output System property page",
+                                                u"skewgauge.hlp", 459253, 250, 150};
+inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"DUT Output Outputs property page",
+                                               u"skewgauge.hlp", 459254, 250, 150};
+inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"DUT Output Connection property page",
+                                                 u"skewgauge.hlp", 459258, 250, 150};
+}  // namespace dutpage
+
+class CqzDUTOutputPropPageSystem
+    : public CqzComponentPage<CqzDUTOutputPropPageSystem, CqzMeasBasePropPageSystem_t, dutpage::kSystem> {};
 
 // The framework's Ports page whose grid is the component's Ports table.
-class CqzDUTOutputPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzDUTOutputPropPagePorts>,
-                                  public CComCoClass<CqzDUTOutputPropPagePorts, &dutpage::kOutputsClsid> {
+class CqzDUTOutputPropPagePorts
+    : public CqzComponentPage<CqzDUTOutputPropPagePorts, CqzMeasBasePropPagePorts_t, dutpage::kPorts> {
  public:
-  CqzDUTOutputPropPagePorts();
-
   CqzGridPortWnd& PortGrid() { return grid_; }
 
  protected:
@@ -35,8 +41,5 @@ class CqzDUTOutputPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzDUTOutput
   CqzGridPortWnd grid_{*this};
 };
 
-class CqzDUTOutputPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzDUTOutputPropPageConnect>,
-                                    public CComCoClass<CqzDUTOutputPropPageConnect, &dutpage::kConnectClsid> {
- public:
-  CqzDUTOutputPropPageConnect();
-};
+class CqzDUTOutputPropPageConnect
+    : public CqzComponentPage<CqzDUTOutputPropPageConnect, CqzMeasBasePropPageConnect_t, dutpage::kConnect> {};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qzframework/qzCriteriaPlugNPlay.h"
 #include "qzframework/qzPlatformCalls.h"
 #include "qzframework/qzRecordPlugNPlay.h"
 #include "skewgauge/qzDUTCalls.h"
@@ -12,10 +13,8 @@ struct _ViOutTimData;
 
 // The output timing platform calls on the analyzer session and the measurement handle, each
 // traced and checked like the base's; failures become 0xE0110001.
-class CqzDUTPlugNPlay : public CqzRecordPlugNPlay {
+class CqzDUTPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzDutCalls> {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
-
   explicit CqzDUTPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                            const QzDutCalls& dut = RigapiDutCalls(),
                            const QzRecordMeasCalls& records = RigapiDutRecordCalls());
@@ -32,10 +31,6 @@ class CqzDUTPlugNPlay : public CqzRecordPlugNPlay {
     return GetData(port, terminal, pending, count, records);
   }
 
-  std::int32_t SetMaxCompBits(double bits);
-  std::int32_t GetMaxCompBits(double& bits);
-  std::int32_t SetMaxError(double errors);
-  std::int32_t GetMaxError(double& errors);
   std::int32_t SetResolution(double step);
   std::int32_t GetResolution(double& step);
   // "TIME" or "UINT"; a missing or blank text gives E_FAIL without a call.
@@ -45,11 +40,4 @@ class CqzDUTPlugNPlay : public CqzRecordPlugNPlay {
   std::int32_t GetDisplayedAbs(bool& absolute);
   std::int32_t SetStepFixed(bool fixed);
   std::int32_t GetStepFixed(bool& fixed);
-  // "ENAB" when enabled, else "DIS".
-  std::int32_t SetMaxErrorMode(bool enabled);
-  // True unless the instrument says exactly "DIS".
-  std::int32_t GetMaxErrorMode(bool& enabled);
-
- private:
-  const QzDutCalls& dut_;
 };

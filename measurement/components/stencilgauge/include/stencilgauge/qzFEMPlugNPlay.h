@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "qzframework/qzCriteriaPlugNPlay.h"
 #include "qzframework/qzPlatformCalls.h"
 #include "qzframework/qzRecordPlugNPlay.h"
 #include "stencilgauge/qzFEMCalls.h"
@@ -31,10 +32,8 @@ static_assert(sizeof(_ViFastEyeMaskData) == 80);
 
 // Each call traced and checked like the base's; failures become 0xE0110001 with the platform's
 // text.
-class CqzFEMPlugNPlay : public CqzRecordPlugNPlay {
+class CqzFEMPlugNPlay : public CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzFemCalls> {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
-
   explicit CqzFEMPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                            const QzFemCalls& fem = RigapiFemCalls());
   ~CqzFEMPlugNPlay() override;
@@ -45,13 +44,6 @@ class CqzFEMPlugNPlay : public CqzRecordPlugNPlay {
   std::int32_t FetchData(std::int32_t port, std::int32_t terminal, std::int16_t& pending, std::int32_t& count,
                          _ViFastEyeMaskData* records);
 
-  std::int32_t SetMaxCompBits(double bits);
-  std::int32_t GetMaxCompBits(double& bits);
-  std::int32_t SetMaxError(double errors);
-  std::int32_t GetMaxError(double& errors);
-  // "ENAB"/"DIS"; on unless the answer is exactly "DIS".
-  std::int32_t SetMaxErrorMode(bool enabled);
-  std::int32_t GetMaxErrorMode(bool& enabled);
   // "TIME" for seconds, "UINT" for unit intervals; "UINT" in any case reads as unit intervals.
   std::int32_t SetTimeResoType(const char* type);
   std::int32_t GetTimeResoType(std::string& type);
@@ -66,9 +58,7 @@ class CqzFEMPlugNPlay : public CqzRecordPlugNPlay {
   std::int32_t GetPoint(std::int32_t number, double& delay, double& threshold);
 
  private:
-  const QzFemCalls& fem_;
   // Delay, threshold, compared bits, the three error counts, relative delay and second
-  // threshold, with the extrapolated flags; the point types apart.
-  CqzFetchColumns<8> columns_;
-  std::vector<std::int32_t> types_;
+  // threshold, with the extrapolated flags and the point types.
+  CqzFetchColumns<8, 1> columns_;
 };

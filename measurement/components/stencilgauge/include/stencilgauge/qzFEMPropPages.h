@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzComponentPage.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
@@ -26,36 +27,40 @@ constexpr const char* kParametersProgId = "qzMeasure.FastEyeMaskPropPageParamete
 constexpr const char* kPassFailProgId = "qzMeasure.FastEyeMaskPropPagePassFail.1";
 constexpr const char* kViewProgId = "qzMeasure.FastEyeMaskPropPageView.1";
 constexpr const char* kConnectProgId = "qzMeasure.FastEyeMaskPropPageConnect.1";
+inline constexpr const char16_t* kHelpFile = u"stencilgauge.hlp";
+// The framework's pages with this component's titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Fast Eye Mask System property page",
+                                                kHelpFile, 460753, 420, 330};
+inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Fast Eye Mask Outputs property page",
+                                               kHelpFile, 460754, 420, 330};
+inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection",
+                                                 u"Fast Eye Mask Connection property page", kHelpFile, 460758, 420, 330};
+// The component's own pages' titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kParameters = {
+    &kParametersClsid, u"Parameters", u"Fast Eye Mask Parameters property page", u"stencilgauge.hlp", 460755, 420, 330};
+inline constexpr QzComponentPageInfo kPassFail = {
+    &kPassFailClsid, u"Pass/Fail", u"Fast Eye Mask Pass/Fail property page", kHelpFile, 460756, 420, 330};
+inline constexpr QzComponentPageInfo kView = {
+    &kViewClsid, u"View", u"Fast Eye Mask View property page", u"stencilgauge.hlp", 460757, 420, 330};
 }  // namespace fempage
 
 // The framework's pages under the component's identities.
-class CqzFastEyeMaskPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzFastEyeMaskPropPageSystem>,
-                                     public CComCoClass<CqzFastEyeMaskPropPageSystem, &fempage::kSystemClsid> {
- public:
-  CqzFastEyeMaskPropPageSystem();
-};
-
-class CqzFastEyeMaskPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzFastEyeMaskPropPagePorts>,
-                                    public CComCoClass<CqzFastEyeMaskPropPagePorts, &fempage::kOutputsClsid> {
- public:
-  CqzFastEyeMaskPropPagePorts();
-};
-
-class CqzFastEyeMaskPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzFastEyeMaskPropPageConnect>,
-                                      public CComCoClass<CqzFastEyeMaskPropPageConnect, &fempage::kConnectClsid> {
- public:
-  CqzFastEyeMaskPropPageConnect();
-};
+class CqzFastEyeMaskPropPageSystem
+    : public CqzComponentPage<CqzFastEyeMaskPropPageSystem, CqzMeasBasePropPageSystem_t, fempage::kSystem> {};
+class CqzFastEyeMaskPropPagePorts
+    : public CqzComponentPage<CqzFastEyeMaskPropPagePorts, CqzMeasBasePropPagePorts_t, fempage::kPorts> {};
+class CqzFastEyeMaskPropPageConnect
+    : public CqzComponentPage<CqzFastEyeMaskPropPageConnect, CqzMeasBasePropPageConnect_t, fempage::kConnect> {};
 
 // The BER threshold's use (10) and value (11).
-class CqzFastEyeMaskPropPagePassFail : public CqzMeasBasePropPageThreshold_t<CqzFastEyeMaskPropPagePassFail>,
-                                       public CComCoClass<CqzFastEyeMaskPropPagePassFail, &fempage::kPassFailClsid> {
+class CqzFastEyeMaskPropPagePassFail
+    : public CqzComponentPage<CqzFastEyeMaskPropPagePassFail, CqzMeasBasePropPageThreshold_t, fempage::kPassFail> {
  public:
   CqzFastEyeMaskPropPagePassFail();
 };
 
-class CqzFastEyeMaskPropPageView : public CqzTavMeasurePropPageBase<CqzFastEyeMaskPropPageView>,
-                                   public CComCoClass<CqzFastEyeMaskPropPageView, &fempage::kViewClsid> {
+class CqzFastEyeMaskPropPageView
+    : public CqzComponentPage<CqzFastEyeMaskPropPageView, CqzTavMeasurePropPageBase, fempage::kView> {
  public:
   static constexpr int kAllErrorsId = 211, kErrorsIf0sId = 224, kErrorsIf1sId = 225, kPowerLabelId = 213,
                        kWattsId = 218, kDbmId = 219, kUnitIntervalId = 226, kSecondsId = 227, kGridGroupId = 1001,
@@ -71,8 +76,7 @@ class CqzFastEyeMaskPropPageView : public CqzTavMeasurePropPageBase<CqzFastEyeMa
 };
 
 class CqzFastEyeMaskPropPageParameters
-    : public CqzTavMeasurePropPageBase<CqzFastEyeMaskPropPageParameters>,
-      public CComCoClass<CqzFastEyeMaskPropPageParameters, &fempage::kParametersClsid> {
+    : public CqzComponentPage<CqzFastEyeMaskPropPageParameters, CqzTavMeasurePropPageBase, fempage::kParameters> {
  public:
   static constexpr int kComparedBitsId = 208, kMaxErrorId = 209, kPointsId = 210, kUseMaxErrorId = 217,
                        kUnitIntervalId = 226, kSecondsId = 227, kAbsoluteId = 1002, kOffsetId = 1000,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qzframework/qzCriteriaPlugNPlay.h"
 #include "qzframework/qzPlatformCalls.h"
 #include "qzframework/qzRecordPlugNPlay.h"
 #include "swinggauge/qzOLEVCalls.h"
@@ -20,10 +21,8 @@ struct _ViOutputLevelData {
 
 // The output level platform calls on the analyzer session and the measurement handle, each
 // traced and checked like the base's; failures become 0xE0110001.
-class CqzOLEVPlugNPlay : public CqzRecordPlugNPlay {
+class CqzOLEVPlugNPlay : public CqzThresholdScanPlugNPlay<CqzCriteriaPlugNPlay<CqzRecordPlugNPlay, QzOlevCalls>> {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
-
   explicit CqzOLEVPlugNPlay(IqzErrorSupport* sink, const QzPlatformCalls& calls = RigapiCalls(),
                             const QzOlevCalls& olev = RigapiOlevCalls());
   ~CqzOLEVPlugNPlay() override;
@@ -40,23 +39,6 @@ class CqzOLEVPlugNPlay : public CqzRecordPlugNPlay {
     return GetOutputLevelData(port, terminal, pending, count, records);
   }
 
-  std::int32_t SetMaxCompBits(double bits);
-  std::int32_t GetMaxCompBits(double& bits);
-  std::int32_t SetMaxError(double errors);
-  std::int32_t GetMaxError(double& errors);
-  // "ENAB" when enabled, else "DIS".
-  std::int32_t SetMaxErrorMode(bool enabled);
-  // True unless the instrument says exactly "DIS".
-  std::int32_t GetMaxErrorMode(bool& enabled);
   std::int32_t SetThrStepFixed(bool fixed);
   std::int32_t GetThrStepFixed(bool& fixed);
-  std::int32_t SetThrResolution(double step);
-  std::int32_t GetThrResolution(double& step);
-  std::int32_t SetThrRangeHigh(double high);
-  std::int32_t GetThrRangeHigh(double& high);
-  std::int32_t SetThrRangeLow(double low);
-  std::int32_t GetThrRangeLow(double& low);
-
- private:
-  const QzOlevCalls& olev_;
 };

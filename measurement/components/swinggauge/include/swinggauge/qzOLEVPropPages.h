@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzComponentPage.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
@@ -26,28 +27,31 @@ inline constexpr CLSID kViewClsid = {0x0CC20AC4, 0x3CD1, 0x4C5B, {0x8D, 0xAA, 0x
 inline constexpr CLSID kConnectClsid = {0xD77F8DEA, 0xFB76, 0x4D48, {0xB5, 0xF7, 0xB3, 0xB0, 0x6F, 0xB2, 0xC8, 0xE0}};
 // The help file of every page.
 inline constexpr const char16_t* kHelpFile = u"swinggauge.hlp";
+// The framework's pages with this component's titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Output Level System property page",
+                                                kHelpFile, 461253, 400, 300};
+inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Output Level Outputs property page",
+                                               kHelpFile, 461254, 400, 300};
+inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Output Level Connect property page",
+                                                 kHelpFile, 461258, 400, 300};
+// The component's own pages' titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kParameters = {
+    &kParametersClsid, u"Parameters", u"Output Level Parameters property page", kHelpFile, 461255, 300, 185};
+inline constexpr QzComponentPageInfo kPassFail = {
+    &kPassFailClsid, u"Pass/Fail", u"Output Level Pass/Fail property page", kHelpFile, 461256, 420, 370};
+inline constexpr QzComponentPageInfo kView = {
+    &kViewClsid, u"View", u"Output Level View property page", kHelpFile, 461257, 420, 330};
 }  // namespace olevpage
 
-class CqzOutputLevelPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzOutputLevelPropPageSystem>,
-                                     public CComCoClass<CqzOutputLevelPropPageSystem, &olevpage::kSystemClsid> {
- public:
-  CqzOutputLevelPropPageSystem();
-};
+class CqzOutputLevelPropPageSystem
+    : public CqzComponentPage<CqzOutputLevelPropPageSystem, CqzMeasBasePropPageSystem_t, olevpage::kSystem> {};
+class CqzOutputLevelPropPagePorts
+    : public CqzComponentPage<CqzOutputLevelPropPagePorts, CqzMeasBasePropPagePorts_t, olevpage::kPorts> {};
+class CqzOutputLevelPropPageConnect
+    : public CqzComponentPage<CqzOutputLevelPropPageConnect, CqzMeasBasePropPageConnect_t, olevpage::kConnect> {};
 
-class CqzOutputLevelPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzOutputLevelPropPagePorts>,
-                                    public CComCoClass<CqzOutputLevelPropPagePorts, &olevpage::kOutputsClsid> {
- public:
-  CqzOutputLevelPropPagePorts();
-};
-
-class CqzOutputLevelPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzOutputLevelPropPageConnect>,
-                                      public CComCoClass<CqzOutputLevelPropPageConnect, &olevpage::kConnectClsid> {
- public:
-  CqzOutputLevelPropPageConnect();
-};
-
-class CqzOutputLevelPropPageParameters : public CqzTavMeasurePropPageBase<CqzOutputLevelPropPageParameters>,
-                                         public CComCoClass<CqzOutputLevelPropPageParameters, &olevpage::kParametersClsid> {
+class CqzOutputLevelPropPageParameters
+    : public CqzComponentPage<CqzOutputLevelPropPageParameters, CqzTavMeasurePropPageBase, olevpage::kParameters> {
  public:
   static constexpr int kComparedBitsId = 208, kUseMaxErrorId = 217, kMaxErrorId = 209, kResolutionId = 210,
                        kLowLevelId = 212, kHighLevelId = 213, kEdgeOptimizationId = 211;
@@ -69,8 +73,8 @@ class CqzOutputLevelPropPageParameters : public CqzTavMeasurePropPageBase<CqzOut
   std::array<CqzEngEdit, 3> levels_;
 };
 
-class CqzOutputLevelPropPagePassFail : public CqzTavMeasurePropPageBase<CqzOutputLevelPropPagePassFail>,
-                                       public CComCoClass<CqzOutputLevelPropPagePassFail, &olevpage::kPassFailClsid> {
+class CqzOutputLevelPropPagePassFail
+    : public CqzComponentPage<CqzOutputLevelPropPagePassFail, CqzTavMeasurePropPageBase, olevpage::kPassFail> {
  public:
   // The check boxes in the order of the switches, the edits in the order of the limits.
   static constexpr std::array<int, 15> kUseIds = {256, 257, 261, 265, 269, 271, 274, 296,
@@ -97,8 +101,8 @@ class CqzOutputLevelPropPagePassFail : public CqzTavMeasurePropPageBase<CqzOutpu
   std::array<CqzEngEdit, 17> limits_;
 };
 
-class CqzOutputLevelPropPageView : public CqzTavMeasurePropPageBase<CqzOutputLevelPropPageView>,
-                                   public CComCoClass<CqzOutputLevelPropPageView, &olevpage::kViewClsid> {
+class CqzOutputLevelPropPageView
+    : public CqzComponentPage<CqzOutputLevelPropPageView, CqzTavMeasurePropPageBase, olevpage::kView> {
  public:
   static constexpr int kBERViewId = 209, kDBERViewId = 210, kQViewId = 214, kBERThresholdId = 217,
                        kMinBERforQId = 225, kLogarithmicId = 218, kLinearId = 219, kPowerLabelId = 300,

@@ -18,7 +18,6 @@ struct _ViSpectralJitterData {
 
 class CqzSPECJITPlugNPlay : public CqzPlugNPlayBase {
  public:
-  static constexpr std::int32_t kFailureCode = static_cast<std::int32_t>(0xE0110001u);
   // Acquisition depths: the enumeration value n stands for 16384 x 2^n bits, n from 0 to 11.
   static constexpr std::int32_t kSmallestDepth = 16384;
   static constexpr std::int32_t kLargestDepthValue = 11;

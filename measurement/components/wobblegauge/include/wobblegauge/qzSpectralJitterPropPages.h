@@ -11,10 +11,12 @@
 
 #include "com/unknown.h"
 #include "qzframework/controls/qzEngEdit.h"
+#include "qzframework/pages/qzComponentPage.h"
 #include "qzframework/pages/qzMeasBasePropPageConnect.h"
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
+#include "winlite/dialog.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 #include "wobblegauge/qzSPECJITPageFreqRanges.h"
 
@@ -26,38 +28,62 @@ inline constexpr CLSID kParametersClsid = {
 inline constexpr CLSID kPassFailClsid = {0x7B7FA433, 0xBC88, 0x4878, {0x83, 0xCE, 0xD6, 0xBB, 0x8F, 0x67, 0x54, 0x74}};
 inline constexpr CLSID kViewClsid = {0xC8243814, 0x4310, 0x4ACD, {0xA8, 0xCD, 0x9E, 0xA4, 0xC0, 0x4D, 0x1B, 0xBF}};
 inline constexpr CLSID kConnectClsid = {0x961E136B, 0x5907, 0x4C71, {0xAE, 0x2C, 0x7E, 0x9E, 0x12, 0x9C, 0x88, 0x71}};
+// The framework's pages with this component's titles, descriptions and help contexts, sized by
+// their dialogs.
+inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Spectral Jitter System property page",
+                                                u"wobblegauge.hlp", 461753, 0, 0};
+inline constexpr QzComponentPageInfo kPorts = {&kPortsClsid, u"Ports", u"Spectral Jitter Outputs property page",
+                                               u"wobblegauge.hlp", 461754, 0, 0};
+inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Spectral Jitter Connect property page",
+                                                 u"wobblegauge.hlp", 461758, 0, 0};
+// The component's own pages' titles, descriptions and help contexts.
+inline constexpr QzComponentPageInfo kParameters = {
+    &kParametersClsid, u"Parameters", u"Spectral Jitter Parameters property page", u"wobblegauge.hlp", 461755, 0, 0};
+inline constexpr QzComponentPageInfo kPassFail = {
+    &kPassFailClsid, u"Pass/Fail", u"Spectral Jitter Pass/Fail property page", u"wobblegauge.hlp", 461756, 0, 0};
+inline constexpr QzComponentPageInfo kView = {
+    &kViewClsid, u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757, 0, 0};
 }  // namespace sjpage
 
-// The framework's System, Ports and Connection pages in this component's dialog sizes; each
-// leaves the focus where the frame put it when it starts (its initialisation answers 0).
-class CqzSpectralJitterPropPageSystem : public CqzMeasBasePropPageSystem_t<CqzSpectralJitterPropPageSystem>,
-                                        public CComCoClass<CqzSpectralJitterPropPageSystem, &sjpage::kSystemClsid> {
+// The framework's System, Ports and Connection pages in this component's dialog sizes (dialog
+// units); each leaves the focus where the frame put it when it starts (its initialisation
+// answers 0).
+template <class T, template <class...> class Page, const QzComponentPageInfo& Info, int Width, int Height>
+class CqzSJFrameworkPage : public CqzComponentPage<T, Page, Info> {
  public:
-  CqzSpectralJitterPropPageSystem();
-  winlite::LRESULT OnInitDialog() override;
-  // 265 x 155 dialog units.
-  const winlite::DialogTemplate& DialogResource() const override;
+  winlite::LRESULT OnInitDialog() override {
+    Page<T>::OnInitDialog();
+    return 0;
+  }
+  // The framework page's template in this size, made once per page. The framework's template is
+  // asked every time: that call registers the classes its controls need, at every start of the
+  // window layer.
+  const winlite::DialogTemplate& DialogResource() const override {
+    const winlite::DialogTemplate& framework = Page<T>::DialogResource();
+    static const winlite::DialogTemplate sized = [&] {
+      winlite::DialogTemplate made = framework;
+      made.cx = Width;
+      made.cy = Height;
+      return made;
+    }();
+    return sized;
+  }
 };
 
-class CqzSpectralJitterPropPagePorts : public CqzMeasBasePropPagePorts_t<CqzSpectralJitterPropPagePorts>,
-                                       public CComCoClass<CqzSpectralJitterPropPagePorts, &sjpage::kPortsClsid> {
+class CqzSpectralJitterPropPageSystem
+    : public CqzSJFrameworkPage<CqzSpectralJitterPropPageSystem, CqzMeasBasePropPageSystem_t, sjpage::kSystem, 265,
+                                155> {};
+
+class CqzSpectralJitterPropPagePorts
+    : public CqzSJFrameworkPage<CqzSpectralJitterPropPagePorts, CqzMeasBasePropPagePorts_t, sjpage::kPorts, 283, 156> {
  public:
-  CqzSpectralJitterPropPagePorts();
-  winlite::LRESULT OnInitDialog() override;
   // E_FAIL on a clean page too: there is nothing of the grid's to write.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
-  // 283 x 156 dialog units.
-  const winlite::DialogTemplate& DialogResource() const override;
 };
 
-class CqzSpectralJitterPropPageConnect : public CqzMeasBasePropPageConnect_t<CqzSpectralJitterPropPageConnect>,
-                                         public CComCoClass<CqzSpectralJitterPropPageConnect, &sjpage::kConnectClsid> {
- public:
-  CqzSpectralJitterPropPageConnect();
-  winlite::LRESULT OnInitDialog() override;
-  // 265 x 158 dialog units.
-  const winlite::DialogTemplate& DialogResource() const override;
-};
+class CqzSpectralJitterPropPageConnect
+    : public CqzSJFrameworkPage<CqzSpectralJitterPropPageConnect, CqzMeasBasePropPageConnect_t, sjpage::kConnect, 265,
+                                158> {};
 
 // A page whose refresh after a failed read shows that control again at most once: a read that
 // keeps failing ends after its second box instead of reporting for ever.
@@ -84,14 +110,16 @@ class CqzSpectralJitterPropPage : public CqzTavMeasurePropPage {
   bool refreshingAfterFailure_ = false;
 };
 
+// The page template completing a page of this component's own.
+template <class T>
+using CqzSJPage_t = CqzTavMeasurePropPageBase<T, CqzSpectralJitterPropPage>;
+
 class CqzSpectralJitterPropPageParameters
-    : public CqzTavMeasurePropPageBase<CqzSpectralJitterPropPageParameters, CqzSpectralJitterPropPage>,
-      public CComCoClass<CqzSpectralJitterPropPageParameters, &sjpage::kParametersClsid> {
+    : public CqzComponentPage<CqzSpectralJitterPropPageParameters, CqzSJPage_t, sjpage::kParameters> {
  public:
   static constexpr int kDialogId = 122;
   static constexpr int kOffsetId = 208, kWindowId = 311, kDepthId = 312;
 
-  CqzSpectralJitterPropPageParameters();
   const winlite::DialogTemplate& DialogResource() const override;
   winlite::LRESULT OnInitDialog() override;
   bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
@@ -109,8 +137,7 @@ class CqzSpectralJitterPropPageParameters
 };
 
 class CqzSpectralJitterPropPagePassFail
-    : public CqzTavMeasurePropPageBase<CqzSpectralJitterPropPagePassFail, CqzSpectralJitterPropPage>,
-      public CComCoClass<CqzSpectralJitterPropPagePassFail, &sjpage::kPassFailClsid> {
+    : public CqzComponentPage<CqzSpectralJitterPropPagePassFail, CqzSJPage_t, sjpage::kPassFail> {
  public:
   static constexpr int kDialogId = 127;
   static constexpr int kBerCheckId = 257, kBerMinId = 258, kBerMaxId = 260;
@@ -139,8 +166,7 @@ class CqzSpectralJitterPropPagePassFail
 };
 
 class CqzSpectralJitterPropPageView
-    : public CqzTavMeasurePropPageBase<CqzSpectralJitterPropPageView, CqzSpectralJitterPropPage>,
-      public CComCoClass<CqzSpectralJitterPropPageView, &sjpage::kViewClsid> {
+    : public CqzComponentPage<CqzSpectralJitterPropPageView, CqzSJPage_t, sjpage::kView> {
  public:
   static constexpr int kDialogId = 132;
   static constexpr int kAbsoluteId = 209, kTrueRelativeId = 210, kRelativeToReferenceId = 214, kReferenceId = 228,
