@@ -19,6 +19,8 @@ namespace {
 // Blocks up to 2^kCacheBits complex points (two float arrays of 128 KiB) run all their stages
 // while they stay in cache; larger stages sweep the whole array one after the other.
 constexpr unsigned kCacheBits = 15;
+// Blocks up to 2^kFirstLevelBits points (16 KiB) run their first stages in the first-level cache.
+constexpr unsigned kFirstLevelBits = 11;
 // The large stages and the real-input step make their twiddle factors this many at a time.
 constexpr unsigned kChunk = 256;
 // Between two directly computed factors, the fine factors are rotated on in double precision.
@@ -168,16 +170,13 @@ void Radix2First(float* __restrict re, float* __restrict im, unsigned n) {
   }
 }
 
-// Every stage of a block of 2^bits points that fits in cache.
-void CachedStages(float* re, float* im, unsigned bits) {
-  if (bits == 0) return;
+// The stages of sizes 2^from, 2^(from + 2) .. 2^bits of a block of 2^bits points that fits in
+// cache; from 1 or 2 starts with the first stage.
+void CachedStages(float* re, float* im, unsigned bits, unsigned from) {
   const unsigned n = 1u << bits;
-  unsigned size = bits % 2 == 1 ? 3 : 4;
-  if (bits % 2 == 1)
-    Radix2First(re, im, n);
-  else
-    Radix4First(re, im, n);
-  for (; size <= bits; size += 2) {
+  if (from == 1) Radix2First(re, im, n);
+  if (from == 2) Radix4First(re, im, n);
+  for (unsigned size = from <= 2 ? from + 2 : from; size <= bits; size += 2) {
     const unsigned quarter = 1u << (size - 2);
     const Radix4Twiddles w = SplitTable(CachedStageTwiddles(size), quarter);
     for (unsigned first = 0; first < n; first += 4 * quarter)
@@ -204,15 +203,20 @@ void LargeStage(float* re, float* im, unsigned bits, unsigned size) {
   }
 }
 
-// The transform of 2^bits points in place, from bit-reversed order into natural order: the
-// blocks that fit in cache run their stages one after the other, then the larger stages sweep
-// the whole array.
+// The transform of 2^bits points in place, from bit-reversed order into natural order: blocks
+// that fit in the first-level cache run their small stages, blocks that fit in the second level
+// the next ones, then the larger stages sweep the whole array.
 void TransformInPlace(float* re, float* im, unsigned bits) {
-  unsigned cached = bits;
-  while (cached > kCacheBits) cached -= 2;
-  const unsigned block = 1u << cached;
-  for (unsigned first = 0; first < (1u << bits); first += block)
-    CachedStages(re + first, im + first, cached);
+  if (bits == 0) return;
+  unsigned small = bits;
+  while (small > kFirstLevelBits) small -= 2;
+  unsigned cached = small;
+  while (cached + 2 <= std::min(bits, kCacheBits)) cached += 2;
+  for (unsigned first = 0; first < (1u << bits); first += 1u << small)
+    CachedStages(re + first, im + first, small, 2 - small % 2);
+  if (cached > small)
+    for (unsigned first = 0; first < (1u << bits); first += 1u << cached)
+      CachedStages(re + first, im + first, cached, small + 2);
   for (unsigned size = cached + 2; size <= bits; size += 2) LargeStage(re, im, bits, size);
 }
 
