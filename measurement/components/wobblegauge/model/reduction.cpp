@@ -193,11 +193,11 @@ class CellColumn {
   // that none needs a branch. The first points of the next chunk are fetched along the way.
   void AddChunk(const CqzSPECJITDataPoint* next, int nextCount, std::uint32_t firstOffset, int count) {
     std::size_t occupied = occupied_;
-    for (int k = 0; k < count; ++k) {
+    std::uint64_t offsetAbove = static_cast<std::uint64_t>(firstOffset) << 32;
+    for (int k = 0; k < count; ++k, offsetAbove += std::uint64_t(1) << 32) {
       if (k < nextCount) __builtin_prefetch(next + k);
       const int row = rowOf_[k];
       const float power = powers_[k];
-      const std::uint64_t offsetAbove = static_cast<std::uint64_t>(firstOffset + static_cast<std::uint32_t>(k)) << 32;
       Gathered& cell = rows_[static_cast<std::size_t>(row)];
       const std::uint32_t counted = static_cast<std::uint32_t>(cell.countAndLast);
       order_[occupied] = offsetAbove | static_cast<std::uint32_t>(row);
