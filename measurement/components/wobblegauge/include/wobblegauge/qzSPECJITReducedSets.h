@@ -2,6 +2,7 @@
 // cells of the full range and the column envelopes of the full and the zoomed range
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
