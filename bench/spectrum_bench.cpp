@@ -44,15 +44,16 @@ class FftwRealTransform {
   fftwf_plan plan_;
 };
 
+// The real transform the analysis runs, bins 0 to N / 2 as FFTW's plan gives them.
 void BM_TransformFft(benchmark::State& state) {
   const unsigned n = 1u << state.range(0);
-  std::unique_ptr<float[]> in(new float[n]), re(new float[n]), im(new float[n]);
+  std::unique_ptr<float[]> in(new float[n]), re(new float[n / 2 + 1]), im(new float[n / 2 + 1]);
   Capture(in.get(), n);
   FftwRealTransform fftw(n);
   RunAgainstLimit(
       state,
       [&] {
-        benchmark::DoNotOptimize(TransformFft(n, in.get(), nullptr, re.get(), im.get()));
+        benchmark::DoNotOptimize(TransformRealFft(n, in.get(), re.get(), im.get()));
         benchmark::ClobberMemory();
       },
       fftw);

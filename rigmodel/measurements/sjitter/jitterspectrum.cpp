@@ -78,11 +78,12 @@ void InsertDominantFrequency(float frequencies[], float powers[], float frequenc
 ExState AnalyseJitterSamples(float samples[], unsigned n, const Dstring& window,
                              double resolution, JitterSpectrum& spectrum,
                              const std::function<void()>& transformed) {
-  std::unique_ptr<float[]> real(new (std::nothrow) float[n]);
-  std::unique_ptr<float[]> imag(new (std::nothrow) float[n]);
+  // Bins 0 to N / 2: the analysis reads the lower half only.
+  std::unique_ptr<float[]> real(new (std::nothrow) float[n / 2 + 1]);
+  std::unique_ptr<float[]> imag(new (std::nothrow) float[n / 2 + 1]);
   if (!real || !imag) return 2;
   ApplyJitterWindow(window, samples, n);
-  const ExState state = TransformFft(n, samples, nullptr, real.get(), imag.get());
+  const ExState state = TransformRealFft(n, samples, real.get(), imag.get());
   if (state >= 2) return state;
   if (transformed) transformed();
 

@@ -27,12 +27,15 @@ ExState Log2OfPowerOfTwo(unsigned value, unsigned& k);
 unsigned LargestPowerOfTwo(unsigned value);
 
 // X[k] = sum over n of x[n] e^(+2 pi i k n / N) for every k below N, unscaled: radix-4
-// decimation in frequency, real samples (imagIn 0) through a transform of half the length. The
+// decimation in time, real samples (imagIn 0) through a transform of half the length. The
 // twiddle factors are computed in double precision. The outputs must not overlap the inputs.
 // 2, with the outputs untouched, when N is below 2 or no power of two or an array other than
-// imagIn (0 when absent) is missing, or when memory for complex input runs out.
+// imagIn (0 when absent) is missing.
 ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], float realOut[],
                      float imagOut[]);
+// The same transform of N real samples, X[k] for k from 0 to N / 2 only (N / 2 + 1 values each,
+// the upper half being their mirror), refused as TransformFft refuses.
+ExState TransformRealFft(unsigned n, const float samples[], float realOut[], float imagOut[]);
 
 constexpr int kDominantCount = 64;
 // Sorted insertion into the 64 strongest frequencies (falling power): a power not above the

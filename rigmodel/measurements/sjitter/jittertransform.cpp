@@ -1,8 +1,6 @@
 // jittertransform.cpp - the fast Fourier transform of the jitter analysis (radix 4, real input)
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <new>
 #include <numbers>
 #include <vector>
 
@@ -21,6 +19,8 @@ namespace {
 // Blocks up to 2^kCacheBits complex points (two float arrays of 128 KiB) run all their stages
 // while they stay in cache; larger stages sweep the whole array one after the other.
 constexpr unsigned kCacheBits = 15;
+// Blocks up to 2^kFirstLevelBits points (16 KiB) run their first stages in the first-level cache.
+constexpr unsigned kFirstLevelBits = 11;
 // The large stages and the real-input step make their twiddle factors this many at a time.
 constexpr unsigned kChunk = 256;
 // Between two directly computed factors, the fine factors are rotated on in double precision.
@@ -102,8 +102,9 @@ Radix4Twiddles SplitTable(const float* table, unsigned quarter) {
           table + 5 * quarter};
 }
 
-// The radix-4 decimation-in-frequency butterflies of points j, j + q, j + 2q, j + 3q for j
-// below count; the same as two radix-2 stages, so the results end in bit-reversed order.
+// The radix-4 decimation-in-time butterflies of points j, j + q, j + 2q, j + 3q for j below
+// count, the same as two radix-2 stages: t1 = x1 w^2j, t2 = x2 w^j and t3 = x3 w^3j go into
+// t0 + t1 +- (t2 + t3) at j and j + 2q and t0 - t1 +- i (t2 - t3) at j + q and j + 3q.
 void Radix4(float* re, float* im, unsigned q, unsigned count, const Radix4Twiddles& w) {
   float* __restrict r0 = re;
   float* __restrict r1 = re + q;
@@ -122,45 +123,44 @@ void Radix4(float* re, float* im, unsigned q, unsigned count, const Radix4Twiddl
   // The four quarters never overlap, which the compiler cannot see through one array.
 VYR_IVDEP
   for (unsigned j = 0; j < count; ++j) {
-    const float sumRe = r0[j] + r2[j], sumIm = i0[j] + i2[j];
-    const float diffRe = r0[j] - r2[j], diffIm = i0[j] - i2[j];
-    const float oddSumRe = r1[j] + r3[j], oddSumIm = i1[j] + i3[j];
-    const float oddDiffRe = r1[j] - r3[j], oddDiffIm = i1[j] - i3[j];
-    const float hRe = sumRe - oddSumRe, hIm = sumIm - oddSumIm;
-    // (a - c) + i (b - d) and (a - c) - i (b - d)
-    const float uRe = diffRe - oddDiffIm, uIm = diffIm + oddDiffRe;
-    const float vRe = diffRe + oddDiffIm, vIm = diffIm - oddDiffRe;
+    const float t1Re = r1[j] * c2[j] - i1[j] * s2[j], t1Im = i1[j] * c2[j] + r1[j] * s2[j];
+    const float t2Re = r2[j] * c1[j] - i2[j] * s1[j], t2Im = i2[j] * c1[j] + r2[j] * s1[j];
+    const float t3Re = r3[j] * c3[j] - i3[j] * s3[j], t3Im = i3[j] * c3[j] + r3[j] * s3[j];
+    const float sumRe = r0[j] + t1Re, sumIm = i0[j] + t1Im;
+    const float diffRe = r0[j] - t1Re, diffIm = i0[j] - t1Im;
+    const float oddSumRe = t2Re + t3Re, oddSumIm = t2Im + t3Im;
+    const float oddDiffRe = t2Re - t3Re, oddDiffIm = t2Im - t3Im;
     r0[j] = sumRe + oddSumRe;
     i0[j] = sumIm + oddSumIm;
-    r1[j] = hRe * c2[j] - hIm * s2[j];
-    i1[j] = hIm * c2[j] + hRe * s2[j];
-    r2[j] = uRe * c1[j] - uIm * s1[j];
-    i2[j] = uIm * c1[j] + uRe * s1[j];
-    r3[j] = vRe * c3[j] - vIm * s3[j];
-    i3[j] = vIm * c3[j] + vRe * s3[j];
+    r2[j] = sumRe - oddSumRe;
+    i2[j] = sumIm - oddSumIm;
+    r1[j] = diffRe - oddDiffIm;
+    i1[j] = diffIm + oddDiffRe;
+    r3[j] = diffRe + oddDiffIm;
+    i3[j] = diffIm - oddDiffRe;
   }
 }
 
-// The last radix-4 stage, blocks of four points whose factors are all 1.
-void Radix4Last(float* __restrict re, float* __restrict im, unsigned n) {
+// The first radix-4 stage, blocks of four points whose factors are all 1.
+void Radix4First(float* __restrict re, float* __restrict im, unsigned n) {
   for (unsigned b = 0; b < n; b += 4) {
-    const float sumRe = re[b] + re[b + 2], sumIm = im[b] + im[b + 2];
-    const float diffRe = re[b] - re[b + 2], diffIm = im[b] - im[b + 2];
-    const float oddSumRe = re[b + 1] + re[b + 3], oddSumIm = im[b + 1] + im[b + 3];
-    const float oddDiffRe = re[b + 1] - re[b + 3], oddDiffIm = im[b + 1] - im[b + 3];
+    const float sumRe = re[b] + re[b + 1], sumIm = im[b] + im[b + 1];
+    const float diffRe = re[b] - re[b + 1], diffIm = im[b] - im[b + 1];
+    const float oddSumRe = re[b + 2] + re[b + 3], oddSumIm = im[b + 2] + im[b + 3];
+    const float oddDiffRe = re[b + 2] - re[b + 3], oddDiffIm = im[b + 2] - im[b + 3];
     re[b] = sumRe + oddSumRe;
     im[b] = sumIm + oddSumIm;
-    re[b + 1] = sumRe - oddSumRe;
-    im[b + 1] = sumIm - oddSumIm;
-    re[b + 2] = diffRe - oddDiffIm;
-    im[b + 2] = diffIm + oddDiffRe;
+    re[b + 2] = sumRe - oddSumRe;
+    im[b + 2] = sumIm - oddSumIm;
+    re[b + 1] = diffRe - oddDiffIm;
+    im[b + 1] = diffIm + oddDiffRe;
     re[b + 3] = diffRe + oddDiffIm;
     im[b + 3] = diffIm - oddDiffRe;
   }
 }
 
-// The last stage when the length is an odd power of two: pairs of points.
-void Radix2Last(float* __restrict re, float* __restrict im, unsigned n) {
+// The first stage when the length is an odd power of two: pairs of points.
+void Radix2First(float* __restrict re, float* __restrict im, unsigned n) {
   for (unsigned b = 0; b < n; b += 2) {
     const float re1 = re[b + 1], im1 = im[b + 1];
     re[b + 1] = re[b] - re1;
@@ -170,18 +170,18 @@ void Radix2Last(float* __restrict re, float* __restrict im, unsigned n) {
   }
 }
 
-// Every stage of a block of 2^bits points that fits in cache.
-void CachedStages(float* re, float* im, unsigned bits) {
+// The stages of sizes 2^from, 2^(from + 2) .. 2^bits of a block of 2^bits points that fits in
+// cache; from 1 or 2 starts with the first stage.
+void CachedStages(float* re, float* im, unsigned bits, unsigned from) {
   const unsigned n = 1u << bits;
-  unsigned size = bits;
-  for (; size > 2; size -= 2) {
+  if (from == 1) Radix2First(re, im, n);
+  if (from == 2) Radix4First(re, im, n);
+  for (unsigned size = from <= 2 ? from + 2 : from; size <= bits; size += 2) {
     const unsigned quarter = 1u << (size - 2);
     const Radix4Twiddles w = SplitTable(CachedStageTwiddles(size), quarter);
     for (unsigned first = 0; first < n; first += 4 * quarter)
       Radix4(re + first, im + first, quarter, quarter, w);
   }
-  if (size == 2) Radix4Last(re, im, n);
-  if (size == 1) Radix2Last(re, im, n);
 }
 
 // One stage of 2^size points over the whole array of 2^bits, twiddle chunk by twiddle chunk.
@@ -203,40 +203,54 @@ void LargeStage(float* re, float* im, unsigned bits, unsigned size) {
   }
 }
 
-// The transform of 2^bits points in place, the results in bit-reversed order.
+// The transform of 2^bits points in place, from bit-reversed order into natural order: blocks
+// that fit in the first-level cache run their small stages, blocks that fit in the second level
+// the next ones, then the larger stages sweep the whole array.
 void TransformInPlace(float* re, float* im, unsigned bits) {
-  unsigned size = bits;
-  for (; size > kCacheBits; size -= 2) LargeStage(re, im, bits, size);
-  const unsigned block = 1u << size;
-  for (unsigned first = 0; first < (1u << bits); first += block)
-    CachedStages(re + first, im + first, size);
+  if (bits == 0) return;
+  unsigned small = bits;
+  while (small > kFirstLevelBits) small -= 2;
+  unsigned cached = small;
+  while (cached + 2 <= std::min(bits, kCacheBits)) cached += 2;
+  for (unsigned first = 0; first < (1u << bits); first += 1u << small)
+    CachedStages(re + first, im + first, small, 2 - small % 2);
+  if (cached > small)
+    for (unsigned first = 0; first < (1u << bits); first += 1u << cached)
+      CachedStages(re + first, im + first, cached, small + 2);
+  for (unsigned size = cached + 2; size <= bits; size += 2) LargeStage(re, im, bits, size);
 }
 
-// to[ReverseBits(i, bits)] = from[i], a tile of 2^side x 2^side values at a time so that both
-// sides move whole cache lines.
-void ReverseCopy(const float* __restrict from, float* __restrict to, unsigned bits) {
+// re[ReverseBits(i, bits)] + i im[...] = source point i, a tile of 2^side x 2^side points at a
+// time so that both sides move whole cache lines; load(i, count, re, im) reads count points of
+// the source from i on.
+template <class Load>
+void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load load) {
   const unsigned side = std::min(5u, bits / 2);
   const unsigned middle = bits - 2 * side;
   const unsigned width = 1u << side;
   const unsigned highShift = middle + side;
   unsigned reversedSide[32];
   for (unsigned a = 0; a < width; ++a) reversedSide[a] = ReverseBits(a, side);
-  float tile[32][32];
+  float tileRe[32][32];
+  float tileIm[32][32];
   for (unsigned b = 0; b < (1u << middle); ++b) {
     const unsigned reversedMiddle = ReverseBits(b, middle) << side;
-    for (unsigned a = 0; a < width; ++a)
-      std::copy_n(from + ((a << highShift) | (b << side)), width, tile[a]);
+    for (unsigned a = 0; a < width; ++a) load((a << highShift) | (b << side), width, tileRe[a], tileIm[a]);
     for (unsigned c = 0; c < width; ++c) {
-      float* row = to + ((reversedSide[c] << highShift) | reversedMiddle);
-      for (unsigned a = 0; a < width; ++a) row[a] = tile[reversedSide[a]][c];
+      float* __restrict rowRe = re + ((reversedSide[c] << highShift) | reversedMiddle);
+      float* __restrict rowIm = im + ((reversedSide[c] << highShift) | reversedMiddle);
+      for (unsigned a = 0; a < width; ++a) {
+        rowRe[a] = tileRe[reversedSide[a]][c];
+        rowIm[a] = tileIm[reversedSide[a]][c];
+      }
     }
   }
 }
 
 // The spectrum of N real samples from the transform Z of the M = N / 2 complex points
-// x[2m] + i x[2m + 1], held in the lower halves: X[k] = E[k] + W^k O[k] with
-// E[k] = (Z[k] + conj Z[M - k]) / 2, O[k] = (Z[k] - conj Z[M - k]) / 2i, W = e^(2 pi i / N);
-// X[M - k] = conj(E[k] - W^k O[k]) and the upper half X[N - k] = conj X[k].
+// x[2m] + i x[2m + 1]: X[k] = E[k] + W^k O[k] with E[k] = (Z[k] + conj Z[M - k]) / 2,
+// O[k] = (Z[k] - conj Z[M - k]) / 2i, W = e^(2 pi i / N), and X[M - k] = conj(E[k] - W^k O[k]);
+// bins 0 to M in place of Z.
 void RealSpectrumFromHalf(float re[], float im[], unsigned n) {
   const unsigned m = n / 2;
   const float z0Re = re[0], z0Im = im[0];
@@ -244,24 +258,18 @@ void RealSpectrumFromHalf(float re[], float im[], unsigned n) {
   im[0] = 0.0f;
   re[m] = z0Re - z0Im;
   im[m] = 0.0f;
+  // Bin M / 2 is its own partner: X[M / 2] = Z[M / 2], where it is.
   if (m < 2) return;
-  // Bin M / 2 is its own partner: X[M / 2] = Z[M / 2].
-  re[n - m / 2] = re[m / 2];
-  im[n - m / 2] = -im[m / 2];
   const TwiddleChunks twiddles(kTwoPi / n);
   alignas(64) float cosines[kChunk], sines[kChunk];
   for (unsigned first = 1; first < m / 2; first += kChunk) {
     const unsigned count = std::min(kChunk, m / 2 - first);
     twiddles.Fill(first, count, cosines, sines);
-    // Bins first.. rise, their partners M - first.. fall; mirrors above M.
+    // Bins first.. rise, their partners M - first.. fall.
     float* __restrict lowRe = re + first;
     float* __restrict lowIm = im + first;
     float* __restrict highRe = re + m - first;
     float* __restrict highIm = im + m - first;
-    float* __restrict mirrorLowRe = re + n - first;
-    float* __restrict mirrorLowIm = im + n - first;
-    float* __restrict mirrorHighRe = re + m + first;
-    float* __restrict mirrorHighIm = im + m + first;
 VYR_IVDEP
     for (unsigned r = 0; r < count; ++r) {
       const float zRe = lowRe[r], zIm = lowIm[r];
@@ -274,44 +282,49 @@ VYR_IVDEP
       lowIm[r] = eIm + woIm;
       highRe[-static_cast<int>(r)] = eRe - woRe;
       highIm[-static_cast<int>(r)] = woIm - eIm;
-      mirrorLowRe[-static_cast<int>(r)] = eRe + woRe;
-      mirrorLowIm[-static_cast<int>(r)] = -(eIm + woIm);
-      mirrorHighRe[r] = eRe - woRe;
-      mirrorHighIm[r] = eIm - woIm;
     }
   }
 }
 
+// Whether n is a power of two of at least 2, with bits its exponent.
+bool TransformLength(unsigned n, unsigned& bits) { return Log2OfPowerOfTwo(n, bits) < 2 && (n & (n - 1)) == 0; }
+
 }  // namespace
+
+ExState TransformRealFft(unsigned n, const float samples[], float realOut[], float imagOut[]) {
+  unsigned bits = 0;
+  if (samples == nullptr || realOut == nullptr || imagOut == nullptr || !TransformLength(n, bits)) return 2;
+  // The even samples as real and the odd ones as imaginary parts of N / 2 points, in bit-reversed
+  // order.
+  ReverseInto(realOut, imagOut, bits - 1, [&](unsigned first, unsigned count, float* re, float* im) {
+    const float* from = samples + 2 * static_cast<std::size_t>(first);
+    for (unsigned c = 0; c < count; ++c) {
+      re[c] = from[2 * c];
+      im[c] = from[2 * c + 1];
+    }
+  });
+  TransformInPlace(realOut, imagOut, bits - 1);
+  RealSpectrumFromHalf(realOut, imagOut, n);
+  return 0;
+}
 
 ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], float realOut[],
                      float imagOut[]) {
   unsigned bits = 0;
-  if (realIn == nullptr || realOut == nullptr || imagOut == nullptr ||
-      Log2OfPowerOfTwo(n, bits) >= 2 || (n & (n - 1)) != 0)
-    return 2;
+  if (realIn == nullptr || realOut == nullptr || imagOut == nullptr || !TransformLength(n, bits)) return 2;
   if (imagIn != nullptr) {
-    std::unique_ptr<float[]> work(new (std::nothrow) float[2 * static_cast<size_t>(n)]);
-    if (!work) return 2;
-    std::copy_n(realIn, n, work.get());
-    std::copy_n(imagIn, n, work.get() + n);
-    TransformInPlace(work.get(), work.get() + n, bits);
-    ReverseCopy(work.get(), realOut, bits);
-    ReverseCopy(work.get() + n, imagOut, bits);
+    ReverseInto(realOut, imagOut, bits, [&](unsigned first, unsigned count, float* re, float* im) {
+      std::copy_n(realIn + first, count, re);
+      std::copy_n(imagIn + first, count, im);
+    });
+    TransformInPlace(realOut, imagOut, bits);
     return 0;
   }
-  // Real samples: the even ones as real and the odd ones as imaginary parts of N / 2 points,
-  // transformed in the outputs' upper halves and sorted into their lower halves.
-  const unsigned m = n / 2;
-  float* __restrict workRe = realOut + m;
-  float* __restrict workIm = imagOut + m;
-  for (unsigned i = 0; i < m; ++i) {
-    workRe[i] = realIn[2 * i];
-    workIm[i] = realIn[2 * i + 1];
+  TransformRealFft(n, realIn, realOut, imagOut);
+  // The upper half mirrors the lower: X[N - k] = conj X[k].
+  for (unsigned k = 1; k < n / 2; ++k) {
+    realOut[n - k] = realOut[k];
+    imagOut[n - k] = -imagOut[k];
   }
-  TransformInPlace(workRe, workIm, bits - 1);
-  ReverseCopy(workRe, realOut, bits - 1);
-  ReverseCopy(workIm, imagOut, bits - 1);
-  RealSpectrumFromHalf(realOut, imagOut, n);
   return 0;
 }

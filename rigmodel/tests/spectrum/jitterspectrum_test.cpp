@@ -1,6 +1,7 @@
 // jitterspectrum_test.cpp - windows, bit helpers, the transform and the dominant list
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -98,6 +99,63 @@ TEST(JitterSpectrumTest, TheTransformMatchesTheDefinitionOnSmallInputs) {
       EXPECT_NEAR(im[k], sumIm, 1e-4 * n) << n << (c.complexInput ? " complex " : " real ") << k;
     }
   }
+}
+
+// The real transform gives bins 0 to N/2 and writes nothing beyond them: the outputs hold
+// exactly N/2 + 1 values, so that the sanitizer sees any write past them. Lengths from the
+// shortest to ones whose halves run stages in both cache levels, odd and even powers of two.
+TEST(JitterSpectrumTest, TheRealTransformMatchesTheDefinitionUpToHalfTheLength) {
+  for (unsigned n : {2u, 4u, 8u, 16u, 32u, 64u, 4096u, 8192u}) {
+    std::vector<float> samples(n);
+    for (unsigned i = 0; i < n; ++i) samples[i] = static_cast<float>(std::sin(0.7 * i) + 0.1 * (i % 17));
+    std::vector<float> re(n / 2 + 1, 7.0f), im(n / 2 + 1, 7.0f);
+    ASSERT_EQ(TransformRealFft(n, samples.data(), re.data(), im.data()), 0) << n;
+    // e^(2 pi i m / N) by table: the products k j are taken modulo N.
+    std::vector<double> cosines(n), sines(n);
+    for (unsigned m = 0; m < n; ++m) {
+      cosines[m] = std::cos(2.0 * std::numbers::pi * m / n);
+      sines[m] = std::sin(2.0 * std::numbers::pi * m / n);
+    }
+    for (unsigned k = 0; k <= n / 2; ++k) {
+      double sumRe = 0.0, sumIm = 0.0;
+      for (unsigned j = 0; j < n; ++j) {
+        const unsigned m = static_cast<unsigned>((static_cast<unsigned long long>(k) * j) % n);
+        sumRe += samples[j] * cosines[m];
+        sumIm += samples[j] * sines[m];
+      }
+      EXPECT_NEAR(re[k], sumRe, 1e-5 * n + 1e-4) << n << " bin " << k;
+      EXPECT_NEAR(im[k], sumIm, 1e-5 * n + 1e-4) << n << " bin " << k;
+    }
+  }
+  std::vector<float> samples(8, 1.0f), re(5, 7.0f), im(5, 7.0f);
+  EXPECT_EQ(TransformRealFft(6, samples.data(), re.data(), im.data()), 2);
+  EXPECT_EQ(TransformRealFft(1, samples.data(), re.data(), im.data()), 2);
+  EXPECT_EQ(TransformRealFft(8, nullptr, re.data(), im.data()), 2);
+  EXPECT_EQ(TransformRealFft(8, samples.data(), re.data(), nullptr), 2);
+  EXPECT_EQ(re, std::vector<float>(5, 7.0f)) << "outputs untouched";
+}
+
+// A cosine of 1000 and a half-amplitude sine of 700001 periods over 2^21 samples, below and above
+// N/4: N/2 at bin 1000, i N/4 at bin 700001 and nothing elsewhere, through the stages that sweep
+// the whole array.
+TEST(JitterSpectrumTest, TheRealTransformOfALongCaptureFindsItsTwoTones) {
+  constexpr unsigned n = 1u << 21;
+  std::vector<float> samples(n);
+  for (unsigned i = 0; i < n; ++i) {
+    const double t = 2.0 * std::numbers::pi * i / n;
+    samples[i] = static_cast<float>(std::cos(1000.0 * t) + 0.5 * std::sin(700001.0 * t));
+  }
+  std::vector<float> re(n / 2 + 1), im(n / 2 + 1);
+  ASSERT_EQ(TransformRealFft(n, samples.data(), re.data(), im.data()), 0);
+  double worst = 0.0;
+  for (unsigned k = 0; k <= n / 2; ++k) {
+    const double expectedRe = k == 1000 ? n / 2.0 : 0.0;
+    const double expectedIm = k == 700001 ? n / 4.0 : 0.0;
+    worst = std::max({worst, std::abs(re[k] - expectedRe), std::abs(im[k] - expectedIm)});
+  }
+  EXPECT_LT(worst, 1e-5 * n);
+  EXPECT_NEAR(re[1000], n / 2.0, 1e-5 * n);
+  EXPECT_NEAR(im[700001], n / 4.0, 1e-5 * n);
 }
 
 TEST(JitterSpectrumTest, EqualPowersKeepTheLaterFirstAndTheListHoldsSixtyFour) {

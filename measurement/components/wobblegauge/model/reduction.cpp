@@ -63,10 +63,11 @@ struct ColumnWalk {
   }
 };
 
-// The smallest and largest power of one run of points.
+// The smallest and largest power of one run of points. Infinite before the first, so that a run
+// of infinite powers has them as both.
 struct Extremes {
-  float minimum = std::numeric_limits<float>::max();
-  float maximum = std::numeric_limits<float>::lowest();
+  float minimum = std::numeric_limits<float>::infinity();
+  float maximum = -std::numeric_limits<float>::infinity();
   bool any = false;
 
   void Take(float power) {
@@ -112,77 +113,124 @@ struct ZoomGrid {
 
 // The points of the current column of the cell grid, gathered row by row; when the column ends
 // its rows become cell records in the order of their first points, each as the first point's
-// record with the others added in turn would be. What every point changes sits in one 32-byte
-// row record, so that a point touches one cache line; what only a row's first point sets lies
-// apart.
+// record with the others added in turn would be. A run goes through in chunks: passes the
+// compiler vectorises find each point's row and the chunk's extremes, then one pass adds every
+// point to its row's 24-byte record without a branch while the next chunk comes from memory.
+// Points without a power go to a row past the last, which never becomes a record.
 class CellColumn {
  public:
-  // Takes the points of [start, end) that have a power and returns their extremes. Kept out of
-  // the build's long body, so that the loop's values stay in registers: it calls nothing.
-  [[gnu::noinline]] Extremes TakeRun(const CqzSPECJITSpectrum& spectrum, const Grid::CellAxis rows,
-                                     std::int64_t start, std::int64_t end) {
+  // Takes the points of [start, end) that have a power and returns their extremes.
+  Extremes TakeRun(const CqzSPECJITSpectrum& spectrum, const Grid::CellAxis rows, std::int64_t start,
+                   std::int64_t end) {
+    if (columnStart_ < 0) columnStart_ = start;
+    Extremes extremes;
     const CqzSPECJITDataPoint* const points = spectrum.points.data();
-    float lowest = std::numeric_limits<float>::max();
-    float highest = std::numeric_limits<float>::lowest();
-    for (std::int64_t i = start; i < end; ++i) {
-      const float power = points[i].power;
-      if (!(power > std::numeric_limits<float>::min())) continue;
-      Take(rows.Cell(power), i, power);
-      lowest = power < lowest ? power : lowest;
-      highest = power > highest ? power : highest;
+    for (std::int64_t chunk = start; chunk < end; chunk += kChunk) {
+      const int count = static_cast<int>(std::min(kChunk, end - chunk));
+      FindRows(points + chunk, rows, count);
+      extremes.minimum = std::min(extremes.minimum, Fold(lowest_.data(), [](float a, float b) { return a < b; }));
+      extremes.maximum = std::max(extremes.maximum, Fold(highest_.data(), [](float a, float b) { return a > b; }));
+      const int ahead = static_cast<int>(std::clamp<std::int64_t>(end - chunk - kChunk, 0, kChunk));
+      AddChunk(points + chunk + kChunk, ahead, static_cast<std::uint32_t>(chunk - columnStart_), count);
     }
-    return {lowest, highest, highest >= lowest};
+    extremes.any = extremes.maximum >= extremes.minimum;
+    return extremes;
   }
   // Frequencies grow with the index: a row's smallest frequency is its first point's, its
   // largest its last point's.
   void Flush(const CqzSPECJITSpectrum& spectrum, CqzSPECJITReducedSets::CellSet& cellSet) {
-    const auto frequency = [&](std::int64_t index) {
-      return static_cast<float>(spectrum.Frequency(static_cast<std::size_t>(index)));
+    const auto frequency = [&](std::int64_t offset) {
+      return static_cast<float>(spectrum.Frequency(static_cast<std::size_t>(columnStart_ + offset)));
     };
     for (std::size_t k = 0; k < occupied_; ++k) {
-      const std::size_t r = static_cast<std::size_t>(order_[k]);
+      const std::size_t r = static_cast<std::uint32_t>(order_[k]);
       Gathered& cell = rows_[r];
-      cellSet.push_back({firsts_[r].power, cell.count, cell.sum, frequency(firsts_[r].index), frequency(cell.last),
-                         cell.minimum, cell.maximum});
+      if (r < kRows) {
+        const std::int64_t first = static_cast<std::int64_t>(order_[k] >> 32);
+        cellSet.push_back({spectrum.points[static_cast<std::size_t>(columnStart_ + first)].power,
+                           static_cast<int>(static_cast<std::uint32_t>(cell.countAndLast)), cell.sum,
+                           frequency(first), frequency(static_cast<std::int64_t>(cell.countAndLast >> 32)),
+                           cell.minimum, cell.maximum});
+      }
       cell = Gathered();
     }
     occupied_ = 0;
+    columnStart_ = -1;
   }
 
  private:
-  // A row left empty holds the sums of no points, so that a first point needs nothing but its
-  // place in the order.
-  void Take(int row, std::int64_t index, float power) {
-    const std::size_t r = static_cast<std::size_t>(row);
-    Gathered& cell = rows_[r];
-    if (cell.count == 0) {
-      order_[occupied_++] = row;
-      firsts_[r] = {index, power};
+  static constexpr std::size_t kRows = Grid::kRows;
+  static constexpr std::int64_t kChunk = 128;
+
+  // Each point's row and power into the chunk buffers, a point without a power in row kRows;
+  // the powers that count for the extremes, the rest of the chunk neutral.
+  void FindRows(const CqzSPECJITDataPoint* points, const Grid::CellAxis rows, int count) {
+    for (int k = 0; k < count; ++k) {
+      const float power = points[k].power;
+      const int row = rows.Cell(power);
+      const bool hasPower = power > std::numeric_limits<float>::min();
+      powers_[k] = power;
+      sums_[k] = power;
+      rowOf_[k] = hasPower ? row : static_cast<int>(kRows);
+      lowest_[k] = hasPower ? power : std::numeric_limits<float>::infinity();
+      highest_[k] = hasPower ? power : -std::numeric_limits<float>::infinity();
     }
-    ++cell.count;
-    cell.sum += power;
-    cell.minimum = power < cell.minimum ? power : cell.minimum;
-    cell.maximum = power > cell.maximum ? power : cell.maximum;
-    cell.last = index;
+    for (int k = count; k < kChunk; ++k) {
+      lowest_[k] = std::numeric_limits<float>::infinity();
+      highest_[k] = -std::numeric_limits<float>::infinity();
+    }
+  }
+  // The value of a chunk buffer that comes before all others, halving the buffer onto its lower
+  // half value by value: no value depends on its neighbour, so the halving vectorises.
+  template <class Before>
+  static float Fold(float* values, Before before) {
+    for (std::int64_t width = kChunk / 2; width > 0; width /= 2)
+      for (std::int64_t k = 0; k < width; ++k)
+        values[k] = before(values[k + width], values[k]) ? values[k + width] : values[k];
+    return values[0];
+  }
+  // A row's first point puts it in the order; the order's next slot is written by every point so
+  // that none needs a branch. The first points of the next chunk are fetched along the way.
+  void AddChunk(const CqzSPECJITDataPoint* next, int nextCount, std::uint32_t firstOffset, int count) {
+    std::size_t occupied = occupied_;
+    std::uint64_t offsetAbove = static_cast<std::uint64_t>(firstOffset) << 32;
+    for (int k = 0; k < count; ++k, offsetAbove += std::uint64_t(1) << 32) {
+      if (k < nextCount) __builtin_prefetch(next + k);
+      const int row = rowOf_[k];
+      const float power = powers_[k];
+      Gathered& cell = rows_[static_cast<std::size_t>(row)];
+      const std::uint32_t counted = static_cast<std::uint32_t>(cell.countAndLast);
+      order_[occupied] = offsetAbove | static_cast<std::uint32_t>(row);
+      occupied += counted == 0 ? 1 : 0;
+      cell.countAndLast = offsetAbove | (counted + 1);
+      cell.sum += sums_[k];
+      cell.minimum = power < cell.minimum ? power : cell.minimum;
+      cell.maximum = power > cell.maximum ? power : cell.maximum;
+    }
+    occupied_ = occupied;
   }
 
-  struct alignas(32) Gathered {
+  // A row left empty holds the sums of no points.
+  struct Gathered {
     double sum = 0.0;
-    std::int64_t last = 0;
     float minimum = std::numeric_limits<float>::infinity();
     float maximum = -std::numeric_limits<float>::infinity();
-    int count = 0;
+    // The point count below, the last point's offset above: one word that every point rewrites.
+    std::uint64_t countAndLast = 0;
   };
-  struct First {
-    std::int64_t index = 0;
-    float power = 0.0f;
-  };
-  static constexpr std::size_t kRows = Grid::kRows;
-  // The occupied rows in order of their first points.
-  std::array<int, kRows> order_{};
+  // Offsets count from the column's first point.
+  std::int64_t columnStart_ = -1;
+  // The occupied rows in order of their first points, each below its first point's offset, and
+  // the slot every point writes.
+  std::array<std::uint64_t, kRows + 2> order_{};
   std::size_t occupied_ = 0;
-  std::array<Gathered, kRows> rows_{};
-  std::array<First, kRows> firsts_{};
+  std::array<Gathered, kRows + 1> rows_{};
+  // The chunk's points: power, power to add, row, and the powers for the extremes.
+  std::array<float, kChunk> powers_{};
+  std::array<double, kChunk> sums_{};
+  std::array<int, kChunk> rowOf_{};
+  std::array<float, kChunk> lowest_{};
+  std::array<float, kChunk> highest_{};
 };
 
 void AppendColumns(const Grid& grid, CqzSPECJITReducedSets::Set& envelope) {
@@ -204,14 +252,6 @@ void AppendRightEdge(const CqzSPECJITSpectrum& spectrum, double frequency, CqzSP
 CqzSPECJITReductionGrid CqzSPECJITReducedSets::CellGrid(const CqzSPECJITSpectrum& spectrum) {
   return Grid(spectrum.Frequency(0), spectrum.Frequency(spectrum.points.empty() ? 0 : spectrum.points.size() - 1),
               spectrum.minPower, spectrum.maxPower, false, false);
-}
-
-void CqzSPECJITReducedSets::Clear() {
-  cellSet.clear();
-  fullLogEnvelope.clear();
-  fullLinearEnvelope.clear();
-  zoomLogEnvelope.clear();
-  zoomLinearEnvelope.clear();
 }
 
 bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFreqAxisRange& axis, bool full,
@@ -242,11 +282,10 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
   zoomLogEnvelope.reserve(2000);
   zoomLinearEnvelope.reserve(2000);
   if (full) {
-    cellSet.clear();
     fullLogEnvelope.clear();
     fullLinearEnvelope.clear();
     // At most one record per point and per cell: no record is moved while the set grows.
-    cellSet.reserve(static_cast<std::size_t>(std::min<std::int64_t>(n, std::int64_t(Grid::kColumns) * Grid::kRows)));
+    MakeRoomForCells(static_cast<std::size_t>(std::min<std::int64_t>(n, std::int64_t(Grid::kColumns) * Grid::kRows)));
     fullLogEnvelope.reserve(2000);
     fullLinearEnvelope.reserve(2000);
   }

@@ -292,6 +292,22 @@ TEST(SpecJitReducedSets, CellsHoldTheValuesOfTheirPointsAddedOneByOne) {
   for (int i = 0; i < 20000; ++i) noisy.push_back(i % 53 == 0 ? -1.0f : std::pow(10.0f, spread(random)));
   std::vector<float> ramp;
   for (int i = 0; i < 4500; ++i) ramp.push_back(static_cast<float>(1 + (i * 7) % 13));
+  // Hundreds of points per column, so that a column takes several runs and chunks: exactly 256
+  // and 257 points per column's worth.
+  std::vector<float> aligned;
+  for (int i = 0; i < 1500 * 256; ++i) aligned.push_back(static_cast<float>(1 + (i * 37) % 101));
+  std::vector<float> unaligned(aligned);
+  unaligned.resize(1500 * 257, 3.0f);
+  // Values the instrument may send: NaN, both infinities, zero, a denormal and the smallest
+  // normal power count as no power except +inf, which lands in the top row.
+  std::vector<float> odd;
+  const float specials[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), 0.0f, std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::min()};
+  for (int i = 0; i < 9000; ++i) odd.push_back(i % 7 == 3 ? specials[(i / 7) % 6] : static_cast<float>(1 + i % 11));
+  odd.front() = 1.0f;
+  std::vector<float> noneFirst(300, 0.0f);
+  noneFirst.push_back(2.0f);
   const struct {
     const char* name;
     std::vector<float> powers;
@@ -304,6 +320,11 @@ TEST(SpecJitReducedSets, CellsHoldTheValuesOfTheirPointsAddedOneByOne) {
       {"powers beyond the reported maximum", ramp, 0.5f, 6.0f},
       {"one point", {5.0f}, 100.0f, 0.0f},
       {"fewer points than columns", {1.0f, 3.0f, 2.0f, 3.0f, 1e-3f}, 1000.0f, 0.0f},
+      {"one point per column", std::vector<float>(ramp.begin(), ramp.begin() + 1500), 1.0f, 0.0f},
+      {"column-aligned size, runs across chunks", aligned, 1.0f, 0.0f},
+      {"unaligned size, runs across chunks", unaligned, 1.0f, 0.0f},
+      {"NaN, infinities, zeros and denormals", odd, 10.0f, 11.0f},
+      {"points without power before the only one", noneFirst, 10.0f, 0.0f},
   };
   for (const auto& c : cases) {
     CqzSPECJITSpectrum spectrum = Spectrum(c.powers, c.resolution);
@@ -331,7 +352,36 @@ TEST(SpecJitReducedSets, CellsHoldTheValuesOfTheirPointsAddedOneByOne) {
         EXPECT_EQ(bound.built.value, bound.added.value) << c.name << " " << k;
       }
     }
+    const std::vector<float> fullLog = Envelope(reference.fullLog);
+    const std::vector<float> fullLinear = Envelope(reference.fullLinear);
+    EXPECT_EQ(Powers(sets.fullLogEnvelope, sets.fullLogEnvelope.size()), fullLog) << c.name;
+    EXPECT_EQ(Powers(sets.fullLinearEnvelope, sets.fullLinearEnvelope.size()), fullLinear) << c.name;
   }
+}
+
+// A set gives its cell storage to the next one that builds when it ends: the next set holds its
+// own cells only, and a copy keeps the cells it was given.
+TEST(SpecJitReducedSets, ASetBuiltAfterALongerOneEndedHoldsOnlyItsOwnCells) {
+  std::vector<float> longPowers;
+  for (int i = 0; i < 60000; ++i) longPowers.push_back(static_cast<float>(1 + (i * 13) % 997));
+  const CqzSPECJITSpectrum shortSpectrum = Spectrum({4.0f, 1.0f, 2.0f});
+  CqzSPECJITReducedSets copy;
+  {
+    CqzSPECJITReducedSets longer;
+    ASSERT_TRUE(longer.Build(Spectrum(longPowers), sFreqAxisRange(), true, 1, 1, nullptr));
+    copy = longer;
+  }
+  CqzSPECJITReducedSets next;
+  ASSERT_TRUE(next.Build(shortSpectrum, sFreqAxisRange(), true, 1, 1, nullptr));
+  const PointByPoint reference(shortSpectrum, sFreqAxisRange());
+  ASSERT_EQ(next.cellSet.size(), 3u);
+  for (std::size_t k = 0; k < next.cellSet.size(); ++k) {
+    EXPECT_EQ(next.cellSet[k].power, reference.cells[k].power) << k;
+    EXPECT_EQ(next.cellSet[k].pointCount, 1) << k;
+  }
+  int points = 0;
+  for (const CqzSPECJITCell& cell : copy.cellSet) points += cell.pointCount;
+  EXPECT_EQ(points, 60000);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // cells of the full range and the column envelopes of the full and the zoomed range
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,15 @@ class CqzSPECJITReducedSets {
   using Set = std::vector<CqzSPECJITReducedDataPoint>;
   using CellSet = std::vector<CqzSPECJITCell>;
 
+  CqzSPECJITReducedSets() = default;
+  CqzSPECJITReducedSets(const CqzSPECJITReducedSets&) = default;
+  CqzSPECJITReducedSets(CqzSPECJITReducedSets&&) = default;
+  CqzSPECJITReducedSets& operator=(const CqzSPECJITReducedSets&) = default;
+  CqzSPECJITReducedSets& operator=(CqzSPECJITReducedSets&&) = default;
+  // Leaves the cell set's storage to the next sets that build, so that a new terminal's first
+  // build of a long spectrum does not fault in fresh pages for its million cells.
+  ~CqzSPECJITReducedSets();
+
   // full rebuilds all five sets, else only the zoom sets. Nothing happens for an empty
   // spectrum, or when the axis range equals the last build's or both are the entire range.
   // Progress goes to the sink when there is one. True when the sets were built.
@@ -44,4 +54,9 @@ class CqzSPECJITReducedSets {
   Set zoomLogEnvelope;
   Set zoomLinearEnvelope;
   CqzSPECJITReductionCache cache;
+
+ private:
+  // Empties the cell set with room for count cells, taking the storage a destroyed set left
+  // when the set's own is smaller.
+  void MakeRoomForCells(std::size_t count);
 };

@@ -18,12 +18,13 @@ class CqzSPECJITReductionGrid {
     double scale;
     int cells;
     // trunc((v - minimum) x scale + 0.5) within 0 .. cells - 1; 0 for a zero range. Below 0 and
-    // NaN give 0, from cells on cells - 1; in between the conversion truncates.
+    // NaN give 0, from cells on cells - 1; in between the conversion truncates. Without a
+    // branch, so that a loop over many values vectorises: a zero scale gives 0.5 or NaN.
     int Cell(double value) const {
-      if (scale == 0.0) return 0;
       const double cell = (value - minimum) * scale + 0.5;
-      if (!(cell >= 0.0)) return 0;
-      return cell >= cells ? cells - 1 : static_cast<int>(cell);
+      const double above = cell >= 0.0 ? cell : 0.0;
+      const double last = cells - 1;
+      return static_cast<int>(above < last ? above : last);
     }
   };
 
