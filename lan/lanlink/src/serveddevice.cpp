@@ -63,7 +63,7 @@ void CloseServedDevice(DeviceRecord* device) {
   const std::uint32_t handleMutex = device->handleMutex;
   const bool held = LockMutexId(handleMutex, kLongWaitMs) == kLinkOk;
   // The blocks that bulk input and output still hold go back to the region with the device.
-  FreePendingInputBlocks(device, false);
+  FreePendingInputBlocks(device);
   FreeOutputBlocks(device);
   RemoveDevice(device, kRemoveClose);
   if (held) UnlockMutexId(handleMutex);

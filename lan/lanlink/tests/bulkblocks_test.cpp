@@ -207,10 +207,28 @@ TEST_F(BulkBlockTest, ADeviceClearFreesTheBlocksOfPendingInputAndOutput) {
 
   ASSERT_EQ(lanlink::Clear(session, 1000), 0);
   EXPECT_EQ(device->outputBlocks, 0);
-  EXPECT_EQ(device->inputBlocks, 1);  // the block being read is left to the device side
+  // The block being read and the one behind it are left to the device side, which reads on
+  // without the mutex and may be at either; it passes them ended.
+  EXPECT_EQ(device->inputBlocks, 2);
   EXPECT_EQ(lanlink::ReadItem(device), lanlink::kLexDeviceClear);
   EXPECT_EQ(device->inputBlocks, 0);
   lanlink::AcknowledgeCondition(device);
+  EXPECT_EQ(lanlink::ItemsPending(device), 0);
+  EXPECT_TRUE(RegionHasItsRoomBack());
+}
+
+TEST_F(BulkBlockTest, ADeviceClearLeavesTheBlocksAheadOfTheDeviceSideToItUntilItDropsItsInput) {
+  ASSERT_EQ(Write("ab", 0), 0);
+  int written = 0;
+  EXPECT_EQ(Write(Pattern(100000), 0, 50, &written), lanlink::kLinkTimeout);
+  EXPECT_EQ(lanlink::ReadItem(device), 'a');  // the device side is just before the blocks
+  ASSERT_EQ(device->inputBlocks, 2);
+
+  ASSERT_EQ(lanlink::Clear(session, 1000), 0);
+  EXPECT_EQ(device->inputBlocks, 2);
+  EXPECT_EQ(lanlink::ReadItem(device), lanlink::kLexDeviceClear);
+  lanlink::AcknowledgeCondition(device);
+  EXPECT_EQ(device->inputBlocks, 0);
   EXPECT_EQ(lanlink::ItemsPending(device), 0);
   EXPECT_TRUE(RegionHasItsRoomBack());
 }

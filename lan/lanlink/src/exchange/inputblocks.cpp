@@ -68,13 +68,22 @@ void ForEachReference(std::uint32_t offset, int count, Visit visit) {
   }
 }
 
-// Calls visit for the references of the items left in the read side and those in the fill side.
-template <class Visit>
-void ForEachPendingReference(const DeviceRecord* device, Visit visit) {
-  ForEachReference(device->inputReadOffset, device->itemsLeft, visit);
+// The items of a descriptor from offset to its write offset; none when offset lies outside them
+// (a read offset left in the other buffer).
+int ItemsFrom(const InputDescriptor& descriptor, std::uint32_t offset) {
+  if (offset < descriptor.bufferStart || offset > descriptor.writeOffset) return 0;
+  return static_cast<int>((descriptor.writeOffset - offset) / kInputItemSize);
+}
+
+// Calls visit for the references of the read side's items from offset (the device side's read
+// offset) and those of the fill side. The read side's end is its write offset: the items left, which
+// the device side counts down apart from the offset, could lag behind it.
+template <class ReadVisit, class FillVisit>
+void ForEachPendingReference(const DeviceRecord* device, std::uint32_t offset, ReadVisit readVisit,
+                             FillVisit fillVisit) {
+  if (const InputDescriptor* read = ReadSide(device)) ForEachReference(offset, ItemsFrom(*read, offset), readVisit);
   if (const InputDescriptor* fill = FillSide(device))
-    ForEachReference(fill->bufferStart, static_cast<int>((fill->writeOffset - fill->bufferStart) / kInputItemSize),
-                     visit);
+    ForEachReference(fill->bufferStart, ItemsFrom(*fill, fill->bufferStart), fillVisit);
 }
 
 }  // namespace
@@ -137,25 +146,29 @@ bool UntakeBlockByte(DeviceRecord* device) {
   return true;
 }
 
-void FreePendingInputBlocks(DeviceRecord* device, bool keepCurrent) {
-  std::uint32_t current = 0;
-  if (keepCurrent && AtInputBlock(device)) {
-    current = device->inputReadOffset;
-    if (InputBlock* block = ReferencedBlock(current)) std::atomic_ref<std::uint32_t>(block->length).store(0);
-  }
-  ForEachPendingReference(device, [&](std::uint32_t reference) {
-    if (reference != current) FreeInputBlock(device, ReferencedBlock(reference));
-  });
+void FreePendingInputBlocks(DeviceRecord* device) {
+  const auto freeBlock = [device](std::uint32_t reference) { FreeInputBlock(device, ReferencedBlock(reference)); };
+  ForEachPendingReference(device, device->inputReadOffset, freeBlock, freeBlock);
+}
+
+void EndPendingInputBlocks(DeviceRecord* device, std::uint32_t from) {
+  ForEachPendingReference(
+      device, from,
+      [](std::uint32_t reference) {
+        if (InputBlock* block = ReferencedBlock(reference)) std::atomic_ref<std::uint32_t>(block->length).store(0);
+      },
+      [device](std::uint32_t reference) { FreeInputBlock(device, ReferencedBlock(reference)); });
 }
 
 int BlockItemsBeyondReferences(const DeviceRecord* device) {
   int beyond = 0;
-  ForEachPendingReference(device, [&](std::uint32_t reference) {
+  const auto count = [&beyond](std::uint32_t reference) {
     InputBlock* block = ReferencedBlock(reference);
     const std::uint32_t length = block == nullptr ? 0 : BlockLength(block);
     const std::uint32_t left = block == nullptr || block->taken > length ? 0 : length - block->taken;
     beyond += static_cast<int>(left) - kBlockReferenceItems;
-  });
+  };
+  ForEachPendingReference(device, device->inputReadOffset, count, count);
   return beyond;
 }
 

@@ -39,9 +39,13 @@ bool UntakeBlockByte(DeviceRecord* device);
 // The pending items that the blocks' bytes not yet taken add beyond their references' items.
 int BlockItemsBeyondReferences(const DeviceRecord* device);
 
-// Under the handle mutex, before the pending items are dropped: frees the blocks they refer to.
-// keepCurrent: the block the device side may be reading now keeps its reference and is only
-// ended, so that the device side passes and frees it at its next read.
-void FreePendingInputBlocks(DeviceRecord* device, bool keepCurrent);
+// Device side (or a device that goes away), under the handle mutex, before the pending items are
+// dropped: frees the blocks they refer to.
+void FreePendingInputBlocks(DeviceRecord* device);
+// Client, under the handle mutex, before the pending items become a token: frees the blocks of the
+// fill side and ends those the read side refers to from from (the read offset) on. The device side
+// reads without the mutex and may be at any of them: they keep their references, and the device
+// side passes and frees them, or drops them with its input.
+void EndPendingInputBlocks(DeviceRecord* device, std::uint32_t from);
 
 }  // namespace lanlink

@@ -167,7 +167,7 @@ void DiscardInput(DeviceRecord* device) {
   InputDescriptor* read = ReadSide(device);
   InputDescriptor* fill = FillSide(device);
   if (read != nullptr && fill != nullptr) {
-    FreePendingInputBlocks(device, false);
+    FreePendingInputBlocks(device);
     Recycle(*read, device);
     std::swap(device->clientInput, device->deviceInput);
     Recycle(*fill, device);
@@ -180,12 +180,17 @@ void InjectToken(DeviceRecord* device, std::uint16_t token, SessionRecord* sessi
   InputDescriptor* read = ReadSide(device);
   InputDescriptor* fill = FillSide(device);
   if (read == nullptr || fill == nullptr || !BufferFits(*read, device) || !BufferFits(*fill, device)) return;
-  // A block the device side may be reading keeps its reference, ended, for the device side to free.
-  FreePendingInputBlocks(device, true);
-  const std::uint32_t kept = AtInputBlock(device) ? device->inputReadOffset : 0;
+  // The device side reads on without the mutex: the blocks it may still reach keep their
+  // references, ended, for it to pass and free; every other item becomes the token.
+  const std::uint32_t from = device->inputReadOffset;
+  EndPendingInputBlocks(device, from);
   for (std::uint32_t i = 0; i <= device->inputCapacity; ++i) {
     const std::uint32_t at = read->bufferStart + kInputItemSize * i;
-    if (kept == 0 || at < kept || at >= kept + kInputItemSize * kBlockReferenceItems)
+    std::uint16_t item = 0;
+    std::memcpy(&item, ItemAt(at), sizeof item);
+    if (at >= from && at < read->writeOffset && item == kLexBlock)
+      i += kBlockReferenceItems - 1;
+    else
       std::memcpy(ItemAt(at), &token, sizeof token);
   }
   fill->writeOffset = fill->bufferStart;
