@@ -10,14 +10,6 @@
 // instead of a character at a time makes the import keep pace with reading the file.
 namespace vectorchars {
 
-// Eight characters, the first in the lowest byte.
-inline std::uint64_t LoadEight(const unsigned char* chars) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, chars, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
-}
-
 // Characters are judged in loops without branches over a count of them, which the compiler
 // turns into vector operations on sixteen at a time; c - '0' and (c | 0x20) - 'a' wrap below 0,
 // so that one unsigned comparison each tests a range.
@@ -48,15 +40,26 @@ inline bool HexNibbles(const unsigned char* chars, std::size_t count, unsigned c
   return other == 0;
 }
 
+// Pairs of nibbles (one a byte) as bytes, the first nibble of a pair in the high half; a loop
+// over whole rows, which the compiler turns into vector operations.
+inline void NibblePairs(const unsigned char* nibbles, std::size_t pairs, unsigned char* bytes) {
+  for (std::size_t k = 0; k < pairs; ++k)
+    bytes[k] = static_cast<unsigned char>((nibbles[2 * k] << 4) | nibbles[2 * k + 1]);
+}
+
+// Eight bytes as one value, the first the most significant.
+inline std::uint64_t EightBytesValue(const unsigned char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+  return word;
+}
+
 // Sixteen nibbles (one a byte) as one value, the first the most significant.
 inline std::uint64_t SixteenNibblesValue(const unsigned char* nibbles) {
-  // Neighbours merge, the first to the high side: pairs, then fours, then all eight.
-  const auto merge = [](std::uint64_t eight) {
-    eight = ((eight << 4) | (eight >> 8)) & 0x00FF00FF00FF00FFull;
-    eight = ((eight << 8) | (eight >> 16)) & 0x0000FFFF0000FFFFull;
-    return ((eight << 16) | (eight >> 32)) & 0xFFFFFFFFull;
-  };
-  return (merge(LoadEight(nibbles)) << 32) | merge(LoadEight(nibbles + 8));
+  unsigned char bytes[8];
+  NibblePairs(nibbles, 8, bytes);
+  return EightBytesValue(bytes);
 }
 
 }  // namespace vectorchars

@@ -92,14 +92,16 @@ bool PackHexDigits(const unsigned char* end, std::size_t count, std::uint64_t* w
                    std::size_t wordCount) {
   constexpr std::size_t kHexPiece = 256;
   unsigned char nibbles[kHexPiece];
+  unsigned char bytes[kHexPiece / 2];
   std::size_t w = 0;
   while (count >= 16 && w < wordCount) {
     const std::size_t piece = std::min({count / 16, wordCount - w, kHexPiece / 16});
     const unsigned char* first = end - 16 * piece;
     if (!vectorchars::HexNibbles(first, 16 * piece, nibbles)) return false;
+    vectorchars::NibblePairs(nibbles, 8 * piece, bytes);
     // Word w + j holds the sixteen digits that end 16 j digits before end.
     for (std::size_t j = 0; j < piece; ++j)
-      words[w + j] = vectorchars::SixteenNibblesValue(nibbles + 16 * (piece - 1 - j));
+      words[w + j] = vectorchars::EightBytesValue(bytes + 8 * (piece - 1 - j));
     w += piece;
     count -= 16 * piece;
     end = first;
