@@ -84,14 +84,15 @@ int MoreParametersRequired(int query) {
 
 int NextOutputFormat(char letter, unsigned long value, const char*& word) {
   word = nullptr;
-  const OutputFormat*& cursor = cursors.response;
+  FormatCursors& thread = cursors;  // one lookup of the thread's cursors
+  const OutputFormat*& cursor = thread.response;
   if (!cursor) return 0;
   const OutputFormat* first = cursor->FirstAlternative();
   if (first && first->Format() == ParserClass::OUT_REPEAT) {
-    cursors.repeat = first;
+    thread.repeat = first;
     first = first->FirstAlternative();
-  } else if (!first && cursors.repeat) {
-    first = cursors.repeat->FirstAlternative();
+  } else if (!first && thread.repeat) {
+    first = thread.repeat->FirstAlternative();
   }
   if (!first) return 0;
   const OutputFormat* found = first;

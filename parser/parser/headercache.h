@@ -18,6 +18,9 @@ public:
   // call with the tree lock held.
   ParseTree* FindChild(ParseTree* node, const char* text, std::size_t length,
                        DataParcel& suffixValues, ParseTree*& optionalChild);
+  // Whether a child of root is named with a leading '*', so that a common command's keyword may
+  // name a handle; kept while the trees stay. Call with the tree lock held.
+  bool HasStarNamedChild(const ParseTree* root);
 
 private:
   static constexpr std::size_t kEntries = 16;  // a power of two
@@ -40,4 +43,7 @@ private:
                                              DataParcel& suffixValues, ParseTree*& optionalChild);
 
   std::array<Entry, kEntries> entries_;
+  const ParseTree* starRoot_ = nullptr;
+  unsigned long starGeneration_ = 0;
+  bool starNamedChild_ = false;
 };

@@ -214,9 +214,12 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
   ExState state = 0;
   for (;;) {
     ParseTree* optionalChild = nullptr;
-    ParseTree* found = node == c.rootNode
-                           ? FindNamedHandle(node, c.scanner.getMnemonicAsTyped(), client_)
-                           : nullptr;
+    // A common command names a handle only where one is named with its asterisk.
+    const bool mayNameHandle =
+        node == c.rootNode &&
+        (c.currentToken != S::ASTERISK_PROGRAM_MNEMONIC || headers_.HasStarNamedChild(node));
+    ParseTree* found =
+        mayNameHandle ? FindNamedHandle(node, c.scanner.getMnemonicAsTyped(), client_) : nullptr;
     // A path node taken out of the tree meanwhile has no parent.
     if (!found && node)
       found = headers_.FindChild(node, c.scanner.getMnemonic(), c.scanner.getMnemonicLength(),
