@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "basetypes/dataparcel.h"
 #include "handlelookup.h"
@@ -262,7 +263,8 @@ ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
   CommandContext& c = context_;
   // handleName is the display form of handleNode while the trees stay as they were.
   const bool kept = handleNode == c.handleNode && c.handleGeneration == ParseTree::Generation();
-  DataItem& settled = c.suffixValues[0];
+  // Item 0 is there from Reset on: the lookup that never grows the list reaches the head at once.
+  auto& settled = const_cast<DataItem&>(std::as_const(c.suffixValues)[0]);
   if (c.handleSettled && settled.ValueType() == DIstringT && settled.s().length() > 0) {
     if (kept || settled.s() == handleNode->Mnemonic().DisplayForm()) return 0;
     // One program message addresses one handle.
@@ -322,7 +324,7 @@ ExState ProgramMessage::Execute(const Header& header) {
     return state;
   }
 
-  CompleteTransaction();
+  if (c.transactionOpen) CompleteTransaction();
   if (c.callMode == C::NORMAL_CALL) {
     DataParcel& output = c.answer;
     Outside([&] {
