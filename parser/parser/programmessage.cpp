@@ -213,6 +213,9 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
   CommandContext& c = context_;
   ParseTree* node = start;
   ExState state = 0;
+  // Read once: compared beside the token each keyword, the mode's load would wait for the
+  // token's store.
+  const bool srCall = c.callMode == C::SR_CALL;
   for (;;) {
     ParseTree* optionalChild = nullptr;
     // A common command names a handle only where one is named with its asterisk.
@@ -241,7 +244,7 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
     node = found;
     state = std::max(state, Next());
     if (state >= 2) return state;
-    if (c.callMode == C::SR_CALL && c.currentToken == S::AT) {
+    if (srCall && c.currentToken == S::AT) {
       // The application decides what the at sign selects.
       c.suffixValues[c.suffixValues.length() - 1].SetValue(Dstring("@"));
       state = std::max(state, Next());
