@@ -39,8 +39,7 @@ ParseTree* HeaderCache::Search(Entry& entry, ParseTree* node, const char* text,
   return found;
 }
 
-bool HeaderCache::HasStarNamedChild(const ParseTree* root) {
-  if (root == starRoot_ && starGeneration_ == ParseTree::Generation()) return starNamedChild_;
+bool HeaderCache::LookForStarNamedChild(const ParseTree* root) {
   starNamedChild_ = false;
   for (const ParseTree* node = root->FirstChildNode(); node && !starNamedChild_;
        node = node->NextNode())

@@ -4,8 +4,9 @@
 #include <array>
 #include <cstddef>
 
+#include "parser/parsetree.h"
+
 class DataParcel;
-class ParseTree;
 
 // A client sends the same few headers again and again: the child that a
 // keyword names below a node, with the suffix values its path appends, is
@@ -20,7 +21,10 @@ public:
                        DataParcel& suffixValues, ParseTree*& optionalChild);
   // Whether a child of root is named with a leading '*', so that a common command's keyword may
   // name a handle; kept while the trees stay. Call with the tree lock held.
-  bool HasStarNamedChild(const ParseTree* root);
+  bool HasStarNamedChild(const ParseTree* root) {
+    if (root == starRoot_ && starGeneration_ == ParseTree::Generation()) return starNamedChild_;
+    return LookForStarNamedChild(root);
+  }
 
 private:
   static constexpr std::size_t kEntries = 16;  // a power of two
@@ -41,6 +45,9 @@ private:
   // a hit costs no more than its compare.
   [[gnu::noinline]] static ParseTree* Search(Entry& entry, ParseTree* node, const char* text,
                                              DataParcel& suffixValues, ParseTree*& optionalChild);
+
+  // Walks root's children on the first call for a tree as it stands.
+  bool LookForStarNamedChild(const ParseTree* root);
 
   std::array<Entry, kEntries> entries_;
   const ParseTree* starRoot_ = nullptr;
