@@ -54,14 +54,14 @@ public:
             DataParcel& output) override {
     switch (opcode * 10 + subcode) {
       case 11:
-        output.append(DataItem(identity_));
+        output.append(identity_);
         return 0;
       case 14:
         output.append(DataItem(1L));
         return 0;
       case 21:
         output.append(DataItem(0L));
-        output.append(DataItem(noError_));
+        output.append(noError_);
         return 0;
       case 41:
         output.append(DataItem(volts_[Channel(suffixValues)]));
@@ -91,8 +91,9 @@ private:
   // The suffix of the header's one suffix-taking keyword, 1 to 4.
   static unsigned long Channel(DataParcel& suffixValues) { return suffixValues[1].u() & 3; }
 
-  const Dstring identity_{"Velmora Technologies,Bench Supply,0,1.0"};
-  const Dstring noError_{"No error"};
+  // Constant answers are kept as items, appended without making one per query.
+  const DataItem identity_{Dstring("Velmora Technologies,Bench Supply,0,1.0")};
+  const DataItem noError_{Dstring("No error")};
   ConditionList errors_;
   ChanListV2 closed_;
   std::array<double, 4> volts_{};

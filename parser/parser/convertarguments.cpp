@@ -29,7 +29,7 @@ ExState CommandContext::ConvertArguments(int query, ParseTree* node) {
   if (separated) state = ReadToken();
   if (!separated || currentToken == S::PROGRAM_MESSAGE_TERMINATOR ||
       currentToken == S::SEMICOLONE) {
-    if (!MoreParametersRequired(query)) return state;
+    if (!ParametersRequired(node, query)) return state;
     loader.ConditionToken("PARSER_ARGUMENTS_MISSING");
     return ReportAtColumn();
   }

@@ -32,6 +32,12 @@ long WordsOfCharacterAlternative(const InputFormat* first) {
   return -1;
 }
 
+// 1 when the first parameter of the list from level on may not be left out.
+int LevelRequired(const InputFormat* level) {
+  if (!level || !level->FirstAlternative()) return 0;
+  return LevelMayBeLeftOut(level->FirstAlternative()) ? 0 : 1;
+}
+
 }  // namespace
 
 FormatCursors GetFormatCursors() { return cursors; }
@@ -76,22 +82,24 @@ int NextInputFormatKind(int query, int kind, Dstring& letters) {
   return NextInputFormat(query, kind, nullptr, unused, letters);
 }
 
-int MoreParametersRequired(int query) {
-  const InputFormat* cursor = InputCursor(query);
-  if (!cursor || !cursor->FirstAlternative()) return 0;
-  return LevelMayBeLeftOut(cursor->FirstAlternative()) ? 0 : 1;
+int MoreParametersRequired(int query) { return LevelRequired(InputCursor(query)); }
+
+int ParametersRequired(const ParseTree* node, int query) {
+  if (!node) return 0;
+  return LevelRequired(query ? node->QueryParameters() : node->CommandParameters());
 }
 
 int NextOutputFormat(char letter, unsigned long value, const char*& word) {
   word = nullptr;
-  const OutputFormat*& cursor = cursors.response;
+  FormatCursors& thread = cursors;  // one lookup of the thread's cursors
+  const OutputFormat*& cursor = thread.response;
   if (!cursor) return 0;
   const OutputFormat* first = cursor->FirstAlternative();
   if (first && first->Format() == ParserClass::OUT_REPEAT) {
-    cursors.repeat = first;
+    thread.repeat = first;
     first = first->FirstAlternative();
-  } else if (!first && cursors.repeat) {
-    first = cursors.repeat->FirstAlternative();
+  } else if (!first && thread.repeat) {
+    first = thread.repeat->FirstAlternative();
   }
   if (!first) return 0;
   const OutputFormat* found = first;

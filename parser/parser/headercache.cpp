@@ -38,3 +38,13 @@ ParseTree* HeaderCache::Search(Entry& entry, ParseTree* node, const char* text,
   std::memcpy(entry.text, text, std::strlen(text) + 1);
   return found;
 }
+
+bool HeaderCache::LookForStarNamedChild(const ParseTree* root) {
+  starNamedChild_ = false;
+  for (const ParseTree* node = root->FirstChildNode(); node && !starNamedChild_;
+       node = node->NextNode())
+    starNamedChild_ = node->Mnemonic().Name()[0] == '*';
+  starRoot_ = root;
+  starGeneration_ = ParseTree::Generation();
+  return starNamedChild_;
+}

@@ -4,8 +4,9 @@
 #include <array>
 #include <cstddef>
 
+#include "parser/parsetree.h"
+
 class DataParcel;
-class ParseTree;
 
 // A client sends the same few headers again and again: the child that a
 // keyword names below a node, with the suffix values its path appends, is
@@ -18,6 +19,12 @@ public:
   // call with the tree lock held.
   ParseTree* FindChild(ParseTree* node, const char* text, std::size_t length,
                        DataParcel& suffixValues, ParseTree*& optionalChild);
+  // Whether a child of root is named with a leading '*', so that a common command's keyword may
+  // name a handle; kept while the trees stay. Call with the tree lock held.
+  bool HasStarNamedChild(const ParseTree* root) {
+    if (root == starRoot_ && starGeneration_ == ParseTree::Generation()) return starNamedChild_;
+    return LookForStarNamedChild(root);
+  }
 
 private:
   static constexpr std::size_t kEntries = 16;  // a power of two
@@ -39,5 +46,11 @@ private:
   [[gnu::noinline]] static ParseTree* Search(Entry& entry, ParseTree* node, const char* text,
                                              DataParcel& suffixValues, ParseTree*& optionalChild);
 
+  // Walks root's children on the first call for a tree as it stands.
+  bool LookForStarNamedChild(const ParseTree* root);
+
   std::array<Entry, kEntries> entries_;
+  const ParseTree* starRoot_ = nullptr;
+  unsigned long starGeneration_ = 0;
+  bool starNamedChild_ = false;
 };

@@ -64,9 +64,12 @@ int ParserClass::RunMessage(int client, int flag, const Dstring& message, Dstrin
   }
   ThreadContexts& thread = Contexts();
   if (thread.levels.size() == thread.depth) thread.levels.push_back(std::make_unique<Level>());
+  // Only a nested message has an enclosing command whose format cursors it must put back; an
+  // outermost one leaves them as its last command did, as every command starts its own.
+  const bool nested = thread.depth > 0;
   Level& level = *thread.levels[thread.depth++];
   CommandContext& context = level.context;
-  const FormatCursors enclosing = GetFormatCursors();
+  const FormatCursors enclosing = nested ? GetFormatCursors() : FormatCursors();
   context.Reset(message, root_);
   int result = 0;
   {
@@ -81,7 +84,7 @@ int ParserClass::RunMessage(int client, int flag, const Dstring& message, Dstrin
     std::unique_lock<std::shared_mutex> lock(TreeLock());
     for (ParseTree* node : freeable) ParseTree::DeleteNode(node);
   }
-  SetFormatCursors(enclosing);
+  if (nested) SetFormatCursors(enclosing);
   --thread.depth;
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "basetypes/dataparcel.h"
 #include "handlelookup.h"
@@ -212,11 +213,17 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
   CommandContext& c = context_;
   ParseTree* node = start;
   ExState state = 0;
+  // Read once: compared beside the token each keyword, the mode's load would wait for the
+  // token's store.
+  const bool srCall = c.callMode == C::SR_CALL;
   for (;;) {
     ParseTree* optionalChild = nullptr;
-    ParseTree* found = node == c.rootNode
-                           ? FindNamedHandle(node, c.scanner.getMnemonicAsTyped(), client_)
-                           : nullptr;
+    // A common command names a handle only where one is named with its asterisk.
+    const bool mayNameHandle =
+        node == c.rootNode &&
+        (c.currentToken != S::ASTERISK_PROGRAM_MNEMONIC || headers_.HasStarNamedChild(node));
+    ParseTree* found =
+        mayNameHandle ? FindNamedHandle(node, c.scanner.getMnemonicAsTyped(), client_) : nullptr;
     // A path node taken out of the tree meanwhile has no parent.
     if (!found && node)
       found = headers_.FindChild(node, c.scanner.getMnemonic(), c.scanner.getMnemonicLength(),
@@ -237,7 +244,7 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
     node = found;
     state = std::max(state, Next());
     if (state >= 2) return state;
-    if (c.callMode == C::SR_CALL && c.currentToken == S::AT) {
+    if (srCall && c.currentToken == S::AT) {
       // The application decides what the at sign selects.
       c.suffixValues[c.suffixValues.length() - 1].SetValue(Dstring("@"));
       state = std::max(state, Next());
@@ -259,7 +266,8 @@ ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
   CommandContext& c = context_;
   // handleName is the display form of handleNode while the trees stay as they were.
   const bool kept = handleNode == c.handleNode && c.handleGeneration == ParseTree::Generation();
-  DataItem& settled = c.suffixValues[0];
+  // Item 0 is there from Reset on: the lookup that never grows the list reaches the head at once.
+  auto& settled = const_cast<DataItem&>(std::as_const(c.suffixValues)[0]);
   if (c.handleSettled && settled.ValueType() == DIstringT && settled.s().length() > 0) {
     if (kept || settled.s() == handleNode->Mnemonic().DisplayForm()) return 0;
     // One program message addresses one handle.
@@ -319,7 +327,7 @@ ExState ProgramMessage::Execute(const Header& header) {
     return state;
   }
 
-  CompleteTransaction();
+  if (c.transactionOpen) CompleteTransaction();
   if (c.callMode == C::NORMAL_CALL) {
     DataParcel& output = c.answer;
     Outside([&] {

@@ -38,6 +38,8 @@ int NextInputFormat(int query, int kind, const char* word, long& value, Dstring&
 int NextInputFormatKind(int query, int kind, Dstring& letters);
 // 1 when a parameter that may not be left out remains.
 int MoreParametersRequired(int query);
+// What MoreParametersRequired gives right after StartFormats(node), without the thread's cursors.
+int ParametersRequired(const ParseTree* node, int query);
 
 // The ParserClass::OutFormat of the next response value's alternative whose
 // letter is letter ('.' takes the first), 0 when there is none; the cursor

@@ -105,6 +105,10 @@ TEST_F(FormatTest, CharacterDataGivesTheWordIndex) {
   Dstring letters;
   StartFormats(node);
   EXPECT_EQ(NextInputFormatKind(0, P::IN_CHARACTER, letters), 0);  // the command has no list
+  EXPECT_EQ(ParametersRequired(node, 1), 1);
+  // A first parameter that may be left out requires none.
+  node->AddInputFormat(P::QUERY_ALTERNATIVE, P::IN_OPTIONAL, 0, nullptr);
+  EXPECT_EQ(ParametersRequired(node, 1), 0);
 }
 
 TEST_F(FormatTest, AParameterThatMayBeLeftOutIsSkipped) {
@@ -114,6 +118,9 @@ TEST_F(FormatTest, AParameterThatMayBeLeftOutIsSkipped) {
   node->AddInputFormat(P::COMMAND_PARAMETER, P::IN_STRING, P::DT_STRING, nullptr);
   EXPECT_EQ(BytesOf(FormatSummary(node->CommandParameters())), "N,C(A,B,C)|O,S");
 
+  EXPECT_EQ(ParametersRequired(node, 0), 1);
+  EXPECT_EQ(ParametersRequired(node, 1), 0);  // no query list
+  EXPECT_EQ(ParametersRequired(nullptr, 0), 0);
   StartFormats(node);
   Dstring letters;
   EXPECT_EQ(MoreParametersRequired(0), 1);

@@ -357,6 +357,23 @@ TEST_F(CallTest, HeadersRunAgainReachTheHandlesThatStandNow) {
   EXPECT_EQ(other.TakeEvents(), (Strings{"B Query c7 f0 2.2 m0 [s:TST] ()"}));
 }
 
+TEST_F(CallTest, AHandleNamedWithAnAsteriskIsNamedByACommonCommandHeader) {
+  ConditionList conditions;
+  RecordingApplication meta(&parser, "M");
+  ASSERT_EQ(Add("META", meta, 0, 1), 0);
+  meta.Answer(1, 1, Parcel({DataItem(Dstring("meta"))}));
+  EXPECT_EQ(Run("*IDN?"), 0);
+  EXPECT_EQ(response, "meta");
+  // Registered after common commands ran; its node binds no command of its own.
+  RecordingApplication star(&parser, "S");
+  ASSERT_EQ(parser.RegisterApplicationHandle(0, "*STAR", &star, 0, conditions), 0);
+  EXPECT_EQ(Run("*star"), 1);
+  EXPECT_EQ(star.TakeEvents(), (Strings{"S Errors c7 PARSER_NO_END_NODE"}));
+  EXPECT_EQ(Run("*IDN?"), 0);
+  EXPECT_EQ(response, "meta");
+  EXPECT_TRUE(star.TakeEvents().empty());
+}
+
 TEST_F(CallTest, AKeywordAddedLaterIsFoundBeforeTheOptionalPathFoundBefore) {
   app.Answer(4, 3, Parcel({DataItem(0.5F)}));
   for (int run = 0; run < 2; ++run) {
