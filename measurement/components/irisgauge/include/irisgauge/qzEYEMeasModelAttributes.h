@@ -15,6 +15,7 @@ class CqzEYEMeasModelAttributes : public CqzMeasModelAttributesBase {
  public:
   using ContextSubject = NqzTools::CqzClassSubject<CqzConversionContext>;
   using LimitsSubject = NqzTools::CqzClassSubject<CqzEYEDataPassFailAnalysis>;
+  static constexpr const char* kClassName = "CqzEYEMeasModelAttributes";
   // The persisted conversion context.
   static constexpr unsigned kContextRecordSize = 24;
 
