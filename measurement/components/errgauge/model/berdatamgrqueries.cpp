@@ -90,7 +90,7 @@ HRESULT CqzBERDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t termin
 HRESULT CqzBERDataMgr::GetMeasPassValue(std::int32_t field, bool& pass) {
   if (field < NbrResyncs || field > AllAnalysis)
     return Fail(E_FAIL, Text("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", field));
-  pass = passFail_.Value().ForField(field);
+  pass = GetPassFailResultsSubject().Value().ForField(field);
   return S_OK;
 }
 

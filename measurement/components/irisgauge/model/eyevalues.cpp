@@ -97,7 +97,7 @@ HRESULT CqzEYEDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t termin
 }
 
 HRESULT CqzEYEDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
-  const CqzEYEDataPassFailAnalysisResults& results = passFail_.Value();
+  const CqzEYEDataPassFailAnalysisResults& results = GetPassFailResultsSubject().Value();
   switch (term) {
     case SampleDelay: pass = results.sampleDelay; break;
     case SampleThreshold: pass = results.sampleThreshold; break;

@@ -140,7 +140,7 @@ HRESULT CqzDUTDataMgr::GetTermPassValue(std::int32_t portId, std::int32_t termin
 
 HRESULT CqzDUTDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
   bool found = false;
-  const bool passed = TermVerdict(passFail_.Value(), term, found);
+  const bool passed = TermVerdict(GetPassFailResultsSubject().Value(), term, found);
   if (!found) return Fail(E_FAIL, TermText("GetMeasPassValue", term));
   pass = passed;
   return S_OK;

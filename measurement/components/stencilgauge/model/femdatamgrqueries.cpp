@@ -89,6 +89,6 @@ HRESULT CqzFEMDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t termin
 HRESULT CqzFEMDataMgr::GetMeasPassValue(std::int32_t index, bool& pass) {
   const HRESULT checked = CheckIndex(index);
   if (FAILED(checked)) return checked;
-  pass = passFail_.Value().Get(index == -1 ? -1 : index - 1);
+  pass = GetPassFailResultsSubject().Value().Get(index == -1 ? -1 : index - 1);
   return S_OK;
 }

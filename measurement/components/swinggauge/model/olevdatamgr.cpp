@@ -1,8 +1,7 @@
-// olevdatamgr.cpp - the output level data manager's wiring, the measurement's verdict and the
-// control's value and pass queries
+// olevdatamgr.cpp - the output level data manager's menu and the control's value and pass
+// queries
 #include <cstdio>
 
-#include "qzSubjectLock.h"
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 
@@ -27,28 +26,9 @@ std::string Text(const char* format, int first, int second = 0) {
 }  // namespace
 
 CqzOLEVDataMgr::CqzOLEVDataMgr()
-    : observer_(this, &CqzOLEVDataMgr::UpdatePassFail), menu_(*this, &CqzOLEVMeasModel::GetCopiedDataSets) {}
+    : menu_(*this, &CqzOLEVMeasModel::GetCopiedDataSets) {}
 
-CqzOLEVDataMgr::~CqzOLEVDataMgr() { observer_.DisconnectAll(); }
-
-void CqzOLEVDataMgr::Initalize() {
-  CqzOLEVMeasModel* model = Model();
-  if (model == nullptr) return;
-  passFail_.AttachGate(model->GetGatekeeper().GetGate());
-  observer_.Observe(&model->GetUpdateListsSubject());
-}
-
-void CqzOLEVDataMgr::Finalize() {
-  Clear(true);
-  observer_.DisconnectAll();
-  passFail_.DetachAll();
-}
-
-void CqzOLEVDataMgr::OnPortAdded(CqzOLEVDataPort& port) { observer_.Observe(&port.GetPassFailResultsSubject()); }
-
-void CqzOLEVDataMgr::OnTerminalAdded(CqzOLEVDataTerminal& terminal) {
-  observer_.Observe(&terminal.GetPassFailResultsSubject());
-}
+CqzOLEVDataMgr::~CqzOLEVDataMgr() = default;
 
 bool CqzOLEVDataMgr::ClearCopy() { return menu_.Clear(); }
 
@@ -57,21 +37,6 @@ bool CqzOLEVDataMgr::CopyAll() { return menu_.Copy(); }
 bool CqzOLEVDataMgr::Paste() { return menu_.Paste(); }
 
 NqzTools::CqzNestablePopupMenu* CqzOLEVDataMgr::PopupMenu() { return menu_.Prepare(); }
-
-HRESULT CqzOLEVDataMgr::PersistLoad(IStream* stream, std::int32_t version) {
-  const HRESULT result = CqzDataMgrBase_t::PersistLoad(stream, version);
-  if (SUCCEEDED(result)) UpdatePassFail();
-  return result;
-}
-
-void CqzOLEVDataMgr::UpdatePassFail() {
-  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
-  lock.GetObject() = CqzOLEVDataPassFailAnalysisResults();
-  for (CqzOLEVDataTerminal& terminal : GetTerminalList())
-    if (terminal.IsPartOfCalculation()) lock.GetObject().Combine(terminal.GetPassFailResultsSubject().Value());
-  for (CqzOLEVDataPort& port : GetPortList())
-    if (port.IsPartOfCalculation()) lock.GetObject().Combine(port.GetPassFailResultsSubject().Value());
-}
 
 HRESULT CqzOLEVDataMgr::Fail(const std::string& text) {
   if (CqzOLEVMeasModel* model = Model()) model->SetLastMeasError(E_FAIL, text);
@@ -134,7 +99,7 @@ HRESULT CqzOLEVDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t termi
 
 HRESULT CqzOLEVDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
   bool found = false;
-  const bool passed = passFail_.Value().ForAnalysisValue(static_cast<AnalysisFieldEnums>(term), found);
+  const bool passed = GetPassFailResultsSubject().Value().ForAnalysisValue(static_cast<AnalysisFieldEnums>(term), found);
   if (!found) return Fail(Text("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", term));
   pass = passed;
   return S_OK;

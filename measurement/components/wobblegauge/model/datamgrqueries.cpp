@@ -70,7 +70,7 @@ HRESULT CqzSPECJITDataMgr::GetPortPassValue(std::int32_t portId, std::int32_t te
 }
 
 HRESULT CqzSPECJITDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
-  if (!Verdict(passFail_.Value(), term, pass))
+  if (!Verdict(GetPassFailResultsSubject().Value(), term, pass))
     return Fail(E_FAIL, Text("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", term));
   return S_OK;
 }

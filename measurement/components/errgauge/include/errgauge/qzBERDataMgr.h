@@ -11,7 +11,7 @@
 #include "errgauge/qzBERDataTerminal.h"
 #include "errgauge/qzBERLogFile.h"
 #include "qzObserver.h"
-#include "qzframework/qzDataMgrBase.h"
+#include "qzframework/model/qzVerdictDataMgr.h"
 #include "qzframework/qzDataMgrPopupMenu.h"
 
 class CqzBERMeasModel;
@@ -20,10 +20,11 @@ class CArchive;
 }
 
 class CqzBERDataMgr
-    : public CqzDataMgrBase_t<CqzBERDataMgr, CqzBERMeasModel, CqzBERDataPort, CqzBERDataTerminal> {
+    : public CqzVerdictDataMgr_t<CqzBERDataMgr, CqzBERMeasModel, CqzBERDataPort, CqzBERDataTerminal,
+                                 IqzBERDataAnalysis, &IqzBERDataAnalysis::GetPassFailSubject> {
  public:
   static constexpr const char* kClassName = "CqzBERDataMgr";
-  using PassFailSubject = NqzTools::CqzClassSubject<CqzBERDataPassFailAnalysisResults>;
+  static constexpr bool kVerdictFollowsLimits = true;
 
   CqzBERDataMgr();
   ~CqzBERDataMgr() override;
@@ -31,14 +32,10 @@ class CqzBERDataMgr
   // The shared part, then the results-invalid flag.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
-  // Follows the model's pass/fail setting, its run state and this manager's new data.
+  // Also follows the model's run state and this manager's new data.
   void Initalize() override;
   void Finalize() override;
-  void OnPortAdded(CqzBERDataPort& port) override;
-  void OnTerminalAdded(CqzBERDataTerminal& terminal) override;
-  // The AND of every verdict of the terminals and ports in the calculation.
-  void UpdateMeasPassFail();
-  PassFailSubject& GetPassFailSubject() { return passFail_; }
+  PassFailSubject& GetPassFailSubject() { return GetPassFailResultsSubject(); }
   // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
   NqzTools::CqzNestablePopupMenu* PopupMenu();
 
@@ -90,9 +87,7 @@ class CqzBERDataMgr
   double lastLoggedInterval_ = 0;
   bool resultsInvalid_ = false;
   bool logFormatMode_ = false;
-  NqzTools::CqzObserverImpl<CqzBERDataMgr> passFailObserver_;
   NqzTools::CqzObserverImpl<CqzBERDataMgr> newDataObserver_;
   NqzTools::CqzObserverImpl<CqzBERDataMgr> runStateObserver_;
-  PassFailSubject passFail_;
   CqzDataMgrPopupMenu<CqzBERDataMgr, CqzBERMeasModel> menu_;
 };
