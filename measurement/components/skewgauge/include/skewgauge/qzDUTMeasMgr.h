@@ -12,6 +12,7 @@
 #include "com/variant.h"
 #include "qzframework/qzMeasMgrBase.h"
 #include "qzframework/qzMeasMgrServices.h"
+#include "skewgauge/qzDUTDataPoint.h"
 #include "skewgauge/qzDUTJitterDataPoint.h"
 #include "skewgauge/qzDUTOutTimData.h"
 #include "skewgauge/qzDUTPlugNPlay.h"
