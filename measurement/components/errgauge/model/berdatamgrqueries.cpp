@@ -31,25 +31,11 @@ HRESULT CqzBERDataMgr::CalculatedValue(IqzBERDataAnalysis& object, std::int32_t 
   return S_OK;
 }
 
-HRESULT CqzBERDataMgr::PassValue(IqzBERDataAnalysis& object, std::int32_t field, bool& valid, bool& pass) {
+HRESULT CqzBERDataMgr::PassValue(IqzBERDataAnalysis& object, std::int32_t field, bool& valid, bool& pass,
+                                 const char*) {
   valid = object.IsCalculable() && (field == ActualBERAll || field == AccumBERAll || field == AllAnalysis);
   if (valid) pass = object.GetPassFailSubject().Value().ForField(field);
   return S_OK;
-}
-
-HRESULT CqzBERDataMgr::GetPortCalculatedValue(std::int16_t portId, std::int32_t field, bool& valid, double& value) {
-  CqzBERDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(E_FAIL, Text("GetPortCalculatedValue() - failed.\nInvalid Port = %d", portId));
-  return CalculatedValue(*port, field, valid, value, "GetPortCalculatedValue");
-}
-
-HRESULT CqzBERDataMgr::GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t field,
-                                              bool& valid, double& value) {
-  CqzBERDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail(E_FAIL, Text("GetTermCalculatedValue() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId,
-                             terminalId));
-  return CalculatedValue(*terminal, field, valid, value, "GetTermCalculatedValue");
 }
 
 HRESULT CqzBERDataMgr::GetMeasCalculatedValue(std::int32_t field, bool& valid, double& value) {
@@ -70,21 +56,6 @@ HRESULT CqzBERDataMgr::GetMeasCalculatedValue(std::int32_t field, bool& valid, d
       break;
   }
   return S_OK;
-}
-
-HRESULT CqzBERDataMgr::GetPortPassValue(std::int16_t portId, std::int32_t field, bool& valid, bool& pass) {
-  CqzBERDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(E_FAIL, Text("GetPortPassValue() - failed.\nInvalid Port = %d", portId));
-  return PassValue(*port, field, valid, pass);
-}
-
-HRESULT CqzBERDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t field, bool& valid,
-                                        bool& pass) {
-  CqzBERDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail(E_FAIL,
-                Text("GetTermPassValue() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId, terminalId));
-  return PassValue(*terminal, field, valid, pass);
 }
 
 HRESULT CqzBERDataMgr::GetMeasPassValue(std::int32_t field, bool& pass) {

@@ -67,36 +67,6 @@ HRESULT CqzOLEVDataMgr::PassValue(IqzOLEVDataAnalysis& object, std::int32_t term
   return S_OK;
 }
 
-HRESULT CqzOLEVDataMgr::GetPortCalculatedValue(std::int16_t portId, std::int32_t term, bool& valid, double& value) {
-  CqzOLEVDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(Text("GetPortCalculatedValue() - failed.\nInvalid Port = %d", portId));
-  return CalculatedValue(*port, term, valid, value, "GetPortCalculatedValue");
-}
-
-HRESULT CqzOLEVDataMgr::GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term,
-                                               bool& valid, double& value) {
-  CqzOLEVDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail(Text("GetTermCalculatedValue() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId,
-                     terminalId));
-  return CalculatedValue(*terminal, term, valid, value, "GetTermCalculatedValue");
-}
-
-HRESULT CqzOLEVDataMgr::GetPortPassValue(std::int16_t portId, std::int32_t term, bool& valid, bool& pass) {
-  CqzOLEVDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(Text("GetPortPassValue() - failed.\nInvalid Port = %d", portId));
-  return PassValue(*port, term, valid, pass, "GetPortPassValue");
-}
-
-HRESULT CqzOLEVDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid,
-                                         bool& pass) {
-  CqzOLEVDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail(
-        Text("GetTermPassValue() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId, terminalId));
-  return PassValue(*terminal, term, valid, pass, "GetTermPassValue");
-}
-
 HRESULT CqzOLEVDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
   bool found = false;
   const bool passed = GetPassFailResultsSubject().Value().ForAnalysisValue(static_cast<AnalysisFieldEnums>(term), found);

@@ -41,12 +41,7 @@ class CqzBERDataMgr
 
   // The control's requests; an unknown port or terminal or field sets the model's last error
   // and fails. A value that cannot be calculated answers S_OK with valid false.
-  HRESULT GetPortCalculatedValue(std::int16_t portId, std::int32_t field, bool& valid, double& value);
-  HRESULT GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t field, bool& valid,
-                                 double& value);
   HRESULT GetMeasCalculatedValue(std::int32_t field, bool& valid, double& value);
-  HRESULT GetPortPassValue(std::int16_t portId, std::int32_t field, bool& valid, bool& pass);
-  HRESULT GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t field, bool& valid, bool& pass);
   HRESULT GetMeasPassValue(std::int32_t field, bool& pass);
   HRESULT ResetPortCalculations(std::int16_t portId);
   HRESULT ResetTermCalculations(std::int16_t portId, std::int16_t terminalId);
@@ -75,10 +70,11 @@ class CqzBERDataMgr
   void OnNewData();
 
  private:
+  friend CqzVerdictDataMgr_t;
   HRESULT Fail(HRESULT code, const std::string& text);
   HRESULT CalculatedValue(IqzBERDataAnalysis& object, std::int32_t field, bool& valid, double& value,
                           const char* name);
-  HRESULT PassValue(IqzBERDataAnalysis& object, std::int32_t field, bool& valid, bool& pass);
+  HRESULT PassValue(IqzBERDataAnalysis& object, std::int32_t field, bool& valid, bool& pass, const char* query);
   HRESULT Reset(const std::function<HRESULT()>& reset);
   // Live data while the model's log file is in use.
   bool IsLogging();

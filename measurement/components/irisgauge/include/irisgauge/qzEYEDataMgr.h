@@ -45,14 +45,10 @@ class CqzEYEDataMgr
   virtual HRESULT WriteExportHeader(mfclite::CArchive& archive);
 
   // The control's value queries; a failure leaves the model's last error set.
-  HRESULT GetPortCalculatedValue(std::int16_t portId, std::int32_t term, bool& valid, double& value);
-  HRESULT GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid,
-                                 double& value);
-  HRESULT GetPortPassValue(std::int16_t portId, std::int32_t term, bool& valid, bool& pass);
-  HRESULT GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid, bool& pass);
   HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
 
  private:
+  friend CqzVerdictDataMgr_t;
   HRESULT CalculatedValue(IqzEYEDataAnalysis& object, std::int32_t term, bool& valid, double& value,
                           const char* failure);
   HRESULT PassValue(IqzEYEDataAnalysis& object, std::int32_t term, bool& valid, bool& pass, const char* failure);

@@ -48,11 +48,6 @@ class CqzDUTDataMgr
   // outside the table fails with E_FAIL and the model's error text. A figure that cannot be
   // computed gives S_OK with valid false and leaves the value. Times come in unit intervals when
   // the conversion context's timing unit is the unit interval.
-  HRESULT GetPortCalculatedValue(std::int32_t portId, std::int32_t term, bool& valid, double& value);
-  HRESULT GetTermCalculatedValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid,
-                                 double& value);
-  HRESULT GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass);
-  HRESULT GetTermPassValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid, bool& pass);
   HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
 
   // The delimited text: header, then per terminal a column group (delay and the BER and error
@@ -65,6 +60,7 @@ class CqzDUTDataMgr
   HRESULT ExportHeader(mfclite::CArchive& archive);
 
  private:
+  friend CqzVerdictDataMgr_t;
   HRESULT CalculatedValue(IqzDUTDataAnalysis& object, std::int32_t term, bool& valid, double& value,
                           const char* name);
   HRESULT PassValue(IqzDUTDataAnalysis& object, std::int32_t term, bool& valid, bool& pass, const char* name);

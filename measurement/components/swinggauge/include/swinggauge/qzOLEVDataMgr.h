@@ -34,11 +34,6 @@ class CqzOLEVDataMgr
 
   // The control's queries; a port or terminal not found or a term outside its range sets the
   // model's last error and gives E_FAIL. A value not calculable gives S_OK with valid false.
-  HRESULT GetPortCalculatedValue(std::int16_t portId, std::int32_t term, bool& valid, double& value);
-  HRESULT GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid,
-                                 double& value);
-  HRESULT GetPortPassValue(std::int16_t portId, std::int32_t term, bool& valid, bool& pass);
-  HRESULT GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid, bool& pass);
   HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
 
   // The delimited text of every terminal's BER points by the export settings; a control type
@@ -48,6 +43,7 @@ class CqzOLEVDataMgr
   HRESULT ExportTitles(mfclite::CArchive& archive);
 
  private:
+  friend CqzVerdictDataMgr_t;
   HRESULT WriteExportHeader(CqzExportWriter& writer);
   HRESULT WriteExport(mfclite::CArchive& archive, bool rows);
   HRESULT CalculatedValue(IqzOLEVDataAnalysis& object, std::int32_t term, bool& valid, double& value,

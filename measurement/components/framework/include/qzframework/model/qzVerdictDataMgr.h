@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 #include "qzObserver.h"
@@ -59,6 +60,33 @@ class CqzVerdictDataMgr_t : public CqzDataMgrBase_t<Mgr, Model, Port, Terminal> 
   }
   PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
 
+  // The control's value and verdict queries of a port or terminal by analysis term, answered by
+  // Mgr's CalculatedValue(object, term, valid, value, query) and PassValue(object, term, valid,
+  // pass, query). An unknown port or terminal fails with E_FAIL and the model's last error
+  // "<query>() - failed.\nInvalid Port = <id>" or "...Invalid terminal: PortId = <id>  TermId =
+  // <id>".
+  HRESULT GetPortCalculatedValue(std::int32_t portId, std::int32_t term, bool& valid, double& value) {
+    Port* port = this->GetPort(portId);
+    if (port == nullptr) return UnknownPort("GetPortCalculatedValue", portId);
+    return static_cast<Mgr&>(*this).CalculatedValue(*port, term, valid, value, "GetPortCalculatedValue");
+  }
+  HRESULT GetTermCalculatedValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid,
+                                 double& value) {
+    Terminal* terminal = this->GetTerminal(portId, terminalId);
+    if (terminal == nullptr) return UnknownTerminal("GetTermCalculatedValue", portId, terminalId);
+    return static_cast<Mgr&>(*this).CalculatedValue(*terminal, term, valid, value, "GetTermCalculatedValue");
+  }
+  HRESULT GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass) {
+    Port* port = this->GetPort(portId);
+    if (port == nullptr) return UnknownPort("GetPortPassValue", portId);
+    return static_cast<Mgr&>(*this).PassValue(*port, term, valid, pass, "GetPortPassValue");
+  }
+  HRESULT GetTermPassValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid, bool& pass) {
+    Terminal* terminal = this->GetTerminal(portId, terminalId);
+    if (terminal == nullptr) return UnknownTerminal("GetTermPassValue", portId, terminalId);
+    return static_cast<Mgr&>(*this).PassValue(*terminal, term, valid, pass, "GetTermPassValue");
+  }
+
  protected:
   // The observer lets go of its subjects and the verdict of the model's gate.
   void ReleaseVerdicts() {
@@ -67,6 +95,18 @@ class CqzVerdictDataMgr_t : public CqzDataMgrBase_t<Mgr, Model, Port, Terminal> 
   }
 
  private:
+  HRESULT UnknownPort(const char* query, std::int32_t portId) {
+    return QueryFailed(std::string(query) + "() - failed.\nInvalid Port = " + std::to_string(portId));
+  }
+  HRESULT UnknownTerminal(const char* query, std::int32_t portId, std::int32_t terminalId) {
+    return QueryFailed(std::string(query) + "() - failed.\nInvalid terminal: PortId = " + std::to_string(portId) +
+                       "  TermId = " + std::to_string(terminalId));
+  }
+  HRESULT QueryFailed(const std::string& text) {
+    if (Model* model = this->Model()) model->SetLastMeasError(E_FAIL, text);
+    return E_FAIL;
+  }
+
   NqzTools::CqzObserverImpl<CqzVerdictDataMgr_t> observer_{this, &CqzVerdictDataMgr_t::UpdateMeasPassFail};
   PassFailSubject passFail_;
 };
