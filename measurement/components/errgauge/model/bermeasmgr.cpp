@@ -20,10 +20,6 @@ std::string Formatted(const char* format, long a, long b = 0) {
 
 }  // namespace
 
-CqzBERMeasMgr::CqzBERMeasMgr(CqzBERMeasModel& model, CqzBERPlugNPlay& wrapper) : CqzMeasMgrBase_t(model, wrapper) {}
-
-CqzBERMeasMgr::~CqzBERMeasMgr() = default;
-
 std::int32_t CqzBERMeasMgr::SyncPortList() { return SyncPortListWithInstrument(model_, wrapper_); }
 
 std::int32_t CqzBERMeasMgr::GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first,

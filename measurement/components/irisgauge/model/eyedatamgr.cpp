@@ -5,8 +5,6 @@
 CqzEYEDataMgr::CqzEYEDataMgr()
     : menu_(*this, &CqzEYEMeasModel::GetCopiedData) {}
 
-CqzEYEDataMgr::~CqzEYEDataMgr() = default;
-
 void CqzEYEDataMgr::Initalize() {
   logger_.Log(4, "Initalize()");
   CqzVerdictDataMgr_t::Initalize();

@@ -9,8 +9,6 @@
 CqzDUTDataMgr::CqzDUTDataMgr()
     : menu_(*this, &CqzDUTMeasModel::GetCopiedData) {}
 
-CqzDUTDataMgr::~CqzDUTDataMgr() = default;
-
 NqzTools::CqzNestablePopupMenu* CqzDUTDataMgr::PopupMenu() { return menu_.Prepare(); }
 
 bool CqzDUTDataMgr::CopyMarked(CqzDataMgrBase& source) {

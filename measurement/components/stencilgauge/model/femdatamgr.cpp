@@ -5,6 +5,4 @@
 
 CqzFEMDataMgr::CqzFEMDataMgr() : menu_(*this, &CqzFEMMeasModel::GetCopiedDataSets) {}
 
-CqzFEMDataMgr::~CqzFEMDataMgr() = default;
-
 NqzTools::CqzNestablePopupMenu* CqzFEMDataMgr::PopupMenu() { return menu_.Prepare(); }

@@ -14,10 +14,6 @@ constexpr int kArrayColumns = 10;
 
 }  // namespace
 
-CqzFEMMeasMgr::CqzFEMMeasMgr(CqzFEMMeasModel& model, CqzFEMPlugNPlay& wrapper) : CqzMeasMgrBase_t(model, wrapper) {}
-
-CqzFEMMeasMgr::~CqzFEMMeasMgr() = default;
-
 std::int32_t CqzFEMMeasMgr::SyncPortList() { return SyncPortListWithInstrument(model_, wrapper_); }
 
 double CqzFEMMeasMgr::DelayScale() {

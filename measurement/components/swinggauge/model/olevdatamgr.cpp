@@ -28,8 +28,6 @@ std::string Text(const char* format, int first, int second = 0) {
 CqzOLEVDataMgr::CqzOLEVDataMgr()
     : menu_(*this, &CqzOLEVMeasModel::GetCopiedDataSets) {}
 
-CqzOLEVDataMgr::~CqzOLEVDataMgr() = default;
-
 bool CqzOLEVDataMgr::ClearCopy() { return menu_.Clear(); }
 
 bool CqzOLEVDataMgr::CopyAll() { return menu_.Copy(); }

@@ -19,11 +19,6 @@ std::string Formatted(const char* format, long a, long b = 0) {
 
 }  // namespace
 
-CqzOLEVMeasMgr::CqzOLEVMeasMgr(CqzOLEVMeasModel& model, CqzOLEVPlugNPlay& wrapper)
-    : CqzMeasMgrBase_t(model, wrapper) {}
-
-CqzOLEVMeasMgr::~CqzOLEVMeasMgr() = default;
-
 std::int32_t CqzOLEVMeasMgr::GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first,
                                          std::int32_t count, std::int32_t& returned, VARIANT* data) {
   return GetBERDataArray(portId, terminalId, first, count, returned, data);

@@ -4,8 +4,6 @@
 CqzSPECJITDataMgr::CqzSPECJITDataMgr()
     : menu_(*this, &CqzSPECJITMeasModel::GetCopiedData) {}
 
-CqzSPECJITDataMgr::~CqzSPECJITDataMgr() = default;
-
 void CqzSPECJITDataMgr::Initalize() {
   logger_.Log(4, "Initalize()");
   CqzVerdictDataMgr_t::Initalize();

@@ -24,7 +24,6 @@ class CqzEYEDataMgr
   static constexpr const char* kFailureSource = "CqzDUTDataMgr";
 
   CqzEYEDataMgr();
-  ~CqzEYEDataMgr() override;
 
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;

@@ -23,7 +23,6 @@ class CqzDUTDataMgr
   static constexpr const char* kClassName = "CqzDUTDataMgr";
 
   CqzDUTDataMgr();
-  ~CqzDUTDataMgr() override;
 
   // The marked ports and terminals of source; a copied port that had a clock terminal gets the
   // copied terminal of the same ids as its clock.

@@ -23,7 +23,6 @@ class CqzFEMDataMgr
   static constexpr bool kVerdictFollowsLimits = true;
 
   CqzFEMDataMgr();
-  ~CqzFEMDataMgr() override;
 
   PassFailSubject& GetPassFailSubject() { return GetPassFailResultsSubject(); }
   // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.

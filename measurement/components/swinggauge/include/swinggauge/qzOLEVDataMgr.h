@@ -23,7 +23,6 @@ class CqzOLEVDataMgr
   static constexpr const char* kClassName = "CqzOLEVDataMgr";
 
   CqzOLEVDataMgr();
-  ~CqzOLEVDataMgr() override;
 
   // The data set's context menu "&Copy", "&Paste", "C&lear" and what its items do. ClearCopy
   // removes a copied set from the model (destroying this manager) and is false for the live one.

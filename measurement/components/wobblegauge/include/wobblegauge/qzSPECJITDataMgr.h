@@ -25,7 +25,6 @@ class CqzSPECJITDataMgr
   static constexpr const char* kFailureSource = "CqzDUTDataMgr";
 
   CqzSPECJITDataMgr();
-  ~CqzSPECJITDataMgr() override;
 
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
