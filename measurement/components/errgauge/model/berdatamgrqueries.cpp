@@ -1,20 +1,9 @@
 // berdatamgrqueries.cpp - the bit-error-ratio data manager's answers to the control: values and
 // verdicts by analysis field, and the resets with their checks
-#include <cstdio>
-
 #include "errgauge/qzBERDataMgr.h"
 #include "errgauge/qzBERErrors.h"
 #include "errgauge/qzBERMeasModel.h"
-
-namespace {
-
-std::string Text(const char* format, int first, int second = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, first, second);
-  return text;
-}
-
-}  // namespace
+#include "qzframework/model/qzQueryText.h"
 
 HRESULT CqzBERDataMgr::Fail(HRESULT code, const std::string& text) {
   if (CqzBERMeasModel* model = Model()) model->SetLastMeasError(code, bercode::ErrorText(code, text));
@@ -26,7 +15,7 @@ HRESULT CqzBERDataMgr::CalculatedValue(IqzBERDataAnalysis& object, std::int32_t 
   valid = object.IsCalculable();
   if (!valid) return S_OK;
   if (field < NbrResyncs || field > AccumNbrErrors1)
-    return Fail(E_FAIL, Text((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), field));
+    return Fail(E_FAIL, QueryText((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), field));
   value = object.GetFieldValue(field);
   return S_OK;
 }
@@ -60,7 +49,7 @@ HRESULT CqzBERDataMgr::GetMeasCalculatedValue(std::int32_t field, bool& valid, d
 
 HRESULT CqzBERDataMgr::GetMeasPassValue(std::int32_t field, bool& pass) {
   if (field < NbrResyncs || field > AllAnalysis)
-    return Fail(E_FAIL, Text("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", field));
+    return Fail(E_FAIL, QueryText("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", field));
   pass = GetPassFailResultsSubject().Value().ForField(field);
   return S_OK;
 }
@@ -93,7 +82,7 @@ HRESULT CqzBERDataMgr::Reset(const std::function<HRESULT()>& reset) {
 HRESULT CqzBERDataMgr::ResetPortCalculations(std::int16_t portId) {
   return Reset([&] {
     CqzBERDataPort* port = GetPort(portId);
-    if (port == nullptr) return Fail(bercode::kResetPortFailed, Text("\nInvalid Port = %d", portId));
+    if (port == nullptr) return Fail(bercode::kResetPortFailed, QueryText("\nInvalid Port = %d", portId));
     port->ResetCalculations(true);
     return S_OK;
   });
@@ -104,7 +93,7 @@ HRESULT CqzBERDataMgr::ResetTermCalculations(std::int16_t portId, std::int16_t t
     CqzBERDataTerminal* terminal = GetTerminal(portId, terminalId);
     if (terminal == nullptr)
       return Fail(bercode::kResetTermFailed,
-                  Text("\nInvalid terminal: PortId = %d  TermId = %d", portId, terminalId));
+                  QueryText("\nInvalid terminal: PortId = %d  TermId = %d", portId, terminalId));
     terminal->ResetCalculations(true);
     return S_OK;
   });

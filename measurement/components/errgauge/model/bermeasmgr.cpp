@@ -2,21 +2,15 @@
 // intervals of a terminal, singly and as an array
 #include "errgauge/qzBERMeasMgr.h"
 
-#include <cstdio>
 #include <string>
 
 #include "errgauge/qzBERMeasModel.h"
+#include "qzframework/model/qzQueryText.h"
 #include "qzframework/qzMeasMgrServices.h"
 
 namespace {
 
 constexpr int kArrayColumns = 7;
-
-std::string Formatted(const char* format, long a, long b = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, a, b);
-  return text;
-}
 
 }  // namespace
 
@@ -44,13 +38,13 @@ HRESULT CqzBERMeasMgr::GetBERDataPoint(std::int16_t portId, std::int16_t termina
                                        double& errorZeros, double& errorOnes) {
   const CqzBERDataTerminal* terminal = model_.GetDataMgr().GetTerminal(portId, terminalId);
   if (terminal == nullptr) {
-    model_.SetLastError(E_FAIL, Formatted("GetBERDataPoint() - failed.\nInvalid terminal: PortId = %ld  TermId = %ld",
+    model_.SetLastError(E_FAIL, QueryText("GetBERDataPoint() - failed.\nInvalid terminal: PortId = %d  TermId = %d",
                                           portId, terminalId));
     return E_FAIL;
   }
   const std::vector<CqzBERDataPoint>& points = terminal->GetPoints();
   if (index < 0 || std::size_t(index) >= points.size()) {
-    model_.SetLastError(E_FAIL, Formatted("GetBERDataPoint() - failed.\nInvalid data index: = %ld", index));
+    model_.SetLastError(E_FAIL, QueryText("GetBERDataPoint() - failed.\nInvalid data index: = %d", index));
     return E_FAIL;
   }
   const CqzBERDataPoint& point = points[std::size_t(index)];

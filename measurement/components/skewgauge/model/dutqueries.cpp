@@ -1,20 +1,14 @@
 // dutqueries.cpp - the output timing data manager's value and pass queries by analysis term
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "qzframework/model/qzQueryText.h"
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTMeasModel.h"
 
 namespace {
 
 using Verdict = CqzDUTDataPassFailAnalysisResults::Verdict;
-
-std::string QueryText(const char* format, int first, int second = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, first, second);
-  return text;
-}
 
 std::string TermText(const char* name, std::int32_t term) {
   return QueryText((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), term);

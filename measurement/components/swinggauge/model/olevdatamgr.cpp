@@ -1,7 +1,6 @@
 // olevdatamgr.cpp - the output level data manager's menu and the control's value and pass
 // queries
-#include <cstdio>
-
+#include "qzframework/model/qzQueryText.h"
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 
@@ -15,12 +14,6 @@ bool IsQTerm(std::int32_t term) {
 
 bool IsQPassTerm(std::int32_t term) {
   return term == AT_QFactor || term == AT_QOptimumThreshold || term == AT_QResidualBer;
-}
-
-std::string Text(const char* format, int first, int second = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, first, second);
-  return text;
 }
 
 }  // namespace
@@ -46,7 +39,7 @@ HRESULT CqzOLEVDataMgr::CalculatedValue(IqzOLEVDataAnalysis& object, std::int32_
   valid = object.IsCalculable();
   if (!valid) return S_OK;
   if (term < AT_OneLevel || term >= AT_AllAnalysis)
-    return Fail(Text((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), term));
+    return Fail(QueryText((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), term));
   if (object.IsTerminal() && IsQTerm(term)) valid = object.IsQFactorValid();
   value = object.GetValue(term);
   return S_OK;
@@ -59,7 +52,7 @@ HRESULT CqzOLEVDataMgr::PassValue(IqzOLEVDataAnalysis& object, std::int32_t term
   bool found = false;
   const bool passed =
       object.GetPassFailResultsSubject().Value().ForAnalysisValue(static_cast<AnalysisFieldEnums>(term), found);
-  if (!found) return Fail(Text((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), term));
+  if (!found) return Fail(QueryText((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), term));
   if (object.IsTerminal() && IsQPassTerm(term)) valid = object.IsQFactorValid();
   pass = passed;
   return S_OK;
@@ -68,7 +61,7 @@ HRESULT CqzOLEVDataMgr::PassValue(IqzOLEVDataAnalysis& object, std::int32_t term
 HRESULT CqzOLEVDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
   bool found = false;
   const bool passed = GetPassFailResultsSubject().Value().ForAnalysisValue(static_cast<AnalysisFieldEnums>(term), found);
-  if (!found) return Fail(Text("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", term));
+  if (!found) return Fail(QueryText("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", term));
   pass = passed;
   return S_OK;
 }
