@@ -23,7 +23,7 @@ HRESULT CqzSPECJITMeasModel::LoadParts(IStream* stream, std::int32_t version) {
   CqzVersionedItem<CqzMeasSetupBase> setup{GetSetup()};
   CqzFramedItem<CqzExportMgr> exportSettings{GetExportMgr()};
   const std::function<HRESULT()> stages[] = {
-      [&] { return CqzPersistItem::Load(stream, version, setup, CqzSPECJITModelTypes::kSetupTag); },
+      [&] { return CqzPersistItem::Load(stream, version, setup, kSetupTag); },
       [&] { return CqzPersistItem::Load(stream, version, GetDataMgr(), CqzSPECJITDataMgr::kClassName); },
       [&] { return CqzPersistItem::Load(stream, version, exportSettings, NqzModelParts::kExportTag); },
       [&] { return CqzPersistItem::Load(stream, version, GetAttributes(), CqzSPECJITMeasModelAttributes::kClassName); },

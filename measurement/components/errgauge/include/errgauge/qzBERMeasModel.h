@@ -16,15 +16,14 @@
 class CqzBERMeasModel;
 using CqzBERMeasSetup = CqzBERMeasSetup_t<CqzBERMeasModel, CqzBERDataTerminal>;
 
-struct CqzBERModelTypes
-    : NqzModelParts::Types<CqzBERDataMgr, CqzBERPlugNPlay, CqzBERMeasMgr, CqzBERMeasSetup, CqzBERMeasModelAttributes> {
-  static constexpr const char* kSetupTag = "CqzBERMeasSetup";
-  static constexpr const char* kClipboardFormat = "BER Data Internal Format";
-  static constexpr bool kEmptyClipboardFirst = true;
-};
+using CqzBERModelTypes =
+    NqzModelParts::Types<CqzBERDataMgr, CqzBERPlugNPlay, CqzBERMeasMgr, CqzBERMeasSetup, CqzBERMeasModelAttributes,
+                         true>;
 
 class CqzBERMeasModel : public CqzComponentModel_t<CqzBERMeasModel, CqzBERModelTypes> {
  public:
+  static constexpr const char* kSetupTag = "CqzBERMeasSetup";
+  static constexpr const char* kClipboardFormat = "BER Data Internal Format";
   static constexpr std::int32_t kBerHelpId = 460252;
 
   explicit CqzBERMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzBerCalls& ber = RigapiBerCalls());

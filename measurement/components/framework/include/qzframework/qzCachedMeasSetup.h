@@ -105,23 +105,18 @@ class CqzThresholdScanSetup : public CqzCachedMeasSetup<Wrapper> {
 };
 
 // The wrapper's calls of the error count limit as most wrappers name them; a wrapper that names
-// them otherwise comes with its own such pair.
+// them otherwise comes with its own such template.
+template <class Wrapper>
 struct QzMaxErrorCalls {
-  template <class Wrapper>
-  static constexpr auto Get() {
-    return &Wrapper::GetMaxError;
-  }
-  template <class Wrapper>
-  static constexpr auto Set() {
-    return &Wrapper::SetMaxError;
-  }
+  static constexpr auto kGet = &Wrapper::GetMaxError;
+  static constexpr auto kSet = &Wrapper::SetMaxError;
 };
 
 // A cached setup (Base, a CqzCachedMeasSetup or CqzThresholdScanSetup of the Wrapper) with the
 // bit-error limits: the compared bits through GetMaxCompBits and SetMaxCompBits, whether the error
 // count ends a run through GetMaxErrorMode and SetMaxErrorMode, and the error count through the
 // ErrorCalls.
-template <class Wrapper, class Base = CqzCachedMeasSetup<Wrapper>, class ErrorCalls = QzMaxErrorCalls>
+template <class Wrapper, class Base = CqzCachedMeasSetup<Wrapper>, template <class> class ErrorCalls = QzMaxErrorCalls>
 class CqzBitLimitsSetup : public Base {
  public:
   using Base::Base;
@@ -132,10 +127,8 @@ class CqzBitLimitsSetup : public Base {
   }
   bool GetUseMaxError() override { return this->ReadCached(this->useMaxError_, &Wrapper::GetMaxErrorMode); }
   void PutUseMaxError(bool use) override { this->WriteCached(use, use, this->useMaxError_, &Wrapper::SetMaxErrorMode); }
-  double GetMaxError() override {
-    return this->ReadCached(this->maxError_, ErrorCalls::template Get<Wrapper>());
-  }
+  double GetMaxError() override { return this->ReadCached(this->maxError_, ErrorCalls<Wrapper>::kGet); }
   void PutMaxError(double errors) override {
-    this->WriteCached(errors, errors, this->maxError_, ErrorCalls::template Set<Wrapper>());
+    this->WriteCached(errors, errors, this->maxError_, ErrorCalls<Wrapper>::kSet);
   }
 };

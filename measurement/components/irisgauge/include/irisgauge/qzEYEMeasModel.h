@@ -17,15 +17,14 @@ class CqzEYEMeasModel;
 using CqzEYEMeasMgr = CqzEYEMeasMgr_t<CqzEYEMeasModel, CqzEYEDataTerminal>;
 using CqzEYEMeasSetup = CqzEYEMeasSetup_t<CqzEYEMeasModel, CqzEYEDataTerminal>;
 
-struct CqzEYEModelTypes
-    : NqzModelParts::Types<CqzEYEDataMgr, CqzEYEPlugNPlay, CqzEYEMeasMgr, CqzEYEMeasSetup, CqzEYEMeasModelAttributes> {
-  static constexpr const char* kSetupTag = "CqzEYEMeasSetup";
-  static constexpr const char* kClipboardFormat = "EYE Data Internal Format";
-  static constexpr bool kEmptyClipboardFirst = true;
-};
+using CqzEYEModelTypes =
+    NqzModelParts::Types<CqzEYEDataMgr, CqzEYEPlugNPlay, CqzEYEMeasMgr, CqzEYEMeasSetup, CqzEYEMeasModelAttributes,
+                         true>;
 
 class CqzEYEMeasModel : public CqzComponentModel_t<CqzEYEMeasModel, CqzEYEModelTypes> {
  public:
+  static constexpr const char* kSetupTag = "CqzEYEMeasSetup";
+  static constexpr const char* kClipboardFormat = "EYE Data Internal Format";
   static constexpr std::int32_t kEyeHelpId = 0x703E8;
 
   explicit CqzEYEMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzEyeCalls& eye = RigapiEyeCalls());

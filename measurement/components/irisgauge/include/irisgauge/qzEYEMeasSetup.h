@@ -17,15 +17,10 @@ class CqzEYEPlugNPlay;
 // The caches hold instrument units (volts, or watts for optical ports); a dBm display unit is
 // converted at the boundary. Failing instrument calls throw their status, the cache unchanged.
 // The eye wrapper's calls of the error count limit.
+template <class Wrapper>
 struct QzEyeMaxErrorCalls {
-  template <class Wrapper>
-  static constexpr auto Get() {
-    return &Wrapper::GetMaxErrorLimit;
-  }
-  template <class Wrapper>
-  static constexpr auto Set() {
-    return &Wrapper::SetMaxErrorLimit;
-  }
+  static constexpr auto kGet = &Wrapper::GetMaxErrorLimit;
+  static constexpr auto kSet = &Wrapper::SetMaxErrorLimit;
 };
 
 class CqzEYEMeasSetupCore

@@ -12,14 +12,13 @@
 #include "skewgauge/qzDUTMeasSetup.h"
 #include "skewgauge/qzDUTPlugNPlay.h"
 
-struct CqzDUTModelTypes
-    : NqzModelParts::Types<CqzDUTDataMgr, CqzDUTPlugNPlay, CqzDUTMeasMgr, CqzDUTMeasSetup, CqzDUTMeasModelAttributes> {
-  static constexpr const char* kSetupTag = "CqzDUTMeasSetup";
-  static constexpr const char* kClipboardFormat = "DUT Data Internal Format";
-};
+using CqzDUTModelTypes =
+    NqzModelParts::Types<CqzDUTDataMgr, CqzDUTPlugNPlay, CqzDUTMeasMgr, CqzDUTMeasSetup, CqzDUTMeasModelAttributes>;
 
 class CqzDUTMeasModel : public CqzComponentModel_t<CqzDUTMeasModel, CqzDUTModelTypes> {
  public:
+  static constexpr const char* kSetupTag = "CqzDUTMeasSetup";
+  static constexpr const char* kClipboardFormat = "DUT Data Internal Format";
   static constexpr std::int32_t kDutHelpId = 459252;
 
   explicit CqzDUTMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzDutCalls& dut = RigapiDutCalls(),

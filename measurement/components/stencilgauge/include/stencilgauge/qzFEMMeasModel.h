@@ -30,12 +30,9 @@ class CqzFEMMeasSetup
   void SetContextDisplaysAbsolute(bool absolute) override;
 };
 
-struct CqzFEMModelTypes
-    : NqzModelParts::Types<CqzFEMDataMgr, CqzFEMPlugNPlay, CqzFEMMeasMgr, CqzFEMMeasSetup, CqzFEMMeasModelAttributes> {
-  static constexpr const char* kSetupTag = "CqzFEMMeasSetup";
-  static constexpr const char* kClipboardFormat = "FEM Data Internal Format";
-  static constexpr bool kEmptyClipboardFirst = true;
-};
+using CqzFEMModelTypes =
+    NqzModelParts::Types<CqzFEMDataMgr, CqzFEMPlugNPlay, CqzFEMMeasMgr, CqzFEMMeasSetup, CqzFEMMeasModelAttributes,
+                         true>;
 
 // The shared parts, then the graph's menu set.
 struct CqzFEMMeasModelParts : NqzModelParts::Pack<CqzFEMModelTypes> {
@@ -45,6 +42,8 @@ struct CqzFEMMeasModelParts : NqzModelParts::Pack<CqzFEMModelTypes> {
 
 class CqzFEMMeasModel : public CqzComponentModel_t<CqzFEMMeasModel, CqzFEMModelTypes, CqzFEMMeasModelParts> {
  public:
+  static constexpr const char* kSetupTag = "CqzFEMMeasSetup";
+  static constexpr const char* kClipboardFormat = "FEM Data Internal Format";
   static constexpr std::int32_t kFemHelpId = 460752;
 
   explicit CqzFEMMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzFemCalls& fem = RigapiFemCalls());

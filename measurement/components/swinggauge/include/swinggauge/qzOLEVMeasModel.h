@@ -16,15 +16,14 @@
 class CqzOLEVMeasModel;
 using CqzOLEVMeasSetup = CqzOLEVMeasSetup_t<CqzOLEVMeasModel, CqzOLEVDataTerminal>;
 
-struct CqzOLEVModelTypes
-    : NqzModelParts::Types<CqzOLEVDataMgr, CqzOLEVPlugNPlay, CqzOLEVMeasMgr, CqzOLEVMeasSetup,
-                           CqzOLEVMeasModelAttributes> {
-  static constexpr const char* kSetupTag = "CqzOLEVMeasSetup";
-  static constexpr const char* kClipboardFormat = "OLEV Data Internal Format";
-};
+using CqzOLEVModelTypes =
+    NqzModelParts::Types<CqzOLEVDataMgr, CqzOLEVPlugNPlay, CqzOLEVMeasMgr, CqzOLEVMeasSetup,
+                         CqzOLEVMeasModelAttributes>;
 
 class CqzOLEVMeasModel : public CqzComponentModel_t<CqzOLEVMeasModel, CqzOLEVModelTypes> {
  public:
+  static constexpr const char* kSetupTag = "CqzOLEVMeasSetup";
+  static constexpr const char* kClipboardFormat = "OLEV Data Internal Format";
   static constexpr std::int32_t kOlevHelpId = 0x709C4;
 
   explicit CqzOLEVMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzOlevCalls& olev = RigapiOlevCalls());

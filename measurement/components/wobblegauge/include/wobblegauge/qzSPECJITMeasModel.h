@@ -18,16 +18,15 @@
 
 class IqzSPECJITExportProgress;
 
-struct CqzSPECJITModelTypes
-    : NqzModelParts::Types<CqzSPECJITDataMgr, CqzSPECJITPlugNPlay, CqzSPECJITMeasMgr, CqzSPECJITMeasSetup,
-                           CqzSPECJITMeasModelAttributes> {
-  static constexpr const char* kSetupTag = "CqzSPECJITMeasSetup";
-  static constexpr const char* kClipboardFormat = "SPECJIT Data Internal Format";
-};
+using CqzSPECJITModelTypes =
+    NqzModelParts::Types<CqzSPECJITDataMgr, CqzSPECJITPlugNPlay, CqzSPECJITMeasMgr, CqzSPECJITMeasSetup,
+                         CqzSPECJITMeasModelAttributes>;
 
 class CqzSPECJITMeasModel : public CqzComponentModel_t<CqzSPECJITMeasModel, CqzSPECJITModelTypes>,
                             public IqzSPECJITProgress {
  public:
+  static constexpr const char* kSetupTag = "CqzSPECJITMeasSetup";
+  static constexpr const char* kClipboardFormat = "SPECJIT Data Internal Format";
   static constexpr std::int32_t kSpecJitHelpId = 461752;
 
   explicit CqzSPECJITMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzSJCalls& sj = RigapiSJCalls());

@@ -14,17 +14,16 @@
 
 namespace NqzModelParts {
 
-// The part types a component's model is made of; the component's own types derive from it, add
-// kSetupTag (the setup's tag in the stream) and kClipboardFormat, and set kEmptyClipboardFirst
-// when a copy empties the clipboard first.
-template <class DataMgrT, class PlugNPlayT, class MeasMgrT, class SetupT, class AttributesT>
+// The part types a component's model is made of, and whether a copy empties the clipboard first.
+template <class DataMgrT, class PlugNPlayT, class MeasMgrT, class SetupT, class AttributesT,
+          bool EmptyClipboardFirst = false>
 struct Types {
   using DataMgr = DataMgrT;
   using PlugNPlay = PlugNPlayT;
   using MeasMgr = MeasMgrT;
   using Setup = SetupT;
   using Attributes = AttributesT;
-  static constexpr bool kEmptyClipboardFirst = false;
+  static constexpr bool kEmptyClipboardFirst = EmptyClipboardFirst;
 };
 
 // A component's parts of the PartTypes (a Types), built in this order and destroyed in reverse:
@@ -49,7 +48,8 @@ struct Parts;
 
 }  // namespace NqzModelParts
 
-// Model derives from this; Types derives from NqzModelParts::Types. Model builds the parts in
+// Model derives from this and gives kSetupTag (the setup's tag in the stream) and
+// kClipboardFormat; Types is an NqzModelParts::Types. Model builds the parts in
 // its constructor (MakeParts) and lets them go in its destructor (ReleaseParts), while it is
 // whole; it may hide OnInitalize, OnFinalize and AfterLoad (befriending this class). The
 // persistence and clipboard members are in qzComponentModelImpl.h, instantiated once by the
@@ -62,7 +62,6 @@ class CqzComponentModel_t : public CqzMeasModelBase, public CqzWindowlessSetupHo
   using MeasMgr = typename Types::MeasMgr;
   using Setup = typename Types::Setup;
   using Attributes = typename Types::Attributes;
-  static constexpr const char* kClipboardFormat = Types::kClipboardFormat;
 
   CqzComponentModel_t(const char* loggerName, std::int32_t helpId) : CqzMeasModelBase(loggerName) {
     SetDefaultHelpId(helpId);

@@ -9,7 +9,7 @@
 template <class Model, class Types, class PartsPack>
 NqzModelParts::Parts<typename Types::DataMgr, typename Types::Attributes>
 CqzComponentModel_t<Model, Types, PartsPack>::StreamParts() {
-  return {parts_->setup,      Types::kSetupTag,       parts_->dataMgr, parts_->exportMgr,
+  return {parts_->setup,      Model::kSetupTag,       parts_->dataMgr, parts_->exportMgr,
           parts_->attributes, Attributes::kClassName, parts_->copied};
 }
 
@@ -49,12 +49,13 @@ void CqzComponentModel_t<Model, Types, PartsPack>::Finalize() {
 
 template <class Model, class Types, class PartsPack>
 bool CqzComponentModel_t<Model, Types, PartsPack>::CanPasteData() {
-  return NqzCopiedData::IsOnClipboard(NqzCopiedData::Format(kClipboardFormat));
+  return NqzCopiedData::IsOnClipboard(NqzCopiedData::Format(Model::kClipboardFormat));
 }
 
 template <class Model, class Types, class PartsPack>
 HRESULT CqzComponentModel_t<Model, Types, PartsPack>::CopyDataToClipboard() {
-  return NqzCopiedData::Copy(Self(), parts_->dataMgr, parts_->copied, kClipboardFormat, Types::kEmptyClipboardFirst);
+  return NqzCopiedData::Copy(Self(), parts_->dataMgr, parts_->copied, Model::kClipboardFormat,
+                             Types::kEmptyClipboardFirst);
 }
 
 template <class Model, class Types, class PartsPack>
@@ -66,7 +67,7 @@ HRESULT CqzComponentModel_t<Model, Types, PartsPack>::CopyAllToClipboard() {
 
 template <class Model, class Types, class PartsPack>
 HRESULT CqzComponentModel_t<Model, Types, PartsPack>::PasteData() {
-  return NqzCopiedData::Paste(Self(), parts_->copied, kClipboardFormat);
+  return NqzCopiedData::Paste(Self(), parts_->copied, Model::kClipboardFormat);
 }
 
 template <class Model, class Types, class PartsPack>

@@ -24,7 +24,8 @@ class CqzLinkedPort_t : public CqzDataPortBase_t<Interface>, public NqzTools::Cq
   const std::list<Terminal*>& GetTerminalList() const { return terminals_; }
   // No terminal of the port takes part in the calculation.
   bool IsEmpty() const override {
-    return std::none_of(terminals_.begin(), terminals_.end(), [](const Terminal* t) { return t->IsPartOfCalculation(); });
+    return std::none_of(terminals_.begin(), terminals_.end(),
+                        [](const Terminal* t) { return t->IsPartOfCalculation(); });
   }
   bool IsInvolved() const override {
     return std::any_of(terminals_.begin(), terminals_.end(), [](const Terminal* t) { return t->IsInvolved(); });
