@@ -17,7 +17,7 @@ constexpr std::int32_t kExportDataType = 0x3C90;
 
 CqzBERMeasSetupCore::CqzBERMeasSetupCore(CqzBERPlugNPlay& wrapper, CqzPlugNPlayState& state,
                                          IqzErrorSupport& errors)
-    : CqzCachedMeasSetup(wrapper, state, errors) {
+    : CqzBitLimitsSetup(wrapper, state, errors) {
   maxComparedBits_ = kMaxComparedBits;
   CqzBERMeasSetupCore::BuildPersistedDispids();
   // The lists that need no instrument, offered to browsers (the pages, the format dialog) before
@@ -73,21 +73,6 @@ void CqzBERMeasSetupCore::WriteSwitch(Switch& subject, bool value, Setter setter
   bool cache = subject.Value();
   WriteCached(value, value, cache, setter);
   subject.SetValue(cache);
-}
-
-double CqzBERMeasSetupCore::GetMaxComparedBits() {
-  return ReadCached(maxComparedBits_, &CqzBERPlugNPlay::GetMaxCompBits);
-}
-void CqzBERMeasSetupCore::PutMaxComparedBits(double bits) {
-  WriteCached(bits, bits, maxComparedBits_, &CqzBERPlugNPlay::SetMaxCompBits);
-}
-double CqzBERMeasSetupCore::GetMaxError() { return ReadCached(maxError_, &CqzBERPlugNPlay::GetMaxError); }
-void CqzBERMeasSetupCore::PutMaxError(double errors) {
-  WriteCached(errors, errors, maxError_, &CqzBERPlugNPlay::SetMaxError);
-}
-bool CqzBERMeasSetupCore::GetUseMaxError() { return ReadCached(useMaxError_, &CqzBERPlugNPlay::GetMaxErrorMode); }
-void CqzBERMeasSetupCore::PutUseMaxError(bool use) {
-  WriteCached(use, use, useMaxError_, &CqzBERPlugNPlay::SetMaxErrorMode);
 }
 
 bool CqzBERMeasSetupCore::GetUseMaxComparedBits() {

@@ -1,5 +1,5 @@
-// berdatamgr.cpp - the bit-error-ratio data manager's wiring, the measurement's verdict, its
-// stored flag and the log file's hooks
+// berdatamgr.cpp - the bit-error-ratio data manager's wiring, its stored flag and the log file's
+// hooks
 #include "errgauge/qzBERDataMgr.h"
 
 #include "errgauge/qzBERMeasModel.h"
@@ -8,7 +8,6 @@
 
 CqzBERDataMgr::CqzBERDataMgr()
     : logFile_(*this),
-      passFailObserver_(this, &CqzBERDataMgr::UpdateMeasPassFail),
       newDataObserver_(this, &CqzBERDataMgr::OnNewData),
       runStateObserver_(this, &CqzBERDataMgr::OnRunStateChanged),
       menu_(*this, &CqzBERMeasModel::GetCopiedDataSets) {}
@@ -16,33 +15,22 @@ CqzBERDataMgr::CqzBERDataMgr()
 NqzTools::CqzNestablePopupMenu* CqzBERDataMgr::PopupMenu() { return menu_.Prepare(); }
 
 CqzBERDataMgr::~CqzBERDataMgr() {
-  passFailObserver_.DisconnectAll();
   newDataObserver_.DisconnectAll();
   runStateObserver_.DisconnectAll();
 }
 
 void CqzBERDataMgr::Initalize() {
+  CqzVerdictDataMgr_t::Initalize();
   CqzBERMeasModel* model = Model();
   if (model == nullptr) return;
-  passFail_.AttachGate(model->GetGatekeeper().GetGate());
-  passFailObserver_.Observe(&model->GetAttributes().GetPassFailAnalysis());
-  passFailObserver_.Observe(&model->GetUpdateListsSubject());
   runStateObserver_.Observe(&model->GetPlugNPlayState().Running());
   newDataObserver_.Observe(&GetNewDataSubject());
 }
 
 void CqzBERDataMgr::Finalize() {
-  Clear(true);
-  passFailObserver_.DisconnectAll();
+  CqzVerdictDataMgr_t::Finalize();
   newDataObserver_.DisconnectAll();
   runStateObserver_.DisconnectAll();
-  passFail_.DetachAll();
-}
-
-void CqzBERDataMgr::OnPortAdded(CqzBERDataPort& port) { passFailObserver_.Observe(&port.GetPassFailSubject()); }
-
-void CqzBERDataMgr::OnTerminalAdded(CqzBERDataTerminal& terminal) {
-  passFailObserver_.Observe(&terminal.GetPassFailSubject());
 }
 
 HRESULT CqzBERDataMgr::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
@@ -52,19 +40,10 @@ HRESULT CqzBERDataMgr::PersistSave(IStream* stream, BOOL clearDirty, std::int32_
 }
 
 HRESULT CqzBERDataMgr::PersistLoad(IStream* stream, std::int32_t version) {
-  HRESULT result = CqzDataMgrBase_t::PersistLoad(stream, version);
+  HRESULT result = Base::PersistLoad(stream, version);
   if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, resultsInvalid_);
   if (SUCCEEDED(result)) UpdateMeasPassFail();
   return result;
-}
-
-void CqzBERDataMgr::UpdateMeasPassFail() {
-  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
-  lock.GetObject().Reset();
-  for (CqzBERDataTerminal& terminal : GetTerminalList())
-    if (terminal.IsPartOfCalculation()) lock.GetObject().Combine(terminal.GetPassFailSubject().Value());
-  for (CqzBERDataPort& port : GetPortList())
-    if (port.IsPartOfCalculation()) lock.GetObject().Combine(port.GetPassFailSubject().Value());
 }
 
 bool CqzBERDataMgr::IsLogging() {

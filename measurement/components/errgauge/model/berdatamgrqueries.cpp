@@ -1,20 +1,9 @@
 // berdatamgrqueries.cpp - the bit-error-ratio data manager's answers to the control: values and
 // verdicts by analysis field, and the resets with their checks
-#include <cstdio>
-
 #include "errgauge/qzBERDataMgr.h"
 #include "errgauge/qzBERErrors.h"
 #include "errgauge/qzBERMeasModel.h"
-
-namespace {
-
-std::string Text(const char* format, int first, int second = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, first, second);
-  return text;
-}
-
-}  // namespace
+#include "qzframework/model/qzQueryText.h"
 
 HRESULT CqzBERDataMgr::Fail(HRESULT code, const std::string& text) {
   if (CqzBERMeasModel* model = Model()) model->SetLastMeasError(code, bercode::ErrorText(code, text));
@@ -26,30 +15,16 @@ HRESULT CqzBERDataMgr::CalculatedValue(IqzBERDataAnalysis& object, std::int32_t 
   valid = object.IsCalculable();
   if (!valid) return S_OK;
   if (field < NbrResyncs || field > AccumNbrErrors1)
-    return Fail(E_FAIL, Text((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), field));
+    return Fail(E_FAIL, QueryText((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), field));
   value = object.GetFieldValue(field);
   return S_OK;
 }
 
-HRESULT CqzBERDataMgr::PassValue(IqzBERDataAnalysis& object, std::int32_t field, bool& valid, bool& pass) {
+HRESULT CqzBERDataMgr::PassValue(IqzBERDataAnalysis& object, std::int32_t field, bool& valid, bool& pass,
+                                 const char*) {
   valid = object.IsCalculable() && (field == ActualBERAll || field == AccumBERAll || field == AllAnalysis);
   if (valid) pass = object.GetPassFailSubject().Value().ForField(field);
   return S_OK;
-}
-
-HRESULT CqzBERDataMgr::GetPortCalculatedValue(std::int16_t portId, std::int32_t field, bool& valid, double& value) {
-  CqzBERDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(E_FAIL, Text("GetPortCalculatedValue() - failed.\nInvalid Port = %d", portId));
-  return CalculatedValue(*port, field, valid, value, "GetPortCalculatedValue");
-}
-
-HRESULT CqzBERDataMgr::GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t field,
-                                              bool& valid, double& value) {
-  CqzBERDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail(E_FAIL, Text("GetTermCalculatedValue() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId,
-                             terminalId));
-  return CalculatedValue(*terminal, field, valid, value, "GetTermCalculatedValue");
 }
 
 HRESULT CqzBERDataMgr::GetMeasCalculatedValue(std::int32_t field, bool& valid, double& value) {
@@ -72,25 +47,10 @@ HRESULT CqzBERDataMgr::GetMeasCalculatedValue(std::int32_t field, bool& valid, d
   return S_OK;
 }
 
-HRESULT CqzBERDataMgr::GetPortPassValue(std::int16_t portId, std::int32_t field, bool& valid, bool& pass) {
-  CqzBERDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(E_FAIL, Text("GetPortPassValue() - failed.\nInvalid Port = %d", portId));
-  return PassValue(*port, field, valid, pass);
-}
-
-HRESULT CqzBERDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t field, bool& valid,
-                                        bool& pass) {
-  CqzBERDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail(E_FAIL,
-                Text("GetTermPassValue() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId, terminalId));
-  return PassValue(*terminal, field, valid, pass);
-}
-
 HRESULT CqzBERDataMgr::GetMeasPassValue(std::int32_t field, bool& pass) {
   if (field < NbrResyncs || field > AllAnalysis)
-    return Fail(E_FAIL, Text("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", field));
-  pass = passFail_.Value().ForField(field);
+    return Fail(E_FAIL, QueryText("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", field));
+  pass = GetPassFailResultsSubject().Value().ForField(field);
   return S_OK;
 }
 
@@ -122,7 +82,7 @@ HRESULT CqzBERDataMgr::Reset(const std::function<HRESULT()>& reset) {
 HRESULT CqzBERDataMgr::ResetPortCalculations(std::int16_t portId) {
   return Reset([&] {
     CqzBERDataPort* port = GetPort(portId);
-    if (port == nullptr) return Fail(bercode::kResetPortFailed, Text("\nInvalid Port = %d", portId));
+    if (port == nullptr) return Fail(bercode::kResetPortFailed, QueryText("\nInvalid Port = %d", portId));
     port->ResetCalculations(true);
     return S_OK;
   });
@@ -133,7 +93,7 @@ HRESULT CqzBERDataMgr::ResetTermCalculations(std::int16_t portId, std::int16_t t
     CqzBERDataTerminal* terminal = GetTerminal(portId, terminalId);
     if (terminal == nullptr)
       return Fail(bercode::kResetTermFailed,
-                  Text("\nInvalid terminal: PortId = %d  TermId = %d", portId, terminalId));
+                  QueryText("\nInvalid terminal: PortId = %d  TermId = %d", portId, terminalId));
     terminal->ResetCalculations(true);
     return S_OK;
   });

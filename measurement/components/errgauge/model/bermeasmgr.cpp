@@ -2,58 +2,35 @@
 // intervals of a terminal, singly and as an array
 #include "errgauge/qzBERMeasMgr.h"
 
-#include <cstdio>
 #include <string>
 
 #include "errgauge/qzBERMeasModel.h"
+#include "qzframework/model/qzQueryText.h"
 #include "qzframework/qzMeasMgrServices.h"
 
 namespace {
 
 constexpr int kArrayColumns = 7;
 
-std::string Formatted(const char* format, long a, long b = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, a, b);
-  return text;
-}
-
 }  // namespace
-
-CqzBERMeasMgr::CqzBERMeasMgr(CqzBERMeasModel& model, CqzBERPlugNPlay& wrapper) : CqzMeasMgrBase_t(model, wrapper) {}
-
-CqzBERMeasMgr::~CqzBERMeasMgr() = default;
 
 std::int32_t CqzBERMeasMgr::SyncPortList() { return SyncPortListWithInstrument(model_, wrapper_); }
 
 std::int32_t CqzBERMeasMgr::GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first,
                                         std::int32_t count, std::int32_t& returned, VARIANT* data) {
-  std::int32_t available = 0;
-  const std::int32_t status = DataAvailable(portId, terminalId, available);
-  if (status < 0) return status;
-  const QzMeasDataRange range(available, first, count);
-  returned = 0;
-  VARIANT* elements = OpenMeasDataArray(data, range.rows, kArrayColumns);
-  if (range.rows < 1) return S_OK;
-  if (elements == nullptr) {
-    model_.SetLastError(E_OUTOFMEMORY,
-                        "CqzBERMeasMgr::GetMeasData function failed.\nUnable to store data in SafeArray");
-    return E_OUTOFMEMORY;
-  }
-  const std::vector<CqzBERDataPoint>& points = model_.GetDataMgr().GetTerminal(portId, terminalId)->GetPoints();
-  for (std::int32_t row = 0; row < range.rows; ++row) {
-    const CqzBERDataPoint& point = points[std::size_t(range.first + row)];
-    const auto at = [&](int column) -> VARIANT& { return elements[row + std::int64_t(column) * range.rows]; };
-    PutMeasFlag(at(0), point.GetResync());
-    at(1).vt = VT_I4;
-    at(1).lVal = LONG(point.GetIntervalNumber());
-    PutMeasNumber(at(2), point.GetElapsedTime());
-    PutMeasNumber(at(3), point.GetComparedBits());
-    for (int kind = 0; kind < 3; ++kind) PutMeasNumber(at(4 + kind), point.GetNbrErrors(AnalyzeEnums(kind)));
-  }
-  CloseMeasDataArray(data);
-  returned = range.rows;
-  return S_OK;
+  return TerminalMeasData(
+      *this, model_, portId, terminalId, first, count, SafeArrayFailure("CqzBERMeasMgr"),
+      [&](const CqzBERDataTerminal& terminal, const QzMeasDataRange& range) {
+        return FillMeasDataRows(range, kArrayColumns, returned, data, [&](std::int32_t index, auto at) {
+          const CqzBERDataPoint& point = terminal.GetPoints()[std::size_t(index)];
+          PutMeasFlag(at(0), point.GetResync());
+          at(1).vt = VT_I4;
+          at(1).lVal = LONG(point.GetIntervalNumber());
+          PutMeasNumber(at(2), point.GetElapsedTime());
+          PutMeasNumber(at(3), point.GetComparedBits());
+          for (int kind = 0; kind < 3; ++kind) PutMeasNumber(at(4 + kind), point.GetNbrErrors(AnalyzeEnums(kind)));
+        });
+      });
 }
 
 HRESULT CqzBERMeasMgr::GetBERDataPoint(std::int16_t portId, std::int16_t terminalId, std::int32_t index, bool& resync,
@@ -61,13 +38,13 @@ HRESULT CqzBERMeasMgr::GetBERDataPoint(std::int16_t portId, std::int16_t termina
                                        double& errorZeros, double& errorOnes) {
   const CqzBERDataTerminal* terminal = model_.GetDataMgr().GetTerminal(portId, terminalId);
   if (terminal == nullptr) {
-    model_.SetLastError(E_FAIL, Formatted("GetBERDataPoint() - failed.\nInvalid terminal: PortId = %ld  TermId = %ld",
+    model_.SetLastError(E_FAIL, QueryText("GetBERDataPoint() - failed.\nInvalid terminal: PortId = %d  TermId = %d",
                                           portId, terminalId));
     return E_FAIL;
   }
   const std::vector<CqzBERDataPoint>& points = terminal->GetPoints();
   if (index < 0 || std::size_t(index) >= points.size()) {
-    model_.SetLastError(E_FAIL, Formatted("GetBERDataPoint() - failed.\nInvalid data index: = %ld", index));
+    model_.SetLastError(E_FAIL, QueryText("GetBERDataPoint() - failed.\nInvalid data index: = %d", index));
     return E_FAIL;
   }
   const CqzBERDataPoint& point = points[std::size_t(index)];

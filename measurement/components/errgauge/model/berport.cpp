@@ -1,6 +1,5 @@
 // berport.cpp - a bit-error-ratio port: the sums over its terminals, their reset and its verdict
 // with theirs
-#include <algorithm>
 #include <optional>
 
 #include "errgauge/qzBERDataMgr.h"
@@ -8,15 +7,14 @@
 #include "qzSubjectLock.h"
 
 CqzBERDataPort::CqzBERDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzDataPortBase_t<IqzBERDataAnalysis>(name, portId, owner),
+    : CqzLinkedPort_t(name, portId, owner),
       calculationObserver_(this, &CqzBERDataPort::CalculatePortValues),
       terminalObserver_(this, &CqzBERDataPort::CalculatePortValues),
       passFailObserver_(this, &CqzBERDataPort::OnUpdatePassFail),
       terminalPassFailObserver_(this, &CqzBERDataPort::OnUpdatePassFailTerminal) {}
 
 CqzBERDataPort::CqzBERDataPort(const CqzBERDataPort& other)
-    : CqzDataPortBase_t<IqzBERDataAnalysis>(other),
-      NqzTools::CqzModelLinkageImpl<CqzBERDataMgr>(other),
+    : CqzLinkedPort_t(other),
       calculationObserver_(this, &CqzBERDataPort::CalculatePortValues),
       terminalObserver_(this, &CqzBERDataPort::CalculatePortValues),
       passFailObserver_(this, &CqzBERDataPort::OnUpdatePassFail),
@@ -32,7 +30,7 @@ CqzBERDataPort::~CqzBERDataPort() = default;
 CqzBERMeasModel* CqzBERDataPort::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
 
 void CqzBERDataPort::Initalize() {
-  CqzDataPortBase_t<IqzBERDataAnalysis>::Initalize();
+  CqzLinkedPort_t::Initalize();
   if (CqzBERDataMgr* manager = Model()) colour_ = manager->NextColour();
   CqzBERMeasModel* model = BerModel();
   if (model == nullptr) return;
@@ -62,25 +60,6 @@ std::list<CqzBERDataTerminal*> CqzBERDataPort::InvolvedTerminals() const {
   for (CqzBERDataTerminal* terminal : terminals_)
     if (terminal->IsInvolved()) involved.push_back(terminal);
   return involved;
-}
-
-bool CqzBERDataPort::IsEmpty() const {
-  return std::none_of(terminals_.begin(), terminals_.end(),
-                      [](const CqzBERDataTerminal* t) { return t->IsPartOfCalculation(); });
-}
-
-bool CqzBERDataPort::IsInvolved() const {
-  return std::any_of(terminals_.begin(), terminals_.end(), [](const CqzBERDataTerminal* t) { return t->IsInvolved(); });
-}
-
-void CqzBERDataPort::SetInvolved(bool involved) {
-  for (CqzBERDataTerminal* terminal : terminals_) terminal->SetInvolved(involved);
-}
-
-void CqzBERDataPort::SetMarkedForCopy(bool value, bool recursive) {
-  StoreMarkedForCopy(value);
-  if (value && recursive)
-    for (CqzBERDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
 }
 
 void CqzBERDataPort::SetColor(std::uint32_t colour) {

@@ -5,19 +5,17 @@
 
 CqzBERDataTerminal::CqzBERDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
                                        CqzMeasModelBase* owner)
-    : CqzDataTerminalBase_t<IqzBERDataAnalysis>(name, portId, terminalId, owner),
+    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
       categoryObserver_(this, &CqzBERDataTerminal::UpdateDataCategory),
       passFailObserver_(this, &CqzBERDataTerminal::OnUpdatePassFail) {}
 
 CqzBERDataTerminal::CqzBERDataTerminal(const CqzBERDataTerminal& other)
-    : CqzDataTerminalBase_t<IqzBERDataAnalysis>(other),
-      NqzTools::CqzModelLinkageImpl<CqzBERDataMgr>(other),
+    : CqzLinkedTerminal_t(other),
       points_(other.points_),
       categoryObserver_(this, &CqzBERDataTerminal::UpdateDataCategory),
       passFailObserver_(this, &CqzBERDataTerminal::OnUpdatePassFail),
       hasData_(other.hasData_),
       accumulated_(other.accumulated_),
-      colour_(other.colour_.Value()),
       passFail_(other.passFail_.Value()) {}
 
 CqzBERDataTerminal::~CqzBERDataTerminal() = default;
@@ -25,15 +23,8 @@ CqzBERDataTerminal::~CqzBERDataTerminal() = default;
 CqzBERMeasModel* CqzBERDataTerminal::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
 
 void CqzBERDataTerminal::Initalize() {
-  CqzDataTerminalBase_t<IqzBERDataAnalysis>::Initalize();
-  CqzBERDataMgr* manager = Model();
-  if (colour_.Value() == kNoColour && GetPortId() != -1 && GetTerminalId() != -1 && manager != nullptr) {
-    if (manager->GetPortCount() > 1 || GetTerminalId() <= 1) {
-      if (CqzBERDataPort* port = manager->GetPort(GetPortId())) colour_.SetValue(port->GetColor());
-    } else {
-      colour_.SetValue(manager->NextColour());
-    }
-  }
+  CqzLinkedTerminal_t::Initalize();
+  ChooseColour(false);
   CqzBERMeasModel* model = BerModel();
   if (model == nullptr) return;
   colour_.AttachGate(model->GetGatekeeper().GetGate());
@@ -96,9 +87,3 @@ void CqzBERDataTerminal::OnUpdatePassFail() {
   passFail_.SetValue(model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this));
 }
 
-void CqzBERDataTerminal::SetMarkedForCopy(bool value, bool) {
-  StoreMarkedForCopy(value);
-  if (!value || Model() == nullptr) return;
-  CqzBERDataPort* port = Model()->GetPort(GetPortId());
-  if (port != nullptr && !port->IsMarkedForCopy()) port->SetMarkedForCopy(true, false);
-}

@@ -9,35 +9,11 @@
 
 CqzEYEMeasSetupCore::CqzEYEMeasSetupCore(CqzEYEPlugNPlay& wrapper, CqzPlugNPlayState& state,
                                          IqzErrorSupport& errors)
-    : CqzThresholdScanSetup(wrapper, state, errors, -0.5, 0.5, 0.1) {
+    : CqzBitLimitsSetup(wrapper, state, errors, -0.5, 0.5, 0.1) {
   maxComparedBits_ = 10000.0;
   CqzEYEMeasSetupCore::BuildPersistedDispids();
   // The base's construction made its own lists only: a new control's pages browse these too.
   BuildOwnPredefinedStrings();
-}
-
-double CqzEYEMeasSetupCore::GetMaxComparedBits() {
-  return ReadCached(maxComparedBits_, &CqzEYEPlugNPlay::GetMaxCompBits);
-}
-
-void CqzEYEMeasSetupCore::PutMaxComparedBits(double bits) {
-  WriteCached(bits, bits, maxComparedBits_, &CqzEYEPlugNPlay::SetMaxCompBits);
-}
-
-double CqzEYEMeasSetupCore::GetMaxError() {
-  return ReadCached(maxError_, &CqzEYEPlugNPlay::GetMaxErrorLimit);
-}
-
-void CqzEYEMeasSetupCore::PutMaxError(double errors) {
-  WriteCached(errors, errors, maxError_, &CqzEYEPlugNPlay::SetMaxErrorLimit);
-}
-
-bool CqzEYEMeasSetupCore::GetUseMaxError() {
-  return ReadCached(useMaxError_, &CqzEYEPlugNPlay::GetMaxErrorMode);
-}
-
-void CqzEYEMeasSetupCore::PutUseMaxError(bool use) {
-  WriteCached(use ? 1 : 0, use, useMaxError_, &CqzEYEPlugNPlay::SetMaxErrorMode);
 }
 
 // The instrument keeps the opposite: whether the time step is fixed.

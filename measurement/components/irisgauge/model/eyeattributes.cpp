@@ -22,7 +22,7 @@ CqzConversionContext InitialContext() {
 
 }  // namespace
 
-CqzEYEMeasModelAttributes::CqzEYEMeasModelAttributes() : context_(InitialContext()) {}
+CqzEYEMeasModelAttributes::CqzEYEMeasModelAttributes() : CqzContextAttributes_t(InitialContext()) {}
 
 void CqzEYEMeasModelAttributes::WriteContextRecord(const CqzConversionContext& context, unsigned char* record) {
   std::memset(record, 0, kContextRecordSize);
@@ -50,16 +50,6 @@ void CqzEYEMeasModelAttributes::PublishAll() {
            &traceColorState_, &berMarkerColor_, &berThreshold_, &calcMeasParams_, &analyzeErrors_, &viewType_,
            &context_, &limits_})
     subject->AttachGate(gate);
-}
-
-void CqzEYEMeasModelAttributes::SetUnitInterval(double seconds) {
-  NqzTools::CqzClassSubjectLock<ContextSubject> lock(context_);
-  lock.GetObject().unitInterval = seconds;
-}
-
-void CqzEYEMeasModelAttributes::SetPrecision(std::int32_t digits) {
-  NqzTools::CqzClassSubjectLock<ContextSubject> lock(context_);
-  lock.GetObject().precision = digits;
 }
 
 void CqzEYEMeasModelAttributes::SetRelativeDelay(bool relative) {

@@ -1,7 +1,8 @@
-// eyemodel.cpp - the eye model's parts, their wiring behind the gatekeeper and the check of
-// absolute delays after a run
+// eyemodel.cpp - the eye model's parts, its steps around their wiring and load, and the check
+// of absolute delays after a run
 #include "irisgauge/qzEYEMeasModel.h"
 
+#include "qzframework/model/qzComponentModelImpl.h"
 #include "winlite/msgbox.h"
 
 namespace {
@@ -10,41 +11,24 @@ constexpr CLSID kEyeOpeningClass = {0x3371F789, 0xEAEF, 0x11D4, {0x81, 0x4A, 0x0
 
 }  // namespace
 
-CqzEYEMeasModel::CqzEYEMeasModelParts::CqzEYEMeasModelParts(CqzEYEMeasModel& model, const QzPlatformCalls& calls, const QzEyeCalls& eye)
-    : plug(&model, calls, eye), measMgr(model, plug), setup(model) {}
-
 CqzEYEMeasModel::CqzEYEMeasModel(const QzPlatformCalls& calls, const QzEyeCalls& eye)
-    : CqzMeasModelBase("CqzEYEMeasModel"), runObserver_(this, &CqzEYEMeasModel::CheckAbsoluteDisplay),
-      parts_(*this, calls, eye) {
-  SetDefaultHelpId(kEyeHelpId);
-  parts_.dataMgr.SetModel(this);
+    : CqzComponentModel_t("CqzEYEMeasModel", kEyeHelpId), runObserver_(this, &CqzEYEMeasModel::CheckAbsoluteDisplay) {
+  MakeParts(calls, eye);
 }
 
 CqzEYEMeasModel::~CqzEYEMeasModel() {
   runObserver_.DisconnectAll();
-  // Ports and terminals first, while the attributes they observe still exist.
-  parts_.copied.clear();
-  parts_.dataMgr.RemoveAll();
+  ReleaseParts();
 }
 
 CLSID CqzEYEMeasModel::GetClassId() { return kEyeOpeningClass; }
 
-HRESULT CqzEYEMeasModel::Initalize() {
-  GateModelSubjects();
-  runObserver_.Observe(&parts_.runState.Running());
-  parts_.dataMgr.Initalize();
-  LockUpdates(false);
-  return S_OK;
-}
+void CqzEYEMeasModel::OnInitalize() { runObserver_.Observe(&GetRunState().Running()); }
 
-void CqzEYEMeasModel::Finalize() {
-  runObserver_.DisconnectAll();
-  parts_.dataMgr.Finalize();
-  for (CqzEYEDataMgr& copied : parts_.copied) copied.Finalize();
-}
+HRESULT CqzEYEMeasModel::AfterLoad() { return GetRunState().IsConnected() ? GetSetup().SyncInvolved(false) : S_OK; }
 
 void CqzEYEMeasModel::SetThresholdLimits(double value, ThresholdUnitEnums unit) {
-  NqzTools::CqzClassSubjectLock<CqzEYEMeasModelAttributes::LimitsSubject> lock(parts_.attributes.GetPassFailAnalysis());
+  NqzTools::CqzClassSubjectLock<CqzEYEMeasModelAttributes::LimitsSubject> lock(GetAttributes().GetPassFailAnalysis());
   const CqzValueFormat limit(value, 0, std::int32_t(unit) + 2);
   lock.GetObject().minThresholdEyeOpening = limit;
   lock.GetObject().minSampleThreshold = limit;
@@ -55,14 +39,16 @@ void CqzEYEMeasModel::SetThresholdLimits(double value, ThresholdUnitEnums unit) 
 
 void CqzEYEMeasModel::CheckAbsoluteDisplay() {
   if (!IsIdle()) return;
-  const bool relative = parts_.attributes.IsRelativeDelay();
+  const bool relative = GetAttributes().IsRelativeDelay();
   bool available = true;
   try {
-    available = parts_.setup.GetDisplayedAbs();
+    available = GetSetup().GetDisplayedAbs();
   } catch (...) {
-    available = parts_.attributes.GetConversionContext().Value().absolute != 0;
+    available = GetAttributes().GetConversionContext().Value().absolute != 0;
   }
   if (!relative && !available)
     ShowMessage("Unable to display data in absolute time.\nDefaulting display to relative", "Absolute Display Check",
                 winlite::MB_ICONQUESTION, 1);
 }
+
+template class CqzComponentModel_t<CqzEYEMeasModel, CqzEYEModelTypes>;

@@ -4,15 +4,14 @@
 #include "irisgauge/qzEYEMeasModel.h"
 
 CqzEYEDataPort::CqzEYEDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzDataPortBase_t<IqzEYEDataAnalysis>(name, portId, owner),
+    : CqzLinkedPort_t(name, portId, owner),
       portObserver_(this, &CqzEYEDataPort::UpdateCalculations),
       terminalObserver_(this, &CqzEYEDataPort::UpdateCalculations),
       terminalPassFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFailTerminal),
       passFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFail) {}
 
 CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
-    : CqzDataPortBase_t<IqzEYEDataAnalysis>(other),
-      NqzTools::CqzModelLinkageImpl<CqzEYEDataMgr>(other),
+    : CqzLinkedPort_t(other),
       portObserver_(this, &CqzEYEDataPort::UpdateCalculations),
       terminalObserver_(this, &CqzEYEDataPort::UpdateCalculations),
       terminalPassFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFailTerminal),
@@ -36,7 +35,7 @@ CqzEYEMeasModel* CqzEYEDataPort::EyeModel() const { return static_cast<CqzEYEMea
 
 void CqzEYEDataPort::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
-  CqzDataPortBase_t<IqzEYEDataAnalysis>::Initalize();
+  CqzLinkedPort_t::Initalize();
   if (Model() != nullptr) colour_ = Model()->NextColour();
   CqzEYEMeasModel* model = EyeModel();
   if (model == nullptr) return;
@@ -62,32 +61,10 @@ void CqzEYEDataPort::ClearTerminals() {
   terminals_.clear();
 }
 
-bool CqzEYEDataPort::IsEmpty() const {
-  for (const CqzEYEDataTerminal* terminal : terminals_)
-    if (terminal->IsPartOfCalculation()) return false;
-  return true;
-}
-
-bool CqzEYEDataPort::IsInvolved() const {
-  for (const CqzEYEDataTerminal* terminal : terminals_)
-    if (terminal->IsInvolved()) return true;
-  return false;
-}
-
-void CqzEYEDataPort::SetInvolved(bool involved) {
-  for (CqzEYEDataTerminal* terminal : terminals_) terminal->SetInvolved(involved);
-}
-
 std::int32_t CqzEYEDataPort::GetInvolvedTerminalCount() const {
   std::int32_t count = 0;
   for (const CqzEYEDataTerminal* terminal : terminals_) count += terminal->IsInvolved() ? 1 : 0;
   return count;
-}
-
-void CqzEYEDataPort::SetMarkedForCopy(bool value, bool recursive) {
-  StoreMarkedForCopy(value);
-  if (value && recursive)
-    for (CqzEYEDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
 }
 
 void CqzEYEDataPort::SetColor(std::uint32_t colour) {

@@ -10,7 +10,7 @@
 
 CqzEYEDataTerminal::CqzEYEDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
                                        CqzMeasModelBase* owner)
-    : CqzDataTerminalBase_t<IqzEYEDataAnalysis>(name, portId, terminalId, owner),
+    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
       categoryObserver_(this, &CqzEYEDataTerminal::ApplyAnalyzeErrors),
       passFailObserver_(this, &CqzEYEDataTerminal::OnUpdatePassFail),
       calculationObserver_(this, &CqzEYEDataTerminal::CalculateEyeOpening) {
@@ -18,8 +18,7 @@ CqzEYEDataTerminal::CqzEYEDataTerminal(const std::string& name, std::int32_t por
 }
 
 CqzEYEDataTerminal::CqzEYEDataTerminal(const CqzEYEDataTerminal& other)
-    : CqzDataTerminalBase_t<IqzEYEDataAnalysis>(other),
-      NqzTools::CqzModelLinkageImpl<CqzEYEDataMgr>(other),
+    : CqzLinkedTerminal_t(other),
       points_(other.points_),
       category_(other.category_),
       index_(other.index_),
@@ -27,7 +26,6 @@ CqzEYEDataTerminal::CqzEYEDataTerminal(const CqzEYEDataTerminal& other)
       passFailObserver_(this, &CqzEYEDataTerminal::OnUpdatePassFail),
       calculationObserver_(this, &CqzEYEDataTerminal::CalculateEyeOpening),
       results_(other.results_),
-      colour_(other.colour_),
       passFail_(other.passFail_),
       showStamp_(other.showStamp_),
       logger_(other.logger_) {}
@@ -38,13 +36,8 @@ CqzEYEMeasModel* CqzEYEDataTerminal::EyeModel() const { return static_cast<CqzEY
 
 void CqzEYEDataTerminal::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
-  CqzDataTerminalBase_t<IqzEYEDataAnalysis>::Initalize();
-  CqzEYEDataMgr* manager = Model();
-  if (colour_.Value() == kNoColour && GetPortId() != -1 && GetTerminalId() != -1 && manager != nullptr) {
-    CqzEYEDataPort* port = manager->GetPort(GetPortId());
-    if (port != nullptr && (manager->GetPortCount() > 1 || GetTerminalId() <= 1)) colour_.SetValue(port->GetColor());
-    else colour_.SetValue(manager->NextColour());
-  }
+  CqzLinkedTerminal_t::Initalize();
+  ChooseColour(true);
   CqzEYEMeasModel* model = EyeModel();
   if (model == nullptr) return;
   CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
@@ -210,8 +203,5 @@ void CqzEYEDataTerminal::SetMarkedForCopy(bool value, bool recursive) {
   logger_.LogFormat(11, "SetMarkedForCopy(bValue = %s, bRecursive = %s) -- %s", value ? "true" : "false",
                     recursive ? "true" : "false",
                GetDisplayName().c_str());
-  StoreMarkedForCopy(value);
-  if (!value || Model() == nullptr) return;
-  CqzEYEDataPort* port = Model()->GetPort(GetPortId());
-  if (port != nullptr && !port->IsMarkedForCopy()) port->SetMarkedForCopy(true, false);
+  CqzLinkedTerminal_t::SetMarkedForCopy(value, recursive);
 }

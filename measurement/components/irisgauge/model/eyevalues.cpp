@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::int32_t kDbm = 2;
 
-std::string Ids(std::int16_t portId, std::int16_t terminalId) {
-  return "PortId = " + std::to_string(portId) + "  TermId = " + std::to_string(terminalId);
-}
-
 }  // namespace
 
 HRESULT CqzEYEDataMgr::Fail(const std::string& text) {
@@ -69,35 +65,8 @@ HRESULT CqzEYEDataMgr::PassValue(IqzEYEDataAnalysis& object, std::int32_t term, 
   return S_OK;
 }
 
-HRESULT CqzEYEDataMgr::GetPortCalculatedValue(std::int16_t portId, std::int32_t term, bool& valid, double& value) {
-  CqzEYEDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail("GetPortCalculatedValue() - failed.\nInvalid Port = " + std::to_string(portId));
-  return CalculatedValue(*port, term, valid, value, "GetPortCalculatedValue");
-}
-
-HRESULT CqzEYEDataMgr::GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term,
-                                              bool& valid, double& value) {
-  CqzEYEDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail("GetTermCalculatedValue() - failed.\nInvalid terminal: " + Ids(portId, terminalId));
-  return CalculatedValue(*terminal, term, valid, value, "GetTermCalculatedValue");
-}
-
-HRESULT CqzEYEDataMgr::GetPortPassValue(std::int16_t portId, std::int32_t term, bool& valid, bool& pass) {
-  CqzEYEDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail("GetPortPassValue() - failed.\nInvalid Port = " + std::to_string(portId));
-  return PassValue(*port, term, valid, pass, "GetPortPassValue");
-}
-
-HRESULT CqzEYEDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid,
-                                        bool& pass) {
-  CqzEYEDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr) return Fail("GetTermPassValue() - failed.\nInvalid terminal: " + Ids(portId, terminalId));
-  return PassValue(*terminal, term, valid, pass, "GetTermPassValue");
-}
-
 HRESULT CqzEYEDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
-  const CqzEYEDataPassFailAnalysisResults& results = passFail_.Value();
+  const CqzEYEDataPassFailAnalysisResults& results = GetPassFailResultsSubject().Value();
   switch (term) {
     case SampleDelay: pass = results.sampleDelay; break;
     case SampleThreshold: pass = results.sampleThreshold; break;

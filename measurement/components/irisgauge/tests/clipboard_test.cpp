@@ -61,7 +61,7 @@ TEST(EyeClipboard, CopyingWhileARunGoesOnDoesNothing) {
   winlite::EmptyClipboard();
   winlite::CloseClipboard();
   f.model.GetRunState().Running().SetValue(true);
-  EXPECT_EQ(f.model.CopyAllData(), S_OK);
+  EXPECT_EQ(f.model.CopyAllToClipboard(), S_OK);
   EXPECT_FALSE(f.model.CanPasteData());
 }
 

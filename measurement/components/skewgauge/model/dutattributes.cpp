@@ -43,16 +43,6 @@ void CqzDUTMeasModelAttributes::PublishAll() {
     subject->AttachGate(gate);
 }
 
-void CqzDUTMeasModelAttributes::SetUnitInterval(double seconds) {
-  ContextLock lock(context_);
-  lock.GetObject().unitInterval = seconds;
-}
-
-void CqzDUTMeasModelAttributes::SetPrecision(std::int32_t digits) {
-  ContextLock lock(context_);
-  lock.GetObject().precision = digits;
-}
-
 HRESULT CqzDUTMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);

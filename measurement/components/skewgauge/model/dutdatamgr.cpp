@@ -1,34 +1,18 @@
-// dutdatamgr.cpp - the output timing data manager's wiring, clock terminals and the measurement's
-// verdicts
+// dutdatamgr.cpp - the output timing data manager's copies with their clock terminals, its menu
+// and its failures
 #include <cstdio>
 #include <cstdint>
 
-#include "qzSubjectLock.h"
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTMeasModel.h"
 
 CqzDUTDataMgr::CqzDUTDataMgr()
-    : observer_(this, &CqzDUTDataMgr::UpdateMeasPassFail), menu_(*this, &CqzDUTMeasModel::GetCopiedData) {}
-
-CqzDUTDataMgr::~CqzDUTDataMgr() { observer_.DisconnectAll(); }
+    : menu_(*this, &CqzDUTMeasModel::GetCopiedData) {}
 
 NqzTools::CqzNestablePopupMenu* CqzDUTDataMgr::PopupMenu() { return menu_.Prepare(); }
 
-void CqzDUTDataMgr::Initalize() {
-  CqzDUTMeasModel* model = Model();
-  if (model == nullptr) return;
-  passFail_.AttachGate(model->GetGatekeeper().GetGate());
-  observer_.Observe(&model->GetUpdateListsSubject());
-}
-
-void CqzDUTDataMgr::Finalize() {
-  Clear(true);
-  observer_.DisconnectAll();
-  passFail_.DetachAll();
-}
-
 bool CqzDUTDataMgr::CopyMarked(CqzDataMgrBase& source) {
-  if (!CqzDataMgrBase_t::CopyMarked(source)) return false;
+  if (!Base::CopyMarked(source)) return false;
   auto* original = dynamic_cast<CqzDUTDataMgr*>(&source);
   for (CqzDUTDataPort& port : GetPortList()) {
     const CqzDUTDataPort* from = original != nullptr ? original->GetPort(port.GetPortId()) : nullptr;
@@ -36,25 +20,6 @@ bool CqzDUTDataMgr::CopyMarked(CqzDataMgrBase& source) {
     if (clock != nullptr) port.SetClockTerminal(GetTerminal(clock->GetPortId(), clock->GetTerminalId()));
   }
   return true;
-}
-
-void CqzDUTDataMgr::OnPortAdded(CqzDUTDataPort& port) { observer_.Observe(&port.GetPassFailResults()); }
-
-void CqzDUTDataMgr::OnTerminalAdded(CqzDUTDataTerminal& terminal) { observer_.Observe(&terminal.GetPassFailResults()); }
-
-HRESULT CqzDUTDataMgr::PersistLoad(IStream* stream, std::int32_t version) {
-  const HRESULT result = CqzDataMgrBase_t::PersistLoad(stream, version);
-  if (SUCCEEDED(result)) UpdateMeasPassFail();
-  return result;
-}
-
-void CqzDUTDataMgr::UpdateMeasPassFail() {
-  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
-  lock.GetObject() = CqzDUTDataPassFailAnalysisResults();
-  for (CqzDUTDataTerminal& terminal : GetTerminalList())
-    if (terminal.IsPartOfCalculation()) lock.GetObject().Combine(terminal.GetPassFailResults().Value());
-  for (CqzDUTDataPort& port : GetPortList())
-    if (port.IsPartOfCalculation()) lock.GetObject().Combine(port.GetPassFailResults().Value());
 }
 
 HRESULT CqzDUTDataMgr::Fail(HRESULT code, const std::string& text) {

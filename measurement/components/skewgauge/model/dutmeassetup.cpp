@@ -8,34 +8,10 @@
 #include "skewgauge/qzDUTPlugNPlay.h"
 
 CqzDUTMeasSetupCore::CqzDUTMeasSetupCore(CqzDUTPlugNPlay& wrapper, CqzPlugNPlayState& state, IqzErrorSupport& errors)
-    : CqzCachedMeasSetup(wrapper, state, errors) {
+    : CqzBitLimitsSetup(wrapper, state, errors) {
   CqzDUTMeasSetupCore::BuildPersistedDispids();
   // The base's construction made its own lists only: a new control's pages browse these too.
   BuildOwnPredefinedStrings();
-}
-
-double CqzDUTMeasSetupCore::GetMaxComparedBits() {
-  return ReadCached(maxComparedBits_, &CqzDUTPlugNPlay::GetMaxCompBits);
-}
-
-void CqzDUTMeasSetupCore::PutMaxComparedBits(double bits) {
-  WriteCached(bits, bits, maxComparedBits_, &CqzDUTPlugNPlay::SetMaxCompBits);
-}
-
-double CqzDUTMeasSetupCore::GetMaxError() {
-  return ReadCached(maxError_, &CqzDUTPlugNPlay::GetMaxError);
-}
-
-void CqzDUTMeasSetupCore::PutMaxError(double errors) {
-  WriteCached(errors, errors, maxError_, &CqzDUTPlugNPlay::SetMaxError);
-}
-
-bool CqzDUTMeasSetupCore::GetUseMaxError() {
-  return ReadCached(useMaxError_, &CqzDUTPlugNPlay::GetMaxErrorMode);
-}
-
-void CqzDUTMeasSetupCore::PutUseMaxError(bool use) {
-  WriteCached(use, use, useMaxError_, &CqzDUTPlugNPlay::SetMaxErrorMode);
 }
 
 bool CqzDUTMeasSetupCore::GetUseEdgeResOptimization() {

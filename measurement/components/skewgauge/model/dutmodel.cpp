@@ -1,5 +1,5 @@
-// dutmodel.cpp - the output timing model's parts, their wiring behind the gatekeeper and the
-// check of absolute delays after a run
+// dutmodel.cpp - the output timing model's parts, its step before their wiring and the check of
+// absolute delays after a run
 #include "skewgauge/qzDUTMeasModel.h"
 
 #include "winlite/msgbox.h"
@@ -10,50 +10,30 @@ constexpr CLSID kOutputTimingClass = {0xA6C230CA, 0xA36A, 0x11D4, {0x81, 0x36, 0
 
 }  // namespace
 
-CqzDUTMeasModel::Parts::Parts(CqzDUTMeasModel& model, const QzPlatformCalls& calls, const QzDutCalls& dut,
-                              const QzRecordMeasCalls& records)
-    : plug(&model, calls, dut, records), measMgr(model, plug), setup(model) {}
-
 CqzDUTMeasModel::CqzDUTMeasModel(const QzPlatformCalls& calls, const QzDutCalls& dut,
                                  const QzRecordMeasCalls& records)
-    : CqzMeasModelBase("CqzDUTMeasModel"),
-      runObserver_(this, &CqzDUTMeasModel::OnRunStateChanged),
-      parts_(*this, calls, dut, records) {
-  SetDefaultHelpId(kDutHelpId);
-  parts_.dataMgr.SetModel(this);
+    : CqzComponentModel_t("CqzDUTMeasModel", kDutHelpId), runObserver_(this, &CqzDUTMeasModel::OnRunStateChanged) {
+  MakeParts(calls, dut, records);
 }
 
 CqzDUTMeasModel::~CqzDUTMeasModel() {
   runObserver_.DisconnectAll();
-  // Ports and terminals first, while the attributes they observe still exist.
-  parts_.copied.clear();
-  parts_.dataMgr.RemoveAll();
+  ReleaseParts();
 }
 
 CLSID CqzDUTMeasModel::GetClassId() { return kOutputTimingClass; }
 
-void CqzDUTMeasModel::Initalize() {
-  GateModelSubjects();
-  parts_.dataMgr.Initalize();
-  runObserver_.Observe(&parts_.runState.Running());
-  LockUpdates(false);
-}
-
-void CqzDUTMeasModel::Finalize() {
-  runObserver_.DisconnectAll();
-  parts_.dataMgr.Finalize();
-  for (CqzDUTDataMgr& copied : parts_.copied) copied.Finalize();
-}
+void CqzDUTMeasModel::OnInitalize() { runObserver_.Observe(&GetPlugNPlayState().Running()); }
 
 void CqzDUTMeasModel::OnRunStateChanged() {
   if (!IsIdle()) return;
-  const CqzDUTDataFormatter::ConversionContext& context = parts_.attributes.GetContext();
+  const CqzDUTDataFormatter::ConversionContext& context = GetAttributes().GetContext();
   const bool askedAbsolute = !context.relative && context.absolute;
   bool allowed = true;
   try {
-    allowed = parts_.setup.RefreshDisplayedAbs();
+    allowed = GetSetup().RefreshDisplayedAbs();
   } catch (std::int32_t) {
-    allowed = parts_.attributes.GetContext().absolute;
+    allowed = GetAttributes().GetContext().absolute;
   }
   if (allowed || !askedAbsolute) return;
   ShowMessage("Unable to display data in absolute time.\nDefaulting display to relative", "Absolute Display Check",

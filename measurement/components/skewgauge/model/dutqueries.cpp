@@ -1,20 +1,14 @@
 // dutqueries.cpp - the output timing data manager's value and pass queries by analysis term
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "qzframework/model/qzQueryText.h"
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTMeasModel.h"
 
 namespace {
 
 using Verdict = CqzDUTDataPassFailAnalysisResults::Verdict;
-
-std::string QueryText(const char* format, int first, int second = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, first, second);
-  return text;
-}
 
 std::string TermText(const char* name, std::int32_t term) {
   return QueryText((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), term);
@@ -108,39 +102,9 @@ HRESULT CqzDUTDataMgr::PassValue(IqzDUTDataAnalysis& object, std::int32_t term, 
   return S_OK;
 }
 
-HRESULT CqzDUTDataMgr::GetPortCalculatedValue(std::int32_t portId, std::int32_t term, bool& valid, double& value) {
-  CqzDUTDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(E_FAIL, QueryText("GetPortCalculatedValue() - failed.\nInvalid Port = %d", portId));
-  return CalculatedValue(*port, term, valid, value, "GetPortCalculatedValue");
-}
-
-HRESULT CqzDUTDataMgr::GetTermCalculatedValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term,
-                                              bool& valid, double& value) {
-  CqzDUTDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail(E_FAIL, QueryText("GetTermCalculatedValue() - failed.\nInvalid terminal: PortId = %d  TermId = %d",
-                                  portId, terminalId));
-  return CalculatedValue(*terminal, term, valid, value, "GetTermCalculatedValue");
-}
-
-HRESULT CqzDUTDataMgr::GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass) {
-  CqzDUTDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(E_FAIL, QueryText("GetPortPassValue() - failed.\nInvalid Port = %d", portId));
-  return PassValue(*port, term, valid, pass, "GetPortPassValue");
-}
-
-HRESULT CqzDUTDataMgr::GetTermPassValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid,
-                                        bool& pass) {
-  CqzDUTDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail(E_FAIL, QueryText("GetTermPassValue() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId,
-                                  terminalId));
-  return PassValue(*terminal, term, valid, pass, "GetTermPassValue");
-}
-
 HRESULT CqzDUTDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
   bool found = false;
-  const bool passed = TermVerdict(passFail_.Value(), term, found);
+  const bool passed = TermVerdict(GetPassFailResultsSubject().Value(), term, found);
   if (!found) return Fail(E_FAIL, TermText("GetMeasPassValue", term));
   pass = passed;
   return S_OK;

@@ -9,14 +9,13 @@
 
 CqzDUTDataTerminal::CqzDUTDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
                                        CqzMeasModelBase* owner)
-    : CqzDataTerminalBase_t<IqzDUTDataAnalysis>(name, portId, terminalId, owner),
+    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
       categoryObserver_(this, &CqzDUTDataTerminal::ApplyAnalyzeErrors),
       passFailObserver_(this, &CqzDUTDataTerminal::OnUpdatePassFail) {}
 
 CqzDUTDataTerminal::CqzDUTDataTerminal(const CqzDUTDataTerminal& other)
-    : CqzDataTerminalBase_t<IqzDUTDataAnalysis>(other),
+    : CqzLinkedTerminal_t(other),
       IqzDUTDataClock(other),
-      NqzTools::CqzModelLinkageImpl<CqzDUTDataMgr>(other),
       analysis_(other.analysis_),
       clockIntersection_(other.clockIntersection_),
       portSampleDelayAverage_(other.portSampleDelayAverage_),
@@ -26,7 +25,6 @@ CqzDUTDataTerminal::CqzDUTDataTerminal(const CqzDUTDataTerminal& other)
       categoryObserver_(this, &CqzDUTDataTerminal::ApplyAnalyzeErrors),
       passFailObserver_(this, &CqzDUTDataTerminal::OnUpdatePassFail),
       passFail_(other.passFail_.Value()),
-      colour_(other.colour_.Value()),
       clockEdge_(other.clockEdge_.Value()),
       clockCounter_(other.clockCounter_.Value()),
       clockWarningShown_(other.clockWarningShown_) {}
@@ -41,15 +39,8 @@ double CqzDUTDataTerminal::Period() const {
 }
 
 void CqzDUTDataTerminal::Initalize() {
-  CqzDataTerminalBase_t<IqzDUTDataAnalysis>::Initalize();
-  CqzDUTDataMgr* manager = Model();
-  if (colour_.Value() == kNoColour && GetPortId() != -1 && GetTerminalId() != -1 && manager != nullptr) {
-    if (manager->GetPortCount() > 1 || GetTerminalId() <= 1) {
-      if (CqzDUTDataPort* port = manager->GetPort(GetPortId())) colour_.SetValue(port->GetColor());
-    } else {
-      colour_.SetValue(manager->NextColour());
-    }
-  }
+  CqzLinkedTerminal_t::Initalize();
+  ChooseColour(false);
   CqzDUTMeasModel* model = DutModel();
   if (model == nullptr) return;
   NqzTools::CqzGate* gate = model->GetGatekeeper().GetGate();

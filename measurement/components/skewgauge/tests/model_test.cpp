@@ -114,7 +114,7 @@ TEST_F(SkewModel, MarkedDataGoOverTheClipboardAsCopiedDataSets) {
   winlite::EmptyClipboard();
   winlite::CloseClipboard();
   model.GetPlugNPlayState().Running().SetValue(true);
-  EXPECT_EQ(model.CopyAllData(), S_OK);
+  EXPECT_EQ(model.CopyAllToClipboard(), S_OK);
   EXPECT_EQ(ClipboardBlock(), "none");
   model.GetPlugNPlayState().Running().SetValue(false);
   EXPECT_EQ(target.ClearCopiedData(), S_OK);

@@ -16,7 +16,7 @@ constexpr const char* kInputKeywords[] = {"ABS", "OFFS", "PCT"};
 
 CqzFEMMeasSetupCore::CqzFEMMeasSetupCore(CqzFEMPlugNPlay& wrapper, CqzPlugNPlayState& state,
                                          IqzErrorSupport& errors)
-    : CqzCachedMeasSetup(wrapper, state, errors) {
+    : CqzBitLimitsSetup(wrapper, state, errors) {
   maxComparedBits_ = kMaxComparedBits;
   CqzFEMMeasSetupCore::BuildPersistedDispids();
 }
@@ -77,21 +77,6 @@ std::int32_t CqzFEMMeasSetupCore::ApplyMeasurementType(MeasTypeEnums type) {
   if (applied == MeasTypeElectrical && units != Volts) SetDataSetupThresholdUnits(Volts);
   if (applied == MeasTypeOptical && units != Watts && units != dBm) SetDataSetupThresholdUnits(Watts);
   return status;
-}
-
-double CqzFEMMeasSetupCore::GetMaxComparedBits() {
-  return ReadCached(maxComparedBits_, &CqzFEMPlugNPlay::GetMaxCompBits);
-}
-void CqzFEMMeasSetupCore::PutMaxComparedBits(double bits) {
-  WriteCached(bits, bits, maxComparedBits_, &CqzFEMPlugNPlay::SetMaxCompBits);
-}
-double CqzFEMMeasSetupCore::GetMaxError() { return ReadCached(maxError_, &CqzFEMPlugNPlay::GetMaxError); }
-void CqzFEMMeasSetupCore::PutMaxError(double errors) {
-  WriteCached(errors, errors, maxError_, &CqzFEMPlugNPlay::SetMaxError);
-}
-bool CqzFEMMeasSetupCore::GetUseMaxError() { return ReadCached(useMaxError_, &CqzFEMPlugNPlay::GetMaxErrorMode); }
-void CqzFEMMeasSetupCore::PutUseMaxError(bool use) {
-  WriteCached(use, use, useMaxError_, &CqzFEMPlugNPlay::SetMaxErrorMode);
 }
 
 void CqzFEMMeasSetupCore::SetResolutionType(std::int32_t type) {

@@ -23,15 +23,11 @@ void CqzFEMMeasModelAttributes::PublishAll() {
 }
 
 void CqzFEMMeasModelAttributes::SetUnitInterval(double seconds) {
-  if (context_.Value().unitInterval == seconds) return;
-  ContextLock lock(context_);
-  lock.GetObject().unitInterval = seconds;
+  if (context_.Value().unitInterval != seconds) CqzContextAttributes_t::SetUnitInterval(seconds);
 }
 
 void CqzFEMMeasModelAttributes::SetPrecision(std::int32_t digits) {
-  if (context_.Value().precision == digits) return;
-  ContextLock lock(context_);
-  lock.GetObject().precision = digits;
+  if (context_.Value().precision != digits) CqzContextAttributes_t::SetPrecision(digits);
 }
 
 HRESULT CqzFEMMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {

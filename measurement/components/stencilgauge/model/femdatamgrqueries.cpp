@@ -2,16 +2,11 @@
 // the verdicts of a mask point (or of all) for a port, a terminal or the measurement
 #include <cstdio>
 
+#include "qzframework/model/qzQueryText.h"
 #include "stencilgauge/qzFEMDataMgr.h"
 #include "stencilgauge/qzFEMMeasModel.h"
 
 namespace {
-
-std::string Text(const char* format, int first, int second = 0, int third = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, first, second, third);
-  return text;
-}
 
 constexpr const char* kInvalidTerminal = "%s() - failed.\nInvalid terminal: PortId = %d  TermId = %d";
 
@@ -31,12 +26,12 @@ HRESULT CqzFEMDataMgr::Fail(HRESULT code, const std::string& text) {
 HRESULT CqzFEMDataMgr::CheckIndex(std::int32_t index) {
   const std::int32_t points = Model() != nullptr ? Model()->GetSetup().GetNumberOfPointsCached() : 0;
   if (index == -1 || (index >= 1 && index <= points)) return S_OK;
-  return Fail(E_INVALIDARG, Text("Index %d beyond valid range (%d..%d)", index, 1, points));
+  return Fail(E_INVALIDARG, QueryText("Index %d beyond valid range (%d..%d)", index, 1, points));
 }
 
 HRESULT CqzFEMDataMgr::GetPortCalculatedValue(std::int16_t portId, std::int32_t, bool& valid, double&) {
   CqzFEMDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(E_FAIL, Text("GetPortCalculatedValue() - failed.\nInvalid Port = %d", portId));
+  if (port == nullptr) return Fail(E_FAIL, QueryText("GetPortCalculatedValue() - failed.\nInvalid Port = %d", portId));
   valid = port->IsCalculable();
   return S_OK;
 }
@@ -56,14 +51,14 @@ HRESULT CqzFEMDataMgr::GetTermCalculatedValue(std::int16_t portId, std::int16_t 
   }
   // A mask point the terminal measured no result for is never read.
   if (index > terminal->GetPointCount())
-    return Fail(E_FAIL, Text("GetTermCalculatedValue() - failed.\nInvalid data index = %d", index));
+    return Fail(E_FAIL, QueryText("GetTermCalculatedValue() - failed.\nInvalid data index = %d", index));
   value = terminal->GetPointBER(index - 1);
   return S_OK;
 }
 
 HRESULT CqzFEMDataMgr::GetPortPassValue(std::int16_t portId, std::int32_t index, bool& valid, bool& pass) {
   CqzFEMDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(E_FAIL, Text("GetPortPassValue() - failed.\nInvalid Port = %d", portId));
+  if (port == nullptr) return Fail(E_FAIL, QueryText("GetPortPassValue() - failed.\nInvalid Port = %d", portId));
   valid = index == -1;
   if (!valid) return S_OK;
   const HRESULT checked = CheckIndex(index);
@@ -81,7 +76,7 @@ HRESULT CqzFEMDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t termin
   const HRESULT checked = CheckIndex(index);
   if (FAILED(checked)) return checked;
   if (index > terminal->GetPointCount())
-    return Fail(E_FAIL, Text("GetTermPassValue() - failed.\nInvalid data index = %d", index));
+    return Fail(E_FAIL, QueryText("GetTermPassValue() - failed.\nInvalid data index = %d", index));
   pass = terminal->GetPassFailResults().Value().Get(index == -1 ? -1 : index - 1);
   return S_OK;
 }
@@ -89,6 +84,6 @@ HRESULT CqzFEMDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t termin
 HRESULT CqzFEMDataMgr::GetMeasPassValue(std::int32_t index, bool& pass) {
   const HRESULT checked = CheckIndex(index);
   if (FAILED(checked)) return checked;
-  pass = passFail_.Value().Get(index == -1 ? -1 : index - 1);
+  pass = GetPassFailResultsSubject().Value().Get(index == -1 ? -1 : index - 1);
   return S_OK;
 }

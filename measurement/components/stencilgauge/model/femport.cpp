@@ -1,19 +1,16 @@
 // femport.cpp - a fast eye-mask port: its terminals and its verdicts over theirs
-#include <algorithm>
-
 #include "qzSubjectLock.h"
 #include "stencilgauge/qzFEMDataMgr.h"
 #include "stencilgauge/qzFEMMeasModel.h"
 
 CqzFEMDataPort::CqzFEMDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzDataPortBase_t<IqzFEMDataAnalysis>(name, portId, owner),
+    : CqzLinkedPort_t(name, portId, owner),
       calculationObserver_(this, &CqzFEMDataPort::NotifyCalculationsUpdated),
       passFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFail),
       terminalPassFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFailTerminal) {}
 
 CqzFEMDataPort::CqzFEMDataPort(const CqzFEMDataPort& other)
-    : CqzDataPortBase_t<IqzFEMDataAnalysis>(other),
-      NqzTools::CqzModelLinkageImpl<CqzFEMDataMgr>(other),
+    : CqzLinkedPort_t(other),
       calculationObserver_(this, &CqzFEMDataPort::NotifyCalculationsUpdated),
       passFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFail),
       terminalPassFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFailTerminal),
@@ -24,7 +21,7 @@ CqzFEMDataPort::~CqzFEMDataPort() = default;
 CqzFEMMeasModel* CqzFEMDataPort::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
 
 void CqzFEMDataPort::Initalize() {
-  CqzDataPortBase_t<IqzFEMDataAnalysis>::Initalize();
+  CqzLinkedPort_t::Initalize();
   CqzFEMMeasModel* model = FemModel();
   if (model == nullptr) return;
   passFail_.AttachGate(model->GetGatekeeper().GetGate());
@@ -46,25 +43,6 @@ void CqzFEMDataPort::AttachTerminal(CqzFEMDataTerminal* terminal) {
 void CqzFEMDataPort::ClearTerminals() {
   terminalPassFailObserver_.DisconnectAll();
   terminals_.clear();
-}
-
-bool CqzFEMDataPort::IsEmpty() const {
-  return std::none_of(terminals_.begin(), terminals_.end(),
-                      [](const CqzFEMDataTerminal* t) { return t->IsPartOfCalculation(); });
-}
-
-bool CqzFEMDataPort::IsInvolved() const {
-  return std::any_of(terminals_.begin(), terminals_.end(), [](const CqzFEMDataTerminal* t) { return t->IsInvolved(); });
-}
-
-void CqzFEMDataPort::SetInvolved(bool involved) {
-  for (CqzFEMDataTerminal* terminal : terminals_) terminal->SetInvolved(involved);
-}
-
-void CqzFEMDataPort::SetMarkedForCopy(bool value, bool recursive) {
-  StoreMarkedForCopy(value);
-  if (value && recursive)
-    for (CqzFEMDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
 }
 
 void CqzFEMDataPort::SetColor(std::uint32_t colour) {

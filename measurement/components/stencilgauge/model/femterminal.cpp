@@ -4,19 +4,17 @@
 
 CqzFEMDataTerminal::CqzFEMDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
                                        CqzMeasModelBase* owner)
-    : CqzDataTerminalBase_t<IqzFEMDataAnalysis>(name, portId, terminalId, owner),
+    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
       errorKindObserver_(this, &CqzFEMDataTerminal::OnErrorKindChanged),
       passFailObserver_(this, &CqzFEMDataTerminal::OnUpdatePassFail),
       calculationObserver_(this, &CqzFEMDataTerminal::OnCalculationInput) {}
 
 CqzFEMDataTerminal::CqzFEMDataTerminal(const CqzFEMDataTerminal& other)
-    : CqzDataTerminalBase_t<IqzFEMDataAnalysis>(other),
-      NqzTools::CqzModelLinkageImpl<CqzFEMDataMgr>(other),
+    : CqzLinkedTerminal_t(other),
       points_(other.points_),
       errorKindObserver_(this, &CqzFEMDataTerminal::OnErrorKindChanged),
       passFailObserver_(this, &CqzFEMDataTerminal::OnUpdatePassFail),
       calculationObserver_(this, &CqzFEMDataTerminal::OnCalculationInput),
-      colour_(other.colour_.Value()),
       passFail_(other.passFail_.Value()) {}
 
 CqzFEMDataTerminal::~CqzFEMDataTerminal() = default;
@@ -24,15 +22,8 @@ CqzFEMDataTerminal::~CqzFEMDataTerminal() = default;
 CqzFEMMeasModel* CqzFEMDataTerminal::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
 
 void CqzFEMDataTerminal::Initalize() {
-  CqzDataTerminalBase_t<IqzFEMDataAnalysis>::Initalize();
-  CqzFEMDataMgr* manager = Model();
-  if (colour_.Value() == kNoColour && GetPortId() != -1 && GetTerminalId() != -1 && manager != nullptr) {
-    if (manager->GetPortCount() > 1 || GetTerminalId() <= 1) {
-      if (CqzFEMDataPort* port = manager->GetPort(GetPortId())) colour_.SetValue(port->GetColor());
-    } else {
-      colour_.SetValue(manager->NextColour());
-    }
-  }
+  CqzLinkedTerminal_t::Initalize();
+  ChooseColour(false);
   CqzFEMMeasModel* model = FemModel();
   if (model == nullptr) return;
   colour_.AttachGate(model->GetGatekeeper().GetGate());
@@ -75,9 +66,3 @@ void CqzFEMDataTerminal::OnUpdatePassFail() {
   passFail_.SetValue(model->GetAttributes().GetPassFailAnalysis().Value().Analyze(*this));
 }
 
-void CqzFEMDataTerminal::SetMarkedForCopy(bool value, bool) {
-  StoreMarkedForCopy(value);
-  if (!value || Model() == nullptr) return;
-  CqzFEMDataPort* port = Model()->GetPort(GetPortId());
-  if (port != nullptr && !port->IsMarkedForCopy()) port->SetMarkedForCopy(true, false);
-}

@@ -15,30 +15,10 @@ constexpr double kResolution = 0.1;
 
 CqzOLEVMeasSetupCore::CqzOLEVMeasSetupCore(CqzOLEVPlugNPlay& wrapper, CqzPlugNPlayState& state,
                                            IqzErrorSupport& errors)
-    : CqzThresholdScanSetup(wrapper, state, errors, kLow, kHigh, kResolution) {
+    : CqzBitLimitsSetup(wrapper, state, errors, kLow, kHigh, kResolution) {
   CqzOLEVMeasSetupCore::BuildPersistedDispids();
   // The base's construction made its own lists only: a new control's pages browse these too.
   BuildOwnPredefinedStrings();
-}
-
-double CqzOLEVMeasSetupCore::GetMaxComparedBits() {
-  return ReadCached(maxComparedBits_, &CqzOLEVPlugNPlay::GetMaxCompBits);
-}
-
-void CqzOLEVMeasSetupCore::PutMaxComparedBits(double bits) {
-  WriteCached(bits, bits, maxComparedBits_, &CqzOLEVPlugNPlay::SetMaxCompBits);
-}
-
-double CqzOLEVMeasSetupCore::GetMaxError() { return ReadCached(maxError_, &CqzOLEVPlugNPlay::GetMaxError); }
-
-void CqzOLEVMeasSetupCore::PutMaxError(double errors) {
-  WriteCached(errors, errors, maxError_, &CqzOLEVPlugNPlay::SetMaxError);
-}
-
-bool CqzOLEVMeasSetupCore::GetUseMaxError() { return ReadCached(useMaxError_, &CqzOLEVPlugNPlay::GetMaxErrorMode); }
-
-void CqzOLEVMeasSetupCore::PutUseMaxError(bool use) {
-  WriteCached(use, use, useMaxError_, &CqzOLEVPlugNPlay::SetMaxErrorMode);
 }
 
 bool CqzOLEVMeasSetupCore::GetUseEdgeResOptimization() {

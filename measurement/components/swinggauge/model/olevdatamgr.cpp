@@ -1,8 +1,6 @@
-// olevdatamgr.cpp - the output level data manager's wiring, the measurement's verdict and the
-// control's value and pass queries
-#include <cstdio>
-
-#include "qzSubjectLock.h"
+// olevdatamgr.cpp - the output level data manager's menu and the control's value and pass
+// queries
+#include "qzframework/model/qzQueryText.h"
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 
@@ -18,37 +16,10 @@ bool IsQPassTerm(std::int32_t term) {
   return term == AT_QFactor || term == AT_QOptimumThreshold || term == AT_QResidualBer;
 }
 
-std::string Text(const char* format, int first, int second = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, first, second);
-  return text;
-}
-
 }  // namespace
 
 CqzOLEVDataMgr::CqzOLEVDataMgr()
-    : observer_(this, &CqzOLEVDataMgr::UpdatePassFail), menu_(*this, &CqzOLEVMeasModel::GetCopiedDataSets) {}
-
-CqzOLEVDataMgr::~CqzOLEVDataMgr() { observer_.DisconnectAll(); }
-
-void CqzOLEVDataMgr::Initalize() {
-  CqzOLEVMeasModel* model = Model();
-  if (model == nullptr) return;
-  passFail_.AttachGate(model->GetGatekeeper().GetGate());
-  observer_.Observe(&model->GetUpdateListsSubject());
-}
-
-void CqzOLEVDataMgr::Finalize() {
-  Clear(true);
-  observer_.DisconnectAll();
-  passFail_.DetachAll();
-}
-
-void CqzOLEVDataMgr::OnPortAdded(CqzOLEVDataPort& port) { observer_.Observe(&port.GetPassFailResultsSubject()); }
-
-void CqzOLEVDataMgr::OnTerminalAdded(CqzOLEVDataTerminal& terminal) {
-  observer_.Observe(&terminal.GetPassFailResultsSubject());
-}
+    : menu_(*this, &CqzOLEVMeasModel::GetCopiedDataSets) {}
 
 bool CqzOLEVDataMgr::ClearCopy() { return menu_.Clear(); }
 
@@ -57,21 +28,6 @@ bool CqzOLEVDataMgr::CopyAll() { return menu_.Copy(); }
 bool CqzOLEVDataMgr::Paste() { return menu_.Paste(); }
 
 NqzTools::CqzNestablePopupMenu* CqzOLEVDataMgr::PopupMenu() { return menu_.Prepare(); }
-
-HRESULT CqzOLEVDataMgr::PersistLoad(IStream* stream, std::int32_t version) {
-  const HRESULT result = CqzDataMgrBase_t::PersistLoad(stream, version);
-  if (SUCCEEDED(result)) UpdatePassFail();
-  return result;
-}
-
-void CqzOLEVDataMgr::UpdatePassFail() {
-  NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
-  lock.GetObject() = CqzOLEVDataPassFailAnalysisResults();
-  for (CqzOLEVDataTerminal& terminal : GetTerminalList())
-    if (terminal.IsPartOfCalculation()) lock.GetObject().Combine(terminal.GetPassFailResultsSubject().Value());
-  for (CqzOLEVDataPort& port : GetPortList())
-    if (port.IsPartOfCalculation()) lock.GetObject().Combine(port.GetPassFailResultsSubject().Value());
-}
 
 HRESULT CqzOLEVDataMgr::Fail(const std::string& text) {
   if (CqzOLEVMeasModel* model = Model()) model->SetLastMeasError(E_FAIL, text);
@@ -83,7 +39,7 @@ HRESULT CqzOLEVDataMgr::CalculatedValue(IqzOLEVDataAnalysis& object, std::int32_
   valid = object.IsCalculable();
   if (!valid) return S_OK;
   if (term < AT_OneLevel || term >= AT_AllAnalysis)
-    return Fail(Text((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), term));
+    return Fail(QueryText((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), term));
   if (object.IsTerminal() && IsQTerm(term)) valid = object.IsQFactorValid();
   value = object.GetValue(term);
   return S_OK;
@@ -96,46 +52,16 @@ HRESULT CqzOLEVDataMgr::PassValue(IqzOLEVDataAnalysis& object, std::int32_t term
   bool found = false;
   const bool passed =
       object.GetPassFailResultsSubject().Value().ForAnalysisValue(static_cast<AnalysisFieldEnums>(term), found);
-  if (!found) return Fail(Text((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), term));
+  if (!found) return Fail(QueryText((std::string(name) + " failed.\nInvalid Analysis Term Value: = %d").c_str(), term));
   if (object.IsTerminal() && IsQPassTerm(term)) valid = object.IsQFactorValid();
   pass = passed;
   return S_OK;
 }
 
-HRESULT CqzOLEVDataMgr::GetPortCalculatedValue(std::int16_t portId, std::int32_t term, bool& valid, double& value) {
-  CqzOLEVDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(Text("GetPortCalculatedValue() - failed.\nInvalid Port = %d", portId));
-  return CalculatedValue(*port, term, valid, value, "GetPortCalculatedValue");
-}
-
-HRESULT CqzOLEVDataMgr::GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term,
-                                               bool& valid, double& value) {
-  CqzOLEVDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail(Text("GetTermCalculatedValue() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId,
-                     terminalId));
-  return CalculatedValue(*terminal, term, valid, value, "GetTermCalculatedValue");
-}
-
-HRESULT CqzOLEVDataMgr::GetPortPassValue(std::int16_t portId, std::int32_t term, bool& valid, bool& pass) {
-  CqzOLEVDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(Text("GetPortPassValue() - failed.\nInvalid Port = %d", portId));
-  return PassValue(*port, term, valid, pass, "GetPortPassValue");
-}
-
-HRESULT CqzOLEVDataMgr::GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid,
-                                         bool& pass) {
-  CqzOLEVDataTerminal* terminal = GetTerminal(portId, terminalId);
-  if (terminal == nullptr)
-    return Fail(
-        Text("GetTermPassValue() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId, terminalId));
-  return PassValue(*terminal, term, valid, pass, "GetTermPassValue");
-}
-
 HRESULT CqzOLEVDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
   bool found = false;
-  const bool passed = passFail_.Value().ForAnalysisValue(static_cast<AnalysisFieldEnums>(term), found);
-  if (!found) return Fail(Text("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", term));
+  const bool passed = GetPassFailResultsSubject().Value().ForAnalysisValue(static_cast<AnalysisFieldEnums>(term), found);
+  if (!found) return Fail(QueryText("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", term));
   pass = passed;
   return S_OK;
 }

@@ -2,27 +2,12 @@
 // derivative and Q points of a terminal, singly and as arrays
 #include "swinggauge/qzOLEVMeasMgr.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "qzframework/model/qzQueryText.h"
 #include "qzframework/qzMeasMgrServices.h"
 #include "swinggauge/qzOLEVMeasModel.h"
-
-namespace {
-
-std::string Formatted(const char* format, long a, long b = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, a, b);
-  return text;
-}
-
-}  // namespace
-
-CqzOLEVMeasMgr::CqzOLEVMeasMgr(CqzOLEVMeasModel& model, CqzOLEVPlugNPlay& wrapper)
-    : CqzMeasMgrBase_t(model, wrapper) {}
-
-CqzOLEVMeasMgr::~CqzOLEVMeasMgr() = default;
 
 std::int32_t CqzOLEVMeasMgr::GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first,
                                          std::int32_t count, std::int32_t& returned, VARIANT* data) {
@@ -36,13 +21,13 @@ const CqzOLEVDataTerminal* CqzOLEVMeasMgr::PointTerminal(const char* member, std
   const CqzOLEVDataTerminal* terminal = model_.GetDataMgr().GetTerminal(portId, terminalId);
   if (terminal == nullptr)
     model_.SetLastError(E_FAIL, std::string(member) +
-                                    Formatted("() - failed.\nInvalid terminal: PortId = %ld  TermId = %ld", portId,
+                                    QueryText("() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId,
                                               terminalId));
   return terminal;
 }
 
 HRESULT CqzOLEVMeasMgr::IndexFailure(const char* member, std::int32_t index) {
-  model_.SetLastError(E_FAIL, std::string(member) + Formatted("() - failed.\nInvalid data index: = %ld", index));
+  model_.SetLastError(E_FAIL, std::string(member) + QueryText("() - failed.\nInvalid data index: = %d", index));
   return E_FAIL;
 }
 
@@ -103,7 +88,7 @@ HRESULT CqzOLEVMeasMgr::Array(const char* member, std::int16_t portId, std::int1
       range, returned, data,
       [&](std::int32_t index, double* numbers, bool& flag) { fill(points[static_cast<std::size_t>(index)], numbers, flag); });
   if (FAILED(status))
-    model_.SetLastError(status, std::string(member) + Formatted("() - failed.\nInvalid terminal: PortId = %ld  TermId = %ld.",
+    model_.SetLastError(status, std::string(member) + QueryText("() - failed.\nInvalid terminal: PortId = %d  TermId = %d.",
                                                                 portId, terminalId));
   return status;
 }

@@ -8,15 +8,14 @@
 #include "swinggauge/qzOLEVMeasModel.h"
 
 CqzOLEVDataPort::CqzOLEVDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzDataPortBase_t<IqzOLEVDataAnalysis>(name, portId, owner),
+    : CqzLinkedPort_t(name, portId, owner),
       settingsObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
       terminalObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
       passFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFail),
       terminalPassFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFailTerminal) {}
 
 CqzOLEVDataPort::CqzOLEVDataPort(const CqzOLEVDataPort& other)
-    : CqzDataPortBase_t<IqzOLEVDataAnalysis>(other),
-      NqzTools::CqzModelLinkageImpl<CqzOLEVDataMgr>(other),
+    : CqzLinkedPort_t(other),
       settingsObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
       terminalObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
       passFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFail),
@@ -30,7 +29,7 @@ CqzOLEVDataPort::~CqzOLEVDataPort() = default;
 CqzOLEVMeasModel* CqzOLEVDataPort::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
 
 void CqzOLEVDataPort::Initalize() {
-  CqzDataPortBase_t<IqzOLEVDataAnalysis>::Initalize();
+  CqzLinkedPort_t::Initalize();
   if (CqzOLEVDataMgr* manager = Model()) colour_ = manager->NextColour();
   CqzOLEVMeasModel* model = OlevModel();
   if (model == nullptr) return;
@@ -59,25 +58,6 @@ void CqzOLEVDataPort::ClearTerminals() {
 std::int32_t CqzOLEVDataPort::SubTerminalCount() const {
   return std::int32_t(std::count_if(terminals_.begin(), terminals_.end(),
                                     [](const CqzOLEVDataTerminal* t) { return t->IsInvolved(); }));
-}
-
-bool CqzOLEVDataPort::IsEmpty() const {
-  return std::none_of(terminals_.begin(), terminals_.end(),
-                      [](const CqzOLEVDataTerminal* t) { return t->IsPartOfCalculation(); });
-}
-
-bool CqzOLEVDataPort::IsInvolved() const {
-  return std::any_of(terminals_.begin(), terminals_.end(), [](const CqzOLEVDataTerminal* t) { return t->IsInvolved(); });
-}
-
-void CqzOLEVDataPort::SetInvolved(bool involved) {
-  for (CqzOLEVDataTerminal* terminal : terminals_) terminal->SetInvolved(involved);
-}
-
-void CqzOLEVDataPort::SetMarkedForCopy(bool value, bool recursive) {
-  StoreMarkedForCopy(value);
-  if (value && recursive)
-    for (CqzOLEVDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
 }
 
 void CqzOLEVDataPort::SetColor(std::uint32_t colour) {

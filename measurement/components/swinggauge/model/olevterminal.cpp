@@ -7,33 +7,24 @@
 
 CqzOLEVDataTerminal::CqzOLEVDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
                                          CqzMeasModelBase* owner)
-    : CqzDataTerminalBase_t<IqzOLEVDataAnalysis>(name, portId, terminalId, owner),
+    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
       categoryObserver_(this, &CqzOLEVDataTerminal::ApplyAnalyzeErrors),
       passFailObserver_(this, &CqzOLEVDataTerminal::OnUpdatePassFail) {}
 
 CqzOLEVDataTerminal::CqzOLEVDataTerminal(const CqzOLEVDataTerminal& other)
-    : CqzDataTerminalBase_t<IqzOLEVDataAnalysis>(other),
-      NqzTools::CqzModelLinkageImpl<CqzOLEVDataMgr>(other),
+    : CqzLinkedTerminal_t(other),
       analysis_(other.analysis_),
       categoryObserver_(this, &CqzOLEVDataTerminal::ApplyAnalyzeErrors),
       passFailObserver_(this, &CqzOLEVDataTerminal::OnUpdatePassFail),
-      passFail_(other.passFail_.Value()),
-      colour_(other.colour_.Value()) {}
+      passFail_(other.passFail_.Value()) {}
 
 CqzOLEVDataTerminal::~CqzOLEVDataTerminal() = default;
 
 CqzOLEVMeasModel* CqzOLEVDataTerminal::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
 
 void CqzOLEVDataTerminal::Initalize() {
-  CqzDataTerminalBase_t<IqzOLEVDataAnalysis>::Initalize();
-  CqzOLEVDataMgr* manager = Model();
-  if (colour_.Value() == kNoColour && GetPortId() != -1 && GetTerminalId() != -1 && manager != nullptr) {
-    if (manager->GetPortCount() > 1 || GetTerminalId() <= 1) {
-      if (CqzOLEVDataPort* port = manager->GetPort(GetPortId())) colour_.SetValue(port->GetColor());
-    } else {
-      colour_.SetValue(manager->NextColour());
-    }
-  }
+  CqzLinkedTerminal_t::Initalize();
+  ChooseColour(false);
   CqzOLEVMeasModel* model = OlevModel();
   if (model == nullptr) return;
   colour_.AttachGate(model->GetGatekeeper().GetGate());
@@ -90,13 +81,6 @@ void CqzOLEVDataTerminal::OnUpdatePassFail() {
   CqzOLEVMeasModel* model = OlevModel();
   if (model == nullptr) return;
   passFail_.SetValue(model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this));
-}
-
-void CqzOLEVDataTerminal::SetMarkedForCopy(bool value, bool) {
-  StoreMarkedForCopy(value);
-  if (!value || Model() == nullptr) return;
-  CqzOLEVDataPort* port = Model()->GetPort(GetPortId());
-  if (port != nullptr && !port->IsMarkedForCopy()) port->SetMarkedForCopy(true, false);
 }
 
 NqzTools::CqzNestablePopupMenu* CqzOLEVDataTerminal::PopupMenu() {

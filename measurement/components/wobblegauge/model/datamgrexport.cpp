@@ -70,9 +70,9 @@ HRESULT CqzSPECJITDataMgr::ExportData(mfclite::CArchive& archive) { return Expor
 std::unique_ptr<IqzSPECJITExportProgress> CqzSPECJITMeasModel::NewExportProgress() { return nullptr; }
 
 HRESULT CqzSPECJITMeasModel::ExportDataToArchive(mfclite::CArchive& archive) {
-  return parts_.dataMgr.ExportData(archive);
+  return GetDataMgr().ExportData(archive);
 }
 
 HRESULT CqzSPECJITMeasModel::ExportDataFormatSample(mfclite::CArchive& archive) {
-  return parts_.dataMgr.ExportHeadings(archive);
+  return GetDataMgr().ExportHeadings(archive);
 }

@@ -1,18 +1,11 @@
 // datamgrqueries.cpp - the value and verdict queries behind the control's methods
-#include <cstdio>
-
+#include "qzframework/model/qzQueryText.h"
 #include "wobblegauge/qzSPECJITErrors.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 namespace {
 
 constexpr std::int32_t kAllTerms = AT_AllAnalysis;
-
-std::string Text(const char* format, std::int32_t first, std::int32_t second = 0) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, static_cast<int>(first), static_cast<int>(second));
-  return text;
-}
 
 // The verdict of an analysis term; false for a term outside 0 to 11.
 bool Verdict(const CqzSPECJITDataPassFailAnalysisResults& results, std::int32_t term, bool& pass) {
@@ -36,11 +29,11 @@ HRESULT CqzSPECJITDataMgr::GetTermCalculatedValue(std::int32_t portId, std::int3
                                                   bool& valid, double& value) {
   CqzSPECJITDataTerminal* terminal = GetTerminal(portId, terminalId);
   if (terminal == nullptr)
-    return Fail(NqzSPECJIT::kValueTerminalUnknown, Text("PortId = %d  TermId = %d", portId, terminalId));
+    return Fail(NqzSPECJIT::kValueTerminalUnknown, QueryText("PortId = %d  TermId = %d", portId, terminalId));
   valid = terminal->IsCalculable();
   if (!valid) return S_OK;
   if (term < AT_FreqRange1 || term > AT_NoisePower)
-    return Fail(NqzSPECJIT::kValueTermInvalid, Text("AnalysisTerm Id = %d", term));
+    return Fail(NqzSPECJIT::kValueTermInvalid, QueryText("AnalysisTerm Id = %d", term));
   if (term <= AT_FreqRange8) value = terminal->GetFreqRangeValue(term);
   else if (term == AT_BitErrorRate) value = terminal->GetBER();
   else if (term == AT_TotalPower) value = terminal->GetRelativeTotalPower();
@@ -52,33 +45,33 @@ HRESULT CqzSPECJITDataMgr::GetTermPassValue(std::int32_t portId, std::int32_t te
                                             bool& valid, bool& pass) {
   CqzSPECJITDataTerminal* terminal = GetTerminal(portId, terminalId);
   if (terminal == nullptr)
-    return Fail(NqzSPECJIT::kPassTerminalUnknown, Text("PortId = %d  TermId = %d", portId, terminalId));
+    return Fail(NqzSPECJIT::kPassTerminalUnknown, QueryText("PortId = %d  TermId = %d", portId, terminalId));
   valid = terminal->IsCalculable();
   if (!valid) return S_OK;
   if (!Verdict(terminal->GetPassFailResults().Value(), term, pass))
-    return Fail(NqzSPECJIT::kPassTermInvalid, Text(" AnalysisTerm Id = %d", term));
+    return Fail(NqzSPECJIT::kPassTermInvalid, QueryText(" AnalysisTerm Id = %d", term));
   return S_OK;
 }
 
 HRESULT CqzSPECJITDataMgr::GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass) {
   CqzSPECJITDataPort* port = GetPort(portId);
-  if (port == nullptr) return Fail(NqzSPECJIT::kPassPortUnknown, Text(" Port Id = %d", portId));
+  if (port == nullptr) return Fail(NqzSPECJIT::kPassPortUnknown, QueryText(" Port Id = %d", portId));
   valid = port->IsCalculable();
   if (!valid) return S_OK;
-  if (!Verdict(port->GetPassFailResults().Value(), term, pass)) return Fail(E_FAIL, Text(" AnalysisTerm Id = %d", term));
+  if (!Verdict(port->GetPassFailResults().Value(), term, pass)) return Fail(E_FAIL, QueryText(" AnalysisTerm Id = %d", term));
   return S_OK;
 }
 
 HRESULT CqzSPECJITDataMgr::GetMeasPassValue(std::int32_t term, bool& pass) {
-  if (!Verdict(passFail_.Value(), term, pass))
-    return Fail(E_FAIL, Text("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", term));
+  if (!Verdict(GetPassFailResultsSubject().Value(), term, pass))
+    return Fail(E_FAIL, QueryText("GetMeasPassValue failed.\nInvalid Analysis Term Value: = %d", term));
   return S_OK;
 }
 
 HRESULT CqzSPECJITDataMgr::GetTermFrequencyRes(std::int32_t portId, std::int32_t terminalId, float& resolution) {
   CqzSPECJITDataTerminal* terminal = GetTerminal(portId, terminalId);
   if (terminal == nullptr)
-    return Fail(E_FAIL, Text("GetTermFrequencyRes() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId,
+    return Fail(E_FAIL, QueryText("GetTermFrequencyRes() - failed.\nInvalid terminal: PortId = %d  TermId = %d", portId,
                              terminalId));
   resolution = terminal->GetSpectrum().resolution;
   return S_OK;

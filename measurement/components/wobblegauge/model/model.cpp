@@ -1,17 +1,13 @@
-// model.cpp - the spectral-jitter model's parts, their wiring behind the gatekeeper and the
-// progress reports of its terminals
+// model.cpp - the spectral-jitter model's parts, its errors and the progress reports of its
+// terminals
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 #include "wobblegauge/qzSPECJITControlIds.h"
 #include "wobblegauge/qzSPECJITErrors.h"
 
-CqzSPECJITMeasModel::Parts::Parts(CqzSPECJITMeasModel& model, const QzPlatformCalls& calls, const QzSJCalls& sj)
-    : plug(&model, calls, sj), measMgr(model, plug), setup(model) {}
-
 CqzSPECJITMeasModel::CqzSPECJITMeasModel(const QzPlatformCalls& calls, const QzSJCalls& sj)
-    : CqzMeasModelBase("CqzSPECJITMeasModel"), parts_(*this, calls, sj) {
-  SetDefaultHelpId(kSpecJitHelpId);
-  parts_.dataMgr.SetModel(this);
+    : CqzComponentModel_t("CqzSPECJITMeasModel", kSpecJitHelpId) {
+  MakeParts(calls, sj);
 }
 
 void CqzSPECJITMeasModel::SetLastError(std::int32_t code, const std::string& detail) {
@@ -20,27 +16,11 @@ void CqzSPECJITMeasModel::SetLastError(std::int32_t code, const std::string& det
 
 CLSID CqzSPECJITMeasModel::GetClassId() { return kMeasureSpectralJitterClsid; }
 
-CqzSPECJITMeasModel::~CqzSPECJITMeasModel() {
-  // Ports and terminals first, while the attributes they observe still exist.
-  parts_.copied.clear();
-  parts_.dataMgr.RemoveAll();
-}
-
-HRESULT CqzSPECJITMeasModel::Initalize() {
-  GateModelSubjects();
-  parts_.dataMgr.Initalize();
-  LockUpdates(false);
-  return S_OK;
-}
-
-void CqzSPECJITMeasModel::Finalize() {
-  parts_.dataMgr.Finalize();
-  for (CqzSPECJITDataMgr& copied : parts_.copied) copied.Finalize();
-}
+CqzSPECJITMeasModel::~CqzSPECJITMeasModel() { ReleaseParts(); }
 
 double CqzSPECJITMeasModel::GetTotalPointCount() {
   double count = 0;
-  for (const CqzSPECJITDataTerminal& terminal : parts_.dataMgr.GetTerminalList())
+  for (const CqzSPECJITDataTerminal& terminal : GetDataMgr().GetTerminalList())
     count += static_cast<double>(terminal.GetSpectrum().points.size());
   return count;
 }

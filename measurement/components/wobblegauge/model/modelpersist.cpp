@@ -1,5 +1,5 @@
-// modelpersist.cpp - the spectral-jitter model's persisted state: its parts as tagged items in
-// one order, then the copied data managers; loading reports each stage as progress
+// modelpersist.cpp - the spectral-jitter model's load: the shared parts in their order, each
+// stage reported as progress
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,36 +7,27 @@
 #include "qzframework/persist/qzCopiedData.h"
 #include "qzframework/persist/qzFramedItem.h"
 #include "qzframework/qzMeasControl.h"
-#include "qzframework/persist/qzModelParts.h"
+#include "qzframework/model/qzComponentModelImpl.h"
 #include "qzframework/persist/qzPersistItem.h"
 #include "qzframework/persist/qzStreamFields.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 namespace {
 
-constexpr const char* kSetupTag = "CqzSPECJITMeasSetup";
-constexpr const char* kAttributesTag = "CqzSPECJITMeasModelAttributes";
 // One sixth, to the nearest 0.001.
 constexpr double kLoadStep = 0.167;
 
 }  // namespace
 
-HRESULT CqzSPECJITMeasModel::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
-  const NqzModelParts::Parts<CqzSPECJITDataMgr, CqzSPECJITMeasModelAttributes> parts{
-      parts_.setup, kSetupTag, parts_.dataMgr, parts_.exportMgr, parts_.attributes, kAttributesTag, parts_.copied};
-  return PersistSaveWithParts(stream, clearDirty, version,
-                              [&] { return NqzModelParts::Save(stream, clearDirty, version, parts); });
-}
-
 HRESULT CqzSPECJITMeasModel::LoadParts(IStream* stream, std::int32_t version) {
-  CqzVersionedItem<CqzMeasSetupBase> setup{parts_.setup};
-  CqzFramedItem<CqzExportMgr> exportSettings{parts_.exportMgr};
+  CqzVersionedItem<CqzMeasSetupBase> setup{GetSetup()};
+  CqzFramedItem<CqzExportMgr> exportSettings{GetExportMgr()};
   const std::function<HRESULT()> stages[] = {
       [&] { return CqzPersistItem::Load(stream, version, setup, kSetupTag); },
-      [&] { return CqzPersistItem::Load(stream, version, parts_.dataMgr, CqzSPECJITDataMgr::kClassName); },
+      [&] { return CqzPersistItem::Load(stream, version, GetDataMgr(), CqzSPECJITDataMgr::kClassName); },
       [&] { return CqzPersistItem::Load(stream, version, exportSettings, NqzModelParts::kExportTag); },
-      [&] { return CqzPersistItem::Load(stream, version, parts_.attributes, kAttributesTag); },
-      [&] { return NqzCopiedData::LoadList(*this, stream, version, parts_.copied); }};
+      [&] { return CqzPersistItem::Load(stream, version, GetAttributes(), CqzSPECJITMeasModelAttributes::kClassName); },
+      [&] { return NqzCopiedData::LoadList(*this, stream, version, GetCopiedData()); }};
   const char* const texts[] = {"Loading Measurement Setup...", "Loading Data Manager...",
                                "Loading Export Manager...", "Loading Attributes...",
                                "Loading Copied Measurement Managers..."};
@@ -68,3 +59,5 @@ HRESULT CqzSPECJITMeasModel::EndLoadProgress() {
   OnMeasurementProgress(MPT_EndProgress, "Measurement Model Loading Completed", 1.0);
   return S_OK;
 }
+
+template class CqzComponentModel_t<CqzSPECJITMeasModel, CqzSPECJITModelTypes>;

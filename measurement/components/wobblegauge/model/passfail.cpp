@@ -26,7 +26,7 @@ bool CqzSPECJITDataPassFailAnalysisResults::AllPass() const {
   return all;
 }
 
-void CqzSPECJITDataPassFailAnalysisResults::CombineWith(const CqzSPECJITDataPassFailAnalysisResults& other) {
+void CqzSPECJITDataPassFailAnalysisResults::Combine(const CqzSPECJITDataPassFailAnalysisResults& other) {
   overallPass = overallPass && other.overallPass;
   berPass = berPass && other.berPass;
   totalPowerPass = totalPowerPass && other.totalPowerPass;

@@ -5,7 +5,7 @@
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 CqzSPECJITDataPort::CqzSPECJITDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzDataPortBase_t<IqzSPECJITDataAnalysis>(name, portId, owner),
+    : CqzLinkedPort_t(name, portId, owner),
       calculationObserver_(this, &CqzSPECJITDataPort::OnUpdateCalculations),
       passFailObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFail),
       terminalVerdictObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFailTerminal) {
@@ -13,8 +13,7 @@ CqzSPECJITDataPort::CqzSPECJITDataPort(const std::string& name, std::int32_t por
 }
 
 CqzSPECJITDataPort::CqzSPECJITDataPort(const CqzSPECJITDataPort& other)
-    : CqzDataPortBase_t<IqzSPECJITDataAnalysis>(other),
-      NqzTools::CqzModelLinkageImpl<CqzSPECJITDataMgr>(other),
+    : CqzLinkedPort_t(other),
       passFail_(other.passFail_.Value()),
       colour_(other.colour_),
       calculationObserver_(this, &CqzSPECJITDataPort::OnUpdateCalculations),
@@ -36,7 +35,7 @@ bool CqzSPECJITDataPort::IsModelRunning() const {
 
 void CqzSPECJITDataPort::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
-  CqzDataPortBase_t<IqzSPECJITDataAnalysis>::Initalize();
+  CqzLinkedPort_t::Initalize();
   if (Model() != nullptr) colour_ = Model()->NextColour();
   CqzSPECJITMeasModel* model = SpecModel();
   if (model == nullptr) return;
@@ -91,16 +90,6 @@ std::list<CqzSPECJITDataTerminal*> CqzSPECJITDataPort::GetCalculationTerminals()
 
 bool CqzSPECJITDataPort::IsEmpty() const { return GetCalculationTerminals().empty(); }
 
-bool CqzSPECJITDataPort::IsInvolved() const {
-  for (const CqzSPECJITDataTerminal* terminal : terminals_)
-    if (terminal->IsInvolved()) return true;
-  return false;
-}
-
-void CqzSPECJITDataPort::SetInvolved(bool involved) {
-  for (CqzSPECJITDataTerminal* terminal : terminals_) terminal->SetInvolved(involved);
-}
-
 bool CqzSPECJITDataPort::CalculationsValid() const {
   if (!IsCopied() && IsModelRunning()) return false;
   const std::list<CqzSPECJITDataTerminal*> calculating = GetCalculationTerminals();
@@ -113,9 +102,7 @@ bool CqzSPECJITDataPort::CalculationsValid() const {
 void CqzSPECJITDataPort::SetMarkedForCopy(bool value, bool recursive) {
   logger_.LogFormat(11, "SetMarkedForCopy(bValue = %s, bRecursive = %s) -- %s", value ? "true" : "false",
                     recursive ? "true" : "false", GetDisplayName().c_str());
-  StoreMarkedForCopy(value);
-  if (value && recursive)
-    for (CqzSPECJITDataTerminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
+  CqzLinkedPort_t::SetMarkedForCopy(value, recursive);
 }
 
 NqzTools::CqzNestablePopupMenu* CqzSPECJITDataPort::PopupMenu() {

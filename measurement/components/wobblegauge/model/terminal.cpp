@@ -9,7 +9,7 @@
 
 CqzSPECJITDataTerminal::CqzSPECJITDataTerminal(const std::string& name, std::int32_t portId,
                                                std::int32_t terminalId, CqzMeasModelBase* owner)
-    : CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>(name, portId, terminalId, owner),
+    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
       passFailObserver_(this, &CqzSPECJITDataTerminal::OnUpdatePassFail),
       verdictObserver_(this, &CqzSPECJITDataTerminal::EvaluatePassFail),
       rangesObserver_(this, &CqzSPECJITDataTerminal::UpdateFreqRangeValues),
@@ -19,11 +19,9 @@ CqzSPECJITDataTerminal::CqzSPECJITDataTerminal(const std::string& name, std::int
 }
 
 CqzSPECJITDataTerminal::CqzSPECJITDataTerminal(const CqzSPECJITDataTerminal& other)
-    : CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>(other),
-      NqzTools::CqzModelLinkageImpl<CqzSPECJITDataMgr>(other),
+    : CqzLinkedTerminal_t(other),
       data_(other.data_),
       sets_(other.sets_),
-      colour_(other.colour_.Value()),
       passFail_(other.passFail_.Value()),
       passFailObserver_(this, &CqzSPECJITDataTerminal::OnUpdatePassFail),
       verdictObserver_(this, &CqzSPECJITDataTerminal::EvaluatePassFail),
@@ -46,16 +44,9 @@ winlite::HWND CqzSPECJITDataTerminal::ModelWindow() const {
 
 void CqzSPECJITDataTerminal::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
-  CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>::Initalize();
+  CqzLinkedTerminal_t::Initalize();
   data_.ReserveFreqRangeData();
-  CqzSPECJITDataMgr* manager = Model();
-  if (colour_.Value() == kNoColour && GetPortId() != -1 && GetTerminalId() != -1 && manager != nullptr) {
-    CqzSPECJITDataPort* port = manager->GetPort(GetPortId());
-    if (port != nullptr && (manager->GetPortCount() > 1 || GetTerminalId() <= 1))
-      colour_.SetValue(port->GetColor());
-    else
-      colour_.SetValue(manager->NextColour());
-  }
+  ChooseColour(true);
   CqzSPECJITMeasModel* model = SpecModel();
   if (model == nullptr) return;
   colour_.AttachGate(model->GetGatekeeper().GetGate());
@@ -202,10 +193,7 @@ bool CqzSPECJITDataTerminal::OnPopupColor() {
 void CqzSPECJITDataTerminal::SetMarkedForCopy(bool value, bool recursive) {
   logger_.LogFormat(11, "SetMarkedForCopy(bValue = %s, bRecursive = %s) -- %s", value ? "true" : "false",
                     recursive ? "true" : "false", GetDisplayName().c_str());
-  StoreMarkedForCopy(value);
-  if (!value || Model() == nullptr) return;
-  CqzSPECJITDataPort* port = Model()->GetPort(GetPortId());
-  if (port != nullptr && port->IsMarkedForCopy() != value) port->SetMarkedForCopy(true, false);
+  CqzLinkedTerminal_t::SetMarkedForCopy(value, recursive);
 }
 
 HRESULT CqzSPECJITDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {

@@ -91,7 +91,7 @@ TEST(SpecJitPassFail, ResultsCombineByAndAndReset) {
   Results a, b;
   a.freqRangePass[5] = false;
   b.noisePowerPass = false;
-  a.CombineWith(b);
+  a.Combine(b);
   EXPECT_FALSE(a.freqRangePass[5]);
   EXPECT_FALSE(a.noisePowerPass);
   EXPECT_TRUE(a.berPass);

@@ -11,7 +11,7 @@
 #include "errgauge/qzBERDataTerminal.h"
 #include "errgauge/qzBERLogFile.h"
 #include "qzObserver.h"
-#include "qzframework/qzDataMgrBase.h"
+#include "qzframework/model/qzVerdictDataMgr.h"
 #include "qzframework/qzDataMgrPopupMenu.h"
 
 class CqzBERMeasModel;
@@ -20,10 +20,11 @@ class CArchive;
 }
 
 class CqzBERDataMgr
-    : public CqzDataMgrBase_t<CqzBERDataMgr, CqzBERMeasModel, CqzBERDataPort, CqzBERDataTerminal> {
+    : public CqzVerdictDataMgr_t<CqzBERDataMgr, CqzBERMeasModel, CqzBERDataPort, CqzBERDataTerminal,
+                                 IqzBERDataAnalysis, &IqzBERDataAnalysis::GetPassFailSubject> {
  public:
   static constexpr const char* kClassName = "CqzBERDataMgr";
-  using PassFailSubject = NqzTools::CqzClassSubject<CqzBERDataPassFailAnalysisResults>;
+  static constexpr bool kVerdictFollowsLimits = true;
 
   CqzBERDataMgr();
   ~CqzBERDataMgr() override;
@@ -31,25 +32,16 @@ class CqzBERDataMgr
   // The shared part, then the results-invalid flag.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
-  // Follows the model's pass/fail setting, its run state and this manager's new data.
+  // Also follows the model's run state and this manager's new data.
   void Initalize() override;
   void Finalize() override;
-  void OnPortAdded(CqzBERDataPort& port) override;
-  void OnTerminalAdded(CqzBERDataTerminal& terminal) override;
-  // The AND of every verdict of the terminals and ports in the calculation.
-  void UpdateMeasPassFail();
-  PassFailSubject& GetPassFailSubject() { return passFail_; }
+  PassFailSubject& GetPassFailSubject() { return GetPassFailResultsSubject(); }
   // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
   NqzTools::CqzNestablePopupMenu* PopupMenu();
 
   // The control's requests; an unknown port or terminal or field sets the model's last error
   // and fails. A value that cannot be calculated answers S_OK with valid false.
-  HRESULT GetPortCalculatedValue(std::int16_t portId, std::int32_t field, bool& valid, double& value);
-  HRESULT GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t field, bool& valid,
-                                 double& value);
   HRESULT GetMeasCalculatedValue(std::int32_t field, bool& valid, double& value);
-  HRESULT GetPortPassValue(std::int16_t portId, std::int32_t field, bool& valid, bool& pass);
-  HRESULT GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t field, bool& valid, bool& pass);
   HRESULT GetMeasPassValue(std::int32_t field, bool& pass);
   HRESULT ResetPortCalculations(std::int16_t portId);
   HRESULT ResetTermCalculations(std::int16_t portId, std::int16_t terminalId);
@@ -78,10 +70,11 @@ class CqzBERDataMgr
   void OnNewData();
 
  private:
+  friend CqzVerdictDataMgr_t;
   HRESULT Fail(HRESULT code, const std::string& text);
   HRESULT CalculatedValue(IqzBERDataAnalysis& object, std::int32_t field, bool& valid, double& value,
                           const char* name);
-  HRESULT PassValue(IqzBERDataAnalysis& object, std::int32_t field, bool& valid, bool& pass);
+  HRESULT PassValue(IqzBERDataAnalysis& object, std::int32_t field, bool& valid, bool& pass, const char* query);
   HRESULT Reset(const std::function<HRESULT()>& reset);
   // Live data while the model's log file is in use.
   bool IsLogging();
@@ -90,9 +83,7 @@ class CqzBERDataMgr
   double lastLoggedInterval_ = 0;
   bool resultsInvalid_ = false;
   bool logFormatMode_ = false;
-  NqzTools::CqzObserverImpl<CqzBERDataMgr> passFailObserver_;
   NqzTools::CqzObserverImpl<CqzBERDataMgr> newDataObserver_;
   NqzTools::CqzObserverImpl<CqzBERDataMgr> runStateObserver_;
-  PassFailSubject passFail_;
   CqzDataMgrPopupMenu<CqzBERDataMgr, CqzBERMeasModel> menu_;
 };

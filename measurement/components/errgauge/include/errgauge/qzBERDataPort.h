@@ -7,15 +7,14 @@
 #include <string>
 
 #include "errgauge/qzBERDataAnalysis.h"
-#include "qzModelLinkage.h"
+#include "qzframework/model/qzLinkedPort.h"
 #include "qzObserver.h"
 
 class CqzBERDataMgr;
 class CqzBERDataTerminal;
 class CqzBERMeasModel;
 
-class CqzBERDataPort : public CqzDataPortBase_t<IqzBERDataAnalysis>,
-                       public NqzTools::CqzModelLinkageImpl<CqzBERDataMgr> {
+class CqzBERDataPort : public CqzLinkedPort_t<IqzBERDataAnalysis, CqzBERDataMgr, CqzBERDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzBERDataPort";
 
@@ -29,11 +28,6 @@ class CqzBERDataPort : public CqzDataPortBase_t<IqzBERDataAnalysis>,
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsCalculable() const override { return calculable_; }
-  // No terminal of the list is part of the calculation.
-  bool IsEmpty() const override;
-  bool IsInvolved() const override;
-  void SetInvolved(bool involved) override;
-  void SetMarkedForCopy(bool value, bool recursive) override;
 
   void ResetCalculations(bool doThrow) override;
   bool CanResetCalculations(bool doThrow) override;
@@ -47,7 +41,6 @@ class CqzBERDataPort : public CqzDataPortBase_t<IqzBERDataAnalysis>,
   void Initalize() override;
   void AddTerminal(CqzBERDataTerminal* terminal);
   void ClearTerminals();
-  const std::list<CqzBERDataTerminal*>& GetTerminalList() const { return terminals_; }
   // The involved terminals, in list order.
   std::list<CqzBERDataTerminal*> InvolvedTerminals() const;
   // The newest intervals of the terminals in the calculation summed while each is calculable,
@@ -63,7 +56,6 @@ class CqzBERDataPort : public CqzDataPortBase_t<IqzBERDataAnalysis>,
   NqzTools::CqzObserverImpl<CqzBERDataPort> terminalObserver_;
   NqzTools::CqzObserverImpl<CqzBERDataPort> passFailObserver_;
   NqzTools::CqzObserverImpl<CqzBERDataPort> terminalPassFailObserver_;
-  std::list<CqzBERDataTerminal*> terminals_;
   bool calculable_ = false;
   CqzBERDataPoint actual_;
   CqzBERDataPoint accumulated_;

@@ -7,18 +7,16 @@
 #include <vector>
 
 #include "errgauge/qzBERDataAnalysis.h"
-#include "qzModelLinkage.h"
+#include "qzframework/model/qzLinkedTerminal.h"
 #include "qzObserver.h"
 
 class CqzBERDataMgr;
 class CqzBERMeasModel;
 struct _ViBerData;
 
-class CqzBERDataTerminal : public CqzDataTerminalBase_t<IqzBERDataAnalysis>,
-                           public NqzTools::CqzModelLinkageImpl<CqzBERDataMgr> {
+class CqzBERDataTerminal : public CqzLinkedTerminal_t<IqzBERDataAnalysis, CqzBERDataMgr> {
  public:
   static constexpr const char* kClassName = "CqzBERDataTerminal";
-  static constexpr std::uint32_t kNoColour = 0xff000000u;
 
   CqzBERDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
   // Points, totals, verdict and colour come along; observers are wired afresh by Initalize.
@@ -31,16 +29,12 @@ class CqzBERDataTerminal : public CqzDataTerminalBase_t<IqzBERDataAnalysis>,
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsCalculable() const override { return hasData_ && IsPartOfCalculation(); }
   bool IsEmpty() const override { return !hasData_; }
-  // Marking a terminal marks its port, without the port's other terminals.
-  void SetMarkedForCopy(bool value, bool recursive) override;
 
   void ResetCalculations(bool doThrow) override;
   bool CanResetCalculations(bool doThrow) override;
   const CqzBERDataPoint* GetActualPoint() const override { return points_.empty() ? nullptr : &points_.back(); }
   const CqzBERDataPoint& GetAccumulatedPoint() const override { return accumulated_; }
   PassFailSubject& GetPassFailSubject() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_.Value(); }
-  void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
 
   // Colour from the port or the manager's table; observers of the model's settings.
   void Initalize() override;
@@ -53,7 +47,6 @@ class CqzBERDataTerminal : public CqzDataTerminalBase_t<IqzBERDataAnalysis>,
   bool SetDataCategory(std::int32_t category);
   void ClearData();
   void OnUpdatePassFail();
-  NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
 
  private:
   CqzBERMeasModel* BerModel() const;
@@ -64,6 +57,5 @@ class CqzBERDataTerminal : public CqzDataTerminalBase_t<IqzBERDataAnalysis>,
   NqzTools::CqzObserverImpl<CqzBERDataTerminal> passFailObserver_;
   bool hasData_ = false;
   CqzBERDataPoint accumulated_;
-  NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
   PassFailSubject passFail_;
 };

@@ -14,8 +14,7 @@ struct VARIANT;
 
 class CqzBERMeasMgr : public CqzMeasMgrBase_t<CqzBERMeasModel, CqzBERDataTerminal, CqzBERPlugNPlay, _ViBerData, 200> {
  public:
-  CqzBERMeasMgr(CqzBERMeasModel& model, CqzBERPlugNPlay& wrapper);
-  ~CqzBERMeasMgr() override;
+  using CqzMeasMgrBase_t::CqzMeasMgrBase_t;
 
   // Records first .. first + count - 1 (a negative count or one past the end: up to the last) as
   // rows of seven variants: resync flag, interval number, elapsed time, compared bits and the

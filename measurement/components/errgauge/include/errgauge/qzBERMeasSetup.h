@@ -24,7 +24,7 @@ constexpr std::int32_t kRepetitiveResyncBER = 7;
 
 // Failing instrument calls throw their status after it became the model's last error; the cache
 // keeps its value. The switches are subjects that views observe.
-class CqzBERMeasSetupCore : public CqzCachedMeasSetup<CqzBERPlugNPlay> {
+class CqzBERMeasSetupCore : public CqzBitLimitsSetup<CqzBERPlugNPlay> {
  public:
   using Switch = NqzTools::CqzSimpleSubject<bool>;
 
@@ -36,12 +36,6 @@ class CqzBERMeasSetupCore : public CqzCachedMeasSetup<CqzBERPlugNPlay> {
   // The framework's settings, then every bit-error-ratio setting read back from the instrument.
   std::int32_t UpdateAllUnits() override;
 
-  double GetMaxComparedBits() override;
-  void PutMaxComparedBits(double bits) override;
-  bool GetUseMaxError() override;
-  void PutUseMaxError(bool use) override;
-  double GetMaxError() override;
-  void PutMaxError(double errors) override;
 
   bool GetUseMaxComparedBits();
   void PutUseMaxComparedBits(bool use);

@@ -103,3 +103,32 @@ class CqzThresholdScanSetup : public CqzCachedMeasSetup<Wrapper> {
 
   QzThresholdScan scan_;
 };
+
+// The wrapper's calls of the error count limit as most wrappers name them; a wrapper that names
+// them otherwise comes with its own such template.
+template <class Wrapper>
+struct QzMaxErrorCalls {
+  static constexpr auto kGet = &Wrapper::GetMaxError;
+  static constexpr auto kSet = &Wrapper::SetMaxError;
+};
+
+// A cached setup (Base, a CqzCachedMeasSetup or CqzThresholdScanSetup of the Wrapper) with the
+// bit-error limits: the compared bits through GetMaxCompBits and SetMaxCompBits, whether the error
+// count ends a run through GetMaxErrorMode and SetMaxErrorMode, and the error count through the
+// ErrorCalls.
+template <class Wrapper, class Base = CqzCachedMeasSetup<Wrapper>, template <class> class ErrorCalls = QzMaxErrorCalls>
+class CqzBitLimitsSetup : public Base {
+ public:
+  using Base::Base;
+
+  double GetMaxComparedBits() override { return this->ReadCached(this->maxComparedBits_, &Wrapper::GetMaxCompBits); }
+  void PutMaxComparedBits(double bits) override {
+    this->WriteCached(bits, bits, this->maxComparedBits_, &Wrapper::SetMaxCompBits);
+  }
+  bool GetUseMaxError() override { return this->ReadCached(this->useMaxError_, &Wrapper::GetMaxErrorMode); }
+  void PutUseMaxError(bool use) override { this->WriteCached(use, use, this->useMaxError_, &Wrapper::SetMaxErrorMode); }
+  double GetMaxError() override { return this->ReadCached(this->maxError_, ErrorCalls<Wrapper>::kGet); }
+  void PutMaxError(double errors) override {
+    this->WriteCached(errors, errors, this->maxError_, ErrorCalls<Wrapper>::kSet);
+  }
+};

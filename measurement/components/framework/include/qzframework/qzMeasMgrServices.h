@@ -28,26 +28,55 @@ void CloseMeasDataArray(VARIANT* data);
 void PutMeasNumber(VARIANT& element, double value);
 void PutMeasFlag(VARIANT& element, bool flag);
 
-// Fills an array of range.rows rows of numbers (and a flag column when flagged); fill(index,
-// numbers, flag) gives the point at index. S_OK with returned rows (0 and data empty for an
-// empty range), E_OUTOFMEMORY when the array cannot be had.
-template <int Numbers, bool Flagged, class Fill>
-HRESULT FillMeasDataArray(const QzMeasDataRange& range, std::int32_t& returned, VARIANT* data, Fill fill) {
+// Fills an array of range.rows rows of columns variants; fill(index, at) writes the point at
+// index, at(column) giving its row's element of the column. S_OK with returned rows (0 and data
+// empty for an empty range), E_OUTOFMEMORY when the array cannot be had.
+template <class Fill>
+HRESULT FillMeasDataRows(const QzMeasDataRange& range, int columns, std::int32_t& returned, VARIANT* data, Fill fill) {
   returned = 0;
-  VARIANT* elements = OpenMeasDataArray(data, range.rows, Numbers + (Flagged ? 1 : 0));
+  VARIANT* elements = OpenMeasDataArray(data, range.rows, columns);
   if (range.rows < 1) return S_OK;
   if (elements == nullptr) return E_OUTOFMEMORY;
-  for (std::int32_t row = 0; row < range.rows; ++row) {
-    double numbers[Numbers];
-    bool flag = false;
-    fill(range.first + row, numbers, flag);
-    for (int column = 0; column < Numbers; ++column)
-      PutMeasNumber(elements[row + static_cast<std::int64_t>(column) * range.rows], numbers[column]);
-    if (Flagged) PutMeasFlag(elements[row + static_cast<std::int64_t>(Numbers) * range.rows], flag);
-  }
+  for (std::int32_t row = 0; row < range.rows; ++row)
+    fill(range.first + row,
+         [&](int column) -> VARIANT& { return elements[row + static_cast<std::int64_t>(column) * range.rows]; });
   CloseMeasDataArray(data);
   returned = range.rows;
   return S_OK;
+}
+
+// The same with rows of numbers (and a flag column when flagged); fill(index, numbers, flag)
+// gives the point at index.
+template <int Numbers, bool Flagged, class Fill>
+HRESULT FillMeasDataArray(const QzMeasDataRange& range, std::int32_t& returned, VARIANT* data, Fill fill) {
+  return FillMeasDataRows(range, Numbers + (Flagged ? 1 : 0), returned, data, [&](std::int32_t index, auto at) {
+    double numbers[Numbers];
+    bool flag = false;
+    fill(index, numbers, flag);
+    for (int column = 0; column < Numbers; ++column) PutMeasNumber(at(column), numbers[column]);
+    if (Flagged) PutMeasFlag(at(Numbers), flag);
+  });
+}
+
+// A manager's GetMeasData around its filling: the terminal's points first .. first + count - 1
+// (an unknown terminal fails as the manager's DataAvailable reports it); fill(terminal, range)
+// fills the array and gives its result. An array that cannot be had (E_OUTOFMEMORY) becomes the
+// model's last error with the failure text.
+template <class Manager, class Model, class Fill>
+std::int32_t TerminalMeasData(Manager& manager, Model& model, std::int16_t portId, std::int16_t terminalId,
+                              std::int32_t first, std::int32_t count, const std::string& failure, Fill fill) {
+  std::int32_t available = 0;
+  const std::int32_t status = manager.DataAvailable(portId, terminalId, available);
+  if (status < 0) return status;
+  const HRESULT result =
+      fill(*model.GetDataMgr().GetTerminal(portId, terminalId), QzMeasDataRange(available, first, count));
+  if (result == E_OUTOFMEMORY) model.SetLastError(E_OUTOFMEMORY, failure);
+  return result;
+}
+
+// The failure text of a manager's array that cannot be had.
+inline std::string SafeArrayFailure(const char* manager) {
+  return std::string(manager) + "::GetMeasData function failed.\nUnable to store data in SafeArray";
 }
 
 // Model gives ShowMessage(text, caption, type, default answer), LockUpdates(), UnlockUpdates(),

@@ -7,7 +7,7 @@
 
 #include "irisgauge/qzEYEDataPort.h"
 #include "irisgauge/qzEYEDataTerminal.h"
-#include "qzframework/qzDataMgrBase.h"
+#include "qzframework/model/qzVerdictDataMgr.h"
 #include "qzframework/qzDataMgrPopupMenu.h"
 
 class CqzEYEMeasModel;
@@ -15,23 +15,21 @@ namespace mfclite {
 class CArchive;
 }
 
-class CqzEYEDataMgr : public CqzDataMgrBase_t<CqzEYEDataMgr, CqzEYEMeasModel, CqzEYEDataPort, CqzEYEDataTerminal> {
+class CqzEYEDataMgr
+    : public CqzVerdictDataMgr_t<CqzEYEDataMgr, CqzEYEMeasModel, CqzEYEDataPort, CqzEYEDataTerminal,
+                                 IqzEYEDataAnalysis, &IqzEYEDataAnalysis::GetPassFailResultsSubject> {
  public:
   static constexpr const char* kClassName = "CqzEYEDataMgr";
   // Port read and write failures name the manager the other components name.
   static constexpr const char* kFailureSource = "CqzDUTDataMgr";
-  using PassFailSubject = NqzTools::CqzClassSubject<CqzEYEDataPassFailAnalysisResults>;
 
   CqzEYEDataMgr();
-  ~CqzEYEDataMgr() override;
 
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
-  // Follows the model's list changes and every pass/fail record into the measurement's.
+  // The shared wiring, logged.
   void Initalize() override;
   void Finalize() override;
-  void OnPortAdded(CqzEYEDataPort& port) override;
-  void OnTerminalAdded(CqzEYEDataTerminal& terminal) override;
 
   // A copied manager leaves the model's list of copied data; false for the live one.
   virtual bool ClearCopied();
@@ -45,18 +43,11 @@ class CqzEYEDataMgr : public CqzDataMgrBase_t<CqzEYEDataMgr, CqzEYEMeasModel, Cq
   virtual HRESULT ExportSample(mfclite::CArchive& archive);
   virtual HRESULT WriteExportHeader(mfclite::CArchive& archive);
 
-  void RecomputePassFail();
-  PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
-
   // The control's value queries; a failure leaves the model's last error set.
-  HRESULT GetPortCalculatedValue(std::int16_t portId, std::int32_t term, bool& valid, double& value);
-  HRESULT GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid,
-                                 double& value);
-  HRESULT GetPortPassValue(std::int16_t portId, std::int32_t term, bool& valid, bool& pass);
-  HRESULT GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid, bool& pass);
   HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
 
  private:
+  friend CqzVerdictDataMgr_t;
   HRESULT CalculatedValue(IqzEYEDataAnalysis& object, std::int32_t term, bool& valid, double& value,
                           const char* failure);
   HRESULT PassValue(IqzEYEDataAnalysis& object, std::int32_t term, bool& valid, bool& pass, const char* failure);
@@ -64,7 +55,5 @@ class CqzEYEDataMgr : public CqzDataMgrBase_t<CqzEYEDataMgr, CqzEYEMeasModel, Cq
   HRESULT WriteBody(mfclite::CArchive& archive, bool rows);
 
   CqzLogger logger_{"CqzEYEDataMgr"};
-  NqzTools::CqzObserverImpl<CqzEYEDataMgr> observer_;
-  PassFailSubject passFail_{CqzEYEDataPassFailAnalysisResults(true)};
   CqzDataMgrPopupMenu<CqzEYEDataMgr, CqzEYEMeasModel> menu_;
 };

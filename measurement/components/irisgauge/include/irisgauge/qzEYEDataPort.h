@@ -7,7 +7,7 @@
 #include <string>
 
 #include "irisgauge/qzEYEDataAnalysis.h"
-#include "qzModelLinkage.h"
+#include "qzframework/model/qzLinkedPort.h"
 #include "qzObserver.h"
 #include "qzframework/graphics/qzOptionalBound.h"
 #include "qzcommon/qzLogger.h"
@@ -16,7 +16,7 @@ class CqzEYEDataMgr;
 class CqzEYEDataTerminal;
 class CqzEYEMeasModel;
 
-class CqzEYEDataPort : public CqzDataPortBase_t<IqzEYEDataAnalysis>, public NqzTools::CqzModelLinkageImpl<CqzEYEDataMgr> {
+class CqzEYEDataPort : public CqzLinkedPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr, CqzEYEDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzEYEDataPort";
   // Bytes of the persisted result block.
@@ -30,11 +30,6 @@ class CqzEYEDataPort : public CqzDataPortBase_t<IqzEYEDataAnalysis>, public NqzT
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsCalculable() const override { return allCalculable_; }
-  // No terminal of the port takes part in the calculation.
-  bool IsEmpty() const override;
-  bool IsInvolved() const override;
-  void SetInvolved(bool involved) override;
-  void SetMarkedForCopy(bool value, bool recursive) override;
 
   double GetTimeEyeOpening() const override { return timeEnd_.value - timeStart_.value; }
   double GetThresholdEyeOpening() const override { return thresholdEnd_.value - thresholdStart_.value; }
@@ -51,7 +46,6 @@ class CqzEYEDataPort : public CqzDataPortBase_t<IqzEYEDataAnalysis>, public NqzT
   void Initalize() override;
   void AddTerminal(CqzEYEDataTerminal* terminal);
   void ClearTerminals();
-  const std::list<CqzEYEDataTerminal*>& GetTerminalList() const { return terminals_; }
   std::int32_t GetInvolvedTerminalCount() const;
   // The common contour box and openings of the terminals taking part; their clock offsets.
   void UpdateCalculations();
@@ -69,7 +63,6 @@ class CqzEYEDataPort : public CqzDataPortBase_t<IqzEYEDataAnalysis>, public NqzT
   NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalObserver_;
   NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalPassFailObserver_;
   NqzTools::CqzObserverImpl<CqzEYEDataPort> passFailObserver_;
-  std::list<CqzEYEDataTerminal*> terminals_;
   bool allCalculable_ = false;
   bool allValid_ = false;
   NqzTools::OptionalMin delayHigh_;

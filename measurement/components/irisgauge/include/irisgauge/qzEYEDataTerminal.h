@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "irisgauge/qzEYEDataAnalysis.h"
+#include "qzframework/model/qzLinkedTerminal.h"
 #include "irisgauge/qzEYEDataPoint.h"
 #include "irisgauge/qzEYEOpening.h"
-#include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "qzcommon/qzLogger.h"
 
@@ -17,12 +17,9 @@ class CqzEYEDataMgr;
 class CqzEYEMeasModel;
 struct _ViEyeDiagramData;
 
-class CqzEYEDataTerminal : public CqzDataTerminalBase_t<IqzEYEDataAnalysis>,
-                           public NqzTools::CqzModelLinkageImpl<CqzEYEDataMgr> {
+class CqzEYEDataTerminal : public CqzLinkedTerminal_t<IqzEYEDataAnalysis, CqzEYEDataMgr> {
  public:
   static constexpr const char* kClassName = "CqzEYEDataTerminal";
-  // A trace colour not assigned yet.
-  static constexpr std::uint32_t kNoColour = 0xff000000u;
 
   // owner is the eye model.
   CqzEYEDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
@@ -48,8 +45,6 @@ class CqzEYEDataTerminal : public CqzDataTerminalBase_t<IqzEYEDataAnalysis>,
   void SetClockOffset(double offset) override;
   double GetClockOffset() const override { return results_.clockOffset; }
   PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_.Value(); }
-  void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
   bool OnPopupColor() override;
 
   void Initalize() override;
@@ -75,7 +70,6 @@ class CqzEYEDataTerminal : public CqzDataTerminalBase_t<IqzEYEDataAnalysis>,
   // The points as the platform records them.
   std::vector<_ViEyeDiagramData> GetPoints() const;
   const CqzEYEOpeningResults& GetResults() const { return results_; }
-  NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
 
  private:
   CqzEYEMeasModel* EyeModel() const;
@@ -90,7 +84,6 @@ class CqzEYEDataTerminal : public CqzDataTerminalBase_t<IqzEYEDataAnalysis>,
   NqzTools::CqzObserverImpl<CqzEYEDataTerminal> passFailObserver_;
   NqzTools::CqzObserverImpl<CqzEYEDataTerminal> calculationObserver_;
   CqzEYEOpeningResults results_;
-  NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
   PassFailSubject passFail_;
   std::uint32_t showStamp_ = 0;
   CqzLogger logger_{"CqzEYEDataTerminal"};

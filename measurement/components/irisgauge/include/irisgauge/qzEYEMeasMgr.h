@@ -34,21 +34,16 @@ class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay
   // extrapolated flag (VT_BOOL).
   std::int32_t GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,
                            std::int32_t& returned, VARIANT* data) override {
-    std::int32_t available = 0;
-    const std::int32_t status = this->DataAvailable(portId, terminalId, available);
-    if (status < 0) return status;
-    const Terminal* terminal = this->model_.GetDataMgr().GetTerminal(portId, terminalId);
-    const std::vector<_ViEyeDiagramData>& points = terminal->GetPoints();
-    const Display display = DisplayOf(*terminal);
-    const HRESULT result = FillMeasDataArray<kValues - 1, true>(
-        QzMeasDataRange(available, first, count), returned, data,
-        [&](std::int32_t index, double* values, bool& extrapolated) {
-          display.Fill(points[static_cast<std::size_t>(index)], values, extrapolated);
+    return TerminalMeasData(
+        *this, this->model_, portId, terminalId, first, count, SafeArrayFailure("CqzEYEMeasMgr"),
+        [&](const Terminal& terminal, const QzMeasDataRange& range) {
+          const Display display = DisplayOf(terminal);
+          return FillMeasDataArray<kValues - 1, true>(range, returned, data,
+                                                      [&](std::int32_t index, double* values, bool& extrapolated) {
+                                                        display.Fill(terminal.GetPoints()[std::size_t(index)], values,
+                                                                     extrapolated);
+                                                      });
         });
-    if (result == E_OUTOFMEMORY)
-      this->model_.SetLastError(E_OUTOFMEMORY,
-                                "CqzEYEMeasMgr::GetMeasData function failed.\nUnable to store data in SafeArray");
-    return result;
   }
 
   std::int32_t GetEYEDataPoint(std::int16_t portId, std::int16_t terminalId, std::int32_t index, double& delay,

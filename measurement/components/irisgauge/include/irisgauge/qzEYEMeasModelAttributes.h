@@ -9,12 +9,12 @@
 #include "irisgauge/qzEYEPassFail.h"
 #include "qzSubjectLock.h"
 #include "qzframework/qzConversionContext.h"
-#include "qzframework/qzMeasModelAttributesBase.h"
+#include "qzframework/model/qzContextAttributes.h"
 
-class CqzEYEMeasModelAttributes : public CqzMeasModelAttributesBase {
+class CqzEYEMeasModelAttributes : public CqzContextAttributes_t<CqzConversionContext> {
  public:
-  using ContextSubject = NqzTools::CqzClassSubject<CqzConversionContext>;
   using LimitsSubject = NqzTools::CqzClassSubject<CqzEYEDataPassFailAnalysis>;
+  static constexpr const char* kClassName = "CqzEYEMeasModelAttributes";
   // The persisted conversion context.
   static constexpr unsigned kContextRecordSize = 24;
 
@@ -25,10 +25,6 @@ class CqzEYEMeasModelAttributes : public CqzMeasModelAttributesBase {
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   void PublishAll() override;
-  void SetUnitInterval(double seconds) override;
-  double GetUnitInterval() override { return context_.Value().unitInterval; }
-  void SetPrecision(std::int32_t digits) override;
-  std::int32_t GetPrecision() override { return context_.Value().precision; }
   void SetRelativeDelay(bool relative);
   bool IsRelativeDelay() const { return context_.Value().IsRelativeDelay(); }
 
@@ -42,7 +38,6 @@ class CqzEYEMeasModelAttributes : public CqzMeasModelAttributesBase {
   // AnalyzeEnums.
   UnitsSubject& GetAnalyzeErrors() { return analyzeErrors_; }
   UnitsSubject& GetViewType() { return viewType_; }
-  ContextSubject& GetConversionContext() { return context_; }
   LimitsSubject& GetPassFailAnalysis() { return limits_; }
   // The contour level: the BER threshold, or 0 for the error-free area.
   double GetEffectiveBERThreshold() const { return calcMeasParams_.Value() ? berThreshold_.Value() : 0.0; }
@@ -57,6 +52,5 @@ class CqzEYEMeasModelAttributes : public CqzMeasModelAttributesBase {
   FlagSubject calcMeasParams_{true};
   UnitsSubject analyzeErrors_{0};
   UnitsSubject viewType_{0};
-  ContextSubject context_;
   LimitsSubject limits_;
 };

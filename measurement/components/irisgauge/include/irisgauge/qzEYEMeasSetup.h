@@ -16,19 +16,21 @@ class CqzEYEPlugNPlay;
 
 // The caches hold instrument units (volts, or watts for optical ports); a dBm display unit is
 // converted at the boundary. Failing instrument calls throw their status, the cache unchanged.
-class CqzEYEMeasSetupCore : public CqzThresholdScanSetup<CqzEYEPlugNPlay> {
+// The eye wrapper's calls of the error count limit.
+template <class Wrapper>
+struct QzEyeMaxErrorCalls {
+  static constexpr auto kGet = &Wrapper::GetMaxErrorLimit;
+  static constexpr auto kSet = &Wrapper::SetMaxErrorLimit;
+};
+
+class CqzEYEMeasSetupCore
+    : public CqzBitLimitsSetup<CqzEYEPlugNPlay, CqzThresholdScanSetup<CqzEYEPlugNPlay>, QzEyeMaxErrorCalls> {
  public:
   CqzEYEMeasSetupCore(CqzEYEPlugNPlay& wrapper, CqzPlugNPlayState& state, IqzErrorSupport& errors);
 
   void BuildPersistedDispids() override;
   void RebuildPredefinedStrings() override;
   bool BuildPredefinedStrings(std::int32_t dispid) override;
-  double GetMaxComparedBits() override;
-  void PutMaxComparedBits(double bits) override;
-  bool GetUseMaxError() override;
-  void PutUseMaxError(bool use) override;
-  double GetMaxError() override;
-  void PutMaxError(double errors) override;
   std::int32_t ApplyMeasurementType(MeasTypeEnums type) override;
   std::int32_t UpdateAllUnits() override;
 

@@ -6,8 +6,7 @@
 #include <list>
 #include <string>
 
-#include "qzObserver.h"
-#include "qzframework/qzDataMgrBase.h"
+#include "qzframework/model/qzVerdictDataMgr.h"
 #include "qzframework/qzDataMgrPopupMenu.h"
 #include "skewgauge/qzDUTDataPort.h"
 #include "skewgauge/qzDUTDataTerminal.h"
@@ -18,26 +17,16 @@ class CArchive;
 }
 
 class CqzDUTDataMgr
-    : public CqzDataMgrBase_t<CqzDUTDataMgr, CqzDUTMeasModel, CqzDUTDataPort, CqzDUTDataTerminal> {
+    : public CqzVerdictDataMgr_t<CqzDUTDataMgr, CqzDUTMeasModel, CqzDUTDataPort, CqzDUTDataTerminal,
+                                 IqzDUTDataAnalysis, &IqzDUTDataAnalysis::GetPassFailResults> {
  public:
   static constexpr const char* kClassName = "CqzDUTDataMgr";
-  using PassFailSubject = NqzTools::CqzClassSubject<CqzDUTDataPassFailAnalysisResults>;
 
   CqzDUTDataMgr();
-  ~CqzDUTDataMgr() override;
 
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  // Follows the model's list changes and every verdict into the measurement's.
-  void Initalize() override;
-  void Finalize() override;
   // The marked ports and terminals of source; a copied port that had a clock terminal gets the
   // copied terminal of the same ids as its clock.
   bool CopyMarked(CqzDataMgrBase& source) override;
-  void OnPortAdded(CqzDUTDataPort& port) override;
-  void OnTerminalAdded(CqzDUTDataTerminal& terminal) override;
-  // The AND of the verdicts of the terminals and ports in the calculation.
-  void UpdateMeasPassFail();
-  PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
   // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
   NqzTools::CqzNestablePopupMenu* PopupMenu();
 
@@ -58,11 +47,6 @@ class CqzDUTDataMgr
   // outside the table fails with E_FAIL and the model's error text. A figure that cannot be
   // computed gives S_OK with valid false and leaves the value. Times come in unit intervals when
   // the conversion context's timing unit is the unit interval.
-  HRESULT GetPortCalculatedValue(std::int32_t portId, std::int32_t term, bool& valid, double& value);
-  HRESULT GetTermCalculatedValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid,
-                                 double& value);
-  HRESULT GetPortPassValue(std::int32_t portId, std::int32_t term, bool& valid, bool& pass);
-  HRESULT GetTermPassValue(std::int32_t portId, std::int32_t terminalId, std::int32_t term, bool& valid, bool& pass);
   HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
 
   // The delimited text: header, then per terminal a column group (delay and the BER and error
@@ -75,13 +59,12 @@ class CqzDUTDataMgr
   HRESULT ExportHeader(mfclite::CArchive& archive);
 
  private:
+  friend CqzVerdictDataMgr_t;
   HRESULT CalculatedValue(IqzDUTDataAnalysis& object, std::int32_t term, bool& valid, double& value,
                           const char* name);
   HRESULT PassValue(IqzDUTDataAnalysis& object, std::int32_t term, bool& valid, bool& pass, const char* name);
   HRESULT WriteExport(mfclite::CArchive& archive, bool rows);
   HRESULT Fail(HRESULT code, const std::string& text);
 
-  NqzTools::CqzObserverImpl<CqzDUTDataMgr> observer_;
-  PassFailSubject passFail_;
   CqzDataMgrPopupMenu<CqzDUTDataMgr, CqzDUTMeasModel> menu_;
 };

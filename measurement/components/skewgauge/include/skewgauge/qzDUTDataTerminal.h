@@ -7,22 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "qzSubject.h"
 #include "skewgauge/qzDUTDataAnalysis.h"
+#include "qzframework/model/qzLinkedTerminal.h"
 
 class CqzDUTDataMgr;
 class CqzDUTMeasModel;
 struct _ViOutTimData;
 
-class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
-                           public IqzDUTDataClock,
-                           public NqzTools::CqzModelLinkageImpl<CqzDUTDataMgr> {
+class CqzDUTDataTerminal : public CqzLinkedTerminal_t<IqzDUTDataAnalysis, CqzDUTDataMgr>, public IqzDUTDataClock {
  public:
   static constexpr const char* kClassName = "CqzDUTDataTerminal";
-  // A colour not chosen yet.
-  static constexpr std::uint32_t kNoColour = 0xff000000u;
   // The persisted calculation block: clock and port figures, intersections, jitter figures.
   static constexpr unsigned kBlockSize = 88;
 
@@ -68,8 +64,6 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   double GetPortSampleDelayAverage() const override;
   double GetReferenceDelay() const override;
   bool IsClockReferenceValid() const override;
-  std::uint32_t GetColor() const override { return colour_.Value(); }
-  void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
   bool IsClock() const override { return clockCounter_.Value() > 0; }
   // Counts the ports that use this terminal as their clock up (true) or down (false).
   void SetIsClock(bool clock) override;
@@ -115,7 +109,6 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   void ApplyAgreedClockEdge();
 
   const CqzDUTTimingAnalysis& GetAnalysis() const { return analysis_; }
-  NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
   NqzTools::CqzSimpleSubject<ClockEdgeEnums>& GetClockEdgeSubject() { return clockEdge_; }
   NqzTools::CqzSimpleSubject<std::int32_t>& GetClockCounterSubject() { return clockCounter_; }
 
@@ -142,7 +135,6 @@ class CqzDUTDataTerminal : public CqzDataTerminalBase_t<IqzDUTDataAnalysis>,
   NqzTools::CqzObserverImpl<CqzDUTDataTerminal> categoryObserver_;
   NqzTools::CqzObserverImpl<CqzDUTDataTerminal> passFailObserver_;
   PassFailSubject passFail_;
-  NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
   NqzTools::CqzSimpleSubject<ClockEdgeEnums> clockEdge_{EdgeNone};
   NqzTools::CqzSimpleSubject<std::int32_t> clockCounter_{0};
   bool clockWarningShown_ = false;

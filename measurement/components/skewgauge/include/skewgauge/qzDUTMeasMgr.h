@@ -12,6 +12,7 @@
 #include "com/variant.h"
 #include "qzframework/qzMeasMgrBase.h"
 #include "qzframework/qzMeasMgrServices.h"
+#include "skewgauge/qzDUTDataPoint.h"
 #include "skewgauge/qzDUTJitterDataPoint.h"
 #include "skewgauge/qzDUTOutTimData.h"
 #include "skewgauge/qzDUTPlugNPlay.h"
@@ -31,15 +32,16 @@ class CqzDUTMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzDUTPlugNPlay
   // compared bits, erroneous bits, erroneous zeros, erroneous ones (VT_R8), extrapolated (VT_BOOL).
   std::int32_t GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,
                            std::int32_t& returned, VARIANT* data) override {
-    std::int32_t available = 0;
-    const std::int32_t status = this->DataAvailable(portId, terminalId, available);
-    if (status < 0) return status;
-    const Terminal& terminal = *this->model_.GetDataMgr().GetTerminal(portId, terminalId);
-    const Delays delays = DelaysOf(terminal);
-    return FillRows<5>(QzMeasDataRange(available, first, count), returned, data,
-                       [&](std::int32_t row, double* values, bool& extrapolated) {
-                         PointValues(terminal.GetAnalysis().Points()[std::size_t(row)], delays, values, extrapolated);
-                       });
+    return TerminalMeasData(
+        *this, this->model_, portId, terminalId, first, count, kArrayFailure,
+        [&](const Terminal& terminal, const QzMeasDataRange& range) {
+          const Delays delays = DelaysOf(terminal);
+          return FillMeasDataArray<5, true>(range, returned, data,
+                                            [&](std::int32_t row, double* values, bool& extrapolated) {
+                                              PointValues(terminal.GetAnalysis().Points()[std::size_t(row)], delays,
+                                                          values, extrapolated);
+                                            });
+        });
   }
 
   // The jitter points likewise as a count x 5 array: delay, the three BER slopes (VT_R8) and

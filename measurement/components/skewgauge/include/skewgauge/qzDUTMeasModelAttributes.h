@@ -6,17 +6,15 @@
 #include <cstdint>
 
 #include "qzSubjectLock.h"
-#include "qzframework/qzMeasModelAttributesBase.h"
+#include "qzframework/model/qzContextAttributes.h"
 #include "skewgauge/qzDUTDataFormatter.h"
 #include "skewgauge/qzDUTPassFail.h"
 
-class CqzDUTMeasModelAttributes : public CqzMeasModelAttributesBase {
+class CqzDUTMeasModelAttributes : public CqzContextAttributes_t<CqzDUTDataFormatter::ConversionContext> {
  public:
   using DoubleSubject = NqzTools::CqzSimpleSubject<double>;
   using IntSubject = NqzTools::CqzClassSubject<std::int32_t>;
-  using ContextSubject = NqzTools::CqzClassSubject<CqzDUTDataFormatter::ConversionContext>;
   using LimitsSubject = NqzTools::CqzClassSubject<CqzDUTDataPassFailAnalysis>;
-  using ContextLock = NqzTools::CqzClassSubjectLock<ContextSubject>;
   using LimitsLock = NqzTools::CqzClassSubjectLock<LimitsSubject>;
 
   static constexpr const char* kClassName = "CqzDUTMeasModelAttributes";
@@ -29,10 +27,6 @@ class CqzDUTMeasModelAttributes : public CqzMeasModelAttributesBase {
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   // The shared gates, then every subject here.
   void PublishAll() override;
-  void SetUnitInterval(double seconds) override;
-  double GetUnitInterval() override { return context_.Value().unitInterval; }
-  void SetPrecision(std::int32_t digits) override;
-  std::int32_t GetPrecision() override { return context_.Value().precision; }
 
   ColorSubject& GetBERMarkerColor() { return berMarkerColor_; }
   FlagSubject& GetLogScale() { return logScale_; }
@@ -43,7 +37,6 @@ class CqzDUTMeasModelAttributes : public CqzMeasModelAttributesBase {
   UnitsSubject& GetAnalyzeErrors() { return analyzeErrors_; }
   // 0 BER over sample delay, 1 jitter.
   UnitsSubject& GetViewType() { return viewType_; }
-  ContextSubject& GetConversionContext() { return context_; }
   LimitsSubject& GetPassFailAnalysis() { return limits_; }
   // Edit locks of the context and the limits: their observers hear of the changes once, when
   // the lock goes.
@@ -68,7 +61,6 @@ class CqzDUTMeasModelAttributes : public CqzMeasModelAttributesBase {
   FlagSubject calcMeasParams_{true};
   UnitsSubject analyzeErrors_{0};
   UnitsSubject viewType_{0};
-  ContextSubject context_;
   LimitsSubject limits_;
   DoubleSubject minBERForRJDJ_{0.0};
   IntSubject resBERForTJ_{6};

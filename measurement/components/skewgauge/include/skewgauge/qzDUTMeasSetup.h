@@ -15,7 +15,7 @@
 class CqzDUTPlugNPlay;
 
 // Failing instrument calls throw their status, the cache unchanged.
-class CqzDUTMeasSetupCore : public CqzCachedMeasSetup<CqzDUTPlugNPlay> {
+class CqzDUTMeasSetupCore : public CqzBitLimitsSetup<CqzDUTPlugNPlay> {
  public:
   using ContextSubject = NqzTools::CqzClassSubject<CqzDUTDataFormatter::ConversionContext>;
 
@@ -24,12 +24,6 @@ class CqzDUTMeasSetupCore : public CqzCachedMeasSetup<CqzDUTPlugNPlay> {
   void BuildPersistedDispids() override;
   void RebuildPredefinedStrings() override;
   bool BuildPredefinedStrings(std::int32_t dispid) override;
-  double GetMaxComparedBits() override;
-  void PutMaxComparedBits(double bits) override;
-  bool GetUseMaxError() override;
-  void PutUseMaxError(bool use) override;
-  double GetMaxError() override;
-  void PutMaxError(double errors) override;
   // The base's units, then every cached value read back from the instrument.
   std::int32_t UpdateAllUnits() override;
 

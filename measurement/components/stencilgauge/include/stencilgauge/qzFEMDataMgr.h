@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qzObserver.h"
-#include "qzframework/qzDataMgrBase.h"
+#include "qzframework/model/qzVerdictDataMgr.h"
 #include "qzframework/qzDataMgrPopupMenu.h"
 #include "stencilgauge/qzFEMDataPort.h"
 #include "stencilgauge/qzFEMDataTerminal.h"
@@ -17,23 +16,15 @@ class CArchive;
 }
 
 class CqzFEMDataMgr
-    : public CqzDataMgrBase_t<CqzFEMDataMgr, CqzFEMMeasModel, CqzFEMDataPort, CqzFEMDataTerminal> {
+    : public CqzVerdictDataMgr_t<CqzFEMDataMgr, CqzFEMMeasModel, CqzFEMDataPort, CqzFEMDataTerminal,
+                                 IqzFEMDataAnalysis, &IqzFEMDataAnalysis::GetPassFailResults> {
  public:
   static constexpr const char* kClassName = "CqzFEMDataMgr";
-  using PassFailSubject = NqzTools::CqzClassSubject<CqzFEMDataPassFailAnalysisResults>;
+  static constexpr bool kVerdictFollowsLimits = true;
 
   CqzFEMDataMgr();
-  ~CqzFEMDataMgr() override;
 
-  // The shared part; a load recomputes the measurement's verdicts.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  void Initalize() override;
-  void Finalize() override;
-  void OnPortAdded(CqzFEMDataPort& port) override;
-  void OnTerminalAdded(CqzFEMDataTerminal& terminal) override;
-  // The terminals in the calculation, then the ports in it, combined into a reset result.
-  void UpdateMeasPassFail();
-  PassFailSubject& GetPassFailSubject() { return passFail_; }
+  PassFailSubject& GetPassFailSubject() { return GetPassFailResultsSubject(); }
   // "&Copy", "&Paste" and "C&lear" (copied sets only), titled with the set's name.
   NqzTools::CqzNestablePopupMenu* PopupMenu();
 
@@ -59,7 +50,5 @@ class CqzFEMDataMgr
   HRESULT Fail(HRESULT code, const std::string& text);
   HRESULT WriteBody(mfclite::CArchive& archive, bool rows);
 
-  NqzTools::CqzObserverImpl<CqzFEMDataMgr> observer_;
-  PassFailSubject passFail_;
   CqzDataMgrPopupMenu<CqzFEMDataMgr, CqzFEMMeasModel> menu_;
 };

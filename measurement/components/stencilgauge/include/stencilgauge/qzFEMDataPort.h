@@ -6,16 +6,15 @@
 #include <list>
 #include <string>
 
-#include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "stencilgauge/qzFEMDataAnalysis.h"
+#include "qzframework/model/qzLinkedPort.h"
 
 class CqzFEMDataMgr;
 class CqzFEMDataTerminal;
 class CqzFEMMeasModel;
 
-class CqzFEMDataPort : public CqzDataPortBase_t<IqzFEMDataAnalysis>,
-                       public NqzTools::CqzModelLinkageImpl<CqzFEMDataMgr> {
+class CqzFEMDataPort : public CqzLinkedPort_t<IqzFEMDataAnalysis, CqzFEMDataMgr, CqzFEMDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzFEMDataPort";
 
@@ -29,11 +28,6 @@ class CqzFEMDataPort : public CqzDataPortBase_t<IqzFEMDataAnalysis>,
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   // A port has no values of its own.
   bool IsCalculable() const override { return false; }
-  // No terminal of the list is part of the calculation.
-  bool IsEmpty() const override;
-  bool IsInvolved() const override;
-  void SetInvolved(bool involved) override;
-  void SetMarkedForCopy(bool value, bool recursive) override;
 
   double GetPointThreshold(std::int32_t) const override { return 0.0; }
   double GetPointBER(std::int32_t) const override { return 0.0; }
@@ -50,7 +44,6 @@ class CqzFEMDataPort : public CqzDataPortBase_t<IqzFEMDataAnalysis>,
   // The data manager's name for AttachTerminal.
   void AddTerminal(CqzFEMDataTerminal* terminal) { AttachTerminal(terminal); }
   void ClearTerminals();
-  const std::list<CqzFEMDataTerminal*>& GetTerminalList() const { return terminals_; }
   void OnUpdatePassFail();
   // The terminals in the calculation combined in list order until the first that fails.
   void OnUpdatePassFailTerminal();
@@ -61,6 +54,5 @@ class CqzFEMDataPort : public CqzDataPortBase_t<IqzFEMDataAnalysis>,
   NqzTools::CqzObserverImpl<CqzFEMDataPort> calculationObserver_;
   NqzTools::CqzObserverImpl<CqzFEMDataPort> passFailObserver_;
   NqzTools::CqzObserverImpl<CqzFEMDataPort> terminalPassFailObserver_;
-  std::list<CqzFEMDataTerminal*> terminals_;
   PassFailSubject passFail_;
 };

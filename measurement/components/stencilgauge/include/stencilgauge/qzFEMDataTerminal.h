@@ -6,19 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "stencilgauge/qzFEMDataAnalysis.h"
+#include "qzframework/model/qzLinkedTerminal.h"
 
 class CqzFEMDataMgr;
 class CqzFEMMeasModel;
 struct _ViFastEyeMaskData;
 
-class CqzFEMDataTerminal : public CqzDataTerminalBase_t<IqzFEMDataAnalysis>,
-                           public NqzTools::CqzModelLinkageImpl<CqzFEMDataMgr> {
+class CqzFEMDataTerminal : public CqzLinkedTerminal_t<IqzFEMDataAnalysis, CqzFEMDataMgr> {
  public:
   static constexpr const char* kClassName = "CqzFEMDataTerminal";
-  static constexpr std::uint32_t kNoColour = 0xff000000u;
 
   CqzFEMDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
   // Points, verdicts and colour come along; observers are wired afresh by Initalize.
@@ -30,16 +28,12 @@ class CqzFEMDataTerminal : public CqzDataTerminalBase_t<IqzFEMDataAnalysis>,
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsEmpty() const override { return points_.empty(); }
-  // Marking a terminal marks its port, without the port's other terminals.
-  void SetMarkedForCopy(bool value, bool recursive) override;
 
   double GetPointThreshold(std::int32_t index) const override { return points_[std::size_t(index)].GetThreshold(); }
   double GetPointBER(std::int32_t index) const override { return points_[std::size_t(index)].GetSelectedBER(); }
   std::int16_t GetPointCount() const override { return std::int16_t(points_.size()); }
   PassFailSubject& GetPassFailResults() override { return passFail_; }
   const PassFailSubject& GetPassFailResults() const override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_.Value(); }
-  void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
 
   // Colour from the port or the manager's table while none is held; observers of the model's
   // error kind, pass/fail setting, conversion context and run state.
@@ -53,7 +47,6 @@ class CqzFEMDataTerminal : public CqzDataTerminalBase_t<IqzFEMDataAnalysis>,
   bool SetDataCategory(std::int32_t kind);
   void OnUpdatePassFail();
   const std::vector<CqzFEMDataPoint>& GetPoints() const { return points_; }
-  NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
 
  private:
   CqzFEMMeasModel* FemModel() const;
@@ -64,6 +57,5 @@ class CqzFEMDataTerminal : public CqzDataTerminalBase_t<IqzFEMDataAnalysis>,
   NqzTools::CqzObserverImpl<CqzFEMDataTerminal> errorKindObserver_;
   NqzTools::CqzObserverImpl<CqzFEMDataTerminal> passFailObserver_;
   NqzTools::CqzObserverImpl<CqzFEMDataTerminal> calculationObserver_;
-  NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
   PassFailSubject passFail_;
 };

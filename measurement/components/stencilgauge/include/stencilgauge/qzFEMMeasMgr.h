@@ -15,8 +15,7 @@ struct VARIANT;
 class CqzFEMMeasMgr
     : public CqzMeasMgrBase_t<CqzFEMMeasModel, CqzFEMDataTerminal, CqzFEMPlugNPlay, _ViFastEyeMaskData, 200> {
  public:
-  CqzFEMMeasMgr(CqzFEMMeasModel& model, CqzFEMPlugNPlay& wrapper);
-  ~CqzFEMMeasMgr() override;
+  using CqzMeasMgrBase_t::CqzMeasMgrBase_t;
 
   // Points first .. first + count - 1 (a negative count or one past the end: up to the last) as
   // rows of ten variants: delay, threshold, compared bits, the three error counts, extrapolated,

@@ -1,17 +1,12 @@
-// qzFEMMeasModel.h - the fast eye-mask model: owns its live data, platform wrapper, measurement
-// manager, setup, run state, export settings, attributes, copied data sets and the graph's menu
-// set, persists them in one order, copies and pastes measured data through the clipboard and
-// offers its context menu
+// qzFEMMeasModel.h - the fast eye-mask model: the framework's component model over its part
+// types and the graph's menu set, the setup's view of the attributes and its context menu
 #pragma once
 
 #include <cstdint>
 #include <list>
 #include <string>
 
-#include "qzframework/qzExportMgr.h"
-#include "qzframework/qzMeasModelBase.h"
-#include "qzframework/qzPlugNPlayState.h"
-#include "qzframework/qzWindowlessSetupHost.h"
+#include "qzframework/model/qzComponentModel.h"
 #include "stencilgauge/qzFEMDataMgr.h"
 #include "stencilgauge/qzFEMDrawGraphPopupMenus.h"
 #include "stencilgauge/qzFEMMeasMgr.h"
@@ -20,10 +15,6 @@
 #include "stencilgauge/qzFEMPlugNPlay.h"
 
 class CqzFEMMeasModel;
-namespace NqzModelParts {
-template <class Mgr, class Attributes>
-struct Parts;
-}
 
 // The setup bound to the model: the mask's threshold units and the displayed delays come from
 // the model's attributes.
@@ -39,53 +30,35 @@ class CqzFEMMeasSetup
   void SetContextDisplaysAbsolute(bool absolute) override;
 };
 
-// The model's parts, made in this order and destroyed in reverse.
-struct CqzFEMMeasModelParts {
-  CqzFEMMeasModelParts(CqzFEMMeasModel& model, const QzPlatformCalls& calls, const QzFemCalls& fem);
-  CqzFEMDataMgr dataMgr;
-  CqzFEMPlugNPlay plug;
-  CqzFEMMeasMgr measMgr;
-  CqzFEMMeasSetup setup;
-  CqzPlugNPlayState runState;
-  CqzExportMgr exportMgr;
-  CqzFEMMeasModelAttributes attributes;
-  std::list<CqzFEMDataMgr> copied;
+using CqzFEMModelTypes =
+    NqzModelParts::Types<CqzFEMDataMgr, CqzFEMPlugNPlay, CqzFEMMeasMgr, CqzFEMMeasSetup, CqzFEMMeasModelAttributes,
+                         true>;
+
+// The shared parts, then the graph's menu set.
+struct CqzFEMMeasModelParts : NqzModelParts::Pack<CqzFEMModelTypes> {
+  using Pack::Pack;
   CqzFEMDrawGraphPopupMenus graphMenus;
 };
 
-class CqzFEMMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
+class CqzFEMMeasModel : public CqzComponentModel_t<CqzFEMMeasModel, CqzFEMModelTypes, CqzFEMMeasModelParts> {
  public:
-  static constexpr std::int32_t kFemHelpId = 460752;
+  static constexpr const char* kSetupTag = "CqzFEMMeasSetup";
   static constexpr const char* kClipboardFormat = "FEM Data Internal Format";
+  static constexpr std::int32_t kFemHelpId = 460752;
 
   explicit CqzFEMMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzFemCalls& fem = RigapiFemCalls());
   ~CqzFEMMeasModel() override;
 
-  // The model's byte, then setup, data, export settings and attributes as items, then the
-  // copied data sets with their count.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
-  void Initalize();
-  void Finalize();
-
-  CqzFEMDataMgr& GetDataMgr() { return parts_.dataMgr; }
-  CqzFEMPlugNPlay& GetPlugNPlay() { return parts_.plug; }
-  CqzFEMMeasMgr& GetMeasMgr() { return parts_.measMgr; }
-  CqzFEMMeasSetup& GetSetup() { return parts_.setup; }
-  CqzPlugNPlayState& GetPlugNPlayState() { return parts_.runState; }
-  CqzExportMgr& GetExportMgr() { return parts_.exportMgr; }
-  CqzFEMMeasModelAttributes& GetAttributes() { return parts_.attributes; }
-  CqzMeasModelAttributesBase& GetMeasAttributes() override { return parts_.attributes; }
-  std::list<CqzFEMDataMgr>& GetCopiedDataSets() { return parts_.copied; }
-  CqzFEMDrawGraphPopupMenus& GetGraphMenus() { return parts_.graphMenus; }
+  std::list<CqzFEMDataMgr>& GetCopiedDataSets() { return GetCopiedData(); }
+  CqzFEMDrawGraphPopupMenus& GetGraphMenus() { return Parts().graphMenus; }
 
   // The graph menu set's entries, a separator, then the base's "C&lear Copied Data", separator
   // and "P&roperties".
   NqzTools::CqzNestablePopupMenu* PopupMenu();
 
   // The live data set's export and its format sample.
-  HRESULT ExportDataToArchive(mfclite::CArchive& archive) override { return parts_.dataMgr.Export(archive); }
-  HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override { return parts_.dataMgr.ExportSample(archive); }
+  HRESULT ExportDataToArchive(mfclite::CArchive& archive) override { return GetDataMgr().Export(archive); }
+  HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override { return GetDataMgr().ExportSample(archive); }
   winlite::HWND GetWindow() const { return nullptr; }
 
   // The graph factory the graph's library gives (none without one).
@@ -94,33 +67,15 @@ class CqzFEMMeasModel : public CqzMeasModelBase, public CqzWindowlessSetupHost {
 
   // The component's message of the code in front of the text.
   void SetLastError(std::int32_t code, const std::string& text) override;
-
-  bool IsIdle() override { return parts_.runState.IsIdle(); }
-  bool CanShowProperties() override { return IsIdle(); }
   CLSID GetClassId() override;
-  IUnknown* GetControlUnknown() override { return control_; }
-  IUnknown** GetControlSlot() { return &control_; }
-  bool HasMeasuredData() override { return parts_.dataMgr.HasData(); }
-  bool HasCopiedData() const override { return !parts_.copied.empty(); }
-  HRESULT ClearCopiedData() override;
-
-  bool CanCopyData() override { return IsIdle(); }
-  bool CanPasteData() override;
-  HRESULT CopyDataToClipboard() override;
-  HRESULT PasteData() override;
-  // Reads entries (byte 1, data set item) until a byte 0; a failing entry is dropped again.
-  HRESULT ReadCopiedData(IStream* stream);
-
-  using CqzMeasModelBase::LockUpdates;
-  void LockUpdates() { LockUpdates(true); }
-  void UnlockUpdates() { LockUpdates(false); }
-  bool IsSilent() const { return GetSilentMode(); }
 
  private:
-  NqzModelParts::Parts<CqzFEMDataMgr, CqzFEMMeasModelAttributes> StreamParts();
+  friend CqzComponentModel_t;
+  // The browsable lists are there before any measurement is created, for pages shown offline.
+  void OnInitalize() { GetSetup().Initialise(); }
 
-  IUnknown* control_ = nullptr;
-  CqzFEMMeasModelParts parts_;
   NqzTools::CqzNestablePopupMenu menu_{""};
   NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
 };
+
+extern template class CqzComponentModel_t<CqzFEMMeasModel, CqzFEMModelTypes, CqzFEMMeasModelParts>;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "qzSubjectLock.h"
-#include "qzframework/qzMeasModelAttributesBase.h"
+#include "qzframework/model/qzContextAttributes.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "stencilgauge/qzFEMPassFail.h"
 
@@ -30,15 +30,13 @@ struct CqzFEMConversionContext {
 };
 static_assert(sizeof(CqzFEMConversionContext) == 24);
 
-class CqzFEMMeasModelAttributes : public CqzMeasModelAttributesBase {
+class CqzFEMMeasModelAttributes : public CqzContextAttributes_t<CqzFEMConversionContext> {
  public:
   using ColourValue = NqzTools::CqzSimpleSubject<std::uint32_t>;
   using DoubleSubject = NqzTools::CqzSimpleSubject<double>;
   using IntSubject = NqzTools::CqzSimpleSubject<std::int32_t>;
   using UnitsSubject = NqzTools::CqzSimpleSubject<ThresholdUnitEnums>;
-  using ContextSubject = NqzTools::CqzClassSubject<CqzFEMConversionContext>;
   using PassFailSubject = NqzTools::CqzClassSubject<CqzFEMDataPassFailAnalysis>;
-  using ContextLock = NqzTools::CqzClassSubjectLock<ContextSubject>;
   using PassFailLock = NqzTools::CqzClassSubjectLock<PassFailSubject>;
 
   static constexpr const char* kClassName = "CqzFEMMeasModelAttributes";
@@ -50,10 +48,9 @@ class CqzFEMMeasModelAttributes : public CqzMeasModelAttributesBase {
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   // The shared gates, then every subject here.
   void PublishAll() override;
+  // An unchanged value leaves the context and its observers alone.
   void SetUnitInterval(double seconds) override;
-  double GetUnitInterval() override { return context_.Value().unitInterval; }
   void SetPrecision(std::int32_t digits) override;
-  std::int32_t GetPrecision() override { return context_.Value().precision; }
 
   ColourValue& GetTraceColourState() { return traceColourState_; }
   ColourValue& GetSecondColour() { return secondColour_; }
@@ -62,7 +59,6 @@ class CqzFEMMeasModelAttributes : public CqzMeasModelAttributesBase {
   // AnalyzeEnums: 0 all errors, 1 errors at expected 0s, 2 at expected 1s.
   IntSubject& GetAnalyzeErrors() { return analyzeErrors_; }
   IntSubject& GetViewType() { return viewType_; }
-  ContextSubject& GetConversionContext() { return context_; }
   PassFailSubject& GetPassFailAnalysis() { return passFail_; }
   UnitsSubject& GetDataSetupThresholdUnits() { return dataSetupUnits_; }
 
@@ -73,7 +69,6 @@ class CqzFEMMeasModelAttributes : public CqzMeasModelAttributesBase {
   FlagSubject viewFlag_{false};
   IntSubject analyzeErrors_{0};
   IntSubject viewType_{0};
-  ContextSubject context_;
   PassFailSubject passFail_;
   UnitsSubject dataSetupUnits_{Volts};
 };

@@ -17,7 +17,7 @@ class CqzFEMPlugNPlay;
 // keeps its value. Mask points are numbered from 0 here and from 1 on the instrument. Offline an
 // index outside 0..31 is refused with E_INVALIDARG (and its text); while connected the
 // instrument judges it, and such an index never reaches the 32 entries.
-class CqzFEMMeasSetupCore : public CqzCachedMeasSetup<CqzFEMPlugNPlay> {
+class CqzFEMMeasSetupCore : public CqzBitLimitsSetup<CqzFEMPlugNPlay> {
  public:
   static constexpr int kMaxPoints = 32;
   using Vector = NqzTools::CqzClassSubject<std::vector<double>>;
@@ -31,13 +31,6 @@ class CqzFEMMeasSetupCore : public CqzCachedMeasSetup<CqzFEMPlugNPlay> {
   std::int32_t UpdateAllUnits() override;
   // The framework's, then the units the mask thresholds are entered in follow the type.
   std::int32_t ApplyMeasurementType(MeasTypeEnums type) override;
-
-  double GetMaxComparedBits() override;
-  void PutMaxComparedBits(double bits) override;
-  bool GetUseMaxError() override;
-  void PutUseMaxError(bool use) override;
-  double GetMaxError() override;
-  void PutMaxError(double errors) override;
 
   // 0 unit intervals, 1 seconds.
   void SetResolutionType(std::int32_t type);

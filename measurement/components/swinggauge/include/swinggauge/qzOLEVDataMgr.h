@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qzObserver.h"
-#include "qzframework/qzDataMgrBase.h"
+#include "qzframework/model/qzVerdictDataMgr.h"
 #include "qzframework/qzDataMgrPopupMenu.h"
 #include "swinggauge/qzOLEVDataPort.h"
 #include "swinggauge/qzOLEVDataTerminal.h"
@@ -18,23 +17,12 @@ class CArchive;
 }
 
 class CqzOLEVDataMgr
-    : public CqzDataMgrBase_t<CqzOLEVDataMgr, CqzOLEVMeasModel, CqzOLEVDataPort, CqzOLEVDataTerminal> {
+    : public CqzVerdictDataMgr_t<CqzOLEVDataMgr, CqzOLEVMeasModel, CqzOLEVDataPort, CqzOLEVDataTerminal,
+                                 IqzOLEVDataAnalysis, &IqzOLEVDataAnalysis::GetPassFailResultsSubject> {
  public:
   static constexpr const char* kClassName = "CqzOLEVDataMgr";
-  using PassFailSubject = NqzTools::CqzClassSubject<CqzOLEVDataPassFailAnalysisResults>;
 
   CqzOLEVDataMgr();
-  ~CqzOLEVDataMgr() override;
-
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  // Follows the model's list changes and every verdict into the measurement's.
-  void Initalize() override;
-  void Finalize() override;
-  void OnPortAdded(CqzOLEVDataPort& port) override;
-  void OnTerminalAdded(CqzOLEVDataTerminal& terminal) override;
-  // The AND of every verdict of the terminals and ports in the calculation.
-  void UpdatePassFail();
-  PassFailSubject& GetPassFailResultsSubject() { return passFail_; }
 
   // The data set's context menu "&Copy", "&Paste", "C&lear" and what its items do. ClearCopy
   // removes a copied set from the model (destroying this manager) and is false for the live one.
@@ -45,11 +33,6 @@ class CqzOLEVDataMgr
 
   // The control's queries; a port or terminal not found or a term outside its range sets the
   // model's last error and gives E_FAIL. A value not calculable gives S_OK with valid false.
-  HRESULT GetPortCalculatedValue(std::int16_t portId, std::int32_t term, bool& valid, double& value);
-  HRESULT GetTermCalculatedValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid,
-                                 double& value);
-  HRESULT GetPortPassValue(std::int16_t portId, std::int32_t term, bool& valid, bool& pass);
-  HRESULT GetTermPassValue(std::int16_t portId, std::int16_t terminalId, std::int32_t term, bool& valid, bool& pass);
   HRESULT GetMeasPassValue(std::int32_t term, bool& pass);
 
   // The delimited text of every terminal's BER points by the export settings; a control type
@@ -59,6 +42,7 @@ class CqzOLEVDataMgr
   HRESULT ExportTitles(mfclite::CArchive& archive);
 
  private:
+  friend CqzVerdictDataMgr_t;
   HRESULT WriteExportHeader(CqzExportWriter& writer);
   HRESULT WriteExport(mfclite::CArchive& archive, bool rows);
   HRESULT CalculatedValue(IqzOLEVDataAnalysis& object, std::int32_t term, bool& valid, double& value,
@@ -66,7 +50,5 @@ class CqzOLEVDataMgr
   HRESULT PassValue(IqzOLEVDataAnalysis& object, std::int32_t term, bool& valid, bool& pass, const char* name);
   HRESULT Fail(const std::string& text);
 
-  NqzTools::CqzObserverImpl<CqzOLEVDataMgr> observer_;
-  PassFailSubject passFail_;
   CqzDataMgrPopupMenu<CqzOLEVDataMgr, CqzOLEVMeasModel> menu_;
 };

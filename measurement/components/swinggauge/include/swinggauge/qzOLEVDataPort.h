@@ -6,17 +6,16 @@
 #include <list>
 #include <string>
 
-#include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "swinggauge/qzOLEVDataAnalysis.h"
+#include "qzframework/model/qzLinkedPort.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
 
 class CqzOLEVDataMgr;
 class CqzOLEVDataTerminal;
 class CqzOLEVMeasModel;
 
-class CqzOLEVDataPort : public CqzDataPortBase_t<IqzOLEVDataAnalysis>,
-                        public NqzTools::CqzModelLinkageImpl<CqzOLEVDataMgr> {
+class CqzOLEVDataPort : public CqzLinkedPort_t<IqzOLEVDataAnalysis, CqzOLEVDataMgr, CqzOLEVDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzOLEVDataPort";
 
@@ -30,10 +29,6 @@ class CqzOLEVDataPort : public CqzDataPortBase_t<IqzOLEVDataAnalysis>,
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   // Live data: false while a run goes on; else every terminal in the calculation calculable.
   bool IsCalculable() const override;
-  bool IsEmpty() const override;
-  bool IsInvolved() const override;
-  void SetInvolved(bool involved) override;
-  void SetMarkedForCopy(bool value, bool recursive) override;
 
   // Runs each terminal in the calculation, then takes the narrowest levels and window.
   void CalculateValues(double minBERforQ, double berThreshold) override;
@@ -50,7 +45,6 @@ class CqzOLEVDataPort : public CqzDataPortBase_t<IqzOLEVDataAnalysis>,
   void Initalize() override;
   void AddTerminal(CqzOLEVDataTerminal* terminal);
   void ClearTerminals();
-  const std::list<CqzOLEVDataTerminal*>& GetTerminalList() const { return terminals_; }
   std::int32_t SubTerminalCount() const;
   // While idle, recalculates with the model's BER threshold and minimum BER for Q.
   void OnUpdateCalculations();
@@ -68,7 +62,6 @@ class CqzOLEVDataPort : public CqzDataPortBase_t<IqzOLEVDataAnalysis>,
   NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalObserver_;
   NqzTools::CqzObserverImpl<CqzOLEVDataPort> passFailObserver_;
   NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalPassFailObserver_;
-  std::list<CqzOLEVDataTerminal*> terminals_;
   LevelAnalysisValues values_;
   PassFailSubject passFail_;
   std::uint32_t colour_ = 0xffffff;

@@ -6,21 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "swinggauge/qzOLEVDataAnalysis.h"
+#include "qzframework/model/qzLinkedTerminal.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
 
 class CqzOLEVDataMgr;
 class CqzOLEVMeasModel;
 struct _ViOutputLevelData;
 
-class CqzOLEVDataTerminal : public CqzDataTerminalBase_t<IqzOLEVDataAnalysis>,
-                            public NqzTools::CqzModelLinkageImpl<CqzOLEVDataMgr> {
+class CqzOLEVDataTerminal : public CqzLinkedTerminal_t<IqzOLEVDataAnalysis, CqzOLEVDataMgr> {
  public:
   static constexpr const char* kClassName = "CqzOLEVDataTerminal";
-  // A colour not chosen yet.
-  static constexpr std::uint32_t kNoColour = 0xff000000u;
 
   CqzOLEVDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
   // Points, results and colour come along; observers are wired afresh by Initalize.
@@ -32,8 +29,6 @@ class CqzOLEVDataTerminal : public CqzDataTerminalBase_t<IqzOLEVDataAnalysis>,
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsCalculable() const override;
   bool IsEmpty() const override { return analysis_.Points().empty(); }
-  // Marking a terminal marks its port, without the port's other terminals.
-  void SetMarkedForCopy(bool value, bool recursive) override;
 
   void CalculateValues(double minBERforQ, double berThreshold) override;
   bool IsQFactorValid() const override { return analysis_.Values().IsQFactorValid(); }
@@ -41,8 +36,6 @@ class CqzOLEVDataTerminal : public CqzDataTerminalBase_t<IqzOLEVDataAnalysis>,
   double GetUpperIntersection() const override { return analysis_.Values().upperIntersection; }
   double GetValue(std::int32_t term) const override { return analysis_.Values().ValueOf(term); }
   PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_.Value(); }
-  void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
 
   // Colour from the port or the manager's table; gates and observers to the model's settings.
   void Initalize() override;
@@ -63,7 +56,6 @@ class CqzOLEVDataTerminal : public CqzDataTerminalBase_t<IqzOLEVDataAnalysis>,
   bool OnPopupColor();
 
   const CqzOLEVLevelAnalysis& GetAnalysis() const { return analysis_; }
-  NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
 
  private:
   CqzOLEVMeasModel* OlevModel() const;
@@ -73,7 +65,6 @@ class CqzOLEVDataTerminal : public CqzDataTerminalBase_t<IqzOLEVDataAnalysis>,
   NqzTools::CqzObserverImpl<CqzOLEVDataTerminal> categoryObserver_;
   NqzTools::CqzObserverImpl<CqzOLEVDataTerminal> passFailObserver_;
   PassFailSubject passFail_;
-  NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
   NqzDataAnalysis::MenuItem<CqzOLEVDataTerminal> colourItem_{"Co&lor..."};
   NqzTools::CqzPopupMenuSeparator separators_[3] = {NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),
                                                     NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),

@@ -15,8 +15,7 @@ struct VARIANT;
 class CqzOLEVMeasMgr
     : public CqzMeasMgrBase_t<CqzOLEVMeasModel, CqzOLEVDataTerminal, CqzOLEVPlugNPlay, _ViOutputLevelData, 200> {
  public:
-  CqzOLEVMeasMgr(CqzOLEVMeasModel& model, CqzOLEVPlugNPlay& wrapper);
-  ~CqzOLEVMeasMgr() override;
+  using CqzMeasMgrBase_t::CqzMeasMgrBase_t;
 
   // The BER points' array.
   std::int32_t GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,

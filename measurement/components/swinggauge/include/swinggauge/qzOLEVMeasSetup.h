@@ -13,7 +13,7 @@ class CqzOLEVPlugNPlay;
 
 // The scan's caches hold instrument units (volts, or watts for optical ports); a dBm unit is
 // converted at the boundary. Failing instrument calls throw their status, the cache unchanged.
-class CqzOLEVMeasSetupCore : public CqzThresholdScanSetup<CqzOLEVPlugNPlay> {
+class CqzOLEVMeasSetupCore : public CqzBitLimitsSetup<CqzOLEVPlugNPlay, CqzThresholdScanSetup<CqzOLEVPlugNPlay>> {
  public:
   CqzOLEVMeasSetupCore(CqzOLEVPlugNPlay& wrapper, CqzPlugNPlayState& state, IqzErrorSupport& errors);
 
@@ -22,12 +22,6 @@ class CqzOLEVMeasSetupCore : public CqzThresholdScanSetup<CqzOLEVPlugNPlay> {
   // The lists of the output level's own enumerated properties.
   void BuildOwnPredefinedStrings();
   bool BuildPredefinedStrings(std::int32_t dispid) override;
-  double GetMaxComparedBits() override;
-  void PutMaxComparedBits(double bits) override;
-  bool GetUseMaxError() override;
-  void PutUseMaxError(bool use) override;
-  double GetMaxError() override;
-  void PutMaxError(double errors) override;
   // The base's work; once the type was taken the level limits and the three units follow it.
   std::int32_t ApplyMeasurementType(MeasTypeEnums type) override;
   std::int32_t UpdateAllUnits() override;

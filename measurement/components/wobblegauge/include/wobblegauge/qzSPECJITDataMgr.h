@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qzframework/qzDataMgrBase.h"
+#include "qzframework/model/qzVerdictDataMgr.h"
 #include "qzframework/qzDataMgrPopupMenu.h"
 #include "wobblegauge/qzSPECJITDataPort.h"
 #include "wobblegauge/qzSPECJITDataTerminal.h"
@@ -17,31 +17,23 @@ class CArchive;
 }
 
 class CqzSPECJITDataMgr
-    : public CqzDataMgrBase_t<CqzSPECJITDataMgr, CqzSPECJITMeasModel, CqzSPECJITDataPort, CqzSPECJITDataTerminal> {
+    : public CqzVerdictDataMgr_t<CqzSPECJITDataMgr, CqzSPECJITMeasModel, CqzSPECJITDataPort, CqzSPECJITDataTerminal,
+                                 IqzSPECJITDataAnalysis, &IqzSPECJITDataAnalysis::GetPassFailResults> {
  public:
   static constexpr const char* kClassName = "CqzSPECJITDataMgr";
   // The name in the texts of a port record that cannot be stored or read back.
   static constexpr const char* kFailureSource = "CqzDUTDataMgr";
-  using PassFailSubject = NqzTools::CqzClassSubject<CqzSPECJITDataPassFailAnalysisResults>;
 
   CqzSPECJITDataMgr();
-  ~CqzSPECJITDataMgr() override;
 
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
-  // Follows every port's and terminal's verdicts into the measurement's.
+  // The shared wiring, logged; finalising clears without telling the model.
   void Initalize() override;
   void Finalize() override;
-  void OnPortAdded(CqzSPECJITDataPort& port) override { ConnectResult(port); }
-  void OnTerminalAdded(CqzSPECJITDataTerminal& terminal) override { ConnectResult(terminal); }
-  // The measurement's verdicts follow the object's.
-  void ConnectResult(CqzSPECJITDataPort& port);
-  void ConnectResult(CqzSPECJITDataTerminal& terminal);
   bool CopyMarked(CqzDataMgrBase& source) override;
 
-  // The AND of the verdicts of every terminal and port that takes part in the calculation.
-  void UpdateMeasPassFail();
-  PassFailSubject& GetPassFailResults() { return passFail_; }
+  PassFailSubject& GetPassFailResults() { return GetPassFailResultsSubject(); }
 
   // The data block's context menu "&Copy", "&Paste", "C&lear" and what its items do. DeleteCopy
   // removes a copied block from the model (destroying this manager) and is false for the live one.
@@ -75,7 +67,5 @@ class CqzSPECJITDataMgr
   HRESULT Fail(HRESULT code, const std::string& text);
 
   CqzLogger logger_{"CqzSPECJITDataMgr"};
-  NqzTools::CqzObserverImpl<CqzSPECJITDataMgr> observer_;
-  PassFailSubject passFail_;
   CqzDataMgrPopupMenu<CqzSPECJITDataMgr, CqzSPECJITMeasModel> menu_;
 };

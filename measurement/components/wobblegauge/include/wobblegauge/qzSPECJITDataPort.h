@@ -7,17 +7,16 @@
 #include <string>
 
 #include "qzGate.h"
-#include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "qzcommon/qzLogger.h"
 #include "wobblegauge/qzSPECJITDataAnalysis.h"
+#include "qzframework/model/qzLinkedPort.h"
 
 class CqzSPECJITDataMgr;
 class CqzSPECJITDataTerminal;
 class CqzSPECJITMeasModel;
 
-class CqzSPECJITDataPort : public CqzDataPortBase_t<IqzSPECJITDataAnalysis>,
-                           public NqzTools::CqzModelLinkageImpl<CqzSPECJITDataMgr> {
+class CqzSPECJITDataPort : public CqzLinkedPort_t<IqzSPECJITDataAnalysis, CqzSPECJITDataMgr, CqzSPECJITDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzSPECJITDataPort";
   static constexpr std::uint32_t kReservedBytes = 8;
@@ -36,8 +35,6 @@ class CqzSPECJITDataPort : public CqzDataPortBase_t<IqzSPECJITDataAnalysis>,
   bool CalculationsValid() const;
   // No terminal takes part in the calculation.
   bool IsEmpty() const override;
-  bool IsInvolved() const override;
-  void SetInvolved(bool involved) override;
   void SetMarkedForCopy(bool value, bool recursive) override;
   // "Part of C&alculation", "Color...", a separator, "&Copy Port", "&Paste".
   NqzTools::CqzNestablePopupMenu* PopupMenu() override;
@@ -65,7 +62,6 @@ class CqzSPECJITDataPort : public CqzDataPortBase_t<IqzSPECJITDataAnalysis>,
   void Initalize() override;
   void AddTerminal(CqzSPECJITDataTerminal* terminal);
   void ClearTerminals();
-  const std::list<CqzSPECJITDataTerminal*>& GetTerminalList() const { return terminals_; }
   std::int32_t SubTerminalCount() const;
   std::list<CqzSPECJITDataTerminal*> GetCalculationTerminals() const;
   // Only while the model does not run.
@@ -77,7 +73,6 @@ class CqzSPECJITDataPort : public CqzDataPortBase_t<IqzSPECJITDataAnalysis>,
   CqzSPECJITMeasModel* SpecModel() const;
   bool IsModelRunning() const;
 
-  std::list<CqzSPECJITDataTerminal*> terminals_;
   // B holds the port's and its terminals' calculation and verdict notices while the limits notify
   // and while the port recalculates, so each goes out once afterwards; B passes through A.
   NqzTools::CqzGatekeeper gatekeeperA_;

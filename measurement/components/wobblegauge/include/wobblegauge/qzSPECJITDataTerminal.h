@@ -5,21 +5,19 @@
 #include <cstdint>
 #include <string>
 
-#include "qzModelLinkage.h"
 #include "qzObserver.h"
 #include "qzcommon/qzLogger.h"
 #include "wobblegauge/qzSPECJITDataAnalysis.h"
+#include "qzframework/model/qzLinkedTerminal.h"
 #include "wobblegauge/qzSPECJITReducedSets.h"
 #include "wobblegauge/qzSPECJITTerminalData.h"
 
 class CqzSPECJITDataMgr;
 class CqzSPECJITMeasModel;
 
-class CqzSPECJITDataTerminal : public CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>,
-                               public NqzTools::CqzModelLinkageImpl<CqzSPECJITDataMgr> {
+class CqzSPECJITDataTerminal : public CqzLinkedTerminal_t<IqzSPECJITDataAnalysis, CqzSPECJITDataMgr> {
  public:
   static constexpr const char* kClassName = "CqzSPECJITDataTerminal";
-  static constexpr std::uint32_t kNoColour = CqzSPECJITTerminalData::kNoColour;
 
   // owner is the spectral-jitter model.
   CqzSPECJITDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
@@ -50,8 +48,6 @@ class CqzSPECJITDataTerminal : public CqzDataTerminalBase_t<IqzSPECJITDataAnalys
   double GetTopFrequency(std::int32_t index) const override { return data_.GetTopFrequency(index); }
   double GetTopFrequencyPower(std::int32_t index) const override { return data_.GetTopFrequencyPower(index); }
   PassFailSubject& GetPassFailResults() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_.Value(); }
-  void SetColor(std::uint32_t colour) override { colour_.SetValue(colour); }
 
   void Initalize() override;
   // The reduced sets follow the data before any observer of the data hears of it.
@@ -73,7 +69,6 @@ class CqzSPECJITDataTerminal : public CqzDataTerminalBase_t<IqzSPECJITDataAnalys
   const CqzSPECJITReducedSets& GetReducedSets() const { return sets_; }
   const CqzSPECJITTerminalData& GetData() const { return data_; }
   double GetPowerAboveThreshold() const { return data_.values.powerAboveThreshold; }
-  NqzTools::CqzSimpleSubject<std::uint32_t>& GetColorSubject() { return colour_; }
 
  private:
   CqzSPECJITMeasModel* SpecModel() const;
@@ -85,7 +80,6 @@ class CqzSPECJITDataTerminal : public CqzDataTerminalBase_t<IqzSPECJITDataAnalys
 
   CqzSPECJITTerminalData data_;
   CqzSPECJITReducedSets sets_;
-  NqzTools::CqzSimpleSubject<std::uint32_t> colour_{kNoColour};
   PassFailSubject passFail_;
   NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> passFailObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> verdictObserver_;

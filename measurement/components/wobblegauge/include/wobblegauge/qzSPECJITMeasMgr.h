@@ -128,21 +128,16 @@ class CqzSPECJITMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzSPECJITP
   // last) as a count x 1 array of VT_R8 variants; nothing to give: 0 returned, S_OK, data empty.
   std::int32_t GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,
                            std::int32_t& returned, VARIANT* data) override {
-    std::int32_t available = 0;
-    const std::int32_t status = this->DataAvailable(portId, terminalId, available);
-    if (status < 0) return status;
-    const Terminal* terminal = this->model_.GetDataMgr().GetTerminal(portId, terminalId);
-    const auto& points = terminal->GetSpectrum().points;
-    const double reference = terminal->GetReferencePower();
-    const HRESULT result = FillMeasDataArray<1, false>(
-        QzMeasDataRange(available, first, count), returned, data,
-        [&](std::int32_t index, double* values, bool&) {
-          values[0] = points[static_cast<std::size_t>(index)].power / reference;
+    return TerminalMeasData(
+        *this, this->model_, portId, terminalId, first, count,
+        "GetPowerDataArray() - failed.\nInvalid terminal: " + Ids(portId, terminalId) + ".",
+        [&](const Terminal& terminal, const QzMeasDataRange& range) {
+          const auto& points = terminal.GetSpectrum().points;
+          const double reference = terminal.GetReferencePower();
+          return FillMeasDataArray<1, false>(range, returned, data, [&](std::int32_t index, double* values, bool&) {
+            values[0] = points[static_cast<std::size_t>(index)].power / reference;
+          });
         });
-    if (result == E_OUTOFMEMORY)
-      this->model_.SetLastError(E_OUTOFMEMORY,
-                                "GetPowerDataArray() - failed.\nInvalid terminal: " + Ids(portId, terminalId) + ".");
-    return result;
   }
   std::int32_t GetPowerDataArray(std::int16_t portId, std::int16_t terminalId, std::int32_t first,
                                  std::int32_t count, std::int32_t& returned, VARIANT* data) {

@@ -25,6 +25,7 @@ class CqzSPECJITMeasModelAttributes : public CqzMeasModelAttributesBase {
   using FreqRangesSubject = NqzTools::CqzClassSubject<CqzSPECJITFreqRangeAttributes>;
   using AxisRangeSubject = NqzTools::CqzClassSubject<sFreqAxisRange>;
 
+  static constexpr const char* kClassName = "CqzSPECJITMeasModelAttributes";
   static constexpr std::int32_t kMaxTopFrequencies = 16;
 
   CqzSPECJITMeasModelAttributes();

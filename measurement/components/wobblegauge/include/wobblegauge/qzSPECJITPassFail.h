@@ -19,7 +19,7 @@ class CqzSPECJITDataPassFailAnalysisResults {
 
   void Reset();
   bool AllPass() const;
-  void CombineWith(const CqzSPECJITDataPassFailAnalysisResults& other);
+  void Combine(const CqzSPECJITDataPassFailAnalysisResults& other);
   bool IsEqual(const CqzSPECJITDataPassFailAnalysisResults& other) const;
   bool operator==(const CqzSPECJITDataPassFailAnalysisResults& other) const { return IsEqual(other); }
 

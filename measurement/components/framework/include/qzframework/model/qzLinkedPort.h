@@ -1,0 +1,45 @@
+// qzLinkedPort.h - a component's port linked to its data manager: the port template over the
+// component's analysis interface, the link and the port's terminals, their involvement and the
+// marking for copy that takes them along
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "qzModelLinkage.h"
+#include "qzframework/analysis/qzDataAnalysis.h"
+
+// Terminal must be complete where the port's constructors are compiled. The terminals are the
+// manager's; a copy starts without any, the copier attaches them.
+template <class Interface, class Mgr, class Terminal>
+class CqzLinkedPort_t : public CqzDataPortBase_t<Interface>, public NqzTools::CqzModelLinkageImpl<Mgr> {
+ public:
+  CqzLinkedPort_t(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
+      : CqzDataPortBase_t<Interface>(name, portId, owner) {}
+  CqzLinkedPort_t(const CqzLinkedPort_t& other)
+      : CqzDataPortBase_t<Interface>(other), NqzTools::CqzModelLinkageImpl<Mgr>(other) {}
+
+  const std::list<Terminal*>& GetTerminalList() const { return terminals_; }
+  // No terminal of the port takes part in the calculation.
+  bool IsEmpty() const override {
+    return std::none_of(terminals_.begin(), terminals_.end(),
+                        [](const Terminal* t) { return t->IsPartOfCalculation(); });
+  }
+  bool IsInvolved() const override {
+    return std::any_of(terminals_.begin(), terminals_.end(), [](const Terminal* t) { return t->IsInvolved(); });
+  }
+  void SetInvolved(bool involved) override {
+    for (Terminal* terminal : terminals_) terminal->SetInvolved(involved);
+  }
+  // Marked recursively, every terminal of the port is marked too.
+  void SetMarkedForCopy(bool value, bool recursive) override {
+    this->StoreMarkedForCopy(value);
+    if (value && recursive)
+      for (Terminal* terminal : terminals_) terminal->SetMarkedForCopy(true, false);
+  }
+
+ protected:
+  std::list<Terminal*> terminals_;
+};
