@@ -94,11 +94,11 @@ void CqzDUTDrawGraph::UpdateMarkerReadout() {
 }
 
 HRESULT CqzDUTDrawGraph::PersistLoad(IStream* stream) {
-  return PersistLoad(stream, dutModel_ ? dutModel_->GetLoadedVersion() : CqzMeasModelBase::kCurrentVersion);
+  return PersistLoad(stream, model_ ? model_->GetLoadedVersion() : CqzMeasModelBase::kCurrentVersion);
 }
 
 HRESULT CqzDUTDrawGraph::PersistSave(IStream* stream) {
-  return PersistSave(stream, dutModel_ ? dutModel_->GetCurrentVersion() : CqzMeasModelBase::kCurrentVersion);
+  return PersistSave(stream, model_ ? model_->GetCurrentVersion() : CqzMeasModelBase::kCurrentVersion);
 }
 
 HRESULT CqzDUTDrawGraph::PersistSave(IStream* stream, std::int32_t version) {

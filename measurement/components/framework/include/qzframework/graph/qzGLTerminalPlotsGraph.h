@@ -1,0 +1,233 @@
+// qzGLTerminalPlotsGraph.h - a graph that draws a plot and a results overlay per terminal of its
+// model's data sets, with a draggable BER threshold marker and its label, a hand-fitted Gaussian
+// marker and a readout table of twelve cells; it owns those parts, follows the terminals and
+// keeps the plots current; the component states the model subjects it follows, how its BER
+// marker lies, its bounds, its texts and its display attributes
+//   class CqzDUTDrawGraph : public CqzGLTerminalPlotsGraph<CqzDUTDrawGraph, CqzDUTDrawGraphParts> { ... };
+#pragma once
+
+#include <initializer_list>
+#include <list>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qzObserver.h"
+#include "qzcommon/qzLogger.h"
+#include "qzframework/graph/qzGLDrawGraphBase.h"
+#include "qzframework/graphics/qzGLFont.h"
+
+// One cell of the readout table: its initial text, where it sits and how it aligns.
+struct CqzGLReadoutCell {
+  const char* text;
+  double x, y, alignment;
+};
+
+// T is the component's graph; Parts names its types: MeasModel (with GetAttributes(),
+// GetPlugNPlayState(), GetDataMgr(), GetUpdateListsSubject()), DataMgr (Terminals()),
+// Information (made of (window, events, pick names)), Plot and Calculations (made of a terminal,
+// with Bind), Gaussian (SetOwner(T*)), BERDrag (SetModel(T*)) and Menus (SetGraph, SetModel,
+// BuildMenu). MeasModel and DataMgr are complete where the graph is made.
+template <class T, class Parts>
+class CqzGLTerminalPlotsGraph : public CqzGLDrawGraphBase {
+ public:
+  using MeasModel = typename Parts::MeasModel;
+  using DataMgr = typename Parts::DataMgr;
+  using Information = typename Parts::Information;
+  using Plot = typename Parts::Plot;
+  using Calculations = typename Parts::Calculations;
+  using Gaussian = typename Parts::Gaussian;
+  using BERDrag = typename Parts::BERDrag;
+  using Menus = typename Parts::Menus;
+
+  // The readout table's cells: six heads and row names, then three rows of two value cells.
+  CqzGLTerminalPlotsGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events,
+                          const char* loggerName, std::span<const CqzGLReadoutCell> readoutCells)
+      : CqzGLDrawGraphBase(model, window),
+        logger_(loggerName),
+        events_(events),
+        information_(std::make_unique<Information>(window, events, &GetPickNames())),
+        model_(dynamic_cast<MeasModel*>(model)),
+        berLabel_(&GetFont(), NqzTools::CqzGLVertex4d(0.0, 0.0, 0.0, 1.0), 0.0, -0.3, [this] { return BERThresholdText(); }) {
+    for (const CqzGLReadoutCell& cell : readoutCells)
+      labels_.emplace_back(cell.text, Label(&GetFont(), cell.text, NqzTools::CqzGLVertex4d(cell.x, cell.y, 0.0, 1.0),
+                                            cell.alignment, 0, false));
+    menus_.SetGraph(this);
+  }
+  ~CqzGLTerminalPlotsGraph() override {
+    terminalObserver_.DisconnectAll();
+    observers_.clear();
+    ClearPlots();
+  }
+
+  // The model's run state and subjects observed (ObserveModel), then the base's start, the lists
+  // and the attributes taken.
+  void Initalize() override {
+    logger_.Log(4, "Initalize()");
+    menus_.SetModel(Model());
+    terminalObserver_.SetCallback(static_cast<T*>(this), &T::OnUpdateData);
+    if (model_) {
+      information_->SetModel(&model_->GetAttributes());
+      information_->SetRunState(&model_->GetPlugNPlayState());
+      ObserveModel();
+    }
+    CqzGLDrawGraphBase::Initalize();
+    OnUpdateLists();
+    OnUpdateSimpleAttributes();
+  }
+  void Finalize() override {
+    CqzGLDrawGraphBase::Finalize();
+    logger_.Log(5, "Finalize()");
+  }
+  void ResetMarkers() override {
+    CqzGLDrawGraphBase::ResetMarkers();
+    gaussian_.ResetPlacement();
+  }
+  NqzTools::CqzGLEventContext& GetEventContext() override { return *events_; }
+  NqzTools::CqzNestablePopupMenu& GetPopupMenu() override { return menus_.BuildMenu(); }
+  // The BER marker laid on its axes (LinkBERMarker) in its colour, its label following it, the
+  // foreground colour taken, the marker drag and the Gaussian marker attached.
+  void InitalizeDrawingItems() override {
+    CqzGLDrawGraphBase::InitalizeDrawingItems();
+    logger_.Log(4, "InitalizeDrawingItems()");
+    LinkBERMarker();
+    berMarker_.colour.Get().Assign(information_->GetBERMarkerColor(), true);
+    berMarker_.colour.Get().alpha = 1.0;
+    berLabel_.position.Link(&berMarker_.position.Get());
+    berLabel_.vertical = -0.3;
+    if (model_) GetForeColor().SetPacked(model_->GetAttributes().GetForeColor().Value());
+    berDrag_.SetModel(static_cast<T*>(this));
+    berDrag_.Attach();
+    gaussian_.SetOwner(static_cast<T*>(this));
+    gaussian_.Attach();
+  }
+  void AddMarkerItems(CqzGLDrawList& list) override { list.Append(&gaussian_); }
+  void AddReadoutItems(CqzGLDrawList& list) override {
+    for (std::size_t k = 0; k < 6; ++k) list.Append(&labels_[k].second);
+    for (std::size_t row = 0; row < 3; ++row) {
+      list.Append(&GetForeColor());
+      list.Append(&labels_[6 + 2 * row].second);
+      list.Append(&labels_[7 + 2 * row].second);
+    }
+  }
+  void AddPlotItems(CqzGLDrawList& list) override { list.Append(&plotList_); }
+  void AddOverlayItems(CqzGLDrawList& list) override {
+    list.Append(&berMarker_);
+    AddBERLabelItems(list);
+    list.Append(&calculationList_);
+  }
+
+  Information& GetPlotInformation() { return *information_; }
+  Marker& GetBERMarker() { return berMarker_; }
+  NqzTools::CqzGLLabel& GetBERThresholdLabel() { return berLabel_; }
+  Gaussian& GetGaussianMarker() { return gaussian_; }
+  BERDrag& GetBERMarkerMouseEvent() { return berDrag_; }
+  Menus& GetMenus() { return menus_; }
+  std::list<Plot>& GetPlots() { return plots_; }
+  std::list<Calculations>& GetCalculations() { return calculations_; }
+  NqzTools::CqzGLDrawEachList<Calculations>& GetCalculationsList() { return calculationList_; }
+  // A readout label by its text at construction; null for none.
+  Label* GetReadoutLabel(const std::string& initialText) {
+    for (auto& [text, label] : labels_)
+      if (text == initialText) return &label;
+    return nullptr;
+  }
+  // "BER Threshold = b".
+  virtual std::string BERThresholdText() = 0;
+
+  // A plot and an overlay anew for every terminal of the data set and its copies.
+  void OnUpdateLists() {
+    logger_.Log(0, "OnUpdateLists()");
+    ClearPlots();
+    terminalObserver_.DisconnectAll();
+    if (model_) {
+      AddDataTerminals(model_->GetDataMgr());
+      for (DataMgr& copied : CopiedDataSets()) AddDataTerminals(copied);
+    }
+    for (Plot& plot : plots_) plot.Bind(information_.get());
+    for (Calculations& overlay : calculations_) overlay.Bind(information_.get());
+    OnUpdateData();
+    Invalidate();
+  }
+  void OnUpdateData() {
+    logger_.Log(0, "OnUpdateData()");
+    PrepareUpdate();
+    information_->Reset();
+    information_->ResetTraces();
+    for (Plot& plot : plots_) plot.UpdateData();
+    SetBounds();
+    UpdateTraceSummary();
+    Invalidate();
+  }
+  virtual void UpdateTraceSummary() = 0;
+  virtual void OnUpdateSimpleAttributes() = 0;
+  void InvalidateGraph() { Invalidate(); }
+  void SetBoundsNow() { SetBounds(); }
+
+ protected:
+  using Method = void (T::*)();
+  // The model's subjects the graph follows, each through Observe; called with the model there.
+  virtual void ObserveModel() = 0;
+  void Observe(Method method, std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
+    observers_.push_back(std::make_unique<NqzTools::CqzObserverImpl<T>>(static_cast<T*>(this), method));
+    for (NqzTools::CqzSubjectBase* subject : subjects) observers_.back()->Observe(subject);
+  }
+  // The copies of the data set the model keeps.
+  virtual std::list<DataMgr>& CopiedDataSets() = 0;
+  // Links the BER marker to the data ranges and places it.
+  virtual void LinkBERMarker() = 0;
+  virtual void AddBERLabelItems(CqzGLDrawList& list) { list.Append(&berLabel_); }
+  // What the component brings up to date before the plots are.
+  virtual void PrepareUpdate() {}
+
+ private:
+  void ClearPlots() {
+    plotList_.Clear();
+    calculationList_.Clear();
+    plots_.clear();
+    calculations_.clear();
+  }
+  void AddDataTerminals(DataMgr& data) {
+    logger_.Log(0, "AddDataTerminals()");
+    for (auto* terminal : data.Terminals()) {
+      plots_.emplace_back(terminal);
+      plotList_.Append(&plots_.back());
+      calculations_.emplace_back(terminal);
+      calculationList_.Append(&calculations_.back());
+      terminalObserver_.Observe(&terminal->GetShowSubject());
+      terminalObserver_.Observe(&terminal->GetDataUpdatedSubject());
+      terminalObserver_.Observe(&terminal->GetCalculationsSubject());
+    }
+  }
+
+  // Declared in the order they are made and, backwards, ended.
+ protected:
+  CqzLogger logger_;
+  NqzTools::CqzGLEventContext* events_;
+  std::unique_ptr<Information> information_;
+  MeasModel* model_;
+
+ private:
+  std::vector<std::unique_ptr<NqzTools::CqzObserverImpl<T>>> observers_;
+  NqzTools::CqzObserverImpl<T> terminalObserver_;
+  std::vector<std::pair<std::string, Label>> labels_;
+
+ protected:
+  std::list<Plot> plots_;
+
+ private:
+  NqzTools::CqzGLDrawEachList<Plot> plotList_;
+
+ protected:
+  Gaussian gaussian_;
+  Marker berMarker_;
+  NqzTools::CqzGLDynamicLabel berLabel_;
+  std::list<Calculations> calculations_;
+  NqzTools::CqzGLDrawEachList<Calculations> calculationList_;
+
+ private:
+  BERDrag berDrag_;
+  Menus menus_;
+};
