@@ -20,18 +20,9 @@
 class CqzDUTDataMgr;
 class CqzDUTMeasModel;
 
-struct CqzDUTDrawGraphParts {
-  using MeasModel = CqzDUTMeasModel;
-  using DataMgr = CqzDUTDataMgr;
-  using Information = CqzDUTPlotInformation;
-  using Plot = CqzDUTDataGLPlot;
-  using Calculations = CqzDUTDataCalculations;
-  using Gaussian = CqzDUTGaussianMarker;
-  using BERDrag = CqzDUTBERMarkerMouseEvent;
-  using Menus = CqzDUTDrawGraphPopupMenus;
-};
-
-class CqzDUTDrawGraph : public CqzGLTerminalPlotsGraph<CqzDUTDrawGraph, CqzDUTDrawGraphParts> {
+class CqzDUTDrawGraph : public CqzGLTerminalPlotsGraph<CqzDUTDrawGraph, CqzDUTMeasModel, CqzDUTDataMgr, CqzDUTPlotInformation,
+                                                         CqzDUTDataGLPlot, CqzDUTDataCalculations, CqzDUTGaussianMarker,
+                                                         CqzDUTBERMarkerMouseEvent, CqzDUTDrawGraphPopupMenus> {
  public:
   // The stored graph carries the Gaussian marker from this version on.
   static constexpr std::int32_t kGaussianVersion = 5;

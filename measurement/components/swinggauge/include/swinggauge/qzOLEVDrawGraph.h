@@ -21,18 +21,9 @@
 class CqzOLEVDataMgr;
 class CqzOLEVMeasModel;
 
-struct CqzOLEVDrawGraphParts {
-  using MeasModel = CqzOLEVMeasModel;
-  using DataMgr = CqzOLEVDataMgr;
-  using Information = CqzOLEVPlotInformation;
-  using Plot = CqzOLEVDataGLPlot;
-  using Calculations = CqzOLEVDataCalculations;
-  using Gaussian = CqzOLEVGaussianMarker;
-  using BERDrag = CqzOLEVBERMarkerMouseEvent;
-  using Menus = CqzOLEVDrawGraphPopupMenus;
-};
-
-class CqzOLEVDrawGraph : public CqzGLTerminalPlotsGraph<CqzOLEVDrawGraph, CqzOLEVDrawGraphParts> {
+class CqzOLEVDrawGraph : public CqzGLTerminalPlotsGraph<CqzOLEVDrawGraph, CqzOLEVMeasModel, CqzOLEVDataMgr, CqzOLEVPlotInformation,
+                                                         CqzOLEVDataGLPlot, CqzOLEVDataCalculations, CqzOLEVGaussianMarker,
+                                                         CqzOLEVBERMarkerMouseEvent, CqzOLEVDrawGraphPopupMenus> {
  public:
   CqzOLEVDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events);
 

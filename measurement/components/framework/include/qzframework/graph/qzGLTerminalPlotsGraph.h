@@ -6,7 +6,6 @@
 //   class CqzDUTDrawGraph : public CqzGLTerminalPlotsGraph<CqzDUTDrawGraph, CqzDUTDrawGraphParts> { ... };
 #pragma once
 
-#include <initializer_list>
 #include <list>
 #include <memory>
 #include <span>
@@ -15,8 +14,7 @@
 #include <vector>
 
 #include "qzObserver.h"
-#include "qzcommon/qzLogger.h"
-#include "qzframework/graph/qzGLDrawGraphBase.h"
+#include "qzframework/graph/qzGLObservingGraph.h"
 #include "qzframework/graphics/qzGLFont.h"
 
 // One cell of the readout table: its initial text, where it sits and how it aligns.
@@ -25,28 +23,19 @@ struct CqzGLReadoutCell {
   double x, y, alignment;
 };
 
-// T is the component's graph; Parts names its types: MeasModel (with GetAttributes(),
-// GetPlugNPlayState(), GetDataMgr(), GetUpdateListsSubject()), DataMgr (Terminals()),
-// Information (made of (window, events, pick names)), Plot and Calculations (made of a terminal,
-// with Bind), Gaussian (SetOwner(T*)), BERDrag (SetModel(T*)) and Menus (SetGraph, SetModel,
-// BuildMenu). MeasModel and DataMgr are complete where the graph is made.
-template <class T, class Parts>
-class CqzGLTerminalPlotsGraph : public CqzGLDrawGraphBase {
+// T is the component's graph; MeasModel its model (with GetAttributes(), GetPlugNPlayState(),
+// GetDataMgr(), GetUpdateListsSubject()) and DataMgr its data set (Terminals()), both complete
+// where the graph is made; Information its plot information, made of (window, events, pick
+// names); Plot and Calculations made of a terminal, with Bind; Gaussian with SetOwner(T*); BERDrag
+// with SetModel(T*); Menus with SetGraph, SetModel and BuildMenu.
+template <class T, class MeasModel, class DataMgr, class Information, class Plot, class Calculations, class Gaussian,
+          class BERDrag, class Menus>
+class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
  public:
-  using MeasModel = typename Parts::MeasModel;
-  using DataMgr = typename Parts::DataMgr;
-  using Information = typename Parts::Information;
-  using Plot = typename Parts::Plot;
-  using Calculations = typename Parts::Calculations;
-  using Gaussian = typename Parts::Gaussian;
-  using BERDrag = typename Parts::BERDrag;
-  using Menus = typename Parts::Menus;
-
   // The readout table's cells: six heads and row names, then three rows of two value cells.
   CqzGLTerminalPlotsGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events,
                           const char* loggerName, std::span<const CqzGLReadoutCell> readoutCells)
-      : CqzGLDrawGraphBase(model, window),
-        logger_(loggerName),
+      : CqzGLObservingGraph(model, window, loggerName),
         events_(events),
         information_(std::make_unique<Information>(window, events, &GetPickNames())),
         model_(dynamic_cast<MeasModel*>(model)),
@@ -58,7 +47,7 @@ class CqzGLTerminalPlotsGraph : public CqzGLDrawGraphBase {
   }
   ~CqzGLTerminalPlotsGraph() override {
     terminalObserver_.DisconnectAll();
-    observers_.clear();
+    StopObserving();
     ClearPlots();
   }
 
@@ -77,10 +66,6 @@ class CqzGLTerminalPlotsGraph : public CqzGLDrawGraphBase {
     OnUpdateLists();
     OnUpdateSimpleAttributes();
   }
-  void Finalize() override {
-    CqzGLDrawGraphBase::Finalize();
-    logger_.Log(5, "Finalize()");
-  }
   void ResetMarkers() override {
     CqzGLDrawGraphBase::ResetMarkers();
     gaussian_.ResetPlacement();
@@ -90,8 +75,7 @@ class CqzGLTerminalPlotsGraph : public CqzGLDrawGraphBase {
   // The BER marker laid on its axes (LinkBERMarker) in its colour, its label following it, the
   // foreground colour taken, the marker drag and the Gaussian marker attached.
   void InitalizeDrawingItems() override {
-    CqzGLDrawGraphBase::InitalizeDrawingItems();
-    logger_.Log(4, "InitalizeDrawingItems()");
+    CqzGLObservingGraph::InitalizeDrawingItems();
     LinkBERMarker();
     berMarker_.colour.Get().Assign(information_->GetBERMarkerColor(), true);
     berMarker_.colour.Get().alpha = 1.0;
@@ -167,13 +151,8 @@ class CqzGLTerminalPlotsGraph : public CqzGLDrawGraphBase {
   void SetBoundsNow() { SetBounds(); }
 
  protected:
-  using Method = void (T::*)();
   // The model's subjects the graph follows, each through Observe; called with the model there.
   virtual void ObserveModel() = 0;
-  void Observe(Method method, std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
-    observers_.push_back(std::make_unique<NqzTools::CqzObserverImpl<T>>(static_cast<T*>(this), method));
-    for (NqzTools::CqzSubjectBase* subject : subjects) observers_.back()->Observe(subject);
-  }
   // The copies of the data set the model keeps.
   virtual std::list<DataMgr>& CopiedDataSets() = 0;
   // Links the BER marker to the data ranges and places it.
@@ -204,13 +183,11 @@ class CqzGLTerminalPlotsGraph : public CqzGLDrawGraphBase {
 
   // Declared in the order they are made and, backwards, ended.
  protected:
-  CqzLogger logger_;
   NqzTools::CqzGLEventContext* events_;
   std::unique_ptr<Information> information_;
   MeasModel* model_;
 
  private:
-  std::vector<std::unique_ptr<NqzTools::CqzObserverImpl<T>>> observers_;
   NqzTools::CqzObserverImpl<T> terminalObserver_;
   std::vector<std::pair<std::string, Label>> labels_;
 
