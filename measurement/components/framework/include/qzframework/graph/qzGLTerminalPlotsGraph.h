@@ -10,18 +10,11 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "qzObserver.h"
 #include "qzframework/graph/qzGLObservingGraph.h"
+#include "qzframework/graph/qzGLReadoutTable.h"
 #include "qzframework/graphics/qzGLFont.h"
-
-// One cell of the readout table: its initial text, where it sits and how it aligns.
-struct CqzGLReadoutCell {
-  const char* text;
-  double x, y, alignment;
-};
 
 // T is the component's graph; MeasModel its model (with GetAttributes(), GetPlugNPlayState(),
 // GetDataMgr(), GetUpdateListsSubject()) and DataMgr its data set (Terminals()), both complete
@@ -39,10 +32,8 @@ class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
         events_(events),
         information_(std::make_unique<Information>(window, events, &GetPickNames())),
         model_(dynamic_cast<MeasModel*>(model)),
+        readout_(&GetFont(), readoutCells),
         berLabel_(&GetFont(), NqzTools::CqzGLVertex4d(0.0, 0.0, 0.0, 1.0), 0.0, -0.3, [this] { return BERThresholdText(); }) {
-    for (const CqzGLReadoutCell& cell : readoutCells)
-      labels_.emplace_back(cell.text, Label(&GetFont(), cell.text, NqzTools::CqzGLVertex4d(cell.x, cell.y, 0.0, 1.0),
-                                            cell.alignment, 0, false));
     menus_.SetGraph(this);
   }
   ~CqzGLTerminalPlotsGraph() override {
@@ -88,14 +79,7 @@ class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
     gaussian_.Attach();
   }
   void AddMarkerItems(CqzGLDrawList& list) override { list.Append(&gaussian_); }
-  void AddReadoutItems(CqzGLDrawList& list) override {
-    for (std::size_t k = 0; k < 6; ++k) list.Append(&labels_[k].second);
-    for (std::size_t row = 0; row < 3; ++row) {
-      list.Append(&GetForeColor());
-      list.Append(&labels_[6 + 2 * row].second);
-      list.Append(&labels_[7 + 2 * row].second);
-    }
-  }
+  void AddReadoutItems(CqzGLDrawList& list) override { readout_.AddItems(list, &GetForeColor()); }
   void AddPlotItems(CqzGLDrawList& list) override { list.Append(&plotList_); }
   void AddOverlayItems(CqzGLDrawList& list) override {
     list.Append(&berMarker_);
@@ -113,11 +97,7 @@ class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
   std::list<Calculations>& GetCalculations() { return calculations_; }
   NqzTools::CqzGLDrawEachList<Calculations>& GetCalculationsList() { return calculationList_; }
   // A readout label by its text at construction; null for none.
-  Label* GetReadoutLabel(const std::string& initialText) {
-    for (auto& [text, label] : labels_)
-      if (text == initialText) return &label;
-    return nullptr;
-  }
+  Label* GetReadoutLabel(const std::string& initialText) { return readout_.Cell(initialText); }
   // "BER Threshold = b".
   virtual std::string BERThresholdText() = 0;
 
@@ -189,7 +169,7 @@ class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
 
  private:
   NqzTools::CqzObserverImpl<T> terminalObserver_;
-  std::vector<std::pair<std::string, Label>> labels_;
+  CqzGLReadoutTable readout_;
 
  protected:
   std::list<Plot> plots_;
