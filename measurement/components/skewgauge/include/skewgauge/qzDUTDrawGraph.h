@@ -29,7 +29,6 @@ class CqzDUTDrawGraph : public CqzGLTerminalPlotsGraph<CqzDUTDrawGraph, CqzDUTMe
 
   CqzDUTDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events);
 
-  void UpdateMarkerReadout() override;
   // The cursor text of the markers under the pointer: the BER marker (a horizontal line) and the
   // time marker, either may be null: "{Time = t, BER = b}", "{Time = t}", "{BER = b}", "<Invalid>".
   std::string GetMarkerText(const Marker* berMarker, const Marker* timeMarker) override;
@@ -52,6 +51,7 @@ class CqzDUTDrawGraph : public CqzGLTerminalPlotsGraph<CqzDUTDrawGraph, CqzDUTMe
   void OnUpdateSimpleAttributes() override;
 
  private:
+  ReadoutAxes GetReadoutAxes() override;
   void ObserveModel() override;
   std::list<CqzDUTDataMgr>& CopiedDataSets() override;
   void LinkBERMarker() override;

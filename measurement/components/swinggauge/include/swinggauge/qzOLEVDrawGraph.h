@@ -27,7 +27,6 @@ class CqzOLEVDrawGraph : public CqzGLTerminalPlotsGraph<CqzOLEVDrawGraph, CqzOLE
  public:
   CqzOLEVDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events);
 
-  void UpdateMarkerReadout() override;
   // The cursor text of the markers under the pointer measuring the vertical and the horizontal
   // axis, either may be null; the horizontal coordinate is named first.
   std::string GetMarkerText(const Marker* vertical, const Marker* horizontal) override;
@@ -51,6 +50,7 @@ class CqzOLEVDrawGraph : public CqzGLTerminalPlotsGraph<CqzOLEVDrawGraph, CqzOLE
   bool OnDraw() override;
 
  private:
+  ReadoutAxes GetReadoutAxes() override;
   void ObserveModel() override;
   std::list<CqzOLEVDataMgr>& CopiedDataSets() override;
   void LinkBERMarker() override;

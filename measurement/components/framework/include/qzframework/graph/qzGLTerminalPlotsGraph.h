@@ -6,10 +6,12 @@
 //   class CqzDUTDrawGraph : public CqzGLTerminalPlotsGraph<CqzDUTDrawGraph, CqzDUTDrawGraphParts> { ... };
 #pragma once
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "qzObserver.h"
 #include "qzframework/graph/qzGLObservingGraph.h"
@@ -101,6 +103,49 @@ class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
   // "BER Threshold = b".
   virtual std::string BERThresholdText() = 0;
 
+  // In the Gaussian view the table shows the Gaussian marker's parameters, else the ordered values
+  // of the two marker pairs: the first column's quantity as it lies on its axis, the BER column's
+  // converted from its axis.
+  void UpdateMarkerReadout() override {
+    if (!GetMarkerList().Enabled()) return;
+    const ReadoutAxes axes = GetReadoutAxes();
+    const auto set = [this](const std::string& cell, const std::string& text) { GetReadoutLabel(cell)->SetText(text); };
+    const auto value = [this](int kind, double v) { return information_->FormatValue(kind, v, 0, 10); };
+    const std::string quantity(1, axes.letter);
+    if (axes.gaussian) {
+      set("Markers", "Gaussian Marker");
+      set(axes.quantityHead, "");
+      set("BER", "Value");
+      set("Upper Right:", "Mu:");
+      set("Lower Left:", "Sigma:");
+      set("Delta:", "Kappa:");
+      for (const char* row : {"min ", "max ", "del "}) set(row + quantity, "");
+      set("max b", value(axes.quantityKind, gaussian_.GetMu()));
+      set("min b", value(axes.quantityKind, gaussian_.GetSigma()));
+      set("del b", value(axes.berKind, gaussian_.GetKappa()));
+      return;
+    }
+    set("Markers", "Markers");
+    set(axes.quantityHead, axes.quantityHead);
+    set("BER", axes.berHead);
+    set("Upper Right:", "Upper Right:");
+    set("Lower Left:", "Lower Left:");
+    set("Delta:", "Delta:");
+    double lo = 0, hi = 0;
+    if (MeasuredPair(axes.quantityAxis, lo, hi)) {
+      set("min " + quantity, value(axes.quantityKind, lo));
+      set("max " + quantity, value(axes.quantityKind, hi));
+      set("del " + quantity, value(axes.quantityKind, hi - lo));
+    }
+    if (MeasuredPair(axes.berAxis, lo, hi)) {
+      const double b1 = std::min(information_->FromAxis(lo), information_->FromAxis(hi));
+      const double b2 = std::max(information_->FromAxis(lo), information_->FromAxis(hi));
+      set("min b", value(axes.berKind, b1));
+      set("max b", value(axes.berKind, b2));
+      set("del b", value(axes.berKind, b2 - b1));
+    }
+  }
+
   // A plot and an overlay anew for every terminal of the data set and its copies.
   void OnUpdateLists() {
     logger_.Log(0, "OnUpdateLists()");
@@ -131,6 +176,18 @@ class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
   void SetBoundsNow() { SetBounds(); }
 
  protected:
+  // What the marker readout shows: the Gaussian view or the marker pairs, the first column's head
+  // and its cells' letter ("min t"), the BER column's head, and the axes and value kinds of both.
+  struct ReadoutAxes {
+    bool gaussian;
+    const char* quantityHead;
+    char letter;
+    const char* berHead;
+    int quantityAxis, berAxis;
+    int quantityKind, berKind;
+  };
+  virtual ReadoutAxes GetReadoutAxes() = 0;
+
   // The model's subjects the graph follows, each through Observe; called with the model there.
   virtual void ObserveModel() = 0;
   // The copies of the data set the model keeps.
@@ -142,6 +199,16 @@ class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
   virtual void PrepareUpdate() {}
 
  private:
+  // The two markers that measure an axis, ordered; false unless there are two. The markers of
+  // array 1 are vertical lines measuring axis 0, those of array 0 horizontal ones measuring axis 1.
+  bool MeasuredPair(int axis, double& low, double& high) {
+    std::vector<Marker>& markers = GetMarkerCollection().Markers(1 - axis);
+    if (markers.size() < 2) return false;
+    const double a = markers[0].GetPosition()[axis], b = markers[1].GetPosition()[axis];
+    low = std::min(a, b);
+    high = std::max(a, b);
+    return true;
+  }
   void ClearPlots() {
     plotList_.Clear();
     calculationList_.Clear();
