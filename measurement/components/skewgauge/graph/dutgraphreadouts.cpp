@@ -2,7 +2,6 @@
 // readout, marker readout table), its persisted settings and its factory
 #include <cstdio>
 
-#include "qzframework/persist/qzPersistItem.h"
 #include "skewgauge/qzDUTDrawGraph.h"
 #include "skewgauge/qzDUTMeasModel.h"
 
@@ -11,12 +10,6 @@ namespace {
 constexpr int kTime = CqzDUTPlotInformation::kTime;
 constexpr int kBER = CqzDUTPlotInformation::kBER;
 
-// The Gaussian marker's parameters framed as a tagged item of the graph's stream.
-struct GaussianItem {
-  CqzGLGaussianMarker& marker;
-  HRESULT PersistSave(IStream* stream, BOOL, long) { return marker.PersistSave(stream); }
-  HRESULT PersistLoad(IStream* stream, long) { return marker.PersistLoad(stream); }
-};
 constexpr const char* kGaussianTypeName = "CqzDUTGaussianMarker";
 
 }  // namespace
@@ -58,19 +51,11 @@ HRESULT CqzDUTDrawGraph::PersistSave(IStream* stream) {
 }
 
 HRESULT CqzDUTDrawGraph::PersistSave(IStream* stream, std::int32_t version) {
-  HRESULT hr = CqzGLDrawGraphBase::PersistSave(stream);
-  if (SUCCEEDED(hr) && version >= kGaussianVersion) {
-    GaussianItem item{gaussian_};
-    hr = CqzPersistItem::Save(stream, FALSE, version, item, kGaussianTypeName);
-  }
-  return hr;
+  if (version >= kGaussianVersion) return SaveWithGaussian(stream, version, kGaussianTypeName);
+  return CqzGLDrawGraphBase::PersistSave(stream);
 }
 
 HRESULT CqzDUTDrawGraph::PersistLoad(IStream* stream, std::int32_t version) {
-  HRESULT hr = CqzGLDrawGraphBase::PersistLoad(stream);
-  if (SUCCEEDED(hr) && version >= kGaussianVersion) {
-    GaussianItem item{gaussian_};
-    hr = CqzPersistItem::Load(stream, version, item, kGaussianTypeName);
-  }
-  return hr;
+  if (version >= kGaussianVersion) return LoadWithGaussian(stream, version, kGaussianTypeName);
+  return CqzGLDrawGraphBase::PersistLoad(stream);
 }

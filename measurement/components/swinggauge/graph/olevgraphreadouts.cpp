@@ -1,6 +1,5 @@
 // olevgraphreadouts.cpp - the output level graph's texts (axis ticks, BER threshold label, cursor
 // readout, marker readout table), its persisted Gaussian marker and its factory
-#include "qzframework/persist/qzPersistItem.h"
 #include "swinggauge/qzOLEVDrawGraph.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kThresholdKind = CqzOLEVPlotInformation::kThreshold;
 constexpr int kBERKind = CqzOLEVPlotInformation::kBER;
 
-// The Gaussian marker framed as a tagged item of the graph's stream.
-struct OlevGaussianItem {
-  CqzGLGaussianMarker& marker;
-  HRESULT PersistSave(IStream* stream, BOOL, long) { return marker.PersistSave(stream); }
-  HRESULT PersistLoad(IStream* stream, long) { return marker.PersistLoad(stream); }
-};
 constexpr const char* kOlevGaussianTypeName = "CqzOLEVGaussianMarker";
 
 }  // namespace
@@ -54,19 +47,11 @@ CqzOLEVDrawGraph::ReadoutAxes CqzOLEVDrawGraph::GetReadoutAxes() {
           kThresholdKind, kBERKind};
 }
 
-HRESULT CqzOLEVDrawGraph::PersistSave(IStream* stream) {
-  HRESULT hr = CqzGLDrawGraphBase::PersistSave(stream);
-  if (FAILED(hr)) return hr;
-  OlevGaussianItem item{gaussian_};
-  return CqzPersistItem::Save(stream, FALSE, 0, item, kOlevGaussianTypeName);
-}
+HRESULT CqzOLEVDrawGraph::PersistSave(IStream* stream) { return SaveWithGaussian(stream, 0, kOlevGaussianTypeName); }
 
 HRESULT CqzOLEVDrawGraph::PersistLoad(IStream* stream) {
   try {
-    HRESULT hr = CqzGLDrawGraphBase::PersistLoad(stream);
-    if (FAILED(hr)) return hr;
-    OlevGaussianItem item{gaussian_};
-    return CqzPersistItem::Load(stream, 0, item, kOlevGaussianTypeName);
+    return LoadWithGaussian(stream, 0, kOlevGaussianTypeName);
   } catch (...) {
     return E_FAIL;
   }

@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "qzObserver.h"
+#include "qzframework/graph/qzGLGaussianMarker.h"
 #include "qzframework/graph/qzGLObservingGraph.h"
 #include "qzframework/graph/qzGLReadoutTable.h"
 #include "qzframework/graphics/qzGLFont.h"
+#include "qzframework/persist/qzPersistItem.h"
 
 // T is the component's graph; MeasModel its model (with GetAttributes(), GetPlugNPlayState(),
 // GetDataMgr(), GetUpdateListsSubject()) and DataMgr its data set (Terminals()), both complete
@@ -188,6 +190,20 @@ class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
   };
   virtual ReadoutAxes GetReadoutAxes() = 0;
 
+  // The base's record, then the Gaussian marker as an item tagged with its type name.
+  HRESULT SaveWithGaussian(IStream* stream, long version, const char* typeName) {
+    HRESULT hr = CqzGLDrawGraphBase::PersistSave(stream);
+    if (FAILED(hr)) return hr;
+    GaussianItem item{gaussian_};
+    return CqzPersistItem::Save(stream, FALSE, version, item, typeName);
+  }
+  HRESULT LoadWithGaussian(IStream* stream, long version, const char* typeName) {
+    HRESULT hr = CqzGLDrawGraphBase::PersistLoad(stream);
+    if (FAILED(hr)) return hr;
+    GaussianItem item{gaussian_};
+    return CqzPersistItem::Load(stream, version, item, typeName);
+  }
+
   // The model's subjects the graph follows, each through Observe; called with the model there.
   virtual void ObserveModel() = 0;
   // The copies of the data set the model keeps.
@@ -199,6 +215,12 @@ class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
   virtual void PrepareUpdate() {}
 
  private:
+  // The Gaussian marker's parameters framed as a tagged item of the graph's stream.
+  struct GaussianItem {
+    CqzGLGaussianMarker& marker;
+    HRESULT PersistSave(IStream* stream, BOOL, long) { return marker.PersistSave(stream); }
+    HRESULT PersistLoad(IStream* stream, long) { return marker.PersistLoad(stream); }
+  };
   // The two markers that measure an axis, ordered; false unless there are two. The markers of
   // array 1 are vertical lines measuring axis 0, those of array 0 horizontal ones measuring axis 1.
   bool MeasuredPair(int axis, double& low, double& high) {
