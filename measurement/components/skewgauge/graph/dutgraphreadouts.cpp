@@ -10,8 +10,6 @@ namespace {
 constexpr int kTime = CqzDUTPlotInformation::kTime;
 constexpr int kBER = CqzDUTPlotInformation::kBER;
 
-constexpr const char* kGaussianTypeName = "CqzDUTGaussianMarker";
-
 }  // namespace
 
 std::string CqzDUTDrawGraph::GetValueText(int axis, double value) {
@@ -51,11 +49,11 @@ HRESULT CqzDUTDrawGraph::PersistSave(IStream* stream) {
 }
 
 HRESULT CqzDUTDrawGraph::PersistSave(IStream* stream, std::int32_t version) {
-  if (version >= kGaussianVersion) return SaveWithGaussian(stream, version, kGaussianTypeName);
+  if (version >= kGaussianVersion) return SaveWithGaussian(stream, version);
   return CqzGLDrawGraphBase::PersistSave(stream);
 }
 
 HRESULT CqzDUTDrawGraph::PersistLoad(IStream* stream, std::int32_t version) {
-  if (version >= kGaussianVersion) return LoadWithGaussian(stream, version, kGaussianTypeName);
+  if (version >= kGaussianVersion) return LoadWithGaussian(stream, version);
   return CqzGLDrawGraphBase::PersistLoad(stream);
 }

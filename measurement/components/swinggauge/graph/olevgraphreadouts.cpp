@@ -7,8 +7,6 @@ namespace {
 constexpr int kThresholdKind = CqzOLEVPlotInformation::kThreshold;
 constexpr int kBERKind = CqzOLEVPlotInformation::kBER;
 
-constexpr const char* kOlevGaussianTypeName = "CqzOLEVGaussianMarker";
-
 }  // namespace
 
 std::string CqzOLEVDrawGraph::GetValueText(int axis, double value) {
@@ -47,11 +45,11 @@ CqzOLEVDrawGraph::ReadoutAxes CqzOLEVDrawGraph::GetReadoutAxes() {
           kThresholdKind, kBERKind};
 }
 
-HRESULT CqzOLEVDrawGraph::PersistSave(IStream* stream) { return SaveWithGaussian(stream, 0, kOlevGaussianTypeName); }
+HRESULT CqzOLEVDrawGraph::PersistSave(IStream* stream) { return SaveWithGaussian(stream, 0); }
 
 HRESULT CqzOLEVDrawGraph::PersistLoad(IStream* stream) {
   try {
-    return LoadWithGaussian(stream, 0, kOlevGaussianTypeName);
+    return LoadWithGaussian(stream, 0);
   } catch (...) {
     return E_FAIL;
   }

@@ -23,8 +23,8 @@
 // T is the component's graph; MeasModel its model (with GetAttributes(), GetPlugNPlayState(),
 // GetDataMgr(), GetUpdateListsSubject()) and DataMgr its data set (Terminals()), both complete
 // where the graph is made; Information its plot information, made of (window, events, pick
-// names); Plot and Calculations made of a terminal, with Bind; Gaussian with SetOwner(T*); BERDrag
-// with SetModel(T*); Menus with SetGraph, SetModel and BuildMenu.
+// names); Plot and Calculations made of a terminal, with Bind; Gaussian with SetOwner(T*) and its
+// stream tag kTypeName; BERDrag with SetModel(T*); Menus with SetGraph, SetModel and BuildMenu.
 template <class T, class MeasModel, class DataMgr, class Information, class Plot, class Calculations, class Gaussian,
           class BERDrag, class Menus>
 class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
@@ -190,18 +190,18 @@ class CqzGLTerminalPlotsGraph : public CqzGLObservingGraph {
   };
   virtual ReadoutAxes GetReadoutAxes() = 0;
 
-  // The base's record, then the Gaussian marker as an item tagged with its type name.
-  HRESULT SaveWithGaussian(IStream* stream, long version, const char* typeName) {
+  // The base's record, then the Gaussian marker as an item tagged with Gaussian::kTypeName.
+  HRESULT SaveWithGaussian(IStream* stream, long version) {
     HRESULT hr = CqzGLDrawGraphBase::PersistSave(stream);
     if (FAILED(hr)) return hr;
     GaussianItem item{gaussian_};
-    return CqzPersistItem::Save(stream, FALSE, version, item, typeName);
+    return CqzPersistItem::Save(stream, FALSE, version, item, Gaussian::kTypeName);
   }
-  HRESULT LoadWithGaussian(IStream* stream, long version, const char* typeName) {
+  HRESULT LoadWithGaussian(IStream* stream, long version) {
     HRESULT hr = CqzGLDrawGraphBase::PersistLoad(stream);
     if (FAILED(hr)) return hr;
     GaussianItem item{gaussian_};
-    return CqzPersistItem::Load(stream, version, item, typeName);
+    return CqzPersistItem::Load(stream, version, item, Gaussian::kTypeName);
   }
 
   // The model's subjects the graph follows, each through Observe; called with the model there.
