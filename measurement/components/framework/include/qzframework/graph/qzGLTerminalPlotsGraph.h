@@ -3,7 +3,7 @@
 // marker and a readout table of twelve cells; it owns those parts, follows the terminals and
 // keeps the plots current; the component states the model subjects it follows, how its BER
 // marker lies, its bounds, its texts and its display attributes
-//   class CqzDUTDrawGraph : public CqzGLTerminalPlotsGraph<CqzDUTDrawGraph, CqzDUTDrawGraphParts> { ... };
+//   class CqzDUTDrawGraph : public CqzGLTerminalPlotsGraph<CqzDUTDrawGraph, CqzDUTMeasModel, CqzDUTDataMgr, ...> { ... };
 #pragma once
 
 #include <algorithm>
