@@ -12,13 +12,8 @@
 
 namespace {
 
-struct ReadoutCell {
-  const char* text;
-  double x, y, alignment;
-};
-
 // The readout table: heads and row names, then the value cells.
-constexpr ReadoutCell kReadoutCells[] = {
+constexpr CqzGLReadoutCell kReadoutCells[] = {
     {"Time", 2.0, 3.0, 1.0},     {"BER", 3.0, 3.0, 1.0},          {"Markers", 0.5, 3.0, 0.0}, {"Lower Left:", 0.5, 1.0, 0.0},
     {"Upper Right:", 0.5, 2.0, 0.0}, {"Delta:", 0.5, 0.0, 0.0},   {"min t", 2.0, 1.0, 1.0},   {"min b", 3.0, 1.0, 1.0},
     {"max t", 2.0, 2.0, 1.0},    {"max b", 3.0, 2.0, 1.0},        {"del t", 2.0, 0.0, 1.0},   {"del b", 3.0, 0.0, 1.0},
@@ -55,146 +50,27 @@ double LinearTop(double largest) {
 }  // namespace
 
 CqzDUTDrawGraph::CqzDUTDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events)
-    : CqzGLDrawGraphBase(model, window),
-      events_(events),
-      information_(std::make_unique<CqzDUTPlotInformation>(window, events, &GetPickNames())),
-      dutModel_(dynamic_cast<CqzDUTMeasModel*>(model)),
-      berLabel_(&GetFont(), NqzTools::CqzGLVertex4d(0.0, 0.0, 0.0, 1.0), 0.0, -0.3, [this] { return BERThresholdText(); }) {
-  for (const ReadoutCell& cell : kReadoutCells)
-    labels_.emplace_back(cell.text, Label(&GetFont(), cell.text, NqzTools::CqzGLVertex4d(cell.x, cell.y, 0.0, 1.0),
-                                          cell.alignment, 0, false));
-  menus_.SetGraph(this);
+    : CqzGLTerminalPlotsGraph(model, window, events, "CqzDUTDrawGraph", kReadoutCells) {}
+
+void CqzDUTDrawGraph::ObserveModel() {
+  CqzDUTMeasModelAttributes& a = model_->GetDUTAttributes();
+  Observe(&CqzDUTDrawGraph::OnUpdateLists, {&model_->GetUpdateListsSubject()});
+  Observe(&CqzDUTDrawGraph::OnUpdateData, {&a.GetLogScale(), &a.GetAnalyzeErrors(), &a.GetConversionContext(), &a.GetViewType()});
+  Observe(&CqzDUTDrawGraph::UpdateTraceSummary, {&a.GetLogScale(), &a.GetAnalyzeErrors(), &a.GetConversionContext()});
+  Observe(&CqzDUTDrawGraph::SetBoundsNow, {&a.GetBERThreshold(), &a.GetCalcMeasParams()});
+  Observe(&CqzDUTDrawGraph::OnUpdateSimpleAttributes, {&a.GetShowMarkers(), &a.GetFlag4(), &a.GetBERMarkerColor(),
+                                                       &a.GetForeColor(), &a.GetConversionContext(), &a.GetViewType()});
+  Observe(&CqzDUTDrawGraph::InvalidateGraph, {&a.GetDisplayPoints(), &a.GetBERThreshold(), &a.GetCalcMeasParams()});
+  // The results overlays are hidden while a measurement runs.
+  Observe(&CqzDUTDrawGraph::OnUpdateSimpleAttributes, {&model_->GetPlugNPlayState().Running()});
 }
 
-CqzDUTDrawGraph::~CqzDUTDrawGraph() {
-  terminalObserver_.DisconnectAll();
-  observers_.clear();
-  plotList_.Clear();
-  calculationList_.Clear();
-  plots_.clear();
-  calculations_.clear();
-}
+std::list<CqzDUTDataMgr>& CqzDUTDrawGraph::CopiedDataSets() { return model_->GetCopiedData(); }
 
-void CqzDUTDrawGraph::Initalize() {
-  logger_.Log(4, "Initalize()");
-  menus_.SetModel(Model());
-  terminalObserver_.SetCallback(this, &CqzDUTDrawGraph::OnUpdateData);
-  if (dutModel_) {
-    CqzDUTMeasModelAttributes& a = dutModel_->GetDUTAttributes();
-    information_->SetModel(&a);
-    information_->SetRunState(&dutModel_->GetPlugNPlayState());
-    using Method = void (CqzDUTDrawGraph::*)();
-    const auto observe = [this](Method method, std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
-      observers_.push_back(std::make_unique<NqzTools::CqzObserverImpl<CqzDUTDrawGraph>>(this, method));
-      for (NqzTools::CqzSubjectBase* subject : subjects) observers_.back()->Observe(subject);
-    };
-    observe(&CqzDUTDrawGraph::OnUpdateLists, {&dutModel_->GetUpdateListsSubject()});
-    observe(&CqzDUTDrawGraph::OnUpdateData,
-            {&a.GetLogScale(), &a.GetAnalyzeErrors(), &a.GetConversionContext(), &a.GetViewType()});
-    observe(&CqzDUTDrawGraph::UpdateTraceSummary, {&a.GetLogScale(), &a.GetAnalyzeErrors(), &a.GetConversionContext()});
-    observe(&CqzDUTDrawGraph::SetBoundsNow, {&a.GetBERThreshold(), &a.GetCalcMeasParams()});
-    observe(&CqzDUTDrawGraph::OnUpdateSimpleAttributes,
-            {&a.GetShowMarkers(), &a.GetFlag4(), &a.GetBERMarkerColor(), &a.GetForeColor(), &a.GetConversionContext(),
-             &a.GetViewType()});
-    observe(&CqzDUTDrawGraph::InvalidateGraph, {&a.GetDisplayPoints(), &a.GetBERThreshold(), &a.GetCalcMeasParams()});
-    // The results overlays are hidden while a measurement runs.
-    observe(&CqzDUTDrawGraph::OnUpdateSimpleAttributes, {&dutModel_->GetPlugNPlayState().Running()});
-  }
-  CqzGLDrawGraphBase::Initalize();
-  OnUpdateLists();
-  OnUpdateSimpleAttributes();
-}
-
-void CqzDUTDrawGraph::Finalize() {
-  CqzGLDrawGraphBase::Finalize();
-  logger_.Log(5, "Finalize()");
-}
-
-void CqzDUTDrawGraph::ResetMarkers() {
-  CqzGLDrawGraphBase::ResetMarkers();
-  gaussian_.ResetPlacement();
-}
-
-void CqzDUTDrawGraph::InitalizeDrawingItems() {
-  CqzGLDrawGraphBase::InitalizeDrawingItems();
-  logger_.Log(4, "InitalizeDrawingItems()");
+// The BER marker is a horizontal line a hundredth in from the left.
+void CqzDUTDrawGraph::LinkBERMarker() {
   berMarker_.LinkAlways(0, &GetDataRanges(), 1);
-  berMarker_.colour.Get().Assign(information_->GetBERMarkerColor(), true);
-  berMarker_.colour.Get().alpha = 1.0;
   berMarker_.SetPositionFraction(0.01);
-  berLabel_.position.Link(&berMarker_.position.Get());
-  berLabel_.horizontal = 0.0;
-  berLabel_.vertical = -0.3;
-  if (dutModel_) GetForeColor().SetPacked(dutModel_->GetDUTAttributes().GetForeColor().Value());
-  berDrag_.SetModel(this);
-  berDrag_.Attach();
-  gaussian_.SetOwner(this);
-  gaussian_.Attach();
-}
-
-void CqzDUTDrawGraph::AddMarkerItems(CqzGLDrawList& list) { list.Append(&gaussian_); }
-
-void CqzDUTDrawGraph::AddReadoutItems(CqzGLDrawList& list) {
-  for (std::size_t k = 0; k < 6; ++k) list.Append(&labels_[k].second);
-  for (std::size_t row = 0; row < 3; ++row) {
-    list.Append(&GetForeColor());
-    list.Append(&labels_[6 + 2 * row].second);
-    list.Append(&labels_[7 + 2 * row].second);
-  }
-}
-
-void CqzDUTDrawGraph::AddPlotItems(CqzGLDrawList& list) { list.Append(&plotList_); }
-
-void CqzDUTDrawGraph::AddOverlayItems(CqzGLDrawList& list) {
-  list.Append(&berMarker_);
-  list.Append(&berLabel_);
-  list.Append(&calculationList_);
-}
-
-CqzGLDrawGraphBase::Label* CqzDUTDrawGraph::GetReadoutLabel(const std::string& initialText) {
-  for (auto& [text, label] : labels_)
-    if (text == initialText) return &label;
-  return nullptr;
-}
-
-void CqzDUTDrawGraph::OnUpdateLists() {
-  logger_.Log(0, "OnUpdateLists()");
-  plotList_.Clear();
-  calculationList_.Clear();
-  plots_.clear();
-  calculations_.clear();
-  terminalObserver_.DisconnectAll();
-  if (dutModel_) {
-    AddDataTerminals(dutModel_->GetDataMgr());
-    for (CqzDUTDataMgr& copied : dutModel_->GetCopiedData()) AddDataTerminals(copied);
-  }
-  for (CqzDUTDataGLPlot& plot : plots_) plot.Bind(information_.get());
-  for (CqzDUTDataCalculations& overlay : calculations_) overlay.Bind(information_.get());
-  OnUpdateData();
-  Invalidate();
-}
-
-void CqzDUTDrawGraph::AddDataTerminals(CqzDUTDataMgr& data) {
-  logger_.Log(0, "AddDataTerminals()");
-  for (CqzDUTDataTerminal* terminal : data.Terminals()) {
-    plots_.emplace_back(terminal);
-    plotList_.Append(&plots_.back());
-    calculations_.emplace_back(terminal);
-    calculationList_.Append(&calculations_.back());
-    terminalObserver_.Observe(&terminal->GetShowSubject());
-    terminalObserver_.Observe(&terminal->GetDataUpdatedSubject());
-    terminalObserver_.Observe(&terminal->GetCalculationsSubject());
-  }
-}
-
-void CqzDUTDrawGraph::OnUpdateData() {
-  logger_.Log(0, "OnUpdateData()");
-  information_->Reset();
-  information_->ResetTraces();
-  for (CqzDUTDataGLPlot& plot : plots_) plot.UpdateData();
-  SetBounds();
-  UpdateTraceSummary();
-  Invalidate();
 }
 
 void CqzDUTDrawGraph::SetBounds() {
@@ -263,8 +139,8 @@ void CqzDUTDrawGraph::UpdateTraceSummary() {
 
 void CqzDUTDrawGraph::OnUpdateSimpleAttributes() {
   logger_.Log(0, "OnUpdateSimpleAttributes()");
-  if (!dutModel_) return;
-  CqzDUTMeasModelAttributes& a = dutModel_->GetDUTAttributes();
+  if (!model_) return;
+  CqzDUTMeasModelAttributes& a = model_->GetDUTAttributes();
   const bool jitter = information_->IsJitterView();
   GetMarkerList().Enabled() = a.GetShowMarkers().Value();
   gaussian_.Enabled() = jitter;

@@ -12,13 +12,8 @@
 
 namespace {
 
-struct OlevReadoutCell {
-  const char* text;
-  double column, row, alignment;
-};
-
 // The readout table: heads and row names, then the value cells.
-constexpr OlevReadoutCell kOlevReadoutCells[] = {
+constexpr CqzGLReadoutCell kOlevReadoutCells[] = {
     {"Threshold", 2.0, 3.0, 1.0}, {"BER", 3.0, 3.0, 1.0},        {"Markers", 0.5, 3.0, 0.0}, {"Lower Left:", 0.5, 1.0, 0.0},
     {"Upper Right:", 0.5, 2.0, 0.0}, {"Delta:", 0.5, 0.0, 0.0},  {"min v", 2.0, 1.0, 1.0},   {"min b", 3.0, 1.0, 1.0},
     {"max v", 2.0, 2.0, 1.0},     {"max b", 3.0, 2.0, 1.0},      {"del v", 2.0, 0.0, 1.0},   {"del b", 3.0, 0.0, 1.0},
@@ -29,63 +24,38 @@ const char* PluralS(std::uint32_t count) { return count == 1 ? "" : "s"; }
 }  // namespace
 
 CqzOLEVDrawGraph::CqzOLEVDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events)
-    : CqzGLDrawGraphBase(model, window),
-      events_(events),
-      information_(std::make_unique<CqzOLEVPlotInformation>(window, events, &GetPickNames())),
-      olevModel_(dynamic_cast<CqzOLEVMeasModel*>(model)),
-      berLabel_(&GetFont(), NqzTools::CqzGLVertex4d(0.0, 0.0, 0.0, 1.0), 0.0, -0.3, [this] { return BERThresholdText(); }) {
-  for (const OlevReadoutCell& cell : kOlevReadoutCells)
-    labels_.emplace_back(cell.text, Label(&GetFont(), cell.text, NqzTools::CqzGLVertex4d(cell.column, cell.row, 0.0, 1.0),
-                                          cell.alignment, 0, false));
-  menus_.SetGraph(this);
+    : CqzGLTerminalPlotsGraph(model, window, events, "CqzOLEVDrawGraph", kOlevReadoutCells) {}
+
+void CqzOLEVDrawGraph::ObserveModel() {
+  thresholdVertical_ = information_->IsThresholdVertical();
+  CqzOLEVMeasModelAttributes& a = model_->GetAttributes();
+  Observe(&CqzOLEVDrawGraph::OnUpdateLists, {&model_->GetUpdateListsSubject()});
+  Observe(&CqzOLEVDrawGraph::OnUpdateData, {&a.GetLogScale(), &a.GetGridPrecisionSubject(), &a.GetViewType(),
+                                            &a.GetThresholdAxisOrder(), &a.GetThresholdUnits(), &a.GetAnalyzeErrors()});
+  Observe(&CqzOLEVDrawGraph::UpdateTraceSummary, {&a.GetLogScale(), &a.GetGridPrecisionSubject(), &a.GetAnalyzeErrors()});
+  Observe(&CqzOLEVDrawGraph::SetBoundsNow, {&a.GetBERThreshold(), &a.GetThresholdAxisOrder()});
+  Observe(&CqzOLEVDrawGraph::OnUpdateSimpleAttributes,
+          {&a.GetShowMarkers(), &a.GetFlag4(), &a.GetBERMarkerColor(), &a.GetForeColor(), &a.GetGridPrecisionSubject(),
+           &a.GetViewType(), &model_->GetPlugNPlayState().Running()});
+  Observe(&CqzOLEVDrawGraph::InvalidateGraph, {&a.GetDisplayPoints(), &a.GetBERThreshold(), &a.GetThresholdAxisOrder()});
 }
 
-CqzOLEVDrawGraph::~CqzOLEVDrawGraph() {
-  dataObserver_.DisconnectAll();
-  observers_.clear();
-  plotList_.Clear();
-  calculationList_.Clear();
-  plots_.clear();
-  calculations_.clear();
+std::list<CqzOLEVDataMgr>& CqzOLEVDrawGraph::CopiedDataSets() { return model_->GetCopiedDataSets(); }
+
+// The BER marker lies across the threshold axis, a hundredth in from its start.
+void CqzOLEVDrawGraph::LinkBERMarker() {
+  berMarker_.LinkAlways(information_->ThresholdAxis(), &GetDataRanges(), information_->BERAxis());
+  berMarker_.SetAnchorLink(0.01, true);
 }
 
-void CqzOLEVDrawGraph::Initalize() {
-  logger_.Log(4, "Initalize()");
-  menus_.SetModel(Model());
-  dataObserver_.SetCallback(this, &CqzOLEVDrawGraph::OnUpdateData);
-  if (olevModel_) {
-    CqzOLEVMeasModelAttributes& a = olevModel_->GetAttributes();
-    information_->SetModel(&a);
-    information_->SetRunState(&olevModel_->GetPlugNPlayState());
-    thresholdVertical_ = information_->IsThresholdVertical();
-    using Method = void (CqzOLEVDrawGraph::*)();
-    const auto observe = [this](Method method, std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
-      observers_.push_back(std::make_unique<NqzTools::CqzObserverImpl<CqzOLEVDrawGraph>>(this, method));
-      for (NqzTools::CqzSubjectBase* subject : subjects) observers_.back()->Observe(subject);
-    };
-    observe(&CqzOLEVDrawGraph::OnUpdateLists, {&olevModel_->GetUpdateListsSubject()});
-    observe(&CqzOLEVDrawGraph::OnUpdateData, {&a.GetLogScale(), &a.GetGridPrecisionSubject(), &a.GetViewType(),
-                                              &a.GetThresholdAxisOrder(), &a.GetThresholdUnits(), &a.GetAnalyzeErrors()});
-    observe(&CqzOLEVDrawGraph::UpdateTraceSummary, {&a.GetLogScale(), &a.GetGridPrecisionSubject(), &a.GetAnalyzeErrors()});
-    observe(&CqzOLEVDrawGraph::SetBoundsNow, {&a.GetBERThreshold(), &a.GetThresholdAxisOrder()});
-    observe(&CqzOLEVDrawGraph::OnUpdateSimpleAttributes,
-            {&a.GetShowMarkers(), &a.GetFlag4(), &a.GetBERMarkerColor(), &a.GetForeColor(), &a.GetGridPrecisionSubject(),
-             &a.GetViewType(), &olevModel_->GetPlugNPlayState().Running()});
-    observe(&CqzOLEVDrawGraph::InvalidateGraph, {&a.GetDisplayPoints(), &a.GetBERThreshold(), &a.GetThresholdAxisOrder()});
-  }
-  CqzGLDrawGraphBase::Initalize();
-  OnUpdateLists();
-  OnUpdateSimpleAttributes();
+void CqzOLEVDrawGraph::AddBERLabelItems(CqzGLDrawList& list) {
+  list.Append(&berMarker_.colour.Get());
+  list.Append(&berLabel_);
 }
 
-void CqzOLEVDrawGraph::Finalize() {
-  CqzGLDrawGraphBase::Finalize();
-  logger_.Log(5, "Finalize()");
-}
-
-void CqzOLEVDrawGraph::ResetMarkers() {
-  CqzGLDrawGraphBase::ResetMarkers();
-  gaussian_.ResetPlacement();
+void CqzOLEVDrawGraph::PrepareUpdate() {
+  OnUpdateMeasTypeAttribute();
+  thresholdVertical_ = information_->IsThresholdVertical();
 }
 
 bool CqzOLEVDrawGraph::OnDraw() {
@@ -104,91 +74,6 @@ bool CqzOLEVDrawGraph::OnDraw() {
   }
 }
 
-void CqzOLEVDrawGraph::InitalizeDrawingItems() {
-  CqzGLDrawGraphBase::InitalizeDrawingItems();
-  logger_.Log(4, "InitalizeDrawingItems()");
-  berMarker_.LinkAlways(information_->ThresholdAxis(), &GetDataRanges(), information_->BERAxis());
-  berMarker_.colour.Get().Assign(information_->GetBERMarkerColor(), true);
-  berMarker_.colour.Get().alpha = 1.0;
-  berMarker_.SetAnchorLink(0.01, true);
-  berLabel_.position.Link(&berMarker_.position.Get());
-  berLabel_.vertical = -0.3;
-  if (olevModel_) GetForeColor().SetPacked(olevModel_->GetAttributes().GetForeColor().Value());
-  berDrag_.SetModel(this);
-  berDrag_.Attach();
-  gaussian_.SetOwner(this);
-  gaussian_.Attach();
-}
-
-void CqzOLEVDrawGraph::AddMarkerItems(CqzGLDrawList& list) { list.Append(&gaussian_); }
-
-void CqzOLEVDrawGraph::AddReadoutItems(CqzGLDrawList& list) {
-  for (std::size_t k = 0; k < 6; ++k) list.Append(&labels_[k].second);
-  for (std::size_t row = 0; row < 3; ++row) {
-    list.Append(&GetForeColor());
-    list.Append(&labels_[6 + 2 * row].second);
-    list.Append(&labels_[7 + 2 * row].second);
-  }
-}
-
-void CqzOLEVDrawGraph::AddPlotItems(CqzGLDrawList& list) { list.Append(&plotList_); }
-
-void CqzOLEVDrawGraph::AddOverlayItems(CqzGLDrawList& list) {
-  list.Append(&berMarker_);
-  // The threshold text in the marker's colour.
-  list.Append(&berMarker_.colour.Get());
-  list.Append(&berLabel_);
-  list.Append(&calculationList_);
-}
-
-CqzGLDrawGraphBase::Label* CqzOLEVDrawGraph::GetReadoutLabel(const std::string& initialText) {
-  for (auto& [text, label] : labels_)
-    if (text == initialText) return &label;
-  return nullptr;
-}
-
-void CqzOLEVDrawGraph::OnUpdateLists() {
-  logger_.Log(0, "OnUpdateLists()");
-  plotList_.Clear();
-  calculationList_.Clear();
-  plots_.clear();
-  calculations_.clear();
-  dataObserver_.DisconnectAll();
-  if (olevModel_) {
-    AddDataTerminals(olevModel_->GetDataMgr());
-    for (CqzOLEVDataMgr& copied : olevModel_->GetCopiedDataSets()) AddDataTerminals(copied);
-  }
-  for (CqzOLEVDataGLPlot& plot : plots_) plot.Bind(information_.get());
-  for (CqzOLEVDataCalculations& overlay : calculations_) overlay.Bind(information_.get());
-  OnUpdateData();
-  Invalidate();
-}
-
-void CqzOLEVDrawGraph::AddDataTerminals(CqzOLEVDataMgr& data) {
-  logger_.Log(0, "AddDataTerminals()");
-  for (CqzOLEVDataTerminal* terminal : data.Terminals()) {
-    plots_.emplace_back(terminal);
-    plotList_.Append(&plots_.back());
-    calculations_.emplace_back(terminal);
-    calculationList_.Append(&calculations_.back());
-    dataObserver_.Observe(&terminal->GetShowSubject());
-    dataObserver_.Observe(&terminal->GetCalculationsSubject());
-    dataObserver_.Observe(&terminal->GetDataUpdatedSubject());
-  }
-}
-
-void CqzOLEVDrawGraph::OnUpdateData() {
-  logger_.Log(0, "CqzOLEVDrawGraph::OnUpdateData()");
-  OnUpdateMeasTypeAttribute();
-  thresholdVertical_ = information_->IsThresholdVertical();
-  information_->Reset();
-  information_->ResetTraces();
-  for (CqzOLEVDataGLPlot& plot : plots_) plot.UpdateData();
-  SetBounds();
-  UpdateTraceSummary();
-  Invalidate();
-}
-
 void CqzOLEVDrawGraph::SetBounds() {
   logger_.Log(0, "SetBounds()");
   CqzOLEVPlotInformation& info = *information_;
@@ -197,20 +82,20 @@ void CqzOLEVDrawGraph::SetBounds() {
   if (info.GetPointCount() <= 1) {
     // Up to one point the axes show the sample levels: from -1 V electrically, from 0 optically.
     info.ThresholdRange() = info.BERRange() = info.QRange() = NqzTools::CqzGLAxisRange{};
-    if (!olevModel_ || olevModel_->GetSetup().GetMeasurementTypeSubject().Value() != MeasTypeOptical)
+    if (!model_ || model_->GetSetup().GetMeasurementTypeSubject().Value() != MeasTypeOptical)
       info.ThresholdRange().Include(-1.0);
     info.ThresholdRange().Include(1.0);
     info.BERRange().Include(0.0);
     info.BERRange().Include(1.0);
   }
-  if (olevModel_) {
+  if (model_) {
     // A connected setup asks the instrument; a failing query leaves the levels out. The axis is
     // in volts or watts: a level set in dBm goes on it as watts.
     try {
       double low = 0, high = 0;
       ThresholdUnitEnums lowUnit = Volts, highUnit = Volts;
-      olevModel_->GetSetup().GetSampleLowLevelThreshold(low, lowUnit);
-      olevModel_->GetSetup().GetSampleHighLevelThreshold(high, highUnit);
+      model_->GetSetup().GetSampleLowLevelThreshold(low, lowUnit);
+      model_->GetSetup().GetSampleHighLevelThreshold(high, highUnit);
       info.ThresholdRange().Include(lowUnit == dBm ? DbmToWatts(low) : low);
       info.ThresholdRange().Include(highUnit == dBm ? DbmToWatts(high) : high);
     } catch (...) {
@@ -280,9 +165,9 @@ void CqzOLEVDrawGraph::UpdateTraceSummary() {
 
 void CqzOLEVDrawGraph::OnUpdateMeasTypeAttribute() {
   logger_.Log(0, "OnUpdateMeasTypeAttribute()");
-  if (!olevModel_) return;
+  if (!model_) return;
   static const char* const kUnitTexts[] = {"V", "W", "dBm"};
-  const std::int32_t units = olevModel_->GetAttributes().GetThresholdUnits().Value();
+  const std::int32_t units = model_->GetAttributes().GetThresholdUnits().Value();
   if (units >= Volts && units <= dBm) {
     information_->SetThresholdUnits(units + 1);
     const std::string unit = kUnitTexts[units];
@@ -295,8 +180,8 @@ void CqzOLEVDrawGraph::OnUpdateMeasTypeAttribute() {
 
 void CqzOLEVDrawGraph::OnUpdateSimpleAttributes() {
   logger_.Log(0, "OnUpdateSimpleAttributes()");
-  if (!olevModel_) return;
-  CqzOLEVMeasModelAttributes& a = olevModel_->GetAttributes();
+  if (!model_) return;
+  CqzOLEVMeasModelAttributes& a = model_->GetAttributes();
   const bool dber = information_->IsDBERView();
   const bool ber = information_->GetViewType() == CqzOLEVPlotInformation::kBERvsThreshold;
   GetMarkerList().Enabled() = a.GetShowMarkers().Value();

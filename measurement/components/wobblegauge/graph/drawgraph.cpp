@@ -11,13 +11,8 @@
 
 namespace {
 
-struct ReadoutCell {
-  const char* text;
-  double x, y, alignment;
-};
-
 // The readout table: captions and row names, then the value cells.
-constexpr ReadoutCell kReadoutCells[] = {
+constexpr CqzGLReadoutCell kReadoutCells[] = {
     {"Frequency", 2, 3, 0.75}, {"Power", 3, 3, 1.0},       {"Markers", 0.5, 3, 0}, {"Lower Left:", 0.5, 1, 0},
     {"Upper Right:", 0.5, 2, 0}, {"Delta:", 0.5, 0, 0},     {"min t", 2, 1, 0.75},  {"min p", 3, 1, 1.0},
     {"max t", 2, 2, 0.75},     {"max p", 3, 2, 1.0},       {"del t", 2, 0, 0.75},  {"del p", 3, 0, 1.0},
@@ -27,15 +22,13 @@ constexpr ReadoutCell kReadoutCells[] = {
 
 CqzSPECJITDrawGraph::CqzSPECJITDrawGraph(CqzMeasModelBase* model, winlite::HWND window,
                                          NqzTools::CqzGLEventContext* events)
-    : CqzGLDrawGraphBase(model, window),
+    : CqzGLObservingGraph(model, window, "CqzSPECJITDrawGraph"),
       events_(events),
       information_(std::make_unique<CqzSPECJITPlotInformation>(window, events, &GetPickNames())),
       specModel_(dynamic_cast<CqzSPECJITMeasModel*>(model)),
+      readout_(&GetFont(), kReadoutCells),
       thresholdMarker_(0, &GetDataRanges(), 1),
       thresholdLabel_(&GetFont(), NqzTools::CqzGLVertex4d(0, 0, 0, 1), 0, -0.3, [this] { return NoiseThresholdText(); }) {
-  for (const ReadoutCell& cell : kReadoutCells)
-    labels_.emplace_back(cell.text, Label(&GetFont(), cell.text, NqzTools::CqzGLVertex4d(cell.x, cell.y, 0.0, 1.0),
-                                          cell.alignment, 0, false));
   thresholdMarker_.colour.Link(&thresholdColour_);
   thresholdLabel_.position.Link(&thresholdMarker_.position.Own());
   areaColour_.alpha = 1.0;
@@ -44,7 +37,7 @@ CqzSPECJITDrawGraph::CqzSPECJITDrawGraph(CqzMeasModelBase* model, winlite::HWND 
 CqzSPECJITDrawGraph::~CqzSPECJITDrawGraph() {
   terminalDataObserver_.DisconnectAll();
   terminalCalculationsObserver_.DisconnectAll();
-  observers_.clear();
+  StopObserving();
   plotList_.Clear();
   plots_.clear();
   calculationsList_.Clear();
@@ -61,31 +54,23 @@ void CqzSPECJITDrawGraph::Initalize() {
   if (specModel_) {
     CqzSPECJITMeasModelAttributes& a = specModel_->GetAttributes();
     information_->SetAttributes(&a);
-    using Method = void (CqzSPECJITDrawGraph::*)();
-    const auto observe = [this](Method method, std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
-      observers_.push_back(std::make_unique<NqzTools::CqzObserverImpl<CqzSPECJITDrawGraph>>(this, method));
-      for (NqzTools::CqzSubjectBase* subject : subjects) observers_.back()->Observe(subject);
-    };
-    observe(&CqzSPECJITDrawGraph::OnUpdateLists, {&specModel_->GetUpdateListsSubject()});
-    observe(&CqzSPECJITDrawGraph::OnUpdateData,
+    Observe(&CqzSPECJITDrawGraph::OnUpdateLists, {&specModel_->GetUpdateListsSubject()});
+    Observe(&CqzSPECJITDrawGraph::OnUpdateData,
             {&a.GetViewType(), &a.GetRelativeReferenceFrequencySubject(), &a.GetSwapAxes(), &a.GetLogScale(),
              &a.GetFreqAxisRangeSubject(), &a.GetDisplayPowerUnits()});
-    observe(&CqzSPECJITDrawGraph::OnNoiseThresholdChanged, {&a.GetNoiseThresholdSubject(), &a.GetSwapAxes()});
-    observe(&CqzSPECJITDrawGraph::ApplyBounds, {&a.GetShowGridLines(), &a.GetPrecisionSubject()});
-    observe(&CqzSPECJITDrawGraph::OnUpdateSimpleAttributes, {&a.GetShowMarkers(), &a.GetFlag4(), &a.GetPowerMarkerColor(),
+    Observe(&CqzSPECJITDrawGraph::OnNoiseThresholdChanged, {&a.GetNoiseThresholdSubject(), &a.GetSwapAxes()});
+    Observe(&CqzSPECJITDrawGraph::ApplyBounds, {&a.GetShowGridLines(), &a.GetPrecisionSubject()});
+    Observe(&CqzSPECJITDrawGraph::OnUpdateSimpleAttributes, {&a.GetShowMarkers(), &a.GetFlag4(), &a.GetPowerMarkerColor(),
                                                              &a.GetForeColor(), &a.GetGridColor()});
-    observe(&CqzSPECJITDrawGraph::OnFreqRangesChanged, {&a.GetFreqRanges(), &a.GetFreqRangesColor()});
+    Observe(&CqzSPECJITDrawGraph::OnFreqRangesChanged, {&a.GetFreqRanges(), &a.GetFreqRangesColor()});
   }
   CqzGLDrawGraphBase::Initalize();
   OnUpdateLists();
   OnUpdateSimpleAttributes();
 }
 
-void CqzSPECJITDrawGraph::Finalize() { logger_.Log(5, "Finalize()"); }
-
 void CqzSPECJITDrawGraph::InitalizeDrawingItems() {
-  logger_.Log(4, "InitalizeDrawingItems()");
-  CqzGLDrawGraphBase::InitalizeDrawingItems();
+  CqzGLObservingGraph::InitalizeDrawingItems();
   ApplyColours();
   thresholdMarker_.SetAnchorLink(0.01, true);
   thresholdMarker_.UpdatePosition();
@@ -112,14 +97,7 @@ bool CqzSPECJITDrawGraph::OnDraw() {
   }
 }
 
-void CqzSPECJITDrawGraph::AddReadoutItems(CqzGLDrawList& list) {
-  for (std::size_t k = 0; k < 6; ++k) list.Append(&labels_[k].second);
-  for (const char* row : {"min", "max", "del"}) {
-    list.Append(&GetForeColor());
-    list.Append(GetReadoutLabel(std::string(row) + " t"));
-    list.Append(GetReadoutLabel(std::string(row) + " p"));
-  }
-}
+void CqzSPECJITDrawGraph::AddReadoutItems(CqzGLDrawList& list) { readout_.AddItems(list, &GetForeColor()); }
 
 void CqzSPECJITDrawGraph::AddPlotItems(CqzGLDrawList& list) { list.Append(&plotList_); }
 
@@ -130,12 +108,6 @@ void CqzSPECJITDrawGraph::AddOverlayItems(CqzGLDrawList& list) {
 }
 
 void CqzSPECJITDrawGraph::AddPlotAreaItems(CqzGLDrawList& list) { list.Append(&areaList_); }
-
-CqzGLDrawGraphBase::Label* CqzSPECJITDrawGraph::GetReadoutLabel(const std::string& initialText) {
-  for (auto& [text, label] : labels_)
-    if (text == initialText) return &label;
-  return nullptr;
-}
 
 void CqzSPECJITDrawGraph::OnUpdateLists() {
   logger_.Log(0, "OnUpdateLists()");

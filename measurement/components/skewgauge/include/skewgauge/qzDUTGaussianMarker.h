@@ -11,6 +11,9 @@ class CqzDUTDrawGraph;
 
 class CqzDUTGaussianMarker : public CqzGLGaussianMarker, public NqzTools::CqzModelLinkageImpl<CqzDUTDrawGraph> {
  public:
+  // The tag of the marker's item in the graph's stream.
+  static constexpr const char* kTypeName = "CqzDUTGaussianMarker";
+
   // The graph owns the marker and draws it; Attach registers its events.
   void SetOwner(CqzDUTDrawGraph* graph);
 

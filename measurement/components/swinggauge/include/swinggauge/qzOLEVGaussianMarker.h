@@ -12,6 +12,9 @@ class CqzOLEVDrawGraph;
 
 class CqzOLEVGaussianMarker : public CqzGLGaussianMarker, public NqzTools::CqzModelLinkageImpl<CqzOLEVDrawGraph> {
  public:
+  // The tag of the marker's item in the graph's stream.
+  static constexpr const char* kTypeName = "CqzOLEVGaussianMarker";
+
   // The graph owns the marker and draws it; Attach registers its events.
   void SetOwner(CqzOLEVDrawGraph* graph);
   // The threshold on the vertical axis: the curve runs up.

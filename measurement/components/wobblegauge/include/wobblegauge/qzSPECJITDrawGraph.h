@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "qzObserver.h"
-#include "qzcommon/qzLogger.h"
-#include "qzframework/graph/qzGLDrawGraphBase.h"
 #include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
 #include "qzframework/graph/qzGLDrawGraphSupportFactory.h"
+#include "qzframework/graph/qzGLObservingGraph.h"
+#include "qzframework/graph/qzGLReadoutTable.h"
 #include "qzframework/graphics/qzGLItems.h"
 #include "wobblegauge/qzSPECJITDataGLPlot.h"
 #include "wobblegauge/qzSPECJITPlotInformation.h"
@@ -89,13 +89,12 @@ class CqzSPECJITDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
                                                   NqzTools::CqzPopupMenuSeparator(0x800), NqzTools::CqzPopupMenuSeparator(0x800)};
 };
 
-class CqzSPECJITDrawGraph : public CqzGLDrawGraphBase {
+class CqzSPECJITDrawGraph : public CqzGLObservingGraph {
  public:
   CqzSPECJITDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events);
   ~CqzSPECJITDrawGraph() override;
 
   void Initalize() override;
-  void Finalize() override;
   void UpdateMarkerReadout() override;
   // "{Frequency = f, Power = p}", "{Frequency = f}", "{Power = p}" or "<Invalid>".
   std::string GetMarkerText(const Marker* first, const Marker* second) override;
@@ -125,7 +124,7 @@ class CqzSPECJITDrawGraph : public CqzGLDrawGraphBase {
   CqzSPECJITDrawGraphPopupMenus& GetMenus() { return menus_; }
   CqzSPECJITPowerMarkerMouseEvent& GetThresholdDrag() { return drag_; }
   // A readout label by its initial text ("min t", "Power", ...); null for none.
-  Label* GetReadoutLabel(const std::string& initialText);
+  Label* GetReadoutLabel(const std::string& initialText) { return readout_.Cell(initialText); }
   CqzSPECJITMeasModel* GetSpecModel() const { return specModel_; }
   int FrequencyAxis() const { return swap_ ? 1 : 0; }
   int PowerAxis() const { return swap_ ? 0 : 1; }
@@ -155,14 +154,12 @@ class CqzSPECJITDrawGraph : public CqzGLDrawGraphBase {
   // The stored threshold in the display units.
   double ThresholdInDisplayUnits() const;
 
-  CqzLogger logger_{"CqzSPECJITDrawGraph"};
   NqzTools::CqzGLEventContext* events_;
   std::unique_ptr<CqzSPECJITPlotInformation> information_;
   CqzSPECJITMeasModel* specModel_;
-  std::vector<std::unique_ptr<NqzTools::CqzObserverImpl<CqzSPECJITDrawGraph>>> observers_;
   NqzTools::CqzObserverImpl<CqzSPECJITDrawGraph> terminalDataObserver_;
   NqzTools::CqzObserverImpl<CqzSPECJITDrawGraph> terminalCalculationsObserver_;
-  std::vector<std::pair<std::string, Label>> labels_;
+  CqzGLReadoutTable readout_;
   std::list<CqzSPECJITDataGLPlot> plots_;
   NqzTools::CqzGLDrawEachList<CqzSPECJITDataGLPlot> plotList_;
   std::list<CqzSPECJITDataCalculations> calculations_;

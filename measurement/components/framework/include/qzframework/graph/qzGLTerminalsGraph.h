@@ -6,13 +6,10 @@
 //                                                      CqzBERPlotInformation, CqzBERDrawGraphPopupMenus> { ... };
 #pragma once
 
-#include <initializer_list>
 #include <memory>
-#include <vector>
 
 #include "qzObserver.h"
-#include "qzcommon/qzLogger.h"
-#include "qzframework/graph/qzGLDrawGraphBase.h"
+#include "qzframework/graph/qzGLObservingGraph.h"
 #include "qzframework/graph/qzGLGraphReadout.h"
 #include "qzframework/graph/qzGLGraphTerminals.h"
 
@@ -20,12 +17,11 @@
 // with GetAttributes(); Information its plot information, made of (window, graph, events); Menus
 // its context menus with SetGraph, SetModel and Prepare.
 template <class T, class MeasModel, class Information, class Menus>
-class CqzGLTerminalsGraph : public CqzGLDrawGraphBase {
+class CqzGLTerminalsGraph : public CqzGLObservingGraph {
  public:
   CqzGLTerminalsGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events,
                       const char* loggerName)
-      : CqzGLDrawGraphBase(model, window),
-        logger_(loggerName),
+      : CqzGLObservingGraph(model, window, loggerName),
         information_(std::make_unique<Information>(window, this, events)),
         model_(dynamic_cast<MeasModel*>(model)),
         readout_(&GetFont()) {
@@ -34,7 +30,7 @@ class CqzGLTerminalsGraph : public CqzGLDrawGraphBase {
   }
   ~CqzGLTerminalsGraph() override {
     terminalObserver_.DisconnectAll();
-    observers_.clear();
+    StopObserving();
   }
 
   // The model's subjects observed (ObserveModel), then the base's start, the lists and the
@@ -51,13 +47,8 @@ class CqzGLTerminalsGraph : public CqzGLDrawGraphBase {
     OnUpdateLists();
     OnUpdateSimpleAttributes();
   }
-  void Finalize() override {
-    CqzGLDrawGraphBase::Finalize();
-    logger_.Log(5, "Finalize()");
-  }
   void InitalizeDrawingItems() override {
-    CqzGLDrawGraphBase::InitalizeDrawingItems();
-    logger_.Log(4, "InitalizeDrawingItems()");
+    CqzGLObservingGraph::InitalizeDrawingItems();
     if (model_) TakeForeColor(model_->GetAttributes());
   }
   void AddReadoutItems(CqzGLDrawList& list) override { readout_.AddItems(list, &GetForeColor()); }
@@ -104,13 +95,8 @@ class CqzGLTerminalsGraph : public CqzGLDrawGraphBase {
   Menus& GetMenus() { return menus_; }
 
  protected:
-  using Method = void (T::*)();
   // The model's subjects the graph follows, each through Observe; called with the model there.
   virtual void ObserveModel() = 0;
-  void Observe(Method method, std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
-    observers_.push_back(std::make_unique<NqzTools::CqzObserverImpl<T>>(static_cast<T*>(this), method));
-    for (NqzTools::CqzSubjectBase* subject : subjects) observers_.back()->Observe(subject);
-  }
   // Without points the plot information's default ranges over the model's unit interval.
   void TakeDefaultRanges() {
     if (information_->PointCount() >= 2) return;
@@ -118,13 +104,11 @@ class CqzGLTerminalsGraph : public CqzGLDrawGraphBase {
     information_->SetDefaultRanges(model_ ? model_->GetAttributes().GetUnitInterval() : 1.0);
   }
 
-  CqzLogger logger_;
   std::unique_ptr<Information> information_;
   MeasModel* model_;
   CqzGLGraphReadout readout_;
 
  private:
-  std::vector<std::unique_ptr<NqzTools::CqzObserverImpl<T>>> observers_;
   NqzTools::CqzObserverImpl<T> terminalObserver_;
   Menus menus_;
 };
