@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include "basetypes/dataparcel.h"
 #include "handlelookup.h"
@@ -266,8 +265,9 @@ ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
   CommandContext& c = context_;
   // handleName is the display form of handleNode while the trees stay as they were.
   const bool kept = handleNode == c.handleNode && c.handleGeneration == ParseTree::Generation();
-  // Item 0 is there from Reset on: the lookup that never grows the list reaches the head at once.
-  auto& settled = const_cast<DataItem&>(std::as_const(c.suffixValues)[0]);
+  // Item 0 is there from Reset on. Written through the parcel's writable index, so that the
+  // parcel ends the name with the item.
+  DataItem& settled = c.suffixValues[0];
   if (c.handleSettled && settled.ValueType() == DIstringT && settled.s().length() > 0) {
     if (kept || settled.s() == handleNode->Mnemonic().DisplayForm()) return 0;
     // One program message addresses one handle.

@@ -3,9 +3,11 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basetypes/dataparcel.h"
+#include "dstringinspector.h"
 #include "parser/chanlist.h"
 #include "parserfixture.h"
 
@@ -324,6 +326,32 @@ TEST_F(CallTest, ThreadContextIsMadeAgainAfterThreadIsTerminating) {
   ParserClass::ThreadIsTerminating();
   EXPECT_EQ(Run("TST:SYST:VERS?"), 0);
   EXPECT_EQ(response, "1.5E+0");
+}
+
+// Keeps the handle name that leads the suffix values of its last query, read without writing.
+class HandleKeepingApplication : public RecordingApplication {
+public:
+  using RecordingApplication::RecordingApplication;
+  int Query(int client, int flag, int opcode, int subcode, int mask, DataParcel& suffixValues,
+            DataParcel& arguments, DataParcel& output) override {
+    handle = std::as_const(suffixValues)[0].s();
+    return RecordingApplication::Query(client, flag, opcode, subcode, mask, suffixValues,
+                                       arguments, output);
+  }
+  Dstring handle;
+};
+
+// The handle name the thread's context keeps between messages goes with the context: a copy
+// taken by the application is then the name's only holder.
+TEST_F(CallTest, TheHandleNameKeptBetweenMessagesEndsWithTheThreadsContext) {
+  HandleKeepingApplication keeper(&parser, "K");
+  ASSERT_EQ(Add("KEEP", keeper, 0, 0), 0);
+  keeper.Answer(2, 2, Parcel({DataItem(1.5)}));
+  EXPECT_EQ(Run("KEEP:SYST:VERS?"), 0);
+  EXPECT_EQ(Run("KEEP:SYST:VERS?"), 0);
+  ASSERT_EQ(keeper.handle, "KEEP");
+  ParserClass::ThreadIsTerminating();
+  EXPECT_EQ(DstringInspector::RefCount(keeper.handle), 1u);
 }
 
 TEST_F(CallTest, HeadersRunAgainReachTheHandlesThatStandNow) {
