@@ -113,7 +113,10 @@ int VyrInstAndManager::HandleExportSet(int client, DataParcel& arguments, Condit
     } else {
       std::string unused;
       exported = RunExport(frame, DelayMode(arguments, 2), file.get(), worst, unused);
-      if (std::fflush(file.get()) != 0 && exported < 2) {
+      // The last lines reach the file only with the flush and the close: either can fail.
+      const bool flushed = std::fflush(file.get()) == 0;
+      const bool closed = std::fclose(file.release()) == 0;
+      if (!(flushed && closed) && exported < 2) {
         TransferRefusal(conditions, "KESS_CANNOT_WRITE_EXPORT_FILE");
         exported = 2;
       }

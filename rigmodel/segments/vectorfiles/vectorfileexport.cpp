@@ -32,12 +32,11 @@ ExState RefuseVectorExport(ConditionList& conditions, const char* token, const D
 using VectorExportFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // Creates the output file inside the C directory; a file of that name becomes name.bak,
-// replacing an older one.
-ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file,
+// replacing an older one. path is the file's place in the C directory.
+ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file, std::string& path,
                              ConditionList& conditions) {
   if (fileName.length() == 0)
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
-  std::string path;
   if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSCDIR), fileName, path, conditions) != 0)
     return 2;
   if (std::FILE* existing = std::fopen(path.c_str(), "r")) {
@@ -48,6 +47,17 @@ ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file,
   file.reset(std::fopen(path.c_str(), "w"));
   if (!file) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
   return 0;
+}
+
+// Closes the written file; a write, the flush or the close that failed removes it, so that no
+// truncated export stays behind under the name (the former file stays as name.bak).
+ExState CloseVectorExportFile(VectorExportFile& file, const std::string& path, bool writeFailed,
+                              const Dstring& fileName, ConditionList& conditions) {
+  const bool written = !writeFailed && std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0;
+  const bool closed = std::fclose(file.release()) == 0;
+  if (written && closed) return 0;
+  std::remove(path.c_str());
+  return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
 }
 
 // The analyzer's pseudo segment of the name, in any case; nullptr when there is none.
@@ -119,12 +129,13 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_ERROR");
   }
   VectorExportFile file(nullptr, std::fclose);
+  std::string path;
   const bool dump = toText == 0 && EndsWithVcd(fileName);
   // A dump file holds one header: a whole folder cannot go into it.
   if (dump && segmentName.length() == 0)
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_VCD_ONE_SEGMENT");
   if (CheckSegmentsExist(db, names, folder, analyzer ? &available : nullptr, conditions) != 0) return 2;
-  if (toText == 0 && OpenVectorExportFile(fileName, file, conditions) != 0) return 2;
+  if (toText == 0 && OpenVectorExportFile(fileName, file, path, conditions) != 0) return 2;
   VectorFileWriter writer(file.get());
   ExState result = 0;
   for (unsigned long i = 0; i < names.length(); ++i) {
@@ -141,6 +152,10 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
       writer.WriteSegment(segment, std::string(name.c_str(), name.length()), conditions);
     db->PassBack(segment);
   }
-  if (toText != 0) text = Dstring((std::string(text.c_str(), text.length()) + writer.Text()).c_str());
+  if (toText != 0) {
+    text = Dstring((std::string(text.c_str(), text.length()) + writer.Text()).c_str());
+    return result;
+  }
+  if (CloseVectorExportFile(file, path, writer.WriteFailed(), fileName, conditions) != 0) return 2;
   return result;
 }

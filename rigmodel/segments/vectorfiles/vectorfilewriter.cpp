@@ -135,7 +135,7 @@ std::string VectorDumpTime(std::uint64_t time) {
 // so that a change costs a copy and a store instead of formatting.
 //   VectorDumpChanges changes(width);
 //   changes.Time(5); changes.Word(0, row[0], row[0] ^ before[0]);
-//   if (changes.Full()) changes.WriteTo(file);
+//   if (changes.Full() && !changes.WriteTo(file)) ...;  // the file took less than it got
 class VectorDumpChanges {
 public:
   explicit VectorDumpChanges(std::uint64_t width)
@@ -178,9 +178,11 @@ public:
   }
   // True when the next vector should not start before a write.
   bool Full() const { return used_ >= kLimit; }
-  void WriteTo(std::FILE* file) {
-    if (used_ != 0) std::fwrite(buffer_.get(), 1, used_, file);
+  // False when the file took fewer bytes than it was given.
+  bool WriteTo(std::FILE* file) {
+    const bool whole = used_ == 0 || std::fwrite(buffer_.get(), 1, used_, file) == used_;
     used_ = 0;
+    return whole;
   }
 
 private:
@@ -197,8 +199,10 @@ private:
 }  // namespace
 
 void VectorFileWriter::Flush() {
-  if (file_ != nullptr && !out_.empty()) std::fwrite(out_.data(), 1, out_.size(), file_);
-  if (file_ != nullptr) out_.clear();
+  if (file_ == nullptr) return;
+  if (!out_.empty() && std::fwrite(out_.data(), 1, out_.size(), file_) != out_.size())
+    writeFailed_ = true;
+  out_.clear();
 }
 
 void VectorFileWriter::Line(const std::string& line) {
@@ -380,10 +384,10 @@ ExState VectorFileWriter::WriteDump(STSegment* segment, ConditionList& condition
         marked = true;
         changes.Word(w, row[w], changed);
       }
-      if (changes.Full()) changes.WriteTo(file_);
+      if (changes.Full() && !changes.WriteTo(file_)) writeFailed_ = true;
     }
   }
-  changes.WriteTo(file_);
+  if (!changes.WriteTo(file_)) writeFailed_ = true;
   Emit(VectorDumpTime(length));
   Emit("$dumpoff\n");
   for (std::uint64_t t = 0; t < width; ++t) {

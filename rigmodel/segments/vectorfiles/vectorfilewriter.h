@@ -23,6 +23,8 @@ public:
   // 0, or 2 with a condition for a coding other than "01" or too little memory.
   ExState WriteDump(STSegment* segment, ConditionList& conditions);
   const std::string& Text() const { return out_; }
+  // True once the file took fewer bytes than a write gave it.
+  bool WriteFailed() const { return writeFailed_; }
 
 private:
   // Inline: a dump emits a few bytes for every change of a trace.
@@ -45,4 +47,5 @@ private:
   std::FILE* file_ = nullptr;
   std::string out_;  // the whole text, or what the file has not received yet
   std::string prefix_;
+  bool writeFailed_ = false;
 };

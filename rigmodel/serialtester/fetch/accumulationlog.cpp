@@ -53,10 +53,20 @@ AccumulationLog::AccumulationLog(LumiFirmwareAccess& access) : access_(access) {
 
 AccumulationLog::~AccumulationLog() { CloseFile(); }
 
-void AccumulationLog::CloseFile() {
-  if (file_ == nullptr) return;
-  std::fclose(file_);
+bool AccumulationLog::CloseFile() {
+  if (file_ == nullptr) return true;
+  const bool written = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+  const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
+  return written && closed;
+}
+
+// A log that did not take what was written to it ends the logging run as a file that cannot be
+// opened does.
+ExState AccumulationLog::FinishFile(ConditionList& conditions) {
+  if (CloseFile()) return 0;
+  active_ = false;
+  return ReportCondition(conditions, "LUMI_APP_WORKER__LOGGING_FILE_OPEN_ERROR", fileName_);
 }
 
 // The name is resolved inside the log directory, "C:" standing for that directory as the
@@ -78,8 +88,7 @@ ExState AccumulationLog::Start(const Dstring& fileName, double threshold, unsign
   threshold_ = threshold;
   active_ = true;
   WriteHeader(mode, manner, limit);
-  CloseFile();
-  return 0;
+  return FinishFile(conditions);
 }
 
 void AccumulationLog::WriteHeader(unsigned long mode, unsigned long manner, double limit) {
@@ -122,8 +131,7 @@ ExState AccumulationLog::WriteLine(const LumiResultTable& table, bool final, con
                c(13), c(9), c(17), 0.0, BurstStateName(c(4)), c(5), c(6), c(7),
                static_cast<double>(delay), static_cast<double>(threshold), cycle.dcComponent,
                cycle.autoResync ? 1.0 : 0.0);
-  std::fflush(file_);
-  CloseFile();
+  if (FinishFile(conditions) >= 2) return 2;
   if (final) active_ = false;
   return 0;
 }

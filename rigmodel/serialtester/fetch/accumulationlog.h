@@ -46,7 +46,9 @@ public:
 private:
   ExState OpenFile(const Dstring& name, bool write, ConditionList& conditions);
   void WriteHeader(unsigned long mode, unsigned long manner, double limit);
-  void CloseFile();
+  // Flushes and closes the file; false when a write, the flush or the close failed.
+  bool CloseFile();
+  ExState FinishFile(ConditionList& conditions);
 
   LumiFirmwareAccess& access_;
   std::FILE* file_ = nullptr;

@@ -54,6 +54,16 @@ TEST_F(SettingTransferDemo, ExportFileIsWrittenInTheDataDirectoryThroughTheInstr
   EXPECT_EQ(Run((":" + other + ":MMEM:SETT:NAME?").c_str(), kOther), 0);
 }
 
+// A drive whose file takes nothing ("/dev/full" fails every write with ENOSPC): the command
+// reports that the file could not be written, and the client block still ends.
+TEST_F(SettingTransferDemo, ExportToAFileThatCannotBeWrittenReportsTheFailure) {
+  setenv("VYRKESSDRIVES", ("C=" + directory + ";D=/dev").c_str(), 1);
+  EXPECT_EQ(Run((":VYR:MMEM:SETT:EXP " + handle + ",\"D:full\",NDEL").c_str()), 1);
+  EXPECT_EQ(TransferErrors(), std::vector<std::string>{"KESS_CANNOT_WRITE_EXPORT_FILE"});
+  const std::string other = CreateHandle("D2", kOther);
+  EXPECT_EQ(Run((":" + other + ":MMEM:SETT:NAME?").c_str(), kOther), 0);
+}
+
 TEST_F(SettingTransferDemo, FileNamesOutsideTheDataDirectoryAreRefusedBeforeOpening) {
   const std::filesystem::path outside = std::filesystem::path(directory).parent_path() / "outside.txt";
   for (const std::string& name : {std::string("..\\\\outside.txt"), outside.string(), std::string("C:/../outside.txt")}) {

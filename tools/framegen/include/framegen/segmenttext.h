@@ -16,19 +16,20 @@ struct SegmentFile {
   ~SegmentFile();
   SegmentFile(const SegmentFile&) = delete;
   SegmentFile& operator=(const SegmentFile&) = delete;
-  // Writes the gathered text to the file.
+  // Writes the gathered text to the file; a short write sets failed.
   void Flush();
 
   int segment = 0;
   int block = 0;
   std::string path;
   std::string pending;
+  bool failed = false;  // a write or the close of this file failed
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
 };
 
 // Each writer appends its vectors; first truncates the file and writes the header, last the
-// closing lines with the counts and closes it. 0, or -1 without data, without a path or when
-// the file cannot be opened.
+// closing lines with the counts and closes it. 0, or -1 without data, without a path, when
+// the file cannot be opened or when a write or the close of the file failed.
 // Four lanes a vector, lane 3 first; the bits echoed into the log (when open) as symbols of
 // symbolBits bits (10, or 8 with coding off).
 int WriteXauiText(const LaneSet& bitLanes, int bits, const std::string& path, SegmentFile& file,

@@ -38,6 +38,7 @@ bool Open(SegmentFile& file, const std::string& path, const std::string& name, b
     file.Flush();
     file.file.reset(std::fopen(path.c_str(), first ? "wb" : "ab"));
     if (!file.file) return false;
+    if (first) file.failed = false;
     // The text goes out in large pieces of its own.
     std::setvbuf(file.file.get(), nullptr, _IONBF, 0);
     file.path = path;
@@ -49,12 +50,15 @@ bool Open(SegmentFile& file, const std::string& path, const std::string& name, b
   return true;
 }
 
-// The closing lines of the last write; the file is closed.
-void Finish(SegmentFile& file, bool last) {
-  if (!last) return;
-  WriteClosing(file);
-  file.Flush();
-  file.file.reset();
+// The closing lines of the last write; the file is closed. 0, or -1 when a write or the close
+// of the file failed.
+int Finish(SegmentFile& file, bool last) {
+  if (last) {
+    WriteClosing(file);
+    file.Flush();
+    if (std::fclose(file.file.release()) != 0) file.failed = true;
+  }
+  return file.failed ? -1 : 0;
 }
 
 // "0\n" or "1\n" for each bit of a byte, most significant first.
@@ -90,7 +94,8 @@ void Count(SegmentFile& file, int lines) {
 SegmentFile::~SegmentFile() { Flush(); }
 
 void SegmentFile::Flush() {
-  if (file && !pending.empty()) std::fwrite(pending.data(), 1, pending.size(), file.get());
+  if (file && !pending.empty() && std::fwrite(pending.data(), 1, pending.size(), file.get()) != pending.size())
+    failed = true;
   pending.clear();
 }
 
@@ -106,9 +111,9 @@ int WriteXauiText(const LaneSet& bitLanes, int bits, const std::string& path, Se
   }
   Write(file, text);
   Count(file, bits);
-  Finish(file, last);
+  const int finished = Finish(file, last);
   if (log) LogXauiText(log, bitLanes, bits, first, symbolBits);
-  return 0;
+  return finished;
 }
 
 int WriteSerialText(const BitStream& stream, const std::string& path, SegmentFile& file, const std::string& name,
@@ -117,9 +122,9 @@ int WriteSerialText(const BitStream& stream, const std::string& path, SegmentFil
   if (!Open(file, path, name, first, true)) return -1;
   WriteBitLines(file, stream.bytes.data(), stream.bits);
   Count(file, stream.bits);
-  Finish(file, last);
+  const int finished = Finish(file, last);
   if (log) LogSerialText(log, stream, first);
-  return 0;
+  return finished;
 }
 
 int WriteBitPatternText(const unsigned char* bytes, int length, const std::string& path, SegmentFile& file,
@@ -128,8 +133,7 @@ int WriteBitPatternText(const unsigned char* bytes, int length, const std::strin
   if (!Open(file, path, name, first, true)) return -1;
   WriteBitLines(file, bytes, length * 8);
   Count(file, length * 8);
-  Finish(file, last);
-  return 0;
+  return Finish(file, last);
 }
 
 void LogXauiText(std::FILE* log, const LaneSet& bitLanes, int bits, bool first, int symbolBits) {

@@ -1,5 +1,6 @@
 // tofile_test.cpp - frames generated "To File" through the page, read back by the independent
 // decoder and dissected by tshark
+#include <filesystem>
 #include <fstream>
 
 #include "genpagefixture.h"
@@ -87,6 +88,26 @@ TEST_F(ToFileTest, LongFramesOnTenGigabitAndOnXaui) {
       << decoded;
   EXPECT_NE(decoded.find("\"end_negative\": [true, true, true, true]"), std::string::npos) << decoded;
   EXPECT_EQ(Dissect(pcap), "00:00:c6:55:55:55\t00:00:c6:aa:aa:aa\t1500\t1\n");
+}
+
+// A segment file that takes nothing (a link to "/dev/full", where every write fails with
+// ENOSPC) is reported, for frames on both outputs and for the test patterns.
+TEST_F(ToFileTest, ASegmentFileThatCannotBeWrittenIsReported) {
+  std::filesystem::create_symlink("/dev/full", folder / "full.seg");
+  struct Case {
+    int modePosition;
+    bool xaui;
+  };
+  // Frames on 10G and on XAUI, the jitter pattern, the square wave, a random test pattern.
+  for (const Case& c : {Case{0, false}, Case{0, true}, Case{2, false}, Case{3, false}, Case{4, false}}) {
+    SCOPED_TRACE(c.modePosition);
+    Choose(kMode, c.modePosition);
+    if (c.xaui) Click(kOutputXaui);
+    recorder.boxes.clear();
+    ToFile("full");
+    EXPECT_EQ(recorder.Texts(), std::vector<std::string>{"Error printing frame !"});
+    if (c.xaui) Click(kOutput10G);
+  }
 }
 
 }  // namespace

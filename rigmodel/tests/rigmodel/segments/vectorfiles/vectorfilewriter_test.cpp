@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "basetypes/dstring.h"
 #include "rigmodel/vectorparser.h"
 #include "settingsdb/segconstants.h"
@@ -131,6 +135,61 @@ TEST_F(VectorFileWriterTest, ExportKeepsTheFormerFileAsBackupInsideTheCDirectory
   EXPECT_EQ(Export("", "A"), "2 DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR");
   EXPECT_EQ(Export("x.vec", "MISSING"), "2 DB_VECTOR_EXPORT_NO_SUCH_SEGMENT");
   EXPECT_EQ(Export("x.vec", "A", "Analyzer"), "2 DB_VECTOR_EXPORT_ERROR") << "no segment editor";
+}
+
+// Limits the size of every file the process writes, as a full disk does: a write past the limit
+// fails with EFBIG instead of raising SIGXFSZ. The former limit comes back at the end.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, savedSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+  rlimit saved_{};
+  void (*savedSignal_)(int) = SIG_DFL;
+};
+
+// A file that takes only part of the export, whether a write of the text, the final flush or
+// the close finds it out, reports the failure and leaves no file under the name; the former
+// file stays as the backup.
+TEST_F(VectorFileWriterTest, ExportThatCannotBeWrittenWholeIsRefusedAndRemoved) {
+  Store("SMALL", "01", 3, 5, {0x98, 0x08, 0x00});
+  std::vector<unsigned char> rows(64 * 8192 / 8);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<unsigned char>(i * 37);
+  Store("WIDE", "01", 64, 8192, rows);
+  const struct {
+    const char* file;
+    const char* segment;
+  } cases[] = {{"small.vec", "SMALL"}, {"small.vcd", "SMALL"}, {"wide.vec", "WIDE"},
+               {"wide.vcd", "WIDE"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(cDirectory / c.file) << "former";
+    std::string outcome;
+    {
+      const FileSizeLimit limit(16);
+      outcome = Export(c.file, c.segment);
+    }
+    EXPECT_EQ(outcome, "2 DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR");
+    ASSERT_EQ(conditions.length(), 1u);
+    EXPECT_NE(Message(0).find(c.file), std::string::npos) << Message(0);
+    EXPECT_FALSE(std::filesystem::exists(cDirectory / c.file));
+    EXPECT_EQ(Read(std::string(c.file) + ".bak"), "former");
+    // Without the limit the same export is whole.
+    EXPECT_EQ(Export(c.file, c.segment), "0");
+    EXPECT_GT(std::filesystem::file_size(cDirectory / c.file), 16u);
+  }
 }
 
 // A small reader of dumps: the value changes per time, "#t" followed by "vn<i>" lines.

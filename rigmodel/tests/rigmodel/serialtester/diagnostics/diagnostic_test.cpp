@@ -42,6 +42,9 @@ protected:
   void TearDown() override {
     VYREnvironment::SetEnv(VYRKESSLOGDIR, savedLogs.c_str());
     lumi.reset();
+    // The simulated register file is the process's: the serial numbers written here must not
+    // reach the tests that run after these.
+    usbsimulation::Reset();
   }
   void Run(const std::vector<Step>& steps, int client = kA) {
     for (const Step& step : steps) {

@@ -177,4 +177,20 @@ TEST_F(AccumulationLogTest, ALogThatCannotBeOpenedReportsItsName) {
   EXPECT_FALSE(log->Active());
 }
 
+// "/dev/full" opens but takes nothing (every write fails with ENOSPC): the header or line that
+// did not reach the log is reported as the log's failure and ends the logging run.
+TEST_F(AccumulationLogTest, ALogThatTakesNothingReportsItsNameAndEndsTheRun) {
+  VYREnvironment::SetEnv(VYRKESSLOGDIR, "/dev");
+  EXPECT_EQ(StartLog("full", 0), 2);
+  EXPECT_EQ(startConditions, Strings{"LUMI_APP_WORKER__LOGGING_FILE_OPEN_ERROR"});
+  EXPECT_FALSE(log->Active());
+
+  VYREnvironment::SetEnv(VYRKESSLOGDIR, directory.c_str());
+  ASSERT_EQ(StartLog("full", 0), 0);
+  VYREnvironment::SetEnv(VYRKESSLOGDIR, "/dev");
+  EXPECT_EQ(Line(0.5), 2);
+  EXPECT_EQ(lineConditions, Strings{"LUMI_APP_WORKER__LOGGING_FILE_OPEN_ERROR"});
+  EXPECT_FALSE(log->Active());
+}
+
 }  // namespace
