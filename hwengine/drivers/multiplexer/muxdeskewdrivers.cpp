@@ -67,14 +67,15 @@ int HwDrvR2313aMuxDeskewTable::GoAgain(ExState& worst, ConditionList& conditions
   ModuleAccess module;
   if (const int selected = module.FindAndSelectPin(*this, worst, conditions); selected >= 0)
     return selected;
-  const DataParcel table(table_->GetValueParcel());
+  DataParcel table(table_->GetValueParcel());
   if (table.length() == 0) return 0;
   const unsigned long identifier =
       PinDependentParcelPropertyR2313aMuxDeskewTable::DataIdentifier(table_->GetName());
   if (!PinDependentParcelPropertyR2313aMuxDeskewTable::InModule(identifier, productNumber_))
     return 0;
   std::vector<unsigned char> block;
-  const auto kind = static_cast<unsigned>(WholeNumber(const_cast<DataParcel&>(table)[1]));
+  // The table's second value names its kind; a table of one value gains a second of kind 0.
+  const auto kind = static_cast<unsigned>(WholeNumber(table[1]));
   worst = std::max(worst, PackCalBlock(table, kind, block, conditions));
   if (worst >= 2) return 0;
   worst = std::max(worst, WriteBlock(module, runStop_, identifier, block, conditions));

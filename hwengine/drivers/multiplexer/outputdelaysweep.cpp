@@ -82,7 +82,7 @@ PinDependentPropertyR2313OutpDelSwe::Slot PinDependentPropertyR2313OutpDelSwe::S
 ExState PinDependentPropertyR2313OutpDelSwe::SetNewValue(const DataParcel& value,
                                                         ConditionList& conditions) {
   if (value.length() == 0) return WrongItemCount(*this, ConditionPinName(), 0, conditions);
-  const DataItem& item = const_cast<DataParcel&>(value)[0];
+  const DataItem& item = value[0];
   const float v = static_cast<float>(ClockNumber(item));
   const Slot slot = SelectedSlot();
   if (slot != kNoSlot) pending_[slot] = v;
@@ -160,7 +160,7 @@ ExState PinDependentPropertyR2313OutpDelSweProm::SetNewValue(const DataParcel& v
                                                             ConditionList& conditions) {
   if (value.length() == 0) return WrongItemCount(*this, ConditionPinName(), 0, conditions);
   if (sweep_ == nullptr) return 0;
-  const unsigned long request = WholeNumber(const_cast<DataParcel&>(value)[0]);
+  const unsigned long request = WholeNumber(value[0]);
   if (request == 0) sweep_->StoreSweepValues();
   if (request == 1) sweep_->RecallSweepValues();
   return 0;
