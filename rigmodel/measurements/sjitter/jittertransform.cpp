@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "basetypes/widekernels.h"
 #include "measurements/sjitter/jitterspectrum.h"
 
 // The loops below run over arrays the compiler cannot prove apart: each compiler is told so in
@@ -203,20 +204,20 @@ void LargeStage(float* re, float* im, unsigned bits, unsigned size) {
   }
 }
 
-// The transform of 2^bits points in place, from bit-reversed order into natural order: blocks
-// that fit in the first-level cache run their small stages, blocks that fit in the second level
-// the next ones, then the larger stages sweep the whole array.
+// The transform of 2^bits points in place, from bit-reversed order into natural order: each
+// block that fits in the second-level cache has its blocks that fit in the first level run their
+// small stages, then runs the next ones itself; the larger stages sweep the whole array.
 void TransformInPlace(float* re, float* im, unsigned bits) {
   if (bits == 0) return;
   unsigned small = bits;
   while (small > kFirstLevelBits) small -= 2;
   unsigned cached = small;
   while (cached + 2 <= std::min(bits, kCacheBits)) cached += 2;
-  for (unsigned first = 0; first < (1u << bits); first += 1u << small)
-    CachedStages(re + first, im + first, small, 2 - small % 2);
-  if (cached > small)
-    for (unsigned first = 0; first < (1u << bits); first += 1u << cached)
-      CachedStages(re + first, im + first, cached, small + 2);
+  for (unsigned block = 0; block < (1u << bits); block += 1u << cached) {
+    for (unsigned first = block; first < block + (1u << cached); first += 1u << small)
+      CachedStages(re + first, im + first, small, 2 - small % 2);
+    if (cached > small) CachedStages(re + block, im + block, cached, small + 2);
+  }
   for (unsigned size = cached + 2; size <= bits; size += 2) LargeStage(re, im, bits, size);
 }
 
@@ -235,13 +236,15 @@ void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load
   float tileIm[32][32];
   for (unsigned b = 0; b < (1u << middle); ++b) {
     const unsigned reversedMiddle = ReverseBits(b, middle) << side;
-    for (unsigned a = 0; a < width; ++a) load((a << highShift) | (b << side), width, tileRe[a], tileIm[a]);
+    // Tile row a holds source row reversedSide[a], so that the columns go out in order.
+    for (unsigned a = 0; a < width; ++a)
+      load((reversedSide[a] << highShift) | (b << side), width, tileRe[a], tileIm[a]);
     for (unsigned c = 0; c < width; ++c) {
       float* __restrict rowRe = re + ((reversedSide[c] << highShift) | reversedMiddle);
       float* __restrict rowIm = im + ((reversedSide[c] << highShift) | reversedMiddle);
       for (unsigned a = 0; a < width; ++a) {
-        rowRe[a] = tileRe[reversedSide[a]][c];
-        rowIm[a] = tileIm[reversedSide[a]][c];
+        rowRe[a] = tileRe[a][c];
+        rowIm[a] = tileIm[a][c];
       }
     }
   }
@@ -286,6 +289,51 @@ VYR_IVDEP
   }
 }
 
+// The transform of N = 2^bits real samples into bins 0 to N / 2: the even samples as real and
+// the odd ones as imaginary parts of N / 2 points, in bit-reversed order, transformed and split.
+inline void RealTransform(const float* samples, float* re, float* im, unsigned bits) {
+  ReverseInto(re, im, bits - 1, [&](unsigned first, unsigned count, float* toRe, float* toIm) {
+    const float* from = samples + 2 * static_cast<std::size_t>(first);
+    for (unsigned c = 0; c < count; ++c) {
+      toRe[c] = from[2 * c];
+      toIm[c] = from[2 * c + 1];
+    }
+  });
+  TransformInPlace(re, im, bits - 1);
+  RealSpectrumFromHalf(re, im, 1u << bits);
+}
+
+inline void ComplexTransform(const float* realIn, const float* imagIn, float* re, float* im, unsigned bits) {
+  ReverseInto(re, im, bits, [&](unsigned first, unsigned count, float* toRe, float* toIm) {
+    std::copy_n(realIn + first, count, toRe);
+    std::copy_n(imagIn + first, count, toIm);
+  });
+  TransformInPlace(re, im, bits);
+}
+
+// Each transform twice from the same code, everything it calls inlined: once for the baseline
+// instruction set and once for AVX2 with fused multiply-add, chosen when the processor has them.
+__attribute__((flatten)) void RealTransformPortable(const float* samples, float* re, float* im, unsigned bits) {
+  RealTransform(samples, re, im, bits);
+}
+__attribute__((flatten)) void ComplexTransformPortable(const float* realIn, const float* imagIn, float* re,
+                                                       float* im, unsigned bits) {
+  ComplexTransform(realIn, imagIn, re, im, bits);
+}
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((flatten, target("avx2,fma"))) void RealTransformWide(const float* samples, float* re, float* im,
+                                                                    unsigned bits) {
+  RealTransform(samples, re, im, bits);
+}
+__attribute__((flatten, target("avx2,fma"))) void ComplexTransformWide(const float* realIn, const float* imagIn,
+                                                                       float* re, float* im, unsigned bits) {
+  ComplexTransform(realIn, imagIn, re, im, bits);
+}
+#else
+constexpr auto RealTransformWide = RealTransformPortable;
+constexpr auto ComplexTransformWide = ComplexTransformPortable;
+#endif
+
 // Whether n is a power of two of at least 2, with bits its exponent.
 bool TransformLength(unsigned n, unsigned& bits) { return Log2OfPowerOfTwo(n, bits) < 2 && (n & (n - 1)) == 0; }
 
@@ -294,17 +342,7 @@ bool TransformLength(unsigned n, unsigned& bits) { return Log2OfPowerOfTwo(n, bi
 ExState TransformRealFft(unsigned n, const float samples[], float realOut[], float imagOut[]) {
   unsigned bits = 0;
   if (samples == nullptr || realOut == nullptr || imagOut == nullptr || !TransformLength(n, bits)) return 2;
-  // The even samples as real and the odd ones as imaginary parts of N / 2 points, in bit-reversed
-  // order.
-  ReverseInto(realOut, imagOut, bits - 1, [&](unsigned first, unsigned count, float* re, float* im) {
-    const float* from = samples + 2 * static_cast<std::size_t>(first);
-    for (unsigned c = 0; c < count; ++c) {
-      re[c] = from[2 * c];
-      im[c] = from[2 * c + 1];
-    }
-  });
-  TransformInPlace(realOut, imagOut, bits - 1);
-  RealSpectrumFromHalf(realOut, imagOut, n);
+  (UseWideKernels() ? RealTransformWide : RealTransformPortable)(samples, realOut, imagOut, bits);
   return 0;
 }
 
@@ -313,11 +351,7 @@ ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], flo
   unsigned bits = 0;
   if (realIn == nullptr || realOut == nullptr || imagOut == nullptr || !TransformLength(n, bits)) return 2;
   if (imagIn != nullptr) {
-    ReverseInto(realOut, imagOut, bits, [&](unsigned first, unsigned count, float* re, float* im) {
-      std::copy_n(realIn + first, count, re);
-      std::copy_n(imagIn + first, count, im);
-    });
-    TransformInPlace(realOut, imagOut, bits);
+    (UseWideKernels() ? ComplexTransformWide : ComplexTransformPortable)(realIn, imagIn, realOut, imagOut, bits);
     return 0;
   }
   TransformRealFft(n, realIn, realOut, imagOut);
