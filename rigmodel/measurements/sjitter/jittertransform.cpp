@@ -142,25 +142,54 @@ VYR_IVDEP
   }
 }
 
+// The last two steps of a radix-4 butterfly whose factors are applied already: x0 + t1 +- (t2 +
+// t3) go to points 0 and 2q, x0 - t1 +- i (t2 - t3) to points q and 3q (values real, imaginary).
+inline void CombineFour(const float x0[2], const float t1[2], const float t2[2], const float t3[2], float* re,
+                        float* im, unsigned q) {
+  const float sumRe = x0[0] + t1[0], sumIm = x0[1] + t1[1];
+  const float diffRe = x0[0] - t1[0], diffIm = x0[1] - t1[1];
+  const float oddSumRe = t2[0] + t3[0], oddSumIm = t2[1] + t3[1];
+  const float oddDiffRe = t2[0] - t3[0], oddDiffIm = t2[1] - t3[1];
+  re[0] = sumRe + oddSumRe;
+  im[0] = sumIm + oddSumIm;
+  re[2 * q] = sumRe - oddSumRe;
+  im[2 * q] = sumIm - oddSumIm;
+  re[q] = diffRe - oddDiffIm;
+  im[q] = diffIm + oddDiffRe;
+  re[3 * q] = diffRe + oddDiffIm;
+  im[3 * q] = diffIm - oddDiffRe;
+}
+
 // The first radix-4 stage, blocks of four points whose factors are all 1.
 void Radix4First(float* __restrict re, float* __restrict im, unsigned n) {
   for (unsigned b = 0; b < n; b += 4) {
-    const float sumRe = re[b] + re[b + 1], sumIm = im[b] + im[b + 1];
-    const float diffRe = re[b] - re[b + 1], diffIm = im[b] - im[b + 1];
-    const float oddSumRe = re[b + 2] + re[b + 3], oddSumIm = im[b + 2] + im[b + 3];
-    const float oddDiffRe = re[b + 2] - re[b + 3], oddDiffIm = im[b + 2] - im[b + 3];
-    re[b] = sumRe + oddSumRe;
-    im[b] = sumIm + oddSumIm;
-    re[b + 2] = sumRe - oddSumRe;
-    im[b + 2] = sumIm - oddSumIm;
-    re[b + 1] = diffRe - oddDiffIm;
-    im[b + 1] = diffIm + oddDiffRe;
-    re[b + 3] = diffRe + oddDiffIm;
-    im[b + 3] = diffIm - oddDiffRe;
+    const float x[4][2] = {{re[b], im[b]}, {re[b + 1], im[b + 1]}, {re[b + 2], im[b + 2]}, {re[b + 3], im[b + 3]}};
+    CombineFour(x[0], x[1], x[2], x[3], re + b, im + b, 1);
   }
 }
 
-// The first stage when the length is an odd power of two: pairs of points.
+// The first three stages when the length is an odd power of two, blocks of eight points: pairs,
+// then the radix-4 stage of eight points, whose factors are 1 for the even points and
+// w = e^(i pi / 4), w^2 = i and w^3 for the odd ones.
+void Radix8First(float* __restrict re, float* __restrict im, unsigned n) {
+  constexpr float h = 0.70710678118654752f;
+  for (unsigned b = 0; b < n; b += 8) {
+    float x[8][2];
+    for (unsigned p = 0; p < 8; p += 2) {
+      x[p][0] = re[b + p] + re[b + p + 1];
+      x[p][1] = im[b + p] + im[b + p + 1];
+      x[p + 1][0] = re[b + p] - re[b + p + 1];
+      x[p + 1][1] = im[b + p] - im[b + p + 1];
+    }
+    const float t1[2] = {-x[3][1], x[3][0]};
+    const float t2[2] = {h * (x[5][0] - x[5][1]), h * (x[5][1] + x[5][0])};
+    const float t3[2] = {-h * (x[7][0] + x[7][1]), h * (x[7][0] - x[7][1])};
+    CombineFour(x[0], x[2], x[4], x[6], re + b, im + b, 2);
+    CombineFour(x[1], t1, t2, t3, re + b + 1, im + b + 1, 2);
+  }
+}
+
+// The first stage when the length is two points.
 void Radix2First(float* __restrict re, float* __restrict im, unsigned n) {
   for (unsigned b = 0; b < n; b += 2) {
     const float re1 = re[b + 1], im1 = im[b + 1];
@@ -172,12 +201,13 @@ void Radix2First(float* __restrict re, float* __restrict im, unsigned n) {
 }
 
 // The stages of sizes 2^from, 2^(from + 2) .. 2^bits of a block of 2^bits points that fits in
-// cache; from 1 or 2 starts with the first stage.
+// cache; from 1 (an odd power of two) or 2 starts with the first stages.
 void CachedStages(float* re, float* im, unsigned bits, unsigned from) {
   const unsigned n = 1u << bits;
-  if (from == 1) Radix2First(re, im, n);
+  if (from == 1 && bits == 1) Radix2First(re, im, n);
+  if (from == 1 && bits > 1) Radix8First(re, im, n);
   if (from == 2) Radix4First(re, im, n);
-  for (unsigned size = from <= 2 ? from + 2 : from; size <= bits; size += 2) {
+  for (unsigned size = from == 1 ? 5 : from == 2 ? 4 : from; size <= bits; size += 2) {
     const unsigned quarter = 1u << (size - 2);
     const Radix4Twiddles w = SplitTable(CachedStageTwiddles(size), quarter);
     for (unsigned first = 0; first < n; first += 4 * quarter)
@@ -185,28 +215,40 @@ void CachedStages(float* re, float* im, unsigned bits, unsigned from) {
   }
 }
 
-// One stage of 2^size points over the whole array of 2^bits, twiddle chunk by twiddle chunk.
-void LargeStage(float* re, float* im, unsigned bits, unsigned size) {
+// The stages of 2^size and 2^(size + 2) points over the whole array of 2^bits, twiddle chunk by
+// twiddle chunk; with both, the sixteen runs of each chunk that the two stages mix run the second
+// stage while they are still in cache.
+void LargeStages(float* re, float* im, unsigned bits, unsigned size, bool both) {
   const unsigned n = 1u << bits;
-  const unsigned block = 1u << size;
-  const unsigned quarter = block / 4;
-  const double step = kTwoPi / block;
+  const unsigned block = 1u << (both ? size + 2 : size);
+  const unsigned quarter = 1u << (size - 2);
+  const double step = kTwoPi / (1u << size);
   const TwiddleChunks w1(step), w2(2.0 * step), w3(3.0 * step);
+  const TwiddleChunks outer1(step / 4), outer2(step / 2), outer3(3.0 * step / 4);
   alignas(64) float table[6 * kChunk];
   const Radix4Twiddles w = SplitTable(table, kChunk);
-  for (unsigned j = 0; j < quarter; j += kChunk) {
-    const unsigned count = std::min(kChunk, quarter - j);
-    w1.Fill(j, count, table, table + kChunk);
-    w2.Fill(j, count, table + 2 * kChunk, table + 3 * kChunk);
-    w3.Fill(j, count, table + 4 * kChunk, table + 5 * kChunk);
-    for (unsigned first = 0; first < n; first += block)
-      Radix4(re + first + j, im + first + j, quarter, count, w);
-  }
+  for (unsigned first = 0; first < n; first += block)
+    for (unsigned j = 0; j < quarter; j += kChunk) {
+      const unsigned count = std::min(kChunk, quarter - j);
+      w1.Fill(j, count, table, table + kChunk);
+      w2.Fill(j, count, table + 2 * kChunk, table + 3 * kChunk);
+      w3.Fill(j, count, table + 4 * kChunk, table + 5 * kChunk);
+      for (unsigned inner = first; inner < first + block; inner += 4 * quarter)
+        Radix4(re + inner + j, im + inner + j, quarter, count, w);
+      if (!both) continue;
+      for (unsigned s = 0; s < 4; ++s) {
+        const unsigned at = s * quarter + j;
+        outer1.Fill(at, count, table, table + kChunk);
+        outer2.Fill(at, count, table + 2 * kChunk, table + 3 * kChunk);
+        outer3.Fill(at, count, table + 4 * kChunk, table + 5 * kChunk);
+        Radix4(re + first + at, im + first + at, 4 * quarter, count, w);
+      }
+    }
 }
 
 // The transform of 2^bits points in place, from bit-reversed order into natural order: each
 // block that fits in the second-level cache has its blocks that fit in the first level run their
-// small stages, then runs the next ones itself; the larger stages sweep the whole array.
+// small stages, then runs the next ones itself; the larger stages sweep the whole array, two at a time.
 void TransformInPlace(float* re, float* im, unsigned bits) {
   if (bits == 0) return;
   unsigned small = bits;
@@ -218,7 +260,7 @@ void TransformInPlace(float* re, float* im, unsigned bits) {
       CachedStages(re + first, im + first, small, 2 - small % 2);
     if (cached > small) CachedStages(re + block, im + block, cached, small + 2);
   }
-  for (unsigned size = cached + 2; size <= bits; size += 2) LargeStage(re, im, bits, size);
+  for (unsigned size = cached + 2; size <= bits; size += 4) LargeStages(re, im, bits, size, size + 2 <= bits);
 }
 
 // re[ReverseBits(i, bits)] + i im[...] = source point i, a tile of 2^side x 2^side points at a
