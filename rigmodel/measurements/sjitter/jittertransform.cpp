@@ -276,8 +276,11 @@ void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load
   for (unsigned a = 0; a < width; ++a) reversedSide[a] = ReverseBits(a, side);
   float tileRe[32][32];
   float tileIm[32][32];
-  for (unsigned b = 0; b < (1u << middle); ++b) {
-    const unsigned reversedMiddle = ReverseBits(b, middle) << side;
+  // The tiles go in the order of their destinations, so that the rows written stay in the same
+  // pages from one tile to the next.
+  for (unsigned destination = 0; destination < (1u << middle); ++destination) {
+    const unsigned b = ReverseBits(destination, middle);
+    const unsigned reversedMiddle = destination << side;
     // Tile row a holds source row reversedSide[a], so that the columns go out in order.
     for (unsigned a = 0; a < width; ++a)
       load((reversedSide[a] << highShift) | (b << side), width, tileRe[a], tileIm[a]);
