@@ -168,6 +168,30 @@ void Radix4First(float* __restrict re, float* __restrict im, unsigned n) {
   }
 }
 
+// The first four stages when the length is an even power of two of at least 16, blocks of
+// sixteen points: four blocks of four, then the radix-4 stage of sixteen points.
+void Radix16First(float* __restrict re, float* __restrict im, unsigned n) {
+  const Radix4Twiddles w = SplitTable(CachedStageTwiddles(4), 4);
+  for (unsigned b = 0; b < n; b += 16) {
+    float yRe[16], yIm[16];
+    for (unsigned g = 0; g < 16; g += 4) {
+      const float x[4][2] = {{re[b + g], im[b + g]},
+                             {re[b + g + 1], im[b + g + 1]},
+                             {re[b + g + 2], im[b + g + 2]},
+                             {re[b + g + 3], im[b + g + 3]}};
+      CombineFour(x[0], x[1], x[2], x[3], yRe + g, yIm + g, 1);
+    }
+    for (unsigned j = 0; j < 4; ++j) {
+      const float x0[2] = {yRe[j], yIm[j]};
+      const float t1[2] = {yRe[j + 4] * w.cos2[j] - yIm[j + 4] * w.sin2[j], yIm[j + 4] * w.cos2[j] + yRe[j + 4] * w.sin2[j]};
+      const float t2[2] = {yRe[j + 8] * w.cos1[j] - yIm[j + 8] * w.sin1[j], yIm[j + 8] * w.cos1[j] + yRe[j + 8] * w.sin1[j]};
+      const float t3[2] = {yRe[j + 12] * w.cos3[j] - yIm[j + 12] * w.sin3[j],
+                           yIm[j + 12] * w.cos3[j] + yRe[j + 12] * w.sin3[j]};
+      CombineFour(x0, t1, t2, t3, re + b + j, im + b + j, 4);
+    }
+  }
+}
+
 // The first three stages when the length is an odd power of two, blocks of eight points: pairs,
 // then the radix-4 stage of eight points, whose factors are 1 for the even points and
 // w = e^(i pi / 4), w^2 = i and w^3 for the odd ones.
@@ -206,8 +230,9 @@ void CachedStages(float* re, float* im, unsigned bits, unsigned from) {
   const unsigned n = 1u << bits;
   if (from == 1 && bits == 1) Radix2First(re, im, n);
   if (from == 1 && bits > 1) Radix8First(re, im, n);
-  if (from == 2) Radix4First(re, im, n);
-  for (unsigned size = from == 1 ? 5 : from == 2 ? 4 : from; size <= bits; size += 2) {
+  if (from == 2 && bits == 2) Radix4First(re, im, n);
+  if (from == 2 && bits > 2) Radix16First(re, im, n);
+  for (unsigned size = from == 1 ? 5 : from == 2 ? 6 : from; size <= bits; size += 2) {
     const unsigned quarter = 1u << (size - 2);
     const Radix4Twiddles w = SplitTable(CachedStageTwiddles(size), quarter);
     for (unsigned first = 0; first < n; first += 4 * quarter)
