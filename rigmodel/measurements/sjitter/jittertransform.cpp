@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "basetypes/widekernels.h"
 #include "measurements/sjitter/jitterspectrum.h"
 
 // The loops below run over arrays the compiler cannot prove apart: each compiler is told so in
@@ -141,25 +142,78 @@ VYR_IVDEP
   }
 }
 
+// The last two steps of a radix-4 butterfly whose factors are applied already: x0 + t1 +- (t2 +
+// t3) go to points 0 and 2q, x0 - t1 +- i (t2 - t3) to points q and 3q (values real, imaginary).
+inline void CombineFour(const float x0[2], const float t1[2], const float t2[2], const float t3[2], float* re,
+                        float* im, unsigned q) {
+  const float sumRe = x0[0] + t1[0], sumIm = x0[1] + t1[1];
+  const float diffRe = x0[0] - t1[0], diffIm = x0[1] - t1[1];
+  const float oddSumRe = t2[0] + t3[0], oddSumIm = t2[1] + t3[1];
+  const float oddDiffRe = t2[0] - t3[0], oddDiffIm = t2[1] - t3[1];
+  re[0] = sumRe + oddSumRe;
+  im[0] = sumIm + oddSumIm;
+  re[2 * q] = sumRe - oddSumRe;
+  im[2 * q] = sumIm - oddSumIm;
+  re[q] = diffRe - oddDiffIm;
+  im[q] = diffIm + oddDiffRe;
+  re[3 * q] = diffRe + oddDiffIm;
+  im[3 * q] = diffIm - oddDiffRe;
+}
+
 // The first radix-4 stage, blocks of four points whose factors are all 1.
 void Radix4First(float* __restrict re, float* __restrict im, unsigned n) {
   for (unsigned b = 0; b < n; b += 4) {
-    const float sumRe = re[b] + re[b + 1], sumIm = im[b] + im[b + 1];
-    const float diffRe = re[b] - re[b + 1], diffIm = im[b] - im[b + 1];
-    const float oddSumRe = re[b + 2] + re[b + 3], oddSumIm = im[b + 2] + im[b + 3];
-    const float oddDiffRe = re[b + 2] - re[b + 3], oddDiffIm = im[b + 2] - im[b + 3];
-    re[b] = sumRe + oddSumRe;
-    im[b] = sumIm + oddSumIm;
-    re[b + 2] = sumRe - oddSumRe;
-    im[b + 2] = sumIm - oddSumIm;
-    re[b + 1] = diffRe - oddDiffIm;
-    im[b + 1] = diffIm + oddDiffRe;
-    re[b + 3] = diffRe + oddDiffIm;
-    im[b + 3] = diffIm - oddDiffRe;
+    const float x[4][2] = {{re[b], im[b]}, {re[b + 1], im[b + 1]}, {re[b + 2], im[b + 2]}, {re[b + 3], im[b + 3]}};
+    CombineFour(x[0], x[1], x[2], x[3], re + b, im + b, 1);
   }
 }
 
-// The first stage when the length is an odd power of two: pairs of points.
+// The first four stages when the length is an even power of two of at least 16, blocks of
+// sixteen points: four blocks of four, then the radix-4 stage of sixteen points.
+void Radix16First(float* __restrict re, float* __restrict im, unsigned n) {
+  const Radix4Twiddles w = SplitTable(CachedStageTwiddles(4), 4);
+  for (unsigned b = 0; b < n; b += 16) {
+    float yRe[16], yIm[16];
+    for (unsigned g = 0; g < 16; g += 4) {
+      const float x[4][2] = {{re[b + g], im[b + g]},
+                             {re[b + g + 1], im[b + g + 1]},
+                             {re[b + g + 2], im[b + g + 2]},
+                             {re[b + g + 3], im[b + g + 3]}};
+      CombineFour(x[0], x[1], x[2], x[3], yRe + g, yIm + g, 1);
+    }
+    for (unsigned j = 0; j < 4; ++j) {
+      const float x0[2] = {yRe[j], yIm[j]};
+      const float t1[2] = {yRe[j + 4] * w.cos2[j] - yIm[j + 4] * w.sin2[j], yIm[j + 4] * w.cos2[j] + yRe[j + 4] * w.sin2[j]};
+      const float t2[2] = {yRe[j + 8] * w.cos1[j] - yIm[j + 8] * w.sin1[j], yIm[j + 8] * w.cos1[j] + yRe[j + 8] * w.sin1[j]};
+      const float t3[2] = {yRe[j + 12] * w.cos3[j] - yIm[j + 12] * w.sin3[j],
+                           yIm[j + 12] * w.cos3[j] + yRe[j + 12] * w.sin3[j]};
+      CombineFour(x0, t1, t2, t3, re + b + j, im + b + j, 4);
+    }
+  }
+}
+
+// The first three stages when the length is an odd power of two, blocks of eight points: pairs,
+// then the radix-4 stage of eight points, whose factors are 1 for the even points and
+// w = e^(i pi / 4), w^2 = i and w^3 for the odd ones.
+void Radix8First(float* __restrict re, float* __restrict im, unsigned n) {
+  constexpr float h = 0.70710678118654752f;
+  for (unsigned b = 0; b < n; b += 8) {
+    float x[8][2];
+    for (unsigned p = 0; p < 8; p += 2) {
+      x[p][0] = re[b + p] + re[b + p + 1];
+      x[p][1] = im[b + p] + im[b + p + 1];
+      x[p + 1][0] = re[b + p] - re[b + p + 1];
+      x[p + 1][1] = im[b + p] - im[b + p + 1];
+    }
+    const float t1[2] = {-x[3][1], x[3][0]};
+    const float t2[2] = {h * (x[5][0] - x[5][1]), h * (x[5][1] + x[5][0])};
+    const float t3[2] = {-h * (x[7][0] + x[7][1]), h * (x[7][0] - x[7][1])};
+    CombineFour(x[0], x[2], x[4], x[6], re + b, im + b, 2);
+    CombineFour(x[1], t1, t2, t3, re + b + 1, im + b + 1, 2);
+  }
+}
+
+// The first stage when the length is two points.
 void Radix2First(float* __restrict re, float* __restrict im, unsigned n) {
   for (unsigned b = 0; b < n; b += 2) {
     const float re1 = re[b + 1], im1 = im[b + 1];
@@ -171,12 +225,14 @@ void Radix2First(float* __restrict re, float* __restrict im, unsigned n) {
 }
 
 // The stages of sizes 2^from, 2^(from + 2) .. 2^bits of a block of 2^bits points that fits in
-// cache; from 1 or 2 starts with the first stage.
+// cache; from 1 (an odd power of two) or 2 starts with the first stages.
 void CachedStages(float* re, float* im, unsigned bits, unsigned from) {
   const unsigned n = 1u << bits;
-  if (from == 1) Radix2First(re, im, n);
-  if (from == 2) Radix4First(re, im, n);
-  for (unsigned size = from <= 2 ? from + 2 : from; size <= bits; size += 2) {
+  if (from == 1 && bits == 1) Radix2First(re, im, n);
+  if (from == 1 && bits > 1) Radix8First(re, im, n);
+  if (from == 2 && bits == 2) Radix4First(re, im, n);
+  if (from == 2 && bits > 2) Radix16First(re, im, n);
+  for (unsigned size = from == 1 ? 5 : from == 2 ? 6 : from; size <= bits; size += 2) {
     const unsigned quarter = 1u << (size - 2);
     const Radix4Twiddles w = SplitTable(CachedStageTwiddles(size), quarter);
     for (unsigned first = 0; first < n; first += 4 * quarter)
@@ -184,40 +240,52 @@ void CachedStages(float* re, float* im, unsigned bits, unsigned from) {
   }
 }
 
-// One stage of 2^size points over the whole array of 2^bits, twiddle chunk by twiddle chunk.
-void LargeStage(float* re, float* im, unsigned bits, unsigned size) {
+// The stages of 2^size and 2^(size + 2) points over the whole array of 2^bits, twiddle chunk by
+// twiddle chunk; with both, the sixteen runs of each chunk that the two stages mix run the second
+// stage while they are still in cache.
+void LargeStages(float* re, float* im, unsigned bits, unsigned size, bool both) {
   const unsigned n = 1u << bits;
-  const unsigned block = 1u << size;
-  const unsigned quarter = block / 4;
-  const double step = kTwoPi / block;
+  const unsigned block = 1u << (both ? size + 2 : size);
+  const unsigned quarter = 1u << (size - 2);
+  const double step = kTwoPi / (1u << size);
   const TwiddleChunks w1(step), w2(2.0 * step), w3(3.0 * step);
+  const TwiddleChunks outer1(step / 4), outer2(step / 2), outer3(3.0 * step / 4);
   alignas(64) float table[6 * kChunk];
   const Radix4Twiddles w = SplitTable(table, kChunk);
-  for (unsigned j = 0; j < quarter; j += kChunk) {
-    const unsigned count = std::min(kChunk, quarter - j);
-    w1.Fill(j, count, table, table + kChunk);
-    w2.Fill(j, count, table + 2 * kChunk, table + 3 * kChunk);
-    w3.Fill(j, count, table + 4 * kChunk, table + 5 * kChunk);
-    for (unsigned first = 0; first < n; first += block)
-      Radix4(re + first + j, im + first + j, quarter, count, w);
-  }
+  for (unsigned first = 0; first < n; first += block)
+    for (unsigned j = 0; j < quarter; j += kChunk) {
+      const unsigned count = std::min(kChunk, quarter - j);
+      w1.Fill(j, count, table, table + kChunk);
+      w2.Fill(j, count, table + 2 * kChunk, table + 3 * kChunk);
+      w3.Fill(j, count, table + 4 * kChunk, table + 5 * kChunk);
+      for (unsigned inner = first; inner < first + block; inner += 4 * quarter)
+        Radix4(re + inner + j, im + inner + j, quarter, count, w);
+      if (!both) continue;
+      for (unsigned s = 0; s < 4; ++s) {
+        const unsigned at = s * quarter + j;
+        outer1.Fill(at, count, table, table + kChunk);
+        outer2.Fill(at, count, table + 2 * kChunk, table + 3 * kChunk);
+        outer3.Fill(at, count, table + 4 * kChunk, table + 5 * kChunk);
+        Radix4(re + first + at, im + first + at, 4 * quarter, count, w);
+      }
+    }
 }
 
-// The transform of 2^bits points in place, from bit-reversed order into natural order: blocks
-// that fit in the first-level cache run their small stages, blocks that fit in the second level
-// the next ones, then the larger stages sweep the whole array.
+// The transform of 2^bits points in place, from bit-reversed order into natural order: each
+// block that fits in the second-level cache has its blocks that fit in the first level run their
+// small stages, then runs the next ones itself; the larger stages sweep the whole array, two at a time.
 void TransformInPlace(float* re, float* im, unsigned bits) {
   if (bits == 0) return;
   unsigned small = bits;
   while (small > kFirstLevelBits) small -= 2;
   unsigned cached = small;
   while (cached + 2 <= std::min(bits, kCacheBits)) cached += 2;
-  for (unsigned first = 0; first < (1u << bits); first += 1u << small)
-    CachedStages(re + first, im + first, small, 2 - small % 2);
-  if (cached > small)
-    for (unsigned first = 0; first < (1u << bits); first += 1u << cached)
-      CachedStages(re + first, im + first, cached, small + 2);
-  for (unsigned size = cached + 2; size <= bits; size += 2) LargeStage(re, im, bits, size);
+  for (unsigned block = 0; block < (1u << bits); block += 1u << cached) {
+    for (unsigned first = block; first < block + (1u << cached); first += 1u << small)
+      CachedStages(re + first, im + first, small, 2 - small % 2);
+    if (cached > small) CachedStages(re + block, im + block, cached, small + 2);
+  }
+  for (unsigned size = cached + 2; size <= bits; size += 4) LargeStages(re, im, bits, size, size + 2 <= bits);
 }
 
 // re[ReverseBits(i, bits)] + i im[...] = source point i, a tile of 2^side x 2^side points at a
@@ -233,15 +301,20 @@ void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load
   for (unsigned a = 0; a < width; ++a) reversedSide[a] = ReverseBits(a, side);
   float tileRe[32][32];
   float tileIm[32][32];
-  for (unsigned b = 0; b < (1u << middle); ++b) {
-    const unsigned reversedMiddle = ReverseBits(b, middle) << side;
-    for (unsigned a = 0; a < width; ++a) load((a << highShift) | (b << side), width, tileRe[a], tileIm[a]);
+  // The tiles go in the order of their destinations, so that the rows written stay in the same
+  // pages from one tile to the next.
+  for (unsigned destination = 0; destination < (1u << middle); ++destination) {
+    const unsigned b = ReverseBits(destination, middle);
+    const unsigned reversedMiddle = destination << side;
+    // Tile row a holds source row reversedSide[a], so that the columns go out in order.
+    for (unsigned a = 0; a < width; ++a)
+      load((reversedSide[a] << highShift) | (b << side), width, tileRe[a], tileIm[a]);
     for (unsigned c = 0; c < width; ++c) {
       float* __restrict rowRe = re + ((reversedSide[c] << highShift) | reversedMiddle);
       float* __restrict rowIm = im + ((reversedSide[c] << highShift) | reversedMiddle);
       for (unsigned a = 0; a < width; ++a) {
-        rowRe[a] = tileRe[reversedSide[a]][c];
-        rowIm[a] = tileIm[reversedSide[a]][c];
+        rowRe[a] = tileRe[a][c];
+        rowIm[a] = tileIm[a][c];
       }
     }
   }
@@ -286,6 +359,51 @@ VYR_IVDEP
   }
 }
 
+// The transform of N = 2^bits real samples into bins 0 to N / 2: the even samples as real and
+// the odd ones as imaginary parts of N / 2 points, in bit-reversed order, transformed and split.
+inline void RealTransform(const float* samples, float* re, float* im, unsigned bits) {
+  ReverseInto(re, im, bits - 1, [&](unsigned first, unsigned count, float* toRe, float* toIm) {
+    const float* from = samples + 2 * static_cast<std::size_t>(first);
+    for (unsigned c = 0; c < count; ++c) {
+      toRe[c] = from[2 * c];
+      toIm[c] = from[2 * c + 1];
+    }
+  });
+  TransformInPlace(re, im, bits - 1);
+  RealSpectrumFromHalf(re, im, 1u << bits);
+}
+
+inline void ComplexTransform(const float* realIn, const float* imagIn, float* re, float* im, unsigned bits) {
+  ReverseInto(re, im, bits, [&](unsigned first, unsigned count, float* toRe, float* toIm) {
+    std::copy_n(realIn + first, count, toRe);
+    std::copy_n(imagIn + first, count, toIm);
+  });
+  TransformInPlace(re, im, bits);
+}
+
+// Each transform twice from the same code, everything it calls inlined: once for the baseline
+// instruction set and once for AVX2 with fused multiply-add, chosen when the processor has them.
+__attribute__((flatten)) void RealTransformPortable(const float* samples, float* re, float* im, unsigned bits) {
+  RealTransform(samples, re, im, bits);
+}
+__attribute__((flatten)) void ComplexTransformPortable(const float* realIn, const float* imagIn, float* re,
+                                                       float* im, unsigned bits) {
+  ComplexTransform(realIn, imagIn, re, im, bits);
+}
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((flatten, target("avx2,fma"))) void RealTransformWide(const float* samples, float* re, float* im,
+                                                                    unsigned bits) {
+  RealTransform(samples, re, im, bits);
+}
+__attribute__((flatten, target("avx2,fma"))) void ComplexTransformWide(const float* realIn, const float* imagIn,
+                                                                       float* re, float* im, unsigned bits) {
+  ComplexTransform(realIn, imagIn, re, im, bits);
+}
+#else
+constexpr auto RealTransformWide = RealTransformPortable;
+constexpr auto ComplexTransformWide = ComplexTransformPortable;
+#endif
+
 // Whether n is a power of two of at least 2, with bits its exponent.
 bool TransformLength(unsigned n, unsigned& bits) { return Log2OfPowerOfTwo(n, bits) < 2 && (n & (n - 1)) == 0; }
 
@@ -294,17 +412,7 @@ bool TransformLength(unsigned n, unsigned& bits) { return Log2OfPowerOfTwo(n, bi
 ExState TransformRealFft(unsigned n, const float samples[], float realOut[], float imagOut[]) {
   unsigned bits = 0;
   if (samples == nullptr || realOut == nullptr || imagOut == nullptr || !TransformLength(n, bits)) return 2;
-  // The even samples as real and the odd ones as imaginary parts of N / 2 points, in bit-reversed
-  // order.
-  ReverseInto(realOut, imagOut, bits - 1, [&](unsigned first, unsigned count, float* re, float* im) {
-    const float* from = samples + 2 * static_cast<std::size_t>(first);
-    for (unsigned c = 0; c < count; ++c) {
-      re[c] = from[2 * c];
-      im[c] = from[2 * c + 1];
-    }
-  });
-  TransformInPlace(realOut, imagOut, bits - 1);
-  RealSpectrumFromHalf(realOut, imagOut, n);
+  (UseWideKernels() ? RealTransformWide : RealTransformPortable)(samples, realOut, imagOut, bits);
   return 0;
 }
 
@@ -313,11 +421,7 @@ ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], flo
   unsigned bits = 0;
   if (realIn == nullptr || realOut == nullptr || imagOut == nullptr || !TransformLength(n, bits)) return 2;
   if (imagIn != nullptr) {
-    ReverseInto(realOut, imagOut, bits, [&](unsigned first, unsigned count, float* re, float* im) {
-      std::copy_n(realIn + first, count, re);
-      std::copy_n(imagIn + first, count, im);
-    });
-    TransformInPlace(realOut, imagOut, bits);
+    (UseWideKernels() ? ComplexTransformWide : ComplexTransformPortable)(realIn, imagIn, realOut, imagOut, bits);
     return 0;
   }
   TransformRealFft(n, realIn, realOut, imagOut);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "basetypes/dstring.h"
+#include "testsupport/kernelpaths.h"
 #include "measurements/sjitter/jitterspectrum.h"
 
 namespace {
@@ -27,6 +28,8 @@ void Capture(float samples[], unsigned n) {
 struct FftwFree {
   void operator()(double* p) const { fftw_free(p); }
 };
+
+class FftwAgreementTest : public KernelPathTest {};
 
 // sqrt(sum (P - Q)^2 / sum Q^2) over the bins below N/2, Q from FFTW in double precision.
 double RelativeRmsError(unsigned n) {
@@ -57,7 +60,7 @@ double RelativeRmsError(unsigned n) {
   return std::sqrt(difference / total);
 }
 
-TEST(FftwAgreementTest, ThePowerSpectrumAgreesWithinTenPpmUpToTwoToTheTwentyFive) {
+TEST_P(FftwAgreementTest, ThePowerSpectrumAgreesWithinTenPpmUpToTwoToTheTwentyFive) {
   for (unsigned log2 = 14; log2 <= 25; ++log2) {
     const double error = RelativeRmsError(1u << log2);
     EXPECT_LT(error, 1e-5) << "N = 2^" << log2;
@@ -100,7 +103,7 @@ double RelativeRmsErrorOfEveryBin(unsigned n, bool complexInput) {
   return std::sqrt(difference / total);
 }
 
-TEST(FftwAgreementTest, EveryBinAgreesForRealAndComplexInputAcrossTheStageSizes) {
+TEST_P(FftwAgreementTest, EveryBinAgreesForRealAndComplexInputAcrossTheStageSizes) {
   // From lengths whose stages all run in cache to lengths with one to three stages over the
   // whole array, odd and even powers of two.
   for (unsigned log2 = 10; log2 <= 21; ++log2)
@@ -108,5 +111,7 @@ TEST(FftwAgreementTest, EveryBinAgreesForRealAndComplexInputAcrossTheStageSizes)
       EXPECT_LT(RelativeRmsErrorOfEveryBin(1u << log2, complexInput), 1e-6)
           << "N = 2^" << log2 << (complexInput ? " complex" : " real");
 }
+
+VYR_ON_BOTH_KERNEL_PATHS(FftwAgreementTest);
 
 }  // namespace

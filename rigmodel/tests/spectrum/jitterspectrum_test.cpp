@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "basetypes/dstring.h"
+#include "testsupport/kernelpaths.h"
 #include "measurements/sjitter/jitterspectrum.h"
 
 namespace {
+
+class JitterTransformTest : public KernelPathTest {};
+VYR_ON_BOTH_KERNEL_PATHS(JitterTransformTest);
 
 TEST(JitterSpectrumTest, WindowsWeighTheSamplesInTheirPeriodicForm) {
   struct WindowCase {
@@ -68,7 +72,7 @@ TEST(JitterSpectrumTest, TheTransformRefusesWhatItCannotTake) {
   EXPECT_EQ(im, std::vector<float>(8, 7.0f));
 }
 
-TEST(JitterSpectrumTest, TheTransformMatchesTheDefinitionOnSmallInputs) {
+TEST_P(JitterTransformTest, TheTransformMatchesTheDefinitionOnSmallInputs) {
   // Real samples take the half-length road (every bin, the mirrored upper half included);
   // complex ones the full-length one. 2 and 4 are the shortest of each road, 32 and 128 end
   // on a radix-2 and on a radix-4 stage.
@@ -104,7 +108,7 @@ TEST(JitterSpectrumTest, TheTransformMatchesTheDefinitionOnSmallInputs) {
 // The real transform gives bins 0 to N/2 and writes nothing beyond them: the outputs hold
 // exactly N/2 + 1 values, so that the sanitizer sees any write past them. Lengths from the
 // shortest to ones whose halves run stages in both cache levels, odd and even powers of two.
-TEST(JitterSpectrumTest, TheRealTransformMatchesTheDefinitionUpToHalfTheLength) {
+TEST_P(JitterTransformTest, TheRealTransformMatchesTheDefinitionUpToHalfTheLength) {
   for (unsigned n : {2u, 4u, 8u, 16u, 32u, 64u, 4096u, 8192u}) {
     std::vector<float> samples(n);
     for (unsigned i = 0; i < n; ++i) samples[i] = static_cast<float>(std::sin(0.7 * i) + 0.1 * (i % 17));
@@ -138,7 +142,7 @@ TEST(JitterSpectrumTest, TheRealTransformMatchesTheDefinitionUpToHalfTheLength) 
 // A cosine of 1000 and a half-amplitude sine of 700001 periods over 2^21 samples, below and above
 // N/4: N/2 at bin 1000, i N/4 at bin 700001 and nothing elsewhere, through the stages that sweep
 // the whole array.
-TEST(JitterSpectrumTest, TheRealTransformOfALongCaptureFindsItsTwoTones) {
+TEST_P(JitterTransformTest, TheRealTransformOfALongCaptureFindsItsTwoTones) {
   constexpr unsigned n = 1u << 21;
   std::vector<float> samples(n);
   for (unsigned i = 0; i < n; ++i) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "basetypes/widekernels.h"
 #include "wobblegauge/qzSPECJITProgress.h"
 #include "wobblegauge/qzSPECJITReducedSets.h"
 #include "wobblegauge/qzSPECJITReductionGrid.h"
@@ -119,23 +120,14 @@ struct ZoomGrid {
 // Points without a power go to a row past the last, which never becomes a record.
 class CellColumn {
  public:
-  // Takes the points of [start, end) that have a power and returns their extremes.
+  // Takes the points of [start, end) that have a power and returns their extremes: the same
+  // code built for the baseline instruction set and for AVX2, without fused multiply-add so that
+  // both find the same rows and sums.
   Extremes TakeRun(const CqzSPECJITSpectrum& spectrum, const Grid::CellAxis rows, std::int64_t start,
                    std::int64_t end) {
-    if (columnStart_ < 0) columnStart_ = start;
-    Extremes extremes;
-    const CqzSPECJITDataPoint* const points = spectrum.points.data();
-    for (std::int64_t chunk = start; chunk < end; chunk += kChunk) {
-      const int count = static_cast<int>(std::min(kChunk, end - chunk));
-      FindRows(points + chunk, rows, count);
-      extremes.minimum = std::min(extremes.minimum, Fold(lowest_.data(), [](float a, float b) { return a < b; }));
-      extremes.maximum = std::max(extremes.maximum, Fold(highest_.data(), [](float a, float b) { return a > b; }));
-      const int ahead = static_cast<int>(std::clamp<std::int64_t>(end - chunk - kChunk, 0, kChunk));
-      AddChunk(points + chunk + kChunk, ahead, static_cast<std::uint32_t>(chunk - columnStart_), count);
-    }
-    extremes.any = extremes.maximum >= extremes.minimum;
-    return extremes;
+    return UseWideKernels() ? TakeRunWide(spectrum, rows, start, end) : TakeRunPortable(spectrum, rows, start, end);
   }
+
   // Frequencies grow with the index: a row's smallest frequency is its first point's, its
   // largest its last point's.
   void Flush(const CqzSPECJITSpectrum& spectrum, CqzSPECJITReducedSets::CellSet& cellSet) {
@@ -161,6 +153,39 @@ class CellColumn {
  private:
   static constexpr std::size_t kRows = Grid::kRows;
   static constexpr std::int64_t kChunk = 128;
+
+  __attribute__((flatten)) Extremes TakeRunPortable(const CqzSPECJITSpectrum& spectrum, const Grid::CellAxis rows,
+                                                    std::int64_t start, std::int64_t end) {
+    return TakeRunOn(spectrum, rows, start, end);
+  }
+#if defined(__x86_64__) || defined(__i386__)
+  __attribute__((flatten, target("avx2"))) Extremes TakeRunWide(const CqzSPECJITSpectrum& spectrum,
+                                                                const Grid::CellAxis rows, std::int64_t start,
+                                                                std::int64_t end) {
+    return TakeRunOn(spectrum, rows, start, end);
+  }
+#else
+  Extremes TakeRunWide(const CqzSPECJITSpectrum& spectrum, const Grid::CellAxis rows, std::int64_t start,
+                       std::int64_t end) {
+    return TakeRunOn(spectrum, rows, start, end);
+  }
+#endif
+  Extremes TakeRunOn(const CqzSPECJITSpectrum& spectrum, const Grid::CellAxis rows, std::int64_t start,
+                     std::int64_t end) {
+    if (columnStart_ < 0) columnStart_ = start;
+    Extremes extremes;
+    const CqzSPECJITDataPoint* const points = spectrum.points.data();
+    for (std::int64_t chunk = start; chunk < end; chunk += kChunk) {
+      const int count = static_cast<int>(std::min(kChunk, end - chunk));
+      FindRows(points + chunk, rows, count);
+      extremes.minimum = std::min(extremes.minimum, Fold(lowest_.data(), [](float a, float b) { return a < b; }));
+      extremes.maximum = std::max(extremes.maximum, Fold(highest_.data(), [](float a, float b) { return a > b; }));
+      const int ahead = static_cast<int>(std::clamp<std::int64_t>(end - chunk - kChunk, 0, kChunk));
+      AddChunk(points + chunk + kChunk, ahead, static_cast<std::uint32_t>(chunk - columnStart_), count);
+    }
+    extremes.any = extremes.maximum >= extremes.minimum;
+    return extremes;
+  }
 
   // Each point's row and power into the chunk buffers, a point without a power in row kRows;
   // the powers that count for the extremes, the rest of the chunk neutral.

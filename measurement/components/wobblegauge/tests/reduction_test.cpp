@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/kernelpaths.h"
 #include "wobblegauge/qzSPECJITProgress.h"
 #include "wobblegauge/qzSPECJITReducedSets.h"
 #include "wobblegauge/qzSPECJITReductionGrid.h"
 #include "wobblegauge/qzSPECJITSpectrum.h"
 
 namespace {
+
+// The reductions whose cells the vectorised passes fill, on each build of those passes.
+class SpecJitReducedSetsOnBothKernelPaths : public KernelPathTest {};
+VYR_ON_BOTH_KERNEL_PATHS(SpecJitReducedSetsOnBothKernelPaths);
 
 using Grid = CqzSPECJITReductionGrid;
 
@@ -84,7 +89,7 @@ TEST(SpecJitReducedSets, ZeroPowersGiveEmptySets) {
   EXPECT_FALSE(sets.Build(Spectrum({}), sFreqAxisRange(), true, 1, 1, nullptr));
 }
 
-TEST(SpecJitReducedSets, PointsOfOneCellMakeOneRecordAndColumnsTwo) {
+TEST_P(SpecJitReducedSetsOnBothKernelPaths, PointsOfOneCellMakeOneRecordAndColumnsTwo) {
   // 3000 points over 1500 columns: neighbours share a column; equal powers share a row.
   std::vector<float> powers(3000, 2.0f);
   powers[1] = 2.0f;
@@ -127,7 +132,7 @@ TEST(SpecJitReducedSets, UnchangedEntireRangeSkipsUntilInvalidated) {
   EXPECT_EQ(single.fullLinearEnvelope.size(), 2u);
 }
 
-TEST(SpecJitReducedSets, PowersBeyondTheReportedBoundsStayInTheCellSet) {
+TEST_P(SpecJitReducedSetsOnBothKernelPaths, PowersBeyondTheReportedBoundsStayInTheCellSet) {
   CqzSPECJITSpectrum spectrum = Spectrum({1.0f, 2.0f, 3.0f, 50.0f});
   spectrum.maxPower = 3.0f;  // the instrument reported less than one point holds
   CqzSPECJITReducedSets sets;
@@ -237,7 +242,7 @@ std::vector<float> Powers(const CqzSPECJITReducedSets::Set& set, std::size_t cou
   return powers;
 }
 
-TEST(SpecJitReducedSets, TheSetsAreThoseOfEveryPointPutThroughTheGridsInTurn) {
+TEST_P(SpecJitReducedSetsOnBothKernelPaths, TheSetsAreThoseOfEveryPointPutThroughTheGridsInTurn) {
   std::mt19937 random(3);
   std::uniform_real_distribution<float> spread(-2.0f, 1.0f);
   std::vector<float> powers;
@@ -285,7 +290,7 @@ TEST(SpecJitReducedSets, TheSetsAreThoseOfEveryPointPutThroughTheGridsInTurn) {
 
 // Every field of each cell, read as a reduced point, equals the record of its points added one by
 // one: first power, count, sum, first frequency and both bounds of power and frequency, all set.
-TEST(SpecJitReducedSets, CellsHoldTheValuesOfTheirPointsAddedOneByOne) {
+TEST_P(SpecJitReducedSetsOnBothKernelPaths, CellsHoldTheValuesOfTheirPointsAddedOneByOne) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> spread(-9.0f, -3.0f);
   std::vector<float> noisy;
@@ -361,7 +366,7 @@ TEST(SpecJitReducedSets, CellsHoldTheValuesOfTheirPointsAddedOneByOne) {
 
 // A set gives its cell storage to the next one that builds when it ends: the next set holds its
 // own cells only, and a copy keeps the cells it was given.
-TEST(SpecJitReducedSets, ASetBuiltAfterALongerOneEndedHoldsOnlyItsOwnCells) {
+TEST_P(SpecJitReducedSetsOnBothKernelPaths, ASetBuiltAfterALongerOneEndedHoldsOnlyItsOwnCells) {
   std::vector<float> longPowers;
   for (int i = 0; i < 60000; ++i) longPowers.push_back(static_cast<float>(1 + (i * 13) % 997));
   const CqzSPECJITSpectrum shortSpectrum = Spectrum({4.0f, 1.0f, 2.0f});
