@@ -8,6 +8,7 @@
 #include "display/font.h"
 #include "display/image.h"
 #include "oikit/ndevent.h"
+#include "oikit/ndrlib.h"
 
 display::Color NDColor::Stock(const char* name) {
   static const std::map<std::string, display::Color> stock = {
