@@ -19,14 +19,18 @@ namespace {
 // Rows of the menus, from the popup's top.
 constexpr int kCloseWorkspaceY = 48, kSaveWorkspaceAsY = 92, kPrintPreviewY = 215;  // File
 constexpr int kExportResultY = 154;                                               // Measurement
-// In the BER sheet: the Parameters tab and its "Number of Compared Bits" stop criterion.
+// In the BER sheet: the Parameters tab and its "Number of Compared Bits" stop criterion: its check
+// box, and a point of its field's text.
 constexpr int kParametersTabX = 150, kComparedBitsBoxX = 30, kComparedBitsBoxY = 142;
+constexpr int kComparedBitsTextX = 195;
 // The preview's Close button on the toolbar that takes the menu bar's place.
 constexpr int kPreviewCloseX = 453, kPreviewBarY = 13;
 
 // The grey the preview shows around its pages.
 bool PreviewGround(int r, int g, int b) { return r == 208 && g == 208 && b == 208; }
 bool White(int r, int g, int b) { return r == 255 && g == 255 && b == 255; }
+// The ground of selected text.
+bool Highlight(int r, int g, int b) { return r == 10 && g == 36 && b == 106; }
 
 std::string WholeFile(const std::string& path) {
   std::ifstream in(path);
@@ -228,6 +232,45 @@ TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
   const std::string measurement = OleEntries(File("ber.mcp"));
   EXPECT_EQ(measurement.rfind("ISSUES 0\n", 0), 0u) << measurement;
   EXPECT_NE(measurement.find("\nQZ Measurement Control"), std::string::npos) << measurement;
+}
+
+// The compared bits field, switched on, edited as a person does: a click places the caret and selects
+// nothing, a double-click selects the number, SHIFT+Home from its end selects it, typing replaces
+// the selection, a long entry scrolls, CTRL+A selects all; the run stopped by the typed value
+// (not by an appended one, which would take ages) ends by itself.
+TEST_F(GaugedeskMeasurementRoad, TheComparedBitsFieldIsEditedAsAPersonExpects) {
+  const unsigned long sheet = NewBerMeasurement();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  const std::string sheetTitle = session_.X().Title(sheet);
+  ClickIn(sheet, kParametersTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  const XSession::Box client = session_.X().Geometry(sheet);
+  const XSession::Box field{client.x + kComparedBitsTextX - 25, client.y + kComparedBitsBoxY - 7, 110, 14};
+  const auto highlighted = [&](const std::string& shotName) {
+    display::Image shot;
+    return ShotOf(shotName, shot) ? CountPixels(shot, field, Highlight) : -1;
+  };
+  ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // the criterion on
+  ClickIn(sheet, kComparedBitsTextX, kComparedBitsBoxY);
+  EXPECT_EQ(highlighted("FieldClicked"), 0) << "a click selects nothing";
+  session_.X().Run({"xdotool", "click", "--repeat", "2", "--delay", "60", "1"});
+  EXPECT_TRUE(WaitUntil([&] { return highlighted("FieldDoubleClicked") > 100; }, 10)) << "the number selected";
+  session_.X().Keys("End");
+  EXPECT_TRUE(WaitUntil([&] { return highlighted("FieldEnd") == 0; }, 10));
+  session_.X().Keys("shift+Home");
+  EXPECT_TRUE(WaitUntil([&] { return highlighted("FieldShiftHome") > 100; }, 10)) << "SHIFT+Home selects";
+  session_.X().Type("2000000");
+  EXPECT_TRUE(WaitUntil([&] { return highlighted("FieldTyped") == 0; }, 10));
+  // Typed past the box's right edge: the line scrolls, the end of the entry stays in view.
+  session_.X().Type("1234567890123456789");
+  session_.Shot("FieldScrolled");
+  session_.X().Keys("ctrl+a");
+  EXPECT_TRUE(WaitUntil([&] { return highlighted("FieldAllSelected") > 100; }, 10)) << "CTRL+A selects all";
+  session_.X().Type("2000000");
+  session_.Shot("FieldReplaced");
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
+  ASSERT_TRUE(RunsToItsEnd("FieldBer")) << session_.Output();
 }
 
 // Eye opening: the run over the cabled port ends by itself; the graph shows the eye in its

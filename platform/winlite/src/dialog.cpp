@@ -197,7 +197,10 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
   }
   switch (msg.wParam) {
     case VK_TAB:
-      if (HWND next = GetNextTabItem(dialog, GetFocus(), (msg.lParam & LPARAM(MK_SHIFT)) != 0)) SetFocus(next);
+      if (HWND next = GetNextTabItem(dialog, GetFocus(), (msg.lParam & LPARAM(MK_SHIFT)) != 0)) {
+        SetFocus(next);
+        if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(next, EM_SETSEL, 0, -1);
+      }
       return true;
     case VK_RETURN: {
       const HWND focus = GetFocus();

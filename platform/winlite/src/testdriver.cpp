@@ -68,7 +68,7 @@ void TestDriver::ServeUntil(const std::function<bool()>& done) {
   }
 }
 
-void TestDriver::Inject(HWND hwnd, int kind, POINT at, int button, int key, char32_t ch, int modifiers) {
+void TestDriver::Inject(HWND hwnd, int kind, POINT at, int button, int key, char32_t ch, int modifiers, int clicks) {
   OnGui([&] {
     display::InputEvent e;
     e.kind = display::InputEvent::Kind(kind);
@@ -79,6 +79,7 @@ void TestDriver::Inject(HWND hwnd, int kind, POINT at, int button, int key, char
     e.key = key;
     e.ch = ch;
     e.modifiers = modifiers;
+    e.clicks = clicks;
     backend_.Queue().Inject(e);
   });
 }
@@ -92,6 +93,23 @@ void TestDriver::Click(HWND hwnd, int button) {
 void TestDriver::ClickAt(HWND hwnd, POINT client, int button, int modifiers) {
   Inject(hwnd, int(display::InputEvent::Kind::MouseDown), client, button, 0, 0, modifiers);
   Inject(hwnd, int(display::InputEvent::Kind::MouseUp), client, button, 0, 0, modifiers);
+  WaitIdle();
+}
+
+void TestDriver::DoubleClickAt(HWND hwnd, POINT client) {
+  using Kind = display::InputEvent::Kind;
+  for (int clicks : {1, 2}) {
+    Inject(hwnd, int(Kind::MouseDown), client, 1, 0, 0, 0, clicks);
+    Inject(hwnd, int(Kind::MouseUp), client, 1, 0, 0, 0);
+  }
+  WaitIdle();
+}
+
+void TestDriver::DragFromTo(HWND hwnd, POINT from, POINT to) {
+  using Kind = display::InputEvent::Kind;
+  Inject(hwnd, int(Kind::MouseDown), from, 1, 0, 0, 0);
+  Inject(hwnd, int(Kind::MouseMove), to, 1, 0, 0, 0);
+  Inject(hwnd, int(Kind::MouseUp), to, 1, 0, 0, 0);
   WaitIdle();
 }
 

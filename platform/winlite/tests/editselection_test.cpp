@@ -1,5 +1,5 @@
-// editselection_test.cpp - the edit's selection: set, read, replaced by typing and by backspace,
-// the whole text selected by CTRL+A and shown in the highlight colours
+// editselection_test.cpp - the edit's selection: set, read (its caret end second), replaced by
+// typing and by backspace, the whole text selected by CTRL+A and shown in the highlight colours
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -44,19 +44,35 @@ TEST_F(EditSelectionTest, TypingReplacesTheSelection) {
   EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 4}));
   SendMessage(edit, WM_CHAR, '7', 0);
   EXPECT_EQ(GetWindowText(edit), "7");
-  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 0}));
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{1, 1})) << "the caret after what was typed";
   SendMessage(edit, WM_CHAR, '5', 0);
   EXPECT_EQ(GetWindowText(edit), "75");
 }
 
-TEST_F(EditSelectionTest, BackspaceDeletesTheSelectionOrTheLastCharacter) {
+TEST_F(EditSelectionTest, BackspaceDeletesTheSelectionOrTheCharacterBeforeTheCaret) {
   SendMessage(edit, EM_SETSEL, 1, 3);
   SendMessage(edit, WM_CHAR, '\b', 0);
   EXPECT_EQ(GetWindowText(edit), "15");
   SendMessage(edit, WM_CHAR, '\b', 0);
-  EXPECT_EQ(GetWindowText(edit), "1");
-  // -1 as the first position: no selection.
+  EXPECT_EQ(GetWindowText(edit), "5");
+  // -1 as the first position: no selection, the caret where it was.
+  SendMessage(edit, EM_SETSEL, 0, 1);
   SendMessage(edit, EM_SETSEL, WPARAM(-1), 0);
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{1, 1}));
+}
+
+// The second position is the caret's: a selection set backwards reads in order, and SHIFT+Left
+// moves its caret end.
+TEST_F(EditSelectionTest, TheSecondPositionIsTheCaret) {
+  SendMessage(edit, EM_SETSEL, 3, 1);
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{1, 3}));
+  SendMessage(edit, WM_KEYDOWN, VK_LEFT, LPARAM(MK_SHIFT));
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 3}));
+  SendMessage(edit, EM_SETSEL, 1, 3);
+  SendMessage(edit, WM_KEYDOWN, VK_LEFT, LPARAM(MK_SHIFT));
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{1, 2}));
+  // New text: the caret at its start, nothing selected.
+  SetWindowText(edit, "77");
   EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 0}));
 }
 

@@ -187,6 +187,7 @@ TEST_F(ScriptedStartTest, TheServerDialogShowsPort2203AgainAndKeepsHostAndCheckB
             std::string::npos);
   winlite::TestDriver driver(backend);
   winlite::SetFocus(settings.GetDlgItem(serverconfig::kPort));
+  driver.Key(settings.m_hWnd, display::key_code::kEnd);
   driver.Key(settings.m_hWnd, display::key_code::kBackspace);
   driver.Type(settings.m_hWnd, "x5a0");
   EXPECT_EQ(settings.GetDlgItemText(serverconfig::kPort), "22050") << "digits only";

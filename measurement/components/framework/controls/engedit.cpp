@@ -114,6 +114,9 @@ bool CqzEngEdit::Accepts(char c, const std::string& after) const {
 LRESULT CqzEngEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CHAR: {
+      // CTRL+A, C, X and V's characters are the edit's own: select all, copy, cut, paste. What a
+      // paste brings is checked as the focus leaves, as every value is.
+      if (wParam < 0x20 && wParam != '\b') break;
       DWORD start = 0, end = 0;
       SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
       const std::string after = GetWindowText().erase(start, end - start);

@@ -44,15 +44,23 @@ constexpr DWORD ES_READONLY = 0x0800;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr UINT EM_LIMITTEXT = 0x00C5;
 constexpr UINT EM_SETREADONLY = 0x00CF;
-// wParam first, lParam end of the selection in bytes (-1: the text's end); wParam -1: none.
+// The selection from byte wParam to byte lParam, where the caret goes (-1: the text's end); either
+// may be the larger; wParam -1: no selection, the caret stays.
 constexpr UINT EM_SETSEL = 0x00B1;
-// The selection's first and end byte through the DWORD* wParam and lParam (when not null).
+// The selection's first and end byte, in order, through the DWORD* wParam and lParam (when not
+// null); both the caret's without a selection.
 constexpr UINT EM_GETSEL = 0x00B0;
 constexpr UINT EM_SCROLLCARET = 0x00B7;
 // The client position of the character at index wParam (the text's end beyond it): x in the low,
 // y in the high word of the result.
 constexpr UINT EM_POSFROMCHAR = 0x00D6;
+// The character nearest to the client point lParam: its index in the low word, line 0 in the high.
+constexpr UINT EM_CHARFROMPOS = 0x00D7;
 constexpr int EN_CHANGE = 0x0300;
+// The selection to the clipboard (and out of the text), the clipboard's text in its place.
+constexpr UINT WM_CUT = 0x0300;
+constexpr UINT WM_COPY = 0x0301;
+constexpr UINT WM_PASTE = 0x0302;
 
 // Report list view: a header row of columns and rows of texts, one per column. Without
 // LVS_SINGLESEL several rows may be selected: a click selects its row alone, Ctrl+click adds

@@ -64,8 +64,13 @@ bool EndDialog(HWND dialog, std::intptr_t result);
 // True once EndDialog was called for the dialog.
 bool DialogEnded(HWND dialog);
 
+// Asked of a control by its dialog; DLGC_HASSETSEL: the dialog selects the control's whole text
+// (EM_SETSEL 0, -1) when Tab or Shift+Tab moves the focus into it.
+constexpr UINT WM_GETDLGCODE = 0x0087;
+constexpr LRESULT DLGC_HASSETSEL = 0x0008;
+
 // The dialog keys of a message meant for the dialog or one of its controls: Tab and Shift+Tab
-// move among the tab stops, Enter clicks the focused push button or else the default button,
+// move among the tab stops (selecting a field's text), Enter clicks the focused push button or else the default button,
 // Esc sends IDCANCEL, F1 sends WM_HELP to the dialog. True when it handled the message.
 bool IsDialogMessage(HWND dialog, const MSG& msg);
 // Asked first by IsDialogMessage for the dialog's key messages: false sends the message to

@@ -45,6 +45,10 @@ public:
   // point of its client area with the kit modifier keys held (display/keycodes.h).
   void Click(HWND hwnd, int button = 1);
   void ClickAt(HWND hwnd, POINT client, int button = 1, int modifiers = 0);
+  // Two clicks in quick succession of the left button at a point of the client area.
+  void DoubleClickAt(HWND hwnd, POINT client);
+  // The left button pressed at from, the pointer moved with it held to to, released there.
+  void DragFromTo(HWND hwnd, POINT from, POINT to);
   // The pointer moved, no button held, to a point of the window's client area.
   void MoveTo(HWND hwnd, POINT client);
   // A key (a kit key code, display/keycodes.h) or characters to the window with the focus, with
@@ -67,7 +71,7 @@ public:
   std::string IconMismatch(HWND top, HICON icon);
 
 private:
-  void Inject(HWND hwnd, int kind, POINT at, int button, int key, char32_t ch, int modifiers);
+  void Inject(HWND hwnd, int kind, POINT at, int button, int key, char32_t ch, int modifiers, int clicks = 1);
   display::HeadlessBackend& backend_;
 };
 

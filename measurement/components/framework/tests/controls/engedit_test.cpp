@@ -146,6 +146,21 @@ TEST_F(EngEditTest, FiltersTheTypedCharacters) {
   EXPECT_EQ(edit.GetWindowText(), "2.5");
 }
 
+// CTRL+A, C and V's characters reach the edit: the whole text selected gives way to the typed
+// value, the copied text pastes at the caret; none beeps.
+TEST_F(EngEditTest, SelectAllCopyAndPasteReachTheEdit) {
+  edit.SetWindowText("1000000");
+  SendMessage(edit.m_hWnd, WM_CHAR, 1, 0);
+  Type("25");
+  EXPECT_EQ(edit.GetWindowText(), "25");
+  SendMessage(edit.m_hWnd, WM_CHAR, 1, 0);
+  SendMessage(edit.m_hWnd, WM_CHAR, 3, 0);
+  SendMessage(edit.m_hWnd, EM_SETSEL, 2, 2);
+  SendMessage(edit.m_hWnd, WM_CHAR, 0x16, 0);
+  EXPECT_EQ(edit.GetWindowText(), "2525");
+  EXPECT_TRUE(MessageBeeps().empty());
+}
+
 TEST_F(EngEditTest, PlainModeRefusesSignsAndF4TypesAMinus) {
   edit.SetInputMode(0);
   Type("-4");
