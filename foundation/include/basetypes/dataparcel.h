@@ -34,6 +34,9 @@ public:
   void insert(const DataItem& element, unsigned long index);  // nothing past the end
   void remove(unsigned long index);                           // nothing past the end
   void remove();
+  // Ends the items and keeps the first chunk: a parcel filled and emptied over and over (a
+  // query's answer) asks for no memory again while it stays short.
+  void clear();
   void removeLast();
   unsigned long length() const { return count_; }
   void length(unsigned long n);  // drops from the end or appends defaults
@@ -97,6 +100,7 @@ private:
   void Reserve(unsigned long count);
   void DropFirst();
   void DropLast();
+  void EndItems();
   void FreeChunk(unsigned long chunk);
   void Rebase();
 
