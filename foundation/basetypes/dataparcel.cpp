@@ -151,15 +151,7 @@ auto ItemsOf(const Value* values) {
 
 }  // namespace
 
-unsigned long DataParcel::append(const DataItem& element) {
-  // Into a chunk already held, as a reused parcel's next item goes, without a run.
-  const unsigned long position = first_ + count_;
-  const unsigned long chunk = ChunkOf(position);
-  if (chunk < chunkSlots_ && chunks_[chunk].items != nullptr) {
-    if (!PlainCopy(chunks_[chunk].items + (position - ChunkStart(chunk)), element))
-      chunks_[chunk].plain = false;
-    return count_++;
-  }
+unsigned long DataParcel::AppendInNewChunk(const DataItem& element) {
   AppendRun(1, CopiesOf([&](unsigned long) -> const DataItem& { return element; }));
   return count_ - 1;
 }
@@ -228,20 +220,9 @@ void DataParcel::remove() {
 }
 
 // The chunks held are those from the first item's to the last item's: all but the first go.
-void DataParcel::clear() {
-  if (count_ == 0) return;  // an emptied parcel holds no chunk or just the first
+void DataParcel::ClearChunks() {
   const unsigned long front = ChunkOf(first_);
   const unsigned long back = ChunkOf(first_ + count_ - 1);
-  if (back == 0) {
-    // Short parcels, as answers are, end their items in the first chunk without a walk.
-    if (!chunks_[0].plain)
-      for (DataItem* item = chunks_[0].items + first_, *stop = item + count_; item != stop; ++item)
-        item->~DataItem();
-    chunks_[0].plain = true;
-    first_ = 0;
-    count_ = 0;
-    return;
-  }
   EndItems();
   if (front > 0) {
     remove();  // the first chunk went with items taken from the front: nothing to keep

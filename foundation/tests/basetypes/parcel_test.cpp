@@ -103,7 +103,8 @@ TEST(ParcelChunks, MatchesVectorUnderRandomEdits) {
         case 8:
           if (size < 3 * kChunk) {
             parcel.append(parcel);
-            model.insert(model.end(), model.begin(), model.begin() + static_cast<long>(size));
+            const std::vector<std::string> before(model);  // a vector may not insert its own range
+            model.insert(model.end(), before.begin(), before.end());
           }
           break;
         case 9:

@@ -48,7 +48,9 @@ TEST(ParcelChunks, ParcelsEmptiedAgainAndAgainGiveBackChunksAndStrings) {
             parcel.remove();
           EXPECT_EQ(parcel.length(), 0u);
           EXPECT_EQ(DstringInspector::RefCount(text), 1u) << length;
-          if (keepRoom) EXPECT_EQ(ParcelChunksInUse(), inUse) << length;
+          if (keepRoom) {
+            EXPECT_EQ(ParcelChunksInUse(), inUse) << length;
+          }
         }
       }).join();
       EXPECT_EQ(ParcelChunksInUse(), inUse) << length;
