@@ -1,24 +1,15 @@
 // treelock.cpp - the process-wide command-tree lock and its message readers
 #include "treelock.h"
 
-#include <algorithm>
 #include <mutex>
 #include <thread>
-#include <vector>
+
+#include "recordlist.h"
 
 namespace {
 
-// Every message reader of the process; they come and go with threads, far
-// more rarely than messages run.
-struct Readers {
-  std::mutex mutex;
-  std::vector<const MessageReader*> all;
-};
-
-Readers& AllReaders() {
-  static Readers* readers = new Readers;  // threads may end after static destruction
-  return *readers;
-}
+// Every message reader of the process.
+using Readers = RecordList<MessageReader>;
 
 }  // namespace
 
@@ -34,7 +25,7 @@ CommandTreeLock& TreeLock() {
 void CommandTreeLock::lock() {
   shared_.lock();
   writing_.store(true, std::memory_order_seq_cst);
-  Readers& readers = AllReaders();
+  Readers& readers = Readers::Process();
   std::lock_guard<std::mutex> guard(readers.mutex);
   for (const MessageReader* reader : readers.all)
     while (reader->reading_.load(std::memory_order_seq_cst)) std::this_thread::yield();
@@ -45,17 +36,9 @@ void CommandTreeLock::unlock() {
   shared_.unlock();
 }
 
-MessageReader::MessageReader() : lock_(TreeLock()) {
-  Readers& readers = AllReaders();
-  std::lock_guard<std::mutex> guard(readers.mutex);
-  readers.all.push_back(this);
-}
+MessageReader::MessageReader() : lock_(TreeLock()) { Readers::Process().Add(this); }
 
-MessageReader::~MessageReader() {
-  Readers& readers = AllReaders();
-  std::lock_guard<std::mutex> guard(readers.mutex);
-  readers.all.erase(std::find(readers.all.begin(), readers.all.end(), this));
-}
+MessageReader::~MessageReader() { Readers::Process().Remove(this); }
 
 // The change holds the shared mutex exclusively until it is done: waiting for
 // it there, then trying again, lets the next change in first at worst.
