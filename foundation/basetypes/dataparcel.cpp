@@ -151,7 +151,7 @@ auto ItemsOf(const Value* values) {
 
 }  // namespace
 
-unsigned long DataParcel::append(const DataItem& element) {
+unsigned long DataParcel::AppendInNewChunk(const DataItem& element) {
   AppendRun(1, CopiesOf([&](unsigned long) -> const DataItem& { return element; }));
   return count_ - 1;
 }
@@ -190,9 +190,8 @@ void DataParcel::remove(unsigned long index) {
   }
 }
 
-// The items of chunks that are not plain end chunk by chunk, then the chunks and the directory go.
-void DataParcel::remove() {
-  if (chunks_ == nullptr) return;
+// The items of chunks that are not plain end chunk by chunk.
+void DataParcel::EndItems() {
   for (unsigned long done = 0; done < count_;) {
     const unsigned long position = first_ + done;
     const unsigned long chunk = ChunkOf(position);
@@ -204,6 +203,13 @@ void DataParcel::remove() {
     }
     done += n;
   }
+  count_ = 0;
+}
+
+// The items end, then the chunks and the directory go.
+void DataParcel::remove() {
+  if (chunks_ == nullptr) return;
+  EndItems();
   for (unsigned long chunk = 0; chunk < chunkSlots_; ++chunk)
     if (chunks_[chunk].items != nullptr) FreeChunk(chunk);
   delete[] chunks_;
@@ -211,6 +217,20 @@ void DataParcel::remove() {
   chunkSlots_ = 0;
   first_ = 0;
   count_ = 0;
+}
+
+// The chunks held are those from the first item's to the last item's: all but the first go.
+void DataParcel::ClearChunks() {
+  const unsigned long front = ChunkOf(first_);
+  const unsigned long back = ChunkOf(first_ + count_ - 1);
+  EndItems();
+  if (front > 0) {
+    remove();  // the first chunk went with items taken from the front: nothing to keep
+    return;
+  }
+  for (unsigned long chunk = 1; chunk <= back; ++chunk) FreeChunk(chunk);
+  chunks_[0].plain = true;
+  first_ = 0;
 }
 
 void DataParcel::removeLast() {

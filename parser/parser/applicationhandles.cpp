@@ -55,7 +55,7 @@ ExState ParserClass::RegisterApplicationHandle(int client, const Dstring& handle
                                                ParserApplication* application, int flag,
                                                ConditionList& conditions) {
   if (ValidateHandleName(handle, conditions) >= 2) return 2;
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   if (FindRegisteredHandle(root_, handle)) {
     ConditionListLoader loader(conditions);
     loader.ConditionToken("PARSER_HANDLE_EXISTS");
@@ -69,7 +69,7 @@ ExState ParserClass::RegisterAlterApplicationHandle(int client, const Dstring& e
                                                     const Dstring& alias,
                                                     ConditionList& conditions) {
   if (ValidateHandleName(alias, conditions) >= 2) return 2;
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   ParseTree* aliased = FindRegisteredHandle(root_, existing);
   if (!aliased) {
     ConditionListLoader loader(conditions);
@@ -89,7 +89,7 @@ ExState ParserClass::RegisterAlterApplicationHandle(int client, const Dstring& e
 
 ExState ParserClass::UnregisterApplicationHandle(int /*client: applications decide*/,
                                                  const Dstring& handle, ConditionList& conditions) {
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   ParseTree* node = FindRegisteredHandle(root_, handle);
   if (!node) {
     ConditionListLoader loader(conditions);
@@ -108,7 +108,7 @@ void ParserClass::ClientDied(int client) {
   ParserApplication* shared[3] = {nullptr, nullptr, nullptr};
   Dstring secondSharedName;
   {
-    std::shared_lock<std::shared_mutex> lock(TreeLock());
+    std::shared_lock<CommandTreeLock> lock(TreeLock());
     int found = 0;
     for (ParseTree* node = root_->FirstChildNode(); node && found < 3; node = node->NextNode()) {
       int owner = 0;
@@ -135,7 +135,7 @@ void ParserClass::ClientDied(int client) {
     ParserApplication* application = nullptr;
     Dstring name;
     {
-      std::shared_lock<std::shared_mutex> lock(TreeLock());
+      std::shared_lock<CommandTreeLock> lock(TreeLock());
       ParseTree* node = root_->FirstChildNode();
       if (!firstWalk && node) node = node->NextNode();
       for (; node; node = node->NextNode()) {

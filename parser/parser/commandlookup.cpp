@@ -36,7 +36,7 @@ unsigned long SuffixOf(const DataItem& item) {
 ExState ParserClass::Compile(int client, const Dstring& header, ParserApplication*& application,
                              int& opcode, int& subcode, int& mask, DataParcel& suffixValues,
                              ConditionList& conditions) {
-  std::shared_lock<std::shared_mutex> lock(TreeLock());
+  std::shared_lock<CommandTreeLock> lock(TreeLock());
   const char* const text = header.c_str();
   const char* at = *text == ':' ? text + 1 : text;
   ParseTree* node = root_;
@@ -82,7 +82,7 @@ ExState ParserClass::Compile(int client, const Dstring& header, ParserApplicatio
 
 Dstring ParserClass::ConstructCommand(const Dstring& handle, int opcode, int subcode,
                                       const DataParcel& suffixValues, int query) {
-  std::shared_lock<std::shared_mutex> lock(TreeLock());
+  std::shared_lock<CommandTreeLock> lock(TreeLock());
   ConditionList discarded;
   ParseTree* handleNode = nullptr;
   if (FindRefNode(handle.c_str(), root_, handleNode, discarded) >= 2) return Dstring();

@@ -21,6 +21,7 @@ namespace {
 struct Level {
   CommandContext context;
   HeaderCache headers;
+  MessageReader reader;
   RunningMessage running;
 };
 
@@ -74,14 +75,14 @@ int ParserClass::RunMessage(int client, int flag, const Dstring& message, Dstrin
   int result = 0;
   {
     // Takes the tree lock shared.
-    ProgramMessage program(context, level.headers, client, flag, response);
+    ProgramMessage program(context, level.headers, level.reader, client, flag, response);
     retired_->Enter(level.running);
     result = program.Run();
   }
   std::vector<ParseTree*> freeable;
   retired_->Leave(level.running, freeable);
   if (!freeable.empty()) {
-    std::unique_lock<std::shared_mutex> lock(TreeLock());
+    std::unique_lock<CommandTreeLock> lock(TreeLock());
     for (ParseTree* node : freeable) ParseTree::DeleteNode(node);
   }
   if (nested) SetFormatCursors(enclosing);

@@ -24,12 +24,12 @@ ExState ReportNoReferenceNode(ConditionList& conditions) {
 }  // namespace
 
 ParserClass::ParserClass() : retired_(new RetiredNodes) {
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   root_ = new ParseTree();
 }
 
 ParserClass::~ParserClass() {
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   ParseTree::DeleteNode(root_);
   for (ParseTree* node : retired_->TakeAll()) ParseTree::DeleteNode(node);
   delete retired_;
@@ -70,7 +70,7 @@ void ParserClass::RemoveNode(ParseTree* node) {
 }
 
 ExState ParserClass::SetRefNode(const char* path, ConditionList& conditions) {
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   ParseTree* found = nullptr;
   const ExState state = FindRefNode(path, refNode_, found, conditions);
   if (state < 2) refNode_ = found;
@@ -79,7 +79,7 @@ ExState ParserClass::SetRefNode(const char* path, ConditionList& conditions) {
 
 ExState ParserClass::AddNode(const char* mnemonic, int optional, int suffix,
                              ConditionList& conditions) {
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   if (!refNode_) return ReportNoReferenceNode(conditions);
   new ParseTree(refNode_, mnemonic, optional, suffix);
   return 0;
@@ -95,7 +95,7 @@ ExState ParserClass::SetFunction(FunctionType type, ParserApplication* applicati
     loader.ConditionDone();
     return 2;
   }
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   if (!refNode_) return ReportNoReferenceNode(conditions);
   refNode_->Bind(type != COMMAND_FUNCTION, application, opcode, subcode, mask);
   return 0;
@@ -103,7 +103,7 @@ ExState ParserClass::SetFunction(FunctionType type, ParserApplication* applicati
 
 ExState ParserClass::AddInputFormat(ParameterType type, InFormat format, const char* mnemonics,
                                     DataType dataType, ConditionList& conditions) {
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   if (!refNode_) return ReportNoReferenceNode(conditions);
   if (refNode_->AddInputFormat(type, format, dataType, mnemonics)) return 0;
   ConditionListLoader loader(conditions);
@@ -115,14 +115,14 @@ ExState ParserClass::AddInputFormat(ParameterType type, InFormat format, const c
 
 ExState ParserClass::AddOutputFormat(ParameterType type, OutFormat format, const char* mnemonics,
                                      ConditionList& conditions) {
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   if (!refNode_) return ReportNoReferenceNode(conditions);
   refNode_->AddOutputFormat(type, format, mnemonics);
   return 0;
 }
 
 ExState ParserClass::RemoveLanguageTree(const char* path, ConditionList& conditions) {
-  std::unique_lock<std::shared_mutex> lock(TreeLock());
+  std::unique_lock<CommandTreeLock> lock(TreeLock());
   ParseTree* found = nullptr;
   const ExState state = FindRefNode(path, refNode_, found, conditions);
   refNode_ = nullptr;
@@ -137,7 +137,7 @@ ExState ParserClass::RemoveLanguageTree(const char* path, ConditionList& conditi
 }
 
 int ParserClass::Exists(const char* path) {
-  std::shared_lock<std::shared_mutex> lock(TreeLock());
+  std::shared_lock<CommandTreeLock> lock(TreeLock());
   ConditionList discarded;
   ParseTree* found = nullptr;
   return FindRefNode(path, refNode_, found, discarded) < 2 && found ? 1 : 0;

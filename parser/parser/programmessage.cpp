@@ -74,14 +74,14 @@ ParserApplication* SoleOptionalHandleApplication(const ParseTree* root, int clie
 
 }  // namespace
 
-ProgramMessage::ProgramMessage(CommandContext& context, HeaderCache& headers, int client,
-                               int flag, Dstring& response)
+ProgramMessage::ProgramMessage(CommandContext& context, HeaderCache& headers,
+                               MessageReader& reader, int client, int flag, Dstring& response)
     : context_(context),
       headers_(headers),
       client_(client),
       flag_(flag),
       response_(response),
-      lock_(TreeLock()) {}
+      lock_(reader) {}
 
 template <class Operation>
 void ProgramMessage::Outside(Operation operation) {
@@ -312,7 +312,7 @@ ExState ProgramMessage::Execute(const Header& header) {
     state = c.ConvertArguments(header.query, end);
     if (state >= 2) return state;
   }
-  if (c.argumentCount == 0 && c.noArguments.length() > 0) c.noArguments.remove();
+  if (c.argumentCount == 0 && c.noArguments.length() > 0) c.noArguments.clear();
   DataParcel& arguments = c.argumentCount > 0 ? c.arguments : c.noArguments;
 
   if (c.callMode == C::NORMAL_CALL && !header.query) {
@@ -337,7 +337,7 @@ ExState ProgramMessage::Execute(const Header& header) {
     // The node stays while the message runs and its response formats only grow at their end:
     // the answer is formatted without taking the tree lock again.
     state = std::max(state, c.FormatResponse(end, output, response_));
-    output.remove();  // the parcel's items go back to the pools, the strings to their owners
+    output.clear();  // the strings go back to their owners, the parcel keeps its room
     return state;
   }
 

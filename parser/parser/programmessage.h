@@ -4,6 +4,7 @@
 #include <shared_mutex>
 
 #include "basetypes/exstate.h"
+#include "treelock.h"
 
 class CommandContext;
 class Dstring;
@@ -21,8 +22,9 @@ class ParseTree;
 // that a message of one command takes it once.
 class ProgramMessage {
 public:
-  ProgramMessage(CommandContext& context, HeaderCache& headers, int client, int flag,
-                 Dstring& response);
+  // reader is the context's own hold on the tree lock.
+  ProgramMessage(CommandContext& context, HeaderCache& headers, MessageReader& reader, int client,
+                 int flag, Dstring& response);
   ProgramMessage(const ProgramMessage&) = delete;
   ProgramMessage& operator=(const ProgramMessage&) = delete;
 
@@ -63,5 +65,5 @@ private:
   const int client_;
   const int flag_;
   Dstring& response_;
-  std::shared_lock<std::shared_mutex> lock_;
+  std::shared_lock<MessageReader> lock_;
 };

@@ -3,33 +3,18 @@
 
 #include <algorithm>
 
+#include "recordlist.h"
+
 namespace {
 
-// Every running-message record of the process; they come and go with
-// threads, far more rarely than messages run.
-struct Records {
-  std::mutex mutex;
-  std::vector<const RunningMessage*> all;
-};
-
-Records& AllRecords() {
-  static Records* records = new Records;  // threads may end after static destruction
-  return *records;
-}
+// Every running-message record of the process.
+using Records = RecordList<RunningMessage>;
 
 }  // namespace
 
-RunningMessage::RunningMessage() {
-  Records& records = AllRecords();
-  std::lock_guard<std::mutex> guard(records.mutex);
-  records.all.push_back(this);
-}
+RunningMessage::RunningMessage() { Records::Process().Add(this); }
 
-RunningMessage::~RunningMessage() {
-  Records& records = AllRecords();
-  std::lock_guard<std::mutex> guard(records.mutex);
-  records.all.erase(std::find(records.all.begin(), records.all.end(), this));
-}
+RunningMessage::~RunningMessage() { Records::Process().Remove(this); }
 
 void RetiredNodes::Enter(RunningMessage& record) const {
   // Under the shared tree lock the epoch stands still, and a Keep, which
@@ -79,7 +64,7 @@ std::vector<ParseTree*> RetiredNodes::TakeAll() {
 }
 
 bool RetiredNodes::OldestRunning(std::uint64_t& oldest) const {
-  Records& records = AllRecords();
+  Records& records = Records::Process();
   std::lock_guard<std::mutex> guard(records.mutex);
   bool any = false;
   for (const RunningMessage* record : records.all) {

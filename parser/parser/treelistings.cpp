@@ -118,7 +118,7 @@ void ListCommandLines(const ParseTree* node, const CommandLineOptions& options,
 
 ExState ParserClass::ListTree(const char* path, int depth, DstringList& lines,
                               ConditionList& conditions) {
-  std::shared_lock<std::shared_mutex> lock(TreeLock());
+  std::shared_lock<CommandTreeLock> lock(TreeLock());
   ParseTree* node = nullptr;
   const ExState state = FindRefNode(path, refNode_, node, conditions);
   if (state >= 2) return state;
@@ -129,7 +129,7 @@ ExState ParserClass::ListTree(const char* path, int depth, DstringList& lines,
 
 ExState ParserClass::ListTreeZarv(const char* path, ShowHandleNode show, int hideMask, int markMask,
                                   Dstring& text, ConditionList& conditions) {
-  std::shared_lock<std::shared_mutex> lock(TreeLock());
+  std::shared_lock<CommandTreeLock> lock(TreeLock());
   ParseTree* node = nullptr;
   const ExState state = FindRefNode(path, refNode_, node, conditions);
   if (state >= 2) return state;

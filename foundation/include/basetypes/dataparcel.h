@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bit>
+#include <new>
 
 #include "basetypes/dataitem.h"
 
@@ -22,7 +23,17 @@ public:
   DataParcel& operator=(const DataParcel& other);
   ~DataParcel();
 
-  unsigned long append(const DataItem& element);  // index of the new element
+  // Index of the new element. Inline into a chunk already held, as the next item of a parcel
+  // emptied with clear goes.
+  unsigned long append(const DataItem& element) {
+    const unsigned long position = first_ + count_;
+    const unsigned long chunk = ChunkOf(position);
+    if (chunk >= chunkSlots_ || chunks_[chunk].items == nullptr) return AppendInNewChunk(element);
+    ::new (chunks_[chunk].items + (position - ChunkStart(chunk))) DataItem(element);
+    if (element.ValueType() == DIstringT || element.TagType() != DInullT)
+      chunks_[chunk].plain = false;
+    return count_++;
+  }
   // Appending a parcel to itself copies the items it had at the start.
   void append(const DataParcel& other);
   // Appends copies of items[0] ... items[count - 1].
@@ -34,6 +45,23 @@ public:
   void insert(const DataItem& element, unsigned long index);  // nothing past the end
   void remove(unsigned long index);                           // nothing past the end
   void remove();
+  // Ends the items and keeps the first chunk: a parcel filled and emptied over and over (a
+  // query's answer) asks for no memory again while it stays short. Inline for the few items of
+  // the first chunk.
+  void clear() {
+    if (count_ == 0) return;  // an emptied parcel holds no chunk or just the first
+    if (first_ + count_ > kFirstChunk) {
+      ClearChunks();
+      return;
+    }
+    Chunk& front = chunks_[0];
+    if (!front.plain)
+      for (DataItem *item = front.items + first_, *stop = item + count_; item != stop; ++item)
+        item->~DataItem();
+    front.plain = true;
+    first_ = 0;
+    count_ = 0;
+  }
   void removeLast();
   unsigned long length() const { return count_; }
   void length(unsigned long n);  // drops from the end or appends defaults
@@ -93,10 +121,13 @@ private:
   // Defined where used.
   template <class Make>
   void AppendRun(unsigned long count, Make make);
+  unsigned long AppendInNewChunk(const DataItem& element);
   // Chunks for the positions up to first_ + count - 1.
   void Reserve(unsigned long count);
   void DropFirst();
   void DropLast();
+  void EndItems();
+  void ClearChunks();
   void FreeChunk(unsigned long chunk);
   void Rebase();
 

@@ -44,7 +44,8 @@ DataItem Numbered(long n) {
 
 // Random edits on parcels of a few items and of several chunks, against a vector: appends of
 // items and of value runs, inserts and removals anywhere, queue-like removal from the front (which
-// moves the chunk directory down), length changes, growth by index, self-appends and copies.
+// moves the chunk directory down), length changes, growth by index, self-appends, copies and
+// emptying that keeps the first chunk.
 TEST(ParcelChunks, MatchesVectorUnderRandomEdits) {
   for (const unsigned long start : {0UL, 5UL, 2 * kChunk + 100}) {
     std::mt19937 random(4242 + static_cast<unsigned>(start));
@@ -58,7 +59,7 @@ TEST(ParcelChunks, MatchesVectorUnderRandomEdits) {
     for (int step = 0; step < 1500; ++step) {
       const unsigned long size = model.size();
       const unsigned long index = random() % (size + 2);
-      switch (random() % 10) {
+      switch (random() % 11) {
         case 0:
         case 1: {
           const unsigned long n = random() % 3 == 0 ? random() % (2 * kChunk) : random() % 20;
@@ -102,12 +103,20 @@ TEST(ParcelChunks, MatchesVectorUnderRandomEdits) {
         case 8:
           if (size < 3 * kChunk) {
             parcel.append(parcel);
-            model.insert(model.end(), model.begin(), model.begin() + static_cast<long>(size));
+            const std::vector<std::string> before(model);  // a vector may not insert its own range
+            model.insert(model.end(), before.begin(), before.end());
           }
           break;
-        default:
+        case 9:
           parcel.removeLast();
           if (size > 0) model.pop_back();
+          break;
+        default:
+          // Now and then emptied keeping its room, then edited on.
+          if (random() % 4 == 0) {
+            parcel.clear();
+            model.clear();
+          }
           break;
       }
       ASSERT_EQ(parcel.length(), model.size()) << start << " " << step;
