@@ -2,6 +2,7 @@
 // part of the control's stream: the timing resolution with its unit
 #include "qzframework/persist/qzStreamFields.h"
 #include "skewgauge/qzDUTMeasSetup.h"
+#include "skewgauge/qzDUTPlugNPlay.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // olevgraphreadouts.cpp - the output level graph's texts (axis ticks, BER threshold label, cursor
 // readout, marker readout table), its persisted Gaussian marker and its factory
+#include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVDrawGraph.h"
+#include "swinggauge/qzOLEVMeasModel.h"
 
 namespace {
 
