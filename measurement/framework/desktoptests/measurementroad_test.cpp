@@ -251,8 +251,12 @@ TEST_F(GaugedeskMeasurementRoad, TheComparedBitsFieldIsEditedAsAPersonExpects) {
     return ShotOf(shotName, shot) ? CountPixels(shot, field, Highlight) : -1;
   };
   ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // the criterion on
-  ClickIn(sheet, kComparedBitsTextX, kComparedBitsBoxY);
+  // The single click lands away from the double-click's place, so that however soon the
+  // double-click follows, its first click never pairs with this one.
+  ClickIn(sheet, kComparedBitsTextX + 30, kComparedBitsBoxY);
   EXPECT_EQ(highlighted("FieldClicked"), 0) << "a click selects nothing";
+  session_.X().Run({"xdotool", "mousemove", std::to_string(client.x + kComparedBitsTextX),
+                    std::to_string(client.y + kComparedBitsBoxY)});
   session_.X().Run({"xdotool", "click", "--repeat", "2", "--delay", "60", "1"});
   EXPECT_TRUE(WaitUntil([&] { return highlighted("FieldDoubleClicked") > 100; }, 10)) << "the number selected";
   session_.X().Keys("End");
