@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/keycodes.h"
+#include "keysteps.h"
 #include "winfixture.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -17,8 +18,8 @@ namespace {
 
 using namespace winlite;
 namespace key = display::key_code;
-constexpr int kShift = display::modifier::kShift;
-constexpr int kCtrl = display::modifier::kControl;
+using keysteps::kCtrl;
+using keysteps::kShift;
 
 using Selection = std::pair<DWORD, DWORD>;
 
@@ -64,20 +65,14 @@ class EditPersonTest : public WinTest {
   HWND dialog = nullptr;
 };
 
-// A step: a key with modifiers, or characters typed.
-struct Step {
-  int key = 0;
-  int modifiers = 0;
-  std::string typed;
-};
-Step K(int key, int modifiers = 0) { return {key, modifiers, ""}; }
-Step T(std::string typed, int modifiers = 0) { return {0, modifiers, std::move(typed)}; }
+using keysteps::K;
+using keysteps::T;
 
 struct KeyCase {
   const char* what;
   std::string text;
   DWORD style;
-  std::vector<Step> steps;
+  std::vector<keysteps::Step> steps;
   std::string expected;
   Selection selection;
 };
@@ -122,10 +117,7 @@ TEST_F(EditPersonTest, KeySequencesEditAtTheCaret) {
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.what);
     const HWND edit = Field(c.text, c.style);
-    for (const Step& step : c.steps) {
-      if (step.key) driver.Key(edit, step.key, step.modifiers);
-      else driver.Type(edit, step.typed, step.modifiers);
-    }
+    keysteps::Play(driver, edit, c.steps);
     EXPECT_EQ(GetWindowText(edit), c.expected);
     EXPECT_EQ(SelectionOf(edit), c.selection);
     EXPECT_EQ(changes > 0, c.expected != c.text) << "EN_CHANGE when the text changed, only then";

@@ -1,10 +1,13 @@
-// combobox.cpp - the drop-down list combo box; its list drops down as a popup menu of the texts
+// combobox.cpp - the combo box: a drop-down list, or with CBS_DROPDOWN an edit field over one;
+// its list drops down as a popup menu of the texts
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../core.h"
+#include "editline.h"
 #include "winlite/accelerator.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/gdi.h"
@@ -16,10 +19,33 @@ namespace winlite {
 
 namespace {
 
-struct ComboState : WindowState {
+void TellParent(HWND hwnd, int code) {
+  SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), LPARAM(hwnd));
+}
+
+// The button that drops the list: square, at the right of the box.
+RECT ButtonBox(HWND hwnd) {
+  const RECT box = GetClientRect(hwnd);
+  return {box.right - box.Height(), box.top + 2, box.right - 2, box.bottom - 2};
+}
+
+// The texts and the choice; the edit field of a CBS_DROPDOWN box is the line left of the button.
+struct ComboState : core::EditLine {
   std::vector<std::string> texts;
   std::vector<LPARAM> data;
   int selected = -1;
+
+  RECT LineBox(HWND hwnd) const override {
+    const RECT box = GetClientRect(hwnd);
+    return {box.left + 3, box.top + 2, ButtonBox(hwnd).left - 2, box.bottom - 2};
+  }
+  // The combo's own styles are no edit styles.
+  DWORD EditStyle(HWND) const override { return 0; }
+  // Edited text is no longer a choice from the list.
+  void Changed(HWND hwnd) override {
+    selected = -1;
+    TellParent(hwnd, CBN_EDITCHANGE);
+  }
 };
 
 ComboState& Combo(HWND hwnd) { return *StateOf<ComboState>(hwnd); }
@@ -28,16 +54,21 @@ bool ValidIndex(const ComboState& state, WPARAM index) { return index < state.te
 
 bool HasEditField(HWND hwnd) { return (GetStyle(hwnd) & CBS_DROPDOWNLIST) == CBS_DROPDOWN; }
 
-void TellParent(HWND hwnd, int code) {
-  SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code), LPARAM(hwnd));
-}
-
-// The selection, shown in the edit field of a box that has one.
+// The selection, shown in the edit field of a box that has one, its text selected.
 void Select(HWND hwnd, int index) {
   ComboState& state = Combo(hwnd);
   state.selected = index;
-  if (index >= 0 && HasEditField(hwnd)) SetWindowText(hwnd, state.texts[std::size_t(index)]);
+  if (index >= 0 && HasEditField(hwnd)) {
+    SetWindowText(hwnd, state.texts[std::size_t(index)]);
+    core::EditLineMessage(hwnd, EM_SETSEL, 0, -1);
+  }
   InvalidateRect(hwnd);
+}
+
+// CB_SETEDITSEL's positions as the low and high words of lParam; -1 as either is as for EM_SETSEL.
+void SetEditSelection(HWND hwnd, LPARAM positions) {
+  const int first = static_cast<short>(LOWORD(positions)), end = static_cast<short>(HIWORD(positions));
+  core::EditLineMessage(hwnd, EM_SETSEL, first < 0 ? WPARAM(-1) : WPARAM(first), end < 0 ? -1 : LPARAM(end));
 }
 
 bool BeginsWith(const std::string& text, const std::string& prefix) {
@@ -55,22 +86,6 @@ LRESULT FindPrefix(const ComboState& state, WPARAM after, const char* prefix) {
     if (BeginsWith(state.texts[index], prefix)) return LRESULT(index);
   }
   return CB_ERR;
-}
-
-// Printable characters append to the edit field's text and backspace takes the last one off.
-void Typed(HWND hwnd, WPARAM character) {
-  std::string text = GetWindowText(hwnd);
-  if (character == '\b') {
-    if (text.empty()) return;
-    text.pop_back();
-  } else if (character >= 0x20 && character < 0x7F) {
-    text += char(character);
-  } else {
-    return;
-  }
-  SetWindowText(hwnd, text);
-  Combo(hwnd).selected = -1;
-  TellParent(hwnd, CBN_EDITCHANGE);
 }
 
 LRESULT Add(HWND hwnd, const char* text) {
@@ -126,8 +141,7 @@ void Paint(HWND hwnd) {
   const bool enabled = IsWindowEnabled(hwnd);
   FillRect(dc, box, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
   DrawEdge(dc, box, EDGE_SUNKEN);
-  const int arrow = box.Height();
-  const RECT button{box.right - arrow, box.top + 2, box.right - 2, box.bottom - 2};
+  const RECT button = ButtonBox(hwnd);
   FillRect(dc, button, GetSysColor(COLOR_BTNFACE));
   DrawEdge(dc, button, EDGE_RAISED);
   const int cx = (button.left + button.right) / 2;
@@ -136,13 +150,15 @@ void Paint(HWND hwnd) {
     DrawLine(dc, {cx - 3 + row, cy - 2 + row}, {cx + 4 - row, cy - 2 + row}, GetSysColor(COLOR_WINDOWTEXT));
   const ComboState& state = Combo(hwnd);
   if (!enabled) dc->SetTextColor(GetSysColor(COLOR_GRAYTEXT));
-  if (HasEditField(hwnd))
-    DrawText(dc, GetWindowText(hwnd), {box.left + 3, box.top, button.left - 2, box.bottom},
-             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  else if (state.selected >= 0)
-    DrawText(dc, state.texts[std::size_t(state.selected)], {box.left + 3, box.top, button.left - 2, box.bottom},
-             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  if (GetFocus() == hwnd) DrawFocusRect(dc, {box.left + 2, box.top + 2, button.left - 1, box.bottom - 2});
+  // An edit field shows its caret and selection; a list without one, its choice in a focus frame.
+  if (HasEditField(hwnd)) {
+    core::PaintEditLine(hwnd, dc);
+  } else {
+    if (state.selected >= 0)
+      DrawText(dc, state.texts[std::size_t(state.selected)], {box.left + 3, box.top, button.left - 2, box.bottom},
+               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (GetFocus() == hwnd) DrawFocusRect(dc, {box.left + 2, box.top + 2, button.left - 1, box.bottom - 2});
+  }
   EndPaint(hwnd);
 }
 
@@ -193,20 +209,31 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       state.selected = -1;
       InvalidateRect(hwnd);
       return 0;
+    case CB_GETEDITSEL:
+      if (!HasEditField(hwnd)) return CB_ERR;
+      return *core::EditLineMessage(hwnd, EM_GETSEL, wParam, lParam);
+    case CB_SETEDITSEL:
+      if (!HasEditField(hwnd)) return CB_ERR;
+      SetEditSelection(hwnd, lParam);
+      return TRUE;
     case WM_LBUTTONDOWN:
+      // A click in the edit field places its caret; elsewhere it drops the list.
+      if (HasEditField(hwnd) && GET_X_LPARAM(lParam) < ButtonBox(hwnd).left)
+        return *core::EditLineMessage(hwnd, message, wParam, lParam);
       SetFocus(hwnd);
       DropDown(hwnd);
       return 0;
     case WM_KEYDOWN:
       if (wParam == VK_F4) DropDown(hwnd);
       else if (wParam == VK_UP || wParam == VK_DOWN) Step(hwnd, wParam == VK_UP ? -1 : 1);
+      else if (HasEditField(hwnd)) core::EditLineMessage(hwnd, message, wParam, lParam);
       return 0;
     case WM_SYSKEYDOWN:
       // Alt+Down or Alt+Up drops the list, as F4 does.
       if (wParam == VK_UP || wParam == VK_DOWN) DropDown(hwnd);
       return 0;
     case WM_CHAR:
-      if (HasEditField(hwnd)) Typed(hwnd, wParam);
+      if (HasEditField(hwnd)) core::EditLineMessage(hwnd, message, wParam, lParam);
       return 0;
     case WM_KILLFOCUS:
       InvalidateRect(hwnd);
@@ -223,6 +250,8 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       Paint(hwnd);
       return 0;
     default:
+      if (HasEditField(hwnd))
+        if (const std::optional<LRESULT> answer = core::EditLineMessage(hwnd, message, wParam, lParam)) return *answer;
       return DefWindowProc(hwnd, message, wParam, lParam);
   }
 }

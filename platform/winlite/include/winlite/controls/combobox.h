@@ -15,6 +15,8 @@ constexpr DWORD CBS_DROPDOWN = 0x0002;
 constexpr DWORD CBS_SORT = 0x0100;
 
 constexpr LRESULT CB_ERR = -1;
+constexpr UINT CB_GETEDITSEL = 0x0140;       // wParam, lParam DWORD* (or null): the edit field's selection
+constexpr UINT CB_SETEDITSEL = 0x0142;       // lParam MAKELPARAM(first, end), -1 as for EM_SETSEL
 constexpr UINT CB_ADDSTRING = 0x0143;        // lParam const char*; the new text's index
 constexpr UINT CB_DELETESTRING = 0x0144;     // wParam index
 constexpr UINT CB_GETCOUNT = 0x0146;
