@@ -203,9 +203,9 @@ winlite::DialogTemplate FrameTemplate(const std::string& caption) {
   dialog.style = winlite::WS_POPUP | winlite::WS_CAPTION | winlite::WS_SYSMENU;
   dialog.cx = 100;
   dialog.cy = 50;
-  dialog.items = {{"Button", "OK", winlite::IDOK, 0, 0, 10, 10, winlite::BS_DEFPUSHBUTTON},
-                  {"Button", "Cancel", winlite::IDCANCEL, 0, 0, 10, 10, 0},
-                  {"Button", "&Apply", kPropertyFrameApply, 0, 0, 10, 10, 0}};
+  dialog.items = {{"Button", "OK", winlite::IDOK, 0, 0, 10, 10, winlite::BS_DEFPUSHBUTTON | winlite::WS_TABSTOP},
+                  {"Button", "Cancel", winlite::IDCANCEL, 0, 0, 10, 10, winlite::WS_TABSTOP},
+                  {"Button", "&Apply", kPropertyFrameApply, 0, 0, 10, 10, winlite::WS_TABSTOP}};
   return dialog;
 }
 
