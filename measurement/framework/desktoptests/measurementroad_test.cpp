@@ -190,6 +190,14 @@ protected:
     return DarkPixels(shot, {frame.x + 300, frame.y + 150, frame.w - 320, 60});
   }
 
+  // The highlighted pixels of the sheet's compared bits field, on a fresh shot.
+  int ComparedBitsHighlight(unsigned long sheet, const std::string& shotName) const {
+    const XSession::Box client = session_.X().Geometry(sheet);
+    const XSession::Box field{client.x + kComparedBitsTextX - 25, client.y + kComparedBitsBoxY - 7, 110, 14};
+    display::Image shot;
+    return ShotOf(shotName, shot) ? CountPixels(shot, field, Highlight) : -1;
+  }
+
   std::string folder_;
 };
 
@@ -244,12 +252,7 @@ TEST_F(GaugedeskMeasurementRoad, TheComparedBitsFieldIsEditedAsAPersonExpects) {
   const std::string sheetTitle = session_.X().Title(sheet);
   ClickIn(sheet, kParametersTabX, kTabY);
   WaitUntil([] { return false; }, 1);
-  const XSession::Box client = session_.X().Geometry(sheet);
-  const XSession::Box field{client.x + kComparedBitsTextX - 25, client.y + kComparedBitsBoxY - 7, 110, 14};
-  const auto highlighted = [&](const std::string& shotName) {
-    display::Image shot;
-    return ShotOf(shotName, shot) ? CountPixels(shot, field, Highlight) : -1;
-  };
+  const auto highlighted = [&](const std::string& shotName) { return ComparedBitsHighlight(sheet, shotName); };
   ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // the criterion on
   ClickIn(sheet, kComparedBitsTextX, kComparedBitsBoxY);
   EXPECT_EQ(highlighted("FieldClicked"), 0) << "a click selects nothing";
@@ -282,12 +285,7 @@ TEST_F(GaugedeskMeasurementRoad, TabGoesToThePagesNextFieldWithItsTextSelected) 
   const std::string sheetTitle = session_.X().Title(sheet);
   ClickIn(sheet, kParametersTabX, kTabY);
   WaitUntil([] { return false; }, 1);
-  const XSession::Box client = session_.X().Geometry(sheet);
-  const XSession::Box field{client.x + kComparedBitsTextX - 25, client.y + kComparedBitsBoxY - 7, 110, 14};
-  const auto highlighted = [&](const std::string& shotName) {
-    display::Image shot;
-    return ShotOf(shotName, shot) ? CountPixels(shot, field, Highlight) : -1;
-  };
+  const auto highlighted = [&](const std::string& shotName) { return ComparedBitsHighlight(sheet, shotName); };
   ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // the criterion on, the box focused
   EXPECT_EQ(highlighted("TabFromBox"), 0);
   session_.X().Keys("Tab");

@@ -124,7 +124,8 @@ struct Frame {
   void FocusPage() {
     for (winlite::HWND child : winlite::GetChildren(window))
       if (winlite::GetClassName(child) == winlite::WC_DIALOG && (winlite::GetStyle(child) & winlite::WS_VISIBLE))
-        if (winlite::HWND first = winlite::GetNextTabItem(child, nullptr, false)) winlite::FocusDialogControl(first, winlite::CaretAt::kStart);
+        if (winlite::HWND first = winlite::GetNextTabItem(child, nullptr, false))
+          winlite::FocusDialogControl(first, winlite::CaretAt::kStart);
   }
   // Ctrl+Tab shows the next page and Ctrl+Shift+Tab the previous one, round the ends, its first
   // field focused; false for any other key. The key then goes to the control it was sent to,
