@@ -190,6 +190,14 @@ protected:
     return DarkPixels(shot, {frame.x + 300, frame.y + 150, frame.w - 320, 60});
   }
 
+  // The highlighted pixels of the sheet's compared bits field, on a fresh shot.
+  int ComparedBitsHighlight(unsigned long sheet, const std::string& shotName) const {
+    const XSession::Box client = session_.X().Geometry(sheet);
+    const XSession::Box field{client.x + kComparedBitsTextX - 25, client.y + kComparedBitsBoxY - 7, 110, 14};
+    display::Image shot;
+    return ShotOf(shotName, shot) ? CountPixels(shot, field, Highlight) : -1;
+  }
+
   std::string folder_;
 };
 
@@ -244,12 +252,7 @@ TEST_F(GaugedeskMeasurementRoad, TheComparedBitsFieldIsEditedAsAPersonExpects) {
   const std::string sheetTitle = session_.X().Title(sheet);
   ClickIn(sheet, kParametersTabX, kTabY);
   WaitUntil([] { return false; }, 1);
-  const XSession::Box client = session_.X().Geometry(sheet);
-  const XSession::Box field{client.x + kComparedBitsTextX - 25, client.y + kComparedBitsBoxY - 7, 110, 14};
-  const auto highlighted = [&](const std::string& shotName) {
-    display::Image shot;
-    return ShotOf(shotName, shot) ? CountPixels(shot, field, Highlight) : -1;
-  };
+  const auto highlighted = [&](const std::string& shotName) { return ComparedBitsHighlight(sheet, shotName); };
   ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // the criterion on
   // The single click lands away from the double-click's place, so that however soon the
   // double-click follows, its first click never pairs with this one.
@@ -275,6 +278,28 @@ TEST_F(GaugedeskMeasurementRoad, TheComparedBitsFieldIsEditedAsAPersonExpects) {
   session_.X().Keys("Return");
   ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
   ASSERT_TRUE(RunsToItsEnd("FieldBer")) << session_.Output();
+}
+
+// Tab inside the Properties sheet's page: from the compared bits check box, switched on by a
+// click, Tab goes to the page's next field, the compared bits, with its number selected, so
+// that the typed value replaces it; the run stopped by that value ends by itself.
+TEST_F(GaugedeskMeasurementRoad, TabGoesToThePagesNextFieldWithItsTextSelected) {
+  const unsigned long sheet = NewBerMeasurement();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  const std::string sheetTitle = session_.X().Title(sheet);
+  ClickIn(sheet, kParametersTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  const auto highlighted = [&](const std::string& shotName) { return ComparedBitsHighlight(sheet, shotName); };
+  ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // the criterion on, the box focused
+  EXPECT_EQ(highlighted("TabFromBox"), 0);
+  session_.X().Keys("Tab");
+  EXPECT_TRUE(WaitUntil([&] { return highlighted("TabIntoField") > 100; }, 10)) << "the number selected";
+  session_.X().Type("2000000");
+  EXPECT_TRUE(WaitUntil([&] { return highlighted("TabFieldTyped") == 0; }, 10));
+  session_.Shot("TabFieldReplaced");
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
+  ASSERT_TRUE(RunsToItsEnd("TabFieldBer")) << session_.Output();
 }
 
 // Eye opening: the run over the cabled port ends by itself; the graph shows the eye in its

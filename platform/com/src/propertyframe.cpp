@@ -15,6 +15,7 @@
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/controls/tabrow.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace {
@@ -119,6 +120,25 @@ struct Frame {
   void ActivateShown() {
     if (SUCCEEDED(pages[shown]->Activate(window, &pageArea, TRUE))) pages[shown]->Show(winlite::SW_SHOW);
   }
+  // The shown page's first field takes the focus with its text selected, as when it opens.
+  void FocusPage() {
+    for (winlite::HWND child : winlite::GetChildren(window))
+      if (winlite::GetClassName(child) == winlite::WC_DIALOG && (winlite::GetStyle(child) & winlite::WS_VISIBLE))
+        if (winlite::HWND first = winlite::GetNextTabItem(child, nullptr, false))
+          winlite::FocusDialogControl(first, winlite::CaretAt::kStart);
+  }
+  // Ctrl+Tab shows the next page and Ctrl+Shift+Tab the previous one, round the ends, its first
+  // field focused; false for any other key. The key then goes to the control it was sent to,
+  // which has no use for it.
+  bool SwitchPageByKey(const winlite::MSG& msg) {
+    if (msg.wParam != winlite::VK_TAB || !(msg.lParam & winlite::LPARAM(winlite::MK_CONTROL)) || pages.size() < 2)
+      return false;
+    const bool previous = (msg.lParam & winlite::LPARAM(winlite::MK_SHIFT)) != 0;
+    const std::size_t page = (shown + (previous ? pages.size() - 1 : 1)) % pages.size();
+    winlite::SendMessage(winlite::GetDlgItem(window, kPropertyFrameFirstTab + int(page)), winlite::BM_CLICK, 0, 0);
+    FocusPage();
+    return true;
+  }
   void Close(int result) {
     if (!pages.empty()) pages[shown]->Deactivate();
     winlite::EndDialog(window, result);
@@ -140,12 +160,18 @@ std::intptr_t FrameProc(winlite::HWND dialog, winlite::UINT message, winlite::WP
     frame->Layout();
     winlite::EnableWindow(winlite::GetDlgItem(dialog, kPropertyFrameApply), false);
     if (!frame->pages.empty()) frame->ActivateShown();
+    winlite::SetDialogKeyFilter(dialog, [frame](const winlite::MSG& msg) { return !frame->SwitchPageByKey(msg); });
     return 1;
   }
   Frame* frame = nullptr;
   for (const auto& [window, found] : frames)
     if (window == dialog) frame = found;
   if (frame == nullptr) return 0;
+  // Opening, the frame puts the focus in its page rather than on its first button.
+  if (message == winlite::WM_SHOWWINDOW && wParam) {
+    frame->FocusPage();
+    return 0;
+  }
   if (message == winlite::WM_DESTROY) {
     std::erase_if(frames, [dialog](const auto& entry) { return entry.first == dialog; });
     return 0;
@@ -178,9 +204,9 @@ winlite::DialogTemplate FrameTemplate(const std::string& caption) {
   dialog.style = winlite::WS_POPUP | winlite::WS_CAPTION | winlite::WS_SYSMENU;
   dialog.cx = 100;
   dialog.cy = 50;
-  dialog.items = {{"Button", "OK", winlite::IDOK, 0, 0, 10, 10, winlite::BS_DEFPUSHBUTTON},
-                  {"Button", "Cancel", winlite::IDCANCEL, 0, 0, 10, 10, 0},
-                  {"Button", "&Apply", kPropertyFrameApply, 0, 0, 10, 10, 0}};
+  dialog.items = {{"Button", "OK", winlite::IDOK, 0, 0, 10, 10, winlite::BS_DEFPUSHBUTTON | winlite::WS_TABSTOP},
+                  {"Button", "Cancel", winlite::IDCANCEL, 0, 0, 10, 10, winlite::WS_TABSTOP},
+                  {"Button", "&Apply", kPropertyFrameApply, 0, 0, 10, 10, winlite::WS_TABSTOP}};
   return dialog;
 }
 

@@ -120,7 +120,7 @@ HWND CreateDialogIndirect(const DialogTemplate& dialog, HWND owner, DLGPROC proc
   }
   state->proc = proc;
   HWND first = GetNextTabItem(hwnd, nullptr, false);
-  if (SendMessage(hwnd, WM_INITDIALOG, WPARAM(first), param) && IsWindow(hwnd) && first) SetFocus(first);
+  if (SendMessage(hwnd, WM_INITDIALOG, WPARAM(first), param) && IsWindow(hwnd) && first) FocusDialogControl(first, CaretAt::kStart);
   return hwnd;
 }
 
@@ -171,10 +171,34 @@ int GetDefaultButtonId(HWND dialog) {
   return IDOK;
 }
 
+namespace {
+
+// A shown child dialog (a page in its frame) is walked in place: its tab stops stand where it
+// stands among its parent's children.
+void CollectTabStops(HWND parent, HWND from, std::vector<HWND>& stops) {
+  for (HWND child : GetChildren(parent)) {
+    if (GetClassName(child) == WC_DIALOG) {
+      if (GetStyle(child) & WS_VISIBLE) CollectTabStops(child, from, stops);
+    } else if (IsTabStop(child) || child == from) {
+      stops.push_back(child);
+    }
+  }
+}
+
+}  // namespace
+
+void FocusDialogControl(HWND control, CaretAt caret) {
+  SetFocus(control);
+  if (!(SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) return;
+  if (caret == CaretAt::kEnd)
+    SendMessage(control, EM_SETSEL, 0, -1);
+  else
+    SendMessage(control, EM_SETSEL, WPARAM(GetWindowText(control).size()), 0);
+}
+
 HWND GetNextTabItem(HWND dialog, HWND from, bool previous) {
   std::vector<HWND> stops;
-  for (HWND child : GetChildren(dialog))
-    if (IsTabStop(child) || child == from) stops.push_back(child);
+  CollectTabStops(dialog, from, stops);
   if (stops.empty()) return nullptr;
   const auto at = std::find(stops.begin(), stops.end(), from);
   std::size_t index = at == stops.end() ? (previous ? 0 : stops.size() - 1) : std::size_t(at - stops.begin());
@@ -197,10 +221,7 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
   }
   switch (msg.wParam) {
     case VK_TAB:
-      if (HWND next = GetNextTabItem(dialog, GetFocus(), (msg.lParam & LPARAM(MK_SHIFT)) != 0)) {
-        SetFocus(next);
-        if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(next, EM_SETSEL, 0, -1);
-      }
+      if (HWND next = GetNextTabItem(dialog, GetFocus(), (msg.lParam & LPARAM(MK_SHIFT)) != 0)) FocusDialogControl(next);
       return true;
     case VK_RETURN: {
       const HWND focus = GetFocus();

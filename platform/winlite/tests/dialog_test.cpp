@@ -1,10 +1,12 @@
-// dialog_test.cpp - dialogs from templates: dialog units, tab order, default button, Esc
+// dialog_test.cpp - dialogs from templates: dialog units, tab order into a shown page, the text
+// of the field focused selected, default button, Esc
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "display/font.h"
@@ -120,6 +122,64 @@ TEST_F(DialogTest, AChildDialogTakesTheFocusOnlyWhenItsProcedureAnswersTrueToIni
     EXPECT_EQ(GetFocus(), answer ? GetDlgItem(child, 10) : dialog) << answer;
     DestroyWindow(child);
   }
+}
+
+std::pair<DWORD, DWORD> FieldSelection(HWND edit) {
+  DWORD start = 9, end = 9;
+  SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+// A page of two fields, made in the dialog as a frame makes its pages.
+HWND MakePage(HWND frame, int firstId, bool shown) {
+  DialogTemplate page;
+  page.style = WS_CHILD;
+  page.cx = 100;
+  page.cy = 40;
+  page.items = {{WC_EDIT, "123", firstId, 4, 4, 60, 12, WS_TABSTOP}, {WC_EDIT, "4567", firstId + 1, 4, 20, 60, 12, WS_TABSTOP}};
+  const HWND made = CreateDialogIndirect(page, frame, nullptr, 0);
+  if (shown) ShowWindow(made, SW_SHOW);
+  return made;
+}
+
+TEST_F(DialogTest, TabWalksTheShownPagesFieldsWhereThePageStandsAndSelectsTheirText) {
+  const HWND hidden = MakePage(dialog, 30, false);
+  const HWND shown = MakePage(dialog, 20, true);
+  ASSERT_NE(hidden, nullptr);
+  ASSERT_NE(shown, nullptr);
+  SetFocus(GetDlgItem(dialog, 12));
+  const struct {
+    int key;
+    int modifiers;
+    HWND focused;
+  } steps[] = {
+      {display::key_code::kTab, 0, GetDlgItem(shown, 20)},
+      {display::key_code::kTab, 0, GetDlgItem(shown, 21)},
+      {display::key_code::kTab, 0, GetDlgItem(dialog, 10)},  // out of the page, round again
+      {display::key_code::kBacktab, display::modifier::kShift, GetDlgItem(shown, 21)},
+      {display::key_code::kBacktab, display::modifier::kShift, GetDlgItem(shown, 20)},
+      {display::key_code::kBacktab, display::modifier::kShift, GetDlgItem(dialog, 12)},
+  };
+  for (const auto& step : steps) {
+    driver.Key(dialog, step.key, step.modifiers);
+    EXPECT_EQ(step.focused, GetFocus()) << GetDlgCtrlID(GetFocus());
+  }
+  driver.Key(dialog, display::key_code::kTab);
+  driver.Key(dialog, display::key_code::kTab);
+  EXPECT_EQ(FieldSelection(GetDlgItem(shown, 21)), (std::pair<DWORD, DWORD>{0, 4})) << "the page's field selected whole";
+  // Typing replaces the selected text.
+  driver.Type(dialog, "89");
+  EXPECT_EQ(GetWindowText(GetDlgItem(shown, 21)), "89");
+}
+
+TEST_F(DialogTest, ADialogOpeningWithTheFocusInAFieldSelectsItsText) {
+  DialogTemplate form = Form();
+  form.items[1].text = "2000";
+  const HWND opened = CreateDialogIndirect(form, nullptr, RecordCommands, 0);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(GetFocus(), GetDlgItem(opened, 10));
+  EXPECT_EQ(FieldSelection(GetDlgItem(opened, 10)), (std::pair<DWORD, DWORD>{0, 4}));
+  DestroyWindow(opened);
 }
 
 TEST_F(DialogTest, EnterClicksTheDefaultButtonOrTheFocusedPushButtonAndEscCancels) {

@@ -1,6 +1,6 @@
 // propertyframe_test.cpp - the six spectral-jitter pages in the property frame, each made by its
 // class id, over a control measuring on the demonstration system, as a user drives the frame: the
-// tabs by the pages' titles, a page shown by its tab, and OK applying what was typed
+// tabs by the pages' titles, a page shown by its tab, OK applying what was typed, and the tab keys
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +10,7 @@
 
 #include "sjpagefixture.h"
 #include "com/propertyframe.h"
+#include "display/keycodes.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/dialog.h"
@@ -92,6 +93,63 @@ TEST_F(SpecJitPropertyFrameTest, TheSixPagesAreTabsAndOkAppliesWhatWasTypedOnThe
   ASSERT_EQ(control->GetNoiseThreshold(&value, &units), S_OK);
   EXPECT_EQ(units, PowerDB);
   EXPECT_DOUBLE_EQ(value, -40);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// The keys walk the frame as a person expects: it opens in the first page's first field, Tab
+// goes from field to field of the page, selecting a field's text so that typing replaces it, and
+// on out to the frame's buttons; Ctrl+Tab and Ctrl+Shift+Tab switch pages.
+TEST_F(SpecJitPropertyFrameTest, TabWalksThePagesFieldsAndCtrlTabSwitchesPages) {
+  Create();
+  using ParametersPage = CqzSpectralJitterPropPageParameters;
+  namespace key = display::key_code;
+  std::vector<int> focused;
+  std::string offset;
+  std::vector<bool> viewShown;
+  RunFrame(
+      [&](HWND frame) {
+        const auto focus = [&] {
+          HWND now = nullptr;
+          driver.OnGui([&] { now = winlite::GetFocus(); });
+          focused.push_back(winlite::GetDlgCtrlID(now));
+        };
+        const auto viewIsShown = [&] {
+          driver.OnGui([&] {
+            viewShown.push_back(winlite::SendMessage(Tab(frame, 1), winlite::BM_GETCHECK, 0, 0) == winlite::BST_CHECKED);
+          });
+        };
+        focus();
+        driver.Key(frame, key::kTab);
+        focus();
+        driver.Type(frame, "7");
+        driver.OnGui([&] { offset = winlite::GetWindowText(PageItem(frame, ParametersPage::kOffsetId)); });
+        driver.Key(frame, key::kTab);
+        focus();
+        for (int i = 0; i < 3; ++i) {
+          driver.Key(frame, key::kTab);
+          focus();
+        }
+        driver.Key(frame, key::kBacktab, display::modifier::kShift);
+        focus();
+        for (int i = 0; i < 4; ++i) {
+          driver.Key(frame, key::kTab);
+          focus();
+        }
+        driver.Key(frame, key::kTab, display::modifier::kControl);
+        viewIsShown();
+        driver.Key(frame, key::kBacktab, display::modifier::kControl | display::modifier::kShift);
+        viewIsShown();
+        focus();
+        driver.Click(winlite::GetDlgItem(frame, winlite::IDCANCEL));
+      },
+      {sjpage::kParametersClsid, sjpage::kViewClsid});
+  // The typed offset enabled Apply; the tab row is one stop, after the buttons and before the page.
+  EXPECT_EQ(focused, (std::vector<int>{ParametersPage::kDepthId, ParametersPage::kOffsetId, ParametersPage::kWindowId,
+                                       winlite::IDOK, winlite::IDCANCEL, kPropertyFrameApply, winlite::IDCANCEL,
+                                       kPropertyFrameApply, kPropertyFrameFirstTab, ParametersPage::kDepthId,
+                                       ParametersPage::kOffsetId, ParametersPage::kDepthId}));
+  EXPECT_EQ(offset, "7") << "the offset's text was selected as Tab came to it";
+  EXPECT_EQ(viewShown, (std::vector<bool>{true, false}));
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 

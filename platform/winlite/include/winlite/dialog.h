@@ -81,7 +81,13 @@ void SetDialogKeyFilter(HWND dialog, DialogKeyFilter filter);
 bool TranslateDialogMessage(const MSG& msg);
 // The id of the default button (BS_DEFPUSHBUTTON), IDOK when there is none.
 int GetDefaultButtonId(HWND dialog);
-// The next (or previous) visible, enabled tab stop after from; from itself when none.
+// The next (or previous) visible, enabled tab stop after from; from itself when none. The tab
+// stops of a shown child dialog (a page) are walked where the child dialog stands.
 HWND GetNextTabItem(HWND dialog, HWND from, bool previous);
+// Focuses control and, when it is a field (DLGC_HASSETSEL), selects all its text, as the tab
+// keys do (the caret at the end) and a dialog's opening does (the caret at the start, so that
+// a long line shows its beginning).
+enum class CaretAt { kEnd, kStart };
+void FocusDialogControl(HWND control, CaretAt caret = CaretAt::kEnd);
 
 }  // namespace winlite

@@ -23,7 +23,7 @@ int CreateTabRow(HWND parent, int firstId, const std::vector<std::string>& title
   int left = origin.x;
   for (std::size_t i = 0; i < titles.size(); ++i) {
     const int width = std::max(kTabMinWidth, GetTextExtent(DialogFont(), titles[i]).x + kTabPadding);
-    const DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHLIKE | (i == 0 ? WS_GROUP : 0);
+    const DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHLIKE | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
     HWND tab = CreateWindow(WC_RADIOBUTTON, titles[i], style, {left, origin.y, left + width, origin.y + kTabHeight},
                             parent, firstId + int(i));
     if (i == 0) SendMessage(tab, BM_SETCHECK, BST_CHECKED, 0);

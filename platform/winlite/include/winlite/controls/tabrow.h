@@ -1,5 +1,5 @@
 // tabrow.h - a row of tabs over a page area: push-like radio buttons side by side, the chosen
-// one sunk, a click on one sending BN_CLICKED with its id to the parent
+// one sunk, a click on one sending BN_CLICKED with its id to the parent; the row is one tab stop
 //   const int height = winlite::CreateTabRow(frame, 0x3100, {"Limits", "Delay"}, {7, 7});
 #pragma once
 
