@@ -258,6 +258,7 @@ TEST_F(GaugedeskMeasurementRoad, TheComparedBitsFieldIsEditedAsAPersonExpects) {
   // double-click follows, its first click never pairs with this one.
   ClickIn(sheet, kComparedBitsTextX + 30, kComparedBitsBoxY);
   EXPECT_EQ(highlighted("FieldClicked"), 0) << "a click selects nothing";
+  const XSession::Box client = session_.X().Geometry(sheet);
   session_.X().Run({"xdotool", "mousemove", std::to_string(client.x + kComparedBitsTextX),
                     std::to_string(client.y + kComparedBitsBoxY)});
   session_.X().Run({"xdotool", "click", "--repeat", "2", "--delay", "60", "1"});

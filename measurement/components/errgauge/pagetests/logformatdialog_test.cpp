@@ -137,8 +137,8 @@ TEST_F(BerLogFormatDialogTest, ThroughTheControlTheExampleIsTheExportsAndCancelK
   com::RegisterServerLibrary(library, true);
 }
 
-// The first key typed leaves the list without a selection, so the example catches up with it
-// when the field is left.
+// The first key typed replaces the chosen delimiter, selected in the field, while the example
+// keeps the chosen one; it catches up with the typed one when the field is left.
 TEST_F(BerLogFormatDialogTest, LeavingTheTypedDelimiterShowsTheExampleWithIt) {
   // The export's header names the registered class.
   const std::string library = VyrBuildTreePath("lib/liberrgauge_server.so");
@@ -157,8 +157,8 @@ TEST_F(BerLogFormatDialogTest, LeavingTheTypedDelimiterShowsTheExampleWithIt) {
                      }),
             S_OK);
   EXPECT_EQ(whileTyping.rfind("Date:;", 0), 0u) << whileTyping;
-  EXPECT_EQ(afterLeaving.rfind("Date:;|", 0), 0u) << afterLeaving;
-  EXPECT_EQ(GetText(&IqzMeasureBer::get_ExportDelimiter), ";|");
+  EXPECT_EQ(afterLeaving.rfind("Date:|", 0), 0u) << afterLeaving;
+  EXPECT_EQ(GetText(&IqzMeasureBer::get_ExportDelimiter), "|");
   com::RegisterServerLibrary(library, true);
 }
 
