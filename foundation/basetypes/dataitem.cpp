@@ -13,7 +13,6 @@ SlotPool<DataItem> itemPool __attribute__((init_priority(101))){ItemPoolSpareBlo
 
 constexpr DataItemType KindOf(long) { return DIintT; }
 constexpr DataItemType KindOf(unsigned long) { return DIuintT; }
-constexpr DataItemType KindOf(const Dstring&) { return DIstringT; }
 constexpr DataItemType KindOf(float) { return DIfloatT; }
 constexpr DataItemType KindOf(double) { return DIdoubleT; }
 

@@ -9,6 +9,7 @@
 #include "../core.h"
 #include "editline.h"
 #include "winlite/accelerator.h"
+#include "winlite/controls.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/gdi.h"
 #include "winlite/menu.h"

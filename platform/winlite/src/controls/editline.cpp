@@ -14,6 +14,7 @@
 #include "textsteps.h"
 #include "winlite/clipboard.h"
 #include "winlite/controls.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
 
