@@ -227,4 +227,23 @@ TEST_F(EditPersonTest, ALongLineScrollsToKeepTheCaretInView) {
   EXPECT_EQ(At(edit, 0).x, 3) << "Home scrolls back to the start";
 }
 
+// Typing or deleting inside a scrolled line leaves the line where it stands: the text before the
+// caret does not jump, and a deletion at the end pulls the line back so that no blank shows.
+TEST_F(EditPersonTest, EditingInsideAScrolledLineKeepsItWhereItStands) {
+  const std::string digits = "1234567890123456789012345678901234567890";
+  const HWND edit = Field(digits, 0, 30);
+  driver.Key(edit, key::kEnd);
+  const std::size_t inside = digits.size() - 3;
+  driver.ClickAt(edit, At(edit, inside));
+  const int before = At(edit, inside).x;
+  driver.Type(edit, "x");
+  EXPECT_EQ(At(edit, inside).x, before) << "typing";
+  driver.Key(edit, key::kBackspace);
+  EXPECT_EQ(At(edit, inside).x, before) << "deleting";
+  driver.Key(edit, key::kEnd);
+  const int end = At(edit, digits.size()).x;
+  driver.Key(edit, key::kBackspace);
+  EXPECT_EQ(At(edit, digits.size() - 1).x, end) << "the end stays at the right edge";
+}
+
 }  // namespace

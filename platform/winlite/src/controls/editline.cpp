@@ -87,10 +87,13 @@ std::size_t CharacterAt(HWND hwnd, int x) {
 bool ReadOnly(HWND hwnd) { return (Line(hwnd).EditStyle(hwnd) & ES_READONLY) != 0; }
 
 // The text with [first, end) replaced by the insert, the caret after it; the owner hears of it.
+// The line stays scrolled where it was, as far as the caret stays in view.
 void Replace(HWND hwnd, std::size_t first, std::size_t end, const std::string& insert) {
   std::string text = GetWindowText(hwnd);
   text.replace(first, end - first, insert);
+  const int scroll = Line(hwnd).scroll;
   SetWindowText(hwnd, text);
+  Line(hwnd).scroll = scroll;
   MoveCaret(hwnd, first + insert.size(), false);
   Line(hwnd).Changed(hwnd);
 }
@@ -202,6 +205,8 @@ void SetSelection(HWND hwnd, WPARAM first, LPARAM end) {
 
 void Mouse(HWND hwnd, UINT message, WPARAM keys, LPARAM at) {
   EditLine& state = Line(hwnd);
+  // A move without the button held passes over the line: no hit test.
+  if (message == WM_MOUSEMOVE && !state.dragging) return;
   const std::size_t place = CharacterAt(hwnd, GET_X_LPARAM(at));
   if (message == WM_LBUTTONDOWN) {
     if (GetFocus() != hwnd) SetFocus(hwnd);
@@ -212,7 +217,7 @@ void Mouse(HWND hwnd, UINT message, WPARAM keys, LPARAM at) {
     const auto [first, end] = WordAround(GetWindowText(hwnd), place);
     state.anchor = first;
     MoveCaret(hwnd, end, true);
-  } else if (message == WM_MOUSEMOVE && state.dragging) {
+  } else if (message == WM_MOUSEMOVE) {
     MoveCaret(hwnd, place, true);
   } else if (message == WM_LBUTTONUP && state.dragging) {
     state.dragging = false;
