@@ -120,7 +120,12 @@ HWND CreateDialogIndirect(const DialogTemplate& dialog, HWND owner, DLGPROC proc
   }
   state->proc = proc;
   HWND first = GetNextTabItem(hwnd, nullptr, false);
-  if (SendMessage(hwnd, WM_INITDIALOG, WPARAM(first), param) && IsWindow(hwnd) && first) FocusDialogControl(first, CaretAt::kStart);
+  if (SendMessage(hwnd, WM_INITDIALOG, WPARAM(first), param) && IsWindow(hwnd)) {
+    // The procedure may have hidden or disabled that control: the focus goes to the first tab
+    // stop as the dialog now stands, never to a control the user cannot see.
+    if (first && !IsTabStop(first)) first = GetNextTabItem(hwnd, nullptr, false);
+    if (first) FocusDialogControl(first, CaretAt::kStart);
+  }
   return hwnd;
 }
 

@@ -182,6 +182,23 @@ TEST_F(DialogTest, ADialogOpeningWithTheFocusInAFieldSelectsItsText) {
   DestroyWindow(opened);
 }
 
+// A procedure that hides (or disables) the first tab stop while it sets the dialog up.
+std::intptr_t TakeAwayFirstField(HWND dialog, UINT message, WPARAM, LPARAM hide) {
+  if (message != WM_INITDIALOG) return 0;
+  if (hide) ShowWindow(GetDlgItem(dialog, 10), SW_HIDE);
+  else EnableWindow(GetDlgItem(dialog, 10), false);
+  return 1;
+}
+
+TEST_F(DialogTest, ADialogOpensWithTheFocusOnTheFirstTabStopLeftAfterItsSetUp) {
+  for (const LPARAM hide : {LPARAM(1), LPARAM(0)}) {
+    const HWND opened = CreateDialogIndirect(Form(), nullptr, TakeAwayFirstField, hide);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(GetFocus(), GetDlgItem(opened, 11)) << (hide ? "hidden" : "disabled");
+    DestroyWindow(opened);
+  }
+}
+
 TEST_F(DialogTest, EnterClicksTheDefaultButtonOrTheFocusedPushButtonAndEscCancels) {
   EXPECT_EQ(12, GetDefaultButtonId(dialog));
   driver.Key(dialog, display::key_code::kReturn);  // focus in the edit
