@@ -75,6 +75,8 @@ TEST_F(TavConnectDlgTest, TheServerUsedLastIsOfferedBesideLocalhostAndSelected) 
   EXPECT_EQ(Servers().GetLBText(Servers().GetCurSel()), "127.0.0.1");
   EXPECT_EQ(dialog_->GetDlgItemText(CqzTavConnectDlg::kPortEdit), "2203");
   EXPECT_FALSE(winlite::IsWindowVisible(dialog_->GetDlgItem(1030)));
+  // The file row is hidden: typing goes into the server box.
+  EXPECT_EQ(winlite::GetFocus(), dialog_->GetDlgItem(CqzTavConnectDlg::kServerBox));
   // Choosing LOCALHOST brings the local port back.
   winlite::SetWindowText(dialog_->GetDlgItem(CqzTavConnectDlg::kPortEdit), "9999");
   Servers().SetCurSel(1);
