@@ -113,24 +113,16 @@ void DataParcel::FreeChunk(unsigned long chunk) {
   chunks_[chunk] = Chunk{nullptr, true};
 }
 
-namespace {
-
-// Makes a copy of the item at `at` and tells whether the copy is plain (a number or nothing,
-// without a tag: a copy takes the string only of a string item).
-bool PlainCopy(DataItem* at, const DataItem& item) {
-  ::new (at) DataItem(item);
-  return item.ValueType() != DIstringT && item.TagType() == DInullT;
-}
-
-// The run's copies of the items that get(k) gives for its indices.
 template <class Get>
-auto CopiesOf(Get get) {
+auto DataParcel::CopiesOf(Get get) {
   return [get](DataItem* at, unsigned long n, unsigned long done) {
     bool plain = true;
     for (unsigned long k = 0; k < n; ++k) plain = PlainCopy(at + k, get(done + k)) && plain;
     return plain;
   };
 }
+
+namespace {
 
 // Items about 2 KB ahead of the one being made: a run of values asks for their memory (a hint),
 // so that writing them later does not wait for it, as its chunks are far larger than the caches.

@@ -124,13 +124,8 @@ ExState CommandContext::FormatResponse(ParseTree* /*node: the cursors stand on i
                                        const DataParcel& output, Dstring& response) {
   const unsigned long count = output.length();
   if (count == 0) return 0;
-  // The non-const lookup only moves the parcel's cached cursor, which makes
-  // the ascending walk linear instead of quadratic; the first item is the
-  // list's head, reached directly.
-  auto& items = const_cast<DataParcel&>(output);
-  const DataItem& first = output[0];
   Dstring letters;
-  if (first.TagType() == DIstringT) first.GetTag(letters);
+  if (output[0].TagType() == DIstringT) output[0].GetTag(letters);
   for (unsigned long i = 0; i < count; ++i) {
     if (outputEnded) {
       loader.ConditionToken("PARSER_OUTPUT_ALREADY_ENDED");
@@ -142,7 +137,7 @@ ExState CommandContext::FormatResponse(ParseTree* /*node: the cursors stand on i
     } else if (response.length() > 0) {
       response += ';';
     }
-    const DataItem& item = i == 0 ? first : items[i];
+    const DataItem& item = output[i];
     const char letter = i < letters.length() ? letters[i] : '.';
     const char* word = nullptr;
     const int format = NextOutputFormat(letter, AsUnsigned(item), word);

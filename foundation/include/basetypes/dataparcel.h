@@ -29,8 +29,7 @@ public:
     const unsigned long position = first_ + count_;
     const unsigned long chunk = ChunkOf(position);
     if (chunk >= chunkSlots_ || chunks_[chunk].items == nullptr) return AppendInNewChunk(element);
-    ::new (chunks_[chunk].items + (position - ChunkStart(chunk))) DataItem(element);
-    if (element.ValueType() == DIstringT || element.TagType() != DInullT)
+    if (!PlainCopy(chunks_[chunk].items + (position - ChunkStart(chunk)), element))
       chunks_[chunk].plain = false;
     return count_++;
   }
@@ -116,6 +115,15 @@ private:
     bool plain;
   };
 
+  // Makes a copy of the item at `at` and tells whether the copy is plain (a number or nothing,
+  // without a tag: a copy takes the string only of a string item).
+  static bool PlainCopy(DataItem* at, const DataItem& item) {
+    ::new (at) DataItem(item);
+    return item.ValueType() != DIstringT && item.TagType() == DInullT;
+  }
+  // The run's copies of the items that get(k) gives for its indices. Defined where used.
+  template <class Get>
+  static auto CopiesOf(Get get);
   // Constructs count items at the end; make(at, n, done) constructs the n items from at on,
   // the done items before them being made already, and tells whether they are all plain.
   // Defined where used.

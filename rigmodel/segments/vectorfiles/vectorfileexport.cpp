@@ -49,14 +49,17 @@ ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file, st
   return 0;
 }
 
-// Closes the written file; a write, the flush or the close that failed removes it, so that no
-// truncated export stays behind under the name (the former file stays as name.bak).
-ExState CloseVectorExportFile(VectorExportFile& file, const std::string& path, bool writeFailed,
-                              const Dstring& fileName, ConditionList& conditions) {
-  const bool written = !writeFailed && std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0;
+// Closes the written file and gives the export's outcome. A refused export (result 2), or a
+// write, the flush or the close that failed, removes it, so that no partial export stays behind
+// under the name (the former file stays as name.bak).
+ExState CloseVectorExportFile(VectorExportFile& file, const std::string& path, ExState result,
+                              bool writeFailed, const Dstring& fileName, ConditionList& conditions) {
+  const bool written = result < 2 && !writeFailed && std::fflush(file.get()) == 0 &&
+                       std::ferror(file.get()) == 0;
   const bool closed = std::fclose(file.release()) == 0;
-  if (written && closed) return 0;
+  if (written && closed) return result;
   std::remove(path.c_str());
+  if (result >= 2) return result;
   return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
 }
 
@@ -138,24 +141,23 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
   if (toText == 0 && OpenVectorExportFile(fileName, file, path, conditions) != 0) return 2;
   VectorFileWriter writer(file.get());
   ExState result = 0;
-  for (unsigned long i = 0; i < names.length(); ++i) {
+  for (unsigned long i = 0; i < names.length() && result < 2; ++i) {
     Dstring name = names[i];
     STSegment* segment = nullptr;
     if (analyzer) {
-      if (TakeAnalyzerSegment(db, available, name, segment, conditions) >= 2) return 2;
+      result = TakeAnalyzerSegment(db, available, name, segment, conditions);
     } else if (db->GetObject(name, folder, segment, 1, 0) == 0) {
-      return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SEGMENT_HANDLE", &name);
+      result = RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_NO_SEGMENT_HANDLE", &name);
     }
+    if (result >= 2) break;
     if (dump)
       result = writer.WriteDump(segment, conditions);
     else
       writer.WriteSegment(segment, std::string(name.c_str(), name.length()), conditions);
     db->PassBack(segment);
   }
-  if (toText != 0) {
-    text = Dstring((std::string(text.c_str(), text.length()) + writer.Text()).c_str());
-    return result;
-  }
-  if (CloseVectorExportFile(file, path, writer.WriteFailed(), fileName, conditions) != 0) return 2;
+  if (toText == 0)
+    return CloseVectorExportFile(file, path, result, writer.WriteFailed(), fileName, conditions);
+  if (result < 2) text = Dstring((std::string(text.c_str(), text.length()) + writer.Text()).c_str());
   return result;
 }

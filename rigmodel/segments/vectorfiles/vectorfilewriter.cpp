@@ -155,6 +155,11 @@ public:
   }
   bool Ok() const { return slots_ && lengths_ && buffer_; }
 
+  // Trace t's identifier with its line end, "n<t>\n".
+  std::string_view Identifier(std::uint64_t t) const {
+    return {slots_.get() + t * kSlot + 1, lengths_[t] - 1u};
+  }
+
   // "#<time>\n".
   void Time(std::uint64_t time) {
     char* at = buffer_.get() + used_;
@@ -352,11 +357,8 @@ ExState VectorFileWriter::WriteDump(STSegment* segment, ConditionList& condition
   Emit("$date\n\t" + CurrentDateText() + "\n$end\n");
   Emit("$version\n\tVelmora 38605 Version 5.6\n$end\n$timescale\n\t1ns\n$end\n");
   Emit("$scope module segment $end\n");
-  // Each trace's identifier with its line end, "n<t>\n", made once.
-  std::vector<std::string> names(width);
   for (std::uint64_t t = 0; t < width; ++t) {
     const std::string number = std::to_string(t);
-    names[t].append("n").append(number).append("\n");
     Emit(std::string("$var wire 1 n").append(number).append(" trace").append(number).append(" $end\n"));
   }
   Emit("$upscope $end\n$enddefinitions $end\n#0\n$dumpvars\n");
@@ -365,7 +367,7 @@ ExState VectorFileWriter::WriteDump(STSegment* segment, ConditionList& condition
   std::vector<std::uint64_t> previous(start, start + words);
   for (std::uint64_t t = 0; t < width; ++t) {
     Emit(((previous[t / 64] >> (t % 64)) & 1u) != 0 ? "1" : "0", 1);
-    Emit(names[t]);
+    Emit(changes.Identifier(t));
   }
   Emit("$end\n");
   Flush();
@@ -392,7 +394,7 @@ ExState VectorFileWriter::WriteDump(STSegment* segment, ConditionList& condition
   Emit("$dumpoff\n");
   for (std::uint64_t t = 0; t < width; ++t) {
     Emit("x", 1);
-    Emit(names[t]);
+    Emit(changes.Identifier(t));
   }
   Emit("$end\n");
   Flush();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "basetypes/exstate.h"
 
@@ -32,7 +33,7 @@ private:
     out_.append(text, size);
     if (file_ != nullptr && out_.size() >= kWriteBytes) Flush();
   }
-  void Emit(const std::string& text) { Emit(text.data(), text.size()); }
+  void Emit(std::string_view text) { Emit(text.data(), text.size()); }
   void Flush();
   void Line(const std::string& line);
   void Row(const std::string& row);

@@ -236,8 +236,12 @@ TEST_F(VectorFileWriterTest, DumpListsChangesAndEndsAtTheLength) {
   EXPECT_EQ(ReadVectorDump(Read("s.vcd")).changes,
             (std::map<unsigned long, std::string>{{0, "1n0 0n1"}, {3, ""}}));
 
+  // A refused dump leaves no file under the name; the former one stays as the backup.
   Store("X", "0 x1", 1, 1, {0x00});
+  std::ofstream(cDirectory / "x.vcd") << "former";
   EXPECT_EQ(Export("x.vcd", "X"), "2 DB_VECTOR_EXPORT_UNSUPPORTED_CODING_ONLY_01_SUPPORTED");
+  EXPECT_FALSE(std::filesystem::exists(cDirectory / "x.vcd"));
+  EXPECT_EQ(Read("x.vcd.bak"), "former");
   EXPECT_EQ(Export("all.vcd", ""), "2 DB_VECTOR_EXPORT_VCD_ONE_SEGMENT");
   // Only the exact lower-case ending writes a dump.
   EXPECT_EQ(Export("d.VCD", "D"), "0");
