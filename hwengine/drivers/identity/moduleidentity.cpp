@@ -18,11 +18,6 @@ constexpr unsigned long kMessageTimeOut = 1500;
 constexpr unsigned long kStatusSelfTestRunning = 3;
 constexpr unsigned long kLongestSerialNumber = 16;
 
-ExState LinkNeedsPin(const AnchoredItem& item, ConditionList& conditions) {
-  Pin* pin = nullptr;
-  return item.GetPin(pin, conditions);
-}
-
 }  // namespace
 
 ExState ReadIdentityText(Property& property, unsigned long subCode, ConditionList& conditions,
@@ -67,7 +62,7 @@ ExState RdPropR23XXaRdMsgsFromBios::Link(ConditionList& conditions) {
       wait_ = row.wait;
     }
   }
-  return LinkNeedsPin(*this, conditions);
+  return PinBound::Link(conditions);
 }
 
 ExState RdPropR23XXaRdMsgsFromBios::GetCurrentValue(DataParcel& value, ConditionList& conditions) {

@@ -20,9 +20,9 @@ public:
 // property name: item 0 of the request selects the second code when it is a non-zero unsigned
 // value, and receives the text ("Offline" for an offline module). The self-test message of
 // a module that reports status 3 is not read, unless the property waits for it.
-class RdPropR23XXaRdMsgsFromBios : public ReadOnlyProperty {
+class RdPropR23XXaRdMsgsFromBios : public PinBound<ReadOnlyProperty> {
 public:
-  using ReadOnlyProperty::ReadOnlyProperty;
+  using PinBound::PinBound;
 
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
   // Sets the codes by the property name and needs the first pin.

@@ -4,12 +4,6 @@
 
 namespace id = dutdispid;
 
-namespace {
-
-VARIANT_BOOL UseFlag(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-
-}  // namespace
-
 void CqzMeasureDUTOutput::CheckPassFailUseTerm(PassFailUseEnums term) {
   CheckRange(term, PFE_Count - 1, "PassFailUse", dutcode::kInvalidPassFailUse,
              dutcode::Message(dutcode::kInvalidPassFailUse));
@@ -42,7 +36,7 @@ HRESULT CqzMeasureDUTOutput::GetUse(PassFailUseEnums term, VARIANT_BOOL* use) {
     bool on = false;
     const HRESULT result = model_->GetDUTAttributes().GetPassFailAnalysis().Value().GetPassFailUse(term, on);
     if (FAILED(result)) throw result;
-    *use = UseFlag(on);
+    *use = AsVariantBool(on);
   });
 }
 
@@ -173,7 +167,7 @@ HRESULT CqzMeasureDUTOutput::GetPassFailUse(PassFailUseEnums term, VARIANT_BOOL*
     CheckPassFailUseTerm(term);
     bool on = false;
     model_->GetDUTAttributes().GetPassFailAnalysis().Value().GetPassFailUse(term, on);
-    *use = UseFlag(on);
+    *use = AsVariantBool(on);
   });
 }
 

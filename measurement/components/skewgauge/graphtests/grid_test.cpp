@@ -238,6 +238,24 @@ TEST_F(SkewGridTest, TheMeasurementRowsMenuIsItsDataSetsWithTheModelsAfterIt) {
   EXPECT_EQ(grid_.GetRowCount(), 5);
 }
 
+// The live data set's row cannot be deleted; a copied set's row deletes the set and its rows.
+TEST_F(SkewGridTest, ACopiedSetsRowDeletesTheSetAndTheLiveSetsRowCannot) {
+  ASSERT_EQ(Row(0).Copy(false), S_OK);
+  ASSERT_EQ(model.PasteData(), S_OK);
+  ASSERT_EQ(model.GetCopiedData().size(), 1u);
+  const int rows = grid_.GetRowCount();
+  int copied = -1;
+  for (int line = 0; line < rows; ++line)
+    if (Row(line).GetCellText(0).rfind("Copied ", 0) == 0) copied = line;
+  ASSERT_GT(copied, 0);
+  EXPECT_FALSE(Row(0).IsDeleteAvailable());
+  EXPECT_EQ(Row(0).Delete(false), S_FALSE);
+  ASSERT_TRUE(Row(copied).IsDeleteAvailable());
+  EXPECT_EQ(Row(copied).Delete(false), S_OK);  // the row is gone on return
+  EXPECT_TRUE(model.GetCopiedData().empty());
+  EXPECT_EQ(grid_.GetRowCount(), copied);
+}
+
 // Set up over its window, the grid takes the focus and ends a capture of the pointer.
 TEST_F(SkewGridTest, InitialisedTheGridHasTheFocusAndNoWindowKeepsThePointer) {
   winlite::CreateWindow(sfttree::kClassName, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 800, 200}, dialog_,

@@ -31,7 +31,7 @@ HRESULT CqzGridRowMeasure::Delete(bool) {
   CqzDUTMeasModel* model = Grid() ? Grid()->Model() : nullptr;
   if (!data_ || !data_->IsCopied() || !model) return S_FALSE;
   // The rows are rebuilt when the lists change: this row is gone on return.
-  NqzCopiedData::Remove(*model, model->GetCopiedData(), data_);
+  NqzCopiedData::Remove(*model, model->GetCopiedData(), *data_);
   return S_OK;
 }
 

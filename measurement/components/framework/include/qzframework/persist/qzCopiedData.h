@@ -152,20 +152,4 @@ HRESULT Clear(Model& model, std::list<Mgr>& copied) {
   return S_OK;
 }
 
-// Takes one set out of the copied ones under the model's update lock; S_FALSE when it is not one.
-template <class Mgr, class Model>
-HRESULT Remove(Model& model, std::list<Mgr>& copied, const Mgr* one) {
-  for (auto it = copied.begin(); it != copied.end(); ++it) {
-    if (&*it != one) continue;
-    {
-      typename Model::UpdateLock lock(model.GetGatekeeper());
-      it->Finalize();
-      copied.erase(it);
-      model.UpdateLists();
-    }
-    return S_OK;
-  }
-  return S_FALSE;
-}
-
 }  // namespace NqzCopiedData
