@@ -112,12 +112,15 @@ void ClientWorker::Stop() {
 void ClientWorker::Run() {
   const CountedScope live(liveWorkers, 1);
   const CountedScope awake(awakeWorkers, 1);
-  std::optional<RequestBlocks> request = Next();
-  while (request) {
-    if (!Execute(*request)) return;
-    request.reset();
-    if (answers_->CurrentPhase() == AnswerPath::Phase::Listening) request = ReadNext();
-    if (!request) request = Next();
+  std::optional<RequestBlocks> handed = Next();
+  std::optional<RequestShare> read;
+  while (handed || read) {
+    const Followup followup = handed ? Execute(handed->MoveInto(message_)) : Execute(std::move(*read));
+    handed.reset();
+    read.reset();
+    if (followup == Followup::Dropped) return;
+    if (followup == Followup::ReadHere) read = ReadNext();
+    if (!read) handed = Next();
   }
   model_.ClientDied(clientId_);
   model_.ThreadIsTerminating(clientId_);
@@ -161,7 +164,7 @@ RequestReader::Result ClientWorker::LookForNext(int& error) {
   return result;
 }
 
-std::optional<RequestBlocks> ClientWorker::ReadNext() {
+std::optional<RequestShare> ClientWorker::ReadNext() {
   int error = 0;
   RequestReader::Result result = LookForNext(error);
   if (result == RequestReader::Result::Partial) {
@@ -169,7 +172,7 @@ std::optional<RequestBlocks> ClientWorker::ReadNext() {
     do result = reader_.Read(*answers_, 0, INT_MAX, error);
     while (result == RequestReader::Result::Partial);
   }
-  if (result == RequestReader::Result::Complete && answers_->MarkBusy()) return reader_.Take();
+  if (result == RequestReader::Result::Complete && answers_->MarkBusy()) return reader_.TakeInto(message_);
   if (answers_->IsClosed()) return std::nullopt;
   switch (result) {
     case RequestReader::Result::Closed:
@@ -191,32 +194,33 @@ std::optional<RequestBlocks> ClientWorker::ReadNext() {
   return std::nullopt;
 }
 
-bool ClientWorker::Execute(RequestBlocks& request) {
+ClientWorker::Followup ClientWorker::Execute(RequestShare held) {
   // The request's share of the budget lasts while its text does, to the end of this call.
-  const RequestShare held = request.MoveInto(message_);
   answer_.reset();
   try {
     lastStatus_ = model_.Call(clientId_, message_, answer_);
   } catch (const std::exception& error) {
-    if (!AfterInternalError(error.what())) return false;
+    if (!AfterInternalError(error.what())) return Followup::Dropped;
   } catch (...) {
-    if (!AfterInternalError("")) return false;
+    if (!AfterInternalError("")) return Followup::Dropped;
   }
-  Answer(lastStatus_, answer_.c_str(), answer_.length());
+  const bool readHere = Answer(lastStatus_, answer_.c_str(), answer_.length());
   // The buffers of large requests and answers go.
   if (message_.length() > kKeptText) message_ = Dstring();
   if (answer_.length() > kKeptText) answer_ = Dstring();
-  return true;
+  held.Release();
+  return readHere ? Followup::ReadHere : Followup::HandedOver;
 }
 
-void ClientWorker::Answer(int status, const char* text, std::size_t length) {
+bool ClientWorker::Answer(int status, const char* text, std::size_t length) {
   frame_.clear();
   frame_.reserve(length + length / 8 + 16);
   rigwire::AppendStatusField(status, frame_);
   rigwire::AppendEncoded(text, length, frame_);
   frame_ += rigwire::kCR;
   int error = 0;
-  switch (answers_->Deliver(frame_, static_cast<std::uint32_t>(length), error)) {
+  bool listening = false;
+  switch (answers_->Deliver(frame_, static_cast<std::uint32_t>(length), error, &listening)) {
     case AnswerPath::Outcome::Whole:
     case AnswerPath::Outcome::Waiting:  // the socket thread writes the rest
     case AnswerPath::Outcome::Closed:       // the stop follows
@@ -226,6 +230,7 @@ void ClientWorker::Answer(int status, const char* text, std::size_t length) {
       done_.Post({WorkerEvent::SocketFailed, clientId_, {}, error});
       break;
   }
+  return listening;
 }
 
 bool ClientWorker::AfterInternalError(const char* what) {
