@@ -179,6 +179,8 @@ void FirmwareServerScaling(benchmark::State& state) {
   state.counters["server_scaling"] = serverScaling;
   state.counters["echo_scaling"] = echoScaling;
   state.counters["of_echo"] = echoScaling > 0 ? serverScaling / echoScaling : 0;
+  // of_echo is of_echo_64, the rate at 64 clients against the echo's, times single_vs_echo.
+  state.counters["of_echo_64"] = echoMany.Rate() > 0 ? serverMany.Rate() / echoMany.Rate() : 0;
   state.counters["server_cpu_us"] = serverMany.ServerCpuPerCommandUs();
   state.counters["echo_cpu_us"] = echoMany.ServerCpuPerCommandUs();
   state.counters["riglink_client_cpu_us"] = serverMany.ClientCpuPerCommandUs();

@@ -35,13 +35,15 @@ constexpr int kMostWorkersThatLook = 4;
 std::atomic<int> liveWorkers{0};
 std::atomic<int> awakeWorkers{0};
 
-// Adds change to count for a scope.
+// Adds change to count for a scope; a change of 0 leaves the count's cache line alone.
 class CountedScope {
 public:
   CountedScope(std::atomic<int>& count, int change) : count_(count), change_(change) {
-    count_.fetch_add(change_, std::memory_order_relaxed);
+    if (change_ != 0) count_.fetch_add(change_, std::memory_order_relaxed);
   }
-  ~CountedScope() { count_.fetch_sub(change_, std::memory_order_relaxed); }
+  ~CountedScope() {
+    if (change_ != 0) count_.fetch_sub(change_, std::memory_order_relaxed);
+  }
   CountedScope(const CountedScope&) = delete;
   CountedScope& operator=(const CountedScope&) = delete;
 
@@ -168,7 +170,11 @@ std::optional<RequestShare> ClientWorker::ReadNext() {
   int error = 0;
   RequestReader::Result result = LookForNext(error);
   if (result == RequestReader::Result::Partial) {
-    const CountedScope waiting(awakeWorkers, -1);
+    // While too many workers live for any to look, nobody reads the awake count: a wait then
+    // leaves it as it is rather than have every worker's command write one shared line. Should
+    // the workers become few meanwhile, looks pause until this wait has ended.
+    const bool fewLive = liveWorkers.load(std::memory_order_relaxed) <= kMostWorkersThatLook;
+    const CountedScope waiting(awakeWorkers, fewLive ? -1 : 0);
     do result = reader_.Read(*answers_, 0, INT_MAX, error);
     while (result == RequestReader::Result::Partial);
   }
