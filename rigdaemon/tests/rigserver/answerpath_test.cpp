@@ -89,7 +89,8 @@ TEST_P(ArrivalWhileItRanTest, DropsTheAnswerAndLeavesTheSocketThreadToEndTheConn
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, ArrivalWhileItRanTest,
                          ::testing::Values(Arrival{"SecondRequest", [](int peer) { send(peer, "X\r", 2, 0); }},
-                                           Arrival{"HangUp", [](int peer) { shutdown(peer, SHUT_WR); }}),
+                                           Arrival{"HangUp", [](int peer) { shutdown(peer, SHUT_WR); }},
+                                           Arrival{"HangUpBothWays", [](int peer) { shutdown(peer, SHUT_RDWR); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkerReadRequestTest, IsWatchedOnceItHasRunSinceTheMomentGiven) {
