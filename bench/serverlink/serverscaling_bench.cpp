@@ -147,8 +147,10 @@ void FirmwareServerScaling(benchmark::State& state) {
   const MakeClient riglinkClient = [&server] {
     auto client = std::make_shared<riglink::VyrInstrument>();
     const bool connected = client->ConnectToServer(server.Address().c_str()) == 0;
+    // The command is made once, as the echo's clients make their request once.
+    auto command = std::make_shared<const Dstring>(kModelServerCommand);
     auto answer = std::make_shared<Dstring>();
-    return Client([client, answer, connected] { return connected && client->Call(kModelServerCommand, *answer) == 0; });
+    return Client([client, command, answer, connected] { return connected && client->Call(*command, *answer) == 0; });
   };
   const MakeClient echoClient = [&echo, &request, &server] {
     auto fd = std::shared_ptr<int>(new int(echo.Connect()), [](int* fd) {
