@@ -2,16 +2,23 @@
 // the real model, against the same on a loopback TCP echo server, both measured in one run
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <latch>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,18 +40,51 @@ double CpuSeconds(clockid_t clock) {
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// The commands and the CPU time of one side's run, the clients' own CPU left out.
+// The CPU time each thread of this process has run, in nanoseconds, by thread id.
+std::map<pid_t, std::uint64_t> ThreadCpuNs() {
+  std::map<pid_t, std::uint64_t> times;
+  DIR* tasks = opendir("/proc/self/task");
+  if (tasks == nullptr) return times;
+  while (const dirent* task = readdir(tasks)) {
+    const pid_t id = static_cast<pid_t>(std::atol(task->d_name));
+    if (id <= 0) continue;
+    std::ifstream stat(std::string("/proc/self/task/") + task->d_name + "/schedstat");
+    std::uint64_t ns = 0;
+    if (stat >> ns) times[id] = ns;
+  }
+  closedir(tasks);
+  return times;
+}
+
+// The commands and the CPU time of one side's run: the server's threads (or the echo's), and
+// the clients' apart.
 struct Tally {
   double commands = 0;
   double seconds = 0;
   double serverCpu = 0;
+  double clientCpu = 0;
   double Rate() const { return seconds > 0 ? commands / seconds : 0; }
-  double CpuPerCommandUs() const { return commands > 0 ? 1e6 * serverCpu / commands : 0; }
+  double ServerCpuPerCommandUs() const { return commands > 0 ? 1e6 * serverCpu / commands : 0; }
+  double ClientCpuPerCommandUs() const { return commands > 0 ? 1e6 * clientCpu / commands : 0; }
 };
 
 // One client: connected when made, true from call while its command went and came back.
 using Client = std::function<bool()>;
 using MakeClient = std::function<Client()>;
+
+// Adds the CPU time the threads ran between the two readings to tally, the clients' threads as
+// the clients' and every other thread but the caller's as the server's. A thread that started
+// in between counts whole.
+void AddCpu(const std::map<pid_t, std::uint64_t>& before, const std::map<pid_t, std::uint64_t>& after,
+            const std::set<pid_t>& clients, Tally& tally) {
+  const pid_t self = static_cast<pid_t>(syscall(SYS_gettid));
+  for (const auto& [id, ns] : after) {
+    if (id == self) continue;
+    const auto start = before.find(id);
+    const double ran = 1e-9 * static_cast<double>(ns - (start != before.end() ? start->second : 0));
+    (clients.count(id) != 0 ? tally.clientCpu : tally.serverCpu) += ran;
+  }
+}
 
 // Runs clients threads for kSpan, each with its own connection and a first command before, and
 // adds what they did to tally. The CPU time counts from when every client has connected to when
@@ -55,45 +95,47 @@ void RunClients(int clients, const MakeClient& make, Tally& tally) {
   std::latch tallied(clients + 1);
   std::atomic<bool> stop{false};
   std::atomic<std::uint64_t> commands{0};
-  std::atomic<std::int64_t> clientCpuNs{0};
+  std::mutex idsLock;
+  std::set<pid_t> clientIds;
   std::vector<std::thread> threads;
   for (int i = 0; i < clients; ++i)
     threads.emplace_back([&] {
+      {
+        std::lock_guard<std::mutex> hold(idsLock);
+        clientIds.insert(static_cast<pid_t>(syscall(SYS_gettid)));
+      }
       Client call = make();
       // The first command starts the server's worker for the connection, outside the figures.
       call();
       connected.arrive_and_wait();
-      const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
       std::uint64_t done = 0;
       while (!stop.load(std::memory_order_relaxed) && call()) ++done;
       commands.fetch_add(done);
-      // Read after the wait, which spins a while before it sleeps.
       finished.arrive_and_wait();
-      clientCpuNs.fetch_add(static_cast<std::int64_t>(1e9 * (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start)));
-      // The connection closes once the process's CPU time has been read.
+      // The connection closes once the CPU times have been read.
       tallied.arrive_and_wait();
     });
   connected.arrive_and_wait();
-  const double cpuStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  const auto cpuStart = ThreadCpuNs();
   const auto start = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(kSpan);
   stop = true;
   finished.arrive_and_wait();
-  const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  const auto cpuEnd = ThreadCpuNs();
   tallied.arrive_and_wait();
   for (std::thread& thread : threads) thread.join();
   tally.commands += static_cast<double>(commands.load());
   tally.seconds += elapsed.count();
-  tally.serverCpu += cpu - 1e-9 * static_cast<double>(clientCpuNs.load());
+  AddCpu(cpuStart, cpuEnd, clientIds, tally);
 }
 
 // Per iteration: riglink clients of the firmware server and raw clients of the echo server, one
 // and then 64 of each, kSpan each. The counters: the commands per second of each; the scaling of
-// each (64 clients against 1) and the server's as a share of the echo's (of_echo); the server's
-// CPU per command at 64 clients with the clients' own left out, beyond the echo's, and the
-// model's in process; the
-// single client's round trip against the echo's (single_vs_echo, above 1 when slower).
+// each (64 clients against 1) and the server's as a share of the echo's (of_echo); the CPU per
+// command at 64 clients of the server's threads and of the echo's, of their clients' threads
+// apart, and of the model in process; the single client's round trip against the echo's
+// (single_vs_echo, above 1 when slower).
 void FirmwareServerScaling(benchmark::State& state) {
   ModelServer& server = ModelServer::Shared();
   if (!server.Ready()) {
@@ -105,8 +147,10 @@ void FirmwareServerScaling(benchmark::State& state) {
   const MakeClient riglinkClient = [&server] {
     auto client = std::make_shared<riglink::VyrInstrument>();
     const bool connected = client->ConnectToServer(server.Address().c_str()) == 0;
+    // The command is made once, as the echo's clients make their request once.
+    auto command = std::make_shared<const Dstring>(kModelServerCommand);
     auto answer = std::make_shared<Dstring>();
-    return Client([client, answer, connected] { return connected && client->Call(kModelServerCommand, *answer) == 0; });
+    return Client([client, command, answer, connected] { return connected && client->Call(*command, *answer) == 0; });
   };
   const MakeClient echoClient = [&echo, &request, &server] {
     auto fd = std::shared_ptr<int>(new int(echo.Connect()), [](int* fd) {
@@ -137,10 +181,12 @@ void FirmwareServerScaling(benchmark::State& state) {
   state.counters["server_scaling"] = serverScaling;
   state.counters["echo_scaling"] = echoScaling;
   state.counters["of_echo"] = echoScaling > 0 ? serverScaling / echoScaling : 0;
-  state.counters["server_cpu_us"] = serverMany.CpuPerCommandUs();
-  state.counters["echo_cpu_us"] = echoMany.CpuPerCommandUs();
-  // What the server spends beyond the echo's read and write of the same frames.
-  state.counters["server_own_cpu_us"] = serverMany.CpuPerCommandUs() - echoMany.CpuPerCommandUs();
+  // of_echo is of_echo_64, the rate at 64 clients against the echo's, times single_vs_echo.
+  state.counters["of_echo_64"] = echoMany.Rate() > 0 ? serverMany.Rate() / echoMany.Rate() : 0;
+  state.counters["server_cpu_us"] = serverMany.ServerCpuPerCommandUs();
+  state.counters["echo_cpu_us"] = echoMany.ServerCpuPerCommandUs();
+  state.counters["riglink_client_cpu_us"] = serverMany.ClientCpuPerCommandUs();
+  state.counters["raw_client_cpu_us"] = echoMany.ClientCpuPerCommandUs();
   state.counters["model_us"] = modelUs;
   state.counters["single_vs_echo"] = server1.Rate() > 0 ? echo1.Rate() / server1.Rate() : 0;
 }

@@ -65,8 +65,15 @@ ssize_t AnswerPath::PeekWhileBusy() {
   return recv(fd_, &next, 1, MSG_PEEK | MSG_DONTWAIT);
 }
 
-AnswerPath::Outcome AnswerPath::Deliver(std::string& frame, std::uint32_t answerLength, int& error) {
+AnswerPath::Outcome AnswerPath::Deliver(std::string& frame, std::uint32_t answerLength, int& error,
+                                        bool* listening) {
   std::lock_guard<std::mutex> hold(lock_);
+  const Outcome outcome = DeliverHeld(frame, answerLength, error);
+  if (listening != nullptr) *listening = phase_ == Phase::Listening;
+  return outcome;
+}
+
+AnswerPath::Outcome AnswerPath::DeliverHeld(std::string& frame, std::uint32_t answerLength, int& error) {
   if (closed_) {
     phase_ = Phase::Idle;
     return Outcome::Closed;

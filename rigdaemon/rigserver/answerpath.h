@@ -68,8 +68,9 @@ public:
   ssize_t PeekWhileBusy();
   // Worker: the encoded answer frame of the request; the request ends here (not busy any more)
   // before a byte of the answer can reach the client. answerLength counts for Bytes Sent once
-  // the frame has been written. frame is left empty or as it was, for reuse.
-  Outcome Deliver(std::string& frame, std::uint32_t answerLength, int& error);
+  // the frame has been written. frame is left empty or as it was, for reuse. listening, when
+  // given, tells whether the path is Listening afterwards, without asking for the phase again.
+  Outcome Deliver(std::string& frame, std::uint32_t answerLength, int& error, bool* listening = nullptr);
   // Socket thread: a request the worker read itself that has run since before `since` has its
   // socket watched from now on, so that a hang-up or a second request shows while it runs.
   void WatchLongCommand(std::chrono::steady_clock::time_point since);
@@ -88,7 +89,8 @@ public:
   std::chrono::steady_clock::time_point LastWrite();
 
 private:
-  // Both with the lock held.
+  // With the lock held.
+  Outcome DeliverHeld(std::string& frame, std::uint32_t answerLength, int& error);
   Outcome Flush(int& error);
   void Enter(Phase phase);
   void WatchEvents(std::uint32_t events);

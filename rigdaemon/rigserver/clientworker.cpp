@@ -35,13 +35,15 @@ constexpr int kMostWorkersThatLook = 4;
 std::atomic<int> liveWorkers{0};
 std::atomic<int> awakeWorkers{0};
 
-// Adds change to count for a scope.
+// Adds change to count for a scope; a change of 0 leaves the count's cache line alone.
 class CountedScope {
 public:
   CountedScope(std::atomic<int>& count, int change) : count_(count), change_(change) {
-    count_.fetch_add(change_, std::memory_order_relaxed);
+    if (change_ != 0) count_.fetch_add(change_, std::memory_order_relaxed);
   }
-  ~CountedScope() { count_.fetch_sub(change_, std::memory_order_relaxed); }
+  ~CountedScope() {
+    if (change_ != 0) count_.fetch_sub(change_, std::memory_order_relaxed);
+  }
   CountedScope(const CountedScope&) = delete;
   CountedScope& operator=(const CountedScope&) = delete;
 
@@ -112,12 +114,15 @@ void ClientWorker::Stop() {
 void ClientWorker::Run() {
   const CountedScope live(liveWorkers, 1);
   const CountedScope awake(awakeWorkers, 1);
-  std::optional<RequestBlocks> request = Next();
-  while (request) {
-    if (!Execute(*request)) return;
-    request.reset();
-    if (answers_->CurrentPhase() == AnswerPath::Phase::Listening) request = ReadNext();
-    if (!request) request = Next();
+  std::optional<RequestBlocks> handed = Next();
+  std::optional<RequestShare> read;
+  while (handed || read) {
+    const Followup followup = handed ? Execute(handed->MoveInto(message_)) : Execute(std::move(*read));
+    handed.reset();
+    read.reset();
+    if (followup == Followup::Dropped) return;
+    if (followup == Followup::ReadHere) read = ReadNext();
+    if (!read) handed = Next();
   }
   model_.ClientDied(clientId_);
   model_.ThreadIsTerminating(clientId_);
@@ -161,15 +166,19 @@ RequestReader::Result ClientWorker::LookForNext(int& error) {
   return result;
 }
 
-std::optional<RequestBlocks> ClientWorker::ReadNext() {
+std::optional<RequestShare> ClientWorker::ReadNext() {
   int error = 0;
   RequestReader::Result result = LookForNext(error);
   if (result == RequestReader::Result::Partial) {
-    const CountedScope waiting(awakeWorkers, -1);
+    // While too many workers live for any to look, nobody reads the awake count: a wait then
+    // leaves it as it is rather than have every worker's command write one shared line. Should
+    // the workers become few meanwhile, looks pause until this wait has ended.
+    const bool fewLive = liveWorkers.load(std::memory_order_relaxed) <= kMostWorkersThatLook;
+    const CountedScope waiting(awakeWorkers, fewLive ? -1 : 0);
     do result = reader_.Read(*answers_, 0, INT_MAX, error);
     while (result == RequestReader::Result::Partial);
   }
-  if (result == RequestReader::Result::Complete && answers_->MarkBusy()) return reader_.Take();
+  if (result == RequestReader::Result::Complete && answers_->MarkBusy()) return reader_.TakeInto(message_);
   if (answers_->IsClosed()) return std::nullopt;
   switch (result) {
     case RequestReader::Result::Closed:
@@ -191,32 +200,33 @@ std::optional<RequestBlocks> ClientWorker::ReadNext() {
   return std::nullopt;
 }
 
-bool ClientWorker::Execute(RequestBlocks& request) {
+ClientWorker::Followup ClientWorker::Execute(RequestShare held) {
   // The request's share of the budget lasts while its text does, to the end of this call.
-  const RequestShare held = request.MoveInto(message_);
   answer_.reset();
   try {
     lastStatus_ = model_.Call(clientId_, message_, answer_);
   } catch (const std::exception& error) {
-    if (!AfterInternalError(error.what())) return false;
+    if (!AfterInternalError(error.what())) return Followup::Dropped;
   } catch (...) {
-    if (!AfterInternalError("")) return false;
+    if (!AfterInternalError("")) return Followup::Dropped;
   }
-  Answer(lastStatus_, answer_.c_str(), answer_.length());
+  const bool readHere = Answer(lastStatus_, answer_.c_str(), answer_.length());
   // The buffers of large requests and answers go.
   if (message_.length() > kKeptText) message_ = Dstring();
   if (answer_.length() > kKeptText) answer_ = Dstring();
-  return true;
+  held.Release();
+  return readHere ? Followup::ReadHere : Followup::HandedOver;
 }
 
-void ClientWorker::Answer(int status, const char* text, std::size_t length) {
+bool ClientWorker::Answer(int status, const char* text, std::size_t length) {
   frame_.clear();
   frame_.reserve(length + length / 8 + 16);
   rigwire::AppendStatusField(status, frame_);
   rigwire::AppendEncoded(text, length, frame_);
   frame_ += rigwire::kCR;
   int error = 0;
-  switch (answers_->Deliver(frame_, static_cast<std::uint32_t>(length), error)) {
+  bool listening = false;
+  switch (answers_->Deliver(frame_, static_cast<std::uint32_t>(length), error, &listening)) {
     case AnswerPath::Outcome::Whole:
     case AnswerPath::Outcome::Waiting:  // the socket thread writes the rest
     case AnswerPath::Outcome::Closed:       // the stop follows
@@ -226,6 +236,7 @@ void ClientWorker::Answer(int status, const char* text, std::size_t length) {
       done_.Post({WorkerEvent::SocketFailed, clientId_, {}, error});
       break;
   }
+  return listening;
 }
 
 bool ClientWorker::AfterInternalError(const char* what) {

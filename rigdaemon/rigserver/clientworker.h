@@ -52,16 +52,21 @@ private:
   void Run();
   // Waits for the next request handed over; none when the worker is to stop.
   std::optional<RequestBlocks> Next();
-  // Reads the client's next request from its socket, when the answer path is Listening; none
-  // when the connection has ended (posted unless it was closed from here).
-  std::optional<RequestBlocks> ReadNext();
+  // Reads the client's next request from its socket into message_, when the answer path is
+  // Listening; none when the connection has ended (posted unless it was closed from here).
+  std::optional<RequestShare> ReadNext();
   // Reads without waiting for a short while, when few workers serve clients, no other one is
   // awake and this worker's recent looks were not in vain; Partial when no whole request came.
   RequestReader::Result LookForNext(int& error);
   // Wakes the workers this one was handed when it was woken.
   static void PassOn(Sleepers relay);
-  bool Execute(RequestBlocks& request);  // false when the client was dropped after an internal error
-  void Answer(int status, const char* text, std::size_t length);
+  // What follows a request: the client was dropped after an internal error, the worker reads the
+  // next request itself, or it waits for the socket thread to hand it over.
+  enum class Followup { Dropped, ReadHere, HandedOver };
+  // Runs message_, whose share of the budget held is.
+  Followup Execute(RequestShare held);
+  // True when the answer went out whole and the worker reads the next request itself.
+  bool Answer(int status, const char* text, std::size_t length);
   // The operator's answer (the watcher's) to an internal error; false when the client is dropped.
   bool AfterInternalError(const char* what);
   void DropAfterInternalError(const char* what);

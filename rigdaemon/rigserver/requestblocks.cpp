@@ -34,7 +34,13 @@ RequestShare RequestBlocks::MoveInto(Dstring& text) {
   text.reset();
   if (size_ > 0) text.prealloc(size_);
   for (const std::string& block : blocks_) text.appendbin(block.data(), block.size());
-  blocks_.clear();
+  // A small first block keeps its buffer for the next request read into these blocks.
+  if (!blocks_.empty() && blocks_.front().capacity() <= kUnchargedBytes) {
+    blocks_.resize(1);
+    blocks_.front().clear();
+  } else {
+    blocks_.clear();
+  }
   size_ = 0;
   return std::move(share_);
 }

@@ -20,8 +20,9 @@ public:
   // False, nothing appended, when the budget has no room for the bytes.
   bool Append(const char* bytes, std::size_t length);
   std::size_t Size() const { return size_; }
-  // Joins the blocks into text, in text's own buffer when it is large enough, and empties this;
-  // the share of the budget goes with the text, to be released when the text has gone.
+  // Joins the blocks into text, in text's own buffer when it is large enough, and empties this
+  // for the next request; the share of the budget goes with the text, to be released when the
+  // text has gone.
   RequestShare MoveInto(Dstring& text);
 
 private:

@@ -27,6 +27,9 @@ public:
   Result Read(AnswerPath& socket, int flags, int maxPieces, int& error);
   // The complete request; the reader starts on the next one.
   RequestBlocks Take();
+  // The complete request's text into text, as RequestBlocks::MoveInto; the reader starts on the
+  // next one in the same blocks.
+  RequestShare TakeInto(Dstring& text) { return request_.MoveInto(text); }
 
 private:
   RequestBudget& budget_;

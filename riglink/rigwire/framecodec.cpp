@@ -4,7 +4,7 @@
 #include "rigwire/wireconstants.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -51,9 +51,13 @@ void AppendEncoded(const char* text, std::size_t length, std::string& out) {
 }
 
 void AppendStatusField(int status, std::string& out) {
-  char field[16];
-  const int n = std::snprintf(field, sizeof field, "%3d\t", status);
-  out.append(field, static_cast<std::size_t>(n));
+  // As "%3d" and a TAB, without the cost of a formatted print for every answer.
+  char digits[16];
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, status);
+  const std::size_t length = static_cast<std::size_t>(end.ptr - digits);
+  if (length < 3) out.append(3 - length, ' ');
+  out.append(digits, length);
+  out += kTAB;
 }
 
 int ParseStatusText(const char* text, std::size_t length) {

@@ -37,10 +37,10 @@ protected:
   }
   ~WorkerReadRequestTest() override { close(peer_); }
 
-  AnswerPath::Outcome Deliver() {
+  AnswerPath::Outcome Deliver(bool* listening = nullptr) {
     std::string frame = "first\r";
     int error = 0;
-    return path_->Deliver(frame, 5, error);
+    return path_->Deliver(frame, 5, error, listening);
   }
   std::string ReadPeer() {
     char buffer[64];
@@ -63,8 +63,11 @@ protected:
 
 TEST_F(WorkerReadRequestTest, IsAnsweredWhenNothingCameWhileItRan) {
   EXPECT_EQ(Ready(), 0u);
-  EXPECT_EQ(Deliver(), AnswerPath::Outcome::Whole);
+  bool listening = false;
+  EXPECT_EQ(Deliver(&listening), AnswerPath::Outcome::Whole);
   EXPECT_EQ(ReadPeer(), "first\r");
+  EXPECT_TRUE(listening) << "the worker reads the next request itself";
+  EXPECT_EQ(path_->CurrentPhase(), AnswerPath::Phase::Listening);
 }
 
 struct Arrival {
@@ -76,7 +79,9 @@ class ArrivalWhileItRanTest : public WorkerReadRequestTest, public ::testing::Wi
 
 TEST_P(ArrivalWhileItRanTest, DropsTheAnswerAndLeavesTheSocketThreadToEndTheConnection) {
   GetParam().act(peer_);
-  EXPECT_EQ(Deliver(), AnswerPath::Outcome::Interrupted);
+  bool listening = true;
+  EXPECT_EQ(Deliver(&listening), AnswerPath::Outcome::Interrupted);
+  EXPECT_FALSE(listening);
   EXPECT_EQ(ReadPeer(), "");
   EXPECT_EQ(path_->CurrentPhase(), AnswerPath::Phase::Busy);
   EXPECT_NE(Ready() & EPOLLIN, 0u);
@@ -84,7 +89,8 @@ TEST_P(ArrivalWhileItRanTest, DropsTheAnswerAndLeavesTheSocketThreadToEndTheConn
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, ArrivalWhileItRanTest,
                          ::testing::Values(Arrival{"SecondRequest", [](int peer) { send(peer, "X\r", 2, 0); }},
-                                           Arrival{"HangUp", [](int peer) { shutdown(peer, SHUT_WR); }}),
+                                           Arrival{"HangUp", [](int peer) { shutdown(peer, SHUT_WR); }},
+                                           Arrival{"HangUpBothWays", [](int peer) { shutdown(peer, SHUT_RDWR); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkerReadRequestTest, IsWatchedOnceItHasRunSinceTheMomentGiven) {

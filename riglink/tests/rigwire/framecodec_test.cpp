@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ TEST(FrameCodecTest, StatusFieldIsRightAlignedInThreeCharactersAndATab) {
   struct Case {
     int status;
     const char* field;
-  } cases[] = {{0, "  0\t"}, {-5, " -5\t"}, {-19, "-19\t"}, {7, "  7\t"}, {1234, "1234\t"}};
+  } cases[] = {{0, "  0\t"}, {-5, " -5\t"}, {-19, "-19\t"}, {7, "  7\t"}, {1234, "1234\t"},
+               {99, " 99\t"}, {100, "100\t"}, {-100, "-100\t"}, {INT_MIN, "-2147483648\t"}};
   for (const Case& c : cases) {
     std::string out;
     rigwire::AppendStatusField(c.status, out);
