@@ -39,8 +39,8 @@ bool SourceKindChanged(const Property* source) {
 
 }  // namespace
 
-ExState PropHdlrLumiSequencerDirty::Link(ConditionList&) {
-  LinkRequests();
+ExState PropHdlrLumiSequencerDirty::Link(ConditionList& conditions) {
+  LumiPatternRequestHandler::Link(conditions);
   triggerMode_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE");
   alternateTrigger_ = FindPropertyAtPin("LUMI_TRIGGER_APATTERN");
   mode_ = FindPropertyAtPin("LUMI_PATTERN_APCHANGE_MODE");
