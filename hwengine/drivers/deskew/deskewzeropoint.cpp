@@ -108,12 +108,6 @@ void StoreDeskew(const ModuleAccess& module, const unsigned long (&codes)[Tables
 
 }  // namespace
 
-ExState DeskewReadProperty::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  return GetPropertyAtPin("RUN_STOP", runStop_, conditions);
-}
-
 ExState DeskewReadProperty::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   return ReadDeskewFloat(*this, runStop_, TableCode(), value, conditions);
 }

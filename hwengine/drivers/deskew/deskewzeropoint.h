@@ -3,29 +3,24 @@
 
 #include <cstdint>
 
+#include "drivers/shared/pinrunstopproperty.h"
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "hwengine/objectmodel/property.h"
 
 struct ModuleAccess;
 
-// What both zero-point deskew reads share: the first pin and "RUN_STOP" at it, found in Link,
-// and the float at byte 24 of a calibration table read from the module (command 403 while the
-// central module runs).
-class DeskewReadProperty : public Property {
+// What both zero-point deskew reads share: the float at byte 24 of a calibration table read
+// from the module (command 403 while the central module runs).
+class DeskewReadProperty : public PinRunStopProperty<Property> {
 public:
-  using Property::Property;
+  using PinRunStopProperty::PinRunStopProperty;
 
   // Appends the value read as a float item.
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
-  // Needs "RUN_STOP" at the pin and the first pin.
-  ExState Link(ConditionList& conditions) override;
 
 protected:
   // The sub-code of the table the deskew is read from.
   virtual std::uint32_t TableCode() const = 0;
-
-private:
-  Property* runStop_ = nullptr;
 };
 
 // The zero-point deskew of an R2390, R2393, R2329 or R23IO_stim channel: sub-code 36871 with
