@@ -80,9 +80,9 @@ ExState PropHdlrLumiErrordetectMode::Validate(ConditionList&) {
 }
 
 ExState LumiDetectorMemoryHandler::Link(ConditionList&) {
-  mode_ = FindPropertyAtPin("LUMI_ERRORDETECT_MODE");
-  patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
-  memoryLength_ = FindPropertyAtPin("LUMI_PATTERN_MEMORY_LENGTH");
+  FindPropertiesAtPin(*this, {{"LUMI_ERRORDETECT_MODE", &mode_},
+                              {"LUMI_PATTERN_SELECT", &patternSelect_},
+                              {"LUMI_PATTERN_MEMORY_LENGTH", &memoryLength_}});
   kept_ = FindPropertyAtPin(names_.kept);
   if (names_.companion != nullptr) companion_ = FindPropertyAtPin(names_.companion);
   requests_.Find(*this);

@@ -32,9 +32,9 @@ std::int64_t Halves(std::int64_t halves) { return halves >= 1 && halves <= 2 ? h
 
 ExState LumiPatternRequestHandler::Link(ConditionList&) {
   SetCheckMode(kCheckAlways);
-  changed_ = FindPropertyAtPin("LUMI_PATTERN_CHANGED_FLAG");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
-  patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
+  FindPropertiesAtPin(*this, {{"LUMI_PATTERN_CHANGED_FLAG", &changed_},
+                              {"LUMI_RUN_STOP_REQUEST", &runStop_},
+                              {"LUMI_PATTERN_SELECT", &patternSelect_}});
   if (watched_.name == nullptr) return 0;
   subject_ = watched_.atPin ? FindPropertyAtPin(watched_.name) : FindProperty(watched_.name);
   if (watched_.followsSelect && subject_ != nullptr && patternSelect_ != nullptr)
