@@ -3,22 +3,21 @@
 
 #include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
+#include "hwengine/objectmodel/pinbound.h"
 
 class ConditionList;
-class Pin;
 class Property;
 
 // A read-back that reads from its module through its first pin and asks "RUN_STOP" at that pin
 // whether the central module runs (which changes how it reads); Link needs both.
 //   class RdPropWaveReady : public PinRunStopProperty<ReadOnlyProperty> { ... };
 template <class Base>
-class PinRunStopProperty : public Base {
+class PinRunStopProperty : public PinBound<Base> {
 public:
-  using Base::Base;
+  using PinBound<Base>::PinBound;
 
   ExState Link(ConditionList& conditions) override {
-    Pin* pin = nullptr;
-    if (const ExState found = this->GetPin(pin, conditions); found >= 2) return found;
+    if (const ExState found = PinBound<Base>::Link(conditions); found >= 2) return found;
     return this->GetPropertyAtPin(Dstring("RUN_STOP"), runStop_, conditions);
   }
 
