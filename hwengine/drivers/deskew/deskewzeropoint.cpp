@@ -37,11 +37,9 @@ void PutBigEndianFloatAt(std::vector<unsigned char>& block, std::size_t offset, 
 // appends the float at byte 24 (0 for a shorter answer).
 ExState ReadDeskewFloat(const AnchoredItem& item, const Property* runStop, unsigned long subCode,
                         DataParcel& value, ConditionList& conditions) {
-  ModuleAccess module;
-  if (const ExState found = module.Find(item, conditions); found >= 2) return found;
   std::vector<unsigned char> block;
   const ExState read =
-      ReadCalBlock(module, true, CalReadCommand(runStop), subCode, block, conditions);
+      FindAndReadCalBlock(item, true, CalReadCommand(runStop), subCode, block, conditions);
   if (read >= 2) return read;
   value.append(DataItem(BigEndianFloatAt(block, kDeskewOffset)));
   return read;
