@@ -1,6 +1,11 @@
 // driverrunfixture.h - test fixture: the network fixture with a driver run to its end
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "hwengine/objectmodel/hardwaredriver.h"
 #include "networkfixture.h"
 
@@ -20,6 +25,13 @@ protected:
     bus.ClearLog();
     conditions.remove();
     worst = 0;
+  }
+
+  // The driver wrote nothing and refused the run with that condition alone.
+  void ExpectRefusedUnwritten(const char* token) {
+    EXPECT_TRUE(module.Calls().empty());
+    EXPECT_EQ(worst, 2);
+    EXPECT_EQ(ConditionTokens(), std::vector<std::string>{token});
   }
 
   ExState worst = 0;

@@ -134,9 +134,7 @@ TEST_F(CommonDrivers, TheSerialNumberGoesAsOneBlockAndAnOverlongOneNotAtAll) {
       EXPECT_EQ(blocks[0].data.size(), length + 5);
       EXPECT_EQ(worst, 0);
     } else {
-      EXPECT_TRUE(module.Calls().empty());
-      EXPECT_EQ(worst, 2);
-      EXPECT_EQ(ConditionTokens(), DriverTokens{"FW_ERR_SER_NR_TOO_LONG"});
+      ExpectRefusedUnwritten("FW_ERR_SER_NR_TOO_LONG");
     }
   }
 }

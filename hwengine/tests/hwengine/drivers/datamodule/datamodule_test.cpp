@@ -189,9 +189,7 @@ TEST_F(Sequencer, AListLongerThanABlockIsRefusedAndNothingIsWritten) {
       EXPECT_EQ(ComplexWrites(module)[0].data.size(), 2 + 2 * length);
       EXPECT_EQ(worst, 0);
     } else {
-      EXPECT_TRUE(module.Calls().empty());
-      EXPECT_EQ(worst, 2);
-      EXPECT_EQ(ConditionTokens(), TokenList{"FW_ERR_SEQ_INSTR_TOO_LONG"});
+      ExpectRefusedUnwritten("FW_ERR_SEQ_INSTR_TOO_LONG");
     }
   }
 }

@@ -77,9 +77,7 @@ TEST_F(FrontEndMaintenance, TheRawDacWordIsBuiltFromThreeItemsAndNeedsAllThree) 
   Fresh();
   Set(access, Items({1ul, 0x1FFul}));
   EXPECT_EQ(Run(*driver), 0);
-  EXPECT_TRUE(module.Calls().empty());
-  EXPECT_EQ(worst, 2);
-  EXPECT_EQ(ConditionTokens(), TokenList{"FW_ERR_DIRECT_ACCESS_REQUEST"});
+  ExpectRefusedUnwritten("FW_ERR_DIRECT_ACCESS_REQUEST");
 }
 
 TEST_F(FrontEndMaintenance, RawReadsTakeTheirRequestAndAnswerTheValue) {
