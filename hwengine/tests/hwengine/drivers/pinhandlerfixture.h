@@ -68,6 +68,23 @@ protected:
   Pin* pin = AddPin("IN", 1);
 };
 
+// The level and termination rows of a generator output at the pin.
+class OutputLevelFixture : public PinHandlerFixture {
+protected:
+  // "HIL" starts at `highReset`, the others at 0, 50 Ohm, 100 Ohm and configuration 0.
+  void AddOutputLevelRows(PropertyHandler* handler, float highReset) {
+    high = Make("HIL", DIfloatT, highReset, handler);
+    low = Make("LOL", DIfloatT, 0.0f, handler);
+    voltage = Make("TERM_VOLT", DIfloatT, 0.0f, handler);
+    single = Make("TERM_RESIST", DIfloatT, 50.0f, handler);
+    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
+    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
+  }
+
+  Property *high = nullptr, *low = nullptr, *voltage = nullptr, *single = nullptr,
+           *differential = nullptr, *config = nullptr;
+};
+
 // The termination, serial resistor, threshold and input rows of a receiver input at the pin.
 class ReceiverFixture : public PinHandlerFixture {
 protected:

@@ -16,15 +16,10 @@ namespace {
 using GigaTokens = std::vector<std::string>;
 constexpr float kKeep = NAN;  // a case leaves the property as held
 
-class R2316Levels : public PinHandlerFixture {
+class R2316Levels : public OutputLevelFixture {
 protected:
   R2316Levels() {
-    high = Make("HIL", DIfloatT, 1.0f, handler);
-    low = Make("LOL", DIfloatT, 0.0f, handler);
-    voltage = Make("TERM_VOLT", DIfloatT, 0.0f, handler);
-    single = Make("TERM_RESIST", DIfloatT, 50.0f, handler);
-    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
-    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
+    AddOutputLevelRows(handler, 1.0f);
     cacMode = Make("CAC_MODE", DIuintT, 0u, handler);
     EXPECT_EQ(handler->Link(conditions), 0);
   }
@@ -36,7 +31,7 @@ protected:
   }
 
   PropHdlrR2316aLevel* handler = new PropHdlrR2316aLevel;
-  Property *high, *low, *voltage, *single, *differential, *config, *cacMode;
+  Property* cacMode = nullptr;
 };
 
 TEST_F(R2316Levels, LevelsAndTerminationStayWithinTheOutputStage) {
