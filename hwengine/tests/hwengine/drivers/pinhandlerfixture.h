@@ -85,6 +85,24 @@ protected:
            *differential = nullptr, *config = nullptr;
 };
 
+// The delay sweep rows of a receiver at the pin: the sweep with its handler, the clock rows
+// it follows and the delays it derives.
+class ReceiveSweepFixture : public PinHandlerFixture {
+protected:
+  void AddSweepRows(PropertyHandler* handler, double periodReset, double frequencyReset,
+                    float multiplexerReset) {
+    sweep = Make("REC_DEL_SWEEP", DIfloatT, 0.0f, handler);
+    period = Make("PERIOD", DIdoubleT, periodReset);
+    Make("FREQUENCY", DIdoubleT, frequencyReset);
+    multiplexer = Make("GAMUX", DIfloatT, multiplexerReset);
+    derived = Make("REC_DEL_SWEEP_DER", DIfloatT, 0.0f);
+    actual = Make("REC_DEL_ACT", DIfloatT, 0.0f);
+  }
+
+  Property *sweep = nullptr, *period = nullptr, *multiplexer = nullptr, *derived = nullptr,
+           *actual = nullptr;
+};
+
 // The termination, serial resistor, threshold and input rows of a receiver input at the pin.
 class ReceiverFixture : public PinHandlerFixture {
 protected:
