@@ -53,7 +53,7 @@ private:
 class PropHdlrLumiPatternMarkDensity : public LumiPatternRequestHandler {
 public:
   PropHdlrLumiPatternMarkDensity()
-      : LumiPatternRequestHandler(2, {"LUMI_PATTERN_MARK_DENSITY", false, false}) {}
+      : LumiPatternRequestHandler(2, {.name = "LUMI_PATTERN_MARK_DENSITY", .atPin = false}) {}
   ExState Validate(ConditionList& conditions) override;
 };
 
@@ -63,7 +63,7 @@ public:
 class PropHdlrLumiPatternZeroRun : public LumiPatternRequestHandler {
 public:
   PropHdlrLumiPatternZeroRun()
-      : LumiPatternRequestHandler(2, {"LUMI_PATTERN_ZERO_RUN", true, true}) {}
+      : LumiPatternRequestHandler(2, {.name = "LUMI_PATTERN_ZERO_RUN", .followsSelect = true}) {}
   ExState Validate(ConditionList& conditions) override;
 };
 
@@ -77,7 +77,8 @@ public:
 // A raised user-pattern flag asks for a reload and a restart.
 class PropHdlrLumiPatternUpat0Flag : public LumiPatternRequestHandler {
 public:
-  PropHdlrLumiPatternUpat0Flag() : LumiPatternRequestHandler(2, {"LUMI_PATTERN_UPAT0_FLAG"}) {}
+  PropHdlrLumiPatternUpat0Flag()
+      : LumiPatternRequestHandler(2, {.name = "LUMI_PATTERN_UPAT0_FLAG"}) {}
   ExState Validate(ConditionList& conditions) override;
 };
 
