@@ -67,6 +67,16 @@ ExState SignalPropertyAccess::GetSignalProperty(const Dstring& property, const D
   return 2;
 }
 
+ExState SignalPropertyAccess::GetOwnedSignalProperty(const Dstring& property,
+                                                     const Dstring& signal, int session,
+                                                     Property*& found,
+                                                     ConditionList& conditions) const {
+  found = nullptr;
+  if (const ExState check = system_.GetTransactions().OwnerCheck(session, conditions); check != 0)
+    return check;
+  return GetSignalProperty(property, signal, found, conditions);
+}
+
 ExState SignalPropertyAccess::Set(const Dstring& property, const Dstring& signal,
                                   const DataParcel& value, int mode, bool overwrite, int session,
                                   ConditionList& conditions) {
@@ -134,10 +144,9 @@ ExState SignalPropertyAccess::ListPropertiesOfSignal(DstringList& names, const D
 ExState SignalPropertyAccess::SetScpiText(const Dstring& property, const Dstring& signal,
                                           const Dstring& text, bool append, int session,
                                           ConditionList& conditions) {
-  if (const ExState check = system_.GetTransactions().OwnerCheck(session, conditions); check != 0)
-    return check;
   Property* found = nullptr;
-  if (const ExState result = GetSignalProperty(property, signal, found, conditions); result != 0)
+  if (const ExState result = GetOwnedSignalProperty(property, signal, session, found, conditions);
+      result != 0)
     return result;
   if (append)
     found->AppendScpiText(text);
@@ -168,10 +177,9 @@ ExState SignalPropertyAccess::GetScpiTexts(Dstring& texts, bool linked, int sess
 ExState SignalPropertyAccess::SetAttribute(const Dstring& property, const Dstring& signal,
                                            const Dstring& text, int session,
                                            ConditionList& conditions) {
-  if (const ExState check = system_.GetTransactions().OwnerCheck(session, conditions); check != 0)
-    return check;
   Property* found = nullptr;
-  if (const ExState result = GetSignalProperty(property, signal, found, conditions); result != 0)
+  if (const ExState result = GetOwnedSignalProperty(property, signal, session, found, conditions);
+      result != 0)
     return result;
   found->SetAttribute(text);
   return 0;

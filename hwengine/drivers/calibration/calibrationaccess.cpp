@@ -43,6 +43,14 @@ ExState ReadCalBlock(const ModuleAccess& module, bool selectPin, unsigned long c
                   module.ReadReply(command, selector, block, modulereg::kTimeOut, conditions));
 }
 
+ExState FindAndReadCalBlock(const AnchoredItem& item, bool selectPin, unsigned long command,
+                            unsigned long selector, std::vector<unsigned char>& block,
+                            ConditionList& conditions) {
+  ModuleAccess module;
+  if (const ExState found = module.Find(item, conditions); found >= 2) return found;
+  return ReadCalBlock(module, selectPin, command, selector, block, conditions);
+}
+
 ExState PackCalBlock(const DataParcel& table, unsigned dataKind, std::vector<unsigned char>& block,
                      ConditionList& conditions) {
   block.assign(ModuleIo::kBlockBytes, 0);

@@ -20,6 +20,10 @@ unsigned long CalWriteCommand(const Property* runStop);
 ExState ReadCalBlock(const ModuleAccess& module, bool selectPin, unsigned long command,
                      unsigned long selector, std::vector<unsigned char>& block,
                      ConditionList& conditions);
+// The same after finding the item's module; a failed find's result without a read.
+ExState FindAndReadCalBlock(const AnchoredItem& item, bool selectPin, unsigned long command,
+                            unsigned long selector, std::vector<unsigned char>& block,
+                            ConditionList& conditions);
 
 // Packs the table by the data kind into `block` (sized to the bytes written). A table that
 // packs into no bytes is refused with FWFW_INVALID_CAL_TABLE: an empty block never goes to

@@ -6,7 +6,6 @@
 #include "basetypes/conditionlistloader.h"
 #include "drivers/calibration/calibrationaccess.h"
 #include "drivers/calibration/calselectortables.h"
-#include "drivers/shared/moduleaccess.h"
 #include "drivers/shared/moduleregisters.h"
 #include "hwengine/moduleio/moduledata.h"
 #include "hwengine/moduleio/moduleio.h"
@@ -62,11 +61,9 @@ ExState PinIndependentCalParcelProperty::Unpack(const std::vector<unsigned char>
 
 ExState PinIndependentCalParcelProperty::GetCurrentValue(DataParcel& value,
                                                          ConditionList& conditions) {
-  ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
   std::vector<unsigned char> block;
   const ExState read =
-      ReadCalBlock(module, false, modulereg::kReadBlock, readSelector_, block, conditions);
+      FindAndReadCalBlock(*this, false, modulereg::kReadBlock, readSelector_, block, conditions);
   if (read >= 2) return read;
   return std::max(read, Unpack(block, value, conditions));
 }
@@ -89,11 +86,9 @@ ExState PinDependentCalParcelProperty::Link(ConditionList& conditions) {
 
 ExState PinDependentCalParcelProperty::GetCurrentValue(DataParcel& value,
                                                        ConditionList& conditions) {
-  ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
   std::vector<unsigned char> block;
-  const ExState read =
-      ReadCalBlock(module, true, CalReadCommand(runStop_), GetReadSelector(), block, conditions);
+  const ExState read = FindAndReadCalBlock(*this, true, CalReadCommand(runStop_), GetReadSelector(),
+                                           block, conditions);
   if (read >= 2) return read;
   if (GetName() == "ERROR_RATE" && block.size() < kErrorRateBytes) block.resize(kErrorRateBytes, 0);
   return std::max(read, Unpack(block, value, conditions));
@@ -122,11 +117,9 @@ ExState PinDependentCTabParcelProperty::GetCurrentValue(DataParcel& value,
     return 2;
   }
   const unsigned long selector = value[value.length() - 1].u();
-  ModuleAccess module;
-  if (const ExState found = module.Find(*this, conditions); found >= 2) return found;
   std::vector<unsigned char> block;
   const ExState read =
-      ReadCalBlock(module, true, CalReadCommand(runStop_), selector, block, conditions);
+      FindAndReadCalBlock(*this, true, CalReadCommand(runStop_), selector, block, conditions);
   if (read >= 2) return read;
   if (block.size() < kTableKindOffset + 2) {
     ConditionListLoader loader(conditions);

@@ -37,10 +37,10 @@ ExState PropHdlrConnection::Link(ConditionList& conditions) {
   if (const ExState found = GetPropertyAtPin("CHANNEL_USED", channelUsed_, conditions); found >= 2)
     return found;
   // Front ends without states, species or kind count as electrical, off and of no kind.
-  state_ = FindPropertyAtPin("STATE");
-  speciesState_ = FindPropertyAtPin("SPECIES_STATE");
-  kind_ = FindPropertyAtPin("KIND");
-  product_ = FindPropertyAtPin("PRODNO");
+  FindPropertiesAtPin(*this, {{"STATE", &state_},
+                              {"SPECIES_STATE", &speciesState_},
+                              {"KIND", &kind_},
+                              {"PRODNO", &product_}});
   if (speciesState_ != nullptr) AnchorPropertyPair(speciesState_, channelUsed_);
   clockState_ = FindProperty("CSTATE");
   opticState_ = FindProperty("OPTIC_STATE");

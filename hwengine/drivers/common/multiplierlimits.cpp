@@ -27,16 +27,14 @@ ExState Answer(DataParcel& value, double limit) {
 }  // namespace
 
 ExState MultiplierLimitProperty::Link(ConditionList& conditions) {
-  const struct {
-    const char* name;
-    Property** property;
-  } required[] = {{"MIN_MUX", &minMux_},
-                  {"MAX_MUX", &maxMux_},
-                  {"SMUX", &systemMux_},
-                  {"MAX_MUX_DEGRADED", &degraded_}};
-  for (const auto& entry : required)
-    if (const ExState found = GetPropertyAtPin(entry.name, *entry.property, conditions); found >= 2)
-      return found;
+  if (const ExState found = GetPropertiesAtPin(*this,
+                                               {{"MIN_MUX", &minMux_},
+                                                {"MAX_MUX", &maxMux_},
+                                                {"SMUX", &systemMux_},
+                                                {"MAX_MUX_DEGRADED", &degraded_}},
+                                               conditions);
+      found >= 2)
+    return found;
   recordMode_ = FindPropertyAtPin("KESS_REC_MODE");
   return 0;
 }
@@ -50,19 +48,18 @@ double MultiplierLimitProperty::HighestMux() const {
   return highest;
 }
 
-ExState MultiplierLimitProperty::GetHLim(DataParcel& value, ConditionList&) {
-  return Answer(value, RoundedRatio(HighestMux(), NewNumber(systemMux_)));
-}
-
-ExState MultiplierLimitProperty::GetLLim(DataParcel& value, ConditionList&) {
-  return Answer(value, RoundedRatio(NewNumber(minMux_), NewNumber(systemMux_)));
-}
-
-ExState MultiplierLimitProperty::GetHMax(DataParcel& value, ConditionList&) {
-  return Answer(value, RoundedMuxMult(static_cast<float>(HighestMux())));
-}
-
-ExState MultiplierLimitProperty::GetLMax(DataParcel& value, ConditionList&) {
+ExState MultiplierLimitProperty::AnswerBound(PropertyBound bound, DataParcel& value,
+                                             ConditionList&) {
+  switch (bound) {
+    case PropertyBound::kHighLimit:
+      return Answer(value, RoundedRatio(HighestMux(), NewNumber(systemMux_)));
+    case PropertyBound::kLowLimit:
+      return Answer(value, RoundedRatio(NewNumber(minMux_), NewNumber(systemMux_)));
+    case PropertyBound::kHighMax:
+      return Answer(value, RoundedMuxMult(static_cast<float>(HighestMux())));
+    case PropertyBound::kLowMax:
+      break;
+  }
   const double systemHighest = systemMux_ != nullptr ? ClockNumber(systemMux_->HighLimit()) : 0.0;
   return Answer(value, RoundedRatio(NewNumber(minMux_), systemHighest));
 }
@@ -80,12 +77,18 @@ double TrigMuxMultLimitProperty::ClockRatio() const {
   return (1.0 / period) / frequency;
 }
 
-ExState TrigMuxMultLimitProperty::GetHLim(DataParcel& value, ConditionList&) {
-  return Answer(value,
-                std::min<double>(RoundedMuxMult(static_cast<float>(ClockRatio())), kHighestTriggerMux));
-}
-
-ExState TrigMuxMultLimitProperty::GetLLim(DataParcel& value, ConditionList&) {
-  return Answer(value, std::max<double>(RoundedRatio(ClockRatio(), kTriggerDividerRange),
-                                        kLowestTriggerMux));
+ExState TrigMuxMultLimitProperty::AnswerBound(PropertyBound bound, DataParcel& value,
+                                              ConditionList& conditions) {
+  switch (bound) {
+    case PropertyBound::kHighLimit:
+      return Answer(value, std::min<double>(RoundedMuxMult(static_cast<float>(ClockRatio())),
+                                            kHighestTriggerMux));
+    case PropertyBound::kLowLimit:
+      return Answer(value, std::max<double>(RoundedRatio(ClockRatio(), kTriggerDividerRange),
+                                            kLowestTriggerMux));
+    case PropertyBound::kHighMax:
+    case PropertyBound::kLowMax:
+      break;
+  }
+  return StoredBound(bound, value, conditions);
 }

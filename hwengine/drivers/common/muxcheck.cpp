@@ -54,9 +54,8 @@ struct PropHdlrR2308aMux1_2SplsNrThres::Run {
 ExState PropHdlrR2308aMux1_2SplsNrThres::Link(ConditionList& conditions) {
   if (const ExState found = GetProperty("MUX1", mux1_, conditions); found >= 2) return found;
   if (const ExState found = GetProperty("GAMUX", factor_, conditions); found >= 2) return found;
-  mux2_ = FindProperty("MUX2");
-  samples_ = FindProperty("SAMPLES");
-  thresholds_ = FindProperty("THRESHOLDS");
+  FindOwnProperties(*this,
+                    {{"MUX2", &mux2_}, {"SAMPLES", &samples_}, {"THRESHOLDS", &thresholds_}});
   const struct {
     const char* name;
     Property** property;

@@ -10,7 +10,6 @@
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/drivers/simulatedinputs.h"
 #include "hwengine/moduleio/moduleio.h"
-#include "hwengine/objectmodel/pin.h"
 #include "portlayer/io_wait.h"
 
 namespace {
@@ -25,12 +24,6 @@ bool CentralModuleRuns(const DataItem& runStop) {
 }
 
 }  // namespace
-
-ExState RdPropR2308aWaveRdy::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  return GetPropertyAtPin("RUN_STOP", runStop_, conditions);
-}
 
 ExState RdPropR2308aWaveRdy::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
   if (unsigned long ready = 0; simulatedinputs::ReadWaveReady(ready)) {

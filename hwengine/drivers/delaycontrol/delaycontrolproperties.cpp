@@ -22,7 +22,7 @@ DelCtrlSensitivityProperty::DelCtrlSensitivityProperty(const char* name, int dat
                                                        const char* attribute, int semanticType,
                                                        unsigned short categoryFlags,
                                                        float maximum)
-    : Property(name, dataType, resetValue, attribute, semanticType, categoryFlags),
+    : ComputedLimits(name, dataType, resetValue, attribute, semanticType, categoryFlags),
       maximum_(maximum) {}
 
 ExState DelCtrlSensitivityProperty::Link(ConditionList& conditions) {
@@ -34,20 +34,10 @@ ExState DelCtrlSensitivityProperty::GetCurrentValue(DataParcel& value, Condition
   return 0;
 }
 
-ExState DelCtrlSensitivityProperty::GetHLim(DataParcel& value, ConditionList&) {
-  return AppendFloat(value, maximum_);
-}
-
-ExState DelCtrlSensitivityProperty::GetHMax(DataParcel& value, ConditionList&) {
-  return AppendFloat(value, maximum_);
-}
-
-ExState DelCtrlSensitivityProperty::GetLLim(DataParcel& value, ConditionList&) {
-  return AppendFloat(value, 0.0f);
-}
-
-ExState DelCtrlSensitivityProperty::GetLMax(DataParcel& value, ConditionList&) {
-  return AppendFloat(value, 0.0f);
+ExState DelCtrlSensitivityProperty::AnswerBound(PropertyBound bound, DataParcel& value,
+                                                ConditionList&) {
+  const bool high = bound == PropertyBound::kHighLimit || bound == PropertyBound::kHighMax;
+  return AppendFloat(value, high ? maximum_ : 0.0f);
 }
 
 DelCtrlDeviationLimitProperty::DelCtrlDeviationLimitProperty(const char* name, int dataType,
@@ -56,7 +46,7 @@ DelCtrlDeviationLimitProperty::DelCtrlDeviationLimitProperty(const char* name, i
                                                              int semanticType,
                                                              unsigned short categoryFlags,
                                                              float range)
-    : ReadOnlyProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags),
+    : ComputedLimits(name, dataType, resetValue, attribute, semanticType, categoryFlags),
       range_(range) {}
 
 ExState DelCtrlDeviationLimitProperty::Link(ConditionList& conditions) {
@@ -90,18 +80,17 @@ ExState DelCtrlDeviationLimitProperty::HalfDeviation(float sign, DataParcel& val
   return result;
 }
 
-ExState DelCtrlDeviationLimitProperty::GetHLim(DataParcel& value, ConditionList& conditions) {
-  return HalfDeviation(1.0f, value, conditions);
-}
-
-ExState DelCtrlDeviationLimitProperty::GetLLim(DataParcel& value, ConditionList& conditions) {
-  return HalfDeviation(-1.0f, value, conditions);
-}
-
-ExState DelCtrlDeviationLimitProperty::GetHMax(DataParcel& value, ConditionList&) {
-  return AppendFloat(value, range_ / 2);
-}
-
-ExState DelCtrlDeviationLimitProperty::GetLMax(DataParcel& value, ConditionList&) {
+ExState DelCtrlDeviationLimitProperty::AnswerBound(PropertyBound bound, DataParcel& value,
+                                                   ConditionList& conditions) {
+  switch (bound) {
+    case PropertyBound::kHighLimit:
+      return HalfDeviation(1.0f, value, conditions);
+    case PropertyBound::kLowLimit:
+      return HalfDeviation(-1.0f, value, conditions);
+    case PropertyBound::kHighMax:
+      return AppendFloat(value, range_ / 2);
+    case PropertyBound::kLowMax:
+      break;
+  }
   return AppendFloat(value, -range_ / 2);
 }

@@ -31,9 +31,8 @@ ExState R2316bDelayForm::GetCurrentValue(DataParcel& value, ConditionList& condi
 }
 
 ExState R2316bDelayForm::Link(ConditionList&) {
-  performance_ = FindPropertyAtPin("SIGNAL_PERFORMANCE");
-  period_ = FindPropertyAtPin("PERIOD");
-  gamux_ = FindPropertyAtPin("GAMUX");
+  FindPropertiesAtPin(
+      *this, {{"SIGNAL_PERFORMANCE", &performance_}, {"PERIOD", &period_}, {"GAMUX", &gamux_}});
   return 0;
 }
 

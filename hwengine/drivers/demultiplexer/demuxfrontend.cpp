@@ -30,38 +30,17 @@ bool Listed(const Dstring& type, const char* const* types) {
 
 }  // namespace
 
+const R2317FeatureRow kR2317OffsetCompensation = {0x1, kOffsetCompensationTypes};
+const R2317FeatureRow kR2317Threshold = {0x2, kThresholdTypes};
+const R2317FeatureRow kR2317RecSweepDelay = {0x4, kSweepTypes};
+const R2317FeatureRow kR2317FeatureWord = {0x8, kNoTypes};
+
 RdPropR2317Feature::RdPropR2317Feature(const char* name, int dataType, const void* resetValue,
                                        const char* attribute, int semanticType,
-                                       unsigned short categoryFlags, unsigned bit,
-                                       const char* const* offlineTypes)
+                                       unsigned short categoryFlags,
+                                       const R2317FeatureRow& feature)
     : ReadOnlyProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags),
-      bit_(bit),
-      offlineTypes_(offlineTypes) {}
-
-RdPropR2317OffsetCompAva::RdPropR2317OffsetCompAva(const char* name, int dataType,
-                                                   const void* resetValue, const char* attribute,
-                                                   int semanticType, unsigned short categoryFlags)
-    : RdPropR2317Feature(name, dataType, resetValue, attribute, semanticType, categoryFlags, 0x1,
-                         kOffsetCompensationTypes) {}
-
-RdPropR2317ThresholdAva::RdPropR2317ThresholdAva(const char* name, int dataType,
-                                                 const void* resetValue, const char* attribute,
-                                                 int semanticType, unsigned short categoryFlags)
-    : RdPropR2317Feature(name, dataType, resetValue, attribute, semanticType, categoryFlags, 0x2,
-                         kThresholdTypes) {}
-
-RdPropR2317aRecSweepDelAva::RdPropR2317aRecSweepDelAva(const char* name, int dataType,
-                                                       const void* resetValue,
-                                                       const char* attribute, int semanticType,
-                                                       unsigned short categoryFlags)
-    : RdPropR2317Feature(name, dataType, resetValue, attribute, semanticType, categoryFlags, 0x4,
-                         kSweepTypes) {}
-
-RdPropR2317Features::RdPropR2317Features(const char* name, int dataType, const void* resetValue,
-                                         const char* attribute, int semanticType,
-                                         unsigned short categoryFlags)
-    : RdPropR2317Feature(name, dataType, resetValue, attribute, semanticType, categoryFlags, 0x8,
-                         kNoTypes) {}
+      feature_(feature) {}
 
 ExState RdPropR2317Feature::Link(ConditionList& conditions) {
   available_ = 0;
@@ -70,14 +49,14 @@ ExState RdPropR2317Feature::Link(ConditionList& conditions) {
   pin_ = module.pin;
   ExState result = 0;
   if (module.IsOffline()) {
-    available_ = Listed(module.instrument->GetType(), offlineTypes_) ? 1 : 0;
+    available_ = Listed(module.instrument->GetType(), feature_.offlineTypes) ? 1 : 0;
   } else {
     DataItem word(0ul);
     result = module.io->RdSimpleDataWithWait(*module.instrument, modulereg::kReadValue,
                                              kFeatureRequest, word, 0, conditions,
                                              modulereg::kTimeOut);
     if (result > 1) return result;
-    available_ = (word.u() & 0xFF & bit_) != 0 ? 1 : 0;
+    available_ = (word.u() & 0xFF & feature_.bit) != 0 ? 1 : 0;
   }
   SetNewItem(DataItem(available_));
   CorrectCurrentValue(DataItem(available_));

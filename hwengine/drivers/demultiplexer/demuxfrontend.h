@@ -6,6 +6,13 @@
 
 class Pin;
 
+// A feature of the front end: its bit in the module's feature word and the module types that
+// offer it offline (null-terminated).
+struct R2317FeatureRow {
+  unsigned bit;
+  const char* const* offlineTypes;
+};
+
 // One feature of the front end, read from the module's feature word when the system is
 // linked (offline from the module type); a query answers it as uint 0 or 1.
 class RdPropR2317Feature : public ReadOnlyProperty {
@@ -14,47 +21,37 @@ public:
   ExState Link(ConditionList& conditions) override;
 
 protected:
-  // The feature's bit in the feature word and the module types that offer it offline
-  // (null-terminated).
   RdPropR2317Feature(const char* name, int dataType, const void* resetValue,
                      const char* attribute, int semanticType, unsigned short categoryFlags,
-                     unsigned bit, const char* const* offlineTypes);
+                     const R2317FeatureRow& feature);
 
 private:
-  unsigned bit_;
-  const char* const* offlineTypes_;
+  const R2317FeatureRow& feature_;
   Pin* pin_ = nullptr;
   unsigned long available_ = 0;
 };
 
-// "R2317A_OFFSET_COMPENSATION_AVAILABLE": bit 0; offline on the R2317A.
-class RdPropR2317OffsetCompAva : public RdPropR2317Feature {
+// The property of one feature row.
+template <const R2317FeatureRow& Feature>
+class R2317FeatureProperty : public RdPropR2317Feature {
 public:
-  RdPropR2317OffsetCompAva(const char* name, int dataType, const void* resetValue,
-                           const char* attribute, int semanticType, unsigned short categoryFlags);
+  R2317FeatureProperty(const char* name, int dataType, const void* resetValue,
+                       const char* attribute, int semanticType, unsigned short categoryFlags)
+      : RdPropR2317Feature(name, dataType, resetValue, attribute, semanticType, categoryFlags,
+                           Feature) {}
 };
 
-// "R2317A_THRESHOLD_AVAILABLE": bit 1; offline on the R2317B.
-class RdPropR2317ThresholdAva : public RdPropR2317Feature {
-public:
-  RdPropR2317ThresholdAva(const char* name, int dataType, const void* resetValue,
-                          const char* attribute, int semanticType, unsigned short categoryFlags);
-};
+extern const R2317FeatureRow kR2317OffsetCompensation;  // bit 0; offline on the R2317A
+extern const R2317FeatureRow kR2317Threshold;           // bit 1; offline on the R2317B
+extern const R2317FeatureRow kR2317RecSweepDelay;  // bit 2; offline on the R2317B and R2336A
+extern const R2317FeatureRow kR2317FeatureWord;    // bit 3; never offline
 
-// "REC_DEL_SWEEP_AVA": bit 2; offline on the R2317B and R2336A.
-class RdPropR2317aRecSweepDelAva : public RdPropR2317Feature {
-public:
-  RdPropR2317aRecSweepDelAva(const char* name, int dataType, const void* resetValue,
-                             const char* attribute, int semanticType,
-                             unsigned short categoryFlags);
-};
-
-// "R2317A_FEATURES": bit 3; never offline.
-class RdPropR2317Features : public RdPropR2317Feature {
-public:
-  RdPropR2317Features(const char* name, int dataType, const void* resetValue,
-                      const char* attribute, int semanticType, unsigned short categoryFlags);
-};
+// "R2317A_OFFSET_COMPENSATION_AVAILABLE", "R2317A_THRESHOLD_AVAILABLE", "REC_DEL_SWEEP_AVA"
+// and "R2317A_FEATURES".
+using RdPropR2317OffsetCompAva = R2317FeatureProperty<kR2317OffsetCompensation>;
+using RdPropR2317ThresholdAva = R2317FeatureProperty<kR2317Threshold>;
+using RdPropR2317aRecSweepDelAva = R2317FeatureProperty<kR2317RecSweepDelay>;
+using RdPropR2317Features = R2317FeatureProperty<kR2317FeatureWord>;
 
 // An adjustment that only front ends with its feature take, within a symmetric range.
 class PropHdlrR2317aAdjustment : public PropertyHandler {

@@ -37,11 +37,9 @@ void PutBigEndianFloatAt(std::vector<unsigned char>& block, std::size_t offset, 
 // appends the float at byte 24 (0 for a shorter answer).
 ExState ReadDeskewFloat(const AnchoredItem& item, const Property* runStop, unsigned long subCode,
                         DataParcel& value, ConditionList& conditions) {
-  ModuleAccess module;
-  if (const ExState found = module.Find(item, conditions); found >= 2) return found;
   std::vector<unsigned char> block;
   const ExState read =
-      ReadCalBlock(module, true, CalReadCommand(runStop), subCode, block, conditions);
+      FindAndReadCalBlock(item, true, CalReadCommand(runStop), subCode, block, conditions);
   if (read >= 2) return read;
   value.append(DataItem(BigEndianFloatAt(block, kDeskewOffset)));
   return read;
@@ -108,45 +106,40 @@ void StoreDeskew(const ModuleAccess& module, const unsigned long (&codes)[Tables
 
 }  // namespace
 
+ExState DeskewReadProperty::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+  return ReadDeskewFloat(*this, runStop_, TableCode(), value, conditions);
+}
+
 ExState RdPropDeskew0::Link(ConditionList& conditions) {
   if (const ExState found = GetPropertyAtPin("MAIN_DELAY", mainDelay_, conditions); found >= 2)
     return found;
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  return GetPropertyAtPin("RUN_STOP", runStop_, conditions);
+  return DeskewReadProperty::Link(conditions);
 }
 
-ExState RdPropDeskew0::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
+std::uint32_t RdPropDeskew0::TableCode() const {
   unsigned long mainDelay = 0;
   const bool first =
       mainDelay_ != nullptr && mainDelay_->NewValue().GetValue(mainDelay) == 0 && mainDelay == 1;
-  return ReadDeskewFloat(*this, runStop_, first ? kMainDelay1Table : kMainDelay2Table, value,
-                         conditions);
+  return first ? kMainDelay1Table : kMainDelay2Table;
 }
 
 RdPropGigaDeskew0::RdPropGigaDeskew0(const char* name, int dataType, const void* resetValue,
                                      const char* attribute, int semanticType,
                                      unsigned short categoryFlags, std::uint32_t tableCode)
-    : Property(name, dataType, resetValue, attribute, semanticType, categoryFlags),
+    : DeskewReadProperty(name, dataType, resetValue, attribute, semanticType, categoryFlags),
       tableCode_(tableCode) {}
 
-ExState RdPropGigaDeskew0::Link(ConditionList& conditions) {
-  Pin* pin = nullptr;
-  if (const ExState found = GetPin(pin, conditions); found >= 2) return found;
-  return GetPropertyAtPin("RUN_STOP", runStop_, conditions);
-}
-
-ExState RdPropGigaDeskew0::GetCurrentValue(DataParcel& value, ConditionList& conditions) {
-  return ReadDeskewFloat(*this, runStop_, tableCode_, value, conditions);
-}
-
-ExState HwDrvGigaDeskew0::Link(ConditionList& conditions) {
+ExState DeskewStoreDriver::Link(ConditionList& conditions) {
   if (const ExState found = GetProperty("DESKEW_0", deskew_, conditions); found >= 2) return found;
-  return GetPropertyAtPin("DEL1", delay_, conditions);
+  if (secondDelay_ == nullptr) return GetPropertyAtPin("DEL1", delays_[0], conditions);
+  if (const ExState found = GetPropertyAtPin("DEL1", delays_[0], conditions); found >= 2)
+    return found;
+  return GetPropertyAtPin(secondDelay_, delays_[1], conditions);
 }
 
-int HwDrvGigaDeskew0::Execute(ExState& worst, ConditionList& conditions) {
-  if (deskew_ == nullptr || delay_ == nullptr) {
+int DeskewStoreDriver::Execute(ExState& worst, ConditionList& conditions) {
+  if (deskew_ == nullptr || delays_[0] == nullptr ||
+      (secondDelay_ != nullptr && delays_[1] == nullptr)) {
     worst = std::max(worst, StartupError(conditions, kDeepFailure));
     return 0;
   }
@@ -154,45 +147,31 @@ int HwDrvGigaDeskew0::Execute(ExState& worst, ConditionList& conditions) {
   return GoAgain(worst, conditions);
 }
 
-int HwDrvGigaDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
+int DeskewStoreDriver::GoAgain(ExState& worst, ConditionList& conditions) {
   ModuleAccess module;
   if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
     return answer;
+  Store(module, worst, conditions);
+  return 0;
+}
+
+void HwDrvGigaDeskew0::Store(const ModuleAccess& module, ExState& worst,
+                             ConditionList& conditions) {
   const unsigned long codes[] = {tableCode_};
-  const float delay = delay_->NewValue().f();
+  const float delay = delays_[0]->NewValue().f();
   const float beside = delay > kDelayStep ? delay - kDelayStep : delay + kDelayStep;
   const DelayNudge nudges[] = {{kDelayRegister, beside}, {kDelayRegister, delay}};
   StoreDeskew(module, codes, deskew_->NewValue().f(), modulereg::kTimeOut, nudges,
               GetShortPinName(), worst, conditions);
-  return 0;
 }
 
-ExState HwDrvDeskew0::Link(ConditionList& conditions) {
-  if (const ExState found = GetProperty("DESKEW_0", deskew_, conditions); found >= 2) return found;
-  if (const ExState found = GetPropertyAtPin("DEL1", delay1_, conditions); found >= 2) return found;
-  return GetPropertyAtPin("DEL2", delay2_, conditions);
-}
-
-int HwDrvDeskew0::Execute(ExState& worst, ConditionList& conditions) {
-  if (deskew_ == nullptr || delay1_ == nullptr || delay2_ == nullptr) {
-    worst = std::max(worst, StartupError(conditions, kDeepFailure));
-    return 0;
-  }
-  if (deskew_->GetValueState() == kStateReset) return 0;
-  return GoAgain(worst, conditions);
-}
-
-int HwDrvDeskew0::GoAgain(ExState& worst, ConditionList& conditions) {
-  ModuleAccess module;
-  if (const int answer = module.FindAndSelectPin(*this, worst, conditions); answer >= 0)
-    return answer;
-  const float first = delay1_->NewValue().f();
-  const float second = delay2_->NewValue().f();
+void HwDrvDeskew0::Store(const ModuleAccess& module, ExState& worst, ConditionList& conditions) {
+  const float first = delays_[0]->NewValue().f();
+  const float second = delays_[1]->NewValue().f();
   const DelayNudge nudges[] = {{kDelayRegister, first + kDelayStep},
                                {kSecondDelayRegister, second + kDelayStep},
                                {kDelayRegister, first},
                                {kSecondDelayRegister, second}};
   StoreDeskew(module, kDeskewBlocks, deskew_->NewValue().f(), kStoreClosingSeconds, nudges,
               GetShortPinName(), worst, conditions);
-  return 0;
 }

@@ -67,10 +67,10 @@ ExState CorrectedLevelHandler::CheckSharedRules(const Dstring& pinName, Conditio
 
 ExState PropHdlrR2316bLevel::Link(ConditionList& conditions) {
   if (const ExState linked = CorrectedLevelHandler::Link(conditions); linked >= 2) return linked;
-  signalPerformance_ = FindPropertyAtPin("SIGNAL_PERFORMANCE");
-  delay_ = FindPropertyAtPin("DELay");
-  cycles_ = FindPropertyAtPin("CYCLes");
-  time_ = FindPropertyAtPin("TIME");
+  FindPropertiesAtPin(*this, {{"SIGNAL_PERFORMANCE", &signalPerformance_},
+                              {"DELay", &delay_},
+                              {"CYCLes", &cycles_},
+                              {"TIME", &time_}});
   return 0;
 }
 

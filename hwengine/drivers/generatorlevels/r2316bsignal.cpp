@@ -42,10 +42,10 @@ ExState PropHdlrR2316bPolarity::Validate(ConditionList& conditions) {
 }
 
 ExState PropHdlrR2316bSignalPerf::Link(ConditionList&) {
-  signalPerformance_ = FindPropertyAtPin("SIGNAL_PERFORMANCE");
-  delay_ = FindPropertyAtPin("DELay");
-  cycles_ = FindPropertyAtPin("CYCLes");
-  time_ = FindPropertyAtPin("TIME");
+  FindPropertiesAtPin(*this, {{"SIGNAL_PERFORMANCE", &signalPerformance_},
+                              {"DELay", &delay_},
+                              {"CYCLes", &cycles_},
+                              {"TIME", &time_}});
   return 0;
 }
 

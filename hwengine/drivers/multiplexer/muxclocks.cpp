@@ -130,9 +130,9 @@ ExState RdPropR2313a_17aPLLState::GetCurrentValue(DataParcel& value, ConditionLi
 }
 
 ExState PropHdlrR2313a17aSysDelOffs::Link(ConditionList&) {
-  offset_ = FindPropertyAtPin("DELAY_OFFSET");
-  generatorUseCase_ = FindPropertyAtPin("R2313A_USE_CASE");
-  analyzerUseCase_ = FindPropertyAtPin("R2317A_USE_CASE");
+  FindPropertiesAtPin(*this, {{"DELAY_OFFSET", &offset_},
+                              {"R2313A_USE_CASE", &generatorUseCase_},
+                              {"R2317A_USE_CASE", &analyzerUseCase_}});
   return 0;
 }
 

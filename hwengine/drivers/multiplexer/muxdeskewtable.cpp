@@ -93,9 +93,8 @@ bool PinDependentParcelPropertyR2313aMuxDeskewTable::InModule(unsigned long iden
 
 ExState PinDependentParcelPropertyR2313aMuxDeskewTable::Link(ConditionList& conditions) {
   if (const ExState anchored = NeedsAnchor(*this, conditions); anchored >= 2) return anchored;
-  runStop_ = FindPropertyAtPin("RUN_STOP");
-  productNumber_ = FindPropertyAtPin("PRODNO");
-  muxFactor_ = FindPropertyAtPin("GAMUX");
+  FindPropertiesAtPin(
+      *this, {{"RUN_STOP", &runStop_}, {"PRODNO", &productNumber_}, {"GAMUX", &muxFactor_}});
   return 0;
 }
 

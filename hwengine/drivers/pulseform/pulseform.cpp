@@ -144,9 +144,9 @@ ExState PropHdlrPulseForm::Link(ConditionList& conditions) {
                            ? 1
                            : 2;
   }
-  delay1Store_ = FindPropertyAtPin("DELAY1");
-  delay2Store_ = FindPropertyAtPin("DELAY2");
-  useCase_ = FindPropertyAtPin("R2316A_USE_CASE");
+  FindPropertiesAtPin(
+      *this,
+      {{"DELAY1", &delay1Store_}, {"DELAY2", &delay2Store_}, {"R2316A_USE_CASE", &useCase_}});
   if (useCase_ == nullptr) useCase_ = FindPropertyAtPin("R2316B_USE_CASE");
   muxDeskewProduct_ = FindPropertyAtPin("R2316A_MUX_DESKEW_PROD");
   for (int k = 0; k < kTables; ++k)

@@ -34,13 +34,13 @@ ExState ReadLumiDcLevel(Property* status, float& level, ConditionList& condition
 }
 
 ExState PropHdlrLumiCdrDcTracking::Link(ConditionList&) {
-  clockRecovery_ = FindPropertyAtPin("S2349_LUMI_SENS1_FREQ_CDR");
-  state_ = FindPropertyAtPin("LUMI_CDR_DC_TRACKING_STATE");
-  threshold_ = FindPropertyAtPin("LUMI_CDR_DC_TRACKING_THRESHOLD");
-  measure_ = FindPropertyAtPin("LUMI_CDR_DC_TRACKING_MEASURE");
-  low_ = FindPropertyAtPin("LUMI_INPUT_RANGE_LOW");
-  high_ = FindPropertyAtPin("KESS_INP_RANGE");
-  status_ = FindPropertyAtPin("S234x_LUMI_QUERY");
+  FindPropertiesAtPin(*this, {{"S2349_LUMI_SENS1_FREQ_CDR", &clockRecovery_},
+                              {"LUMI_CDR_DC_TRACKING_STATE", &state_},
+                              {"LUMI_CDR_DC_TRACKING_THRESHOLD", &threshold_},
+                              {"LUMI_CDR_DC_TRACKING_MEASURE", &measure_},
+                              {"LUMI_INPUT_RANGE_LOW", &low_},
+                              {"KESS_INP_RANGE", &high_},
+                              {"S234x_LUMI_QUERY", &status_}});
   if (state_ != nullptr)
     for (Property* other : {clockRecovery_, threshold_, measure_, low_, high_})
       if (other != nullptr) AnchorPropertyPair(state_, other);

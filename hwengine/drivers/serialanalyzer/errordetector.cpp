@@ -79,19 +79,21 @@ ExState PropHdlrLumiErrordetectMode::Validate(ConditionList&) {
   return 0;
 }
 
-void LumiDetectorMemoryHandler::LinkMemory(Property* kept,
-                                           std::initializer_list<const char*> alsoAnchored) {
-  mode_ = FindPropertyAtPin("LUMI_ERRORDETECT_MODE");
-  patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
-  memoryLength_ = FindPropertyAtPin("LUMI_PATTERN_MEMORY_LENGTH");
+ExState LumiDetectorMemoryHandler::Link(ConditionList&) {
+  FindPropertiesAtPin(*this, {{"LUMI_ERRORDETECT_MODE", &mode_},
+                              {"LUMI_PATTERN_SELECT", &patternSelect_},
+                              {"LUMI_PATTERN_MEMORY_LENGTH", &memoryLength_}});
+  kept_ = FindPropertyAtPin(names_.kept);
+  if (names_.companion != nullptr) companion_ = FindPropertyAtPin(names_.companion);
   requests_.Find(*this);
-  if (kept != nullptr) {
-    for (Property* other : {memoryLength_, FindPropertyAtPin("LUMI_PATTERN_UPAT0_FLAG")})
-      if (other != nullptr) AnchorPropertyPair(kept, other);
-    for (const char* name : alsoAnchored)
-      if (Property* other = FindPropertyAtPin(name)) AnchorPropertyPair(kept, other);
+  if (kept_ != nullptr) {
+    Property* further = names_.alsoAnchored != nullptr ? FindPropertyAtPin(names_.alsoAnchored)
+                                                       : nullptr;
+    for (Property* other : {memoryLength_, FindPropertyAtPin("LUMI_PATTERN_UPAT0_FLAG"), further})
+      if (other != nullptr) AnchorPropertyPair(kept_, other);
   }
   SetCheckMode(kCheckAlways);
+  return 0;
 }
 
 bool LumiDetectorMemoryHandler::MemoryPatternIn(unsigned long mode) const {
@@ -102,36 +104,23 @@ bool LumiDetectorMemoryHandler::MemoryPatternIn(unsigned long mode) const {
 
 std::int64_t LumiDetectorMemoryHandler::MemoryLength() const { return Signed(memoryLength_); }
 
-ExState PropHdlrLumiErrordetectBlockValues::Link(ConditionList&) {
-  start_ = FindPropertyAtPin("LUMI_ERRORDETECT_BLOCK_START");
-  length_ = FindPropertyAtPin("LUMI_ERRORDETECT_BLOCK_BLENGTH");
-  LinkMemory(start_, {"LUMI_ERRORDETECT_BLOCK"});
-  return 0;
-}
-
 ExState PropHdlrLumiErrordetectBlockValues::Validate(ConditionList&) {
-  if (start_ == nullptr || length_ == nullptr || !MemoryPatternIn(kBlock)) return 0;
+  if (kept_ == nullptr || companion_ == nullptr || !MemoryPatternIn(kBlock)) return 0;
   const std::int64_t length = MemoryLength();
-  ClampInto(start_, 0, std::max<std::int64_t>(length - 1, 0));
+  ClampInto(kept_, 0, std::max<std::int64_t>(length - 1, 0));
   // A block of the whole memory is written again as it stands, which asks for a new start too.
-  const std::int64_t blockLength = Signed(length_);
+  const std::int64_t blockLength = Signed(companion_);
   if (blockLength < 1 || blockLength >= length)
-    OverWriteItem(length_, DataItem(static_cast<unsigned long>(
+    OverWriteItem(companion_, DataItem(static_cast<unsigned long>(
                                blockLength < 1 ? 1 : std::max<std::int64_t>(length, 1))));
-  if (StateChanged(start_) || StateChanged(length_)) requests_.Raise();
-  return 0;
-}
-
-ExState PropHdlrLumiErrordetectBitErrorAddress::Link(ConditionList&) {
-  address_ = FindPropertyAtPin("LUMI_ERRORDETECT_ELOCATION_BEADDRESS");
-  LinkMemory(address_, {});
+  if (StateChanged(kept_) || StateChanged(companion_)) requests_.Raise();
   return 0;
 }
 
 ExState PropHdlrLumiErrordetectBitErrorAddress::Validate(ConditionList&) {
-  if (address_ == nullptr || !MemoryPatternIn(kBitAddress)) return 0;
-  const bool clamped = ClampInto(address_, 0, std::max<std::int64_t>(MemoryLength() - 1, 0));
-  if (clamped || StateChanged(address_)) requests_.Raise();
+  if (kept_ == nullptr || !MemoryPatternIn(kBitAddress)) return 0;
+  const bool clamped = ClampInto(kept_, 0, std::max<std::int64_t>(MemoryLength() - 1, 0));
+  if (clamped || StateChanged(kept_)) requests_.Raise();
   return 0;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "hwengine/objectmodel/propertyhandler.h"
 
@@ -33,14 +32,27 @@ private:
   DetectorRequests requests_;
 };
 
+// The properties a block or bit-address handler keeps inside the pattern memory, all at its
+// pin: the kept one, a companion (null for none) and a further property whose change runs the
+// handler (null for none).
+struct LumiDetectorProperties {
+  const char* kept;
+  const char* companion = nullptr;
+  const char* alsoAnchored = nullptr;
+};
+
 // What the block and bit-address handlers share: the detection mode, the selected pattern and
-// its memory length, and the requests they raise.
+// its memory length, the properties they keep and the requests they raise.
 class LumiDetectorMemoryHandler : public PropertyHandler {
+public:
+  // Checks always from now on; finds the shared and the kept properties. The kept one is
+  // anchored with the memory length, the user-pattern flag and the further property, so that
+  // a change of any of them runs the handler.
+  ExState Link(ConditionList& conditions) override;
+
 protected:
-  LumiDetectorMemoryHandler() : PropertyHandler(0) {}
-  // Finds the shared properties; `kept` is anchored with the memory length, the user-pattern
-  // flag and the further named properties, so that a change of any of them runs the handler.
-  void LinkMemory(Property* kept, std::initializer_list<const char*> alsoAnchored);
+  explicit LumiDetectorMemoryHandler(LumiDetectorProperties names)
+      : PropertyHandler(0), names_(names) {}
   // Whether the new mode is `mode` and a memory-based pattern (user pattern or sequence) is
   // selected: only those have a memory length to keep addresses inside.
   bool MemoryPatternIn(unsigned long mode) const;
@@ -48,33 +60,32 @@ protected:
   std::int64_t MemoryLength() const;
 
   DetectorRequests requests_;
+  Property* kept_ = nullptr;
+  Property* companion_ = nullptr;
 
 private:
+  LumiDetectorProperties names_;
   Property* mode_ = nullptr;
   Property* patternSelect_ = nullptr;
   Property* memoryLength_ = nullptr;
 };
 
 // Keeps the detection block of a user pattern or sequence inside the pattern memory: the start
-// below the memory length, the length between 1 and the memory length.
+// (kept) below the memory length, the length (companion) between 1 and the memory length.
 class PropHdlrLumiErrordetectBlockValues : public LumiDetectorMemoryHandler {
 public:
-  ExState Link(ConditionList& conditions) override;
+  PropHdlrLumiErrordetectBlockValues()
+      : LumiDetectorMemoryHandler({"LUMI_ERRORDETECT_BLOCK_START", "LUMI_ERRORDETECT_BLOCK_BLENGTH",
+                                   "LUMI_ERRORDETECT_BLOCK"}) {}
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* start_ = nullptr;
-  Property* length_ = nullptr;
 };
 
 // Keeps the single bit error address of a user pattern or sequence below the memory length.
 class PropHdlrLumiErrordetectBitErrorAddress : public LumiDetectorMemoryHandler {
 public:
-  ExState Link(ConditionList& conditions) override;
+  PropHdlrLumiErrordetectBitErrorAddress()
+      : LumiDetectorMemoryHandler({"LUMI_ERRORDETECT_ELOCATION_BEADDRESS"}) {}
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* address_ = nullptr;
 };
 
 // Passes the user's auxiliary output mode "S2349_AUX_OUT_MODE_" on to the auxiliary output

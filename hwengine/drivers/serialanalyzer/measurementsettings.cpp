@@ -44,10 +44,10 @@ ExState RefuseLogFile(ConditionList& conditions) {
 }  // namespace
 
 ExState PropHdlrLumiGate::Link(ConditionList&) {
-  logThreshold_ = FindProperty("ACCU_LOGG_THRESHOLD");
-  bits_ = FindProperty("ACCU_GATE_PERIOD_BITS");
-  time_ = FindProperty("ACCU_GATE_PERIOD_TIME");
-  errors_ = FindProperty("ACCU_GATE_PERIOD_ERRORS");
+  FindOwnProperties(*this, {{"ACCU_LOGG_THRESHOLD", &logThreshold_},
+                            {"ACCU_GATE_PERIOD_BITS", &bits_},
+                            {"ACCU_GATE_PERIOD_TIME", &time_},
+                            {"ACCU_GATE_PERIOD_ERRORS", &errors_}});
   return 0;
 }
 

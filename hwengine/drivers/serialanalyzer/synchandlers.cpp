@@ -86,10 +86,10 @@ const char* PropHdlrS2349LumiGatingAndBursting::MeasurementName(unsigned long co
 
 ExState PropHdlrS2349LumiGatingAndBursting::Link(ConditionList&) {
   burst_ = FindProperty("ACCU_GATE_BURST");
-  running_ = FindPropertyAtPin("LUMI_MEASUREMENTS_RUNNING");
-  gating_ = FindPropertyAtPin("S2349_LUMI__COMPARE_GATING_STATE");
-  changed_ = FindPropertyAtPin("LUMI_PATTERN_CHANGED_FLAG");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
+  FindPropertiesAtPin(*this, {{"LUMI_MEASUREMENTS_RUNNING", &running_},
+                              {"S2349_LUMI__COMPARE_GATING_STATE", &gating_},
+                              {"LUMI_PATTERN_CHANGED_FLAG", &changed_},
+                              {"LUMI_RUN_STOP_REQUEST", &runStop_}});
   return 0;
 }
 

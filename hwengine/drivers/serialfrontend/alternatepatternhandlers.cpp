@@ -39,14 +39,14 @@ bool SourceKindChanged(const Property* source) {
 
 }  // namespace
 
-ExState PropHdlrLumiSequencerDirty::Link(ConditionList&) {
-  LinkRequests();
-  triggerMode_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE");
-  alternateTrigger_ = FindPropertyAtPin("LUMI_TRIGGER_APATTERN");
-  mode_ = FindPropertyAtPin("LUMI_PATTERN_APCHANGE_MODE");
-  select_ = FindPropertyAtPin("LUMI_PATTERN_APCHANGE_SELECT");
-  source_ = FindPropertyAtPin("LUMI_PATTERN_APCHANGE_SOURCE");
-  alternate_ = FindPropertyAtPin("LUMI_PATTERN_ALTERNATE_FLAG");
+ExState PropHdlrLumiSequencerDirty::Link(ConditionList& conditions) {
+  LumiPatternRequestHandler::Link(conditions);
+  FindPropertiesAtPin(*this, {{"S2346_LUMI_TRIGGER_MODE", &triggerMode_},
+                              {"LUMI_TRIGGER_APATTERN", &alternateTrigger_},
+                              {"LUMI_PATTERN_APCHANGE_MODE", &mode_},
+                              {"LUMI_PATTERN_APCHANGE_SELECT", &select_},
+                              {"LUMI_PATTERN_APCHANGE_SOURCE", &source_},
+                              {"LUMI_PATTERN_ALTERNATE_FLAG", &alternate_}});
   if (mode_ == nullptr) return 0;
   for (Property* trigger : {changed_, triggerMode_})
     if (trigger != nullptr) AnchorPropertyPair(mode_, trigger);

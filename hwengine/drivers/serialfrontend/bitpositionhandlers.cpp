@@ -115,9 +115,9 @@ ExState PropHdlrLumiTriggerBitposition::CheckUserPosition(ParcelProperty_Rollbac
 
 ExState PropHdlrLumiTriggerBitpositionOut::Link(ConditionList& conditions) {
   LinkTriggerOutput(conditions);
-  triggerMode_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE");
-  alternate_ = FindPropertyAtPin("LUMI_PATTERN_ALTERNATE_FLAG");
-  memoryLength_ = FindPropertyAtPin("LUMI_PATTERN_MEMORY_LENGTH");
+  FindPropertiesAtPin(*this, {{"S2346_LUMI_TRIGGER_MODE", &triggerMode_},
+                              {"LUMI_PATTERN_ALTERNATE_FLAG", &alternate_},
+                              {"LUMI_PATTERN_MEMORY_LENGTH", &memoryLength_}});
   FindPositions(*this, positions_);
   prbsWord_ = AsParcel(FindProperty("S2346_LUMI_TRIGGER_PRBS_NBIT"));
   patternSelect_ = FindProperty("LUMI_PATTERN_SELECT");

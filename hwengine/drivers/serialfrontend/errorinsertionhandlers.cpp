@@ -81,9 +81,9 @@ PropHdlrLumiErrorInsertionRate::Decade PropHdlrLumiErrorInsertionRate::DecadeOf(
 }
 
 ExState PropHdlrLumiErrorInsertionRate::Link(ConditionList&) {
-  rate_ = FindPropertyAtPin("S2346_LUMI_ERROR_INSERTION_RATE");
-  rateOut_ = FindPropertyAtPin("S2346_LUMI_ERROR_INSERTION_RATE_HW");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
+  FindPropertiesAtPin(*this, {{"S2346_LUMI_ERROR_INSERTION_RATE", &rate_},
+                              {"S2346_LUMI_ERROR_INSERTION_RATE_HW", &rateOut_},
+                              {"LUMI_RUN_STOP_REQUEST", &runStop_}});
   return 0;
 }
 

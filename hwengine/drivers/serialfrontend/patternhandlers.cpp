@@ -30,10 +30,16 @@ std::int64_t Halves(std::int64_t halves) { return halves >= 1 && halves <= 2 ? h
 
 }  // namespace
 
-void LumiPatternRequestHandler::LinkRequests() {
+ExState LumiPatternRequestHandler::Link(ConditionList&) {
   SetCheckMode(kCheckAlways);
-  changed_ = FindPropertyAtPin("LUMI_PATTERN_CHANGED_FLAG");
-  runStop_ = FindPropertyAtPin("LUMI_RUN_STOP_REQUEST");
+  FindPropertiesAtPin(*this, {{"LUMI_PATTERN_CHANGED_FLAG", &changed_},
+                              {"LUMI_RUN_STOP_REQUEST", &runStop_},
+                              {"LUMI_PATTERN_SELECT", &patternSelect_}});
+  if (watched_.name == nullptr) return 0;
+  subject_ = watched_.atPin ? FindPropertyAtPin(watched_.name) : FindProperty(watched_.name);
+  if (watched_.followsSelect && subject_ != nullptr && patternSelect_ != nullptr)
+    AnchorPropertyPair(subject_, patternSelect_);
+  return 0;
 }
 
 void LumiPatternRequestHandler::RequestReload() const {
@@ -45,33 +51,16 @@ void LumiPatternRequestHandler::RequestRestart() const {
   if (runStop_ != nullptr) OverWriteItem(runStop_, DataItem(kLumiRestartRun));
 }
 
-ExState PropHdlrLumiPatternMarkDensity::Link(ConditionList&) {
-  LinkRequests();
-  markDensity_ = FindProperty("LUMI_PATTERN_MARK_DENSITY");
-  patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
-  return 0;
-}
-
 ExState PropHdlrLumiPatternMarkDensity::Validate(ConditionList&) {
-  if (markDensity_ == nullptr || OtherFamilySelected(patternSelect_, kLumiMarkDensity)) return 0;
-  if (DataItemsDiffer(markDensity_->CurrentValue(), markDensity_->NewValue())) RequestReload();
-  return 0;
-}
-
-ExState PropHdlrLumiPatternZeroRun::Link(ConditionList&) {
-  LinkRequests();
-  zeroRun_ = FindPropertyAtPin("LUMI_PATTERN_ZERO_RUN");
-  patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
-  // A new pattern type brings the zero run into its range.
-  if (zeroRun_ != nullptr && patternSelect_ != nullptr)
-    AnchorPropertyPair(zeroRun_, patternSelect_);
+  if (subject_ == nullptr || OtherFamilySelected(patternSelect_, kLumiMarkDensity)) return 0;
+  if (DataItemsDiffer(subject_->CurrentValue(), subject_->NewValue())) RequestReload();
   return 0;
 }
 
 ExState PropHdlrLumiPatternZeroRun::Validate(ConditionList&) {
-  if (zeroRun_ == nullptr || OtherFamilySelected(patternSelect_, kLumiZeroSubstitution)) return 0;
+  if (subject_ == nullptr || OtherFamilySelected(patternSelect_, kLumiZeroSubstitution)) return 0;
   const LumiPolynomial pattern = NewPattern(patternSelect_);
-  unsigned long run = NewWhole(zeroRun_);
+  unsigned long run = NewWhole(subject_);
   if (pattern.family == kLumiZeroSubstitution) {
     const unsigned long shortest = static_cast<unsigned long>(pattern.value);
     const unsigned long longest = (1ul << shortest) - 1;
@@ -82,16 +71,11 @@ ExState PropHdlrLumiPatternZeroRun::Validate(ConditionList&) {
     else
       run = std::clamp(run, shortest, longest);
   }
-  if (CurrentWhole(zeroRun_) != run) {
-    OverWriteItem(zeroRun_, DataItem(run));
+  if (CurrentWhole(subject_) != run) {
+    OverWriteItem(subject_, DataItem(run));
     RequestReload();
   }
-  if (NewWhole(zeroRun_) != run) zeroRun_->CorrectNewValue(DataItem(run));
-  return 0;
-}
-
-ExState PropHdlrLumiPatternChanged::Link(ConditionList&) {
-  LinkRequests();
+  if (NewWhole(subject_) != run) subject_->CorrectNewValue(DataItem(run));
   return 0;
 }
 
@@ -100,14 +84,8 @@ ExState PropHdlrLumiPatternChanged::Validate(ConditionList&) {
   return 0;
 }
 
-ExState PropHdlrLumiPatternUpat0Flag::Link(ConditionList&) {
-  LinkRequests();
-  flag_ = FindPropertyAtPin("LUMI_PATTERN_UPAT0_FLAG");
-  return 0;
-}
-
 ExState PropHdlrLumiPatternUpat0Flag::Validate(ConditionList&) {
-  if (Raised(flag_)) RequestReload();
+  if (Raised(subject_)) RequestReload();
   return 0;
 }
 

@@ -12,15 +12,28 @@ class Property;
 inline constexpr unsigned long kLumiReloadPattern = 1;
 inline constexpr unsigned long kLumiRestartRun = 1;
 
-// A handler whose checks may ask the serial tester application to reload the pattern and
-// restart the run: it checks always and knows both request flags at its pin.
-class LumiPatternRequestHandler : public PropertyHandler {
-protected:
-  explicit LumiPatternRequestHandler(int level) : PropertyHandler(level) {}
+// The property a pattern request handler watches: its name (null for none), whether it is found
+// at the pin or among the handler's own properties, and whether a new pattern select brings the
+// handler into the checks too.
+struct LumiWatchedProperty {
+  const char* name = nullptr;
+  bool atPin = true;
+  bool followsSelect = false;
+};
 
-  // Checks always from now on; finds "LUMI_PATTERN_CHANGED_FLAG" and "LUMI_RUN_STOP_REQUEST"
-  // (either may be absent).
-  void LinkRequests();
+// A handler whose checks may ask the serial tester application to reload the pattern and
+// restart the run: it checks always, knows both request flags at its pin and finds the property
+// it watches and the pattern select.
+class LumiPatternRequestHandler : public PropertyHandler {
+public:
+  // Checks always from now on; finds "LUMI_PATTERN_CHANGED_FLAG", "LUMI_RUN_STOP_REQUEST",
+  // "LUMI_PATTERN_SELECT" and the watched property (any may be absent).
+  ExState Link(ConditionList& conditions) override;
+
+protected:
+  explicit LumiPatternRequestHandler(int level, LumiWatchedProperty watched = {})
+      : PropertyHandler(level), watched_(watched) {}
+
   // Asks for a pattern reload and a restart; a module without a flag has nobody to ask.
   void RequestReload() const;
   // Asks for a restart only.
@@ -28,51 +41,45 @@ protected:
 
   Property* changed_ = nullptr;
   Property* runStop_ = nullptr;
+  Property* patternSelect_ = nullptr;
+  Property* subject_ = nullptr;  // the watched property
+
+private:
+  LumiWatchedProperty watched_;
 };
 
 // A new mark density asks for a pattern reload and a restart, unless a pattern of another
 // family is selected in the same transaction.
 class PropHdlrLumiPatternMarkDensity : public LumiPatternRequestHandler {
 public:
-  PropHdlrLumiPatternMarkDensity() : LumiPatternRequestHandler(2) {}
-  ExState Link(ConditionList& conditions) override;
+  PropHdlrLumiPatternMarkDensity()
+      : LumiPatternRequestHandler(2, {.name = "LUMI_PATTERN_MARK_DENSITY", .atPin = false}) {}
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* markDensity_ = nullptr;
-  Property* patternSelect_ = nullptr;
 };
 
 // Keeps the zero run of a zero-substitution pattern between n and 2^n-1 (0 means n, all ones
-// means 2^n-1) and asks for a reload and restart when it changes.
+// means 2^n-1) and asks for a reload and restart when it changes; a new pattern type brings
+// the zero run into its range.
 class PropHdlrLumiPatternZeroRun : public LumiPatternRequestHandler {
 public:
-  PropHdlrLumiPatternZeroRun() : LumiPatternRequestHandler(2) {}
-  ExState Link(ConditionList& conditions) override;
+  PropHdlrLumiPatternZeroRun()
+      : LumiPatternRequestHandler(2, {.name = "LUMI_PATTERN_ZERO_RUN", .followsSelect = true}) {}
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* zeroRun_ = nullptr;
-  Property* patternSelect_ = nullptr;
 };
 
 // A raised pattern-changed flag asks for a restart.
 class PropHdlrLumiPatternChanged : public LumiPatternRequestHandler {
 public:
   PropHdlrLumiPatternChanged() : LumiPatternRequestHandler(0) {}
-  ExState Link(ConditionList& conditions) override;
   ExState Validate(ConditionList& conditions) override;
 };
 
 // A raised user-pattern flag asks for a reload and a restart.
 class PropHdlrLumiPatternUpat0Flag : public LumiPatternRequestHandler {
 public:
-  PropHdlrLumiPatternUpat0Flag() : LumiPatternRequestHandler(2) {}
-  ExState Link(ConditionList& conditions) override;
+  PropHdlrLumiPatternUpat0Flag()
+      : LumiPatternRequestHandler(2, {.name = "LUMI_PATTERN_UPAT0_FLAG"}) {}
   ExState Validate(ConditionList& conditions) override;
-
-private:
-  Property* flag_ = nullptr;
 };
 
 // Fits the user-pattern memory length so that the pattern, repeated, fills whole 512-bit words

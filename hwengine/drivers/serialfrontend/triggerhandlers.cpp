@@ -59,6 +59,25 @@ void LumiTriggerOutputHandler::LinkTriggerOutput(ConditionList& conditions) {
   requestCode_ = LumiTriggerRequestCode(*this, conditions);
 }
 
+ExState LumiTriggerOutputHandler::Link(ConditionList& conditions) {
+  LinkTriggerOutput(conditions);
+  if (inputs_.subject == nullptr) return 0;
+  subject_ = inputs_.subjectAtPin ? FindPropertyAtPin(inputs_.subject)
+                                  : FindProperty(inputs_.subject);
+  if (inputs_.first != nullptr) first_ = FindPropertyAtPin(inputs_.first);
+  if (inputs_.second != nullptr) second_ = FindPropertyAtPin(inputs_.second);
+  if (subject_ == nullptr) return 0;
+  const struct {
+    bool paired;
+    Property* property;
+  } pairs[] = {{inputs_.pairFirst, first_},
+               {inputs_.pairModeOut, modeOut_},
+               {inputs_.pairSecond, second_}};
+  for (const auto& pair : pairs)
+    if (pair.paired && pair.property != nullptr) AnchorPropertyPair(subject_, pair.property);
+  return 0;
+}
+
 void LumiTriggerOutputHandler::PassOn(Property* property, unsigned long value) const {
   if (property != nullptr) OverWriteItem(property, DataItem(value));
   RequestRestart();
@@ -68,26 +87,16 @@ void LumiTriggerOutputHandler::RequestRestart() const {
   if (runStop_ != nullptr) OverWriteItem(runStop_, DataItem(requestCode_));
 }
 
-ExState PropHdlrLumiTriggerMode::Link(ConditionList& conditions) {
-  LinkTriggerOutput(conditions);
-  alternate_ = FindPropertyAtPin("LUMI_PATTERN_ALTERNATE_FLAG");
-  mode_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_MODE");
-  alternateTrigger_ = FindPropertyAtPin("LUMI_TRIGGER_APATTERN");
-  if (mode_ != nullptr && alternateTrigger_ != nullptr)
-    AnchorPropertyPair(mode_, alternateTrigger_);
-  return 0;
-}
-
 ExState PropHdlrLumiTriggerMode::Validate(ConditionList&) {
-  if (mode_ == nullptr) return 0;
+  if (subject_ == nullptr) return 0;
   unsigned long word = CurrentWhole(modeOut_);
-  const unsigned long mode = NewWhole(mode_);
+  const unsigned long mode = NewWhole(subject_);
   if (mode == 0) {
     word = kLumiDividedClockWord;
   } else if (mode == 1) {
     // With an alternating pattern the alternate-pattern trigger chooses; other values keep it.
-    const unsigned long trigger = NewWhole(alternateTrigger_);
-    if (NewWhole(alternate_) != 1)
+    const unsigned long trigger = NewWhole(second_);
+    if (NewWhole(first_) != 1)
       word = 2;
     else if (trigger <= 1)
       word = trigger + 1;
@@ -96,21 +105,10 @@ ExState PropHdlrLumiTriggerMode::Validate(ConditionList&) {
   return 0;
 }
 
-ExState PropHdlrLumiTriggerPeriod::Link(ConditionList& conditions) {
-  LinkTriggerOutput(conditions);
-  period_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_PERIOD");
-  memoryLength_ = FindPropertyAtPin("LUMI_PATTERN_MEMORY_LENGTH");
-  patternSelect_ = FindPropertyAtPin("LUMI_PATTERN_SELECT");
-  if (period_ == nullptr) return 0;
-  for (Property* trigger : {memoryLength_, modeOut_, patternSelect_})
-    if (trigger != nullptr) AnchorPropertyPair(period_, trigger);
-  return 0;
-}
-
 ExState PropHdlrLumiTriggerPeriod::Validate(ConditionList& conditions) {
-  if (period_ == nullptr) return 0;
-  const LumiPolynomial pattern = NewPattern(patternSelect_);
-  unsigned long long period = CurrentWhole(period_);
+  if (subject_ == nullptr) return 0;
+  const LumiPolynomial pattern = NewPattern(second_);
+  unsigned long long period = CurrentWhole(subject_);
   switch (pattern.family) {
     case kLumiPrbs:
       period = (1ull << pattern.value) - 1;
@@ -122,7 +120,7 @@ ExState PropHdlrLumiTriggerPeriod::Validate(ConditionList& conditions) {
       break;
     case kLumiUserPattern:
     case kLumiSequence:
-      period = NewWhole(memoryLength_);
+      period = NewWhole(first_);
       break;
     case kLumiNoPattern:
       break;
@@ -130,16 +128,13 @@ ExState PropHdlrLumiTriggerPeriod::Validate(ConditionList& conditions) {
   if (period < 1 || period > kLongestPeriod)
     return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__PERIOD_OUT_OF_RANGE",
                   static_cast<unsigned long>(period));
-  if (period != CurrentWhole(period_))
-    PassOn(period_, static_cast<unsigned long>(period));
+  if (period != CurrentWhole(subject_))
+    PassOn(subject_, static_cast<unsigned long>(period));
   return 0;
 }
 
 ExState PropHdlrLumiTriggerSubrateDivider::Link(ConditionList& conditions) {
-  LinkTriggerOutput(conditions);
-  divider_ = FindProperty("S2346_LUMI_TRIGGER_DIVIDER");
-  dividerOut_ = FindPropertyAtPin("S2346_LUMI_TRIGGER_DIVIDER_OUT");
-  if (divider_ != nullptr && modeOut_ != nullptr) AnchorPropertyPair(divider_, modeOut_);
+  LumiTriggerOutputHandler::Link(conditions);
   if (requestCode_ == kGeneratorRequest)
     revision_ = FindPropertyAtPin("13G_Revision_State");
   else
@@ -159,14 +154,14 @@ ExState PropHdlrLumiTriggerSubrateDivider::ResolveList(ConditionList& conditions
 }
 
 ExState PropHdlrLumiTriggerSubrateDivider::Validate(ConditionList& conditions) {
-  if (divider_ == nullptr) return 0;
+  if (subject_ == nullptr) return 0;
   const ExState resolved = ResolveList(conditions);
   if (resolved > 1) return resolved;
-  const unsigned long divider = NewWhole(divider_);
+  const unsigned long divider = NewWhole(subject_);
   if (std::find(dividers_.begin(), dividers_.end(), divider) == dividers_.end())
     return Report(conditions, 2, "LUMI_PPN__TRIG_OUT__SUBRATE_DIVIDER_OUT_OF_RANGE", divider,
                   Dstring(ListText(dividers_).c_str()));
-  if (divider != NewWhole(dividerOut_) && NewWhole(modeOut_) == kLumiDividedClockWord)
-    PassOn(dividerOut_, divider);
+  if (divider != NewWhole(first_) && NewWhole(modeOut_) == kLumiDividedClockWord)
+    PassOn(first_, divider);
   return resolved;
 }

@@ -78,12 +78,12 @@ ExState RdPropLumiExtBer::Link(ConditionList& conditions) {
   generatorPolarity_ = nullptr;
   for (Property* polarity : SystemProperties(*this, "POLARITY"))
     if (ModuleOf(polarity) != module) generatorPolarity_ = polarity;
-  autoThreshold_ = FindPropertyAtPin("LUMI_VOLT_ZOTHRESHOLD_AUTO");
-  threshold_ = FindPropertyAtPin("KESS_THRESHOLD");
-  inputRange_ = FindPropertyAtPin("KESS_INP_RANGE");
-  inputType_ = FindPropertyAtPin("KESS_INP_TYPE");
-  sweep_ = FindPropertyAtPin("LUMI_REC_DEL_SWEEP");
-  clockRecovery_ = FindPropertyAtPin("S2349_LUMI_SENS1_FREQ_CDR");
+  FindPropertiesAtPin(*this, {{"LUMI_VOLT_ZOTHRESHOLD_AUTO", &autoThreshold_},
+                              {"KESS_THRESHOLD", &threshold_},
+                              {"KESS_INP_RANGE", &inputRange_},
+                              {"KESS_INP_TYPE", &inputType_},
+                              {"LUMI_REC_DEL_SWEEP", &sweep_},
+                              {"S2349_LUMI_SENS1_FREQ_CDR", &clockRecovery_}});
   return 0;
 }
 

@@ -71,9 +71,9 @@ ExState PropHdlrLumiFrequency::Link(ConditionList& conditions) {
                                 {"MCLK_FRAC_PART", &masterFraction_},
                                 {"S234x_LUMI_CLOCK_SOURCE", &clockSource_}},
                                conditions);
-  referenceInput_ = FindPropertyAtPin("S2346_LUMI_10MHZ_REF_IN");
-  lowFrequency_ = FindPropertyAtPin("FREQUENCY_LOW");
-  recoveryFrequency_ = FindPropertyAtPin("FREQUENCY_FOR_CDR");
+  FindPropertiesAtPin(*this, {{"S2346_LUMI_10MHZ_REF_IN", &referenceInput_},
+                              {"FREQUENCY_LOW", &lowFrequency_},
+                              {"FREQUENCY_FOR_CDR", &recoveryFrequency_}});
   SetCheckMode(kCheckAlways);
   if (clockRecovery_ != nullptr && found < 2) {
     Property* ranges = nullptr;

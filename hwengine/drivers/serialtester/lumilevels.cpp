@@ -23,23 +23,22 @@ constexpr unsigned long kUserLevels = 3;
 constexpr float kLargestAttenuation = 40.0f;  // dB
 constexpr float kLargestDelay = 7.5001e-10f;  // s either way
 
-ExState LinkLevels(const AnchoredItem& item, Property*& high, Property*& low,
-                   Property*& termination, ConditionList& conditions) {
+}  // namespace
+
+ExState LumiLevelRows::Link(const AnchoredItem& item, ConditionList& conditions) {
   return GetPropertiesAtPin(item, {{"HIL", &high}, {"LOL", &low}, {"TERM_VOLT", &termination}},
                             conditions);
 }
 
-}  // namespace
-
 ExState PropPredefinedLevel::Link(ConditionList& conditions) {
-  return LinkLevels(*this, high_, low_, termination_, conditions);
+  return levels_.Link(*this, conditions);
 }
 
 ExState PropPredefinedLevel::GetCurrentValue(DataParcel& value, ConditionList&) {
   unsigned long index = kUserLevels;
   for (const LevelSet& set : kLevelSets)
-    if (NewFloat(high_) == set.high && NewFloat(low_) == set.low &&
-        NewFloat(termination_) == set.termination) {
+    if (NewFloat(levels_.high) == set.high && NewFloat(levels_.low) == set.low &&
+        NewFloat(levels_.termination) == set.termination) {
       index = set.index;
       break;
     }
@@ -52,16 +51,16 @@ ExState PropHdlrLumiPredefinedLevel::Link(ConditionList& conditions) {
   if (const ExState found = GetProperty("S2346_LUMI_PREDEFINED_LEVEL", level_, conditions);
       found >= 2)
     return found;
-  return LinkLevels(*this, high_, low_, termination_, conditions);
+  return levels_.Link(*this, conditions);
 }
 
 ExState PropHdlrLumiPredefinedLevel::Validate(ConditionList&) {
   const unsigned long index = NewWhole(level_);
   for (const LevelSet& set : kLevelSets) {
     if (set.index != index) continue;
-    OverWriteItem(high_, DataItem(set.high));
-    OverWriteItem(low_, DataItem(set.low));
-    OverWriteItem(termination_, DataItem(set.termination));
+    OverWriteItem(levels_.high, DataItem(set.high));
+    OverWriteItem(levels_.low, DataItem(set.low));
+    OverWriteItem(levels_.termination, DataItem(set.termination));
   }
   return 0;
 }

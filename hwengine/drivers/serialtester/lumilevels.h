@@ -5,6 +5,16 @@
 #include "hwengine/objectmodel/propertyhandler.h"
 #include "hwengine/objectmodel/property.h"
 
+// The levels a level set fixes, all at the pin: "HIL", "LOL" and "TERM_VOLT".
+struct LumiLevelRows {
+  Property* high = nullptr;
+  Property* low = nullptr;
+  Property* termination = nullptr;
+
+  // Finds all three; the first one missing gives its start-up error.
+  ExState Link(const AnchoredItem& item, ConditionList& conditions);
+};
+
 // "S2346_LUMI_PREDEFINED_LEVEL": reads back the index of the level set that "HIL", "LOL" and
 // "TERM_VOLT" hold exactly, or 3 (user-defined) for any other levels.
 class PropPredefinedLevel : public Property {
@@ -15,9 +25,7 @@ public:
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
 
 private:
-  Property* high_ = nullptr;
-  Property* low_ = nullptr;
-  Property* termination_ = nullptr;
+  LumiLevelRows levels_;
 };
 
 // Writes the levels of the chosen set into "HIL", "LOL" and "TERM_VOLT"; set 3 keeps them.
@@ -30,9 +38,7 @@ public:
 
 private:
   Property* level_ = nullptr;
-  Property* high_ = nullptr;
-  Property* low_ = nullptr;
-  Property* termination_ = nullptr;
+  LumiLevelRows levels_;
 };
 
 // "S2346_LUMI_ATTENUATION" (0 to 40 dB) becomes the offset and amplitude correction factors.

@@ -138,6 +138,14 @@ ExState GetPropertiesAtPin(const AnchoredItem& item, std::initializer_list<Prope
   return 0;
 }
 
+void FindOwnProperties(const AnchoredItem& item, std::initializer_list<PropertySlot> slots) {
+  for (const PropertySlot& slot : slots) *slot.property = item.FindProperty(slot.name);
+}
+
+void FindPropertiesAtPin(const AnchoredItem& item, std::initializer_list<PropertySlot> slots) {
+  for (const PropertySlot& slot : slots) *slot.property = item.FindPropertyAtPin(slot.name);
+}
+
 Dstring TextOf(const DataItem& item) {
   return item.ValueType() == DIstringT ? item.s() : Dstring("");
 }

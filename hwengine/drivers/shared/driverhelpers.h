@@ -75,3 +75,7 @@ ExState GetOwnProperties(const AnchoredItem& item, std::initializer_list<Propert
                          ConditionList& conditions);
 ExState GetPropertiesAtPin(const AnchoredItem& item, std::initializer_list<PropertySlot> slots,
                            ConditionList& conditions);
+// Looks the properties up among the item's own anchors (FindOwnProperties) or at its pins
+// (FindPropertiesAtPin); a missing one stays null.
+void FindOwnProperties(const AnchoredItem& item, std::initializer_list<PropertySlot> slots);
+void FindPropertiesAtPin(const AnchoredItem& item, std::initializer_list<PropertySlot> slots);

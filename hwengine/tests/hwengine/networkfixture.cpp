@@ -54,3 +54,10 @@ Property* NetworkFixture::FloatProperty(const char* name, std::initializer_list<
   const float zero = 0.0f;
   return Anchor(new Property(name, DIfloatT, &zero, "", 0, 0), pins, handler, driver);
 }
+
+void NetworkFixture::Set(Property* property, const DataItem& value) {
+  ConditionList ignored;
+  DataParcel parcel;
+  parcel.append(value);
+  property->SetNewValue(parcel, ignored);
+}

@@ -18,6 +18,7 @@
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
 
+class DataItem;
 class HardwareDriver;
 class Pin;
 class Property;
@@ -38,6 +39,10 @@ protected:
   // A float property, reset value 0.
   Property* FloatProperty(const char* name, std::initializer_list<Pin*> pins,
                           PropertyHandler* handler = nullptr, HardwareDriver* driver = nullptr);
+
+  // The item becomes the property's new value, without a transaction; a refusal's conditions
+  // are dropped.
+  static void Set(Property* property, const DataItem& value);
 
   // Register writes of DG1, oldest first, since the last ClearLog.
   std::vector<modulebus::RegisterWrite> Writes() const { return module.Writes(); }

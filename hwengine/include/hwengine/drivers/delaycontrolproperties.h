@@ -1,13 +1,14 @@
 // delaycontrolproperties.h - the computed sensitivity and deviation of a pin's delay control
 #pragma once
 
+#include "hwengine/objectmodel/computedlimits.h"
 #include "hwengine/objectmodel/readonlyproperty.h"
 
 // "DelCtrl_SENSitivity": the output delay per volt of control input. A query answers the
 // value set in the open transaction; the limits and maxima are 0 and the front end's highest
 // sensitivity, whatever limits were stored. Front ends build it with their maximum:
 //   new DelCtrlSensitivityProperty(name, type, reset, attribute, semantic, flags, 4.4e-10f);
-class DelCtrlSensitivityProperty : public Property {
+class DelCtrlSensitivityProperty : public ComputedLimits<Property> {
 public:
   static constexpr float kR2316bMaximum = 5.5e-10f;
 
@@ -18,10 +19,9 @@ public:
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
   // Finds "DelCtrl_SENSitivity" at the pin.
   ExState Link(ConditionList& conditions) override;
-  ExState GetHLim(DataParcel& value, ConditionList& conditions) override;
-  ExState GetLLim(DataParcel& value, ConditionList& conditions) override;
-  ExState GetHMax(DataParcel& value, ConditionList& conditions) override;
-  ExState GetLMax(DataParcel& value, ConditionList& conditions) override;
+
+protected:
+  ExState AnswerBound(PropertyBound bound, DataParcel& value, ConditionList& conditions) override;
 
 private:
   Property* sensitivity_ = nullptr;
@@ -32,7 +32,7 @@ private:
 // sensitivity's high maximum; its limits are half of it either way and its maxima half the
 // range. A front end whose sensitivity has no maximum (0) answers 0 throughout.
 //   new DelCtrlDeviationLimitProperty(name, type, reset, attribute, semantic, flags, 2.2e-10f);
-class DelCtrlDeviationLimitProperty : public ReadOnlyProperty {
+class DelCtrlDeviationLimitProperty : public ComputedLimits<ReadOnlyProperty> {
 public:
   static constexpr float kR2316bRange = 5.5e-10f;
 
@@ -43,10 +43,9 @@ public:
   int GetKind() const override { return kKindLimit; }
   ExState GetCurrentValue(DataParcel& value, ConditionList& conditions) override;
   ExState Link(ConditionList& conditions) override;
-  ExState GetHLim(DataParcel& value, ConditionList& conditions) override;
-  ExState GetLLim(DataParcel& value, ConditionList& conditions) override;
-  ExState GetHMax(DataParcel& value, ConditionList& conditions) override;
-  ExState GetLMax(DataParcel& value, ConditionList& conditions) override;
+
+protected:
+  ExState AnswerBound(PropertyBound bound, DataParcel& value, ConditionList& conditions) override;
 
 private:
   // Half the current value, signed; the state of the current value.

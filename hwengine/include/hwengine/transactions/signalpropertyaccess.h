@@ -41,6 +41,9 @@ public:
   // FWFW_SIGNAL_PROPERTY_NOT_FOUND and 2.
   ExState GetSignalProperty(const Dstring& property, const Dstring& signal, Property*& found,
                             ConditionList& conditions) const;
+  // As GetSignalProperty for the session that owns the open transaction; its refusal first.
+  ExState GetOwnedSignalProperty(const Dstring& property, const Dstring& signal, int session,
+                                 Property*& found, ConditionList& conditions) const;
 
   // A set of the session's transaction (TransactionEngine::SetMode); a missing property
   // also makes the transaction's worst set state 2.

@@ -41,6 +41,18 @@ Strings Names(const DescriptorRow* table) {
   return names;
 }
 
+// Every table the module and group registries and the front-end list name, each once.
+std::set<const DescriptorRow*> AllTables() {
+  std::set<const DescriptorRow*> tables;
+  for (const RegistryRow* row = kModuleRegistry; row->table != nullptr; ++row)
+    tables.insert(row->table);
+  for (const RegistryRow* row = kGroupRegistry; row->table != nullptr; ++row)
+    tables.insert(row->table);
+  for (const DescriptorRow* const* table = kFrontEndTables; *table != nullptr; ++table)
+    tables.insert(*table);
+  return tables;
+}
+
 TEST(DescriptorTables, EveryTableHasItsRowCount) {
   const unsigned long moduleRows[] = {53, 31, 8,  8,  7,  6,  7, 11, 3, 7, 8, 31,
                                       32, 32, 23, 27, 32, 54, 0, 6,  7, 6, 6, 58};
@@ -83,13 +95,7 @@ TEST(DescriptorTables, EveryTableHasItsRowCount) {
 }
 
 TEST(DescriptorTables, SeventySevenTablesHold3459Rows) {
-  std::set<const DescriptorRow*> tables;
-  for (const RegistryRow* row = kModuleRegistry; row->table != nullptr; ++row)
-    tables.insert(row->table);
-  for (const RegistryRow* row = kGroupRegistry; row->table != nullptr; ++row)
-    tables.insert(row->table);
-  for (const DescriptorRow* const* table = kFrontEndTables; *table != nullptr; ++table)
-    tables.insert(*table);
+  const std::set<const DescriptorRow*> tables = AllTables();
   unsigned long rows = 0;
   for (const DescriptorRow* table : tables) rows += CountDataRows(table);
   EXPECT_EQ(tables.size(), 77u);
@@ -273,13 +279,7 @@ TEST(DescriptorTables, AnalyzerInputAndSerialRateRowsCarryTheirUnits) {
 }
 
 TEST(DescriptorTables, RowNamesAreExportedPropertyNames) {
-  std::set<const DescriptorRow*> tables;
-  for (const RegistryRow* row = kModuleRegistry; row->table != nullptr; ++row)
-    tables.insert(row->table);
-  for (const RegistryRow* row = kGroupRegistry; row->table != nullptr; ++row)
-    tables.insert(row->table);
-  for (const DescriptorRow* const* table = kFrontEndTables; *table != nullptr; ++table)
-    tables.insert(*table);
+  const std::set<const DescriptorRow*> tables = AllTables();
   for (const DescriptorRow* table : tables)
     for (const DescriptorRow* row = table + 1; !IsEndRow(*row); ++row) {
       if (std::strcmp(row->name, "FE_INFO_MASK") == 0) continue;

@@ -7,6 +7,7 @@
 #include "basetypes/dataparcel.h"
 #include "conditiontokens.h"
 #include "hwengine/transactions/transactionengine.h"
+#include "../sessionconditions.h"
 
 DemoOnBus::DemoOnBus() { setenv("VYRKESSNOBIOSVERSIONCHECKS", "1", 1); }
 
@@ -41,13 +42,7 @@ void DemoOnBus::BuildDescribed(const std::string& systems, const std::string& in
   bus.ClearLog();
 }
 
-std::string DemoOnBus::Collected() {
-  ConditionList list;
-  firmware.GetConditionList(list, session);
-  std::string text;
-  for (const std::string& token : Tokens(list)) text += token + " ";
-  return text;
-}
+std::string DemoOnBus::Collected() { return TakeSessionTokenText(firmware, session); }
 
 ExState DemoOnBus::Set(const char* property, const char* pin, const DataParcel& value) {
   bus.ClearLog();

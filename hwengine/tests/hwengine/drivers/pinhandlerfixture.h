@@ -68,6 +68,41 @@ protected:
   Pin* pin = AddPin("IN", 1);
 };
 
+// The level and termination rows of a generator output at the pin.
+class OutputLevelFixture : public PinHandlerFixture {
+protected:
+  // "HIL" starts at `highReset`, the others at 0, 50 Ohm, 100 Ohm and configuration 0.
+  void AddOutputLevelRows(PropertyHandler* handler, float highReset) {
+    high = Make("HIL", DIfloatT, highReset, handler);
+    low = Make("LOL", DIfloatT, 0.0f, handler);
+    voltage = Make("TERM_VOLT", DIfloatT, 0.0f, handler);
+    single = Make("TERM_RESIST", DIfloatT, 50.0f, handler);
+    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
+    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
+  }
+
+  Property *high = nullptr, *low = nullptr, *voltage = nullptr, *single = nullptr,
+           *differential = nullptr, *config = nullptr;
+};
+
+// The delay sweep rows of a receiver at the pin: the sweep with its handler, the clock rows
+// it follows and the delays it derives.
+class ReceiveSweepFixture : public PinHandlerFixture {
+protected:
+  void AddSweepRows(PropertyHandler* handler, double periodReset, double frequencyReset,
+                    float multiplexerReset) {
+    sweep = Make("REC_DEL_SWEEP", DIfloatT, 0.0f, handler);
+    period = Make("PERIOD", DIdoubleT, periodReset);
+    Make("FREQUENCY", DIdoubleT, frequencyReset);
+    multiplexer = Make("GAMUX", DIfloatT, multiplexerReset);
+    derived = Make("REC_DEL_SWEEP_DER", DIfloatT, 0.0f);
+    actual = Make("REC_DEL_ACT", DIfloatT, 0.0f);
+  }
+
+  Property *sweep = nullptr, *period = nullptr, *multiplexer = nullptr, *derived = nullptr,
+           *actual = nullptr;
+};
+
 // The termination, serial resistor, threshold and input rows of a receiver input at the pin.
 class ReceiverFixture : public PinHandlerFixture {
 protected:

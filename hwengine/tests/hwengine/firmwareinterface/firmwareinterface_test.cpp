@@ -17,6 +17,7 @@
 #include "portlayer/io_types.h"
 #include "registry/scopedregistryroot.h"
 #include "settingsdb/stsetting.h"
+#include "../sessionconditions.h"
 
 namespace {
 
@@ -41,11 +42,7 @@ protected:
   }
 
   // The tokens the session collected, handed over.
-  Strings Collected(unsigned short session) {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    return Tokens(list);
-  }
+  Strings Collected(unsigned short session) { return TakeSessionTokens(firmware, session); }
   float Value(const Dstring& property, const Dstring& pin, unsigned short session,
               bool newValue = false) {
     DataParcel value;

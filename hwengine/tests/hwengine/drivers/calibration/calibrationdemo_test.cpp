@@ -15,6 +15,7 @@
 #include "hwengine/transactions/transactionengine.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
+#include "../../sessionconditions.h"
 
 namespace {
 
@@ -66,13 +67,7 @@ protected:
   }
   void TearDown() override { unsetenv("VYRKESSNOBIOSVERSIONCHECKS"); }
 
-  std::string Collected() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    std::string text;
-    for (const std::string& token : Tokens(list)) text += token + " ";
-    return text;
-  }
+  std::string Collected() { return TakeSessionTokenText(firmware, session); }
   ExState Set(const char* property, const DataParcel& value) {
     EXPECT_EQ(firmware.BeginTransaction(session), 0);
     EXPECT_EQ(firmware.SetProperty(property, kClockPin, value, session), 0) << Collected();

@@ -15,6 +15,7 @@
 #include "hwengine/transactions/transactionengine.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "modulebus/module_bus.h"
+#include "../../sessionconditions.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ class CommonDriversOnDemo : public DemoOnBus {
 protected:
   void SetUp() override { Build(nullptr, "GEN1"); }
 
-  DemoTokens CollectedTokens() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    return Tokens(list);
-  }
+  DemoTokens CollectedTokens() { return TakeSessionTokens(firmware, session); }
   double Value(const char* property, const char* pin) {
     DataParcel value;
     if (firmware.GetProperty(property, pin, value, 0, session) != 0 || value.length() != 1) return -1;

@@ -5,7 +5,7 @@
 #include "drivers/deskew/deskewzeropoint.h"
 
 #include "../../driverfixture.h"
-#include "../../networkfixture.h"
+#include "../../driverrunfixture.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
 
@@ -15,27 +15,14 @@ using modulebus::RegisterWrite;
 using DriverWrites = std::vector<RegisterWrite>;
 using DriverTokens = std::vector<std::string>;
 
-class CommonDrivers : public NetworkFixture {
+class CommonDrivers : public DriverRunFixture {
 protected:
   Property* Make(const char* name, int dataType, Pin* at, HardwareDriver* driver = nullptr,
                  const void* reset = nullptr) {
     return Anchor(new Property(name, dataType, reset, "", 0, 0), {at}, nullptr, driver);
   }
-  static void Set(Property* property, const DataItem& value) {
-    ConditionList ignored;
-    DataParcel parcel;
-    parcel.append(value);
-    property->SetNewValue(parcel, ignored);
-  }
-  // Execute, then GoAgain while the driver asks for it (at most ten times).
-  int Run(HardwareDriver& driver) {
-    int again = driver.Execute(worst, conditions);
-    for (int k = 0; again != 0 && k < 10; ++k) again = driver.GoAgain(worst, conditions);
-    return again;
-  }
 
   Pin* pin = AddPin("Q", 3);
-  ExState worst = 0;
 };
 
 TEST_F(CommonDrivers, RunStopWritesTheCommandOfTheModulesRole) {
@@ -147,9 +134,7 @@ TEST_F(CommonDrivers, TheSerialNumberGoesAsOneBlockAndAnOverlongOneNotAtAll) {
       EXPECT_EQ(blocks[0].data.size(), length + 5);
       EXPECT_EQ(worst, 0);
     } else {
-      EXPECT_TRUE(module.Calls().empty());
-      EXPECT_EQ(worst, 2);
-      EXPECT_EQ(ConditionTokens(), DriverTokens{"FW_ERR_SER_NR_TOO_LONG"});
+      ExpectRefusedUnwritten("FW_ERR_SER_NR_TOO_LONG");
     }
   }
 }

@@ -26,12 +26,6 @@ protected:
                  PropertyHandler* handler = nullptr) {
     return Anchor(new Property(name, DIstringT, reset, "", 0, 0), pins, handler);
   }
-  static void Set(Property* property, const DataItem& value) {
-    ConditionList ignored;
-    DataParcel parcel;
-    parcel.append(value);
-    property->SetNewValue(parcel, ignored);
-  }
   static void Hold(Property* property, const DataItem& value) {
     Set(property, value);
     property->Commit();

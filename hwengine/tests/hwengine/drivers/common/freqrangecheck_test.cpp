@@ -19,12 +19,6 @@ protected:
                  PropertyHandler* handler = nullptr) {
     return Anchor(new Property(name, dataType, &reset, "", 0, 0), {at}, handler);
   }
-  static void Set(Property* property, const DataItem& value) {
-    ConditionList ignored;
-    DataParcel parcel;
-    parcel.append(value);
-    property->SetNewValue(parcel, ignored);
-  }
   // The channel's rows; with `cdr` the recovered-clock source and the standard CDR ranges. A
   // shortest period of 0 is not checked.
   void Build(bool cdr, double minPeriod = 1e-9) {

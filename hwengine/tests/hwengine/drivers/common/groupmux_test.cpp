@@ -29,12 +29,6 @@ protected:
   Property* Text(const char* name, const char* reset) {
     return Anchor(new Property(name, DIstringT, reset, "", 0, 0), {pin});
   }
-  static void Set(Property* property, const DataItem& value) {
-    ConditionList ignored;
-    DataParcel parcel;
-    parcel.append(value);
-    property->SetNewValue(parcel, ignored);
-  }
 
   Pin* pin = AddPin("Q", 1);
 };

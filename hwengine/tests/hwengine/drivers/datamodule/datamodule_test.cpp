@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "../../driverfixture.h"
-#include "../../networkfixture.h"
+#include "../../driverrunfixture.h"
 #include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
@@ -19,31 +19,19 @@ using modulebus::RegisterWrite;
 using Writes_ = std::vector<RegisterWrite>;
 using TokenList = std::vector<std::string>;
 
-class DataModule : public NetworkFixture {
+class DataModule : public DriverRunFixture {
 protected:
   template <class T>
   Property* Make(const char* name, int dataType, T reset, PropertyHandler* handler = nullptr,
                  HardwareDriver* driver = nullptr) {
     return Anchor(new Property(name, dataType, &reset, "", 0, 0), {pin}, handler, driver);
   }
-  static void Set(Property* property, const DataItem& value) {
-    ConditionList ignored;
-    DataParcel parcel;
-    parcel.append(value);
-    property->SetNewValue(parcel, ignored);
-  }
   static void Settle(Property* property, const DataItem& value) {
     Set(property, value);
     property->Commit();
   }
-  int Run(HardwareDriver& driver) {
-    int again = driver.Execute(worst, conditions);
-    for (int k = 0; again != 0 && k < 10; ++k) again = driver.GoAgain(worst, conditions);
-    return again;
-  }
 
   Pin* pin = AddPin("Q", 3);
-  ExState worst = 0;
 };
 
 // The delay rows of one group pin, with their handlers and the driver.
@@ -201,9 +189,7 @@ TEST_F(Sequencer, AListLongerThanABlockIsRefusedAndNothingIsWritten) {
       EXPECT_EQ(ComplexWrites(module)[0].data.size(), 2 + 2 * length);
       EXPECT_EQ(worst, 0);
     } else {
-      EXPECT_TRUE(module.Calls().empty());
-      EXPECT_EQ(worst, 2);
-      EXPECT_EQ(ConditionTokens(), TokenList{"FW_ERR_SEQ_INSTR_TOO_LONG"});
+      ExpectRefusedUnwritten("FW_ERR_SEQ_INSTR_TOO_LONG");
     }
   }
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../../driverfixture.h"
-#include "../../networkfixture.h"
+#include "../../driverrunfixture.h"
 #include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/parcelproperties.h"
 #include "hwengine/objectmodel/pin.h"
@@ -63,21 +63,10 @@ ExState EncodeParams(const DataParcel& items, const DataItem* syncRange, const c
   return HwDrvUniBackSyncMeasParams::Encode(items, syncRange, property, block, conditions);
 }
 
-class Measurement : public NetworkFixture {
+class Measurement : public DriverRunFixture {
 protected:
-  void Fresh() {
-    bus.ClearLog();
-    conditions.remove();
-    worst = 0;
-  }
-  int Run(HardwareDriver& driver) {
-    int again = driver.Execute(worst, conditions);
-    for (int k = 0; again != 0 && k < 10; ++k) again = driver.GoAgain(worst, conditions);
-    return again;
-  }
 
   Pin* pin = AddPin("IN", 3);
-  ExState worst = 0;
 };
 
 TEST_F(Measurement, ParameterBlocksHoldAHeadAndOneEntryPerElevenItems) {

@@ -12,6 +12,7 @@
 #include "hwengine/firmwareinterface/firmwareinterface.h"
 #include "hwengine/transactions/transactionengine.h"
 #include "registry/scopedregistryroot.h"
+#include "../../sessionconditions.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ protected:
     ASSERT_LT(firmware.ConnectSystem("S", session), 2) << Collected();
     Collected();
   }
-  std::string Collected() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    std::string text;
-    for (const std::string& token : Tokens(list)) text += token + " ";
-    return text;
-  }
+  std::string Collected() { return TakeSessionTokenText(firmware, session); }
   // The first signal with a comparator threshold.
   std::string AnalyzerPin() {
     DstringList signals;

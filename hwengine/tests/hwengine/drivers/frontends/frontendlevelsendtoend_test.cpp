@@ -18,6 +18,7 @@
 #include "hwengine/transactions/transactionengine.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
+#include "../../sessionconditions.h"
 
 namespace {
 
@@ -102,13 +103,7 @@ protected:
     bus.ClearLog();
   }
 
-  std::string Collected() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    std::string text;
-    for (const std::string& token : Tokens(list)) text += token + " ";
-    return text;
-  }
+  std::string Collected() { return TakeSessionTokenText(firmware, session); }
   struct Setting {
     const char* property;
     const char* pin;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "../../driverfixture.h"
-#include "../../networkfixture.h"
+#include "../../driverrunfixture.h"
 #include "hwengine/moduleio/moduleio.h"
 #include "hwengine/objectmodel/factoryregistry.h"
 #include "hwengine/objectmodel/pin.h"
@@ -18,7 +18,7 @@ using modulebus::RegisterWrite;
 using Writes_ = std::vector<RegisterWrite>;
 using TokenList = std::vector<std::string>;
 
-class FrontEndMaintenance : public NetworkFixture {
+class FrontEndMaintenance : public DriverRunFixture {
 protected:
   Property* Make(Property* property, HardwareDriver* driver = nullptr,
                  PropertyHandler* handler = nullptr) {
@@ -40,19 +40,8 @@ protected:
     for (const T& v : values) parcel.append(DataItem(v));
     return parcel;
   }
-  int Run(HardwareDriver& driver) {
-    int again = driver.Execute(worst, conditions);
-    for (int k = 0; again != 0 && k < 10; ++k) again = driver.GoAgain(worst, conditions);
-    return again;
-  }
-  void Fresh() {
-    bus.ClearLog();
-    conditions.remove();
-    worst = 0;
-  }
 
   Pin* pin = AddPin("Q", 3);
-  ExState worst = 0;
 };
 
 TEST_F(FrontEndMaintenance, TheAutomaticCalibrationSendsTheCommandOfItsValue) {
@@ -88,9 +77,7 @@ TEST_F(FrontEndMaintenance, TheRawDacWordIsBuiltFromThreeItemsAndNeedsAllThree) 
   Fresh();
   Set(access, Items({1ul, 0x1FFul}));
   EXPECT_EQ(Run(*driver), 0);
-  EXPECT_TRUE(module.Calls().empty());
-  EXPECT_EQ(worst, 2);
-  EXPECT_EQ(ConditionTokens(), TokenList{"FW_ERR_DIRECT_ACCESS_REQUEST"});
+  ExpectRefusedUnwritten("FW_ERR_DIRECT_ACCESS_REQUEST");
 }
 
 TEST_F(FrontEndMaintenance, RawReadsTakeTheirRequestAndAnswerTheValue) {

@@ -19,23 +19,16 @@ std::string Message(const ConditionList& conditions) {
 }
 
 // The level, termination and correction rows of one generator output at the pin.
-class CorrectedOutputFixture : public PinHandlerFixture {
+class CorrectedOutputFixture : public OutputLevelFixture {
 protected:
   void AddOutputRows(PropertyHandler* handler) {
-    high = Make("HIL", DIfloatT, 0.3f, handler);
-    low = Make("LOL", DIfloatT, 0.0f, handler);
-    voltage = Make("TERM_VOLT", DIfloatT, 0.0f, handler);
-    single = Make("TERM_RESIST", DIfloatT, 50.0f, handler);
-    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
-    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
+    AddOutputLevelRows(handler, 0.3f);
     offsetFactor = Make("OFFSET_CORRECTION", DIfloatT, 1.0f, handler);
     amplitudeFactor = Make("AMPLITUDE_CORRECTION", DIfloatT, 1.0f, handler);
     hold = Make("OFFS_AMPL_CORR_HOLD", DIuintT, 1u, handler);
   }
 
-  Property *high = nullptr, *low = nullptr, *voltage = nullptr, *single = nullptr,
-           *differential = nullptr, *config = nullptr, *offsetFactor = nullptr,
-           *amplitudeFactor = nullptr, *hold = nullptr;
+  Property *offsetFactor = nullptr, *amplitudeFactor = nullptr, *hold = nullptr;
 };
 
 // The ten level rows of one pin with a corrected-level handler, the module holding the resets.

@@ -16,15 +16,10 @@ namespace {
 using GigaTokens = std::vector<std::string>;
 constexpr float kKeep = NAN;  // a case leaves the property as held
 
-class R2316Levels : public PinHandlerFixture {
+class R2316Levels : public OutputLevelFixture {
 protected:
   R2316Levels() {
-    high = Make("HIL", DIfloatT, 1.0f, handler);
-    low = Make("LOL", DIfloatT, 0.0f, handler);
-    voltage = Make("TERM_VOLT", DIfloatT, 0.0f, handler);
-    single = Make("TERM_RESIST", DIfloatT, 50.0f, handler);
-    differential = Make("DIFF_RESIST", DIfloatT, 100.0f, handler);
-    config = Make("TERM_CONFIG", DIuintT, 0u, handler);
+    AddOutputLevelRows(handler, 1.0f);
     cacMode = Make("CAC_MODE", DIuintT, 0u, handler);
     EXPECT_EQ(handler->Link(conditions), 0);
   }
@@ -36,7 +31,7 @@ protected:
   }
 
   PropHdlrR2316aLevel* handler = new PropHdlrR2316aLevel;
-  Property *high, *low, *voltage, *single, *differential, *config, *cacMode;
+  Property* cacMode = nullptr;
 };
 
 TEST_F(R2316Levels, LevelsAndTerminationStayWithinTheOutputStage) {
@@ -217,26 +212,20 @@ TEST_F(R2319Receiver, ASwitchToTheFixedUseCaseLocksTheReceiver) {
   EXPECT_EQ(Validate(*handler), 0);
 }
 
-class SweepDelay : public PinHandlerFixture {
+class SweepDelay : public ReceiveSweepFixture {
 protected:
   SweepDelay() {
-    sweep = Make("REC_DEL_SWEEP", DIfloatT, 0.0f, handler);
-    period = Make("PERIOD", DIdoubleT, 1e-8);
-    Make("FREQUENCY", DIdoubleT, 1e8);
-    factor = Make("GAMUX", DIfloatT, 4.0f);
-    derived = Make("REC_DEL_SWEEP_DER", DIfloatT, 0.0f);
-    actual = Make("REC_DEL_ACT", DIfloatT, 0.0f);
+    AddSweepRows(handler, 1e-8, 1e8, 4.0f);
     EXPECT_EQ(handler->Link(conditions), 0);
   }
 
   PropHdlrR2319aRecSweepDel* handler = new PropHdlrR2319aRecSweepDel;
-  Property *sweep, *period, *factor, *derived, *actual;
 };
 
 TEST_F(SweepDelay, TheSweepBecomesAFractionOfTheChannelPeriod) {
   EXPECT_EQ(handler->GetCheckMode(), PropertyHandler::kCheckAlways);
   // A period or multiplexer change brings the handler in.
-  for (Property* clock : {period, factor})
+  for (Property* clock : {period, multiplexer})
     EXPECT_EQ(clock->GetAnchor(clock->GetAnchorCount() - 1)->GetHandler(), handler);
   struct Case {
     int errorCheck;

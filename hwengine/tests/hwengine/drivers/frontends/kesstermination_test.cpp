@@ -127,15 +127,10 @@ TEST_F(R2314aTermination, AFrontEndWithoutItsFactorInTheGroupLinksAndTakesFactor
   EXPECT_EQ(ConditionTokens(), TermTokens{"FW_ERR_REC_TERMV_OUT_OF_RANGE"});
 }
 
-class StartDelaySweep : public PinHandlerFixture {
+class StartDelaySweep : public ReceiveSweepFixture {
 protected:
   StartDelaySweep() {
-    sweep = Make("REC_DEL_SWEEP", DIfloatT, 0.0f, handler);
-    period = Make("PERIOD", DIdoubleT, 1e-9);
-    Make("FREQUENCY", DIdoubleT, 1e9);
-    multiplexer = Make("GAMUX", DIfloatT, 1.0f);
-    derived = Make("REC_DEL_SWEEP_DER", DIfloatT, 0.0f);
-    actual = Make("REC_DEL_ACT", DIfloatT, 0.0f);
+    AddSweepRows(handler, 1e-9, 1e9, 1.0f);
     value = Make("REC_DEL_VALUE", DIfloatT, 0.0f);
     Make("REC_DEL_CYCLES", DIfloatT, 0.0f);
     Make("REC_DEL_TIME", DIfloatT, 0.0f);
@@ -143,7 +138,7 @@ protected:
   }
 
   PropHdlrR2319bRecSweepDel* handler = new PropHdlrR2319bRecSweepDel;
-  Property *sweep, *period, *multiplexer, *derived, *actual, *value;
+  Property* value = nullptr;
 };
 
 TEST_F(StartDelaySweep, TheSweepBecomesSecondsAtTheChannelPeriodAndAZeroFactorCountsAs1) {

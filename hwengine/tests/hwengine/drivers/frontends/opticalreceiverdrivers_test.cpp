@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../../driverfixture.h"
-#include "../../networkfixture.h"
+#include "../../driverrunfixture.h"
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/objectmodel/pin.h"
 #include "hwengine/objectmodel/property.h"
@@ -27,7 +27,7 @@ std::vector<std::uint8_t> MeasureAnswer(std::uint32_t error, float high, float l
   return bytes;
 }
 
-class OpticalReceiverDrivers : public NetworkFixture {
+class OpticalReceiverDrivers : public DriverRunFixture {
 protected:
   OpticalReceiverDrivers() {
     const double dBm = -3.0;
@@ -47,13 +47,10 @@ protected:
     EXPECT_EQ(measureDriver->Link(conditions), 0);
     EXPECT_EQ(calibrationDriver->Link(conditions), 0);
   }
+  // A fresh run of up to twenty passes.
   int Run(HardwareDriver& driver) {
-    bus.ClearLog();
-    conditions.remove();
-    worst = 0;
-    int again = driver.Execute(worst, conditions);
-    for (int k = 0; again != 0 && k < 20; ++k) again = driver.GoAgain(worst, conditions);
-    return again;
+    Fresh();
+    return DriverRunFixture::Run(driver, 20);
   }
   void Request(Property* command) {
     ConditionList ignored;
@@ -67,7 +64,6 @@ protected:
   HwDrvR2388aMeasure* measureDriver = new HwDrvR2388aMeasure;
   HwDrvR2388aDLCalibration* calibrationDriver = new HwDrvR2388aDLCalibration;
   Property *measure, *threshold, *wattTwin, *dBmTwin, *powerUnit, *calibration;
-  ExState worst = 0;
 };
 
 TEST_F(OpticalReceiverDrivers, AMeasuredMeanBecomesTheThreshold) {

@@ -17,6 +17,7 @@
 #include "hwengine/transactions/transactionengine.h"
 #include "modulebus/module_bus.h"
 #include "registry/scopedregistryroot.h"
+#include "../../sessionconditions.h"
 
 namespace {
 
@@ -98,11 +99,7 @@ protected:
     bus.ClearLog();
   }
   // The tokens of the conditions the session collected (and clears them).
-  TokenList Collected() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    return Tokens(list);
-  }
+  TokenList Collected() { return TakeSessionTokens(firmware, session); }
   // Sets every (property, pin, value) in one transaction; the end's result.
   ExState Transaction(const std::vector<std::tuple<const char*, const char*, DataParcel>>& sets) {
     EXPECT_EQ(firmware.BeginTransaction(session), 0);

@@ -8,6 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
 #include "serialtestersettings.h"
+#include "../../sessionconditions.h"
 
 namespace {
 
@@ -38,11 +39,7 @@ protected:
             {"LUMI_PATTERN_MEMORY_LENGTH", kGeneratorPin, 4096},
             {"LUMI_PATTERN_UPAT0_FLAG", kGeneratorPin, 1}};
   }
-  std::vector<std::string> TakeTokens() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    return Tokens(list);
-  }
+  std::vector<std::string> TakeTokens() { return TakeSessionTokens(firmware, session); }
 };
 
 // The sequencer is rebuilt (changed flag 2, which asks for a restart) when the switching kind

@@ -381,13 +381,9 @@ TEST_F(SerialBitPositionOnBus, APatternChangeWritesTheNewBitPositionWithTheTrigg
       << Collected();
   bus.ClearLog();
   ASSERT_EQ(SetAll({{"LUMI_PATTERN_SELECT", kGeneratorPin, kPrbn7}}), 0) << Collected();
-  std::vector<modulebus::RegisterWrite> frame;
-  for (const modulebus::RegisterWrite& write : generator.Writes())
-    if (write.reg == 127 || write.reg == 120 || write.reg == 303 || write.reg == 301 ||
-        write.reg == 4 || write.reg == 300)
-      frame.push_back(write);
-  EXPECT_EQ(frame, (std::vector<modulebus::RegisterWrite>{
-                       {127, 7}, {120, 1}, {301, 128}, {4, 2}, {300, 127}, {120, 0}}));
+  EXPECT_EQ(TriggerFrameWrites(),
+            (std::vector<modulebus::RegisterWrite>{
+                {127, 7}, {120, 1}, {301, 128}, {4, 2}, {300, 127}, {120, 0}}));
   EXPECT_EQ(AllPositions(), std::vector<unsigned long>(4, 127));
 }
 

@@ -8,6 +8,7 @@
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
 #include "serialtestersettings.h"
+#include "../../sessionconditions.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ protected:
     EXPECT_EQ(Get(kInsertionRate, kGeneratorPin, value), 0);
     return value.length() == 1 ? value[0].f() : -1.0f;
   }
-  std::vector<std::string> TakeTokens() {
-    ConditionList list;
-    firmware.GetConditionList(list, session);
-    return Tokens(list);
-  }
+  std::vector<std::string> TakeTokens() { return TakeSessionTokens(firmware, session); }
 };
 
 TEST_F(SerialErrorInsertion, ModeAndSourceBecomeTheHardwareWordAndAChangeRestarts) {

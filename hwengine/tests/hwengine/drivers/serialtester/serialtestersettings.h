@@ -6,6 +6,7 @@
 
 #include "basetypes/dataparcel.h"
 #include "hwengine/transactions/transactionengine.h"
+#include "modulebus/module_bus.h"
 #include "serialtestersystem.h"
 
 // The serial tester system after a reset, with both modules' request words cleared, and helpers
@@ -58,5 +59,16 @@ protected:
   }
   Requests RequestsOf(const char* pin) {
     return {Committed("LUMI_PATTERN_CHANGED_FLAG", pin), Committed("LUMI_RUN_STOP_REQUEST", pin)};
+  }
+  // The generator's writes of the trigger output frame since the last ClearLog: the pin
+  // selection (127), the frame (120), mode (303), period (301), divider (4) and bit position
+  // (300).
+  std::vector<modulebus::RegisterWrite> TriggerFrameWrites() const {
+    std::vector<modulebus::RegisterWrite> frame;
+    for (const modulebus::RegisterWrite& write : generator.Writes())
+      if (write.reg == 127 || write.reg == 120 || write.reg == 303 || write.reg == 301 ||
+          write.reg == 4 || write.reg == 300)
+        frame.push_back(write);
+    return frame;
   }
 };

@@ -7,6 +7,7 @@
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
 #include "hwengine/transactions/transactionengine.h"
+#include "../../sessionconditions.h"
 
 namespace {
 
@@ -54,13 +55,7 @@ void SerialTesterSystem::Build(bool onBus) {
   bus.ClearLog();
 }
 
-std::string SerialTesterSystem::Collected() {
-  ConditionList list;
-  firmware.GetConditionList(list, session);
-  std::string text;
-  for (const std::string& token : Tokens(list)) text += token + " ";
-  return text;
-}
+std::string SerialTesterSystem::Collected() { return TakeSessionTokenText(firmware, session); }
 
 ExState SerialTesterSystem::Set(const char* property, const char* signal, const DataParcel& value) {
   EXPECT_EQ(firmware.BeginTransaction(session), 0);

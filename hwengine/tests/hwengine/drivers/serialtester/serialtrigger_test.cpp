@@ -167,13 +167,9 @@ TEST_F(SerialTesterOnBus, APatternChangeRaisesTheRequestsAndWritesTheTriggerOutp
   // The trigger period asks the restart first; the mark density's changed flag, set after the
   // pattern, asks last.
   EXPECT_EQ(RequestsOf(kGeneratorPin), (Requests{1, 1}));
-  std::vector<modulebus::RegisterWrite> frame;
-  for (const modulebus::RegisterWrite& write : generator.Writes())
-    if (write.reg == 127 || write.reg == 120 || write.reg == 303 || write.reg == 301 ||
-        write.reg == 4 || write.reg == 300)
-      frame.push_back(write);
-  EXPECT_EQ(frame, (std::vector<modulebus::RegisterWrite>{
-                       {127, 7}, {120, 1}, {303, 3}, {301, 128}, {4, 2}, {300, 0}, {120, 0}}));
+  EXPECT_EQ(TriggerFrameWrites(),
+            (std::vector<modulebus::RegisterWrite>{
+                {127, 7}, {120, 1}, {303, 3}, {301, 128}, {4, 2}, {300, 0}, {120, 0}}));
 }
 
 }  // namespace
