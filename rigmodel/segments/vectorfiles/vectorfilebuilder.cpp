@@ -1,6 +1,7 @@
 // vectorfilebuilder.cpp - builds and saves the segments that an imported vector file describes
 #include "segments/vectorfiles/vectorfilebuilder.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,8 +27,8 @@ namespace {
 constexpr unsigned long kVectorFileMaxWidth = 1024;
 // Trace bytes a block of the import holds before it goes to the temporary file.
 constexpr std::uint64_t kVectorBlockBytes = std::uint64_t{1} << 20;
-// Bytes of parked blocks read back at a time.
-constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{1} << 20;
+// Bytes of parked blocks mapped at a time while they are read back.
+constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{4} << 20;
 
 // The distance between two traces' pieces in a block. Pieces are powers of two: end to end,
 // the word a batch writes into every trace would fall into the same few cache sets, and each
@@ -175,6 +176,41 @@ using LargeBytes = std::unique_ptr<unsigned char[], LargeBufferDeleter>;
 LargeBytes AllocateLargeBytes(std::uint64_t bytes) {
   return LargeBytes(static_cast<unsigned char*>(AllocateLargeBuffer(bytes)), LargeBufferDeleter{bytes});
 }
+
+// The parked blocks of the temporary file, mapped for reading back: the stream copies the file's
+// pages themselves, without a read into a buffer between. Ranges are brought in before they
+// are read, so that a page the file cannot give is an error rather than a fault, and let go
+// after, so that only the pages of the traces at hand are mapped.
+class ParkedBlocks {
+public:
+  ParkedBlocks(std::FILE* file, std::uint64_t bytes) : bytes_(bytes) {
+    if (bytes == 0 || std::fflush(file) != 0) return;
+    void* map = mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fileno(file), 0);
+    if (map != MAP_FAILED) data_ = static_cast<unsigned char*>(map);
+  }
+  ~ParkedBlocks() {
+    if (data_ != nullptr) munmap(data_, bytes_);
+  }
+  ParkedBlocks(const ParkedBlocks&) = delete;
+  ParkedBlocks& operator=(const ParkedBlocks&) = delete;
+
+  bool Mapped() const { return data_ != nullptr; }
+  // The count bytes at offset, their pages mapped in; nullptr when the file cannot give them.
+  // A kernel without the request leaves the pages to come in as they are read.
+  const unsigned char* Bring(std::uint64_t offset, std::uint64_t count) {
+    const std::uint64_t start = offset - offset % kPage;
+    if (madvise(data_ + start, offset + count - start, MADV_POPULATE_READ) != 0 && errno != EINVAL)
+      return nullptr;
+    return data_ + offset;
+  }
+  // Unmaps every page brought in; the file keeps them.
+  void LetGo() { madvise(data_, bytes_, MADV_DONTNEED); }
+
+private:
+  static constexpr std::uint64_t kPage = 4096;
+  unsigned char* data_ = nullptr;
+  std::uint64_t bytes_;
+};
 
 // Puts count bytes at the stream's write position; false when it cannot grow so far.
 bool PutRowBytes(STByteStream& stream, const unsigned char* bytes, std::uint64_t count) {
@@ -466,24 +502,22 @@ void VectorFileBuilder::AddVector(std::string_view row, long line) {
 
 // The trace rows go into the stream one after the other, trace 0 first, so that the stream
 // only appends. A trace row is its piece of every parked block, then its piece of the block
-// in memory; the parked pieces of a group of traces are read back together.
+// in memory; the parked pieces of a group of traces are mapped together.
 bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
   const Defaults& d = defaults_[context_];
   const std::uint64_t piece = blockVectors_ * d.bits / 8;
   const std::uint64_t stride = PieceStride(piece);
   const std::uint64_t blockBytes = d.width * stride;
   const std::uint64_t lastBytes = rowBytes - storedBlocks_ * piece;
-  // Traces whose rows fit the buffer together; a longer row is read some blocks at a time.
+  // Traces whose rows fit the mapped bytes together; a longer row is mapped some blocks at a time.
   const std::uint64_t group = std::clamp<std::uint64_t>(kVectorReadBackBytes / rowBytes, 1, d.width);
   const std::uint64_t batch = std::max<std::uint64_t>(1, group > 1 ? storedBlocks_ : kVectorReadBackBytes / piece);
-  LargeBytes buffer;
-  if (storedBlocks_ != 0) {
-    buffer = AllocateLargeBytes(group * stride * std::min(batch, storedBlocks_));
-    if (!buffer) {
-      ReportError("DB_PARSER_OUT_OF_MEM");
-      return false;
-    }
+  ParkedBlocks parked(rows_, storedBlocks_ * blockBytes);
+  if (storedBlocks_ != 0 && !parked.Mapped()) {
+    ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
+    return false;
   }
+  std::vector<const unsigned char*> runs(std::min(batch, storedBlocks_));
   STByteStream& stream = segment_->GetByteStream();
   stream.reserve(d.width * rowBytes);
   stream.setPointer(STByteStream::kWrite, 0);
@@ -493,8 +527,8 @@ bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
     for (std::uint64_t from = 0; from < storedBlocks_ || from == 0; from += batch) {
       const std::uint64_t blocks = std::min(batch, storedBlocks_ - from);
       for (std::uint64_t b = 0; b < blocks; ++b) {
-        if (std::fseek(rows_, static_cast<long>((from + b) * blockBytes + first * stride), SEEK_SET) != 0 ||
-            std::fread(buffer.get() + b * run, 1, run, rows_) != run) {
+        runs[b] = parked.Bring((from + b) * blockBytes + first * stride, run);
+        if (runs[b] == nullptr) {
           ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
           return false;
         }
@@ -502,14 +536,14 @@ bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
       const bool lastBatch = from + blocks == storedBlocks_;
       for (std::uint64_t t = 0; t < traces; ++t) {
         bool put = true;
-        for (std::uint64_t b = 0; b < blocks && put; ++b)
-          put = PutRowBytes(stream, buffer.get() + b * run + t * stride, piece);
+        for (std::uint64_t b = 0; b < blocks && put; ++b) put = PutRowBytes(stream, runs[b] + t * stride, piece);
         if (put && lastBatch) put = PutRowBytes(stream, block_.get() + (first + t) * stride, lastBytes);
         if (!put) {
           ReportError("DB_PARSER_OUT_OF_MEM");
           return false;
         }
       }
+      if (blocks != 0) parked.LetGo();
     }
   }
   return true;

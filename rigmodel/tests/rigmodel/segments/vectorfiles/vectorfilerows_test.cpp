@@ -132,24 +132,49 @@ TEST_F(VectorFileRowsTest, ARowOverTheTokenLimitEndsTheImportOnItsLine) {
   EXPECT_NE(Message(0).find("line 17"), std::string::npos) << Message(0);
 }
 
+// A section of count rows of 256 hexadecimal digits (1024 traces), with blanks and line ends
+// of both kinds around them; binary gets the stored rows as Stored shows them.
+std::string ManyHexRows(unsigned count, std::string& binary) {
+  std::string rows;
+  for (unsigned v = 0; v < count; ++v) {
+    std::string row(256, '0');
+    for (unsigned i = 0; i < row.size(); ++i) row[i] = "0123456789abcdef"[(v * 7 + i * i * 3) % 16];
+    rows += (v % 3 == 0 ? "  " : "") + row + (v % 5 == 0 ? "\r\n" : "\n");
+    binary += " " + VectorBinaryOf(row);
+  }
+  return VectorRowsBlock("  :base: h", rows);
+}
+
 // A file far larger than the reader's block, of more rows than the import holds in memory,
 // stores every row, read from the file or from text.
 TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) {
   constexpr unsigned kRows = 17000;  // 1024 traces: two blocks of 8192 vectors and a part
-  std::string rows;
   std::string expected = "width 1024 length " + std::to_string(kRows) + " coding 01 semantic 1:";
-  for (unsigned v = 0; v < kRows; ++v) {
-    std::string row(256, '0');
-    for (unsigned i = 0; i < row.size(); ++i) row[i] = "0123456789abcdef"[(v * 7 + i * i * 3) % 16];
-    rows += (v % 3 == 0 ? "  " : "") + row + (v % 5 == 0 ? "\r\n" : "\n");
-    expected += " " + VectorBinaryOf(row);
-  }
-  const std::string text = VectorRowsBlock("  :base: h", rows);
+  const std::string text = ManyHexRows(kRows, expected);
   std::ofstream(cDirectory / "rows.vec") << text;
   EXPECT_EQ(Outcome(VectorParser().ParseVectorsFromFile("rows.vec", conditions, &database, 1, "", "SET")), "0");
   EXPECT_TRUE(Stored("S", "") == expected);
   EXPECT_EQ(Import(text), "0");
   EXPECT_TRUE(Stored("S") == expected);
+}
+
+// A temporary file that takes none of the parked blocks, or only the first, ends the import
+// with its condition, and the segment stored before keeps its rows.
+TEST_F(VectorFileRowsTest, ATemporaryFileThatTakesNoMoreRowsEndsTheImportAndKeepsTheStoredRows) {
+  ASSERT_EQ(Import(VectorRowsBlock("", "  0110\n  1001\n")), "0");
+  const std::string before = Stored("S");
+  std::string unused;
+  const std::string text = ManyHexRows(17000, unused);
+  constexpr rlim_t kBlock = 1024 * (1024 + 64);  // a parked block of 1024 traces
+  for (const rlim_t bytes : {rlim_t{0}, rlim_t{4096}, kBlock + kBlock / 2}) {
+    std::string outcome;
+    {
+      const FileSizeLimit limit(bytes);
+      outcome = Import(text);
+    }
+    EXPECT_EQ(outcome, "2 DB_PARSER_TMPFILE_OPEN_FAIL") << bytes;
+    EXPECT_EQ(Stored("S"), before) << bytes;
+  }
 }
 
 }  // namespace
