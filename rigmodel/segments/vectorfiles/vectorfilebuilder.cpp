@@ -17,6 +17,7 @@
 #include "segments/editor/patternlayout.h"
 #include "segments/vectorfiles/vectorcharwords.h"
 #include "segments/vectorfiles/vectorrowbits.h"
+#include "segments/vectorfiles/vectorrowworker.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr unsigned long kVectorFileMaxWidth = 1024;
 // Trace bytes a block of the import holds before it goes to the temporary file.
 constexpr std::uint64_t kVectorBlockBytes = std::uint64_t{1} << 20;
+// Packed rows read before they go to the worker together.
+constexpr std::uint64_t kVectorRowChunkBytes = std::uint64_t{512} << 10;
 // Bytes of parked blocks mapped at a time while they are read back.
 constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{4} << 20;
 
@@ -246,11 +249,13 @@ void VectorFileBuilder::ReleaseSegment() {
   segment_ = nullptr;
 }
 
-// Drops the rows of the section: the temporary file and the buffers.
+// Drops the rows of the section: the temporary file and the buffers, once the worker is done
+// with them.
 void VectorFileBuilder::CloseRows() {
+  if (worker_) worker_->Wait();
   if (rows_ != nullptr) std::fclose(rows_);
   rows_ = nullptr;
-  batch_.reset();
+  rowChunks_.reset();
   block_.reset();
 }
 
@@ -425,64 +430,93 @@ bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* 
   return true;
 }
 
-// The buffers of a section, once its width is known: one batch of rows and a first block of
-// one batch per trace.
+// The buffers of a section, once its width is known: two chunks of rows, read into in turn,
+// and a first block of one batch per trace.
 bool VectorFileBuilder::StartRows() {
   const Defaults& d = defaults_[context_];
+  sectionWidth_ = d.width;
+  sectionBits_ = d.bits;
   wordsPerRow_ = static_cast<std::size_t>((d.width * d.bits + 63) / 64);
   const unsigned perChar = d.base == 'w' ? d.bits : 4;
   rowChars_ = (d.width * d.bits + perChar - 1) / perChar;
-  batch_.reset(new (std::nothrow) std::uint64_t[64 * wordsPerRow_]());
-  batchRows_ = 0;
+  // Whole batches of 64 rows.
+  rowsPerChunk_ = 64 * std::max<std::uint64_t>(1, kVectorRowChunkBytes / (64 * 8 * wordsPerRow_));
+  rowChunks_.reset(new (std::nothrow) std::uint64_t[2 * rowsPerChunk_ * wordsPerRow_]());
+  chunk_ = 0;
+  chunkRows_ = 0;
+  turnError_ = nullptr;
   blockVectors_ = 64;
   blockBatches_ = 0;
   storedBlocks_ = 0;
   block_ = AllocateLargeBytes(d.width * PieceStride(8 * d.bits));
-  if (batch_ && block_) return true;
+  if (!worker_) worker_.reset(new (std::nothrow) VectorRowWorker);
+  if (rowChunks_ && block_ && worker_) return true;
   ReportError("DB_PARSER_OUT_OF_MEM");
   return false;
 }
 
 // Room for one more batch in the block: the first block doubles up to its size limit; a full
-// block after that goes to the temporary file, so every stored block is alike.
-bool VectorFileBuilder::MakeBlockRoom() {
-  if (blockBatches_ * 64 < blockVectors_) return true;
-  const Defaults& d = defaults_[context_];
-  const std::uint64_t piece = blockVectors_ * d.bits / 8;
-  if (storedBlocks_ == 0 && d.width * piece * 2 <= kVectorBlockBytes) {
-    LargeBytes larger = AllocateLargeBytes(d.width * PieceStride(piece * 2));
-    if (!larger) {
-      ReportError("DB_PARSER_OUT_OF_MEM");
-      return false;
-    }
-    for (std::uint64_t t = 0; t < d.width; ++t)
+// block after that goes to the temporary file, so every stored block is alike. The condition
+// when there is no room, else nullptr.
+const char* VectorFileBuilder::MakeBlockRoom() {
+  if (blockBatches_ * 64 < blockVectors_) return nullptr;
+  const std::uint64_t width = sectionWidth_;
+  const std::uint64_t piece = blockVectors_ * sectionBits_ / 8;
+  if (storedBlocks_ == 0 && width * piece * 2 <= kVectorBlockBytes) {
+    LargeBytes larger = AllocateLargeBytes(width * PieceStride(piece * 2));
+    if (!larger) return "DB_PARSER_OUT_OF_MEM";
+    for (std::uint64_t t = 0; t < width; ++t)
       std::memcpy(larger.get() + t * PieceStride(piece * 2), block_.get() + t * PieceStride(piece), piece);
     block_ = std::move(larger);
     blockVectors_ *= 2;
-    return true;
+    return nullptr;
   }
-  const std::uint64_t blockBytes = d.width * PieceStride(piece);
-  if (std::fwrite(block_.get(), 1, blockBytes, rows_) != blockBytes) {
-    ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
-    return false;
-  }
+  const std::uint64_t blockBytes = width * PieceStride(piece);
+  if (std::fwrite(block_.get(), 1, blockBytes, rows_) != blockBytes) return "DB_PARSER_TMPFILE_OPEN_FAIL";
   ++storedBlocks_;
   blockBatches_ = 0;
+  return nullptr;
+}
+
+// Turns count packed rows, 64 at a time, into trace bytes of the block and zeroes them, as the
+// next rows of the chunk start; rows missing from a last batch are 0. Runs on the worker: a
+// failure is left in turnError_ for the reader to report.
+void VectorFileBuilder::TurnRows(std::uint64_t* rows, std::uint64_t count) {
+  const VectorRowShape shape(sectionWidth_, sectionBits_);
+  for (std::uint64_t first = 0; first < count; first += 64) {
+    turnError_ = MakeBlockRoom();
+    if (turnError_ != nullptr) return;
+    const std::uint64_t piece = blockVectors_ * sectionBits_ / 8;
+    std::uint64_t* batch = rows + first * wordsPerRow_;
+    VectorRowsToTraceBytes(shape, batch, block_.get() + blockBatches_ * 8 * sectionBits_, PieceStride(piece));
+    std::fill(batch, batch + 64 * wordsPerRow_, 0);
+    ++blockBatches_;
+  }
+}
+
+std::uint64_t* VectorFileBuilder::ChunkRows(unsigned chunk) const {
+  return rowChunks_.get() + chunk * rowsPerChunk_ * wordsPerRow_;
+}
+
+// Reports the condition of a failed turn; false when there is none.
+bool VectorFileBuilder::TakeTurnError() {
+  if (turnError_ == nullptr) return false;
+  const char* token = turnError_;
+  turnError_ = nullptr;
+  ReportError(token);
   return true;
 }
 
-// Turns the batch into trace bytes of the block; rows missing from a last batch are 0.
-bool VectorFileBuilder::FlushBatch() {
-  if (!MakeBlockRoom()) return false;
-  const Defaults& d = defaults_[context_];
-  const std::uint64_t piece = blockVectors_ * d.bits / 8;
-  VectorRowsToTraceBytes(VectorRowShape(d.width, d.bits), batch_.get(),
-                         block_.get() + blockBatches_ * 8 * d.bits, PieceStride(piece));
-  // The next rows start zero, and rows missing from a last batch stay so.
-  std::fill(batch_.get(), batch_.get() + 64 * wordsPerRow_, 0);
-  ++blockBatches_;
-  batchRows_ = 0;
-  return true;
+// The rows of the chunk go to the worker, and the next rows into the other chunk, which the
+// worker has turned by then.
+void VectorFileBuilder::HandOffRows() {
+  worker_->Wait();
+  if (TakeTurnError()) return;
+  std::uint64_t* rows = ChunkRows(chunk_);
+  const std::uint64_t count = chunkRows_;
+  worker_->Post([this, rows, count] { TurnRows(rows, count); });
+  chunk_ ^= 1u;
+  chunkRows_ = 0;
 }
 
 void VectorFileBuilder::AddVector(std::string_view row, long line) {
@@ -494,10 +528,10 @@ void VectorFileBuilder::AddVector(std::string_view row, long line) {
     if (d.width == 0) return ReportError("DB_PARSER_VECTOR_WIDTH_ZERO");
     if (d.width > kVectorFileMaxWidth) return ReportError("DB_PARSER_VECTOR_TOO_LONG", line);
   }
-  if (!batch_ && !StartRows()) return;
-  if (!PackRow(row, line, batch_.get() + std::size_t{batchRows_} * wordsPerRow_)) return;
+  if (!rowChunks_ && !StartRows()) return;
+  if (!PackRow(row, line, ChunkRows(chunk_) + chunkRows_ * wordsPerRow_)) return;
   ++rowCount_;
-  if (++batchRows_ == 64) FlushBatch();
+  if (++chunkRows_ == rowsPerChunk_) HandOffRows();
 }
 
 // The trace rows go into the stream one after the other, trace 0 first, so that the stream
@@ -555,7 +589,11 @@ void VectorFileBuilder::EndVectors() {
   noVectors_ = false;
   if (Failed() || rows_ == nullptr) return;
   if (rowCount_ == 0) return CloseRows();
-  if (batchRows_ != 0 && !FlushBatch()) return;
+  // The last rows are turned here: there is nothing left to read meanwhile.
+  worker_->Wait();
+  if (TakeTurnError()) return;
+  TurnRows(ChunkRows(chunk_), chunkRows_);
+  if (TakeTurnError()) return;
   const Defaults& d = defaults_[context_];
   const std::uint64_t width = d.width;
   const std::uint64_t rowBytes = (rowCount_ * d.bits + 7) / 8;

@@ -158,22 +158,38 @@ TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) 
   EXPECT_TRUE(Stored("S") == expected);
 }
 
+// Rows go to the worker in chunks of 4096 at this width: a section of whole chunks, of whole
+// blocks, or of a few rows more or less stores every row.
+TEST_F(VectorFileRowsTest, SectionsEndingAtOrNextToTheEndOfAChunkStoreEveryRow) {
+  for (const unsigned rows : {1u, 63u, 4095u, 4096u, 4097u, 8192u, 8256u}) {
+    std::string expected = "width 1024 length " + std::to_string(rows) + " coding 01 semantic 1:";
+    EXPECT_EQ(Import(ManyHexRows(rows, expected)), "0") << rows;
+    EXPECT_TRUE(Stored("S") == expected) << rows;
+  }
+}
+
 // A temporary file that takes none of the parked blocks, or only the first, ends the import
-// with its condition, and the segment stored before keeps its rows.
+// with its condition, whether the worker finds it out while rows are still read, with the
+// last rows it was given or with those turned at the end; the segment stored before keeps its
+// rows.
 TEST_F(VectorFileRowsTest, ATemporaryFileThatTakesNoMoreRowsEndsTheImportAndKeepsTheStoredRows) {
   ASSERT_EQ(Import(VectorRowsBlock("", "  0110\n  1001\n")), "0");
   const std::string before = Stored("S");
-  std::string unused;
-  const std::string text = ManyHexRows(17000, unused);
-  constexpr rlim_t kBlock = 1024 * (1024 + 64);  // a parked block of 1024 traces
-  for (const rlim_t bytes : {rlim_t{0}, rlim_t{4096}, kBlock + kBlock / 2}) {
+  constexpr rlim_t kBlock = 1024 * (1024 + 64);  // a parked block of 8192 vectors of 1024 traces
+  const struct {
+    unsigned rows;
+    rlim_t bytes;
+  } cases[] = {{17000, 0}, {17000, 4096}, {17000, kBlock + kBlock / 2}, {12288, 0}};
+  for (const auto& c : cases) {
+    std::string unused;
+    const std::string text = ManyHexRows(c.rows, unused);
     std::string outcome;
     {
-      const FileSizeLimit limit(bytes);
+      const FileSizeLimit limit(c.bytes);
       outcome = Import(text);
     }
-    EXPECT_EQ(outcome, "2 DB_PARSER_TMPFILE_OPEN_FAIL") << bytes;
-    EXPECT_EQ(Stored("S"), before) << bytes;
+    EXPECT_EQ(outcome, "2 DB_PARSER_TMPFILE_OPEN_FAIL") << c.rows << " " << c.bytes;
+    EXPECT_EQ(Stored("S"), before) << c.rows << " " << c.bytes;
   }
 }
 
