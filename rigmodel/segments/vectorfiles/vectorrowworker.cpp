@@ -27,6 +27,12 @@ void VectorRowWorker::Post(std::function<void()> job) {
 
 void VectorRowWorker::Wait() {
   std::unique_lock<std::mutex> lock(mutex_);
+  if (busy_ && !running_) {
+    std::function<void()> job = std::move(job_);
+    busy_ = false;
+    lock.unlock();
+    return job();
+  }
   done_.wait(lock, [this] { return !busy_; });
 }
 
@@ -46,9 +52,11 @@ void VectorRowWorker::Serve() {
     posted_.wait(lock, [this] { return busy_ || ending_; });
     if (!busy_) return;
     std::function<void()> job = std::move(job_);
+    running_ = true;
     lock.unlock();
     job();
     lock.lock();
+    running_ = false;
     busy_ = false;
     done_.notify_all();
   }

@@ -8,8 +8,9 @@
 
 // Runs one job at a time on a thread of its own, started with the first job, so that the rows
 // read so far are turned into trace bytes while the reader goes on. Post waits for the job
-// before, Wait for the last one; a job's memory effects are seen after either returns. When no
-// thread can be started, Post runs the job itself.
+// before, Wait for the last one; a job's memory effects are seen after either returns. A job
+// the thread has not begun yet when they wait (a busy machine has not run the thread) is run
+// by the waiter, and so is every job when no thread can be started.
 //   VectorRowWorker worker;
 //   worker.Post([&] { Turn(rows); });
 //   ...
@@ -33,7 +34,8 @@ private:
   std::condition_variable posted_;
   std::condition_variable done_;
   std::function<void()> job_;
-  bool busy_ = false;  // job_ is waiting or running
+  bool busy_ = false;     // job_ is waiting or running
+  bool running_ = false;  // the thread has taken job_
   bool ending_ = false;
   std::thread thread_;
 };

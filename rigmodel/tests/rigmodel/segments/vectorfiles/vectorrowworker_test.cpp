@@ -1,32 +1,33 @@
 // vectorrowworker_test.cpp - the vector rows' worker thread: order of jobs, waiting, its end
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "segments/vectorfiles/vectorrowworker.h"
 
 namespace {
 
-// Each job starts after the one before has ended, on one thread other than the poster's, and
-// what it wrote is seen after Wait.
-TEST(VectorRowWorker, JobsRunOneAfterTheOtherOnAThreadOfTheirOwnAndAreSeenAfterWait) {
+// Each job starts after the one before has ended and sees what it wrote, in the order they
+// were posted, whether the worker's thread or the waiter runs it; after Wait the poster sees
+// what the last one wrote.
+TEST(VectorRowWorker, JobsRunOneAfterTheOtherInTheOrderPostedAndAreSeenAfterWait) {
   VectorRowWorker worker;
   std::vector<int> order;
-  std::vector<std::thread::id> threads;
-  for (int job = 0; job < 50; ++job) {
-    worker.Post([&order, &threads, job] {
+  std::vector<std::size_t> seen;  // jobs ended when each began
+  for (int job = 0; job < 200; ++job) {
+    worker.Post([&order, &seen, job] {
+      seen.push_back(order.size());
       order.push_back(job);
-      threads.push_back(std::this_thread::get_id());
     });
+    if (job % 7 == 0) worker.Wait();
   }
   worker.Wait();
-  ASSERT_EQ(order.size(), 50u);
-  for (int job = 0; job < 50; ++job) EXPECT_EQ(order[job], job);
-  for (const std::thread::id id : threads) {
-    EXPECT_EQ(id, threads.front());
-    EXPECT_NE(id, std::this_thread::get_id());
+  ASSERT_EQ(order.size(), 200u);
+  for (std::size_t job = 0; job < 200; ++job) {
+    EXPECT_EQ(order[job], static_cast<int>(job));
+    EXPECT_EQ(seen[job], job);
   }
 }
 
