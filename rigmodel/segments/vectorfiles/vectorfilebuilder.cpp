@@ -250,10 +250,15 @@ void VectorFileBuilder::ReleaseSegment() {
 }
 
 // Drops the rows of the section: the temporary file and the buffers, once the worker is done
-// with them.
+// with them. The worker closes a file that holds blocks, which gives their pages back
+// meanwhile.
 void VectorFileBuilder::CloseRows() {
   if (worker_) worker_->Wait();
-  if (rows_ != nullptr) std::fclose(rows_);
+  if (rows_ != nullptr && worker_ && storedBlocks_ != 0) {
+    worker_->Post([rows = rows_] { std::fclose(rows); });
+  } else if (rows_ != nullptr) {
+    std::fclose(rows_);
+  }
   rows_ = nullptr;
   rowChunks_.reset();
   block_.reset();
