@@ -512,14 +512,14 @@ bool VectorFileBuilder::TakeTurnError() {
   return true;
 }
 
-// The rows of the chunk go to the worker, and the next rows into the other chunk, which the
-// worker has turned by then.
+// The full chunk goes to the worker, and the next rows into the other chunk, which the worker
+// has turned by then. The job holds no more than the function's own storage takes, so that
+// posting it allocates nothing.
 void VectorFileBuilder::HandOffRows() {
   worker_->Wait();
   if (TakeTurnError()) return;
   std::uint64_t* rows = ChunkRows(chunk_);
-  const std::uint64_t count = chunkRows_;
-  worker_->Post([this, rows, count] { TurnRows(rows, count); });
+  worker_->Post([this, rows] { TurnRows(rows, rowsPerChunk_); });
   chunk_ ^= 1u;
   chunkRows_ = 0;
 }

@@ -1,7 +1,7 @@
 // vectorrowworker.cpp - a thread of its own for the vector rows that are ready, while the next ones are read
 #include "segments/vectorfiles/vectorrowworker.h"
 
-#include <system_error>
+#include <exception>
 #include <utility>
 
 VectorRowWorker::~VectorRowWorker() {
@@ -36,11 +36,13 @@ void VectorRowWorker::Wait() {
   done_.wait(lock, [this] { return !busy_; });
 }
 
+// Without resources for a thread (std::system_error) or memory for its start (std::bad_alloc)
+// the jobs run on the poster's thread.
 bool VectorRowWorker::Start() {
   try {
     thread_ = std::thread([this] { Serve(); });
     return true;
-  } catch (const std::system_error&) {
+  } catch (const std::exception&) {
     return false;
   }
 }
