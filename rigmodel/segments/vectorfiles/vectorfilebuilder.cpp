@@ -28,8 +28,10 @@ namespace {
 constexpr unsigned long kVectorFileMaxWidth = 1024;
 // Trace bytes a block of the import holds before it goes to the temporary file.
 constexpr std::uint64_t kVectorBlockBytes = std::uint64_t{1} << 20;
-// Packed rows read before they go to the worker together.
-constexpr std::uint64_t kVectorRowChunkBytes = std::uint64_t{512} << 10;
+// Packed rows read before they go to the worker together, and the chunks of them read into in
+// turn: one for the reader and the others queued for the worker.
+constexpr std::uint64_t kVectorRowChunkBytes = std::uint64_t{256} << 10;
+constexpr unsigned kVectorRowChunks = VectorRowWorker::kQueued;
 // Bytes of parked blocks mapped at a time while they are read back.
 constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{4} << 20;
 
@@ -446,7 +448,7 @@ bool VectorFileBuilder::StartRows() {
   rowChars_ = (d.width * d.bits + perChar - 1) / perChar;
   // Whole batches of 64 rows.
   rowsPerChunk_ = 64 * std::max<std::uint64_t>(1, kVectorRowChunkBytes / (64 * 8 * wordsPerRow_));
-  rowChunks_.reset(new (std::nothrow) std::uint64_t[2 * rowsPerChunk_ * wordsPerRow_]());
+  rowChunks_.reset(new (std::nothrow) std::uint64_t[kVectorRowChunks * rowsPerChunk_ * wordsPerRow_]());
   chunk_ = 0;
   chunkRows_ = 0;
   turnError_ = nullptr;
@@ -485,12 +487,16 @@ const char* VectorFileBuilder::MakeBlockRoom() {
 
 // Turns count packed rows, 64 at a time, into trace bytes of the block and zeroes them, as the
 // next rows of the chunk start; rows missing from a last batch are 0. Runs on the worker: a
-// failure is left in turnError_ for the reader to report.
+// failure is left in turnError_ for the reader to report, and the turns after it do nothing.
 void VectorFileBuilder::TurnRows(std::uint64_t* rows, std::uint64_t count) {
+  if (turnError_ != nullptr) return;
   const VectorRowShape shape(sectionWidth_, sectionBits_);
   for (std::uint64_t first = 0; first < count; first += 64) {
-    turnError_ = MakeBlockRoom();
-    if (turnError_ != nullptr) return;
+    const char* error = MakeBlockRoom();
+    if (error != nullptr) {
+      turnError_ = error;
+      return;
+    }
     const std::uint64_t piece = blockVectors_ * sectionBits_ / 8;
     std::uint64_t* batch = rows + first * wordsPerRow_;
     VectorRowsToTraceBytes(shape, batch, block_.get() + blockBatches_ * 8 * sectionBits_, PieceStride(piece));
@@ -503,25 +509,24 @@ std::uint64_t* VectorFileBuilder::ChunkRows(unsigned chunk) const {
   return rowChunks_.get() + chunk * rowsPerChunk_ * wordsPerRow_;
 }
 
-// Reports the condition of a failed turn; false when there is none.
+// Reports the condition of a failed turn; false when there is none. The reader stops at it.
 bool VectorFileBuilder::TakeTurnError() {
-  if (turnError_ == nullptr) return false;
   const char* token = turnError_;
-  turnError_ = nullptr;
+  if (token == nullptr) return false;
   ReportError(token);
   return true;
 }
 
-// The full chunk goes to the worker, and the next rows into the other chunk, which the worker
-// has turned by then. The job holds no more than the function's own storage takes, so that
-// posting it allocates nothing.
+// The full chunk goes to the worker, and the next rows into the next chunk, once the worker
+// has turned it. The job holds no more than the function's own storage takes, so that posting
+// it allocates nothing.
 void VectorFileBuilder::HandOffRows() {
-  worker_->Wait();
-  if (TakeTurnError()) return;
   std::uint64_t* rows = ChunkRows(chunk_);
-  worker_->Post([this, rows] { TurnRows(rows, rowsPerChunk_); });
-  chunk_ ^= 1u;
+  const std::uint64_t job = worker_->Post([this, rows] { TurnRows(rows, rowsPerChunk_); });
+  chunk_ = (chunk_ + 1) % kVectorRowChunks;
   chunkRows_ = 0;
+  if (job + 1 >= kVectorRowChunks) worker_->WaitFor(job + 2 - kVectorRowChunks);
+  TakeTurnError();
 }
 
 void VectorFileBuilder::AddVector(std::string_view row, long line) {

@@ -1,6 +1,7 @@
 // vectorfilebuilder.h - builds and saves the segments that an imported vector file describes
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -20,8 +21,8 @@ class VectorRowWorker;
 // The actions of the vector file grammar for one import: state sets, base, width and coding
 // per context (0 directly in a definition block, 1 in a pattern block), the segment being
 // built and its vector rows. Rows are packed as they come, a chunk at a time, and a worker
-// thread turns a full chunk, 64 rows at a time, into a block of trace bytes while the next
-// chunk is read; full blocks wait in an anonymous temporary file, so that the import holds
+// thread turns the full chunks, 64 rows at a time, into a block of trace bytes while the next
+// ones are read; full blocks wait in an anonymous temporary file, so that the import holds
 // little more than the segment itself. When the section ends, the blocks go into the
 // segment's trace rows. Every error goes through ReportError; after one the builder does
 // nothing more.
@@ -99,13 +100,13 @@ private:
   std::uint64_t rowChars_ = 0;  // the characters that fill a row in base w or h
   std::uint64_t sectionWidth_ = 0;  // the width and bits of the rows being read
   unsigned sectionBits_ = 1;
-  // Two chunks of rowsPerChunk_ packed rows (a multiple of 64); the reader fills chunk_ while
-  // the worker turns the other.
+  // Chunks of rowsPerChunk_ packed rows (a multiple of 64); the reader fills chunk_ while the
+  // worker turns the others in turn.
   std::unique_ptr<std::uint64_t[]> rowChunks_;
   std::uint64_t rowsPerChunk_ = 0;
   unsigned chunk_ = 0;
   std::uint64_t chunkRows_ = 0;
-  const char* turnError_ = nullptr;  // the condition of a turn that failed, for the reader
+  std::atomic<const char*> turnError_{nullptr};  // the condition of a turn that failed, for the reader
   // Trace bytes of blockVectors_ vectors per trace, trace after trace; blockBatches_ batches in.
   // On huge pages: each batch writes a little into every trace's piece, which would otherwise
   // touch as many small pages.

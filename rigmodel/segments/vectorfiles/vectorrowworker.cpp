@@ -14,26 +14,51 @@ VectorRowWorker::~VectorRowWorker() {
   thread_.join();
 }
 
-void VectorRowWorker::Post(std::function<void()> job) {
-  Wait();
-  if (!thread_.joinable() && !Start()) return job();
-  {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    job_ = std::move(job);
-    busy_ = true;
+std::uint64_t VectorRowWorker::Post(std::function<void()> job) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  const std::uint64_t number = postedCount_;
+  if (number >= kQueued) {
+    lock.unlock();
+    WaitFor(number - kQueued + 1);
+    lock.lock();
   }
+  jobs_[number % kQueued] = std::move(job);
+  ++postedCount_;
+  if (!thread_.joinable() && !Start()) {
+    RunNextHere(lock);
+    return number;
+  }
+  lock.unlock();
   posted_.notify_one();
+  return number;
+}
+
+void VectorRowWorker::WaitFor(std::uint64_t count) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (endedCount_ < count) {
+    // Only the next job may start, once the one before has ended.
+    if (takenCount_ == endedCount_ && RunNextHere(lock)) continue;
+    ended_.wait(lock);
+  }
 }
 
 void VectorRowWorker::Wait() {
   std::unique_lock<std::mutex> lock(mutex_);
-  if (busy_ && !running_) {
-    std::function<void()> job = std::move(job_);
-    busy_ = false;
-    lock.unlock();
-    return job();
-  }
-  done_.wait(lock, [this] { return !busy_; });
+  const std::uint64_t count = postedCount_;
+  lock.unlock();
+  WaitFor(count);
+}
+
+bool VectorRowWorker::RunNextHere(std::unique_lock<std::mutex>& lock) {
+  if (takenCount_ == postedCount_) return false;
+  std::function<void()> job = std::move(jobs_[takenCount_++ % kQueued]);
+  lock.unlock();
+  job();
+  lock.lock();
+  ++endedCount_;
+  ended_.notify_all();
+  posted_.notify_one();  // the thread may take the next one
+  return true;
 }
 
 // Without resources for a thread (std::system_error) or memory for its start (std::bad_alloc)
@@ -47,19 +72,13 @@ bool VectorRowWorker::Start() {
   }
 }
 
-// A job posted before the end still runs.
+// Jobs posted before the end still run.
 void VectorRowWorker::Serve() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    posted_.wait(lock, [this] { return busy_ || ending_; });
-    if (!busy_) return;
-    std::function<void()> job = std::move(job_);
-    running_ = true;
-    lock.unlock();
-    job();
-    lock.lock();
-    running_ = false;
-    busy_ = false;
-    done_.notify_all();
+    posted_.wait(lock, [this] { return (takenCount_ < postedCount_ && takenCount_ == endedCount_) || ending_; });
+    if (!RunNextHere(lock)) {
+      if (ending_) return;
+    }
   }
 }

@@ -158,7 +158,7 @@ TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) 
   EXPECT_TRUE(Stored("S") == expected);
 }
 
-// Rows go to the worker in chunks of 4096 at this width: a section of whole chunks, of whole
+// Rows go to the worker in chunks of 2048 at this width: a section of whole chunks, of whole
 // blocks, or of a few rows more or less stores every row.
 TEST_F(VectorFileRowsTest, SectionsEndingAtOrNextToTheEndOfAChunkStoreEveryRow) {
   for (const unsigned rows : {1u, 63u, 4095u, 4096u, 4097u, 8192u, 8256u}) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,22 @@ TEST(VectorRowWorker, JobsRunOneAfterTheOtherInTheOrderPostedAndAreSeenAfterWait
     EXPECT_EQ(order[job], static_cast<int>(job));
     EXPECT_EQ(seen[job], job);
   }
+}
+
+// WaitFor returns once the jobs up to the count asked for have ended, whichever thread ran
+// them, while later ones may still wait; Post numbers the jobs from 0.
+TEST(VectorRowWorker, WaitForSeesTheJobsUpToTheCountEnded) {
+  VectorRowWorker worker;
+  std::vector<int> ended(100, 0);
+  for (int job = 0; job < 100; ++job) {
+    EXPECT_EQ(worker.Post([&ended, job] { ended[job] = 1; }), static_cast<std::uint64_t>(job));
+    if (job >= 3) {
+      worker.WaitFor(static_cast<std::uint64_t>(job - 2));
+      for (int before = 0; before <= job - 3; ++before) ASSERT_EQ(ended[before], 1) << job << " " << before;
+    }
+  }
+  worker.Wait();
+  for (int job = 0; job < 100; ++job) EXPECT_EQ(ended[job], 1) << job;
 }
 
 // A worker that ends with a job posted runs it first; one that never had a job ends too.
