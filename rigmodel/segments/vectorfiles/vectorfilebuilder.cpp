@@ -437,7 +437,7 @@ bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* 
   return true;
 }
 
-// The buffers of a section, once its width is known: two chunks of rows, read into in turn,
+// The buffers of a section, once its width is known: the chunks of rows, read into in turn,
 // and a first block of one batch per trace.
 bool VectorFileBuilder::StartRows() {
   const Defaults& d = defaults_[context_];
