@@ -1,6 +1,7 @@
 // vectorfilebuilder.cpp - builds and saves the segments that an imported vector file describes
 #include "segments/vectorfiles/vectorfilebuilder.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "segments/editor/patternlayout.h"
 #include "segments/vectorfiles/vectorcharwords.h"
 #include "segments/vectorfiles/vectorrowbits.h"
+#include "segments/vectorfiles/vectorrowworker.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"
@@ -26,8 +28,12 @@ namespace {
 constexpr unsigned long kVectorFileMaxWidth = 1024;
 // Trace bytes a block of the import holds before it goes to the temporary file.
 constexpr std::uint64_t kVectorBlockBytes = std::uint64_t{1} << 20;
-// Bytes of parked blocks read back at a time.
-constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{1} << 20;
+// Packed rows read before they go to the worker together, and the chunks of them read into in
+// turn: one for the reader and the others queued for the worker.
+constexpr std::uint64_t kVectorRowChunkBytes = std::uint64_t{256} << 10;
+constexpr unsigned kVectorRowChunks = VectorRowWorker::kQueued;
+// Bytes of parked blocks mapped at a time while they are read back.
+constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{4} << 20;
 
 // The distance between two traces' pieces in a block. Pieces are powers of two: end to end,
 // the word a batch writes into every trace would fall into the same few cache sets, and each
@@ -176,6 +182,41 @@ LargeBytes AllocateLargeBytes(std::uint64_t bytes) {
   return LargeBytes(static_cast<unsigned char*>(AllocateLargeBuffer(bytes)), LargeBufferDeleter{bytes});
 }
 
+// The parked blocks of the temporary file, mapped for reading back: the stream copies the file's
+// pages themselves, without a read into a buffer between. Ranges are brought in before they
+// are read, so that a page the file cannot give is an error rather than a fault, and let go
+// after, so that only the pages of the traces at hand are mapped.
+class ParkedBlocks {
+public:
+  ParkedBlocks(std::FILE* file, std::uint64_t bytes) : bytes_(bytes) {
+    if (bytes == 0 || std::fflush(file) != 0) return;
+    void* map = mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fileno(file), 0);
+    if (map != MAP_FAILED) data_ = static_cast<unsigned char*>(map);
+  }
+  ~ParkedBlocks() {
+    if (data_ != nullptr) munmap(data_, bytes_);
+  }
+  ParkedBlocks(const ParkedBlocks&) = delete;
+  ParkedBlocks& operator=(const ParkedBlocks&) = delete;
+
+  bool Mapped() const { return data_ != nullptr; }
+  // The count bytes at offset, their pages mapped in; nullptr when the file cannot give them.
+  // A kernel without the request leaves the pages to come in as they are read.
+  const unsigned char* Bring(std::uint64_t offset, std::uint64_t count) {
+    const std::uint64_t start = offset - offset % kPage;
+    if (madvise(data_ + start, offset + count - start, MADV_POPULATE_READ) != 0 && errno != EINVAL)
+      return nullptr;
+    return data_ + offset;
+  }
+  // Unmaps every page brought in; the file keeps them.
+  void LetGo() { madvise(data_, bytes_, MADV_DONTNEED); }
+
+private:
+  static constexpr std::uint64_t kPage = 4096;
+  unsigned char* data_ = nullptr;
+  std::uint64_t bytes_;
+};
+
 // Puts count bytes at the stream's write position; false when it cannot grow so far.
 bool PutRowBytes(STByteStream& stream, const unsigned char* bytes, std::uint64_t count) {
   return stream.put(bytes, count) == static_cast<std::int64_t>(count);
@@ -210,11 +251,18 @@ void VectorFileBuilder::ReleaseSegment() {
   segment_ = nullptr;
 }
 
-// Drops the rows of the section: the temporary file and the buffers.
+// Drops the rows of the section: the temporary file and the buffers, once the worker is done
+// with them. The worker closes a file that holds blocks, which gives their pages back
+// meanwhile.
 void VectorFileBuilder::CloseRows() {
-  if (rows_ != nullptr) std::fclose(rows_);
+  if (worker_) worker_->Wait();
+  if (rows_ != nullptr && worker_ && storedBlocks_ != 0) {
+    worker_->Post([rows = rows_] { std::fclose(rows); });
+  } else if (rows_ != nullptr) {
+    std::fclose(rows_);
+  }
   rows_ = nullptr;
-  batch_.reset();
+  rowChunks_.reset();
   block_.reset();
 }
 
@@ -389,64 +437,96 @@ bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* 
   return true;
 }
 
-// The buffers of a section, once its width is known: one batch of rows and a first block of
-// one batch per trace.
+// The buffers of a section, once its width is known: the chunks of rows, read into in turn,
+// and a first block of one batch per trace.
 bool VectorFileBuilder::StartRows() {
   const Defaults& d = defaults_[context_];
+  sectionWidth_ = d.width;
+  sectionBits_ = d.bits;
   wordsPerRow_ = static_cast<std::size_t>((d.width * d.bits + 63) / 64);
   const unsigned perChar = d.base == 'w' ? d.bits : 4;
   rowChars_ = (d.width * d.bits + perChar - 1) / perChar;
-  batch_.reset(new (std::nothrow) std::uint64_t[64 * wordsPerRow_]());
-  batchRows_ = 0;
+  // Whole batches of 64 rows.
+  rowsPerChunk_ = 64 * std::max<std::uint64_t>(1, kVectorRowChunkBytes / (64 * 8 * wordsPerRow_));
+  rowChunks_.reset(new (std::nothrow) std::uint64_t[kVectorRowChunks * rowsPerChunk_ * wordsPerRow_]());
+  chunk_ = 0;
+  chunkRows_ = 0;
+  turnError_ = nullptr;
   blockVectors_ = 64;
   blockBatches_ = 0;
   storedBlocks_ = 0;
   block_ = AllocateLargeBytes(d.width * PieceStride(8 * d.bits));
-  if (batch_ && block_) return true;
+  if (!worker_) worker_.reset(new (std::nothrow) VectorRowWorker);
+  if (rowChunks_ && block_ && worker_) return true;
   ReportError("DB_PARSER_OUT_OF_MEM");
   return false;
 }
 
 // Room for one more batch in the block: the first block doubles up to its size limit; a full
-// block after that goes to the temporary file, so every stored block is alike.
-bool VectorFileBuilder::MakeBlockRoom() {
-  if (blockBatches_ * 64 < blockVectors_) return true;
-  const Defaults& d = defaults_[context_];
-  const std::uint64_t piece = blockVectors_ * d.bits / 8;
-  if (storedBlocks_ == 0 && d.width * piece * 2 <= kVectorBlockBytes) {
-    LargeBytes larger = AllocateLargeBytes(d.width * PieceStride(piece * 2));
-    if (!larger) {
-      ReportError("DB_PARSER_OUT_OF_MEM");
-      return false;
-    }
-    for (std::uint64_t t = 0; t < d.width; ++t)
+// block after that goes to the temporary file, so every stored block is alike. The condition
+// when there is no room, else nullptr.
+const char* VectorFileBuilder::MakeBlockRoom() {
+  if (blockBatches_ * 64 < blockVectors_) return nullptr;
+  const std::uint64_t width = sectionWidth_;
+  const std::uint64_t piece = blockVectors_ * sectionBits_ / 8;
+  if (storedBlocks_ == 0 && width * piece * 2 <= kVectorBlockBytes) {
+    LargeBytes larger = AllocateLargeBytes(width * PieceStride(piece * 2));
+    if (!larger) return "DB_PARSER_OUT_OF_MEM";
+    for (std::uint64_t t = 0; t < width; ++t)
       std::memcpy(larger.get() + t * PieceStride(piece * 2), block_.get() + t * PieceStride(piece), piece);
     block_ = std::move(larger);
     blockVectors_ *= 2;
-    return true;
+    return nullptr;
   }
-  const std::uint64_t blockBytes = d.width * PieceStride(piece);
-  if (std::fwrite(block_.get(), 1, blockBytes, rows_) != blockBytes) {
-    ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
-    return false;
-  }
+  const std::uint64_t blockBytes = width * PieceStride(piece);
+  if (std::fwrite(block_.get(), 1, blockBytes, rows_) != blockBytes) return "DB_PARSER_TMPFILE_OPEN_FAIL";
   ++storedBlocks_;
   blockBatches_ = 0;
+  return nullptr;
+}
+
+// Turns count packed rows, 64 at a time, into trace bytes of the block and zeroes them, as the
+// next rows of the chunk start; rows missing from a last batch are 0. Runs on the worker: a
+// failure is left in turnError_ for the reader to report, and the turns after it do nothing.
+void VectorFileBuilder::TurnRows(std::uint64_t* rows, std::uint64_t count) {
+  if (turnError_ != nullptr) return;
+  const VectorRowShape shape(sectionWidth_, sectionBits_);
+  for (std::uint64_t first = 0; first < count; first += 64) {
+    const char* error = MakeBlockRoom();
+    if (error != nullptr) {
+      turnError_ = error;
+      return;
+    }
+    const std::uint64_t piece = blockVectors_ * sectionBits_ / 8;
+    std::uint64_t* batch = rows + first * wordsPerRow_;
+    VectorRowsToTraceBytes(shape, batch, block_.get() + blockBatches_ * 8 * sectionBits_, PieceStride(piece));
+    std::fill(batch, batch + 64 * wordsPerRow_, 0);
+    ++blockBatches_;
+  }
+}
+
+std::uint64_t* VectorFileBuilder::ChunkRows(unsigned chunk) const {
+  return rowChunks_.get() + chunk * rowsPerChunk_ * wordsPerRow_;
+}
+
+// Reports the condition of a failed turn; false when there is none. The reader stops at it.
+bool VectorFileBuilder::TakeTurnError() {
+  const char* token = turnError_;
+  if (token == nullptr) return false;
+  ReportError(token);
   return true;
 }
 
-// Turns the batch into trace bytes of the block; rows missing from a last batch are 0.
-bool VectorFileBuilder::FlushBatch() {
-  if (!MakeBlockRoom()) return false;
-  const Defaults& d = defaults_[context_];
-  const std::uint64_t piece = blockVectors_ * d.bits / 8;
-  VectorRowsToTraceBytes(VectorRowShape(d.width, d.bits), batch_.get(),
-                         block_.get() + blockBatches_ * 8 * d.bits, PieceStride(piece));
-  // The next rows start zero, and rows missing from a last batch stay so.
-  std::fill(batch_.get(), batch_.get() + 64 * wordsPerRow_, 0);
-  ++blockBatches_;
-  batchRows_ = 0;
-  return true;
+// The full chunk goes to the worker, and the next rows into the next chunk, once the worker
+// has turned it. The job holds no more than the function's own storage takes, so that posting
+// it allocates nothing.
+void VectorFileBuilder::HandOffRows() {
+  std::uint64_t* rows = ChunkRows(chunk_);
+  const std::uint64_t job = worker_->Post([this, rows] { TurnRows(rows, rowsPerChunk_); });
+  chunk_ = (chunk_ + 1) % kVectorRowChunks;
+  chunkRows_ = 0;
+  if (job + 1 >= kVectorRowChunks) worker_->WaitFor(job + 2 - kVectorRowChunks);
+  TakeTurnError();
 }
 
 void VectorFileBuilder::AddVector(std::string_view row, long line) {
@@ -458,32 +538,30 @@ void VectorFileBuilder::AddVector(std::string_view row, long line) {
     if (d.width == 0) return ReportError("DB_PARSER_VECTOR_WIDTH_ZERO");
     if (d.width > kVectorFileMaxWidth) return ReportError("DB_PARSER_VECTOR_TOO_LONG", line);
   }
-  if (!batch_ && !StartRows()) return;
-  if (!PackRow(row, line, batch_.get() + std::size_t{batchRows_} * wordsPerRow_)) return;
+  if (!rowChunks_ && !StartRows()) return;
+  if (!PackRow(row, line, ChunkRows(chunk_) + chunkRows_ * wordsPerRow_)) return;
   ++rowCount_;
-  if (++batchRows_ == 64) FlushBatch();
+  if (++chunkRows_ == rowsPerChunk_) HandOffRows();
 }
 
 // The trace rows go into the stream one after the other, trace 0 first, so that the stream
 // only appends. A trace row is its piece of every parked block, then its piece of the block
-// in memory; the parked pieces of a group of traces are read back together.
+// in memory; the parked pieces of a group of traces are mapped together.
 bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
   const Defaults& d = defaults_[context_];
   const std::uint64_t piece = blockVectors_ * d.bits / 8;
   const std::uint64_t stride = PieceStride(piece);
   const std::uint64_t blockBytes = d.width * stride;
   const std::uint64_t lastBytes = rowBytes - storedBlocks_ * piece;
-  // Traces whose rows fit the buffer together; a longer row is read some blocks at a time.
+  // Traces whose rows fit the mapped bytes together; a longer row is mapped some blocks at a time.
   const std::uint64_t group = std::clamp<std::uint64_t>(kVectorReadBackBytes / rowBytes, 1, d.width);
   const std::uint64_t batch = std::max<std::uint64_t>(1, group > 1 ? storedBlocks_ : kVectorReadBackBytes / piece);
-  LargeBytes buffer;
-  if (storedBlocks_ != 0) {
-    buffer = AllocateLargeBytes(group * stride * std::min(batch, storedBlocks_));
-    if (!buffer) {
-      ReportError("DB_PARSER_OUT_OF_MEM");
-      return false;
-    }
+  ParkedBlocks parked(rows_, storedBlocks_ * blockBytes);
+  if (storedBlocks_ != 0 && !parked.Mapped()) {
+    ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
+    return false;
   }
+  std::vector<const unsigned char*> runs(std::min(batch, storedBlocks_));
   STByteStream& stream = segment_->GetByteStream();
   stream.reserve(d.width * rowBytes);
   stream.setPointer(STByteStream::kWrite, 0);
@@ -493,8 +571,8 @@ bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
     for (std::uint64_t from = 0; from < storedBlocks_ || from == 0; from += batch) {
       const std::uint64_t blocks = std::min(batch, storedBlocks_ - from);
       for (std::uint64_t b = 0; b < blocks; ++b) {
-        if (std::fseek(rows_, static_cast<long>((from + b) * blockBytes + first * stride), SEEK_SET) != 0 ||
-            std::fread(buffer.get() + b * run, 1, run, rows_) != run) {
+        runs[b] = parked.Bring((from + b) * blockBytes + first * stride, run);
+        if (runs[b] == nullptr) {
           ReportError("DB_PARSER_TMPFILE_OPEN_FAIL");
           return false;
         }
@@ -502,14 +580,14 @@ bool VectorFileBuilder::WriteTraceRows(std::uint64_t rowBytes) {
       const bool lastBatch = from + blocks == storedBlocks_;
       for (std::uint64_t t = 0; t < traces; ++t) {
         bool put = true;
-        for (std::uint64_t b = 0; b < blocks && put; ++b)
-          put = PutRowBytes(stream, buffer.get() + b * run + t * stride, piece);
+        for (std::uint64_t b = 0; b < blocks && put; ++b) put = PutRowBytes(stream, runs[b] + t * stride, piece);
         if (put && lastBatch) put = PutRowBytes(stream, block_.get() + (first + t) * stride, lastBytes);
         if (!put) {
           ReportError("DB_PARSER_OUT_OF_MEM");
           return false;
         }
       }
+      if (blocks != 0) parked.LetGo();
     }
   }
   return true;
@@ -521,7 +599,11 @@ void VectorFileBuilder::EndVectors() {
   noVectors_ = false;
   if (Failed() || rows_ == nullptr) return;
   if (rowCount_ == 0) return CloseRows();
-  if (batchRows_ != 0 && !FlushBatch()) return;
+  // The last rows are turned here: there is nothing left to read meanwhile.
+  worker_->Wait();
+  if (TakeTurnError()) return;
+  TurnRows(ChunkRows(chunk_), chunkRows_);
+  if (TakeTurnError()) return;
   const Defaults& d = defaults_[context_];
   const std::uint64_t width = d.width;
   const std::uint64_t rowBytes = (rowCount_ * d.bits + 7) / 8;

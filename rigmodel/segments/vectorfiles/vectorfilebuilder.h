@@ -1,6 +1,7 @@
 // vectorfilebuilder.h - builds and saves the segments that an imported vector file describes
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -15,12 +16,14 @@
 class ConditionList;
 class KESS_DBInterface;
 class STSegment;
+class VectorRowWorker;
 
 // The actions of the vector file grammar for one import: state sets, base, width and coding
 // per context (0 directly in a definition block, 1 in a pattern block), the segment being
-// built and its vector rows. Rows are packed as they come and turned, 64 at a time, into a
-// block of trace bytes; full blocks wait in an anonymous temporary file, so that the import
-// holds little more than the segment itself. When the section ends, the blocks go into the
+// built and its vector rows. Rows are packed as they come, a chunk at a time, and a worker
+// thread turns the full chunks, 64 rows at a time, into a block of trace bytes while the next
+// ones are read; full blocks wait in an anonymous temporary file, so that the import holds
+// little more than the segment itself. When the section ends, the blocks go into the
 // segment's trace rows. Every error goes through ReportError; after one the builder does
 // nothing more.
 class VectorFileBuilder {
@@ -71,8 +74,11 @@ private:
                            long line);
   void ExtendLeftmostState(std::uint64_t given, std::uint64_t* words) const;
   bool StartRows();
-  bool FlushBatch();
-  bool MakeBlockRoom();
+  const char* MakeBlockRoom();
+  void TurnRows(std::uint64_t* rows, std::uint64_t count);
+  std::uint64_t* ChunkRows(unsigned chunk) const;
+  bool TakeTurnError();
+  void HandOffRows();
   bool WriteTraceRows(std::uint64_t rowBytes);
   void ReleaseSegment();
   void CloseRows();
@@ -92,8 +98,15 @@ private:
   std::uint64_t rowCount_ = 0;
   std::size_t wordsPerRow_ = 0;
   std::uint64_t rowChars_ = 0;  // the characters that fill a row in base w or h
-  std::unique_ptr<std::uint64_t[]> batch_;  // up to 64 packed rows
-  unsigned batchRows_ = 0;
+  std::uint64_t sectionWidth_ = 0;  // the width and bits of the rows being read
+  unsigned sectionBits_ = 1;
+  // Chunks of rowsPerChunk_ packed rows (a multiple of 64); the reader fills chunk_ while the
+  // worker turns the others in turn.
+  std::unique_ptr<std::uint64_t[]> rowChunks_;
+  std::uint64_t rowsPerChunk_ = 0;
+  unsigned chunk_ = 0;
+  std::uint64_t chunkRows_ = 0;
+  std::atomic<const char*> turnError_{nullptr};  // the condition of a turn that failed, for the reader
   // Trace bytes of blockVectors_ vectors per trace, trace after trace; blockBatches_ batches in.
   // On huge pages: each batch writes a little into every trace's piece, which would otherwise
   // touch as many small pages.
@@ -102,4 +115,6 @@ private:
   std::uint64_t blockBatches_ = 0;
   std::uint64_t storedBlocks_ = 0;  // blocks in the temporary file
   bool noVectors_ = false;  // a pattern block whose first ":vectors:" section has not ended
+  // Last, so that it ends before the buffers it may use go.
+  std::unique_ptr<VectorRowWorker> worker_;
 };

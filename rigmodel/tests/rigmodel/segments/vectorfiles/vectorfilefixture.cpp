@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
 #include "basetypes/vyrenvironment.h"
@@ -84,4 +86,17 @@ std::string VectorFileFixture::Names(const std::string& folder) {
   for (unsigned long i = 0; i < names.length(); ++i)
     text += (text.empty() ? "" : " ") + std::string(names[i].c_str());
   return text;
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  getrlimit(RLIMIT_FSIZE, &saved_);
+  savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = saved_;
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  setrlimit(RLIMIT_FSIZE, &saved_);
+  std::signal(SIGXFSZ, savedSignal_);
 }

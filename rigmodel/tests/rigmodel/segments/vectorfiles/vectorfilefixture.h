@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -40,4 +41,18 @@ protected:
   STLibClientMgr manager{Dstring(":memory:")};
   KESS_DBInterface database{&manager};
   ConditionList conditions;
+};
+
+// Limits the size of every file the process writes, as a full disk does: a write past the limit
+// fails with EFBIG instead of raising SIGXFSZ. The former limit comes back at the end.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+  rlimit saved_{};
+  void (*savedSignal_)(int) = nullptr;
 };

@@ -132,24 +132,65 @@ TEST_F(VectorFileRowsTest, ARowOverTheTokenLimitEndsTheImportOnItsLine) {
   EXPECT_NE(Message(0).find("line 17"), std::string::npos) << Message(0);
 }
 
+// A section of count rows of 256 hexadecimal digits (1024 traces), with blanks and line ends
+// of both kinds around them; binary gets the stored rows as Stored shows them.
+std::string ManyHexRows(unsigned count, std::string& binary) {
+  std::string rows;
+  for (unsigned v = 0; v < count; ++v) {
+    std::string row(256, '0');
+    for (unsigned i = 0; i < row.size(); ++i) row[i] = "0123456789abcdef"[(v * 7 + i * i * 3) % 16];
+    rows += (v % 3 == 0 ? "  " : "") + row + (v % 5 == 0 ? "\r\n" : "\n");
+    binary += " " + VectorBinaryOf(row);
+  }
+  return VectorRowsBlock("  :base: h", rows);
+}
+
 // A file far larger than the reader's block, of more rows than the import holds in memory,
 // stores every row, read from the file or from text.
 TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) {
   constexpr unsigned kRows = 17000;  // 1024 traces: two blocks of 8192 vectors and a part
-  std::string rows;
   std::string expected = "width 1024 length " + std::to_string(kRows) + " coding 01 semantic 1:";
-  for (unsigned v = 0; v < kRows; ++v) {
-    std::string row(256, '0');
-    for (unsigned i = 0; i < row.size(); ++i) row[i] = "0123456789abcdef"[(v * 7 + i * i * 3) % 16];
-    rows += (v % 3 == 0 ? "  " : "") + row + (v % 5 == 0 ? "\r\n" : "\n");
-    expected += " " + VectorBinaryOf(row);
-  }
-  const std::string text = VectorRowsBlock("  :base: h", rows);
+  const std::string text = ManyHexRows(kRows, expected);
   std::ofstream(cDirectory / "rows.vec") << text;
   EXPECT_EQ(Outcome(VectorParser().ParseVectorsFromFile("rows.vec", conditions, &database, 1, "", "SET")), "0");
   EXPECT_TRUE(Stored("S", "") == expected);
   EXPECT_EQ(Import(text), "0");
   EXPECT_TRUE(Stored("S") == expected);
+}
+
+// Rows go to the worker in chunks of 2048 at this width: a section of whole chunks, of whole
+// blocks, or of a few rows more or less stores every row.
+TEST_F(VectorFileRowsTest, SectionsEndingAtOrNextToTheEndOfAChunkStoreEveryRow) {
+  for (const unsigned rows : {1u, 63u, 4095u, 4096u, 4097u, 8192u, 8256u}) {
+    std::string expected = "width 1024 length " + std::to_string(rows) + " coding 01 semantic 1:";
+    EXPECT_EQ(Import(ManyHexRows(rows, expected)), "0") << rows;
+    EXPECT_TRUE(Stored("S") == expected) << rows;
+  }
+}
+
+// A temporary file that takes none of the parked blocks, or only the first, ends the import
+// with its condition, whether the worker finds it out while rows are still read, with the
+// last rows it was given or with those turned at the end; the segment stored before keeps its
+// rows.
+TEST_F(VectorFileRowsTest, ATemporaryFileThatTakesNoMoreRowsEndsTheImportAndKeepsTheStoredRows) {
+  ASSERT_EQ(Import(VectorRowsBlock("", "  0110\n  1001\n")), "0");
+  const std::string before = Stored("S");
+  constexpr rlim_t kBlock = 1024 * (1024 + 64);  // a parked block of 8192 vectors of 1024 traces
+  const struct {
+    unsigned rows;
+    rlim_t bytes;
+  } cases[] = {{17000, 0}, {17000, 4096}, {17000, kBlock + kBlock / 2}, {12288, 0}};
+  for (const auto& c : cases) {
+    std::string unused;
+    const std::string text = ManyHexRows(c.rows, unused);
+    std::string outcome;
+    {
+      const FileSizeLimit limit(c.bytes);
+      outcome = Import(text);
+    }
+    EXPECT_EQ(outcome, "2 DB_PARSER_TMPFILE_OPEN_FAIL") << c.rows << " " << c.bytes;
+    EXPECT_EQ(Stored("S"), before) << c.rows << " " << c.bytes;
+  }
 }
 
 }  // namespace

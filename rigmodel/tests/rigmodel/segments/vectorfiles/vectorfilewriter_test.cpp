@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "basetypes/dstring.h"
 #include "rigmodel/vectorparser.h"
 #include "settingsdb/segconstants.h"
@@ -136,29 +132,6 @@ TEST_F(VectorFileWriterTest, ExportKeepsTheFormerFileAsBackupInsideTheCDirectory
   EXPECT_EQ(Export("x.vec", "MISSING"), "2 DB_VECTOR_EXPORT_NO_SUCH_SEGMENT");
   EXPECT_EQ(Export("x.vec", "A", "Analyzer"), "2 DB_VECTOR_EXPORT_ERROR") << "no segment editor";
 }
-
-// Limits the size of every file the process writes, as a full disk does: a write past the limit
-// fails with EFBIG instead of raising SIGXFSZ. The former limit comes back at the end.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, savedSignal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit saved_{};
-  void (*savedSignal_)(int) = SIG_DFL;
-};
 
 // A file that takes only part of the export, whether a write of the text, the final flush or
 // the close finds it out, reports the failure and leaves no file under the name; the former
