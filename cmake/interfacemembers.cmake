@@ -8,8 +8,10 @@
 #   interface <name> <base> <IID>            the struct, the interface it extends, its IID
 #                                            (8-4-4-4-12 hexadecimal digits)
 #   include <header>                         a header the members' types need
-#   dispids <namespace>                      where the DISPID constants below are defined
+#   dispids <namespace>                      a namespace of DISPID constants; the first one
+#                                            takes the constants the members define
 #   enum <name> <constant>=<value>...        a 32-bit enumeration the members use
+#   alias <name> <type>                      another name of a type the members use
 # and one line per member in interface (vtable) order:
 #   property <owner> <name> <dispid> <type> <parameter>   get_<name>(type*), put_<name>(type)
 #   putget <owner> <name> <dispid> <type> <parameter>     the same with put_ before get_
@@ -20,8 +22,8 @@
 #   method <owner> <name> <dispid> <form> <type>:<parameter>[:<dispatch name>]...
 # The owner is own (the component's control declares the member: it is in the override list) or
 # layer (the framework's layers answer it). A dispid is a constant's name (qzdispatch::kX), or
-# "=<value>" or "<constant>=<value>", which defines k<member> (kSet<name>, kGet<name> for units)
-# or that constant in the DISPID namespace. VARIANT_BOOL parameters and results answer IDispatch
+# "=<value>" or "[<namespace>::]<constant>=<value>", which defines k<member> (kSet<name> and
+# kGet<name> for units) or that constant in the first DISPID namespace or the one named. VARIANT_BOOL parameters and results answer IDispatch
 # as VT_BOOL. A method's form says how Invoke passes its pointer parameters: result (the last
 # pointer is the result, the others are inputs), outputs (every pointer by reference) or
 # outputs-result (by reference, but the last pointer is the result); every parameter but a
@@ -55,17 +57,22 @@ endfunction()
 
 # The DISPID expression of a member's dispid word; a defined constant goes into the namespace.
 function(dispid_of word default_name out)
-  if(word MATCHES "^([A-Za-z_][A-Za-z0-9_]*)?=(.+)$")
-    set(name "${CMAKE_MATCH_1}")
+  if(word MATCHES "^(([A-Za-z_][A-Za-z0-9_]*)::)?([A-Za-z_][A-Za-z0-9_]*)?=(.+)$")
+    set(namespace "${CMAKE_MATCH_2}")
+    set(name "${CMAKE_MATCH_3}")
+    set(value "${CMAKE_MATCH_4}")
     if(name STREQUAL "")
       set(name "${default_name}")
     endif()
-    if(dispid_namespace STREQUAL "")
-      fail("a DISPID defined before the dispids line")
+    if(namespace STREQUAL "" AND namespaces)
+      list(GET namespaces 0 namespace)
     endif()
-    string(APPEND constants "constexpr DISPID ${name} = ${CMAKE_MATCH_2};\n")
-    set(constants "${constants}" PARENT_SCOPE)
-    set(${out} "${dispid_namespace}::${name}" PARENT_SCOPE)
+    if(NOT namespace IN_LIST namespaces)
+      fail("a DISPID defined in ${namespace}, which no dispids line names")
+    endif()
+    string(APPEND constants_${namespace} "constexpr DISPID ${name} = ${value};\n")
+    set(constants_${namespace} "${constants_${namespace}}" PARENT_SCOPE)
+    set(${out} "${namespace}::${name}" PARENT_SCOPE)
   elseif(word MATCHES "^[A-Za-z_][A-Za-z0-9_:]*$")
     set(${out} "${word}" PARENT_SCOPE)
   else()
@@ -181,10 +188,9 @@ file(STRINGS ${DEFINITION} lines)
 set(interface "")
 set(includes "")
 set(enums "")
-set(dispid_namespace "")
-set(dispid_documentation "")
+set(namespaces "")
 set(interface_documentation "")
-set(constants "")
+set(aliases "")
 set(members "")
 set(overrides "")
 set(table "")
@@ -215,9 +221,19 @@ foreach(line IN LISTS lines)
   elseif(keyword STREQUAL "include")
     string(APPEND includes "#include \"${words}\"\n")
   elseif(keyword STREQUAL "dispids")
-    set(dispid_namespace "${words}")
-    string(REPLACE "\n  //" "\n//" dispid_documentation "\n${documentation}")
-    string(SUBSTRING "${dispid_documentation}" 1 -1 dispid_documentation)
+    list(APPEND namespaces "${words}")
+    string(REPLACE "\n  //" "\n//" documentation_${words} "\n${documentation}")
+    string(SUBSTRING "${documentation_${words}}" 1 -1 documentation_${words})
+    set(constants_${words} "")
+  elseif(keyword STREQUAL "alias")
+    if(NOT word_count EQUAL 2)
+      fail("alias <name> <type>")
+    endif()
+    list(GET words 0 alias_name)
+    list(GET words 1 alias_type)
+    string(REPLACE "\n  //" "\n//" alias_documentation "\n${documentation}")
+    string(SUBSTRING "${alias_documentation}" 1 -1 alias_documentation)
+    string(APPEND aliases "${alias_documentation}using ${alias_name} = ${alias_type};\n")
   elseif(keyword STREQUAL "enum")
     list(POP_FRONT words enum_name)
     list(TRANSFORM words REPLACE "=" " = ")
@@ -282,17 +298,27 @@ if(interface STREQUAL "")
   fail("no interface line")
 endif()
 
+string(TOUPPER "${interface}" macro)
 set(dispids "")
-if(NOT constants STREQUAL "")
-  set(dispids "\n${dispid_documentation}namespace ${dispid_namespace} {\n${constants}}  // namespace ${dispid_namespace}\n")
-endif()
+foreach(namespace IN LISTS namespaces)
+  string(APPEND dispids "\n${documentation_${namespace}}namespace ${namespace} {\n${constants_${namespace}}}  "
+    "// namespace ${namespace}\n")
+endforeach()
 if(NOT enums STREQUAL "")
   set(enums "\n${enums}")
 endif()
-string(TOUPPER "${interface}" macro)
+if(NOT aliases STREQUAL "")
+  set(aliases "\n${aliases}")
+endif()
+# The override list, where the control answers members itself.
+set(own_members "")
+set(own_description "")
+if(NOT overrides STREQUAL "")
+  set(own_members "\n#define ${macro}_OWN_MEMBERS${overrides}\n")
+  set(own_description ",\n// and ${macro}_OWN_MEMBERS, the overrides of the members its control answers itself")
+endif()
 file(WRITE ${HEADER} "// ${header_name} - generated from ${definition_name} (edit that): the dual
-// interface ${interface}, its enumerations and DISPIDs, and ${macro}_OWN_MEMBERS,
-// the overrides of the members that the component's control answers itself
+// interface ${interface} with the types and DISPIDs of its members${own_description}
 #pragma once
 
 #include <cstdint>
@@ -302,16 +328,14 @@ ${includes}
 namespace com {
 struct MemberDecl;
 }  // namespace com
-${enums}${dispids}
+${aliases}${enums}${dispids}
 ${interface_documentation}struct ${interface} : ${base} {
   static constexpr IID Iid() { return ${iid}; }
 ${members}};
 
 // ${interface}'s own members as they answer IDispatch, after the base interface's.
 void Append${interface}Members(std::vector<com::MemberDecl>& members);
-
-#define ${macro}_OWN_MEMBERS${overrides}
-")
+${own_members}")
 file(WRITE ${SOURCE} "// ${source_name} - generated from ${definition_name} (edit that): the members
 // of ${interface} beyond its base interface's as they answer IDispatch
 #include \"${HEADER_INCLUDE}\"
