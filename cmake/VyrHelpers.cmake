@@ -225,7 +225,13 @@ function(vyr_interface_definition header_target table_target definition)
             ${PROJECT_SOURCE_DIR}/cmake/tablewords.cmake
     COMMENT "Generating the interface ${header_include}" VERBATIM)
   target_sources(${header_target} PRIVATE ${header})
-  target_include_directories(${header_target} PUBLIC ${out_dir}/include)
+  # A header-only target passes its include path on as it has no build of its own.
+  get_target_property(type ${header_target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${header_target} INTERFACE ${out_dir}/include)
+  else()
+    target_include_directories(${header_target} PUBLIC ${out_dir}/include)
+  endif()
   target_sources(${table_target} PRIVATE ${source})
 endfunction()
 

@@ -32,8 +32,9 @@
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/tablewords.cmake)
 
+# Indented, the report stays on one line (CMake wraps plain paragraphs).
 function(fail text)
-  message(FATAL_ERROR "${DEFINITION}:${line_number}: ${text}")
+  message(FATAL_ERROR "  ${DEFINITION}:${line_number}: ${text}")
 endfunction()
 
 # The IID "8-4-4-4-12" as a braced initialiser.
@@ -174,7 +175,7 @@ macro(method_member)
     string(APPEND entry ", {${dispatch_names}}")
   endif()
   string(APPEND entry ")")
-  if(flags OR result_flag)
+  if(NOT flags STREQUAL "" OR result_flag)
     list(JOIN flags ", " flags)
     set(entry "com::Flags(${entry}, {${flags}}, ${result_flag})")
   endif()
