@@ -304,8 +304,11 @@ foreach(namespace IN LISTS namespaces)
   string(APPEND dispids "\n${documentation_${namespace}}namespace ${namespace} {\n${constants_${namespace}}}  "
     "// namespace ${namespace}\n")
 endforeach()
+# The enumerations' underlying type.
+set(standard_headers "#include <vector>\n")
 if(NOT enums STREQUAL "")
   set(enums "\n${enums}")
+  set(standard_headers "#include <cstdint>\n${standard_headers}")
 endif()
 if(NOT aliases STREQUAL "")
   set(aliases "\n${aliases}")
@@ -321,9 +324,7 @@ file(WRITE ${HEADER} "// ${header_name} - generated from ${definition_name} (edi
 // interface ${interface} with the types and DISPIDs of its members${own_description}
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
+${standard_headers}
 ${includes}
 namespace com {
 struct MemberDecl;
