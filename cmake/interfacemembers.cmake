@@ -1,5 +1,5 @@
-# interfacemembers.cmake - writes a dual interface's header (its enumerations, DISPID constants,
-# the interface struct and the override list of the members its control answers itself) and its
+# interfacemembers.cmake - writes a dual interface's header (its types, DISPID constants, the
+# interface struct and the override list of the members its control answers itself) and its
 # IDispatch member table from its definition file DEFINITION into HEADER and SOURCE. Run by
 # vyr_interface_definition at build time.
 #
@@ -23,8 +23,8 @@
 # The owner is own (the component's control declares the member: it is in the override list) or
 # layer (the framework's layers answer it). A dispid is a constant's name (qzdispatch::kX), or
 # "=<value>" or "[<namespace>::]<constant>=<value>", which defines k<member> (kSet<name> and
-# kGet<name> for units) or that constant in the first DISPID namespace or the one named. VARIANT_BOOL parameters and results answer IDispatch
-# as VT_BOOL. A method's form says how Invoke passes its pointer parameters: result (the last
+# kGet<name> for units) or that constant in the first DISPID namespace or the one named.
+# VARIANT_BOOL parameters and results answer IDispatch as VT_BOOL. A method's form says how Invoke passes its pointer parameters: result (the last
 # pointer is the result, the others are inputs), outputs (every pointer by reference) or
 # outputs-result (by reference, but the last pointer is the result); every parameter but a
 # result names its dispatch name.
