@@ -201,6 +201,40 @@ function(vyr_bitmap_table target name pixels)
   target_include_directories(${target} PRIVATE ${out_dir})
 endfunction()
 
+# vyr_interface_definition(<header target> <table target> <definition file>)
+# Generates a dual interface from its definition file include/<folder>/<stem>.members
+# (cmake/interfacemembers.cmake) at build time: the header "<folder>/<stem>Interface.h", on the
+# public include path of the header target, and the table of its members as they answer IDispatch,
+# compiled into the table target.
+function(vyr_interface_definition header_target table_target definition)
+  get_filename_component(definition ${definition} ABSOLUTE)
+  if(NOT definition MATCHES "/include/(.+)/([^/]+)\\.members$")
+    message(FATAL_ERROR "${definition}: an interface definition is include/<folder>/<stem>.members")
+  endif()
+  set(header_include ${CMAKE_MATCH_1}/${CMAKE_MATCH_2}Interface.h)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/interfaces)
+  set(header ${out_dir}/include/${header_include})
+  set(source ${out_dir}/${CMAKE_MATCH_2}Members.cpp)
+  get_filename_component(header_dir ${header} DIRECTORY)
+  file(MAKE_DIRECTORY ${header_dir})
+  add_custom_command(
+    OUTPUT ${header} ${source}
+    COMMAND ${CMAKE_COMMAND} -DDEFINITION=${definition} -DHEADER=${header} -DSOURCE=${source}
+            -DHEADER_INCLUDE=${header_include} -P ${PROJECT_SOURCE_DIR}/cmake/interfacemembers.cmake
+    DEPENDS ${definition} ${PROJECT_SOURCE_DIR}/cmake/interfacemembers.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/tablewords.cmake
+    COMMENT "Generating the interface ${header_include}" VERBATIM)
+  target_sources(${header_target} PRIVATE ${header})
+  # A header-only target passes its include path on as it has no build of its own.
+  get_target_property(type ${header_target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${header_target} INTERFACE ${out_dir}/include)
+  else()
+    target_include_directories(${header_target} PUBLIC ${out_dir}/include)
+  endif()
+  target_sources(${table_target} PRIVATE ${source})
+endfunction()
+
 # vyr_targets_below(<dir> <out>)
 # Every target that the directory <dir> and the directories below it define.
 function(vyr_targets_below dir out)

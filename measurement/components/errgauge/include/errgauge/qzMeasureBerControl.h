@@ -53,43 +53,9 @@ class CqzMeasureBer
   HRESULT get_MeasPeriod(double* period) override;
   CqzBERControlModel& GetBerModel() { return *model_; }
 
-  // IqzMeasureBer.
-  HRESULT get_UseMaxComparedBits(VARIANT_BOOL* use) override;
-  HRESULT put_UseMaxComparedBits(VARIANT_BOOL use) override;
-  HRESULT get_RunMode(RunModeEnums* mode) override;
-  // ModeSingle or ModeRepetitive; any other: E_INVALIDARG, unchanged.
-  HRESULT put_RunMode(RunModeEnums mode) override;
-  HRESULT get_UseSingleMaxTimeMode(VARIANT_BOOL* use) override;
-  HRESULT put_UseSingleMaxTimeMode(VARIANT_BOOL use) override;
-  HRESULT get_SingleMaxTime(double* seconds) override;
-  HRESULT put_SingleMaxTime(double seconds) override;
-  HRESULT get_RepetitiveMeasTime(double* seconds) override;
-  HRESULT put_RepetitiveMeasTime(double seconds) override;
-  HRESULT get_UseRepetitiveResyncMode(VARIANT_BOOL* use) override;
-  HRESULT put_UseRepetitiveResyncMode(VARIANT_BOOL use) override;
-  HRESULT get_RepetitiveResyncBER(double* ratio) override;
-  HRESULT put_RepetitiveResyncBER(double ratio) override;
-  HRESULT GetBERDataPoint(SHORT portId, SHORT termId, LONG index, VARIANT_BOOL* resyncDone, LONG* intervalNr,
-                          double* elapsedTime, double* comparedBits, double* erroneousBits, double* erroneousZeros,
-                          double* erroneousOnes) override;
-  HRESULT GetMeasCalculatedValue(MeasAnalysisFieldEnums term, VARIANT_BOOL* valid, double* value) override;
-  HRESULT ResetPortCalculations(SHORT portId) override;
-  HRESULT ResetTermCalculations(SHORT portId, SHORT termId) override;
-  HRESULT ResetMeasCalculations() override;
-  // Both the judging and the use of the threshold; true only when both are on.
-  HRESULT get_UseBERThreshold(VARIANT_BOOL* use) override;
-  HRESULT put_UseBERThreshold(VARIANT_BOOL use) override;
-  HRESULT get_BERThreshold(double* threshold) override;
-  // The threshold held: S_OK without asking or notifying.
-  HRESULT put_BERThreshold(double threshold) override;
-  HRESULT get_UseLogFile(VARIANT_BOOL* use) override;
-  // -42 switches the export sample to the log's layout and leaves UseLogFile; any other value
-  // switches that off and is stored.
-  HRESULT put_UseLogFile(VARIANT_BOOL use) override;
-  HRESULT get_LogFileName(BSTR* name) override;
-  HRESULT put_LogFileName(BSTR name) override;
-  // S_OK when the desktop's viewer was started on the existing log, else E_FAIL.
-  HRESULT ShowLogFile() override;
+  // IqzMeasureBer's members that the control answers itself.
+  IQZMEASUREBER_OWN_MEMBERS
+
   // The "Export/Logfile Format" dialog, the format dialog of the export entry points (in
   // log-format mode its example is the log's).
   static std::unique_ptr<CqzMeasExportFormatDialog> MakeExportFormatDialog(IUnknown* control,

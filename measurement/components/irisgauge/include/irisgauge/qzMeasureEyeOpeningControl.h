@@ -78,58 +78,8 @@ class CqzMeasureEyeOpening : public CqzEyeOpeningMeasImpl {
   static std::span<const NumberProperty> NumberProperties();
   CqzEYEControlModel& GetEyeModel() { return *model_; }
 
-  // IqzMeasureEyeOpening.
-  HRESULT get_VoltageResolution(double* value) override;
-  HRESULT put_VoltageResolution(double value) override;
-  HRESULT get_SampleLowLevelVoltage(double* value) override;
-  HRESULT put_SampleLowLevelVoltage(double value) override;
-  HRESULT get_SampleHighLevelVoltage(double* value) override;
-  HRESULT put_SampleHighLevelVoltage(double value) override;
-  HRESULT get_UseEyeOpeningPassFail(VARIANT_BOOL* use) override;
-  HRESULT put_UseEyeOpeningPassFail(VARIANT_BOOL use) override;
-  HRESULT get_UseMinTimeEyeOpening(VARIANT_BOOL* use) override;
-  HRESULT put_UseMinTimeEyeOpening(VARIANT_BOOL use) override;
-  HRESULT SetMinTimeEyeOpening(double value, TimingUnitEnums units) override;
-  HRESULT GetMinTimeEyeOpening(double* value, TimingUnitEnums* units) override;
-  HRESULT get_UseMinVoltsEyeOpening(VARIANT_BOOL* use) override;
-  HRESULT put_UseMinVoltsEyeOpening(VARIANT_BOOL use) override;
-  HRESULT get_MinVoltsEyeOpening(double* value) override;
-  HRESULT put_MinVoltsEyeOpening(double value) override;
-  HRESULT SetMinSampleDelay(double value, TimingUnitEnums units) override;
-  HRESULT GetMinSampleDelay(double* value, TimingUnitEnums* units) override;
-  HRESULT SetMaxSampleDelay(double value, TimingUnitEnums units) override;
-  HRESULT GetMaxSampleDelay(double* value, TimingUnitEnums* units) override;
-  HRESULT get_UseSampleVoltage(VARIANT_BOOL* use) override;
-  HRESULT put_UseSampleVoltage(VARIANT_BOOL use) override;
-  HRESULT get_MinSampleVoltage(double* value) override;
-  HRESULT put_MinSampleVoltage(double value) override;
-  HRESULT get_MaxSampleVoltage(double* value) override;
-  HRESULT put_MaxSampleVoltage(double value) override;
-  HRESULT put_UseSampleDelay(VARIANT_BOOL use) override;
-  HRESULT get_UseSampleDelay(VARIANT_BOOL* use) override;
-  HRESULT get_BERThreshold(double* value) override;
-  HRESULT put_BERThreshold(double value) override;
-  HRESULT get_SamplingDelay(SamplingDelayEnums* value) override;
-  HRESULT put_SamplingDelay(SamplingDelayEnums value) override;
-  HRESULT get_TimingUnits(TimingUnitEnums* units) override;
-  HRESULT put_TimingUnits(TimingUnitEnums units) override;
-  // A null pass with a valid flag answers the valid flag alone.
-  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums term, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                           VARIANT_BOOL* pass) override;
-  HRESULT GetEYEDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* threshold,
-                          double* comparedBits, double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
-                          VARIANT_BOOL* extrapolated) override;
-  HRESULT get_UseSampleThreshold(VARIANT_BOOL* use) override;
-  HRESULT put_UseSampleThreshold(VARIANT_BOOL use) override;
-  HRESULT get_UseMinThresholdEyeOpening(VARIANT_BOOL* use) override;
-  HRESULT put_UseMinThresholdEyeOpening(VARIANT_BOOL use) override;
-  HRESULT SetMinSampleThreshold(double value, ThresholdUnitEnums units) override;
-  HRESULT GetMinSampleThreshold(double* value, ThresholdUnitEnums* units) override;
-  HRESULT SetMaxSampleThreshold(double value, ThresholdUnitEnums units) override;
-  HRESULT GetMaxSampleThreshold(double* value, ThresholdUnitEnums* units) override;
-  HRESULT SetMinThresholdEyeOpening(double value, ThresholdUnitEnums units) override;
-  HRESULT GetMinThresholdEyeOpening(double* value, ThresholdUnitEnums* units) override;
+  // IqzMeasureEyeOpening's members that the control answers itself.
+  IQZMEASUREEYEOPENING_OWN_MEMBERS
 
  private:
   using Limits = CqzEYEDataPassFailAnalysis;

@@ -69,70 +69,8 @@ class CqzMeasureDUTOutput : public CqzDUTOutputMeasImpl {
   static std::span<const NumberProperty> NumberProperties();
   CqzDUTControlModel& GetDUTModel() { return *model_; }
 
-  // IqzMeasureDUTOutput.
-  HRESULT get_UseDUTOutputPassFail(VARIANT_BOOL* use) override;
-  HRESULT put_UseDUTOutputPassFail(VARIANT_BOOL use) override;
-  HRESULT get_UseJitterPassFail(VARIANT_BOOL* use) override;
-  HRESULT put_UseJitterPassFail(VARIANT_BOOL use) override;
-  HRESULT get_UseClockToDataOut(VARIANT_BOOL* use) override;
-  HRESULT put_UseClockToDataOut(VARIANT_BOOL use) override;
-  HRESULT SetMinClockToDataOut(double value, TimingUnitEnums units) override;
-  HRESULT GetMinClockToDataOut(double* value, TimingUnitEnums* units) override;
-  HRESULT SetMaxClockToDataOut(double value, TimingUnitEnums units) override;
-  HRESULT GetMaxClockToDataOut(double* value, TimingUnitEnums* units) override;
-  HRESULT SetMaxSampleDelay(double value, TimingUnitEnums units) override;
-  HRESULT GetMaxSampleDelay(double* value, TimingUnitEnums* units) override;
-  HRESULT SetMinSampleDelay(double value, TimingUnitEnums units) override;
-  HRESULT GetMinSampleDelay(double* value, TimingUnitEnums* units) override;
-  HRESULT put_UseSampleDelay(VARIANT_BOOL use) override;
-  HRESULT get_UseSampleDelay(VARIANT_BOOL* use) override;
-  HRESULT SetMaxSkew(double value, TimingUnitEnums units) override;
-  HRESULT GetMaxSkew(double* value, TimingUnitEnums* units) override;
-  HRESULT put_UseMaxSkew(VARIANT_BOOL use) override;
-  HRESULT get_UseMaxSkew(VARIANT_BOOL* use) override;
-  HRESULT SetMinPhaseMargin(double value, TimingUnitEnums units) override;
-  HRESULT GetMinPhaseMargin(double* value, TimingUnitEnums* units) override;
-  HRESULT get_UseMinPhaseMargin(VARIANT_BOOL* use) override;
-  HRESULT put_UseMinPhaseMargin(VARIANT_BOOL use) override;
-  HRESULT put_UseMaxJitterRMS(VARIANT_BOOL use) override;
-  HRESULT get_UseMaxJitterRMS(VARIANT_BOOL* use) override;
-  HRESULT SetMaxJitterRMS(double value, TimingUnitEnums units) override;
-  HRESULT GetMaxJitterRMS(double* value, TimingUnitEnums* units) override;
-  HRESULT get_UseMaxJitterPtoP(VARIANT_BOOL* use) override;
-  HRESULT put_UseMaxJitterPtoP(VARIANT_BOOL use) override;
-  HRESULT SetMaxJitterPtoP(double value, TimingUnitEnums units) override;
-  HRESULT GetMaxJitterPtoP(double* value, TimingUnitEnums* units) override;
-  HRESULT get_UseMeanValue(VARIANT_BOOL* use) override;
-  HRESULT put_UseMeanValue(VARIANT_BOOL use) override;
-  HRESULT SetMinMeanValue(double value, TimingUnitEnums units) override;
-  HRESULT GetMinMeanValue(double* value, TimingUnitEnums* units) override;
-  HRESULT SetMaxMeanValue(double value, TimingUnitEnums units) override;
-  HRESULT GetMaxMeanValue(double* value, TimingUnitEnums* units) override;
-  HRESULT get_BERThreshold(double* value) override;
-  HRESULT put_BERThreshold(double value) override;
-  HRESULT get_SamplingDelay(SamplingDelayEnums* value) override;
-  HRESULT put_SamplingDelay(SamplingDelayEnums value) override;
-  HRESULT get_Scale(ScaleEnums* value) override;
-  HRESULT put_Scale(ScaleEnums value) override;
-  HRESULT get_TimingUnits(TimingUnitEnums* units) override;
-  HRESULT put_TimingUnits(TimingUnitEnums units) override;
-  HRESULT SetClockTerminal(SHORT dataPortId, SHORT clockPortId, SHORT clockTermId, ClockEdgeEnums edge) override;
-  HRESULT GetClockTerminal(SHORT dataPortId, SHORT* clockPortId, SHORT* clockTermId, ClockEdgeEnums* edge) override;
-  HRESULT GetDUTDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* comparedBits,
-                          double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
-                          VARIANT_BOOL* extrapolated) override;
-  HRESULT GetJitterDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* berDt,
-                             double* berDtZeros, double* berDtOnes, VARIANT_BOOL* extrapolated) override;
-  HRESULT GetJitterMeasData(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
-                            VARIANT* data) override;
-  HRESULT SetPassFailUse(PassFailUseEnums term, VARIANT_BOOL use) override;
-  HRESULT GetPassFailUse(PassFailUseEnums term, VARIANT_BOOL* use) override;
-  HRESULT SetPassFailValueTiming(PassFailValueEnums term, TimingUnitEnums units, double value) override;
-  HRESULT GetPassFailValueTiming(PassFailValueEnums term, TimingUnitEnums* units, double* value) override;
-  HRESULT get_MinBERForRJDJ(double* value) override;
-  HRESULT put_MinBERForRJDJ(double value) override;
-  HRESULT get_ResBERForTJ(TotalJitterEnums* level) override;
-  HRESULT put_ResBERForTJ(TotalJitterEnums level) override;
+  // IqzMeasureDUTOutput's members that the control answers itself.
+  IQZMEASUREDUTOUTPUT_OWN_MEMBERS
 
  private:
   using Limits = CqzDUTDataPassFailAnalysis;

@@ -45,37 +45,8 @@ class CqzMeasureFastEyeMask
   // The instrument's absolute-delay display, refreshed into the conversion context.
   HRESULT GetTimeDisplayAbsolute(VARIANT_BOOL* absolute);
 
-  // IqzMeasureFastEyeMask.
-  HRESULT get_ResolutionType(TimingUnitEnums* type) override;
-  HRESULT put_ResolutionType(TimingUnitEnums type) override;
-  HRESULT get_ThresholdInputType(ThresholdInputEnums* type) override;
-  HRESULT put_ThresholdInputType(ThresholdInputEnums type) override;
-  HRESULT get_NumberOfPoints(LONG* count) override;
-  // Not checked here: the instrument decides while connected.
-  HRESULT put_NumberOfPoints(LONG count) override;
-  // index from 1; offline an index outside 1..32 gives E_INVALIDARG with its text.
-  HRESULT SetPoint(SHORT index, double delay, double threshold) override;
-  HRESULT GetPoint(SHORT index, ThresholdInputEnums type, double* delay, double* threshold) override;
-  HRESULT GetFEMDataPoint(SHORT portId, SHORT termId, LONG index, double* delay, double* threshold,
-                          double* comparedBits, double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
-                          VARIANT_BOOL* extrapolated) override;
-  // A port has no values: valid false, the value untouched.
-  HRESULT GetPortCalculatedValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, double* value) override;
-  HRESULT GetTermCalculatedValue(SHORT portId, SHORT termId, AnalysisFieldEnums field, VARIANT_BOOL* valid,
-                                 double* value) override;
-  // Both the point judging and the comparison with the threshold; true only when both are on.
-  HRESULT get_UseBERThreshold(VARIANT_BOOL* use) override;
-  HRESULT put_UseBERThreshold(VARIANT_BOOL use) override;
-  HRESULT get_BERThreshold(double* threshold) override;
-  HRESULT put_BERThreshold(double threshold) override;
-  // Only the verdict over all points (-1) is asked for; any other field answers valid false.
-  HRESULT GetPortPassValue(SHORT portId, AnalysisFieldEnums field, VARIANT_BOOL* valid, VARIANT_BOOL* pass) override;
-  HRESULT get_AnalyzeErrors(AnalyzeEnums* kind) override;
-  HRESULT put_AnalyzeErrors(AnalyzeEnums kind) override;
-  HRESULT get_DisplayTimingUnits(TimingUnitEnums* units) override;
-  HRESULT put_DisplayTimingUnits(TimingUnitEnums units) override;
-  HRESULT get_DataSetupThresholdUnits(ThresholdUnitEnums* units) override;
-  HRESULT put_DataSetupThresholdUnits(ThresholdUnitEnums units) override;
+  // IqzMeasureFastEyeMask's members that the control answers itself.
+  IQZMEASUREFASTEYEMASK_OWN_MEMBERS
 
  private:
   // A field other than -1 and 1 .. NumberOfPoints records E_INVALIDARG with its text and throws it.

@@ -36,40 +36,8 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   static std::span<const NumberProperty> NumberProperties();
   CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
 
-  // IqzMeasureOutputLevel.
-  HRESULT get_ViewType(ViewTypeEnums* value) override;
-  HRESULT put_ViewType(ViewTypeEnums value) override;
-  HRESULT get_BERThreshold(double* value) override;
-  HRESULT put_BERThreshold(double value) override;
-  HRESULT get_MinBERforQ(double* value) override;
-  HRESULT put_MinBERforQ(double value) override;
-  HRESULT get_Scale(ScaleEnums* value) override;
-  HRESULT put_Scale(ScaleEnums value) override;
-  HRESULT get_DisplayRatioUnits(RatioUnitsEnums* units) override;
-  HRESULT put_DisplayRatioUnits(RatioUnitsEnums units) override;
-  HRESULT GetBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold, double* comparedBits,
-                          double* erroneousBits, double* erroneousZeros, double* erroneousOnes,
-                          VARIANT_BOOL* extrapolated) override;
-  HRESULT GetDerivativeBERDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold, double* erroneousBits,
-                                    double* erroneousZeros, double* erroneousOnes, VARIANT_BOOL* extrapolated) override;
-  HRESULT GetQFactorDataPoint(SHORT portId, SHORT termId, LONG index, double* threshold, double* q) override;
-  HRESULT GetBERDataArray(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned, VARIANT* data) override;
-  HRESULT GetBERDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
-  HRESULT GetDerivativeBERDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
-  HRESULT GetQFactorDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
-  HRESULT GetDerivativeBERDataArray(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
-                                    VARIANT* data) override;
-  HRESULT GetQFactorDataArray(SHORT portId, SHORT termId, LONG first, LONG count, LONG* returned,
-                              VARIANT* data) override;
-  HRESULT SetPassFailUse(PassFailUseEnums term, VARIANT_BOOL use) override;
-  HRESULT GetPassFailUse(PassFailUseEnums term, VARIANT_BOOL* use) override;
-  HRESULT SetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums units, double value) override;
-  HRESULT GetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums* units, double* value) override;
-  HRESULT SetPassFailValueRatio(PassFailValueEnums term, RatioUnitsEnums units, double value) override;
-  HRESULT GetPassFailValueRatio(PassFailValueEnums term, RatioUnitsEnums* units, double* value) override;
-  // Both flags only when the data manager answered.
-  HRESULT GetTermPassValue(SHORT portId, SHORT termId, AnalysisFieldEnums term, VARIANT_BOOL* valid,
-                           VARIANT_BOOL* pass) override;
+  // IqzMeasureOutputLevel's members that the control answers itself.
+  IQZMEASUREOUTPUTLEVEL_OWN_MEMBERS
 
  private:
   using Limits = CqzOLEVDataPassFailAnalysis;

@@ -97,62 +97,13 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   HRESULT GetSizeMax(ULARGE_INTEGER*) override { return E_NOTIMPL; }
   HRESULT InitNew() override { return S_OK; }
 
-  // IqzMeasureSpectralJitter.
-  HRESULT get_AcquisitionDepth(AcquisitionDepthEnums* depth) override;
-  HRESULT put_AcquisitionDepth(AcquisitionDepthEnums depth) override;
-  HRESULT put_SamplePointOffset(double offset) override;
-  HRESULT get_SamplePointOffset(double* offset) override;
-  HRESULT get_FFTWindow(BSTR* window) override;
-  HRESULT put_FFTWindow(BSTR window) override;
-  HRESULT get_FFTWindowList(BSTR* windows) override;
-  HRESULT get_ViewType(ViewTypeEnums* view) override;
-  HRESULT put_ViewType(ViewTypeEnums view) override;
-  HRESULT get_RelativeReferenceFrequency(double* hertz) override;
-  HRESULT put_RelativeReferenceFrequency(double hertz) override;
-  HRESULT SetNoiseThreshold(double value, PowerUnitsEnums units) override;
-  HRESULT GetNoiseThreshold(double* value, PowerUnitsEnums* units) override;
-  HRESULT get_Scale(ScaleEnums* scale) override;
-  HRESULT put_Scale(ScaleEnums scale) override;
-  HRESULT get_DisplayPowerUnits(PowerUnitsEnums* units) override;
-  HRESULT put_DisplayPowerUnits(PowerUnitsEnums units) override;
-  HRESULT get_ShowMarkers(VARIANT_BOOL* show) override;
-  HRESULT put_ShowMarkers(VARIANT_BOOL show) override;
-  HRESULT get_ShowGrid(VARIANT_BOOL* show) override;
-  HRESULT put_ShowGrid(VARIANT_BOOL show) override;
-  HRESULT SetFreqRangeEnable(SHORT index, VARIANT_BOOL enable) override;
-  HRESULT GetFreqRangeEnable(SHORT index, VARIANT_BOOL* enable) override;
-  HRESULT SetFreqRange(SHORT index, FreqRangeTypeEnums type, FreqRangePowerEnums power, double first,
-                       double second) override;
-  HRESULT GetFreqRange(SHORT index, FreqRangeTypeEnums* type, FreqRangePowerEnums* power, double* first,
-                       double* second) override;
-  HRESULT get_TopFrequencyCount(SHORT* count) override;
-  HRESULT put_TopFrequencyCount(SHORT count) override;
-  HRESULT SetFreqAxisRange(double minimum, double maximum) override;
-  HRESULT GetFreqAxisRange(double* minimum, double* maximum) override;
-  HRESULT get_FreqAxisRangeType(AxisFreqRangeTypeEnums* type) override;
-  HRESULT put_FreqAxisRangeType(AxisFreqRangeTypeEnums type) override;
-  HRESULT get_PowerMarkerColor(OLE_COLOR* color) override;
-  HRESULT put_PowerMarkerColor(OLE_COLOR color) override;
-  HRESULT get_FreqRangesColor(OLE_COLOR* color) override;
-  HRESULT put_FreqRangesColor(OLE_COLOR color) override;
-  HRESULT get_GridColor(OLE_COLOR* color) override;
-  HRESULT put_GridColor(OLE_COLOR color) override;
-  HRESULT GetPowerDataPoint(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
-  HRESULT GetPowerDataPointCount(SHORT portId, SHORT termId, LONG* count) override;
-  HRESULT GetPowerDataArray(SHORT portId, SHORT termId, LONG start, LONG count, LONG* returned,
-                            VARIANT* data) override;
-  HRESULT GetPowerDataArrayFreqRes(SHORT portId, SHORT termId, double* resolution) override;
-  HRESULT GetTopFreqPowerValue(SHORT portId, SHORT termId, LONG index, double* frequency, double* power) override;
+  // IqzMeasureSpectralJitter's members that the control answers itself.
+  IQZMEASURESPECTRALJITTER_OWN_MEMBERS
+
   // The "Export/Logfile Format" dialog (locale and delimiter), the format dialog of the export
   // entry points.
   static std::unique_ptr<CqzMeasExportFormatDialog> MakeExportFormatDialog(IUnknown* control,
                                                                           QzExportDialogServices services);
-  HRESULT SetPassFailUse(PassFailUseEnums use, VARIANT_BOOL flag) override;
-  HRESULT GetPassFailUse(PassFailUseEnums use, VARIANT_BOOL* flag) override;
-  HRESULT SetPassFailValue(PassFailValueEnums which, double value) override;
-  HRESULT GetPassFailValue(PassFailValueEnums which, double* value) override;
-  HRESULT SetPassFailValuePower(PassFailValueEnums which, PowerUnitsEnums units, double value) override;
-  HRESULT GetPassFailValuePower(PassFailValueEnums which, PowerUnitsEnums* units, double* value) override;
 
  private:
   using Limits = CqzSPECJITDataPassFailAnalysis;

@@ -1,0 +1,352 @@
+# interfacemembers.cmake - writes a dual interface's header (its types, DISPID constants, the
+# interface struct and the override list of the members its control answers itself) and its
+# IDispatch member table from its definition file DEFINITION into HEADER and SOURCE. Run by
+# vyr_interface_definition at build time.
+#
+# Definition lines (# starts a comment; a line "// text" documents the line after it and is
+# copied above what that line generates):
+#   interface <name> <base> <IID>            the struct, the interface it extends, its IID
+#                                            (8-4-4-4-12 hexadecimal digits)
+#   include <header>                         a header the members' types need
+#   dispids <namespace>                      a namespace of DISPID constants; the first one
+#                                            takes the constants the members define
+#   enum <name> <constant>=<value>...        a 32-bit enumeration the members use
+#   alias <name> <type>                      another name of a type the members use
+# and one line per member in interface (vtable) order:
+#   property <owner> <name> <dispid> <type> <parameter>   get_<name>(type*), put_<name>(type)
+#   putget <owner> <name> <dispid> <type> <parameter>     the same with put_ before get_
+#   get <owner> <name> <dispid> <type> <parameter>        get_<name>(type*) only
+#   units <owner> <name> <set dispid> <get dispid> <units type>
+#                                            Set<name>(double value, units) and
+#                                            Get<name>(double* value, units*)
+#   method <owner> <name> <dispid> <form> <type>:<parameter>[:<dispatch name>]...
+# The owner is own (the component's control declares the member: it is in the override list) or
+# layer (the framework's layers answer it). A dispid is a constant's name (qzdispatch::kX), or
+# "=<value>" or "[<namespace>::]<constant>=<value>", which defines k<member> (kSet<name> and
+# kGet<name> for units) or that constant in the first DISPID namespace or the one named.
+# VARIANT_BOOL parameters and results answer IDispatch as VT_BOOL. A method's form says how Invoke passes its pointer parameters: result (the last
+# pointer is the result, the others are inputs), outputs (every pointer by reference) or
+# outputs-result (by reference, but the last pointer is the result); every parameter but a
+# result names its dispatch name.
+
+cmake_minimum_required(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/tablewords.cmake)
+
+# Indented, the report stays on one line (CMake wraps plain paragraphs).
+function(fail text)
+  message(FATAL_ERROR "  ${DEFINITION}:${line_number}: ${text}")
+endfunction()
+
+# The IID "8-4-4-4-12" as a braced initialiser.
+function(guid_initialiser text out)
+  # CMake's expressions count no repetitions: the digits are spelt out.
+  set(digit "[0-9A-Fa-f]")
+  string(REPEAT "${digit}" 4 four)
+  string(REPEAT "${digit}" 12 twelve)
+  if(NOT text MATCHES "^(${four}${four})-(${four})-(${four})-(${four})-(${twelve})$")
+    fail("${text} is no IID")
+  endif()
+  set(bytes "${CMAKE_MATCH_4}${CMAKE_MATCH_5}")
+  set(tail "")
+  foreach(at RANGE 0 14 2)
+    string(SUBSTRING "${bytes}" ${at} 2 byte)
+    list(APPEND tail "0x${byte}")
+  endforeach()
+  list(JOIN tail ", " tail)
+  set(${out} "{0x${CMAKE_MATCH_1}, 0x${CMAKE_MATCH_2}, 0x${CMAKE_MATCH_3}, {${tail}}}" PARENT_SCOPE)
+endfunction()
+
+# The DISPID expression of a member's dispid word; a defined constant goes into the namespace.
+function(dispid_of word default_name out)
+  if(word MATCHES "^(([A-Za-z_][A-Za-z0-9_]*)::)?([A-Za-z_][A-Za-z0-9_]*)?=(.+)$")
+    set(namespace "${CMAKE_MATCH_2}")
+    set(name "${CMAKE_MATCH_3}")
+    set(value "${CMAKE_MATCH_4}")
+    if(name STREQUAL "")
+      set(name "${default_name}")
+    endif()
+    if(namespace STREQUAL "" AND namespaces)
+      list(GET namespaces 0 namespace)
+    endif()
+    if(NOT namespace IN_LIST namespaces)
+      fail("a DISPID defined in ${namespace}, which no dispids line names")
+    endif()
+    string(APPEND constants_${namespace} "constexpr DISPID ${name} = ${value};\n")
+    set(constants_${namespace} "${constants_${namespace}}" PARENT_SCOPE)
+    set(${out} "${namespace}::${name}" PARENT_SCOPE)
+  elseif(word MATCHES "^[A-Za-z_][A-Za-z0-9_:]*$")
+    set(${out} "${word}" PARENT_SCOPE)
+  else()
+    fail("${word} is no DISPID")
+  endif()
+endfunction()
+
+# Appends to the struct the pure virtual <declaration> and, when owned, its override.
+macro(declare_member declaration)
+  string(APPEND members "${documentation}  virtual HRESULT ${declaration} = 0;\n")
+  if(owner STREQUAL "own")
+    string(APPEND overrides " \\\n  HRESULT ${declaration} override;")
+  endif()
+endmacro()
+
+# A property's get and put in its table.
+macro(table_property get put dispid)
+  if(type STREQUAL "VARIANT_BOOL")
+    set(helper FlagProperty)
+  else()
+    set(helper Property)
+  endif()
+  string(APPEND table "  qzdispatch::${helper}<&I::${get}, &I::${put}>(members, ${dispid}, u\"${name}\");\n")
+endmacro()
+
+# The property's get_ alone in its table.
+macro(table_getter dispid)
+  set(entry "com::Declare<&I::get_${name}>(${dispid}, u\"${name}\", INVOKE_PROPERTYGET)")
+  if(type STREQUAL "VARIANT_BOOL")
+    set(entry "com::Flags(${entry}, {}, true)")
+  endif()
+  string(APPEND table "  members.push_back(${entry});\n")
+endmacro()
+
+macro(check_owner)
+  if(NOT owner MATCHES "^(own|layer)$")
+    fail("the owner is own or layer, not ${owner}")
+  endif()
+endmacro()
+
+macro(method_member)
+  list(POP_FRONT words dispid_word form)
+  if(NOT form MATCHES "^(result|outputs|outputs-result)$")
+    fail("the form is result, outputs or outputs-result, not ${form}")
+  endif()
+  dispid_of("${dispid_word}" "k${name}" dispid)
+  list(LENGTH words count)
+  set(cpp_parameters "")
+  set(dispatch_names "")
+  set(flags "")
+  set(result_flag false)
+  set(position 0)
+  set(index 0)
+  foreach(parameter IN LISTS words)
+    math(EXPR index "${index} + 1")
+    string(REPLACE ":" ";" parts "${parameter}")
+    list(LENGTH parts parts_count)
+    if(parts_count LESS 2 OR parts_count GREATER 3)
+      fail("${parameter} is no <type>:<name>[:<dispatch name>]")
+    endif()
+    list(GET parts 0 parameter_type)
+    list(GET parts 1 parameter_name)
+    list(APPEND cpp_parameters "${parameter_type} ${parameter_name}")
+    set(is_result OFF)
+    if(index EQUAL count AND parameter_type MATCHES "\\*$" AND NOT form STREQUAL "outputs")
+      set(is_result ON)
+    endif()
+    if(is_result)
+      if(parts_count EQUAL 3)
+        fail("the result ${parameter_name} has no dispatch name")
+      endif()
+      if(parameter_type STREQUAL "VARIANT_BOOL*")
+        set(result_flag true)
+      endif()
+    else()
+      if(parts_count LESS 3)
+        fail("${parameter} names no dispatch name")
+      endif()
+      list(GET parts 2 dispatch_name)
+      list(APPEND dispatch_names "u\"${dispatch_name}\"")
+      if(parameter_type MATCHES "^VARIANT_BOOL\\*?$")
+        list(APPEND flags ${position})
+      endif()
+      math(EXPR position "${position} + 1")
+    endif()
+  endforeach()
+  list(JOIN cpp_parameters ", " cpp_parameters)
+  declare_member("${name}(${cpp_parameters})")
+  if(form STREQUAL "result")
+    set(declare "com::Declare<&I::${name}>")
+  elseif(form STREQUAL "outputs")
+    set(declare "com::DeclareWithOutputs<&I::${name}>")
+  else()
+    set(declare "com::DeclareWithOutputs<&I::${name}, true>")
+  endif()
+  set(entry "${declare}(${dispid}, u\"${name}\", INVOKE_FUNC")
+  if(dispatch_names)
+    list(JOIN dispatch_names ", " dispatch_names)
+    string(APPEND entry ", {${dispatch_names}}")
+  endif()
+  string(APPEND entry ")")
+  if(NOT flags STREQUAL "" OR result_flag)
+    list(JOIN flags ", " flags)
+    set(entry "com::Flags(${entry}, {${flags}}, ${result_flag})")
+  endif()
+  string(APPEND table "  members.push_back(${entry});\n")
+endmacro()
+
+get_filename_component(definition_name ${DEFINITION} NAME)
+get_filename_component(header_name ${HEADER} NAME)
+get_filename_component(source_name ${SOURCE} NAME)
+file(STRINGS ${DEFINITION} lines)
+set(interface "")
+set(includes "")
+set(enums "")
+set(namespaces "")
+set(interface_documentation "")
+set(aliases "")
+set(members "")
+set(overrides "")
+set(table "")
+set(documentation "")
+set(line_number 0)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  table_words("${line}" words)
+  if(line MATCHES "^[ \t]*//(.*)$")
+    string(APPEND documentation "  //${CMAKE_MATCH_1}\n")
+    continue()
+  elseif(NOT words)
+    continue()
+  endif()
+  list(POP_FRONT words keyword)
+  list(LENGTH words word_count)
+  if(keyword STREQUAL "interface")
+    if(NOT word_count EQUAL 3)
+      fail("interface <name> <base> <IID>")
+    endif()
+    list(GET words 0 interface)
+    list(GET words 1 base)
+    list(GET words 2 iid)
+    guid_initialiser("${iid}" iid)
+    string(REPLACE "\n  //" "\n//" interface_documentation "\n${documentation}")
+    string(SUBSTRING "${interface_documentation}" 1 -1 interface_documentation)
+  elseif(keyword STREQUAL "include")
+    string(APPEND includes "#include \"${words}\"\n")
+  elseif(keyword STREQUAL "dispids")
+    list(APPEND namespaces "${words}")
+    string(REPLACE "\n  //" "\n//" documentation_${words} "\n${documentation}")
+    string(SUBSTRING "${documentation_${words}}" 1 -1 documentation_${words})
+    set(constants_${words} "")
+  elseif(keyword STREQUAL "alias")
+    if(NOT word_count EQUAL 2)
+      fail("alias <name> <type>")
+    endif()
+    list(GET words 0 alias_name)
+    list(GET words 1 alias_type)
+    string(REPLACE "\n  //" "\n//" alias_documentation "\n${documentation}")
+    string(SUBSTRING "${alias_documentation}" 1 -1 alias_documentation)
+    string(APPEND aliases "${alias_documentation}using ${alias_name} = ${alias_type};\n")
+  elseif(keyword STREQUAL "enum")
+    list(POP_FRONT words enum_name)
+    list(TRANSFORM words REPLACE "=" " = ")
+    list(JOIN words ", " values)
+    string(REPLACE "\n  //" "\n//" enum_documentation "\n${documentation}")
+    string(SUBSTRING "${enum_documentation}" 1 -1 enum_documentation)
+    string(APPEND enums "${enum_documentation}enum ${enum_name} : std::int32_t { ${values} };\n")
+  elseif(keyword MATCHES "^(property|putget|get|units|method)$")
+    if(interface STREQUAL "")
+      fail("a member before the interface line")
+    endif()
+    list(POP_FRONT words owner name)
+    check_owner()
+    if(keyword STREQUAL "method")
+      method_member()
+    elseif(keyword STREQUAL "units")
+      if(NOT word_count EQUAL 5)
+        fail("units <owner> <name> <set dispid> <get dispid> <units type>")
+      endif()
+      list(GET words 0 set_word)
+      list(GET words 1 get_word)
+      list(GET words 2 units_type)
+      dispid_of("${set_word}" "kSet${name}" set_dispid)
+      dispid_of("${get_word}" "kGet${name}" get_dispid)
+      declare_member("Set${name}(double value, ${units_type} units)")
+      set(documentation "")
+      declare_member("Get${name}(double* value, ${units_type}* units)")
+      string(APPEND table "  qzdispatch::ValueWithUnits<&I::Set${name}, &I::Get${name}>(members, ${set_dispid}, "
+        "${get_dispid}, u\"${name}\");\n")
+    else()
+      if(NOT word_count EQUAL 5)
+        fail("${keyword} <owner> <name> <dispid> <type> <parameter>")
+      endif()
+      list(GET words 0 dispid_word)
+      list(GET words 1 type)
+      list(GET words 2 parameter)
+      dispid_of("${dispid_word}" "k${name}" dispid)
+      set(get "get_${name}(${type}* ${parameter})")
+      set(put "put_${name}(${type} ${parameter})")
+      if(keyword STREQUAL "get")
+        declare_member("${get}")
+        table_getter(${dispid})
+      elseif(keyword STREQUAL "property")
+        declare_member("${get}")
+        set(documentation "")
+        declare_member("${put}")
+        table_property(get_${name} put_${name} ${dispid})
+      else()
+        declare_member("${put}")
+        set(documentation "")
+        declare_member("${get}")
+        table_property(get_${name} put_${name} ${dispid})
+      endif()
+    endif()
+  else()
+    fail("unknown line ${keyword}")
+  endif()
+  set(documentation "")
+endforeach()
+if(interface STREQUAL "")
+  set(line_number 0)
+  fail("no interface line")
+endif()
+
+string(TOUPPER "${interface}" macro)
+set(dispids "")
+foreach(namespace IN LISTS namespaces)
+  string(APPEND dispids "\n${documentation_${namespace}}namespace ${namespace} {\n${constants_${namespace}}}  "
+    "// namespace ${namespace}\n")
+endforeach()
+# The enumerations' underlying type.
+set(standard_headers "#include <vector>\n")
+if(NOT enums STREQUAL "")
+  set(enums "\n${enums}")
+  set(standard_headers "#include <cstdint>\n${standard_headers}")
+endif()
+if(NOT aliases STREQUAL "")
+  set(aliases "\n${aliases}")
+endif()
+# The override list, where the control answers members itself.
+set(own_members "")
+set(own_description "")
+if(NOT overrides STREQUAL "")
+  set(own_members "\n#define ${macro}_OWN_MEMBERS${overrides}\n")
+  set(own_description ",\n// and ${macro}_OWN_MEMBERS, the overrides of the members its control answers itself")
+endif()
+file(WRITE ${HEADER} "// ${header_name} - generated from ${definition_name} (edit that): the dual
+// interface ${interface} with the types and DISPIDs of its members${own_description}
+#pragma once
+
+${standard_headers}
+${includes}
+namespace com {
+struct MemberDecl;
+}  // namespace com
+${aliases}${enums}${dispids}
+${interface_documentation}struct ${interface} : ${base} {
+  static constexpr IID Iid() { return ${iid}; }
+${members}};
+
+// ${interface}'s own members as they answer IDispatch, after the base interface's.
+void Append${interface}Members(std::vector<com::MemberDecl>& members);
+${own_members}")
+file(WRITE ${SOURCE} "// ${source_name} - generated from ${definition_name} (edit that): the members
+// of ${interface} beyond its base interface's as they answer IDispatch
+#include \"${HEADER_INCLUDE}\"
+
+#include \"com/typetable.h\"
+#include \"com/typetableoutputs.h\"
+#include \"qzframework/qzDispatchMethods.h\"
+#include \"qzframework/qzDispatchProperties.h\"
+
+void Append${interface}Members(std::vector<com::MemberDecl>& members) {
+  using I = ${interface};
+${table}}
+")
