@@ -222,8 +222,7 @@ class CellColumn {
   void AddChunk(const CqzSPECJITDataPoint* next, int nextCount, std::uint32_t firstOffset, int count) {
     std::size_t occupied = occupied_;
     std::uint64_t offsetAbove = static_cast<std::uint64_t>(firstOffset) << 32;
-    for (int k = 0; k < count; ++k, offsetAbove += std::uint64_t(1) << 32) {
-      if ((k % kPointsPerLine == 0) & (k < nextCount)) __builtin_prefetch(next + k);
+    const auto add = [&](int k) {
       const int row = rowOf_[k];
       const float power = powers_[k];
       Gathered& cell = rows_[static_cast<std::size_t>(row)];
@@ -234,7 +233,15 @@ class CellColumn {
       cell.sum += sums_[k];
       cell.minimum = power < cell.minimum ? power : cell.minimum;
       cell.maximum = power > cell.maximum ? power : cell.maximum;
+      offsetAbove += std::uint64_t(1) << 32;
+    };
+    // A cache line's points at a time, so that one test decides on its fetch.
+    int k = 0;
+    for (; k + kPointsPerLine <= count; k += kPointsPerLine) {
+      if (k < nextCount) __builtin_prefetch(next + k);
+      for (int p = 0; p < kPointsPerLine; ++p) add(k + p);
     }
+    for (; k < count; ++k) add(k);
     occupied_ = occupied;
   }
 
