@@ -115,7 +115,7 @@ struct ZoomGrid {
 // The points of the current column of the cell grid, gathered row by row; when the column ends
 // its rows become cell records in the order of their first points, each as the first point's
 // record with the others added in turn would be. A run goes through in chunks: passes the
-// compiler vectorises find each point's row and the chunk's extremes, then one pass adds every
+// compiler vectorises find each point's row and narrow the run's extremes, then one pass adds every
 // point to its row's 24-byte record without a branch while the next chunk comes from memory.
 // Points without a power go to a row past the last, which never becomes a record.
 class CellColumn {
@@ -153,6 +153,7 @@ class CellColumn {
  private:
   static constexpr std::size_t kRows = Grid::kRows;
   static constexpr std::int64_t kChunk = 128;
+  static constexpr int kPointsPerLine = 64 / static_cast<int>(sizeof(CqzSPECJITDataPoint));
 
   __attribute__((flatten)) Extremes TakeRunPortable(const CqzSPECJITSpectrum& spectrum, const Grid::CellAxis rows,
                                                     std::int64_t start, std::int64_t end) {
@@ -173,22 +174,25 @@ class CellColumn {
   Extremes TakeRunOn(const CqzSPECJITSpectrum& spectrum, const Grid::CellAxis rows, std::int64_t start,
                      std::int64_t end) {
     if (columnStart_ < 0) columnStart_ = start;
-    Extremes extremes;
+    lowest_.fill(std::numeric_limits<float>::infinity());
+    highest_.fill(-std::numeric_limits<float>::infinity());
     const CqzSPECJITDataPoint* const points = spectrum.points.data();
     for (std::int64_t chunk = start; chunk < end; chunk += kChunk) {
       const int count = static_cast<int>(std::min(kChunk, end - chunk));
       FindRows(points + chunk, rows, count);
-      extremes.minimum = std::min(extremes.minimum, Fold(lowest_.data(), [](float a, float b) { return a < b; }));
-      extremes.maximum = std::max(extremes.maximum, Fold(highest_.data(), [](float a, float b) { return a > b; }));
       const int ahead = static_cast<int>(std::clamp<std::int64_t>(end - chunk - kChunk, 0, kChunk));
       AddChunk(points + chunk + kChunk, ahead, static_cast<std::uint32_t>(chunk - columnStart_), count);
     }
+    Extremes extremes;
+    extremes.minimum = Fold(lowest_.data(), [](float a, float b) { return a < b; });
+    extremes.maximum = Fold(highest_.data(), [](float a, float b) { return a > b; });
     extremes.any = extremes.maximum >= extremes.minimum;
     return extremes;
   }
 
   // Each point's row and power into the chunk buffers, a point without a power in row kRows;
-  // the powers that count for the extremes, the rest of the chunk neutral.
+  // the powers that count for the extremes narrow the run's extremes slot by slot, which
+  // vectorises where one running pair would not.
   void FindRows(const CqzSPECJITDataPoint* points, const Grid::CellAxis rows, int count) {
     for (int k = 0; k < count; ++k) {
       const float power = points[k].power;
@@ -197,15 +201,13 @@ class CellColumn {
       powers_[k] = power;
       sums_[k] = power;
       rowOf_[k] = hasPower ? row : static_cast<int>(kRows);
-      lowest_[k] = hasPower ? power : std::numeric_limits<float>::infinity();
-      highest_[k] = hasPower ? power : -std::numeric_limits<float>::infinity();
-    }
-    for (int k = count; k < kChunk; ++k) {
-      lowest_[k] = std::numeric_limits<float>::infinity();
-      highest_[k] = -std::numeric_limits<float>::infinity();
+      const float low = hasPower ? power : std::numeric_limits<float>::infinity();
+      const float high = hasPower ? power : -std::numeric_limits<float>::infinity();
+      lowest_[k] = low < lowest_[k] ? low : lowest_[k];
+      highest_[k] = high > highest_[k] ? high : highest_[k];
     }
   }
-  // The value of a chunk buffer that comes before all others, halving the buffer onto its lower
+  // The value of a slot buffer that comes before all others, halving the buffer onto its lower
   // half value by value: no value depends on its neighbour, so the halving vectorises.
   template <class Before>
   static float Fold(float* values, Before before) {
@@ -215,12 +217,12 @@ class CellColumn {
     return values[0];
   }
   // A row's first point puts it in the order; the order's next slot is written by every point so
-  // that none needs a branch. The first points of the next chunk are fetched along the way.
+  // that none needs a branch. The next chunk's points are fetched along the way, one cache line
+  // at a time.
   void AddChunk(const CqzSPECJITDataPoint* next, int nextCount, std::uint32_t firstOffset, int count) {
     std::size_t occupied = occupied_;
     std::uint64_t offsetAbove = static_cast<std::uint64_t>(firstOffset) << 32;
-    for (int k = 0; k < count; ++k, offsetAbove += std::uint64_t(1) << 32) {
-      if (k < nextCount) __builtin_prefetch(next + k);
+    const auto add = [&](int k) {
       const int row = rowOf_[k];
       const float power = powers_[k];
       Gathered& cell = rows_[static_cast<std::size_t>(row)];
@@ -231,7 +233,15 @@ class CellColumn {
       cell.sum += sums_[k];
       cell.minimum = power < cell.minimum ? power : cell.minimum;
       cell.maximum = power > cell.maximum ? power : cell.maximum;
+      offsetAbove += std::uint64_t(1) << 32;
+    };
+    // A cache line's points at a time, so that one test decides on its fetch.
+    int k = 0;
+    for (; k + kPointsPerLine <= count; k += kPointsPerLine) {
+      if (k < nextCount) __builtin_prefetch(next + k);
+      for (int p = 0; p < kPointsPerLine; ++p) add(k + p);
     }
+    for (; k < count; ++k) add(k);
     occupied_ = occupied;
   }
 
@@ -250,7 +260,7 @@ class CellColumn {
   std::array<std::uint64_t, kRows + 2> order_{};
   std::size_t occupied_ = 0;
   std::array<Gathered, kRows + 1> rows_{};
-  // The chunk's points: power, power to add, row, and the powers for the extremes.
+  // The chunk's points: power, power to add and row; the run's extremes so far, slot by slot.
   std::array<float, kChunk> powers_{};
   std::array<double, kChunk> sums_{};
   std::array<int, kChunk> rowOf_{};

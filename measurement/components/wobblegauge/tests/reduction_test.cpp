@@ -311,6 +311,13 @@ TEST_P(SpecJitReducedSetsOnBothKernelPaths, CellsHoldTheValuesOfTheirPointsAdded
                             std::numeric_limits<float>::min()};
   for (int i = 0; i < 9000; ++i) odd.push_back(i % 7 == 3 ? specials[(i / 7) % 6] : static_cast<float>(1 + i % 11));
   odd.front() = 1.0f;
+  // Columns of about 300 points, two whole chunks and a short one: the largest power of every
+  // other column in its first chunk, the smallest of the others in its last, so that a run that
+  // kept a neighbour's extremes or missed a chunk's shows in the envelopes.
+  std::vector<float> extremesAtTheEnds(1500 * 300, 5.0f);
+  for (int column = 0; column < 1500; ++column)
+    extremesAtTheEnds[static_cast<std::size_t>(column * 300 + (column % 2 == 0 ? 10 : 290))] =
+        column % 2 == 0 ? 9.0f : 1.0f;
   std::vector<float> noneFirst(300, 0.0f);
   noneFirst.push_back(2.0f);
   const struct {
@@ -328,6 +335,7 @@ TEST_P(SpecJitReducedSetsOnBothKernelPaths, CellsHoldTheValuesOfTheirPointsAdded
       {"one point per column", std::vector<float>(ramp.begin(), ramp.begin() + 1500), 1.0f, 0.0f},
       {"column-aligned size, runs across chunks", aligned, 1.0f, 0.0f},
       {"unaligned size, runs across chunks", unaligned, 1.0f, 0.0f},
+      {"extremes in a column's first and short last chunk", extremesAtTheEnds, 1.0f, 0.0f},
       {"NaN, infinities, zeros and denormals", odd, 10.0f, 11.0f},
       {"points without power before the only one", noneFirst, 10.0f, 0.0f},
   };
