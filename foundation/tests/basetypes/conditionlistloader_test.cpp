@@ -36,7 +36,7 @@ protected:
   ConditionList list_;
 };
 
-struct Report {
+struct TemplateCase {
   const char* name;
   const char* token;
   std::vector<const char*> arguments;
@@ -45,7 +45,7 @@ struct Report {
   const char* message;
 };
 
-const Report kReports[] = {
+const TemplateCase kReports[] = {
     {"NoSlotNoArgument", "PLAIN", {}, 1000, NOTE, "Plain text"},
     {"OneSlot", "SWITCH", {"-Foo"}, 1001, WARNING, "Switch -Foo is unknown"},
     {"ArgumentBeyondSlots", "SWITCH", {"-Foo", "x"}, 1001, WARNING, "Switch -Foo is unknown [x]"},
@@ -60,10 +60,10 @@ const Report kReports[] = {
     {"UnknownTokenNoArgument", "NOT_IN_FILE", {}, 0, WARNING, "No Message File, Token is: NOT_IN_FILE"},
 };
 
-class LoaderReportTest : public LoaderTest, public testing::WithParamInterface<Report> {};
+class LoaderReportTest : public LoaderTest, public testing::WithParamInterface<TemplateCase> {};
 
 TEST_P(LoaderReportTest, AppendsTheFilledTemplate) {
-  const Report& report = GetParam();
+  const TemplateCase& report = GetParam();
   ConditionListLoader loader(list_);
   loader.ConditionToken(Dstring(report.token));
   for (const char* argument : report.arguments) loader.ConditionArgument(Dstring(argument));

@@ -15,10 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The calls through which code names a token; the token is the string
-// literal that is the call's first argument. Calls with any other first
-// argument (a variable) are not checked.
-const char* const kTokenCalls[] = {"ConditionToken", "add_token"};
+// The calls through which code names a token, and which of their arguments
+// (counted from 0) the token is; the token is that argument when it is a
+// string literal. Calls with any other token argument (a variable) are not
+// checked. Other functions are called Report too, so there only a literal
+// shaped like a token (capitals, digits, underscores) counts.
+struct TokenCall {
+  const char* name;
+  int tokenArgument;
+  bool tokenShapedOnly;
+};
+const TokenCall kTokenCalls[] = {
+    {"ConditionToken", 0, false}, {"add_token", 0, false}, {"Report", 2, true}};
 
 const char* const kSourceExtensions[] = {".h", ".hpp", ".cpp", ".cc", ".cxx", ".inc"};
 
@@ -72,23 +80,52 @@ std::string WithoutComments(const std::string& code) {
 
 bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+bool IsTokenShaped(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    const unsigned char letter = static_cast<unsigned char>(c);
+    return std::isupper(letter) || std::isdigit(letter) || c == '_';
+  });
+}
+
+// From just inside a call's parenthesis, the start of its argument `index`; npos when the call
+// has fewer arguments. Commas inside nested brackets and literals do not count.
+std::size_t ArgumentStart(const std::string& code, std::size_t pos, int index) {
+  int depth = 0;
+  for (; index > 0 && pos < code.size(); ++pos) {
+    const char c = code[pos];
+    if (c == '"' || c == '\'') {
+      for (++pos; pos < code.size() && code[pos] != c; ++pos)
+        if (code[pos] == '\\') ++pos;
+    } else if (c == '(' || c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (--depth < 0) return std::string::npos;
+    } else if (c == ',' && depth == 0) {
+      --index;
+    }
+  }
+  return pos;
+}
+
 std::vector<TokenUse> FindTokenUses(const std::string& source) {
   const std::string code = WithoutComments(source);
   std::vector<TokenUse> uses;
-  for (const char* call : kTokenCalls) {
-    const std::string name = call;
+  for (const TokenCall& call : kTokenCalls) {
+    const std::string name = call.name;
     for (std::size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
       if (at > 0 && IsIdentifierChar(code[at - 1])) continue;
       std::size_t pos = at + name.size();
       while (pos < code.size() && std::isspace(static_cast<unsigned char>(code[pos]))) ++pos;
       if (pos >= code.size() || code[pos] != '(') continue;
-      ++pos;
+      pos = ArgumentStart(code, pos + 1, call.tokenArgument);
       while (pos < code.size() && std::isspace(static_cast<unsigned char>(code[pos]))) ++pos;
       if (pos >= code.size() || code[pos] != '"') continue;
       const std::size_t end = code.find('"', pos + 1);
       if (end == std::string::npos) continue;
+      const std::string token = code.substr(pos + 1, end - pos - 1);
+      if (call.tokenShapedOnly && !IsTokenShaped(token)) continue;
       const int line = 1 + static_cast<int>(std::count(code.begin(), code.begin() + at, '\n'));
-      uses.push_back({code.substr(pos + 1, end - pos - 1), line});
+      uses.push_back({token, line});
     }
   }
   return uses;
@@ -131,6 +168,12 @@ const ScanCase kScanCases[] = {
     {"BlockComment", "/* ConditionToken(\"VYR_G\") */ ConditionToken(\"VYR_H\");", {"VYR_H"}},
     {"NameInsideString", "puts(\"ConditionToken(\\\"VYR_I\\\")\"); c = '\"'; ConditionToken(\"VYR_J\");",
      {"VYR_J"}},
+    {"ReportCall", "return Report(conditions, 2, \"VYR_K\", Volts{1.5});", {"VYR_K"}},
+    {"ReportAfterNestedCommas", "Report(f(a, \",\"), g[1], \"VYR_M\");", {"VYR_M"}},
+    {"ReportOfText", "Report(\"Module \", name, \" not found\");", {}},
+    {"ReportVariableToken", "Report(conditions, 2, token, \"text\");", {}},
+    {"ReportFewerArguments", "Report(\"VYR_N\"); Report(a, \"VYR_O\");", {}},
+    {"OtherReportFunction", "ReportSystems(c, 2, \"VYR_P\");", {}},
 };
 
 class TokenScanTest : public testing::TestWithParam<ScanCase> {};

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "core/systems/frontendgrouping.h"
 #include "hwengine/systems/frontendgroups.h"
 
@@ -41,11 +41,7 @@ ExState CombinedTable::Build(const char* product, unsigned long moduleBits,
       const Dstring key = frontEnd->GetProductWithOptions();
       const DescriptorRow* table = FindFrontEndTable(key.c_str());
       if (table == nullptr) {
-        ConditionListLoader loader(conditions);
-        loader.ConditionToken("NO_TABLE_FOR_FRONT_END");
-        loader.ConditionArgument(key);
-        loader.ConditionDone();
-        result = std::max(result, 1);
+        result = std::max(result, Report(conditions, 1, "NO_TABLE_FOR_FRONT_END", key));
         continue;
       }
       const int pins = table[0].lastPin - table[0].firstPin + 1;

@@ -4,7 +4,7 @@
 #include "core/descriptions/descriptionparser.h"
 #include "core/descriptions/lumihardwaredetection.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "hwengine/descriptions/descriptionpool.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/descriptions/systemdescription.h"
@@ -19,20 +19,6 @@
 #include <string>
 
 namespace {
-
-void ReportMissingFile(ConditionList& conditions, const Dstring& path) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_INIT_RESRC_POOL");
-  loader.ConditionArgument(path);
-  loader.ConditionDone();
-}
-
-void ReportName(ConditionList& conditions, const char* token, const Dstring& name) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  loader.ConditionArgument(name);
-  loader.ConditionDone();
-}
 
 // Names the first simulated device under test file a system names, from the folder of the
 // systems file unless absolute; none when no system names one.
@@ -57,8 +43,8 @@ ExState CheckDescription(DescriptionPool& pool, ConditionList& conditions) {
   std::set<Dstring> instrumentNames;
   for (unsigned long i = 0; i < pool.GetInstrumentCount(); ++i) {
     if (!instrumentNames.insert(pool.GetInstrument(i)->GetName()).second) {
-      ReportName(conditions, "FW_INSTRUMENT_TWICE_DEFINED", pool.GetInstrument(i)->GetName());
-      worst = 2;
+      worst =
+          Report(conditions, 2, "FW_INSTRUMENT_TWICE_DEFINED", pool.GetInstrument(i)->GetName());
     }
   }
   for (unsigned long i = 0; i < pool.GetInstrumentCount(); ++i)
@@ -66,8 +52,7 @@ ExState CheckDescription(DescriptionPool& pool, ConditionList& conditions) {
   std::set<Dstring> systemNames;
   for (unsigned long i = 0; pool.GetSystemName(i).length() != 0; ++i) {
     if (!systemNames.insert(pool.GetSystemName(i)).second) {
-      ReportName(conditions, "FW_SYSTEM_TWICE_DEFINED", pool.GetSystemName(i));
-      worst = 2;
+      worst = Report(conditions, 2, "FW_SYSTEM_TWICE_DEFINED", pool.GetSystemName(i));
     }
   }
   if (worst != 0) return 2;
@@ -90,12 +75,10 @@ ExState ReadDescriptionFiles(DescriptionPool& pool, const Dstring& systemsPath,
       if (DetectLumiHardware(pool, moduleIo, conditions) >= 2) return 2;
       return CheckDescription(pool, conditions);
     }
-    ReportMissingFile(conditions, systemsPath);
-    return 2;
+    return Report(conditions, 2, "FW_INIT_RESRC_POOL", systemsPath);
   }
   if (!instruments.is_open()) {
-    ReportMissingFile(conditions, instrumentsPath);
-    return 2;
+    return Report(conditions, 2, "FW_INIT_RESRC_POOL", instrumentsPath);
   }
   const std::string systemsText = ReadWhole(systems);
   const std::string instrumentsText = ReadWhole(instruments);
@@ -118,12 +101,7 @@ ExState CheckSystem(const DescriptionPool& pool, const Dstring& systemName,
     const Dstring component = system.GetComponent(i);
     const Instrument* instrument = pool.FindInstrument(component);
     if (instrument == nullptr) {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FW_COMPONENT_NOT_DEFINED");
-      loader.ConditionArgument(systemName);
-      loader.ConditionArgument(component);
-      loader.ConditionDone();
-      worst = 2;
+      worst = Report(conditions, 2, "FW_COMPONENT_NOT_DEFINED", systemName, component);
       continue;
     }
     if (instrument->GetLogicalAddress() == 0) continue;
@@ -132,14 +110,8 @@ ExState CheckSystem(const DescriptionPool& pool, const Dstring& systemName,
       if (earlier == nullptr || earlier->GetLogicalAddress() != instrument->GetLogicalAddress() ||
           earlier->GetFrame() != instrument->GetFrame())
         continue;
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FW_VXI_LA_TWICE_USED");
-      loader.ConditionArgument(systemName);
-      loader.ConditionArgument(earlier->GetName());
-      loader.ConditionArgument(component);
-      loader.ConditionArgument(instrument->GetLogicalAddress());
-      loader.ConditionDone();
-      worst = 2;
+      worst = Report(conditions, 2, "FW_VXI_LA_TWICE_USED", systemName, earlier->GetName(),
+                     component, instrument->GetLogicalAddress());
     }
   }
   return worst;

@@ -1,7 +1,7 @@
 // descriptionparser.cpp - token tests and the syntax condition of the description-file parsers
 #include "core/descriptions/descriptionparser.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 
 #include <algorithm>
 
@@ -31,11 +31,7 @@ bool DescriptionParser::AtIdentifier() const {
 
 bool DescriptionParser::Fail(const char* message) {
   failed_ = true;
-  ConditionListLoader loader(conditions_);
-  loader.ConditionToken(syntaxToken_);
-  loader.ConditionArgument(message);
-  loader.ConditionArgument(token_.line);
-  loader.ConditionDone();
+  Report(conditions_, 2, syntaxToken_, message, token_.line);
   return false;
 }
 

@@ -2,7 +2,7 @@
 #include "hwengine/descriptions/systemdescription.h"
 
 #include "basetypes/conditionlist.h"
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 
 SystemDescription::SystemDescription(const char* name) : name_(name ? name : "") {}
 
@@ -25,12 +25,7 @@ ExState SystemDescription::CheckComponents(ConditionList& conditions) const {
   for (std::size_t later = 1; later < components_.size(); ++later) {
     for (std::size_t earlier = 0; earlier < later; ++earlier) {
       if (components_[earlier] != components_[later]) continue;
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FW_COMPONENT_MORE_THAN_ONCE");
-      loader.ConditionArgument(name_);
-      loader.ConditionArgument(components_[later]);
-      loader.ConditionDone();
-      result = 2;
+      result = Report(conditions, 2, "FW_COMPONENT_MORE_THAN_ONCE", name_, components_[later]);
       break;
     }
   }

@@ -1,5 +1,5 @@
 // firmwareinterfacetransactions.cpp - transactions, signals, system settings, store and recall
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dstring.h"
 #include "core/firmwareinterface/sessiontable.h"
 #include "hwengine/firmwareinterface/firmwareinterface.h"
@@ -17,18 +17,11 @@ ExState NotImplemented(System& system, unsigned short session, const char* opera
                        ConditionList& conditions) {
   if (const ExState check = system.GetTransactions().OwnerCheck(session, conditions); check != 0)
     return check;
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FWFW_NOT_IMPLEMENTED");
-  loader.ConditionArgument(operation);
-  loader.ConditionDone();
-  return 1;
+  return Report(conditions, 1, "FWFW_NOT_IMPLEMENTED", operation);
 }
 
 ExState NoSettingRecord(ConditionList& conditions) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FWFW_NO_SETTING_RECORD");
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FWFW_NO_SETTING_RECORD");
 }
 
 const Dstring kNoRule;

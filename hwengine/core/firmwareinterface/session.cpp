@@ -1,7 +1,7 @@
 // session.cpp - connecting and disconnecting a session, and its clean end
 #include "core/firmwareinterface/session.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "hwengine/systems/resourcepool.h"
 #include "hwengine/systems/system.h"
 #include "hwengine/transactions/transactionengine.h"
@@ -16,19 +16,12 @@ Session::~Session() {
 ExState Session::RequireSystem(System*& system) {
   system = system_;
   if (system != nullptr) return 0;
-  ConditionListLoader loader(conditions_);
-  loader.ConditionToken("FWFW_NO_SYSTEM_CONNECTED");
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions_, 2, "FWFW_NO_SYSTEM_CONNECTED");
 }
 
 ExState Session::Connect(const Dstring& name) {
   if (system_ != nullptr) {
-    ConditionListLoader loader(conditions_);
-    loader.ConditionToken("FWFW_SYSTEM_CONNECTED");
-    loader.ConditionArgument(name);
-    loader.ConditionDone();
-    return 2;
+    return Report(conditions_, 2, "FWFW_SYSTEM_CONNECTED", name);
   }
   if (const ExState begun = pool_.BeginAdminTransaction(number_); begun >= 2) {
     // The begin kept an acquisition of the pool's lock all the same; give it back.

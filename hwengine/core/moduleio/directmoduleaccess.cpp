@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/mutex.h"
 #include "basetypes/osthread.h"
@@ -24,11 +24,7 @@ constexpr unsigned long kResetRegister = 2;
 constexpr float kResetPulseSeconds = 1.0f;
 
 ExState BadParameter(ConditionList& conditions, unsigned long index) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("MC_BAD_PARAMETER");
-  loader.ConditionArgument(index);
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "MC_BAD_PARAMETER", index);
 }
 
 // The reader of one request's items: numbers (int or uint items) and texts; a missing or
@@ -267,9 +263,7 @@ ExState DirectModuleAccess::McFunctions(ModuleIo& io, const DescriptionPool* des
     }
   }
   if (service_->GetIoPathToken() == IoPathUndefined) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("MC_UNDEFINED_IO_PATH");
-    loader.ConditionDone();
+    Report(conditions, 2, "MC_UNDEFINED_IO_PATH");
     lock_->Release();
     return 2;
   }

@@ -2,7 +2,7 @@
 #include "hwengine/moduleio/moduledata.h"
 
 #include "basetypes/conditionlist.h"
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataparcel.h"
 #include "core/moduleio/moduledatalayout.h"
 
@@ -91,35 +91,18 @@ bool FloatWord(const DataItem& item, std::uint32_t& word) {
 
 ExState ItemMissing(ConditionList& conditions, unsigned kind, unsigned long item,
                    unsigned long items) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_MODULE_DATA_ITEM_MISSING");
-  loader.ConditionArgument(kind);
-  loader.ConditionArgument(item);
-  loader.ConditionArgument(items);
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_MODULE_DATA_ITEM_MISSING", kind, item, items);
 }
 
 ExState ItemOfWrongKind(ConditionList& conditions, unsigned kind, unsigned long item,
                         DataItemType type) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_MODULE_DATA_ITEM_KIND");
-  loader.ConditionArgument(kind);
-  loader.ConditionArgument(item);
-  loader.ConditionArgument(dit2userStr(type));
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_MODULE_DATA_ITEM_KIND", kind, item, dit2userStr(type));
 }
 
 ExState BlockTooShort(ConditionList& conditions, unsigned kind, std::uint64_t needed,
                       std::uint64_t available) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_MODULE_DATA_TOO_SHORT");
-  loader.ConditionArgument(kind);
-  loader.ConditionArgument(static_cast<unsigned long>(needed));
-  loader.ConditionArgument(static_cast<unsigned long>(available));
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_MODULE_DATA_TOO_SHORT", kind, static_cast<unsigned long>(needed),
+                static_cast<unsigned long>(available));
 }
 
 // The table size a header item gives: the 16-bit word the block will carry.
@@ -180,13 +163,8 @@ ExState EncodeModuleData(const DataParcel& in, unsigned char* block, int capacit
   const std::uint64_t bytes = layout.Bytes();
   const std::uint64_t room = block && capacity > 0 ? static_cast<std::uint64_t>(capacity) : 0;
   if (bytes > room) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("FW_MODULE_DATA_BUFFER_TOO_SMALL");
-    loader.ConditionArgument(kind);
-    loader.ConditionArgument(static_cast<unsigned long>(bytes));
-    loader.ConditionArgument(static_cast<unsigned long>(room));
-    loader.ConditionDone();
-    return 2;
+    return Report(conditions, 2, "FW_MODULE_DATA_BUFFER_TOO_SMALL", kind,
+                  static_cast<unsigned long>(bytes), static_cast<unsigned long>(room));
   }
 
   unsigned char* out = block;

@@ -3,6 +3,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dstringlist.h"
 #include "containers/rwordered.h"
@@ -113,11 +114,7 @@ void DescriptionPool::SplitIdString(const Dstring& text, DstringList& items) {
 ExState DescriptionPool::GetDefaultIdString(const Instrument& instrument, Dstring& id,
                                             ConditionList& conditions) const {
   if (FindDefaultIdString(instrument.GetProductWithOption(), id)) return 0;
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_NO_DEFAULT_ID_STRING");
-  loader.ConditionArgument(instrument.GetProductWithOption());
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_NO_DEFAULT_ID_STRING", instrument.GetProductWithOption());
 }
 
 ExState DescriptionPool::PrepareModule(Instrument& instrument, ConditionList& conditions) {
@@ -186,10 +183,7 @@ ExState DescriptionPool::ReadInstrumentIdentity(const Dstring& name, int useDefa
   Instrument* const instrument = FindInstrument(name);
   if (!instrument) return 0;
   if (!moduleIo_) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("FW_IOINTF_NOT_INITIALIZED");
-    loader.ConditionDone();
-    return 2;
+    return Report(conditions, 2, "FW_IOINTF_NOT_INITIALIZED");
   }
 
   ExState worst = 0;
@@ -216,11 +210,8 @@ ExState DescriptionPool::ReadInstrumentIdentity(const Dstring& name, int useDefa
     DstringList defaults;
     SplitIdString(defaultId, defaults);
     if (defaults.length() < kFixedItems) {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FW_DEFAULT_ID_STRING_NOT_VALID");
-      loader.ConditionArgument(instrument->GetProductWithOption());
-      loader.ConditionDone();
-      return 2;
+      return Report(conditions, 2, "FW_DEFAULT_ID_STRING_NOT_VALID",
+                    instrument->GetProductWithOption());
     }
     Dstring completed("< ");
     for (unsigned long i = 0; i < kFixedItems; ++i) completed += items[i] + ", ";
@@ -250,13 +241,7 @@ ExState DescriptionPool::ReadInstrumentIdentity(const Dstring& name, int useDefa
   const Dstring& type = instrument->GetType();
   if ((product.length() > 5 && product != type) ||
       (product.length() == 5 && product != type.Left(5))) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("FW_PRODUCT_STRING_MISMATCH");
-    loader.ConditionArgument(name);
-    loader.ConditionArgument(product);
-    loader.ConditionArgument(type);
-    loader.ConditionDone();
-    return 2;
+    return Report(conditions, 2, "FW_PRODUCT_STRING_MISMATCH", name, product, type);
   }
   if (biosCheck_ && biosCheck_(*this, *instrument, conditions) >= 2) return 2;
 

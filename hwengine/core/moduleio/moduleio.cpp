@@ -3,6 +3,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataitem.h"
 #include "hwengine/descriptions/instrument.h"
 #include "core/objectmodel/registerword.h"
@@ -20,18 +21,7 @@ constexpr int kFrameRecords = 100;
 
 void ReportAccessError(ConditionList& conditions, const Instrument& instrument,
                        const char* message) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_MOD_IO_WEXL_ERROR");
-  loader.ConditionArgument(instrument.GetName());
-  loader.ConditionArgument(message ? message : "");
-  loader.ConditionDone();
-}
-
-void ReportBootError(ConditionList& conditions, const char* text) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_MOD_BOOT_ERROR");
-  loader.ConditionArgument(text);
-  loader.ConditionDone();
+  Report(conditions, 2, "FW_MOD_IO_WEXL_ERROR", instrument.GetName(), message ? message : "");
 }
 
 // Answer handling D: anything but success is an access error.
@@ -135,11 +125,7 @@ ExState ModuleIo::Unlock(Instrument& instrument, ConditionList& conditions) {
     const char* message = nullptr;
     if (io_->UnlockHandle(instrument.GetIoPathToken(), instrument.GetHandle(), &message) !=
         IoSuccess) {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FW_IO_WEXL_ERROR");
-      loader.ConditionArgument(message ? message : "");
-      loader.ConditionDone();
-      result = 2;
+      result = Report(conditions, 2, "FW_IO_WEXL_ERROR", message ? message : "");
     }
   }
   instrument.SetLocked(0);
@@ -444,16 +430,13 @@ ExState ModuleIo::CheckModule(Instrument& instrument, unsigned long expected,
                                                OtherStatIsError);
   ExState result = 0;
   if (state == IoFailed) {
-    ReportBootError(conditions, errors.text());
-    return 2;
+    return Report(conditions, 2, "FW_MOD_BOOT_ERROR", errors.text());
   }
   if (state == IoDoneWithNote) {
-    ReportBootError(conditions, "<Check Module> Module was in Error State");
-    result = 2;
+    result = Report(conditions, 2, "FW_MOD_BOOT_ERROR", "<Check Module> Module was in Error State");
   }
   if (status == ModStatBusy || status == ModStatOther) {
-    ReportBootError(conditions, "<Check Module> module in busy state");
-    result = 2;
+    result = Report(conditions, 2, "FW_MOD_BOOT_ERROR", "<Check Module> module in busy state");
   }
   return result;
 }

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/confinedpath.h"
 #include "basetypes/dstring.h"
 #include "core/moduleio/modulememory.h"
@@ -18,11 +18,7 @@ constexpr std::size_t kDumpBufferBytes = 5120;
 constexpr std::size_t kBytesPerLine = 16;
 
 ExState FileError(ConditionList& conditions, const char* text) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_FILE_IO");
-  loader.ConditionArgument(text);
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_FILE_IO", text);
 }
 
 // The system's text for the last error; `otherwise` when the system saw none.
@@ -37,12 +33,7 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 ExState ConfineMemoryFile(const Dstring& directory, const Dstring& name, std::string& path,
                           ConditionList& conditions) {
   if (ConfinePath(directory.c_str(), name.c_str(), path)) return 0;
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_FILE_OUTSIDE_DIRECTORY");
-  loader.ConditionArgument(name);
-  loader.ConditionArgument(directory);
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_FILE_OUTSIDE_DIRECTORY", name, directory);
 }
 
 MemoryDumpFile::~MemoryDumpFile() {

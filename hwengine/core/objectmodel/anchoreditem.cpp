@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataparcel.h"
 #include "containers/rwset.h"
 #include "containers/rwsetiterator.h"
@@ -18,11 +18,7 @@
 const char kDeepFailure[] = "!A very deep failure in the firmware!";
 
 ExState StartupError(ConditionList& conditions, const Dstring& argument) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_SYSTEM_STARTUP_ERR");
-  loader.ConditionArgument(argument);
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_SYSTEM_STARTUP_ERR", argument);
 }
 
 namespace {

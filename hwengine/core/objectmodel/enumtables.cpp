@@ -2,7 +2,7 @@
 #include "hwengine/objectmodel/enumtables.h"
 
 #include "basetypes/conditionlist.h"
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataitem.h"
 
 namespace {
@@ -26,11 +26,7 @@ const Row* FindRow(const Dstring& name, const Row* table) {
 }
 
 ExState UndefinedName(const Dstring& name, ConditionList& conditions) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_ERR_UNDEFINED_PROPERTY");
-  loader.ConditionArgument(name);
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_ERR_UNDEFINED_PROPERTY", name);
 }
 
 }  // namespace
@@ -62,17 +58,10 @@ ExState CheckEnumValue(const DataItem& value, const EnumValueRow* table,
     case DIuintT: {
       for (const EnumValueRow* row = table; row && row->name; ++row)
         if (row->value == value.u()) return 0;
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FW_ERR_UNDEFINED_VALUE");
-      loader.ConditionArgument(value.u());
-      loader.ConditionDone();
-      return 2;
+      return Report(conditions, 2, "FW_ERR_UNDEFINED_VALUE", value.u());
     }
     default: {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FW_ERR_UNDEFINED_TYPE");
-      loader.ConditionDone();
-      return 2;
+      return Report(conditions, 2, "FW_ERR_UNDEFINED_TYPE");
     }
   }
 }

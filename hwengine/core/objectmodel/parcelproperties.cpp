@@ -1,7 +1,7 @@
 // parcelproperties.cpp - parcel-valued properties
 #include "hwengine/objectmodel/parcelproperties.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 
 ExState ParcelProperty::SetNewValue(const DataParcel& value, ConditionList&) {
   value_ = value;
@@ -68,10 +68,5 @@ void ParcelProperty_RollbackProof::Reset() {
 }
 
 ExState ReadOnlyParcelProperty::SetNewValue(const DataParcel&, ConditionList& conditions) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FWFW_READ_ONLY_PARCEL_PROPERTY");
-  loader.ConditionArgument(ConditionPinName());
-  loader.ConditionArgument(GetName());
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FWFW_READ_ONLY_PARCEL_PROPERTY", ConditionPinName(), GetName());
 }

@@ -2,6 +2,7 @@
 #include "hwengine/objectmodel/property.h"
 
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataparcel.h"
 #include "containers/rwset.h"
 #include "containers/rwsetiterator.h"
@@ -75,11 +76,7 @@ ExState Property::GetCurrentValue(DataParcel& value, ConditionList&) {
 }
 
 ExState Property::GetCurrentValueForced(DataParcel&, ConditionList& conditions) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_FORCE_OPTION_NOT_SUPPORTED");
-  loader.ConditionArgument(name_);
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_FORCE_OPTION_NOT_SUPPORTED", name_);
 }
 
 ExState Property::GetNewValue(DataParcel& value, ConditionList&) {
@@ -152,11 +149,7 @@ ExState Property::GetLMax(DataParcel& value, ConditionList& conditions) {
 
 ExState Property::SetResetValue(const DataItem& item, ConditionList& conditions) {
   if (item.ValueType() != dataType_) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("FWFW_WRONG_DYN_RST_VALUE");
-    loader.ConditionArgument(name_);
-    loader.ConditionDone();
-    return 2;
+    return Report(conditions, 2, "FWFW_WRONG_DYN_RST_VALUE", name_);
   }
   resetValue_ = item;
   currentValue_ = item;

@@ -1,7 +1,7 @@
 // readonlyproperty.cpp - read-only properties refuse every value but their own
 #include "hwengine/objectmodel/readonlyproperty.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataparcel.h"
 
 ExState ReadOnlyProperty::SetNewValue(const DataParcel& value, ConditionList& conditions) {
@@ -10,10 +10,5 @@ ExState ReadOnlyProperty::SetNewValue(const DataParcel& value, ConditionList& co
     untagged.ClearTag();
     if (untagged == CurrentValue()) return 0;
   }
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FWFW_READ_ONLY_PROPERTY");
-  loader.ConditionArgument(ConditionPinName());
-  loader.ConditionArgument(GetName());
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FWFW_READ_ONLY_PROPERTY", ConditionPinName(), GetName());
 }

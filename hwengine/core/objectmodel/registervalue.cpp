@@ -1,7 +1,7 @@
 // registervalue.cpp - register values of new property values
 #include "core/objectmodel/registervalue.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataitem.h"
 
 RegisterValueKind KindOfRegisterValue(const DataItem& value) {
@@ -13,11 +13,7 @@ RegisterValueKind KindOfRegisterValue(const DataItem& value) {
 }
 
 ExState RefuseEnumMapping(const DataItem& value, ConditionList& conditions) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_INTERNAL_ENUM_MAPPING");
-  loader.ConditionArgument(value.s());
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_INTERNAL_ENUM_MAPPING", value.s());
 }
 
 ExState StoreDoubleAsFloat(const DataItem& value, DataItem& out) {

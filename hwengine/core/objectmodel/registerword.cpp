@@ -2,7 +2,7 @@
 #include "core/objectmodel/registerword.h"
 
 #include "basetypes/conditionlist.h"
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataitem.h"
 #include "hwengine/descriptions/instrument.h"
 
@@ -11,12 +11,8 @@
 namespace {
 
 ExState WrongKind(const DataItem& value, const Instrument& instrument, ConditionList& conditions) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FW_IO_WRONG_TYPE_OF_PARAM_ERR");
-  loader.ConditionArgument(instrument.GetName());
-  loader.ConditionArgument(dit2userStr(value.ValueType()));
-  loader.ConditionDone();
-  return 2;
+  return Report(conditions, 2, "FW_IO_WRONG_TYPE_OF_PARAM_ERR", instrument.GetName(),
+                dit2userStr(value.ValueType()));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "core/systems/compositiontables.h"
 #include "core/systems/modulefrontends.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/moduleinfo.h"
 #include "hwengine/systems/frontendgroups.h"
@@ -12,23 +12,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 
 namespace {
-
-void Report(ConditionList& conditions, const char* token,
-            std::initializer_list<Dstring> arguments) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  for (const Dstring& argument : arguments) loader.ConditionArgument(argument);
-  loader.ConditionDone();
-}
-
-Dstring Number(int value) {
-  Dstring text;
-  text.sprintf("%d", value);
-  return text;
-}
 
 // Modules whose empty bays count as front ends.
 bool EmptyBaysCount(const Dstring& type) {
@@ -52,14 +37,12 @@ ExState CheckFrontEnds(const Dstring& type, int dataIndex, const ModuleInfo& mod
   }
   if (count == 0) return 0;
   if (count != FrontEndCount(dataIndex)) {
-    Report(conditions, "FWFW_INVALID_DATA_FE_AMOUNT", {type, Number(count)});
-    return 2;
+    return Report(conditions, 2, "FWFW_INVALID_DATA_FE_AMOUNT", type, count);
   }
   const unsigned long disallowed = present & ~AllowedFrontEndTypes(dataIndex);
   if (disallowed == 0) return 0;
-  Report(conditions, "FWFW_INVALID_DATA_FE_COMBINATION",
-         {type, JoinNames(kFrontEndTypes, disallowed)});
-  return 2;
+  return Report(conditions, 2, "FWFW_INVALID_DATA_FE_COMBINATION", type,
+                JoinNames(kFrontEndTypes, disallowed));
 }
 
 // The data modules that follow one clock module up to the next.
@@ -73,14 +56,12 @@ struct ClockGroup {
     ExState worst = 0;
     const Dstring clockType(kClockTypes.names[clock]);
     if (dataCount > kMostDataModulesPerClock) {
-      Report(conditions, "FWFW_INVALID_CLOCK_DATA_AMOUNT", {clockType, Number(dataCount)});
-      worst = 2;
+      worst = Report(conditions, 2, "FWFW_INVALID_CLOCK_DATA_AMOUNT", clockType, dataCount);
     }
     const unsigned long disallowed = dataTypes & ~AllowedDataTypes(clock);
     if (disallowed != 0) {
-      Report(conditions, "FWFW_INVALID_CLOCK_DATA_COMBINATION",
-             {clockType, JoinNames(kDataTypes, disallowed)});
-      worst = 2;
+      worst = Report(conditions, 2, "FWFW_INVALID_CLOCK_DATA_COMBINATION", clockType,
+                     JoinNames(kDataTypes, disallowed));
     }
     return worst;
   }
@@ -96,11 +77,9 @@ ExState CheckClockModules(const int counts[], unsigned long present, ConditionLi
   }
   if (lastFailing < 0) return 0;
   if (counts[lastFailing] > kMostClockModules)
-    Report(conditions, "FWFW_INVALID_CENTRAL_AMOUNT",
-           {Dstring(kClockTypes.names[lastFailing]), Number(counts[lastFailing])});
-  else
-    Report(conditions, "FWFW_INVALID_CENTRAL_COMBINATION", {JoinNames(kClockTypes, present)});
-  return 2;
+    return Report(conditions, 2, "FWFW_INVALID_CENTRAL_AMOUNT",
+                  Dstring(kClockTypes.names[lastFailing]), counts[lastFailing]);
+  return Report(conditions, 2, "FWFW_INVALID_CENTRAL_COMBINATION", JoinNames(kClockTypes, present));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "core/systems/modulefrontends.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/moduleio/moduleinfo.h"
 #include "hwengine/moduleio/moduleio.h"
@@ -56,11 +56,7 @@ int CountFeedingFrontEnds(System& system, const char* target, unsigned frame, un
     count += feeding;
     if (instrument->GetFrame() != frame) continue;
     if (ModulePosition(system, *instrument, worst, conditions) > position) {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FWFW_INVALID_40GFT_POSITION");
-      loader.ConditionArgument(system.GetName());
-      loader.ConditionDone();
-      worst = 2;
+      worst = Report(conditions, 2, "FWFW_INVALID_40GFT_POSITION", system.GetName());
     }
   }
   return count;
@@ -90,12 +86,7 @@ ExState CheckFortyGigComposition(System& system, ConditionList& conditions) {
   const int secondCount =
       CountFeedingFrontEnds(system, second, frame, position, worst, conditions);
   if (firstCount < kFewestFrontEnds && secondCount < kFewestFrontEnds) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("FWFW_40GFT_INSUFFICIENT_DATA_MODULES");
-    loader.ConditionArgument(system.GetName());
-    loader.ConditionArgument(first);
-    loader.ConditionDone();
-    worst = 2;
+    worst = Report(conditions, 2, "FWFW_40GFT_INSUFFICIENT_DATA_MODULES", system.GetName(), first);
   }
   return worst;
 }

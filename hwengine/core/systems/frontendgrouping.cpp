@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "hwengine/descriptions/descriptortables.h"
 #include "hwengine/exportednames.h"
 #include "hwengine/systems/frontendgroups.h"
@@ -63,11 +63,7 @@ ExState FormGroups(const FrontEndGrouping& grouping, FrontEndList& frontEnds, Mo
     }
     const int bit = FindGroupTypeBit(composite.c_str());
     if (bit < 0) {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FW_NO_TABLE_FOR_GROUP");
-      loader.ConditionArgument(composite.c_str());
-      loader.ConditionDone();
-      return 2;
+      return Report(conditions, 2, "FW_NO_TABLE_FOR_GROUP", composite.c_str());
     }
     std::unique_ptr<SeveralFrontEnds> group;
     if (bit == kGeneratorBit) {
@@ -100,10 +96,7 @@ ExState GroupFrontEnds(const Instrument& instrument, RWOrdered& list, ModuleInfo
                        ModuleLayout& layout, ConditionList& conditions) {
   FrontEndList frontEnds;
   if (!TakeFrontEnds(list, frontEnds)) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("FW_INTERNAL_GROUPS");
-    loader.ConditionDone();
-    return 2;
+    return Report(conditions, 2, "FW_INTERNAL_GROUPS");
   }
   layout = ModuleLayout();
   layout.frontEndCount = frontEnds.size();

@@ -3,7 +3,7 @@
 
 #include "core/systems/modulefrontends.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "hwengine/descriptions/instrument.h"
 #include "hwengine/firmwareinterface/lumiprocess.h"
 #include "hwengine/moduleio/moduleinfo.h"
@@ -21,15 +21,6 @@ struct LumiModuleRule {
 };
 constexpr LumiModuleRule kLumiRules[] = {{"S2346A", {"FE_S2346A_LUMI", "FE_S2342A_LUMI"}},
                                          {"S2349A", {"FE_S2349A_LUMI", "FE_S2340A_LUMI"}}};
-
-void ReportLumi(ConditionList& conditions, const char* token, const Dstring& type,
-                const Dstring* frontEnd) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  loader.ConditionArgument(type);
-  if (frontEnd != nullptr) loader.ConditionArgument(*frontEnd);
-  loader.ConditionDone();
-}
 
 // Exactly one group holding exactly one front end of an allowed type.
 bool HasLumiFrontEnd(const ModuleInfo& module, const LumiModuleRule& rule) {
@@ -51,15 +42,13 @@ ExState CheckLumiHardware(System& system, ConditionList& conditions) {
     int rule = 0;
     while (rule < 2 && type != kLumiRules[rule].type) ++rule;
     if (rule < 2 && seen[rule]) {
-      ReportLumi(conditions, "FW_LUMI_HW_CONFIG_DUPLICATE_MODULE", type, nullptr);
-      worst = 2;
+      worst = Report(conditions, 2, "FW_LUMI_HW_CONFIG_DUPLICATE_MODULE", type);
       continue;
     }
     if (rule == 2 || !HasLumiFrontEnd(*module, kLumiRules[rule])) {
       const std::vector<const FrontEnd*> frontEnds = FrontEndsOf(*module);
       const Dstring frontEnd = frontEnds.empty() ? Dstring("") : frontEnds.front()->GetType();
-      ReportLumi(conditions, "FW_LUMI_HW_CONFIG_INVALID_MODULE", type, &frontEnd);
-      worst = 2;
+      worst = Report(conditions, 2, "FW_LUMI_HW_CONFIG_INVALID_MODULE", type, frontEnd);
     }
     if (rule < 2) seen[rule] = true;
   }
@@ -79,12 +68,9 @@ ExState CheckUpperBays(System& system, ConditionList& conditions) {
     const FrontEndGroup* lower = module->GetGroup(1);
     if (type != "R2318B" && lower != nullptr && lower->GetGroupKind() == kGroupGenerator)
       continue;
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken(type == "R2318B" ? "FWFW_EMPTY_UPPER_FE_BAY"
-                                           : "FWFW_EMPTY_UPPER_FE_BAY_18A");
-    loader.ConditionArgument(type);
-    loader.ConditionDone();
-    worst = 2;
+    worst = Report(conditions, 2,
+                   type == "R2318B" ? "FWFW_EMPTY_UPPER_FE_BAY" : "FWFW_EMPTY_UPPER_FE_BAY_18A",
+                   type);
   }
   return worst;
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "containers/rwordered.h"
 #include "core/descriptions/combinedtable.h"
 #include "core/systems/frontendgrouping.h"
@@ -148,11 +148,7 @@ ExState PropertyNetworkBuilder::InstantiateFrontEnds(Instrument& instrument, RWO
   const Dstring product = instrument.GetProductWithOption();
   const int bit = FindModuleTypeBit(product.c_str());
   if (bit < 0) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("FW_NO_DTABLE_FOR_MODULE");
-    loader.ConditionArgument(product);
-    loader.ConditionDone();
-    return 2;
+    return Report(conditions, 2, "FW_NO_DTABLE_FOR_MODULE", product);
   }
   const ModuleTypeBit* named = kModuleTypeBits;
   while (named->bit != bit || product != named->product) ++named;
@@ -182,12 +178,8 @@ ExState PropertyNetworkBuilder::ResolveExternalLinks(ConditionList& conditions) 
       continue;
     }
     const Instrument* instrument = reference.anchor->GetPin()->GetPinInstrument();
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("FW_UNRESOLVED_EXT_REF");
-    loader.ConditionArgument(reference.link);
-    loader.ConditionArgument(instrument != nullptr ? instrument->GetType().c_str() : "");
-    loader.ConditionDone();
-    result = 2;
+    result = Report(conditions, 2, "FW_UNRESOLVED_EXT_REF", reference.link,
+                    instrument != nullptr ? instrument->GetType().c_str() : "");
   }
   return result;
 }

@@ -3,7 +3,7 @@
 
 #include "core/systems/systembuildsteps.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/vyrenvironment.h"
 #include "hwengine/descriptions/descriptionfiles.h"
 #include "hwengine/descriptions/descriptionpool.h"
@@ -17,15 +17,6 @@ namespace {
 
 constexpr char kSerialTesterSystem[] = "S275XA";
 
-void ReportSystems(ConditionList& conditions, const char* token, const Dstring& first,
-            const Dstring* second = nullptr) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  loader.ConditionArgument(first);
-  if (second != nullptr) loader.ConditionArgument(*second);
-  loader.ConditionDone();
-}
-
 bool IsSerialTesterModule(const Instrument& instrument) {
   return instrument.GetType() == "S2346A" || instrument.GetType() == "S2349A";
 }
@@ -38,7 +29,7 @@ ExState ResourcePool::ReadSystemConfiguration(const Dstring& directory, int sess
   bool allocated = false;
   for (const Entry& entry : entries_) {
     if (entry.system == nullptr) continue;
-    ReportSystems(conditions, "FWFW_SYSTEMS_ALLOCATED", entry.name);
+    Report(conditions, 2, "FWFW_SYSTEMS_ALLOCATED", entry.name);
     allocated = true;
   }
   if (allocated) return 2;
@@ -67,18 +58,17 @@ ExState ResourcePool::CheckAllocation(const Dstring& name, ConditionList& condit
       fits = fits && instrument->IsSecondClockModule();
   }
   if (!fits) {
-    ReportSystems(conditions,
-           serialTester ? "LUMI_PPN__SYSTEM_REQUIREMENTS_NOT_MATCHED" : "FW_SYSTEM_HAS_NO_CLOCK",
-           name);
-    return 2;
+    return Report(conditions, 2,
+                  serialTester ? "LUMI_PPN__SYSTEM_REQUIREMENTS_NOT_MATCHED"
+                               : "FW_SYSTEM_HAS_NO_CLOCK",
+                  name);
   }
   for (const Entry& entry : entries_) {
     if (entry.system == nullptr) continue;
     for (unsigned long i = 0; const Instrument* mine = description_->FindComponent(name, i); ++i) {
       for (unsigned long j = 0; const Instrument* used = entry.system->GetInstrument(j); ++j) {
         if (mine->GetName() != used->GetName()) continue;
-        ReportSystems(conditions, "FW_MODULE_IN_USE", name, &entry.name);
-        return 2;
+        return Report(conditions, 2, "FW_MODULE_IN_USE", name, entry.name);
       }
     }
   }
@@ -92,8 +82,7 @@ ExState ResourcePool::AllocateSystemDynamic(const Dstring& name, int session,
   const std::size_t index = FindEntry(name, conditions);
   if (index == entries_.size()) return 2;
   if (entries_[index].system != nullptr) {
-    ReportSystems(conditions, "FWFW_SYSTEM_ALREADY_ALLOCATED", name);
-    return 2;
+    return Report(conditions, 2, "FWFW_SYSTEM_ALREADY_ALLOCATED", name);
   }
   if (ExState refused = CheckAllocation(name, conditions)) return refused;
 
@@ -110,8 +99,7 @@ ExState ResourcePool::FreeSystem(const Dstring& name, int session, ConditionList
   const std::size_t index = FindEntry(name, conditions);
   if (index == entries_.size()) return 2;
   if (entries_[index].system == nullptr) {
-    ReportSystems(conditions, "FWFW_NOT_AN_ALLOCATED_SYSTEM", name);
-    return 2;
+    return Report(conditions, 2, "FWFW_NOT_AN_ALLOCATED_SYSTEM", name);
   }
   entries_[index].system.reset();
   return 0;

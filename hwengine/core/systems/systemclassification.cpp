@@ -1,7 +1,7 @@
 // systemclassification.cpp - module families, over-programming, system kind and multiplexer limit
 #include "core/systems/systembuildsteps.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/descriptions/instrument.h"
@@ -65,10 +65,7 @@ ExState ReadOverProgramming(System& system, ConditionList& conditions) {
                                                   kReadSeconds);
     worst = std::max(worst, read);
     if (read >= 2) {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FW_ERR_OVERPROG_QUERY");
-      loader.ConditionArgument(instrument->GetName());
-      loader.ConditionDone();
+      Report(conditions, 2, "FW_ERR_OVERPROG_QUERY", instrument->GetName());
       continue;
     }
     if (kOverProgrammingMegahertz >= (speed.u() / 100000 + 5) / 10) system.SetOverProgramming(0);

@@ -1,7 +1,7 @@
 // systeminfo.cpp - the system queries about its module families and required firmware, pin runs
 #include "hwengine/systems/system.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataparcel.h"
 #include "hwengine/moduleio/startupchecks.h"
 #include "hwengine/objectmodel/property.h"
@@ -31,11 +31,7 @@ ExState System::GetSystemInfo(int query, const DataParcel& in, DataParcel& out,
       in[0].GetValue(type);
       Dstring required;
       if (!GetRequiredBiosVersion(type, required)) {
-        ConditionListLoader loader(conditions);
-        loader.ConditionToken("FW_REQUIRED_BIOS_NOT_AVAILABLE");
-        loader.ConditionArgument(type);
-        loader.ConditionDone();
-        return 2;
+        return Report(conditions, 2, "FW_REQUIRED_BIOS_NOT_AVAILABLE", type);
       }
       out[0] = DataItem(required);
       if (in.length() > 1) {
@@ -46,11 +42,7 @@ ExState System::GetSystemInfo(int query, const DataParcel& in, DataParcel& out,
       return 0;
     }
     default: {
-      ConditionListLoader loader(conditions);
-      loader.ConditionToken("FWFW_UNKNOWN_QUERY_SENT");
-      loader.ConditionArgument(query);
-      loader.ConditionDone();
-      return 2;
+      return Report(conditions, 2, "FWFW_UNKNOWN_QUERY_SENT", query);
     }
   }
 }

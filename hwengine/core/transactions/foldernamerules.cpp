@@ -1,7 +1,7 @@
 // foldernamerules.cpp - compiling, matching and applying the folder name expressions
 #include "core/transactions/foldernamerules.h"
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "containers/rwcregexp.h"
 #include "containers/rwcstring.h"
 #include "containers/rwnpos.h"
@@ -14,10 +14,7 @@ std::unique_ptr<RWCRegexp> Compile(const Dstring& text, const char* badToken,
   if (text.length() == 0) return nullptr;
   auto expression = std::make_unique<RWCRegexp>(text.c_str());
   if (expression->status() == RWCRegexp::OK) return expression;
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(badToken);
-  loader.ConditionArgument(text);
-  loader.ConditionDone();
+  Report(conditions, 2, badToken, text);
   return nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/dstringlist.h"
 #include "containers/rwcollectablestring.h"
@@ -19,15 +19,6 @@
 #include "hwengine/transactions/transactionengine.h"
 
 namespace {
-
-void AddCondition(ConditionList& conditions, const char* token, const Dstring& first,
-                  const Dstring* second = nullptr) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  loader.ConditionArgument(first);
-  if (second != nullptr) loader.ConditionArgument(*second);
-  loader.ConditionDone();
-}
 
 // Appends every non-empty SCPI text of the set, ";" between them.
 void JoinScpiTexts(RWSet& properties, Dstring& texts) {
@@ -51,8 +42,7 @@ ExState SignalPropertyAccess::GetSignal(const Dstring& name, Pin*& pin,
                                         ConditionList& conditions) const {
   pin = FindSignal(name);
   if (pin != nullptr) return 0;
-  AddCondition(conditions, "FWFW_SIGNAL_NOT_FOUND", name);
-  return 2;
+  return Report(conditions, 2, "FWFW_SIGNAL_NOT_FOUND", name);
 }
 
 ExState SignalPropertyAccess::GetSignalProperty(const Dstring& property, const Dstring& signal,
@@ -63,8 +53,7 @@ ExState SignalPropertyAccess::GetSignalProperty(const Dstring& property, const D
   if (const ExState result = GetSignal(signal, pin, conditions); result != 0) return result;
   found = pin->FindPinProperty(property);
   if (found != nullptr) return 0;
-  AddCondition(conditions, "FWFW_SIGNAL_PROPERTY_NOT_FOUND", property, &signal);
-  return 2;
+  return Report(conditions, 2, "FWFW_SIGNAL_PROPERTY_NOT_FOUND", property, signal);
 }
 
 ExState SignalPropertyAccess::GetOwnedSignalProperty(const Dstring& property,
@@ -87,7 +76,7 @@ ExState SignalPropertyAccess::Set(const Dstring& property, const Dstring& signal
   if (const ExState result = GetSignal(signal, pin, conditions); result != 0) return result;
   Property* found = pin->FindPinProperty(property);
   if (found == nullptr) {
-    AddCondition(conditions, "FWFW_SIGNAL_PROPERTY_NOT_FOUND", property, &signal);
+    Report(conditions, 2, "FWFW_SIGNAL_PROPERTY_NOT_FOUND", property, signal);
     transactions.RaiseWorstSetState(2);
     return 2;
   }
@@ -220,13 +209,11 @@ ExState SignalPropertyAccess::DefineSignal(const Dstring& signal, const Dstring&
   if (const ExState check = system_.GetTransactions().OwnerCheck(session, conditions); check != 0)
     return check;
   if (std::strchr(signal.c_str(), ':') != nullptr) {
-    AddCondition(conditions, "FWFW_BAD_CONSTRUCTED_NAME", signal);
-    return 2;
+    return Report(conditions, 2, "FWFW_BAD_CONSTRUCTED_NAME", signal);
   }
   Pin* pin = system_.FindPinBySystemName(pinName);
   if (pin == nullptr) {
-    AddCondition(conditions, "FWFW_RESOURCE_NOT_FOUND", pinName);
-    return 2;
+    return Report(conditions, 2, "FWFW_RESOURCE_NOT_FOUND", pinName);
   }
   return system_.GetSignals().Bind(signal, *pin, conditions);
 }

@@ -2,6 +2,7 @@
 #include "hwengine/transactions/signaltable.h"
 
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "hwengine/objectmodel/pin.h"
 
 SignalTable::SignalTable() = default;
@@ -41,11 +42,7 @@ ExState SignalTable::Bind(const Dstring& signal, Pin& pin, ConditionList& condit
 ExState SignalTable::Unbind(const Dstring& signal, ConditionList& conditions) {
   const auto found = pins_.find(signal);
   if (found == pins_.end()) {
-    ConditionListLoader loader(conditions);
-    loader.ConditionToken("FWFW_SIGNAL_NOT_DEFINED");
-    loader.ConditionArgument(signal);
-    loader.ConditionDone();
-    return 2;
+    return Report(conditions, 2, "FWFW_SIGNAL_NOT_DEFINED", signal);
   }
   found->second->ClearSignalName();
   pins_.erase(found);

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "basetypes/conditionlistloader.h"
+#include "basetypes/conditionreport.h"
 #include "basetypes/osthread.h"
 #include "containers/rwhashdictionaryiterator.h"
 #include "containers/rwsetiterator.h"
@@ -18,12 +18,6 @@
 #include "hwengine/systems/system.h"
 
 namespace {
-
-void AddToken(ConditionList& conditions, const char* token) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  loader.ConditionDone();
-}
 
 template <class T>
 std::vector<T*> Members(RWSet& set) {
@@ -74,15 +68,14 @@ ExState TransactionEngine::Begin(int session) {
 
 ExState TransactionEngine::OwnerCheck(int session, ConditionList& conditions) const {
   if (owner_ != kNoOwner && owner_ == session) return 0;
-  AddToken(conditions, owner_ == kNoOwner ? "FWFW_NO_TRANSACTION" : "FWFW_WRONG_TRANSACTION");
-  return 2;
+  return Report(conditions, 2,
+                owner_ == kNoOwner ? "FWFW_NO_TRANSACTION" : "FWFW_WRONG_TRANSACTION");
 }
 
 ExState TransactionEngine::OutsideCheck(int session, ConditionList& conditions) const {
   if (owner_ == kNoOwner) return 0;
   if (owner_ != session) return 3;
-  AddToken(conditions, "FWFW_WRONG_TRANSACTION");
-  return 2;
+  return Report(conditions, 2, "FWFW_WRONG_TRANSACTION");
 }
 
 bool TransactionEngine::IsChangedInTransaction(const Property& property) const {
@@ -163,10 +156,7 @@ bool TransactionEngine::TimedOut(unsigned long start, double largestTimeOut,
   const ModuleIo* io = system_.GetModuleIo();
   const bool timeOutsEnabled = io == nullptr || io->GetTimeOutEnabled() != 0;
   if (!timeOutsEnabled || elapsed <= largestTimeOut) return false;
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken("FWFW_HWDRIVER_TIMEOUT");
-  loader.ConditionArgument(largestTimeOut);
-  loader.ConditionDone();
+  Report(conditions, 2, "FWFW_HWDRIVER_TIMEOUT", largestTimeOut);
   return true;
 }
 
@@ -180,7 +170,7 @@ void TransactionEngine::CommitAll() {
 
 ExState TransactionEngine::Check(int session, ConditionList& conditions) {
   if (const ExState check = OwnerCheck(session, conditions); check != 0) return check;
-  if (worstSetState_ > 1) AddToken(conditions, "FWFW_WARN_ERR_DURING_SET");
+  if (worstSetState_ > 1) Report(conditions, 1, "FWFW_WARN_ERR_DURING_SET");
   if (CurrentChangeSet().entries() == 0) return 0;
   checkResult_ = std::max(0, RunHandlerPasses(CurrentChangeSet(), conditions));
   checked_ = 1;
@@ -201,8 +191,7 @@ ExState TransactionEngine::End(int session, VcRcMode mode, ConditionList& condit
   owner_ = kNoOwner;
   ExState result = 0;
   if (worstSetState_ >= 2) {
-    AddToken(conditions, "FWFW_WARN_ERR_DURING_SET");
-    result = 1;
+    result = Report(conditions, 1, "FWFW_WARN_ERR_DURING_SET");
   }
   RWSet& changed = CurrentChangeSet();
   if (changed.entries() == 0) return result;
@@ -216,7 +205,7 @@ ExState TransactionEngine::End(int session, VcRcMode mode, ConditionList& condit
     if (written >= 2) {
       RollbackAll();
       if (ExecuteDrivers(drivers, conditions) >= 2)
-        AddToken(conditions, "FWFW_STRANGE_ERR_AFTER_ROLLBACK");
+        Report(conditions, 2, "FWFW_STRANGE_ERR_AFTER_ROLLBACK");
     } else {
       CommitAll();
     }

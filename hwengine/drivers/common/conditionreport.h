@@ -1,8 +1,8 @@
-// conditionreport.h - one condition with its arguments, in one call, for the common handlers
+// conditionreport.h - the drivers' own condition arguments: voltages and measured numbers
 #pragma once
 
 #include "basetypes/conditionlistloader.h"
-#include "basetypes/exstate.h"
+#include "basetypes/conditionreport.h"
 
 // A voltage argument: the number with the unit "V" at precision 4.
 struct Volts {
@@ -21,20 +21,4 @@ inline void AddArgument(ConditionListLoader& loader, Volts volts) {
 }
 inline void AddArgument(ConditionListLoader& loader, Measured measured) {
   loader.ConditionArgument(measured.value, measured.unit, measured.precision);
-}
-template <class T>
-void AddArgument(ConditionListLoader& loader, const T& value) {
-  loader.ConditionArgument(value);
-}
-
-// Adds the token with the arguments in order and answers `result`:
-//   return Report(conditions, 2, "FW_ERR_WRONG_MAIN_DEL", mainDelay);
-template <class... Args>
-ExState Report(ConditionList& conditions, ExState result, const char* token,
-               const Args&... arguments) {
-  ConditionListLoader loader(conditions);
-  loader.ConditionToken(token);
-  (AddArgument(loader, arguments), ...);
-  loader.ConditionDone();
-  return result;
 }
