@@ -26,7 +26,7 @@ struct TokenCall {
   bool tokenShapedOnly;
 };
 const TokenCall kTokenCalls[] = {
-    {"ConditionToken", 0, false}, {"add_token", 0, false}, {"Report", 2, true}};
+    {"ConditionToken", 0, false}, {"add_token", 0, false}, {"Report", 2, true}, {"ReportCondition", 1, false}};
 
 const char* const kSourceExtensions[] = {".h", ".hpp", ".cpp", ".cc", ".cxx", ".inc"};
 
@@ -173,6 +173,7 @@ const ScanCase kScanCases[] = {
     {"ReportOfText", "Report(\"Module \", name, \" not found\");", {}},
     {"ReportVariableToken", "Report(conditions, 2, token, \"text\");", {}},
     {"ReportFewerArguments", "Report(\"VYR_N\"); Report(a, \"VYR_O\");", {}},
+    {"ReportConditionCall", "(void)ReportCondition(conditions, \"VYR_P\", name);", {"VYR_P"}},
     {"OtherReportFunction", "ReportSystems(c, 2, \"VYR_P\");", {}},
 };
 
