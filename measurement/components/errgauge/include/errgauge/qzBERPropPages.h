@@ -22,10 +22,7 @@ inline constexpr CLSID kPassFailClsid = {0x9F2FF21B, 0x4A1C, 0x46E7, {0x87, 0xC7
 inline constexpr CLSID kViewClsid = {0xA43F8DB6, 0x64A2, 0x4979, {0xB4, 0x01, 0xF7, 0x19, 0x11, 0xA2, 0x69, 0x3C}};
 inline constexpr CLSID kConnectClsid = {0x784EABAE, 0x63F9, 0x494B, {0x90, 0x54, 0xE8, 0xF5, 0x8A, 0xBD, 0x42, 0xBB}};
 // The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {
-    u"Ber",
-    u"errgauge.hlp",
-    460253,
+inline constexpr QzComponentPageSet kPages = {u"Ber", u"errgauge.hlp", 460253,
     {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
     {{{400, 300}, {400, 300}, {400, 300}, {400, 300}, {400, 300}, {400, 300}}}};
 }  // namespace berpage

@@ -23,10 +23,7 @@ inline constexpr CLSID kPassFailClsid = {0x15290E04, 0xF08E, 0x11D4, {0x94, 0xD2
 inline constexpr CLSID kViewClsid = {0x15290E05, 0xF08E, 0x11D4, {0x94, 0xD2, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
 inline constexpr CLSID kConnectClsid = {0x9287A392, 0x0D95, 0x11D5, {0x94, 0xE1, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
 // The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {
-    u"Eye Opening",
-    u"irisgauge.hlp",
-    459753,
+inline constexpr QzComponentPageSet kPages = {u"Eye Opening", u"irisgauge.hlp", 459753,
     {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
     {{{400, 300}, {400, 300}, {400, 280}, {400, 200}, {420, 440}, {400, 300}}}};
 }  // namespace eyepage

@@ -20,10 +20,7 @@ inline constexpr CLSID kPassFailClsid = {0x9E1424B3, 0xAF54, 0x11D4, {0x94, 0xCB
 inline constexpr CLSID kViewClsid = {0x9E1424B4, 0xAF54, 0x11D4, {0x94, 0xCB, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
 inline constexpr CLSID kConnectClsid = {0x9287A391, 0x0D95, 0x11D5, {0x94, 0xE1, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
 // The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {
-    u"DUT Output",
-    u"skewgauge.hlp",
-    459253,
+inline constexpr QzComponentPageSet kPages = {u"DUT Output", u"skewgauge.hlp", 459253,
     {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
     {{{250, 150}, {250, 150}, {300, 165}, {390, 330}, {420, 330}, {250, 150}}}};
 }  // namespace dutpage

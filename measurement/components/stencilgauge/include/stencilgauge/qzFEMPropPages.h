@@ -26,10 +26,7 @@ constexpr const char* kPassFailProgId = "qzMeasure.FastEyeMaskPropPagePassFail.1
 constexpr const char* kViewProgId = "qzMeasure.FastEyeMaskPropPageView.1";
 constexpr const char* kConnectProgId = "qzMeasure.FastEyeMaskPropPageConnect.1";
 // The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {
-    u"Fast Eye Mask",
-    u"stencilgauge.hlp",
-    460753,
+inline constexpr QzComponentPageSet kPages = {u"Fast Eye Mask", u"stencilgauge.hlp", 460753,
     {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
     {{{420, 330}, {420, 330}, {420, 330}, {420, 330}, {420, 330}, {420, 330}}}};
 }  // namespace fempage

@@ -24,13 +24,9 @@ inline constexpr CLSID kPassFailClsid = {0x36762D71, 0xF84F, 0x47F5, {0xBA, 0x59
 inline constexpr CLSID kViewClsid = {0x0CC20AC4, 0x3CD1, 0x4C5B, {0x8D, 0xAA, 0x01, 0xAB, 0xD9, 0x70, 0x9A, 0x73}};
 inline constexpr CLSID kConnectClsid = {0xD77F8DEA, 0xFB76, 0x4D48, {0xB5, 0xF7, 0xB3, 0xB0, 0x6F, 0xB2, 0xC8, 0xE0}};
 // The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {
-    u"Output Level",
-    u"swinggauge.hlp",
-    461253,
+inline constexpr QzComponentPageSet kPages = {u"Output Level", u"swinggauge.hlp", 461253,
     {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
-    {{{400, 300}, {400, 300}, {300, 185}, {420, 370}, {420, 330}, {400, 300}}},
-    u"Connect"};
+    {{{400, 300}, {400, 300}, {300, 185}, {420, 370}, {420, 330}, {400, 300}}}, u"Connect"};
 }  // namespace olevpage
 
 using CqzOutputLevelPropPageSystem = QzStockPages<olevpage::kPages>::System;

@@ -29,13 +29,9 @@ inline constexpr CLSID kPassFailClsid = {0x7B7FA433, 0xBC88, 0x4878, {0x83, 0xCE
 inline constexpr CLSID kViewClsid = {0xC8243814, 0x4310, 0x4ACD, {0xA8, 0xCD, 0x9E, 0xA4, 0xC0, 0x4D, 0x1B, 0xBF}};
 inline constexpr CLSID kConnectClsid = {0x961E136B, 0x5907, 0x4C71, {0xAE, 0x2C, 0x7E, 0x9E, 0x12, 0x9C, 0x88, 0x71}};
 // The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {
-    u"Spectral Jitter",
-    u"wobblegauge.hlp",
-    461753,
+inline constexpr QzComponentPageSet kPages = {u"Spectral Jitter", u"wobblegauge.hlp", 461753,
     {&kSystemClsid, &kPortsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
-    {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
-    u"Connect"};
+    {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}, u"Connect"};
 }  // namespace sjpage
 
 // The framework's System, Ports and Connection pages in this component's dialog sizes (dialog
