@@ -6,6 +6,7 @@
 #pragma once
 
 #include "qzSubjectLock.h"
+#include "qzValueSubject.h"
 
 template <class Limits>
 class CqzLimitsAttributes_t {
