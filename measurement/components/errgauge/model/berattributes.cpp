@@ -39,7 +39,7 @@ void CqzBERMeasModelAttributes::PublishAll() {
   CqzMeasModelAttributesBase::PublishAll();
   NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
   for (NqzTools::CqzSubjectBase* subject : std::initializer_list<NqzTools::CqzSubjectBase*>{
-           &useLogFile_, &logFileName_, &dataCategory_, &gridPrecision_, &passFail_})
+           &useLogFile_, &logFileName_, &dataCategory_, &gridPrecision_, &limits_})
     subject->AttachGate(gate);
 }
 
@@ -49,7 +49,7 @@ HRESULT CqzBERMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty,
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, dataCategory_.Value());
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, gridPrecision_.Value());
     unsigned char block[CqzBERDataPassFailAnalysis::kBlockSize];
-    passFail_.Value().WriteBlock(block);
+    limits_.Value().WriteBlock(block);
     if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, block, sizeof block);
     if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, useLogFile_.Value());
     if (SUCCEEDED(result)) result = WriteWide(stream, logFileName_.Value());
@@ -68,7 +68,7 @@ HRESULT CqzBERMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t ver
     if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBytes(stream, block, sizeof block))) {
       CqzBERDataPassFailAnalysis passFail;
       passFail.ReadBlock(block);
-      passFail_.SetValue(passFail);
+      limits_.SetValue(passFail);
     }
     bool use = false;
     if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, use))) useLogFile_.SetValue(use);

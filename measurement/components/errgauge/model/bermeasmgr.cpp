@@ -14,8 +14,6 @@ constexpr int kArrayColumns = 7;
 
 }  // namespace
 
-std::int32_t CqzBERMeasMgr::SyncPortList() { return SyncPortListWithInstrument(model_, wrapper_); }
-
 std::int32_t CqzBERMeasMgr::GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first,
                                         std::int32_t count, std::int32_t& returned, VARIANT* data) {
   return TerminalMeasData(

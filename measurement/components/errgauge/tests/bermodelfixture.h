@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "errgauge/qzBERMeasModel.h"
+#include "oneportmodelfixture.h"
 #include "qzSubjectLock.h"
 
 // The documents folder of the default log file lies in the temporary folder, never the user's,
@@ -33,20 +34,8 @@ inline _ViBerData Interval(std::uint32_t number, double elapsed, double compared
   return {resync ? 1 : 0, number, elapsed, compared, errors, errors / 2, errors / 2};
 }
 
-class BerModelFixture : public ::testing::Test {
+class BerModelFixture : public OnePortModelFixture<CqzBERMeasModel, CqzBERDataPort, CqzBERDataTerminal, _ViBerData> {
  protected:
-  void SetUp() override {
-    model.Initalize();
-    CqzBERDataMgr& data = model.GetDataMgr();
-    port = data.AddPort("Port", 1);
-    first = data.AddTerminal(port, "A", 1, true);
-    if (twoTerminals_) second = data.AddTerminal(port, "B", 2, true);
-  }
-  void TearDown() override { model.Finalize(); }
-
-  static void Append(CqzBERDataTerminal& terminal, const std::vector<_ViBerData>& records) {
-    terminal.DataAppend(records.data(), std::int32_t(records.size()));
-  }
   // Judging on with the threshold used.
   void JudgeAgainst(double threshold) {
     NqzTools::CqzClassSubjectLock<CqzBERMeasModelAttributes::PassFailSubject> lock(
@@ -54,16 +43,4 @@ class BerModelFixture : public ::testing::Test {
     lock.GetObject().enabled = lock.GetObject().useThreshold = true;
     lock.GetObject().threshold = threshold;
   }
-  std::string LastError() const {
-    std::string text;
-    model.GetLastError(text);
-    return text;
-  }
-
-  // A derived fixture may do with the first terminal alone.
-  bool twoTerminals_ = true;
-  CqzBERMeasModel model;
-  CqzBERDataPort* port = nullptr;
-  CqzBERDataTerminal* first = nullptr;
-  CqzBERDataTerminal* second = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "demolink.h"
 #include "hwengine/drivers/simulateddut.h"
 #include "irisgauge/qzMeasureEyeOpening.h"
+#include "propertyvalue.h"
 
 namespace {
 
@@ -137,9 +138,7 @@ print(ole.openstream("QZ Measurement Control/Contents").read()[:4].hex())
   LONG reloadedPoints = 0;
   ASSERT_EQ(loaded->DataAvailable(port_, 1, &reloadedPoints), S_OK);
   EXPECT_EQ(reloadedPoints, points);
-  double level = 0;
-  EXPECT_EQ(loaded->get_BERThreshold(&level), S_OK);
-  EXPECT_EQ(level, kLevel);
+  EXPECT_EQ(PropertyValue(loaded, &IqzMeasureEyeOpening::get_BERThreshold, 0), kLevel);
   loaded.Reset();
 }
 

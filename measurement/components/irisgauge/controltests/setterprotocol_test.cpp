@@ -10,6 +10,7 @@
 
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
 #include "noticefixture.h"
+#include "propertyvalue.h"
 #include "storedcolour.h"
 #include "winlite/syscolorindex.h"
 
@@ -48,9 +49,7 @@ TEST_F(EyeSetterTest, ARefusedEditChangesNothing) {
 
 TEST_F(EyeSetterTest, FrozenEventsStoreWithoutAskingOrTelling) {
   ExpectStoredWhileFrozen([&] { return eye_->put_ViewType(PseudoColorPlot); });
-  ViewTypeEnums view = ContourPlot;
-  EXPECT_EQ(eye_->get_ViewType(&view), S_OK);
-  EXPECT_EQ(view, PseudoColorPlot);
+  EXPECT_EQ(PropertyValue(eye_, &IqzMeasureEyeOpening::get_ViewType, ContourPlot), PseudoColorPlot);
 }
 
 TEST_F(EyeSetterTest, AThresholdOfZeroSwitchesToTheErrorFreeAreaAndNaNChangesNothing) {
@@ -98,9 +97,7 @@ TEST_F(EyeSetterTest, TheVoltagePropertiesShareTheThresholdLimitsAndTimeLimitsKe
   EXPECT_EQ(value, 0.25);
   EXPECT_EQ(units, Volts);
   EXPECT_EQ(eye_->put_UseSampleVoltage(VARIANT_TRUE), S_OK);
-  VARIANT_BOOL use = VARIANT_FALSE;
-  EXPECT_EQ(eye_->get_UseSampleThreshold(&use), S_OK);
-  EXPECT_EQ(use, VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(eye_, &IqzMeasureEyeOpening::get_UseSampleThreshold, VARIANT_FALSE), VARIANT_TRUE);
   EXPECT_EQ(eye_->SetMaxSampleThreshold(0.1, Volts), S_OK);
   EXPECT_EQ(log_.back(), "changed 50");
 

@@ -21,7 +21,7 @@ constexpr double kLowestBER = 1e-100;
 
 CqzEYEPlotInformation::CqzEYEPlotInformation(winlite::HWND window, NqzTools::CqzGLEventContext* events,
                                              NqzTools::CqzGLPickNames* names)
-    : window_(window), events_(events), names_(names), windowThread_(std::this_thread::get_id()) {}
+    : CqzGLPlotWindow(window, events, names), windowThread_(std::this_thread::get_id()) {}
 
 std::int32_t CqzEYEPlotInformation::GetViewType() const { return Model() ? Model()->GetViewType().Value() : 0; }
 bool CqzEYEPlotInformation::IsDisplayPoints() const { return Model() && Model()->GetDisplayPoints().Value(); }
@@ -79,10 +79,11 @@ std::string CqzEYEPlotInformation::FormatValue(int kind, double value, int minPr
 }
 
 bool CqzEYEPlotInformation::Invalidate() const {
-  if (!window_) return true;
+  const winlite::HWND window = GetWindow();
+  if (!window) return true;
   // Off the window's thread only a repaint is queued; the window paints on its own thread.
-  if (std::this_thread::get_id() == windowThread_) winlite::InvalidateRect(window_);
-  else winlite::PostMessage(window_, winlite::WM_PAINT, 0, 0);
+  if (std::this_thread::get_id() == windowThread_) winlite::InvalidateRect(window);
+  else winlite::PostMessage(window, winlite::WM_PAINT, 0, 0);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "eyepagefixture.h"
+#include "propertyvalue.h"
 #include "winlite/window.h"
 
 namespace {
@@ -81,9 +82,7 @@ TEST_F(EyeViewPageTest, ThePowerUnitRowOnlyForOpticalMeasurementsAndItsUnitAppli
   ASSERT_EQ(page->Apply(), S_OK) << (boxes.empty() ? "" : boxes.front());
   com::ComPtr<ITavMeasureBaseCustom> custom;
   ASSERT_EQ(eye->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
-  LONG units = Volts;
-  ASSERT_EQ(custom->get_DisplayThresholdUnits(&units), S_OK);
-  EXPECT_EQ(units, dBm);
+  EXPECT_EQ(PropertyValue(custom, &ITavMeasureBaseCustom::get_DisplayThresholdUnits, Volts), dBm);
 }
 
 }  // namespace

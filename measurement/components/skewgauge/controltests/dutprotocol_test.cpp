@@ -8,6 +8,7 @@
 #include <string>
 
 #include "noticefixture.h"
+#include "propertyvalue.h"
 #include "storedcolour.h"
 #include "qzSubjectLock.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
@@ -68,15 +69,9 @@ TEST_F(DutProtocolTest, AValueHeldShortCutsWhileTheOtherWritersAlwaysNotify) {
   EXPECT_EQ(dut_->put_ResBERForTJ(TJ_EMinusNine), S_OK);
   EXPECT_EQ(dut_->put_Scale(Linear), S_OK);
   EXPECT_EQ(log_, (Log{"request 58", "changed 58", "request 59", "changed 59", "request 39", "changed 39"}));
-  double minBer = 0;
-  EXPECT_EQ(dut_->get_MinBERForRJDJ(&minBer), S_OK);
-  EXPECT_EQ(minBer, 1e-10);
-  TotalJitterEnums level = TJ_EMinusSix;
-  EXPECT_EQ(dut_->get_ResBERForTJ(&level), S_OK);
-  EXPECT_EQ(level, TJ_EMinusNine);
-  ScaleEnums scale = Logarithmic;
-  EXPECT_EQ(dut_->get_Scale(&scale), S_OK);
-  EXPECT_EQ(scale, Linear);
+  EXPECT_EQ(PropertyValue(dut_, &IqzMeasureDUTOutput::get_MinBERForRJDJ, 0), 1e-10);
+  EXPECT_EQ(PropertyValue(dut_, &IqzMeasureDUTOutput::get_ResBERForTJ, TJ_EMinusSix), TJ_EMinusNine);
+  EXPECT_EQ(PropertyValue(dut_, &IqzMeasureDUTOutput::get_Scale, Logarithmic), Linear);
 }
 
 TEST_F(DutProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAsking) {
@@ -90,9 +85,7 @@ TEST_F(DutProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAsk
   EXPECT_EQ(value, 0.0);
 
   ExpectStoredWhileFrozen([&] { return dut_->put_ViewType(Jitter); });
-  ViewTypeEnums view = BERvsSampleDelay;
-  EXPECT_EQ(dut_->get_ViewType(&view), S_OK);
-  EXPECT_EQ(view, Jitter);
+  EXPECT_EQ(PropertyValue(dut_, &IqzMeasureDUTOutput::get_ViewType, BERvsSampleDelay), Jitter);
 }
 
 TEST_F(DutProtocolTest, AThresholdTooSmallToBeOneMovesTheEdgesToTheFirstErrors) {
@@ -102,17 +95,11 @@ TEST_F(DutProtocolTest, AThresholdTooSmallToBeOneMovesTheEdgesToTheFirstErrors) 
     log_.clear();
     EXPECT_EQ(dut_->put_BERThreshold(tiny), S_OK);
     EXPECT_EQ(log_, (Log{"request 36", "request 35", "changed 35", "changed 36"}));
-    double threshold = 0;
-    EXPECT_EQ(dut_->get_BERThreshold(&threshold), S_OK);
-    EXPECT_EQ(threshold, 1e-6);
-    CalcMeasEnums calc = BERThreshold;
-    EXPECT_EQ(dut_->get_CalcMeasParams(&calc), S_OK);
-    EXPECT_EQ(calc, Errors);
+    EXPECT_EQ(PropertyValue(dut_, &IqzMeasureDUTOutput::get_BERThreshold, 0), 1e-6);
+    EXPECT_EQ(PropertyValue(dut_, &IqzMeasureDUTOutput::get_CalcMeasParams, BERThreshold), Errors);
   }
   EXPECT_EQ(dut_->put_BERThreshold(2e-100), S_OK);
-  double threshold = 0;
-  EXPECT_EQ(dut_->get_BERThreshold(&threshold), S_OK);
-  EXPECT_EQ(threshold, 2e-100);
+  EXPECT_EQ(PropertyValue(dut_, &IqzMeasureDUTOutput::get_BERThreshold, 0), 2e-100);
 }
 
 TEST_F(DutProtocolTest, TermsAndUnitsOutsideTheirRangesAreRefused) {
@@ -255,9 +242,8 @@ TEST_F(DutProtocolTest, TheSamplingDelayReadsRelativeWhileTheInstrumentShowsNoAb
   EXPECT_EQ(dut_->put_SamplingDelay(Absolute), S_OK);
   EXPECT_EQ(dut_->get_SamplingDelay(&delay), S_OK);
   EXPECT_EQ(delay, Relative);
-  VARIANT_BOOL shown = VARIANT_TRUE;
-  EXPECT_EQ(dut_->get_DisplayedAbs(&shown), S_OK);
-  EXPECT_EQ(shown, VARIANT_FALSE) << "offline, the context's flag";
+  EXPECT_EQ(PropertyValue(dut_, &IqzMeasureDUTOutput::get_DisplayedAbs, VARIANT_TRUE),
+            VARIANT_FALSE) << "offline, the context's flag";
 }
 
 TEST_F(DutProtocolTest, OfflineTheTimingResolutionKeepsItsUnit) {

@@ -17,7 +17,7 @@ constexpr double kLowest = 1e-100;
 
 CqzDUTPlotInformation::CqzDUTPlotInformation(winlite::HWND window, NqzTools::CqzGLEventContext* events,
                                              NqzTools::CqzGLPickNames* names)
-    : window_(window), events_(events), names_(names) {}
+    : CqzGLPlotWindow(window, events, names) {}
 
 bool CqzDUTPlotInformation::IsRunning() const { return runState_ && runState_->IsRunning(); }
 bool CqzDUTPlotInformation::IsJitterView() const { return Model() && Model()->GetViewType().Value() == kJitter; }
@@ -76,6 +76,3 @@ std::string CqzDUTPlotInformation::FormatValue(int axis, double value, int minPr
   return {};
 }
 
-void CqzDUTPlotInformation::Invalidate() const {
-  if (window_) winlite::InvalidateRect(window_);
-}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "graph/gaussianchecks.h"
 #include "memstream.h"
 #include "qzframework/persist/qzPersistItem.h"
 #include "skewgraphfixture.h"
@@ -161,13 +162,7 @@ TEST_F(SkewGraphTest, TheReadoutShowsTheMarkersOrTheGaussian) {
   Attributes().GetViewType().SetValue(CqzDUTPlotInformation::kJitter);
   window_.Paint();
   CqzDUTDrawGraph& graph = Graph();
-  EXPECT_EQ(graph.GetReadoutLabel("Markers")->GetText(), "Gaussian Marker");
-  EXPECT_EQ(graph.GetReadoutLabel("Time")->GetText(), "");
-  EXPECT_EQ(graph.GetReadoutLabel("BER")->GetText(), "Value");
-  EXPECT_EQ(graph.GetReadoutLabel("Upper Right:")->GetText(), "Mu:");
-  EXPECT_EQ(graph.GetReadoutLabel("Lower Left:")->GetText(), "Sigma:");
-  EXPECT_EQ(graph.GetReadoutLabel("Delta:")->GetText(), "Kappa:");
-  EXPECT_EQ(graph.GetReadoutLabel("min t")->GetText(), "");
+  ExpectGaussianReadoutCaptions(graph, "Time", "min t");
   CqzDUTPlotInformation& information = graph.GetPlotInformation();
   EXPECT_EQ(graph.GetReadoutLabel("max b")->GetText(), information.FormatValue(0, graph.GetGaussianMarker().GetMu(), 0, 10));
   EXPECT_EQ(graph.GetReadoutLabel("min b")->GetText(), information.FormatValue(0, graph.GetGaussianMarker().GetSigma(), 0, 10));
@@ -290,19 +285,12 @@ TEST_F(SkewGraphTest, TheGaussianMarkerIsStoredFromVersionFiveAndAForeignTagIsRe
   old.Rewind();
   EXPECT_NE(graph.PersistLoad(old, 5), S_OK);
 
-  std::vector<std::uint8_t> bytes = stream.Bytes();
-  const std::string tag = ".?AVCqzDUTGauss";
-  for (bool second : {false, true}) {
-    std::vector<std::uint8_t> changed = bytes;
-    auto at = std::search(changed.begin(), changed.end(), tag.begin(), tag.end());
-    if (second) at = std::search(at + 1, changed.end(), tag.begin(), tag.end());
-    ASSERT_NE(at, changed.end());
-    at[6] = 'X';
+  ExpectForeignMarkerTagRefused(stream.Bytes(), ".?AVCqzDUTGauss", [&](const std::vector<std::uint8_t>& changed) {
     MemStream corrupt;
     corrupt.Append(changed);
     corrupt.Rewind();
-    EXPECT_EQ(graph.PersistLoad(corrupt, 11), CqzPersistItem::kDocfileCorrupt) << second;
-  }
+    return graph.PersistLoad(corrupt, 11);
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "noticefixture.h"
+#include "propertyvalue.h"
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
 
 namespace {
@@ -40,12 +41,8 @@ TEST_F(FemProtocolTest, ARefusedEditChangesNothing) {
   ExpectRefused(
       {[&] { return fem_->put_UseBERThreshold(VARIANT_TRUE); }, [&] { return fem_->put_DisplayTimingUnits(Seconds); }},
       Log{"request 10", "request 16"});
-  VARIANT_BOOL use = VARIANT_TRUE;
-  ASSERT_EQ(fem_->get_UseBERThreshold(&use), S_OK);
-  EXPECT_EQ(use, VARIANT_FALSE);
-  TimingUnitEnums units = Seconds;
-  ASSERT_EQ(fem_->get_DisplayTimingUnits(&units), S_OK);
-  EXPECT_EQ(units, UnitInterval);
+  EXPECT_EQ(PropertyValue(fem_, &IqzMeasureFastEyeMask::get_UseBERThreshold, VARIANT_TRUE), VARIANT_FALSE);
+  EXPECT_EQ(PropertyValue(fem_, &IqzMeasureFastEyeMask::get_DisplayTimingUnits, Seconds), UnitInterval);
 }
 
 TEST_F(FemProtocolTest, TheThresholdsUseReadsTrueOnlyWithBothHalves) {

@@ -12,6 +12,7 @@
 #include "com/variant.h"
 #include "control/dispatchcalls.h"
 #include "controlrunfixture.h"
+#include "propertyvalue.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "storedmeasurement.h"
 
@@ -206,9 +207,7 @@ TEST_F(FemRunTest, AStoredMeasurementNamesTheClassAndKeepsTheVerdicts) {
   com::ComPtr<IqzMeasureFastEyeMask> loaded = Make();
   ASSERT_NE(loaded.Get(), nullptr);
   ASSERT_EQ(loaded->LoadMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError(loaded.Get());
-  LONG count = 0;
-  ASSERT_EQ(loaded->get_NumberOfPoints(&count), S_OK);
-  EXPECT_EQ(count, 4);
+  EXPECT_EQ(PropertyValue(loaded, &IqzMeasureFastEyeMask::get_NumberOfPoints, 0), 4);
   double delay = 0, threshold = 0;
   ASSERT_EQ(loaded->GetPoint(2, ThreshAbsolute, &delay, &threshold), S_OK) << LastError(loaded.Get());
   EXPECT_DOUBLE_EQ(delay, 0.0);

@@ -18,7 +18,7 @@ void CqzFEMMeasModelAttributes::PublishAll() {
   NqzTools::CqzGate* gate = GetGatekeeper().GetGate();
   for (NqzTools::CqzSubjectBase* subject : std::initializer_list<NqzTools::CqzSubjectBase*>{
            &traceColourState_, &secondColour_, &viewValue_, &viewFlag_, &analyzeErrors_, &viewType_, &context_,
-           &passFail_, &dataSetupUnits_})
+           &limits_, &dataSetupUnits_})
     subject->AttachGate(gate);
 }
 
@@ -38,7 +38,7 @@ HRESULT CqzFEMMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty,
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, viewType_.Value());
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, context_.Value());
     unsigned char block[CqzFEMDataPassFailAnalysis::kBlockSize];
-    passFail_.Value().WriteBlock(block);
+    limits_.Value().WriteBlock(block);
     if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, block, sizeof block);
     if (SUCCEEDED(result) && version > kLastVersionWithoutUnits)
       result = NqzPersist::Write(stream, std::int32_t(dataSetupUnits_.Value()));
@@ -60,7 +60,7 @@ HRESULT CqzFEMMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t ver
     if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBytes(stream, block, sizeof block))) {
       CqzFEMDataPassFailAnalysis passFail;
       passFail.ReadBlock(block);
-      passFail_.SetValue(passFail);
+      limits_.SetValue(passFail);
     }
     std::int32_t units = 0;
     if (SUCCEEDED(result) && version > kLastVersionWithoutUnits &&

@@ -14,8 +14,6 @@ constexpr int kArrayColumns = 10;
 
 }  // namespace
 
-std::int32_t CqzFEMMeasMgr::SyncPortList() { return SyncPortListWithInstrument(model_, wrapper_); }
-
 double CqzFEMMeasMgr::DelayScale() {
   CqzFEMMeasModelAttributes& attributes = model_.GetAttributes();
   return attributes.GetConversionContext().Value().timingUnits == UnitInterval ? attributes.GetUnitInterval() : 1.0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fempagefixture.h"
+#include "propertyvalue.h"
 #include "qzObserver.h"
 #include "sfttree/cells.h"
 
@@ -67,9 +68,7 @@ TEST_F(FemParametersPageTest, AnEditInColumnTwentyRaisesTwelveValidPointsToTwent
   EXPECT_EQ(Grid().CellText(0, 20), "0.3 UI");
   EXPECT_TRUE(Grid().IsModified());
   ASSERT_EQ(page->Apply(), S_OK);
-  LONG count = 0;
-  ASSERT_EQ(fem->get_NumberOfPoints(&count), S_OK);
-  EXPECT_EQ(count, 20);
+  EXPECT_EQ(PropertyValue(fem, &IqzMeasureFastEyeMask::get_NumberOfPoints, 0), 20);
   double delay = 0, threshold = 0;
   ASSERT_EQ(fem->GetPoint(20, ThreshAbsolute, &delay, &threshold), S_OK);
   EXPECT_DOUBLE_EQ(delay, 0.3);
@@ -225,9 +224,7 @@ TEST_F(FemParametersPageTest, WritingThePointsPausesTheDrawingAndPutsItBack) {
   ASSERT_EQ(page->Apply(), S_OK);
   ASSERT_FALSE(watcher.drawing.empty());
   for (VARIANT_BOOL on : watcher.drawing) EXPECT_EQ(on, VARIANT_FALSE);
-  VARIANT_BOOL on = VARIANT_FALSE;
-  ASSERT_EQ(fem->get_RedrawingEnabled(&on), S_OK);
-  EXPECT_EQ(on, VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(fem, &IqzMeasureFastEyeMask::get_RedrawingEnabled, VARIANT_FALSE), VARIANT_TRUE);
   observer.DisconnectAll();
 }
 
@@ -291,9 +288,8 @@ TEST_F(FemParametersPageTest, ChangedPointsAnsweredYesAreWrittenInTheirOwnUnitsF
   recorded.answer = [](const winlite::MessageBoxRequest&) { return winlite::IDYES; };
   Click(Params::kPercentageId);
   ASSERT_EQ(boxes.size(), 1u);
-  ThresholdUnitEnums units = dBm;
-  ASSERT_EQ(fem->get_DataSetupThresholdUnits(&units), S_OK);
-  EXPECT_EQ(units, Volts) << "an electrical mask keeps its volts";
+  EXPECT_EQ(PropertyValue(fem, &IqzMeasureFastEyeMask::get_DataSetupThresholdUnits, dBm),
+            Volts) << "an electrical mask keeps its volts";
   ASSERT_EQ(fem->put_ThresholdInputType(ThreshAbsolute), S_OK);
   double delay = 0, threshold = 0;
   ASSERT_EQ(fem->GetPoint(1, ThreshAbsolute, &delay, &threshold), S_OK);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fempagefixture.h"
+#include "propertyvalue.h"
 
 namespace {
 
@@ -21,12 +22,8 @@ TEST_F(FemPassFailPageTest, TheSwitchEnablesTheThresholdAndApplyWritesBoth) {
   Retype(PassFail::kThresholdId, "1e-12");
   EXPECT_EQ(page->IsPageDirty(), S_OK);
   ASSERT_EQ(page->Apply(), S_OK);
-  VARIANT_BOOL use = VARIANT_FALSE;
-  ASSERT_EQ(fem->get_UseBERThreshold(&use), S_OK);
-  EXPECT_EQ(use, VARIANT_TRUE);
-  double threshold = 0;
-  ASSERT_EQ(fem->get_BERThreshold(&threshold), S_OK);
-  EXPECT_EQ(threshold, 1e-12);
+  EXPECT_EQ(PropertyValue(fem, &IqzMeasureFastEyeMask::get_UseBERThreshold, VARIANT_FALSE), VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(fem, &IqzMeasureFastEyeMask::get_BERThreshold, 0), 1e-12);
 }
 
 }  // namespace

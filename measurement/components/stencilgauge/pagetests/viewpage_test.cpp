@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fempagefixture.h"
+#include "propertyvalue.h"
 #include "winlite/controls/combobox.h"
 
 namespace {
@@ -25,12 +26,8 @@ TEST_F(FemViewPageTest, ShowsTheControlsSettingsAndAppliesWhatWasChosen) {
   Click(View::kUnitIntervalId);
   EXPECT_EQ(page->IsPageDirty(), S_OK);
   ASSERT_EQ(page->Apply(), S_OK);
-  AnalyzeEnums kind = AllErrors;
-  ASSERT_EQ(fem->get_AnalyzeErrors(&kind), S_OK);
-  EXPECT_EQ(kind, ErrorsIf0s);
-  TimingUnitEnums units = Seconds;
-  ASSERT_EQ(fem->get_DisplayTimingUnits(&units), S_OK);
-  EXPECT_EQ(units, UnitInterval);
+  EXPECT_EQ(PropertyValue(fem, &IqzMeasureFastEyeMask::get_AnalyzeErrors, AllErrors), ErrorsIf0s);
+  EXPECT_EQ(PropertyValue(fem, &IqzMeasureFastEyeMask::get_DisplayTimingUnits, Seconds), UnitInterval);
 }
 
 TEST_F(FemViewPageTest, ThePowerUnitRowIsThereOnlyForOpticalMeasurements) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "oneportmodelfixture.h"
 #include "qzSubjectLock.h"
 #include "stencilgauge/qzFEMMeasModel.h"
 
@@ -26,20 +27,9 @@ inline _ViFastEyeMaskData MaskResult(double delay, double compared, double error
   return record;
 }
 
-class FemModelFixture : public ::testing::Test {
+class FemModelFixture
+    : public OnePortModelFixture<CqzFEMMeasModel, CqzFEMDataPort, CqzFEMDataTerminal, _ViFastEyeMaskData> {
  protected:
-  void SetUp() override {
-    model.Initalize();
-    CqzFEMDataMgr& data = model.GetDataMgr();
-    port = data.AddPort("Port", 1);
-    first = data.AddTerminal(port, "A", 1, true);
-    second = data.AddTerminal(port, "B", 2, true);
-  }
-  void TearDown() override { model.Finalize(); }
-
-  static void Append(CqzFEMDataTerminal& terminal, const std::vector<_ViFastEyeMaskData>& records) {
-    terminal.DataAppend(records.data(), std::int32_t(records.size()));
-  }
   // Both halves of the BER threshold's use on, with the threshold.
   void JudgeAgainst(double threshold, bool compare = true) {
     CqzFEMMeasModelAttributes::PassFailLock lock(model.GetAttributes().GetPassFailAnalysis());
@@ -48,14 +38,4 @@ class FemModelFixture : public ::testing::Test {
     lock.GetObject().SetThreshold(threshold);
   }
   void UsePoints(std::int32_t count) { model.GetSetup().SetNumberOfPoints(count); }
-  std::string LastError() const {
-    std::string text;
-    model.GetLastError(text);
-    return text;
-  }
-
-  CqzFEMMeasModel model;
-  CqzFEMDataPort* port = nullptr;
-  CqzFEMDataTerminal* first = nullptr;
-  CqzFEMDataTerminal* second = nullptr;
 };

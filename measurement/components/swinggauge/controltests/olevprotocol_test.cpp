@@ -12,6 +12,7 @@
 #include "com/errorinfo.h"
 #include "com/typetable.h"
 #include "noticefixture.h"
+#include "propertyvalue.h"
 #include "storedcolour.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 #include "winlite/syscolorindex.h"
@@ -40,9 +41,7 @@ TEST_F(OlevProtocolTest, AValueHeldShortCutsWhileScaleAndMarkerColourAlwaysNotif
   EXPECT_EQ(log_, Log{});
   EXPECT_FALSE(control_->GetRequiresSave());
 
-  ScaleEnums scale = Linear;
-  ASSERT_EQ(olev_->get_Scale(&scale), S_OK);
-  EXPECT_EQ(scale, Logarithmic);
+  EXPECT_EQ(PropertyValue(olev_, &IqzMeasureOutputLevel::get_Scale, Linear), Logarithmic);
   OLE_COLOR colour = 0;
   ASSERT_EQ(olev_->get_BERMarkerColor(&colour), S_OK);
   EXPECT_EQ(olev_->put_Scale(Logarithmic), S_OK);
@@ -57,12 +56,8 @@ TEST_F(OlevProtocolTest, AValueHeldShortCutsWhileScaleAndMarkerColourAlwaysNotif
   EXPECT_EQ(olev_->put_DisplayRatioUnits(RatioDB), S_OK);
   EXPECT_EQ(log_, (Log{"request 10", "changed 10", "request 11", "changed 11", "request 9", "changed 9",
                        "request 13", "changed 13"}));
-  double value = 0;
-  EXPECT_EQ(olev_->get_MinBERforQ(&value), S_OK);
-  EXPECT_EQ(value, 1e-3);
-  ViewTypeEnums view = BERvsThreshold;
-  EXPECT_EQ(olev_->get_ViewType(&view), S_OK);
-  EXPECT_EQ(view, qBERvsThreshold);
+  EXPECT_EQ(PropertyValue(olev_, &IqzMeasureOutputLevel::get_MinBERforQ, 0), 1e-3);
+  EXPECT_EQ(PropertyValue(olev_, &IqzMeasureOutputLevel::get_ViewType, BERvsThreshold), qBERvsThreshold);
 }
 
 TEST_F(OlevProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAsking) {
@@ -78,9 +73,7 @@ TEST_F(OlevProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAs
   EXPECT_EQ(units, Volts);
 
   ExpectStoredWhileFrozen([&] { return olev_->put_ViewType(dBERvsThreshold); });
-  ViewTypeEnums view = BERvsThreshold;
-  EXPECT_EQ(olev_->get_ViewType(&view), S_OK);
-  EXPECT_EQ(view, dBERvsThreshold);
+  EXPECT_EQ(PropertyValue(olev_, &IqzMeasureOutputLevel::get_ViewType, BERvsThreshold), dBERvsThreshold);
 }
 
 TEST_F(OlevProtocolTest, SetupMembersMarkTheDataOutOfStepAndAttributesDoNot) {
@@ -103,9 +96,7 @@ TEST_F(OlevProtocolTest, SetupMembersMarkTheDataOutOfStepAndAttributesDoNot) {
   model.SetSyncState(true);
   EXPECT_EQ(olev_->put_UseEdgeResOptimization(VARIANT_TRUE), S_OK);
   EXPECT_FALSE(model.IsSynchronized());
-  VARIANT_BOOL use = VARIANT_FALSE;
-  EXPECT_EQ(olev_->get_UseEdgeResOptimization(&use), S_OK);
-  EXPECT_EQ(use, VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(olev_, &IqzMeasureOutputLevel::get_UseEdgeResOptimization, VARIANT_FALSE), VARIANT_TRUE);
 }
 
 TEST_F(OlevProtocolTest, TermsOutsideTheirRangesFailWithTheComponentsCodesAndTexts) {

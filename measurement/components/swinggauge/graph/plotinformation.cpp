@@ -20,7 +20,7 @@ constexpr double kNoPower = -90.0;
 
 CqzOLEVPlotInformation::CqzOLEVPlotInformation(winlite::HWND window, NqzTools::CqzGLEventContext* events,
                                                NqzTools::CqzGLPickNames* names)
-    : window_(window), events_(events), names_(names) {}
+    : CqzGLPlotWindow(window, events, names) {}
 
 bool CqzOLEVPlotInformation::IsRunning() const { return runState_ && !runState_->IsIdle(); }
 bool CqzOLEVPlotInformation::IsLogScale() const { return !Model() || Model()->GetLogScale().Value(); }
@@ -97,6 +97,3 @@ std::string CqzOLEVPlotInformation::FormatValue(int kind, double value, int minP
   return {};
 }
 
-void CqzOLEVPlotInformation::Invalidate() const {
-  if (window_) winlite::InvalidateRect(window_);
-}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "graph/gaussianchecks.h"
 #include "memstream.h"
 #include "olevgraphfixture.h"
 #include "qzframework/persist/qzPersistItem.h"
@@ -344,13 +345,7 @@ TEST_F(OlevGraphTest, TheReadoutShowsTheGaussianInTheDerivativeView) {
   Attributes().GetViewType().SetValue(Info::kDBERvsThreshold);
   window_.Paint();
   CqzOLEVDrawGraph& graph = Graph();
-  EXPECT_EQ(graph.GetReadoutLabel("Markers")->GetText(), "Gaussian Marker");
-  EXPECT_EQ(graph.GetReadoutLabel("Threshold")->GetText(), "");
-  EXPECT_EQ(graph.GetReadoutLabel("BER")->GetText(), "Value");
-  EXPECT_EQ(graph.GetReadoutLabel("Upper Right:")->GetText(), "Mu:");
-  EXPECT_EQ(graph.GetReadoutLabel("Lower Left:")->GetText(), "Sigma:");
-  EXPECT_EQ(graph.GetReadoutLabel("Delta:")->GetText(), "Kappa:");
-  EXPECT_EQ(graph.GetReadoutLabel("min v")->GetText(), "");
+  ExpectGaussianReadoutCaptions(graph, "Threshold", "min v");
   Info& information = graph.GetPlotInformation();
   CqzOLEVGaussianMarker& gaussian = graph.GetGaussianMarker();
   EXPECT_EQ(graph.GetReadoutLabel("max b")->GetText(), information.FormatValue(Info::kThreshold, gaussian.GetMu(), 0, 10));
@@ -388,18 +383,12 @@ TEST_F(OlevGraphTest, APlacedGaussianIsStoredAndAForeignTagIsRefused) {
   EXPECT_DOUBLE_EQ(gaussian.GetKappa(), kappa);
 
   const std::vector<std::uint8_t> bytes = stream.Bytes();
-  const std::string tag = ".?AVCqzOLEVGaus";
-  for (bool second : {false, true}) {
-    std::vector<std::uint8_t> changed = bytes;
-    auto at = std::search(changed.begin(), changed.end(), tag.begin(), tag.end());
-    if (second) at = std::search(at + 1, changed.end(), tag.begin(), tag.end());
-    ASSERT_NE(at, changed.end());
-    at[6] = 'X';
+  ExpectForeignMarkerTagRefused(bytes, ".?AVCqzOLEVGaus", [&](const std::vector<std::uint8_t>& changed) {
     MemStream corrupt;
     corrupt.Append(changed);
     corrupt.Rewind();
-    EXPECT_EQ(graph.PersistLoad(corrupt), CqzPersistItem::kDocfileCorrupt) << second;
-  }
+    return graph.PersistLoad(corrupt);
+  });
   // A read that fails ends the load with its status.
   MemStream cut;
   cut.Append(std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 20));

@@ -14,8 +14,6 @@ std::int32_t CqzOLEVMeasMgr::GetMeasData(std::int16_t portId, std::int16_t termi
   return GetBERDataArray(portId, terminalId, first, count, returned, data);
 }
 
-std::int32_t CqzOLEVMeasMgr::SyncPortList() { return SyncPortListWithInstrument(model_, wrapper_); }
-
 const CqzOLEVDataTerminal* CqzOLEVMeasMgr::PointTerminal(const char* member, std::int16_t portId,
                                                          std::int16_t terminalId) {
   const CqzOLEVDataTerminal* terminal = model_.GetDataMgr().GetTerminal(portId, terminalId);

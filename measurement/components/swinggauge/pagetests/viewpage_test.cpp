@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "olevpagefixture.h"
+#include "propertyvalue.h"
 #include "winlite/window.h"
 
 namespace {
@@ -30,12 +31,8 @@ TEST_F(OlevViewPageTest, TheQViewDisablesAndLocksTheScaleButtons) {
   Click(View::kQViewId);
   EXPECT_FALSE(Enabled(View::kLinearId));
   ASSERT_EQ(page->Apply(), S_OK);
-  ViewTypeEnums view = BERvsThreshold;
-  ASSERT_EQ(olev->get_ViewType(&view), S_OK);
-  EXPECT_EQ(view, qBERvsThreshold);
-  ScaleEnums scale = Logarithmic;
-  ASSERT_EQ(olev->get_Scale(&scale), S_OK);
-  EXPECT_EQ(scale, Linear);
+  EXPECT_EQ(PropertyValue(olev, &IqzMeasureOutputLevel::get_ViewType, BERvsThreshold), qBERvsThreshold);
+  EXPECT_EQ(PropertyValue(olev, &IqzMeasureOutputLevel::get_Scale, Logarithmic), Linear);
 }
 
 TEST_F(OlevViewPageTest, ThePowerUnitRowOnlyForOpticalMeasurements) {
@@ -56,9 +53,7 @@ TEST_F(OlevViewPageTest, ThePowerUnitRowOnlyForOpticalMeasurements) {
   ASSERT_EQ(page->Apply(), S_OK);
   com::ComPtr<ITavMeasureBaseCustom> custom;
   ASSERT_EQ(olev->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
-  LONG units = 0;
-  ASSERT_EQ(custom->get_DisplayThresholdUnits(&units), S_OK);
-  EXPECT_EQ(units, dBm);
+  EXPECT_EQ(PropertyValue(custom, &ITavMeasureBaseCustom::get_DisplayThresholdUnits, 0), dBm);
   // The control's change shows at once.
   ASSERT_EQ(custom->put_DisplayThresholdUnits(Watts), S_OK);
   page->Deactivate();

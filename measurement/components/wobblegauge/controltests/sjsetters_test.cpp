@@ -13,6 +13,7 @@
 #include "control/sinks.h"
 #include "com/errorinfo.h"
 #include "lastmeaserror.h"
+#include "propertyvalue.h"
 #include "storedcolour.h"
 #include "winlite/syscolorindex.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
@@ -48,26 +49,16 @@ class SpecJitSetterTest : public ::testing::Test {
 };
 
 TEST_F(SpecJitSetterTest, AFreshControlReadsTheDefaults) {
-  ViewTypeEnums view = TrueRelPowerVsFreq;
-  EXPECT_EQ(sj_->get_ViewType(&view), S_OK);
-  EXPECT_EQ(view, AbsPowerVsFreq);
-  double reference = 0;
-  EXPECT_EQ(sj_->get_RelativeReferenceFrequency(&reference), S_OK);
-  EXPECT_EQ(reference, 1000000.0);
-  SHORT top = 0;
-  EXPECT_EQ(sj_->get_TopFrequencyCount(&top), S_OK);
-  EXPECT_EQ(top, 4);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_ViewType, TrueRelPowerVsFreq), AbsPowerVsFreq);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_RelativeReferenceFrequency, 0), 1000000.0);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_TopFrequencyCount, 0), 4);
   double noise = 0;
   PowerUnitsEnums units = PowerDB;
   EXPECT_EQ(sj_->GetNoiseThreshold(&noise, &units), S_OK);
   EXPECT_EQ(noise, 0.0001);
   EXPECT_EQ(units, PowerLinear);
-  double offset = 0;
-  EXPECT_EQ(sj_->get_SamplePointOffset(&offset), S_OK);
-  EXPECT_EQ(offset, -0.5);
-  AcquisitionDepthEnums depth = AD_32_Mbit;
-  EXPECT_EQ(sj_->get_AcquisitionDepth(&depth), S_OK);
-  EXPECT_EQ(depth, AD_16_Kbit);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_SamplePointOffset, 0), -0.5);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_AcquisitionDepth, AD_32_Mbit), AD_16_Kbit);
   EXPECT_EQ(sj_->get_ViewType(nullptr), E_POINTER);
   EXPECT_EQ(sj_->GetNoiseThreshold(&noise, nullptr), E_POINTER);
 }
@@ -140,9 +131,7 @@ TEST_F(SpecJitSetterTest, AnUnchangedValueShortCutsWhereTheTableSaysSoAndAScaleA
   EXPECT_EQ(scale, Linear);
   // Any non-zero value is true.
   EXPECT_EQ(sj_->put_ShowGrid(VARIANT_BOOL(5)), S_OK);
-  VARIANT_BOOL grid = VARIANT_FALSE;
-  EXPECT_EQ(sj_->get_ShowGrid(&grid), S_OK);
-  EXPECT_EQ(grid, VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_ShowGrid, VARIANT_FALSE), VARIANT_TRUE);
 }
 
 TEST_F(SpecJitSetterTest, ARefusedEditChangesNothing) {
@@ -150,12 +139,8 @@ TEST_F(SpecJitSetterTest, ARefusedEditChangesNothing) {
   EXPECT_EQ(sj_->put_ViewType(RelRefPowerVsFreq), S_FALSE);
   EXPECT_EQ(sj_->put_AcquisitionDepth(AcquisitionDepthEnums(3)), S_FALSE);
   EXPECT_EQ(log_, (Log{"sj request 7", "sj request 1"}));
-  ViewTypeEnums view = RelRefPowerVsFreq;
-  EXPECT_EQ(sj_->get_ViewType(&view), S_OK);
-  EXPECT_EQ(view, AbsPowerVsFreq);
-  AcquisitionDepthEnums depth = AD_32_Mbit;
-  EXPECT_EQ(sj_->get_AcquisitionDepth(&depth), S_OK);
-  EXPECT_EQ(depth, AD_16_Kbit);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_ViewType, RelRefPowerVsFreq), AbsPowerVsFreq);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_AcquisitionDepth, AD_32_Mbit), AD_16_Kbit);
   EXPECT_FALSE(control_->GetRequiresSave());
 }
 
@@ -220,12 +205,8 @@ TEST_F(SpecJitSetterTest, RefusalsGiveTheComponentsCodeAndTextAndChangeNothing) 
     EXPECT_EQ(ErrorInfoText(), LastError()) << c.name;
   }
   EXPECT_EQ(log_, Log{});
-  AcquisitionDepthEnums depth = AD_32_Mbit;
-  EXPECT_EQ(sj_->get_AcquisitionDepth(&depth), S_OK);
-  EXPECT_EQ(depth, AD_16_Kbit);
-  SHORT top = 0;
-  EXPECT_EQ(sj_->get_TopFrequencyCount(&top), S_OK);
-  EXPECT_EQ(top, 4);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_AcquisitionDepth, AD_32_Mbit), AD_16_Kbit);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_TopFrequencyCount, 0), 4);
   EXPECT_EQ(sj_->SetNoiseThreshold(-3, PowerDB), S_OK);
 }
 

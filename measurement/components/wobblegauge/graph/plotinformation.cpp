@@ -12,8 +12,6 @@ double SpecJitLinearToDB(double power) { return power > 0.0 ? 10.0 * std::log10(
 
 double SpecJitDBToLinear(double decibels) { return std::pow(10.0, decibels / 10.0); }
 
-void CqzSPECJITPlotInformation::Invalidate() const { winlite::InvalidateRect(window_); }
-
 void CqzSPECJITPlotInformation::Clear() {
   points_ = 0;
   traces_ = 0;

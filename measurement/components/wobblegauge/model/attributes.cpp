@@ -44,7 +44,7 @@ void CqzSPECJITMeasModelAttributes::PublishAll() {
   freqRanges_.Value().Reset();
   for (NqzTools::CqzSubjectBase* subject : std::initializer_list<NqzTools::CqzSubjectBase*>{
            &logScale_, &powerMarkerColor_, &freqRangesColor_, &gridColor_, &noiseThreshold_, &viewType_,
-           &relativeReferenceFrequency_, &passFailAnalysis_, &swapAxes_, &displayPowerUnits_, &precision_, &freqRanges_, &topFrequencyCount_, &freqAxisRange_})
+           &relativeReferenceFrequency_, &limits_, &swapAxes_, &displayPowerUnits_, &precision_, &freqRanges_, &topFrequencyCount_, &freqAxisRange_})
     subject->AttachGate(gate);
 }
 
@@ -111,7 +111,7 @@ HRESULT CqzSPECJITMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDi
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(displayPowerUnits_.Value()));
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, precision_.Value());
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, topFrequencyCount_.Value());
-    if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, passFailAnalysis_.Value(), NqzSPECJIT::kPassFailName);
+    if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, limits_.Value(), NqzSPECJIT::kPassFailName);
     if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, freqRanges_.Value(), NqzSPECJIT::kFreqRangesName);
     const sFreqAxisRange& axis = freqAxisRange_.Value();
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, axis.minFrequency);
@@ -142,7 +142,7 @@ HRESULT CqzSPECJITMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t
     if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, topFrequencyCount_);
     CqzSPECJITDataPassFailAnalysis limits;
     if (SUCCEEDED(result) && SUCCEEDED(result = NqzSPECJIT::LoadTagged(stream, limits, NqzSPECJIT::kPassFailName)))
-      passFailAnalysis_.SetValue(limits);
+      limits_.SetValue(limits);
     if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, freqRanges_.Value(), NqzSPECJIT::kFreqRangesName);
     sFreqAxisRange& axis = freqAxisRange_.Value();
     if (SUCCEEDED(result)) result = NqzPersist::Read(stream, axis.minFrequency);

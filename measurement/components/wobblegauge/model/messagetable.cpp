@@ -1,13 +1,10 @@
 // messagetable.cpp - the texts of the spectral-jitter component's failure codes
-#include <cstdint>
-#include <iterator>
 #include <string>
 
+#include "qzframework/qzMessageTable.h"
 #include "wobblegauge/qzSPECJITErrors.h"
 
 namespace {
-
-constexpr std::uint32_t kFirstCode = 0xE0120001u;
 
 // Indexed by the code's number from 0xE0120001 on.
 constexpr const char* kTexts[] = {
@@ -52,10 +49,11 @@ constexpr const char* kTexts[] = {
     "GetTermPassValue() - failed. Invalid terminal: ",
     "GetTermPassValue failed. Invalid Analysis Term Value: ",
 };
+constexpr CqzMessageTable kTable{0xE0120001u, kTexts};
 
 }  // namespace
 
 std::string NqzSPECJIT::MessageText(HRESULT code) {
-  const std::uint32_t index = static_cast<std::uint32_t>(code) - kFirstCode;
-  return index < std::size(kTexts) ? kTexts[index] : std::string();
+  const char* message = kTable.Message(code);
+  return message != nullptr ? message : std::string();
 }

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "propertyvalue.h"
 #include "sjpagefixture.h"
 
 namespace {
@@ -66,16 +67,12 @@ TEST_F(ParametersPageTest, ApplyWritesDepthWindowAndOffsetToTheMeasurement) {
   EXPECT_TRUE(Dirty());
   ASSERT_EQ(page->Apply(), S_OK);
   EXPECT_FALSE(Dirty());
-  AcquisitionDepthEnums depth = AD_16_Kbit;
-  ASSERT_EQ(control->get_AcquisitionDepth(&depth), S_OK);
-  EXPECT_EQ(depth, 6);
+  EXPECT_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_AcquisitionDepth, AD_16_Kbit), 6);
   BSTR window = nullptr;
   ASSERT_EQ(control->get_FFTWindow(&window), S_OK);
   EXPECT_EQ(com::Utf8FromBstr(window), other);
   SysFreeString(window);
-  double offset = 0;
-  ASSERT_EQ(control->get_SamplePointOffset(&offset), S_OK);
-  EXPECT_DOUBLE_EQ(offset, 0.25);
+  EXPECT_DOUBLE_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_SamplePointOffset, 0), 0.25);
   EXPECT_EQ(Text(Params::kOffsetId), "0.25 UI");
   EXPECT_TRUE(boxes.empty());
 }

@@ -3,6 +3,7 @@
 // range is on, and limits linear and in dB written with their units
 #include <gtest/gtest.h>
 
+#include "propertyvalue.h"
 #include "sjpagefixture.h"
 
 namespace {
@@ -121,9 +122,7 @@ TEST_F(PassFailPageTest, ApplyingOneChangeWritesNoLimitAndLeavesTheDrawingOn) {
   ASSERT_TRUE(Dirty());
   EXPECT_EQ(made->ApplyChanges(objects, 1, sjdispid::kSetFreqRangeEnable), S_OK);
   EXPECT_EQ(Limit(PFV_NoisePowerMax), std::make_pair(0.0001, PowerLinear));
-  VARIANT_BOOL redrawing = VARIANT_FALSE;
-  ASSERT_EQ(control->get_RedrawingEnabled(&redrawing), S_OK);
-  EXPECT_EQ(redrawing, VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_RedrawingEnabled, VARIANT_FALSE), VARIANT_TRUE);
   EXPECT_EQ(made->ApplyChanges(objects, 1, -1), S_OK);
   EXPECT_EQ(Limit(PFV_NoisePowerMax), std::make_pair(-7.0, PowerDB));
   EXPECT_TRUE(boxes.empty());

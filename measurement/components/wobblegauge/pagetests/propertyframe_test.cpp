@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "propertyvalue.h"
 #include "sjpagefixture.h"
 #include "com/propertyframe.h"
 #include "display/keycodes.h"
@@ -188,9 +189,7 @@ TEST_F(SpecJitPropertyFrameTest, TheSystemColourPageSetsThePickedStandardColourO
   EXPECT_EQ(title, "Color");
   EXPECT_EQ(names, (std::vector<std::string>{"BackColor", "ForeColor"}));
   EXPECT_EQ(shown, 0) << "black, the colour put";
-  OLE_COLOR colour = 0;
-  ASSERT_EQ(control->get_ForeColor(&colour), S_OK);
-  EXPECT_EQ(colour, 0x0000FFu) << "red";
+  EXPECT_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_ForeColor, 0), 0x0000FFu) << "red";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "propertyvalue.h"
 #include "sjpagefixture.h"
 #include "winlite/dialog.h"
 #include "winlite/testdriver.h"
@@ -114,33 +115,21 @@ TEST_F(ViewPageTest, TheChoicesAndValuesTypedAreWrittenOnApply) {
   ASSERT_EQ(page->Apply(), S_OK);
   EXPECT_TRUE(boxes.empty());
   EXPECT_FALSE(Dirty());
-  AxisFreqRangeTypeEnums axis = AFT_EntireRange;
-  ASSERT_EQ(control->get_FreqAxisRangeType(&axis), S_OK);
-  EXPECT_EQ(axis, AFT_ZoomMinMax);
+  EXPECT_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_FreqAxisRangeType, AFT_EntireRange), AFT_ZoomMinMax);
   double minimum = 0, maximum = 0;
   ASSERT_EQ(control->GetFreqAxisRange(&minimum, &maximum), S_OK);
   EXPECT_DOUBLE_EQ(minimum, 250e3);
   EXPECT_DOUBLE_EQ(maximum, 1.5e6);
-  ViewTypeEnums view = AbsPowerVsFreq;
-  ASSERT_EQ(control->get_ViewType(&view), S_OK);
-  EXPECT_EQ(view, RelRefPowerVsFreq);
-  double reference = 0;
-  ASSERT_EQ(control->get_RelativeReferenceFrequency(&reference), S_OK);
-  EXPECT_DOUBLE_EQ(reference, 2e6);
+  EXPECT_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_ViewType, AbsPowerVsFreq), RelRefPowerVsFreq);
+  EXPECT_DOUBLE_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_RelativeReferenceFrequency, 0), 2e6);
   double threshold = 0;
   PowerUnitsEnums units = PowerLinear;
   ASSERT_EQ(control->GetNoiseThreshold(&threshold, &units), S_OK);
   EXPECT_EQ(units, PowerDB);
   EXPECT_DOUBLE_EQ(threshold, -40);
-  ScaleEnums scale = Logarithmic;
-  ASSERT_EQ(control->get_Scale(&scale), S_OK);
-  EXPECT_EQ(scale, Linear);
-  PowerUnitsEnums shown = PowerLinear;
-  ASSERT_EQ(control->get_DisplayPowerUnits(&shown), S_OK);
-  EXPECT_EQ(shown, PowerDB);
-  SHORT top = 0;
-  ASSERT_EQ(control->get_TopFrequencyCount(&top), S_OK);
-  EXPECT_EQ(top, 16);
+  EXPECT_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_Scale, Logarithmic), Linear);
+  EXPECT_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_DisplayPowerUnits, PowerLinear), PowerDB);
+  EXPECT_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_TopFrequencyCount, 0), 16);
   VARIANT_BOOL grid = VARIANT_FALSE;
   ASSERT_EQ(control->get_ShowGrid(&grid), S_OK);
   EXPECT_EQ(grid, gridBefore == VARIANT_TRUE ? VARIANT_FALSE : VARIANT_TRUE) << "the click switched the grid";
@@ -185,9 +174,7 @@ TEST_F(ViewPageTest, WritingBackCleansThePageAndAPageWithNothingToWriteFails) {
   ASSERT_TRUE(Dirty());
   EXPECT_EQ(made->ApplyChanges(objects, 1, -1), S_OK);
   EXPECT_FALSE(Dirty());
-  AxisFreqRangeTypeEnums type = AFT_EntireRange;
-  ASSERT_EQ(control->get_FreqAxisRangeType(&type), S_OK);
-  EXPECT_EQ(type, AFT_ZoomMinMax);
+  EXPECT_EQ(PropertyValue(control, &IqzMeasureSpectralJitter::get_FreqAxisRangeType, AFT_EntireRange), AFT_ZoomMinMax);
   EXPECT_EQ(site.statuses.back(), 0u) << "the site hears the page is clean";
 }
 

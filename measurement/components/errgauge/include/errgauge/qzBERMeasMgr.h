@@ -21,7 +21,6 @@ class CqzBERMeasMgr : public CqzMeasMgrBase_t<CqzBERMeasModel, CqzBERDataTermina
   // three error counts.
   std::int32_t GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,
                            std::int32_t& returned, VARIANT* data) override;
-  std::int32_t SyncPortList() override;
 
   // One interval by index; an unknown terminal or an index outside the list sets the model's
   // last error and gives E_FAIL, the outputs untouched.

@@ -7,13 +7,15 @@
 #include <string>
 
 #include "errgauge/qzBERPassFail.h"
+#include "qzframework/model/qzLimitsAttributes.h"
 #include "qzframework/qzMeasModelAttributesBase.h"
 
-class CqzBERMeasModelAttributes : public CqzMeasModelAttributesBase {
+class CqzBERMeasModelAttributes : public CqzMeasModelAttributesBase,
+                                  public CqzLimitsAttributes_t<CqzBERDataPassFailAnalysis> {
  public:
   using IntSubject = NqzTools::CqzClassSubject<std::int32_t>;
   using TextSubject = NqzTools::CqzClassSubject<std::string>;
-  using PassFailSubject = NqzTools::CqzClassSubject<CqzBERDataPassFailAnalysis>;
+  using PassFailSubject = LimitsSubject;
 
   static constexpr const char* kClassName = "CqzBERMeasModelAttributes";
 
@@ -32,14 +34,12 @@ class CqzBERMeasModelAttributes : public CqzMeasModelAttributesBase {
   TextSubject& GetLogFileName() { return logFileName_; }
   IntSubject& GetDataCategory() { return dataCategory_; }
   IntSubject& GetGridPrecisionSubject() { return gridPrecision_; }
-  PassFailSubject& GetPassFailAnalysis() { return passFail_; }
 
  private:
   FlagSubject useLogFile_{false};
   TextSubject logFileName_;
   IntSubject dataCategory_{0};
   IntSubject gridPrecision_{3};
-  PassFailSubject passFail_;
 };
 
 // "BERLogFile.txt" in the user's documents folder ($XDG_DOCUMENTS_DIR, else ~/Documents, made

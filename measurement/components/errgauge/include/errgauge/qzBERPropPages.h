@@ -9,9 +9,7 @@
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/controls/qzTimeEdit.h"
 #include "qzframework/pages/qzComponentPage.h"
-#include "qzframework/pages/qzMeasBasePropPageConnect.h"
-#include "qzframework/pages/qzMeasBasePropPagePorts.h"
-#include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzComponentStockPages.h"
 #include "qzframework/pages/qzMeasBasePropPageThreshold.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
@@ -23,33 +21,19 @@ inline constexpr CLSID kParametersClsid = {
 inline constexpr CLSID kPassFailClsid = {0x9F2FF21B, 0x4A1C, 0x46E7, {0x87, 0xC7, 0x70, 0x3F, 0x4A, 0xF3, 0x17, 0x8C}};
 inline constexpr CLSID kViewClsid = {0xA43F8DB6, 0x64A2, 0x4979, {0xB4, 0x01, 0xF7, 0x19, 0x11, 0xA2, 0x69, 0x3C}};
 inline constexpr CLSID kConnectClsid = {0x784EABAE, 0x63F9, 0x494B, {0x90, 0x54, 0xE8, 0xF5, 0x8A, 0xBD, 0x42, 0xBB}};
-// The help file of every page.
-inline constexpr const char16_t* kHelpFile = u"errgauge.hlp";
-// The framework's pages with this component's titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Ber System property page", kHelpFile,
-                                                460253, 400, 300};
-inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Ber Outputs property page", kHelpFile,
-                                               460254, 400, 300};
-inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Ber Connection property page",
-                                                 kHelpFile, 460258, 400, 300};
-// The component's own pages' titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kParameters = {
-    &kParametersClsid, u"Parameters", u"Ber Parameters property page", kHelpFile, 460255, 400, 300};
-inline constexpr QzComponentPageInfo kPassFail = {
-    &kPassFailClsid, u"Pass/Fail", u"Ber Pass/Fail property page", kHelpFile, 460256, 400, 300};
-inline constexpr QzComponentPageInfo kView = {
-    &kViewClsid, u"View", u"Ber View property page", kHelpFile, 460257, 400, 300};
+// The six pages' texts, help and sizes.
+inline constexpr QzComponentPageSet kPages = {u"Ber", u"errgauge.hlp", 460253,
+    {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
+    {{{400, 300}, {400, 300}, {400, 300}, {400, 300}, {400, 300}, {400, 300}}}};
 }  // namespace berpage
 
-class CqzBerPropPageSystem
-    : public CqzComponentPage<CqzBerPropPageSystem, CqzMeasBasePropPageSystem_t, berpage::kSystem> {};
-class CqzBerPropPagePorts
-    : public CqzComponentPage<CqzBerPropPagePorts, CqzMeasBasePropPagePorts_t, berpage::kPorts> {};
-class CqzBerPropPageConnect
-    : public CqzComponentPage<CqzBerPropPageConnect, CqzMeasBasePropPageConnect_t, berpage::kConnect> {};
+using CqzBerPropPageSystem = QzStockPages<berpage::kPages>::System;
+using CqzBerPropPagePorts = QzStockPages<berpage::kPages>::Ports;
+using CqzBerPropPageConnect = QzStockPages<berpage::kPages>::Connect;
 
 class CqzBerPropPageParameters
-    : public CqzComponentPage<CqzBerPropPageParameters, CqzTavMeasurePropPageBase, berpage::kParameters> {
+    : public CqzComponentPage<CqzBerPropPageParameters, CqzTavMeasurePropPageBase, berpage::kPages,
+                              QzPage::Parameters> {
  public:
   static constexpr int kDialogId = 122;
   static constexpr int kSingleId = 1004, kRepetitiveId = 1005, kUseTimeId = 219, kTimeId = 210, kUseErrorsId = 217,
@@ -83,7 +67,8 @@ class CqzBerPropPageParameters
 
 // The framework's BER threshold page (its switch 218 and threshold 217).
 class CqzBerPropPagePassFail
-    : public CqzComponentPage<CqzBerPropPagePassFail, CqzMeasBasePropPageThreshold_t, berpage::kPassFail> {
+    : public CqzComponentPage<CqzBerPropPagePassFail, CqzMeasBasePropPageThreshold_t, berpage::kPages,
+                              QzPage::PassFail> {
  public:
   static constexpr int kDialogId = 127;
 
@@ -91,7 +76,8 @@ class CqzBerPropPagePassFail
   const winlite::DialogTemplate& DialogResource() const override;
 };
 
-class CqzBerPropPageView : public CqzComponentPage<CqzBerPropPageView, CqzTavMeasurePropPageBase, berpage::kView> {
+class CqzBerPropPageView
+    : public CqzComponentPage<CqzBerPropPageView, CqzTavMeasurePropPageBase, berpage::kPages, QzPage::View> {
  public:
   static constexpr int kDialogId = 132;
   static constexpr int kPrecisionId = 235, kViewLogId = 1006;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "qzframework/qzMeasMgrServices.h"
+
 struct VARIANT;
 
 // The manager's interface as the run worker, data access and run control see it.
@@ -69,6 +71,17 @@ class CqzMeasMgrBase_t : public CqzMeasMgrBase {
       return kNotImplemented;
     } else {
       return FetchBlocks(terminal, dataPending, newData);
+    }
+  }
+
+  // Asks the user, then rebuilds the port list from the instrument: 1 when declined (Model and
+  // Wrapper give also what SyncPortListWithInstrument needs). A manager whose model's setup
+  // cannot take the involved terminals replaces this.
+  std::int32_t SyncPortList() override {
+    if constexpr (!requires(Model& model) { model.GetSetup().SyncInvolved(true); }) {
+      return kNotImplemented;
+    } else {
+      return SyncPortListWithInstrument(model_, wrapper_);
     }
   }
 

@@ -6,6 +6,7 @@
 
 #include "../../../../common/tests/tracefixture.h"
 #include "flagspage.h"
+#include "qzcommon/qzLogger.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ TEST_F(PageTraceTest, TheDestroyedPageNamesItsClassInThePagesTrace) {
   TurnOn();
   RegisterSink();
   EXPECT_IN_CHILD(([] {
+    // A test before this one may have traced in this process while the switch was still off,
+    // which decided tracing off for the process: the child starts as a process started now would.
+    qzcommon::detail::tracingAllowed.store(true);
     CComObject<FlagsPage>* page = nullptr;
     if (CComObject<FlagsPage>::CreateInstance(&page) != S_OK) return false;
     page->AddRef();

@@ -71,8 +71,6 @@ class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay
     return 0;
   }
 
-  // Asks the user, then rebuilds the port list from the instrument.
-  std::int32_t SyncPortList() override { return SyncPortListWithInstrument(this->model_, this->wrapper_); }
 
  private:
   // How the points are shown: delays in unit intervals or seconds, relative to the optimal

@@ -10,10 +10,11 @@
 #include "qzSubjectLock.h"
 #include "qzframework/qzConversionContext.h"
 #include "qzframework/model/qzContextAttributes.h"
+#include "qzframework/model/qzLimitsAttributes.h"
 
-class CqzEYEMeasModelAttributes : public CqzContextAttributes_t<CqzConversionContext> {
+class CqzEYEMeasModelAttributes : public CqzContextAttributes_t<CqzConversionContext>,
+                                  public CqzLimitsAttributes_t<CqzEYEDataPassFailAnalysis> {
  public:
-  using LimitsSubject = NqzTools::CqzClassSubject<CqzEYEDataPassFailAnalysis>;
   static constexpr const char* kClassName = "CqzEYEMeasModelAttributes";
   // The persisted conversion context.
   static constexpr unsigned kContextRecordSize = 24;
@@ -38,7 +39,6 @@ class CqzEYEMeasModelAttributes : public CqzContextAttributes_t<CqzConversionCon
   // AnalyzeEnums.
   UnitsSubject& GetAnalyzeErrors() { return analyzeErrors_; }
   UnitsSubject& GetViewType() { return viewType_; }
-  LimitsSubject& GetPassFailAnalysis() { return limits_; }
   // The contour level: the BER threshold, or 0 for the error-free area.
   double GetEffectiveBERThreshold() const { return calcMeasParams_.Value() ? berThreshold_.Value() : 0.0; }
 
@@ -52,5 +52,4 @@ class CqzEYEMeasModelAttributes : public CqzContextAttributes_t<CqzConversionCon
   FlagSubject calcMeasParams_{true};
   UnitsSubject analyzeErrors_{0};
   UnitsSubject viewType_{0};
-  LimitsSubject limits_;
 };

@@ -9,6 +9,7 @@
 
 #include "irisgauge/qzEYEValueRange.h"
 #include "qzModelLinkage.h"
+#include "qzframework/graph/qzGLPlotWindow.h"
 #include "qzframework/graphics/qzGLColor.h"
 #include "qzframework/qzConversionContext.h"
 #include "winlite/types.h"
@@ -20,7 +21,7 @@ class CqzGLEventContext;
 class CqzGLPickNames;
 }  // namespace NqzTools
 
-class CqzEYEPlotInformation : public NqzTools::CqzModelLinkageImpl<CqzEYEMeasModelAttributes> {
+class CqzEYEPlotInformation : public NqzTools::CqzModelLinkageImpl<CqzEYEMeasModelAttributes>, public CqzGLPlotWindow {
 public:
   // What FormatValue formats.
   enum Kind { kDelay = 0, kThreshold = 1, kBER = 2 };
@@ -49,7 +50,8 @@ public:
   // The value as text: kDelay and kThreshold with their units, kBER as "%1.*e" with a short
   // exponent; the context's precision kept within the limits (the maximum wins).
   std::string FormatValue(int kind, double value, int minPrecision, int maxPrecision) const;
-  // Posts a repaint of the graph; safe from the plot workers.
+  // Posts a repaint of the graph; safe from the plot workers (in place of the window's own
+  // repaint, which is for the window's thread only).
   bool Invalidate() const;
 
   void ResetBounds();
@@ -62,9 +64,6 @@ public:
   std::uint32_t GetPointCount() const { return points_; }
   std::uint32_t GetDataSetCount() const { return dataSets_; }
 
-  winlite::HWND GetWindow() const { return window_; }
-  NqzTools::CqzGLEventContext* GetEventNotifier() const { return events_; }
-  NqzTools::CqzGLPickNames* GetPickNames() const { return names_; }
   void SetGradientEdit(CqzEYEGradientEdit* gradient) { gradient_ = gradient; }
   CqzEYEGradientEdit* GetGradientEdit() const { return gradient_; }
   bool& RenderingSpeed() { return renderingSpeed_; }
@@ -73,10 +72,7 @@ public:
   std::int32_t& ThresholdDisplayUnits() { return thresholdUnits_; }
 
 private:
-  winlite::HWND window_;
   CqzValueRange delay_, threshold_, ber_, positiveBer_;
-  NqzTools::CqzGLEventContext* events_;
-  NqzTools::CqzGLPickNames* names_;
   std::uint32_t points_ = 0;
   std::uint32_t dataSets_ = 0;
   CqzEYEGradientEdit* gradient_ = nullptr;

@@ -9,9 +9,7 @@
 
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzComponentPage.h"
-#include "qzframework/pages/qzMeasBasePropPageConnect.h"
-#include "qzframework/pages/qzMeasBasePropPagePorts.h"
-#include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzComponentStockPages.h"
 #include "qzframework/pages/qzPowerUnitRadios.h"
 #include "qzframework/pages/qzPointCriteria.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
@@ -24,33 +22,19 @@ inline constexpr CLSID kParametersClsid = {
 inline constexpr CLSID kPassFailClsid = {0x15290E04, 0xF08E, 0x11D4, {0x94, 0xD2, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
 inline constexpr CLSID kViewClsid = {0x15290E05, 0xF08E, 0x11D4, {0x94, 0xD2, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
 inline constexpr CLSID kConnectClsid = {0x9287A392, 0x0D95, 0x11D5, {0x94, 0xE1, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-// The help file of every page.
-inline constexpr const char16_t* kHelpFile = u"irisgauge.hlp";
-// The framework's pages with this component's titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Eye Opening System property page",
-                                                kHelpFile, 459753, 400, 300};
-inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Eye Opening Outputs property page",
-                                               kHelpFile, 459754, 400, 300};
-inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Eye Opening Connection property page",
-                                                 kHelpFile, 459758, 400, 300};
-// The component's own pages' titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kParameters = {
-    &kParametersClsid, u"Parameters", u"Eye Opening Parameters property page", kHelpFile, 459755, 400, 280};
-inline constexpr QzComponentPageInfo kPassFail = {
-    &kPassFailClsid, u"Pass/Fail", u"Eye Opening Pass/Fail property page", kHelpFile, 459756, 400, 200};
-inline constexpr QzComponentPageInfo kView = {
-    &kViewClsid, u"View", u"Eye Opening View property page", kHelpFile, 459757, 420, 440};
+// The six pages' texts, help and sizes.
+inline constexpr QzComponentPageSet kPages = {u"Eye Opening", u"irisgauge.hlp", 459753,
+    {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
+    {{{400, 300}, {400, 300}, {400, 280}, {400, 200}, {420, 440}, {400, 300}}}};
 }  // namespace eyepage
 
-class CqzEyeOpeningPropPageSystem
-    : public CqzComponentPage<CqzEyeOpeningPropPageSystem, CqzMeasBasePropPageSystem_t, eyepage::kSystem> {};
-class CqzEyeOpeningPropPagePorts
-    : public CqzComponentPage<CqzEyeOpeningPropPagePorts, CqzMeasBasePropPagePorts_t, eyepage::kPorts> {};
-class CqzEyeOpeningPropPageConnect
-    : public CqzComponentPage<CqzEyeOpeningPropPageConnect, CqzMeasBasePropPageConnect_t, eyepage::kConnect> {};
+using CqzEyeOpeningPropPageSystem = QzStockPages<eyepage::kPages>::System;
+using CqzEyeOpeningPropPagePorts = QzStockPages<eyepage::kPages>::Ports;
+using CqzEyeOpeningPropPageConnect = QzStockPages<eyepage::kPages>::Connect;
 
 class CqzEyeOpeningPropPageParameters
-    : public CqzComponentPage<CqzEyeOpeningPropPageParameters, CqzTavMeasurePropPageBase, eyepage::kParameters> {
+    : public CqzComponentPage<CqzEyeOpeningPropPageParameters, CqzTavMeasurePropPageBase, eyepage::kPages,
+                              QzPage::Parameters> {
  public:
   static constexpr int kComparedBitsId = CqzPointCriteria::kComparedBitsId,
                        kUseMaxErrorId = CqzPointCriteria::kUseMaxErrorId, kMaxErrorId = CqzPointCriteria::kMaxErrorId,
@@ -76,7 +60,8 @@ class CqzEyeOpeningPropPageParameters
 };
 
 class CqzEyeOpeningPropPagePassFail
-    : public CqzComponentPage<CqzEyeOpeningPropPagePassFail, CqzTavMeasurePropPageBase, eyepage::kPassFail> {
+    : public CqzComponentPage<CqzEyeOpeningPropPagePassFail, CqzTavMeasurePropPageBase, eyepage::kPages,
+                              QzPage::PassFail> {
  public:
   static constexpr int kPassFailId = 218, kMinTimeId = 228, kMinThresholdId = 210, kSampleDelayId = 230,
                        kSampleThresholdId = 212;
@@ -97,7 +82,7 @@ class CqzEyeOpeningPropPagePassFail
 };
 
 class CqzEyeOpeningPropPageView
-    : public CqzComponentPage<CqzEyeOpeningPropPageView, CqzTavMeasurePropPageBase, eyepage::kView> {
+    : public CqzComponentPage<CqzEyeOpeningPropPageView, CqzTavMeasurePropPageBase, eyepage::kPages, QzPage::View> {
  public:
   static constexpr int kContourId = 209, kPseudoColorId = 210, kEqualBERId = 214, kAllErrorsId = 211,
                        kErrorsIf0sId = 224, kErrorsIf1sId = 225, kZeroErrorsId = 212, kThresholdModeId = 1030,

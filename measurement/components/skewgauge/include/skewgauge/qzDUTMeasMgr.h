@@ -89,8 +89,6 @@ class CqzDUTMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzDUTPlugNPlay
     return 0;
   }
 
-  // Asks the user, then rebuilds the port list from the instrument.
-  std::int32_t SyncPortList() override { return SyncPortListWithInstrument(this->model_, this->wrapper_); }
 
  private:
   static constexpr const char* kArrayFailure =

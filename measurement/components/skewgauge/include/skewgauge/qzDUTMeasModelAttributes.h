@@ -7,15 +7,15 @@
 
 #include "qzSubjectLock.h"
 #include "qzframework/model/qzContextAttributes.h"
+#include "qzframework/model/qzLimitsAttributes.h"
 #include "skewgauge/qzDUTDataFormatter.h"
 #include "skewgauge/qzDUTPassFail.h"
 
-class CqzDUTMeasModelAttributes : public CqzContextAttributes_t<CqzDUTDataFormatter::ConversionContext> {
+class CqzDUTMeasModelAttributes : public CqzContextAttributes_t<CqzDUTDataFormatter::ConversionContext>,
+                                  public CqzLimitsAttributes_t<CqzDUTDataPassFailAnalysis> {
  public:
   using DoubleSubject = NqzTools::CqzSimpleSubject<double>;
   using IntSubject = NqzTools::CqzClassSubject<std::int32_t>;
-  using LimitsSubject = NqzTools::CqzClassSubject<CqzDUTDataPassFailAnalysis>;
-  using LimitsLock = NqzTools::CqzClassSubjectLock<LimitsSubject>;
 
   static constexpr const char* kClassName = "CqzDUTMeasModelAttributes";
 
@@ -37,11 +37,8 @@ class CqzDUTMeasModelAttributes : public CqzContextAttributes_t<CqzDUTDataFormat
   UnitsSubject& GetAnalyzeErrors() { return analyzeErrors_; }
   // 0 BER over sample delay, 1 jitter.
   UnitsSubject& GetViewType() { return viewType_; }
-  LimitsSubject& GetPassFailAnalysis() { return limits_; }
-  // Edit locks of the context and the limits: their observers hear of the changes once, when
-  // the lock goes.
+  // An edit lock of the context: its observers hear of the changes once, when the lock goes.
   ContextLock LockConversionContext() { return ContextLock(context_); }
-  LimitsLock LockPassFail() { return LimitsLock(limits_); }
   DoubleSubject& GetMinBERForRJDJ() { return minBERForRJDJ_; }
   // TotalJitterEnums.
   IntSubject& GetResBERForTJ() { return resBERForTJ_; }
@@ -61,7 +58,6 @@ class CqzDUTMeasModelAttributes : public CqzContextAttributes_t<CqzDUTDataFormat
   FlagSubject calcMeasParams_{true};
   UnitsSubject analyzeErrors_{0};
   UnitsSubject viewType_{0};
-  LimitsSubject limits_;
   DoubleSubject minBERForRJDJ_{0.0};
   IntSubject resBERForTJ_{6};
 };

@@ -19,17 +19,15 @@ inline constexpr CLSID kParametersClsid = {0x9E1424B2, 0xAF54, 0x11D4, {0x94, 0x
 inline constexpr CLSID kPassFailClsid = {0x9E1424B3, 0xAF54, 0x11D4, {0x94, 0xCB, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
 inline constexpr CLSID kViewClsid = {0x9E1424B4, 0xAF54, 0x11D4, {0x94, 0xCB, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
 inline constexpr CLSID kConnectClsid = {0x9287A391, 0x0D95, 0x11D5, {0x94, 0xE1, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-// The component's own pages' titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kParameters = {
-    &kParametersClsid, u"Parameters", u"DUT Output Parameters property page", u"skewgauge.hlp", 459255, 300, 165};
-inline constexpr QzComponentPageInfo kPassFail = {
-    &kPassFailClsid, u"Pass/Fail", u"DUT Output Pass/Fail property page", u"skewgauge.hlp", 459256, 390, 330};
-inline constexpr QzComponentPageInfo kView = {
-    &kViewClsid, u"View", u"DUT Output View property page", u"skewgauge.hlp", 459257, 420, 330};
+// The six pages' texts, help and sizes.
+inline constexpr QzComponentPageSet kPages = {u"DUT Output", u"skewgauge.hlp", 459253,
+    {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
+    {{{250, 150}, {250, 150}, {300, 165}, {390, 330}, {420, 330}, {250, 150}}}};
 }  // namespace dutpage
 
 class CqzDUTOutputPropPageParameters
-    : public CqzComponentPage<CqzDUTOutputPropPageParameters, CqzTavMeasurePropPageBase, dutpage::kParameters> {
+    : public CqzComponentPage<CqzDUTOutputPropPageParameters, CqzTavMeasurePropPageBase, dutpage::kPages,
+                              QzPage::Parameters> {
  public:
   static constexpr int kComparedBitsId = 208, kUseMaxErrorId = 217, kMaxErrorId = 209, kResolutionId = 210,
                        kEdgeOptimizationId = 211;
@@ -52,7 +50,8 @@ class CqzDUTOutputPropPageParameters
 };
 
 class CqzDUTOutputPropPagePassFail
-    : public CqzComponentPage<CqzDUTOutputPropPagePassFail, CqzTavMeasurePropPageBase, dutpage::kPassFail> {
+    : public CqzComponentPage<CqzDUTOutputPropPagePassFail, CqzTavMeasurePropPageBase, dutpage::kPages,
+                              QzPage::PassFail> {
  public:
   // The check boxes in the order of the use flags, the edits in the order of the limits.
   static constexpr std::array<int, 12> kUseIds = {218, 228, 210, 230, 212, 231, 221, 222, 224, 254, 255, 256};
@@ -77,7 +76,7 @@ class CqzDUTOutputPropPagePassFail
 };
 
 class CqzDUTOutputPropPageView
-    : public CqzComponentPage<CqzDUTOutputPropPageView, CqzTavMeasurePropPageBase, dutpage::kView> {
+    : public CqzComponentPage<CqzDUTOutputPropPageView, CqzTavMeasurePropPageBase, dutpage::kPages, QzPage::View> {
  public:
   static constexpr int kBERViewId = 209, kJitterViewId = 210, kAllErrorsId = 211, kErrorsIf0sId = 224,
                        kErrorsIf1sId = 225, kZeroErrorsId = 212, kThresholdModeId = 213, kThresholdId = 217,

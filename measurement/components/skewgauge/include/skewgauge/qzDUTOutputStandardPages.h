@@ -4,28 +4,15 @@
 #pragma once
 
 #include "qzframework/pages/qzComponentPage.h"
-#include "qzframework/pages/qzMeasBasePropPageConnect.h"
-#include "qzframework/pages/qzMeasBasePropPagePorts.h"
-#include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzComponentStockPages.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzGridPortWnd.h"
 
-namespace dutpage {
-// The framework's pages with this component's titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"DUT Output System property page",
-                                                u"skewgauge.hlp", 459253, 250, 150};
-inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"DUT Output Outputs property page",
-                                               u"skewgauge.hlp", 459254, 250, 150};
-inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"DUT Output Connection property page",
-                                                 u"skewgauge.hlp", 459258, 250, 150};
-}  // namespace dutpage
-
-class CqzDUTOutputPropPageSystem
-    : public CqzComponentPage<CqzDUTOutputPropPageSystem, CqzMeasBasePropPageSystem_t, dutpage::kSystem> {};
+using CqzDUTOutputPropPageSystem = QzStockPages<dutpage::kPages>::System;
 
 // The framework's Ports page whose grid is the component's Ports table.
 class CqzDUTOutputPropPagePorts
-    : public CqzComponentPage<CqzDUTOutputPropPagePorts, CqzMeasBasePropPagePorts_t, dutpage::kPorts> {
+    : public CqzComponentPage<CqzDUTOutputPropPagePorts, CqzMeasBasePropPagePorts_t, dutpage::kPages, QzPage::Ports> {
  public:
   CqzGridPortWnd& PortGrid() { return grid_; }
 
@@ -41,5 +28,4 @@ class CqzDUTOutputPropPagePorts
   CqzGridPortWnd grid_{*this};
 };
 
-class CqzDUTOutputPropPageConnect
-    : public CqzComponentPage<CqzDUTOutputPropPageConnect, CqzMeasBasePropPageConnect_t, dutpage::kConnect> {};
+using CqzDUTOutputPropPageConnect = QzStockPages<dutpage::kPages>::Connect;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qzModelLinkage.h"
+#include "qzframework/graph/qzGLPlotWindow.h"
 #include "qzframework/graphics/qzGLMatrix.h"
 #include "skewgauge/qzDUTDataFormatter.h"
 #include "winlite/types.h"
@@ -18,7 +19,7 @@ class CqzGLEventContext;
 class CqzGLPickNames;
 }  // namespace NqzTools
 
-class CqzDUTPlotInformation : public NqzTools::CqzModelLinkageImpl<CqzDUTMeasModelAttributes> {
+class CqzDUTPlotInformation : public NqzTools::CqzModelLinkageImpl<CqzDUTMeasModelAttributes>, public CqzGLPlotWindow {
  public:
   enum Axis { kTime = 0, kBER = 1 };
   // The values of the ViewType attribute.
@@ -64,18 +65,9 @@ class CqzDUTPlotInformation : public NqzTools::CqzModelLinkageImpl<CqzDUTMeasMod
   // delay with its unit, axis 1 "%1.*e" (a short exponent on a logarithmic axis and in the
   // jitter view, three digits in the linear BER view); other axes empty.
   std::string FormatValue(int axis, double value, int minPrecision, int maxPrecision) const;
-  // Repaints the graph's window.
-  void Invalidate() const;
-
-  winlite::HWND GetWindow() const { return window_; }
-  NqzTools::CqzGLEventContext* GetEventNotifier() const { return events_; }
-  NqzTools::CqzGLPickNames* GetPickNames() const { return names_; }
 
  private:
-  winlite::HWND window_;
   NqzTools::CqzGLAxisRange x_, y_;
-  NqzTools::CqzGLEventContext* events_;
-  NqzTools::CqzGLPickNames* names_;
   CqzPlugNPlayState* runState_ = nullptr;
   std::uint32_t points_ = 0;
   std::uint32_t traces_ = 0;

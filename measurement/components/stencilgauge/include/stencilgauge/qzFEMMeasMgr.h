@@ -23,7 +23,6 @@ class CqzFEMMeasMgr
   // dBm while the display threshold units are dBm.
   std::int32_t GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,
                            std::int32_t& returned, VARIANT* data) override;
-  std::int32_t SyncPortList() override;
 
   // One point by index; an unknown terminal or an index outside its points sets the model's last
   // error and gives E_FAIL, the outputs untouched.

@@ -7,6 +7,7 @@
 
 #include "qzSubjectLock.h"
 #include "qzframework/model/qzContextAttributes.h"
+#include "qzframework/model/qzLimitsAttributes.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "stencilgauge/qzFEMPassFail.h"
 
@@ -30,14 +31,15 @@ struct CqzFEMConversionContext {
 };
 static_assert(sizeof(CqzFEMConversionContext) == 24);
 
-class CqzFEMMeasModelAttributes : public CqzContextAttributes_t<CqzFEMConversionContext> {
+class CqzFEMMeasModelAttributes : public CqzContextAttributes_t<CqzFEMConversionContext>,
+                                  public CqzLimitsAttributes_t<CqzFEMDataPassFailAnalysis> {
  public:
   using ColourValue = NqzTools::CqzSimpleSubject<std::uint32_t>;
   using DoubleSubject = NqzTools::CqzSimpleSubject<double>;
   using IntSubject = NqzTools::CqzSimpleSubject<std::int32_t>;
   using UnitsSubject = NqzTools::CqzSimpleSubject<ThresholdUnitEnums>;
-  using PassFailSubject = NqzTools::CqzClassSubject<CqzFEMDataPassFailAnalysis>;
-  using PassFailLock = NqzTools::CqzClassSubjectLock<PassFailSubject>;
+  using PassFailSubject = LimitsSubject;
+  using PassFailLock = LimitsLock;
 
   static constexpr const char* kClassName = "CqzFEMMeasModelAttributes";
 
@@ -59,7 +61,6 @@ class CqzFEMMeasModelAttributes : public CqzContextAttributes_t<CqzFEMConversion
   // AnalyzeEnums: 0 all errors, 1 errors at expected 0s, 2 at expected 1s.
   IntSubject& GetAnalyzeErrors() { return analyzeErrors_; }
   IntSubject& GetViewType() { return viewType_; }
-  PassFailSubject& GetPassFailAnalysis() { return passFail_; }
   UnitsSubject& GetDataSetupThresholdUnits() { return dataSetupUnits_; }
 
  private:
@@ -69,6 +70,5 @@ class CqzFEMMeasModelAttributes : public CqzContextAttributes_t<CqzFEMConversion
   FlagSubject viewFlag_{false};
   IntSubject analyzeErrors_{0};
   IntSubject viewType_{0};
-  PassFailSubject passFail_;
   UnitsSubject dataSetupUnits_{Volts};
 };

@@ -7,9 +7,7 @@
 
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzComponentPage.h"
-#include "qzframework/pages/qzMeasBasePropPageConnect.h"
-#include "qzframework/pages/qzMeasBasePropPagePorts.h"
-#include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzComponentStockPages.h"
 #include "qzframework/pages/qzMeasBasePropPageThreshold.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 #include "stencilgauge/qzFEMParamDataGrid.h"
@@ -27,40 +25,27 @@ constexpr const char* kParametersProgId = "qzMeasure.FastEyeMaskPropPageParamete
 constexpr const char* kPassFailProgId = "qzMeasure.FastEyeMaskPropPagePassFail.1";
 constexpr const char* kViewProgId = "qzMeasure.FastEyeMaskPropPageView.1";
 constexpr const char* kConnectProgId = "qzMeasure.FastEyeMaskPropPageConnect.1";
-inline constexpr const char16_t* kHelpFile = u"stencilgauge.hlp";
-// The framework's pages with this component's titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Fast Eye Mask System property page",
-                                                kHelpFile, 460753, 420, 330};
-inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Fast Eye Mask Outputs property page",
-                                               kHelpFile, 460754, 420, 330};
-inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection",
-                                                 u"Fast Eye Mask Connection property page", kHelpFile, 460758, 420, 330};
-// The component's own pages' titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kParameters = {
-    &kParametersClsid, u"Parameters", u"Fast Eye Mask Parameters property page", u"stencilgauge.hlp", 460755, 420, 330};
-inline constexpr QzComponentPageInfo kPassFail = {
-    &kPassFailClsid, u"Pass/Fail", u"Fast Eye Mask Pass/Fail property page", kHelpFile, 460756, 420, 330};
-inline constexpr QzComponentPageInfo kView = {
-    &kViewClsid, u"View", u"Fast Eye Mask View property page", u"stencilgauge.hlp", 460757, 420, 330};
+// The six pages' texts, help and sizes.
+inline constexpr QzComponentPageSet kPages = {u"Fast Eye Mask", u"stencilgauge.hlp", 460753,
+    {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
+    {{{420, 330}, {420, 330}, {420, 330}, {420, 330}, {420, 330}, {420, 330}}}};
 }  // namespace fempage
 
 // The framework's pages under the component's identities.
-class CqzFastEyeMaskPropPageSystem
-    : public CqzComponentPage<CqzFastEyeMaskPropPageSystem, CqzMeasBasePropPageSystem_t, fempage::kSystem> {};
-class CqzFastEyeMaskPropPagePorts
-    : public CqzComponentPage<CqzFastEyeMaskPropPagePorts, CqzMeasBasePropPagePorts_t, fempage::kPorts> {};
-class CqzFastEyeMaskPropPageConnect
-    : public CqzComponentPage<CqzFastEyeMaskPropPageConnect, CqzMeasBasePropPageConnect_t, fempage::kConnect> {};
+using CqzFastEyeMaskPropPageSystem = QzStockPages<fempage::kPages>::System;
+using CqzFastEyeMaskPropPagePorts = QzStockPages<fempage::kPages>::Ports;
+using CqzFastEyeMaskPropPageConnect = QzStockPages<fempage::kPages>::Connect;
 
 // The BER threshold's use (10) and value (11).
 class CqzFastEyeMaskPropPagePassFail
-    : public CqzComponentPage<CqzFastEyeMaskPropPagePassFail, CqzMeasBasePropPageThreshold_t, fempage::kPassFail> {
+    : public CqzComponentPage<CqzFastEyeMaskPropPagePassFail, CqzMeasBasePropPageThreshold_t, fempage::kPages,
+                              QzPage::PassFail> {
  public:
   CqzFastEyeMaskPropPagePassFail();
 };
 
 class CqzFastEyeMaskPropPageView
-    : public CqzComponentPage<CqzFastEyeMaskPropPageView, CqzTavMeasurePropPageBase, fempage::kView> {
+    : public CqzComponentPage<CqzFastEyeMaskPropPageView, CqzTavMeasurePropPageBase, fempage::kPages, QzPage::View> {
  public:
   static constexpr int kAllErrorsId = 211, kErrorsIf0sId = 224, kErrorsIf1sId = 225, kPowerLabelId = 213,
                        kWattsId = 218, kDbmId = 219, kUnitIntervalId = 226, kSecondsId = 227, kGridGroupId = 1001,
@@ -76,7 +61,8 @@ class CqzFastEyeMaskPropPageView
 };
 
 class CqzFastEyeMaskPropPageParameters
-    : public CqzComponentPage<CqzFastEyeMaskPropPageParameters, CqzTavMeasurePropPageBase, fempage::kParameters> {
+    : public CqzComponentPage<CqzFastEyeMaskPropPageParameters, CqzTavMeasurePropPageBase, fempage::kPages,
+                              QzPage::Parameters> {
  public:
   static constexpr int kComparedBitsId = 208, kMaxErrorId = 209, kPointsId = 210, kUseMaxErrorId = 217,
                        kUnitIntervalId = 226, kSecondsId = 227, kAbsoluteId = 1002, kOffsetId = 1000,

@@ -20,8 +20,6 @@ class CqzOLEVMeasMgr
   // The BER points' array.
   std::int32_t GetMeasData(std::int16_t portId, std::int16_t terminalId, std::int32_t first, std::int32_t count,
                            std::int32_t& returned, VARIANT* data) override;
-  // Asks the user, then rebuilds the port list from the instrument: 1 when declined.
-  std::int32_t SyncPortList() override;
 
   // One point by index; an unknown terminal or an index outside the list sets the model's last
   // error and gives E_FAIL, the outputs untouched.

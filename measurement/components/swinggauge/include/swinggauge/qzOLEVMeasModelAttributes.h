@@ -6,15 +6,15 @@
 #include <cstdint>
 
 #include "qzSubjectLock.h"
+#include "qzframework/model/qzLimitsAttributes.h"
 #include "qzframework/qzMeasModelAttributesBase.h"
 #include "swinggauge/qzOLEVPassFail.h"
 
-class CqzOLEVMeasModelAttributes : public CqzMeasModelAttributesBase {
+class CqzOLEVMeasModelAttributes : public CqzMeasModelAttributesBase,
+                                   public CqzLimitsAttributes_t<CqzOLEVDataPassFailAnalysis> {
  public:
   using DoubleSubject = NqzTools::CqzSimpleSubject<double>;
   using IntSubject = NqzTools::CqzClassSubject<std::int32_t>;
-  using LimitsSubject = NqzTools::CqzClassSubject<CqzOLEVDataPassFailAnalysis>;
-  using LimitsLock = NqzTools::CqzClassSubjectLock<LimitsSubject>;
 
   static constexpr const char* kClassName = "CqzOLEVMeasModelAttributes";
 
@@ -41,11 +41,6 @@ class CqzOLEVMeasModelAttributes : public CqzMeasModelAttributesBase {
   // RatioUnitsEnums.
   IntSubject& GetRatioUnits() { return ratioUnits_; }
   IntSubject& GetGridPrecisionSubject() { return gridPrecision_; }
-  LimitsSubject& GetPassFailAnalysis() { return limits_; }
-  // The pass/fail limits held locked: the caller changes them through the lock's object, and
-  // their observers hear of it once, when the lock ends.
-  //   { auto lock = attributes.LockPassFail(); lock.GetObject().SetThresholdUnits(Watts); }
-  LimitsLock LockPassFail() { return LimitsLock(limits_); }
 
  private:
   ColorSubject berMarkerColor_{255};
@@ -57,5 +52,4 @@ class CqzOLEVMeasModelAttributes : public CqzMeasModelAttributesBase {
   FlagSubject thresholdAxisOrder_{true};
   IntSubject ratioUnits_{0};
   IntSubject gridPrecision_{3};
-  LimitsSubject limits_;
 };

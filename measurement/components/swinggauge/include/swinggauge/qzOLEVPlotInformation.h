@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qzModelLinkage.h"
+#include "qzframework/graph/qzGLPlotWindow.h"
 #include "qzframework/graphics/qzGLMatrix.h"
 #include "winlite/types.h"
 
@@ -23,7 +24,8 @@ struct CqzOLEVVertex {
   double y = 0;
 };
 
-class CqzOLEVPlotInformation : public NqzTools::CqzModelLinkageImpl<CqzOLEVMeasModelAttributes> {
+class CqzOLEVPlotInformation : public NqzTools::CqzModelLinkageImpl<CqzOLEVMeasModelAttributes>,
+                               public CqzGLPlotWindow {
  public:
   // The kinds of FormatValue.
   enum Kind { kBER = 0, kThreshold = 1 };
@@ -80,17 +82,8 @@ class CqzOLEVPlotInformation : public NqzTools::CqzModelLinkageImpl<CqzOLEVMeasM
   // logarithmic axis or in the derivative view, "%1.*g" otherwise, exponents without leading
   // zeros; other kinds empty.
   std::string FormatValue(int kind, double value, int minPrecision, int maxPrecision) const;
-  // Repaints the graph's window.
-  void Invalidate() const;
-
-  winlite::HWND GetWindow() const { return window_; }
-  NqzTools::CqzGLEventContext* GetEventNotifier() const { return events_; }
-  NqzTools::CqzGLPickNames* GetPickNames() const { return names_; }
 
  private:
-  winlite::HWND window_;
-  NqzTools::CqzGLEventContext* events_;
-  NqzTools::CqzGLPickNames* names_;
   CqzPlugNPlayState* runState_ = nullptr;
   NqzTools::CqzGLAxisRange threshold_, ber_, q_;
   std::uint32_t points_ = 0;

@@ -10,9 +10,7 @@
 
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzComponentPage.h"
-#include "qzframework/pages/qzMeasBasePropPageConnect.h"
-#include "qzframework/pages/qzMeasBasePropPagePorts.h"
-#include "qzframework/pages/qzMeasBasePropPageSystem.h"
+#include "qzframework/pages/qzComponentStockPages.h"
 #include "qzframework/pages/qzPointCriteria.h"
 #include "qzframework/pages/qzPowerUnitRadios.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
@@ -25,33 +23,19 @@ inline constexpr CLSID kParametersClsid = {
 inline constexpr CLSID kPassFailClsid = {0x36762D71, 0xF84F, 0x47F5, {0xBA, 0x59, 0x1C, 0x86, 0x40, 0xB5, 0x78, 0xB4}};
 inline constexpr CLSID kViewClsid = {0x0CC20AC4, 0x3CD1, 0x4C5B, {0x8D, 0xAA, 0x01, 0xAB, 0xD9, 0x70, 0x9A, 0x73}};
 inline constexpr CLSID kConnectClsid = {0xD77F8DEA, 0xFB76, 0x4D48, {0xB5, 0xF7, 0xB3, 0xB0, 0x6F, 0xB2, 0xC8, 0xE0}};
-// The help file of every page.
-inline constexpr const char16_t* kHelpFile = u"swinggauge.hlp";
-// The framework's pages with this component's titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Output Level System property page",
-                                                kHelpFile, 461253, 400, 300};
-inline constexpr QzComponentPageInfo kPorts = {&kOutputsClsid, u"Ports", u"Output Level Outputs property page",
-                                               kHelpFile, 461254, 400, 300};
-inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Output Level Connect property page",
-                                                 kHelpFile, 461258, 400, 300};
-// The component's own pages' titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kParameters = {
-    &kParametersClsid, u"Parameters", u"Output Level Parameters property page", kHelpFile, 461255, 300, 185};
-inline constexpr QzComponentPageInfo kPassFail = {
-    &kPassFailClsid, u"Pass/Fail", u"Output Level Pass/Fail property page", kHelpFile, 461256, 420, 370};
-inline constexpr QzComponentPageInfo kView = {
-    &kViewClsid, u"View", u"Output Level View property page", kHelpFile, 461257, 420, 330};
+// The six pages' texts, help and sizes.
+inline constexpr QzComponentPageSet kPages = {u"Output Level", u"swinggauge.hlp", 461253,
+    {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
+    {{{400, 300}, {400, 300}, {300, 185}, {420, 370}, {420, 330}, {400, 300}}}, u"Connect"};
 }  // namespace olevpage
 
-class CqzOutputLevelPropPageSystem
-    : public CqzComponentPage<CqzOutputLevelPropPageSystem, CqzMeasBasePropPageSystem_t, olevpage::kSystem> {};
-class CqzOutputLevelPropPagePorts
-    : public CqzComponentPage<CqzOutputLevelPropPagePorts, CqzMeasBasePropPagePorts_t, olevpage::kPorts> {};
-class CqzOutputLevelPropPageConnect
-    : public CqzComponentPage<CqzOutputLevelPropPageConnect, CqzMeasBasePropPageConnect_t, olevpage::kConnect> {};
+using CqzOutputLevelPropPageSystem = QzStockPages<olevpage::kPages>::System;
+using CqzOutputLevelPropPagePorts = QzStockPages<olevpage::kPages>::Ports;
+using CqzOutputLevelPropPageConnect = QzStockPages<olevpage::kPages>::Connect;
 
 class CqzOutputLevelPropPageParameters
-    : public CqzComponentPage<CqzOutputLevelPropPageParameters, CqzTavMeasurePropPageBase, olevpage::kParameters> {
+    : public CqzComponentPage<CqzOutputLevelPropPageParameters, CqzTavMeasurePropPageBase, olevpage::kPages,
+                              QzPage::Parameters> {
  public:
   static constexpr int kComparedBitsId = 208, kUseMaxErrorId = 217, kMaxErrorId = 209, kResolutionId = 210,
                        kLowLevelId = 212, kHighLevelId = 213, kEdgeOptimizationId = 211;
@@ -74,7 +58,8 @@ class CqzOutputLevelPropPageParameters
 };
 
 class CqzOutputLevelPropPagePassFail
-    : public CqzComponentPage<CqzOutputLevelPropPagePassFail, CqzTavMeasurePropPageBase, olevpage::kPassFail> {
+    : public CqzComponentPage<CqzOutputLevelPropPagePassFail, CqzTavMeasurePropPageBase, olevpage::kPages,
+                              QzPage::PassFail> {
  public:
   // The check boxes in the order of the switches, the edits in the order of the limits.
   static constexpr std::array<int, 15> kUseIds = {256, 257, 261, 265, 269, 271, 274, 296,
@@ -102,7 +87,7 @@ class CqzOutputLevelPropPagePassFail
 };
 
 class CqzOutputLevelPropPageView
-    : public CqzComponentPage<CqzOutputLevelPropPageView, CqzTavMeasurePropPageBase, olevpage::kView> {
+    : public CqzComponentPage<CqzOutputLevelPropPageView, CqzTavMeasurePropPageBase, olevpage::kPages, QzPage::View> {
  public:
   static constexpr int kBERViewId = 209, kDBERViewId = 210, kQViewId = 214, kBERThresholdId = 217,
                        kMinBERforQId = 225, kLogarithmicId = 218, kLinearId = 219, kPowerLabelId = 300,

@@ -161,7 +161,6 @@ class CqzSPECJITMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzSPECJITP
     return this->DataAvailable(portId, terminalId, count);
   }
 
-  std::int32_t SyncPortList() override { return SyncPortListWithInstrument(this->model_, this->wrapper_); }
 
  private:
   static std::string Ids(std::int16_t portId, std::int16_t terminalId) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "qzframework/model/qzLimitsAttributes.h"
 #include "qzframework/qzMeasModelAttributesBase.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "wobblegauge/qzSPECJITDataFormatter.h"
@@ -13,13 +14,14 @@
 #include "wobblegauge/qzSPECJITPassFail.h"
 
 // Setters throw the component's status and keep the old value on failure.
-class CqzSPECJITMeasModelAttributes : public CqzMeasModelAttributesBase {
+class CqzSPECJITMeasModelAttributes : public CqzMeasModelAttributesBase,
+                                      public CqzLimitsAttributes_t<CqzSPECJITDataPassFailAnalysis> {
  public:
   using BoolSubject = NqzTools::CqzSimpleSubject<bool>;
   using FormatterSubject = NqzTools::CqzClassSubject<CqzSPECJITDataFormatter>;
   using ViewTypeSubject = NqzTools::CqzSimpleSubject<ViewTypeEnums>;
   using DoubleSubject = NqzTools::CqzSimpleSubject<double>;
-  using PassFailSubject = NqzTools::CqzClassSubject<CqzSPECJITDataPassFailAnalysis>;
+  using PassFailSubject = LimitsSubject;
   using PowerUnitsSubject = NqzTools::CqzClassSubject<PowerUnitsEnums>;
   using CountSubject = NqzTools::CqzClassSubject<std::int32_t>;
   using FreqRangesSubject = NqzTools::CqzClassSubject<CqzSPECJITFreqRangeAttributes>;
@@ -64,7 +66,6 @@ class CqzSPECJITMeasModelAttributes : public CqzMeasModelAttributesBase {
   FormatterSubject& GetNoiseThresholdSubject() { return noiseThreshold_; }
   ViewTypeSubject& GetViewType() { return viewType_; }
   DoubleSubject& GetRelativeReferenceFrequencySubject() { return relativeReferenceFrequency_; }
-  PassFailSubject& GetPassFailAnalysis() { return passFailAnalysis_; }
   BoolSubject& GetSwapAxes() { return swapAxes_; }
   PowerUnitsSubject& GetDisplayPowerUnits() { return displayPowerUnits_; }
   CountSubject& GetPrecisionSubject() { return precision_; }
@@ -80,7 +81,6 @@ class CqzSPECJITMeasModelAttributes : public CqzMeasModelAttributesBase {
   FormatterSubject noiseThreshold_;
   ViewTypeSubject viewType_{AbsPowerVsFreq};
   DoubleSubject relativeReferenceFrequency_{1000000.0};
-  PassFailSubject passFailAnalysis_;
   BoolSubject swapAxes_{false};
   PowerUnitsSubject displayPowerUnits_{PowerLinear};
   CountSubject precision_{3};

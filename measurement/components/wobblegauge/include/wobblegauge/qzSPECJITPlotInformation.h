@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qzframework/graph/qzGLPlotWindow.h"
 #include "qzframework/graphics/qzGLMatrix.h"
 #include "winlite/types.h"
 
@@ -20,7 +21,7 @@ double SpecJitLinearToDB(double power);
 double SpecJitDBToLinear(double decibels);
 constexpr double kSpecJitPowerFloorDB = -380.0;
 
-class CqzSPECJITPlotInformation {
+class CqzSPECJITPlotInformation : public CqzGLPlotWindow {
  public:
   // What FormatValue formats.
   enum Kind { kFrequency = 0, kLinearPower = 1, kPlottedPower = 2 };
@@ -28,13 +29,10 @@ class CqzSPECJITPlotInformation {
   static constexpr std::int32_t kUnitLinear = 1, kUnitDB = 2;
 
   CqzSPECJITPlotInformation(winlite::HWND window, NqzTools::CqzGLEventContext* events, NqzTools::CqzGLPickNames* names)
-      : window_(window), events_(events), names_(names) {}
+      : CqzGLPlotWindow(window, events, names) {}
 
   void SetAttributes(CqzSPECJITMeasModelAttributes* attributes) { attributes_ = attributes; }
   CqzSPECJITMeasModelAttributes* Attributes() const { return attributes_; }
-  NqzTools::CqzGLEventContext* GetEventNotifier() const { return events_; }
-  NqzTools::CqzGLPickNames* GetPickNames() const { return names_; }
-  void Invalidate() const;
 
   // Point total and trace count 0, both extents empty.
   void Clear();
@@ -52,9 +50,6 @@ class CqzSPECJITPlotInformation {
   std::string FormatValue(int kind, double value) const;
 
  private:
-  winlite::HWND window_;
-  NqzTools::CqzGLEventContext* events_;
-  NqzTools::CqzGLPickNames* names_;
   CqzSPECJITMeasModelAttributes* attributes_ = nullptr;
   NqzTools::CqzGLAxisRange power_;
   NqzTools::CqzGLAxisRange frequency_;

@@ -28,28 +28,17 @@ inline constexpr CLSID kParametersClsid = {
 inline constexpr CLSID kPassFailClsid = {0x7B7FA433, 0xBC88, 0x4878, {0x83, 0xCE, 0xD6, 0xBB, 0x8F, 0x67, 0x54, 0x74}};
 inline constexpr CLSID kViewClsid = {0xC8243814, 0x4310, 0x4ACD, {0xA8, 0xCD, 0x9E, 0xA4, 0xC0, 0x4D, 0x1B, 0xBF}};
 inline constexpr CLSID kConnectClsid = {0x961E136B, 0x5907, 0x4C71, {0xAE, 0x2C, 0x7E, 0x9E, 0x12, 0x9C, 0x88, 0x71}};
-// The framework's pages with this component's titles, descriptions and help contexts, sized by
-// their dialogs.
-inline constexpr QzComponentPageInfo kSystem = {&kSystemClsid, u"System", u"Spectral Jitter System property page",
-                                                u"wobblegauge.hlp", 461753, 0, 0};
-inline constexpr QzComponentPageInfo kPorts = {&kPortsClsid, u"Ports", u"Spectral Jitter Outputs property page",
-                                               u"wobblegauge.hlp", 461754, 0, 0};
-inline constexpr QzComponentPageInfo kConnect = {&kConnectClsid, u"Connection", u"Spectral Jitter Connect property page",
-                                                 u"wobblegauge.hlp", 461758, 0, 0};
-// The component's own pages' titles, descriptions and help contexts.
-inline constexpr QzComponentPageInfo kParameters = {
-    &kParametersClsid, u"Parameters", u"Spectral Jitter Parameters property page", u"wobblegauge.hlp", 461755, 0, 0};
-inline constexpr QzComponentPageInfo kPassFail = {
-    &kPassFailClsid, u"Pass/Fail", u"Spectral Jitter Pass/Fail property page", u"wobblegauge.hlp", 461756, 0, 0};
-inline constexpr QzComponentPageInfo kView = {
-    &kViewClsid, u"View", u"Spectral Jitter View property page", u"wobblegauge.hlp", 461757, 0, 0};
+// The six pages' texts, help and sizes.
+inline constexpr QzComponentPageSet kPages = {u"Spectral Jitter", u"wobblegauge.hlp", 461753,
+    {&kSystemClsid, &kPortsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
+    {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}, u"Connect"};
 }  // namespace sjpage
 
 // The framework's System, Ports and Connection pages in this component's dialog sizes (dialog
 // units); each leaves the focus where the frame put it when it starts (its initialisation
 // answers 0).
-template <class T, template <class...> class Page, const QzComponentPageInfo& Info, int Width, int Height>
-class CqzSJFrameworkPage : public CqzComponentPage<T, Page, Info> {
+template <class T, template <class...> class Page, QzPage Kind, int Width, int Height>
+class CqzSJFrameworkPage : public CqzComponentPage<T, Page, sjpage::kPages, Kind> {
  public:
   winlite::LRESULT OnInitDialog() override {
     Page<T>::OnInitDialog();
@@ -71,18 +60,18 @@ class CqzSJFrameworkPage : public CqzComponentPage<T, Page, Info> {
 };
 
 class CqzSpectralJitterPropPageSystem
-    : public CqzSJFrameworkPage<CqzSpectralJitterPropPageSystem, CqzMeasBasePropPageSystem_t, sjpage::kSystem, 265,
+    : public CqzSJFrameworkPage<CqzSpectralJitterPropPageSystem, CqzMeasBasePropPageSystem_t, QzPage::System, 265,
                                 155> {};
 
 class CqzSpectralJitterPropPagePorts
-    : public CqzSJFrameworkPage<CqzSpectralJitterPropPagePorts, CqzMeasBasePropPagePorts_t, sjpage::kPorts, 283, 156> {
+    : public CqzSJFrameworkPage<CqzSpectralJitterPropPagePorts, CqzMeasBasePropPagePorts_t, QzPage::Ports, 283, 156> {
  public:
   // E_FAIL on a clean page too: there is nothing of the grid's to write.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 };
 
 class CqzSpectralJitterPropPageConnect
-    : public CqzSJFrameworkPage<CqzSpectralJitterPropPageConnect, CqzMeasBasePropPageConnect_t, sjpage::kConnect, 265,
+    : public CqzSJFrameworkPage<CqzSpectralJitterPropPageConnect, CqzMeasBasePropPageConnect_t, QzPage::Connect, 265,
                                 158> {};
 
 // A page whose refresh after a failed read shows that control again at most once: a read that
@@ -115,7 +104,7 @@ template <class T>
 using CqzSJPage_t = CqzTavMeasurePropPageBase<T, CqzSpectralJitterPropPage>;
 
 class CqzSpectralJitterPropPageParameters
-    : public CqzComponentPage<CqzSpectralJitterPropPageParameters, CqzSJPage_t, sjpage::kParameters> {
+    : public CqzComponentPage<CqzSpectralJitterPropPageParameters, CqzSJPage_t, sjpage::kPages, QzPage::Parameters> {
  public:
   static constexpr int kDialogId = 122;
   static constexpr int kOffsetId = 208, kWindowId = 311, kDepthId = 312;
@@ -137,7 +126,7 @@ class CqzSpectralJitterPropPageParameters
 };
 
 class CqzSpectralJitterPropPagePassFail
-    : public CqzComponentPage<CqzSpectralJitterPropPagePassFail, CqzSJPage_t, sjpage::kPassFail> {
+    : public CqzComponentPage<CqzSpectralJitterPropPagePassFail, CqzSJPage_t, sjpage::kPages, QzPage::PassFail> {
  public:
   static constexpr int kDialogId = 127;
   static constexpr int kBerCheckId = 257, kBerMinId = 258, kBerMaxId = 260;
@@ -166,7 +155,7 @@ class CqzSpectralJitterPropPagePassFail
 };
 
 class CqzSpectralJitterPropPageView
-    : public CqzComponentPage<CqzSpectralJitterPropPageView, CqzSJPage_t, sjpage::kView> {
+    : public CqzComponentPage<CqzSpectralJitterPropPageView, CqzSJPage_t, sjpage::kPages, QzPage::View> {
  public:
   static constexpr int kDialogId = 132;
   static constexpr int kAbsoluteId = 209, kTrueRelativeId = 210, kRelativeToReferenceId = 214, kReferenceId = 228,
