@@ -315,11 +315,18 @@ void TransformInPlace(float* re, float* im, unsigned bits) {
   for (unsigned size = cached + 2; size <= bits; size += 4) LargeStages(re, im, bits, size, size + 2 <= bits);
 }
 
+// Asks the processor to bring floats from[0 .. count) into the cache, one line at a time.
+inline void PrefetchFloats(const float* from, unsigned count) {
+  constexpr unsigned kLineFloats = 16;
+  for (unsigned f = 0; f < count; f += kLineFloats) __builtin_prefetch(from + f);
+}
+
 // re[ReverseBits(i, bits)] + i im[...] = source point i, a tile of 2^side x 2^side points at a
 // time so that both sides move whole cache lines; load(i, count, re, im) reads count points of
-// the source from i on.
-template <class Load>
-void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load load) {
+// the source from i on, and prefetch(i, count) asks for them ahead: the rows of the next tile
+// are scattered over the source, which the processor does not foresee on its own.
+template <class Load, class Prefetch>
+void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load load, Prefetch prefetch) {
   const unsigned side = std::min(5u, bits / 2);
   const unsigned middle = bits - 2 * side;
   const unsigned width = 1u << side;
@@ -333,6 +340,10 @@ void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load
   for (unsigned destination = 0; destination < (1u << middle); ++destination) {
     const unsigned b = ReverseBits(destination, middle);
     const unsigned reversedMiddle = destination << side;
+    if (destination + 1 < (1u << middle)) {
+      const unsigned next = ReverseBits(destination + 1, middle);
+      for (unsigned a = 0; a < width; ++a) prefetch((reversedSide[a] << highShift) | (next << side), width);
+    }
     // Tile row a holds source row reversedSide[a], so that the columns go out in order.
     for (unsigned a = 0; a < width; ++a)
       load((reversedSide[a] << highShift) | (b << side), width, tileRe[a], tileIm[a]);
@@ -389,22 +400,31 @@ VYR_IVDEP
 // The transform of N = 2^bits real samples into bins 0 to N / 2: the even samples as real and
 // the odd ones as imaginary parts of N / 2 points, in bit-reversed order, transformed and split.
 inline void RealTransform(const float* samples, float* re, float* im, unsigned bits) {
-  ReverseInto(re, im, bits - 1, [&](unsigned first, unsigned count, float* toRe, float* toIm) {
-    const float* from = samples + 2 * static_cast<std::size_t>(first);
-    for (unsigned c = 0; c < count; ++c) {
-      toRe[c] = from[2 * c];
-      toIm[c] = from[2 * c + 1];
-    }
-  });
+  ReverseInto(
+      re, im, bits - 1,
+      [&](unsigned first, unsigned count, float* toRe, float* toIm) {
+        const float* from = samples + 2 * static_cast<std::size_t>(first);
+        for (unsigned c = 0; c < count; ++c) {
+          toRe[c] = from[2 * c];
+          toIm[c] = from[2 * c + 1];
+        }
+      },
+      [&](unsigned first, unsigned count) { PrefetchFloats(samples + 2 * static_cast<std::size_t>(first), 2 * count); });
   TransformInPlace(re, im, bits - 1);
   RealSpectrumFromHalf(re, im, 1u << bits);
 }
 
 inline void ComplexTransform(const float* realIn, const float* imagIn, float* re, float* im, unsigned bits) {
-  ReverseInto(re, im, bits, [&](unsigned first, unsigned count, float* toRe, float* toIm) {
-    std::copy_n(realIn + first, count, toRe);
-    std::copy_n(imagIn + first, count, toIm);
-  });
+  ReverseInto(
+      re, im, bits,
+      [&](unsigned first, unsigned count, float* toRe, float* toIm) {
+        std::copy_n(realIn + first, count, toRe);
+        std::copy_n(imagIn + first, count, toIm);
+      },
+      [&](unsigned first, unsigned count) {
+        PrefetchFloats(realIn + first, count);
+        PrefetchFloats(imagIn + first, count);
+      });
   TransformInPlace(re, im, bits);
 }
 
