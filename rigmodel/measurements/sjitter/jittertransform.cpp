@@ -240,9 +240,27 @@ void CachedStages(float* re, float* im, unsigned bits, unsigned from) {
   }
 }
 
+// A chunk of radix-4 factors (cosines and sines of w^j, w^2j and w^3j, kChunk apart) turned on:
+// to = from times e^(i m angle) for w^mj, turnCos[m - 1] + i turnSin[m - 1] that turn.
+void TurnTwiddles(const float* __restrict from, const float turnCos[3], const float turnSin[3],
+                  unsigned count, float* __restrict to) {
+  for (unsigned m = 0; m < 3; ++m) {
+    const float* __restrict cosines = from + 2 * m * kChunk;
+    const float* __restrict sines = cosines + kChunk;
+    float* __restrict toCos = to + 2 * m * kChunk;
+    float* __restrict toSin = toCos + kChunk;
+    for (unsigned r = 0; r < count; ++r) {
+      toCos[r] = cosines[r] * turnCos[m] - sines[r] * turnSin[m];
+      toSin[r] = sines[r] * turnCos[m] + cosines[r] * turnSin[m];
+    }
+  }
+}
+
 // The stages of 2^size and 2^(size + 2) points over the whole array of 2^bits, twiddle chunk by
 // twiddle chunk; with both, the sixteen runs of each chunk that the two stages mix run the second
-// stage while they are still in cache.
+// stage while they are still in cache. That stage's factors of run s (points s quarter + j) are
+// those of run 0 (points j) turned on by e^(2 pi i m s / 16) for w^mj: only run 0's are made
+// from the chunks.
 void LargeStages(float* re, float* im, unsigned bits, unsigned size, bool both) {
   const unsigned n = 1u << bits;
   const unsigned block = 1u << (both ? size + 2 : size);
@@ -250,7 +268,14 @@ void LargeStages(float* re, float* im, unsigned bits, unsigned size, bool both) 
   const double step = kTwoPi / (1u << size);
   const TwiddleChunks w1(step), w2(2.0 * step), w3(3.0 * step);
   const TwiddleChunks outer1(step / 4), outer2(step / 2), outer3(3.0 * step / 4);
+  float turnCos[4][3], turnSin[4][3];
+  for (unsigned s = 1; s < 4; ++s)
+    for (unsigned m = 0; m < 3; ++m) {
+      turnCos[s][m] = static_cast<float>(std::cos(kTwoPi * (m + 1) * s / 16));
+      turnSin[s][m] = static_cast<float>(std::sin(kTwoPi * (m + 1) * s / 16));
+    }
   alignas(64) float table[6 * kChunk];
+  alignas(64) float firstRun[6 * kChunk];
   const Radix4Twiddles w = SplitTable(table, kChunk);
   for (unsigned first = 0; first < n; first += block)
     for (unsigned j = 0; j < quarter; j += kChunk) {
@@ -261,11 +286,13 @@ void LargeStages(float* re, float* im, unsigned bits, unsigned size, bool both) 
       for (unsigned inner = first; inner < first + block; inner += 4 * quarter)
         Radix4(re + inner + j, im + inner + j, quarter, count, w);
       if (!both) continue;
-      for (unsigned s = 0; s < 4; ++s) {
+      outer1.Fill(j, count, firstRun, firstRun + kChunk);
+      outer2.Fill(j, count, firstRun + 2 * kChunk, firstRun + 3 * kChunk);
+      outer3.Fill(j, count, firstRun + 4 * kChunk, firstRun + 5 * kChunk);
+      Radix4(re + first + j, im + first + j, 4 * quarter, count, SplitTable(firstRun, kChunk));
+      for (unsigned s = 1; s < 4; ++s) {
         const unsigned at = s * quarter + j;
-        outer1.Fill(at, count, table, table + kChunk);
-        outer2.Fill(at, count, table + 2 * kChunk, table + 3 * kChunk);
-        outer3.Fill(at, count, table + 4 * kChunk, table + 5 * kChunk);
+        TurnTwiddles(firstRun, turnCos[s], turnSin[s], count, table);
         Radix4(re + first + at, im + first + at, 4 * quarter, count, w);
       }
     }
@@ -288,11 +315,18 @@ void TransformInPlace(float* re, float* im, unsigned bits) {
   for (unsigned size = cached + 2; size <= bits; size += 4) LargeStages(re, im, bits, size, size + 2 <= bits);
 }
 
+// Asks the processor to bring floats from[0 .. count) into the cache, one line at a time.
+inline void PrefetchFloats(const float* from, unsigned count) {
+  constexpr unsigned kLineFloats = 16;
+  for (unsigned f = 0; f < count; f += kLineFloats) __builtin_prefetch(from + f);
+}
+
 // re[ReverseBits(i, bits)] + i im[...] = source point i, a tile of 2^side x 2^side points at a
 // time so that both sides move whole cache lines; load(i, count, re, im) reads count points of
-// the source from i on.
-template <class Load>
-void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load load) {
+// the source from i on, and prefetch(i, count) asks for them ahead: the rows of the next tile
+// are scattered over the source, which the processor does not foresee on its own.
+template <class Load, class Prefetch>
+void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load load, Prefetch prefetch) {
   const unsigned side = std::min(5u, bits / 2);
   const unsigned middle = bits - 2 * side;
   const unsigned width = 1u << side;
@@ -306,6 +340,10 @@ void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load
   for (unsigned destination = 0; destination < (1u << middle); ++destination) {
     const unsigned b = ReverseBits(destination, middle);
     const unsigned reversedMiddle = destination << side;
+    if (destination + 1 < (1u << middle)) {
+      const unsigned next = ReverseBits(destination + 1, middle);
+      for (unsigned a = 0; a < width; ++a) prefetch((reversedSide[a] << highShift) | (next << side), width);
+    }
     // Tile row a holds source row reversedSide[a], so that the columns go out in order.
     for (unsigned a = 0; a < width; ++a)
       load((reversedSide[a] << highShift) | (b << side), width, tileRe[a], tileIm[a]);
@@ -362,22 +400,31 @@ VYR_IVDEP
 // The transform of N = 2^bits real samples into bins 0 to N / 2: the even samples as real and
 // the odd ones as imaginary parts of N / 2 points, in bit-reversed order, transformed and split.
 inline void RealTransform(const float* samples, float* re, float* im, unsigned bits) {
-  ReverseInto(re, im, bits - 1, [&](unsigned first, unsigned count, float* toRe, float* toIm) {
-    const float* from = samples + 2 * static_cast<std::size_t>(first);
-    for (unsigned c = 0; c < count; ++c) {
-      toRe[c] = from[2 * c];
-      toIm[c] = from[2 * c + 1];
-    }
-  });
+  ReverseInto(
+      re, im, bits - 1,
+      [&](unsigned first, unsigned count, float* toRe, float* toIm) {
+        const float* from = samples + 2 * static_cast<std::size_t>(first);
+        for (unsigned c = 0; c < count; ++c) {
+          toRe[c] = from[2 * c];
+          toIm[c] = from[2 * c + 1];
+        }
+      },
+      [&](unsigned first, unsigned count) { PrefetchFloats(samples + 2 * static_cast<std::size_t>(first), 2 * count); });
   TransformInPlace(re, im, bits - 1);
   RealSpectrumFromHalf(re, im, 1u << bits);
 }
 
 inline void ComplexTransform(const float* realIn, const float* imagIn, float* re, float* im, unsigned bits) {
-  ReverseInto(re, im, bits, [&](unsigned first, unsigned count, float* toRe, float* toIm) {
-    std::copy_n(realIn + first, count, toRe);
-    std::copy_n(imagIn + first, count, toIm);
-  });
+  ReverseInto(
+      re, im, bits,
+      [&](unsigned first, unsigned count, float* toRe, float* toIm) {
+        std::copy_n(realIn + first, count, toRe);
+        std::copy_n(imagIn + first, count, toIm);
+      },
+      [&](unsigned first, unsigned count) {
+        PrefetchFloats(realIn + first, count);
+        PrefetchFloats(imagIn + first, count);
+      });
   TransformInPlace(re, im, bits);
 }
 

@@ -162,6 +162,40 @@ TEST_P(JitterTransformTest, TheRealTransformOfALongCaptureFindsItsTwoTones) {
   EXPECT_NEAR(im[700001], n / 4.0, 1e-5 * n);
 }
 
+// Lengths whose halves run one large stage over the whole array, two of them (the second stage
+// turning its sixteenths' factors on from the first's), or both: bins in every sixteenth of
+// the spectrum of a noise-like capture against the definition.
+TEST_P(JitterTransformTest, TheLargeStagesMatchTheDefinitionInEverySixteenth) {
+  for (unsigned bits : {17u, 19u, 20u}) {
+    const unsigned n = 1u << bits;
+    std::vector<float> samples(n);
+    unsigned state = 12345;
+    for (unsigned i = 0; i < n; ++i) {
+      state = state * 1103515245u + 12345u;
+      samples[i] = static_cast<float>(state >> 8) / static_cast<float>(1u << 24) - 0.5f;
+    }
+    std::vector<float> re(n / 2 + 1), im(n / 2 + 1);
+    ASSERT_EQ(TransformRealFft(n, samples.data(), re.data(), im.data()), 0) << n;
+    std::vector<double> cosines(n), sines(n);
+    for (unsigned m = 0; m < n; ++m) {
+      cosines[m] = std::cos(2.0 * std::numbers::pi * m / n);
+      sines[m] = std::sin(2.0 * std::numbers::pi * m / n);
+    }
+    std::vector<unsigned> bins = {0, 1, n / 2 - 1, n / 2};
+    for (unsigned s = 0; s < 16; ++s) bins.push_back(s * (n / 32) + 1 + 37 * s);
+    for (unsigned k : bins) {
+      double sumRe = 0.0, sumIm = 0.0;
+      for (unsigned j = 0; j < n; ++j) {
+        const unsigned m = static_cast<unsigned>((static_cast<unsigned long long>(k) * j) % n);
+        sumRe += samples[j] * cosines[m];
+        sumIm += samples[j] * sines[m];
+      }
+      EXPECT_NEAR(re[k], sumRe, 1e-5 * n) << n << " bin " << k;
+      EXPECT_NEAR(im[k], sumIm, 1e-5 * n) << n << " bin " << k;
+    }
+  }
+}
+
 TEST(JitterSpectrumTest, EqualPowersKeepTheLaterFirstAndTheListHoldsSixtyFour) {
   std::vector<float> frequencies(kDominantCount, 0.0f), powers(kDominantCount, 0.0f);
   const float inserted[][2] = {{1.0f, 3.0f}, {2.0f, 5.0f}, {3.0f, 5.0f}, {4.0f, 1.0f}};
