@@ -62,23 +62,24 @@ TEST_F(WinTest, AnOkBoxEndsWithEscAndAHandlerAnswersWithoutABox) {
   SetMessageBoxHandler(nullptr);
 }
 
-// A short text under a long caption: the box is wide enough for the whole caption in its title
-// bar, beside the icon and the three buttons there.
+// A short text under a long caption, and a short caption over a short text: the box is wide
+// enough for the whole caption in its title bar, beside the icon and the three buttons there.
 TEST_F(WinTest, ABoxIsWideEnoughForItsCaption) {
-  const std::string caption = "Velmora 38605 System Builder";
-  std::atomic<bool> done{false};
-  int width = 0;
-  std::thread operatorThread([&] {
-    const HWND box = driver.WaitForWindow(caption);
-    ASSERT_NE(nullptr, box);
-    driver.OnGui([&] { width = GetClientRect(box).Width(); });
-    driver.Key(box, display::key_code::kReturn);
-    done = true;
-  });
-  EXPECT_EQ(IDOK, MessageBox(nullptr, "Done!", caption, MB_OK | MB_ICONINFORMATION));
-  driver.ServeUntil([&] { return done.load(); });
-  operatorThread.join();
-  EXPECT_GE(width, GetTextExtent(DialogFont(), caption).x * 5 / 4 + 80);
+  for (const std::string caption : {"Velmora 38605 System Builder", "busgateway"}) {
+    std::atomic<bool> done{false};
+    int width = 0;
+    std::thread operatorThread([&] {
+      const HWND box = driver.WaitForWindow(caption);
+      ASSERT_NE(nullptr, box);
+      driver.OnGui([&] { width = GetClientRect(box).Width(); });
+      driver.Key(box, display::key_code::kReturn);
+      done = true;
+    });
+    EXPECT_EQ(IDOK, MessageBox(nullptr, "Done!", caption, MB_OK | MB_ICONINFORMATION));
+    driver.ServeUntil([&] { return done.load(); });
+    operatorThread.join();
+    EXPECT_GE(width, GetTextExtent(DialogFont(), caption).x * 3 / 2 + 110) << caption;
+  }
 }
 
 }  // namespace
