@@ -1,6 +1,6 @@
 // toolroads_test.cpp - ./dev tool NAME and ./dev workbench bring their window up against the
 // server found listening, headless under a responder script, and end when it is closed; the
-// module tools work on the demonstration frame
+// module tools work on the demonstration frame, the gateway on the simulated GPIB board
 #include "devroad.h"
 
 #include "vyrbuildtree.h"
@@ -40,6 +40,18 @@ TEST(ToolRoadsTest, EachToolsWindowComesUpAndClosesWithoutAFailure) {
     for (const std::string& line : outcome.transcript)
       EXPECT_NE(line.rfind("failed|", 0), 0u) << c.tool << ": " << Joined(outcome.transcript);
   }
+}
+
+// The gateway finds the simulated GPIB board configured as the I/O library's interface, opens it
+// and connects to the server, with no box about an interface it could not open.
+TEST(ToolRoadsTest, TheGatewayOpensTheSimulatedBoardWithoutAComplaint) {
+  DevRoad road;
+  ASSERT_TRUE(road.ServerListening()) << road.ServerOutput();
+  const std::string title = "GPIB To Velmora 38605 Gateway";
+  const DevRoad::Outcome outcome = road.Run({"tool", "busgateway"}, {"wait|" + title, "close|" + title});
+  EXPECT_EQ(outcome.code, 0) << outcome.output << Joined(outcome.transcript);
+  for (const std::string& line : outcome.transcript) EXPECT_NE(line.rfind("box|", 0), 0u) << Joined(outcome.transcript);
+  EXPECT_NE(road.ServerOutput().find("connected from 127.0.0.1"), std::string::npos) << road.ServerOutput();
 }
 
 // The workbench registers its components the first time, finds the server listening instead of

@@ -132,7 +132,7 @@ struct QtSurface::Parts {
 };
 
 QtSurface::QtSurface(const SurfaceSpec& spec, const Rect& screen, QtPump& pump)
-    : parts_(std::make_unique<Parts>()), role_(spec.role) {
+    : parts_(std::make_unique<Parts>()), role_(spec.role), fixed_(spec.role == SurfaceRole::Dialog || (spec.role == SurfaceRole::Frame && !spec.sizable)) {
   const Rect& box = spec.box;
   parts_->image = BlankImage(box.w, box.h);
   parts_->widget = std::make_unique<SurfaceWidget>(spec.id, spec.role, pump, parts_->image);
@@ -163,8 +163,9 @@ void QtSurface::SetGeometry(const Rect& box) {
   parts_->canvas.reset();
   FitImage(parts_->image, box.w, box.h);
   QWidget& widget = *parts_->widget;
-  // A dialog keeps the size its layout gives: fixed, the desktop draws no resize handle for it.
-  if (role_ == SurfaceRole::Dialog) widget.setFixedSize(std::max(box.w, 1), std::max(box.h, 1));
+  // A dialog, or a frame made not sizable, keeps the size its layout gives: fixed, the desktop
+  // draws no resize handle for it.
+  if (fixed_) widget.setFixedSize(std::max(box.w, 1), std::max(box.h, 1));
   if (!parts_->shown && parts_->widget->Desktop()) {
     // Before the desktop shows it a window is placed by its frame, so that its title bar
     // lies on the screen; the desktop then tells where its client area went.

@@ -36,6 +36,7 @@ private:
   struct Parts;
   std::unique_ptr<Parts> parts_;
   SurfaceRole role_;
+  bool fixed_;  // the desktop may not size it
 };
 
 }  // namespace display

@@ -1,5 +1,5 @@
 // qtroles_test.cpp - each surface role as a Qt window: frame, dialog transient for its owner
-// and centred on it, popup, tip that takes no input, and no window for a child
+// and centred on it, popup, tip that takes no input, and no window for a child; fixed sizes
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -54,6 +54,27 @@ TEST(QtRoles, EachRoleIsTheQtWindowOfItsKind) {
   EXPECT_NEAR(200, dialog->Geometry().y, 4);
   EXPECT_EQ((display::Rect{120, 130, 80, 60}), popup->Geometry());
   EXPECT_EQ(display::SurfaceRole::Popup, popup->Role());
+}
+
+// A dialog, and a frame made not sizable, keep their box's size: Qt fixes it, so that the window
+// manager offers no handle to size them by; a sizable frame stays free.
+TEST(QtRoles, OnlyASizableFrameCanBeSizedOnTheDesktop) {
+  display::QtBackend& backend = TestQtBackend();
+  using display::SurfaceRole;
+  auto free = backend.CreateSurface(Spec(51, SurfaceRole::Frame, {10, 10, 300, 200}, "sizable frame"));
+  display::SurfaceSpec fixedSpec = Spec(52, SurfaceRole::Frame, {20, 20, 260, 150}, "fixed frame");
+  fixedSpec.sizable = false;
+  auto fixed = backend.CreateSurface(fixedSpec);
+  auto dialog = backend.CreateSurface(Spec(53, SurfaceRole::Dialog, {0, 0, 200, 100}, "fixed dialog", free.get()));
+  QWidget* freeWidget = WidgetTitled("sizable frame");
+  QWidget* fixedWidget = WidgetTitled("fixed frame");
+  QWidget* dialogWidget = WidgetTitled("fixed dialog");
+  ASSERT_TRUE(freeWidget && fixedWidget && dialogWidget);
+  EXPECT_NE(freeWidget->minimumSize(), freeWidget->maximumSize());
+  EXPECT_EQ(QSize(260, 150), fixedWidget->minimumSize());
+  EXPECT_EQ(QSize(260, 150), fixedWidget->maximumSize());
+  EXPECT_EQ(QSize(200, 100), dialogWidget->maximumSize());
+  EXPECT_EQ(dialogWidget->minimumSize(), dialogWidget->maximumSize());
 }
 
 TEST(QtRoles, TheDesktopMovingAFrameIsAConfigureEventWithItsNewBox) {

@@ -23,6 +23,9 @@ std::intptr_t CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
   LRESULT result = 0;
   const bool handled = wnd->OnWndMsg(message, wParam, lParam, result);
   if (message == winlite::WM_DESTROY) wnd->Detach();
+  // A notification's answer is the handler's result itself: 0 lets an up-down control step, as
+  // the window layer's default answer to a notification does.
+  if (message == winlite::WM_NOTIFY) return handled ? result : 0;
   // A dialog procedure says "handled" with nonzero.
   return handled ? (result ? result : 1) : 0;
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "winlite/controls.h"
+#include "winlite/controls/radiobutton.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace mfclite {
@@ -13,7 +15,8 @@ namespace {
 constexpr int kTabHeight = 14;
 constexpr int kMargin = 7;
 
-// The sheet's template in dialog units: the tabs along the top, the pages' room, the buttons.
+// The sheet's template in dialog units: the tabs along the top (push-like radio buttons of one
+// group, so that the active page's tab shows pressed), the pages' room, the buttons.
 winlite::DialogTemplate SheetTemplate(const std::string& caption, const std::vector<CPropertyPage*>& pages) {
   winlite::DialogTemplate sheet;
   sheet.caption = caption;
@@ -31,8 +34,9 @@ winlite::DialogTemplate SheetTemplate(const std::string& caption, const std::vec
   sheet.cy = kMargin + kTabHeight + height + 2 * kMargin + 14;
   int x = kMargin;
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    sheet.items.push_back({winlite::WC_BUTTON, pages[i]->Template().caption, CPropertySheet::kFirstTab + int(i), x,
-                           kMargin, tabWidth(i), kTabHeight, winlite::BS_PUSHBUTTON});
+    const DWORD first = i == 0 ? winlite::WS_GROUP | winlite::WS_TABSTOP : 0;
+    sheet.items.push_back({winlite::WC_RADIOBUTTON, pages[i]->Template().caption, CPropertySheet::kFirstTab + int(i),
+                           x, kMargin, tabWidth(i), kTabHeight, winlite::BS_PUSHLIKE | first});
     x += tabWidth(i);
   }
   const int buttons = sheet.cy - kMargin - 14;
@@ -62,6 +66,7 @@ bool CPropertyPage::CreatePage(CWnd& sheet) {
 
 CPropertySheet::CPropertySheet(const std::string& caption, std::vector<CPropertyPage*> pages, CWnd* parent)
     : CDialog(SheetTemplate(caption, pages), parent), pages_(std::move(pages)) {
+  winlite::RegisterRadioButton();
   for (std::size_t i = 0; i < pages_.size(); ++i) OnCommand(kFirstTab + int(i), [this, i] { SetActivePage(int(i)); });
 }
 
@@ -73,6 +78,16 @@ bool CPropertySheet::OnInitDialog() {
 }
 
 bool CPropertySheet::SetActivePage(int index) {
+  const bool shown = ShowPage(index);
+  // A click checks the tab it hits: the active page's tab is the pressed one, also when the
+  // page it showed refused to be left.
+  for (std::size_t i = 0; i < pages_.size(); ++i)
+    winlite::SendMessage(GetDlgItem(kFirstTab + int(i)), winlite::BM_SETCHECK,
+                         int(i) == active_ ? winlite::BST_CHECKED : winlite::BST_UNCHECKED, 0);
+  return shown;
+}
+
+bool CPropertySheet::ShowPage(int index) {
   if (index < 0 || index >= int(pages_.size())) return false;
   if (index == active_) return true;
   if (active_ >= 0) {

@@ -1,5 +1,5 @@
-// cpropertysheet_test.cpp - pages of a sheet: one shown at a time, leaving refused by a page,
-// the selected text of a combo box exchanged
+// cpropertysheet_test.cpp - pages of a sheet: one shown at a time, its tab pressed, leaving
+// refused by a page, the selected text of a combo box exchanged
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,6 +88,31 @@ TEST_F(PropertySheetTest, TheTabsSwitchPagesUnlessThePageRefusesToBeLeft) {
   second.refuse = false;
   sheet.OnOK();
   EXPECT_EQ(sheet.m_hWnd, nullptr);
+}
+
+// The active page's tab is the one pressed: at the start the first, after a click the clicked
+// one, and still the active one when a click on another meets a page that refuses to be left.
+TEST_F(PropertySheetTest, TheActivePagesTabShowsPressed) {
+  ListPage first("First");
+  ListPage second("Second");
+  mfclite::CPropertySheet sheet("Sheet", {&first, &second});
+  ASSERT_TRUE(sheet.Create());
+  const auto pressed = [&](int i) {
+    return SendMessage(GetDlgItem(sheet.m_hWnd, mfclite::CPropertySheet::kFirstTab + i), BM_GETCHECK, 0, 0) ==
+           BST_CHECKED;
+  };
+  EXPECT_TRUE(pressed(0));
+  EXPECT_FALSE(pressed(1));
+  SendMessage(GetDlgItem(sheet.m_hWnd, mfclite::CPropertySheet::kFirstTab + 1), BM_CLICK, 0, 0);
+  EXPECT_FALSE(pressed(0));
+  EXPECT_TRUE(pressed(1));
+  second.refuse = true;
+  SendMessage(GetDlgItem(sheet.m_hWnd, mfclite::CPropertySheet::kFirstTab), BM_CLICK, 0, 0);
+  EXPECT_EQ(sheet.GetActiveIndex(), 1);
+  EXPECT_FALSE(pressed(0)) << "the refused page's tab is not the pressed one";
+  EXPECT_TRUE(pressed(1));
+  second.refuse = false;
+  sheet.DestroyWindow();
 }
 
 // Pages narrower than their tab row: the sheet widens so that every tab shows whole inside it.

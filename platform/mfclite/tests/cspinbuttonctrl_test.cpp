@@ -1,5 +1,5 @@
 // cspinbuttonctrl_test.cpp - the up-down wrapper in a dialog: range, position through the buddy
-// field, and the buddy handed over
+// field, the buddy handed over, and arrow clicks the dialog is told of
 #include <gtest/gtest.h>
 
 #include "display/headless.h"
@@ -7,6 +7,7 @@
 #include "mfclite/cspinbuttonctrl.h"
 #include "winlite/controls.h"
 #include "winlite/controls/updown.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 
 namespace {
@@ -27,6 +28,15 @@ DialogTemplate DepthForm() {
 class SpinDialog : public mfclite::CDialog {
 public:
   SpinDialog() : CDialog(DepthForm()) {}
+};
+
+// A dialog that is told of each arrow step, as a page marks itself changed.
+class ToldSpinDialog : public mfclite::CDialog {
+public:
+  ToldSpinDialog() : CDialog(DepthForm()) {
+    OnNotify(1004, UDN_DELTAPOS, [this](NMHDR*) { ++steps; });
+  }
+  int steps = 0;
 };
 
 class SpinButtonTest : public ::testing::Test {
@@ -65,6 +75,29 @@ TEST_F(SpinButtonTest, RangeAndPositionGoThroughTheBuddyField) {
   EXPECT_EQ(spin.GetBuddy(), other.m_hWnd);
   other.Detach();
   depth.Detach();
+}
+
+// A dialog that handles the arrows' notification lets the step happen, as its handler leaves the
+// answer 0: a click on the up arrow tells the dialog and moves the number in the field.
+TEST_F(SpinButtonTest, AnArrowClickMovesThePositionWhenTheDialogIsToldOfIt) {
+  ToldSpinDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  const HWND arrows = GetDlgItem(dialog.m_hWnd, 1004);
+  mfclite::CSpinButtonCtrl spin(arrows);
+  SendMessage(arrows, UDM_SETBUDDY, WPARAM(GetDlgItem(dialog.m_hWnd, 1005)), 0);
+  spin.SetRange32(1, 10);
+  spin.SetPos32(1);
+  TestDriver driver(backend);
+  const RECT box = GetWindowRect(arrows);
+  driver.ClickAt(arrows, {box.Width() / 2, 1});
+  driver.WaitIdle();
+  EXPECT_EQ(dialog.steps, 1);
+  EXPECT_EQ(GetWindowText(GetDlgItem(dialog.m_hWnd, 1005)), "2");
+  driver.ClickAt(arrows, {box.Width() / 2, box.Height() - 2});
+  driver.WaitIdle();
+  EXPECT_EQ(dialog.steps, 2);
+  EXPECT_EQ(spin.GetPos32(), 1);
+  dialog.DestroyWindow();
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ UINT SECMenuBar::TrackPopup(int index) {
   const UINT chosen = static_cast<UINT>(TrackPopupMenuEx(popup, TPM_RETURNCMD, at.x, at.y, m_hWnd));
   DestroyMenu(popup);
   if (chosen != 0) winlite::SendMessage(GetParent(m_hWnd), WM_COMMAND, chosen, 0);
+  // Left and Right go over to the neighbouring title's menu, round the bar's ends.
+  const int side = chosen == 0 ? winlite::MenuLeftBy() : 0;
+  const int count = static_cast<int>(menu_.size());
+  if (side != 0 && count > 1) return TrackPopup(((index + side) % count + count) % count);
   return chosen;
 }
 

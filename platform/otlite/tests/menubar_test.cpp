@@ -1,13 +1,18 @@
 // menubar_test.cpp - the kit's menu bar: titles from the left, popups with their items' states,
-// the chosen command sent to the frame
+// the chosen command sent to the frame, Left and Right over to the neighbouring menu
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
+#include "display/keycodes.h"
 #include "otlite/secmenubar.h"
 #include "otlitefixture.h"
+#include "winlite/menu.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
+#include "winlite/testdriver.h"
 
 namespace {
 
@@ -68,6 +73,40 @@ TEST_F(MenuBarTest, APopupShowsItsItemsInTheirStatesAndSendsTheChosenCommandToTh
   EXPECT_EQ(shown[1].type, winlite::MFT_SEPARATOR);
   EXPECT_EQ(bar_.TrackPopup(5), 0u);
   EXPECT_EQ(Commands(), std::vector<UINT>{32795});
+}
+
+winlite::HWND ShownMenu() {
+  for (winlite::HWND top : winlite::TopLevelWindows())
+    if (winlite::GetClassName(top) == winlite::WC_POPUPMENU && winlite::IsWindowVisible(top)) return top;
+  return nullptr;
+}
+
+// Right in the File menu goes over to the Window menu (and Left from File round to it too), where
+// Return takes the highlighted item: its command reaches the frame.
+TEST_F(MenuBarTest, LeftAndRightInAnOpenMenuGoOverToTheNeighbouringTitlesMenu) {
+  winlite::TestDriver driver(backend_);
+  namespace kc = display::key_code;
+  for (const int side : {kc::kRight, kc::kLeft}) {
+    Commands().clear();
+    std::atomic<bool> done{false};
+    std::thread person([&] {
+      winlite::HWND file = nullptr;
+      driver.WaitUntil([&] { return (file = ShownMenu()) != nullptr; });
+      ASSERT_NE(file, nullptr);
+      driver.Key(file, side);
+      winlite::HWND window = nullptr;
+      driver.WaitUntil([&] { return (window = ShownMenu()) != nullptr && window != file; });
+      ASSERT_NE(window, nullptr);
+      driver.Key(window, kc::kDown);
+      driver.Key(window, kc::kReturn);
+      driver.WaitUntil([&] { return ShownMenu() == nullptr; });
+      done = true;
+    });
+    EXPECT_EQ(bar_.TrackPopup(0), 32795u) << side;
+    driver.ServeUntil([&] { return done.load(); });
+    person.join();
+    EXPECT_EQ(Commands(), std::vector<winlite::UINT>{32795}) << side;
+  }
 }
 
 }  // namespace

@@ -132,9 +132,10 @@ HWND CreateDialogIndirect(const DialogTemplate& dialog, HWND owner, DLGPROC proc
 std::intptr_t DialogBoxIndirect(const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM param) {
   const HWND top = GetAncestor(owner);
   const bool ownerWasEnabled = top && IsWindowEnabled(top);
+  // Taken before the dialog focuses a control of its own: the control the focus goes back to.
+  const HWND focusBefore = GetFocus();
   const HWND hwnd = CreateDialogIndirect(dialog, owner, proc, param);
   if (!hwnd) return -1;
-  const HWND focusBefore = GetFocus();
   DialogState* state = StateOfDialog(hwnd);
   if (ownerWasEnabled) EnableWindow(top, false);
   if (!state->ended) ShowWindow(hwnd, SW_SHOW);

@@ -48,9 +48,13 @@ struct TrackState : WindowState {
   bool rightButton = false;
   bool pressedInside = false;
   bool done = false;
+  bool sideKeys = true;
   int chosen = 0;
   int hot = -1;
+  int leftBy = 0;
 };
+
+thread_local int lastLeftBy = 0;
 
 constexpr int kSeparatorHeight = 8;
 
@@ -117,6 +121,10 @@ LRESULT TrackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYDOWN:
       if (wParam == VK_ESCAPE) Finish(*state, 0);
+      if ((wParam == VK_LEFT || wParam == VK_RIGHT) && state->sideKeys) {
+        state->leftBy = wParam == VK_LEFT ? -1 : 1;
+        Finish(*state, 0);
+      }
       if (wParam == VK_UP || wParam == VK_DOWN) MoveHot(hwnd, *state, wParam == VK_UP ? -1 : 1);
       if (wParam == VK_RETURN && state->hot >= 0) ChooseItem(*state, std::size_t(state->hot));
       return 0;
@@ -184,14 +192,16 @@ bool DestroyMenu(HMENU menu) {
 
 namespace core {
 
-int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int hot) {
+int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int hot, bool sideKeys) {
   const int x = at.x, y = at.y;
+  lastLeftBy = 0;
   std::vector<MenuItem>* items = ItemsOf(menu);
   if (!items || items->empty()) return 0;
   auto* state = new TrackState;
   state->items = *items;
   state->hot = hot >= 0 && hot < int(items->size()) ? hot : -1;
   state->rightButton = (flags & TPM_RIGHTBUTTON) != 0;
+  state->sideKeys = sideKeys;
   // Labels line up on the left, the accelerator texts after a tab on the right.
   int labels = 0;
   int accelerators = 0;
@@ -231,6 +241,7 @@ int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int ho
     DispatchMessage(msg);
   }
   const int chosen = IsWindow(hwnd) ? state->chosen : 0;
+  lastLeftBy = IsWindow(hwnd) ? state->leftBy : 0;
   if (GetCapture() == hwnd) ReleaseCapture();
   DestroyWindow(hwnd);
   if (IsWindow(focusBefore)) SetFocus(focusBefore);
@@ -243,5 +254,13 @@ int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int ho
 int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
   return core::TrackMenu(menu, flags, {x, y}, owner, 0, -1);
 }
+
+int MenuLeftBy() { return lastLeftBy; }
+
+namespace core {
+
+void SetMenuLeftBy(int side) { lastLeftBy = side; }
+
+}  // namespace core
 
 }  // namespace winlite

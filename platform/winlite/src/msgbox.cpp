@@ -71,9 +71,13 @@ DialogTemplate BoxTemplate(const std::string& text, const std::string& caption, 
   const int textCx = std::min(textWidth * 4 / base.x + 4, 330);
   const int textCy = std::max(lines * 8 + 2, icon ? 20 : 8);
   const int buttonsCx = int(buttons.size()) * 57 - 7;
+  // Wide enough for its caption too: the title bar draws it in a bold font (about half as wide
+  // again) beside the window's icon and its three buttons.
+  constexpr int kTitleBarRoom = 80;
+  const int captionCx = std::min(GetTextExtent(font, caption).x * 6 / base.x + kTitleBarRoom, 400);
   DialogTemplate box;
   box.caption = caption;
-  box.cx = std::max(textX + textCx + 7, buttonsCx + 14);
+  box.cx = std::max({textX + textCx + 7, buttonsCx + 14, captionCx});
   box.cy = 7 + textCy + 10 + 14 + 7;
   if (icon) box.items.push_back({WC_STATIC, IconText(type), -1, 7, 7, 20, 20, SS_CENTER});
   box.items.push_back({WC_STATIC, text, 0xFFFF, textX, 7, textCx, textCy, SS_LEFT});

@@ -4,6 +4,7 @@
 #include "core.h"
 #include "display/backend.h"
 #include "display/font.h"
+#include "winlite/dialog.h"
 #include "winlite/messages.h"
 #include "winlite/menu.h"
 #include "winlite/window.h"
@@ -43,6 +44,9 @@ HWND CreateWindow(const std::string& className, const std::string& text, DWORD s
     spec.box = box.Box();
     spec.title = text;
     spec.role = core::RoleOf(className, style, parent);
+    // A dialog keeps its template's layout: even as a program's main window it has no border to
+    // size it by.
+    spec.sizable = className != WC_DIALOG;
     if (core::Window* owner = core::Find(GetAncestor(parent))) spec.owner = owner->surface.get();
     window->surface = Backend().CreateSurface(spec);
     window->dirty = true;

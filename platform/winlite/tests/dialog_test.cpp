@@ -1,5 +1,5 @@
 // dialog_test.cpp - dialogs from templates: dialog units, tab order into a shown page, the text
-// of the field focused selected, default button, Esc
+// of the field focused selected, default button, Esc, the focus back after a modal one
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -263,6 +263,8 @@ TEST_F(DialogTest, ANumberEditRefusesOtherCharactersAndKeepsItsLimit) {
 TEST_F(DialogTest, AModalDialogDisablesItsOwnerAndAnotherThreadEndsItThroughTheGuiThread) {
   DialogTemplate inner = Form();
   inner.caption = "Inner";
+  // The button that opened it, as a click leaves the focus.
+  SetFocus(GetDlgItem(dialog, 12));
   bool ownerEnabledMeanwhile = true;
   std::atomic<bool> operatorDone{false};
   std::thread operatorThread([&] {
@@ -279,6 +281,7 @@ TEST_F(DialogTest, AModalDialogDisablesItsOwnerAndAnotherThreadEndsItThroughTheG
   EXPECT_FALSE(ownerEnabledMeanwhile);
   EXPECT_TRUE(IsWindowEnabled(dialog));
   EXPECT_EQ(nullptr, FindWindow("Inner"));
+  EXPECT_EQ(GetDlgItem(dialog, 12), GetFocus()) << "the focus back on the button that opened it";
 }
 
 }  // namespace

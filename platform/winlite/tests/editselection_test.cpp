@@ -22,7 +22,7 @@ class EditSelectionTest : public WinTest {
     DialogTemplate form;
     form.cx = 100;
     form.cy = 30;
-    form.items = {{WC_EDIT, "12.5", 100, 4, 4, 60, 12, 0}};
+    form.items = {{WC_EDIT, "12.5", 100, 4, 4, 60, 12, 0}, {WC_EDIT, "7", 101, 4, 16, 60, 12, 0}};
     dialog = CreateDialogIndirect(form, nullptr, nullptr, 0);
     edit = GetDlgItem(dialog, 100);
   }
@@ -30,6 +30,15 @@ class EditSelectionTest : public WinTest {
     DWORD start = 9, end = 9;
     SendMessage(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return {start, end};
+  }
+  // The colours the dialog's paint draws the first field's text in: one for plain text, a second
+  // for its highlighted selection.
+  std::vector<display::Color> TextColours() {
+    UpdateWindow(dialog);
+    std::vector<display::Color> colours;
+    for (const display::RecordedOp& op : backend.SurfaceOf(backend.NewestSurface())->Ops())
+      if (op.kind == display::RecordedOp::Kind::Text && op.text == "12.5") colours.push_back(op.textColor);
+    return colours;
   }
   HWND dialog = nullptr;
   HWND edit = nullptr;
@@ -95,22 +104,30 @@ TEST_F(EditSelectionTest, ACharactersPositionIsWhereTheLineDrawsIt) {
 // highlight colours over the plain one; the next character replaces it.
 TEST_F(EditSelectionTest, CtrlASelectsTheWholeTextShownHighlighted) {
   ShowWindow(dialog, SW_SHOW);
-  const auto textColours = [this] {
-    UpdateWindow(dialog);
-    std::vector<display::Color> colours;
-    for (const display::RecordedOp& op : backend.SurfaceOf(backend.NewestSurface())->Ops())
-      if (op.kind == display::RecordedOp::Kind::Text && op.text == "12.5") colours.push_back(op.textColor);
-    return colours;
-  };
-  EXPECT_EQ(textColours().size(), 1u);
+  SetFocus(edit);
+  EXPECT_EQ(TextColours().size(), 1u);
   SendMessage(edit, WM_CHAR, 1, 0);
   EXPECT_EQ(GetWindowText(edit), "12.5");
   EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 4}));
-  const std::vector<display::Color> colours = textColours();
+  const std::vector<display::Color> colours = TextColours();
   ASSERT_EQ(colours.size(), 2u);
   EXPECT_FALSE(colours[0] == colours[1]) << "the selection in the highlight text colour";
   SendMessage(edit, WM_CHAR, '3', 0);
   EXPECT_EQ(GetWindowText(edit), "3");
+}
+
+// Only the field with the focus shows its selection: Tab to the next field leaves the first one's
+// selection in place but no longer highlighted, and a click back shows it again.
+TEST_F(EditSelectionTest, TheSelectionIsHighlightedOnlyWhileTheFieldHasTheFocus) {
+  ShowWindow(dialog, SW_SHOW);
+  SetFocus(edit);
+  SendMessage(edit, EM_SETSEL, 0, -1);
+  EXPECT_EQ(TextColours().size(), 2u);
+  SetFocus(GetDlgItem(dialog, 101));
+  EXPECT_EQ(TextColours().size(), 1u) << "no highlight in the field that lost the focus";
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 4}));
+  SetFocus(edit);
+  EXPECT_EQ(TextColours().size(), 2u);
 }
 
 }  // namespace

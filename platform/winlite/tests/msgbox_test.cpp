@@ -1,12 +1,15 @@
-// msgbox_test.cpp - message boxes shown as dialogs, and answered by a handler instead
+// msgbox_test.cpp - message boxes shown as dialogs sized for their text and caption, and answered
+// by a handler instead
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "display/keycodes.h"
 #include "winfixture.h"
 #include "winlite/controls.h"
+#include "winlite/gdi.h"
 #include "winlite/msgbox.h"
 
 namespace {
@@ -57,6 +60,26 @@ TEST_F(WinTest, AnOkBoxEndsWithEscAndAHandlerAnswersWithoutABox) {
   EXPECT_EQ(MB_RETRYCANCEL | MB_ICONWARNING, seen.type);
   EXPECT_TRUE(TopLevelWindows().empty());
   SetMessageBoxHandler(nullptr);
+}
+
+// A short text under a long caption, and a short caption over a short text: the box is wide
+// enough for the whole caption in its title bar, beside the icon and the three buttons there.
+TEST_F(WinTest, ABoxIsWideEnoughForItsCaption) {
+  for (const std::string caption : {"Velmora 38605 System Builder", "busgateway"}) {
+    std::atomic<bool> done{false};
+    int width = 0;
+    std::thread operatorThread([&] {
+      const HWND box = driver.WaitForWindow(caption);
+      ASSERT_NE(nullptr, box);
+      driver.OnGui([&] { width = GetClientRect(box).Width(); });
+      driver.Key(box, display::key_code::kReturn);
+      done = true;
+    });
+    EXPECT_EQ(IDOK, MessageBox(nullptr, "Done!", caption, MB_OK | MB_ICONINFORMATION));
+    driver.ServeUntil([&] { return done.load(); });
+    operatorThread.join();
+    EXPECT_GE(width, GetTextExtent(DialogFont(), caption).x * 3 / 2 + 110) << caption;
+  }
 }
 
 }  // namespace

@@ -110,15 +110,27 @@ TEST_F(PreviewDCTest, TextWithoutAFontTakesTheDefaultScaled) {
             display::FontEngine::Instance().Get(standard.Family(), MulDiv(standard.PixelSize(), 1, 2)));
 }
 
-// A CR LF pair is one line break, as the resource texts write it ("Actual\r\nBER"): the text
-// drawn holds no CR to show as a glyph.
+// A CR LF pair is one line break, as the resource texts write it ("Actual\r\nBER"), and so is
+// the soft break CR CR LF of a wrapped edit text: the text drawn holds no CR to show as a glyph.
 TEST_F(PreviewDCTest, ACarriageReturnLineFeedPairBreaksTheLineOnce) {
+  const struct {
+    const char* text;
+    const char* drawn;
+  } cases[] = {
+      {"Select Measurement\r\nPorts", "Select Measurement\nPorts"},
+      {"on another machine.\r\r\nJust", "on another machine.\nJust"},
+      {"fields.\r\r\n\r\r\nHINT", "fields.\n\nHINT"},
+      {"a\rb\n", "a\rb\n"},
+  };
   SetPreviewOutput(preview_, screen_, {0, 0, 600, 800});
   SetPreviewScale(preview_, 1, 1);
-  DrawText(preview_, "Select Measurement\r\nPorts", {0, 0, 400, 100}, DT_LEFT | DT_NOPREFIX);
-  const auto& ops = Drawn();
-  ASSERT_EQ(ops.size(), 2u);
-  EXPECT_EQ(ops[1].text, "Select Measurement\nPorts");
+  for (const auto& c : cases) {
+    const std::size_t before = Drawn().size();
+    DrawText(preview_, c.text, {0, 0, 400, 100}, DT_LEFT | DT_NOPREFIX);
+    const auto& ops = Drawn();
+    ASSERT_GT(ops.size(), before) << c.text;
+    EXPECT_EQ(ops.back().text, c.drawn);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// surfacerole_test.cpp - what each top-level window is on the desktop, the desktop's moves
-// followed, a combo box at its closed height and owner-drawn buttons
+// surfacerole_test.cpp - what each top-level window is on the desktop and whether a person may
+// size it, the desktop's moves followed, a combo box at its closed height and owner-drawn buttons
 #include <string>
 #include <vector>
 
@@ -27,14 +27,17 @@ TEST_F(WinTest, EachTopLevelWindowTakesTheRoleOfWhatItIs) {
     DWORD style;
     bool owned;
     display::SurfaceRole role;
+    bool sizable;  // by a person on the desktop
   } const cases[] = {
-      {"Button", WS_CAPTION, false, display::SurfaceRole::Frame},
-      {"Button", WS_POPUP | kDialogFrame, false, display::SurfaceRole::Frame},  // a splash window
-      {WC_DIALOG, WS_POPUP | WS_CAPTION | WS_SYSMENU, true, display::SurfaceRole::Dialog},
-      {WC_DIALOG, WS_CAPTION, true, display::SurfaceRole::Dialog},
-      {WC_POPUPMENU, WS_POPUP, true, display::SurfaceRole::Popup},
-      {"Button", WS_POPUP | WS_BORDER, false, display::SurfaceRole::Popup},  // a drop-down list
-      {TOOLTIPS_CLASS, TTS_ALWAYSTIP, true, display::SurfaceRole::ToolTip},
+      {"Button", WS_CAPTION, false, display::SurfaceRole::Frame, true},
+      {"Button", WS_POPUP | kDialogFrame, false, display::SurfaceRole::Frame, true},  // a splash window
+      // A dialog as a program's main window: a frame that keeps its layout's size.
+      {WC_DIALOG, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, false, display::SurfaceRole::Frame, false},
+      {WC_DIALOG, WS_POPUP | WS_CAPTION | WS_SYSMENU, true, display::SurfaceRole::Dialog, false},
+      {WC_DIALOG, WS_CAPTION, true, display::SurfaceRole::Dialog, false},
+      {WC_POPUPMENU, WS_POPUP, true, display::SurfaceRole::Popup, false},
+      {"Button", WS_POPUP | WS_BORDER, false, display::SurfaceRole::Popup, false},  // a drop-down list
+      {TOOLTIPS_CLASS, TTS_ALWAYSTIP, true, display::SurfaceRole::ToolTip, false},
   };
   for (const Case& c : cases) {
     const HWND hwnd = CreateWindow(c.className, "", c.style, {20, 20, 120, 80}, c.owned ? frame : nullptr, 0);
@@ -42,6 +45,7 @@ TEST_F(WinTest, EachTopLevelWindowTakesTheRoleOfWhatItIs) {
     EXPECT_EQ(GetSurface(hwnd)->Role(), c.role) << c.className << " " << std::hex << c.style;
     const auto* surface = static_cast<const display::HeadlessSurface*>(GetSurface(hwnd));
     EXPECT_EQ(surface->Owner(), c.owned ? GetSurface(frame) : nullptr) << c.className;
+    EXPECT_EQ(surface->Sizable(), c.sizable) << c.className << " " << std::hex << c.style;
     DestroyWindow(hwnd);
   }
   const HWND child = CreateWindow("Button", "", WS_CHILD | WS_VISIBLE, {0, 0, 50, 20}, frame, 3);

@@ -1,10 +1,12 @@
-// updown_test.cpp - the up-down control: buddy placement and text, arrow clicks told to the
-// parent first (which may refuse them), ends of the range, read-back of a typed buddy text
+// updown_test.cpp - the up-down control: buddy placement and text, arrow clicks and the buddy's
+// arrow keys told to the parent first (which may refuse them), ends of the range, read-back of a
+// typed buddy text
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "display/keycodes.h"
 #include "winfixture.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -64,6 +66,30 @@ protected:
   HWND field = nullptr;
   HWND spin = nullptr;
 };
+
+// With UDS_ARROWKEYS the Up and Down keys typed into the buddy field step the control, told to
+// the parent like a click; other keys still type into the field, and without the style the
+// arrow keys leave the number alone.
+TEST_F(UpDownTest, UpAndDownInTheBuddyFieldStepTheControl) {
+  namespace kc = display::key_code;
+  for (const bool arrowKeys : {true, false}) {
+    Open(UDS_SETBUDDYINT | UDS_NOTHOUSANDS | (arrowKeys ? UDS_ARROWKEYS : 0));
+    Range(1, 10);
+    SetPos(1);
+    SetFocus(field);
+    driver.Key(field, kc::kUp);
+    driver.Key(field, kc::kUp);
+    driver.Key(field, kc::kDown);
+    driver.WaitIdle();
+    EXPECT_EQ(GetWindowText(field), arrowKeys ? "2" : "1") << arrowKeys;
+    EXPECT_EQ(told.size(), arrowKeys ? 3u : 0u);
+    SendMessage(field, EM_SETSEL, 0, -1);
+    driver.Type(field, "7");
+    driver.WaitIdle();
+    EXPECT_EQ(GetWindowText(field), "7");
+    DestroyWindow(dialog);
+  }
+}
 
 TEST_F(UpDownTest, TheAutomaticBuddyIsThePreviousFieldAndGivesUpItsRightEdge) {
   Open(UDS_SETBUDDYINT);

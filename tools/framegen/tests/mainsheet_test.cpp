@@ -1,5 +1,6 @@
 // mainsheet_test.cpp - the main sheet: its tabs, no OK or Cancel, Enter kept in the field, help
-// and the about box; a picture of every page through Qt's offscreen platform
+// and the about box, controls inside their group boxes; a picture of every page through Qt's
+// offscreen platform
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,31 @@ TEST_F(MainSheetTest, TheSheetIsShortenedByItsButtonRowAndCanBeMinimised) {
   EXPECT_GE(bottom, lowestPage);
   EXPECT_LT(bottom - lowestPage, 20);
   EXPECT_NE(winlite::GetStyle(sheet.m_hWnd) & winlite::WS_MINIMIZEBOX, 0u);
+}
+
+// A control that starts inside a group box ends above the box's frame line, so that the line
+// never runs through a check box or its text.
+TEST_F(MainSheetTest, EveryControlInAGroupBoxEndsAboveItsFrame) {
+  for (const mfclite::CPropertyPage* page :
+       std::initializer_list<const mfclite::CPropertyPage*>{&sheet.connection, &sheet.synchronization,
+                                                             &sheet.generation, &sheet.post}) {
+    const std::vector<winlite::HWND> children = winlite::GetChildren(page->m_hWnd);
+    for (winlite::HWND group : children) {
+      if (winlite::GetClassName(group) != winlite::WC_BUTTON ||
+          (winlite::GetStyle(group) & winlite::BS_TYPEMASK) != winlite::BS_GROUPBOX)
+        continue;
+      const winlite::RECT frame = winlite::GetWindowRect(group);
+      for (winlite::HWND control : children) {
+        const winlite::RECT box = winlite::GetWindowRect(control);
+        if (control == group || box.top <= frame.top || box.top >= frame.bottom || box.left < frame.left ||
+            box.left >= frame.right)
+          continue;
+        EXPECT_LE(box.bottom, frame.bottom - 2) << page->Template().caption << ": \""
+                                                << winlite::GetWindowText(control) << "\" in \""
+                                                << winlite::GetWindowText(group) << "\"";
+      }
+    }
+  }
 }
 
 // Alt+Space shows the sheet's system menu: minimise, close and, after a separator, the about item.

@@ -36,6 +36,7 @@ struct SurfaceSpec {
   SurfaceRole role = SurfaceRole::Frame;
   const class Surface* owner = nullptr;  // the window a dialog, popup or tip belongs to
   bool placed = true;                    // a dialog: false centres it on its owner
+  bool sizable = true;                   // a frame: false keeps its box's size, with no handle to size it by
 };
 
 // The box of a dialog centred on its owner's box, kept inside the screen.

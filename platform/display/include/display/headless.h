@@ -59,6 +59,8 @@ public:
   const Rect& Box() const { return box_; }
   SurfaceRole Role() const override { return role_; }
   const Surface* Owner() const { return owner_; }
+  // Whether the desktop lets a person size it: a frame made sizable.
+  bool Sizable() const { return sizable_ && role_ == SurfaceRole::Frame; }
   Rect Geometry() const override { return box_; }
   const std::string& Title() const { return title_; }
   bool Visible() const { return visible_; }
@@ -88,6 +90,7 @@ private:
   std::string title_;
   SurfaceRole role_;
   const Surface* owner_;
+  bool sizable_;
   bool visible_ = false;
   bool minimized_ = false;
   int paints_ = 0;

@@ -5,7 +5,7 @@
 namespace display {
 
 HeadlessSurface::HeadlessSurface(const SurfaceSpec& spec, const Rect& screen)
-    : id_(spec.id), box_(spec.box), title_(spec.title), role_(spec.role), owner_(spec.owner) {
+    : id_(spec.id), box_(spec.box), title_(spec.title), role_(spec.role), owner_(spec.owner), sizable_(spec.sizable) {
   if (role_ == SurfaceRole::Dialog && !spec.placed) box_ = CentredBox(box_, owner_ ? owner_->Geometry() : screen, screen);
 }
 

@@ -19,7 +19,8 @@ public:
   bool CreatePage(CWnd& sheet);
 };
 
-// The sheet's dialog: a row of tab buttons, the pages below it at one place, OK and Cancel.
+// The sheet's dialog: a row of tabs (the active page's pressed), the pages below it at one place,
+// OK and Cancel.
 // The pages belong to the caller and outlive the sheet.
 //   CPropertySheet sheet("Tool", {&first, &second});
 //   sheet.DoModal();
@@ -36,6 +37,8 @@ public:
   CPropertyPage* GetPage(int index) const { return pages_.at(std::size_t(index)); }
 
 private:
+  bool ShowPage(int index);
+
   std::vector<CPropertyPage*> pages_;
   int active_ = -1;
 };

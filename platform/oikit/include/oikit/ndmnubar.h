@@ -24,7 +24,8 @@ public:
   void SetMenu(NDMnu* menu);
   NDKyLst* GetKeyList() const;
   void SetKeyList(NDKyLst* keys);
-  // Opens the sub-menu of title index (as a click does); the chosen id or 0.
+  // Opens the sub-menu of title index (as a click does); the chosen id or 0. Left and Right in
+  // it open the neighbouring title's instead.
   int OpenTitle(int index);
   // The title's box in the bar; empty out of range.
   display::Rect TitleBox(int index) const;
@@ -42,6 +43,8 @@ protected:
 private:
   void Select(int id);
   void Select(int id, void* clientData);
+  // The next title with a menu to the side (-1, 1) of index, round the bar's ends.
+  int NeighbourTitle(int index, int side) const;
   NDRes* mMenu = nullptr;
   NDRes* mKeys = nullptr;
   int mOpen = ND_NOT_FOUND;

@@ -209,6 +209,12 @@ public:
   // share an id, as the window list's entries do.
   void* GetChosenData() const { return mChosenData; }
   void SetChosenData(void* data) { mChosenData = data; }
+  // A menu bar's title menu is left by Left and Right for the neighbouring title's: the side the
+  // last Popup was left by (-1 left, 1 right), 0 when it ended otherwise.
+  void SetOpenedFromBar(bool fromBar) { mFromBar = fromBar; }
+  bool OpenedFromBar() const { return mFromBar; }
+  int GetLeftBy() const { return mLeftBy; }
+  void SetLeftBy(int side) { mLeftBy = side; }
 
 private:
   std::vector<Item> mItems;
@@ -216,6 +222,8 @@ private:
   NDPoint16 mOrigin;
   int mCursor = ND_NOT_FOUND;
   void* mChosenData = nullptr;
+  bool mFromBar = false;
+  int mLeftBy = 0;
 };
 
 // Walks the items of a menu, first to last (the kit's menu cursor).

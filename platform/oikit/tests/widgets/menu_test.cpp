@@ -1,5 +1,5 @@
 // menu_test.cpp - menus: popups at the mouse and from the keyboard, item states, the update
-// hook, sub-menus, the menu bar and its key list
+// hook, sub-menus, the menu bar with Left and Right between its menus, and its key list
 #include <cstdint>
 
 #include "oikit/ndmnubar.h"
@@ -154,6 +154,37 @@ TEST_F(Menus, MenuBarTitlesOpenBelowAndTheKeyListSelects) {
   EXPECT_EQ("MnuBar", seen[3].source);
   EXPECT_TRUE(seen.back().keyHandled);
   EXPECT_EQ(0, menuBar->OpenTitle(5));
+}
+
+// In a bar's title menu Right opens the next title's menu and Left the one before, round the
+// bar's ends; a title without a menu is passed over; in a sub-menu Left closes only it.
+TEST_F(Menus, LeftAndRightInABarsMenuOpenTheNeighbouringTitlesMenu) {
+  NDMnu bar;
+  NDMnu tools;
+  tools.InsertItem(0, 31, "Options");
+  bar.InsertItem(0, 1, "Edit");
+  bar.Items()[0].submenu = &edit;
+  bar.InsertItem(1, 2, "About");
+  bar.InsertItem(2, 3, "Tools");
+  bar.Items()[2].submenu = &tools;
+  auto* menuBar = Place(new NDMnuBar(), "MnuBar", 0, 0, 400, NDMnuBar::kHeight);
+  menuBar->SetMenu(&bar);
+  NDEvent::Update();
+  const int menuWin = NextSurface();
+  QueueKey(menuWin, kc::kRight);      // Edit's menu: over to Tools', past About
+  QueueKey(menuWin + 1, kc::kRight);  // round the end to Edit's
+  QueueKey(menuWin + 2, kc::kLeft);   // back round to Tools'
+  QueueKey(menuWin + 3, kc::kDown);
+  QueueKey(menuWin + 3, kc::kReturn);
+  EXPECT_EQ(31, menuBar->OpenTitle(0));
+  const int again = NextSurface();
+  QueueKey(again, kc::kUp);         // "More", with its sub-menu
+  QueueKey(again, kc::kRight);      // opens it
+  QueueKey(again + 1, kc::kLeft);   // closes only the sub-menu
+  QueueKey(again, kc::kUp);         // "Paste"
+  QueueKey(again, kc::kReturn);
+  EXPECT_EQ(12, menuBar->OpenTitle(0));
+  EXPECT_FALSE(edit.OpenedFromBar());
 }
 
 }  // namespace

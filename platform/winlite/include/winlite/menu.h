@@ -26,6 +26,9 @@ bool DestroyMenu(HMENU menu);
 // mouse is pressed outside. The chosen id is returned with TPM_RETURNCMD, else sent to owner
 // as WM_COMMAND; 0 when nothing was chosen.
 int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner);
+// How the last menu this thread tracked was left: -1 by the Left key, 1 by Right, 0 otherwise
+// (chosen or dismissed). A menu bar then opens the neighbouring title's menu.
+int MenuLeftBy();
 
 // The system menu of the window's top-level window: Restore, Minimize and Close at first; a
 // program adds its own items with InsertMenuCommand (menuitem.h). Alt+Space shows it, and the

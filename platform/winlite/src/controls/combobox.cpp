@@ -120,7 +120,8 @@ void DropDown(HWND hwnd) {
   for (std::size_t i = 0; i < state.texts.size(); ++i) AppendMenu(menu, MF_STRING, int(i) + 1, state.texts[i]);
   // As wide as the box at least, with the current choice highlighted.
   const POINT below = ClientToScreen(hwnd, {0, GetClientRect(hwnd).bottom});
-  const int chosen = core::TrackMenu(menu, TPM_RETURNCMD, below, hwnd, GetWindowRect(hwnd).Width(), state.selected);
+  const int chosen =
+      core::TrackMenu(menu, TPM_RETURNCMD, below, hwnd, GetWindowRect(hwnd).Width(), state.selected, false);
   DestroyMenu(menu);
   if (!IsWindow(hwnd) || chosen <= 0) return;
   Select(hwnd, chosen - 1);

@@ -236,8 +236,10 @@ void PaintEditLine(HWND hwnd, HDC dc) {
   // The line scrolled left by the hidden pixels, clipped to its box.
   dc->Canvas().SetClip(line.Box());
   DrawText(dc, text, {origin, line.top, line.right, line.bottom}, kLine);
+  // The selection shows only while the line has the focus, so that one field of a window at a
+  // time looks chosen for typing.
   const auto [first, end] = Selection(hwnd, text.size());
-  if (first != end) {
+  if (first != end && GetFocus() == hwnd) {
     const int left = xOf(first);
     FillRect(dc, {left, line.top, std::min(xOf(end), int(line.right)), line.bottom}, GetSysColor(COLOR_HIGHLIGHT));
     dc->SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));

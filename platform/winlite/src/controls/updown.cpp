@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "../core.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
+#include "winlite/subclass.h"
 #include "winlite/window.h"
 
 namespace winlite {
@@ -91,6 +94,55 @@ void StepPosition(HWND hwnd, bool up) {
   ShowInBuddy(hwnd, state);
 }
 
+// The buddy fields whose Up and Down keys step their up-down control (UDS_ARROWKEYS), with the
+// procedure each had before.
+struct ArrowBuddy {
+  HWND upDown = nullptr;
+  WNDPROC before = nullptr;
+};
+
+struct ArrowBuddies {
+  std::mutex lock;
+  std::map<HWND, ArrowBuddy> fields;
+};
+
+ArrowBuddies& Buddies() {
+  static ArrowBuddies buddies;
+  return buddies;
+}
+
+LRESULT BuddyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ArrowBuddy buddy;
+  {
+    ArrowBuddies& all = Buddies();
+    std::lock_guard<std::mutex> hold(all.lock);
+    const auto found = all.fields.find(hwnd);
+    if (found == all.fields.end()) return DefWindowProc(hwnd, message, wParam, lParam);
+    buddy = found->second;
+    if (message == WM_NCDESTROY) all.fields.erase(found);
+  }
+  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && IsWindow(buddy.upDown) &&
+      IsWindowEnabled(buddy.upDown)) {
+    StepPosition(buddy.upDown, wParam == VK_UP);
+    return 0;
+  }
+  return CallWindowProc(buddy.before, hwnd, message, wParam, lParam);
+}
+
+// With UDS_ARROWKEYS the buddy's Up and Down keys step the control, as the field has the focus
+// while the arrows never take it.
+void TakeArrowKeys(HWND hwnd, HWND buddy) {
+  if (!(GetStyle(hwnd) & UDS_ARROWKEYS) || !IsWindow(buddy)) return;
+  ArrowBuddies& all = Buddies();
+  std::lock_guard<std::mutex> hold(all.lock);
+  if (const auto found = all.fields.find(buddy); found != all.fields.end()) {
+    found->second.upDown = hwnd;
+    return;
+  }
+  const auto before = reinterpret_cast<WNDPROC>(SetWindowLongPtr(buddy, GWL_WNDPROC, LONG_PTR(&BuddyProc)));
+  all.fields[buddy] = {hwnd, before};
+}
+
 void PaintArrows(HWND hwnd) {
   HDC dc = BeginPaint(hwnd);
   const RECT box = GetClientRect(hwnd);
@@ -117,6 +169,7 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (GetStyle(hwnd) & UDS_AUTOBUDDY) {
       state->buddy = SiblingBefore(hwnd);
       AlignToBuddy(hwnd, *state);
+      TakeArrowKeys(hwnd, state->buddy);
     }
     return 0;
   }
@@ -126,6 +179,7 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       const HWND previous = state.buddy;
       state.buddy = reinterpret_cast<HWND>(wParam);
       AlignToBuddy(hwnd, state);
+      TakeArrowKeys(hwnd, state.buddy);
       return reinterpret_cast<LRESULT>(previous);
     }
     case UDM_GETBUDDY:

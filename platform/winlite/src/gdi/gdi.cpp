@@ -116,10 +116,16 @@ std::string StripMnemonic(std::string_view text) {
 
 namespace {
 
-// The text with each CR LF pair as one line feed: the pair is one line break.
-std::string JoinLineBreaks(std::string text) {
-  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
-  return text;
+// The text with each line ending as one line feed: CR LF is one line break, and so is CR CR LF,
+// the soft break a wrapped edit text carries.
+std::string JoinLineBreaks(std::string_view text) {
+  std::string joined;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::size_t afterReturns = text.find_first_not_of('\r', at);
+    if (text[at] == '\r' && afterReturns != std::string_view::npos && text[afterReturns] == '\n') at = afterReturns;
+    joined += text[at];
+  }
+  return joined;
 }
 
 }  // namespace

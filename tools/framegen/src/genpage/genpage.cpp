@@ -87,7 +87,7 @@ winlite::DialogTemplate GenerationPageTemplate() {
       {WC_STATIC, "Src", -1, 13, 160, 15, 8, SS_LEFT},
       {WC_EDIT, "", kSource, 30, 158, 80, 12, ES_AUTOHSCROLL | field},
       {WC_COMBOBOX, "", kAddressKind, 120, 143, 115, 12, combo},
-      {WC_BUTTON, "Special features", -1, 7, 179, 236, 30, BS_GROUPBOX},
+      {WC_BUTTON, "Special features", -1, 7, 179, 236, 32, BS_GROUPBOX},
       {WC_BUTTON, "Patch Scrambler", kPatchScrambler, 13, 189, 65, 10, check},
       {WC_BUTTON, "Scrambler Off", kScramblerOff, 80, 189, 60, 10, check},
       {WC_BUTTON, "End w/ neg. Disparity", kEndNegative, 13, 199, 80, 10, check},

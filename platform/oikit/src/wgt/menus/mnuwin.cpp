@@ -133,16 +133,24 @@ void NDMnuWin::NfyKeyCirc(NDEventRec* event) {
   switch (event->key) {
     case kc::kUp: MoveCursor(-1); break;
     case kc::kDown: MoveCursor(1); break;
-    case kc::kEscape:
-    case kc::kLeft: EndModal(nullptr); break;
+    case kc::kEscape: EndModal(nullptr); break;
+    // A sub-menu closes back to its menu; a bar's title menu goes over to its neighbour's.
+    case kc::kLeft: LeaveAside(-1); break;
     case kc::kRight:
       if (mMenu->GetCursor() != ND_NOT_FOUND && mMenu->Items()[size_t(mMenu->GetCursor())].submenu)
         Choose(mMenu->GetCursor());
+      else if (mMenu->OpenedFromBar())
+        LeaveAside(1);
       break;
     case kc::kReturn:
     case kc::kEnter: Choose(mMenu->GetCursor()); break;
     default: ChooseByMnemonic(event->ch); break;
   }
+}
+
+void NDMnuWin::LeaveAside(int side) {
+  if (mMenu->OpenedFromBar()) mMenu->SetLeftBy(side);
+  EndModal(nullptr);
 }
 
 void NDMnuWin::ChooseByMnemonic(char32_t ch) {

@@ -5,7 +5,8 @@
 
 // A popup that shows a menu's visible items and runs modally: a click on an enabled item (or
 // Return on the cursor's item, or the item's mnemonic letter) ends it with the item's id, a
-// click elsewhere or Escape with 0. An item with a sub-menu opens it at its right.
+// click elsewhere or Escape with 0. An item with a sub-menu opens it at its right; Left closes a
+// sub-menu, and Left or Right leave a menu bar's title menu for the neighbouring one.
 class NDMnuWin : public NDWin {
 public:
   static constexpr int kItemHeight = 20;
@@ -21,6 +22,8 @@ private:
   // Chooses item index: opens its sub-menu, or ends the run with its id.
   void Choose(int index);
   void MoveCursor(int step);
+  // Ends the run with nothing chosen, telling a bar's title menu the side it was left by.
+  void LeaveAside(int side);
   void ChooseByMnemonic(char32_t ch);
   NDMnu* mMenu;
 };

@@ -64,6 +64,7 @@ int NDMnu::Popup() {
   const int seizeKeys = kit.seizeKeys;
   mCursor = ND_NOT_FOUND;
   mChosenData = nullptr;
+  mLeftBy = 0;
   int id = 0;
   {
     NDMnuWin win(this);

@@ -94,13 +94,27 @@ int NDMnuBar::OpenTitle(int index) {
   sub->SetOrigin({std::int16_t(win.ori.x + at.ori.x + box.x), std::int16_t(win.ori.y + at.ori.y + at.ext.y)});
   mOpen = index;
   Invalidate();
+  sub->SetOpenedFromBar(true);
   const int id = sub->Popup();
+  sub->SetOpenedFromBar(false);
   sub->SetPosMode(mode);
   mOpen = ND_NOT_FOUND;
   Invalidate();
   // The chosen item's own data: items of one id (the window list's) differ in it.
   if (id) Select(id, sub->GetChosenData());
+  if (!id && sub->GetLeftBy() != 0) return OpenTitle(NeighbourTitle(index, sub->GetLeftBy()));
   return id;
+}
+
+int NDMnuBar::NeighbourTitle(int index, int side) const {
+  const auto& titles = GetMenu()->Items();
+  const int n = int(titles.size());
+  for (int step = 1; step < n; ++step) {
+    const int at = ((index + side * step) % n + n) % n;
+    const NDMnu::Item& title = titles[size_t(at)];
+    if (title.visible && title.enabled && title.submenu) return at;
+  }
+  return index;
 }
 
 void NDMnuBar::NfyMouseClick(NDEventRec* event) {
