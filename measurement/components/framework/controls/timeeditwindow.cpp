@@ -32,6 +32,8 @@ void CqzTimeEdit::CreateSpin(bool spin) {
       spin_->SetOwner(m_hWnd);
       spin_->SetRange(0, 2 * kSpinRest);
       spin_->SetPosition(kSpinRest);
+      // The edit may have been disabled before it got its button: the button starts as it stands.
+      winlite::EnableWindow(spin_->m_hWnd, winlite::IsWindowEnabled(m_hWnd));
     }
   }
   Display();

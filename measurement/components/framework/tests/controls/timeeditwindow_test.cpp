@@ -127,4 +127,28 @@ TEST_F(DurationWindowTest, TheSpinButtonStepsTheCurrentField) {
   EXPECT_EQ(changes.size(), 2u);
 }
 
+// A page may disable the edit before it gives it its spin button: the button starts as its buddy
+// stands and follows it from then on.
+class DurationSpinTest : public NqzTools::wintest::WindowTest {};
+
+TEST_F(DurationSpinTest, TheSpinButtonIsEnabledExactlyWhenItsEditIs) {
+  DialogTemplate form;
+  form.cx = 140;
+  form.cy = 40;
+  form.items = {{WC_EDIT, "", 100, 4, 4, 100, 14, 0}};
+  const HWND dialog = CreateDialogIndirect(form, nullptr, &RecordChanges, 0);
+  CqzDurationTimeEdit edit;
+  ASSERT_TRUE(edit.SubclassDlgItem(100, dialog));
+  EnableWindow(edit.m_hWnd, false);
+  edit.CreateSpin(true);
+  const HWND spin = GetDlgItem(dialog, 1);
+  ASSERT_NE(spin, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(spin)) << "made for a disabled edit";
+  EnableWindow(edit.m_hWnd, true);
+  EXPECT_TRUE(IsWindowEnabled(spin));
+  EnableWindow(edit.m_hWnd, false);
+  EXPECT_FALSE(IsWindowEnabled(spin));
+  DestroyWindow(dialog);
+}
+
 }  // namespace
