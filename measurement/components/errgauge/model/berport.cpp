@@ -6,19 +6,8 @@
 #include "errgauge/qzBERMeasModel.h"
 #include "qzSubjectLock.h"
 
-CqzBERDataPort::CqzBERDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzLinkedPort_t(name, portId, owner),
-      calculationObserver_(this, &CqzBERDataPort::CalculatePortValues),
-      terminalObserver_(this, &CqzBERDataPort::CalculatePortValues),
-      passFailObserver_(this, &CqzBERDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzBERDataPort::OnUpdatePassFailTerminal) {}
-
 CqzBERDataPort::CqzBERDataPort(const CqzBERDataPort& other)
     : CqzLinkedPort_t(other),
-      calculationObserver_(this, &CqzBERDataPort::CalculatePortValues),
-      terminalObserver_(this, &CqzBERDataPort::CalculatePortValues),
-      passFailObserver_(this, &CqzBERDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzBERDataPort::OnUpdatePassFailTerminal),
       calculable_(other.calculable_),
       actual_(other.actual_),
       accumulated_(other.accumulated_),

@@ -3,19 +3,8 @@
 #include "irisgauge/qzEYEDataMgr.h"
 #include "irisgauge/qzEYEMeasModel.h"
 
-CqzEYEDataPort::CqzEYEDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzLinkedPort_t(name, portId, owner),
-      portObserver_(this, &CqzEYEDataPort::UpdateCalculations),
-      terminalObserver_(this, &CqzEYEDataPort::UpdateCalculations),
-      terminalPassFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFailTerminal),
-      passFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFail) {}
-
 CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
     : CqzLinkedPort_t(other),
-      portObserver_(this, &CqzEYEDataPort::UpdateCalculations),
-      terminalObserver_(this, &CqzEYEDataPort::UpdateCalculations),
-      terminalPassFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFailTerminal),
-      passFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFail),
       allCalculable_(other.allCalculable_),
       allValid_(other.allValid_),
       delayHigh_(other.delayHigh_),

@@ -7,19 +7,8 @@
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 
-CqzOLEVDataPort::CqzOLEVDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzLinkedPort_t(name, portId, owner),
-      settingsObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
-      terminalObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
-      passFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFailTerminal) {}
-
 CqzOLEVDataPort::CqzOLEVDataPort(const CqzOLEVDataPort& other)
     : CqzLinkedPort_t(other),
-      settingsObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
-      terminalObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
-      passFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFailTerminal),
       values_(other.values_),
       passFail_(other.passFail_.Value()),
       colour_(other.colour_) {}

@@ -5,20 +5,14 @@
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 CqzSPECJITDataPort::CqzSPECJITDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzLinkedPort_t(name, portId, owner),
-      calculationObserver_(this, &CqzSPECJITDataPort::OnUpdateCalculations),
-      passFailObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFail),
-      terminalVerdictObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFailTerminal) {
+    : CqzLinkedPort_t(name, portId, owner) {
   logger_.LogFormat(2, "CqzSPECJITDataPort -- %s", GetDisplayName().c_str());
 }
 
 CqzSPECJITDataPort::CqzSPECJITDataPort(const CqzSPECJITDataPort& other)
     : CqzLinkedPort_t(other),
       passFail_(other.passFail_.Value()),
-      colour_(other.colour_),
-      calculationObserver_(this, &CqzSPECJITDataPort::OnUpdateCalculations),
-      passFailObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFail),
-      terminalVerdictObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFailTerminal) {
+      colour_(other.colour_) {
   std::copy(std::begin(other.reserved_), std::end(other.reserved_), std::begin(reserved_));
 }
 

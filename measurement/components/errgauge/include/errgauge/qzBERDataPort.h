@@ -18,7 +18,7 @@ class CqzBERDataPort : public CqzLinkedPort_t<IqzBERDataAnalysis, CqzBERDataMgr,
  public:
   static constexpr const char* kClassName = "CqzBERDataPort";
 
-  CqzBERDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  using CqzLinkedPort_t::CqzLinkedPort_t;
   // Values, verdict and colour come along; terminals are attached by the copier.
   CqzBERDataPort(const CqzBERDataPort& other);
   ~CqzBERDataPort() override;
@@ -52,10 +52,10 @@ class CqzBERDataPort : public CqzLinkedPort_t<IqzBERDataAnalysis, CqzBERDataMgr,
  private:
   CqzBERMeasModel* BerModel() const;
 
-  NqzTools::CqzObserverImpl<CqzBERDataPort> calculationObserver_;
-  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalObserver_;
-  NqzTools::CqzObserverImpl<CqzBERDataPort> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalPassFailObserver_;
+  NqzTools::CqzObserverImpl<CqzBERDataPort> calculationObserver_{this, &CqzBERDataPort::CalculatePortValues};
+  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalObserver_{this, &CqzBERDataPort::CalculatePortValues};
+  NqzTools::CqzObserverImpl<CqzBERDataPort> passFailObserver_{this, &CqzBERDataPort::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalPassFailObserver_{this, &CqzBERDataPort::OnUpdatePassFailTerminal};
   bool calculable_ = false;
   CqzBERDataPoint actual_;
   CqzBERDataPoint accumulated_;

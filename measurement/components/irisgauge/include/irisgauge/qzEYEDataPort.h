@@ -22,7 +22,7 @@ class CqzEYEDataPort : public CqzLinkedPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr,
   // Bytes of the persisted result block.
   static constexpr std::uint32_t kResultBlockSize = 136;
 
-  CqzEYEDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  using CqzLinkedPort_t::CqzLinkedPort_t;
   // Results come along, terminals not: the copy starts with none and fresh observers.
   CqzEYEDataPort(const CqzEYEDataPort& other);
   ~CqzEYEDataPort() override;
@@ -59,10 +59,10 @@ class CqzEYEDataPort : public CqzLinkedPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr,
   template <class Visit>
   void ForEachBound(Visit visit);
 
-  NqzTools::CqzObserverImpl<CqzEYEDataPort> portObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalPassFailObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEDataPort> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> portObserver_{this, &CqzEYEDataPort::UpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalObserver_{this, &CqzEYEDataPort::UpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalPassFailObserver_{this, &CqzEYEDataPort::OnUpdatePassFailTerminal};
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> passFailObserver_{this, &CqzEYEDataPort::OnUpdatePassFail};
   bool allCalculable_ = false;
   bool allValid_ = false;
   NqzTools::OptionalMin delayHigh_;

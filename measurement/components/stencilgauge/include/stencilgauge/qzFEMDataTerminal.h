@@ -18,7 +18,7 @@ class CqzFEMDataTerminal : public CqzLinkedTerminal_t<IqzFEMDataAnalysis, CqzFEM
  public:
   static constexpr const char* kClassName = "CqzFEMDataTerminal";
 
-  CqzFEMDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
+  using CqzLinkedTerminal_t::CqzLinkedTerminal_t;
   // Points, verdicts and colour come along; observers are wired afresh by Initalize.
   CqzFEMDataTerminal(const CqzFEMDataTerminal& other);
   ~CqzFEMDataTerminal() override;
@@ -54,8 +54,8 @@ class CqzFEMDataTerminal : public CqzLinkedTerminal_t<IqzFEMDataAnalysis, CqzFEM
   void OnCalculationInput();
 
   std::vector<CqzFEMDataPoint> points_;
-  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> errorKindObserver_;
-  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> calculationObserver_;
+  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> errorKindObserver_{this, &CqzFEMDataTerminal::OnErrorKindChanged};
+  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> passFailObserver_{this, &CqzFEMDataTerminal::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> calculationObserver_{this, &CqzFEMDataTerminal::OnCalculationInput};
   PassFailSubject passFail_;
 };

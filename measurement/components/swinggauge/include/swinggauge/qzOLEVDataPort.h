@@ -19,7 +19,7 @@ class CqzOLEVDataPort : public CqzLinkedPort_t<IqzOLEVDataAnalysis, CqzOLEVDataM
  public:
   static constexpr const char* kClassName = "CqzOLEVDataPort";
 
-  CqzOLEVDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  using CqzLinkedPort_t::CqzLinkedPort_t;
   // Values, verdict and colour come along; terminals are attached by the copier.
   CqzOLEVDataPort(const CqzOLEVDataPort& other);
   ~CqzOLEVDataPort() override;
@@ -58,10 +58,10 @@ class CqzOLEVDataPort : public CqzLinkedPort_t<IqzOLEVDataAnalysis, CqzOLEVDataM
  private:
   CqzOLEVMeasModel* OlevModel() const;
 
-  NqzTools::CqzObserverImpl<CqzOLEVDataPort> settingsObserver_;
-  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalObserver_;
-  NqzTools::CqzObserverImpl<CqzOLEVDataPort> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalPassFailObserver_;
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> settingsObserver_{this, &CqzOLEVDataPort::OnUpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalObserver_{this, &CqzOLEVDataPort::OnUpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> passFailObserver_{this, &CqzOLEVDataPort::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalPassFailObserver_{this, &CqzOLEVDataPort::OnUpdatePassFailTerminal};
   LevelAnalysisValues values_;
   PassFailSubject passFail_;
   std::uint32_t colour_ = 0xffffff;

@@ -80,9 +80,9 @@ class CqzSPECJITDataPort : public CqzLinkedPort_t<IqzSPECJITDataAnalysis, CqzSPE
   PassFailSubject passFail_;
   std::uint8_t reserved_[kReservedBytes] = {};
   std::uint32_t colour_ = 0xFFFFFFu;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> calculationObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> terminalVerdictObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> calculationObserver_{this, &CqzSPECJITDataPort::OnUpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> passFailObserver_{this, &CqzSPECJITDataPort::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> terminalVerdictObserver_{this, &CqzSPECJITDataPort::OnUpdatePassFailTerminal};
   NqzDataAnalysis::MenuItem<CqzSPECJITDataPort> colourItem_{"Color..."};
   NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
   CqzLogger logger_{"CqzSPECJITDataPort"};
