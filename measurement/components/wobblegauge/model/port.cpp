@@ -169,11 +169,7 @@ HRESULT CqzSPECJITDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::i
   logger_.LogFormat(8, "PersistSave -- %s", GetDisplayName().c_str());
   try {
     HRESULT result = CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(terminals_.size()));
-    for (const CqzSPECJITDataTerminal* terminal : terminals_) {
-      if (SUCCEEDED(result)) result = NqzPersist::Write(stream, terminal->GetPortId());
-      if (SUCCEEDED(result)) result = NqzPersist::Write(stream, terminal->GetTerminalId());
-    }
+    if (SUCCEEDED(result)) result = SaveTerminals(stream);
     if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, reserved_, kReservedBytes);
     return result;
   } catch (...) {
@@ -185,19 +181,8 @@ HRESULT CqzSPECJITDataPort::PersistLoad(IStream* stream, std::int32_t version) {
   logger_.LogFormat(8, "PersistLoad -- %s", GetDisplayName().c_str());
   try {
     HRESULT result = CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PersistLoad(stream, version);
-    std::int32_t count = 0;
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
-    if (FAILED(result)) return result;
-    if (count < 0) return NqzPersist::kDocfileCorrupt;
-    if (FAILED(result = NqzPersist::CheckCountFits(stream, static_cast<std::uint64_t>(count), 8))) return result;
-    for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k) {
-      std::int32_t portId = 0, terminalId = 0;
-      result = NqzPersist::Read(stream, portId);
-      if (SUCCEEDED(result)) result = NqzPersist::Read(stream, terminalId);
-      // A terminal the manager does not hold is skipped.
-      if (SUCCEEDED(result) && Model() != nullptr)
-        if (CqzSPECJITDataTerminal* terminal = Model()->GetTerminal(portId, terminalId)) AddTerminal(terminal);
-    }
+    if (SUCCEEDED(result))
+      result = LoadTerminals(stream, [this](CqzSPECJITDataTerminal* terminal) { AddTerminal(terminal); });
     if (SUCCEEDED(result)) result = NqzPersist::ReadBytes(stream, reserved_, kReservedBytes);
     if (FAILED(result)) return result;
     BuildReducedDataSets(true);
