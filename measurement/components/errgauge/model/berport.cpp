@@ -7,20 +7,18 @@
 #include "qzSubjectLock.h"
 
 CqzBERDataPort::CqzBERDataPort(const CqzBERDataPort& other)
-    : CqzLinkedPort_t(other),
+    : CqzColouredPort_t(other),
       calculable_(other.calculable_),
       actual_(other.actual_),
       accumulated_(other.accumulated_),
-      passFail_(other.passFail_.Value()),
-      colour_(other.colour_) {}
+      passFail_(other.passFail_.Value()) {}
 
 CqzBERDataPort::~CqzBERDataPort() = default;
 
 CqzBERMeasModel* CqzBERDataPort::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
 
 void CqzBERDataPort::Initalize() {
-  CqzLinkedPort_t::Initalize();
-  if (CqzBERDataMgr* manager = Model()) colour_ = manager->NextColour();
+  CqzColouredPort_t::Initalize();
   CqzBERMeasModel* model = BerModel();
   if (model == nullptr) return;
   passFail_.AttachGate(model->GetGatekeeper().GetGate());
@@ -49,11 +47,6 @@ std::list<CqzBERDataTerminal*> CqzBERDataPort::InvolvedTerminals() const {
   for (CqzBERDataTerminal* terminal : terminals_)
     if (terminal->IsInvolved()) involved.push_back(terminal);
   return involved;
-}
-
-void CqzBERDataPort::SetColor(std::uint32_t colour) {
-  colour_ = colour;
-  for (CqzBERDataTerminal* terminal : terminals_) terminal->SetColor(colour);
 }
 
 bool CqzBERDataPort::CanResetCalculations(bool doThrow) {

@@ -4,7 +4,7 @@
 #include "irisgauge/qzEYEMeasModel.h"
 
 CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
-    : CqzLinkedPort_t(other),
+    : CqzColouredPort_t(other),
       allCalculable_(other.allCalculable_),
       allValid_(other.allValid_),
       delayHigh_(other.delayHigh_),
@@ -15,8 +15,7 @@ CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
       timeStart_(other.timeStart_),
       thresholdEnd_(other.thresholdEnd_),
       thresholdStart_(other.thresholdStart_),
-      passFail_(other.passFail_.Value()),
-      colour_(other.colour_) {}
+      passFail_(other.passFail_.Value()) {}
 
 CqzEYEDataPort::~CqzEYEDataPort() = default;
 
@@ -24,8 +23,7 @@ CqzEYEMeasModel* CqzEYEDataPort::EyeModel() const { return static_cast<CqzEYEMea
 
 void CqzEYEDataPort::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
-  CqzLinkedPort_t::Initalize();
-  if (Model() != nullptr) colour_ = Model()->NextColour();
+  CqzColouredPort_t::Initalize();
   CqzEYEMeasModel* model = EyeModel();
   if (model == nullptr) return;
   CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
@@ -54,11 +52,6 @@ std::int32_t CqzEYEDataPort::GetInvolvedTerminalCount() const {
   std::int32_t count = 0;
   for (const CqzEYEDataTerminal* terminal : terminals_) count += terminal->IsInvolved() ? 1 : 0;
   return count;
-}
-
-void CqzEYEDataPort::SetColor(std::uint32_t colour) {
-  colour_ = colour;
-  for (CqzEYEDataTerminal* terminal : terminals_) terminal->SetColor(colour);
 }
 
 bool CqzEYEDataPort::OnPopupColor() {

@@ -8,18 +8,16 @@
 #include "swinggauge/qzOLEVMeasModel.h"
 
 CqzOLEVDataPort::CqzOLEVDataPort(const CqzOLEVDataPort& other)
-    : CqzLinkedPort_t(other),
+    : CqzColouredPort_t(other),
       values_(other.values_),
-      passFail_(other.passFail_.Value()),
-      colour_(other.colour_) {}
+      passFail_(other.passFail_.Value()) {}
 
 CqzOLEVDataPort::~CqzOLEVDataPort() = default;
 
 CqzOLEVMeasModel* CqzOLEVDataPort::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
 
 void CqzOLEVDataPort::Initalize() {
-  CqzLinkedPort_t::Initalize();
-  if (CqzOLEVDataMgr* manager = Model()) colour_ = manager->NextColour();
+  CqzColouredPort_t::Initalize();
   CqzOLEVMeasModel* model = OlevModel();
   if (model == nullptr) return;
   CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
@@ -47,11 +45,6 @@ void CqzOLEVDataPort::ClearTerminals() {
 std::int32_t CqzOLEVDataPort::SubTerminalCount() const {
   return std::int32_t(std::count_if(terminals_.begin(), terminals_.end(),
                                     [](const CqzOLEVDataTerminal* t) { return t->IsInvolved(); }));
-}
-
-void CqzOLEVDataPort::SetColor(std::uint32_t colour) {
-  colour_ = colour;
-  for (CqzOLEVDataTerminal* terminal : terminals_) terminal->SetColor(colour);
 }
 
 bool CqzOLEVDataPort::IsCalculable() const {

@@ -5,14 +5,13 @@
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 CqzSPECJITDataPort::CqzSPECJITDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzLinkedPort_t(name, portId, owner) {
+    : CqzColouredPort_t(name, portId, owner) {
   logger_.LogFormat(2, "CqzSPECJITDataPort -- %s", GetDisplayName().c_str());
 }
 
 CqzSPECJITDataPort::CqzSPECJITDataPort(const CqzSPECJITDataPort& other)
-    : CqzLinkedPort_t(other),
-      passFail_(other.passFail_.Value()),
-      colour_(other.colour_) {
+    : CqzColouredPort_t(other),
+      passFail_(other.passFail_.Value()) {
   std::copy(std::begin(other.reserved_), std::end(other.reserved_), std::begin(reserved_));
 }
 
@@ -29,8 +28,7 @@ bool CqzSPECJITDataPort::IsModelRunning() const {
 
 void CqzSPECJITDataPort::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
-  CqzLinkedPort_t::Initalize();
-  if (Model() != nullptr) colour_ = Model()->NextColour();
+  CqzColouredPort_t::Initalize();
   CqzSPECJITMeasModel* model = SpecModel();
   if (model == nullptr) return;
   CqzSPECJITMeasModelAttributes& attributes = model->GetAttributes();
@@ -113,11 +111,6 @@ bool CqzSPECJITDataPort::OnPopupColor() {
   std::uint32_t colour = 0;
   if (NqzGridRowActions::PickColour(model ? model->GetModelWindow() : nullptr, colour)) SetColor(colour);
   return true;
-}
-
-void CqzSPECJITDataPort::SetColor(std::uint32_t colour) {
-  colour_ = colour;
-  for (CqzSPECJITDataTerminal* terminal : terminals_) terminal->SetColor(colour);
 }
 
 void CqzSPECJITDataPort::CalculateValues(double threshold) {

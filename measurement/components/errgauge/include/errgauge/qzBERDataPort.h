@@ -7,18 +7,18 @@
 #include <string>
 
 #include "errgauge/qzBERDataAnalysis.h"
-#include "qzframework/model/qzLinkedPort.h"
+#include "qzframework/model/qzColouredPort.h"
 #include "qzObserver.h"
 
 class CqzBERDataMgr;
 class CqzBERDataTerminal;
 class CqzBERMeasModel;
 
-class CqzBERDataPort : public CqzLinkedPort_t<IqzBERDataAnalysis, CqzBERDataMgr, CqzBERDataTerminal> {
+class CqzBERDataPort : public CqzColouredPort_t<IqzBERDataAnalysis, CqzBERDataMgr, CqzBERDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzBERDataPort";
 
-  using CqzLinkedPort_t::CqzLinkedPort_t;
+  using CqzColouredPort_t::CqzColouredPort_t;
   // Values, verdict and colour come along; terminals are attached by the copier.
   CqzBERDataPort(const CqzBERDataPort& other);
   ~CqzBERDataPort() override;
@@ -34,9 +34,6 @@ class CqzBERDataPort : public CqzLinkedPort_t<IqzBERDataAnalysis, CqzBERDataMgr,
   const CqzBERDataPoint* GetActualPoint() const override { return &actual_; }
   const CqzBERDataPoint& GetAccumulatedPoint() const override { return accumulated_; }
   PassFailSubject& GetPassFailSubject() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_; }
-  // The port and every terminal of it.
-  void SetColor(std::uint32_t colour) override;
 
   void Initalize() override;
   void AddTerminal(CqzBERDataTerminal* terminal);
@@ -60,5 +57,4 @@ class CqzBERDataPort : public CqzLinkedPort_t<IqzBERDataAnalysis, CqzBERDataMgr,
   CqzBERDataPoint actual_;
   CqzBERDataPoint accumulated_;
   PassFailSubject passFail_;
-  std::uint32_t colour_ = 0xffffff;
 };

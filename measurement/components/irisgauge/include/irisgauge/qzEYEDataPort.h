@@ -7,7 +7,7 @@
 #include <string>
 
 #include "irisgauge/qzEYEDataAnalysis.h"
-#include "qzframework/model/qzLinkedPort.h"
+#include "qzframework/model/qzColouredPort.h"
 #include "qzObserver.h"
 #include "qzframework/graphics/qzOptionalBound.h"
 #include "qzcommon/qzLogger.h"
@@ -16,13 +16,13 @@ class CqzEYEDataMgr;
 class CqzEYEDataTerminal;
 class CqzEYEMeasModel;
 
-class CqzEYEDataPort : public CqzLinkedPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr, CqzEYEDataTerminal> {
+class CqzEYEDataPort : public CqzColouredPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr, CqzEYEDataTerminal, 0u> {
  public:
   static constexpr const char* kClassName = "CqzEYEDataPort";
   // Bytes of the persisted result block.
   static constexpr std::uint32_t kResultBlockSize = 136;
 
-  using CqzLinkedPort_t::CqzLinkedPort_t;
+  using CqzColouredPort_t::CqzColouredPort_t;
   // Results come along, terminals not: the copy starts with none and fresh observers.
   CqzEYEDataPort(const CqzEYEDataPort& other);
   ~CqzEYEDataPort() override;
@@ -39,8 +39,6 @@ class CqzEYEDataPort : public CqzLinkedPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr,
   void SetClockOffset(double) override {}
   double GetClockOffset() const override { return GetOptimalSampleDelay(false); }
   PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_; }
-  void SetColor(std::uint32_t colour) override;
   bool OnPopupColor() override;
 
   void Initalize() override;
@@ -74,7 +72,6 @@ class CqzEYEDataPort : public CqzLinkedPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr,
   NqzTools::OptionalMin thresholdEnd_;
   NqzTools::OptionalMax thresholdStart_;
   PassFailSubject passFail_;
-  std::uint32_t colour_ = 0;
   bool busy_ = false;
   CqzLogger logger_{"CqzEYEDataPort"};
 };

@@ -8,18 +8,18 @@
 
 #include "qzObserver.h"
 #include "swinggauge/qzOLEVDataAnalysis.h"
-#include "qzframework/model/qzLinkedPort.h"
+#include "qzframework/model/qzColouredPort.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
 
 class CqzOLEVDataMgr;
 class CqzOLEVDataTerminal;
 class CqzOLEVMeasModel;
 
-class CqzOLEVDataPort : public CqzLinkedPort_t<IqzOLEVDataAnalysis, CqzOLEVDataMgr, CqzOLEVDataTerminal> {
+class CqzOLEVDataPort : public CqzColouredPort_t<IqzOLEVDataAnalysis, CqzOLEVDataMgr, CqzOLEVDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzOLEVDataPort";
 
-  using CqzLinkedPort_t::CqzLinkedPort_t;
+  using CqzColouredPort_t::CqzColouredPort_t;
   // Values, verdict and colour come along; terminals are attached by the copier.
   CqzOLEVDataPort(const CqzOLEVDataPort& other);
   ~CqzOLEVDataPort() override;
@@ -38,9 +38,6 @@ class CqzOLEVDataPort : public CqzLinkedPort_t<IqzOLEVDataAnalysis, CqzOLEVDataM
   // Levels, mean, amplitude and margin; 0 for every other term.
   double GetValue(std::int32_t term) const override;
   PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_; }
-  // The port and all its terminals.
-  void SetColor(std::uint32_t colour) override;
 
   void Initalize() override;
   void AddTerminal(CqzOLEVDataTerminal* terminal);
@@ -64,7 +61,6 @@ class CqzOLEVDataPort : public CqzLinkedPort_t<IqzOLEVDataAnalysis, CqzOLEVDataM
   NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalPassFailObserver_{this, &CqzOLEVDataPort::OnUpdatePassFailTerminal};
   LevelAnalysisValues values_;
   PassFailSubject passFail_;
-  std::uint32_t colour_ = 0xffffff;
   NqzDataAnalysis::MenuItem<CqzOLEVDataPort> colourItem_{"Color..."};
   NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
 };
