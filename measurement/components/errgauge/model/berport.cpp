@@ -13,8 +13,6 @@ CqzBERDataPort::CqzBERDataPort(const CqzBERDataPort& other)
       accumulated_(other.accumulated_),
       passFail_(other.passFail_.Value()) {}
 
-CqzBERDataPort::~CqzBERDataPort() = default;
-
 CqzBERMeasModel* CqzBERDataPort::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
 
 void CqzBERDataPort::Initalize() {

@@ -10,8 +10,6 @@ CqzBERDataTerminal::CqzBERDataTerminal(const CqzBERDataTerminal& other)
       accumulated_(other.accumulated_),
       passFail_(other.passFail_.Value()) {}
 
-CqzBERDataTerminal::~CqzBERDataTerminal() = default;
-
 CqzBERMeasModel* CqzBERDataTerminal::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
 
 void CqzBERDataTerminal::Initalize() {

@@ -17,8 +17,6 @@ CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
       thresholdStart_(other.thresholdStart_),
       passFail_(other.passFail_.Value()) {}
 
-CqzEYEDataPort::~CqzEYEDataPort() = default;
-
 CqzEYEMeasModel* CqzEYEDataPort::EyeModel() const { return static_cast<CqzEYEMeasModel*>(GetOwner()); }
 
 void CqzEYEDataPort::Initalize() {

@@ -23,8 +23,6 @@ CqzDUTDataPort::CqzDUTDataPort(const CqzDUTDataPort& other)
       passFail_(other.passFail_.Value()),
       colour_(other.colour_) {}
 
-CqzDUTDataPort::~CqzDUTDataPort() = default;
-
 CqzDUTMeasModel* CqzDUTDataPort::DutModel() const { return static_cast<CqzDUTMeasModel*>(GetOwner()); }
 
 void CqzDUTDataPort::Initalize() {

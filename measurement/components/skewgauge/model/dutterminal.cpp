@@ -21,8 +21,6 @@ CqzDUTDataTerminal::CqzDUTDataTerminal(const CqzDUTDataTerminal& other)
       clockCounter_(other.clockCounter_.Value()),
       clockWarningShown_(other.clockWarningShown_) {}
 
-CqzDUTDataTerminal::~CqzDUTDataTerminal() = default;
-
 CqzDUTMeasModel* CqzDUTDataTerminal::DutModel() const { return static_cast<CqzDUTMeasModel*>(GetOwner()); }
 
 double CqzDUTDataTerminal::Period() const {

@@ -7,8 +7,6 @@ CqzFEMDataPort::CqzFEMDataPort(const CqzFEMDataPort& other)
     : CqzLinkedPort_t(other),
       passFail_(other.passFail_.Value()) {}
 
-CqzFEMDataPort::~CqzFEMDataPort() = default;
-
 CqzFEMMeasModel* CqzFEMDataPort::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
 
 void CqzFEMDataPort::Initalize() {

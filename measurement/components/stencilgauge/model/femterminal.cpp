@@ -7,8 +7,6 @@ CqzFEMDataTerminal::CqzFEMDataTerminal(const CqzFEMDataTerminal& other)
       points_(other.points_),
       passFail_(other.passFail_.Value()) {}
 
-CqzFEMDataTerminal::~CqzFEMDataTerminal() = default;
-
 CqzFEMMeasModel* CqzFEMDataTerminal::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
 
 void CqzFEMDataTerminal::Initalize() {

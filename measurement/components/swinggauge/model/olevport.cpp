@@ -12,8 +12,6 @@ CqzOLEVDataPort::CqzOLEVDataPort(const CqzOLEVDataPort& other)
       values_(other.values_),
       passFail_(other.passFail_.Value()) {}
 
-CqzOLEVDataPort::~CqzOLEVDataPort() = default;
-
 CqzOLEVMeasModel* CqzOLEVDataPort::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
 
 void CqzOLEVDataPort::Initalize() {

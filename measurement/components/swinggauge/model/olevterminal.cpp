@@ -10,8 +10,6 @@ CqzOLEVDataTerminal::CqzOLEVDataTerminal(const CqzOLEVDataTerminal& other)
       analysis_(other.analysis_),
       passFail_(other.passFail_.Value()) {}
 
-CqzOLEVDataTerminal::~CqzOLEVDataTerminal() = default;
-
 CqzOLEVMeasModel* CqzOLEVDataTerminal::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
 
 void CqzOLEVDataTerminal::Initalize() {

@@ -21,7 +21,6 @@ class CqzBERDataPort : public CqzColouredPort_t<IqzBERDataAnalysis, CqzBERDataMg
   using CqzColouredPort_t::CqzColouredPort_t;
   // Values, verdict and colour come along; terminals are attached by the copier.
   CqzBERDataPort(const CqzBERDataPort& other);
-  ~CqzBERDataPort() override;
 
   // After the shared part: the terminal count and (port id, terminal id) pairs, calculable, the
   // actual and the accumulated point as items.

@@ -21,7 +21,6 @@ class CqzBERDataTerminal : public CqzLinkedTerminal_t<IqzBERDataAnalysis, CqzBER
   using CqzLinkedTerminal_t::CqzLinkedTerminal_t;
   // Points, totals, verdict and colour come along; observers are wired afresh by Initalize.
   CqzBERDataTerminal(const CqzBERDataTerminal& other);
-  ~CqzBERDataTerminal() override;
 
   // After the shared part: the point count and points, has data, the accumulated point as an
   // item, the colour.

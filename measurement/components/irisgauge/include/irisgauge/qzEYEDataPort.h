@@ -25,7 +25,6 @@ class CqzEYEDataPort : public CqzColouredPort_t<IqzEYEDataAnalysis, CqzEYEDataMg
   using CqzColouredPort_t::CqzColouredPort_t;
   // Results come along, terminals not: the copy starts with none and fresh observers.
   CqzEYEDataPort(const CqzEYEDataPort& other);
-  ~CqzEYEDataPort() override;
 
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;

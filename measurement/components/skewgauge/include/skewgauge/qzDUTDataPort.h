@@ -26,7 +26,6 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   CqzDUTDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
   // Figures, verdicts and colour come along; terminals are attached by the copier.
   CqzDUTDataPort(const CqzDUTDataPort& other);
-  ~CqzDUTDataPort() override;
 
   // After the shared part: the terminals by ids, the clock terminal's ids (or -1, -1), the block.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;

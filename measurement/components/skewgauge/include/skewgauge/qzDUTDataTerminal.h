@@ -25,7 +25,6 @@ class CqzDUTDataTerminal : public CqzLinkedTerminal_t<IqzDUTDataAnalysis, CqzDUT
   using CqzLinkedTerminal_t::CqzLinkedTerminal_t;
   // Points, figures, verdicts and clock role come along; observers are wired afresh by Initalize.
   CqzDUTDataTerminal(const CqzDUTDataTerminal& other);
-  ~CqzDUTDataTerminal() override;
 
   // After the shared part: the point count, the points (49 bytes each), the calculation block,
   // colour, clock edge, clock counter and the clock-warning flag.

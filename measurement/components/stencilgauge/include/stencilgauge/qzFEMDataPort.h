@@ -21,7 +21,6 @@ class CqzFEMDataPort : public CqzLinkedPort_t<IqzFEMDataAnalysis, CqzFEMDataMgr,
   using CqzLinkedPort_t::CqzLinkedPort_t;
   // Verdicts come along; terminals are attached by the copier.
   CqzFEMDataPort(const CqzFEMDataPort& other);
-  ~CqzFEMDataPort() override;
 
   // After the shared part: the terminal count, (port id, terminal id) pairs, a spare byte.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;

@@ -21,7 +21,6 @@ class CqzFEMDataTerminal : public CqzLinkedTerminal_t<IqzFEMDataAnalysis, CqzFEM
   using CqzLinkedTerminal_t::CqzLinkedTerminal_t;
   // Points, verdicts and colour come along; observers are wired afresh by Initalize.
   CqzFEMDataTerminal(const CqzFEMDataTerminal& other);
-  ~CqzFEMDataTerminal() override;
 
   // After the shared part: the point count, each point's flag byte and record, the colour and
   // a spare byte.

@@ -22,7 +22,6 @@ class CqzOLEVDataPort : public CqzColouredPort_t<IqzOLEVDataAnalysis, CqzOLEVDat
   using CqzColouredPort_t::CqzColouredPort_t;
   // Values, verdict and colour come along; terminals are attached by the copier.
   CqzOLEVDataPort(const CqzOLEVDataPort& other);
-  ~CqzOLEVDataPort() override;
 
   // After the shared part: the 232-byte values block and the colour.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;

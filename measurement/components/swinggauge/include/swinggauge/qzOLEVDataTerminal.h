@@ -22,7 +22,6 @@ class CqzOLEVDataTerminal : public CqzLinkedTerminal_t<IqzOLEVDataAnalysis, CqzO
   using CqzLinkedTerminal_t::CqzLinkedTerminal_t;
   // Points, results and colour come along; observers are wired afresh by Initalize.
   CqzOLEVDataTerminal(const CqzOLEVDataTerminal& other);
-  ~CqzOLEVDataTerminal() override;
 
   // After the shared part: the point count, the points, the 232-byte results block, the colour.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
