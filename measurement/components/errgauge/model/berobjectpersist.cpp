@@ -55,7 +55,7 @@ HRESULT CqzBERDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
 HRESULT CqzBERDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzDataPortBase_t<IqzBERDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::SaveTerminalIds(stream, terminals_);
+    if (SUCCEEDED(result)) result = SaveTerminals(stream);
     if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, calculable_);
     if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, actual_);
     if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, accumulated_);
@@ -69,12 +69,7 @@ HRESULT CqzBERDataPort::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzDataPortBase_t<IqzBERDataAnalysis>::PersistLoad(stream, version);
     if (SUCCEEDED(result))
-      result = NqzPersist::LoadTerminalIds(
-          stream,
-          [&](std::int32_t portId, std::int32_t terminalId) {
-            return Model() != nullptr ? Model()->GetTerminal(portId, terminalId) : nullptr;
-          },
-          [&](CqzBERDataTerminal* terminal) { AddTerminal(terminal); });
+      result = LoadTerminals(stream, [this](CqzBERDataTerminal* terminal) { AddTerminal(terminal); });
     if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, calculable_);
     if (SUCCEEDED(result)) result = LoadPoint(stream, version, actual_);
     if (SUCCEEDED(result)) result = LoadPoint(stream, version, accumulated_);

@@ -6,32 +6,17 @@
 #include "errgauge/qzBERMeasModel.h"
 #include "qzSubjectLock.h"
 
-CqzBERDataPort::CqzBERDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzLinkedPort_t(name, portId, owner),
-      calculationObserver_(this, &CqzBERDataPort::CalculatePortValues),
-      terminalObserver_(this, &CqzBERDataPort::CalculatePortValues),
-      passFailObserver_(this, &CqzBERDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzBERDataPort::OnUpdatePassFailTerminal) {}
-
 CqzBERDataPort::CqzBERDataPort(const CqzBERDataPort& other)
-    : CqzLinkedPort_t(other),
-      calculationObserver_(this, &CqzBERDataPort::CalculatePortValues),
-      terminalObserver_(this, &CqzBERDataPort::CalculatePortValues),
-      passFailObserver_(this, &CqzBERDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzBERDataPort::OnUpdatePassFailTerminal),
+    : CqzColouredPort_t(other),
       calculable_(other.calculable_),
       actual_(other.actual_),
       accumulated_(other.accumulated_),
-      passFail_(other.passFail_.Value()),
-      colour_(other.colour_) {}
-
-CqzBERDataPort::~CqzBERDataPort() = default;
+      passFail_(other.passFail_.Value()) {}
 
 CqzBERMeasModel* CqzBERDataPort::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
 
 void CqzBERDataPort::Initalize() {
-  CqzLinkedPort_t::Initalize();
-  if (CqzBERDataMgr* manager = Model()) colour_ = manager->NextColour();
+  CqzColouredPort_t::Initalize();
   CqzBERMeasModel* model = BerModel();
   if (model == nullptr) return;
   passFail_.AttachGate(model->GetGatekeeper().GetGate());
@@ -60,11 +45,6 @@ std::list<CqzBERDataTerminal*> CqzBERDataPort::InvolvedTerminals() const {
   for (CqzBERDataTerminal* terminal : terminals_)
     if (terminal->IsInvolved()) involved.push_back(terminal);
   return involved;
-}
-
-void CqzBERDataPort::SetColor(std::uint32_t colour) {
-  colour_ = colour;
-  for (CqzBERDataTerminal* terminal : terminals_) terminal->SetColor(colour);
 }
 
 bool CqzBERDataPort::CanResetCalculations(bool doThrow) {

@@ -3,22 +3,12 @@
 #include "errgauge/qzBERDataMgr.h"
 #include "errgauge/qzBERMeasModel.h"
 
-CqzBERDataTerminal::CqzBERDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
-                                       CqzMeasModelBase* owner)
-    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
-      categoryObserver_(this, &CqzBERDataTerminal::UpdateDataCategory),
-      passFailObserver_(this, &CqzBERDataTerminal::OnUpdatePassFail) {}
-
 CqzBERDataTerminal::CqzBERDataTerminal(const CqzBERDataTerminal& other)
     : CqzLinkedTerminal_t(other),
       points_(other.points_),
-      categoryObserver_(this, &CqzBERDataTerminal::UpdateDataCategory),
-      passFailObserver_(this, &CqzBERDataTerminal::OnUpdatePassFail),
       hasData_(other.hasData_),
       accumulated_(other.accumulated_),
       passFail_(other.passFail_.Value()) {}
-
-CqzBERDataTerminal::~CqzBERDataTerminal() = default;
 
 CqzBERMeasModel* CqzBERDataTerminal::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
 

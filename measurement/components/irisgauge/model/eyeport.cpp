@@ -3,19 +3,8 @@
 #include "irisgauge/qzEYEDataMgr.h"
 #include "irisgauge/qzEYEMeasModel.h"
 
-CqzEYEDataPort::CqzEYEDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzLinkedPort_t(name, portId, owner),
-      portObserver_(this, &CqzEYEDataPort::UpdateCalculations),
-      terminalObserver_(this, &CqzEYEDataPort::UpdateCalculations),
-      terminalPassFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFailTerminal),
-      passFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFail) {}
-
 CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
-    : CqzLinkedPort_t(other),
-      portObserver_(this, &CqzEYEDataPort::UpdateCalculations),
-      terminalObserver_(this, &CqzEYEDataPort::UpdateCalculations),
-      terminalPassFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFailTerminal),
-      passFailObserver_(this, &CqzEYEDataPort::OnUpdatePassFail),
+    : CqzColouredPort_t(other),
       allCalculable_(other.allCalculable_),
       allValid_(other.allValid_),
       delayHigh_(other.delayHigh_),
@@ -26,17 +15,13 @@ CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
       timeStart_(other.timeStart_),
       thresholdEnd_(other.thresholdEnd_),
       thresholdStart_(other.thresholdStart_),
-      passFail_(other.passFail_.Value()),
-      colour_(other.colour_) {}
-
-CqzEYEDataPort::~CqzEYEDataPort() = default;
+      passFail_(other.passFail_.Value()) {}
 
 CqzEYEMeasModel* CqzEYEDataPort::EyeModel() const { return static_cast<CqzEYEMeasModel*>(GetOwner()); }
 
 void CqzEYEDataPort::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
-  CqzLinkedPort_t::Initalize();
-  if (Model() != nullptr) colour_ = Model()->NextColour();
+  CqzColouredPort_t::Initalize();
   CqzEYEMeasModel* model = EyeModel();
   if (model == nullptr) return;
   CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
@@ -65,11 +50,6 @@ std::int32_t CqzEYEDataPort::GetInvolvedTerminalCount() const {
   std::int32_t count = 0;
   for (const CqzEYEDataTerminal* terminal : terminals_) count += terminal->IsInvolved() ? 1 : 0;
   return count;
-}
-
-void CqzEYEDataPort::SetColor(std::uint32_t colour) {
-  colour_ = colour;
-  for (CqzEYEDataTerminal* terminal : terminals_) terminal->SetColor(colour);
 }
 
 bool CqzEYEDataPort::OnPopupColor() {

@@ -42,11 +42,7 @@ HRESULT CqzEYEDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32
   CqzTrace trace(&logger_, scope.c_str(), 8);
   try {
     HRESULT result = CqzDataPortBase_t<IqzEYEDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(terminals_.size()));
-    for (const CqzEYEDataTerminal* terminal : terminals_) {
-      if (SUCCEEDED(result)) result = NqzPersist::Write(stream, terminal->GetPortId());
-      if (SUCCEEDED(result)) result = NqzPersist::Write(stream, terminal->GetTerminalId());
-    }
+    if (SUCCEEDED(result)) result = SaveTerminals(stream);
     if (FAILED(result)) return result;
     if (version < 3) return NqzPersist::WriteBool(stream, false);
     std::uint8_t block[kResultBlockSize] = {};
@@ -64,18 +60,8 @@ HRESULT CqzEYEDataPort::PersistLoad(IStream* stream, std::int32_t version) {
   CqzTrace trace(&logger_, scope.c_str(), 8);
   try {
     HRESULT result = CqzDataPortBase_t<IqzEYEDataAnalysis>::PersistLoad(stream, version);
-    std::int32_t count = 0;
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
-    if (FAILED(result)) return result;
-    if (count < 0) return NqzPersist::kDocfileCorrupt;
-    result = NqzPersist::CheckCountFits(stream, std::uint64_t(count), 8);
-    for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k) {
-      std::int32_t portId = 0, terminalId = 0;
-      result = NqzPersist::Read(stream, portId);
-      if (SUCCEEDED(result)) result = NqzPersist::Read(stream, terminalId);
-      if (SUCCEEDED(result) && Model() != nullptr)
-        if (CqzEYEDataTerminal* terminal = Model()->GetTerminal(portId, terminalId)) AddTerminal(terminal);
-    }
+    if (SUCCEEDED(result))
+      result = LoadTerminals(stream, [this](CqzEYEDataTerminal* terminal) { AddTerminal(terminal); });
     if (FAILED(result)) return result;
     if (version < 3) {
       std::uint8_t skipped = 0;

@@ -10,10 +10,7 @@
 
 CqzEYEDataTerminal::CqzEYEDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
                                        CqzMeasModelBase* owner)
-    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
-      categoryObserver_(this, &CqzEYEDataTerminal::ApplyAnalyzeErrors),
-      passFailObserver_(this, &CqzEYEDataTerminal::OnUpdatePassFail),
-      calculationObserver_(this, &CqzEYEDataTerminal::CalculateEyeOpening) {
+    : CqzLinkedTerminal_t(name, portId, terminalId, owner) {
   logger_.LogFormat(2, "CqzEYEDataTerminal -- %s", GetDisplayName().c_str());
 }
 
@@ -22,9 +19,6 @@ CqzEYEDataTerminal::CqzEYEDataTerminal(const CqzEYEDataTerminal& other)
       points_(other.points_),
       category_(other.category_),
       index_(other.index_),
-      categoryObserver_(this, &CqzEYEDataTerminal::ApplyAnalyzeErrors),
-      passFailObserver_(this, &CqzEYEDataTerminal::OnUpdatePassFail),
-      calculationObserver_(this, &CqzEYEDataTerminal::CalculateEyeOpening),
       results_(other.results_),
       passFail_(other.passFail_),
       showStamp_(other.showStamp_),

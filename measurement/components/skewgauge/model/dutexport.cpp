@@ -10,35 +10,8 @@
 
 CqzDUTDataPointExportColVisitor::CqzDUTDataPointExportColVisitor(const CqzDUTDataTerminal& terminal,
                                                                  CqzExportWriter& writer, double delayOffset)
-    : current_(terminal.GetAnalysis().Points().begin()),
-      end_(terminal.GetAnalysis().Points().end()),
-      writer_(writer),
-      name_(terminal.GetDisplayName()),
+    : CqzBERPointColumns_t(terminal.GetAnalysis().Points(), terminal.GetDisplayName(), writer, "Delay"),
       delayOffset_(delayOffset) {}
-
-bool CqzDUTDataPointExportColVisitor::WriteNameCells() {
-  writer_.WriteNameCells(name_, 1 + writer_.BERColumnCount());
-  return true;
-}
-
-bool CqzDUTDataPointExportColVisitor::WriteTitleCells() {
-  writer_.WriteField(true, "Delay");
-  writer_.WriteBERTitles();
-  return true;
-}
-
-bool CqzDUTDataPointExportColVisitor::WriteNextRowCells() {
-  if (current_ == end_) {
-    writer_.WriteNumber(false, 0);
-    writer_.WriteBERCells(nullptr);
-    return false;
-  }
-  const CqzDUTDataPoint& p = *current_++;
-  writer_.WriteNumber(true, p.delay - delayOffset_);
-  const CqzExportWriter::BERCells cells{p.extrapolated, p.ber, p.comparedBits, p.errors};
-  writer_.WriteBERCells(&cells);
-  return true;
-}
 
 HRESULT CqzDUTDataMgr::ExportHeader(mfclite::CArchive& archive) {
   CqzDUTMeasModel* model = Model();

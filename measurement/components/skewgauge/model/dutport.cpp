@@ -7,22 +7,12 @@
 #include "skewgauge/qzDUTMeasModel.h"
 
 CqzDUTDataPort::CqzDUTDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzDataPortBase_t<IqzDUTDataAnalysis>(name, portId, owner),
-      settingsObserver_(this, &CqzDUTDataPort::OnUpdateCalculations),
-      clockObserver_(this, &CqzDUTDataPort::OnUpdateCalculations),
-      terminalObserver_(this, &CqzDUTDataPort::OnUpdateCalculations),
-      passFailObserver_(this, &CqzDUTDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzDUTDataPort::OnUpdatePassFailTerminal) {}
+    : CqzDataPortBase_t<IqzDUTDataAnalysis>(name, portId, owner) {}
 
 CqzDUTDataPort::CqzDUTDataPort(const CqzDUTDataPort& other)
     : CqzDataPortBase_t<IqzDUTDataAnalysis>(other),
       IqzDUTDataMetaAnalysis(other),
       NqzTools::CqzModelLinkageImpl<CqzDUTDataMgr>(other),
-      settingsObserver_(this, &CqzDUTDataPort::OnUpdateCalculations),
-      clockObserver_(this, &CqzDUTDataPort::OnUpdateCalculations),
-      terminalObserver_(this, &CqzDUTDataPort::OnUpdateCalculations),
-      passFailObserver_(this, &CqzDUTDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzDUTDataPort::OnUpdatePassFailTerminal),
       latestFirst_(other.latestFirst_),
       earliestSecond_(other.earliestSecond_),
       earliestFirst_(other.earliestFirst_),
@@ -32,8 +22,6 @@ CqzDUTDataPort::CqzDUTDataPort(const CqzDUTDataPort& other)
       sampleDelayAverage_(other.sampleDelayAverage_),
       passFail_(other.passFail_.Value()),
       colour_(other.colour_) {}
-
-CqzDUTDataPort::~CqzDUTDataPort() = default;
 
 CqzDUTMeasModel* CqzDUTDataPort::DutModel() const { return static_cast<CqzDUTMeasModel*>(GetOwner()); }
 

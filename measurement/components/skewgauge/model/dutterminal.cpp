@@ -7,12 +7,6 @@
 #include "skewgauge/qzDUTOutTimData.h"
 #include "winlite/msgbox.h"
 
-CqzDUTDataTerminal::CqzDUTDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
-                                       CqzMeasModelBase* owner)
-    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
-      categoryObserver_(this, &CqzDUTDataTerminal::ApplyAnalyzeErrors),
-      passFailObserver_(this, &CqzDUTDataTerminal::OnUpdatePassFail) {}
-
 CqzDUTDataTerminal::CqzDUTDataTerminal(const CqzDUTDataTerminal& other)
     : CqzLinkedTerminal_t(other),
       IqzDUTDataClock(other),
@@ -22,14 +16,10 @@ CqzDUTDataTerminal::CqzDUTDataTerminal(const CqzDUTDataTerminal& other)
       portReferenceDelay_(other.portReferenceDelay_),
       portClockIntersection_(other.portClockIntersection_),
       portClockValid_(other.portClockValid_),
-      categoryObserver_(this, &CqzDUTDataTerminal::ApplyAnalyzeErrors),
-      passFailObserver_(this, &CqzDUTDataTerminal::OnUpdatePassFail),
       passFail_(other.passFail_.Value()),
       clockEdge_(other.clockEdge_.Value()),
       clockCounter_(other.clockCounter_.Value()),
       clockWarningShown_(other.clockWarningShown_) {}
-
-CqzDUTDataTerminal::~CqzDUTDataTerminal() = default;
 
 CqzDUTMeasModel* CqzDUTDataTerminal::DutModel() const { return static_cast<CqzDUTMeasModel*>(GetOwner()); }
 

@@ -41,7 +41,7 @@ HRESULT CqzFEMDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
 HRESULT CqzFEMDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzDataPortBase_t<IqzFEMDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::SaveTerminalIds(stream, terminals_);
+    if (SUCCEEDED(result)) result = SaveTerminals(stream);
     if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::uint8_t{0});
     return result;
   } catch (...) {
@@ -53,12 +53,7 @@ HRESULT CqzFEMDataPort::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzDataPortBase_t<IqzFEMDataAnalysis>::PersistLoad(stream, version);
     if (SUCCEEDED(result))
-      result = NqzPersist::LoadTerminalIds(
-          stream,
-          [&](std::int32_t portId, std::int32_t terminalId) {
-            return Model() != nullptr ? Model()->GetTerminal(portId, terminalId) : nullptr;
-          },
-          [&](CqzFEMDataTerminal* terminal) { AttachTerminal(terminal); });
+      result = LoadTerminals(stream, [this](CqzFEMDataTerminal* terminal) { AttachTerminal(terminal); });
     std::uint8_t spare = 0;
     if (SUCCEEDED(result)) result = NqzPersist::Read(stream, spare);
     if (SUCCEEDED(result)) NotifyCalculationsUpdated();

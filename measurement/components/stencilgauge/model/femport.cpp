@@ -3,20 +3,9 @@
 #include "stencilgauge/qzFEMDataMgr.h"
 #include "stencilgauge/qzFEMMeasModel.h"
 
-CqzFEMDataPort::CqzFEMDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzLinkedPort_t(name, portId, owner),
-      calculationObserver_(this, &CqzFEMDataPort::NotifyCalculationsUpdated),
-      passFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFailTerminal) {}
-
 CqzFEMDataPort::CqzFEMDataPort(const CqzFEMDataPort& other)
     : CqzLinkedPort_t(other),
-      calculationObserver_(this, &CqzFEMDataPort::NotifyCalculationsUpdated),
-      passFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzFEMDataPort::OnUpdatePassFailTerminal),
       passFail_(other.passFail_.Value()) {}
-
-CqzFEMDataPort::~CqzFEMDataPort() = default;
 
 CqzFEMMeasModel* CqzFEMDataPort::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
 

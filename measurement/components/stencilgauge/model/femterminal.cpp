@@ -2,22 +2,10 @@
 #include "stencilgauge/qzFEMDataMgr.h"
 #include "stencilgauge/qzFEMMeasModel.h"
 
-CqzFEMDataTerminal::CqzFEMDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
-                                       CqzMeasModelBase* owner)
-    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
-      errorKindObserver_(this, &CqzFEMDataTerminal::OnErrorKindChanged),
-      passFailObserver_(this, &CqzFEMDataTerminal::OnUpdatePassFail),
-      calculationObserver_(this, &CqzFEMDataTerminal::OnCalculationInput) {}
-
 CqzFEMDataTerminal::CqzFEMDataTerminal(const CqzFEMDataTerminal& other)
     : CqzLinkedTerminal_t(other),
       points_(other.points_),
-      errorKindObserver_(this, &CqzFEMDataTerminal::OnErrorKindChanged),
-      passFailObserver_(this, &CqzFEMDataTerminal::OnUpdatePassFail),
-      calculationObserver_(this, &CqzFEMDataTerminal::OnCalculationInput),
       passFail_(other.passFail_.Value()) {}
-
-CqzFEMDataTerminal::~CqzFEMDataTerminal() = default;
 
 CqzFEMMeasModel* CqzFEMDataTerminal::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
 

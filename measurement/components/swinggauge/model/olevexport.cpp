@@ -24,34 +24,7 @@ const char* ThresholdUnitsText(MeasTypeEnums type) {
 
 CqzOLEVDataPointExportColVisitor::CqzOLEVDataPointExportColVisitor(const CqzOLEVDataTerminal& terminal,
                                                                    CqzExportWriter& writer)
-    : current_(terminal.GetAnalysis().Points().begin()),
-      end_(terminal.GetAnalysis().Points().end()),
-      writer_(writer),
-      name_(terminal.GetDisplayName()) {}
-
-bool CqzOLEVDataPointExportColVisitor::WriteNameCells() {
-  writer_.WriteNameCells(name_, 1 + writer_.BERColumnCount());
-  return true;
-}
-
-bool CqzOLEVDataPointExportColVisitor::WriteTitleCells() {
-  writer_.WriteField(true, "Threshold");
-  writer_.WriteBERTitles();
-  return true;
-}
-
-bool CqzOLEVDataPointExportColVisitor::WriteNextRowCells() {
-  if (current_ == end_) {
-    writer_.WriteNumber(false, 0);
-    writer_.WriteBERCells(nullptr);
-    return false;
-  }
-  const CqzOLEVDataPoint& p = *current_++;
-  writer_.WriteNumber(true, p.threshold);
-  const CqzExportWriter::BERCells cells{p.extrapolated, p.ber, p.comparedBits, p.errors};
-  writer_.WriteBERCells(&cells);
-  return true;
-}
+    : CqzBERPointColumns_t(terminal.GetAnalysis().Points(), terminal.GetDisplayName(), writer, "Threshold") {}
 
 HRESULT CqzOLEVDataMgr::WriteExportHeader(CqzExportWriter& writer) {
   CqzOLEVMeasModel* model = Model();

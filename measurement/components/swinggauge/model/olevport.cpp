@@ -7,30 +7,15 @@
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVMeasModel.h"
 
-CqzOLEVDataPort::CqzOLEVDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzLinkedPort_t(name, portId, owner),
-      settingsObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
-      terminalObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
-      passFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFailTerminal) {}
-
 CqzOLEVDataPort::CqzOLEVDataPort(const CqzOLEVDataPort& other)
-    : CqzLinkedPort_t(other),
-      settingsObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
-      terminalObserver_(this, &CqzOLEVDataPort::OnUpdateCalculations),
-      passFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFail),
-      terminalPassFailObserver_(this, &CqzOLEVDataPort::OnUpdatePassFailTerminal),
+    : CqzColouredPort_t(other),
       values_(other.values_),
-      passFail_(other.passFail_.Value()),
-      colour_(other.colour_) {}
-
-CqzOLEVDataPort::~CqzOLEVDataPort() = default;
+      passFail_(other.passFail_.Value()) {}
 
 CqzOLEVMeasModel* CqzOLEVDataPort::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
 
 void CqzOLEVDataPort::Initalize() {
-  CqzLinkedPort_t::Initalize();
-  if (CqzOLEVDataMgr* manager = Model()) colour_ = manager->NextColour();
+  CqzColouredPort_t::Initalize();
   CqzOLEVMeasModel* model = OlevModel();
   if (model == nullptr) return;
   CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
@@ -58,11 +43,6 @@ void CqzOLEVDataPort::ClearTerminals() {
 std::int32_t CqzOLEVDataPort::SubTerminalCount() const {
   return std::int32_t(std::count_if(terminals_.begin(), terminals_.end(),
                                     [](const CqzOLEVDataTerminal* t) { return t->IsInvolved(); }));
-}
-
-void CqzOLEVDataPort::SetColor(std::uint32_t colour) {
-  colour_ = colour;
-  for (CqzOLEVDataTerminal* terminal : terminals_) terminal->SetColor(colour);
 }
 
 bool CqzOLEVDataPort::IsCalculable() const {

@@ -5,20 +5,10 @@
 #include "swinggauge/qzOLEVMeasModel.h"
 #include "swinggauge/qzOLEVPlugNPlay.h"
 
-CqzOLEVDataTerminal::CqzOLEVDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
-                                         CqzMeasModelBase* owner)
-    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
-      categoryObserver_(this, &CqzOLEVDataTerminal::ApplyAnalyzeErrors),
-      passFailObserver_(this, &CqzOLEVDataTerminal::OnUpdatePassFail) {}
-
 CqzOLEVDataTerminal::CqzOLEVDataTerminal(const CqzOLEVDataTerminal& other)
     : CqzLinkedTerminal_t(other),
       analysis_(other.analysis_),
-      categoryObserver_(this, &CqzOLEVDataTerminal::ApplyAnalyzeErrors),
-      passFailObserver_(this, &CqzOLEVDataTerminal::OnUpdatePassFail),
       passFail_(other.passFail_.Value()) {}
-
-CqzOLEVDataTerminal::~CqzOLEVDataTerminal() = default;
 
 CqzOLEVMeasModel* CqzOLEVDataTerminal::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
 

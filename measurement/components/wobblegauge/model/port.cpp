@@ -5,20 +5,13 @@
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
 CqzSPECJITDataPort::CqzSPECJITDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzLinkedPort_t(name, portId, owner),
-      calculationObserver_(this, &CqzSPECJITDataPort::OnUpdateCalculations),
-      passFailObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFail),
-      terminalVerdictObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFailTerminal) {
+    : CqzColouredPort_t(name, portId, owner) {
   logger_.LogFormat(2, "CqzSPECJITDataPort -- %s", GetDisplayName().c_str());
 }
 
 CqzSPECJITDataPort::CqzSPECJITDataPort(const CqzSPECJITDataPort& other)
-    : CqzLinkedPort_t(other),
-      passFail_(other.passFail_.Value()),
-      colour_(other.colour_),
-      calculationObserver_(this, &CqzSPECJITDataPort::OnUpdateCalculations),
-      passFailObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFail),
-      terminalVerdictObserver_(this, &CqzSPECJITDataPort::OnUpdatePassFailTerminal) {
+    : CqzColouredPort_t(other),
+      passFail_(other.passFail_.Value()) {
   std::copy(std::begin(other.reserved_), std::end(other.reserved_), std::begin(reserved_));
 }
 
@@ -35,8 +28,7 @@ bool CqzSPECJITDataPort::IsModelRunning() const {
 
 void CqzSPECJITDataPort::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
-  CqzLinkedPort_t::Initalize();
-  if (Model() != nullptr) colour_ = Model()->NextColour();
+  CqzColouredPort_t::Initalize();
   CqzSPECJITMeasModel* model = SpecModel();
   if (model == nullptr) return;
   CqzSPECJITMeasModelAttributes& attributes = model->GetAttributes();
@@ -121,11 +113,6 @@ bool CqzSPECJITDataPort::OnPopupColor() {
   return true;
 }
 
-void CqzSPECJITDataPort::SetColor(std::uint32_t colour) {
-  colour_ = colour;
-  for (CqzSPECJITDataTerminal* terminal : terminals_) terminal->SetColor(colour);
-}
-
 void CqzSPECJITDataPort::CalculateValues(double threshold) {
   logger_.LogFormat(11, "CalculateValues -- %s", GetDisplayName().c_str());
   for (CqzSPECJITDataTerminal* terminal : GetCalculationTerminals()) terminal->CalculateValues(threshold);
@@ -175,11 +162,7 @@ HRESULT CqzSPECJITDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::i
   logger_.LogFormat(8, "PersistSave -- %s", GetDisplayName().c_str());
   try {
     HRESULT result = CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(terminals_.size()));
-    for (const CqzSPECJITDataTerminal* terminal : terminals_) {
-      if (SUCCEEDED(result)) result = NqzPersist::Write(stream, terminal->GetPortId());
-      if (SUCCEEDED(result)) result = NqzPersist::Write(stream, terminal->GetTerminalId());
-    }
+    if (SUCCEEDED(result)) result = SaveTerminals(stream);
     if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, reserved_, kReservedBytes);
     return result;
   } catch (...) {
@@ -191,19 +174,8 @@ HRESULT CqzSPECJITDataPort::PersistLoad(IStream* stream, std::int32_t version) {
   logger_.LogFormat(8, "PersistLoad -- %s", GetDisplayName().c_str());
   try {
     HRESULT result = CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PersistLoad(stream, version);
-    std::int32_t count = 0;
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
-    if (FAILED(result)) return result;
-    if (count < 0) return NqzPersist::kDocfileCorrupt;
-    if (FAILED(result = NqzPersist::CheckCountFits(stream, static_cast<std::uint64_t>(count), 8))) return result;
-    for (std::int32_t k = 0; k < count && SUCCEEDED(result); ++k) {
-      std::int32_t portId = 0, terminalId = 0;
-      result = NqzPersist::Read(stream, portId);
-      if (SUCCEEDED(result)) result = NqzPersist::Read(stream, terminalId);
-      // A terminal the manager does not hold is skipped.
-      if (SUCCEEDED(result) && Model() != nullptr)
-        if (CqzSPECJITDataTerminal* terminal = Model()->GetTerminal(portId, terminalId)) AddTerminal(terminal);
-    }
+    if (SUCCEEDED(result))
+      result = LoadTerminals(stream, [this](CqzSPECJITDataTerminal* terminal) { AddTerminal(terminal); });
     if (SUCCEEDED(result)) result = NqzPersist::ReadBytes(stream, reserved_, kReservedBytes);
     if (FAILED(result)) return result;
     BuildReducedDataSets(true);

@@ -9,12 +9,7 @@
 
 CqzSPECJITDataTerminal::CqzSPECJITDataTerminal(const std::string& name, std::int32_t portId,
                                                std::int32_t terminalId, CqzMeasModelBase* owner)
-    : CqzLinkedTerminal_t(name, portId, terminalId, owner),
-      passFailObserver_(this, &CqzSPECJITDataTerminal::OnUpdatePassFail),
-      verdictObserver_(this, &CqzSPECJITDataTerminal::EvaluatePassFail),
-      rangesObserver_(this, &CqzSPECJITDataTerminal::UpdateFreqRangeValues),
-      zoomObserver_(this, &CqzSPECJITDataTerminal::OnZoomChanged),
-      runningObserver_(this, &CqzSPECJITDataTerminal::OnRunningChanged) {
+    : CqzLinkedTerminal_t(name, portId, terminalId, owner) {
   logger_.LogFormat(2, "CqzSPECJITDataTerminal -- %s", GetDisplayName().c_str());
 }
 
@@ -22,12 +17,7 @@ CqzSPECJITDataTerminal::CqzSPECJITDataTerminal(const CqzSPECJITDataTerminal& oth
     : CqzLinkedTerminal_t(other),
       data_(other.data_),
       sets_(other.sets_),
-      passFail_(other.passFail_.Value()),
-      passFailObserver_(this, &CqzSPECJITDataTerminal::OnUpdatePassFail),
-      verdictObserver_(this, &CqzSPECJITDataTerminal::EvaluatePassFail),
-      rangesObserver_(this, &CqzSPECJITDataTerminal::UpdateFreqRangeValues),
-      zoomObserver_(this, &CqzSPECJITDataTerminal::OnZoomChanged),
-      runningObserver_(this, &CqzSPECJITDataTerminal::OnRunningChanged) {}
+      passFail_(other.passFail_.Value()) {}
 
 CqzSPECJITDataTerminal::~CqzSPECJITDataTerminal() {
   logger_.LogFormat(3, "~CqzSPECJITDataTerminal -- %s", GetDisplayName().c_str());

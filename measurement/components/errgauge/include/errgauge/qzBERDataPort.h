@@ -7,21 +7,20 @@
 #include <string>
 
 #include "errgauge/qzBERDataAnalysis.h"
-#include "qzframework/model/qzLinkedPort.h"
+#include "qzframework/model/qzColouredPort.h"
 #include "qzObserver.h"
 
 class CqzBERDataMgr;
 class CqzBERDataTerminal;
 class CqzBERMeasModel;
 
-class CqzBERDataPort : public CqzLinkedPort_t<IqzBERDataAnalysis, CqzBERDataMgr, CqzBERDataTerminal> {
+class CqzBERDataPort : public CqzColouredPort_t<IqzBERDataAnalysis, CqzBERDataMgr, CqzBERDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzBERDataPort";
 
-  CqzBERDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  using CqzColouredPort_t::CqzColouredPort_t;
   // Values, verdict and colour come along; terminals are attached by the copier.
   CqzBERDataPort(const CqzBERDataPort& other);
-  ~CqzBERDataPort() override;
 
   // After the shared part: the terminal count and (port id, terminal id) pairs, calculable, the
   // actual and the accumulated point as items.
@@ -34,9 +33,6 @@ class CqzBERDataPort : public CqzLinkedPort_t<IqzBERDataAnalysis, CqzBERDataMgr,
   const CqzBERDataPoint* GetActualPoint() const override { return &actual_; }
   const CqzBERDataPoint& GetAccumulatedPoint() const override { return accumulated_; }
   PassFailSubject& GetPassFailSubject() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_; }
-  // The port and every terminal of it.
-  void SetColor(std::uint32_t colour) override;
 
   void Initalize() override;
   void AddTerminal(CqzBERDataTerminal* terminal);
@@ -52,13 +48,12 @@ class CqzBERDataPort : public CqzLinkedPort_t<IqzBERDataAnalysis, CqzBERDataMgr,
  private:
   CqzBERMeasModel* BerModel() const;
 
-  NqzTools::CqzObserverImpl<CqzBERDataPort> calculationObserver_;
-  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalObserver_;
-  NqzTools::CqzObserverImpl<CqzBERDataPort> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalPassFailObserver_;
+  NqzTools::CqzObserverImpl<CqzBERDataPort> calculationObserver_{this, &CqzBERDataPort::CalculatePortValues};
+  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalObserver_{this, &CqzBERDataPort::CalculatePortValues};
+  NqzTools::CqzObserverImpl<CqzBERDataPort> passFailObserver_{this, &CqzBERDataPort::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalPassFailObserver_{this, &CqzBERDataPort::OnUpdatePassFailTerminal};
   bool calculable_ = false;
   CqzBERDataPoint actual_;
   CqzBERDataPoint accumulated_;
   PassFailSubject passFail_;
-  std::uint32_t colour_ = 0xffffff;
 };

@@ -18,10 +18,9 @@ class CqzBERDataTerminal : public CqzLinkedTerminal_t<IqzBERDataAnalysis, CqzBER
  public:
   static constexpr const char* kClassName = "CqzBERDataTerminal";
 
-  CqzBERDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
+  using CqzLinkedTerminal_t::CqzLinkedTerminal_t;
   // Points, totals, verdict and colour come along; observers are wired afresh by Initalize.
   CqzBERDataTerminal(const CqzBERDataTerminal& other);
-  ~CqzBERDataTerminal() override;
 
   // After the shared part: the point count and points, has data, the accumulated point as an
   // item, the colour.
@@ -53,8 +52,8 @@ class CqzBERDataTerminal : public CqzLinkedTerminal_t<IqzBERDataAnalysis, CqzBER
   void UpdateDataCategory();
 
   std::vector<CqzBERDataPoint> points_;
-  NqzTools::CqzObserverImpl<CqzBERDataTerminal> categoryObserver_;
-  NqzTools::CqzObserverImpl<CqzBERDataTerminal> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzBERDataTerminal> categoryObserver_{this, &CqzBERDataTerminal::UpdateDataCategory};
+  NqzTools::CqzObserverImpl<CqzBERDataTerminal> passFailObserver_{this, &CqzBERDataTerminal::OnUpdatePassFail};
   bool hasData_ = false;
   CqzBERDataPoint accumulated_;
   PassFailSubject passFail_;

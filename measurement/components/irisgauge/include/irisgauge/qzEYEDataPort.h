@@ -7,7 +7,7 @@
 #include <string>
 
 #include "irisgauge/qzEYEDataAnalysis.h"
-#include "qzframework/model/qzLinkedPort.h"
+#include "qzframework/model/qzColouredPort.h"
 #include "qzObserver.h"
 #include "qzframework/graphics/qzOptionalBound.h"
 #include "qzcommon/qzLogger.h"
@@ -16,16 +16,15 @@ class CqzEYEDataMgr;
 class CqzEYEDataTerminal;
 class CqzEYEMeasModel;
 
-class CqzEYEDataPort : public CqzLinkedPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr, CqzEYEDataTerminal> {
+class CqzEYEDataPort : public CqzColouredPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr, CqzEYEDataTerminal, 0u> {
  public:
   static constexpr const char* kClassName = "CqzEYEDataPort";
   // Bytes of the persisted result block.
   static constexpr std::uint32_t kResultBlockSize = 136;
 
-  CqzEYEDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  using CqzColouredPort_t::CqzColouredPort_t;
   // Results come along, terminals not: the copy starts with none and fresh observers.
   CqzEYEDataPort(const CqzEYEDataPort& other);
-  ~CqzEYEDataPort() override;
 
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
   HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
@@ -39,8 +38,6 @@ class CqzEYEDataPort : public CqzLinkedPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr,
   void SetClockOffset(double) override {}
   double GetClockOffset() const override { return GetOptimalSampleDelay(false); }
   PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_; }
-  void SetColor(std::uint32_t colour) override;
   bool OnPopupColor() override;
 
   void Initalize() override;
@@ -59,10 +56,10 @@ class CqzEYEDataPort : public CqzLinkedPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr,
   template <class Visit>
   void ForEachBound(Visit visit);
 
-  NqzTools::CqzObserverImpl<CqzEYEDataPort> portObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalPassFailObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEDataPort> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> portObserver_{this, &CqzEYEDataPort::UpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalObserver_{this, &CqzEYEDataPort::UpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalPassFailObserver_{this, &CqzEYEDataPort::OnUpdatePassFailTerminal};
+  NqzTools::CqzObserverImpl<CqzEYEDataPort> passFailObserver_{this, &CqzEYEDataPort::OnUpdatePassFail};
   bool allCalculable_ = false;
   bool allValid_ = false;
   NqzTools::OptionalMin delayHigh_;
@@ -74,7 +71,6 @@ class CqzEYEDataPort : public CqzLinkedPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr,
   NqzTools::OptionalMin thresholdEnd_;
   NqzTools::OptionalMax thresholdStart_;
   PassFailSubject passFail_;
-  std::uint32_t colour_ = 0;
   bool busy_ = false;
   CqzLogger logger_{"CqzEYEDataPort"};
 };

@@ -80,9 +80,9 @@ class CqzEYEDataTerminal : public CqzLinkedTerminal_t<IqzEYEDataAnalysis, CqzEYE
   // The category of every point.
   std::int32_t category_ = AllErrors;
   NqzTools::CqzPointIndex index_;
-  NqzTools::CqzObserverImpl<CqzEYEDataTerminal> categoryObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEDataTerminal> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzEYEDataTerminal> calculationObserver_;
+  NqzTools::CqzObserverImpl<CqzEYEDataTerminal> categoryObserver_{this, &CqzEYEDataTerminal::ApplyAnalyzeErrors};
+  NqzTools::CqzObserverImpl<CqzEYEDataTerminal> passFailObserver_{this, &CqzEYEDataTerminal::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzEYEDataTerminal> calculationObserver_{this, &CqzEYEDataTerminal::CalculateEyeOpening};
   CqzEYEOpeningResults results_;
   PassFailSubject passFail_;
   std::uint32_t showStamp_ = 0;

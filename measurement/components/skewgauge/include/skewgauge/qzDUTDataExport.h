@@ -2,28 +2,20 @@
 // the delimited text
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "qzframework/model/qzBERPointColumns.h"
 #include "skewgauge/qzDUTDataPoint.h"
 
 class CqzDUTDataTerminal;
-class CqzExportWriter;
 
-class CqzDUTDataPointExportColVisitor {
+// One terminal's group: its delay column and the BER columns, a row per point.
+class CqzDUTDataPointExportColVisitor : public CqzBERPointColumns_t<CqzDUTDataPoint> {
  public:
   // Delays are written less delayOffset.
   CqzDUTDataPointExportColVisitor(const CqzDUTDataTerminal& terminal, CqzExportWriter& writer, double delayOffset);
 
-  bool WriteNameCells();
-  bool WriteTitleCells();
-  // True when a point was written; empty cells once the points are used up.
-  bool WriteNextRowCells();
+ protected:
+  double AxisValue(const CqzDUTDataPoint& point) const override { return point.delay - delayOffset_; }
 
  private:
-  std::vector<CqzDUTDataPoint>::const_iterator current_;
-  std::vector<CqzDUTDataPoint>::const_iterator end_;
-  CqzExportWriter& writer_;
-  std::string name_;
   double delayOffset_;
 };

@@ -26,7 +26,6 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   CqzDUTDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
   // Figures, verdicts and colour come along; terminals are attached by the copier.
   CqzDUTDataPort(const CqzDUTDataPort& other);
-  ~CqzDUTDataPort() override;
 
   // After the shared part: the terminals by ids, the clock terminal's ids (or -1, -1), the block.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
@@ -112,11 +111,11 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   void WriteBlock(unsigned char (&block)[kBlockSize]) const;
   void ReadBlock(const unsigned char (&block)[kBlockSize]);
 
-  NqzTools::CqzObserverImpl<CqzDUTDataPort> settingsObserver_;
-  NqzTools::CqzObserverImpl<CqzDUTDataPort> clockObserver_;
-  NqzTools::CqzObserverImpl<CqzDUTDataPort> terminalObserver_;
-  NqzTools::CqzObserverImpl<CqzDUTDataPort> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzDUTDataPort> terminalPassFailObserver_;
+  NqzTools::CqzObserverImpl<CqzDUTDataPort> settingsObserver_{this, &CqzDUTDataPort::OnUpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzDUTDataPort> clockObserver_{this, &CqzDUTDataPort::OnUpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzDUTDataPort> terminalObserver_{this, &CqzDUTDataPort::OnUpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzDUTDataPort> passFailObserver_{this, &CqzDUTDataPort::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzDUTDataPort> terminalPassFailObserver_{this, &CqzDUTDataPort::OnUpdatePassFailTerminal};
   // Held while the port calculates: its terminals and the port judge themselves once, after the
   // port's figures are all new.
   NqzTools::CqzGatekeeper passFailGate_;

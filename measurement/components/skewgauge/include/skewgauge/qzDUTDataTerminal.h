@@ -22,10 +22,9 @@ class CqzDUTDataTerminal : public CqzLinkedTerminal_t<IqzDUTDataAnalysis, CqzDUT
   // The persisted calculation block: clock and port figures, intersections, jitter figures.
   static constexpr unsigned kBlockSize = 88;
 
-  CqzDUTDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
+  using CqzLinkedTerminal_t::CqzLinkedTerminal_t;
   // Points, figures, verdicts and clock role come along; observers are wired afresh by Initalize.
   CqzDUTDataTerminal(const CqzDUTDataTerminal& other);
-  ~CqzDUTDataTerminal() override;
 
   // After the shared part: the point count, the points (49 bytes each), the calculation block,
   // colour, clock edge, clock counter and the clock-warning flag.
@@ -132,8 +131,8 @@ class CqzDUTDataTerminal : public CqzLinkedTerminal_t<IqzDUTDataAnalysis, CqzDUT
   mutable double portReferenceDelay_ = 0;
   mutable double portClockIntersection_ = 0;
   mutable bool portClockValid_ = false;
-  NqzTools::CqzObserverImpl<CqzDUTDataTerminal> categoryObserver_;
-  NqzTools::CqzObserverImpl<CqzDUTDataTerminal> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzDUTDataTerminal> categoryObserver_{this, &CqzDUTDataTerminal::ApplyAnalyzeErrors};
+  NqzTools::CqzObserverImpl<CqzDUTDataTerminal> passFailObserver_{this, &CqzDUTDataTerminal::OnUpdatePassFail};
   PassFailSubject passFail_;
   NqzTools::CqzSimpleSubject<ClockEdgeEnums> clockEdge_{EdgeNone};
   NqzTools::CqzSimpleSubject<std::int32_t> clockCounter_{0};

@@ -18,10 +18,9 @@ class CqzFEMDataPort : public CqzLinkedPort_t<IqzFEMDataAnalysis, CqzFEMDataMgr,
  public:
   static constexpr const char* kClassName = "CqzFEMDataPort";
 
-  CqzFEMDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  using CqzLinkedPort_t::CqzLinkedPort_t;
   // Verdicts come along; terminals are attached by the copier.
   CqzFEMDataPort(const CqzFEMDataPort& other);
-  ~CqzFEMDataPort() override;
 
   // After the shared part: the terminal count, (port id, terminal id) pairs, a spare byte.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
@@ -51,8 +50,8 @@ class CqzFEMDataPort : public CqzLinkedPort_t<IqzFEMDataAnalysis, CqzFEMDataMgr,
  private:
   CqzFEMMeasModel* FemModel() const;
 
-  NqzTools::CqzObserverImpl<CqzFEMDataPort> calculationObserver_;
-  NqzTools::CqzObserverImpl<CqzFEMDataPort> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzFEMDataPort> terminalPassFailObserver_;
+  NqzTools::CqzObserverImpl<CqzFEMDataPort> calculationObserver_{this, &CqzFEMDataPort::NotifyCalculationsUpdated};
+  NqzTools::CqzObserverImpl<CqzFEMDataPort> passFailObserver_{this, &CqzFEMDataPort::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzFEMDataPort> terminalPassFailObserver_{this, &CqzFEMDataPort::OnUpdatePassFailTerminal};
   PassFailSubject passFail_;
 };

@@ -18,10 +18,9 @@ class CqzFEMDataTerminal : public CqzLinkedTerminal_t<IqzFEMDataAnalysis, CqzFEM
  public:
   static constexpr const char* kClassName = "CqzFEMDataTerminal";
 
-  CqzFEMDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
+  using CqzLinkedTerminal_t::CqzLinkedTerminal_t;
   // Points, verdicts and colour come along; observers are wired afresh by Initalize.
   CqzFEMDataTerminal(const CqzFEMDataTerminal& other);
-  ~CqzFEMDataTerminal() override;
 
   // After the shared part: the point count, each point's flag byte and record, the colour and
   // a spare byte.
@@ -54,8 +53,8 @@ class CqzFEMDataTerminal : public CqzLinkedTerminal_t<IqzFEMDataAnalysis, CqzFEM
   void OnCalculationInput();
 
   std::vector<CqzFEMDataPoint> points_;
-  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> errorKindObserver_;
-  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> calculationObserver_;
+  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> errorKindObserver_{this, &CqzFEMDataTerminal::OnErrorKindChanged};
+  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> passFailObserver_{this, &CqzFEMDataTerminal::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzFEMDataTerminal> calculationObserver_{this, &CqzFEMDataTerminal::OnCalculationInput};
   PassFailSubject passFail_;
 };

@@ -2,9 +2,7 @@
 // of the delimited text
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "qzframework/model/qzBERPointColumns.h"
 #include "qzframework/qzExportWriter.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
 
@@ -13,17 +11,10 @@ class CqzOLEVDataTerminal;
 using IqzOLEVDataPointExportVisitor = IqzExportColumnVisitor;
 
 // One terminal's group: its threshold, extrapolated, BER and error columns, a row per point.
-class CqzOLEVDataPointExportColVisitor : public IqzOLEVDataPointExportVisitor {
+class CqzOLEVDataPointExportColVisitor : public CqzBERPointColumns_t<CqzOLEVDataPoint> {
  public:
   CqzOLEVDataPointExportColVisitor(const CqzOLEVDataTerminal& terminal, CqzExportWriter& writer);
 
-  bool WriteNameCells() override;
-  bool WriteTitleCells() override;
-  bool WriteNextRowCells() override;
-
- private:
-  std::vector<CqzOLEVDataPoint>::const_iterator current_;
-  std::vector<CqzOLEVDataPoint>::const_iterator end_;
-  CqzExportWriter& writer_;
-  std::string name_;
+ protected:
+  double AxisValue(const CqzOLEVDataPoint& point) const override { return point.threshold; }
 };

@@ -8,21 +8,20 @@
 
 #include "qzObserver.h"
 #include "swinggauge/qzOLEVDataAnalysis.h"
-#include "qzframework/model/qzLinkedPort.h"
+#include "qzframework/model/qzColouredPort.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
 
 class CqzOLEVDataMgr;
 class CqzOLEVDataTerminal;
 class CqzOLEVMeasModel;
 
-class CqzOLEVDataPort : public CqzLinkedPort_t<IqzOLEVDataAnalysis, CqzOLEVDataMgr, CqzOLEVDataTerminal> {
+class CqzOLEVDataPort : public CqzColouredPort_t<IqzOLEVDataAnalysis, CqzOLEVDataMgr, CqzOLEVDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzOLEVDataPort";
 
-  CqzOLEVDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner);
+  using CqzColouredPort_t::CqzColouredPort_t;
   // Values, verdict and colour come along; terminals are attached by the copier.
   CqzOLEVDataPort(const CqzOLEVDataPort& other);
-  ~CqzOLEVDataPort() override;
 
   // After the shared part: the 232-byte values block and the colour.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
@@ -38,9 +37,6 @@ class CqzOLEVDataPort : public CqzLinkedPort_t<IqzOLEVDataAnalysis, CqzOLEVDataM
   // Levels, mean, amplitude and margin; 0 for every other term.
   double GetValue(std::int32_t term) const override;
   PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_; }
-  // The port and all its terminals.
-  void SetColor(std::uint32_t colour) override;
 
   void Initalize() override;
   void AddTerminal(CqzOLEVDataTerminal* terminal);
@@ -58,13 +54,12 @@ class CqzOLEVDataPort : public CqzLinkedPort_t<IqzOLEVDataAnalysis, CqzOLEVDataM
  private:
   CqzOLEVMeasModel* OlevModel() const;
 
-  NqzTools::CqzObserverImpl<CqzOLEVDataPort> settingsObserver_;
-  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalObserver_;
-  NqzTools::CqzObserverImpl<CqzOLEVDataPort> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalPassFailObserver_;
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> settingsObserver_{this, &CqzOLEVDataPort::OnUpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalObserver_{this, &CqzOLEVDataPort::OnUpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> passFailObserver_{this, &CqzOLEVDataPort::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalPassFailObserver_{this, &CqzOLEVDataPort::OnUpdatePassFailTerminal};
   LevelAnalysisValues values_;
   PassFailSubject passFail_;
-  std::uint32_t colour_ = 0xffffff;
   NqzDataAnalysis::MenuItem<CqzOLEVDataPort> colourItem_{"Color..."};
   NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
 };

@@ -19,10 +19,9 @@ class CqzOLEVDataTerminal : public CqzLinkedTerminal_t<IqzOLEVDataAnalysis, CqzO
  public:
   static constexpr const char* kClassName = "CqzOLEVDataTerminal";
 
-  CqzOLEVDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner);
+  using CqzLinkedTerminal_t::CqzLinkedTerminal_t;
   // Points, results and colour come along; observers are wired afresh by Initalize.
   CqzOLEVDataTerminal(const CqzOLEVDataTerminal& other);
-  ~CqzOLEVDataTerminal() override;
 
   // After the shared part: the point count, the points, the 232-byte results block, the colour.
   HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
@@ -62,8 +61,8 @@ class CqzOLEVDataTerminal : public CqzLinkedTerminal_t<IqzOLEVDataAnalysis, CqzO
   void ApplyAnalyzeErrors();
 
   CqzOLEVLevelAnalysis analysis_;
-  NqzTools::CqzObserverImpl<CqzOLEVDataTerminal> categoryObserver_;
-  NqzTools::CqzObserverImpl<CqzOLEVDataTerminal> passFailObserver_;
+  NqzTools::CqzObserverImpl<CqzOLEVDataTerminal> categoryObserver_{this, &CqzOLEVDataTerminal::ApplyAnalyzeErrors};
+  NqzTools::CqzObserverImpl<CqzOLEVDataTerminal> passFailObserver_{this, &CqzOLEVDataTerminal::OnUpdatePassFail};
   PassFailSubject passFail_;
   NqzDataAnalysis::MenuItem<CqzOLEVDataTerminal> colourItem_{"Co&lor..."};
   NqzTools::CqzPopupMenuSeparator separators_[3] = {NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),

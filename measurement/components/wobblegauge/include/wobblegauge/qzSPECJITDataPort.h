@@ -10,13 +10,13 @@
 #include "qzObserver.h"
 #include "qzcommon/qzLogger.h"
 #include "wobblegauge/qzSPECJITDataAnalysis.h"
-#include "qzframework/model/qzLinkedPort.h"
+#include "qzframework/model/qzColouredPort.h"
 
 class CqzSPECJITDataMgr;
 class CqzSPECJITDataTerminal;
 class CqzSPECJITMeasModel;
 
-class CqzSPECJITDataPort : public CqzLinkedPort_t<IqzSPECJITDataAnalysis, CqzSPECJITDataMgr, CqzSPECJITDataTerminal> {
+class CqzSPECJITDataPort : public CqzColouredPort_t<IqzSPECJITDataAnalysis, CqzSPECJITDataMgr, CqzSPECJITDataTerminal> {
  public:
   static constexpr const char* kClassName = "CqzSPECJITDataPort";
   static constexpr std::uint32_t kReservedBytes = 8;
@@ -55,9 +55,6 @@ class CqzSPECJITDataPort : public CqzLinkedPort_t<IqzSPECJITDataAnalysis, CqzSPE
   double GetTopFrequency(std::int32_t) const override { return 0.0; }
   double GetTopFrequencyPower(std::int32_t) const override { return 0.0; }
   PassFailSubject& GetPassFailResults() override { return passFail_; }
-  std::uint32_t GetColor() const override { return colour_; }
-  // Recolours every terminal.
-  void SetColor(std::uint32_t colour) override;
 
   void Initalize() override;
   void AddTerminal(CqzSPECJITDataTerminal* terminal);
@@ -79,10 +76,9 @@ class CqzSPECJITDataPort : public CqzLinkedPort_t<IqzSPECJITDataAnalysis, CqzSPE
   NqzTools::CqzGatekeeper gatekeeperB_;
   PassFailSubject passFail_;
   std::uint8_t reserved_[kReservedBytes] = {};
-  std::uint32_t colour_ = 0xFFFFFFu;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> calculationObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> terminalVerdictObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> calculationObserver_{this, &CqzSPECJITDataPort::OnUpdateCalculations};
+  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> passFailObserver_{this, &CqzSPECJITDataPort::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzSPECJITDataPort> terminalVerdictObserver_{this, &CqzSPECJITDataPort::OnUpdatePassFailTerminal};
   NqzDataAnalysis::MenuItem<CqzSPECJITDataPort> colourItem_{"Color..."};
   NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
   CqzLogger logger_{"CqzSPECJITDataPort"};

@@ -81,11 +81,11 @@ class CqzSPECJITDataTerminal : public CqzLinkedTerminal_t<IqzSPECJITDataAnalysis
   CqzSPECJITTerminalData data_;
   CqzSPECJITReducedSets sets_;
   PassFailSubject passFail_;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> passFailObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> verdictObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> rangesObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> zoomObserver_;
-  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> runningObserver_;
+  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> passFailObserver_{this, &CqzSPECJITDataTerminal::OnUpdatePassFail};
+  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> verdictObserver_{this, &CqzSPECJITDataTerminal::EvaluatePassFail};
+  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> rangesObserver_{this, &CqzSPECJITDataTerminal::UpdateFreqRangeValues};
+  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> zoomObserver_{this, &CqzSPECJITDataTerminal::OnZoomChanged};
+  NqzTools::CqzObserverImpl<CqzSPECJITDataTerminal> runningObserver_{this, &CqzSPECJITDataTerminal::OnRunningChanged};
   NqzDataAnalysis::MenuItem<CqzSPECJITDataTerminal> colourItem_{"Co&lor..."};
   NqzTools::CqzPopupMenuSeparator separators_[3] = {NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),
                                                     NqzTools::CqzPopupMenuSeparator(winlite::MFT_SEPARATOR),

@@ -1,6 +1,6 @@
 // qzLinkedPort.h - a component's port linked to its data manager: the port template over the
-// component's analysis interface, the link and the port's terminals, their involvement and the
-// marking for copy that takes them along
+// component's analysis interface, the link and the port's terminals, their involvement, their
+// stored ids and the marking for copy that takes them along
 #pragma once
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "qzModelLinkage.h"
 #include "qzframework/analysis/qzDataAnalysis.h"
+#include "qzframework/persist/qzStoredLists.h"
 
 // Terminal must be complete where the port's constructors are compiled. The terminals are the
 // manager's; a copy starts without any, the copier attaches them.
@@ -41,5 +42,18 @@ class CqzLinkedPort_t : public CqzDataPortBase_t<Interface>, public NqzTools::Cq
   }
 
  protected:
+  // The terminals as a count and their (port id, terminal id) pairs.
+  HRESULT SaveTerminals(IStream* stream) const { return NqzPersist::SaveTerminalIds(stream, terminals_); }
+  // attach(terminal) takes each stored terminal the manager holds; the others are skipped.
+  template <class Attach>
+  HRESULT LoadTerminals(IStream* stream, Attach attach) {
+    return NqzPersist::LoadTerminalIds(
+        stream,
+        [this](std::int32_t portId, std::int32_t terminalId) -> Terminal* {
+          return this->Model() != nullptr ? this->Model()->GetTerminal(portId, terminalId) : nullptr;
+        },
+        attach);
+  }
+
   std::list<Terminal*> terminals_;
 };
