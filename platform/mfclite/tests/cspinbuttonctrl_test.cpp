@@ -7,6 +7,7 @@
 #include "mfclite/cspinbuttonctrl.h"
 #include "winlite/controls.h"
 #include "winlite/controls/updown.h"
+#include "winlite/messages.h"
 #include "winlite/testdriver.h"
 #include "winlite/window.h"
 

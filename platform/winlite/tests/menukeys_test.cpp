@@ -9,6 +9,7 @@
 #include "winfixture.h"
 #include "winlite/controls.h"
 #include "winlite/controls/combobox.h"
+#include "winlite/dialog.h"
 #include "winlite/menu.h"
 #include "winlite/messages.h"
 
