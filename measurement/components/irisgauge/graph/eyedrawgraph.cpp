@@ -1,13 +1,12 @@
 // eyedrawgraph.cpp - the eye graph's set-up, its plots per shown terminal, the bounds of the
 // data, the status line and the texts that follow the threshold units
-#include <cstdio>
-
 #include "irisgauge/qzEYEDataMgr.h"
 #include "irisgauge/qzEYEDataTerminal.h"
 #include "irisgauge/qzEYEDrawGraph.h"
 #include "irisgauge/qzEYEEnums.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEMeasModelAttributes.h"
+#include "qzframework/graph/qzGLTraceSummary.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "qzframework/qzValueFormat.h"
 
@@ -25,8 +24,6 @@ constexpr ReadoutCell kReadoutCells[] = {
     {"min v", 3.0, 1.0, 1.0}, {"min b", 4.0, 1.0, 1.0},       {"max t", 2.0, 2.0, 1.0}, {"max v", 3.0, 2.0, 1.0},
     {"max b", 4.0, 2.0, 1.0}, {"del t", 2.0, 0.0, 1.0},       {"del v", 3.0, 0.0, 1.0}, {"del b", 4.0, 0.0, 1.0},
 };
-
-const char* Plural(std::uint32_t count) { return count == 1 ? "" : "s"; }
 
 }  // namespace
 
@@ -242,10 +239,7 @@ void CqzEYEDrawGraph::BuildAxes() {
 }
 
 void CqzEYEDrawGraph::UpdateStatusLine() {
-  char text[128];
-  std::snprintf(text, sizeof text, "%u Trace%s: %u Point%s", context_->GetDataSetCount(),
-                Plural(context_->GetDataSetCount()), context_->GetPointCount(), Plural(context_->GetPointCount()));
-  GetLeftTitle().SetText(text);
+  GetLeftTitle().SetText(QzTraceSummary(context_->GetDataSetCount(), context_->GetPointCount()));
   GetModeCaption().SetText(context_->IsRelativeDelay() ? "Relative" : "Absolute");
   const std::int32_t analyze = eyeModel_ ? eyeModel_->GetAttributes().GetAnalyzeErrors().Value() : AllErrors;
   GetRightTitle().SetText(analyze == ErrorsIf0s ? "0s Errors" : analyze == ErrorsIf1s ? "1s Errors" : "All Errors");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "qzframework/graph/qzGLTraceSummary.h"
 #include "skewgauge/qzDUTDataMgr.h"
 #include "skewgauge/qzDUTDataTerminal.h"
 #include "skewgauge/qzDUTDrawGraph.h"
@@ -18,8 +19,6 @@ constexpr CqzGLReadoutCell kReadoutCells[] = {
     {"Upper Right:", 0.5, 2.0, 0.0}, {"Delta:", 0.5, 0.0, 0.0},   {"min t", 2.0, 1.0, 1.0},   {"min b", 3.0, 1.0, 1.0},
     {"max t", 2.0, 2.0, 1.0},    {"max b", 3.0, 2.0, 1.0},        {"del t", 2.0, 0.0, 1.0},   {"del b", 3.0, 0.0, 1.0},
 };
-
-const char* Plural(std::uint32_t count) { return count == 1 ? "" : "s"; }
 
 void Include(NqzTools::CqzGLAxisRange& range, double value) {
   range.minimum.Include(value);
@@ -124,10 +123,7 @@ bool CqzDUTDrawGraph::IsLogAxis(int axis) { return axis == 1 && information_->Is
 
 void CqzDUTDrawGraph::UpdateTraceSummary() {
   CqzDUTPlotInformation& info = *information_;
-  char text[128];
-  std::snprintf(text, sizeof text, "%u Trace%s: %u Point%s", info.GetTraceCount(), Plural(info.GetTraceCount()),
-                info.GetPointCount(), Plural(info.GetPointCount()));
-  GetLeftTitle().SetText(text);
+  GetLeftTitle().SetText(QzTraceSummary(info.GetTraceCount(), info.GetPointCount()));
   GetScaleCaption().SetText(info.IsLogScale() ? "Logarithmic" : "Linear");
   GetModeCaption().SetText(info.IsRelative() ? "Relative" : "Absolute");
   const std::int32_t errors = info.GetAnalyzeErrors();

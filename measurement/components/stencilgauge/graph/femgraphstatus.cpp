@@ -1,8 +1,8 @@
 // femgraphstatus.cpp - the fast eye-mask graph following the model: its titles, its bounds, the
 // value texts of its axes and the marker readout
 #include <algorithm>
-#include <cstdio>
 
+#include "qzframework/graph/qzGLTraceSummary.h"
 #include "qzframework/qzExponentText.h"
 #include "stencilgauge/qzFEMDataFormatter.h"
 #include "stencilgauge/qzFEMDrawGraph.h"
@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kTimeAxis = 0, kVoltageAxis = 1, kBerAxis = 2;
 
-const char* Plural(long count) { return count == 1 ? "" : "s"; }
-
 }  // namespace
 
 int CqzFEMDrawGraph::Precision() const {
@@ -21,10 +19,7 @@ int CqzFEMDrawGraph::Precision() const {
 }
 
 void CqzFEMDrawGraph::UpdateStatusTexts() {
-  char text[128];
-  const long traces = information_->TraceCount(), points = long(information_->PointCount());
-  std::snprintf(text, sizeof text, "%ld Trace%s: %ld Point%s", traces, Plural(traces), points, Plural(points));
-  GetLeftTitle().SetText(text);
+  GetLeftTitle().SetText(QzTraceSummary(information_->TraceCount(), long(information_->PointCount())));
   if (model_) {
     CqzFEMMeasModelAttributes& a = model_->GetAttributes();
     const CqzFEMConversionContext& context = a.GetConversionContext().Value();

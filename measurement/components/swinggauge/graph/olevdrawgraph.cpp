@@ -1,8 +1,8 @@
 // olevdrawgraph.cpp - the output level graph's set-up, its plots and overlays per terminal, the
 // observers that keep them current, the data bounds of each view and the summary texts
 #include <algorithm>
-#include <cstdio>
 
+#include "qzframework/graph/qzGLTraceSummary.h"
 #include "qzframework/qzUnits.h"
 #include "swinggauge/qzOLEVDataMgr.h"
 #include "swinggauge/qzOLEVDataTerminal.h"
@@ -18,8 +18,6 @@ constexpr CqzGLReadoutCell kOlevReadoutCells[] = {
     {"Upper Right:", 0.5, 2.0, 0.0}, {"Delta:", 0.5, 0.0, 0.0},  {"min v", 2.0, 1.0, 1.0},   {"min b", 3.0, 1.0, 1.0},
     {"max v", 2.0, 2.0, 1.0},     {"max b", 3.0, 2.0, 1.0},      {"del v", 2.0, 0.0, 1.0},   {"del b", 3.0, 0.0, 1.0},
 };
-
-const char* PluralS(std::uint32_t count) { return count == 1 ? "" : "s"; }
 
 }  // namespace
 
@@ -152,11 +150,7 @@ bool CqzOLEVDrawGraph::IsLogAxis(int axis) {
 
 void CqzOLEVDrawGraph::UpdateTraceSummary() {
   CqzOLEVPlotInformation& info = *information_;
-  char text[128];
-  const std::uint32_t traces = std::uint32_t(info.GetTraceCount());
-  std::snprintf(text, sizeof text, "%u Trace%s: %u Point%s", traces, PluralS(traces), info.GetPointCount(),
-                PluralS(info.GetPointCount()));
-  GetLeftTitle().SetText(text);
+  GetLeftTitle().SetText(QzTraceSummary(std::uint32_t(info.GetTraceCount()), info.GetPointCount()));
   GetScaleCaption().SetText(info.IsLogScale() && !info.IsQBERView() ? "Logarithmic" : "Linear");
   GetCentreTitle().SetText("");
   GetRightTitle().SetText("");

@@ -3,16 +3,14 @@
 // and the status texts
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "gl/types.h"
+#include "qzframework/graph/qzGLTraceSummary.h"
 #include "wobblegauge/qzSPECJITDrawGraph.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 #include "wobblegauge/qzSPECJITMeasModelAttributes.h"
 
 namespace {
-
-const char* Plural(std::uint32_t count) { return count == 1 ? "" : "s"; }
 
 // A frequency as plotted: log10 on the log axis, where 0 Hz or less lies at 0.
 double PlottedFrequency(double hertz, bool logScale) {
@@ -138,10 +136,7 @@ void CqzSPECJITDrawGraph::BuildFrequencyRangeAreas() {
 }
 
 void CqzSPECJITDrawGraph::UpdateInfoTexts() {
-  char text[128];
-  const std::uint32_t traces = information_->TraceCount(), points = information_->PointTotal();
-  std::snprintf(text, sizeof text, "%u Trace%s: %u Point%s", traces, Plural(traces), points, Plural(points));
-  GetLeftTitle().SetText(text);
+  GetLeftTitle().SetText(QzTraceSummary(std::uint32_t(information_->TraceCount()), information_->PointTotal()));
   GetScaleCaption().SetText(IsLogAxis(0) ? "Logarithmic" : "Linear");
   GetCentreTitle().SetText("");
   GetRightTitle().SetText("");
