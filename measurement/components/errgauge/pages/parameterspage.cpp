@@ -12,6 +12,7 @@
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/pages/qzMeasExportDestination.h"
 #include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
@@ -49,11 +50,6 @@ const QzPageBindings kBerParameterBindings{
 constexpr QzDuration kLongestDuration{50, 23, 59, 59, 0};
 constexpr const char* kDurationFormat = "%D:%H:%M:%S (dd:hh:mm:ss)";
 
-DialogItem Check(const char* text, int id, int x, int y, int width) {
-  return {WC_BUTTON, text, id, x, y, width, 10, BS_AUTOCHECKBOX | WS_TABSTOP};
-}
-DialogItem Edit(int id, int x, int y, int width) { return {WC_EDIT, "", id, x, y, width, 12, WS_TABSTOP}; }
-
 }  // namespace
 
 CqzBerPropPageParameters::CqzBerPropPageParameters() { BindControls(kBerParameterBindings); }
@@ -67,19 +63,19 @@ const DialogTemplate& CqzBerPropPageParameters::DialogResource() const {
                     {WC_RADIOBUTTON, "Single", kSingleId, 12, 12, 80, 10, WS_TABSTOP | WS_GROUP},
                     {WC_RADIOBUTTON, "Repetitive", kRepetitiveId, 100, 12, 80, 10, 0},
                     {WC_BUTTON, "Single Mode Stop Criteria:", -1, 4, 30, 252, 58, BS_GROUPBOX | WS_GROUP},
-                    Check("Time:", kUseTimeId, 12, 42, 100),
-                    Edit(kTimeId, 120, 40, 120),
-                    Check("Number of Errors:", kUseErrorsId, 12, 56, 100),
-                    Edit(kErrorsId, 120, 54, 80),
-                    Check("Number of Compared Bits:", kUseBitsId, 12, 70, 100),
-                    Edit(kBitsId, 120, 68, 80),
+                    QzCheckBox("Time:", kUseTimeId, 12, 42, 100),
+                    QzEditBox(kTimeId, 120, 40, 120),
+                    QzCheckBox("Number of Errors:", kUseErrorsId, 12, 56, 100),
+                    QzEditBox(kErrorsId, 120, 54, 80),
+                    QzCheckBox("Number of Compared Bits:", kUseBitsId, 12, 70, 100),
+                    QzEditBox(kBitsId, 120, 68, 80),
                     {WC_BUTTON, "Repetitive Mode Criteria:", -1, 4, 92, 252, 112, BS_GROUPBOX},
                     {WC_STATIC, "Measurement Period:", -1, 12, 106, 100, 10, 0},
-                    Edit(kPeriodId, 120, 104, 120),
-                    Check("Resync if BER >", kUseResyncId, 12, 122, 100),
-                    Edit(kResyncId, 120, 120, 80),
-                    Check("Log File:", kUseLogId, 12, 138, 100),
-                    Edit(kLogNameId, 120, 136, 130),
+                    QzEditBox(kPeriodId, 120, 104, 120),
+                    QzCheckBox("Resync if BER >", kUseResyncId, 12, 122, 100),
+                    QzEditBox(kResyncId, 120, 120, 80),
+                    QzCheckBox("Log File:", kUseLogId, 12, 138, 100),
+                    QzEditBox(kLogNameId, 120, 136, 130),
                     {WC_BUTTON, "Browse...", kBrowseId, 120, 152, 60, 14, WS_TABSTOP},
                     {WC_BUTTON, "Log File Format Options...", kLogFormatId, 120, 170, 110, 14, WS_TABSTOP}});
   return dialog;

@@ -7,6 +7,7 @@
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -34,9 +35,6 @@ const struct {
                    "Max Sample High Level Threshold", &Control::GetSampleHighLevelThreshold,
                    &Control::SetSampleHighLevelThreshold}};
 
-DialogItem EyeLabel(const char* text, int x, int y) { return {WC_STATIC, text, -1, x, y, 90, 10, 0}; }
-DialogItem EyeEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 80, 12, WS_TABSTOP}; }
-
 }  // namespace
 
 CqzEyeOpeningPropPageParameters::CqzEyeOpeningPropPageParameters() : criteria_(eyedispid::kUseEdgeResOptimization) {}
@@ -45,21 +43,21 @@ const DialogTemplate& CqzEyeOpeningPropPageParameters::DialogResource() const {
   static const DialogTemplate dialog = QzPageDialog(
       265, 185,
       {{WC_BUTTON, "Criteria for moving to next measurement point:", -1, 4, 2, 256, 46, BS_GROUPBOX},
-       EyeLabel("Number of Compared Bits:", 10, 16),
-       EyeEdit(kComparedBitsId, 120, 14),
+       QzLabel("Number of Compared Bits:", -1, 10, 16, 90, 10, 0),
+       QzEditBox(kComparedBitsId, 120, 14, 80),
        {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 10, 32, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-       EyeEdit(kMaxErrorId, 120, 30),
+       QzEditBox(kMaxErrorId, 120, 30, 80),
        {WC_BUTTON, "Sample Delay:", -1, 4, 52, 256, 46, BS_GROUPBOX},
-       EyeLabel("Resolution:", 10, 66),
-       EyeEdit(kResolutionId, 120, 64),
+       QzLabel("Resolution:", -1, 10, 66, 90, 10, 0),
+       QzEditBox(kResolutionId, 120, 64, 80),
        {WC_BUTTON, "Edge Resolution Optimization", kEdgeOptimizationId, 10, 82, 170, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
        {WC_BUTTON, "Sample Threshold:", -1, 4, 102, 256, 62, BS_GROUPBOX},
-       EyeLabel("Resolution:", 10, 116),
-       EyeEdit(kThresholdResolutionId, 120, 114),
-       EyeLabel("Low Level:", 10, 132),
-       EyeEdit(kLowLevelId, 120, 130),
-       EyeLabel("High Level:", 10, 148),
-       EyeEdit(kHighLevelId, 120, 146)});
+       QzLabel("Resolution:", -1, 10, 116, 90, 10, 0),
+       QzEditBox(kThresholdResolutionId, 120, 114, 80),
+       QzLabel("Low Level:", -1, 10, 132, 90, 10, 0),
+       QzEditBox(kLowLevelId, 120, 130, 80),
+       QzLabel("High Level:", -1, 10, 148, 90, 10, 0),
+       QzEditBox(kHighLevelId, 120, 146, 80)});
   return dialog;
 }
 

@@ -9,6 +9,7 @@
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -58,11 +59,6 @@ const struct {
     {eyedispid::kSetMaxSampleThreshold, "Max Sample Threshold", nullptr, nullptr, &Control::GetMaxSampleThreshold,
      &Control::SetMaxSampleThreshold}};
 
-DialogItem EyeCheck(const char* text, int id, int x, int y) {
-  return {WC_BUTTON, text, id, x, y, 130, 10, BS_AUTOCHECKBOX | WS_TABSTOP};
-}
-DialogItem EyeLimit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 60, 12, WS_TABSTOP}; }
-
 }  // namespace
 
 CqzEyeOpeningPropPagePassFail::CqzEyeOpeningPropPagePassFail() { BindControls(kEyePassFailBindings); }
@@ -70,20 +66,20 @@ CqzEyeOpeningPropPagePassFail::CqzEyeOpeningPropPagePassFail() { BindControls(kE
 const DialogTemplate& CqzEyeOpeningPropPagePassFail::DialogResource() const {
   static const DialogTemplate dialog =
       QzPageDialog(265, 131,
-                   {EyeCheck("Eye Opening Pass/Fail", kPassFailId, 4, 4),
+                   {QzCheckBox("Eye Opening Pass/Fail", kPassFailId, 4, 4, 130),
                     {WC_BUTTON, "Eye Opening Parameters:", -1, 2, 16, 260, 110, BS_GROUPBOX},
-                    EyeCheck("Min Time Eye Opening", kMinTimeId, 8, 30),
-                    EyeLimit(213, 150, 28),
-                    EyeCheck("Min Threshold Eye Opening", kMinThresholdId, 8, 46),
-                    EyeLimit(206, 150, 44),
-                    EyeCheck("Min Optimal Sample Delay", kSampleDelayId, 8, 62),
-                    EyeLimit(214, 150, 60),
+                    QzCheckBox("Min Time Eye Opening", kMinTimeId, 8, 30, 130),
+                    QzEditBox(213, 150, 28, 60),
+                    QzCheckBox("Min Threshold Eye Opening", kMinThresholdId, 8, 46, 130),
+                    QzEditBox(206, 150, 44, 60),
+                    QzCheckBox("Min Optimal Sample Delay", kSampleDelayId, 8, 62, 130),
+                    QzEditBox(214, 150, 60, 60),
                     {WC_STATIC, "Max Optimal Sample Delay", 240, 20, 78, 120, 10, 0},
-                    EyeLimit(215, 150, 76),
-                    EyeCheck("Min Optimal Sample Threshold", kSampleThresholdId, 8, 94),
-                    EyeLimit(216, 150, 92),
+                    QzEditBox(215, 150, 76, 60),
+                    QzCheckBox("Min Optimal Sample Threshold", kSampleThresholdId, 8, 94, 130),
+                    QzEditBox(216, 150, 92, 60),
                     {WC_STATIC, "Max Optimal Sample Threshold", 243, 20, 110, 120, 10, 0},
-                    EyeLimit(229, 150, 108)});
+                    QzEditBox(229, 150, 108, 60)});
   return dialog;
 }
 

@@ -7,6 +7,7 @@
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -33,13 +34,9 @@ const QzPageBindings kEyeViewBindings{
     .combos = {{ViewPage::kPrecisionId, kDispidGridPrecision}},
     .switches = {{ViewPage::kThresholdModeId, {ViewPage::kBERThresholdId}}}};
 
-DialogItem EyeRadio(const char* text, int id, int x, int y, bool first) {
-  return {WC_RADIOBUTTON, text, id, x, y, 110, 10, WS_TABSTOP | (first ? WS_GROUP : 0)};
-}
 DialogItem EyeGroupBox(const char* text, int id, int y, int height) {
   return {WC_BUTTON, text, id, 2, y, 260, height, BS_GROUPBOX};
 }
-DialogItem EyeLabel(const char* text, int id, int x, int y) { return {WC_STATIC, text, id, x, y, 80, 10, WS_GROUP}; }
 
 }  // namespace
 
@@ -51,35 +48,35 @@ const DialogTemplate& CqzEyeOpeningPropPageView::DialogResource() const {
   static const DialogTemplate dialog =
       QzPageDialog(265, 281,
                    {EyeGroupBox("Show:", -1, 2, 50),
-                    EyeRadio("Contour Plot", kContourId, 8, 14, true),
-                    EyeRadio("Pseudo Color Plot", kPseudoColorId, 8, 26, false),
-                    EyeRadio("Equal BER at BER Threshold", kEqualBERId, 8, 38, false),
+                    QzRadioButton("Contour Plot", kContourId, 8, 14, 110, true),
+                    QzRadioButton("Pseudo Color Plot", kPseudoColorId, 8, 26, 110, false),
+                    QzRadioButton("Equal BER at BER Threshold", kEqualBERId, 8, 38, 110, false),
                     EyeGroupBox("Analyze:", -1, 54, 50),
-                    EyeRadio("All Errors", kAllErrorsId, 8, 66, true),
-                    EyeRadio("Errors if 0s Expected", kErrorsIf0sId, 8, 78, false),
-                    EyeRadio("Errors if 1s Expected", kErrorsIf1sId, 8, 90, false),
+                    QzRadioButton("All Errors", kAllErrorsId, 8, 66, 110, true),
+                    QzRadioButton("Errors if 0s Expected", kErrorsIf0sId, 8, 78, 110, false),
+                    QzRadioButton("Errors if 1s Expected", kErrorsIf1sId, 8, 90, 110, false),
                     EyeGroupBox("Calculate Measurement Parameters for:", -1, 106, 38),
-                    EyeRadio("0 Errors", kZeroErrorsId, 8, 118, true),
-                    EyeRadio("BER Threshold", kThresholdModeId, 8, 130, false),
+                    QzRadioButton("0 Errors", kZeroErrorsId, 8, 118, 110, true),
+                    QzRadioButton("BER Threshold", kThresholdModeId, 8, 130, 110, false),
                     {WC_EDIT, "", kBERThresholdId, 130, 128, 60, 12, WS_TABSTOP | WS_GROUP},
                     EyeGroupBox("Graph:", kGraphBoxId, 146, 130),
-                    EyeLabel("Timing Unit:", -1, 8, 158),
-                    EyeRadio("Unit Interval", kUnitIntervalId, 90, 158, true),
-                    EyeRadio("Seconds", kSecondsId, 180, 158, false),
-                    EyeLabel("Power Unit:", kPowerLabelId, 8, 176),
-                    EyeRadio("Watts", kWattsId, 90, 176, true),
-                    EyeRadio("dBm", kDbmId, 180, 176, false),
-                    EyeLabel("Sampling Delay:", -1, 8, 194),
-                    EyeRadio("Relative", kRelativeId, 90, 194, true),
-                    EyeRadio("Absolute", kAbsoluteId, 180, 194, false),
-                    EyeLabel("Markers:", -1, 8, 212),
-                    EyeRadio("On", kMarkersOnId, 90, 212, true),
-                    EyeRadio("Off", kMarkersOffId, 180, 212, false),
-                    EyeLabel("Measured Points:", -1, 8, 230),
-                    EyeRadio("On", kPointsOnId, 90, 230, true),
-                    EyeRadio("Off", kPointsOffId, 180, 230, false),
-                    EyeLabel("Table Number Format:", -1, 8, 248),
-                    EyeLabel("Decimal Places:", -1, 90, 248),
+                    QzLabel("Timing Unit:", -1, 8, 158, 80),
+                    QzRadioButton("Unit Interval", kUnitIntervalId, 90, 158, 110, true),
+                    QzRadioButton("Seconds", kSecondsId, 180, 158, 110, false),
+                    QzLabel("Power Unit:", kPowerLabelId, 8, 176, 80),
+                    QzRadioButton("Watts", kWattsId, 90, 176, 110, true),
+                    QzRadioButton("dBm", kDbmId, 180, 176, 110, false),
+                    QzLabel("Sampling Delay:", -1, 8, 194, 80),
+                    QzRadioButton("Relative", kRelativeId, 90, 194, 110, true),
+                    QzRadioButton("Absolute", kAbsoluteId, 180, 194, 110, false),
+                    QzLabel("Markers:", -1, 8, 212, 80),
+                    QzRadioButton("On", kMarkersOnId, 90, 212, 110, true),
+                    QzRadioButton("Off", kMarkersOffId, 180, 212, 110, false),
+                    QzLabel("Measured Points:", -1, 8, 230, 80),
+                    QzRadioButton("On", kPointsOnId, 90, 230, 110, true),
+                    QzRadioButton("Off", kPointsOffId, 180, 230, 110, false),
+                    QzLabel("Table Number Format:", -1, 8, 248, 80),
+                    QzLabel("Decimal Places:", -1, 90, 248, 80),
                     {WC_COMBOBOX, "", kPrecisionId, 180, 246, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
   return dialog;
 }

@@ -9,6 +9,7 @@
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -32,43 +33,38 @@ const QzPageBindings kDutPassFailBindings{.switches = {{218, {228, 210, 230, 212
                                             {255, {233}},
                                             {256, {234}}}};
 
-DialogItem Check(const char* text, int id, int x, int y) {
-  return {WC_BUTTON, text, id, x, y, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP};
-}
-DialogItem Edit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 60, 12, WS_TABSTOP}; }
-
 }  // namespace
 
 CqzDUTOutputPropPagePassFail::CqzDUTOutputPropPagePassFail() { BindControls(kDutPassFailBindings); }
 
 const DialogTemplate& CqzDUTOutputPropPagePassFail::DialogResource() const {
   static const DialogTemplate dialog = QzPageDialog(260, 220,
-                                                    {Check("DUT Output Pass/Fail", 218, 4, 4),
-                                                     Check("Clock Out to Data Out Min", 228, 12, 18),
-                                                     Edit(213, 130, 16),
+                                                    {QzCheckBox("DUT Output Pass/Fail", 218, 4, 4, 110),
+                                                     QzCheckBox("Clock Out to Data Out Min", 228, 12, 18, 110),
+                                                     QzEditBox(213, 130, 16, 60),
                                                      {WC_STATIC, "Clock Out to Data Out Max", 240, 24, 32, 100, 10, 0},
-                                                     Edit(206, 130, 30),
-                                                     Check("Phase Margin", 210, 12, 46),
-                                                     Edit(214, 130, 44),
-                                                     Check("Skew", 230, 12, 60),
-                                                     Edit(215, 130, 58),
-                                                     Check("Optimal Sample Delay", 212, 12, 74),
-                                                     Edit(216, 130, 72),
-                                                     Edit(229, 194, 72),
-                                                     Check("Jitter Pass/Fail", 231, 4, 96),
-                                                     Check("Total Jitter RMS", 221, 12, 110),
-                                                     Edit(219, 130, 108),
-                                                     Check("Total Jitter Peak to Peak", 222, 12, 124),
-                                                     Edit(220, 130, 122),
-                                                     Check("Jitter Mean", 224, 12, 138),
-                                                     Edit(226, 130, 136),
-                                                     Edit(227, 194, 136),
-                                                     Check("Random Jitter RMS", 254, 12, 152),
-                                                     Edit(232, 130, 150),
-                                                     Check("Deterministic Jitter", 255, 12, 166),
-                                                     Edit(233, 130, 164),
-                                                     Check("Estimated Total Jitter", 256, 12, 180),
-                                                     Edit(234, 130, 178)});
+                                                     QzEditBox(206, 130, 30, 60),
+                                                     QzCheckBox("Phase Margin", 210, 12, 46, 110),
+                                                     QzEditBox(214, 130, 44, 60),
+                                                     QzCheckBox("Skew", 230, 12, 60, 110),
+                                                     QzEditBox(215, 130, 58, 60),
+                                                     QzCheckBox("Optimal Sample Delay", 212, 12, 74, 110),
+                                                     QzEditBox(216, 130, 72, 60),
+                                                     QzEditBox(229, 194, 72, 60),
+                                                     QzCheckBox("Jitter Pass/Fail", 231, 4, 96, 110),
+                                                     QzCheckBox("Total Jitter RMS", 221, 12, 110, 110),
+                                                     QzEditBox(219, 130, 108, 60),
+                                                     QzCheckBox("Total Jitter Peak to Peak", 222, 12, 124, 110),
+                                                     QzEditBox(220, 130, 122, 60),
+                                                     QzCheckBox("Jitter Mean", 224, 12, 138, 110),
+                                                     QzEditBox(226, 130, 136, 60),
+                                                     QzEditBox(227, 194, 136, 60),
+                                                     QzCheckBox("Random Jitter RMS", 254, 12, 152, 110),
+                                                     QzEditBox(232, 130, 150, 60),
+                                                     QzCheckBox("Deterministic Jitter", 255, 12, 166, 110),
+                                                     QzEditBox(233, 130, 164, 60),
+                                                     QzCheckBox("Estimated Total Jitter", 256, 12, 180, 110),
+                                                     QzEditBox(234, 130, 178, 60)});
   return dialog;
 }
 

@@ -5,6 +5,7 @@
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -33,10 +34,6 @@ const QzPageBindings kDutViewBindings{
     .combos = {{ViewPage::kResidualBERId, dutdispid::kResBERForTJ}, {ViewPage::kPrecisionId, kDispidGridPrecision}},
     .switches = {{ViewPage::kThresholdModeId, {ViewPage::kThresholdId, ViewPage::kRJDJId, ViewPage::kResidualBERId}}}};
 
-DialogItem Radio(const char* text, int id, int x, int y, bool first) {
-  return {WC_RADIOBUTTON, text, id, x, y, 90, 10, WS_TABSTOP | (first ? WS_GROUP : 0)};
-}
-
 }  // namespace
 
 CqzDUTOutputPropPageView::CqzDUTOutputPropPageView() { BindControls(kDutViewBindings); }
@@ -46,28 +43,28 @@ const DialogTemplate& CqzDUTOutputPropPageView::DialogResource() const {
   RegisterRadioButton();
   static const DialogTemplate dialog =
       QzPageDialog(280, 220,
-                   {Radio("BER versus Sample Delay", kBERViewId, 6, 6, true),
-                    Radio("Jitter", kJitterViewId, 100, 6, false),
-                    Radio("All Errors", kAllErrorsId, 6, 22, true),
-                    Radio("Errors if 0s Expected", kErrorsIf0sId, 6, 34, false),
-                    Radio("Errors if 1s Expected", kErrorsIf1sId, 6, 46, false),
-                    Radio("0 Errors", kZeroErrorsId, 6, 62, true),
-                    Radio("BER Threshold", kThresholdModeId, 6, 74, false),
+                   {QzRadioButton("BER versus Sample Delay", kBERViewId, 6, 6, 90, true),
+                    QzRadioButton("Jitter", kJitterViewId, 100, 6, 90, false),
+                    QzRadioButton("All Errors", kAllErrorsId, 6, 22, 90, true),
+                    QzRadioButton("Errors if 0s Expected", kErrorsIf0sId, 6, 34, 90, false),
+                    QzRadioButton("Errors if 1s Expected", kErrorsIf1sId, 6, 46, 90, false),
+                    QzRadioButton("0 Errors", kZeroErrorsId, 6, 62, 90, true),
+                    QzRadioButton("BER Threshold", kThresholdModeId, 6, 74, 90, false),
                     {WC_EDIT, "", kThresholdId, 100, 72, 60, 12, WS_TABSTOP | WS_GROUP},
                     {WC_STATIC, "Min BER for RJ/DJ Separation", -1, 6, 90, 110, 10, 0},
                     {WC_EDIT, "", kRJDJId, 120, 88, 60, 12, WS_TABSTOP},
                     {WC_STATIC, "Residual BER for Estimated Total Jitter", -1, 6, 106, 140, 10, 0},
                     {WC_COMBOBOX, "", kResidualBERId, 150, 104, 60, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-                    Radio("Unit Interval", kUnitIntervalId, 6, 124, true),
-                    Radio("Seconds", kSecondsId, 100, 124, false),
-                    Radio("Relative", kRelativeId, 6, 138, true),
-                    Radio("Absolute", kAbsoluteId, 100, 138, false),
-                    Radio("Logarithmic", kLogarithmicId, 6, 152, true),
-                    Radio("Linear", kLinearId, 100, 152, false),
-                    Radio("On", kMarkersOnId, 6, 166, true),
-                    Radio("Off", kMarkersOffId, 100, 166, false),
-                    Radio("On", kPointsOnId, 6, 180, true),
-                    Radio("Off", kPointsOffId, 100, 180, false),
+                    QzRadioButton("Unit Interval", kUnitIntervalId, 6, 124, 90, true),
+                    QzRadioButton("Seconds", kSecondsId, 100, 124, 90, false),
+                    QzRadioButton("Relative", kRelativeId, 6, 138, 90, true),
+                    QzRadioButton("Absolute", kAbsoluteId, 100, 138, 90, false),
+                    QzRadioButton("Logarithmic", kLogarithmicId, 6, 152, 90, true),
+                    QzRadioButton("Linear", kLinearId, 100, 152, 90, false),
+                    QzRadioButton("On", kMarkersOnId, 6, 166, 90, true),
+                    QzRadioButton("Off", kMarkersOffId, 100, 166, 90, false),
+                    QzRadioButton("On", kPointsOnId, 6, 180, 90, true),
+                    QzRadioButton("Off", kPointsOffId, 100, 180, 90, false),
                     {WC_STATIC, "Decimal Places:", -1, 6, 198, 60, 10, WS_GROUP},
                     {WC_COMBOBOX, "", kPrecisionId, 70, 196, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
   return dialog;

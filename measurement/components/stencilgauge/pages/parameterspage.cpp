@@ -9,6 +9,7 @@
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/controls.h"
@@ -51,14 +52,14 @@ const DialogTemplate& CqzFastEyeMaskPropPageParameters::DialogResource() const {
                     {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
                     {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
                     {WC_BUTTON, "Sample Points:", kGroupId, 4, 40, 270, 150, BS_GROUPBOX},
-                    fempage::Radio("Unit Interval", kUnitIntervalId, 10, 52, true),
-                    fempage::Radio("Seconds", kSecondsId, 90, 52, false),
-                    fempage::Radio("Absolute", kAbsoluteId, 10, 66, true),
-                    fempage::Radio("Offset", kOffsetId, 90, 66, false),
-                    fempage::Radio("Percentage", kPercentageId, 170, 66, false),
+                    QzRadioButton("Unit Interval", kUnitIntervalId, 10, 52, 80, true),
+                    QzRadioButton("Seconds", kSecondsId, 90, 52, 80, false),
+                    QzRadioButton("Absolute", kAbsoluteId, 10, 66, 80, true),
+                    QzRadioButton("Offset", kOffsetId, 90, 66, 80, false),
+                    QzRadioButton("Percentage", kPercentageId, 170, 66, 80, false),
                     {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 80, 50, 10, WS_GROUP},
-                    fempage::Radio("Watts", kWattsId, 90, 80, true),
-                    fempage::Radio("dBm", kDbmId, 170, 80, false),
+                    QzRadioButton("Watts", kWattsId, 90, 80, 80, true),
+                    QzRadioButton("dBm", kDbmId, 170, 80, 80, false),
                     {WC_STATIC, "Number of Valid Points:", -1, 10, 96, 90, 10, WS_GROUP},
                     {WC_EDIT, "", kPointsId, 100, 94, 40, 12, WS_TABSTOP},
                     {sfttree::kClassName, "", kTableId, 10, 112, 258, 70, WS_TABSTOP}});

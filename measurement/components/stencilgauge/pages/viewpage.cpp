@@ -5,6 +5,7 @@
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/controls/combobox.h"
@@ -36,15 +37,15 @@ const DialogTemplate& CqzFastEyeMaskPropPageView::DialogResource() const {
   RegisterRadioButton();
   static const DialogTemplate dialog =
       QzPageDialog(280, 160,
-                   {fempage::Radio("All Errors", kAllErrorsId, 6, 6, true),
-                    fempage::Radio("Errors if 0s Expected", kErrorsIf0sId, 6, 18, false),
-                    fempage::Radio("Errors if 1s Expected", kErrorsIf1sId, 6, 30, false),
+                   {QzRadioButton("All Errors", kAllErrorsId, 6, 6, 80, true),
+                    QzRadioButton("Errors if 0s Expected", kErrorsIf0sId, 6, 18, 80, false),
+                    QzRadioButton("Errors if 1s Expected", kErrorsIf1sId, 6, 30, 80, false),
                     {WC_BUTTON, "Grid:", kGridGroupId, 4, 46, 200, 70, BS_GROUPBOX},
                     {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 58, 50, 10, WS_GROUP},
-                    fempage::Radio("Watts", kWattsId, 64, 58, true),
-                    fempage::Radio("dBm", kDbmId, 120, 58, false),
-                    fempage::Radio("Unit Interval", kUnitIntervalId, 10, 76, true),
-                    fempage::Radio("Seconds", kSecondsId, 100, 76, false),
+                    QzRadioButton("Watts", kWattsId, 64, 58, 80, true),
+                    QzRadioButton("dBm", kDbmId, 120, 58, 80, false),
+                    QzRadioButton("Unit Interval", kUnitIntervalId, 10, 76, 80, true),
+                    QzRadioButton("Seconds", kSecondsId, 100, 76, 80, false),
                     {WC_STATIC, "Decimal Places:", -1, 10, 94, 60, 10, WS_GROUP},
                     {WC_COMBOBOX, "", kPrecisionId, 74, 92, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
   return dialog;

@@ -9,6 +9,7 @@
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -41,11 +42,6 @@ bool IsRatioLimit(int term) {
          term == PFV_QFactorMin || term == PFV_QResidualBERMax;
 }
 
-DialogItem OlevCheck(const char* text, int id, int x, int y) {
-  return {WC_BUTTON, text, id, x, y, 130, 10, BS_AUTOCHECKBOX | WS_TABSTOP};
-}
-DialogItem OlevEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 56, 12, WS_TABSTOP}; }
-
 // The extinction ratio row's height in dialog pixels.
 constexpr int kExtinctionRowHeight = 24;
 
@@ -57,40 +53,40 @@ const DialogTemplate& CqzOutputLevelPropPagePassFail::DialogResource() const {
   static const DialogTemplate dialog =
       QzPageDialog(280, 244,
                    {{WC_BUTTON, "Level Parameters:", kLevelBoxId, 2, 2, 274, 116, BS_GROUPBOX},
-                    OlevCheck("Level Pass/Fail", 256, 6, 10),
+                    QzCheckBox("Level Pass/Fail", 256, 6, 10, 130),
                     {WC_STATIC, "Minimum", -1, 150, 10, 56, 10, 0},
                     {WC_STATIC, "Maximum", -1, 212, 10, 56, 10, 0},
-                    OlevCheck("One Level", 257, 14, 24),
-                    OlevEdit(258, 150, 22),
-                    OlevEdit(260, 212, 22),
-                    OlevCheck("Zero Level", 261, 14, 38),
-                    OlevEdit(262, 150, 36),
-                    OlevEdit(264, 212, 36),
-                    OlevCheck("Mean Level", 265, 14, 52),
-                    OlevEdit(266, 150, 50),
-                    OlevEdit(294, 212, 50),
-                    OlevCheck("Optical Modulation Amplitude", 269, 14, 66),
-                    OlevEdit(270, 150, 64),
-                    OlevEdit(295, 212, 64),
-                    OlevCheck("Extinction Ratio", kExtinctionCheckId, 14, 80),
-                    OlevEdit(kExtinctionEditId, 150, 78),
-                    OlevCheck("Threshold Margin", 274, 14, 104),
-                    OlevEdit(275, 150, 102),
-                    OlevCheck("Signal/Noise Pass/Fail", kSignalNoiseGroupId, 6, 124),
-                    OlevCheck("Signal to Noise Ratio (RMS)", 276, 14, 138),
-                    OlevEdit(277, 150, 136),
-                    OlevCheck("Signal to Noise Ratio (Peak-Peak)", 298, 14, 152),
-                    OlevEdit(299, 150, 150),
-                    OlevCheck("Peak-Peak Noise", 292, 14, 166),
-                    OlevEdit(268, 212, 164),
-                    OlevCheck("Q Factor Pass/Fail", kQGroupId, 6, 184),
-                    OlevCheck("Q Factor", 281, 14, 198),
-                    OlevEdit(288, 150, 196),
-                    OlevCheck("Residual BER", 283, 14, 212),
-                    OlevEdit(291, 212, 210),
-                    OlevCheck("Optimum Threshold", 282, 14, 226),
-                    OlevEdit(289, 150, 224),
-                    OlevEdit(kLastId, 212, 224)});
+                    QzCheckBox("One Level", 257, 14, 24, 130),
+                    QzEditBox(258, 150, 22, 56),
+                    QzEditBox(260, 212, 22, 56),
+                    QzCheckBox("Zero Level", 261, 14, 38, 130),
+                    QzEditBox(262, 150, 36, 56),
+                    QzEditBox(264, 212, 36, 56),
+                    QzCheckBox("Mean Level", 265, 14, 52, 130),
+                    QzEditBox(266, 150, 50, 56),
+                    QzEditBox(294, 212, 50, 56),
+                    QzCheckBox("Optical Modulation Amplitude", 269, 14, 66, 130),
+                    QzEditBox(270, 150, 64, 56),
+                    QzEditBox(295, 212, 64, 56),
+                    QzCheckBox("Extinction Ratio", kExtinctionCheckId, 14, 80, 130),
+                    QzEditBox(kExtinctionEditId, 150, 78, 56),
+                    QzCheckBox("Threshold Margin", 274, 14, 104, 130),
+                    QzEditBox(275, 150, 102, 56),
+                    QzCheckBox("Signal/Noise Pass/Fail", kSignalNoiseGroupId, 6, 124, 130),
+                    QzCheckBox("Signal to Noise Ratio (RMS)", 276, 14, 138, 130),
+                    QzEditBox(277, 150, 136, 56),
+                    QzCheckBox("Signal to Noise Ratio (Peak-Peak)", 298, 14, 152, 130),
+                    QzEditBox(299, 150, 150, 56),
+                    QzCheckBox("Peak-Peak Noise", 292, 14, 166, 130),
+                    QzEditBox(268, 212, 164, 56),
+                    QzCheckBox("Q Factor Pass/Fail", kQGroupId, 6, 184, 130),
+                    QzCheckBox("Q Factor", 281, 14, 198, 130),
+                    QzEditBox(288, 150, 196, 56),
+                    QzCheckBox("Residual BER", 283, 14, 212, 130),
+                    QzEditBox(291, 212, 210, 56),
+                    QzCheckBox("Optimum Threshold", 282, 14, 226, 130),
+                    QzEditBox(289, 150, 224, 56),
+                    QzEditBox(kLastId, 212, 224, 56)});
   return dialog;
 }
 

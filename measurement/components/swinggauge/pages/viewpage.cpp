@@ -7,6 +7,7 @@
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -30,11 +31,6 @@ const QzPageBindings kOlevViewBindings{
                {{ViewPage::kPointsOnId, ViewPage::kPointsOffId}, olevdispid::kDisplayPoints}},
     .combos = {{ViewPage::kPrecisionId, kDispidGridPrecision}}};
 
-DialogItem OlevRadio(const char* text, int id, int x, int y, bool first) {
-  return {WC_RADIOBUTTON, text, id, x, y, 80, 10, WS_TABSTOP | (first ? WS_GROUP : 0)};
-}
-DialogItem OlevLabel(const char* text, int id, int x, int y) { return {WC_STATIC, text, id, x, y, 70, 10, WS_GROUP}; }
-
 }  // namespace
 
 CqzOutputLevelPropPageView::CqzOutputLevelPropPageView() { BindControls(kOlevViewBindings); }
@@ -44,30 +40,30 @@ const DialogTemplate& CqzOutputLevelPropPageView::DialogResource() const {
   RegisterRadioButton();
   static const DialogTemplate dialog =
       QzPageDialog(280, 200,
-                   {OlevRadio("BER versus Threshold", kBERViewId, 6, 6, true),
-                    OlevRadio("dB Histogram versus Threshold", kDBERViewId, 6, 18, false),
-                    OlevRadio("Q from BER versus Threshold", kQViewId, 6, 30, false),
-                    OlevLabel("BER Threshold:", -1, 6, 48),
+                   {QzRadioButton("BER versus Threshold", kBERViewId, 6, 6, 80, true),
+                    QzRadioButton("dB Histogram versus Threshold", kDBERViewId, 6, 18, 80, false),
+                    QzRadioButton("Q from BER versus Threshold", kQViewId, 6, 30, 80, false),
+                    QzLabel("BER Threshold:", -1, 6, 48, 70),
                     {WC_EDIT, "", kBERThresholdId, 90, 46, 60, 12, WS_TABSTOP | WS_GROUP},
-                    OlevLabel("Min BER for Q:", -1, 6, 64),
+                    QzLabel("Min BER for Q:", -1, 6, 64, 70),
                     {WC_EDIT, "", kMinBERforQId, 90, 62, 60, 12, WS_TABSTOP},
                     {WC_BUTTON, "Graph:", kGraphBoxId, 2, 80, 270, 112, BS_GROUPBOX},
-                    OlevLabel("Scale:", -1, 6, 92),
-                    OlevRadio("Logarithmic", kLogarithmicId, 90, 92, true),
-                    OlevRadio("Linear", kLinearId, 180, 92, false),
-                    OlevLabel("Power Unit:", kPowerLabelId, 6, 110),
-                    OlevRadio("Watts", kWattsId, 90, 110, true),
-                    OlevRadio("dBm", kDbmId, 180, 110, false),
-                    OlevLabel("Ratio Unit:", -1, 6, 128),
-                    OlevRadio("Linear", kRatioLinearId, 90, 128, true),
-                    OlevRadio("dB", kRatioDbId, 180, 128, false),
-                    OlevLabel("Markers:", -1, 6, 146),
-                    OlevRadio("On", kMarkersOnId, 90, 146, true),
-                    OlevRadio("Off", kMarkersOffId, 180, 146, false),
-                    OlevLabel("Measured Points:", -1, 6, 160),
-                    OlevRadio("On", kPointsOnId, 90, 160, true),
-                    OlevRadio("Off", kPointsOffId, 180, 160, false),
-                    OlevLabel("Decimal Places:", -1, 6, 176),
+                    QzLabel("Scale:", -1, 6, 92, 70),
+                    QzRadioButton("Logarithmic", kLogarithmicId, 90, 92, 80, true),
+                    QzRadioButton("Linear", kLinearId, 180, 92, 80, false),
+                    QzLabel("Power Unit:", kPowerLabelId, 6, 110, 70),
+                    QzRadioButton("Watts", kWattsId, 90, 110, 80, true),
+                    QzRadioButton("dBm", kDbmId, 180, 110, 80, false),
+                    QzLabel("Ratio Unit:", -1, 6, 128, 70),
+                    QzRadioButton("Linear", kRatioLinearId, 90, 128, 80, true),
+                    QzRadioButton("dB", kRatioDbId, 180, 128, 80, false),
+                    QzLabel("Markers:", -1, 6, 146, 70),
+                    QzRadioButton("On", kMarkersOnId, 90, 146, 80, true),
+                    QzRadioButton("Off", kMarkersOffId, 180, 146, 80, false),
+                    QzLabel("Measured Points:", -1, 6, 160, 70),
+                    QzRadioButton("On", kPointsOnId, 90, 160, 80, true),
+                    QzRadioButton("Off", kPointsOffId, 180, 160, 80, false),
+                    QzLabel("Decimal Places:", -1, 6, 176, 70),
                     {WC_COMBOBOX, "", kPrecisionId, 90, 174, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
   return dialog;
 }

@@ -8,6 +8,7 @@
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -38,11 +39,6 @@ std::string PowerLimitName(std::size_t term) {
   return "PFV_FreqRange" + std::to_string(term - 1);
 }
 
-DialogItem LimitCheck(const char* text, int id, int x, int y, int cx, int cy) {
-  return {WC_BUTTON, text, id, x, y, cx, cy, BS_AUTOCHECKBOX | WS_TABSTOP};
-}
-DialogItem LimitEdit(int id, int x, int y, int cy) { return {WC_EDIT, "", id, x, y, 40, cy, WS_TABSTOP}; }
-
 // The bit-error-ratio check enables its range, each power check its limit.
 const QzPageBindings kSjPassFailBindings = [] {
   QzPageBindings made;
@@ -62,13 +58,13 @@ const DialogTemplate& CqzSpectralJitterPropPagePassFail::DialogResource() const 
     made.items = {{WC_BUTTON, "General:", -1, 10, 5, 238, 74, BS_GROUPBOX},
                   {WC_STATIC, "Minimum", -1, 149, 17, 28, 8, 0},
                   {WC_STATIC, "Maximum", -1, 199, 17, 30, 8, 0},
-                  LimitCheck("Bit Error Rate", 257, 25, 29, 61, 12),
-                  LimitEdit(258, 149, 29, 12),
-                  LimitEdit(260, 199, 29, 12),
-                  LimitCheck("Total Power", 261, 25, 44, 50, 12),
-                  LimitEdit(264, 199, 44, 12),
-                  LimitCheck("Noise Power", 265, 25, 59, 56, 12),
-                  LimitEdit(294, 199, 59, 12),
+                  QzCheckBox("Bit Error Rate", 257, 25, 29, 61, 12),
+                  QzEditBox(258, 149, 29, 40, 12),
+                  QzEditBox(260, 199, 29, 40, 12),
+                  QzCheckBox("Total Power", 261, 25, 44, 50, 12),
+                  QzEditBox(264, 199, 44, 40, 12),
+                  QzCheckBox("Noise Power", 265, 25, 59, 56, 12),
+                  QzEditBox(294, 199, 59, 40, 12),
                   {WC_BUTTON, "Frequency Range:", -1, 10, 83, 238, 165, BS_GROUPBOX},
                   {WC_STATIC, "Maximum", -1, 199, 91, 30, 8, 0}};
     // The eight ranges' rows, each a check box with its limit.
@@ -76,8 +72,8 @@ const DialogTemplate& CqzSpectralJitterPropPagePassFail::DialogResource() const 
     for (std::size_t range = 0; range < 8; ++range) {
       const std::string text = "Frequency Range " + std::to_string(range + 1);
       made.items.push_back(
-          LimitCheck(text.c_str(), kCheckIds[range + kFirstRangeCheck], 25, kRangeRows[range], 81, 14));
-      made.items.push_back(LimitEdit(kPowerIds[range + 2], 199, kRangeRows[range], 14));
+          QzCheckBox(text.c_str(), kCheckIds[range + kFirstRangeCheck], 25, kRangeRows[range], 81, 14));
+      made.items.push_back(QzEditBox(kPowerIds[range + 2], 199, kRangeRows[range], 40, 14));
     }
     return made;
   }();

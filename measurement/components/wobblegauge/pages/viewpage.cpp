@@ -7,6 +7,7 @@
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -24,11 +25,6 @@ using Ranges = CqzSPECJITPageFreqRanges;
 constexpr DWORD kGroup = WS_GROUP;
 constexpr DWORD kTab = WS_TABSTOP;
 
-DialogItem Radio(const char* text, int id, int x, int y, int cx, int cy, DWORD group) {
-  return {WC_RADIOBUTTON, text, id, x, y, cx, cy, kTab | group};
-}
-DialogItem Label(const char* text, int x, int y, int cx, int cy) { return {WC_STATIC, text, -1, x, y, cx, cy, kGroup}; }
-DialogItem ValueEdit(int id, int x, int y) { return {WC_EDIT, "", id, x, y, 45, 12, kTab}; }
 DialogItem RangeCheck(int key, int x, int y) {
   return {WC_BUTTON, std::to_string(key),   Ranges::kCheckIds[std::size_t(key - 1)], x, y, 106,
           14,        BS_AUTOCHECKBOX | kTab};
@@ -65,15 +61,15 @@ const DialogTemplate& CqzSpectralJitterPropPageView::DialogResource() const {
       "MS Sans Serif",
       8,
       {{WC_BUTTON, "Analyze:", -1, 6, 7, 316, 69, BS_GROUPBOX | kGroup},
-       Label("Power Scaling", 18, 18, 48, 9),
-       Radio("Absolute", kAbsoluteId, 19, 29, 42, 12, kGroup),
-       Radio("True relative", kTrueRelativeId, 19, 42, 55, 12, 0),
-       Radio("Relative to Reference Frequency", kRelativeToReferenceId, 19, 55, 87, 18, 0),
-       ValueEdit(kReferenceId, 109, 56),
-       Label("Number of Top Frequencies to Show:", 183, 31, 78, 20),
+       QzLabel("Power Scaling", -1, 18, 18, 48, 9),
+       QzRadioButton("Absolute", kAbsoluteId, 19, 29, 42, true, 12),
+       QzRadioButton("True relative", kTrueRelativeId, 19, 42, 55, false, 12),
+       QzRadioButton("Relative to Reference Frequency", kRelativeToReferenceId, 19, 55, 87, false, 18),
+       QzEditBox(kReferenceId, 109, 56, 45),
+       QzLabel("Number of Top Frequencies to Show:", -1, 183, 31, 78, 20),
        {WC_COMBOBOX, "", kTopCountId, 263, 30, 34, 60, CBS_DROPDOWNLIST | kTab},
-       Label("Noise Threshold", 183, 56, 64, 9),
-       ValueEdit(kThresholdId, 263, 56),
+       QzLabel("Noise Threshold", -1, 183, 56, 64, 9),
+       QzEditBox(kThresholdId, 263, 56, 45),
        {WC_BUTTON, "Frequency Ranges", -1, 6, 79, 316, 90, BS_GROUPBOX | kGroup},
        RangeCheck(1, 18, 91),
        RangeEdit(1, 125, 91),
@@ -92,19 +88,19 @@ const DialogTemplate& CqzSpectralJitterPropPageView::DialogResource() const {
        RangeCheck(8, 160, 148),
        RangeEdit(8, 268, 148),
        {WC_BUTTON, "Graph:", -1, 6, 172, 316, 91, BS_GROUPBOX},
-       Label("Frequency Scale:", 18, 184, 66, 10),
-       Radio("Linear", kLinearScaleId, 18, 196, 52, 10, kGroup),
-       Radio("Logarithmic", kLogarithmicId, 18, 208, 52, 10, 0),
-       Label("Power Unit:", 18, 224, 38, 10),
-       Radio("Linear", kLinearPowerId, 18, 235, 35, 10, kGroup),
-       Radio("dB", kDbPowerId, 18, 247, 25, 10, 0),
-       Label("Frequency Axis Range:", 133, 184, 75, 10),
-       Radio("Entire Range", kEntireRangeId, 133, 196, 57, 10, kGroup),
-       Radio("Zoom", kZoomId, 133, 208, 34, 10, 0),
-       ValueEdit(kZoomFromId, 189, 208),
-       Label("to", 239, 208, 9, 12),
-       ValueEdit(kZoomToId, 253, 208),
-       Label("Other Options:", 133, 224, 50, 10),
+       QzLabel("Frequency Scale:", -1, 18, 184, 66, 10),
+       QzRadioButton("Linear", kLinearScaleId, 18, 196, 52, true, 10),
+       QzRadioButton("Logarithmic", kLogarithmicId, 18, 208, 52, false, 10),
+       QzLabel("Power Unit:", -1, 18, 224, 38, 10),
+       QzRadioButton("Linear", kLinearPowerId, 18, 235, 35, true, 10),
+       QzRadioButton("dB", kDbPowerId, 18, 247, 25, false, 10),
+       QzLabel("Frequency Axis Range:", -1, 133, 184, 75, 10),
+       QzRadioButton("Entire Range", kEntireRangeId, 133, 196, 57, true, 10),
+       QzRadioButton("Zoom", kZoomId, 133, 208, 34, false, 10),
+       QzEditBox(kZoomFromId, 189, 208, 45),
+       QzLabel("to", -1, 239, 208, 9, 12),
+       QzEditBox(kZoomToId, 253, 208, 45),
+       QzLabel("Other Options:", -1, 133, 224, 50, 10),
        {WC_BUTTON, "Show Markers", kMarkersId, 133, 236, 61, 10, BS_AUTOCHECKBOX | kTab},
        {WC_BUTTON, "Show Grid", kGridId, 133, 248, 49, 10, BS_AUTOCHECKBOX | kTab},
        {WC_BUTTON, "Table Number Format:", 309, 6, 266, 316, 30, BS_GROUPBOX},
