@@ -3,6 +3,7 @@
 
 #include "basetypes/helpfile.h"
 #include "messagefiletestfile.h"
+#include "testcatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,7 @@ const char kLines[] =
     "SWAPPED   2 1002 ERROR @2 before @1\n"
     "PAIR      2 1003 FATAL @1 and @2\n";
 
-// Puts a reader of the test catalogue in place of the process's message file
-// reader for one test, and the process's own back afterwards.
-class LoaderTest : public testing::Test {
-protected:
-  void SetUp() override {
-    saved_ = processHelpFile();
-    HelpFile reader;
-    ASSERT_EQ(reader.openFile(dir_.WriteCatalogue("errmsg.bin", kLines).c_str()), 1);
-    processHelpFile() = reader;
-  }
-  void TearDown() override { processHelpFile() = saved_; }
-
-  MessageFileDir dir_;
-  HelpFile saved_;
-  ConditionList list_;
-};
+class LoaderTest : public TestCatalogueTest<kLines> {};
 
 struct TemplateCase {
   const char* name;

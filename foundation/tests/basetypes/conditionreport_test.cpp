@@ -3,6 +3,7 @@
 
 #include "basetypes/helpfile.h"
 #include "messagefiletestfile.h"
+#include "testcatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,7 @@ const char kReportLines[] =
     "ONE       1 1001 WARNING Only @1\n"
     "FIVE      5 1002 ERROR @1|@2|@3|@4|@5\n";
 
-// Puts a reader of the test catalogue in place of the process's one for one test.
-class ConditionReportTest : public testing::Test {
-protected:
-  void SetUp() override {
-    saved_ = processHelpFile();
-    HelpFile reader;
-    ASSERT_EQ(reader.openFile(dir_.WriteCatalogue("errmsg.bin", kReportLines).c_str()), 1);
-    processHelpFile() = reader;
-  }
-  void TearDown() override { processHelpFile() = saved_; }
-
-  MessageFileDir dir_;
-  HelpFile saved_;
-  ConditionList list_;
-};
+class ConditionReportTest : public TestCatalogueTest<kReportLines> {};
 
 TEST_F(ConditionReportTest, TokenWithoutArgumentsAnswersTheResult) {
   EXPECT_EQ(Report(list_, 3, "PLAIN"), 3);
