@@ -20,6 +20,24 @@
 #                                            Set<name>(double value, units) and
 #                                            Get<name>(double* value, units*)
 #   method <owner> <name> <dispid> <form> <type>:<parameter>[:<dispatch name>]...
+# and, where the interface is a component control's, the control's identity and failure codes:
+#   coclass <name> "<full name>"             the struct <name>Names, from which the control class
+#                                            takes its names: the coclass <name> (its short user
+#                                            type name too), its events interface
+#                                            _<interface>Events and its full user type name
+#   clsid <constant> <GUID>                  the control's class
+#   events <constant> <function> <GUID>      its events interface, as a constant and as the
+#                                            function the control template takes
+#   library <constant> <GUID>                its type library
+#   progid <constant> <ProgID>               a ProgID it registers
+#   declaration <function> <base members>    the function that gives the interface as it answers
+#                                            IDispatch: the members <base members>() gives (a
+#                                            function an included header declares), then its own
+#   codes <namespace> <first code>           the failure codes from <first code> (0x and 8
+#                                            hexadecimal digits) on, numbered in the order of
+#                                            their lines, and <namespace>::Message, their texts
+#   code <constant> "<text>"                 the next failure code, named by the constant (or -
+#                                            where the code needs no name), and its text
 # The owner is own (the component's control declares the member: it is in the override list) or
 # layer (the framework's layers answer it). A dispid is a constant's name (qzdispatch::kX), or
 # "=<value>" or "[<namespace>::]<constant>=<value>", which defines k<member> (kSet<name> and
@@ -35,6 +53,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/tablewords.cmake)
 # Indented, the report stays on one line (CMake wraps plain paragraphs).
 function(fail text)
   message(FATAL_ERROR "  ${DEFINITION}:${line_number}: ${text}")
+endfunction()
+
+# The documentation gathered above the current line, for a declaration at namespace level.
+function(top_level_documentation out)
+  string(REPLACE "\n  //" "\n//" text "\n${documentation}")
+  string(SUBSTRING "${text}" 1 -1 text)
+  set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 # The IID "8-4-4-4-12" as a braced initialiser.
@@ -182,6 +207,97 @@ macro(method_member)
   string(APPEND table "  members.push_back(${entry});\n")
 endmacro()
 
+# Fails with the line's usage unless it has count words after its keyword.
+macro(expect_words count usage)
+  if(NOT word_count EQUAL ${count})
+    fail("${usage}")
+  endif()
+endmacro()
+
+# A text the line quotes, as it goes into a string literal unchanged.
+function(check_text text)
+  if(text MATCHES "\\\\")
+    fail("a quoted text holds no backslash")
+  endif()
+endfunction()
+
+# The next failure code: its constant unless it is "-", and its text.
+macro(code_line)
+  if(codes_namespace STREQUAL "")
+    fail("a code before the codes line")
+  endif()
+  if(NOT line MATCHES "^[ \t]*code[ \t]+([A-Za-z_][A-Za-z0-9_]*|-)[ \t]+\"([^\"]*)\"[ \t]*(#.*)?$")
+    fail("code <constant> \"<text>\"")
+  endif()
+  set(code_constant "${CMAKE_MATCH_1}")
+  set(code_text "${CMAKE_MATCH_2}")
+  check_text("${code_text}")
+  math(EXPR code_value "${codes_first} + ${codes_count}" OUTPUT_FORMAT HEXADECIMAL)
+  math(EXPR codes_count "${codes_count} + 1")
+  string(SUBSTRING "${code_value}" 2 -1 code_digits)
+  string(TOUPPER "${code_digits}" code_digits)
+  if(NOT code_constant STREQUAL "-")
+    string(APPEND codes_constants
+      "${identity_documentation}constexpr HRESULT ${code_constant} = static_cast<HRESULT>(0x${code_digits}u);\n")
+  endif()
+  string(APPEND codes_texts "    \"${code_text}\",\n")
+endmacro()
+
+# A line of the control's identity or failure codes.
+macro(identity_line)
+  top_level_documentation(identity_documentation)
+  if(keyword STREQUAL "code")
+    code_line()
+  elseif(keyword STREQUAL "coclass")
+    if(NOT line MATCHES "^[ \t]*coclass[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]+\"([^\"]+)\"[ \t]*(#.*)?$")
+      fail("coclass <name> \"<full name>\"")
+    endif()
+    set(coclass "${CMAKE_MATCH_1}")
+    set(coclass_full_name "${CMAKE_MATCH_2}")
+    check_text("${coclass_full_name}")
+    set(coclass_documentation "${identity_documentation}")
+  elseif(keyword STREQUAL "codes")
+    expect_words(2 "codes <namespace> <first code>")
+    list(GET words 0 codes_namespace)
+    list(GET words 1 codes_first)
+    if(NOT codes_first MATCHES "^0x[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]$")
+      fail("${codes_first} is no code of 0x and 8 hexadecimal digits")
+    endif()
+    set(codes_documentation "${identity_documentation}")
+    set(codes_line ${line_number})
+  elseif(keyword STREQUAL "progid")
+    expect_words(2 "progid <constant> <ProgID>")
+    list(GET words 0 constant)
+    list(GET words 1 progid)
+    string(APPEND identities "${identity_documentation}constexpr const char* ${constant} = \"${progid}\";\n")
+  elseif(keyword STREQUAL "declaration")
+    expect_words(2 "declaration <function> <base members>")
+    list(GET words 0 declaration_function)
+    list(GET words 1 declaration_base)
+    string(APPEND identities "${identity_documentation}const com::InterfaceDecl& ${declaration_function}();\n")
+  elseif(keyword STREQUAL "events")
+    expect_words(3 "events <constant> <function> <GUID>")
+    list(GET words 0 constant)
+    list(GET words 1 function)
+    list(GET words 2 guid)
+    guid_initialiser("${guid}" initialiser)
+    string(APPEND identities "${identity_documentation}inline constexpr IID ${constant} = ${initialiser};\n"
+      "const IID& ${function}();\n")
+    string(APPEND identity_sources "\nconst IID& ${function}() { return ${constant}; }\n")
+  else()
+    expect_words(2 "${keyword} <constant> <GUID>")
+    list(GET words 0 constant)
+    list(GET words 1 guid)
+    guid_initialiser("${guid}" initialiser)
+    if(keyword STREQUAL "clsid")
+      set(guid_type CLSID)
+    else()
+      set(guid_type GUID)
+    endif()
+    string(APPEND identities "${identity_documentation}inline constexpr ${guid_type} ${constant} = ${initialiser};\n")
+  endif()
+endmacro()
+
 get_filename_component(definition_name ${DEFINITION} NAME)
 get_filename_component(header_name ${HEADER} NAME)
 get_filename_component(source_name ${SOURCE} NAME)
@@ -196,6 +312,14 @@ set(members "")
 set(overrides "")
 set(table "")
 set(documentation "")
+set(identities "")
+set(identity_sources "")
+set(declaration_function "")
+set(coclass "")
+set(codes_namespace "")
+set(codes_count 0)
+set(codes_constants "")
+set(codes_texts "")
 set(line_number 0)
 foreach(line IN LISTS lines)
   math(EXPR line_number "${line_number} + 1")
@@ -216,14 +340,12 @@ foreach(line IN LISTS lines)
     list(GET words 1 base)
     list(GET words 2 iid)
     guid_initialiser("${iid}" iid)
-    string(REPLACE "\n  //" "\n//" interface_documentation "\n${documentation}")
-    string(SUBSTRING "${interface_documentation}" 1 -1 interface_documentation)
+    top_level_documentation(interface_documentation)
   elseif(keyword STREQUAL "include")
     string(APPEND includes "#include \"${words}\"\n")
   elseif(keyword STREQUAL "dispids")
     list(APPEND namespaces "${words}")
-    string(REPLACE "\n  //" "\n//" documentation_${words} "\n${documentation}")
-    string(SUBSTRING "${documentation_${words}}" 1 -1 documentation_${words})
+    top_level_documentation(documentation_${words})
     set(constants_${words} "")
   elseif(keyword STREQUAL "alias")
     if(NOT word_count EQUAL 2)
@@ -231,16 +353,16 @@ foreach(line IN LISTS lines)
     endif()
     list(GET words 0 alias_name)
     list(GET words 1 alias_type)
-    string(REPLACE "\n  //" "\n//" alias_documentation "\n${documentation}")
-    string(SUBSTRING "${alias_documentation}" 1 -1 alias_documentation)
+    top_level_documentation(alias_documentation)
     string(APPEND aliases "${alias_documentation}using ${alias_name} = ${alias_type};\n")
   elseif(keyword STREQUAL "enum")
     list(POP_FRONT words enum_name)
     list(TRANSFORM words REPLACE "=" " = ")
     list(JOIN words ", " values)
-    string(REPLACE "\n  //" "\n//" enum_documentation "\n${documentation}")
-    string(SUBSTRING "${enum_documentation}" 1 -1 enum_documentation)
+    top_level_documentation(enum_documentation)
     string(APPEND enums "${enum_documentation}enum ${enum_name} : std::int32_t { ${values} };\n")
+  elseif(keyword MATCHES "^(coclass|clsid|events|library|progid|declaration|codes|code)$")
+    identity_line()
   elseif(keyword MATCHES "^(property|putget|get|units|method)$")
     if(interface STREQUAL "")
       fail("a member before the interface line")
@@ -320,13 +442,64 @@ if(NOT overrides STREQUAL "")
   set(own_members "\n#define ${macro}_OWN_MEMBERS${overrides}\n")
   set(own_description ",\n// and ${macro}_OWN_MEMBERS, the overrides of the members its control answers itself")
 endif()
+# The names the control class takes.
+if(NOT coclass STREQUAL "")
+  string(APPEND identities "${coclass_documentation}struct ${coclass}Names {
+  static constexpr const char16_t* kCoClassName = u\"${coclass}\";
+  static constexpr const char16_t* kEventsName = u\"_${interface}Events\";
+  static constexpr const char16_t* kFullTypeName = u\"${coclass_full_name}\";
+};
+")
+endif()
+# The control's identity and its failure codes with their texts, where the definition gives them.
+set(identity_description "")
+set(message_include "")
+set(messages "")
+if(NOT codes_namespace STREQUAL "")
+  if(codes_count EQUAL 0)
+    set(line_number ${codes_line})
+    fail("the codes line is followed by no code line")
+  endif()
+  string(APPEND identities "${codes_documentation}namespace ${codes_namespace} {\n${codes_constants}"
+    "// The text of one of the codes, null for any other.\nconst char* Message(HRESULT code);\n"
+    "}  // namespace ${codes_namespace}\n")
+  set(message_include "#include \"qzframework/qzMessageTable.h\"\n")
+  set(messages "
+namespace {
+
+constexpr const char* kMessages[] = {
+${codes_texts}};
+constexpr CqzMessageTable kTable{${codes_first}u, kMessages};
+
+}  // namespace
+
+const char* ${codes_namespace}::Message(HRESULT code) { return kTable.Message(code); }
+")
+endif()
+if(NOT declaration_function STREQUAL "")
+  string(APPEND identity_sources "
+const com::InterfaceDecl& ${declaration_function}() {
+  static const com::InterfaceDecl declaration{${interface}::Iid(), u\"${interface}\", [] {
+    std::vector<com::MemberDecl> members = ${declaration_base}();
+    Append${interface}Members(members);
+    return members;
+  }()};
+  return declaration;
+}
+")
+endif()
+if(NOT identities STREQUAL "")
+  set(identities "\n${identities}")
+  set(identity_description ", and its control's identity")
+endif()
 file(WRITE ${HEADER} "// ${header_name} - generated from ${definition_name} (edit that): the dual
-// interface ${interface} with the types and DISPIDs of its members${own_description}
+// interface ${interface} with the types and DISPIDs of its members${identity_description}${own_description}
 #pragma once
 
 ${standard_headers}
 ${includes}
 namespace com {
+struct InterfaceDecl;
 struct MemberDecl;
 }  // namespace com
 ${aliases}${enums}${dispids}
@@ -336,17 +509,17 @@ ${members}};
 
 // ${interface}'s own members as they answer IDispatch, after the base interface's.
 void Append${interface}Members(std::vector<com::MemberDecl>& members);
-${own_members}")
+${identities}${own_members}")
 file(WRITE ${SOURCE} "// ${source_name} - generated from ${definition_name} (edit that): the members
-// of ${interface} beyond its base interface's as they answer IDispatch
+// of ${interface} beyond its base interface's as they answer IDispatch${identity_description}
 #include \"${HEADER_INCLUDE}\"
 
 #include \"com/typetable.h\"
 #include \"com/typetableoutputs.h\"
 #include \"qzframework/qzDispatchMethods.h\"
 #include \"qzframework/qzDispatchProperties.h\"
-
+${message_include}
 void Append${interface}Members(std::vector<com::MemberDecl>& members) {
   using I = ${interface};
 ${table}}
-")
+${identity_sources}${messages}")

@@ -2,7 +2,6 @@
 // as an enumerated property by DISPID
 #include "errgauge/qzMeasureBerControl.h"
 
-const IID& BerEventsIid() { return kMeasureBerEventsIid; }
 
 HRESULT CqzMeasureBer::get_MeasPeriod(double*) {
   return Guarded([&]() -> HRESULT {

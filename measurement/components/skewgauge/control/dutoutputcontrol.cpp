@@ -4,22 +4,6 @@
 #include "qzframework/qzMessageTable.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"
 
-namespace {
-
-constexpr const char* kMessages[] = {
-    "General failure occurred in DUT Output measurement control ",
-    "Invalid use pass fail enumeration value",
-    "Invalid pass fail value enumeration value",
-    "Invalid analysis term value",
-};
-constexpr CqzMessageTable kTable{0xE0120001u, kMessages};
-
-}  // namespace
-
-const char* dutcode::Message(HRESULT code) { return kTable.Message(code); }
-
-const IID& DUTOutputEventsIid() { return kMeasureDUTOutputEventsIid; }
-
 std::span<const CqzMeasureDUTOutput::NumberProperty> CqzMeasureDUTOutput::NumberProperties() {
   using Control = CqzMeasureDUTOutput;
   static constexpr NumberProperty kProperties[] = {

@@ -2,7 +2,6 @@
 // absolute-delay display
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"
 
-const IID& FastEyeMaskEventsIid() { return kMeasureFastEyeMaskEventsIid; }
 
 HRESULT CqzMeasureFastEyeMask::GetTimeDisplayAbsolute(VARIANT_BOOL* absolute) {
   return GetFlag(absolute, [&] { return model_->GetSetup().RefreshTimeDisplayAbsolute(); });

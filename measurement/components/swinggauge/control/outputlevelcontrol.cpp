@@ -2,7 +2,6 @@
 // enumerated properties by DISPID
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 
-const IID& OutputLevelEventsIid() { return kMeasureOutputLevelEventsIid; }
 
 HRESULT CqzOutputLevelMeasSetupImpl::get_MeasPeriod(double*) { return E_NOTIMPL; }
 

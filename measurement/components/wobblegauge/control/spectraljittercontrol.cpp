@@ -6,8 +6,6 @@
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 #include "wobblegauge/qzSPECJITErrors.h"
 
-const IID& SpectralJitterEventsIid() { return kMeasureSpectralJitterEventsIid; }
-
 HRESULT CqzMeasureSpectralJitter::InterfaceSupportsErrorInfo(REFIID iid) {
   return iid == IqzMeasureSpectralJitter::Iid() ? S_OK : Windowless::InterfaceSupportsErrorInfo(iid);
 }

@@ -2,7 +2,7 @@
 // terminals
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
-#include "wobblegauge/qzSPECJITControlIds.h"
+#include "wobblegauge/qzMeasureSpectralJitter.h"
 #include "wobblegauge/qzSPECJITErrors.h"
 
 CqzSPECJITMeasModel::CqzSPECJITMeasModel(const QzPlatformCalls& calls, const QzSJCalls& sj)

@@ -18,25 +18,17 @@
 #include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
-const com::InterfaceDecl& BerDeclaration();
-const IID& BerEventsIid();
-
 class CqzBERGridWnd;
 // The values and verdicts of ports, terminals and the measurement come from the framework's
 // result members.
 class CqzMeasureBer
     : public CqzMeasResultQueries<CqzInPlaceMeasControl<CqzMeasureBer, IqzMeasureBer, &BerDeclaration, &BerEventsIid,
                                                         &kMeasureBerClsid, CqzBERControlModel, CqzMeasControlThread>,
-                                  AnalysisFieldEnums, QzResultFlags::kHandedIn> {
+                                  AnalysisFieldEnums, QzResultFlags::kHandedIn>, public MeasureBerNames {
  public:
-  static constexpr const char16_t* kCoClassName = u"MeasureBer";
-  static constexpr const char16_t* kEventsName = u"_IqzMeasureBerEvents";
-
-  // The control's dialog: the graph's place (5 dialog units high) over the results grid (Grid);
-  // its full user type name. The status graph
-  // takes the top 5 %, and the grid's top edge does not drag the split.
+  // The control's dialog: the graph's place (5 dialog units high) over the results grid (Grid).
+  // The status graph takes the top 5 %, and the grid's top edge does not drag the split.
   static constexpr int kGraphItem = 201, kGridItem = 202, kGraphHeight = 5;
-  static constexpr const char16_t* kFullTypeName = u"Bit Error Rate";
   using Grid = CqzBERGridWnd;
   static constexpr double kGraphShare = 0.05;
   static constexpr bool kGridDragBar = false;

@@ -16,9 +16,6 @@
 #include "qzframework/control/qzMeasResultQueries.h"
 #include "qzframework/qzInPlaceMeasControl.h"
 
-const com::InterfaceDecl& EyeOpeningDeclaration();
-const IID& EyeOpeningEventsIid();
-
 class CqzEYEGridWnd;
 class CqzMeasureEyeOpening;
 
@@ -57,15 +54,10 @@ using CqzEyeOpeningMeasImpl = CqzMeasMemberLayers<
                          AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
     kEyeMarkerMembers, kEyeScanMembers, kEyeTimingMembers, kEyeAnalysisMembers>;
 
-class CqzMeasureEyeOpening : public CqzEyeOpeningMeasImpl {
+class CqzMeasureEyeOpening : public CqzEyeOpeningMeasImpl, public MeasureEyeOpeningNames {
  public:
-  static constexpr const char16_t* kCoClassName = u"MeasureEyeOpening";
-  static constexpr const char16_t* kEventsName = u"_IqzMeasureEyeOpeningEvents";
-
-  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
-  // its full user type name.
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid).
   static constexpr int kGraphItem = 201, kGridItem = 202, kGraphHeight = 48;
-  static constexpr const char16_t* kFullTypeName = u"Eye Opening";
   using Grid = CqzEYEGridWnd;
 
   CqzMeasureEyeOpening();

@@ -17,9 +17,6 @@
 #include "skewgauge/qzDUTControlModel.h"
 #include "skewgauge/qzMeasureDUTOutput.h"
 
-const com::InterfaceDecl& DUTOutputDeclaration();
-const IID& DUTOutputEventsIid();
-
 class CqzDUTGridWnd;
 class CqzMeasureDUTOutput;
 
@@ -48,15 +45,10 @@ using CqzDUTOutputMeasImpl = CqzMeasMemberLayers<
                          AnalysisFieldEnums, QzResultFlags::kAnswersOnly>,
     kDUTMarkerMembers, kDUTTimingMembers, kDUTAnalysisMembers>;
 
-class CqzMeasureDUTOutput : public CqzDUTOutputMeasImpl {
+class CqzMeasureDUTOutput : public CqzDUTOutputMeasImpl, public MeasureDUTOutputNames {
  public:
-  static constexpr const char16_t* kCoClassName = u"MeasureDUTOutput";
-  static constexpr const char16_t* kEventsName = u"_IqzMeasureDUTOutputEvents";
-
-  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
-  // its full user type name.
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid).
   static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
-  static constexpr const char16_t* kFullTypeName = u"DUT Output Timing - Jitter";
   using Grid = CqzDUTGridWnd;
 
   CqzMeasureDUTOutput();

@@ -15,24 +15,16 @@
 #include "stencilgauge/qzFEMControlModel.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 
-const com::InterfaceDecl& FastEyeMaskDeclaration();
-const IID& FastEyeMaskEventsIid();
-
 class CqzFEMGridWnd;
 // The verdicts of terminals and the measurement come from the framework's result members.
 class CqzMeasureFastEyeMask
     : public CqzMeasResultQueries<
           CqzInPlaceMeasControl<CqzMeasureFastEyeMask, IqzMeasureFastEyeMask, &FastEyeMaskDeclaration,
                                 &FastEyeMaskEventsIid, &kMeasureFastEyeMaskClsid, CqzFEMControlModel>,
-          AnalysisFieldEnums, QzResultFlags::kHandedIn> {
+          AnalysisFieldEnums, QzResultFlags::kHandedIn>, public MeasureFastEyeMaskNames {
  public:
-  static constexpr const char16_t* kCoClassName = u"MeasureFastEyeMask";
-  static constexpr const char16_t* kEventsName = u"_IqzMeasureFastEyeMaskEvents";
-
-  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
-  // its full user type name.
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid).
   static constexpr int kGraphItem = 201, kGridItem = 202, kGraphHeight = 48;
-  static constexpr const char16_t* kFullTypeName = u"Fast Eye Mask";
   using Grid = CqzFEMGridWnd;
 
   CqzMeasureFastEyeMask();

@@ -15,15 +15,10 @@
 
 class CqzOLEVGridWnd;
 
-class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLevel> {
+class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLevel>, public MeasureOutputLevelNames {
  public:
-  static constexpr const char16_t* kCoClassName = u"MeasureOutputLevel";
-  static constexpr const char16_t* kEventsName = u"_IqzMeasureOutputLevelEvents";
-
-  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
-  // its full user type name.
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid).
   static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
-  static constexpr const char16_t* kFullTypeName = u"Output Level";
   using Grid = CqzOLEVGridWnd;
 
   CqzMeasureOutputLevel();

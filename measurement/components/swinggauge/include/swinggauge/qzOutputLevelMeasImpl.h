@@ -9,9 +9,6 @@
 #include "swinggauge/qzMeasureOutputLevel.h"
 #include "swinggauge/qzOLEVControlModel.h"
 
-const com::InterfaceDecl& OutputLevelDeclaration();
-const IID& OutputLevelEventsIid();
-
 // The framework's setup support, except that an output level measurement has no period.
 class CqzOutputLevelMeasSetupImpl : public CqzTavMeasSetupBaseImpl {
  public:

@@ -21,9 +21,6 @@
 #include "wobblegauge/qzSPECJITModelClipboard.h"
 #include "wobblegauge/qzSpectralJitterMeasSupports.h"
 
-const com::InterfaceDecl& SpectralJitterDeclaration();
-const IID& SpectralJitterEventsIid();
-
 class CqzSPECJITGridWnd;
 
 // The framework's control, with its support set and event support, over the spectral-jitter
@@ -35,7 +32,9 @@ using CqzSpectralJitterMeasImpl = CqzMeasResultQueriesBase<
                           &kMeasureSpectralJitterClsid, CqzSPECJITControlModel, CqzSPECJITMeasControlThread>,
     AnalysisFieldEnums, QzResultFlags::kAnswersOnly>;
 
-class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpectralJitter>, public IPersistStreamInit {
+class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpectralJitter>,
+                                 public IPersistStreamInit,
+                                 public MeasureSpectralJitterNames {
   using Windowless = CqzWindowlessMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter,
                                               &SpectralJitterDeclaration, &SpectralJitterEventsIid,
                                               &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
