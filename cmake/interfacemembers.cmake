@@ -38,6 +38,9 @@
 #                                            their lines, and <namespace>::Message, their texts
 #   code <constant> "<text>"                 the next failure code, named by the constant (or -
 #                                            where the code needs no name), and its text
+# and, after the members, the enumerated properties the setup persists by DISPID as 32-bit numbers:
+#   numbers <property>...                    k<interface>NumberProperties<Control>, the table the
+#                                            control class Control returns from NumberProperties()
 # The owner is own (the component's control declares the member: it is in the override list) or
 # layer (the framework's layers answer it). A dispid is a constant's name (qzdispatch::kX), or
 # "=<value>" or "[<namespace>::]<constant>=<value>", which defines k<member> (kSet<name> and
@@ -214,10 +217,11 @@ macro(expect_words count usage)
   endif()
 endmacro()
 
-# A text the line quotes, as it goes into a string literal unchanged.
+# A text of the line that goes into a string literal as it stands: it holds no quote and no
+# backslash.
 function(check_text text)
-  if(text MATCHES "\\\\")
-    fail("a quoted text holds no backslash")
+  if(text MATCHES "[\"\\\\]")
+    fail("${text} holds a quote or a backslash")
   endif()
 endfunction()
 
@@ -241,6 +245,21 @@ macro(code_line)
       "${identity_documentation}constexpr HRESULT ${code_constant} = static_cast<HRESULT>(0x${code_digits}u);\n")
   endif()
   string(APPEND codes_texts "    \"${code_text}\",\n")
+endmacro()
+
+# The table of the number properties; each is a property defined above.
+macro(number_properties)
+  if(word_count EQUAL 0)
+    fail("numbers <property>...")
+  endif()
+  foreach(property IN LISTS words)
+    if(NOT DEFINED property_dispid_${property})
+      fail("${property} is no property defined above")
+    endif()
+    list(APPEND numbers
+      "    Control::template Number<&Control::get_${property}, &Control::put_${property}>(${property_dispid_${property}})")
+  endforeach()
+  top_level_documentation(numbers_documentation)
 endmacro()
 
 # A line of the control's identity or failure codes.
@@ -269,6 +288,7 @@ macro(identity_line)
     expect_words(2 "progid <constant> <ProgID>")
     list(GET words 0 constant)
     list(GET words 1 progid)
+    check_text("${progid}")
     string(APPEND identities "${identity_documentation}constexpr const char* ${constant} = \"${progid}\";\n")
   elseif(keyword STREQUAL "declaration")
     expect_words(2 "declaration <function> <base members>")
@@ -289,10 +309,9 @@ macro(identity_line)
     list(GET words 0 constant)
     list(GET words 1 guid)
     guid_initialiser("${guid}" initialiser)
+    set(guid_type GUID)
     if(keyword STREQUAL "clsid")
       set(guid_type CLSID)
-    else()
-      set(guid_type GUID)
     endif()
     string(APPEND identities "${identity_documentation}inline constexpr ${guid_type} ${constant} = ${initialiser};\n")
   endif()
@@ -316,6 +335,7 @@ set(identities "")
 set(identity_sources "")
 set(declaration_function "")
 set(coclass "")
+set(numbers "")
 set(codes_namespace "")
 set(codes_count 0)
 set(codes_constants "")
@@ -363,6 +383,8 @@ foreach(line IN LISTS lines)
     string(APPEND enums "${enum_documentation}enum ${enum_name} : std::int32_t { ${values} };\n")
   elseif(keyword MATCHES "^(coclass|clsid|events|library|progid|declaration|codes|code)$")
     identity_line()
+  elseif(keyword STREQUAL "numbers")
+    number_properties()
   elseif(keyword MATCHES "^(property|putget|get|units|method)$")
     if(interface STREQUAL "")
       fail("a member before the interface line")
@@ -393,6 +415,9 @@ foreach(line IN LISTS lines)
       list(GET words 1 type)
       list(GET words 2 parameter)
       dispid_of("${dispid_word}" "k${name}" dispid)
+      if(NOT keyword STREQUAL "get")
+        set(property_dispid_${name} "${dispid}")
+      endif()
       set(get "get_${name}(${type}* ${parameter})")
       set(put "put_${name}(${type} ${parameter})")
       if(keyword STREQUAL "get")
@@ -449,6 +474,13 @@ if(NOT coclass STREQUAL "")
   static constexpr const char16_t* kEventsName = u\"_${interface}Events\";
   static constexpr const char16_t* kFullTypeName = u\"${coclass_full_name}\";
 };
+")
+endif()
+if(numbers)
+  list(JOIN numbers ",\n" numbers)
+  string(APPEND identities "${numbers_documentation}template <class Control>
+inline constexpr typename Control::NumberProperty k${interface}NumberProperties[] = {
+${numbers}};
 ")
 endif()
 # The control's identity and its failure codes with their texts, where the definition gives them.

@@ -1,7 +1,5 @@
-// bercontrol.cpp - the bit-error-ratio control's event interface, missing period and its run mode
-// as an enumerated property by DISPID
+// bercontrol.cpp - the bit-error-ratio control's missing measurement period
 #include "errgauge/qzMeasureBerControl.h"
-
 
 HRESULT CqzMeasureBer::get_MeasPeriod(double*) {
   return Guarded([&]() -> HRESULT {
@@ -9,11 +7,3 @@ HRESULT CqzMeasureBer::get_MeasPeriod(double*) {
     return E_NOTIMPL;
   });
 }
-
-std::span<const CqzMeasureBer::NumberProperty> CqzMeasureBer::NumberProperties() {
-  using Control = CqzMeasureBer;
-  static constexpr NumberProperty kProperties[] = {
-      Number<&Control::get_RunMode, &Control::put_RunMode>(berid::kRunMode)};
-  return kProperties;
-}
-

@@ -39,8 +39,9 @@ class CqzMeasureBer
   // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
-  static std::span<const NumberProperty> NumberProperties();
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
+  // definition lists them.
+  static std::span<const NumberProperty> NumberProperties() { return kIqzMeasureBerNumberProperties<CqzMeasureBer>; }
   // The measurement has no period: E_NOTIMPL with its text.
   HRESULT get_MeasPeriod(double* period) override;
   CqzBERControlModel& GetBerModel() { return *model_; }

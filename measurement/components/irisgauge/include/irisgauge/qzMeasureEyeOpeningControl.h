@@ -66,8 +66,11 @@ class CqzMeasureEyeOpening : public CqzEyeOpeningMeasImpl, public MeasureEyeOpen
   // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the standard colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
-  static std::span<const NumberProperty> NumberProperties();
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
+  // definition lists them.
+  static std::span<const NumberProperty> NumberProperties() {
+    return kIqzMeasureEyeOpeningNumberProperties<CqzMeasureEyeOpening>;
+  }
   CqzEYEControlModel& GetEyeModel() { return *model_; }
 
   // IqzMeasureEyeOpening's members that the control answers itself.

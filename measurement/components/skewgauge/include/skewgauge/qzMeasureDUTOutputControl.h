@@ -57,8 +57,11 @@ class CqzMeasureDUTOutput : public CqzDUTOutputMeasImpl, public MeasureDUTOutput
   // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
-  static std::span<const NumberProperty> NumberProperties();
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
+  // definition lists them.
+  static std::span<const NumberProperty> NumberProperties() {
+    return kIqzMeasureDUTOutputNumberProperties<CqzMeasureDUTOutput>;
+  }
   CqzDUTControlModel& GetDUTModel() { return *model_; }
 
   // IqzMeasureDUTOutput's members that the control answers itself.

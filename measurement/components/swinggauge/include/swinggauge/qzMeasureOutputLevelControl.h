@@ -27,8 +27,11 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
-  static std::span<const NumberProperty> NumberProperties();
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
+  // definition lists them.
+  static std::span<const NumberProperty> NumberProperties() {
+    return kIqzMeasureOutputLevelNumberProperties<CqzMeasureOutputLevel>;
+  }
   CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
 
   // IqzMeasureOutputLevel's members that the control answers itself.

@@ -66,8 +66,11 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   // takes the new size in screen pixels where it stands.
   HRESULT SetExtent(DWORD aspect, SIZEL* size) override;
 
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers.
-  static std::span<const NumberProperty> NumberProperties();
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
+  // definition lists them.
+  static std::span<const NumberProperty> NumberProperties() {
+    return kIqzMeasureSpectralJitterNumberProperties<CqzMeasureSpectralJitter>;
+  }
 
   CqzSPECJITControlModel& GetSpecJitModel() { return *model_; }
 
