@@ -48,13 +48,9 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
                       ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStreamInit>, ComMapEntry<IPersistStorage>,
                       ComMapEntry<IPersist, IPersistStorage>, ComMapEntry<IOleObject>, ComMapEntry<IViewObject>,
                       ComMapEntry<ISpecifyPropertyPages>, ComMapEntry<IPerPropertyBrowsing>>;
-  static constexpr const char16_t* kCoClassName = u"MeasureSpectralJitter";
-  static constexpr const char16_t* kEventsName = u"_IqzMeasureSpectralJitterEvents";
 
-  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid);
-  // its full user type name.
+  // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid).
   static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
-  static constexpr const char16_t* kFullTypeName = u"Spectral Jitter";
   using Grid = CqzSPECJITGridWnd;
 
   CqzMeasureSpectralJitter();
