@@ -485,6 +485,7 @@ ${numbers}};
 endif()
 # The control's identity and its failure codes with their texts, where the definition gives them.
 set(identity_description "")
+set(identity_source_description "")
 set(message_include "")
 set(messages "")
 if(NOT codes_namespace STREQUAL "")
@@ -522,7 +523,8 @@ const com::InterfaceDecl& ${declaration_function}() {
 endif()
 if(NOT identities STREQUAL "")
   set(identities "\n${identities}")
-  set(identity_description ", and its control's identity")
+  set(identity_description ", its control's identity")
+  set(identity_source_description ",\n// and the functions and texts of its control's identity")
 endif()
 file(WRITE ${HEADER} "// ${header_name} - generated from ${definition_name} (edit that): the dual
 // interface ${interface} with the types and DISPIDs of its members${identity_description}${own_description}
@@ -543,7 +545,7 @@ ${members}};
 void Append${interface}Members(std::vector<com::MemberDecl>& members);
 ${identities}${own_members}")
 file(WRITE ${SOURCE} "// ${source_name} - generated from ${definition_name} (edit that): the members
-// of ${interface} beyond its base interface's as they answer IDispatch${identity_description}
+// of ${interface} beyond its base interface's as they answer IDispatch${identity_source_description}
 #include \"${HEADER_INCLUDE}\"
 
 #include \"com/typetable.h\"
