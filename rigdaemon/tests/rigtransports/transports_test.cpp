@@ -38,8 +38,8 @@ TEST(TransportsTest, RawSocketAnswersEachQueryAsOneLineWithoutStatus) {
   EXPECT_EQ(TransportTypeOfClient(server.Model().Calls()[0].client), kSocketClient);
 }
 
-// Two queries in one write, ended by line feeds or by CR LF, are both answered whole on either
-// kind of connection.
+// Two queries in one write, ended by line feeds or by CR LF (or on telnet by a CR alone), are
+// both answered whole on either kind of connection.
 TEST(TransportsTest, TwoQueriesInOneWriteAreBothAnsweredWhole) {
   struct Case {
     bool telnet;
@@ -49,6 +49,7 @@ TEST(TransportsTest, TwoQueriesInOneWriteAreBothAnsweredWhole) {
       {false, "*IDN?\n*IDN?\n", "*IDN?\n\n*IDN?\n\n"},
       {false, "*IDN?\r\n*IDN?\r\n", "*IDN?\r\n\n*IDN?\r\n\n"},
       {true, "*IDN?\r\n*IDN?\r\n", "*IDN?\r\n*IDN?\r\n*IDN?\r\nSCPI> *IDN?\r\nSCPI> "},
+      {true, "*IDN?\r*IDN?\r", "*IDN?\r\n*IDN?\r\n*IDN?\r\nSCPI> *IDN?\r\nSCPI> "},
       {true, "*IDN?\n*IDN?\n", "*IDN?\n*IDN?\n*IDN?\r\nSCPI> *IDN?\r\nSCPI> "},
   };
   TransportServer server;
