@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -159,12 +161,29 @@ bool AnswerPath::InputWaiting() const {
 }
 
 ssize_t AnswerPath::Receive(char* buffer, std::size_t size, int flags) {
+  lastReceiveUnread_ = HasUnread();
+  if (lastReceiveUnread_) {
+    const std::size_t given = std::min(size, unread_.size() - unreadAt_);
+    std::memcpy(buffer, unread_.data() + unreadAt_, given);
+    unreadAt_ += given;
+    return static_cast<ssize_t>(given);
+  }
   const ssize_t got = recv(fd_, buffer, size, flags);
   if (got > 0) {
     bytesReceived_ += static_cast<std::uint32_t>(got);
     totals_.received += static_cast<std::uint32_t>(got);
   }
   return got;
+}
+
+void AnswerPath::Unread(const char* bytes, std::size_t length) {
+  if (lastReceiveUnread_) {
+    // Still in unread_, just before unreadAt_.
+    unreadAt_ -= length;
+    return;
+  }
+  unread_.assign(bytes, length);
+  unreadAt_ = 0;
 }
 
 bool AnswerPath::Close() {

@@ -77,8 +77,14 @@ public:
   // Socket thread: writes what waits, when the socket is ready for it.
   Outcome WriteWaiting(int& error);
   // The reader of the phase: receives from the socket (recv's result and errno), counting what
-  // arrives.
+  // arrives; bytes given back with Unread come first, without asking the socket.
   ssize_t Receive(char* buffer, std::size_t size, int flags);
+  // The reader of the phase gives back the last length bytes of what its last Receive gave: the
+  // requests that came with the one it has read, in the same segment. They go to whoever reads
+  // next, the worker or the socket thread; they never count as having come while a request ran.
+  void Unread(const char* bytes, std::size_t length);
+  // Bytes given back wait for the next Receive.
+  bool HasUnread() const { return unreadAt_ < unread_.size(); }
   // Ends the connection: the client sees it closed, a worker waiting in Receive returns, answers
   // delivered later are dropped. True when a request was with the worker.
   bool Close();
@@ -110,6 +116,10 @@ private:
   std::uint32_t waitingAnswerLength_ = 0;
   std::chrono::steady_clock::time_point lastWrite_;
   std::chrono::steady_clock::time_point busySince_;  // of a request the worker read
+  // Bytes given back, from unreadAt_ on; the reader of the phase alone touches them.
+  std::string unread_;
+  std::size_t unreadAt_ = 0;
+  bool lastReceiveUnread_ = false;  // the last Receive gave bytes of unread_
   std::atomic<std::uint32_t> bytesReceived_{0};
   std::atomic<std::uint32_t> bytesSent_{0};
   ByteTotals& totals_;

@@ -28,11 +28,13 @@ RequestReader::Result RequestReader::Read(AnswerPath& socket, int flags, int max
     if (got == 0) return Result::Closed;
     // Decoding in place: decoded bytes never overtake the bytes still to be decoded.
     std::size_t decoded = 0;
-    decoder_.Decode(piece, static_cast<std::size_t>(got), piece, decoded);
+    const std::size_t used = decoder_.Decode(piece, static_cast<std::size_t>(got), piece, decoded);
     if (request_.Size() + decoded > rigwire::kMaxFrameText) return Result::TooLong;
     if (!request_.Append(piece, decoded)) return Result::OverBudget;
     if (decoder_.Complete()) {
       decoder_.Reset();
+      // The requests that came with this one are read next, by whoever reads then.
+      if (used < static_cast<std::size_t>(got)) socket.Unread(piece + used, static_cast<std::size_t>(got) - used);
       return Result::Complete;
     }
   }

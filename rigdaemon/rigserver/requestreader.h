@@ -9,7 +9,7 @@ class AnswerPath;
 
 // Reads one request after the other; the socket thread reads a client's requests with one reader
 // and the client's worker with another, taking turns by whole requests as the answer path's phase
-// says. Bytes after the CR of a request are dropped.
+// says. Bytes after the CR of a request go back to the socket's answer path, for the next read.
 class RequestReader {
 public:
   enum class Result {

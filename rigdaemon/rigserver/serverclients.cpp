@@ -106,7 +106,12 @@ void FirmwareServer::State::CloseAfterHangUp(ClientConnection& client) {
 
 void FirmwareServer::State::WriteWaiting(ClientConnection& client) {
   int error = 0;
-  if (client.answers->WriteWaiting(error) == AnswerPath::Outcome::Failed) CloseAfterSocketError(client, error);
+  const AnswerPath::Outcome outcome = client.answers->WriteWaiting(error);
+  if (outcome == AnswerPath::Outcome::Failed) return CloseAfterSocketError(client, error);
+  // A request that came with the last one is the socket thread's to read now: no event tells of it.
+  if (outcome == AnswerPath::Outcome::Whole && client.answers->CurrentPhase() == AnswerPath::Phase::Idle &&
+      client.answers->HasUnread())
+    ReadRequest(client);
 }
 
 void FirmwareServer::State::CloseAfterSocketError(ClientConnection& client, int error) {

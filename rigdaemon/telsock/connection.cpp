@@ -30,7 +30,7 @@ void StopReading(TelsockConnection& c) {
   c.watched = false;
 }
 
-// Moves staged echo-mode text into the ring as far as it has room; ringLock held.
+// Moves staged text into the ring as far as it has room; ringLock held.
 void CommitStaged(CoreHandle* h, TelsockConnection& c) {
   std::size_t done = 0;
   while (done < c.staged.size()) {
@@ -84,15 +84,19 @@ void Read(TelsockConnection& c) {
         h->bytesReceived += static_cast<std::uint64_t>(got);
         std::size_t kept = static_cast<std::size_t>(got);
         if (h->connectionType == kTelnetConnection) {
-          kept = TelnetFilter(c, span, kept, interrupts, ends);
+          TelnetFilter(c, span, kept, c.filtered, interrupts, ends);
           const bool echoing = h->ourOptions[kEchoOption] != 0;
           // The echo leaves before the reader can see the line, so it precedes the answer.
-          if (echoing && !h->echoSuppressed) LoopSend(c, reinterpret_cast<char*>(span), kept);
+          if (echoing && !h->echoSuppressed) LoopSend(c, c.filtered.data(), c.filtered.size());
+          // What the filter kept goes to the ring through the staged text: a CR that stands for
+          // CR LF can make it longer than what came, and than the room the ring had for it.
           if (echoing) {
-            const std::string typed(reinterpret_cast<char*>(span), kept);
-            EditLines(h, c, reinterpret_cast<const unsigned char*>(typed.data()), typed.size());
-            kept = 0;
+            EditLines(h, c, reinterpret_cast<const unsigned char*>(c.filtered.data()), c.filtered.size());
+          } else {
+            c.staged += c.filtered;
+            CommitStaged(h, c);
           }
+          kept = 0;
         }
         if (kept > 0) CoreRingCommit(h, kept);
         ++h->activity;

@@ -32,8 +32,9 @@ struct TelsockConnection {
   // 0 data, 1 after CR, 2 after IAC, 3 after an option verb, 4 after a CR already taken as LF
   int filterState = 0;
   int verb = 0;
+  std::string filtered;  // the last block received, through the filter
   std::string line;    // echo mode: the line being typed
-  std::string staged;  // echo mode: complete text waiting for room in the ring
+  std::string staged;  // text through the filter waiting for room in the ring
 
   // Control connection of a raw socket.
   int controlPort = 0;
@@ -53,10 +54,11 @@ int socket_write(CoreHandle* handle, const char* bytes, std::size_t length);
 // Queues bytes from the loop's thread and sends what the socket takes without waiting.
 void LoopSend(TelsockConnection& connection, const char* bytes, std::size_t length);
 
-// Telnet (telnetfilter.cpp): the receive filter runs in place and returns the count kept;
-// answers to option verbs are queued with LoopSend.
-std::size_t TelnetFilter(TelsockConnection& connection, unsigned char* bytes, std::size_t count,
-                         int& interrupts, int& ends);
+// Telnet (telnetfilter.cpp): the receive filter puts what it keeps of bytes into kept, which can
+// be longer than bytes (a CR kept for the echo stands for CR LF); answers to option verbs are
+// queued with LoopSend.
+void TelnetFilter(TelsockConnection& connection, const unsigned char* bytes, std::size_t count, std::string& kept,
+                  int& interrupts, int& ends);
 int TelnetOfferEcho(CoreHandle* handle, bool on);
 
 // Control connection of raw sockets (controlport.cpp).

@@ -64,11 +64,11 @@ void OnOption(TelsockConnection& c, unsigned char verb, unsigned char option) {
 
 }  // namespace
 
-std::size_t TelnetFilter(TelsockConnection& c, unsigned char* bytes, std::size_t count, int& interrupts,
-                         int& ends) {
+void TelnetFilter(TelsockConnection& c, const unsigned char* bytes, std::size_t count, std::string& kept,
+                  int& interrupts, int& ends) {
   CoreHandle* h = c.handle;
   const bool echoing = h->ourOptions[kEcho] != 0;
-  std::size_t kept = 0;
+  kept.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const unsigned char byte = bytes[i];
     if (c.filterState == 2) {
@@ -79,7 +79,7 @@ std::size_t TelnetFilter(TelsockConnection& c, unsigned char* bytes, std::size_t
       } else if (byte == BRK || byte == IP || byte == AO || byte == EL) {
         ++interrupts;
       } else if (byte == IAC) {
-        bytes[kept++] = IAC;
+        kept += static_cast<char>(IAC);
       }
       // SE, NOP, DM, AYT, EC, GA, SB and anything else: ignored.
       (void)SE, (void)NOP, (void)DM, (void)AYT, (void)EC, (void)GA, (void)SB;
@@ -90,17 +90,17 @@ std::size_t TelnetFilter(TelsockConnection& c, unsigned char* bytes, std::size_t
       OnOption(c, static_cast<unsigned char>(c.verb), byte);
       continue;
     }
-    if (byte == IAC) {
-      c.filterState = 2;
-      continue;
-    }
     if (c.filterState == 1 || c.filterState == 4) {
       const bool counted = c.filterState == 4;
       c.filterState = 0;
-      if (byte == '\0' || byte == '\n') {
-        if (!counted) bytes[kept++] = '\n';
-        continue;
-      }
+      if (!counted) kept += '\n';
+      // The NUL or LF of a CR is its line end; any other byte after a CR starts the next line,
+      // as after a CR that ends the block.
+      if (byte == '\0' || byte == '\n') continue;
+    }
+    if (byte == IAC) {
+      c.filterState = 2;
+      continue;
     }
     if (byte == 0x03) {
       ++interrupts;
@@ -108,19 +108,18 @@ std::size_t TelnetFilter(TelsockConnection& c, unsigned char* bytes, std::size_t
       ++ends;
     } else if (byte == '\r') {
       c.filterState = 1;
-      if (echoing) bytes[kept++] = '\r';
+      if (echoing) kept += '\r';
       if (i + 1 == count) {
         // A CR that ends the block counts as CR LF.
-        bytes[kept++] = '\n';
+        kept += '\n';
         c.filterState = 4;  // its NUL or LF, in the next block, is dropped
       }
-    } else if (byte == 0x08 && kept > 0 && bytes[kept - 1] != 0x08) {
-      --kept;
+    } else if (byte == 0x08 && !kept.empty() && kept.back() != 0x08) {
+      kept.pop_back();
     } else {
-      bytes[kept++] = byte;
+      kept += static_cast<char>(byte);
     }
   }
-  return kept;
 }
 
 int TelnetOfferEcho(CoreHandle* h, bool on) {

@@ -33,12 +33,19 @@ TEST(InputTest, TelnetInputArrivesFiltered) {
       {"a\bb\r\n", "b\n"},
       {"\xFF\xFF\n", "\xFF\n"},
       {"ab\r", "ab\n"},  // a CR that ends the block counts as CR LF
+      {"ab\rcd\r", "ab\n"},  // as does one followed by anything but NUL or LF
+      {"ab\r\xFF\xFF\r", "ab\n"},
+      // A block as large as the ring that ends in a CR: its line end is one byte more than came.
+      {std::string(4095, 'x') + "\r", std::string(4095, 'x') + "\n"},
   };
-  for (const Case& c : cases) {
-    LinkFixture f(true);
-    f.Client().Send(c.sent);
-    EXPECT_EQ(ReadLine(f), c.read) << c.sent;
-  }
+  // With the server's echo, and without it (withdrawn before the client sends).
+  for (const bool echo : {true, false})
+    for (const Case& c : cases) {
+      LinkFixture f(true);
+      if (!echo) f.Control(ioc_telnet_echo_mode, 1);
+      f.Client().Send(c.sent);
+      EXPECT_EQ(ReadLine(f), c.read) << c.sent << (echo ? " echoed" : "");
+    }
 }
 
 TEST(InputTest, TelnetLineEditingSpansTheClientsPackets) {

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -108,6 +109,35 @@ TEST_F(ExchangeTest, RequestsAfterPausesOrAtOnceAreAllAnsweredInOrder) {
   const auto calls = model_.Calls();
   ASSERT_EQ(calls.size(), std::size(pausesMs));
   for (std::size_t k = 0; k < calls.size(); ++k) EXPECT_EQ(calls[k].message, "R" + std::to_string(k));
+}
+
+// Requests that arrive together, in one write, are each answered whole, in order: read by the
+// socket thread as the connection's first requests, by the worker after an answer, with a
+// request split at an escape, and by the socket thread after it wrote an answer that the client
+// was slow to take.
+TEST_F(ExchangeTest, RequestsInOneWriteAreEachAnsweredWholeInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> writes;  // each sent once the answers to the one before have come
+    std::vector<std::vector<std::string>> frames;  // the answers to each write
+    bool slowReader;  // a small receive buffer, read only after a pause
+  } cases[] = {
+      {"first requests", {"*IDN?\r*IDN?\r"}, {{"  0\t*IDN?\r", "  0\t*IDN?\r"}}, false},
+      {"after an answer", {"HELLO\r", "*IDN?\r*IDN?\r"}, {{"  0\tHELLO\r"}, {"  0\t*IDN?\r", "  0\t*IDN?\r"}}, false},
+      {"three and a part", {"A\rB\x1b\rC\rD\x1b", "\rE\r"},
+       {{"  0\tA\r", "  0\tB\x1b\rC\r"}, {"  0\tD\x1b\rE\r"}}, false},
+      {"after a waiting answer", {"BIG 3000000\rLAST\r"}, {{"  0\t" + std::string(3000000, 'b') + "\r", "  0\tLAST\r"}},
+       true},
+  };
+  for (const Case& c : cases) {
+    RawClient client(server_.Port(), c.slowReader ? 4096 : 0);
+    for (std::size_t w = 0; w < c.writes.size(); ++w) {
+      client.Send(c.writes[w]);
+      if (c.slowReader) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      for (const std::string& frame : c.frames[w]) EXPECT_EQ(client.ReadFrame(), frame) << c.name;
+    }
+    EXPECT_FALSE(client.Readable(50)) << c.name;
+  }
 }
 
 TEST_F(ExchangeTest, LargeAnswerArrivesWhole) {

@@ -38,6 +38,32 @@ TEST(TransportsTest, RawSocketAnswersEachQueryAsOneLineWithoutStatus) {
   EXPECT_EQ(TransportTypeOfClient(server.Model().Calls()[0].client), kSocketClient);
 }
 
+// Two queries in one write, ended by line feeds or by CR LF (or on telnet by a CR alone), are
+// both answered whole on either kind of connection.
+TEST(TransportsTest, TwoQueriesInOneWriteAreBothAnsweredWhole) {
+  struct Case {
+    bool telnet;
+    const char* sent;
+    const char* answered;  // on telnet after the greeting: the echo, then each answer and prompt
+  } cases[] = {
+      {false, "*IDN?\n*IDN?\n", "*IDN?\n\n*IDN?\n\n"},
+      {false, "*IDN?\r\n*IDN?\r\n", "*IDN?\r\n\n*IDN?\r\n\n"},
+      {true, "*IDN?\r\n*IDN?\r\n", "*IDN?\r\n*IDN?\r\n*IDN?\r\nSCPI> *IDN?\r\nSCPI> "},
+      {true, "*IDN?\r*IDN?\r", "*IDN?\r\n*IDN?\r\n*IDN?\r\nSCPI> *IDN?\r\nSCPI> "},
+      {true, "*IDN?\n*IDN?\n", "*IDN?\n*IDN?\n*IDN?\r\nSCPI> *IDN?\r\nSCPI> "},
+  };
+  TransportServer server;
+  for (const Case& c : cases) {
+    LineClient client(c.telnet ? server.TelnetPort() : server.SocketPort());
+    if (c.telnet) {
+      EXPECT_EQ(client.Read(kOffers.size()), kOffers);
+      client.ReadUntil("SCPI> ");
+    }
+    client.Send(c.sent);
+    EXPECT_EQ(client.Read(std::string(c.answered).size()), c.answered) << c.sent;
+  }
+}
+
 TEST(TransportsTest, TelnetGreetsPromptsAfterEachAnswerAndEndsOnCtrlD) {
   TransportServer server;
   LineClient client(server.TelnetPort());
