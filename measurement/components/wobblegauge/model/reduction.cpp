@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -129,23 +130,30 @@ class CellColumn {
   }
 
   // Frequencies grow with the index: a row's smallest frequency is its first point's, its
-  // largest its last point's.
+  // largest its last point's. The records go straight into room made at the set's end.
   void Flush(const CqzSPECJITSpectrum& spectrum, CqzSPECJITReducedSets::CellSet& cellSet) {
-    const auto frequency = [&](std::int64_t offset) {
-      return static_cast<float>(spectrum.Frequency(static_cast<std::size_t>(columnStart_ + offset)));
+    const std::size_t before = cellSet.size();
+    cellSet.resize(before + occupied_);
+    CqzSPECJITCell* const cells = cellSet.data() + before;
+    const CqzSPECJITDataPoint* const points = spectrum.points.data() + columnStart_;
+    const double resolution = spectrum.resolution;
+    // As the spectrum's frequency of the point, converted from a signed index without a branch.
+    const auto frequency = [&](std::uint64_t offset) {
+      return static_cast<float>(static_cast<double>(columnStart_ + static_cast<std::int64_t>(offset) + 1) * resolution);
     };
+    std::size_t made = 0;
     for (std::size_t k = 0; k < occupied_; ++k) {
       const std::size_t r = static_cast<std::uint32_t>(order_[k]);
       Gathered& cell = rows_[r];
       if (r < kRows) {
-        const std::int64_t first = static_cast<std::int64_t>(order_[k] >> 32);
-        cellSet.push_back({spectrum.points[static_cast<std::size_t>(columnStart_ + first)].power,
-                           static_cast<int>(static_cast<std::uint32_t>(cell.countAndLast)), cell.sum,
-                           frequency(first), frequency(static_cast<std::int64_t>(cell.countAndLast >> 32)),
-                           cell.minimum, cell.maximum});
+        const std::uint64_t first = order_[k] >> 32;
+        cells[made++] = {points[first].power, static_cast<int>(static_cast<std::uint32_t>(cell.countAndLast)),
+                         cell.sum, frequency(first), frequency(cell.countAndLast >> 32), cell.bounds[0],
+                         -cell.bounds[1]};
       }
       cell = Gathered();
     }
+    cellSet.resize(before + made);
     occupied_ = 0;
     columnStart_ = -1;
   }
@@ -154,6 +162,8 @@ class CellColumn {
   static constexpr std::size_t kRows = Grid::kRows;
   static constexpr std::int64_t kChunk = 128;
   static constexpr int kPointsPerLine = 64 / static_cast<int>(sizeof(CqzSPECJITDataPoint));
+  // A power and its negation, narrowed together by one vector minimum.
+  using Bounds = float __attribute__((vector_size(8)));
 
   __attribute__((flatten)) Extremes TakeRunPortable(const CqzSPECJITSpectrum& spectrum, const Grid::CellAxis rows,
                                                     std::int64_t start, std::int64_t end) {
@@ -198,9 +208,10 @@ class CellColumn {
       const float power = points[k].power;
       const int row = rows.Cell(power);
       const bool hasPower = power > std::numeric_limits<float>::min();
-      powers_[k] = power;
       sums_[k] = power;
-      rowOf_[k] = hasPower ? row : static_cast<int>(kRows);
+      bounds_[static_cast<std::size_t>(2 * k)] = power;
+      bounds_[static_cast<std::size_t>(2 * k + 1)] = -power;
+      rowOf_[k] = static_cast<std::uint32_t>(hasPower ? row : static_cast<int>(kRows));
       const float low = hasPower ? power : std::numeric_limits<float>::infinity();
       const float high = hasPower ? power : -std::numeric_limits<float>::infinity();
       lowest_[k] = low < lowest_[k] ? low : lowest_[k];
@@ -223,16 +234,16 @@ class CellColumn {
     std::size_t occupied = occupied_;
     std::uint64_t offsetAbove = static_cast<std::uint64_t>(firstOffset) << 32;
     const auto add = [&](int k) {
-      const int row = rowOf_[k];
-      const float power = powers_[k];
+      const std::uint32_t row = rowOf_[k];
       Gathered& cell = rows_[static_cast<std::size_t>(row)];
       const std::uint32_t counted = static_cast<std::uint32_t>(cell.countAndLast);
-      order_[occupied] = offsetAbove | static_cast<std::uint32_t>(row);
+      order_[occupied] = offsetAbove | row;
       occupied += counted == 0 ? 1 : 0;
       cell.countAndLast = offsetAbove | (counted + 1);
       cell.sum += sums_[k];
-      cell.minimum = power < cell.minimum ? power : cell.minimum;
-      cell.maximum = power > cell.maximum ? power : cell.maximum;
+      Bounds bounds;
+      std::memcpy(&bounds, &bounds_[static_cast<std::size_t>(2 * k)], sizeof bounds);
+      cell.bounds = bounds < cell.bounds ? bounds : cell.bounds;
       offsetAbove += std::uint64_t(1) << 32;
     };
     // A cache line's points at a time, so that one test decides on its fetch.
@@ -248,8 +259,9 @@ class CellColumn {
   // A row left empty holds the sums of no points.
   struct Gathered {
     double sum = 0.0;
-    float minimum = std::numeric_limits<float>::infinity();
-    float maximum = -std::numeric_limits<float>::infinity();
+    // The smallest power and the largest one negated: both narrow by taking the smaller value,
+    // so that one pair minimum updates both.
+    Bounds bounds{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     // The point count below, the last point's offset above: one word that every point rewrites.
     std::uint64_t countAndLast = 0;
   };
@@ -260,10 +272,11 @@ class CellColumn {
   std::array<std::uint64_t, kRows + 2> order_{};
   std::size_t occupied_ = 0;
   std::array<Gathered, kRows + 1> rows_{};
-  // The chunk's points: power, power to add and row; the run's extremes so far, slot by slot.
-  std::array<float, kChunk> powers_{};
+  // The chunk's points: power to add, power and power negated as a row's bounds take them, and
+  // row; the run's extremes so far, slot by slot.
   std::array<double, kChunk> sums_{};
-  std::array<int, kChunk> rowOf_{};
+  std::array<float, 2 * kChunk> bounds_{};
+  std::array<std::uint32_t, kChunk> rowOf_{};
   std::array<float, kChunk> lowest_{};
   std::array<float, kChunk> highest_{};
 };
