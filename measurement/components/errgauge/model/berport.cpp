@@ -7,7 +7,7 @@
 #include "qzSubjectLock.h"
 
 CqzBERDataPort::CqzBERDataPort(const CqzBERDataPort& other)
-    : CqzColouredPort_t(other),
+    : CqzFollowingPort_t(other),
       calculable_(other.calculable_),
       actual_(other.actual_),
       accumulated_(other.accumulated_),
@@ -24,20 +24,6 @@ void CqzBERDataPort::Initalize() {
   calculationObserver_.Observe(&attributes.GetDataCategory());
   passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
   passFailObserver_.Observe(&GetCalculationsSubject());
-}
-
-void CqzBERDataPort::AddTerminal(CqzBERDataTerminal* terminal) {
-  terminals_.push_back(terminal);
-  terminalObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-  terminalObserver_.Observe(&terminal->GetCalculationsSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPassFailSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-}
-
-void CqzBERDataPort::ClearTerminals() {
-  terminalObserver_.DisconnectAll();
-  terminalPassFailObserver_.DisconnectAll();
-  terminals_.clear();
 }
 
 std::list<CqzBERDataTerminal*> CqzBERDataPort::InvolvedTerminals() const {

@@ -4,7 +4,7 @@
 #include "irisgauge/qzEYEMeasModel.h"
 
 CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
-    : CqzColouredPort_t(other),
+    : CqzFollowingPort_t(other),
       allCalculable_(other.allCalculable_),
       allValid_(other.allValid_),
       delayHigh_(other.delayHigh_),
@@ -30,20 +30,6 @@ void CqzEYEDataPort::Initalize() {
   passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
   passFailObserver_.Observe(&GetCalculationsSubject());
   passFailObserver_.Observe(&attributes.GetConversionContext());
-}
-
-void CqzEYEDataPort::AddTerminal(CqzEYEDataTerminal* terminal) {
-  terminals_.push_back(terminal);
-  terminalObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-  terminalObserver_.Observe(&terminal->GetCalculationsSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPassFailResultsSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-}
-
-void CqzEYEDataPort::ClearTerminals() {
-  terminalObserver_.DisconnectAll();
-  terminalPassFailObserver_.DisconnectAll();
-  terminals_.clear();
 }
 
 std::int32_t CqzEYEDataPort::GetInvolvedTerminalCount() const {

@@ -4,7 +4,7 @@
 #include "stencilgauge/qzFEMMeasModel.h"
 
 CqzFEMDataPort::CqzFEMDataPort(const CqzFEMDataPort& other)
-    : CqzLinkedPort_t(other),
+    : CqzFollowingPort_t(other),
       passFail_(other.passFail_.Value()) {}
 
 CqzFEMMeasModel* CqzFEMDataPort::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
@@ -20,18 +20,6 @@ void CqzFEMDataPort::Initalize() {
   passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
   passFailObserver_.Observe(&GetCalculationsSubject());
   passFailObserver_.Observe(&attributes.GetConversionContext());
-}
-
-void CqzFEMDataPort::AttachTerminal(CqzFEMDataTerminal* terminal) {
-  terminals_.push_back(terminal);
-  calculationObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPassFailResults());
-  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-}
-
-void CqzFEMDataPort::ClearTerminals() {
-  terminalPassFailObserver_.DisconnectAll();
-  terminals_.clear();
 }
 
 void CqzFEMDataPort::SetColor(std::uint32_t colour) {

@@ -8,7 +8,7 @@
 #include "swinggauge/qzOLEVMeasModel.h"
 
 CqzOLEVDataPort::CqzOLEVDataPort(const CqzOLEVDataPort& other)
-    : CqzColouredPort_t(other),
+    : CqzFollowingPort_t(other),
       values_(other.values_),
       passFail_(other.passFail_.Value()) {}
 
@@ -25,19 +25,6 @@ void CqzOLEVDataPort::Initalize() {
   settingsObserver_.Observe(&model->GetPlugNPlayState().Running());
   passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
   passFailObserver_.Observe(&GetCalculationsSubject());
-}
-
-void CqzOLEVDataPort::AddTerminal(CqzOLEVDataTerminal* terminal) {
-  terminals_.push_back(terminal);
-  terminalObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPassFailResultsSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-}
-
-void CqzOLEVDataPort::ClearTerminals() {
-  terminalObserver_.DisconnectAll();
-  terminalPassFailObserver_.DisconnectAll();
-  terminals_.clear();
 }
 
 std::int32_t CqzOLEVDataPort::SubTerminalCount() const {

@@ -158,30 +158,18 @@ void CqzSPECJITDataPort::OnUpdatePassFailTerminal() {
   lock.GetObject().overallPass = overall;
 }
 
-HRESULT CqzSPECJITDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
+HRESULT CqzSPECJITDataPort::SaveFields(IStream* stream, BOOL, std::int32_t) {
   logger_.LogFormat(8, "PersistSave -- %s", GetDisplayName().c_str());
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = SaveTerminals(stream);
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, reserved_, kReservedBytes);
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+  const HRESULT result = SaveTerminals(stream);
+  return SUCCEEDED(result) ? NqzPersist::WriteBytes(stream, reserved_, kReservedBytes) : result;
 }
 
-HRESULT CqzSPECJITDataPort::PersistLoad(IStream* stream, std::int32_t version) {
+HRESULT CqzSPECJITDataPort::LoadFields(IStream* stream, std::int32_t) {
   logger_.LogFormat(8, "PersistLoad -- %s", GetDisplayName().c_str());
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PersistLoad(stream, version);
-    if (SUCCEEDED(result))
-      result = LoadTerminals(stream, [this](CqzSPECJITDataTerminal* terminal) { AddTerminal(terminal); });
-    if (SUCCEEDED(result)) result = NqzPersist::ReadBytes(stream, reserved_, kReservedBytes);
-    if (FAILED(result)) return result;
-    BuildReducedDataSets(true);
-    OnUpdateCalculations();
-    return S_OK;
-  } catch (...) {
-    return E_FAIL;
-  }
+  HRESULT result = LoadTerminals(stream, [this](CqzSPECJITDataTerminal* terminal) { AddTerminal(terminal); });
+  if (SUCCEEDED(result)) result = NqzPersist::ReadBytes(stream, reserved_, kReservedBytes);
+  if (FAILED(result)) return result;
+  BuildReducedDataSets(true);
+  OnUpdateCalculations();
+  return S_OK;
 }
