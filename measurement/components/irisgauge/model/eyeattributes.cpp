@@ -63,11 +63,9 @@ std::uint32_t CqzEYEMeasModelAttributes::NextTraceColorState() {
 
 HRESULT CqzEYEMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berMarkerColor_.Value());
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berThreshold_.Value());
-  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, calcMeasParams_.Value());
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, analyzeErrors_.Value());
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, viewType_.Value());
+  if (SUCCEEDED(result))
+    result = NqzPersist::WriteFields(stream, berMarkerColor_.Value(), berThreshold_.Value(), calcMeasParams_.Value(),
+                                     analyzeErrors_.Value(), viewType_.Value());
   unsigned char context[kContextRecordSize];
   WriteContextRecord(context_.Value(), context);
   if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, context, kContextRecordSize);

@@ -46,20 +46,16 @@ void CqzDUTMeasModelAttributes::PublishAll() {
 HRESULT CqzDUTMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berMarkerColor_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, logScale_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berThreshold_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, calcMeasParams_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, analyzeErrors_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, viewType_.Value());
+    if (SUCCEEDED(result))
+      result = NqzPersist::WriteFields(stream, berMarkerColor_.Value(), logScale_.Value(), berThreshold_.Value(),
+                                       calcMeasParams_.Value(), analyzeErrors_.Value(), viewType_.Value());
     CqzDUTDataFormatter::ConversionContext context = context_.Value();
     CqzFramedItem<CqzDUTDataFormatter::ConversionContext> framedContext{context};
     if (SUCCEEDED(result)) result = CqzPersistItem::SaveStruct(stream, clearDirty, version, framedContext, kContextTag);
     CqzDUTDataPassFailAnalysis limits = limits_.Value();
     CqzFramedItem<CqzDUTDataPassFailAnalysis> framedLimits{limits};
     if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, framedLimits, kLimitsTag);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, minBERForRJDJ_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, resBERForTJ_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::WriteFields(stream, minBERForRJDJ_.Value(), resBERForTJ_.Value());
     return result;
   } catch (...) {
     return E_FAIL;

@@ -32,15 +32,9 @@ void CqzOLEVMeasModelAttributes::PublishAll() {
 HRESULT CqzOLEVMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
-    HRESULT result = NqzPersist::Write(stream, berMarkerColor_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, logScale_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berThreshold_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, minBERforQ_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, analyzeErrors_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, viewType_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, thresholdAxisOrder_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, ratioUnits_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, gridPrecision_.Value());
+    HRESULT result = NqzPersist::WriteFields(stream, berMarkerColor_.Value(), logScale_.Value(), berThreshold_.Value(),
+                                             minBERforQ_.Value(), analyzeErrors_.Value(), viewType_.Value(),
+                                             thresholdAxisOrder_.Value(), ratioUnits_.Value(), gridPrecision_.Value());
     CqzOLEVDataPassFailAnalysis copy = limits_.Value();
     CqzOLEVFramed<CqzOLEVDataPassFailAnalysis> framed{copy};
     if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, framed, kLimitsTag);

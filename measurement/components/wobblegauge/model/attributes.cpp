@@ -100,23 +100,19 @@ void CqzSPECJITMeasModelAttributes::SetFreqAxisRangeType(std::int32_t type) {
 HRESULT CqzSPECJITMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, powerMarkerColor_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, freqRangesColor_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, gridColor_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, logScale_.Value());
+    if (SUCCEEDED(result))
+      result = NqzPersist::WriteFields(stream, powerMarkerColor_.Value(), freqRangesColor_.Value(), gridColor_.Value(),
+                                       logScale_.Value());
     if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, noiseThreshold_.Value(), NqzSPECJIT::kFormatterName);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(viewType_.Value()));
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, relativeReferenceFrequency_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, swapAxes_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(displayPowerUnits_.Value()));
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, precision_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, topFrequencyCount_.Value());
+    if (SUCCEEDED(result))
+      result = NqzPersist::WriteFields(stream, static_cast<std::int32_t>(viewType_.Value()),
+                                       relativeReferenceFrequency_.Value(), swapAxes_.Value(),
+                                       static_cast<std::int32_t>(displayPowerUnits_.Value()), precision_.Value(),
+                                       topFrequencyCount_.Value());
     if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, limits_.Value(), NqzSPECJIT::kPassFailName);
     if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, freqRanges_.Value(), NqzSPECJIT::kFreqRangesName);
     const sFreqAxisRange& axis = freqAxisRange_.Value();
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, axis.minFrequency);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, axis.maxFrequency);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, axis.rangeType);
+    if (SUCCEEDED(result)) result = NqzPersist::WriteFields(stream, axis.minFrequency, axis.maxFrequency, axis.rangeType);
     return result;
   } catch (...) {
     return E_FAIL;

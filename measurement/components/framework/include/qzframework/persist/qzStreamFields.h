@@ -36,6 +36,32 @@ HRESULT ReadInto(IStream* stream, Subject& subject, T value) {
 HRESULT WriteBool(IStream* stream, bool value);
 HRESULT ReadBool(IStream* stream, bool& value);
 
+// Fields one after the other, bools as WriteBool and ReadBool have them, up to the first that
+// fails; its status, else the last one's.
+//   HRESULT result = NqzPersist::WriteFields(stream, colour_, logScale_, threshold_);
+inline HRESULT WriteField(IStream* stream, bool value) { return WriteBool(stream, value); }
+template <class T>
+HRESULT WriteField(IStream* stream, const T& value) {
+  return Write(stream, value);
+}
+inline HRESULT ReadField(IStream* stream, bool& value) { return ReadBool(stream, value); }
+template <class T>
+HRESULT ReadField(IStream* stream, T& value) {
+  return Read(stream, value);
+}
+template <class... T>
+HRESULT WriteFields(IStream* stream, const T&... values) {
+  HRESULT result = S_OK;
+  (void)(SUCCEEDED(result = WriteField(stream, values)) && ...);
+  return result;
+}
+template <class... T>
+HRESULT ReadFields(IStream* stream, T&... values) {
+  HRESULT result = S_OK;
+  (void)(SUCCEEDED(result = ReadField(stream, values)) && ...);
+  return result;
+}
+
 // The bytes between the stream's position and its end.
 HRESULT BytesLeft(IStream* stream, std::uint64_t& left);
 // kDocfileCorrupt unless count elements of elementSize bytes each fit into what is left.

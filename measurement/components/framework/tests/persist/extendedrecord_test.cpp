@@ -1,0 +1,91 @@
+// extendedrecord_test.cpp - a record's own fields after its base's part, and fields in a row
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "../memorystream.h"
+#include "qzframework/persist/qzExtendedRecord.h"
+#include "qzframework/persist/qzStreamFields.h"
+
+namespace {
+
+constexpr HRESULT kBaseFailed = static_cast<HRESULT>(0x80030103u);
+
+// The base's part answers what a test sets.
+struct SharedPart {
+  virtual ~SharedPart() = default;
+  virtual HRESULT PersistSave(IStream*, BOOL, std::int32_t) { return base; }
+  virtual HRESULT PersistLoad(IStream*, std::int32_t) { return base; }
+  HRESULT base = S_OK;
+};
+
+struct Record : CqzExtendedRecord_t<SharedPart> {
+  HRESULT SaveFields(IStream*, BOOL, std::int32_t) override { return Own(); }
+  HRESULT LoadFields(IStream*, std::int32_t) override { return Own(); }
+  void AfterLoad(HRESULT result) override { told.push_back(result); }
+  HRESULT Own() {
+    ++ownCalls;
+    if (throws) throw std::runtime_error("own fields");
+    return own;
+  }
+  HRESULT own = S_OK;
+  bool throws = false;
+  int ownCalls = 0;
+  std::vector<HRESULT> told;
+};
+
+TEST(ExtendedRecordTest, OwnFieldsFollowTheBasePartAndGiveTheStatus) {
+  MemoryStream stream;
+  Record record;
+  record.own = S_FALSE;
+  EXPECT_EQ(record.PersistSave(stream.Get(), 1, 3), S_FALSE);
+  EXPECT_EQ(record.PersistLoad(stream.Get(), 3), S_FALSE);
+  EXPECT_EQ(record.ownCalls, 2);
+  EXPECT_EQ(record.told, std::vector<HRESULT>{S_FALSE});
+}
+
+TEST(ExtendedRecordTest, AFailedBasePartSkipsTheOwnFieldsAndIsStillToldAfterLoading) {
+  MemoryStream stream;
+  Record record;
+  record.base = kBaseFailed;
+  EXPECT_EQ(record.PersistSave(stream.Get(), 1, 3), kBaseFailed);
+  EXPECT_EQ(record.PersistLoad(stream.Get(), 3), kBaseFailed);
+  EXPECT_EQ(record.ownCalls, 0);
+  EXPECT_EQ(record.told, std::vector<HRESULT>{kBaseFailed});
+}
+
+TEST(ExtendedRecordTest, AnExceptionInTheOwnFieldsGivesFailWithoutTellingTheLoad) {
+  MemoryStream stream;
+  Record record;
+  record.throws = true;
+  EXPECT_EQ(record.PersistSave(stream.Get(), 1, 3), E_FAIL);
+  EXPECT_EQ(record.PersistLoad(stream.Get(), 3), E_FAIL);
+  EXPECT_TRUE(record.told.empty());
+}
+
+TEST(StreamFieldsTest, FieldsGoOneAfterTheOtherWithBoolsAsOneByte) {
+  MemoryStream stream;
+  ASSERT_EQ(NqzPersist::WriteFields(stream.Get(), std::int32_t{0x01020304}, true, std::uint8_t{7}, false), S_OK);
+  EXPECT_EQ(stream.Bytes(), (std::vector<std::uint8_t>{4, 3, 2, 1, 1, 7, 0}));
+  std::int32_t whole = 0;
+  bool on = false, off = true;
+  std::uint8_t small = 0;
+  ASSERT_EQ(NqzPersist::ReadFields(stream.Get(), whole, on, small, off), S_OK);
+  EXPECT_EQ(whole, 0x01020304);
+  EXPECT_TRUE(on);
+  EXPECT_EQ(small, 7);
+  EXPECT_FALSE(off);
+}
+
+TEST(StreamFieldsTest, ReadingStopsAtTheFirstFieldThatIsNotThere) {
+  MemoryStream stream;
+  stream.Set({2, 0, 0, 0, 9});
+  std::int32_t first = 0, second = 5, third = 6;
+  EXPECT_TRUE(FAILED(NqzPersist::ReadFields(stream.Get(), first, second, third)));
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(third, 6);
+}
+
+}  // namespace
