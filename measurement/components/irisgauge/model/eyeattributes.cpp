@@ -79,15 +79,11 @@ HRESULT CqzEYEMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t ver
   NqzTools::CqzSubjectLock<NqzTools::CqzGatekeeper> lock(GetGatekeeper());
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistLoad(stream, version);
-    std::uint32_t color = 0;
-    double threshold = 0;
-    bool calc = false;
-    std::int32_t analyze = 0, view = 0;
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, color))) berMarkerColor_.SetValue(color);
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, threshold))) berThreshold_.SetValue(threshold);
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, calc))) calcMeasParams_.SetValue(calc);
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, analyze))) analyzeErrors_.SetValue(analyze);
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, view))) viewType_.SetValue(view);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, berMarkerColor_, std::uint32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, berThreshold_, 0.0);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, calcMeasParams_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, analyzeErrors_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, viewType_, std::int32_t{0});
     unsigned char context[kContextRecordSize];
     if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBytes(stream, context, kContextRecordSize)))
       context_.SetValue(ReadContextRecord(context));

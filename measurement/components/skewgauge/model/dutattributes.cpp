@@ -17,21 +17,6 @@ constexpr const char* kLimitsTag = "CqzDUTDataPassFailAnalysis";
 // The version that stores the context and limits as tagged items and the jitter settings.
 constexpr std::int32_t kTaggedVersion = 10;
 
-template <class Subject, class Value>
-HRESULT LoadInto(IStream* stream, Subject& subject, Value value) {
-  const HRESULT result = NqzPersist::Read(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
-
-template <class Subject>
-HRESULT LoadFlagInto(IStream* stream, Subject& subject) {
-  bool value = false;
-  const HRESULT result = NqzPersist::ReadBool(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
-
 }  // namespace
 
 void CqzDUTMeasModelAttributes::PublishAll() {
@@ -65,12 +50,12 @@ HRESULT CqzDUTMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty,
 HRESULT CqzDUTMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistLoad(stream, version);
-    if (SUCCEEDED(result)) result = LoadInto(stream, berMarkerColor_, std::uint32_t{0});
-    if (SUCCEEDED(result)) result = LoadFlagInto(stream, logScale_);
-    if (SUCCEEDED(result)) result = LoadInto(stream, berThreshold_, 0.0);
-    if (SUCCEEDED(result)) result = LoadFlagInto(stream, calcMeasParams_);
-    if (SUCCEEDED(result)) result = LoadInto(stream, analyzeErrors_, std::int32_t{0});
-    if (SUCCEEDED(result)) result = LoadInto(stream, viewType_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, berMarkerColor_, std::uint32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, logScale_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, berThreshold_, 0.0);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, calcMeasParams_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, analyzeErrors_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, viewType_, std::int32_t{0});
     if (FAILED(result)) return result;
     if (version < kTaggedVersion) {
       unsigned char contextRecord[CqzDUTDataFormatter::ConversionContext::kLegacyRecordSize];
@@ -89,8 +74,8 @@ HRESULT CqzDUTMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t ver
     CqzFramedItem<CqzDUTDataPassFailAnalysis> framedLimits{limits};
     if (SUCCEEDED(result) && SUCCEEDED(result = CqzPersistItem::Load(stream, version, framedLimits, kLimitsTag)))
       limits_.SetValue(limits);
-    if (SUCCEEDED(result)) result = LoadInto(stream, minBERForRJDJ_, 0.0);
-    if (SUCCEEDED(result)) result = LoadInto(stream, resBERForTJ_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, minBERForRJDJ_, 0.0);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, resBERForTJ_, std::int32_t{0});
     return result;
   } catch (...) {
     return E_FAIL;

@@ -12,26 +12,6 @@
 #include "wobblegauge/qzSPECJITErrors.h"
 #include "wobblegauge/qzSPECJITTaggedItem.h"
 
-namespace {
-
-// A value read from the stream goes to its subject, which notifies when it changed.
-template <class Value, class Subject>
-HRESULT ReadToSubject(IStream* stream, Subject& subject) {
-  Value value{};
-  const HRESULT result = NqzPersist::Read(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(static_cast<std::decay_t<decltype(subject.Value())>>(value));
-  return result;
-}
-
-HRESULT ReadBoolToSubject(IStream* stream, NqzTools::CqzSimpleSubject<bool>& subject) {
-  bool value = false;
-  const HRESULT result = NqzPersist::ReadBool(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
-
-}  // namespace
-
 CqzSPECJITMeasModelAttributes::CqzSPECJITMeasModelAttributes()
     : gridColor_(winlite::ColorRef(winlite::GetSysColor(winlite::COLOR_SCROLLBAR))) {
   GetShowGridLines().SetValue(true);
@@ -125,17 +105,17 @@ HRESULT CqzSPECJITMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDi
 HRESULT CqzSPECJITMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistLoad(stream, version);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::uint32_t>(stream, powerMarkerColor_);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::uint32_t>(stream, freqRangesColor_);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::uint32_t>(stream, gridColor_);
-    if (SUCCEEDED(result)) result = ReadBoolToSubject(stream, logScale_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, powerMarkerColor_, std::uint32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, freqRangesColor_, std::uint32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, gridColor_, std::uint32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, logScale_);
     if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, noiseThreshold_.Value(), NqzSPECJIT::kFormatterName);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, viewType_);
-    if (SUCCEEDED(result)) result = ReadToSubject<double>(stream, relativeReferenceFrequency_);
-    if (SUCCEEDED(result)) result = ReadBoolToSubject(stream, swapAxes_);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, displayPowerUnits_);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, precision_);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, topFrequencyCount_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, viewType_, std::int32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, relativeReferenceFrequency_, double{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, swapAxes_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, displayPowerUnits_, std::int32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, precision_, std::int32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, topFrequencyCount_, std::int32_t{});
     CqzSPECJITDataPassFailAnalysis limits;
     if (SUCCEEDED(result) && SUCCEEDED(result = NqzSPECJIT::LoadTagged(stream, limits, NqzSPECJIT::kPassFailName)))
       limits_.SetValue(limits);

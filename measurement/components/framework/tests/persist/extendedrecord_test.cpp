@@ -1,4 +1,5 @@
-// extendedrecord_test.cpp - a record's own fields after its base's part, and fields in a row
+// extendedrecord_test.cpp - a record's own fields after its base's part, fields in a row and
+// fields read into subjects
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "../memorystream.h"
 #include "qzframework/persist/qzExtendedRecord.h"
 #include "qzframework/persist/qzStreamFields.h"
+#include "qzSubject.h"
 
 namespace {
 
@@ -86,6 +88,21 @@ TEST(StreamFieldsTest, ReadingStopsAtTheFirstFieldThatIsNotThere) {
   EXPECT_TRUE(FAILED(NqzPersist::ReadFields(stream.Get(), first, second, third)));
   EXPECT_EQ(first, 2);
   EXPECT_EQ(third, 6);
+}
+
+TEST(StreamFieldsTest, ReadIntoGivesTheSubjectItsOwnTypeAndLeavesItOnAFailure) {
+  enum class Kind : std::int32_t { None, Second = 2 };
+  MemoryStream stream;
+  stream.Set({2, 0, 0, 0, 5});
+  NqzTools::CqzSimpleSubject<Kind> kind{Kind::None};
+  NqzTools::CqzSimpleSubject<bool> flag{false};
+  NqzTools::CqzSimpleSubject<double> untouched{1.5};
+  EXPECT_EQ(NqzPersist::ReadInto(stream.Get(), kind, std::int32_t{0}), S_OK);
+  EXPECT_EQ(NqzPersist::ReadInto(stream.Get(), flag), S_OK);
+  EXPECT_TRUE(FAILED(NqzPersist::ReadInto(stream.Get(), untouched)));
+  EXPECT_EQ(kind.Value(), Kind::Second);
+  EXPECT_TRUE(flag.Value());
+  EXPECT_EQ(untouched.Value(), 1.5);
 }
 
 }  // namespace
