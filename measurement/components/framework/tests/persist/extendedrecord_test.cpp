@@ -38,33 +38,31 @@ struct Record : CqzExtendedRecord_t<SharedPart> {
   std::vector<HRESULT> told;
 };
 
-TEST(ExtendedRecordTest, OwnFieldsFollowTheBasePartAndGiveTheStatus) {
-  MemoryStream stream;
-  Record record;
-  record.own = S_FALSE;
-  EXPECT_EQ(record.PersistSave(stream.Get(), 1, 3), S_FALSE);
-  EXPECT_EQ(record.PersistLoad(stream.Get(), 3), S_FALSE);
-  EXPECT_EQ(record.ownCalls, 2);
-  EXPECT_EQ(record.told, std::vector<HRESULT>{S_FALSE});
-}
-
-TEST(ExtendedRecordTest, AFailedBasePartSkipsTheOwnFieldsAndIsStillToldAfterLoading) {
-  MemoryStream stream;
-  Record record;
-  record.base = kBaseFailed;
-  EXPECT_EQ(record.PersistSave(stream.Get(), 1, 3), kBaseFailed);
-  EXPECT_EQ(record.PersistLoad(stream.Get(), 3), kBaseFailed);
-  EXPECT_EQ(record.ownCalls, 0);
-  EXPECT_EQ(record.told, std::vector<HRESULT>{kBaseFailed});
-}
-
-TEST(ExtendedRecordTest, AnExceptionInTheOwnFieldsGivesFailWithoutTellingTheLoad) {
-  MemoryStream stream;
-  Record record;
-  record.throws = true;
-  EXPECT_EQ(record.PersistSave(stream.Get(), 1, 3), E_FAIL);
-  EXPECT_EQ(record.PersistLoad(stream.Get(), 3), E_FAIL);
-  EXPECT_TRUE(record.told.empty());
+TEST(ExtendedRecordTest, OwnFieldsFollowASucceededBasePartAndLoadsAreTold) {
+  struct Case {
+    const char* what;
+    HRESULT base, own;
+    bool throws;
+    HRESULT expected;
+    int ownCalls;
+    std::vector<HRESULT> told;
+  } cases[] = {
+      {"own fields give the status", S_OK, S_FALSE, false, S_FALSE, 2, {S_FALSE}},
+      {"a failed base part skips them", kBaseFailed, S_OK, false, kBaseFailed, 0, {kBaseFailed}},
+      {"an exception gives E_FAIL, untold", S_OK, S_OK, true, E_FAIL, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryStream stream;
+    Record record;
+    record.base = c.base;
+    record.own = c.own;
+    record.throws = c.throws;
+    EXPECT_EQ(record.PersistSave(stream.Get(), 1, 3), c.expected);
+    EXPECT_EQ(record.PersistLoad(stream.Get(), 3), c.expected);
+    EXPECT_EQ(record.ownCalls, c.ownCalls);
+    EXPECT_EQ(record.told, c.told);
+  }
 }
 
 TEST(StreamFieldsTest, FieldsGoOneAfterTheOtherWithBoolsAsOneByte) {
