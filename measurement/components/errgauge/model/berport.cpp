@@ -13,11 +13,9 @@ CqzBERDataPort::CqzBERDataPort(const CqzBERDataPort& other)
       accumulated_(other.accumulated_),
       passFail_(other.passFail_.Value()) {}
 
-CqzBERMeasModel* CqzBERDataPort::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
-
 void CqzBERDataPort::Initalize() {
   CqzColouredPort_t::Initalize();
-  CqzBERMeasModel* model = BerModel();
+  CqzBERMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   passFail_.AttachGate(model->GetGatekeeper().GetGate());
   CqzBERMeasModelAttributes& attributes = model->GetAttributes();
@@ -41,7 +39,7 @@ void CqzBERDataPort::ResetCalculations(bool doThrow) {
   if (!CanResetCalculations(doThrow)) return;
   {
     std::optional<CqzMeasModelBase::UpdateLock> lock;
-    if (BerModel() != nullptr) lock.emplace(BerModel()->GetGatekeeper());
+    if (OwnerModel() != nullptr) lock.emplace(OwnerModel()->GetGatekeeper());
     for (CqzBERDataTerminal* terminal : terminals_) terminal->ResetCalculations(doThrow);
     calculable_ = false;
     actual_.Clear();
@@ -71,7 +69,7 @@ void CqzBERDataPort::CalculatePortValues() {
 }
 
 void CqzBERDataPort::OnUpdatePassFail() {
-  CqzBERMeasModel* model = BerModel();
+  CqzBERMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
   lock.GetObject() = model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this);

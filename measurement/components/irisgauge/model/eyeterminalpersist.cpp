@@ -77,7 +77,7 @@ HRESULT CqzEYEDataTerminal::LoadFields(IStream* stream, std::int32_t version) {
   if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
   bool current = false;
   if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, current))) {
-    CqzEYEMeasModel* model = EyeModel();
+    CqzEYEMeasModel* model = OwnerModel();
     showStamp_ = current && model != nullptr ? model->GetAttributes().NextTraceColorState() : 0;
   }
   if (SUCCEEDED(result)) NotifyDataUpdated();

@@ -7,11 +7,9 @@ CqzFEMDataPort::CqzFEMDataPort(const CqzFEMDataPort& other)
     : CqzFollowingPort_t(other),
       passFail_(other.passFail_.Value()) {}
 
-CqzFEMMeasModel* CqzFEMDataPort::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
-
 void CqzFEMDataPort::Initalize() {
   CqzLinkedPort_t::Initalize();
-  CqzFEMMeasModel* model = FemModel();
+  CqzFEMMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   passFail_.AttachGate(model->GetGatekeeper().GetGate());
   CqzFEMMeasModelAttributes& attributes = model->GetAttributes();

@@ -12,11 +12,9 @@ CqzOLEVDataPort::CqzOLEVDataPort(const CqzOLEVDataPort& other)
       values_(other.values_),
       passFail_(other.passFail_.Value()) {}
 
-CqzOLEVMeasModel* CqzOLEVDataPort::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
-
 void CqzOLEVDataPort::Initalize() {
   CqzColouredPort_t::Initalize();
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
   settingsObserver_.Observe(&attributes.GetBERThreshold());
@@ -33,7 +31,7 @@ std::int32_t CqzOLEVDataPort::SubTerminalCount() const {
 }
 
 bool CqzOLEVDataPort::IsCalculable() const {
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = OwnerModel();
   if (!IsCopied() && model != nullptr && !model->IsIdle()) return false;
   bool any = false;
   for (const CqzOLEVDataTerminal* terminal : terminals_) {
@@ -49,7 +47,7 @@ double CqzOLEVDataPort::GetValue(std::int32_t term) const {
 }
 
 void CqzOLEVDataPort::OnUpdateCalculations() {
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = OwnerModel();
   if (model == nullptr || !model->IsIdle()) return;
   CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
   // The terminals read the analysed errors before they are recalculated.
@@ -81,7 +79,7 @@ void CqzOLEVDataPort::CalculateValues(double minBERforQ, double berThreshold) {
 }
 
 void CqzOLEVDataPort::OnUpdatePassFail() {
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
   lock.GetObject() = model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this);

@@ -49,7 +49,6 @@ class CqzBERDataPort
   HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   HRESULT LoadFields(IStream* stream, std::int32_t version) override;
 
-  CqzBERMeasModel* BerModel() const;
 
   NqzTools::CqzObserverImpl<CqzBERDataPort> calculationObserver_{this, &CqzBERDataPort::CalculatePortValues};
   NqzTools::CqzObserverImpl<CqzBERDataPort> passFailObserver_{this, &CqzBERDataPort::OnUpdatePassFail};

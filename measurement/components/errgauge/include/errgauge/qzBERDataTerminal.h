@@ -51,7 +51,6 @@ class CqzBERDataTerminal : public CqzLinkedTerminal_t<IqzBERDataAnalysis, CqzBER
   // Loaded or not, the calculations are told.
   void AfterLoad(HRESULT) override { NotifyCalculationsUpdated(); }
 
-  CqzBERMeasModel* BerModel() const;
   void UpdateDataCategory();
 
   std::vector<CqzBERDataPoint> points_;

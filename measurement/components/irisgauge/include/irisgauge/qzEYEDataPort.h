@@ -54,7 +54,6 @@ class CqzEYEDataPort
   HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   HRESULT LoadFields(IStream* stream, std::int32_t version) override;
 
-  CqzEYEMeasModel* EyeModel() const;
   void ResetContour();
   void ResetOpenings();
   template <class Visit>

@@ -73,7 +73,6 @@ class CqzEYEDataTerminal : public CqzLinkedTerminal_t<IqzEYEDataAnalysis, CqzEYE
   HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   HRESULT LoadFields(IStream* stream, std::int32_t version) override;
 
-  CqzEYEMeasModel* EyeModel() const;
   void Reindex();
   void ApplyAnalyzeErrors();
 

@@ -113,7 +113,6 @@ class CqzDUTDataTerminal : public CqzLinkedTerminal_t<IqzDUTDataAnalysis, CqzDUT
   HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   HRESULT LoadFields(IStream* stream, std::int32_t version) override;
 
-  CqzDUTMeasModel* DutModel() const;
   double Period() const;
   void ApplyAnalyzeErrors();
   void WarnLooksLikeClock();

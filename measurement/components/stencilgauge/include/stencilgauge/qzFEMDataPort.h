@@ -49,7 +49,6 @@ class CqzFEMDataPort
   HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   HRESULT LoadFields(IStream* stream, std::int32_t version) override;
 
-  CqzFEMMeasModel* FemModel() const;
 
   NqzTools::CqzObserverImpl<CqzFEMDataPort> calculationObserver_{this, &CqzFEMDataPort::NotifyCalculationsUpdated};
   NqzTools::CqzObserverImpl<CqzFEMDataPort> passFailObserver_{this, &CqzFEMDataPort::OnUpdatePassFail};

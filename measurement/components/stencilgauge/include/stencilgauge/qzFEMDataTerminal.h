@@ -51,7 +51,6 @@ class CqzFEMDataTerminal : public CqzLinkedTerminal_t<IqzFEMDataAnalysis, CqzFEM
   // Loaded or not, the observers of the data are told.
   void AfterLoad(HRESULT) override { NotifyDataUpdated(); }
 
-  CqzFEMMeasModel* FemModel() const;
   void OnErrorKindChanged();
   void OnCalculationInput();
 

@@ -56,7 +56,6 @@ class CqzOLEVDataPort
   HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   HRESULT LoadFields(IStream* stream, std::int32_t version) override;
 
-  CqzOLEVMeasModel* OlevModel() const;
 
   NqzTools::CqzObserverImpl<CqzOLEVDataPort> settingsObserver_{this, &CqzOLEVDataPort::OnUpdateCalculations};
   NqzTools::CqzObserverImpl<CqzOLEVDataPort> passFailObserver_{this, &CqzOLEVDataPort::OnUpdatePassFail};

@@ -58,7 +58,6 @@ class CqzOLEVDataTerminal : public CqzLinkedTerminal_t<IqzOLEVDataAnalysis, CqzO
   HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   HRESULT LoadFields(IStream* stream, std::int32_t version) override;
 
-  CqzOLEVMeasModel* OlevModel() const;
   void ApplyAnalyzeErrors();
 
   CqzOLEVLevelAnalysis analysis_;

@@ -68,7 +68,6 @@ class CqzSPECJITDataPort : public CqzColouredPort_t<IqzSPECJITDataAnalysis, CqzS
   HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   HRESULT LoadFields(IStream* stream, std::int32_t version) override;
 
-  CqzSPECJITMeasModel* SpecModel() const;
   bool IsModelRunning() const;
 
   // B holds the port's and its terminals' calculation and verdict notices while the limits notify

@@ -47,6 +47,8 @@ class CqzLinkedPort_t : public CqzExtendedRecord_t<CqzDataPortBase_t<Interface>>
   }
 
  protected:
+  // The component's model that owns the port; Mgr must be complete where it is called.
+  auto* OwnerModel() const { return static_cast<typename Mgr::ModelType*>(this->GetOwner()); }
   // The terminals as a count and their (port id, terminal id) pairs.
   HRESULT SaveTerminals(IStream* stream) const { return NqzPersist::SaveTerminalIds(stream, terminals_); }
   // attach(terminal) takes each stored terminal the manager holds; the others are skipped.

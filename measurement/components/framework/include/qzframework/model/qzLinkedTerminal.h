@@ -42,6 +42,8 @@ class CqzLinkedTerminal_t : public CqzExtendedRecord_t<CqzDataTerminalBase_t<Int
   }
 
  protected:
+  // The component's model that owns the terminal; Mgr must be complete where it is called.
+  auto* OwnerModel() const { return static_cast<typename Mgr::ModelType*>(this->GetOwner()); }
   // A terminal without a colour takes its port's while the manager holds several ports or it is
   // the port's first terminal, else the manager's next one; so does a terminal without its port
   // when nextWithoutPort, which otherwise stays without a colour.
