@@ -46,8 +46,7 @@ void CqzBERMeasModelAttributes::PublishAll() {
 HRESULT CqzBERMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, dataCategory_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, gridPrecision_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::WriteFields(stream, dataCategory_.Value(), gridPrecision_.Value());
     unsigned char block[CqzBERDataPassFailAnalysis::kBlockSize];
     limits_.Value().WriteBlock(block);
     if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, block, sizeof block);

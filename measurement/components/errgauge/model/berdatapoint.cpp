@@ -43,23 +43,11 @@ void CqzBERDataPoint::Clear() {
 }
 
 HRESULT CqzBERDataPoint::PersistSave(IStream* stream) const {
-  HRESULT result = NqzPersist::Write(stream, category_);
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, resync_);
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, interval_);
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, elapsed_);
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, compared_);
-  for (double errors : errors_)
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, errors);
-  return result;
+  return NqzPersist::WriteFields(stream, category_, resync_, interval_, elapsed_, compared_, errors_[0], errors_[1],
+                                 errors_[2]);
 }
 
 HRESULT CqzBERDataPoint::PersistLoad(IStream* stream) {
-  HRESULT result = NqzPersist::Read(stream, category_);
-  if (SUCCEEDED(result)) result = NqzPersist::Read(stream, resync_);
-  if (SUCCEEDED(result)) result = NqzPersist::Read(stream, interval_);
-  if (SUCCEEDED(result)) result = NqzPersist::Read(stream, elapsed_);
-  if (SUCCEEDED(result)) result = NqzPersist::Read(stream, compared_);
-  for (double& errors : errors_)
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, errors);
-  return result;
+  return NqzPersist::ReadFields(stream, category_, resync_, interval_, elapsed_, compared_, errors_[0], errors_[1],
+                                errors_[2]);
 }

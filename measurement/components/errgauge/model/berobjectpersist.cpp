@@ -24,58 +24,36 @@ HRESULT LoadPoint(IStream* stream, long version, CqzBERDataPoint& point) {
 
 }  // namespace
 
-HRESULT CqzBERDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataTerminalBase_t<IqzBERDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::SavePoints(stream, points_);
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, hasData_);
-    if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, accumulated_);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, colour_.Value());
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+HRESULT CqzBERDataTerminal::SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) {
+  HRESULT result = NqzPersist::SavePoints(stream, points_);
+  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, hasData_);
+  if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, accumulated_);
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, colour_.Value());
+  return result;
 }
 
-HRESULT CqzBERDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataTerminalBase_t<IqzBERDataAnalysis>::PersistLoad(stream, version);
-    if (SUCCEEDED(result)) result = NqzPersist::LoadPoints(stream, points_, kPointSize);
-    if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, hasData_);
-    if (SUCCEEDED(result)) result = LoadPoint(stream, version, accumulated_);
-    std::uint32_t colour = 0;
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
-    NotifyCalculationsUpdated();
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+HRESULT CqzBERDataTerminal::LoadFields(IStream* stream, std::int32_t version) {
+  HRESULT result = NqzPersist::LoadPoints(stream, points_, kPointSize);
+  if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, hasData_);
+  if (SUCCEEDED(result)) result = LoadPoint(stream, version, accumulated_);
+  std::uint32_t colour = 0;
+  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
+  return result;
 }
 
-HRESULT CqzBERDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzBERDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = SaveTerminals(stream);
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, calculable_);
-    if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, actual_);
-    if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, accumulated_);
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+HRESULT CqzBERDataPort::SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) {
+  HRESULT result = SaveTerminals(stream);
+  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, calculable_);
+  if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, actual_);
+  if (SUCCEEDED(result)) result = SavePoint(stream, clearDirty, version, accumulated_);
+  return result;
 }
 
-HRESULT CqzBERDataPort::PersistLoad(IStream* stream, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzBERDataAnalysis>::PersistLoad(stream, version);
-    if (SUCCEEDED(result))
-      result = LoadTerminals(stream, [this](CqzBERDataTerminal* terminal) { AddTerminal(terminal); });
-    if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, calculable_);
-    if (SUCCEEDED(result)) result = LoadPoint(stream, version, actual_);
-    if (SUCCEEDED(result)) result = LoadPoint(stream, version, accumulated_);
-    if (SUCCEEDED(result)) NotifyCalculationsUpdated();
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+HRESULT CqzBERDataPort::LoadFields(IStream* stream, std::int32_t version) {
+  HRESULT result = LoadTerminals(stream, [this](CqzBERDataTerminal* terminal) { AddTerminal(terminal); });
+  if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, calculable_);
+  if (SUCCEEDED(result)) result = LoadPoint(stream, version, actual_);
+  if (SUCCEEDED(result)) result = LoadPoint(stream, version, accumulated_);
+  if (SUCCEEDED(result)) NotifyCalculationsUpdated();
+  return result;
 }

@@ -7,37 +7,21 @@
 #include "qzSubjectLock.h"
 
 CqzBERDataPort::CqzBERDataPort(const CqzBERDataPort& other)
-    : CqzColouredPort_t(other),
+    : CqzFollowingPort_t(other),
       calculable_(other.calculable_),
       actual_(other.actual_),
       accumulated_(other.accumulated_),
       passFail_(other.passFail_.Value()) {}
 
-CqzBERMeasModel* CqzBERDataPort::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
-
 void CqzBERDataPort::Initalize() {
   CqzColouredPort_t::Initalize();
-  CqzBERMeasModel* model = BerModel();
+  CqzBERMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   passFail_.AttachGate(model->GetGatekeeper().GetGate());
   CqzBERMeasModelAttributes& attributes = model->GetAttributes();
   calculationObserver_.Observe(&attributes.GetDataCategory());
   passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
   passFailObserver_.Observe(&GetCalculationsSubject());
-}
-
-void CqzBERDataPort::AddTerminal(CqzBERDataTerminal* terminal) {
-  terminals_.push_back(terminal);
-  terminalObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-  terminalObserver_.Observe(&terminal->GetCalculationsSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPassFailSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-}
-
-void CqzBERDataPort::ClearTerminals() {
-  terminalObserver_.DisconnectAll();
-  terminalPassFailObserver_.DisconnectAll();
-  terminals_.clear();
 }
 
 std::list<CqzBERDataTerminal*> CqzBERDataPort::InvolvedTerminals() const {
@@ -55,7 +39,7 @@ void CqzBERDataPort::ResetCalculations(bool doThrow) {
   if (!CanResetCalculations(doThrow)) return;
   {
     std::optional<CqzMeasModelBase::UpdateLock> lock;
-    if (BerModel() != nullptr) lock.emplace(BerModel()->GetGatekeeper());
+    if (OwnerModel() != nullptr) lock.emplace(OwnerModel()->GetGatekeeper());
     for (CqzBERDataTerminal* terminal : terminals_) terminal->ResetCalculations(doThrow);
     calculable_ = false;
     actual_.Clear();
@@ -85,7 +69,7 @@ void CqzBERDataPort::CalculatePortValues() {
 }
 
 void CqzBERDataPort::OnUpdatePassFail() {
-  CqzBERMeasModel* model = BerModel();
+  CqzBERMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
   lock.GetObject() = model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this);

@@ -10,12 +10,10 @@ CqzBERDataTerminal::CqzBERDataTerminal(const CqzBERDataTerminal& other)
       accumulated_(other.accumulated_),
       passFail_(other.passFail_.Value()) {}
 
-CqzBERMeasModel* CqzBERDataTerminal::BerModel() const { return static_cast<CqzBERMeasModel*>(GetOwner()); }
-
 void CqzBERDataTerminal::Initalize() {
   CqzLinkedTerminal_t::Initalize();
   ChooseColour(false);
-  CqzBERMeasModel* model = BerModel();
+  CqzBERMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   colour_.AttachGate(model->GetGatekeeper().GetGate());
   passFail_.AttachGate(model->GetGatekeeper().GetGate());
@@ -26,7 +24,7 @@ void CqzBERDataTerminal::Initalize() {
 }
 
 void CqzBERDataTerminal::UpdateDataCategory() {
-  if (CqzBERMeasModel* model = BerModel()) SetDataCategory(model->GetAttributes().GetDataCategory().Value());
+  if (CqzBERMeasModel* model = OwnerModel()) SetDataCategory(model->GetAttributes().GetDataCategory().Value());
 }
 
 bool CqzBERDataTerminal::SetDataCategory(std::int32_t category) {
@@ -43,7 +41,7 @@ void CqzBERDataTerminal::DataAppend(const _ViBerData* records, std::int32_t coun
     accumulated_.Accumulate(points_.back());
   }
   hasData_ = !points_.empty() || hasData_;
-  const std::int32_t category = BerModel() != nullptr ? BerModel()->GetAttributes().GetDataCategory().Value() : 0;
+  const std::int32_t category = OwnerModel() != nullptr ? OwnerModel()->GetAttributes().GetDataCategory().Value() : 0;
   for (CqzBERDataPoint& point : points_) point.SetDataCategory(category);
   NotifyDataUpdated();
   NotifyCalculationsUpdated();
@@ -72,7 +70,7 @@ void CqzBERDataTerminal::ResetCalculations(bool doThrow) {
 }
 
 void CqzBERDataTerminal::OnUpdatePassFail() {
-  CqzBERMeasModel* model = BerModel();
+  CqzBERMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   passFail_.SetValue(model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this));
 }

@@ -18,21 +18,6 @@ using NqzPersist::ReadBool;
 using NqzPersist::Write;
 using NqzPersist::WriteBool;
 
-// Reads a value and sets it through its subject, so that observers hear of a change.
-template <class Subject, class Stored = std::remove_cvref_t<decltype(std::declval<Subject&>().Value())>>
-HRESULT LoadInto(IStream* stream, Subject& subject) {
-  Stored value{};
-  const HRESULT result = Read(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
-
-HRESULT LoadFlag(IStream* stream, NqzTools::CqzSimpleSubject<bool>& subject) {
-  bool value = false;
-  const HRESULT result = ReadBool(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
 
 }  // namespace
 
@@ -69,19 +54,19 @@ HRESULT CqzMeasModelAttributesBase::PersistSave(IStream* stream, BOOL, std::int3
 
 HRESULT CqzMeasModelAttributesBase::PersistLoad(IStream* stream, std::int32_t version) {
   try {
-    HRESULT result = LoadInto(stream, foreColor_);
-    if (SUCCEEDED(result)) result = LoadInto(stream, backColor_);
+    HRESULT result = NqzPersist::ReadInto(stream, foreColor_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, backColor_);
     for (FlagSubject* flag : {&displayPoints_, &showMarkers_, &showZoomGraph_, &spareFlag_, &zoomTracksMouse_})
-      if (SUCCEEDED(result)) result = LoadFlag(stream, *flag);
+      if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, *flag);
     if (version >= 4) {
-      if (SUCCEEDED(result)) result = LoadInto(stream, startTime_);
-      if (SUCCEEDED(result)) result = LoadInto(stream, stopTime_);
+      if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, startTime_);
+      if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, stopTime_);
     }
     if (version >= 8) {
-      if (SUCCEEDED(result)) result = LoadFlag(stream, showBerThreshold_);
-      if (SUCCEEDED(result)) result = LoadInto(stream, thresholdUnits_);
+      if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, showBerThreshold_);
+      if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, thresholdUnits_);
     }
-    if (version >= 11 && SUCCEEDED(result)) result = LoadFlag(stream, showGridLines_);
+    if (version >= 11 && SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, showGridLines_);
     return result;
   } catch (...) {
     return E_FAIL;

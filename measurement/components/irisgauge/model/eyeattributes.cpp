@@ -63,11 +63,9 @@ std::uint32_t CqzEYEMeasModelAttributes::NextTraceColorState() {
 
 HRESULT CqzEYEMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berMarkerColor_.Value());
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berThreshold_.Value());
-  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, calcMeasParams_.Value());
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, analyzeErrors_.Value());
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, viewType_.Value());
+  if (SUCCEEDED(result))
+    result = NqzPersist::WriteFields(stream, berMarkerColor_.Value(), berThreshold_.Value(), calcMeasParams_.Value(),
+                                     analyzeErrors_.Value(), viewType_.Value());
   unsigned char context[kContextRecordSize];
   WriteContextRecord(context_.Value(), context);
   if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, context, kContextRecordSize);
@@ -81,15 +79,11 @@ HRESULT CqzEYEMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t ver
   NqzTools::CqzSubjectLock<NqzTools::CqzGatekeeper> lock(GetGatekeeper());
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistLoad(stream, version);
-    std::uint32_t color = 0;
-    double threshold = 0;
-    bool calc = false;
-    std::int32_t analyze = 0, view = 0;
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, color))) berMarkerColor_.SetValue(color);
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, threshold))) berThreshold_.SetValue(threshold);
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, calc))) calcMeasParams_.SetValue(calc);
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, analyze))) analyzeErrors_.SetValue(analyze);
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, view))) viewType_.SetValue(view);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, berMarkerColor_, std::uint32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, berThreshold_, 0.0);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, calcMeasParams_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, analyzeErrors_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, viewType_, std::int32_t{0});
     unsigned char context[kContextRecordSize];
     if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBytes(stream, context, kContextRecordSize)))
       context_.SetValue(ReadContextRecord(context));

@@ -4,7 +4,7 @@
 #include "irisgauge/qzEYEMeasModel.h"
 
 CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
-    : CqzColouredPort_t(other),
+    : CqzFollowingPort_t(other),
       allCalculable_(other.allCalculable_),
       allValid_(other.allValid_),
       delayHigh_(other.delayHigh_),
@@ -17,12 +17,10 @@ CqzEYEDataPort::CqzEYEDataPort(const CqzEYEDataPort& other)
       thresholdStart_(other.thresholdStart_),
       passFail_(other.passFail_.Value()) {}
 
-CqzEYEMeasModel* CqzEYEDataPort::EyeModel() const { return static_cast<CqzEYEMeasModel*>(GetOwner()); }
-
 void CqzEYEDataPort::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
   CqzColouredPort_t::Initalize();
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
   portObserver_.Observe(&model->GetRunState().Running());
@@ -30,20 +28,6 @@ void CqzEYEDataPort::Initalize() {
   passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
   passFailObserver_.Observe(&GetCalculationsSubject());
   passFailObserver_.Observe(&attributes.GetConversionContext());
-}
-
-void CqzEYEDataPort::AddTerminal(CqzEYEDataTerminal* terminal) {
-  terminals_.push_back(terminal);
-  terminalObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-  terminalObserver_.Observe(&terminal->GetCalculationsSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPassFailResultsSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-}
-
-void CqzEYEDataPort::ClearTerminals() {
-  terminalObserver_.DisconnectAll();
-  terminalPassFailObserver_.DisconnectAll();
-  terminals_.clear();
 }
 
 std::int32_t CqzEYEDataPort::GetInvolvedTerminalCount() const {
@@ -60,7 +44,7 @@ bool CqzEYEDataPort::OnPopupColor() {
 }
 
 double CqzEYEDataPort::GetOptimalSampleDelay(bool relative) const {
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   if (relative && model != nullptr && model->GetAttributes().GetConversionContext().Value().IsRelativeDelay())
     return 0.0;
   return (delayHigh_.value + delayLow_.value) * 0.5;
@@ -134,7 +118,7 @@ void CqzEYEDataPort::OnUpdatePassFailTerminal() {
     if (!terminalsPass) break;
   }
   NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   if (model != nullptr) {
     CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
     lock.GetObject() = attributes.GetPassFailAnalysis().Value().Evaluate(*this, attributes.GetUnitInterval());

@@ -37,47 +37,36 @@ void CqzEYEDataPort::ForEachBound(Visit visit) {
   visit(kBoundsOffset + 112, thresholdStart_);
 }
 
-HRESULT CqzEYEDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
+HRESULT CqzEYEDataPort::SaveFields(IStream* stream, BOOL, std::int32_t version) {
   const std::string scope = "PersistSave -- " + GetDisplayName();
   CqzTrace trace(&logger_, scope.c_str(), 8);
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzEYEDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = SaveTerminals(stream);
-    if (FAILED(result)) return result;
-    if (version < 3) return NqzPersist::WriteBool(stream, false);
-    std::uint8_t block[kResultBlockSize] = {};
-    block[0] = allCalculable_ ? 1 : 0;
-    block[1] = allValid_ ? 1 : 0;
-    ForEachBound([&](std::uint32_t offset, const auto& bound) { WriteBound(block + offset, bound); });
-    return NqzPersist::WriteBytes(stream, block, kResultBlockSize);
-  } catch (...) {
-    return E_FAIL;
-  }
+  const HRESULT result = SaveTerminals(stream);
+  if (FAILED(result)) return result;
+  if (version < 3) return NqzPersist::WriteBool(stream, false);
+  std::uint8_t block[kResultBlockSize] = {};
+  block[0] = allCalculable_ ? 1 : 0;
+  block[1] = allValid_ ? 1 : 0;
+  ForEachBound([&](std::uint32_t offset, const auto& bound) { WriteBound(block + offset, bound); });
+  return NqzPersist::WriteBytes(stream, block, kResultBlockSize);
 }
 
-HRESULT CqzEYEDataPort::PersistLoad(IStream* stream, std::int32_t version) {
+HRESULT CqzEYEDataPort::LoadFields(IStream* stream, std::int32_t version) {
   const std::string scope = "PersistLoad -- " + GetDisplayName();
   CqzTrace trace(&logger_, scope.c_str(), 8);
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzEYEDataAnalysis>::PersistLoad(stream, version);
-    if (SUCCEEDED(result))
-      result = LoadTerminals(stream, [this](CqzEYEDataTerminal* terminal) { AddTerminal(terminal); });
-    if (FAILED(result)) return result;
-    if (version < 3) {
-      std::uint8_t skipped = 0;
-      result = NqzPersist::Read(stream, skipped);
-    } else {
-      std::uint8_t block[kResultBlockSize] = {};
-      result = NqzPersist::ReadBytes(stream, block, kResultBlockSize);
-      if (SUCCEEDED(result)) {
-        allCalculable_ = block[0] != 0;
-        allValid_ = block[1] != 0;
-        ForEachBound([&](std::uint32_t offset, auto& bound) { ReadBound(block + offset, bound); });
-      }
+  HRESULT result = LoadTerminals(stream, [this](CqzEYEDataTerminal* terminal) { AddTerminal(terminal); });
+  if (FAILED(result)) return result;
+  if (version < 3) {
+    std::uint8_t skipped = 0;
+    result = NqzPersist::Read(stream, skipped);
+  } else {
+    std::uint8_t block[kResultBlockSize] = {};
+    result = NqzPersist::ReadBytes(stream, block, kResultBlockSize);
+    if (SUCCEEDED(result)) {
+      allCalculable_ = block[0] != 0;
+      allValid_ = block[1] != 0;
+      ForEachBound([&](std::uint32_t offset, auto& bound) { ReadBound(block + offset, bound); });
     }
-    if (SUCCEEDED(result)) UpdateCalculations();
-    return result;
-  } catch (...) {
-    return E_FAIL;
   }
+  if (SUCCEEDED(result)) UpdateCalculations();
+  return result;
 }

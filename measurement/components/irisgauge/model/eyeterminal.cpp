@@ -26,13 +26,11 @@ CqzEYEDataTerminal::CqzEYEDataTerminal(const CqzEYEDataTerminal& other)
 
 CqzEYEDataTerminal::~CqzEYEDataTerminal() { logger_.LogFormat(3, "~CqzEYEDataTerminal -- %s", GetDisplayName().c_str()); }
 
-CqzEYEMeasModel* CqzEYEDataTerminal::EyeModel() const { return static_cast<CqzEYEMeasModel*>(GetOwner()); }
-
 void CqzEYEDataTerminal::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
   CqzLinkedTerminal_t::Initalize();
   ChooseColour(true);
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
   categoryObserver_.Observe(&attributes.GetAnalyzeErrors());
@@ -46,7 +44,7 @@ void CqzEYEDataTerminal::Initalize() {
 }
 
 void CqzEYEDataTerminal::ApplyAnalyzeErrors() {
-  if (CqzEYEMeasModel* model = EyeModel()) SetDataCategory(model->GetAttributes().GetAnalyzeErrors().Value());
+  if (CqzEYEMeasModel* model = OwnerModel()) SetDataCategory(model->GetAttributes().GetAnalyzeErrors().Value());
 }
 
 bool CqzEYEDataTerminal::OnPopupColor() {
@@ -110,7 +108,7 @@ void CqzEYEDataTerminal::CalculateEyeOpening() {
   NqzTools::CqzSubjectLock<NqzDataAnalysis::Counter> lock(GetCalculationsSubject());
   NotifyCalculationsUpdated();
   try {
-    CqzEYEMeasModel* model = EyeModel();
+    CqzEYEMeasModel* model = OwnerModel();
     if (model == nullptr || !model->IsIdle()) return;
     results_.contourDelay.Reset();
     results_.contourThreshold.Reset();
@@ -137,7 +135,7 @@ bool CqzEYEDataTerminal::InterpolateBER(double delay, double threshold, double& 
 
 double CqzEYEDataTerminal::GetOptimalSampleDelay(bool relative) const {
   const double optimum = results_.contourDelay.GetSum() / 2;
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   if (relative && model != nullptr &&
       model->GetAttributes().GetConversionContext().Value().IsRelativeDelay())
     return optimum - results_.clockOffset;
@@ -149,34 +147,34 @@ bool CqzEYEDataTerminal::IsCalculable() const {
 }
 
 bool CqzEYEDataTerminal::AreResultsValid() const {
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   return IsCalculable() && model != nullptr &&
          model->GetAttributes().GetAnalyzeErrors().Value() == AllErrors;
 }
 
 void CqzEYEDataTerminal::SetClockOffset(double offset) {
   results_.clockOffset = offset;
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   if (model != nullptr && model->GetAttributes().GetConversionContext().Value().IsRelativeDelay())
     NotifyCalculationsUpdated();
 }
 
 void CqzEYEDataTerminal::OnUpdatePassFail() {
   logger_.LogFormat(11, "OnUpdatePassFail -- %s", GetDisplayName().c_str());
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
   passFail_.SetValue(attributes.GetPassFailAnalysis().Value().Evaluate(*this, attributes.GetUnitInterval()));
 }
 
 bool CqzEYEDataTerminal::IsCurrentTrace() const {
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   return model != nullptr &&
          showStamp_ == model->GetAttributes().GetTraceColorState().Value();
 }
 
 bool CqzEYEDataTerminal::IsShown() const {
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   if (model == nullptr) return false;
   const bool shown = CqzDataTerminalBase_t<IqzEYEDataAnalysis>::IsShown();
   switch (model->GetAttributes().GetViewType().Value()) {
@@ -189,7 +187,7 @@ bool CqzEYEDataTerminal::IsShown() const {
 
 void CqzEYEDataTerminal::SetShow(bool show) {
   CqzDataTerminalBase_t<IqzEYEDataAnalysis>::SetShow(show);
-  CqzEYEMeasModel* model = EyeModel();
+  CqzEYEMeasModel* model = OwnerModel();
   if (show && model != nullptr) showStamp_ = model->GetAttributes().NextTraceColorState();
 }
 

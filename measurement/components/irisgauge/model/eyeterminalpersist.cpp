@@ -41,55 +41,45 @@ HRESULT LoadPoints(IStream* stream, std::vector<CqzEYEDataPoint>& points) {
 
 }  // namespace
 
-HRESULT CqzEYEDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
+HRESULT CqzEYEDataTerminal::SaveFields(IStream* stream, BOOL, std::int32_t version) {
   const std::string scope = "PersistSave -- " + GetDisplayName();
   CqzTrace trace(&logger_, scope.c_str(), 8);
-  try {
-    HRESULT result = CqzDataTerminalBase_t<IqzEYEDataAnalysis>::PersistSave(stream, clearDirty, version);
-    logger_.LogFormat(0, "Data points %d", int(points_.size()));
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(points_.size()));
-    if (SUCCEEDED(result)) result = SavePoints(stream, points_);
-    if (SUCCEEDED(result)) result = results_.PersistSave(stream, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, colour_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, IsCurrentTrace());
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+  logger_.LogFormat(0, "Data points %d", int(points_.size()));
+  HRESULT result = NqzPersist::Write(stream, std::int32_t(points_.size()));
+  if (SUCCEEDED(result)) result = SavePoints(stream, points_);
+  if (SUCCEEDED(result)) result = results_.PersistSave(stream, version);
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, colour_.Value());
+  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, IsCurrentTrace());
+  return result;
 }
 
-HRESULT CqzEYEDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
+HRESULT CqzEYEDataTerminal::LoadFields(IStream* stream, std::int32_t version) {
   const std::string scope = "PersistLoad -- " + GetDisplayName();
   CqzTrace trace(&logger_, scope.c_str(), 8);
-  try {
-    HRESULT result = CqzDataTerminalBase_t<IqzEYEDataAnalysis>::PersistLoad(stream, version);
-    std::int32_t count = 0;
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
-    if (FAILED(result)) return result;
-    logger_.LogFormat(0, "Data points %d", count);
-    // A count from the file sizes the points only when their bytes are there.
-    if (count < 0) return NqzPersist::kDocfileCorrupt;
-    result = NqzPersist::CheckCountFits(stream, std::uint64_t(count), CqzEYEDataPoint::kRecordSize);
-    if (FAILED(result)) return result;
-    points_.assign(std::size_t(count), CqzEYEDataPoint());
-    result = LoadPoints(stream, points_);
-    Reindex();
-    category_ = points_.empty() ? AllErrors : points_.front().GetDataCategory();
-    if (SUCCEEDED(result)) {
-      CqzEYEOpeningResults loaded;
-      result = loaded.PersistLoad(stream, version);
-      if (SUCCEEDED(result)) results_ = loaded;
-    }
-    std::uint32_t colour = 0;
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
-    bool current = false;
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, current))) {
-      CqzEYEMeasModel* model = EyeModel();
-      showStamp_ = current && model != nullptr ? model->GetAttributes().NextTraceColorState() : 0;
-    }
-    if (SUCCEEDED(result)) NotifyDataUpdated();
-    return result;
-  } catch (...) {
-    return E_FAIL;
+  std::int32_t count = 0;
+  HRESULT result = NqzPersist::Read(stream, count);
+  if (FAILED(result)) return result;
+  logger_.LogFormat(0, "Data points %d", count);
+  // A count from the file sizes the points only when their bytes are there.
+  if (count < 0) return NqzPersist::kDocfileCorrupt;
+  result = NqzPersist::CheckCountFits(stream, std::uint64_t(count), CqzEYEDataPoint::kRecordSize);
+  if (FAILED(result)) return result;
+  points_.assign(std::size_t(count), CqzEYEDataPoint());
+  result = LoadPoints(stream, points_);
+  Reindex();
+  category_ = points_.empty() ? AllErrors : points_.front().GetDataCategory();
+  if (SUCCEEDED(result)) {
+    CqzEYEOpeningResults loaded;
+    result = loaded.PersistLoad(stream, version);
+    if (SUCCEEDED(result)) results_ = loaded;
   }
+  std::uint32_t colour = 0;
+  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
+  bool current = false;
+  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, current))) {
+    CqzEYEMeasModel* model = OwnerModel();
+    showStamp_ = current && model != nullptr ? model->GetAttributes().NextTraceColorState() : 0;
+  }
+  if (SUCCEEDED(result)) NotifyDataUpdated();
+  return result;
 }

@@ -17,21 +17,6 @@ constexpr const char* kLimitsTag = "CqzDUTDataPassFailAnalysis";
 // The version that stores the context and limits as tagged items and the jitter settings.
 constexpr std::int32_t kTaggedVersion = 10;
 
-template <class Subject, class Value>
-HRESULT LoadInto(IStream* stream, Subject& subject, Value value) {
-  const HRESULT result = NqzPersist::Read(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
-
-template <class Subject>
-HRESULT LoadFlagInto(IStream* stream, Subject& subject) {
-  bool value = false;
-  const HRESULT result = NqzPersist::ReadBool(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
-
 }  // namespace
 
 void CqzDUTMeasModelAttributes::PublishAll() {
@@ -46,20 +31,16 @@ void CqzDUTMeasModelAttributes::PublishAll() {
 HRESULT CqzDUTMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berMarkerColor_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, logScale_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berThreshold_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, calcMeasParams_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, analyzeErrors_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, viewType_.Value());
+    if (SUCCEEDED(result))
+      result = NqzPersist::WriteFields(stream, berMarkerColor_.Value(), logScale_.Value(), berThreshold_.Value(),
+                                       calcMeasParams_.Value(), analyzeErrors_.Value(), viewType_.Value());
     CqzDUTDataFormatter::ConversionContext context = context_.Value();
     CqzFramedItem<CqzDUTDataFormatter::ConversionContext> framedContext{context};
     if (SUCCEEDED(result)) result = CqzPersistItem::SaveStruct(stream, clearDirty, version, framedContext, kContextTag);
     CqzDUTDataPassFailAnalysis limits = limits_.Value();
     CqzFramedItem<CqzDUTDataPassFailAnalysis> framedLimits{limits};
     if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, framedLimits, kLimitsTag);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, minBERForRJDJ_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, resBERForTJ_.Value());
+    if (SUCCEEDED(result)) result = NqzPersist::WriteFields(stream, minBERForRJDJ_.Value(), resBERForTJ_.Value());
     return result;
   } catch (...) {
     return E_FAIL;
@@ -69,12 +50,12 @@ HRESULT CqzDUTMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty,
 HRESULT CqzDUTMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistLoad(stream, version);
-    if (SUCCEEDED(result)) result = LoadInto(stream, berMarkerColor_, std::uint32_t{0});
-    if (SUCCEEDED(result)) result = LoadFlagInto(stream, logScale_);
-    if (SUCCEEDED(result)) result = LoadInto(stream, berThreshold_, 0.0);
-    if (SUCCEEDED(result)) result = LoadFlagInto(stream, calcMeasParams_);
-    if (SUCCEEDED(result)) result = LoadInto(stream, analyzeErrors_, std::int32_t{0});
-    if (SUCCEEDED(result)) result = LoadInto(stream, viewType_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, berMarkerColor_, std::uint32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, logScale_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, berThreshold_, 0.0);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, calcMeasParams_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, analyzeErrors_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, viewType_, std::int32_t{0});
     if (FAILED(result)) return result;
     if (version < kTaggedVersion) {
       unsigned char contextRecord[CqzDUTDataFormatter::ConversionContext::kLegacyRecordSize];
@@ -93,8 +74,8 @@ HRESULT CqzDUTMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t ver
     CqzFramedItem<CqzDUTDataPassFailAnalysis> framedLimits{limits};
     if (SUCCEEDED(result) && SUCCEEDED(result = CqzPersistItem::Load(stream, version, framedLimits, kLimitsTag)))
       limits_.SetValue(limits);
-    if (SUCCEEDED(result)) result = LoadInto(stream, minBERForRJDJ_, 0.0);
-    if (SUCCEEDED(result)) result = LoadInto(stream, resBERForTJ_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, minBERForRJDJ_, 0.0);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, resBERForTJ_, std::int32_t{0});
     return result;
   } catch (...) {
     return E_FAIL;

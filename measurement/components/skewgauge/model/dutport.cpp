@@ -7,10 +7,10 @@
 #include "skewgauge/qzDUTMeasModel.h"
 
 CqzDUTDataPort::CqzDUTDataPort(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-    : CqzDataPortBase_t<IqzDUTDataAnalysis>(name, portId, owner) {}
+    : CqzExtendedRecord_t(name, portId, owner) {}
 
 CqzDUTDataPort::CqzDUTDataPort(const CqzDUTDataPort& other)
-    : CqzDataPortBase_t<IqzDUTDataAnalysis>(other),
+    : CqzExtendedRecord_t(other),
       IqzDUTDataMetaAnalysis(other),
       NqzTools::CqzModelLinkageImpl<CqzDUTDataMgr>(other),
       latestFirst_(other.latestFirst_),

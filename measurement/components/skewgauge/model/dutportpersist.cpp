@@ -44,44 +44,34 @@ void CqzDUTDataPort::ReadBlock(const unsigned char (&block)[kBlockSize]) {
   std::memcpy(&sampleDelayAverage_, block + 48, sizeof sampleDelayAverage_);
 }
 
-HRESULT CqzDUTDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzDUTDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::uint32_t(terminals_.size()));
-    for (const CqzDUTDataTerminal* terminal : terminals_)
-      if (SUCCEEDED(result)) result = SaveIds(stream, terminal->GetPortId(), terminal->GetTerminalId());
-    if (SUCCEEDED(result))
-      result = clock_ != nullptr ? SaveIds(stream, clock_->GetPortId(), clock_->GetTerminalId()) : SaveIds(stream, -1, -1);
-    unsigned char block[kBlockSize];
-    WriteBlock(block);
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, block, kBlockSize);
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+HRESULT CqzDUTDataPort::SaveFields(IStream* stream, BOOL, std::int32_t) {
+  HRESULT result = NqzPersist::Write(stream, std::uint32_t(terminals_.size()));
+  for (const CqzDUTDataTerminal* terminal : terminals_)
+    if (SUCCEEDED(result)) result = SaveIds(stream, terminal->GetPortId(), terminal->GetTerminalId());
+  if (SUCCEEDED(result))
+    result = clock_ != nullptr ? SaveIds(stream, clock_->GetPortId(), clock_->GetTerminalId()) : SaveIds(stream, -1, -1);
+  unsigned char block[kBlockSize];
+  WriteBlock(block);
+  if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, block, kBlockSize);
+  return result;
 }
 
-HRESULT CqzDUTDataPort::PersistLoad(IStream* stream, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzDUTDataAnalysis>::PersistLoad(stream, version);
-    std::uint32_t count = 0;
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
-    if (SUCCEEDED(result)) result = NqzPersist::CheckCountFits(stream, count, kIdsSize);
-    for (std::uint32_t k = 0; k < count && SUCCEEDED(result); ++k) {
-      std::int32_t portId = 0, terminalId = 0;
-      result = LoadIds(stream, portId, terminalId);
-      CqzDUTDataTerminal* terminal = Model() != nullptr ? Model()->GetTerminal(portId, terminalId) : nullptr;
-      if (SUCCEEDED(result) && terminal != nullptr) AddTerminal(terminal);
-    }
-    std::int32_t clockPort = -1, clockTerminal = -1;
-    if (SUCCEEDED(result)) result = LoadIds(stream, clockPort, clockTerminal);
-    if (SUCCEEDED(result))
-      SetClockTerminal(Model() != nullptr && clockPort != -1 ? Model()->GetTerminal(clockPort, clockTerminal) : nullptr);
-    unsigned char block[kBlockSize];
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBytes(stream, block, kBlockSize))) ReadBlock(block);
-    if (SUCCEEDED(result)) OnUpdateCalculations();
-    return result;
-  } catch (...) {
-    return E_FAIL;
+HRESULT CqzDUTDataPort::LoadFields(IStream* stream, std::int32_t) {
+  std::uint32_t count = 0;
+  HRESULT result = NqzPersist::Read(stream, count);
+  if (SUCCEEDED(result)) result = NqzPersist::CheckCountFits(stream, count, kIdsSize);
+  for (std::uint32_t k = 0; k < count && SUCCEEDED(result); ++k) {
+    std::int32_t portId = 0, terminalId = 0;
+    result = LoadIds(stream, portId, terminalId);
+    CqzDUTDataTerminal* terminal = Model() != nullptr ? Model()->GetTerminal(portId, terminalId) : nullptr;
+    if (SUCCEEDED(result) && terminal != nullptr) AddTerminal(terminal);
   }
+  std::int32_t clockPort = -1, clockTerminal = -1;
+  if (SUCCEEDED(result)) result = LoadIds(stream, clockPort, clockTerminal);
+  if (SUCCEEDED(result))
+    SetClockTerminal(Model() != nullptr && clockPort != -1 ? Model()->GetTerminal(clockPort, clockTerminal) : nullptr);
+  unsigned char block[kBlockSize];
+  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBytes(stream, block, kBlockSize))) ReadBlock(block);
+  if (SUCCEEDED(result)) OnUpdateCalculations();
+  return result;
 }

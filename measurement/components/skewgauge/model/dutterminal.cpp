@@ -21,17 +21,15 @@ CqzDUTDataTerminal::CqzDUTDataTerminal(const CqzDUTDataTerminal& other)
       clockCounter_(other.clockCounter_.Value()),
       clockWarningShown_(other.clockWarningShown_) {}
 
-CqzDUTMeasModel* CqzDUTDataTerminal::DutModel() const { return static_cast<CqzDUTMeasModel*>(GetOwner()); }
-
 double CqzDUTDataTerminal::Period() const {
-  const CqzDUTMeasModel* model = DutModel();
+  const CqzDUTMeasModel* model = OwnerModel();
   return model != nullptr ? model->GetDUTAttributes().GetPeriod() : 1.0;
 }
 
 void CqzDUTDataTerminal::Initalize() {
   CqzLinkedTerminal_t::Initalize();
   ChooseColour(false);
-  CqzDUTMeasModel* model = DutModel();
+  CqzDUTMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   NqzTools::CqzGate* gate = model->GetGatekeeper().GetGate();
   colour_.AttachGate(gate);
@@ -58,7 +56,7 @@ bool CqzDUTDataTerminal::IsInvolved() const {
 }
 
 void CqzDUTDataTerminal::ApplyAnalyzeErrors() {
-  if (CqzDUTMeasModel* model = DutModel()) SetDataCategory(model->GetDUTAttributes().GetAnalyzeErrors().Value());
+  if (CqzDUTMeasModel* model = OwnerModel()) SetDataCategory(model->GetDUTAttributes().GetAnalyzeErrors().Value());
 }
 
 bool CqzDUTDataTerminal::SetDataCategory(std::int32_t kind) {
@@ -95,7 +93,7 @@ void CqzDUTDataTerminal::CalculateValues(double minBER, double threshold, IqzDUT
 }
 
 void CqzDUTDataTerminal::WarnLooksLikeClock() {
-  CqzDUTMeasModel* model = DutModel();
+  CqzDUTMeasModel* model = OwnerModel();
   if (clockWarningShown_ || model == nullptr) return;
   char text[400];
   std::snprintf(text, sizeof text,
@@ -109,19 +107,19 @@ void CqzDUTDataTerminal::WarnLooksLikeClock() {
 
 double CqzDUTDataTerminal::GetSampleDelay(bool relative) const {
   const double centre = (GetFirstIntersection() + GetSecondIntersection()) / 2;
-  const CqzDUTMeasModel* model = DutModel();
+  const CqzDUTMeasModel* model = OwnerModel();
   const bool shownRelative = relative && model != nullptr && model->GetDUTAttributes().IsRelativeDelay();
   return shownRelative ? centre - GetReferenceDelay() : centre;
 }
 
 double CqzDUTDataTerminal::GetJitterMean(bool relative) const {
-  const CqzDUTMeasModel* model = DutModel();
+  const CqzDUTMeasModel* model = OwnerModel();
   const bool shownRelative = relative && model != nullptr && model->GetDUTAttributes().IsRelativeDelay();
   return shownRelative ? analysis_.GetJitterMean() - GetReferenceDelay() : analysis_.GetJitterMean();
 }
 
 double CqzDUTDataTerminal::GetEstTotalJitter() const {
-  const CqzDUTMeasModel* model = DutModel();
+  const CqzDUTMeasModel* model = OwnerModel();
   const int resBER = model != nullptr ? model->GetDUTAttributes().GetResBERForTJValue() : TJ_EMinusTwelve;
   return analysis_.GetEstTotalJitter(Period(), resBER);
 }
@@ -175,7 +173,7 @@ double CqzDUTDataTerminal::ClockIntersection(double delay) {
 }
 
 void CqzDUTDataTerminal::AskToSwitchClockEdge() {
-  CqzDUTMeasModel* model = DutModel();
+  CqzDUTMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   const bool positive = clockEdge_.Value() == EdgePositive;
   const char* marked = positive ? "Positive" : "Negative";
@@ -205,7 +203,7 @@ void CqzDUTDataTerminal::SetClockEdge(ClockEdgeEnums edge) {
 }
 
 void CqzDUTDataTerminal::OnUpdatePassFail() {
-  CqzDUTMeasModel* model = DutModel();
+  CqzDUTMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   CqzDUTMeasModelAttributes& attributes = model->GetDUTAttributes();
   CqzDUTDataPassFailAnalysisResults results;

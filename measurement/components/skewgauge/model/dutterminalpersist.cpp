@@ -74,58 +74,48 @@ void CqzDUTDataTerminal::ReadBlock(const unsigned char (&block)[kBlockSize]) {
                            Take<std::uint8_t>(block, 0) != 0);
 }
 
-HRESULT CqzDUTDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataTerminalBase_t<IqzDUTDataAnalysis>::PersistSave(stream, clearDirty, version);
-    const std::vector<CqzDUTDataPoint>& points = analysis_.Points();
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::uint32_t(points.size()));
-    for (const CqzDUTDataPoint& point : points)
-      if (SUCCEEDED(result)) result = SavePoint(stream, point);
-    unsigned char block[kBlockSize];
-    WriteBlock(block);
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, block, kBlockSize);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, colour_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(clockEdge_.Value()));
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, clockCounter_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, clockWarningShown_);
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+HRESULT CqzDUTDataTerminal::SaveFields(IStream* stream, BOOL, std::int32_t) {
+  const std::vector<CqzDUTDataPoint>& points = analysis_.Points();
+  HRESULT result = NqzPersist::Write(stream, std::uint32_t(points.size()));
+  for (const CqzDUTDataPoint& point : points)
+    if (SUCCEEDED(result)) result = SavePoint(stream, point);
+  unsigned char block[kBlockSize];
+  WriteBlock(block);
+  if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, block, kBlockSize);
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, colour_.Value());
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::int32_t(clockEdge_.Value()));
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, clockCounter_.Value());
+  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, clockWarningShown_);
+  return result;
 }
 
-HRESULT CqzDUTDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataTerminalBase_t<IqzDUTDataAnalysis>::PersistLoad(stream, version);
-    std::uint32_t count = 0;
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
-    // A count from the file sizes the points only when their bytes are there.
-    if (SUCCEEDED(result)) result = NqzPersist::CheckCountFits(stream, count, kPointSize);
-    if (FAILED(result)) return result;
-    std::vector<CqzDUTDataPoint>& points = analysis_.Points();
-    analysis_.ClearPoints();
-    points.reserve(count);
-    for (std::uint32_t k = 0; k < count && SUCCEEDED(result); ++k) {
-      CqzDUTDataPoint point(0, 1.0, 0, 0, 0, false);
-      result = LoadPoint(stream, point);
-      if (SUCCEEDED(result)) points.push_back(point);
-    }
-    unsigned char block[kBlockSize];
-    if (SUCCEEDED(result)) result = NqzPersist::ReadBytes(stream, block, kBlockSize);
-    std::uint32_t colour = 0;
-    std::int32_t edge = EdgeNone, counter = 0;
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, edge);
-    if (SUCCEEDED(result) && (edge < EdgeNone || edge > EdgeBoth)) result = NqzPersist::kDocfileCorrupt;
-    if (SUCCEEDED(result)) clockEdge_.SetValue(ClockEdgeEnums(edge));
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, counter))) clockCounter_.SetValue(counter);
-    if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, clockWarningShown_);
-    analysis_.SetIsClock(IsClock());
-    analysis_.CalculateJitter();
-    if (SUCCEEDED(result)) ReadBlock(block);
-    NotifyDataUpdated();
-    return result;
-  } catch (...) {
-    return E_FAIL;
+HRESULT CqzDUTDataTerminal::LoadFields(IStream* stream, std::int32_t) {
+  std::uint32_t count = 0;
+  HRESULT result = NqzPersist::Read(stream, count);
+  // A count from the file sizes the points only when their bytes are there.
+  if (SUCCEEDED(result)) result = NqzPersist::CheckCountFits(stream, count, kPointSize);
+  if (FAILED(result)) return result;
+  std::vector<CqzDUTDataPoint>& points = analysis_.Points();
+  analysis_.ClearPoints();
+  points.reserve(count);
+  for (std::uint32_t k = 0; k < count && SUCCEEDED(result); ++k) {
+    CqzDUTDataPoint point(0, 1.0, 0, 0, 0, false);
+    result = LoadPoint(stream, point);
+    if (SUCCEEDED(result)) points.push_back(point);
   }
+  unsigned char block[kBlockSize];
+  if (SUCCEEDED(result)) result = NqzPersist::ReadBytes(stream, block, kBlockSize);
+  std::uint32_t colour = 0;
+  std::int32_t edge = EdgeNone, counter = 0;
+  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
+  if (SUCCEEDED(result)) result = NqzPersist::Read(stream, edge);
+  if (SUCCEEDED(result) && (edge < EdgeNone || edge > EdgeBoth)) result = NqzPersist::kDocfileCorrupt;
+  if (SUCCEEDED(result)) clockEdge_.SetValue(ClockEdgeEnums(edge));
+  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, counter))) clockCounter_.SetValue(counter);
+  if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, clockWarningShown_);
+  analysis_.SetIsClock(IsClock());
+  analysis_.CalculateJitter();
+  if (SUCCEEDED(result)) ReadBlock(block);
+  NotifyDataUpdated();
+  return result;
 }

@@ -33,10 +33,9 @@ void CqzFEMMeasModelAttributes::SetPrecision(std::int32_t digits) {
 HRESULT CqzFEMMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, secondColour_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, analyzeErrors_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, viewType_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, context_.Value());
+    if (SUCCEEDED(result))
+      result = NqzPersist::WriteFields(stream, secondColour_.Value(), analyzeErrors_.Value(), viewType_.Value(),
+                                       context_.Value());
     unsigned char block[CqzFEMDataPassFailAnalysis::kBlockSize];
     limits_.Value().WriteBlock(block);
     if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, block, sizeof block);

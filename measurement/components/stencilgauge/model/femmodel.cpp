@@ -1,8 +1,6 @@
-// femmodel.cpp - the fast eye-mask model's parts, its errors, graph factory and menu, and the
-// setup's view of the attributes
+// femmodel.cpp - the fast eye-mask model's parts, its errors and menu, and the setup's view of
+// the attributes
 #include "stencilgauge/qzFEMMeasModel.h"
-
-#include <atomic>
 
 #include "qzframework/model/qzComponentModelImpl.h"
 #include "stencilgauge/qzFEMErrors.h"
@@ -10,8 +8,6 @@
 namespace {
 
 constexpr CLSID kFemClass = {0xFD5A1968, 0x889E, 0x4AA3, {0x95, 0xAC, 0x7C, 0x07, 0xA7, 0x89, 0xE6, 0xEC}};
-
-std::atomic<IqzGLDrawGraphSupportFactory*> graphFactory{nullptr};
 
 }  // namespace
 
@@ -47,10 +43,6 @@ CLSID CqzFEMMeasModel::GetClassId() { return kFemClass; }
 void CqzFEMMeasModel::SetLastError(std::int32_t code, const std::string& text) {
   SetLastMeasError(code, femcode::ErrorText(code, text));
 }
-
-void CqzFEMMeasModel::SetGraphFactory(IqzGLDrawGraphSupportFactory* factory) { graphFactory = factory; }
-
-IqzGLDrawGraphSupportFactory* CqzFEMMeasModel::GetGraphFactory() { return graphFactory; }
 
 NqzTools::CqzNestablePopupMenu* CqzFEMMeasModel::PopupMenu() {
   NqzTools::CqzNestablePopupMenu* base = CqzMeasModelBase::PopupMenu();

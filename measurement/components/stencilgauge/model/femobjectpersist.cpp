@@ -11,54 +11,31 @@ constexpr std::uint64_t kPointSize = 81;
 
 }  // namespace
 
-HRESULT CqzFEMDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataTerminalBase_t<IqzFEMDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::SavePoints(stream, points_);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, colour_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::uint8_t{0});
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+HRESULT CqzFEMDataTerminal::SaveFields(IStream* stream, BOOL, std::int32_t) {
+  HRESULT result = NqzPersist::SavePoints(stream, points_);
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, colour_.Value());
+  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::uint8_t{0});
+  return result;
 }
 
-HRESULT CqzFEMDataTerminal::PersistLoad(IStream* stream, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataTerminalBase_t<IqzFEMDataAnalysis>::PersistLoad(stream, version);
-    if (SUCCEEDED(result)) result = NqzPersist::LoadPoints(stream, points_, kPointSize);
-    std::uint32_t colour = 0;
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
-    std::uint8_t spare = 0;
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, spare);
-    NotifyDataUpdated();
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+HRESULT CqzFEMDataTerminal::LoadFields(IStream* stream, std::int32_t) {
+  HRESULT result = NqzPersist::LoadPoints(stream, points_, kPointSize);
+  std::uint32_t colour = 0;
+  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
+  std::uint8_t spare = 0;
+  if (SUCCEEDED(result)) result = NqzPersist::Read(stream, spare);
+  return result;
 }
 
-HRESULT CqzFEMDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzFEMDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = SaveTerminals(stream);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, std::uint8_t{0});
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+HRESULT CqzFEMDataPort::SaveFields(IStream* stream, BOOL, std::int32_t) {
+  const HRESULT result = SaveTerminals(stream);
+  return SUCCEEDED(result) ? NqzPersist::Write(stream, std::uint8_t{0}) : result;
 }
 
-HRESULT CqzFEMDataPort::PersistLoad(IStream* stream, std::int32_t version) {
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzFEMDataAnalysis>::PersistLoad(stream, version);
-    if (SUCCEEDED(result))
-      result = LoadTerminals(stream, [this](CqzFEMDataTerminal* terminal) { AttachTerminal(terminal); });
-    std::uint8_t spare = 0;
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, spare);
-    if (SUCCEEDED(result)) NotifyCalculationsUpdated();
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+HRESULT CqzFEMDataPort::LoadFields(IStream* stream, std::int32_t) {
+  HRESULT result = LoadTerminals(stream, [this](CqzFEMDataTerminal* terminal) { AddTerminal(terminal); });
+  std::uint8_t spare = 0;
+  if (SUCCEEDED(result)) result = NqzPersist::Read(stream, spare);
+  if (SUCCEEDED(result)) NotifyCalculationsUpdated();
+  return result;
 }

@@ -4,14 +4,12 @@
 #include "stencilgauge/qzFEMMeasModel.h"
 
 CqzFEMDataPort::CqzFEMDataPort(const CqzFEMDataPort& other)
-    : CqzLinkedPort_t(other),
+    : CqzFollowingPort_t(other),
       passFail_(other.passFail_.Value()) {}
-
-CqzFEMMeasModel* CqzFEMDataPort::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
 
 void CqzFEMDataPort::Initalize() {
   CqzLinkedPort_t::Initalize();
-  CqzFEMMeasModel* model = FemModel();
+  CqzFEMMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   passFail_.AttachGate(model->GetGatekeeper().GetGate());
   CqzFEMMeasModelAttributes& attributes = model->GetAttributes();
@@ -20,18 +18,6 @@ void CqzFEMDataPort::Initalize() {
   passFailObserver_.Observe(&attributes.GetPassFailAnalysis());
   passFailObserver_.Observe(&GetCalculationsSubject());
   passFailObserver_.Observe(&attributes.GetConversionContext());
-}
-
-void CqzFEMDataPort::AttachTerminal(CqzFEMDataTerminal* terminal) {
-  terminals_.push_back(terminal);
-  calculationObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPassFailResults());
-  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-}
-
-void CqzFEMDataPort::ClearTerminals() {
-  terminalPassFailObserver_.DisconnectAll();
-  terminals_.clear();
 }
 
 void CqzFEMDataPort::SetColor(std::uint32_t colour) {

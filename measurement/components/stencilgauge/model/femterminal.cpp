@@ -7,12 +7,10 @@ CqzFEMDataTerminal::CqzFEMDataTerminal(const CqzFEMDataTerminal& other)
       points_(other.points_),
       passFail_(other.passFail_.Value()) {}
 
-CqzFEMMeasModel* CqzFEMDataTerminal::FemModel() const { return static_cast<CqzFEMMeasModel*>(GetOwner()); }
-
 void CqzFEMDataTerminal::Initalize() {
   CqzLinkedTerminal_t::Initalize();
   ChooseColour(false);
-  CqzFEMMeasModel* model = FemModel();
+  CqzFEMMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   colour_.AttachGate(model->GetGatekeeper().GetGate());
   passFail_.AttachGate(model->GetGatekeeper().GetGate());
@@ -26,7 +24,7 @@ void CqzFEMDataTerminal::Initalize() {
 }
 
 void CqzFEMDataTerminal::OnErrorKindChanged() {
-  if (CqzFEMMeasModel* model = FemModel()) SetDataCategory(model->GetAttributes().GetAnalyzeErrors().Value());
+  if (CqzFEMMeasModel* model = OwnerModel()) SetDataCategory(model->GetAttributes().GetAnalyzeErrors().Value());
 }
 
 void CqzFEMDataTerminal::OnCalculationInput() { NotifyCalculationsUpdated(); }
@@ -40,7 +38,7 @@ bool CqzFEMDataTerminal::SetDataCategory(std::int32_t kind) {
 void CqzFEMDataTerminal::DataAppend(const _ViFastEyeMaskData* records, std::int32_t count) {
   points_.reserve(points_.size() + std::size_t(count > 0 ? count : 0));
   for (std::int32_t k = 0; k < count; ++k) points_.emplace_back(records[k]);
-  SetDataCategory(FemModel() != nullptr ? FemModel()->GetAttributes().GetAnalyzeErrors().Value() : 0);
+  SetDataCategory(OwnerModel() != nullptr ? OwnerModel()->GetAttributes().GetAnalyzeErrors().Value() : 0);
 }
 
 void CqzFEMDataTerminal::DataClear() {
@@ -49,7 +47,7 @@ void CqzFEMDataTerminal::DataClear() {
 }
 
 void CqzFEMDataTerminal::OnUpdatePassFail() {
-  CqzFEMMeasModel* model = FemModel();
+  CqzFEMMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   passFail_.SetValue(model->GetAttributes().GetPassFailAnalysis().Value().Analyze(*this));
 }

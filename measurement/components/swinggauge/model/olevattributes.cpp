@@ -11,13 +11,6 @@ namespace {
 
 constexpr const char* kLimitsTag = "CqzOLEVDataPassFailAnalysis";
 
-template <class Subject, class Value>
-HRESULT LoadInto(IStream* stream, Subject& subject, Value value) {
-  const HRESULT result = NqzPersist::Read(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
-
 }  // namespace
 
 void CqzOLEVMeasModelAttributes::PublishAll() {
@@ -32,15 +25,9 @@ void CqzOLEVMeasModelAttributes::PublishAll() {
 HRESULT CqzOLEVMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
-    HRESULT result = NqzPersist::Write(stream, berMarkerColor_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, logScale_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, berThreshold_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, minBERforQ_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, analyzeErrors_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, viewType_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, thresholdAxisOrder_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, ratioUnits_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, gridPrecision_.Value());
+    HRESULT result = NqzPersist::WriteFields(stream, berMarkerColor_.Value(), logScale_.Value(), berThreshold_.Value(),
+                                             minBERforQ_.Value(), analyzeErrors_.Value(), viewType_.Value(),
+                                             thresholdAxisOrder_.Value(), ratioUnits_.Value(), gridPrecision_.Value());
     CqzOLEVDataPassFailAnalysis copy = limits_.Value();
     CqzOLEVFramed<CqzOLEVDataPassFailAnalysis> framed{copy};
     if (SUCCEEDED(result)) result = CqzPersistItem::Save(stream, clearDirty, version, framed, kLimitsTag);
@@ -53,17 +40,15 @@ HRESULT CqzOLEVMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty
 HRESULT CqzOLEVMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     CqzMeasModelAttributesBase::PersistLoad(stream, version);
-    HRESULT result = LoadInto(stream, berMarkerColor_, std::uint32_t{0});
-    bool flag = false;
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, flag))) logScale_.SetValue(flag);
-    if (SUCCEEDED(result)) result = LoadInto(stream, berThreshold_, 0.0);
-    if (SUCCEEDED(result)) result = LoadInto(stream, minBERforQ_, 0.0);
-    if (SUCCEEDED(result)) result = LoadInto(stream, analyzeErrors_, std::int32_t{0});
-    if (SUCCEEDED(result)) result = LoadInto(stream, viewType_, std::int32_t{0});
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, flag)))
-      thresholdAxisOrder_.SetValue(flag);
-    if (SUCCEEDED(result)) result = LoadInto(stream, ratioUnits_, std::int32_t{0});
-    if (SUCCEEDED(result)) result = LoadInto(stream, gridPrecision_, std::int32_t{0});
+    HRESULT result = NqzPersist::ReadInto(stream, berMarkerColor_, std::uint32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, logScale_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, berThreshold_, 0.0);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, minBERforQ_, 0.0);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, analyzeErrors_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, viewType_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, thresholdAxisOrder_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, ratioUnits_, std::int32_t{0});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, gridPrecision_, std::int32_t{0});
     CqzOLEVDataPassFailAnalysis limits;
     CqzOLEVFramed<CqzOLEVDataPassFailAnalysis> framed{limits};
     if (SUCCEEDED(result) && SUCCEEDED(result = CqzPersistItem::Load(stream, version, framed, kLimitsTag)))

@@ -17,25 +17,17 @@ CqzOLEVDataPoint::CqzOLEVDataPoint(double at, double bits, double errorsAll, dou
 }
 
 HRESULT CqzOLEVDataPoint::PersistSave(IStream* stream) const {
-  HRESULT result = NqzPersist::Write(stream, threshold);
-  if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, extrapolated);
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, category);
-  if (SUCCEEDED(result)) result = NqzPersist::Write(stream, comparedBits);
-  for (double count : errors)
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, count);
-  return result;
+  return NqzPersist::WriteFields(stream, threshold, extrapolated, category, comparedBits, errors[0], errors[1],
+                                 errors[2]);
 }
 
 HRESULT CqzOLEVDataPoint::PersistLoad(IStream* stream) {
-  HRESULT result = NqzPersist::Read(stream, threshold);
-  if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, extrapolated);
+  HRESULT result = NqzPersist::ReadFields(stream, threshold, extrapolated);
   std::int32_t stored = 0;
   if (SUCCEEDED(result)) result = NqzPersist::Read(stream, stored);
   if (SUCCEEDED(result) && (stored < 0 || stored > 2)) result = NqzPersist::kDocfileCorrupt;
   if (SUCCEEDED(result)) category = stored;
-  if (SUCCEEDED(result)) result = NqzPersist::Read(stream, comparedBits);
-  for (double& count : errors)
-    if (SUCCEEDED(result)) result = NqzPersist::Read(stream, count);
+  if (SUCCEEDED(result)) result = NqzPersist::ReadFields(stream, comparedBits, errors[0], errors[1], errors[2]);
   ComputeBers(*this);
   return result;
 }

@@ -8,15 +8,13 @@
 #include "swinggauge/qzOLEVMeasModel.h"
 
 CqzOLEVDataPort::CqzOLEVDataPort(const CqzOLEVDataPort& other)
-    : CqzColouredPort_t(other),
+    : CqzFollowingPort_t(other),
       values_(other.values_),
       passFail_(other.passFail_.Value()) {}
 
-CqzOLEVMeasModel* CqzOLEVDataPort::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
-
 void CqzOLEVDataPort::Initalize() {
   CqzColouredPort_t::Initalize();
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
   settingsObserver_.Observe(&attributes.GetBERThreshold());
@@ -27,26 +25,13 @@ void CqzOLEVDataPort::Initalize() {
   passFailObserver_.Observe(&GetCalculationsSubject());
 }
 
-void CqzOLEVDataPort::AddTerminal(CqzOLEVDataTerminal* terminal) {
-  terminals_.push_back(terminal);
-  terminalObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPassFailResultsSubject());
-  terminalPassFailObserver_.Observe(&terminal->GetPartOfCalculationSubject());
-}
-
-void CqzOLEVDataPort::ClearTerminals() {
-  terminalObserver_.DisconnectAll();
-  terminalPassFailObserver_.DisconnectAll();
-  terminals_.clear();
-}
-
 std::int32_t CqzOLEVDataPort::SubTerminalCount() const {
   return std::int32_t(std::count_if(terminals_.begin(), terminals_.end(),
                                     [](const CqzOLEVDataTerminal* t) { return t->IsInvolved(); }));
 }
 
 bool CqzOLEVDataPort::IsCalculable() const {
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = OwnerModel();
   if (!IsCopied() && model != nullptr && !model->IsIdle()) return false;
   bool any = false;
   for (const CqzOLEVDataTerminal* terminal : terminals_) {
@@ -62,7 +47,7 @@ double CqzOLEVDataPort::GetValue(std::int32_t term) const {
 }
 
 void CqzOLEVDataPort::OnUpdateCalculations() {
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = OwnerModel();
   if (model == nullptr || !model->IsIdle()) return;
   CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
   // The terminals read the analysed errors before they are recalculated.
@@ -94,7 +79,7 @@ void CqzOLEVDataPort::CalculateValues(double minBERforQ, double berThreshold) {
 }
 
 void CqzOLEVDataPort::OnUpdatePassFail() {
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
   lock.GetObject() = model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this);

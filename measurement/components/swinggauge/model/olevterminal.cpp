@@ -10,12 +10,10 @@ CqzOLEVDataTerminal::CqzOLEVDataTerminal(const CqzOLEVDataTerminal& other)
       analysis_(other.analysis_),
       passFail_(other.passFail_.Value()) {}
 
-CqzOLEVMeasModel* CqzOLEVDataTerminal::OlevModel() const { return static_cast<CqzOLEVMeasModel*>(GetOwner()); }
-
 void CqzOLEVDataTerminal::Initalize() {
   CqzLinkedTerminal_t::Initalize();
   ChooseColour(false);
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   colour_.AttachGate(model->GetGatekeeper().GetGate());
   CqzOLEVMeasModelAttributes& attributes = model->GetAttributes();
@@ -25,7 +23,7 @@ void CqzOLEVDataTerminal::Initalize() {
 }
 
 void CqzOLEVDataTerminal::ApplyAnalyzeErrors() {
-  if (CqzOLEVMeasModel* model = OlevModel()) SetDataCategory(model->GetAttributes().GetAnalyzeErrors().Value());
+  if (CqzOLEVMeasModel* model = OwnerModel()) SetDataCategory(model->GetAttributes().GetAnalyzeErrors().Value());
 }
 
 bool CqzOLEVDataTerminal::SetDataCategory(std::int32_t category) {
@@ -68,7 +66,7 @@ bool CqzOLEVDataTerminal::IsCalculable() const {
 }
 
 void CqzOLEVDataTerminal::OnUpdatePassFail() {
-  CqzOLEVMeasModel* model = OlevModel();
+  CqzOLEVMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   passFail_.SetValue(model->GetAttributes().GetPassFailAnalysis().Value().Evaluate(*this));
 }

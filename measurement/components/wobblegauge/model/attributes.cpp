@@ -12,26 +12,6 @@
 #include "wobblegauge/qzSPECJITErrors.h"
 #include "wobblegauge/qzSPECJITTaggedItem.h"
 
-namespace {
-
-// A value read from the stream goes to its subject, which notifies when it changed.
-template <class Value, class Subject>
-HRESULT ReadToSubject(IStream* stream, Subject& subject) {
-  Value value{};
-  const HRESULT result = NqzPersist::Read(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(static_cast<std::decay_t<decltype(subject.Value())>>(value));
-  return result;
-}
-
-HRESULT ReadBoolToSubject(IStream* stream, NqzTools::CqzSimpleSubject<bool>& subject) {
-  bool value = false;
-  const HRESULT result = NqzPersist::ReadBool(stream, value);
-  if (SUCCEEDED(result)) subject.SetValue(value);
-  return result;
-}
-
-}  // namespace
-
 CqzSPECJITMeasModelAttributes::CqzSPECJITMeasModelAttributes()
     : gridColor_(winlite::ColorRef(winlite::GetSysColor(winlite::COLOR_SCROLLBAR))) {
   GetShowGridLines().SetValue(true);
@@ -100,23 +80,19 @@ void CqzSPECJITMeasModelAttributes::SetFreqAxisRangeType(std::int32_t type) {
 HRESULT CqzSPECJITMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, powerMarkerColor_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, freqRangesColor_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, gridColor_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, logScale_.Value());
+    if (SUCCEEDED(result))
+      result = NqzPersist::WriteFields(stream, powerMarkerColor_.Value(), freqRangesColor_.Value(), gridColor_.Value(),
+                                       logScale_.Value());
     if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, noiseThreshold_.Value(), NqzSPECJIT::kFormatterName);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(viewType_.Value()));
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, relativeReferenceFrequency_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBool(stream, swapAxes_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, static_cast<std::int32_t>(displayPowerUnits_.Value()));
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, precision_.Value());
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, topFrequencyCount_.Value());
+    if (SUCCEEDED(result))
+      result = NqzPersist::WriteFields(stream, static_cast<std::int32_t>(viewType_.Value()),
+                                       relativeReferenceFrequency_.Value(), swapAxes_.Value(),
+                                       static_cast<std::int32_t>(displayPowerUnits_.Value()), precision_.Value(),
+                                       topFrequencyCount_.Value());
     if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, limits_.Value(), NqzSPECJIT::kPassFailName);
     if (SUCCEEDED(result)) result = NqzSPECJIT::SaveTagged(stream, freqRanges_.Value(), NqzSPECJIT::kFreqRangesName);
     const sFreqAxisRange& axis = freqAxisRange_.Value();
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, axis.minFrequency);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, axis.maxFrequency);
-    if (SUCCEEDED(result)) result = NqzPersist::Write(stream, axis.rangeType);
+    if (SUCCEEDED(result)) result = NqzPersist::WriteFields(stream, axis.minFrequency, axis.maxFrequency, axis.rangeType);
     return result;
   } catch (...) {
     return E_FAIL;
@@ -129,17 +105,17 @@ HRESULT CqzSPECJITMeasModelAttributes::PersistSave(IStream* stream, BOOL clearDi
 HRESULT CqzSPECJITMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t version) {
   try {
     HRESULT result = CqzMeasModelAttributesBase::PersistLoad(stream, version);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::uint32_t>(stream, powerMarkerColor_);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::uint32_t>(stream, freqRangesColor_);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::uint32_t>(stream, gridColor_);
-    if (SUCCEEDED(result)) result = ReadBoolToSubject(stream, logScale_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, powerMarkerColor_, std::uint32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, freqRangesColor_, std::uint32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, gridColor_, std::uint32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, logScale_);
     if (SUCCEEDED(result)) result = NqzSPECJIT::LoadTagged(stream, noiseThreshold_.Value(), NqzSPECJIT::kFormatterName);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, viewType_);
-    if (SUCCEEDED(result)) result = ReadToSubject<double>(stream, relativeReferenceFrequency_);
-    if (SUCCEEDED(result)) result = ReadBoolToSubject(stream, swapAxes_);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, displayPowerUnits_);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, precision_);
-    if (SUCCEEDED(result)) result = ReadToSubject<std::int32_t>(stream, topFrequencyCount_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, viewType_, std::int32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, relativeReferenceFrequency_, double{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, swapAxes_);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, displayPowerUnits_, std::int32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, precision_, std::int32_t{});
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, topFrequencyCount_, std::int32_t{});
     CqzSPECJITDataPassFailAnalysis limits;
     if (SUCCEEDED(result) && SUCCEEDED(result = NqzSPECJIT::LoadTagged(stream, limits, NqzSPECJIT::kPassFailName)))
       limits_.SetValue(limits);

@@ -19,17 +19,15 @@ CqzSPECJITDataPort::~CqzSPECJITDataPort() {
   logger_.LogFormat(3, "~CqzSPECJITDataPort -- %s", GetDisplayName().c_str());
 }
 
-CqzSPECJITMeasModel* CqzSPECJITDataPort::SpecModel() const { return static_cast<CqzSPECJITMeasModel*>(GetOwner()); }
-
 bool CqzSPECJITDataPort::IsModelRunning() const {
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   return model != nullptr && model->GetRunState().IsRunning();
 }
 
 void CqzSPECJITDataPort::Initalize() {
   logger_.LogFormat(4, "Initalize -- %s", GetDisplayName().c_str());
   CqzColouredPort_t::Initalize();
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   CqzSPECJITMeasModelAttributes& attributes = model->GetAttributes();
   gatekeeperB_.FollowNotify(&attributes.GetPassFailAnalysis());
@@ -107,7 +105,7 @@ NqzTools::CqzNestablePopupMenu* CqzSPECJITDataPort::PopupMenu() {
 
 bool CqzSPECJITDataPort::OnPopupColor() {
   logger_.LogFormat(11, "OnPopupColor -- %s", GetDisplayName().c_str());
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   std::uint32_t colour = 0;
   if (NqzGridRowActions::PickColour(model ? model->GetModelWindow() : nullptr, colour)) SetColor(colour);
   return true;
@@ -126,7 +124,7 @@ void CqzSPECJITDataPort::BuildReducedDataSets(bool full) {
 
 void CqzSPECJITDataPort::OnUpdateCalculations() {
   logger_.LogFormat(11, "OnUpdateCalculations -- %s", GetDisplayName().c_str());
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   if (model == nullptr || IsModelRunning()) return;
   // The terminals' verdicts reach the observers once, after every terminal recalculated.
   NqzTools::CqzSubjectLock<NqzTools::CqzGatekeeper> lock(gatekeeperB_);
@@ -137,7 +135,7 @@ void CqzSPECJITDataPort::OnUpdatePassFail() {
   logger_.LogFormat(11, "OnUpdatePassFail -- %s", GetDisplayName().c_str());
   NqzTools::CqzClassSubjectLock<PassFailSubject> lock(passFail_);
   lock.GetObject().Reset();
-  if (CqzSPECJITMeasModel* model = SpecModel()) {
+  if (CqzSPECJITMeasModel* model = OwnerModel()) {
     CqzSPECJITAnalysisFigures figures;
     figures.isPort = true;
     figures.partOfCalculation = IsPartOfCalculation();
@@ -158,30 +156,18 @@ void CqzSPECJITDataPort::OnUpdatePassFailTerminal() {
   lock.GetObject().overallPass = overall;
 }
 
-HRESULT CqzSPECJITDataPort::PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) {
+HRESULT CqzSPECJITDataPort::SaveFields(IStream* stream, BOOL, std::int32_t) {
   logger_.LogFormat(8, "PersistSave -- %s", GetDisplayName().c_str());
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PersistSave(stream, clearDirty, version);
-    if (SUCCEEDED(result)) result = SaveTerminals(stream);
-    if (SUCCEEDED(result)) result = NqzPersist::WriteBytes(stream, reserved_, kReservedBytes);
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
+  const HRESULT result = SaveTerminals(stream);
+  return SUCCEEDED(result) ? NqzPersist::WriteBytes(stream, reserved_, kReservedBytes) : result;
 }
 
-HRESULT CqzSPECJITDataPort::PersistLoad(IStream* stream, std::int32_t version) {
+HRESULT CqzSPECJITDataPort::LoadFields(IStream* stream, std::int32_t) {
   logger_.LogFormat(8, "PersistLoad -- %s", GetDisplayName().c_str());
-  try {
-    HRESULT result = CqzDataPortBase_t<IqzSPECJITDataAnalysis>::PersistLoad(stream, version);
-    if (SUCCEEDED(result))
-      result = LoadTerminals(stream, [this](CqzSPECJITDataTerminal* terminal) { AddTerminal(terminal); });
-    if (SUCCEEDED(result)) result = NqzPersist::ReadBytes(stream, reserved_, kReservedBytes);
-    if (FAILED(result)) return result;
-    BuildReducedDataSets(true);
-    OnUpdateCalculations();
-    return S_OK;
-  } catch (...) {
-    return E_FAIL;
-  }
+  HRESULT result = LoadTerminals(stream, [this](CqzSPECJITDataTerminal* terminal) { AddTerminal(terminal); });
+  if (SUCCEEDED(result)) result = NqzPersist::ReadBytes(stream, reserved_, kReservedBytes);
+  if (FAILED(result)) return result;
+  BuildReducedDataSets(true);
+  OnUpdateCalculations();
+  return S_OK;
 }

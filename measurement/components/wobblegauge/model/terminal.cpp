@@ -23,12 +23,8 @@ CqzSPECJITDataTerminal::~CqzSPECJITDataTerminal() {
   logger_.LogFormat(3, "~CqzSPECJITDataTerminal -- %s", GetDisplayName().c_str());
 }
 
-CqzSPECJITMeasModel* CqzSPECJITDataTerminal::SpecModel() const {
-  return static_cast<CqzSPECJITMeasModel*>(GetOwner());
-}
-
 winlite::HWND CqzSPECJITDataTerminal::ModelWindow() const {
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   return model != nullptr ? model->GetModelWindow() : nullptr;
 }
 
@@ -37,7 +33,7 @@ void CqzSPECJITDataTerminal::Initalize() {
   CqzLinkedTerminal_t::Initalize();
   data_.ReserveFreqRangeData();
   ChooseColour(true);
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   colour_.AttachGate(model->GetGatekeeper().GetGate());
   CqzSPECJITMeasModelAttributes& attributes = model->GetAttributes();
@@ -92,7 +88,7 @@ bool CqzSPECJITDataTerminal::DataClear() {
 }
 
 double CqzSPECJITDataTerminal::GetFreqRangeValue(std::int32_t range) const {
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   if (model == nullptr || range < 0 || static_cast<std::size_t>(range) >= data_.values.freqRanges.size()) return 0.0;
   const CqzSPECJITFreqRangeAttributes& ranges = model->GetAttributes().GetFreqRanges().Value();
   if (range >= ranges.GetCount()) return 0.0;
@@ -106,7 +102,7 @@ double CqzSPECJITDataTerminal::GetFreqRangeValue(std::int32_t range) const {
 
 void CqzSPECJITDataTerminal::CalculateValues(double threshold) {
   logger_.LogFormat(11, "CalculateValues -- %s", GetDisplayName().c_str());
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   const mfclite::CWaitCursor wait;
   CqzSPECJITMeasModelAttributes& attributes = model->GetAttributes();
@@ -117,7 +113,7 @@ void CqzSPECJITDataTerminal::CalculateValues(double threshold) {
 }
 
 void CqzSPECJITDataTerminal::UpdateFreqRangeValues() {
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   CqzSPECJITMeasModelAttributes& attributes = model->GetAttributes();
   NqzSPECJIT::UpdateFreqRangeValues(data_.spectrum, sets_.cellSet, attributes.GetFreqRanges().Value(),
@@ -125,14 +121,14 @@ void CqzSPECJITDataTerminal::UpdateFreqRangeValues() {
 }
 
 void CqzSPECJITDataTerminal::BuildReducedDataSets(bool full) {
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   sets_.Build(data_.spectrum, model->GetAttributes().GetFreqAxisRangeSubject().Value(), full, GetPortId(),
               GetTerminalId(), model);
 }
 
 void CqzSPECJITDataTerminal::OnZoomChanged() {
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   const sFreqAxisRange& axis = model->GetAttributes().GetFreqAxisRangeSubject().Value();
   if (axis.rangeType == AFT_ZoomMinMax &&
@@ -141,7 +137,7 @@ void CqzSPECJITDataTerminal::OnZoomChanged() {
 }
 
 void CqzSPECJITDataTerminal::OnRunningChanged() {
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   if (model != nullptr && model->GetRunState().IsRunning()) sets_.cache.Invalidate();
 }
 
@@ -151,7 +147,7 @@ void CqzSPECJITDataTerminal::OnUpdatePassFail() {
 }
 
 void CqzSPECJITDataTerminal::EvaluatePassFail() {
-  CqzSPECJITMeasModel* model = SpecModel();
+  CqzSPECJITMeasModel* model = OwnerModel();
   if (model == nullptr) return;
   CqzSPECJITAnalysisFigures figures;
   figures.partOfCalculation = IsPartOfCalculation();
@@ -192,10 +188,10 @@ HRESULT CqzSPECJITDataTerminal::PersistSave(IStream* stream, BOOL clearDirty, st
   try {
     HRESULT result = CqzDataTerminalBase_t<IqzSPECJITDataAnalysis>::PersistSave(stream, clearDirty, version);
     logger_.LogFormat(11, "Data points %d", static_cast<int>(data_.spectrum.points.size()));
-    if (SUCCEEDED(result)) result = data_.Save(stream, colour_.Value(), GetPortId(), GetTerminalId(), SpecModel());
+    if (SUCCEEDED(result)) result = data_.Save(stream, colour_.Value(), GetPortId(), GetTerminalId(), OwnerModel());
     return result;
   } catch (...) {
-    if (CqzSPECJITMeasModel* model = SpecModel()) model->SetLastMeasError(E_FAIL, std::strerror(errno));
+    if (CqzSPECJITMeasModel* model = OwnerModel()) model->SetLastMeasError(E_FAIL, std::strerror(errno));
     return E_FAIL;
   }
 }
@@ -209,7 +205,7 @@ HRESULT CqzSPECJITDataTerminal::PersistLoad(IStream* stream, std::int32_t versio
     sets_.Clear();
     sets_.cache.Invalidate();
     std::uint32_t colour = colour_.Value();
-    result = data_.Load(stream, colour, GetPortId(), GetTerminalId(), SpecModel());
+    result = data_.Load(stream, colour, GetPortId(), GetTerminalId(), OwnerModel());
     colour_.SetValue(colour);
     logger_.LogFormat(11, "Data points %d", static_cast<int>(data_.spectrum.points.size()));
     return result;

@@ -8,24 +8,23 @@
 
 #include "errgauge/qzBERDataAnalysis.h"
 #include "qzframework/model/qzColouredPort.h"
+#include "qzframework/model/qzFollowingPort.h"
 #include "qzObserver.h"
 
 class CqzBERDataMgr;
 class CqzBERDataTerminal;
 class CqzBERMeasModel;
 
-class CqzBERDataPort : public CqzColouredPort_t<IqzBERDataAnalysis, CqzBERDataMgr, CqzBERDataTerminal> {
+class CqzBERDataPort
+    : public CqzFollowingPort_t<CqzColouredPort_t<IqzBERDataAnalysis, CqzBERDataMgr, CqzBERDataTerminal>, CqzBERDataPort,
+                                IqzBERDataAnalysis, &IqzBERDataAnalysis::GetPassFailSubject, true> {
  public:
   static constexpr const char* kClassName = "CqzBERDataPort";
 
-  using CqzColouredPort_t::CqzColouredPort_t;
+  using CqzFollowingPort_t::CqzFollowingPort_t;
   // Values, verdict and colour come along; terminals are attached by the copier.
   CqzBERDataPort(const CqzBERDataPort& other);
 
-  // After the shared part: the terminal count and (port id, terminal id) pairs, calculable, the
-  // actual and the accumulated point as items.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsCalculable() const override { return calculable_; }
 
   void ResetCalculations(bool doThrow) override;
@@ -35,23 +34,24 @@ class CqzBERDataPort : public CqzColouredPort_t<IqzBERDataAnalysis, CqzBERDataMg
   PassFailSubject& GetPassFailSubject() override { return passFail_; }
 
   void Initalize() override;
-  void AddTerminal(CqzBERDataTerminal* terminal);
-  void ClearTerminals();
   // The involved terminals, in list order.
   std::list<CqzBERDataTerminal*> InvolvedTerminals() const;
   // The newest intervals of the terminals in the calculation summed while each is calculable,
   // and their accumulations.
   void CalculatePortValues();
+  void OnTerminalsChanged() { CalculatePortValues(); }
   void OnUpdatePassFail();
   void OnUpdatePassFailTerminal();
 
  private:
-  CqzBERMeasModel* BerModel() const;
+  // After the shared part: the terminal count and (port id, terminal id) pairs, calculable, the
+  // actual and the accumulated point as items.
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+
 
   NqzTools::CqzObserverImpl<CqzBERDataPort> calculationObserver_{this, &CqzBERDataPort::CalculatePortValues};
-  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalObserver_{this, &CqzBERDataPort::CalculatePortValues};
   NqzTools::CqzObserverImpl<CqzBERDataPort> passFailObserver_{this, &CqzBERDataPort::OnUpdatePassFail};
-  NqzTools::CqzObserverImpl<CqzBERDataPort> terminalPassFailObserver_{this, &CqzBERDataPort::OnUpdatePassFailTerminal};
   bool calculable_ = false;
   CqzBERDataPoint actual_;
   CqzBERDataPoint accumulated_;

@@ -22,10 +22,6 @@ class CqzBERDataTerminal : public CqzLinkedTerminal_t<IqzBERDataAnalysis, CqzBER
   // Points, totals, verdict and colour come along; observers are wired afresh by Initalize.
   CqzBERDataTerminal(const CqzBERDataTerminal& other);
 
-  // After the shared part: the point count and points, has data, the accumulated point as an
-  // item, the colour.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsCalculable() const override { return hasData_ && IsPartOfCalculation(); }
   bool IsEmpty() const override { return !hasData_; }
 
@@ -48,7 +44,13 @@ class CqzBERDataTerminal : public CqzLinkedTerminal_t<IqzBERDataAnalysis, CqzBER
   void OnUpdatePassFail();
 
  private:
-  CqzBERMeasModel* BerModel() const;
+  // After the shared part: the point count and points, has data, the accumulated point as an
+  // item, the colour.
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+  // Loaded or not, the calculations are told.
+  void AfterLoad(HRESULT) override { NotifyCalculationsUpdated(); }
+
   void UpdateDataCategory();
 
   std::vector<CqzBERDataPoint> points_;

@@ -54,9 +54,6 @@ class CqzBERMeasModel : public CqzComponentModel_t<CqzBERMeasModel, CqzBERModelT
   // The window that owns dialogs and the viewer: none without a control window.
   winlite::HWND GetWindow() const { return nullptr; }
 
-  // The graph factory the graph's library gives (none: the drawing window draws nothing).
-  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
-  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
   CLSID GetClassId() override;
 
  private:

@@ -52,6 +52,7 @@ class CqzDataMgrBase {
 template <class Mgr, class Model, class Port, class Terminal>
 class CqzDataMgrBase_t : public CqzDataMgrBase, public NqzTools::CqzModelLinkageImpl<Model> {
  public:
+  using ModelType = Model;
   static constexpr std::size_t kColours = 16;
 
   CqzDataMgrBase_t() {

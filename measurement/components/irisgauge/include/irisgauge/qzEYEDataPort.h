@@ -8,6 +8,7 @@
 
 #include "irisgauge/qzEYEDataAnalysis.h"
 #include "qzframework/model/qzColouredPort.h"
+#include "qzframework/model/qzFollowingPort.h"
 #include "qzObserver.h"
 #include "qzframework/graphics/qzOptionalBound.h"
 #include "qzcommon/qzLogger.h"
@@ -16,18 +17,19 @@ class CqzEYEDataMgr;
 class CqzEYEDataTerminal;
 class CqzEYEMeasModel;
 
-class CqzEYEDataPort : public CqzColouredPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr, CqzEYEDataTerminal, 0u> {
+class CqzEYEDataPort
+    : public CqzFollowingPort_t<CqzColouredPort_t<IqzEYEDataAnalysis, CqzEYEDataMgr, CqzEYEDataTerminal, 0u>,
+                                CqzEYEDataPort, IqzEYEDataAnalysis, &IqzEYEDataAnalysis::GetPassFailResultsSubject,
+                                true> {
  public:
   static constexpr const char* kClassName = "CqzEYEDataPort";
   // Bytes of the persisted result block.
   static constexpr std::uint32_t kResultBlockSize = 136;
 
-  using CqzColouredPort_t::CqzColouredPort_t;
+  using CqzFollowingPort_t::CqzFollowingPort_t;
   // Results come along, terminals not: the copy starts with none and fresh observers.
   CqzEYEDataPort(const CqzEYEDataPort& other);
 
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsCalculable() const override { return allCalculable_; }
 
   double GetTimeEyeOpening() const override { return timeEnd_.value - timeStart_.value; }
@@ -41,24 +43,23 @@ class CqzEYEDataPort : public CqzColouredPort_t<IqzEYEDataAnalysis, CqzEYEDataMg
   bool OnPopupColor() override;
 
   void Initalize() override;
-  void AddTerminal(CqzEYEDataTerminal* terminal);
-  void ClearTerminals();
   std::int32_t GetInvolvedTerminalCount() const;
   // The common contour box and openings of the terminals taking part; their clock offsets.
   void UpdateCalculations();
+  void OnTerminalsChanged() { UpdateCalculations(); }
   void OnUpdatePassFail();
   void OnUpdatePassFailTerminal();
 
  private:
-  CqzEYEMeasModel* EyeModel() const;
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+
   void ResetContour();
   void ResetOpenings();
   template <class Visit>
   void ForEachBound(Visit visit);
 
   NqzTools::CqzObserverImpl<CqzEYEDataPort> portObserver_{this, &CqzEYEDataPort::UpdateCalculations};
-  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalObserver_{this, &CqzEYEDataPort::UpdateCalculations};
-  NqzTools::CqzObserverImpl<CqzEYEDataPort> terminalPassFailObserver_{this, &CqzEYEDataPort::OnUpdatePassFailTerminal};
   NqzTools::CqzObserverImpl<CqzEYEDataPort> passFailObserver_{this, &CqzEYEDataPort::OnUpdatePassFail};
   bool allCalculable_ = false;
   bool allValid_ = false;

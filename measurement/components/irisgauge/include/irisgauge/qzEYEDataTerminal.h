@@ -29,8 +29,6 @@ class CqzEYEDataTerminal : public CqzLinkedTerminal_t<IqzEYEDataAnalysis, CqzEYE
   CqzEYEDataTerminal(const CqzEYEDataTerminal& other);
   ~CqzEYEDataTerminal() override;
 
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsCalculable() const override;
   bool IsEmpty() const override { return points_.empty(); }
   bool IsShown() const override;
@@ -72,7 +70,9 @@ class CqzEYEDataTerminal : public CqzLinkedTerminal_t<IqzEYEDataAnalysis, CqzEYE
   const CqzEYEOpeningResults& GetResults() const { return results_; }
 
  private:
-  CqzEYEMeasModel* EyeModel() const;
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+
   void Reindex();
   void ApplyAnalyzeErrors();
 

@@ -30,9 +30,6 @@ class CqzEYEMeasModel : public CqzComponentModel_t<CqzEYEMeasModel, CqzEYEModelT
   explicit CqzEYEMeasModel(const QzPlatformCalls& calls = RigapiCalls(), const QzEyeCalls& eye = RigapiEyeCalls());
   ~CqzEYEMeasModel() override;
 
-  // The eye graph's factory, given once by the library that builds the graph; null: no graph.
-  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
-  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
 
   CqzPlugNPlayState& GetRunState() { return GetPlugNPlayState(); }
 

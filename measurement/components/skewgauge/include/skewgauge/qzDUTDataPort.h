@@ -9,13 +9,14 @@
 #include "qzGate.h"
 #include "qzModelLinkage.h"
 #include "qzObserver.h"
+#include "qzframework/persist/qzExtendedRecord.h"
 #include "skewgauge/qzDUTDataAnalysis.h"
 
 class CqzDUTDataMgr;
 class CqzDUTDataTerminal;
 class CqzDUTMeasModel;
 
-class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
+class CqzDUTDataPort : public CqzExtendedRecord_t<CqzDataPortBase_t<IqzDUTDataAnalysis>>,
                        public IqzDUTDataMetaAnalysis,
                        public NqzTools::CqzModelLinkageImpl<CqzDUTDataMgr> {
  public:
@@ -27,9 +28,6 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   // Figures, verdicts and colour come along; terminals are attached by the copier.
   CqzDUTDataPort(const CqzDUTDataPort& other);
 
-  // After the shared part: the terminals by ids, the clock terminal's ids (or -1, -1), the block.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   // Live data: false while a run goes on; else every calculation terminal calculable.
   bool IsCalculable() const override;
   bool IsEmpty() const override { return GetCalculationTerminals().empty(); }
@@ -107,6 +105,10 @@ class CqzDUTDataPort : public CqzDataPortBase_t<IqzDUTDataAnalysis>,
   bool OnPopupColor();
 
  private:
+  // After the shared part: the terminals by ids, the clock terminal's ids (or -1, -1), the block.
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+
   CqzDUTMeasModel* DutModel() const;
   void WriteBlock(unsigned char (&block)[kBlockSize]) const;
   void ReadBlock(const unsigned char (&block)[kBlockSize]);

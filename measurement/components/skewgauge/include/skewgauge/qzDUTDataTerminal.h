@@ -26,10 +26,6 @@ class CqzDUTDataTerminal : public CqzLinkedTerminal_t<IqzDUTDataAnalysis, CqzDUT
   // Points, figures, verdicts and clock role come along; observers are wired afresh by Initalize.
   CqzDUTDataTerminal(const CqzDUTDataTerminal& other);
 
-  // After the shared part: the point count, the points (49 bytes each), the calculation block,
-  // colour, clock edge, clock counter and the clock-warning flag.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsCalculable() const override;
   bool IsEmpty() const override { return analysis_.Points().empty(); }
   bool IsPartOfCalculation() const override;
@@ -112,7 +108,11 @@ class CqzDUTDataTerminal : public CqzLinkedTerminal_t<IqzDUTDataAnalysis, CqzDUT
   NqzTools::CqzSimpleSubject<std::int32_t>& GetClockCounterSubject() { return clockCounter_; }
 
  private:
-  CqzDUTMeasModel* DutModel() const;
+  // After the shared part: the point count, the points (49 bytes each), the calculation block,
+  // colour, clock edge, clock counter and the clock-warning flag.
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+
   double Period() const;
   void ApplyAnalyzeErrors();
   void WarnLooksLikeClock();

@@ -35,9 +35,6 @@ class CqzDUTMeasModel : public CqzComponentModel_t<CqzDUTMeasModel, CqzDUTModelT
   CLSID GetClassId() override;
   // Message boxes that bring no caption show the component's name.
   std::string GetDefaultCaption() override { return "skewgauge"; }
-  // The graph factory is given by the graph's library; none until then.
-  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
-  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
 
   // Any failure is E_FAIL; the sets read whole before it stay.
   HRESULT PasteData() override;

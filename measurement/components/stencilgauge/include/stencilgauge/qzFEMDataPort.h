@@ -8,23 +8,23 @@
 
 #include "qzObserver.h"
 #include "stencilgauge/qzFEMDataAnalysis.h"
+#include "qzframework/model/qzFollowingPort.h"
 #include "qzframework/model/qzLinkedPort.h"
 
 class CqzFEMDataMgr;
 class CqzFEMDataTerminal;
 class CqzFEMMeasModel;
 
-class CqzFEMDataPort : public CqzLinkedPort_t<IqzFEMDataAnalysis, CqzFEMDataMgr, CqzFEMDataTerminal> {
+class CqzFEMDataPort
+    : public CqzFollowingPort_t<CqzLinkedPort_t<IqzFEMDataAnalysis, CqzFEMDataMgr, CqzFEMDataTerminal>, CqzFEMDataPort,
+                                IqzFEMDataAnalysis, &IqzFEMDataAnalysis::GetPassFailResults, false> {
  public:
   static constexpr const char* kClassName = "CqzFEMDataPort";
 
-  using CqzLinkedPort_t::CqzLinkedPort_t;
+  using CqzFollowingPort_t::CqzFollowingPort_t;
   // Verdicts come along; terminals are attached by the copier.
   CqzFEMDataPort(const CqzFEMDataPort& other);
 
-  // After the shared part: the terminal count, (port id, terminal id) pairs, a spare byte.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   // A port has no values of its own.
   bool IsCalculable() const override { return false; }
 
@@ -38,20 +38,19 @@ class CqzFEMDataPort : public CqzLinkedPort_t<IqzFEMDataAnalysis, CqzFEMDataMgr,
   void SetColor(std::uint32_t colour) override;
 
   void Initalize() override;
-  // Appends the terminal and follows its part in the calculation and its verdicts.
-  void AttachTerminal(CqzFEMDataTerminal* terminal);
-  // The data manager's name for AttachTerminal.
-  void AddTerminal(CqzFEMDataTerminal* terminal) { AttachTerminal(terminal); }
-  void ClearTerminals();
+  // A terminal joining or leaving the calculation changes the port's calculations.
+  void OnTerminalsChanged() { NotifyCalculationsUpdated(); }
   void OnUpdatePassFail();
   // The terminals in the calculation combined in list order until the first that fails.
   void OnUpdatePassFailTerminal();
 
  private:
-  CqzFEMMeasModel* FemModel() const;
+  // After the shared part: the terminal count, (port id, terminal id) pairs, a spare byte.
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+
 
   NqzTools::CqzObserverImpl<CqzFEMDataPort> calculationObserver_{this, &CqzFEMDataPort::NotifyCalculationsUpdated};
   NqzTools::CqzObserverImpl<CqzFEMDataPort> passFailObserver_{this, &CqzFEMDataPort::OnUpdatePassFail};
-  NqzTools::CqzObserverImpl<CqzFEMDataPort> terminalPassFailObserver_{this, &CqzFEMDataPort::OnUpdatePassFailTerminal};
   PassFailSubject passFail_;
 };

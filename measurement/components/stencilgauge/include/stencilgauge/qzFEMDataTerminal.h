@@ -22,10 +22,6 @@ class CqzFEMDataTerminal : public CqzLinkedTerminal_t<IqzFEMDataAnalysis, CqzFEM
   // Points, verdicts and colour come along; observers are wired afresh by Initalize.
   CqzFEMDataTerminal(const CqzFEMDataTerminal& other);
 
-  // After the shared part: the point count, each point's flag byte and record, the colour and
-  // a spare byte.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsEmpty() const override { return points_.empty(); }
 
   double GetPointThreshold(std::int32_t index) const override { return points_[std::size_t(index)].GetThreshold(); }
@@ -48,7 +44,13 @@ class CqzFEMDataTerminal : public CqzLinkedTerminal_t<IqzFEMDataAnalysis, CqzFEM
   const std::vector<CqzFEMDataPoint>& GetPoints() const { return points_; }
 
  private:
-  CqzFEMMeasModel* FemModel() const;
+  // After the shared part: the point count, each point's flag byte and record, the colour and
+  // a spare byte.
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+  // Loaded or not, the observers of the data are told.
+  void AfterLoad(HRESULT) override { NotifyDataUpdated(); }
+
   void OnErrorKindChanged();
   void OnCalculationInput();
 

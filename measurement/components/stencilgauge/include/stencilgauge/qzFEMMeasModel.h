@@ -61,9 +61,6 @@ class CqzFEMMeasModel : public CqzComponentModel_t<CqzFEMMeasModel, CqzFEMModelT
   HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override { return GetDataMgr().ExportSample(archive); }
   winlite::HWND GetWindow() const { return nullptr; }
 
-  // The graph factory the graph's library gives (none without one).
-  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
-  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
 
   // The component's message of the code in front of the text.
   void SetLastError(std::int32_t code, const std::string& text) override;

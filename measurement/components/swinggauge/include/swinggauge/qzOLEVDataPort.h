@@ -9,23 +9,24 @@
 #include "qzObserver.h"
 #include "swinggauge/qzOLEVDataAnalysis.h"
 #include "qzframework/model/qzColouredPort.h"
+#include "qzframework/model/qzFollowingPort.h"
 #include "swinggauge/qzOLEVLevelAnalysis.h"
 
 class CqzOLEVDataMgr;
 class CqzOLEVDataTerminal;
 class CqzOLEVMeasModel;
 
-class CqzOLEVDataPort : public CqzColouredPort_t<IqzOLEVDataAnalysis, CqzOLEVDataMgr, CqzOLEVDataTerminal> {
+class CqzOLEVDataPort
+    : public CqzFollowingPort_t<CqzColouredPort_t<IqzOLEVDataAnalysis, CqzOLEVDataMgr, CqzOLEVDataTerminal>,
+                                CqzOLEVDataPort, IqzOLEVDataAnalysis, &IqzOLEVDataAnalysis::GetPassFailResultsSubject,
+                                false> {
  public:
   static constexpr const char* kClassName = "CqzOLEVDataPort";
 
-  using CqzColouredPort_t::CqzColouredPort_t;
+  using CqzFollowingPort_t::CqzFollowingPort_t;
   // Values, verdict and colour come along; terminals are attached by the copier.
   CqzOLEVDataPort(const CqzOLEVDataPort& other);
 
-  // After the shared part: the 232-byte values block and the colour.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   // Live data: false while a run goes on; else every terminal in the calculation calculable.
   bool IsCalculable() const override;
 
@@ -39,11 +40,10 @@ class CqzOLEVDataPort : public CqzColouredPort_t<IqzOLEVDataAnalysis, CqzOLEVDat
   PassFailSubject& GetPassFailResultsSubject() override { return passFail_; }
 
   void Initalize() override;
-  void AddTerminal(CqzOLEVDataTerminal* terminal);
-  void ClearTerminals();
   std::int32_t SubTerminalCount() const;
   // While idle, recalculates with the model's BER threshold and minimum BER for Q.
   void OnUpdateCalculations();
+  void OnTerminalsChanged() { OnUpdateCalculations(); }
   void OnUpdatePassFail();
   void OnUpdatePassFailTerminal();
   // "Part of C&alculation", "Color...", "&Copy Port", "&Paste".
@@ -52,12 +52,13 @@ class CqzOLEVDataPort : public CqzColouredPort_t<IqzOLEVDataAnalysis, CqzOLEVDat
   bool OnPopupColor();
 
  private:
-  CqzOLEVMeasModel* OlevModel() const;
+  // After the shared part: the 232-byte values block and the colour.
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+
 
   NqzTools::CqzObserverImpl<CqzOLEVDataPort> settingsObserver_{this, &CqzOLEVDataPort::OnUpdateCalculations};
-  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalObserver_{this, &CqzOLEVDataPort::OnUpdateCalculations};
   NqzTools::CqzObserverImpl<CqzOLEVDataPort> passFailObserver_{this, &CqzOLEVDataPort::OnUpdatePassFail};
-  NqzTools::CqzObserverImpl<CqzOLEVDataPort> terminalPassFailObserver_{this, &CqzOLEVDataPort::OnUpdatePassFailTerminal};
   LevelAnalysisValues values_;
   PassFailSubject passFail_;
   NqzDataAnalysis::MenuItem<CqzOLEVDataPort> colourItem_{"Color..."};

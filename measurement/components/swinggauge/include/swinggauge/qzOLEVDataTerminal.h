@@ -23,9 +23,6 @@ class CqzOLEVDataTerminal : public CqzLinkedTerminal_t<IqzOLEVDataAnalysis, CqzO
   // Points, results and colour come along; observers are wired afresh by Initalize.
   CqzOLEVDataTerminal(const CqzOLEVDataTerminal& other);
 
-  // After the shared part: the point count, the points, the 232-byte results block, the colour.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   bool IsCalculable() const override;
   bool IsEmpty() const override { return analysis_.Points().empty(); }
 
@@ -57,7 +54,10 @@ class CqzOLEVDataTerminal : public CqzLinkedTerminal_t<IqzOLEVDataAnalysis, CqzO
   const CqzOLEVLevelAnalysis& GetAnalysis() const { return analysis_; }
 
  private:
-  CqzOLEVMeasModel* OlevModel() const;
+  // After the shared part: the point count, the points, the 232-byte results block, the colour.
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+
   void ApplyAnalyzeErrors();
 
   CqzOLEVLevelAnalysis analysis_;

@@ -35,9 +35,6 @@ class CqzOLEVMeasModel : public CqzComponentModel_t<CqzOLEVMeasModel, CqzOLEVMod
   // The caption of a message box that names none: the component's name.
   std::string GetDefaultCaption() override { return "swinggauge"; }
   CLSID GetClassId() override;
-  // The graph's library gives the factory of the graph window (none: no graph).
-  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
-  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
   // The live data as delimited text, and its header and titles as the format example.
   HRESULT ExportDataToArchive(mfclite::CArchive& archive) override;
   HRESULT ExportDataFormatSample(mfclite::CArchive& archive) override;

@@ -26,10 +26,6 @@ class CqzSPECJITDataPort : public CqzColouredPort_t<IqzSPECJITDataAnalysis, CqzS
   CqzSPECJITDataPort(const CqzSPECJITDataPort& other);
   ~CqzSPECJITDataPort() override;
 
-  // The terminals' id pairs and the reserved bytes after the shared fields; loading adds the
-  // terminals the manager holds (others are skipped), rebuilds and recalculates.
-  HRESULT PersistLoad(IStream* stream, std::int32_t version) override;
-  HRESULT PersistSave(IStream* stream, BOOL clearDirty, std::int32_t version) override;
   // False for a live port while the model runs; else some terminal calculates and all can.
   bool IsCalculable() const override { return CalculationsValid(); }
   bool CalculationsValid() const;
@@ -67,7 +63,11 @@ class CqzSPECJITDataPort : public CqzColouredPort_t<IqzSPECJITDataAnalysis, CqzS
   void OnUpdatePassFailTerminal();
 
  private:
-  CqzSPECJITMeasModel* SpecModel() const;
+  // The terminals' id pairs and the reserved bytes after the shared fields; loading adds the
+  // terminals the manager holds (others are skipped), rebuilds and recalculates.
+  HRESULT SaveFields(IStream* stream, BOOL clearDirty, std::int32_t version) override;
+  HRESULT LoadFields(IStream* stream, std::int32_t version) override;
+
   bool IsModelRunning() const;
 
   // B holds the port's and its terminals' calculation and verdict notices while the limits notify

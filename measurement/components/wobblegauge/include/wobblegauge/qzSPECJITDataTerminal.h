@@ -71,7 +71,6 @@ class CqzSPECJITDataTerminal : public CqzLinkedTerminal_t<IqzSPECJITDataAnalysis
   double GetPowerAboveThreshold() const { return data_.values.powerAboveThreshold; }
 
  private:
-  CqzSPECJITMeasModel* SpecModel() const;
   // Owns the colour dialog and captures the mouse while the record is stored or read.
   winlite::HWND ModelWindow() const;
   void EvaluatePassFail();

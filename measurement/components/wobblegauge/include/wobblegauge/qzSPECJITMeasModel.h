@@ -53,9 +53,6 @@ class CqzSPECJITMeasModel : public CqzComponentModel_t<CqzSPECJITMeasModel, CqzS
   // without the control's window.
   virtual winlite::HWND GetModelWindow() { return nullptr; }
 
-  // The graph's library gives the factory of the model's graph; none until it does.
-  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
-  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
 
   // A failure of copy or paste becomes the last error and is shown in a box ("CopyData to
   // Clipboard Error", "PasteData from Clipboard Error").

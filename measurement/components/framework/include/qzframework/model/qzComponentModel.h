@@ -93,6 +93,10 @@ class CqzComponentModel_t : public CqzMeasModelBase, public CqzWindowlessSetupHo
   // Where the control stores itself (not owned).
   IUnknown** GetControlSlot() { return &control_; }
   bool HasMeasuredData() override { return parts_->dataMgr.HasData(); }
+  // The factory of the graph window that the graph's library gives the component's controls;
+  // none until it does, and then the drawing window draws nothing.
+  static void SetGraphFactory(IqzGLDrawGraphSupportFactory* factory);
+  IqzGLDrawGraphSupportFactory* GetGraphFactory() override;
 
   // Copy and paste of the marked data under kClipboardFormat; copying does nothing while a
   // measurement runs.

@@ -2,6 +2,8 @@
 // component includes it in one source and instantiates its model's base there
 #pragma once
 
+#include <atomic>
+
 #include "qzframework/model/qzComponentModel.h"
 #include "qzframework/persist/qzCopiedData.h"
 #include "qzframework/persist/qzModelParts.h"
@@ -25,6 +27,27 @@ HRESULT CqzComponentModel_t<Model, Types, PartsPack>::PersistLoad(IStream* strea
   return PersistLoadWithParts(
       stream, version, [&] { return NqzModelParts::Load(Self(), stream, version, StreamParts()); },
       [&] { return Self().AfterLoad(); });
+}
+
+namespace NqzModelParts {
+
+// One per component model; the graph's library sets it while controls may read it.
+template <class Model>
+std::atomic<IqzGLDrawGraphSupportFactory*>& GraphFactoryOf() {
+  static std::atomic<IqzGLDrawGraphSupportFactory*> factory{nullptr};
+  return factory;
+}
+
+}  // namespace NqzModelParts
+
+template <class Model, class Types, class PartsPack>
+void CqzComponentModel_t<Model, Types, PartsPack>::SetGraphFactory(IqzGLDrawGraphSupportFactory* factory) {
+  NqzModelParts::GraphFactoryOf<Model>() = factory;
+}
+
+template <class Model, class Types, class PartsPack>
+IqzGLDrawGraphSupportFactory* CqzComponentModel_t<Model, Types, PartsPack>::GetGraphFactory() {
+  return NqzModelParts::GraphFactoryOf<Model>();
 }
 
 template <class Model, class Types, class PartsPack>

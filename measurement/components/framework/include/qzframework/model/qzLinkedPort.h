@@ -10,17 +10,22 @@
 
 #include "qzModelLinkage.h"
 #include "qzframework/analysis/qzDataAnalysis.h"
+#include "qzframework/persist/qzExtendedRecord.h"
 #include "qzframework/persist/qzStoredLists.h"
 
 // Terminal must be complete where the port's constructors are compiled. The terminals are the
-// manager's; a copy starts without any, the copier attaches them.
+// manager's; a copy starts without any, the copier attaches them. The port's record is the shared
+// part followed by its own fields.
 template <class Interface, class Mgr, class Terminal>
-class CqzLinkedPort_t : public CqzDataPortBase_t<Interface>, public NqzTools::CqzModelLinkageImpl<Mgr> {
+class CqzLinkedPort_t : public CqzExtendedRecord_t<CqzDataPortBase_t<Interface>>,
+                        public NqzTools::CqzModelLinkageImpl<Mgr> {
  public:
+  using TerminalType = Terminal;
+
   CqzLinkedPort_t(const std::string& name, std::int32_t portId, CqzMeasModelBase* owner)
-      : CqzDataPortBase_t<Interface>(name, portId, owner) {}
+      : CqzExtendedRecord_t<CqzDataPortBase_t<Interface>>(name, portId, owner) {}
   CqzLinkedPort_t(const CqzLinkedPort_t& other)
-      : CqzDataPortBase_t<Interface>(other), NqzTools::CqzModelLinkageImpl<Mgr>(other) {}
+      : CqzExtendedRecord_t<CqzDataPortBase_t<Interface>>(other), NqzTools::CqzModelLinkageImpl<Mgr>(other) {}
 
   const std::list<Terminal*>& GetTerminalList() const { return terminals_; }
   // No terminal of the port takes part in the calculation.
@@ -42,6 +47,8 @@ class CqzLinkedPort_t : public CqzDataPortBase_t<Interface>, public NqzTools::Cq
   }
 
  protected:
+  // The component's model that owns the port; Mgr must be complete where it is called.
+  auto* OwnerModel() const { return static_cast<typename Mgr::ModelType*>(this->GetOwner()); }
   // The terminals as a count and their (port id, terminal id) pairs.
   HRESULT SaveTerminals(IStream* stream) const { return NqzPersist::SaveTerminalIds(stream, terminals_); }
   // attach(terminal) takes each stored terminal the manager holds; the others are skipped.

@@ -9,21 +9,23 @@
 #include "qzModelLinkage.h"
 #include "qzSubject.h"
 #include "qzframework/analysis/qzDataAnalysis.h"
+#include "qzframework/persist/qzExtendedRecord.h"
 
 // Mgr gives GetPort(id) (a port with IsMarkedForCopy(), SetMarkedForCopy(value, recursive) and
 // GetColor()), GetPortCount() and NextColour(); it must be complete where the terminal's
-// constructors are compiled.
+// constructors are compiled. The terminal's record is the shared part followed by its own fields.
 template <class Interface, class Mgr>
-class CqzLinkedTerminal_t : public CqzDataTerminalBase_t<Interface>, public NqzTools::CqzModelLinkageImpl<Mgr> {
+class CqzLinkedTerminal_t : public CqzExtendedRecord_t<CqzDataTerminalBase_t<Interface>>,
+                            public NqzTools::CqzModelLinkageImpl<Mgr> {
  public:
   // A trace colour not assigned yet.
   static constexpr std::uint32_t kNoColour = 0xff000000u;
 
   CqzLinkedTerminal_t(const std::string& name, std::int32_t portId, std::int32_t terminalId, CqzMeasModelBase* owner)
-      : CqzDataTerminalBase_t<Interface>(name, portId, terminalId, owner) {}
+      : CqzExtendedRecord_t<CqzDataTerminalBase_t<Interface>>(name, portId, terminalId, owner) {}
   // The colour comes along.
   CqzLinkedTerminal_t(const CqzLinkedTerminal_t& other)
-      : CqzDataTerminalBase_t<Interface>(other),
+      : CqzExtendedRecord_t<CqzDataTerminalBase_t<Interface>>(other),
         NqzTools::CqzModelLinkageImpl<Mgr>(other),
         colour_(other.colour_.Value()) {}
 
@@ -40,6 +42,8 @@ class CqzLinkedTerminal_t : public CqzDataTerminalBase_t<Interface>, public NqzT
   }
 
  protected:
+  // The component's model that owns the terminal; Mgr must be complete where it is called.
+  auto* OwnerModel() const { return static_cast<typename Mgr::ModelType*>(this->GetOwner()); }
   // A terminal without a colour takes its port's while the manager holds several ports or it is
   // the port's first terminal, else the manager's next one; so does a terminal without its port
   // when nextWithoutPort, which otherwise stays without a colour.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "com/comtypes.h"
 
@@ -25,16 +27,44 @@ template <class T>
 HRESULT Read(IStream* stream, T& value) {
   return ReadBytes(stream, &value, sizeof value);
 }
-// A field of value's type read into a subject, which takes it only when it was read.
-template <class Subject, class T>
-HRESULT ReadInto(IStream* stream, Subject& subject, T value) {
-  const HRESULT result = Read(stream, value);
-  if (result >= 0) subject.SetValue(value);
-  return result;
-}
 // One byte, 0 or 1 when written; any non-zero byte reads as true.
 HRESULT WriteBool(IStream* stream, bool value);
 HRESULT ReadBool(IStream* stream, bool& value);
+
+// Fields one after the other, bools as WriteBool and ReadBool have them, up to the first that
+// fails; its status, else the last one's.
+//   HRESULT result = NqzPersist::WriteFields(stream, colour_, logScale_, threshold_);
+inline HRESULT WriteField(IStream* stream, bool value) { return WriteBool(stream, value); }
+template <class T>
+HRESULT WriteField(IStream* stream, const T& value) {
+  return Write(stream, value);
+}
+inline HRESULT ReadField(IStream* stream, bool& value) { return ReadBool(stream, value); }
+template <class T>
+HRESULT ReadField(IStream* stream, T& value) {
+  return Read(stream, value);
+}
+template <class... T>
+HRESULT WriteFields(IStream* stream, const T&... values) {
+  HRESULT result = S_OK;
+  (void)(SUCCEEDED(result = WriteField(stream, values)) && ...);
+  return result;
+}
+template <class... T>
+HRESULT ReadFields(IStream* stream, T&... values) {
+  HRESULT result = S_OK;
+  (void)(SUCCEEDED(result = ReadField(stream, values)) && ...);
+  return result;
+}
+
+// A field of value's type (by default the subject's own) read into a subject, which takes it,
+// converted to its type, only when it was read; so observers hear of a change.
+template <class Subject, class T = std::remove_cvref_t<decltype(std::declval<Subject&>().Value())>>
+HRESULT ReadInto(IStream* stream, Subject& subject, T value = T{}) {
+  const HRESULT result = ReadField(stream, value);
+  if (SUCCEEDED(result)) subject.SetValue(static_cast<std::remove_cvref_t<decltype(subject.Value())>>(value));
+  return result;
+}
 
 // The bytes between the stream's position and its end.
 HRESULT BytesLeft(IStream* stream, std::uint64_t& left);
