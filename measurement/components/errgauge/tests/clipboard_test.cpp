@@ -5,22 +5,14 @@
 #include <string>
 
 #include "bermodelfixture.h"
-#include "winlite/clipboard.h"
+#include "clipboardblock.h"
 
 namespace {
-
-std::string ClipboardBlock() {
-  const unsigned format = winlite::RegisterClipboardFormat(CqzBERMeasModel::kClipboardFormat);
-  return winlite::GetClipboardData(format).value_or("none");
-}
 
 using BerClipboardTest = BerModelFixture;
 
 TEST_F(BerClipboardTest, NothingMarkedPutsTheEndByteAlonePastingItAddsNothing) {
-  ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), std::string(1, '\0'));
-  ASSERT_EQ(model.PasteData(), S_OK);
-  EXPECT_FALSE(model.HasCopiedData());
+  ExpectNothingMarkedCopiesTheEndByteAlone(model, CqzBERMeasModel::kClipboardFormat);
 }
 
 TEST_F(BerClipboardTest, AMarkedTerminalComesBackAsACopiedSetWithItsTotals) {
@@ -43,11 +35,11 @@ TEST_F(BerClipboardTest, AMarkedTerminalComesBackAsACopiedSetWithItsTotals) {
 TEST_F(BerClipboardTest, DuringARunNothingIsCopiedAndTheCallSucceeds) {
   Append(*first, {Interval(1, 1, 1e9, 10)});
   ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
-  const std::string before = ClipboardBlock();
+  const std::string before = ClipboardBlock(CqzBERMeasModel::kClipboardFormat);
   model.GetPlugNPlayState().Running().SetValue(true);
   first->SetMarkedForCopy(true, false);
   EXPECT_EQ(model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), before);
+  EXPECT_EQ(ClipboardBlock(CqzBERMeasModel::kClipboardFormat), before);
   model.GetPlugNPlayState().Running().SetValue(false);
 }
 

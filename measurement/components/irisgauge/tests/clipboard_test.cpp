@@ -1,25 +1,16 @@
 // clipboard_test.cpp - copying marked eye data to the clipboard and pasting it as copied data
 #include <gtest/gtest.h>
 
+#include "clipboardblock.h"
 #include "eyemodelfixture.h"
 #include "memstream.h"
-#include "winlite/clipboard.h"
 
 namespace {
-
-std::string ClipboardBlock() {
-  const unsigned format = winlite::RegisterClipboardFormat(CqzEYEMeasModel::kClipboardFormat);
-  return winlite::GetClipboardData(format).value_or("none");
-}
 
 TEST(EyeClipboard, NothingMarkedPutsTheEndByteAlonePastingItAddsNothing) {
   EyeModelFixture f;
   f.AddTerminal(f.AddPort(1), 1);
-  ASSERT_EQ(f.model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), std::string(1, '\0'));
-  EXPECT_TRUE(f.model.CanPasteData());
-  ASSERT_EQ(f.model.PasteData(), S_OK);
-  EXPECT_FALSE(f.model.HasCopiedData());
+  ExpectNothingMarkedCopiesTheEndByteAlone(f.model, CqzEYEMeasModel::kClipboardFormat);
 }
 
 TEST(EyeClipboard, CopyingOneTerminalAndPastingTwiceAppendsTwoCopies) {
@@ -57,21 +48,12 @@ TEST(EyeClipboard, CopyingOneTerminalAndPastingTwiceAppendsTwoCopies) {
 
 TEST(EyeClipboard, CopyingWhileARunGoesOnDoesNothing) {
   EyeModelFixture f;
-  winlite::OpenClipboard(nullptr);
-  winlite::EmptyClipboard();
-  winlite::CloseClipboard();
-  f.model.GetRunState().Running().SetValue(true);
-  EXPECT_EQ(f.model.CopyAllToClipboard(), S_OK);
-  EXPECT_FALSE(f.model.CanPasteData());
+  ExpectACopyDuringARunLeavesNothingToPaste(f.model, f.model.GetRunState().Running());
 }
 
 TEST(EyeClipboard, BrokenEntryIsDroppedAndItsFailureReturned) {
   EyeModelFixture f;
-  MemStream stream;
-  stream.Append({1, 'n', 'o', 't', ' ', 'a', ' ', 't', 'a', 'g'});
-  stream.Rewind();
-  EXPECT_TRUE(FAILED(f.model.ReadCopiedData(stream)));
-  EXPECT_FALSE(f.model.HasCopiedData());
+  ExpectABrokenEntryIsDropped(f.model);
 }
 
 }  // namespace

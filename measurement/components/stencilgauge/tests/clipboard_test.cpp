@@ -4,23 +4,15 @@
 
 #include <string>
 
+#include "clipboardblock.h"
 #include "femmodelfixture.h"
-#include "winlite/clipboard.h"
 
 namespace {
-
-std::string ClipboardBlock() {
-  const unsigned format = winlite::RegisterClipboardFormat(CqzFEMMeasModel::kClipboardFormat);
-  return winlite::GetClipboardData(format).value_or("none");
-}
 
 using FemClipboardTest = FemModelFixture;
 
 TEST_F(FemClipboardTest, NothingMarkedPutsTheEndByteAlonePastingItAddsNothing) {
-  ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), std::string(1, '\0'));
-  ASSERT_EQ(model.PasteData(), S_OK);
-  EXPECT_FALSE(model.HasCopiedData());
+  ExpectNothingMarkedCopiesTheEndByteAlone(model, CqzFEMMeasModel::kClipboardFormat);
 }
 
 TEST_F(FemClipboardTest, AMarkedTerminalComesBackAsACopiedSetWithItsPointsAndVerdicts) {

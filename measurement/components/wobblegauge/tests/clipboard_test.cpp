@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "memstream.h"
+#include "clipboardblock.h"
 #include "pages/recordedboxes.h"
 #include "qzframework/persist/qzStreamFields.h"
 #include "specjitmodelfixture.h"
@@ -12,25 +12,12 @@
 
 namespace {
 
-std::string SpecJitClipboardBlock() {
-  const unsigned format = winlite::RegisterClipboardFormat("SPECJIT Data Internal Format");
-  return winlite::GetClipboardData(format).value_or("none");
-}
-
-void EmptyTheClipboard() {
-  winlite::OpenClipboard(nullptr);
-  winlite::EmptyClipboard();
-  winlite::CloseClipboard();
-}
+constexpr char kSpecJitClipboardFormat[] = "SPECJIT Data Internal Format";
 
 TEST(SpecJitClipboard, NothingMarkedPutsTheEndByteAloneAndPastingItAddsNothing) {
   SpecJitModelFixture f;
   f.AddTerminal(f.AddPort(1), 1);
-  ASSERT_EQ(f.model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(SpecJitClipboardBlock(), std::string(1, '\0'));
-  EXPECT_TRUE(f.model.CanPasteData());
-  ASSERT_EQ(f.model.PasteData(), S_OK);
-  EXPECT_FALSE(f.model.HasCopiedData());
+  ExpectNothingMarkedCopiesTheEndByteAlone(f.model, kSpecJitClipboardFormat);
 }
 
 TEST(SpecJitClipboard, CopiedSpectraPasteIntoAnotherModel) {
@@ -67,19 +54,12 @@ TEST(SpecJitClipboard, CopiedSpectraPasteIntoAnotherModel) {
 
 TEST(SpecJitClipboard, CopyingWhileARunGoesOnDoesNothing) {
   SpecJitModelFixture f;
-  EmptyTheClipboard();
-  f.model.GetRunState().Running().SetValue(true);
-  EXPECT_EQ(f.model.CopyAllToClipboard(), S_OK);
-  EXPECT_FALSE(f.model.CanPasteData());
+  ExpectACopyDuringARunLeavesNothingToPaste(f.model, f.model.GetRunState().Running());
 }
 
 TEST(SpecJitClipboard, BrokenEntryIsDroppedAndItsFailureReturned) {
   SpecJitModelFixture f;
-  MemStream stream;
-  stream.Append({1, 'n', 'o', 't', ' ', 'a', ' ', 't', 'a', 'g'});
-  stream.Rewind();
-  EXPECT_TRUE(FAILED(f.model.ReadCopiedData(stream)));
-  EXPECT_FALSE(f.model.HasCopiedData());
+  ExpectABrokenEntryIsDropped(f.model);
 }
 
 // A block of the format that does not hold a data manager: the paste fails with the stream's
@@ -89,7 +69,7 @@ TEST(SpecJitClipboard, AFailingPasteIsTheLastErrorAndShownInItsBox) {
     SpecJitModelFixture f;
     f.model.SetSilentMode(silent);
     winlite::OpenClipboard(nullptr);
-    winlite::SetClipboardData(winlite::RegisterClipboardFormat("SPECJIT Data Internal Format"),
+    winlite::SetClipboardData(winlite::RegisterClipboardFormat(kSpecJitClipboardFormat),
                               std::string("\x01not a tag at all", 17));
     winlite::CloseClipboard();
     RecordedBoxes boxes;
