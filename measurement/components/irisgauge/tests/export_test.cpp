@@ -45,12 +45,15 @@ TEST(EyeExport, TwoTerminalsOfThreeAndOnePointsSideBySide) {
   ASSERT_EQ(lines.size(), 7u + 6u);
   ExpectExportHeader(lines, ",", "Eye Opening Control-Electrical",
                      {"UI:,1.0000E+00", "Threshold Units:,Volts", "Delay:Absolute", ""});
-  EXPECT_EQ(lines[7], "[1:1] Data In,,,[1:2] Data In,,,");
-  EXPECT_EQ(lines[8], "Delay,Threshold,BER(All),Delay,Threshold,BER(All),");
-  EXPECT_EQ(lines[9], "1.000000E-10,1.000000E-01,1.000000E-02,1.000000E-10,1.000000E-01,1.000000E-02,");
-  EXPECT_EQ(lines[10], "2.000000E-10,2.000000E-01,2.000000E-02,,,,");
-  EXPECT_EQ(lines[11], "3.000000E-10,3.000000E-01,3.000000E-02,,,,");
-  EXPECT_EQ(lines[12], ",,,,,,");
+  const std::vector<std::string> body = {
+      "[1:1] Data In,,,[1:2] Data In,,,",
+      "Delay,Threshold,BER(All),Delay,Threshold,BER(All),",
+      "1.000000E-10,1.000000E-01,1.000000E-02,1.000000E-10,1.000000E-01,1.000000E-02,",
+      "2.000000E-10,2.000000E-01,2.000000E-02,,,,",
+      "3.000000E-10,3.000000E-01,3.000000E-02,,,,",
+      ",,,,,,",
+  };
+  EXPECT_EQ(ExportBody(lines), body);
   // The sample stops after the title row.
   EXPECT_EQ(Export(f.Data(), true).size(), 9u);
 }

@@ -20,8 +20,7 @@ class SkewGraphTest : public SkewModelFixture {
  protected:
   void SetUp() override {
     SkewModelFixture::SetUp();
-    ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
-    port->OnUpdateCalculations();
+    ASSERT_NO_FATAL_FAILURE(ClockOnTheThirdTerminal());
     early->SetShow(true);
     window_.Open(model);
   }

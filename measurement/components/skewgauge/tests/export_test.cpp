@@ -43,12 +43,15 @@ TEST_F(SkewExport, TerminalsSideBySideUntilNoneHasAPointLeft) {
   const std::vector<std::string> lines = Lines(ExportedBytes(model.GetDataMgr()));
   ASSERT_EQ(lines.size(), 6u + 6u);
   ExpectExportHeader(lines, ",", "DUT Output Timing Control", {"UI:,1.0000E+00", "Delay:Absolute", ""});
-  EXPECT_EQ(lines[6], "[1:0] D0,,[1:1] D1,,");
-  EXPECT_EQ(lines[7], "Delay,BER(All),Delay,BER(All),");
-  EXPECT_EQ(lines[8], "1.000000E-10,2.000000E-02,1.000000E-10,2.000000E-02,");
-  EXPECT_EQ(lines[9], "2.000000E-10,4.000000E-02,,,");
-  EXPECT_EQ(lines[10], "3.000000E-10,6.000000E-02,,,");
-  EXPECT_EQ(lines[11], ",,,,");
+  const std::vector<std::string> body = {
+      "[1:0] D0,,[1:1] D1,,",
+      "Delay,BER(All),Delay,BER(All),",
+      "1.000000E-10,2.000000E-02,1.000000E-10,2.000000E-02,",
+      "2.000000E-10,4.000000E-02,,,",
+      "3.000000E-10,6.000000E-02,,,",
+      ",,,,",
+  };
+  EXPECT_EQ(ExportBody(lines), body);
   EXPECT_EQ(Lines(ExportedBytes(model.GetDataMgr(), true)).size(), 8u);
 }
 

@@ -24,8 +24,7 @@ std::size_t Offset(const std::vector<std::uint8_t>& bytes, const std::string& te
 struct SkewModel : SkewModelFixture {
   void SetUp() override {
     SkewModelFixture::SetUp();
-    ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
-    port->OnUpdateCalculations();
+    ASSERT_NO_FATAL_FAILURE(ClockOnTheThirdTerminal());
   }
 };
 

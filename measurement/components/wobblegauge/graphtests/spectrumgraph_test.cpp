@@ -196,7 +196,7 @@ TEST_F(SpecJitGraphTest, DraggingTheThresholdWritesItAndANegativeLinearDropIsRef
   Attributes().GetLogScale().SetValue(false);
   CqzSPECJITDrawGraph& graph = Show();
   const double middle = (Min(graph, 0) + Max(graph, 0)) / 2;
-  const winlite::HWND window = window_->Handle();
+  const winlite::HWND window = Window().Handle();
   winlite::SendMessage(window, winlite::WM_MOUSEMOVE, 0, ClientPoint(middle, 0.5));
   winlite::SendMessage(window, winlite::WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(middle, 0.5));
   ASSERT_TRUE(graph.GetThresholdDrag().IsDragging());
@@ -299,7 +299,7 @@ TEST_F(SpecJitGraphTest, TheContextMenuSwitchesViewsScalesUnitsAndZoom) {
   });
   const auto show = [&](const std::string& text) {
     choice = text;
-    return graph.GetPopupMenu().Track(window_->Handle(), winlite::POINT{200, 150}, true);
+    return graph.GetPopupMenu().Track(Window().Handle(), winlite::POINT{200, 150}, true);
   };
   EXPECT_FALSE(show(""));
   EXPECT_EQ(Texts(shown), (std::vector<std::string>{"View Settings", "Display Options", "-", "Properties"}));

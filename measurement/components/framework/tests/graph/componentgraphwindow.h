@@ -1,6 +1,7 @@
 // componentgraphwindow.h - a component's graph made by its model's factory in a graph window over
 // a dialog item, frames painted into a target whose pixels the tests read and save as PNG
 //   ComponentGraphWindow<Model, GraphClass, Factory> window;  window.Open(model);  window.Paint();
+// Open() without a model leaves the graph to be made when the test hands the window its model.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +31,10 @@ class ComponentGraphWindow {
   static constexpr int kGraphId = 201;
 
   void Open(Model& model) {
+    Open();
+    window_->SetModel(&model);
+  }
+  void Open() {
     winlite::Startup(backend_);
     Model::SetGraphFactory(&Factory::Instance());
     winlite::RegisterClass({"ComponentGraphDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
@@ -38,7 +43,6 @@ class ComponentGraphWindow {
     winlite::CreateWindow("Button", "Graph", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, kWidth, kHeight}, dialog_,
                           kGraphId);
     ASSERT_TRUE(window_->SubclassDlgItem(kGraphId, dialog_));
-    window_->SetModel(&model);
   }
   void Close() {
     window_->Finalize();
