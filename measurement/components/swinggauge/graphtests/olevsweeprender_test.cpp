@@ -81,21 +81,8 @@ class OlevSweepRenderTest : public ::testing::Test {
   void TearDown() override { window_.Close(); }
   CqzOLEVDrawGraph& Graph() { return window_.Graph(); }
   CqzOLEVMeasModelAttributes& Attributes() { return model_->GetAttributes(); }
-  // Pixels of the colour within the square of the given half size around a point.
-  int Near(int x, int y, int half, std::uint32_t colour) {
-    int count = 0;
-    for (int dy = -half; dy <= half; ++dy)
-      for (int dx = -half; dx <= half; ++dx) count += window_.Pixel(x + dx, y + dy) == colour;
-    return count;
-  }
-  // The columns of a row of the plot area that show the colour.
-  std::vector<int> Columns(int y, std::uint32_t colour) {
-    std::vector<int> columns;
-    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
-    for (int x = plot.x + 1; x < plot.x + plot.width - 1; ++x)
-      if (window_.Pixel(x, y) == colour) columns.push_back(x);
-    return columns;
-  }
+  int Near(int x, int y, int half, std::uint32_t colour) { return window_.CountNear(x, y, half, colour); }
+  std::vector<int> Columns(int y, std::uint32_t colour) { return window_.ColumnsShowing(y, colour); }
 
   static CqzOLEVMeasModel* model_;
   static LevelsSession* session_;
