@@ -30,31 +30,25 @@
 
 namespace {
 
-class BerGridTest : public BerModelFixture {
+class BerGridTest : public BerModelFixture, protected NqzTools::gridtest::GridHost<CqzBERGridWnd> {
  protected:
   void SetUp() override {
     BerModelFixture::SetUp();
-    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "BerGridDialog", 202, 1600);
+    OpenDialog("BerGridDialog", 1600);
     model.GetDataMgr().AddTerminal(port, "Idle", 3, false);  // not involved: no row
     CqzBERDataPort* unused = model.GetDataMgr().AddPort("Unused", 2);
     model.GetDataMgr().AddTerminal(unused, "Off", 1, false);  // no involved terminal: no row
-    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 202));
+    ASSERT_TRUE(ShowOver(model));
     model.UpdateLists();
   }
   void TearDown() override {
-    NqzTools::gridtest::CloseGrid(grid_, dialog_);
+    CloseDialog();
     BerModelFixture::TearDown();
   }
-  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
-  int Width(int column) { return grid_.GetColumns()[std::size_t(column)].width; }
   bool IsOutput(int column) {
     const std::vector<int>& output = grid_.OutputColumns();
     return std::find(output.begin(), output.end(), column) != output.end();
   }
-
-  display::HeadlessBackend backend_;
-  winlite::HWND dialog_ = nullptr;
-  CqzBERGridWnd grid_;
 };
 
 TEST_F(BerGridTest, TwentyColumnsWithTheirTitlesAndOutputs) {

@@ -32,22 +32,19 @@
 
 namespace {
 
-class EyeGridTest : public ::testing::Test {
-protected:
+class EyeGridTest : public ::testing::Test, protected NqzTools::gridtest::GridHost<CqzEYEGridWnd> {
+ protected:
   void SetUp() override {
-    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "EyeGridDialog", 202, 800);
+    OpenDialog("EyeGridDialog", 800);
     port_ = eye_.AddPort(1);
     terminal_ = eye_.AddTerminal(port_, 1);
     terminal_->SetShow(true);
     eye_.AddPort(2, "Unused");                              // no terminals: no row
     eye_.Data().AddTerminal(port_, "Idle", 2, false);       // not involved: no row
     EyeModelFixture::Append(*terminal_, EyeModelFixture::Records(21, DiamondBer));
-    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &eye_.model, dialog_, 202));
+    ASSERT_TRUE(ShowOver(eye_.model));
   }
-  void TearDown() override {
-    NqzTools::gridtest::CloseGrid(grid_, dialog_);
-  }
-  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
+  void TearDown() override { CloseDialog(); }
   // A time-opening limit of one second that no eye meets.
   void FailEveryTimeOpening() {
     CqzEYEDataPassFailAnalysis limits;
@@ -57,12 +54,9 @@ protected:
     eye_.model.GetAttributes().GetPassFailAnalysis().SetValue(limits);
   }
 
-  display::HeadlessBackend backend_;
   EyeModelFixture eye_;
   CqzEYEDataPort* port_ = nullptr;
   CqzEYEDataTerminal* terminal_ = nullptr;
-  winlite::HWND dialog_ = nullptr;
-  CqzEYEGridWnd grid_;
 };
 
 TEST_F(EyeGridTest, RowsStandForTheDataSetItsUsedPortsAndInvolvedTerminals) {

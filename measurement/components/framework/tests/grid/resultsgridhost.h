@@ -1,10 +1,13 @@
 // resultsgridhost.h - a component's results grid shown for its tests: the window layer on a
 // headless backend with a dialog holding one tree-grid item, the grid over its model in that
-// item, and all of it taken down again, the grid first
-//   dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "EyeGridDialog", 202, 800);
-//   ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 202));
-//   NqzTools::gridtest::CloseGrid(grid_, dialog_);
+// item, and all of it taken down again, the grid first; a fixture's base holding all three
+//   class EyeGridTest : public ::testing::Test, protected NqzTools::gridtest::GridHost<CqzEYEGridWnd> {
+//     void SetUp() override { OpenDialog("EyeGridDialog", 800);  ...  ASSERT_TRUE(ShowOver(model)); }
+//     void TearDown() override { CloseDialog(); }
+//   };
 #pragma once
+
+#include <cstddef>
 
 #include "../winlitefixture.h"
 #include "display/headless.h"
@@ -42,5 +45,30 @@ template <class Grid>
 CqzGridRowBase& RowOf(Grid& grid, int line) {
   return *dynamic_cast<CqzGridRowBase*>(grid.GetRow(line));
 }
+
+// The backend, dialog and grid of a grid test; the fixture opens the dialog, prepares its model
+// and shows the grid over it.
+template <class Grid>
+class GridHost {
+ protected:
+  void OpenDialog(const char* dialogClass, int width, int item = 202) {
+    item_ = item;
+    dialog_ = OpenGridDialog(backend_, dialogClass, item, width);
+  }
+  template <class Model>
+  bool ShowOver(Model& model) {
+    return ShowGrid(grid_, &model, dialog_, item_);
+  }
+  void CloseDialog() { CloseGrid(grid_, dialog_); }
+  CqzGridRowBase& Row(int line) { return RowOf(grid_, line); }
+  int Width(int column) { return grid_.GetColumns()[std::size_t(column)].width; }
+
+  display::HeadlessBackend backend_;
+  winlite::HWND dialog_ = nullptr;
+  Grid grid_;
+
+ private:
+  int item_ = 202;
+};
 
 }  // namespace NqzTools::gridtest
