@@ -92,13 +92,8 @@ TEST_F(BerGridTest, TheResetAndResyncColumnsFollowTheRunSettings) {
 }
 
 TEST_F(BerGridTest, RowsForTheMeasurementItsUsedPortAndInvolvedTerminals) {
-  ASSERT_EQ(grid_.GetRowCount(), 4);
-  EXPECT_EQ(grid_.GetRowLevel(0), 0);
-  EXPECT_EQ(Row(1).GetCellText(0), port->GetDisplayName());
-  EXPECT_EQ(grid_.GetRowLevel(1), 1);
-  EXPECT_EQ(Row(2).GetCellText(0), first->GetDisplayName());
-  EXPECT_EQ(Row(3).GetCellText(0), second->GetDisplayName());
-  EXPECT_EQ(grid_.GetRowLevel(3), 2);
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectRows({{0, ""}, {1, port->GetDisplayName()}, {2, first->GetDisplayName()}, {2, second->GetDisplayName()}}));
   EXPECT_EQ(grid_.GetDataAnalysis(2), first);
   EXPECT_EQ(grid_.GetDataAnalysis(0), nullptr);
   // The hidden Show column's box follows the terminal's flag.
@@ -160,12 +155,8 @@ TEST_F(BerGridTest, TheResetButtonsResetLiveDataOnly) {
 
   // A copied set: no buttons, and a press does nothing.
   Append(*first, {Interval(2, 2.0, 1e9, 10)});
-  model.GetDataMgr().MarkAllForCopy();
-  CqzBERDataMgr& copy = model.GetCopiedDataSets().emplace_back();
-  copy.SetModel(&model);
-  copy.Initalize();
-  ASSERT_TRUE(copy.CopyMarked(model.GetDataMgr()));
-  model.UpdateLists();
+  CqzBERDataMgr& copy = CopyEverythingIntoACopiedSet();
+  ASSERT_FALSE(HasFailure());
   ASSERT_EQ(grid_.GetRowCount(), 8);
   CqzGridRowBase& copied = Row(6);
   EXPECT_EQ(copied.GetCellText(4), "X");

@@ -60,12 +60,7 @@ class EyeGridTest : public ::testing::Test, protected NqzTools::gridtest::GridHo
 };
 
 TEST_F(EyeGridTest, RowsStandForTheDataSetItsUsedPortsAndInvolvedTerminals) {
-  ASSERT_EQ(grid_.GetRowCount(), 3);
-  EXPECT_EQ(grid_.GetRowLevel(0), 0);
-  EXPECT_EQ(Row(1).GetCellText(0), port_->GetDisplayName());
-  EXPECT_EQ(grid_.GetRowLevel(1), 1);
-  EXPECT_EQ(Row(2).GetCellText(0), terminal_->GetDisplayName());
-  EXPECT_EQ(grid_.GetRowLevel(2), 2);
+  ASSERT_NO_FATAL_FAILURE(ExpectRows({{0, ""}, {1, port_->GetDisplayName()}, {2, terminal_->GetDisplayName()}}));
   const auto columns = grid_.GetColumns();
   ASSERT_EQ(columns.size(), 8u);
   EXPECT_EQ(columns[4].title, "Time Eye \r\nOpening");

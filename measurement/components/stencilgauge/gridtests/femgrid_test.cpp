@@ -135,12 +135,8 @@ TEST_F(FemGridTest, WattsRenameVoltageToPowerAndRebuildTheRows) {
 
 TEST_F(FemGridTest, ACopiedSetIsASecondTreeWithItsMarkAndTips) {
   Measure();
-  model.GetDataMgr().MarkAllForCopy();
-  CqzFEMDataMgr& copy = model.GetCopiedDataSets().emplace_back();
-  copy.SetModel(&model);
-  copy.Initalize();
-  ASSERT_TRUE(copy.CopyMarked(model.GetDataMgr()));
-  model.UpdateLists();
+  CqzFEMDataMgr& copy = CopyEverythingIntoACopiedSet();
+  ASSERT_FALSE(HasFailure());
   ASSERT_EQ(grid_.GetRowCount(), 12);
   EXPECT_EQ(Row(6).GetCellText(1), "X");
   EXPECT_EQ(Row(10).GetCellText(1), "X");

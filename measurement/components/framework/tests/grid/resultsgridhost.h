@@ -7,7 +7,12 @@
 //   };
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../winlitefixture.h"
 #include "display/headless.h"
@@ -62,6 +67,18 @@ class GridHost {
   void CloseDialog() { CloseGrid(grid_, dialog_); }
   CqzGridRowBase& Row(int line) { return RowOf(grid_, line); }
   int Width(int column) { return grid_.GetColumns()[std::size_t(column)].width; }
+  // The grid's rows in order, each at its tree level and with its text in the first column (not
+  // checked where the text given is empty).
+  void ExpectRows(const std::vector<std::pair<int, std::string>>& rows) {
+    ASSERT_EQ(grid_.GetRowCount(), int(rows.size()));
+    for (int line = 0; line < int(rows.size()); ++line) {
+      EXPECT_EQ(grid_.GetRowLevel(line), rows[std::size_t(line)].first) << line;
+      const std::string& text = rows[std::size_t(line)].second;
+      if (!text.empty()) {
+        EXPECT_EQ(Row(line).GetCellText(0), text) << line;
+      }
+    }
+  }
 
   display::HeadlessBackend backend_;
   winlite::HWND dialog_ = nullptr;
