@@ -30,9 +30,7 @@ TEST_F(BerPassFailPageTest, TheThresholdShowsFourDigitsWhateverTheGridsPrecision
 TEST_F(BerPassFailPageTest, TheSwitchEnablesTheThresholdAndApplyWritesBoth) {
   ASSERT_EQ(ber->put_UseBERThreshold(VARIANT_FALSE), S_OK);
   Open();
-  Click(PassFail::kUseThresholdId);
-  EXPECT_TRUE(Enabled(PassFail::kThresholdId));
-  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  ExpectAClickOnTheSwitchEnablesItsEdit(PassFail::kUseThresholdId, PassFail::kThresholdId);
   Retype(PassFail::kThresholdId, "2.5e-7");
   ASSERT_EQ(page->Apply(), S_OK);
   EXPECT_TRUE(boxes.empty());
