@@ -15,26 +15,18 @@ TEST(EyeClipboard, NothingMarkedPutsTheEndByteAlonePastingItAddsNothing) {
 
 TEST(EyeClipboard, CopyingOneTerminalAndPastingTwiceAppendsTwoCopies) {
   EyeModelFixture source;
-  CqzEYEDataPort* port = source.AddPort(2);
-  CqzEYEDataTerminal* terminal = source.AddTerminal(port, 1);
-  source.AddTerminal(port, 2);
-  EyeModelFixture::Append(*terminal, EyeModelFixture::Records(21, DiamondBer));
-  terminal->SetMarkedForCopy(true, true);
+  CqzEYEDataTerminal* terminal = source.MarkTheFirstOfTwoTerminals(
+      2, [](CqzEYEDataTerminal& first) { EyeModelFixture::Append(first, EyeModelFixture::Records(21, DiamondBer)); });
   ASSERT_EQ(source.model.CopyDataToClipboard(), S_OK);
 
   EyeModelFixture target;
-  ASSERT_EQ(target.model.PasteData(), S_OK);
-  ASSERT_EQ(target.model.PasteData(), S_OK);
-  ASSERT_EQ(target.model.GetCopiedData().size(), 2u);
-  for (CqzEYEDataMgr& copied : target.model.GetCopiedData()) {
-    EXPECT_TRUE(copied.IsCopied());
-    ASSERT_EQ(copied.GetTerminalList().size(), 1u);
-    const CqzEYEDataTerminal& pasted = copied.GetTerminalList().front();
-    EXPECT_EQ(pasted.GetDisplayName(), "[2:1] Data In (Copied)");
-    EXPECT_EQ(pasted.GetPointCount(), 441);
-    EXPECT_DOUBLE_EQ(pasted.GetTimeEyeOpening(), terminal->GetTimeEyeOpening());
-    EXPECT_EQ(copied.GetTerminalCount(2), 1);
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectTwoPastesAppendTwoCopiesOfOneTerminal(
+      target.model, target.model.GetCopiedData(), [&](CqzEYEDataMgr& copied, const CqzEYEDataTerminal& pasted) {
+        EXPECT_EQ(pasted.GetDisplayName(), "[2:1] Data In (Copied)");
+        EXPECT_EQ(pasted.GetPointCount(), 441);
+        EXPECT_DOUBLE_EQ(pasted.GetTimeEyeOpening(), terminal->GetTimeEyeOpening());
+        EXPECT_EQ(copied.GetTerminalCount(2), 1);
+      }));
   // The copied data are saved with the state and come back.
   MemStream stream;
   ASSERT_EQ(target.model.PersistSave(stream, TRUE, 11), S_OK);

@@ -47,6 +47,20 @@ void ExpectACopyDuringARunLeavesNothingToPaste(Model& model, Running& running) {
   running.SetValue(false);
 }
 
+// Two pastes of the clipboard into the model append two copied data managers to its list of them,
+// each holding one terminal, which check looks at.
+template <class Model, class CopiedList, class Check>
+void ExpectTwoPastesAppendTwoCopiesOfOneTerminal(Model& model, CopiedList& copies, Check check) {
+  ASSERT_EQ(model.PasteData(), S_OK);
+  ASSERT_EQ(model.PasteData(), S_OK);
+  ASSERT_EQ(copies.size(), 2u);
+  for (auto& copied : copies) {
+    EXPECT_TRUE(copied.IsCopied());
+    ASSERT_EQ(copied.GetTerminalList().size(), 1u);
+    check(copied, copied.GetTerminalList().front());
+  }
+}
+
 // Copied data that begin like an entry but hold no data manager fail to read and are dropped.
 template <class Model>
 void ExpectABrokenEntryIsDropped(Model& model) {

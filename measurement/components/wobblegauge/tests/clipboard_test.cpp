@@ -22,25 +22,16 @@ TEST(SpecJitClipboard, NothingMarkedPutsTheEndByteAloneAndPastingItAddsNothing) 
 
 TEST(SpecJitClipboard, CopiedSpectraPasteIntoAnotherModel) {
   SpecJitModelFixture source;
-  CqzSPECJITDataPort* port = source.AddPort(2);
-  CqzSPECJITDataTerminal* terminal = source.AddTerminal(port, 1);
-  source.AddTerminal(port, 2);
-  SpecJitModelFixture::Fill(*terminal, {1.0f, 2.0f, 3.0f});
-  terminal->SetMarkedForCopy(true, true);
+  source.MarkTheFirstOfTwoTerminals(2, [](CqzSPECJITDataTerminal& first) { SpecJitModelFixture::Fill(first, {1.0f, 2.0f, 3.0f}); });
   ASSERT_EQ(source.model.CopyDataToClipboard(), S_OK);
 
   SpecJitModelFixture target;
-  ASSERT_EQ(target.model.PasteData(), S_OK);
-  ASSERT_EQ(target.model.PasteData(), S_OK);
-  ASSERT_EQ(target.model.GetCopiedData().size(), 2u);
-  for (CqzSPECJITDataMgr& copied : target.model.GetCopiedData()) {
-    EXPECT_TRUE(copied.IsCopied());
-    ASSERT_EQ(copied.GetTerminalList().size(), 1u);
-    const CqzSPECJITDataTerminal& pasted = copied.GetTerminalList().front();
-    EXPECT_EQ(pasted.GetDisplayName(), "[2:1] In (Copied)");
-    EXPECT_EQ(pasted.GetSpectrum().points.size(), 3u);
-    EXPECT_EQ(pasted.GetReducedSets().cellSet.size(), 3u);
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectTwoPastesAppendTwoCopiesOfOneTerminal(
+      target.model, target.model.GetCopiedData(), [](CqzSPECJITDataMgr&, const CqzSPECJITDataTerminal& pasted) {
+        EXPECT_EQ(pasted.GetDisplayName(), "[2:1] In (Copied)");
+        EXPECT_EQ(pasted.GetSpectrum().points.size(), 3u);
+        EXPECT_EQ(pasted.GetReducedSets().cellSet.size(), 3u);
+      }));
   EXPECT_EQ(target.model.GetTotalPointCount(), 0.0);  // copied data do not count
   EXPECT_EQ(source.model.GetTotalPointCount(), 3.0);
   // Copy all takes the pasted managers along.

@@ -5,21 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "componentmodelfixture.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
-struct SpecJitModelFixture {
-  CqzSPECJITMeasModel model;
-
-  SpecJitModelFixture() { model.Initalize(); }
-  ~SpecJitModelFixture() { model.Finalize(); }
-
-  CqzSPECJITDataMgr& Data() { return model.GetDataMgr(); }
-  CqzSPECJITDataPort* AddPort(std::int32_t id, const std::string& name = "Analyzer") {
-    return Data().AddPort(name, id);
-  }
-  CqzSPECJITDataTerminal* AddTerminal(CqzSPECJITDataPort* port, std::int32_t id, const std::string& name = "In") {
-    return Data().AddTerminal(port, name, id, true);
-  }
+struct SpecJitModelFixture : ComponentModelFixture<CqzSPECJITMeasModel> {
+  SpecJitModelFixture() : ComponentModelFixture("Analyzer", "In") {}
   // powers at 100 Hz steps; the scalars as the instrument would report them.
   static void Fill(CqzSPECJITDataTerminal& terminal, const std::vector<float>& powers, double ber = 1e-9) {
     float minimum = powers.empty() ? 0.0f : powers.front(), maximum = minimum;
