@@ -25,3 +25,10 @@ struct SpecJitModelFixture : ComponentModelFixture<CqzSPECJITMeasModel> {
                   static_cast<std::int64_t>(powers.size()), ber, 2, frequencies, topPowers);
   }
 };
+
+// Port 1 with terminals 1 and 2, to be filled by the test.
+struct SpecJitTwoTerminals : SpecJitModelFixture {
+  CqzSPECJITDataPort* port = AddPort(1);
+  CqzSPECJITDataTerminal* first = AddTerminal(port, 1);
+  CqzSPECJITDataTerminal* second = AddTerminal(port, 2);
+};
