@@ -53,6 +53,16 @@ class ControlRunFixture : public ::testing::Test {
     return made;
   }
 
+  // Another control of the class with the measurement file loaded (null when none can be made).
+  com::ComPtr<Interface> Loading(BSTR path) {
+    com::ComPtr<Interface> loaded = Make();
+    EXPECT_NE(loaded.Get(), nullptr);
+    if (loaded) {
+      EXPECT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());
+    }
+    return loaded;
+  }
+
   std::string LastError(Interface* control = nullptr) {
     return LastMeasErrorText(control != nullptr ? control : control_.Get());
   }
