@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "grid/resultsgridhost.h"
@@ -36,11 +37,8 @@ class EyeGridTest : public ::testing::Test, protected NqzTools::gridtest::GridHo
  protected:
   void SetUp() override {
     OpenDialog("EyeGridDialog", 800);
-    port_ = eye_.AddPort(1);
-    terminal_ = eye_.AddTerminal(port_, 1);
+    std::tie(port_, terminal_) = eye_.AddAPortBesideObjectsWithoutRows();
     terminal_->SetShow(true);
-    eye_.AddPort(2, "Unused");                              // no terminals: no row
-    eye_.Data().AddTerminal(port_, "Idle", 2, false);       // not involved: no row
     EyeModelFixture::Append(*terminal_, EyeModelFixture::Records(21, DiamondBer));
     ASSERT_TRUE(ShowOver(eye_.model));
   }

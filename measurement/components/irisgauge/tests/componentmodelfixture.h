@@ -32,6 +32,15 @@ struct ComponentModelFixture {
   auto* AddTerminal(Port* port, std::int32_t id, const std::string& name) {
     return Data().AddTerminal(port, name, id, true);
   }
+  // Port 1 with its terminal 1, beside a port 2 without terminals and a terminal 2 of port 1 that
+  // takes no part: the objects a results grid shows a row for and those it does not.
+  auto AddAPortBesideObjectsWithoutRows() {
+    auto* port = AddPort(1);
+    auto* terminal = AddTerminal(port, 1);
+    AddPort(2, "Unused");
+    Data().AddTerminal(port, "Idle", 2, false);
+    return std::pair(port, terminal);
+  }
   // The port with terminals 1 and 2; the first, given its data by fill, marked for copying with
   // its port.
   template <class Fill>

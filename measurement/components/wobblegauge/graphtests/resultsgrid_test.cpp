@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -37,10 +38,7 @@ class SpecJitGridTest : public ::testing::Test, protected NqzTools::gridtest::Gr
  protected:
   void SetUp() override {
     OpenDialog("SpecJitGridDialog", 900);
-    port_ = data_.AddPort(1);
-    terminal_ = data_.AddTerminal(port_, 1);
-    data_.AddPort(2, "Unused");                             // no terminals: no row
-    data_.Data().AddTerminal(port_, "Idle", 2, false);      // not involved: no row
+    std::tie(port_, terminal_) = data_.AddAPortBesideObjectsWithoutRows();
     SpecJitModelFixture::Fill(*terminal_, {1e-6f, 1e-4f, 0.0f, 1e-2f, 1.0f});
     ASSERT_TRUE(ShowOver(data_.model));
     data_.model.UpdateLists();
