@@ -21,14 +21,12 @@ TEST_F(BerClipboardTest, AMarkedTerminalComesBackAsACopiedSetWithItsTotals) {
   ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
   CqzBERMeasModel target;
   target.Initalize();
-  ASSERT_EQ(target.PasteData(), S_OK);
-  ASSERT_EQ(target.GetCopiedDataSets().size(), 1u);
-  CqzBERDataMgr& set = target.GetCopiedDataSets().front();
-  EXPECT_TRUE(set.IsCopied());
-  ASSERT_EQ(set.GetTerminalList().size(), 1u);
-  EXPECT_EQ(set.GetTerminalList().front().GetPointCount(), 2);
-  EXPECT_EQ(set.GetTerminalList().front().GetAccumNbrErrorsAll(), 30.0);
-  EXPECT_EQ(set.GetTerminalList().front().GetDisplayName(), "[1:1] A (Copied)");
+  ExpectPastesAppendCopiesOfOneTerminal(target, target.GetCopiedDataSets(), 1,
+                                        [](CqzBERDataMgr&, const CqzBERDataTerminal& pasted) {
+                                          EXPECT_EQ(pasted.GetPointCount(), 2);
+                                          EXPECT_EQ(pasted.GetAccumNbrErrorsAll(), 30.0);
+                                          EXPECT_EQ(pasted.GetDisplayName(), "[1:1] A (Copied)");
+                                        });
   target.Finalize();
 }
 

@@ -20,8 +20,8 @@ TEST(EyeClipboard, CopyingOneTerminalAndPastingTwiceAppendsTwoCopies) {
   ASSERT_EQ(source.model.CopyDataToClipboard(), S_OK);
 
   EyeModelFixture target;
-  ASSERT_NO_FATAL_FAILURE(ExpectTwoPastesAppendTwoCopiesOfOneTerminal(
-      target.model, target.model.GetCopiedData(), [&](CqzEYEDataMgr& copied, const CqzEYEDataTerminal& pasted) {
+  ASSERT_NO_FATAL_FAILURE(ExpectPastesAppendCopiesOfOneTerminal(
+      target.model, target.model.GetCopiedData(), 2, [&](CqzEYEDataMgr& copied, const CqzEYEDataTerminal& pasted) {
         EXPECT_EQ(pasted.GetDisplayName(), "[2:1] Data In (Copied)");
         EXPECT_EQ(pasted.GetPointCount(), 441);
         EXPECT_DOUBLE_EQ(pasted.GetTimeEyeOpening(), terminal->GetTimeEyeOpening());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,13 +48,12 @@ void ExpectACopyDuringARunLeavesNothingToPaste(Model& model, Running& running) {
   running.SetValue(false);
 }
 
-// Two pastes of the clipboard into the model append two copied data managers to its list of them,
-// each holding one terminal, which check looks at.
+// Each paste of the clipboard into the model appends a copied data manager to its list of them,
+// holding one terminal, which check looks at.
 template <class Model, class CopiedList, class Check>
-void ExpectTwoPastesAppendTwoCopiesOfOneTerminal(Model& model, CopiedList& copies, Check check) {
-  ASSERT_EQ(model.PasteData(), S_OK);
-  ASSERT_EQ(model.PasteData(), S_OK);
-  ASSERT_EQ(copies.size(), 2u);
+void ExpectPastesAppendCopiesOfOneTerminal(Model& model, CopiedList& copies, std::size_t pastes, Check check) {
+  for (std::size_t paste = 0; paste < pastes; ++paste) ASSERT_EQ(model.PasteData(), S_OK) << paste;
+  ASSERT_EQ(copies.size(), pastes);
   for (auto& copied : copies) {
     EXPECT_TRUE(copied.IsCopied());
     ASSERT_EQ(copied.GetTerminalList().size(), 1u);

@@ -26,16 +26,13 @@ TEST_F(FemClipboardTest, AMarkedTerminalComesBackAsACopiedSetWithItsPointsAndVer
     CqzFEMMeasModelAttributes::PassFailLock lock(target.GetAttributes().GetPassFailAnalysis());
     lock.GetObject() = model.GetAttributes().GetPassFailAnalysis().Value();
   }
-  ASSERT_EQ(target.PasteData(), S_OK);
-  ASSERT_EQ(target.GetCopiedDataSets().size(), 1u);
-  CqzFEMDataMgr& set = target.GetCopiedDataSets().front();
-  EXPECT_TRUE(set.IsCopied());
-  ASSERT_EQ(set.GetTerminalList().size(), 1u);
-  CqzFEMDataTerminal& copied = set.GetTerminalList().front();
-  EXPECT_EQ(copied.GetPointCount(), 2);
-  EXPECT_EQ(copied.GetDisplayName(), "[1:1] A (Copied)");
-  EXPECT_FALSE(copied.GetPassFailResults().Value().Get(1));
-  EXPECT_TRUE(copied.GetPassFailResults().Value().Get(0));
+  ExpectPastesAppendCopiesOfOneTerminal(target, target.GetCopiedDataSets(), 1,
+                                        [](CqzFEMDataMgr&, const CqzFEMDataTerminal& copied) {
+                                          EXPECT_EQ(copied.GetPointCount(), 2);
+                                          EXPECT_EQ(copied.GetDisplayName(), "[1:1] A (Copied)");
+                                          EXPECT_FALSE(copied.GetPassFailResults().Value().Get(1));
+                                          EXPECT_TRUE(copied.GetPassFailResults().Value().Get(0));
+                                        });
   ASSERT_EQ(target.ClearCopiedData(), S_OK);
   EXPECT_FALSE(target.HasCopiedData());
   target.Finalize();

@@ -38,17 +38,13 @@ TEST(SwingClipboard, CopyingOneTerminalAndPastingTwiceAppendsTwoSets) {
 
   CqzOLEVMeasModel target;
   target.Initalize();
-  ASSERT_EQ(target.PasteData(), S_OK);
-  ASSERT_EQ(target.PasteData(), S_OK);
-  ASSERT_EQ(target.GetCopiedDataSets().size(), 2u);
-  for (CqzOLEVDataMgr& set : target.GetCopiedDataSets()) {
-    EXPECT_TRUE(set.IsCopied());
-    EXPECT_EQ(set.GetName().rfind("Copied ", 0), 0u);
-    ASSERT_EQ(set.GetTerminalList().size(), 1u);
-    EXPECT_EQ(set.GetTerminalList().front().GetAnalysis().Points().size(), 2u);
-    ASSERT_EQ(set.GetPortList().size(), 1u);
-    EXPECT_EQ(set.GetPortList().front().GetTerminalList().size(), 1u);
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectPastesAppendCopiesOfOneTerminal(
+      target, target.GetCopiedDataSets(), 2, [](CqzOLEVDataMgr& set, const CqzOLEVDataTerminal& pasted) {
+        EXPECT_EQ(set.GetName().rfind("Copied ", 0), 0u);
+        EXPECT_EQ(pasted.GetAnalysis().Points().size(), 2u);
+        ASSERT_EQ(set.GetPortList().size(), 1u);
+        EXPECT_EQ(set.GetPortList().front().GetTerminalList().size(), 1u);
+      }));
   ASSERT_EQ(target.ClearCopiedData(), S_OK);
   EXPECT_FALSE(target.HasCopiedData());
 

@@ -26,8 +26,8 @@ TEST(SpecJitClipboard, CopiedSpectraPasteIntoAnotherModel) {
   ASSERT_EQ(source.model.CopyDataToClipboard(), S_OK);
 
   SpecJitModelFixture target;
-  ASSERT_NO_FATAL_FAILURE(ExpectTwoPastesAppendTwoCopiesOfOneTerminal(
-      target.model, target.model.GetCopiedData(), [](CqzSPECJITDataMgr&, const CqzSPECJITDataTerminal& pasted) {
+  ASSERT_NO_FATAL_FAILURE(ExpectPastesAppendCopiesOfOneTerminal(
+      target.model, target.model.GetCopiedData(), 2, [](CqzSPECJITDataMgr&, const CqzSPECJITDataTerminal& pasted) {
         EXPECT_EQ(pasted.GetDisplayName(), "[2:1] In (Copied)");
         EXPECT_EQ(pasted.GetSpectrum().points.size(), 3u);
         EXPECT_EQ(pasted.GetReducedSets().cellSet.size(), 3u);
