@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "berpagefixture.h"
+#include "propertyvalue.h"
 #include "testfiles.h"
 #include "winlite/controls/combobox.h"
 
@@ -34,12 +35,8 @@ TEST_F(BerPassFailPageTest, TheSwitchEnablesTheThresholdAndApplyWritesBoth) {
   Retype(PassFail::kThresholdId, "2.5e-7");
   ASSERT_EQ(page->Apply(), S_OK);
   EXPECT_TRUE(boxes.empty());
-  VARIANT_BOOL use = VARIANT_FALSE;
-  double threshold = 0;
-  ASSERT_EQ(ber->get_UseBERThreshold(&use), S_OK);
-  ASSERT_EQ(ber->get_BERThreshold(&threshold), S_OK);
-  EXPECT_EQ(use, VARIANT_TRUE);
-  EXPECT_DOUBLE_EQ(threshold, 2.5e-7);
+  EXPECT_EQ(PropertyValue(ber, &IqzMeasureBer::get_UseBERThreshold, VARIANT_FALSE), VARIANT_TRUE);
+  EXPECT_DOUBLE_EQ(PropertyValue(ber, &IqzMeasureBer::get_BERThreshold, 0), 2.5e-7);
   // Off again disables the threshold.
   Click(PassFail::kUseThresholdId);
   EXPECT_FALSE(Enabled(PassFail::kThresholdId));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "eyepagefixture.h"
+#include "propertyvalue.h"
 
 namespace {
 
@@ -23,10 +24,8 @@ TEST_F(EyeParametersPageTest, ShowsTheCriteriaAndTheResolutionInTheControlsUnit)
   ASSERT_EQ(eye->SetTimingResolution(2e-12, Seconds), S_OK);
   EXPECT_EQ(Text(Params::kResolutionId), "2 ps");
   ExpectAClickOnTheSwitchEnablesItsEdit(Params::kUseMaxErrorId, Params::kMaxErrorId);
-  VARIANT_BOOL use = VARIANT_FALSE;
   ASSERT_EQ(page->Apply(), S_OK);
-  ASSERT_EQ(eye->get_UseMaxError(&use), S_OK);
-  EXPECT_EQ(use, VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(eye, &IqzMeasureEyeOpening::get_UseMaxError, VARIANT_FALSE), VARIANT_TRUE);
 }
 
 TEST_F(EyeParametersPageTest, TypedValuesReachTheMeasurementWithTheirUnits) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dutpagefixture.h"
+#include "propertyvalue.h"
 
 namespace {
 
@@ -30,12 +31,8 @@ TEST_F(ParametersPageTest, TheErrorSwitchEnablesItsLimitAndApplyWritesBoth) {
   ExpectAClickOnTheSwitchEnablesItsEdit(Params::kUseMaxErrorId, Params::kMaxErrorId);
   Retype(Params::kMaxErrorId, "77");
   ASSERT_EQ(page->Apply(), S_OK);
-  VARIANT_BOOL use = VARIANT_FALSE;
-  double errors = 0;
-  ASSERT_EQ(dut->get_UseMaxError(&use), S_OK);
-  ASSERT_EQ(dut->get_MaxError(&errors), S_OK);
-  EXPECT_EQ(use, VARIANT_TRUE);
-  EXPECT_EQ(errors, 77);
+  EXPECT_EQ(PropertyValue(dut, &IqzMeasureDUTOutput::get_UseMaxError, VARIANT_FALSE), VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(dut, &IqzMeasureDUTOutput::get_MaxError, 0), 77);
 }
 
 TEST_F(ParametersPageTest, AResolutionTypedInEitherUnitIsSetWithItsUnit) {
