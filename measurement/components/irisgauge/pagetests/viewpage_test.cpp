@@ -11,11 +11,7 @@ namespace {
 
 using View = CqzEyeOpeningPropPageView;
 
-class EyeViewPageTest : public EyePageFixture<View> {
- protected:
-  bool Visible(int id) { return (winlite::GetStyle(Item(id)) & winlite::WS_VISIBLE) != 0; }
-  int Top(int id) { return winlite::GetWindowRect(Item(id)).top; }
-};
+class EyeViewPageTest : public EyePageFixture<View> {};
 
 TEST_F(EyeViewPageTest, TheGroupsAndTheThresholdReachTheControl) {
   Create();
