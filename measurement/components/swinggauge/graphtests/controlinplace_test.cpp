@@ -74,10 +74,8 @@ class OlevInPlaceTest : public InPlaceServerTest<IqzMeasureOutputLevel, CqzMeasu
 
 TEST_F(OlevInPlaceTest, TheSweptCurveAndTheMarkerInTheGraphOverTheGridThatListsThem) {
   ASSERT_NO_FATAL_FAILURE(Sweep());
-  ASSERT_EQ(Activate(), S_OK);
-  ASSERT_NO_FATAL_FAILURE(ExpectGraphOverGrid());
   // The graph over 60 % of the control, the grid below with its drag bar.
-  EXPECT_NEAR(GraphHeight(), 0.6 * kHeight, 1);
+  ASSERT_NO_FATAL_FAILURE(ActivateWithTheGraphTaking(0.6));
   EXPECT_TRUE(control_->GetGridWnd()->IsTopEdgeResize());
 
   ASSERT_EQ(Draw(), S_OK);

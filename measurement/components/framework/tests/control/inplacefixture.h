@@ -83,6 +83,13 @@ class InPlaceControlTest : public ::testing::Test {
     EXPECT_EQ(control_->GetGridWnd()->m_hWnd, winlite::GetDlgItem(control_->m_hWnd, Control::kGridItem));
     EXPECT_EQ(winlite::GetWindowRect(control_->GetGridWnd()->m_hWnd).top, GraphHeight());
   }
+  // Activated in place with the graph over the grid, the graph taking the share of the control's
+  // height.
+  void ActivateWithTheGraphTaking(double share) {
+    ASSERT_EQ(Activate(), S_OK);
+    ASSERT_NO_FATAL_FAILURE(ExpectGraphOverGrid());
+    EXPECT_NEAR(GraphHeight(), share * kHeight, 1);
+  }
   template <class Graph>
   Graph& GraphAs() {
     return *dynamic_cast<Graph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
