@@ -56,13 +56,7 @@ class DutInPlaceTest
   // The drawing's row (from the top) of a value on the graph's BER axis, and column of a delay.
   int RowOf(double ber) { return InPlaceControlTest::RowOf(Graph(), ber); }
   int ColumnOf(double delay) { return InPlaceControlTest::ColumnOf(Graph(), delay); }
-  // The drawing's rows of a column in the colour, within the graph's part.
-  std::vector<int> Rows(int x, std::uint32_t colour) {
-    std::vector<int> rows;
-    for (int y = 0; y < GraphHeight(); ++y)
-      if (target_.Pixel(x, y) == colour) rows.push_back(y);
-    return rows;
-  }
+  std::vector<int> Rows(int x, std::uint32_t colour) { return GraphRowsShowing(x, colour); }
 
   CqzDUTDataTerminal* terminal_ = nullptr;
 };

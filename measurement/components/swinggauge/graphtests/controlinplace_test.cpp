@@ -60,14 +60,7 @@ class OlevInPlaceTest : public InPlaceServerTest<IqzMeasureOutputLevel, CqzMeasu
   // threshold (up).
   int ColumnOf(double ber) { return InPlaceControlTest::ColumnOf(Graph(), ber); }
   int RowOf(double threshold) { return InPlaceControlTest::RowOf(Graph(), threshold); }
-  // The drawing's columns of a row in the colour, within the plot.
-  std::vector<int> Columns(int y, std::uint32_t colour) {
-    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
-    std::vector<int> columns;
-    for (int x = plot.x + 1; x < plot.x + plot.width - 1; ++x)
-      if (target_.Pixel(x, y) == colour) columns.push_back(x);
-    return columns;
-  }
+  std::vector<int> Columns(int y, std::uint32_t colour) { return PlotColumnsShowing(Graph(), y, colour); }
 
   CqzOLEVDataTerminal* terminal_ = nullptr;
 };
