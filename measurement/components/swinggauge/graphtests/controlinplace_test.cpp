@@ -78,13 +78,13 @@ TEST_F(OlevInPlaceTest, TheSweptCurveAndTheMarkerInTheGraphOverTheGridThatListsT
   // The marker: the column of log10 of the threshold, low in the plot.
   const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
   const int markerColumn = ColumnOf(std::log10(kThreshold));
-  const std::uint32_t marker = OlevShown(control_->GetOutputLevelModel().GetAttributes().GetBERMarkerColor().Value());
+  const std::uint32_t marker = Shown(control_->GetOutputLevelModel().GetAttributes().GetBERMarkerColor().Value());
   const std::vector<int> marked = Columns(GraphHeight() - 1 - (plot.y + 3), marker);
   ASSERT_FALSE(marked.empty());
   EXPECT_NEAR(marked.front(), markerColumn, 1);
   // Inside the eye the curve lies left of the marker (below the threshold's ratio); at the
   // levels right of it.
-  const std::uint32_t colour = OlevShown(terminal_->GetColor());
+  const std::uint32_t colour = Shown(terminal_->GetColor());
   int inside = 0;
   for (int y = RowOf(terminal_->GetUpperIntersection()) + 3; y < RowOf(terminal_->GetLowerIntersection()) - 3; ++y)
     for (int x : Columns(y, colour)) {

@@ -102,8 +102,8 @@ TEST_F(OlevSweepRenderTest, TheBERViewShowsTheCurveTheRingsAndTheMarkerAtTheThre
 
   // The threshold up, the BER across: the marker is the column of log10 of the threshold.
   const double column = std::log10(kThreshold);
-  const std::uint32_t marker = OlevShown(Attributes().GetBERMarkerColor().Value());
-  const std::uint32_t colour = OlevShown(swept_->GetColor());
+  const std::uint32_t marker = Shown(Attributes().GetBERMarkerColor().Value());
+  const std::uint32_t colour = Shown(swept_->GetColor());
   const int markerColumn = window_.ToPixel(column, 0).first;
   const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
   const std::vector<int> columns = Columns(plot.y + plot.height - 3, marker);
@@ -143,7 +143,7 @@ TEST_F(OlevSweepRenderTest, TheDerivativeViewPeaksAtTheLevelsWithTheGaussianRead
   CqzOLEVDrawGraph& graph = Graph();
   EXPECT_TRUE(window_.SavePng("swinggauge_dber_graph.png"));
   // The rightmost coloured pixel of each row: the distribution's peaks lie at the two levels.
-  const std::uint32_t colour = OlevShown(swept_->GetColor());
+  const std::uint32_t colour = Shown(swept_->GetColor());
   const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
   const int middle = window_.ToPixel(0, 0.5).second;
   int peaks[2] = {0, 0}, reach[2] = {-1, -1};
@@ -175,7 +175,7 @@ TEST_F(OlevSweepRenderTest, TheQViewDrawsTheFittedLinesThroughTheOptimum) {
   EXPECT_TRUE(window_.SavePng("swinggauge_qber_graph.png"));
   ASSERT_TRUE(swept_->IsQFactorValid());
   EXPECT_EQ(Graph().GetScaleCaption().GetText(), "Linear");
-  const std::uint32_t colour = OlevShown(swept_->GetColor());
+  const std::uint32_t colour = Shown(swept_->GetColor());
   const auto [x, y] = window_.ToPixel(swept_->GetQFactor(), swept_->GetQOptimumThreshold());
   EXPECT_GT(Near(x, y, 2, colour), 0);
   // Below and above the optimum the lines fall away from the Q factor.
