@@ -53,14 +53,11 @@ class ControlRunFixture : public ::testing::Test {
     return made;
   }
 
-  // Another control of the class with the measurement file loaded (null when none can be made).
-  com::ComPtr<Interface> Loading(BSTR path) {
-    com::ComPtr<Interface> loaded = Make();
-    EXPECT_NE(loaded.Get(), nullptr);
-    if (loaded) {
-      EXPECT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());
-    }
-    return loaded;
+  // Another control of the class, made into loaded, with the measurement file loaded.
+  void LoadInto(com::ComPtr<Interface>& loaded, BSTR path) {
+    loaded = Make();
+    ASSERT_NE(loaded.Get(), nullptr);
+    ASSERT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());
   }
 
   std::string LastError(Interface* control = nullptr) {

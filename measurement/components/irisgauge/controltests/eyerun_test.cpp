@@ -128,8 +128,8 @@ print(sorted(e[1] for e in ole.listdir() if e[0] == "QZ Measurement Control"))
 print(ole.openstream("QZ Measurement Control/Contents").read()[:4].hex())
 )");
   EXPECT_EQ(RunCommand("/usr/bin/python3 " + script + " " + file), "['Contents', 'Server', 'Server Port']\n00030000\n");
-  com::ComPtr<IqzMeasureEyeOpening> loaded = Loading(path);
-  ASSERT_FALSE(HasFailure());
+  com::ComPtr<IqzMeasureEyeOpening> loaded;
+  ASSERT_NO_FATAL_FAILURE(LoadInto(loaded, path));
   EXPECT_EQ(Measured(loaded.Get()), measured);
   LONG reloadedPoints = 0;
   ASSERT_EQ(loaded->DataAvailable(port_, 1, &reloadedPoints), S_OK);
