@@ -80,8 +80,7 @@ TEST_F(EyeRunTest, AnEyeRunMeetsTheDevicesErrorRatioAndComesBackFromItsFile) {
   ASSERT_EQ(control_->DataAvailable(port_, 1, &points), S_OK);
   ASSERT_GT(points, 100);
 
-  double unitInterval = 0;
-  ASSERT_EQ(control_->get_MeasPeriod(&unitInterval), S_OK);
+  const double unitInterval = PropertyValue(control_, &IqzMeasureEyeOpening::get_MeasPeriod, 0);
   ASSERT_GT(unitInterval, 0);
   const simulateddut::Link link = DemoEyeLink();
   const double middle = (link.zeroLevel + link.oneLevel) / 2;
