@@ -78,10 +78,9 @@ TEST_F(DutProtocolTest, AValueHeldShortCutsWhileTheOtherWritersAlwaysNotify) {
 TEST_F(DutProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAsking) {
   ExpectRefused({[&] { return dut_->put_BERThreshold(1e-9); }, [&] { return dut_->SetMaxSkew(0.25, UnitInterval); }},
                 Log{"request 36", "request 17"});
-  double value = 0;
+  EXPECT_EQ(PropertyValue(dut_, &IqzMeasureDUTOutput::get_BERThreshold, 0), 1e-6);
+  double value = -1;
   TimingUnitEnums units = Seconds;
-  EXPECT_EQ(dut_->get_BERThreshold(&value), S_OK);
-  EXPECT_EQ(value, 1e-6);
   EXPECT_EQ(dut_->GetMaxSkew(&value, &units), S_OK);
   EXPECT_EQ(value, 0.0);
 
