@@ -101,9 +101,8 @@ TEST_F(BerRunTest, ASingleRunEndsOnceTheComparedBitsAreReached) {
   ASSERT_EQ(control_->SaveMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError();
   EXPECT_EQ(StoredMeasurementOutline(file, File("read.py"), "BER"),
             "F2B74BB9-1608-4F6E-975D-7400864B0E5B\nTrue\nTrue\n");
-  com::ComPtr<IqzMeasureBer> loaded = Make();
-  ASSERT_NE(loaded.Get(), nullptr);
-  ASSERT_EQ(loaded->LoadMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError(loaded.Get());
+  com::ComPtr<IqzMeasureBer> loaded;
+  ASSERT_NO_FATAL_FAILURE(LoadInto(loaded, CComBSTR{std::string_view(file)}));
   VARIANT_BOOL valid = VARIANT_FALSE;
   double reloaded = 0;
   ASSERT_EQ(loaded->GetTermCalculatedValue(port_, 1, AccumComparedBitsAll, &valid, &reloaded), S_OK);

@@ -8,6 +8,7 @@
 
 #include "errgauge/qzBERControlModel.h"
 #include "errgauge/qzMeasControlThread.h"
+#include "standincalls.h"
 
 namespace {
 
@@ -79,13 +80,10 @@ std::int32_t HalfDone(std::int32_t, std::int32_t, double* progress) {
   *progress = 0.5;
   return 0;
 }
-QzPlatformCalls RunningCalls() {
-  QzPlatformCalls calls = RigapiCalls();
+const QzPlatformCalls kRunning = WithStandIns(RigapiCalls(), [](QzPlatformCalls& calls) {
   calls.measState = &Programming;
   calls.measResolutionPair = &HalfDone;
-  return calls;
-}
-const QzPlatformCalls kRunning = RunningCalls();
+});
 
 // Each worker has its own wake-up: stopping one repetitive run wakes that run alone, so that no
 // other control's run is ended (and reported complete) by it.

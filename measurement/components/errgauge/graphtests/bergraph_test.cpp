@@ -9,6 +9,7 @@
 
 #include "bergraphfixture.h"
 #include "bermodelfixture.h"
+#include "graph/drawingflagschecks.h"
 #include "memorystream.h"
 
 namespace {
@@ -146,17 +147,9 @@ TEST_F(BerGraphTest, TheContextMenuHoldsOnlyProperties) {
 
 TEST_F(BerGraphTest, TheDrawingFlagsAreSavedAfterTheGraphRecordAndLoadBack) {
   CqzBERDrawGraph& graph = Show().Graph();
-  graph.GetPlotInformation().PreferRenderingSpeed() = false;
-  MemoryStream stream;
-  ASSERT_EQ(graph.PersistSave(stream.Get()), S_OK);
-  graph.GetPlotInformation().PreferRenderingSpeed() = true;
-  graph.GetPlotInformation().UpdatePlotsWhileRunning() = false;
-  stream.Rewind();
-  ASSERT_EQ(graph.PersistLoad(stream.Get()), S_OK);
-  EXPECT_FALSE(graph.GetPlotInformation().PreferRenderingSpeed());
-  EXPECT_TRUE(graph.GetPlotInformation().UpdatePlotsWhileRunning());
+  const std::vector<std::uint8_t> bytes = ExpectTheDrawingFlagsLoadBackAsSaved(graph);
+  ASSERT_FALSE(HasFailure());
   // A stream that ends after the graph record fails with the stream's read error.
-  const std::vector<std::uint8_t> bytes = stream.Bytes();
   MemoryStream cut;
   cut.Set(std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 2));
   EXPECT_TRUE(FAILED(graph.PersistLoad(cut.Get())));

@@ -30,31 +30,25 @@
 
 namespace {
 
-class BerGridTest : public BerModelFixture {
+class BerGridTest : public BerModelFixture, protected NqzTools::gridtest::GridHost<CqzBERGridWnd> {
  protected:
   void SetUp() override {
     BerModelFixture::SetUp();
-    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "BerGridDialog", 202, 1600);
+    OpenDialog("BerGridDialog", 1600);
     model.GetDataMgr().AddTerminal(port, "Idle", 3, false);  // not involved: no row
     CqzBERDataPort* unused = model.GetDataMgr().AddPort("Unused", 2);
     model.GetDataMgr().AddTerminal(unused, "Off", 1, false);  // no involved terminal: no row
-    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 202));
+    ASSERT_TRUE(ShowOver(model));
     model.UpdateLists();
   }
   void TearDown() override {
-    NqzTools::gridtest::CloseGrid(grid_, dialog_);
+    CloseDialog();
     BerModelFixture::TearDown();
   }
-  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
-  int Width(int column) { return grid_.GetColumns()[std::size_t(column)].width; }
   bool IsOutput(int column) {
     const std::vector<int>& output = grid_.OutputColumns();
     return std::find(output.begin(), output.end(), column) != output.end();
   }
-
-  display::HeadlessBackend backend_;
-  winlite::HWND dialog_ = nullptr;
-  CqzBERGridWnd grid_;
 };
 
 TEST_F(BerGridTest, TwentyColumnsWithTheirTitlesAndOutputs) {
@@ -98,13 +92,8 @@ TEST_F(BerGridTest, TheResetAndResyncColumnsFollowTheRunSettings) {
 }
 
 TEST_F(BerGridTest, RowsForTheMeasurementItsUsedPortAndInvolvedTerminals) {
-  ASSERT_EQ(grid_.GetRowCount(), 4);
-  EXPECT_EQ(grid_.GetRowLevel(0), 0);
-  EXPECT_EQ(Row(1).GetCellText(0), port->GetDisplayName());
-  EXPECT_EQ(grid_.GetRowLevel(1), 1);
-  EXPECT_EQ(Row(2).GetCellText(0), first->GetDisplayName());
-  EXPECT_EQ(Row(3).GetCellText(0), second->GetDisplayName());
-  EXPECT_EQ(grid_.GetRowLevel(3), 2);
+  ASSERT_NO_FATAL_FAILURE(
+      ExpectRows({{0, ""}, {1, port->GetDisplayName()}, {2, first->GetDisplayName()}, {2, second->GetDisplayName()}}));
   EXPECT_EQ(grid_.GetDataAnalysis(2), first);
   EXPECT_EQ(grid_.GetDataAnalysis(0), nullptr);
   // The hidden Show column's box follows the terminal's flag.
@@ -166,12 +155,8 @@ TEST_F(BerGridTest, TheResetButtonsResetLiveDataOnly) {
 
   // A copied set: no buttons, and a press does nothing.
   Append(*first, {Interval(2, 2.0, 1e9, 10)});
-  model.GetDataMgr().MarkAllForCopy();
-  CqzBERDataMgr& copy = model.GetCopiedDataSets().emplace_back();
-  copy.SetModel(&model);
-  copy.Initalize();
-  ASSERT_TRUE(copy.CopyMarked(model.GetDataMgr()));
-  model.UpdateLists();
+  CqzBERDataMgr& copy = CopyEverythingIntoACopiedSet();
+  ASSERT_FALSE(HasFailure());
   ASSERT_EQ(grid_.GetRowCount(), 8);
   CqzGridRowBase& copied = Row(6);
   EXPECT_EQ(copied.GetCellText(4), "X");

@@ -51,10 +51,8 @@ class BerInPlaceTest : public InPlaceServerTest<IqzMeasureBer, CqzMeasureBer, Cq
 
 TEST_F(BerInPlaceTest, TheRunsStatusStripTakesTheTopFivePercentOverTheGridThatListsIt) {
   ASSERT_NO_FATAL_FAILURE(Run());
-  ASSERT_EQ(Activate(), S_OK);
-  ASSERT_NO_FATAL_FAILURE(ExpectGraphOverGrid());
   // The graph over 5 % of the control, the grid over the rest.
-  EXPECT_NEAR(GraphHeight(), 0.05 * kHeight, 1);
+  ASSERT_NO_FATAL_FAILURE(ActivateWithTheGraphTaking(0.05));
   EXPECT_EQ(winlite::GetWindowRect(control_->GetGridWnd()->m_hWnd).bottom, kHeight);
   EXPECT_NEAR(control_->GetSplitFraction(), 0.05, 0.002);
   // The pointer over the grid's top edge keeps its shape: no bar to drag.

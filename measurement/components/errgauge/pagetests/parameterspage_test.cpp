@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "berpagefixture.h"
+#include "propertyvalue.h"
 #include "qzframework/controls/qzEditMessages.h"
 #include "winlite/filedialog.h"
 
@@ -56,15 +57,9 @@ TEST_F(BerParametersPageTest, EachModeRadioMakesOnlyItsOwnGroupLive) {
   EXPECT_FALSE(Enabled(Params::kResyncId));
 
   ASSERT_EQ(page->Apply(), S_OK);
-  RunModeEnums mode = ModeSingle;
-  VARIANT_BOOL log = VARIANT_FALSE;
-  VARIANT_BOOL resync = VARIANT_TRUE;
-  ASSERT_EQ(ber->get_RunMode(&mode), S_OK);
-  ASSERT_EQ(ber->get_UseLogFile(&log), S_OK);
-  ASSERT_EQ(ber->get_UseRepetitiveResyncMode(&resync), S_OK);
-  EXPECT_EQ(mode, ModeRepetitive);
-  EXPECT_EQ(log, VARIANT_TRUE);
-  EXPECT_EQ(resync, VARIANT_FALSE);
+  EXPECT_EQ(PropertyValue(ber, &IqzMeasureBer::get_RunMode, ModeSingle), ModeRepetitive);
+  EXPECT_EQ(PropertyValue(ber, &IqzMeasureBer::get_UseLogFile, VARIANT_FALSE), VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(ber, &IqzMeasureBer::get_UseRepetitiveResyncMode, VARIANT_TRUE), VARIANT_FALSE);
   // Opened on a repetitive control the page shows that mode's group.
   page->Deactivate();
   Open();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "berpagefixture.h"
+#include "propertyvalue.h"
 #include "testfiles.h"
 #include "winlite/controls/combobox.h"
 
@@ -30,18 +31,12 @@ TEST_F(BerPassFailPageTest, TheThresholdShowsFourDigitsWhateverTheGridsPrecision
 TEST_F(BerPassFailPageTest, TheSwitchEnablesTheThresholdAndApplyWritesBoth) {
   ASSERT_EQ(ber->put_UseBERThreshold(VARIANT_FALSE), S_OK);
   Open();
-  Click(PassFail::kUseThresholdId);
-  EXPECT_TRUE(Enabled(PassFail::kThresholdId));
-  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  ExpectAClickOnTheSwitchEnablesItsEdit(PassFail::kUseThresholdId, PassFail::kThresholdId);
   Retype(PassFail::kThresholdId, "2.5e-7");
   ASSERT_EQ(page->Apply(), S_OK);
   EXPECT_TRUE(boxes.empty());
-  VARIANT_BOOL use = VARIANT_FALSE;
-  double threshold = 0;
-  ASSERT_EQ(ber->get_UseBERThreshold(&use), S_OK);
-  ASSERT_EQ(ber->get_BERThreshold(&threshold), S_OK);
-  EXPECT_EQ(use, VARIANT_TRUE);
-  EXPECT_DOUBLE_EQ(threshold, 2.5e-7);
+  EXPECT_EQ(PropertyValue(ber, &IqzMeasureBer::get_UseBERThreshold, VARIANT_FALSE), VARIANT_TRUE);
+  EXPECT_DOUBLE_EQ(PropertyValue(ber, &IqzMeasureBer::get_BERThreshold, 0), 2.5e-7);
   // Off again disables the threshold.
   Click(PassFail::kUseThresholdId);
   EXPECT_FALSE(Enabled(PassFail::kThresholdId));

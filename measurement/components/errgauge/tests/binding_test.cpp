@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bermodelfixture.h"
+#include "standincalls.h"
 
 namespace {
 
@@ -45,13 +46,10 @@ std::int32_t Intervals(std::int32_t, std::int32_t, std::int32_t, std::int32_t, s
   return 0;
 }
 
-QzBerCalls StandInCalls() {
-  QzBerCalls calls = RigapiBerCalls();
+const QzBerCalls kCalls = WithStandIns(RigapiBerCalls(), [](QzBerCalls& calls) {
   calls.usedPorts = &UsedPorts;
   calls.data = &Intervals;
-  return calls;
-}
-const QzBerCalls kCalls = StandInCalls();
+});
 
 struct BerBindingTest : ::testing::Test {
   void SetUp() override {

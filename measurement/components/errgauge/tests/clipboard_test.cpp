@@ -5,22 +5,14 @@
 #include <string>
 
 #include "bermodelfixture.h"
-#include "winlite/clipboard.h"
+#include "clipboardblock.h"
 
 namespace {
-
-std::string ClipboardBlock() {
-  const unsigned format = winlite::RegisterClipboardFormat(CqzBERMeasModel::kClipboardFormat);
-  return winlite::GetClipboardData(format).value_or("none");
-}
 
 using BerClipboardTest = BerModelFixture;
 
 TEST_F(BerClipboardTest, NothingMarkedPutsTheEndByteAlonePastingItAddsNothing) {
-  ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), std::string(1, '\0'));
-  ASSERT_EQ(model.PasteData(), S_OK);
-  EXPECT_FALSE(model.HasCopiedData());
+  ExpectNothingMarkedCopiesTheEndByteAlone(model, CqzBERMeasModel::kClipboardFormat);
 }
 
 TEST_F(BerClipboardTest, AMarkedTerminalComesBackAsACopiedSetWithItsTotals) {
@@ -29,25 +21,23 @@ TEST_F(BerClipboardTest, AMarkedTerminalComesBackAsACopiedSetWithItsTotals) {
   ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
   CqzBERMeasModel target;
   target.Initalize();
-  ASSERT_EQ(target.PasteData(), S_OK);
-  ASSERT_EQ(target.GetCopiedDataSets().size(), 1u);
-  CqzBERDataMgr& set = target.GetCopiedDataSets().front();
-  EXPECT_TRUE(set.IsCopied());
-  ASSERT_EQ(set.GetTerminalList().size(), 1u);
-  EXPECT_EQ(set.GetTerminalList().front().GetPointCount(), 2);
-  EXPECT_EQ(set.GetTerminalList().front().GetAccumNbrErrorsAll(), 30.0);
-  EXPECT_EQ(set.GetTerminalList().front().GetDisplayName(), "[1:1] A (Copied)");
+  ExpectPastesAppendCopiesOfOneTerminal(target, target.GetCopiedDataSets(), 1,
+                                        [](CqzBERDataMgr&, const CqzBERDataTerminal& pasted) {
+                                          EXPECT_EQ(pasted.GetPointCount(), 2);
+                                          EXPECT_EQ(pasted.GetAccumNbrErrorsAll(), 30.0);
+                                          EXPECT_EQ(pasted.GetDisplayName(), "[1:1] A (Copied)");
+                                        });
   target.Finalize();
 }
 
 TEST_F(BerClipboardTest, DuringARunNothingIsCopiedAndTheCallSucceeds) {
   Append(*first, {Interval(1, 1, 1e9, 10)});
   ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
-  const std::string before = ClipboardBlock();
+  const std::string before = ClipboardBlock(CqzBERMeasModel::kClipboardFormat);
   model.GetPlugNPlayState().Running().SetValue(true);
   first->SetMarkedForCopy(true, false);
   EXPECT_EQ(model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), before);
+  EXPECT_EQ(ClipboardBlock(CqzBERMeasModel::kClipboardFormat), before);
   model.GetPlugNPlayState().Running().SetValue(false);
 }
 

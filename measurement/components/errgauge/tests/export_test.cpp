@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "bermodelfixture.h"
-#include "com/bstr.h"
 #include "crlflines.h"
 #include "exportedclass.h"
 #include "testfiles.h"
@@ -45,9 +44,7 @@ TEST_F(BerExportOneTerminalTest, TheWorkedExampleLineByLine) {
   Append(*first, {Interval(1, 1.0, 1e9, 0), Interval(2, 2.0, 1e9, 1)});
   const std::vector<std::string> lines = Export();
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[0].rfind("Date:;", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:;" + std::string(kExportedVersion));
-  EXPECT_EQ(lines[2], "Type:;Bit Error Rate");
+  ExpectExportHeader(lines, ";", "Bit Error Rate", {});
   const std::vector<std::string> body = Body(lines);
   const std::vector<std::string> expected = {
       first->GetDisplayName() + ";;;;",
@@ -79,9 +76,7 @@ TEST_F(BerExportOneTerminalTest, ColumnSetsFollowTheSwitches) {
 }
 
 TEST_F(BerExportOneTerminalTest, ALongerDelimiterFollowsEveryCellUnchanged) {
-  BSTR delimiter = com::BstrFromUtf8(" | ");
-  model.GetExportMgr().SetDelimiter(delimiter);
-  SysFreeString(delimiter);
+  SetExportDelimiter(model, " | ");
   Switches(0, true, false, false);
   Append(*first, {Interval(2, 4, 10, 1, true)});
   const std::vector<std::string> body = Body(Export());

@@ -53,6 +53,13 @@ class ControlRunFixture : public ::testing::Test {
     return made;
   }
 
+  // Another control of the class, made into loaded, with the measurement file loaded.
+  void LoadInto(com::ComPtr<Interface>& loaded, BSTR path) {
+    loaded = Make();
+    ASSERT_NE(loaded.Get(), nullptr);
+    ASSERT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());
+  }
+
   std::string LastError(Interface* control = nullptr) {
     return LastMeasErrorText(control != nullptr ? control : control_.Get());
   }

@@ -27,6 +27,17 @@ class OnePortModelFixture : public ::testing::Test {
   static void Append(Terminal& terminal, const std::vector<Record>& records) {
     terminal.DataAppend(records.data(), std::int32_t(records.size()));
   }
+  // Everything marked and copied into a new copied data set of the model, as a paste makes one,
+  // and the model's lists brought up to date; the new set.
+  auto& CopyEverythingIntoACopiedSet() {
+    model.GetDataMgr().MarkAllForCopy();
+    auto& copy = model.GetCopiedDataSets().emplace_back();
+    copy.SetModel(&model);
+    copy.Initalize();
+    EXPECT_TRUE(copy.CopyMarked(model.GetDataMgr()));
+    model.UpdateLists();
+    return copy;
+  }
   std::string LastError() const {
     std::string text;
     model.GetLastError(text);

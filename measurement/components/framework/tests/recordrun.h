@@ -44,14 +44,27 @@ template <class Record, class Fetch>
   return ::testing::AssertionSuccess();
 }
 
-// Starts the run, awaits its end and fetches the terminal's records as FetchAllRecords does; the
-// run ends, some records come in blocks of 200, and every record counts bits compared and no more
-// erroneous zeros and ones than erroneous bits.
-template <class Record, class Plug, class Fetch>
-void RunAndFetchAllRecords(Plug& plug, Fetch fetch, std::vector<Record>& all, int& blocks, std::int16_t& pending) {
+// A terminal's records as FetchAllRecords got them, with its count of queries and the last one's
+// pending flag.
+template <class Record>
+struct FetchedRecords {
+  std::vector<Record> all;
+  int blocks = 0;
+  std::int16_t pending = 1;
+};
+
+// Starts the run, awaits its end and fetches the terminal's records through the wrapper's
+// FetchData as FetchAllRecords does; the run ends, some records come in blocks of 200, and every
+// record counts bits compared and no more erroneous zeros and ones than erroneous bits.
+template <class Record, class Plug>
+void RunAndFetchAllRecords(Plug& plug, std::int32_t port, std::int32_t terminal, FetchedRecords<Record>& run) {
   ASSERT_EQ(plug.MeasGo(), 0);
   EXPECT_NE(AwaitRunEnd(plug), "RUNN");
-  ASSERT_TRUE(FetchAllRecords<Record>(fetch, all, blocks, pending));
+  const auto fetch = [&](std::int16_t& pending, std::int32_t& count, Record* records) {
+    return plug.FetchData(port, terminal, pending, count, records);
+  };
+  ASSERT_TRUE(FetchAllRecords<Record>(fetch, run.all, run.blocks, run.pending));
+  const std::vector<Record>& all = run.all;
   ASSERT_GT(all.size(), 0u);
   EXPECT_EQ(plug.Capacity(), 200u);
   for (std::size_t k = 0; k < all.size(); ++k) {

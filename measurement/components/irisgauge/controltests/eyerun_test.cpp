@@ -23,6 +23,7 @@ struct Figures {
   double thresholdOpening = 0;
   double delay = 0;
   double threshold = 0;
+  friend bool operator==(const Figures&, const Figures&) = default;
 };
 
 class EyeRunTest : public ControlRunFixture<IqzMeasureEyeOpening> {
@@ -79,8 +80,7 @@ TEST_F(EyeRunTest, AnEyeRunMeetsTheDevicesErrorRatioAndComesBackFromItsFile) {
   ASSERT_EQ(control_->DataAvailable(port_, 1, &points), S_OK);
   ASSERT_GT(points, 100);
 
-  double unitInterval = 0;
-  ASSERT_EQ(control_->get_MeasPeriod(&unitInterval), S_OK);
+  const double unitInterval = PropertyValue(control_, &IqzMeasureEyeOpening::get_MeasPeriod, 0);
   ASSERT_GT(unitInterval, 0);
   const simulateddut::Link link = DemoEyeLink();
   const double middle = (link.zeroLevel + link.oneLevel) / 2;
@@ -127,14 +127,9 @@ print(sorted(e[1] for e in ole.listdir() if e[0] == "QZ Measurement Control"))
 print(ole.openstream("QZ Measurement Control/Contents").read()[:4].hex())
 )");
   EXPECT_EQ(RunCommand("/usr/bin/python3 " + script + " " + file), "['Contents', 'Server', 'Server Port']\n00030000\n");
-  com::ComPtr<IqzMeasureEyeOpening> loaded = Make();
-  ASSERT_NE(loaded.Get(), nullptr);
-  ASSERT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());
-  const Figures reloaded = Measured(loaded.Get());
-  EXPECT_EQ(reloaded.timeOpening, measured.timeOpening);
-  EXPECT_EQ(reloaded.thresholdOpening, measured.thresholdOpening);
-  EXPECT_EQ(reloaded.delay, measured.delay);
-  EXPECT_EQ(reloaded.threshold, measured.threshold);
+  com::ComPtr<IqzMeasureEyeOpening> loaded;
+  ASSERT_NO_FATAL_FAILURE(LoadInto(loaded, path));
+  EXPECT_EQ(Measured(loaded.Get()), measured);
   LONG reloadedPoints = 0;
   ASSERT_EQ(loaded->DataAvailable(port_, 1, &reloadedPoints), S_OK);
   EXPECT_EQ(reloadedPoints, points);

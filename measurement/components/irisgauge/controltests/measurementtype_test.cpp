@@ -3,10 +3,10 @@
 // limits start again at 0 in the new type's unit, and their observers are not told
 #include <gtest/gtest.h>
 
+#include "../tests/notificationcount.h"
 #include "com/bstr.h"
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
 #include "lastmeaserror.h"
-#include "qzObserver.h"
 #include "sharedserver.h"
 
 namespace {
@@ -25,16 +25,12 @@ TEST(EyeMeasurementTypeTest, ANewTypeStartsTheThresholdLimitsAtZeroInItsUnitWith
   ASSERT_EQ(eye->SetMinSampleThreshold(-0.5, Volts), S_OK);
   ASSERT_EQ(eye->SetMaxSampleThreshold(0.5, Volts), S_OK);
 
-  struct Counter {
-    int calls = 0;
-    void Count() { ++calls; }
-  } counter;
-  NqzTools::CqzObserverImpl<Counter> observer(&counter, &Counter::Count);
-  observer.Observe(&static_cast<CqzMeasureEyeOpening*>(eye.Get())->GetEyeModel().GetAttributes().GetPassFailAnalysis());
+  NotificationCount limitsTold(
+      static_cast<CqzMeasureEyeOpening*>(eye.Get())->GetEyeModel().GetAttributes().GetPassFailAnalysis());
   com::ComPtr<ITavMeasureBaseCustom> custom;
   ASSERT_EQ(eye->QueryInterface(ITavMeasureBaseCustom::Iid(), custom.ReceiveVoid()), S_OK);
   ASSERT_EQ(custom->put_MeasurementType(MeasTypeOptical), S_OK) << LastMeasErrorText(eye.Get());
-  EXPECT_EQ(counter.calls, 0);
+  EXPECT_EQ(limitsTold.count(), 0);
 
   const struct {
     const char* limit;

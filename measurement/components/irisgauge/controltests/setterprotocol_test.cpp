@@ -39,12 +39,8 @@ TEST_F(EyeSetterTest, AnUnchangedValueShortCutsWhileAFlagAlwaysAsks) {
 TEST_F(EyeSetterTest, ARefusedEditChangesNothing) {
   ExpectRefused({[&] { return eye_->put_BERThreshold(1e-9); }, [&] { return eye_->put_UseSampleDelay(VARIANT_TRUE); }},
                 Log{"request 24", "request 18"});
-  double threshold = 0;
-  VARIANT_BOOL use = VARIANT_TRUE;
-  EXPECT_EQ(eye_->get_BERThreshold(&threshold), S_OK);
-  EXPECT_EQ(threshold, 1e-6);
-  EXPECT_EQ(eye_->get_UseSampleDelay(&use), S_OK);
-  EXPECT_EQ(use, VARIANT_FALSE);
+  EXPECT_EQ(PropertyValue(eye_, &IqzMeasureEyeOpening::get_BERThreshold, 0), 1e-6);
+  EXPECT_EQ(PropertyValue(eye_, &IqzMeasureEyeOpening::get_UseSampleDelay, VARIANT_TRUE), VARIANT_FALSE);
 }
 
 TEST_F(EyeSetterTest, FrozenEventsStoreWithoutAskingOrTelling) {
@@ -57,12 +53,8 @@ TEST_F(EyeSetterTest, AThresholdOfZeroSwitchesToTheErrorFreeAreaAndNaNChangesNot
   EXPECT_EQ(log_, Log{});
   EXPECT_EQ(eye_->put_BERThreshold(0), S_OK);
   EXPECT_EQ(log_, (Log{"request 24", "request 23", "changed 23", "changed 24"}));
-  double threshold = 0;
-  CalcMeasEnums calc = BERThreshold;
-  EXPECT_EQ(eye_->get_BERThreshold(&threshold), S_OK);
-  EXPECT_EQ(threshold, 1e-6);
-  EXPECT_EQ(eye_->get_CalcMeasParams(&calc), S_OK);
-  EXPECT_EQ(calc, Errors);
+  EXPECT_EQ(PropertyValue(eye_, &IqzMeasureEyeOpening::get_BERThreshold, 0), 1e-6);
+  EXPECT_EQ(PropertyValue(eye_, &IqzMeasureEyeOpening::get_CalcMeasParams, BERThreshold), Errors);
 }
 
 TEST_F(EyeSetterTest, ASystemColourIsStoredAsTheColourItNames) {

@@ -9,7 +9,7 @@
 #include "irisgauge/qzEYEGradientEdit.h"
 #include "irisgauge/qzEYEPlotInformation.h"
 #include "memstream.h"
-#include "qzObserver.h"
+#include "notificationcount.h"
 #include "qzframework/persist/qzStreamFields.h"
 
 namespace {
@@ -68,12 +68,7 @@ TEST_F(ColourMapTest, OutsideTheStopsIsOpaqueBlackAndTheFirstColourAtABERStays) 
 }
 
 TEST_F(ColourMapTest, PresetsNotifyOnceAndChangesCountEvenWithoutEffect) {
-  struct Counter {
-    int calls = 0;
-    void Count() { ++calls; }
-  } counter;
-  NqzTools::CqzObserverImpl<Counter> observer(&counter, &Counter::Count);
-  observer.Observe(&map_.GetChangeSubject());
+  NotificationCount changes(map_.GetChangeSubject());
   const struct {
     bool (CqzEYEGradientEdit::*apply)();
     std::uint32_t atOne, atMicro, atZero;
@@ -85,9 +80,9 @@ TEST_F(ColourMapTest, PresetsNotifyOnceAndChangesCountEvenWithoutEffect) {
       {&CqzEYEGradientEdit::ApplyWhiteBlack, 0xFFFFFF, 0x404040, 0x000000},
   };
   for (const auto& preset : presets) {
-    const int before = counter.calls;
+    const int before = changes.count();
     EXPECT_TRUE((map_.*preset.apply)());
-    EXPECT_EQ(counter.calls, before + 1);
+    EXPECT_EQ(changes.count(), before + 1);
     const std::vector<CqzEYEGradientEdit::Stop> stops = map_.GetStops();
     ASSERT_EQ(stops.size(), 3u);
     EXPECT_EQ(stops[0].colour, preset.atZero);
@@ -95,13 +90,13 @@ TEST_F(ColourMapTest, PresetsNotifyOnceAndChangesCountEvenWithoutEffect) {
     EXPECT_EQ(stops[1].ber, 0.000001);
     EXPECT_EQ(stops[2].colour, preset.atOne);
   }
-  const int before = counter.calls;
+  const int before = changes.count();
   map_.AddColor(1, 0);  // already a stop: still a notice
   map_.NotifyChanged(false);  // not while dragging without dynamic updates
-  EXPECT_EQ(counter.calls, before + 1);
+  EXPECT_EQ(changes.count(), before + 1);
   map_.UpdatePlotsDynamically() = true;
   map_.NotifyChanged(false);
-  EXPECT_EQ(counter.calls, before + 2);
+  EXPECT_EQ(changes.count(), before + 2);
 }
 
 TEST_F(ColourMapTest, TheMapPersistsAndBadCountsAreRefused) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "grid/resultsgridhost.h"
@@ -32,22 +33,16 @@
 
 namespace {
 
-class EyeGridTest : public ::testing::Test {
-protected:
+class EyeGridTest : public ::testing::Test, protected NqzTools::gridtest::GridHost<CqzEYEGridWnd> {
+ protected:
   void SetUp() override {
-    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "EyeGridDialog", 202, 800);
-    port_ = eye_.AddPort(1);
-    terminal_ = eye_.AddTerminal(port_, 1);
+    OpenDialog("EyeGridDialog", 800);
+    std::tie(port_, terminal_) = eye_.AddAPortBesideObjectsWithoutRows();
     terminal_->SetShow(true);
-    eye_.AddPort(2, "Unused");                              // no terminals: no row
-    eye_.Data().AddTerminal(port_, "Idle", 2, false);       // not involved: no row
     EyeModelFixture::Append(*terminal_, EyeModelFixture::Records(21, DiamondBer));
-    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &eye_.model, dialog_, 202));
+    ASSERT_TRUE(ShowOver(eye_.model));
   }
-  void TearDown() override {
-    NqzTools::gridtest::CloseGrid(grid_, dialog_);
-  }
-  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
+  void TearDown() override { CloseDialog(); }
   // A time-opening limit of one second that no eye meets.
   void FailEveryTimeOpening() {
     CqzEYEDataPassFailAnalysis limits;
@@ -57,21 +52,13 @@ protected:
     eye_.model.GetAttributes().GetPassFailAnalysis().SetValue(limits);
   }
 
-  display::HeadlessBackend backend_;
   EyeModelFixture eye_;
   CqzEYEDataPort* port_ = nullptr;
   CqzEYEDataTerminal* terminal_ = nullptr;
-  winlite::HWND dialog_ = nullptr;
-  CqzEYEGridWnd grid_;
 };
 
 TEST_F(EyeGridTest, RowsStandForTheDataSetItsUsedPortsAndInvolvedTerminals) {
-  ASSERT_EQ(grid_.GetRowCount(), 3);
-  EXPECT_EQ(grid_.GetRowLevel(0), 0);
-  EXPECT_EQ(Row(1).GetCellText(0), port_->GetDisplayName());
-  EXPECT_EQ(grid_.GetRowLevel(1), 1);
-  EXPECT_EQ(Row(2).GetCellText(0), terminal_->GetDisplayName());
-  EXPECT_EQ(grid_.GetRowLevel(2), 2);
+  ASSERT_NO_FATAL_FAILURE(ExpectRows({{0, ""}, {1, port_->GetDisplayName()}, {2, terminal_->GetDisplayName()}}));
   const auto columns = grid_.GetColumns();
   ASSERT_EQ(columns.size(), 8u);
   EXPECT_EQ(columns[4].title, "Time Eye \r\nOpening");

@@ -13,6 +13,7 @@
 #include "gl/gl.h"
 #include "gl/wgl.h"
 #include "glsurface.h"
+#include "graph/showncolour.h"
 #include "irisgauge/qzEYEEnums.h"
 #include "ploteye.h"
 #include "vyrbuildtree.h"
@@ -43,10 +44,7 @@ protected:
     return count;
   }
   // The terminal's colour as the surface shows it (0x00RRGGBB).
-  std::uint32_t TraceColour() const {
-    const std::uint32_t packed = terminal_->GetColor();
-    return (packed & 0xFF) << 16 | (packed & 0xFF00) | (packed >> 16 & 0xFF);
-  }
+  std::uint32_t TraceColour() const { return Shown(terminal_->GetColor()); }
   // The outermost columns of the threshold line on the centre row, left and right of the
   // centre. Traced in linear BER, the line hugs the grid: on a grid row it may run along it.
   std::pair<int, int> ThresholdCrossings() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "eyepagefixture.h"
+#include "propertyvalue.h"
 
 namespace {
 
@@ -18,19 +19,13 @@ TEST_F(EyeParametersPageTest, ShowsTheCriteriaAndTheResolutionInTheControlsUnit)
   ASSERT_EQ(eye->SetTimingResolution(0.02, UnitInterval), S_OK);
   Open();
   EXPECT_EQ(Text(Params::kMaxErrorId), "250");
-  EXPECT_FALSE(Checked(Params::kUseMaxErrorId));
-  EXPECT_FALSE(Enabled(Params::kMaxErrorId));
   EXPECT_EQ(Text(Params::kResolutionId), "0.02 UI");
   // The control's change of unit shows at once.
   ASSERT_EQ(eye->SetTimingResolution(2e-12, Seconds), S_OK);
   EXPECT_EQ(Text(Params::kResolutionId), "2 ps");
-  Click(Params::kUseMaxErrorId);
-  EXPECT_TRUE(Enabled(Params::kMaxErrorId));
-  EXPECT_EQ(page->IsPageDirty(), S_OK);
-  VARIANT_BOOL use = VARIANT_FALSE;
+  ExpectAClickOnTheSwitchEnablesItsEdit(Params::kUseMaxErrorId, Params::kMaxErrorId);
   ASSERT_EQ(page->Apply(), S_OK);
-  ASSERT_EQ(eye->get_UseMaxError(&use), S_OK);
-  EXPECT_EQ(use, VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(eye, &IqzMeasureEyeOpening::get_UseMaxError, VARIANT_FALSE), VARIANT_TRUE);
 }
 
 TEST_F(EyeParametersPageTest, TypedValuesReachTheMeasurementWithTheirUnits) {

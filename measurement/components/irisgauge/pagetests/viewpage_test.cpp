@@ -11,11 +11,7 @@ namespace {
 
 using View = CqzEyeOpeningPropPageView;
 
-class EyeViewPageTest : public EyePageFixture<View> {
- protected:
-  bool Visible(int id) { return (winlite::GetStyle(Item(id)) & winlite::WS_VISIBLE) != 0; }
-  int Top(int id) { return winlite::GetWindowRect(Item(id)).top; }
-};
+class EyeViewPageTest : public EyePageFixture<View> {};
 
 TEST_F(EyeViewPageTest, TheGroupsAndTheThresholdReachTheControl) {
   Create();
@@ -31,21 +27,12 @@ TEST_F(EyeViewPageTest, TheGroupsAndTheThresholdReachTheControl) {
   Retype(View::kBERThresholdId, "1e-9");
   EXPECT_EQ(page->IsPageDirty(), S_OK);
   ASSERT_EQ(page->Apply(), S_OK) << (boxes.empty() ? "" : boxes.front());
-  ViewTypeEnums view = ContourPlot;
-  AnalyzeEnums analyze = AllErrors;
-  TimingUnitEnums timing = UnitInterval;
-  VARIANT_BOOL markers = VARIANT_TRUE;
-  double threshold = 0;
-  ASSERT_EQ(eye->get_ViewType(&view), S_OK);
-  ASSERT_EQ(eye->get_AnalyzeErrors(&analyze), S_OK);
-  ASSERT_EQ(eye->get_TimingUnits(&timing), S_OK);
-  ASSERT_EQ(eye->get_ShowMarkers(&markers), S_OK);
-  ASSERT_EQ(eye->get_BERThreshold(&threshold), S_OK);
-  EXPECT_EQ(view, PseudoColorPlot);
-  EXPECT_EQ(analyze, ErrorsIf1s);
-  EXPECT_EQ(timing, Seconds);
-  EXPECT_EQ(markers, VARIANT_FALSE);
-  EXPECT_DOUBLE_EQ(threshold, 1e-9);
+  using I = IqzMeasureEyeOpening;
+  EXPECT_EQ(PropertyValue(eye, &I::get_ViewType, ContourPlot), PseudoColorPlot);
+  EXPECT_EQ(PropertyValue(eye, &I::get_AnalyzeErrors, AllErrors), ErrorsIf1s);
+  EXPECT_EQ(PropertyValue(eye, &I::get_TimingUnits, UnitInterval), Seconds);
+  EXPECT_EQ(PropertyValue(eye, &I::get_ShowMarkers, VARIANT_TRUE), VARIANT_FALSE);
+  EXPECT_DOUBLE_EQ(PropertyValue(eye, &I::get_BERThreshold, 0), 1e-9);
 }
 
 TEST_F(EyeViewPageTest, ZeroErrorsDisablesTheThresholdAndAbsoluteFollowsTheControl) {

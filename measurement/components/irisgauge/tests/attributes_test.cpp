@@ -3,7 +3,7 @@
 
 #include "irisgauge/qzEYEMeasModelAttributes.h"
 #include "memstream.h"
-#include "qzObserver.h"
+#include "notificationcount.h"
 
 namespace {
 
@@ -95,11 +95,6 @@ TEST(EyeAttributes, OlderRecordsKeepTheAbsentFieldsAndReadTheEyePartRightAfter) 
   }
 }
 
-struct Counter {
-  int count = 0;
-  void Count() { ++count; }
-};
-
 TEST(EyeAttributes, LoadNotifiesOnceAndNotForAnUnchangedContext) {
   CqzEYEMeasModelAttributes saved;
   saved.GetBERThreshold().SetValue(1e-3);
@@ -109,14 +104,11 @@ TEST(EyeAttributes, LoadNotifiesOnceAndNotForAnUnchangedContext) {
 
   CqzEYEMeasModelAttributes loaded;
   loaded.PublishAll();
-  Counter threshold, context;
-  NqzTools::CqzObserverImpl<Counter> thresholdObserver(&threshold, &Counter::Count);
-  NqzTools::CqzObserverImpl<Counter> contextObserver(&context, &Counter::Count);
-  thresholdObserver.Observe(&loaded.GetBERThreshold());
-  contextObserver.Observe(&loaded.GetConversionContext());
+  NotificationCount threshold(loaded.GetBERThreshold());
+  NotificationCount context(loaded.GetConversionContext());
   ASSERT_EQ(loaded.PersistLoad(stream, 11), S_OK);
-  EXPECT_EQ(threshold.count, 1);
-  EXPECT_EQ(context.count, 0);
+  EXPECT_EQ(threshold.count(), 1);
+  EXPECT_EQ(context.count(), 0);
 }
 
 TEST(EyeAttributes, TruncatedRecordFailsWithTheStreamCode) {

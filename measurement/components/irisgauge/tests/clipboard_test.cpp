@@ -1,49 +1,32 @@
 // clipboard_test.cpp - copying marked eye data to the clipboard and pasting it as copied data
 #include <gtest/gtest.h>
 
+#include "clipboardblock.h"
 #include "eyemodelfixture.h"
 #include "memstream.h"
-#include "winlite/clipboard.h"
 
 namespace {
-
-std::string ClipboardBlock() {
-  const unsigned format = winlite::RegisterClipboardFormat(CqzEYEMeasModel::kClipboardFormat);
-  return winlite::GetClipboardData(format).value_or("none");
-}
 
 TEST(EyeClipboard, NothingMarkedPutsTheEndByteAlonePastingItAddsNothing) {
   EyeModelFixture f;
   f.AddTerminal(f.AddPort(1), 1);
-  ASSERT_EQ(f.model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), std::string(1, '\0'));
-  EXPECT_TRUE(f.model.CanPasteData());
-  ASSERT_EQ(f.model.PasteData(), S_OK);
-  EXPECT_FALSE(f.model.HasCopiedData());
+  ExpectNothingMarkedCopiesTheEndByteAlone(f.model, CqzEYEMeasModel::kClipboardFormat);
 }
 
 TEST(EyeClipboard, CopyingOneTerminalAndPastingTwiceAppendsTwoCopies) {
   EyeModelFixture source;
-  CqzEYEDataPort* port = source.AddPort(2);
-  CqzEYEDataTerminal* terminal = source.AddTerminal(port, 1);
-  source.AddTerminal(port, 2);
-  EyeModelFixture::Append(*terminal, EyeModelFixture::Records(21, DiamondBer));
-  terminal->SetMarkedForCopy(true, true);
+  CqzEYEDataTerminal* terminal = source.MarkTheFirstOfTwoTerminals(
+      2, [](CqzEYEDataTerminal& first) { EyeModelFixture::Append(first, EyeModelFixture::Records(21, DiamondBer)); });
   ASSERT_EQ(source.model.CopyDataToClipboard(), S_OK);
 
   EyeModelFixture target;
-  ASSERT_EQ(target.model.PasteData(), S_OK);
-  ASSERT_EQ(target.model.PasteData(), S_OK);
-  ASSERT_EQ(target.model.GetCopiedData().size(), 2u);
-  for (CqzEYEDataMgr& copied : target.model.GetCopiedData()) {
-    EXPECT_TRUE(copied.IsCopied());
-    ASSERT_EQ(copied.GetTerminalList().size(), 1u);
-    const CqzEYEDataTerminal& pasted = copied.GetTerminalList().front();
-    EXPECT_EQ(pasted.GetDisplayName(), "[2:1] Data In (Copied)");
-    EXPECT_EQ(pasted.GetPointCount(), 441);
-    EXPECT_DOUBLE_EQ(pasted.GetTimeEyeOpening(), terminal->GetTimeEyeOpening());
-    EXPECT_EQ(copied.GetTerminalCount(2), 1);
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectPastesAppendCopiesOfOneTerminal(
+      target.model, target.model.GetCopiedData(), 2, [&](CqzEYEDataMgr& copied, const CqzEYEDataTerminal& pasted) {
+        EXPECT_EQ(pasted.GetDisplayName(), "[2:1] Data In (Copied)");
+        EXPECT_EQ(pasted.GetPointCount(), 441);
+        EXPECT_DOUBLE_EQ(pasted.GetTimeEyeOpening(), terminal->GetTimeEyeOpening());
+        EXPECT_EQ(copied.GetTerminalCount(2), 1);
+      }));
   // The copied data are saved with the state and come back.
   MemStream stream;
   ASSERT_EQ(target.model.PersistSave(stream, TRUE, 11), S_OK);
@@ -57,21 +40,12 @@ TEST(EyeClipboard, CopyingOneTerminalAndPastingTwiceAppendsTwoCopies) {
 
 TEST(EyeClipboard, CopyingWhileARunGoesOnDoesNothing) {
   EyeModelFixture f;
-  winlite::OpenClipboard(nullptr);
-  winlite::EmptyClipboard();
-  winlite::CloseClipboard();
-  f.model.GetRunState().Running().SetValue(true);
-  EXPECT_EQ(f.model.CopyAllToClipboard(), S_OK);
-  EXPECT_FALSE(f.model.CanPasteData());
+  ExpectACopyDuringARunLeavesNothingToPaste(f.model, f.model.GetRunState().Running());
 }
 
 TEST(EyeClipboard, BrokenEntryIsDroppedAndItsFailureReturned) {
   EyeModelFixture f;
-  MemStream stream;
-  stream.Append({1, 'n', 'o', 't', ' ', 'a', ' ', 't', 'a', 'g'});
-  stream.Rewind();
-  EXPECT_TRUE(FAILED(f.model.ReadCopiedData(stream)));
-  EXPECT_FALSE(f.model.HasCopiedData());
+  ExpectABrokenEntryIsDropped(f.model);
 }
 
 }  // namespace

@@ -66,11 +66,10 @@ TEST(EyeDataObjects, LookupsAndColours) {
 
 TEST(EyeDataObjects, CopyingOneMarkedTerminalCarriesItsPortAlong) {
   EyeModelFixture f;
-  CqzEYEDataPort* port = f.AddPort(2);
-  CqzEYEDataTerminal* marked = f.AddTerminal(port, 1);
-  f.AddTerminal(port, 2);
-  EyeModelFixture::Append(*marked, EyeModelFixture::Records(5, DiamondBer));
-  marked->SetMarkedForCopy(true, true);
+  CqzEYEDataTerminal* marked = f.MarkTheFirstOfTwoTerminals(
+      2, [](CqzEYEDataTerminal& first) { EyeModelFixture::Append(first, EyeModelFixture::Records(5, DiamondBer)); });
+  CqzEYEDataPort* port = f.Data().GetPort(2);
+  ASSERT_NE(port, nullptr);
   EXPECT_TRUE(port->IsMarkedForCopy());
 
   CqzEYEDataMgr copy;

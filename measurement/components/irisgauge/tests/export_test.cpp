@@ -19,12 +19,7 @@
 
 namespace {
 
-std::vector<std::string> Export(CqzEYEDataMgr& data, bool sample = false) {
-  mfclite::CMemFile file;
-  mfclite::CArchive archive(file, mfclite::CArchive::store);
-  EXPECT_EQ(sample ? data.ExportSample(archive) : data.Export(archive), S_OK);
-  return Lines(file.Bytes());
-}
+std::vector<std::string> Export(CqzEYEDataMgr& data, bool sample = false) { return Lines(ExportedBytes(data, sample)); }
 
 struct ExportFixture : EyeModelFixture {
   ExportedClass exported{"{3371F789-EAEF-11D4-814A-005004D05498}", "Eye Opening Control"};
@@ -48,19 +43,17 @@ TEST(EyeExport, TwoTerminalsOfThreeAndOnePointsSideBySide) {
   ExportFixture f;
   const std::vector<std::string> lines = Export(f.Data());
   ASSERT_EQ(lines.size(), 7u + 6u);
-  EXPECT_EQ(lines[0].rfind("Date:,", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:," + std::string(kExportedVersion));
-  EXPECT_EQ(lines[2], "Type:,Eye Opening Control-Electrical");
-  EXPECT_EQ(lines[3], "UI:,1.0000E+00");
-  EXPECT_EQ(lines[4], "Threshold Units:,Volts");
-  EXPECT_EQ(lines[5], "Delay:Absolute");
-  EXPECT_EQ(lines[6], "");
-  EXPECT_EQ(lines[7], "[1:1] Data In,,,[1:2] Data In,,,");
-  EXPECT_EQ(lines[8], "Delay,Threshold,BER(All),Delay,Threshold,BER(All),");
-  EXPECT_EQ(lines[9], "1.000000E-10,1.000000E-01,1.000000E-02,1.000000E-10,1.000000E-01,1.000000E-02,");
-  EXPECT_EQ(lines[10], "2.000000E-10,2.000000E-01,2.000000E-02,,,,");
-  EXPECT_EQ(lines[11], "3.000000E-10,3.000000E-01,3.000000E-02,,,,");
-  EXPECT_EQ(lines[12], ",,,,,,");
+  ExpectExportHeader(lines, ",", "Eye Opening Control-Electrical",
+                     {"UI:,1.0000E+00", "Threshold Units:,Volts", "Delay:Absolute", ""});
+  const std::vector<std::string> body = {
+      "[1:1] Data In,,,[1:2] Data In,,,",
+      "Delay,Threshold,BER(All),Delay,Threshold,BER(All),",
+      "1.000000E-10,1.000000E-01,1.000000E-02,1.000000E-10,1.000000E-01,1.000000E-02,",
+      "2.000000E-10,2.000000E-01,2.000000E-02,,,,",
+      "3.000000E-10,3.000000E-01,3.000000E-02,,,,",
+      ",,,,,,",
+  };
+  EXPECT_EQ(ExportBody(lines), body);
   // The sample stops after the title row.
   EXPECT_EQ(Export(f.Data(), true).size(), 9u);
 }

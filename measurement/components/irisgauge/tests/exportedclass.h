@@ -1,10 +1,13 @@
 // exportedclass.h - a control class registered as an export reads it: its full user type and its
 // server library, a file in a test's folder that carries the version texts of a product version;
-// a model's export delimiter and column switches, and an export's lines after its header
+// a model's export delimiter and column switches, a data manager's export, the header every
+// export starts with and an export's lines after it
 //   RegisterExportedClass("{3371F789-...}", "Eye Opening Control", folder.File("server.so"));
 //   ExportedClass exported{"{3371F789-...}", "Eye Opening Control"};
 //   ... "Version:," + std::string(kExportedVersion)
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +17,8 @@
 
 #include "com/bstr.h"
 #include "com/variant.h"
+#include "mfclite/carchive.h"
+#include "mfclite/cfile.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 #include "testfiles.h"
@@ -65,4 +70,37 @@ inline std::vector<std::string> ExportBody(const std::vector<std::string>& lines
   for (std::size_t k = 0; k < lines.size(); ++k)
     if (lines[k].empty()) return std::vector<std::string>(lines.begin() + std::ptrdiff_t(k) + 1, lines.end());
   return {};
+}
+
+// The bytes of the data manager's export, or of its sample (the header and the column titles).
+template <class DataMgr>
+std::vector<std::uint8_t> ExportedBytes(DataMgr& data, bool sample = false) {
+  mfclite::CMemFile file;
+  mfclite::CArchive archive(file, mfclite::CArchive::store);
+  EXPECT_EQ(sample ? data.ExportSample(archive) : data.Export(archive), S_OK);
+  return file.Bytes();
+}
+
+// A data manager that no model owns has no settings to export with: every export is refused and
+// nothing is written.
+template <class DataMgr>
+void ExpectNoExportWithoutAModel() {
+  DataMgr alone;
+  mfclite::CMemFile file;
+  mfclite::CArchive archive(file, mfclite::CArchive::store);
+  EXPECT_EQ(alone.ExportHeader(archive), E_FAIL);
+  EXPECT_EQ(alone.Export(archive), E_FAIL);
+  EXPECT_EQ(alone.ExportSample(archive), E_FAIL);
+  EXPECT_TRUE(file.Bytes().empty());
+}
+
+// An export's first lines: the date, the version of the registered class and its type, each after
+// its label and the delimiter, then the component's own header lines as given.
+inline void ExpectExportHeader(const std::vector<std::string>& lines, const std::string& delimiter,
+                               const std::string& type, const std::vector<std::string>& own) {
+  ASSERT_GE(lines.size(), 3 + own.size());
+  EXPECT_EQ(lines[0].rfind("Date:" + delimiter, 0), 0u);
+  EXPECT_EQ(lines[1], "Version:" + delimiter + kExportedVersion);
+  EXPECT_EQ(lines[2], "Type:" + delimiter + type);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + std::ptrdiff_t(3 + own.size())), own);
 }

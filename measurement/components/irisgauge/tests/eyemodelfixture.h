@@ -6,21 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "componentmodelfixture.h"
 #include "eyegrid.h"
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 
-struct EyeModelFixture {
-  CqzEYEMeasModel model;
-
-  EyeModelFixture() { model.Initalize(); }
-  ~EyeModelFixture() { model.Finalize(); }
-
-  CqzEYEDataMgr& Data() { return model.GetDataMgr(); }
-  CqzEYEDataPort* AddPort(std::int32_t id, const std::string& name = "Data In") { return Data().AddPort(name, id); }
-  CqzEYEDataTerminal* AddTerminal(CqzEYEDataPort* port, std::int32_t id, const std::string& name = "Data In") {
-    return Data().AddTerminal(port, name, id, true);
-  }
+struct EyeModelFixture : ComponentModelFixture<CqzEYEMeasModel> {
+  EyeModelFixture() : ComponentModelFixture("Data In", "Data In") {}
 
   // steps x steps records over delays [0, 1] ns and thresholds [0, 1] V from a BER form.
   static std::vector<_ViEyeDiagramData> Records(int steps, const std::function<double(double, double)>& ber,

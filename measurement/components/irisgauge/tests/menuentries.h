@@ -1,6 +1,8 @@
 // menuentries.h - what a popup menu holds, item by item, as a test reads it: caption ("-" for a
-// separator), states and command id
+// separator), states and command id; the menu of a terminal that takes no part
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -32,4 +34,16 @@ inline std::vector<std::string> MenuTexts(const std::vector<MenuEntry>& entries)
   std::vector<std::string> texts;
   for (const MenuEntry& entry : entries) texts.push_back(entry.text);
   return texts;
+}
+
+// The popup menu of the terminal once it takes no part in the calculation: its title and the texts
+// of its entries as given.
+template <class Terminal>
+NqzTools::CqzNestablePopupMenu* ExpectTheMenuOfAnIdleTerminal(Terminal& terminal, const char* title,
+                                                              const std::vector<std::string>& texts) {
+  terminal.SetInvolved(false);
+  NqzTools::CqzNestablePopupMenu* menu = terminal.PopupMenu();
+  EXPECT_STREQ(menu->GetText(), title);
+  EXPECT_EQ(MenuTexts(MenuEntries(menu)), texts);
+  return menu;
 }

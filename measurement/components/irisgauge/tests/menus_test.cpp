@@ -17,12 +17,10 @@ TEST(EyeMenus, TerminalMenuFollowsItsStateAndItsCommandsComeBack) {
   EyeModelFixture f;
   CqzEYEDataPort* port = f.AddPort(1);
   CqzEYEDataTerminal* terminal = f.AddTerminal(port, 1);
-  terminal->SetInvolved(false);
-  NqzTools::CqzNestablePopupMenu* menu = terminal->PopupMenu();
-  EXPECT_STREQ(menu->GetText(), "[1:1] Data In");
+  NqzTools::CqzNestablePopupMenu* menu = ExpectTheMenuOfAnIdleTerminal(
+      *terminal, "[1:1] Data In",
+      {"&Show", "-", "Part of C&alculation", "-", "&Copy Terminal", "&Paste", "-", "Properties", "-"});
   std::vector<MenuEntry> entries = MenuEntries(menu);
-  EXPECT_EQ(MenuTexts(entries), (std::vector<std::string>{"&Show", "-", "Part of C&alculation", "-", "&Copy Terminal",
-                                                      "&Paste", "-", "Properties", "-"}));
   EXPECT_TRUE(entries[2].grayed);  // not involved
   EXPECT_TRUE(entries[2].checked);
   EXPECT_FALSE(entries[4].grayed);  // idle: copying is possible

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "noticefixture.h"
+#include "notificationcount.h"
 #include "propertyvalue.h"
 #include "storedcolour.h"
 #include "qzSubjectLock.h"
@@ -77,10 +78,9 @@ TEST_F(DutProtocolTest, AValueHeldShortCutsWhileTheOtherWritersAlwaysNotify) {
 TEST_F(DutProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAsking) {
   ExpectRefused({[&] { return dut_->put_BERThreshold(1e-9); }, [&] { return dut_->SetMaxSkew(0.25, UnitInterval); }},
                 Log{"request 36", "request 17"});
-  double value = 0;
+  EXPECT_EQ(PropertyValue(dut_, &IqzMeasureDUTOutput::get_BERThreshold, 0), 1e-6);
+  double value = -1;
   TimingUnitEnums units = Seconds;
-  EXPECT_EQ(dut_->get_BERThreshold(&value), S_OK);
-  EXPECT_EQ(value, 1e-6);
   EXPECT_EQ(dut_->GetMaxSkew(&value, &units), S_OK);
   EXPECT_EQ(value, 0.0);
 
@@ -287,12 +287,7 @@ TEST_F(DutProtocolTest, NullOutputsAndUnknownTerminalsAreRefused) {
 // Drawing off holds the model's updates back (one level, however often it is put off); on lets
 // them through once.
 TEST_F(DutProtocolTest, TheDrawingSwitchHoldsTheModelsUpdatesBackUntilItIsOnAgain) {
-  struct Counter {
-    void Count() { ++count; }
-    int count = 0;
-  } heard;
-  NqzTools::CqzObserverImpl<Counter> observer(&heard, &Counter::Count);
-  observer.Observe(&control_->GetDUTModel().GetDUTAttributes().GetBERThreshold());
+  NotificationCount heard(control_->GetDUTModel().GetDUTAttributes().GetBERThreshold());
   VARIANT_BOOL on = VARIANT_FALSE;
   ASSERT_EQ(dut_->get_RedrawingEnabled(&on), S_OK);
   EXPECT_EQ(on, VARIANT_TRUE);
@@ -301,11 +296,11 @@ TEST_F(DutProtocolTest, TheDrawingSwitchHoldsTheModelsUpdatesBackUntilItIsOnAgai
   EXPECT_EQ(on, VARIANT_FALSE);
   ASSERT_EQ(dut_->put_BERThreshold(1e-7), S_OK);
   ASSERT_EQ(dut_->put_BERThreshold(1e-8), S_OK);
-  EXPECT_EQ(heard.count, 0);
+  EXPECT_EQ(heard.count(), 0);
   ASSERT_EQ(dut_->put_RedrawingEnabled(VARIANT_TRUE), S_OK);
-  EXPECT_EQ(heard.count, 1) << "one level was taken, one released";
+  EXPECT_EQ(heard.count(), 1) << "one level was taken, one released";
   ASSERT_EQ(dut_->put_BERThreshold(1e-9), S_OK);
-  EXPECT_EQ(heard.count, 2);
+  EXPECT_EQ(heard.count(), 2);
   EXPECT_EQ(dut_->get_RedrawingEnabled(nullptr), E_POINTER);
 }
 

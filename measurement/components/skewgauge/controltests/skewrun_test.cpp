@@ -197,9 +197,8 @@ TEST_F(SkewRunTest, JitterRecordsComeSinglyAndAsAnArrayAndTheMeasurementBackFrom
   ASSERT_EQ(control_->SaveMeasurement(path), S_OK) << LastError();
   // The stored resolution, not the instrument's later one, is what the loaded control sends.
   ASSERT_EQ(control_->SetTimingResolution(0.25, UnitInterval), S_OK) << LastError();
-  com::ComPtr<IqzMeasureDUTOutput> loaded = Make();
-  ASSERT_NE(loaded.Get(), nullptr);
-  ASSERT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());
+  com::ComPtr<IqzMeasureDUTOutput> loaded;
+  ASSERT_NO_FATAL_FAILURE(LoadInto(loaded, path));
   EXPECT_EQ(Value(AT_RandomJitter, loaded.Get()), random);
   LONG reloaded = 0;
   ASSERT_EQ(loaded->DataAvailable(port_, kDataTerminal, &reloaded), S_OK);

@@ -56,28 +56,15 @@ class DutInPlaceTest
   // The drawing's row (from the top) of a value on the graph's BER axis, and column of a delay.
   int RowOf(double ber) { return InPlaceControlTest::RowOf(Graph(), ber); }
   int ColumnOf(double delay) { return InPlaceControlTest::ColumnOf(Graph(), delay); }
-  // The drawing's rows of a column in the colour, within the graph's part.
-  std::vector<int> Rows(int x, std::uint32_t colour) {
-    std::vector<int> rows;
-    for (int y = 0; y < GraphHeight(); ++y)
-      if (target_.Pixel(x, y) == colour) rows.push_back(y);
-    return rows;
-  }
+  std::vector<int> Rows(int x, std::uint32_t colour) { return GraphRowsShowing(x, colour); }
 
   CqzDUTDataTerminal* terminal_ = nullptr;
 };
 
 TEST_F(DutInPlaceTest, TheSweptCurveFallsIntoTheEyeInTheGraphOverTheGridThatListsIt) {
   ASSERT_NO_FATAL_FAILURE(Sweep());
-  ASSERT_EQ(Activate(), S_OK);
-  ASSERT_NE(control_->m_hWnd, nullptr);
-  ASSERT_NE(control_->GetGraphWnd(), nullptr);
-  ASSERT_EQ(control_->GetGridWnd(), &control_->ControlGrid());
-  EXPECT_EQ(control_->GetGraphWnd()->Handle(), winlite::GetDlgItem(control_->m_hWnd, CqzMeasureDUTOutput::kGraphItem));
-  EXPECT_EQ(control_->GetGridWnd()->m_hWnd, winlite::GetDlgItem(control_->m_hWnd, CqzMeasureDUTOutput::kGridItem));
   // The graph over 60 % of the control, the grid below.
-  EXPECT_NEAR(GraphHeight(), 0.6 * kHeight, 1);
-  EXPECT_EQ(winlite::GetWindowRect(control_->GetGridWnd()->m_hWnd).top, GraphHeight());
+  ASSERT_NO_FATAL_FAILURE(ActivateWithTheGraphTaking(0.6));
 
   ASSERT_EQ(Draw(), S_OK);
   CqzDUTDrawGraph& graph = Graph();

@@ -45,8 +45,7 @@ class GaussianMarkerTest : public SkewModelFixture {
  protected:
   void SetUp() override {
     SkewModelFixture::SetUp();
-    ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
-    port->OnUpdateCalculations();
+    ASSERT_NO_FATAL_FAILURE(ClockOnTheThirdTerminal());
     early->SetShow(true);
     model.GetDUTAttributes().GetShowMarkers().SetValue(true);
     model.GetDUTAttributes().GetViewType().SetValue(CqzDUTPlotInformation::kJitter);

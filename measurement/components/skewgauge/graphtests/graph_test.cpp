@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph/gaussianchecks.h"
+#include "graph/viewmenu.h"
 #include "memstream.h"
 #include "qzframework/persist/qzPersistItem.h"
 #include "skewgraphfixture.h"
@@ -20,8 +21,7 @@ class SkewGraphTest : public SkewModelFixture {
  protected:
   void SetUp() override {
     SkewModelFixture::SetUp();
-    ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
-    port->OnUpdateCalculations();
+    ASSERT_NO_FATAL_FAILURE(ClockOnTheThirdTerminal());
     early->SetShow(true);
     window_.Open(model);
   }
@@ -39,20 +39,10 @@ class SkewGraphTest : public SkewModelFixture {
     const NqzTools::CqzGLAxisRange& range = Graph().GetDataRanges().GetAxis(axis);
     return {range.minimum.value, range.maximum.value};
   }
-  // The menu item of the "View Settings" submenu with the text.
-  NqzTools::CqzPopupMenuItemStateImpl* Item(const char* text) {
-    for (NqzTools::IqzPopupMenuItem* item : Graph().GetMenus().GetViewMenu().Items()) {
-      auto* state = dynamic_cast<NqzTools::CqzPopupMenuItemStateImpl*>(item);
-      if (state && std::string(state->GetText()) == text) return state;
-    }
-    return nullptr;
-  }
-  bool Checked(const char* text) { return Item(text)->GetItemInfo(winlite::MIIM_STATE)->fState & winlite::MFS_CHECKED; }
-  bool Grayed(const char* text) { return Item(text)->GetItemInfo(winlite::MIIM_STATE)->fState & winlite::MFS_GRAYED; }
-  void Choose(const char* text) {
-    NqzTools::CqzNestablePopupMenu& root = Graph().GetPopupMenu();
-    ASSERT_TRUE(root.OnCommand(Item(text)->GetId())) << text;
-  }
+  NqzTools::CqzPopupMenuItemStateImpl* Item(const char* text) { return ViewMenuItem(Graph(), text); }
+  bool Checked(const char* text) { return ItemStateHas(Item(text), winlite::MFS_CHECKED); }
+  bool Grayed(const char* text) { return ItemStateHas(Item(text), winlite::MFS_GRAYED); }
+  void Choose(const char* text) { ChooseFromViewMenu(Graph(), text); }
 
   SkewGraphWindow<> window_;
 };
@@ -210,16 +200,7 @@ TEST_F(SkewGraphTest, TheViewMenuChecksAndWritesTheSettings) {
   EXPECT_TRUE(Checked("Unit Interval"));
   EXPECT_TRUE(Item("Jitter")->GetItemInfo(winlite::MIIM_TYPE)->fType & winlite::MFT_RADIOCHECK);
   EXPECT_FALSE(Item("Show Measured Points")->GetItemInfo(winlite::MIIM_TYPE)->fType & winlite::MFT_RADIOCHECK);
-  // The root: "View Settings", then the common graph entries.
-  NqzTools::CqzNestablePopupMenu& root = Graph().GetPopupMenu();
-  ASSERT_GT(root.Items().size(), 1u);
-  EXPECT_EQ(root.Items()[0], &Graph().GetMenus().GetViewMenu());
-
-  const struct {
-    const char* item;
-    std::int32_t (*read)(CqzDUTMeasModelAttributes&);
-    std::int32_t expected;
-  } cases[] = {
+  ExpectEachViewChoiceWritesAndChecks<CqzDUTDrawGraph, CqzDUTMeasModelAttributes>(Graph(), Attributes(), {
       {"1s Errors", [](CqzDUTMeasModelAttributes& a) { return a.GetAnalyzeErrors().Value(); }, 2},
       {"0s Errors", [](CqzDUTMeasModelAttributes& a) { return a.GetAnalyzeErrors().Value(); }, 1},
       {"All Errors", [](CqzDUTMeasModelAttributes& a) { return a.GetAnalyzeErrors().Value(); }, 0},
@@ -231,13 +212,7 @@ TEST_F(SkewGraphTest, TheViewMenuChecksAndWritesTheSettings) {
       {"Absolute", [](CqzDUTMeasModelAttributes& a) { return std::int32_t(a.GetContext().relative); }, 0},
       {"Linear Scale", [](CqzDUTMeasModelAttributes& a) { return std::int32_t(a.GetLogScale().Value()); }, 0},
       {"Log Scale", [](CqzDUTMeasModelAttributes& a) { return std::int32_t(a.GetLogScale().Value()); }, 1},
-  };
-  for (const auto& c : cases) {
-    Choose(c.item);
-    EXPECT_EQ(c.read(Attributes()), c.expected) << c.item;
-    Graph().GetPopupMenu();
-    EXPECT_TRUE(Checked(c.item)) << c.item;
-  }
+  });
   const bool points = Attributes().GetDisplayPoints().Value();
   Choose("Show Measured Points");
   EXPECT_NE(Attributes().GetDisplayPoints().Value(), points);
@@ -260,37 +235,21 @@ TEST_F(SkewGraphTest, TheGaussianMarkerIsStoredFromVersionFiveAndAForeignTagIsRe
   Attributes().GetShowMarkers().SetValue(true);
   Attributes().GetViewType().SetValue(CqzDUTPlotInformation::kJitter);
   window_.Paint();
-  CqzDUTGaussianMarker& gaussian = graph.GetGaussianMarker();
-  ASSERT_TRUE(gaussian.IsPlaced());
-  gaussian.DragPeakTo(40 * kPsec, 10.5);
-  const double mu = gaussian.GetMu(), sigma = gaussian.GetSigma(), kappa = gaussian.GetKappa();
-  MemStream stream;
-  ASSERT_EQ(graph.PersistSave(stream, 11), S_OK);
-  graph.ResetMarkers();
-  EXPECT_FALSE(gaussian.IsPlaced());
-  stream.Rewind();
-  ASSERT_EQ(graph.PersistLoad(stream, 11), S_OK);
-  EXPECT_TRUE(gaussian.IsPlaced());
-  window_.Paint();
-  EXPECT_DOUBLE_EQ(gaussian.GetMu(), mu);
-  EXPECT_DOUBLE_EQ(gaussian.GetSigma(), sigma);
-  EXPECT_DOUBLE_EQ(gaussian.GetKappa(), kappa);
+  const std::vector<std::uint8_t> bytes = ExpectAStoredGaussianComesBack(
+      graph, 40 * kPsec, 10.5, [&](IStream* stream) { return graph.PersistSave(stream, 11); },
+      [&](IStream* stream) { return graph.PersistLoad(stream, 11); }, [&] { window_.Paint(); });
+  ASSERT_FALSE(HasFailure());
 
   // Version 4 has no marker item; version 5 needs one.
   MemStream old;
   ASSERT_EQ(graph.PersistSave(old, 4), S_OK);
-  EXPECT_EQ(old.Bytes().size() + 16 + 16 + 4 + 1 + 24, stream.Bytes().size());
+  EXPECT_EQ(old.Bytes().size() + 16 + 16 + 4 + 1 + 24, bytes.size());
   old.Rewind();
   EXPECT_EQ(graph.PersistLoad(old, 4), S_OK);
   old.Rewind();
   EXPECT_NE(graph.PersistLoad(old, 5), S_OK);
 
-  ExpectForeignMarkerTagRefused(stream.Bytes(), ".?AVCqzDUTGauss", [&](const std::vector<std::uint8_t>& changed) {
-    MemStream corrupt;
-    corrupt.Append(changed);
-    corrupt.Rewind();
-    return graph.PersistLoad(corrupt, 11);
-  });
+  ExpectForeignMarkerTagRefused(bytes, ".?AVCqzDUTGauss", [&](IStream* corrupt) { return graph.PersistLoad(corrupt, 11); });
 }
 
 }  // namespace

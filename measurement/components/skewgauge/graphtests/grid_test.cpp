@@ -20,29 +20,21 @@
 
 namespace {
 
-class SkewGridTest : public SkewModelFixture {
+class SkewGridTest : public SkewModelFixture, protected NqzTools::gridtest::GridHost<CqzDUTGridWnd> {
  protected:
   void SetUp() override {
     SkewModelFixture::SetUp();
-    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "SkewGridDialog", 202, 1600);
+    OpenDialog("SkewGridDialog", 1600);
     model.GetDataMgr().AddTerminal(port, "Idle", 3, false);  // not involved: no row
-    ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
-    port->OnUpdateCalculations();
-    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 202));
+    ASSERT_NO_FATAL_FAILURE(ClockOnTheThirdTerminal());
+    ASSERT_TRUE(ShowOver(model));
   }
-  void TearDown() override {
-    NqzTools::gridtest::CloseGrid(grid_, dialog_);
-  }
-  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
+  void TearDown() override { CloseDialog(); }
   void SetRelative(bool relative) {
     CqzDUTDataFormatter::ConversionContext context = model.GetDUTAttributes().GetContext();
     context.relative = relative;
     model.GetDUTAttributes().GetConversionContext().SetValue(context);
   }
-
-  display::HeadlessBackend backend_;
-  winlite::HWND dialog_ = nullptr;
-  CqzDUTGridWnd grid_;
 };
 
 TEST_F(SkewGridTest, RowsPerDataSetPortAndInvolvedTerminalTheClockLastWithItsPicture) {

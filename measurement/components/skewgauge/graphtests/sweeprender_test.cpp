@@ -86,21 +86,8 @@ class SweepRenderTest : public ::testing::Test {
   }
   void TearDown() override { window_.Close(); }
   CqzDUTDrawGraph& Graph() { return window_.Graph(); }
-  // Pixels of the colour within the square of the given half size around a point.
-  int Near(int x, int y, int half, std::uint32_t colour) {
-    int count = 0;
-    for (int dy = -half; dy <= half; ++dy)
-      for (int dx = -half; dx <= half; ++dx) count += window_.Pixel(x + dx, y + dy) == colour;
-    return count;
-  }
-  // The rows of a column that show the colour.
-  std::vector<int> Rows(int x, std::uint32_t colour) {
-    std::vector<int> rows;
-    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
-    for (int y = plot.y + 1; y < plot.y + plot.height - 1; ++y)
-      if (window_.Pixel(x, y) == colour) rows.push_back(y);
-    return rows;
-  }
+  int Near(int x, int y, int half, std::uint32_t colour) { return window_.CountNear(x, y, half, colour); }
+  std::vector<int> Rows(int x, std::uint32_t colour) { return window_.RowsShowing(x, colour); }
 
   static CqzDUTMeasModel* model_;
   static DemoEyeSession* demo_;

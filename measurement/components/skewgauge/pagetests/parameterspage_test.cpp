@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dutpagefixture.h"
+#include "propertyvalue.h"
 
 namespace {
 
@@ -17,28 +18,21 @@ TEST_F(ParametersPageTest, ShowsTheLimitsAndTheResolutionInTheControlsUnit) {
   ASSERT_EQ(dut->SetTimingResolution(0.02, UnitInterval), S_OK);
   Open();
   EXPECT_EQ(Text(Params::kMaxErrorId), "250");
-  EXPECT_FALSE(Checked(Params::kUseMaxErrorId));
-  EXPECT_FALSE(Enabled(Params::kMaxErrorId));
   EXPECT_EQ(Text(Params::kResolutionId), "0.02 UI");
   // The control's change of unit shows at once.
   ASSERT_EQ(dut->SetTimingResolution(2e-12, Seconds), S_OK);
   EXPECT_EQ(Text(Params::kResolutionId), "2 ps");
+  ExpectAClickOnTheSwitchEnablesItsEdit(Params::kUseMaxErrorId, Params::kMaxErrorId);
 }
 
 TEST_F(ParametersPageTest, TheErrorSwitchEnablesItsLimitAndApplyWritesBoth) {
   ASSERT_EQ(dut->put_UseMaxError(VARIANT_FALSE), S_OK);
   Open();
-  Click(Params::kUseMaxErrorId);
-  EXPECT_TRUE(Enabled(Params::kMaxErrorId));
-  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  ExpectAClickOnTheSwitchEnablesItsEdit(Params::kUseMaxErrorId, Params::kMaxErrorId);
   Retype(Params::kMaxErrorId, "77");
   ASSERT_EQ(page->Apply(), S_OK);
-  VARIANT_BOOL use = VARIANT_FALSE;
-  double errors = 0;
-  ASSERT_EQ(dut->get_UseMaxError(&use), S_OK);
-  ASSERT_EQ(dut->get_MaxError(&errors), S_OK);
-  EXPECT_EQ(use, VARIANT_TRUE);
-  EXPECT_EQ(errors, 77);
+  EXPECT_EQ(PropertyValue(dut, &IqzMeasureDUTOutput::get_UseMaxError, VARIANT_FALSE), VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(dut, &IqzMeasureDUTOutput::get_MaxError, 0), 77);
 }
 
 TEST_F(ParametersPageTest, AResolutionTypedInEitherUnitIsSetWithItsUnit) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dutpagefixture.h"
+#include "propertyvalue.h"
 #include "qzSubjectLock.h"
 #include "winlite/controls/combobox.h"
 
@@ -81,21 +82,12 @@ TEST_F(ViewPageTest, ApplyWritesTheChosenSettings) {
                        reinterpret_cast<winlite::LPARAM>(Item(View::kResidualBERId)));
   ASSERT_EQ(page->Apply(), S_OK);
   EXPECT_TRUE(boxes.empty());
-  ViewTypeEnums view = BERvsSampleDelay;
-  AnalyzeEnums errors = AllErrors;
-  VARIANT_BOOL markers = VARIANT_TRUE;
-  double threshold = 0;
-  TotalJitterEnums residual = TJ_EMinusSix;
-  ASSERT_EQ(dut->get_ViewType(&view), S_OK);
-  ASSERT_EQ(dut->get_AnalyzeErrors(&errors), S_OK);
-  ASSERT_EQ(dut->get_ShowMarkers(&markers), S_OK);
-  ASSERT_EQ(dut->get_BERThreshold(&threshold), S_OK);
-  ASSERT_EQ(dut->get_ResBERForTJ(&residual), S_OK);
-  EXPECT_EQ(view, Jitter);
-  EXPECT_EQ(errors, ErrorsIf0s);
-  EXPECT_EQ(markers, VARIANT_FALSE);
-  EXPECT_DOUBLE_EQ(threshold, 3.3e-9);
-  EXPECT_EQ(residual, TJ_EMinusTwelve);
+  using I = IqzMeasureDUTOutput;
+  EXPECT_EQ(PropertyValue(dut, &I::get_ViewType, BERvsSampleDelay), Jitter);
+  EXPECT_EQ(PropertyValue(dut, &I::get_AnalyzeErrors, AllErrors), ErrorsIf0s);
+  EXPECT_EQ(PropertyValue(dut, &I::get_ShowMarkers, VARIANT_TRUE), VARIANT_FALSE);
+  EXPECT_DOUBLE_EQ(PropertyValue(dut, &I::get_BERThreshold, 0), 3.3e-9);
+  EXPECT_EQ(PropertyValue(dut, &I::get_ResBERForTJ, TJ_EMinusSix), TJ_EMinusTwelve);
 }
 
 }  // namespace

@@ -56,16 +56,9 @@ TEST_F(SkewServer, ADelaySweepsRecordsAreFetchedInBlocks) {
   ASSERT_EQ(plug_.SetResolutionType("TIME"), 0) << sink_.lastText;
   ASSERT_EQ(plug_.SetResolution(1e-12), 0) << sink_.lastText;
   ASSERT_EQ(plug_.SetInvolved(1, 1, true), 0) << sink_.lastText;
-  std::vector<_ViOutTimData> all;
-  int blocks = 0;
-  std::int16_t pending = 1;
-  ASSERT_NO_FATAL_FAILURE(RunAndFetchAllRecords<_ViOutTimData>(
-      plug_,
-      [&](std::int16_t& more, std::int32_t& count, _ViOutTimData* records) {
-        return plug_.GetData(1, 1, more, count, records);
-      },
-      all, blocks, pending))
-      << sink_.lastText;
+  FetchedRecords<_ViOutTimData> run;
+  ASSERT_NO_FATAL_FAILURE(RunAndFetchAllRecords(plug_, 1, 1, run)) << sink_.lastText;
+  const std::vector<_ViOutTimData>& all = run.all;
   for (std::size_t k = 0; k < all.size(); ++k) {
     EXPECT_TRUE(all[k].extrapolated == 0 || all[k].extrapolated == 1) << k;
     if (k > 0) {
@@ -75,8 +68,8 @@ TEST_F(SkewServer, ADelaySweepsRecordsAreFetchedInBlocks) {
   // Every step once, in full blocks and a last short one.
   const std::size_t steps = std::size_t(std::lround((all.back().delay - all.front().delay) / 1e-12)) + 1;
   EXPECT_EQ(all.size(), steps);
-  EXPECT_EQ(std::size_t(blocks), steps / 200 + 1);
-  EXPECT_EQ(pending, 0);
+  EXPECT_EQ(std::size_t(run.blocks), steps / 200 + 1);
+  EXPECT_EQ(run.pending, 0);
   EXPECT_EQ(plug_.MeasClose(), 0) << sink_.lastText;
 }
 

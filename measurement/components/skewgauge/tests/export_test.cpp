@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "com/bstr.h"
 #include "crlflines.h"
 #include "exportedclass.h"
-#include "mfclite/carchive.h"
-#include "mfclite/cfile.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 #include "skewgauge/qzDUTMeasModel.h"
@@ -20,13 +17,6 @@
 #include "testfiles.h"
 
 namespace {
-
-std::vector<std::uint8_t> ExportBytes(CqzDUTDataMgr& data, bool sample = false) {
-  mfclite::CMemFile file;
-  mfclite::CArchive archive(file, mfclite::CArchive::store);
-  EXPECT_EQ(sample ? data.ExportSample(archive) : data.Export(archive), S_OK);
-  return file.Bytes();
-}
 
 struct SkewExport : ::testing::Test {
   ExportedClass exported{"{A6C230CA-A36A-11D4-8136-005004D05498}", "DUT Output Timing Control"};
@@ -50,21 +40,19 @@ struct SkewExport : ::testing::Test {
 };
 
 TEST_F(SkewExport, TerminalsSideBySideUntilNoneHasAPointLeft) {
-  const std::vector<std::string> lines = Lines(ExportBytes(model.GetDataMgr()));
+  const std::vector<std::string> lines = Lines(ExportedBytes(model.GetDataMgr()));
   ASSERT_EQ(lines.size(), 6u + 6u);
-  EXPECT_EQ(lines[0].rfind("Date:,", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:," + std::string(kExportedVersion));
-  EXPECT_EQ(lines[2], "Type:,DUT Output Timing Control");
-  EXPECT_EQ(lines[3], "UI:,1.0000E+00");
-  EXPECT_EQ(lines[4], "Delay:Absolute");
-  EXPECT_EQ(lines[5], "");
-  EXPECT_EQ(lines[6], "[1:0] D0,,[1:1] D1,,");
-  EXPECT_EQ(lines[7], "Delay,BER(All),Delay,BER(All),");
-  EXPECT_EQ(lines[8], "1.000000E-10,2.000000E-02,1.000000E-10,2.000000E-02,");
-  EXPECT_EQ(lines[9], "2.000000E-10,4.000000E-02,,,");
-  EXPECT_EQ(lines[10], "3.000000E-10,6.000000E-02,,,");
-  EXPECT_EQ(lines[11], ",,,,");
-  EXPECT_EQ(Lines(ExportBytes(model.GetDataMgr(), true)).size(), 8u);
+  ExpectExportHeader(lines, ",", "DUT Output Timing Control", {"UI:,1.0000E+00", "Delay:Absolute", ""});
+  const std::vector<std::string> body = {
+      "[1:0] D0,,[1:1] D1,,",
+      "Delay,BER(All),Delay,BER(All),",
+      "1.000000E-10,2.000000E-02,1.000000E-10,2.000000E-02,",
+      "2.000000E-10,4.000000E-02,,,",
+      "3.000000E-10,6.000000E-02,,,",
+      ",,,,",
+  };
+  EXPECT_EQ(ExportBody(lines), body);
+  EXPECT_EQ(Lines(ExportedBytes(model.GetDataMgr(), true)).size(), 8u);
 }
 
 TEST_F(SkewExport, ColumnsFollowTheSettingsAndDelaysTheReference) {
@@ -79,7 +67,7 @@ TEST_F(SkewExport, ColumnsFollowTheSettingsAndDelaysTheReference) {
     lock.GetObject().absolute = false;
   }
   port->OnUpdateCalculations();
-  const std::vector<std::string> lines = Lines(ExportBytes(model.GetDataMgr()));
+  const std::vector<std::string> lines = Lines(ExportedBytes(model.GetDataMgr()));
   EXPECT_EQ(lines[3], "UI:,2.5000E-10");
   EXPECT_EQ(lines[4], "Delay:Relative");
   const std::string group =
@@ -95,22 +83,12 @@ TEST_F(SkewExport, ColumnsFollowTheSettingsAndDelaysTheReference) {
 }
 
 // A data manager that no model owns has no settings to export with: refused, nothing written.
-TEST(SkewExportAlone, WithoutAModelNothingIsExported) {
-  CqzDUTDataMgr alone;
-  mfclite::CMemFile file;
-  mfclite::CArchive archive(file, mfclite::CArchive::store);
-  EXPECT_EQ(alone.ExportHeader(archive), E_FAIL);
-  EXPECT_EQ(alone.Export(archive), E_FAIL);
-  EXPECT_EQ(alone.ExportSample(archive), E_FAIL);
-  EXPECT_TRUE(file.Bytes().empty());
-}
+TEST(SkewExportAlone, WithoutAModelNothingIsExported) { ExpectNoExportWithoutAModel<CqzDUTDataMgr>(); }
 
 TEST(SkewExportPeers, PythonsCsvReaderAndNumpyFindTheSameEdgesAndJitterMeanInTheExport) {
   CqzDUTMeasModel model;
   model.Initalize();
-  BSTR comma = com::BstrFromUtf8(",");
-  model.GetExportMgr().SetDelimiter(comma);
-  SysFreeString(comma);
+  SetExportDelimiter(model, ",");
   CqzDUTDataPort* port = model.GetDataMgr().AddPort("Bus", 1);
   CqzDUTDataTerminal* terminal = model.GetDataMgr().AddTerminal(port, "D0", 0, true);
   std::vector<_ViOutTimData> records;
@@ -126,7 +104,7 @@ TEST(SkewExportPeers, PythonsCsvReaderAndNumpyFindTheSameEdgesAndJitterMeanInThe
   ASSERT_TRUE(terminal->IsCalculable());
   TempFolder folder;
   const std::string csv = folder.File("timing.csv");
-  const std::vector<std::uint8_t> bytes = ExportBytes(model.GetDataMgr());
+  const std::vector<std::uint8_t> bytes = ExportedBytes(model.GetDataMgr());
   WriteWholeFile(csv, std::string(bytes.begin(), bytes.end()));
   const std::string script = folder.File("edges.py");
   WriteWholeFile(script, R"(import csv, sys, numpy

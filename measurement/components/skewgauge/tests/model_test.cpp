@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "clipboardblock.h"
 #include "memstream.h"
 #include "qzframework/persist/qzPersistItem.h"
 #include "skewmodelfixture.h"
@@ -20,16 +21,10 @@ std::size_t Offset(const std::vector<std::uint8_t>& bytes, const std::string& te
   return std::size_t(std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) - bytes.begin());
 }
 
-std::string ClipboardBlock() {
-  const unsigned format = winlite::RegisterClipboardFormat(CqzDUTMeasModel::kClipboardFormat);
-  return winlite::GetClipboardData(format).value_or("none");
-}
-
 struct SkewModel : SkewModelFixture {
   void SetUp() override {
     SkewModelFixture::SetUp();
-    ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
-    port->OnUpdateCalculations();
+    ASSERT_NO_FATAL_FAILURE(ClockOnTheThirdTerminal());
   }
 };
 
@@ -83,15 +78,8 @@ TEST_F(SkewModel, StateHoldsThePartsInOrderAndComesBack) {
 }
 
 TEST_F(SkewModel, MarkedDataGoOverTheClipboardAsCopiedDataSets) {
-  winlite::OpenClipboard(nullptr);
-  winlite::EmptyClipboard();
-  winlite::CloseClipboard();
-  // Nothing marked: the end byte alone, pasting it adds nothing.
-  ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), std::string(1, '\0'));
-  ASSERT_TRUE(model.CanPasteData());
-  ASSERT_EQ(model.PasteData(), S_OK);
-  EXPECT_FALSE(model.HasCopiedData());
+  EmptyTheClipboard();
+  ExpectNothingMarkedCopiesTheEndByteAlone(model, CqzDUTMeasModel::kClipboardFormat);
 
   early->SetMarkedForCopy(true, true);
   ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
@@ -110,13 +98,8 @@ TEST_F(SkewModel, MarkedDataGoOverTheClipboardAsCopiedDataSets) {
   EXPECT_DOUBLE_EQ(copied.GetTerminal(1, 0)->GetFirstIntersection(), early->GetFirstIntersection());
 
   // While a measurement runs nothing is copied.
-  winlite::OpenClipboard(nullptr);
-  winlite::EmptyClipboard();
-  winlite::CloseClipboard();
-  model.GetPlugNPlayState().Running().SetValue(true);
-  EXPECT_EQ(model.CopyAllToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), "none");
-  model.GetPlugNPlayState().Running().SetValue(false);
+  ExpectACopyDuringARunLeavesNothingToPaste(model, model.GetPlugNPlayState().Running());
+  EXPECT_EQ(ClipboardBlock(CqzDUTMeasModel::kClipboardFormat), "none");
   EXPECT_EQ(target.ClearCopiedData(), S_OK);
   EXPECT_FALSE(target.HasCopiedData());
 

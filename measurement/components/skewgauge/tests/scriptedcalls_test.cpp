@@ -14,6 +14,7 @@
 #include "qzSubjectLock.h"
 #include "skewgauge/qzDUTMeasModel.h"
 #include "skewgauge/qzDUTPlugNPlay.h"
+#include "standincalls.h"
 #include "winlite/msgbox.h"
 
 namespace {
@@ -50,16 +51,14 @@ std::int32_t AnswerAbsolute(std::int32_t, std::int32_t, std::int16_t* flag) {
 }
 
 const QzDutCalls& ScriptedDutCalls() {
-  static const QzDutCalls calls = [] {
-    QzDutCalls scripted = RigapiDutCalls();
+  static const QzDutCalls calls = WithStandIns(RigapiDutCalls(), [](QzDutCalls& scripted) {
     scripted.maxErrorMode = SendMode;
     scripted.maxErrorModeQuery = AnswerMode;
     scripted.resolutionType = SendType;
     scripted.resolution = SendResolution;
     scripted.stepFixed = SendStepFixed;
     scripted.displayedAbsQuery = AnswerAbsolute;
-    return scripted;
-  }();
+  });
   return calls;
 }
 

@@ -59,6 +59,11 @@ struct SkewModelFixture : ::testing::Test {
     Fill(*late, SweptEye(34 * kPsec, 72 * kPsec));
     Fill(*clock, SweptClock(20.5 * kPsec, 80.5 * kPsec));
   }
+  // The third terminal clocks the port on its rising edge; the port's results are brought up to date.
+  void ClockOnTheThirdTerminal() {
+    ASSERT_EQ(model.GetDataMgr().SetClockTerminal(1, 1, 2, EdgePositive), S_OK);
+    port->OnUpdateCalculations();
+  }
   static void Fill(CqzDUTDataTerminal& terminal, const std::vector<_ViOutTimData>& records) {
     terminal.DataAppend(std::int32_t(records.size()), records.data());
   }

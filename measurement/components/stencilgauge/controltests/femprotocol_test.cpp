@@ -47,15 +47,12 @@ TEST_F(FemProtocolTest, ARefusedEditChangesNothing) {
 
 TEST_F(FemProtocolTest, TheThresholdsUseReadsTrueOnlyWithBothHalves) {
   ASSERT_EQ(fem_->put_UseBERThreshold(VARIANT_TRUE), S_OK);
-  VARIANT_BOOL use = VARIANT_FALSE;
-  ASSERT_EQ(fem_->get_UseBERThreshold(&use), S_OK);
-  EXPECT_EQ(use, VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(fem_, &IqzMeasureFastEyeMask::get_UseBERThreshold, VARIANT_FALSE), VARIANT_TRUE);
   {
     CqzFEMMeasModelAttributes::PassFailLock lock(control_->GetFemModel().GetAttributes().GetPassFailAnalysis());
     lock.GetObject().compare = false;
   }
-  ASSERT_EQ(fem_->get_UseBERThreshold(&use), S_OK);
-  EXPECT_EQ(use, VARIANT_FALSE);
+  EXPECT_EQ(PropertyValue(fem_, &IqzMeasureFastEyeMask::get_UseBERThreshold, VARIANT_TRUE), VARIANT_FALSE);
 }
 
 TEST_F(FemProtocolTest, OfflineMaskPointsOutsideOneToThirtyTwoAreRefusedWithTheRange) {
@@ -95,16 +92,13 @@ TEST_F(FemProtocolTest, QueriesCheckTheFieldAgainstTheNumberOfPoints) {
 }
 
 TEST_F(FemProtocolTest, TheTimeDisplayIsAbsoluteAsTheContextHoldsItWhileOffline) {
-  VARIANT_BOOL absolute = VARIANT_FALSE;
   EXPECT_EQ(control_->GetTimeDisplayAbsolute(nullptr), E_POINTER);
-  ASSERT_EQ(control_->GetTimeDisplayAbsolute(&absolute), S_OK);
-  EXPECT_EQ(absolute, VARIANT_TRUE);
+  EXPECT_EQ(PropertyValue(control_, &CqzMeasureFastEyeMask::GetTimeDisplayAbsolute, VARIANT_FALSE), VARIANT_TRUE);
   {
     CqzFEMMeasModelAttributes::ContextLock lock(control_->GetFemModel().GetAttributes().GetConversionContext());
     lock.GetObject().absolute = false;
   }
-  ASSERT_EQ(control_->GetTimeDisplayAbsolute(&absolute), S_OK);
-  EXPECT_EQ(absolute, VARIANT_FALSE);
+  EXPECT_EQ(PropertyValue(control_, &CqzMeasureFastEyeMask::GetTimeDisplayAbsolute, VARIANT_TRUE), VARIANT_FALSE);
 }
 
 }  // namespace

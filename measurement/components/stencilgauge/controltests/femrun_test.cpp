@@ -204,9 +204,8 @@ TEST_F(FemRunTest, AStoredMeasurementNamesTheClassAndKeepsTheVerdicts) {
   ASSERT_EQ(control_->SaveMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError();
   EXPECT_EQ(StoredMeasurementOutline(file, File("read.py"), "FEM"),
             "FD5A1968-889E-4AA3-95AC-7C07A789E6EC\nTrue\nTrue\n");
-  com::ComPtr<IqzMeasureFastEyeMask> loaded = Make();
-  ASSERT_NE(loaded.Get(), nullptr);
-  ASSERT_EQ(loaded->LoadMeasurement(CComBSTR{std::string_view(file)}), S_OK) << LastError(loaded.Get());
+  com::ComPtr<IqzMeasureFastEyeMask> loaded;
+  ASSERT_NO_FATAL_FAILURE(LoadInto(loaded, CComBSTR{std::string_view(file)}));
   EXPECT_EQ(PropertyValue(loaded, &IqzMeasureFastEyeMask::get_NumberOfPoints, 0), 4);
   double delay = 0, threshold = 0;
   ASSERT_EQ(loaded->GetPoint(2, ThreshAbsolute, &delay, &threshold), S_OK) << LastError(loaded.Get());

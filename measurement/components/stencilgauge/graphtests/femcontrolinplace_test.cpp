@@ -12,6 +12,7 @@
 
 #include "atllite/ccombstr.h"
 #include "control/inplaceserverfixture.h"
+#include "propertyvalue.h"
 #include "sharedserver.h"
 #include "shownmenu.h"
 #include "stencilgauge/qzFEMDrawGraph.h"
@@ -164,9 +165,7 @@ TEST_F(FemInPlaceTest, StoredInPlaceItLoadsIntoAControlWithoutWindows) {
   LONG held = 0;
   ASSERT_EQ(control_->DataAvailable(port_, 1, &held), S_OK);
   EXPECT_EQ(held, 2);
-  LONG points = 0;
-  ASSERT_EQ(control_->get_NumberOfPoints(&points), S_OK);
-  EXPECT_EQ(points, 2);
+  EXPECT_EQ(PropertyValue(control_, &IqzMeasureFastEyeMask::get_NumberOfPoints, 0), 2);
   ASSERT_EQ(Activate(), S_OK);
   EXPECT_EQ(GridRows().size(), 6u) << "the loaded terminal is listed again";
 }

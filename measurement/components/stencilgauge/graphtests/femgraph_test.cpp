@@ -10,8 +10,8 @@
 #include "display/headless.h"
 #include "femmodelfixture.h"
 #include "gl/wgl.h"
+#include "graph/drawingflagschecks.h"
 #include "graph/drawwindowfixture.h"
-#include "memorystream.h"
 #include "qzframework/graph/qzGLDrawWindow.h"
 #include "qzframework/graph/qzGLDrawWindowBaseImpl.h"
 #include "stencilgauge/qzFEMDrawGraph.h"
@@ -146,16 +146,7 @@ TEST_F(FemGraphTest, TheMenuOffersThePowerUnitsOnlyForOpticalMeasurements) {
 }
 
 TEST_F(FemGraphTest, TheDrawingFlagsAreSavedAfterTheGraphRecordAndLoadBack) {
-  CqzFEMDrawGraph& graph = Graph();
-  graph.GetPlotInformation().UpdatePlotsWhileRunning() = false;
-  MemoryStream stream;
-  ASSERT_EQ(graph.PersistSave(stream.Get()), S_OK);
-  graph.GetPlotInformation().UpdatePlotsWhileRunning() = true;
-  graph.GetPlotInformation().PreferRenderingSpeed() = false;
-  stream.Rewind();
-  ASSERT_EQ(graph.PersistLoad(stream.Get()), S_OK);
-  EXPECT_FALSE(graph.GetPlotInformation().UpdatePlotsWhileRunning());
-  EXPECT_TRUE(graph.GetPlotInformation().PreferRenderingSpeed());
+  ExpectTheDrawingFlagsLoadBackAsSaved(Graph());
 }
 
 }  // namespace

@@ -16,20 +16,19 @@
 
 namespace {
 
-class FemGridTest : public FemModelFixture {
+class FemGridTest : public FemModelFixture, protected NqzTools::gridtest::GridHost<CqzFEMGridWnd> {
  protected:
   void SetUp() override {
     FemModelFixture::SetUp();
-    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "FemGridDialog", 202, 1600);
+    OpenDialog("FemGridDialog", 1600);
     second->SetInvolved(false);  // not involved: no row
-    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 202));
+    ASSERT_TRUE(ShowOver(model));
     model.UpdateLists();
   }
   void TearDown() override {
-    NqzTools::gridtest::CloseGrid(grid_, dialog_);
+    CloseDialog();
     FemModelFixture::TearDown();
   }
-  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
   // Three mask points measured: -0.25 and 0.25 UI pass at 1e-9, 0.5 UI fails.
   void Measure() {
     JudgeAgainst(1e-9);
@@ -37,10 +36,6 @@ class FemGridTest : public FemModelFixture {
     edge.threshold = 0.0;
     Append(*first, {MaskResult(-0.25, 1e9, 0), MaskResult(0.25, 1e9, 1), edge});
   }
-
-  display::HeadlessBackend backend_;
-  winlite::HWND dialog_ = nullptr;
-  CqzFEMGridWnd grid_;
 };
 
 TEST_F(FemGridTest, ThirtyFourColumnsOnePerMaskPoint) {
@@ -140,12 +135,8 @@ TEST_F(FemGridTest, WattsRenameVoltageToPowerAndRebuildTheRows) {
 
 TEST_F(FemGridTest, ACopiedSetIsASecondTreeWithItsMarkAndTips) {
   Measure();
-  model.GetDataMgr().MarkAllForCopy();
-  CqzFEMDataMgr& copy = model.GetCopiedDataSets().emplace_back();
-  copy.SetModel(&model);
-  copy.Initalize();
-  ASSERT_TRUE(copy.CopyMarked(model.GetDataMgr()));
-  model.UpdateLists();
+  CqzFEMDataMgr& copy = CopyEverythingIntoACopiedSet();
+  ASSERT_FALSE(HasFailure());
   ASSERT_EQ(grid_.GetRowCount(), 12);
   EXPECT_EQ(Row(6).GetCellText(1), "X");
   EXPECT_EQ(Row(10).GetCellText(1), "X");

@@ -13,8 +13,6 @@ class FemPageFixture : public ControlPageFixture<CqzMeasureFastEyeMask, IqzMeasu
   CqzFEMMeasModel& Model() { return static_cast<CqzMeasureFastEyeMask*>(fem.Get())->GetFemModel(); }
   // Offline the measurement type is the setup's.
   void MakeOptical() { ASSERT_GE(Model().GetSetup().ApplyMeasurementType(MeasTypeOptical), 0); }
-  bool Visible(int id) { return (winlite::GetStyle(this->Item(id)) & winlite::WS_VISIBLE) != 0; }
-  int Top(int id) { return winlite::GetWindowRect(this->Item(id)).top; }
 
   com::ComPtr<IqzMeasureFastEyeMask>& fem = this->control;
 };

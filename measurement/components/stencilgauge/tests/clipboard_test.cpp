@@ -4,23 +4,15 @@
 
 #include <string>
 
+#include "clipboardblock.h"
 #include "femmodelfixture.h"
-#include "winlite/clipboard.h"
 
 namespace {
-
-std::string ClipboardBlock() {
-  const unsigned format = winlite::RegisterClipboardFormat(CqzFEMMeasModel::kClipboardFormat);
-  return winlite::GetClipboardData(format).value_or("none");
-}
 
 using FemClipboardTest = FemModelFixture;
 
 TEST_F(FemClipboardTest, NothingMarkedPutsTheEndByteAlonePastingItAddsNothing) {
-  ASSERT_EQ(model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), std::string(1, '\0'));
-  ASSERT_EQ(model.PasteData(), S_OK);
-  EXPECT_FALSE(model.HasCopiedData());
+  ExpectNothingMarkedCopiesTheEndByteAlone(model, CqzFEMMeasModel::kClipboardFormat);
 }
 
 TEST_F(FemClipboardTest, AMarkedTerminalComesBackAsACopiedSetWithItsPointsAndVerdicts) {
@@ -34,16 +26,13 @@ TEST_F(FemClipboardTest, AMarkedTerminalComesBackAsACopiedSetWithItsPointsAndVer
     CqzFEMMeasModelAttributes::PassFailLock lock(target.GetAttributes().GetPassFailAnalysis());
     lock.GetObject() = model.GetAttributes().GetPassFailAnalysis().Value();
   }
-  ASSERT_EQ(target.PasteData(), S_OK);
-  ASSERT_EQ(target.GetCopiedDataSets().size(), 1u);
-  CqzFEMDataMgr& set = target.GetCopiedDataSets().front();
-  EXPECT_TRUE(set.IsCopied());
-  ASSERT_EQ(set.GetTerminalList().size(), 1u);
-  CqzFEMDataTerminal& copied = set.GetTerminalList().front();
-  EXPECT_EQ(copied.GetPointCount(), 2);
-  EXPECT_EQ(copied.GetDisplayName(), "[1:1] A (Copied)");
-  EXPECT_FALSE(copied.GetPassFailResults().Value().Get(1));
-  EXPECT_TRUE(copied.GetPassFailResults().Value().Get(0));
+  ExpectPastesAppendCopiesOfOneTerminal(target, target.GetCopiedDataSets(), 1,
+                                        [](CqzFEMDataMgr&, const CqzFEMDataTerminal& copied) {
+                                          EXPECT_EQ(copied.GetPointCount(), 2);
+                                          EXPECT_EQ(copied.GetDisplayName(), "[1:1] A (Copied)");
+                                          EXPECT_FALSE(copied.GetPassFailResults().Value().Get(1));
+                                          EXPECT_TRUE(copied.GetPassFailResults().Value().Get(0));
+                                        });
   ASSERT_EQ(target.ClearCopiedData(), S_OK);
   EXPECT_FALSE(target.HasCopiedData());
   target.Finalize();

@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "com/bstr.h"
 #include "crlflines.h"
 #include "exportedclass.h"
 #include "femmodelfixture.h"
-#include "mfclite/carchive.h"
-#include "mfclite/cfile.h"
 #include "registry/registry.h"
 #include "registry/scopedregistryroot.h"
 #include "testfiles.h"
@@ -34,27 +31,15 @@ struct FemExportTest : FemModelFixture {
     SetExportColumns(model, type, all, zeros, ones);
     model.GetExportMgr().SetUseExtrapolatedFlag(extrapolated ? VARIANT_TRUE : VARIANT_FALSE);
   }
-  std::vector<std::uint8_t> Exported(bool sample = false) {
-    mfclite::CMemFile file;
-    mfclite::CArchive archive(file, mfclite::CArchive::store);
-    CqzFEMDataMgr& data = model.GetDataMgr();
-    EXPECT_EQ(sample ? data.ExportSample(archive) : data.Export(archive), S_OK);
-    return file.Bytes();
-  }
+  std::vector<std::uint8_t> Exported(bool sample = false) { return ExportedBytes(model.GetDataMgr(), sample); }
   static std::vector<std::string> Body(const std::vector<std::string>& lines) { return ExportBody(lines); }
 };
 
 TEST_F(FemExportTest, TheHeaderNamesTheVersionTheTypeTheUnitIntervalAndRelativeDelays) {
   model.GetAttributes().SetUnitInterval(4e-10);
   const std::vector<std::string> lines = Lines(Exported(true));
-  ASSERT_GE(lines.size(), 7u);
-  EXPECT_EQ(lines[0].rfind("Date:;", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:;" + std::string(kExportedVersion));
-  EXPECT_EQ(lines[2], "Type:;Fast Eye Mask-Electrical");
-  EXPECT_EQ(lines[3], "UI:;4.0000E-10");
-  EXPECT_EQ(lines[4], "Threshold Units:;Volts");
-  EXPECT_EQ(lines[5], "Delay:;Relative");
-  EXPECT_EQ(lines[6], "");
+  ExpectExportHeader(lines, ";", "Fast Eye Mask-Electrical",
+                     {"UI:;4.0000E-10", "Threshold Units:;Volts", "Delay:;Relative", ""});
 }
 
 TEST_F(FemExportTest, ColumnSetsFollowTheSwitches) {
@@ -106,14 +91,6 @@ TEST_F(FemExportTest, TerminalsOfThreeAndFivePointsGiveFiveLinesAndOneOfEmptyCel
   std::filesystem::remove_all(folder);
 }
 
-TEST(FemExportUnlinkedTest, ADataSetWithoutItsModelExportsNothingAndFails) {
-  CqzFEMDataMgr data;
-  mfclite::CMemFile file;
-  mfclite::CArchive archive(file, mfclite::CArchive::store);
-  EXPECT_EQ(data.Export(archive), E_FAIL);
-  EXPECT_EQ(data.ExportSample(archive), E_FAIL);
-  EXPECT_EQ(data.ExportHeader(archive), E_FAIL);
-  EXPECT_TRUE(file.Bytes().empty());
-}
+TEST(FemExportUnlinkedTest, ADataSetWithoutItsModelExportsNothingAndFails) { ExpectNoExportWithoutAModel<CqzFEMDataMgr>(); }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "com/safearray.h"
 #include "com/variant.h"
 #include "femmodelfixture.h"
+#include "standincalls.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ std::int32_t Points(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std:
   return 0;
 }
 
-QzFemCalls PointsStandInCalls() {
-  QzFemCalls calls = RigapiFemCalls();
-  calls.data = &Points;
-  return calls;
-}
-const QzFemCalls kPointsCalls = PointsStandInCalls();
+const QzFemCalls kPointsCalls = WithStandIns(RigapiFemCalls(), [](QzFemCalls& calls) { calls.data = &Points; });
 
 struct FemMeasMgrTest : ::testing::Test {
   void SetUp() override {

@@ -11,6 +11,7 @@
 #include "femmodelfixture.h"
 #include "memstream.h"
 #include "qzframework/persist/qzStreamFields.h"
+#include "standincalls.h"
 
 namespace {
 
@@ -45,15 +46,12 @@ std::int32_t GetType(std::int32_t, std::int32_t, std::int32_t size, char* text) 
   return 0;
 }
 
-QzFemCalls MaskStandInCalls() {
-  QzFemCalls calls = RigapiFemCalls();
+const QzFemCalls kMaskCalls = WithStandIns(RigapiFemCalls(), [](QzFemCalls& calls) {
   calls.point = &SetPointCall;
   calls.pointQuery = &GetPointCall;
   calls.thresInpType = &SetType;
   calls.thresInpTypeQuery = &GetType;
-  return calls;
-}
-const QzFemCalls kMaskCalls = MaskStandInCalls();
+});
 
 class FemSetupTest : public ::testing::Test {
  protected:

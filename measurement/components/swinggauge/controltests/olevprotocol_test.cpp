@@ -64,10 +64,9 @@ TEST_F(OlevProtocolTest, ARefusedEditChangesNothingAndFrozenEventsStoreWithoutAs
   ExpectRefused(
       {[&] { return olev_->put_BERThreshold(1e-9); }, [&] { return olev_->SetThresholdResolution(0.01, Volts); }},
       Log{"request 10", "request 1"});
+  EXPECT_EQ(PropertyValue(olev_, &IqzMeasureOutputLevel::get_BERThreshold, 0), 1e-6);
   double value = 0;
   ThresholdUnitEnums units = dBm;
-  EXPECT_EQ(olev_->get_BERThreshold(&value), S_OK);
-  EXPECT_EQ(value, 1e-6);
   EXPECT_EQ(olev_->GetThresholdResolution(&value, &units), S_OK);
   EXPECT_EQ(value, 0.1);
   EXPECT_EQ(units, Volts);

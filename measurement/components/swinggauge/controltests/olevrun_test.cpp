@@ -72,9 +72,8 @@ TEST_F(OlevRunTest, AThresholdSweepFindsTheDevicesLevelsAndComesBackFromItsFile)
   const std::string file = File("olev.mcp");
   const CComBSTR path{std::string_view(file)};
   ASSERT_EQ(control_->SaveMeasurement(path), S_OK) << LastError();
-  com::ComPtr<IqzMeasureOutputLevel> loaded = Make();
-  ASSERT_NE(loaded.Get(), nullptr);
-  ASSERT_EQ(loaded->LoadMeasurement(path), S_OK) << LastError(loaded.Get());
+  com::ComPtr<IqzMeasureOutputLevel> loaded;
+  ASSERT_NO_FATAL_FAILURE(LoadInto(loaded, path));
   const OlevLevels reloaded = Measured(loaded.Get());
   EXPECT_EQ(reloaded.one, measured.one);
   EXPECT_EQ(reloaded.zero, measured.zero);

@@ -60,24 +60,15 @@ class OlevInPlaceTest : public InPlaceServerTest<IqzMeasureOutputLevel, CqzMeasu
   // threshold (up).
   int ColumnOf(double ber) { return InPlaceControlTest::ColumnOf(Graph(), ber); }
   int RowOf(double threshold) { return InPlaceControlTest::RowOf(Graph(), threshold); }
-  // The drawing's columns of a row in the colour, within the plot.
-  std::vector<int> Columns(int y, std::uint32_t colour) {
-    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
-    std::vector<int> columns;
-    for (int x = plot.x + 1; x < plot.x + plot.width - 1; ++x)
-      if (target_.Pixel(x, y) == colour) columns.push_back(x);
-    return columns;
-  }
+  std::vector<int> Columns(int y, std::uint32_t colour) { return PlotColumnsShowing(Graph(), y, colour); }
 
   CqzOLEVDataTerminal* terminal_ = nullptr;
 };
 
 TEST_F(OlevInPlaceTest, TheSweptCurveAndTheMarkerInTheGraphOverTheGridThatListsThem) {
   ASSERT_NO_FATAL_FAILURE(Sweep());
-  ASSERT_EQ(Activate(), S_OK);
-  ASSERT_NO_FATAL_FAILURE(ExpectGraphOverGrid());
   // The graph over 60 % of the control, the grid below with its drag bar.
-  EXPECT_NEAR(GraphHeight(), 0.6 * kHeight, 1);
+  ASSERT_NO_FATAL_FAILURE(ActivateWithTheGraphTaking(0.6));
   EXPECT_TRUE(control_->GetGridWnd()->IsTopEdgeResize());
 
   ASSERT_EQ(Draw(), S_OK);
@@ -87,13 +78,13 @@ TEST_F(OlevInPlaceTest, TheSweptCurveAndTheMarkerInTheGraphOverTheGridThatListsT
   // The marker: the column of log10 of the threshold, low in the plot.
   const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
   const int markerColumn = ColumnOf(std::log10(kThreshold));
-  const std::uint32_t marker = OlevShown(control_->GetOutputLevelModel().GetAttributes().GetBERMarkerColor().Value());
+  const std::uint32_t marker = Shown(control_->GetOutputLevelModel().GetAttributes().GetBERMarkerColor().Value());
   const std::vector<int> marked = Columns(GraphHeight() - 1 - (plot.y + 3), marker);
   ASSERT_FALSE(marked.empty());
   EXPECT_NEAR(marked.front(), markerColumn, 1);
   // Inside the eye the curve lies left of the marker (below the threshold's ratio); at the
   // levels right of it.
-  const std::uint32_t colour = OlevShown(terminal_->GetColor());
+  const std::uint32_t colour = Shown(terminal_->GetColor());
   int inside = 0;
   for (int y = RowOf(terminal_->GetUpperIntersection()) + 3; y < RowOf(terminal_->GetLowerIntersection()) - 3; ++y)
     for (int x : Columns(y, colour)) {

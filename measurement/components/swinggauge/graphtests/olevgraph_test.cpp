@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph/gaussianchecks.h"
+#include "graph/viewmenu.h"
 #include "memstream.h"
 #include "olevgraphfixture.h"
 #include "qzframework/persist/qzPersistItem.h"
@@ -39,19 +40,9 @@ class OlevGraphTest : public OlevGraphModelFixture {
     if (!points.empty()) clean->DataAppend(points.data(), std::int32_t(points.size()));
     Graph().OnUpdateData();
   }
-  NqzTools::CqzPopupMenuItemStateImpl* Item(const char* text) {
-    for (NqzTools::IqzPopupMenuItem* item : Graph().GetMenus().GetViewMenu().Items()) {
-      auto* state = dynamic_cast<NqzTools::CqzPopupMenuItemStateImpl*>(item);
-      if (state && std::string(state->GetText()) == text) return state;
-    }
-    return nullptr;
-  }
-  bool Checked(const char* text) { return Item(text)->GetItemInfo(winlite::MIIM_STATE)->fState & winlite::MFS_CHECKED; }
-  void Choose(const char* text) {
-    NqzTools::CqzNestablePopupMenu& root = Graph().GetPopupMenu();
-    ASSERT_NE(Item(text), nullptr) << text;
-    ASSERT_TRUE(root.OnCommand(Item(text)->GetId())) << text;
-  }
+  NqzTools::CqzPopupMenuItemStateImpl* Item(const char* text) { return ViewMenuItem(Graph(), text); }
+  bool Checked(const char* text) { return ItemStateHas(Item(text), winlite::MFS_CHECKED); }
+  void Choose(const char* text) { ChooseFromViewMenu(Graph(), text); }
 
   OlevGraphWindow<> window_;
 };
@@ -290,15 +281,7 @@ TEST_F(OlevGraphTest, TheViewMenu) {
   // Electrical: no unit items (and none for volts).
   EXPECT_EQ(Item("Watts"), nullptr);
   EXPECT_EQ(Item("dBm"), nullptr);
-  NqzTools::CqzNestablePopupMenu& root = Graph().GetPopupMenu();
-  ASSERT_GT(root.Items().size(), 1u);
-  EXPECT_EQ(root.Items()[0], &Graph().GetMenus().GetViewMenu());
-
-  const struct {
-    const char* item;
-    std::int32_t (*read)(CqzOLEVMeasModelAttributes&);
-    std::int32_t expected;
-  } cases[] = {
+  ExpectEachViewChoiceWritesAndChecks<CqzOLEVDrawGraph, CqzOLEVMeasModelAttributes>(Graph(), Attributes(), {
       {"dBER vs Threshold", [](CqzOLEVMeasModelAttributes& a) { return a.GetViewType().Value(); }, 1},
       {"QBER vs Threshold", [](CqzOLEVMeasModelAttributes& a) { return a.GetViewType().Value(); }, 2},
       {"BER vs Threshold", [](CqzOLEVMeasModelAttributes& a) { return a.GetViewType().Value(); }, 0},
@@ -306,13 +289,7 @@ TEST_F(OlevGraphTest, TheViewMenu) {
       {"Log Scale", [](CqzOLEVMeasModelAttributes& a) { return std::int32_t(a.GetLogScale().Value()); }, 1},
       {"dB Ratio", [](CqzOLEVMeasModelAttributes& a) { return a.GetRatioUnits().Value(); }, 1},
       {"Linear Ratio", [](CqzOLEVMeasModelAttributes& a) { return a.GetRatioUnits().Value(); }, 0},
-  };
-  for (const auto& c : cases) {
-    Choose(c.item);
-    EXPECT_EQ(c.read(Attributes()), c.expected) << c.item;
-    Graph().GetPopupMenu();
-    EXPECT_TRUE(Checked(c.item)) << c.item;
-  }
+  });
   // The Q view has no scale items; they come back with the BER view.
   Choose("QBER vs Threshold");
   Graph().GetPopupMenu();
@@ -364,31 +341,16 @@ TEST_F(OlevGraphTest, APlacedGaussianIsStoredAndAForeignTagIsRefused) {
   Attributes().GetShowMarkers().SetValue(true);
   Attributes().GetViewType().SetValue(Info::kDBERvsThreshold);
   window_.Paint();
-  CqzOLEVGaussianMarker& gaussian = graph.GetGaussianMarker();
-  ASSERT_TRUE(gaussian.IsPlaced());
-  gaussian.DragPeakTo(0.3, 1.0);
-  const double mu = gaussian.GetMu(), sigma = gaussian.GetSigma(), kappa = gaussian.GetKappa();
-  MemStream stream;
-  ASSERT_EQ(graph.PersistSave(stream), S_OK);
-  graph.ResetMarkers();
-  EXPECT_FALSE(gaussian.IsPlaced());
-  stream.Rewind();
-  ASSERT_EQ(graph.PersistLoad(stream), S_OK);
-  EXPECT_TRUE(gaussian.IsPlaced());
-  // A loaded placed marker keeps its parameters whatever the axes.
-  Attributes().GetLogScale().SetValue(false);
-  window_.Paint();
-  EXPECT_DOUBLE_EQ(gaussian.GetMu(), mu);
-  EXPECT_DOUBLE_EQ(gaussian.GetSigma(), sigma);
-  EXPECT_DOUBLE_EQ(gaussian.GetKappa(), kappa);
-
-  const std::vector<std::uint8_t> bytes = stream.Bytes();
-  ExpectForeignMarkerTagRefused(bytes, ".?AVCqzOLEVGaus", [&](const std::vector<std::uint8_t>& changed) {
-    MemStream corrupt;
-    corrupt.Append(changed);
-    corrupt.Rewind();
-    return graph.PersistLoad(corrupt);
-  });
+  const std::vector<std::uint8_t> bytes = ExpectAStoredGaussianComesBack(
+      graph, 0.3, 1.0, [&](IStream* stream) { return graph.PersistSave(stream); },
+      [&](IStream* stream) { return graph.PersistLoad(stream); },
+      [&] {
+        // A loaded placed marker keeps its parameters whatever the axes.
+        Attributes().GetLogScale().SetValue(false);
+        window_.Paint();
+      });
+  ASSERT_FALSE(HasFailure());
+  ExpectForeignMarkerTagRefused(bytes, ".?AVCqzOLEVGaus", [&](IStream* corrupt) { return graph.PersistLoad(corrupt); });
   // A read that fails ends the load with its status.
   MemStream cut;
   cut.Append(std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 20));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph/componentgraphwindow.h"
+#include "graph/showncolour.h"
 #include "olevsweeps.h"
 #include "swinggauge/qzOLEVDrawGraph.h"
 #include "swinggauge/qzOLEVMeasModel.h"
@@ -35,7 +36,3 @@ class OlevGraphModelFixture : public ::testing::Test {
   CqzOLEVDataTerminal* clean = nullptr;
 };
 
-// The colour a COLORREF shows as in a frame (0x00RRGGBB).
-inline std::uint32_t OlevShown(std::uint32_t colorref) {
-  return (colorref & 0xFF) << 16 | (colorref & 0xFF00) | (colorref >> 16 & 0xFF);
-}

@@ -81,21 +81,8 @@ class OlevSweepRenderTest : public ::testing::Test {
   void TearDown() override { window_.Close(); }
   CqzOLEVDrawGraph& Graph() { return window_.Graph(); }
   CqzOLEVMeasModelAttributes& Attributes() { return model_->GetAttributes(); }
-  // Pixels of the colour within the square of the given half size around a point.
-  int Near(int x, int y, int half, std::uint32_t colour) {
-    int count = 0;
-    for (int dy = -half; dy <= half; ++dy)
-      for (int dx = -half; dx <= half; ++dx) count += window_.Pixel(x + dx, y + dy) == colour;
-    return count;
-  }
-  // The columns of a row of the plot area that show the colour.
-  std::vector<int> Columns(int y, std::uint32_t colour) {
-    std::vector<int> columns;
-    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
-    for (int x = plot.x + 1; x < plot.x + plot.width - 1; ++x)
-      if (window_.Pixel(x, y) == colour) columns.push_back(x);
-    return columns;
-  }
+  int Near(int x, int y, int half, std::uint32_t colour) { return window_.CountNear(x, y, half, colour); }
+  std::vector<int> Columns(int y, std::uint32_t colour) { return window_.ColumnsShowing(y, colour); }
 
   static CqzOLEVMeasModel* model_;
   static LevelsSession* session_;
@@ -115,8 +102,8 @@ TEST_F(OlevSweepRenderTest, TheBERViewShowsTheCurveTheRingsAndTheMarkerAtTheThre
 
   // The threshold up, the BER across: the marker is the column of log10 of the threshold.
   const double column = std::log10(kThreshold);
-  const std::uint32_t marker = OlevShown(Attributes().GetBERMarkerColor().Value());
-  const std::uint32_t colour = OlevShown(swept_->GetColor());
+  const std::uint32_t marker = Shown(Attributes().GetBERMarkerColor().Value());
+  const std::uint32_t colour = Shown(swept_->GetColor());
   const int markerColumn = window_.ToPixel(column, 0).first;
   const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
   const std::vector<int> columns = Columns(plot.y + plot.height - 3, marker);
@@ -156,7 +143,7 @@ TEST_F(OlevSweepRenderTest, TheDerivativeViewPeaksAtTheLevelsWithTheGaussianRead
   CqzOLEVDrawGraph& graph = Graph();
   EXPECT_TRUE(window_.SavePng("swinggauge_dber_graph.png"));
   // The rightmost coloured pixel of each row: the distribution's peaks lie at the two levels.
-  const std::uint32_t colour = OlevShown(swept_->GetColor());
+  const std::uint32_t colour = Shown(swept_->GetColor());
   const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
   const int middle = window_.ToPixel(0, 0.5).second;
   int peaks[2] = {0, 0}, reach[2] = {-1, -1};
@@ -188,7 +175,7 @@ TEST_F(OlevSweepRenderTest, TheQViewDrawsTheFittedLinesThroughTheOptimum) {
   EXPECT_TRUE(window_.SavePng("swinggauge_qber_graph.png"));
   ASSERT_TRUE(swept_->IsQFactorValid());
   EXPECT_EQ(Graph().GetScaleCaption().GetText(), "Linear");
-  const std::uint32_t colour = OlevShown(swept_->GetColor());
+  const std::uint32_t colour = Shown(swept_->GetColor());
   const auto [x, y] = window_.ToPixel(swept_->GetQFactor(), swept_->GetQOptimumThreshold());
   EXPECT_GT(Near(x, y, 2, colour), 0);
   // Below and above the optimum the lines fall away from the Q factor.

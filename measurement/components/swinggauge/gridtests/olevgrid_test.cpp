@@ -25,10 +25,10 @@
 
 namespace {
 
-class SwingGridTest : public ::testing::Test {
+class SwingGridTest : public ::testing::Test, protected NqzTools::gridtest::GridHost<CqzOLEVGridWnd> {
  protected:
   void SetUp() override {
-    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "SwingGridDialog", 204, 1600);
+    OpenDialog("SwingGridDialog", 1600, 204);
     model.Initalize();
     CqzOLEVDataMgr& data = model.GetDataMgr();
     port = data.AddPort("Port", 1);
@@ -43,10 +43,10 @@ class SwingGridTest : public ::testing::Test {
     for (int i = 0; i <= 20; ++i) shut.emplace_back(i * 0.05, 1e12, 0.5e12, 0.25e12, 0.25e12, false);
     closed->DataAppend(shut.data(), std::int32_t(shut.size()));
     port->OnUpdateCalculations();
-    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &model, dialog_, 204));
+    ASSERT_TRUE(ShowOver(model));
   }
   void TearDown() override {
-    NqzTools::gridtest::CloseGrid(grid_, dialog_);
+    CloseDialog();
     model.Finalize();
   }
   CqzGridRowDataAnalysis& Row(const IqzDataAnalysisBase* object) {
@@ -69,13 +69,10 @@ class SwingGridTest : public ::testing::Test {
     change(lock.GetObject());
   }
 
-  display::HeadlessBackend backend_;
-  winlite::HWND dialog_ = nullptr;
   CqzOLEVMeasModel model;
   CqzOLEVDataPort* port = nullptr;
   CqzOLEVDataTerminal* clean = nullptr;
   CqzOLEVDataTerminal* closed = nullptr;
-  CqzOLEVGridWnd grid_;
 };
 
 TEST_F(SwingGridTest, RowsForTheMeasurementThePortAndItsInvolvedTerminals) {

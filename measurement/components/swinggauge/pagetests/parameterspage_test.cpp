@@ -19,13 +19,10 @@ TEST_F(OlevParametersPageTest, ShowsTheLimitsAndTheLevelsInTheControlsUnit) {
   ASSERT_EQ(olev->SetSampleHighLevelThreshold(1.5, Volts), S_OK);
   Open();
   EXPECT_EQ(Text(Params::kMaxErrorId), "250");
-  EXPECT_FALSE(Enabled(Params::kMaxErrorId));
   EXPECT_EQ(Text(Params::kResolutionId), "5 mV");
   EXPECT_EQ(Text(Params::kLowLevelId), "-250 mV");
   EXPECT_EQ(Text(Params::kHighLevelId), "1.5 V");
-  Click(Params::kUseMaxErrorId);
-  EXPECT_TRUE(Enabled(Params::kMaxErrorId));
-  EXPECT_EQ(page->IsPageDirty(), S_OK);
+  ExpectAClickOnTheSwitchEnablesItsEdit(Params::kUseMaxErrorId, Params::kMaxErrorId);
 }
 
 TEST_F(OlevParametersPageTest, AResolutionTypedInMillivoltsIsAppliedInVolts) {

@@ -10,11 +10,7 @@ namespace {
 
 using PassFail = CqzOutputLevelPropPagePassFail;
 
-class OlevPassFailPageTest : public OlevPageFixture<PassFail> {
- protected:
-  int Top(int id) { return winlite::GetWindowRect(Item(id)).top; }
-  bool Visible(int id) { return (winlite::GetStyle(Item(id)) & winlite::WS_VISIBLE) != 0; }
-};
+class OlevPassFailPageTest : public OlevPageFixture<PassFail> {};
 
 TEST_F(OlevPassFailPageTest, UncheckingLevelPassFailUnchecksAndDisablesItsSixChecks) {
   for (int term : {PFE_LevelPassFail, PFE_OneLevel, PFE_ZeroLevel, PFE_MeanLevel, PFE_OpticalModeAmp,

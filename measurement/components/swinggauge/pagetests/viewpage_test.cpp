@@ -11,11 +11,7 @@ namespace {
 
 using View = CqzOutputLevelPropPageView;
 
-class OlevViewPageTest : public OlevPageFixture<View> {
- protected:
-  int Top(int id) { return winlite::GetWindowRect(Item(id)).top; }
-  bool Visible(int id) { return (winlite::GetStyle(Item(id)) & winlite::WS_VISIBLE) != 0; }
-};
+class OlevViewPageTest : public OlevPageFixture<View> {};
 
 TEST_F(OlevViewPageTest, TheQViewDisablesAndLocksTheScaleButtons) {
   ASSERT_EQ(olev->put_ViewType(qBERvsThreshold), S_OK);

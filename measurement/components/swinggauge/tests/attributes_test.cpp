@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "memstream.h"
-#include "qzObserver.h"
+#include "notificationcount.h"
 #include "qzSubjectLock.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "swinggauge/qzOLEVMeasModelAttributes.h"
 
 namespace {
-
-struct Counter {
-  int count = 0;
-  void Count() { ++count; }
-};
 
 TEST(SwingAttributes, NewAttributesHoldTheDocumentedStartValues) {
   CqzOLEVMeasModelAttributes a;
@@ -74,36 +69,31 @@ TEST(SwingAttributes, SaveAndLoadGiveEveryAttributeBackAndAShortStreamKeepsWhatW
 TEST(SwingAttributes, GatedSubjectsWaitForTheGatekeeperButMinBerForQNotifiesAtOnce) {
   CqzOLEVMeasModelAttributes a;
   a.PublishAll();
-  Counter precision, minBer;
-  NqzTools::CqzObserverImpl<Counter> precisionObserver(&precision, &Counter::Count);
-  NqzTools::CqzObserverImpl<Counter> minBerObserver(&minBer, &Counter::Count);
-  precisionObserver.Observe(&a.GetGridPrecisionSubject());
-  minBerObserver.Observe(&a.GetMinBERforQ());
+  NotificationCount precision(a.GetGridPrecisionSubject());
+  NotificationCount minBer(a.GetMinBERforQ());
   {
     NqzTools::CqzSubjectLock<NqzTools::CqzGatekeeper> lock(a.GetGatekeeper());
     a.SetPrecision(6);
     a.GetMinBERforQ().SetValue(1e-15);
-    EXPECT_EQ(precision.count, 0);
-    EXPECT_EQ(minBer.count, 1);
+    EXPECT_EQ(precision.count(), 0);
+    EXPECT_EQ(minBer.count(), 1);
   }
-  EXPECT_EQ(precision.count, 1);
+  EXPECT_EQ(precision.count(), 1);
   a.SetPrecision(6);  // unchanged: no notification
-  EXPECT_EQ(precision.count, 1);
+  EXPECT_EQ(precision.count(), 1);
 }
 
 // Changes through the pass/fail lock reach the limits' observers once, when the lock ends.
 TEST(SwingAttributes, ThePassFailLockNotifiesTheLimitsObserversOnceAtItsEnd) {
   CqzOLEVMeasModelAttributes a;
-  Counter limits;
-  NqzTools::CqzObserverImpl<Counter> observer(&limits, &Counter::Count);
-  observer.Observe(&a.GetPassFailAnalysis());
+  NotificationCount limits(a.GetPassFailAnalysis());
   {
     auto lock = a.LockPassFail();
     lock.GetObject().SetPassFailUse(PFE_OneLevel, true);
     lock.GetObject().SetPassFailValueThreshold(PFV_OneLevelMin, Volts, 0.4);
-    EXPECT_EQ(limits.count, 0);
+    EXPECT_EQ(limits.count(), 0);
   }
-  EXPECT_EQ(limits.count, 1);
+  EXPECT_EQ(limits.count(), 1);
   bool use = false;
   a.GetPassFailAnalysis().Value().GetPassFailUse(PFE_OneLevel, use);
   EXPECT_TRUE(use);

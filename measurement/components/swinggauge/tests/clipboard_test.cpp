@@ -4,16 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "clipboardblock.h"
 #include "memstream.h"
 #include "swinggauge/qzOLEVMeasModel.h"
-#include "winlite/clipboard.h"
 
 namespace {
-
-std::string ClipboardBlock() {
-  const unsigned format = winlite::RegisterClipboardFormat(CqzOLEVMeasModel::kClipboardFormat);
-  return winlite::GetClipboardData(format).value_or("none");
-}
 
 // A model holding one port of two terminals, the first with a few points.
 struct Source {
@@ -32,11 +27,7 @@ struct Source {
 
 TEST(SwingClipboard, NothingMarkedPutsTheEndByteAlonePastingItAddsNothing) {
   Source f;
-  ASSERT_EQ(f.model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(ClipboardBlock(), std::string(1, '\0'));
-  EXPECT_TRUE(f.model.CanPasteData());
-  ASSERT_EQ(f.model.PasteData(), S_OK);
-  EXPECT_FALSE(f.model.HasCopiedData());
+  ExpectNothingMarkedCopiesTheEndByteAlone(f.model, CqzOLEVMeasModel::kClipboardFormat);
 }
 
 TEST(SwingClipboard, CopyingOneTerminalAndPastingTwiceAppendsTwoSets) {
@@ -47,17 +38,13 @@ TEST(SwingClipboard, CopyingOneTerminalAndPastingTwiceAppendsTwoSets) {
 
   CqzOLEVMeasModel target;
   target.Initalize();
-  ASSERT_EQ(target.PasteData(), S_OK);
-  ASSERT_EQ(target.PasteData(), S_OK);
-  ASSERT_EQ(target.GetCopiedDataSets().size(), 2u);
-  for (CqzOLEVDataMgr& set : target.GetCopiedDataSets()) {
-    EXPECT_TRUE(set.IsCopied());
-    EXPECT_EQ(set.GetName().rfind("Copied ", 0), 0u);
-    ASSERT_EQ(set.GetTerminalList().size(), 1u);
-    EXPECT_EQ(set.GetTerminalList().front().GetAnalysis().Points().size(), 2u);
-    ASSERT_EQ(set.GetPortList().size(), 1u);
-    EXPECT_EQ(set.GetPortList().front().GetTerminalList().size(), 1u);
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectPastesAppendCopiesOfOneTerminal(
+      target, target.GetCopiedDataSets(), 2, [](CqzOLEVDataMgr& set, const CqzOLEVDataTerminal& pasted) {
+        EXPECT_EQ(set.GetName().rfind("Copied ", 0), 0u);
+        EXPECT_EQ(pasted.GetAnalysis().Points().size(), 2u);
+        ASSERT_EQ(set.GetPortList().size(), 1u);
+        EXPECT_EQ(set.GetPortList().front().GetTerminalList().size(), 1u);
+      }));
   ASSERT_EQ(target.ClearCopiedData(), S_OK);
   EXPECT_FALSE(target.HasCopiedData());
 
@@ -74,7 +61,7 @@ TEST(SwingClipboard, AnEntryThatFailsToLoadIsDroppedAndTheSetsBeforeItStay) {
   Source source;
   source.first->SetMarkedForCopy(true, false);
   ASSERT_EQ(source.model.CopyDataToClipboard(), S_OK);
-  const std::string block = ClipboardBlock();
+  const std::string block = ClipboardBlock(CqzOLEVMeasModel::kClipboardFormat);
   // Two entries: the whole first one, then the first one again cut short.
   std::vector<std::uint8_t> bytes(block.begin(), block.end() - 1);
   bytes.insert(bytes.end(), block.begin(), block.begin() + std::ptrdiff_t(block.size() / 2));

@@ -54,12 +54,8 @@ TEST_F(OlevExport, HeaderThenTerminalsSideBySideUntilNoneHasAPointLeft) {
   model.GetAttributes().GetBERThreshold().SetValue(2.5e-9);
   const std::vector<std::string> lines = Lines(OlevExportBytes(model.GetDataMgr()));
   ASSERT_EQ(lines.size(), 6u + 2u + 6u);
-  EXPECT_EQ(lines[0].rfind("Date:,", 0), 0u);
-  EXPECT_EQ(lines[1], "Version:," + std::string(kExportedVersion));
-  EXPECT_EQ(lines[2], "Type:,Output Level Control-Electrical");
-  EXPECT_EQ(lines[3], "Threshold Units:,Volts");
-  EXPECT_EQ(lines[4], "BER Threshold:,2.500000E-009");
-  EXPECT_EQ(lines[5], "");
+  ExpectExportHeader(lines, ",", "Output Level Control-Electrical",
+                     {"Threshold Units:,Volts", "BER Threshold:,2.500000E-009", ""});
   EXPECT_EQ(lines[6], "[1:0] D0,,[1:1] D1,,");
   EXPECT_EQ(lines[7], "Threshold,BER(All),Threshold,BER(All),");
   EXPECT_EQ(lines[8], "1.000000E-001,4.000000E-003,1.000000E-001,4.000000E-003,");
@@ -113,9 +109,7 @@ TEST(OlevExportEnds, WithoutRegisteredTypeAfterTheVersionAndWithoutTerminalsOnAn
 }
 
 TEST_F(OlevExport, PythonCsvReadsThePointsBack) {
-  BSTR tab = com::BstrFromUtf8("\t");
-  model.GetExportMgr().SetDelimiter(tab);
-  SysFreeString(tab);
+  SetExportDelimiter(model, "\t");
   model.GetExportMgr().SetUse0s(VARIANT_TRUE);
   TempFolder folder;
   const std::string file = folder.File("levels.txt");

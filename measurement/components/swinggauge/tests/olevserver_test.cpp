@@ -37,20 +37,13 @@ TEST_F(SwingServer, ARunsRecordsAreFetchedInBlocksUpToAShortOne) {
   ASSERT_EQ(plug_.SetThrRangeHigh(1.0), 0) << sink_.lastText;
   ASSERT_EQ(plug_.SetThrResolution(0.005), 0) << sink_.lastText;
   ASSERT_EQ(plug_.SetInvolved(1, 1, true), 0) << sink_.lastText;
-  std::vector<_ViOutputLevelData> all;
-  int blocks = 0;
-  std::int16_t pending = 1;
-  ASSERT_NO_FATAL_FAILURE(RunAndFetchAllRecords<_ViOutputLevelData>(
-      plug_,
-      [&](std::int16_t& more, std::int32_t& count, _ViOutputLevelData* records) {
-        return plug_.GetOutputLevelData(1, 1, more, count, records);
-      },
-      all, blocks, pending))
-      << sink_.lastText;
+  FetchedRecords<_ViOutputLevelData> run;
+  ASSERT_NO_FATAL_FAILURE(RunAndFetchAllRecords(plug_, 1, 1, run)) << sink_.lastText;
+  const std::vector<_ViOutputLevelData>& all = run.all;
   for (std::size_t k = 1; k < all.size(); ++k) EXPECT_GT(all[k].threshold, all[k - 1].threshold) << k;
   // 0 V to 1 V in 5 mV steps: 201 thresholds, a full block and a short one.
   EXPECT_EQ(all.size(), 201u);
-  EXPECT_EQ(blocks, 2);
+  EXPECT_EQ(run.blocks, 2);
   EXPECT_NEAR(all.front().threshold, 0.0, 1e-6);
   EXPECT_NEAR(all.back().threshold, 1.0, 1e-6);  // the instrument steps in single precision
   EXPECT_EQ(plug_.MeasClose(), 0) << sink_.lastText;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "memstream.h"
+#include "passfailchecks.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "swinggauge/qzOLEVPassFail.h"
 
@@ -95,16 +96,9 @@ TEST(SwingPassFail, GroupsSwitchesPortsAndObjectsOutsideTheCalculation) {
   Figures bad;
   bad.Levels(5, 0.1);
   bad.thresholdMargin = 0, bad.extinctionRatio = 1, bad.peakPeakNoise = 9, bad.signalNoiseRatioRMS = 0, bad.qFactor = 0;
-  EXPECT_TRUE(CqzOLEVDataPassFailAnalysis().Evaluate(bad).AllPassed());
-
   const CqzOLEVDataPassFailAnalysis limits = AllOn();
-  EXPECT_FALSE(limits.Evaluate(bad).AllPassed());
-  Figures outside = bad;
-  outside.partOfCalculation = false;
-  EXPECT_TRUE(limits.Evaluate(outside).AllPassed());
-  outside = bad;
-  outside.calculable = false;
-  EXPECT_TRUE(limits.Evaluate(outside).AllPassed());
+  ExpectOnlyCalculatedFiguresOfTheCalculationFail(
+      limits, bad, [](const CqzOLEVDataPassFailAnalysis& l, const Figures& f) { return l.Evaluate(f).AllPassed(); });
 
   // A port is judged on its levels and margin only.
   Figures port = bad;

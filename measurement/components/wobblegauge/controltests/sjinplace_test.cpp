@@ -74,16 +74,8 @@ class SpecJitInPlaceTest
 
 TEST_F(SpecJitInPlaceTest, TheMeasuredSpectrumInTheGraphOverTheGridThatListsIt) {
   ASSERT_NO_FATAL_FAILURE(Run());
-  ASSERT_EQ(Activate(), S_OK);
-  ASSERT_NE(control_->m_hWnd, nullptr);
-  ASSERT_NE(control_->GetGraphWnd(), nullptr);
-  ASSERT_EQ(control_->GetGridWnd(), &control_->ControlGrid());
-  EXPECT_EQ(control_->GetGraphWnd()->Handle(),
-            winlite::GetDlgItem(control_->m_hWnd, CqzMeasureSpectralJitter::kGraphItem));
-  EXPECT_EQ(control_->GetGridWnd()->m_hWnd, winlite::GetDlgItem(control_->m_hWnd, CqzMeasureSpectralJitter::kGridItem));
   // The graph over 60 % of the control, the grid below.
-  EXPECT_NEAR(GraphHeight(), 0.6 * kHeight, 1);
-  EXPECT_EQ(winlite::GetWindowRect(control_->GetGridWnd()->m_hWnd).top, GraphHeight());
+  ASSERT_NO_FATAL_FAILURE(ActivateWithTheGraphTaking(0.6));
 
   ASSERT_EQ(Draw(), S_OK);
   CqzSPECJITDrawGraph& graph = Graph();

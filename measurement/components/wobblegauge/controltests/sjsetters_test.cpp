@@ -125,10 +125,8 @@ TEST_F(SpecJitSetterTest, AnUnchangedValueShortCutsWhereTheTableSaysSoAndAScaleA
   EXPECT_EQ(sj_->put_Scale(Logarithmic), S_OK);
   EXPECT_EQ(log_, (Log{"sj request 11", "sj changed 11"}));
   EXPECT_TRUE(control_->GetRequiresSave());
-  ScaleEnums scale = Linear;
   EXPECT_EQ(sj_->put_Scale(Linear), S_OK);
-  EXPECT_EQ(sj_->get_Scale(&scale), S_OK);
-  EXPECT_EQ(scale, Linear);
+  EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_Scale, Logarithmic), Linear);
   // Any non-zero value is true.
   EXPECT_EQ(sj_->put_ShowGrid(VARIANT_BOOL(5)), S_OK);
   EXPECT_EQ(PropertyValue(sj_, &IqzMeasureSpectralJitter::get_ShowGrid, VARIANT_FALSE), VARIANT_TRUE);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -33,31 +34,21 @@
 
 namespace {
 
-class SpecJitGridTest : public ::testing::Test {
+class SpecJitGridTest : public ::testing::Test, protected NqzTools::gridtest::GridHost<CqzSPECJITGridWnd> {
  protected:
   void SetUp() override {
-    dialog_ = NqzTools::gridtest::OpenGridDialog(backend_, "SpecJitGridDialog", 202, 900);
-    port_ = data_.AddPort(1);
-    terminal_ = data_.AddTerminal(port_, 1);
-    data_.AddPort(2, "Unused");                             // no terminals: no row
-    data_.Data().AddTerminal(port_, "Idle", 2, false);      // not involved: no row
+    OpenDialog("SpecJitGridDialog", 900);
+    std::tie(port_, terminal_) = data_.AddAPortBesideObjectsWithoutRows();
     SpecJitModelFixture::Fill(*terminal_, {1e-6f, 1e-4f, 0.0f, 1e-2f, 1.0f});
-    ASSERT_TRUE(NqzTools::gridtest::ShowGrid(grid_, &data_.model, dialog_, 202));
+    ASSERT_TRUE(ShowOver(data_.model));
     data_.model.UpdateLists();
   }
-  void TearDown() override {
-    NqzTools::gridtest::CloseGrid(grid_, dialog_);
-  }
-  CqzGridRowBase& Row(int line) { return NqzTools::gridtest::RowOf(grid_, line); }
+  void TearDown() override { CloseDialog(); }
   CqzSPECJITMeasModelAttributes& Attributes() { return data_.model.GetAttributes(); }
-  int Width(int column) { return grid_.GetColumns()[std::size_t(column)].width; }
 
-  display::HeadlessBackend backend_;
   SpecJitModelFixture data_;
   CqzSPECJITDataPort* port_ = nullptr;
   CqzSPECJITDataTerminal* terminal_ = nullptr;
-  winlite::HWND dialog_ = nullptr;
-  CqzSPECJITGridWnd grid_;
 };
 
 TEST_F(SpecJitGridTest, FortySevenColumnsFourLockedAndTheirTitles) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/showncolour.h"
 #include "specjitgraphfixture.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
@@ -196,7 +197,7 @@ TEST_F(SpecJitGraphTest, DraggingTheThresholdWritesItAndANegativeLinearDropIsRef
   Attributes().GetLogScale().SetValue(false);
   CqzSPECJITDrawGraph& graph = Show();
   const double middle = (Min(graph, 0) + Max(graph, 0)) / 2;
-  const winlite::HWND window = window_->Handle();
+  const winlite::HWND window = Window().Handle();
   winlite::SendMessage(window, winlite::WM_MOUSEMOVE, 0, ClientPoint(middle, 0.5));
   winlite::SendMessage(window, winlite::WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(middle, 0.5));
   ASSERT_TRUE(graph.GetThresholdDrag().IsDragging());
@@ -259,7 +260,7 @@ TEST_F(SpecJitGraphTest, ThreeViewsRenderedWithTracesBandsAndThreshold) {
     const int left = plot.x + int((band.x0 - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width) + 2;
     const int right = plot.x + int((band.x1 - x.minimum.value) / (x.maximum.value - x.minimum.value) * plot.width) - 2;
     const std::uint32_t colour = Attributes().GetFreqRangesColor().Value();  // 0x00BBGGRR
-    const std::uint32_t rgb = (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+    const std::uint32_t rgb = Shown(colour);
     int inBand = 0;
     for (int px = left; px < right; px += 3) inBand += Pixel(px, plot.y + plot.height * 9 / 10) == rgb;
     EXPECT_GT(inBand, (right - left) / 6) << v.name;
@@ -299,7 +300,7 @@ TEST_F(SpecJitGraphTest, TheContextMenuSwitchesViewsScalesUnitsAndZoom) {
   });
   const auto show = [&](const std::string& text) {
     choice = text;
-    return graph.GetPopupMenu().Track(window_->Handle(), winlite::POINT{200, 150}, true);
+    return graph.GetPopupMenu().Track(Window().Handle(), winlite::POINT{200, 150}, true);
   };
   EXPECT_FALSE(show(""));
   EXPECT_EQ(Texts(shown), (std::vector<std::string>{"View Settings", "Display Options", "-", "Properties"}));

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "memstream.h"
+#include "notificationcount.h"
 #include "thrown.h"
-#include "qzObserver.h"
 #include "wobblegauge/qzSPECJITErrors.h"
 #include "wobblegauge/qzSPECJITMeasModelAttributes.h"
 
@@ -150,11 +150,6 @@ TEST(SpecJitAttributes, RecordRoundTripsEverySetting) {
   EXPECT_TRUE(loaded.GetFreqAxisRangeSubject().Value() == saved.GetFreqAxisRangeSubject().Value());
 }
 
-struct Counter {
-  int count = 0;
-  void Count() { ++count; }
-};
-
 TEST(SpecJitAttributes, LoadNotifiesSimpleValuesButNotTheRangesItReadsInPlace) {
   Attributes saved;
   Change(saved);
@@ -164,14 +159,11 @@ TEST(SpecJitAttributes, LoadNotifiesSimpleValuesButNotTheRangesItReadsInPlace) {
 
   Attributes loaded;
   loaded.PublishAll();
-  Counter view, ranges;
-  NqzTools::CqzObserverImpl<Counter> viewObserver(&view, &Counter::Count);
-  NqzTools::CqzObserverImpl<Counter> rangesObserver(&ranges, &Counter::Count);
-  viewObserver.Observe(&loaded.GetViewType());
-  rangesObserver.Observe(&loaded.GetFreqRanges());
+  NotificationCount view(loaded.GetViewType());
+  NotificationCount ranges(loaded.GetFreqRanges());
   ASSERT_EQ(loaded.PersistLoad(stream, kVersion), S_OK);
-  EXPECT_EQ(view.count, 1);
-  EXPECT_EQ(ranges.count, 0);
+  EXPECT_EQ(view.count(), 1);
+  EXPECT_EQ(ranges.count(), 0);
   EXPECT_TRUE(loaded.GetFreqRanges().Value().GetRangeEnabled(3));
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "memstream.h"
+#include "clipboardblock.h"
 #include "pages/recordedboxes.h"
 #include "qzframework/persist/qzStreamFields.h"
 #include "specjitmodelfixture.h"
@@ -12,48 +12,26 @@
 
 namespace {
 
-std::string SpecJitClipboardBlock() {
-  const unsigned format = winlite::RegisterClipboardFormat("SPECJIT Data Internal Format");
-  return winlite::GetClipboardData(format).value_or("none");
-}
-
-void EmptyTheClipboard() {
-  winlite::OpenClipboard(nullptr);
-  winlite::EmptyClipboard();
-  winlite::CloseClipboard();
-}
+constexpr char kSpecJitClipboardFormat[] = "SPECJIT Data Internal Format";
 
 TEST(SpecJitClipboard, NothingMarkedPutsTheEndByteAloneAndPastingItAddsNothing) {
   SpecJitModelFixture f;
   f.AddTerminal(f.AddPort(1), 1);
-  ASSERT_EQ(f.model.CopyDataToClipboard(), S_OK);
-  EXPECT_EQ(SpecJitClipboardBlock(), std::string(1, '\0'));
-  EXPECT_TRUE(f.model.CanPasteData());
-  ASSERT_EQ(f.model.PasteData(), S_OK);
-  EXPECT_FALSE(f.model.HasCopiedData());
+  ExpectNothingMarkedCopiesTheEndByteAlone(f.model, kSpecJitClipboardFormat);
 }
 
 TEST(SpecJitClipboard, CopiedSpectraPasteIntoAnotherModel) {
   SpecJitModelFixture source;
-  CqzSPECJITDataPort* port = source.AddPort(2);
-  CqzSPECJITDataTerminal* terminal = source.AddTerminal(port, 1);
-  source.AddTerminal(port, 2);
-  SpecJitModelFixture::Fill(*terminal, {1.0f, 2.0f, 3.0f});
-  terminal->SetMarkedForCopy(true, true);
+  source.MarkTheFirstOfTwoTerminals(2, [](CqzSPECJITDataTerminal& first) { SpecJitModelFixture::Fill(first, {1.0f, 2.0f, 3.0f}); });
   ASSERT_EQ(source.model.CopyDataToClipboard(), S_OK);
 
   SpecJitModelFixture target;
-  ASSERT_EQ(target.model.PasteData(), S_OK);
-  ASSERT_EQ(target.model.PasteData(), S_OK);
-  ASSERT_EQ(target.model.GetCopiedData().size(), 2u);
-  for (CqzSPECJITDataMgr& copied : target.model.GetCopiedData()) {
-    EXPECT_TRUE(copied.IsCopied());
-    ASSERT_EQ(copied.GetTerminalList().size(), 1u);
-    const CqzSPECJITDataTerminal& pasted = copied.GetTerminalList().front();
-    EXPECT_EQ(pasted.GetDisplayName(), "[2:1] In (Copied)");
-    EXPECT_EQ(pasted.GetSpectrum().points.size(), 3u);
-    EXPECT_EQ(pasted.GetReducedSets().cellSet.size(), 3u);
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectPastesAppendCopiesOfOneTerminal(
+      target.model, target.model.GetCopiedData(), 2, [](CqzSPECJITDataMgr&, const CqzSPECJITDataTerminal& pasted) {
+        EXPECT_EQ(pasted.GetDisplayName(), "[2:1] In (Copied)");
+        EXPECT_EQ(pasted.GetSpectrum().points.size(), 3u);
+        EXPECT_EQ(pasted.GetReducedSets().cellSet.size(), 3u);
+      }));
   EXPECT_EQ(target.model.GetTotalPointCount(), 0.0);  // copied data do not count
   EXPECT_EQ(source.model.GetTotalPointCount(), 3.0);
   // Copy all takes the pasted managers along.
@@ -67,19 +45,12 @@ TEST(SpecJitClipboard, CopiedSpectraPasteIntoAnotherModel) {
 
 TEST(SpecJitClipboard, CopyingWhileARunGoesOnDoesNothing) {
   SpecJitModelFixture f;
-  EmptyTheClipboard();
-  f.model.GetRunState().Running().SetValue(true);
-  EXPECT_EQ(f.model.CopyAllToClipboard(), S_OK);
-  EXPECT_FALSE(f.model.CanPasteData());
+  ExpectACopyDuringARunLeavesNothingToPaste(f.model, f.model.GetRunState().Running());
 }
 
 TEST(SpecJitClipboard, BrokenEntryIsDroppedAndItsFailureReturned) {
   SpecJitModelFixture f;
-  MemStream stream;
-  stream.Append({1, 'n', 'o', 't', ' ', 'a', ' ', 't', 'a', 'g'});
-  stream.Rewind();
-  EXPECT_TRUE(FAILED(f.model.ReadCopiedData(stream)));
-  EXPECT_FALSE(f.model.HasCopiedData());
+  ExpectABrokenEntryIsDropped(f.model);
 }
 
 // A block of the format that does not hold a data manager: the paste fails with the stream's
@@ -89,7 +60,7 @@ TEST(SpecJitClipboard, AFailingPasteIsTheLastErrorAndShownInItsBox) {
     SpecJitModelFixture f;
     f.model.SetSilentMode(silent);
     winlite::OpenClipboard(nullptr);
-    winlite::SetClipboardData(winlite::RegisterClipboardFormat("SPECJIT Data Internal Format"),
+    winlite::SetClipboardData(winlite::RegisterClipboardFormat(kSpecJitClipboardFormat),
                               std::string("\x01not a tag at all", 17));
     winlite::CloseClipboard();
     RecordedBoxes boxes;

@@ -10,11 +10,7 @@
 
 namespace {
 
-struct TwoTerminals : SpecJitModelFixture {
-  CqzSPECJITDataPort* port = AddPort(1);
-  CqzSPECJITDataTerminal* first = AddTerminal(port, 1);
-  CqzSPECJITDataTerminal* second = AddTerminal(port, 2);
-
+struct TwoTerminals : SpecJitTwoTerminals {
   TwoTerminals() {
     Fill(*first, {1.0f, 2.0f, 4.0f, 8.0f});
     Fill(*second, {0.5f, 0.5f, 0.5f});

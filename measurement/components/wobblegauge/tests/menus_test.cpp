@@ -109,12 +109,10 @@ TEST(SpecJitMenus, PortMenuRecoloursThePortAndItsTerminals) {
 TEST(SpecJitMenus, TerminalMenuOffersItsColourAndItsStates) {
   SpecJitModelFixture f;
   CqzSPECJITDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
-  terminal->SetInvolved(false);
-  NqzTools::CqzNestablePopupMenu* menu = terminal->PopupMenu();
-  EXPECT_STREQ(menu->GetText(), "[1:1] In");
+  NqzTools::CqzNestablePopupMenu* menu = ExpectTheMenuOfAnIdleTerminal(
+      *terminal, "[1:1] In",
+      {"&Show", "Co&lor...", "-", "Part of C&alculation", "-", "&Copy Terminal", "&Paste", "-", "Properties"});
   std::vector<MenuEntry> entries = MenuEntries(menu);
-  EXPECT_EQ(MenuTexts(entries), (std::vector<std::string>{"&Show", "Co&lor...", "-", "Part of C&alculation", "-",
-                                                          "&Copy Terminal", "&Paste", "-", "Properties"}));
   EXPECT_TRUE(entries[3].grayed);  // not involved
   EXPECT_FALSE(entries[5].grayed);
 

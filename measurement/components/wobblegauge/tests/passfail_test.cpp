@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "memstream.h"
+#include "passfailchecks.h"
 #include "qzframework/persist/qzPersistItem.h"
 #include "wobblegauge/qzSPECJITPassFail.h"
 
@@ -73,15 +74,9 @@ TEST(SpecJitPassFail, VerdictsOfOneTerminal) {
 
 TEST(SpecJitPassFail, ExcludedTerminalsPortsAndSwitchedOffChecksPass) {
   const CqzSPECJITAnalysisFigures failing = Terminal(1.0, 9.0, 9.0, 9.0);
-  EXPECT_TRUE(Analysis().Evaluate(failing).AllPass());
   const Analysis limits = AllLimits();
-  EXPECT_FALSE(limits.Evaluate(failing).AllPass());
-  CqzSPECJITAnalysisFigures excluded = failing;
-  excluded.partOfCalculation = false;
-  EXPECT_TRUE(limits.Evaluate(excluded).AllPass());
-  CqzSPECJITAnalysisFigures incalculable = failing;
-  incalculable.calculable = false;
-  EXPECT_TRUE(limits.Evaluate(incalculable).AllPass());
+  ExpectOnlyCalculatedFiguresOfTheCalculationFail(
+      limits, failing, [](const Analysis& l, const CqzSPECJITAnalysisFigures& f) { return l.Evaluate(f).AllPass(); });
   CqzSPECJITAnalysisFigures port = failing;
   port.isPort = true;
   EXPECT_TRUE(limits.Evaluate(port).AllPass());

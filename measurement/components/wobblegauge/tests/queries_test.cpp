@@ -9,10 +9,10 @@
 
 namespace {
 
-struct Filled : SpecJitModelFixture {
-  CqzSPECJITDataPort* port = AddPort(1);
-  CqzSPECJITDataTerminal* terminal = AddTerminal(port, 1);
-  CqzSPECJITDataTerminal* empty = AddTerminal(port, 2);
+// The first terminal filled, the second left empty.
+struct Filled : SpecJitTwoTerminals {
+  CqzSPECJITDataTerminal*& terminal = first;
+  CqzSPECJITDataTerminal*& empty = second;
 
   Filled() {
     Fill(*terminal, {1.0f, 2.0f, 4.0f, 8.0f}, 2e-6);

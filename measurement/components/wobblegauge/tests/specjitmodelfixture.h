@@ -5,21 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "componentmodelfixture.h"
 #include "wobblegauge/qzSPECJITMeasModel.h"
 
-struct SpecJitModelFixture {
-  CqzSPECJITMeasModel model;
-
-  SpecJitModelFixture() { model.Initalize(); }
-  ~SpecJitModelFixture() { model.Finalize(); }
-
-  CqzSPECJITDataMgr& Data() { return model.GetDataMgr(); }
-  CqzSPECJITDataPort* AddPort(std::int32_t id, const std::string& name = "Analyzer") {
-    return Data().AddPort(name, id);
-  }
-  CqzSPECJITDataTerminal* AddTerminal(CqzSPECJITDataPort* port, std::int32_t id, const std::string& name = "In") {
-    return Data().AddTerminal(port, name, id, true);
-  }
+struct SpecJitModelFixture : ComponentModelFixture<CqzSPECJITMeasModel> {
+  SpecJitModelFixture() : ComponentModelFixture("Analyzer", "In") {}
   // powers at 100 Hz steps; the scalars as the instrument would report them.
   static void Fill(CqzSPECJITDataTerminal& terminal, const std::vector<float>& powers, double ber = 1e-9) {
     float minimum = powers.empty() ? 0.0f : powers.front(), maximum = minimum;
@@ -34,4 +24,11 @@ struct SpecJitModelFixture {
     terminal.Fill(100.0f, minimum, maximum, static_cast<float>(total), powers.data(),
                   static_cast<std::int64_t>(powers.size()), ber, 2, frequencies, topPowers);
   }
+};
+
+// Port 1 with terminals 1 and 2, to be filled by the test.
+struct SpecJitTwoTerminals : SpecJitModelFixture {
+  CqzSPECJITDataPort* port = AddPort(1);
+  CqzSPECJITDataTerminal* first = AddTerminal(port, 1);
+  CqzSPECJITDataTerminal* second = AddTerminal(port, 2);
 };

@@ -83,11 +83,33 @@ class InPlaceControlTest : public ::testing::Test {
     EXPECT_EQ(control_->GetGridWnd()->m_hWnd, winlite::GetDlgItem(control_->m_hWnd, Control::kGridItem));
     EXPECT_EQ(winlite::GetWindowRect(control_->GetGridWnd()->m_hWnd).top, GraphHeight());
   }
+  // Activated in place with the graph over the grid, the graph taking the share of the control's
+  // height.
+  void ActivateWithTheGraphTaking(double share) {
+    ASSERT_EQ(Activate(), S_OK);
+    ASSERT_NO_FATAL_FAILURE(ExpectGraphOverGrid());
+    EXPECT_NEAR(GraphHeight(), share * kHeight, 1);
+  }
   template <class Graph>
   Graph& GraphAs() {
     return *dynamic_cast<Graph*>(control_->GetGraphWnd()->GetBaseImpl()->GetGraph());
   }
   int GraphHeight() { return winlite::GetWindowRect(control_->GetGraphWnd()->Handle()).Height(); }
+  // The drawing's rows of column x in the colour, within the graph's part.
+  std::vector<int> GraphRowsShowing(int x, std::uint32_t colour) {
+    std::vector<int> rows;
+    for (int y = 0; y < GraphHeight(); ++y)
+      if (target_.Pixel(x, y) == colour) rows.push_back(y);
+    return rows;
+  }
+  // The drawing's columns of row y in the colour, within the graph's plot.
+  std::vector<int> PlotColumnsShowing(CqzGLDrawGraphBase& graph, int y, std::uint32_t colour) {
+    const NqzTools::CqzGLRect& plot = *graph.GetPlotViewport().GetRect();
+    std::vector<int> columns;
+    for (int x = plot.x + 1; x < plot.x + plot.width - 1; ++x)
+      if (target_.Pixel(x, y) == colour) columns.push_back(x);
+    return columns;
+  }
   // The drawing's column of a value on the graph's horizontal axis, and its row (from the top)
   // of a value on the vertical axis.
   int ColumnOf(CqzGLDrawGraphBase& graph, double value) {

@@ -1,6 +1,7 @@
 // componentgraphwindow.h - a component's graph made by its model's factory in a graph window over
 // a dialog item, frames painted into a target whose pixels the tests read and save as PNG
 //   ComponentGraphWindow<Model, GraphClass, Factory> window;  window.Open(model);  window.Paint();
+// Open() without a model leaves the graph to be made when the test hands the window its model.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "display/headless.h"
 #include "display/image.h"
@@ -30,6 +32,10 @@ class ComponentGraphWindow {
   static constexpr int kGraphId = 201;
 
   void Open(Model& model) {
+    Open();
+    window_->SetModel(&model);
+  }
+  void Open() {
     winlite::Startup(backend_);
     Model::SetGraphFactory(&Factory::Instance());
     winlite::RegisterClass({"ComponentGraphDialog", winlite::DefWindowProc, winlite::GetSysColor(winlite::COLOR_WINDOW)});
@@ -38,7 +44,6 @@ class ComponentGraphWindow {
     winlite::CreateWindow("Button", "Graph", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, kWidth, kHeight}, dialog_,
                           kGraphId);
     ASSERT_TRUE(window_->SubclassDlgItem(kGraphId, dialog_));
-    window_->SetModel(&model);
   }
   void Close() {
     window_->Finalize();
@@ -51,6 +56,16 @@ class ComponentGraphWindow {
   GraphClass& Graph() { return *dynamic_cast<GraphClass*>(window_->GetBaseImpl()->GetGraph()); }
   // 0x00RRGGBB, rows from the bottom as GL counts them.
   std::uint32_t Pixel(int x, int y) const { return target_.Pixel(x, kHeight - 1 - y); }
+  // Pixels of the colour within the square of the given half size around a point.
+  int CountNear(int x, int y, int half, std::uint32_t colour) const {
+    int count = 0;
+    for (int dy = -half; dy <= half; ++dy)
+      for (int dx = -half; dx <= half; ++dx) count += Pixel(x + dx, y + dy) == colour;
+    return count;
+  }
+  // The rows of the plot area's column x, and the columns of its row y, that show the colour.
+  std::vector<int> RowsShowing(int x, std::uint32_t colour) { return PlotPixelsShowing(x, colour, true); }
+  std::vector<int> ColumnsShowing(int y, std::uint32_t colour) { return PlotPixelsShowing(y, colour, false); }
   // The pixel of a point in the values of the graph's axes.
   std::pair<int, int> ToPixel(double x, double y) {
     GraphClass& graph = Graph();
@@ -74,6 +89,16 @@ class ComponentGraphWindow {
   display::HeadlessBackend& Backend() { return backend_; }
 
  private:
+  // Inside the plot area's frame along the column (or row) at the position.
+  std::vector<int> PlotPixelsShowing(int at, std::uint32_t colour, bool alongColumn) {
+    const NqzTools::CqzGLRect& plot = *Graph().GetPlotViewport().GetRect();
+    const int first = alongColumn ? plot.y : plot.x, size = alongColumn ? plot.height : plot.width;
+    std::vector<int> found;
+    for (int k = first + 1; k < first + size - 1; ++k)
+      if ((alongColumn ? Pixel(at, k) : Pixel(k, at)) == colour) found.push_back(k);
+    return found;
+  }
+
   display::HeadlessBackend backend_;
   winlite::HWND dialog_ = nullptr;
   std::unique_ptr<CqzGLDrawWindow> window_ = std::make_unique<CqzGLDrawWindow>();

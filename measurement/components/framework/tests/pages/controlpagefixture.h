@@ -53,6 +53,15 @@ class ControlPageFixture : public NqzTools::wintest::WindowTest,
  protected:
 
   void Settle() { RunPostedMessages(); }
+  // A switch shown off with its edit disabled; a click on it enables the edit and makes the page
+  // dirty.
+  void ExpectAClickOnTheSwitchEnablesItsEdit(int switchId, int editId) {
+    EXPECT_FALSE(this->Checked(switchId));
+    EXPECT_FALSE(this->Enabled(editId));
+    this->Click(switchId);
+    EXPECT_TRUE(this->Enabled(editId));
+    EXPECT_EQ(page->IsPageDirty(), S_OK);
+  }
   // Where the page stands in the test window; a fixture may make it larger before Open.
   winlite::RECT area{0, 0, 420, 330};
   com::ComPtr<Interface> control;

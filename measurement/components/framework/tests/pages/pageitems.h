@@ -1,5 +1,6 @@
 // pageitems.h - what a page test does with the controls of its page window: finds them, reads
-// their text, check mark and enabled state, clicks them and types over an edit as a user does
+// their text, check mark, enabled and shown state and top edge, clicks them and types over an edit
+// as a user does
 //   class MyPageFixture : public WindowTest, public PageItems<MyPageFixture> {
 //     winlite::HWND PageWindow() { ... }  winlite::HWND FocusElsewhere() { ... }
 //   };
@@ -19,6 +20,8 @@ class PageItems {
   winlite::HWND Item(int id) { return winlite::GetDlgItem(Self().PageWindow(), id); }
   bool Checked(int id) { return winlite::SendMessage(Item(id), winlite::BM_GETCHECK, 0, 0) == winlite::BST_CHECKED; }
   bool Enabled(int id) { return winlite::IsWindowEnabled(Item(id)); }
+  bool Visible(int id) { return (winlite::GetStyle(Item(id)) & winlite::WS_VISIBLE) != 0; }
+  int Top(int id) { return winlite::GetWindowRect(Item(id)).top; }
   std::string Text(int id) { return winlite::GetWindowText(Item(id)); }
   void Click(int id) { winlite::SendMessage(Item(id), winlite::BM_CLICK, 0, 0); }
   // The user types over the edit's text and leaves it.
