@@ -307,6 +307,9 @@ void TransformInPlace(float* re, float* im, unsigned bits) {
   while (small > kFirstLevelBits) small -= 2;
   unsigned cached = small;
   while (cached + 2 <= std::min(bits, kCacheBits)) cached += 2;
+  // A large stage alone sweeps the whole array for one stage only: the cached blocks stop two
+  // stages earlier, so that the large stages go in pairs.
+  if (cached < bits && ((bits - cached) / 2) % 2 == 1 && cached >= small + 2) cached -= 2;
   for (unsigned block = 0; block < (1u << bits); block += 1u << cached) {
     for (unsigned first = block; first < block + (1u << cached); first += 1u << small)
       CachedStages(re + first, im + first, small, 2 - small % 2);
