@@ -1,6 +1,9 @@
 // jittertransform.cpp - the fast Fourier transform of the jitter analysis (radix 4, real input)
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <new>
 #include <numbers>
 #include <vector>
 
@@ -28,6 +31,8 @@ constexpr unsigned kChunk = 256;
 constexpr unsigned kDirectEvery = 32;
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// The floats in a cache line.
+constexpr unsigned kLineFloats = 16;
 
 // The factors of one radix-4 column of butterflies: w^j, w^2j and w^3j for each j.
 struct Radix4Twiddles {
@@ -327,7 +332,6 @@ void TransformInPlace(float* re, float* im, unsigned bits, unsigned done) {
 
 // Asks the processor to bring floats from[0 .. count) into the cache, one line at a time.
 inline void PrefetchFloats(const float* from, unsigned count) {
-  constexpr unsigned kLineFloats = 16;
   for (unsigned f = 0; f < count; f += kLineFloats) __builtin_prefetch(from + f);
 }
 
@@ -416,30 +420,35 @@ void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load
 // The spectrum of N real samples from the transform Z of the M = N / 2 complex points
 // x[2m] + i x[2m + 1]: X[k] = E[k] + W^k O[k] with E[k] = (Z[k] + conj Z[M - k]) / 2,
 // O[k] = (Z[k] - conj Z[M - k]) / 2i, W = e^(2 pi i / N), and X[M - k] = conj(E[k] - W^k O[k]);
-// bins 0 to M in place of Z.
-void RealSpectrumFromHalf(float re[], float im[], unsigned n) {
+// bins 0 to M from Z in zRe, zIm.
+void RealSpectrumFromHalf(const float zRe[], const float zIm[], float re[], float im[], unsigned n) {
   const unsigned m = n / 2;
-  const float z0Re = re[0], z0Im = im[0];
-  re[0] = z0Re + z0Im;
+  re[0] = zRe[0] + zIm[0];
   im[0] = 0.0f;
-  re[m] = z0Re - z0Im;
+  re[m] = zRe[0] - zIm[0];
   im[m] = 0.0f;
-  // Bin M / 2 is its own partner: X[M / 2] = Z[M / 2], where it is.
   if (m < 2) return;
+  // Bin M / 2 is its own partner: X[M / 2] = Z[M / 2].
+  re[m / 2] = zRe[m / 2];
+  im[m / 2] = zIm[m / 2];
   const TwiddleChunks twiddles(kTwoPi / n);
   alignas(64) float cosines[kChunk], sines[kChunk];
   for (unsigned first = 1; first < m / 2; first += kChunk) {
     const unsigned count = std::min(kChunk, m / 2 - first);
     twiddles.Fill(first, count, cosines, sines);
     // Bins first.. rise, their partners M - first.. fall.
+    const float* __restrict fromLowRe = zRe + first;
+    const float* __restrict fromLowIm = zIm + first;
+    const float* __restrict fromHighRe = zRe + m - first;
+    const float* __restrict fromHighIm = zIm + m - first;
     float* __restrict lowRe = re + first;
     float* __restrict lowIm = im + first;
     float* __restrict highRe = re + m - first;
     float* __restrict highIm = im + m - first;
 VYR_IVDEP
     for (unsigned r = 0; r < count; ++r) {
-      const float zRe = lowRe[r], zIm = lowIm[r];
-      const float yRe = highRe[-static_cast<int>(r)], yIm = highIm[-static_cast<int>(r)];
+      const float zRe = fromLowRe[r], zIm = fromLowIm[r];
+      const float yRe = fromHighRe[-static_cast<int>(r)], yIm = fromHighIm[-static_cast<int>(r)];
       const float eRe = 0.5f * (zRe + yRe), eIm = 0.5f * (zIm - yIm);
       const float oRe = 0.5f * (zIm + yIm), oIm = -0.5f * (zRe - yRe);
       const float woRe = cosines[r] * oRe - sines[r] * oIm;
@@ -453,10 +462,12 @@ VYR_IVDEP
 }
 
 // The transform of N = 2^bits real samples into bins 0 to N / 2: the even samples as real and
-// the odd ones as imaginary parts of N / 2 points, in bit-reversed order, transformed and split.
-inline void RealTransform(const float* samples, float* re, float* im, unsigned bits) {
+// the odd ones as imaginary parts of N / 2 points, in bit-reversed order into the work arrays,
+// transformed there and split into re and im.
+inline void RealTransform(const float* samples, float* workRe, float* workIm, float* re, float* im,
+                          unsigned bits) {
   ReverseInto(
-      re, im, bits - 1,
+      workRe, workIm, bits - 1,
       [&](unsigned first, unsigned count, float* toRe, float* toIm) {
         const float* from = samples + 2 * static_cast<std::size_t>(first);
         for (unsigned c = 0; c < count; ++c) {
@@ -465,8 +476,8 @@ inline void RealTransform(const float* samples, float* re, float* im, unsigned b
         }
       },
       [&](unsigned first, unsigned count) { PrefetchFloats(samples + 2 * static_cast<std::size_t>(first), 2 * count); });
-  TransformInPlace(re, im, bits - 1, TileStageCount(bits - 1));
-  RealSpectrumFromHalf(re, im, 1u << bits);
+  TransformInPlace(workRe, workIm, bits - 1, TileStageCount(bits - 1));
+  RealSpectrumFromHalf(workRe, workIm, re, im, 1u << bits);
 }
 
 inline void ComplexTransform(const float* realIn, const float* imagIn, float* re, float* im, unsigned bits) {
@@ -485,17 +496,19 @@ inline void ComplexTransform(const float* realIn, const float* imagIn, float* re
 
 // Each transform twice from the same code, everything it calls inlined: once for the baseline
 // instruction set and once for AVX2 with fused multiply-add, chosen when the processor has them.
-__attribute__((flatten)) void RealTransformPortable(const float* samples, float* re, float* im, unsigned bits) {
-  RealTransform(samples, re, im, bits);
+__attribute__((flatten)) void RealTransformPortable(const float* samples, float* workRe, float* workIm, float* re,
+                                                    float* im, unsigned bits) {
+  RealTransform(samples, workRe, workIm, re, im, bits);
 }
 __attribute__((flatten)) void ComplexTransformPortable(const float* realIn, const float* imagIn, float* re,
                                                        float* im, unsigned bits) {
   ComplexTransform(realIn, imagIn, re, im, bits);
 }
 #if defined(__x86_64__) || defined(__i386__)
-__attribute__((flatten, target("avx2,fma"))) void RealTransformWide(const float* samples, float* re, float* im,
+__attribute__((flatten, target("avx2,fma"))) void RealTransformWide(const float* samples, float* workRe,
+                                                                    float* workIm, float* re, float* im,
                                                                     unsigned bits) {
-  RealTransform(samples, re, im, bits);
+  RealTransform(samples, workRe, workIm, re, im, bits);
 }
 __attribute__((flatten, target("avx2,fma"))) void ComplexTransformWide(const float* realIn, const float* imagIn,
                                                                        float* re, float* im, unsigned bits) {
@@ -506,6 +519,29 @@ constexpr auto RealTransformWide = RealTransformPortable;
 constexpr auto ComplexTransformWide = ComplexTransformPortable;
 #endif
 
+// The real transform's work arrays for N / 2 points in one allocation, the real part starting on
+// a cache line and the imaginary part half a page and a line past its end: the two parts of a
+// point then lie in first-level cache sets half a way apart. A caller's two arrays of the same
+// power-of-two size often put them in the same or neighbouring sets, which slows the in-place
+// stages down by a third.
+class HalfLengthWork {
+ public:
+  explicit HalfLengthWork(unsigned points)
+      : storage_(new (std::nothrow) float[2 * static_cast<std::size_t>(points) + kPartGap + kLineFloats]),
+        points_(points) {}
+  bool Made() const { return storage_ != nullptr; }
+  float* Re() const {
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(storage_.get());
+    return storage_.get() + (kLineFloats - at / sizeof(float) % kLineFloats) % kLineFloats;
+  }
+  float* Im() const { return Re() + points_ + kPartGap; }
+
+ private:
+  static constexpr unsigned kPartGap = 512 + kLineFloats;
+  std::unique_ptr<float[]> storage_;
+  unsigned points_;
+};
+
 // Whether n is a power of two of at least 2, with bits its exponent.
 bool TransformLength(unsigned n, unsigned& bits) { return Log2OfPowerOfTwo(n, bits) < 2 && (n & (n - 1)) == 0; }
 
@@ -514,7 +550,10 @@ bool TransformLength(unsigned n, unsigned& bits) { return Log2OfPowerOfTwo(n, bi
 ExState TransformRealFft(unsigned n, const float samples[], float realOut[], float imagOut[]) {
   unsigned bits = 0;
   if (samples == nullptr || realOut == nullptr || imagOut == nullptr || !TransformLength(n, bits)) return 2;
-  (UseWideKernels() ? RealTransformWide : RealTransformPortable)(samples, realOut, imagOut, bits);
+  const HalfLengthWork work(n / 2);
+  if (!work.Made()) return 2;
+  (UseWideKernels() ? RealTransformWide : RealTransformPortable)(samples, work.Re(), work.Im(), realOut, imagOut,
+                                                                 bits);
   return 0;
 }
 
@@ -526,7 +565,7 @@ ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], flo
     (UseWideKernels() ? ComplexTransformWide : ComplexTransformPortable)(realIn, imagIn, realOut, imagOut, bits);
     return 0;
   }
-  TransformRealFft(n, realIn, realOut, imagOut);
+  if (TransformRealFft(n, realIn, realOut, imagOut) >= 2) return 2;
   // The upper half mirrors the lower: X[N - k] = conj X[k].
   for (unsigned k = 1; k < n / 2; ++k) {
     realOut[n - k] = realOut[k];
