@@ -420,12 +420,13 @@ void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load
 // The spectrum of N real samples from the transform Z of the M = N / 2 complex points
 // x[2m] + i x[2m + 1]: X[k] = E[k] + W^k O[k] with E[k] = (Z[k] + conj Z[M - k]) / 2,
 // O[k] = (Z[k] - conj Z[M - k]) / 2i, W = e^(2 pi i / N), and X[M - k] = conj(E[k] - W^k O[k]);
-// bins 0 to M from Z in zRe, zIm.
+// bins 0 to M from Z in zRe, zIm, which may be re and im themselves.
 void RealSpectrumFromHalf(const float zRe[], const float zIm[], float re[], float im[], unsigned n) {
   const unsigned m = n / 2;
-  re[0] = zRe[0] + zIm[0];
+  const float z0Re = zRe[0], z0Im = zIm[0];
+  re[0] = z0Re + z0Im;
   im[0] = 0.0f;
-  re[m] = zRe[0] - zIm[0];
+  re[m] = z0Re - z0Im;
   im[m] = 0.0f;
   if (m < 2) return;
   // Bin M / 2 is its own partner: X[M / 2] = Z[M / 2].
@@ -436,15 +437,16 @@ void RealSpectrumFromHalf(const float zRe[], const float zIm[], float re[], floa
   for (unsigned first = 1; first < m / 2; first += kChunk) {
     const unsigned count = std::min(kChunk, m / 2 - first);
     twiddles.Fill(first, count, cosines, sines);
-    // Bins first.. rise, their partners M - first.. fall.
-    const float* __restrict fromLowRe = zRe + first;
-    const float* __restrict fromLowIm = zIm + first;
-    const float* __restrict fromHighRe = zRe + m - first;
-    const float* __restrict fromHighIm = zIm + m - first;
-    float* __restrict lowRe = re + first;
-    float* __restrict lowIm = im + first;
-    float* __restrict highRe = re + m - first;
-    float* __restrict highIm = im + m - first;
+    // Bins first.. rise, their partners M - first.. fall; each pair is read before it is
+    // written, and only then.
+    const float* fromLowRe = zRe + first;
+    const float* fromLowIm = zIm + first;
+    const float* fromHighRe = zRe + m - first;
+    const float* fromHighIm = zIm + m - first;
+    float* lowRe = re + first;
+    float* lowIm = im + first;
+    float* highRe = re + m - first;
+    float* highIm = im + m - first;
 VYR_IVDEP
     for (unsigned r = 0; r < count; ++r) {
       const float zRe = fromLowRe[r], zIm = fromLowIm[r];
@@ -519,27 +521,37 @@ constexpr auto RealTransformWide = RealTransformPortable;
 constexpr auto ComplexTransformWide = ComplexTransformPortable;
 #endif
 
-// The real transform's work arrays for N / 2 points in one allocation, the real part starting on
-// a cache line and the imaginary part half a page and a line past its end: the two parts of a
-// point then lie in first-level cache sets half a way apart. A caller's two arrays of the same
-// power-of-two size often put them in the same or neighbouring sets, which slows the in-place
-// stages down by a third.
+// The real transform's work arrays for N / 2 points. Up to kMaxOwnPoints, one allocation of its
+// own, the real part starting on a cache line and the imaginary part half a page and a line past
+// its end: the two parts of a point then lie in first-level cache sets half a way apart. A
+// caller's two arrays of the same power-of-two size often put them in the same or neighbouring
+// sets, which slows the in-place stages down by a third. Longer transforms work in the caller's
+// arrays: the allocator would map so much memory afresh at every call, and its page faults cost
+// more than the conflicts.
 class HalfLengthWork {
  public:
-  explicit HalfLengthWork(unsigned points)
-      : storage_(new (std::nothrow) float[2 * static_cast<std::size_t>(points) + kPartGap + kLineFloats]),
-        points_(points) {}
-  bool Made() const { return storage_ != nullptr; }
-  float* Re() const {
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(storage_.get());
-    return storage_.get() + (kLineFloats - at / sizeof(float) % kLineFloats) % kLineFloats;
+  HalfLengthWork(unsigned points, float* re, float* im)
+      : storage_(points <= kMaxOwnPoints ? new (std::nothrow) float[2 * points + kPartGap + kLineFloats] : nullptr) {
+    if (points > kMaxOwnPoints) {
+      re_ = re;
+      im_ = im;
+    } else if (storage_) {
+      const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(storage_.get());
+      re_ = storage_.get() + (kLineFloats - at / sizeof(float) % kLineFloats) % kLineFloats;
+      im_ = re_ + points + kPartGap;
+    }
   }
-  float* Im() const { return Re() + points_ + kPartGap; }
+  // False when the memory could not be had.
+  bool Made() const { return re_ != nullptr; }
+  float* Re() const { return re_; }
+  float* Im() const { return im_; }
 
  private:
+  static constexpr unsigned kMaxOwnPoints = 1u << 21;
   static constexpr unsigned kPartGap = 512 + kLineFloats;
   std::unique_ptr<float[]> storage_;
-  unsigned points_;
+  float* re_ = nullptr;
+  float* im_ = nullptr;
 };
 
 // Whether n is a power of two of at least 2, with bits its exponent.
@@ -550,7 +562,7 @@ bool TransformLength(unsigned n, unsigned& bits) { return Log2OfPowerOfTwo(n, bi
 ExState TransformRealFft(unsigned n, const float samples[], float realOut[], float imagOut[]) {
   unsigned bits = 0;
   if (samples == nullptr || realOut == nullptr || imagOut == nullptr || !TransformLength(n, bits)) return 2;
-  const HalfLengthWork work(n / 2);
+  const HalfLengthWork work(n / 2, realOut, imagOut);
   if (!work.Made()) return 2;
   (UseWideKernels() ? RealTransformWide : RealTransformPortable)(samples, work.Re(), work.Im(), realOut, imagOut,
                                                                  bits);

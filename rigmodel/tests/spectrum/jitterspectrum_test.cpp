@@ -165,6 +165,30 @@ TEST_P(JitterTransformTest, TheRealTransformOfALongCaptureFindsItsTwoTones) {
   EXPECT_NEAR(im[700001], n / 4.0, 1e-5 * n);
 }
 
+// A constant, a cosine of 1000 periods and an alternating quarter over the longest capture that
+// the transform takes in work arrays of its own and over the shortest that it works on in the
+// caller's: N at bin 0, N/2 at bin 1000, N/4 at bin N/2 and nothing elsewhere; bins 0 and N/2
+// both come from the first point of the half-length transform.
+TEST_P(JitterTransformTest, TheEdgeBinsComeOutInItsOwnAndInTheCallersArrays) {
+  for (unsigned n : {1u << 22, 1u << 23}) {
+    std::vector<float> samples(n);
+    for (unsigned i = 0; i < n; ++i) {
+      const double t = 2.0 * std::numbers::pi * i / n;
+      samples[i] = static_cast<float>(1.0 + std::cos(1000.0 * t) + (i % 2 == 0 ? 0.25 : -0.25));
+    }
+    std::vector<float> re(n / 2 + 1), im(n / 2 + 1);
+    ASSERT_EQ(TransformRealFft(n, samples.data(), re.data(), im.data()), 0) << n;
+    double worst = 0.0;
+    for (unsigned k = 0; k <= n / 2; ++k) {
+      const double expectedRe = k == 0 ? n : k == 1000 ? n / 2.0 : k == n / 2 ? n / 4.0 : 0.0;
+      worst = std::max({worst, std::abs(re[k] - expectedRe), std::abs(static_cast<double>(im[k]))});
+    }
+    EXPECT_LT(worst, 1e-5 * n) << n;
+    EXPECT_NEAR(re[0], n, 1e-5 * n) << n;
+    EXPECT_NEAR(re[n / 2], n / 4.0, 1e-5 * n) << n;
+  }
+}
+
 // Lengths whose halves run a pair of large stages over the whole array (the second stage turning
 // its sixteenths' factors on from the first's), after cached blocks of 2^12, 2^14 and 2^15
 // points: bins in every sixteenth of the spectrum of a noise-like capture against the definition.
