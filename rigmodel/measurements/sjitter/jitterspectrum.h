@@ -34,8 +34,9 @@ unsigned LargestPowerOfTwo(unsigned value);
 ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], float realOut[],
                      float imagOut[]);
 // The same transform of N real samples, X[k] for k from 0 to N / 2 only (N / 2 + 1 values each,
-// the upper half being their mirror), refused as TransformFft refuses. It works in arrays of its
-// own, N floats, and gives 2 with the outputs untouched when they cannot be had.
+// the upper half being their mirror), refused as TransformFft refuses. Up to 2^22 samples it
+// works in arrays of its own, N floats, and gives 2 with the outputs untouched when they cannot
+// be had.
 ExState TransformRealFft(unsigned n, const float samples[], float realOut[], float imagOut[]);
 
 constexpr int kDominantCount = 64;
