@@ -30,11 +30,13 @@ unsigned LargestPowerOfTwo(unsigned value);
 // decimation in time, real samples (imagIn 0) through a transform of half the length. The
 // twiddle factors are computed in double precision. The outputs must not overlap the inputs.
 // 2, with the outputs untouched, when N is below 2 or no power of two or an array other than
-// imagIn (0 when absent) is missing.
+// imagIn (0 when absent) is missing, or when real samples find no memory for the work arrays.
 ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], float realOut[],
                      float imagOut[]);
 // The same transform of N real samples, X[k] for k from 0 to N / 2 only (N / 2 + 1 values each,
-// the upper half being their mirror), refused as TransformFft refuses.
+// the upper half being their mirror), refused as TransformFft refuses. Up to 2^22 samples it
+// works in arrays of its own, N floats, and gives 2 with the outputs untouched when they cannot
+// be had.
 ExState TransformRealFft(unsigned n, const float samples[], float realOut[], float imagOut[]);
 
 constexpr int kDominantCount = 64;

@@ -1,6 +1,9 @@
 // jittertransform.cpp - the fast Fourier transform of the jitter analysis (radix 4, real input)
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <new>
 #include <numbers>
 #include <vector>
 
@@ -28,6 +31,8 @@ constexpr unsigned kChunk = 256;
 constexpr unsigned kDirectEvery = 32;
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// The floats in a cache line.
+constexpr unsigned kLineFloats = 16;
 
 // The factors of one radix-4 column of butterflies: w^j, w^2j and w^3j for each j.
 struct Radix4Twiddles {
@@ -103,9 +108,29 @@ Radix4Twiddles SplitTable(const float* table, unsigned quarter) {
           table + 5 * quarter};
 }
 
-// The radix-4 decimation-in-time butterflies of points j, j + q, j + 2q, j + 3q for j below
-// count, the same as two radix-2 stages: t1 = x1 w^2j, t2 = x2 w^j and t3 = x3 w^3j go into
-// t0 + t1 +- (t2 + t3) at j and j + 2q and t0 - t1 +- i (t2 - t3) at j + q and j + 3q.
+// One radix-4 decimation-in-time butterfly in place, the same as two radix-2 stages: t1 = x1 w^2,
+// t2 = x2 w and t3 = x3 w^3 go into x0 + t1 +- (t2 + t3) at x0 and x2 and x0 - t1 +- i (t2 - t3)
+// at x1 and x3.
+inline void Butterfly4(float& r0, float& i0, float& r1, float& i1, float& r2, float& i2, float& r3, float& i3,
+                       float c1, float s1, float c2, float s2, float c3, float s3) {
+  const float t1Re = r1 * c2 - i1 * s2, t1Im = i1 * c2 + r1 * s2;
+  const float t2Re = r2 * c1 - i2 * s1, t2Im = i2 * c1 + r2 * s1;
+  const float t3Re = r3 * c3 - i3 * s3, t3Im = i3 * c3 + r3 * s3;
+  const float sumRe = r0 + t1Re, sumIm = i0 + t1Im;
+  const float diffRe = r0 - t1Re, diffIm = i0 - t1Im;
+  const float oddSumRe = t2Re + t3Re, oddSumIm = t2Im + t3Im;
+  const float oddDiffRe = t2Re - t3Re, oddDiffIm = t2Im - t3Im;
+  r0 = sumRe + oddSumRe;
+  i0 = sumIm + oddSumIm;
+  r2 = sumRe - oddSumRe;
+  i2 = sumIm - oddSumIm;
+  r1 = diffRe - oddDiffIm;
+  i1 = diffIm + oddDiffRe;
+  r3 = diffRe + oddDiffIm;
+  i3 = diffIm - oddDiffRe;
+}
+
+// The radix-4 butterflies of points j, j + q, j + 2q, j + 3q with w^j for j below count.
 void Radix4(float* re, float* im, unsigned q, unsigned count, const Radix4Twiddles& w) {
   float* __restrict r0 = re;
   float* __restrict r1 = re + q;
@@ -123,23 +148,8 @@ void Radix4(float* re, float* im, unsigned q, unsigned count, const Radix4Twiddl
   const float* __restrict s3 = w.sin3;
   // The four quarters never overlap, which the compiler cannot see through one array.
 VYR_IVDEP
-  for (unsigned j = 0; j < count; ++j) {
-    const float t1Re = r1[j] * c2[j] - i1[j] * s2[j], t1Im = i1[j] * c2[j] + r1[j] * s2[j];
-    const float t2Re = r2[j] * c1[j] - i2[j] * s1[j], t2Im = i2[j] * c1[j] + r2[j] * s1[j];
-    const float t3Re = r3[j] * c3[j] - i3[j] * s3[j], t3Im = i3[j] * c3[j] + r3[j] * s3[j];
-    const float sumRe = r0[j] + t1Re, sumIm = i0[j] + t1Im;
-    const float diffRe = r0[j] - t1Re, diffIm = i0[j] - t1Im;
-    const float oddSumRe = t2Re + t3Re, oddSumIm = t2Im + t3Im;
-    const float oddDiffRe = t2Re - t3Re, oddDiffIm = t2Im - t3Im;
-    r0[j] = sumRe + oddSumRe;
-    i0[j] = sumIm + oddSumIm;
-    r2[j] = sumRe - oddSumRe;
-    i2[j] = sumIm - oddSumIm;
-    r1[j] = diffRe - oddDiffIm;
-    i1[j] = diffIm + oddDiffRe;
-    r3[j] = diffRe + oddDiffIm;
-    i3[j] = diffIm - oddDiffRe;
-  }
+  for (unsigned j = 0; j < count; ++j)
+    Butterfly4(r0[j], i0[j], r1[j], i1[j], r2[j], i2[j], r3[j], i3[j], c1[j], s1[j], c2[j], s2[j], c3[j], s3[j]);
 }
 
 // The last two steps of a radix-4 butterfly whose factors are applied already: x0 + t1 +- (t2 +
@@ -213,22 +223,24 @@ void Radix8First(float* __restrict re, float* __restrict im, unsigned n) {
   }
 }
 
-// The first stage when the length is two points.
-void Radix2First(float* __restrict re, float* __restrict im, unsigned n) {
-  for (unsigned b = 0; b < n; b += 2) {
-    const float re1 = re[b + 1], im1 = im[b + 1];
-    re[b + 1] = re[b] - re1;
-    im[b + 1] = im[b] - im1;
-    re[b] += re1;
-    im[b] += im1;
-  }
+// The first stage, whose factors are all 1, on points apart from each other: the sum and the
+// difference of points b + c and b + c + apart for c below apart, in blocks of 2 apart.
+void Radix2First(float* __restrict re, float* __restrict im, unsigned n, unsigned apart) {
+  for (unsigned b = 0; b < n; b += 2 * apart)
+    for (unsigned c = b; c < b + apart; ++c) {
+      const float re1 = re[c + apart], im1 = im[c + apart];
+      re[c + apart] = re[c] - re1;
+      im[c + apart] = im[c] - im1;
+      re[c] += re1;
+      im[c] += im1;
+    }
 }
 
 // The stages of sizes 2^from, 2^(from + 2) .. 2^bits of a block of 2^bits points that fits in
 // cache; from 1 (an odd power of two) or 2 starts with the first stages.
 void CachedStages(float* re, float* im, unsigned bits, unsigned from) {
   const unsigned n = 1u << bits;
-  if (from == 1 && bits == 1) Radix2First(re, im, n);
+  if (from == 1 && bits == 1) Radix2First(re, im, n, 1);
   if (from == 1 && bits > 1) Radix8First(re, im, n);
   if (from == 2 && bits == 2) Radix4First(re, im, n);
   if (from == 2 && bits > 2) Radix16First(re, im, n);
@@ -257,13 +269,13 @@ void TurnTwiddles(const float* __restrict from, const float turnCos[3], const fl
 }
 
 // The stages of 2^size and 2^(size + 2) points over the whole array of 2^bits, twiddle chunk by
-// twiddle chunk; with both, the sixteen runs of each chunk that the two stages mix run the second
-// stage while they are still in cache. That stage's factors of run s (points s quarter + j) are
-// those of run 0 (points j) turned on by e^(2 pi i m s / 16) for w^mj: only run 0's are made
-// from the chunks.
-void LargeStages(float* re, float* im, unsigned bits, unsigned size, bool both) {
+// twiddle chunk: the sixteen runs of each chunk that the two stages mix run the second stage
+// while they are still in cache. That stage's factors of run s (points s quarter + j) are those
+// of run 0 (points j) turned on by e^(2 pi i m s / 16) for w^mj: only run 0's are made from the
+// chunks.
+void LargeStages(float* re, float* im, unsigned bits, unsigned size) {
   const unsigned n = 1u << bits;
-  const unsigned block = 1u << (both ? size + 2 : size);
+  const unsigned block = 1u << (size + 2);
   const unsigned quarter = 1u << (size - 2);
   const double step = kTwoPi / (1u << size);
   const TwiddleChunks w1(step), w2(2.0 * step), w3(3.0 * step);
@@ -285,7 +297,6 @@ void LargeStages(float* re, float* im, unsigned bits, unsigned size, bool both) 
       w3.Fill(j, count, table + 4 * kChunk, table + 5 * kChunk);
       for (unsigned inner = first; inner < first + block; inner += 4 * quarter)
         Radix4(re + inner + j, im + inner + j, quarter, count, w);
-      if (!both) continue;
       outer1.Fill(j, count, firstRun, firstRun + kChunk);
       outer2.Fill(j, count, firstRun + 2 * kChunk, firstRun + 3 * kChunk);
       outer3.Fill(j, count, firstRun + 4 * kChunk, firstRun + 5 * kChunk);
@@ -298,43 +309,90 @@ void LargeStages(float* re, float* im, unsigned bits, unsigned size, bool both) 
     }
 }
 
-// The transform of 2^bits points in place, from bit-reversed order into natural order: each
-// block that fits in the second-level cache has its blocks that fit in the first level run their
-// small stages, then runs the next ones itself; the larger stages sweep the whole array, two at a time.
-void TransformInPlace(float* re, float* im, unsigned bits) {
+// The transform of 2^bits points in place, from bit-reversed order into natural order, its
+// stages up to 2^done points run already (done 0 or of the parity of bits): each block that fits
+// in the second-level cache has its blocks that fit in the first level run their small stages,
+// then runs the next ones itself; the larger stages sweep the whole array, two at a time.
+void TransformInPlace(float* re, float* im, unsigned bits, unsigned done) {
   if (bits == 0) return;
   unsigned small = bits;
   while (small > kFirstLevelBits) small -= 2;
   unsigned cached = small;
   while (cached + 2 <= std::min(bits, kCacheBits)) cached += 2;
+  // A large stage alone would sweep the whole array for one stage only: the cached blocks stop
+  // two stages earlier instead, so that the large stages go in pairs.
+  if (cached < bits && ((bits - cached) / 2) % 2 == 1) cached -= 2;
   for (unsigned block = 0; block < (1u << bits); block += 1u << cached) {
     for (unsigned first = block; first < block + (1u << cached); first += 1u << small)
-      CachedStages(re + first, im + first, small, 2 - small % 2);
+      CachedStages(re + first, im + first, small, done > 0 ? done + 2 : 2 - small % 2);
     if (cached > small) CachedStages(re + block, im + block, cached, small + 2);
   }
-  for (unsigned size = cached + 2; size <= bits; size += 4) LargeStages(re, im, bits, size, size + 2 <= bits);
+  for (unsigned size = cached + 2; size <= bits; size += 4) LargeStages(re, im, bits, size);
 }
 
 // Asks the processor to bring floats from[0 .. count) into the cache, one line at a time.
 inline void PrefetchFloats(const float* from, unsigned count) {
-  constexpr unsigned kLineFloats = 16;
   for (unsigned f = 0; f < count; f += kLineFloats) __builtin_prefetch(from + f);
 }
 
+// The bit reversal moves tiles of kTileSide x kTileSide points; a tile's columns go out as
+// blocks of kTileSide consecutive points.
+constexpr unsigned kTileBits = 5;
+constexpr unsigned kTileSide = 1u << kTileBits;
+
+// The radix-4 stage of 2^size points (size at most kTileBits) on a tile whose row a holds point
+// a of every column's block: rows g + j, g + j + q, g + j + 2q, g + j + 3q with w^j, the columns
+// side by side.
+void TileRadix4(float (*re)[kTileSide], float (*im)[kTileSide], unsigned size) {
+  const unsigned q = 1u << (size - 2);
+  const Radix4Twiddles w = SplitTable(CachedStageTwiddles(size), q);
+  for (unsigned g = 0; g < kTileSide; g += 4 * q)
+    for (unsigned j = 0; j < q; ++j) {
+      float* __restrict r0 = re[g + j];
+      float* __restrict r1 = re[g + j + q];
+      float* __restrict r2 = re[g + j + 2 * q];
+      float* __restrict r3 = re[g + j + 3 * q];
+      float* __restrict i0 = im[g + j];
+      float* __restrict i1 = im[g + j + q];
+      float* __restrict i2 = im[g + j + 2 * q];
+      float* __restrict i3 = im[g + j + 3 * q];
+      const float c1 = w.cos1[j], s1 = w.sin1[j], c2 = w.cos2[j], s2 = w.sin2[j], c3 = w.cos3[j], s3 = w.sin3[j];
+VYR_IVDEP
+      for (unsigned c = 0; c < kTileSide; ++c)
+        Butterfly4(r0[c], i0[c], r1[c], i1[c], r2[c], i2[c], r3[c], i3[c], c1, s1, c2, s2, c3, s3);
+    }
+}
+
+// The first `stages` stages (kTileBits or one fewer) of the blocks a tile's columns become, run
+// on the tile before it goes out: an odd count starts with the radix-2 stage.
+void TileStages(float (*re)[kTileSide], float (*im)[kTileSide], unsigned stages) {
+  if (stages % 2 == 1) Radix2First(re[0], im[0], kTileSide * kTileSide, kTileSide);
+  for (unsigned size = 2 + stages % 2; size <= stages; size += 2) TileRadix4(re, im, size);
+}
+
+// The stages the bit reversal of 2^bits points runs on its tiles: as many of the tile's as
+// leave an even count to the radix-4 stages after it, none when the tiles are smaller.
+unsigned TileStageCount(unsigned bits) {
+  if (bits < 2 * kTileBits) return 0;
+  return kTileBits - (bits - kTileBits) % 2;
+}
+
 // re[ReverseBits(i, bits)] + i im[...] = source point i, a tile of 2^side x 2^side points at a
-// time so that both sides move whole cache lines; load(i, count, re, im) reads count points of
-// the source from i on, and prefetch(i, count) asks for them ahead: the rows of the next tile
-// are scattered over the source, which the processor does not foresee on its own.
+// time so that both sides move whole cache lines, each tile running TileStageCount(bits) stages
+// of the transform before it goes out; load(i, count, re, im) reads count points of the source
+// from i on, and prefetch(i, count) asks for them ahead: the rows of the next tile are scattered
+// over the source, which the processor does not foresee on its own.
 template <class Load, class Prefetch>
 void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load load, Prefetch prefetch) {
-  const unsigned side = std::min(5u, bits / 2);
+  const unsigned side = std::min(kTileBits, bits / 2);
+  const unsigned stages = TileStageCount(bits);
   const unsigned middle = bits - 2 * side;
   const unsigned width = 1u << side;
   const unsigned highShift = middle + side;
-  unsigned reversedSide[32];
+  unsigned reversedSide[kTileSide];
   for (unsigned a = 0; a < width; ++a) reversedSide[a] = ReverseBits(a, side);
-  float tileRe[32][32];
-  float tileIm[32][32];
+  alignas(64) float tileRe[kTileSide][kTileSide];
+  alignas(64) float tileIm[kTileSide][kTileSide];
   // The tiles go in the order of their destinations, so that the rows written stay in the same
   // pages from one tile to the next.
   for (unsigned destination = 0; destination < (1u << middle); ++destination) {
@@ -347,6 +405,7 @@ void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load
     // Tile row a holds source row reversedSide[a], so that the columns go out in order.
     for (unsigned a = 0; a < width; ++a)
       load((reversedSide[a] << highShift) | (b << side), width, tileRe[a], tileIm[a]);
+    if (stages > 0) TileStages(tileRe, tileIm, stages);
     for (unsigned c = 0; c < width; ++c) {
       float* __restrict rowRe = re + ((reversedSide[c] << highShift) | reversedMiddle);
       float* __restrict rowIm = im + ((reversedSide[c] << highShift) | reversedMiddle);
@@ -361,30 +420,37 @@ void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load
 // The spectrum of N real samples from the transform Z of the M = N / 2 complex points
 // x[2m] + i x[2m + 1]: X[k] = E[k] + W^k O[k] with E[k] = (Z[k] + conj Z[M - k]) / 2,
 // O[k] = (Z[k] - conj Z[M - k]) / 2i, W = e^(2 pi i / N), and X[M - k] = conj(E[k] - W^k O[k]);
-// bins 0 to M in place of Z.
-void RealSpectrumFromHalf(float re[], float im[], unsigned n) {
+// bins 0 to M from Z in zRe, zIm, which may be re and im themselves.
+void RealSpectrumFromHalf(const float zRe[], const float zIm[], float re[], float im[], unsigned n) {
   const unsigned m = n / 2;
-  const float z0Re = re[0], z0Im = im[0];
+  const float z0Re = zRe[0], z0Im = zIm[0];
   re[0] = z0Re + z0Im;
   im[0] = 0.0f;
   re[m] = z0Re - z0Im;
   im[m] = 0.0f;
-  // Bin M / 2 is its own partner: X[M / 2] = Z[M / 2], where it is.
   if (m < 2) return;
+  // Bin M / 2 is its own partner: X[M / 2] = Z[M / 2].
+  re[m / 2] = zRe[m / 2];
+  im[m / 2] = zIm[m / 2];
   const TwiddleChunks twiddles(kTwoPi / n);
   alignas(64) float cosines[kChunk], sines[kChunk];
   for (unsigned first = 1; first < m / 2; first += kChunk) {
     const unsigned count = std::min(kChunk, m / 2 - first);
     twiddles.Fill(first, count, cosines, sines);
-    // Bins first.. rise, their partners M - first.. fall.
-    float* __restrict lowRe = re + first;
-    float* __restrict lowIm = im + first;
-    float* __restrict highRe = re + m - first;
-    float* __restrict highIm = im + m - first;
+    // Bins first.. rise, their partners M - first.. fall; each pair is read before it is
+    // written, and only then.
+    const float* fromLowRe = zRe + first;
+    const float* fromLowIm = zIm + first;
+    const float* fromHighRe = zRe + m - first;
+    const float* fromHighIm = zIm + m - first;
+    float* lowRe = re + first;
+    float* lowIm = im + first;
+    float* highRe = re + m - first;
+    float* highIm = im + m - first;
 VYR_IVDEP
     for (unsigned r = 0; r < count; ++r) {
-      const float zRe = lowRe[r], zIm = lowIm[r];
-      const float yRe = highRe[-static_cast<int>(r)], yIm = highIm[-static_cast<int>(r)];
+      const float zRe = fromLowRe[r], zIm = fromLowIm[r];
+      const float yRe = fromHighRe[-static_cast<int>(r)], yIm = fromHighIm[-static_cast<int>(r)];
       const float eRe = 0.5f * (zRe + yRe), eIm = 0.5f * (zIm - yIm);
       const float oRe = 0.5f * (zIm + yIm), oIm = -0.5f * (zRe - yRe);
       const float woRe = cosines[r] * oRe - sines[r] * oIm;
@@ -398,10 +464,12 @@ VYR_IVDEP
 }
 
 // The transform of N = 2^bits real samples into bins 0 to N / 2: the even samples as real and
-// the odd ones as imaginary parts of N / 2 points, in bit-reversed order, transformed and split.
-inline void RealTransform(const float* samples, float* re, float* im, unsigned bits) {
+// the odd ones as imaginary parts of N / 2 points, in bit-reversed order into the work arrays,
+// transformed there and split into re and im.
+inline void RealTransform(const float* samples, float* workRe, float* workIm, float* re, float* im,
+                          unsigned bits) {
   ReverseInto(
-      re, im, bits - 1,
+      workRe, workIm, bits - 1,
       [&](unsigned first, unsigned count, float* toRe, float* toIm) {
         const float* from = samples + 2 * static_cast<std::size_t>(first);
         for (unsigned c = 0; c < count; ++c) {
@@ -410,8 +478,8 @@ inline void RealTransform(const float* samples, float* re, float* im, unsigned b
         }
       },
       [&](unsigned first, unsigned count) { PrefetchFloats(samples + 2 * static_cast<std::size_t>(first), 2 * count); });
-  TransformInPlace(re, im, bits - 1);
-  RealSpectrumFromHalf(re, im, 1u << bits);
+  TransformInPlace(workRe, workIm, bits - 1, TileStageCount(bits - 1));
+  RealSpectrumFromHalf(workRe, workIm, re, im, 1u << bits);
 }
 
 inline void ComplexTransform(const float* realIn, const float* imagIn, float* re, float* im, unsigned bits) {
@@ -425,22 +493,24 @@ inline void ComplexTransform(const float* realIn, const float* imagIn, float* re
         PrefetchFloats(realIn + first, count);
         PrefetchFloats(imagIn + first, count);
       });
-  TransformInPlace(re, im, bits);
+  TransformInPlace(re, im, bits, TileStageCount(bits));
 }
 
 // Each transform twice from the same code, everything it calls inlined: once for the baseline
 // instruction set and once for AVX2 with fused multiply-add, chosen when the processor has them.
-__attribute__((flatten)) void RealTransformPortable(const float* samples, float* re, float* im, unsigned bits) {
-  RealTransform(samples, re, im, bits);
+__attribute__((flatten)) void RealTransformPortable(const float* samples, float* workRe, float* workIm, float* re,
+                                                    float* im, unsigned bits) {
+  RealTransform(samples, workRe, workIm, re, im, bits);
 }
 __attribute__((flatten)) void ComplexTransformPortable(const float* realIn, const float* imagIn, float* re,
                                                        float* im, unsigned bits) {
   ComplexTransform(realIn, imagIn, re, im, bits);
 }
 #if defined(__x86_64__) || defined(__i386__)
-__attribute__((flatten, target("avx2,fma"))) void RealTransformWide(const float* samples, float* re, float* im,
+__attribute__((flatten, target("avx2,fma"))) void RealTransformWide(const float* samples, float* workRe,
+                                                                    float* workIm, float* re, float* im,
                                                                     unsigned bits) {
-  RealTransform(samples, re, im, bits);
+  RealTransform(samples, workRe, workIm, re, im, bits);
 }
 __attribute__((flatten, target("avx2,fma"))) void ComplexTransformWide(const float* realIn, const float* imagIn,
                                                                        float* re, float* im, unsigned bits) {
@@ -451,6 +521,39 @@ constexpr auto RealTransformWide = RealTransformPortable;
 constexpr auto ComplexTransformWide = ComplexTransformPortable;
 #endif
 
+// The real transform's work arrays for N / 2 points. Up to kMaxOwnPoints, one allocation of its
+// own, the real part starting on a cache line and the imaginary part half a page and a line past
+// its end: the two parts of a point then lie in first-level cache sets half a way apart. A
+// caller's two arrays of the same power-of-two size often put them in the same or neighbouring
+// sets, which slows the in-place stages down by a third. Longer transforms work in the caller's
+// arrays: the allocator would map so much memory afresh at every call, and its page faults cost
+// more than the conflicts.
+class HalfLengthWork {
+ public:
+  HalfLengthWork(unsigned points, float* re, float* im)
+      : storage_(points <= kMaxOwnPoints ? new (std::nothrow) float[2 * points + kPartGap + kLineFloats] : nullptr) {
+    if (points > kMaxOwnPoints) {
+      re_ = re;
+      im_ = im;
+    } else if (storage_) {
+      const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(storage_.get());
+      re_ = storage_.get() + (kLineFloats - at / sizeof(float) % kLineFloats) % kLineFloats;
+      im_ = re_ + points + kPartGap;
+    }
+  }
+  // False when the memory could not be had.
+  bool Made() const { return re_ != nullptr; }
+  float* Re() const { return re_; }
+  float* Im() const { return im_; }
+
+ private:
+  static constexpr unsigned kMaxOwnPoints = 1u << 21;
+  static constexpr unsigned kPartGap = 512 + kLineFloats;
+  std::unique_ptr<float[]> storage_;
+  float* re_ = nullptr;
+  float* im_ = nullptr;
+};
+
 // Whether n is a power of two of at least 2, with bits its exponent.
 bool TransformLength(unsigned n, unsigned& bits) { return Log2OfPowerOfTwo(n, bits) < 2 && (n & (n - 1)) == 0; }
 
@@ -459,7 +562,10 @@ bool TransformLength(unsigned n, unsigned& bits) { return Log2OfPowerOfTwo(n, bi
 ExState TransformRealFft(unsigned n, const float samples[], float realOut[], float imagOut[]) {
   unsigned bits = 0;
   if (samples == nullptr || realOut == nullptr || imagOut == nullptr || !TransformLength(n, bits)) return 2;
-  (UseWideKernels() ? RealTransformWide : RealTransformPortable)(samples, realOut, imagOut, bits);
+  const HalfLengthWork work(n / 2, realOut, imagOut);
+  if (!work.Made()) return 2;
+  (UseWideKernels() ? RealTransformWide : RealTransformPortable)(samples, work.Re(), work.Im(), realOut, imagOut,
+                                                                 bits);
   return 0;
 }
 
@@ -471,7 +577,7 @@ ExState TransformFft(unsigned n, const float realIn[], const float imagIn[], flo
     (UseWideKernels() ? ComplexTransformWide : ComplexTransformPortable)(realIn, imagIn, realOut, imagOut, bits);
     return 0;
   }
-  TransformRealFft(n, realIn, realOut, imagOut);
+  if (TransformRealFft(n, realIn, realOut, imagOut) >= 2) return 2;
   // The upper half mirrors the lower: X[N - k] = conj X[k].
   for (unsigned k = 1; k < n / 2; ++k) {
     realOut[n - k] = realOut[k];

@@ -75,12 +75,14 @@ TEST(JitterSpectrumTest, TheTransformRefusesWhatItCannotTake) {
 TEST_P(JitterTransformTest, TheTransformMatchesTheDefinitionOnSmallInputs) {
   // Real samples take the half-length road (every bin, the mirrored upper half included);
   // complex ones the full-length one. 2 and 4 are the shortest of each road, 32 and 128 end
-  // on a radix-2 and on a radix-4 stage.
+  // on a radix-2 and on a radix-4 stage; 1024 and 2048 complex points are the shortest whose
+  // bit reversal runs the first four and the first five stages on its tiles.
   const struct {
     unsigned n;
     bool complexInput;
-  } cases[] = {{2, true},  {4, true},   {8, true},   {64, true},  {128, true},
-               {2, false}, {4, false},  {8, false},  {16, false}, {32, false},
+  } cases[] = {{2, true},    {4, true},    {8, true},  {64, true}, {128, true},
+               {1024, true}, {2048, true},
+               {2, false},   {4, false},   {8, false}, {16, false}, {32, false},
                {64, false}, {128, false}, {1024, false}};
   for (const auto& c : cases) {
     const unsigned n = c.n;
@@ -107,9 +109,10 @@ TEST_P(JitterTransformTest, TheTransformMatchesTheDefinitionOnSmallInputs) {
 
 // The real transform gives bins 0 to N/2 and writes nothing beyond them: the outputs hold
 // exactly N/2 + 1 values, so that the sanitizer sees any write past them. Lengths from the
-// shortest to ones whose halves run stages in both cache levels, odd and even powers of two.
+// shortest to ones whose halves run stages in both cache levels, odd and even powers of two;
+// from 2048 on, the halves run their first four or five stages in the bit reversal.
 TEST_P(JitterTransformTest, TheRealTransformMatchesTheDefinitionUpToHalfTheLength) {
-  for (unsigned n : {2u, 4u, 8u, 16u, 32u, 64u, 4096u, 8192u}) {
+  for (unsigned n : {2u, 4u, 8u, 16u, 32u, 64u, 1024u, 2048u, 4096u, 8192u}) {
     std::vector<float> samples(n);
     for (unsigned i = 0; i < n; ++i) samples[i] = static_cast<float>(std::sin(0.7 * i) + 0.1 * (i % 17));
     std::vector<float> re(n / 2 + 1, 7.0f), im(n / 2 + 1, 7.0f);
@@ -162,9 +165,33 @@ TEST_P(JitterTransformTest, TheRealTransformOfALongCaptureFindsItsTwoTones) {
   EXPECT_NEAR(im[700001], n / 4.0, 1e-5 * n);
 }
 
-// Lengths whose halves run one large stage over the whole array, two of them (the second stage
-// turning its sixteenths' factors on from the first's), or both: bins in every sixteenth of
-// the spectrum of a noise-like capture against the definition.
+// A constant, a cosine of 1000 periods and an alternating quarter over the longest capture that
+// the transform takes in work arrays of its own and over the shortest that it works on in the
+// caller's: N at bin 0, N/2 at bin 1000, N/4 at bin N/2 and nothing elsewhere; bins 0 and N/2
+// both come from the first point of the half-length transform.
+TEST_P(JitterTransformTest, TheEdgeBinsComeOutInItsOwnAndInTheCallersArrays) {
+  for (unsigned n : {1u << 22, 1u << 23}) {
+    std::vector<float> samples(n);
+    for (unsigned i = 0; i < n; ++i) {
+      const double t = 2.0 * std::numbers::pi * i / n;
+      samples[i] = static_cast<float>(1.0 + std::cos(1000.0 * t) + (i % 2 == 0 ? 0.25 : -0.25));
+    }
+    std::vector<float> re(n / 2 + 1), im(n / 2 + 1);
+    ASSERT_EQ(TransformRealFft(n, samples.data(), re.data(), im.data()), 0) << n;
+    double worst = 0.0;
+    for (unsigned k = 0; k <= n / 2; ++k) {
+      const double expectedRe = k == 0 ? n : k == 1000 ? n / 2.0 : k == n / 2 ? n / 4.0 : 0.0;
+      worst = std::max({worst, std::abs(re[k] - expectedRe), std::abs(static_cast<double>(im[k]))});
+    }
+    EXPECT_LT(worst, 1e-5 * n) << n;
+    EXPECT_NEAR(re[0], n, 1e-5 * n) << n;
+    EXPECT_NEAR(re[n / 2], n / 4.0, 1e-5 * n) << n;
+  }
+}
+
+// Lengths whose halves run a pair of large stages over the whole array (the second stage turning
+// its sixteenths' factors on from the first's), after cached blocks of 2^12, 2^14 and 2^15
+// points: bins in every sixteenth of the spectrum of a noise-like capture against the definition.
 TEST_P(JitterTransformTest, TheLargeStagesMatchTheDefinitionInEverySixteenth) {
   for (unsigned bits : {17u, 19u, 20u}) {
     const unsigned n = 1u << bits;
