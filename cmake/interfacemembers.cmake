@@ -31,30 +31,8 @@
 
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/tablewords.cmake)
-
-# Indented, the report stays on one line (CMake wraps plain paragraphs).
-function(fail text)
-  message(FATAL_ERROR "  ${DEFINITION}:${line_number}: ${text}")
-endfunction()
-
-# The IID "8-4-4-4-12" as a braced initialiser.
-function(guid_initialiser text out)
-  # CMake's expressions count no repetitions: the digits are spelt out.
-  set(digit "[0-9A-Fa-f]")
-  string(REPEAT "${digit}" 4 four)
-  string(REPEAT "${digit}" 12 twelve)
-  if(NOT text MATCHES "^(${four}${four})-(${four})-(${four})-(${four})-(${twelve})$")
-    fail("${text} is no IID")
-  endif()
-  set(bytes "${CMAKE_MATCH_4}${CMAKE_MATCH_5}")
-  set(tail "")
-  foreach(at RANGE 0 14 2)
-    string(SUBSTRING "${bytes}" ${at} 2 byte)
-    list(APPEND tail "0x${byte}")
-  endforeach()
-  list(JOIN tail ", " tail)
-  set(${out} "{0x${CMAKE_MATCH_1}, 0x${CMAKE_MATCH_2}, 0x${CMAKE_MATCH_3}, {${tail}}}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/definitionfail.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/guidinitialiser.cmake)
 
 # The DISPID expression of a member's dispid word; a defined constant goes into the namespace.
 function(dispid_of word default_name out)
@@ -215,7 +193,7 @@ foreach(line IN LISTS lines)
     list(GET words 0 interface)
     list(GET words 1 base)
     list(GET words 2 iid)
-    guid_initialiser("${iid}" iid)
+    guid_initialiser("${iid}" IID iid)
     string(REPLACE "\n  //" "\n//" interface_documentation "\n${documentation}")
     string(SUBSTRING "${interface_documentation}" 1 -1 interface_documentation)
   elseif(keyword STREQUAL "include")

@@ -33,38 +33,30 @@ const QzPageBindings kDutPassFailBindings{.switches = {{218, {228, 210, 230, 212
                                             {255, {233}},
                                             {256, {234}}}};
 
+// The limit rows: each check box with its edits in the minimum and maximum columns.
+constexpr QzCheckColumns kLimitRows{12, 110, 130, 64, 60};
+
 }  // namespace
 
 CqzDUTOutputPropPagePassFail::CqzDUTOutputPropPagePassFail() { BindControls(kDutPassFailBindings); }
 
 const DialogTemplate& CqzDUTOutputPropPagePassFail::DialogResource() const {
-  static const DialogTemplate dialog = QzPageDialog(260, 220,
-                                                    {QzCheckBox("DUT Output Pass/Fail", 218, 4, 4, 110),
-                                                     QzCheckBox("Clock Out to Data Out Min", 228, 12, 18, 110),
-                                                     QzEditBox(213, 130, 16, 60),
-                                                     {WC_STATIC, "Clock Out to Data Out Max", 240, 24, 32, 100, 10, 0},
-                                                     QzEditBox(206, 130, 30, 60),
-                                                     QzCheckBox("Phase Margin", 210, 12, 46, 110),
-                                                     QzEditBox(214, 130, 44, 60),
-                                                     QzCheckBox("Skew", 230, 12, 60, 110),
-                                                     QzEditBox(215, 130, 58, 60),
-                                                     QzCheckBox("Optimal Sample Delay", 212, 12, 74, 110),
-                                                     QzEditBox(216, 130, 72, 60),
-                                                     QzEditBox(229, 194, 72, 60),
-                                                     QzCheckBox("Jitter Pass/Fail", 231, 4, 96, 110),
-                                                     QzCheckBox("Total Jitter RMS", 221, 12, 110, 110),
-                                                     QzEditBox(219, 130, 108, 60),
-                                                     QzCheckBox("Total Jitter Peak to Peak", 222, 12, 124, 110),
-                                                     QzEditBox(220, 130, 122, 60),
-                                                     QzCheckBox("Jitter Mean", 224, 12, 138, 110),
-                                                     QzEditBox(226, 130, 136, 60),
-                                                     QzEditBox(227, 194, 136, 60),
-                                                     QzCheckBox("Random Jitter RMS", 254, 12, 152, 110),
-                                                     QzEditBox(232, 130, 150, 60),
-                                                     QzCheckBox("Deterministic Jitter", 255, 12, 166, 110),
-                                                     QzEditBox(233, 130, 164, 60),
-                                                     QzCheckBox("Estimated Total Jitter", 256, 12, 180, 110),
-                                                     QzEditBox(234, 130, 178, 60)});
+  static const DialogTemplate dialog =
+      QzPageDialog(260, 220,
+                   {QzCheckBox("DUT Output Pass/Fail", 218, 4, 4, 110),
+                    QzCheckRow(kLimitRows, 18, "Clock Out to Data Out Min", 228, {213}),
+                    {WC_STATIC, "Clock Out to Data Out Max", 240, 24, 32, 100, 10, 0},
+                    QzEditBox(206, 130, 30, 60),
+                    QzCheckRow(kLimitRows, 46, "Phase Margin", 210, {214}),
+                    QzCheckRow(kLimitRows, 60, "Skew", 230, {215}),
+                    QzCheckRow(kLimitRows, 74, "Optimal Sample Delay", 212, {216, 229}),
+                    QzCheckBox("Jitter Pass/Fail", 231, 4, 96, 110),
+                    QzCheckRow(kLimitRows, 110, "Total Jitter RMS", 221, {219}),
+                    QzCheckRow(kLimitRows, 124, "Total Jitter Peak to Peak", 222, {220}),
+                    QzCheckRow(kLimitRows, 138, "Jitter Mean", 224, {226, 227}),
+                    QzCheckRow(kLimitRows, 152, "Random Jitter RMS", 254, {232}),
+                    QzCheckRow(kLimitRows, 166, "Deterministic Jitter", 255, {233}),
+                    QzCheckRow(kLimitRows, 180, "Estimated Total Jitter", 256, {234})});
   return dialog;
 }
 

@@ -42,6 +42,9 @@ bool IsRatioLimit(int term) {
          term == PFV_QFactorMin || term == PFV_QResidualBERMax;
 }
 
+// The limit rows: each check box with its edits in the minimum and maximum columns.
+constexpr QzCheckColumns kLimitRows{14, 130, 150, 62, 56};
+
 // The extinction ratio row's height in dialog pixels.
 constexpr int kExtinctionRowHeight = 24;
 
@@ -56,37 +59,20 @@ const DialogTemplate& CqzOutputLevelPropPagePassFail::DialogResource() const {
                     QzCheckBox("Level Pass/Fail", 256, 6, 10, 130),
                     {WC_STATIC, "Minimum", -1, 150, 10, 56, 10, 0},
                     {WC_STATIC, "Maximum", -1, 212, 10, 56, 10, 0},
-                    QzCheckBox("One Level", 257, 14, 24, 130),
-                    QzEditBox(258, 150, 22, 56),
-                    QzEditBox(260, 212, 22, 56),
-                    QzCheckBox("Zero Level", 261, 14, 38, 130),
-                    QzEditBox(262, 150, 36, 56),
-                    QzEditBox(264, 212, 36, 56),
-                    QzCheckBox("Mean Level", 265, 14, 52, 130),
-                    QzEditBox(266, 150, 50, 56),
-                    QzEditBox(294, 212, 50, 56),
-                    QzCheckBox("Optical Modulation Amplitude", 269, 14, 66, 130),
-                    QzEditBox(270, 150, 64, 56),
-                    QzEditBox(295, 212, 64, 56),
-                    QzCheckBox("Extinction Ratio", kExtinctionCheckId, 14, 80, 130),
-                    QzEditBox(kExtinctionEditId, 150, 78, 56),
-                    QzCheckBox("Threshold Margin", 274, 14, 104, 130),
-                    QzEditBox(275, 150, 102, 56),
+                    QzCheckRow(kLimitRows, 24, "One Level", 257, {258, 260}),
+                    QzCheckRow(kLimitRows, 38, "Zero Level", 261, {262, 264}),
+                    QzCheckRow(kLimitRows, 52, "Mean Level", 265, {266, 294}),
+                    QzCheckRow(kLimitRows, 66, "Optical Modulation Amplitude", 269, {270, 295}),
+                    QzCheckRow(kLimitRows, 80, "Extinction Ratio", kExtinctionCheckId, {kExtinctionEditId}),
+                    QzCheckRow(kLimitRows, 104, "Threshold Margin", 274, {275}),
                     QzCheckBox("Signal/Noise Pass/Fail", kSignalNoiseGroupId, 6, 124, 130),
-                    QzCheckBox("Signal to Noise Ratio (RMS)", 276, 14, 138, 130),
-                    QzEditBox(277, 150, 136, 56),
-                    QzCheckBox("Signal to Noise Ratio (Peak-Peak)", 298, 14, 152, 130),
-                    QzEditBox(299, 150, 150, 56),
-                    QzCheckBox("Peak-Peak Noise", 292, 14, 166, 130),
-                    QzEditBox(268, 212, 164, 56),
+                    QzCheckRow(kLimitRows, 138, "Signal to Noise Ratio (RMS)", 276, {277}),
+                    QzCheckRow(kLimitRows, 152, "Signal to Noise Ratio (Peak-Peak)", 298, {299}),
+                    QzCheckRow(kLimitRows, 166, "Peak-Peak Noise", 292, {268}, 1),
                     QzCheckBox("Q Factor Pass/Fail", kQGroupId, 6, 184, 130),
-                    QzCheckBox("Q Factor", 281, 14, 198, 130),
-                    QzEditBox(288, 150, 196, 56),
-                    QzCheckBox("Residual BER", 283, 14, 212, 130),
-                    QzEditBox(291, 212, 210, 56),
-                    QzCheckBox("Optimum Threshold", 282, 14, 226, 130),
-                    QzEditBox(289, 150, 224, 56),
-                    QzEditBox(kLastId, 212, 224, 56)});
+                    QzCheckRow(kLimitRows, 198, "Q Factor", 281, {288}),
+                    QzCheckRow(kLimitRows, 212, "Residual BER", 283, {291}, 1),
+                    QzCheckRow(kLimitRows, 226, "Optimum Threshold", 282, {289, kLastId})});
   return dialog;
 }
 

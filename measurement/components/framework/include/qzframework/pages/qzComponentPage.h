@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "atllite/ccomobject.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
@@ -49,7 +50,9 @@ std::u16string QzPageDescription(const QzComponentPageSet& set, QzPage page);
 template <class T, template <class...> class Page, const QzComponentPageSet& Set, QzPage Kind>
 class CqzComponentPage : public Page<T>, public CComCoClass<T, Set.Clsid(Kind)> {
  public:
-  CqzComponentPage() {
+  // The arguments go to the page template's constructor.
+  template <class... Args>
+  explicit CqzComponentPage(Args&&... args) : Page<T>(std::forward<Args>(args)...) {
     const QzPageSize size = Set.sizes[std::size_t(Kind)];
     const DWORD helpContext = Set.systemHelpContext + DWORD(Kind);
     if (size.width == 0 && size.height == 0)
