@@ -1,5 +1,6 @@
 // qzPageDialog.h - the dialog template of a page or settings dialog from its size and its items,
-// single controls or runs of them (a radio group, a labelled row of choices)
+// single controls or runs of them (a radio group, a labelled row of choices); a property page's
+// child dialog, a settings dialog with its caption
 //   static const winlite::DialogTemplate dialog = QzPageDialog(200, 60, {{winlite::WC_EDIT, ...},
 //       QzRadioGroup({{"On", kOnId}, {"Off", kOffId}}, 6, 20, {90, 0}, 80)});
 #pragma once
@@ -35,6 +36,21 @@ inline winlite::DialogTemplate QzPageDialog(int cx, int cy, std::initializer_lis
   made.cx = cx;
   made.cy = cy;
   for (const QzDialogPart& part : parts) made.items.insert(made.items.end(), part.Items().begin(), part.Items().end());
+  return made;
+}
+
+// A property page's dialog: a child of the frame's page area, without caption.
+inline winlite::DialogTemplate QzChildPageDialog(int cx, int cy, std::initializer_list<QzDialogPart> parts) {
+  winlite::DialogTemplate made = QzPageDialog(cx, cy, parts);
+  made.style = winlite::WS_CHILD;
+  return made;
+}
+
+// A settings dialog over its owner, with its caption.
+inline winlite::DialogTemplate QzCaptionDialog(std::string caption, int cx, int cy,
+                                               std::initializer_list<QzDialogPart> parts) {
+  winlite::DialogTemplate made = QzPageDialog(cx, cy, parts);
+  made.caption = std::move(caption);
   return made;
 }
 
