@@ -10,6 +10,7 @@
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/pages/qzPageItems.h"
+#include "qzframework/pages/qzPassFailUses.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -82,14 +83,8 @@ void CqzDUTOutputPropPagePassFail::GetPageDispIds(std::vector<DISPID>& dispids) 
 }
 
 void CqzDUTOutputPropPagePassFail::UpdateControls(DISPID dispid) {
-  CallOnMinusOne(dispid);
-  if (dispid != -1 && dispid != kDispidMeasurementType) return;
-  if (ObjectCount() == 0 || m_hWnd == nullptr) return;
-  const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(Objects()[0]);
+  const com::ComPtr<IqzMeasureDUTOutput> control = QzShowPassFailUses(*this, dispid, kUseIds, dutpage::DUTOutputOf);
   if (!control) return;
-  QzShowUseChecks(m_hWnd, kUseIds, [&](std::size_t term, VARIANT_BOOL* use) {
-    return control->GetPassFailUse(PassFailUseEnums(term), use);
-  });
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     double value = 0;
     TimingUnitEnums units = UnitInterval;
@@ -107,23 +102,16 @@ void CqzDUTOutputPropPagePassFail::UpdateControls(DISPID dispid) {
 }
 
 HRESULT CqzDUTOutputPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
-  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
-  if (FAILED(applied) || dispid != -1) return applied;
-  return QzApplyToEachObject(objects, count, [this](IUnknown* object) { ApplyLimits(object); });
+  return QzApplyPassFailUses<IqzMeasureDUTOutput>(*this, objects, count, dispid, kUseIds, dutdispid::kSetPassFailUse,
+                                                  dutpage::DUTOutputOf,
+                                                  [this](IqzMeasureDUTOutput& control) { ApplyLimits(control); });
 }
 
-void CqzDUTOutputPropPagePassFail::ApplyLimits(IUnknown* object) {
-  const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(object);
-  if (!control) return;
-  // Back on afterwards only when it was on.
-  CqzRedrawingOff redrawing(control.Get());
-  QzApplyUseChecks(*this, control.Get(), kUseIds, dutdispid::kSetPassFailUse, "", [&](std::size_t term, VARIANT_BOOL use) {
-    return control->SetPassFailUse(PassFailUseEnums(term), use);
-  });
+void CqzDUTOutputPropPagePassFail::ApplyLimits(IqzMeasureDUTOutput& control) {
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     const CqzEngEdit& edit = limits_[term];
-    const HRESULT set = control->SetPassFailValueTiming(PassFailValueEnums(term), dutpage::EnteredUnits(edit),
-                                                        edit.CommittedValue());
-    ReportSettingsError(control.Get(), set, dutdispid::kSetPassFailValueTiming, "", false);
+    const HRESULT set = control.SetPassFailValueTiming(PassFailValueEnums(term), dutpage::EnteredUnits(edit),
+                                                       edit.CommittedValue());
+    ReportSettingsError(&control, set, dutdispid::kSetPassFailValueTiming, "", false);
   }
 }

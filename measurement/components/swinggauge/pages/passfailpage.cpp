@@ -10,6 +10,7 @@
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/pages/qzPageItems.h"
+#include "qzframework/pages/qzPassFailUses.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -124,14 +125,9 @@ void CqzOutputLevelPropPagePassFail::FollowMeasurementType() {
 }
 
 void CqzOutputLevelPropPagePassFail::UpdateControls(DISPID dispid) {
-  CallOnMinusOne(dispid);
-  if (dispid != -1 && dispid != kDispidMeasurementType) return;
-  if (ObjectCount() == 0 || m_hWnd == nullptr) return;
-  const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
+  const com::ComPtr<IqzMeasureOutputLevel> control =
+      QzShowPassFailUses(*this, dispid, kUseIds, olevpage::OutputLevelOf);
   if (!control) return;
-  QzShowUseChecks(m_hWnd, kUseIds, [&](std::size_t term, VARIANT_BOOL* use) {
-    return control->GetPassFailUse(PassFailUseEnums(term), use);
-  });
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     if (term == PFV_QFactorMin || term == PFV_QResidualBERMax) continue;
     double value = 0;
@@ -150,27 +146,20 @@ void CqzOutputLevelPropPagePassFail::UpdateControls(DISPID dispid) {
 }
 
 HRESULT CqzOutputLevelPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
-  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
-  if (FAILED(applied) || dispid != -1) return applied;
-  return QzApplyToEachObject(objects, count, [this](IUnknown* object) { ApplyLimits(object); });
+  return QzApplyPassFailUses<IqzMeasureOutputLevel>(*this, objects, count, dispid, kUseIds, olevdispid::kSetPassFailUse,
+                                                    olevpage::OutputLevelOf,
+                                                    [this](IqzMeasureOutputLevel& control) { ApplyLimits(control); });
 }
 
-void CqzOutputLevelPropPagePassFail::ApplyLimits(IUnknown* object) {
-  const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(object);
-  if (!control) return;
-  // Back on afterwards only when it was on.
-  CqzRedrawingOff redrawing(control.Get());
-  QzApplyUseChecks(*this, control.Get(), kUseIds, olevdispid::kSetPassFailUse, "", [&](std::size_t term, VARIANT_BOOL use) {
-    return control->SetPassFailUse(PassFailUseEnums(term), use);
-  });
+void CqzOutputLevelPropPagePassFail::ApplyLimits(IqzMeasureOutputLevel& control) {
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     const CqzEngEdit& edit = limits_[term];
     const PassFailValueEnums limit = PassFailValueEnums(term);
     const bool ratio = IsRatioLimit(int(term));
     const HRESULT set =
-        ratio ? control->SetPassFailValueRatio(limit, olevpage::EnteredRatioUnits(edit), edit.CommittedValue())
-              : control->SetPassFailValueThreshold(limit, olevpage::EnteredLevelUnits(edit), edit.CommittedValue());
-    ReportSettingsError(control.Get(), set, ratio ? olevdispid::kSetPassFailValueRatio : olevdispid::kSetPassFailValueThreshold,
-                        "", false);
+        ratio ? control.SetPassFailValueRatio(limit, olevpage::EnteredRatioUnits(edit), edit.CommittedValue())
+              : control.SetPassFailValueThreshold(limit, olevpage::EnteredLevelUnits(edit), edit.CommittedValue());
+    ReportSettingsError(&control, set,
+                        ratio ? olevdispid::kSetPassFailValueRatio : olevdispid::kSetPassFailValueThreshold, "", false);
   }
 }

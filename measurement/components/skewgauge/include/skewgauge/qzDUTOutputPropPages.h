@@ -14,6 +14,8 @@
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 #include "skewgauge/qzDUTOutputPageSet.h"
 
+struct IqzMeasureDUTOutput;
+
 class CqzDUTOutputPropPageParameters
     : public CqzComponentPage<CqzDUTOutputPropPageParameters, CqzPointCriteriaPage_t, dutpage::kPages,
                               QzPage::Parameters> {
@@ -53,7 +55,8 @@ class CqzDUTOutputPropPagePassFail
   CqzEngEdit& LimitEdit(int term) { return limits_[std::size_t(term)]; }
 
  private:
-  void ApplyLimits(IUnknown* object);
+  // The thirteen limits with their units, after the use flags.
+  void ApplyLimits(IqzMeasureDUTOutput& control);
 
   std::array<CqzEngEdit, 13> limits_;
 };

@@ -16,6 +16,8 @@
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 #include "swinggauge/qzOLEVPageSet.h"
 
+struct IqzMeasureOutputLevel;
+
 class CqzOutputLevelPropPageParameters
     : public CqzComponentPage<CqzOutputLevelPropPageParameters, CqzPointCriteriaPage_t, olevpage::kPages,
                               QzPage::Parameters> {
@@ -58,7 +60,8 @@ class CqzOutputLevelPropPagePassFail
   CqzEngEdit& LimitEdit(int term) { return limits_[std::size_t(term)]; }
 
  private:
-  void ApplyLimits(IUnknown* object);
+  // The seventeen limits in level or ratio units, after the switches.
+  void ApplyLimits(IqzMeasureOutputLevel& control);
   void FollowMeasurementType();
 
   std::array<CqzEngEdit, 17> limits_;
