@@ -1,10 +1,7 @@
 // qzComponentPage.h - a property page under a component's class id, title, description and help
 // context: the component states its six pages once as data (its name, help file, first help
-// context, class ids and sizes) and names its page classes, the template does the rest
-//   namespace eyepage {
-//   inline constexpr QzComponentPageSet kPages = {u"Eye Opening", u"irisgauge.hlp", 459753,
-//       {&kSystemClsid, ...}, {{{400, 300}, ...}}};
-//   }
+// context, class ids and sizes, in a page set definition that qz_component_page_set makes the
+// set kPages of) and names its page classes, the template does the rest
 //   class CqzEyeOpeningPropPageView : public CqzComponentPage<CqzEyeOpeningPropPageView,
 //       CqzTavMeasurePropPageBase, eyepage::kPages, QzPage::View> {...};
 #pragma once
