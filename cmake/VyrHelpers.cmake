@@ -223,6 +223,7 @@ function(vyr_interface_definition header_target table_target definition)
             -DHEADER_INCLUDE=${header_include} -P ${PROJECT_SOURCE_DIR}/cmake/interfacemembers.cmake
     DEPENDS ${definition} ${PROJECT_SOURCE_DIR}/cmake/interfacemembers.cmake
             ${PROJECT_SOURCE_DIR}/cmake/tablewords.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/definitionfail.cmake ${PROJECT_SOURCE_DIR}/cmake/guidinitialiser.cmake
     COMMENT "Generating the interface ${header_include}" VERBATIM)
   target_sources(${header_target} PRIVATE ${header})
   # A header-only target passes its include path on as it has no build of its own.

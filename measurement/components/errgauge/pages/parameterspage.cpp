@@ -55,8 +55,6 @@ constexpr const char* kDurationFormat = "%D:%H:%M:%S (dd:hh:mm:ss)";
 CqzBerPropPageParameters::CqzBerPropPageParameters() { BindControls(kBerParameterBindings); }
 
 const DialogTemplate& CqzBerPropPageParameters::DialogResource() const {
-  // The window layer may have started again since the last page: its radio class is made anew.
-  RegisterRadioButton();
   static const DialogTemplate dialog =
       QzPageDialog(260, 220,
                    {{WC_BUTTON, "Mode:", -1, 4, 2, 252, 24, BS_GROUPBOX},
@@ -78,7 +76,7 @@ const DialogTemplate& CqzBerPropPageParameters::DialogResource() const {
                     QzEditBox(kLogNameId, 120, 136, 130),
                     {WC_BUTTON, "Browse...", kBrowseId, 120, 152, 60, 14, WS_TABSTOP},
                     {WC_BUTTON, "Log File Format Options...", kLogFormatId, 120, 170, 110, 14, WS_TABSTOP}});
-  return dialog;
+  return QzWithRadioButtons(dialog);
 }
 
 LRESULT CqzBerPropPageParameters::OnInitDialog() {

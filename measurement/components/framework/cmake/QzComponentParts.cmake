@@ -47,3 +47,26 @@ function(qz_component_tests target folder)
     vyr_gui_test_environment(${target})
   endif()
 endfunction()
+
+# The component's page set generated from its definition file include/<folder>/<stem>.pages
+# (cmake/pageset.cmake) at build time: the header "<folder>/<stem>.h" with its pages' class ids
+# and QzComponentPageSet, on the public include path of the header target.
+function(qz_component_page_set header_target definition)
+  get_filename_component(definition ${definition} ABSOLUTE)
+  if(NOT definition MATCHES "/include/(.+)/([^/]+)\\.pages$")
+    message(FATAL_ERROR "${definition}: a page set definition is include/<folder>/<stem>.pages")
+  endif()
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/pagesets)
+  set(header ${out_dir}/include/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.h)
+  get_filename_component(header_dir ${header} DIRECTORY)
+  file(MAKE_DIRECTORY ${header_dir})
+  add_custom_command(
+    OUTPUT ${header}
+    COMMAND ${CMAKE_COMMAND} -DDEFINITION=${definition} -DHEADER=${header}
+            -P ${PROJECT_SOURCE_DIR}/cmake/pageset.cmake
+    DEPENDS ${definition} ${PROJECT_SOURCE_DIR}/cmake/pageset.cmake ${PROJECT_SOURCE_DIR}/cmake/tablewords.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/definitionfail.cmake ${PROJECT_SOURCE_DIR}/cmake/guidinitialiser.cmake
+    COMMENT "Generating the page set ${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.h" VERBATIM)
+  target_sources(${header_target} PRIVATE ${header})
+  target_include_directories(${header_target} PUBLIC ${out_dir}/include)
+endfunction()

@@ -4,6 +4,7 @@
 #include "qzframework/pages/qzMeasBaseConnectDlg.h"
 #include "qzframework/pages/qzMeasConnectDefaults.h"
 #include "qzframework/pages/qzMeasPageAnimation.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/qzPlugNPlayBase.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -20,26 +21,24 @@ using namespace winlite;
 constexpr DWORD kTab = WS_TABSTOP;
 
 const DialogTemplate& ConnectTemplate() {
-  static const DialogTemplate dialog{
-      "Connection Resolution", WS_CAPTION | WS_SYSMENU, 250, 136, "MS Sans Serif", 8,
-      {
-          {WC_STATIC,
-           "Enter the information below and choose \"OK\" to establish a new server connection or choose "
-           "\"Work Offline\" to continue open operation",
-           -1, 7, 7, 236, 26, SS_LEFT},
-          {WC_STATIC, "Server", -1, 7, 42, 40, 8, SS_LEFT},
-          {WC_COMBOBOX, "", CqzMeasBaseConnectDlg::kServerCombo, 50, 40, 120, 80, CBS_DROPDOWN | kTab},
-          {WC_STATIC, "Port", -1, 7, 60, 40, 8, SS_LEFT},
-          {WC_EDIT, "", CqzMeasBaseConnectDlg::kPortEdit, 50, 58, 50, 12, ES_AUTOHSCROLL | kTab},
-          {WC_STATIC, "Analyzer: ", -1, 7, 78, 40, 8, SS_LEFT},
-          {WC_STATIC, "", CqzMeasBaseConnectDlg::kAnalyzerText, 50, 78, 120, 8, SS_LEFT},
-          {WC_STATIC, "Generator: ", -1, 7, 92, 40, 8, SS_LEFT},
-          {WC_STATIC, "", CqzMeasBaseConnectDlg::kGeneratorText, 50, 92, 120, 8, SS_LEFT},
-          {WC_STATIC, "", CqzMeasBaseConnectDlg::kAnimation, 180, 40, 60, 40, SS_LEFT},
-          {WC_BUTTON, "OK", IDOK, 7, 114, 60, 14, BS_DEFPUSHBUTTON | kTab},
-          {WC_BUTTON, "Work Offline", IDCANCEL, 95, 114, 60, 14, BS_PUSHBUTTON | kTab},
-          {WC_BUTTON, "Abort", CqzMeasBaseConnectDlg::kAbortButton, 183, 114, 60, 14, BS_PUSHBUTTON | kTab},
-      }};
+  static const DialogTemplate dialog = QzCaptionDialog(
+      "Connection Resolution", 250, 136,
+      {{WC_STATIC,
+        "Enter the information below and choose \"OK\" to establish a new server connection or choose "
+        "\"Work Offline\" to continue open operation",
+        -1, 7, 7, 236, 26, SS_LEFT},
+       {WC_STATIC, "Server", -1, 7, 42, 40, 8, SS_LEFT},
+       {WC_COMBOBOX, "", CqzMeasBaseConnectDlg::kServerCombo, 50, 40, 120, 80, CBS_DROPDOWN | kTab},
+       {WC_STATIC, "Port", -1, 7, 60, 40, 8, SS_LEFT},
+       {WC_EDIT, "", CqzMeasBaseConnectDlg::kPortEdit, 50, 58, 50, 12, ES_AUTOHSCROLL | kTab},
+       {WC_STATIC, "Analyzer: ", -1, 7, 78, 40, 8, SS_LEFT},
+       {WC_STATIC, "", CqzMeasBaseConnectDlg::kAnalyzerText, 50, 78, 120, 8, SS_LEFT},
+       {WC_STATIC, "Generator: ", -1, 7, 92, 40, 8, SS_LEFT},
+       {WC_STATIC, "", CqzMeasBaseConnectDlg::kGeneratorText, 50, 92, 120, 8, SS_LEFT},
+       {WC_STATIC, "", CqzMeasBaseConnectDlg::kAnimation, 180, 40, 60, 40, SS_LEFT},
+       {WC_BUTTON, "OK", IDOK, 7, 114, 60, 14, BS_DEFPUSHBUTTON | kTab},
+       {WC_BUTTON, "Work Offline", IDCANCEL, 95, 114, 60, 14, BS_PUSHBUTTON | kTab},
+       {WC_BUTTON, "Abort", CqzMeasBaseConnectDlg::kAbortButton, 183, 114, 60, 14, BS_PUSHBUTTON | kTab}});
   return dialog;
 }
 

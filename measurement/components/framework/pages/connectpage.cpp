@@ -9,6 +9,7 @@
 #include "qzframework/pages/qzMeasPageAnimation.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -52,27 +53,20 @@ HRESULT PutText(IDispatch* object, DISPID dispid, const std::string& text) {
 
 const DialogTemplate& CqzMeasBasePropPageConnect::DialogResource() const {
   using Page = CqzMeasBasePropPageConnect;
-  static const DialogTemplate dialog{
-      "",
-      WS_CHILD,
-      250,
-      150,
-      "MS Sans Serif",
-      8,
-      {
-          {WC_BUTTON, "Server Connection:", -1, 7, 7, 236, 56, BS_GROUPBOX},
-          {WC_STATIC, "Server:", -1, 14, 22, 40, 8, SS_LEFT},
-          {WC_EDIT, "", Page::kServerEdit, 56, 20, 100, 12, ES_AUTOHSCROLL | WS_TABSTOP},
-          {WC_STATIC, "Port:", -1, 14, 40, 40, 8, SS_LEFT},
-          {WC_EDIT, "", Page::kPortEdit, 56, 38, 50, 12, ES_AUTOHSCROLL | WS_TABSTOP},
-          {WC_BUTTON, "Connect", Page::kConnectButton, 112, 38, 44, 14, BS_PUSHBUTTON | WS_TABSTOP},
-          {WC_STATIC, "", Page::kAnimation, 166, 16, 70, 40, SS_LEFT},
-          {WC_BUTTON, "Systems:", -1, 7, 70, 236, 56, BS_GROUPBOX},
-          {WC_STATIC, "Analyzer System:", -1, 14, 86, 64, 8, SS_LEFT},
-          {WC_COMBOBOX, "", Page::kAnalyzerSystem, 80, 84, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-          {WC_STATIC, "Generator System:", -1, 14, 104, 64, 8, SS_LEFT},
-          {WC_COMBOBOX, "", Page::kGeneratorSystem, 80, 102, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-      }};
+  static const DialogTemplate dialog = QzChildPageDialog(
+      250, 150,
+      {{WC_BUTTON, "Server Connection:", -1, 7, 7, 236, 56, BS_GROUPBOX},
+       {WC_STATIC, "Server:", -1, 14, 22, 40, 8, SS_LEFT},
+       {WC_EDIT, "", Page::kServerEdit, 56, 20, 100, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+       {WC_STATIC, "Port:", -1, 14, 40, 40, 8, SS_LEFT},
+       {WC_EDIT, "", Page::kPortEdit, 56, 38, 50, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+       {WC_BUTTON, "Connect", Page::kConnectButton, 112, 38, 44, 14, BS_PUSHBUTTON | WS_TABSTOP},
+       {WC_STATIC, "", Page::kAnimation, 166, 16, 70, 40, SS_LEFT},
+       {WC_BUTTON, "Systems:", -1, 7, 70, 236, 56, BS_GROUPBOX},
+       {WC_STATIC, "Analyzer System:", -1, 14, 86, 64, 8, SS_LEFT},
+       {WC_COMBOBOX, "", Page::kAnalyzerSystem, 80, 84, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+       {WC_STATIC, "Generator System:", -1, 14, 104, 64, 8, SS_LEFT},
+       {WC_COMBOBOX, "", Page::kGeneratorSystem, 80, 102, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
   return dialog;
 }
 

@@ -322,27 +322,20 @@ bool CqzDialogImpl::ApplyComboBox(int controlId) {
   if (selected == CB_ERR) return false;
   std::string text;
   SendMessage(combo, CB_GETLBTEXT, WPARAM(selected), reinterpret_cast<LPARAM>(&text));
+  const VARTYPE type = record->ValueType();
   VARIANT value;
   VariantInit(&value);
-  switch (record->ValueType()) {
-    case VT_I2:
-      value.vt = VT_I2;
-      value.iVal = SHORT(std::atoi(text.c_str()));
-      break;
-    case VT_I4:
-      value.vt = VT_I4;
-      value.lVal = LONG(selected);
-      break;
-    case VT_BSTR: {
-      // An entry may carry the text it stands for (a name shown in place of a character).
-      const LRESULT data = SendMessage(combo, CB_GETITEMDATA, WPARAM(selected), 0);
-      if (data != 0) text = reinterpret_cast<const char*>(data);
-      value.vt = VT_BSTR;
-      value.bstrVal = com::BstrFromUtf8(text);
-      break;
-    }
-    default:
-      return false;
+  if (type == VT_I4) {
+    // A long is the entry's index.
+    value.vt = VT_I4;
+    value.lVal = LONG(selected);
+  } else if (type == VT_I2 || type == VT_BSTR) {
+    // An entry may carry the text it stands for (a name shown in place of a character).
+    const LRESULT data = type == VT_BSTR ? SendMessage(combo, CB_GETITEMDATA, WPARAM(selected), 0) : 0;
+    if (data != 0) text = reinterpret_cast<const char*>(data);
+    ValueOfText(type, text, value);
+  } else {
+    return false;
   }
   StoreBound(record, value);
   VariantClear(&value);

@@ -21,7 +21,14 @@ bool CqzDialogImpl::ApplyEdit(int controlId) {
   const std::string text = winlite::GetWindowText(winlite::GetDlgItem(m_hWnd, controlId));
   VARIANT value;
   VariantInit(&value);
-  switch (record->ValueType()) {
+  if (!ValueOfText(record->ValueType(), text, value)) return false;
+  const bool stored = StoreBound(record, value);
+  VariantClear(&value);
+  return stored;
+}
+
+bool CqzDialogImpl::ValueOfText(VARTYPE type, const std::string& text, VARIANT& value) {
+  switch (type) {
     case VT_I2:
       value.vt = VT_I2;
       value.iVal = SHORT(std::atoi(text.c_str()));
@@ -32,7 +39,7 @@ bool CqzDialogImpl::ApplyEdit(int controlId) {
       break;
     case VT_R4:
     case VT_R8:
-      value.vt = record->ValueType();
+      value.vt = type;
       if (value.vt == VT_R4)
         value.fltVal = float(std::atof(text.c_str()));
       else
@@ -45,7 +52,5 @@ bool CqzDialogImpl::ApplyEdit(int controlId) {
     default:
       return false;
   }
-  const bool stored = StoreBound(record, value);
-  VariantClear(&value);
-  return stored;
+  return true;
 }

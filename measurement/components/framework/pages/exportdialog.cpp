@@ -4,6 +4,7 @@
 #include "com/bstr.h"
 #include "qzframework/control/qzMeasComponentApp.h"
 #include "qzframework/pages/qzMeasExportDialogs.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
@@ -13,23 +14,15 @@ using namespace winlite;
 
 const DialogTemplate& CqzMeasExportDialog::DialogResource() const {
   using Dialog = CqzMeasExportDialog;
-  static const DialogTemplate dialog{"Export",
-                                     WS_CAPTION | WS_SYSMENU,
-                                     250,
-                                     80,
-                                     "MS Sans Serif",
-                                     8,
-                                     {
-                                         {WC_STATIC, "File:", -1, 7, 9, 20, 8, SS_LEFT},
-                                         {WC_EDIT, "", Dialog::kFile, 30, 7, 150, 12, ES_AUTOHSCROLL | WS_TABSTOP},
-                                         {WC_BUTTON, "Browse...", Dialog::kBrowse, 186, 6, 57, 14, WS_TABSTOP},
-                                         {WC_BUTTON, "Clipboard", Dialog::kClipboard, 30, 26, 80, 10,
-                                          BS_AUTOCHECKBOX | WS_TABSTOP},
-                                         {WC_BUTTON, "Format Options...", Dialog::kFormatOptions, 7, 58, 70, 14,
-                                          WS_TABSTOP},
-                                         {WC_BUTTON, "OK", IDOK, 127, 58, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-                                         {WC_BUTTON, "Cancel", IDCANCEL, 189, 58, 54, 14, WS_TABSTOP},
-                                     }};
+  static const DialogTemplate dialog = QzCaptionDialog(
+      "Export", 250, 80,
+      {{WC_STATIC, "File:", -1, 7, 9, 20, 8, SS_LEFT},
+       {WC_EDIT, "", Dialog::kFile, 30, 7, 150, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+       {WC_BUTTON, "Browse...", Dialog::kBrowse, 186, 6, 57, 14, WS_TABSTOP},
+       {WC_BUTTON, "Clipboard", Dialog::kClipboard, 30, 26, 80, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+       {WC_BUTTON, "Format Options...", Dialog::kFormatOptions, 7, 58, 70, 14, WS_TABSTOP},
+       {WC_BUTTON, "OK", IDOK, 127, 58, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+       {WC_BUTTON, "Cancel", IDCANCEL, 189, 58, 54, 14, WS_TABSTOP}});
   return dialog;
 }
 

@@ -8,6 +8,7 @@
 #include "com/bstr.h"
 #include "qzframework/control/qzTavMeasExportBaseImpl.h"
 #include "qzframework/pages/qzMeasExportDialogs.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/qzExportMgr.h"
 #include "qzframework/qzThreadLocale.h"
@@ -30,49 +31,37 @@ constexpr std::size_t kSeparatorLimit = 9;
 
 // Locale and delimiter over the example.
 DialogTemplate FormatOnlyTemplate(const CqzMeasExportFormatDialog::ControlIds& ids) {
-  return {"Export/Logfile Format",
-          WS_CAPTION | WS_SYSMENU,
-          303,
-          156,
-          "MS Sans Serif",
-          8,
-          {
-              {WC_BUTTON, "Format:", -1, 7, 3, 287, 27, BS_GROUPBOX},
-              {WC_STATIC, "Locale:", -1, 22, 14, 24, 8, SS_LEFT},
-              {WC_COMBOBOX, "", ids.locale, 50, 12, 115, 44, CBS_DROPDOWNLIST | WS_TABSTOP},
-              {WC_STATIC, "Character Delimiter:", -1, 174, 14, 62, 8, SS_LEFT},
-              {WC_COMBOBOX, "", ids.delimiter, 240, 12, 48, 56, CBS_DROPDOWN | WS_TABSTOP},
-              {WC_STATIC, "Example:", -1, 7, 34, 30, 8, SS_LEFT},
-              {WC_EDIT, "", ids.sample, 7, 45, 289, 79, ES_READONLY},
-              {WC_BUTTON, "OK", IDOK, 98, 130, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-              {WC_BUTTON, "Cancel", IDCANCEL, 154, 130, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
-          }};
+  return QzCaptionDialog(
+      "Export/Logfile Format", 303, 156,
+      {{WC_BUTTON, "Format:", -1, 7, 3, 287, 27, BS_GROUPBOX},
+       {WC_STATIC, "Locale:", -1, 22, 14, 24, 8, SS_LEFT},
+       {WC_COMBOBOX, "", ids.locale, 50, 12, 115, 44, CBS_DROPDOWNLIST | WS_TABSTOP},
+       {WC_STATIC, "Character Delimiter:", -1, 174, 14, 62, 8, SS_LEFT},
+       {WC_COMBOBOX, "", ids.delimiter, 240, 12, 48, 56, CBS_DROPDOWN | WS_TABSTOP},
+       {WC_STATIC, "Example:", -1, 7, 34, 30, 8, SS_LEFT},
+       {WC_EDIT, "", ids.sample, 7, 45, 289, 79, ES_READONLY},
+       {WC_BUTTON, "OK", IDOK, 98, 130, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+       {WC_BUTTON, "Cancel", IDCANCEL, 154, 130, 50, 14, BS_PUSHBUTTON | WS_TABSTOP}});
 }
 
 // The layout with the dialog's control ids; the extrapolated flag only where it has one.
 DialogTemplate FormatTemplate(const CqzMeasExportFormatDialog::ControlIds& ids) {
   if (ids.FormatOnly()) return FormatOnlyTemplate(ids);
-  DialogTemplate made{"Export/Logfile Format",
-                      WS_CAPTION | WS_SYSMENU,
-                      260,
-                      210,
-                      "MS Sans Serif",
-                      8,
-                      {
-                          {WC_BUTTON, "Format:", -1, 4, 0, 252, 42, BS_GROUPBOX},
-                          {WC_STATIC, "Locale:", -1, 10, 11, 70, 8, SS_LEFT},
-                          {WC_COMBOBOX, "", ids.locale, 80, 9, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-                          {WC_STATIC, "Character Delimiter:", -1, 10, 27, 70, 8, SS_LEFT},
-                          {WC_COMBOBOX, "", ids.delimiter, 80, 25, 60, 80, CBS_DROPDOWN | WS_TABSTOP},
-                          {WC_BUTTON, "Save to File:", -1, 7, 46, 120, 40, BS_GROUPBOX},
-                          {WC_RADIOBUTTON, "BER", ids.ber, 14, 58, 100, 10, WS_GROUP | WS_TABSTOP},
-                          {WC_RADIOBUTTON, "All (BER, Compared bits, Errors)", ids.allData, 14, 70, 110, 10, 0},
-                          {WC_BUTTON, "Error Options:", -1, 133, 46, 120, 52, BS_GROUPBOX},
-                          {WC_BUTTON, "All (of expected 0s and 1s)", ids.allErrors, 140, 58, 110, 10,
-                           BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
-                          {WC_BUTTON, "of expected 1s", ids.errorsOf1s, 140, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                          {WC_BUTTON, "of expected 0s", ids.errorsOf0s, 140, 82, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                      }};
+  DialogTemplate made = QzCaptionDialog(
+      "Export/Logfile Format", 260, 210,
+      {{WC_BUTTON, "Format:", -1, 4, 0, 252, 42, BS_GROUPBOX},
+       {WC_STATIC, "Locale:", -1, 10, 11, 70, 8, SS_LEFT},
+       {WC_COMBOBOX, "", ids.locale, 80, 9, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+       {WC_STATIC, "Character Delimiter:", -1, 10, 27, 70, 8, SS_LEFT},
+       {WC_COMBOBOX, "", ids.delimiter, 80, 25, 60, 80, CBS_DROPDOWN | WS_TABSTOP},
+       {WC_BUTTON, "Save to File:", -1, 7, 46, 120, 40, BS_GROUPBOX},
+       {WC_RADIOBUTTON, "BER", ids.ber, 14, 58, 100, 10, WS_GROUP | WS_TABSTOP},
+       {WC_RADIOBUTTON, "All (BER, Compared bits, Errors)", ids.allData, 14, 70, 110, 10, 0},
+       {WC_BUTTON, "Error Options:", -1, 133, 46, 120, 52, BS_GROUPBOX},
+       {WC_BUTTON, "All (of expected 0s and 1s)", ids.allErrors, 140, 58, 110, 10,
+        BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+       {WC_BUTTON, "of expected 1s", ids.errorsOf1s, 140, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+       {WC_BUTTON, "of expected 0s", ids.errorsOf0s, 140, 82, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP}});
   if (ids.extrapolated != 0)
     made.items.push_back(
         {WC_BUTTON, "Extrapolated Flag", ids.extrapolated, 14, 90, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP});

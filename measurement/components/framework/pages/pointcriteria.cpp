@@ -4,8 +4,14 @@
 
 #include "qzframework/pages/qzTavMeasurePropPage.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageItems.h"
 #include "winlite/controls.h"
 #include "winlite/messages.h"
+
+std::vector<winlite::DialogItem> CqzPointCriteria::CountItems() {
+  return {QzLabel("Number of Compared Bits:", -1, 6, 8, 90, 10, 0), QzEditBox(kComparedBitsId, 100, 6, 80),
+          QzCheckBox("Number of Errors:", kUseMaxErrorId, 6, 24, 90), QzEditBox(kMaxErrorId, 100, 22, 80)};
+}
 
 void CqzPointCriteria::Take(CqzTavMeasurePropPage& page) {
   page.SetDependents(kUseMaxErrorId, {kMaxErrorId});

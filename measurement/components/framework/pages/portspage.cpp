@@ -3,6 +3,7 @@
 #include "qzframework/pages/qzMeasBasePropPagePorts.h"
 
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "sfttree/sfttree.h"
 #include "winlite/controls.h"
@@ -22,16 +23,10 @@ bool IsPortMethod(DISPID dispid) { return dispid >= tavdispid::kMeasPeriod && di
 
 const DialogTemplate& CqzMeasBasePropPagePorts::DialogResource() const {
   sfttree::RegisterClasses();
-  static const DialogTemplate dialog{"",
-                                     WS_CHILD,
-                                     250,
-                                     150,
-                                     "MS Sans Serif",
-                                     8,
-                                     {
-                                         {WC_STATIC, "Select Measurement Ports:", -1, 7, 7, 200, 8, SS_LEFT},
-                                         {sfttree::kClassName, "", kGrid, 7, 18, 236, 124, WS_TABSTOP},
-                                     }};
+  static const DialogTemplate dialog = QzChildPageDialog(
+      250, 150,
+      {{WC_STATIC, "Select Measurement Ports:", -1, 7, 7, 200, 8, SS_LEFT},
+       {sfttree::kClassName, "", kGrid, 7, 18, 236, 124, WS_TABSTOP}});
   return dialog;
 }
 

@@ -3,6 +3,7 @@
 #include "qzframework/pages/qzMeasBasePropPageSystem.h"
 
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/qzTavMeasureBase.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -15,31 +16,23 @@ using namespace winlite;
 
 const DialogTemplate& CqzMeasBasePropPageSystem::DialogResource() const {
   using Page = CqzMeasBasePropPageSystem;
-  RegisterRadioButton();
-  static const DialogTemplate dialog{
-      "",
-      WS_CHILD,
-      250,
-      150,
-      "MS Sans Serif",
-      8,
-      {
-          {WC_BUTTON, "Load System Settings:", Page::kSettingsGroup, 7, 7, 236, 62, BS_GROUPBOX},
-          {WC_BUTTON, "Use Analyzer:", Page::kUseAnalyzer, 14, 20, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-          {WC_COMBOBOX, "", Page::kAnalyzerSetting, 118, 18, 118, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-          {WC_BUTTON, "Use Generator:", Page::kUseGenerator, 14, 38, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-          {WC_COMBOBOX, "", Page::kGeneratorSetting, 118, 36, 118, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-          {WC_BUTTON, "Delay Start of:", -1, 7, 74, 236, 30, BS_GROUPBOX},
-          {WC_COMBOBOX, "", Page::kDelaySystem, 14, 86, 100, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-          {WC_STATIC, "for", -1, 120, 88, 14, 8, SS_LEFT},
-          {WC_EDIT, "", Page::kStartDelay, 136, 86, 60, 12, ES_AUTOHSCROLL | WS_TABSTOP},
-          {WC_STATIC, "Seconds", -1, 200, 88, 36, 8, SS_LEFT},
-          {WC_BUTTON, "Ports:", Page::kPortsGroup, 7, 108, 236, 30, BS_GROUPBOX},
-          {WC_RADIOBUTTON, "Electrical", Page::kElectrical, 14, 120, 60, 10, WS_GROUP | WS_TABSTOP},
-          {WC_RADIOBUTTON, "Optical", Page::kOptical, 84, 120, 60, 10, 0},
-          {WC_RADIOBUTTON, "All", Page::kAllPorts, 154, 120, 60, 10, 0},
-      }};
-  return dialog;
+  static const DialogTemplate dialog = QzChildPageDialog(
+      250, 150,
+      {{WC_BUTTON, "Load System Settings:", Page::kSettingsGroup, 7, 7, 236, 62, BS_GROUPBOX},
+       {WC_BUTTON, "Use Analyzer:", Page::kUseAnalyzer, 14, 20, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+       {WC_COMBOBOX, "", Page::kAnalyzerSetting, 118, 18, 118, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+       {WC_BUTTON, "Use Generator:", Page::kUseGenerator, 14, 38, 100, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+       {WC_COMBOBOX, "", Page::kGeneratorSetting, 118, 36, 118, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+       {WC_BUTTON, "Delay Start of:", -1, 7, 74, 236, 30, BS_GROUPBOX},
+       {WC_COMBOBOX, "", Page::kDelaySystem, 14, 86, 100, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
+       {WC_STATIC, "for", -1, 120, 88, 14, 8, SS_LEFT},
+       {WC_EDIT, "", Page::kStartDelay, 136, 86, 60, 12, ES_AUTOHSCROLL | WS_TABSTOP},
+       {WC_STATIC, "Seconds", -1, 200, 88, 36, 8, SS_LEFT},
+       {WC_BUTTON, "Ports:", Page::kPortsGroup, 7, 108, 236, 30, BS_GROUPBOX},
+       {WC_RADIOBUTTON, "Electrical", Page::kElectrical, 14, 120, 60, 10, WS_GROUP | WS_TABSTOP},
+       {WC_RADIOBUTTON, "Optical", Page::kOptical, 84, 120, 60, 10, 0},
+       {WC_RADIOBUTTON, "All", Page::kAllPorts, 154, 120, 60, 10, 0}});
+  return QzWithRadioButtons(dialog);
 }
 
 LRESULT CqzMeasBasePropPageSystem::OnInitDialog() {

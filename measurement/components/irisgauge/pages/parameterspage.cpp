@@ -37,7 +37,8 @@ const struct {
 
 }  // namespace
 
-CqzEyeOpeningPropPageParameters::CqzEyeOpeningPropPageParameters() : criteria_(eyedispid::kUseEdgeResOptimization) {}
+CqzEyeOpeningPropPageParameters::CqzEyeOpeningPropPageParameters()
+    : CqzComponentPage(eyedispid::kUseEdgeResOptimization) {}
 
 const DialogTemplate& CqzEyeOpeningPropPageParameters::DialogResource() const {
   static const DialogTemplate dialog = QzPageDialog(
@@ -61,9 +62,7 @@ const DialogTemplate& CqzEyeOpeningPropPageParameters::DialogResource() const {
   return dialog;
 }
 
-LRESULT CqzEyeOpeningPropPageParameters::OnInitDialog() {
-  RefreshPage(false);
-  criteria_.Take(*this);
+void CqzEyeOpeningPropPageParameters::TakeOwnEdits() {
   resolution_.SubclassDlgItem(kResolutionId, m_hWnd);
   eyepage::TakeDelayEdit(*this, resolution_);
   for (std::size_t k = 0; k < levels_.size(); ++k) {
@@ -72,21 +71,9 @@ LRESULT CqzEyeOpeningPropPageParameters::OnInitDialog() {
   }
   AddEngEdit(resolution_);
   for (CqzEngEdit& edit : levels_) AddEngEdit(edit);
-  UpdateControls(-1);
-  return 1;
 }
 
-bool CqzEyeOpeningPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (!criteria_.OnCommand(*this, message, wParam)) return false;
-  result = 0;
-  return true;
-}
-
-void CqzEyeOpeningPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) { criteria_.AddDispids(dispids); }
-
-void CqzEyeOpeningPropPageParameters::UpdateControls(DISPID dispid) {
-  CallOnMinusOne(dispid);
-  criteria_.Load(*this, dispid);
+void CqzEyeOpeningPropPageParameters::ShowOwnControls(DISPID dispid) {
   const bool all = dispid == -1;
   if (ObjectCount() == 0 || m_hWnd == nullptr) return;
   const com::ComPtr<IqzMeasureEyeOpening> control = eyepage::EyeOpeningOf(Objects()[0]);

@@ -59,6 +59,9 @@ const struct {
     {eyedispid::kSetMaxSampleThreshold, "Max Sample Threshold", nullptr, nullptr, &Control::GetMaxSampleThreshold,
      &Control::SetMaxSampleThreshold}};
 
+// The limit rows: each check box with its edit in the one column.
+constexpr QzCheckColumns kLimitRows{8, 130, 150, 0, 60};
+
 }  // namespace
 
 CqzEyeOpeningPropPagePassFail::CqzEyeOpeningPropPagePassFail() { BindControls(kEyePassFailBindings); }
@@ -68,16 +71,12 @@ const DialogTemplate& CqzEyeOpeningPropPagePassFail::DialogResource() const {
       QzPageDialog(265, 131,
                    {QzCheckBox("Eye Opening Pass/Fail", kPassFailId, 4, 4, 130),
                     {WC_BUTTON, "Eye Opening Parameters:", -1, 2, 16, 260, 110, BS_GROUPBOX},
-                    QzCheckBox("Min Time Eye Opening", kMinTimeId, 8, 30, 130),
-                    QzEditBox(213, 150, 28, 60),
-                    QzCheckBox("Min Threshold Eye Opening", kMinThresholdId, 8, 46, 130),
-                    QzEditBox(206, 150, 44, 60),
-                    QzCheckBox("Min Optimal Sample Delay", kSampleDelayId, 8, 62, 130),
-                    QzEditBox(214, 150, 60, 60),
+                    QzCheckRow(kLimitRows, 30, "Min Time Eye Opening", kMinTimeId, {213}),
+                    QzCheckRow(kLimitRows, 46, "Min Threshold Eye Opening", kMinThresholdId, {206}),
+                    QzCheckRow(kLimitRows, 62, "Min Optimal Sample Delay", kSampleDelayId, {214}),
                     {WC_STATIC, "Max Optimal Sample Delay", 240, 20, 78, 120, 10, 0},
                     QzEditBox(215, 150, 76, 60),
-                    QzCheckBox("Min Optimal Sample Threshold", kSampleThresholdId, 8, 94, 130),
-                    QzEditBox(216, 150, 92, 60),
+                    QzCheckRow(kLimitRows, 94, "Min Optimal Sample Threshold", kSampleThresholdId, {216}),
                     {WC_STATIC, "Max Optimal Sample Threshold", 243, 20, 110, 120, 10, 0},
                     QzEditBox(229, 150, 108, 60)});
   return dialog;

@@ -12,7 +12,6 @@
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
-#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 
 using namespace winlite;
@@ -34,6 +33,10 @@ const QzPageBindings kEyeViewBindings{
     .combos = {{ViewPage::kPrecisionId, kDispidGridPrecision}},
     .switches = {{ViewPage::kThresholdModeId, {ViewPage::kBERThresholdId}}}};
 
+// The choices of the upper groups one under another; the graph's rows in their columns.
+constexpr QzStep kDown{0, 12};
+constexpr QzChoiceColumns kGraphRows{8, 80, 90, 90, 110};
+
 DialogItem EyeGroupBox(const char* text, int id, int y, int height) {
   return {WC_BUTTON, text, id, 2, y, 260, height, BS_GROUPBOX};
 }
@@ -43,42 +46,34 @@ DialogItem EyeGroupBox(const char* text, int id, int y, int height) {
 CqzEyeOpeningPropPageView::CqzEyeOpeningPropPageView() { BindControls(kEyeViewBindings); }
 
 const DialogTemplate& CqzEyeOpeningPropPageView::DialogResource() const {
-  // The window layer may have started again since the last page: its radio class is made anew.
-  RegisterRadioButton();
   static const DialogTemplate dialog =
       QzPageDialog(265, 281,
                    {EyeGroupBox("Show:", -1, 2, 50),
-                    QzRadioButton("Contour Plot", kContourId, 8, 14, 110, true),
-                    QzRadioButton("Pseudo Color Plot", kPseudoColorId, 8, 26, 110, false),
-                    QzRadioButton("Equal BER at BER Threshold", kEqualBERId, 8, 38, 110, false),
+                    QzRadioGroup({{"Contour Plot", kContourId},
+                                  {"Pseudo Color Plot", kPseudoColorId},
+                                  {"Equal BER at BER Threshold", kEqualBERId}},
+                                 8, 14, kDown, 110),
                     EyeGroupBox("Analyze:", -1, 54, 50),
-                    QzRadioButton("All Errors", kAllErrorsId, 8, 66, 110, true),
-                    QzRadioButton("Errors if 0s Expected", kErrorsIf0sId, 8, 78, 110, false),
-                    QzRadioButton("Errors if 1s Expected", kErrorsIf1sId, 8, 90, 110, false),
+                    QzRadioGroup({{"All Errors", kAllErrorsId},
+                                  {"Errors if 0s Expected", kErrorsIf0sId},
+                                  {"Errors if 1s Expected", kErrorsIf1sId}},
+                                 8, 66, kDown, 110),
                     EyeGroupBox("Calculate Measurement Parameters for:", -1, 106, 38),
-                    QzRadioButton("0 Errors", kZeroErrorsId, 8, 118, 110, true),
-                    QzRadioButton("BER Threshold", kThresholdModeId, 8, 130, 110, false),
+                    QzRadioGroup({{"0 Errors", kZeroErrorsId}, {"BER Threshold", kThresholdModeId}}, 8, 118, kDown,
+                                 110),
                     {WC_EDIT, "", kBERThresholdId, 130, 128, 60, 12, WS_TABSTOP | WS_GROUP},
                     EyeGroupBox("Graph:", kGraphBoxId, 146, 130),
-                    QzLabel("Timing Unit:", -1, 8, 158, 80),
-                    QzRadioButton("Unit Interval", kUnitIntervalId, 90, 158, 110, true),
-                    QzRadioButton("Seconds", kSecondsId, 180, 158, 110, false),
-                    QzLabel("Power Unit:", kPowerLabelId, 8, 176, 80),
-                    QzRadioButton("Watts", kWattsId, 90, 176, 110, true),
-                    QzRadioButton("dBm", kDbmId, 180, 176, 110, false),
-                    QzLabel("Sampling Delay:", -1, 8, 194, 80),
-                    QzRadioButton("Relative", kRelativeId, 90, 194, 110, true),
-                    QzRadioButton("Absolute", kAbsoluteId, 180, 194, 110, false),
-                    QzLabel("Markers:", -1, 8, 212, 80),
-                    QzRadioButton("On", kMarkersOnId, 90, 212, 110, true),
-                    QzRadioButton("Off", kMarkersOffId, 180, 212, 110, false),
-                    QzLabel("Measured Points:", -1, 8, 230, 80),
-                    QzRadioButton("On", kPointsOnId, 90, 230, 110, true),
-                    QzRadioButton("Off", kPointsOffId, 180, 230, 110, false),
+                    QzChoiceRow(kGraphRows, 158, "Timing Unit:", -1,
+                                {{"Unit Interval", kUnitIntervalId}, {"Seconds", kSecondsId}}),
+                    QzChoiceRow(kGraphRows, 176, "Power Unit:", kPowerLabelId, {{"Watts", kWattsId}, {"dBm", kDbmId}}),
+                    QzChoiceRow(kGraphRows, 194, "Sampling Delay:", -1,
+                                {{"Relative", kRelativeId}, {"Absolute", kAbsoluteId}}),
+                    QzChoiceRow(kGraphRows, 212, "Markers:", -1, {{"On", kMarkersOnId}, {"Off", kMarkersOffId}}),
+                    QzChoiceRow(kGraphRows, 230, "Measured Points:", -1, {{"On", kPointsOnId}, {"Off", kPointsOffId}}),
                     QzLabel("Table Number Format:", -1, 8, 248, 80),
                     QzLabel("Decimal Places:", -1, 90, 248, 80),
                     {WC_COMBOBOX, "", kPrecisionId, 180, 246, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
-  return dialog;
+  return QzWithRadioButtons(dialog);
 }
 
 LRESULT CqzEyeOpeningPropPageView::OnInitDialog() {

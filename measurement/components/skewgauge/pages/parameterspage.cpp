@@ -5,6 +5,7 @@
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPointCriteria.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -12,15 +13,13 @@
 
 using namespace winlite;
 
-CqzDUTOutputPropPageParameters::CqzDUTOutputPropPageParameters() : criteria_(dutdispid::kUseEdgeResOptimization) {}
+CqzDUTOutputPropPageParameters::CqzDUTOutputPropPageParameters()
+    : CqzComponentPage(dutdispid::kUseEdgeResOptimization) {}
 
 const DialogTemplate& CqzDUTOutputPropPageParameters::DialogResource() const {
   static const DialogTemplate dialog =
       QzPageDialog(200, 110,
-                   {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
-                    {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
-                    {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                    {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                   {CqzPointCriteria::CountItems(),
                     {WC_BUTTON, "Sample Delay:", -1, 4, 42, 190, 46, BS_GROUPBOX},
                     {WC_STATIC, "Resolution:", -1, 10, 56, 80, 10, 0},
                     {WC_EDIT, "", kResolutionId, 100, 54, 80, 12, WS_TABSTOP},
@@ -29,32 +28,15 @@ const DialogTemplate& CqzDUTOutputPropPageParameters::DialogResource() const {
   return dialog;
 }
 
-LRESULT CqzDUTOutputPropPageParameters::OnInitDialog() {
-  RefreshPage(false);
-  criteria_.Take(*this);
+void CqzDUTOutputPropPageParameters::TakeOwnEdits() {
   resolution_.SubclassDlgItem(kResolutionId, m_hWnd);
   resolution_.SetInputMode(3);
   resolution_.SetEntryName("Resolution");
   AddEngEdit(resolution_);
-  UpdateControls(-1);
-  return 1;
 }
 
-bool CqzDUTOutputPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (!criteria_.OnCommand(*this, message, wParam)) return false;
-  result = 0;
-  return true;
-}
-
-void CqzDUTOutputPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) { criteria_.AddDispids(dispids); }
-
-void CqzDUTOutputPropPageParameters::UpdateControls(DISPID dispid) {
-  CallOnMinusOne(dispid);
-  criteria_.Load(*this, dispid);
-  if (dispid == -1 || dispid == dutdispid::kSetTimingResolution) ShowResolution();
-}
-
-void CqzDUTOutputPropPageParameters::ShowResolution() {
+void CqzDUTOutputPropPageParameters::ShowOwnControls(DISPID dispid) {
+  if (dispid != -1 && dispid != dutdispid::kSetTimingResolution) return;
   if (ObjectCount() == 0 || m_hWnd == nullptr) return;
   const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(Objects()[0]);
   double value = 0;

@@ -10,6 +10,7 @@
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/pages/qzPageItems.h"
+#include "qzframework/pages/qzPassFailUses.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -33,38 +34,30 @@ const QzPageBindings kDutPassFailBindings{.switches = {{218, {228, 210, 230, 212
                                             {255, {233}},
                                             {256, {234}}}};
 
+// The limit rows: each check box with its edits in the minimum and maximum columns.
+constexpr QzCheckColumns kLimitRows{12, 110, 130, 64, 60};
+
 }  // namespace
 
 CqzDUTOutputPropPagePassFail::CqzDUTOutputPropPagePassFail() { BindControls(kDutPassFailBindings); }
 
 const DialogTemplate& CqzDUTOutputPropPagePassFail::DialogResource() const {
-  static const DialogTemplate dialog = QzPageDialog(260, 220,
-                                                    {QzCheckBox("DUT Output Pass/Fail", 218, 4, 4, 110),
-                                                     QzCheckBox("Clock Out to Data Out Min", 228, 12, 18, 110),
-                                                     QzEditBox(213, 130, 16, 60),
-                                                     {WC_STATIC, "Clock Out to Data Out Max", 240, 24, 32, 100, 10, 0},
-                                                     QzEditBox(206, 130, 30, 60),
-                                                     QzCheckBox("Phase Margin", 210, 12, 46, 110),
-                                                     QzEditBox(214, 130, 44, 60),
-                                                     QzCheckBox("Skew", 230, 12, 60, 110),
-                                                     QzEditBox(215, 130, 58, 60),
-                                                     QzCheckBox("Optimal Sample Delay", 212, 12, 74, 110),
-                                                     QzEditBox(216, 130, 72, 60),
-                                                     QzEditBox(229, 194, 72, 60),
-                                                     QzCheckBox("Jitter Pass/Fail", 231, 4, 96, 110),
-                                                     QzCheckBox("Total Jitter RMS", 221, 12, 110, 110),
-                                                     QzEditBox(219, 130, 108, 60),
-                                                     QzCheckBox("Total Jitter Peak to Peak", 222, 12, 124, 110),
-                                                     QzEditBox(220, 130, 122, 60),
-                                                     QzCheckBox("Jitter Mean", 224, 12, 138, 110),
-                                                     QzEditBox(226, 130, 136, 60),
-                                                     QzEditBox(227, 194, 136, 60),
-                                                     QzCheckBox("Random Jitter RMS", 254, 12, 152, 110),
-                                                     QzEditBox(232, 130, 150, 60),
-                                                     QzCheckBox("Deterministic Jitter", 255, 12, 166, 110),
-                                                     QzEditBox(233, 130, 164, 60),
-                                                     QzCheckBox("Estimated Total Jitter", 256, 12, 180, 110),
-                                                     QzEditBox(234, 130, 178, 60)});
+  static const DialogTemplate dialog =
+      QzPageDialog(260, 220,
+                   {QzCheckBox("DUT Output Pass/Fail", 218, 4, 4, 110),
+                    QzCheckRow(kLimitRows, 18, "Clock Out to Data Out Min", 228, {213}),
+                    {WC_STATIC, "Clock Out to Data Out Max", 240, 24, 32, 100, 10, 0},
+                    QzEditBox(206, 130, 30, 60),
+                    QzCheckRow(kLimitRows, 46, "Phase Margin", 210, {214}),
+                    QzCheckRow(kLimitRows, 60, "Skew", 230, {215}),
+                    QzCheckRow(kLimitRows, 74, "Optimal Sample Delay", 212, {216, 229}),
+                    QzCheckBox("Jitter Pass/Fail", 231, 4, 96, 110),
+                    QzCheckRow(kLimitRows, 110, "Total Jitter RMS", 221, {219}),
+                    QzCheckRow(kLimitRows, 124, "Total Jitter Peak to Peak", 222, {220}),
+                    QzCheckRow(kLimitRows, 138, "Jitter Mean", 224, {226, 227}),
+                    QzCheckRow(kLimitRows, 152, "Random Jitter RMS", 254, {232}),
+                    QzCheckRow(kLimitRows, 166, "Deterministic Jitter", 255, {233}),
+                    QzCheckRow(kLimitRows, 180, "Estimated Total Jitter", 256, {234})});
   return dialog;
 }
 
@@ -90,14 +83,8 @@ void CqzDUTOutputPropPagePassFail::GetPageDispIds(std::vector<DISPID>& dispids) 
 }
 
 void CqzDUTOutputPropPagePassFail::UpdateControls(DISPID dispid) {
-  CallOnMinusOne(dispid);
-  if (dispid != -1 && dispid != kDispidMeasurementType) return;
-  if (ObjectCount() == 0 || m_hWnd == nullptr) return;
-  const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(Objects()[0]);
+  const com::ComPtr<IqzMeasureDUTOutput> control = QzShowPassFailUses(*this, dispid, kUseIds, dutpage::DUTOutputOf);
   if (!control) return;
-  QzShowUseChecks(m_hWnd, kUseIds, [&](std::size_t term, VARIANT_BOOL* use) {
-    return control->GetPassFailUse(PassFailUseEnums(term), use);
-  });
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     double value = 0;
     TimingUnitEnums units = UnitInterval;
@@ -115,23 +102,16 @@ void CqzDUTOutputPropPagePassFail::UpdateControls(DISPID dispid) {
 }
 
 HRESULT CqzDUTOutputPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
-  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
-  if (FAILED(applied) || dispid != -1) return applied;
-  return QzApplyToEachObject(objects, count, [this](IUnknown* object) { ApplyLimits(object); });
+  return QzApplyPassFailUses<IqzMeasureDUTOutput>(*this, objects, count, dispid, kUseIds, dutdispid::kSetPassFailUse,
+                                                  dutpage::DUTOutputOf,
+                                                  [this](IqzMeasureDUTOutput& control) { ApplyLimits(control); });
 }
 
-void CqzDUTOutputPropPagePassFail::ApplyLimits(IUnknown* object) {
-  const com::ComPtr<IqzMeasureDUTOutput> control = dutpage::DUTOutputOf(object);
-  if (!control) return;
-  // Back on afterwards only when it was on.
-  CqzRedrawingOff redrawing(control.Get());
-  QzApplyUseChecks(*this, control.Get(), kUseIds, dutdispid::kSetPassFailUse, "", [&](std::size_t term, VARIANT_BOOL use) {
-    return control->SetPassFailUse(PassFailUseEnums(term), use);
-  });
+void CqzDUTOutputPropPagePassFail::ApplyLimits(IqzMeasureDUTOutput& control) {
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     const CqzEngEdit& edit = limits_[term];
-    const HRESULT set = control->SetPassFailValueTiming(PassFailValueEnums(term), dutpage::EnteredUnits(edit),
-                                                        edit.CommittedValue());
-    ReportSettingsError(control.Get(), set, dutdispid::kSetPassFailValueTiming, "", false);
+    const HRESULT set = control.SetPassFailValueTiming(PassFailValueEnums(term), dutpage::EnteredUnits(edit),
+                                                       edit.CommittedValue());
+    ReportSettingsError(&control, set, dutdispid::kSetPassFailValueTiming, "", false);
   }
 }

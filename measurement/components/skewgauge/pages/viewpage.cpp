@@ -11,7 +11,6 @@
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
-#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 
 using namespace winlite;
@@ -34,40 +33,37 @@ const QzPageBindings kDutViewBindings{
     .combos = {{ViewPage::kResidualBERId, dutdispid::kResBERForTJ}, {ViewPage::kPrecisionId, kDispidGridPrecision}},
     .switches = {{ViewPage::kThresholdModeId, {ViewPage::kThresholdId, ViewPage::kRJDJId, ViewPage::kResidualBERId}}}};
 
+// The pairs of choices side by side, the longer groups one under another.
+constexpr QzStep kAcross{94, 0};
+constexpr QzStep kDown{0, 12};
+
 }  // namespace
 
 CqzDUTOutputPropPageView::CqzDUTOutputPropPageView() { BindControls(kDutViewBindings); }
 
 const DialogTemplate& CqzDUTOutputPropPageView::DialogResource() const {
-  // The window layer may have started again since the last page: its radio class is made anew.
-  RegisterRadioButton();
   static const DialogTemplate dialog =
       QzPageDialog(280, 220,
-                   {QzRadioButton("BER versus Sample Delay", kBERViewId, 6, 6, 90, true),
-                    QzRadioButton("Jitter", kJitterViewId, 100, 6, 90, false),
-                    QzRadioButton("All Errors", kAllErrorsId, 6, 22, 90, true),
-                    QzRadioButton("Errors if 0s Expected", kErrorsIf0sId, 6, 34, 90, false),
-                    QzRadioButton("Errors if 1s Expected", kErrorsIf1sId, 6, 46, 90, false),
-                    QzRadioButton("0 Errors", kZeroErrorsId, 6, 62, 90, true),
-                    QzRadioButton("BER Threshold", kThresholdModeId, 6, 74, 90, false),
+                   {QzRadioGroup({{"BER versus Sample Delay", kBERViewId}, {"Jitter", kJitterViewId}}, 6, 6, kAcross,
+                                 90),
+                    QzRadioGroup({{"All Errors", kAllErrorsId},
+                                  {"Errors if 0s Expected", kErrorsIf0sId},
+                                  {"Errors if 1s Expected", kErrorsIf1sId}},
+                                 6, 22, kDown, 90),
+                    QzRadioGroup({{"0 Errors", kZeroErrorsId}, {"BER Threshold", kThresholdModeId}}, 6, 62, kDown, 90),
                     {WC_EDIT, "", kThresholdId, 100, 72, 60, 12, WS_TABSTOP | WS_GROUP},
                     {WC_STATIC, "Min BER for RJ/DJ Separation", -1, 6, 90, 110, 10, 0},
                     {WC_EDIT, "", kRJDJId, 120, 88, 60, 12, WS_TABSTOP},
                     {WC_STATIC, "Residual BER for Estimated Total Jitter", -1, 6, 106, 140, 10, 0},
                     {WC_COMBOBOX, "", kResidualBERId, 150, 104, 60, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
-                    QzRadioButton("Unit Interval", kUnitIntervalId, 6, 124, 90, true),
-                    QzRadioButton("Seconds", kSecondsId, 100, 124, 90, false),
-                    QzRadioButton("Relative", kRelativeId, 6, 138, 90, true),
-                    QzRadioButton("Absolute", kAbsoluteId, 100, 138, 90, false),
-                    QzRadioButton("Logarithmic", kLogarithmicId, 6, 152, 90, true),
-                    QzRadioButton("Linear", kLinearId, 100, 152, 90, false),
-                    QzRadioButton("On", kMarkersOnId, 6, 166, 90, true),
-                    QzRadioButton("Off", kMarkersOffId, 100, 166, 90, false),
-                    QzRadioButton("On", kPointsOnId, 6, 180, 90, true),
-                    QzRadioButton("Off", kPointsOffId, 100, 180, 90, false),
+                    QzRadioGroup({{"Unit Interval", kUnitIntervalId}, {"Seconds", kSecondsId}}, 6, 124, kAcross, 90),
+                    QzRadioGroup({{"Relative", kRelativeId}, {"Absolute", kAbsoluteId}}, 6, 138, kAcross, 90),
+                    QzRadioGroup({{"Logarithmic", kLogarithmicId}, {"Linear", kLinearId}}, 6, 152, kAcross, 90),
+                    QzRadioGroup({{"On", kMarkersOnId}, {"Off", kMarkersOffId}}, 6, 166, kAcross, 90),
+                    QzRadioGroup({{"On", kPointsOnId}, {"Off", kPointsOffId}}, 6, 180, kAcross, 90),
                     {WC_STATIC, "Decimal Places:", -1, 6, 198, 60, 10, WS_GROUP},
                     {WC_COMBOBOX, "", kPrecisionId, 70, 196, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
-  return dialog;
+  return QzWithRadioButtons(dialog);
 }
 
 LRESULT CqzDUTOutputPropPageView::OnInitDialog() {

@@ -10,6 +10,7 @@
 #include "qzframework/pages/qzPageBindings.h"
 #include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/pages/qzPageItems.h"
+#include "qzframework/pages/qzPointCriteria.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/controls.h"
@@ -47,10 +48,7 @@ const DialogTemplate& CqzFastEyeMaskPropPageParameters::DialogResource() const {
   sfttree::RegisterClasses();
   static const DialogTemplate dialog =
       QzPageDialog(280, 200,
-                   {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
-                    {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
-                    {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                    {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                   {CqzPointCriteria::CountItems(),
                     {WC_BUTTON, "Sample Points:", kGroupId, 4, 40, 270, 150, BS_GROUPBOX},
                     QzRadioButton("Unit Interval", kUnitIntervalId, 10, 52, 80, true),
                     QzRadioButton("Seconds", kSecondsId, 90, 52, 80, false),

@@ -12,7 +12,6 @@
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
-#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 
 using namespace winlite;
@@ -33,22 +32,19 @@ const QzPageBindings kFemViewBindings{
 CqzFastEyeMaskPropPageView::CqzFastEyeMaskPropPageView() { BindControls(kFemViewBindings); }
 
 const DialogTemplate& CqzFastEyeMaskPropPageView::DialogResource() const {
-  // The window layer may have started again since the last page: its radio class is made anew.
-  RegisterRadioButton();
   static const DialogTemplate dialog =
       QzPageDialog(280, 160,
-                   {QzRadioButton("All Errors", kAllErrorsId, 6, 6, 80, true),
-                    QzRadioButton("Errors if 0s Expected", kErrorsIf0sId, 6, 18, 80, false),
-                    QzRadioButton("Errors if 1s Expected", kErrorsIf1sId, 6, 30, 80, false),
+                   {QzRadioGroup({{"All Errors", kAllErrorsId},
+                                  {"Errors if 0s Expected", kErrorsIf0sId},
+                                  {"Errors if 1s Expected", kErrorsIf1sId}},
+                                 6, 6, {0, 12}, 80),
                     {WC_BUTTON, "Grid:", kGridGroupId, 4, 46, 200, 70, BS_GROUPBOX},
                     {WC_STATIC, "Power Unit:", kPowerLabelId, 10, 58, 50, 10, WS_GROUP},
-                    QzRadioButton("Watts", kWattsId, 64, 58, 80, true),
-                    QzRadioButton("dBm", kDbmId, 120, 58, 80, false),
-                    QzRadioButton("Unit Interval", kUnitIntervalId, 10, 76, 80, true),
-                    QzRadioButton("Seconds", kSecondsId, 100, 76, 80, false),
+                    QzRadioGroup({{"Watts", kWattsId}, {"dBm", kDbmId}}, 64, 58, {56, 0}, 80),
+                    QzRadioGroup({{"Unit Interval", kUnitIntervalId}, {"Seconds", kSecondsId}}, 10, 76, {90, 0}, 80),
                     {WC_STATIC, "Decimal Places:", -1, 10, 94, 60, 10, WS_GROUP},
                     {WC_COMBOBOX, "", kPrecisionId, 74, 92, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
-  return dialog;
+  return QzWithRadioButtons(dialog);
 }
 
 LRESULT CqzFastEyeMaskPropPageView::OnInitDialog() {

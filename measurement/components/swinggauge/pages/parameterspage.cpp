@@ -5,6 +5,7 @@
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
+#include "qzframework/pages/qzPointCriteria.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -34,15 +35,13 @@ const struct {
 
 }  // namespace
 
-CqzOutputLevelPropPageParameters::CqzOutputLevelPropPageParameters() : criteria_(olevdispid::kUseEdgeResOptimization) {}
+CqzOutputLevelPropPageParameters::CqzOutputLevelPropPageParameters()
+    : CqzComponentPage(olevdispid::kUseEdgeResOptimization) {}
 
 const DialogTemplate& CqzOutputLevelPropPageParameters::DialogResource() const {
   static const DialogTemplate dialog =
       QzPageDialog(200, 124,
-                   {{WC_STATIC, "Number of Compared Bits:", -1, 6, 8, 90, 10, 0},
-                    {WC_EDIT, "", kComparedBitsId, 100, 6, 80, 12, WS_TABSTOP},
-                    {WC_BUTTON, "Number of Errors:", kUseMaxErrorId, 6, 24, 90, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-                    {WC_EDIT, "", kMaxErrorId, 100, 22, 80, 12, WS_TABSTOP},
+                   {CqzPointCriteria::CountItems(),
                     {WC_BUTTON, "Threshold:", -1, 4, 42, 190, 78, BS_GROUPBOX},
                     {WC_STATIC, "Resolution:", -1, 10, 56, 80, 10, 0},
                     {WC_EDIT, "", kResolutionId, 100, 54, 80, 12, WS_TABSTOP},
@@ -55,9 +54,7 @@ const DialogTemplate& CqzOutputLevelPropPageParameters::DialogResource() const {
   return dialog;
 }
 
-LRESULT CqzOutputLevelPropPageParameters::OnInitDialog() {
-  RefreshPage(false);
-  criteria_.Take(*this);
+void CqzOutputLevelPropPageParameters::TakeOwnEdits() {
   for (std::size_t k = 0; k < levels_.size(); ++k) {
     levels_[k].SubclassDlgItem(kLevels[k].id, m_hWnd);
     levels_[k].SetInputMode(3);
@@ -66,25 +63,9 @@ LRESULT CqzOutputLevelPropPageParameters::OnInitDialog() {
     levels_[k].SetRestoreOnRefusal(true);
   }
   for (CqzEngEdit& edit : levels_) AddEngEdit(edit);
-  UpdateControls(-1);
-  return 1;
 }
 
-bool CqzOutputLevelPropPageParameters::ProcessPageMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (!criteria_.OnCommand(*this, message, wParam)) return false;
-  result = 0;
-  return true;
-}
-
-void CqzOutputLevelPropPageParameters::GetPageDispIds(std::vector<DISPID>& dispids) { criteria_.AddDispids(dispids); }
-
-void CqzOutputLevelPropPageParameters::UpdateControls(DISPID dispid) {
-  CallOnMinusOne(dispid);
-  criteria_.Load(*this, dispid);
-  ShowLevels(dispid);
-}
-
-void CqzOutputLevelPropPageParameters::ShowLevels(DISPID dispid) {
+void CqzOutputLevelPropPageParameters::ShowOwnControls(DISPID dispid) {
   if (ObjectCount() == 0 || m_hWnd == nullptr) return;
   const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
   if (!control) return;

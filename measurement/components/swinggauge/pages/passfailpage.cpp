@@ -10,6 +10,7 @@
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/pages/qzPageItems.h"
+#include "qzframework/pages/qzPassFailUses.h"
 #include "swinggauge/qzOLEVPropPages.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
@@ -42,6 +43,9 @@ bool IsRatioLimit(int term) {
          term == PFV_QFactorMin || term == PFV_QResidualBERMax;
 }
 
+// The limit rows: each check box with its edits in the minimum and maximum columns.
+constexpr QzCheckColumns kLimitRows{14, 130, 150, 62, 56};
+
 // The extinction ratio row's height in dialog pixels.
 constexpr int kExtinctionRowHeight = 24;
 
@@ -56,37 +60,20 @@ const DialogTemplate& CqzOutputLevelPropPagePassFail::DialogResource() const {
                     QzCheckBox("Level Pass/Fail", 256, 6, 10, 130),
                     {WC_STATIC, "Minimum", -1, 150, 10, 56, 10, 0},
                     {WC_STATIC, "Maximum", -1, 212, 10, 56, 10, 0},
-                    QzCheckBox("One Level", 257, 14, 24, 130),
-                    QzEditBox(258, 150, 22, 56),
-                    QzEditBox(260, 212, 22, 56),
-                    QzCheckBox("Zero Level", 261, 14, 38, 130),
-                    QzEditBox(262, 150, 36, 56),
-                    QzEditBox(264, 212, 36, 56),
-                    QzCheckBox("Mean Level", 265, 14, 52, 130),
-                    QzEditBox(266, 150, 50, 56),
-                    QzEditBox(294, 212, 50, 56),
-                    QzCheckBox("Optical Modulation Amplitude", 269, 14, 66, 130),
-                    QzEditBox(270, 150, 64, 56),
-                    QzEditBox(295, 212, 64, 56),
-                    QzCheckBox("Extinction Ratio", kExtinctionCheckId, 14, 80, 130),
-                    QzEditBox(kExtinctionEditId, 150, 78, 56),
-                    QzCheckBox("Threshold Margin", 274, 14, 104, 130),
-                    QzEditBox(275, 150, 102, 56),
+                    QzCheckRow(kLimitRows, 24, "One Level", 257, {258, 260}),
+                    QzCheckRow(kLimitRows, 38, "Zero Level", 261, {262, 264}),
+                    QzCheckRow(kLimitRows, 52, "Mean Level", 265, {266, 294}),
+                    QzCheckRow(kLimitRows, 66, "Optical Modulation Amplitude", 269, {270, 295}),
+                    QzCheckRow(kLimitRows, 80, "Extinction Ratio", kExtinctionCheckId, {kExtinctionEditId}),
+                    QzCheckRow(kLimitRows, 104, "Threshold Margin", 274, {275}),
                     QzCheckBox("Signal/Noise Pass/Fail", kSignalNoiseGroupId, 6, 124, 130),
-                    QzCheckBox("Signal to Noise Ratio (RMS)", 276, 14, 138, 130),
-                    QzEditBox(277, 150, 136, 56),
-                    QzCheckBox("Signal to Noise Ratio (Peak-Peak)", 298, 14, 152, 130),
-                    QzEditBox(299, 150, 150, 56),
-                    QzCheckBox("Peak-Peak Noise", 292, 14, 166, 130),
-                    QzEditBox(268, 212, 164, 56),
+                    QzCheckRow(kLimitRows, 138, "Signal to Noise Ratio (RMS)", 276, {277}),
+                    QzCheckRow(kLimitRows, 152, "Signal to Noise Ratio (Peak-Peak)", 298, {299}),
+                    QzCheckRow(kLimitRows, 166, "Peak-Peak Noise", 292, {268}, 1),
                     QzCheckBox("Q Factor Pass/Fail", kQGroupId, 6, 184, 130),
-                    QzCheckBox("Q Factor", 281, 14, 198, 130),
-                    QzEditBox(288, 150, 196, 56),
-                    QzCheckBox("Residual BER", 283, 14, 212, 130),
-                    QzEditBox(291, 212, 210, 56),
-                    QzCheckBox("Optimum Threshold", 282, 14, 226, 130),
-                    QzEditBox(289, 150, 224, 56),
-                    QzEditBox(kLastId, 212, 224, 56)});
+                    QzCheckRow(kLimitRows, 198, "Q Factor", 281, {288}),
+                    QzCheckRow(kLimitRows, 212, "Residual BER", 283, {291}, 1),
+                    QzCheckRow(kLimitRows, 226, "Optimum Threshold", 282, {289, kLastId})});
   return dialog;
 }
 
@@ -138,14 +125,9 @@ void CqzOutputLevelPropPagePassFail::FollowMeasurementType() {
 }
 
 void CqzOutputLevelPropPagePassFail::UpdateControls(DISPID dispid) {
-  CallOnMinusOne(dispid);
-  if (dispid != -1 && dispid != kDispidMeasurementType) return;
-  if (ObjectCount() == 0 || m_hWnd == nullptr) return;
-  const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(Objects()[0]);
+  const com::ComPtr<IqzMeasureOutputLevel> control =
+      QzShowPassFailUses(*this, dispid, kUseIds, olevpage::OutputLevelOf);
   if (!control) return;
-  QzShowUseChecks(m_hWnd, kUseIds, [&](std::size_t term, VARIANT_BOOL* use) {
-    return control->GetPassFailUse(PassFailUseEnums(term), use);
-  });
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     if (term == PFV_QFactorMin || term == PFV_QResidualBERMax) continue;
     double value = 0;
@@ -164,27 +146,20 @@ void CqzOutputLevelPropPagePassFail::UpdateControls(DISPID dispid) {
 }
 
 HRESULT CqzOutputLevelPropPagePassFail::ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) {
-  const HRESULT applied = CqzTavMeasurePropPage::ApplyChanges(objects, count, dispid);
-  if (FAILED(applied) || dispid != -1) return applied;
-  return QzApplyToEachObject(objects, count, [this](IUnknown* object) { ApplyLimits(object); });
+  return QzApplyPassFailUses<IqzMeasureOutputLevel>(*this, objects, count, dispid, kUseIds, olevdispid::kSetPassFailUse,
+                                                    olevpage::OutputLevelOf,
+                                                    [this](IqzMeasureOutputLevel& control) { ApplyLimits(control); });
 }
 
-void CqzOutputLevelPropPagePassFail::ApplyLimits(IUnknown* object) {
-  const com::ComPtr<IqzMeasureOutputLevel> control = olevpage::OutputLevelOf(object);
-  if (!control) return;
-  // Back on afterwards only when it was on.
-  CqzRedrawingOff redrawing(control.Get());
-  QzApplyUseChecks(*this, control.Get(), kUseIds, olevdispid::kSetPassFailUse, "", [&](std::size_t term, VARIANT_BOOL use) {
-    return control->SetPassFailUse(PassFailUseEnums(term), use);
-  });
+void CqzOutputLevelPropPagePassFail::ApplyLimits(IqzMeasureOutputLevel& control) {
   for (std::size_t term = 0; term < limits_.size(); ++term) {
     const CqzEngEdit& edit = limits_[term];
     const PassFailValueEnums limit = PassFailValueEnums(term);
     const bool ratio = IsRatioLimit(int(term));
     const HRESULT set =
-        ratio ? control->SetPassFailValueRatio(limit, olevpage::EnteredRatioUnits(edit), edit.CommittedValue())
-              : control->SetPassFailValueThreshold(limit, olevpage::EnteredLevelUnits(edit), edit.CommittedValue());
-    ReportSettingsError(control.Get(), set, ratio ? olevdispid::kSetPassFailValueRatio : olevdispid::kSetPassFailValueThreshold,
-                        "", false);
+        ratio ? control.SetPassFailValueRatio(limit, olevpage::EnteredRatioUnits(edit), edit.CommittedValue())
+              : control.SetPassFailValueThreshold(limit, olevpage::EnteredLevelUnits(edit), edit.CommittedValue());
+    ReportSettingsError(&control, set,
+                        ratio ? olevdispid::kSetPassFailValueRatio : olevdispid::kSetPassFailValueThreshold, "", false);
   }
 }

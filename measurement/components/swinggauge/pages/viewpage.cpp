@@ -13,7 +13,6 @@
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
-#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 
 using namespace winlite;
@@ -21,6 +20,9 @@ using namespace winlite;
 namespace {
 
 using ViewPage = CqzOutputLevelPropPageView;
+
+// The graph's rows of choices in their columns.
+constexpr QzChoiceColumns kGraphRows{6, 70, 90, 90, 80};
 
 // The radio groups and the precision bound to their properties.
 const QzPageBindings kOlevViewBindings{
@@ -36,36 +38,25 @@ const QzPageBindings kOlevViewBindings{
 CqzOutputLevelPropPageView::CqzOutputLevelPropPageView() { BindControls(kOlevViewBindings); }
 
 const DialogTemplate& CqzOutputLevelPropPageView::DialogResource() const {
-  // The window layer may have started again since the last page: its radio class is made anew.
-  RegisterRadioButton();
   static const DialogTemplate dialog =
       QzPageDialog(280, 200,
-                   {QzRadioButton("BER versus Threshold", kBERViewId, 6, 6, 80, true),
-                    QzRadioButton("dB Histogram versus Threshold", kDBERViewId, 6, 18, 80, false),
-                    QzRadioButton("Q from BER versus Threshold", kQViewId, 6, 30, 80, false),
+                   {QzRadioGroup({{"BER versus Threshold", kBERViewId},
+                                  {"dB Histogram versus Threshold", kDBERViewId},
+                                  {"Q from BER versus Threshold", kQViewId}},
+                                 6, 6, {0, 12}, 80),
                     QzLabel("BER Threshold:", -1, 6, 48, 70),
                     {WC_EDIT, "", kBERThresholdId, 90, 46, 60, 12, WS_TABSTOP | WS_GROUP},
                     QzLabel("Min BER for Q:", -1, 6, 64, 70),
                     {WC_EDIT, "", kMinBERforQId, 90, 62, 60, 12, WS_TABSTOP},
                     {WC_BUTTON, "Graph:", kGraphBoxId, 2, 80, 270, 112, BS_GROUPBOX},
-                    QzLabel("Scale:", -1, 6, 92, 70),
-                    QzRadioButton("Logarithmic", kLogarithmicId, 90, 92, 80, true),
-                    QzRadioButton("Linear", kLinearId, 180, 92, 80, false),
-                    QzLabel("Power Unit:", kPowerLabelId, 6, 110, 70),
-                    QzRadioButton("Watts", kWattsId, 90, 110, 80, true),
-                    QzRadioButton("dBm", kDbmId, 180, 110, 80, false),
-                    QzLabel("Ratio Unit:", -1, 6, 128, 70),
-                    QzRadioButton("Linear", kRatioLinearId, 90, 128, 80, true),
-                    QzRadioButton("dB", kRatioDbId, 180, 128, 80, false),
-                    QzLabel("Markers:", -1, 6, 146, 70),
-                    QzRadioButton("On", kMarkersOnId, 90, 146, 80, true),
-                    QzRadioButton("Off", kMarkersOffId, 180, 146, 80, false),
-                    QzLabel("Measured Points:", -1, 6, 160, 70),
-                    QzRadioButton("On", kPointsOnId, 90, 160, 80, true),
-                    QzRadioButton("Off", kPointsOffId, 180, 160, 80, false),
+                    QzChoiceRow(kGraphRows, 92, "Scale:", -1, {{"Logarithmic", kLogarithmicId}, {"Linear", kLinearId}}),
+                    QzChoiceRow(kGraphRows, 110, "Power Unit:", kPowerLabelId, {{"Watts", kWattsId}, {"dBm", kDbmId}}),
+                    QzChoiceRow(kGraphRows, 128, "Ratio Unit:", -1, {{"Linear", kRatioLinearId}, {"dB", kRatioDbId}}),
+                    QzChoiceRow(kGraphRows, 146, "Markers:", -1, {{"On", kMarkersOnId}, {"Off", kMarkersOffId}}),
+                    QzChoiceRow(kGraphRows, 160, "Measured Points:", -1, {{"On", kPointsOnId}, {"Off", kPointsOffId}}),
                     QzLabel("Decimal Places:", -1, 6, 176, 70),
                     {WC_COMBOBOX, "", kPrecisionId, 90, 174, 40, 80, CBS_DROPDOWNLIST | WS_TABSTOP}});
-  return dialog;
+  return QzWithRadioButtons(dialog);
 }
 
 LRESULT CqzOutputLevelPropPageView::OnInitDialog() {

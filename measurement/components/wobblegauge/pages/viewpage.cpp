@@ -7,12 +7,12 @@
 #include "qzframework/pages/qzDialogImpl.h"
 #include "qzframework/pages/qzPageApply.h"
 #include "qzframework/pages/qzPageBindings.h"
+#include "qzframework/pages/qzPageDialog.h"
 #include "qzframework/pages/qzPageItems.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/messages.h"
-#include "winlite/controls/radiobutton.h"
 #include "winlite/window.h"
 #include "wobblegauge/qzSpectralJitterPropPages.h"
 
@@ -51,15 +51,8 @@ const QzPageBindings kSjViewBindings{
 CqzSpectralJitterPropPageView::CqzSpectralJitterPropPageView() { BindControls(kSjViewBindings); }
 
 const DialogTemplate& CqzSpectralJitterPropPageView::DialogResource() const {
-  // The window layer may have started again since the last page: its radio class is made anew.
-  RegisterRadioButton();
-  static const DialogTemplate dialog{
-      "",
-      WS_CHILD,
-      331,
-      303,
-      "MS Sans Serif",
-      8,
+  static const DialogTemplate dialog = QzChildPageDialog(
+      331, 303,
       {{WC_BUTTON, "Analyze:", -1, 6, 7, 316, 69, BS_GROUPBOX | kGroup},
        QzLabel("Power Scaling", -1, 18, 18, 48, 9),
        QzRadioButton("Absolute", kAbsoluteId, 19, 29, 42, true, 12),
@@ -105,8 +98,8 @@ const DialogTemplate& CqzSpectralJitterPropPageView::DialogResource() const {
        {WC_BUTTON, "Show Grid", kGridId, 133, 248, 49, 10, BS_AUTOCHECKBOX | kTab},
        {WC_BUTTON, "Table Number Format:", 309, 6, 266, 316, 30, BS_GROUPBOX},
        {WC_STATIC, "Decimal Places:", 310, 15, 277, 51, 12, kGroup},
-       {WC_COMBOBOX, "", kPrecisionId, 123, 277, 34, 56, CBS_DROPDOWNLIST | kTab}}};
-  return dialog;
+       {WC_COMBOBOX, "", kPrecisionId, 123, 277, 34, 56, CBS_DROPDOWNLIST | kTab}});
+  return QzWithRadioButtons(dialog);
 }
 
 LRESULT CqzSpectralJitterPropPageView::OnInitDialog() {

@@ -7,33 +7,16 @@
 #include <array>
 #include <vector>
 
+#include "irisgauge/qzEYEPageSet.h"
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzComponentPage.h"
-#include "qzframework/pages/qzComponentStockPages.h"
-#include "qzframework/pages/qzPowerUnitRadios.h"
 #include "qzframework/pages/qzPointCriteria.h"
+#include "qzframework/pages/qzPointCriteriaPage.h"
+#include "qzframework/pages/qzPowerUnitRadios.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
 
-namespace eyepage {
-inline constexpr CLSID kSystemClsid = {0x15290E01, 0xF08E, 0x11D4, {0x94, 0xD2, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-inline constexpr CLSID kOutputsClsid = {0x15290E02, 0xF08E, 0x11D4, {0x94, 0xD2, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-inline constexpr CLSID kParametersClsid = {
-    0x15290E03, 0xF08E, 0x11D4, {0x94, 0xD2, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-inline constexpr CLSID kPassFailClsid = {0x15290E04, 0xF08E, 0x11D4, {0x94, 0xD2, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-inline constexpr CLSID kViewClsid = {0x15290E05, 0xF08E, 0x11D4, {0x94, 0xD2, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-inline constexpr CLSID kConnectClsid = {0x9287A392, 0x0D95, 0x11D5, {0x94, 0xE1, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-// The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {u"Eye Opening", u"irisgauge.hlp", 459753,
-    {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
-    {{{400, 300}, {400, 300}, {400, 280}, {400, 200}, {420, 440}, {400, 300}}}};
-}  // namespace eyepage
-
-using CqzEyeOpeningPropPageSystem = QzStockPages<eyepage::kPages>::System;
-using CqzEyeOpeningPropPagePorts = QzStockPages<eyepage::kPages>::Ports;
-using CqzEyeOpeningPropPageConnect = QzStockPages<eyepage::kPages>::Connect;
-
 class CqzEyeOpeningPropPageParameters
-    : public CqzComponentPage<CqzEyeOpeningPropPageParameters, CqzTavMeasurePropPageBase, eyepage::kPages,
+    : public CqzComponentPage<CqzEyeOpeningPropPageParameters, CqzPointCriteriaPage_t, eyepage::kPages,
                               QzPage::Parameters> {
  public:
   static constexpr int kComparedBitsId = CqzPointCriteria::kComparedBitsId,
@@ -43,17 +26,16 @@ class CqzEyeOpeningPropPageParameters
 
   CqzEyeOpeningPropPageParameters();
   const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  void UpdateControls(DISPID dispid) override;
   // The bound properties, then the resolution and the three threshold levels with their units
   // to every object; the first refusal ends the apply.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 
+ protected:
+  void TakeOwnEdits() override;
+  // The resolution and the three threshold levels.
+  void ShowOwnControls(DISPID dispid) override;
+
  private:
-  CqzPointCriteria criteria_;
   CqzEngEdit resolution_;
   // The threshold resolution, low and high level.
   std::array<CqzEngEdit, 3> levels_;
@@ -70,9 +52,7 @@ class CqzEyeOpeningPropPagePassFail
   static constexpr std::array<int, 6> kLimitIds = {213, 215, 214, 206, 216, 229};
 
   CqzEyeOpeningPropPagePassFail();
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  void UpdateControls(DISPID dispid) override;
+  QZ_PAGE_OWN_MEMBERS;
   // The bound switches, then the six limits with their units to every object, its drawing off
   // meanwhile; the first refusal ends the apply.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
@@ -92,12 +72,8 @@ class CqzEyeOpeningPropPageView
                        kPrecisionId = 235;
 
   CqzEyeOpeningPropPageView();
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  void UpdateControls(DISPID dispid) override;
+  QZ_PAGE_OWN_MEMBERS;
+  QZ_PAGE_COMMAND_MEMBERS;
   // The bound properties, then a chosen power unit to every object.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 

@@ -10,23 +10,14 @@
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzComponentPage.h"
 #include "qzframework/pages/qzPointCriteria.h"
+#include "qzframework/pages/qzPointCriteriaPage.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
+#include "skewgauge/qzDUTOutputPageSet.h"
 
-namespace dutpage {
-inline constexpr CLSID kSystemClsid = {0x9E1424B0, 0xAF54, 0x11D4, {0x94, 0xCB, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-inline constexpr CLSID kOutputsClsid = {0x9E1424B1, 0xAF54, 0x11D4, {0x94, 0xCB, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-inline constexpr CLSID kParametersClsid = {0x9E1424B2, 0xAF54, 0x11D4, {0x94, 0xCB, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-inline constexpr CLSID kPassFailClsid = {0x9E1424B3, 0xAF54, 0x11D4, {0x94, 0xCB, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-inline constexpr CLSID kViewClsid = {0x9E1424B4, 0xAF54, 0x11D4, {0x94, 0xCB, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-inline constexpr CLSID kConnectClsid = {0x9287A391, 0x0D95, 0x11D5, {0x94, 0xE1, 0x00, 0x50, 0xDA, 0x6B, 0xF7, 0x27}};
-// The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {u"DUT Output", u"skewgauge.hlp", 459253,
-    {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
-    {{{250, 150}, {250, 150}, {300, 165}, {390, 330}, {420, 330}, {250, 150}}}};
-}  // namespace dutpage
+struct IqzMeasureDUTOutput;
 
 class CqzDUTOutputPropPageParameters
-    : public CqzComponentPage<CqzDUTOutputPropPageParameters, CqzTavMeasurePropPageBase, dutpage::kPages,
+    : public CqzComponentPage<CqzDUTOutputPropPageParameters, CqzPointCriteriaPage_t, dutpage::kPages,
                               QzPage::Parameters> {
  public:
   static constexpr int kComparedBitsId = 208, kUseMaxErrorId = 217, kMaxErrorId = 209, kResolutionId = 210,
@@ -34,18 +25,14 @@ class CqzDUTOutputPropPageParameters
 
   CqzDUTOutputPropPageParameters();
   const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  void UpdateControls(DISPID dispid) override;
   // The bound properties, then the resolution with its unit to every object.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 
- private:
-  void ShowResolution();
+ protected:
+  void TakeOwnEdits() override;
+  void ShowOwnControls(DISPID dispid) override;
 
-  CqzPointCriteria criteria_;
+ private:
   CqzEngEdit resolution_;
 };
 
@@ -59,10 +46,8 @@ class CqzDUTOutputPropPagePassFail
   static constexpr int kOutputMasterId = 218, kJitterMasterId = 231, kClockMaxTextId = 240;
 
   CqzDUTOutputPropPagePassFail();
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
+  QZ_PAGE_OWN_MEMBERS;
   void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  void UpdateControls(DISPID dispid) override;
   // The bound properties; for every change at once also every use flag and limit to every object,
   // with the object's drawing off meanwhile.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
@@ -70,7 +55,8 @@ class CqzDUTOutputPropPagePassFail
   CqzEngEdit& LimitEdit(int term) { return limits_[std::size_t(term)]; }
 
  private:
-  void ApplyLimits(IUnknown* object);
+  // The thirteen limits with their units, after the use flags.
+  void ApplyLimits(IqzMeasureDUTOutput& control);
 
   std::array<CqzEngEdit, 13> limits_;
 };
@@ -86,10 +72,8 @@ class CqzDUTOutputPropPageView
                        kPrecisionId = 235;
 
   CqzDUTOutputPropPageView();
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
+  QZ_PAGE_OWN_MEMBERS;
   void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  void UpdateControls(DISPID dispid) override;
 
  private:
   void LoadThresholdControls();

@@ -1,14 +1,13 @@
 // qzDUTOutputStandardPages.h - the output timing control's System, Outputs and Connect pages: the
-// framework's pages under this component's class ids and texts, the Outputs page with the
-// component's Ports table (each port's involvement, clock terminal and clock edge)
+// framework's pages under this component's class ids and texts (System and Connect declared with
+// the page set), the Outputs page with the component's Ports table (each port's involvement,
+// clock terminal and clock edge)
 #pragma once
 
 #include "qzframework/pages/qzComponentPage.h"
-#include "qzframework/pages/qzComponentStockPages.h"
+#include "qzframework/pages/qzMeasBasePropPagePorts.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzGridPortWnd.h"
-
-using CqzDUTOutputPropPageSystem = QzStockPages<dutpage::kPages>::System;
 
 // The framework's Ports page whose grid is the component's Ports table.
 class CqzDUTOutputPropPagePorts
@@ -28,4 +27,3 @@ class CqzDUTOutputPropPagePorts
   CqzGridPortWnd grid_{*this};
 };
 
-using CqzDUTOutputPropPageConnect = QzStockPages<dutpage::kPages>::Connect;

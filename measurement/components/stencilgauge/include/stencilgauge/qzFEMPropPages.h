@@ -7,34 +7,10 @@
 
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzComponentPage.h"
-#include "qzframework/pages/qzComponentStockPages.h"
 #include "qzframework/pages/qzMeasBasePropPageThreshold.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
+#include "stencilgauge/qzFEMPageSet.h"
 #include "stencilgauge/qzFEMParamDataGrid.h"
-
-namespace fempage {
-inline constexpr CLSID kSystemClsid = {0xF64AC1E6, 0x0019, 0x4BA1, {0xB1, 0xAB, 0xA5, 0x50, 0x99, 0x3D, 0x88, 0x03}};
-inline constexpr CLSID kOutputsClsid = {0x98BD0116, 0x317C, 0x425E, {0x9B, 0x7E, 0x7D, 0xDC, 0xE6, 0x26, 0x9D, 0x4A}};
-inline constexpr CLSID kParametersClsid = {0x0D10C799, 0xB198, 0x4AA3, {0xAA, 0x71, 0xC0, 0x24, 0x15, 0xC3, 0x2C, 0x8F}};
-inline constexpr CLSID kPassFailClsid = {0xAEEB56DF, 0xE185, 0x429F, {0xB1, 0x83, 0xC5, 0x1D, 0xDF, 0x63, 0xC1, 0x3F}};
-inline constexpr CLSID kViewClsid = {0x89C7A6B1, 0xB927, 0x4C2E, {0xAB, 0x10, 0xD5, 0x1C, 0xF1, 0xE0, 0xDE, 0xEE}};
-inline constexpr CLSID kConnectClsid = {0x8F03F162, 0x6615, 0x4E3B, {0x9E, 0x7A, 0x10, 0x9D, 0xF6, 0xE1, 0xDB, 0xF7}};
-constexpr const char* kSystemProgId = "Rodizer.FastEyeMaskPropPageSystem.1";
-constexpr const char* kOutputsProgId = "qzMeasure.FastEyeMaskPropPageOutputs.1";
-constexpr const char* kParametersProgId = "qzMeasure.FastEyeMaskPropPageParameters.1";
-constexpr const char* kPassFailProgId = "qzMeasure.FastEyeMaskPropPagePassFail.1";
-constexpr const char* kViewProgId = "qzMeasure.FastEyeMaskPropPageView.1";
-constexpr const char* kConnectProgId = "qzMeasure.FastEyeMaskPropPageConnect.1";
-// The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {u"Fast Eye Mask", u"stencilgauge.hlp", 460753,
-    {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
-    {{{420, 330}, {420, 330}, {420, 330}, {420, 330}, {420, 330}, {420, 330}}}};
-}  // namespace fempage
-
-// The framework's pages under the component's identities.
-using CqzFastEyeMaskPropPageSystem = QzStockPages<fempage::kPages>::System;
-using CqzFastEyeMaskPropPagePorts = QzStockPages<fempage::kPages>::Ports;
-using CqzFastEyeMaskPropPageConnect = QzStockPages<fempage::kPages>::Connect;
 
 // The BER threshold's use (10) and value (11).
 class CqzFastEyeMaskPropPagePassFail
@@ -54,10 +30,9 @@ class CqzFastEyeMaskPropPageView
   static constexpr int kPowerRowHeight = 18;
 
   CqzFastEyeMaskPropPageView();
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  // The power-unit row only for optical measurements, then every control from the first object.
-  void UpdateControls(DISPID dispid) override;
+  // UpdateControls shows the power-unit row only for optical measurements, then every control
+  // from the first object.
+  QZ_PAGE_OWN_MEMBERS;
 };
 
 class CqzFastEyeMaskPropPageParameters
@@ -71,14 +46,10 @@ class CqzFastEyeMaskPropPageParameters
   static constexpr int kPowerRowHeight = 18;
 
   CqzFastEyeMaskPropPageParameters();
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  // The power-unit row only for optical measurements, then the controls and the table from the
-  // first object; nothing while the page writes.
-  void UpdateControls(DISPID dispid) override;
+  // UpdateControls shows the power-unit row only for optical measurements, then the controls and
+  // the table from the first object; nothing while the page writes.
+  QZ_PAGE_OWN_MEMBERS;
+  QZ_PAGE_COMMAND_MEMBERS;
   // More than 32 valid points is refused with its box; an accepted count greys the table again.
   bool RefuseEngEditValue(int controlId, const SEngEditChange& change) override;
   // The bound properties, then the table's points to every object.

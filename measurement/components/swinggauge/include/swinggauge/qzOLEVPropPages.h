@@ -10,31 +10,16 @@
 
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzComponentPage.h"
-#include "qzframework/pages/qzComponentStockPages.h"
 #include "qzframework/pages/qzPointCriteria.h"
+#include "qzframework/pages/qzPointCriteriaPage.h"
 #include "qzframework/pages/qzPowerUnitRadios.h"
 #include "qzframework/pages/qzTavMeasurePropPageBase.h"
+#include "swinggauge/qzOLEVPageSet.h"
 
-namespace olevpage {
-inline constexpr CLSID kSystemClsid = {0x368A72CC, 0x3099, 0x4846, {0x83, 0x21, 0x10, 0x5F, 0x4E, 0x7B, 0x52, 0x00}};
-inline constexpr CLSID kOutputsClsid = {0xF87646E1, 0xCAB9, 0x4D27, {0x84, 0x52, 0x67, 0x5C, 0x0A, 0x01, 0x25, 0xCE}};
-inline constexpr CLSID kParametersClsid = {
-    0x1CE4D702, 0x0ADC, 0x41A1, {0xA2, 0x61, 0x93, 0xDB, 0x31, 0x0C, 0xD6, 0x2D}};
-inline constexpr CLSID kPassFailClsid = {0x36762D71, 0xF84F, 0x47F5, {0xBA, 0x59, 0x1C, 0x86, 0x40, 0xB5, 0x78, 0xB4}};
-inline constexpr CLSID kViewClsid = {0x0CC20AC4, 0x3CD1, 0x4C5B, {0x8D, 0xAA, 0x01, 0xAB, 0xD9, 0x70, 0x9A, 0x73}};
-inline constexpr CLSID kConnectClsid = {0xD77F8DEA, 0xFB76, 0x4D48, {0xB5, 0xF7, 0xB3, 0xB0, 0x6F, 0xB2, 0xC8, 0xE0}};
-// The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {u"Output Level", u"swinggauge.hlp", 461253,
-    {&kSystemClsid, &kOutputsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
-    {{{400, 300}, {400, 300}, {300, 185}, {420, 370}, {420, 330}, {400, 300}}}, u"Connect"};
-}  // namespace olevpage
-
-using CqzOutputLevelPropPageSystem = QzStockPages<olevpage::kPages>::System;
-using CqzOutputLevelPropPagePorts = QzStockPages<olevpage::kPages>::Ports;
-using CqzOutputLevelPropPageConnect = QzStockPages<olevpage::kPages>::Connect;
+struct IqzMeasureOutputLevel;
 
 class CqzOutputLevelPropPageParameters
-    : public CqzComponentPage<CqzOutputLevelPropPageParameters, CqzTavMeasurePropPageBase, olevpage::kPages,
+    : public CqzComponentPage<CqzOutputLevelPropPageParameters, CqzPointCriteriaPage_t, olevpage::kPages,
                               QzPage::Parameters> {
  public:
   static constexpr int kComparedBitsId = 208, kUseMaxErrorId = 217, kMaxErrorId = 209, kResolutionId = 210,
@@ -42,18 +27,15 @@ class CqzOutputLevelPropPageParameters
 
   CqzOutputLevelPropPageParameters();
   const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  void UpdateControls(DISPID dispid) override;
   // The bound properties, then the three sweep levels with their units to every object.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 
- private:
-  void ShowLevels(DISPID dispid);
+ protected:
+  void TakeOwnEdits() override;
+  // The three sweep levels.
+  void ShowOwnControls(DISPID dispid) override;
 
-  CqzPointCriteria criteria_;
+ private:
   std::array<CqzEngEdit, 3> levels_;
 };
 
@@ -70,9 +52,7 @@ class CqzOutputLevelPropPagePassFail
                        kExtinctionCheckId = 271, kExtinctionEditId = 273, kLastId = 290;
 
   CqzOutputLevelPropPagePassFail();
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  void UpdateControls(DISPID dispid) override;
+  QZ_PAGE_OWN_MEMBERS;
   // The bound properties; for every change at once also every switch and limit to every
   // object, with the object's drawing off meanwhile.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
@@ -80,7 +60,8 @@ class CqzOutputLevelPropPagePassFail
   CqzEngEdit& LimitEdit(int term) { return limits_[std::size_t(term)]; }
 
  private:
-  void ApplyLimits(IUnknown* object);
+  // The seventeen limits in level or ratio units, after the switches.
+  void ApplyLimits(IqzMeasureOutputLevel& control);
   void FollowMeasurementType();
 
   std::array<CqzEngEdit, 17> limits_;
@@ -96,12 +77,8 @@ class CqzOutputLevelPropPageView
                        kGraphBoxId = 302;
 
   CqzOutputLevelPropPageView();
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  void UpdateControls(DISPID dispid) override;
+  QZ_PAGE_OWN_MEMBERS;
+  QZ_PAGE_COMMAND_MEMBERS;
   // The bound properties, then a chosen power unit to every object.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
   bool IsScaleLocked() const { return scaleLocked_; }

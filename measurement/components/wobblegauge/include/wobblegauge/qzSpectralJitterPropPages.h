@@ -19,20 +19,7 @@
 #include "winlite/dialog.h"
 #include "wobblegauge/qzMeasureSpectralJitter.h"
 #include "wobblegauge/qzSPECJITPageFreqRanges.h"
-
-namespace sjpage {
-inline constexpr CLSID kSystemClsid = {0x81C3061F, 0xA043, 0x49C1, {0xAA, 0x2D, 0x81, 0x78, 0x05, 0x65, 0xB3, 0x6D}};
-inline constexpr CLSID kPortsClsid = {0xE5F87968, 0x001C, 0x4EE8, {0xB1, 0x58, 0xCF, 0x48, 0x82, 0xD3, 0x6E, 0x93}};
-inline constexpr CLSID kParametersClsid = {
-    0xC5A24D06, 0xC4F1, 0x4CDD, {0xB1, 0xA7, 0xB8, 0xA5, 0xCC, 0xEF, 0xA5, 0x29}};
-inline constexpr CLSID kPassFailClsid = {0x7B7FA433, 0xBC88, 0x4878, {0x83, 0xCE, 0xD6, 0xBB, 0x8F, 0x67, 0x54, 0x74}};
-inline constexpr CLSID kViewClsid = {0xC8243814, 0x4310, 0x4ACD, {0xA8, 0xCD, 0x9E, 0xA4, 0xC0, 0x4D, 0x1B, 0xBF}};
-inline constexpr CLSID kConnectClsid = {0x961E136B, 0x5907, 0x4C71, {0xAE, 0x2C, 0x7E, 0x9E, 0x12, 0x9C, 0x88, 0x71}};
-// The six pages' texts, help and sizes.
-inline constexpr QzComponentPageSet kPages = {u"Spectral Jitter", u"wobblegauge.hlp", 461753,
-    {&kSystemClsid, &kPortsClsid, &kParametersClsid, &kPassFailClsid, &kViewClsid, &kConnectClsid},
-    {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}, u"Connect"};
-}  // namespace sjpage
+#include "wobblegauge/qzSpectralJitterPageSet.h"
 
 // The framework's System, Ports and Connection pages in this component's dialog sizes (dialog
 // units); each leaves the focus where the frame put it when it starts (its initialisation
@@ -109,12 +96,8 @@ class CqzSpectralJitterPropPageParameters
   static constexpr int kDialogId = 122;
   static constexpr int kOffsetId = 208, kWindowId = 311, kDepthId = 312;
 
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  void UpdateControls(DISPID dispid) override;
+  QZ_PAGE_OWN_MEMBERS;
+  QZ_PAGE_COMMAND_MEMBERS;
   // The depth and window records, then the offset to every object.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 
@@ -136,11 +119,9 @@ class CqzSpectralJitterPropPagePassFail
   static constexpr std::array<int, 10> kPowerIds = {264, 294, 336, 338, 339, 340, 337, 344, 341, 342};
 
   CqzSpectralJitterPropPagePassFail();
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  // The checks for -1 and for a range switched on or off; the limits for -1. Nothing while the
-  // page has no window.
-  void UpdateControls(DISPID dispid) override;
+  // UpdateControls shows the checks for -1 and for a range switched on or off, the limits for -1;
+  // nothing while the page has no window.
+  QZ_PAGE_OWN_MEMBERS;
   // Every object's drawing off meanwhile; for every change at once (-1), every use flag and limit.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 
@@ -164,12 +145,8 @@ class CqzSpectralJitterPropPageView
                        kZoomToId = 224, kMarkersId = 361, kGridId = 362, kPrecisionId = 235;
 
   CqzSpectralJitterPropPageView();
-  const winlite::DialogTemplate& DialogResource() const override;
-  winlite::LRESULT OnInitDialog() override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
-  void UpdateControls(DISPID dispid) override;
+  QZ_PAGE_OWN_MEMBERS;
+  QZ_PAGE_COMMAND_MEMBERS;
   // The records, the frequency ranges, then threshold, zoom range and reference frequency; a page
   // that wrote them all is clean.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;

@@ -1,10 +1,7 @@
 // qzComponentPage.h - a property page under a component's class id, title, description and help
 // context: the component states its six pages once as data (its name, help file, first help
-// context, class ids and sizes) and names its page classes, the template does the rest
-//   namespace eyepage {
-//   inline constexpr QzComponentPageSet kPages = {u"Eye Opening", u"irisgauge.hlp", 459753,
-//       {&kSystemClsid, ...}, {{{400, 300}, ...}}};
-//   }
+// context, class ids and sizes, in a page set definition that qz_component_page_set makes the
+// set kPages of) and names its page classes, the template does the rest
 //   class CqzEyeOpeningPropPageView : public CqzComponentPage<CqzEyeOpeningPropPageView,
 //       CqzTavMeasurePropPageBase, eyepage::kPages, QzPage::View> {...};
 #pragma once
@@ -12,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "atllite/ccomobject.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
@@ -49,7 +47,9 @@ std::u16string QzPageDescription(const QzComponentPageSet& set, QzPage page);
 template <class T, template <class...> class Page, const QzComponentPageSet& Set, QzPage Kind>
 class CqzComponentPage : public Page<T>, public CComCoClass<T, Set.Clsid(Kind)> {
  public:
-  CqzComponentPage() {
+  // The arguments go to the page template's constructor.
+  template <class... Args>
+  explicit CqzComponentPage(Args&&... args) : Page<T>(std::forward<Args>(args)...) {
     const QzPageSize size = Set.sizes[std::size_t(Kind)];
     const DWORD helpContext = Set.systemHelpContext + DWORD(Kind);
     if (size.width == 0 && size.height == 0)

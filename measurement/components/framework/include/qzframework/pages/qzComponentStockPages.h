@@ -1,5 +1,6 @@
 // qzComponentStockPages.h - the framework's System, Ports and Connection pages under a
-// component's page set, as types the component names by aliases
+// component's page set, as types the component names by aliases (its page set definition
+// declares them)
 //   using CqzEyeOpeningPropPageSystem = QzStockPages<eyepage::kPages>::System;
 #pragma once
 

@@ -107,6 +107,9 @@ class CqzDialogImpl {
                                   winlite::LPARAM lParam);
   // Stores value in the record bound to the control and marks it; whether SetNewValue took it.
   bool StoreBound(CQZProperty* record, const VARIANT& value);
+  // The typed text as a value of type (dialogtext.cpp): a whole number for VT_I2 and VT_I4, a
+  // number for VT_R4 and VT_R8, the text itself for VT_BSTR; false for another type.
+  static bool ValueOfText(VARTYPE type, const std::string& text, VARIANT& value);
 
   std::map<int, CQZProperty*> controlMap_;
   std::map<int, std::vector<int>> dependents_;

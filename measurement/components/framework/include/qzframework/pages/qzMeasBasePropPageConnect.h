@@ -19,10 +19,8 @@ class CqzMeasBasePropPageConnect : public CqzTavMeasurePropPage {
                        kGeneratorSystem = 5125, kAnimation = 5107, kAnimationClip = 5108;
 
   winlite::LRESULT OnInitDialog() override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
+  QZ_PAGE_COMMAND_MEMBERS;
   // Untested edits: asks whether to test them (and keeps the page open with E_FAIL); tested:
   // asks whether to create a new measurement, writes the page and creates it.
   HRESULT Apply() override;

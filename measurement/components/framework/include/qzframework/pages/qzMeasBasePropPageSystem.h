@@ -21,10 +21,8 @@ class CqzMeasBasePropPageSystem : public CqzTavMeasurePropPage {
   static constexpr int kGeneratorRowsHeight = 18;
 
   winlite::LRESULT OnInitDialog() override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
+  QZ_PAGE_COMMAND_MEMBERS;
 
  protected:
   const winlite::DialogTemplate& DialogResource() const override;

@@ -16,10 +16,8 @@ class CqzMeasBasePropPageThreshold : public CqzTavMeasurePropPage {
   static constexpr int kUseThresholdId = 218, kThresholdId = 217;
 
   winlite::LRESULT OnInitDialog() override;
-  void GetPageDispIds(std::vector<DISPID>& dispids) override;
   void UpdateControls(DISPID dispid) override;
-  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,
-                          winlite::LRESULT& result) override;
+  QZ_PAGE_COMMAND_MEMBERS;
 
  protected:
   // The DISPIDs of the switch and of the threshold.

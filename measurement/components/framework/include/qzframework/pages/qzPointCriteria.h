@@ -9,6 +9,7 @@
 
 #include "com/dispatch.h"
 #include "qzframework/controls/qzEngEdit.h"
+#include "winlite/dialog.h"
 #include "winlite/types.h"
 
 class CqzTavMeasurePropPage;
@@ -19,6 +20,10 @@ class CqzPointCriteria {
 
   // edgeOptimization: the DISPID of the component's edge resolution optimization switch.
   explicit CqzPointCriteria(DISPID edgeOptimization) : edgeOptimization_(edgeOptimization) {}
+
+  // The compared bits' label and edit and the error limit's switch and edit as the pages lay
+  // them out in their top left corner, one row under the other.
+  static std::vector<winlite::DialogItem> CountItems();
 
   // The two number edits taken from the page's dialog into its edit map; the limit follows its
   // switch.

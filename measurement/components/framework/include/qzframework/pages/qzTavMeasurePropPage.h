@@ -19,6 +19,18 @@ struct QzPageBindings;
 class CqzEngEdit;
 struct SEngEditChange;
 
+// The overrides every page of a component's own declares: its dialog, its WM_INITDIALOG and
+// the display of its properties.
+#define QZ_PAGE_OWN_MEMBERS                                             \
+  const winlite::DialogTemplate& DialogResource() const override;       \
+  winlite::LRESULT OnInitDialog() override;                             \
+  void UpdateControls(DISPID dispid) override
+// The overrides of a page with commands of its own that edits DISPIDs beyond its bindings'.
+#define QZ_PAGE_COMMAND_MEMBERS                                                                     \
+  bool ProcessPageMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam,    \
+                          winlite::LRESULT& result) override;                                       \
+  void GetPageDispIds(std::vector<DISPID>& dispids) override
+
 // The page's part that is not particular to one page; CqzTavMeasurePropPageBase makes a COM
 // object of a page class derived from it. A page supplies its dialog, the DISPIDs it edits
 // (GetPageDispIds, by default those of its bindings), the code that shows them (UpdateControls)

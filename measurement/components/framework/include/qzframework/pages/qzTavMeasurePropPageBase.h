@@ -13,6 +13,7 @@
 template <class T, class Page = CqzTavMeasurePropPage>
 class CqzTavMeasurePropPageBase : public CComObjectRootEx<CComSingleThreadModel>, public Page {
  public:
+  using Page::Page;
   using ComMap = ComInterfaceMap<ComMapEntry<IPropertyPage>, ComMapEntry<IPropertyNotifySink>>;
   ~CqzTavMeasurePropPageBase() override { this->TraceDestroyed(typeid(T)); }
 };
