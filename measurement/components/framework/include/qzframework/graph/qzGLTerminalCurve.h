@@ -9,16 +9,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "qzObserver.h"
-#include "qzframework/graph/qzGLNotification.h"
+#include "qzframework/graph/qzGLEventContext.h"
 #include "qzframework/graph/qzGLPlotVertex.h"
 #include "qzframework/graphics/qzGLDraw.h"
 
 namespace NqzTools {
-class IqzGLEventContext;
+class CqzGLPickNames;
 }  // namespace NqzTools
+
+namespace NqzGLTerminalCurve {
+// The observer follows every one of the subjects.
+void ObserveAll(NqzTools::IqzObserver& observer, std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
+// Names the item and registers its tooltip and context menu handlers under its name.
+void Register(NqzTools::IqzGLDraw& item, NqzTools::CqzGLPickNames* names, NqzTools::CqzGLEventContext* events,
+              NqzTools::IqzGLEventNotification& toolTip, NqzTools::IqzGLEventNotification& menu);
+// "name: N points", a blank line before it under what the items before said.
+void AddPointCount(NqzTools::IqzGLEventContext& event, const std::string& name, int points);
+// The terminal's menu, when it has one.
+void AddMenu(NqzTools::IqzGLEventContext& event, NqzTools::CqzNestablePopupMenu* menu);
+// The line strip, then with points the points of size 3, in one packed colour.
+void DrawCurve(const std::vector<CqzGLPlotVertex>& line, const std::vector<CqzGLPlotVertex>& points,
+               std::uint32_t colour, bool withPoints);
+// Rings of the size in a packed colour; nothing for no vertices.
+void DrawRings(const std::vector<CqzGLPlotVertex>& vertices, std::uint32_t colour, float size);
+}  // namespace NqzGLTerminalCurve
 
 // The members are defined in qzGLTerminalCurveImpl.h, instantiated once by each component.
 // Terminal has the colour, data and results subjects, a display name, a point count and a menu;
@@ -67,7 +85,9 @@ class CqzGLTerminalCurve : public NqzTools::IqzGLDraw {
   // The tooltip's lines after the point count; called with terminal and information there.
   virtual void AddToolTipLines(NqzTools::IqzGLEventContext& event) = 0;
 
-  void Follow(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
+  void Follow(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
+    NqzGLTerminalCurve::ObserveAll(rebuild_, subjects);
+  }
   // points_ at (x(i), ToAxis(ber(i))) for the count points, each placed by place(x, y), and line_
   // through them, with interpolated points between neighbours on a logarithmic axis.
   template <class X, class Ber, class Place>
@@ -117,7 +137,9 @@ class CqzGLTerminalMarks : public NqzTools::IqzGLDraw {
   // What rebuilds the rings besides, through Follow.
   virtual void FollowSettings() = 0;
 
-  void Follow(std::initializer_list<NqzTools::CqzSubjectBase*> subjects);
+  void Follow(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
+    NqzGLTerminalCurve::ObserveAll(rebuild_, subjects);
+  }
 
  private:
   NqzTools::CqzObserverImpl<CqzGLTerminalMarks> rebuild_{this, &CqzGLTerminalMarks::Rebuild};
@@ -127,11 +149,3 @@ class CqzGLTerminalMarks : public NqzTools::IqzGLDraw {
   Information* information_ = nullptr;
   std::vector<CqzGLPlotVertex> vertices_;
 };
-
-namespace NqzGLTerminalCurve {
-// The line strip, then with points the points of size 3, in one packed colour.
-void DrawCurve(const std::vector<CqzGLPlotVertex>& line, const std::vector<CqzGLPlotVertex>& points,
-               std::uint32_t colour, bool withPoints);
-// Rings of the size in a packed colour; nothing for no vertices.
-void DrawRings(const std::vector<CqzGLPlotVertex>& vertices, std::uint32_t colour, float size);
-}  // namespace NqzGLTerminalCurve

@@ -4,15 +4,10 @@
 //   template class CqzGLTerminalCurve<CqzDUTDataTerminal, CqzDUTPlotInformation>;
 #pragma once
 
-#include <cstdio>
-#include <cstdint>
-
-#include "qzframework/graph/qzGLEventContext.h"
 #include "qzframework/graph/qzGLPickNames.h"
 #include "qzframework/graph/qzGLTerminalCurve.h"
 #include "qzframework/graphics/qzLogBackfill.h"
 #include "qzframework/qzPlugNPlayState.h"
-#include "winlite/types.h"
 
 template <class Terminal, class Information>
 CqzGLTerminalCurve<Terminal, Information>::~CqzGLTerminalCurve() {
@@ -24,11 +19,8 @@ void CqzGLTerminalCurve<Terminal, Information>::Bind(Information* information) {
   information_ = information;
   toolTip_.Bind(this, &CqzGLTerminalCurve::OnToolTip);
   contextMenu_.Bind(this, &CqzGLTerminalCurve::OnContextMenu);
-  if (NqzTools::CqzGLPickNames* names = information->GetPickNames()) names->Bind(*this);
-  if (NqzTools::CqzGLEventContext* events = information->GetEventNotifier(); events && pickName) {
-    events->AttachItemHandler(pickName, &toolTip_, NqzTools::kGLToolTipRequest, 0, 0);
-    events->AttachItemHandler(pickName, &contextMenu_, winlite::WM_CONTEXTMENU, 0, 0);
-  }
+  NqzGLTerminalCurve::Register(*this, information->GetPickNames(), information->GetEventNotifier(), toolTip_,
+                               contextMenu_);
   if (terminal_) {
     redraw_.Observe(&terminal_->GetColorSubject());
     Follow({&terminal_->GetDataUpdatedSubject(), &terminal_->GetCalculationsSubject()});
@@ -38,11 +30,6 @@ void CqzGLTerminalCurve<Terminal, Information>::Bind(Information* information) {
     FollowSettings();
   }
   Rebuild();
-}
-
-template <class Terminal, class Information>
-void CqzGLTerminalCurve<Terminal, Information>::Follow(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
-  for (NqzTools::CqzSubjectBase* subject : subjects) rebuild_.Observe(subject);
 }
 
 template <class Terminal, class Information>
@@ -99,17 +86,13 @@ bool CqzGLTerminalCurve<Terminal, Information>::OnDraw() {
 template <class Terminal, class Information>
 void CqzGLTerminalCurve<Terminal, Information>::OnToolTip(NqzTools::IqzGLEventContext& event) {
   if (!terminal_ || !information_) return;
-  if (!event.GetText().empty()) event.AddLine() = "  ";
-  char line[512];
-  std::snprintf(line, sizeof line, "%s: %d points", terminal_->GetDisplayName().c_str(), terminal_->GetPointCount());
-  event.AddLine() = line;
+  NqzGLTerminalCurve::AddPointCount(event, terminal_->GetDisplayName(), terminal_->GetPointCount());
   AddToolTipLines(event);
 }
 
 template <class Terminal, class Information>
 void CqzGLTerminalCurve<Terminal, Information>::OnContextMenu(NqzTools::IqzGLEventContext& event) {
-  if (terminal_)
-    if (NqzTools::CqzNestablePopupMenu* menu = terminal_->PopupMenu()) event.GetPopupMenu().AddItem(menu);
+  if (terminal_) NqzGLTerminalCurve::AddMenu(event, terminal_->PopupMenu());
 }
 
 template <class Terminal, class Information>
@@ -122,11 +105,6 @@ void CqzGLTerminalMarks<Terminal, Information>::Bind(Information* information) {
   if (auto* attributes = information->Model()) Follow({&attributes->GetLogScale()});
   FollowSettings();
   Rebuild();
-}
-
-template <class Terminal, class Information>
-void CqzGLTerminalMarks<Terminal, Information>::Follow(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
-  for (NqzTools::CqzSubjectBase* subject : subjects) rebuild_.Observe(subject);
 }
 
 template <class Terminal, class Information>
