@@ -27,24 +27,6 @@ CqzEYEMeasModel* CqzEYEDrawGraphPopupMenus::EyeModel() const { return dynamic_ca
 
 NqzTools::CqzNestablePopupMenu& CqzEYEDrawGraphPopupMenus::BuildMenu() {
   NqzTools::CqzNestablePopupMenu& root = PopupMenu();
-  using Self = CqzEYEDrawGraphPopupMenus;
-  showBERThreshold_.GetCall().Bind(this, &Self::OnShowBERThreshold);
-  updateWhileRunning_.GetCall().Bind(this, &Self::OnUpdatePlotsWhileRunning);
-  renderingSpeed_.GetCall().Bind(this, &Self::OnRenderingSpeed);
-  memoryUsage_.GetCall().Bind(this, &Self::OnMemoryUsage);
-  contour_.GetCall().Bind(this, &Self::OnContourPlot);
-  pseudoColor_.GetCall().Bind(this, &Self::OnPseudoColorPlot);
-  equalBER_.GetCall().Bind(this, &Self::OnEqualBER);
-  allErrors_.GetCall().Bind(this, &Self::OnAllErrors);
-  errors1s_.GetCall().Bind(this, &Self::OnErrorsIf1s);
-  errors0s_.GetCall().Bind(this, &Self::OnErrorsIf0s);
-  relative_.GetCall().Bind(this, &Self::OnRelative);
-  absolute_.GetCall().Bind(this, &Self::OnAbsolute);
-  unitInterval_.GetCall().Bind(this, &Self::OnUnitInterval);
-  seconds_.GetCall().Bind(this, &Self::OnSeconds);
-  watts_.GetCall().Bind(this, &Self::OnWatts);
-  dbm_.GetCall().Bind(this, &Self::OnDbm);
-  showPoints_.GetCall().Bind(this, &Self::OnShowMeasuredPoints);
   for (Item* radio : {&renderingSpeed_, &memoryUsage_, &contour_, &pseudoColor_, &equalBER_, &allErrors_, &errors1s_,
                       &errors0s_, &relative_, &absolute_, &unitInterval_, &seconds_, &watts_, &dbm_})
     radio->SetRadioCheck(true);

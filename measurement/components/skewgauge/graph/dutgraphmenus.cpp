@@ -24,19 +24,6 @@ CqzDUTMeasModelAttributes* CqzDUTDrawGraphPopupMenus::Attributes() const {
 NqzTools::CqzNestablePopupMenu& CqzDUTDrawGraphPopupMenus::BuildMenu() {
   NqzTools::CqzNestablePopupMenu& root = PopupMenu();
   const std::vector<IqzPopupMenuItem*> common = root.Items();
-  using Self = CqzDUTDrawGraphPopupMenus;
-  berView_.GetCall().Bind(this, &Self::OnBERvsSampleDelay);
-  jitterView_.GetCall().Bind(this, &Self::OnJitter);
-  allErrors_.GetCall().Bind(this, &Self::OnAllErrors);
-  errors1s_.GetCall().Bind(this, &Self::On1sErrors);
-  errors0s_.GetCall().Bind(this, &Self::On0sErrors);
-  relative_.GetCall().Bind(this, &Self::OnRelative);
-  absolute_.GetCall().Bind(this, &Self::OnAbsolute);
-  unitInterval_.GetCall().Bind(this, &Self::OnUnitInterval);
-  seconds_.GetCall().Bind(this, &Self::OnSeconds);
-  logScale_.GetCall().Bind(this, &Self::OnLogScale);
-  linearScale_.GetCall().Bind(this, &Self::OnLinearScale);
-  showPoints_.GetCall().Bind(this, &Self::OnShowMeasuredPoints);
   for (Radio* radio : {&berView_, &jitterView_, &allErrors_, &errors1s_, &errors0s_, &relative_, &absolute_,
                        &unitInterval_, &seconds_, &logScale_, &linearScale_})
     radio->SetRadioCheck(true);

@@ -10,14 +10,6 @@ CqzFEMMeasModel* CqzFEMDrawGraphPopupMenus::FemModel() const { return dynamic_ca
 
 NqzTools::CqzNestablePopupMenu& CqzFEMDrawGraphPopupMenus::Prepare() {
   NqzTools::CqzNestablePopupMenu& root = PopupMenu();
-  using Self = CqzFEMDrawGraphPopupMenus;
-  allErrors_.GetCall().Bind(this, &Self::OnAllErrors);
-  errors1s_.GetCall().Bind(this, &Self::On1sErrors);
-  errors0s_.GetCall().Bind(this, &Self::On0sErrors);
-  unitInterval_.GetCall().Bind(this, &Self::OnUnitInterval);
-  seconds_.GetCall().Bind(this, &Self::OnSeconds);
-  watts_.GetCall().Bind(this, &Self::OnWatts);
-  dbm_.GetCall().Bind(this, &Self::OnDbm);
   bool optical = false;
   if (CqzFEMMeasModel* model = FemModel()) {
     CqzFEMMeasModelAttributes& a = model->GetAttributes();

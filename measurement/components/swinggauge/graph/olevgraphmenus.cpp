@@ -14,17 +14,6 @@ CqzOLEVMeasModel* CqzOLEVDrawGraphPopupMenus::OlevModel() const { return dynamic
 NqzTools::CqzNestablePopupMenu& CqzOLEVDrawGraphPopupMenus::BuildMenu() {
   NqzTools::CqzNestablePopupMenu& root = PopupMenu();
   const std::vector<IqzPopupMenuItem*> common = root.Items();
-  using Self = CqzOLEVDrawGraphPopupMenus;
-  berView_.GetCall().Bind(this, &Self::OnBERView);
-  dberView_.GetCall().Bind(this, &Self::OnDBERView);
-  qberView_.GetCall().Bind(this, &Self::OnQBERView);
-  logScale_.GetCall().Bind(this, &Self::OnLogScale);
-  linearScale_.GetCall().Bind(this, &Self::OnLinearScale);
-  watts_.GetCall().Bind(this, &Self::OnWatts);
-  dbm_.GetCall().Bind(this, &Self::OnDbm);
-  linearRatio_.GetCall().Bind(this, &Self::OnLinearRatio);
-  dbRatio_.GetCall().Bind(this, &Self::OnDbRatio);
-  showPoints_.GetCall().Bind(this, &Self::OnShowMeasuredPoints);
   for (Item* radio : {&berView_, &dberView_, &qberView_, &logScale_, &linearScale_, &watts_, &dbm_, &linearRatio_, &dbRatio_})
     radio->SetRadioCheck(true);
   std::int32_t view = 0;

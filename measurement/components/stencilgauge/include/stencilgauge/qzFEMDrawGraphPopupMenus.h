@@ -13,6 +13,7 @@ class CqzFEMMeasModel;
 class CqzFEMDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
  public:
   using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzFEMDrawGraphPopupMenus>>;
+  using Self = CqzFEMDrawGraphPopupMenus;
 
   NqzTools::CqzNestablePopupMenu& Prepare();
   NqzTools::CqzNestablePopupMenu& GetViewMenu() { return viewMenu_; }
@@ -32,13 +33,13 @@ class CqzFEMDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
   bool SetThresholdUnits(std::int32_t units);
 
   NqzTools::CqzNestablePopupMenu viewMenu_{"View Settings"};
-  Item allErrors_{"All Errors"};
-  Item errors1s_{"1s Errors"};
-  Item errors0s_{"0s Errors"};
-  Item unitInterval_{"Unit Interval"};
-  Item seconds_{"Seconds"};
-  Item watts_{"Watts"};
-  Item dbm_{"dBm"};
+  Item allErrors_{"All Errors", {this, &Self::OnAllErrors}};
+  Item errors1s_{"1s Errors", {this, &Self::On1sErrors}};
+  Item errors0s_{"0s Errors", {this, &Self::On0sErrors}};
+  Item unitInterval_{"Unit Interval", {this, &Self::OnUnitInterval}};
+  Item seconds_{"Seconds", {this, &Self::OnSeconds}};
+  Item watts_{"Watts", {this, &Self::OnWatts}};
+  Item dbm_{"dBm", {this, &Self::OnDbm}};
   NqzTools::CqzPopupMenuSeparator separators_[2]{NqzTools::CqzPopupMenuSeparator(0x800),
                                                  NqzTools::CqzPopupMenuSeparator(0x800)};
 };

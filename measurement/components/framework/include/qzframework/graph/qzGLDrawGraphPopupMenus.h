@@ -16,13 +16,17 @@ class CqzMeasModelBase;
 class CqzGLDrawGraphPopupMenus : public NqzTools::CqzModelLinkageImpl<CqzMeasModelBase> {
  public:
   using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzGLDrawGraphPopupMenus>>;
+  using Self = CqzGLDrawGraphPopupMenus;
 
   CqzGLDrawGraphPopupMenus();
+  // The items are bound to the set they belong to, so a set is never copied.
+  CqzGLDrawGraphPopupMenus(const CqzGLDrawGraphPopupMenus&) = delete;
+  CqzGLDrawGraphPopupMenus& operator=(const CqzGLDrawGraphPopupMenus&) = delete;
   virtual ~CqzGLDrawGraphPopupMenus() = default;
 
   void SetGraph(CqzGLDrawGraphBase* graph) { graph_ = graph; }
-  // Binds the commands, sets the items' states from the attributes and the graph, refills both
-  // menus and returns the "Graph" menu.
+  // Sets the items' states from the attributes and the graph, refills both menus and returns
+  // the "Graph" menu.
   NqzTools::CqzNestablePopupMenu& PopupMenu();
 
   bool OnShowMarkers();
@@ -51,14 +55,14 @@ class CqzGLDrawGraphPopupMenus : public NqzTools::CqzModelLinkageImpl<CqzMeasMod
   NqzTools::CqzNestablePopupMenu graphMenu_{"Graph"};
   NqzTools::CqzPopupMenuSeparator separator_{0x800};
   NqzTools::CqzNestablePopupMenu displayMenu_{"Display Options"};
-  Item showMarkers_{"Show Markers"};
-  Item showReadout_{"Show Marker Readout"};
-  Item resetMarkers_{"Reset Markers"};
+  Item showMarkers_{"Show Markers", {this, &Self::OnShowMarkers}};
+  Item showReadout_{"Show Marker Readout", {this, &Self::OnShowMarkerReadout}};
+  Item resetMarkers_{"Reset Markers", {this, &Self::OnResetMarkers}};
   NqzTools::CqzPopupMenuSeparator displaySeparator_{0x800};
-  Item showZoomGraph_{"Show Zoom Graph"};
-  Item zoomTracksMouse_{"Zoom Graph Tracks Mouse"};
-  Item zoom10_{"Zoom 10x"};
-  Item zoom20_{"Zoom 20x"};
-  Item zoom40_{"Zoom 40x"};
-  Item properties_{"Properties"};
+  Item showZoomGraph_{"Show Zoom Graph", {this, &Self::OnShowZoomGraph}};
+  Item zoomTracksMouse_{"Zoom Graph Tracks Mouse", {this, &Self::OnZoomGraphTracksMouse}};
+  Item zoom10_{"Zoom 10x", {this, &Self::OnZoom10}};
+  Item zoom20_{"Zoom 20x", {this, &Self::OnZoom20}};
+  Item zoom40_{"Zoom 40x", {this, &Self::OnZoom40}};
+  Item properties_{"Properties", {this, &Self::OnProperties}};
 };
