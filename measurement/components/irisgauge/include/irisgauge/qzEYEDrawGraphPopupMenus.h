@@ -7,6 +7,7 @@
 
 class CqzEYEDrawGraph;
 class CqzEYEMeasModel;
+class CqzEYEMeasModelAttributes;
 
 class CqzEYEDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
  public:
@@ -39,10 +40,11 @@ class CqzEYEDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
   bool OnShowMeasuredPoints();
 
  private:
+  using Attributes = CqzEYEMeasModelAttributes;
+
   CqzEYEMeasModel* EyeModel() const;
+  Attributes* ModelAttributes() const;
   bool SetView(int view);
-  bool SetAnalyze(int analyze);
-  bool SetThresholdUnits(int units);
   bool SetRelative(bool relative);
   bool SetTimingUnits(int units);
   bool SetRenderingSpeed(bool speed);

@@ -35,12 +35,12 @@ class CqzDUTDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
   bool OnShowMeasuredPoints();
 
  private:
-  CqzDUTMeasModelAttributes* Attributes() const;
+  using Attributes = CqzDUTMeasModelAttributes;
+
+  Attributes* ModelAttributes() const;
   bool SetView(int view);
-  bool SetErrors(int errors);
   bool SetRelative(bool relative);
   bool SetUnit(int unit);
-  bool SetLogScale(bool log);
 
   NqzTools::CqzNestablePopupMenu viewMenu_{"View Settings"};
   Radio berView_{"BER vs Sample Delay", {this, &Self::OnBERvsSampleDelay}};

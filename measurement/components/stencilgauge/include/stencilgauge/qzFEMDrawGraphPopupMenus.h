@@ -7,6 +7,7 @@
 #include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
 
 class CqzFEMMeasModel;
+class CqzFEMMeasModelAttributes;
 
 // The graph's context menu: "View Settings" alone in the root, with the errors analysed, the time
 // unit and, for optical measurements, the power unit; every item writes one attribute.
@@ -27,7 +28,10 @@ class CqzFEMDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
   bool OnDbm() { return SetThresholdUnits(2); }
 
  private:
+  using Attributes = CqzFEMMeasModelAttributes;
+
   CqzFEMMeasModel* FemModel() const;
+  Attributes* ModelAttributes() const;
   bool SetErrors(std::int32_t kind);
   bool SetTimingUnits(std::int32_t units);
   bool SetThresholdUnits(std::int32_t units);

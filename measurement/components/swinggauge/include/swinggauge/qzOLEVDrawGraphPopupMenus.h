@@ -6,6 +6,7 @@
 #include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
 
 class CqzOLEVMeasModel;
+class CqzOLEVMeasModelAttributes;
 
 class CqzOLEVDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
  public:
@@ -32,10 +33,10 @@ class CqzOLEVDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
 
  private:
   CqzOLEVMeasModel* OlevModel() const;
+  using Attributes = CqzOLEVMeasModelAttributes;
+
+  Attributes* ModelAttributes() const;
   bool SetView(int view);
-  bool SetLogScale(bool log);
-  bool SetThresholdUnits(int units);
-  bool SetRatioUnits(int units);
 
   NqzTools::CqzNestablePopupMenu viewMenu_{"View Settings"};
   Item berView_{"BER vs Threshold", {this, &Self::OnBERView}};

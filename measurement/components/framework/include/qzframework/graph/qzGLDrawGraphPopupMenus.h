@@ -48,6 +48,20 @@ class CqzGLDrawGraphPopupMenus : public NqzTools::CqzModelLinkageImpl<CqzMeasMod
   NqzTools::IqzPopupMenuItem& GraphSeparator() { return separator_; }
   NqzTools::IqzPopupMenuItem& PropertiesItem() { return properties_; }
 
+  // What most items of a component's own menu do: store a value in one attribute of the
+  // component's attributes, or flip one flag; nothing without attributes. True, as every
+  // command answers.
+  template <class Attributes, class Getter, class Value>
+  static bool Store(Attributes* attributes, Getter attribute, const Value& value) {
+    if (attributes) (attributes->*attribute)().SetValue(value);
+    return true;
+  }
+  template <class Attributes, class Getter>
+  static bool Flip(Attributes* attributes, Getter attribute) {
+    if (attributes) Store(attributes, attribute, !(attributes->*attribute)().Value());
+    return true;
+  }
+
  private:
   bool SetZoom(double factor);
 
