@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "qzObserver.h"
+#include "qzSubjectBase.h"
 #include "qzframework/graph/qzGLEventContext.h"
 #include "qzframework/graph/qzGLPlotVertex.h"
 #include "qzframework/graphics/qzGLDraw.h"
