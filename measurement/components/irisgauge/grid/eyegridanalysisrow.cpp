@@ -25,8 +25,6 @@ double ThresholdShown(double watts, std::int32_t units) {
 
 }  // namespace
 
-bool CqzEYEGridRowDataAnalysis::IsCopyAvailable() { return GridModel() && GridModel()->CanCopyData(); }
-
 bool CqzEYEGridRowDataAnalysis::Update() {
   IqzEYEDataAnalysis* analysis = GetAnalysis();
   CqzEYEMeasModel* model = GridModel();

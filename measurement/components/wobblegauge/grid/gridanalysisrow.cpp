@@ -19,8 +19,6 @@ constexpr int kEnd = CqzSPECJITGridWnd::kColumnCount;
 
 }  // namespace
 
-bool CqzSPECJITGridRowDataAnalysis::IsCopyAvailable() { return GridModel() && GridModel()->CanCopyData(); }
-
 void CqzSPECJITGridRowDataAnalysis::ObserveWithRun(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
   Observe(subjects);
   runObserver_.SetCallback(this, &CqzSPECJITGridRowDataAnalysis::OnRunStateChanged);

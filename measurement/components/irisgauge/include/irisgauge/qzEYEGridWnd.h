@@ -41,7 +41,6 @@ protected:
 // A port's or terminal's row: its results, or why there are none, with their verdicts.
 class CqzEYEGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzEYEGridWnd, IqzEYEDataAnalysis> {
 public:
-  bool IsCopyAvailable() override;
   bool Update() override;
 
 protected:

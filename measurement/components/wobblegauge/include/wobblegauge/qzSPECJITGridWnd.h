@@ -51,7 +51,6 @@ class CqzSPECJITGridRowMeasure : public CqzMeasGridRowMeasure<CqzSPECJITGridWnd,
 // A port's or terminal's row: its values, or why there are none, with their verdicts.
 class CqzSPECJITGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzSPECJITGridWnd, IqzSPECJITDataAnalysis> {
  public:
-  bool IsCopyAvailable() override;
   bool Update() override;
   std::string GetToolTipText(int column) override;
 
