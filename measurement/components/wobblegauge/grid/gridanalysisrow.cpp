@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kFirstValue = 4;
-constexpr int kEnd = CqzSPECJITGridWnd::kColumnCount;
+constexpr int kEnd = CqzSPECJITGridWnd::kColumns;
 
 }  // namespace
 

@@ -33,7 +33,6 @@ public:
 
 protected:
   void Follow() override;
-  void RefreshSyncColours() override;
   void RefreshUnits() override;
   void RefreshPassFail() override;
 };
@@ -73,6 +72,7 @@ protected:
 class CqzEYEGridWnd : public CqzMeasGridWnd<CqzEYEMeasModel, CqzEYEGridRowMeasure, CqzEYEGridRowPort, CqzEYEGridRowTerminal> {
 public:
   static constexpr winlite::COLORREF kFailText = 0x000000FF;
+  static constexpr int kColumns = 8;
   static constexpr int kFailBitmapId = 123, kShownBitmapId = 121, kHiddenBitmapId = 122;
 
   CqzEYEGridWnd();
