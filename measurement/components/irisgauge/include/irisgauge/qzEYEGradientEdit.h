@@ -151,7 +151,7 @@ private:
     CqzEYEGradientEdit& owner_;
   };
   bool DrawStrip();
-  void ApplyPreset(const std::vector<Stop>& stops);
+  bool ApplyPreset(const std::vector<Stop>& stops);
   // Empties the map; the stops stay alive until the next pick pass, since one of them may be
   // the handler that is running.
   void RetireAll();
