@@ -237,14 +237,7 @@ void CqzGLGaussianMarker::OnToolTip(IqzGLEventContext& event) {
 }
 
 void CqzGLGaussianMarker::OnContextMenu(IqzGLEventContext& event) {
-  colourItem_.GetCall().Bind(this, &CqzGLGaussianMarker::OnColor);
-  hideItem_.GetCall().Bind(this, &CqzGLGaussianMarker::OnHide);
-  resetItem_.GetCall().Bind(this, &CqzGLGaussianMarker::OnReset);
-  menu_.RemoveAllItems();
-  menu_.AddItem(&colourItem_);
-  menu_.AddItem(&hideItem_);
-  menu_.AddItem(&resetItem_);
-  event.GetPopupMenu().AddItem(&menu_);
+  menu_.AddTo(this, event);
 }
 
 bool CqzGLGaussianMarker::OnColor() {

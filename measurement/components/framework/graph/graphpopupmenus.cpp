@@ -9,17 +9,6 @@ using namespace NqzTools;
 CqzGLDrawGraphPopupMenus::CqzGLDrawGraphPopupMenus() = default;
 
 CqzNestablePopupMenu& CqzGLDrawGraphPopupMenus::PopupMenu() {
-  using Self = CqzGLDrawGraphPopupMenus;
-  showMarkers_.GetCall().Bind(this, &Self::OnShowMarkers);
-  showReadout_.GetCall().Bind(this, &Self::OnShowMarkerReadout);
-  resetMarkers_.GetCall().Bind(this, &Self::OnResetMarkers);
-  showZoomGraph_.GetCall().Bind(this, &Self::OnShowZoomGraph);
-  zoomTracksMouse_.GetCall().Bind(this, &Self::OnZoomGraphTracksMouse);
-  zoom10_.GetCall().Bind(this, &Self::OnZoom10);
-  zoom20_.GetCall().Bind(this, &Self::OnZoom20);
-  zoom40_.GetCall().Bind(this, &Self::OnZoom40);
-  properties_.GetCall().Bind(this, &Self::OnProperties);
-
   if (Model() && graph_) {
     CqzMeasModelAttributesBase& attributes = Model()->GetMeasAttributes();
     const bool markers = attributes.GetShowMarkers().Value();

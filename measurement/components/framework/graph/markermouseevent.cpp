@@ -122,14 +122,7 @@ void CqzMarkerMouseEvent::OnToolTip(IqzGLEventContext& event) {
 
 void CqzMarkerMouseEvent::OnContextMenu(IqzGLEventContext& event) {
   SelectMarkers(event);
-  color_.GetCall().Bind(this, &CqzMarkerMouseEvent::OnColor);
-  hide_.GetCall().Bind(this, &CqzMarkerMouseEvent::OnHide);
-  reset_.GetCall().Bind(this, &CqzMarkerMouseEvent::OnReset);
-  menu_.RemoveAllItems();
-  menu_.AddItem(&color_);
-  menu_.AddItem(&hide_);
-  menu_.AddItem(&reset_);
-  event.GetPopupMenu().AddItem(&menu_);
+  menu_.AddTo(this, event);
 }
 
 bool CqzMarkerMouseEvent::OnColor() {

@@ -16,6 +16,18 @@ namespace {
 
 using ContextLock = NqzTools::CqzSubjectLock<CqzEYEMeasModelAttributes::ContextSubject>;
 
+// One field of the conversion context changed through its lock; releasing it publishes the
+// change.
+template <class Field, class Value>
+bool StoreContext(CqzEYEMeasModelAttributes* attributes, Field CqzConversionContext::*field, Value value) {
+  if (attributes) {
+    CqzEYEMeasModelAttributes::ContextSubject& context = attributes->GetConversionContext();
+    ContextLock lock(context);
+    context.Value().*field = value;
+  }
+  return true;
+}
+
 }  // namespace
 
 void CqzEYEDrawGraphPopupMenus::SetEyeGraph(CqzEYEDrawGraph* graph) {
@@ -25,26 +37,13 @@ void CqzEYEDrawGraphPopupMenus::SetEyeGraph(CqzEYEDrawGraph* graph) {
 
 CqzEYEMeasModel* CqzEYEDrawGraphPopupMenus::EyeModel() const { return dynamic_cast<CqzEYEMeasModel*>(Model()); }
 
+CqzEYEMeasModelAttributes* CqzEYEDrawGraphPopupMenus::ModelAttributes() const {
+  CqzEYEMeasModel* model = EyeModel();
+  return model ? &model->GetAttributes() : nullptr;
+}
+
 NqzTools::CqzNestablePopupMenu& CqzEYEDrawGraphPopupMenus::BuildMenu() {
   NqzTools::CqzNestablePopupMenu& root = PopupMenu();
-  using Self = CqzEYEDrawGraphPopupMenus;
-  showBERThreshold_.GetCall().Bind(this, &Self::OnShowBERThreshold);
-  updateWhileRunning_.GetCall().Bind(this, &Self::OnUpdatePlotsWhileRunning);
-  renderingSpeed_.GetCall().Bind(this, &Self::OnRenderingSpeed);
-  memoryUsage_.GetCall().Bind(this, &Self::OnMemoryUsage);
-  contour_.GetCall().Bind(this, &Self::OnContourPlot);
-  pseudoColor_.GetCall().Bind(this, &Self::OnPseudoColorPlot);
-  equalBER_.GetCall().Bind(this, &Self::OnEqualBER);
-  allErrors_.GetCall().Bind(this, &Self::OnAllErrors);
-  errors1s_.GetCall().Bind(this, &Self::OnErrorsIf1s);
-  errors0s_.GetCall().Bind(this, &Self::OnErrorsIf0s);
-  relative_.GetCall().Bind(this, &Self::OnRelative);
-  absolute_.GetCall().Bind(this, &Self::OnAbsolute);
-  unitInterval_.GetCall().Bind(this, &Self::OnUnitInterval);
-  seconds_.GetCall().Bind(this, &Self::OnSeconds);
-  watts_.GetCall().Bind(this, &Self::OnWatts);
-  dbm_.GetCall().Bind(this, &Self::OnDbm);
-  showPoints_.GetCall().Bind(this, &Self::OnShowMeasuredPoints);
   for (Item* radio : {&renderingSpeed_, &memoryUsage_, &contour_, &pseudoColor_, &equalBER_, &allErrors_, &errors1s_,
                       &errors0s_, &relative_, &absolute_, &unitInterval_, &seconds_, &watts_, &dbm_})
     radio->SetRadioCheck(true);
@@ -100,10 +99,7 @@ NqzTools::CqzNestablePopupMenu& CqzEYEDrawGraphPopupMenus::BuildMenu() {
 }
 
 bool CqzEYEDrawGraphPopupMenus::OnShowBERThreshold() {
-  if (CqzEYEMeasModel* model = EyeModel()) {
-    CqzMeasModelAttributesBase::FlagSubject& shown = model->GetAttributes().GetFlag3();
-    shown.SetValue(!shown.Value());
-  }
+  Flip(ModelAttributes(), &Attributes::GetFlag3);
   if (eyeGraph_) eyeGraph_->InvalidateGraph();
   return true;
 }
@@ -125,37 +121,15 @@ bool CqzEYEDrawGraphPopupMenus::SetRenderingSpeed(bool speed) {
 
 bool CqzEYEDrawGraphPopupMenus::SetView(int view) {
   berThresholdEnabled_ = view != EqualBERatThreshold;
-  if (CqzEYEMeasModel* model = EyeModel()) model->GetAttributes().GetViewType().SetValue(view);
-  return true;
+  return Store(ModelAttributes(), &Attributes::GetViewType, view);
 }
 
-bool CqzEYEDrawGraphPopupMenus::SetAnalyze(int analyze) {
-  if (CqzEYEMeasModel* model = EyeModel()) model->GetAttributes().GetAnalyzeErrors().SetValue(analyze);
-  return true;
-}
-
-bool CqzEYEDrawGraphPopupMenus::SetThresholdUnits(int units) {
-  if (CqzEYEMeasModel* model = EyeModel()) model->GetAttributes().GetThresholdUnits().SetValue(units);
-  return true;
-}
-
-// The conversion context is written through its lock; releasing it publishes the change.
 bool CqzEYEDrawGraphPopupMenus::SetRelative(bool relative) {
-  if (CqzEYEMeasModel* model = EyeModel()) {
-    CqzEYEMeasModelAttributes::ContextSubject& context = model->GetAttributes().GetConversionContext();
-    ContextLock lock(context);
-    context.Value().relativeDelay = relative ? 1 : 0;
-  }
-  return true;
+  return StoreContext(ModelAttributes(), &CqzConversionContext::relativeDelay, relative ? 1 : 0);
 }
 
 bool CqzEYEDrawGraphPopupMenus::SetTimingUnits(int units) {
-  if (CqzEYEMeasModel* model = EyeModel()) {
-    CqzEYEMeasModelAttributes::ContextSubject& context = model->GetAttributes().GetConversionContext();
-    ContextLock lock(context);
-    context.Value().unitType = units;
-  }
-  return true;
+  return StoreContext(ModelAttributes(), &CqzConversionContext::unitType, units);
 }
 
 bool CqzEYEDrawGraphPopupMenus::OnRenderingSpeed() { return SetRenderingSpeed(true); }
@@ -163,20 +137,21 @@ bool CqzEYEDrawGraphPopupMenus::OnMemoryUsage() { return SetRenderingSpeed(false
 bool CqzEYEDrawGraphPopupMenus::OnContourPlot() { return SetView(ContourPlot); }
 bool CqzEYEDrawGraphPopupMenus::OnPseudoColorPlot() { return SetView(PseudoColorPlot); }
 bool CqzEYEDrawGraphPopupMenus::OnEqualBER() { return SetView(EqualBERatThreshold); }
-bool CqzEYEDrawGraphPopupMenus::OnAllErrors() { return SetAnalyze(AllErrors); }
-bool CqzEYEDrawGraphPopupMenus::OnErrorsIf1s() { return SetAnalyze(ErrorsIf1s); }
-bool CqzEYEDrawGraphPopupMenus::OnErrorsIf0s() { return SetAnalyze(ErrorsIf0s); }
+bool CqzEYEDrawGraphPopupMenus::OnAllErrors() {
+  return Store(ModelAttributes(), &Attributes::GetAnalyzeErrors, AllErrors);
+}
+bool CqzEYEDrawGraphPopupMenus::OnErrorsIf1s() {
+  return Store(ModelAttributes(), &Attributes::GetAnalyzeErrors, ErrorsIf1s);
+}
+bool CqzEYEDrawGraphPopupMenus::OnErrorsIf0s() {
+  return Store(ModelAttributes(), &Attributes::GetAnalyzeErrors, ErrorsIf0s);
+}
 bool CqzEYEDrawGraphPopupMenus::OnRelative() { return SetRelative(true); }
 bool CqzEYEDrawGraphPopupMenus::OnAbsolute() { return SetRelative(false); }
 bool CqzEYEDrawGraphPopupMenus::OnUnitInterval() { return SetTimingUnits(UnitInterval); }
 bool CqzEYEDrawGraphPopupMenus::OnSeconds() { return SetTimingUnits(Seconds); }
-bool CqzEYEDrawGraphPopupMenus::OnWatts() { return SetThresholdUnits(Watts); }
-bool CqzEYEDrawGraphPopupMenus::OnDbm() { return SetThresholdUnits(dBm); }
-
+bool CqzEYEDrawGraphPopupMenus::OnWatts() { return Store(ModelAttributes(), &Attributes::GetThresholdUnits, Watts); }
+bool CqzEYEDrawGraphPopupMenus::OnDbm() { return Store(ModelAttributes(), &Attributes::GetThresholdUnits, dBm); }
 bool CqzEYEDrawGraphPopupMenus::OnShowMeasuredPoints() {
-  if (CqzEYEMeasModel* model = EyeModel()) {
-    CqzMeasModelAttributesBase::FlagSubject& points = model->GetAttributes().GetDisplayPoints();
-    points.SetValue(!points.Value());
-  }
-  return true;
+  return Flip(ModelAttributes(), &Attributes::GetDisplayPoints);
 }

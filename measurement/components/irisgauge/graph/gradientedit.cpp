@@ -16,8 +16,17 @@ using Stops = std::vector<CqzEYEGradientEdit::Stop>;
 constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | g << 8 | b << 16; }
 
 // The two-colour presets: a colour at BER 1, one at one in a million, one at 0.
-Stops ThreeStops(std::uint32_t one, std::uint32_t micro, std::uint32_t zero) {
-  return {{1, one}, {0.000001, micro}, {0, zero}};
+struct TwoColourPreset {
+  std::uint32_t one, micro, zero;
+};
+constexpr TwoColourPreset kYellowBlue{Rgb(0xFF, 0xFF, 0), Rgb(0x40, 0x40, 0xC0), Rgb(0, 0, 0xFF)};
+constexpr TwoColourPreset kGreenBlue{Rgb(0, 0xFF, 0), Rgb(0, 0x40, 0xC0), Rgb(0, 0, 0xFF)};
+constexpr TwoColourPreset kRedGreen{Rgb(0xFF, 0, 0), Rgb(0x40, 0xC0, 0), Rgb(0, 0xFF, 0)};
+constexpr TwoColourPreset kBlackWhite{Rgb(0, 0, 0), Rgb(0xC0, 0xC0, 0xC0), Rgb(0xFF, 0xFF, 0xFF)};
+constexpr TwoColourPreset kWhiteBlack{Rgb(0xFF, 0xFF, 0xFF), Rgb(0x40, 0x40, 0x40), Rgb(0, 0, 0)};
+
+Stops ThreeStops(const TwoColourPreset& preset) {
+  return {{1, preset.one}, {0.000001, preset.micro}, {0, preset.zero}};
 }
 
 NqzTools::CqzGLColor4d Black() { return NqzTools::CqzGLColor4d(0, 0, 0, 1); }
@@ -94,48 +103,29 @@ void CqzEYEGradientEdit::NotifyChanged(bool force) {
   if (context_) context_->Invalidate();
 }
 
-void CqzEYEGradientEdit::ApplyPreset(const std::vector<Stop>& stops) {
+bool CqzEYEGradientEdit::ApplyPreset(const std::vector<Stop>& stops) {
   NqzTools::CqzSubjectLock<ChangeSubject> lock(changed_);
   RetireAll();
   for (const Stop& stop : stops) AddColor(stop.ber, stop.colour);
+  return true;
 }
 
 bool CqzEYEGradientEdit::ApplyRainbow() {
-  ApplyPreset({{1, Rgb(0xFF, 0xFF, 0xFF)},
-               {0.5, Rgb(0xFF, 0, 0)},
-               {0.1, Rgb(0xFF, 0xFF, 0)},
-               {0.01, Rgb(0, 0xFF, 0)},
-               {0.001, Rgb(0, 0xFF, 0xFF)},
-               {0.0001, Rgb(0, 0, 0xFF)},
-               {0.00001, Rgb(0xFF, 0, 0xFF)},
-               {0, Rgb(0, 0, 0)}});
-  return true;
+  return ApplyPreset({{1, Rgb(0xFF, 0xFF, 0xFF)},
+                      {0.5, Rgb(0xFF, 0, 0)},
+                      {0.1, Rgb(0xFF, 0xFF, 0)},
+                      {0.01, Rgb(0, 0xFF, 0)},
+                      {0.001, Rgb(0, 0xFF, 0xFF)},
+                      {0.0001, Rgb(0, 0, 0xFF)},
+                      {0.00001, Rgb(0xFF, 0, 0xFF)},
+                      {0, Rgb(0, 0, 0)}});
 }
 
-bool CqzEYEGradientEdit::ApplyYellowBlue() {
-  ApplyPreset(ThreeStops(Rgb(0xFF, 0xFF, 0), Rgb(0x40, 0x40, 0xC0), Rgb(0, 0, 0xFF)));
-  return true;
-}
-
-bool CqzEYEGradientEdit::ApplyGreenBlue() {
-  ApplyPreset(ThreeStops(Rgb(0, 0xFF, 0), Rgb(0, 0x40, 0xC0), Rgb(0, 0, 0xFF)));
-  return true;
-}
-
-bool CqzEYEGradientEdit::ApplyRedGreen() {
-  ApplyPreset(ThreeStops(Rgb(0xFF, 0, 0), Rgb(0x40, 0xC0, 0), Rgb(0, 0xFF, 0)));
-  return true;
-}
-
-bool CqzEYEGradientEdit::ApplyBlackWhite() {
-  ApplyPreset(ThreeStops(Rgb(0, 0, 0), Rgb(0xC0, 0xC0, 0xC0), Rgb(0xFF, 0xFF, 0xFF)));
-  return true;
-}
-
-bool CqzEYEGradientEdit::ApplyWhiteBlack() {
-  ApplyPreset(ThreeStops(Rgb(0xFF, 0xFF, 0xFF), Rgb(0x40, 0x40, 0x40), Rgb(0, 0, 0)));
-  return true;
-}
+bool CqzEYEGradientEdit::ApplyYellowBlue() { return ApplyPreset(ThreeStops(kYellowBlue)); }
+bool CqzEYEGradientEdit::ApplyGreenBlue() { return ApplyPreset(ThreeStops(kGreenBlue)); }
+bool CqzEYEGradientEdit::ApplyRedGreen() { return ApplyPreset(ThreeStops(kRedGreen)); }
+bool CqzEYEGradientEdit::ApplyBlackWhite() { return ApplyPreset(ThreeStops(kBlackWhite)); }
+bool CqzEYEGradientEdit::ApplyWhiteBlack() { return ApplyPreset(ThreeStops(kWhiteBlack)); }
 
 HRESULT CqzEYEGradientEdit::PersistLoad(IStream* stream, std::int32_t version) {
   try {

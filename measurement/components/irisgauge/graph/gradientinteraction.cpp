@@ -105,15 +105,6 @@ bool CqzEYEGradientEdit::ToggleUpdatePlotsDynamically() {
 
 void CqzEYEGradientEdit::AddPopupMenu(NqzTools::IqzGLEventContext& event) {
   StoreBERAt(event);
-  using Self = CqzEYEGradientEdit;
-  addColor_.GetCall().Bind(this, &Self::AddColorDialog);
-  dynamicItem_.GetCall().Bind(this, &Self::ToggleUpdatePlotsDynamically);
-  rainbow_.GetCall().Bind(this, &Self::ApplyRainbow);
-  yellowBlue_.GetCall().Bind(this, &Self::ApplyYellowBlue);
-  greenBlue_.GetCall().Bind(this, &Self::ApplyGreenBlue);
-  redGreen_.GetCall().Bind(this, &Self::ApplyRedGreen);
-  blackWhite_.GetCall().Bind(this, &Self::ApplyBlackWhite);
-  whiteBlack_.GetCall().Bind(this, &Self::ApplyWhiteBlack);
   dynamicItem_.SetChecked(dynamic_);
   menu_.RemoveAllItems();
   for (NqzTools::IqzPopupMenuItem* item :

@@ -25,14 +25,12 @@ double ThresholdShown(double watts, std::int32_t units) {
 
 }  // namespace
 
-bool CqzEYEGridRowDataAnalysis::IsCopyAvailable() { return GridModel() && GridModel()->CanCopyData(); }
-
 bool CqzEYEGridRowDataAnalysis::Update() {
   IqzEYEDataAnalysis* analysis = GetAnalysis();
   CqzEYEMeasModel* model = GridModel();
   if (!analysis || !model) return true;
   GetLogger().LogFormat(0, "CqzEYEGridRowDataAnalysis::Update() -- %s", analysis->GetDisplayName().c_str());
-  if (!ShowsValues(*analysis, model->GetRunState().IsRunning(), 8)) return true;
+  if (!ShowsValues(*analysis, model->GetRunState().IsRunning(), CqzEYEGridWnd::kColumns)) return true;
   if (!analysis->IsCalculable()) {
     FillCells(4, 8, CqzEYEGridWnd::kInvalid);
     return true;
@@ -79,7 +77,7 @@ bool CqzEYEGridRowPort::InsertRow() {
              &object_->GetPassFailResultsSubject(), &a.GetConversionContext(), &model->GetRunState().Running(),
              &a.GetThresholdUnits()});
   }
-  ResetCellColors(0, 8);
+  ResetCellColors(0, CqzEYEGridWnd::kColumns);
   return true;
 }
 

@@ -21,11 +21,6 @@ void CqzEYEGridRowMeasure::Follow() {
   if (data_) FollowVerdicts({&data_->GetPassFailResultsSubject(), &model.GetRunState().Running()});
 }
 
-void CqzEYEGridRowMeasure::RefreshSyncColours() {
-  const winlite::COLORREF colour = SyncBackColour();
-  for (int column = 0; column < 8; ++column) SetCellBackColor(column, colour);
-}
-
 void CqzEYEGridRowMeasure::RefreshUnits() {
   CqzEYEMeasModel* model = GridModel();
   if (!model) return;

@@ -1,8 +1,6 @@
 // datacalculations.cpp - the marks of a terminal's results over its curve: the two BER threshold
 // crossings of a data terminal, the clock position of a clock terminal, drawn as rings
-#include "qzframework/graphics/qzGLColor.h"
 #include "qzframework/graphics/qzGLRings.h"
-#include "qzframework/qzPlugNPlayState.h"
 #include "skewgauge/qzDUTDataGLPlot.h"
 #include "skewgauge/qzDUTDataTerminal.h"
 #include "skewgauge/qzDUTMeasModelAttributes.h"
@@ -28,24 +26,9 @@ bool ShownAsClockRole(CqzDUTDataTerminal& terminal, const CqzDUTPlotInformation&
 
 }  // namespace NqzDUTPlotRules
 
-CqzDUTDataCalculations::CqzDUTDataCalculations(CqzDUTDataTerminal* terminal) : terminal_(terminal) {}
-
-void CqzDUTDataCalculations::Bind(CqzDUTPlotInformation* information) {
-  information_ = information;
-  rebuilder_.SetCallback(this, &CqzDUTDataCalculations::Rebuild);
-  if (terminal_) {
-    rebuilder_.Observe(&terminal_->GetClockCounterSubject());
-    rebuilder_.Observe(&terminal_->GetClockEdgeSubject());
-    rebuilder_.Observe(&terminal_->GetPartOfCalculationSubject());
-    rebuilder_.Observe(&terminal_->GetDataUpdatedSubject());
-    rebuilder_.Observe(&terminal_->GetCalculationsSubject());
-  }
-  if (CqzPlugNPlayState* runState = information->GetRunState()) rebuilder_.Observe(&runState->Running());
-  if (CqzDUTMeasModelAttributes* attributes = information->Model()) {
-    rebuilder_.Observe(&attributes->GetConversionContext());
-    rebuilder_.Observe(&attributes->GetLogScale());
-  }
-  Rebuild();
+void CqzDUTDataCalculations::FollowSettings() {
+  if (terminal_) Follow({&terminal_->GetClockCounterSubject(), &terminal_->GetClockEdgeSubject()});
+  if (CqzDUTMeasModelAttributes* attributes = information_->Model()) Follow({&attributes->GetConversionContext()});
 }
 
 bool CqzDUTDataCalculations::IsOverlayShown() const {
@@ -54,10 +37,7 @@ bool CqzDUTDataCalculations::IsOverlayShown() const {
          NqzDUTPlotRules::ShownAsClockRole(*terminal_, *information_);
 }
 
-void CqzDUTDataCalculations::Rebuild() {
-  vertices_.clear();
-  Enabled() = IsOverlayShown();
-  if (!Enabled()) return;
+void CqzDUTDataCalculations::Build() {
   const double offset = NqzDUTPlotRules::DelayOffset(*terminal_, *information_);
   if (terminal_->IsClock()) {
     if (terminal_->IsClockValid())
@@ -67,16 +47,11 @@ void CqzDUTDataCalculations::Rebuild() {
     vertices_.push_back({terminal_->GetFirstIntersection() - offset, y});
     vertices_.push_back({terminal_->GetSecondIntersection() - offset, y});
   }
-  Enabled() = !vertices_.empty();
-  information_->Invalidate();
 }
 
 bool CqzDUTDataCalculations::OnDraw() {
-  if (vertices_.empty()) return true;
-  const bool clock = terminal_->IsClock();
-  const NqzTools::CqzGLColor4d marker(information_->GetBERMarkerColor(), true);
-  const double black[4] = {0, 0, 0, 1}, coloured[4] = {marker.red, marker.green, marker.blue, 1.0};
-  static_assert(sizeof(CqzDUTVertex) == 2 * sizeof(double), "vertices are x, y pairs");
-  NqzTools::DrawRings(&vertices_.front().x, vertices_.size(), clock ? black : coloured, clock ? 7.0f : 5.0f);
+  if (vertices_.empty() || !terminal_->IsClock()) return CqzGLTerminalMarks::OnDraw();
+  static constexpr double kBlack[4] = {0, 0, 0, 1};
+  NqzTools::DrawRings(&vertices_.front().x, vertices_.size(), kBlack, 7.0f);
   return true;
 }

@@ -14,9 +14,21 @@ namespace {
 
 constexpr std::int32_t kUnitInterval = 0, kSeconds = 1;
 
+// The conversion context stored anew with one field changed, so that its observers hear of it.
+template <class Field, class Value>
+bool StoreContext(CqzDUTMeasModelAttributes* attributes, Field CqzDUTDataFormatter::ConversionContext::*field,
+                  Value value) {
+  if (attributes) {
+    CqzDUTDataFormatter::ConversionContext context = attributes->GetContext();
+    context.*field = value;
+    attributes->GetConversionContext().SetValue(context);
+  }
+  return true;
+}
+
 }  // namespace
 
-CqzDUTMeasModelAttributes* CqzDUTDrawGraphPopupMenus::Attributes() const {
+CqzDUTMeasModelAttributes* CqzDUTDrawGraphPopupMenus::ModelAttributes() const {
   auto* model = dynamic_cast<CqzDUTMeasModel*>(Model());
   return model ? &model->GetDUTAttributes() : nullptr;
 }
@@ -24,23 +36,10 @@ CqzDUTMeasModelAttributes* CqzDUTDrawGraphPopupMenus::Attributes() const {
 NqzTools::CqzNestablePopupMenu& CqzDUTDrawGraphPopupMenus::BuildMenu() {
   NqzTools::CqzNestablePopupMenu& root = PopupMenu();
   const std::vector<IqzPopupMenuItem*> common = root.Items();
-  using Self = CqzDUTDrawGraphPopupMenus;
-  berView_.GetCall().Bind(this, &Self::OnBERvsSampleDelay);
-  jitterView_.GetCall().Bind(this, &Self::OnJitter);
-  allErrors_.GetCall().Bind(this, &Self::OnAllErrors);
-  errors1s_.GetCall().Bind(this, &Self::On1sErrors);
-  errors0s_.GetCall().Bind(this, &Self::On0sErrors);
-  relative_.GetCall().Bind(this, &Self::OnRelative);
-  absolute_.GetCall().Bind(this, &Self::OnAbsolute);
-  unitInterval_.GetCall().Bind(this, &Self::OnUnitInterval);
-  seconds_.GetCall().Bind(this, &Self::OnSeconds);
-  logScale_.GetCall().Bind(this, &Self::OnLogScale);
-  linearScale_.GetCall().Bind(this, &Self::OnLinearScale);
-  showPoints_.GetCall().Bind(this, &Self::OnShowMeasuredPoints);
   for (Radio* radio : {&berView_, &jitterView_, &allErrors_, &errors1s_, &errors0s_, &relative_, &absolute_,
                        &unitInterval_, &seconds_, &logScale_, &linearScale_})
     radio->SetRadioCheck(true);
-  if (CqzDUTMeasModelAttributes* a = Attributes()) {
+  if (CqzDUTMeasModelAttributes* a = ModelAttributes()) {
     const std::int32_t view = a->GetViewType().Value(), errors = a->GetAnalyzeErrors().Value();
     const CqzDUTDataFormatter::ConversionContext& context = a->GetContext();
     berView_.SetChecked(view == CqzDUTPlotInformation::kBERvsSampleDelay);
@@ -69,52 +68,24 @@ NqzTools::CqzNestablePopupMenu& CqzDUTDrawGraphPopupMenus::BuildMenu() {
   return root;
 }
 
-bool CqzDUTDrawGraphPopupMenus::SetView(int view) {
-  if (CqzDUTMeasModelAttributes* a = Attributes()) a->GetViewType().SetValue(view);
-  return true;
-}
-
-bool CqzDUTDrawGraphPopupMenus::SetErrors(int errors) {
-  if (CqzDUTMeasModelAttributes* a = Attributes()) a->GetAnalyzeErrors().SetValue(errors);
-  return true;
-}
-
-bool CqzDUTDrawGraphPopupMenus::SetRelative(bool relative) {
-  if (CqzDUTMeasModelAttributes* a = Attributes()) {
-    CqzDUTDataFormatter::ConversionContext context = a->GetContext();
-    context.relative = relative;
-    a->GetConversionContext().SetValue(context);
-  }
-  return true;
-}
-
-bool CqzDUTDrawGraphPopupMenus::SetUnit(int unit) {
-  if (CqzDUTMeasModelAttributes* a = Attributes()) {
-    CqzDUTDataFormatter::ConversionContext context = a->GetContext();
-    context.timingUnit = unit;
-    a->GetConversionContext().SetValue(context);
-  }
-  return true;
-}
-
-bool CqzDUTDrawGraphPopupMenus::SetLogScale(bool log) {
-  if (CqzDUTMeasModelAttributes* a = Attributes()) a->GetLogScale().SetValue(log);
-  return true;
-}
-
 bool CqzDUTDrawGraphPopupMenus::OnBERvsSampleDelay() { return SetView(CqzDUTPlotInformation::kBERvsSampleDelay); }
 bool CqzDUTDrawGraphPopupMenus::OnJitter() { return SetView(CqzDUTPlotInformation::kJitter); }
-bool CqzDUTDrawGraphPopupMenus::OnAllErrors() { return SetErrors(0); }
-bool CqzDUTDrawGraphPopupMenus::On1sErrors() { return SetErrors(2); }
-bool CqzDUTDrawGraphPopupMenus::On0sErrors() { return SetErrors(1); }
+bool CqzDUTDrawGraphPopupMenus::SetView(int view) { return Store(ModelAttributes(), &Attributes::GetViewType, view); }
+bool CqzDUTDrawGraphPopupMenus::OnAllErrors() { return Store(ModelAttributes(), &Attributes::GetAnalyzeErrors, 0); }
+bool CqzDUTDrawGraphPopupMenus::On1sErrors() { return Store(ModelAttributes(), &Attributes::GetAnalyzeErrors, 2); }
+bool CqzDUTDrawGraphPopupMenus::On0sErrors() { return Store(ModelAttributes(), &Attributes::GetAnalyzeErrors, 1); }
 bool CqzDUTDrawGraphPopupMenus::OnRelative() { return SetRelative(true); }
 bool CqzDUTDrawGraphPopupMenus::OnAbsolute() { return SetRelative(false); }
+bool CqzDUTDrawGraphPopupMenus::SetRelative(bool relative) {
+  return StoreContext(ModelAttributes(), &CqzDUTDataFormatter::ConversionContext::relative, relative);
+}
 bool CqzDUTDrawGraphPopupMenus::OnUnitInterval() { return SetUnit(kUnitInterval); }
 bool CqzDUTDrawGraphPopupMenus::OnSeconds() { return SetUnit(kSeconds); }
-bool CqzDUTDrawGraphPopupMenus::OnLogScale() { return SetLogScale(true); }
-bool CqzDUTDrawGraphPopupMenus::OnLinearScale() { return SetLogScale(false); }
-
+bool CqzDUTDrawGraphPopupMenus::SetUnit(int unit) {
+  return StoreContext(ModelAttributes(), &CqzDUTDataFormatter::ConversionContext::timingUnit, unit);
+}
+bool CqzDUTDrawGraphPopupMenus::OnLogScale() { return Store(ModelAttributes(), &Attributes::GetLogScale, true); }
+bool CqzDUTDrawGraphPopupMenus::OnLinearScale() { return Store(ModelAttributes(), &Attributes::GetLogScale, false); }
 bool CqzDUTDrawGraphPopupMenus::OnShowMeasuredPoints() {
-  if (CqzDUTMeasModelAttributes* a = Attributes()) a->GetDisplayPoints().SetValue(!a->GetDisplayPoints().Value());
-  return true;
+  return Flip(ModelAttributes(), &Attributes::GetDisplayPoints);
 }

@@ -19,8 +19,6 @@ constexpr int kFirstValue = 4, kEnd = CqzDUTGridWnd::kColumns;
 
 }  // namespace
 
-bool CqzGridRowDataAnalysis::IsCopyAvailable() { return GridModel() && GridModel()->CanCopyData(); }
-
 bool CqzGridRowDataAnalysis::Update() {
   IqzDUTDataAnalysis* analysis = GetAnalysis();
   CqzDUTMeasModel* model = GridModel();

@@ -10,14 +10,6 @@ CqzFEMMeasModel* CqzFEMDrawGraphPopupMenus::FemModel() const { return dynamic_ca
 
 NqzTools::CqzNestablePopupMenu& CqzFEMDrawGraphPopupMenus::Prepare() {
   NqzTools::CqzNestablePopupMenu& root = PopupMenu();
-  using Self = CqzFEMDrawGraphPopupMenus;
-  allErrors_.GetCall().Bind(this, &Self::OnAllErrors);
-  errors1s_.GetCall().Bind(this, &Self::On1sErrors);
-  errors0s_.GetCall().Bind(this, &Self::On0sErrors);
-  unitInterval_.GetCall().Bind(this, &Self::OnUnitInterval);
-  seconds_.GetCall().Bind(this, &Self::OnSeconds);
-  watts_.GetCall().Bind(this, &Self::OnWatts);
-  dbm_.GetCall().Bind(this, &Self::OnDbm);
   bool optical = false;
   if (CqzFEMMeasModel* model = FemModel()) {
     CqzFEMMeasModelAttributes& a = model->GetAttributes();
@@ -49,20 +41,23 @@ NqzTools::CqzNestablePopupMenu& CqzFEMDrawGraphPopupMenus::Prepare() {
   return root;
 }
 
+CqzFEMMeasModelAttributes* CqzFEMDrawGraphPopupMenus::ModelAttributes() const {
+  CqzFEMMeasModel* model = FemModel();
+  return model ? &model->GetAttributes() : nullptr;
+}
+
 bool CqzFEMDrawGraphPopupMenus::SetErrors(std::int32_t kind) {
-  if (CqzFEMMeasModel* model = FemModel()) model->GetAttributes().GetAnalyzeErrors().SetValue(kind);
-  return true;
+  return Store(ModelAttributes(), &Attributes::GetAnalyzeErrors, kind);
 }
 
 bool CqzFEMDrawGraphPopupMenus::SetTimingUnits(std::int32_t units) {
-  if (CqzFEMMeasModel* model = FemModel()) {
-    CqzFEMMeasModelAttributes::ContextLock lock(model->GetAttributes().GetConversionContext());
+  if (CqzFEMMeasModelAttributes* attributes = ModelAttributes()) {
+    CqzFEMMeasModelAttributes::ContextLock lock(attributes->GetConversionContext());
     lock.GetObject().timingUnits = units;
   }
   return true;
 }
 
 bool CqzFEMDrawGraphPopupMenus::SetThresholdUnits(std::int32_t units) {
-  if (CqzFEMMeasModel* model = FemModel()) model->GetAttributes().GetThresholdUnits().SetValue(units);
-  return true;
+  return Store(ModelAttributes(), &Attributes::GetThresholdUnits, units);
 }

@@ -14,17 +14,6 @@ CqzOLEVMeasModel* CqzOLEVDrawGraphPopupMenus::OlevModel() const { return dynamic
 NqzTools::CqzNestablePopupMenu& CqzOLEVDrawGraphPopupMenus::BuildMenu() {
   NqzTools::CqzNestablePopupMenu& root = PopupMenu();
   const std::vector<IqzPopupMenuItem*> common = root.Items();
-  using Self = CqzOLEVDrawGraphPopupMenus;
-  berView_.GetCall().Bind(this, &Self::OnBERView);
-  dberView_.GetCall().Bind(this, &Self::OnDBERView);
-  qberView_.GetCall().Bind(this, &Self::OnQBERView);
-  logScale_.GetCall().Bind(this, &Self::OnLogScale);
-  linearScale_.GetCall().Bind(this, &Self::OnLinearScale);
-  watts_.GetCall().Bind(this, &Self::OnWatts);
-  dbm_.GetCall().Bind(this, &Self::OnDbm);
-  linearRatio_.GetCall().Bind(this, &Self::OnLinearRatio);
-  dbRatio_.GetCall().Bind(this, &Self::OnDbRatio);
-  showPoints_.GetCall().Bind(this, &Self::OnShowMeasuredPoints);
   for (Item* radio : {&berView_, &dberView_, &qberView_, &logScale_, &linearScale_, &watts_, &dbm_, &linearRatio_, &dbRatio_})
     radio->SetRadioCheck(true);
   std::int32_t view = 0;
@@ -62,40 +51,23 @@ NqzTools::CqzNestablePopupMenu& CqzOLEVDrawGraphPopupMenus::BuildMenu() {
   return root;
 }
 
-bool CqzOLEVDrawGraphPopupMenus::SetView(int view) {
-  if (CqzOLEVMeasModel* model = OlevModel()) model->GetAttributes().GetViewType().SetValue(view);
-  return true;
-}
-
-bool CqzOLEVDrawGraphPopupMenus::SetLogScale(bool log) {
-  if (CqzOLEVMeasModel* model = OlevModel()) model->GetAttributes().GetLogScale().SetValue(log);
-  return true;
-}
-
-bool CqzOLEVDrawGraphPopupMenus::SetThresholdUnits(int units) {
-  if (CqzOLEVMeasModel* model = OlevModel()) model->GetAttributes().GetThresholdUnits().SetValue(units);
-  return true;
-}
-
-bool CqzOLEVDrawGraphPopupMenus::SetRatioUnits(int units) {
-  if (CqzOLEVMeasModel* model = OlevModel()) model->GetAttributes().GetRatioUnits().SetValue(units);
-  return true;
+CqzOLEVMeasModelAttributes* CqzOLEVDrawGraphPopupMenus::ModelAttributes() const {
+  CqzOLEVMeasModel* model = OlevModel();
+  return model ? &model->GetAttributes() : nullptr;
 }
 
 bool CqzOLEVDrawGraphPopupMenus::OnBERView() { return SetView(CqzOLEVPlotInformation::kBERvsThreshold); }
 bool CqzOLEVDrawGraphPopupMenus::OnDBERView() { return SetView(CqzOLEVPlotInformation::kDBERvsThreshold); }
 bool CqzOLEVDrawGraphPopupMenus::OnQBERView() { return SetView(CqzOLEVPlotInformation::kQBERvsThreshold); }
-bool CqzOLEVDrawGraphPopupMenus::OnLogScale() { return SetLogScale(true); }
-bool CqzOLEVDrawGraphPopupMenus::OnLinearScale() { return SetLogScale(false); }
-bool CqzOLEVDrawGraphPopupMenus::OnWatts() { return SetThresholdUnits(Watts); }
-bool CqzOLEVDrawGraphPopupMenus::OnDbm() { return SetThresholdUnits(dBm); }
-bool CqzOLEVDrawGraphPopupMenus::OnLinearRatio() { return SetRatioUnits(RatioLinear); }
-bool CqzOLEVDrawGraphPopupMenus::OnDbRatio() { return SetRatioUnits(RatioDB); }
-
+bool CqzOLEVDrawGraphPopupMenus::SetView(int view) { return Store(ModelAttributes(), &Attributes::GetViewType, view); }
+bool CqzOLEVDrawGraphPopupMenus::OnLogScale() { return Store(ModelAttributes(), &Attributes::GetLogScale, true); }
+bool CqzOLEVDrawGraphPopupMenus::OnLinearScale() { return Store(ModelAttributes(), &Attributes::GetLogScale, false); }
+bool CqzOLEVDrawGraphPopupMenus::OnWatts() { return Store(ModelAttributes(), &Attributes::GetThresholdUnits, Watts); }
+bool CqzOLEVDrawGraphPopupMenus::OnDbm() { return Store(ModelAttributes(), &Attributes::GetThresholdUnits, dBm); }
+bool CqzOLEVDrawGraphPopupMenus::OnLinearRatio() {
+  return Store(ModelAttributes(), &Attributes::GetRatioUnits, RatioLinear);
+}
+bool CqzOLEVDrawGraphPopupMenus::OnDbRatio() { return Store(ModelAttributes(), &Attributes::GetRatioUnits, RatioDB); }
 bool CqzOLEVDrawGraphPopupMenus::OnShowMeasuredPoints() {
-  if (CqzOLEVMeasModel* model = OlevModel()) {
-    CqzMeasModelAttributesBase::FlagSubject& points = model->GetAttributes().GetDisplayPoints();
-    points.SetValue(!points.Value());
-  }
-  return true;
+  return Flip(ModelAttributes(), &Attributes::GetDisplayPoints);
 }

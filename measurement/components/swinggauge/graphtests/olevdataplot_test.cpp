@@ -118,7 +118,7 @@ TEST_F(OlevDataPlotTest, UpdateDataFeedsTheRangesAndTheTooltipNamesTheCrossings)
 
   NqzTools::CqzGLEventContext events;
   events.GetText() = "other";
-  plot.TooltipText(events);
+  plot.OnToolTip(events);
   const std::string text = events.GetText();
   EXPECT_NE(text.find("\n  \n[1:0] Clean: 201 points\n     BER Intersections: ["), std::string::npos) << text;
   EXPECT_NE(text.find(information_.FormatValue(Info::kThreshold, clean->GetLowerIntersection(), 0, 10)),

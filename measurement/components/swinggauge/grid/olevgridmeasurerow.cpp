@@ -35,11 +35,6 @@ void CqzGridRowMeasure::Follow() {
   if (data_) FollowVerdicts({&model.GetPlugNPlayState().Running(), &data_->GetPassFailResultsSubject()});
 }
 
-void CqzGridRowMeasure::RefreshSyncColours() {
-  const winlite::COLORREF colour = SyncBackColour();
-  for (int column = 0; column < CqzOLEVGridWnd::kColumns; ++column) SetCellBackColor(column, colour);
-}
-
 void CqzGridRowMeasure::RefreshUnits() {
   CqzOLEVMeasModel* model = GridModel();
   if (!model) return;

@@ -1,12 +1,11 @@
 // dataplot.cpp - a terminal's spectrum trace: its events and observers, the reduced points
 // converted to plotted vertices, its share of the graph's extents and its line strip
 #include <cmath>
-#include <cstdio>
 
 #include "gl/gl.h"
 #include "qzframework/graph/qzGLPickNames.h"
+#include "qzframework/graph/qzGLTerminalCurve.h"
 #include "qzframework/graphics/qzGLColor.h"
-#include "winlite/messages.h"
 #include "wobblegauge/qzSPECJITDataGLPlot.h"
 #include "wobblegauge/qzSPECJITDataTerminal.h"
 #include "wobblegauge/qzSPECJITMeasModelAttributes.h"
@@ -20,11 +19,7 @@ void CqzSPECJITDataGLPlot::Attach(CqzSPECJITPlotInformation* information) {
   information_ = information;
   hover_.Bind(this, &CqzSPECJITDataGLPlot::OnHoverText);
   menu_.Bind(this, &CqzSPECJITDataGLPlot::OnContextMenu);
-  if (NqzTools::CqzGLPickNames* names = information->GetPickNames()) names->Bind(*this);
-  if (NqzTools::CqzGLEventContext* events = information->GetEventNotifier(); events && pickName) {
-    events->AttachItemHandler(pickName, &hover_, NqzTools::kGLToolTipRequest, 0, 0);
-    events->AttachItemHandler(pickName, &menu_, winlite::WM_CONTEXTMENU, 0, 0);
-  }
+  NqzGLTerminalCurve::Register(*this, information->GetPickNames(), information->GetEventNotifier(), hover_, menu_);
   if (terminal_) invalidateObserver_.Observe(&terminal_->GetColorSubject());
   if (CqzSPECJITMeasModelAttributes* a = information->Attributes(); a && terminal_) {
     for (NqzTools::CqzSubjectBase* subject :
@@ -104,16 +99,11 @@ void CqzSPECJITDataGLPlot::InvalidateGraph() {
 }
 
 void CqzSPECJITDataGLPlot::OnHoverText(NqzTools::IqzGLEventContext& event) {
-  if (!terminal_) return;
-  char line[512];
-  std::snprintf(line, sizeof line, "%s: %d points", terminal_->GetDisplayName().c_str(), int(terminal_->GetPointCount()));
-  if (!event.GetText().empty()) event.AddLine() = "  ";
-  event.AddLine() = line;
+  if (terminal_) NqzGLTerminalCurve::AddPointCount(event, terminal_->GetDisplayName(), int(terminal_->GetPointCount()));
 }
 
 void CqzSPECJITDataGLPlot::OnContextMenu(NqzTools::IqzGLEventContext& event) {
-  if (terminal_)
-    if (NqzTools::CqzNestablePopupMenu* menu = terminal_->PopupMenu()) event.GetPopupMenu().AddItem(menu);
+  if (terminal_) NqzGLTerminalCurve::AddMenu(event, terminal_->PopupMenu());
 }
 
 bool CqzSPECJITDataGLPlot::OnDraw() {

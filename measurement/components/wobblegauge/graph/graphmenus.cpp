@@ -72,48 +72,32 @@ NqzTools::CqzNestablePopupMenu& CqzSPECJITDrawGraphPopupMenus::Prepare() {
   return root;
 }
 
+CqzSPECJITMeasModelAttributes* CqzSPECJITDrawGraphPopupMenus::ModelAttributes() const {
+  return model_ ? &model_->GetAttributes() : nullptr;
+}
+
 bool CqzSPECJITDrawGraphPopupMenus::OnAbsolute() {
-  if (model_) model_->GetAttributes().GetViewType().SetValue(AbsPowerVsFreq);
-  return true;
+  return Store(ModelAttributes(), &Attributes::GetViewType, AbsPowerVsFreq);
 }
-
 bool CqzSPECJITDrawGraphPopupMenus::OnTrueRelative() {
-  if (model_) model_->GetAttributes().GetViewType().SetValue(TrueRelPowerVsFreq);
-  return true;
+  return Store(ModelAttributes(), &Attributes::GetViewType, TrueRelPowerVsFreq);
 }
-
 bool CqzSPECJITDrawGraphPopupMenus::OnRelative() {
-  if (model_) model_->GetAttributes().GetViewType().SetValue(RelRefPowerVsFreq);
-  return true;
+  return Store(ModelAttributes(), &Attributes::GetViewType, RelRefPowerVsFreq);
 }
-
 bool CqzSPECJITDrawGraphPopupMenus::OnLogFrequency() {
-  if (model_) model_->GetAttributes().GetLogScale().SetValue(true);
-  return true;
+  return Store(ModelAttributes(), &Attributes::GetLogScale, true);
 }
-
 bool CqzSPECJITDrawGraphPopupMenus::OnLinearFrequency() {
-  if (model_) model_->GetAttributes().GetLogScale().SetValue(false);
-  return true;
+  return Store(ModelAttributes(), &Attributes::GetLogScale, false);
 }
-
 bool CqzSPECJITDrawGraphPopupMenus::OnDBPower() {
-  if (model_) model_->GetAttributes().GetDisplayPowerUnits().SetValue(PowerDB);
-  return true;
+  return Store(ModelAttributes(), &Attributes::GetDisplayPowerUnits, PowerDB);
 }
-
 bool CqzSPECJITDrawGraphPopupMenus::OnLinearPower() {
-  if (model_) model_->GetAttributes().GetDisplayPowerUnits().SetValue(PowerLinear);
-  return true;
+  return Store(ModelAttributes(), &Attributes::GetDisplayPowerUnits, PowerLinear);
 }
-
-bool CqzSPECJITDrawGraphPopupMenus::OnShowGrid() {
-  if (model_) {
-    CqzMeasModelAttributesBase::FlagSubject& grid = model_->GetAttributes().GetShowGridLines();
-    grid.SetValue(!grid.Value());
-  }
-  return true;
-}
+bool CqzSPECJITDrawGraphPopupMenus::OnShowGrid() { return Flip(ModelAttributes(), &Attributes::GetShowGridLines); }
 
 bool CqzSPECJITDrawGraphPopupMenus::OnZoomEntireRange() {
   if (model_) model_->GetAttributes().SetFreqAxisRangeType(AFT_EntireRange);

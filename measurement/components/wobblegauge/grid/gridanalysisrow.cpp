@@ -15,11 +15,9 @@
 namespace {
 
 constexpr int kFirstValue = 4;
-constexpr int kEnd = CqzSPECJITGridWnd::kColumnCount;
+constexpr int kEnd = CqzSPECJITGridWnd::kColumns;
 
 }  // namespace
-
-bool CqzSPECJITGridRowDataAnalysis::IsCopyAvailable() { return GridModel() && GridModel()->CanCopyData(); }
 
 void CqzSPECJITGridRowDataAnalysis::ObserveWithRun(std::initializer_list<NqzTools::CqzSubjectBase*> subjects) {
   Observe(subjects);

@@ -36,7 +36,7 @@ void CqzSPECJITGridRowMeasure::Follow() {
 
 void CqzSPECJITGridRowMeasure::RefreshSyncColours() {
   const winlite::COLORREF colour = SyncBackColour();
-  for (int column = 0; column < CqzSPECJITGridWnd::kColumnCount; ++column) {
+  for (int column = 0; column < CqzSPECJITGridWnd::kColumns; ++column) {
     SetCellTextColor(column, CqzSPECJITGridWnd::kPassText);
     SetCellBackColor(column, colour);
   }

@@ -100,13 +100,13 @@ void CqzSPECJITGridWnd::SetMeasurementTypeTitle() {
 
 void CqzSPECJITGridWnd::BuildOutputColumns() {
   OutputColumns().clear();
-  for (int column = 0; column < kColumnCount; ++column) OutputColumns().push_back(column);
+  for (int column = 0; column < kColumns; ++column) OutputColumns().push_back(column);
 }
 
 void CqzSPECJITGridWnd::OnFreqRangesChanged() {
   CqzSPECJITMeasModel* model = Model();
   std::vector<sfttree::Column> columns = GetColumns();
-  if (!model || int(columns.size()) < kColumnCount) return;
+  if (!model || int(columns.size()) < kColumns) return;
   CqzSPECJITMeasModelAttributes& a = model->GetAttributes();
   const CqzSPECJITFreqRangeAttributes& ranges = a.GetFreqRanges().Value();
   const int precision = a.GetPrecision();
@@ -131,7 +131,7 @@ void CqzSPECJITGridWnd::OnFreqRangesChanged() {
 void CqzSPECJITGridWnd::OnTopFrequencyCountChanged() {
   CqzSPECJITMeasModel* model = Model();
   std::vector<sfttree::Column> columns = GetColumns();
-  if (!model || int(columns.size()) < kColumnCount) return;
+  if (!model || int(columns.size()) < kColumns) return;
   const int shown = 2 * model->GetAttributes().GetTopFrequencyCount();
   for (int k = 0; k < 32; ++k) columns[std::size_t(kFirstTopColumn + k)].width = k < shown ? kTopWidth : 0;
   ApplyColumns(columns);

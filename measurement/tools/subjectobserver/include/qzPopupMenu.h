@@ -52,6 +52,7 @@ template <class R, class T>
 class mem_fun_call_t {
  public:
   mem_fun_call_t() = default;
+  mem_fun_call_t(T* object, R (T::*function)()) : object_(object), function_(function) {}
   void Bind(T* object, R (T::*function)()) {
     object_ = object;
     function_ = function;
@@ -71,6 +72,8 @@ class CqzPopupMenuItem;
 // function answers. An item whose call was never bound handles nothing.
 //   CqzPopupMenuItem<mem_fun_call_t<bool, Owner>> reset("Reset");
 //   reset.GetCall().Bind(this, &Owner::OnReset);
+// or, for an item that lives as long as its owner and is never copied, bound where it is made:
+//   CqzPopupMenuItem<mem_fun_call_t<bool, Owner>> reset{"Reset", {this, &Owner::OnReset}};
 template <class T>
 class CqzPopupMenuItem<mem_fun_call_t<bool, T>> : public CqzPopupMenuItemStateImpl {
  public:

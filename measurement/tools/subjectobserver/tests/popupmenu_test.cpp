@@ -137,6 +137,16 @@ TEST(PopupMenuItems, ListsAddRemoveAndEmptiness) {
   EXPECT_TRUE(menu.IsEmpty());
 }
 
+TEST(PopupMenuItems, AnItemBoundWhereItIsMadeCallsItsOwnerOnItsIdOnly) {
+  Owner owner;
+  Item item{"bound", {&owner, &Owner::OnSecond}};
+  EXPECT_TRUE(item.GetCall().IsBound());
+  EXPECT_FALSE(item.OnCommand(item.GetId() + 1));
+  EXPECT_EQ(owner.second, 0);
+  EXPECT_TRUE(item.OnCommand(item.GetId()));
+  EXPECT_EQ(owner.second, 1);
+}
+
 TEST_F(PopupMenuTest, TheChosenCommandReachesItsItemWhateverTheFunctionAnswers) {
   Owner owner;
   Item first("First"), second("Second");

@@ -7,13 +7,15 @@
 
 class CqzEYEDrawGraph;
 class CqzEYEMeasModel;
+class CqzEYEMeasModelAttributes;
 
 class CqzEYEDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
  public:
   using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzEYEDrawGraphPopupMenus>>;
+  using Self = CqzEYEDrawGraphPopupMenus;
 
   void SetEyeGraph(CqzEYEDrawGraph* graph);
-  // Binds the items, sets their states from the attributes, the plot context and the setup, and
+  // Sets the items' states from the attributes, the plot context and the setup, and
   // rebuilds the menus; returns the top menu.
   NqzTools::CqzNestablePopupMenu& BuildMenu();
   NqzTools::CqzNestablePopupMenu& GetViewMenu() { return viewMenu_; }
@@ -38,10 +40,11 @@ class CqzEYEDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
   bool OnShowMeasuredPoints();
 
  private:
+  using Attributes = CqzEYEMeasModelAttributes;
+
   CqzEYEMeasModel* EyeModel() const;
+  Attributes* ModelAttributes() const;
   bool SetView(int view);
-  bool SetAnalyze(int analyze);
-  bool SetThresholdUnits(int units);
   bool SetRelative(bool relative);
   bool SetTimingUnits(int units);
   bool SetRenderingSpeed(bool speed);
@@ -51,23 +54,23 @@ class CqzEYEDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
   bool berThresholdEnabled_ = true;
   NqzTools::CqzNestablePopupMenu viewMenu_{"View Settings"};
   NqzTools::CqzNestablePopupMenu optimizationsMenu_{"Optimizations"};
-  Item showBERThreshold_{"Show BER Threshold"};
-  Item updateWhileRunning_{"Update Plots While Running"};
-  Item renderingSpeed_{"Rendering Speed"};
-  Item memoryUsage_{"Memory Usage"};
-  Item contour_{"Contour Plot"};
-  Item pseudoColor_{"Pseudo Color Plot"};
-  Item equalBER_{"Equal BER at BER Threshold"};
-  Item allErrors_{"All Errors"};
-  Item errors1s_{"1s Errors"};
-  Item errors0s_{"0s Errors"};
-  Item relative_{"Relative"};
-  Item absolute_{"Absolute"};
-  Item unitInterval_{"Unit Interval"};
-  Item seconds_{"Seconds"};
-  Item watts_{"Watts"};
-  Item dbm_{"dBm"};
-  Item showPoints_{"Show Measured Points"};
+  Item showBERThreshold_{"Show BER Threshold", {this, &Self::OnShowBERThreshold}};
+  Item updateWhileRunning_{"Update Plots While Running", {this, &Self::OnUpdatePlotsWhileRunning}};
+  Item renderingSpeed_{"Rendering Speed", {this, &Self::OnRenderingSpeed}};
+  Item memoryUsage_{"Memory Usage", {this, &Self::OnMemoryUsage}};
+  Item contour_{"Contour Plot", {this, &Self::OnContourPlot}};
+  Item pseudoColor_{"Pseudo Color Plot", {this, &Self::OnPseudoColorPlot}};
+  Item equalBER_{"Equal BER at BER Threshold", {this, &Self::OnEqualBER}};
+  Item allErrors_{"All Errors", {this, &Self::OnAllErrors}};
+  Item errors1s_{"1s Errors", {this, &Self::OnErrorsIf1s}};
+  Item errors0s_{"0s Errors", {this, &Self::OnErrorsIf0s}};
+  Item relative_{"Relative", {this, &Self::OnRelative}};
+  Item absolute_{"Absolute", {this, &Self::OnAbsolute}};
+  Item unitInterval_{"Unit Interval", {this, &Self::OnUnitInterval}};
+  Item seconds_{"Seconds", {this, &Self::OnSeconds}};
+  Item watts_{"Watts", {this, &Self::OnWatts}};
+  Item dbm_{"dBm", {this, &Self::OnDbm}};
+  Item showPoints_{"Show Measured Points", {this, &Self::OnShowMeasuredPoints}};
   NqzTools::CqzPopupMenuSeparator separators_[7]{
       NqzTools::CqzPopupMenuSeparator(0x800), NqzTools::CqzPopupMenuSeparator(0x800),
       NqzTools::CqzPopupMenuSeparator(0x800), NqzTools::CqzPopupMenuSeparator(0x800),

@@ -137,6 +137,7 @@ protected:
 
 private:
   using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzEYEGradientEdit>>;
+  using Self = CqzEYEGradientEdit;
   using Handler = NqzTools::IqzGLEventNotificationImpl<CqzEYEGradientEdit>;
   // The gradient strip under the bar's pick name (the handles carry their own names).
   class Strip : public NqzTools::IqzGLDraw {
@@ -150,7 +151,7 @@ private:
     CqzEYEGradientEdit& owner_;
   };
   bool DrawStrip();
-  void ApplyPreset(const std::vector<Stop>& stops);
+  bool ApplyPreset(const std::vector<Stop>& stops);
   // Empties the map; the stops stay alive until the next pick pass, since one of them may be
   // the handler that is running.
   void RetireAll();
@@ -176,11 +177,15 @@ private:
   CqzEYEBERMarker marker_;
   double clickBer_ = 0;
   NqzTools::CqzNestablePopupMenu menu_{"Gradient"};
-  Item addColor_{"Add Color..."};
-  Item dynamicItem_{"Update Plots Dynamically"};
+  Item addColor_{"Add Color...", {this, &Self::AddColorDialog}};
+  Item dynamicItem_{"Update Plots Dynamically", {this, &Self::ToggleUpdatePlotsDynamically}};
   NqzTools::CqzPopupMenuSeparator separator_{0x0800};
-  Item rainbow_{"Rainbow"}, yellowBlue_{"Yellow-Blue"}, greenBlue_{"Green-Blue"}, redGreen_{"Red-Green"},
-      blackWhite_{"Black-White"}, whiteBlack_{"White-Black"};
+  Item rainbow_{"Rainbow", {this, &Self::ApplyRainbow}};
+  Item yellowBlue_{"Yellow-Blue", {this, &Self::ApplyYellowBlue}};
+  Item greenBlue_{"Green-Blue", {this, &Self::ApplyGreenBlue}};
+  Item redGreen_{"Red-Green", {this, &Self::ApplyRedGreen}};
+  Item blackWhite_{"Black-White", {this, &Self::ApplyBlackWhite}};
+  Item whiteBlack_{"White-Black", {this, &Self::ApplyWhiteBlack}};
   Handler press_, contextMenu_;
   NqzTools::CqzGLViewport labelViewport_;
   NqzTools::CqzGLDrawEachOwnedList<NqzTools::CqzGLLabel> labels_;

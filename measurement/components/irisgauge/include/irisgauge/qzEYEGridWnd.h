@@ -33,7 +33,6 @@ public:
 
 protected:
   void Follow() override;
-  void RefreshSyncColours() override;
   void RefreshUnits() override;
   void RefreshPassFail() override;
 };
@@ -41,7 +40,6 @@ protected:
 // A port's or terminal's row: its results, or why there are none, with their verdicts.
 class CqzEYEGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzEYEGridWnd, IqzEYEDataAnalysis> {
 public:
-  bool IsCopyAvailable() override;
   bool Update() override;
 
 protected:
@@ -74,6 +72,7 @@ protected:
 class CqzEYEGridWnd : public CqzMeasGridWnd<CqzEYEMeasModel, CqzEYEGridRowMeasure, CqzEYEGridRowPort, CqzEYEGridRowTerminal> {
 public:
   static constexpr winlite::COLORREF kFailText = 0x000000FF;
+  static constexpr int kColumns = 8;
   static constexpr int kFailBitmapId = 123, kShownBitmapId = 121, kHiddenBitmapId = 122;
 
   CqzEYEGridWnd();

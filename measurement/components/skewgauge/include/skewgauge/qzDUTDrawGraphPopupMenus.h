@@ -11,11 +11,12 @@ class CqzDUTDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
  public:
   // The first eleven items are drawn as radio items (BuildMenu sets their style).
   using Radio = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzDUTDrawGraphPopupMenus>>;
+  using Self = CqzDUTDrawGraphPopupMenus;
   using Check = Radio;
 
   CqzDUTDrawGraphPopupMenus() = default;
 
-  // Binds the items, sets their states from the attributes and returns the root menu: "View
+  // Sets the items' states from the attributes and returns the root menu: "View
   // Settings" followed by the common entries.
   NqzTools::CqzNestablePopupMenu& BuildMenu();
   NqzTools::CqzNestablePopupMenu& GetViewMenu() { return viewMenu_; }
@@ -34,26 +35,26 @@ class CqzDUTDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
   bool OnShowMeasuredPoints();
 
  private:
-  CqzDUTMeasModelAttributes* Attributes() const;
+  using Attributes = CqzDUTMeasModelAttributes;
+
+  Attributes* ModelAttributes() const;
   bool SetView(int view);
-  bool SetErrors(int errors);
   bool SetRelative(bool relative);
   bool SetUnit(int unit);
-  bool SetLogScale(bool log);
 
   NqzTools::CqzNestablePopupMenu viewMenu_{"View Settings"};
-  Radio berView_{"BER vs Sample Delay"};
-  Radio jitterView_{"Jitter"};
-  Radio allErrors_{"All Errors"};
-  Radio errors1s_{"1s Errors"};
-  Radio errors0s_{"0s Errors"};
-  Radio relative_{"Relative"};
-  Radio absolute_{"Absolute"};
-  Radio unitInterval_{"Unit Interval"};
-  Radio seconds_{"Seconds"};
-  Radio logScale_{"Log Scale"};
-  Radio linearScale_{"Linear Scale"};
-  Check showPoints_{"Show Measured Points"};
+  Radio berView_{"BER vs Sample Delay", {this, &Self::OnBERvsSampleDelay}};
+  Radio jitterView_{"Jitter", {this, &Self::OnJitter}};
+  Radio allErrors_{"All Errors", {this, &Self::OnAllErrors}};
+  Radio errors1s_{"1s Errors", {this, &Self::On1sErrors}};
+  Radio errors0s_{"0s Errors", {this, &Self::On0sErrors}};
+  Radio relative_{"Relative", {this, &Self::OnRelative}};
+  Radio absolute_{"Absolute", {this, &Self::OnAbsolute}};
+  Radio unitInterval_{"Unit Interval", {this, &Self::OnUnitInterval}};
+  Radio seconds_{"Seconds", {this, &Self::OnSeconds}};
+  Radio logScale_{"Log Scale", {this, &Self::OnLogScale}};
+  Radio linearScale_{"Linear Scale", {this, &Self::OnLinearScale}};
+  Check showPoints_{"Show Measured Points", {this, &Self::OnShowMeasuredPoints}};
   NqzTools::CqzPopupMenuSeparator separators_[5]{NqzTools::CqzPopupMenuSeparator(0x800), NqzTools::CqzPopupMenuSeparator(0x800),
                                                  NqzTools::CqzPopupMenuSeparator(0x800), NqzTools::CqzPopupMenuSeparator(0x800),
                                                  NqzTools::CqzPopupMenuSeparator(0x800)};

@@ -41,7 +41,6 @@ class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzDUTGridWnd, CqzDUTData
 // A port's or terminal's row: its values, or why there are none, with their verdicts.
 class CqzGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzDUTGridWnd, IqzDUTDataAnalysis> {
  public:
-  bool IsCopyAvailable() override;
   bool Update() override;
 
  protected:

@@ -6,14 +6,16 @@
 #include "qzframework/graph/qzGLDrawGraphPopupMenus.h"
 
 class CqzOLEVMeasModel;
+class CqzOLEVMeasModelAttributes;
 
 class CqzOLEVDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
  public:
   using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzOLEVDrawGraphPopupMenus>>;
+  using Self = CqzOLEVDrawGraphPopupMenus;
 
   CqzOLEVDrawGraphPopupMenus() = default;
 
-  // Binds the items, sets their states from the attributes and the setup and returns the root
+  // Sets the items' states from the attributes and the setup and returns the root
   // menu: "View Settings" followed by the common entries.
   NqzTools::CqzNestablePopupMenu& BuildMenu();
   NqzTools::CqzNestablePopupMenu& GetViewMenu() { return viewMenu_; }
@@ -31,22 +33,22 @@ class CqzOLEVDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
 
  private:
   CqzOLEVMeasModel* OlevModel() const;
+  using Attributes = CqzOLEVMeasModelAttributes;
+
+  Attributes* ModelAttributes() const;
   bool SetView(int view);
-  bool SetLogScale(bool log);
-  bool SetThresholdUnits(int units);
-  bool SetRatioUnits(int units);
 
   NqzTools::CqzNestablePopupMenu viewMenu_{"View Settings"};
-  Item berView_{"BER vs Threshold"};
-  Item dberView_{"dBER vs Threshold"};
-  Item qberView_{"QBER vs Threshold"};
-  Item logScale_{"Log Scale"};
-  Item linearScale_{"Linear Scale"};
-  Item watts_{"Watts"};
-  Item dbm_{"dBm"};
-  Item linearRatio_{"Linear Ratio"};
-  Item dbRatio_{"dB Ratio"};
-  Item showPoints_{"Show Measured Points"};
+  Item berView_{"BER vs Threshold", {this, &Self::OnBERView}};
+  Item dberView_{"dBER vs Threshold", {this, &Self::OnDBERView}};
+  Item qberView_{"QBER vs Threshold", {this, &Self::OnQBERView}};
+  Item logScale_{"Log Scale", {this, &Self::OnLogScale}};
+  Item linearScale_{"Linear Scale", {this, &Self::OnLinearScale}};
+  Item watts_{"Watts", {this, &Self::OnWatts}};
+  Item dbm_{"dBm", {this, &Self::OnDbm}};
+  Item linearRatio_{"Linear Ratio", {this, &Self::OnLinearRatio}};
+  Item dbRatio_{"dB Ratio", {this, &Self::OnDbRatio}};
+  Item showPoints_{"Show Measured Points", {this, &Self::OnShowMeasuredPoints}};
   NqzTools::CqzPopupMenuSeparator separators_[4]{NqzTools::CqzPopupMenuSeparator(0x800), NqzTools::CqzPopupMenuSeparator(0x800),
                                                  NqzTools::CqzPopupMenuSeparator(0x800), NqzTools::CqzPopupMenuSeparator(0x800)};
 };

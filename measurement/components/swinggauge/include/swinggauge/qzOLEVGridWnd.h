@@ -34,7 +34,6 @@ class CqzGridRowMeasure : public CqzMeasGridRowMeasure<CqzOLEVGridWnd, CqzOLEVDa
 
  protected:
   void Follow() override;
-  void RefreshSyncColours() override;
   void RefreshUnits() override;
   void RefreshPassFail() override;
 };

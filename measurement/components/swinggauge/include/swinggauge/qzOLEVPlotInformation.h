@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qzModelLinkage.h"
+#include "qzframework/graph/qzGLPlotVertex.h"
 #include "qzframework/graph/qzGLPlotWindow.h"
 #include "qzframework/graphics/qzGLMatrix.h"
 #include "winlite/types.h"
@@ -19,10 +20,7 @@ class CqzGLPickNames;
 }  // namespace NqzTools
 
 // A vertex in graph coordinates.
-struct CqzOLEVVertex {
-  double x = 0;
-  double y = 0;
-};
+using CqzOLEVVertex = CqzGLPlotVertex;
 
 class CqzOLEVPlotInformation : public NqzTools::CqzModelLinkageImpl<CqzOLEVMeasModelAttributes>,
                                public CqzGLPlotWindow {

@@ -23,6 +23,7 @@
 class CqzSPECJITDataMgr;
 class CqzSPECJITDrawGraph;
 class CqzSPECJITMeasModel;
+class CqzSPECJITMeasModelAttributes;
 
 // Dragging the noise-threshold line: the sizing cursor over it, a drag within the plot, and the
 // dropped value written as the noise threshold in the display units (a refusal is swallowed).
@@ -73,6 +74,10 @@ class CqzSPECJITDrawGraphPopupMenus : public CqzGLDrawGraphPopupMenus {
   NqzTools::CqzNestablePopupMenu& ViewSettings() { return viewSettings_; }
 
  private:
+  using Attributes = CqzSPECJITMeasModelAttributes;
+
+  Attributes* ModelAttributes() const;
+
   CqzSPECJITMeasModel* model_ = nullptr;
   NqzTools::CqzNestablePopupMenu viewSettings_{"View Settings"};
   Item absolute_{"Absolute"};

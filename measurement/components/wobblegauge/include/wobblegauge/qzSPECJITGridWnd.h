@@ -51,7 +51,6 @@ class CqzSPECJITGridRowMeasure : public CqzMeasGridRowMeasure<CqzSPECJITGridWnd,
 // A port's or terminal's row: its values, or why there are none, with their verdicts.
 class CqzSPECJITGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzSPECJITGridWnd, IqzSPECJITDataAnalysis> {
  public:
-  bool IsCopyAvailable() override;
   bool Update() override;
   std::string GetToolTipText(int column) override;
 
@@ -95,7 +94,7 @@ class CqzSPECJITGridRowTerminal : public CqzMeasGridRowTerminal<CqzSPECJITGridRo
 
 class CqzSPECJITGridWnd : public CqzMeasGridWnd<CqzSPECJITMeasModel, CqzSPECJITGridRowMeasure, CqzSPECJITGridRowPort, CqzSPECJITGridRowTerminal> {
  public:
-  static constexpr int kColumnCount = 47;
+  static constexpr int kColumns = 47;
   static constexpr int kFirstRangeColumn = 7, kFirstTopColumn = 15;
   static constexpr winlite::COLORREF kFailText = 0x000000FF;
   static constexpr winlite::COLORREF kPassText = 0x00000000;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "qzPopupMenu.h"
 #include "qzframework/graph/qzGLEventContext.h"
+#include "qzframework/graph/qzGLMarkerMenu.h"
 #include "qzframework/graphics/qzGLColor.h"
 #include "qzframework/graphics/qzGLDraw.h"
 #include "qzframework/graphics/qzGLVertex.h"
@@ -69,7 +69,7 @@ class CqzGLGaussianMarker : public NqzTools::IqzGLDraw, public IqzMeasurePersist
   NqzTools::CqzGLVertex4d& HandlePosition(Handle handle) { return handles_[handle].position; }
   NqzTools::IqzGLDraw& HandleItem(Handle handle) { return handles_[handle]; }
   NqzTools::CqzGLColor4d& Colour() { return colour_; }
-  NqzTools::CqzNestablePopupMenu& Menu() { return menu_; }
+  NqzTools::CqzNestablePopupMenu& Menu() { return menu_.Menu(); }
 
   // Drags as the mouse does them, in data coordinates: a position along the curve axis and a
   // value on the other.
@@ -112,7 +112,6 @@ class CqzGLGaussianMarker : public NqzTools::IqzGLDraw, public IqzMeasurePersist
     bool OnDraw() override;
   };
   using Notification = NqzTools::IqzGLEventNotificationImpl<CqzGLGaussianMarker>;
-  using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzGLGaussianMarker>>;
 
   void PlaceHandles();
   // The graph coordinates of a curve point, and its position and value from a handle.
@@ -132,8 +131,5 @@ class CqzGLGaussianMarker : public NqzTools::IqzGLDraw, public IqzMeasurePersist
   Notification toolTip_, contextMenu_, peakHover_, peakDown_, peakText_, sideHover_[2], sideDown_[2], sideText_[2],
       dragMove_, dragEnd_;
   int dragging_ = -1;
-  NqzTools::CqzNestablePopupMenu menu_{"Gaussian Marker"};
-  Item colourItem_{"&Color..."};
-  Item hideItem_{"&Hide"};
-  Item resetItem_{"&Reset"};
+  CqzGLMarkerMenu<CqzGLGaussianMarker> menu_{"Gaussian Marker"};
 };

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "qzModelLinkage.h"
-#include "qzPopupMenu.h"
 #include "qzframework/graph/qzGLEventContext.h"
+#include "qzframework/graph/qzGLMarkerMenu.h"
 
 class IqzGLDrawGraphSupport;
 
@@ -17,8 +17,6 @@ struct CqzWindowRect;
 // the "Markers" submenu (colour, hide, reset).
 class CqzMarkerMouseEvent : public NqzTools::CqzModelLinkageImpl<IqzGLDrawGraphSupport> {
  public:
-  using Item = NqzTools::CqzPopupMenuItem<NqzTools::mem_fun_call_t<bool, CqzMarkerMouseEvent>>;
-
   CqzMarkerMouseEvent();
   virtual ~CqzMarkerMouseEvent() = default;
 
@@ -48,10 +46,7 @@ class CqzMarkerMouseEvent : public NqzTools::CqzModelLinkageImpl<IqzGLDrawGraphS
   NqzTools::IqzGLEventNotificationImpl<CqzMarkerMouseEvent> hover_;
   NqzTools::IqzGLEventNotificationImpl<CqzMarkerMouseEvent> toolTip_;
   NqzTools::IqzGLEventNotificationImpl<CqzMarkerMouseEvent> contextMenu_;
-  NqzTools::CqzNestablePopupMenu menu_{"Markers"};
-  Item color_{"&Color..."};
-  Item hide_{"&Hide"};
-  Item reset_{"&Reset"};
+  CqzGLMarkerMenu<CqzMarkerMouseEvent> menu_{"Markers"};
   NqzTools::CqzGLLinkedMarker* vertical_ = nullptr;
   NqzTools::CqzGLLinkedMarker* horizontal_ = nullptr;
 };

@@ -61,6 +61,11 @@ class CqzMeasGridRowAnalysis : public CqzGridRowBase {
     const std::string system = model ? model->GetPlugNPlay().GetAnalyzerSystem() : std::string();
     return NqzGridRowActions::CellTip(text, column, system, *analysis, 3, ColourColumn);
   }
+  // The data can be copied while the model allows it.
+  bool IsCopyAvailable() override {
+    auto* model = GridModel();
+    return model && model->CanCopyData();
+  }
   // Marks the object (a port with its terminals, a terminal with its port) and copies the marked
   // data through the model.
   HRESULT Copy(bool) override {

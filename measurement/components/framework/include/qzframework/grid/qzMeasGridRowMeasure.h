@@ -84,8 +84,13 @@ class CqzMeasGridRowMeasure : public CqzGridRowBase {
   // What the unit captions and the fail marks follow, through FollowUnits and FollowVerdicts;
   // called with the grid's model present.
   virtual void Follow() = 0;
-  // The cells' colours for the sync state, the unit captions and the fail marks.
-  virtual void RefreshSyncColours() = 0;
+  // The cells' background for the sync state across the grid's kColumns columns; a component
+  // that colours more states its own.
+  virtual void RefreshSyncColours() {
+    const winlite::COLORREF colour = SyncBackColour();
+    for (int column = 0; column < GridT::kColumns; ++column) SetCellBackColor(column, colour);
+  }
+  // The unit captions and the fail marks.
   virtual void RefreshUnits() = 0;
   virtual void RefreshPassFail() = 0;
 
