@@ -5,12 +5,15 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "display/keycodes.h"
 #include "winfixture.h"
 #include "winlite/controls.h"
+#include "winlite/dialog.h"
 #include "winlite/gdi.h"
 #include "winlite/msgbox.h"
+#include "winlite/window.h"
 
 namespace {
 
@@ -80,6 +83,46 @@ TEST_F(WinTest, ABoxIsWideEnoughForItsCaption) {
     operatorThread.join();
     EXPECT_GE(width, GetTextExtent(DialogFont(), caption).x * 3 / 2 + 110) << caption;
   }
+}
+
+// A box asked for without an owner while a dialog holds the focus (a question from a page's apply)
+// goes over that dialog, which waits disabled until the box is answered; with nothing focused it
+// stays without an owner.
+TEST_F(WinTest, ABoxWithoutAnOwnerGoesOverTheWindowThatHoldsTheFocus) {
+  DialogTemplate form;
+  form.style = WS_POPUP | WS_CAPTION;
+  form.cx = 120;
+  form.cy = 60;
+  form.caption = "Properties";
+  form.items.push_back({WC_EDIT, "", 10, 5, 5, 60, 12, WS_TABSTOP});
+  const HWND sheet = CreateDialogIndirect(form, nullptr, nullptr, 0);
+  ASSERT_NE(nullptr, sheet);
+  SetFocus(GetDlgItem(sheet, 10));
+  std::atomic<bool> done{false};
+  bool sheetEnabledDuringBox = true;
+  std::thread operatorThread([&] {
+    const HWND box = driver.WaitForWindow("Load");
+    ASSERT_NE(nullptr, box);
+    driver.OnGui([&] { sheetEnabledDuringBox = IsWindowEnabled(sheet); });
+    driver.Click(GetDlgItem(box, IDYES));
+    done = true;
+  });
+  EXPECT_EQ(IDYES, MessageBox(nullptr, "Continue?", "Load", MB_YESNO | MB_ICONQUESTION));
+  driver.ServeUntil([&] { return done.load(); });
+  operatorThread.join();
+  EXPECT_FALSE(sheetEnabledDuringBox);
+  EXPECT_TRUE(IsWindowEnabled(sheet));
+
+  std::vector<HWND> owners;
+  SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+    owners.push_back(request.owner);
+    return IDOK;
+  });
+  MessageBox(nullptr, "Focused", "Note", MB_OK);
+  DestroyWindow(sheet);
+  MessageBox(nullptr, "Nothing focused", "Note", MB_OK);
+  SetMessageBoxHandler(nullptr);
+  EXPECT_EQ(owners, (std::vector<HWND>{sheet, nullptr}));
 }
 
 }  // namespace

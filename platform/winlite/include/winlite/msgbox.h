@@ -28,7 +28,9 @@ struct MessageBoxRequest {
 };
 
 // Shows the text in a modal box with the type's buttons and icon; the id of the button chosen
-// (IDOK, IDYES ...). With a handler installed the handler answers instead, and no box is shown.
+// (IDOK, IDYES ...). Without an owner the box is owned by the top-level window that holds the
+// thread's keyboard focus, when one does. With a handler installed the handler answers instead,
+// and no box is shown.
 int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type);
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
