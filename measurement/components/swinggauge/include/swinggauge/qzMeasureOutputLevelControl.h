@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -21,17 +20,9 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
   using Grid = CqzOLEVGridWnd;
 
-  CqzMeasureOutputLevel();
-  ~CqzMeasureOutputLevel() override;
-
   // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
-  // definition lists them.
-  static std::span<const NumberProperty> NumberProperties() {
-    return kIqzMeasureOutputLevelNumberProperties<CqzMeasureOutputLevel>;
-  }
   CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
 
   // IqzMeasureOutputLevel's members that the control answers itself.
