@@ -39,7 +39,8 @@
 #                                            function an included header declares), then its own
 #   codes <namespace> <first code>           the failure codes from <first code> (0x and 8
 #                                            hexadecimal digits) on, numbered in the order of
-#                                            their lines, and <namespace>::Message, their texts
+#                                            their lines, and <namespace>::Message, their texts,
+#                                            and <namespace>::ErrorText, a text with its detail
 #   code <constant> "<text>"                 the next failure code, named by the constant (or -
 #                                            where the code needs no name), and its text
 # and, after the members, the enumerated properties the setup persists by DISPID as 32-bit numbers:
@@ -486,6 +487,9 @@ endif()
 if(numbers)
   string(APPEND standard_headers "#include <span>\n")
 endif()
+if(NOT codes_namespace STREQUAL "")
+  string(APPEND standard_headers "#include <string>\n")
+endif()
 string(APPEND standard_headers "#include <vector>\n")
 if(NOT aliases STREQUAL "")
   set(aliases "\n${aliases}")
@@ -531,6 +535,8 @@ if(NOT codes_namespace STREQUAL "")
   endif()
   string(APPEND identities "${codes_documentation}namespace ${codes_namespace} {\n${codes_constants}"
     "// The text of one of the codes, null for any other.\nconst char* Message(HRESULT code);\n"
+    "// The code's text, then \".\\n\" and the detail when there is one; the detail alone for any\n"
+    "// other code.\nstd::string ErrorText(HRESULT code, const std::string& detail);\n"
     "}  // namespace ${codes_namespace}\n")
   set(message_include "#include \"qzframework/qzMessageTable.h\"\n")
   set(messages "
@@ -543,6 +549,10 @@ constexpr CqzMessageTable kTable{${codes_first}u, kMessages};
 }  // namespace
 
 const char* ${codes_namespace}::Message(HRESULT code) { return kTable.Message(code); }
+
+std::string ${codes_namespace}::ErrorText(HRESULT code, const std::string& detail) {
+  return kTable.ErrorText(code, detail);
+}
 ")
 endif()
 if(NOT declaration_function STREQUAL "")
