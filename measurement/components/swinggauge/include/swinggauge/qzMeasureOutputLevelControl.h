@@ -40,6 +40,15 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   // its text.
   HRESULT ChangeLimits(DISPID dispid, const std::function<void(Limits&)>& change);
   HRESULT ReadLimits(const void* out, const std::function<void(const Limits&)>& read);
+  // A value limit in the units of its kind (threshold or ratio), through the limits' setter, or
+  // their getter with the units the formatter holds.
+  template <class Units>
+  HRESULT SetValueLimit(DISPID dispid, PassFailValueEnums term, Units units, double value,
+                        void (Limits::*set)(PassFailValueEnums, Units, double));
+  template <class Units>
+  HRESULT GetValueLimit(PassFailValueEnums term, Units* units, double* value,
+                        CqzOLEVDataFormatter (Limits::*get)(PassFailValueEnums) const,
+                        Units (CqzOLEVDataFormatter::*unitsOf)() const);
   // A count of one of a terminal's lists; E_FAIL for a terminal that is not there.
   HRESULT PointCount(SHORT portId, SHORT termId, LONG* count,
                      const std::function<std::size_t(const CqzOLEVDataTerminal&)>& size);
