@@ -507,7 +507,7 @@ if(numbers)
 inline constexpr typename Control::NumberProperty k${interface}NumberProperties[] = {
 ${numbers}};
 ")
-  string(APPEND server_names "  // The enumerated properties the setup persists as numbers, as the table of the control class Control.
+  string(APPEND server_names "  // The enumerated properties the setup persists as numbers, for the control Control.
   template <class Control>
   static constexpr std::span<const typename Control::NumberProperty> NumberPropertiesOf() {
     return k${interface}NumberProperties<Control>;

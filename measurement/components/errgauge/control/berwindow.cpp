@@ -3,7 +3,7 @@
 #include "errgauge/qzBERGridWnd.h"
 #include "errgauge/qzBERPropPages.h"
 #include "errgauge/qzMeasureBerControl.h"
-#include "qzframework/qzControlGrid.h"
+#include "qzframework/control/qzControlGrid.h"
 
 template std::unique_ptr<CqzGridWndBase> QzMakeControlGrid<CqzBERGridWnd>(CqzBERControlModel*);
 

@@ -4,7 +4,7 @@
 #include "irisgauge/qzEYEPropPages.h"
 #include "irisgauge/qzIrisgaugeApp.h"
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
-#include "qzframework/qzControlGrid.h"
+#include "qzframework/control/qzControlGrid.h"
 
 template std::unique_ptr<CqzGridWndBase> QzMakeControlGrid<CqzEYEGridWnd>(CqzEYEControlModel*);
 

@@ -1,6 +1,6 @@
 // dutoutputwindow.cpp - the output timing control's results grid and the pages it names
+#include "qzframework/control/qzControlGrid.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
-#include "qzframework/qzControlGrid.h"
 #include "skewgauge/qzDUTGridWnd.h"
 #include "skewgauge/qzDUTOutputPropPages.h"
 #include "skewgauge/qzMeasureDUTOutputControl.h"

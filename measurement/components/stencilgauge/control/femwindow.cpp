@@ -1,5 +1,5 @@
 // femwindow.cpp - the fast eye-mask control's results grid and the pages it names
-#include "qzframework/qzControlGrid.h"
+#include "qzframework/control/qzControlGrid.h"
 #include "stencilgauge/qzFEMGridWnd.h"
 #include "stencilgauge/qzFEMPropPages.h"
 #include "stencilgauge/qzMeasureFastEyeMaskControl.h"

@@ -1,5 +1,5 @@
 // outputlevelwindow.cpp - the output level control's results grid and the pages it names
-#include "qzframework/qzControlGrid.h"
+#include "qzframework/control/qzControlGrid.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 #include "swinggauge/qzOLEVGridWnd.h"
 #include "swinggauge/qzOLEVPropPages.h"

@@ -1,6 +1,6 @@
 // spectraljitterwindow.cpp - the spectral-jitter control's window side: the extent it opens with
 // and takes, and the pages it names
-#include "qzframework/qzControlGrid.h"
+#include "qzframework/control/qzControlGrid.h"
 #include "qzframework/qzTavMeasurementWindowImpl.h"
 #include "winlite/dialog.h"
 #include "winlite/memdc.h"

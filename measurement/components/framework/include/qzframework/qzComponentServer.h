@@ -117,15 +117,16 @@ HRESULT Unregister(CComModule& module, const com::TypeLibDecl& typeLib, const CL
 
 // Defines DllGetClassObject, DllCanUnloadNow, DllRegisterServer and DllUnregisterServer of a
 // component library over its ComponentLibrary.
-#define QZ_COMPONENT_SERVER_EXPORTS(library)                                                          \
-  extern "C" HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {                   \
-    return (library).Module().GetClassObject(clsid, iid, object);                                     \
-  }                                                                                                   \
-  extern "C" HRESULT DllCanUnloadNow() { return (library).Module().CanUnloadNow(); }                  \
-  extern "C" HRESULT DllRegisterServer() {                                                            \
+#define QZ_COMPONENT_SERVER_EXPORTS(library)                                                             \
+  extern "C" HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {                      \
+    return (library).Module().GetClassObject(clsid, iid, object);                                        \
+  }                                                                                                      \
+  extern "C" HRESULT DllCanUnloadNow() { return (library).Module().CanUnloadNow(); }                     \
+  extern "C" HRESULT DllRegisterServer() {                                                               \
     return NqzComponentServer::Register((library).Module(), reinterpret_cast<void*>(&DllGetClassObject), \
-                                        (library).TypeLibrary(), (library).ControlClass());           \
-  }                                                                                                   \
-  extern "C" HRESULT DllUnregisterServer() {                                                          \
-    return NqzComponentServer::Unregister((library).Module(), (library).TypeLibrary(), (library).ControlClass()); \
+                                        (library).TypeLibrary(), (library).ControlClass());              \
+  }                                                                                                      \
+  extern "C" HRESULT DllUnregisterServer() {                                                             \
+    return NqzComponentServer::Unregister((library).Module(), (library).TypeLibrary(),                   \
+                                          (library).ControlClass());                                     \
   }

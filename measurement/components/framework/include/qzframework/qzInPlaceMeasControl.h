@@ -15,7 +15,7 @@
 #include "winlite/window.h"
 
 // The results grid Grid of a control, on its model. Only declared here: one source of the
-// component, which knows the grid whole, instantiates it from qzframework/qzControlGrid.h.
+// component, which knows the grid whole, instantiates it from qzframework/control/qzControlGrid.h.
 template <class Grid, class Model>
 std::unique_ptr<CqzGridWndBase> QzMakeControlGrid(Model* model);
 
