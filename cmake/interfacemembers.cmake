@@ -28,19 +28,25 @@
 #   clsid <constant> <GUID>                  the control's class
 #   events <constant> <function> <GUID>      its events interface, as a constant and as the
 #                                            function the control template takes
-#   library <constant> <GUID>                its type library
+#   library <constant> <GUID> <name>         its type library, also in <name>Names with its name
+#                                            and its id as the registry writes it (as spelt here)
 #   progid <constant> <ProgID>               a ProgID it registers
+#   server <progid constant> <page stem>     what its server library registers, in <name>Names:
+#                                            the control under that ProgID, its pages as
+#                                            <page stem>PropPage<page>
 #   declaration <function> <base members>    the function that gives the interface as it answers
 #                                            IDispatch: the members <base members>() gives (a
 #                                            function an included header declares), then its own
 #   codes <namespace> <first code>           the failure codes from <first code> (0x and 8
 #                                            hexadecimal digits) on, numbered in the order of
-#                                            their lines, and <namespace>::Message, their texts
+#                                            their lines, and <namespace>::Message, their texts,
+#                                            and <namespace>::ErrorText, a text with its detail
 #   code <constant> "<text>"                 the next failure code, named by the constant (or -
 #                                            where the code needs no name), and its text
 # and, after the members, the enumerated properties the setup persists by DISPID as 32-bit numbers:
-#   numbers <property>...                    k<interface>NumberProperties<Control>, the table the
-#                                            control class Control returns from NumberProperties()
+#   numbers <property>...                    k<interface>NumberProperties<Control>, the table of
+#                                            the control class Control, which <name>Names gives
+#                                            as NumberPropertiesOf<Control>()
 # The owner is own (the component's control declares the member: it is in the override list) or
 # layer (the framework's layers answer it). A dispid is a constant's name (qzdispatch::kX), or
 # "=<value>" or "[<namespace>::]<constant>=<value>", which defines k<member> (kSet<name> and
@@ -268,6 +274,29 @@ macro(identity_line)
     list(GET words 1 progid)
     check_text("${progid}")
     string(APPEND identities "${identity_documentation}constexpr const char* ${constant} = \"${progid}\";\n")
+    list(APPEND progid_constants "${constant}")
+  elseif(keyword STREQUAL "server")
+    expect_words(2 "server <progid constant> <page stem>")
+    list(GET words 0 constant)
+    list(GET words 1 page_stem)
+    if(NOT constant IN_LIST progid_constants)
+      fail("${constant} is no progid defined above")
+    endif()
+    string(APPEND server_names "  static constexpr const char* kProgId = ${constant};
+  static constexpr const char* kPageStem = \"${page_stem}\";
+")
+  elseif(keyword STREQUAL "library")
+    expect_words(3 "library <constant> <GUID> <name>")
+    list(GET words 0 constant)
+    list(GET words 1 guid)
+    list(GET words 2 library_name)
+    check_text("${library_name}")
+    guid_initialiser("${guid}" GUID initialiser)
+    string(APPEND identities "${identity_documentation}inline constexpr GUID ${constant} = ${initialiser};\n")
+    string(APPEND server_names "  static constexpr const GUID& kTypeLibrary = ${constant};
+  static constexpr const char* kTypeLibraryName = \"${library_name}\";
+  static constexpr const char* kTypeLibraryText = \"{${guid}}\";
+")
   elseif(keyword STREQUAL "declaration")
     expect_words(2 "declaration <function> <base members>")
     list(GET words 0 declaration_function)
@@ -286,14 +315,8 @@ macro(identity_line)
     expect_words(2 "${keyword} <constant> <GUID>")
     list(GET words 0 constant)
     list(GET words 1 guid)
-    set(guid_type GUID)
-    set(guid_kind GUID)
-    if(keyword STREQUAL "clsid")
-      set(guid_type CLSID)
-      set(guid_kind "class id")
-    endif()
-    guid_initialiser("${guid}" "${guid_kind}" initialiser)
-    string(APPEND identities "${identity_documentation}inline constexpr ${guid_type} ${constant} = ${initialiser};\n")
+    guid_initialiser("${guid}" "class id" initialiser)
+    string(APPEND identities "${identity_documentation}inline constexpr CLSID ${constant} = ${initialiser};\n")
   endif()
 endmacro()
 
@@ -315,6 +338,8 @@ set(identities "")
 set(identity_sources "")
 set(declaration_function "")
 set(coclass "")
+set(server_names "")
+set(progid_constants "")
 set(numbers "")
 set(codes_namespace "")
 set(codes_count 0)
@@ -361,7 +386,7 @@ foreach(line IN LISTS lines)
     list(JOIN words ", " values)
     top_level_documentation(enum_documentation)
     string(APPEND enums "${enum_documentation}enum ${enum_name} : std::int32_t { ${values} };\n")
-  elseif(keyword MATCHES "^(coclass|clsid|events|library|progid|declaration|codes|code)$")
+  elseif(keyword MATCHES "^(coclass|clsid|events|library|progid|server|declaration|codes|code)$")
     identity_line()
   elseif(keyword STREQUAL "numbers")
     number_properties()
@@ -431,12 +456,19 @@ foreach(namespace IN LISTS namespaces)
   string(APPEND dispids "\n${documentation_${namespace}}namespace ${namespace} {\n${constants_${namespace}}}  "
     "// namespace ${namespace}\n")
 endforeach()
-# The enumerations' underlying type.
-set(standard_headers "#include <vector>\n")
+# The enumerations' underlying type, the number properties' view and the member tables.
+set(standard_headers "")
 if(NOT enums STREQUAL "")
   set(enums "\n${enums}")
-  set(standard_headers "#include <cstdint>\n${standard_headers}")
+  string(APPEND standard_headers "#include <cstdint>\n")
 endif()
+if(numbers)
+  string(APPEND standard_headers "#include <span>\n")
+endif()
+if(NOT codes_namespace STREQUAL "")
+  string(APPEND standard_headers "#include <string>\n")
+endif()
+string(APPEND standard_headers "#include <vector>\n")
 if(NOT aliases STREQUAL "")
   set(aliases "\n${aliases}")
 endif()
@@ -447,20 +479,26 @@ if(NOT overrides STREQUAL "")
   set(own_members "\n#define ${macro}_OWN_MEMBERS${overrides}\n")
   set(own_description ",\n// and ${macro}_OWN_MEMBERS, the overrides of the members its control answers itself")
 endif()
+if(numbers)
+  list(JOIN numbers ",\n" numbers)
+  string(APPEND identities "${numbers_documentation}template <class Control>
+inline constexpr typename Control::NumberProperty k${interface}NumberProperties[] = {
+${numbers}};
+")
+  string(APPEND server_names "  // The enumerated properties the setup persists as numbers, for the control Control.
+  template <class Control>
+  static constexpr std::span<const typename Control::NumberProperty> NumberPropertiesOf() {
+    return k${interface}NumberProperties<Control>;
+  }
+")
+endif()
 # The names the control class takes.
 if(NOT coclass STREQUAL "")
   string(APPEND identities "${coclass_documentation}struct ${coclass}Names {
   static constexpr const char16_t* kCoClassName = u\"${coclass}\";
   static constexpr const char16_t* kEventsName = u\"_${interface}Events\";
   static constexpr const char16_t* kFullTypeName = u\"${coclass_full_name}\";
-};
-")
-endif()
-if(numbers)
-  list(JOIN numbers ",\n" numbers)
-  string(APPEND identities "${numbers_documentation}template <class Control>
-inline constexpr typename Control::NumberProperty k${interface}NumberProperties[] = {
-${numbers}};
+${server_names}};
 ")
 endif()
 # The control's identity and its failure codes with their texts, where the definition gives them.
@@ -475,6 +513,8 @@ if(NOT codes_namespace STREQUAL "")
   endif()
   string(APPEND identities "${codes_documentation}namespace ${codes_namespace} {\n${codes_constants}"
     "// The text of one of the codes, null for any other.\nconst char* Message(HRESULT code);\n"
+    "// The code's text, then \".\\n\" and the detail when there is one; the detail alone for any\n"
+    "// other code.\nstd::string ErrorText(HRESULT code, const std::string& detail);\n"
     "}  // namespace ${codes_namespace}\n")
   set(message_include "#include \"qzframework/qzMessageTable.h\"\n")
   set(messages "
@@ -487,6 +527,10 @@ constexpr CqzMessageTable kTable{${codes_first}u, kMessages};
 }  // namespace
 
 const char* ${codes_namespace}::Message(HRESULT code) { return kTable.Message(code); }
+
+std::string ${codes_namespace}::ErrorText(HRESULT code, const std::string& detail) {
+  return kTable.ErrorText(code, detail);
+}
 ")
 endif()
 if(NOT declaration_function STREQUAL "")

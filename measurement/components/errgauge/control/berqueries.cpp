@@ -1,6 +1,5 @@
 // berqueries.cpp - the bit-error-ratio control's results: values and verdicts of ports,
 // terminals and the measurement, the resets, and the stored intervals of a terminal
-#include "errgauge/qzBERErrors.h"
 #include "errgauge/qzMeasureBerControl.h"
 
 void CqzMeasureBer::CheckAnalysisTerm(std::int32_t term, std::int32_t last) {

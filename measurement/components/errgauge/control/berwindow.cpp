@@ -3,12 +3,13 @@
 #include "errgauge/qzBERGridWnd.h"
 #include "errgauge/qzBERPropPages.h"
 #include "errgauge/qzMeasureBerControl.h"
+#include "qzframework/control/qzControlGrid.h"
+
+template std::unique_ptr<CqzGridWndBase> QzMakeControlGrid<CqzBERGridWnd>(CqzBERControlModel*);
 
 CqzMeasureBer::CqzMeasureBer() {
   RunWorker().SetBerModel(model_.get());
 }
-
-CqzMeasureBer::~CqzMeasureBer() = default;
 
 std::vector<CLSID> CqzMeasureBer::PropertyPages() {
   return {berpage::kSystemClsid, berpage::kOutputsClsid, berpage::kParametersClsid, berpage::kPassFailClsid,

@@ -12,7 +12,6 @@
 #include "atllite/ccombstr.h"
 #include "com/variant.h"
 #include "controlrunfixture.h"
-#include "errgauge/qzBERErrors.h"
 #include "errgauge/qzMeasureBer.h"
 #include "qzframework/control/qzTavMeasSetupBaseImpl.h"
 #include "qzframework/qzDispatchMethods.h"

@@ -15,7 +15,6 @@
 #include "com/variant.h"
 #include "controlrunfixture.h"
 #include "crlflines.h"
-#include "errgauge/qzBERErrors.h"
 #include "errgauge/qzMeasureBer.h"
 #include "storedmeasurement.h"
 #include "testfiles.h"

@@ -1,8 +1,8 @@
 // berdatamgrqueries.cpp - the bit-error-ratio data manager's answers to the control: values and
 // verdicts by analysis field, and the resets with their checks
 #include "errgauge/qzBERDataMgr.h"
-#include "errgauge/qzBERErrors.h"
 #include "errgauge/qzBERMeasModel.h"
+#include "errgauge/qzMeasureBer.h"
 #include "qzframework/model/qzQueryText.h"
 
 HRESULT CqzBERDataMgr::Fail(HRESULT code, const std::string& text) {

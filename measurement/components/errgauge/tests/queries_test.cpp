@@ -5,7 +5,7 @@
 #include "bermodelfixture.h"
 #include "com/safearray.h"
 #include "com/variant.h"
-#include "errgauge/qzBERErrors.h"
+#include "errgauge/qzMeasureBer.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include "irisgauge/qzEYEPropPages.h"
 #include "irisgauge/qzIrisgaugeApp.h"
 #include "irisgauge/qzMeasureEyeOpeningControl.h"
+#include "qzframework/control/qzControlGrid.h"
+
+template std::unique_ptr<CqzGridWndBase> QzMakeControlGrid<CqzEYEGridWnd>(CqzEYEControlModel*);
 
 CqzMeasureEyeOpening::CqzMeasureEyeOpening() {
   GetMiscSupport().SetApplication(&CIrisgaugeApp::Instance());
 }
-
-CqzMeasureEyeOpening::~CqzMeasureEyeOpening() = default;
 
 std::vector<CLSID> CqzMeasureEyeOpening::PropertyPages() {
   return {eyepage::kSystemClsid, eyepage::kOutputsClsid, eyepage::kParametersClsid, eyepage::kPassFailClsid,

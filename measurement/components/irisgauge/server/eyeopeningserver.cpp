@@ -1,7 +1,6 @@
 // eyeopeningserver.cpp - the eye-opening control and its six property pages as an in-process
 // server library, created by class id from the registry; registering it also enters the type
 // library and the measurement component category; the module file carries its version texts
-#include "com/typelib.h"
 #include "com/typetable.h"
 #include "irisgauge/qzEYEDrawGraph.h"
 #include "irisgauge/qzEYEMeasModel.h"
@@ -13,8 +12,6 @@
 namespace {
 
 QZ_COMPONENT_VERSION_TEXTS("EYE Opening");
-
-constexpr GUID kEyeLibid = {0x3371F75A, 0xEAEF, 0x11D4, {0x81, 0x4A, 0x00, 0x50, 0x04, 0xD0, 0x54, 0x98}};
 
 // A page's class in the type library: creatable, hidden from object browsers.
 com::CoClassDecl PageClass(const CLSID& clsid, const char16_t* name) {
@@ -28,10 +25,10 @@ const com::TypeLibDecl& EyeTypeLib() {
                                            PageClass(eyepage::kPassFailClsid, u"EyeOpeningPropPagePassFail"),
                                            PageClass(eyepage::kViewClsid, u"EyeOpeningPropPageView"),
                                            PageClass(eyepage::kConnectClsid, u"EyeOpeningPropPageConnect")};
-  static const com::TypeLibDecl declaration{kEyeLibid,
+  static const com::TypeLibDecl declaration{kEyeOpeningTypeLibrary,
                                             1,
                                             0,
-                                            "QZ_EYE_OPENING_Lib",
+                                            CqzMeasureEyeOpening::kTypeLibraryName,
                                             {&EyeOpeningDeclaration()},
                                             u"QZ Eye Opening Type Library",
                                             u"38605_Rem_EyeOpening.chm",
@@ -44,18 +41,11 @@ const com::TypeLibDecl& EyeTypeLib() {
 // Loading the library declares its type library to the process.
 const com::TypeLibDeclaration eyeTypeLibDeclared(EyeTypeLib());
 
-// The controls of this library draw their eye graphs.
-[[maybe_unused]] const bool graphFactoryGiven =
-    (CqzEYEMeasModel::SetGraphFactory(&CqzEYEDrawGraphFactory::Instance()), true);
-
-const NqzComponentServer::ComponentNames kNames("qzMeasure.EyeOpening.1", "Eye Opening",
-                                                "{3371F75A-EAEF-11D4-814A-005004D05498}", "EyeOpening");
-
-CComModule module =
-    NqzComponentServer::ComponentModule<CqzMeasureEyeOpening, CqzEyeOpeningPropPageSystem, CqzEyeOpeningPropPagePorts,
-                                        CqzEyeOpeningPropPageParameters, CqzEyeOpeningPropPagePassFail,
-                                        CqzEyeOpeningPropPageView, CqzEyeOpeningPropPageConnect>(kNames);
+NqzComponentServer::ComponentLibrary<CqzMeasureEyeOpening, CqzEyeOpeningPropPageSystem, CqzEyeOpeningPropPagePorts,
+                                     CqzEyeOpeningPropPageParameters, CqzEyeOpeningPropPagePassFail,
+                                     CqzEyeOpeningPropPageView, CqzEyeOpeningPropPageConnect>
+    library(&CqzEYEMeasModel::SetGraphFactory, &CqzEYEDrawGraphFactory::Instance(), EyeTypeLib());
 
 }  // namespace
 
-QZ_COMPONENT_SERVER_EXPORTS(module, EyeTypeLib(), kMeasureEyeOpeningClsid)
+QZ_COMPONENT_SERVER_EXPORTS(library)

@@ -51,39 +51,43 @@ HRESULT CqzMeasureOutputLevel::GetPassFailUse(PassFailUseEnums term, VARIANT_BOO
   });
 }
 
-HRESULT CqzMeasureOutputLevel::SetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums units,
-                                                         double value) {
+template <class Units>
+HRESULT CqzMeasureOutputLevel::SetValueLimit(DISPID dispid, PassFailValueEnums term, Units units, double value,
+                                             void (Limits::*set)(PassFailValueEnums, Units, double)) {
   return Guarded([&] {
     CheckValueTerm(term);
-    return ChangeLimits(olevdispid::kSetPassFailValueThreshold,
-                        [&](Limits& limits) { limits.SetPassFailValueThreshold(term, units, value); });
+    return ChangeLimits(dispid, [&](Limits& limits) { (limits.*set)(term, units, value); });
   });
+}
+
+template <class Units>
+HRESULT CqzMeasureOutputLevel::GetValueLimit(PassFailValueEnums term, Units* units, double* value,
+                                             CqzOLEVDataFormatter (Limits::*get)(PassFailValueEnums) const,
+                                             Units (CqzOLEVDataFormatter::*unitsOf)() const) {
+  return ReadLimits(value, [&](const Limits& limits) {
+    CheckValueTerm(term);
+    const CqzOLEVDataFormatter limit = (limits.*get)(term);
+    *value = limit.GetValue();
+    if (units != nullptr) *units = (limit.*unitsOf)();
+  });
+}
+
+HRESULT CqzMeasureOutputLevel::SetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums units,
+                                                         double value) {
+  return SetValueLimit(olevdispid::kSetPassFailValueThreshold, term, units, value, &Limits::SetPassFailValueThreshold);
 }
 
 HRESULT CqzMeasureOutputLevel::GetPassFailValueThreshold(PassFailValueEnums term, ThresholdUnitEnums* units,
                                                          double* value) {
-  return ReadLimits(value, [&](const Limits& limits) {
-    CheckValueTerm(term);
-    const CqzOLEVDataFormatter limit = limits.GetPassFailValueThreshold(term);
-    *value = limit.GetValue();
-    if (units != nullptr) *units = limit.GetThresholdUnits();
-  });
+  return GetValueLimit(term, units, value, &Limits::GetPassFailValueThreshold,
+                       &CqzOLEVDataFormatter::GetThresholdUnits);
 }
 
 HRESULT CqzMeasureOutputLevel::SetPassFailValueRatio(PassFailValueEnums term, RatioUnitsEnums units, double value) {
-  return Guarded([&] {
-    CheckValueTerm(term);
-    return ChangeLimits(olevdispid::kSetPassFailValueRatio,
-                        [&](Limits& limits) { limits.SetPassFailValueRatio(term, units, value); });
-  });
+  return SetValueLimit(olevdispid::kSetPassFailValueRatio, term, units, value, &Limits::SetPassFailValueRatio);
 }
 
 HRESULT CqzMeasureOutputLevel::GetPassFailValueRatio(PassFailValueEnums term, RatioUnitsEnums* units,
                                                      double* value) {
-  return ReadLimits(value, [&](const Limits& limits) {
-    CheckValueTerm(term);
-    const CqzOLEVDataFormatter limit = limits.GetPassFailValueRatio(term);
-    *value = limit.GetValue();
-    if (units != nullptr) *units = limit.GetRatioUnits();
-  });
+  return GetValueLimit(term, units, value, &Limits::GetPassFailValueRatio, &CqzOLEVDataFormatter::GetRatioUnits);
 }

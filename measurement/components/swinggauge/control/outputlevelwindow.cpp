@@ -1,11 +1,10 @@
-// outputlevelwindow.cpp - the output level control's construction and the pages it names
+// outputlevelwindow.cpp - the output level control's results grid and the pages it names
+#include "qzframework/control/qzControlGrid.h"
 #include "swinggauge/qzMeasureOutputLevelControl.h"
 #include "swinggauge/qzOLEVGridWnd.h"
 #include "swinggauge/qzOLEVPropPages.h"
 
-CqzMeasureOutputLevel::CqzMeasureOutputLevel() = default;
-
-CqzMeasureOutputLevel::~CqzMeasureOutputLevel() = default;
+template std::unique_ptr<CqzGridWndBase> QzMakeControlGrid<CqzOLEVGridWnd>(CqzOLEVControlModel*);
 
 std::vector<CLSID> CqzMeasureOutputLevel::PropertyPages() {
   return {olevpage::kSystemClsid, olevpage::kOutputsClsid, olevpage::kParametersClsid, olevpage::kPassFailClsid,

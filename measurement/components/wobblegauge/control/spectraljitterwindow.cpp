@@ -1,11 +1,14 @@
 // spectraljitterwindow.cpp - the spectral-jitter control's window side: the extent it opens with
 // and takes, and the pages it names
+#include "qzframework/control/qzControlGrid.h"
 #include "qzframework/qzTavMeasurementWindowImpl.h"
 #include "winlite/dialog.h"
 #include "winlite/memdc.h"
 #include "wobblegauge/qzMeasureSpectralJitterControl.h"
 #include "wobblegauge/qzSPECJITGridWnd.h"
 #include "wobblegauge/qzSpectralJitterPropPages.h"
+
+template std::unique_ptr<CqzGridWndBase> QzMakeControlGrid<CqzSPECJITGridWnd>(CqzSPECJITControlModel*);
 
 namespace {
 

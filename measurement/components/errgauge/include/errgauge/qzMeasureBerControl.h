@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -34,14 +33,10 @@ class CqzMeasureBer
   static constexpr bool kGridDragBar = false;
 
   CqzMeasureBer();
-  ~CqzMeasureBer() override;
 
   // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
-  // definition lists them.
-  static std::span<const NumberProperty> NumberProperties() { return kIqzMeasureBerNumberProperties<CqzMeasureBer>; }
   // The measurement has no period: E_NOTIMPL with its text.
   HRESULT get_MeasPeriod(double* period) override;
   CqzBERControlModel& GetBerModel() { return *model_; }

@@ -1,15 +1,16 @@
 // qzComponentServer.h - what every measurement component's server library registers beside its
 // classes: the control's further keys, its type library and its mark in the measurement
-// components' category, and the library's four entry points over them
+// components' category, the library made from the names the control's definition gives, and the
+// library's four entry points over them
 #pragma once
 
 #include <string>
 
 #include "atllite/ccommodule.h"
+#include "com/bstr.h"
+#include "com/typelib.h"
 
-namespace com {
-struct TypeLibDecl;
-}
+class IqzGLDrawGraphSupportFactory;
 
 namespace NqzComponentServer {
 
@@ -56,6 +57,44 @@ CComModule ComponentModule(const ComponentNames& names) {
       PageEntry<PassFail>(names.passFail), PageEntry<View>(names.view),         PageEntry<Connect>(names.connect)};
 }
 
+// A component's server library: the control and its pages (as for ComponentModule) under the
+// names the control's definition gives it (kProgId, kFullTypeName, kTypeLibraryText and
+// kPageStem), and the type library that declares the control's interface (kTypeLibrary,
+// kTypeLibraryName) or the one given, which must outlive the library. Made when the library is
+// loaded, it gives the component's model the factory its controls draw their graphs with.
+//   ComponentLibrary<CqzMeasureBer, CqzBerPropPageSystem, ...> library(
+//       &CqzBERMeasModel::SetGraphFactory, &CqzBERDrawGraphFactory::Instance());
+//   QZ_COMPONENT_SERVER_EXPORTS(library)
+template <class Control, class System, class Outputs, class Parameters, class PassFail, class View, class Connect>
+class ComponentLibrary {
+ public:
+  using SetGraphFactory = void (*)(IqzGLDrawGraphSupportFactory*);
+
+  ComponentLibrary(SetGraphFactory setGraphFactory, IqzGLDrawGraphSupportFactory* graphFactory,
+                   const com::TypeLibDecl& typeLib = InterfaceTypeLibrary())
+      : names_(Control::kProgId, com::Utf8FromUtf16(Control::kFullTypeName), Control::kTypeLibraryText,
+               Control::kPageStem),
+        module_(ComponentModule<Control, System, Outputs, Parameters, PassFail, View, Connect>(names_)),
+        typeLib_(typeLib) {
+    setGraphFactory(graphFactory);
+  }
+
+  CComModule& Module() { return module_; }
+  const com::TypeLibDecl& TypeLibrary() const { return typeLib_; }
+  static const CLSID& ControlClass() { return Control::GetObjectCLSID(); }
+
+ private:
+  static const com::TypeLibDecl& InterfaceTypeLibrary() {
+    static const com::TypeLibDecl declaration{
+        Control::kTypeLibrary, 1, 0, Control::kTypeLibraryName, {&Control::InterfaceDeclaration()}};
+    return declaration;
+  }
+
+  const ComponentNames names_;
+  CComModule module_;
+  const com::TypeLibDecl& typeLib_;
+};
+
 // The module's classes, the type library under the library's path, the category
 // "Tav Measurement Components" and the control in it; the first failure is returned (the classes
 // and the type library stay then). COM is initialised on a thread without it.
@@ -77,14 +116,17 @@ HRESULT Unregister(CComModule& module, const com::TypeLibDecl& typeLib, const CL
                                              "@(#)OLESelfRegister"
 
 // Defines DllGetClassObject, DllCanUnloadNow, DllRegisterServer and DllUnregisterServer of a
-// component library over its CComModule, its type library declaration and its control's class.
-#define QZ_COMPONENT_SERVER_EXPORTS(module, typeLib, control)                                      \
-  extern "C" HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {                \
-    return (module).GetClassObject(clsid, iid, object);                                            \
-  }                                                                                                \
-  extern "C" HRESULT DllCanUnloadNow() { return (module).CanUnloadNow(); }                         \
-  extern "C" HRESULT DllRegisterServer() {                                                         \
-    return NqzComponentServer::Register(module, reinterpret_cast<void*>(&DllGetClassObject), typeLib, \
-                                        control);                                                  \
-  }                                                                                                \
-  extern "C" HRESULT DllUnregisterServer() { return NqzComponentServer::Unregister(module, typeLib, control); }
+// component library over its ComponentLibrary.
+#define QZ_COMPONENT_SERVER_EXPORTS(library)                                                             \
+  extern "C" HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {                      \
+    return (library).Module().GetClassObject(clsid, iid, object);                                        \
+  }                                                                                                      \
+  extern "C" HRESULT DllCanUnloadNow() { return (library).Module().CanUnloadNow(); }                     \
+  extern "C" HRESULT DllRegisterServer() {                                                               \
+    return NqzComponentServer::Register((library).Module(), reinterpret_cast<void*>(&DllGetClassObject), \
+                                        (library).TypeLibrary(), (library).ControlClass());              \
+  }                                                                                                      \
+  extern "C" HRESULT DllUnregisterServer() {                                                             \
+    return NqzComponentServer::Unregister((library).Module(), (library).TypeLibrary(),                   \
+                                          (library).ControlClass());                                     \
+  }

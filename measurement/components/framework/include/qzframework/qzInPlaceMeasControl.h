@@ -14,30 +14,44 @@
 #include "qzframework/qzWindowlessMeasControl.h"
 #include "winlite/window.h"
 
+// The results grid Grid of a control, on its model. Only declared here: one source of the
+// component, which knows the grid whole, instantiates it from qzframework/control/qzControlGrid.h.
+template <class Grid, class Model>
+std::unique_ptr<CqzGridWndBase> QzMakeControlGrid(Model* model);
+
 // T as for CqzWindowlessMeasControl and for the window side of CqzTavMeasurementWindowImpl,
 // except that the dialog, the user type names and the results grid are made here from what T
 // names: kGraphItem and kGridItem, kGraphHeight (the graph's dialog units above the grid),
 // kFullTypeName (the short name is kCoClassName) and Grid (its results grid, on the control's
-// model, with SetModel).
+// model, with SetModel, made by QzMakeControlGrid).
 template <class T, class Interface, const com::InterfaceDecl& (*Declaration)(), const IID& (*EventIid)(),
           const CLSID* Clsid, class Model, class Worker = CqzMeasControlThreadBase>
 class CqzInPlaceMeasControl
     : public CqzTavMeasurementWindowImpl<
           T, Interface, Declaration, EventIid, Worker,
           CqzWindowlessMeasControl<T, Interface, Declaration, EventIid, Clsid, Model, Worker>> {
+ protected:
+  // The control without its window side, which a component's control reaches past the window's
+  // members.
   using Windowless = CqzWindowlessMeasControl<T, Interface, Declaration, EventIid, Clsid, Model, Worker>;
+
+ private:
   using Window = CqzTavMeasurementWindowImpl<T, Interface, Declaration, EventIid, Worker, Windowless>;
 
  public:
-  using ComMap = ComInterfaceMap<ComMapEntry<Interface>, ComMapEntry<IDispatch, Interface>,
-                                 ComMapEntry<ITavMeasureBase, Interface>, ComMapEntry<ITavMeasureBaseCustom>,
-                                 ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
-                                 ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStorage>,
-                                 ComMapEntry<IPersist, IPersistStorage>, ComMapEntry<IOleObject>,
-                                 ComMapEntry<IViewObject>, ComMapEntry<ISpecifyPropertyPages>,
-                                 ComMapEntry<IPerPropertyBrowsing>>;
+  // The control's interfaces, with the entries of the further interfaces a component's control
+  // implements itself (Extra) before its storage's.
+  template <class... Extra>
+  using ComMapWith = ComInterfaceMap<ComMapEntry<Interface>, ComMapEntry<IDispatch, Interface>,
+                                     ComMapEntry<ITavMeasureBase, Interface>, ComMapEntry<ITavMeasureBaseCustom>,
+                                     ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
+                                     ComMapEntry<IProvideClassInfo>, Extra..., ComMapEntry<IPersistStorage>,
+                                     ComMapEntry<IPersist, IPersistStorage>, ComMapEntry<IOleObject>,
+                                     ComMapEntry<IViewObject>, ComMapEntry<ISpecifyPropertyPages>,
+                                     ComMapEntry<IPerPropertyBrowsing>>;
+  using ComMap = ComMapWith<>;
 
-  CqzInPlaceMeasControl() : grid_(MakeGrid()) {}
+  CqzInPlaceMeasControl() : grid_(QzMakeControlGrid<typename T::Grid>(this->model_.get())) {}
 
   // The model of the control draws its graph.
   CqzMeasModelBase* GraphModel() { return this->model_.get(); }
@@ -88,11 +102,6 @@ class CqzInPlaceMeasControl
   }
 
  private:
-  std::unique_ptr<CqzGridWndBase> MakeGrid() {
-    auto grid = std::make_unique<typename T::Grid>();
-    grid->SetModel(this->model_.get());
-    return grid;
-  }
   static constexpr QzExportFormatDialogMaker FormatDialogMaker() {
     if constexpr (requires { T::MakeExportFormatDialog; })
       return &T::MakeExportFormatDialog;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "atllite/ccomobject.h"
@@ -62,6 +63,8 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
   // Without a window there is no view to redraw and no advise sink of data.
   void FireViewChange() {}
   void SendOnDataChange(DWORD) {}
+  // The control's interface as it answers IDispatch.
+  static const com::InterfaceDecl& InterfaceDeclaration() { return Declaration(); }
   // The control's class with its interface and its event interface, as its type library holds it.
   static const com::CoClassDecl& ClassDeclaration() {
     static const com::InterfaceDecl events{EventIid(), T::kEventsName, TavMeasureEventMembers()};
@@ -73,9 +76,17 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
     return declaration;
   }
 
+  // The enumerated properties the setup persists by DISPID as 32-bit numbers: the table T's
+  // definition gives (T's names' NumberPropertiesOf<T>()), where it lists any.
+  static std::span<const typename CqzMeasControlProtocol<T>::NumberProperty> NumberProperties() {
+    if constexpr (requires { T::template NumberPropertiesOf<T>(); })
+      return T::template NumberPropertiesOf<T>();
+    else
+      return {};
+  }
+
   // The settings the setup persists by DISPID beyond the dispatch table's: the common ones, then
-  // the enumerated properties T lists (a static NumberProperties(), a range of
-  // CqzMeasControlProtocol<T>::NumberProperty, where it has any); any other through the table.
+  // the enumerated properties; any other through the table.
   HRESULT GetProperty(std::int32_t dispid, VARIANT* value) override {
     if (value == nullptr) return E_POINTER;
     HRESULT result = S_OK;
@@ -112,10 +123,8 @@ class CqzWindowlessMeasControl : public CqzTavMeasurementBaseImpl<T, Interface, 
 
  private:
   static const typename CqzMeasControlProtocol<T>::NumberProperty* FindNumberProperty(std::int32_t dispid) {
-    if constexpr (requires { T::NumberProperties(); }) {
-      for (const auto& property : T::NumberProperties())
-        if (property.dispid == dispid) return &property;
-    }
+    for (const auto& property : NumberProperties())
+      if (property.dispid == dispid) return &property;
     return nullptr;
   }
 };

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -61,16 +60,10 @@ class CqzMeasureEyeOpening : public CqzEyeOpeningMeasImpl, public MeasureEyeOpen
   using Grid = CqzEYEGridWnd;
 
   CqzMeasureEyeOpening();
-  ~CqzMeasureEyeOpening() override;
 
   // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the standard colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
-  // definition lists them.
-  static std::span<const NumberProperty> NumberProperties() {
-    return kIqzMeasureEyeOpeningNumberProperties<CqzMeasureEyeOpening>;
-  }
   CqzEYEControlModel& GetEyeModel() { return *model_; }
 
   // IqzMeasureEyeOpening's members that the control answers itself.

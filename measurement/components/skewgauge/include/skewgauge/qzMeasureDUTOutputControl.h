@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -51,17 +50,9 @@ class CqzMeasureDUTOutput : public CqzDUTOutputMeasImpl, public MeasureDUTOutput
   static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
   using Grid = CqzDUTGridWnd;
 
-  CqzMeasureDUTOutput();
-  ~CqzMeasureDUTOutput() override;
-
   // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
-  // definition lists them.
-  static std::span<const NumberProperty> NumberProperties() {
-    return kIqzMeasureDUTOutputNumberProperties<CqzMeasureDUTOutput>;
-  }
   CqzDUTControlModel& GetDUTModel() { return *model_; }
 
   // IqzMeasureDUTOutput's members that the control answers itself.

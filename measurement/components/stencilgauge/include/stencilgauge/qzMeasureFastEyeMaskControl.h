@@ -27,9 +27,6 @@ class CqzMeasureFastEyeMask
   static constexpr int kGraphItem = 201, kGridItem = 202, kGraphHeight = 48;
   using Grid = CqzFEMGridWnd;
 
-  CqzMeasureFastEyeMask();
-  ~CqzMeasureFastEyeMask() override;
-
   // The pages the control names (System, Outputs, Parameters, Pass/Fail and View).
   std::vector<CLSID> PropertyPages();
 

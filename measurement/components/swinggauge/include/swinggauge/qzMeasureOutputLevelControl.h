@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -21,17 +20,9 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
   using Grid = CqzOLEVGridWnd;
 
-  CqzMeasureOutputLevel();
-  ~CqzMeasureOutputLevel() override;
-
   // The pages the control names (System, Outputs, Parameters, Pass/Fail, View and the stock colour page).
   std::vector<CLSID> PropertyPages();
 
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
-  // definition lists them.
-  static std::span<const NumberProperty> NumberProperties() {
-    return kIqzMeasureOutputLevelNumberProperties<CqzMeasureOutputLevel>;
-  }
   CqzOLEVControlModel& GetOutputLevelModel() { return *model_; }
 
   // IqzMeasureOutputLevel's members that the control answers itself.
@@ -49,6 +40,15 @@ class CqzMeasureOutputLevel : public CqzOutputLevelMeasImpl<CqzMeasureOutputLeve
   // its text.
   HRESULT ChangeLimits(DISPID dispid, const std::function<void(Limits&)>& change);
   HRESULT ReadLimits(const void* out, const std::function<void(const Limits&)>& read);
+  // A value limit in the units of its kind (threshold or ratio), through the limits' setter, or
+  // their getter with the units the formatter holds.
+  template <class Units>
+  HRESULT SetValueLimit(DISPID dispid, PassFailValueEnums term, Units units, double value,
+                        void (Limits::*set)(PassFailValueEnums, Units, double));
+  template <class Units>
+  HRESULT GetValueLimit(PassFailValueEnums term, Units* units, double* value,
+                        CqzOLEVDataFormatter (Limits::*get)(PassFailValueEnums) const,
+                        Units (CqzOLEVDataFormatter::*unitsOf)() const);
   // A count of one of a terminal's lists; E_FAIL for a terminal that is not there.
   HRESULT PointCount(SHORT portId, SHORT termId, LONG* count,
                      const std::function<std::size_t(const CqzOLEVDataTerminal&)>& size);

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -35,19 +34,8 @@ using CqzSpectralJitterMeasImpl = CqzMeasResultQueriesBase<
 class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpectralJitter>,
                                  public IPersistStreamInit,
                                  public MeasureSpectralJitterNames {
-  using Windowless = CqzWindowlessMeasControl<CqzMeasureSpectralJitter, IqzMeasureSpectralJitter,
-                                              &SpectralJitterDeclaration, &SpectralJitterEventsIid,
-                                              &kMeasureSpectralJitterClsid, CqzSPECJITControlModel,
-                                              CqzSPECJITMeasControlThread>;
-
  public:
-  using ComMap =
-      ComInterfaceMap<ComMapEntry<IqzMeasureSpectralJitter>, ComMapEntry<IDispatch, IqzMeasureSpectralJitter>,
-                      ComMapEntry<ITavMeasureBase, IqzMeasureSpectralJitter>, ComMapEntry<ITavMeasureBaseCustom>,
-                      ComMapEntry<ISupportErrorInfo>, ComMapEntry<IConnectionPointContainer>,
-                      ComMapEntry<IProvideClassInfo>, ComMapEntry<IPersistStreamInit>, ComMapEntry<IPersistStorage>,
-                      ComMapEntry<IPersist, IPersistStorage>, ComMapEntry<IOleObject>, ComMapEntry<IViewObject>,
-                      ComMapEntry<ISpecifyPropertyPages>, ComMapEntry<IPerPropertyBrowsing>>;
+  using ComMap = ComMapWith<ComMapEntry<IPersistStreamInit>>;
 
   // The control's dialog: the graph's place (48 dialog units high) over the results grid (Grid).
   static constexpr int kGraphItem = 202, kGridItem = 204, kGraphHeight = 48;
@@ -61,12 +49,6 @@ class CqzMeasureSpectralJitter : public CqzSpectralJitterMeasImpl<CqzMeasureSpec
   // IOleObject: the extent as the composite control takes it; the window, while there is one,
   // takes the new size in screen pixels where it stands.
   HRESULT SetExtent(DWORD aspect, SIZEL* size) override;
-
-  // The enumerated properties the setup persists by DISPID as 32-bit numbers, as the interface's
-  // definition lists them.
-  static std::span<const NumberProperty> NumberProperties() {
-    return kIqzMeasureSpectralJitterNumberProperties<CqzMeasureSpectralJitter>;
-  }
 
   CqzSPECJITControlModel& GetSpecJitModel() { return *model_; }
 
