@@ -1,13 +1,14 @@
 // reduction.cpp - one walk of a spectrum that fills the cell set and the column envelopes
 #include <algorithm>
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -364,8 +365,10 @@ struct LaterCells {
   }
 };
 
-// Full builds of at least this many points share the cell columns with a worker.
-std::atomic<std::int64_t> splitFrom{std::int64_t(1) << 18};
+// Full builds of at least this many points share the cell columns with a worker; none do on a
+// machine with one core, where the worker would only take turns with the caller.
+std::atomic<std::int64_t> splitFrom{std::thread::hardware_concurrency() > 1 ? std::int64_t(1) << 18
+                                                                             : std::numeric_limits<std::int64_t>::max()};
 
 void AppendColumns(const Grid& grid, CqzSPECJITReducedSets::Set& envelope) {
   for (int column = 0; column < Grid::kColumns; ++column) {
