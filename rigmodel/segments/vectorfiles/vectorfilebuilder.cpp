@@ -13,11 +13,11 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/jobworker.h"
 #include "basetypes/vyrenvironment.h"
 #include "segments/editor/patternlayout.h"
 #include "segments/vectorfiles/vectorcharwords.h"
 #include "segments/vectorfiles/vectorrowbits.h"
-#include "segments/vectorfiles/vectorrowworker.h"
 #include "settingsdb/kessdbinterface.h"
 #include "settingsdb/segconstants.h"
 #include "settingsdb/segfunctions.h"
@@ -31,7 +31,7 @@ constexpr std::uint64_t kVectorBlockBytes = std::uint64_t{1} << 20;
 // Packed rows read before they go to the worker together, and the chunks of them read into in
 // turn: one for the reader and the others queued for the worker.
 constexpr std::uint64_t kVectorRowChunkBytes = std::uint64_t{256} << 10;
-constexpr unsigned kVectorRowChunks = VectorRowWorker::kQueued;
+constexpr unsigned kVectorRowChunks = JobWorker::kQueued;
 // Bytes of parked blocks mapped at a time while they are read back.
 constexpr std::uint64_t kVectorReadBackBytes = std::uint64_t{4} << 20;
 
@@ -456,7 +456,7 @@ bool VectorFileBuilder::StartRows() {
   blockBatches_ = 0;
   storedBlocks_ = 0;
   block_ = AllocateLargeBytes(d.width * PieceStride(8 * d.bits));
-  if (!worker_) worker_.reset(new (std::nothrow) VectorRowWorker);
+  if (!worker_) worker_.reset(new (std::nothrow) JobWorker);
   if (rowChunks_ && block_ && worker_) return true;
   ReportError("DB_PARSER_OUT_OF_MEM");
   return false;

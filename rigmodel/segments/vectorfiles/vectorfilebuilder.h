@@ -16,7 +16,7 @@
 class ConditionList;
 class KESS_DBInterface;
 class STSegment;
-class VectorRowWorker;
+class JobWorker;
 
 // The actions of the vector file grammar for one import: state sets, base, width and coding
 // per context (0 directly in a definition block, 1 in a pattern block), the segment being
@@ -116,5 +116,5 @@ private:
   std::uint64_t storedBlocks_ = 0;  // blocks in the temporary file
   bool noVectors_ = false;  // a pattern block whose first ":vectors:" section has not ended
   // Last, so that it ends before the buffers it may use go.
-  std::unique_ptr<VectorRowWorker> worker_;
+  std::unique_ptr<JobWorker> worker_;
 };

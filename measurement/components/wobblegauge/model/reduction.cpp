@@ -1,14 +1,18 @@
 // reduction.cpp - one walk of a spectrum that fills the cell set and the column envelopes
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
+#include "basetypes/jobworker.h"
 #include "basetypes/widekernels.h"
 #include "wobblegauge/qzSPECJITProgress.h"
 #include "wobblegauge/qzSPECJITReducedSets.h"
@@ -281,6 +285,91 @@ class CellColumn {
   std::array<float, kChunk> highest_{};
 };
 
+// Where the runs of a walk end: at a column's end in any grid, a zoom run's ends and a progress
+// step's. Only read while the walks go on, the caller's and a worker's alike.
+struct RunCut {
+  enum { kCellGrid = 2 };
+  const Grid* grids[5];
+  std::int64_t zoomEdges[4];
+  const CqzSPECJITSpectrum& spectrum;
+  std::int64_t first;
+  std::int64_t last;
+  std::int64_t step;
+};
+
+// Runs of points whose columns are the same in every grid, which start where a column, a zoom
+// run or a progress step begins. A walk started at a cell column's first point cuts the same
+// runs from there on as one started before it.
+class Runs {
+ public:
+  Runs(const RunCut& cut, std::int64_t from)
+      : cut_(cut),
+        walks_{{*cut.grids[0], cut.spectrum, cut.last},
+               {*cut.grids[1], cut.spectrum, cut.last},
+               {*cut.grids[2], cut.spectrum, cut.last},
+               {*cut.grids[3], cut.spectrum, cut.last},
+               {*cut.grids[4], cut.spectrum, cut.last}} {
+    for (ColumnWalk& walk : walks_) walk.StartAt(from);
+  }
+
+  std::int64_t EndOf(std::int64_t start) const {
+    std::int64_t end = cut_.last + 1;
+    for (const ColumnWalk& walk : walks_) end = std::min(end, walk.next);
+    for (const std::int64_t edge : cut_.zoomEdges)
+      if (edge > start) end = std::min(end, edge);
+    if (cut_.step > 0)
+      end = std::min(end, cut_.first + ((start - cut_.first + 1) / cut_.step + 1) * cut_.step - 1);
+    return end;
+  }
+  // The grid's column of the current run.
+  int Column(int grid) const { return walks_[grid].column; }
+  // Moves on to the run that starts at start; true when a cell column ended before it.
+  bool MoveTo(std::int64_t start) {
+    const bool cellColumnEnds = start > cut_.last || walks_[RunCut::kCellGrid].next == start;
+    for (ColumnWalk& walk : walks_)
+      if (walk.next == start && start <= cut_.last) walk.StartAt(start);
+    return cellColumnEnds;
+  }
+
+ private:
+  const RunCut& cut_;
+  ColumnWalk walks_[5];
+};
+
+// The first point of the cell column that holds the given point; past the last point when that
+// column is the walk's first, which leaves no columns to share.
+std::int64_t LaterCellColumns(const RunCut& cut, std::int64_t point) {
+  const ColumnWalk cellWalk{*cut.grids[RunCut::kCellGrid], cut.spectrum, cut.last};
+  const int column = cellWalk.ColumnAt(point);
+  const std::int64_t start =
+      FirstWhere(cut.first, point, [&](std::int64_t k) { return cellWalk.ColumnAt(k) == column; });
+  return start > cut.first ? start : cut.last + 1;
+}
+
+// The cell columns from a point on, gathered on a worker: their records, and the extremes of each
+// run for the walk to take in turn.
+struct LaterCells {
+  CqzSPECJITReducedSets::CellSet cells;
+  std::vector<Extremes> runs;
+
+  void Gather(const RunCut& cut, std::int64_t from, CqzSPECJITReducedSets::CellSet& into) {
+    Runs walk(cut, from);
+    const auto column = std::make_unique<CellColumn>();
+    const Grid::CellAxis rows = cut.grids[RunCut::kCellGrid]->RowAxis();
+    for (std::int64_t start = from; start <= cut.last;) {
+      const std::int64_t end = walk.EndOf(start);
+      runs.push_back(column->TakeRun(cut.spectrum, rows, start, end));
+      start = end;
+      if (walk.MoveTo(start)) column->Flush(cut.spectrum, into);
+    }
+  }
+};
+
+// Full builds of at least this many points share the cell columns with a worker; none do on a
+// machine with one core, where the worker would only take turns with the caller.
+std::atomic<std::int64_t> splitFrom{std::thread::hardware_concurrency() > 1 ? std::int64_t(1) << 18
+                                                                             : std::numeric_limits<std::int64_t>::max()};
+
 void AppendColumns(const Grid& grid, CqzSPECJITReducedSets::Set& envelope) {
   for (int column = 0; column < Grid::kColumns; ++column) {
     float frequency = 0.0f, power = 0.0f;
@@ -296,6 +385,10 @@ void AppendRightEdge(const CqzSPECJITSpectrum& spectrum, double frequency, CqzSP
 }
 
 }  // namespace
+
+std::int64_t CqzSPECJITReducedSets::SplitFullBuildsFrom(std::int64_t points) {
+  return splitFrom.exchange(points, std::memory_order_relaxed);
+}
 
 CqzSPECJITReductionGrid CqzSPECJITReducedSets::CellGrid(const CqzSPECJITSpectrum& spectrum) {
   return Grid(spectrum.Frequency(0), spectrum.Frequency(spectrum.points.empty() ? 0 : spectrum.points.size() - 1),
@@ -344,29 +437,50 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
   const std::int64_t step = points / 20;
   zoomLog.FindRun(first, last);
   zoomLinear.FindRun(first, last);
-  ColumnWalk walks[] = {{fullLog, spectrum, last}, {fullLinear, spectrum, last}, {cells, spectrum, last},
-                        {zoomLog.grid, spectrum, last}, {zoomLinear.grid, spectrum, last}};
-  for (ColumnWalk& walk : walks) walk.StartAt(first);
-  // Runs of points whose columns are the same in every grid, which start where a column, a zoom
-  // run or a progress step begins.
+  const RunCut cut{{&fullLog, &fullLinear, &cells, &zoomLog.grid, &zoomLinear.grid},
+                   {zoomLog.first, zoomLog.last + 1, zoomLinear.first, zoomLinear.last + 1},
+                   spectrum,
+                   first,
+                   last,
+                   step};
+  Runs runs(cut, first);
+  // From the cell column that holds the middle point on, a worker gathers the cells and each
+  // run's extremes, which the walk below takes in turn once it gets there. The worker reads the
+  // spectrum, the cut and the grids' axes, none of which change while it runs, and writes only
+  // its own records and extremes; the walk writes the grids' envelopes, the cell set and its own
+  // column, until it waits for the worker at the middle. A job begun after that writes straight
+  // into the cell set.
+  const std::int64_t middle = full && points >= splitFrom.load(std::memory_order_relaxed)
+                                  ? LaterCellColumns(cut, first + points / 2)
+                                  : last + 1;
+  LaterCells later;
+  std::atomic<bool> ownPartDone{false};
+  JobWorker worker;
+  if (middle <= last) {
+    const int laterColumns = Grid::kColumns - cells.Column(cells.AxisValue(spectrum.Frequency(middle)));
+    later.cells.reserve(
+        static_cast<std::size_t>(std::min<std::int64_t>(last + 1 - middle, std::int64_t(laterColumns) * Grid::kRows)));
+    worker.Post([&] { later.Gather(cut, middle, ownPartDone.load(std::memory_order_acquire) ? cellSet : later.cells); });
+  }
+  std::size_t laterRun = 0;
   for (std::int64_t start = first; start <= last;) {
-    std::int64_t end = last + 1;
-    for (const ColumnWalk& walk : walks) end = std::min(end, walk.next);
-    for (const ZoomGrid* zoom : {&zoomLog, &zoomLinear})
-      for (const std::int64_t edge : {zoom->first, zoom->last + 1})
-        if (edge > start) end = std::min(end, edge);
-    if (step > 0) end = std::min(end, first + ((start - first + 1) / step + 1) * step - 1);
+    const std::int64_t end = runs.EndOf(start);
     const std::int64_t done = start - first + 1;
     if (progress != nullptr && step > 0 && done % step == 0)
       progress->ReportProgress(Counted(head, done, points), 3,
                                std::round(static_cast<double>(done) / static_cast<double>(points) * 1000.0) / 1000.0);
+    if (start == middle) {
+      ownPartDone.store(true, std::memory_order_release);
+      worker.Wait();
+      cellSet.insert(cellSet.end(), later.cells.begin(), later.cells.end());
+    }
     const bool inZoomLog = zoomLog.Covers(start);
     const bool inZoomLinear = zoomLinear.Covers(start);
     Extremes all;
     if (full) {
-      all = cellColumn->TakeRun(spectrum, cells.RowAxis(), start, end);
-      all.PutInto(fullLog, walks[0].column);
-      all.PutInto(fullLinear, walks[1].column);
+      all = start >= middle ? later.runs[laterRun++] : cellColumn->TakeRun(spectrum, cells.RowAxis(), start, end);
+      all.PutInto(fullLog, runs.Column(0));
+      all.PutInto(fullLinear, runs.Column(1));
     } else if (inZoomLog || inZoomLinear) {
       for (std::int64_t i = start; i < end; ++i) {
         const float power = spectrum.points[static_cast<std::size_t>(i)].power;
@@ -375,11 +489,11 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
     }
     // The zoom grids take the run's points within their power bounds: all of them when its
     // extremes lie within, else a second look.
-    for (const auto& [zoom, inZoom, walk] : {std::tuple{&zoomLog, inZoomLog, &walks[3]},
-                                             std::tuple{&zoomLinear, inZoomLinear, &walks[4]}}) {
+    for (const auto& [zoom, inZoom, column] :
+         {std::tuple{&zoomLog, inZoomLog, runs.Column(3)}, std::tuple{&zoomLinear, inZoomLinear, runs.Column(4)}}) {
       if (!inZoom || !all.any) continue;
       if (zoom->TakesPower(all.minimum) && zoom->TakesPower(all.maximum)) {
-        zoom->Take(all, walk->column);
+        zoom->Take(all, column);
         continue;
       }
       Extremes within;
@@ -387,12 +501,10 @@ bool CqzSPECJITReducedSets::Build(const CqzSPECJITSpectrum& spectrum, const sFre
         const float power = spectrum.points[static_cast<std::size_t>(i)].power;
         if (power > std::numeric_limits<float>::min() && zoom->TakesPower(power)) within.Take(power);
       }
-      zoom->Take(within, walk->column);
+      zoom->Take(within, column);
     }
     start = end;
-    if (full && (start > last || walks[2].next == start)) cellColumn->Flush(spectrum, cellSet);
-    for (ColumnWalk& walk : walks)
-      if (walk.next == start && start <= last) walk.StartAt(start);
+    if (runs.MoveTo(start) && full && start <= middle) cellColumn->Flush(spectrum, cellSet);
   }
 
   if (full) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "basetypes/jobworker.h"
 #include "testsupport/kernelpaths.h"
 #include "wobblegauge/qzSPECJITProgress.h"
 #include "wobblegauge/qzSPECJITReducedSets.h"
@@ -395,6 +398,127 @@ TEST_P(SpecJitReducedSetsOnBothKernelPaths, ASetBuiltAfterALongerOneEndedHoldsOn
   int points = 0;
   for (const CqzSPECJITCell& cell : copy.cellSet) points += cell.pointCount;
   EXPECT_EQ(points, 60000);
+}
+
+// The bits of a float, so that sets compare bit for bit, NaN included.
+std::uint32_t Bits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// The sets and progress of one build, with the later cell columns on a worker or all on the caller.
+struct SplitBuild {
+  CqzSPECJITReducedSets sets;
+  RecordingProgress progress;
+
+  SplitBuild(const CqzSPECJITSpectrum& spectrum, const sFreqAxisRange& axis, bool split) {
+    const std::int64_t before = CqzSPECJITReducedSets::SplitFullBuildsFrom(split ? 1 : INT64_MAX);
+    sets.Build(spectrum, axis, true, 4, 5, &progress);
+    CqzSPECJITReducedSets::SplitFullBuildsFrom(before);
+  }
+};
+
+void ExpectSameSet(const CqzSPECJITReducedSets::Set& split, const CqzSPECJITReducedSets::Set& alone,
+                   const std::string& what) {
+  ASSERT_EQ(split.size(), alone.size()) << what;
+  for (std::size_t k = 0; k < split.size(); ++k) {
+    EXPECT_EQ(Bits(split[k].power), Bits(alone[k].power)) << what << " " << k;
+    EXPECT_EQ(Bits(split[k].firstFrequency), Bits(alone[k].firstFrequency)) << what << " " << k;
+  }
+}
+
+// Cells, envelopes and progress reports bit for bit as one thread gives them.
+void ExpectSameBuild(const SplitBuild& split, const SplitBuild& alone, const std::string& name) {
+  ASSERT_EQ(split.sets.cellSet.size(), alone.sets.cellSet.size()) << name;
+  EXPECT_EQ(std::memcmp(split.sets.cellSet.data(), alone.sets.cellSet.data(),
+                        split.sets.cellSet.size() * sizeof(CqzSPECJITCell)),
+            0)
+      << name;
+  ExpectSameSet(split.sets.fullLogEnvelope, alone.sets.fullLogEnvelope, name + " full log");
+  ExpectSameSet(split.sets.fullLinearEnvelope, alone.sets.fullLinearEnvelope, name + " full linear");
+  ExpectSameSet(split.sets.zoomLogEnvelope, alone.sets.zoomLogEnvelope, name + " zoom log");
+  ExpectSameSet(split.sets.zoomLinearEnvelope, alone.sets.zoomLinearEnvelope, name + " zoom linear");
+  ASSERT_EQ(split.progress.reports.size(), alone.progress.reports.size()) << name;
+  for (std::size_t k = 0; k < split.progress.reports.size(); ++k) {
+    EXPECT_EQ(split.progress.reports[k].text, alone.progress.reports[k].text) << name << " " << k;
+    EXPECT_EQ(split.progress.reports[k].type, alone.progress.reports[k].type) << name << " " << k;
+    EXPECT_EQ(split.progress.reports[k].value, alone.progress.reports[k].value) << name << " " << k;
+  }
+}
+
+// A spectrum whose later cell columns differ from its earlier ones, with points without power.
+std::vector<float> Noise(int count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<float> spread(-6.0f, 0.0f);
+  std::vector<float> powers;
+  for (int i = 0; i < count; ++i)
+    powers.push_back(i % 89 == 5 ? 0.0f : std::pow(10.0f, spread(random) * (i < count / 2 ? 1.0f : 0.5f)));
+  return powers;
+}
+
+struct SplitCase {
+  const char* name;
+  std::vector<float> powers;
+  float resolution;
+  double zoomMinimum;  // 0: the entire range
+  double zoomMaximum;
+};
+
+std::vector<SplitCase> SplitCases() {
+  return {
+      {"one point, one column", {3.0f}, 100.0f, 0.0, 0.0},
+      {"two columns", {1.0f, 2.0f}, 100.0f, 0.0, 0.0},
+      {"three columns, fewer than a half each side", {2.0f, 0.0f, 5.0f}, 100.0f, 0.0, 0.0},
+      {"fewer points than columns", {1.0f, 3.0f, 2.0f, 3.0f, 1e-3f}, 1000.0f, 0.0, 0.0},
+      {"one point per column and one more", Noise(1501, 1), 1.0f, 0.0, 0.0},
+      {"odd count, a progress step of one point", Noise(31, 2), 10.0f, 0.0, 0.0},
+      {"odd count over many chunks", Noise(40001, 3), 25.0f, 0.0, 0.0},
+      {"zoomed across the middle", Noise(30001, 4), 25.0f, 123456.0, 600000.0},
+      {"zoomed within the later half", Noise(30001, 5), 25.0f, 500000.0, 700000.0},
+  };
+}
+
+// With the later half of the cell columns on a worker, a build gives what one thread gives, and
+// a zoomed build after it too.
+TEST_P(SpecJitReducedSetsOnBothKernelPaths, AWorkerGivesTheSetsOfOneThread) {
+  for (const SplitCase& c : SplitCases()) {
+    const CqzSPECJITSpectrum spectrum = Spectrum(c.powers, c.resolution);
+    sFreqAxisRange axis;
+    if (c.zoomMaximum > 0.0) {
+      axis.minFrequency = c.zoomMinimum;
+      axis.maxFrequency = c.zoomMaximum;
+      axis.rangeType = AFT_ZoomMinMax;
+    }
+    SplitBuild split(spectrum, axis, true);
+    const SplitBuild alone(spectrum, axis, false);
+    ExpectSameBuild(split, alone, c.name);
+    const PointByPoint reference(spectrum, axis);
+    EXPECT_EQ(split.sets.cellSet.size(), reference.cells.size()) << c.name;
+    // A zoomed build keeps the cells the split build made.
+    axis.minFrequency = spectrum.Frequency(spectrum.points.size() / 3);
+    axis.maxFrequency = spectrum.Frequency(spectrum.points.size() - 1);
+    axis.rangeType = AFT_ZoomMinMax;
+    CqzSPECJITReducedSets zoomed = alone.sets;
+    ASSERT_TRUE(split.sets.Build(spectrum, axis, false, 4, 5, nullptr)) << c.name;
+    ASSERT_TRUE(zoomed.Build(spectrum, axis, false, 4, 5, nullptr)) << c.name;
+    ASSERT_EQ(split.sets.cellSet.size(), zoomed.cellSet.size()) << c.name;
+    ExpectSameSet(split.sets.zoomLogEnvelope, zoomed.zoomLogEnvelope, std::string(c.name) + " zoomed log");
+    ExpectSameSet(split.sets.zoomLinearEnvelope, zoomed.zoomLinearEnvelope, std::string(c.name) + " zoomed linear");
+  }
+}
+
+// A worker that cannot start its thread leaves the later cell columns to the caller, who gives
+// the same sets.
+TEST(SpecJitReducedSets, AWorkerWithoutAThreadGivesTheSetsOfOneThread) {
+  JobWorker::RefuseThreads(true);
+  for (const SplitCase& c : SplitCases()) {
+    const CqzSPECJITSpectrum spectrum = Spectrum(c.powers, c.resolution);
+    const SplitBuild split(spectrum, sFreqAxisRange(), true);
+    const SplitBuild alone(spectrum, sFreqAxisRange(), false);
+    ExpectSameBuild(split, alone, c.name);
+  }
+  JobWorker::RefuseThreads(false);
 }
 
 }  // namespace

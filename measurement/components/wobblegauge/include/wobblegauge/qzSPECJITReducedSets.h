@@ -47,6 +47,9 @@ class CqzSPECJITReducedSets {
   void Clear();
   // The linear full-range grid whose cells the cell set holds.
   static CqzSPECJITReductionGrid CellGrid(const CqzSPECJITSpectrum& spectrum);
+  // Full builds of at least this many points give the later half of the cell columns to a
+  // worker thread; tests lower it so that short spectra take that path too. The count before.
+  static std::int64_t SplitFullBuildsFrom(std::int64_t points);
 
   CellSet cellSet;
   Set fullLogEnvelope;

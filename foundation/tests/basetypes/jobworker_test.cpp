@@ -1,20 +1,21 @@
-// vectorrowworker_test.cpp - the vector rows' worker thread: order of jobs, waiting, its end
+// jobworker_test.cpp - the job worker's thread: order of jobs, waiting, its end, a thread refused
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
-#include "segments/vectorfiles/vectorrowworker.h"
+#include "basetypes/jobworker.h"
 
 namespace {
 
 // Each job starts after the one before has ended and sees what it wrote, in the order they
 // were posted, whether the worker's thread or the waiter runs it; after Wait the poster sees
 // what the last one wrote.
-TEST(VectorRowWorker, JobsRunOneAfterTheOtherInTheOrderPostedAndAreSeenAfterWait) {
-  VectorRowWorker worker;
+TEST(JobWorker, JobsRunOneAfterTheOtherInTheOrderPostedAndAreSeenAfterWait) {
+  JobWorker worker;
   std::vector<int> order;
   std::vector<std::size_t> seen;  // jobs ended when each began
   for (int job = 0; job < 200; ++job) {
@@ -34,8 +35,8 @@ TEST(VectorRowWorker, JobsRunOneAfterTheOtherInTheOrderPostedAndAreSeenAfterWait
 
 // WaitFor returns once the jobs up to the count asked for have ended, whichever thread ran
 // them, while later ones may still wait; Post numbers the jobs from 0.
-TEST(VectorRowWorker, WaitForSeesTheJobsUpToTheCountEnded) {
-  VectorRowWorker worker;
+TEST(JobWorker, WaitForSeesTheJobsUpToTheCountEnded) {
+  JobWorker worker;
   std::vector<int> ended(100, 0);
   for (int job = 0; job < 100; ++job) {
     EXPECT_EQ(worker.Post([&ended, job] { ended[job] = 1; }), static_cast<std::uint64_t>(job));
@@ -49,18 +50,34 @@ TEST(VectorRowWorker, WaitForSeesTheJobsUpToTheCountEnded) {
 }
 
 // A worker that ends with a job posted runs it first; one that never had a job ends too.
-TEST(VectorRowWorker, AJobPostedBeforeTheEndStillRuns) {
+TEST(JobWorker, AJobPostedBeforeTheEndStillRuns) {
   int runs = 0;
   {
-    VectorRowWorker worker;
+    JobWorker worker;
     worker.Post([&runs] { ++runs; });
     worker.Post([&runs] { ++runs; });
   }
   EXPECT_EQ(runs, 2);
-  auto idle = std::make_unique<VectorRowWorker>();
+  auto idle = std::make_unique<JobWorker>();
   idle->Wait();
   idle.reset();
   EXPECT_EQ(runs, 2);
+}
+
+// A worker refused its thread runs each job on the poster's thread as it is posted.
+TEST(JobWorker, RefusedAThreadThePosterRunsEveryJob) {
+  JobWorker::RefuseThreads(true);
+  std::vector<std::thread::id> ranOn;
+  {
+    JobWorker worker;
+    for (int job = 0; job < 6; ++job) {
+      worker.Post([&ranOn] { ranOn.push_back(std::this_thread::get_id()); });
+      EXPECT_EQ(ranOn.size(), static_cast<std::size_t>(job + 1));
+    }
+    worker.Wait();
+  }
+  JobWorker::RefuseThreads(false);
+  for (const std::thread::id id : ranOn) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// vectorrowworker.h - a thread of its own for the vector rows that are ready, while the next ones are read
+// jobworker.h - a thread of its own that runs posted jobs in turn while the poster goes on
 #pragma once
 
 #include <condition_variable>
@@ -8,30 +8,34 @@
 #include <thread>
 
 // Runs jobs one after the other, in the order they were posted, on a thread of its own started
-// with the first job, so that the rows read so far are turned into trace bytes while the reader
-// goes on. Up to kQueued jobs wait their turn, so that a thread the machine does not run for a
-// while does not hold the reader up at once. A job's memory effects are seen once WaitFor
-// says it has ended. The next job in turn that the thread has not begun when the poster waits
-// is run by the poster, and so is every job when no thread can be started.
-//   VectorRowWorker worker;
+// with the first job, so that work that is ready (the vector rows read so far, the later half of
+// a spectrum) runs beside the poster's own. Up to kQueued jobs wait their turn, so that a thread
+// the machine does not run for a while does not hold the poster up at once. A job's memory
+// effects are seen once WaitFor says it has ended. The next job in turn that the thread has not
+// begun when the poster waits is run by the poster, and so is every job when no thread can be
+// started.
+//   JobWorker worker;
 //   const std::uint64_t job = worker.Post([&] { Turn(rows); });
 //   ...
 //   worker.WaitFor(job + 1);  // or Wait() for all of them
-class VectorRowWorker {
+class JobWorker {
 public:
   static constexpr unsigned kQueued = 4;
 
-  VectorRowWorker() = default;
+  JobWorker() = default;
   // Runs the jobs still waiting and ends the thread.
-  ~VectorRowWorker();
-  VectorRowWorker(const VectorRowWorker&) = delete;
-  VectorRowWorker& operator=(const VectorRowWorker&) = delete;
+  ~JobWorker();
+  JobWorker(const JobWorker&) = delete;
+  JobWorker& operator=(const JobWorker&) = delete;
 
   // Queues the job, once fewer than kQueued wait; the number of jobs posted before it.
   std::uint64_t Post(std::function<void()> job);
   // Returns once the first count jobs posted have ended.
   void WaitFor(std::uint64_t count);
   void Wait();
+  // Keeps every worker from starting its thread (true), as on a machine that cannot start one,
+  // so that tests see the poster run every job.
+  static void RefuseThreads(bool refuse);
 
 private:
   bool Start();

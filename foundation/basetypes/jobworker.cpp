@@ -1,10 +1,17 @@
-// vectorrowworker.cpp - a thread of its own for the vector rows that are ready, while the next ones are read
-#include "segments/vectorfiles/vectorrowworker.h"
+// jobworker.cpp - a thread of its own that runs posted jobs in turn while the poster goes on
+#include "basetypes/jobworker.h"
 
+#include <atomic>
 #include <exception>
 #include <utility>
 
-VectorRowWorker::~VectorRowWorker() {
+namespace {
+
+std::atomic<bool> threadsRefused{false};
+
+}  // namespace
+
+JobWorker::~JobWorker() {
   if (!thread_.joinable()) return;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -14,7 +21,7 @@ VectorRowWorker::~VectorRowWorker() {
   thread_.join();
 }
 
-std::uint64_t VectorRowWorker::Post(std::function<void()> job) {
+std::uint64_t JobWorker::Post(std::function<void()> job) {
   std::unique_lock<std::mutex> lock(mutex_);
   const std::uint64_t number = postedCount_;
   if (number >= kQueued) {
@@ -33,7 +40,7 @@ std::uint64_t VectorRowWorker::Post(std::function<void()> job) {
   return number;
 }
 
-void VectorRowWorker::WaitFor(std::uint64_t count) {
+void JobWorker::WaitFor(std::uint64_t count) {
   std::unique_lock<std::mutex> lock(mutex_);
   while (endedCount_ < count) {
     // Only the next job may start, once the one before has ended.
@@ -42,14 +49,14 @@ void VectorRowWorker::WaitFor(std::uint64_t count) {
   }
 }
 
-void VectorRowWorker::Wait() {
+void JobWorker::Wait() {
   std::unique_lock<std::mutex> lock(mutex_);
   const std::uint64_t count = postedCount_;
   lock.unlock();
   WaitFor(count);
 }
 
-bool VectorRowWorker::RunNextHere(std::unique_lock<std::mutex>& lock) {
+bool JobWorker::RunNextHere(std::unique_lock<std::mutex>& lock) {
   if (takenCount_ == postedCount_) return false;
   std::function<void()> job = std::move(jobs_[takenCount_++ % kQueued]);
   lock.unlock();
@@ -63,7 +70,8 @@ bool VectorRowWorker::RunNextHere(std::unique_lock<std::mutex>& lock) {
 
 // Without resources for a thread (std::system_error) or memory for its start (std::bad_alloc)
 // the jobs run on the poster's thread.
-bool VectorRowWorker::Start() {
+bool JobWorker::Start() {
+  if (threadsRefused.load(std::memory_order_relaxed)) return false;
   try {
     thread_ = std::thread([this] { Serve(); });
     return true;
@@ -72,8 +80,10 @@ bool VectorRowWorker::Start() {
   }
 }
 
+void JobWorker::RefuseThreads(bool refuse) { threadsRefused.store(refuse, std::memory_order_relaxed); }
+
 // Jobs posted before the end still run.
-void VectorRowWorker::Serve() {
+void JobWorker::Serve() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     posted_.wait(lock, [this] { return (takenCount_ < postedCount_ && takenCount_ == endedCount_) || ending_; });
