@@ -123,10 +123,17 @@ void Read(TelsockConnection& c) {
   }
 }
 
-// The reader took input from a full ring: read the socket again, on the loop's thread.
+// The reader took input from a full ring: on the loop's thread, text staged for want of room goes
+// in (the socket may have nothing more to wake the loop for it), and the socket is read again.
 void RingDrained(CoreHandle* h) {
   TelsockConnection* c = static_cast<TelsockConnection*>(h->transport);
-  c->loop.Post([c] { WatchReading(*c); });
+  c->loop.Post([c] {
+    {
+      std::lock_guard<CoreMutex> ring(c->handle->ringLock);
+      CommitStaged(c->handle, *c);
+    }
+    WatchReading(*c);
+  });
 }
 
 void WakeWriter(CoreHandle* h) {

@@ -48,6 +48,27 @@ TEST(InputTest, TelnetInputArrivesFiltered) {
     }
 }
 
+// A line begun in one packet and ended in one that fills the ring comes out of the echo's line
+// editing longer than the room: the rest of it goes in once the reader has drained the ring,
+// though the client sends nothing more.
+TEST(InputTest, AnEchoedLineLongerThanTheRoomLeftArrivesWhole) {
+  LinkFixture f(true);
+  f.Client().ReadUntil(kTelnetOffers);
+  f.Client().Send("abc");
+  f.Client().ReadUntil("abc");
+  f.Client().Send(std::string(4093, 'x') + "\r");
+  auto line = std::async(std::launch::async, [&f] {
+    std::string read;
+    while (read.size() < 4097) read += static_cast<char>(f.Table().getChar(f.Link()));
+    return read;
+  });
+  const bool arrived = line.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  // More from the client releases a reader left waiting.
+  if (!arrived) f.Client().Send("\r\n");
+  EXPECT_TRUE(arrived);
+  EXPECT_EQ(line.get(), "abc" + std::string(4093, 'x') + "\n");
+}
+
 TEST(InputTest, TelnetLineEditingSpansTheClientsPackets) {
   LinkFixture f(true);
   f.Client().ReadUntil(kTelnetOffers);
