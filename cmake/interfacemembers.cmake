@@ -47,6 +47,7 @@
 #   numbers <property>...                    k<interface>NumberProperties<Control>, the table of
 #                                            the control class Control, which <name>Names gives
 #                                            as NumberPropertiesOf<Control>()
+# The lines whose names go into <name>Names (server, library, numbers) need the coclass line.
 # The owner is own (the component's control declares the member: it is in the override list) or
 # layer (the framework's layers answer it). A dispid is a constant's name (qzdispatch::kX), or
 # "=<value>" or "[<namespace>::]<constant>=<value>", which defines k<member> (kSet<name> and
@@ -244,6 +245,15 @@ macro(number_properties)
       "    Control::template Number<&Control::get_${property}, &Control::put_${property}>(${property_dispid_${property}})")
   endforeach()
   top_level_documentation(numbers_documentation)
+  names_line(numbers)
+endmacro()
+
+# The first line whose names go into <coclass>Names, which holds them only with a coclass line.
+macro(names_line what)
+  if(names_keyword STREQUAL "")
+    set(names_keyword "${what}")
+    set(names_line_number ${line_number})
+  endif()
 endmacro()
 
 # A line of the control's identity or failure codes.
@@ -282,6 +292,7 @@ macro(identity_line)
     if(NOT constant IN_LIST progid_constants)
       fail("${constant} is no progid defined above")
     endif()
+    names_line(server)
     string(APPEND server_names "  static constexpr const char* kProgId = ${constant};
   static constexpr const char* kPageStem = \"${page_stem}\";
 ")
@@ -292,6 +303,7 @@ macro(identity_line)
     list(GET words 2 library_name)
     check_text("${library_name}")
     guid_initialiser("${guid}" GUID initialiser)
+    names_line(library)
     string(APPEND identities "${identity_documentation}inline constexpr GUID ${constant} = ${initialiser};\n")
     string(APPEND server_names "  static constexpr const GUID& kTypeLibrary = ${constant};
   static constexpr const char* kTypeLibraryName = \"${library_name}\";
@@ -339,6 +351,7 @@ set(identity_sources "")
 set(declaration_function "")
 set(coclass "")
 set(server_names "")
+set(names_keyword "")
 set(progid_constants "")
 set(numbers "")
 set(codes_namespace "")
@@ -493,6 +506,10 @@ ${numbers}};
 ")
 endif()
 # The names the control class takes.
+if(coclass STREQUAL "" AND NOT names_keyword STREQUAL "")
+  set(line_number ${names_line_number})
+  fail("a ${names_keyword} line without the coclass line whose names take it")
+endif()
 if(NOT coclass STREQUAL "")
   string(APPEND identities "${coclass_documentation}struct ${coclass}Names {
   static constexpr const char16_t* kCoClassName = u\"${coclass}\";
