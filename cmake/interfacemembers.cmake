@@ -37,16 +37,19 @@
 #   declaration <function> <base members>    the function that gives the interface as it answers
 #                                            IDispatch: the members <base members>() gives (a
 #                                            function an included header declares), then its own
-#   codes <namespace> <first code>           the failure codes from <first code> (0x and 8
+#   codes <namespace> <first code> [ErrorText]
+#                                            the failure codes from <first code> (0x and 8
 #                                            hexadecimal digits) on, numbered in the order of
-#                                            their lines, and <namespace>::Message, their texts,
-#                                            and <namespace>::ErrorText, a text with its detail
+#                                            their lines, and <namespace>::Message, their texts;
+#                                            with ErrorText also <namespace>::ErrorText, a text
+#                                            with its detail
 #   code <constant> "<text>"                 the next failure code, named by the constant (or -
 #                                            where the code needs no name), and its text
 # and, after the members, the enumerated properties the setup persists by DISPID as 32-bit numbers:
 #   numbers <property>...                    k<interface>NumberProperties<Control>, the table of
 #                                            the control class Control, which <name>Names gives
 #                                            as NumberPropertiesOf<Control>()
+# The lines whose names go into <name>Names (server, library, numbers) need the coclass line.
 # The owner is own (the component's control declares the member: it is in the override list) or
 # layer (the framework's layers answer it). A dispid is a constant's name (qzdispatch::kX), or
 # "=<value>" or "[<namespace>::]<constant>=<value>", which defines k<member> (kSet<name> and
@@ -244,6 +247,15 @@ macro(number_properties)
       "    Control::template Number<&Control::get_${property}, &Control::put_${property}>(${property_dispid_${property}})")
   endforeach()
   top_level_documentation(numbers_documentation)
+  names_line(numbers)
+endmacro()
+
+# The first line whose names go into <coclass>Names, which holds them only with a coclass line.
+macro(names_line what)
+  if(names_keyword STREQUAL "")
+    set(names_keyword "${what}")
+    set(names_line_number ${line_number})
+  endif()
 endmacro()
 
 # A line of the control's identity or failure codes.
@@ -260,9 +272,18 @@ macro(identity_line)
     check_text("${coclass_full_name}")
     set(coclass_documentation "${identity_documentation}")
   elseif(keyword STREQUAL "codes")
-    expect_words(2 "codes <namespace> <first code>")
+    if(NOT word_count EQUAL 2 AND NOT word_count EQUAL 3)
+      fail("codes <namespace> <first code> [ErrorText]")
+    endif()
     list(GET words 0 codes_namespace)
     list(GET words 1 codes_first)
+    if(word_count EQUAL 3)
+      list(GET words 2 codes_option)
+      if(NOT codes_option STREQUAL "ErrorText")
+        fail("codes <namespace> <first code> [ErrorText]")
+      endif()
+      set(codes_error_text TRUE)
+    endif()
     if(NOT codes_first MATCHES "^0x[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]$")
       fail("${codes_first} is no code of 0x and 8 hexadecimal digits")
     endif()
@@ -282,6 +303,7 @@ macro(identity_line)
     if(NOT constant IN_LIST progid_constants)
       fail("${constant} is no progid defined above")
     endif()
+    names_line(server)
     string(APPEND server_names "  static constexpr const char* kProgId = ${constant};
   static constexpr const char* kPageStem = \"${page_stem}\";
 ")
@@ -292,6 +314,7 @@ macro(identity_line)
     list(GET words 2 library_name)
     check_text("${library_name}")
     guid_initialiser("${guid}" GUID initialiser)
+    names_line(library)
     string(APPEND identities "${identity_documentation}inline constexpr GUID ${constant} = ${initialiser};\n")
     string(APPEND server_names "  static constexpr const GUID& kTypeLibrary = ${constant};
   static constexpr const char* kTypeLibraryName = \"${library_name}\";
@@ -339,10 +362,12 @@ set(identity_sources "")
 set(declaration_function "")
 set(coclass "")
 set(server_names "")
+set(names_keyword "")
 set(progid_constants "")
 set(numbers "")
 set(codes_namespace "")
 set(codes_count 0)
+set(codes_error_text FALSE)
 set(codes_constants "")
 set(codes_texts "")
 set(line_number 0)
@@ -465,7 +490,7 @@ endif()
 if(numbers)
   string(APPEND standard_headers "#include <span>\n")
 endif()
-if(NOT codes_namespace STREQUAL "")
+if(codes_error_text)
   string(APPEND standard_headers "#include <string>\n")
 endif()
 string(APPEND standard_headers "#include <vector>\n")
@@ -493,6 +518,10 @@ ${numbers}};
 ")
 endif()
 # The names the control class takes.
+if(coclass STREQUAL "" AND NOT names_keyword STREQUAL "")
+  set(line_number ${names_line_number})
+  fail("a ${names_keyword} line without the coclass line whose names take it")
+endif()
 if(NOT coclass STREQUAL "")
   string(APPEND identities "${coclass_documentation}struct ${coclass}Names {
   static constexpr const char16_t* kCoClassName = u\"${coclass}\";
@@ -511,11 +540,21 @@ if(NOT codes_namespace STREQUAL "")
     set(line_number ${codes_line})
     fail("the codes line is followed by no code line")
   endif()
+  set(error_text_declaration "")
+  set(error_text_definition "")
+  if(codes_error_text)
+    string(CONCAT error_text_declaration
+      "// The code's text, then \".\\n\" and the detail when there is one; the detail alone for any\n"
+      "// other code.\nstd::string ErrorText(HRESULT code, const std::string& detail);\n")
+    set(error_text_definition "
+std::string ${codes_namespace}::ErrorText(HRESULT code, const std::string& detail) {
+  return kTable.ErrorText(code, detail);
+}
+")
+  endif()
   string(APPEND identities "${codes_documentation}namespace ${codes_namespace} {\n${codes_constants}"
     "// The text of one of the codes, null for any other.\nconst char* Message(HRESULT code);\n"
-    "// The code's text, then \".\\n\" and the detail when there is one; the detail alone for any\n"
-    "// other code.\nstd::string ErrorText(HRESULT code, const std::string& detail);\n"
-    "}  // namespace ${codes_namespace}\n")
+    "${error_text_declaration}}  // namespace ${codes_namespace}\n")
   set(message_include "#include \"qzframework/qzMessageTable.h\"\n")
   set(messages "
 namespace {
@@ -527,11 +566,7 @@ constexpr CqzMessageTable kTable{${codes_first}u, kMessages};
 }  // namespace
 
 const char* ${codes_namespace}::Message(HRESULT code) { return kTable.Message(code); }
-
-std::string ${codes_namespace}::ErrorText(HRESULT code, const std::string& detail) {
-  return kTable.ErrorText(code, detail);
-}
-")
+${error_text_definition}")
 endif()
 if(NOT declaration_function STREQUAL "")
   string(APPEND identity_sources "
