@@ -103,24 +103,28 @@ using namespace lanlink;
 
 namespace {
 
-void* TakeZeroedBlock(std::uint32_t rounded) {
+void* TakeBlockLocked(std::uint32_t rounded, bool zeroed) {
   ManagerLock lock;
   void* block = lock.Held() ? TakeBlock(rounded) : nullptr;
-  if (block != nullptr) std::memset(block, 0, static_cast<BlockHeader*>(block)[-1].size);
+  if (block != nullptr && zeroed) std::memset(block, 0, static_cast<BlockHeader*>(block)[-1].size);
+  return block;
+}
+
+// Sizes round down to 16 and get 16 more; when no block is free, what processes that ended
+// without closing left behind is taken back and the search runs once more.
+void* Allocate(unsigned byteCount, bool zeroed) {
+  const std::uint64_t rounded = (static_cast<std::uint64_t>(byteCount) & ~std::uint64_t{15}) + 16;
+  if (RegionBase() == nullptr || rounded > kRegionSize) return nullptr;
+  void* block = TakeBlockLocked(static_cast<std::uint32_t>(rounded), zeroed);
+  if (block == nullptr && SweepForRoom() > 0) block = TakeBlockLocked(static_cast<std::uint32_t>(rounded), zeroed);
   return block;
 }
 
 }  // namespace
 
-// Sizes round down to 16 and get 16 more; when no block is free, what processes that ended
-// without closing left behind is taken back and the search runs once more.
-void* inet_memalloc(unsigned byteCount) {
-  const std::uint64_t rounded = (static_cast<std::uint64_t>(byteCount) & ~std::uint64_t{15}) + 16;
-  if (RegionBase() == nullptr || rounded > kRegionSize) return nullptr;
-  void* block = TakeZeroedBlock(static_cast<std::uint32_t>(rounded));
-  if (block == nullptr && SweepForRoom() > 0) block = TakeZeroedBlock(static_cast<std::uint32_t>(rounded));
-  return block;
-}
+void* lanlink::AllocateUncleared(unsigned byteCount) { return Allocate(byteCount, false); }
+
+void* inet_memalloc(unsigned byteCount) { return Allocate(byteCount, true); }
 
 void inet_memfree(void* block) {
   unsigned char* base = RegionBase();

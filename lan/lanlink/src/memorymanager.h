@@ -1,4 +1,4 @@
-// memorymanager.h - the heap's walks that lanlink runs besides allocation and release
+// memorymanager.h - the heap's calls that lanlink runs besides the public allocation and release
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,9 @@ int FreeEndedOwnersBlocks(const std::vector<std::uint32_t>& keep);
 std::uint32_t BlockOwner(const void* block);
 
 bool ProcessEnded(std::uint32_t pid);
+
+// A block as inet_memalloc gives it, but with whatever bytes it held: for bulk blocks, which
+// their writer fills at once and whose readers read no further than the length it wrote.
+void* AllocateUncleared(unsigned byteCount);
 
 }  // namespace lanlink

@@ -165,6 +165,30 @@ TEST_F(BulkBlockTest, ResponsesOfEverySizeComeBackWholeWithEnd) {
   EXPECT_TRUE(RegionHasItsRoomBack());
 }
 
+// Bulk blocks are taken again without clearing: a shorter transfer after a longer one of other
+// bytes must bring only its own bytes, whatever the blocks held before.
+TEST_F(BulkBlockTest, BlocksTakenAgainCarryOnlyTheBytesOfTheirNewTransfer) {
+  const std::size_t sizes[] = {3 * lanlink::kBulkBlockSize, lanlink::kBulkBlockSize - 1, lanlink::kBulkBlockSize + 1,
+                               16 * 1024};
+  char fill = 'a';
+  for (const std::size_t size : sizes) {
+    SCOPED_TRACE(size);
+    const std::string bytes(size, fill++);
+    const std::string response(size, fill++);
+    auto writer = std::async(std::launch::async, [&] { return Write(bytes, lanlink::kWriteWithEnd); });
+    EXPECT_TRUE(ReadInput(size) == bytes);
+    EXPECT_EQ(lanlink::ReadItem(device), lanlink::kLexEnd);
+    EXPECT_EQ(writer.get(), 0);
+    auto putter = std::async(std::launch::async, [&] {
+      Put(response);
+      lanlink::PutToken(device, 0x100);
+    });
+    EXPECT_TRUE(ReadToEnd() == response + "\n");
+    putter.get();
+  }
+  EXPECT_TRUE(RegionHasItsRoomBack());
+}
+
 TEST_F(BulkBlockTest, ATerminationCharacterInsideABlockEndsTheReadJustAfterIt) {
   std::string response(40000, 'a');
   response[20000] = ',';

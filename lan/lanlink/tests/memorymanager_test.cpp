@@ -1,6 +1,7 @@
 // memorymanager_test.cpp - the shared heap: sizes, splits, no merging, bad frees, two processes
 #include "lanlink/sharedmemory.h"
 
+#include "memorymanager.h"
 #include "regionfixture.h"
 
 #include <cstring>
@@ -112,6 +113,20 @@ TEST_F(MemoryManagerTest, FreedNeighboursAreNotMergedAndTheFirstOfEqualFitsWins)
   EXPECT_EQ(inet_memalloc(32), first);
   EXPECT_EQ(inet_memalloc(32), second);
   EXPECT_EQ(inet_memalloc(0), nullptr);
+}
+
+TEST_F(MemoryManagerTest, AnUnclearedBlockIsSizedAsAnyAndAnAllocationAfterItIsZeroed) {
+  auto* uncleared = static_cast<unsigned char*>(lanlink::AllocateUncleared(100));
+  ASSERT_NE(uncleared, nullptr);
+  EXPECT_EQ(OffsetOf(uncleared), 32u);
+  EXPECT_EQ(HeaderOf(uncleared).size, 112u);
+  EXPECT_EQ(HeaderOf(uncleared).owner, static_cast<std::uint32_t>(getpid()));
+  std::memset(uncleared, 0xA5, 112);
+  inet_memfree(uncleared);
+  auto* again = static_cast<unsigned char*>(inet_memalloc(100));
+  ASSERT_EQ(again, uncleared);
+  EXPECT_EQ(std::count(again, again + 112, 0), 112);
+  EXPECT_EQ(lanlink::AllocateUncleared(0xFFFFFFFFu), nullptr);
 }
 
 TEST_F(MemoryManagerTest, FreeIgnoresWhatIsNotAnOwnedBlockOfTheRegion) {

@@ -7,6 +7,7 @@
 #include "linkobjects.h"
 #include "linkside.h"
 #include "linkstatus.h"
+#include "memorymanager.h"
 #include "regionlayout.h"
 #include "sessions.h"
 
@@ -99,7 +100,7 @@ bool InputBlockRoom(const DeviceRecord* device, const InputDescriptor& fill) {
 int PutInputBlock(DeviceRecord* device, InputDescriptor& fill, const unsigned char* data, int n,
                   std::uint32_t deviceWaitEvent) {
   const int length = std::min(n, static_cast<int>(kBulkBlockSize));
-  auto* block = static_cast<InputBlock*>(inet_memalloc(sizeof(InputBlock) + kBulkBlockSize));
+  auto* block = static_cast<InputBlock*>(AllocateUncleared(sizeof(InputBlock) + kBulkBlockSize));
   if (block == nullptr) return 0;
   const std::uint32_t offset = OffsetOf(block);
   // The device side frees it: a client that ends with its input pending leaves the block in use.

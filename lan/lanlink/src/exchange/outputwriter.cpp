@@ -2,11 +2,11 @@
 #include "outputwriter.h"
 
 #include "lanlink/linkrecords.h"
-#include "lanlink/sharedmemory.h"
 #include "linkobjects.h"
 #include "linkside.h"
 #include "linkstatus.h"
 #include "messageexchange.h"
+#include "memorymanager.h"
 #include "outputring.h"
 #include "regionlayout.h"
 #include "server/serverobject.h"
@@ -153,7 +153,7 @@ std::uint32_t PutOutOfLineRecord(DeviceRecord* device, const unsigned char* data
   while (!room(device))
     if (!WaitForRoom(device, room) && !room(device)) return 0;
   const std::uint32_t length = std::min(n, kBulkBlockSize);
-  auto* block = static_cast<unsigned char*>(inet_memalloc(kBulkBlockSize + sizeof(std::uint32_t)));
+  auto* block = static_cast<unsigned char*>(AllocateUncleared(kBulkBlockSize + sizeof(std::uint32_t)));
   if (block == nullptr) return 0;
   const std::uint32_t offset = OffsetOf(block);
   std::memcpy(block, data, length);
