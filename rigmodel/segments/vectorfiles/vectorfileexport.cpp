@@ -5,6 +5,7 @@
 #include <string>
 
 #include <strings.h>
+#include <unistd.h>
 
 #include "basetypes/conditionlistloader.h"
 #include "basetypes/dstring.h"
@@ -41,7 +42,12 @@ ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file, st
     return 2;
   if (std::FILE* existing = std::fopen(path.c_str(), "r")) {
     std::fclose(existing);
-    if (std::rename(path.c_str(), (path + ".bak").c_str()) != 0)
+    // The older backup goes first: renaming onto an existing file makes the file system start
+    // writing the renamed file out before the rename returns. unlink leaves a directory of
+    // that name alone, which the rename then refuses as before.
+    const std::string backup = path + ".bak";
+    ::unlink(backup.c_str());
+    if (std::rename(path.c_str(), backup.c_str()) != 0)
       return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
   }
   file.reset(std::fopen(path.c_str(), "w"));

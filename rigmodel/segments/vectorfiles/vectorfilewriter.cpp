@@ -131,33 +131,36 @@ std::string VectorDumpTime(std::uint64_t time) {
 }
 
 // The value changes of a dump, collected in a buffer that goes to the file in large writes.
-// Each trace's change text "<state>n<t>\n" is made once in a slot of 16 bytes and copied whole,
-// so that a change costs a copy and a store instead of formatting.
+// Each trace's change texts "0n<t>\n" and "1n<t>\n" are made once in slots of 16 bytes and
+// copied whole, so that a change costs one copy instead of formatting.
 //   VectorDumpChanges changes(width);
 //   changes.Time(5); changes.Word(0, row[0], row[0] ^ before[0]);
 //   if (changes.Full() && !changes.WriteTo(file)) ...;  // the file took less than it got
 class VectorDumpChanges {
 public:
   explicit VectorDumpChanges(std::uint64_t width)
-      : slots_(new (std::nothrow) char[width * kSlot]),
+      : slots_(new (std::nothrow) char[2 * width * kSlot]),
         lengths_(new (std::nothrow) unsigned char[width]),
         // Room for the buffer's limit and then one whole vector: a time mark and every trace.
         buffer_(new (std::nothrow) char[kLimit + kTimeBytes + width * kSlot]) {
     if (!Ok()) return;
     for (std::uint64_t t = 0; t < width; ++t) {
-      char* slot = slots_.get() + t * kSlot;
-      std::memset(slot, 0, kSlot);
+      char* slot = slots_.get() + 2 * t * kSlot;
+      std::memset(slot, 0, 2 * kSlot);
+      slot[0] = '0';
       slot[1] = 'n';
       char* end = std::to_chars(slot + 2, slot + kSlot - 1, t).ptr;
       *end++ = '\n';
       lengths_[t] = static_cast<unsigned char>(end - slot);
+      std::memcpy(slot + kSlot, slot, kSlot);
+      slot[kSlot] = '1';
     }
   }
   bool Ok() const { return slots_ && lengths_ && buffer_; }
 
   // Trace t's identifier with its line end, "n<t>\n".
   std::string_view Identifier(std::uint64_t t) const {
-    return {slots_.get() + t * kSlot + 1, lengths_[t] - 1u};
+    return {slots_.get() + 2 * t * kSlot + 1, lengths_[t] - 1u};
   }
 
   // "#<time>\n".
@@ -175,8 +178,7 @@ public:
     for (; changed != 0; changed &= changed - 1) {
       const unsigned bit = static_cast<unsigned>(__builtin_ctzll(changed));
       const std::uint64_t t = 64 * w + bit;
-      std::memcpy(at, slots_.get() + t * kSlot, kSlot);
-      *at = ((states >> bit) & 1u) != 0 ? '1' : '0';
+      std::memcpy(at, slots_.get() + (2 * t + ((states >> bit) & 1u)) * kSlot, kSlot);
       at += lengths_[t];
     }
     used_ = static_cast<std::size_t>(at - buffer_.get());

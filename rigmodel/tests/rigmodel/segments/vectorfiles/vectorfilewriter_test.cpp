@@ -1,6 +1,7 @@
 // vectorfilewriter_test.cpp - vector file and dump export: golden text, backups, dumps, round trips
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -373,18 +374,23 @@ TEST_F(VectorFileWriterTest, EdgeShapesComeBackAndAreWrittenAgainByteForByte) {
 // from its definition: a time mark before the changes of each vector that changes, one line
 // per changed trace in rising order, and the initial states and the end as the format gives.
 TEST_F(VectorFileWriterTest, DumpOfManyTracesHoldsEveryChangeByteForByte) {
-  for (const unsigned width : {1u, 13u, 130u}) {
+  // The last shape's changes fill the writer's buffer several times.
+  const struct {
+    unsigned width;
+    unsigned length;
+  } shapes[] = {{1, 200}, {13, 200}, {130, 200}, {70, 24000}};
+  for (const auto [width, length] : shapes) {
     SCOPED_TRACE(width);
-    const unsigned length = 200;
+    const unsigned rowBytes = length / 8;
     std::uint32_t seed = width;
     std::vector<unsigned char> rows = VectorRandomRows(width, length, 1, seed);
     // Runs of equal states too, so that some vectors change nothing.
     for (unsigned t = 0; t < width; ++t)
-      for (unsigned byte = 10; byte < 14; ++byte) rows[t * 25 + byte] = 0;
+      for (unsigned byte = 10; byte < 14; ++byte) rows[t * rowBytes + byte] = 0;
     Store("DUMP", "01", width, length, rows);
     ASSERT_EQ(Export("dump.vcd", "DUMP"), "0");
     const auto state = [&](unsigned t, unsigned v) {
-      return ((rows[t * 25 + v / 8] >> (7 - v % 8)) & 1u) != 0 ? '1' : '0';
+      return ((rows[t * rowBytes + v / 8] >> (7 - v % 8)) & 1u) != 0 ? '1' : '0';
     };
     std::string expected;
     for (unsigned t = 0; t < width; ++t)
@@ -404,7 +410,13 @@ TEST_F(VectorFileWriterTest, DumpOfManyTracesHoldsEveryChangeByteForByte) {
     const std::string text = Read("dump.vcd");
     const std::size_t scope = text.find("$scope module segment $end\n");
     ASSERT_NE(scope, std::string::npos);
-    EXPECT_EQ(text.substr(scope + std::string("$scope module segment $end\n").size()), expected);
+    const std::string written = text.substr(scope + std::string("$scope module segment $end\n").size());
+    // The first difference with a little context: a diff of megabytes would not fit in memory.
+    const std::size_t common = std::min(written.size(), expected.size());
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(written.begin(), written.begin() + common, expected.begin()).first - written.begin());
+    EXPECT_EQ(written.substr(at, 40), expected.substr(at, 40)) << "from byte " << at;
+    EXPECT_EQ(written.size(), expected.size());
   }
 }
 
