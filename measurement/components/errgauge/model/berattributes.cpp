@@ -69,8 +69,7 @@ HRESULT CqzBERMeasModelAttributes::PersistLoad(IStream* stream, std::int32_t ver
       passFail.ReadBlock(block);
       limits_.SetValue(passFail);
     }
-    bool use = false;
-    if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, use))) useLogFile_.SetValue(use);
+    if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, useLogFile_);
     std::string name;
     if (SUCCEEDED(result) && SUCCEEDED(result = ReadWide(stream, name))) logFileName_.SetValue(name);
     return result;

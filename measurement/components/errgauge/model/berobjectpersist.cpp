@@ -36,8 +36,7 @@ HRESULT CqzBERDataTerminal::LoadFields(IStream* stream, std::int32_t version) {
   HRESULT result = NqzPersist::LoadPoints(stream, points_, kPointSize);
   if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, hasData_);
   if (SUCCEEDED(result)) result = LoadPoint(stream, version, accumulated_);
-  std::uint32_t colour = 0;
-  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
+  if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, colour_);
   return result;
 }
 

@@ -73,8 +73,7 @@ HRESULT CqzEYEDataTerminal::LoadFields(IStream* stream, std::int32_t version) {
     result = loaded.PersistLoad(stream, version);
     if (SUCCEEDED(result)) results_ = loaded;
   }
-  std::uint32_t colour = 0;
-  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
+  if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, colour_);
   bool current = false;
   if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBool(stream, current))) {
     CqzEYEMeasModel* model = OwnerModel();

@@ -105,13 +105,12 @@ HRESULT CqzDUTDataTerminal::LoadFields(IStream* stream, std::int32_t) {
   }
   unsigned char block[kBlockSize];
   if (SUCCEEDED(result)) result = NqzPersist::ReadBytes(stream, block, kBlockSize);
-  std::uint32_t colour = 0;
-  std::int32_t edge = EdgeNone, counter = 0;
-  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
+  std::int32_t edge = EdgeNone;
+  if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, colour_);
   if (SUCCEEDED(result)) result = NqzPersist::Read(stream, edge);
   if (SUCCEEDED(result) && (edge < EdgeNone || edge > EdgeBoth)) result = NqzPersist::kDocfileCorrupt;
   if (SUCCEEDED(result)) clockEdge_.SetValue(ClockEdgeEnums(edge));
-  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, counter))) clockCounter_.SetValue(counter);
+  if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, clockCounter_);
   if (SUCCEEDED(result)) result = NqzPersist::ReadBool(stream, clockWarningShown_);
   analysis_.SetIsClock(IsClock());
   analysis_.CalculateJitter();

@@ -20,8 +20,7 @@ HRESULT CqzFEMDataTerminal::SaveFields(IStream* stream, BOOL, std::int32_t) {
 
 HRESULT CqzFEMDataTerminal::LoadFields(IStream* stream, std::int32_t) {
   HRESULT result = NqzPersist::LoadPoints(stream, points_, kPointSize);
-  std::uint32_t colour = 0;
-  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
+  if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, colour_);
   std::uint8_t spare = 0;
   if (SUCCEEDED(result)) result = NqzPersist::Read(stream, spare);
   return result;

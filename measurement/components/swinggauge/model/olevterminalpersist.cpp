@@ -19,8 +19,7 @@ HRESULT CqzOLEVDataTerminal::LoadFields(IStream* stream, std::int32_t) {
   unsigned char block[LevelAnalysisValues::kBlockSize];
   if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::ReadBytes(stream, block, LevelAnalysisValues::kBlockSize)))
     analysis_.Values() = LevelAnalysisValues::FromBlock(block);
-  std::uint32_t colour = 0;
-  if (SUCCEEDED(result) && SUCCEEDED(result = NqzPersist::Read(stream, colour))) colour_.SetValue(colour);
+  if (SUCCEEDED(result)) result = NqzPersist::ReadInto(stream, colour_);
   NotifyDataUpdated();
   return result;
 }
