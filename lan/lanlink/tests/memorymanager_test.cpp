@@ -4,6 +4,7 @@
 #include "memorymanager.h"
 #include "regionfixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 

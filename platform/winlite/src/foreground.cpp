@@ -17,7 +17,7 @@ void RaiseVisibleTopLevelWindows() {
   std::vector<HWND> windows = TopLevelWindows();
   std::erase_if(windows, [](HWND hwnd) { return !IsWindowVisible(hwnd); });
   // The window the user worked in last ends on top.
-  const HWND active = GetFocus() ? GetAncestor(GetFocus()) : nullptr;
+  const HWND active = GetActiveWindow();
   const auto found = std::find(windows.begin(), windows.end(), active);
   if (found != windows.end()) std::rotate(found, found + 1, windows.end());
   for (HWND hwnd : windows) {

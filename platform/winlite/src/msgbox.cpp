@@ -99,7 +99,7 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler replacement) {
 int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
   // A box asked for without an owner goes over the window the user works in, as a program's
   // boxes come to the front: the top-level window that holds the thread's keyboard focus.
-  if (owner == nullptr && GetFocus() != nullptr) owner = GetAncestor(GetFocus());
+  if (owner == nullptr) owner = GetActiveWindow();
   MessageBoxHandler answer;
   {
     std::lock_guard<std::mutex> hold(handlerLock);

@@ -276,6 +276,11 @@ HWND SetFocus(HWND hwnd) {
 
 HWND GetFocus() { return core::Reg().focus; }
 
+HWND GetActiveWindow() {
+  const HWND focus = GetFocus();
+  return focus ? GetAncestor(focus) : nullptr;
+}
+
 void SetCapture(HWND hwnd) { core::Reg().capture = hwnd; }
 void ReleaseCapture() { core::Reg().capture = nullptr; }
 HWND GetCapture() { return core::Reg().capture; }

@@ -81,6 +81,14 @@ TEST_F(DialogTest, DialogUnitsFollowTheDialogFontsBaseUnits) {
   EXPECT_EQ((1920 - GetClientRect(dialog).Width()) / 2, GetWindowRect(dialog).left);
 }
 
+// The active window is the top-level window of the focused control, none without a focus.
+TEST_F(DialogTest, TheActiveWindowIsTheTopLevelWindowThatHoldsTheFocus) {
+  EXPECT_EQ(GetDlgItem(dialog, 10), GetFocus());
+  EXPECT_EQ(dialog, GetActiveWindow());
+  SetFocus(nullptr);
+  EXPECT_EQ(nullptr, GetActiveWindow());
+}
+
 TEST_F(DialogTest, TabWalksTheTabStopsInTemplateOrderAndShiftTabBack) {
   // WM_INITDIALOG's default answer focused the first tab stop.
   EXPECT_EQ(GetDlgItem(dialog, 10), GetFocus());

@@ -14,9 +14,9 @@
 #include "basetypes/largebuffer.h"
 
 class ConditionList;
+class JobWorker;
 class KESS_DBInterface;
 class STSegment;
-class JobWorker;
 
 // The actions of the vector file grammar for one import: state sets, base, width and coding
 // per context (0 directly in a definition block, 1 in a pattern block), the segment being

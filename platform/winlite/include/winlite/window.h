@@ -81,6 +81,8 @@ bool IsWindowEnabled(HWND hwnd);
 // Keyboard focus within the thread's windows; WM_KILLFOCUS then WM_SETFOCUS.
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
+// The top-level window that holds the keyboard focus; null when no window has it.
+HWND GetActiveWindow();
 // Mouse messages go to this window until ReleaseCapture.
 void SetCapture(HWND hwnd);
 void ReleaseCapture();
