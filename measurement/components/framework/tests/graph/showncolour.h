@@ -3,6 +3,6 @@
 
 #include <cstdint>
 
-inline std::uint32_t Shown(std::uint32_t colorref) {
-  return (colorref & 0xFF) << 16 | (colorref & 0xFF00) | (colorref >> 16 & 0xFF);
-}
+#include "winlite/colorref.h"
+
+inline std::uint32_t Shown(std::uint32_t colorref) { return winlite::DisplayColor(colorref).argb & 0xFFFFFFu; }
