@@ -75,6 +75,25 @@ void DataAppendDuringARun(benchmark::State& state) {
 }
 BENCHMARK(DataAppendDuringARun)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
+// The data fetch of every point of a terminal of range(0) points as the container's array, against
+// one copy of the terminal's points: linear, at most 3 x the copy at every size.
+void MeasDataOfEveryPoint(benchmark::State& state) {
+  Model m;
+  const std::vector<_ViEyeDiagramData> grid = Grid(int(std::sqrt(double(state.range(0)))));
+  m.terminal->DataAppend(grid.data(), std::int32_t(grid.size()));
+  RunAgainstLimit(
+      state,
+      [&] {
+        std::int32_t returned = 0;
+        VARIANT data;
+        m.model.GetMeasMgr().GetMeasData(1, 1, 0, -1, returned, &data);
+        benchmark::DoNotOptimize(returned);
+        VariantClear(&data);
+      },
+      [&] { benchmark::DoNotOptimize(m.terminal->GetPoints()); });
+}
+BENCHMARK(MeasDataOfEveryPoint)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 // The eye opening of a 300 x 300 diamond eye; the target is under 20 ms.
 void CalculateEyeOpeningOf300By300(benchmark::State& state) {
   Model m;

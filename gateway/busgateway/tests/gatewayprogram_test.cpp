@@ -2,6 +2,7 @@
 // through the board on the simulated bus to the real server
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "gatewaywindow.h"
 #include "storedsetting.h"
 #include "gpibsim/simboard.h"
+#include "winlite/beep.h"
 #include "winlite/controls.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/htmlhelp.h"
@@ -174,6 +176,28 @@ TEST_F(GatewayWindowTest, TheMonitorShowsTheTrafficAndHandsItsSettingsBackWhenCl
     Press(monitor, winlite::IDOK);
   ASSERT_TRUE(driver_.WaitUntil([&] { return winlite::FindWindow("GPIB Monitor") == nullptr; }));
   EXPECT_EQ(gateway_->Settings().monitor.readListOn, 0);
+  EXPECT_TRUE(winlite::IsWindowEnabled(winlite::GetDlgItem(window_, kBuffersButton)));
+}
+
+// Minimised while the engine holds the monitor's lock, the gateway logs the failed close and beeps,
+// and the monitor stays open; minimised again once the lock is free, the monitor goes.
+TEST_F(GatewayWindowTest, AMinimiseThatMeetsTheMonitorLockTakenBeepsAndLeavesTheMonitorOpen) {
+  AddInterface(0, "qxib7", "0", 14);
+  ASSERT_TRUE(Start());
+  ASSERT_NE(window_, nullptr);
+  Press(window_, kBuffersButton);
+  ASSERT_NE(driver_.WaitForWindow("GPIB Monitor"), nullptr);
+  winlite::ClearBeeps();
+  {
+    std::lock_guard<std::timed_mutex> hold(gateway_->Engine().monitorLock);
+    driver_.OnGui([&] { winlite::SendMessage(window_, winlite::WM_SYSCOMMAND, winlite::SC_MINIMIZE, 0); });
+  }
+  EXPECT_EQ(winlite::Beeps(), (std::vector<winlite::BeepRequest>{{3000, 80}}));
+  EXPECT_TRUE(Contains(logDirectory_.Log(), "BUFDLG_CLOSED: Buffer Dialog lock failed")) << logDirectory_.Log();
+  EXPECT_NE(winlite::FindWindow("GPIB Monitor"), nullptr);
+  EXPECT_FALSE(winlite::IsWindowEnabled(winlite::GetDlgItem(window_, kBuffersButton)));
+  driver_.OnGui([&] { winlite::SendMessage(window_, winlite::WM_SYSCOMMAND, winlite::SC_MINIMIZE, 0); });
+  EXPECT_EQ(winlite::FindWindow("GPIB Monitor"), nullptr);
   EXPECT_TRUE(winlite::IsWindowEnabled(winlite::GetDlgItem(window_, kBuffersButton)));
 }
 

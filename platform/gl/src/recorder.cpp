@@ -84,6 +84,7 @@ GLint SwitchRenderMode(GLenum mode) {
 // Display-list names as GL hands them out: each block after the last.
 GLuint NextLists(GLsizei range) {
   RecordGenLists(range);
+  if (active && active->listsRefused) return 0;
   static thread_local GLuint next = 1;
   const GLuint base = next;
   next += GLuint(range);

@@ -62,6 +62,9 @@ class CGatewayDlg : public mfclite::CDialog, public GatewayStatusPicture, public
   void OnMinimize();
   // Deletes the monitor under the monitor mutex (at most 10 ms); false when the mutex was busy.
   bool CloseMonitor();
+  // CloseMonitor, then the Buffers button enabled; a busy mutex is logged with a beep and leaves
+  // the monitor open.
+  void CloseMonitorOrBeep();
   void ApplyTransfer(const GatewayTransferBlock& block);
   void StartEngine();
 

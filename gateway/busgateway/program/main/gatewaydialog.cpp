@@ -72,14 +72,7 @@ void CGatewayDlg::RegisterMessages() {
       return 0;
     });
   };
-  handle(BUFDLG_CLOSED, [this](winlite::LPARAM) {
-    if (CloseMonitor()) {
-      winlite::EnableWindow(GetDlgItem(kBuffersButton), true);
-      return;
-    }
-    log_->Write("BUFDLG_CLOSED: Buffer Dialog lock failed");
-    Beep(3000, 80);
-  });
+  handle(BUFDLG_CLOSED, [this](winlite::LPARAM) { CloseMonitorOrBeep(); });
   handle(SETTINGSDLG_CLOSED, [this](winlite::LPARAM) {
     settingsDialog_.reset();
     winlite::EnableWindow(GetDlgItem(kSettingsButton), true);
@@ -232,9 +225,21 @@ bool CGatewayDlg::CloseMonitor() {
   return true;
 }
 
+void CGatewayDlg::CloseMonitorOrBeep() {
+  if (CloseMonitor()) {
+    winlite::EnableWindow(GetDlgItem(kBuffersButton), true);
+    return;
+  }
+  log_->Write("BUFDLG_CLOSED: Buffer Dialog lock failed");
+  Beep(3000, 80);
+}
+
 void CGatewayDlg::OnMinimize() {
   settingsDialog_.reset();
-  if (CloseMonitor()) winlite::EnableWindow(GetDlgItem(kBuffersButton), true);
+  if (monitor_)
+    CloseMonitorOrBeep();
+  else
+    winlite::EnableWindow(GetDlgItem(kBuffersButton), true);
   winlite::EnableWindow(GetDlgItem(kSettingsButton), true);
   ShowWindow(winlite::SW_MINIMIZE);
 }

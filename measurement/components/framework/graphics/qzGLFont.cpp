@@ -45,8 +45,10 @@ bool CqzGLFontWrapper::Release() {
 }
 
 // Characters outside 32..125 have no list: they are left out rather than called through a list
-// base that could reach other lists.
+// base that could reach other lists. Without glyph lists (GL handed out no names) nothing is
+// called, since lists 0..93 may belong to other code.
 void CqzGLFontWrapper::CallLists(const std::string& text) {
+  if (!listBase_) return;
   std::string drawable;
   for (char c : text)
     if (static_cast<unsigned char>(c) >= kFirst && static_cast<unsigned char>(c) < kEnd) drawable += c;

@@ -197,8 +197,9 @@ TEST_F(EyeSetupTest, ThePortListIsSynchronisedOnlyWhenTheUserAgrees) {
 }
 
 // A platform call that fails with something other than a status (here the allocation of its
-// answer) passes on out of the synchronisation, and the views are no longer held.
-TEST_F(EyeSetupTest, AFailureOtherThanAStatusWhileThePortListIsRebuiltLeavesTheUpdatesUnlocked) {
+// answer) ends the synchronisation with a failure recorded as the model's last error, and the
+// views are no longer held.
+TEST_F(EyeSetupTest, AFailureOtherThanAStatusWhileThePortListIsRebuiltIsReportedAsAFailure) {
   QzPlatformCalls calls = FakePlatform::Calls();
   calls.terminalNameList = [](std::int32_t, std::int32_t, const char*, std::int32_t, std::int32_t, char*) -> std::int32_t {
     throw std::bad_alloc();
@@ -208,7 +209,9 @@ TEST_F(EyeSetupTest, AFailureOtherThanAStatusWhileThePortListIsRebuiltLeavesTheU
   CqzEYEMeasMgr_t<FakeModel, FakeTerminal> manager(failing, failing.plug);
   failing.silent = true;
   ScriptEyePort("\"T1\"");
-  EXPECT_THROW(manager.SyncPortList(), std::bad_alloc);
+  const std::int32_t status = manager.SyncPortList();
+  EXPECT_LT(status, 0);
+  EXPECT_EQ(failing.lastCode, status);
   EXPECT_EQ(failing.locks, 0);
   EXPECT_EQ(failing.unlocks, 2);
 }

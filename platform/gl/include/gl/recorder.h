@@ -40,6 +40,8 @@ public:
   // glRenderMode returns when it leaves GL_SELECT.
   std::vector<GLuint> selection;
   GLint hits = 0;
+  // glGenLists answers 0, as GL does when it cannot hand out the names.
+  bool listsRefused = false;
 
   // Used by the recording entry points.
   static Recorder* Active();

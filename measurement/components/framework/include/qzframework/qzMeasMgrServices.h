@@ -83,9 +83,10 @@ inline std::string SafeArrayFailure(const char* manager) {
 // SetLastError(code, text), GetDataMgr() (with ClearPortsAndTerminals(bool)) and GetSetup()
 // (ReadMeasurementType(), SyncInvolved(bool)); Wrapper gives RefreshPortList(),
 // GetPortList(dataMgr, readInvolved, type) and GetLastStatus(status, text, clear).
-// 1 when the user declined (a silent model takes Yes), else the status of the last step; a
-// failure's platform text becomes the model's last error. Any other exception passes on, the
-// updates unlocked.
+// 1 when the user declined (a silent model takes Yes), else the status of the last step. A failed
+// step, or any exception, makes the wrapper's status and text the model's last error and the
+// result (E_FAIL where an exception left the wrapper's status a success); the updates are always
+// unlocked.
 template <class Model, class Wrapper>
 std::int32_t SyncPortListWithInstrument(Model& model, Wrapper& wrapper) {
   if (model.ShowMessage("Port list is not synchronized with the GUI application\nDo you want to synchronize the settings?",
@@ -98,23 +99,28 @@ std::int32_t SyncPortListWithInstrument(Model& model, Wrapper& wrapper) {
     const CqzScopeExit unlock([&model] { model.UnlockUpdates(); });
     step();
   };
-  std::int32_t status = wrapper.RefreshPortList();
-  if (status >= 0) {
-    // The views see the empty list at once, then the rebuilt one.
-    withUpdatesLocked([&model] { model.GetDataMgr().ClearPortsAndTerminals(true); });
-    withUpdatesLocked([&] {
-      try {
+  std::int32_t status = 0;
+  bool thrown = false;
+  try {
+    status = wrapper.RefreshPortList();
+    if (status >= 0) {
+      // The views see the empty list at once, then the rebuilt one.
+      withUpdatesLocked([&model] { model.GetDataMgr().ClearPortsAndTerminals(true); });
+      withUpdatesLocked([&] {
         auto& setup = model.GetSetup();
         status = wrapper.GetPortList(model.GetDataMgr(), true, setup.ReadMeasurementType());
         if (status >= 0) status = setup.SyncInvolved(true);
-      } catch (std::int32_t thrown) {
-        status = thrown;
-      }
-    });
+      });
+    }
+  } catch (std::int32_t failure) {
+    status = failure;
+  } catch (...) {
+    thrown = true;
   }
-  if (status < 0) {
+  if (status < 0 || thrown) {
     std::string text;
     wrapper.GetLastStatus(status, text, false);
+    if (thrown && status >= 0) status = E_FAIL;
     model.SetLastError(status, text);
   }
   return status;

@@ -85,6 +85,22 @@ TEST(GlFont, OnlyAnAlignedLabelMeasuresItsText) {
   EXPECT_EQ(std::count(measured.begin(), measured.end(), "glPushAttrib"), 2);  // measure, draw
 }
 
+TEST(GlFont, WithoutGlyphListsNothingIsCalled) {
+  GlSurface surface;
+  ASSERT_TRUE(surface.Begin());
+  CqzGLFontWrapper font("Arial", 8);
+  gl::Recorder recorder;
+  recorder.listsRefused = true;
+  font.DrawString("abc");
+  font.DrawString("abc", 1, 2, 0);
+  EXPECT_EQ(font.TextExtent("abc").x(), 0);
+  const auto names = recorder.Names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "glGenLists"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "glCallLists"), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "glDeleteLists"), 0);
+  gl::wglMakeCurrent(nullptr, nullptr);
+}
+
 TEST(GlFont, ListsAreRebuiltAtEachContextSwitch) {
   GlSurface first, second;
   CqzGLFontWrapper font("Arial", 8);

@@ -38,11 +38,12 @@ class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay
         *this, this->model_, portId, terminalId, first, count, SafeArrayFailure("CqzEYEMeasMgr"),
         [&](const Terminal& terminal, const QzMeasDataRange& range) {
           const Display display = DisplayOf(terminal);
-          return FillMeasDataArray<kValues - 1, true>(range, returned, data,
-                                                      [&](std::int32_t index, double* values, bool& extrapolated) {
-                                                        display.Fill(terminal.GetPoints()[std::size_t(index)], values,
-                                                                     extrapolated);
-                                                      });
+          // One copy of the points serves the whole range.
+          const std::vector<_ViEyeDiagramData> points = terminal.GetPoints();
+          return FillMeasDataArray<kValues - 1, true>(
+              range, returned, data, [&](std::int32_t index, double* values, bool& extrapolated) {
+                display.Fill(points[std::size_t(index)], values, extrapolated);
+              });
         });
   }
 
