@@ -1,6 +1,8 @@
 // remote_page.cpp - the remote-access page
 #include "startsetup/remote_page.h"
 
+#include <string>
+
 #include "mfclite/ddx.h"
 #include "portlayer/io_config.h"
 #include "winlite/controls.h"
@@ -126,7 +128,28 @@ void CWexlLanProp::UpdateAndStore() {
                             m_socketPort, m_telnetPort, m_networkInstrument, m_gpibEmulation, m_socketServer,
                             m_telnetServer);
   }
+  ShowValues();
+}
+
+// The values shown again, except in the field being typed in: it keeps the user's text, caret and
+// selection, so that a value that would be shown otherwise ("05" as "5", or the stored value after
+// a refused one) does not move the caret while the user types.
+void CWexlLanProp::ShowValues() {
+  const winlite::HWND focus = winlite::GetFocus();
+  const int id = focus && winlite::GetParent(focus) == m_hWnd ? winlite::GetDlgCtrlID(focus) : 0;
+  const bool typing = id == kNetworkName || id == kNetworkUnit || id == kGpibName || id == kGpibUnit ||
+                      id == kGpibAddress || id == kTelnetPort || id == kSocketPort;
+  if (!typing) {
+    UpdateData(false);
+    return;
+  }
+  winlite::DWORD first = 0, end = 0;
+  winlite::SendMessage(focus, winlite::EM_GETSEL, winlite::WPARAM(&first), winlite::LPARAM(&end));
+  const std::string typed = winlite::GetWindowText(focus);
   UpdateData(false);
+  if (winlite::GetWindowText(focus) == typed) return;
+  winlite::SetWindowText(focus, typed);
+  winlite::SendMessage(focus, winlite::EM_SETSEL, first, end);
 }
 
 }  // namespace startsetup

@@ -124,6 +124,15 @@ TEST_F(SheetTest, RemoteAccessPageShowsTheDefaultsAndEnablesByItsSwitches) {
   ASSERT_FALSE(Boxes().empty());
   EXPECT_EQ(Boxes().back().text, "Please enter an integer between 1 and 9999.");
   EXPECT_EQ(RegistryNumber(kInterfacesKey, "TelnetSrvPortNr"), 23u);
+  // The field being typed in keeps what the user typed, so that the caret stays where typing
+  // goes on: a refused digit is not replaced by the stored value, a leading zero not dropped.
+  EXPECT_EQ(Text(page, CWexlLanProp::kTelnetPort), "0");
+  TypeInto(page, CWexlLanProp::kTelnetPort, "0523");
+  EXPECT_EQ(Text(page, CWexlLanProp::kTelnetPort), "0523");
+  EXPECT_EQ(RegistryNumber(kInterfacesKey, "TelnetSrvPortNr"), 523u);
+  // Once the user works elsewhere, the field shows the stored value again.
+  Click(page, CWexlLanProp::kSocketEnable);
+  EXPECT_EQ(Text(page, CWexlLanProp::kTelnetPort), "523");
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ public:
   int m_socketPort = 0;
 
 private:
+  void ShowValues();
+
   bool opened_ = false;
 };
 
