@@ -214,11 +214,16 @@ std::int32_t CqzMeasSetupBase::CreateMeasurement(const std::string& server, cons
   state_.UpdateInitialised();
   state_.UpdateConnected();
   ClearPortsAndTerminals();
-  // The port list and the units are refreshed as far as they can be; a failure is reported only.
+  // The port list and the units are refreshed as far as they can be; a failure is reported, and
+  // ends the create only where the component asks for it.
+  std::int32_t filled = 0;
   try {
-    if (FillPortList(ReadMeasurementType()) < 0) ReportPlatformFailure();
-  } catch (std::int32_t) {
+    filled = FillPortList(ReadMeasurementType());
+    if (filled < 0) ReportPlatformFailure();
+  } catch (std::int32_t failure) {
+    filled = failure;
   }
+  if (filled < 0 && PortListFailureEndsCreate()) return filled;
   UpdateAllUnitsReportingFailure();
   return SyncInvolved(true);
 }

@@ -15,7 +15,8 @@
 struct SpecJitSetupHost : SpecJitModelFixture, IqzErrorSupport {
   CqzSPECJITPlugNPlay plug;
 
-  explicit SpecJitSetupHost(const QzSJCalls& calls) : plug(&model, RigapiCalls(), calls) {}
+  explicit SpecJitSetupHost(const QzSJCalls& calls, const QzPlatformCalls& platform = RigapiCalls())
+      : plug(&model, platform, calls) {}
 
   void SetLastError(std::int32_t code, const std::string& text) override { model.SetLastError(code, text); }
   std::int32_t GetLastError(std::string& text) const override { return model.GetLastError(text); }

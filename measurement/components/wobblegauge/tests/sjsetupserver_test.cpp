@@ -60,4 +60,23 @@ TEST_F(SpecJitSetupServerTest, SettingsAfterACreateReachTheInstrument) {
   EXPECT_EQ(setup_.GetSamplePointOffset(), -0.25);
 }
 
+// A port list that cannot be read ends the create with its failure as the result and the last
+// error, and no ports.
+TEST(SpecJitSetupServerCreate, APortListThatCannotBeReadEndsTheCreate) {
+  DemoServer& server = SharedDemoServer();
+  ASSERT_TRUE(server.Listening()) << server.Output();
+  QzPlatformCalls platform = RigapiCalls();
+  platform.portNameList = [](std::int32_t, std::int32_t, const char*, std::int32_t, char*) -> std::int32_t {
+    return -1074003951;
+  };
+  SpecJitSetupHost host(RigapiSJCalls(), platform);
+  SpecJitSetupUnderTest setup(host);
+  const std::int32_t status = setup.CreateWithDefaults("127.0.0.1", std::to_string(server.Port()), "DEMO", "DEMO", "", 0);
+  std::string text;
+  EXPECT_LT(status, 0);
+  EXPECT_EQ(host.model.GetLastError(text), status);
+  EXPECT_EQ(host.model.GetDataMgr().GetPortCount(), 0);
+  host.plug.CloseAll();
+}
+
 }  // namespace

@@ -165,6 +165,9 @@ class CqzMeasSetupBase {
   virtual void ClearPortsAndTerminals() = 0;
   // The wrapper's port list into the data manager, involved flags from the instrument.
   virtual std::int32_t FillPortList(MeasTypeEnums type) = 0;
+  // Whether a create whose port list cannot be read ends with that failure; by default the
+  // failure is reported and the create goes on.
+  virtual bool PortListFailureEndsCreate() const { return false; }
   virtual std::int32_t SyncInvolved(bool involveAll) = 0;
   virtual IqzPropertyAccess* Control() = 0;
   virtual IStream* ServerStream() = 0;

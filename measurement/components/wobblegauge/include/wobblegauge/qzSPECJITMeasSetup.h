@@ -29,6 +29,9 @@ class CqzSPECJITMeasSetupCore : public CqzCachedMeasSetup<CqzSPECJITPlugNPlay> {
   double GetMaxError() override { return 0.0; }
   void PutMaxError(double) override {}
 
+  // A create whose port list cannot be read ends with that failure.
+  bool PortListFailureEndsCreate() const override { return true; }
+
   void SetAcquisitionDepth(std::int32_t depth);
   std::int32_t GetAcquisitionDepth();
   void SetSamplePointOffset(double offset);
