@@ -2,10 +2,12 @@
 // compound file into the block and loaded again from its image
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "cfb/olesave.h"
 #include "cfb/storage.h"
+#include "framework/qzShellMessages.h"
 #include "mdimeasurement/qzControlSave.h"
 #include "mdimeasurement/qzControlWrapper.h"
 #include "mdimeasurement/qzMeasureView.h"
@@ -61,6 +63,7 @@ void SaveControlBlock(IUnknown* control, mfclite::CArchive& archive) {
 void CqzMeasureView::LoadControlFromArchive(mfclite::CArchive& archive, const std::string& classId) {
   HRESULT last = E_FAIL;
   try {
+    if (!CreateControl(classId)) throw shell::NewException(shell::kControlCreationFailed, kBlockSource, __LINE__);
     std::uint32_t size = 0;
     archive >> size;
     // The length comes from outside: it may not promise more than the block still holds.
@@ -74,7 +77,7 @@ void CqzMeasureView::LoadControlFromArchive(mfclite::CArchive& archive, const st
     com::ComPtr<IStorage> storage;
     if (FAILED(last = StgOpenStorageOnILockBytes(bytes.Get(), nullptr, kMemoryStorage, nullptr, 0, storage.Receive())))
       throw last;
-    LoadControlFrom(storage.Get(), classId, std::nullopt);
+    LoadCreatedControl(storage.Get(), std::nullopt);
   } catch (HRESULT result) {
     // The caller sees the code as a reported exception of its own.
     CqzException failure(result, kBlockSource, __LINE__);
@@ -86,6 +89,10 @@ void CqzMeasureView::LoadControlFromArchive(mfclite::CArchive& archive, const st
     throw FailureAfter(last);
   } catch (const std::exception& error) {
     CqzException(error).ReportError();
+    throw FailureAfter(last);
+  } catch (...) {
+    std::unique_ptr<CqzException> failure(shell::NewException(shell::kUnknownException, kBlockSource, __LINE__));
+    failure->ReportError();
     throw FailureAfter(last);
   }
 }

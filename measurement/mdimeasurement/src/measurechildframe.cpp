@@ -11,6 +11,8 @@
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
 #include "qzcommon/qzException.h"
+#include "qzcommon/qzGlobalLogger.h"
+#include "qzcommon/qzLogger.h"
 #include "winlite/clipboard.h"
 #include "winlite/messages.h"
 #include "workspacemodel/qzWorkspaceModel.h"
@@ -92,11 +94,17 @@ std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::OpenPasted(const std
   return window->BindDocument(std::move(doc)) ? std::move(window) : nullptr;
 }
 
+// The clipboard is emptied when asked even if the block could not be built; the copy still fails
+// then, so that a cut keeps the measurement.
 bool CqzMeasureChildFrame::Copy(unsigned format, bool emptyFirst) {
   const std::string block = doc_ ? doc_->CreateClipboardData() : std::string();
-  if (block.empty() || !winlite::OpenClipboard(m_hWnd)) return false;
-  if (emptyFirst) winlite::EmptyClipboard();
-  const bool copied = winlite::SetClipboardData(format, block);
+  if ((block.empty() && !emptyFirst) || !winlite::OpenClipboard(m_hWnd)) return false;
+  if (emptyFirst && !winlite::EmptyClipboard()) {
+    if (CqzLogger* logger = GetGlobalLogger()) logger->Log(1, "Failed to empty clipboard in CqzMeasureView::Copy");
+    winlite::CloseClipboard();
+    return false;
+  }
+  const bool copied = !block.empty() && winlite::SetClipboardData(format, block);
   winlite::CloseClipboard();
   return copied;
 }

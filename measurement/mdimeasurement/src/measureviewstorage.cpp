@@ -56,7 +56,8 @@ void CqzMeasureView::LoadControl(IStorage* storage, CqzMeasureItem* item, int si
   if (StringFromGUID2(clsid, text, 40) == 0)
     ThrowText("Load control failure - unable to convert class ID to string", __LINE__);
   const std::string classId = com::Utf8FromUtf16(text);
-  LoadControlFrom(storage, classId, silent == 1);
+  if (!CreateControl(classId)) ThrowText("Load control failure - unable to create measurement", __LINE__);
+  LoadCreatedControl(storage, silent == 1);
   if (!item) return;
   item->control.clsid = clsid;
   item->control.clsidText = classId;
@@ -68,8 +69,7 @@ void CqzMeasureView::LoadControl(IStorage* storage, CqzMeasureItem* item, int si
   item->name = GetTitle();
 }
 
-void CqzMeasureView::LoadControlFrom(IStorage* storage, const std::string& classId, std::optional<bool> silent) {
-  if (!CreateControl(classId)) ThrowText("Load control failure - unable to create measurement", __LINE__);
+void CqzMeasureView::LoadCreatedControl(IStorage* storage, std::optional<bool> silent) {
   IUnknown* unknown = m_controlWnd->GetControlUnknown();
   if (m_control) m_control->Release();
   m_control = nullptr;

@@ -328,7 +328,7 @@ TEST_F(MeasureClipboardTest, ADamagedBlockPastesNothing) {
   EXPECT_EQ(length, block.size() - lengthAt - 4);
   EXPECT_EQ(block.compare(lengthAt + 4, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"), 0);
   std::string overlong = block;
-  // A length one byte beyond the block: refused before anything is allocated or created.
+  // A length one byte beyond the block: refused before anything is allocated.
   const std::uint32_t beyond = static_cast<std::uint32_t>(block.size() - lengthAt - 4 + 1);
   overlong.replace(lengthAt, 4, reinterpret_cast<const char*>(&beyond), 4);
   std::string huge = block;
@@ -343,11 +343,12 @@ TEST_F(MeasureClipboardTest, ADamagedBlockPastesNothing) {
   const struct {
     const char* damage;
     const std::string& block;
-    HRESULT code;  // S_OK: any failure
-  } cases[] = {{"overlong", overlong, STG_E_DOCFILECORRUPT},
-               {"huge", huge, STG_E_DOCFILECORRUPT},
-               {"not a compound file", notCompound, S_OK},
-               {"unknown class", unknownClass, S_OK}};
+    HRESULT code;       // S_OK: any failure
+    const char* told;   // what the message begins with; null: any text
+  } cases[] = {{"overlong", overlong, STG_E_DOCFILECORRUPT, nullptr},
+               {"huge", huge, STG_E_DOCFILECORRUPT, nullptr},
+               {"not a compound file", notCompound, S_OK, nullptr},
+               {"unknown class", unknownClass, S_OK, "Control creation failed"}};
   for (const auto& c : cases) {
     boxes_.clear();
     const HRESULT pasted = Paste(c.block);
@@ -356,6 +357,9 @@ TEST_F(MeasureClipboardTest, ADamagedBlockPastesNothing) {
       EXPECT_EQ(pasted, c.code) << c.damage;
     }
     EXPECT_EQ(boxes_.size(), 1u) << c.damage << testing::PrintToString(boxes_);
+    if (c.told && !boxes_.empty()) {
+      EXPECT_EQ(boxes_[0].rfind(c.told, 0), 0u) << c.damage << ": " << boxes_[0];
+    }
     EXPECT_EQ(pastedView_->m_control, nullptr) << c.damage;
   }
   EXPECT_THROW(Paste(block.substr(0, 20)), mfclite::CArchiveException);

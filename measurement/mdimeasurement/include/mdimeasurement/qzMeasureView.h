@@ -152,9 +152,9 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   std::string TracedControlError(HRESULT failure, int line) const;
   bool Fail(HRESULT code, int line);
   void AdviseEvents();
-  // Creates the control of the class, takes its interfaces and loads it from the storage; throws.
-  // Loads the control made from the class; silent given, it is set before the load.
-  void LoadControlFrom(IStorage* storage, const std::string& classId, std::optional<bool> silent);
+  // Takes the interfaces of the control just created and loads it from the storage; silent given,
+  // it is set before the load. Throws.
+  void LoadCreatedControl(IStorage* storage, std::optional<bool> silent);
 
   NqzTools::CqzObserverImpl<CqzMeasureView> m_stateObserver{this, &CqzMeasureView::UpdateStatusPane};
   NqzTools::CqzObserverImpl<CqzMeasureView> m_runObserver{this, &CqzMeasureView::OnRunEnded};
