@@ -1,5 +1,7 @@
 // measureviewprint.cpp - a measurement printed on one page: its control's picture framed, the
 // window's caption above it
+#include <algorithm>
+
 #include "atllite/oleinplace.h"
 #include "com/unknown.h"
 #include "mdimeasurement/qzMeasureView.h"
@@ -28,12 +30,6 @@ void CqzMeasureView::PrintControl(winlite::HDC dc) {
   com::ComPtr<IViewObject> picture;
   if (!control || FAILED(control->QueryInterface(IViewObject::Iid(), reinterpret_cast<void**>(picture.Receive()))))
     return;
-  // The page's printers have no unprintable border: half an inch on every side leaves room
-  // for the caption above the frame.
-  const int marginX = winlite::GetDeviceCaps(dc, winlite::LOGPIXELSX) / 2;
-  const int marginY = winlite::GetDeviceCaps(dc, winlite::LOGPIXELSY) / 2;
-  const winlite::RECT bounds = {marginX, marginY, winlite::GetDeviceCaps(dc, winlite::HORZRES) - marginX,
-                                winlite::GetDeviceCaps(dc, winlite::VERTRES) - marginY};
   // Nine points.
   const winlite::HFONT font =
       winlite::CreateFontA(-(winlite::GetDeviceCaps(dc, winlite::LOGPIXELSY) * 9 / 72), 0, 0, 0, winlite::FW_NORMAL,
@@ -42,6 +38,14 @@ void CqzMeasureView::PrintControl(winlite::HDC dc) {
   winlite::TEXTMETRIC metrics;
   winlite::GetTextMetrics(dc, &metrics);
   const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+  // The printable area shrunk by the printer's unprintable border once more on every side; the
+  // top leaves the caption's line above the frame inside the printable area even where the
+  // printer has no border.
+  const int offsetX = winlite::GetDeviceCaps(dc, winlite::PHYSICALOFFSETX);
+  const int offsetY = winlite::GetDeviceCaps(dc, winlite::PHYSICALOFFSETY);
+  const winlite::RECT bounds = {2 * offsetX, std::max(2 * offsetY, offsetY + lineHeight + 2),
+                                winlite::GetDeviceCaps(dc, winlite::HORZRES) - 2 * offsetX,
+                                winlite::GetDeviceCaps(dc, winlite::VERTRES) - 2 * offsetY};
 
   picture->Draw(DVASPECT_CONTENT, dc, dc, &bounds);
   // A frame two units wide around the picture.

@@ -97,10 +97,11 @@ TEST(MeasurePrintPdfTest, AMeasurementWindowPrintsOnePageUnderItsCaptionWhileItI
     EXPECT_EQ(InfoField(info, "Pages"), "1") << info;
     EXPECT_EQ(InfoField(info, "Title"), caption) << info;
     EXPECT_NE(Output("pdftotext -layout '" + output + "' - 2>&1").find(caption), std::string::npos);
-    // The caption sits above the frame, which starts half an inch (36 points) down the page.
+    // The print file's pages have no unprintable border: the caption's line (nine points and its
+    // leading) sits on the page above the frame, which starts right below it.
     const double bottom = WordBottom(output, caption.substr(0, caption.find(' ')));
     EXPECT_GE(bottom, 0.0);
-    EXPECT_LE(bottom, 36.0);
+    EXPECT_LE(bottom, 14.0);
     // The control's picture is on the page as an image.
     const std::string images = Output("pdfimages -list '" + output + "' 2>&1");
     EXPECT_NE(images.find(" image "), std::string::npos) << images;

@@ -38,6 +38,10 @@ constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
+// The printer's unprintable border left and top; 0 for every context here (the print file's
+// pages are printable to their edges).
+constexpr int PHYSICALOFFSETX = 112;
+constexpr int PHYSICALOFFSETY = 113;
 constexpr int NUMCOLORS = 24;
 constexpr int TECHNOLOGY = 2;
 constexpr int DT_RASDISPLAY = 1;
