@@ -16,14 +16,15 @@ void Capture(float samples[], unsigned n) {
   for (unsigned i = 0; i < n; ++i) samples[i] = (random() & 1u) != 0 ? 1.0f : -1.0f;
 }
 
-// FFTW's single-precision plan for the same real input, made beforehand: the limit of the
-// transform.
+// FFTW's single-precision plan for the same real input, measured beforehand (outside the timing):
+// the limit of the transform. An estimated plan is slower at the large sizes and would flatter it.
 class FftwRealTransform {
  public:
   explicit FftwRealTransform(unsigned n)
       : in_(fftwf_alloc_real(n)),
         out_(fftwf_alloc_complex(n / 2 + 1)),
-        plan_(fftwf_plan_dft_r2c_1d(static_cast<int>(n), in_, out_, FFTW_ESTIMATE)) {
+        plan_(fftwf_plan_dft_r2c_1d(static_cast<int>(n), in_, out_, FFTW_MEASURE)) {
+    // Measuring the plan overwrote the input.
     Capture(in_, n);
   }
   ~FftwRealTransform() {

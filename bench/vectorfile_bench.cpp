@@ -158,12 +158,15 @@ void StoreExportSegment(VectorBenchFiles& files) {
   benchmark::DoNotOptimize(stored);
 }
 
-// The floor of the writers: the bytes the export wrote, written in one go.
+// The floor of the writers: the bytes the export wrote, written in one go into a new file, as the
+// export writes a new file each time (truncating one file in place costs more on ext4 and would
+// flatter the export).
 class SameBytesWriter {
  public:
   SameBytesWriter(const std::filesystem::path& directory, std::uintmax_t size)
       : bytes_(size, '0'), path_(directory / "plain.out") {}
   void operator()() const {
+    std::filesystem::remove(path_);
     std::FILE* file = std::fopen(path_.c_str(), "w");
     std::fwrite(bytes_.data(), 1, bytes_.size(), file);
     std::fclose(file);
