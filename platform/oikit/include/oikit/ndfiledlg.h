@@ -17,7 +17,7 @@ class NDTArea;
 // field with the default entry, a filter box and the OK and Cancel buttons. A double click
 // or OK on a folder enters it; OK with a file name ends the dialog with the full path. A
 // folder that cannot be read shows the reason in the dialog's error line.
-//   NDFileDlg dlg("Load setting", "Load", "/data", {{"*.set", "Settings (*.set)"}, {"*"}}, "last.set");
+//   NDFileDlg dlg("Load setting", "Load", "/data", {{"*.set", "Settings (*.set)", ""}, {"*", "", ""}}, "last.set");
 //   std::string path;
 //   if (dlg.Run(path)) Load(path);
 class NDFileDlg {

@@ -41,7 +41,7 @@ std::string Joined(const std::string& folder, const std::string& name) {
 
 NDFileDlg::NDFileDlg(const char* prompt, const char* okLabel, const std::string& folder,
                      const std::vector<NDFileFilter>& filters, const char* defaultEntry)
-    : mWin(std::make_unique<NDWin>()), mFilters(filters.empty() ? std::vector<NDFileFilter>{{"*"}} : filters) {
+    : mWin(std::make_unique<NDWin>()), mFilters(filters.empty() ? std::vector<NDFileFilter>{{"*", "", ""}} : filters) {
   const NDRect16 box{{200, 150}, {420, 330}};
   mWin->SetBox(&box);
   mWin->SetLabel(prompt ? prompt : "");
