@@ -82,8 +82,7 @@ void CServerDlg::OnListRightClick(winlite::NMHDR* header) {
   selectedClient_ = rows_[std::size_t(click->iItem)].number;
   const winlite::POINT at = winlite::ClientToScreen(list_.m_hWnd, click->ptAction);
   mfclite::CMenu menu;
-  menu.CreatePopupMenu();
-  menu.AppendMenu(winlite::MF_STRING, kCloseClient, "&Close Client");
+  menu.m_hMenu = winlite::LoadPopupMenu(ClientMenu(), 0);
   menu.TrackPopupMenu(winlite::TPM_LEFTALIGN | winlite::TPM_RIGHTBUTTON, at.x, at.y, this);
 }
 

@@ -75,6 +75,11 @@ const winlite::DialogTemplate& NoClients() {
   return dialog;
 }
 
+const winlite::MenuResource& ClientMenu() {
+  static const winlite::MenuResource menu{{"", {{"&Close Client", kCloseClient}}}};
+  return menu;
+}
+
 winlite::DialogTemplate InternalError(const char* supportAddress) {
   return {kRuntimeTitle, kCaption, 196, 125, "MS Sans Serif", 8,
           {

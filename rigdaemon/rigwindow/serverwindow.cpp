@@ -5,9 +5,12 @@
 #include "rigwindow/serverdialogs.h"
 #include "rigwindow/serverquestions.h"
 #include "winlite/controls.h"
+#include "winlite/icon.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/window.h"
+
+#include "../res/rigdaemon.xpm"
 
 using namespace serverdialog;
 
@@ -52,6 +55,9 @@ private:
 
 CServerDlg::CServerDlg(FirmwareServer& server, ServerWindowNames names)
     : CDialog(ServerWindow()), server_(server), names_(std::move(names)) {
+  // The program's icon resource, compiled in, is in place before its main window uses it.
+  winlite::AddIconResource(nullptr, kProgramIcon, rigdaemon_xpm);
+  icon_ = winlite::LoadIcon(nullptr, kProgramIcon);
   OnCommand(kAdvanced, [this] { OnAdvanced(); });
   OnCommand(kResolve, [this] { OnResolve(); });
   OnCommand(kCloseClient, [this] { OnCloseClient(); });
@@ -93,6 +99,9 @@ CServerDlg::~CServerDlg() {
 
 bool CServerDlg::OnInitDialog() {
   SetWindowText(names_.title);
+  // The desktop shows it for the window, also while the window is minimised.
+  SetIcon(icon_, true);
+  SetIcon(icon_, false);
   list_.Attach(GetDlgItem(kClientList));
   resolve_.Attach(GetDlgItem(kResolve));
   resolve_.SetCheck(winlite::BST_CHECKED);

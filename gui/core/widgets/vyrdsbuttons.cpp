@@ -7,16 +7,14 @@
 
 namespace {
 
-// Draws a bound button: without a source no label, a failed source's label in fgFailed.
-template <class Button>
-void DrawBoundButton(Button& button, NDVStr& label, NDRes*& fg, NDRes* fgFailed, VyrParamDs* source, bool bound,
-                     display::Canvas& canvas) {
-  const NDVStr savedLabel = label;
+// The label of a bound button that draws its own (bound, not in the editor): none without a
+// source, a failed source's in fgFailed; otherwise the kit's.
+void DrawBoundLabel(NDCBut& button, NDRes*& fg, NDRes* fgFailed, VyrParamDs* source, bool own,
+                    display::Canvas& canvas, const NDRect16& box) {
+  if (own && !source) return;
   NDRes* const savedFg = fg;
-  if (bound && !source) label.SetStr("");
-  if (bound && source && source->IsFailed() && fgFailed) fg = fgFailed;
-  button.Button::NfyRedraw(canvas);
-  label = savedLabel;
+  if (own && source->IsFailed() && fgFailed) fg = fgFailed;
+  button.NDCBut::NfyDrawLabel(canvas, &box);
   fg = savedFg;
 }
 
@@ -83,8 +81,8 @@ void VyrDsCBut::Hit() {
   WriteText(*source, GetState() ? mOnValue.GetStr() : mOffValue.GetStr(), conditions);
 }
 
-void VyrDsCBut::NfyRedraw(display::Canvas& canvas) {
-  DrawBoundButton<NDCBut>(*this, mLabel, mFg, mFgColorFailed, Source(), IsBound(), canvas);
+void VyrDsCBut::NfyDrawLabel(display::Canvas& canvas, const NDRect16* box) {
+  DrawBoundLabel(*this, mFg, mFgColorFailed, Source(), IsBound() && !IsInEditor(), canvas, *box);
 }
 
 // VyrDsRBut
@@ -155,6 +153,10 @@ void VyrDsRBut::Hit() {
   WriteText(*source, mOnValue.GetStr(), conditions);
 }
 
-void VyrDsRBut::NfyRedraw(display::Canvas& canvas) {
-  DrawBoundButton<NDRBut>(*this, mLabel, mFg, mFgColorFailed, Source(), IsBound(), canvas);
+void VyrDsRBut::NfyDrawLabel(display::Canvas& canvas, const NDRect16* box) {
+  NDRect16 moved = *box;
+  // The label box begins at 9.
+  moved.ext.x = std::int16_t(moved.ext.x + moved.ori.x - 9);
+  moved.ori.x = 9;
+  DrawBoundLabel(*this, mFg, mFgColorFailed, Source(), IsBound() && !IsInEditor(), canvas, moved);
 }

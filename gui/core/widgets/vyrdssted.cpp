@@ -71,8 +71,23 @@ int VyrDsSTEd::SendValue(ConditionList& conditions) {
 
 int VyrDsSTEd::NfyValidate(NDRes* source, int nfy, void*) {
   auto* field = dynamic_cast<VyrDsSTEd*>(source);
-  if (nfy != NDSTEd::kNfyValidate || !field) return 0;
+  if (nfy != NDSTEd::kNfyValidate || !field || field->losingFocus_) return 0;
   ConditionList conditions;
   field->SendValue(conditions);
   return 0;
+}
+
+void VyrDsSTEd::NfyDeactivate() {
+  NDSTEd::NfyDeactivate();
+  if (!HasFocus()) return;
+  ConditionList conditions;
+  SendValue(conditions);
+}
+
+void VyrDsSTEd::NfyFocusLost() {
+  losingFocus_ = true;
+  NDSTEd::NfyFocusLost();
+  losingFocus_ = false;
+  ConditionList conditions;
+  SendValue(conditions);
 }

@@ -7,7 +7,7 @@
 #include "guidebook/ndurlhelp.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
-#include "oikit/ndfiledlg.h"
+#include "oikit/ndfileask.h"
 #include "oikit/ndlbox.h"
 #include "oikit/ndmsw.h"
 #include "oikit/ndwidgets.h"
@@ -208,8 +208,14 @@ int HelpEditorWin::HitPButBrowse(NDRes* source, int nfy, void*) {
   const size_t slash = current.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : current.substr(0, slash);
   const std::string name = slash == std::string::npos ? current : current.substr(slash + 1);
-  NDFileDlg dialog("RC Filename", "OK", folder, {"*.rc", "*.*"}, name.c_str());
-  std::string chosen;
-  if (dialog.Run(chosen)) editor->mFilename->SetText(chosen.c_str());
+  NDFileRequest request;
+  request.mode = 1;  // the script is written
+  request.filters = {{"*.rc", "resource file (*.rc)", ""}, {"*.*", "all files", ""}};
+  request.folder = folder;
+  request.prompt = "RC Filename";
+  request.okLabel = "OK";
+  request.defaultName = name;
+  const NDFileAnswer answer = NDFileAsk::Run(request);
+  if (answer.chosen) editor->mFilename->SetText(answer.path.c_str());
   return 0;
 }

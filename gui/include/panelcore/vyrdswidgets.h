@@ -31,7 +31,7 @@ public:
 
   void NfyInit() override;
   void NfyEnd() override;
-  void NfyRedraw(display::Canvas& canvas) override;
+  void NfyDrawLabel(display::Canvas& canvas, const NDRect16* box) override;
 
 protected:
   VyrDsCBut(NDRClas* klass, const NDResConstruct* construct);
@@ -62,7 +62,7 @@ public:
 
   void NfyInit() override;
   void NfyEnd() override;
-  void NfyRedraw(display::Canvas& canvas) override;
+  void NfyDrawLabel(display::Canvas& canvas, const NDRect16* box) override;
 
 protected:
   VyrDsRBut(NDRClas* klass, const NDResConstruct* construct);
@@ -91,6 +91,10 @@ public:
 
   void NfyInit() override;
   void NfyEnd() override;
+  // Both send the text, even when it is unchanged: deactivation while the field has the focus,
+  // a lost focus every time.
+  void NfyDeactivate() override;
+  void NfyFocusLost() override;
 
 protected:
   VyrDsSTEd(NDRClas* klass, const NDResConstruct* construct);
@@ -99,4 +103,7 @@ protected:
 private:
   // The class's handler of the kit's validation (210): sends the text in its place.
   static int NfyValidate(NDRes* source, int nfy, void* data);
+  // Set while the kit handles a lost focus, whose validation then sends nothing: the text goes
+  // once, after it.
+  bool losingFocus_ = false;
 };

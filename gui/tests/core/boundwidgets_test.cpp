@@ -16,6 +16,7 @@
 #include "panelcore/dte.h"
 #include "panelcore/vyrds.h"
 #include "panelcore/vyrdswidgets.h"
+#include "panelcore/vyrparamds.h"
 #include "riglink/vyrinstrument.h"
 
 namespace {
@@ -109,6 +110,48 @@ TEST_F(BoundWidgetsTest, UserActionsWriteTheHeaders) {
   NDEvent::ProcessPending();
   EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:HIGH 0.6")) << LogSinceMark();
   EXPECT_DOUBLE_EQ(0.6, std::stod(high_->GetText()));
+}
+
+TEST_F(BoundWidgetsTest, ATextFieldSendsOnceOnALostFocusAndOnADeactivationWhileItHasTheFocus) {
+  Click(20, 50);  // the voltage field takes the focus
+  high_->SetText("0.62");
+  Mark();
+  Click(20, 20);  // the period field takes it
+  EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:HIGH 0.62")) << LogSinceMark();
+  // The window deactivated: the field with the focus sends its text, unchanged as it is.
+  Mark();
+  period_->NfyDeactivate();
+  high_->NfyDeactivate();
+  EXPECT_EQ(1, CountInLog(std::string(":SGEN:GLOB:PER ") + period_->GetText())) << LogSinceMark();
+  EXPECT_EQ(0, CountInLog(std::string(":CGR1:MOD2:CONN1:VOLT:HIGH ") + high_->GetText())) << LogSinceMark();
+}
+
+TEST_F(BoundWidgetsTest, ARadioLabelBeginsAt9AndAFailedSourceDrawsTheButtonLabelsInItsColour) {
+  NDColor* failed = period_->GetFgColorFailed();
+  ASSERT_NE(nullptr, failed);
+  output_->SetFgColorFailed(failed);
+  on_->SetFgColorFailed(failed);
+  // The switch refuses a value that is neither ON nor OFF: its source is marked failed.
+  auto* source = dynamic_cast<VyrParamDs*>(Dte::GetDsByName(output_->GetDsName()));
+  ASSERT_NE(nullptr, source);
+  ConditionList conditions;
+  EXPECT_GT(source->SetStrValue("HALF", conditions), 0);
+  ASSERT_TRUE(source->IsFailed());
+  output_->Invalidate();
+  on_->Invalidate();
+  NDEvent::Update();
+  struct Label {
+    const char* text;
+    int left;  // in the window: the button's left plus its label box's
+  };
+  for (const Label& label : {Label{"Output", 10 + 18}, Label{"On", 10 + 9}}) {
+    const display::RecordedOp* drawn = nullptr;
+    for (const display::RecordedOp& op : backend_.SurfaceOf(win_->GetId())->Ops())
+      if (op.kind == display::RecordedOp::Kind::Text && op.text == label.text) drawn = &op;
+    ASSERT_NE(nullptr, drawn) << label.text;
+    EXPECT_EQ(label.left, drawn->box.x) << label.text;
+    EXPECT_EQ(failed->Get(), drawn->textColor) << label.text;
+  }
 }
 
 // A view on a widget's header that notes the window's cursor whenever the source tells it.

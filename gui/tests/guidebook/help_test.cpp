@@ -16,6 +16,7 @@
 #include "guidebook/vyrhelp.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
+#include "oikit/ndfileask.h"
 #include "oikit/ndevent.h"
 #include "oikit/ndlbox.h"
 #include "oikit/ndmsw.h"
@@ -370,6 +371,30 @@ TEST_F(HelpEditorTest, SaveWritesTheResourceFileAndTheScript) {
         << file;
     NDRLib::UnloadLib("check");
   }
+}
+
+// Browse asks for the script's name through the kit's file dialog, resource files first; a
+// chosen name replaces the field's text.
+TEST_F(HelpEditorTest, BrowseOffersResourceFilesAndAllFiles) {
+  auto* filename = dynamic_cast<NDSTEd*>(editor_->GetNamedWgt("PanelSave.STEdFilename"));
+  ASSERT_NE(nullptr, filename);
+  NDFileRequest seen;
+  const NDFileAsk::Responder previous = NDFileAsk::SetResponder([&seen](const NDFileRequest& request) {
+    seen = request;
+    return NDFileAnswer{1, "/tmp/other.rc", 0};
+  });
+  Click(10 + 430 + 45, 390 + 11);  // "Browse"
+  NDFileAsk::SetResponder(previous);
+  EXPECT_EQ("RC Filename", seen.prompt);
+  EXPECT_EQ("OK", seen.okLabel);
+  ASSERT_EQ(2u, seen.filters.size());
+  EXPECT_EQ("*.rc", seen.filters[0].pattern);
+  EXPECT_EQ("resource file (*.rc)", seen.filters[0].description);
+  EXPECT_EQ("*.*", seen.filters[1].pattern);
+  EXPECT_EQ("all files", seen.filters[1].description);
+  EXPECT_EQ(dir_.string(), seen.folder);
+  EXPECT_EQ("vyrhelp.rc", seen.defaultName);
+  EXPECT_STREQ("/tmp/other.rc", filename->GetText());
 }
 
 }  // namespace

@@ -181,6 +181,14 @@ bool AppendMenu(HMENU menu, UINT flags, int id, const std::string& text) {
   return true;
 }
 
+HMENU LoadPopupMenu(const MenuResource& resource, std::size_t position) {
+  if (position >= resource.size()) return nullptr;
+  const HMENU menu = CreatePopupMenu();
+  for (const MenuResourceItem& item : resource[position].items)
+    AppendMenu(menu, item.id == 0 ? MF_SEPARATOR : MF_STRING, item.id, item.text);
+  return menu;
+}
+
 bool IsMenu(HMENU menu) { return ItemsOf(menu) != nullptr; }
 
 bool DestroyMenu(HMENU menu) {

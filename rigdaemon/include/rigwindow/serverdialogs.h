@@ -2,6 +2,7 @@
 #pragma once
 
 #include "winlite/dialog.h"
+#include "winlite/menu.h"
 
 namespace serverdialog {
 
@@ -18,7 +19,10 @@ constexpr int kTotalBytes = 1012;
 constexpr int kInformation = 1008;  // the group box whose bottom ends the compact window
 constexpr int kClientList = 1009;
 constexpr int kResolve = 1010;
-// The client list's context menu command.
+// The program's icon, shown for the window and while it is minimised.
+constexpr int kProgramIcon = 128;
+// The menu resource whose first pop-up is the client list's context menu, and its command.
+constexpr int kClientMenu = 132;
 constexpr int kCloseClient = 32771;
 
 // The all-clients-gone question.
@@ -32,6 +36,8 @@ constexpr int kAbort = 1011;
 
 const winlite::DialogTemplate& ServerWindow();
 const winlite::DialogTemplate& NoClients();
+// Menu resource kClientMenu.
+const winlite::MenuResource& ClientMenu();
 // The support address follows the text that asks for a report.
 winlite::DialogTemplate InternalError(const char* supportAddress);
 

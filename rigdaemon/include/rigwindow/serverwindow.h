@@ -6,6 +6,7 @@
 #include "mfclite/controls.h"
 #include "rigserver/serverwatcher.h"
 #include "rigwindow/serverwindownames.h"
+#include "winlite/icon.h"
 
 #include <atomic>
 #include <memory>
@@ -73,4 +74,5 @@ private:
   int result_ = 1;
   bool terminating_ = false;
   mfclite::CDialog* noClients_ = nullptr;  // the open all-clients-gone question
+  winlite::HICON icon_ = nullptr;
 };

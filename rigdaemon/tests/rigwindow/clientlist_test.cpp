@@ -7,6 +7,7 @@
 #include "riglink/vyrinstrument.h"
 #include "rigwindow/serverdialogs.h"
 #include "winlite/controls.h"
+#include "winlite/icon.h"
 #include "winlite/menu.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -52,6 +53,15 @@ TEST_F(ServerWindowTest, FieldsCountThreeClientsWhoseRowsAreSortedAndResolveSwit
   texts = driver.PaintedTexts(window);
   for (const char* text : {"Hostname", "Bytes Received", "Bytes Sent", "127.0.0.3", "LOCALHOST"})
     EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), text)) << text;
+}
+
+// The desktop shows the program's icon for the window, which starts minimised: a server
+// with a green lamp.
+TEST_F(ServerWindowTest, TheMinimisedWindowShowsTheProgramsIcon) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(driver.WaitUntil([&] { return winlite::IsIconic(window); }));
+  ASSERT_EQ("", driver.IconMismatch(window, winlite::LoadIcon(nullptr, kProgramIcon)));
+  EXPECT_EQ(0xFF20B040u, driver.ShownIcon(window).At(11, 14));
 }
 
 // Right-clicks the list at a point of its client area.
@@ -100,6 +110,12 @@ TEST_F(ServerWindowTest, CloseClientOnARowClosesOnlyThatClientAndBelowTheRowsNoM
   RightClickList(*this, {30, lastRow.top - lastRow.Height() + 3});
   winlite::HWND menu = OpenMenu(*this);
   ASSERT_NE(nullptr, menu);
+  // The menu is the first pop-up of the program's menu resource.
+  ASSERT_EQ(1u, ClientMenu().size());
+  ASSERT_EQ(1u, ClientMenu()[0].items.size());
+  EXPECT_EQ("&Close Client", ClientMenu()[0].items[0].text);
+  EXPECT_EQ(kCloseClient, ClientMenu()[0].items[0].id);
+  EXPECT_EQ(std::vector<std::string>{"Close Client"}, driver.PaintedTexts(menu));  // the & marks the key
   driver.ClickAt(menu, {30, 10});
   ASSERT_TRUE(driver.WaitUntil([&] { return Boxes().size() == 1; }));
   EXPECT_EQ("Do you really want to close this client?", Boxes()[0].text);

@@ -241,12 +241,18 @@ ExState LumiAnalyzer::InitAnalyzer(ConditionList& conditions) {
   // An alignment request is started and advanced by the measurement's cycles.
   measurement_->PlugCycleStep(LumiMeasurement::kAlignmentStep, EyeAlign());
   if (worst >= 2) return worst;
-  errorLocation_ = std::make_unique<LumiErrorLocation>(
-      Application(), std::make_unique<LumiFirmwareLocationPort>(Application(), Sequencer()));
+  // Polled from here on, so that an error location that fails to start leaves the measurement
+  // running. The application starts its workers under the session lock, which every fetch cycle
+  // takes first: no cycle comes before the location step is plugged in.
+  Application()->Fetch().RegisterAnalyzer(this);
+  errorLocation_ = std::make_unique<LumiErrorLocation>(Application(), MakeLocationPort());
   worst = std::max(worst, errorLocation_->Initialise(measurement_.get(), conditions));
   measurement_->PlugCycleStep(LumiMeasurement::kLocationStep, errorLocation_.get());
-  if (worst < 2) Application()->Fetch().RegisterAnalyzer(this);
   return worst;
+}
+
+std::unique_ptr<LumiLocationPort> LumiAnalyzer::MakeLocationPort() {
+  return std::make_unique<LumiFirmwareLocationPort>(Application(), Sequencer());
 }
 
 ExState LumiAnalyzer::Poll(LumiResultTable& table, ConditionList& conditions) {

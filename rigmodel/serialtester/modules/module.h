@@ -11,6 +11,7 @@
 class LumiPattern;
 class LumiErrorLocation;
 class LumiEyeAlign;
+class LumiLocationPort;
 class LumiMeasurement;
 class LumiResultTable;
 class LumiSequencer;
@@ -128,6 +129,8 @@ public:
 
 protected:
   LumiTransActionAware* Worker(Target target) override;
+  // The error location's view of the analyzer's data input.
+  virtual std::unique_ptr<LumiLocationPort> MakeLocationPort();
 
 private:
   std::unique_ptr<LumiMeasurement> measurement_;

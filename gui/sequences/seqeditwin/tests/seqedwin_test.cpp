@@ -9,6 +9,7 @@
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
+#include "display/headless.h"
 #include "display/keycodes.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcontrols.h"
@@ -462,6 +463,53 @@ TEST_F(SeqEdWinTest, ALoopIsDrawnByADragAndItsTailMovedToAnotherLevelWithOneText
   EXPECT_EQ(9u, model_->GetNumIterations(2, 1));
   ASSERT_EQ(1u, panel->GetLoopPan(1, 0)->NfyItemHit(66));
   EXPECT_EQ(LoopNone, model_->GetLoopStatus(2, 1));
+}
+
+// The window driven by the pointer on the headless kit.
+class SeqEdWinMouseTest : public SeqEdWinTest {
+protected:
+  display::Backend* KitBackend(std::string&) override { return &headless; }
+  void Mouse(display::InputEvent::Kind kind, const NDWgt* wgt) {
+    const NDRect16 box = wgt->GetWinBox();
+    display::InputEvent e;
+    e.kind = kind;
+    e.surface = window->GetId();
+    e.at = {box.ori.x + box.ext.x / 2, box.ori.y + box.ext.y / 2};
+    e.button = 1;
+    headless.Queue().Inject(e);
+  }
+  display::HeadlessBackend headless;
+};
+
+TEST_F(SeqEdWinMouseTest, ALoopIsDrawnWithThePointerAndItsTriggerSwitchedFromItsMenu) {
+  LoopPan* head = panel->GetLoopPan(0, 1);  // block 1, level 2
+  LoopPan* tail = panel->GetLoopPan(2, 1);
+  ASSERT_TRUE(head && tail);
+  Mark();
+  Mouse(display::InputEvent::Kind::MouseDown, head);
+  Mouse(display::InputEvent::Kind::MouseMove, panel->GetLoopPan(1, 1));
+  Mouse(display::InputEvent::Kind::MouseMove, tail);
+  Mouse(display::InputEvent::Kind::MouseUp, tail);
+  NDEvent::ProcessPending();
+  EXPECT_EQ(LoopFirst, model_->GetLoopStatus(1, 2));
+  EXPECT_EQ(3u, model_->GetLoopLength(1, 2));
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SEQ (")) << LogSinceMark();
+  EXPECT_TRUE(ShowsIcon(head, "IconArrHead"));
+
+  // Trigger on: the trigger output's mode is asked about, as for a block's trigger.
+  EXPECT_EQ(seqedit::kShownEnabled, head->NfyGetMenuItemState(67));
+  EXPECT_EQ(seqedit::kShownDisabled, head->NfyGetMenuItemState(68));
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "Set its mode to SEQ", nd_answer::kNo);
+  ASSERT_EQ(1u, head->NfyItemHit(67));
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(1u, model_->GetLoopTrigger(1, 2));
+  EXPECT_TRUE(ShowsIcon(head, "IconArrHeadTrigger"));
+  EXPECT_EQ(seqedit::kShownDisabled, head->NfyGetMenuItemState(67));
+  EXPECT_EQ(seqedit::kShownEnabled, head->NfyGetMenuItemState(68));
+  // Off again, without a question.
+  ASSERT_EQ(1u, head->NfyItemHit(68));
+  EXPECT_EQ(0u, model_->GetLoopTrigger(1, 2));
+  EXPECT_TRUE(ShowsIcon(head, "IconArrHead"));
 }
 
 TEST_F(SeqEdWinTest, TheStandardEditorButtonKeepsTheWindowWhileThatEditorCannotOpen) {

@@ -41,6 +41,7 @@
 #include "panelcore/instanceinfo.h"
 #include "seqeditwin/seqedwin.h"
 #include "sequences/csequence.h"
+#include "sequences/seqedit/seqeditpanels.h"
 #include "sequences/csequtils.h"
 #include "sequences/cutils.h"
 #include "sequences/smseqeditkinds.h"
@@ -1117,6 +1118,65 @@ TEST_F(SmseqeditTest, EachEditorReplacesTheOtherInPlace) {
   EXPECT_NE(nullptr, Standard());
   EXPECT_NE(nullptr, Detail()) << "with VYR_TEST_SMSEQEDIT set both stay";
   EXPECT_FALSE(SmseqeditWin::WasLastEditor());
+}
+
+// The detailed editor, opened from the standard one on a one-block sequence.
+TEST_F(SmseqeditTest, FromFastBitSyncTheHandOverAsksAndSwitchesToBitSyncOnlyOnYes) {
+  SmseqeditWin* standard = OpenOnOneBlock();
+  ASSERT_NE(nullptr, standard);
+  standard->HitPButDetailEditor();
+  NDEvent::ProcessPending();
+  auto* detail = dynamic_cast<SeqeditSeqEdWin*>(Detail());
+  ASSERT_NE(nullptr, detail);
+  Send(":SGEN:GLOB:SYNC:SMOD FBSY");
+  Mark();
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "Switch to bit synchronisation?", nd_answer::kNo);
+  detail->HitPButStandard();
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(nullptr, Standard());
+  EXPECT_EQ(detail, Detail()) << "No keeps the window";
+  EXPECT_EQ(0, CountInLog(":SGEN:GLOB:SYNC:SMOD BSYN")) << LogSinceMark();
+
+  alerts_.Expect(NDAlrtRequest::Kind::Question, "Switch to bit synchronisation?", nd_answer::kYes);
+  detail->HitPButStandard();
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(1, CountInLog(":SGEN:GLOB:SYNC:SMOD BSYN")) << LogSinceMark();
+  EXPECT_NE(nullptr, Standard());
+  EXPECT_EQ(nullptr, Detail()) << "the standard editor took its place";
+}
+
+// Another client starts the system: the poll disables the detailed editor and makes its panel
+// read-only; stopping enables it again.
+TEST_F(SmseqeditTest, WhileTheSystemRunsTheDetailedEditorIsDisabledAndReadOnly) {
+  SmseqeditWin* standard = OpenOnOneBlock();
+  ASSERT_NE(nullptr, standard);
+  standard->HitPButDetailEditor();
+  NDEvent::ProcessPending();
+  auto* detail = dynamic_cast<SeqeditSeqEdWin*>(Detail());
+  ASSERT_NE(nullptr, detail);
+  SequencePan* panel = detail->GetSequencePanel();
+  ASSERT_NE(nullptr, panel);
+  EXPECT_TRUE(detail->IsEnabled());
+  EXPECT_EQ(0u, panel->IsReadOnly());
+  EXPECT_TRUE(detail->GetPButStandard()->IsEnabled());
+  Dstring handle;
+  auto other = OtherClient(handle);
+  Dstring answer;
+  ConditionList conditions;
+  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT ON", answer));
+  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+  ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
+  EXPECT_FALSE(detail->IsEnabled());
+  EXPECT_EQ(1u, panel->IsReadOnly());
+  EXPECT_FALSE(detail->GetPButStandard()->IsEnabled());
+  ASSERT_EQ(1u, panel->GetBlockPan(0)->NfyItemHit(261));  // add a block: ignored
+  EXPECT_EQ(1u, model_->GetNumBlocks());
+  ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions)) << Messages(conditions);
+  EXPECT_TRUE(detail->IsEnabled());
+  EXPECT_EQ(0u, panel->IsReadOnly());
+  EXPECT_TRUE(detail->GetPButStandard()->IsEnabled());
 }
 
 TEST_F(SmseqeditTest, OutsideProgrammingItDoesNotOpen) {

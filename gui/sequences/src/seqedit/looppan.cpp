@@ -7,6 +7,7 @@
 #include "oikit/ndrlib.h"
 #include "oikit/ndwaitcursor.h"
 #include "oikit/ndwidgets.h"
+#include "panelcore/entrypoints.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
 #include "sequences/csequence.h"
@@ -207,6 +208,9 @@ unsigned int LoopPan::NfyItemHit(unsigned short id) {
     else
       result = sequence->SetLoopTrigger(block, mLoopLevel, id == kLoopTriggerOn ? 1 : 0, conditions);
   }
+  // A loop trigger acts only while the trigger output follows the sequencer: the user is offered
+  // that mode.
+  if (result == 0 && id == kLoopTriggerOn) result = panelcore::CheckTriggerMode(conditions);
   seqedit::ShowFailure(result, conditions);
   return 1;
 }

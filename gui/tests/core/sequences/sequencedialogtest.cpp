@@ -15,7 +15,7 @@
 void SequenceDialogTest::SetUp() {
   SequenceServerTest::SetUp();
   std::string error;
-  display::Backend* backend = QtOnce(error);
+  display::Backend* backend = KitBackend(error);
   ASSERT_NE(nullptr, backend) << error;
   ASSERT_TRUE(StartPanelcoreKit(backend));
   CSequence::RegisterNeighbours();
@@ -24,6 +24,8 @@ void SequenceDialogTest::SetUp() {
   ASSERT_NE(nullptr, model_);
   Send(":SGEN:GLOB:SEQ:EVEN " + Events("'E0',0,(('x','xxxxxxxx','xx',IGNORE))"));
 }
+
+display::Backend* SequenceDialogTest::KitBackend(std::string& error) { return QtOnce(error); }
 
 void SequenceDialogTest::TearDown() {
   CPortInfo::End();

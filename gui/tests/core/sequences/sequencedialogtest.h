@@ -7,6 +7,10 @@
 #include "segmentdialogscript.h"
 #include "sequenceserver.h"
 
+namespace display {
+class Backend;
+}
+
 class SequenceDialogTest : public SequenceServerTest {
 protected:
   void SetUp() override;
@@ -20,6 +24,9 @@ protected:
   void MakeDataOut();
   // The server's sequence text as a second client reads it.
   std::string ServerSequence();
+
+  // The kit's backend: Qt's offscreen platform unless a test drives the headless one.
+  virtual display::Backend* KitBackend(std::string& error);
 
   CSequence* model_ = nullptr;
 };

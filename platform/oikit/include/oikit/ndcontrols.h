@@ -21,6 +21,9 @@ public:
   virtual void SetState(int state);
   int AcceptsFocus() const override { return 1; }
   void NfyRedraw(display::Canvas& canvas) override;
+  // Draws the label into the label box right of the mark (in the button's coordinates), in
+  // the button's foreground colour when it has one; the redraw calls it.
+  virtual void NfyDrawLabel(display::Canvas& canvas, const NDRect16* box);
   void NfyMouseClick(NDEventRec* event) override;
   void NfyKeyCirc(NDEventRec* event) override;
 

@@ -5,13 +5,7 @@
 #include <string>
 #include <vector>
 
-// One filter of a request: the pattern ("*.txt"), its description ("Log File (*.txt)") and
-// the file type the caller gives it ("TEXT").
-struct NDFileFilter {
-  std::string pattern;
-  std::string description;
-  std::string type;
-};
+#include "oikit/ndfilefilter.h"
 
 // What the caller asks. mode 0 opens an existing file, 1 names a file to save; with
 // mustExist a name that does not exist is not accepted.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "oikit/ndfilefilter.h"
+
 class NDWin;
 class NDCBox;
 class NDLBox;
@@ -15,13 +17,13 @@ class NDTArea;
 // field with the default entry, a filter box and the OK and Cancel buttons. A double click
 // or OK on a folder enters it; OK with a file name ends the dialog with the full path. A
 // folder that cannot be read shows the reason in the dialog's error line.
-//   NDFileDlg dlg("Load setting", "Load", "/data", {"*.set", "*"}, "last.set");
+//   NDFileDlg dlg("Load setting", "Load", "/data", {{"*.set", "Settings (*.set)", ""}, {"*", "", ""}}, "last.set");
 //   std::string path;
 //   if (dlg.Run(path)) Load(path);
 class NDFileDlg {
 public:
   NDFileDlg(const char* prompt, const char* okLabel, const std::string& folder,
-            const std::vector<std::string>& filters, const char* defaultEntry);
+            const std::vector<NDFileFilter>& filters, const char* defaultEntry);
   ~NDFileDlg();
   NDFileDlg(const NDFileDlg&) = delete;
   NDFileDlg& operator=(const NDFileDlg&) = delete;
@@ -35,6 +37,8 @@ public:
   const std::string& GetError() const { return mError; }
   // The entries shown, in order.
   std::vector<std::string> GetEntries() const;
+  // The filter box's labels (descriptions, or patterns), in order.
+  std::vector<std::string> GetFilterLabels() const;
   NDWin* GetWin() const { return mWin.get(); }
 
 private:
@@ -47,7 +51,7 @@ private:
   NDLBox* mList = nullptr;
   NDSTEd* mName = nullptr;
   NDCBox* mFilter = nullptr;
-  std::vector<std::string> mFilters;
+  std::vector<NDFileFilter> mFilters;
   std::string mFolder;
   std::string mError;
   std::string mChosen;

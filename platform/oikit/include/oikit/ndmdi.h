@@ -84,7 +84,11 @@ private:
   // Moves a child down so far that its title bar lies inside the area.
   static void KeepTitleInside(NDWin* child);
   void Purge();
-  void PickActive();
+  // Makes the topmost child that is not iconified the active one; the child that stopped being
+  // active, else null.
+  NDWin* PickActive();
+  // The widget that keeps the focus in a child no longer active is told so (NfyDeactivate).
+  static void TellDeactivated(NDWin* left);
   NDWin* mActive = nullptr;
   std::vector<NDWin*> mIcons;  // iconified children in the order of their icons
 };

@@ -125,6 +125,9 @@ public:
   virtual void NfyGainFocus() {}
   virtual void NfyFocusGained() {}
   virtual void NfyFocusLost() {}
+  // The widget holds the focus of a window that stopped being the active one (an MDI child
+  // another child took the activation from); it keeps the focus of its window.
+  virtual void NfyDeactivate() {}
   virtual void NfyResize() {}
   virtual void NfyVisChange() {}
   virtual void NfyEnable() {}

@@ -27,9 +27,7 @@ NDFileAnswer NDFileAsk::Run(const NDFileRequest& request) {
     answer.error = nd_file_error::kInvalidName;
     return answer;
   }
-  std::vector<std::string> patterns;
-  for (const NDFileFilter& filter : request.filters) patterns.push_back(filter.pattern);
-  NDFileDlg dialog(request.prompt.c_str(), request.okLabel.c_str(), request.folder, patterns,
+  NDFileDlg dialog(request.prompt.c_str(), request.okLabel.c_str(), request.folder, request.filters,
                    request.defaultName.c_str());
   if (dialog.GetWin() == nullptr) {
     answer.error = nd_file_error::kDialogFailure;

@@ -40,8 +40,8 @@ std::string Joined(const std::string& folder, const std::string& name) {
 }  // namespace
 
 NDFileDlg::NDFileDlg(const char* prompt, const char* okLabel, const std::string& folder,
-                     const std::vector<std::string>& filters, const char* defaultEntry)
-    : mWin(std::make_unique<NDWin>()), mFilters(filters.empty() ? std::vector<std::string>{"*"} : filters) {
+                     const std::vector<NDFileFilter>& filters, const char* defaultEntry)
+    : mWin(std::make_unique<NDWin>()), mFilters(filters.empty() ? std::vector<NDFileFilter>{{"*", "", ""}} : filters) {
   const NDRect16 box{{200, 150}, {420, 330}};
   mWin->SetBox(&box);
   mWin->SetLabel(prompt ? prompt : "");
@@ -55,7 +55,8 @@ NDFileDlg::NDFileDlg(const char* prompt, const char* okLabel, const std::string&
   auto* cancel = Add(*mWin, new NDPBut(), "PButCancel", 320, 290, 90, 28);
   ok->SetLabel(okLabel && *okLabel ? okLabel : "OK");
   cancel->SetLabel("Cancel");
-  for (size_t i = 0; i < mFilters.size(); ++i) mFilter->AppendElt(mFilters[i].c_str(), int(i));
+  const std::vector<std::string> labels = GetFilterLabels();
+  for (size_t i = 0; i < labels.size(); ++i) mFilter->AppendElt(labels[i].c_str(), int(i));
   mFilter->SelectElt(0, 0);
   mName->SetText(defaultEntry ? defaultEntry : "");
 
@@ -101,7 +102,7 @@ bool NDFileDlg::ShowFolder(const std::string& folder) {
   }
   std::vector<std::string> folders;
   std::vector<std::string> files;
-  const std::string& filter = mFilters[size_t(std::max(0, mFilter->GetCurElt()))];
+  const std::string& filter = mFilters[size_t(std::max(0, mFilter->GetCurElt()))].pattern;
   while (dirent* e = readdir(dir)) {
     const std::string name = e->d_name;
     if (name == ".") continue;
@@ -124,6 +125,12 @@ std::vector<std::string> NDFileDlg::GetEntries() const {
   std::vector<std::string> out;
   for (int i = 0; i < mList->GetRowCount(); ++i) out.push_back(mList->GetCellString(i, 0));
   return out;
+}
+
+std::vector<std::string> NDFileDlg::GetFilterLabels() const {
+  std::vector<std::string> labels;
+  for (const NDFileFilter& filter : mFilters) labels.push_back(filter.description.empty() ? filter.pattern : filter.description);
+  return labels;
 }
 
 void NDFileDlg::Accept() {

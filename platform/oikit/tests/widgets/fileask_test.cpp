@@ -53,7 +53,7 @@ TEST_F(FileAsk, AResponderSeesTheWholeRequestAndGivesTheAnswer) {
 }
 
 TEST_F(FileAsk, TheKitDialogRefusesAMissingNameWhenItMustExist) {
-  NDFileDlg dialog("Open", "Open", root.string(), {"*"}, "missing.txt");
+  NDFileDlg dialog("Open", "Open", root.string(), {{"*", "", ""}}, "missing.txt");
   dialog.SetMustExist(true);
   const int id = dialog.GetWin()->GetId();
   Click(id, 260, 300);  // OK on a name that is not there

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(FileDialog, ListsFiltersAndReturnsTheChosenFile) {
-  NDFileDlg dlg("Load setting", "Load", root.string(), {"*.set", "*"}, "");
+  NDFileDlg dlg("Load setting", "Load", root.string(), {{"*.set", "", ""}, {"*", "", ""}}, "");
   EXPECT_EQ((std::vector<std::string>{"../", "sub/", "a.set", "b.set"}), dlg.GetEntries());
   const int id = dlg.GetWin()->GetId();
   Click(id, 50, RowY(3));  // b.set into the name field
@@ -54,8 +54,14 @@ TEST_F(FileDialog, ListsFiltersAndReturnsTheChosenFile) {
   EXPECT_EQ((root / "b.set").string(), path);
 }
 
+TEST_F(FileDialog, TheFilterBoxShowsTheDescriptionsAndThePatternsOfFiltersWithout) {
+  NDFileDlg dlg("Load setting", "Load", root.string(), {{"*.set", "Settings (*.set)", ""}, {"*", "", ""}}, "");
+  EXPECT_EQ((std::vector<std::string>{"Settings (*.set)", "*"}), dlg.GetFilterLabels());
+  EXPECT_EQ((std::vector<std::string>{"../", "sub/", "a.set", "b.set"}), dlg.GetEntries());
+}
+
 TEST_F(FileDialog, FoldersAreEnteredAndTheFilterChangesTheList) {
-  NDFileDlg dlg("Save as", nullptr, root.string(), {"*.set", "*"}, "new.set");
+  NDFileDlg dlg("Save as", nullptr, root.string(), {{"*.set", "", ""}, {"*", "", ""}}, "new.set");
   const int id = dlg.GetWin()->GetId();
   DoubleClick(id, 50, RowY(1));  // "sub/"
   Click(id, 50, RowY(1));        // inner.set
@@ -64,7 +70,7 @@ TEST_F(FileDialog, FoldersAreEnteredAndTheFilterChangesTheList) {
   ASSERT_EQ(1, dlg.Run(path));
   EXPECT_EQ((root / "sub" / "inner.set").string(), path);
 
-  NDFileDlg all("Open", "Open", root.string(), {"*.set", "*"}, "");
+  NDFileDlg all("Open", "Open", root.string(), {{"*.set", "", ""}, {"*", "", ""}}, "");
   all.GetWin()->Show();
   const int list = all.GetWin()->GetId();
   Click(list, 300, 240);  // the filter box opens its list window

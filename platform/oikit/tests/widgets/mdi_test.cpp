@@ -1,5 +1,7 @@
 // mdi_test.cpp - child windows in an MDI area: z-order, activation, states, arrangements,
 // title bars and closing
+#include <utility>
+
 #include "display/backend.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndmdi.h"
@@ -75,6 +77,44 @@ TEST_F(MdiChildren, ClicksRaiseAndTheTitleBarIsDrawnByTheKitAboveTheContent) {
   EXPECT_EQ(40, a->GetBox().ori.x);
   EXPECT_EQ(40, a->GetBox().ori.y);
   EXPECT_EQ("A B C A", Log());
+}
+
+// A field that counts the deactivations it is told of.
+class DeactivatedField : public NDSTEd {
+public:
+  void NfyDeactivate() override { ++deactivations; }
+  int deactivations = 0;
+};
+
+TEST_F(MdiChildren, TheWidgetThatKeepsTheFocusOfAChildNoLongerActiveIsTold) {
+  auto* field = new DeactivatedField();
+  auto* other = new DeactivatedField();
+  for (auto [wgt, top] : {std::pair{field, 10}, std::pair{other, 40}}) {
+    const NDRect16 box{{10, std::int16_t(top)}, {100, 20}};
+    wgt->SetBox(&box);
+    a->AddWgtAtIndex(wgt, a->GetWgtCount());
+  }
+  area->Activate(a);
+  field->SetFocus();
+  EXPECT_EQ(0, field->deactivations);
+  area->Activate(b);  // B has nothing to take the focus
+  EXPECT_EQ(1, field->deactivations);
+  EXPECT_EQ(0, other->deactivations) << "only the widget with the focus";
+  EXPECT_EQ(field, a->GetFocusWgt()) << "it keeps the focus";
+  area->Activate(b);
+  EXPECT_EQ(1, field->deactivations) << "B was active already";
+  area->Activate(a);
+  area->Iconify(a);
+  EXPECT_EQ(2, field->deactivations);
+  // A child that takes the focus takes it from the field, which then loses it instead.
+  area->Restore(a);
+  auto* taker = new DeactivatedField();
+  const NDRect16 box{{10, 10}, {100, 20}};
+  taker->SetBox(&box);
+  b->AddWgtAtIndex(taker, b->GetWgtCount());
+  area->Activate(b);
+  EXPECT_EQ(taker, b->GetFocusWgt());
+  EXPECT_EQ(2, field->deactivations);
 }
 
 // States through the title bar buttons (close, maximise, minimise from the right).

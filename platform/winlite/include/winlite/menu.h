@@ -1,6 +1,8 @@
-// menu.h - popup menus: built in code, tracked in a window of their own
+// menu.h - popup menus: built in code or from a menu resource, tracked in a window of their own
 #pragma once
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "winlite/types.h"
 
@@ -20,6 +22,21 @@ bool AppendMenu(HMENU menu, UINT flags, int id, const std::string& text);
 bool IsMenu(HMENU menu);
 // Destroys the menu and the sub-menus its items hold (menuitem.h).
 bool DestroyMenu(HMENU menu);
+
+// A menu resource: its pop-ups in order, each a title and its items; an item of id 0 is a
+// separator.
+struct MenuResourceItem {
+  std::string text;
+  int id = 0;
+};
+struct MenuResourcePopup {
+  std::string title;
+  std::vector<MenuResourceItem> items;
+};
+using MenuResource = std::vector<MenuResourcePopup>;
+// The resource's pop-up at position as a popup menu of its own, which the caller destroys; null
+// past the last pop-up.
+HMENU LoadPopupMenu(const MenuResource& resource, std::size_t position);
 
 // Shows the menu with its top-left corner at the screen point and waits until an item is
 // clicked (with the left button, or the right with TPM_RIGHTBUTTON), Esc is pressed or the

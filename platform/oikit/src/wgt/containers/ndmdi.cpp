@@ -105,23 +105,31 @@ NDWin* NDMDIArea::GetChild(int zIndex) const {
   return nullptr;
 }
 
-void NDMDIArea::PickActive() {
+NDWin* NDMDIArea::PickActive() {
   NDWin* next = nullptr;
   for (int i = GetWgtCount() - 1; i >= 0 && !next; --i)
     if (NDWin* c = AsChild(GetWgt(i)); c && c->GetState() != ws::kIconified) next = c;
-  if (next == mActive) return;
+  if (next == mActive) return nullptr;
+  NDWin* left = mActive;
   mActive = next;
   NDMDIActiveNfy nfy;
   nfy.active = next;
   SendNfyData(kNfyActiveChanged, &nfy);
+  return left;
+}
+
+void NDMDIArea::TellDeactivated(NDWin* left) {
+  if (!AsChild(left)) return;
+  if (NDWgt* focus = left->GetFocusWgt()) focus->NfyDeactivate();
 }
 
 int NDMDIArea::Activate(NDWin* child) {
   if (!child || child->GetParent() != this || child->IsTerminated() || child->GetState() == ws::kIconified) return 0;
   RaiseWgt(child);
-  PickActive();
+  NDWin* left = PickActive();
   // Keys go to the active child: the focus moves into it unless it lies there already.
   if (child->IsInitialized() && !child->GetFocusWgt()) child->FocusOnNextWgt();
+  TellDeactivated(left);
   return 1;
 }
 
@@ -142,7 +150,7 @@ int NDMDIArea::Iconify(NDWin* child) {
   if (child->GetState() != ws::kIconified) mIcons.push_back(child);
   child->SetState(ws::kIconified);
   ArrangeIcons();
-  PickActive();
+  TellDeactivated(PickActive());
   return 1;
 }
 

@@ -37,11 +37,10 @@ namespace {
 // The mark box at the left, centred on the height; its label follows it.
 display::Rect MarkBox(const NDWgt& w) { return {0, (w.GetBox().ext.y - 13) / 2, 13, 13}; }
 
-void DrawLabel(NDWgt& w, display::Canvas& canvas) {
-  canvas.SetFont(&WgtFont(w));
-  canvas.SetTextColor(TextColor(w.IsEnabled()));
-  canvas.Text({18, 0, w.GetBox().ext.x - 18, w.GetBox().ext.y}, w.GetLabel(),
-              display::text_flag::kLeft | display::text_flag::kVCenter | display::text_flag::kClip);
+// The label right of the mark, drawn by the button's NfyDrawLabel, then the focus frame.
+void DrawLabel(NDCBut& w, display::Canvas& canvas) {
+  const NDRect16 box{{18, 0}, {std::int16_t(w.GetBox().ext.x - 18), w.GetBox().ext.y}};
+  w.NfyDrawLabel(canvas, &box);
   if (w.HasFocus()) {
     canvas.SetPen({display::PenKind::Dashed, 1, TextColor(true)});
     canvas.FrameRect({16, 0, w.GetBox().ext.x - 16, w.GetBox().ext.y});
@@ -67,6 +66,15 @@ void NDCBut::NfyRedraw(display::Canvas& canvas) {
     canvas.Line({box.x + 5, box.y + 9}, {box.x + 10, box.y + 3});
   }
   DrawLabel(*this, canvas);
+}
+
+void NDCBut::NfyDrawLabel(display::Canvas& canvas, const NDRect16* box) {
+  canvas.SetFont(&WgtFont(*this));
+  // An enabled button's own foreground colour, else the kit's.
+  const NDColor* fg = IsEnabled() ? GetFgColor() : nullptr;
+  canvas.SetTextColor(fg ? fg->Get() : TextColor(IsEnabled()));
+  canvas.Text({box->ori.x, box->ori.y, box->ext.x, box->ext.y}, GetLabel(),
+              display::text_flag::kLeft | display::text_flag::kVCenter | display::text_flag::kClip);
 }
 
 void NDCBut::NfyMouseClick(NDEventRec* event) {

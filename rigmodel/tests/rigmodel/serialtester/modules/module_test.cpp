@@ -1,6 +1,7 @@
 // module_test.cpp - the serial tester modules: routing by pin and sub code, generator poll
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +21,8 @@
 #include "hwengine/exportednames.h"
 #include "portlayer/io_config.h"
 #include "registry/registry.h"
+#include "serialtester/alignment/locationport.h"
+#include "serialtester/fetch/fetch.h"
 #include "serialtester/modules/module.h"
 #include "serialtester/modules/resulttable.h"
 
@@ -87,6 +90,40 @@ TEST_F(LumiModuleRoutingTest, WithoutAGeneratorItsCommandsNameTheMissingModule) 
   EXPECT_EQ(lumi->Generator().ModuleKind(), 1);
   EXPECT_EQ(lumi->Analyzer().ModuleKind(), 5);
   EXPECT_EQ(lumi->Analyzer().SystemKind(), 9);
+}
+
+// An analyzer whose error location cannot read the data input's multiplexer; it counts its
+// polls.
+class LocationlessAnalyzer : public LumiAnalyzer {
+public:
+  using LumiAnalyzer::LumiAnalyzer;
+  ExState Poll(LumiResultTable& table, ConditionList& conditions) override {
+    ++polls;
+    return LumiAnalyzer::Poll(table, conditions);
+  }
+  std::atomic<int> polls{0};
+
+protected:
+  class BrokenPort : public LumiFirmwareLocationPort {
+  public:
+    using LumiFirmwareLocationPort::LumiFirmwareLocationPort;
+    ExState ReadUInt(const char*, int, unsigned long&, ConditionList&) override { return 2; }
+  };
+  std::unique_ptr<LumiLocationPort> MakeLocationPort() override {
+    return std::make_unique<BrokenPort>(Application(), Sequencer());
+  }
+};
+
+TEST_F(LumiModuleRoutingTest, AnAnalyzerWhoseErrorLocationFailsToStartIsStillPolled) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(Call(kA, ":_A:FETC:MEAS:STOP"), 0);
+  lumi->Fetch().UnregisterAnalyzer(&lumi->Analyzer());
+  LocationlessAnalyzer analyzer(lumi.get());
+  ConditionList conditions;
+  EXPECT_GE(analyzer.InitAnalyzer(conditions), 2);
+  ASSERT_NE(analyzer.Measurement(), nullptr);
+  lumi->Fetch().RunCycle();
+  EXPECT_EQ(analyzer.polls, 1) << "the measurement is polled without its error location";
 }
 
 // A generator whose status record the test writes.
