@@ -136,17 +136,31 @@ ExState KessSchemeGeneral::AnswerSchemeQuery(int opCode, int subCode, DataParcel
     default:
       break;
   }
-  const KessTerminal* terminal = port->TerminalAt(SuffixAt(input, 2));
+  const unsigned long suffix = SuffixAt(input, 2);
+  const KessTerminal* terminal = port->TerminalAt(suffix);
   if (terminal == nullptr) return Refuse(conditions, "KESS_INVALID_TERM_SUFFIX");
+  ExState state = 0;
   switch (subCode) {
-    case kTerminalInvolvedQuery: output.append(DataItem(terminal->GetInvolved())); return 0;
-    case kTerminalName: output.append(DataItem(terminal->GetName())); return 0;
-    case kTerminalUidQuery: output.append(DataItem(terminal->GetUid())); return 0;
+    case kTerminalInvolvedQuery:
+      output.append(DataItem(port->GetTerminalInvolved(suffix)));
+      return 0;
+    case kTerminalName: {
+      Dstring name;
+      state = port->GetTerminalName(suffix, name, conditions);
+      output.append(DataItem(name));
+      return state;
+    }
+    case kTerminalUidQuery: {
+      DataItem uid;
+      state = port->GetTerminalUid(suffix, uid, conditions);
+      output.append(uid);
+      return state;
+    }
     case kTerminalType: output.append(DataItem(terminal->GetPortType())); return 0;
     case kTerminalModule: {
       DataItem type;
       Dstring text;
-      ExState state = terminal->ReadMeasType(type, conditions);
+      state = port->GetTerminalMeasType(suffix, type, conditions);
       if (state < 2) Raise(state, MeasTypeText(type, text, conditions));
       if (state < 2) output.append(DataItem(text));
       return state;
