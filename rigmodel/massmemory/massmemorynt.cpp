@@ -104,7 +104,7 @@ void MassMemoryNT::FormatAttributes(unsigned attributes, Dstring& letters, Dstri
   if (attributes & kAttributeDirectory) kind = "DIR";
 }
 
-ExState MassMemoryNT::Catalog(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin* segments,
+ExState MassMemoryNT::List(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin* segments,
                               const Dstring& setting, Dstring& answer, ConditionList& conditions) {
   answer = "(";
   ExState result = 0;

@@ -66,7 +66,7 @@ int KessConfiguration::CheckSegmentPath(Dstring& name) {
 
 ExState KessConfiguration::QueryMmemList(const DataParcel& side, DataParcel& output,
                                          ConditionList& conditions) {
-  return Browse(&MassMemory::Catalog, "(\"\")", side, output, conditions);
+  return Browse(&MassMemory::List, "(\"\")", side, output, conditions);
 }
 
 ExState KessConfiguration::QueryMmemInfo(const DataParcel& side, DataParcel& output,

@@ -39,7 +39,7 @@ public:
 // ":MMEMory:INFormation?" (kind, write time, size, attribute letters, an empty field).
 class MassMemory {
 public:
-  virtual ExState Catalog(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin* segments,
+  virtual ExState List(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin* segments,
                           const Dstring& setting, Dstring& answer, ConditionList& conditions) = 0;
   virtual ExState Info(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin* segments,
                        const Dstring& setting, Dstring& answer, ConditionList& conditions) = 0;
@@ -51,12 +51,12 @@ protected:
 // The mass memory on the installation's drives; every path below a database root goes to the
 // database side.
 //   MassMemoryNT memory(configuration, DriveTable::FromSettings());
-//   memory.Catalog("C:\\settings", db, segments, setting, answer, conditions);
+//   memory.List("C:\\settings", db, segments, setting, answer, conditions);
 class MassMemoryNT : public MassMemory {
 public:
   MassMemoryNT(MassMemoryDatabase& databaseSide, DriveTable drives);
 
-  ExState Catalog(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin* segments,
+  ExState List(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin* segments,
                   const Dstring& setting, Dstring& answer, ConditionList& conditions) override;
   ExState Info(const Dstring& path, KESS_DBInterface* database, KessSegEditAdmin* segments,
                const Dstring& setting, Dstring& answer, ConditionList& conditions) override;

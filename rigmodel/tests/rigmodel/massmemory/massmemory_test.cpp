@@ -48,7 +48,7 @@ protected:
     unsetenv("Unrolled");
     fs::remove_all(root);
   }
-  ExState Catalog(const char* path) { return MassMemoryNT(database, drives).Catalog(path, nullptr, nullptr, "", answer, conditions); }
+  ExState Catalog(const char* path) { return MassMemoryNT(database, drives).List(path, nullptr, nullptr, "", answer, conditions); }
   ExState Info(const char* path) { return MassMemoryNT(database, drives).Info(path, nullptr, nullptr, "", answer, conditions); }
 
   fs::path root;
