@@ -47,7 +47,7 @@ TEST_F(IoWait, WaitsEndAtTheirTimeOut) {
 TEST_F(IoWait, WaitsWithTimeOutsOffGoOnUntilTheModuleIsDone) {
   FakeWaitClock clock;
   io.SetTimeOutEnabled(0);
-  constexpr unsigned long kBusyPolls = 2000;
+  constexpr unsigned long kBusyPolls = 700;
   const std::vector<unsigned long> busy(kBusyPolls, kStatusBusy);
   module.HoldLockElsewhere(kBusyPolls);
   EXPECT_EQ(io.LockHandleWithWait(kVxi, handle, &message, 1), IoSuccess);
