@@ -1,12 +1,10 @@
 // io_wait.cpp - deadlines and pauses of the I/O layer's wait-and-retry loops
 #include "portlayer/io_wait.h"
 
-#include "portlayer/io.h"
-
 #include "basetypes/osthread.h"
 
-#include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace {
 
@@ -32,11 +30,9 @@ WaitClock SetWaitClock(WaitClock clock) {
   return previous;
 }
 
-WaitDeadline::WaitDeadline(unsigned long seconds, unsigned long timeOutEnabled) {
-  const unsigned long limit =
-      timeOutEnabled ? seconds : std::max(seconds, Io::kWaitBoundWithTimeOutsOff);
-  end_ = Clock()() + static_cast<std::uint64_t>(limit) * 1000;
-}
+WaitDeadline::WaitDeadline(unsigned long seconds, unsigned long timeOutEnabled)
+    : end_(timeOutEnabled ? Clock()() + static_cast<std::uint64_t>(seconds) * 1000
+                          : std::numeric_limits<std::uint64_t>::max()) {}
 
 bool WaitDeadline::Passed() const {
   return Clock()() >= end_;

@@ -36,7 +36,7 @@ unsigned KessConfiguration::GetConnectorCount(unsigned group, unsigned module) c
   return static_cast<unsigned>(groups_[group]->modules[module].pins.size());
 }
 
-Dstring KessConfiguration::GetModuleType(unsigned group, unsigned module) const {
+Dstring KessConfiguration::GetModuleTypeText(unsigned group, unsigned module) const {
   return groups_[group]->modules[module].type;
 }
 

@@ -177,7 +177,7 @@ ExState KessConfiguration::QueryModel(int subCode, DataParcel& input, DataParcel
       const unsigned g = static_cast<unsigned>(group - 1);
       const unsigned m = static_cast<unsigned>(module - 1);
       if (subCode == kModuleType) {
-        state = ModuleTypeText(group, module, GetModuleType(g, m), text, conditions);
+        state = ModuleTypeText(group, module, GetModuleTypeText(g, m), text, conditions);
         if (state < 2) AnswerText(output, text);
         return state;
       }

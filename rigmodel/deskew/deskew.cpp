@@ -143,7 +143,7 @@ ExState Deskew::CheckClockModule(ConditionList& conditions) {
   KessConfiguration* configuration = GetConfiguration();
   const bool modelled = configuration != nullptr && configuration->GetEntryCount() > 0 &&
                         configuration->GetEntryData(0) > 0;
-  clockModuleProduct_ = modelled ? configuration->GetModuleType(0, 0) : Dstring("");
+  clockModuleProduct_ = modelled ? configuration->GetModuleTypeText(0, 0) : Dstring("");
   // A clock module without a calibration input cannot serve as the reference.
   if (!IsSupportedClockModule(clockModuleProduct_) ||
       configuration->GetSignalCount(0) <= kCalibrationInputSignal)

@@ -181,8 +181,8 @@ ExState KessConfiguration::CheckClockModule(unsigned group, std::string& text,
                                             ConditionList& conditions) {
   text.clear();
   const unsigned groups = GetEntryCount();
-  if (groups == 0 || !IsClockModuleType(GetModuleType(0, 0)) ||
-      !IsClockModuleType(GetModuleType(group, 0))) {
+  if (groups == 0 || !IsClockModuleType(GetModuleTypeText(0, 0)) ||
+      !IsClockModuleType(GetModuleTypeText(group, 0))) {
     text = kInvalidClockText;
   } else if (groups > 1) {
     unsigned long seen = 0;
@@ -209,7 +209,7 @@ ExState KessConfiguration::CheckCabling(unsigned long mode, ConditionList& condi
     for (unsigned m = 1; m < GetEntryData(g); ++m) {
       std::string localBus = kNoError;
       std::string clockCable = kNoError;
-      if (!SkipsCabling(GetModuleType(g, m))) {
+      if (!SkipsCabling(GetModuleTypeText(g, m))) {
         const Dstring clock = GetEntryString(g, 0);
         const Dstring module = ModuleSignal(*this, {g + 1ul, m + 1ul});
         if (const ExState state = CheckLocalBus(clock, module, localBus, conditions); state >= 2)

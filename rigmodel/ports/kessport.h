@@ -52,9 +52,33 @@ public:
   // The pin id of a terminal; KESS_INVALID_TERM_SUFFIX for a bad suffix.
   ExState GetTerminalPin(unsigned long suffix, Dstring& pin, ConditionList& conditions) const;
   ExState SetTerminalPin(unsigned long suffix, const Dstring& pin, ConditionList& conditions);
+  // A terminal's name, identifier and involvement in the model; a bad suffix is refused with
+  // KESS_INVALID_TERM_SUFFIX, except by GetTerminalInvolved, which takes a valid one.
+  ExState GetTerminalName(unsigned long suffix, Dstring& name, ConditionList& conditions) const;
+  ExState SetTerminalName(unsigned long suffix, const Dstring& name, ConditionList& conditions);
+  ExState GetTerminalUid(unsigned long suffix, DataItem& uid, ConditionList& conditions) const;
+  ExState SetTerminalUid(unsigned long suffix, unsigned long uid, ConditionList& conditions);
+  unsigned long GetTerminalInvolved(unsigned long suffix) const;
+  // The product text and the measurement type of the module behind a terminal's pin.
+  ExState GetTerminalModuleId(unsigned long suffix, Dstring& product,
+                              ConditionList& conditions) const;
+  ExState GetTerminalMeasType(unsigned long suffix, DataItem& type,
+                              ConditionList& conditions) const;
+  // Whether the pin can take a terminal: it has the firmware property "TERMINAL".
+  ExState PinAcceptsTerminal(unsigned long suffix, const Dstring& pin, int& accepts,
+                             ConditionList& conditions) const;
   ExState FindTerminalByUid(unsigned long uid, DataItem& suffix, ConditionList& conditions) const;
   ExState ConnectTerminal(const Dstring& handle, const Dstring& pin, int listIndex, int port,
                           unsigned long suffix, ConditionList& conditions);
+  // The pin's terminal text (with its connector-type check) and command texts, and on a data
+  // port the port's multiplexer value, without releasing the pin first: the recall's connect.
+  ExState AssignTerminalPin(const Dstring& handle, const Dstring& pin, int listIndex, int port,
+                            unsigned long suffix, ConditionList& conditions);
+  // Releases the pin and clears its terminal text; UnassignTerminalPin only clears the text.
+  ExState DisconnectTerminalPin(unsigned long suffix, const Dstring& handle, const Dstring& pin,
+                                ConditionList& conditions);
+  ExState UnassignTerminalPin(unsigned long suffix, const Dstring& handle, const Dstring& pin,
+                              ConditionList& conditions);
   ExState DisconnectAllTerminals(const Dstring& handle, ConditionList& conditions);
   ExState RefreshTerminals(const Dstring& handle, int listIndex, int port,
                            ConditionList& conditions);

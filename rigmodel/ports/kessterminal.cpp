@@ -1,8 +1,6 @@
 // kessterminal.cpp - a terminal's commands and the pin operations behind them
 #include "kessterminal.h"
 
-#include <string>
-
 #include "../configuration/propertytables.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
@@ -30,6 +28,13 @@ Dstring TerminalRowSignal(int subCode, const Dstring& pin, Dstring& property) {
   Dstring signal = pin;
   KessAdmTransActionHdlg::AdjustPinName(row, signal, actions);
   return signal;
+}
+
+// The property of the terminal's pin; refused while the terminal has none.
+ExState ReadConnectedPin(const Dstring& pin, const char* property, DataParcel& value,
+                         ConditionList& conditions) {
+  if (pin.length() == 0) return Refuse(conditions, "KESS_TERMINAL_NOT_CONNECTED");
+  return KessAdmTransActionHdlg::GetProperty(property, pin, value, conditions);
 }
 
 bool HasPinProperty(const char* property, const Dstring& pin, ExState& state,
@@ -262,13 +267,28 @@ ExState KessTerminal::ResetPinFormat(const Dstring& pin, int listIndex,
   return state;
 }
 
-ExState KessTerminal::ReadMeasType(Dstring& text, ConditionList& conditions) const {
-  if (pin_.length() == 0) return Refuse(conditions, "KESS_TERMINAL_NOT_CONNECTED");
+ExState KessTerminal::ReadModuleId(Dstring& text, ConditionList& conditions) const {
   DataParcel value;
-  const ExState state = GetProperty(prName_MType, pin_, value, conditions);
+  const ExState state = ReadConnectedPin(pin_, prName_ProdNo, value, conditions);
   if (state >= 2) return state;
-  if (value.length() != 1 || value[0].ValueType() != DIuintT)
+  if (value.length() != 1 || value[0].ValueType() != DIstringT)
     return Refuse(conditions, "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW");
-  text = Dstring(std::to_string(value[0].u()).c_str());
+  text = value[0].s();
   return state;
+}
+
+ExState KessTerminal::ReadMeasType(DataItem& type, ConditionList& conditions) const {
+  DataParcel value;
+  const ExState state = ReadConnectedPin(pin_, prName_MType, value, conditions);
+  if (state >= 2) return state;
+  // An empty answer has no first item to hand on.
+  if (value.length() == 0) return Refuse(conditions, "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW");
+  type = value[0];
+  return state;
+}
+
+ExState KessTerminal::PinHasTerminalProperty(const Dstring& pin, int& has,
+                                             ConditionList& conditions) {
+  has = 0;
+  return ExistProperty(prName_Terminal, pin, has, conditions);
 }

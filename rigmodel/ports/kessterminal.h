@@ -4,6 +4,8 @@
 #include "basetypes/dstring.h"
 #include "rigmodel/kessadmtransactionhdlg.h"
 
+class DataItem;
+
 // A signal of a port of the device under test, connected to at most one module pin. It
 // tells the firmware which terminal a pin serves through the pin's "TERMINAL" text
 // ("name,list,port,terminal"), writes the port's properties to its pin and releases the pin
@@ -33,6 +35,11 @@ public:
                                     ConditionList& conditions);
   static ExState DisconnectPin(const Dstring& handle, const Dstring& pin,
                                ConditionList& conditions);
+  // Clears the pin's "TERMINAL" text and its command texts without releasing the pin.
+  static ExState UnassignPin(const Dstring& handle, const Dstring& pin,
+                             ConditionList& conditions) {
+    return ClearPinAssignment(handle, pin, conditions);
+  }
   ExState Disconnect(const Dstring& handle, ConditionList& conditions) {
     return DisconnectPin(handle, pin_, conditions);
   }
@@ -44,8 +51,12 @@ public:
   // its channel-combination partners.
   static ExState ReleasePin(const Dstring& pin, ConditionList& conditions);
   static ExState ResetPinFormat(const Dstring& pin, int listIndex, ConditionList& conditions);
-  // The pin's measurement type ("MEAS_TYPE") as decimal text, the form MTYPe? answers.
-  ExState ReadMeasType(Dstring& text, ConditionList& conditions) const;
+  // The product text ("PRODNO") of the module behind the terminal's pin.
+  ExState ReadModuleId(Dstring& text, ConditionList& conditions) const;
+  // The pin's measurement type: the first item of its "MEAS_TYPE".
+  ExState ReadMeasType(DataItem& type, ConditionList& conditions) const;
+  // Whether the pin has a "TERMINAL" property, that is whether a terminal may use it.
+  static ExState PinHasTerminalProperty(const Dstring& pin, int& has, ConditionList& conditions);
   // Compared bits and errors of the pin in receive mode ECO ("%1.13e" each; 0 unconnected).
   ExState ReadErrorCounts(Dstring& first, Dstring& second, ConditionList& conditions) const;
   ExState ResetErrorCounts(ConditionList& conditions) const;

@@ -108,7 +108,7 @@ ExState KessSchemeGeneral::ExecuteConnect(TransActionItem* item, ConditionList& 
     }
     const Dstring before = target->TerminalAt(terminal)->GetPin();
     if (state < 2 && before.length() != 0 && !AmongPins(pins, before))
-      Raise(state, KessTerminal::DisconnectPin(handle, before, conditions));
+      Raise(state, target->DisconnectTerminalPin(terminal, handle, before, conditions));
     if (state < 2 && i + 1 < pins.size() &&
         !StepToNextTerminal(*this, listIndex, port, terminal))
       return Refuse(conditions, "KESS_THERE_ARE_NOT_ENOUGH_TERMINALS");

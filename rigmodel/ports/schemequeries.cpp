@@ -10,6 +10,8 @@
 #include "sessions/instrument/opcodegroups.h"
 #include "sessions/instrument/propertyvalues.h"
 
+#include <string>
+
 namespace {
 
 // Query sub codes that the scheme answers.
@@ -37,6 +39,14 @@ enum SchemeQuery : int {
   kFirstConnectionQuery = 234,
   kLastSchemeQuery = 236,
 };
+
+// MTYPe? answers quoted text: an unsigned measurement type in decimal, a text as it is.
+ExState MeasTypeText(const DataItem& type, Dstring& text, ConditionList& conditions) {
+  if (type.ValueType() == DIstringT) text = type.s();
+  else if (type.ValueType() == DIuintT) text = Dstring(std::to_string(type.u()).c_str());
+  else return Refuse(conditions, "KESS_CFG_WRONG_RESPONSE_FROM_THE_FW");
+  return 0;
+}
 
 Dstring QuotedList(const DstringList& names) {
   Dstring text;
@@ -126,17 +136,33 @@ ExState KessSchemeGeneral::AnswerSchemeQuery(int opCode, int subCode, DataParcel
     default:
       break;
   }
-  const KessTerminal* terminal = port->TerminalAt(SuffixAt(input, 2));
+  const unsigned long suffix = SuffixAt(input, 2);
+  const KessTerminal* terminal = port->TerminalAt(suffix);
   if (terminal == nullptr) return Refuse(conditions, "KESS_INVALID_TERM_SUFFIX");
+  ExState state = 0;
   switch (subCode) {
-    case kTerminalInvolvedQuery: output.append(DataItem(terminal->GetInvolved())); return 0;
-    case kTerminalName: output.append(DataItem(terminal->GetName())); return 0;
-    case kTerminalUidQuery: output.append(DataItem(terminal->GetUid())); return 0;
+    case kTerminalInvolvedQuery:
+      output.append(DataItem(port->GetTerminalInvolved(suffix)));
+      return 0;
+    case kTerminalName: {
+      Dstring name;
+      state = port->GetTerminalName(suffix, name, conditions);
+      output.append(DataItem(name));
+      return state;
+    }
+    case kTerminalUidQuery: {
+      DataItem uid;
+      state = port->GetTerminalUid(suffix, uid, conditions);
+      output.append(uid);
+      return state;
+    }
     case kTerminalType: output.append(DataItem(terminal->GetPortType())); return 0;
     case kTerminalModule: {
-      Dstring type;
-      const ExState state = terminal->ReadMeasType(type, conditions);
-      if (state < 2) output.append(DataItem(type));
+      DataItem type;
+      Dstring text;
+      state = port->GetTerminalMeasType(suffix, type, conditions);
+      if (state < 2) Raise(state, MeasTypeText(type, text, conditions));
+      if (state < 2) output.append(DataItem(text));
       return state;
     }
     default:

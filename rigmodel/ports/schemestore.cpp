@@ -4,7 +4,6 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dataparcel.h"
-#include "hwengine/exportednames.h"
 #include "kessport.h"
 #include "kessterminal.h"
 #include "portcodes.h"
@@ -207,9 +206,9 @@ ExState KessSchemeGeneral::RecallFromSetting(const Dstring& handle, STSetting* s
   for (PortList& list : ports_)
     for (const auto& port : list)
       for (unsigned long t = 1; t <= port->GetTerminalCount() && worst < 2; ++t) {
-        KessTerminal* terminal = port->TerminalAt(t);
-        if (!StoresPin(stored, terminal->GetPin()))
-          Raise(worst, terminal->Disconnect(handle, conditions));
+        const Dstring& pin = port->TerminalAt(t)->GetPin();
+        if (!StoresPin(stored, pin))
+          Raise(worst, port->DisconnectTerminalPin(t, handle, pin, conditions));
       }
   if (worst >= 2) return worst;
   DeleteAllPorts(conditions);
@@ -224,20 +223,18 @@ ExState KessSchemeGeneral::RecallFromSetting(const Dstring& handle, STSetting* s
     if (entry.hasUid) port->SetUid(entry.uid);
     for (unsigned long t = 1; t <= entry.terminals.size() && worst < 2; ++t) {
       const StoredTerminal& storedTerminal = entry.terminals[t - 1];
-      KessTerminal* terminal = port->TerminalAt(t);
-      if (storedTerminal.hasUid) terminal->SetUid(storedTerminal.uid);
-      terminal->SetName(storedTerminal.name);
-      if (storedTerminal.pin.length() == 0) continue;
-      int exists = 0;
-      if (Raise(worst, ExistProperty(prName_Terminal, storedTerminal.pin, exists, conditions)) >=
+      if (storedTerminal.hasUid)
+        Raise(worst, port->SetTerminalUid(t, storedTerminal.uid, conditions));
+      Raise(worst, port->SetTerminalName(t, storedTerminal.name, conditions));
+      if (worst >= 2 || storedTerminal.pin.length() == 0) continue;
+      int accepts = 0;
+      if (Raise(worst, port->PinAcceptsTerminal(t, storedTerminal.pin, accepts, conditions)) >=
               2 ||
-          exists == 0)
+          accepts == 0)
         continue;
-      terminal->SetPin(storedTerminal.pin);
-      Raise(worst, terminal->ConnectPin(handle, storedTerminal.pin, entry.listIndex, number,
-                                        static_cast<int>(t), conditions));
-      if (worst < 2 && entry.listIndex == 0)
-        Raise(worst, port->SyncPortMux(storedTerminal.pin, conditions));
+      Raise(worst, port->SetTerminalPin(t, storedTerminal.pin, conditions));
+      Raise(worst, port->AssignTerminalPin(handle, storedTerminal.pin, entry.listIndex, number, t,
+                                           conditions));
     }
     if (worst >= 2) return worst;
   }

@@ -99,7 +99,7 @@ ExState SequenceParser::BuildModuleSets(ConditionList& conditions) {
 
 ExState SequenceParser::AddModule(unsigned group, unsigned module, ConditionList& conditions) {
   KessConfiguration& configuration = *GetConfiguration();
-  const Dstring type = configuration.GetModuleType(group, module);
+  const Dstring type = configuration.GetModuleTypeText(group, module);
   const int kind = ModuleKindOfType(type);
   const Dstring pin = SeqPinName(group + 1, module + 1, 1);
   ClockGroupInfo& set = *moduleSets_.back();

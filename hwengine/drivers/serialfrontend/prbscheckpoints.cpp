@@ -44,8 +44,6 @@ PrbsCheckpoints ReadPrbsCheckpoints(std::istream& file) {
   std::uint32_t position = 0;
   for (std::uint64_t i = 0; i < pairs && file >> key >> position; ++i)
     table.positions.emplace(key, position);
-  std::string extra;
-  if (file >> extra) return {};
   return table;
 }
 

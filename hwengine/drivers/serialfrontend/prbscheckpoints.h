@@ -16,9 +16,9 @@ struct PrbsCheckpoints {
 };
 
 // Reads a permutation file: tokens up to "PERMUTATIONS", a word and the exponent, a word and
-// the step, then (2^exponent - 1) / step + 1 pairs of window value and position. A file that
-// ends early keeps the pairs read so far; an exponent above 31, a step of 0 or more pairs than
-// the header promises (or than a table may hold) give an empty table.
+// the step, then (2^exponent - 1) / step + 1 pairs of window value and position; whatever
+// follows them is not read. A file that ends early keeps the pairs read so far; an exponent
+// above 31, a step of 0 or more pairs than a table may hold give an empty table.
 PrbsCheckpoints ReadPrbsCheckpoints(std::istream& file);
 
 // The permutation file below the serial tester's firmware server directory.

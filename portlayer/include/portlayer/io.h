@@ -27,15 +27,13 @@ class IoErrString;
 // before each transport call. Register accesses move one 32-bit word at `data`.
 //
 // Waits poll without holding a core: they yield for the first polls and then sleep a
-// millisecond between polls. With time-outs switched off a wait still ends, after
-// kWaitBoundWithTimeOutsOff seconds or its own time-out, whichever is longer.
+// millisecond between polls. With time-outs switched off a wait ends only when the module
+// answers (or the transfer fails).
 //
 // Io objects are made and destroyed while no other thread uses the layer: the first one
 // chooses the transport and the last one releases it.
 class Io {
 public:
-  // Longest wait, in seconds, while time-outs are switched off.
-  static constexpr unsigned long kWaitBoundWithTimeOutsOff = 600;
   // Size of the buffer the error queue is read into.
   static constexpr int kErrorQueueBytes = 61440;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The end of one wait: `seconds` after its start while time-outs are on; while they are
-// off, the longer of `seconds` and Io::kWaitBoundWithTimeOutsOff.
+// off the wait has no end and goes on until the module answers.
 class WaitDeadline {
 public:
   WaitDeadline(unsigned long seconds, unsigned long timeOutEnabled);

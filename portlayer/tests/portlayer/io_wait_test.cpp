@@ -26,50 +26,54 @@ TEST_F(IoWait, WriteWithWaitRepeatsWhileBusy) {
   EXPECT_TRUE(Conditions(errors).empty());
 }
 
-// With a clock that moves a second per reading, a wait of 5 s polls 5 times; with time-outs
-// off it polls for the bound of 600 s instead of forever.
-TEST_F(IoWait, WaitsEndAtTheirTimeOutOrAtTheBoundWhenTimeOutsAreOff) {
+// With a clock that moves a second per reading, a wait of 5 s polls 5 times.
+TEST_F(IoWait, WaitsEndAtTheirTimeOut) {
   FakeWaitClock clock;
   module.SetIdleStatus(kStatusBusy);
-  struct Case {
-    unsigned long timeOutEnabled;
-    unsigned long seconds;
-    size_t attempts;
-  };
-  const Case cases[] = {{1, 5, 5}, {0, 5, Io::kWaitBoundWithTimeOutsOff}, {0, 700, 700}};
-  for (const Case& c : cases) {
+  for (const unsigned long seconds : {5ul, 700ul}) {
     bus.ClearLog();
     IoErrString caseErrors;
-    io.SetTimeOutEnabled(c.timeOutEnabled);
     std::uint32_t word = 3;
-    EXPECT_EQ(io.WrDataInRegWithWait(kVxi, handle, 127, &word, 0, caseErrors, 1, c.seconds,
+    EXPECT_EQ(io.WrDataInRegWithWait(kVxi, handle, 127, &word, 0, caseErrors, 1, seconds,
                                      OtherStatIsError),
               IoFailed);
-    EXPECT_EQ(Calls(Op::WriteRegister).size(), c.attempts);
+    EXPECT_EQ(Calls(Op::WriteRegister).size(), seconds);
     EXPECT_EQ(Conditions(caseErrors), (Lines{"FW_ERR_UNEXPECTED_MODULE_STAT|BUSY_STAT"}));
   }
 }
 
-TEST_F(IoWait, EveryWaitEndsWithTimeOutsOff) {
+// With time-outs off no wait gives up: a module that stays busy for far longer than the
+// wait's own time-out (a second per poll on the clock) is waited for until it is done.
+TEST_F(IoWait, WaitsWithTimeOutsOffGoOnUntilTheModuleIsDone) {
   FakeWaitClock clock;
   io.SetTimeOutEnabled(0);
-  module.SetIdleStatus(kStatusBusy);
-  module.HoldLockElsewhere(ULONG_MAX);
-  EXPECT_EQ(io.LockHandleWithWait(kVxi, handle, &message, 1), IoBusy);
+  constexpr unsigned long kBusyPolls = 700;
+  const std::vector<unsigned long> busy(kBusyPolls, kStatusBusy);
+  module.HoldLockElsewhere(kBusyPolls);
+  EXPECT_EQ(io.LockHandleWithWait(kVxi, handle, &message, 1), IoSuccess);
+  EXPECT_EQ(Calls(Op::Lock).size(), kBusyPolls + 1);
+  module.ScriptStatus(busy);
   unsigned long status = 0;
   EXPECT_EQ(io.WaitForExpStatWithWaitS(kVxi, handle, 999, status, errors, 1, 1, OtherStatIsError),
-            IoBusy);
-  EXPECT_EQ(status, kStatusBusy);
-  EXPECT_TRUE(Conditions(errors).empty());
-  EXPECT_EQ(io.WaitForExpStatWithWait(kVxi, handle, 999, errors, 1, 1, OtherStatIsError), IoFailed);
+            IoSuccess);
+  EXPECT_EQ(status, kStatusDone);
+  module.ScriptStatus(busy);
+  EXPECT_EQ(io.WaitForExpStatWithWait(kVxi, handle, 999, errors, 1, 1, OtherStatIsError),
+            IoSuccess);
+  module.ScriptStatus(busy);
   char buffer[8];
   unsigned long count = 0;
   EXPECT_EQ(io.RdBlkDataWithWait(kVxi, handle, count, buffer, 1, errors, 1, 1, OtherStatIsError),
-            IoFailed);
+            IoSuccess);
+  module.ScriptStatus(busy);
   std::uint32_t word = 0;
-  EXPECT_EQ(io.RdDataOutRegWithWait(kVxi, handle, 272, &word, 1, errors, 1, 1), IoFailed);
-  EXPECT_EQ(io.SetBusTermination(kVxi, handle, 1, errors, 1, 5), IoFailed);
-  EXPECT_EQ(Conditions(errors), (Lines(4, "FW_ERR_UNEXPECTED_MODULE_STAT|BUSY_STAT")));
+  EXPECT_EQ(io.RdDataOutRegWithWait(kVxi, handle, 272, &word, 1, errors, 1, 1), IoSuccess);
+  module.ScriptStatus(busy);
+  EXPECT_EQ(io.WrDataInRegWithWait(kVxi, handle, 127, &word, 0, errors, 1, 1, OtherStatIsError),
+            IoSuccess);
+  module.ScriptStatus(busy);
+  EXPECT_EQ(io.SetBusTermination(kVxi, handle, 1, errors, 1, 5), IoSuccess);
+  EXPECT_TRUE(Conditions(errors).empty());
 }
 
 TEST_F(IoWait, PollingYieldsTheProcessorInsteadOfSpinning) {

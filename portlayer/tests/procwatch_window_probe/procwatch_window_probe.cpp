@@ -24,8 +24,10 @@ display::HeadlessBackend backend;
 
 void PrintRaised() {
   std::string line = "raised";
-  for (int id : backend.Raised())
-    line += " " + winlite::GetWindowText(reinterpret_cast<winlite::HWND>(static_cast<std::uintptr_t>(id)));
+  for (int id : backend.Raised()) {
+    line += ' ';
+    line += winlite::GetWindowText(reinterpret_cast<winlite::HWND>(static_cast<std::uintptr_t>(id)));
+  }
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
 }

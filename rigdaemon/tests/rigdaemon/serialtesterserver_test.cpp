@@ -1,8 +1,10 @@
 // serialtesterserver_test.cpp - the serial tester through the firmware server on its offline system
+#include "hostcallback.h"
 #include "loopbackpeer.h"
 #include "rawclient.h"
 #include "runningserver.h"
 
+#include "basetypes/conditionlist.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dataparcel.h"
 #include "basetypes/vyrenvironment.h"
@@ -12,6 +14,11 @@
 #include "registry/scopedregistryroot.h"
 #include "rigdaemon/vyrinstrumentmodel.h"
 #include "rigmodel/vyrinstrument.h"
+#include "rigserver/firmwareserver.h"
+#include "rigserver/serverlog.h"
+#include "rigtransports/clientids.h"
+#include "rigtransports/transportset.h"
+#include "testsupport/lineclient.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +28,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include "vyrbuildtree.h"
 
 namespace {
@@ -302,6 +311,77 @@ TEST_F(SerialTesterBusServerTest, AGeneratorSettingReachesTheGeneratorsRegisters
   };
   EXPECT_NEAR(level(generatorWrites[2]), high, 1e-6);
   EXPECT_NEAR(level(generatorWrites[3]), low, 1e-6);
+}
+
+// The same system served as the program serves it: with its telnet server and the program's
+// host callback, through which the model asks for a client's status-byte holder.
+class SerialTesterTelnetTest : public SerialTesterServerTest {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(instrument_.ConnectToServer(""), 0);
+    ServerSettings settings = RunningServer::LoopbackSettings();
+    ASSERT_TRUE(tcp_.Open(settings));
+    RemoteAccess access;
+    access.telnetServer = true;
+    access.telnetPort = 0;
+    transports_.Open(tcp_.Sockets(), tcp_.Requests(), access, "127.0.0.1");
+    ASSERT_NE(transports_.TelnetPort(), 0);
+    instrument_.RegisterCallBackFct(ServerCallBackFct);
+    thread_ = std::thread([this] { tcp_.Run(); });
+  }
+  void TearDown() override {
+    tcp_.RequestShutdown();
+    if (thread_.joinable()) thread_.join();
+    transports_.Close(tcp_.Sockets());
+  }
+
+  // Sends one line and reads up to the next prompt.
+  static std::string Line(LineClient& client, const std::string& line) {
+    client.Send(line + "\r\n");
+    return client.ReadUntil("SCPI> ");
+  }
+
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> logFile_{std::tmpfile(), std::fclose};
+  ServerLog log_{logFile_.get()};
+  FirmwareServer tcp_{model_, log_};
+  TransportSet transports_{model_, log_, directory_};
+  HostCallbackRegistration callback_{transports_};
+  std::thread thread_;
+  ConditionList scratch_;
+};
+
+// A telnet client's status byte lives in its connection: the enable mask set through the
+// serial tester is the connection's, and an enabled event raises the service request on it.
+// A TCP client has no holder and keeps its status byte in the model.
+TEST_F(SerialTesterTelnetTest, ATelnetClientsStatusByteIsItsConnections) {
+  LineClient telnet(transports_.TelnetPort());
+  ASSERT_TRUE(telnet.Connected());
+  telnet.ReadUntil("SCPI> ");
+  ASSERT_NE(Line(telnet, ":VYR:INST:HAND:CRE? LT,\"S275XA\",\"S275XA\"").find("_LT"), std::string::npos);
+  Line(telnet, ":_LT:*SRE 32;:_LT:*ESE 16");
+  const std::string refused = Line(telnet, ":_LT:SYST:BEEP:VOL 50");
+  const std::size_t request = refused.find(" <Service Request +");
+  ASSERT_NE(request, std::string::npos) << refused;
+  const int statusByte = std::stoi(refused.substr(request + 19));
+  EXPECT_EQ(statusByte & (32 | 64), 32 | 64) << refused;
+  EXPECT_NE(Line(telnet, ":_LT:*SRE?").find("\r\n32\r\n"), std::string::npos);
+
+  // The program's callback hands out the telnet connection for its id, nothing for a TCP client.
+  DataParcel data;
+  data.append(DataItem(static_cast<long>(kTelnetClient << kClientIdTypeShift) + 1));
+  ServerCallBackFct(18, data, scratch_);
+  unsigned long holder = 0;
+  EXPECT_EQ(data[0].GetValue(holder), 0);
+  EXPECT_EQ(holder, reinterpret_cast<std::uintptr_t>(
+                        transports_.ClientIdToTransport((kTelnetClient << kClientIdTypeShift) + 1)));
+  EXPECT_NE(holder, 0u);
+  RawClient tcp(tcp_.Port());
+  EXPECT_EQ(Exchange(tcp, ":VYR:INST:HAND:CRE? LC,\"S275XA\",\"S275XA\""), "  0\t_LC\r");
+  EXPECT_EQ(Exchange(tcp, ":_LC:*SRE 32;:_LC:*SRE?"), "  0\t32\r");
+  data[0] = DataItem(5l);
+  ServerCallBackFct(18, data, scratch_);
+  EXPECT_EQ(data[0].GetValue(holder), 0);
+  EXPECT_EQ(holder, 0u);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ public:
   virtual unsigned GetEntryCount() const;  // clock groups
   virtual unsigned GetEntryData(unsigned group) const;  // modules of the clock group
   virtual unsigned GetConnectorCount(unsigned group, unsigned module) const;
-  virtual Dstring GetModuleType(unsigned group, unsigned module) const;
+  virtual Dstring GetModuleTypeText(unsigned group, unsigned module) const;
   virtual Dstring& GetEntryString(unsigned group, unsigned index);
   // The connector's firmware pin as the firmware names it, "module:pin".
   virtual const Dstring* GetConnectorName(unsigned group, unsigned module, unsigned connector);

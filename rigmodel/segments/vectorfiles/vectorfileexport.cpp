@@ -55,17 +55,14 @@ ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file, st
   return 0;
 }
 
-// Closes the written file and gives the export's outcome. A refused export (result 2), or a
-// write, the flush or the close that failed, removes it, so that no partial export stays behind
-// under the name (the former file stays as name.bak).
-ExState CloseVectorExportFile(VectorExportFile& file, const std::string& path, ExState result,
-                              bool writeFailed, const Dstring& fileName, ConditionList& conditions) {
-  const bool written = result < 2 && !writeFailed && std::fflush(file.get()) == 0 &&
-                       std::ferror(file.get()) == 0;
+// Closes the written file and gives the export's outcome. What a refused export (result 2) or
+// a write, the flush or the close that failed had written stays in the file, as the segments
+// before the failure; a failed write is reported.
+ExState CloseVectorExportFile(VectorExportFile& file, ExState result, bool writeFailed,
+                              const Dstring& fileName, ConditionList& conditions) {
+  const bool written = !writeFailed && std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0;
   const bool closed = std::fclose(file.release()) == 0;
-  if (written && closed) return result;
-  std::remove(path.c_str());
-  if (result >= 2) return result;
+  if ((written && closed) || result >= 2) return result;
   return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
 }
 
@@ -163,7 +160,7 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
     db->PassBack(segment);
   }
   if (toText == 0)
-    return CloseVectorExportFile(file, path, result, writer.WriteFailed(), fileName, conditions);
+    return CloseVectorExportFile(file, result, writer.WriteFailed(), fileName, conditions);
   if (result < 2) text = Dstring((std::string(text.c_str(), text.length()) + writer.Text()).c_str());
   return result;
 }

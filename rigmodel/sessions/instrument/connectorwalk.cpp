@@ -51,7 +51,7 @@ ExState WalkConnectors(const Dstring& pin, const Combination& combination, WalkE
 
   const long c = static_cast<long>(connector);
   long k = configuration->GetConnectorCount(group - 1, module - 1);
-  int position = configuration->GetModuleType(group - 1, module - 1) == r2396a ? 4 : 0;
+  int position = configuration->GetModuleTypeText(group - 1, module - 1) == r2396a ? 4 : 0;
   ExState result = 0;
   DataParcel value;
   while (k > 0) {

@@ -34,7 +34,7 @@ unsigned ClockGroupModel::GetConnectorCount(unsigned, unsigned module) const {
   return static_cast<unsigned>(modules[module].pins.size());
 }
 
-Dstring ClockGroupModel::GetModuleType(unsigned, unsigned module) const {
+Dstring ClockGroupModel::GetModuleTypeText(unsigned, unsigned module) const {
   return modules[module].type.c_str();
 }
 

@@ -75,7 +75,7 @@ public:
   unsigned GetEntryCount() const override { return 1; }
   unsigned GetEntryData(unsigned) const override;
   unsigned GetConnectorCount(unsigned, unsigned module) const override;
-  Dstring GetModuleType(unsigned, unsigned module) const override;
+  Dstring GetModuleTypeText(unsigned, unsigned module) const override;
   Dstring& GetEntryString(unsigned, unsigned index) override;
   unsigned GetSignalCount(unsigned) const override { return 8; }  // "CLK:MCLK" and seven pins
   const Dstring* GetConnectorName(unsigned, unsigned module, unsigned connector) override;

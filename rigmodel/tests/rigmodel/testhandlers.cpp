@@ -24,7 +24,7 @@ unsigned DemoConfiguration::GetConnectorCount(unsigned, unsigned module) const {
   return module == 0 ? 0 : 4;
 }
 
-Dstring DemoConfiguration::GetModuleType(unsigned, unsigned module) const {
+Dstring DemoConfiguration::GetModuleTypeText(unsigned, unsigned module) const {
   return moduleTypes[module];
 }
 

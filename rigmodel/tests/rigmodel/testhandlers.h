@@ -31,7 +31,7 @@ public:
   unsigned GetEntryCount() const override { return 1; }
   unsigned GetEntryData(unsigned) const override { return 3; }
   unsigned GetConnectorCount(unsigned, unsigned module) const override;
-  Dstring GetModuleType(unsigned, unsigned module) const override;
+  Dstring GetModuleTypeText(unsigned, unsigned module) const override;
   Dstring& GetEntryString(unsigned, unsigned index) override;
   unsigned GetSignalCount(unsigned) const override {
     return static_cast<unsigned>(signals_.size());

@@ -171,9 +171,14 @@ TEST(DescriptorTables, TheClockModuleRowsCarryTheirColumns) {
   EXPECT_EQ(runStop.externalLink, kExternalDefinition + 2);
   EXPECT_STREQ(static_cast<const char*>(RowsNamed(clock, "PRODNO").at(0)->resetValue), "R2350B");
   EXPECT_EQ(RowsNamed(clock, "PLL_STATE").at(0)->resetValue, nullptr);
+  // The times and the rate carry their unit; no other module row has an attribute text.
+  const std::set<std::string> seconds = {"RCDelay", "PDELay", "PERIOD", "DELAY_OFFSET"};
   for (const DescriptorRow* row = clock + 1; !IsEndRow(*row); ++row) {
     EXPECT_EQ(row->firstPin, 0) << row->name;
-    EXPECT_STREQ(row->attribute, "") << row->name;
+    const char* unit = seconds.count(row->name) ? "(\"s\")"
+                       : std::string(row->name) == "FREQUENCY" ? "(\"Hz\")"
+                                                               : "";
+    EXPECT_STREQ(row->attribute, unit) << row->name;
   }
 }
 

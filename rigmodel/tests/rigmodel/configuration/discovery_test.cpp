@@ -164,7 +164,7 @@ TEST_F(DiscoveryTest, ClockModulesBeginGroupsAndAuxiliaryPinsFollowTheirConnecto
   EXPECT_EQ(configuration.GetEntryData(0), 3u);
   EXPECT_EQ(configuration.GetEntryData(1), 3u);
   EXPECT_EQ(configuration.GetModuleName(0, 2), Dstring("TG"));
-  EXPECT_EQ(configuration.GetModuleType(1, 0), Dstring("R2357A"));
+  EXPECT_EQ(configuration.GetModuleTypeText(1, 0), Dstring("R2357A"));
   EXPECT_EQ(configuration.GetModuleName(1, 2), Dstring("BARE"));
   EXPECT_EQ(configuration.GetConnectorCount(0, 0), 0u) << "a clock module has no connectors";
   EXPECT_EQ(Pins(0, 1), (Strings{"GEN1:GENERATOR1 Q", "GEN1:GENERATOR2 Q"}));

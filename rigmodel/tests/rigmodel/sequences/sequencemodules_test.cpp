@@ -36,7 +36,7 @@ public:
   unsigned GetConnectorCount(unsigned, unsigned module) const override {
     return demo_.GetConnectorCount(0, module < 3 ? module : 2);
   }
-  Dstring GetModuleType(unsigned group, unsigned module) const override {
+  Dstring GetModuleTypeText(unsigned group, unsigned module) const override {
     return groups_[group][module].c_str();
   }
   Dstring& GetEntryString(unsigned, unsigned index) override {

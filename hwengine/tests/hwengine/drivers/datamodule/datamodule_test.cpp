@@ -297,22 +297,28 @@ TEST_F(WaveReady, ThePlotIsAwaitedOnlyWhileTheCentralModuleRuns) {
   }
 }
 
-TEST_F(WaveReady, TheWaitEndsAlsoWithTimeOutsOff) {
+// The poll gives up after 180 s (one clock second a poll); with time-outs off it goes on for
+// as long as the module answers 0.
+TEST_F(WaveReady, ThePollEndsAtItsTimeOutOnlyWhileTimeOutsAreOn) {
   Set(runStop, DataItem(2ul));
-  struct Case {
-    unsigned long timeOutsEnabled;
-    std::size_t fewest, most;  // polls of the module, one clock second each
-  } const cases[] = {{1, 170, 180}, {0, 590, 600}};
-  for (const Case& c : cases) {
-    conditions.remove();
-    bus.ClearLog();
-    io.SetTimeOutEnabled(c.timeOutsEnabled);
-    DataParcel value;
-    EXPECT_EQ(ready->GetCurrentValue(value, conditions), 2);
-    EXPECT_EQ(ConditionTokens(), TokenList{"FW_MU_PR_TO_WAVEFORM_PLOT"});
-    EXPECT_GE(ReadyPolls(), c.fewest) << c.timeOutsEnabled;
-    EXPECT_LE(ReadyPolls(), c.most) << c.timeOutsEnabled;
-  }
+  DataParcel value;
+  EXPECT_EQ(ready->GetCurrentValue(value, conditions), 2);
+  EXPECT_EQ(ConditionTokens(), TokenList{"FW_MU_PR_TO_WAVEFORM_PLOT"});
+  EXPECT_GE(ReadyPolls(), 170u);
+  EXPECT_LE(ReadyPolls(), 180u);
+
+  conditions.remove();
+  bus.ClearLog();
+  io.SetTimeOutEnabled(0);
+  std::vector<std::uint32_t> words(1000, 0);
+  words.push_back(1);
+  module.ScriptReads(1, words);
+  value.remove();
+  EXPECT_EQ(ready->GetCurrentValue(value, conditions), 0);
+  ASSERT_EQ(value.length(), 1u);
+  EXPECT_EQ(value[0].u(), 1u);
+  EXPECT_EQ(ReadyPolls(), words.size());
+  EXPECT_TRUE(ConditionTokens().empty());
 }
 
 TEST_F(DataModule, TheBusTerminationIsReadBackOnlineAndStoredOffline) {

@@ -1,4 +1,4 @@
-// frontendlevelsendtoend_test.cpp - generator, optical, S2313A and S2346A front ends end to end through the firmware interface
+// frontendlevelsendtoend_test.cpp - generator, analyzer, optical, S2313A and S2346A front ends end to end through the firmware interface
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -144,6 +144,7 @@ const char* const kTransmitterPin = "OTX1:GENERATOR1 Q";
 const char* const kReceiverPin = "ORX1:ANALYZER1 IN";
 const char* const kS2313aPin = "STG1:GENERATOR1 A Q";
 const char* const kS2346aPin = "SGN1:GENERATOR1 Q";
+const char* const kR2319bPin = "GEN1:ANALYZER1 IN";
 
 TEST_F(FrontEndsEndToEnd, AcceptedLevelsReachTheLevelDriverInOneTransaction) {
   Build("FRONTS", kFronts, true);
@@ -251,6 +252,45 @@ TEST_F(FrontEndsEndToEnd, TheClockOutputSweepIsDerivedInSeconds) {
   EXPECT_LE(derived, 1.6129032e-9f);
   EXPECT_EQ(SetAll({{"GEN_DEL_SWEEP", clockOut, One(1.5f)}}), 2);
   EXPECT_EQ(Collected(), "FW_ERR_REC_DEL_SWEEP_RANGE ");
+}
+
+// The comparator sees the threshold behind the series resistor: 0.5 V with 50 Ohm in series
+// and 1 V termination becomes 0.25 + 0.5 V. The input driver writes the termination and the
+// derived threshold, not the series resistor or the threshold as set.
+TEST_F(FrontEndsEndToEnd, TheAnalyzerInputsDerivedThresholdReachesTheModule) {
+  Build("FRONTS", kFronts, true);
+  ASSERT_EQ(SetAll({{"KESS_SERIAL_RESIST", kR2319bPin, One(50.0f)},
+                    {"KESS_TERM_VOLT", kR2319bPin, One(1.0f)},
+                    {"KESS_THRESHOLD", kR2319bPin, One(0.5f)}}),
+            0)
+      << Collected();
+  EXPECT_FLOAT_EQ(Committed("KESS_LOTHRESHOLD", kR2319bPin).f(), 0.75f);
+  EXPECT_EQ(WritesOf(2, {120, 133, 134, 192, 291}),
+            (EndToEndWrites{{120, 1}, {134, FloatBits(1.0f)}, {133, FloatBits(0.75f)}, {120, 0}}));
+  // A range near 2 is taken as 2; one between the ranges is refused and rolled back.
+  ASSERT_EQ(SetAll({{"KESS_INP_RANGE", kR2319bPin, One(1.95f)}}), 0) << Collected();
+  EXPECT_EQ(WritesOf(2, {291}), (EndToEndWrites{{291, FloatBits(2.0f)}}));
+  EXPECT_EQ(SetAll({{"KESS_INP_RANGE", kR2319bPin, One(2.5f)}, {"KESS_THRESHOLD", kR2319bPin, One(0.1f)}}),
+            2);
+  EXPECT_EQ(Collected(), "FW_ERR_REC_GIGA_INPUT_RANGE ");
+  EXPECT_FLOAT_EQ(Committed("KESS_INP_RANGE", kR2319bPin).f(), 2.0f);
+  EXPECT_FLOAT_EQ(Committed("KESS_LOTHRESHOLD", kR2319bPin).f(), 0.75f);
+  EXPECT_TRUE(WritesOf(2, {133, 291}).empty());
+}
+
+// The receive-delay sweep, in periods, is derived in seconds; a new system period derives it
+// again in the same transaction.
+TEST_F(FrontEndsEndToEnd, TheReceiveDelaySweepFollowsTheSystemPeriod) {
+  Build("FRONTS", kFronts, true);
+  ASSERT_EQ(SetAll({{"PERIOD", "CLK1:MCLK", One(1e-8)}}), 0) << Collected();
+  ASSERT_EQ(SetAll({{"REC_DEL_SWEEP", kR2319bPin, One(0.5f)}}), 0) << Collected();
+  const float derived = Committed("REC_DEL_SWEEP_DER", kR2319bPin).f();
+  EXPECT_GT(derived, 0.0f);
+  ASSERT_EQ(SetAll({{"PERIOD", "CLK1:MCLK", One(2e-8)}}), 0) << Collected();
+  EXPECT_FLOAT_EQ(Committed("REC_DEL_SWEEP_DER", kR2319bPin).f(), 2 * derived);
+  EXPECT_EQ(SetAll({{"REC_DEL_SWEEP", kR2319bPin, One(1.5f)}}), 2);
+  EXPECT_EQ(Collected(), "FW_ERR_REC_DEL_SWEEP_RANGE ");
+  EXPECT_FLOAT_EQ(Committed("REC_DEL_SWEEP", kR2319bPin).f(), 0.5f);
 }
 
 TEST_F(FrontEndsEndToEnd, TheS2346aDelayControlHasItsOwnLimits) {

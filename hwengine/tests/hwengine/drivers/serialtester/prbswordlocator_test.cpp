@@ -206,7 +206,7 @@ TEST(PrbsCheckpointFileTest, ReadsHeaderAndPairsAndRefusesUntrustedHeaders) {
       {"PERMUTATIONS E 32 S 3 0 0 9 3 4 6", 0, 0},         // exponent above 31
       {"PERMUTATIONS E 3 S 0 0 0", 0, 0},                  // step 0
       {"PERMUTATIONS E 31 S 1 0 0", 0, 0},                 // more pairs than a table may hold
-      {"PERMUTATIONS E 3 S 3 0 0 9 3 4 6 8 9", 0, 0},      // more pairs than the header promises
+      {"PERMUTATIONS E 3 S 3 0 0 9 3 4 6 8 9 end", 3, 3},  // what follows the pairs is not read
       {"PERMUTATIONS E x S 3 0 0", 0, 0},                  // not a number
   };
   for (const Case& c : cases) {

@@ -135,9 +135,9 @@ TEST_F(VectorFileWriterTest, ExportKeepsTheFormerFileAsBackupInsideTheCDirectory
 }
 
 // A file that takes only part of the export, whether a write of the text, the final flush or
-// the close finds it out, reports the failure and leaves no file under the name; the former
-// file stays as the backup.
-TEST_F(VectorFileWriterTest, ExportThatCannotBeWrittenWholeIsRefusedAndRemoved) {
+// the close finds it out, reports the failure and keeps what it took under the name; the
+// former file stays as the backup.
+TEST_F(VectorFileWriterTest, ExportThatCannotBeWrittenWholeIsRefusedAndKeepsItsStart) {
   Store("SMALL", "01", 3, 5, {0x98, 0x08, 0x00});
   std::vector<unsigned char> rows(64 * 8192 / 8);
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<unsigned char>(i * 37);
@@ -158,11 +158,13 @@ TEST_F(VectorFileWriterTest, ExportThatCannotBeWrittenWholeIsRefusedAndRemoved) 
     EXPECT_EQ(outcome, "2 DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR");
     ASSERT_EQ(conditions.length(), 1u);
     EXPECT_NE(Message(0).find(c.file), std::string::npos) << Message(0);
-    EXPECT_FALSE(std::filesystem::exists(cDirectory / c.file));
+    const std::string start = Read(c.file);
+    EXPECT_EQ(start.size(), 16u);
     EXPECT_EQ(Read(std::string(c.file) + ".bak"), "former");
-    // Without the limit the same export is whole.
+    // Without the limit the same export is whole and begins with what was kept.
     EXPECT_EQ(Export(c.file, c.segment), "0");
     EXPECT_GT(std::filesystem::file_size(cDirectory / c.file), 16u);
+    EXPECT_EQ(Read(c.file).rfind(start, 0), 0u);
   }
 }
 
@@ -210,11 +212,13 @@ TEST_F(VectorFileWriterTest, DumpListsChangesAndEndsAtTheLength) {
   EXPECT_EQ(ReadVectorDump(Read("s.vcd")).changes,
             (std::map<unsigned long, std::string>{{0, "1n0 0n1"}, {3, ""}}));
 
-  // A refused dump leaves no file under the name; the former one stays as the backup.
+  // A refused dump keeps its file, in which it wrote nothing; the former one stays as the
+  // backup.
   Store("X", "0 x1", 1, 1, {0x00});
   std::ofstream(cDirectory / "x.vcd") << "former";
   EXPECT_EQ(Export("x.vcd", "X"), "2 DB_VECTOR_EXPORT_UNSUPPORTED_CODING_ONLY_01_SUPPORTED");
-  EXPECT_FALSE(std::filesystem::exists(cDirectory / "x.vcd"));
+  EXPECT_TRUE(std::filesystem::exists(cDirectory / "x.vcd"));
+  EXPECT_EQ(Read("x.vcd"), "");
   EXPECT_EQ(Read("x.vcd.bak"), "former");
   EXPECT_EQ(Export("all.vcd", ""), "2 DB_VECTOR_EXPORT_VCD_ONE_SEGMENT");
   // Only the exact lower-case ending writes a dump.

@@ -65,7 +65,7 @@ public:
   unsigned GetEntryCount() const override { return 1; }
   unsigned GetEntryData(unsigned) const override { return 1; }
   unsigned GetConnectorCount(unsigned, unsigned) const override { return 0; }
-  Dstring GetModuleType(unsigned, unsigned) const override { return "R2350B"; }
+  Dstring GetModuleTypeText(unsigned, unsigned) const override { return "R2350B"; }
   Dstring& GetEntryString(unsigned, unsigned) override { return clockSignal; }
   const Dstring* GetConnectorName(unsigned, unsigned, unsigned) override { return nullptr; }
 
