@@ -274,6 +274,45 @@ TEST_F(TransportProgramTest, ServesRawSocketTelnetAndTcpClientsAtOnce) {
             std::string::npos);
 }
 
+// Five thousand queries in one write are each answered whole, in order, on every port.
+TEST_F(TransportProgramTest, FiveThousandQueriesInOneWriteAreAnsweredOnEveryPort) {
+  const unsigned short port = FreeServerPort();
+  DaemonProcess daemon({"-Listen", "127.0.0.1"}, TransportEnvironment(port));
+  ASSERT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
+  const std::string idn = "Velmora Technologies,Velmora 38655,0,0";
+  auto repeated = [](const std::string& text) {
+    std::string all;
+    for (int i = 0; i < 5000; ++i) all += text;
+    return all;
+  };
+  const struct {
+    const char* name;
+    unsigned short port;
+    const char* request;
+    std::string answer;
+  } cases[] = {
+      {"main", port, ":VYR:IDN?\r", "  0\t" + idn + "\r"},
+      {"raw socket", socketPort_, ":VYR:IDN?\n", idn + "\n"},
+      {"telnet", telnetPort_, ":VYR:IDN?\r\n", idn + "\r\nSCPI> "},
+  };
+  for (const auto& c : cases) {
+    LineClient client(c.port);
+    if (c.port == telnetPort_) {
+      // Without the echo the answers alone come back.
+      client.ReadUntil("SCPI> ");
+      client.Send("\xFF\xFE\x01");
+      ASSERT_EQ(client.Read(3), "\xFF\xFC\x01");
+    }
+    client.Send(repeated(c.request));
+    const std::string expected = repeated(c.answer);
+    const std::string answered = client.Read(expected.size());
+    EXPECT_EQ(answered.size(), expected.size()) << c.name;
+    EXPECT_TRUE(answered == expected) << c.name;
+  }
+  daemon.Signal(SIGTERM);
+  EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
+}
+
 TEST_F(TransportProgramTest, BlockOfADisconnectedSocketClientIsReleased) {
   const unsigned short port = FreeServerPort();
   DaemonProcess daemon({"-Listen", "127.0.0.1"}, TransportEnvironment(port));
