@@ -16,12 +16,27 @@
 namespace {
 
 constexpr unsigned char kEchoOption = 1;
+// Echo the client has not taken yet; past this much its input is not read until it takes it,
+// so that a client that never reads cannot make the echo grow.
+constexpr std::size_t kMostEchoWaiting = 64 * 1024;
 
-void Read(TelsockConnection& c);
+void Ready(TelsockConnection& c, std::uint32_t events);
+
+std::uint32_t ReadingEvents(const TelsockConnection& c) {
+  return (c.echoBacklog ? EPOLLOUT : EPOLLIN) | EPOLLRDHUP;
+}
 
 void WatchReading(TelsockConnection& c) {
   if (c.watched || c.gone) return;
-  c.watched = c.loop.Watch(c.fd, EPOLLIN | EPOLLRDHUP, [&c](std::uint32_t) { Read(c); });
+  c.watched = c.loop.Watch(c.fd, ReadingEvents(c), [&c](std::uint32_t events) { Ready(c, events); });
+}
+
+// Reading waits while the echo waits; it goes on once the client has taken it.
+void FollowEchoBacklog(TelsockConnection& c) {
+  const bool backlog = LoopWaiting(c) > kMostEchoWaiting;
+  if (backlog == c.echoBacklog) return;
+  c.echoBacklog = backlog;
+  if (c.watched) c.loop.Interest(c.fd).Change(ReadingEvents(c));
 }
 
 void StopReading(TelsockConnection& c) {
@@ -121,6 +136,17 @@ void Read(TelsockConnection& c) {
     h->disconnected = true;
     CoreDisconnect(h);
   }
+}
+
+void Ready(TelsockConnection& c, std::uint32_t events) {
+  if (c.echoBacklog) {
+    LoopSend(c, nullptr, 0);
+    FollowEchoBacklog(c);
+    // The end of the stream is still seen.
+    if (c.echoBacklog && (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) == 0) return;
+  }
+  Read(c);
+  FollowEchoBacklog(c);
 }
 
 // The reader took input from a full ring: on the loop's thread, text staged for want of room goes

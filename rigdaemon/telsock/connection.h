@@ -23,6 +23,7 @@ struct TelsockConnection {
   bool watched = false;
   bool openingOnLoop = false;  // a close now runs on the loop's thread, which is the caller's
   bool gone = false;  // the loop has seen the end of the stream or an error
+  bool echoBacklog = false;  // the client has not taken its echo: its input waits
 
   std::mutex sendLock;
   std::mutex pendingLock;
@@ -53,6 +54,8 @@ struct TelsockConnection {
 int socket_write(CoreHandle* handle, const char* bytes, std::size_t length);
 // Queues bytes from the loop's thread and sends what the socket takes without waiting.
 void LoopSend(TelsockConnection& connection, const char* bytes, std::size_t length);
+// The bytes queued by the loop that have not gone out yet.
+std::size_t LoopWaiting(TelsockConnection& connection);
 
 // Telnet (telnetfilter.cpp): the receive filter puts what it keeps of bytes into kept, which can
 // be longer than bytes (a CR kept for the echo stands for CR LF); answers to option verbs are

@@ -91,7 +91,7 @@ int socket_write(CoreHandle* h, const char* bytes, std::size_t length) {
 
 void LoopSend(TelsockConnection& c, const char* bytes, std::size_t length) {
   std::lock_guard<std::mutex> queue(c.pendingLock);
-  c.pending.append(bytes, length);
+  if (length > 0) c.pending.append(bytes, length);
   std::unique_lock<std::mutex> sending(c.sendLock, std::try_to_lock);
   if (!sending) return;  // the session sends it before its own bytes
   const char* next = c.pending.data();
@@ -99,4 +99,9 @@ void LoopSend(TelsockConnection& c, const char* bytes, std::size_t length) {
   int error = 0;
   SendNow(c, next, left, error);
   c.pending.erase(0, c.pending.size() - left);
+}
+
+std::size_t LoopWaiting(TelsockConnection& c) {
+  std::lock_guard<std::mutex> queue(c.pendingLock);
+  return c.pending.size();
 }
