@@ -79,6 +79,26 @@ void EditLines(CoreHandle* h, TelsockConnection& c, const unsigned char* bytes, 
   CommitStaged(h, c);
 }
 
+// Echoes what the filter kept. The echo of a block that ends lines goes up to its last line
+// end; the line begun after it is echoed with its own line end, so that no answer to the lines
+// before cuts into it. Bytes of a line typed one by one are echoed as they come.
+void Echo(TelsockConnection& c, const std::string& kept) {
+  const std::size_t end = kept.rfind('\n');
+  if (end == std::string::npos) {
+    if (c.heldEcho.empty()) return LoopSend(c, kept.data(), kept.size());
+    c.heldEcho += kept;
+    // A line that does not end is echoed all the same once it is long.
+    if (c.heldEcho.size() > kMostEchoWaiting) {
+      LoopSend(c, c.heldEcho.data(), c.heldEcho.size());
+      c.heldEcho.clear();
+    }
+    return;
+  }
+  c.heldEcho.append(kept, 0, end + 1);
+  LoopSend(c, c.heldEcho.data(), c.heldEcho.size());
+  c.heldEcho.assign(kept, end + 1);
+}
+
 void Read(TelsockConnection& c) {
   CoreHandle* h = c.handle;
   int interrupts = 0;
@@ -102,7 +122,10 @@ void Read(TelsockConnection& c) {
           TelnetFilter(c, span, kept, c.filtered, interrupts, ends);
           const bool echoing = h->ourOptions[kEchoOption] != 0;
           // The echo leaves before the reader can see the line, so it precedes the answer.
-          if (echoing && !h->echoSuppressed) LoopSend(c, c.filtered.data(), c.filtered.size());
+          if (echoing && !h->echoSuppressed)
+            Echo(c, c.filtered);
+          else
+            c.heldEcho.clear();
           // What the filter kept goes to the ring through the staged text: a CR that stands for
           // CR LF can make it longer than what came, and than the room the ring had for it.
           if (echoing) {

@@ -35,6 +35,7 @@ struct TelsockConnection {
   int verb = 0;
   std::string filtered;  // the last block received, through the filter
   std::string line;    // echo mode: the line being typed
+  std::string heldEcho;  // the echo of a line begun in a block that ended others
   std::string staged;  // text through the filter waiting for room in the ring
 
   // Control connection of a raw socket.
