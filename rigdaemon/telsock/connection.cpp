@@ -22,21 +22,26 @@ constexpr std::size_t kMostEchoWaiting = 64 * 1024;
 
 void Ready(TelsockConnection& c, std::uint32_t events);
 
-std::uint32_t ReadingEvents(const TelsockConnection& c) {
-  return (c.echoBacklog ? EPOLLOUT : EPOLLIN) | EPOLLRDHUP;
+// Input, and room while echo waits; no more input once much of it waits.
+std::uint32_t ReadingEvents(std::size_t echoWaiting) {
+  std::uint32_t events = EPOLLRDHUP;
+  if (echoWaiting > 0) events |= EPOLLOUT;
+  if (echoWaiting <= kMostEchoWaiting) events |= EPOLLIN;
+  return events;
 }
 
 void WatchReading(TelsockConnection& c) {
   if (c.watched || c.gone) return;
-  c.watched = c.loop.Watch(c.fd, ReadingEvents(c), [&c](std::uint32_t events) { Ready(c, events); });
+  c.events = ReadingEvents(LoopWaiting(c));
+  c.watched = c.loop.Watch(c.fd, c.events, [&c](std::uint32_t events) { Ready(c, events); });
 }
 
-// Reading waits while the echo waits; it goes on once the client has taken it.
-void FollowEchoBacklog(TelsockConnection& c) {
-  const bool backlog = LoopWaiting(c) > kMostEchoWaiting;
-  if (backlog == c.echoBacklog) return;
-  c.echoBacklog = backlog;
-  if (c.watched) c.loop.Interest(c.fd).Change(ReadingEvents(c));
+// The watched events follow the echo that waits.
+void FollowEcho(TelsockConnection& c) {
+  const std::uint32_t events = ReadingEvents(LoopWaiting(c));
+  if (!c.watched || events == c.events) return;
+  c.events = events;
+  c.loop.Interest(c.fd).Change(events);
 }
 
 void StopReading(TelsockConnection& c) {
@@ -162,14 +167,10 @@ void Read(TelsockConnection& c) {
 }
 
 void Ready(TelsockConnection& c, std::uint32_t events) {
-  if (c.echoBacklog) {
-    LoopSend(c, nullptr, 0);
-    FollowEchoBacklog(c);
-    // The end of the stream is still seen.
-    if (c.echoBacklog && (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) == 0) return;
-  }
-  Read(c);
-  FollowEchoBacklog(c);
+  if (events & EPOLLOUT) LoopSend(c, nullptr, 0);
+  // The end of the stream is seen also while input waits for the echo to go.
+  if ((c.events & EPOLLIN) != 0 || (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0) Read(c);
+  FollowEcho(c);
 }
 
 // The reader took input from a full ring: on the loop's thread, text staged for want of room goes

@@ -23,7 +23,7 @@ struct TelsockConnection {
   bool watched = false;
   bool openingOnLoop = false;  // a close now runs on the loop's thread, which is the caller's
   bool gone = false;  // the loop has seen the end of the stream or an error
-  bool echoBacklog = false;  // the client has not taken its echo: its input waits
+  std::uint32_t events = 0;  // what the loop watches the socket for while it reads it
 
   std::mutex sendLock;
   std::mutex pendingLock;

@@ -84,9 +84,19 @@ int SendPending(CoreHandle* h, TelsockConnection& c) {
 
 int socket_write(CoreHandle* h, const char* bytes, std::size_t length) {
   TelsockConnection& c = *static_cast<TelsockConnection*>(h->transport);
-  std::lock_guard<std::mutex> sending(c.sendLock);
-  if (int status = SendPending(h, c); status != 0) return status;
-  return SendAll(h, c, bytes, length);
+  int status = 0;
+  {
+    std::lock_guard<std::mutex> sending(c.sendLock);
+    status = SendPending(h, c);
+    if (status == 0) status = SendAll(h, c, bytes, length);
+  }
+  // What the loop queued while this sent (it found the socket taken) goes now: the loop leaves
+  // it to the sender, and no other send may come.
+  while (status == 0 && LoopWaiting(c) > 0) {
+    std::lock_guard<std::mutex> sending(c.sendLock);
+    status = SendPending(h, c);
+  }
+  return status;
 }
 
 void LoopSend(TelsockConnection& c, const char* bytes, std::size_t length) {
