@@ -23,8 +23,9 @@ std::string HandleBase(int number) {
 // Each iteration creates the handles one after the other (the time measured) and destroys them
 // again; the first creation gives the system its application, the others name it again.
 void BM_CreateHandles(benchmark::State& state) {
-  // The instrument's limit on handles, raised above the count created here.
-  setenv("VYRKESSMAXHANDLES", std::to_string(kHandles + 16).c_str(), 1);
+  // The instrument's limit on handles, raised so far that one client's share of it (all but an
+  // eighth) holds the count created here.
+  setenv("VYRKESSMAXHANDLES", std::to_string(2 * kHandles).c_str(), 1);
   BenchmarkModel& model = BenchmarkModel::Shared();
   if (!model.connected()) {
     state.SkipWithError("the model did not start");

@@ -1,5 +1,6 @@
 // rigtransports_bench.cpp - query round trips and a 1 MB block upload on the raw socket server,
-// against a raw loopback TCP ping-pong and upload of the same sizes
+// against a raw loopback TCP ping-pong and upload of the same sizes; long lines from concurrent
+// senders
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "basetypes/dstring.h"
 #include "rigserver/instrumentmodel.h"
@@ -202,5 +204,33 @@ void RawTcpBlockUpload(benchmark::State& state) {
   Run(state, Connect(peer.Port()), upload);
 }
 BENCHMARK(RawTcpBlockUpload)->UseRealTime();
+
+// A 4 MiB line from each of state.range(0) senders at once, each answered. The processor time
+// (of the process: server and senders) per line stays the same whatever the number of senders,
+// as long as they do not outnumber the cores.
+void RawSocketLongLineSenders(benchmark::State& state) {
+  const int senders = static_cast<int>(state.range(0));
+  const std::string line = std::string(std::size_t{4} << 20, 'x') + "\n";
+  std::vector<int> fds;
+  for (int i = 0; i < senders; ++i) fds.push_back(Connect(SocketServer::Shared().Port()));
+  for (auto _ : state) {
+    std::vector<std::thread> threads;
+    std::atomic<bool> ended{false};
+    for (int fd : fds)
+      threads.emplace_back([&, fd] {
+        SendAll(fd, line);
+        if (!ReadLine(fd)) ended = true;
+      });
+    for (std::thread& thread : threads) thread.join();
+    if (ended) {
+      state.SkipWithError("a connection ended");
+      break;
+    }
+  }
+  for (int fd : fds) close(fd);
+  state.SetItemsProcessed(state.iterations() * senders);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * senders * line.size()));
+}
+BENCHMARK(RawSocketLongLineSenders)->Arg(1)->Arg(4)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -41,6 +41,7 @@ bool AnswerPath::MarkBusy() {
   if (phase_ == Phase::Listening && interest_.IsSet()) {
     // The worker read it: the socket stays unwatched until the answer or a long command.
     phase_ = Phase::Busy;
+    inputHeld_ = false;
     busySince_ = std::chrono::steady_clock::now();
     return true;
   }
@@ -59,12 +60,10 @@ AnswerPath::Phase AnswerPath::CurrentPhase() {
   return phase_;
 }
 
-ssize_t AnswerPath::PeekWhileBusy() {
+AnswerPath::Arrival AnswerPath::ArrivalWhileBusy(int& error) {
   std::lock_guard<std::mutex> hold(lock_);
-  errno = 0;
-  if (phase_ != Phase::Busy) return -1;
-  char next;
-  return recv(fd_, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+  if (phase_ != Phase::Busy) return Arrival::Nothing;
+  return LookWhileBusy(error);
 }
 
 AnswerPath::Outcome AnswerPath::Deliver(std::string& frame, std::uint32_t answerLength, int& error,
@@ -80,9 +79,13 @@ AnswerPath::Outcome AnswerPath::DeliverHeld(std::string& frame, std::uint32_t an
     phase_ = Phase::Idle;
     return Outcome::Closed;
   }
-  if (BusyUnwatched() && InputWaiting()) {
-    WatchEvents(WatchedEvents(Phase::Busy));
-    return Outcome::Interrupted;
+  if (BusyUnwatched()) {
+    int ignored = 0;
+    const Arrival arrival = LookWhileBusy(ignored);
+    if (arrival == Arrival::Second || arrival == Arrival::Broken) {
+      WatchEvents(WatchedEvents(Phase::Busy));
+      return Outcome::Interrupted;
+    }
   }
   if (written_ < waiting_.size()) {
     // Behind an earlier answer still being written: in order, by the socket thread.
@@ -141,6 +144,7 @@ AnswerPath::Outcome AnswerPath::Flush(int& error) {
 
 void AnswerPath::Enter(Phase phase) {
   phase_ = phase;
+  inputHeld_ = false;
   WatchEvents(WatchedEvents(phase));
 }
 
@@ -151,13 +155,22 @@ void AnswerPath::WatchEvents(std::uint32_t events) {
 }
 
 bool AnswerPath::BusyUnwatched() const {
-  return phase_ == Phase::Busy && interest_.IsSet() && watched_ != WatchedEvents(Phase::Busy);
+  return phase_ == Phase::Busy && interest_.IsSet() && !inputHeld_ && watched_ != WatchedEvents(Phase::Busy);
 }
 
-bool AnswerPath::InputWaiting() const {
+AnswerPath::Arrival AnswerPath::LookWhileBusy(int& error) {
   char next;
   const ssize_t got = recv(fd_, &next, 1, MSG_PEEK | MSG_DONTWAIT);
-  return got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+  if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return Arrival::Nothing;
+  if (got < 0) {
+    error = errno;
+    return Arrival::Broken;
+  }
+  // A client that has shut down its sending side still reads its answer.
+  if (got > 0 && !writeGoesOn_.load(std::memory_order_relaxed)) return Arrival::Second;
+  inputHeld_ = true;
+  WatchEvents(0);
+  return Arrival::Held;
 }
 
 ssize_t AnswerPath::Receive(char* buffer, std::size_t size, int flags) {
@@ -184,6 +197,16 @@ void AnswerPath::Unread(const char* bytes, std::size_t length) {
   }
   unread_.assign(bytes, length);
   unreadAt_ = 0;
+  writeGoesOn_.store(true, std::memory_order_relaxed);
+}
+
+void AnswerPath::RequestEndsReceived(char* buffer, std::size_t size) {
+  if (!writeGoesOn_.load(std::memory_order_relaxed) || HasUnread()) return;
+  const ssize_t got = Receive(buffer, size, MSG_DONTWAIT);
+  if (got > 0)
+    Unread(buffer, static_cast<std::size_t>(got));
+  else
+    writeGoesOn_.store(false, std::memory_order_relaxed);
 }
 
 bool AnswerPath::Close() {

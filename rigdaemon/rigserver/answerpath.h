@@ -43,6 +43,16 @@ public:
     Interrupted,
   };
 
+  // What came on the socket while a request runs.
+  enum class Arrival {
+    Nothing,
+    // The rest of the write the running request came in, or the end of the client's sending:
+    // it waits, unwatched, until the answer has gone out.
+    Held,
+    Second,  // a request sent while the one before runs
+    Broken,  // the socket reports the error
+  };
+
   enum class Phase {
     Idle,       // the socket thread reads the next request
     Busy,       // a request is with the worker
@@ -62,10 +72,10 @@ public:
   // closed (the request is dropped).
   bool MarkBusy();
   Phase CurrentPhase();
-  // Socket thread, on an event while a request may be with the worker: peeks at the next byte
-  // (recv's result and errno) while holding the phase, so that no answer can go out, and no
-  // next request be sent after it, in between. None (errno 0, -1) when not busy any more.
-  ssize_t PeekWhileBusy();
+  // Socket thread, on an event while a request may be with the worker: looks at what came while
+  // holding the phase, so that no answer can go out, and no next request be sent after it, in
+  // between. Nothing when not busy any more; error is set for Broken.
+  Arrival ArrivalWhileBusy(int& error);
   // Worker: the encoded answer frame of the request; the request ends here (not busy any more)
   // before a byte of the answer can reach the client. answerLength counts for Bytes Sent once
   // the frame has been written. frame is left empty or as it was, for reuse. listening, when
@@ -80,9 +90,15 @@ public:
   // arrives; bytes given back with Unread come first, without asking the socket.
   ssize_t Receive(char* buffer, std::size_t size, int flags);
   // The reader of the phase gives back the last length bytes of what its last Receive gave: the
-  // requests that came with the one it has read, in the same segment. They go to whoever reads
-  // next, the worker or the socket thread; they never count as having come while a request ran.
+  // requests that came with the one it has read, in the same write. They go to whoever reads
+  // next, the worker or the socket thread; they never count as having come while a request ran,
+  // and neither does the rest of their write, however late it comes (see RequestEndsReceived).
   void Unread(const char* bytes, std::size_t length);
+  // The reader of the phase has read a request that ends with the last byte received. After
+  // requests that came together the write they came in may go on beyond what has been read: when
+  // the socket has more, it comes back through buffer as bytes given back, else that write ends
+  // here and what comes while the request runs is a request sent too early.
+  void RequestEndsReceived(char* buffer, std::size_t size);
   // Bytes given back wait for the next Receive.
   bool HasUnread() const { return unreadAt_ < unread_.size(); }
   // Ends the connection: the client sees it closed, a worker waiting in Receive returns, answers
@@ -102,8 +118,8 @@ private:
   void WatchEvents(std::uint32_t events);
   // A request the worker read runs while the socket is not watched for input.
   bool BusyUnwatched() const;
-  // Anything other than nothing waiting: bytes, the end of the stream or an error.
-  bool InputWaiting() const;
+  // Peeks at the socket while busy; Held stops watching for input until the answer.
+  Arrival LookWhileBusy(int& error);
 
   std::mutex lock_;
   const int fd_;
@@ -111,6 +127,7 @@ private:
   Phase phase_ = Phase::Idle;
   SocketInterest interest_;
   std::uint32_t watched_ = 0;  // the events asked of the socket loop
+  bool inputHeld_ = false;     // busy, with input left for after the answer
   std::string waiting_;
   std::size_t written_ = 0;
   std::uint32_t waitingAnswerLength_ = 0;
@@ -120,6 +137,9 @@ private:
   std::string unread_;
   std::size_t unreadAt_ = 0;
   bool lastReceiveUnread_ = false;  // the last Receive gave bytes of unread_
+  // Requests came together and their write may not have been read to its end: set by the reader
+  // of the phase, read by the socket thread while busy.
+  std::atomic<bool> writeGoesOn_{false};
   std::atomic<std::uint32_t> bytesReceived_{0};
   std::atomic<std::uint32_t> bytesSent_{0};
   ByteTotals& totals_;

@@ -34,7 +34,10 @@ RequestReader::Result RequestReader::Read(AnswerPath& socket, int flags, int max
     if (decoder_.Complete()) {
       decoder_.Reset();
       // The requests that came with this one are read next, by whoever reads then.
-      if (used < static_cast<std::size_t>(got)) socket.Unread(piece + used, static_cast<std::size_t>(got) - used);
+      if (used < static_cast<std::size_t>(got))
+        socket.Unread(piece + used, static_cast<std::size_t>(got) - used);
+      else
+        socket.RequestEndsReceived(piece, sizeof piece);
       return Result::Complete;
     }
   }

@@ -86,13 +86,18 @@ void FirmwareServer::State::RefuseOverBudget(ClientConnection& client) {
 }
 
 void FirmwareServer::State::CheckWhileBusy(ClientConnection& client) {
-  const ssize_t got = client.answers->PeekWhileBusy();
-  if (got < 0 && (errno == 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
-  if (got < 0) return CloseAfterSocketError(client, errno);
-  if (got > 0) {
-    log.Report("RIGDAEMON_PROTOCOL_ERROR", {DecimalText(client.number), client.hostName.c_str()});
-    if (watcher != nullptr) watcher->ProtocolError();
+  int error = 0;
+  switch (client.answers->ArrivalWhileBusy(error)) {
+    case AnswerPath::Arrival::Nothing:
+    case AnswerPath::Arrival::Held:
+      return;
+    case AnswerPath::Arrival::Broken:
+      return CloseAfterSocketError(client, error);
+    case AnswerPath::Arrival::Second:
+      break;
   }
+  log.Report("RIGDAEMON_PROTOCOL_ERROR", {DecimalText(client.number), client.hostName.c_str()});
+  if (watcher != nullptr) watcher->ProtocolError();
   CloseClient(client.id);
 }
 

@@ -1,6 +1,8 @@
 // commandloops.cpp - the command loops that run SCPI program messages read from a driver link
 #include "rigtransports/commandloops.h"
 
+#include "pagebuffer.h"
+
 #include "basetypes/dstring.h"
 #include "inetos/drivercodes.h"
 #include "rigserver/instrumentmodel.h"
@@ -13,9 +15,11 @@ namespace {
 
 constexpr unsigned long kCommandReserve = 65534;
 constexpr long kBlockPiece = 65535;
-constexpr unsigned long kBlockReserveLimit = 4ul * 1024 * 1024;
 // A message longer than its first reserve takes its memory from the server's budget in steps of this.
 constexpr unsigned long kShareStep = 64ul * 1024;
+// The socket loop takes what the link holds in pieces of up to this size: one entry into the
+// driver per piece, not per byte.
+constexpr long kAheadPiece = 65536;
 
 class CommandLoop {
 public:
@@ -25,14 +29,16 @@ public:
         share_(budget) {
     command_.prealloc(kCommandReserve);
     piece_.resize(kBlockPiece);
+    if (!device_) ahead_.resize(kAheadPiece);
   }
 
   LoopEnd Run() {
     LoopEnd end = LoopEnd::LinkGone;
     for (;;) {
-      const int code = link_->getChar(link_);
+      const int code = NextCode();
       if (code == LEX_EOF) break;
       const bool followed = Take(code);
+      if (followed && !device_) TakeRun();
       if (overBudget_) {
         Answer(kTooMuchDataAnswer);
         end = LoopEnd::OverBudget;
@@ -49,6 +55,35 @@ public:
   }
 
 private:
+  // The next byte or event: what the socket loop has taken ahead first, then, while the link
+  // holds bytes, a piece of them at once; with nothing there, getChar waits for the next code.
+  int NextCode() {
+    if (aheadAt_ < aheadEnd_) return static_cast<unsigned char>(ahead_[aheadAt_++]);
+    if (!device_) {
+      const long count = InputCount();
+      const long got = count > 0 ? table_.getBlock(link_, ahead_.data(), std::min(count, kAheadPiece)) : 0;
+      aheadAt_ = 0;
+      aheadEnd_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+      if (aheadEnd_ > 0) return static_cast<unsigned char>(ahead_[aheadAt_++]);
+    }
+    return link_->getChar(link_);
+  }
+
+  // The socket loop takes the ordinary bytes it has ahead in one go, up to the next line feed
+  // or block.
+  void TakeRun() {
+    const char* start = ahead_.data() + aheadAt_;
+    const char* end = ahead_.data() + aheadEnd_;
+    const char* stop = start;
+    for (; stop != end && *stop != '\n' && *stop != '#'; ++stop)
+      if (*stop == '?') querySeen_ = true;
+    AppendRun(start, static_cast<unsigned long>(stop - start));
+    aheadAt_ += static_cast<std::size_t>(stop - start);
+  }
+
+  unsigned long Length() const { return long_.Empty() ? command_.length() : long_.Size(); }
+  char LastByte() const { return long_.Empty() ? command_[command_.length() - 1] : long_.Data()[long_.Size() - 1]; }
+
   // False when the stream cannot be followed any more.
   bool Take(int code) {
     switch (code) {
@@ -68,8 +103,7 @@ private:
         Clear();
         return true;
       case LEX_UNTERM:
-        if (device_ && command_.length() > 0 &&
-            (command_[command_.length() - 1] == '\n' || command_[command_.length() - 1] == '\r')) {
+        if (device_ && Length() > 0 && (LastByte() == '\n' || LastByte() == '\r')) {
           Control(ioc_release_error);
           Execute();
           answer_.reset();
@@ -109,32 +143,52 @@ private:
       }
       return;
     }
-    if (command_.length() >= maxBytes_) {
+    AppendRun(&byte, 1);
+  }
+
+  // Bytes without a line feed.
+  void AppendRun(const char* bytes, unsigned long count) {
+    if (tooLong_ || count == 0) return;
+    if (Length() + count > maxBytes_) {
       tooLong_ = true;
       Restart();
       return;
     }
-    if (!Cover(command_.length() + 1)) return;
-    command_ += byte;
+    if (Cover(Length() + count)) Store(bytes, count);
+  }
+
+  // Within what Cover has made room for. A message that outgrows its first reserve moves to
+  // pages of its own.
+  void Store(const char* bytes, unsigned long count) {
+    if (long_.Empty() && command_.length() + count <= kCommandReserve) {
+      command_.appendbin(bytes, count);
+      return;
+    }
+    if (long_.Empty()) {
+      long_.Append(command_.c_str(), command_.length());
+      command_.reset();
+    }
+    long_.Append(bytes, count);
   }
 
   // Takes from the budget what the message holds beyond its first reserve, doubling it at
-  // least, and gives the message a buffer of that size, so that the budget counts the buffer
-  // the message really holds; false, and the loop to end, when the budget has no room for it.
+  // least, and gives the message pages of that size, so that the budget counts the memory the
+  // message really holds; false, and the loop to end, when the budget has no room for it.
   bool Cover(unsigned long bytes) {
     const unsigned long covered = kCommandReserve + share_.Held();
     if (bytes <= covered) return true;
-    if (!share_.Grow(std::max({bytes - covered, kShareStep, static_cast<unsigned long>(share_.Held())}))) {
+    if (!share_.Grow(std::max({bytes - covered, kShareStep, static_cast<unsigned long>(share_.Held())})) ||
+        !long_.Reserve(kCommandReserve + share_.Held())) {
       overBudget_ = true;
       return false;
     }
-    command_.prealloc(kCommandReserve + share_.Held() - command_.length());
     return true;
   }
 
-  // Empties the message; a buffer grown past the first reserve goes, and its share with it.
+  // Empties the message; memory grown past the first reserve goes, and its share with it.
   void Restart() {
     if (share_.Held() > 0) {
+      long_.Release();
       command_ = Dstring();
       command_.prealloc(kCommandReserve);
     } else {
@@ -174,6 +228,13 @@ private:
   // out a response only to a query it was told of: without that, a query that failed (one that
   // reaches no application, say) would leave its client reading until its time-out.
   void Call() {
+    if (!long_.Empty()) {
+      // The model takes the message as a string; its pages go once it has been copied.
+      command_ = Dstring();
+      command_.prealloc(long_.Size());
+      command_.appendbin(long_.Data(), long_.Size());
+      long_.Release();
+    }
     model_.Call(clientId_, command_, answer_);
     if (answer_.length() > 0) {
       if (device_) Control(ioc_valid_query);
@@ -194,9 +255,12 @@ private:
   }
 
   void ExecuteLine() {
-    if (command_.length() > 1) Call();
+    if (Length() > 1) Call();
     Restart();
     Control(ioc_eom_parsed);
+    // The driver ends the answer (on telnet with its prompt) when it is next asked for input;
+    // with the next line already taken ahead, the loop has it ended now.
+    if (aheadAt_ < aheadEnd_) Control(ioc_flush_output, 1);
   }
 
   // After a line feed on a device link: run now unless an event ends the message.
@@ -217,16 +281,29 @@ private:
     return next >= '0' && next <= '9';
   }
 
+  // Block data: what the socket loop has taken ahead first, then straight from the link.
+  long TakeBlockBytes(unsigned long length) {
+    if (aheadAt_ < aheadEnd_) {
+      const std::size_t given = std::min<std::size_t>(length, aheadEnd_ - aheadAt_);
+      Store(ahead_.data() + aheadAt_, given);
+      aheadAt_ += given;
+      return static_cast<long>(given);
+    }
+    const long got = table_.getBlock(link_, piece_.data(), static_cast<long>(std::min<unsigned long>(length, kBlockPiece)));
+    if (got > 0) Store(piece_.data(), static_cast<unsigned long>(got));
+    return got;
+  }
+
   // "#", a digit n, n length digits, then that many bytes, taken whole.
   bool ReadBlock() {
     Append('#');
-    const int count = link_->getChar(link_);
+    const int count = NextCode();
     if (count == LEX_EOF) return true;
     Append(static_cast<char>(count & 0xFF));
     unsigned long length = 0;
     if (count >= '1' && count <= '9') {
       for (int i = 0; i < count - '0'; ++i) {
-        const int digit = link_->getChar(link_);
+        const int digit = NextCode();
         if (digit == LEX_EOF) return true;
         Append(static_cast<char>(digit & 0xFF));
         if (digit < '0' || digit > '9') {
@@ -236,13 +313,12 @@ private:
         length = length * 10 + static_cast<unsigned long>(digit - '0');
       }
     }
-    if (command_.length() + length > maxBytes_ || !Cover(command_.length() + length)) return false;
-    // Room for the block ahead, but no more than a bounded guess: the length is the client's word.
-    command_.prealloc(std::min(length, kBlockReserveLimit));
+    // The whole block is covered before it is read: the length is the client's word, and the
+    // budget checks it.
+    if (Length() + length > maxBytes_ || !Cover(Length() + length)) return false;
     while (length > 0) {
-      const long got = table_.getBlock(link_, piece_.data(), static_cast<long>(std::min<unsigned long>(length, kBlockPiece)));
+      const long got = TakeBlockBytes(length);
       if (got <= 0) break;
-      command_.appendbin(piece_.data(), static_cast<unsigned long>(got));
       length -= static_cast<unsigned long>(got);
     }
     if (device_) FinishDeviceLine();
@@ -255,13 +331,17 @@ private:
   const int clientId_;
   const bool device_;
   const unsigned long maxBytes_;
-  RequestShare share_;  // before the message: released after its buffer has gone
+  RequestShare share_;  // before the message: released after its memory has gone
   Dstring command_;
+  PageBuffer long_;  // the message, once it has outgrown command_'s first reserve
   Dstring answer_;
   bool querySeen_ = false;
   bool tooLong_ = false;
   bool overBudget_ = false;
   std::vector<char> piece_;
+  std::vector<char> ahead_;  // socket loop: bytes taken from the link, from aheadAt_ to aheadEnd_
+  std::size_t aheadAt_ = 0;
+  std::size_t aheadEnd_ = 0;
 };
 
 }  // namespace

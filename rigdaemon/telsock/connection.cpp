@@ -16,12 +16,32 @@
 namespace {
 
 constexpr unsigned char kEchoOption = 1;
+// Echo the client has not taken yet; past this much its input is not read until it takes it,
+// so that a client that never reads cannot make the echo grow.
+constexpr std::size_t kMostEchoWaiting = 64 * 1024;
 
-void Read(TelsockConnection& c);
+void Ready(TelsockConnection& c, std::uint32_t events);
+
+// Input, and room while echo waits; no more input once much of it waits.
+std::uint32_t ReadingEvents(std::size_t echoWaiting) {
+  std::uint32_t events = EPOLLRDHUP;
+  if (echoWaiting > 0) events |= EPOLLOUT;
+  if (echoWaiting <= kMostEchoWaiting) events |= EPOLLIN;
+  return events;
+}
 
 void WatchReading(TelsockConnection& c) {
   if (c.watched || c.gone) return;
-  c.watched = c.loop.Watch(c.fd, EPOLLIN | EPOLLRDHUP, [&c](std::uint32_t) { Read(c); });
+  c.events = ReadingEvents(LoopWaiting(c));
+  c.watched = c.loop.Watch(c.fd, c.events, [&c](std::uint32_t events) { Ready(c, events); });
+}
+
+// The watched events follow the echo that waits.
+void FollowEcho(TelsockConnection& c) {
+  const std::uint32_t events = ReadingEvents(LoopWaiting(c));
+  if (!c.watched || events == c.events) return;
+  c.events = events;
+  c.loop.Interest(c.fd).Change(events);
 }
 
 void StopReading(TelsockConnection& c) {
@@ -64,6 +84,26 @@ void EditLines(CoreHandle* h, TelsockConnection& c, const unsigned char* bytes, 
   CommitStaged(h, c);
 }
 
+// Echoes what the filter kept. The echo of a block that ends lines goes up to its last line
+// end; the line begun after it is echoed with its own line end, so that no answer to the lines
+// before cuts into it. Bytes of a line typed one by one are echoed as they come.
+void Echo(TelsockConnection& c, const std::string& kept) {
+  const std::size_t end = kept.rfind('\n');
+  if (end == std::string::npos) {
+    if (c.heldEcho.empty()) return LoopSend(c, kept.data(), kept.size());
+    c.heldEcho += kept;
+    // A line that does not end is echoed all the same once it is long.
+    if (c.heldEcho.size() > kMostEchoWaiting) {
+      LoopSend(c, c.heldEcho.data(), c.heldEcho.size());
+      c.heldEcho.clear();
+    }
+    return;
+  }
+  c.heldEcho.append(kept, 0, end + 1);
+  LoopSend(c, c.heldEcho.data(), c.heldEcho.size());
+  c.heldEcho.assign(kept, end + 1);
+}
+
 void Read(TelsockConnection& c) {
   CoreHandle* h = c.handle;
   int interrupts = 0;
@@ -87,7 +127,10 @@ void Read(TelsockConnection& c) {
           TelnetFilter(c, span, kept, c.filtered, interrupts, ends);
           const bool echoing = h->ourOptions[kEchoOption] != 0;
           // The echo leaves before the reader can see the line, so it precedes the answer.
-          if (echoing && !h->echoSuppressed) LoopSend(c, c.filtered.data(), c.filtered.size());
+          if (echoing && !h->echoSuppressed)
+            Echo(c, c.filtered);
+          else
+            c.heldEcho.clear();
           // What the filter kept goes to the ring through the staged text: a CR that stands for
           // CR LF can make it longer than what came, and than the room the ring had for it.
           if (echoing) {
@@ -121,6 +164,13 @@ void Read(TelsockConnection& c) {
     h->disconnected = true;
     CoreDisconnect(h);
   }
+}
+
+void Ready(TelsockConnection& c, std::uint32_t events) {
+  if (events & EPOLLOUT) LoopSend(c, nullptr, 0);
+  // The end of the stream is seen also while input waits for the echo to go.
+  if ((c.events & EPOLLIN) != 0 || (events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0) Read(c);
+  FollowEcho(c);
 }
 
 // The reader took input from a full ring: on the loop's thread, text staged for want of room goes

@@ -23,6 +23,7 @@ struct TelsockConnection {
   bool watched = false;
   bool openingOnLoop = false;  // a close now runs on the loop's thread, which is the caller's
   bool gone = false;  // the loop has seen the end of the stream or an error
+  std::uint32_t events = 0;  // what the loop watches the socket for while it reads it
 
   std::mutex sendLock;
   std::mutex pendingLock;
@@ -34,6 +35,7 @@ struct TelsockConnection {
   int verb = 0;
   std::string filtered;  // the last block received, through the filter
   std::string line;    // echo mode: the line being typed
+  std::string heldEcho;  // the echo of a line begun in a block that ended others
   std::string staged;  // text through the filter waiting for room in the ring
 
   // Control connection of a raw socket.
@@ -53,6 +55,8 @@ struct TelsockConnection {
 int socket_write(CoreHandle* handle, const char* bytes, std::size_t length);
 // Queues bytes from the loop's thread and sends what the socket takes without waiting.
 void LoopSend(TelsockConnection& connection, const char* bytes, std::size_t length);
+// The bytes queued by the loop that have not gone out yet.
+std::size_t LoopWaiting(TelsockConnection& connection);
 
 // Telnet (telnetfilter.cpp): the receive filter puts what it keeps of bytes into kept, which can
 // be longer than bytes (a CR kept for the echo stands for CR LF); answers to option verbs are

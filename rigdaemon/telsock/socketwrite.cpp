@@ -84,14 +84,24 @@ int SendPending(CoreHandle* h, TelsockConnection& c) {
 
 int socket_write(CoreHandle* h, const char* bytes, std::size_t length) {
   TelsockConnection& c = *static_cast<TelsockConnection*>(h->transport);
-  std::lock_guard<std::mutex> sending(c.sendLock);
-  if (int status = SendPending(h, c); status != 0) return status;
-  return SendAll(h, c, bytes, length);
+  int status = 0;
+  {
+    std::lock_guard<std::mutex> sending(c.sendLock);
+    status = SendPending(h, c);
+    if (status == 0) status = SendAll(h, c, bytes, length);
+  }
+  // What the loop queued while this sent (it found the socket taken) goes now: the loop leaves
+  // it to the sender, and no other send may come.
+  while (status == 0 && LoopWaiting(c) > 0) {
+    std::lock_guard<std::mutex> sending(c.sendLock);
+    status = SendPending(h, c);
+  }
+  return status;
 }
 
 void LoopSend(TelsockConnection& c, const char* bytes, std::size_t length) {
   std::lock_guard<std::mutex> queue(c.pendingLock);
-  c.pending.append(bytes, length);
+  if (length > 0) c.pending.append(bytes, length);
   std::unique_lock<std::mutex> sending(c.sendLock, std::try_to_lock);
   if (!sending) return;  // the session sends it before its own bytes
   const char* next = c.pending.data();
@@ -99,4 +109,9 @@ void LoopSend(TelsockConnection& c, const char* bytes, std::size_t length) {
   int error = 0;
   SendNow(c, next, left, error);
   c.pending.erase(0, c.pending.size() - left);
+}
+
+std::size_t LoopWaiting(TelsockConnection& c) {
+  std::lock_guard<std::mutex> queue(c.pendingLock);
+  return c.pending.size();
 }

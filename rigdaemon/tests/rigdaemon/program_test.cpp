@@ -15,9 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -272,6 +279,123 @@ TEST_F(TransportProgramTest, ServesRawSocketTelnetAndTcpClientsAtOnce) {
       << log.str();
   EXPECT_NE(log.str().find("<TelScksServ : Connect: ConnectType<3>, IP-Addr<127.0.0.1> Hostname<127.0.0.1>>\r\n"),
             std::string::npos);
+}
+
+// Five thousand queries in one write are each answered whole, in order, on every port.
+TEST_F(TransportProgramTest, FiveThousandQueriesInOneWriteAreAnsweredOnEveryPort) {
+  const unsigned short port = FreeServerPort();
+  DaemonProcess daemon({"-Listen", "127.0.0.1"}, TransportEnvironment(port));
+  ASSERT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
+  const std::string idn = "Velmora Technologies,Velmora 38655,0,0";
+  auto repeated = [](const std::string& text) {
+    std::string all;
+    for (int i = 0; i < 5000; ++i) all += text;
+    return all;
+  };
+  const struct {
+    const char* name;
+    unsigned short port;
+    const char* request;
+    std::string answer;
+  } cases[] = {
+      {"main", port, ":VYR:IDN?\r", "  0\t" + idn + "\r"},
+      {"raw socket", socketPort_, ":VYR:IDN?\n", idn + "\n"},
+      {"telnet", telnetPort_, ":VYR:IDN?\r\n", idn + "\r\nSCPI> "},
+  };
+  for (const auto& c : cases) {
+    LineClient client(c.port);
+    if (c.port == telnetPort_) {
+      // Without the echo the answers alone come back.
+      client.ReadUntil("SCPI> ");
+      client.Send("\xFF\xFE\x01");
+      ASSERT_EQ(client.Read(3), "\xFF\xFC\x01");
+    }
+    client.Send(repeated(c.request));
+    const std::string expected = repeated(c.answer);
+    const std::string answered = client.Read(expected.size());
+    EXPECT_EQ(answered.size(), expected.size()) << c.name;
+    EXPECT_TRUE(answered == expected) << c.name;
+  }
+  daemon.Signal(SIGTERM);
+  EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
+}
+
+// The process's resident size in MiB: now ("VmRSS:") or at its peak ("VmHWM:").
+long ResidentMiB(pid_t pid, const char* field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field))) / 1024;
+  return -1;
+}
+
+// Sends an unterminated line in pieces of 1 MiB until pieces have gone, the server refuses it
+// or it takes nothing for two seconds.
+void SendLongLine(LineClient& client, int pieces) {
+  const timeval patience{2, 0};
+  setsockopt(client.Descriptor(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  const std::string piece(std::size_t{1} << 20, 'x');
+  for (int i = 0; i < pieces; ++i)
+    for (std::size_t sent = 0; sent < piece.size();) {
+      const ssize_t n = send(client.Descriptor(), piece.data() + sent, piece.size() - sent, MSG_NOSIGNAL);
+      if (n <= 0) return;
+      sent += static_cast<std::size_t>(n);
+    }
+}
+
+// Long unterminated lines on every port hold no more than the request budget together, and
+// their memory goes back once the connections have closed.
+TEST_F(TransportProgramTest, LongLinesOnEveryPortStayWithinTheRequestBudget) {
+  constexpr long kBudgetMiB = 64;
+  // Buffers and stacks of the connections, and the sanitizer's shadow of the requests.
+  constexpr long kMarginMiB = 24;
+  const unsigned short port = FreeServerPort();
+  std::vector<std::string> environment = TransportEnvironment(port);
+  // Under the address sanitizer too, freed memory goes back at once.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  environment.push_back(std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? std::string(sanitizer) + ":" : "") +
+                        "quarantine_size_mb=0");
+  DaemonProcess daemon({"-Listen", "127.0.0.1", "-RequestMemory", std::to_string(kBudgetMiB)}, environment);
+  ASSERT_TRUE(daemon.WaitForOutput("listening on 127.0.0.1")) << daemon.Output();
+  {
+    // Every port has served once: what that costs is in the baseline.
+    LineClient raw(socketPort_);
+    raw.Send(":VYR:IDN?\n");
+    ASSERT_NE(raw.ReadUntil("\n").find("Velmora"), std::string::npos);
+    LineClient telnet(telnetPort_);
+    telnet.ReadUntil("SCPI> ");
+    RawClient tcp(port);
+    ASSERT_NE(Exchange(tcp, ":VYR:IDN?").find("Velmora"), std::string::npos);
+  }
+  const long baseline = ResidentMiB(daemon.Pid(), "VmRSS:");
+  // The peak is counted from here.
+  std::ofstream("/proc/" + std::to_string(daemon.Pid()) + "/clear_refs") << "5";
+
+  std::vector<std::unique_ptr<LineClient>> clients;
+  for (unsigned short each : {port, socketPort_, telnetPort_})
+    for (int i = 0; i < 4; ++i) {
+      clients.push_back(std::make_unique<LineClient>(each));
+      // Two telnet clients keep the echo, which they never read: it waits in the server only
+      // up to a bound, and then so does their input. The others send without it.
+      if (each == telnetPort_ && i >= 2) {
+        clients.back()->ReadUntil("SCPI> ");
+        clients.back()->Send("\xFF\xFE\x01");
+        ASSERT_EQ(clients.back()->Read(3), "\xFF\xFC\x01");
+      }
+    }
+  std::vector<std::thread> senders;
+  for (const auto& client : clients) senders.emplace_back([&client] { SendLongLine(*client, 24); });
+  for (std::thread& sender : senders) sender.join();
+  clients.clear();
+
+  long after = ResidentMiB(daemon.Pid(), "VmRSS:");
+  for (int i = 0; i < 300 && after > baseline + 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    after = ResidentMiB(daemon.Pid(), "VmRSS:");
+  }
+  EXPECT_LE(after, baseline + 50) << "within 30 s of the last connection closing";
+  EXPECT_LE(ResidentMiB(daemon.Pid(), "VmHWM:"), baseline + kBudgetMiB * 11 / 10 + kMarginMiB) << baseline;
+  daemon.Signal(SIGTERM);
+  EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();
 }
 
 TEST_F(TransportProgramTest, BlockOfADisconnectedSocketClientIsReleased) {

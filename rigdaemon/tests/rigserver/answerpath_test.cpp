@@ -88,10 +88,17 @@ TEST_P(ArrivalWhileItRanTest, DropsTheAnswerAndLeavesTheSocketThreadToEndTheConn
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, ArrivalWhileItRanTest,
-                         ::testing::Values(Arrival{"SecondRequest", [](int peer) { send(peer, "X\r", 2, 0); }},
-                                           Arrival{"HangUp", [](int peer) { shutdown(peer, SHUT_WR); }},
-                                           Arrival{"HangUpBothWays", [](int peer) { shutdown(peer, SHUT_RDWR); }}),
+                         ::testing::Values(Arrival{"SecondRequest", [](int peer) { send(peer, "X\r", 2, 0); }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A client that has shut down its sending side still gets the answer to the request it sent
+// before; it is not taken for a hang-up.
+TEST_F(WorkerReadRequestTest, IsAnsweredWhenTheClientEndedItsSendingWhileItRan) {
+  shutdown(peer_, SHUT_WR);
+  EXPECT_EQ(Deliver(), AnswerPath::Outcome::Whole);
+  EXPECT_EQ(ReadPeer(), "first\r");
+  EXPECT_EQ(path_->CurrentPhase(), AnswerPath::Phase::Listening);
+}
 
 TEST_F(WorkerReadRequestTest, IsWatchedOnceItHasRunSinceTheMomentGiven) {
   send(peer_, "X\r", 2, 0);

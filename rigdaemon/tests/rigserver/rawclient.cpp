@@ -95,6 +95,8 @@ bool RawClient::WaitForClose() {
   }
 }
 
+void RawClient::EndSending() { shutdown(fd_, SHUT_WR); }
+
 void RawClient::Kill() {
   linger abortive{1, 0};
   setsockopt(fd_, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);

@@ -24,6 +24,8 @@ public:
   bool Readable(int ms);
   // True when the server closes the connection within the time-out (pending bytes are read).
   bool WaitForClose();
+  // Shuts down the sending side; answers can still be read.
+  void EndSending();
   // Ends the connection with a reset, as the system does for a killed process.
   void Kill();
 

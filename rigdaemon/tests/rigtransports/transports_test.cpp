@@ -64,6 +64,22 @@ TEST(TransportsTest, TwoQueriesInOneWriteAreBothAnsweredWhole) {
   }
 }
 
+// A write that ends one line and begins the next: the echo of the next line comes whole, after
+// the answer to the first and before its own.
+TEST(TransportsTest, TelnetEchoOfALineBegunWithAnotherComesWholeBeforeItsAnswer) {
+  TransportServer server;
+  LineClient client(server.TelnetPort());
+  EXPECT_EQ(client.Read(kOffers.size()), kOffers);
+  client.ReadUntil("SCPI> ");
+  client.Send("A?\r\nB");
+  EXPECT_EQ(client.ReadUntil("SCPI> "), "A?\r\nA?\r\nSCPI> ");
+  client.Send("?\r\n");
+  EXPECT_EQ(client.ReadUntil("SCPI> "), "B?\r\nB?\r\nSCPI> ");
+  // Typed byte by byte, a line is echoed as it comes.
+  client.Send("C");
+  EXPECT_EQ(client.Read(1), "C");
+}
+
 TEST(TransportsTest, TelnetGreetsPromptsAfterEachAnswerAndEndsOnCtrlD) {
   TransportServer server;
   LineClient client(server.TelnetPort());

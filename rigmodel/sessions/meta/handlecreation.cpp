@@ -37,6 +37,16 @@ unsigned long HandleLimit() {
   return *end == '\0' && limit > 0 && setting[0] != '-' ? limit : kDefaultHandleLimit;
 }
 
+// The most handles one client may hold: the limit less a reserve of an eighth of it (rounded
+// down), which stays for the others, so that no client can lock every other one out.
+unsigned long ClientShare(unsigned long limit) { return limit - limit / 8; }
+
+ExState RefuseTooMany(ConditionList& conditions, unsigned long most) {
+  Dstring text;
+  text.sprintf("%lu", most);
+  return RefuseName(conditions, "KESS_TOO_MANY_HANDLES", text);
+}
+
 bool Contains(const DstringList& names, const Dstring& name) {
   for (unsigned long i = 0; i < names.length(); ++i)
     if (names[i] == name) return true;
@@ -49,11 +59,10 @@ ExState VyrInstAndManager::CreateHandleCommand(int client, DataParcel& arguments
                                                DataParcel& output, ConditionList& conditions) {
   if (arguments.length() != 3) return Refuse(conditions, "KESS_WRONG_NR_OF_ARGUMENTS");
   // Entry 0 is the instrument's own handle.
-  if (const unsigned long limit = HandleLimit(); handles_->Entries() > limit) {
-    Dstring most;
-    most.sprintf("%lu", limit);
-    return RefuseName(conditions, "KESS_TOO_MANY_HANDLES", most);
-  }
+  const unsigned long limit = HandleLimit();
+  if (handles_->Entries() > limit) return RefuseTooMany(conditions, limit);
+  if (handles_->EntriesOf(client) >= ClientShare(limit))
+    return RefuseTooMany(conditions, ClientShare(limit));
   Dstring handle;
   Dstring kind;
   Dstring system;

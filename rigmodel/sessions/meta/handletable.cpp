@@ -129,6 +129,15 @@ std::size_t HandleTable::Entries() const {
   return entries_->entries();
 }
 
+std::size_t HandleTable::EntriesOf(int client) const {
+  if (client == 0) return 0;
+  MutexHold guarded(*guard_);
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < entries_->entries(); ++i)
+    if (At(i).owner == client) ++count;
+  return count;
+}
+
 std::size_t HandleTable::Find(const Dstring& handle, int client) const {
   MutexHold guarded(*guard_);
   for (std::size_t i = 0; i < entries_->entries(); ++i)

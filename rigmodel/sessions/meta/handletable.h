@@ -53,6 +53,8 @@ public:
   int RegisterCallbackWithAll(VyrHostCallback callback) const;
 
   std::size_t Entries() const;
+  // The entries that client created (none for client 0, the instrument's own).
+  std::size_t EntriesOf(int client) const;
   // Of the entries client reaches (its own and every client's; client 0 reaches all), the one
   // of exactly that name, else the first whose name differs from it only in case; kNotFound
   // when absent.

@@ -122,6 +122,21 @@ TEST_F(HandleTest, HandlesPastTheLimitAreRefusedUntilOneIsDestroyed) {
   unsetenv("VYRKESSMAXHANDLES");
 }
 
+// One client holds at most the limit less an eighth of it: the rest stays for the others.
+TEST_F(HandleTest, OneClientCannotTakeTheHandlesTheOthersNeed) {
+  setenv("VYRKESSMAXHANDLES", "16", 1);
+  constexpr int kOther = kClient + 1;
+  for (int i = 0; i < 14; ++i) ASSERT_EQ(Create("H"), 0) << i;
+  EXPECT_EQ(Create("H"), 2);
+  EXPECT_EQ(ErrorTokens("VYR"), Strings{"KESS_TOO_MANY_HANDLES"});
+  for (const char* name : {"O", "P"}) EXPECT_EQ(Create(name, "SYS1", "KESS", kOther), 0) << name;
+  // The limit itself holds for all clients together.
+  EXPECT_EQ(Create("Q", "SYS1", "KESS", kOther), 2);
+  EXPECT_EQ(Destroy("_O", kOther), 0);
+  EXPECT_EQ(Create("H"), 2) << "the first client's share is still used up";
+  unsetenv("VYRKESSMAXHANDLES");
+}
+
 TEST_F(HandleTest, ANewHandleReachesAnApplicationOnItsSystem) {
   ASSERT_EQ(Create("GEN"), 0);
   EXPECT_EQ(Run(":_GEN:IDN?"), 0);
