@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "basetypes/confinedfile.h"
@@ -35,6 +36,7 @@ Confined ConfinedWrite::Open(const std::string& directory, const std::string& na
     errno = EISDIR;
     return Confined::kFailed;
   }
+  if (exists && !S_ISREG(status.st_mode)) return OpenInPlace(holder.Get(), last);
   if (exists && former == kKeepFormerAsBackup) {
     // The older backup goes first: renaming onto an existing file makes the file system start
     // writing the renamed file out before the rename returns. A folder of that name stays,
@@ -66,6 +68,26 @@ Confined ConfinedWrite::Open(const std::string& directory, const std::string& na
   return Confined::kFailed;
 }
 
+// A device or a FIFO under the name is the system's, put there by the installation: it is
+// written in place, never replaced, and a FIFO without a reader is not waited for.
+Confined ConfinedWrite::OpenInPlace(int holder, const std::string& last) {
+  OwnedDescriptor special(openat(holder, last.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (special.Get() < 0) return errno == ELOOP ? Confined::kRefused : Confined::kFailed;
+  struct stat status{};
+  if (fstat(special.Get(), &status) != 0) return Confined::kFailed;
+  if (S_ISREG(status.st_mode)) {  // a file swapped in meanwhile is no longer the special one
+    errno = EBUSY;
+    return Confined::kFailed;
+  }
+  const int flags = fcntl(special.Get(), F_GETFL);
+  if (flags < 0 || fcntl(special.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Confined::kFailed;
+  stream_ = fdopen(special.Get(), "w");
+  if (stream_ == nullptr) return Confined::kFailed;
+  special.Release();
+  inPlace_ = true;
+  return Confined::kOpened;
+}
+
 bool ConfinedWrite::Close() {
   if (stream_ == nullptr) return false;
   const bool written = std::fflush(stream_) == 0 && std::ferror(stream_) == 0;
@@ -76,6 +98,10 @@ bool ConfinedWrite::Close() {
 
 bool ConfinedWrite::Commit() {
   if (stream_ != nullptr) Close();
+  if (inPlace_) {
+    inPlace_ = false;
+    return true;
+  }
   if (folder_ < 0) return false;
   // renameat replaces whatever stands under the name, a link included, and follows nothing.
   const bool moved = renameat(folder_, temporary_.c_str(), folder_, last_.c_str()) == 0;
@@ -90,6 +116,7 @@ bool ConfinedWrite::Commit() {
 void ConfinedWrite::Abandon() {
   if (stream_ != nullptr) std::fclose(stream_);
   stream_ = nullptr;
+  inPlace_ = false;
   if (folder_ < 0) return;
   unlinkat(folder_, temporary_.c_str(), 0);
   close(folder_);

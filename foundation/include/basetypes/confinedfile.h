@@ -37,7 +37,7 @@ Confined OpenConfinedAppend(const std::string& directory, const std::string& nam
 // A new file for a client's name: written under a temporary name created exclusively beside
 // the name, and put in place under the name only by Commit, so that a reader never meets a
 // half-written file and a link planted at the name is replaced, never written through. Not
-// committed, the temporary is removed.
+// committed, the temporary is removed. A device or a FIFO under the name is written in place.
 //
 //   ConfinedWrite file;
 //   if (file.Open(directory, name) != Confined::kOpened) ... refuse
@@ -68,6 +68,9 @@ public:
   static std::string TemporaryName(const std::string& last, unsigned attempt);
 
 private:
+  Confined OpenInPlace(int holder, const std::string& last);
+
+  bool inPlace_ = false;  // a device or FIFO under the name, written as it is
   int folder_ = -1;
   std::string last_;
   std::string temporary_;

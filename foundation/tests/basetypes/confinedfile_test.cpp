@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "../../basetypes/confinedwalk.h"
@@ -105,7 +106,7 @@ TEST_F(ConfinedFileTest, EveryUseOfANameRefusesALinkOnItsWayAndEveryNameLeavingT
       {"missing/new.txt", kFailed, kFailed, kFailed, kFailed},
       {"kept.txt/new.txt", kFailed, kFailed, kFailed, kFailed},  // a file is no folder
       {"sub", kFailed, kFailed, kFailed, kOpened},
-      {"fifo", kFailed, kOpened, kFailed, kOpened},               // read without waiting
+      {"fifo", kFailed, kFailed, kFailed, kOpened},  // without a reader: not waited for
       {"dangling", kRefused, kRefused, kRefused, kRefused},       // would create the outside file
       {"tofile", kRefused, kRefused, kRefused, kRefused},
       {"tofolder/existing.txt", kRefused, kRefused, kRefused, kRefused},
@@ -127,11 +128,9 @@ TEST_F(ConfinedFileTest, EveryUseOfANameRefusesALinkOnItsWayAndEveryNameLeavingT
     EXPECT_EQ(Read(c.name), c.read);
     EXPECT_EQ(Stat(c.name), c.stat);
     EXPECT_EQ(Append(c.name), c.append);
-    if (c.name == "fifo") continue;  // a write replaces the FIFO: the remaining cases need it
     EXPECT_EQ(Write(c.name), c.write);
   }
-  EXPECT_EQ(Write("fifo"), kOpened);
-  EXPECT_EQ(Text(inside / "fifo"), "written");
+  EXPECT_EQ(fs::status(inside / "fifo").type(), fs::file_type::fifo) << "never replaced";
   ExpectOutsideUntouched();
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(inside / "dangling")));
   EXPECT_EQ(Text(inside / "kept.txt"), "written");
@@ -211,6 +210,18 @@ TEST_F(ConfinedFileTest, ANewFileAppearsUnderItsNameWholeOnlyWhenCommitted) {
     for (const auto& entry : fs::directory_iterator(folder))
       EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
   ExpectOutsideUntouched();
+}
+
+// A device under the name (here one that takes every byte) is the system's: written, never replaced.
+TEST_F(ConfinedFileTest, ADeviceUnderTheNameIsWrittenInPlace) {
+  if (mknod((inside / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "no mknod here";
+  ConfinedWrite file;
+  ASSERT_EQ(file.Open(inside, "null", ConfinedWrite::kKeepFormerAsBackup), kOpened);
+  std::fputs("written", file.Stream());
+  EXPECT_TRUE(file.Close());
+  EXPECT_TRUE(file.Commit());
+  EXPECT_EQ(fs::status(inside / "null").type(), fs::file_type::character);
+  EXPECT_FALSE(fs::exists(inside / "null.bak"));
 }
 
 TEST_F(ConfinedFileTest, TemporariesAlreadyThereArePassedOverNeverOpened) {

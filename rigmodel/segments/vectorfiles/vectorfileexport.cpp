@@ -1,13 +1,11 @@
 // vectorfileexport.cpp - the export operation of the vector file class
-#include <cstdio>
-#include <memory>
 #include <mutex>
 #include <string>
 
 #include <strings.h>
-#include <unistd.h>
 
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
 #include "basetypes/vyrenvironment.h"
@@ -30,41 +28,27 @@ ExState RefuseVectorExport(ConditionList& conditions, const char* token, const D
   return 2;
 }
 
-using VectorExportFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// Creates the output file inside the C directory; a file of that name becomes name.bak,
-// replacing an older one. path is the file's place in the C directory.
-ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file, std::string& path,
-                             ConditionList& conditions) {
+// Creates the output file inside the C directory, under a temporary name until it is whole; a
+// file of that name becomes name.bak at once, replacing an older one.
+ExState OpenVectorExportFile(const Dstring& fileName, ConfinedWrite& file, ConditionList& conditions) {
   if (fileName.length() == 0)
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
-  if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSCDIR), fileName, path, conditions) != 0)
-    return 2;
-  if (std::FILE* existing = std::fopen(path.c_str(), "r")) {
-    std::fclose(existing);
-    // The older backup goes first: renaming onto an existing file makes the file system start
-    // writing the renamed file out before the rename returns. unlink leaves a directory of
-    // that name alone, which the rename then refuses as before.
-    const std::string backup = path + ".bak";
-    ::unlink(backup.c_str());
-    if (std::rename(path.c_str(), backup.c_str()) != 0)
-      return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
-  }
-  file.reset(std::fopen(path.c_str(), "w"));
-  if (!file) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
+  const Dstring& directory = VYREnvironment::GetEnv(VYRKESSCDIR);
+  const Confined opened = file.Open(directory.c_str(), fileName.c_str(), ConfinedWrite::kKeepFormerAsBackup);
+  if (opened == Confined::kRefused) return RefuseOutsideDirectory(directory, fileName, conditions);
+  if (opened != Confined::kOpened)
+    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
   return 0;
 }
 
 // Closes the written file and gives the export's outcome. A refused export (result 2), or a
 // write, the flush or the close that failed, removes it, so that no partial export stays behind
 // under the name (the former file stays as name.bak).
-ExState CloseVectorExportFile(VectorExportFile& file, const std::string& path, ExState result,
-                              bool writeFailed, const Dstring& fileName, ConditionList& conditions) {
-  const bool written = result < 2 && !writeFailed && std::fflush(file.get()) == 0 &&
-                       std::ferror(file.get()) == 0;
-  const bool closed = std::fclose(file.release()) == 0;
-  if (written && closed) return result;
-  std::remove(path.c_str());
+ExState CloseVectorExportFile(ConfinedWrite& file, ExState result, bool writeFailed,
+                              const Dstring& fileName, ConditionList& conditions) {
+  const bool written = result < 2 && !writeFailed && file.Close();
+  if (written && file.Commit()) return result;
+  file.Abandon();
   if (result >= 2) return result;
   return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
 }
@@ -137,15 +121,14 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
   } else if (db->ListOfObjectNames(folder, names, conditions) != 0) {
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_ERROR");
   }
-  VectorExportFile file(nullptr, std::fclose);
-  std::string path;
+  ConfinedWrite file;
   const bool dump = toText == 0 && EndsWithVcd(fileName);
   // A dump file holds one header: a whole folder cannot go into it.
   if (dump && segmentName.length() == 0)
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_VCD_ONE_SEGMENT");
   if (CheckSegmentsExist(db, names, folder, analyzer ? &available : nullptr, conditions) != 0) return 2;
-  if (toText == 0 && OpenVectorExportFile(fileName, file, path, conditions) != 0) return 2;
-  VectorFileWriter writer(file.get());
+  if (toText == 0 && OpenVectorExportFile(fileName, file, conditions) != 0) return 2;
+  VectorFileWriter writer(file.Stream());
   ExState result = 0;
   for (unsigned long i = 0; i < names.length() && result < 2; ++i) {
     Dstring name = names[i];
@@ -163,7 +146,7 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
     db->PassBack(segment);
   }
   if (toText == 0)
-    return CloseVectorExportFile(file, path, result, writer.WriteFailed(), fileName, conditions);
+    return CloseVectorExportFile(file, result, writer.WriteFailed(), fileName, conditions);
   if (result < 2) text = Dstring((std::string(text.c_str(), text.length()) + writer.Text()).c_str());
   return result;
 }

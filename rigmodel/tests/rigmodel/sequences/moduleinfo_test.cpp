@@ -165,10 +165,9 @@ TEST_F(DiagnosticProgramTest, AWordOfMoreThanEightDigitsIsRefused) {
   std::ofstream(logs / "p.seq") << "1 123456789\n";
   EXPECT_EQ(Refused(":_GEN:DIAG:CGR1:MOD2:CONN1:SEQ \"p.seq\""),
             Strings{"SEQ_DIAG_FILE_WORD_TOO_LONG"});
-  // A file that vanished between the check and the read.
+  // A file that could not be opened.
   ConditionList conditions;
-  EXPECT_EQ(parser->ModuleSet(0).DownloadDiagnosticFile(1, 0, (logs / "gone.seq").string().c_str(),
-                                                        ContextFirmware(), conditions),
+  EXPECT_EQ(parser->ModuleSet(0).DownloadDiagnosticFile(1, 0, nullptr, "gone.seq", ContextFirmware(), conditions),
             2);
   EXPECT_EQ(Tokens(conditions), Strings{"SEQ_DIAG_FILE_OPEN_FAILED"});
 }
