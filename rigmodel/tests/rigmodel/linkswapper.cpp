@@ -64,16 +64,21 @@ void LinkSwapper::Swap() {
   const auto end = std::chrono::steady_clock::now() + kLongest;
   const fs::path name = inside_ / file_, folder = inside_ / folder_, aside = inside_ / (folder_ + ".real");
   for (int round = 0; round < kRounds && !stop_ && std::chrono::steady_clock::now() < end; ++round) {
-    // The name: a link to the outside file, one to a file not there yet, a file of its own.
+    // The folder: a link to the outside folder in odd rounds (the real one set aside), the real
+    // folder in even ones; meanwhile the name turns into a link to the outside file, one to a
+    // file not there yet and a file of its own.
+    std::error_code ignored;
+    if (round % 2 == 1) {
+      fs::rename(folder, aside, ignored);
+      ReplaceWithLink(outside_, folder);
+    }
     ReplaceWithLink(outside_ / file_, name);
     ReplaceWithLink(outside_ / ("new-" + file_), name);
     ReplaceWithFile(insideText_, name);
-    // The folder: set aside and a link to the outside folder in its place, then back.
-    std::error_code ignored;
-    fs::rename(folder, aside, ignored);
-    ReplaceWithLink(outside_, folder);
-    ::unlink(folder.c_str());
-    fs::rename(aside, folder, ignored);
+    if (round % 2 == 1) {
+      ::unlink(folder.c_str());
+      fs::rename(aside, folder, ignored);
+    }
   }
   finished_ = true;
 }
