@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "basetypes/conditionlist.h"
-#include "basetypes/confinedfile.h"
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/dataparcel.h"
 #include "nestedcall.h"
 #include "parser/parserapplication.h"

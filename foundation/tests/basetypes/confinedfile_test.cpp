@@ -15,7 +15,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include "../../basetypes/confinedwalk.h"
+#include "../../basetypes/confined/confinedwalk.h"
 
 namespace {
 
