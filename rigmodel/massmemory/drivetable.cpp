@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "basetypes/conditionlistloader.h"
-#include "basetypes/confinedpath.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
 
@@ -56,29 +56,45 @@ int DriveTable::Readiness(char letter) const {
   return stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode) ? 1 : 2;
 }
 
-bool DriveTable::Resolve(const std::string& drivePath, std::string& file) const {
+bool DriveTable::Split(const std::string& drivePath, std::string& directory, std::string& name) const {
   if (drivePath.size() < 2 || drivePath[1] != ':') return false;
-  const std::string& directory = Directory(drivePath[0]);
+  directory = Directory(drivePath[0]);
   if (directory.empty()) return false;
-  std::string name = drivePath.substr(2);
+  name = drivePath.substr(2);
   for (char& c : name) {
     if (c == '\\') c = '/';
   }
   const std::size_t first = name.find_first_not_of('/');
   name = first == std::string::npos ? std::string() : name.substr(first);
   while (!name.empty() && name.back() == '/') name.pop_back();
-  if (name.empty()) {
-    file = directory;
-    return true;
-  }
-  return ConfinePath(directory, name, file);
+  return true;
 }
 
-ExState DriveTable::ResolveClientFile(const std::string& name, const char* cannotOpenToken, std::string& file,
-                                      ConditionList& conditions) const {
+bool DriveTable::Resolve(const std::string& drivePath, std::string& file) const {
+  std::string directory;
+  std::string name;
+  struct stat status{};
+  if (!Split(drivePath, directory, name)) return false;
+  if (!name.empty() && StatConfined(directory, name, status) == Confined::kRefused) return false;
+  file = name.empty() ? directory : directory + "/" + name;
+  return true;
+}
+
+ExState DriveTable::ResolveClientFile(const std::string& name, const char* cannotOpenToken, std::string& directory,
+                                      std::string& relative, ConditionList& conditions) const {
   const bool namesDrive = name.size() >= 2 && name[1] == ':';
   const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\');
-  if (!name.empty() && !absolute && Resolve(namesDrive ? name : "C:" + name, file)) return 0;
+  struct stat status{};
+  if (name.empty() || absolute || !Split(namesDrive ? name : "C:" + name, directory, relative))
+    return RefuseClientFile(name, cannotOpenToken, conditions);
+  if (relative.empty()) relative = ".";  // the drive itself, which no file open takes
+  // Checked ahead, as the open beneath the directory checks it again.
+  if (StatConfined(directory, relative, status) == Confined::kRefused)
+    return RefuseClientFile(name, cannotOpenToken, conditions);
+  return 0;
+}
+
+ExState DriveTable::RefuseClientFile(const std::string& name, const char* cannotOpenToken, ConditionList& conditions) {
   ConditionListLoader loader(conditions);
   loader.ConditionToken(cannotOpenToken);
   loader.ConditionDone();

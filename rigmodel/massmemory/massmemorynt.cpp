@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/dstring.h"
 #include "rigmodel/massmemory.h"
 
@@ -37,11 +38,13 @@ void AppendQuotedName(Dstring& answer, const std::string& name) {
   answer += '"';
 }
 
-// The entries of a directory: "." and ".." first, then the others in byte order. false, with
-// errno set, when the directory cannot be read.
-bool ListDirectory(const std::string& directory, std::vector<std::string>& names) {
-  DIR* stream = opendir(directory.c_str());
-  if (stream == nullptr) return false;
+// The entries of a folder beneath a drive's directory, read through the descriptor that was
+// checked: "." and ".." first, then the others in byte order. kFailed, with errno set, when the
+// folder cannot be read.
+Confined ListDirectory(const std::string& directory, const std::string& name, std::vector<std::string>& names) {
+  DIR* stream = nullptr;
+  const Confined opened = OpenConfinedListing(directory, name, stream);
+  if (opened != Confined::kOpened) return opened;
   std::vector<std::string> others;
   while (const dirent* entry = readdir(stream)) {
     const std::string name(entry->d_name);
@@ -51,7 +54,7 @@ bool ListDirectory(const std::string& directory, std::vector<std::string>& names
   std::sort(others.begin(), others.end());
   names = {".", ".."};
   names.insert(names.end(), others.begin(), others.end());
-  return true;
+  return Confined::kOpened;
 }
 
 unsigned AttributesOf(const std::string& file, const struct stat& status) {
@@ -118,10 +121,14 @@ ExState MassMemoryNT::List(const Dstring& path, KESS_DBInterface* database, Kess
   } else if (databaseSide_.DatabaseRootOf(path) == "NoDataBaseRoot") {
     result = CheckDrive(path, conditions);
     std::string directory;
+    std::string name;
     std::vector<std::string> names;
-    if (result < 2 && !drives_.Resolve(path.c_str(), directory)) {
+    const Confined listed = result < 2 && drives_.Split(path.c_str(), directory, name)
+                                ? ListDirectory(directory, name, names)
+                                : Confined::kRefused;
+    if (result < 2 && listed == Confined::kRefused) {
       result = MassMemoryCondition(conditions, "KESS_MMEM_PATH_OUTSIDE_DRIVE", &path);
-    } else if (result < 2 && !ListDirectory(directory, names)) {
+    } else if (result < 2 && listed != Confined::kOpened) {
       ReportFindError(conditions);
       result = 2;
     } else if (result < 2) {
@@ -147,11 +154,15 @@ ExState MassMemoryNT::Info(const Dstring& path, KESS_DBInterface* database, Kess
     answer += "\"DRIVE\",0,0,\"\",\"\"";
   } else if (databaseSide_.DatabaseRootOf(path) == "NoDataBaseRoot") {
     result = CheckDrive(path, conditions);
+    std::string directory;
     std::string file;
     struct stat status{};
-    if (result < 2 && !drives_.Resolve(path.c_str(), file)) {
+    const Confined found = result < 2 && drives_.Split(path.c_str(), directory, file)
+                               ? StatConfined(directory, file, status)
+                               : Confined::kRefused;
+    if (result < 2 && found == Confined::kRefused) {
       result = MassMemoryCondition(conditions, "KESS_MMEM_PATH_OUTSIDE_DRIVE", &path);
-    } else if (result < 2 && stat(file.c_str(), &status) != 0) {
+    } else if (result < 2 && found != Confined::kOpened) {
       ReportFindError(conditions);
       result = 2;
     } else if (result < 2) {

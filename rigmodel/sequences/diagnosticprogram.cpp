@@ -1,8 +1,10 @@
 // diagnosticprogram.cpp - a diagnostic sequencer program loaded from a file into one module
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/vyrenvironment.h"
 #include "hwengine/moduleio/confinedfile.h"
 #include "rigmodel/kessconfiguration.h"
@@ -10,8 +12,8 @@
 #include "rigmodel/transactionitem.h"
 #include "sequencerules.h"
 
-// The file name comes from a client: it is confined to the log directory, as memory files are,
-// before anything is read.
+// The file name comes from a client: it is opened beneath the log directory, as memory files
+// are, and read through the descriptor that was checked.
 ExState SequenceParser::LoadDiagnosticSequence(const TransActionItem& item,
                                                ConditionList& conditions) {
   unsigned long suffix[3] = {0, 0, 0};
@@ -34,13 +36,14 @@ ExState SequenceParser::LoadDiagnosticSequence(const TransActionItem& item,
   name.SetTag(Dstring(""));
   Dstring text;
   name.GetValue(text);
-  std::string path;
-  const ExState confined =
-      ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), text, path, conditions);
-  if (confined >= 2) return confined;
-  if (!std::ifstream(path).is_open()) return ReportCondition(conditions,
-                                                             "SEQ_DIAG_FILE_OPEN_FAILED", text);
+  const Dstring& directory = VYREnvironment::GetEnv(VYRKESSLOGDIR);
+  std::FILE* opened = nullptr;
+  if (OpenConfinedRead(directory.c_str(), text.c_str(), opened) == Confined::kRefused)
+    return RefuseOutsideDirectory(directory, text, conditions);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(opened, std::fclose);
+  if (!file) return ReportCondition(conditions, "SEQ_DIAG_FILE_OPEN_FAILED", text);
   return moduleSets_[group - 1]->DownloadDiagnosticFile(
       static_cast<unsigned>(module - 1), static_cast<unsigned>(connector == 0 ? 0 : connector - 1),
-      Dstring(path.c_str()), ContextFirmware(), conditions);
+      file.get(), Dstring((std::string(directory.c_str()) + "/" + text.c_str()).c_str()), ContextFirmware(),
+      conditions);
 }

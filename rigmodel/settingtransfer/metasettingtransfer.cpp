@@ -5,6 +5,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/dataparcel.h"
 #include "nestedcall.h"
 #include "parser/parserapplication.h"
@@ -101,25 +102,28 @@ int VyrInstAndManager::HandleExportSet(int client, DataParcel& arguments, Condit
   if (ArgumentFormat(arguments, 1) != 'S') return 0;
   TransferFrame frame{client, *GetParser(), *application, handle.c_str(), conditions};
   if (const int blocked = frame.Run(":syst:cli:bloc")) return blocked;
-  std::string path;
-  ExState exported = DriveTable::FromSettings().ResolveClientFile(ItemText(arguments, 1), "KESS_CANNOT_OPEN_EXPORT_FILE",
-                                                                  path, conditions);
+  const std::string name = ItemText(arguments, 1);
+  std::string directory;
+  std::string relative;
+  ExState exported = DriveTable::FromSettings().ResolveClientFile(name, "KESS_CANNOT_OPEN_EXPORT_FILE", directory,
+                                                                  relative, conditions);
   int worst = 0;
-  if (exported < 2) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), std::fclose);
-    if (file == nullptr) {
-      TransferRefusal(conditions, "KESS_CANNOT_OPEN_EXPORT_FILE");
+  ConfinedWrite file;
+  const Confined opened = exported < 2 ? file.Open(directory, relative) : Confined::kFailed;
+  if (exported < 2 && opened == Confined::kRefused) {
+    exported = DriveTable::RefuseClientFile(name, "KESS_CANNOT_OPEN_EXPORT_FILE", conditions);
+  } else if (exported < 2 && opened != Confined::kOpened) {
+    TransferRefusal(conditions, "KESS_CANNOT_OPEN_EXPORT_FILE");
+    exported = 2;
+  } else if (exported < 2) {
+    std::string unused;
+    exported = RunExport(frame, DelayMode(arguments, 2), file.Stream(), worst, unused);
+    // The last lines reach the file only with the flush and the close: either can fail. What
+    // was written goes under the name all the same.
+    const bool closed = file.Close();
+    if (!(file.Commit() && closed) && exported < 2) {
+      TransferRefusal(conditions, "KESS_CANNOT_WRITE_EXPORT_FILE");
       exported = 2;
-    } else {
-      std::string unused;
-      exported = RunExport(frame, DelayMode(arguments, 2), file.get(), worst, unused);
-      // The last lines reach the file only with the flush and the close: either can fail.
-      const bool flushed = std::fflush(file.get()) == 0;
-      const bool closed = std::fclose(file.release()) == 0;
-      if (!(flushed && closed) && exported < 2) {
-        TransferRefusal(conditions, "KESS_CANNOT_WRITE_EXPORT_FILE");
-        exported = 2;
-      }
     }
   }
   return frame.Finish(worst, exported != 0);
@@ -168,10 +172,18 @@ int VyrInstAndManager::ImportWithLock(int client, DataParcel& arguments, const D
   int lastState = 0;
   ExState imported = 0;
   if (ArgumentFormat(arguments, 1) == 'S') {
-    std::string path;
-    imported = DriveTable::FromSettings().ResolveClientFile(ItemText(arguments, 1), "KESS_CANNOT_OPEN_COMMAND_FILE",
-                                                            path, conditions);
-    if (imported < 2) imported = importer.ImportCommandFile(path, lastState);
+    const std::string name = ItemText(arguments, 1);
+    std::string directory;
+    std::string relative;
+    imported = DriveTable::FromSettings().ResolveClientFile(name, "KESS_CANNOT_OPEN_COMMAND_FILE", directory,
+                                                            relative, conditions);
+    // The commands are read through the descriptor that was checked: a link swapped in later
+    // leads nowhere.
+    std::FILE* opened = nullptr;
+    if (imported < 2 && OpenConfinedRead(directory, relative, opened) == Confined::kRefused)
+      imported = DriveTable::RefuseClientFile(name, "KESS_CANNOT_OPEN_COMMAND_FILE", conditions);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(opened, std::fclose);
+    if (imported < 2) imported = importer.ImportCommandFile(file.get(), lastState);
   } else if (ArgumentFormat(arguments, 1) == 'E') {
     Dstring expression;
     arguments[1].GetValue(expression);

@@ -2,7 +2,6 @@
 #include "settingimport.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
@@ -59,8 +58,7 @@ int SettingImport::RunOne(const std::string& pending) {
   return RunCommand(client_, command, parser_, application_, conditions_);
 }
 
-ExState SettingImport::ImportCommandFile(const std::string& path, int& lastState) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"), std::fclose);
+ExState SettingImport::ImportCommandFile(std::FILE* file, int& lastState) {
   if (file == nullptr) {
     ConditionListLoader loader(conditions_);
     loader.ConditionToken("KESS_CANNOT_OPEN_COMMAND_FILE");
@@ -71,7 +69,7 @@ ExState SettingImport::ImportCommandFile(const std::string& path, int& lastState
   std::string pending;
   std::string line;
   for (bool atEnd = false; !atEnd;) {
-    const int c = std::fgetc(file.get());
+    const int c = std::fgetc(file);
     atEnd = c == EOF;
     if (!atEnd && c != '\n' && c != '\r') {
       line += static_cast<char>(c);

@@ -1,6 +1,7 @@
 // settingimport.h - a SCPI script run against an instrument handle
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "basetypes/exstate.h"
@@ -17,9 +18,9 @@ public:
   SettingImport(int client, ParserClass& parser, ParserApplication& application, const std::string& handle,
                 ConditionList& conditions);
 
-  // A command file: comment, blank and one-character lines are passed over, lines ending in
-  // ";" are joined with the next one.
-  ExState ImportCommandFile(const std::string& path, int& lastState);
+  // A command file open for reading (nullptr: one that could not be opened): comment, blank
+  // and one-character lines are passed over, lines ending in ";" are joined with the next one.
+  ExState ImportCommandFile(std::FILE* file, int& lastState);
   // The items of a list of command strings, each one program message.
   ExState ImportCommandList(const Dstring& expression, int& lastState);
 

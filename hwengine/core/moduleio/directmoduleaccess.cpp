@@ -174,13 +174,10 @@ ExState LoadMemory(ModuleIo& io, Instrument& service, const Items& items, const 
   std::string bytes;
   if (in.length() == 2) {
     Dstring name;
-    std::string path;
     if (!items.Text(1, name)) return 2;
-    if (const ExState result = ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), name,
-                                                 path, conditions);
+    if (const ExState result = ReadMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), name, request,
+                                              bytes, conditions);
         result != 0)
-      return result;
-    if (const ExState result = ReadMemoryFile(path, request, bytes, conditions); result != 0)
       return result;
   } else {
     Dstring data;
@@ -195,14 +192,12 @@ ExState DumpMemory(ModuleIo& io, Instrument& service, const Items& items,
                    ConditionList& conditions) {
   Dstring name;
   MemoryRequest request;
-  std::string path;
   if (!items.Text(1, name) || !items.Memory(2, request)) return 2;
+  MemoryDumpFile file;
   if (const ExState result =
-          ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), name, path, conditions);
+          file.Create(VYREnvironment::GetEnv(VYRKESSLOGDIR), name, request, conditions);
       result != 0)
     return result;
-  MemoryDumpFile file;
-  if (const ExState result = file.Create(path, request, conditions); result != 0) return result;
   std::string bytes;
   bool complete = false;
   const ExState result = ReadModuleMemory(io, service, request, bytes, complete, conditions);

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "basetypes/conditionreport.h"
-#include "basetypes/confinedpath.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/dstring.h"
 #include "core/moduleio/modulememory.h"
 
@@ -30,33 +30,36 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 }  // namespace
 
-ExState ConfineMemoryFile(const Dstring& directory, const Dstring& name, std::string& path,
-                          ConditionList& conditions) {
-  if (ConfinePath(directory.c_str(), name.c_str(), path)) return 0;
+ExState RefuseOutsideDirectory(const Dstring& directory, const Dstring& name, ConditionList& conditions) {
   return Report(conditions, 2, "FW_FILE_OUTSIDE_DIRECTORY", name, directory);
 }
 
-MemoryDumpFile::~MemoryDumpFile() {
-  if (file_ == nullptr) return;
-  std::fclose(file_);
-  std::remove(path_.c_str());
+ExState CheckConfinedName(const Dstring& directory, const Dstring& name, ConditionList& conditions) {
+  struct stat status{};
+  if (name.length() != 0 && StatConfined(directory.c_str(), name.c_str(), status) != Confined::kRefused)
+    return 0;
+  return RefuseOutsideDirectory(directory, name, conditions);
 }
 
-ExState MemoryDumpFile::Create(const std::string& path, const MemoryRequest& request,
-                               ConditionList& conditions) {
+MemoryDumpFile::~MemoryDumpFile() = default;
+
+ExState MemoryDumpFile::Create(const Dstring& directory, const Dstring& name,
+                               const MemoryRequest& request, ConditionList& conditions) {
   errno = 0;
-  file_ = std::fopen(path.c_str(), "w");
-  if (file_ == nullptr) return FileError(conditions, SystemErrorText("cannot open the file"));
-  path_ = path;
-  std::setvbuf(file_, nullptr, _IOFBF, kDumpBufferBytes);
-  std::fprintf(file_, "%s %s %lu %lu %lu\n", MemoryName(request.memory),
+  const Confined opened = file_.Open(directory.c_str(), name.c_str());
+  if (opened == Confined::kRefused) return RefuseOutsideDirectory(directory, name, conditions);
+  if (opened != Confined::kOpened) return FileError(conditions, SystemErrorText("cannot open the file"));
+  std::FILE* file = file_.Stream();
+  std::setvbuf(file, nullptr, _IOFBF, kDumpBufferBytes);
+  std::fprintf(file, "%s %s %lu %lu %lu\n", MemoryName(request.memory),
                WidthName(request.width), request.parameter, request.length, request.start);
   return 0;
 }
 
 ExState MemoryDumpFile::Finish(const std::string& bytes, bool complete,
                                ConditionList& conditions) {
-  if (file_ == nullptr || !complete) return 0;  // the destructor removes the file
+  std::FILE* file = file_.Stream();
+  if (file == nullptr || !complete) return 0;  // the destructor removes the file
   errno = 0;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   for (std::size_t line = 0; line < bytes.size(); line += kBytesPerLine) {
@@ -64,22 +67,22 @@ ExState MemoryDumpFile::Finish(const std::string& bytes, bool complete,
     for (std::size_t i = line; i < end; i += 2) {
       // An odd last byte is completed with 00; a load reads only the header's length.
       const unsigned second = i + 1 < end ? data[i + 1] : 0;
-      std::fprintf(file_, i == line ? "%02x%02x" : " %02x%02x", data[i], second);
+      std::fprintf(file, i == line ? "%02x%02x" : " %02x%02x", data[i], second);
     }
-    std::fputc('\n', file_);
+    std::fputc('\n', file);
   }
-  const bool written = std::ferror(file_) == 0;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  if (written && closed) return 0;
-  std::remove(path_.c_str());
+  if (file_.Close() && file_.Commit()) return 0;
+  file_.Abandon();
   return FileError(conditions, SystemErrorText("the file cannot be written"));
 }
 
-ExState ReadMemoryFile(const std::string& path, MemoryRequest& request, std::string& bytes,
-                       ConditionList& conditions) {
+ExState ReadMemoryFile(const Dstring& directory, const Dstring& name, MemoryRequest& request,
+                       std::string& bytes, ConditionList& conditions) {
   errno = 0;
-  File file(std::fopen(path.c_str(), "r"), &std::fclose);
+  std::FILE* opened = nullptr;
+  if (OpenConfinedRead(directory.c_str(), name.c_str(), opened) == Confined::kRefused)
+    return RefuseOutsideDirectory(directory, name, conditions);
+  File file(opened, &std::fclose);
   if (!file) return FileError(conditions, SystemErrorText("cannot open the file"));
   char line[512];
   char memory[64];

@@ -1,9 +1,9 @@
 // modulememoryfile.h - module memory files: where they may lie, writing and reading them
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "basetypes/confinedfile.h"
 #include "basetypes/exstate.h"
 #include "hwengine/moduleio/confinedfile.h"
 
@@ -20,7 +20,7 @@ struct MemoryRequest;
 // A memory dump under way: the file is made with its header line when the dump starts, the
 // data follow when the transfer is over, and a dump that did not get every byte is removed.
 //   MemoryDumpFile dump;
-//   if (dump.Create(path, request, conditions) >= 2) return 2;
+//   if (dump.Create(directory, name, request, conditions) >= 2) return 2;
 //   ... read the memory ...
 //   result = std::max(result, dump.Finish(bytes, complete, conditions));
 class MemoryDumpFile {
@@ -30,20 +30,23 @@ public:
   MemoryDumpFile(const MemoryDumpFile&) = delete;
   MemoryDumpFile& operator=(const MemoryDumpFile&) = delete;
 
-  // FW_FILE_IO with the system's error text and 2 when the file cannot be made.
-  ExState Create(const std::string& path, const MemoryRequest& request,
+  // The client's file name beneath directory. FW_FILE_OUTSIDE_DIRECTORY, 2 for a name the
+  // directory may not hold; FW_FILE_IO with the system's error text and 2 when the file cannot
+  // be made.
+  ExState Create(const Dstring& directory, const Dstring& name, const MemoryRequest& request,
                  ConditionList& conditions);
-  // Writes the data lines and closes the file; an incomplete dump is removed instead. A file
-  // that cannot be written completely is removed too: FW_FILE_IO with the system's error
-  // text, 2.
+  // Writes the data lines and puts the file under its name; an incomplete dump is removed
+  // instead. A file that cannot be written completely is removed too: FW_FILE_IO with the
+  // system's error text, 2.
   ExState Finish(const std::string& bytes, bool complete, ConditionList& conditions);
 
 private:
-  std::string path_;
-  std::FILE* file_ = nullptr;
+  ConfinedWrite file_;
 };
 
-// Reads a memory file into the request (memory, width, parameter, length, start) and its
-// bytes. FW_FILE_IO, 2 with the system's error text, "Header corrupt" or "Data corrupt!".
-ExState ReadMemoryFile(const std::string& path, MemoryRequest& request, std::string& bytes,
-                       ConditionList& conditions);
+// Reads the memory file of the client's name beneath directory into the request (memory,
+// width, parameter, length, start) and its bytes. FW_FILE_OUTSIDE_DIRECTORY, 2 for a name the
+// directory may not hold; FW_FILE_IO, 2 with the system's error text, "Header corrupt" or
+// "Data corrupt!".
+ExState ReadMemoryFile(const Dstring& directory, const Dstring& name, MemoryRequest& request,
+                       std::string& bytes, ConditionList& conditions);

@@ -25,7 +25,7 @@ constexpr double kFewestGateBits = 1e7;
 // Whether an existing file can be written, or a missing one could be created: the file is
 // opened for appending without creating it and closed at once.
 bool Writable(const std::string& path) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+  const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
   if (file >= 0) {
     ::close(file);
     return true;
@@ -75,14 +75,15 @@ ExState PropHdlrLoggFileName::Validate(ConditionList& conditions) {
   if (property_ == nullptr || property_->GetValueState() == kStateReset) return 0;
   // The accumulation log is written in the log directory; "C:" stands for that directory.
   const Dstring name(DriveCRelativeName(TextOf(property_->NewValue()).c_str()).c_str());
-  std::string path;
+  const Dstring& directory = VYREnvironment::GetEnv(VYRKESSLOGDIR);
   ConditionList outside;
-  if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), name, path, outside) != 0) {
+  if (CheckConfinedName(directory, name, outside) != 0) {
     RefuseLogFile(conditions);
     conditions.append(outside);
     return 2;
   }
-  return Writable(path) ? 0 : RefuseLogFile(conditions);
+  // Only a check ahead of the logging run, which opens the name through its folder again.
+  return Writable((std::filesystem::path(directory.c_str()) / name.c_str()).string()) ? 0 : RefuseLogFile(conditions);
 }
 
 ExState PropHdlrLumiEyeThreshold::Validate(ConditionList& conditions) {

@@ -1,13 +1,11 @@
 // vectorfileexport.cpp - the export operation of the vector file class
-#include <cstdio>
-#include <memory>
 #include <mutex>
 #include <string>
 
 #include <strings.h>
-#include <unistd.h>
 
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
 #include "basetypes/vyrenvironment.h"
@@ -30,39 +28,28 @@ ExState RefuseVectorExport(ConditionList& conditions, const char* token, const D
   return 2;
 }
 
-using VectorExportFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// Creates the output file inside the C directory; a file of that name becomes name.bak,
-// replacing an older one. path is the file's place in the C directory.
-ExState OpenVectorExportFile(const Dstring& fileName, VectorExportFile& file, std::string& path,
-                             ConditionList& conditions) {
+// Creates the output file inside the C directory, under a temporary name until it is whole; a
+// file of that name becomes name.bak at once, replacing an older one.
+ExState OpenVectorExportFile(const Dstring& fileName, ConfinedWrite& file, ConditionList& conditions) {
   if (fileName.length() == 0)
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
-  if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSCDIR), fileName, path, conditions) != 0)
-    return 2;
-  if (std::FILE* existing = std::fopen(path.c_str(), "r")) {
-    std::fclose(existing);
-    // The older backup goes first: renaming onto an existing file makes the file system start
-    // writing the renamed file out before the rename returns. unlink leaves a directory of
-    // that name alone, which the rename then refuses as before.
-    const std::string backup = path + ".bak";
-    ::unlink(backup.c_str());
-    if (std::rename(path.c_str(), backup.c_str()) != 0)
-      return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
-  }
-  file.reset(std::fopen(path.c_str(), "w"));
-  if (!file) return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
+  const Dstring& directory = VYREnvironment::GetEnv(VYRKESSCDIR);
+  const Confined opened = file.Open(directory.c_str(), fileName.c_str(), ConfinedWrite::kKeepFormerAsBackup);
+  if (opened == Confined::kRefused) return RefuseOutsideDirectory(directory, fileName, conditions);
+  if (opened != Confined::kOpened)
+    return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
   return 0;
 }
 
-// Closes the written file and gives the export's outcome. What a refused export (result 2) or
-// a write, the flush or the close that failed had written stays in the file, as the segments
-// before the failure; a failed write is reported.
-ExState CloseVectorExportFile(VectorExportFile& file, ExState result, bool writeFailed,
+// Closes the written file, moves it into place and gives the export's outcome. What a refused
+// export (result 2) or a write, the flush or the close that failed had written stays under the
+// name all the same, as the segments before the failure (the former file stays as name.bak); a
+// failed write is reported.
+ExState CloseVectorExportFile(ConfinedWrite& file, ExState result, bool writeFailed,
                               const Dstring& fileName, ConditionList& conditions) {
-  const bool written = !writeFailed && std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0;
-  const bool closed = std::fclose(file.release()) == 0;
-  if ((written && closed) || result >= 2) return result;
+  const bool written = !writeFailed && file.Close();
+  const bool placed = file.Commit();
+  if ((written && placed) || result >= 2) return result;
   return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_OUTPUT_FILE_OPEN_ERROR", &fileName);
 }
 
@@ -134,15 +121,14 @@ ExState VectorParser::ExportVectors(const Dstring& fileName, ConditionList& cond
   } else if (db->ListOfObjectNames(folder, names, conditions) != 0) {
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_ERROR");
   }
-  VectorExportFile file(nullptr, std::fclose);
-  std::string path;
+  ConfinedWrite file;
   const bool dump = toText == 0 && EndsWithVcd(fileName);
   // A dump file holds one header: a whole folder cannot go into it.
   if (dump && segmentName.length() == 0)
     return RefuseVectorExport(conditions, "DB_VECTOR_EXPORT_VCD_ONE_SEGMENT");
   if (CheckSegmentsExist(db, names, folder, analyzer ? &available : nullptr, conditions) != 0) return 2;
-  if (toText == 0 && OpenVectorExportFile(fileName, file, path, conditions) != 0) return 2;
-  VectorFileWriter writer(file.get());
+  if (toText == 0 && OpenVectorExportFile(fileName, file, conditions) != 0) return 2;
+  VectorFileWriter writer(file.Stream());
   ExState result = 0;
   for (unsigned long i = 0; i < names.length() && result < 2; ++i) {
     Dstring name = names[i];

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/confinedpath.h"
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
@@ -59,10 +60,11 @@ ExState VectorParser::ParseVectorsFromFile(const Dstring& fileName, ConditionLis
   if (VectorSettingMissing(db, settingName, currentSettingName, conditions)) return 2;
   // A client names the C directory as its drive C, with backslashes between folders.
   const Dstring name(DriveCRelativeName(fileName.c_str()).c_str());
-  std::string path;
-  if (ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSCDIR), name, path, conditions) != 0) return 2;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             std::fclose);
+  const Dstring& directory = VYREnvironment::GetEnv(VYRKESSCDIR);
+  std::FILE* opened = nullptr;
+  if (OpenConfinedRead(directory.c_str(), name.c_str(), opened) == Confined::kRefused)
+    return RefuseOutsideDirectory(directory, name, conditions);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(opened, std::fclose);
   if (!file) {
     AddVectorImportCondition(conditions, "DB_PARSER_SOURCE_FILE_OPEN_FAIL");
     return 2;

@@ -2,7 +2,8 @@
 #include "rigmodel/sequences/moduleinfo.h"
 
 #include <cctype>
-#include <fstream>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -53,19 +54,24 @@ ExState R23xxInfo::SetValue(const char* property, const Dstring& signal, const D
   return state;
 }
 
-ExState R23xxInfo::LoadDiagnosticProgram(unsigned connector, const Dstring& file, SeqFirmware fw,
-                                         ConditionList& conditions) {
-  std::ifstream in(file.c_str());
-  if (!in.is_open()) return ReportCondition(conditions, "SEQ_DIAG_FILE_OPEN_FAILED", file);
+ExState R23xxInfo::LoadDiagnosticProgram(unsigned connector, std::FILE* file, const Dstring& name,
+                                         SeqFirmware fw, ConditionList& conditions) {
+  if (file == nullptr) return ReportCondition(conditions, "SEQ_DIAG_FILE_OPEN_FAILED", name);
   Dstring program;
-  std::string line;
   // Lines are read whole, however long, so a long line never splits a word in two.
-  while (std::getline(in, line)) {
-    std::string tooLong;
-    if (!ReadWords(line, program, tooLong))
-      return ReportCondition(conditions, "SEQ_DIAG_FILE_WORD_TOO_LONG", file,
-                             Dstring(tooLong.c_str()));
+  char* text = nullptr;
+  std::size_t capacity = 0;
+  ssize_t length = 0;
+  std::string tooLong;
+  bool wordsRead = true;
+  while (wordsRead && (length = getline(&text, &capacity, file)) >= 0) {
+    std::string line(text, static_cast<std::size_t>(length));
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    wordsRead = ReadWords(line, program, tooLong);
   }
+  std::free(text);
+  if (!wordsRead)
+    return ReportCondition(conditions, "SEQ_DIAG_FILE_WORD_TOO_LONG", name, Dstring(tooLong.c_str()));
   const Dstring signal = module_ == 0 ? name_ : ConnectorPin(connector);
   DataParcel value;
   value.append(DataItem(program));
@@ -98,8 +104,8 @@ void ClockGroupInfo::FinishSymbolsAll() {
   for (const auto& module : modules_) module->FinishSymbols();
 }
 
-ExState ClockGroupInfo::DownloadDiagnosticFile(unsigned module, unsigned connector,
-                                               const Dstring& file, SeqFirmware fw,
+ExState ClockGroupInfo::DownloadDiagnosticFile(unsigned module, unsigned connector, std::FILE* file,
+                                               const Dstring& name, SeqFirmware fw,
                                                ConditionList& conditions) {
-  return modules_[module]->LoadDiagnosticProgram(connector, file, fw, conditions);
+  return modules_[module]->LoadDiagnosticProgram(connector, file, name, fw, conditions);
 }

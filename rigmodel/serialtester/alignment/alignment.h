@@ -39,7 +39,8 @@ public:
   LumiAlignment(const LumiAlignment&) = delete;
   LumiAlignment& operator=(const LumiAlignment&) = delete;
 
-  // logFile is the alignment data log's path, written while loggingState is nonzero.
+  // logFile is the alignment data log's name in the log directory, written while loggingState
+  // is nonzero.
   virtual ExState Start(int loggingState, const std::string& logFile,
                         ConditionList& conditions) = 0;
   virtual ExState Step(int& done, ConditionList& conditions) = 0;

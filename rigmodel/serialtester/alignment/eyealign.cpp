@@ -77,13 +77,6 @@ bool Requested(unsigned long mode) { return mode == 1 || mode == 2; }
 // stands for that directory, so the default "c:\\align.txt" is its "align.txt".
 std::string LogDirectoryName(const Dstring& name) { return DriveCRelativeName(name.c_str()); }
 
-std::string LogPath(const Dstring& name) {
-  std::string path;
-  if (!ConfinePath(VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str(), LogDirectoryName(name), path))
-    path.clear();
-  return path;
-}
-
 }  // namespace
 
 LumiEyeAlign::LumiEyeAlign(LumiApplication* application, LumiAlignmentPort* port)
@@ -141,10 +134,8 @@ ExState LumiEyeAlign::Check(LumiTransActionItem& item, ConditionList& conditions
   if (item.subCode == kSubLogFile) {
     Dstring name;
     if (parameters.length() > 0) parameters[0].GetValue(name);
-    std::string path;
     const Dstring inside(LogDirectoryName(name).c_str());
-    const ExState state =
-        ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), inside, path, conditions);
+    const ExState state = CheckConfinedName(VYREnvironment::GetEnv(VYRKESSLOGDIR), inside, conditions);
     if (state >= 2) return state;
     logFile_ = name;
   }
@@ -245,7 +236,7 @@ ExState LumiEyeAlign::StartRequest(bool clockLoss, int* restartAccumulation,
         strategy_ = std::make_unique<TCenterAlignment>(alignmentPort_, eyeThreshold_, progress);
       else
         strategy_ = std::make_unique<BothCenterAlignment>(alignmentPort_, eyeThreshold_, progress);
-      const ExState started = strategy_->Start(static_cast<int>(logState_), LogPath(logFile_),
+      const ExState started = strategy_->Start(static_cast<int>(logState_), LogDirectoryName(logFile_),
                                                conditions);
       worst = std::max(worst, started);
       state_ = strategy_->InProgressState();

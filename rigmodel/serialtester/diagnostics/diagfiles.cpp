@@ -6,6 +6,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/conditionlistloader.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/mutexhold.h"
 #include "basetypes/vyrenvironment.h"
@@ -26,10 +27,6 @@ constexpr int kLineBytes = 1000;
 constexpr unsigned long kRunItems = 6;
 enum PinRunSelector : unsigned long { kStart, kNext };
 
-// Client file names stay inside the log directory.
-ExState LogFilePath(const Dstring& name, std::string& path, ConditionList& conditions) {
-  return ConfineMemoryFile(VYREnvironment::GetEnv(VYRKESSLOGDIR), name, path, conditions);
-}
 
 ExState ReadCapture(LumiFirmwareAccess& access, unsigned long mode, unsigned long count,
                     DataParcel& values, ConditionList& conditions) {
@@ -73,13 +70,15 @@ ExState LumiDiagnostic::CaptureErrors(const DataParcel& parameters, ConditionLis
   const Dstring name = LumiParcelText(parameters, 0);
   const unsigned long lineLength = LumiParcelNumber(parameters, 1);
   if (lineLength == 0) return ReportCondition(conditions, "LUMI_APP_WORKER__DIAG_CAPTURE_LINE_LENGTH");
-  std::string path;
-  if (const ExState state = LogFilePath(name, path, conditions); state >= 2) return state;
+  // Client file names stay inside the log directory.
+  const Dstring& directory = VYREnvironment::GetEnv(VYRKESSLOGDIR);
+  ConfinedWrite file;
+  const Confined opened = file.Open(directory.c_str(), name.c_str());
+  if (opened == Confined::kRefused) return RefuseOutsideDirectory(directory, name, conditions);
   LumiFirmwareAccess& access = FirmwareAccess();
   ExState worst = 0;
   bool stopped = false;
-  const File file(std::fopen(path.c_str(), "w"), &std::fclose);
-  if (file) {
+  if (opened == Confined::kOpened) {
     worst = access.StopModule(LumiFirmwareAccess::kAnalyzer, conditions);
     stopped = worst < 2;
     DataParcel values;
@@ -87,7 +86,7 @@ ExState LumiDiagnostic::CaptureErrors(const DataParcel& parameters, ConditionLis
     const long count = values.length() > 3 ? static_cast<long>(LumiItemNumber(values[3])) : 0;
     if (worst < 2 && count == kNoCapture) {
       std::fputs(CaptureText(kNoCapturePattern, 8 * sizeof kNoCapturePattern, lineLength).c_str(),
-                 file.get());
+                 file.Stream());
     } else if (worst < 2 && count > 0) {
       DataParcel captured;
       worst = std::max(worst, ReadCapture(access, 1, static_cast<unsigned long>(count), captured,
@@ -97,8 +96,9 @@ ExState LumiDiagnostic::CaptureErrors(const DataParcel& parameters, ConditionLis
                                                          8 * bytes.length());
       if (worst < 2)
         std::fputs(CaptureText(reinterpret_cast<const unsigned char*>(bytes.c_str()), bits,
-                               lineLength).c_str(), file.get());
+                               lineLength).c_str(), file.Stream());
     }
+    file.Commit();
   }
   worst = std::max(worst, access.SetPropertyItemCommitted(prNameR2322_KESS_REC_MODE, kCaptureDataIn,
                                                           DataItem(Dstring(paramKessRecModeEco)),
@@ -110,9 +110,11 @@ ExState LumiDiagnostic::CaptureErrors(const DataParcel& parameters, ConditionLis
 ExState LumiDiagnostic::DownloadSequence(const Dstring& connector, const DataParcel& parameters,
                                          ConditionList& conditions) {
   const Dstring name = LumiParcelText(parameters, 0);
-  std::string path;
-  if (const ExState state = LogFilePath(name, path, conditions); state >= 2) return state;
-  const File file(std::fopen(path.c_str(), "r"), &std::fclose);
+  const Dstring& directory = VYREnvironment::GetEnv(VYRKESSLOGDIR);
+  std::FILE* opened = nullptr;
+  if (OpenConfinedRead(directory.c_str(), name.c_str(), opened) == Confined::kRefused)
+    return RefuseOutsideDirectory(directory, name, conditions);
+  const File file(opened, &std::fclose);
   if (!file) return ReportCondition(conditions, "SEQ_DIAG_FILE_OPEN_FAILED", name);
   std::string bytes;
   char line[kLineBytes + 1];

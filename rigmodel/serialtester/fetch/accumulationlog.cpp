@@ -55,6 +55,11 @@ AccumulationLog::~AccumulationLog() { CloseFile(); }
 
 bool AccumulationLog::CloseFile() {
   if (file_ == nullptr) return true;
+  if (file_ == started_.Stream()) {
+    file_ = nullptr;
+    const bool closed = started_.Close();
+    return started_.Commit() && closed;
+  }
   const bool written = std::fflush(file_) == 0 && std::ferror(file_) == 0;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
@@ -72,10 +77,10 @@ ExState AccumulationLog::FinishFile(ConditionList& conditions) {
 // The name is resolved inside the log directory, "C:" standing for that directory as the
 // firmware's check of the name has it; a name leaving the directory cannot be opened.
 ExState AccumulationLog::OpenFile(const Dstring& name, bool write, ConditionList& conditions) {
-  std::string path;
-  if (ConfinePath(VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str(), DriveCRelativeName(name.c_str()),
-                  path))
-    file_ = std::fopen(path.c_str(), write ? "w" : "a");
+  const std::string directory = VYREnvironment::GetEnv(VYRKESSLOGDIR).c_str();
+  const std::string relative = DriveCRelativeName(name.c_str());
+  if (write && started_.Open(directory, relative) == Confined::kOpened) file_ = started_.Stream();
+  if (!write && OpenConfinedAppend(directory, relative, file_) != Confined::kOpened) file_ = nullptr;
   if (file_ != nullptr) return 0;
   return ReportCondition(conditions, "LUMI_APP_WORKER__LOGGING_FILE_OPEN_ERROR", name);
 }

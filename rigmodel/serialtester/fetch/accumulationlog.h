@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "basetypes/confinedfile.h"
 #include "basetypes/dstring.h"
 #include "basetypes/exstate.h"
 
@@ -13,7 +14,7 @@ class LumiResultTable;
 // While logging is on, a logging run writes a header at its start and one 40-column line for
 // each cycle whose error ratio reaches the threshold. The file is opened and closed around
 // every write so that other programs can read it meanwhile. File names are relative to the
-// log directory and may not leave it.
+// log directory and are opened beneath it, no link followed.
 //   AccumulationLog log(access);
 //   log.Start("run.csv", 1e-3, mode, manner, limit, conditions);
 //   log.WriteLine(table, false, cycle, conditions);  // every cycle
@@ -51,6 +52,7 @@ private:
   ExState FinishFile(ConditionList& conditions);
 
   LumiFirmwareAccess& access_;
+  ConfinedWrite started_;  // a run's new file, in place once its header is whole
   std::FILE* file_ = nullptr;
   Dstring fileName_;
   double threshold_ = kDefaultThreshold;

@@ -90,33 +90,27 @@ ExState LumiSettingMgr::Check(LumiTransActionItem& item, ConditionList& conditio
                              saving ? "1..9" : "0..9");
     return 0;
   }
-  std::string path;
-  return ParameterPath(item, saving, path, conditions) ? 0 : 2;
+  std::string file;
+  return ParameterFile(item, saving, file, conditions) ? 0 : 2;
 }
 
 // A file name must stay inside the user setting directory; a recalled file must be readable.
-bool LumiSettingMgr::ParameterPath(const LumiTransActionItem& item, bool saving,
-                                   std::string& path, ConditionList& conditions) {
+bool LumiSettingMgr::ParameterFile(const LumiTransActionItem& item, bool saving,
+                                   std::string& file, ConditionList& conditions) {
   unsigned long slot = 0;
   if (SlotNumber(item, slot)) {
-    if (SlotPath(slot, path)) return true;
+    if (SlotFile(slot, file)) return true;
     UnknownSetting(conditions);
     return false;
   }
   Dstring name;
   if (item.parameters.length() > 0) item.parameters[0].GetValue(name);
-  const bool inside = NamedPath(name, path);
+  const bool inside = NamedFile(name, file);
   if (saving) {
     if (!inside) SettingFile(conditions);
     return inside;
   }
-  std::error_code error;
-  if (inside && std::filesystem::is_regular_file(path, error)) {
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-      std::fclose(file);
-      return true;
-    }
-  }
+  if (inside && RecallableFile(file)) return true;
   ReportCondition(conditions, "LUMI_APP_FRAME_SETTING__FILE_DOES_NOT_EXIST");
   return false;
 }
@@ -130,17 +124,17 @@ ExState LumiSettingMgr::Execute(LumiTransActionItem& item, ConditionList& condit
   unsigned long slot = 0;
   if (!saving && SlotNumber(item, slot) && slot == 0)
     return AroundStoppedModules([&] { return FactoryReset(conditions); }, conditions);
-  std::string path;
+  std::string file;
   if (saving) {
     const ExState saved = SaveCurrentSetting(conditions);
     if (saved >= 2) return saved;
-    if (!ParameterPath(item, true, path, conditions)) return 2;
-    return std::max(saved, SaveToSlot(path, conditions));
+    if (!ParameterFile(item, true, file, conditions)) return 2;
+    return std::max(saved, SaveToSlot(file, conditions));
   }
   return AroundStoppedModules(
       [&]() -> ExState {
-        if (!ParameterPath(item, false, path, conditions)) return 2;
-        return RecallFromSlot(path, conditions);
+        if (!ParameterFile(item, false, file, conditions)) return 2;
+        return RecallFromSlot(file, conditions);
       },
       conditions);
 }

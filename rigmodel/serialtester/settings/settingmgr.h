@@ -42,17 +42,19 @@ public:
   ExState RecallCurrentSetting(ConditionList& conditions);
   ExState ResetSetting(ConditionList& conditions);
   ExState FactoryReset(ConditionList& conditions);
-  // A slot file, by number or by a name inside the user setting directory.
-  ExState SaveToSlot(const std::string& path, ConditionList& conditions);
-  ExState RecallFromSlot(const std::string& path, ConditionList& conditions);
+  // A slot file, by its name in the user setting directory: a slot number's or a client's.
+  ExState SaveToSlot(const std::string& file, ConditionList& conditions);
+  ExState RecallFromSlot(const std::string& file, ConditionList& conditions);
 
   // The user setting directory (created on first use), ending with a separator.
   static std::string SettingDirectory();
-  // The file of slot n; false when the path would be too long.
-  static bool SlotPath(unsigned long slot, std::string& path);
-  // A client's file name inside the user setting directory; false for a name that leads out of
-  // it or a path that would be too long.
-  static bool NamedPath(const Dstring& name, std::string& path);
+  // The file name of slot n; false when its path would be too long.
+  static bool SlotFile(unsigned long slot, std::string& file);
+  // A client's file name in the user setting directory; false for a name that leads out of it
+  // (checked again where it is opened) or a path that would be too long.
+  static bool NamedFile(const Dstring& name, std::string& file);
+  // Whether the file in the user setting directory opens for reading.
+  static bool RecallableFile(const std::string& file);
   // The folder where the record's two files are written for an archive, ending with a
   // separator; false when it would be too long.
   static bool RecordFolder(std::string& folder);
@@ -66,11 +68,11 @@ private:
   template <typename Action>
   ExState AroundStoppedModules(Action action, ConditionList& conditions);
   // The slot file of a *SAV or *RCL parameter; false with the condition added.
-  bool ParameterPath(const LumiTransActionItem& item, bool saving, std::string& path,
+  bool ParameterFile(const LumiTransActionItem& item, bool saving, std::string& file,
                      ConditionList& conditions);
   // The archive steps of a slot save and recall; false when any of them failed.
-  bool WriteArchive(const std::string& path);
-  bool ReadArchive(const std::string& path);
+  bool WriteArchive(const std::string& file);
+  bool ReadArchive(const std::string& file);
 
   KESS_DBInterface* database_;
   std::list<LumiTransActionAware*> participants_;

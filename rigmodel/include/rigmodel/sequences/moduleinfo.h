@@ -1,6 +1,7 @@
 // moduleinfo.h - per-module sequencing infos and their clock-group sets
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -136,9 +137,10 @@ public:
   virtual void MarkSmallSegment(unsigned, int, int, unsigned long, unsigned long) {}
   virtual void SetConnectorMeasured(unsigned, int) {}
 
-  // A diagnostic sequencer program of hexadecimal words read from the file and set as the
-  // program of the module (module 0) or of the connector.
-  ExState LoadDiagnosticProgram(unsigned connector, const Dstring& file, SeqFirmware fw,
+  // A diagnostic sequencer program of hexadecimal words read from the open file (nullptr: one
+  // that could not be opened; name is the file's name in messages) and set as the program of
+  // the module (module 0) or of the connector.
+  ExState LoadDiagnosticProgram(unsigned connector, std::FILE* file, const Dstring& name, SeqFirmware fw,
                                 ConditionList& conditions);
 
 protected:
@@ -172,7 +174,7 @@ public:
                        SeqFirmware fw, ConditionList& conditions);
   void InitSymbolsAll();
   void FinishSymbolsAll();
-  ExState DownloadDiagnosticFile(unsigned module, unsigned connector, const Dstring& file,
+  ExState DownloadDiagnosticFile(unsigned module, unsigned connector, std::FILE* file, const Dstring& name,
                                  SeqFirmware fw, ConditionList& conditions);
 
 private:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../commandtexts.h"
+#include "../linkswapper.h"
 #include "../modelfixture.h"
 #include "../plantedlinks.h"
 #include "basetypes/vyrenvironment.h"
@@ -273,6 +274,21 @@ TEST_F(InformationFileTest, LinksPlantedInTheDirectoryLeadNoFileOut) {
     EXPECT_EQ(Refused(message.c_str()), Strings{"FW_FILE_OUTSIDE_DIRECTORY"}) << name;
   }
   EXPECT_TRUE(links.OutsideUntouched());
+}
+
+// A second thread keeps swapping the name, and the folder it lies in, with links out of the log
+// directory while the information files are written: each goes inside or is refused.
+TEST_F(InformationFileTest, InformationFilesRacingLinksSwappedInWriteNothingOutside) {
+  LinkSwapper swapper(logDirectory, "race.txt", "sub", "inside\n", "outside\n");
+  for (int i = 0; i < 2000 && swapper.Running(); ++i) {
+    Run((std::string(":_GEN:SYST:CINF SHOR,\"") + (i % 2 == 0 ? "race.txt" : "sub/race.txt") + "\"").c_str());
+    ErrorTokens("_GEN");
+  }
+  swapper.Stop();
+  EXPECT_TRUE(swapper.OutsideUntouched());
+  EXPECT_EQ(Answer(":_GEN:SYST:CINF SHOR,\"sub/race.txt\""), "");
+  std::ifstream written(logDirectory + "/sub/race.txt");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(written), {}), "inside\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../demohandlefixture.h"
+#include "../linkswapper.h"
 #include "../plantedlinks.h"
 #include "basetypes/vyrenvironment.h"
 
@@ -268,6 +269,45 @@ TEST_F(MmemCatalogTest, ALongSaveFolderPathIsTakenWhole) {
   EXPECT_EQ(Refused(":_GEN:MMEM:SEGM:SAVE \"long.out\",\"" + name + "X\\LOC\""),
             Strings{"DB_VECTOR_EXPORT_NO_SUCH_SEGMENT"})
       << "the folder after 255 characters is not cut into the name";
+}
+
+// A second thread keeps swapping the file's name, and the folder it lies in, with links out of
+// the C directory while the saves run: each save is written inside or refused, never outside.
+TEST_F(MmemCatalogTest, SavesRacingLinksSwappedInWriteNothingOutside) {
+  for (const char* file : {"race.txt", "race.vcd"}) {
+    SCOPED_TRACE(file);
+    const auto save = [&](const std::string& name) {
+      return Run((":_GEN:MMEM:SEGM:SAVE \"" + name + "\",\"LocalSegments/LOC\"").c_str());
+    };
+    LinkSwapper swapper(cDirectory, file, "sub", "inside\n", "outside\n");
+    for (int i = 0; i < 2000 && swapper.Running(); ++i) {
+      save(i % 2 == 0 ? file : std::string("sub/") + file);
+      ErrorTokens("_GEN");
+    }
+    swapper.Stop();
+    EXPECT_TRUE(swapper.OutsideUntouched());
+    EXPECT_EQ(save(std::string("sub/") + file), 0);
+    EXPECT_EQ(FileText((std::string("sub/") + file + ".bak").c_str()), "inside\n");
+  }
+}
+
+// The same race for loads and listings: nothing outside is read.
+TEST_F(MmemCatalogTest, LoadsAndListingsRacingLinksSwappedInReadNothingOutside) {
+  LinkSwapper swapper(cDirectory, "race.vec", "sub", VectorFile({"INSIDESEG"}), VectorFile({"OUTSIDESEG"}));
+  bool listedOutside = false;
+  for (int i = 0; i < 2000 && swapper.Running(); ++i) {
+    Run((":_GEN:MMEM:SEGM:LOAD \"" + std::string(i % 2 == 0 ? "race.vec" : "sub/race.vec") + "\",\"UNTITLED\"").c_str());
+    Run(":_GEN:MMEM:LIST? \"C:\\\\sub\"");
+    listedOutside = listedOutside || answer.find("outside-only") != std::string::npos;
+    ErrorTokens("_GEN");
+  }
+  swapper.Stop();
+  EXPECT_FALSE(listedOutside);
+  EXPECT_EQ(Answer(":_GEN:MMEM:LIST? \"LocalSegments\"").find("OUTSIDESEG"), std::string::npos);
+  Answer(":_GEN:MMEM:SEGM:LOAD \"sub/race.vec\",\"UNTITLED\"");
+  EXPECT_NE(Answer(":_GEN:MMEM:LIST? \"LocalSegments\"").find("INSIDESEG"), std::string::npos);
+  EXPECT_NE(Answer(":_GEN:MMEM:LIST? \"C:\\\\sub\"").find("race.vec"), std::string::npos);
+  EXPECT_TRUE(swapper.OutsideUntouched());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "rigmodel/sequenceparser.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "infofixture.h"
+#include "../linkswapper.h"
 #include "sequencerules.h"
 
 namespace {
@@ -165,12 +166,27 @@ TEST_F(DiagnosticProgramTest, AWordOfMoreThanEightDigitsIsRefused) {
   std::ofstream(logs / "p.seq") << "1 123456789\n";
   EXPECT_EQ(Refused(":_GEN:DIAG:CGR1:MOD2:CONN1:SEQ \"p.seq\""),
             Strings{"SEQ_DIAG_FILE_WORD_TOO_LONG"});
-  // A file that vanished between the check and the read.
+  // A file that could not be opened.
   ConditionList conditions;
-  EXPECT_EQ(parser->ModuleSet(0).DownloadDiagnosticFile(1, 0, (logs / "gone.seq").string().c_str(),
-                                                        ContextFirmware(), conditions),
+  EXPECT_EQ(parser->ModuleSet(0).DownloadDiagnosticFile(1, 0, nullptr, "gone.seq", ContextFirmware(), conditions),
             2);
   EXPECT_EQ(Tokens(conditions), Strings{"SEQ_DIAG_FILE_OPEN_FAILED"});
+}
+
+// A second thread keeps swapping the name, and the folder it lies in, with links out of the log
+// directory while the programs load: the outside file, whose word is too long, is never read.
+TEST_F(DiagnosticProgramTest, ProgramsRacingLinksSwappedInReadNothingOutside) {
+  LinkSwapper swapper(logs, "race.seq", "sub", "12ab 0034\n", "1 123456789\n");
+  Strings unexpected;
+  for (int i = 0; i < 2000 && swapper.Running(); ++i) {
+    Run((std::string(":_GEN:DIAG:CGR1:MOD2:CONN1:SEQ \"") + (i % 2 == 0 ? "race.seq" : "sub/race.seq") + "\"").c_str());
+    for (const std::string& token : ErrorTokens("_GEN"))
+      if (token != "FW_FILE_OUTSIDE_DIRECTORY" && token != "SEQ_DIAG_FILE_OPEN_FAILED") unexpected.push_back(token);
+  }
+  swapper.Stop();
+  EXPECT_EQ(unexpected, Strings{});
+  EXPECT_TRUE(swapper.OutsideUntouched());
+  Answer(":_GEN:DIAG:CGR1:MOD2:CONN1:SEQ \"sub/race.seq\"");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "parser/parserclass.h"
 #include "settingexport.h"
 #include "settingimport.h"
+#include "commandfile.h"
 
 namespace {
 
@@ -217,12 +218,12 @@ TEST_F(SettingExportTest, ImportFileFollowsTheLineRules) {
   ConditionList conditions;
   SettingImport importer(kExportClient, parser, system, "_SCR", conditions);
   int last = -9;
-  EXPECT_EQ(importer.ImportCommandFile(path, last), 2);
+  EXPECT_EQ(importer.ImportCommandFile(ReadFile(path).get(), last), 2);
   EXPECT_EQ(last, 0);
   EXPECT_EQ(system.sets, (std::vector<std::string>{"IMP:A", "IMP:B", "IMP:C", "IMP:A", "IMP:FAIL", "IMP:A"}));
   EXPECT_EQ(Tokens(conditions), std::vector<std::string>{"KESS_WRONG_ARGUMENT"});
   std::remove(path.c_str());
-  EXPECT_EQ(importer.ImportCommandFile(path, last), 2);
+  EXPECT_EQ(importer.ImportCommandFile(ReadFile(path).get(), last), 2);
   EXPECT_EQ(Tokens(conditions).back(), "KESS_CANNOT_OPEN_COMMAND_FILE");
 }
 

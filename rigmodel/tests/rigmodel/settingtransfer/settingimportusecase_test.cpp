@@ -10,6 +10,7 @@
 #include "basetypes/conditionlist.h"
 #include "rigmodel/vyrinstkess.h"
 #include "settingimport.h"
+#include "commandfile.h"
 
 TEST_F(StoreRecallFixture, ImportedUseCaseFreeEmptiesTheSchemePortsOnlyFromAFile) {
   ASSERT_EQ(Start(), 0);
@@ -18,7 +19,7 @@ TEST_F(StoreRecallFixture, ImportedUseCaseFreeEmptiesTheSchemePortsOnlyFromAFile
   ConditionList conditions;
   SettingImport importer(kClient, parser, *kess, "_T", conditions);
   int last = -9;
-  importer.ImportCommandFile(path, last);
+  importer.ImportCommandFile(ReadFile(path).get(), last);
   EXPECT_EQ(std::count(scheme.log.begin(), scheme.log.end(), "delete all"), 1);
   importer.ImportCommandList("((\":CGR1:MOD2:UCAS FREE\"))", last);
   EXPECT_EQ(std::count(scheme.log.begin(), scheme.log.end(), "delete all"), 1);

@@ -16,6 +16,7 @@
 #include "rigmodel/drivetable.h"
 #include "settingexport.h"
 #include "settingimport.h"
+#include "commandfile.h"
 
 namespace {
 
@@ -45,10 +46,12 @@ protected:
   std::string DataFile(const char* name) {
     DriveTable drives;
     drives.Add('C', directory);
+    std::string folder;
     std::string file;
     ConditionList conditions;
-    EXPECT_EQ(drives.ResolveClientFile(name, "KESS_CANNOT_OPEN_EXPORT_FILE", file, conditions), 0);
-    return file;
+    EXPECT_EQ(drives.ResolveClientFile(name, "KESS_CANNOT_OPEN_EXPORT_FILE", folder, file, conditions), 0);
+    EXPECT_EQ(folder, directory);
+    return folder + "/" + file;
   }
 
   void ExportTo(SettingScriptApplication& system, const char* handle, const std::string& file) {
@@ -103,7 +106,7 @@ TEST_F(SettingRoundTrip, ImportedExportExportsTheSameCommands) {
   ConditionList conditions;
   SettingImport importer(kRoundTripClient, parser, fresh, "_FRESH", conditions);
   int last = -9;
-  EXPECT_EQ(importer.ImportCommandFile(first, last), 0);
+  EXPECT_EQ(importer.ImportCommandFile(ReadFile(first).get(), last), 0);
   EXPECT_EQ(last, 0);
   EXPECT_EQ(Tokens(conditions), std::vector<std::string>{});
 
@@ -122,7 +125,7 @@ TEST_F(SettingRoundTrip, AJoinedLineRunsAtTheHandle) {
   ConditionList conditions;
   SettingImport importer(kRoundTripClient, parser, fresh, "_FRESH", conditions);
   int last = -9;
-  EXPECT_EQ(importer.ImportCommandFile(file, last), 0);
+  EXPECT_EQ(importer.ImportCommandFile(ReadFile(file).get(), last), 0);
   EXPECT_EQ(last, 0);
   EXPECT_EQ(Tokens(conditions), std::vector<std::string>{});
   EXPECT_EQ(fresh.answers["SGEN:GLOB:TRIG:CLOC:MULT?"], "2");

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "../linkswapper.h"
 #include "../measmodelfixture.h"
 #include "../plantedlinks.h"
 
@@ -117,4 +118,41 @@ TEST_F(SettingTransferDemo, AnotherClientsBlockRefusesTheTransferAtOnce) {
   }).join();
   EXPECT_EQ(unblocked, 0);
   EXPECT_FALSE(std::filesystem::exists(directory + "/blocked.txt"));
+}
+
+// A second thread keeps swapping the name, and the folder it lies in, with links out of the
+// data directory while the exports run: each one is written inside or refused, never outside.
+TEST_F(SettingTransferDemo, ExportsRacingLinksSwappedInWriteNothingOutside) {
+  LinkSwapper swapper(directory, "race.txt", "sub", "inside\n", "outside\n");
+  for (int i = 0; i < 400 && swapper.Running(); ++i) {
+    Run((":VYR:MMEM:SETT:EXP " + handle + ",\"" + (i % 2 == 0 ? "race.txt" : "sub/race.txt") + "\",NDEL").c_str());
+    TransferErrors();
+  }
+  swapper.Stop();
+  EXPECT_TRUE(swapper.OutsideUntouched());
+  EXPECT_EQ(Run((":VYR:MMEM:SETT:EXP " + handle + ",\"sub/race.txt\",NDEL").c_str()), 0);
+  EXPECT_EQ(FileText("sub/race.txt").rfind("// Exported on ", 0), 0u);
+}
+
+// The same race for an import: the outside script, whose command every handle refuses, is
+// never run; only the inside one or a refusal of the name.
+TEST_F(SettingTransferDemo, ImportsRacingLinksSwappedInRunNoOutsideScript) {
+  const std::string insideScript = "// inside\n:MMEM:SETT:NAME?\n", outsideScript = "// outside\n:OUTSIDE:SCRIPT\n";
+  std::ofstream(directory + "/marker.txt") << outsideScript;
+  Run((":VYR:MMEM:SETT:IMP " + handle + ",\"marker.txt\"").c_str());
+  const std::vector<std::string> outsideRan = TransferErrors();
+  ASSERT_FALSE(outsideRan.empty()) << "the outside script shows when it runs";
+  LinkSwapper swapper(directory, "race.txt", "sub", insideScript, outsideScript);
+  std::vector<std::string> unexpected;
+  int imports = 0;
+  for (; imports < 400 && swapper.Running(); ++imports) {
+    Run((":VYR:MMEM:SETT:IMP " + handle + ",\"" + (imports % 2 == 0 ? "race.txt" : "sub/race.txt") + "\"").c_str());
+    for (const std::string& token : TransferErrors())
+      if (token != "KESS_CANNOT_OPEN_COMMAND_FILE" && token != "KESS_FILE_OUTSIDE_DATA_DIRECTORY")
+        unexpected.push_back(token);
+  }
+  swapper.Stop();
+  EXPECT_EQ(unexpected, std::vector<std::string>{}) << "after " << imports << " imports";
+  EXPECT_TRUE(swapper.OutsideUntouched());
+  EXPECT_EQ(Run((":VYR:MMEM:SETT:IMP " + handle + ",\"sub/race.txt\"").c_str()), 0);
 }

@@ -12,6 +12,7 @@
 #include "bathtub.h"
 #include "conditiontokens.h"
 #include "hwengine/exportednames.h"
+#include "basetypes/vyrenvironment.h"
 #include "serialtester/alignment/alignment.h"
 
 namespace {
@@ -314,10 +315,14 @@ TEST(LumiAlignment, TheDataLogHoldsAHeaderAndEveryPass) {
       std::filesystem::temp_directory_path() / ("lumialign" + std::to_string(::getpid()));
   std::filesystem::create_directories(directory);
   const std::string path = (directory / "align.txt").string();
+  const Dstring savedLogs = VYREnvironment::GetEnv(VYRKESSLOGDIR);
+  VYREnvironment::SetEnv(VYRKESSLOGDIR, directory.c_str());
   BathtubAnalyzer analyzer;
   ACenterAlignment alignment(&analyzer, 1e-6f, 3);
   ConditionList conditions;
-  ASSERT_TRUE(RunToEnd(alignment, conditions, path));
+  const bool ended = RunToEnd(alignment, conditions, "align.txt");
+  VYREnvironment::SetEnv(VYRKESSLOGDIR, savedLogs.c_str());
+  ASSERT_TRUE(ended);
   std::ifstream file(path);
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);

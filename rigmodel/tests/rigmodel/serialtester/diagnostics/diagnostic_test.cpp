@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "../../linkswapper.h"
 #include "../../plantedlinks.h"
 #include "basetypes/conditionlist.h"
 #include "basetypes/vyrenvironment.h"
@@ -246,6 +247,23 @@ TEST_F(LumiDiagnosticTest, LinksPlantedInTheLogDirectoryLeadNoCaptureOut) {
   for (const std::string& name : links.Names())
     Run({{(":_A:DIAG:ACC:STOP \"" + name + "\",32").c_str(), 1, nullptr, "FW_FILE_OUTSIDE_DIRECTORY"}});
   EXPECT_TRUE(links.OutsideUntouched());
+}
+
+// A second thread keeps swapping the name, and the folder it lies in, with links out of the log
+// directory while the captures are written: each goes inside or is refused.
+TEST_F(LumiDiagnosticTest, CapturesRacingLinksSwappedInWriteNothingOutside) {
+  Run({{":_A:DIAG:CMOD DIAG", 0, nullptr, nullptr}});
+  LinkSwapper swapper(directory, "race.txt", "sub", "inside\n", "outside\n");
+  for (int i = 0; i < 2000 && swapper.Running(); ++i) {
+    Call(kA, std::string(":_A:DIAG:ACC:STOP \"") + (i % 2 == 0 ? "race.txt" : "sub/race.txt") + "\",32");
+    TakeErrors(kA);
+  }
+  swapper.Stop();
+  EXPECT_TRUE(swapper.OutsideUntouched());
+  Call(kA, ":_A:DIAG:ACC:STOP \"sub/race.txt\",32");
+  TakeErrors(kA);
+  std::ifstream written(directory + "/sub/race.txt");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(written), {}), "inside\n");
 }
 
 TEST(LumiDiagnosticCapture, BitsAreWrittenMostSignificantFirstInLines) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "../../linkswapper.h"
 #include "../../plantedlinks.h"
 #include "arcvault/arcvault.h"
 #include "basetypes/conditionlist.h"
@@ -194,6 +195,35 @@ TEST_F(LumiSettingTest, LinksPlantedInTheSettingDirectoryLeadNoSaveOut) {
     EXPECT_EQ(TakeErrors(kA), Strings{"LUMI_APP_WORKER_SEQ__SETTING_FILE"}) << name;
   }
   EXPECT_TRUE(links.OutsideUntouched());
+}
+
+// A second thread keeps swapping the slot file's name, and the folder it lies in, with links
+// out of the setting directory while the saves and recalls run: each save is written inside or
+// refused, and no recall takes the outside setting.
+TEST_F(LumiSettingTest, SavesAndRecallsRacingLinksSwappedInStayInside) {
+  const auto bytes = [&](const char* name) {
+    std::ifstream in(settingFolder + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  Run("SOUR:VOLT 0.7");
+  Run("*SAV \"outside.sett\"");
+  Run("SOUR:VOLT 0.5");
+  Run("*SAV \"inside.sett\"");
+  LinkSwapper swapper(settingFolder, "race.sett", "sub", bytes("inside.sett"), bytes("outside.sett"));
+  bool outsideRecalled = false;
+  for (int i = 0; i < 1000 && swapper.Running(); ++i) {
+    const std::string name = i % 2 == 0 ? "race.sett" : "sub/race.sett";
+    Call(kA, ":_A:*SAV \"" + name + "\"");
+    Call(kA, ":_A:*RCL \"" + name + "\"");
+    outsideRecalled = outsideRecalled || Amplitude() == "7.0E-1";
+    TakeErrors(kA);
+    TakeCalls();
+  }
+  swapper.Stop();
+  EXPECT_FALSE(outsideRecalled);
+  EXPECT_TRUE(swapper.OutsideUntouched());
+  EXPECT_EQ(Call(kA, ":_A:*RCL \"outside.sett\""), 0);
+  EXPECT_EQ(Amplitude(), "7.0E-1") << "the outside setting shows when it is recalled";
 }
 
 TEST_F(LumiSettingTest, ASlotThatIsNotACompleteArchiveChangesNothingAndTheModulesRunOn) {
