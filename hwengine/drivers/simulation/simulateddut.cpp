@@ -128,13 +128,17 @@ void Clear() {
   model.played.clear();
 }
 
-void PlayedBits::Append(bool one) {
+void PlayedBits::Append(bool one) { AppendRun(one, 1); }
+
+void PlayedBits::AppendRun(bool one, unsigned long long count) {
+  if (count == 0) return;
   if (count_ == 0) first_ = one;
   else if (one != last_) ++transitions_;
-  if (head_.size() < kMostPlayedBits) head_ += one ? '1' : '0';
-  zeros_ += one ? 0 : 1;
+  const unsigned long long room = kMostPlayedBits - head_.size();
+  head_.append(static_cast<std::size_t>(std::min(count, room)), one ? '1' : '0');
+  zeros_ += one ? 0 : count;
   last_ = one;
-  ++count_;
+  count_ += count;
 }
 
 Pattern PlayedBits::Shape() const {

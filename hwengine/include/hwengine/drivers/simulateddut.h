@@ -102,6 +102,8 @@ public:
   static constexpr unsigned long kMostPlayedBits = 1ul << 20;
 
   void Append(bool one);
+  // `count` bits of one value, as a fixed level plays them.
+  void AppendRun(bool one, unsigned long long count);
   bool Empty() const { return count_ == 0; }
   // The shares of zeros and of transitions, the last bit to the first included.
   Pattern Shape() const;
