@@ -1,7 +1,7 @@
 // zarvrt_bench.cpp - the run-time library's event and error queue: one entry reported and read
 #include <benchmark/benchmark.h>
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "zarvrt/zarvshr.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // pair of client calls directly
 #include "lanlinkecho.h"
 
-#include "lanbridge/qxinst.h"
+#include "wexl/qxinst.h"
 
 #include <benchmark/benchmark.h>
 

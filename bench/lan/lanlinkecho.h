@@ -6,7 +6,7 @@
 #include "lanlink/driverobject.h"
 #include "lanlink/l488.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <csignal>
 #include <cstdlib>

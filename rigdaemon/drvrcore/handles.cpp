@@ -1,7 +1,7 @@
 // handles.cpp - the table of live handles, making a handle and completing its open
 #include "coreinternal.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <new>
 #include <unordered_set>

@@ -12,7 +12,7 @@
 #include "rigserver/serverlog.h"
 #include "rigserver/socketloop.h"
 #include "telsock/telsock.h"
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <arpa/inet.h>
 #include <unistd.h>

@@ -191,6 +191,11 @@ std::size_t WriteDataBlock(const BiosSegForModule& record, const DownloadChannel
   return header + RoundUp4(bytes);
 }
 
+// The end codes of a channel whose segment ends before its record: the low and the high level
+// for the rest of the record.
+constexpr unsigned long kEndsLow = 1;
+constexpr unsigned long kEndsHigh = 2;
+
 // Appends `count` bits from `bytes`, the top bit of a byte first.
 void AppendBits(const unsigned char* bytes, std::uint64_t count,
                 simulateddut::PlayedBits& played) {
@@ -323,9 +328,15 @@ std::size_t DownloadPacker::WriteChunk(BiosSegForModule& record, std::uint64_t s
         const DataPlan plan = PlanData(slot, stepsPacked_, steps, record.length);
         const std::size_t block =
             WriteDataBlock(record, slot, channel, stepsPacked_, plan, at + written);
-        if (keepPlayed_ && slot.bitsPerSymbol == 1)
+        if (keepPlayed_ && slot.bitsPerSymbol == 1 && !IsRestingRecord(record.name)) {
+          simulateddut::PlayedBits& played = PlayedOf(channel);
           AppendBits(at + written + DataBlockHeaderSize(record.name),
-                     slot.symbolsPerStep * plan.steps, PlayedOf(channel));
+                     slot.symbolsPerStep * plan.steps, played);
+          // A fixed level (a pause, or the fill after a short segment) plays to the record's end.
+          if (plan.endCode == kEndsLow || plan.endCode == kEndsHigh)
+            played.AppendRun(plan.endCode == kEndsHigh,
+                             slot.symbolsPerStep * (record.length - stepsPacked_ - plan.steps));
+        }
         written += block;
         slot.pending = !plan.ends;
         break;

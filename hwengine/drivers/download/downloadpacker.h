@@ -45,8 +45,9 @@ public:
   // Whether Pack keeps the played bits below (off at first; Clear leaves the choice).
   void KeepPlayed(bool keep) { keepPlayed_ = keep; }
   // The bits packed so far for each channel (index 1 to 12) of segments of one bit a symbol, in
-  // the order they play (first bit of a byte the top one); empty for a channel without such
-  // data.
+  // the order they play (first bit of a byte the top one), with the low or high level that
+  // ends a segment before its record; the resting symbol's record is left out. Empty for a
+  // channel without such data.
   const std::vector<simulateddut::PlayedBits>& Played() const { return played_; }
 
 private:

@@ -37,6 +37,9 @@ struct BiosSegForModule {
 
 // True for the record the module plays as PRBS ("_Prbs").
 bool IsPrbsRecord(const Dstring& recordName);
+// True for the record of the sequencer's resting symbol ("_PrbsN"): the levels its connectors
+// hold outside the blocks of a sequence, which a running sequence does not play.
+bool IsRestingRecord(const Dstring& recordName);
 // The name a record's blocks carry: "_PrbsN" for the record "_Prbs", else the record's name.
 Dstring WrittenRecordName(const Dstring& recordName);
 // Header size of a data block of the record: (length of the written name + 72) rounded down to

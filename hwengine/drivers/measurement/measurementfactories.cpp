@@ -1,4 +1,6 @@
 // measurementfactories.cpp - descriptor-row factories of the analyzer back end's parameters and results
+#include "drivers/calibration/calselectortables.h"
+#include "drivers/measurement/errorrate.h"
 #include "drivers/measurement/measurementparams.h"
 #include "drivers/measurement/measurementresults.h"
 #include "drivers/shared/rowfactory.h"
@@ -24,6 +26,7 @@ const FactoryEntry kMeasurementFactories[] = {
     {"HwDrvUniBackMeasParams", &MakeParamsDriver<HwDrvUniBackSyncMeasParams::kMeasSubCode>},
     {"HwDrvUniBackTriggerMeas", &MakeTriggerDriver},
     {"RdPropExtBer", &MakeRowProperty<RdPropExtBer>},
+    {"RdPropR2322ErrRate", &MakeRowProperty<RdPropR2322ErrRate, kMeasurementParameters>},
     {"RdPropOTimDataStream", &MakeRowProperty<RdPropOTimDataStream>},
     {"RdPropEyeDiagramDataStream", &MakeRowProperty<RdPropEyeDiagramDataStream>},
 };

@@ -115,12 +115,17 @@ ExState RdPropExtBer::Link(ConditionList& conditions) {
   return 0;
 }
 
-void RdPropExtBer::AppendOfflineCounts(const Pin& pin, DataParcel& value) const {
+bool OfflineModelCounts(const Pin& pin, const Property* runStop, const Property* period,
+                        const Property* gamux, simulateddut::Counts& counts) {
   const bool running =
-      runStop_ != nullptr && SequencerControlCode(runStop_->NewValue()) == kRunStopGroupStarted;
-  const double bitPeriod = NewNumber(period_) / MuxFactor(gamux_);
+      runStop != nullptr && SequencerControlCode(runStop->NewValue()) == kRunStopGroupStarted;
+  const double bitPeriod = NewNumber(period) / MuxFactor(gamux);
+  return simulateddut::CountsAt(pin.GetSignalName().c_str(), running, bitPeriod, counts);
+}
+
+void RdPropExtBer::AppendOfflineCounts(const Pin& pin, DataParcel& value) const {
   simulateddut::Counts counts;
-  if (!simulateddut::CountsAt(pin.GetSignalName().c_str(), running, bitPeriod, counts)) {
+  if (!OfflineModelCounts(pin, runStop_, period_, gamux_, counts)) {
     for (int k = 0; k < 4; ++k) value.append(DataItem(0.0));
     return;
   }

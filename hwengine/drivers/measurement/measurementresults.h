@@ -8,8 +8,16 @@
 class Pin;
 struct ModuleAccess;
 namespace simulateddut {
+struct Counts;
 struct SweepPoint;
 }
+
+// The simulated device's counts at the pin offline: the system runs while the pin's run/stop
+// command says its clock group started, and its bits last the period over the group
+// multiplexer (each property may be absent). False, counts untouched, when no cable feeds the
+// pin.
+bool OfflineModelCounts(const Pin& pin, const Property* runStop, const Property* period,
+                        const Property* gamux, simulateddut::Counts& counts);
 
 // The module's error counter block (register 402, code 0x20000) as "EXTENDED_ERROR_RATE"
 // answers it: per entry the name of the pin at its 1-based index, A + B, C + D, C and D.

@@ -7,12 +7,6 @@
 #include "drivers/shared/driverhelpers.h"
 #include "hwengine/objectmodel/property.h"
 
-namespace {
-
-constexpr double kLongestSweep = 1.6129032258064515e-9;  // s, one period of 620 MHz
-
-}  // namespace
-
 ExState PropHdlrGenSweepDel::Link(ConditionList& conditions) {
   SetCheckMode(kCheckAlways);
   if (const ExState found = GetProperty("GEN_DEL_SWEEP", sweep_, conditions); found >= 2)
@@ -39,11 +33,11 @@ ExState PropHdlrGenSweepDel::Validate(ConditionList& conditions) {
   // A multiplexer factor of 0 counts as 1.
   const double cycle = NewNumber(period_) / MuxFactor(multiplexer_);
   const double seconds = cycle * sweep;
-  if (seconds <= kLongestSweep) {
+  if (seconds <= kLongestSerialSweep) {
     OverWriteItem(derived_, DataItem(static_cast<float>(seconds)));
     masterClockPeriod_->MarkChanged();
     return 0;
   }
   return Report(conditions, 2, "FW_ERR_REC_DEL_SWEEP_RANGE", Measured{0, "ui", 4},
-                Measured{kLongestSweep / cycle, "ui", 4}, Measured{sweep, "ui", 4}, pinName);
+                Measured{kLongestSerialSweep / cycle, "ui", 4}, Measured{sweep, "ui", 4}, pinName);
 }

@@ -23,8 +23,6 @@ constexpr std::size_t kBitRateOffset = 24;  // the analyzer's bit rate in its st
 constexpr unsigned long kLevelCode = 0x910F;
 constexpr unsigned long kStateWordCode = 0x910D;
 constexpr unsigned long kNoStateWord = 3;
-// The receive sweep reaches at most one period of 620 MHz either way.
-constexpr double kLongestSweep = 1.6129032258064515e-9;
 constexpr float kWindowHeight = 2.0f;  // V between the input window's edges
 
 using Item = LumiStatusItem;
@@ -294,7 +292,7 @@ ExState RdPropLumiAnalyzerDelValueSet::Link(ConditionList& conditions) {
 
 ExState RdPropLumiAnalyzerDelValueSet::GetCurrentValue(DataParcel& value, ConditionList&) {
   const double period = ClockNumber(period_->CurrentValue());
-  const double limit = period <= kLongestSweep ? period : kLongestSweep;
+  const double limit = period <= kLongestSerialSweep ? period : kLongestSerialSweep;
   value.append(DataItem(period));
   value.append(DataItem(ClockNumber(sweepDelay_->CurrentValue())));
   value.append(DataItem(-limit));

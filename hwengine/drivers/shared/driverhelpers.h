@@ -13,6 +13,10 @@ class ParcelProperty;
 class Property;
 struct EnumValueRow;
 
+// The serial tester's delay sweeps (generator clock output and receiver) reach at most one
+// period of 620 MHz either way, in seconds.
+inline constexpr double kLongestSerialSweep = 1.6129032258064515e-9;
+
 // True when the two values are not mostly equal (tolerant comparison by the first one's kind).
 bool DataItemsDiffer(const DataItem& a, const DataItem& b);
 // Whether the property's new value is mostly equal to its committed one; true without one.

@@ -26,10 +26,12 @@ struct Tally {
   double bits = 0.0;
 };
 
-// What a generator connector plays: its shares and its first bits (none when nothing known).
+// What a generator connector plays: its shares and its first bits (none when nothing known),
+// and whether fixed levels alone give them.
 struct Played {
   Pattern pattern;
   std::string bits;
+  bool levelsOnly = false;
 };
 
 struct Model {
@@ -79,7 +81,8 @@ bool LinkTo(const std::string& analyzer, Link& link, Pattern& pattern,
   if (cable == nullptr) return false;
   link = cable->link;
   const Played& played = PlayedOver(*cable);
-  pattern = PatternOver(*cable);
+  // Sweeps and captures of a connector that plays fixed levels alone see random bits.
+  pattern = played.levelsOnly && !link.clock ? Pattern() : PatternOver(*cable);
   if (bits != nullptr) *bits = link.clock && !played.bits.empty() ? kSquareWave.bits : played.bits;
   return true;
 }
@@ -129,12 +132,19 @@ void Clear() {
 }
 
 void PlayedBits::Append(bool one) {
+  AppendRun(one, 1);
+  data_ = true;
+}
+
+void PlayedBits::AppendRun(bool one, unsigned long long count) {
+  if (count == 0) return;
   if (count_ == 0) first_ = one;
   else if (one != last_) ++transitions_;
-  if (head_.size() < kMostPlayedBits) head_ += one ? '1' : '0';
-  zeros_ += one ? 0 : 1;
+  const unsigned long long room = kMostPlayedBits - head_.size();
+  head_.append(static_cast<std::size_t>(std::min(count, room)), one ? '1' : '0');
+  zeros_ += one ? 0 : count;
   last_ = one;
-  ++count_;
+  count_ += count;
 }
 
 Pattern PlayedBits::Shape() const {
@@ -151,6 +161,8 @@ void Play(const std::string& generator, const PlayedBits& played) {
   if (!model.on) return;
   if (played.Empty())
     model.played.erase(generator);
+  else if (played.LevelsOnly())
+    model.played[generator] = {Pattern{played.Shape().zeros, Pattern().transitions}, "", true};
   else
     model.played[generator] = {played.Shape(), played.Head()};
 }

@@ -2,7 +2,7 @@
 // process reaching it through the driver's entry table as the I/O library does
 #pragma once
 
-#include "lanbridge/qxinst.h"
+#include "wexl/qxinst.h"
 
 #include "d488.h"
 #include "d488records.h"

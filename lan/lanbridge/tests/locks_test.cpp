@@ -6,7 +6,7 @@
 
 #include "inetos/inetos.h"
 #include "lanlink/driverobject.h"
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <mutex>
 #include <sys/resource.h>

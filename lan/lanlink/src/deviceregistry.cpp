@@ -12,7 +12,7 @@
 #include "sessionlist.h"
 #include "sharedallocator.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -13,7 +13,7 @@
 #include "regionlayout.h"
 #include "sessionlist.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 namespace lanlink {
 

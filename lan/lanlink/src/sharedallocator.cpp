@@ -3,7 +3,7 @@
 
 #include "lanlink/sharedmemory.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <cstdint>
 #include <new>

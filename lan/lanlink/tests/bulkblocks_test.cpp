@@ -9,7 +9,7 @@
 #include "processsweep.h"
 #include "sharedallocator.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "regionlayout.h"
 
 #include <future>

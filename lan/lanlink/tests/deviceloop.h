@@ -4,7 +4,7 @@
 #include "lanlink/driverobject.h"
 #include "regionfixture.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <chrono>
 #include <condition_variable>

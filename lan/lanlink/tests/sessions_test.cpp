@@ -8,7 +8,7 @@
 #include "processids.h"
 #include "sharedallocator.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <future>
 #include <thread>

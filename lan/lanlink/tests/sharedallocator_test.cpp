@@ -3,7 +3,7 @@
 
 #include "regionfixture.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 using namespace lanlink_test;
 

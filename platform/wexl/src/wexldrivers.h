@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "lanbridge/qxinst.h"
+#include "wexl/qxinst.h"
 
 namespace wexl {
 

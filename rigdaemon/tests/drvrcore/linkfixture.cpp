@@ -3,7 +3,7 @@
 
 #include "drvrcore/corehandle.h"
 #include "telsock/telsock.h"
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <chrono>
 

@@ -98,8 +98,11 @@ protected:
     Ok(":_DUT:SGEN:CONN:PDAT" + tx + ":TERM1 (@0102001)");
     Ok(":_DUT:SGEN:CONN:PDAT" + rx + ":TERM1 (@0103001)");
     Ok(":_DUT:SGEN:PDAT" + rx + ":TERM1:INP:MODE SNOR");
-    Play("ROAD");
+    if (PlaysRoad()) Play("ROAD");
   }
+
+  // Whether the road's sequence replaces the default one of the ports.
+  virtual bool PlaysRoad() const { return true; }
 
   void Describe(const std::string& text) {
     simulateddut::Description dut;
@@ -128,6 +131,69 @@ protected:
     const std::string records = Ask(k + ":PDAT" + rx + ":TERM1:FETC:DATA? 100000");
     Ok(g + ":CLOS");
     return records;
+  }
+
+  // The sums over the readings of a bit error ratio run on RX of `seconds`.
+  struct BerRun {
+    double bits = 0.0;
+    double errors = 0.0;
+    double onZeros = 0.0;
+  };
+  BerRun RunBer(double seconds) {
+    BerRun run;
+    const std::string number = Create("BER");
+    const std::string g = ":MEAS:GEN" + number;
+    const std::string b = ":MEAS:BER" + number;
+    Ok(g + ":PDAT" + rx + ":TERM1:INV 1");
+    Ok(b + ":PAR:SING:MTIM " + std::to_string(seconds));
+    Ok(b + ":PAR:SING:MTIM:MODE ENAB");
+    Ok(g + ":GO");
+    EXPECT_EQ(Ask(g + ":OPC?"), "1");
+    // Readings of interval, time, resync and the four counts since the one before; the first
+    // counts nothing (the device has seen the system run at one look only).
+    const std::vector<double> values = Numbers(Ask(b + ":PDAT" + rx + ":TERM1:FETC:DATA? 10"));
+    EXPECT_GE(values.size(), 2u + 2 * 7u);
+    for (std::size_t at = 2; at + 7 <= values.size(); at += 7) {
+      run.bits += values[at + 3];
+      run.errors += values[at + 4];
+      run.onZeros += values[at + 5];
+      EXPECT_EQ(values[at + 4], values[at + 5] + values[at + 6]) << "errors on zeros and ones";
+    }
+    Ok(g + ":CLOS");
+    return run;
+  }
+
+  // After a bit error ratio run: the analyzer's counters split its errors between zeros and
+  // ones as the played data's share of zeros says, and the port's and the terminal's fetches
+  // (the GUI's window reads the port's) answer its compared bits and the errors on zeros that
+  // the default count mode takes. Answers the errors on zeros per compared bit.
+  double ExpectCountsSplit(double zeros) {
+    EXPECT_EQ(Ask(":_DUT:SGEN:GLOB:CONF?"), "\"ECO ZER\"");
+    // Per connector its id, then compared bits, errors, errors on zeros and on ones.
+    const std::string counters = Ask(":_DUT:MEAS:CGR1:MOD3:FETC:ECO?");
+    std::stringstream items(counters);
+    std::vector<double> c;
+    bool found = false;
+    for (std::string item; std::getline(items, item, ',') && c.size() < 4;) {
+      if (found) c.push_back(std::stod(item));
+      found = found || item == "\"0103001\"";
+    }
+    EXPECT_EQ(c.size(), 4u) << counters;
+    if (c.size() != 4) return 0.0;
+    const double compared = c[0], errors = c[1], onZeros = c[2], onOnes = c[3];
+    EXPECT_GT(errors, 0.0);
+    EXPECT_EQ(errors, onZeros + onOnes);
+    EXPECT_NEAR(onZeros, zeros * errors, 1.0) << "rounded once";
+    if (zeros == 1.0) {
+      EXPECT_EQ(onOnes, 0.0) << "no ones played";
+    }
+    const std::string port = ":_DUT:SGEN:PDAT" + rx;
+    const std::string expected = Ask(port + ":FETC?");
+    const std::vector<double> counts = Numbers(expected);
+    EXPECT_EQ(counts, (std::vector<double>{compared, onZeros})) << expected;
+    for (const char* fetch : {":FETC:ECO?", ":TERM1:FETC?", ":TERM1:FETC:ECO?"})
+      EXPECT_EQ(Ask(port + fetch), expected) << fetch;
+    return compared > 0.0 ? onZeros / compared : 0.0;
   }
 
   std::string tx;
@@ -166,31 +232,39 @@ TEST_F(DutRoadServerTest, ABitErrorRatioRunCountsTheErrorsOfWhatIsPlayed) {
       ASSERT_NO_FATAL_FAILURE(MakeSegment(c.segment, c.digits));
       Play(c.segment);
     }
-    const std::string number = Create("BER");
-    const std::string g = ":MEAS:GEN" + number;
-    const std::string b = ":MEAS:BER" + number;
-    Ok(g + ":PDAT" + rx + ":TERM1:INV 1");
-    Ok(b + ":PAR:SING:MTIM 2.5");
-    Ok(b + ":PAR:SING:MTIM:MODE ENAB");
-    Ok(g + ":GO");
-    EXPECT_EQ(Ask(g + ":OPC?"), "1");
-    // Readings of interval, time, resync and the four counts since the one before; the first
-    // counts nothing (the device has seen the system run at one look only).
-    const std::vector<double> values = Numbers(Ask(b + ":PDAT" + rx + ":TERM1:FETC:DATA? 10"));
-    ASSERT_GE(values.size(), 2u + 2 * 7u);
-    double bits = 0.0, errors = 0.0, onZeros = 0.0;
-    for (std::size_t at = 2; at + 7 <= values.size(); at += 7) {
-      bits += values[at + 3];
-      errors += values[at + 4];
-      onZeros += values[at + 5];
-      EXPECT_EQ(values[at + 4], values[at + 5] + values[at + 6]) << "errors on zeros and ones";
-    }
+    const BerRun run = RunBer(2.5);
     // At 400 Mbit/s more than 3e8 bits; the ratio is the cable's within rounding.
-    ASSERT_GT(bits, 3e8);
-    EXPECT_NEAR(errors / bits, 1e-6, 0.02e-6) << errors << " of " << bits;
-    EXPECT_NEAR(onZeros, c.zeros * errors, 4.0) << "rounded once a reading";
-    Ok(g + ":CLOS");
+    ASSERT_GT(run.bits, 3e8);
+    EXPECT_NEAR(run.errors / run.bits, 1e-6, 0.02e-6) << run.errors << " of " << run.bits;
+    EXPECT_NEAR(run.onZeros, c.zeros * run.errors, 4.0) << "rounded once a reading";
   }
+}
+
+// With no sequence of the user's the ports' default sequence plays zeros on TX: every error of
+// the cable falls on a zero, and the ratio of the GUI's window (failed zeros, its default) is
+// the bit error ratio run's.
+class DutDefaultSequenceServerTest : public DutRoadServerTest {
+protected:
+  bool PlaysRoad() const override { return false; }
+};
+
+TEST_F(DutDefaultSequenceServerTest, TheDefaultSequenceFailsOnlyZerosAndBothRatiosAgree) {
+  const BerRun run = RunBer(2.5);
+  ASSERT_GT(run.bits, 3e8);
+  EXPECT_EQ(run.onZeros, run.errors);
+  const double failedZeros = ExpectCountsSplit(1.0);
+  EXPECT_NEAR(run.errors / run.bits, 1e-6, 0.02e-6);
+  EXPECT_NEAR(failedZeros, run.errors / run.bits, 0.02e-6);
+}
+
+// A segment of six zeros in sixteen bits: the errors split so, on the analyzer's counters as in
+// the fetches.
+TEST_F(DutRoadServerTest, AMixedSegmentSplitsTheErrorsAsItsZerosAndOnes) {
+  ASSERT_NO_FATAL_FAILURE(MakeSegment("MIXED", "137F"));
+  Play("MIXED");
+  const BerRun run = RunBer(2.5);
+  ASSERT_GT(run.bits, 3e8);
+  EXPECT_NEAR(ExpectCountsSplit(0.375), 0.375e-6, 0.01e-6);
 }
 
 // The delays (s) from the first to the last of a timing run's records where no bit failed, at

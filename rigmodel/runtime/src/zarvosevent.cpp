@@ -1,5 +1,5 @@
 // zarvosevent.cpp - auto-reset events of the operating-system wrapper
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "zarvrt/zarvos.h"
 
 #include <chrono>

@@ -1,5 +1,5 @@
 // zarvosmutex.cpp - recursive, robust mutexes of the operating-system wrapper with a registry of names
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "zarvrt/zarvos.h"
 
 #include <cerrno>

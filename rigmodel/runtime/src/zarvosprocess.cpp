@@ -1,5 +1,5 @@
 // zarvosprocess.cpp - program start, sleeping and the millisecond clock of the operating-system wrapper
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "zarvrt/zarvos.h"
 
 #include <ctime>

@@ -1,5 +1,5 @@
 // zarvosthread.cpp - thread start of the operating-system wrapper
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "zarvrt/zarvos.h"
 
 #include <condition_variable>

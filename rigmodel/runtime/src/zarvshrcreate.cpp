@@ -1,7 +1,7 @@
 // zarvshrcreate.cpp - creation, destruction, attachments and register access of the event and error queue
 #include "zarvshrinternal.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "zarvrt/zarvos.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // zarvthr.cpp - the happening reporter
 #include "zarvrt/zarvthr.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "zarvrt/zarvos.h"
 
 namespace {

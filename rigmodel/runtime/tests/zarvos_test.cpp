@@ -1,5 +1,5 @@
 // zarvos_test.cpp - events, named mutexes, threads, program start and the clock of the wrapper
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "zarvrt/zarvos.h"
 
 #include <gtest/gtest.h>

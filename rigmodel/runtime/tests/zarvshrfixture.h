@@ -1,7 +1,7 @@
 // zarvshrfixture.h - a status descriptor, a status-byte holder and a memory state stream for the queue tests
 #pragma once
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "zarvrt/zarvshr.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "serialtester/frame/statusmodel.h"
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 #include "zarvrt/zarvshr.h"
 #include "zarvrt/zarvthr.h"
 

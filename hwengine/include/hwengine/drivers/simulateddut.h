@@ -101,8 +101,13 @@ class PlayedBits {
 public:
   static constexpr unsigned long kMostPlayedBits = 1ul << 20;
 
+  // A bit of data.
   void Append(bool one);
+  // `count` bits of one value, as a fixed level plays them.
+  void AppendRun(bool one, unsigned long long count);
   bool Empty() const { return count_ == 0; }
+  // True when fixed levels alone were played, no data.
+  bool LevelsOnly() const { return count_ != 0 && !data_; }
   // The shares of zeros and of transitions, the last bit to the first included.
   Pattern Shape() const;
   // The first bits, "0" and "1".
@@ -115,12 +120,17 @@ private:
   unsigned long long transitions_ = 0;
   bool first_ = false;
   bool last_ = false;
+  bool data_ = false;
 };
 
 // What a generator connector plays (until the next download replaces it; nothing known when
-// `played` is empty); kept only while the model is set. The analyzers its cables feed then see its zeros and transitions, and captures
-// its bits over and over (all of them when it plays at most kMostPlayedBits, else the first
-// ones); without it a connector plays random bits.
+// `played` is empty); kept only while the model is set. The analyzers its cables feed then see
+// its zeros and transitions, and captures its bits over and over (all of them when it plays at
+// most kMostPlayedBits, else the first ones); without it a connector plays random bits. Fixed
+// levels alone (a sequence of pauses, as the ports' default sequence plays) split the errors
+// that the analyzer counts (CountsAt) as their zeros and ones, over the edges of random bits;
+// sweeps and captures of such a connector see random bits, so that the eye, levels, timing and
+// jitter of the link stay measurable without a segment of the user's.
 void Play(const std::string& generator, const PlayedBits& played);
 
 // The bit error ratio of the link sampled `offset` seconds after its eye centre at the decision

@@ -4,7 +4,7 @@
 #include "d488records.h"
 #include "inetos/inetos.h"
 #include "lanlink/sharedmemory.h"
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <cerrno>
 #include <csignal>

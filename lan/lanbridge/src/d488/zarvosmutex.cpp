@@ -2,7 +2,7 @@
 #include "zarvosmutex.h"
 
 #include "inetos/inetos.h"
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 namespace lanbridge {
 

@@ -6,8 +6,8 @@
 #include "t488session.h"
 #include "zarvosmutex.h"
 
-#include "lanbridge/qxinst.h"
-#include "zarvrt/zarvmemops.h"
+#include "wexl/qxinst.h"
+#include "memops/zarvmemops.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // errorreport.cpp - the process's error-report switch and the library's services
 #include "errorreport.h"
 
-#include "lanbridge/qxinst.h"
+#include "wexl/qxinst.h"
 
 #include <atomic>
 #include <string>

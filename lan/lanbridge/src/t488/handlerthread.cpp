@@ -7,7 +7,7 @@
 #include "zarvosmutex.h"
 
 #include "inetos/inetos.h"
-#include "lanbridge/qxinst.h"
+#include "wexl/qxinst.h"
 
 #include <atomic>
 #include <mutex>

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "lanbridge/qxinst.h"
+#include "wexl/qxinst.h"
 
 struct InetThread;
 struct InetEvent;

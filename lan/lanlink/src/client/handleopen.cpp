@@ -12,7 +12,7 @@
 #include "sessions.h"
 #include "sharedallocator.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <new>
 

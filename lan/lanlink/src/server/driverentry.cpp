@@ -9,7 +9,7 @@
 #include "serveddevice.h"
 #include "server/serverobject.h"
 
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <new>
 

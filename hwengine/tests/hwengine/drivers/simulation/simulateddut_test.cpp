@@ -349,6 +349,24 @@ TEST(SimulatedDutPlayed, PlayedBitsGiveTheirSharesAndKeepTheirHead) {
   EXPECT_DOUBLE_EQ(longer.Shape().transitions, 0.5);
 }
 
+// A run of one level counts as that many bits, its head cut as single bits are.
+TEST(SimulatedDutPlayed, ARunOfOneLevelCountsAsItsBits) {
+  simulateddut::PlayedBits bits = PlayedPattern("01");
+  bits.AppendRun(false, 6);
+  EXPECT_EQ(bits.Head(), "01000000");
+  EXPECT_DOUBLE_EQ(bits.Shape().zeros, 7.0 / 8);
+  EXPECT_DOUBLE_EQ(bits.Shape().transitions, 2.0 / 8);
+  bits.AppendRun(true, 0);
+  EXPECT_EQ(bits.Head(), "01000000") << "an empty run adds nothing";
+  EXPECT_FALSE(bits.LevelsOnly()) << "data played too";
+  simulateddut::PlayedBits ones;
+  ones.AppendRun(true, simulateddut::PlayedBits::kMostPlayedBits + 5);
+  EXPECT_TRUE(ones.LevelsOnly());
+  EXPECT_EQ(ones.Head(), std::string(simulateddut::PlayedBits::kMostPlayedBits, '1'));
+  EXPECT_DOUBLE_EQ(ones.Shape().zeros, 0.0);
+  EXPECT_DOUBLE_EQ(ones.Shape().transitions, 0.0);
+}
+
 // What the generator plays reaches its analyzer: all ones put every error on the ones and let
 // no edge move (so no bit fails at the edge), and the captured data are the played bits with
 // the failed ones inverted. Only a set model keeps what is played; a new description keeps it,
@@ -400,6 +418,22 @@ TEST(SimulatedDutPlayed, CountsAndCapturesFollowWhatTheGeneratorPlays) {
   simulateddut::Play("0102001", simulateddut::PlayedBits());
   EXPECT_FALSE(simulateddut::CapturedData("0103001", 0.0, 1e-9, 64, captured))
       << "a download without data for the connector: nothing known any more";
+  // A pause alone: its zeros take every error, its edges are those of random bits.
+  simulateddut::PlayedBits pause;
+  pause.AppendRun(false, 4096);
+  simulateddut::Play("0102001", pause);
+  ASSERT_TRUE(simulateddut::CountsAt("0103001", true, bit, counts));
+  EXPECT_GT(counts.errorsOnZeros, 0ull);
+  EXPECT_EQ(counts.errorsOnOnes, 0ull);
+  EXPECT_FALSE(simulateddut::CapturedData("0103001", 0.0, 1e-9, 64, captured)) << "no bits known";
+  ASSERT_TRUE(simulateddut::CompareCapture("0103001", -0.3e-9, 1e-9, 4096, compared));
+  EXPECT_NE(compared, std::string(512, '\0')) << "random edges cross the early sampling point";
+  std::vector<simulateddut::SweepPoint> points;
+  ASSERT_TRUE(simulateddut::PointsAt("0103001", {{0.0, 1.0}}, simulateddut::ThresholdScale::kShare,
+                                     1e6, 1e-9, points));
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_NEAR(static_cast<double>(points[0].counts.errorsOnOnes), 5e5, 2.0)
+      << "at the one level a sweep misreads half of random bits' ones";
   simulateddut::Play("0102001", PlayedPattern("0011"));
   simulateddut::Clear();
   ASSERT_NO_FATAL_FAILURE(SetModel(text, dut));

@@ -1,6 +1,5 @@
-// zarvmemops_test.cpp - the allocator table and the shared conventions of the run-time library
-#include "zarvrt/zarvcommon.h"
-#include "zarvrt/zarvmemops.h"
+// zarvmemops_test.cpp - the allocator table that forwards to the C heap
+#include "memops/zarvmemops.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +31,4 @@ TEST(ZarvMemOps, QueryAndHooksAnswerFixedValues) {
   EXPECT_FALSE(table->secondHook(table));
   EXPECT_EQ(table->thirdHook(table), 0);
   table->destroy(table);
-}
-
-TEST(ZarvCommon, RevisionTextsBecomeWholeNumbersAndReservedEntriesAreUnsupported) {
-  EXPECT_EQ(ZarvRevisionOf("4.05"), 405);
-  EXPECT_EQ(ZarvRevisionOf("3.12"), 312);
-  EXPECT_EQ(ZarvRevisionOf("1.0"), 100);
-  EXPECT_EQ(ZarvReservedEntry(nullptr), kZarvNotSupported);
 }

@@ -1,5 +1,5 @@
 // zarvmemops.cpp - the allocator table that forwards to the C run-time heap
-#include "zarvrt/zarvmemops.h"
+#include "memops/zarvmemops.h"
 
 #include <cstdlib>
 #include <cstring>
