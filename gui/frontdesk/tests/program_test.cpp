@@ -186,7 +186,9 @@ TEST_F(ProgramTest, TheProgramShowsTheMainWindowOnTheServerAndEndsWithZeroOnSigt
 
 TEST_F(ProgramTest, ARefusalOfTheProcessRegistryIsReportedBeforeTheKitStarts) {
   // The diagnostics tool runs: no GUI may start beside it.
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "frontdesk-refusal";
+  // A folder of this run's own: runs of the two builds at once must not share the tool's file.
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / ("frontdesk-refusal-" + std::to_string(getpid()));
   const std::string tool = CopyProgram(dir, "/bin/sleep", "rigcheck");
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
@@ -215,6 +217,7 @@ TEST_F(ProgramTest, ARefusalOfTheProcessRegistryIsReportedBeforeTheKitStarts) {
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   key.DeleteValue(std::to_string(pid));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
