@@ -6,6 +6,7 @@
 
 #include "../demomodelfixture.h"
 #include "../frameworkfixture.h"
+#include "hwengine/transactions/transactionengine.h"
 #include "sessions/instrument/propertyvalues.h"
 #include "kessport.h"
 #include "kessterminal.h"
