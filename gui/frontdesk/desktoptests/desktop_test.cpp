@@ -45,10 +45,13 @@ constexpr Spot kRunTool{4 + 68 + 14, 52 + 4 + 14};           // PanelStartStop.I
 constexpr Spot kCommandLine{60 + 166 + 40, 92 + 60 + 24 + 11};
 // CBoxHandle's arrow: the handle box takes the place of the prefix box, which the window hides.
 constexpr Spot kHandleArrow{60 + 6 + 80 - 8, 92 + 60 + 24 + 11};
-// The parameter editor's Frequency and Period fields (ParamEd_Generator5 at 40,40 of the MDI area,
-// its notebook at 10,58 with 22 pixels of tabs, the fields at 140,34 and 140,64, 160x21).
-constexpr Spot kFrequencyField{40 + 10 + 140, 92 + 40 + 58 + 22 + 34};
-constexpr Spot kPeriodField{40 + 10 + 140, 92 + 40 + 58 + 22 + 64};
+// The parameter editor's Frequency and Period fields: ParamEd_Generator5 asks for 40,40 of the
+// MDI area and opens two title bars further on, past the connection window (40,40) and the
+// command window (60,60); its notebook at 10,58 with 22 pixels of tabs, the fields at 140,34 and
+// 140,64, 160x21.
+constexpr int kEditorAt = 40 + 2 * 20;
+constexpr Spot kFrequencyField{kEditorAt + 10 + 140, 92 + kEditorAt + 58 + 22 + 34};
+constexpr Spot kPeriodField{kEditorAt + 10 + 140, 92 + kEditorAt + 58 + 22 + 64};
 constexpr Spot kSelectSecondRow{80, 38};  // the Select dialog's list: C1 M2 C1
 constexpr Spot kSelectOK{75, 217};
 constexpr int kMenuItemHeight = 20;
@@ -310,7 +313,8 @@ TEST_F(Desktop, TheMainWindowsLayoutFollowsItsSize) {
   Shot("resized");
 }
 
-// Tools > Sequence Editor: the editor's window (40,40 in the MDI area) is painted in the face
+// Tools > Sequence Editor: the editor's window (asking for 40,40 in the MDI area, where the
+// connection window lies, it opens a title bar further on at 60,60) is painted in the face
 // colour over the connections window below it, to the left of its port headings too.
 TEST_F(Desktop, TheSequenceEditorIsPaintedOverTheWindowBelowIt) {
   const unsigned long main = PickDemo();
@@ -320,7 +324,9 @@ TEST_F(Desktop, TheSequenceEditorIsPaintedOverTheWindowBelowIt) {
   ChooseItem(tools, 3);
   ASSERT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
   const XSession::Box at = x_->Geometry(main);
-  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(at.x + 40 + 5, at.y + 92 + 40 + 20) == kFace; }, 20));
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(at.x + 60 + 5, at.y + 92 + 60 + 20) == kFace; }, 20));
+  // Its title bar, lit, where the connection window's content lies.
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(at.x + 60 + 100, at.y + 92 + 60 - 10) == kActiveTitle; }, 20));
   Shot("seqedit");
 }
 
