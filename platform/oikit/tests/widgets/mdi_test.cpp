@@ -1,7 +1,5 @@
 // mdi_test.cpp - child windows in an MDI area: z-order, activation, states, arrangements,
 // title bars and closing
-#include <tuple>
-
 #include "display/backend.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndmdi.h"
@@ -177,16 +175,7 @@ TEST_F(MdiChildren, ADragOnAFrameEdgeSizesTheChild) {
                {101, 150, 81, 150, {{80, 100}, {220, 140}}},
                {81, 150, 281, 150, {{236, 100}, {64, 140}}}};
   for (const Case& k : cases) {
-    for (auto [kind, x, y] : {std::tuple{display::InputEvent::Kind::MouseDown, k.fromX, k.fromY},
-                              std::tuple{display::InputEvent::Kind::MouseMove, k.toX, k.toY},
-                              std::tuple{display::InputEvent::Kind::MouseUp, k.toX, k.toY}}) {
-      display::InputEvent e;
-      e.kind = kind;
-      e.surface = win->GetId();
-      e.at = {x, y};
-      e.button = 1;
-      backend.Queue().Inject(e);
-    }
+    backend.Queue().Drag(win->GetId(), {k.fromX, k.fromY}, {k.toX, k.toY});
     NDEvent::ProcessPending();
     EXPECT_EQ(k.box.ori.x, c->GetBox().ori.x) << k.fromX;
     EXPECT_EQ(k.box.ori.y, c->GetBox().ori.y) << k.fromX;
