@@ -42,6 +42,8 @@ TEST_F(CacEditTest, AButtonWritesTheModeAndClosingSendsTheNotice) {
   const int surface = NextSurface();
   QueueClick(surface, 95, 35);
   QueueClick(surface, 250, 150);
+  // The demonstration's front end has no channel addition: the refusal is shown in a box.
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "ERROR 38480", 4);
   Mark();
   EXPECT_EQ(CacEditorCacEdit::LoadProcess(1, 2), 0u);
   EXPECT_EQ(Sent(":CGR1:MOD2:CONN2:OUTP:CAC D2"), 1);

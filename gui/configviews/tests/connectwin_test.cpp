@@ -4,6 +4,8 @@
 // its connector label and line, the menu states, highlighting and the content kept flush right
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "basetypes/conditionlist.h"
@@ -233,13 +235,39 @@ TEST_F(ConnectWin, HoveringATerminalMarksItsConnectorsUntilThePointerLeaves) {
   ASSERT_NE(analyzer, nullptr);
   Mark();
   MoveTo(box.ori.x + 5, box.ori.y + 5);
-  EXPECT_NE(analyzer->GetLabels()[1]->GetConnectionMarker(), nullptr);
+  const auto* marker = dynamic_cast<const NDTArea*>(analyzer->GetLabels()[1]->GetConnectionMarker());
+  ASSERT_NE(marker, nullptr);
   EXPECT_EQ(analyzer->GetLabels()[0]->GetConnectionMarker(), nullptr);
+  // Laid over the connector's label, the marker shows its name.
+  EXPECT_STREQ(marker->GetLabel(), analyzer->GetLabels()[1]->GetLabel());
+  EXPECT_STRNE(marker->GetLabel(), "");
   MoveTo(box.ori.x + 6, box.ori.y + 5);
   // One connector query per delivered motion.
   EXPECT_EQ(CountInLog(":SGEN:CONN:PDAT1:TERM1? ALL"), 2);
   MoveTo(2, 2);
   EXPECT_EQ(analyzer->GetLabels()[1]->GetConnectionMarker(), nullptr);
+}
+
+// The connection line joins the connector label (at its left end) to the terminal (at its
+// right end): a horizontal line across its whole box with the head at one end.
+TEST_F(ConnectWin, AConnectionLineRunsFromTheConnectorLabelToTheTerminal) {
+  AnalyzerPort();
+  TerminalArea* terminal = PortAt("PDAT", 0)->GetTermArea(0);
+  ASSERT_EQ(terminal->GetLines().size(), 1u);
+  const VyrArrow& line = *terminal->GetLines()[0];
+  const NDPoint16 ori = line.GetInnerBoxOri(), end = line.GetInnerBoxEnd();
+  const int margins[4] = {ori.x, ori.y, end.x, end.y};
+  const NDRect16 box = line.GetBox();
+  const VyrArrowShape shape = VyrArrowLayout(box.ext.x, box.ext.y, line.GetType(), margins, line.HasStartArrow() != 0,
+                                             line.HasEndArrow() != 0, line.GetArrowSize(), line.GetArrowAngle());
+  ASSERT_TRUE(shape.draws);
+  ASSERT_EQ(shape.heads.size(), 1u);
+  EXPECT_EQ(shape.lineFrom.y, shape.lineTo.y);
+  EXPECT_EQ(shape.heads[0][0].x, 0);  // the head touches the label
+  EXPECT_EQ(std::max(shape.lineFrom.x, shape.lineTo.x), box.ext.x - 1);
+  EXPECT_GE(std::abs(shape.lineTo.x - shape.lineFrom.x), box.ext.x - 1 - line.GetArrowSize());
+  // It ends where the label area begins and where the terminal's scheme begins.
+  EXPECT_EQ(box.ori.x, terminal->GetConnLabelArea()->GetBox().ori.x + terminal->GetConnLabelArea()->GetBox().ext.x);
 }
 
 TEST_F(ConnectWin, TheCombinationPanelOfAPictureShowsThePopupCursor) {

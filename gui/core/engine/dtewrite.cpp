@@ -1,4 +1,5 @@
 // dtewrite.cpp - a parameter write: one program message, refused values re-sent, coupled read-back
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,9 +18,6 @@
 #include "dtestate.h"
 
 namespace {
-
-// Condition ids with which the instrument rejects a value outright (no conflict to show).
-bool IsRejection(long id) { return id == 21088 || id == 42524 || id == 42525; }
 
 void AddHeader(RWSet& headers, const Dstring& header) {
   auto* item = new RWCollectableString(header.c_str());
@@ -107,20 +105,30 @@ int RefreshAccepted(const Dstring& first, const std::vector<VyrParamDs*>& resent
   return result;
 }
 
-// Refused as a conflict: the range-coupled sources turn failed and show the refused values.
-void MarkConflict(const Dstring& first, ConditionList& conditions) {
-  ToErrorManager(conditions);
+// Refused: the instrument keeps its settings, so the sources the message wrote and those
+// range-coupled with its first header read the instrument's values again, and no field goes on
+// showing a value the instrument refused; the refusal is shown in the error box at once.
+void ShowRefusal(const Dstring& first, const std::vector<VyrParamDs*>& written, ConditionList& conditions,
+                 int result) {
+  std::vector<VyrParamDs*> reread = written;
+  ConditionList own;
   RWSet headers;
-  if (Dte::QueryRangeCoupled(first, headers, conditions) == 0) {
+  if (Dte::QueryRangeCoupled(first, headers, own) == 0) {
     const std::set<std::string> names = HeaderNames(headers);
-    std::vector<VyrParamDs*> marked;
     for (VyrParamDs* source : RepositorySources())
-      if (names.count(source->GetProgramHeader().c_str()) != 0) marked.push_back(source);
-    for (VyrParamDs* source : marked) source->SetFailed(1);
-    for (VyrParamDs* source : marked) source->Update(conditions, 1);
+      if (names.count(source->GetProgramHeader().c_str()) != 0 &&
+          std::find(reread.begin(), reread.end(), source) == reread.end())
+        reread.push_back(source);
   }
   headers.clearAndDestroy();
-  ToErrorManager(conditions);
+  for (VyrParamDs* source : reread) source->SetFailed(0);
+  for (VyrParamDs* source : reread) {
+    Dstring value;
+    source->QueryStrValue(value, own);
+    source->Update(own, 1);
+  }
+  FrontdeskInst::ShowErrorDlg(conditions, result);
+  conditions.remove();
 }
 
 }  // namespace
@@ -145,15 +153,18 @@ int Dte::Write(VyrParamDs* source, ConditionList& conditions) {
   if (int result = blocker.Block()) return result;
 
   Dstring message = state.cmds;
+  std::vector<VyrParamDs*> written;
   if (source != nullptr) {
     Leave(source);
     DteRepository().prepend(source);
     Append(message, source->GetWriteCmdStr());
+    written.push_back(source);
   } else {
     for (VyrParamDs* collected : RepositorySources()) {
       if (collected->IsUsed() == 0 || collected->IsInTransaction() == 0 || collected->IsReadOnly() != 0) continue;
       Append(message, collected->GetWriteCmdStr());
       collected->SetInTransaction(0);
+      written.push_back(collected);
     }
   }
   if (message.length() == 0) return 0;
@@ -187,22 +198,13 @@ int Dte::Write(VyrParamDs* source, ConditionList& conditions) {
   state.cmds = "";
   if (result == 0) {
     result = RefreshAccepted(first, resent, conditions);
+  } else if (result == -18 || result == -19) {
+    // Server gone or instrument locked by another client: nothing was refused.
+    ToErrorManager(conditions);
   } else {
-    bool rejected = false;
-    for (unsigned long i = 0; i < conditions.length(); ++i) rejected = rejected || IsRejection(conditions[i].tokenId);
-    if (rejected) {
-      if (source != nullptr) {
-        Dstring value;
-        ConditionList reread;
-        source->QueryStrValue(value, reread);
-        source->Update(reread, 1);
-      }
-      FrontdeskInst::ShowErrorDlg(conditions, result);
-      conditions.remove();
-      result = 0;
-    } else {
-      MarkConflict(first, conditions);
-    }
+    written.insert(written.end(), resent.begin(), resent.end());
+    ShowRefusal(first, written, conditions, result);
+    result = 0;
   }
 
   if (continuousWasOn) {

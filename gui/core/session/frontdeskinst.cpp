@@ -71,7 +71,13 @@ void FrontdeskInst::SetAppHandle(const Dstring& handle) { mAppHandle = handle; }
 
 void FrontdeskInst::Log(const char* line) {
   if (errorlog == nullptr) return;
-  std::fprintf(errorlog, "%s\n", line);
+  // Each line carries its local date and time, so that it can be matched with what happened.
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+  std::fprintf(errorlog, "%s %s\n", stamp, line);
   std::fflush(errorlog);
 }
 

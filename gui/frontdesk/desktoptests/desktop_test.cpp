@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,6 +45,15 @@ constexpr Spot kRunTool{4 + 68 + 14, 52 + 4 + 14};           // PanelStartStop.I
 constexpr Spot kCommandLine{60 + 166 + 40, 92 + 60 + 24 + 11};
 // CBoxHandle's arrow: the handle box takes the place of the prefix box, which the window hides.
 constexpr Spot kHandleArrow{60 + 6 + 80 - 8, 92 + 60 + 24 + 11};
+// The parameter editor's Frequency and Period fields: ParamEd_Generator5 asks for 40,40 of the
+// MDI area and opens two title bars further on, past the connection window (40,40) and the
+// command window (60,60); its notebook at 10,58 with 22 pixels of tabs, the fields at 140,34 and
+// 140,64, 160x21.
+constexpr int kEditorAt = 40 + 2 * 20;
+constexpr Spot kFrequencyField{kEditorAt + 10 + 140, 92 + kEditorAt + 58 + 22 + 34};
+constexpr Spot kPeriodField{kEditorAt + 10 + 140, 92 + kEditorAt + 58 + 22 + 64};
+constexpr Spot kSelectSecondRow{80, 38};  // the Select dialog's list: C1 M2 C1
+constexpr Spot kSelectOK{75, 217};
 constexpr int kMenuItemHeight = 20;
 constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106
 constexpr std::uint32_t kFace = 0xffd4d0c8;       // the kit's panel face 212,208,200
@@ -173,6 +183,43 @@ protected:
     ChooseItem(tools, 2);
     return WaitUntil([&] { return Popups().empty(); }, 20);
   }
+  // Types commands into the command window's line, each sent with Return; false when one of
+  // them did not reach the server.
+  bool SendCommands(unsigned long main, const std::vector<std::string>& commands) const {
+    for (const std::string& command : commands) {
+      ClickIn(main, kCommandLine);
+      x_->Type(command);
+      x_->Keys("Return");
+      if (!LogHas("_GUI:" + command + " --> 0")) return false;
+    }
+    return true;
+  }
+  // The width of the text drawn in a field of the main window (160x21 at spot, its step arrows
+  // at the right), from the leftmost to the rightmost dark pixel of a screenshot.
+  int TextInkWidth(unsigned long main, Spot field) const {
+    const std::string path = (dir_ / "field.png").string();
+    display::Image shot;
+    if (!x_->Screenshot(path) || !display::ReadPng(path, shot)) return -1;
+    const XSession::Box at = x_->Geometry(main);
+    int left = -1, right = -1;
+    for (int y = at.y + field.y + 3; y < at.y + field.y + 18; ++y)
+      for (int x = at.x + field.x + 2; x < at.x + field.x + 140; ++x) {
+        const std::uint32_t p = shot.At(x, y);
+        if (((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) > 300) continue;
+        if (left < 0 || x < left) left = x;
+        right = std::max(right, x);
+      }
+    return left < 0 ? 0 : right - left + 1;
+  }
+  // Replaces the text of a field of the main window by a click, End and backspaces, then sends
+  // it with Return.
+  void Retype(unsigned long main, Spot field, const std::string& text) const {
+    ClickIn(main, {field.x + 60, field.y + 10});
+    x_->Keys("End");
+    for (int i = 0; i < 20; ++i) x_->Keys("BackSpace");
+    x_->Type(text);
+    x_->Keys("Return");
+  }
   // Clicks item index of an open popup menu (no separators above it).
   void ChooseItem(unsigned long popup, int index) const {
     ClickIn(popup, {40, 1 + index * kMenuItemHeight + kMenuItemHeight / 2});
@@ -266,7 +313,8 @@ TEST_F(Desktop, TheMainWindowsLayoutFollowsItsSize) {
   Shot("resized");
 }
 
-// Tools > Sequence Editor: the editor's window (40,40 in the MDI area) is painted in the face
+// Tools > Sequence Editor: the editor's window (asking for 40,40 in the MDI area, where the
+// connection window lies, it opens a title bar further on at 60,60) is painted in the face
 // colour over the connections window below it, to the left of its port headings too.
 TEST_F(Desktop, TheSequenceEditorIsPaintedOverTheWindowBelowIt) {
   const unsigned long main = PickDemo();
@@ -276,7 +324,9 @@ TEST_F(Desktop, TheSequenceEditorIsPaintedOverTheWindowBelowIt) {
   ChooseItem(tools, 3);
   ASSERT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
   const XSession::Box at = x_->Geometry(main);
-  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(at.x + 40 + 5, at.y + 92 + 40 + 20) == kFace; }, 20));
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(at.x + 60 + 5, at.y + 92 + 60 + 20) == kFace; }, 20));
+  // Its title bar, lit, where the connection window's content lies.
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(at.x + 60 + 100, at.y + 92 + 60 - 10) == kActiveTitle; }, 20));
   Shot("seqedit");
 }
 
@@ -387,6 +437,50 @@ TEST_F(Desktop, FileExitAsksOverItsWindowThenEndsTheProgramAndFreesItsHandle) {
   EXPECT_EQ(0, gui_->Wait(60)) << gui_->Output();
   EXPECT_TRUE(LogHas(":VYR:INST:HAND:DEST")) << Log();
   EXPECT_TRUE(x_->ManagedWindows().empty());
+}
+
+// Period 3e-9 with the ports TX and RX on the modules' first connectors: the server refuses it
+// (the multiplexer factor of those connectors would leave its range). The refusal is shown in a
+// box and the fields show what the instrument holds, 2.5e-9 and 4e8; 2e-9 then reads 5e8.
+TEST_F(Desktop, ARefusedPeriodIsShownInABoxAndTheFieldsShowTheInstrumentsValues) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(OpenCommandWindow(main));
+  ASSERT_TRUE(SendCommands(main, {"SGEN:PDAT:APP \"INPUT_PORT\",1,\"TX\"", "SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"RX\"",
+                                  "SGEN:CONN:PDAT1:TERM1 (@0102001)", "SGEN:CONN:PDAT2:TERM1 (@0103001)"}))
+      << Log();
+  const unsigned long tools = OpenMenu(main, 2);
+  ASSERT_NE(0u, tools);
+  ChooseItem(tools, 7);  // "&Parameter Editor"
+  const unsigned long select = WaitForWindow("Select");
+  ASSERT_NE(0u, select) << gui_->Output();
+  ClickIn(select, kSelectSecondRow);
+  ClickIn(select, kSelectOK);
+  ASSERT_TRUE(LogHas("SGEN:GLOB:PER:ATTR?", kShowSeconds)) << Log();
+  const display::Font& font = display::FontEngine::Instance().Default();
+  const auto shows = [&](Spot field, const char* text) {
+    return WaitUntil([&] { return std::abs(TextInkWidth(main, field) - font.TextWidth(text)) <= 3; }, 20);
+  };
+  ASSERT_TRUE(shows(kPeriodField, "2.5e-9"));
+  ASSERT_TRUE(shows(kFrequencyField, "4e8"));
+
+  Retype(main, kPeriodField, "3e-9");
+  unsigned long box = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (box = x_->FindWindow("Message")) != 0; }, kShowSeconds)) << Log();
+  EXPECT_EQ(main, x_->TransientFor(box));
+  Shot("refusedperiod");
+  x_->Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return x_->FindWindow("Message") == 0; }, 20));
+  EXPECT_NE(std::string::npos, Log().find("SGEN:GLOB:PER 3.000000000000E-09 --> ")) << Log();
+  EXPECT_TRUE(shows(kPeriodField, "2.5e-9")) << TextInkWidth(main, kPeriodField);
+  EXPECT_TRUE(shows(kFrequencyField, "4e8")) << TextInkWidth(main, kFrequencyField);
+  Shot("periodshown");
+
+  Retype(main, kPeriodField, "2e-9");
+  EXPECT_TRUE(LogHas("SGEN:GLOB:PER 2.000000000000E-09 --> 0")) << Log();
+  EXPECT_TRUE(shows(kFrequencyField, "5e8")) << TextInkWidth(main, kFrequencyField);
+  EXPECT_TRUE(shows(kPeriodField, "2e-9")) << TextInkWidth(main, kPeriodField);
+  EXPECT_EQ(0u, x_->FindWindow("Message"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ MDIChild::MDIChild(const char* module, const char* name) : NDWin(module, name), 
   NfyGetWinSignature(signature);
   mInfo->SetInstanceName(signature.c_str());
   mInfo->SetWin(this);
+  mLayoutOrigin = GetResBox().ori;
 }
 
 MDIChild::~MDIChild() = default;
@@ -72,13 +73,20 @@ void MDIChild::UpdateTBar() {
 }
 
 void MDIChild::Init() {
-  if (IsInitialized() == 0 && GetParent() == nullptr && mMDIParent != nullptr) mMDIParent->AddMDIChild(this);
+  if (IsInitialized() == 0 && GetParent() == nullptr && mMDIParent != nullptr) {
+    const NDPoint16 before = GetResBox().ori;
+    mMDIParent->AddMDIChild(this);
+    // The area may move a window's title into it: that is still the layout's place.
+    if (before.x == mLayoutOrigin.x && before.y == mLayoutOrigin.y) mLayoutOrigin = GetResBox().ori;
+  }
   NDWin::Init();
 }
 
 void MDIChild::NfyInit() {
   // The window initialises outside the visible area, so that nothing of it shows before it is
   // complete, then moves to where its layout (or its descriptor) puts it.
+  static unsigned long opened = 0;
+  mOpeningNumber = ++opened;
   const NDRect16 wanted = GetResBox();
   const NDRect16 away{{static_cast<std::int16_t>(-wanted.ext.x), static_cast<std::int16_t>(-wanted.ext.y)}, wanted.ext};
   SetResBox(&away);
@@ -87,9 +95,15 @@ void MDIChild::NfyInit() {
   // The components initialise here, while the window is away (the panel's own pass after this
   // finds them initialised).
   for (int i = 0; i < GetWgtCount(); ++i) GetWgt(i)->Init();
-  const NDRect16 placed{wanted.ori, GetBox().ext};
+  auto* area = dynamic_cast<NDMDIArea*>(GetParent());
+  // At its layout's place, where another tool window lies already, the window opens a title bar
+  // lower and further right; a place its caller gave (where it was, where it replaces another)
+  // is kept.
+  const bool atLayoutPlace = wanted.ori.x == mLayoutOrigin.x && wanted.ori.y == mLayoutOrigin.y;
+  const NDRect16 placed{area != nullptr && atLayoutPlace ? area->FreeOrigin(this, wanted.ori) : wanted.ori,
+                        GetBox().ext};
   SetResBox(&placed);
-  if (auto* area = dynamic_cast<NDMDIArea*>(GetParent()))
+  if (area != nullptr)
     area->Configure(this, placed, {0, 0}, {0, 0});
   else
     SetBox(&placed);

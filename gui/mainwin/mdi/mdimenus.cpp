@@ -44,7 +44,13 @@ void MDIParent::NfyMenuUpdate(NDMnu* menu) {
   }
   if (!windowMenu) return;
   const bool entriesEnabled = (NfyGetMenuItemState(static_cast<unsigned short>(kWindowEntryId)) & menustate::kEnable) != 0;
-  const std::vector<MDIWinListEntry> list = GetMDIChildWinList();
+  // Listed in the order the windows opened, so that a number keeps naming its window whichever
+  // is raised; the active one is checked.
+  std::vector<MDIWinListEntry> list = GetMDIChildWinList();
+  std::stable_sort(list.begin(), list.end(), [](const MDIWinListEntry& a, const MDIWinListEntry& b) {
+    return static_cast<MDIChild*>(a.mWin)->GetOpeningNumber() < static_cast<MDIChild*>(b.mWin)->GetOpeningNumber();
+  });
+  const MDIChild* active = GetCurActiveMDIChild();
   for (std::size_t i = 0; i < list.size(); ++i) {
     Dstring label;
     void* window = list[i].mWin;
@@ -56,6 +62,7 @@ void MDIParent::NfyMenuUpdate(NDMnu* menu) {
     }
     const int index = menu->InsertItem(static_cast<int>(items.size()), kWindowEntryId, label.c_str(), window);
     items[static_cast<std::size_t>(index)].enabled = entriesEnabled;
+    items[static_cast<std::size_t>(index)].checked = window != nullptr && window == active;
     if (i == kListedWindows) break;
   }
 }

@@ -104,6 +104,7 @@ TEST_F(BoundWidgetsTest, UserActionsWriteTheHeaders) {
   EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:OUTP OFF")) << LogSinceMark();
 
   Click(20, 50);  // the voltage field: new text and Return
+  Key(display::key_code::kEnd);
   for (int i = 0; i < 20; ++i) Key(display::key_code::kBackspace);
   for (char c : std::string("0.6")) Key(0, char32_t(c));
   Key(display::key_code::kReturn);
@@ -188,25 +189,24 @@ TEST_F(BoundWidgetsTest, UserWritesRunUnderTheWaitCursor) {
   EXPECT_EQ(0, Dte::UnregisterView(high_->GetDsName(), &high, conditions));
 }
 
-TEST_F(BoundWidgetsTest, ARefusedValueShowsTheFailureColours) {
+TEST_F(BoundWidgetsTest, ARefusedValueIsShownInTheBoxAndTheFieldShowsTheInstrumentsValueAgain) {
   NDColor* initialBg = period_->GetBgColor();
-  // A period of one second clashes with the system: the server refuses it and the source is
-  // marked failed; the refresh shows it in the failure colours.
+  const std::string held = period_->GetText();
+  // A period of one second is outside the system's range: the server refuses it, the box says
+  // why, and the field shows the period the instrument kept, in its own colours.
   period_->SetText("1");
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "ERROR 38302", 4);
   ConditionList conditions;
-  EXPECT_GT(period_->SendValue(conditions), 0);
-  conditions.remove();
-  EXPECT_EQ(0, period_->Refresh(conditions));
-  EXPECT_STREQ("1", period_->GetText());
-  ASSERT_NE(nullptr, period_->GetBgColorFailed());
-  EXPECT_EQ(period_->GetBgColorFailed(), period_->GetBgColor());
-  EXPECT_EQ(period_->GetFgColorFailed(), period_->GetFgColor());
-  // A good value brings the colours of initialisation back.
-  period_->SetText("3E-9");
   EXPECT_EQ(0, period_->SendValue(conditions));
-  EXPECT_EQ(0, period_->Refresh(conditions));
+  EXPECT_EQ(held, period_->GetText());
   EXPECT_EQ(initialBg, period_->GetBgColor());
   EXPECT_EQ(nullptr, period_->GetFgColor());
+  EXPECT_EQ(0u, Dte::IsFailed());
+  // A good value is shown as set.
+  period_->SetText("3E-9");
+  EXPECT_EQ(0, period_->SendValue(conditions));
+  EXPECT_DOUBLE_EQ(3e-9, std::stod(period_->GetText()));
+  EXPECT_EQ(initialBg, period_->GetBgColor());
 }
 
 TEST_F(BoundWidgetsTest, RebindingMovesTheViewToTheNewHeader) {

@@ -128,22 +128,48 @@ TEST_F(DteScriptTest, TransactionSendsOneMessageWithPendingCommandsInFront) {
   Dte::FreeDs(b);
 }
 
-TEST_F(DteScriptTest, RefusedValuesAreResentBetweenContinuousOffAndOn) {
+TEST_F(DteScriptTest, RefusalShowsTheBoxAndRereadsTheWrittenAndRangeCoupledSources) {
+  ConditionList conditions;
+  std::vector<std::string> journal;
+  JournalView view("b", journal);
+  VyrParamDs* a = Dte::AllocDsByName(":_GUI:A", 0);
+  VyrParamDs* c = Dte::AllocDsByName(":_GUI:C", 0);
+  ASSERT_EQ(0, Dte::RegisterView(":_GUI:B", &view, conditions, 0));
+  VyrParamDs* b = Dte::GetDsByName(":_GUI:B");
+  ScriptConflict(":_GUI:A 5", "\":A;:B\"");
+  Script(":_GUI:A?", {{0, "4"}});
+  Script(":_GUI:B?", {{0, "7"}});
+  journal.clear();
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "ERROR 38302\n\nin conflict", 4);
+  EXPECT_EQ(0, a->SetStrValue("5", conditions));
+  EXPECT_EQ(0u, conditions.length());
+  // Nobody keeps the refused value: the written source and its range-coupled partner show
+  // what the instrument holds, and nothing is left to be sent again.
+  EXPECT_EQ("4", a->GetValueText());
+  EXPECT_EQ("7", b->GetValueText());
+  EXPECT_EQ((std::vector<std::string>{"b"}), journal);
+  EXPECT_EQ(0u, Dte::IsFailed());
+  EXPECT_EQ(0u, CoreSources::mErrorMgr->list().length());
+  EXPECT_EQ("", c->GetValueText());  // not coupled: not asked
+  EXPECT_EQ(0, Dte::UnregisterView(":_GUI:B", &view, conditions));
+  Dte::FreeDs(a);
+  Dte::FreeDs(c);
+}
+
+TEST_F(DteScriptTest, FailedValuesAreResentBetweenContinuousOffAndOn) {
   ConditionList conditions;
   VyrParamDs* a = Dte::AllocDsByName(":_GUI:A", 0);
   VyrParamDs* b = Dte::AllocDsByName(":_GUI:B", 0);
   VyrParamDs* c = Dte::AllocDsByName(":_GUI:C", 0);
-  ScriptConflict(":_GUI:A 5", "\":A;:B\"");
-  EXPECT_EQ(1, a->SetStrValue("5", conditions));
-  EXPECT_EQ(1u, a->IsFailed());
-  EXPECT_EQ(1u, b->IsFailed());
-  EXPECT_EQ(0u, c->IsFailed());
-  EXPECT_EQ(1u, Dte::IsFailed());
-  EXPECT_EQ(1u, CoreSources::mErrorMgr->list().length());
+  // Sources whose refresh failed after an accepted write stay failed with their texts.
+  Script(":_GUI:A?", {{0, "5"}});
   Script(":_GUI:B?", {{0, "7"}});
   Dstring value;
-  b->QueryStrValue(value, conditions);  // a failed source without a text asks the instrument
-  EXPECT_EQ("7", value);
+  a->QueryStrValue(value, conditions);
+  b->QueryStrValue(value, conditions);
+  a->SetFailed(1);
+  b->SetFailed(1);
+  EXPECT_EQ(1u, Dte::IsFailed());
 
   for (const char* continuous : {"ON", "OFF"}) {
     conditions.remove();
@@ -187,8 +213,10 @@ TEST_F(DteScriptTest, FailedSourceStaysReleasePendingUntilReleaseAllFailed) {
   JournalView first("first", journal), second("second", journal);
   ASSERT_EQ(0, Dte::RegisterView(":_GUI:A", &first, conditions, 0));
   VyrParamDs* a = Dte::GetDsByName(":_GUI:A");
-  ScriptConflict(":_GUI:A 5", "\":A\"");
-  a->SetStrValue("5", conditions);
+  a->SetFailed(1);
+  ConditionList refused;
+  refused.append(Condition{38302, ERROR, Dstring("in conflict")});
+  CoreSources::mErrorMgr->add(refused);
   ASSERT_EQ(1u, a->IsFailed());
   EXPECT_EQ(0, Dte::UnregisterView(":_GUI:A", &first, conditions));
   ASSERT_EQ(a, Dte::GetDsByName(":_GUI:A"));

@@ -56,33 +56,41 @@ TEST_F(DteServerTest, MultiplexerLimitsAreRead) {
   EXPECT_GE(conditions.length(), 1u);
 }
 
-TEST_F(DteServerTest, ConflictMarksTheRangeCoupledSourcesAndIsResentAroundContinuousMode) {
+TEST_F(DteServerTest, ARefusedPeriodIsShownInTheBoxAndTheSourcesShowTheInstrumentsValues) {
   ConditionList conditions;
   Dstring value;
   ASSERT_EQ(0, mux_->QueryStrValue(value, conditions));
-  EXPECT_GT(period_->SetStrValue("1", conditions), 0);
-  EXPECT_EQ(1u, period_->IsFailed());
-  EXPECT_EQ(1u, Dte::IsFailed());
-  ASSERT_GE(CoreSources::mErrorMgr->list().length(), 1u);
-  EXPECT_EQ(38302, CoreSources::mErrorMgr->list()[0].tokenId);
-  // A failed source shows its refused value without asking.
-  EXPECT_EQ(0, period_->QueryStrValue(value, conditions));
-  EXPECT_EQ("1", value);
+  ASSERT_EQ(0, period_->QueryStrValue(value, conditions));
+  const Dstring held = value;
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "ERROR 38302", 4);
+  EXPECT_EQ(0, period_->SetStrValue("1", conditions));
+  EXPECT_EQ(0u, conditions.length());
+  EXPECT_EQ(0u, period_->IsFailed());
+  EXPECT_EQ(0u, Dte::IsFailed());
+  EXPECT_EQ(0u, CoreSources::mErrorMgr->list().length());
+  EXPECT_EQ(held, period_->GetValueText());  // the instrument's period, not the refused one
+}
 
+TEST_F(DteServerTest, AFailedSourceIsResentAroundContinuousMode) {
+  ConditionList conditions;
+  Dstring value;
+  ASSERT_EQ(0, period_->QueryStrValue(value, conditions));
+  period_->SetFailed(1);  // as a refresh that failed after an accepted write leaves it
   ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions));
   conditions.remove();
   Mark();
-  EXPECT_GT(mux_->SetStrValue("16", conditions), 0);  // the re-sent period is refused again
+  EXPECT_EQ(0, mux_->SetStrValue("16", conditions));
   const std::string log = LogSinceMark();
   const std::size_t off = log.find("SGEN:GLOB:INIT:CONT OFF");
-  const std::size_t message = log.find(":SGEN:GLOB:MUX 16;:" + std::string(handle_.c_str()) + ":SGEN:GLOB:PER 1");
+  const std::size_t message =
+      log.find(":SGEN:GLOB:MUX 16;:" + std::string(handle_.c_str()) + ":SGEN:GLOB:PER " + value.c_str());
   const std::size_t on = log.find("SGEN:GLOB:INIT:CONT ON");
   ASSERT_NE(std::string::npos, off) << log;
   ASSERT_NE(std::string::npos, message) << log;
   ASSERT_NE(std::string::npos, on) << log;
   EXPECT_LT(off, message);
   EXPECT_LT(message, on);
-  EXPECT_EQ(1u, mux_->IsFailed());
+  EXPECT_EQ(0u, period_->IsFailed());  // accepted: refreshed
   ASSERT_EQ(0, CoreSources::mRunStopDs->Stop(conditions));
 }
 

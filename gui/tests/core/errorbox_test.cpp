@@ -2,8 +2,10 @@
 // and the failure paths of the session with exact answers of a scripted peer
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "basetypes/conditionlist.h"
@@ -144,11 +146,16 @@ protected:
     FrontdeskInst::End();
     std::filesystem::remove_all(logDir_);
   }
+  // The log's lines without their time stamps, each of which must read "YYYY-MM-DD HH:MM:SS ".
   std::string Log() const {
     std::ifstream in(logDir_ + "/frontdesk.log");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    static const std::regex stamp("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2} ");
+    std::string text, line;
+    while (std::getline(in, line)) {
+      EXPECT_TRUE(std::regex_search(line, stamp)) << line;
+      text += line.substr(std::min<std::size_t>(line.size(), 20)) + "\n";
+    }
+    return text;
   }
   std::string logDir_;
 };

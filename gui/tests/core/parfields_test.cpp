@@ -182,7 +182,8 @@ TEST_F(ParFieldsTest, AFieldWhoseUnitIsNotKnownYetTakesTypedValuesInBaseUnits) {
   Mark();
   fresh->GetSTEd()->SetText("1.5");
   conditions.remove();
-  EXPECT_NE(0, fresh->AdjustAndSend(0, conditions));  // refused, but sent as typed
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "ERROR 51002", 4);
+  EXPECT_EQ(0, fresh->AdjustAndSend(0, conditions));  // refused in the box, but sent as typed
   EXPECT_EQ(1, CountInLog(":CGR1:MOD3:CONN1:VOLT:HIGH 1.500000000000E+00")) << LogSinceMark();
 }
 
@@ -214,19 +215,21 @@ TEST_F(ParFieldsTest, AClickOnTheUnitLabelOpensTheUnitsDialogWhoseOkWritesTheCho
   EXPECT_STREQ("500", levelShown_->GetLabel());
 }
 
-TEST_F(ParFieldsTest, ARefusedValueShowsTheFailureColours) {
+TEST_F(ParFieldsTest, ARefusedValueIsShownInTheBoxAndTheFieldShowsTheInstrumentsValueAgain) {
   NDSTEd* text = level_->GetSTEd();
   ASSERT_NE(nullptr, text);
   NDColor* normal = text->GetBgColor();
+  const std::string held = Shown();
   Mark();
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "ERROR 38476", 4);
   Type("1000");  // 1 kV: beyond the connector's range
   Key(win_->GetId(), kc::kReturn);
   NDEvent::ProcessPending();
   EXPECT_EQ(1, CountInLog(":CGR1:MOD2:CONN1:VOLT:LOW 1.000000000000E+03")) << LogSinceMark();
-  ConditionList conditions;
-  level_->Refresh(conditions);
-  EXPECT_EQ(level_->GetBgColorFailed(), text->GetBgColor());
-  EXPECT_EQ(level_->GetFgColorFailed(), text->GetFgColor());
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(held, Shown());
+  EXPECT_EQ(held, text->GetText());
+  EXPECT_EQ(normal, text->GetBgColor());
 
   Type("0.4");
   Key(win_->GetId(), kc::kReturn);

@@ -265,6 +265,18 @@ TEST_F(HelpTest, AboutBoxShowsTheAboutPageModallyUntilClosed) {
   EXPECT_TRUE(shown) << ::testing::PrintToString(watch.texts);
 }
 
+// The about page the build puts into the programs' help folder names the product, and neither
+// a file path nor another product number.
+TEST_F(HelpTest, TheShippedAboutPageNamesTheProduct) {
+  VYREnvironment::SetEnv(VYRKESSHELPDIR, Dstring(VyrBuildTreePath("help").c_str()));
+  NDWebW viewer;
+  ASSERT_EQ(1, viewer.Load(AboutQX38655Window::Address().c_str())) << AboutQX38655Window::Address();
+  EXPECT_EQ("About Velmora 38655 Parallel Tester", viewer.GetTitle());
+  EXPECT_EQ(std::string::npos, viewer.GetHtml().find("38605"));
+  EXPECT_EQ(std::string::npos, viewer.GetHtml().find(VyrBuildTreePath("help")));
+  EXPECT_EQ(std::string::npos, viewer.GetHtml().find("file:"));
+}
+
 class HelpEditorTest : public HelpTest {
 protected:
   void SetUp() override {

@@ -72,8 +72,37 @@ TEST_F(FrameTests, OpeningTheWindowMenuAsksTheFrameAndTheToolBarStartsDisabledTh
   EXPECT_EQ(1, tbar_->GetItem(31)->IsEnabled());
   bar_->OpenTitle(0);  // no choice arrives: the menu closes again
   ASSERT_EQ(3u, windowMenu_->Items().size());
-  EXPECT_EQ("&1 B", windowMenu_->Items()[1].label);
-  EXPECT_EQ("&2 A", windowMenu_->Items()[2].label);
+  // In the order the windows opened whichever is on top; the active one is checked.
+  EXPECT_EQ("&1 A", windowMenu_->Items()[1].label);
+  EXPECT_EQ("&2 B", windowMenu_->Items()[2].label);
+  EXPECT_TRUE(windowMenu_->Items()[1].checked);
+  EXPECT_FALSE(windowMenu_->Items()[2].checked);
+  area_->Activate(static_cast<NDWin*>(windowMenu_->Items()[2].clientData));
+  frame_->NfyMenuUpdate(windowMenu_);
+  EXPECT_EQ("&1 A", windowMenu_->Items()[1].label);
+  EXPECT_EQ("&2 B", windowMenu_->Items()[2].label);
+  EXPECT_FALSE(windowMenu_->Items()[1].checked);
+  EXPECT_TRUE(windowMenu_->Items()[2].checked);
+}
+
+// Tool windows of one layout open a title bar apart, so that none hides another's title; a
+// window given its place (where it was) keeps it.
+TEST_F(FrameTests, AToolWindowOpeningWhereAnotherLiesMovesOnByATitleBar) {
+  const TestTool* a = Open("A");
+  const TestTool* b = Open("B");
+  const TestTool* c = Open("C");
+  EXPECT_EQ(10, a->GetBox().ori.x);
+  EXPECT_EQ(a->GetBox().ori.x + NDMDIArea::kTitleHeight, b->GetBox().ori.x);
+  EXPECT_EQ(a->GetBox().ori.y + NDMDIArea::kTitleHeight, b->GetBox().ori.y);
+  EXPECT_EQ(a->GetBox().ori.x + 2 * NDMDIArea::kTitleHeight, c->GetBox().ori.x);
+  EXPECT_EQ(a->GetBox().ori.y + 2 * NDMDIArea::kTitleHeight, c->GetBox().ori.y);
+  auto* d = new TestTool("D", "Tool");
+  const NDRect16 given{b->GetBox().ori, d->GetResBox().ext};
+  d->SetResBox(&given);
+  d->Init();
+  d->Show();
+  EXPECT_EQ(b->GetBox().ori.x, d->GetBox().ori.x);
+  EXPECT_EQ(b->GetBox().ori.y, d->GetBox().ori.y);
 }
 
 TEST_F(FrameTests, TheWindowMenuListsNineWindowsAndMoreWindowsWhichOpensTheSelectorWithAll) {

@@ -75,7 +75,9 @@ TEST_F(ParamEdTimingTest, PredefinedSpeedsWriteTheirFrequencyAndTheFrequencyChoo
   Mark();
   speeds->SelectElt(0);  // "Custom" writes nothing
   EXPECT_EQ(0, CountInLog(":SGEN:GLOB:FREQ ")) << LogSinceMark();
-  // The demonstration system refuses 42.5 GHz: the write is sent, the failure not shown.
+  // The demonstration system refuses 42.5 GHz: the write is sent, the refusal shown in a box,
+  // and the choice goes back to the speed the instrument runs at.
+  alerts_.Expect(NDAlrtRequest::Kind::Custom, "ERROR 38303", 4);
   speeds->SelectElt(3);
   EXPECT_EQ(1, CountInLog(std::string(Cmd(":SGEN:GLOB:FREQ 42.478433E+9").c_str()))) << LogSinceMark();
   ConditionList conditions;

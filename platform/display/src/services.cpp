@@ -2,6 +2,7 @@
 // printer by default
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "display/backend.h"
 #include "display/services.h"
@@ -22,6 +23,18 @@ void QueuePump::Click(int surface, Point at, int button, int clicks) {
     e.at = at;
     e.button = button;
     e.clicks = clicks;
+    Inject(e);
+  }
+}
+
+void QueuePump::Drag(int surface, Point from, Point to, int button) {
+  for (auto [kind, at] : {std::pair{InputEvent::Kind::MouseDown, from}, std::pair{InputEvent::Kind::MouseMove, to},
+                          std::pair{InputEvent::Kind::MouseUp, to}}) {
+    InputEvent e;
+    e.kind = kind;
+    e.surface = surface;
+    e.at = at;
+    e.button = button;
     Inject(e);
   }
 }

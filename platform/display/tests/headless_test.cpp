@@ -84,13 +84,14 @@ TEST(Headless, PumpGivesQueuedInputThenMovesTheClockToTheDeadline) {
   EXPECT_EQ(display::WaitResult::Idle, backend.Pump().Wait(-1, out));
 }
 
-// A person's clicks, moves, keys and typing arrive in the order queued with their fields.
+// A person's clicks, moves, keys, typing and drags arrive in the order queued with their fields.
 TEST(Headless, APersonsInputIsQueuedAsTheEventsItMakes) {
   display::HeadlessBackend backend;
   backend.Queue().Click(4, {10, 20}, 3, 2);
   backend.Queue().Move(5, {1, 2});
   backend.Queue().Key(6, 8, 0x10);
   backend.Queue().Type(7, "\xe9" "a");
+  backend.Queue().Drag(8, {3, 4}, {30, 40});
   using Kind = display::InputEvent::Kind;
   struct Expected {
     Kind kind;
@@ -99,7 +100,9 @@ TEST(Headless, APersonsInputIsQueuedAsTheEventsItMakes) {
   };
   const Expected expected[] = {{Kind::MouseDown, 4, 10, 20, 3, 2, 0, 0, 0}, {Kind::MouseUp, 4, 10, 20, 3, 2, 0, 0, 0},
                                {Kind::MouseMove, 5, 1, 2, 0, 1, 0, 0, 0},   {Kind::Key, 6, 0, 0, 0, 1, 8, 0x10, 0},
-                               {Kind::Key, 7, 0, 0, 0, 1, 0, 0, 0xe9},      {Kind::Key, 7, 0, 0, 0, 1, 0, 0, U'a'}};
+                               {Kind::Key, 7, 0, 0, 0, 1, 0, 0, 0xe9},      {Kind::Key, 7, 0, 0, 0, 1, 0, 0, U'a'},
+                               {Kind::MouseDown, 8, 3, 4, 1, 1, 0, 0, 0},   {Kind::MouseMove, 8, 30, 40, 1, 1, 0, 0, 0},
+                               {Kind::MouseUp, 8, 30, 40, 1, 1, 0, 0, 0}};
   for (const Expected& e : expected) {
     display::InputEvent out;
     ASSERT_EQ(display::WaitResult::Event, backend.Pump().Wait(-1, out));

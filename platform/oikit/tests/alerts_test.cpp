@@ -1,5 +1,10 @@
 // alerts_test.cpp - every alert kind against the scripted responder, the alert record, and
 // the alert window answered by injected keys and clicks
+#include <string>
+#include <vector>
+
+#include "display/font.h"
+#include "display/headless.h"
 #include "display/keycodes.h"
 #include "kitfixture.h"
 #include "oikit/ndalrtw.h"
@@ -115,6 +120,52 @@ TEST_F(Alerts, AlertWindowAnsweredByAClickOrTheDefaultButton) {
     EXPECT_EQ(c.answer, NDAlrtW::ShowQuestion("Really quit?"));
     EXPECT_EQ(0, backend.NewestSurface());  // the alert window is gone
   }
+}
+
+// The alert window is as high as its text: every line of two conditions lies above the buttons,
+// inside the window. A question without an icon of its own shows the stock question icon.
+TEST_F(Alerts, AlertWindowIsSizedToItsTextAndAQuestionShowsItsIcon) {
+  static display::HeadlessBackend* shared = nullptr;
+  static display::Rect window;
+  static std::vector<display::RecordedOp> ops;
+  shared = &backend;
+  const std::string text =
+      "ERROR 38410\n\nThe multiplexer factor 1 of C1M2C1 is outside 2 to 4\n----------\n"
+      "ERROR 38410\n\nThe multiplexer factor 1 of C1M3C1 is outside 2 to 4 when the period is 3ns";
+  NDEvent::StartCBackAlarm(
+      [](void*) {
+        const display::HeadlessSurface* surface = shared->SurfaceOf(shared->NewestSurface());
+        window = surface->Box();
+        ops = surface->Ops();
+        display::InputEvent e;
+        e.surface = shared->NewestSurface();
+        e.kind = display::InputEvent::Kind::Key;
+        e.key = display::key_code::kReturn;
+        shared->Queue().Inject(e);
+      },
+      nullptr, 100);
+  NDAlrtRequest question{Kind::Question, text, {}};
+  question.info.button1 = nd_answer::kYes;
+  question.info.button2 = nd_answer::kNo;
+  question.info.defaultButton = nd_answer::kYes;
+  EXPECT_EQ(nd_answer::kYes, NDAlrtW::Run(question));
+  const display::RecordedOp* body = nullptr;
+  const display::RecordedOp* yes = nullptr;
+  bool icon = false;
+  for (const display::RecordedOp& op : ops) {
+    if (op.kind == display::RecordedOp::Kind::Text && op.text == text) body = &op;
+    if (op.kind == display::RecordedOp::Kind::Text && op.text == "Yes") yes = &op;
+    if (op.kind == display::RecordedOp::Kind::Image && op.imageWidth > 0 && op.box.x < 60) icon = true;
+  }
+  ASSERT_NE(nullptr, body);
+  ASSERT_NE(nullptr, yes);
+  display::FontEngine& fonts = display::FontEngine::Instance();
+  const display::Size needed = fonts.TextExtent(fonts.Default(), text, body->flags, body->box.w);
+  EXPECT_GT(needed.h, 90);  // more than the room of a short message
+  EXPECT_GE(body->box.h, needed.h);
+  EXPECT_LE(body->box.y + body->box.h, yes->box.y);
+  EXPECT_LE(yes->box.y + yes->box.h, window.h);
+  EXPECT_TRUE(icon);
 }
 
 TEST(StrFormat, ChecksEveryConversionAgainstItsArgument) {

@@ -101,6 +101,8 @@ void VyrConnParameters::ShowConnection(unsigned int show) {
       return;
     }
     mMarker->SetBox(&GetBox());
+    // The marker lies over the label: it shows the connector's name on its highlight.
+    if (auto* text = dynamic_cast<NDTArea*>(mMarker)) text->SetLabel(GetLabel());
     GetParent()->AddWgtAtIndex(mMarker, GetParent()->GetWgtCount());
     mMarker->Invalidate();
   } else if (show == 0 && mMarker != nullptr) {

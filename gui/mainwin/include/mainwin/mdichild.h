@@ -37,7 +37,7 @@ public:
   InstanceInfo* GetInstanceInfo() override;
   // The user moves or sizes the window: the proposed box is kept inside sensible bounds (its
   // top edge at 4 or lower unless maximised, its size between the window's limits).
-  virtual void NfyConfiguring(NDRect16& proposed);
+  void NfyConfiguring(NDRect16& proposed) override;
   void UpdateTBar();
   int StoreToProfile() { return 0; }
   int RestoreFromProfile() { return 0; }
@@ -46,6 +46,9 @@ public:
   void SetExtentLimits(NDPoint16 minimum, NDPoint16 maximum);
   const NDRect16& GetSavedBox() const { return mSavedBox; }
   void SetSavedBox(const NDRect16& box) { mSavedBox = box; }
+
+  // The window's place in the order in which the tool windows opened (the window menu's order).
+  unsigned long GetOpeningNumber() const { return mOpeningNumber; }
 
   static MDIParent* GetMDIParent() { return mMDIParent; }
   static void SetMDIParent(MDIParent* parent) { mMDIParent = parent; }
@@ -61,4 +64,6 @@ private:
   NDRect16 mSavedBox;
   NDPoint16 mMinExtent;
   NDPoint16 mMaxExtent;
+  unsigned long mOpeningNumber = 0;
+  NDPoint16 mLayoutOrigin;
 };

@@ -137,7 +137,9 @@ void DtecmdCmdWin::NfyInit() {
     if (panelcore::CreateAppHandle(handle, resource, conditions) == 0) mOwnHandle = handle;
   }
   if (mHandle) {
+    // The window's own handle, and the instrument's own, under which system commands go.
     mHandle->AppendElt(mOwnHandle.c_str(), 0);
+    mHandle->AppendElt("VYR", 0);
     SetBoxText(mHandle, mOwnHandle.c_str());
   }
   AppendEditLine(BoxText(mPrefix).c_str(), BoxText(mHandle).c_str());

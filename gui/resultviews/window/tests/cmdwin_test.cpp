@@ -108,6 +108,18 @@ TEST_F(CmdWindow, ACommandGoesOutUnderTheOwnHandleWithItsAnswerAndHistory) {
   EXPECT_STREQ(cmd->GetCmdLine()->GetSTEd()->GetText(), "*IDN?");
 }
 
+TEST_F(CmdWindow, TheHandleListOffersTheOwnHandleAndTheInstrumentsWhoseChoiceSendsUnderIt) {
+  NDCBox* handles = dynamic_cast<NDCBox*>(cmd->GetNamedWgt("CBoxHandle"));
+  ASSERT_NE(handles, nullptr);
+  ASSERT_EQ(handles->GetMaxElts(), 2);
+  EXPECT_STREQ(handles->GetEltLabel(0), cmd->GetOwnHandle().c_str());
+  EXPECT_STREQ(handles->GetEltLabel(1), "VYR");
+  handles->SelectElt(1);
+  Mark();
+  Type("IDN?");
+  EXPECT_EQ(CountInLog(":VYR:IDN? --> 0"), 1) << LogSinceMark();
+}
+
 TEST_F(CmdWindow, LockCommandsAndForeignHandlesAreRefusedAndNotSent) {
   Mark();
   alerts_.Expect(NDAlrtRequest::Kind::Info, "lock or unlock", nd_answer::kOK);

@@ -186,7 +186,11 @@ int PatternEdit::NfyViewRegistered(VyrDs* source, ConditionList& conditions) {
   if (int result = mDs->Open(conditions)) return result;
   if (int result = mDs->CreateBuffer(mBuffer, conditions)) return result;
   if (int result = Layout(true, conditions)) return result;
-  if (!GetMoveToError()) return 0;
+  // Only a segment of the error-marking coding has error marks to move to: others are not
+  // asked for them (the instrument refuses the search).
+  Dstring coding;
+  if (mDs->GetCoding(coding, conditions, 0) == 0) mErrorMarking = coding == "0K1R";
+  if (!GetMoveToError() || !mErrorMarking) return 0;
   if (int result = InitMoveToError(conditions)) return result;
   if (GetShowGoto()) Invalidate();
   return 0;

@@ -549,6 +549,17 @@ TEST_F(PatternEditTest, AShownVectorHoldsAnErrorWhenOneOfItsBinaryDigitsIsAMark)
   EXPECT_EQ(0u, conditions.length()) << Messages(conditions);
 }
 
+// A segment of another coding than the error-marking one has no marks: opening it with error
+// navigation on asks the instrument for none (it would refuse the search).
+TEST_F(PatternEditTest, ASegmentOfAnotherCodingIsNotSearchedForErrorMarks) {
+  MakePattern();
+  Mark();
+  Open(DATA_FORMAT_BIN, 1);
+  EXPECT_EQ(0, CountInLog(":PATT:ERR:")) << LogSinceMark();
+  EXPECT_EQ(0, CountInLog("55251")) << LogSinceMark();
+  for (ERR_DIR direction : {ERR_FIRST, ERR_PREVIOUS, ERR_NEXT}) EXPECT_EQ(0u, edit->CanMoveToError(direction));
+}
+
 // Without marks there is nowhere to go, and going leaves the cursor.
 TEST_F(PatternEditTest, ASegmentWithoutMarksOffersNoErrorNavigation) {
   MakeMarks({{10, 4, '1'}});

@@ -81,6 +81,8 @@ public:
   // is a press and release of a button (1 left, 3 right; clicks 2 for a double click's second).
   void Click(int surface, Point at, int button = 1, int clicks = 1);
   void Move(int surface, Point at);
+  // A press of a button at from, a move to to and the release there.
+  void Drag(int surface, Point from, Point to, int button = 1);
   // A key: a kit key code with no character, or a character key (key 0).
   void Key(int surface, int key, int modifiers = 0, char32_t ch = 0);
   void Type(int surface, const std::string& text);

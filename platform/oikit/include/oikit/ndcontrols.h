@@ -62,7 +62,8 @@ struct NDSTEdValidateNfy {
 
 // A single-line text editor with an insertion point. Return or Enter (which then go on to
 // the panel), and losing the focus, propose the text: the validate notification 210 may refuse it, which puts the last
-// accepted text back. Control-V pastes the clipboard's first line at the insertion point.
+// accepted text back. Control-V pastes the clipboard's first line at the insertion point;
+// Control-A selects the whole text.
 // The selection runs from an anchor to the insertion point: Shift with the arrows, Home and End
 // extends it, another move or a click drops it; typed and pasted text replaces it.
 class NDSTEd : public NDWgt {

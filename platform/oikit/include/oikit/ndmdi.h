@@ -19,12 +19,15 @@ struct NDMDIActiveNfy {
 // anywhere on a child raises and activates it (and the focus moves into it); on its
 // title bar's buttons it closes (NDWin::Close, which a RegisterForRequest(2) vetoes),
 // maximises (only with decoration 0x10), iconifies or restores it; a drag on the title
-// moves it. Iconified children (state 3) lie in a row along the bottom, in the order they
-// were iconified, and are never active.
+// moves it, a drag on its frame's left, right or bottom edge sizes it (through the child's
+// NfyConfiguring, which holds it within its limits). Iconified children (state 3) lie in a row
+// along the bottom, in the order they were iconified, and are never active.
 class NDMDIArea : public NDPanel {
 public:
   static constexpr int kTitleHeight = 20;
   static constexpr int kIconWidth = 120;
+  // The band along a child's frame edges in which a drag sizes it.
+  static constexpr int kEdgeGrip = 4;
   static constexpr int kNfyActiveChanged = 175;
   NDMDIArea();
   NDMDIArea(const char* module, const char* name);
@@ -44,11 +47,14 @@ public:
   int Iconify(NDWin* child);
   int Minimize(NDWin* child) { return Iconify(child); }
   int Restore(NDWin* child);
+  // Where a child asked to open at wanted opens: moved by a title bar's height down and right
+  // until no other shown child lies at that place.
+  NDPoint16 FreeOrigin(const NDWin* child, NDPoint16 wanted) const;
   // Places the child at the proposed box with its extent held between min and max (an
   // axis of 0 in max: no limit) and its origin inside the area; 0 when it is not here.
   int Configure(NDWin* child, const NDRect16& proposed, NDPoint16 minExt, NDPoint16 maxExt);
-  // Arrangements of the children that are not iconified: cascading from the top left,
-  // tiled in a grid, and the iconified ones along the bottom.
+  // Arrangements of the children that are not iconified: cascading from the top left, each
+  // keeping its size; tiled in a grid; and the iconified ones along the bottom.
   void Cascade();
   void Tile();
   void ArrangeIcons();
@@ -81,6 +87,8 @@ private:
   static int TitleOf(const NDWin* child);
   // The box of a maximised child: the whole area below its title bar.
   NDRect16 MaximizedBox(const NDWin* child) const;
+  // Sizes a child by a drag from loc on the edges of its frame (bits 1 left, 2 right, 4 bottom).
+  void TrackEdges(NDWin* child, NDPoint16 loc, int edges);
   // Moves a child down so far that its title bar lies inside the area.
   static void KeepTitleInside(NDWin* child);
   void Purge();

@@ -85,6 +85,9 @@ public:
   int IsRegisteredForRequest(int request) const { return mRequests.count(request) ? 1 : 0; }
   virtual void NfyRequest(int) {}
   virtual void NfyTerminate() {}
+  // The user moves or sizes the window to the proposed box; a child of an MDI area is placed
+  // there with its title inside the area.
+  virtual void NfyConfiguring(NDRect16& proposed);
 
   // Per-window alarms: NfyAlarm(id) after ms milliseconds, once.
   void StartAlarm(int id, long ms);

@@ -1,7 +1,10 @@
 // ndalrtw.cpp - alert boxes: a modal kit window, or the answer of a responder
 #include "oikit/ndalrtw.h"
 
+#include <algorithm>
+
 #include "../kitstate.h"
+#include "display/font.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
@@ -32,24 +35,50 @@ NDRect16 AlertBox(int x, int y, int w, int h) {
   return box;
 }
 
-// The alert as a modal window of the kit: icon, text and up to three buttons.
+NDIcon* StockIcon(const char* name) { return dynamic_cast<NDIcon*>(oikit_detail::FindValue("AlrtW", name)); }
+
+// The icon an alert shows: its own, else the stock icon of its kind (a custom alert has none).
+NDIcon* AlertIcon(const NDAlrtRequest& request) {
+  if (request.info.icon != nullptr) return request.info.icon;
+  switch (request.kind) {
+    case NDAlrtRequest::Kind::Question:
+    case NDAlrtRequest::Kind::Confirm: return StockIcon("DefIconQuestionMsw");
+    case NDAlrtRequest::Kind::Warning: return StockIcon("DefIconWarningMsw");
+    case NDAlrtRequest::Kind::Info: return StockIcon("DefIconInfoMsw");
+    default: return nullptr;
+  }
+}
+
+// The alert as a modal window of the kit: icon, text and up to three buttons. The text area is
+// as high as its wrapped lines (at least the icon's room), the buttons below it; without an
+// icon the text takes the icon's place.
 int RunAlertWindow(const NDAlrtRequest& request) {
+  constexpr int kWidth = 360, kMinTextHeight = 90, kMaxTextHeight = 600;
   NDWin win;
   win.SetName("AlrtW");
+  NDIcon* shown = AlertIcon(request);
+  const int textX = shown != nullptr ? 60 : 10;
+  auto* text = new NDTArea();
+  const int textWidth = kWidth - 10 - textX;
+  const display::Size needed = display::FontEngine::Instance().TextExtent(
+      display::FontEngine::Instance().Default(), request.text, text->GetTextFlags(), textWidth - 4);
+  const int textHeight = std::clamp(needed.h + 4, kMinTextHeight, kMaxTextHeight);
+  const int buttonY = 10 + textHeight + 10;
   // Placed nowhere: the desktop centres it on the window it belongs to.
-  NDRect16 box = AlertBox(0, 0, 360, 150);
+  NDRect16 box = AlertBox(0, 0, kWidth, buttonY + 28 + 12);
   win.SetBox(&box);
   win.SetLabel(request.kind == NDAlrtRequest::Kind::Question ? "Question" : "Message");
-  auto* icon = new NDIArea();
-  box = AlertBox(10, 10, 40, 40);
-  icon->SetBox(&box);
-  icon->SetIcon(request.info.icon);
-  win.AddWgtAtIndex(icon, 0);
-  auto* text = new NDTArea();
-  box = AlertBox(60, 10, 290, 90);
+  if (shown != nullptr) {
+    auto* icon = new NDIArea();
+    box = AlertBox(10, 10, 40, 40);
+    icon->SetBox(&box);
+    icon->SetIcon(shown);
+    win.AddWgtAtIndex(icon, 0);
+  }
+  box = AlertBox(textX, 10, textWidth, textHeight);
   text->SetBox(&box);
   text->SetLabel(request.text.c_str());
-  win.AddWgtAtIndex(text, 1);
+  win.AddWgtAtIndex(text, win.GetWgtCount());
   const short buttons[] = {request.info.button1, request.info.button2, request.info.button3};
   const char* labels[] = {request.info.label1, request.info.label2, request.info.label3};
   int x = 350;
@@ -59,7 +88,7 @@ int RunAlertWindow(const NDAlrtRequest& request) {
     button->SetName("PBut" + std::to_string(buttons[i]));
     button->SetLabel(labels[i] ? labels[i] : StandardLabel(buttons[i]));
     x -= 80;
-    box = AlertBox(x, 110, 72, 28);
+    box = AlertBox(x, buttonY, 72, 28);
     button->SetBox(&box);
     win.AddWgtAtIndex(button, win.GetWgtCount());
     button->SetNfyHandler(NDPBut::kNfyHit, AlertHit, &win);
@@ -70,8 +99,6 @@ int RunAlertWindow(const NDAlrtRequest& request) {
   win.Terminate();
   return answer ? int(answer) : request.info.escapeAnswer;
 }
-
-NDIcon* StockIcon(const char* name) { return dynamic_cast<NDIcon*>(oikit_detail::FindValue("AlrtW", name)); }
 
 int ShowStandard(NDAlrtRequest::Kind kind, const char* text, short b1, short b2, short def, const char* icon) {
   NDAlrtRequest request{kind, text ? text : "", {}};

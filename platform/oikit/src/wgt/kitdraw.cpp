@@ -10,7 +10,7 @@
 
 namespace oikit_detail {
 
-void DrawBevel(display::Canvas& canvas, const display::Rect& box, bool sunken) {
+void DrawBevel(display::Canvas& canvas, const display::Rect& box, bool sunken, bool bottom) {
   const display::Color light = StockColor("TBut", "Light", display::Color::Rgb(255, 255, 255));
   const display::Color dark = StockColor("TBut", "Shadow", display::Color::Rgb(128, 128, 128));
   const int r = box.x + box.w - 1;
@@ -20,7 +20,7 @@ void DrawBevel(display::Canvas& canvas, const display::Rect& box, bool sunken) {
   canvas.Line({box.x, box.y}, {box.x, b});
   canvas.SetPen({display::PenKind::Solid, 1, sunken ? light : dark});
   canvas.Line({r, box.y}, {r, b});
-  canvas.Line({box.x, b}, {r, b});
+  if (bottom) canvas.Line({box.x, b}, {r, b});
 }
 
 display::Color FaceColor() { return StockColor("TBut", "Face", display::Color::Rgb(212, 208, 200)); }

@@ -11,8 +11,9 @@ struct NDEventRec;
 struct NDPoint16;
 
 namespace oikit_detail {
-// A raised (or, sunken, pressed) 3D frame around box.
-void DrawBevel(display::Canvas& canvas, const display::Rect& box, bool sunken);
+// A raised (or, sunken, pressed) 3D frame around box; without its bottom edge for a tab that
+// joins what lies below it.
+void DrawBevel(display::Canvas& canvas, const display::Rect& box, bool sunken, bool bottom = true);
 // The face colour of buttons, the text colour of enabled and disabled controls.
 display::Color FaceColor();
 display::Color TextColor(bool enabled);

@@ -171,6 +171,13 @@ void NDWin::Terminate() {
 
 void NDWin::RegisterForRequest(int request) { mRequests.insert(request); }
 
+void NDWin::NfyConfiguring(NDRect16& proposed) {
+  if (auto* area = dynamic_cast<NDMDIArea*>(GetParent()))
+    area->Configure(this, proposed, {0, 0}, {0, 0});
+  else
+    SetBox(&proposed);
+}
+
 void NDWin::Close() {
   if (mRequests.erase(2)) {
     NfyRequest(2);

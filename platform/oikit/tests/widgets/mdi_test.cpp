@@ -150,11 +150,18 @@ TEST_F(MdiChildren, MaximiseRestoreAndIconifiedChildrenAreNeverActive) {
 }
 
 TEST_F(MdiChildren, CascadeTileConfigureAndClose) {
+  const NDRect16 wide{{100, 100}, {320, 90}};
+  c->SetBox(&wide);
   area->Cascade();
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(i * NDMDIArea::kTitleHeight, area->GetChild(i)->GetBox().ori.x);
-    EXPECT_EQ(266, area->GetChild(i)->GetBox().ext.x);
+    EXPECT_EQ(i * NDMDIArea::kTitleHeight + NDMDIArea::kTitleHeight, area->GetChild(i)->GetBox().ori.y);
   }
+  // Each keeps its size: a wide window keeps the columns its content needs.
+  EXPECT_EQ(150, a->GetBox().ext.x);
+  EXPECT_EQ(100, a->GetBox().ext.y);
+  EXPECT_EQ(320, c->GetBox().ext.x);
+  EXPECT_EQ(90, c->GetBox().ext.y);
   area->Tile();
   EXPECT_EQ((std::vector<int>{0, 200, 0}), (std::vector<int>{a->GetBox().ori.x, b->GetBox().ori.x, c->GetBox().ori.x}));
   EXPECT_EQ((std::vector<int>{20, 20, 170}), (std::vector<int>{a->GetBox().ori.y, b->GetBox().ori.y, c->GetBox().ori.y}));
@@ -185,6 +192,36 @@ TEST_F(MdiChildren, CascadeTileConfigureAndClose) {
   EXPECT_EQ(3, area->GetChildCount());
   EXPECT_EQ(c, area->GetActive());
   EXPECT_FALSE(d->IsVisible());
+}
+
+TEST_F(MdiChildren, AChildAskingForAPlaceAnotherTakesGetsOneATitleBarFurtherOn) {
+  EXPECT_EQ(50 + NDMDIArea::kTitleHeight, area->FreeOrigin(nullptr, {50, 50}).x);
+  EXPECT_EQ(50 + NDMDIArea::kTitleHeight, area->FreeOrigin(nullptr, {50, 50}).y);
+  EXPECT_EQ(50, area->FreeOrigin(b, {50, 50}).x);  // its own place is free for it
+  EXPECT_EQ(70, area->FreeOrigin(nullptr, {70, 70}).x);
+  Child("D", 70, 70);
+  EXPECT_EQ(50 + 2 * NDMDIArea::kTitleHeight, area->FreeOrigin(nullptr, {50, 50}).x);
+  EXPECT_EQ(50 + 2 * NDMDIArea::kTitleHeight, area->FreeOrigin(nullptr, {50, 50}).y);
+}
+
+// A drag on a child's frame edge sizes it: the right and the bottom edge grow it, the left edge
+// moves its left side; it never gets narrower than its title buttons need.
+TEST_F(MdiChildren, ADragOnAFrameEdgeSizesTheChild) {
+  struct Case {
+    int fromX, fromY, toX, toY;
+    NDRect16 box;
+  } cases[] = {{248, 150, 298, 150, {{100, 100}, {200, 100}}},
+               {150, 198, 150, 238, {{100, 100}, {200, 140}}},
+               {101, 150, 81, 150, {{80, 100}, {220, 140}}},
+               {81, 150, 281, 150, {{236, 100}, {64, 140}}}};
+  for (const Case& k : cases) {
+    backend.Queue().Drag(win->GetId(), {k.fromX, k.fromY}, {k.toX, k.toY});
+    NDEvent::ProcessPending();
+    EXPECT_EQ(k.box.ori.x, c->GetBox().ori.x) << k.fromX;
+    EXPECT_EQ(k.box.ori.y, c->GetBox().ori.y) << k.fromX;
+    EXPECT_EQ(k.box.ext.x, c->GetBox().ext.x) << k.fromX;
+    EXPECT_EQ(k.box.ext.y, c->GetBox().ext.y) << k.fromX;
+  }
 }
 
 TEST_F(MdiChildren, WindowMenuListsTheChildrenAndActivatesTheChosenOne) {

@@ -1,4 +1,9 @@
 // nbook_test.cpp - the notebook: tabs clicked, pages removed, disabled and activated
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "display/headless.h"
 #include "oikit/ndnbook.h"
 #include "wgtfixture.h"
 
@@ -50,6 +55,38 @@ TEST_F(Notebooks, TabsActivatePagesAndOnlyTheActivePageShows) {
   EXPECT_EQ("0>1:Clock 1>2:Trigger 2>0:Data", Log());
   EXPECT_TRUE(seen[0].mouseHandled);
   EXPECT_TRUE(seen[1].keyHandled);
+}
+
+// What was painted last on a point of the window: "fill" or "line", from the recorded paint.
+std::string LastPaintAt(const std::vector<display::RecordedOp>& ops, int x, int y) {
+  std::string last;
+  for (const display::RecordedOp& op : ops) {
+    if (op.kind == display::RecordedOp::Kind::Fill && op.box.Contains({x, y})) last = "fill";
+    // A line's box holds its two end points.
+    const bool horizontal = op.box.y == op.box.h && op.box.y == y;
+    if (op.kind == display::RecordedOp::Kind::Line && horizontal && std::min(op.box.x, op.box.w) <= x &&
+        x <= std::max(op.box.x, op.box.w))
+      last = "line";
+  }
+  return last;
+}
+
+// The active tab joins its page: nothing separates them, while the page's top edge runs under
+// the other tabs.
+TEST_F(Notebooks, TheActiveTabJoinsItsPageAndThePagesEdgeRunsUnderTheOthers) {
+  NDNBook* book = Book();
+  book->ActivatePage(1);
+  NDEvent::Update();
+  int dataX = 0, clockX = 0;
+  const auto& ops = backend.SurfaceOf(win->GetId())->Ops();
+  for (const auto& op : ops) {
+    if (op.kind == display::RecordedOp::Kind::Text && op.text == "Data") dataX = op.box.x + op.box.w / 2;
+    if (op.kind == display::RecordedOp::Kind::Text && op.text == "Clock") clockX = op.box.x + op.box.w / 2;
+  }
+  const int edge = 10 + NDNBook::kTabHeight - 1;  // the page's top edge in the window
+  EXPECT_EQ("fill", LastPaintAt(ops, clockX, edge));
+  EXPECT_EQ("line", LastPaintAt(ops, dataX, edge));
+  EXPECT_NE("line", LastPaintAt(ops, dataX, edge + 1));  // no edge of the tab below it
 }
 
 // Removing, disabling and activating pages, with bad page numbers refused.

@@ -57,6 +57,15 @@ TEST_F(TextEditor, PasteTakesTheClipboardsFirstLine) {
   EXPECT_STREQ("v=12.5", ed->GetText());
 }
 
+TEST_F(TextEditor, CtrlASelectsTheWholeTextSoThatTypingReplacesIt) {
+  NDSTEd* ed = Editor();
+  Type(":VYR:IDN?");
+  Key(0, U'a', display::modifier::kControl);
+  EXPECT_EQ(":VYR:IDN?", ed->GetSelectedText());
+  Type("*IDN?");
+  EXPECT_STREQ("*IDN?", ed->GetText());
+}
+
 TEST_F(TextEditor, ShiftSelectsAndCutCopyAndTypingReplaceTheSelection) {
   NDSTEd* ed = Editor();
   Type("abcdef");

@@ -63,6 +63,23 @@ void NDMDIArea::AddChild(NDWin* child) {
   Activate(child);
 }
 
+NDPoint16 NDMDIArea::FreeOrigin(const NDWin* child, NDPoint16 wanted) const {
+  const auto taken = [&](NDPoint16 at) {
+    for (int i = 0; i < GetChildCount(); ++i) {
+      const NDWin* other = GetChild(i);
+      if (other != child && other->IsVisible() && other->GetState() == ws::kNormal &&
+          other->GetBox().ori.x == at.x && other->GetBox().ori.y == at.y)
+        return true;
+    }
+    return false;
+  };
+  // Compared where the child would lie: its title bar inside the area.
+  NDPoint16 at{wanted.x, std::int16_t(std::max<int>(wanted.y, child != nullptr ? TitleOf(child) : 0))};
+  for (int step = 0; step <= GetChildCount() && taken(at); ++step)
+    at = {std::int16_t(at.x + kTitleHeight), std::int16_t(at.y + kTitleHeight)};
+  return at;
+}
+
 void NDMDIArea::KeepTitleInside(NDWin* child) {
   // Its title bar lies above its box, inside the area.
   if (child->GetBox().ori.y >= TitleOf(child)) return;
@@ -186,10 +203,14 @@ void NDMDIArea::Cascade() {
   for (int i = 0; i < GetChildCount(); ++i) {
     NDWin* c = GetChild(i);
     if (c->GetState() == ws::kIconified) continue;
-    c->SetState(ws::kNormal);
-    const int title = TitleOf(c);
-    const NDRect16 box{{std::int16_t(step * kTitleHeight), std::int16_t(step * kTitleHeight + title)},
-                       {std::int16_t(GetBox().ext.x * 2 / 3), std::int16_t(GetBox().ext.y * 2 / 3 - title)}};
+    if (c->GetState() == ws::kMaximized) {
+      c->SetState(ws::kNormal);
+      const NDRect16 restored = c->GetRestoreBox();
+      c->SetBox(&restored);
+    }
+    // Each keeps its size, so that none loses the columns its content needs.
+    const NDRect16 box{{std::int16_t(step * kTitleHeight), std::int16_t(step * kTitleHeight + TitleOf(c))},
+                       c->GetBox().ext};
     c->SetBox(&box);
     ++step;
   }
@@ -345,6 +366,14 @@ void NDMDIArea::NfyMouseClick(NDEventRec* event) {
     return;
   }
   Activate(child);
+  const NDRect16 frame = FrameOf(child);
+  const int fx = loc.x - frame.ori.x, fy = loc.y - frame.ori.y;
+  const int edges = (fx < kEdgeGrip ? 1 : 0) | (fx >= frame.ext.x - kEdgeGrip ? 2 : 0) |
+                    (fy >= frame.ext.y - kEdgeGrip ? 4 : 0);
+  if (edges != 0 && child->GetState() == ws::kNormal) {
+    TrackEdges(child, loc, edges);
+    return;
+  }
   if (y >= 0 || !(child->GetDecorations() & nd_decor::kTitle)) return;
   switch (TitleButtonAt(child, x)) {
     case nd_decor::kClose: child->Close(); return;
@@ -364,6 +393,23 @@ void NDMDIArea::NfyMouseClick(NDEventRec* event) {
     NDRect16 box = start;
     box.ori = {std::int16_t(start.ori.x + at.x - loc.x), std::int16_t(start.ori.y + at.y - loc.y)};
     child->SetBox(&box);
+  }
+  NDEvent::TrackDownEnd();
+}
+
+void NDMDIArea::TrackEdges(NDWin* child, NDPoint16 loc, int edges) {
+  NDPoint16 at;
+  const NDRect16 start = child->GetBox();
+  NDEvent::TrackDownBegin(this);
+  while (NDEvent::TrackDown(&at)) {
+    const int dx = at.x - loc.x, dy = at.y - loc.y;
+    NDRect16 box = start;
+    // Never smaller than its title buttons need; the left edge moves, the right one stays.
+    if (edges & 1) box.ext.x = std::int16_t(std::max(4 * kButton, start.ext.x - dx));
+    if (edges & 1) box.ori.x = std::int16_t(start.ori.x + start.ext.x - box.ext.x);
+    if (edges & 2) box.ext.x = std::int16_t(std::max(4 * kButton, start.ext.x + dx));
+    if (edges & 4) box.ext.y = std::int16_t(std::max(kTitleHeight, start.ext.y + dy));
+    child->NfyConfiguring(box);
   }
   NDEvent::TrackDownEnd();
 }

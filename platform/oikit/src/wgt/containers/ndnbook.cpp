@@ -126,9 +126,11 @@ void NDNBook::NfyRedraw(display::Canvas& canvas) {
   for (size_t i = 0; i < tabs.size(); ++i) {
     display::Rect tab = tabs[i];
     const bool active = int(i) == mActive;
-    if (active) tab = {tab.x - 2, tab.y - 2, tab.w + 4, tab.h + 3};
+    // A tab has no bottom edge: the page's top edge runs under the others, and the active tab,
+    // standing higher and wider, covers it and joins its page.
+    tab = active ? display::Rect{tab.x - 2, 0, tab.w + 4, kTabHeight} : display::Rect{tab.x, 2, tab.w, kTabHeight - 3};
     canvas.FillRect(tab);
-    DrawBevel(canvas, {tab.x, tab.y, tab.w, tab.h + 1}, false);
+    DrawBevel(canvas, tab, false, false);
     canvas.SetTextColor(TextColor(mPages[i].enabled && IsEnabled()));
     canvas.Text(tab, mPages[i].panel->GetLabel(),
                 display::text_flag::kHCenter | display::text_flag::kVCenter | display::text_flag::kClip);

@@ -191,6 +191,8 @@ void NDSTEd::NfyKeyCirc(NDEventRec* event) {
       return;  // the key goes on: the panel (a combo box, a dialog) acts on it too
     case 0:
       if ((event->modifiers & display::modifier::kControl) && (event->ch == U'v' || event->ch == U'V')) Paste();
+      else if ((event->modifiers & display::modifier::kControl) && (event->ch == U'a' || event->ch == U'A'))
+        SetSelection(0, size);
       else if (event->ch >= 0x20 && !(event->modifiers & display::modifier::kControl)) Insert(Utf8(event->ch));
       else return;
       break;
