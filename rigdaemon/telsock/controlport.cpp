@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cctype>
 
 namespace {
@@ -90,10 +91,15 @@ void AcceptControl(TelsockConnection& c) {
   c.loop.Watch(fd, EPOLLIN, [&c](std::uint32_t) { ReadControl(c); });
 }
 
-// A listening socket on the next free control port; -1 when none of them can be had.
-int ListenOnControlPort(int& port) {
+// A listening socket on the next free control port; -1 when none of them can be had, with the
+// step that failed named for the report and errno kept from it.
+int ListenOnControlPort(int& port, const char*& failedStep) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    failedStep = "socketsGetControlPortNumber::socket";
+    return -1;
+  }
+  failedStep = "socketsGetControlPortNumber::bind";
   for (int tried = 0; tried <= kLastControlPort - kFirstControlPort; ++tried) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -101,11 +107,20 @@ int ListenOnControlPort(int& port) {
     address.sin_port = htons(static_cast<std::uint16_t>(TakeControlPort()));
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) continue;
     socklen_t length = sizeof address;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || listen(fd, 1) != 0) break;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      failedStep = "socketsGetControlPortNumber::getsockname";
+      break;
+    }
+    if (listen(fd, 1) != 0) {
+      failedStep = "socketsGetControlPortNumber::listen";
+      break;
+    }
     port = ntohs(address.sin_port);
     return fd;
   }
+  const int error = errno;
   close(fd);
+  errno = error;
   return -1;
 }
 
@@ -116,9 +131,10 @@ int ControlPortNumber(CoreHandle* h) {
   std::lock_guard<std::mutex> hold(c.controlLock);
   if (c.controlPort != 0) return c.controlPort;
   int port = 0;
-  const int fd = ListenOnControlPort(port);
+  const char* failedStep = nullptr;
+  const int fd = ListenOnControlPort(port, failedStep);
   if (fd < 0) {
-    CoreReportError(h, DRV_SOCKET_ERROR_BASE + errno, 100, 0, "socketsGetControlPortNumber::bind");
+    CoreReportError(h, DRV_SOCKET_ERROR_BASE + errno, 100, 0, failedStep);
     return 0;
   }
   c.controlListenFd = fd;

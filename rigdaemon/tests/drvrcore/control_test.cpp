@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <future>
+#include <vector>
 
 namespace {
 
@@ -136,6 +141,43 @@ TEST(ControlTest, ControlConnectionFromAnotherAddressIsRefused) {
   LineClient stranger(port, "127.0.0.2");  // from another address
   ASSERT_TRUE(stranger.Connected());
   EXPECT_TRUE(stranger.WaitForClose());
+}
+
+// Holds every descriptor the process may still open, so that the next socket() fails with
+// EMFILE; gives them back, and the old limit, when it goes.
+class DescriptorsExhausted {
+public:
+  DescriptorsExhausted() {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    rlimit lowered = saved_;
+    if (lowered.rlim_cur > kLowLimit) lowered.rlim_cur = kLowLimit;
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held_.push_back(fd);
+  }
+  ~DescriptorsExhausted() {
+    for (int fd : held_) close(fd);
+    setrlimit(RLIMIT_NOFILE, &saved_);
+  }
+  DescriptorsExhausted(const DescriptorsExhausted&) = delete;
+  DescriptorsExhausted& operator=(const DescriptorsExhausted&) = delete;
+
+private:
+  static constexpr rlim_t kLowLimit = 512;
+  rlimit saved_{};
+  std::vector<int> held_;
+};
+
+TEST(ControlTest, ControlPortThatCannotBeOpenedNamesTheFailedStepAndIsTriedAgainLater) {
+  LinkFixture f(false);
+  {
+    DescriptorsExhausted exhausted;
+    EXPECT_EQ(f.Status(ios_sockets_portno), 0);
+  }
+  EXPECT_NE(f.Errors().find("Routine: socketsGetControlPortNumber::socket()"), std::string::npos)
+      << f.Errors();
+  const std::intptr_t port = f.Status(ios_sockets_portno);
+  EXPECT_GE(port, 5000);
+  EXPECT_LE(port, 5100);
 }
 
 }  // namespace
