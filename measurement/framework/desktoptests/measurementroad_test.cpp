@@ -28,7 +28,6 @@ constexpr int kPreviewCloseX = 453, kPreviewBarY = 13;
 
 // The grey the preview shows around its pages.
 bool PreviewGround(int r, int g, int b) { return r == 208 && g == 208 && b == 208; }
-bool White(int r, int g, int b) { return r == 255 && g == 255 && b == 255; }
 // The ground of selected text.
 bool Highlight(int r, int g, int b) { return r == 10 && g == 36 && b == 106; }
 
@@ -163,19 +162,6 @@ protected:
     const bool opened =
         WaitUntil([&] { return session_.X().FindWindow("Open Workspace") == 0 && titled(true); }, 30);
     return opened ? "" : "the opened workspace's name";
-  }
-  // Measurement > New Measurement... confirmed with its default type (eye opening): the new
-  // measurement's property sheet, titled as the measurement; 0 when it did not open.
-  unsigned long NewEyeMeasurement() {
-    if (!ChooseMenuItem(kMeasurementTitleX, kFirstItemY) || session_.WaitForWindow("Measurement") == 0) return 0;
-    session_.X().Keys("Return");
-    return session_.WaitForWindow("Eye Opening");
-  }
-  // OK on the property sheet, and the sheet gone.
-  bool ConfirmedSheetCloses(unsigned long sheet) {
-    const std::string title = session_.X().Title(sheet);
-    session_.X().Keys("Return");
-    return WaitUntil([&] { return session_.X().FindWindow(title) == 0; }, 20);
   }
   // The measurement window's graph: drawn colours rather than the grey of its placeholder.
   int GraphColours(const std::string& shotName) const {
