@@ -8,9 +8,8 @@
 
 namespace {
 
-// The Window menu's title and its rows; the Measurement menu's Properties row.
+// The Window menu's title and its rows.
 constexpr int kWindowTitleX = 235, kUseTabsY = 48, kWindowListY = 100;
-constexpr int kPropertiesY = 136;
 // The workspace tree's measurement nodes, in the main window's client pixels.
 constexpr int kNodeX = 100, kFirstNodeY = 92, kNodeStep = 18;
 // In the window list dialog's client pixels: its second entry and its Activate Window button.

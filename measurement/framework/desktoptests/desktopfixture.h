@@ -15,6 +15,8 @@ constexpr int kFileTitleX = 20, kFileTitleY = 10;
 constexpr int kMeasurementTitleX = 110;
 // The middles of a popup menu's rows from its top: its first and second.
 constexpr int kFirstItemY = 12, kSecondItemY = 30;
+// The Measurement menu's Properties row while a measurement is open.
+constexpr int kPropertiesY = 136;
 // In a measurement's property sheet: the tabs' row, its Ports tab and a point of the Ports grid's
 // first row below a header of one text line or of two.
 constexpr int kPortsTabX = 90, kTabY = 17;

@@ -18,6 +18,7 @@ namespace {
 
 // Rows of the menus, from the popup's top.
 constexpr int kCloseWorkspaceY = 48, kSaveWorkspaceAsY = 92, kPrintPreviewY = 215;  // File
+constexpr int kExitY = 286;                                                       // File, with one recent file
 constexpr int kExportResultY = 154;                                               // Measurement
 // In the BER sheet: the Parameters tab and its "Number of Compared Bits" stop criterion: its check
 // box, and a point of its field's text.
@@ -226,6 +227,58 @@ TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
   const std::string measurement = OleEntries(File("ber.mcp"));
   EXPECT_EQ(measurement.rfind("ISSUES 0\n", 0), 0u) << measurement;
   EXPECT_NE(measurement.find("\nQZ Measurement Control"), std::string::npos) << measurement;
+}
+
+// A measurement reopened with its workspace and run again, or changed in its property sheet, is
+// changed as a new one is: Close Workspace asks to save it (and the save rewrites its file), and
+// so does File > Exit.
+TEST_F(GaugedeskMeasurementRoad, AReopenedMeasurementRunOrChangedAsksToBeSaved) {
+  const unsigned long sheet = NewBerMeasurement();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  const std::string sheetTitle = session_.X().Title(sheet);
+  ClickIn(sheet, kParametersTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // a run that ends by itself
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
+  ASSERT_EQ(SavedClosedAndOpenedAgain("Reopen", "ber.mcp"), "") << session_.X().Title(main_) << "\n" << session_.Output();
+  const std::filesystem::file_time_type saved = std::filesystem::last_write_time(File("ber.mcp"));
+  const auto benchOpen = [&] { return session_.X().Title(main_).rfind("bench", 0) == 0; };
+  const auto openBench = [&] {
+    if (!ChooseMenuItem(kFileTitleX, kSecondItemY) || session_.WaitForWindow("Open", 20) == 0) return false;
+    EnterText(File("bench.mws"));
+    return WaitUntil(benchOpen, 30);
+  };
+
+  // Unchanged, it closes without a question.
+  ASSERT_TRUE(ChooseMenuItem(kFileTitleX, kCloseWorkspaceY));
+  EXPECT_TRUE(WaitUntil([&] { return !benchOpen(); }, 20));
+  EXPECT_EQ(session_.X().FindWindow("gaugedesk"), 0u) << "no question";
+  ASSERT_TRUE(openBench());
+
+  ASSERT_TRUE(RunsToItsEnd("ReopenedBer")) << session_.Output();
+  ASSERT_TRUE(ChooseMenuItem(kFileTitleX, kCloseWorkspaceY));
+  ASSERT_NE(session_.WaitForWindow("gaugedesk", 20), 0u) << "the question to save the run's results";
+  session_.Shot("ReopenedRunQuestion");
+  session_.X().Keys("Return");  // Yes: the measurement is saved to its file
+  EXPECT_TRUE(WaitUntil([&] { return std::filesystem::last_write_time(File("ber.mcp")) != saved; }, 20));
+  ASSERT_NE(session_.WaitForWindow("gaugedesk", 20), 0u) << "the workspace's question";
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return !benchOpen(); }, 20));
+
+  // Opened again, a setting changed (the compared bits criterion off) and confirmed.
+  ASSERT_TRUE(openBench());
+  ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kPropertiesY));
+  const unsigned long reopened = session_.WaitForWindow("ber Properties", 20);
+  ASSERT_NE(reopened, 0u) << session_.Output();
+  ClickIn(reopened, kParametersTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  ClickIn(reopened, kComparedBitsBoxX, kComparedBitsBoxY);
+  ASSERT_TRUE(ConfirmedSheetCloses(reopened));
+  ASSERT_TRUE(ChooseMenuItem(kFileTitleX, kExitY));
+  EXPECT_NE(session_.WaitForWindow("gaugedesk", 20), 0u) << "the question to save the changed setting";
+  session_.Shot("ReopenedExitQuestion");
+  session_.X().Keys("Escape");  // Cancel: the program stays
 }
 
 // The compared bits field, switched on, edited as a person does: a click places the caret and selects
