@@ -177,6 +177,15 @@ protected:
     return DarkPixels(shot, {frame.x + 300, frame.y + 150, frame.w - 320, 60});
   }
 
+  // A new bit error ratio measurement's sheet showing its Parameters page; 0 when none opened.
+  unsigned long NewBerOnParameters() {
+    const unsigned long sheet = NewBerMeasurement();
+    if (sheet == 0) return 0;
+    ClickIn(sheet, kParametersTabX, kTabY);
+    WaitUntil([] { return false; }, 1);
+    return sheet;
+  }
+
   // The highlighted pixels of the sheet's compared bits field, on a fresh shot.
   int ComparedBitsHighlight(unsigned long sheet, const std::string& shotName) const {
     const XSession::Box client = session_.X().Geometry(sheet);
@@ -233,11 +242,9 @@ TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
 // changed as a new one is: Close Workspace asks to save it (and the save rewrites its file), and
 // so does File > Exit.
 TEST_F(GaugedeskMeasurementRoad, AReopenedMeasurementRunOrChangedAsksToBeSaved) {
-  const unsigned long sheet = NewBerMeasurement();
+  const unsigned long sheet = NewBerOnParameters();
   ASSERT_NE(sheet, 0u) << session_.Output();
   const std::string sheetTitle = session_.X().Title(sheet);
-  ClickIn(sheet, kParametersTabX, kTabY);
-  WaitUntil([] { return false; }, 1);
   ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // a run that ends by itself
   session_.X().Keys("Return");
   ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
@@ -286,11 +293,9 @@ TEST_F(GaugedeskMeasurementRoad, AReopenedMeasurementRunOrChangedAsksToBeSaved) 
 // the selection, a long entry scrolls, CTRL+A selects all; the run stopped by the typed value
 // (not by an appended one, which would take ages) ends by itself.
 TEST_F(GaugedeskMeasurementRoad, TheComparedBitsFieldIsEditedAsAPersonExpects) {
-  const unsigned long sheet = NewBerMeasurement();
+  const unsigned long sheet = NewBerOnParameters();
   ASSERT_NE(sheet, 0u) << session_.Output();
   const std::string sheetTitle = session_.X().Title(sheet);
-  ClickIn(sheet, kParametersTabX, kTabY);
-  WaitUntil([] { return false; }, 1);
   const auto highlighted = [&](const std::string& shotName) { return ComparedBitsHighlight(sheet, shotName); };
   ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // the criterion on
   // The single click lands away from the double-click's place, so that however soon the
@@ -324,11 +329,9 @@ TEST_F(GaugedeskMeasurementRoad, TheComparedBitsFieldIsEditedAsAPersonExpects) {
 // click, Tab goes to the page's next field, the compared bits, with its number selected, so
 // that the typed value replaces it; the run stopped by that value ends by itself.
 TEST_F(GaugedeskMeasurementRoad, TabGoesToThePagesNextFieldWithItsTextSelected) {
-  const unsigned long sheet = NewBerMeasurement();
+  const unsigned long sheet = NewBerOnParameters();
   ASSERT_NE(sheet, 0u) << session_.Output();
   const std::string sheetTitle = session_.X().Title(sheet);
-  ClickIn(sheet, kParametersTabX, kTabY);
-  WaitUntil([] { return false; }, 1);
   const auto highlighted = [&](const std::string& shotName) { return ComparedBitsHighlight(sheet, shotName); };
   ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // the criterion on, the box focused
   EXPECT_EQ(highlighted("TabFromBox"), 0);
