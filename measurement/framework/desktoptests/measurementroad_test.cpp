@@ -24,6 +24,8 @@ constexpr int kExportResultY = 154;                                             
 // box, and a point of its field's text.
 constexpr int kParametersTabX = 150, kComparedBitsBoxX = 30, kComparedBitsBoxY = 142;
 constexpr int kComparedBitsTextX = 195;
+// Its View tab, and the spin buttons of its two time fields (Time and Measurement Period).
+constexpr int kViewTabX = 271, kSpinX = 364, kTimeSpinY = 97, kPeriodSpinY = 193;
 // The preview's Close button on the toolbar that takes the menu bar's place.
 constexpr int kPreviewCloseX = 453, kPreviewBarY = 13;
 
@@ -286,6 +288,38 @@ TEST_F(GaugedeskMeasurementRoad, AReopenedMeasurementRunOrChangedAsksToBeSaved) 
   EXPECT_NE(session_.WaitForWindow("gaugedesk", 20), 0u) << "the question to save the changed setting";
   session_.Shot("ReopenedExitQuestion");
   session_.X().Keys("Escape");  // Cancel: the program stays
+}
+
+// A change not yet applied stays while the sheet is open: the compared bits criterion ticked on
+// the Parameters page is still ticked after the View page and back, the time fields keep their
+// spin buttons, and OK then applies it (the run stopped by it ends by itself).
+TEST_F(GaugedeskMeasurementRoad, AnUnappliedTickSurvivesASwitchToAnotherPageAndBack) {
+  const unsigned long sheet = NewBerOnParameters();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  const std::string sheetTitle = session_.X().Title(sheet);
+  const auto pixels = [&](const std::string& shotName, int x, int y) {
+    display::Image shot;
+    if (!ShotOf(shotName, shot)) return -1;
+    const XSession::Box client = session_.X().Geometry(sheet);
+    return DarkPixels(shot, {client.x + x - 8, client.y + y - 9, 16, 18});
+  };
+  const int spins = pixels("SwitchParameters", kSpinX, kTimeSpinY) + pixels("SwitchParameters", kSpinX, kPeriodSpinY);
+  const int unticked = pixels("SwitchParameters", kComparedBitsBoxX, kComparedBitsBoxY);
+  ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);
+  int ticked = unticked;
+  ASSERT_TRUE(WaitUntil([&] { return (ticked = pixels("SwitchTicked", kComparedBitsBoxX, kComparedBitsBoxY)) > unticked; }, 10));
+  ClickIn(sheet, kViewTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  session_.Shot("SwitchView");
+  ClickIn(sheet, kParametersTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  EXPECT_EQ(pixels("SwitchBack", kComparedBitsBoxX, kComparedBitsBoxY), ticked) << "the tick is kept";
+  EXPECT_EQ(pixels("SwitchBack", kSpinX, kTimeSpinY) + pixels("SwitchBack", kSpinX, kPeriodSpinY), spins)
+      << "the spin buttons stay";
+  EXPECT_GT(spins, 20);
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
+  ASSERT_TRUE(RunsToItsEnd("SwitchBer")) << session_.Output();
 }
 
 // The compared bits field, switched on, edited as a person does: a click places the caret and selects
