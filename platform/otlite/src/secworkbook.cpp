@@ -97,7 +97,8 @@ std::vector<HWND> SECWorkbook::GetWorksheets() const {
 }
 
 HWND SECWorkbook::GetActiveWorksheet() const {
-  const std::vector<HWND> sheets = GetWorksheets();
+  // Without a live active one, the worksheet on top: the client area's last child.
+  const std::vector<HWND> sheets = client_ ? GetChildren(client_) : std::vector<HWND>{};
   if (std::find(sheets.begin(), sheets.end(), active_) != sheets.end()) return active_;
   return sheets.empty() ? nullptr : sheets.back();
 }
