@@ -78,7 +78,7 @@ bool CqzTavConnectDlg::OnInitDialog() {
   if (m_inUse.empty()) connection.ReadLastServer(m_inUse);
   winlite::SetDlgItemText(m_hWnd, kPortEdit, connection.m_open ? std::string(connection.m_port) : m_defaultPort);
   winlite::SetWindowText(GetDlgItem(kServerBox), m_inUse);
-  Connection().BackgroundSearch().Start(kStandardPort, m_hWnd, kServersFound);
+  connection.BackgroundSearch().Start(kStandardPort, m_hWnd, kServersFound);
   return true;
 }
 

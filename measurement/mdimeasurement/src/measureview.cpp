@@ -241,12 +241,14 @@ void CqzMeasureView::AdviseEvents() {
 
 void CqzMeasureView::UnadviseEvents() {
   if (!sink_) return;
-  const IID interfaces[] = {m_controlWnd ? m_controlWnd->EventInterface() : IID{}, IPropertyNotifySink::Iid()};
-  for (std::size_t k = 0; k < std::size(interfaces) && m_controlWnd; ++k) {
-    if (sinkCookies_[k] == 0) continue;
-    if (IConnectionPoint* point = FindPoint(*m_controlWnd, interfaces[k])) {
-      point->Unadvise(sinkCookies_[k]);
-      point->Release();
+  if (m_controlWnd) {
+    const IID interfaces[] = {m_controlWnd->EventInterface(), IPropertyNotifySink::Iid()};
+    for (std::size_t k = 0; k < std::size(interfaces); ++k) {
+      if (sinkCookies_[k] == 0) continue;
+      if (IConnectionPoint* point = FindPoint(*m_controlWnd, interfaces[k])) {
+        point->Unadvise(sinkCookies_[k]);
+        point->Release();
+      }
     }
   }
   sink_->Forget();
