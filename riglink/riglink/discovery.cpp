@@ -9,8 +9,10 @@
 #include "rigwire/discoveryident.h"
 #include "rigwire/wireconstants.h"
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -72,6 +74,15 @@ bool ReadIdent(int fd, sockaddr_in& sender) {
   return got >= 0 && rigwire::IsDiscoveryIdent(datagram, static_cast<std::size_t>(got));
 }
 
+// Where the identification goes: the broadcast address, or the one dotted address that the
+// environment variable VYRKESSDISCOVERY names (a test keeps its discovery on loopback so).
+bool DiscoveryTarget(in_addr& target) {
+  const char* named = std::getenv("VYRKESSDISCOVERY");
+  if (named != nullptr && inet_pton(AF_INET, named, &target) == 1) return true;
+  target.s_addr = htonl(INADDR_BROADCAST);
+  return false;
+}
+
 }  // namespace
 
 int PingServerHost(const Dstring& host, unsigned short port, unsigned long timeoutMs,
@@ -97,11 +108,11 @@ int ListServerHosts(DstringList& hosts, unsigned short port, unsigned long timeo
                     Dstring& errorText) {
   in_addr local{};
   if (!LocalHostAddress(local, errorText)) return -23;
-  const int fd = OpenDiscoverySocket(true, errorText);
+  in_addr target{};
+  const bool named = DiscoveryTarget(target);
+  const int fd = OpenDiscoverySocket(!named, errorText);
   if (fd < 0) return -23;
-  in_addr everyone{};
-  everyone.s_addr = htonl(INADDR_BROADCAST);
-  SendIdent(fd, everyone, port);
+  SendIdent(fd, target, port);
   while (WaitReadable(fd, timeoutMs)) {
     sockaddr_in sender{};
     if (!ReadIdent(fd, sender)) continue;
@@ -117,8 +128,9 @@ int ListServerHosts(DstringList& hosts, unsigned short port, unsigned long timeo
       hosts.append(DottedAddress(resolved));
   }
   close(fd);
-  // A local server whose answer to the broadcast did not come back is still found.
-  if (hosts.length() == 0 && PingServerHost(Dstring(), port, timeoutMs, errorText) == 1)
+  // A local server whose answer to the broadcast did not come back is still found; a named
+  // address was asked already.
+  if (!named && hosts.length() == 0 && PingServerHost(Dstring(), port, timeoutMs, errorText) == 1)
     hosts.append(Dstring(""));
   return 0;
 }

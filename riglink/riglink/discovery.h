@@ -11,10 +11,11 @@ namespace riglink {
 int PingServerHost(const Dstring& host, unsigned short port, unsigned long timeoutMs,
                    Dstring& errorText);
 
-// Broadcasts the identification datagram to port and appends one entry per matching answer
+// Broadcasts the identification datagram to port (or sends it to the one dotted address that
+// the environment variable VYRKESSDISCOVERY names) and appends one entry per matching answer
 // that arrives within timeoutMs of the previous one: "" for the local host, else the host name
-// (names non-zero, or an address without a name) or the dotted address. When nothing answered,
-// a local server found by ping is appended as "". 0, or -23 with errorText set.
+// (names non-zero, or an address without a name) or the dotted address. When nothing answered
+// a broadcast, a local server found by ping is appended as "". 0, or -23 with errorText set.
 int ListServerHosts(DstringList& hosts, unsigned short port, unsigned long timeoutMs, int names,
                     Dstring& errorText);
 

@@ -12,7 +12,8 @@ namespace {
 
 // Places in the windows of a bit error ratio measurement, in client coordinates.
 constexpr int kTypeComboX = 227, kTypeComboY = 73;  // the New Measurement sheet's Type
-constexpr int kSecondListRowY = 30;                 // Bit Error Rate in the Type list
+constexpr int kFirstListRowY = 12;                  // Eye Opening in the Type list
+constexpr int kSecondListRowY = 30;                 // Bit Error Rate
 // More than the longest text a field of the road holds.
 constexpr int kFieldErasures = 80;
 
@@ -31,6 +32,8 @@ int CountPixels(const display::Image& shot, const XSession::Box& box, bool (*cou
 int ColouredPixels(const display::Image& shot, const XSession::Box& box) {
   return CountPixels(shot, box, [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 150; });
 }
+
+bool White(int r, int g, int b) { return r == 255 && g == 255 && b == 255; }
 
 int DarkPixels(const display::Image& shot, const XSession::Box& box) {
   return CountPixels(shot, box, [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; });
@@ -79,7 +82,9 @@ bool GaugedeskDesktop::ShotOf(const std::string& name, display::Image& shot) con
   return !path.empty() && display::ReadPng(path, shot);
 }
 
-unsigned long GaugedeskBerRoad::NewBerMeasurement() {
+unsigned long GaugedeskBerRoad::NewBerMeasurement() { return NewMeasurement(kSecondListRowY, "Bit Error Rate"); }
+
+unsigned long GaugedeskBerRoad::NewMeasurement(int typeRowY, const std::string& type) {
   if (!ChooseMenuItem(kMeasurementTitleX, kFirstItemY)) return 0;
   const unsigned long sheet = session_.WaitForWindow("Measurement");
   if (sheet == 0) return 0;
@@ -87,11 +92,25 @@ unsigned long GaugedeskBerRoad::NewBerMeasurement() {
   const unsigned long list = WaitForPopup();
   if (list == 0) return 0;
   const XSession::Box rows = session_.X().Geometry(list);
-  session_.X().ClickAt(rows.x + 20, rows.y + kSecondListRowY);
+  session_.X().ClickAt(rows.x + 20, rows.y + typeRowY);
   WaitUntil([&] { return session_.Popups().empty(); }, 20);
   session_.X().Keys("Return");
   // The property sheet is titled as the new measurement, named after its type.
-  return session_.WaitForWindow("Bit Error Rate");
+  return session_.WaitForWindow(type);
+}
+
+unsigned long GaugedeskBerRoad::NewEyeMeasurement() {
+  if (!ChooseMenuItem(kMeasurementTitleX, kFirstItemY) || session_.WaitForWindow("Measurement") == 0) return 0;
+  session_.X().Keys("Return");
+  return session_.WaitForWindow("Eye Opening");
+}
+
+unsigned long GaugedeskBerRoad::NewEyeMeasurementAfterAnother() { return NewMeasurement(kFirstListRowY, "Eye Opening"); }
+
+bool GaugedeskBerRoad::ConfirmedSheetCloses(unsigned long sheet) {
+  const std::string title = session_.X().Title(sheet);
+  session_.X().Keys("Return");
+  return WaitUntil([&] { return session_.X().FindWindow(title) == 0; }, 20);
 }
 
 bool GaugedeskBerRoad::OpenWorkspaceEnabled() {

@@ -15,6 +15,8 @@ constexpr int kFileTitleX = 20, kFileTitleY = 10;
 constexpr int kMeasurementTitleX = 110;
 // The middles of a popup menu's rows from its top: its first and second.
 constexpr int kFirstItemY = 12, kSecondItemY = 30;
+// The Measurement menu's Properties row while a measurement is open.
+constexpr int kPropertiesY = 136;
 // In a measurement's property sheet: the tabs' row, its Ports tab and a point of the Ports grid's
 // first row below a header of one text line or of two.
 constexpr int kPortsTabX = 90, kTabY = 17;
@@ -28,6 +30,8 @@ int CountPixels(const display::Image& shot, const XSession::Box& box, bool (*cou
 // Pixels of strong colour (the plot's colour scale and traces); the grey and white of a bare
 // button or an empty area have none.
 int ColouredPixels(const display::Image& shot, const XSession::Box& box);
+// Pure white, as of a page or a highlighted tab.
+bool White(int r, int g, int b);
 // Pixels near black (lines, marks and texts on a light ground).
 int DarkPixels(const display::Image& shot, const XSession::Box& box);
 
@@ -54,9 +58,21 @@ protected:
   // Measurement > New Measurement..., Type Bit Error Rate, OK: the measurement's property
   // sheet, 0 when it did not open.
   unsigned long NewBerMeasurement();
+  // Measurement > New Measurement... confirmed with its default type (eye opening): the new
+  // measurement's property sheet, titled as the measurement; 0 when it did not open.
+  unsigned long NewEyeMeasurement();
+  // The same once another type was chosen last: the sheet offers the type chosen last.
+  unsigned long NewEyeMeasurementAfterAnother();
+  // OK on the property sheet, and the sheet gone.
+  bool ConfirmedSheetCloses(unsigned long sheet);
   // Whether File > Open Workspace... shows enabled: its text is black, a greyed one's is not.
   bool OpenWorkspaceEnabled();
   // The dark pixels of the first port row's check mark, on a fresh screenshot (the band its box
   // takes below a one-line or a two-line header).
   int PortMark(unsigned long sheet, const std::string& shotName) const;
+
+private:
+  // Measurement > New Measurement..., the Type list's row at that height, OK: the property sheet
+  // titled after the type.
+  unsigned long NewMeasurement(int typeRowY, const std::string& type);
 };

@@ -84,7 +84,9 @@ GaugedeskSession::GaugedeskSession() : x_(std::make_unique<XSession>()) {
                                "VYRKESSREGISTRY=" + registry_->PersistentRoot(),
                                "VYRKESSREGISTRYRUNTIME=" + registry_->RuntimeRoot(),
                                "XDG_CONFIG_HOME=" + registry_->Directory() + "/config",
-                               "HOME=" + registry_->Directory(), "VYRKESSLOGDIR=" + registry_->Directory()},
+                               "HOME=" + registry_->Directory(), "VYRKESSLOGDIR=" + registry_->Directory(),
+                               // The search for servers asks loopback alone.
+                               "VYRKESSDISCOVERY=127.0.0.1"},
       "bin/gaugedesk");
 }
 

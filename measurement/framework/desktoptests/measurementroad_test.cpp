@@ -18,17 +18,19 @@ namespace {
 
 // Rows of the menus, from the popup's top.
 constexpr int kCloseWorkspaceY = 48, kSaveWorkspaceAsY = 92, kPrintPreviewY = 215;  // File
+constexpr int kExitY = 286;                                                       // File, with one recent file
 constexpr int kExportResultY = 154;                                               // Measurement
 // In the BER sheet: the Parameters tab and its "Number of Compared Bits" stop criterion: its check
 // box, and a point of its field's text.
 constexpr int kParametersTabX = 150, kComparedBitsBoxX = 30, kComparedBitsBoxY = 142;
 constexpr int kComparedBitsTextX = 195;
+// Its View tab, and the spin buttons of its two time fields (Time and Measurement Period).
+constexpr int kViewTabX = 271, kSpinX = 364, kTimeSpinY = 97, kPeriodSpinY = 193;
 // The preview's Close button on the toolbar that takes the menu bar's place.
 constexpr int kPreviewCloseX = 453, kPreviewBarY = 13;
 
 // The grey the preview shows around its pages.
 bool PreviewGround(int r, int g, int b) { return r == 208 && g == 208 && b == 208; }
-bool White(int r, int g, int b) { return r == 255 && g == 255 && b == 255; }
 // The ground of selected text.
 bool Highlight(int r, int g, int b) { return r == 10 && g == 36 && b == 106; }
 
@@ -164,19 +166,6 @@ protected:
         WaitUntil([&] { return session_.X().FindWindow("Open Workspace") == 0 && titled(true); }, 30);
     return opened ? "" : "the opened workspace's name";
   }
-  // Measurement > New Measurement... confirmed with its default type (eye opening): the new
-  // measurement's property sheet, titled as the measurement; 0 when it did not open.
-  unsigned long NewEyeMeasurement() {
-    if (!ChooseMenuItem(kMeasurementTitleX, kFirstItemY) || session_.WaitForWindow("Measurement") == 0) return 0;
-    session_.X().Keys("Return");
-    return session_.WaitForWindow("Eye Opening");
-  }
-  // OK on the property sheet, and the sheet gone.
-  bool ConfirmedSheetCloses(unsigned long sheet) {
-    const std::string title = session_.X().Title(sheet);
-    session_.X().Keys("Return");
-    return WaitUntil([&] { return session_.X().FindWindow(title) == 0; }, 20);
-  }
   // The measurement window's graph: drawn colours rather than the grey of its placeholder.
   int GraphColours(const std::string& shotName) const {
     display::Image shot;
@@ -188,6 +177,15 @@ protected:
     if (!ShotOf(shotName, shot)) return -1;
     const XSession::Box frame = session_.X().Geometry(main_);
     return DarkPixels(shot, {frame.x + 300, frame.y + 150, frame.w - 320, 60});
+  }
+
+  // A new bit error ratio measurement's sheet showing its Parameters page; 0 when none opened.
+  unsigned long NewBerOnParameters() {
+    const unsigned long sheet = NewBerMeasurement();
+    if (sheet == 0) return 0;
+    ClickIn(sheet, kParametersTabX, kTabY);
+    WaitUntil([] { return false; }, 1);
+    return sheet;
   }
 
   // The highlighted pixels of the sheet's compared bits field, on a fresh shot.
@@ -242,16 +240,96 @@ TEST_F(GaugedeskMeasurementRoad, BitErrorRatio) {
   EXPECT_NE(measurement.find("\nQZ Measurement Control"), std::string::npos) << measurement;
 }
 
+// A measurement reopened with its workspace and run again, or changed in its property sheet, is
+// changed as a new one is: Close Workspace asks to save it (and the save rewrites its file), and
+// so does File > Exit.
+TEST_F(GaugedeskMeasurementRoad, AReopenedMeasurementRunOrChangedAsksToBeSaved) {
+  const unsigned long sheet = NewBerOnParameters();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  const std::string sheetTitle = session_.X().Title(sheet);
+  ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // a run that ends by itself
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
+  ASSERT_EQ(SavedClosedAndOpenedAgain("Reopen", "ber.mcp"), "") << session_.X().Title(main_) << "\n" << session_.Output();
+  const std::filesystem::file_time_type saved = std::filesystem::last_write_time(File("ber.mcp"));
+  const auto benchOpen = [&] { return session_.X().Title(main_).rfind("bench", 0) == 0; };
+  const auto openBench = [&] {
+    if (!ChooseMenuItem(kFileTitleX, kSecondItemY) || session_.WaitForWindow("Open", 20) == 0) return false;
+    EnterText(File("bench.mws"));
+    return WaitUntil(benchOpen, 30);
+  };
+
+  // Unchanged, it closes without a question.
+  ASSERT_TRUE(ChooseMenuItem(kFileTitleX, kCloseWorkspaceY));
+  EXPECT_TRUE(WaitUntil([&] { return !benchOpen(); }, 20));
+  EXPECT_EQ(session_.X().FindWindow("gaugedesk"), 0u) << "no question";
+  ASSERT_TRUE(openBench());
+
+  ASSERT_TRUE(RunsToItsEnd("ReopenedBer")) << session_.Output();
+  ASSERT_TRUE(ChooseMenuItem(kFileTitleX, kCloseWorkspaceY));
+  ASSERT_NE(session_.WaitForWindow("gaugedesk", 20), 0u) << "the question to save the run's results";
+  session_.Shot("ReopenedRunQuestion");
+  session_.X().Keys("Return");  // Yes: the measurement is saved to its file
+  EXPECT_TRUE(WaitUntil([&] { return std::filesystem::last_write_time(File("ber.mcp")) != saved; }, 20));
+  ASSERT_NE(session_.WaitForWindow("gaugedesk", 20), 0u) << "the workspace's question";
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return !benchOpen(); }, 20));
+
+  // Opened again, a setting changed (the compared bits criterion off) and confirmed.
+  ASSERT_TRUE(openBench());
+  ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kPropertiesY));
+  const unsigned long reopened = session_.WaitForWindow("ber Properties", 20);
+  ASSERT_NE(reopened, 0u) << session_.Output();
+  ClickIn(reopened, kParametersTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  ClickIn(reopened, kComparedBitsBoxX, kComparedBitsBoxY);
+  ASSERT_TRUE(ConfirmedSheetCloses(reopened));
+  ASSERT_TRUE(ChooseMenuItem(kFileTitleX, kExitY));
+  EXPECT_NE(session_.WaitForWindow("gaugedesk", 20), 0u) << "the question to save the changed setting";
+  session_.Shot("ReopenedExitQuestion");
+  session_.X().Keys("Escape");  // Cancel: the program stays
+}
+
+// A change not yet applied stays while the sheet is open: the compared bits criterion ticked on
+// the Parameters page is still ticked after the View page and back, the time fields keep their
+// spin buttons, and OK then applies it (the run stopped by it ends by itself).
+TEST_F(GaugedeskMeasurementRoad, AnUnappliedTickSurvivesASwitchToAnotherPageAndBack) {
+  const unsigned long sheet = NewBerOnParameters();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  const std::string sheetTitle = session_.X().Title(sheet);
+  const auto pixels = [&](const std::string& shotName, int x, int y) {
+    display::Image shot;
+    if (!ShotOf(shotName, shot)) return -1;
+    const XSession::Box client = session_.X().Geometry(sheet);
+    return DarkPixels(shot, {client.x + x - 8, client.y + y - 9, 16, 18});
+  };
+  const int spins = pixels("SwitchParameters", kSpinX, kTimeSpinY) + pixels("SwitchParameters", kSpinX, kPeriodSpinY);
+  const int unticked = pixels("SwitchParameters", kComparedBitsBoxX, kComparedBitsBoxY);
+  ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);
+  int ticked = unticked;
+  ASSERT_TRUE(WaitUntil([&] { return (ticked = pixels("SwitchTicked", kComparedBitsBoxX, kComparedBitsBoxY)) > unticked; }, 10));
+  ClickIn(sheet, kViewTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  session_.Shot("SwitchView");
+  ClickIn(sheet, kParametersTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  EXPECT_EQ(pixels("SwitchBack", kComparedBitsBoxX, kComparedBitsBoxY), ticked) << "the tick is kept";
+  EXPECT_EQ(pixels("SwitchBack", kSpinX, kTimeSpinY) + pixels("SwitchBack", kSpinX, kPeriodSpinY), spins)
+      << "the spin buttons stay";
+  EXPECT_GT(spins, 20);
+  session_.X().Keys("Return");
+  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
+  ASSERT_TRUE(RunsToItsEnd("SwitchBer")) << session_.Output();
+}
+
 // The compared bits field, switched on, edited as a person does: a click places the caret and selects
 // nothing, a double-click selects the number, SHIFT+Home from its end selects it, typing replaces
 // the selection, a long entry scrolls, CTRL+A selects all; the run stopped by the typed value
 // (not by an appended one, which would take ages) ends by itself.
 TEST_F(GaugedeskMeasurementRoad, TheComparedBitsFieldIsEditedAsAPersonExpects) {
-  const unsigned long sheet = NewBerMeasurement();
+  const unsigned long sheet = NewBerOnParameters();
   ASSERT_NE(sheet, 0u) << session_.Output();
   const std::string sheetTitle = session_.X().Title(sheet);
-  ClickIn(sheet, kParametersTabX, kTabY);
-  WaitUntil([] { return false; }, 1);
   const auto highlighted = [&](const std::string& shotName) { return ComparedBitsHighlight(sheet, shotName); };
   ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // the criterion on
   // The single click lands away from the double-click's place, so that however soon the
@@ -285,11 +363,9 @@ TEST_F(GaugedeskMeasurementRoad, TheComparedBitsFieldIsEditedAsAPersonExpects) {
 // click, Tab goes to the page's next field, the compared bits, with its number selected, so
 // that the typed value replaces it; the run stopped by that value ends by itself.
 TEST_F(GaugedeskMeasurementRoad, TabGoesToThePagesNextFieldWithItsTextSelected) {
-  const unsigned long sheet = NewBerMeasurement();
+  const unsigned long sheet = NewBerOnParameters();
   ASSERT_NE(sheet, 0u) << session_.Output();
   const std::string sheetTitle = session_.X().Title(sheet);
-  ClickIn(sheet, kParametersTabX, kTabY);
-  WaitUntil([] { return false; }, 1);
   const auto highlighted = [&](const std::string& shotName) { return ComparedBitsHighlight(sheet, shotName); };
   ClickIn(sheet, kComparedBitsBoxX, kComparedBitsBoxY);  // the criterion on, the box focused
   EXPECT_EQ(highlighted("TabFromBox"), 0);

@@ -95,7 +95,8 @@ TEST(MainFramePngTest, TheMainWindowHostingAJitterMeasurement) {
     // The caption, the menu bar and the toolbars along the top, the workspace bar on the left,
     // the status bar along the bottom with its panes, the measurement window in the client area
     // with its control bound.
-    EXPECT_EQ(frame.GetWindowText(), "Bench - Velmora 38605 Measurements - [Jitter1]");
+    // A new measurement is unsaved: its caption marks it changed.
+    EXPECT_EQ(frame.GetWindowText(), "Bench - Velmora 38605 Measurements - [Jitter1 *]");
     const otlite::SECMenuBar& menu = frame.GetMenuBar();
     EXPECT_EQ(winlite::GetWindowRect(menu.m_hWnd).top, 0);
     ASSERT_EQ(menu.GetMenu().size(), 6u);

@@ -9,6 +9,7 @@
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
+#include "fwservermgr/qzServerSearch.h"
 #include "namedsync/namedevent.h"
 #include "qzcommon/qzLogger.h"
 #include "qzcommon/qzRegKey.h"
@@ -55,7 +56,7 @@ std::string ReadSetup(CqzRegKey& key, const std::string& name) {
 
 CqzFWSConnect::CqzFWSConnect(const char* localServer, const char* localPort)
     : m_localServer(localServer), m_localPort(localPort),
-      m_logger(std::make_unique<CqzLogger>("qzFWSConnect")) {
+      m_logger(std::make_unique<CqzLogger>("qzFWSConnect")), m_search(std::make_unique<CqzServerSearch>()) {
   m_logger->Log(2, "Created");
 }
 
@@ -297,20 +298,30 @@ std::int32_t CqzFWSConnect::GetCapability(const char* type, std::int16_t& capabi
 }
 
 std::int32_t CqzFWSConnect::GetServerNames(std::vector<std::string>& names, const char* port) {
+  return TakeServerNames(SearchServers(port ? port : ""), names);
+}
+
+CqzFWSConnect::ServerSearch CqzFWSConnect::SearchServers(const std::string& port) {
+  ServerSearch found;
   std::int32_t session = 0;
-  const std::int32_t opened = qx38655_init(kResource, 0, 0, &session);
-  if (opened != 0) {
-    shell::ShowMessage(kInitFailed, winlite::MB_OK);
-    return opened;
-  }
+  found.status = qx38655_init(kResource, 0, 0, &session);
+  if (found.status != 0) return found;
+  found.opened = true;
   std::vector<char> hosts(5000);
-  const std::int32_t status = qx38655_serverList_Q(session, port, 20, 5000, hosts.data());
-  if (status >= 0) {
-    for (std::string& host : SplitAtCommas(hosts.data())) names.push_back(std::move(host));
-  }
-  if (names.empty()) names.push_back("LOCALHOST");
+  found.status = qx38655_serverList_Q(session, port.c_str(), 20, 5000, hosts.data());
+  if (found.status >= 0) found.names = SplitAtCommas(hosts.data());
+  if (found.names.empty()) found.names.push_back("LOCALHOST");
   qx38655_close(session);
-  return status;
+  return found;
+}
+
+std::int32_t CqzFWSConnect::TakeServerNames(const ServerSearch& found, std::vector<std::string>& names) {
+  if (!found.opened) {
+    shell::ShowMessage(kInitFailed, winlite::MB_OK);
+    return found.status;
+  }
+  names.insert(names.end(), found.names.begin(), found.names.end());
+  return found.status;
 }
 
 std::int32_t CqzFWSConnect::TestServer(const char* server, const char* port, bool& answers) {

@@ -2,11 +2,13 @@
 #include "fwservermgr/qzTavConnectDlg.h"
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "framework/qzShellMessages.h"
 #include "framework/qzTavGlobals.h"
 #include "fwservermgr/qzFWServerMgr.h"
+#include "fwservermgr/qzServerSearch.h"
 #include "mfclite/ccombobox.h"
 #include "mfclite/cwaitcursor.h"
 #include "mfclite/ddx.h"
@@ -35,8 +37,9 @@ DialogTemplate ConnectTemplate() {
       {WC_STATIC,
        "The server may either run on a local computer or on a remote controller.  Enter the network host or "
        "LOCALHOST and the port the server listens to.",
-       1075, 24, 5, 231, 20, SS_LEFT},
-      {WC_STATIC, "", CqzTavConnectDlg::kAnimateFrame, 100, 28, 78, 24, SS_LEFT},
+       1075, 24, 4, 231, 26, SS_LEFT},
+      // The explanation takes three lines of the display's font; the animation's frame lies below.
+      {WC_STATIC, "", CqzTavConnectDlg::kAnimateFrame, 100, 32, 78, 24, SS_LEFT},
       {WC_STATIC, "File:", 1078, 9, 59, 14, 12, SS_LEFT},
       {WC_EDIT, "", 1030, 36, 59, 175, 12, ES_READONLY | ES_AUTOHSCROLL | WS_BORDER},
       {WC_BUTTON, "Open File...", 1074, 217, 58, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
@@ -68,8 +71,14 @@ bool CqzTavConnectDlg::OnInitDialog() {
   CreateAnimation();
   m_defaultServer = Connection().m_localServer;
   m_defaultPort = Connection().m_localPort;
-  winlite::SetDlgItemText(m_hWnd, kPortEdit, m_defaultPort);
-  FillServerList();
+  // The server and port in use are offered at once; the answering servers join the list when
+  // the search, on a thread of its own, has found them.
+  CqzFWSConnect& connection = Connection();
+  m_inUse = connection.m_open ? std::string(connection.m_server) : std::string();
+  if (m_inUse.empty()) connection.ReadLastServer(m_inUse);
+  winlite::SetDlgItemText(m_hWnd, kPortEdit, connection.m_open ? std::string(connection.m_port) : m_defaultPort);
+  winlite::SetWindowText(GetDlgItem(kServerBox), m_inUse);
+  connection.BackgroundSearch().Start(kStandardPort, m_hWnd, kServersFound);
   return true;
 }
 
@@ -83,23 +92,45 @@ void CqzTavConnectDlg::CreateAnimation() {
 }
 
 bool CqzTavConnectDlg::FillServerList() {
-  mfclite::CComboBox box(GetDlgItem(kServerBox));
   try {
-    box.SendMessage(CB_RESETCONTENT, 0, 0);
     std::vector<std::string> names;
     if (Connection().GetServerNames(names, kStandardPort) < 0) return false;
-    for (const std::string& name : names) box.AddString(name);
     std::string last;
     Connection().ReadLastServer(last);
-    int found = static_cast<int>(box.SendMessage(CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(last.c_str())));
-    if (!last.empty() && found < 0) found = box.AddString(last);
-    box.SetCurSel(found < 0 ? 0 : found);
+    OfferServers(names, last);
     return true;
   } catch (...) {
     shell::Report(shell::kUnknownException, "FWServerMgr/qzTavConnectDlg", __LINE__);
     return false;
   }
 }
+
+void CqzTavConnectDlg::OfferServers(const std::vector<std::string>& names, const std::string& chosen) {
+  mfclite::CComboBox box(GetDlgItem(kServerBox));
+  box.SendMessage(CB_RESETCONTENT, 0, 0);
+  for (const std::string& name : names) box.AddString(name);
+  int found = static_cast<int>(box.SendMessage(CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(chosen.c_str())));
+  if (!chosen.empty() && found < 0) found = box.AddString(chosen);
+  box.SetCurSel(found < 0 ? 0 : found);
+}
+
+void CqzTavConnectDlg::OnServersFound() {
+  const std::optional<CqzFWSConnect::ServerSearch> found = Connection().BackgroundSearch().Result();
+  if (!found) return;
+  try {
+    std::vector<std::string> names;
+    if (CqzFWSConnect::TakeServerNames(*found, names) < 0) return;
+    // A server the user has typed meanwhile stays in the box; otherwise the one in use is chosen.
+    const HWND box = GetDlgItem(kServerBox);
+    const std::string typed = winlite::GetWindowText(box);
+    OfferServers(names, m_inUse);
+    if (typed != m_inUse) winlite::SetWindowText(box, typed);
+  } catch (...) {
+    shell::Report(shell::kUnknownException, "FWServerMgr/qzTavConnectDlg", __LINE__);
+  }
+}
+
+bool CqzTavConnectDlg::SearchingServers() { return Connection().BackgroundSearch().Running(); }
 
 void CqzTavConnectDlg::OnSelchangeServer() {
   mfclite::CComboBox box(GetDlgItem(kServerBox));
@@ -109,6 +140,11 @@ void CqzTavConnectDlg::OnSelchangeServer() {
 }
 
 bool CqzTavConnectDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == kServersFound) {
+    OnServersFound();
+    result = 0;
+    return true;
+  }
   if (message == WM_COMMAND && LOWORD(wParam) == kServerBox && HIWORD(wParam) == CBN_SELCHANGE) {
     OnSelchangeServer();
     result = 0;

@@ -3,6 +3,8 @@
 // port, a dead port refused with its message, a live one connected
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <atomic>
 #include <string>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "rigapitesting/liveserver.h"
 #include "testsupport/demoserver.h"
 #include "winlite/controls/combobox.h"
+#include "winlite/messages.h"
 #include "winlite/messagebeep.h"
 #include "winlite/msgbox.h"
 #include "winlite/testdriver.h"
@@ -33,6 +36,8 @@ class TavConnectDlgTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(LiveServer::Shared().Running()) << LiveServer::Shared().Output(); }
   void SetUp() override {
+    // The search for servers asks loopback alone.
+    setenv("VYRKESSDISCOVERY", "127.0.0.1", 1);
     winlite::Startup(backend_);
     winlite::SetMessageBoxHandler([this](const winlite::MessageBoxRequest& request) {
       boxes_.push_back(request.text);
@@ -46,10 +51,13 @@ class TavConnectDlgTest : public ::testing::Test {
     winlite::SetMessageBoxHandler(nullptr);
     winlite::Shutdown();
   }
-  // The dialog shown modeless, its fields as the user typed them.
+  // The dialog shown modeless, its fields as the user typed them, and the servers it searches
+  // for in the list once the search has ended.
   void Show() {
     dialog_ = std::make_unique<CqzTavConnectDlg>(nullptr);
     ASSERT_TRUE(dialog_->Create());
+    while (CqzTavConnectDlg::SearchingServers()) std::this_thread::yield();
+    winlite::ProcessPending();
   }
   mfclite::CComboBox Servers() const { return mfclite::CComboBox(dialog_->GetDlgItem(CqzTavConnectDlg::kServerBox)); }
   std::vector<std::string> Offered() const {
@@ -86,6 +94,24 @@ TEST_F(TavConnectDlgTest, TheServerUsedLastIsOfferedBesideLocalhostAndSelected) 
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
 }
 
+// Connected, the dialog offers the server and the port in use (not the local port), also when
+// it opens while the search for servers is still under way; OK as offered stays with them.
+TEST_F(TavConnectDlgTest, TheServerAndPortInUseAreOfferedAtOnce) {
+  CqzFWSConnect& connection = GetWorkspaceModel()->m_serverMgr.m_connection;
+  ASSERT_EQ(connection.OpenConnection("127.0.0.1", LiveServer::Shared().Port().c_str()), 0);
+  dialog_ = std::make_unique<CqzTavConnectDlg>(nullptr);
+  ASSERT_TRUE(dialog_->Create());
+  EXPECT_EQ(dialog_->GetDlgItemText(CqzTavConnectDlg::kPortEdit), LiveServer::Shared().Port());
+  EXPECT_EQ(winlite::GetWindowText(dialog_->GetDlgItem(CqzTavConnectDlg::kServerBox)), "127.0.0.1");
+  while (CqzTavConnectDlg::SearchingServers()) std::this_thread::yield();
+  winlite::ProcessPending();
+  EXPECT_EQ(Servers().GetLBText(Servers().GetCurSel()), "127.0.0.1");
+  EXPECT_EQ(dialog_->GetDlgItemText(CqzTavConnectDlg::kPortEdit), LiveServer::Shared().Port());
+  dialog_->OnOK();
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+  EXPECT_EQ(connection.m_port, LiveServer::Shared().Port());
+}
+
 TEST_F(TavConnectDlgTest, ADeadServerIsRefusedAndTheDialogStaysOpen) {
   Show();
   Type("127.0.0.1", std::to_string(FreeServerPort()));
@@ -115,7 +141,7 @@ TEST_F(TavConnectDlgTest, TheServerConnectionCommandCancelledLeavesTheConnection
   winlite::TestDriver driver(backend_);
   std::atomic<bool> done{false};
   std::thread user([&] {
-    // The dialog comes up once the server list has been asked for, which takes a while.
+    // The dialog comes up at once; its list fills while it shows.
     const winlite::HWND shown = driver.WaitForWindow("Connection", 120000);
     if (shown) driver.Click(winlite::GetDlgItem(shown, winlite::IDCANCEL));
     done = true;

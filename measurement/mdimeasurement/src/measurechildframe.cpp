@@ -10,6 +10,7 @@
 #include "mdimeasurement/qzMeasureView.h"
 #include "mfclite/carchive.h"
 #include "mfclite/cfile.h"
+#include "otlite/secworkbook.h"
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzGlobalLogger.h"
 #include "qzcommon/qzLogger.h"
@@ -139,8 +140,17 @@ std::string CqzMeasureChildFrame::GetControlClassId() const { return doc_ ? doc_
 bool CqzMeasureChildFrame::ActivateFrame(int show) {
   if (!m_hWnd) return false;
   ShowWindow(show < 0 ? winlite::SW_SHOW : show);
-  if (view_) view_->OnActivateView();
+  // The workbook raises the window, highlights its tab and tells it (OnActivate); a window of no
+  // workbook activates its view itself.
+  if (otlite::SECWorkbook* workbook = otlite::SECWorkbook::Of(m_hWnd))
+    workbook->ActivateWorksheet(m_hWnd);
+  else
+    OnActivate();
   return true;
+}
+
+void CqzMeasureChildFrame::OnActivate() {
+  if (view_) view_->OnActivateView();
 }
 
 void CqzMeasureChildFrame::OnClose() {

@@ -121,10 +121,15 @@ winlite::RECT CqzMeasureMultiDocTemplate::NewWindowBox() const {
   return {0, 0, area.right > 0 ? area.right : 400, area.bottom > 0 ? area.bottom : 300};
 }
 
-CqzMeasureDoc* CqzMeasureMultiDocTemplate::Keep(std::unique_ptr<CqzMeasureChildFrame> window) {
+CqzMeasureDoc* CqzMeasureMultiDocTemplate::Keep(std::unique_ptr<CqzMeasureChildFrame> window, bool visible) {
   if (!window) return nullptr;
   windows_.push_back(std::move(window));
-  return windows_.back()->GetDocument();
+  CqzMeasureChildFrame* kept = windows_.back().get();
+  if (visible)
+    kept->ActivateFrame(-1);
+  else
+    kept->ShowWindow(winlite::SW_HIDE);
+  return kept->GetDocument();
 }
 
 CqzMeasureDoc* CqzMeasureMultiDocTemplate::CreateMeasurementFromClipboard(unsigned format, bool emptyAfter, bool visible) {
@@ -140,8 +145,7 @@ CqzMeasureDoc* CqzMeasureMultiDocTemplate::CreateMeasurementFromClipboard(unsign
   m_pendingItem = doc->m_item;
   doc->SetTitle(m_pendingItem.name + std::to_string(untitled_++));
   window->SetWindowText(doc->GetTitle());
-  if (!visible) window->ShowWindow(winlite::SW_HIDE);
-  return Keep(std::move(window));
+  return Keep(std::move(window), visible);
 }
 
 CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenDocumentFile(const std::string& path, bool visible,
@@ -154,8 +158,7 @@ CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenDocumentFile(const std::string& p
   // A record of another length was never read from a window.
   if (placement && placement->length == sizeof(winlite::WINDOWPLACEMENT))
     winlite::SetWindowPlacement(window->GetFrameHandle(), placement);
-  if (!visible) window->ShowWindow(winlite::SW_HIDE);
-  return Keep(std::move(window));
+  return Keep(std::move(window), visible);
 }
 
 CqzMeasureDoc* CqzMeasureMultiDocTemplate::FindDocument(const std::string& path) {

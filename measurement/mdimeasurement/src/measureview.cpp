@@ -12,6 +12,7 @@
 #include "framework/qzTavMainFrame.h"
 #include "fwservermgr/qzFWServerMgr.h"
 #include "mdimeasurement/qzMeasureChildFrame.h"
+#include "mdimeasurement/qzMeasureDoc.h"
 #include "mdimeasurement/qzMeasureItem.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzProgressDisplay.h"
@@ -59,18 +60,29 @@ LONG ControlMeasType(long itemType) {
 
 }  // namespace
 
-// Hands the control's events to the view as control-event notifications.
-class CqzMeasureEventSink : public com::Object<IDispatch> {
+// Hands the control's events and its property changes to the view as control-event
+// notifications.
+class CqzMeasureEventSink : public com::Object<IDispatch, IPropertyNotifySink> {
  public:
   CqzMeasureEventSink(CqzMeasureView* view, const IID& events) : view_(view), events_(events) {}
   HRESULT QueryInterface(REFIID iid, void** object) override {
-    return com::Object<IDispatch>::QueryInterface(iid == events_ ? IDispatch::Iid() : iid, object);
+    return com::Object<IDispatch, IPropertyNotifySink>::QueryInterface(iid == events_ ? IDispatch::Iid() : iid, object);
   }
   HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
   HRESULT Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) override {
     if (view_ && params) view_->OnControlEvent(CqzMeasureView::kNormalEvent, member, *params);
+    return S_OK;
+  }
+  HRESULT OnChanged(DISPID dispid) override {
+    DISPPARAMS none{};
+    if (view_) view_->OnControlEvent(CqzMeasureView::kPropertyChanged, dispid, none);
+    return S_OK;
+  }
+  HRESULT OnRequestEdit(DISPID dispid) override {
+    DISPPARAMS none{};
+    if (view_) view_->OnControlEvent(CqzMeasureView::kPropertyRequest, dispid, none);
     return S_OK;
   }
   void Forget() { view_ = nullptr; }
@@ -198,21 +210,59 @@ bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
   return true;
 }
 
-void CqzMeasureView::AdviseEvents() {
+namespace {
+
+// The control's connection point of the interface; null when it has none.
+IConnectionPoint* FindPoint(CqzControlWrapper& control, const IID& iid) {
   IConnectionPointContainer* container = nullptr;
-  if (FAILED(m_controlWnd->GetControlUnknown()->QueryInterface(IConnectionPointContainer::Iid(),
-                                                               reinterpret_cast<void**>(&container))))
-    return;
+  if (FAILED(control.GetControlUnknown()->QueryInterface(IConnectionPointContainer::Iid(),
+                                                         reinterpret_cast<void**>(&container))))
+    return nullptr;
   IConnectionPoint* point = nullptr;
-  if (SUCCEEDED(container->FindConnectionPoint(m_controlWnd->EventInterface(), &point)) && point) {
-    sink_ = new CqzMeasureEventSink(this, m_controlWnd->EventInterface());
-    if (FAILED(point->Advise(sink_, &sinkCookie_))) {
-      sink_->Release();
-      sink_ = nullptr;
-    }
-    point->Release();
-  }
+  if (FAILED(container->FindConnectionPoint(iid, &point))) point = nullptr;
   container->Release();
+  return point;
+}
+
+}  // namespace
+
+void CqzMeasureView::AdviseEvents() {
+  sink_ = new CqzMeasureEventSink(this, m_controlWnd->EventInterface());
+  // The control's events, and its property changes, which mark the measurement changed.
+  const IID interfaces[] = {m_controlWnd->EventInterface(), IPropertyNotifySink::Iid()};
+  for (std::size_t k = 0; k < std::size(interfaces); ++k) {
+    sinkCookies_[k] = 0;
+    if (IConnectionPoint* point = FindPoint(*m_controlWnd, interfaces[k])) {
+      if (FAILED(point->Advise(static_cast<IDispatch*>(sink_), &sinkCookies_[k]))) sinkCookies_[k] = 0;
+      point->Release();
+    }
+  }
+}
+
+void CqzMeasureView::UnadviseEvents() {
+  if (!sink_) return;
+  if (m_controlWnd) {
+    const IID interfaces[] = {m_controlWnd->EventInterface(), IPropertyNotifySink::Iid()};
+    for (std::size_t k = 0; k < std::size(interfaces); ++k) {
+      if (sinkCookies_[k] == 0) continue;
+      if (IConnectionPoint* point = FindPoint(*m_controlWnd, interfaces[k])) {
+        point->Unadvise(sinkCookies_[k]);
+        point->Release();
+      }
+    }
+  }
+  sink_->Forget();
+  sink_->Release();
+  sink_ = nullptr;
+}
+
+void CqzMeasureView::MarkChanged() {
+  modified_ = true;
+  if (!HasWorkspaceModel()) return;
+  CqzWorkspaceModel* model = GetWorkspaceModel();
+  if (CqzMeasureChildFrame* window = model->m_measurements ? model->m_measurements->FindWindow(this) : nullptr)
+    if (CqzMeasureDoc* doc = window->GetDocument()) doc->SetModifiedFlag(true);
+  model->SetModifiedFlag(true);
 }
 
 void CqzMeasureView::LogEvent(const CqzEventInfo& info, DISPID dispid, const DISPPARAMS& params) {
@@ -242,7 +292,7 @@ bool CqzMeasureView::OnControlEvent(int kind, DISPID dispid, const DISPPARAMS& p
     case kDataSourceNotify:
       return true;
     case kPropertyChanged:
-      modified_ = true;
+      MarkChanged();
       return true;
     default:
       return false;
@@ -321,6 +371,8 @@ void CqzMeasureView::OnPrepare() {
 
 void CqzMeasureView::OnRunEnded() {
   m_lastStateEvent = m_endIsAbort ? 4 : 3;
+  // The run's results are new.
+  MarkChanged();
   try {
     m_measState.SetStopped();
     m_busy.SetValue(false);
@@ -406,22 +458,7 @@ void CqzMeasureView::OnDestroy() {
     if (GetWorkspaceModel()->m_activeMeasurement.Value() == this) GetWorkspaceModel()->SetActiveItem(nullptr);
   }
   m_runObserver.DisconnectAll();
-  if (sink_) {
-    IConnectionPointContainer* container = nullptr;
-    IConnectionPoint* point = nullptr;
-    if (m_controlWnd &&
-        SUCCEEDED(m_controlWnd->GetControlUnknown()->QueryInterface(IConnectionPointContainer::Iid(),
-                                                                    reinterpret_cast<void**>(&container)))) {
-      if (SUCCEEDED(container->FindConnectionPoint(m_controlWnd->EventInterface(), &point)) && point) {
-        point->Unadvise(sinkCookie_);
-        point->Release();
-      }
-      container->Release();
-    }
-    sink_->Forget();
-    sink_->Release();
-    sink_ = nullptr;
-  }
+  UnadviseEvents();
   if (m_controlCustom) m_controlCustom->Release();
   if (m_control) m_control->Release();
   m_controlCustom = nullptr;

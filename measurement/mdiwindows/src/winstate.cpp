@@ -7,19 +7,11 @@
 
 namespace NqzTools {
 
-namespace {
-
-otlite::SECWorkbook* WorkbookOf(winlite::HWND frame) {
-  return dynamic_cast<otlite::SECWorkbook*>(mfclite::CWnd::FromHandlePermanent(winlite::GetAncestor(frame)));
-}
-
-}  // namespace
-
 std::string CqzWinState::GetTitle() const { return winlite::GetWindowText(frame_); }
 
 bool CqzWinState::IsActive() const {
   if (!winlite::IsWindow(frame_)) return false;
-  const otlite::SECWorkbook* workbook = WorkbookOf(frame_);
+  const otlite::SECWorkbook* workbook = otlite::SECWorkbook::Of(frame_);
   return workbook != nullptr && workbook->GetActiveWorksheet() == frame_;
 }
 
@@ -30,7 +22,7 @@ bool CqzWinState::Close() {
 
 void CqzWinState::BringToTop() {
   if (!winlite::IsWindow(frame_)) return;
-  if (otlite::SECWorkbook* workbook = WorkbookOf(frame_)) workbook->ActivateWorksheet(frame_);
+  if (otlite::SECWorkbook* workbook = otlite::SECWorkbook::Of(frame_)) workbook->ActivateWorksheet(frame_);
   winlite::ShowWindow(frame_, winlite::SW_SHOW);
 }
 

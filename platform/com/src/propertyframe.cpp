@@ -58,10 +58,11 @@ class PageSite : public IPropertyPageSite {
 
 struct Frame {
   std::vector<com::ComPtr<IPropertyPage>> pages;
-  // The edited objects, which the caller holds while the frame shows.
-  std::vector<IUnknown*> objects;
   std::vector<std::string> titles;
   std::size_t shown = 0;
+  // Which pages have their window: a page keeps it, and with it what it holds not yet applied,
+  // from its first showing until the frame closes.
+  std::vector<bool> activated;
   winlite::RECT pageArea{};
   winlite::POINT origin{};
   // A frame with an owner stands centred over the owner's top-level window, as the system's
@@ -95,30 +96,26 @@ struct Frame {
     }
   }
 
-  // A page whose window has gone may have let its objects go with it: it gets them again before
-  // it is activated anew or applied while another page shows.
-  void GiveObjects(IPropertyPage& page) { page.SetObjects(ULONG(objects.size()), objects.data()); }
   // Every dirty page applied; false at the first that fails (the frame stays).
   bool ApplyAll() {
     for (std::size_t index = 0; index < pages.size(); ++index) {
       if (pages[index]->IsPageDirty() != S_OK) continue;
-      if (index != shown) GiveObjects(*pages[index].Get());
       if (FAILED(pages[index]->Apply())) return false;
     }
     if (window) winlite::EnableWindow(winlite::GetDlgItem(window, kPropertyFrameApply), false);
     return true;
   }
-  // The page of the tab in place of the shown one.
+  // The page of the tab in place of the shown one, which is hidden as it is.
   void Show(std::size_t page) {
     if (page == shown || page >= pages.size()) return;
-    pages[shown]->Deactivate();
+    if (activated[shown]) pages[shown]->Show(winlite::SW_HIDE);
     shown = page;
-    GiveObjects(*pages[shown].Get());
     ActivateShown();
   }
-  // A page's window is made hidden by Activate and shown by Show.
+  // A page's window is made hidden by Activate, the first time the page shows, and shown by Show.
   void ActivateShown() {
-    if (SUCCEEDED(pages[shown]->Activate(window, &pageArea, TRUE))) pages[shown]->Show(winlite::SW_SHOW);
+    if (!activated[shown]) activated[shown] = SUCCEEDED(pages[shown]->Activate(window, &pageArea, TRUE));
+    if (activated[shown]) pages[shown]->Show(winlite::SW_SHOW);
   }
   // The shown page's first field takes the focus with its text selected, as when it opens.
   void FocusPage() {
@@ -140,7 +137,8 @@ struct Frame {
     return true;
   }
   void Close(int result) {
-    if (!pages.empty()) pages[shown]->Deactivate();
+    for (std::size_t index = 0; index < pages.size(); ++index)
+      if (activated[index]) pages[index]->Deactivate();
     winlite::EndDialog(window, result);
   }
 };
@@ -240,7 +238,7 @@ HRESULT OleCreatePropertyFrame(winlite::HWND owner, winlite::UINT x, winlite::UI
     frame.pages.push_back(page);
     frame.titles.push_back(title);
   }
-  frame.objects.assign(objects, objects + objectCount);
+  frame.activated.assign(frame.pages.size(), false);
   frame.pageArea = {kPageLeft, kPageTop, kPageLeft + width, kPageTop + height};
   frame.origin = {int(x), int(y)};
   frame.owner = owner;

@@ -88,17 +88,32 @@ void SECWorkbook::SetWorkbookMode(bool workbook) {
   RecalcLayout();
 }
 
-std::vector<HWND> SECWorkbook::GetWorksheets() const { return client_ ? GetChildren(client_) : std::vector<HWND>{}; }
+std::vector<HWND> SECWorkbook::GetWorksheets() const {
+  const std::vector<HWND> children = client_ ? GetChildren(client_) : std::vector<HWND>{};
+  std::erase_if(arrived_, [&](HWND sheet) { return std::find(children.begin(), children.end(), sheet) == children.end(); });
+  for (HWND child : children)
+    if (std::find(arrived_.begin(), arrived_.end(), child) == arrived_.end()) arrived_.push_back(child);
+  return arrived_;
+}
 
 HWND SECWorkbook::GetActiveWorksheet() const {
-  const std::vector<HWND> sheets = GetWorksheets();
+  // Without a live active one, the worksheet on top: the client area's last child.
+  const std::vector<HWND> sheets = client_ ? GetChildren(client_) : std::vector<HWND>{};
   if (std::find(sheets.begin(), sheets.end(), active_) != sheets.end()) return active_;
   return sheets.empty() ? nullptr : sheets.back();
 }
 
+SECWorkbook* SECWorkbook::Of(HWND window) {
+  return dynamic_cast<SECWorkbook*>(CWnd::FromHandlePermanent(winlite::GetAncestor(window)));
+}
+
 void SECWorkbook::ActivateWorksheet(HWND sheet) {
+  const std::vector<HWND> sheets = GetWorksheets();
+  if (!sheet || std::find(sheets.begin(), sheets.end(), sheet) == sheets.end()) return;
   active_ = sheet;
+  winlite::BringWindowToTop(sheet);
   RecalcLayout();
+  winlite::SendMessage(sheet, WM_SEC_WORKSHEET_ACTIVATED, 0, 0);
 }
 
 RECT SECWorkbook::GetTabRect(int index) const {

@@ -1,6 +1,7 @@
 // secworksheet.cpp - the kit's worksheet in a workbook's client area
 #include "otlite/secworksheet.h"
 
+#include "otlite/secworkbook.h"
 #include "winlite/gdi.h"
 #include "winlite/window.h"
 
@@ -36,6 +37,9 @@ bool SECWorksheet::OnKitMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
     case WM_CLOSE:
       OnClose();
       return true;
+    case WM_SEC_WORKSHEET_ACTIVATED:
+      OnActivate();
+      return true;
     default:
       return false;
   }
@@ -51,7 +55,11 @@ bool SECWorksheet::Create(HWND client, const std::string& title, const RECT& box
   return pane_ != nullptr;
 }
 
-void SECWorksheet::OnClose() { DestroyWindow(Detach()); }
+void SECWorksheet::OnClose() {
+  SECWorkbook* workbook = SECWorkbook::Of(m_hWnd);
+  DestroyWindow(Detach());
+  if (workbook) workbook->ActivateWorksheet(workbook->GetActiveWorksheet());
+}
 
 void SECWorksheet::LayoutPane() {
   RECT inside = GetClientRect();

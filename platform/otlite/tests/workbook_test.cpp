@@ -179,6 +179,41 @@ TEST_F(WorkbookTest, InWorkbookModeTheActiveWorksheetFillsTheClientAreaOverARowO
   EXPECT_EQ(book_.GetWorksheets(), std::vector<HWND>{jitter.m_hWnd});
 }
 
+// A worksheet that counts the workbook's notices that it became the active one.
+class CountingWorksheet : public SECWorksheet {
+ public:
+  int activations = 0;
+
+ protected:
+  void OnActivate() override { ++activations; }
+};
+
+// Without tabs, activating a worksheet raises it above the others (it takes the clicks where
+// they overlap) and tells it; the tabs keep the order the worksheets came in; closing the active
+// worksheet hands the activation to the one then on top.
+TEST_F(WorkbookTest, TheActivatedWorksheetLiesOnTopIsToldAndAClosedOneHandsOnTheActivation) {
+  CountingWorksheet eye, jitter, level;
+  ASSERT_TRUE(eye.Create(book_.GetMDIClient(), "Eye1", {0, 0, 300, 200}));
+  ASSERT_TRUE(jitter.Create(book_.GetMDIClient(), "Jitter1", {0, 0, 300, 200}));
+  ASSERT_TRUE(level.Create(book_.GetMDIClient(), "Level1", {0, 0, 300, 200}));
+  book_.ActivateWorksheet(eye.m_hWnd);
+  EXPECT_EQ(book_.GetActiveWorksheet(), eye.m_hWnd);
+  EXPECT_EQ(eye.activations, 1);
+  EXPECT_EQ(winlite::GetChildren(book_.GetMDIClient()).back(), eye.m_hWnd) << "on top";
+  EXPECT_EQ(book_.GetWorksheets(), (std::vector<HWND>{eye.m_hWnd, jitter.m_hWnd, level.m_hWnd})) << "the tabs' order";
+  book_.ActivateWorksheet(jitter.m_hWnd);
+  EXPECT_EQ(jitter.activations, 1);
+  EXPECT_EQ(winlite::GetChildren(book_.GetMDIClient()).back(), jitter.m_hWnd);
+  // A window that is no worksheet of the frame changes nothing.
+  book_.ActivateWorksheet(bar_.m_hWnd);
+  EXPECT_EQ(book_.GetActiveWorksheet(), jitter.m_hWnd);
+
+  jitter.SendMessage(winlite::WM_CLOSE);
+  EXPECT_EQ(book_.GetActiveWorksheet(), eye.m_hWnd) << "the worksheet then on top";
+  EXPECT_EQ(eye.activations, 2);
+  EXPECT_EQ(level.activations, 0);
+}
+
 TEST_F(WorkbookTest, CommandsReachTheFramesRoutingAndACloseRequestDestroysIt) {
   bool handled = false;
   book_.OnCommand(32795, [&handled] { handled = true; });

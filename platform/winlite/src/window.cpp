@@ -108,6 +108,16 @@ std::vector<HWND> GetChildren(HWND hwnd) {
   return w ? w->children : std::vector<HWND>{};
 }
 
+void BringWindowToTop(HWND hwnd) {
+  core::Window* w = Must(hwnd);
+  core::Window* p = w && (w->style & WS_CHILD) ? core::Find(w->parent) : nullptr;
+  if (!p) return;
+  // Later children lie above earlier ones.
+  std::erase(p->children, hwnd);
+  p->children.push_back(hwnd);
+  InvalidateRect(hwnd);
+}
+
 HWND GetDlgItem(HWND parent, int id) {
   for (HWND child : GetChildren(parent))
     if (GetDlgCtrlID(child) == id) return child;

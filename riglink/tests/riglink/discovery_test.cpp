@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,15 +21,15 @@
 
 namespace {
 
-// A UDP socket on all local addresses at an ephemeral port that answers every datagram with
-// the given bytes.
+// A UDP socket on all local addresses (or on the one given) at an ephemeral port that answers
+// every datagram with the given bytes.
 class UdpResponder {
 public:
-  explicit UdpResponder(std::string answer) : answer_(std::move(answer)) {
+  explicit UdpResponder(std::string answer, in_addr_t address = INADDR_ANY) : answer_(std::move(answer)) {
     fd_ = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in any{};
     any.sin_family = AF_INET;
-    any.sin_addr.s_addr = htonl(INADDR_ANY);
+    any.sin_addr.s_addr = htonl(address);
     bind(fd_, reinterpret_cast<const sockaddr*>(&any), sizeof any);
     socklen_t length = sizeof any;
     getsockname(fd_, reinterpret_cast<sockaddr*>(&any), &length);
@@ -106,6 +107,25 @@ TEST(DiscoveryTest, HostListHoldsTheAnsweringServerAsLocalOrByAddress) {
     EXPECT_TRUE(hosts[i] == riglink::LocalServerName || inet_pton(AF_INET, hosts[i].c_str(), &address) == 1)
         << hosts[i].c_str();
   }
+}
+
+// VYRKESSDISCOVERY names the one address asked: a server that listens on that loopback address
+// alone, which neither a broadcast nor a ping of the local host reaches, is listed; a silent port
+// there gives an empty list.
+TEST(DiscoveryTest, ANamedDiscoveryAddressIsTheOneAsked) {
+  constexpr in_addr_t kSecondLoopback = INADDR_LOOPBACK + 1;  // 127.0.0.2
+  ScopedPortSetting setting("2203");
+  setenv("VYRKESSDISCOVERY", "127.0.0.2", 1);
+  UdpResponder server(rigwire::kDiscoveryIdent, kSecondLoopback);
+  UdpResponder silent("", kSecondLoopback);
+  riglink::VyrInstrument instrument;
+  DstringList hosts;
+  EXPECT_EQ(instrument.ListServerHostsAtPort(hosts, server.Port(), 300, 0), 0);
+  EXPECT_EQ(hosts.length(), 1u);
+  DstringList none;
+  EXPECT_EQ(instrument.ListServerHostsAtPort(none, silent.Port(), 200, 0), 0);
+  EXPECT_EQ(none.length(), 0u);
+  unsetenv("VYRKESSDISCOVERY");
 }
 
 TEST(DiscoveryTest, HostListIsEmptyWhenNoServerAnswers) {

@@ -11,6 +11,7 @@
 #include "qzSubject.h"
 
 class CqzLogger;
+class CqzServerSearch;
 
 // Opens a session of the platform C API on a firmware server, reads the server's systems and
 // remembers the servers used under the Setup key. It follows the system state's connected flag:
@@ -41,9 +42,23 @@ class CqzFWSConnect : public NqzTools::IqzObserver {
   // The media a measurement type supports there: 4 electrical, 2 optical, 1 all.
   std::int32_t GetCapability(const char* type, std::int16_t& capability);
   std::int32_t GetServerNames(std::vector<std::string>& names, const char* port);
+  // What a search for the servers that answer at a port found: the platform's status, whether a
+  // session could be opened for it, and the names ("LOCALHOST" when none answered).
+  struct ServerSearch {
+    std::int32_t status = 0;
+    bool opened = false;
+    std::vector<std::string> names;
+  };
+  // The search itself, on any thread; it shows nothing.
+  static ServerSearch SearchServers(const std::string& port);
+  // The names a search found appended; a search without a session is shown: its status.
+  static std::int32_t TakeServerNames(const ServerSearch& found, std::vector<std::string>& names);
   std::int32_t TestServer(const char* server, const char* port, bool& answers);
   void ReadLastServer(std::string& server);
   void Update(NqzTools::CqzSubjectBase* subject) override;
+
+  // The search for servers that runs beside the user interface (the Connection dialog's list).
+  CqzServerSearch& BackgroundSearch() { return *m_search; }
 
   // The local server program started by this connection, -1 when none (or when it has ended).
   pid_t LocalServerProcess() const { return localServerProcess_; }
@@ -87,4 +102,5 @@ class CqzFWSConnect : public NqzTools::IqzObserver {
 
   std::unique_ptr<CqzLogger> m_logger;
   pid_t localServerProcess_ = -1;
+  std::unique_ptr<CqzServerSearch> m_search;
 };

@@ -54,6 +54,8 @@ class CqzMeasureChildFrame : public otlite::SECWorksheet, public IqzMDI {
 
  protected:
   void OnClose() override;
+  // The workbook made this window its active one: its view becomes the active measurement.
+  void OnActivate() override;
 
  private:
   CqzMeasureChildFrame();

@@ -74,8 +74,8 @@ class CqzMeasureMultiDocTemplate {
 
  private:
   winlite::RECT NewWindowBox() const;
-  // Keeps the opened window; its document, null for none.
-  CqzMeasureDoc* Keep(std::unique_ptr<CqzMeasureChildFrame> window);
+  // Keeps the opened window, shown as the active one or left hidden; its document, null for none.
+  CqzMeasureDoc* Keep(std::unique_ptr<CqzMeasureChildFrame> window, bool visible);
 
   int untitled_ = 1;
   winlite::HWND client_ = nullptr;

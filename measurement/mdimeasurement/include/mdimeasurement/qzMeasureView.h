@@ -151,7 +151,11 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   // has for the code; the failure is traced to the global logger.
   std::string TracedControlError(HRESULT failure, int line) const;
   bool Fail(HRESULT code, int line);
+  // The sink advised to the control's events and its property changes, and taken off again.
   void AdviseEvents();
+  void UnadviseEvents();
+  // A changed setting or a run's new results: the measurement and its workspace need saving.
+  void MarkChanged();
   // Takes the interfaces of the control just created and loads it from the storage; silent given,
   // it is set before the load. Throws.
   void LoadCreatedControl(IStorage* storage, std::optional<bool> silent);
@@ -163,5 +167,5 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   std::string title_;
   bool modified_ = false;
   CqzMeasureEventSink* sink_ = nullptr;
-  DWORD sinkCookie_ = 0;
+  DWORD sinkCookies_[2] = {};
 };

@@ -89,10 +89,12 @@ constexpr int kPropertyFrameFirstTab = 0x3100;
 
 // Shows the pages (created by class id from the registry, or the library's own) for the objects
 // in a modal frame captioned "<caption> Properties" at (x, y) over owner: a row of tabs titled as
-// the pages' info says over the page area, the first page shown; a click on a tab deactivates the
-// shown page and activates the chosen one in its place. OK applies every dirty page, shown or not,
-// and closes (a failing Apply keeps the frame open), Apply applies and stays, Cancel closes. S_OK
-// once the frame closed; a page that cannot be created: its failure, nothing shown.
+// the pages' info says over the page area, the first page shown; a click on a tab hides the shown
+// page and shows the chosen one in its place, activated the first time it shows. A page keeps its
+// window, and what it holds not yet applied, until the frame closes, which deactivates every
+// activated page. OK applies every dirty page, shown or not, and closes (a failing Apply keeps the
+// frame open), Apply applies and stays, Cancel closes. S_OK once the frame closed; a page that
+// cannot be created: its failure, nothing shown.
 HRESULT OleCreatePropertyFrame(winlite::HWND owner, UINT x, UINT y, LPCOLESTR caption, ULONG objectCount,
                                IUnknown** objects, ULONG pageCount, const CLSID* pages, LCID locale,
                                DWORD reserved, void* reserved2);

@@ -16,6 +16,8 @@ class SECCustomStatusBar;
 
 // A posted request to lay the frame out again (a delayed show or hide of a bar).
 constexpr UINT WM_SEC_DELAYED_LAYOUT = winlite::WM_USER + 0x2F0;
+// Sent to a worksheet that has become the workbook's active one.
+constexpr UINT WM_SEC_WORKSHEET_ACTIVATED = winlite::WM_USER + 0x2F1;
 
 // The frame lays out, from the edges inwards: the menu bar and the toolbars along the top, the
 // status bar along the bottom, the docking bars on their sides, and the client area (0xE900) in
@@ -36,6 +38,10 @@ class SECWorkbook : public SECWnd {
   SECWorkbook();
   ~SECWorkbook() override;
 
+  // The workbook whose client area holds the window (a worksheet or any window in one); null
+  // for none.
+  static SECWorkbook* Of(HWND window);
+
   // The top-level window of the class (registered here) with its menu bar and client area.
   bool CreateFrame(const std::string& className, const std::string& title, DWORD style, const RECT& box, UINT id);
   SECMenuBar& GetMenuBar() { return menuBar_; }
@@ -48,9 +54,11 @@ class SECWorkbook : public SECWnd {
 
   void SetWorkbookMode(bool workbook);
   bool GetWorkbookMode() const { return workbook_; }
-  // The worksheets: the client area's windows, oldest first.
+  // The worksheets: the client area's windows, oldest first (the tabs' order, whichever lies on top).
   std::vector<HWND> GetWorksheets() const;
   HWND GetActiveWorksheet() const;
+  // Makes the worksheet the active one: shown above the others, its tab the highlighted one, and
+  // told with WM_SEC_WORKSHEET_ACTIVATED. Nothing for a window that is no worksheet of this frame.
   void ActivateWorksheet(HWND sheet);
   // The tab of the worksheet at the index in the tab row's client pixels.
   RECT GetTabRect(int index) const;
@@ -75,6 +83,8 @@ class SECWorkbook : public SECWnd {
   HWND client_ = nullptr;
   HWND tabs_ = nullptr;
   HWND active_ = nullptr;
+  // The worksheets in the order they came, kept up to date by GetWorksheets.
+  mutable std::vector<HWND> arrived_;
   bool workbook_ = false;
 };
 

@@ -11,7 +11,8 @@ namespace otlite {
 inline constexpr char kWorksheetClass[] = "SECWorksheet";
 
 // The pane (0xE900) keeps to the worksheet's size and its view to its own; WM_CLOSE reaches OnClose, which destroys
-// the worksheet unless a derived class keeps it.
+// the worksheet unless a derived class keeps it, and makes the worksheet then on top the workbook's active one.
+// OnActivate tells that the workbook made the worksheet its active one.
 //
 //   SECWorksheet sheet;
 //   sheet.Create(frame.GetMDIClient(), "Eye1", {0, 0, 400, 300});
@@ -27,6 +28,7 @@ class SECWorksheet : public SECWnd {
 
  protected:
   virtual void OnClose();
+  virtual void OnActivate() {}
 
  private:
   bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

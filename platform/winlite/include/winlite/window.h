@@ -72,6 +72,8 @@ void MoveWindow(HWND hwnd, const RECT& box);
 POINT ClientToTopLevel(HWND hwnd, POINT p);
 POINT ClientToScreen(HWND hwnd, POINT p);
 
+// Puts a child window above its siblings: drawn over them and the first to take their clicks.
+void BringWindowToTop(HWND hwnd);
 bool ShowWindow(HWND hwnd, int command);
 bool IsWindowVisible(HWND hwnd);
 bool IsIconic(HWND hwnd);

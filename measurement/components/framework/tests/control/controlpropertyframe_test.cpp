@@ -116,8 +116,10 @@ class ControlPropertyFrameTest : public NqzTools::wintest::WindowTest {
   winlite::HWND ShownEdit(winlite::HWND frame) {
     winlite::HWND edit = nullptr;
     driver.OnGui([&] {
+      // A page that was shown before keeps its window, hidden, while another shows.
       for (winlite::HWND child : winlite::GetChildren(frame))
-        if (winlite::HWND field = winlite::GetDlgItem(child, TestPropertyPage::kEditId)) edit = field;
+        if (winlite::HWND field = winlite::GetDlgItem(child, TestPropertyPage::kEditId); field && winlite::IsWindowVisible(child))
+          edit = field;
     });
     return edit;
   }
@@ -147,7 +149,7 @@ class ControlPropertyFrameTest : public NqzTools::wintest::WindowTest {
   }
   // With both pages: types limits into the first page, switches to the second, types delay,
   // switches back and clicks the button. What the user saw lands in seen: the tabs' titles, each
-  // page's text when shown, whether the first page's field was gone after the switch, whether both
+  // page's text when shown, whether the first page kept its field (hidden) after the switch, whether both
   // pages took the same place, whether Apply stayed enabled.
   HRESULT EditBothPages(const std::string& limits, const std::string& delay, int button, std::vector<std::string>& seen) {
     return RunFrame([&](winlite::HWND frame) {
@@ -226,14 +228,14 @@ TEST_F(ControlPropertyFrameTest, TabsSwitchPagesKeepingTheirEditsAndOkAppliesBot
   ASSERT_EQ(control->put_StartDelay(2), S_OK);
   std::vector<std::string> seen;
   EXPECT_EQ(EditBothPages("40", "9", winlite::IDCANCEL, seen), S_OK);
-  EXPECT_EQ(seen, (std::vector<std::string>{"Limits", "Delay", "5", "first gone", "same place", "apply on", "2", "40"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Limits", "Delay", "5", "first kept", "same place", "apply on", "2", "40"}));
   EXPECT_EQ(openAfter, std::vector<bool>{false});
   EXPECT_EQ(MaxError(), 5);
   EXPECT_EQ(StartDelay(), 2);
 
   openAfter.clear();
   EXPECT_EQ(EditBothPages("12", "7", winlite::IDOK, seen), S_OK);
-  EXPECT_EQ(seen, (std::vector<std::string>{"Limits", "Delay", "5", "first gone", "same place", "apply on", "2", "12"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Limits", "Delay", "5", "first kept", "same place", "apply on", "2", "12"}));
   EXPECT_EQ(openAfter, std::vector<bool>{false});
   EXPECT_EQ(MaxError(), 12);
   EXPECT_EQ(StartDelay(), 7) << "the page not shown at OK is applied too";
