@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "com/memory.h"
+#include "variantowner.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND* bounds) {
     CoTaskMemFree(array);
     return nullptr;
   }
-  auto* elements = static_cast<VARIANT*>(array->pvData);
-  for (std::size_t i = 0; i < count; ++i) VariantInit(&elements[i]);
+  // All zero bits is VT_EMPTY: one pass initialises every element.
+  std::memset(array->pvData, 0, count * sizeof(VARIANT));
   return array;
 }
 
@@ -61,7 +62,9 @@ HRESULT SafeArrayDestroy(SAFEARRAY* array) {
   if (array->cLocks) return DISP_E_ARRAYISLOCKED;
   auto* elements = static_cast<VARIANT*>(array->pvData);
   std::size_t count = ElementCount(array);
-  for (std::size_t i = 0; i < count; ++i) VariantClear(&elements[i]);
+  // Elements that own nothing are simply let go with the block.
+  for (std::size_t i = 0; i < count; ++i)
+    if (com::detail::OwnsResource(elements[i].vt)) VariantClear(&elements[i]);
   CoTaskMemFree(array->pvData);
   CoTaskMemFree(array);
   return S_OK;
