@@ -5,6 +5,7 @@
 
 #include "com/memory.h"
 #include "variantowner.h"
+#include "zeroedmemory.h"
 
 namespace {
 
@@ -47,13 +48,12 @@ SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND* bounds) {
   array->cDims = static_cast<USHORT>(dims);
   array->cbElements = sizeof(VARIANT);
   for (UINT i = 0; i < dims; ++i) Bound(array, i + 1) = bounds[i];
-  array->pvData = CoTaskMemAlloc(count * sizeof(VARIANT));
+  // All zero bits is VT_EMPTY: every element starts empty.
+  array->pvData = com::detail::CoTaskMemAllocZeroed(count, sizeof(VARIANT));
   if (!array->pvData) {
     CoTaskMemFree(array);
     return nullptr;
   }
-  // All zero bits is VT_EMPTY: one pass initialises every element.
-  std::memset(array->pvData, 0, count * sizeof(VARIANT));
   return array;
 }
 
