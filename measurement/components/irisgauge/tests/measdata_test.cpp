@@ -37,7 +37,9 @@ TEST(EyeMeasData, ArrayRowsAreTheTerminalsPointsInOrder) {
       const VARIANT& element = elements[row + column * rows];
       ASSERT_EQ(element.vt, VT_R8) << row << "," << column;
       EXPECT_EQ(element.dblVal, one[column]) << row << "," << column;
-      if (column >= 2) EXPECT_EQ(element.dblVal, record.values[column]) << row << "," << column;
+      if (column >= 2) {
+        EXPECT_EQ(element.dblVal, record.values[column]) << row << "," << column;
+      }
     }
     const VARIANT& flag = elements[row + 6 * rows];
     ASSERT_EQ(flag.vt, VT_BOOL) << row;
