@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "zeroedmemory.h"
+
 namespace {
 
 // Allocations still allowed before they fail; negative means no limit.
@@ -31,6 +33,11 @@ void* CoTaskMemRealloc(void* memory, std::size_t size) {
 }
 
 void CoTaskMemFree(void* memory) { std::free(memory); }
+
+void* com::detail::CoTaskMemAllocZeroed(std::size_t count, std::size_t size) {
+  if (!MayAllocate()) return nullptr;
+  return count == 0 || size == 0 ? std::calloc(1, 1) : std::calloc(count, size);
+}
 
 namespace com::testing {
 

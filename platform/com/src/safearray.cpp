@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "com/memory.h"
+#include "variantowner.h"
+#include "zeroedmemory.h"
 
 namespace {
 
@@ -46,13 +48,12 @@ SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND* bounds) {
   array->cDims = static_cast<USHORT>(dims);
   array->cbElements = sizeof(VARIANT);
   for (UINT i = 0; i < dims; ++i) Bound(array, i + 1) = bounds[i];
-  array->pvData = CoTaskMemAlloc(count * sizeof(VARIANT));
+  // All zero bits is VT_EMPTY: every element starts empty.
+  array->pvData = com::detail::CoTaskMemAllocZeroed(count, sizeof(VARIANT));
   if (!array->pvData) {
     CoTaskMemFree(array);
     return nullptr;
   }
-  auto* elements = static_cast<VARIANT*>(array->pvData);
-  for (std::size_t i = 0; i < count; ++i) VariantInit(&elements[i]);
   return array;
 }
 
@@ -61,7 +62,9 @@ HRESULT SafeArrayDestroy(SAFEARRAY* array) {
   if (array->cLocks) return DISP_E_ARRAYISLOCKED;
   auto* elements = static_cast<VARIANT*>(array->pvData);
   std::size_t count = ElementCount(array);
-  for (std::size_t i = 0; i < count; ++i) VariantClear(&elements[i]);
+  // Elements that own nothing are simply let go with the block.
+  for (std::size_t i = 0; i < count; ++i)
+    if (com::detail::OwnsResource(elements[i].vt)) VariantClear(&elements[i]);
   CoTaskMemFree(array->pvData);
   CoTaskMemFree(array);
   return S_OK;

@@ -6,6 +6,7 @@
 
 #include "com/memory.h"
 #include "com/safearray.h"
+#include "com/unknown.h"
 #include "com/variant.h"
 
 namespace {
@@ -179,6 +180,35 @@ TEST(VariantTest, TwoDimensionalArrayOfVariants) {
   VariantClear(&got);
   EXPECT_EQ(VariantClear(&copy), S_OK);
   EXPECT_EQ(VariantClear(&holder), S_OK);
+}
+
+// An interface that counts the references it was given back.
+struct CountedUnknown : IUnknown {
+  HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  ULONG AddRef() override { return ++references; }
+  ULONG Release() override { return --references; }
+  ULONG references = 1;
+};
+
+TEST(VariantTest, ArrayStartsEmptyAndItsDestructionFreesWhatItsElementsOwn) {
+  SAFEARRAYBOUND bounds[1] = {{5, 0}};
+  SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 1, bounds);
+  ASSERT_NE(array, nullptr);
+  auto* elements = static_cast<VARIANT*>(array->pvData);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(elements[i].vt, VT_EMPTY) << i;
+  CountedUnknown unknown;
+  unknown.AddRef();
+  elements[0] = Make(VT_UNKNOWN);
+  elements[0].punkVal = &unknown;
+  elements[1] = MakeText("owned");  // the leak check sees a text left behind
+  SAFEARRAYBOUND innerBounds[1] = {{1, 0}};
+  elements[2] = Make(VT_ARRAY | VT_VARIANT);
+  elements[2].parray = SafeArrayCreate(VT_VARIANT, 1, innerBounds);
+  static_cast<VARIANT*>(elements[2].parray->pvData)[0] = MakeText("nested");
+  elements[3] = Make(VT_R8);
+  elements[3].dblVal = 1.5;
+  EXPECT_EQ(SafeArrayDestroy(array), S_OK);
+  EXPECT_EQ(unknown.references, 1u);
 }
 
 TEST(VariantTest, AllocationFailuresAreReported) {

@@ -31,13 +31,3 @@ VARIANT* OpenMeasDataArray(VARIANT* data, std::int32_t rows, int columns) {
 }
 
 void CloseMeasDataArray(VARIANT* data) { SafeArrayUnaccessData(data->parray); }
-
-void PutMeasNumber(VARIANT& element, double value) {
-  element.vt = VT_R8;
-  element.dblVal = value;
-}
-
-void PutMeasFlag(VARIANT& element, bool flag) {
-  element.vt = VT_BOOL;
-  element.boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
-}

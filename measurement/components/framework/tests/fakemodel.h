@@ -2,6 +2,7 @@
 // the measurement manager and the setup use them
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,7 +31,7 @@ class FakeTerminal {
     points.insert(points.end(), records, records + count);
     ++appends;
   }
-  const std::vector<_ViEyeDiagramData>& GetPoints() const { return points; }
+  const _ViEyeDiagramData& GetPoint(std::size_t index) const { return points[index]; }
   double GetOptimalSampleDelay() const { return optimalDelay; }
 
   std::string name;

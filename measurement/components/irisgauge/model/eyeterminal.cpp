@@ -94,13 +94,17 @@ void CqzEYEDataTerminal::ClearData() {
 
 void CqzEYEDataTerminal::Reindex() { NqzTools::ReindexPoints(index_, points_); }
 
+_ViEyeDiagramData CqzEYEDataTerminal::GetPoint(std::size_t index) const {
+  const CqzEYEDataPoint& point = points_[index];
+  return {{point.GetDelay(), point.GetThreshold(), point.GetComparedBits(), point.GetErrors(AllErrors),
+           point.GetErrors(ErrorsIf0s), point.GetErrors(ErrorsIf1s)},
+          point.IsExtrapolated()};
+}
+
 std::vector<_ViEyeDiagramData> CqzEYEDataTerminal::GetPoints() const {
   std::vector<_ViEyeDiagramData> records;
   records.reserve(points_.size());
-  for (const CqzEYEDataPoint& point : points_)
-    records.push_back({{point.GetDelay(), point.GetThreshold(), point.GetComparedBits(), point.GetErrors(AllErrors),
-                        point.GetErrors(ErrorsIf0s), point.GetErrors(ErrorsIf1s)},
-                       point.IsExtrapolated()});
+  for (std::size_t index = 0; index < points_.size(); ++index) records.push_back(GetPoint(index));
   return records;
 }
 

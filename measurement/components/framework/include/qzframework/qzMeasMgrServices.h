@@ -25,8 +25,15 @@ struct QzMeasDataRange {
 VARIANT* OpenMeasDataArray(VARIANT* data, std::int32_t rows, int columns);
 // Ends the filling of the elements that OpenMeasDataArray gave.
 void CloseMeasDataArray(VARIANT* data);
-void PutMeasNumber(VARIANT& element, double value);
-void PutMeasFlag(VARIANT& element, bool flag);
+// Inline: a fetch puts millions of them.
+inline void PutMeasNumber(VARIANT& element, double value) {
+  element.vt = VT_R8;
+  element.dblVal = value;
+}
+inline void PutMeasFlag(VARIANT& element, bool flag) {
+  element.vt = VT_BOOL;
+  element.boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
+}
 
 // Fills an array of range.rows rows of columns variants; fill(index, at) writes the point at
 // index, at(column) giving its row's element of the column. S_OK with returned rows (0 and data

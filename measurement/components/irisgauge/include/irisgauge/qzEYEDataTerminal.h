@@ -2,6 +2,7 @@
 // opening computed from them, the trace colour and the pass/fail record
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,7 +66,8 @@ class CqzEYEDataTerminal : public CqzLinkedTerminal_t<IqzEYEDataAnalysis, CqzEYE
 
   const std::vector<CqzEYEDataPoint>& GetDataPoints() const { return points_; }
   std::int32_t GetPointCount() const { return std::int32_t(points_.size()); }
-  // The points as the platform records them.
+  // The point at index (below GetPointCount()), and all points, as the platform records them.
+  _ViEyeDiagramData GetPoint(std::size_t index) const;
   std::vector<_ViEyeDiagramData> GetPoints() const;
   const CqzEYEOpeningResults& GetResults() const { return results_; }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "com/comtypes.h"
 #include "com/variant.h"
@@ -18,8 +17,8 @@
 // Besides the base's needs, Model gives GetConversionContext() (the display's timing unit and
 // relative delays), GetMeasPeriod(), GetThresholdUnit() (2 for dBm), ShowMessage(text, caption,
 // type, default answer) and GetSetup() (ReadMeasurementType(), SyncInvolved(bool)); a Terminal gives
-// GetPoints() (its _ViEyeDiagramData records) and GetOptimalSampleDelay(). The component
-// instantiates it with its model and terminal classes.
+// GetPoint(index) (its _ViEyeDiagramData record at an index below GetPointCount()) and
+// GetOptimalSampleDelay(). The component instantiates it with its model and terminal classes.
 template <class Model, class Terminal>
 class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay, _ViEyeDiagramData, 200> {
   using Base = CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay, _ViEyeDiagramData, 200>;
@@ -38,11 +37,10 @@ class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay
         *this, this->model_, portId, terminalId, first, count, SafeArrayFailure("CqzEYEMeasMgr"),
         [&](const Terminal& terminal, const QzMeasDataRange& range) {
           const Display display = DisplayOf(terminal);
-          // One copy of the points serves the whole range.
-          const std::vector<_ViEyeDiagramData> points = terminal.GetPoints();
+          // Each point is read where the terminal holds it: no copy of all points per fetch.
           return FillMeasDataArray<kValues - 1, true>(
               range, returned, data, [&](std::int32_t index, double* values, bool& extrapolated) {
-                display.Fill(points[std::size_t(index)], values, extrapolated);
+                display.Fill(terminal.GetPoint(std::size_t(index)), values, extrapolated);
               });
         });
   }
@@ -56,13 +54,12 @@ class CqzEYEMeasMgr_t : public CqzMeasMgrBase_t<Model, Terminal, CqzEYEPlugNPlay
                                             std::to_string(portId) + "  TermId = " + std::to_string(terminalId));
       return E_FAIL;
     }
-    const std::vector<_ViEyeDiagramData> points = terminal->GetPoints();
-    if (index < 0 || static_cast<std::size_t>(index) >= points.size()) {
+    if (index < 0 || index >= terminal->GetPointCount()) {
       this->model_.SetLastError(E_FAIL, "GetEYEDataPoint() - failed.\nInvalid data index: = " + std::to_string(index));
       return E_FAIL;
     }
     double values[kValues];
-    DisplayOf(*terminal).Fill(points[static_cast<std::size_t>(index)], values, extrapolated);
+    DisplayOf(*terminal).Fill(terminal->GetPoint(static_cast<std::size_t>(index)), values, extrapolated);
     delay = values[0];
     threshold = values[1];
     compared = values[2];
