@@ -132,11 +132,10 @@ TEST_F(BoundWidgetsTest, ARadioLabelBeginsAt9AndAFailedSourceDrawsTheButtonLabel
   ASSERT_NE(nullptr, failed);
   output_->SetFgColorFailed(failed);
   on_->SetFgColorFailed(failed);
-  // The switch refuses a value that is neither ON nor OFF: its source is marked failed.
+  // The switch's source failed, as a refresh that failed after an accepted write leaves it.
   auto* source = dynamic_cast<VyrParamDs*>(Dte::GetDsByName(output_->GetDsName()));
   ASSERT_NE(nullptr, source);
-  ConditionList conditions;
-  EXPECT_GT(source->SetStrValue("HALF", conditions), 0);
+  source->SetFailed(1);
   ASSERT_TRUE(source->IsFailed());
   output_->Invalidate();
   on_->Invalidate();
