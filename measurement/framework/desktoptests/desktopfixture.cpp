@@ -36,6 +36,10 @@ int DarkPixels(const display::Image& shot, const XSession::Box& box) {
   return CountPixels(shot, box, [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; });
 }
 
+bool White(int r, int g, int b) { return r == 255 && g == 255 && b == 255; }
+
+bool Highlight(int r, int g, int b) { return r == 10 && g == 36 && b == 106; }
+
 void GaugedeskDesktop::SetUp() {
   if (!session_.Ready()) GTEST_SKIP() << session_.Why();
   ASSERT_TRUE(session_.Started()) << session_.Output();
@@ -79,7 +83,7 @@ bool GaugedeskDesktop::ShotOf(const std::string& name, display::Image& shot) con
   return !path.empty() && display::ReadPng(path, shot);
 }
 
-unsigned long GaugedeskBerRoad::NewBerMeasurement() {
+unsigned long GaugedeskDesktop::NewMeasurement(int rowY, const std::string& typeName) {
   if (!ChooseMenuItem(kMeasurementTitleX, kFirstItemY)) return 0;
   const unsigned long sheet = session_.WaitForWindow("Measurement");
   if (sheet == 0) return 0;
@@ -87,14 +91,16 @@ unsigned long GaugedeskBerRoad::NewBerMeasurement() {
   const unsigned long list = WaitForPopup();
   if (list == 0) return 0;
   const XSession::Box rows = session_.X().Geometry(list);
-  session_.X().ClickAt(rows.x + 20, rows.y + kSecondListRowY);
+  session_.X().ClickAt(rows.x + 20, rows.y + rowY);
   WaitUntil([&] { return session_.Popups().empty(); }, 20);
   session_.X().Keys("Return");
   // The property sheet is titled as the new measurement, named after its type.
-  return session_.WaitForWindow("Bit Error Rate");
+  return session_.WaitForWindow(typeName);
 }
 
-bool GaugedeskBerRoad::OpenWorkspaceEnabled() {
+unsigned long GaugedeskBerRoad::NewBerMeasurement() { return NewMeasurement(kSecondListRowY, "Bit Error Rate"); }
+
+bool GaugedeskDesktop::OpenWorkspaceEnabled() {
   ClickIn(main_, kFileTitleX, kFileTitleY);
   const unsigned long menu = WaitForPopup();
   display::Image shot;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "display/image.h"
 #include "gaugedesksession.h"
@@ -17,7 +18,7 @@ constexpr int kMeasurementTitleX = 110;
 constexpr int kFirstItemY = 12, kSecondItemY = 30;
 // In a measurement's property sheet: the tabs' row, its Ports tab and a point of the Ports grid's
 // first row below a header of one text line or of two.
-constexpr int kPortsTabX = 90, kTabY = 17;
+constexpr int kPortsTabX = 90, kParametersTabX = 150, kTabY = 17;
 constexpr int kFirstPortRowY = 93;
 // Run and Stop on the main window's toolbar.
 constexpr int kRunButtonX = 245, kToolBarY = 33;
@@ -30,9 +31,14 @@ int CountPixels(const display::Image& shot, const XSession::Box& box, bool (*cou
 int ColouredPixels(const display::Image& shot, const XSession::Box& box);
 // Pixels near black (lines, marks and texts on a light ground).
 int DarkPixels(const display::Image& shot, const XSession::Box& box);
+// The colours of a white ground and of the ground of selected text.
+bool White(int r, int g, int b);
+bool Highlight(int r, int g, int b);
 
 class GaugedeskDesktop : public ::testing::Test {
 protected:
+  GaugedeskDesktop() = default;
+  explicit GaugedeskDesktop(const std::vector<std::string>& components) : session_(components) {}
   void SetUp() override;
   void ClickIn(unsigned long window, int x, int y) const;
   // The newest popup (a menu, a list) once one shows, which must be no managed window; 0 for none.
@@ -44,6 +50,11 @@ protected:
   void EnterText(const std::string& text) const;
   // A fresh screenshot under that name, read back; false when there is none.
   bool ShotOf(const std::string& name, display::Image& shot) const;
+  // Measurement > New Measurement..., the Type list's row at rowY (from the list's top), OK:
+  // the measurement's property sheet, titled from its type's name; 0 when it did not open.
+  unsigned long NewMeasurement(int rowY, const std::string& typeName);
+  // Whether File > Open Workspace... shows enabled: its text is black, a greyed one's is not.
+  bool OpenWorkspaceEnabled();
 
   GaugedeskSession session_;
   unsigned long main_ = 0;
@@ -54,8 +65,6 @@ protected:
   // Measurement > New Measurement..., Type Bit Error Rate, OK: the measurement's property
   // sheet, 0 when it did not open.
   unsigned long NewBerMeasurement();
-  // Whether File > Open Workspace... shows enabled: its text is black, a greyed one's is not.
-  bool OpenWorkspaceEnabled();
   // The dark pixels of the first port row's check mark, on a fresh screenshot (the band its box
   // takes below a one-line or a two-line header).
   int PortMark(unsigned long sheet, const std::string& shotName) const;

@@ -23,7 +23,11 @@ class ScopedRegistryRoot;
 // could not be started.
 class GaugedeskSession {
 public:
-  GaugedeskSession();
+  // The measurement components registered, as libraries of the build tree.
+  static std::vector<std::string> DefaultComponents() {
+    return {"lib/liberrgauge_server.so", "lib/libirisgauge_server.so"};
+  }
+  explicit GaugedeskSession(const std::vector<std::string>& components = DefaultComponents());
   ~GaugedeskSession();
 
   const XSession& X() const { return *x_; }

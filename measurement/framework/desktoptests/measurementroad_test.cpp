@@ -21,16 +21,13 @@ constexpr int kCloseWorkspaceY = 48, kSaveWorkspaceAsY = 92, kPrintPreviewY = 21
 constexpr int kExportResultY = 154;                                               // Measurement
 // In the BER sheet: the Parameters tab and its "Number of Compared Bits" stop criterion: its check
 // box, and a point of its field's text.
-constexpr int kParametersTabX = 150, kComparedBitsBoxX = 30, kComparedBitsBoxY = 142;
+constexpr int kComparedBitsBoxX = 30, kComparedBitsBoxY = 142;
 constexpr int kComparedBitsTextX = 195;
 // The preview's Close button on the toolbar that takes the menu bar's place.
 constexpr int kPreviewCloseX = 453, kPreviewBarY = 13;
 
 // The grey the preview shows around its pages.
 bool PreviewGround(int r, int g, int b) { return r == 208 && g == 208 && b == 208; }
-bool White(int r, int g, int b) { return r == 255 && g == 255 && b == 255; }
-// The ground of selected text.
-bool Highlight(int r, int g, int b) { return r == 10 && g == 36 && b == 106; }
 
 std::string WholeFile(const std::string& path) {
   std::ifstream in(path);

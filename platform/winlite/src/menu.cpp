@@ -142,6 +142,7 @@ LRESULT TrackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
           const bool hot = int(i) == state->hot && !(item.flags & MF_GRAYED);
           if (hot) FillRect(dc, {3, top, box.right - 3, top + h}, GetSysColor(COLOR_HIGHLIGHT));
           dc->SetTextColor(GetSysColor(item.flags & MF_GRAYED ? COLOR_GRAYTEXT : hot ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+          if (item.flags & MF_CHECKED) DrawCheckMark(dc, {8, top + (h - 7) / 2}, dc->TextColor());
           const std::size_t tab = item.text.find('\t');
           DrawText(dc, item.text.substr(0, tab), {20, top, box.right - 8, top + h}, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
           if (tab != std::string::npos)

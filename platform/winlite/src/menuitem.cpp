@@ -65,7 +65,8 @@ void Flatten(HMENU into, const std::vector<ShownMenuItem>& items, const std::str
       AppendMenu(into, MF_GRAYED, 0, indent + item.text + " >");
       Flatten(into, item.submenu, indent + "   ");
     } else {
-      AppendMenu(into, item.Grayed() ? MF_GRAYED : MF_STRING, int(item.id), indent + item.text);
+      AppendMenu(into, (item.Grayed() ? MF_GRAYED : MF_STRING) | (item.Checked() ? MF_CHECKED : 0), int(item.id),
+                 indent + item.text);
     }
   }
 }

@@ -10,6 +10,7 @@ inline constexpr char WC_POPUPMENU[] = "#32768";
 
 constexpr UINT MF_STRING = 0x0;
 constexpr UINT MF_GRAYED = 0x1;
+constexpr UINT MF_CHECKED = 0x8;  // shown with a tick before its text
 constexpr UINT MF_SEPARATOR = 0x800;
 constexpr UINT TPM_LEFTALIGN = 0x0;
 constexpr UINT TPM_RIGHTBUTTON = 0x2;

@@ -43,13 +43,7 @@ void PaintCheck(HWND hwnd, HDC dc, const ButtonState& state) {
   const RECT square{0, top, 13, top + 13};
   FillRect(dc, square, GetSysColor(COLOR_WINDOW));
   DrawEdge(dc, square, EDGE_SUNKEN);
-  if (state.check == BST_CHECKED) {
-    const display::Color ink = GetSysColor(COLOR_WINDOWTEXT);
-    for (int dy = 0; dy < 3; ++dy) {
-      DrawLine(dc, {3, top + 5 + dy}, {5, top + 7 + dy}, ink);
-      DrawLine(dc, {5, top + 7 + dy}, {9, top + 3 + dy}, ink);
-    }
-  }
+  if (state.check == BST_CHECKED) DrawCheckMark(dc, {3, top + 3}, GetSysColor(COLOR_WINDOWTEXT));
   DrawText(dc, GetWindowText(hwnd), {17, 0, client.right, client.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
