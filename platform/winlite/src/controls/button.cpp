@@ -1,6 +1,7 @@
 // button.cpp - push, default, check box and group box buttons
 #include "../core.h"
 #include "winlite/controls.h"
+#include "standardicon.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
@@ -141,8 +142,11 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       HDC dc = BeginPaint(hwnd);
       const DWORD align = GetStyle(hwnd) & 3;
-      DrawText(dc, GetWindowText(hwnd), GetClientRect(hwnd),
-               DT_WORDBREAK | (align == SS_CENTER ? DT_CENTER : align == SS_RIGHT ? DT_RIGHT : DT_LEFT));
+      if (align == SS_ICON)
+        core::PaintStandardIcon(dc, GetClientRect(hwnd), GetWindowText(hwnd));
+      else
+        DrawText(dc, GetWindowText(hwnd), GetClientRect(hwnd),
+                 DT_WORDBREAK | (align == SS_CENTER ? DT_CENTER : align == SS_RIGHT ? DT_RIGHT : DT_LEFT));
       EndPaint(hwnd);
       return 0;
     }
