@@ -72,14 +72,19 @@ GaugedeskSession::GaugedeskSession(const std::vector<std::string>& components) :
   std::filesystem::create_directories(runtime_);
   chmod(runtime_.c_str(), 0700);
   std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
-  program_ = std::make_unique<DaemonProcess>(
-      std::vector<std::string>{},
-      std::vector<std::string>{"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + runtime_,
-                               "VYRKESSREGISTRY=" + registry_->PersistentRoot(),
-                               "VYRKESSREGISTRYRUNTIME=" + registry_->RuntimeRoot(),
-                               "XDG_CONFIG_HOME=" + registry_->Directory() + "/config",
-                               "HOME=" + registry_->Directory(), "VYRKESSLOGDIR=" + registry_->Directory()},
-      "bin/gaugedesk");
+  environment_ = {"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + runtime_,
+                  "VYRKESSREGISTRY=" + registry_->PersistentRoot(),
+                  "VYRKESSREGISTRYRUNTIME=" + registry_->RuntimeRoot(),
+                  "XDG_CONFIG_HOME=" + registry_->Directory() + "/config",
+                  "HOME=" + registry_->Directory(), "VYRKESSLOGDIR=" + registry_->Directory()};
+  program_ = std::make_unique<DaemonProcess>(std::vector<std::string>{}, environment_, "bin/gaugedesk");
+}
+
+bool GaugedeskSession::Restart() {
+  if (!program_ || program_->Wait(30) < 0) return false;
+  program_ = std::make_unique<DaemonProcess>(std::vector<std::string>{}, environment_, "bin/gaugedesk");
+  startSheetCancelled_ = startSheetShown_ = false;
+  return program_->Started();
 }
 
 GaugedeskSession::~GaugedeskSession() {

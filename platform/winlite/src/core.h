@@ -57,6 +57,11 @@ struct Window {
   RECT normalBox;
   POINT minPosition{-1, -1};
   POINT maxPosition{-1, -1};
+  // A top-level window shown the first time is placed by the frame the desktop draws around it;
+  // the desktop's first notice then tells how far in from that frame the client area lies.
+  bool shownOnce = false;
+  bool framePlacing = false;
+  POINT frameOffset{0, 0};
   bool dirty = false;
   bool painting = false;  // its tree is being painted: a paint asked for meanwhile waits for the next turn
   const display::Font* font = nullptr;
