@@ -14,8 +14,10 @@
 // The File title of the menu bar, in the main window's client area; the Measurement title.
 constexpr int kFileTitleX = 20, kFileTitleY = 10;
 constexpr int kMeasurementTitleX = 110;
-// The middles of a popup menu's rows from its top: its first and second.
+// The middles of a popup menu's rows from its top: its first and second; the File menu's Close
+// Workspace and Save Workspace As.
 constexpr int kFirstItemY = 12, kSecondItemY = 30;
+constexpr int kCloseWorkspaceY = 48, kSaveWorkspaceAsY = 92;
 // In a measurement's property sheet: the tabs' row, its Ports tab and a point of the Ports grid's
 // first row below a header of one text line or of two.
 constexpr int kPortsTabX = 90, kParametersTabX = 150, kTabY = 17;

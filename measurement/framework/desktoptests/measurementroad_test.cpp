@@ -17,7 +17,7 @@
 namespace {
 
 // Rows of the menus, from the popup's top.
-constexpr int kCloseWorkspaceY = 48, kSaveWorkspaceAsY = 92, kPrintPreviewY = 215;  // File
+constexpr int kPrintPreviewY = 215;  // File
 constexpr int kExportResultY = 154;                                               // Measurement
 // In the BER sheet: the Parameters tab and its "Number of Compared Bits" stop criterion: its check
 // box, and a point of its field's text.

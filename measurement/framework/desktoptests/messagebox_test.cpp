@@ -8,7 +8,6 @@ namespace {
 // File > Close Workspace with a new measurement asks whether to save it: the box shows the
 // warning's yellow triangle left of its text, not a letter standing for it.
 TEST_F(GaugedeskDesktop, TheSaveQuestionShowsTheWarningIcon) {
-  constexpr int kCloseWorkspaceY = 48;  // in the File menu
   ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kFirstItemY));
   ASSERT_NE(session_.WaitForWindow("Measurement"), 0u) << session_.Output();
   session_.X().Keys("Return");  // the default type

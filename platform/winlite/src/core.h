@@ -118,6 +118,11 @@ struct Registry {
   std::thread::id guiThread;
   HWND focus = nullptr;
   HWND capture = nullptr;
+  // The program's file dialogs: whether one was asked, the initial folder the first was given,
+  // and the folder of the file last taken.
+  bool fileDialogAsked = false;
+  std::string firstInitialFolder;
+  std::string lastFileFolder;
 };
 
 Registry& Reg();
