@@ -98,6 +98,16 @@ unsigned long GaugedeskDesktop::NewMeasurement(int rowY, const std::string& type
   return session_.WaitForWindow(typeName);
 }
 
+bool GaugedeskDesktop::NewMeasurementOfDefaultType() {
+  if (!ChooseMenuItem(kMeasurementTitleX, kFirstItemY) || session_.WaitForWindow("Measurement") == 0) return false;
+  session_.X().Keys("Return");
+  const unsigned long sheet = session_.WaitForWindow("Eye Opening");
+  if (sheet == 0) return false;
+  const std::string title = session_.X().Title(sheet);
+  session_.X().Keys("Escape");
+  return WaitUntil([&] { return session_.X().FindWindow(title) == 0; }, 20);
+}
+
 unsigned long GaugedeskBerRoad::NewBerMeasurement() { return NewMeasurement(kSecondListRowY, "Bit Error Rate"); }
 
 bool GaugedeskDesktop::OpenWorkspaceEnabled() {

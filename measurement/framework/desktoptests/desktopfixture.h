@@ -55,6 +55,9 @@ protected:
   // Measurement > New Measurement..., the Type list's row at rowY (from the list's top), OK:
   // the measurement's property sheet, titled from its type's name; 0 when it did not open.
   unsigned long NewMeasurement(int rowY, const std::string& typeName);
+  // Measurement > New Measurement... with its default type (eye opening), its property sheet
+  // closed by Escape; false when a step failed.
+  bool NewMeasurementOfDefaultType();
   // Whether File > Open Workspace... shows enabled: its text is black, a greyed one's is not.
   bool OpenWorkspaceEnabled();
 

@@ -16,14 +16,7 @@ TEST_F(GaugedeskDesktop, TheFileDialogsStartInTheFolderOfTheFileTakenLast) {
       std::filesystem::temp_directory_path() / ("gaugedesk-folders-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const auto titled = [&](bool bench) { return (session_.X().Title(main_).rfind("bench", 0) == 0) == bench; };
-  ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kFirstItemY));
-  ASSERT_NE(session_.WaitForWindow("Measurement"), 0u) << session_.Output();
-  session_.X().Keys("Return");  // the default type
-  const unsigned long sheet = session_.WaitForWindow("Eye Opening");
-  ASSERT_NE(sheet, 0u) << session_.Output();
-  const std::string sheetTitle = session_.X().Title(sheet);
-  session_.X().Keys("Escape");
-  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(sheetTitle) == 0; }, 20));
+  ASSERT_TRUE(NewMeasurementOfDefaultType()) << session_.Output();
 
   ASSERT_TRUE(ChooseMenuItem(kFileTitleX, kSaveWorkspaceAsY));
   ASSERT_NE(session_.WaitForWindow("Save Workspace", 20), 0u) << session_.Output();

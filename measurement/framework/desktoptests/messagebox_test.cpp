@@ -8,14 +8,7 @@ namespace {
 // File > Close Workspace with a new measurement asks whether to save it: the box shows the
 // warning's yellow triangle left of its text, not a letter standing for it.
 TEST_F(GaugedeskDesktop, TheSaveQuestionShowsTheWarningIcon) {
-  ASSERT_TRUE(ChooseMenuItem(kMeasurementTitleX, kFirstItemY));
-  ASSERT_NE(session_.WaitForWindow("Measurement"), 0u) << session_.Output();
-  session_.X().Keys("Return");  // the default type
-  const unsigned long sheet = session_.WaitForWindow("Eye Opening");
-  ASSERT_NE(sheet, 0u) << session_.Output();
-  const std::string title = session_.X().Title(sheet);
-  session_.X().Keys("Escape");
-  ASSERT_TRUE(WaitUntil([&] { return session_.X().FindWindow(title) == 0; }, 20));
+  ASSERT_TRUE(NewMeasurementOfDefaultType()) << session_.Output();
   ASSERT_TRUE(ChooseMenuItem(kFileTitleX, kCloseWorkspaceY));
   const unsigned long question = session_.WaitForWindow("gaugedesk", 20);
   ASSERT_NE(question, 0u) << session_.Output();
