@@ -167,8 +167,9 @@ void RegisterMenus();
 // first (-1: none); as TrackPopupMenu otherwise. A combo box drops its list through it, whose
 // Left and Right keys do not leave it (sideKeys false).
 int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int hot, bool sideKeys = true);
-// Sets what MenuLeftBy answers (a menu answered by a chooser was left by neither key).
-void SetMenuLeftBy(int side);
+// A menu answered by a chooser was left by neither key nor exit: MenuLeftBy answers 0,
+// MenuLeftFor -1, and the exits set for it are dropped.
+void AnsweredByChooser();
 // Drops the items with states and sub-menus of a menu being destroyed, destroying its sub-menus.
 void ForgetMenuItems(HMENU menu);
 // Shows the system menu of the window's top-level window and sends it the command chosen.

@@ -149,7 +149,7 @@ int TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner) {
     DestroyMenu(flat);
     return chosen;
   }
-  core::SetMenuLeftBy(0);
+  core::AnsweredByChooser();
   const UINT answer = chooser(items, {x, y});
   const int chosen = Choosable(items, answer) ? int(answer) : 0;
   if (chosen != 0 && !(flags & TPM_RETURNCMD)) PostMessage(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);

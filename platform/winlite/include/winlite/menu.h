@@ -1,6 +1,7 @@
 // menu.h - popup menus: built in code, tracked in a window of their own
 #pragma once
 #include <string>
+#include <vector>
 
 #include "winlite/types.h"
 
@@ -30,6 +31,11 @@ int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner);
 // How the last menu this thread tracked was left: -1 by the Left key, 1 by Right, 0 otherwise
 // (chosen or dismissed). A menu bar then opens the neighbouring title's menu.
 int MenuLeftBy();
+// Places on the screen (a menu bar's other titles) by which the next menu this thread tracks is
+// left: the pointer moved onto one while the menu is open closes it, choosing nothing, and
+// MenuLeftFor then gives that place's index; -1 when the menu was left otherwise.
+void SetMenuExits(std::vector<RECT> exits);
+int MenuLeftFor();
 
 // The system menu of the window's top-level window: Restore, Minimize and Close at first; a
 // program adds its own items with InsertMenuCommand (menuitem.h). Alt+Space shows it, and the
