@@ -109,8 +109,8 @@ TEST_F(GaugedeskFastEyeMask, TheMaskPointTableIsReadableAndACellIsEditedByAClick
   ASSERT_TRUE(Confirmed(sheet)) << session_.Output();
 
   ASSERT_TRUE(RunsToItsEnd()) << session_.Output();
-  ASSERT_TRUE(ShotOf("FemEditedRun", shot));
-  EXPECT_GT(DarkPixels(shot, GridCell(4, kMaskThresholdY)), 20) << "the grid's mask thresholds";
+  EXPECT_TRUE(WaitUntil([&] { return ShotOf("FemEditedRun", shot) && DarkPixels(shot, GridCell(4, kMaskThresholdY)) > 20; }, 10))
+      << "the grid's mask thresholds";
   EXPECT_NE(DarkPattern(shot, GridCell(3, kMaskThresholdY)), DarkPattern(shot, GridCell(4, kMaskThresholdY)));
   EXPECT_EQ(DarkPattern(shot, GridCell(5, kMaskThresholdY)), DarkPattern(shot, GridCell(6, kMaskThresholdY)));
 }
@@ -132,7 +132,8 @@ TEST_F(GaugedeskFastEyeMask, AfterARunTheGraphsMenuSwitchesTheErrorsAndTheGridSh
   ASSERT_TRUE(Confirmed(sheet));
   ASSERT_TRUE(RunsToItsEnd()) << session_.Output();
   display::Image shot;
-  ASSERT_TRUE(ShotOf("FemRun", shot));
+  // Once the grid shows the verdicts.
+  WaitUntil([&] { return ShotOf("FemRun", shot) && ColouredPixels(shot, GridCell(6, kTerminalY)) > 10; }, 10);
   EXPECT_GT(DarkPixels(shot, In(main_, kPlotLeft, kPlotTop - 1, kPlotRight - kPlotLeft, 3)), 500) << "the plot's frame";
   EXPECT_GT(DarkPixels(shot, In(main_, kPlotLeft, kRightTitleY - 7, 100, 14)), 30) << "the left title";
   const XSession::Box title = In(main_, kRightTitleX, kRightTitleY - 7, 64, 14);
@@ -149,8 +150,9 @@ TEST_F(GaugedeskFastEyeMask, AfterARunTheGraphsMenuSwitchesTheErrorsAndTheGridSh
   constexpr int kAllErrorsY = 30, k1sErrorsY = 48, kUnitIntervalY = 92;
   unsigned long menu = GraphMenu();
   ASSERT_NE(menu, 0u) << session_.Output();
-  ASSERT_TRUE(ShotOf("FemGraphMenu", shot));
-  EXPECT_GT(tick(menu, kAllErrorsY), 5) << "All Errors ticked";
+  // Once the menu is painted.
+  EXPECT_TRUE(WaitUntil([&] { return ShotOf("FemGraphMenu", shot) && tick(menu, kAllErrorsY) > 5; }, 10))
+      << "All Errors ticked";
   EXPECT_EQ(tick(menu, k1sErrorsY), 0);
   EXPECT_GT(tick(menu, kUnitIntervalY), 5) << "Unit Interval ticked";
   const XSession::Box items = session_.X().Geometry(menu);
@@ -161,9 +163,9 @@ TEST_F(GaugedeskFastEyeMask, AfterARunTheGraphsMenuSwitchesTheErrorsAndTheGridSh
 
   menu = GraphMenu();
   ASSERT_NE(menu, 0u) << session_.Output();
-  ASSERT_TRUE(ShotOf("FemGraphMenu1s", shot));
+  EXPECT_TRUE(WaitUntil([&] { return ShotOf("FemGraphMenu1s", shot) && tick(menu, k1sErrorsY) > 5; }, 10))
+      << "1s Errors ticked";
   EXPECT_EQ(tick(menu, kAllErrorsY), 0);
-  EXPECT_GT(tick(menu, k1sErrorsY), 5) << "1s Errors ticked";
   session_.X().Keys("Escape");
   EXPECT_TRUE(WaitUntil([&] { return session_.Popups().empty(); }, 20));
 }
