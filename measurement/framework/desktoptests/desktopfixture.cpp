@@ -33,11 +33,13 @@ int ColouredPixels(const display::Image& shot, const XSession::Box& box) {
   return CountPixels(shot, box, [](int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 150; });
 }
 
-bool White(int r, int g, int b) { return r == 255 && g == 255 && b == 255; }
-
 int DarkPixels(const display::Image& shot, const XSession::Box& box) {
   return CountPixels(shot, box, [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; });
 }
+
+bool White(int r, int g, int b) { return r == 255 && g == 255 && b == 255; }
+
+bool Highlight(int r, int g, int b) { return r == 10 && g == 36 && b == 106; }
 
 void GaugedeskDesktop::SetUp() {
   if (!session_.Ready()) GTEST_SKIP() << session_.Why();
@@ -82,9 +84,7 @@ bool GaugedeskDesktop::ShotOf(const std::string& name, display::Image& shot) con
   return !path.empty() && display::ReadPng(path, shot);
 }
 
-unsigned long GaugedeskBerRoad::NewBerMeasurement() { return NewMeasurement(kSecondListRowY, "Bit Error Rate"); }
-
-unsigned long GaugedeskBerRoad::NewMeasurement(int typeRowY, const std::string& type) {
+unsigned long GaugedeskDesktop::NewMeasurement(int rowY, const std::string& typeName) {
   if (!ChooseMenuItem(kMeasurementTitleX, kFirstItemY)) return 0;
   const unsigned long sheet = session_.WaitForWindow("Measurement");
   if (sheet == 0) return 0;
@@ -92,28 +92,37 @@ unsigned long GaugedeskBerRoad::NewMeasurement(int typeRowY, const std::string& 
   const unsigned long list = WaitForPopup();
   if (list == 0) return 0;
   const XSession::Box rows = session_.X().Geometry(list);
-  session_.X().ClickAt(rows.x + 20, rows.y + typeRowY);
+  session_.X().ClickAt(rows.x + 20, rows.y + rowY);
   WaitUntil([&] { return session_.Popups().empty(); }, 20);
   session_.X().Keys("Return");
   // The property sheet is titled as the new measurement, named after its type.
-  return session_.WaitForWindow(type);
+  return session_.WaitForWindow(typeName);
 }
 
-unsigned long GaugedeskBerRoad::NewEyeMeasurement() {
+unsigned long GaugedeskDesktop::NewEyeMeasurement() {
   if (!ChooseMenuItem(kMeasurementTitleX, kFirstItemY) || session_.WaitForWindow("Measurement") == 0) return 0;
   session_.X().Keys("Return");
   return session_.WaitForWindow("Eye Opening");
 }
 
-unsigned long GaugedeskBerRoad::NewEyeMeasurementAfterAnother() { return NewMeasurement(kFirstListRowY, "Eye Opening"); }
-
-bool GaugedeskBerRoad::ConfirmedSheetCloses(unsigned long sheet) {
+bool GaugedeskDesktop::SheetClosesBy(unsigned long sheet, const char* key) {
   const std::string title = session_.X().Title(sheet);
-  session_.X().Keys("Return");
+  session_.X().Keys(key);
   return WaitUntil([&] { return session_.X().FindWindow(title) == 0; }, 20);
 }
 
-bool GaugedeskBerRoad::OpenWorkspaceEnabled() {
+bool GaugedeskDesktop::NewMeasurementOfDefaultType() {
+  const unsigned long sheet = NewEyeMeasurement();
+  return sheet != 0 && SheetClosesBy(sheet, "Escape");
+}
+
+unsigned long GaugedeskBerRoad::NewBerMeasurement() { return NewMeasurement(kSecondListRowY, "Bit Error Rate"); }
+
+unsigned long GaugedeskBerRoad::NewEyeMeasurementAfterAnother() { return NewMeasurement(kFirstListRowY, "Eye Opening"); }
+
+bool GaugedeskBerRoad::ConfirmedSheetCloses(unsigned long sheet) { return SheetClosesBy(sheet, "Return"); }
+
+bool GaugedeskDesktop::OpenWorkspaceEnabled() {
   ClickIn(main_, kFileTitleX, kFileTitleY);
   const unsigned long menu = WaitForPopup();
   display::Image shot;

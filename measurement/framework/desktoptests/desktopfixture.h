@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "display/image.h"
 #include "gaugedesksession.h"
@@ -13,13 +14,15 @@
 // The File title of the menu bar, in the main window's client area; the Measurement title.
 constexpr int kFileTitleX = 20, kFileTitleY = 10;
 constexpr int kMeasurementTitleX = 110;
-// The middles of a popup menu's rows from its top: its first and second.
+// The middles of a popup menu's rows from its top: its first and second; the File menu's Close
+// Workspace and Save Workspace As.
 constexpr int kFirstItemY = 12, kSecondItemY = 30;
+constexpr int kCloseWorkspaceY = 48, kSaveWorkspaceAsY = 92;
 // The Measurement menu's Properties row while a measurement is open.
 constexpr int kPropertiesY = 136;
 // In a measurement's property sheet: the tabs' row, its Ports tab and a point of the Ports grid's
 // first row below a header of one text line or of two.
-constexpr int kPortsTabX = 90, kTabY = 17;
+constexpr int kPortsTabX = 90, kParametersTabX = 150, kTabY = 17;
 constexpr int kFirstPortRowY = 93;
 // Run and Stop on the main window's toolbar.
 constexpr int kRunButtonX = 245, kToolBarY = 33;
@@ -30,13 +33,16 @@ int CountPixels(const display::Image& shot, const XSession::Box& box, bool (*cou
 // Pixels of strong colour (the plot's colour scale and traces); the grey and white of a bare
 // button or an empty area have none.
 int ColouredPixels(const display::Image& shot, const XSession::Box& box);
-// Pure white, as of a page or a highlighted tab.
-bool White(int r, int g, int b);
 // Pixels near black (lines, marks and texts on a light ground).
 int DarkPixels(const display::Image& shot, const XSession::Box& box);
+// The colours of a white ground (a page, a highlighted tab) and of the ground of selected text.
+bool White(int r, int g, int b);
+bool Highlight(int r, int g, int b);
 
 class GaugedeskDesktop : public ::testing::Test {
 protected:
+  GaugedeskDesktop() = default;
+  explicit GaugedeskDesktop(const std::vector<std::string>& components) : session_(components) {}
   void SetUp() override;
   void ClickIn(unsigned long window, int x, int y) const;
   // The newest popup (a menu, a list) once one shows, which must be no managed window; 0 for none.
@@ -48,6 +54,19 @@ protected:
   void EnterText(const std::string& text) const;
   // A fresh screenshot under that name, read back; false when there is none.
   bool ShotOf(const std::string& name, display::Image& shot) const;
+  // Measurement > New Measurement..., the Type list's row at rowY (from the list's top), OK:
+  // the measurement's property sheet, titled from its type's name; 0 when it did not open.
+  unsigned long NewMeasurement(int rowY, const std::string& typeName);
+  // Measurement > New Measurement... confirmed with its default type (eye opening): the new
+  // measurement's property sheet, titled as the measurement; 0 when it did not open.
+  unsigned long NewEyeMeasurement();
+  // The sheet closed by the key, and gone.
+  bool SheetClosesBy(unsigned long sheet, const char* key);
+  // Measurement > New Measurement... with its default type (eye opening), its property sheet
+  // closed by Escape; false when a step failed.
+  bool NewMeasurementOfDefaultType();
+  // Whether File > Open Workspace... shows enabled: its text is black, a greyed one's is not.
+  bool OpenWorkspaceEnabled();
 
   GaugedeskSession session_;
   unsigned long main_ = 0;
@@ -58,21 +77,12 @@ protected:
   // Measurement > New Measurement..., Type Bit Error Rate, OK: the measurement's property
   // sheet, 0 when it did not open.
   unsigned long NewBerMeasurement();
-  // Measurement > New Measurement... confirmed with its default type (eye opening): the new
-  // measurement's property sheet, titled as the measurement; 0 when it did not open.
-  unsigned long NewEyeMeasurement();
-  // The same once another type was chosen last: the sheet offers the type chosen last.
+  // The eye opening sheet once another type was chosen last: the sheet offers the type chosen
+  // last.
   unsigned long NewEyeMeasurementAfterAnother();
   // OK on the property sheet, and the sheet gone.
   bool ConfirmedSheetCloses(unsigned long sheet);
-  // Whether File > Open Workspace... shows enabled: its text is black, a greyed one's is not.
-  bool OpenWorkspaceEnabled();
   // The dark pixels of the first port row's check mark, on a fresh screenshot (the band its box
   // takes below a one-line or a two-line header).
   int PortMark(unsigned long sheet, const std::string& shotName) const;
-
-private:
-  // Measurement > New Measurement..., the Type list's row at that height, OK: the property sheet
-  // titled after the type.
-  unsigned long NewMeasurement(int typeRowY, const std::string& type);
 };

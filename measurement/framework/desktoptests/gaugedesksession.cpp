@@ -18,12 +18,6 @@
 #include "testsupport/jitterports.h"
 #include "vyrbuildtree.h"
 
-namespace {
-
-constexpr const char* kComponents[] = {"lib/liberrgauge_server.so", "lib/libirisgauge_server.so"};
-
-}  // namespace
-
 // The data ports live as long as the session of the test that made them.
 class HeldDemoPorts {
 public:
@@ -59,7 +53,7 @@ private:
   std::unique_ptr<JitterPorts> ports_;
 };
 
-GaugedeskSession::GaugedeskSession() : x_(std::make_unique<XSession>()) {
+GaugedeskSession::GaugedeskSession(const std::vector<std::string>& components) : x_(std::make_unique<XSession>()) {
   if (!x_->Ready()) return;
   registry_ = std::make_unique<registry::ScopedRegistryRoot>();
   server_ = std::make_unique<DemoServer>();
@@ -72,22 +66,27 @@ GaugedeskSession::GaugedeskSession() : x_(std::make_unique<XSession>()) {
     setup.SetStringValue("Server1", "127.0.0.1");
     setup.SetStringValue("Port", std::to_string(server_->Port()));
   }
-  for (const char* component : kComponents)
-    if (com::RegisterServerLibrary(VyrBuildTreePath(component), false) != S_OK) return;
+  for (const std::string& component : components)
+    if (com::RegisterServerLibrary(VyrBuildTreePath(component.c_str()), false) != S_OK) return;
   runtime_ = registry_->Directory() + "/xdg-runtime";
   std::filesystem::create_directories(runtime_);
   chmod(runtime_.c_str(), 0700);
   std::filesystem::create_directories(VyrBuildTreePath("gui-shots"));
-  program_ = std::make_unique<DaemonProcess>(
-      std::vector<std::string>{},
-      std::vector<std::string>{"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + runtime_,
-                               "VYRKESSREGISTRY=" + registry_->PersistentRoot(),
-                               "VYRKESSREGISTRYRUNTIME=" + registry_->RuntimeRoot(),
-                               "XDG_CONFIG_HOME=" + registry_->Directory() + "/config",
-                               "HOME=" + registry_->Directory(), "VYRKESSLOGDIR=" + registry_->Directory(),
-                               // The search for servers asks loopback alone.
-                               "VYRKESSDISCOVERY=127.0.0.1"},
-      "bin/gaugedesk");
+  environment_ = {"DISPLAY=" + x_->Display(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + runtime_,
+                  "VYRKESSREGISTRY=" + registry_->PersistentRoot(),
+                  "VYRKESSREGISTRYRUNTIME=" + registry_->RuntimeRoot(),
+                  "XDG_CONFIG_HOME=" + registry_->Directory() + "/config",
+                  "HOME=" + registry_->Directory(), "VYRKESSLOGDIR=" + registry_->Directory(),
+                  // The search for servers asks loopback alone.
+                  "VYRKESSDISCOVERY=127.0.0.1"};
+  program_ = std::make_unique<DaemonProcess>(std::vector<std::string>{}, environment_, "bin/gaugedesk");
+}
+
+bool GaugedeskSession::Restart() {
+  if (!program_ || program_->Wait(30) < 0) return false;
+  program_ = std::make_unique<DaemonProcess>(std::vector<std::string>{}, environment_, "bin/gaugedesk");
+  startSheetCancelled_ = startSheetShown_ = false;
+  return program_->Started();
 }
 
 GaugedeskSession::~GaugedeskSession() {

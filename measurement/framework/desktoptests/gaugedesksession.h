@@ -23,7 +23,11 @@ class ScopedRegistryRoot;
 // could not be started.
 class GaugedeskSession {
 public:
-  GaugedeskSession();
+  // The measurement components registered, as libraries of the build tree.
+  static std::vector<std::string> DefaultComponents() {
+    return {"lib/liberrgauge_server.so", "lib/libirisgauge_server.so"};
+  }
+  explicit GaugedeskSession(const std::vector<std::string>& components = DefaultComponents());
   ~GaugedeskSession();
 
   const XSession& X() const { return *x_; }
@@ -32,6 +36,9 @@ public:
   bool Started() const;
   // What the program and the server have written to standard error.
   std::string Output() const;
+  // Once the program has ended by itself (within half a minute), starts it again with the same
+  // registry and server; false when it did not end.
+  bool Restart();
   // The program's main window once it shows (within a minute), with the New Workspace sheet of
   // a plain start cancelled; 0 when it does not show.
   unsigned long MainWindow() const;
@@ -53,6 +60,7 @@ private:
   std::unique_ptr<DemoServer> server_;
   std::unique_ptr<HeldDemoPorts> ports_;
   std::unique_ptr<DaemonProcess> program_;
+  std::vector<std::string> environment_;
   std::string runtime_;
   mutable bool startSheetCancelled_ = false;
   mutable bool startSheetShown_ = false;

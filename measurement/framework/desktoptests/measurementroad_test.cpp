@@ -17,12 +17,12 @@
 namespace {
 
 // Rows of the menus, from the popup's top.
-constexpr int kCloseWorkspaceY = 48, kSaveWorkspaceAsY = 92, kPrintPreviewY = 215;  // File
-constexpr int kExitY = 286;                                                       // File, with one recent file
+constexpr int kPrintPreviewY = 215;  // File
+constexpr int kExitY = 286;          // File, with one recent file
 constexpr int kExportResultY = 154;                                               // Measurement
 // In the BER sheet: the Parameters tab and its "Number of Compared Bits" stop criterion: its check
 // box, and a point of its field's text.
-constexpr int kParametersTabX = 150, kComparedBitsBoxX = 30, kComparedBitsBoxY = 142;
+constexpr int kComparedBitsBoxX = 30, kComparedBitsBoxY = 142;
 constexpr int kComparedBitsTextX = 195;
 // Its View tab, and the spin buttons of its two time fields (Time and Measurement Period).
 constexpr int kViewTabX = 271, kSpinX = 364, kTimeSpinY = 97, kPeriodSpinY = 193;
@@ -31,8 +31,6 @@ constexpr int kPreviewCloseX = 453, kPreviewBarY = 13;
 
 // The grey the preview shows around its pages.
 bool PreviewGround(int r, int g, int b) { return r == 208 && g == 208 && b == 208; }
-// The ground of selected text.
-bool Highlight(int r, int g, int b) { return r == 10 && g == 36 && b == 106; }
 
 std::string WholeFile(const std::string& path) {
   std::ifstream in(path);

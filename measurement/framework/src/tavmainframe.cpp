@@ -195,8 +195,13 @@ winlite::UINT CqzTavMainFrame::CommandState(winlite::UINT id) const {
   const bool running = GetSystemState()->IsRunning();
   // A second Run would take over the live run's state and title: grayed, and checked, while
   // the system runs.
-  if (id == mainframe::kRun)
-    return !ActiveMeasurement() ? winlite::MFS_GRAYED : running ? winlite::MFS_GRAYED | winlite::MFS_CHECKED : 0u;
+  if (id == mainframe::kRun) {
+    // A measurement opened offline answers from its stored values: there is nothing to run it on.
+    BOOL offline = FALSE;
+    if (!ActiveMeasurement() || (SUCCEEDED(ActiveMeasurement()->IsOfflineMode(&offline)) && offline))
+      return winlite::MFS_GRAYED;
+    return running ? winlite::MFS_GRAYED | winlite::MFS_CHECKED : 0u;
+  }
   if (id == mainframe::kProperties || id == mainframe::kExportResultData)
     return ActiveMeasurement() && !ActiveMeasurement()->m_busy.Value() ? 0u : winlite::MFS_GRAYED;
   if (id == mainframe::kPrepare)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <regex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -147,6 +149,21 @@ TEST_F(MainFrameKeysTest, CtrlLettersFromTheKeyboardReachBothTablesThroughThePro
   EXPECT_EQ(treeCommands_, std::vector<UINT>{CqzWorkspaceTreeCtrl::kCopy});
   EXPECT_EQ(frameCommands_, std::vector<UINT>{mainframe::kCut});
   EXPECT_EQ(typed, std::vector<winlite::WPARAM>{'x'});
+}
+
+// The menus write every shortcut alike, its keys joined by "+": "Shift+F5", "Alt+F4".
+TEST(MainFrameMenuTexts, EveryShortcutJoinsItsKeysWithPlus) {
+  const std::regex shortcut("((Ctrl|Shift|Alt)\\+)*([A-Z]|F[0-9]+|Del|Enter|Ins)");
+  int shortcuts = 0;
+  for (const otlite::MenuDef* menu : {&mainframe::MainMenu(), &mainframe::MeasurementMenu()})
+    for (const otlite::PopupDef& popup : *menu)
+      for (const otlite::MenuItemDef& item : popup.items) {
+        const std::size_t tab = item.text.find('\t');
+        if (tab == std::string::npos) continue;
+        ++shortcuts;
+        EXPECT_TRUE(std::regex_match(item.text.substr(tab + 1), shortcut)) << item.text;
+      }
+  EXPECT_GT(shortcuts, 10);
 }
 
 }  // namespace

@@ -817,6 +817,10 @@ TEST_F(TavAppTest, AWorkspaceWhoseMeasurementsPortsAreGoneOpensItOfflineWhenTheU
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->m_open);
     ASSERT_NE(item->m_measurement, nullptr);
+    // Offline the measurement answers from its stored values: it cannot run.
+    GetSystemState()->SetReady();
+    ASSERT_NE(GetWorkspaceModel()->m_activeMeasurement.Value(), nullptr);
+    EXPECT_EQ(app.MainFrame()->CommandState(mainframe::kRun), winlite::MFS_GRAYED);
     answers_ = {winlite::IDNO, winlite::IDNO};
     app.MainFrame()->SendMessage(winlite::WM_CLOSE);
     app.ExitInstance();

@@ -18,9 +18,9 @@ CqzMeasConnectUtilDlg::CqzMeasConnectUtilDlg(CqzMeasConnectUtil& util, mfclite::
 bool CqzMeasConnectUtilDlg::OnInitDialog() {
   // The plain initialisation: the file row stays visible.
   CDialog::OnInitDialog();
-  SetWindowText("Measurement Connnection Utility");
+  SetWindowText("Measurement Connection Utility");
   SetDlgItemText(kExplanation,
-                 "Use 'Open File' to select the measurement then modify the connection infomation by entering the new "
+                 "Use 'Open File' to select the measurement then modify the connection information by entering the new "
                  "server address and port.");
   CreateAnimation();
   for (int id : {kServerBox, kPortEdit, static_cast<int>(winlite::IDOK)}) winlite::EnableWindow(GetDlgItem(id), false);

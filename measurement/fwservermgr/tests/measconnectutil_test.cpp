@@ -4,6 +4,8 @@
 // with their messages, and the dialog's test on OK
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <stdlib.h>
 
 #include <cstdint>
@@ -149,7 +151,10 @@ TEST_F(MeasConnectUtilTest, TheStoredServerAndPortAreShownAnUnknownServerAddedAn
   EXPECT_EQ(requests_[0].title, "Open Measurement");
   EXPECT_EQ(requests_[0].defaultExtension, "mcp");
   EXPECT_EQ(requests_[0].filters.front().second, "*.mcp");
-  EXPECT_EQ(dialog_->GetWindowText(), "Measurement Connnection Utility");
+  EXPECT_EQ(dialog_->GetWindowText(), "Measurement Connection Utility");
+  EXPECT_EQ(dialog_->GetDlgItemText(CqzMeasConnectUtilDlg::kExplanation),
+            "Use 'Open File' to select the measurement then modify the connection information by entering the new "
+            "server address and port.");
   EXPECT_TRUE(winlite::IsWindowVisible(dialog_->GetDlgItem(CqzMeasConnectUtilDlg::kFileEdit)));
   EXPECT_EQ(dialog_->GetDlgItemText(CqzMeasConnectUtilDlg::kFileEdit), File("Jitter1.mcp"));
   EXPECT_EQ(SelectedServer(), "rig7");
@@ -281,6 +286,29 @@ TEST_F(MeasConnectUtilTest, AnEmptyPortAtOkGivesEFailAndWritesNothing) {
   EXPECT_EQ(path, "kept");
   util_.CloseMeasFile();
   EXPECT_EQ(StreamAsOlefileReads(file, "Server Port"), before);
+  EXPECT_EQ(StreamAsOlefileReads(file, "Server"), Hex(StoredText("127.0.0.1")));
+}
+
+// Cancel after the file was read and its fields edited leaves the file as it was, to its time of
+// change: nothing was written to it.
+TEST_F(MeasConnectUtilTest, CancelAfterOpeningAFileLeavesItUntouched) {
+  const std::string file = File("Jitter1.mcp");
+  WriteMeasurementFile(file, {});
+  struct stat before {}, after {};
+  ASSERT_EQ(stat(file.c_str(), &before), 0);
+  chosen_ = {file};
+  std::string path = "kept";
+  bool tested = true;
+  long result = 1;
+  RunWhileUserConfirmsConnection(backend_, "rig7", "4321", [&] { result = util_.EditConnection(path, tested); },
+                                 winlite::IDCANCEL);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(path, "kept");
+  util_.CloseMeasFile();
+  ASSERT_EQ(stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
   EXPECT_EQ(StreamAsOlefileReads(file, "Server"), Hex(StoredText("127.0.0.1")));
 }
 

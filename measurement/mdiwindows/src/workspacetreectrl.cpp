@@ -58,12 +58,12 @@ struct MenuEntry {
   const char* text;
 };
 constexpr MenuEntry kMeasurementsMenu[] = {
-    {CqzWorkspaceTreeCtrl::kOpen, "&Open"},           {CqzWorkspaceTreeCtrl::kClose, "Cl&ose\tCtrl-F4"},
+    {CqzWorkspaceTreeCtrl::kOpen, "&Open"},           {CqzWorkspaceTreeCtrl::kClose, "Cl&ose\tCtrl+F4"},
     {CqzWorkspaceTreeCtrl::kSave, "Save\tCtrl+S"},    {0, ""},
     {CqzWorkspaceTreeCtrl::kCut, "Cu&t\tCtrl+X"},     {CqzWorkspaceTreeCtrl::kCopy, "&Copy\tCtrl+C"},
     {CqzWorkspaceTreeCtrl::kPaste, "&Paste\tCtrl+V"}, {CqzWorkspaceTreeCtrl::kDelete, "&Delete\tDel"},
     {CqzWorkspaceTreeCtrl::kRename, "&Rename\tF2"},
-    {0, ""},                 {CqzWorkspaceTreeCtrl::kProperties, "P&roperties...\tAlt-Enter"},
+    {0, ""},                 {CqzWorkspaceTreeCtrl::kProperties, "P&roperties...\tAlt+Enter"},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 // keyboard, and the expanded flag as the workspace file keeps it
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdlib.h>
 
 #include <cstdio>
@@ -264,6 +266,10 @@ TEST_F(WorkspaceTreeTest, TheMeasurementMenuShowsOnAMeasurementOrFromTheKeyboard
   for (const winlite::ShownMenuItem& item : shown_)
     if (item.id != 0) ids.push_back(item.id);
   EXPECT_EQ(ids, (std::vector<winlite::UINT>{32817, 32818, 32819, 32832, 32821, 32822, 32823, 32824, 32820}));
+  // Its shortcuts are written as the main menu writes them.
+  const std::vector<std::string> texts = MenuTexts(shown_);
+  for (const char* text : {"Cl&ose\tCtrl+F4", "P&roperties...\tAlt+Enter"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   // From the keyboard: the centre with nothing selected, else the selected node's corner.
   AskForMenu({-1, -1});
   const winlite::RECT client = Tree().GetClientRect();

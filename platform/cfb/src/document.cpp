@@ -12,6 +12,7 @@ HRESULT Document::Load() {
   if (FAILED(result)) return result;
   root = std::move(loaded);
   ++generation;
+  changed = false;
   return S_OK;
 }
 

@@ -29,6 +29,9 @@ struct Document {
   std::unique_ptr<Backing> backing;
   std::u16string name;        // the file's path, empty on lock bytes
   unsigned generation = 0;    // counts reverts: objects opened before one are reverted
+  // The tree differs from the backing's bytes: a root in direct mode writes it when released, and
+  // leaves the file as it was when nothing changed.
+  bool changed = false;
 
   // Reads the backing's bytes as the tree (STG_E_INVALIDHEADER, STG_E_DOCFILECORRUPT).
   HRESULT Load();

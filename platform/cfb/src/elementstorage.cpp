@@ -32,7 +32,7 @@ class CElementStorage : public com::Object<IStorage> {
   ~CElementStorage() override {
     if (original_)
       --original_->openObjects;
-    else if (!(mode_ & STGM_TRANSACTED) && ModeWrites(mode_))
+    else if (!(mode_ & STGM_TRANSACTED) && ModeWrites(mode_) && document_->changed)
       document_->backing->Store(*document_->root, STGC_DEFAULT);
   }
 
@@ -83,16 +83,24 @@ class CElementStorage : public com::Object<IStorage> {
     if (!found) return STG_E_FILENOTFOUND;
     if (flags == STGMOVE_MOVE && !ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     HRESULT result = CopyElement(*found, newName, *target);
-    if (SUCCEEDED(result) && flags == STGMOVE_MOVE) Self().Remove(found);
+    if (SUCCEEDED(result) && flags == STGMOVE_MOVE) {
+      Self().Remove(found);
+      document_->changed = true;
+    }
     return result;
   }
   // A transacted storage below the root commits into its parent, which keeps the changes until
   // the root commits them to the file.
   HRESULT Commit(DWORD flags) override {
     if (Reverted()) return STG_E_REVERTED;
-    if (!original_) return document_->backing->Store(*document_->root, flags);
+    if (!original_) {
+      const HRESULT stored = document_->backing->Store(*document_->root, flags);
+      if (SUCCEEDED(stored)) document_->changed = false;
+      return stored;
+    }
     if (entry_ == original_) return S_OK;
     if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
+    document_->changed = true;
     const std::shared_ptr<Entry> committed = CopyTree(*entry_);
     original_->children = committed->children;
     original_->clsid = committed->clsid;
@@ -153,18 +161,21 @@ class CElementStorage : public com::Object<IStorage> {
     };
     if (created) target->created = join(*created);
     if (modified) target->modified = join(*modified);
+    document_->changed = true;
     return S_OK;
   }
   HRESULT SetClass(REFCLSID clsid) override {
     if (Reverted()) return STG_E_REVERTED;
     if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     Self().clsid = clsid;
+    document_->changed = true;
     return S_OK;
   }
   HRESULT SetStateBits(DWORD bits, DWORD mask) override {
     if (Reverted()) return STG_E_REVERTED;
     if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     Self().stateBits = (Self().stateBits & ~mask) | (bits & mask);
+    document_->changed = true;
     return S_OK;
   }
   HRESULT Stat(STATSTG* stat, DWORD flags) override {
@@ -209,6 +220,7 @@ class CElementStorage : public com::Object<IStorage> {
     made->storage = storage;
     if (storage) made->created = made->modified = FileTimeNow();
     Self().children.push_back(made);
+    document_->changed = true;
     return S_OK;
   }
 
@@ -231,7 +243,10 @@ class CElementStorage : public com::Object<IStorage> {
     if (Reverted()) return STG_E_REVERTED;
     if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     found = Self().Find(name);
-    return found ? S_OK : STG_E_FILENOTFOUND;
+    if (!found) return STG_E_FILENOTFOUND;
+    // The caller destroys or renames it.
+    document_->changed = true;
+    return S_OK;
   }
 
   std::shared_ptr<Document> document_;

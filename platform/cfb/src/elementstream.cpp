@@ -66,6 +66,7 @@ class CElementStream : public com::detail::CStreamBase {
   HRESULT WriteAt(std::uint64_t offset, const void* buffer, ULONG size) override {
     if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     if (size == 0) return S_OK;
+    document_->changed = true;
     auto& bytes = entry_->bytes;
     if (offset == bytes.size() && offset + size <= kMaxStreamSize)
       return bytes.Append(buffer, size) ? S_OK : STG_E_MEDIUMFULL;
@@ -81,6 +82,7 @@ class CElementStream : public com::detail::CStreamBase {
     if (Reverted()) return STG_E_REVERTED;
     if (!ModeWrites(mode_)) return STG_E_ACCESSDENIED;
     if (size > kMaxStreamSize) return STG_E_MEDIUMFULL;
+    if (size != entry_->bytes.size()) document_->changed = true;
     return entry_->bytes.Resize(size) ? S_OK : STG_E_MEDIUMFULL;
   }
   DWORD Mode() const override { return mode_; }

@@ -48,6 +48,8 @@ std::shared_ptr<cfb::Document> EmptyDocument(std::unique_ptr<cfb::Backing> backi
   document->root->storage = true;
   document->backing = std::move(backing);
   document->name = std::move(name);
+  // A new file is written when its root goes, whatever was put in it.
+  document->changed = true;
   return document;
 }
 

@@ -145,11 +145,12 @@ TEST(CfbRoundTripTest, ACommitSizesTheLockBytesBeforeItWritesThem) {
     noted->calls.clear();
     ASSERT_EQ(root->Commit(STGC_OVERWRITE), S_OK);
   }
-  // The commit, then the last release of a root opened without a transaction.
+  // The commit; the last release of the root, opened without a transaction, has nothing left
+  // to write after it.
   STATSTG stat{};
   ASSERT_EQ(noted->Stat(&stat, STATFLAG_NONAME), S_OK);
   const std::string length = "size " + std::to_string(stat.cbSize.QuadPart);
-  EXPECT_EQ(noted->calls, (std::vector<std::string>{length, "write", length, length, "write", length}));
+  EXPECT_EQ(noted->calls, (std::vector<std::string>{length, "write", length}));
   com::ComPtr<IStorage> again;
   ASSERT_EQ(StgOpenStorageOnILockBytes(noted.Get(), nullptr, kOpenElement, nullptr, 0, again.Receive()), S_OK);
   EXPECT_EQ(GetStream(again.Get(), u"large"), Pattern(70000, 4));

@@ -121,6 +121,33 @@ TEST_F(CfbTransactionTest, DirectRootWritesAtItsRelease) {
   EXPECT_EQ(GetStream(root.Get(), u"d"), Pattern(9, 9));
 }
 
+// A direct root opened for writing whose streams were opened for writing but only read leaves
+// the file untouched at its release; one written to writes it.
+TEST_F(CfbTransactionTest, ADirectRootThatChangedNothingLeavesTheFileAlone) {
+  constexpr DWORD kDirectWriter = STGM_READWRITE | STGM_SHARE_EXCLUSIVE;
+  struct stat before {}, after {};
+  ASSERT_EQ(stat(folder_.File("file.cfb").c_str(), &before), 0);
+  {
+    com::ComPtr<IStorage> root;
+    ASSERT_EQ(Open(kDirectWriter, root), S_OK);
+    com::ComPtr<IStream> x;
+    ASSERT_EQ(root->OpenStream(u"x", nullptr, kDirectWriter, 0, x.Receive()), S_OK);
+    char read[4] = {};
+    ULONG count = 0;
+    ASSERT_EQ(x->Read(read, sizeof read, &count), S_OK);
+  }
+  ASSERT_EQ(stat(folder_.File("file.cfb").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  {
+    com::ComPtr<IStorage> root;
+    ASSERT_EQ(Open(kDirectWriter, root), S_OK);
+    ASSERT_EQ(PutStream(root.Get(), u"x", Pattern(5, 3)), S_OK);
+  }
+  EXPECT_EQ(X(), Pattern(5, 3));
+}
+
 TEST_F(CfbTransactionTest, CreateReplacesAnExistingFileAtCommit) {
   com::ComPtr<IStorage> root;
   EXPECT_EQ(StgCreateDocfile(folder_.Name("file.cfb").c_str(), kWriter, 0, root.Receive()),

@@ -41,9 +41,6 @@ bool SECControlBar::OnKitMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& r
     case WM_PAINT:
       Paint();
       return true;
-    case WM_RBUTTONUP:
-      RequestContextMenu(lParam);
-      return true;
     case WM_CONTEXTMENU:
       ShowContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
       result = 0;

@@ -1,6 +1,8 @@
 // secmenubar.cpp - the kit's menu bar: popup titles along the top of a frame
 #include "otlite/secmenubar.h"
 
+#include <vector>
+
 #include "winlite/gdi.h"
 #include "winlite/menu.h"
 #include "winlite/menuitem.h"
@@ -86,12 +88,22 @@ UINT SECMenuBar::TrackPopup(int index) {
   }
   const RECT title = GetTitleRect(index);
   const POINT at = ClientToScreen(m_hWnd, {title.left, title.bottom});
+  // The pointer moved onto another title goes over to that title's menu.
+  const int count = static_cast<int>(menu_.size());
+  std::vector<RECT> titles;
+  for (int other = 0; other < count; ++other) {
+    const RECT box = other == index ? RECT{} : GetTitleRect(other);
+    const POINT topLeft = ClientToScreen(m_hWnd, {box.left, box.top});
+    titles.push_back({topLeft.x, topLeft.y, topLeft.x + box.Width(), topLeft.y + box.Height()});
+  }
+  winlite::SetMenuExits(std::move(titles));
   const UINT chosen = static_cast<UINT>(TrackPopupMenuEx(popup, TPM_RETURNCMD, at.x, at.y, m_hWnd));
+  const int pointedAt = chosen == 0 ? winlite::MenuLeftFor() : -1;
   DestroyMenu(popup);
   if (chosen != 0) winlite::SendMessage(GetParent(m_hWnd), WM_COMMAND, chosen, 0);
+  if (pointedAt >= 0) return TrackPopup(pointedAt);
   // Left and Right go over to the neighbouring title's menu, round the bar's ends.
   const int side = chosen == 0 ? winlite::MenuLeftBy() : 0;
-  const int count = static_cast<int>(menu_.size());
   if (side != 0 && count > 1) return TrackPopup(((index + side) % count + count) % count);
   return chosen;
 }

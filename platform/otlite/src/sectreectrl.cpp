@@ -327,9 +327,6 @@ bool SECTreeCtrl::OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
       if (wParam != kEditTimer) return false;
       OnEditTimer();
       return true;
-    case WM_RBUTTONUP:
-      RequestContextMenu(lParam);
-      return true;
     case WM_CONTEXTMENU:
       result = 0;
       return OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});

@@ -14,9 +14,4 @@ LRESULT SECWnd::KitProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return winlite::DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-void SECWnd::RequestContextMenu(LPARAM clientPoint) {
-  const POINT at = winlite::ClientToScreen(m_hWnd, {winlite::GET_X_LPARAM(clientPoint), winlite::GET_Y_LPARAM(clientPoint)});
-  SendMessage(winlite::WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), winlite::MAKELPARAM(at.x, at.y));
-}
-
 }  // namespace otlite

@@ -1,5 +1,6 @@
 // menubar_test.cpp - the kit's menu bar: titles from the left, popups with their items' states,
-// the chosen command sent to the frame, Left and Right over to the neighbouring menu
+// the chosen command sent to the frame, Left and Right over to the neighbouring menu, and the
+// pointer moved onto another title over to that title's menu
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -81,6 +82,18 @@ winlite::HWND ShownMenu() {
   return nullptr;
 }
 
+// The person waits for the menu that replaces previous and takes its first item with Down and
+// Return.
+void ChooseFirstItemOfTheNextMenu(winlite::TestDriver& driver, winlite::HWND previous) {
+  namespace kc = display::key_code;
+  winlite::HWND next = nullptr;
+  driver.WaitUntil([&] { return (next = ShownMenu()) != nullptr && next != previous; });
+  ASSERT_NE(next, nullptr);
+  driver.Key(next, kc::kDown);
+  driver.Key(next, kc::kReturn);
+  driver.WaitUntil([&] { return ShownMenu() == nullptr; });
+}
+
 // Right in the File menu goes over to the Window menu (and Left from File round to it too), where
 // Return takes the highlighted item: its command reaches the frame.
 TEST_F(MenuBarTest, LeftAndRightInAnOpenMenuGoOverToTheNeighbouringTitlesMenu) {
@@ -94,12 +107,7 @@ TEST_F(MenuBarTest, LeftAndRightInAnOpenMenuGoOverToTheNeighbouringTitlesMenu) {
       driver.WaitUntil([&] { return (file = ShownMenu()) != nullptr; });
       ASSERT_NE(file, nullptr);
       driver.Key(file, side);
-      winlite::HWND window = nullptr;
-      driver.WaitUntil([&] { return (window = ShownMenu()) != nullptr && window != file; });
-      ASSERT_NE(window, nullptr);
-      driver.Key(window, kc::kDown);
-      driver.Key(window, kc::kReturn);
-      driver.WaitUntil([&] { return ShownMenu() == nullptr; });
+      ChooseFirstItemOfTheNextMenu(driver, file);
       done = true;
     });
     EXPECT_EQ(bar_.TrackPopup(0), 32795u) << side;
@@ -107,6 +115,29 @@ TEST_F(MenuBarTest, LeftAndRightInAnOpenMenuGoOverToTheNeighbouringTitlesMenu) {
     person.join();
     EXPECT_EQ(Commands(), std::vector<winlite::UINT>{32795}) << side;
   }
+}
+
+// With the File menu open, the pointer moved onto the Window title opens the Window menu in its
+// place, where Return takes the highlighted item; a move onto File's own title changes nothing.
+TEST_F(MenuBarTest, ThePointerMovedOntoAnotherTitleGoesOverToItsMenu) {
+  winlite::TestDriver driver(backend_);
+  std::atomic<bool> done{false};
+  std::thread person([&] {
+    winlite::HWND file = nullptr;
+    driver.WaitUntil([&] { return (file = ShownMenu()) != nullptr; });
+    ASSERT_NE(file, nullptr);
+    const RECT fileTitle = bar_.GetTitleRect(0), windowTitle = bar_.GetTitleRect(1);
+    driver.MoveTo(bar_.m_hWnd, {fileTitle.left + 3, 5});
+    EXPECT_EQ(ShownMenu(), file);
+    driver.MoveTo(bar_.m_hWnd, {windowTitle.left + 3, 5});
+    ChooseFirstItemOfTheNextMenu(driver, file);
+    done = true;
+  });
+  EXPECT_EQ(bar_.TrackPopup(0), 32795u);
+  driver.ServeUntil([&] { return done.load(); });
+  person.join();
+  EXPECT_EQ(Commands(), std::vector<winlite::UINT>{32795});
+  EXPECT_EQ(winlite::MenuLeftFor(), -1) << "the Window menu was left by its choice";
 }
 
 }  // namespace

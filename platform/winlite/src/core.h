@@ -57,6 +57,11 @@ struct Window {
   RECT normalBox;
   POINT minPosition{-1, -1};
   POINT maxPosition{-1, -1};
+  // A top-level window shown the first time is placed by the frame the desktop draws around it;
+  // the desktop's first notice then tells how far in from that frame the client area lies.
+  bool shownOnce = false;
+  bool framePlacing = false;
+  POINT frameOffset{0, 0};
   bool dirty = false;
   bool painting = false;  // its tree is being painted: a paint asked for meanwhile waits for the next turn
   const display::Font* font = nullptr;
@@ -113,6 +118,11 @@ struct Registry {
   std::thread::id guiThread;
   HWND focus = nullptr;
   HWND capture = nullptr;
+  // The program's file dialogs: whether one was asked, the initial folder the first was given,
+  // and the folder of the file last taken.
+  bool fileDialogAsked = false;
+  std::string firstInitialFolder;
+  std::string lastFileFolder;
 };
 
 Registry& Reg();
@@ -157,8 +167,9 @@ void RegisterMenus();
 // first (-1: none); as TrackPopupMenu otherwise. A combo box drops its list through it, whose
 // Left and Right keys do not leave it (sideKeys false).
 int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int hot, bool sideKeys = true);
-// Sets what MenuLeftBy answers (a menu answered by a chooser was left by neither key).
-void SetMenuLeftBy(int side);
+// A menu answered by a chooser was left by neither key nor exit: MenuLeftBy answers 0,
+// MenuLeftFor -1, and the exits set for it are dropped.
+void AnsweredByChooser();
 // Drops the items with states and sub-menus of a menu being destroyed, destroying its sub-menus.
 void ForgetMenuItems(HMENU menu);
 // Shows the system menu of the window's top-level window and sends it the command chosen.

@@ -22,6 +22,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCHAR:
       if (wParam == ' ') core::ShowSystemMenu(hwnd);
       return 0;
+    case WM_RBUTTONUP: {
+      // A right click asks the window clicked for its context menu, at the point on the screen.
+      const POINT at = ClientToScreen(hwnd, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(at.x, at.y));
+      return 0;
+    }
     case WM_CONTEXTMENU:
       // A child that shows no menu of its own passes the request up to its parent.
       if ((GetStyle(hwnd) & WS_CHILD) && GetParent(hwnd)) return SendMessage(GetParent(hwnd), WM_CONTEXTMENU, wParam, lParam);

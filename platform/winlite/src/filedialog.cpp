@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "core.h"
 #include "filefolder.h"
 #include "winlite/controls.h"
 #include "winlite/controls/combobox.h"
@@ -19,6 +20,29 @@ namespace {
 
 std::mutex fileHandlerLock;
 FileDialogHandler fileHandler;
+
+// As the desktop's dialogs do, a dialog given the initial folder of the program's first one
+// again, or none, starts where the user last took a file.
+std::filesystem::path StartFolder(const FileDialogRequest& request) {
+  core::Registry& reg = core::Reg();
+  {
+    std::lock_guard<std::mutex> hold(reg.lock);
+    if (!reg.fileDialogAsked) {
+      reg.fileDialogAsked = true;
+      reg.firstInitialFolder = request.initialFolder;
+    }
+    const bool usual = request.initialFolder.empty() || request.initialFolder == reg.firstInitialFolder;
+    if (usual && !reg.lastFileFolder.empty()) return reg.lastFileFolder;
+  }
+  std::error_code error;
+  return request.initialFolder.empty() ? std::filesystem::current_path(error) : std::filesystem::path(request.initialFolder);
+}
+
+void TookFileIn(const std::filesystem::path& folder) {
+  core::Registry& reg = core::Reg();
+  std::lock_guard<std::mutex> hold(reg.lock);
+  reg.lastFileFolder = folder.string();
+}
 
 constexpr int kNameField = 100;
 constexpr int kFolderText = 101;
@@ -171,13 +195,11 @@ bool GetFileName(const FileDialogRequest& request, std::string& path) {
     answer = fileHandler;
   }
   if (answer) return answer(request, path);
-  std::error_code error;
-  const std::filesystem::path start = request.initialFolder.empty() ? std::filesystem::current_path(error)
-                                                                    : std::filesystem::path(request.initialFolder);
-  Asked asked{&request, start, {}};
+  Asked asked{&request, StartFolder(request), {}};
   if (DialogBoxIndirect(FileTemplate(request), request.owner, FileProc, reinterpret_cast<LPARAM>(&asked)) != IDOK)
     return false;
   path = asked.path;
+  TookFileIn(std::filesystem::path(path).parent_path());
   return true;
 }
 

@@ -52,9 +52,13 @@ struct TrackState : WindowState {
   int chosen = 0;
   int hot = -1;
   int leftBy = 0;
+  std::vector<RECT> exits;  // screen places that close the menu when the pointer moves onto one
+  int leftFor = -1;
 };
 
 thread_local int lastLeftBy = 0;
+thread_local std::vector<RECT> nextExits;
+thread_local int lastLeftFor = -1;
 
 constexpr int kSeparatorHeight = 8;
 
@@ -142,6 +146,7 @@ LRESULT TrackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
           const bool hot = int(i) == state->hot && !(item.flags & MF_GRAYED);
           if (hot) FillRect(dc, {3, top, box.right - 3, top + h}, GetSysColor(COLOR_HIGHLIGHT));
           dc->SetTextColor(GetSysColor(item.flags & MF_GRAYED ? COLOR_GRAYTEXT : hot ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+          if (item.flags & MF_CHECKED) DrawCheckMark(dc, {8, top + (h - 7) / 2}, dc->TextColor());
           const std::size_t tab = item.text.find('\t');
           DrawText(dc, item.text.substr(0, tab), {20, top, box.right - 8, top + h}, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
           if (tab != std::string::npos)
@@ -203,9 +208,13 @@ namespace core {
 int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int hot, bool sideKeys) {
   const int x = at.x, y = at.y;
   lastLeftBy = 0;
+  lastLeftFor = -1;
+  std::vector<RECT> exits;
+  exits.swap(nextExits);
   std::vector<MenuItem>* items = ItemsOf(menu);
   if (!items || items->empty()) return 0;
   auto* state = new TrackState;
+  state->exits = std::move(exits);
   state->items = *items;
   state->hot = hot >= 0 && hot < int(items->size()) ? hot : -1;
   state->rightButton = (flags & TPM_RIGHTBUTTON) != 0;
@@ -238,6 +247,17 @@ int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int ho
       PostQuitMessage(int(msg.wParam));
       break;
     }
+    // A move onto one of the menu's exits, wherever the desktop sent it, leaves the menu.
+    if (msg.message == WM_MOUSEMOVE && IsWindow(msg.hwnd)) {
+      const POINT screen = ClientToScreen(msg.hwnd, {GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)});
+      const auto exit = std::find_if(state->exits.begin(), state->exits.end(),
+                                     [&](const RECT& place) { return place.Contains(screen); });
+      if (exit != state->exits.end()) {
+        state->leftFor = int(exit - state->exits.begin());
+        Finish(*state, 0);
+        continue;
+      }
+    }
     // Input of every window goes to the menu while it is open.
     if (msg.message >= WM_MOUSEMOVE && msg.message <= WM_RBUTTONUP && msg.hwnd != hwnd) {
       const POINT screen = ClientToScreen(msg.hwnd, {GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)});
@@ -250,6 +270,7 @@ int TrackMenu(HMENU menu, UINT flags, POINT at, HWND owner, int minWidth, int ho
   }
   const int chosen = IsWindow(hwnd) ? state->chosen : 0;
   lastLeftBy = IsWindow(hwnd) ? state->leftBy : 0;
+  lastLeftFor = IsWindow(hwnd) ? state->leftFor : -1;
   if (GetCapture() == hwnd) ReleaseCapture();
   DestroyWindow(hwnd);
   if (IsWindow(focusBefore)) SetFocus(focusBefore);
@@ -265,9 +286,17 @@ int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner) {
 
 int MenuLeftBy() { return lastLeftBy; }
 
+void SetMenuExits(std::vector<RECT> exits) { nextExits = std::move(exits); }
+
+int MenuLeftFor() { return lastLeftFor; }
+
 namespace core {
 
-void SetMenuLeftBy(int side) { lastLeftBy = side; }
+void AnsweredByChooser() {
+  lastLeftBy = 0;
+  lastLeftFor = -1;
+  nextExits.clear();
+}
 
 }  // namespace core
 

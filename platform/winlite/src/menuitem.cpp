@@ -65,7 +65,8 @@ void Flatten(HMENU into, const std::vector<ShownMenuItem>& items, const std::str
       AppendMenu(into, MF_GRAYED, 0, indent + item.text + " >");
       Flatten(into, item.submenu, indent + "   ");
     } else {
-      AppendMenu(into, item.Grayed() ? MF_GRAYED : MF_STRING, int(item.id), indent + item.text);
+      AppendMenu(into, (item.Grayed() ? MF_GRAYED : MF_STRING) | (item.Checked() ? MF_CHECKED : 0), int(item.id),
+                 indent + item.text);
     }
   }
 }
@@ -148,7 +149,7 @@ int TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner) {
     DestroyMenu(flat);
     return chosen;
   }
-  core::SetMenuLeftBy(0);
+  core::AnsweredByChooser();
   const UINT answer = chooser(items, {x, y});
   const int chosen = Choosable(items, answer) ? int(answer) : 0;
   if (chosen != 0 && !(flags & TPM_RETURNCMD)) PostMessage(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);

@@ -33,12 +33,13 @@ std::vector<ButtonSpec> ButtonsOf(UINT type) {
   }
 }
 
-const char* IconText(UINT type) {
+// The standard icon of the box's type, as an SS_ICON static names it.
+const char* IconName(UINT type) {
   switch (type & MB_ICONMASK) {
-    case MB_ICONERROR: return "X";
-    case MB_ICONQUESTION: return "?";
-    case MB_ICONWARNING: return "!";
-    case MB_ICONINFORMATION: return "i";
+    case MB_ICONERROR: return "#32513";
+    case MB_ICONQUESTION: return "#32514";
+    case MB_ICONWARNING: return "#32515";
+    case MB_ICONINFORMATION: return "#32516";
     default: return nullptr;
   }
 }
@@ -66,7 +67,7 @@ DialogTemplate BoxTemplate(const std::string& text, const std::string& caption, 
     start = end + 1;
   }
   const std::vector<ButtonSpec> buttons = ButtonsOf(type);
-  const bool icon = IconText(type) != nullptr;
+  const bool icon = IconName(type) != nullptr;
   const int textX = icon ? 41 : 7;
   const int textCx = std::min(textWidth * 4 / base.x + 4, 330);
   const int textCy = std::max(lines * 8 + 2, icon ? 20 : 8);
@@ -79,7 +80,7 @@ DialogTemplate BoxTemplate(const std::string& text, const std::string& caption, 
   box.caption = caption;
   box.cx = std::max({textX + textCx + 7, buttonsCx + 14, captionCx});
   box.cy = 7 + textCy + 10 + 14 + 7;
-  if (icon) box.items.push_back({WC_STATIC, IconText(type), -1, 7, 7, 20, 20, SS_CENTER});
+  if (icon) box.items.push_back({WC_STATIC, IconName(type), -1, 7, 7, 20, 20, SS_ICON});
   box.items.push_back({WC_STATIC, text, 0xFFFF, textX, 7, textCx, textCy, SS_LEFT});
   int x = (box.cx - buttonsCx) / 2;
   for (std::size_t i = 0; i < buttons.size(); ++i, x += 57)

@@ -12,7 +12,10 @@ bool GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
   if (!w || !placement) return false;
   placement->flags = 0;
   placement->showCmd = w->minimized ? SW_SHOWMINIMIZED : w->zoomed ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-  placement->rcNormalPosition = w->zoomed ? w->normalBox : w->box;
+  // Where the window was placed: the frame the desktop drew around its client area.
+  const RECT normal = w->zoomed ? w->normalBox : w->box;
+  placement->rcNormalPosition = {normal.left - w->frameOffset.x, normal.top - w->frameOffset.y,
+                                 normal.right - w->frameOffset.x, normal.bottom - w->frameOffset.y};
   placement->ptMinPosition = w->minPosition;
   placement->ptMaxPosition = w->maxPosition;
   return true;
@@ -23,7 +26,10 @@ bool SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
   if (!w || !placement) return false;
   w->minPosition = placement->ptMinPosition;
   w->maxPosition = placement->ptMaxPosition;
-  w->normalBox = placement->rcNormalPosition;
+  // Before its first showing the window is placed by its frame; once shown, by its client area.
+  const RECT& normal = placement->rcNormalPosition;
+  w->normalBox = {normal.left + w->frameOffset.x, normal.top + w->frameOffset.y, normal.right + w->frameOffset.x,
+                  normal.bottom + w->frameOffset.y};
   switch (placement->showCmd) {
     case SW_HIDE:
       w->zoomed = false;

@@ -66,6 +66,9 @@ void Shutdown() {
   reg.backend = nullptr;
   reg.focus = reg.capture = nullptr;
   reg.guiThread = {};
+  reg.fileDialogAsked = false;
+  reg.firstInitialFolder.clear();
+  reg.lastFileFolder.clear();
   own.posted.clear();
   own.timers.clear();
   own.quit = false;

@@ -145,15 +145,20 @@ std::string TestDriver::Dump(HWND hwnd) {
   return out;
 }
 
-std::vector<std::string> TestDriver::PaintedTexts(HWND top) {
-  std::vector<std::string> texts;
+std::vector<display::RecordedOp> TestDriver::PaintedOps(HWND top) {
+  std::vector<display::RecordedOp> ops;
   OnGui([&] {
     UpdateWindow(top);
-    const display::HeadlessSurface* surface = backend_.SurfaceOf(int(reinterpret_cast<std::uintptr_t>(top)));
-    if (!surface) return;
-    for (const display::RecordedOp& op : surface->Ops())
-      if (op.kind == display::RecordedOp::Kind::Text) texts.push_back(op.text);
+    if (const display::HeadlessSurface* surface = backend_.SurfaceOf(int(reinterpret_cast<std::uintptr_t>(top))))
+      ops = surface->Ops();
   });
+  return ops;
+}
+
+std::vector<std::string> TestDriver::PaintedTexts(HWND top) {
+  std::vector<std::string> texts;
+  for (const display::RecordedOp& op : PaintedOps(top))
+    if (op.kind == display::RecordedOp::Kind::Text) texts.push_back(op.text);
   return texts;
 }
 

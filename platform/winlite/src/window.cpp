@@ -210,6 +210,10 @@ void Configured(HWND top, const RECT& box) {
   Window* w = Find(top);
   if (!w || (w->style & WS_CHILD)) return;
   const bool resized = w->box.Width() != box.Width() || w->box.Height() != box.Height();
+  if (w->framePlacing) {
+    w->framePlacing = false;
+    w->frameOffset = {box.left - w->box.left, box.top - w->box.top};
+  }
   w->box = box;
   if (!resized) return;
   SendMessage(top, WM_SIZE, 0, MAKELPARAM(box.Width(), box.Height()));
@@ -244,6 +248,7 @@ bool ShowWindow(HWND hwnd, int command) {
     w->minimized = command == SW_MINIMIZE;
     if (w->surface) w->surface->SetMinimized(w->minimized);
   }
+  if (w->surface && command != SW_HIDE && !w->shownOnce) w->shownOnce = w->framePlacing = true;
   if (w->surface) w->surface->SetVisible(command != SW_HIDE);
   if (was != (command != SW_HIDE)) SendMessage(hwnd, WM_SHOWWINDOW, command != SW_HIDE, 0);
   InvalidateRect(hwnd);

@@ -1,5 +1,6 @@
-// contextmenu_test.cpp - a menu request that a child leaves to the default procedure goes up
-// the parent chain, with the window clicked and the point kept, until a window handles it
+// contextmenu_test.cpp - a right click left to the default procedure asks for the context menu;
+// a menu request that a child leaves to the default procedure goes up the parent chain, with the
+// window clicked and the point kept, until a window handles it
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -48,6 +49,22 @@ TEST_F(WinTest, AChildsUnhandledMenuRequestGoesUpToTheFirstParentThatHandlesIt) 
   menuRequests.clear();
   SendMessage(popup, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(popup), point);
   EXPECT_EQ(menuRequests.size(), 1u);
+}
+
+// The release of the right button, left to the default procedure, asks the clicked window for its
+// menu at the click's place on the screen; the request then goes up as any other.
+TEST_F(WinTest, ARightClickLeftToTheDefaultProcedureAsksForTheContextMenuOnTheScreen) {
+  RegisterClass({"MenuOwner", MenuOwnerProc});
+  const HWND top = CreateWindow("MenuOwner", "Top", WS_CAPTION, {100, 50, 400, 300}, nullptr, 0);
+  const HWND bar = CreateWindow("MenuOwner", "", WS_CHILD | WS_VISIBLE, {20, 10, 200, 150}, top, 7);
+  const HWND plot = CreateWindow("MenuOwner", "", WS_CHILD | WS_VISIBLE, {5, 5, 100, 80}, bar, 9);
+  const POINT screen = ClientToScreen(plot, {30, 40});
+  menuRequests.clear();
+  SendMessage(plot, WM_RBUTTONUP, 0, MAKELPARAM(30, 40));
+  const WPARAM clicked = reinterpret_cast<WPARAM>(plot);
+  const LPARAM point = MAKELPARAM(screen.x, screen.y);
+  EXPECT_EQ(menuRequests, (std::vector<Request>{{plot, clicked, point}, {bar, clicked, point}}));
+  EXPECT_NE(screen.x, 30);
 }
 
 }  // namespace

@@ -51,14 +51,15 @@ class FileDialogTest : public WinTest {
     return Ask(request, names, path);
   }
   // The same for the request; no names: the user takes the proposed one. The field's text as
-  // the dialog came up goes to proposed.
+  // the dialog came up goes to proposed, the folder it showed to folderShown.
   bool Ask(FileDialogRequest request, const std::vector<std::string>& names, std::string& path,
-           std::string* proposed = nullptr) {
+           std::string* proposed = nullptr, std::string* folderShown = nullptr) {
     std::atomic<bool> done{false};
     std::thread user([&] {
       const HWND shown = driver.WaitForWindow("Save As");
       if (shown != nullptr) {
         if (proposed) driver.OnGui([&] { *proposed = GetDlgItemText(shown, kNameField); });
+        if (folderShown) driver.OnGui([&] { *folderShown = GetDlgItemText(shown, kFolderText); });
         for (const std::string& name : names) {
           driver.OnGui([&] { SetWindowText(GetDlgItem(shown, kNameField), name); });
           driver.Click(GetDlgItem(shown, IDOK));
@@ -94,6 +95,27 @@ TEST_F(FileDialogTest, TheProposedNameLiesInTheInitialFolderWithTheDefaultExtens
   // A name with its own extension keeps it.
   ASSERT_TRUE(Ask(request, {"page.htm"}, path));
   EXPECT_EQ(path, folder + "/page.htm");
+}
+
+// As the desktop's dialogs do, a dialog given the folder the program's first dialog was given, or
+// none, starts in the folder the user last took a file from; another folder given is shown.
+TEST_F(FileDialogTest, ADialogStartsWhereTheUserLastTookAFile) {
+  std::filesystem::create_directories(folder + "/used");
+  std::filesystem::create_directories(folder + "/other");
+  FileDialogRequest request;
+  request.initialFolder = folder;
+  std::string path, shown;
+  ASSERT_TRUE(Ask(request, {folder + "/used/bench.mws"}, path, nullptr, &shown));
+  EXPECT_EQ(shown, folder) << "the first dialog starts in its initial folder";
+  ASSERT_TRUE(Ask(request, {"ber.mcp"}, path, nullptr, &shown));
+  EXPECT_EQ(shown, folder + "/used");
+  EXPECT_EQ(path, folder + "/used/ber.mcp");
+  request.initialFolder.clear();
+  ASSERT_TRUE(Ask(request, {"ber.txt"}, path, nullptr, &shown));
+  EXPECT_EQ(shown, folder + "/used");
+  request.initialFolder = folder + "/other";
+  ASSERT_TRUE(Ask(request, {"x.mcp"}, path, nullptr, &shown));
+  EXPECT_EQ(shown, folder + "/other");
 }
 
 TEST_F(FileDialogTest, ANameInAMissingFolderIsRefusedWhenThePathMustExist) {

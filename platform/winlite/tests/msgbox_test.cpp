@@ -2,6 +2,7 @@
 // by a handler instead
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -38,6 +39,52 @@ TEST_F(WinTest, AYesNoBoxShowsItsButtonsIgnoresEscAndAnswersTheButtonClicked) {
   EXPECT_NE(std::string::npos, dump.find("Button 6 \"&Yes\""));
   EXPECT_NE(std::string::npos, dump.find("Button 7 \"&No\""));
   EXPECT_EQ(1, backend.Beeps());
+}
+
+// Each kind of box shows its standard icon left of the text: a disc or a triangle in the icon's
+// colour, with its mark (a cross of two strokes for an error) and no letter standing for it.
+TEST_F(WinTest, ABoxShowsTheStandardIconOfItsKind) {
+  const struct {
+    UINT type;
+    std::size_t corners;
+    display::Color ground;
+    const char* mark;
+  } cases[] = {
+      {MB_ICONERROR, 32, display::Color::Rgb(204, 0, 0), nullptr},
+      {MB_ICONQUESTION, 32, display::Color::Rgb(0, 64, 192), "?"},
+      {MB_ICONWARNING, 3, display::Color::Rgb(255, 204, 0), "!"},
+      {MB_ICONINFORMATION, 32, display::Color::Rgb(0, 64, 192), "i"},
+  };
+  for (const auto& c : cases) {
+    std::atomic<bool> done{false};
+    std::vector<display::RecordedOp> ops;
+    RECT text{};
+    std::thread operatorThread([&] {
+      const HWND box = driver.WaitForWindow("Kind");
+      ASSERT_NE(nullptr, box);
+      ops = driver.PaintedOps(box);
+      text = GetWindowRect(GetDlgItem(box, 0xFFFF));
+      driver.Key(box, display::key_code::kEscape);
+      done = true;
+    });
+    MessageBox(nullptr, "The text.", "Kind", MB_OK | c.type);
+    driver.ServeUntil([&] { return done.load(); });
+    operatorThread.join();
+    const auto shape = std::find_if(ops.begin(), ops.end(), [&](const display::RecordedOp& op) {
+      return op.kind == display::RecordedOp::Kind::Polygon && op.fill.fg == c.ground;
+    });
+    ASSERT_NE(shape, ops.end()) << c.type;
+    EXPECT_EQ(shape->points.size(), c.corners) << c.type;
+    for (const display::Point& p : shape->points) EXPECT_LT(p.x, text.left) << c.type << " left of the text";
+    std::vector<std::string> marks;
+    int strokes = 0;
+    for (auto op = shape + 1; op != ops.end(); ++op) {
+      if (op->kind == display::RecordedOp::Kind::Text && op->text != "The text." && op->text != "OK") marks.push_back(op->text);
+      if (op->kind == display::RecordedOp::Kind::Line && op->pen.width == 3) ++strokes;
+    }
+    EXPECT_EQ(marks, c.mark ? std::vector<std::string>{c.mark} : std::vector<std::string>{}) << c.type;
+    EXPECT_EQ(strokes, c.mark ? 0 : 2) << c.type;
+  }
 }
 
 TEST_F(WinTest, AnOkBoxEndsWithEscAndAHandlerAnswersWithoutABox) {

@@ -101,6 +101,9 @@ TEST_F(FemGraphTest, TheReadoutsBerCellsReadNotAvailableAndBerTextsHaveShortExpo
   EXPECT_EQ(graph.GetValueText(2, 0.000015), "1.5e-5");
   EXPECT_EQ(graph.GetValueText(2, 2.0E-12), "2.0e-12");
   EXPECT_EQ(graph.GetValueText(1, 1.0), "1 V");
+  // The voltage axis's ticks keep their whole digits.
+  EXPECT_EQ(graph.GetValueText(1, 0.9), "900 mV");
+  EXPECT_EQ(graph.GetValueText(1, -0.1), "-100 mV");
   EXPECT_EQ(graph.GetValueText(0, 2e-10), "0.5 UI");
   EXPECT_EQ(graph.GetValueText(3, 1.0), "");
   EXPECT_EQ(graph.GetMarkerText(nullptr, nullptr), "<Invalid>");

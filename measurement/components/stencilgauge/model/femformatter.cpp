@@ -1,6 +1,8 @@
 // femformatter.cpp - the fast eye-mask values written in their unit kinds
 #include "stencilgauge/qzFEMDataFormatter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "qzframework/qzConversionContext.h"
@@ -29,6 +31,13 @@ std::int32_t FrameworkType(std::int32_t kind) {
   }
 }
 
+// The digits before the point of a value scaled to its prefix (1 to 3): a precision below them
+// would write 900 mV as 9e+02 mV.
+int WholeDigits(double scaled) {
+  const double size = std::fabs(scaled);
+  return size < 10 ? 1 : size < 100 ? 2 : 3;
+}
+
 }  // namespace
 
 std::string Text(double value, std::int32_t kind, const CqzFEMConversionContext& context, int digits) {
@@ -41,6 +50,7 @@ std::string Text(double value, std::int32_t kind, const CqzFEMConversionContext&
                            : kind == kRatio              ? std::string()
                            : kind >= 12 && kind <= 14    ? std::string("%")
                                                          : std::string("@");
+  if (type >= 0) digits = std::max(digits, WholeDigits(value / divisor));
   char text[96];
   std::snprintf(text, sizeof text, "%.*g %s", digits, value / divisor, unit.c_str());
   return text;

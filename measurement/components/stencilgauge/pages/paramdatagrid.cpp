@@ -98,7 +98,7 @@ void CqzFEMParamDataGrid::GreyColumns(int valid) {
     for (int column = 1; column <= kPoints; ++column) {
       sfttree::CellInfo cell;
       sfttree::GetCellInfo(m_hWnd, row, column, cell);
-      cell.backColor = column <= valid ? 0u : kGreyed;
+      cell.backColor = column <= valid ? sfttree::kCellDefault : kGreyed;
       sfttree::SetCellInfo(m_hWnd, row, column, cell);
     }
 }
@@ -266,6 +266,8 @@ void CqzFEMParamDataGrid::CancelEdit() {
 
 void CqzFEMParamDataGrid::OnEditGesture(int code) {
   switch (code) {
+    case sfttree::kTextClickLeft:
+    case sfttree::kTextClickRight:
     case sfttree::kBeginEditLeft:
     case sfttree::kBeginEditRight:
       if (editRow_ < 0 || CommitEdit()) BeginEdit(GetCurrentRow(), GetCurrentColumn());

@@ -24,13 +24,19 @@ class FemParametersPageTest : public FemPageFixture<Params> {
     Grid().EditorOf(row).SetWindowText(text);
     return Grid().CommitEdit();
   }
-  // The user double-clicks the cell in its pane and types over the editor's text.
-  winlite::HWND DoubleClickAndType(int row, int column, const std::string& text) {
+  // The user double-clicks the cell in its pane (or clicks it, pressing and releasing the button)
+  // and types over the editor's text.
+  winlite::HWND DoubleClickAndType(int row, int column, const std::string& text, bool single = false) {
     const winlite::RECT cell = Grid().GetHeaderCellRect(column), line = Grid().GetRowRect(row);
     const winlite::HWND pane = column < Grid().GetLockedColumns() ? Grid().GetLeftPane() : Grid().GetRightPane();
     const winlite::RECT box = winlite::GetWindowRect(pane);
-    winlite::SendMessage(pane, winlite::WM_LBUTTONDBLCLK, winlite::MK_LBUTTON,
-                         winlite::MAKELPARAM(cell.left + 5 - box.left, line.top + 5 - box.top));
+    const winlite::LPARAM at = winlite::MAKELPARAM(cell.left + 5 - box.left, line.top + 5 - box.top);
+    if (single) {
+      winlite::SendMessage(pane, winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, at);
+      winlite::SendMessage(pane, winlite::WM_LBUTTONUP, 0, at);
+    } else {
+      winlite::SendMessage(pane, winlite::WM_LBUTTONDBLCLK, winlite::MK_LBUTTON, at);
+    }
     const winlite::HWND editor = winlite::GetFocus();
     winlite::SendMessage(editor, winlite::EM_SETSEL, 0, -1);
     for (char c : text) winlite::SendMessage(editor, winlite::WM_CHAR, winlite::WPARAM(c), 0);
@@ -52,7 +58,7 @@ TEST_F(FemParametersPageTest, TheTableShowsTheMaskAndGreysThePointsBeyondTheVali
   EXPECT_EQ(Grid().CellText(1, 2), "-50 mV");
   EXPECT_EQ(Grid().CellText(0, 0), "Relative Time");
   EXPECT_EQ(Grid().CellText(1, 0), "Voltage(abs)");
-  EXPECT_EQ(Grid().CellBack(0, 2), 0u);
+  EXPECT_EQ(Grid().CellBack(0, 2), sfttree::kCellDefault);
   EXPECT_EQ(Grid().CellBack(1, 3), Table::kGreyed);
   EXPECT_EQ(Text(Params::kPointsId), "2");
 }
@@ -63,7 +69,7 @@ TEST_F(FemParametersPageTest, AnEditInColumnTwentyRaisesTwelveValidPointsToTwent
   EXPECT_EQ(Grid().CellBack(0, 13), Table::kGreyed);
   ASSERT_TRUE(EditCell(0, 20, "0.3"));
   EXPECT_EQ(Text(Params::kPointsId), "20");
-  for (int column = 13; column <= 20; ++column) EXPECT_EQ(Grid().CellBack(1, column), 0u) << column;
+  for (int column = 13; column <= 20; ++column) EXPECT_EQ(Grid().CellBack(1, column), sfttree::kCellDefault) << column;
   EXPECT_EQ(Grid().CellBack(1, 21), Table::kGreyed);
   EXPECT_EQ(Grid().CellText(0, 20), "0.3 UI");
   EXPECT_TRUE(Grid().IsModified());
@@ -114,6 +120,25 @@ TEST_F(FemParametersPageTest, ADoubleClickEditsTheCellInPlaceEnterCommitsAndEsca
   EXPECT_EQ(winlite::GetDlgCtrlID(Grid().EditorOf(0).m_hWnd), Table::kEditorId);
 }
 
+// A single click is enough: it opens the editor over the point's cell, and Enter writes the
+// entry; a click on a row's caption opens none.
+TEST_F(FemParametersPageTest, AClickOnAPointCellEditsIt) {
+  ASSERT_EQ(fem->put_NumberOfPoints(2), S_OK);
+  ASSERT_EQ(fem->SetPoint(2, 0.5, -0.05), S_OK);
+  Open();
+  const winlite::HWND threshold = DoubleClickAndType(1, 2, "", true);
+  ASSERT_EQ(threshold, Grid().EditorOf(1).m_hWnd) << "the threshold editor took the focus";
+  EXPECT_TRUE(Shown(threshold));
+  for (char c : std::string("0.04")) winlite::SendMessage(threshold, winlite::WM_CHAR, winlite::WPARAM(c), 0);
+  Press(threshold, winlite::VK_RETURN);
+  EXPECT_FALSE(Shown(threshold));
+  EXPECT_EQ(Grid().CellText(1, 2), "40 mV");
+  EXPECT_TRUE(Grid().IsModified());
+
+  DoubleClickAndType(0, 0, "", true);
+  for (int row : {0, 1}) EXPECT_FALSE(Shown(Grid().EditorOf(row).m_hWnd)) << row;
+}
+
 TEST_F(FemParametersPageTest, ThirtyThreeValidPointsAreRefusedWithTheirBox) {
   ASSERT_EQ(fem->put_NumberOfPoints(5), S_OK);
   Open();
@@ -122,7 +147,7 @@ TEST_F(FemParametersPageTest, ThirtyThreeValidPointsAreRefusedWithTheirBox) {
   EXPECT_EQ(boxes[0], "Number of points change: Value entered exceeds maximum of 32 points");
   EXPECT_EQ(Text(Params::kPointsId), "5");
   Retype(Params::kPointsId, "8");
-  EXPECT_EQ(Grid().CellBack(0, 8), 0u);
+  EXPECT_EQ(Grid().CellBack(0, 8), sfttree::kCellDefault);
   EXPECT_EQ(Grid().CellBack(0, 9), Table::kGreyed);
 }
 

@@ -46,4 +46,20 @@ TEST(FemFormatterTest, ValuesAreWrittenInTheirKindsUnit) {
   for (const auto& c : cases) EXPECT_EQ(NqzFEMFormat::Text(c.value, c.kind, context, 3), c.text) << c.kind;
 }
 
+// One significant digit, as the voltage axis writes its ticks: a prefixed value keeps its whole
+// digits and writes no exponent; a ratio keeps its exponent.
+TEST(FemFormatterTest, OneDigitKeepsTheWholeDigitsOfAPrefixedValue) {
+  CqzFEMConversionContext context;
+  context.unitInterval = 4e-10;
+  const struct {
+    double value;
+    std::int32_t kind;
+    const char* text;
+  } cases[] = {
+      {0.9, 2, "900 mV"}, {-0.1, 2, "-100 mV"}, {0.05, 2, "50 mV"}, {1.0, 2, "1 V"},
+      {0.25, 2, "250 mV"}, {0.0, 2, "0 V"},    {1.5e-6, 5, "2e-06 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NqzFEMFormat::Text(c.value, c.kind, context, 1), c.text) << c.value;
+}
+
 }  // namespace

@@ -21,9 +21,6 @@ class SECWnd : public mfclite::CWnd {
   static LRESULT KitProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   // True when the message was handled, its result in result.
   virtual bool OnKitMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
-  // A right click at the client point of a mouse message's lParam asks the window for its
-  // context menu at that point on the screen, as a window's default handling does.
-  void RequestContextMenu(LPARAM clientPoint);
 };
 
 }  // namespace otlite

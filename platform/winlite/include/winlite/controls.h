@@ -37,6 +37,10 @@ constexpr int BST_FOCUS = 0x0008;
 constexpr DWORD SS_LEFT = 0x0;
 constexpr DWORD SS_CENTER = 0x1;
 constexpr DWORD SS_RIGHT = 0x2;
+// A static of this style shows the standard icon its text names by resource number, as a
+// dialog template names it: "#32513" error, "#32514" question, "#32515" warning, "#32516"
+// information.
+constexpr DWORD SS_ICON = 0x3;
 
 // Edit styles, messages and notifications.
 constexpr DWORD ES_NUMBER = 0x2000;

@@ -29,7 +29,8 @@ struct FileDialogRequest {
 };
 
 // Asks for a file; false on cancel. The dialog lists the current folder (at first the initial
-// one, else the current directory): "..", its folders and its files of the type chosen from the
+// one, else the current directory; as the desktop's dialogs do, the folder the user last took a
+// file from when the initial folder is none or the one the program's first dialog was given): "..", its folders and its files of the type chosen from the
 // filters. A double click or Enter on a folder, or its name typed and OK, enters it; a click on a
 // file names it, a double click takes it. A relative name lies in the current folder. With
 // OFN_OVERWRITEPROMPT a save dialog asks before it names a file that exists; with

@@ -52,6 +52,8 @@ void EndPaint(HWND hwnd);
 void FillRect(HDC dc, const RECT& box, display::Color color);
 void FrameRect(HDC dc, const RECT& box, display::Color color);
 void DrawLine(HDC dc, POINT from, POINT to, display::Color color);
+// The tick of a check box or a checked menu item, 7 by 7 pixels from its top-left corner.
+void DrawCheckMark(HDC dc, POINT at, display::Color color);
 void DrawFocusRect(HDC dc, const RECT& box);
 
 // DrawEdge: the raised border of a button, the sunken one of a field, an etched group line.

@@ -12,6 +12,7 @@ inline constexpr char WC_POPUPMENU[] = "#32768";
 
 constexpr UINT MF_STRING = 0x0;
 constexpr UINT MF_GRAYED = 0x1;
+constexpr UINT MF_CHECKED = 0x8;  // shown with a tick before its text
 constexpr UINT MF_SEPARATOR = 0x800;
 constexpr UINT TPM_LEFTALIGN = 0x0;
 constexpr UINT TPM_RIGHTBUTTON = 0x2;
@@ -46,6 +47,11 @@ int TrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner);
 // How the last menu this thread tracked was left: -1 by the Left key, 1 by Right, 0 otherwise
 // (chosen or dismissed). A menu bar then opens the neighbouring title's menu.
 int MenuLeftBy();
+// Places on the screen (a menu bar's other titles) by which the next menu this thread tracks is
+// left: the pointer moved onto one while the menu is open closes it, choosing nothing, and
+// MenuLeftFor then gives that place's index; -1 when the menu was left otherwise.
+void SetMenuExits(std::vector<RECT> exits);
+int MenuLeftFor();
 
 // The system menu of the window's top-level window: Restore, Minimize and Close at first; a
 // program adds its own items with InsertMenuCommand (menuitem.h). Alt+Space shows it, and the

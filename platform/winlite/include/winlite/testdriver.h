@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/headless.h"
 #include "winlite/icon.h"
 #include "winlite/types.h"
 
@@ -62,6 +63,8 @@ public:
   std::string Text(HWND hwnd);
   // One line per window of the tree: class, id, text, box, and "hidden"/"disabled"/"checked".
   std::string Dump(HWND hwnd);
+  // What the last paint of a top-level window drew, in drawing order, in its coordinates.
+  std::vector<display::RecordedOp> PaintedOps(HWND top);
   // The texts of the last paint of a top-level window, in drawing order.
   std::vector<std::string> PaintedTexts(HWND top);
   // The icon the desktop shows for a top-level window (its surface's); empty when it has none.

@@ -1,6 +1,7 @@
 // button.cpp - push, default, check box and group box buttons
 #include "../core.h"
 #include "winlite/controls.h"
+#include "standardicon.h"
 #include "winlite/controls/listbox.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
@@ -43,13 +44,7 @@ void PaintCheck(HWND hwnd, HDC dc, const ButtonState& state) {
   const RECT square{0, top, 13, top + 13};
   FillRect(dc, square, GetSysColor(COLOR_WINDOW));
   DrawEdge(dc, square, EDGE_SUNKEN);
-  if (state.check == BST_CHECKED) {
-    const display::Color ink = GetSysColor(COLOR_WINDOWTEXT);
-    for (int dy = 0; dy < 3; ++dy) {
-      DrawLine(dc, {3, top + 5 + dy}, {5, top + 7 + dy}, ink);
-      DrawLine(dc, {5, top + 7 + dy}, {9, top + 3 + dy}, ink);
-    }
-  }
+  if (state.check == BST_CHECKED) DrawCheckMark(dc, {3, top + 3}, GetSysColor(COLOR_WINDOWTEXT));
   DrawText(dc, GetWindowText(hwnd), {17, 0, client.right, client.bottom}, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
@@ -147,8 +142,11 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       HDC dc = BeginPaint(hwnd);
       const DWORD align = GetStyle(hwnd) & 3;
-      DrawText(dc, GetWindowText(hwnd), GetClientRect(hwnd),
-               DT_WORDBREAK | (align == SS_CENTER ? DT_CENTER : align == SS_RIGHT ? DT_RIGHT : DT_LEFT));
+      if (align == SS_ICON)
+        core::PaintStandardIcon(dc, GetClientRect(hwnd), GetWindowText(hwnd));
+      else
+        DrawText(dc, GetWindowText(hwnd), GetClientRect(hwnd),
+                 DT_WORDBREAK | (align == SS_CENTER ? DT_CENTER : align == SS_RIGHT ? DT_RIGHT : DT_LEFT));
       EndPaint(hwnd);
       return 0;
     }

@@ -77,6 +77,13 @@ void DrawLine(HDC dc, POINT from, POINT to, display::Color color) {
   dc->Canvas().Line({from.x, from.y}, {to.x, to.y});
 }
 
+void DrawCheckMark(HDC dc, POINT at, display::Color color) {
+  for (int dy = 0; dy < 3; ++dy) {
+    DrawLine(dc, {at.x, at.y + 2 + dy}, {at.x + 2, at.y + 4 + dy}, color);
+    DrawLine(dc, {at.x + 2, at.y + 4 + dy}, {at.x + 6, at.y + dy}, color);
+  }
+}
+
 void DrawFocusRect(HDC dc, const RECT& box) {
   dc->Canvas().SetPen({display::PenKind::Dashed, 1, GetSysColor(COLOR_WINDOWTEXT)});
   dc->Canvas().FrameRect(Box(box));

@@ -17,7 +17,8 @@ namespace NqzFEMFormat {
 // ratio), 12/13/14 percent; a negative kind is the context's timing unit; any other writes "@".
 constexpr std::int32_t kRatio = 5;
 
-// "%.*g %s" of the value divided by its kind's divisor, with digits significant digits.
+// "%.*g %s" of the value divided by its kind's divisor, with digits significant digits; a value
+// with a prefixed unit keeps at least its whole digits ("900 mV" with one digit).
 std::string Text(double value, std::int32_t kind, const CqzFEMConversionContext& context, int digits);
 // The kind of an absolute threshold in units (volts 2, watts 3, dBm 4); other units are passed
 // through unchanged.

@@ -50,7 +50,7 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   void SetThresholdUnit(ThresholdUnitEnums units);
   // The threshold editor's units and row 1's caption for the type; the points read again.
   void SetThresholdType(ThresholdInputEnums type);
-  // Columns 1 .. valid normal, the others grey.
+  // Columns 1 .. valid on the table's own ground, the others grey.
   void GreyColumns(int valid);
 
   bool BeginEdit(int row, int column);
@@ -59,8 +59,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   bool CommitEdit();
   // The editor hidden, the focus back to the table when the editor had it.
   void CancelEdit();
-  // The control's editing gestures: a double click edits the current cell (after committing the
-  // one being edited), Escape cancels, Enter commits and gives the table the focus.
+  // The control's editing gestures: a click or a double click edits the current cell (after
+  // committing the one being edited), Escape cancels, Enter commits and gives the table the focus.
   void OnEditGesture(int code);
   CqzEngEdit& EditorOf(int row);
   // The editor open over a cell; null while none is.

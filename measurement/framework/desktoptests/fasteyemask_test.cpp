@@ -1,0 +1,173 @@
+// fasteyemask_test.cpp - the fast eye mask on the desktop: its Parameters page's mask-point
+// table painted readable and edited by a click, and after a run its graph's titles, axes and
+// context menu and its grid's mask and verdicts
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "desktopfixture.h"
+
+namespace {
+
+// The Type list's row of the fast eye mask, the third component registered.
+constexpr int kFastEyeMaskRowY = 48;
+// In the property sheet: the Parameters and Pass/Fail tabs; the mask-point table's rows and its
+// first point column (each point column is 70 wide); the OK button.
+constexpr int kPassFailTabX = 210;
+constexpr int kTimeRowY = 211, kThresholdRowY = 229, kFirstPointX = 118, kPointWidth = 70;
+constexpr int kOkX = 225, kOkY = 378;
+// On the Pass/Fail page: the BER Threshold check box and its field.
+constexpr int kUseThresholdX = 22, kThresholdFieldX = 214, kThresholdFieldY = 48;
+// In the main window's client area: the graph's plot frame and its right title; the results
+// grid's first point column (each 80 wide) and the rows of the mask's thresholds and of the
+// terminal.
+constexpr int kPlotLeft = 216, kPlotTop = 82, kPlotRight = 1004, kPlotBottom = 439;
+constexpr int kRightTitleX = 940, kRightTitleY = 74;
+constexpr int kGridFirstPointX = 289, kGridPointWidth = 80, kMaskThresholdY = 537, kTerminalY = 573;
+
+bool Black(int r, int g, int b) { return r < 40 && g < 40 && b < 40; }
+
+// Which pixels of the box are dark: two cells that show the same text give the same pattern.
+std::vector<bool> DarkPattern(const display::Image& shot, const XSession::Box& box) {
+  std::vector<bool> pattern;
+  for (int y = box.y; y < box.y + box.h; ++y)
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      const std::uint32_t p = shot.At(x, y);
+      pattern.push_back(((p >> 16) & 0xFF) < 128 && ((p >> 8) & 0xFF) < 128 && (p & 0xFF) < 128);
+    }
+  return pattern;
+}
+
+class GaugedeskFastEyeMask : public GaugedeskDesktop {
+protected:
+  GaugedeskFastEyeMask()
+      : GaugedeskDesktop({"lib/liberrgauge_server.so", "lib/libirisgauge_server.so", "lib/libstencilgauge_server.so"}) {}
+
+  unsigned long NewFastEyeMask() { return NewMeasurement(kFastEyeMaskRowY, "Fast Eye Mask"); }
+  // A box of the window's client area, in screen coordinates.
+  XSession::Box In(unsigned long window, int x, int y, int w, int h) const {
+    const XSession::Box client = session_.X().Geometry(window);
+    return {client.x + x, client.y + y, w, h};
+  }
+  // The text area of the mask-point table's cell of point k in the row at rowY.
+  XSession::Box TableCell(unsigned long sheet, int k, int rowY) const {
+    return In(sheet, kFirstPointX + (k - 1) * kPointWidth, rowY - 7, kPointWidth - 6, 14);
+  }
+  XSession::Box GridCell(int k, int rowY) const {
+    return In(main_, kGridFirstPointX + (k - 1) * kGridPointWidth, rowY - 7, kGridPointWidth - 6, 14);
+  }
+  // Run on the toolbar, until the workspace commands come back.
+  bool RunsToItsEnd() {
+    ClickIn(main_, kRunButtonX, kToolBarY);
+    return WaitUntil([&] { return !OpenWorkspaceEnabled(); }, 20) && WaitUntil([&] { return OpenWorkspaceEnabled(); }, 120);
+  }
+  // OK on the sheet, and the sheet gone.
+  bool Confirmed(unsigned long sheet) {
+    const std::string title = session_.X().Title(sheet);
+    ClickIn(sheet, kOkX, kOkY);
+    return WaitUntil([&] { return session_.X().FindWindow(title) == 0; }, 20);
+  }
+  // The graph's context menu, opened by a right click in the plot; 0 when none opens.
+  unsigned long GraphMenu() {
+    ClickIn(main_, (kPlotLeft + kPlotRight) / 2, (kPlotTop + kPlotBottom) / 2);
+    session_.X().Run({"xdotool", "click", "3"});
+    return WaitForPopup();
+  }
+};
+
+// The Parameters page's table shows the six mask points as dark texts on white cells, and a
+// click on a threshold cell opens its editor with the text selected; the entry typed there is
+// what the measurement's grid shows for that point after the run.
+TEST_F(GaugedeskFastEyeMask, TheMaskPointTableIsReadableAndACellIsEditedByAClick) {
+  const unsigned long sheet = NewFastEyeMask();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  ClickIn(sheet, kParametersTabX, kTabY);
+  display::Image shot;
+  const XSession::Box cells = In(sheet, kFirstPointX, kTimeRowY - 8, 4 * kPointWidth - 6, kThresholdRowY - kTimeRowY + 16);
+  const int area = cells.w * cells.h;
+  int white = 0;
+  WaitUntil([&] { return ShotOf("FemParameters", shot) && (white = CountPixels(shot, cells, White)) > area / 2; }, 10);
+  EXPECT_GT(white, area / 2) << "the cells' white ground";
+  EXPECT_LT(CountPixels(shot, cells, Black), area / 5) << "no black cells";
+  EXPECT_GT(DarkPixels(shot, cells), 100) << "the points' texts";
+  // Points 3 and 4 share their threshold (200 mV), 3 and 5 do not (-200 mV).
+  EXPECT_EQ(DarkPattern(shot, TableCell(sheet, 3, kThresholdRowY)), DarkPattern(shot, TableCell(sheet, 4, kThresholdRowY)));
+  EXPECT_NE(DarkPattern(shot, TableCell(sheet, 3, kThresholdRowY)), DarkPattern(shot, TableCell(sheet, 5, kThresholdRowY)));
+
+  ClickIn(sheet, kFirstPointX + 2 * kPointWidth + 20, kThresholdRowY);
+  int selected = 0;
+  EXPECT_TRUE(WaitUntil([&] { return ShotOf("FemCellClicked", shot) && (selected = CountPixels(shot, TableCell(sheet, 3, kThresholdRowY), Highlight)) > 100; }, 10))
+      << selected << " the editor over point 3 with its text selected";
+  // A click on another cell writes the entry into its cell and edits that one.
+  session_.X().Type("0.1");
+  ClickIn(sheet, kFirstPointX + 20, kTimeRowY);
+  EXPECT_TRUE(WaitUntil([&] {
+    return ShotOf("FemCellEdited", shot) && CountPixels(shot, TableCell(sheet, 3, kThresholdRowY), Highlight) == 0 &&
+           CountPixels(shot, TableCell(sheet, 1, kTimeRowY), Highlight) > 100 &&
+           DarkPattern(shot, TableCell(sheet, 3, kThresholdRowY)) != DarkPattern(shot, TableCell(sheet, 4, kThresholdRowY));
+  }, 10)) << "point 3 shows its new threshold, point 1's time is edited";
+  ASSERT_TRUE(Confirmed(sheet)) << session_.Output();
+
+  ASSERT_TRUE(RunsToItsEnd()) << session_.Output();
+  EXPECT_TRUE(WaitUntil([&] { return ShotOf("FemEditedRun", shot) && DarkPixels(shot, GridCell(4, kMaskThresholdY)) > 20; }, 10))
+      << "the grid's mask thresholds";
+  EXPECT_NE(DarkPattern(shot, GridCell(3, kMaskThresholdY)), DarkPattern(shot, GridCell(4, kMaskThresholdY)));
+  EXPECT_EQ(DarkPattern(shot, GridCell(5, kMaskThresholdY)), DarkPattern(shot, GridCell(6, kMaskThresholdY)));
+}
+
+// After a run the graph shows its plot frame and its titles; a right click opens its menu with
+// the errors analysed and the time unit ticked, and choosing 1s Errors rewrites the right title
+// and moves the tick. With a BER threshold below the measured one, the terminal's row of the grid
+// marks every point failed.
+TEST_F(GaugedeskFastEyeMask, AfterARunTheGraphsMenuSwitchesTheErrorsAndTheGridShowsTheVerdict) {
+  const unsigned long sheet = NewFastEyeMask();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  ClickIn(sheet, kPassFailTabX, kTabY);
+  WaitUntil([] { return false; }, 1);
+  ClickIn(sheet, kUseThresholdX, kThresholdFieldY);
+  ClickIn(sheet, kThresholdFieldX, kThresholdFieldY);
+  session_.X().Keys("ctrl+a");
+  session_.X().Type("1E-7");
+  session_.Shot("FemPassFail");
+  ASSERT_TRUE(Confirmed(sheet));
+  ASSERT_TRUE(RunsToItsEnd()) << session_.Output();
+  display::Image shot;
+  // Once the grid shows the verdicts.
+  WaitUntil([&] { return ShotOf("FemRun", shot) && ColouredPixels(shot, GridCell(6, kTerminalY)) > 10; }, 10);
+  EXPECT_GT(DarkPixels(shot, In(main_, kPlotLeft, kPlotTop - 1, kPlotRight - kPlotLeft, 3)), 500) << "the plot's frame";
+  EXPECT_GT(DarkPixels(shot, In(main_, kPlotLeft, kRightTitleY - 7, 100, 14)), 30) << "the left title";
+  const XSession::Box title = In(main_, kRightTitleX, kRightTitleY - 7, 64, 14);
+  EXPECT_GT(DarkPixels(shot, title), 30) << "the right title";
+  for (int k = 1; k <= 6; ++k) EXPECT_GT(ColouredPixels(shot, GridCell(k, kTerminalY)), 10) << "point " << k << " failed";
+  EXPECT_EQ(ColouredPixels(shot, GridCell(7, kTerminalY)), 0) << "no point 7";
+  const std::vector<bool> allErrors = DarkPattern(shot, title);
+
+  // The menu's rows: its title, the three kinds of errors, a separator and the time units.
+  const auto tick = [&](unsigned long menu, int rowY) {
+    const XSession::Box box = session_.X().Geometry(menu);
+    return DarkPixels(shot, {box.x + 6, box.y + rowY - 5, 10, 10});
+  };
+  constexpr int kAllErrorsY = 30, k1sErrorsY = 48, kUnitIntervalY = 92;
+  unsigned long menu = GraphMenu();
+  ASSERT_NE(menu, 0u) << session_.Output();
+  // Once the menu is painted.
+  EXPECT_TRUE(WaitUntil([&] { return ShotOf("FemGraphMenu", shot) && tick(menu, kAllErrorsY) > 5; }, 10))
+      << "All Errors ticked";
+  EXPECT_EQ(tick(menu, k1sErrorsY), 0);
+  EXPECT_GT(tick(menu, kUnitIntervalY), 5) << "Unit Interval ticked";
+  const XSession::Box items = session_.X().Geometry(menu);
+  session_.X().ClickAt(items.x + 40, items.y + k1sErrorsY);
+  ASSERT_TRUE(WaitUntil([&] { return session_.Popups().empty(); }, 20));
+  EXPECT_TRUE(WaitUntil([&] { return ShotOf("Fem1sErrors", shot) && DarkPattern(shot, title) != allErrors; }, 10))
+      << "the right title names the 1s errors";
+
+  menu = GraphMenu();
+  ASSERT_NE(menu, 0u) << session_.Output();
+  EXPECT_TRUE(WaitUntil([&] { return ShotOf("FemGraphMenu1s", shot) && tick(menu, k1sErrorsY) > 5; }, 10))
+      << "1s Errors ticked";
+  EXPECT_EQ(tick(menu, kAllErrorsY), 0);
+  session_.X().Keys("Escape");
+  EXPECT_TRUE(WaitUntil([&] { return session_.Popups().empty(); }, 20));
+}
+
+}  // namespace
