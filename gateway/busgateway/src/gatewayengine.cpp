@@ -37,15 +37,15 @@ void ReadMessage(GatewayEngineState& state, bool& received) {
   board.SetTimeout(state.readTimeoutMs.load());
   gatewayTransferPhase = kReading;
   state.readCount = 0;
-  OnMonitor(state, [](GatewayMonitor& m) { m.SetReadIndicator(true); });
+  OnMonitor(state, [](GatewayMonitor& m) { m.SetReadActivity(true); });
   const int status = board.ReadFrom(state.message, received, state.readCount);
   if (board.NeedToRestart(status)) {
-    OnMonitor(state, [](GatewayMonitor& m) { m.SetReadErrorIndicator(true); });
+    OnMonitor(state, [](GatewayMonitor& m) { m.SetReadError(true); });
     board.ClearError();
-    OnMonitor(state, [](GatewayMonitor& m) { m.SetReadErrorIndicator(false); });
+    OnMonitor(state, [](GatewayMonitor& m) { m.SetReadError(false); });
   }
   gatewayTransferPhase = kIdle;
-  OnMonitor(state, [](GatewayMonitor& m) { m.SetReadIndicator(false); });
+  OnMonitor(state, [](GatewayMonitor& m) { m.SetReadActivity(false); });
   bool dropped = false;
   {
     std::lock_guard<std::mutex> hold(state.busEventLock);
@@ -63,7 +63,7 @@ void WriteAnswer(GatewayEngineState& state) {
   gatewayTransferPhase = kWriting;
   OnMonitor(state, [&](GatewayMonitor& m) {
     m.AddWriteLine(Framed("FW Response:>", state.answer));
-    m.SetWriteIndicator(true);
+    m.SetWriteActivity(true);
   });
   if (state.terminatorOn.load() != 0) state.answer += state.terminator.load();
   state.writeCount = 0;
@@ -71,11 +71,11 @@ void WriteAnswer(GatewayEngineState& state) {
   board.SetTimeout(state.writeTimeoutMs.load());
   while (static_cast<unsigned long>(offset) < state.answer.length() && state.run.load() > 0) {
     const int status = board.WriteTo(state.answer, offset, state.writeCount);
-    OnMonitor(state, [](GatewayMonitor& m) { m.SetWriteIndicator(false); });
+    OnMonitor(state, [](GatewayMonitor& m) { m.SetWriteActivity(false); });
     if (board.NeedToRestart(status)) {
-      OnMonitor(state, [](GatewayMonitor& m) { m.SetWriteErrorIndicator(true); });
+      OnMonitor(state, [](GatewayMonitor& m) { m.SetWriteError(true); });
       board.ClearError();
-      OnMonitor(state, [](GatewayMonitor& m) { m.SetWriteErrorIndicator(false); });
+      OnMonitor(state, [](GatewayMonitor& m) { m.SetWriteError(false); });
       continue;  // the same bytes again
     }
     offset += static_cast<long>(state.writeCount);

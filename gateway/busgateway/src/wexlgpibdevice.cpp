@@ -44,8 +44,8 @@ void OnBusEvent(int session, int event) {
     if (gateway->beeper != nullptr) gateway->beeper->Beep(kBeepHz, kBeepMs);
   }
   OnMonitorBriefly(*gateway, [](GatewayMonitor& monitor) {
-    monitor.SetReadErrorIndicator(false);
-    monitor.SetWriteErrorIndicator(false);
+    monitor.SetReadError(false);
+    monitor.SetWriteError(false);
   });
 }
 
@@ -56,12 +56,12 @@ void OnLibraryError(int, int error) {
   OnMonitorBriefly(*gateway, [error, phase](GatewayMonitor& monitor) {
     if (phase == kReadingPhase) {
       monitor.SetLastError(Dstring(FormatLogLine("(%d): %s", error, wexl_errstr(error)).c_str()));
-      monitor.SetReadErrorIndicator(true);
-      monitor.SetWriteErrorIndicator(false);
+      monitor.SetReadError(true);
+      monitor.SetWriteError(false);
     } else {
       monitor.SetLastError(Dstring(wexl_errstr(error)));
-      monitor.SetReadErrorIndicator(false);
-      monitor.SetWriteErrorIndicator(true);
+      monitor.SetReadError(false);
+      monitor.SetWriteError(true);
     }
   });
 }

@@ -52,7 +52,7 @@ TEST(GatewayDialogPng, MonitorSettingsAndChoiceAreSavedWithTheirContents) {
     monitor.AddReadLine(Dstring(":VYR:IDN?"));
     monitor.AddWriteLine(Dstring("FW Response:>Velmora Technologies,38605<"));
     monitor.AddWriteLine(Dstring("GPIB SENT:>Velmora Technologies,38605<"));
-    monitor.SetWriteErrorIndicator(true);
+    monitor.SetWriteError(true);
     const display::Image shot = Shoot(monitor.m_hWnd, "gateway_monitor.png");
     EXPECT_GT(Drawn(shot, monitor.m_hWnd, gateway::kReadList), 50);
     EXPECT_GT(Drawn(shot, monitor.m_hWnd, gateway::kWriteList), 100);

@@ -148,7 +148,7 @@ TEST_F(GatewayDialogTest, TheMonitorKeepsDepthPlusOneNewestLinesAndLeavesAnUnche
   monitor->AddWriteLine(Dstring("more"));
   EXPECT_EQ(reads.GetText(0), "third");
   EXPECT_EQ(writes.GetCount(), 3);
-  monitor->SetReadErrorIndicator(true);
+  monitor->SetReadError(true);
   monitor->SetLastError(Dstring("(12): Bus I/O error"));
   EXPECT_EQ(monitor->GetDlgItemText(kLastError), "(12): Bus I/O error");
   driver_.Click(monitor->GetDlgItem(kReadClear));

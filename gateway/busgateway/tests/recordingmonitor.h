@@ -13,10 +13,10 @@ class RecordingMonitor : public GatewayMonitor, public GatewayStatusPicture, pub
 public:
   void AddReadLine(const Dstring& line) override { reads.emplace_back(line.c_str(), line.length()); }
   void AddWriteLine(const Dstring& line) override { writes.emplace_back(line.c_str(), line.length()); }
-  void SetReadIndicator(bool on) override { Note("read", on); }
-  void SetWriteIndicator(bool on) override { Note("write", on); }
-  void SetReadErrorIndicator(bool on) override { Note("read error", on); }
-  void SetWriteErrorIndicator(bool on) override { Note("write error", on); }
+  void SetReadActivity(bool on) override { Note("read", on); }
+  void SetWriteActivity(bool on) override { Note("write", on); }
+  void SetReadError(bool on) override { Note("read error", on); }
+  void SetWriteError(bool on) override { Note("write error", on); }
   void SetLastError(const Dstring& text) override { lastErrors.emplace_back(text.c_str(), text.length()); }
   void ToggleStatusPicture() override { ++toggles; }
   void Beep(int frequencyHz, int durationMs) override {

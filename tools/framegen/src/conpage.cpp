@@ -8,6 +8,7 @@
 #include "framegen/apierror.h"
 #include "framegen/droppedfile.h"
 #include "framegen/framegenapp.h"
+#include "framegen/pathfield.h"
 #include "mfclite/ccombobox.h"
 #include "mfclite/ddx.h"
 #include "rigapi/qx38655.h"
@@ -244,6 +245,7 @@ void CFramegenConPage::OnLogFileDrop(const std::string& path) {
   UpdateData(true);
   generationPath = path;
   UpdateData(false);
+  ShowPathEnd(GetDlgItem(kGenerationPath));
 }
 
 void CFramegenConPage::OpenLogOnLeave(bool generation) {

@@ -212,6 +212,14 @@ TEST_F(ConPageTest, LeavingWithTheGeneratorLogCheckedAndNoPathUnchecksIt) {
   EXPECT_EQ(app.generationLog, nullptr);
 }
 
+TEST_F(ConPageTest, ADroppedLogPathIsShownToItsEnd) {
+  const std::string dropped = (folder / (std::string(120, 'l') + ".log")).string();
+  std::ofstream(dropped) << "";
+  EXPECT_TRUE(winlite::DropFiles(page.GetDlgItem(kGenerationPath), {dropped}));
+  EXPECT_EQ(page.GetDlgItemText(kGenerationPath), dropped);
+  EXPECT_TRUE(ShowsItsEnd(page.GetDlgItem(kGenerationPath)));
+}
+
 TEST_F(ConPageTest, ALogIsOpenedOnLeavingAndClosedWhenItsBoxIsUnchecked) {
   const std::string dropped = (folder / "dropped.log").string();
   std::ofstream(dropped) << "old contents";

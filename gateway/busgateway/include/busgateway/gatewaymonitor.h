@@ -8,10 +8,10 @@ class GatewayMonitor {
 public:
   virtual void AddReadLine(const Dstring& line) = 0;
   virtual void AddWriteLine(const Dstring& line) = 0;
-  virtual void SetReadIndicator(bool on) = 0;
-  virtual void SetWriteIndicator(bool on) = 0;
-  virtual void SetReadErrorIndicator(bool on) = 0;
-  virtual void SetWriteErrorIndicator(bool on) = 0;
+  virtual void SetReadActivity(bool on) = 0;
+  virtual void SetWriteActivity(bool on) = 0;
+  virtual void SetReadError(bool on) = 0;
+  virtual void SetWriteError(bool on) = 0;
   // The "Last Error:" text.
   virtual void SetLastError(const Dstring& text) = 0;
 

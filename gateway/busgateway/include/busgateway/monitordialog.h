@@ -25,10 +25,10 @@ class CGpibMonitorDlg : public mfclite::CDialog, public GatewayMonitor {
 
   void AddReadLine(const Dstring& line) override;
   void AddWriteLine(const Dstring& line) override;
-  void SetReadIndicator(bool on) override;
-  void SetWriteIndicator(bool on) override;
-  void SetReadErrorIndicator(bool on) override;
-  void SetWriteErrorIndicator(bool on) override;
+  void SetReadActivity(bool on) override;
+  void SetWriteActivity(bool on) override;
+  void SetReadError(bool on) override;
+  void SetWriteError(bool on) override;
   void SetLastError(const Dstring& text) override;
 
   const GatewayMonitorBlock& Block() const { return block_; }

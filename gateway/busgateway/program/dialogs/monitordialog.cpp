@@ -106,10 +106,10 @@ void CGpibMonitorDlg::AddWriteLine(const Dstring& line) { AddLine(kWriteList, kW
 
 void CGpibMonitorDlg::SetLamp(int id, bool on) { winlite::SendMessage(GetDlgItem(id), kLampSet, on ? 1 : 0, 0); }
 
-void CGpibMonitorDlg::SetReadIndicator(bool on) { SetLamp(kReadActivity, on); }
-void CGpibMonitorDlg::SetWriteIndicator(bool on) { SetLamp(kWriteActivity, on); }
-void CGpibMonitorDlg::SetReadErrorIndicator(bool on) { SetLamp(kReadError, on); }
-void CGpibMonitorDlg::SetWriteErrorIndicator(bool on) { SetLamp(kWriteError, on); }
+void CGpibMonitorDlg::SetReadActivity(bool on) { SetLamp(kReadActivity, on); }
+void CGpibMonitorDlg::SetWriteActivity(bool on) { SetLamp(kWriteActivity, on); }
+void CGpibMonitorDlg::SetReadError(bool on) { SetLamp(kReadError, on); }
+void CGpibMonitorDlg::SetWriteError(bool on) { SetLamp(kWriteError, on); }
 void CGpibMonitorDlg::SetLastError(const Dstring& text) { SetDlgItemText(kLastError, text.c_str()); }
 
 void CGpibMonitorDlg::OnClear(int list, int errorLamp) {

@@ -70,7 +70,7 @@ bool CqzDialogImpl::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lPa
   return true;
 }
 
-bool CqzDialogImpl::ShowSection(const std::vector<int>& ids, int anchorId, int lastId, bool show, int delta) {
+bool CqzDialogImpl::ShowControlGroup(const std::vector<int>& ids, int anchorId, int lastId, bool show, int delta) {
   if (ids.empty() || m_hWnd == nullptr || GetDlgItem(m_hWnd, ids.front()) == nullptr) return false;
   bool wasAsAsked = false;
   HWND last = nullptr;
@@ -137,7 +137,7 @@ HRESULT CqzDialogImpl::LoadProperties(IDispatch* object, const std::vector<DISPI
   return S_OK;
 }
 
-HRESULT CqzDialogImpl::ApplyLinkedProperties(IUnknown** objects, ULONG count, DISPID) {
+HRESULT CqzDialogImpl::ApplyImmediateChanges(IUnknown** objects, ULONG count, DISPID) {
   if (!useImmediate_) return E_FAIL;
   const mfclite::CWaitCursor wait;
   try {

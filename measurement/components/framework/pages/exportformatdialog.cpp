@@ -187,7 +187,7 @@ bool CqzMeasExportFormatDialog::OnCommand(int id, int code) {
   } else if (id == IDCANCEL) {
     delimiterTyped_ = false;
     IUnknown* objects[] = {control_};
-    if (control_ != nullptr) ApplyLinkedProperties(objects, 1, -1);
+    if (control_ != nullptr) ApplyImmediateChanges(objects, 1, -1);
     EndDialog(IDCANCEL);
   } else if (dataType && code == BN_CLICKED) {
     ApplyRadioGroup(ids_.ber);

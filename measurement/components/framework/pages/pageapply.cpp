@@ -64,7 +64,7 @@ void QzShowPowerUnitRow(CqzTavMeasurePropPage& page, IUnknown* object, const std
   constexpr int kRowHeight = 18;
   LONG type = MeasTypeElectrical;
   if (const com::ComPtr<ITavMeasureBaseCustom> custom = QzCustomOf(object)) custom->get_MeasurementType(&type);
-  page.ShowSection(row, anchorId, lastId, type == MeasTypeOptical, kRowHeight);
+  page.ShowControlGroup(row, anchorId, lastId, type == MeasTypeOptical, kRowHeight);
 }
 
 void QzShowUseChecks(winlite::HWND dialog, std::span<const int> ids,

@@ -65,7 +65,7 @@ void CqzMeasBasePropPageSystem::UpdateSystemLayout() {
   IUnknown* object = Objects()[0];
   const bool separate =
       DisplayStringOf(object, kDispidAnalyzerSystem) != DisplayStringOf(object, kDispidGeneratorSystem);
-  ShowSection({kUseGenerator, kGeneratorSetting}, kSettingsGroup, kAllPorts, separate, kGeneratorRowsHeight);
+  ShowControlGroup({kUseGenerator, kGeneratorSetting}, kSettingsGroup, kAllPorts, separate, kGeneratorRowsHeight);
   EnableWindow(GetDlgItem(m_hWnd, kDelaySystem), separate);
   EnableWindow(GetDlgItem(m_hWnd, kStartDelay), separate);
 }

@@ -97,6 +97,8 @@ TEST_F(ColourMapTest, PresetsNotifyOnceAndChangesCountEvenWithoutEffect) {
   map_.UpdatePlotsDynamically() = true;
   map_.NotifyChanged(false);
   EXPECT_EQ(changes.count(), before + 2);
+  // Each notification took the changes it counted.
+  EXPECT_EQ(map_.GetChangeSubject().Value(), 0u);
 }
 
 TEST_F(ColourMapTest, TheMapPersistsAndBadCountsAreRefused) {

@@ -95,15 +95,24 @@ TEST(EyeDataObjects, TerminalCopyStartsItsCountersAfreshPortCopyKeepsItsCount) {
   EyeModelFixture f;
   CqzEYEDataPort* port = f.AddPort(1);
   CqzEYEDataTerminal* terminal = f.AddTerminal(port, 1);
-  for (int k = 0; k < 5; ++k) port->NotifyCalculationsUpdated();
-  terminal->GetCalculationsSubject().SetValue(5);
-  terminal->GetDataUpdatedSubject().SetValue(5);
+  // The model's gatekeeper holds the notifications back, so the counters collect five updates.
+  f.model.LockUpdates(true);
+  for (int k = 0; k < 5; ++k) {
+    port->NotifyCalculationsUpdated();
+    terminal->NotifyCalculationsUpdated();
+    terminal->NotifyDataUpdated();
+  }
+  ASSERT_EQ(terminal->GetDataUpdatedSubject().Value(), 5u);
   const CqzEYEDataTerminal terminalCopy(*terminal);
   const CqzEYEDataPort portCopy(*port);
   EXPECT_EQ(const_cast<CqzEYEDataTerminal&>(terminalCopy).GetCalculationsSubject().Value(), 0u);
   EXPECT_EQ(const_cast<CqzEYEDataTerminal&>(terminalCopy).GetDataUpdatedSubject().Value(), 0u);
-  EXPECT_EQ(const_cast<CqzEYEDataPort&>(portCopy).GetCalculationsSubject().Value(),
-            port->GetCalculationsSubject().Value());
+  EXPECT_EQ(const_cast<CqzEYEDataPort&>(portCopy).GetCalculationsSubject().Value(), 5u);
+  f.model.LockUpdates(false);
+  // Each notification took the collected count and started the counters again at 0.
+  EXPECT_EQ(terminal->GetDataUpdatedSubject().Value(), 0u);
+  EXPECT_EQ(terminal->GetCalculationsSubject().Value(), 0u);
+  EXPECT_EQ(port->GetCalculationsSubject().Value(), 0u);
 }
 
 TEST(EyeDataObjects, AppendedDiamondEyeOpensAndThePortAggregatesIt) {

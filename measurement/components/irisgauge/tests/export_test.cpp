@@ -128,6 +128,14 @@ TEST(EyeValues, QueriesOfPortsTerminalsAndTheMeasurement) {
   EXPECT_NEAR(value, 0.24, 0.025);
   ASSERT_EQ(f.Data().GetPortCalculatedValue(1, SampleThreshold, valid, value), S_OK);
   EXPECT_NEAR(value, 0.5, 0.0125);
+  // The voltage names ask for the threshold terms.
+  for (const auto& [voltage, threshold] : {std::pair{SampleVoltage, SampleThreshold},
+                                           {EyeOpeningVoltageSpan, EyeOpeningThresholdSpan}}) {
+    double byVoltage = -1, byThreshold = -2;
+    ASSERT_EQ(f.Data().GetTermCalculatedValue(1, 1, voltage, valid, byVoltage), S_OK);
+    ASSERT_EQ(f.Data().GetTermCalculatedValue(1, 1, threshold, valid, byThreshold), S_OK);
+    EXPECT_EQ(byVoltage, byThreshold);
+  }
   // A calculable terminal whose results are not valid: S_OK, not valid, pass untouched.
   f.model.GetAttributes().GetAnalyzeErrors().SetValue(ErrorsIf0s);
   pass = false;

@@ -120,7 +120,7 @@ void CqzOutputLevelPropPagePassFail::FollowMeasurementType() {
     SetWindowText(GetDlgItem(m_hWnd, 261), optical ? "Zero Level" : "Low Level");
     SetWindowText(GetDlgItem(m_hWnd, 269), optical ? "Optical Modulation Amplitude" : "Amplitude");
   }
-  ShowSection({kExtinctionCheckId, kExtinctionEditId}, kLevelBoxId, kLastId, type == MeasTypeOptical,
+  ShowControlGroup({kExtinctionCheckId, kExtinctionEditId}, kLevelBoxId, kLastId, type == MeasTypeOptical,
                    kExtinctionRowHeight);
 }
 

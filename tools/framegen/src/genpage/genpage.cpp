@@ -8,6 +8,7 @@
 #include "framegen/choosefile.h"
 #include "framegen/droppedfile.h"
 #include "framegen/framegenapp.h"
+#include "framegen/pathfield.h"
 #include "framegen/tengcoding.h"
 #include "framegen/testpatterns.h"
 #include "mfclite/ccombobox.h"
@@ -299,6 +300,7 @@ void CFramegenGenPage::OnSquareWaveChange() {
 void CFramegenGenPage::ShowPayloadFile() {
   Show(kPayloadFileField, true);
   SetDlgItemText(kPayloadFileField, payloadFile);
+  ShowPathEnd(GetDlgItem(kPayloadFileField));
 }
 
 void CFramegenGenPage::OnPayloadChange() {

@@ -126,6 +126,19 @@ TEST_F(GenPageTest, FromFileCancelledIsAllZerosAndADroppedFileIsThePayload) {
   EXPECT_EQ(Text(kPayloadFileField), chosen);
 }
 
+TEST_F(GenPageTest, ALongPayloadPathIsShownToItsEnd) {
+  const std::string dropped = (folder / (std::string(120, 'p') + ".bin")).string();
+  std::fclose(std::fopen(dropped.c_str(), "wb"));
+  EXPECT_TRUE(winlite::DropFiles(page.m_hWnd, {dropped}));
+  EXPECT_TRUE(ShowsItsEnd(page.GetDlgItem(kPayloadFileField)));
+  Choose(kPayload, 4);
+  const std::string chosen = (folder / (std::string(120, 'c') + ".bin")).string();
+  AnswerFiles(chosen);
+  Choose(kPayload, 11);
+  EXPECT_EQ(Text(kPayloadFileField), chosen);
+  EXPECT_TRUE(ShowsItsEnd(page.GetDlgItem(kPayloadFileField)));
+}
+
 TEST_F(GenPageTest, TestModesAreSingleAndFileOnly) {
   app.connected = true;
   app.ports.resize(2);

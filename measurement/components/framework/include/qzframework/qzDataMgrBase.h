@@ -325,7 +325,7 @@ class CqzDataMgrBase_t : public CqzDataMgrBase, public NqzTools::CqzModelLinkage
   bool expanded_ = true;
   std::int32_t colourIndex_ = 0;
   std::uint32_t colours_[kColours] = {};
-  NqzDataAnalysis::Counter newData_{0};
+  NqzDataAnalysis::Counter newData_{0, NqzTools::CqzUITraceFunctr("DataMgr::New Data")};
   std::list<Terminal> terminals_;
   std::list<Port> ports_;
 };

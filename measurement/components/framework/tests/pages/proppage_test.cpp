@@ -186,7 +186,7 @@ TEST_F(PropPageTest, ARefusedPutIsShownReadBackAndStopsApply) {
 
 TEST_F(PropPageTest, ImmediateChangesNeedTheImmediateHolderAndAlwaysRedrawAgain) {
   Open();
-  EXPECT_EQ(page->ApplyLinkedProperties(page->Objects(), page->ObjectCount(), -1), E_FAIL);
+  EXPECT_EQ(page->ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1), E_FAIL);
   EXPECT_EQ(page->ApplyProperty(page->Objects(), page->ObjectCount(), kDispidMaxError), E_FAIL);
   EXPECT_TRUE(control->calls.empty());
   // With the immediate holder: a put that throws ends the write, and the drawing is on again.
@@ -196,7 +196,7 @@ TEST_F(PropPageTest, ImmediateChangesNeedTheImmediateHolderAndAlwaysRedrawAgain)
   ASSERT_NE(record, nullptr);
   record->SetModified(true);
   control->throwOnMaxError = true;
-  EXPECT_EQ(page->ApplyLinkedProperties(page->Objects(), page->ObjectCount(), -1), E_FAIL);
+  EXPECT_EQ(page->ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1), E_FAIL);
   EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "MaxError 5.000000", "redraw on"}));
   control->calls.clear();
   EXPECT_EQ(page->ApplyProperty(page->Objects(), page->ObjectCount(), kDispidMaxError), E_FAIL);
@@ -221,7 +221,7 @@ TEST_F(PropPageTest, TheDialogPartWritesItsChangesUnderTheWaitCursor) {
       {page->PageProperties(),
        [&] { return page->CqzDialogImpl::ApplyChanges(page->Objects(), page->ObjectCount(), -1); }},
       {page->ImmediateProperties(),
-       [&] { return page->CqzDialogImpl::ApplyLinkedProperties(page->Objects(), page->ObjectCount(), -1); }}};
+       [&] { return page->CqzDialogImpl::ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1); }}};
   for (const Case& c : cases) {
     c.held.Find(kDispidMaxError)->SetModified(true);
     control->cursorAtMaxError = -1;
@@ -299,12 +299,12 @@ TEST_F(PropPageTest, AControlGroupShownTwiceMovesTheFollowingControlsOnce) {
   Open();
   ShowWindow(Item(FlagsPage::kMaxFieldId), SW_HIDE);
   const int top = GetWindowRect(Item(FlagsPage::kLastId)).top;
-  ASSERT_TRUE(page->ShowSection({FlagsPage::kMaxFieldId}, 0, FlagsPage::kLastId, true, 10));
-  ASSERT_TRUE(page->ShowSection({FlagsPage::kMaxFieldId}, 0, FlagsPage::kLastId, true, 10));
+  ASSERT_TRUE(page->ShowControlGroup({FlagsPage::kMaxFieldId}, 0, FlagsPage::kLastId, true, 10));
+  ASSERT_TRUE(page->ShowControlGroup({FlagsPage::kMaxFieldId}, 0, FlagsPage::kLastId, true, 10));
   EXPECT_EQ(GetWindowRect(Item(FlagsPage::kLastId)).top, top + 10);
-  ASSERT_TRUE(page->ShowSection({FlagsPage::kMaxFieldId}, 0, FlagsPage::kLastId, false, 10));
+  ASSERT_TRUE(page->ShowControlGroup({FlagsPage::kMaxFieldId}, 0, FlagsPage::kLastId, false, 10));
   EXPECT_EQ(GetWindowRect(Item(FlagsPage::kLastId)).top, top);
-  EXPECT_FALSE(page->ShowSection({}, 0, FlagsPage::kLastId, true, 10));
+  EXPECT_FALSE(page->ShowControlGroup({}, 0, FlagsPage::kLastId, true, 10));
 }
 
 TEST_F(PropPageTest, TextFieldsShowAPropertyAndTakeTheTypedTextByItsType) {

@@ -21,6 +21,7 @@
 #include "qzPopupMenu.h"
 #include "qzframework/graph/qzGLEventContext.h"
 #include "qzSubject.h"
+#include "qzTraceFunctors.h"
 #include "qzframework/graphics/qzGLColor.h"
 #include "qzframework/graphics/qzGLDraw.h"
 #include "qzframework/graphics/qzGLFont.h"
@@ -33,7 +34,9 @@ struct IStream;
 
 class CqzEYEGradientEdit : public NqzTools::IqzGLDraw {
 public:
-  using ChangeSubject = NqzTools::CqzSimpleSubject<std::uint32_t>;
+  // Counts the changes of the map; each notification traces how many it collected and starts
+  // again at 0.
+  using ChangeSubject = NqzTools::CqzSimpleSubject<std::uint32_t, 0, NqzTools::CqzUITraceFunctr>;
   // The key states the bar's items register for: any keys; any but the right button.
   static constexpr std::uint32_t kAnyKeys = 31;
   static constexpr std::uint32_t kAnyButRight = 29;
@@ -161,7 +164,7 @@ private:
   mutable std::mutex mutex_;  // the stops, read by the plot workers
   std::map<double, std::unique_ptr<CqzEYEColorEditor>> stops_;
   std::vector<std::unique_ptr<CqzEYEColorEditor>> retired_;
-  ChangeSubject changed_{0};
+  ChangeSubject changed_{0, NqzTools::CqzUITraceFunctr("Update Color Map")};
   bool dynamic_ = false;
   bool shown_ = true;
   double axisMinimum_ = -1;

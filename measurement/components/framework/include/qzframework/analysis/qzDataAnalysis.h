@@ -10,6 +10,7 @@
 #include "com/comtypes.h"
 #include "qzPopupMenu.h"
 #include "qzSubject.h"
+#include "qzTraceFunctors.h"
 #include "winlite/menuitem.h"
 #include "qzframework/qzMeasModelBase.h"
 #include "qzframework/persist/qzStreamFields.h"
@@ -54,7 +55,9 @@ class IqzDataAnalysisBase {
 
 namespace NqzDataAnalysis {
 
-using Counter = NqzTools::CqzSimpleSubject<std::uint32_t>;
+// An update counter: each notification traces, under the counter's name, how many updates it
+// collected while its gate held it back, and starts counting again at 0.
+using Counter = NqzTools::CqzSimpleSubject<std::uint32_t, 0, NqzTools::CqzUITraceFunctr>;
 using Flag = NqzTools::CqzSimpleSubject<bool>;
 
 // "[ids] name", with " (Copied)" for copied objects.
@@ -258,8 +261,8 @@ class CqzDataTerminalBase_t : public I {
 
  private:
   CqzMeasModelBase* owner_;
-  NqzDataAnalysis::Counter calculationsUpdated_{0};
-  NqzDataAnalysis::Counter dataUpdated_{0};
+  NqzDataAnalysis::Counter calculationsUpdated_{0, NqzTools::CqzUITraceFunctr("Terminal::Calculations Updated")};
+  NqzDataAnalysis::Counter dataUpdated_{0, NqzTools::CqzUITraceFunctr("Terminal::Data Updated")};
   std::string name_;
   std::int32_t portId_;
   std::int32_t terminalId_;
@@ -409,7 +412,7 @@ class CqzDataPortBase_t : public I {
 
  private:
   CqzMeasModelBase* owner_;
-  NqzDataAnalysis::Counter calculationsUpdated_{0};
+  NqzDataAnalysis::Counter calculationsUpdated_{0, NqzTools::CqzUITraceFunctr("Port::Calculations Updated")};
   std::string name_;
   std::int32_t portId_;
   bool copied_ = false;

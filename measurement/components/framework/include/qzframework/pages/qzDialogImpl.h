@@ -47,7 +47,7 @@ class CqzDialogImpl {
   // Shows or hides the controls ids, grows or shrinks the control anchorId by delta and moves the
   // controls after the group down to lastId by delta; nothing moves when the group already was
   // as asked.
-  virtual bool ShowSection(const std::vector<int>& ids, int anchorId, int lastId, bool show, int delta);
+  virtual bool ShowControlGroup(const std::vector<int>& ids, int anchorId, int lastId, bool show, int delta);
   // Writes the marked page properties to every object, marking the immediate ones of the same
   // DISPIDs when they are in use (E_FAIL when one is missing there).
   virtual HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid);
@@ -56,7 +56,7 @@ class CqzDialogImpl {
   virtual HRESULT LoadProperties(IDispatch* object, const std::vector<DISPID>& dispids);
   // Writes the marked immediate properties to every object with its drawing switched off;
   // E_FAIL when the immediate properties are not in use.
-  virtual HRESULT ApplyLinkedProperties(IUnknown** objects, ULONG count, DISPID dispid);
+  virtual HRESULT ApplyImmediateChanges(IUnknown** objects, ULONG count, DISPID dispid);
 
   // Binds the control to the record unless the control is bound already.
   void MapControl(int controlId, CQZProperty* record);
