@@ -324,7 +324,8 @@ bool CqzWorkspaceTreeCtrl::Copy() {
 }
 
 bool CqzWorkspaceTreeCtrl::CanPaste() {
-  return winlite::IsClipboardFormatAvailable(GetEditControl() ? winlite::CF_TEXT : GetWorkspaceModel()->m_clipboardFormat);
+  const winlite::UINT format = GetEditControl() ? winlite::CF_TEXT : GetWorkspaceModel()->m_clipboardFormat;
+  return winlite::IsClipboardFormatAvailable(format);
 }
 
 bool CqzWorkspaceTreeCtrl::Paste() {
