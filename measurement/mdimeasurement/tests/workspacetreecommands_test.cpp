@@ -252,6 +252,9 @@ TEST_F(WorkspaceTreeCommandsTest, WhileALabelIsEditedTheEditCommandsActOnItsText
   const winlite::HWND edit = TreeCtrl().EditLabel(Child(0));
   ASSERT_NE(edit, nullptr);
   winlite::SetFocus(edit);
+  ASSERT_TRUE(winlite::OpenClipboard(nullptr));
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
   EXPECT_TRUE(TreeCtrl().CanCopy());
   EXPECT_TRUE(TreeCtrl().CanDelete());
   EXPECT_FALSE(TreeCtrl().CanPaste());

@@ -2,6 +2,8 @@
 // typing, by backspace and by clear, the whole text selected by CTRL+A and shown in the highlight colours
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "winfixture.h"
@@ -72,6 +74,10 @@ TEST_F(EditSelectionTest, BackspaceDeletesTheSelectionOrTheCharacterBeforeTheCar
 }
 
 TEST_F(EditSelectionTest, ClearDeletesOnlyASelectionAndLeavesTheClipboard) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(CF_TEXT, "kept");
+  CloseClipboard();
   SendMessage(edit, EM_SETSEL, 1, 1);
   SendMessage(edit, WM_CLEAR, 0, 0);
   EXPECT_EQ(GetWindowText(edit), "12.5") << "no selection: nothing cleared";
@@ -79,7 +85,7 @@ TEST_F(EditSelectionTest, ClearDeletesOnlyASelectionAndLeavesTheClipboard) {
   SendMessage(edit, WM_CLEAR, 0, 0);
   EXPECT_EQ(GetWindowText(edit), "15");
   EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{1, 1}));
-  EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+  EXPECT_EQ(GetClipboardData(CF_TEXT), std::optional<std::string>("kept"));
 }
 
 // The second position is the caret's: a selection set backwards reads in order, and SHIFT+Left
