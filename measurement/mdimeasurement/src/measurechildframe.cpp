@@ -110,6 +110,21 @@ bool CqzMeasureChildFrame::Copy(unsigned format, bool emptyFirst) {
   return copied;
 }
 
+bool CqzMeasureChildFrame::Paste(unsigned format, bool emptyAfter) {
+  if (HasWorkspaceModel() && format == GetWorkspaceModel()->m_clipboardFormat &&
+      winlite::IsClipboardFormatAvailable(format))
+    GetWorkspaceModel()->PasteMeasurement(format, emptyAfter);
+  const bool pasted = !view_ || view_->Paste();
+  if (!emptyAfter) return pasted;
+  if (!winlite::OpenClipboard(m_hWnd)) {
+    if (CqzLogger* logger = GetGlobalLogger()) logger->Log(1, "Failed to empty clipboard in CqzMeasureView::Paste");
+    return false;
+  }
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
+  return pasted;
+}
+
 bool CqzMeasureChildFrame::IsBusy() const { return view_ && view_->m_busy.Value(); }
 
 void CqzMeasureChildFrame::Close() {

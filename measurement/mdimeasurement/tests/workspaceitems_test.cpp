@@ -375,6 +375,31 @@ TEST_F(WorkspaceItemsTest, ACopiedMeasurementPastesAsANewChangedItemWithTheSameC
   EXPECT_EQ(pasted->CreateClipboardData(), copied->CreateClipboardData());
 }
 
+// A measurement window's paste: the workspace's block becomes a new measurement, and the
+// clipboard keeps the block unless it is to be emptied afterwards.
+TEST_F(WorkspaceItemsTest, PastingIntoAMeasurementWindowAddsTheCopiedMeasurementAndEmptiesTheClipboardWhenAsked) {
+  CqzMeasureDoc* copied = NewMeasurement("Eye1");
+  ASSERT_NE(copied, nullptr);
+  const unsigned format = model_->m_clipboardFormat;
+  IqzMDI* window = copied->GetWindow();
+  ASSERT_TRUE(window->Copy(format, true));
+  for (const bool emptyAfter : {false, true}) {
+    const std::size_t before = model_->m_items.Value().size();
+    EXPECT_TRUE(window->Paste(format, emptyAfter)) << testing::PrintToString(boxes_);
+    ASSERT_EQ(model_->m_items.Value().size(), before + 1) << emptyAfter;
+    EXPECT_EQ(model_->GetItem(static_cast<int>(before))->m_classId, kJitterControl);
+    EXPECT_EQ(winlite::IsClipboardFormatAvailable(format), !emptyAfter);
+  }
+  // Nothing of the workspace's format left: nothing more is added.
+  EXPECT_TRUE(window->Paste(format, false));
+  EXPECT_EQ(model_->m_items.Value().size(), 3u);
+  // The workspace's own paste empties the clipboard once it read the block, when asked.
+  ASSERT_TRUE(window->Copy(format, true));
+  ASSERT_NE(model_->PasteMeasurement(format, true), nullptr);
+  EXPECT_FALSE(winlite::IsClipboardFormatAvailable(format));
+  EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);
+}
+
 TEST_F(WorkspaceItemsTest, AClosedItemIsCopiedFromItsFileAndStaysClosedAndSelected) {
   SaveBench({"Eye1"});
   // The workspace opens with its measurement closed.

@@ -1,10 +1,11 @@
 // workspacetreecommands_test.cpp - the workspace tree's commands on real spectral-jitter
 // measurements on the firmware server program: open, close and save from the tree and by double
 // click, a running measurement left alone, and the Edit menu's cut, copy, paste and delete
-// carried out by the tree while it has the focus
+// carried out by the tree while it has the focus, on a label's text while one is edited
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "mfclite/cwnd.h"
 #include "pages/modalrun.h"
 #include "winlite/clipboard.h"
+#include "winlite/controls.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
 #include "winlite/window.h"
@@ -242,17 +244,36 @@ TEST_F(WorkspaceTreeCommandsTest, CutIsACopyThenADeleteAndLeavesNoSelectionOfThe
   EXPECT_EQ(model_->GetItem(0)->m_title, "Eye23");
 }
 
-TEST_F(WorkspaceTreeCommandsTest, WhileALabelIsEditedTheEditCommandsLeaveTheMeasurementAlone) {
+// The main Edit menu, with the focus in the label's edit window: copy "Ey" of "Eye1", paste it at
+// the end, delete the character after the caret, then a selection.
+TEST_F(WorkspaceTreeCommandsTest, WhileALabelIsEditedTheEditCommandsActOnItsTextAndLeaveTheMeasurementAlone) {
   OpenClosedBench({"Eye1"});
   Click(Child(0));
-  ASSERT_NE(TreeCtrl().EditLabel(Child(0)), nullptr);
-  EXPECT_FALSE(TreeCtrl().CanDelete());
-  EXPECT_FALSE(TreeCtrl().CanCopy());
+  const winlite::HWND edit = TreeCtrl().EditLabel(Child(0));
+  ASSERT_NE(edit, nullptr);
+  winlite::SetFocus(edit);
+  ASSERT_TRUE(winlite::OpenClipboard(nullptr));
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
+  EXPECT_TRUE(TreeCtrl().CanCopy());
+  EXPECT_TRUE(TreeCtrl().CanDelete());
+  EXPECT_FALSE(TreeCtrl().CanPaste());
+  // Were the measurement removed, the user would have agreed.
   answers_ = {winlite::IDYES};
-  EXPECT_TRUE(TreeCtrl().Delete());
-  EXPECT_TRUE(TreeCtrl().Copy());
+  winlite::SendMessage(edit, winlite::EM_SETSEL, 0, 2);
+  MenuCommand(57634);
+  EXPECT_EQ(winlite::GetClipboardData(winlite::CF_TEXT), std::optional<std::string>("Ey"));
+  EXPECT_TRUE(TreeCtrl().CanPaste());
+  winlite::SendMessage(edit, winlite::EM_SETSEL, 4, 4);
+  MenuCommand(57637);
+  EXPECT_EQ(winlite::GetWindowText(edit), "Eye1Ey");
+  winlite::SendMessage(edit, winlite::EM_SETSEL, 1, 1);
   MenuCommand(32782);
-  ASSERT_NE(TreeCtrl().GetEditControl(), nullptr);
+  EXPECT_EQ(winlite::GetWindowText(edit), "Ee1Ey");
+  winlite::SendMessage(edit, winlite::EM_SETSEL, 0, 2);
+  MenuCommand(32782);
+  EXPECT_EQ(winlite::GetWindowText(edit), "1Ey");
+  ASSERT_EQ(TreeCtrl().GetEditControl(), edit);
   EXPECT_EQ(model_->m_items.Value().size(), 1u);
   EXPECT_FALSE(OnClipboard());
   EXPECT_TRUE(boxes_.empty()) << testing::PrintToString(boxes_);

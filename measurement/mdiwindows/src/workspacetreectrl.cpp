@@ -16,6 +16,7 @@
 #include "mfclite/commandhelp.h"
 #include "winlite/accelerator.h"
 #include "winlite/clipboard.h"
+#include "winlite/controls.h"
 #include "winlite/menu.h"
 #include "winlite/menuitem.h"
 #include "winlite/messages.h"
@@ -306,33 +307,60 @@ void CqzWorkspaceTreeCtrl::SelectItemInModel(CqzMDICollectionItem* item) {
   }
 }
 
-// While a label is edited its edit window has the text; the Edit commands leave the measurement
-// alone then.
-bool CqzWorkspaceTreeCtrl::CanCopy() { return !GetEditControl() && SelectionIsIdle(); }
+bool CqzWorkspaceTreeCtrl::CanCopy() { return SelectionIsIdle(); }
 
+// While a label is edited its edit window has the text: the Edit commands go to that text and
+// leave the measurement alone.
 bool CqzWorkspaceTreeCtrl::Copy() {
+  if (const winlite::HWND edit = GetEditControl()) {
+    winlite::SendMessage(edit, winlite::WM_COPY, 0, 0);
+    return true;
+  }
   CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem());
-  if (GetEditControl() || !item) return true;
+  if (!item) return true;
   const bool copied = item->Copy(GetWorkspaceModel()->m_clipboardFormat, true);
   SelectItemInModel(item);
   return copied;
 }
 
 bool CqzWorkspaceTreeCtrl::CanPaste() {
-  return !GetEditControl() && winlite::IsClipboardFormatAvailable(GetWorkspaceModel()->m_clipboardFormat);
+  const winlite::UINT format = GetEditControl() ? winlite::CF_TEXT : GetWorkspaceModel()->m_clipboardFormat;
+  return winlite::IsClipboardFormatAvailable(format);
 }
 
 bool CqzWorkspaceTreeCtrl::Paste() {
-  if (GetEditControl()) return true;
+  if (const winlite::HWND edit = GetEditControl()) {
+    winlite::SendMessage(edit, winlite::WM_PASTE, 0, 0);
+    return true;
+  }
   const bool pasted = GetWorkspaceModel()->PasteMeasurement(GetWorkspaceModel()->m_clipboardFormat) != nullptr;
   winlite::SetFocus(m_hWnd);
   return pasted;
 }
 
-bool CqzWorkspaceTreeCtrl::CanDelete() { return !GetEditControl() && SelectionIsIdle(); }
+bool CqzWorkspaceTreeCtrl::CanDelete() {
+  const HTREEITEM node = GetSelectedItem();
+  if (node && GetItemData(node) == -1) return false;
+  return GetEditControl() || SelectionIsIdle();
+}
 
 bool CqzWorkspaceTreeCtrl::Delete() {
-  if (GetEditControl()) return true;
+  if (const winlite::HWND edit = GetEditControl()) {
+    winlite::DWORD first = 0, end = 0;
+    winlite::SendMessage(edit, winlite::EM_GETSEL, reinterpret_cast<winlite::WPARAM>(&first),
+                         reinterpret_cast<winlite::LPARAM>(&end));
+    // Delete as the Del key does: without a selection, the character after the caret (all the
+    // bytes of its UTF-8 sequence).
+    if (first == end) {
+      const std::string text = winlite::GetWindowText(edit);
+      std::size_t next = end + 1;
+      while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+      winlite::SendMessage(edit, winlite::EM_SETSEL, end, static_cast<winlite::LPARAM>(next));
+      winlite::SendMessage(edit, winlite::EM_SCROLLCARET, 0, 0);
+    }
+    winlite::SendMessage(edit, winlite::WM_CLEAR, 0, 0);
+    return true;
+  }
   if (CqzMDICollectionItem* item = ItemOfNode(GetSelectedItem())) GetWorkspaceModel()->RemoveItem(item);
   return true;
 }

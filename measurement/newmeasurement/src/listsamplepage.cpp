@@ -4,11 +4,10 @@
 #include <string>
 
 #include "framework/qzRegistryPaths.h"
-#include "mfclite/clistbox.h"
 #include "qzcommon/qzRegKey.h"
 #include "winlite/controls.h"
-#include "winlite/controls/listbox.h"
 #include "winlite/messages.h"
+#include "winlite/window.h"
 #include "winlite/msgbox.h"
 #include "workspacemodel/qzSaveFileDialog.h"
 
@@ -23,7 +22,7 @@ DialogTemplate SamplePageTemplate() {
   page.cx = 322;
   page.cy = 119;
   page.items = {
-      {WC_LISTBOX, "", CqzListSamplePage::kList, 8, 8, 306, 81, WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY},
+      {WC_LISTVIEW, "", CqzListSamplePage::kList, 8, 8, 306, 81, LVS_REPORT | LVS_SINGLESEL | WS_BORDER | WS_TABSTOP},
       {WC_BUTTON, "Browse...", CqzListSamplePage::kBrowse, 247, 97, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
   };
   return page;
@@ -37,29 +36,39 @@ CqzListSamplePage::CqzListSamplePage(mfclite::CDialog* sheet, int mode)
 }
 
 bool CqzListSamplePage::OnInitDialog() {
+  const HWND list = GetDlgItem(kList);
+  LVCOLUMN column{LVCFMT_LEFT, winlite::GetClientRect(list).right, "Files"};
+  winlite::SendMessage(list, LVM_INSERTCOLUMN, 0, LPARAM(&column));
   FillList();
   return true;
 }
 
 void CqzListSamplePage::FillList() {
   CqzRegKey preferences(HKEY_CURRENT_USER, RegistryPaths::kPreferencesKey);
-  mfclite::CListBox list(GetDlgItem(kList));
+  const HWND list = GetDlgItem(kList);
   for (int number = 1;; ++number) {
     const std::string file = preferences.ReadString("Sample File List", ("File" + std::to_string(number)).c_str());
     if (file.empty()) break;
-    list.AddString(file);
+    LVITEM entry{number - 1, 0, file};
+    winlite::SendMessage(list, LVM_INSERTITEM, 0, LPARAM(&entry));
   }
 }
 
 void CqzListSamplePage::TakeSelection() {
-  const mfclite::CListBox list(GetDlgItem(kList));
-  const int selected = static_cast<int>(winlite::SendMessage(list.m_hWnd, LB_GETCURSEL, 0, 0));
-  if (m_path.empty() && selected >= 0) m_path = list.GetText(selected);
+  const HWND list = GetDlgItem(kList);
+  const LRESULT selected = winlite::SendMessage(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED);
+  if (!m_path.empty() || selected < 0) return;
+  LVITEM entry{static_cast<int>(selected), 0, {}};
+  winlite::SendMessage(list, LVM_GETITEMTEXT, WPARAM(selected), LPARAM(&entry));
+  m_path = entry.text;
 }
 
 bool CqzListSamplePage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (message == WM_COMMAND && LOWORD(wParam) == kList && HIWORD(wParam) == LBN_DBLCLK) {
-    winlite::PostMessage(sheet_->m_hWnd, WM_COMMAND, IDOK, 0);
+  if (message == WM_NOTIFY && LOWORD(wParam) == kList) {
+    // A double click on an entry, not below them, chooses it as OK does.
+    const auto* notified = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
+    if (notified->hdr.code == NM_DBLCLK && notified->iItem >= 0)
+      winlite::PostMessage(sheet_->m_hWnd, WM_COMMAND, IDOK, 0);
     result = 0;
     return true;
   }

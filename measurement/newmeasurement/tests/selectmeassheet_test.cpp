@@ -11,14 +11,12 @@
 #include "framework/qzRegistryPaths.h"
 #include "jitterviewfixture.h"
 #include "mfclite/ccombobox.h"
-#include "mfclite/clistbox.h"
 #include "newmeasurement/qzSelectMeasSheet.h"
 #include "pages/modalrun.h"
 #include "qzcommon/qzRegKey.h"
 #include "registry/scopedregistryroot.h"
 #include "winlite/controls.h"
 #include "winlite/controls/combobox.h"
-#include "winlite/controls/listbox.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
@@ -240,13 +238,21 @@ TEST_F(SelectMeasSheetTest, WorkspaceModeListsTheExamplesUpToTheFirstGapAndABrow
   Open(0);
   EXPECT_EQ(sheet_->GetWindowText(), "Workspace");
   ASSERT_EQ(sheet_->GetPage(1), &sheet_->m_samplePage);
-  mfclite::CListBox list(sheet_->m_samplePage.GetDlgItem(CqzListSamplePage::kList));
-  ASSERT_EQ(list.GetCount(), 2);
-  EXPECT_EQ(list.GetText(1), "/examples/Jitter.mws");
+  const winlite::HWND list = sheet_->m_samplePage.GetDlgItem(CqzListSamplePage::kList);
+  // One column "Files" across the list.
+  winlite::LVCOLUMN column;
+  ASSERT_TRUE(winlite::SendMessage(list, winlite::LVM_GETCOLUMN, 0, winlite::LPARAM(&column)));
+  EXPECT_EQ(column.text, "Files");
+  EXPECT_EQ(column.cx, winlite::GetClientRect(list).right);
+  EXPECT_EQ(winlite::SendMessage(list, winlite::LVM_GETCOLUMNCOUNT, 0, 0), 1);
+  ASSERT_EQ(winlite::SendMessage(list, winlite::LVM_GETITEMCOUNT, 0, 0), 2);
+  winlite::LVITEM second{1, 0, {}};
+  winlite::SendMessage(list, winlite::LVM_GETITEMTEXT, 1, winlite::LPARAM(&second));
+  EXPECT_EQ(second.text, "/examples/Jitter.mws");
 
   // OK on the page takes the selected entry.
   ASSERT_TRUE(sheet_->SetActivePage(1));
-  winlite::SendMessage(list.m_hWnd, winlite::LB_SETCURSEL, 1, 0);
+  winlite::SendMessage(list, winlite::LVM_SETSELECTIONMARK, 0, 1);
   sheet_->OnOK();
   EXPECT_EQ(sheet_->Result(), &sheet_->m_samplePage);
   EXPECT_EQ(sheet_->m_samplePage.m_path, "/examples/Jitter.mws");
@@ -255,7 +261,7 @@ TEST_F(SelectMeasSheetTest, WorkspaceModeListsTheExamplesUpToTheFirstGapAndABrow
   sheet_->DestroyWindow();
   Open(0);
   ASSERT_TRUE(sheet_->SetActivePage(1));
-  winlite::SendMessage(sheet_->m_samplePage.GetDlgItem(CqzListSamplePage::kList), winlite::LB_SETCURSEL, 0, 0);
+  winlite::SendMessage(sheet_->m_samplePage.GetDlgItem(CqzListSamplePage::kList), winlite::LVM_SETSELECTIONMARK, 0, 0);
   std::vector<std::string> asked;
   winlite::SetFileDialogHandler([&asked](const winlite::FileDialogRequest& request, std::string& path) {
     asked.push_back(request.filters.front().second);
@@ -277,18 +283,20 @@ TEST_F(SelectMeasSheetTest, ADoubleClickOnAnExampleEndsTheSheetWithItAndBelowThe
   Open(0);
   ASSERT_TRUE(sheet_->SetActivePage(1));
   const winlite::HWND list = sheet_->m_samplePage.GetDlgItem(CqzListSamplePage::kList);
-  const int height = int(winlite::SendMessage(list, winlite::LB_GETITEMHEIGHT, 0, 0));
+  winlite::RECT second{};
+  ASSERT_TRUE(winlite::SendMessage(list, winlite::LVM_GETITEMRECT, 1, winlite::LPARAM(&second)));
+  const int height = second.bottom - second.top;
   const auto pump = [] {
     winlite::MSG msg;
     while (winlite::PeekMessage(msg, true)) winlite::DispatchMessage(msg);
   };
   // Below the last entry the double click hits nothing and the sheet stays.
-  winlite::SendMessage(list, winlite::WM_LBUTTONDBLCLK, 0, winlite::MAKELPARAM(20, 3 + 3 * height));
+  winlite::SendMessage(list, winlite::WM_LBUTTONDBLCLK, 0, winlite::MAKELPARAM(20, second.bottom + height + 2));
   pump();
   EXPECT_EQ(sheet_->Result(), nullptr);
   EXPECT_TRUE(sheet_->m_samplePage.m_path.empty());
 
-  winlite::SendMessage(list, winlite::WM_LBUTTONDBLCLK, 0, winlite::MAKELPARAM(20, 3 + height));
+  winlite::SendMessage(list, winlite::WM_LBUTTONDBLCLK, 0, winlite::MAKELPARAM(20, (second.top + second.bottom) / 2));
   pump();
   EXPECT_EQ(sheet_->Result(), &sheet_->m_samplePage);
   EXPECT_EQ(sheet_->m_samplePage.m_path, "/examples/Jitter.mws");

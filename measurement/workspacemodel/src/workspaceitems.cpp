@@ -90,10 +90,10 @@ CqzMeasureDoc* CqzWorkspaceModel::CreateMeasurement(const CqzMeasureItem& item) 
   return OpenMeasurement("", SqzFileInformation::kMeasurement, true);
 }
 
-CqzMeasureDoc* CqzWorkspaceModel::PasteMeasurement(unsigned format) {
+CqzMeasureDoc* CqzWorkspaceModel::PasteMeasurement(unsigned format, bool emptyAfter) {
   if (!GetRootStorage()) NewWorkspace();
   if (format != m_clipboardFormat || !m_measurements) return nullptr;
-  CqzMeasureDoc* doc = m_measurements->CreateMeasurementFromClipboard(format, false, true);
+  CqzMeasureDoc* doc = m_measurements->CreateMeasurementFromClipboard(format, emptyAfter, true);
   if (!doc) return nullptr;
   doc->SetModifiedFlag(true);
   AddItem(doc);

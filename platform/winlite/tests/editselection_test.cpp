@@ -1,10 +1,13 @@
 // editselection_test.cpp - the edit's selection: set, read (its caret end second), replaced by
-// typing and by backspace, the whole text selected by CTRL+A and shown in the highlight colours
+// typing, by backspace and by clear, the whole text selected by CTRL+A and shown in the highlight colours
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "winfixture.h"
+#include "winlite/clipboard.h"
 #include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/gdi.h"
@@ -68,6 +71,21 @@ TEST_F(EditSelectionTest, BackspaceDeletesTheSelectionOrTheCharacterBeforeTheCar
   SendMessage(edit, EM_SETSEL, 0, 1);
   SendMessage(edit, EM_SETSEL, WPARAM(-1), 0);
   EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{1, 1}));
+}
+
+TEST_F(EditSelectionTest, ClearDeletesOnlyASelectionAndLeavesTheClipboard) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(CF_TEXT, "kept");
+  CloseClipboard();
+  SendMessage(edit, EM_SETSEL, 1, 1);
+  SendMessage(edit, WM_CLEAR, 0, 0);
+  EXPECT_EQ(GetWindowText(edit), "12.5") << "no selection: nothing cleared";
+  SendMessage(edit, EM_SETSEL, 1, 3);
+  SendMessage(edit, WM_CLEAR, 0, 0);
+  EXPECT_EQ(GetWindowText(edit), "15");
+  EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{1, 1}));
+  EXPECT_EQ(GetClipboardData(CF_TEXT), std::optional<std::string>("kept"));
 }
 
 // The second position is the caret's: a selection set backwards reads in order, and SHIFT+Left

@@ -1,8 +1,9 @@
 // listselection_test.cpp - several selected rows of a report list view: clicks with Ctrl and
-// Shift, the selection messages, rows that move
+// Shift, the selection messages, rows that move, a double click told to the parent
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/keycodes.h"
@@ -18,6 +19,16 @@ using namespace winlite;
 constexpr int kMulti = 10;
 constexpr int kSingle = 11;
 
+// The list notifications the dialog receives: (code, row).
+std::vector<std::pair<int, int>> notified;
+std::intptr_t RecordNotify(HWND, UINT message, WPARAM, LPARAM lParam) {
+  if (message == WM_NOTIFY) {
+    const auto* nm = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
+    notified.push_back({nm->hdr.code, nm->iItem});
+  }
+  return 0;
+}
+
 class ListSelectionTest : public WinTest {
 protected:
   void SetUp() override {
@@ -28,7 +39,7 @@ protected:
     form.cy = 120;
     form.items = {{WC_LISTVIEW, "", kMulti, 4, 4, 110, 110, LVS_REPORT},
                   {WC_LISTVIEW, "", kSingle, 124, 4, 110, 110, LVS_REPORT | LVS_SINGLESEL}};
-    dialog = CreateDialogIndirect(form, nullptr, [](HWND, UINT, WPARAM, LPARAM) -> std::intptr_t { return 0; }, 0);
+    dialog = CreateDialogIndirect(form, nullptr, RecordNotify, 0);
     ShowWindow(dialog, SW_SHOW);
     for (int id : {kMulti, kSingle}) {
       HWND list = GetDlgItem(dialog, id);
@@ -40,6 +51,7 @@ protected:
       }
     }
     ProcessPending();
+    notified.clear();
   }
 
   void ClickRow(int id, int row, int modifiers = 0, int button = 1) {
@@ -128,6 +140,20 @@ TEST_F(ListSelectionTest, ItemStatesSetRowsThatMoveWithInsertedAndDeletedRows) {
   SendMessage(multi, LVM_DELETEALLITEMS, 0, 0);
   EXPECT_EQ(Selected(kMulti), std::vector<int>{});
   EXPECT_EQ(Mark(kMulti), -1);
+}
+
+TEST_F(ListSelectionTest, ADoubleClickSelectsItsRowAndTellsTheParentWhichRow) {
+  HWND list = GetDlgItem(dialog, kSingle);
+  RECT box{};
+  ASSERT_TRUE(SendMessage(list, LVM_GETITEMRECT, WPARAM(3), LPARAM(&box)));
+  driver.DoubleClickAt(list, {box.left + 10, (box.top + box.bottom) / 2});
+  EXPECT_EQ(Selected(kSingle), std::vector<int>{3});
+  ASSERT_FALSE(notified.empty());
+  EXPECT_EQ(notified.back(), (std::pair<int, int>{NM_DBLCLK, 3}));
+  // Below the rows: no row.
+  const RECT client = GetClientRect(list);
+  driver.DoubleClickAt(list, {10, client.bottom - 3});
+  EXPECT_EQ(notified.back(), (std::pair<int, int>{NM_DBLCLK, -1}));
 }
 
 }  // namespace

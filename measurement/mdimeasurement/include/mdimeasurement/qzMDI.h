@@ -24,6 +24,10 @@ class IqzMDI {
   // Puts the measurement on the clipboard in the format, emptying it first when asked; false when
   // the measurement could not be written or the clipboard not opened.
   virtual bool Copy(unsigned format, bool emptyFirst) = 0;
+  // A measurement of the workspace's format on the clipboard becomes a new one of the workspace,
+  // then the control pastes what it takes; the clipboard is emptied afterwards when asked. False
+  // when the control's paste failed or the clipboard could not be emptied.
+  virtual bool Paste(unsigned format, bool emptyAfter) = 0;
   // Whether the measurement is running or preparing, so that it may not be closed or saved.
   virtual bool IsBusy() const = 0;
   // Asks the window to close, as its close box does (it may refuse).

@@ -46,6 +46,7 @@ class CqzMeasureChildFrame : public otlite::SECWorksheet, public IqzMDI {
   bool ActivateFrame(int show) override;
   CqzMeasureDoc* GetDocument() const override { return doc_.get(); }
   bool Copy(unsigned format, bool emptyFirst) override;
+  bool Paste(unsigned format, bool emptyAfter) override;
   bool IsBusy() const override;
   void Close() override;
   bool Save() override;

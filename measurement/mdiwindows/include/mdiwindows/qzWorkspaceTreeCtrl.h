@@ -67,14 +67,15 @@ class CqzWorkspaceTreeCtrl : public otlite::SECTreeCtrl, public IqzTavEditClipbo
   bool IsCommandEnabled(winlite::UINT id) const;
   static bool IsTreeCommand(winlite::UINT id);
 
-  // The selected measurement on the clipboard, in the workspace's format; nothing while a label
-  // is edited.
+  // The selected measurement on the clipboard, in the workspace's format. While a label is
+  // edited, all three act on the label's text instead.
   bool CanCopy() override;
   bool Copy() override;
   // A new measurement of the clipboard's.
   bool CanPaste() override;
   bool Paste() override;
-  // Removes the selected measurement from the workspace, after the user agrees.
+  // Removes the selected measurement from the workspace, after the user agrees; in a label, the
+  // selected text or else the character after the caret.
   bool CanDelete() override;
   bool Delete() override;
 

@@ -6,8 +6,8 @@
 
 #include "mfclite/cpropertysheet.h"
 
-// Lists the "File1", "File2", ... values of the "Sample File List" key below the preferences up
-// to the first missing or empty one. OK takes the selected entry unless a file was browsed;
+// Lists, in a report list with the one column "Files", the "File1", "File2", ... values of the
+// "Sample File List" key below the preferences up to the first missing or empty one. OK takes the selected entry unless a file was browsed;
 // Browse asks for a file of the sheet's kind and ends the sheet with OK; a double click on an
 // entry posts OK to the sheet, which then ends as after a click on OK.
 class CqzListSamplePage : public mfclite::CPropertyPage {

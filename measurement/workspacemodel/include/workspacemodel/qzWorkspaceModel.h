@@ -94,8 +94,8 @@ class CqzWorkspaceModel : public mfclite::COleDocument {
   CqzMeasureDoc* CreateMeasurement(const CqzMeasureItem& item);
   // A new measurement of the clipboard's data in the workspace's own format, changed and recorded
   // as an item (an untitled workspace starts first when there is none); null for another format
-  // or data that cannot be read.
-  CqzMeasureDoc* PasteMeasurement(unsigned format);
+  // or data that cannot be read. With the flag the clipboard is emptied once it was read.
+  CqzMeasureDoc* PasteMeasurement(unsigned format, bool emptyAfter = false);
   // Opens the closed item's measurement hidden, copies it to the clipboard and closes it again;
   // the selection and the focus stay. False when it could not be opened or copied.
   bool CopyClosedItem(CqzMDICollectionItem* item, unsigned format, bool emptyFirst);

@@ -65,6 +65,8 @@ constexpr int EN_CHANGE = 0x0300;
 constexpr UINT WM_CUT = 0x0300;
 constexpr UINT WM_COPY = 0x0301;
 constexpr UINT WM_PASTE = 0x0302;
+// The selection out of the text, not to the clipboard; nothing without a selection.
+constexpr UINT WM_CLEAR = 0x0303;
 
 // Report list view: a header row of columns and rows of texts, one per column. Without
 // LVS_SINGLESEL several rows may be selected: a click selects its row alone, Ctrl+click adds

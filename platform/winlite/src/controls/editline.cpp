@@ -287,6 +287,9 @@ std::optional<LRESULT> EditLineMessage(HWND hwnd, UINT message, WPARAM wParam, L
     case WM_PASTE:
       Paste(hwnd);
       return 0;
+    case WM_CLEAR:
+      if (!SelectedText(hwnd).empty()) Erase(hwnd, false);
+      return 0;
     case EM_LIMITTEXT:
       Line(hwnd).limit = wParam == 0 ? 30000 : wParam;
       return 0;

@@ -163,6 +163,15 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       Notify(hwnd, message == WM_LBUTTONDOWN ? NM_CLICK : NM_RCLICK, row, at);
       return 0;
     }
+    case WM_LBUTTONDBLCLK: {
+      // The second press of a double click chooses as a click does, then tells the parent.
+      const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      const int row = RowAt(hwnd, *state, at);
+      state->selection.Press(row, wParam, GetStyle(hwnd) & LVS_SINGLESEL, false);
+      InvalidateRect(hwnd);
+      Notify(hwnd, NM_DBLCLK, row, at);
+      return 0;
+    }
     case WM_PAINT:
       Paint(hwnd, *state);
       return 0;
