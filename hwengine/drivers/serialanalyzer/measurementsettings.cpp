@@ -1,13 +1,10 @@
 // measurementsettings.cpp - the accumulation gate, its log file and the eye threshold checked before a measurement uses them
 #include "drivers/serialanalyzer/measurementsettings.h"
 
-#include <cerrno>
-#include <filesystem>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <cstdio>
 
 #include "basetypes/conditionlist.h"
+#include "basetypes/confinedfile.h"
 #include "basetypes/confinedpath.h"
 #include "basetypes/dataitem.h"
 #include "basetypes/dstring.h"
@@ -21,21 +18,6 @@ namespace {
 
 constexpr double kLongestGateSeconds = 8639999.0;  // 99 days 23:59:59
 constexpr double kFewestGateBits = 1e7;
-
-// Whether an existing file can be written, or a missing one could be created: the file is
-// opened for appending without creating it and closed at once.
-bool Writable(const std::string& path) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
-  if (file >= 0) {
-    ::close(file);
-    return true;
-  }
-  if (errno != ENOENT) return false;
-  const std::filesystem::path directory = std::filesystem::path(path).parent_path();
-  std::error_code error;
-  return std::filesystem::is_directory(directory, error) &&
-         ::access(directory.c_str(), W_OK | X_OK) == 0;
-}
 
 ExState RefuseLogFile(ConditionList& conditions) {
   return Report(conditions, 2, "LUMI_PPN_WRONG_LOGG_FILE_CANNOT_CREATE_OR_WRITE");
@@ -82,8 +64,13 @@ ExState PropHdlrLoggFileName::Validate(ConditionList& conditions) {
     conditions.append(outside);
     return 2;
   }
-  // Only a check ahead of the logging run, which opens the name through its folder again.
-  return Writable((std::filesystem::path(directory.c_str()) / name.c_str()).string()) ? 0 : RefuseLogFile(conditions);
+  // The log is opened for appending, so a missing file is created now and an existing one is
+  // never truncated; the logging run opens the name through its folder again.
+  std::FILE* file = nullptr;
+  if (OpenConfinedAppend(directory.c_str(), name.c_str(), file) != Confined::kOpened)
+    return RefuseLogFile(conditions);
+  std::fclose(file);
+  return 0;
 }
 
 ExState PropHdlrLumiEyeThreshold::Validate(ConditionList& conditions) {

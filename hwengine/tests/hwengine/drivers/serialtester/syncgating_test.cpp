@@ -170,7 +170,9 @@ protected:
   std::string saved_;
 };
 
-TEST_F(SerialAnalyzerLogFile, TheNameIsCheckedInsideTheLogDirectoryWithoutTouchingAFile) {
+// A missing log file is created in its folder; an existing one keeps what it holds, and nothing
+// is made outside the log directory.
+TEST_F(SerialAnalyzerLogFile, TheNameIsCreatedInsideTheLogDirectoryAndAnExistingFileIsKept) {
   data.Write("results.txt", "earlier results\n");
   std::filesystem::create_directory(data.Path("logs"));
   std::filesystem::create_directory_symlink(std::filesystem::temp_directory_path(),
@@ -213,7 +215,9 @@ TEST_F(SerialAnalyzerLogFile, TheNameIsCheckedInsideTheLogDirectoryWithoutTouchi
   std::string line;
   std::getline(kept, line);
   EXPECT_EQ(line, "earlier results");
-  EXPECT_FALSE(std::filesystem::exists(data.Path("logs/new.txt")));
+  std::ifstream created(data.Path("logs/new.txt"));
+  ASSERT_TRUE(created.is_open());
+  EXPECT_EQ(created.peek(), std::ifstream::traits_type::eof());
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "escape.txt"));
   EXPECT_FALSE(std::filesystem::exists(outside.Path("created.txt")));
 }
