@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "../../basetypes/confined/confinedwalk.h"
+#include "plantedlinks.h"
 
 namespace {
 
@@ -26,30 +27,15 @@ std::string Text(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A data folder with links planted in it, and a folder outside it that nothing may reach.
-class ConfinedFileTest : public ::testing::Test {
+// The planted folders, with relative links and a FIFO besides.
+class ConfinedFileTest : public PlantedLinksTest {
 protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "confinedfile-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
-    inside = root / "data";
-    outside = root / "outside";
-    fs::create_directories(inside / "sub");
-    fs::create_directories(outside);
-    std::ofstream(outside / "existing.txt") << "outside";
-    std::ofstream(inside / "kept.txt") << "inside";
-    fs::create_symlink(outside / "absent.txt", inside / "dangling");
-    fs::create_symlink(outside / "existing.txt", inside / "tofile");
-    fs::create_directory_symlink(outside, inside / "tofolder");
-    fs::create_symlink(outside / "nofolder", inside / "tonofolder");
-    fs::create_symlink(inside / "kept.txt", inside / "toinsidefile");
+    PlantLinks("confinedfile");
     fs::create_symlink("kept.txt", inside / "torelativefile");
-    fs::create_directory_symlink(inside / "sub", inside / "toinsidefolder");
     fs::create_directory_symlink("sub", inside / "torelativefolder");
     ASSERT_EQ(mkfifo((inside / "fifo").c_str(), 0600), 0);
   }
-  void TearDown() override { fs::remove_all(root); }
 
   // Nothing outside changed: its one file as it was and nothing new beside it.
   void ExpectOutsideUntouched() const {
@@ -89,8 +75,6 @@ protected:
     if (listing != nullptr) closedir(listing);
     return result;
   }
-
-  fs::path root, inside, outside;
 };
 
 constexpr Confined kOpened = Confined::kOpened, kRefused = Confined::kRefused, kFailed = Confined::kFailed;

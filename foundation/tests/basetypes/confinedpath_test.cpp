@@ -7,34 +7,16 @@
 #include <string>
 
 #include "basetypes/confinedpath.h"
+#include "plantedlinks.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A data directory with links planted in it, and a folder outside it.
-class ConfinePathLinks : public ::testing::Test {
+// The planted folders.
+class ConfinePathLinks : public PlantedLinksTest {
 protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "confinedpath-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
-    inside = root / "data";
-    outside = root / "outside";
-    fs::create_directories(inside / "sub");
-    fs::create_directories(outside);
-    std::ofstream(outside / "existing.txt") << "outside";
-    std::ofstream(inside / "kept.txt") << "inside";
-    fs::create_symlink(outside / "absent.txt", inside / "dangling");
-    fs::create_symlink(outside / "existing.txt", inside / "tofile");
-    fs::create_directory_symlink(outside, inside / "tofolder");
-    fs::create_symlink(outside / "nofolder", inside / "tonofolder");
-    fs::create_symlink(inside / "kept.txt", inside / "toinsidefile");
-    fs::create_directory_symlink(inside / "sub", inside / "toinsidefolder");
-  }
-  void TearDown() override { fs::remove_all(root); }
-
-  fs::path root, inside, outside;
+  void SetUp() override { PlantLinks("confinedpath"); }
 };
 
 TEST_F(ConfinePathLinks, NoNameLeadsAWriterAlongALink) {
