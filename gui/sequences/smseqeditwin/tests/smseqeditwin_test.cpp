@@ -160,6 +160,15 @@ protected:
     NDEvent::ProcessPending();
     return Standard();
   }
+  // The detailed editor, opened from the standard one on a one-block sequence; null when a step
+  // failed.
+  SeqeditSeqEdWin* OpenDetailOnOneBlock() {
+    SmseqeditWin* standard = OpenOnOneBlock();
+    if (standard == nullptr) return nullptr;
+    standard->HitPButDetailEditor();
+    NDEvent::ProcessPending();
+    return dynamic_cast<SeqeditSeqEdWin*>(Detail());
+  }
 
   MDIParent* frame_ = nullptr;
 };
@@ -1122,11 +1131,7 @@ TEST_F(SmseqeditTest, EachEditorReplacesTheOtherInPlace) {
 
 // The detailed editor, opened from the standard one on a one-block sequence.
 TEST_F(SmseqeditTest, FromFastBitSyncTheHandOverAsksAndSwitchesToBitSyncOnlyOnYes) {
-  SmseqeditWin* standard = OpenOnOneBlock();
-  ASSERT_NE(nullptr, standard);
-  standard->HitPButDetailEditor();
-  NDEvent::ProcessPending();
-  auto* detail = dynamic_cast<SeqeditSeqEdWin*>(Detail());
+  SeqeditSeqEdWin* detail = OpenDetailOnOneBlock();
   ASSERT_NE(nullptr, detail);
   Send(":SGEN:GLOB:SYNC:SMOD FBSY");
   Mark();
@@ -1150,11 +1155,7 @@ TEST_F(SmseqeditTest, FromFastBitSyncTheHandOverAsksAndSwitchesToBitSyncOnlyOnYe
 // Another client starts the system: the poll disables the detailed editor and makes its panel
 // read-only; stopping enables it again.
 TEST_F(SmseqeditTest, WhileTheSystemRunsTheDetailedEditorIsDisabledAndReadOnly) {
-  SmseqeditWin* standard = OpenOnOneBlock();
-  ASSERT_NE(nullptr, standard);
-  standard->HitPButDetailEditor();
-  NDEvent::ProcessPending();
-  auto* detail = dynamic_cast<SeqeditSeqEdWin*>(Detail());
+  SeqeditSeqEdWin* detail = OpenDetailOnOneBlock();
   ASSERT_NE(nullptr, detail);
   SequencePan* panel = detail->GetSequencePanel();
   ASSERT_NE(nullptr, panel);
