@@ -6,6 +6,7 @@
 #include "mfclite/ddx.h"
 #include "portlayer/io_config.h"
 #include "winlite/controls.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 
 namespace startsetup {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "display/canvas.h"
+
 namespace winlite::core {
 
 namespace {
