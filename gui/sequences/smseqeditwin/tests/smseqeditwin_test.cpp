@@ -153,6 +153,17 @@ protected:
     ASSERT_EQ(0, model_->ReadSequence(conditions, 1)) << Messages(conditions);
     NDEvent::ProcessPending();
   }
+  // Another client starts the system and the dirty-flag poll takes it up; the client is handed
+  // back, null when a step failed, to live as long as the caller needs it.
+  OtherInstrument StartFromAnotherClient() {
+    Dstring handle;
+    OtherInstrument other = OtherClient(handle);
+    Dstring answer;
+    ConditionList conditions;
+    if (other == nullptr || other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT ON", answer) != 0) return nullptr;
+    EXPECT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
+    return other;
+  }
   // Opens the standard editor on a one-block endless sequence.
   SmseqeditWin* OpenOnOneBlock() {
     Load(Endless(Block()));
@@ -1162,12 +1173,9 @@ TEST_F(SmseqeditTest, WhileTheSystemRunsTheDetailedEditorIsDisabledAndReadOnly) 
   EXPECT_TRUE(detail->IsEnabled());
   EXPECT_EQ(0u, panel->IsReadOnly());
   EXPECT_TRUE(detail->GetPButStandard()->IsEnabled());
-  Dstring handle;
-  auto other = OtherClient(handle);
-  Dstring answer;
+  const OtherInstrument other = StartFromAnotherClient();
+  ASSERT_NE(nullptr, other);
   ConditionList conditions;
-  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT ON", answer));
-  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
   ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
   EXPECT_FALSE(detail->IsEnabled());
   EXPECT_EQ(1u, panel->IsReadOnly());
@@ -1183,12 +1191,9 @@ TEST_F(SmseqeditTest, WhileTheSystemRunsTheDetailedEditorIsDisabledAndReadOnly) 
 TEST_F(SmseqeditTest, OutsideProgrammingItDoesNotOpen) {
   ASSERT_EQ(1, NDRLib::LoadLibFile("mainwin", VyrBuildTreePath("data/mainwin.dat").c_str())) << NDRLib::LastError();
   Load(Endless(Block()));
-  Dstring handle;
-  auto other = OtherClient(handle);
-  Dstring answer;
+  const OtherInstrument other = StartFromAnotherClient();
+  ASSERT_NE(nullptr, other);
   ConditionList conditions;
-  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT ON", answer));
-  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
   ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
   alerts_.Expect(NDAlrtRequest::Kind::Info, "only in the programming state", nd_answer::kOK);
   EXPECT_EQ(0u, SmseqeditWin::Open());
@@ -1199,12 +1204,9 @@ TEST_F(SmseqeditTest, OutsideProgrammingItDoesNotOpen) {
 TEST_F(SmseqeditTest, WhileTheInstrumentRunsOnlyButtonsAndTextsStayEnabled) {
   SmseqeditWin* window = OpenOnOneBlock();
   ASSERT_NE(nullptr, window);
-  Dstring handle;
-  auto other = OtherClient(handle);
-  Dstring answer;
+  const OtherInstrument other = StartFromAnotherClient();
+  ASSERT_NE(nullptr, other);
   ConditionList conditions;
-  ASSERT_EQ(0, other->Call(":" + handle + ":SGEN:GLOB:INIT:CONT ON", answer));
-  ASSERT_EQ(0, CoreSources::mDirtyFlagDs->UpdateFromFW(conditions)) << Messages(conditions);
   EXPECT_FALSE(window->GetCButEnableSync()->IsEnabled());
   EXPECT_FALSE(window->GetSTEdBlkLen()->IsEnabled());
   EXPECT_FALSE(window->GetPanel(1)->GetKindBox()->IsEnabled());
