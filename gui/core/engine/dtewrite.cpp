@@ -110,15 +110,18 @@ int RefreshAccepted(const Dstring& first, const std::vector<VyrParamDs*>& resent
 // showing a value the instrument refused; the refusal is shown in the error box at once.
 void ShowRefusal(const Dstring& first, const std::vector<VyrParamDs*>& written, ConditionList& conditions,
                  int result) {
-  std::vector<VyrParamDs*> reread = written;
+  // Each source is asked once, however many of the lists name it.
+  std::vector<VyrParamDs*> reread;
+  const auto add = [&reread](VyrParamDs* source) {
+    if (std::find(reread.begin(), reread.end(), source) == reread.end()) reread.push_back(source);
+  };
+  for (VyrParamDs* source : written) add(source);
   ConditionList own;
   RWSet headers;
   if (Dte::QueryRangeCoupled(first, headers, own) == 0) {
     const std::set<std::string> names = HeaderNames(headers);
     for (VyrParamDs* source : RepositorySources())
-      if (names.count(source->GetProgramHeader().c_str()) != 0 &&
-          std::find(reread.begin(), reread.end(), source) == reread.end())
-        reread.push_back(source);
+      if (names.count(source->GetProgramHeader().c_str()) != 0) add(source);
   }
   headers.clearAndDestroy();
   for (VyrParamDs* source : reread) source->SetFailed(0);
