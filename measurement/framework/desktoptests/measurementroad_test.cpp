@@ -32,6 +32,21 @@ constexpr int kPreviewCloseX = 453, kPreviewBarY = 13;
 // The grey the preview shows around its pages.
 bool PreviewGround(int r, int g, int b) { return r == 208 && g == 208 && b == 208; }
 
+// Whether any process has the file open: a program writing an export holds it until the last byte.
+bool HeldOpen(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path file = fs::canonical(path, error);
+  if (error) return false;
+  // Processes come and go while the list is read: an entry that has gone is passed over.
+  for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
+    std::error_code gone;
+    for (fs::directory_iterator fd(process->path() / "fd", gone); !gone && fd != end; fd.increment(gone))
+      if (fs::read_symlink(fd->path(), gone) == file) return true;
+  }
+  return false;
+}
+
 std::string WholeFile(const std::string& path) {
   std::ifstream in(path);
   std::stringstream text;
@@ -131,7 +146,10 @@ protected:
   std::string Exported(const std::string& path) {
     if (!ChooseMenuItem(kMeasurementTitleX, kExportResultY) || session_.WaitForWindow("Export", 20) == 0) return {};
     EnterText(path);
-    WaitUntil([&] { return std::filesystem::exists(path) && session_.X().FindWindow("Export") == 0; }, 20);
+    // Read once the program has written the file whole and closed it.
+    WaitUntil([&] {
+      return std::filesystem::exists(path) && session_.X().FindWindow("Export") == 0 && !HeldOpen(path);
+    }, 20);
     return WholeFile(path);
   }
   // File > Save Workspace As..., File > Close Workspace (saving the measurement and then the

@@ -76,20 +76,25 @@ struct VectorCharOctets {
   char text[256][8];
 };
 
+// The characters of one vector row as FormatVectorRow writes it.
+std::size_t VectorRowChars(const VectorRowShape& shape, bool hex) {
+  return hex ? (shape.width * shape.bits + 3) / 4 : shape.width;
+}
+
 // A vector row as text: trace W-1 at the left, each state its coding character ('?' past the
-// coding), or in hexadecimal, trace 0 in the lowest bit. out holds the row's characters.
+// coding), or in hexadecimal, trace 0 in the lowest bit. out receives VectorRowChars characters.
 void FormatVectorRow(const VectorRowShape& shape, const std::string& coding, bool hex,
-                     const VectorCharOctets* octets, const std::uint64_t* row, std::string& out) {
-  out.clear();
+                     const VectorCharOctets* octets, const std::uint64_t* row, char* out) {
   if (hex) {
     for (std::uint64_t q = (shape.width * shape.bits + 3) / 4; q-- > 0;)
-      out.push_back("0123456789ABCDEF"[(row[q / 16] >> (q % 16 * 4)) & 15u]);
+      *out++ = "0123456789ABCDEF"[(row[q / 16] >> (q % 16 * 4)) & 15u];
     return;
   }
   std::uint64_t t = shape.width;
   if (octets != nullptr) {
-    for (; t % 8 != 0; --t) out.push_back(octets->text[(row[(t - 1) / 64] >> ((t - 1) % 64)) & 1u][7]);
-    for (; t != 0; t -= 8) out.append(octets->text[(row[(t - 8) / 64] >> ((t - 8) % 64)) & 255u], 8);
+    for (; t % 8 != 0; --t) *out++ = octets->text[(row[(t - 1) / 64] >> ((t - 1) % 64)) & 1u][7];
+    for (; t != 0; t -= 8, out += 8)
+      std::memcpy(out, octets->text[(row[(t - 8) / 64] >> ((t - 8) % 64)) & 255u], 8);
     return;
   }
   for (; t-- > 0;) {
@@ -98,7 +103,7 @@ void FormatVectorRow(const VectorRowShape& shape, const std::string& coding, boo
       const std::uint64_t p = t * shape.bits + b;
       state |= static_cast<unsigned>((row[p / 64] >> (p % 64)) & 1u) << b;
     }
-    out.push_back(state < coding.size() ? coding[state] : '?');
+    *out++ = state < coding.size() ? coding[state] : '?';
   }
 }
 
@@ -212,6 +217,15 @@ void VectorFileWriter::Flush() {
   out_.clear();
 }
 
+void VectorFileWriter::EmitBlock(const char* text, std::size_t size) {
+  if (file_ == nullptr) {
+    out_.append(text, size);
+    return;
+  }
+  Flush();
+  if (size != 0 && std::fwrite(text, 1, size, file_) != size) writeFailed_ = true;
+}
+
 void VectorFileWriter::Line(const std::string& line) {
   if (file_ == nullptr) {
     Emit(" ", 1);
@@ -221,13 +235,6 @@ void VectorFileWriter::Line(const std::string& line) {
     Emit(line);
     Emit("\n", 1);
   }
-}
-
-// A row starts with a blank in a text and ends with a line end in a file.
-void VectorFileWriter::Row(const std::string& row) {
-  if (file_ == nullptr) Emit(" ", 1);
-  Emit(row);
-  if (file_ != nullptr) Emit("\n", 1);
 }
 
 void VectorFileWriter::WriteSegment(STSegment* segment, const std::string& name,
@@ -270,17 +277,35 @@ void VectorFileWriter::WriteVectors(STSegment* segment) {
   Indent();
   const std::unique_ptr<VectorCharOctets> octets(
       bits == 1 && !hex ? new VectorCharOctets(coding[0], coding[1]) : nullptr);
-  std::string row;
-  // Without bits every state is the coding's only one.
-  if (bits == 0) row.assign(hex ? 0 : width, coding[0]);
+  // Rows are formatted in place into a block of whole lines that goes out in one piece: a row
+  // starts with a blank in a text and ends with a line end in a file.
+  const std::size_t chars = VectorRowChars(shape, hex);
+  const std::size_t lineChars = chars + 1;
+  const std::size_t blockLines = std::max<std::size_t>(1, kWriteBytes / lineChars);
+  const std::size_t rowAt = file_ == nullptr ? 1 : 0;
+  std::vector<char> block(blockLines * lineChars);
+  for (std::size_t l = 0; l < blockLines; ++l) {
+    char* line = block.data() + l * lineChars;
+    if (file_ == nullptr) line[0] = ' ';
+    else line[chars] = '\n';
+    // Without bits every state is the coding's only one.
+    if (bits == 0) std::fill_n(line + rowAt, chars, coding[0]);
+  }
+  std::size_t used = 0;
   for (std::uint64_t first = 0; first < length; first += 64) {
     const std::uint64_t* rows = bits == 0 ? nullptr : source.Rows(first);
     const std::uint64_t count = std::min<std::uint64_t>(64, length - first);
     for (std::uint64_t r = 0; r < count; ++r) {
-      if (bits != 0) FormatVectorRow(shape, coding, hex, octets.get(), rows + r * shape.words, row);
-      Row(row);
+      if (bits != 0)
+        FormatVectorRow(shape, coding, hex, octets.get(), rows + r * shape.words,
+                        block.data() + used * lineChars + rowAt);
+      if (++used == blockLines) {
+        EmitBlock(block.data(), used * lineChars);
+        used = 0;
+      }
     }
   }
+  EmitBlock(block.data(), used * lineChars);
   Outdent();
   Line("}");
 }

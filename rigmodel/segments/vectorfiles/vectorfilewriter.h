@@ -34,9 +34,10 @@ private:
     if (file_ != nullptr && out_.size() >= kWriteBytes) Flush();
   }
   void Emit(std::string_view text) { Emit(text.data(), text.size()); }
+  // Text that goes out whole: into the text, or straight into the file after what it holds.
+  void EmitBlock(const char* text, std::size_t size);
   void Flush();
   void Line(const std::string& line);
-  void Row(const std::string& row);
   void Indent() { prefix_ += "  "; }
   void Outdent() { prefix_.resize(prefix_.size() >= 2 ? prefix_.size() - 2 : 0); }
   void WriteVectors(STSegment* segment);
