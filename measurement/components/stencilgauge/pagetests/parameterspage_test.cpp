@@ -201,6 +201,24 @@ TEST_F(FemParametersPageTest, ChangedPointsAnsweredNoSwitchTheTypeWithoutWriting
   EXPECT_FALSE(Grid().IsModified());
 }
 
+// An entry still open in its editor is a change of the table too: the question comes, and Yes
+// writes it before the type switches.
+TEST_F(FemParametersPageTest, AnEntryStillInItsEditorIsAskedAboutAndWrittenOnYes) {
+  ASSERT_EQ(fem->put_NumberOfPoints(1), S_OK);
+  Open();
+  const winlite::HWND editor = DoubleClickAndType(1, 1, "100 mV");
+  ASSERT_TRUE(Shown(editor));
+  recorded.answer = [](const winlite::MessageBoxRequest&) { return winlite::IDYES; };
+  Click(Params::kOffsetId);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Threshold Input Type Change: Grid data has changed.", 0), 0u) << boxes[0];
+  double delay = 0, threshold = 9;
+  ASSERT_EQ(fem->GetPoint(1, ThreshAbsolute, &delay, &threshold), S_OK);
+  EXPECT_NEAR(threshold, 0.1, 1e-12) << "the open entry written";
+  EXPECT_FALSE(Shown(editor));
+  EXPECT_EQ(Grid().CellText(1, 0), "Voltage(offs)");
+}
+
 TEST_F(FemParametersPageTest, ThePowerUnitRowIsHiddenForElectricalAndTheTableMovesUp) {
   Open();
   EXPECT_FALSE(Visible(Params::kWattsId));
