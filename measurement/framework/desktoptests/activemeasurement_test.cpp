@@ -10,8 +10,6 @@ namespace {
 
 // The Window menu's title and its rows.
 constexpr int kWindowTitleX = 235, kUseTabsY = 48, kWindowListY = 100;
-// The workspace tree's measurement nodes, in the main window's client pixels.
-constexpr int kNodeX = 100, kFirstNodeY = 92, kNodeStep = 18;
 // In the window list dialog's client pixels: its second entry and its Activate Window button.
 constexpr int kSecondEntryX = 47, kSecondEntryY = 49;
 constexpr int kActivateX = 284, kActivateY = 39;
@@ -60,8 +58,8 @@ protected:
   }
   void DoubleClickNode(int index) const {
     const XSession::Box client = session_.X().Geometry(main_);
-    session_.X().Run({"xdotool", "mousemove", std::to_string(client.x + kNodeX),
-                      std::to_string(client.y + kFirstNodeY + index * kNodeStep)});
+    session_.X().Run({"xdotool", "mousemove", std::to_string(client.x + kTreeNodeX),
+                      std::to_string(client.y + kFirstTreeNodeY + index * kTreeNodeStep)});
     session_.X().Run({"xdotool", "click", "--repeat", "2", "--delay", "60", "1"});
   }
   // The dark pixels of the bit error ratio window's title line (its run state), on a fresh shot.

@@ -24,6 +24,9 @@ constexpr int kPropertiesY = 136;
 // first row below a header of one text line or of two.
 constexpr int kPortsTabX = 90, kParametersTabX = 150, kTabY = 17;
 constexpr int kFirstPortRowY = 93;
+// The workspace tree's nodes, in the main window's client pixels: the root's row, the first
+// measurement's and the step to the next.
+constexpr int kTreeNodeX = 100, kTreeRootY = 74, kFirstTreeNodeY = 92, kTreeNodeStep = 18;
 // Run and Stop on the main window's toolbar.
 constexpr int kRunButtonX = 245, kToolBarY = 33;
 constexpr int kStopButtonX = 300;

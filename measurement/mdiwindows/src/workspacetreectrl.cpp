@@ -179,6 +179,11 @@ bool CqzWorkspaceTreeCtrl::OnContextMenu(POINT screen) {
     if (!node || (flags & (otlite::TVHT_ONITEMLABEL | otlite::TVHT_ONITEMICON | otlite::TVHT_ONITEMSTATEICON)) == 0 ||
         GetItemData(node) == -1)
       return false;
+    // The menu's commands act on the selected node: the node clicked becomes it, as a left click
+    // would make it.
+    winlite::SetFocus(m_hWnd);
+    SelectItem(node);
+    SelectItemInModel(ItemOfNode(node));
     ShowMenu(screen);
     return true;
   }

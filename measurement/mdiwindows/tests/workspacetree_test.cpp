@@ -270,7 +270,10 @@ TEST_F(WorkspaceTreeTest, TheMeasurementMenuShowsOnAMeasurementOrFromTheKeyboard
   const std::vector<std::string> texts = MenuTexts(shown_);
   for (const char* text : {"Cl&ose\tCtrl+F4", "P&roperties...\tAlt+Enter"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  // The right click selected the node whose menu it opened.
+  EXPECT_EQ(Tree().GetSelectedItem(), Child(1));
   // From the keyboard: the centre with nothing selected, else the selected node's corner.
+  Tree().SelectItem(nullptr);
   AskForMenu({-1, -1});
   const winlite::RECT client = Tree().GetClientRect();
   const POINT centre = winlite::ClientToScreen(Tree().m_hWnd, {client.right / 2, client.bottom / 2});

@@ -35,7 +35,9 @@ bool SetCellInfo(winlite::HWND tree, int row, int column, const CellInfo& cell) 
   CellInfo* found = CellOf(tree, row, column);
   if (!found) return false;
   *found = cell;
-  if (column == 0) StateOf(tree)->rows[std::size_t(row)].text = cell.text;
+  TreeState& state = *StateOf(tree);
+  if (column == 0) state.rows[std::size_t(row)].text = cell.text;
+  TextsChanged(state);
   return true;
 }
 
@@ -59,6 +61,7 @@ void DeleteAllRows(winlite::HWND tree) {
   TreeState* state = StateOf(tree);
   if (!state) return;
   state->rows.clear();
+  TextsChanged(*state);
   state->currentRow = -1;
   winlite::InvalidateRect(tree);
 }

@@ -47,6 +47,7 @@ int CSftTreeSplit::AddRow(const std::string& text, int level, void* itemData) {
   TreeState* state = StateOf(m_hWnd);
   if (!state) return -1;
   state->rows.push_back({text, level, itemData, false, {}});
+  sfttree::TextsChanged(*state);
   return int(state->rows.size()) - 1;
 }
 
@@ -110,6 +111,7 @@ std::vector<sfttree::Column> CSftTreeSplit::GetColumns() const {
 void CSftTreeSplit::SetColumns(const std::vector<sfttree::Column>& columns) {
   if (TreeState* state = StateOf(m_hWnd)) {
     state->columns = columns;
+    sfttree::TextsChanged(*state);
     state->locked = std::min(state->locked, int(columns.size()));
   }
 }

@@ -123,8 +123,54 @@ winlite::RECT HeaderCell(const TreeState& state, int column) {
   const bool lockedColumn = column < state.locked;
   int x = split && !lockedColumn ? state.splitter + kSplitterWidth - state.scroll : 0;
   const int first = split && !lockedColumn ? state.locked : 0;
-  for (int k = first; k < column; ++k) x += state.columns[std::size_t(k)].width;
-  return {x, 0, x + state.columns[std::size_t(column)].width, HeaderHeight(state)};
+  for (int k = first; k < column; ++k) x += ShownWidth(state, k);
+  return {x, 0, x + ShownWidth(state, column), HeaderHeight(state)};
+}
+
+namespace {
+
+int TextWidth(std::string_view text) { return winlite::GetTextExtent(nullptr, text).x; }
+
+// The widest line of a title, its line breaks ("\r\n" or "\n") taken as such.
+int TitleWidth(std::string_view title) {
+  int widest = 0;
+  for (std::size_t start = 0; start <= title.size();) {
+    std::size_t end = title.find('\n', start);
+    if (end == std::string_view::npos) end = title.size();
+    std::string_view line = title.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    widest = std::max(widest, TextWidth(line));
+    start = end + 1;
+  }
+  return widest;
+}
+
+// What a column needs for its title and every row's cell of it, the margins the painting
+// leaves included.
+int NeededWidth(const TreeState& state, int column) {
+  int needed = TitleWidth(state.columns[std::size_t(column)].title) + 2 * kTextMargin;
+  for (const Row& row : state.rows) {
+    const bool has = std::size_t(column) < row.cells.size();
+    const std::string& text = column == 0 ? row.text : has ? row.cells[std::size_t(column)].text : std::string();
+    const int bitmap = has && row.cells[std::size_t(column)].bitmap ? kCellBitmapWidth : 0;
+    const int indent = column == 0 ? row.level * kLevelIndent : 0;
+    if (!text.empty()) needed = std::max(needed, indent + bitmap + TextWidth(text) + 2 * kTextMargin);
+  }
+  return needed;
+}
+
+}  // namespace
+
+int ShownWidth(const TreeState& state, int column) {
+  if (state.shownWidthsStale || state.shownWidths.size() != state.columns.size()) {
+    state.shownWidths.clear();
+    for (int k = 0; k < int(state.columns.size()); ++k) {
+      const int width = state.columns[std::size_t(k)].width;
+      state.shownWidths.push_back(width <= 0 ? width : std::max(width, NeededWidth(state, k)));
+    }
+    state.shownWidthsStale = false;
+  }
+  return state.shownWidths[std::size_t(column)];
 }
 
 winlite::RECT RowBox(winlite::HWND tree, const TreeState& state, int row) {

@@ -51,11 +51,11 @@ void PaintCell(winlite::HDC dc, const TreeState& state, int row, int column, int
   const winlite::RECT box{header.left, top, header.right, top + kRowHeight};
   if (cell.backColor != kCellDefault) winlite::FillRect(dc, box, CellColour(cell.backColor, winlite::COLOR_WINDOW));
   const bool first = column == 0;
-  const int left = box.left + 3 + (first ? shown.level * 12 : 0);
+  const int left = box.left + kTextMargin + (first ? shown.level * kLevelIndent : 0);
   const int bitmap = PaintRowBitmap(dc, cell, left, top);
   if (!first && cell.text.empty()) return;
   dc->SetTextColor(CellColour(cell.textColor, winlite::COLOR_WINDOWTEXT));
-  winlite::DrawText(dc, first ? shown.text : cell.text, {left + bitmap, top, box.right - 3, box.bottom},
+  winlite::DrawText(dc, first ? shown.text : cell.text, {left + bitmap, top, box.right - kTextMargin, box.bottom},
                     TextFormat(first ? 0 : state.columns[std::size_t(column)].align));
 }
 
@@ -76,7 +76,7 @@ void PaintPane(winlite::HWND pane, const TreeState& state) {
     winlite::FillRect(dc, cell, winlite::GetSysColor(winlite::COLOR_BTNFACE));
     winlite::DrawEdge(dc, cell, winlite::EDGE_RAISED);
     dc->SetTextColor(winlite::GetSysColor(winlite::COLOR_WINDOWTEXT));
-    winlite::DrawText(dc, column.title, {cell.left + 3, cell.top, cell.right - 3, cell.bottom}, HeaderFormat(column.align));
+    winlite::DrawText(dc, column.title, {cell.left + kTextMargin, cell.top, cell.right - kTextMargin, cell.bottom}, HeaderFormat(column.align));
   }
   // Each row's cells of the pane's columns; the first column's text is the row's own.
   for (int row = 0; row < int(state.rows.size()); ++row)

@@ -9,6 +9,10 @@
 
 namespace sfttree {
 
+// The room a cell's text keeps from the cell's edges; the first column's indent per row level.
+constexpr int kTextMargin = 3;
+constexpr int kLevelIndent = 12;
+
 struct Row {
   std::string text;
   int level = 0;
@@ -31,11 +35,20 @@ struct TreeState : winlite::WindowState {
   winlite::HFONT font = nullptr;
   ToolTipCallback tip = nullptr;
   void* tipUser = nullptr;
+  // The widths the columns show at, fitted to their texts; made again after texts changed.
+  mutable std::vector<int> shownWidths;
+  mutable bool shownWidthsStale = true;
 };
 
 TreeState* StateOf(winlite::HWND tree);
 // The header row's height: a one-line header's, or more where a title has more lines.
 int HeaderHeight(const TreeState& state);
+// The width a column shows at: its own, widened to its title's longest line and to its cells'
+// texts with their indents and bitmaps in the display's font; a hidden column (width 0) stays
+// hidden.
+int ShownWidth(const TreeState& state, int column);
+// The column titles or cell texts changed: the shown widths are fitted again when next asked.
+inline void TextsChanged(TreeState& state) { state.shownWidthsStale = true; }
 winlite::RECT HeaderCell(const TreeState& state, int column);
 winlite::RECT RowBox(winlite::HWND tree, const TreeState& state, int row);
 // The column whose header cell spans x; -1 for none.

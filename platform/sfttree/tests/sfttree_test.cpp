@@ -79,6 +79,30 @@ TEST_F(SftTreeTest, ColumnsLieInTheirPanesBesideTheSplitter) {
   EXPECT_EQ(tree_.GetLockedColumns(), 1);
 }
 
+// A column narrower than what it shows takes the width of its title's longest line or of its
+// widest cell in the display's font, the first column's indent and a cell's bitmap counted; the
+// column records keep the widths given, and a hidden column stays hidden.
+TEST_F(SftTreeTest, ColumnsWidenToTheirTitlesAndCellTexts) {
+  const auto width = [](std::string_view text) { return winlite::GetTextExtent(nullptr, text).x; };
+  tree_.SetColumns({{"Port/Terminal", 20}, {"Short \r\nAccumulative", 20}, {"Hidden", 0}, {"Value", 20}, {"Wide", 400}});
+  sfttree::CellInfo cell;
+  cell.text = "1.2345678e-06";
+  ASSERT_TRUE(sfttree::SetCellInfo(tree_.m_hWnd, 0, 3, cell));
+  const int levelTwo = tree_.AddRow("Measurement", 2, nullptr);
+  EXPECT_EQ(tree_.GetHeaderCellRect(0).Width(), std::max(width("Port/Terminal"), 2 * 12 + width("Measurement")) + 6);
+  EXPECT_EQ(tree_.GetHeaderCellRect(1).Width(), width("Accumulative") + 6);
+  EXPECT_EQ(tree_.GetHeaderCellRect(2).Width(), 0);
+  EXPECT_EQ(tree_.GetHeaderCellRect(3).Width(), width("1.2345678e-06") + 6);
+  EXPECT_EQ(tree_.GetHeaderCellRect(4).Width(), 400);
+
+  cell.bitmap = reinterpret_cast<winlite::HBITMAP>(&data_[0]);
+  ASSERT_TRUE(sfttree::SetCellInfo(tree_.m_hWnd, levelTwo, 3, cell));
+  EXPECT_EQ(tree_.GetHeaderCellRect(3).Width(), 16 + width("1.2345678e-06") + 6);
+  EXPECT_EQ(tree_.GetColumns()[3].width, 20);
+  sfttree::DeleteAllRows(tree_.m_hWnd);
+  EXPECT_EQ(tree_.GetHeaderCellRect(3).Width(), width("Value") + 6);
+}
+
 TEST_F(SftTreeTest, CellRecordsKeepTheirFieldsAndColumnZeroIsTheRowText) {
   sfttree::CellInfo cell;
   ASSERT_TRUE(sfttree::GetCellInfo(tree_.m_hWnd, 1, 2, cell));

@@ -149,6 +149,9 @@ bool CqzFastEyeMaskPropPageParameters::ProcessPageMessage(UINT message, WPARAM w
 
 void CqzFastEyeMaskPropPageParameters::ChangeThresholdType(ThresholdInputEnums type) {
   SetDirty(true);
+  // A radio click does not end the cell editor: an entry still open in it is a change of the
+  // table too; one that cannot be read is explained and dropped.
+  if (table_.OpenEditor() != nullptr && !table_.CommitEdit()) table_.CancelEdit();
   com::ComPtr<IqzMeasureFastEyeMask> control =
       ObjectCount() > 0 ? fempage::FastEyeMaskOf(Objects()[0]) : com::ComPtr<IqzMeasureFastEyeMask>();
   if (control && table_.IsModified() &&

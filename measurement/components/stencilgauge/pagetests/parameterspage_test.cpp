@@ -5,6 +5,8 @@
 // power-unit row there only for optical measurements
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fempagefixture.h"
 #include "propertyvalue.h"
 #include "qzObserver.h"
@@ -41,6 +43,17 @@ class FemParametersPageTest : public FemPageFixture<Params> {
     winlite::SendMessage(editor, winlite::EM_SETSEL, 0, -1);
     for (char c : text) winlite::SendMessage(editor, winlite::WM_CHAR, winlite::WPARAM(c), 0);
     return editor;
+  }
+  // After a threshold type change: the one question asked was whether to apply the table's
+  // changes; the first point's threshold as the control keeps it (NaN when it cannot be read).
+  double ThresholdAfterTypeQuestion() {
+    EXPECT_EQ(boxes.size(), 1u);
+    if (!boxes.empty()) {
+      EXPECT_EQ(boxes[0].rfind("Threshold Input Type Change: Grid data has changed.", 0), 0u) << boxes[0];
+    }
+    double delay = 0, threshold = 9;
+    if (fem->GetPoint(1, ThreshAbsolute, &delay, &threshold) != S_OK) return std::nan("");
+    return threshold;
   }
   static bool Shown(winlite::HWND window) { return (winlite::GetStyle(window) & winlite::WS_VISIBLE) != 0; }
   static void Press(winlite::HWND window, int key) { winlite::SendMessage(window, winlite::WM_KEYDOWN, key, 0); }
@@ -192,13 +205,23 @@ TEST_F(FemParametersPageTest, ChangedPointsAnsweredNoSwitchTheTypeWithoutWriting
   ASSERT_TRUE(EditCell(1, 1, "0.2"));
   recorded.answer = [](const winlite::MessageBoxRequest&) { return winlite::IDNO; };
   Click(Params::kPercentageId);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].rfind("Threshold Input Type Change: Grid data has changed.", 0), 0u) << boxes[0];
-  double delay = 0, threshold = 9;
-  ASSERT_EQ(fem->GetPoint(1, ThreshAbsolute, &delay, &threshold), S_OK);
-  EXPECT_EQ(threshold, 0.0) << "nothing written";
+  EXPECT_EQ(ThresholdAfterTypeQuestion(), 0.0) << "nothing written";
   EXPECT_EQ(Grid().CellText(1, 0), "Voltage(%)");
   EXPECT_FALSE(Grid().IsModified());
+}
+
+// An entry still open in its editor is a change of the table too: the question comes, and Yes
+// writes it before the type switches.
+TEST_F(FemParametersPageTest, AnEntryStillInItsEditorIsAskedAboutAndWrittenOnYes) {
+  ASSERT_EQ(fem->put_NumberOfPoints(1), S_OK);
+  Open();
+  const winlite::HWND editor = DoubleClickAndType(1, 1, "100 mV");
+  ASSERT_TRUE(Shown(editor));
+  recorded.answer = [](const winlite::MessageBoxRequest&) { return winlite::IDYES; };
+  Click(Params::kOffsetId);
+  EXPECT_NEAR(ThresholdAfterTypeQuestion(), 0.1, 1e-12) << "the open entry written";
+  EXPECT_FALSE(Shown(editor));
+  EXPECT_EQ(Grid().CellText(1, 0), "Voltage(offs)");
 }
 
 TEST_F(FemParametersPageTest, ThePowerUnitRowIsHiddenForElectricalAndTheTableMovesUp) {
