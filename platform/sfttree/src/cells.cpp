@@ -37,7 +37,7 @@ bool SetCellInfo(winlite::HWND tree, int row, int column, const CellInfo& cell) 
   *found = cell;
   TreeState& state = *StateOf(tree);
   if (column == 0) state.rows[std::size_t(row)].text = cell.text;
-  TextsChanged(state);
+  CellTextChanged(state, row, column);
   return true;
 }
 

@@ -47,7 +47,7 @@ int CSftTreeSplit::AddRow(const std::string& text, int level, void* itemData) {
   TreeState* state = StateOf(m_hWnd);
   if (!state) return -1;
   state->rows.push_back({text, level, itemData, false, {}});
-  sfttree::TextsChanged(*state);
+  sfttree::CellTextChanged(*state, int(state->rows.size()) - 1, 0);
   return int(state->rows.size()) - 1;
 }
 

@@ -145,21 +145,37 @@ int TitleWidth(std::string_view title) {
   return widest;
 }
 
-// What a column needs for its title and every row's cell of it, the margins the painting
-// leaves included.
+// What one row's cell of a column needs, with its indent and bitmap and the painting's margins;
+// 0 for an empty cell.
+int CellNeededWidth(const TreeState& state, int row, int column) {
+  const Row& shown = state.rows[std::size_t(row)];
+  const bool has = std::size_t(column) < shown.cells.size();
+  const std::string& text = column == 0 ? shown.text : has ? shown.cells[std::size_t(column)].text : std::string();
+  if (text.empty()) return 0;
+  const int bitmap = has && shown.cells[std::size_t(column)].bitmap ? kCellBitmapWidth : 0;
+  const int indent = column == 0 ? shown.level * kLevelIndent : 0;
+  return indent + bitmap + TextWidth(text) + 2 * kTextMargin;
+}
+
+// What a column needs for its title and every row's cell of it.
 int NeededWidth(const TreeState& state, int column) {
   int needed = TitleWidth(state.columns[std::size_t(column)].title) + 2 * kTextMargin;
-  for (const Row& row : state.rows) {
-    const bool has = std::size_t(column) < row.cells.size();
-    const std::string& text = column == 0 ? row.text : has ? row.cells[std::size_t(column)].text : std::string();
-    const int bitmap = has && row.cells[std::size_t(column)].bitmap ? kCellBitmapWidth : 0;
-    const int indent = column == 0 ? row.level * kLevelIndent : 0;
-    if (!text.empty()) needed = std::max(needed, indent + bitmap + TextWidth(text) + 2 * kTextMargin);
-  }
+  for (int row = 0; row < int(state.rows.size()); ++row) needed = std::max(needed, CellNeededWidth(state, row, column));
   return needed;
 }
 
 }  // namespace
+
+// One cell's new text widens its column at once, so that filling a grid cell by cell measures
+// each text once rather than every row after each change. A column does not narrow again
+// before the next full fitting.
+void CellTextChanged(TreeState& state, int row, int column) {
+  if (state.shownWidthsStale || state.shownWidths.size() != state.columns.size() ||
+      std::size_t(column) >= state.columns.size())
+    return;
+  int& shown = state.shownWidths[std::size_t(column)];
+  if (shown > 0) shown = std::max(shown, CellNeededWidth(state, row, column));
+}
 
 int ShownWidth(const TreeState& state, int column) {
   if (state.shownWidthsStale || state.shownWidths.size() != state.columns.size()) {

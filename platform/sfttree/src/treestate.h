@@ -49,6 +49,8 @@ int HeaderHeight(const TreeState& state);
 int ShownWidth(const TreeState& state, int column);
 // The column titles or cell texts changed: the shown widths are fitted again when next asked.
 inline void TextsChanged(TreeState& state) { state.shownWidthsStale = true; }
+// One row's cell text of the column changed: its column widens to it where needed.
+void CellTextChanged(TreeState& state, int row, int column);
 winlite::RECT HeaderCell(const TreeState& state, int column);
 winlite::RECT RowBox(winlite::HWND tree, const TreeState& state, int row);
 // The column whose header cell spans x; -1 for none.
