@@ -85,6 +85,8 @@ function(vyr_test_code_options target)
   set_target_properties(${target} PROPERTIES VYR_TEST_CODE ON)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/testcosts.cmake)
+
 # vyr_tests(<name> SOURCES_DIR <dir> [SHARDS <n>] LINKS <lib>...)
 # One GoogleTest program from every .cpp below SOURCES_DIR, registered with CTest as one test, or
 # as n tests each running its share of the cases (GoogleTest's sharding) so that a long program
@@ -101,15 +103,17 @@ function(vyr_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/include)
   vyr_test_code_options(${name})
   target_precompile_headers(${name} REUSE_FROM vyr_test_headers)
+  vyr_test_cost(${name} cost)
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ${name} COST ${cost})
     return()
   endif()
+  math(EXPR cost "${cost} / ${ARG_SHARDS}")
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${name}_${shard} COMMAND ${name})
-    set_tests_properties(${name}_${shard} PROPERTIES LABELS ${name}
+    set_tests_properties(${name}_${shard} PROPERTIES LABELS ${name} COST ${cost}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
