@@ -17,7 +17,11 @@ bool KeepFreedHeapForReuse(std::size_t bytes) noexcept {
   // Setting the trim threshold freezes the allocator's adaptive threshold for mapping a block on
   // its own at 128 KiB, so that every larger block would be mapped, faulted in and unmapped on
   // each use. Fixing it at the ceiling the adaptive one would reach keeps such blocks in the heap.
-  return mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) == 1 && mallopt(M_TRIM_THRESHOLD, bound) == 1;
+  // Every thread then allocates from the one main heap: a thread's arena of its own gives its
+  // free top back only beyond the trim threshold, and no trim reaches it, so a block below the
+  // ceiling that a session thread once held would stay resident for as long as the process.
+  return mallopt(M_ARENA_MAX, 1) == 1 && mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) == 1 &&
+         mallopt(M_TRIM_THRESHOLD, bound) == 1;
 }
 
 void ReturnFreedHeap() noexcept { malloc_trim(0); }

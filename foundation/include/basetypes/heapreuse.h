@@ -12,7 +12,7 @@
 bool KeepFreedHeapForReuse(std::size_t bytes) noexcept;
 
 // Gives free heap back to the kernel now, whatever the bound above: the free space at the top of
-// the heap and the free blocks inside every thread's arena (the free top of another thread's
-// arena stays up to the bound). For a server after a burst of large requests has gone, when it
-// would otherwise keep their memory while idle.
+// the heap and the free blocks inside it, whichever thread freed them (with the policy above
+// every thread allocates from the one heap). For a server after a burst of large requests has
+// gone, when it would otherwise keep their memory while idle.
 void ReturnFreedHeap() noexcept;

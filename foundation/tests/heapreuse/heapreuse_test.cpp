@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <latch>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -54,6 +56,29 @@ TEST(HeapReuse, FreedHeapKeptForReuseGoesBackWhenAskedFor) {
   ReturnFreedHeap();
   EXPECT_LE(mallinfo2().keepcost, 16 * kMiB);
   EXPECT_LE(ResidentBytes(), before + 16 * kMiB);
+}
+
+// Blocks that threads of their own filled and freed, each below the size the C library maps on
+// its own (as a session thread copies a long line), go back too while the threads live on.
+TEST(HeapReuse, FreedHeapOfOtherThreadsGoesBackWhenAskedFor) {
+  ASSERT_TRUE(KeepFreedHeapForReuse(256 * kMiB));
+  constexpr int kThreads = 8;
+  const std::size_t before = ResidentBytes();
+  std::latch freed(kThreads), done(1);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&] {
+      std::vector<char> line(24 * kMiB, 'x');
+      line = std::vector<char>();
+      freed.count_down();
+      done.wait();
+    });
+  freed.wait();
+  ReturnFreedHeap();
+  const std::size_t after = ResidentBytes();
+  done.count_down();
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_LE(after, before + 16 * kMiB);
 }
 
 }  // namespace

@@ -95,6 +95,23 @@ void UserPattern::openPattern(const char* path) {
     throw PtrnOutOfMemory;
   }
   if (in.bad()) throw PtrnUnreadableData;
+  Load(text, path);
+}
+
+void UserPattern::openPattern(std::FILE* file, const char* name) {
+  if (file == nullptr || name == nullptr) throw PtrnPointerError;
+  std::string text;
+  char block[65536];
+  try {
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, n);
+  } catch (const std::bad_alloc&) {
+    throw PtrnOutOfMemory;
+  }
+  if (std::ferror(file)) throw PtrnUnreadableData;
+  Load(text, name);
+}
+
+void UserPattern::Load(const std::string& text, const char* name) {
   if (std::string_view(text).substr(0, kHeader.size()) != kHeader) throw PtrnInvalidPatternFormat;
 
   // Everything is read into locals first: a bad file leaves the object as it was.
@@ -131,17 +148,30 @@ void UserPattern::openPattern(const char* path) {
   description_ = std::move(description);
   tracks_[0] = std::move(data[0]);
   tracks_[1] = std::move(data[1]);
-  lastFile_ = path;
+  lastFile_ = name;
 }
 
-void UserPattern::savePattern(const char* path) {
-  if (path == nullptr) throw PtrnPointerError;
+std::string UserPattern::Serialized() const {
   std::string out(kHeader);
   WriteSection(out, "LENGTH", std::to_string(length_));
   WriteSection(out, "COUNT", std::to_string(count_));
   WriteSection(out, "DESCRIPTION", description_);
   WriteSection(out, "PATTERNA", Bytes(tracks_[0]));
   if (count_ == 2) WriteSection(out, "PATTERNB", Bytes(tracks_[1]));
+  return out;
+}
+
+void UserPattern::savePattern(std::FILE* file, const char* name) {
+  if (file == nullptr || name == nullptr) throw PtrnPointerError;
+  const std::string out = Serialized();
+  if (std::fwrite(out.data(), 1, out.size(), file) != out.size() || std::fflush(file) != 0)
+    throw PtrnWriteDataFailed;
+  lastFile_ = name;
+}
+
+void UserPattern::savePattern(const char* path) {
+  if (path == nullptr) throw PtrnPointerError;
+  const std::string out = Serialized();
 
   // Written beside the file and renamed over it, so a failed write keeps the old file. The
   // temporary is made anew, never opened through what lies there (a link planted beside the file

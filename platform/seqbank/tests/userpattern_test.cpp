@@ -136,6 +136,53 @@ TEST_F(UserPatternTest, DescriptionAndFileNameAreKeptAndCutToTheirBuffers) {
   EXPECT_EQ(std::string(buffer.data()).size(), UserPattern::kTextBufferSize - 1);
 }
 
+// A file written through a stream reads back by path and the other way round, whole, and the
+// name given with the stream is the one the object answers.
+TEST_F(UserPatternTest, StreamsTheCallerOpenedCarryTheSameFileAsPaths) {
+  UserPattern pattern;
+  pattern.putPatternLength(12);
+  pattern.putTotalPatternCount(2);
+  pattern.setData(0, 0, 1, 12, "101100111000");
+  pattern.setData(1, 0, 1, 12, "010011000111");
+  pattern.putDescription("through a stream");
+  const std::string path = File("stream.ptrn");
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  pattern.savePattern(out, "shown/name.ptrn");
+  ASSERT_EQ(std::fclose(out), 0);
+  std::vector<char> buffer(UserPattern::kTextBufferSize);
+  pattern.getLastPatternFilename(buffer.data());
+  EXPECT_STREQ(buffer.data(), "shown/name.ptrn");
+
+  UserPattern byPath;
+  byPath.openPattern(path.c_str());
+  EXPECT_EQ(Get(byPath, 0, 0, 1, 12), "101100111000");
+  EXPECT_EQ(Get(byPath, 1, 0, 1, 12), "010011000111");
+  byPath.getDescription(buffer.data());
+  EXPECT_STREQ(buffer.data(), "through a stream");
+
+  byPath.setData(0, 0, 1, 4, "0000");
+  byPath.savePattern(path.c_str());
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  UserPattern byStream;
+  byStream.openPattern(in, "read/name.ptrn");
+  std::fclose(in);
+  EXPECT_EQ(Get(byStream, 0, 0, 1, 12), "000000111000");
+  EXPECT_EQ(Get(byStream, 1, 0, 1, 12), "010011000111");
+  EXPECT_EQ(Length(byStream), 12u);
+  byStream.getLastPatternFilename(buffer.data());
+  EXPECT_STREQ(buffer.data(), "read/name.ptrn");
+
+  // A damaged stream fails as a damaged path does and leaves the object as it was.
+  WriteRaw(path, "PTRN 1\nLENGTH 2\n12");
+  in = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(ErrorOf([&] { byStream.openPattern(in, "bad.ptrn"); }), PtrnInvalidPatternFormat);
+  std::fclose(in);
+  EXPECT_EQ(Length(byStream), 12u);
+}
+
 TEST_F(UserPatternTest, ShrinkingAndGrowingTheLengthClearsTheUncoveredBits) {
   UserPattern pattern;
   pattern.putPatternLength(16);

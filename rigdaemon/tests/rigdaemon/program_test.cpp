@@ -393,6 +393,38 @@ TEST_F(TransportProgramTest, LongLinesOnEveryPortStayWithinTheRequestBudget) {
     after = ResidentMiB(daemon.Pid(), "VmRSS:");
   }
   EXPECT_LE(after, baseline + 50) << "within 30 s of the last connection closing";
+
+  // Completed long lines, one at a time so that each fits the budget, while every session stays
+  // open: each line is copied for the model in its session's thread, and no copy stays behind.
+  const std::string idn = "Velmora Technologies,Velmora 38655,0,0";
+  const struct {
+    unsigned short port;
+    const char* end;
+    std::string answer;
+  } ports[] = {{port, "\r", "  0\t" + idn + "\r"},
+               {socketPort_, "\n", idn + "\n"},
+               {telnetPort_, "\r\n", idn + "\r\nSCPI> "}};
+  for (const auto& each : ports)
+    for (int i = 0; i < 4; ++i) {
+      clients.push_back(std::make_unique<LineClient>(each.port));
+      if (each.port == telnetPort_) {
+        clients.back()->ReadUntil("SCPI> ");
+        clients.back()->Send("\xFF\xFE\x01");
+        ASSERT_EQ(clients.back()->Read(3), "\xFF\xFC\x01");
+      }
+    }
+  for (std::size_t i = 0; i < clients.size(); ++i) {
+    const auto& each = ports[i / 4];
+    clients[i]->Send(std::string(std::size_t{12} << 20, ' ') + ":VYR:IDN?" + each.end);
+    EXPECT_EQ(clients[i]->Read(each.answer.size()), each.answer) << i;
+  }
+  clients.clear();
+  after = ResidentMiB(daemon.Pid(), "VmRSS:");
+  for (int i = 0; i < 300 && after > baseline + 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    after = ResidentMiB(daemon.Pid(), "VmRSS:");
+  }
+  EXPECT_LE(after, baseline + 50) << "completed lines, within 30 s of the last connection closing";
   EXPECT_LE(ResidentMiB(daemon.Pid(), "VmHWM:"), baseline + kBudgetMiB * 11 / 10 + kMarginMiB) << baseline;
   daemon.Signal(SIGTERM);
   EXPECT_EQ(daemon.Wait(), 0) << daemon.Output();

@@ -53,17 +53,13 @@ ExState LumiPattern::Init(ConditionList& conditions) {
   factoryFolder_ = LumiDataFolder();
   port_ = kind_ == kGeneratorKind ? kGeneratorPort : kAnalyzerPort;
 
-  const std::string defaultPattern = factoryFolder_ + "DefaultPattern.ptrn";
-  ExState state = WithPattern(pattern_.get(), defaultPattern, false, conditions, [&](UserPattern& p) {
-    p.openPattern(defaultPattern.c_str());
-    return 0;
-  });
+  ExState state = OpenDefaultPattern(conditions);
   if (state >= 2) return state;
   // Every missing user pattern starts as a copy of the default pattern.
   for (int k = 1; k <= 12; ++k) {
-    const std::string file = UserPatternFileName(userFolder_, k);
+    const PatternFile file = PatternFile::AtPath(UserPatternFileName(userFolder_, k));
     state = std::max<ExState>(state, WithPattern(pattern_.get(), file, false, conditions, [&](UserPattern& p) {
-      if (!p.patternExist(file.c_str())) p.savePattern(file.c_str());
+      if (PatternFileState(file) != PatternFilePresence::kPresent) SavePatternFile(p, file);
       return 0;
     }));
   }
@@ -121,14 +117,16 @@ ExState LumiPattern::LoadSelectedPattern(ConditionList& conditions) {
     case kPatternPrbn:
     case kPatternZeroSubstitution:
     case kPatternMarkDensity:
-    case kPatternUser:
-      return LoadPatternFile(PatternFileOfType(userFolder_, factoryFolder_, patternType_, densityIndex_),
-                             track_ != 0, conditions);
+    case kPatternUser: {
+      const PatternFile file =
+          PatternFile::AtPath(PatternFileOfType(userFolder_, factoryFolder_, patternType_, densityIndex_));
+      return LoadPatternFile(&file, track_ != 0, conditions);
+    }
     case kPatternFile: {
-      std::string path;
-      if (!ResolvePatternFileName(userFolder_, selectedFile_, path))
+      PatternFile file;
+      if (!ResolvePatternFileName(userFolder_, selectedFile_, file))
         return ReportPatternError(PtrnOpenFail, conditions);
-      return LoadPatternFile(path, track_ != 0, conditions);
+      return LoadPatternFile(&file, track_ != 0, conditions);
     }
     default:
       return 0;
@@ -143,17 +141,25 @@ ExState LumiPattern::SetOnPort(const Dstring& property, const DataItem& value, C
   return FirmwareAccess().SetPropertyItem(property, port_, value, conditions);
 }
 
-std::string LumiPattern::CurrentPatternFile() const {
-  return factoryFolder_ + (kind_ == kGeneratorKind ? "UPAT0_PG.ptrn" : "UPAT0_ED.ptrn");
+PatternFile LumiPattern::CurrentPatternFile() const {
+  return {factoryFolder_, kind_ == kGeneratorKind ? "UPAT0_PG.ptrn" : "UPAT0_ED.ptrn"};
+}
+
+ExState LumiPattern::OpenDefaultPattern(ConditionList& conditions) {
+  const PatternFile file{factoryFolder_, "DefaultPattern.ptrn"};
+  return WithPattern(pattern_.get(), file, false, conditions, [&](UserPattern& p) {
+    OpenPatternFile(p, file);
+    return 0;
+  });
 }
 
 ExState LumiPattern::Store(STSetting*, ConditionList& conditions) {
   const int family = LumiPatternFamily(patternType_);
   if (!storeRequest_ || !currentEdited_ || (family != kPatternUser && family != kPatternFile)) return 0;
   storeRequest_ = 0;
-  const std::string file = CurrentPatternFile();
+  const PatternFile file = CurrentPatternFile();
   return WithPattern(pattern_.get(), file, false, conditions, [&](UserPattern& p) {
-    p.savePattern(file.c_str());
+    SavePatternFile(p, file);
     return 0;
   });
 }
@@ -164,9 +170,9 @@ ExState LumiPattern::Recall(STSetting*, ConditionList& conditions) {
   const int family = LumiPatternFamily(patternType_);
   if (storeRequest_ && currentEdited_ && (family == kPatternUser || family == kPatternFile)) {
     storeRequest_ = 0;
-    const std::string file = CurrentPatternFile();
+    const PatternFile file = CurrentPatternFile();
     return std::max<ExState>(read, WithPattern(pattern_.get(), file, false, conditions, [&](UserPattern& p) {
-      p.openPattern(file.c_str());
+      OpenPatternFile(p, file);
       return 0;
     }));
   }
@@ -177,11 +183,7 @@ ExState LumiPattern::Reset(ConditionList& conditions) {
   const ExState read = ReadProperties(conditions);
   if (read >= 2) return read;
   pattern_ = std::make_unique<UserPattern>();
-  const std::string defaultPattern = factoryFolder_ + "DefaultPattern.ptrn";
-  ExState state = WithPattern(pattern_.get(), defaultPattern, false, conditions, [&](UserPattern& p) {
-    p.openPattern(defaultPattern.c_str());
-    return 0;
-  });
+  ExState state = OpenDefaultPattern(conditions);
   state = std::max<ExState>(state, LoadPrbsSegment(kPatternTypePrbs23, false, conditions));
   return std::max<ExState>(read, state);
 }

@@ -10,6 +10,7 @@
 
 class KESS_DBInterface;
 class UserPattern;
+struct PatternFile;
 
 // Serves the PATTern commands of the generator (SOURce, kind 2) or the analyzer (SENSe, kind
 // 5): selects what the module plays or expects (hardware PRBS, a factory PRBS variant, one of
@@ -48,9 +49,9 @@ public:
   ExState Recall(STSetting* setting, ConditionList& conditions) override;
   ExState Reset(ConditionList& conditions) override;
 
-  // Writes the pattern object (or the file at path) into the module's segment and, with
-  // track, lets the other module follow; an empty path uses the pattern object.
-  ExState LoadPatternFile(const std::string& path, bool track, ConditionList& conditions);
+  // Writes the pattern object (after opening file into it, when one is given) into the module's
+  // segment and, with track, lets the other module follow.
+  ExState LoadPatternFile(const PatternFile* file, bool track, ConditionList& conditions);
   // The hardware PRBS of polynomial index 0 to 5 (2^7-1 ... 2^31-1) in the module's segment.
   ExState LoadPrbsSegment(int polynomialIndex, bool track, ConditionList& conditions);
   // Direction 0 copies "GEN_PATA" to "ANA_PATA", 1 the other way; the target module's
@@ -76,12 +77,14 @@ private:
   ExState LoadCurrent(ConditionList& conditions);
   // The pattern object when k is 0 and a user pattern is selected, else user pattern file k.
   bool UsesPatternObject(int k) const;
-  // Saves the pattern object in the data folder as the generator's or analyzer's current one.
-  std::string CurrentPatternFile() const;
+  // The file of the data folder that keeps the generator's or analyzer's edited current pattern.
+  PatternFile CurrentPatternFile() const;
+  // Opens the factory folder's default pattern into the pattern object.
+  ExState OpenDefaultPattern(ConditionList& conditions);
   // Writes the data (and for IDATa the start bit) of command into a file or the pattern object.
-  ExState WriteData(const Command& command, UserPattern* object, const std::string& path,
+  ExState WriteData(const Command& command, UserPattern* object, const PatternFile& file,
                     ConditionList& conditions);
-  ExState ReadData(const Command& command, UserPattern* object, const std::string& path,
+  ExState ReadData(const Command& command, UserPattern* object, const PatternFile& file,
                    DataParcel& answer, ConditionList& conditions);
   ExState WriteSegment(const char* segmentName, int track, const char* kindText,
                        ConditionList& conditions);

@@ -91,8 +91,8 @@ struct LumiPattern::Command {
     return Has(i) ? std::string(parameters[i].s().c_str(), parameters[i].s().length()) : std::string();
   }
   // The named file of a UFILe command, resolved in the user pattern folder.
-  bool FilePath(const std::string& folder, std::string& path) const {
-    return ResolvePatternFileName(folder, Text(IsDataCommand(sub) ? base : 0), path);
+  bool FilePath(const std::string& folder, PatternFile& file) const {
+    return ResolvePatternFileName(folder, Text(IsDataCommand(sub) ? base : 0), file);
   }
 
   int sub;
@@ -121,8 +121,7 @@ ExState LumiPattern::CheckUserPatternNumber(int k, ConditionList& conditions) {
       return ReportCondition(conditions, "LUMI_A_UPAT_IS_NOT_A_CURRENT_PATTERN_ERROR");
     return 0;
   }
-  const std::string file = UserPatternFileName(userFolder_, k);
-  if (!UserPattern().patternExist(file.c_str()))
+  if (PatternFileState(PatternFile::AtPath(UserPatternFileName(userFolder_, k))) != PatternFilePresence::kPresent)
     return ReportPatternError(PtrnOpenFail, conditions);
   return 0;
 }
@@ -146,20 +145,21 @@ ExState LumiPattern::SelectPattern(const Command& command, ConditionList& condit
   if (state >= 2) return state;
 
   std::string name;
-  std::string path;
+  PatternFile file;
   if (type == kPatternTypeFile) {
     name = command.Text(1);
   } else if (type >= 6 && type < kPatternTypeFile) {
-    name = path = PatternFileOfType(userFolder_, factoryFolder_, type, densityIndex_);
+    name = PatternFileOfType(userFolder_, factoryFolder_, type, densityIndex_);
+    file = PatternFile::AtPath(name);
   }
   unsigned long alternate = 0;
   if (type >= 6 && type <= kPatternTypeFile) {
     if (!HasPtrnEnding(name))
       return ReportCondition(conditions, "LUMI_PATTERN__NO_PTRN_ENDING", name.c_str());
-    if (type == kPatternTypeFile && !ResolvePatternFileName(userFolder_, name, path))
+    if (type == kPatternTypeFile && !ResolvePatternFileName(userFolder_, name, file))
       return ReportPatternError(PtrnOpenFail, conditions);
     std::uint32_t length = 0;
-    state = std::max<ExState>(state, WithPattern(nullptr, path, false, conditions, [&](UserPattern& p) {
+    state = std::max<ExState>(state, WithPattern(nullptr, file, false, conditions, [&](UserPattern& p) {
       int count = 1;
       p.getTotalPatternCount(count);
       alternate = count > 1;
@@ -186,11 +186,13 @@ ExState LumiPattern::SelectPattern(const Command& command, ConditionList& condit
 }
 
 ExState LumiPattern::CheckData(const Command& command, ConditionList& conditions) {
-  std::string path;
+  PatternFile file;
   UserPattern* object = nullptr;
   if (command.sub == kFileData || command.sub == kFileIData) {
-    if (!command.FilePath(userFolder_, path)) return ReportPatternError(PtrnOpenFail, conditions);
-    if (!UserPattern().patternExist(path.c_str())) return 0;
+    if (!command.FilePath(userFolder_, file)) return ReportPatternError(PtrnOpenFail, conditions);
+    const PatternFilePresence presence = PatternFileState(file);
+    if (presence == PatternFilePresence::kRefused) return ReportPatternError(PtrnOpenFail, conditions);
+    if (presence == PatternFilePresence::kMissing) return 0;
   } else if (command.k > 12) {
     return ReportCondition(conditions, "LUMI_UPAT_FILE_NAME_ERROR");
   } else if (command.k == 0) {
@@ -200,11 +202,11 @@ ExState LumiPattern::CheckData(const Command& command, ConditionList& conditions
     if (state >= 2) return state;
     object = pattern_.get();
   } else {
-    path = UserPatternFileName(userFolder_, command.k);
-    if (!UserPattern().patternExist(path.c_str())) return ReportPatternError(PtrnOpenFail, conditions);
+    file = PatternFile::AtPath(UserPatternFileName(userFolder_, command.k));
+    if (PatternFileState(file) != PatternFilePresence::kPresent) return ReportPatternError(PtrnOpenFail, conditions);
   }
   if (!IsIData(command.sub)) return 0;
-  return WithPattern(object, path, false, conditions, [&](UserPattern& p) -> ExState {
+  return WithPattern(object, file, false, conditions, [&](UserPattern& p) -> ExState {
     std::uint32_t length = 0;
     p.getPatternLength(length);
     const std::uint64_t start = command.UInt(command.base + (command.sub == kFileIData ? 1 : 0));
@@ -277,8 +279,8 @@ ExState LumiPattern::Check(LumiTransActionItem& item, ConditionList& conditions)
     case kFileLength:
     case kFileLabel:
     case kFileUse: {
-      std::string path;
-      if (!command.FilePath(userFolder_, path) || !UserPattern().patternExist(path.c_str()))
+      PatternFile file;
+      if (!command.FilePath(userFolder_, file) || PatternFileState(file) != PatternFilePresence::kPresent)
         return ReportPatternError(PtrnOpenFail, conditions);
       return 0;
     }
@@ -297,9 +299,9 @@ ExState LumiPattern::Check(LumiTransActionItem& item, ConditionList& conditions)
   }
 }
 
-ExState LumiPattern::WriteData(const Command& command, UserPattern* object, const std::string& path,
+ExState LumiPattern::WriteData(const Command& command, UserPattern* object, const PatternFile& file,
                                ConditionList& conditions) {
-  return WithPattern(object, path, true, conditions, [&](UserPattern& p) {
+  return WithPattern(object, file, true, conditions, [&](UserPattern& p) {
     const bool idata = IsIData(command.sub);
     const Dstring& block = command.parameters[command.base + (command.sub == kFileData || command.sub == kFileIData ? 1 : 0) + (idata ? 2 : 0)].s();
     const std::uint64_t units = block.length();
@@ -321,9 +323,9 @@ ExState LumiPattern::WriteData(const Command& command, UserPattern* object, cons
   }, command.sub == kFileData);
 }
 
-ExState LumiPattern::ReadData(const Command& command, UserPattern* object, const std::string& path,
+ExState LumiPattern::ReadData(const Command& command, UserPattern* object, const PatternFile& file,
                               DataParcel& answer, ConditionList& conditions) {
-  return WithPattern(object, path, false, conditions, [&](UserPattern& p) {
+  return WithPattern(object, file, false, conditions, [&](UserPattern& p) {
     std::uint64_t start = 0;
     std::uint64_t count = 0;
     if (IsIData(command.sub)) {
@@ -349,11 +351,11 @@ ExState LumiPattern::ReadData(const Command& command, UserPattern* object, const
 ExState LumiPattern::Execute(LumiTransActionItem& item, ConditionList& conditions) {
   const Command command(item, false);
   const int family = LumiPatternFamily(patternType_);
-  std::string path;
-  if (IsFileCommand(command.sub) && !command.FilePath(userFolder_, path))
+  PatternFile file;
+  if (IsFileCommand(command.sub) && !command.FilePath(userFolder_, file))
     return ReportPatternError(PtrnOpenFail, conditions);
   const bool object = command.sub >= kUserLength && command.k == 0;
-  if (command.sub >= kUserLength && !object) path = UserPatternFileName(userFolder_, command.k);
+  if (command.sub >= kUserLength && !object) file = PatternFile::AtPath(UserPatternFileName(userFolder_, command.k));
   UserPattern* target = object ? pattern_.get() : nullptr;
   switch (command.sub) {
     case kDensity:
@@ -368,19 +370,19 @@ ExState LumiPattern::Execute(LumiTransActionItem& item, ConditionList& condition
     }
     case kFileData:
     case kFileIData:
-      return WriteData(command, nullptr, path, conditions);
+      return WriteData(command, nullptr, file, conditions);
     case kFileLength:
     case kUserLength: {
-      const ExState state = WithPattern(target, path, true, conditions, [&](UserPattern& p) {
+      const ExState state = WithPattern(target, file, true, conditions, [&](UserPattern& p) {
         p.putPatternLength(static_cast<std::uint32_t>(command.UInt(command.sub == kFileLength ? 1 : 0)));
         return 0;
       });
-      return object && state < 2 ? std::max<ExState>(state, LoadPatternFile("", track_ != 0, conditions)) : state;
+      return object && state < 2 ? std::max<ExState>(state, LoadPatternFile(nullptr, track_ != 0, conditions)) : state;
     }
     case kFileLabel:
     case kUserLabel: {
       const std::string label = command.Text(command.sub == kFileLabel ? 1 : 0);
-      const ExState state = WithPattern(target, path, true, conditions, [&](UserPattern& p) {
+      const ExState state = WithPattern(target, file, true, conditions, [&](UserPattern& p) {
         p.putDescription(label.c_str());
         return 0;
       });
@@ -391,19 +393,19 @@ ExState LumiPattern::Execute(LumiTransActionItem& item, ConditionList& condition
     case kFileUse:
     case kUserUse: {
       const int mode = command.UInt(command.sub == kFileUse ? 1 : 0) == 0 ? 1 : 2;
-      const ExState state = WithPattern(target, path, true, conditions, [&](UserPattern& p) {
+      const ExState state = WithPattern(target, file, true, conditions, [&](UserPattern& p) {
         int count = 1;
         p.getTotalPatternCount(count);
         if (mode == 1 && count > 1) p.putTotalPatternCount(1);
         if (mode == 2 && count == 1) p.putTotalPatternCount(2);
         return 0;
       });
-      return object && state < 2 ? LoadPatternFile("", track_ != 0, conditions) : state;
+      return object && state < 2 ? LoadPatternFile(nullptr, track_ != 0, conditions) : state;
     }
     case kUserData:
     case kUserIData: {
-      const ExState state = WriteData(command, target, path, conditions);
-      return object && state < 2 ? std::max<ExState>(state, LoadPatternFile("", track_ != 0, conditions)) : state;
+      const ExState state = WriteData(command, target, file, conditions);
+      return object && state < 2 ? std::max<ExState>(state, LoadPatternFile(nullptr, track_ != 0, conditions)) : state;
     }
     default:
       return 0;
@@ -440,7 +442,7 @@ ExState LumiPattern::Query(LumiTransActionItem& item, DataParcel& answer, Condit
       return state;
     case kFileName: {
       char name[UserPattern::kTextBufferSize] = {};
-      state = WithPattern(pattern_.get(), "", false, conditions, [&](UserPattern& p) {
+      state = WithPattern(pattern_.get(), PatternFile{}, false, conditions, [&](UserPattern& p) {
         p.getLastPatternFilename(name);
         return 0;
       });
@@ -455,27 +457,27 @@ ExState LumiPattern::Query(LumiTransActionItem& item, DataParcel& answer, Condit
     return 0;
   }
 
-  std::string path;
+  PatternFile file;
   UserPattern* target = nullptr;
   if (command.sub <= kFileUse) {
-    if (!command.FilePath(userFolder_, path)) return ReportPatternError(PtrnOpenFail, conditions);
+    if (!command.FilePath(userFolder_, file)) return ReportPatternError(PtrnOpenFail, conditions);
   } else {
     state = readInto(prNameLUMI_PATTERN_SELECT);
     if (state >= 2) return state;
     patternType_ = NormalizePatternType(static_cast<int>(value));
     if (UsesPatternObject(command.k)) target = pattern_.get();
-    else path = UserPatternFileName(userFolder_, command.k);
+    else file = PatternFile::AtPath(UserPatternFileName(userFolder_, command.k));
   }
-  if (command.sub == kFileUse && !UserPattern().patternExist(path.c_str()))
+  if (command.sub == kFileUse && PatternFileState(file) != PatternFilePresence::kPresent)
     return ReportPatternError(PtrnOpenFail, conditions);
   if (IsDataCommand(command.sub)) {
     state = readInto(prNameLUMI_PATTERN_PACKED_FORMAT);
     if (state >= 2) return state;
     dataFormat_ = static_cast<int>(value);
-    return std::max<ExState>(state, ReadData(command, target, path, answer, conditions));
+    return std::max<ExState>(state, ReadData(command, target, file, answer, conditions));
   }
   DataItem result;
-  state = std::max<ExState>(state, WithPattern(target, path, false, conditions, [&](UserPattern& p) {
+  state = std::max<ExState>(state, WithPattern(target, file, false, conditions, [&](UserPattern& p) {
     if (command.sub == kFileLength || command.sub == kUserLength) {
       std::uint32_t length = 0;
       p.getPatternLength(length);

@@ -76,7 +76,7 @@ ExState LumiPattern::WriteSegment(const char* segmentName, int track, const char
   std::int64_t runStart = -1;
   const LumiPatternPolynomial polynomial = LumiPatternTypeToPolynomial(patternType_);
   const bool zeroSubstitution = polynomial.family == kPatternZeroSubstitution;
-  ExState state = WithPattern(pattern_.get(), "", false, conditions, [&](UserPattern& p) {
+  ExState state = WithPattern(pattern_.get(), PatternFile{}, false, conditions, [&](UserPattern& p) {
     p.getPatternLength(length);
     std::string buffer((length + 7ull) / 8 + 1, '\0');
     p.getData(track, 0, 2, static_cast<std::uint32_t>((length + 7ull) / 8), buffer.data());
@@ -98,11 +98,11 @@ ExState LumiPattern::WriteSegment(const char* segmentName, int track, const char
   });
 }
 
-ExState LumiPattern::LoadPatternFile(const std::string& path, bool track, ConditionList& conditions) {
+ExState LumiPattern::LoadPatternFile(const PatternFile* file, bool track, ConditionList& conditions) {
   if (!pattern_) return ReportPatternError(PtrnPointerError, conditions);
-  if (!path.empty()) {
-    const ExState opened = WithPattern(pattern_.get(), path, false, conditions, [&](UserPattern& p) {
-      p.openPattern(path.c_str());
+  if (file != nullptr) {
+    const ExState opened = WithPattern(pattern_.get(), *file, false, conditions, [&](UserPattern& p) {
+      OpenPatternFile(p, *file);
       return 0;
     });
     if (opened >= 2) return opened;
@@ -149,7 +149,7 @@ ExState LumiPattern::CopySegment(int direction, ConditionList& conditions) {
 
 ExState LumiPattern::TakeOver(const LumiPattern& source, ConditionList& conditions) {
   if (!pattern_ || !source.pattern_) return ReportPatternError(PtrnPointerError, conditions);
-  return WithPattern(pattern_.get(), "", false, conditions, [&](UserPattern& p) {
+  return WithPattern(pattern_.get(), PatternFile{}, false, conditions, [&](UserPattern& p) {
     p.copyAllData(*source.pattern_);
     return 0;
   });

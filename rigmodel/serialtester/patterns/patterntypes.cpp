@@ -2,8 +2,7 @@
 #include "serialtester/patterns/patterntypes.h"
 
 #include <cctype>
-
-#include "basetypes/confinedpath.h"
+#include <filesystem>
 
 namespace {
 
@@ -80,14 +79,18 @@ float MarkDensityValue(int index) {
   return index >= 0 && index <= 4 ? kDensities[index].value : 0.5f;
 }
 
-bool ResolvePatternFileName(const std::string& userFolder, const std::string& name,
-                            std::string& path) {
+bool ResolvePatternFileName(const std::string& userFolder, const std::string& name, PatternFile& file) {
   // A drive name leads to no folder here; backslashes separate folders as slashes do.
   if (name.find(':') != std::string::npos) return false;
   std::string relative = name;
   for (char& c : relative)
     if (c == '\\') c = '/';
-  return ConfinePath(userFolder, relative, path);
+  const std::filesystem::path parts(relative);
+  if (parts.empty() || parts.has_root_directory()) return false;
+  for (const std::filesystem::path& part : parts)
+    if (part == "..") return false;
+  file = {userFolder, relative};
+  return true;
 }
 
 bool HasPtrnEnding(const std::string& name) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct PatternFile;
+
 // The pattern families of the SELect words.
 enum LumiPatternFamilyKind : int {
   kPatternNone = 0,
@@ -43,9 +45,9 @@ std::string PatternFileOfType(const std::string& userFolder, const std::string& 
 int MarkDensityIndex(double density);
 float MarkDensityValue(int index);
 
-// A file name of a command resolved in the user pattern folder; false when it is empty, names
-// a drive, is absolute, or leads out of the folder with ".." or through a link.
-bool ResolvePatternFileName(const std::string& userFolder, const std::string& name,
-                            std::string& path);
+// A file name of a command as a file beneath the user pattern folder; false when it is empty,
+// names a drive, is absolute or leads out of the folder with "..". A link on its way is refused
+// when the file is opened.
+bool ResolvePatternFileName(const std::string& userFolder, const std::string& name, PatternFile& file);
 // The name, in upper case, ends with its one ".PTRN".
 bool HasPtrnEnding(const std::string& name);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
 
   void openPattern(const char* path);
   void savePattern(const char* path);
+  // The same through a stream the caller opened and closes, so that the caller decides how the
+  // file is reached; name is what getLastPatternFilename answers afterwards. The save writes
+  // the whole file to the stream and flushes it.
+  void openPattern(std::FILE* file, const char* name);
+  void savePattern(std::FILE* file, const char* name);
   int patternExist(const char* path) const;
   void copyAllData(const UserPattern& other);
 
@@ -66,6 +72,8 @@ public:
   static constexpr std::size_t kTextBufferSize = 4095;
 
 private:
+  void Load(const std::string& text, const char* name);
+  std::string Serialized() const;
   std::vector<std::uint8_t>& Track(int pattern);
   const std::vector<std::uint8_t>& Track(int pattern) const;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../fixture.h"
+#include "../../linkswapper.h"
 #include "../../plantedlinks.h"
 #include "basetypes/conditionlist.h"
 #include "conditiontokens.h"
@@ -219,6 +220,44 @@ TEST_F(LumiPatternTest, ALinkPlantedAtTheTemporaryNameLeadsNoPatternFileOut) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "outside\n");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(userFolder + "new.ptrn")));
   EXPECT_EQ(FileBits(userFolder + "new.ptrn"), "1010010111110000");
+}
+
+// A second thread keeps swapping a pattern file's name, and the folder it lies in, with links out
+// of the user pattern folder while the file commands write, read and select it: nothing outside
+// is written, and no answer or selection ever shows the outside file (16 bits, "outside"; the
+// inside one has 8 bits or, once written, 4).
+TEST_F(LumiPatternTest, FileCommandsRacingLinksSwappedInStayInTheUserFolder) {
+  const auto text = [&](const char* description, std::uint32_t bits) {
+    UserPattern pattern;
+    pattern.putPatternLength(bits);
+    pattern.putDescription(description);
+    const std::string path = directory + "/" + description + ".ptrn";
+    pattern.savePattern(path.c_str());
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  LinkSwapper swapper(userFolder, "race.ptrn", "sub", text("inside", 8), text("outside", 16));
+  int outsideSeen = 0;
+  for (int i = 0; i < 4000 && swapper.Running(); ++i) {
+    const std::string name = i % 2 == 0 ? "\"race.ptrn\"" : "\"sub/race.ptrn\"";
+    switch (i / 2 % 5) {
+      case 0: Call(kA, ":_A:SOUR:PATT:UFIL:DATA A," + name + ",#11F"); break;
+      case 1: Call(kA, ":_A:SOUR:PATT:UFIL:LAB " + name + ",\"inside\""); break;
+      case 2: Call(kA, ":_A:SOUR:PATT:UFIL:LAB? " + name); outsideSeen += answer == "outside"; break;
+      case 3: Call(kA, ":_A:SOUR:PATT:UFIL:LENG? " + name); outsideSeen += answer == "16"; break;
+      case 4:
+        Call(kA, ":_A:SOUR:PATT FIL," + name);
+        outsideSeen += Property(prNameLUMI_PATTERN_MEMORY_LENGTH) == 16;
+        break;
+    }
+    TakeErrors(kA);
+  }
+  swapper.Stop();
+  EXPECT_TRUE(swapper.OutsideUntouched());
+  EXPECT_EQ(outsideSeen, 0);
+  // The commands still work on the file once it stays put.
+  Run("SOUR:PATT:UFIL:LAB \"sub/race.ptrn\",\"settled\"");
+  EXPECT_EQ(Ask("SOUR:PATT:UFIL:LAB? \"sub/race.ptrn\""), "settled");
 }
 
 TEST_F(LumiPatternTest, FormatZeroRunAndMarkDensityValues) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "serialtester/patterns/patternfile.h"
 #include "serialtester/patterns/patterntypes.h"
 #include "serialtester/patterns/zerorun.h"
 
@@ -72,10 +73,11 @@ TEST(LumiPatternTypes, PtrnEndingAndNamesInsideTheUserFolder) {
       {"sub//a.ptrn", "/u/sub//a.ptrn"},
   };
   for (const Case& c : cases) {
-    std::string path;
-    EXPECT_EQ(ResolvePatternFileName("/u/", c.name, path), c.path != nullptr) << c.name;
+    PatternFile file;
+    EXPECT_EQ(ResolvePatternFileName("/u/", c.name, file), c.path != nullptr) << c.name;
     if (c.path != nullptr) {
-      EXPECT_EQ(path, c.path) << c.name;
+      EXPECT_EQ(file.folder, "/u/") << c.name;
+      EXPECT_EQ(file.Path(), c.path) << c.name;
     }
   }
 }
