@@ -1,4 +1,5 @@
 // smallsegments.cpp - the rules that decide whether a block of small segments may be expanded
+#include <cmath>
 #include <limits>
 
 #include "basetypes/conditionlist.h"
@@ -38,6 +39,21 @@ bool SequenceParser::LeastCommonMultiple(unsigned long long a, unsigned long lon
   if (reduced > std::numeric_limits<unsigned long long>::max() / b) return false;
   result = reduced * b;
   return true;
+}
+
+double SequenceParser::LeastCommonMultipleReal(double a, double b) {
+  a = std::fabs(a);
+  b = std::fabs(b);
+  if (a == 0.0 || b == 0.0) return 0.0;
+  // Each remainder is smaller than the divisor before it, so the loop ends, at the latest
+  // when the remainder runs out of precision.
+  double divisor = a;
+  for (double rest = b; rest != 0.0;) {
+    const double next = std::fmod(divisor, rest);
+    divisor = rest;
+    rest = next;
+  }
+  return a / divisor * b;
 }
 
 ExState SequenceParser::PublishHints(ConditionList& conditions) {

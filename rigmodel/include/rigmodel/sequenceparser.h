@@ -241,6 +241,8 @@ public:
   // False for a zero operand or a multiple beyond 64 bits.
   static bool LeastCommonMultiple(unsigned long long a, unsigned long long b,
                                   unsigned long long& result);
+  // The same for lengths in seconds or periods: 0 for a zero operand.
+  static double LeastCommonMultipleReal(double a, double b);
   ExState PublishHints(ConditionList& conditions);
   ExState CheckExpansionCondition(int loopKind, ConditionList& conditions);
   ExState CheckSequencerCounter(unsigned long long expandedLength, ConditionList& conditions);

@@ -283,6 +283,18 @@ TEST_F(SequenceRulesTest, ExpansionNeedsTheInfiniteLoopOrSynchronisation) {
   EXPECT_EQ(parser->CheckExpansionCondition(kNoLoop, conditions), 0);
 }
 
+TEST(SmallSegmentArithmetic, RealLeastCommonMultipleUsesTheRemainderOfDoubles) {
+  const struct {
+    double a, b, multiple;
+  } cases[] = {
+      {4.0, 6.0, 12.0}, {1.5, 2.5, 7.5}, {0.25, 0.5, 0.5}, {-4.0, 6.0, 12.0},
+      {0.0, 5.0, 0.0},  {5.0, 0.0, 0.0},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(SequenceParser::LeastCommonMultipleReal(c.a, c.b), c.multiple)
+        << c.a << "," << c.b;
+}
+
 TEST(SmallSegmentArithmetic, LeastCommonMultipleDividesFirstAndRefusesOverflow) {
   const struct {
     unsigned long long a, b;

@@ -306,6 +306,36 @@ TEST_F(FrontEndsEndToEnd, TheS2346aDelayControlHasItsOwnLimits) {
   EXPECT_EQ(firmware.AbortTransaction(session), 0);
 }
 
+struct DelayControlCase {
+  const char* system;
+  const std::vector<Module>* modules;
+  const char* pin;
+  unsigned long address;
+};
+
+class DelayControlEndToEnd : public FrontEndsEndToEnd,
+                             public ::testing::WithParamInterface<DelayControlCase> {};
+
+// Switching delay control on writes the fixed source into register 237, and a new sensitivity
+// goes to register 238, on the R2316B and on the S2346A alike.
+TEST_P(DelayControlEndToEnd, SettingsReachTheModule) {
+  const DelayControlCase& c = GetParam();
+  Build(c.system, *c.modules, true);
+  EXPECT_EQ(Committed("DelCtrl_SOURce", c.pin).u(), 1u);
+  ASSERT_EQ(SetAll({{"DelCtrl_STATe", c.pin, One(1ul)}}), 0) << Collected();
+  EXPECT_EQ(WritesOf(c.address, {237}), (EndToEndWrites{{237, 1}}));
+  ASSERT_EQ(SetAll({{"DelCtrl_SENSitivity", c.pin, One(3e-10f)}}), 0) << Collected();
+  EXPECT_EQ(WritesOf(c.address, {238}), (EndToEndWrites{{238, FloatBits(3e-10f)}}));
+  ASSERT_EQ(firmware.BeginTransaction(session), 0);
+  EXPECT_EQ(firmware.SetProperty("DelCtrl_SOURce", c.pin, One(2ul), session), 2);
+  EXPECT_EQ(Collected(), "FWFW_READ_ONLY_PROPERTY ");
+  EXPECT_EQ(firmware.AbortTransaction(session), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnds, DelayControlEndToEnd,
+                         ::testing::Values(DelayControlCase{"FRONTS", &kFronts, kR2316bPin, 2},
+                                           DelayControlCase{"SERIAL", &kSerial, kS2346aPin, 6}));
+
 TEST_F(FrontEndsEndToEnd, TheSameSystemOfflineWritesNothing) {
   Build("FRONTS", kFronts, false);
   ASSERT_EQ(SetAll({{"HIL", kR2316bPin, One(1.0f)},
