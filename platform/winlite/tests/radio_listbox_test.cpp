@@ -57,7 +57,8 @@ protected:
                   {WC_LISTBOX, "", 20, 7, 40, 90, 70, LBS_MULTIPLESEL | LBS_NOTIFY},
                   {WC_LISTBOX, "", 21, 100, 40, 90, 70, 0},
                   {WC_LISTBOX, "", 22, 7, 112, 90, 40, LBS_OWNERDRAWFIXED},
-                  {WC_RADIOBUTTON, "Text", 23, 100, 112, 40, 20, BS_PUSHLIKE | WS_GROUP}};
+                  {WC_RADIOBUTTON, "Text", 23, 100, 112, 40, 20, BS_PUSHLIKE | WS_GROUP},
+                  {WC_STATIC, "Caption", 24, 145, 112, 40, 20, SS_BITMAP}};
     dialog = CreateDialogIndirect(form, nullptr, RecordChoiceCommand, 0);
     ASSERT_NE(dialog, nullptr);
     ShowWindow(dialog, SW_SHOW);
@@ -146,6 +147,21 @@ TEST_F(RadioListTest, OwnerDrawnRowsAreDrawnByTheParentAndPushLikeButtonsShowThe
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Text"), texts.end()) << "the picture replaces the text";
   SendMessage(button, BM_CLICK, 0, 0);
   EXPECT_EQ(SendMessage(button, BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+TEST_F(RadioListTest, APictureStaticShowsThePictureItWasGivenAndNeverItsText) {
+  const HWND still = GetDlgItem(dialog, 24);
+  UpdateWindow(dialog);
+  driver.WaitIdle();
+  std::vector<std::string> texts = driver.PaintedTexts(dialog);
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Caption"), texts.end());
+  const Picture picture{display::Color::Rgb(160, 160, 160), display::Color::Rgb(0, 0, 0), "FRAME"};
+  SendMessage(still, STM_SETIMAGE, 0, LPARAM(&picture));
+  UpdateWindow(dialog);
+  driver.WaitIdle();
+  texts = driver.PaintedTexts(dialog);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "FRAME"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Caption"), texts.end());
 }
 
 }  // namespace

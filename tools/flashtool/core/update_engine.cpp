@@ -60,12 +60,13 @@ bool UpdateEngine::OpenModule(const std::string& interface, unsigned long addres
                               void*& handle, std::string& error) {
   const char* message = nullptr;
   if (handle) {
-    IoState unlocked = io_->UnlockHandle(kPath, handle, &message);
-    if (unlocked != IoSuccess || io_->CloseHandle(kPath, handle, &message) != IoSuccess) {
-      handle = nullptr;
-      return Fail(error, FormatText("<VISA Error> %s", MessageText(message)));
-    }
+    // A refused unlock still closes the handle, so that no session is left open.
+    const char* closeMessage = nullptr;
+    const IoState unlocked = io_->UnlockHandle(kPath, handle, &message);
+    const IoState closed = io_->CloseHandle(kPath, handle, &closeMessage);
     handle = nullptr;
+    if (unlocked != IoSuccess || closed != IoSuccess)
+      return Fail(error, FormatText("<VISA Error> %s", MessageText(unlocked != IoSuccess ? message : closeMessage)));
   }
   if (address == 0) return true;
   if (address >= 255)

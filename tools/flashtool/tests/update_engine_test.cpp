@@ -48,6 +48,17 @@ TEST_F(EngineTest, OpenModuleReleasesWithZeroAndRefusesAddressesFrom255) {
   }
 }
 
+TEST_F(EngineTest, ARefusedUnlockStillClosesTheReleasedModule) {
+  const std::size_t open = bus.OpenSessions();
+  bus.FailNext(Op::Unlock, "refused");
+  ModeA24 mode = 1;
+  EXPECT_FALSE(engine->OpenModule("VXI0", 0, mode, handle, error));
+  EXPECT_EQ(error.rfind("<VISA Error> ", 0), 0u) << error;
+  EXPECT_EQ(handle, nullptr);
+  EXPECT_EQ(CallsOf(Op::Close).size(), 1u);
+  EXPECT_EQ(bus.OpenSessions(), open - 1);
+}
+
 TEST_F(EngineTest, OpenModuleReportsAMissingModuleAndALockHeldElsewhere) {
   ModeA24 mode = 1;
   void* other = nullptr;

@@ -110,6 +110,8 @@ int SerialNumbers::FrontEndWidth(const std::string& type) {
   return 0;
 }
 
+void SerialNumbers::SplitIdFields(const Dstring& text, DstringList& fields) { SplitAngleList(text, fields); }
+
 void SerialNumbers::Report(const std::string& text) {
   if (message_) message_(text);
 }
@@ -192,7 +194,7 @@ bool SerialNumbers::ReadFrontEndInfo(FrameEntry& frame, ModuleEntry& module) {
     return false;
   }
   DstringList fields;
-  SplitAngleList(Dstring(id.c_str()), fields);
+  SplitIdFields(Dstring(id.c_str()), fields);
   if (fields.length() <= kIdentificationFields) return true;
   const Dstring& model = fields[1];
   const bool multiplexer = model == "R2313A" || model == "R2317A" || model == "R2313B" || model == "R2317B";
@@ -200,7 +202,7 @@ bool SerialNumbers::ReadFrontEndInfo(FrameEntry& frame, ModuleEntry& module) {
   bool read = true;
   for (unsigned long i = multiplexer ? kIdentificationFields + 1 : kIdentificationFields; i < fields.length(); ++i) {
     DstringList item;
-    SplitAngleList(fields[i], item);
+    SplitIdFields(fields[i], item);
     FrontEndEntry frontEnd;
     frontEnd.number = static_cast<int>(module.frontEnds.size()) + 1;
     frontEnd.type = item.length() > 0 ? item[0].c_str() : "";

@@ -40,6 +40,7 @@ winlite::DialogTemplate SerialTemplate() {
       {WC_BUTTON, "Frame", 11000, 7, 7, 50, 196, BS_GROUPBOX},
       {WC_LISTBOX, "", P::kFrameList, 12, 18, 40, 180, LBS_OWNERDRAWFIXED | LBS_NOTIFY | WS_TABSTOP},
       {WC_BUTTON, "Module in Frame", 11004, 62, 7, 145, 120, BS_GROUPBOX},
+      {WC_STATIC, "", P::kFramePicture, 70, 18, 130, 86, SS_BITMAP},
       {WC_RADIOBUTTON, "", P::kSlot0, 70, 18, 10, 86, slot | WS_GROUP},
   };
   for (int i = 1; i <= P::kShownSlots; ++i)
@@ -135,6 +136,7 @@ void CSerialNumberPage::DoDataExchange(mfclite::CDataExchange& dx) {
 bool CSerialNumberPage::OnInitDialog() {
   const bool focus = CPropertyPage::OnInitDialog();
   winlite::SendMessage(GetDlgItem(kFrameList), winlite::LB_SETITEMHEIGHT, 0, kRowPictureHeight + 10);
+  winlite::SendMessage(GetDlgItem(kFramePicture), winlite::STM_SETIMAGE, 0, LPARAM(&PictureOf(131)));
   slot0_ = winlite::GetWindowRect(GetDlgItem(kSlot0));
   winlite::RECT buttons[kShownFrontEnds];
   for (int i = 0; i < kShownFrontEnds; ++i) buttons[i] = winlite::GetWindowRect(GetDlgItem(kFrontEnd1 + i));

@@ -82,6 +82,26 @@ TEST_F(SerialNumbersTest, FramesModulesAndFrontEndsAreReadAcrossInterfaces) {
   EXPECT_TRUE(Logged("<*** SERIAL NUMBER SUPPORT ENTERED ***>"));
 }
 
+TEST(SerialNumberFields, EveryGroupOfAnIdentificationStringGivesItsFields) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"<a, b, <c, d>> x <\"e,<f>\",  g >", {"a", "b", "<c, d>", "\"e,<f>\"", "g"}},
+      {"<  >", {""}},
+      {"no group", {}},
+  };
+  for (const Case& c : cases) {
+    DstringList fields;
+    fields.append(Dstring("stale"));
+    SerialNumbers::SplitIdFields(Dstring(c.text), fields);
+    std::vector<std::string> got;
+    for (unsigned long i = 0; i < fields.length(); ++i) got.push_back(fields[i].c_str());
+    EXPECT_EQ(got, c.fields) << c.text;
+  }
+}
+
 TEST_F(SerialNumbersTest, MissingInterfacesAndFailedReadsAreReported) {
   ConfigureInterfaces({0, 3});
   modulebus::SimModule module = AddNumbered("VXI0", 10, 708, 2, 1, "<Velmora, R2318B, a, b, c, d, e>");

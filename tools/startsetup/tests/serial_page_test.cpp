@@ -67,6 +67,13 @@ TEST_F(SerialPageTest, ModulesAreShownInTheirSlotsWithTheirFrontEnds) {
   const winlite::RECT wide = Box(page, P::kSlot0 + 4);
   EXPECT_EQ(wide.left, slot0.left + 4 * slot0.Width());
   EXPECT_EQ(wide.Width(), 2 * slot0.Width());  // the R2357A over slots 4 and 5
+  // The frame drawing lies behind every slot button.
+  const winlite::RECT frame = Box(page, P::kFramePicture);
+  EXPECT_TRUE(Visible(page, P::kFramePicture));
+  EXPECT_EQ(frame.left, slot0.left);
+  EXPECT_EQ(frame.top, slot0.top);
+  EXPECT_EQ(frame.bottom, slot0.bottom);
+  EXPECT_GE(frame.right, slot0.left + 13 * slot0.Width());
 
   Click(page, P::kSlot0 + 2);
   EXPECT_EQ(Text(page, P::kModuleText), "R2396A");

@@ -1,6 +1,7 @@
 // portgrid.cpp - the Ports page's grid: the control's ports and terminals read into check rows,
 // toggled by the user and written back to the control
 #include <memory>
+#include <string>
 
 #include "com/bstr.h"
 #include "qzframework/pages/qzMeasBaseGridPortWnd.h"
@@ -44,6 +45,14 @@ class DrawingPaused {
   bool wasOn_ = false;
 };
 
+// The control's text queries: kind 1 the row scrolled to the top, kind 3 a row's text; no
+// text for any other kind.
+void AnswerTextQuery(std::string& buffer, int kind, int row, int, void* user) {
+  const auto* grid = static_cast<const CSftTreeSplit*>(user);
+  if (kind == 1) buffer = "Item " + std::to_string(row) + " is on top";
+  if (kind == 3 && grid != nullptr && row >= 0 && row < grid->GetRowCount()) buffer = grid->GetRowText(row);
+}
+
 std::string TakeText(BSTR text) {
   std::string taken = com::Utf8FromBstr(text);
   SysFreeString(text);
@@ -71,6 +80,7 @@ bool CqzMeasBaseGridPortWnd::TakeOver(int controlId, HWND dialog) {
   if (control == nullptr || !Attach(control)) return false;
   marks_.Create();
   SetColumns({{"Select Measurement\r\nPorts", GetClientRect().right}});
+  SetToolTipCallback(AnswerTextQuery, this);
   SetFocus(m_hWnd);
   return true;
 }

@@ -41,6 +41,11 @@ constexpr DWORD SS_RIGHT = 0x2;
 // dialog template names it: "#32513" error, "#32514" question, "#32515" warning, "#32516"
 // information.
 constexpr DWORD SS_ICON = 0x3;
+// A static of this style shows the picture STM_SETIMAGE gave it (lParam a Picture that outlives
+// the static; null for none), or nothing.
+constexpr DWORD SS_BITMAP = 0xE;
+constexpr DWORD SS_TYPEMASK = 0x1F;
+constexpr UINT STM_SETIMAGE = 0x0172;
 
 // Edit styles, messages and notifications.
 constexpr DWORD ES_NUMBER = 0x2000;

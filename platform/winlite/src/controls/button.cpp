@@ -5,6 +5,7 @@
 #include "winlite/controls/listbox.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
+#include "winlite/picture.h"
 #include "winlite/window.h"
 
 namespace winlite {
@@ -135,14 +136,30 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+struct StaticState : WindowState {
+  const Picture* picture = nullptr;
+};
+
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_CREATE:
+      SetWindowState(hwnd, new StaticState);
+      return 0;
     case core::WM_NCHITTEST:
       return core::HTTRANSPARENT;
+    case STM_SETIMAGE: {
+      StaticState* state = StateOf<StaticState>(hwnd);
+      if (state) state->picture = reinterpret_cast<const Picture*>(lParam);
+      InvalidateRect(hwnd);
+      return 0;
+    }
     case WM_PAINT: {
       HDC dc = BeginPaint(hwnd);
-      const DWORD align = GetStyle(hwnd) & 3;
-      if (align == SS_ICON)
+      const DWORD align = GetStyle(hwnd) & SS_TYPEMASK;
+      const StaticState* state = StateOf<StaticState>(hwnd);
+      if (align == SS_BITMAP) {
+        if (state && state->picture) DrawPicture(dc, GetClientRect(hwnd), *state->picture);
+      } else if (align == SS_ICON)
         core::PaintStandardIcon(dc, GetClientRect(hwnd), GetWindowText(hwnd));
       else
         DrawText(dc, GetWindowText(hwnd), GetClientRect(hwnd),

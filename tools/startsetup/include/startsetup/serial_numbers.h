@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class Dstring;
+class DstringList;
 class Io;
 
 namespace startsetup {
@@ -92,6 +94,9 @@ public:
   static int ModuleFrontEndKind(int code);
   static int ModuleSlotWidth(int code);
   static int FrontEndWidth(const std::string& type);
+  // The depth-1 fields of every "<...>" group of an identification string, in turn; they
+  // replace `fields`.
+  static void SplitIdFields(const Dstring& text, DstringList& fields);
 
   const std::vector<FrameEntry>& Frames() const { return tree_.frames; }
   // "<base>/<log directory>": where the messages send the user for details.

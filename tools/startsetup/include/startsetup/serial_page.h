@@ -38,6 +38,7 @@ public:
     kIdent = 11048,
     kExport = 11049,
     kSerialLabel = 11044,
+    kFramePicture = 131,  // the frame drawing behind the slot buttons
     kSlot0 = 11005,    // slots 0 to 12: 11005 to 11017
     kFrontEnd1 = 11032,  // front ends 1 to 4: 11032 to 11035
   };

@@ -104,6 +104,10 @@ TEST_F(PortsPageTest, TheGridListsThePortsWithTheirTerminalsAndChoice) {
   }
   EXPECT_TRUE(Grid().IsRowChecked(0));
   EXPECT_EQ(Grid().GetColumns().at(0).title, "Select Measurement\r\nPorts");
+  // The control's text queries: the row on top, and a row's text.
+  EXPECT_EQ(Grid().GetToolTipText(1, 0, 0), "Item 0 is on top");
+  EXPECT_EQ(Grid().GetToolTipText(3, 0, 0), ports[0].name);
+  EXPECT_EQ(Grid().GetToolTipText(2, 0, 0), "");
   // A change of the choice in the control shows at once.
   InvolveNone();
   EXPECT_EQ(Grid().ItemAt(0)->terminals[0].checked, 0);
