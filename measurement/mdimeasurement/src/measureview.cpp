@@ -157,12 +157,19 @@ std::string CqzMeasureView::TracedControlError(HRESULT failure, int line) const 
 
 bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
   try {
-    m_measState.SetReady();
+    return BindControl(item);
   } catch (CqzException* failure) {
     failure->ReportError();
     delete failure;
     return false;
+  } catch (...) {
+    // Whatever else breaks the binding leaves a control that cannot be used.
+    return Fail(shell::kInvalidControl, __LINE__);
   }
+}
+
+bool CqzMeasureView::BindControl(const CqzMeasureItem& item) {
+  m_measState.SetReady();
   const bool isNew = !m_controlWnd;
   if (isNew && !CreateControl(item.control.clsidText)) return Fail(shell::kControlCreationFailed, __LINE__);
   IUnknown* unknown = m_controlWnd->GetControlUnknown();

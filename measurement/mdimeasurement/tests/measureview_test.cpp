@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -284,6 +285,26 @@ TEST_F(MeasureViewTest, AControlThatCannotBeBoundShowsWhyAndTheOpenFails) {
                                "\nAnalyzer System = DEMO\nGenerator System = DEMO\n\nErrors reported by measurement control:\n\n";
   EXPECT_EQ(boxes_[0].substr(0, expected.size()), expected);
   EXPECT_GT(boxes_[0].size(), expected.size());
+}
+
+// Anything else that breaks the binding (here the failure's own box cannot be shown) is reported
+// as a control that cannot be used, and the open fails.
+TEST_F(MeasureViewTest, AnUnexpectedFailureWhileBindingIsReportedAndTheOpenFails) {
+  CqzFWSConnect& connection = GetWorkspaceModel()->m_serverMgr.m_connection;
+  const std::string dead = std::to_string(FreeServerPort());
+  std::snprintf(connection.m_port, sizeof connection.m_port, "%s", dead.c_str());
+  bool thrown = false;
+  winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& request) {
+    if (!thrown) {
+      thrown = true;
+      throw std::runtime_error("no box");
+    }
+    boxes_.push_back(request.text);
+    return winlite::IDOK;
+  });
+  EXPECT_FALSE(OpenView());
+  EXPECT_TRUE(thrown);
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Invalid measurement control - unable to query for interfaces "});
 }
 
 TEST_F(MeasureViewTest, AnUnknownClassIdFailsTheOpenWithItsCode) {

@@ -100,4 +100,11 @@ TEST_F(BerTerminalTest, OnePortGivesTheFirstTerminalItsColourAndTheOthersTheTabl
   EXPECT_EQ(fourth->GetColor(), other->GetColor());
 }
 
+TEST_F(BerTerminalTest, PortsAndTerminalsAnswerThePairZeroZeroAndTheirVerdictSubject) {
+  for (IqzBERDataAnalysis* object : {static_cast<IqzBERDataAnalysis*>(port), static_cast<IqzBERDataAnalysis*>(second)}) {
+    EXPECT_EQ(object->GetPair(), (std::pair<std::int32_t, std::int32_t>(0, 0)));
+    EXPECT_EQ(&object->GetPassFailResults(), &object->GetPassFailSubject());
+  }
+}
+
 }  // namespace

@@ -118,4 +118,29 @@ TEST_F(BerExportTest, TheLogSampleHeadsAPortWithoutResyncAndEachTerminalWithIt) 
   EXPECT_EQ(lines[0].back(), ';') << "every header cell is followed by the delimiter";
 }
 
+TEST_F(BerExportOneTerminalTest, AColumnEditedInPlaceChangesWhatItsVisitorWrites) {
+  Switches(0, true, false, false);
+  Append(*first, {Interval(1, 2, 10, 1, true)});
+  mfclite::CMemFile file;
+  mfclite::CArchive archive(file, mfclite::CArchive::store);
+  CqzBERDataContextExport context(&archive, model.GetExportMgr());
+  const auto& entries = context.GetEntries();
+  ASSERT_EQ(entries.size(), 10u);
+  *entries[0]->GetHeadingRef() = "Interval";
+  *entries[1]->GetEnabledRef() = false;
+  entries[2]->SetIndex(7);
+  EXPECT_EQ(*entries[2]->GetIndexRef(), 7);
+  *entries[2]->GetIndexRef() = 0;
+  EXPECT_EQ(entries[2]->GetIndex(), 0);
+  EXPECT_EQ(entries[1]->IsEnabled(), false);
+  CqzDataPointExportColVisitor_t<CqzBERDataContextExport> visitor(context, first->GetDisplayName(),
+                                                                  first->GetPoints());
+  visitor.WriteHeadingRow();
+  context.EndLine();
+  visitor.WriteDataRow();
+  context.EndLine();
+  const std::vector<std::string> expected = {"Interval;BER(All);Resync;", "1.000000E+000;1.000000E-001;1;"};
+  EXPECT_EQ(Lines(file.Bytes()), expected);
+}
+
 }  // namespace

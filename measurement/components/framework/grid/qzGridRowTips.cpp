@@ -8,6 +8,8 @@ namespace NqzGridTips {
 std::string ForCellText(const std::string& text) {
   if (text == kNoData) return "Data is not available";
   if (text == kInvalid) return "Data is invalid, check measurement \nproperties or see Help for more details";
+  if (text == kNoClock)
+    return "Values can not be calcuated because \nthere is no Clock for this port\nor the clock intersection is invalid";
   return {};
 }
 

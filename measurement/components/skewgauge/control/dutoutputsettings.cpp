@@ -63,16 +63,16 @@ HRESULT CqzMeasureDUTOutput::put_TimingUnits(TimingUnitEnums units) {
 }
 
 HRESULT CqzMeasureDUTOutput::get_Scale(ScaleEnums* value) {
-  return Read(value, [&] { *value = model_->GetDUTAttributes().GetLogScale().Value() ? Logarithmic : Linear; });
+  return Read(value, [&] { *value = ScaleEnums(model_->GetSetup().GetLogScale()); });
 }
 
 // The unchanged test comes before the range check.
 HRESULT CqzMeasureDUTOutput::put_Scale(ScaleEnums value) {
   return Guarded([&] {
-    CqzMeasModelAttributesBase::FlagSubject& logScale = model_->GetDUTAttributes().GetLogScale();
-    if (logScale.Value() == (value == Logarithmic)) return S_OK;
+    CqzDUTMeasSetup& setup = model_->GetSetup();
+    if ((setup.GetLogScale() == Logarithmic) == (value == Logarithmic)) return S_OK;
     CheckRange(value, Linear, "Scale");
-    return Change(id::kScale, Kind::kSetup, [&] { logScale.SetValue(value == Logarithmic); });
+    return Change(id::kScale, Kind::kSetup, [&] { setup.SetLogScale(value); });
   });
 }
 

@@ -83,11 +83,6 @@ bool CqzGridRowDataAnalysis::Update() {
   return true;
 }
 
-std::string CqzGridRowDataAnalysis::OwnTip(int, const std::string& text, const IqzDUTDataAnalysis&) const {
-  if (text != CqzDUTGridWnd::kNoClock) return {};
-  return "Values can not be calcuated because \nthere is no Clock for this port\nor the clock intersection is invalid";
-}
-
 CqzGridRowPort::CqzGridRowPort(CqzDUTGridWnd* window, CqzDUTDataPort* port, int level, std::string text)
     : CqzMeasGridRowPort(window, port, level, std::move(text), "CqzGridRowPort") {}
 

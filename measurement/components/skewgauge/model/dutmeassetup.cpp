@@ -31,6 +31,10 @@ bool CqzDUTMeasSetupCore::RefreshDisplayedAbs() {
   return absolute;
 }
 
+std::int32_t CqzDUTMeasSetupCore::GetLogScale() { return LogScaleFlag().Value() ? kLogarithmicScale : kLinearScale; }
+
+void CqzDUTMeasSetupCore::SetLogScale(std::int32_t scale) { LogScaleFlag().SetValue(scale == kLogarithmicScale); }
+
 void CqzDUTMeasSetupCore::SetTimingResolution(double value, TimingUnitEnums unit) {
   if (IsConnected()) {
     // A refused type sends no resolution; the kept value and unit stay.

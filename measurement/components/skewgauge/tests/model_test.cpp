@@ -152,6 +152,14 @@ TEST(SkewSetup, OfflineTheKeptValuesAnswer) {
   }
   setup.SetUseEdgeResOptimization(false);
   EXPECT_FALSE(setup.GetUseEdgeResOptimization());
+  // The scale is the attributes' log-scale flag, logarithmic (0) while it is set.
+  constexpr std::int32_t kLog = CqzDUTMeasSetupCore::kLogarithmicScale, kLinear = CqzDUTMeasSetupCore::kLinearScale;
+  for (const bool logarithmic : {false, true}) {
+    setup.SetLogScale(logarithmic ? kLog : kLinear);
+    EXPECT_EQ(model.GetAttributes().GetLogScale().Value(), logarithmic);
+    model.GetAttributes().GetLogScale().SetValue(!logarithmic);
+    EXPECT_EQ(setup.GetLogScale(), logarithmic ? kLinear : kLog);
+  }
   // Offline the context's flag answers.
   EXPECT_TRUE(setup.RefreshDisplayedAbs());
   ASSERT_TRUE(setup.BuildPredefinedStrings(59));

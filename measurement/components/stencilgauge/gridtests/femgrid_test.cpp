@@ -95,6 +95,23 @@ TEST_F(FemGridTest, AMaskOfThreePointsFillsColumnsTwoToFourWithTheVerdicts) {
   EXPECT_EQ(Row(5).GetToolTipText(2), "");
 }
 
+TEST_F(FemGridTest, EveryFixedTextOfAPortOrTerminalCellIsExplainedByItsTip) {
+  const struct {
+    const char* text;
+    const char* tip;
+  } cases[] = {
+      {"<no data>", "Data is not available"},
+      {"<invalid>", "Data is invalid, check measurement \nproperties or see Help for more details"},
+      {"<no clock>",
+       "Values can not be calcuated because \nthere is no Clock for this port\nor the clock intersection is invalid"},
+  };
+  for (const auto& c : cases)
+    for (int row : {3, 4}) {
+      Row(row).SetCellText(5, c.text);
+      EXPECT_EQ(Row(row).GetToolTipText(5), c.tip) << "row " << row << " " << c.text;
+    }
+}
+
 TEST_F(FemGridTest, DuringARunTheLiveTerminalShowsNoDataOrNothingUntilItEnds) {
   model.GetPlugNPlayState().Running().SetValue(true);
   EXPECT_EQ(Row(4).GetCellText(2), "<no data>");

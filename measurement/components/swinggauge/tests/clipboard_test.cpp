@@ -7,6 +7,7 @@
 #include "clipboardblock.h"
 #include "memstream.h"
 #include "swinggauge/qzOLEVMeasModel.h"
+#include "winlite/clipboard.h"
 
 namespace {
 
@@ -55,6 +56,17 @@ TEST(SwingClipboard, CopyingOneTerminalAndPastingTwiceAppendsTwoSets) {
   third.Initalize();
   ASSERT_EQ(third.PasteData(), S_OK);
   EXPECT_EQ(third.GetCopiedDataSets().size(), 1u);
+}
+
+TEST(SwingClipboard, PastingWithoutTheFormatOnTheClipboardSucceedsAndAddsNothing) {
+  winlite::OpenClipboard(nullptr);
+  winlite::EmptyClipboard();
+  winlite::CloseClipboard();
+  CqzOLEVMeasModel target;
+  target.Initalize();
+  EXPECT_FALSE(target.CanPasteData());
+  EXPECT_EQ(target.PasteData(), S_OK);
+  EXPECT_FALSE(target.HasCopiedData());
 }
 
 TEST(SwingClipboard, AnEntryThatFailsToLoadIsDroppedAndTheSetsBeforeItStay) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "memstream.h"
+#include "olevsweeps.h"
 #include "qzSubjectLock.h"
 #include "qzframework/qzMeasSetupBase.h"
 #include "swinggauge/qzOLEVMeasModel.h"
@@ -49,6 +50,28 @@ struct SwingDataObjects : ::testing::Test {
     change(lock.GetObject());
   }
 };
+
+// A two-level sweep (levels 0.1 and 0.9, spreads 0.01 and 0.02) read through the named getters.
+TEST_F(SwingDataObjects, TheNamedGettersGiveTheSpreadsAndTheQFitsOfATerminal) {
+  CqzOLEVDataTerminal* sweep = model.GetDataMgr().AddTerminal(port, "C", 2, true);
+  Fill(*sweep, TwoLevelSweep(0.1, 0.9, 0.01, 0.02, 0.005));
+  port->OnUpdateCalculations();
+  const IqzOLEVDataAnalysis& terminal = *sweep;
+  ASSERT_TRUE(terminal.IsQFactorValid());
+  EXPECT_NEAR(terminal.GetZeroLevelStdDev(), 0.01, 0.001);
+  EXPECT_NEAR(terminal.GetOneLevelStdDev(), 0.02, 0.002);
+  EXPECT_NEAR(terminal.GetQZeroLevel(), 0.1, 0.005);
+  EXPECT_NEAR(terminal.GetQOneLevel(), 0.9, 0.045);
+  EXPECT_NEAR(terminal.GetQZeroLevelStdDev(), 0.01, 0.002);
+  EXPECT_NEAR(terminal.GetQOneLevelStdDev(), 0.02, 0.004);
+  EXPECT_GT(terminal.GetQZeroLevelNrPts(), 1);
+  EXPECT_GT(terminal.GetQOneLevelNrPts(), 1);
+  EXPECT_EQ(terminal.GetQZeroLevelNrPts() + terminal.GetQOneLevelNrPts(),
+            double(sweep->GetAnalysis().MeasuredQ().size()));
+  EXPECT_GE(terminal.GetQZeroLevelRSquared(), 0.75);
+  EXPECT_GE(terminal.GetQOneLevelRSquared(), 0.75);
+  EXPECT_LE(terminal.GetQOneLevelRSquared(), 1.0);
+}
 
 TEST_F(SwingDataObjects, PortTakesTheNarrowestLevelsAndWindowOfItsTerminals) {
   ASSERT_TRUE(first->IsCalculable());

@@ -151,6 +151,8 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   // has for the code; the failure is traced to the global logger.
   std::string TracedControlError(HRESULT failure, int line) const;
   bool Fail(HRESULT code, int line);
+  // OnInitialUpdate's steps; what they raise is reported by OnInitialUpdate.
+  bool BindControl(const CqzMeasureItem& item);
   // The sink advised to the control's events and its property changes, and taken off again.
   void AdviseEvents();
   void UnadviseEvents();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "errgauge/qzBERDataPoint.h"
 #include "errgauge/qzBERPassFail.h"
@@ -23,6 +24,10 @@ class IqzBERDataAnalysis : public IqzDataAnalysisBase {
   virtual const CqzBERDataPoint* GetActualPoint() const = 0;
   virtual const CqzBERDataPoint& GetAccumulatedPoint() const = 0;
   virtual PassFailSubject& GetPassFailSubject() = 0;
+  // The same subject, named for its value: the object's verdict.
+  PassFailSubject& GetPassFailResults() { return GetPassFailSubject(); }
+  // A pair of ids that nothing in this component reads: (0, 0) for ports and terminals.
+  std::pair<std::int32_t, std::int32_t> GetPair() const { return {0, 0}; }
   // Packed 0x00BBGGRR; 0xFF000000 while none was chosen.
   virtual std::uint32_t GetColor() const = 0;
   virtual void SetColor(std::uint32_t colour) = 0;

@@ -62,9 +62,14 @@ template <class Item>
 class IqzDataEntryBase_t {
  public:
   virtual ~IqzDataEntryBase_t() = default;
+  // The switch, the heading and the writer's index in place, for a caller that edits a column.
+  virtual bool* GetEnabledRef() = 0;
   virtual bool IsEnabled() const = 0;
+  virtual std::string* GetHeadingRef() = 0;
   virtual const std::string& GetHeading() const = 0;
+  virtual void SetIndex(std::int32_t index) = 0;
   virtual std::int32_t GetIndex() const = 0;
+  virtual std::int32_t* GetIndexRef() = 0;
   // The item's value when write, else the default, through the column's writer.
   virtual void Export(bool write, Item item) = 0;
 };
@@ -79,9 +84,13 @@ class CqzDataEntryCell_t : public IqzDataEntryBase_t<Item> {
   CqzDataEntryCell_t(CqzDataContextExportBase& context, bool enabled, std::string heading, Writer writer,
                      std::int32_t index)
       : enabled_(enabled), heading_(std::move(heading)), context_(&context), writer_(writer), index_(index) {}
+  bool* GetEnabledRef() override { return &enabled_; }
   bool IsEnabled() const override { return enabled_; }
+  std::string* GetHeadingRef() override { return &heading_; }
   const std::string& GetHeading() const override { return heading_; }
+  void SetIndex(std::int32_t index) override { index_ = index; }
   std::int32_t GetIndex() const override { return index_; }
+  std::int32_t* GetIndexRef() override { return &index_; }
   void Export(bool write, Item item) override {
     (context_->*writer_)(write, write ? ValueOf(item) : default_, index_);
   }

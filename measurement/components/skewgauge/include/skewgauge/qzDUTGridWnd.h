@@ -45,8 +45,6 @@ class CqzGridRowDataAnalysis : public CqzMeasGridRowAnalysis<CqzDUTGridWnd, IqzD
 
  protected:
   using CqzMeasGridRowAnalysis::CqzMeasGridRowAnalysis;
-  // Why a value needs a clock.
-  std::string OwnTip(int column, const std::string& text, const IqzDUTDataAnalysis& analysis) const override;
 };
 
 class CqzGridRowPort : public CqzMeasGridRowPort<CqzGridRowDataAnalysis, CqzDUTDataPort> {
@@ -71,7 +69,7 @@ class CqzGridRowTerminal : public CqzMeasGridRowTerminal<CqzGridRowDataAnalysis,
 
 class CqzDUTGridWnd : public CqzMeasGridWnd<CqzDUTMeasModel, CqzGridRowMeasure, CqzGridRowPort, CqzGridRowTerminal> {
  public:
-  static constexpr const char* kNoClock = "<no clock>";
+  static constexpr const char* kNoClock = NqzGridTips::kNoClock;
   static constexpr int kColumns = 19, kFixedColumns = 4;
   static constexpr int kClockBitmapId = 118, kCheckedBitmapId = 121, kUncheckedBitmapId = 122, kFailBitmapId = 123,
                        kGreyBitmapId = 212;

@@ -42,6 +42,7 @@ class CqzDUTMeasModel : public CqzComponentModel_t<CqzDUTMeasModel, CqzDUTModelT
   void OnRunStateChanged();
 
   CqzDUTMeasSetupCore::ContextSubject& GetConversionContextSubject() { return GetAttributes().GetConversionContext(); }
+  CqzDUTMeasSetupCore::FlagSubject& GetLogScaleSubject() { return GetAttributes().GetLogScale(); }
 
  private:
   friend CqzComponentModel_t;

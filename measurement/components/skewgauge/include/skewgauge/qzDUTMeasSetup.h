@@ -18,6 +18,8 @@ class CqzDUTPlugNPlay;
 class CqzDUTMeasSetupCore : public CqzBitLimitsSetup<CqzDUTPlugNPlay> {
  public:
   using ContextSubject = NqzTools::CqzClassSubject<CqzDUTDataFormatter::ConversionContext>;
+  using FlagSubject = NqzTools::CqzSimpleSubject<bool>;
+  static constexpr std::int32_t kLogarithmicScale = 0, kLinearScale = 1;
 
   CqzDUTMeasSetupCore(CqzDUTPlugNPlay& wrapper, CqzPlugNPlayState& state, IqzErrorSupport& errors);
 
@@ -39,10 +41,15 @@ class CqzDUTMeasSetupCore : public CqzBitLimitsSetup<CqzDUTPlugNPlay> {
   // Connected: the instrument's value and unit type ("UINT" in any case is unit intervals, any
   // other text seconds). Offline: the kept value and unit.
   void GetTimingResolution(double& value, TimingUnitEnums& unit);
+  // The graph's scale as the Scale property gives it: 0 (logarithmic) while the attributes'
+  // log-scale flag is set, else 1 (linear); setting 0 sets the flag, any other value clears it.
+  std::int32_t GetLogScale();
+  void SetLogScale(std::int32_t scale);
 
  protected:
-  // The model attributes' conversion context.
+  // The model attributes' conversion context and log-scale flag.
   virtual ContextSubject& ConversionContext() = 0;
+  virtual FlagSubject& LogScaleFlag() = 0;
   // From version 3: the timing resolution (double) and its unit (int32).
   HRESULT PersistSaveComponent(IStream* stream, std::int32_t version) override;
   HRESULT PersistLoadComponent(IStream* stream, std::int32_t version) override;
@@ -58,7 +65,8 @@ class CqzDUTMeasSetupCore : public CqzBitLimitsSetup<CqzDUTPlugNPlay> {
   std::string resolutionTypeText_;
 };
 
-// Besides what CqzMeasSetupBase_t needs, Model gives GetConversionContextSubject().
+// Besides what CqzMeasSetupBase_t needs, Model gives GetConversionContextSubject() and
+// GetLogScaleSubject().
 template <class Model, class Terminal>
 class CqzDUTMeasSetup_t : public CqzMeasSetupBase_t<Model, CqzDUTPlugNPlay, Terminal, CqzDUTMeasSetupCore> {
  public:
@@ -68,6 +76,7 @@ class CqzDUTMeasSetup_t : public CqzMeasSetupBase_t<Model, CqzDUTPlugNPlay, Term
   CqzDUTMeasSetupCore::ContextSubject& ConversionContext() override {
     return this->model_.GetConversionContextSubject();
   }
+  CqzDUTMeasSetupCore::FlagSubject& LogScaleFlag() override { return this->model_.GetLogScaleSubject(); }
 };
 
 class CqzDUTMeasModel;

@@ -30,10 +30,21 @@ class IqzOLEVDataAnalysis : public IqzDataAnalysisBase {
   double GetOpticalModAmp() const { return GetValue(AT_OpticalModAmp); }
   double GetThresholdMargin() const { return GetValue(AT_ThresholdMargin); }
   double GetExtinctionRatio() const { return GetValue(AT_ExtinctionRatio); }
+  double GetOneLevelStdDev() const { return GetValue(AT_OneLevelStdDev); }
+  double GetZeroLevelStdDev() const { return GetValue(AT_ZeroLevelStdDev); }
   double GetPeakPeakNoise() const { return GetValue(AT_PeakPeakNoise); }
   double GetSignalNoiseRatioRMS() const { return GetValue(AT_SignalNoiseRatioRMS); }
   double GetSignalNoiseRatioPP() const { return GetValue(AT_SignalNoiseRatioPP); }
   double GetQFactor() const { return GetValue(AT_QFactor); }
   double GetQOptimumThreshold() const { return GetValue(AT_QOptimumThreshold); }
   double ResidualBERFromQ() const { return GetValue(AT_QResidualBer); }
+  // The two edges' Q-factor line fits.
+  double GetQOneLevel() const { return GetValue(AT_QOneLevel); }
+  double GetQOneLevelStdDev() const { return GetValue(AT_QOneLevelStdDev); }
+  double GetQOneLevelNrPts() const { return GetValue(AT_QOneLevelNrPts); }
+  double GetQOneLevelRSquared() const { return GetValue(AT_QOneLevelRSquared); }
+  double GetQZeroLevel() const { return GetValue(AT_QZeroLevel); }
+  double GetQZeroLevelStdDev() const { return GetValue(AT_QZeroLevelStdDev); }
+  double GetQZeroLevelNrPts() const { return GetValue(AT_QZeroLevelNrPts); }
+  double GetQZeroLevelRSquared() const { return GetValue(AT_QZeroLevelRSquared); }
 };

@@ -18,7 +18,7 @@ using CqzOLEVMeasSetup = CqzOLEVMeasSetup_t<CqzOLEVMeasModel, CqzOLEVDataTermina
 
 using CqzOLEVModelTypes =
     NqzModelParts::Types<CqzOLEVDataMgr, CqzOLEVPlugNPlay, CqzOLEVMeasMgr, CqzOLEVMeasSetup,
-                         CqzOLEVMeasModelAttributes>;
+                         CqzOLEVMeasModelAttributes, false, false>;
 
 class CqzOLEVMeasModel : public CqzComponentModel_t<CqzOLEVMeasModel, CqzOLEVModelTypes> {
  public:

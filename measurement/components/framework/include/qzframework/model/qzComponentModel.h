@@ -14,9 +14,10 @@
 
 namespace NqzModelParts {
 
-// The part types a component's model is made of, and whether a copy empties the clipboard first.
+// The part types a component's model is made of, whether a copy empties the clipboard first and
+// whether a paste with nothing of the model's format on the clipboard fails (else it does nothing).
 template <class DataMgrT, class PlugNPlayT, class MeasMgrT, class SetupT, class AttributesT,
-          bool EmptyClipboardFirst = false>
+          bool EmptyClipboardFirst = false, bool NothingToPasteFails = true>
 struct Types {
   using DataMgr = DataMgrT;
   using PlugNPlay = PlugNPlayT;
@@ -24,6 +25,7 @@ struct Types {
   using Setup = SetupT;
   using Attributes = AttributesT;
   static constexpr bool kEmptyClipboardFirst = EmptyClipboardFirst;
+  static constexpr bool kNothingToPasteFails = NothingToPasteFails;
 };
 
 // A component's parts of the PartTypes (a Types), built in this order and destroyed in reverse:

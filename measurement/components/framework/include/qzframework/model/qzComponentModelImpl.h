@@ -90,7 +90,7 @@ HRESULT CqzComponentModel_t<Model, Types, PartsPack>::CopyAllToClipboard() {
 
 template <class Model, class Types, class PartsPack>
 HRESULT CqzComponentModel_t<Model, Types, PartsPack>::PasteData() {
-  return NqzCopiedData::Paste(Self(), parts_->copied, Model::kClipboardFormat);
+  return NqzCopiedData::Paste(Self(), parts_->copied, Model::kClipboardFormat, Types::kNothingToPasteFails);
 }
 
 template <class Model, class Types, class PartsPack>

@@ -89,11 +89,11 @@ HRESULT Read(Model& model, IStream* stream, std::list<Mgr>& copied) {
   return result;
 }
 
-// The model's notifications wait until the whole block is read; E_FAIL when the clipboard holds
-// no block of the format.
+// The model's notifications wait until the whole block is read. Without a block of the format
+// on the clipboard nothing is locked or read: E_FAIL, or S_OK when nothingFails is false.
 template <class Mgr, class Model>
-HRESULT Paste(Model& model, std::list<Mgr>& copied, const char* format) {
-  if (!IsOnClipboard(Format(format))) return E_FAIL;
+HRESULT Paste(Model& model, std::list<Mgr>& copied, const char* format, bool nothingFails) {
+  if (!IsOnClipboard(Format(format))) return nothingFails ? E_FAIL : S_OK;
   model.LockUpdates(true);
   IStream* stream = nullptr;
   HRESULT result = TakeFromClipboard(Format(format), &stream);
