@@ -37,7 +37,10 @@ DevRoad::Outcome DevRoad::Run(const std::vector<std::string>& words, const std::
   std::vector<std::string> environment = {
       "DEV_BUILD=" + VyrBuildTreePath(""), "VYRKESSREGISTRY=" + folder_ + "/registry",
       "VYRKESSREGISTRYRUNTIME=" + folder_ + "/runtime", "VYRKESSPORT=" + std::to_string(server_->Port()),
-      "VYRKESSLOGDIR=" + folder_};
+      "VYRKESSLOGDIR=" + folder_,
+      // The simulated GPIB board of a road of its own: concurrent roads (other test programs,
+      // other build trees) would otherwise share ./dev's one board.
+      "VYRKESSGPIBSIM=" + std::filesystem::path(folder_).filename().string()};
   const std::string scriptFile = folder_ + "/script.txt";
   std::filesystem::remove(scriptFile + ".out");
   if (!script.empty()) {
