@@ -8,6 +8,7 @@
 #include "mdimeasurement/qzMeasureView.h"
 #include "statusbarfixture.h"
 #include "winlite/controls/animate.h"
+#include "winlite/gdi.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzWorkspaceModel.h"
 
@@ -109,6 +110,10 @@ TEST_F(StatusBarTest, TheProgressControlSitsHiddenOverPaneOneInTheCaptionAndFace
   const winlite::RECT box = bar_->m_progress.GetWindowRect();
   EXPECT_EQ(box.Width(), 350);
   EXPECT_EQ(box.left, bar_->GetItemRect(1).left);
+  // A dark blue bar over the button face: a full bar is no black block.
+  EXPECT_EQ(bar_->m_progress.GetBarColor(), winlite::ColorRef(winlite::GetSysColor(winlite::COLOR_ACTIVECAPTION)));
+  EXPECT_NE(bar_->m_progress.GetBarColor(), 0u);
+  EXPECT_EQ(bar_->m_progress.GetBkColor(), winlite::ColorRef(winlite::GetSysColor(winlite::COLOR_BTNFACE)));
   bar_->ShowProgress(true);
   bar_->SetProgressText("Acquiring");
   EXPECT_TRUE(bar_->m_progress.IsWindowVisible());

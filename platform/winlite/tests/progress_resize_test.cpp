@@ -4,7 +4,9 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "display/headless.h"
 #include "winfixture.h"
 #include "winlite/anythreadbox.h"
 #include "winlite/colorref.h"
@@ -67,9 +69,16 @@ TEST_F(WinTest, ProgressBarTakesTwoColoursAndShowsItsText) {
   EXPECT_EQ(SendMessage(bar, PBM_GETBKCOLOR, 0, 0), LRESULT(RGB(1, 2, 3)));
   SendMessage(bar, PBM_SETPOS, 50, 0);
   SetWindowText(bar, "Half");
+  ShowWindow(dialog, SW_SHOW);
   UpdateWindow(dialog);
   const display::Surface* surface = GetSurface(dialog);
   ASSERT_NE(surface, nullptr);
+  // The text reads over both parts: in the bar's colour over the background, then in the
+  // background's over the bar.
+  std::vector<display::Color> texts;
+  for (const display::RecordedOp& op : dynamic_cast<const display::HeadlessSurface&>(*surface).Ops())
+    if (op.kind == display::RecordedOp::Kind::Text && op.text == "Half") texts.push_back(op.textColor);
+  EXPECT_EQ(texts, (std::vector<display::Color>{DisplayColor(RGB(0, 0, 128)), DisplayColor(RGB(1, 2, 3))}));
   DestroyWindow(dialog);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <strings.h>
 
 namespace {
@@ -26,11 +27,13 @@ constexpr LocaleName kLocales[] = {
     {"ko_KR", "Korean", "Korea", false},
 };
 
-// The entry of LANG ("de_DE.UTF-8", "en_US@euro"), null when it names none of the table.
+// The entry of LANG ("de_DE.UTF-8", "en_US@euro"), null when it names none of the table. The
+// system's plain locale (no LANG, "C", "C.UTF-8", "POSIX") writes numbers as in the United States.
 const LocaleName* UserLocale() {
   const char* lang = std::getenv("LANG");
-  if (lang == nullptr) return nullptr;
-  const std::size_t length = std::strcspn(lang, ".@");
+  const std::size_t length = lang == nullptr ? 0 : std::strcspn(lang, ".@");
+  if (length == 0 || std::string_view(lang, length) == "C" || std::string_view(lang, length) == "POSIX")
+    return &kLocales[0];
   for (const LocaleName& locale : kLocales)
     if (std::strlen(locale.code) == length && std::strncmp(lang, locale.code, length) == 0) return &locale;
   return nullptr;

@@ -12,6 +12,7 @@ namespace {
 enum Kind { kFail, kChecked, kEmpty, kGrey, kClock, kResetReleased, kResetPressed };
 
 constexpr int kMarkSide = 14;
+constexpr int kStride = 44;  // 14 * 3 bytes padded to 4
 
 // The mark's colour at (x, y), rows counted from the bottom as in the DIB: 0x00RRGGBB.
 std::uint32_t MarkColour(Kind kind, int x, int y) {
@@ -20,7 +21,6 @@ std::uint32_t MarkColour(Kind kind, int x, int y) {
   const int dx = 2 * x - 13, dy = 2 * y - 13;
   const bool disc = dx * dx + dy * dy <= 144;
   const bool cross = (x == y || x == 13 - y) && x > 3 && x < 10;
-  const bool tick = inside && ((y == x - 1 && x < 6) || (y == 14 - x && x >= 5 && x < 11));
   const int radius2 = dx * dx + dy * dy;
   // Rows count from the bottom: the clock's hands point up and right.
   const bool ring = radius2 >= 100 && radius2 <= 156;
@@ -28,7 +28,6 @@ std::uint32_t MarkColour(Kind kind, int x, int y) {
   std::uint8_t r = 255, g = 255, b = 255;
   if (kind == kFail && disc && !cross) r = 255, g = 0, b = 0;
   if ((kind == kChecked || kind == kEmpty) && edge && x >= 1 && x <= 12 && y >= 1 && y <= 12) r = g = b = 0;
-  if (kind == kChecked && tick) r = g = b = 0;
   if (kind == kGrey && inside) r = g = b = 192;
   if (kind == kGrey && edge && x >= 1 && x <= 12 && y >= 1 && y <= 12) r = g = b = 128;
   if (kind == kClock && (ring || hands)) r = g = b = 0;
@@ -52,14 +51,27 @@ winlite::HBITMAP Paint(winlite::HDC dc, Kind kind) {
   winlite::HBITMAP bitmap = winlite::CreateDIBSection(dc, &info, winlite::DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!bitmap || !bits) return bitmap;
   auto* pixel = static_cast<std::uint8_t*>(bits);
-  constexpr int kStride = 44;  // 14 * 3 padded to 4 bytes
   for (int y = 0; y < kMarkSide; ++y)
     for (int x = 0; x < kMarkSide; ++x) {
       std::uint8_t* p = pixel + y * kStride + x * 3;  // blue, green, red
       const std::uint32_t colour = MarkColour(kind, x, y);
       p[0] = std::uint8_t(colour), p[1] = std::uint8_t(colour >> 8), p[2] = std::uint8_t(colour >> 16);
     }
+  // The checked box's tick is the display layer's check mark, as check boxes and menus draw it.
+  if (kind == kChecked) {
+    const winlite::HGDIOBJ before = winlite::SelectObject(dc, bitmap);
+    winlite::DrawCheckMark(dc, {3, 3}, display::Color::Rgb(0, 0, 0));
+    winlite::SelectObject(dc, before);
+  }
   return bitmap;
+}
+
+// The colour of a mark's pixel at (x, y), rows counted from the top: 0x00RRGGBB.
+std::uint32_t PixelOf(winlite::HBITMAP bitmap, int x, int y) {
+  winlite::DIBSECTION section{};
+  if (winlite::GetObject(bitmap, sizeof section, &section) != int(sizeof section) || !section.dsBm.bmBits) return 0xFFFFFF;
+  const auto* p = static_cast<const std::uint8_t*>(section.dsBm.bmBits) + (kMarkSide - 1 - y) * kStride + x * 3;
+  return std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
 }
 
 // The module that holds the marks as bitmap resources, for printing them.
@@ -95,8 +107,8 @@ bool CqzGridMarkSet::Resource(winlite::HBITMAP bitmap, int id, HINSTANCE& module
   for (int kind = kFail; kind <= kResetPressed; ++kind) {
     if (!bitmap || bitmap != marks[kind] || id == 0) continue;
     module = MarksModule();
-    winlite::AddBitmapResource(module, id, winlite::BitmapFileBytes(kMarkSide, kMarkSide, 24, {}, [kind](int x, int y) {
-                                 return MarkColour(Kind(kind), x, kMarkSide - 1 - y);
+    winlite::AddBitmapResource(module, id, winlite::BitmapFileBytes(kMarkSide, kMarkSide, 24, {}, [bitmap](int x, int y) {
+                                 return PixelOf(bitmap, x, y);
                                }));
     return true;
   }

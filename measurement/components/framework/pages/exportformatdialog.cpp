@@ -48,27 +48,27 @@ DialogTemplate FormatOnlyTemplate(const CqzMeasExportFormatDialog::ControlIds& i
 DialogTemplate FormatTemplate(const CqzMeasExportFormatDialog::ControlIds& ids) {
   if (ids.FormatOnly()) return FormatOnlyTemplate(ids);
   DialogTemplate made = QzCaptionDialog(
-      "Export/Logfile Format", 260, 210,
-      {{WC_BUTTON, "Format:", -1, 4, 0, 252, 42, BS_GROUPBOX},
+      "Export/Logfile Format", 274, 210,
+      {{WC_BUTTON, "Format:", -1, 4, 0, 266, 42, BS_GROUPBOX},
        {WC_STATIC, "Locale:", -1, 10, 11, 70, 8, SS_LEFT},
        {WC_COMBOBOX, "", ids.locale, 80, 9, 120, 80, CBS_DROPDOWNLIST | WS_TABSTOP},
        {WC_STATIC, "Character Delimiter:", -1, 10, 27, 70, 8, SS_LEFT},
        {WC_COMBOBOX, "", ids.delimiter, 80, 25, 60, 80, CBS_DROPDOWN | WS_TABSTOP},
-       {WC_BUTTON, "Save to File:", -1, 7, 46, 120, 40, BS_GROUPBOX},
-       {WC_RADIOBUTTON, "BER", ids.ber, 14, 58, 100, 10, WS_GROUP | WS_TABSTOP},
-       {WC_RADIOBUTTON, "All (BER, Compared bits, Errors)", ids.allData, 14, 70, 110, 10, 0},
-       {WC_BUTTON, "Error Options:", -1, 133, 46, 120, 52, BS_GROUPBOX},
-       {WC_BUTTON, "All (of expected 0s and 1s)", ids.allErrors, 140, 58, 110, 10,
+       {WC_BUTTON, "Save to File:", -1, 7, 46, 134, 40, BS_GROUPBOX},
+       {WC_RADIOBUTTON, "BER", ids.ber, 14, 58, 124, 10, WS_GROUP | WS_TABSTOP},
+       {WC_RADIOBUTTON, "All (BER, Compared bits, Errors)", ids.allData, 14, 70, 124, 10, 0},
+       {WC_BUTTON, "Error Options:", -1, 147, 46, 120, 52, BS_GROUPBOX},
+       {WC_BUTTON, "All (of expected 0s and 1s)", ids.allErrors, 154, 58, 110, 10,
         BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
-       {WC_BUTTON, "of expected 1s", ids.errorsOf1s, 140, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
-       {WC_BUTTON, "of expected 0s", ids.errorsOf0s, 140, 82, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP}});
+       {WC_BUTTON, "of expected 1s", ids.errorsOf1s, 154, 70, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
+       {WC_BUTTON, "of expected 0s", ids.errorsOf0s, 154, 82, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP}});
   if (ids.extrapolated != 0)
     made.items.push_back(
         {WC_BUTTON, "Extrapolated Flag", ids.extrapolated, 14, 90, 110, 10, BS_AUTOCHECKBOX | WS_TABSTOP});
   made.items.insert(made.items.end(), {{WC_STATIC, "Example:", -1, 7, 104, 70, 8, SS_LEFT},
-                                       {WC_EDIT, "", ids.sample, 7, 114, 246, 68, ES_READONLY},
-                                       {WC_BUTTON, "OK", IDOK, 140, 189, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-                                       {WC_BUTTON, "Cancel", IDCANCEL, 199, 189, 54, 14, BS_PUSHBUTTON | WS_TABSTOP}});
+                                       {WC_EDIT, "", ids.sample, 7, 114, 260, 68, ES_READONLY},
+                                       {WC_BUTTON, "OK", IDOK, 154, 189, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+                                       {WC_BUTTON, "Cancel", IDCANCEL, 213, 189, 54, 14, BS_PUSHBUTTON | WS_TABSTOP}});
   return made;
 }
 

@@ -37,6 +37,11 @@ TEST(ExportMgrTest, ANewManagerTakesTheUsersLocaleAndListSeparator) {
       {"en_US.UTF-8", "English (United States)", ","},
       {"de_DE.UTF-8", "German (Germany)", ";"},
       {"fr_FR", "French (France)", ";"},
+      // The system's plain locale.
+      {"C.UTF-8", "English (United States)", ","},
+      {"C", "English (United States)", ","},
+      {"POSIX", "English (United States)", ","},
+      {"", "English (United States)", ","},
   };
   for (const auto& c : cases) {
     ScopedLang lang(c.lang);
@@ -51,7 +56,7 @@ TEST(ExportMgrTest, ANewManagerTakesTheUsersLocaleAndListSeparator) {
     EXPECT_EQ(manager.GetUse0s(), VARIANT_FALSE);
     EXPECT_EQ(manager.GetUseExtrapolatedFlag(), VARIANT_FALSE);
   }
-  ScopedLang unknown("C");
+  ScopedLang unknown("xx_XX.UTF-8");
   std::vector<std::string> list;
   EXPECT_EQ(FillLocaleList(list), E_FAIL);
   CqzExportMgr manager;

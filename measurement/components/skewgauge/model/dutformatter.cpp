@@ -13,11 +13,14 @@ namespace {
 constexpr std::int32_t kUnitIntervals = 0;
 constexpr std::int32_t kSeconds = 1;
 
-// printf of one number, as long as it needs to be.
+// printf of one number, as long as it needs to be; a number that rounds to zero at the precision
+// is written as zero, without the sign of the arithmetic's remainder ("-0.000").
 std::string NumberText(const char* format, int precision, double number) {
   const int length = std::snprintf(nullptr, 0, format, precision, number);
   std::string text(std::size_t(std::max(length, 0)), '\0');
   std::snprintf(text.data(), text.size() + 1, format, precision, number);
+  const bool zero = text.find_first_of("123456789") == std::string::npos && text.find('0') != std::string::npos;
+  if (zero && text.starts_with('-')) text.erase(0, 1);
   return text;
 }
 

@@ -52,6 +52,9 @@ TEST(DUTDataFormatter, TextsByUnitKind) {
       {5e-27, 1, "0.005 ys", "0.005"},             // clamped to the smallest prefix
       {250e-12, 2, "0.000 s", "0.000"},            // any other kind: plain seconds
       {250e-12, -1, "2.500 UI", "2.500"},          // the context's unit
+      {-1e-17, 0, "0.000 UI", "0.000"},            // zero at the precision has no sign
+      {-4e-14, 0, "0.000 UI", "0.000"},            // -0.0004 UI
+      {-2e-13, 0, "-0.002 UI", "-0.002"},
   };
   for (const auto& c : cases) {
     CqzDUTDataFormatter value(0, 0, c.kind);

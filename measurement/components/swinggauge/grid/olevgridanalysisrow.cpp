@@ -1,5 +1,7 @@
 // olevgridanalysisrow.cpp - a port's or terminal's row in the output level results grid: the level
 // values in the display units with their verdicts, or why there are none; and the port row
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "olevgridcells.h"
@@ -18,6 +20,17 @@ using namespace NqzOLEVGridCells;
 constexpr int kFirstValue = CqzOLEVGridWnd::kFirstValue, kEnd = CqzOLEVGridWnd::kColumns;
 // What stands for the decibels of nothing.
 constexpr double kNoDecibels = -90;
+
+// A point between the two levels (the mean level, the optimum threshold) is known only to the
+// levels' own significant digits: what rounds to zero there is zero, not a few nanovolts.
+double AtPrecisionOfLevels(double value, double one, double zero, int digits) {
+  const double scale = std::max(std::fabs(one), std::fabs(zero));
+  if (!(scale > 0) || !std::isfinite(scale)) return value;
+  const double unit = std::pow(10.0, std::floor(std::log10(scale)) - (std::max(digits, 1) - 1));
+  return std::fabs(value) < unit / 2 ? 0.0 : value;
+}
+
+bool IsMidpoint(const Cell& cell) { return cell.flag == Verdict::kMeanLevel || cell.flag == Verdict::kQOptimumThreshold; }
 
 }  // namespace
 
@@ -63,7 +76,9 @@ bool CqzGridRowDataAnalysis::Update() {
   if (!ShowsValues(*analysis, model->GetPlugNPlayState().IsRunning(), kEnd)) return true;
   const Verdict verdict = analysis->GetPassFailResultsSubject().Value();
   const auto write = [&](const Cell& cell) {
-    const double value = analysis->GetValue(cell.column - kFirstValue);
+    double value = analysis->GetValue(cell.column - kFirstValue);
+    if (IsMidpoint(cell))
+      value = AtPrecisionOfLevels(value, analysis->GetValue(AT_OneLevel), analysis->GetValue(AT_ZeroLevel), Precision());
     if (cell.kind == Kind::kLevel) SetLevelCell(cell.column, value);
     else if (cell.kind == Kind::kRatio) SetRatioCell(cell.column, value);
     else SetPlainCell(cell.column, value);

@@ -336,6 +336,27 @@ TEST_F(SwingGridTest, ValuesCountsAndWhatCannotBeShown) {
   model.GetPlugNPlayState().Running().SetValue(false);
 }
 
+// Levels symmetric about 0 V: the mean level and the optimum threshold, which the arithmetic leaves
+// a few nanovolts off, show as zero at the levels' precision; the levels keep their own digits.
+TEST_F(SwingGridTest, AMidpointThatIsZeroAtTheLevelsPrecisionShowsAsZero) {
+  std::vector<CqzOLEVDataPoint> sweep = TwoLevelSweep(0.1, 0.9, 0.02, 0.02, 0.005);
+  for (CqzOLEVDataPoint& point : sweep) point.threshold -= 0.5;
+  CqzOLEVDataTerminal* centred = model.GetDataMgr().AddTerminal(port, "Centred", 3, true);
+  centred->DataAppend(sweep.data(), std::int32_t(sweep.size()));
+  port->OnUpdateCalculations();
+  ASSERT_TRUE(centred->IsCalculable());
+  ASSERT_TRUE(centred->IsQFactorValid());
+  ASSERT_NEAR(centred->GetMeanLevel(), 0, 1e-6);
+  ASSERT_NE(centred->GetMeanLevel(), 0) << "a mean the arithmetic leaves off zero";
+  CqzGridRowDataAnalysis& row = Row(centred);
+  EXPECT_EQ(row.GetCellText(6), "0 V");
+  EXPECT_EQ(row.GetCellText(16), "0 V");
+  EXPECT_EQ(row.GetCellText(4), "400 mV");
+  EXPECT_EQ(row.GetCellText(5), "-400 mV");
+  // A mean of a few millivolts is no zero.
+  EXPECT_EQ(Row(clean).GetCellText(6), CqzOLEVDataFormatter(clean->GetMeanLevel(), CqzOLEVDataFormatter::kVolts).SignificantText(3, true));
+}
+
 TEST_F(SwingGridTest, PortRowsShowOnlyLevelsMeanAmplitudeAndMargin) {
   CqzGridRowDataAnalysis& row = Row(port);
   for (int column = 4; column < 9; ++column) EXPECT_FALSE(row.GetCellText(column).empty()) << column;

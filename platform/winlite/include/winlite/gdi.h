@@ -16,7 +16,7 @@ namespace winlite {
 // System colours of the classic look.
 enum SysColor { COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_GRAYTEXT, COLOR_HIGHLIGHT,
                 COLOR_HIGHLIGHTTEXT, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_WINDOWFRAME,
-                COLOR_SCROLLBAR, COLOR_INFOBK };
+                COLOR_SCROLLBAR, COLOR_INFOBK, COLOR_ACTIVECAPTION };
 display::Color GetSysColor(SysColor index);
 
 // A font of the font engine by family and points at 96 dots per inch; "MS Sans Serif" is the

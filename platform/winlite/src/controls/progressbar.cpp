@@ -23,14 +23,26 @@ void PaintProgress(HWND hwnd, const ProgressState& state) {
   const RECT box = GetClientRect(hwnd);
   FillRect(dc, box, DisplayColor(state.background));
   const int span = state.high - state.low;
+  const RECT inner{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
+  RECT filled{inner.left, inner.top, inner.left, inner.bottom};
   if (span > 0) {
-    const RECT inner{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
-    const long long done = static_cast<long long>(state.position - state.low) * inner.Width() / span;
-    FillRect(dc, {inner.left, inner.top, inner.left + static_cast<int>(done), inner.bottom},
-             DisplayColor(state.bar));
+    filled.right += static_cast<int>(static_cast<long long>(state.position - state.low) * inner.Width() / span);
+    FillRect(dc, filled, DisplayColor(state.bar));
   }
+  // The text in the bar's colour over the background and in the background's over the bar, so
+  // that it reads at every position.
   const std::string text = GetWindowText(hwnd);
-  if (!text.empty()) DrawText(dc, text, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+  if (!text.empty()) {
+    dc->SetTextColor(DisplayColor(state.bar));
+    DrawText(dc, text, box, kCentred);
+    if (filled.Width() > 0) {
+      dc->Canvas().SetClip(filled.Box());
+      dc->SetTextColor(DisplayColor(state.background));
+      DrawText(dc, text, box, kCentred);
+      dc->Canvas().ClearClip();
+    }
+  }
   DrawEdge(dc, box, EDGE_SUNKEN);
   EndPaint(hwnd);
 }

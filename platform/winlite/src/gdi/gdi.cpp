@@ -37,6 +37,7 @@ display::Color GetSysColor(SysColor index) {
     case COLOR_WINDOWFRAME: return display::Color::Rgb(0, 0, 0);
     case COLOR_SCROLLBAR: return display::Color::Rgb(212, 208, 200);
     case COLOR_INFOBK: return display::Color::Rgb(255, 255, 225);
+    case COLOR_ACTIVECAPTION: return display::Color::Rgb(10, 36, 106);
   }
   return {};
 }

@@ -11,7 +11,7 @@ COLORREF GetSysColorByIndex(int index) {
     SysColor colour;
   };
   static constexpr Entry kEntries[] = {
-      {0, COLOR_SCROLLBAR},   {5, COLOR_WINDOW},          {6, COLOR_WINDOWFRAME},  {8, COLOR_WINDOWTEXT},
+      {0, COLOR_SCROLLBAR},   {2, COLOR_ACTIVECAPTION},   {5, COLOR_WINDOW},          {6, COLOR_WINDOWFRAME},  {8, COLOR_WINDOWTEXT},
       {13, COLOR_HIGHLIGHT},  {14, COLOR_HIGHLIGHTTEXT},  {15, COLOR_BTNFACE},     {16, COLOR_BTNSHADOW},
       {17, COLOR_GRAYTEXT},   {20, COLOR_BTNHIGHLIGHT},   {21, COLOR_3DDKSHADOW},  {24, COLOR_INFOBK}};
   for (const Entry& entry : kEntries)

@@ -8,7 +8,8 @@
 #include "com/comtypes.h"
 
 // The locales offered for export: "Language (Country)" of the user's locale (from LANG), then
-// "English (United States)" when that is another; E_FAIL when the user's locale is unknown.
+// "English (United States)" when that is another; E_FAIL when LANG names a locale the list does not
+// know. The system's plain locale (no LANG, "C", "POSIX") is English (United States).
 HRESULT FillLocaleList(std::vector<std::string>& list);
 // The user's list separator: ";" where numbers are written with a decimal comma, else ",".
 std::string UserListSeparator();

@@ -1,7 +1,8 @@
 // exportdialogs_test.cpp - the export and export-format dialogs over the pages' test control, run
 // modally while a user on another thread works in them: the clipboard choice, a file in a missing
 // folder, a bare name in the component's folder, the live sample, Cancel putting the opening
-// choices back, the tab entry and a delimiter typed and taken at once
+// choices back, the tab entry and a delimiter typed and taken at once, and labels as wide as their
+// texts
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,8 +21,10 @@
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
 #include "winlite/filedialog.h"
+#include "winlite/gdi.h"
 #include "winlite/messages.h"
 #include "winlite/testdriver.h"
+#include "winlite/window.h"
 
 namespace {
 
@@ -257,6 +260,24 @@ TEST_F(ExportDialogsTest, TheSampleShowsItsFirstThousandCharactersAtMost) {
             }),
             S_OK);
   EXPECT_EQ(shownSample, std::string(600, 'a') + std::string(400, 'b'));
+}
+
+// Every choice's label is as wide as its text beside its box or circle (16 pixels).
+TEST_F(ExportDialogsTest, EveryChoiceShowsItsWholeLabel) {
+  std::vector<std::string> cut;
+  EXPECT_EQ(RunFormat([&](HWND shown) {
+              driver_.OnGui([&] {
+                for (int id : {FormatDialog::kBer, FormatDialog::kAllData, FormatDialog::kAllErrors,
+                               FormatDialog::kErrorsOf1s, FormatDialog::kErrorsOf0s, FormatDialog::kExtrapolated}) {
+                  const HWND choice = GetDlgItem(shown, id);
+                  const std::string label = GetWindowText(choice);
+                  if (16 + GetTextExtent(DialogFont(), label).x > GetClientRect(choice).Width()) cut.push_back(label);
+                }
+              });
+              driver_.Click(GetDlgItem(shown, IDCANCEL));
+            }),
+            S_OK);
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 }  // namespace
