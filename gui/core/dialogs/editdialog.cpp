@@ -3,22 +3,17 @@
 
 #include "guidebook/ndhelp.h"
 #include "oikit/ndcontrols.h"
+#include "panelcore/callmember.h"
 #include "oikit/ndwidgets.h"
-
-namespace {
-
-VyreddlgEditDialog* EditDialogOf(NDRes* source, int nfy) {
-  return static_cast<VyreddlgEditDialog*>(source->GetNfyHandlerClientData(nfy));
-}
-
-}  // namespace
 
 VyreddlgEditDialog::VyreddlgEditDialog() : NDWin("Vyreddlg", "EditDialog") {
   mEdit = dynamic_cast<NDSTEd*>(GetNamedWgt("STEdEditText"));
   mInfo = dynamic_cast<NDTArea*>(GetNamedWgt("TAreaInfo"));
-  SetWgtNfyHandler("PButOK", NDPBut::kNfyHit, HitPButOK, this);
-  SetWgtNfyHandler("PButCancel", NDPBut::kNfyHit, HitPButCancel, this);
-  SetWgtNfyHandler("PButHelp", NDPBut::kNfyHit, HitPButHelp, this);
+  using Edit = VyreddlgEditDialog;
+  SetWgtNfyHandler("STEdEditText", NDSTEd::kNfyValidate, CallMember<Edit, &Edit::ValidateSTEdEditText>, this);
+  SetWgtNfyHandler("PButCancel", NDPBut::kNfyHit, CallMember<Edit, &Edit::HitPButCancel>, this);
+  SetWgtNfyHandler("PButOK", NDPBut::kNfyHit, CallMember<Edit, &Edit::HitPButOK>, this);
+  SetWgtNfyHandler("PButHelp", NDPBut::kNfyHit, CallMember<Edit, &Edit::HitPButHelp>, this);
 }
 
 void VyreddlgEditDialog::SetTransferBuffer(VyreddlgEditDialogTransferBufferTAG* buffer) {
@@ -40,19 +35,10 @@ VyreddlgEditDialogTransferBufferTAG* VyreddlgEditDialog::LoadProcess(VyreddlgEdi
   return static_cast<VyreddlgEditDialogTransferBufferTAG*>(result);
 }
 
-int VyreddlgEditDialog::HitPButOK(NDRes* source, int nfy, void*) {
-  VyreddlgEditDialog* dialog = EditDialogOf(source, nfy);
-  if (dialog->mEdit && dialog->mBuffer) dialog->mBuffer->text = dialog->mEdit->GetText();
-  dialog->EndModal(dialog->mBuffer);
-  return 0;
+void VyreddlgEditDialog::HitPButOK() {
+  if (mEdit && mBuffer) mBuffer->text = mEdit->GetText();
+  EndModal(mBuffer);
 }
 
-int VyreddlgEditDialog::HitPButCancel(NDRes* source, int nfy, void*) {
-  EditDialogOf(source, nfy)->EndModal(nullptr);
-  return 0;
-}
-
-int VyreddlgEditDialog::HitPButHelp(NDRes* source, int nfy, void*) {
-  NDHelp::HelpOnWindow(EditDialogOf(source, nfy));
-  return 0;
-}
+void VyreddlgEditDialog::HitPButCancel() { EndModal(nullptr); }
+void VyreddlgEditDialog::HitPButHelp() { NDHelp::HelpOnWindow(this); }

@@ -2,60 +2,57 @@
 // nearest the record's on a decade scale, OK and Cancel
 #include "panelcore/unitsdialog.h"
 
-#include <cstring>
 #include <string>
 
 #include "oikit/ndcontrols.h"
 #include "oikit/ndwidgets.h"
 #include "guidebook/ndhelp.h"
+#include "panelcore/callmember.h"
 #include "panelcore/paramtext.h"
 
-namespace {
-
-struct UnitButton {
+struct UnitsdlgUnitsDialog::UnitButton {
   const char* name;
   int exponent;
-};
-constexpr UnitButton kUnitButtons[] = {
-    {"PanelUnits.RButUnitPico", -12}, {"PanelUnits.RButUnitNano", -9}, {"PanelUnits.RButUnitMicro", -6},
-    {"PanelUnits.RButUnitMilli", -3}, {"PanelUnits.RBut1Unit", 0},     {"PanelUnits.RButUnitKilo", 3},
-    {"PanelUnits.RButUnitMega", 6},   {"PanelUnits.RButUnitGiga", 9},
+  NDNfyProc hit;
 };
 
-struct StepButton {
+struct UnitsdlgUnitsDialog::StepButton {
   const char* name;
   double step;
+  NDNfyProc hit;
 };
+
+const UnitsdlgUnitsDialog::UnitButton UnitsdlgUnitsDialog::kUnitButtons[] = {
+    {"PanelUnits.RButUnitPico", -12, CallMember<Self, &Self::HitRButUnitPico>},
+    {"PanelUnits.RButUnitNano", -9, CallMember<Self, &Self::HitRButUnitNano>},
+    {"PanelUnits.RButUnitMicro", -6, CallMember<Self, &Self::HitRButUnitMicro>},
+    {"PanelUnits.RButUnitMilli", -3, CallMember<Self, &Self::HitRButUnitMilli>},
+    {"PanelUnits.RBut1Unit", 0, CallMember<Self, &Self::HitRBut1Unit>},
+    {"PanelUnits.RButUnitKilo", 3, CallMember<Self, &Self::HitRButUnitKilo>},
+    {"PanelUnits.RButUnitMega", 6, CallMember<Self, &Self::HitRButUnitMega>},
+    {"PanelUnits.RButUnitGiga", 9, CallMember<Self, &Self::HitRButUnitGiga>},
+    {nullptr, 0, nullptr},
+};
+
 // From the largest: a step at or above half a button's value selects it.
-constexpr StepButton kStepButtons[] = {
-    {"PanelStepsize.RButStep1000", 1000}, {"PanelStepsize.RButStep100", 100},  {"PanelStepsize.RButStep10", 10},
-    {"PanelStepsize.RButStep1", 1},       {"PanelStepsize.RButStep_1", 0.1},   {"PanelStepsize.RButStep_01", 0.01},
-    {"PanelStepsize.RButStep_001", 0.001},
+const UnitsdlgUnitsDialog::StepButton UnitsdlgUnitsDialog::kStepButtons[] = {
+    {"PanelStepsize.RButStep1000", 1000, CallMember<Self, &Self::HitRButStep1000>},
+    {"PanelStepsize.RButStep100", 100, CallMember<Self, &Self::HitRButStep100>},
+    {"PanelStepsize.RButStep10", 10, CallMember<Self, &Self::HitRButStep10>},
+    {"PanelStepsize.RButStep1", 1, CallMember<Self, &Self::HitRButStep1>},
+    {"PanelStepsize.RButStep_1", 0.1, CallMember<Self, &Self::HitRButStep_1>},
+    {"PanelStepsize.RButStep_01", 0.01, CallMember<Self, &Self::HitRButStep_01>},
+    {"PanelStepsize.RButStep_001", 0.001, CallMember<Self, &Self::HitRButStep_001>},
+    {nullptr, 0, nullptr},
 };
-
-UnitsdlgUnitsDialog* DialogOf(NDRes* source, int nfy) {
-  return static_cast<UnitsdlgUnitsDialog*>(source->GetNfyHandlerClientData(nfy));
-}
-
-// The button of a table whose path ends with the source's name.
-template <class Button, size_t N>
-const Button* ButtonOf(const Button (&table)[N], const NDRes* source) {
-  for (const Button& b : table) {
-    const char* dot = std::strrchr(b.name, '.');
-    if (std::strcmp(dot ? dot + 1 : b.name, source->GetName()) == 0) return &b;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 UnitsdlgUnitsDialog::UnitsdlgUnitsDialog(const char* module, UnitsData* record)
     : NDWin(module, "UnitsDialog"), mRecord(record) {
-  for (const UnitButton& b : kUnitButtons) SetWgtNfyHandler(b.name, NDCBut::kNfyHit, HitRButUnit, this);
-  for (const StepButton& b : kStepButtons) SetWgtNfyHandler(b.name, NDCBut::kNfyHit, HitRButStep, this);
-  SetWgtNfyHandler("PButOK", NDPBut::kNfyHit, HitPButOK, this);
-  SetWgtNfyHandler("PButCancel", NDPBut::kNfyHit, HitPButCancel, this);
-  SetWgtNfyHandler("PButHelp", NDPBut::kNfyHit, HitPButHelp, this);
+  for (const UnitButton* b = kUnitButtons; b->name; ++b) SetWgtNfyHandler(b->name, NDCBut::kNfyHit, b->hit, this);
+  for (const StepButton* b = kStepButtons; b->name; ++b) SetWgtNfyHandler(b->name, NDCBut::kNfyHit, b->hit, this);
+  SetWgtNfyHandler("PButOK", NDPBut::kNfyHit, CallMember<Self, &Self::HitPButOK>, this);
+  SetWgtNfyHandler("PButHelp", NDPBut::kNfyHit, CallMember<Self, &Self::HitPButHelp>, this);
+  SetWgtNfyHandler("PButCancel", NDPBut::kNfyHit, CallMember<Self, &Self::HitPButCancel>, this);
 }
 
 unsigned UnitsdlgUnitsDialog::Run(const char* module, UnitsData* record) {
@@ -73,47 +70,42 @@ unsigned LbUnitsdlgUnitsDialog::LoadProcess(LbUnitsData* record) { return Run("l
 
 void UnitsdlgUnitsDialog::NfyInit() {
   NDWin::NfyInit();
-  for (const StepButton& b : kStepButtons)
-    if (mRecord->step >= b.step / 2 || &b == &kStepButtons[std::size(kStepButtons) - 1]) {
-      if (auto* button = dynamic_cast<NDRBut*>(GetNamedWgt(b.name))) button->SetState(1);
+  for (const StepButton* b = kStepButtons; b->name; ++b)
+    if (mRecord->step >= b->step / 2 || !b[1].name) {
+      if (auto* button = dynamic_cast<NDRBut*>(GetNamedWgt(b->name))) button->SetState(1);
       break;
     }
-  for (const UnitButton& b : kUnitButtons) {
-    auto* button = dynamic_cast<NDRBut*>(GetNamedWgt(b.name));
+  for (const UnitButton* b = kUnitButtons; b->name; ++b) {
+    auto* button = dynamic_cast<NDRBut*>(GetNamedWgt(b->name));
     if (!button) continue;
-    if (b.exponent < mRecord->minExponent || b.exponent > mRecord->maxExponent) {
+    if (b->exponent < mRecord->minExponent || b->exponent > mRecord->maxExponent) {
       button->Hide();
       continue;
     }
     button->Show();
-    button->SetLabel((std::string(UnitPrefix(b.exponent)) + mRecord->unit.c_str()).c_str());
-    if (b.exponent == mRecord->exponent) button->SetState(1);
+    button->SetLabel((std::string(UnitPrefix(b->exponent)) + mRecord->unit.c_str()).c_str());
+    if (b->exponent == mRecord->exponent) button->SetState(1);
   }
 }
 
-int UnitsdlgUnitsDialog::HitRButUnit(NDRes* source, int nfy, void*) {
-  if (const UnitButton* b = ButtonOf(kUnitButtons, source)) DialogOf(source, nfy)->mRecord->exponent = b->exponent;
-  return 0;
-}
+// A unit button writes its exponent, a step button its step, at once.
+void UnitsdlgUnitsDialog::HitRButUnitKilo() { mRecord->exponent = 3; }
+void UnitsdlgUnitsDialog::HitRButUnitMega() { mRecord->exponent = 6; }
+void UnitsdlgUnitsDialog::HitRButUnitGiga() { mRecord->exponent = 9; }
+void UnitsdlgUnitsDialog::HitRBut1Unit() { mRecord->exponent = 0; }
+void UnitsdlgUnitsDialog::HitRButUnitMilli() { mRecord->exponent = -3; }
+void UnitsdlgUnitsDialog::HitRButUnitMicro() { mRecord->exponent = -6; }
+void UnitsdlgUnitsDialog::HitRButUnitNano() { mRecord->exponent = -9; }
+void UnitsdlgUnitsDialog::HitRButUnitPico() { mRecord->exponent = -12; }
+void UnitsdlgUnitsDialog::HitRButStep10() { mRecord->step = 10; }
+void UnitsdlgUnitsDialog::HitRButStep100() { mRecord->step = 100; }
+void UnitsdlgUnitsDialog::HitRButStep1000() { mRecord->step = 1000; }
+void UnitsdlgUnitsDialog::HitRButStep1() { mRecord->step = 1; }
+void UnitsdlgUnitsDialog::HitRButStep_1() { mRecord->step = 0.1; }
+void UnitsdlgUnitsDialog::HitRButStep_01() { mRecord->step = 0.01; }
+void UnitsdlgUnitsDialog::HitRButStep_001() { mRecord->step = 0.001; }
 
-int UnitsdlgUnitsDialog::HitRButStep(NDRes* source, int nfy, void*) {
-  if (const StepButton* b = ButtonOf(kStepButtons, source)) DialogOf(source, nfy)->mRecord->step = b->step;
-  return 0;
-}
-
-int UnitsdlgUnitsDialog::HitPButOK(NDRes* source, int nfy, void*) {
-  // Any non-null result: OK.
-  UnitsdlgUnitsDialog* dialog = DialogOf(source, nfy);
-  dialog->EndModal(dialog);
-  return 0;
-}
-
-int UnitsdlgUnitsDialog::HitPButCancel(NDRes* source, int nfy, void*) {
-  DialogOf(source, nfy)->EndModal(nullptr);
-  return 0;
-}
-
-int UnitsdlgUnitsDialog::HitPButHelp(NDRes* source, int nfy, void*) {
-  NDHelp::HelpOnWindow(DialogOf(source, nfy));
-  return 0;
-}
+// Any non-null result: OK.
+void UnitsdlgUnitsDialog::HitPButOK() { EndModal(this); }
+void UnitsdlgUnitsDialog::HitPButHelp() { NDHelp::HelpOnWindow(this); }
+void UnitsdlgUnitsDialog::HitPButCancel() { EndModal(nullptr); }

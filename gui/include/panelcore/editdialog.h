@@ -18,11 +18,16 @@ public:
   static VyreddlgEditDialogTransferBufferTAG* LoadProcess(VyreddlgEditDialogTransferBufferTAG* buffer);
   void SetTransferBuffer(VyreddlgEditDialogTransferBufferTAG* buffer);
 
-private:
+  // The text is taken as typed: its validation does nothing.
+  virtual void ValidateSTEdEditText() {}
+  virtual void HitPButCancel();
+  virtual void HitPButOK();
+  virtual void HitPButHelp();
+
+protected:
   VyreddlgEditDialog();
-  static int HitPButOK(NDRes* source, int nfy, void* data);
-  static int HitPButCancel(NDRes* source, int nfy, void* data);
-  static int HitPButHelp(NDRes* source, int nfy, void* data);
+
+private:
   NDSTEd* mEdit = nullptr;
   NDTArea* mInfo = nullptr;
   VyreddlgEditDialogTransferBufferTAG* mBuffer = nullptr;

@@ -18,7 +18,8 @@ struct UnitsData {
 // The display-only field's record is the same.
 using LbUnitsData = UnitsData;
 
-// Edits the record in place: a unit button writes its exponent, a step button its step.
+// Edits the record in place: a unit button writes its exponent, a step button its step. Each
+// button's hit is a virtual operation of its own, which the window's handler calls.
 //   UnitsData copy = owned;
 //   if (UnitsdlgUnitsDialog::LoadProcess(&copy) == 0 && copy != owned) Send(copy);
 class UnitsdlgUnitsDialog : public NDWin {
@@ -26,17 +27,37 @@ public:
   // 0 after OK, 1 after Cancel (or a closed window).
   static unsigned LoadProcess(UnitsData* record);
 
+  virtual void HitRButUnitKilo();
+  virtual void HitRButUnitMega();
+  virtual void HitRButUnitGiga();
+  virtual void HitRBut1Unit();
+  virtual void HitRButUnitMilli();
+  virtual void HitRButUnitMicro();
+  virtual void HitRButUnitNano();
+  virtual void HitRButUnitPico();
+  virtual void HitRButStep10();
+  virtual void HitRButStep100();
+  virtual void HitRButStep1000();
+  virtual void HitRButStep1();
+  virtual void HitRButStep_1();
+  virtual void HitRButStep_01();
+  virtual void HitRButStep_001();
+  virtual void HitPButOK();
+  virtual void HitPButHelp();
+  virtual void HitPButCancel();
+
 protected:
   UnitsdlgUnitsDialog(const char* module, UnitsData* record);
   static unsigned Run(const char* module, UnitsData* record);
   void NfyInit() override;
 
 private:
-  static int HitRButUnit(NDRes* source, int nfy, void* data);
-  static int HitRButStep(NDRes* source, int nfy, void* data);
-  static int HitPButOK(NDRes* source, int nfy, void* data);
-  static int HitPButCancel(NDRes* source, int nfy, void* data);
-  static int HitPButHelp(NDRes* source, int nfy, void* data);
+  using Self = UnitsdlgUnitsDialog;
+  // The buttons by their paths in the window, with what each stands for and its handler.
+  struct UnitButton;
+  struct StepButton;
+  static const UnitButton kUnitButtons[];
+  static const StepButton kStepButtons[];
   UnitsData* mRecord;
 };
 

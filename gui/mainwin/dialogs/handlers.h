@@ -3,12 +3,7 @@
 #pragma once
 
 #include "oikit/ndwgt.h"
-
-template <class Window, void (Window::*Member)()>
-int CallMember(NDRes* source, int nfy, void*) {
-  (static_cast<Window*>(source->GetNfyHandlerClientData(nfy))->*Member)();
-  return 0;
-}
+#include "panelcore/callmember.h"
 
 // A missing widget (null) is ignored.
 inline void EnableIf(NDWgt* wgt, bool enabled) {

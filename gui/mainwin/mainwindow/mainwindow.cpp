@@ -41,6 +41,7 @@ static_assert(std::size(kIconNames) == MainWinMainWindow::kIconCount);
 
 // The events of the port model that change what the tool bar may offer.
 constexpr unsigned long kPortEvents = 0x19B;
+constexpr unsigned short kWindowMenuId = 500;
 
 template <int (Main::*View)(ConditionList&)>
 int ToView(VyrDs*, void* window, ConditionList& conditions) {
@@ -88,8 +89,7 @@ MainWinMainWindow::MainWinMainWindow() : MDIParent("MainWin", "MainWindow") {
   if (mPLL != nullptr) mPLL->Hide();
   SetTBar(dynamic_cast<NDTBarArea*>(GetNamedWgt("TBarToolbar")));
   // The menu-bar item 500 holds the window menu, which lists the tool windows.
-  if (auto* bar = dynamic_cast<NDMnuBar*>(GetNamedWgt("MnuBarMain")); bar != nullptr && bar->GetMenu() != nullptr)
-    if (NDMnu::Item* windows = bar->GetMenu()->FindItem(500)) SetWindowMenu(windows->submenu);
+  SetWindowMenuId(kWindowMenuId);
   SetMDIChildArea(dynamic_cast<NDMDIArea*>(mChildArea));
 }
 

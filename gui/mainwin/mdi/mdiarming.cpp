@@ -47,6 +47,15 @@ void MDIParent::MenuArm(NDMnu* menu) {
     if (item.submenu != nullptr) MenuArm(item.submenu);
 }
 
+void MDIParent::SetWindowMenuId(unsigned short id) {
+  mWindowMenuId = id;
+  mWindowMenu = nullptr;
+  NDMnuBar* bar = nullptr;
+  Propagate(FindMenuBar, &bar);
+  if (bar == nullptr || bar->GetMenu() == nullptr) return;
+  if (NDMnu::Item* item = bar->GetMenu()->FindItem(id)) mWindowMenu = item->submenu;
+}
+
 void MDIParent::MenuBarArm() {
   NDMnuBar* bar = nullptr;
   Propagate(FindMenuBar, &bar);

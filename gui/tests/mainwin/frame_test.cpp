@@ -60,6 +60,7 @@ TEST_F(FrameTests, MenuItemsTakeTheStateOfTheWindowOrTheFrameAndAnUnknownItemIsD
 }
 
 TEST_F(FrameTests, OpeningTheWindowMenuAsksTheFrameAndTheToolBarStartsDisabledThenFollowsTheWindows) {
+  EXPECT_EQ(1, frame_->GetWindowMenuId());
   EXPECT_EQ(0, tbar_->GetItem(30)->IsEnabled());
   EXPECT_EQ(0, tbar_->GetItem(31)->IsEnabled());
   TestTool* a = Open("A");

@@ -108,7 +108,7 @@ void FrameTest::SetUp() {
   ASSERT_NE(nullptr, bar_);
   ASSERT_NE(nullptr, bar_->GetMenu());
   windowMenu_ = bar_->GetMenu()->Items().at(0).submenu;
-  frame_->SetWindowMenu(windowMenu_);
+  frame_->SetWindowMenuId(1);
   frame_->Init();
   frame_->Show();
 }

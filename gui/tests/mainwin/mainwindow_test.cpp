@@ -727,6 +727,7 @@ TEST_F(MainWindowTest, TheMenuBarRoutesItsItemsToTheWindowAndItsWindowMenuListsT
   ASSERT_NE(nullptr, bar->GetMenu());
   NDMnu::Item* file = bar->GetMenu()->FindItem(100);
   NDMnu::Item* windows = bar->GetMenu()->FindItem(500);
+  EXPECT_EQ(500, main_->GetWindowMenuId());
   ASSERT_TRUE(file != nullptr && file->submenu != nullptr);
   ASSERT_TRUE(windows != nullptr && windows->submenu != nullptr);
   // Every item the menus carry is one the window answers for.

@@ -1,6 +1,7 @@
 // dialogs_test.cpp - the units dialog (its unit and step buttons from the record, OK and Cancel)
 // and the edit dialog, run modally with queued clicks and keys
 #include <string>
+#include <vector>
 
 #include "oikit/ndcontrols.h"
 #include "panelcore/editdialog.h"
@@ -15,6 +16,44 @@ class UnitsProbe : public UnitsdlgUnitsDialog {
 public:
   explicit UnitsProbe(UnitsData* record) : UnitsdlgUnitsDialog("unitsdlg", record) { Init(); }
   NDRBut* Button(const char* path) const { return dynamic_cast<NDRBut*>(GetNamedWgt(path)); }
+};
+
+// A units dialog that notes the operations its buttons run, each still doing its work.
+class UnitsWitness : public UnitsdlgUnitsDialog {
+public:
+  explicit UnitsWitness(UnitsData* record) : UnitsdlgUnitsDialog("unitsdlg", record) {}
+  void HitRButUnitKilo() override {
+    ran.push_back("HitRButUnitKilo");
+    UnitsdlgUnitsDialog::HitRButUnitKilo();
+  }
+  void HitRButUnitPico() override {
+    ran.push_back("HitRButUnitPico");
+    UnitsdlgUnitsDialog::HitRButUnitPico();
+  }
+  void HitRButStep1000() override {
+    ran.push_back("HitRButStep1000");
+    UnitsdlgUnitsDialog::HitRButStep1000();
+  }
+  void HitRButStep_01() override {
+    ran.push_back("HitRButStep_01");
+    UnitsdlgUnitsDialog::HitRButStep_01();
+  }
+  void HitPButOK() override {
+    ran.push_back("HitPButOK");
+    UnitsdlgUnitsDialog::HitPButOK();
+  }
+  std::vector<std::string> ran;
+};
+
+// An edit dialog that notes the operations of its text field and buttons.
+class EditWitness : public VyreddlgEditDialog {
+public:
+  void ValidateSTEdEditText() override { ran.push_back("ValidateSTEdEditText"); }
+  void HitPButCancel() override {
+    ran.push_back("HitPButCancel");
+    VyreddlgEditDialog::HitPButCancel();
+  }
+  std::vector<std::string> ran;
 };
 
 class Dialogs : public WidgetWindowTest {
@@ -98,6 +137,40 @@ TEST_F(Dialogs, UnitsDialogEditsTheRecordAndEndsWithOkOrCancel) {
   UnitsData changed = record;
   changed.step = 100;
   EXPECT_TRUE(changed != record);
+}
+
+TEST_F(Dialogs, EachUnitsDialogButtonRunsItsOwnOperation) {
+  UnitsData record{"V", -12, 9, 0, 1};
+  const int surface = NextSurface();
+  QueueUnit(surface, 7);   // p
+  QueueUnit(surface, 2);   // k
+  QueueStep(surface, 0);   // 1000
+  QueueStep(surface, 5);   // 0.01
+  QueueClick(surface, 55, 225);  // OK
+  UnitsWitness dialog(&record);
+  dialog.Init();
+  dialog.Show();
+  EXPECT_NE(nullptr, dialog.Process());
+  dialog.Terminate();
+  EXPECT_EQ((std::vector<std::string>{"HitRButUnitPico", "HitRButUnitKilo", "HitRButStep1000", "HitRButStep_01",
+                                      "HitPButOK"}),
+            dialog.ran);
+  EXPECT_EQ(3, record.exponent);
+  EXPECT_DOUBLE_EQ(0.01, record.step);
+}
+
+TEST_F(Dialogs, EditDialogValidatesItsTextThroughItsOwnOperation) {
+  VyreddlgEditDialogTransferBufferTAG buffer{"Rename port", "Port1", "The new name of the port"};
+  const int surface = NextSurface();
+  QueueClick(surface, 100, 65);   // into the text
+  QueueClick(surface, 305, 125);  // Cancel: the text leaves the focus first
+  EditWitness dialog;
+  dialog.SetTransferBuffer(&buffer);
+  dialog.Init();
+  dialog.Show();
+  EXPECT_EQ(nullptr, dialog.Process());
+  dialog.Terminate();
+  EXPECT_EQ((std::vector<std::string>{"ValidateSTEdEditText", "HitPButCancel"}), dialog.ran);
 }
 
 TEST_F(Dialogs, EditDialogReturnsTheTextAsTypedOrNull) {

@@ -34,7 +34,9 @@ public:
   NDMDIArea* GetMDIChildArea() const { return mArea; }
   void SetTBar(NDTBarArea* bar) { mTBar = bar; }
   NDTBarArea* GetTBar() const { return mTBar; }
-  void SetWindowMenu(NDMnu* menu) { mWindowMenu = menu; }
+  // The menu-bar item whose sub-menu lists the tool windows (the window menu); 0 until set.
+  void SetWindowMenuId(unsigned short id);
+  unsigned short GetWindowMenuId() const { return mWindowMenuId; }
   void AddMDIChild(MDIChild* child);
   // The top tool window unless it is iconified.
   MDIChild* GetCurActiveMDIChild() const;
@@ -108,7 +110,8 @@ private:
   NDPoint16 mMinExtent;
   NDPoint16 mMaxExtent;
   NDTBarArea* mTBar = nullptr;
-  NDMnu* mWindowMenu = nullptr;
+  unsigned short mWindowMenuId = 0;
+  NDMnu* mWindowMenu = nullptr;  // the sub-menu of that item
   int mToolbarHit = 0;
   bool mActiveSeen = false;  // false until the first view update
   NDWin* mLastActive = nullptr;

@@ -150,6 +150,13 @@ TEST_F(SeqEdWinTest, BlockCommandsReachTheServersSequenceAndRebuildTheGrid) {
   panel->GetVertScroll()->SetPos(1, 1);
   EXPECT_EQ(1u, panel->GetStartBlockOffset()) << "the scroll bar moved the rows";
   EXPECT_STREQ("2", panel->GetBlockPan(0)->GetNamedWgt("BlockNumber")->GetLabel());
+  // Every panel of the grid knows how far the rows are scrolled: the top row shows block 2.
+  ASSERT_NE(nullptr, panel->GetLoopPan(0, 1));
+  EXPECT_EQ(1u, panel->GetBlockPan(0)->GetStartBlockOffset());
+  EXPECT_EQ(1u, panel->GetLoopPan(0, 1)->GetStartBlockOffset());
+  EXPECT_EQ(1u, panel->GetPortPan(0)->GetStartBlockOffset());
+  EXPECT_EQ(2u, panel->GetBlockPan(0)->GetBlockNum());
+  EXPECT_EQ(2u, panel->GetLoopPan(0, 1)->GetBlockNum());
   panel->GetVertScroll()->SetPos(0, 1);
   EXPECT_EQ(0u, panel->GetStartBlockOffset());
 

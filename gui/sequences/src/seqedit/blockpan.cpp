@@ -48,9 +48,11 @@ void BlockPan::StopListening() {
 
 SequencePan* BlockPan::GetSequencePan() const { return dynamic_cast<SequencePan*>(GetParent()); }
 
-unsigned long BlockPan::GetBlockNum() const {
+unsigned long BlockPan::GetBlockNum() const { return GetStartBlockOffset() + mBlockNum; }
+
+unsigned long BlockPan::GetStartBlockOffset() const {
   const SequencePan* panel = GetSequencePan();
-  return (panel ? panel->GetStartBlockOffset() : 0) + mBlockNum;
+  return panel ? panel->GetStartBlockOffset() : 0;
 }
 
 void BlockPan::NfyInit() {

@@ -49,9 +49,11 @@ LoopPan::LoopPan(NDRClas* klass, const NDResConstruct* construct) : VyrKitClass<
 
 SequencePan* LoopPan::GetSequencePan() const { return dynamic_cast<SequencePan*>(GetParent()); }
 
-unsigned long LoopPan::GetBlockNum() const {
+unsigned long LoopPan::GetBlockNum() const { return GetStartBlockOffset() + mBlockNum; }
+
+unsigned long LoopPan::GetStartBlockOffset() const {
   const SequencePan* panel = GetSequencePan();
-  return (panel ? panel->GetStartBlockOffset() : 0) + mBlockNum;
+  return panel ? panel->GetStartBlockOffset() : 0;
 }
 
 void LoopPan::NfyInit() {

@@ -19,6 +19,11 @@ unsigned long PortPan::GetPortNum() const {
   return (panel ? panel->GetStartPortOffset() : 0) + mPortNum;
 }
 
+unsigned long PortPan::GetStartBlockOffset() const {
+  auto* panel = dynamic_cast<SequencePan*>(GetParent());
+  return panel ? panel->GetStartBlockOffset() : 0;
+}
+
 void PortPan::NfyInit() {
   VyrPanel::NfyInit();
   ConditionList conditions;

@@ -121,6 +121,8 @@ public:
 
   void SetPortNum(unsigned long column) { mPortNum = column; }
   unsigned long GetPortNum() const;
+  // The number of blocks that the sequence panel has scrolled past.
+  unsigned long GetStartBlockOffset() const;
   void NfyInit() override;
   void NfyEnd() override;
   int BuildCompWidgets(ConditionList& conditions);
@@ -152,6 +154,8 @@ public:
   void SetBlockNum(unsigned long row) { mBlockNum = row; }
   void SetLoopLevel(unsigned long level) { mLoopLevel = level; }
   unsigned long GetBlockNum() const;
+  // The number of blocks that the sequence panel has scrolled past.
+  unsigned long GetStartBlockOffset() const;
   unsigned long GetLoopLevel() const { return mLoopLevel; }
   SequencePan* GetSequencePan() const;
   TextLabel* GetCountLabel() const { return mLoopCount; }
@@ -197,6 +201,8 @@ public:
 
   void SetBlockNum(unsigned long row) { mBlockNum = row; }
   unsigned long GetBlockNum() const;
+  // The number of blocks that the sequence panel has scrolled past.
+  unsigned long GetStartBlockOffset() const;
   SequencePan* GetSequencePan() const;
   SegPan* GetSegmentPan(unsigned long i) const { return i < mSegPans.size() ? mSegPans[i] : nullptr; }
   TextLabel* GetLabel() const { return mBlockLabel; }
