@@ -134,6 +134,39 @@ bool GaugedeskDesktop::OpenWorkspaceEnabled() {
   return dark > 20;
 }
 
+bool GaugedeskDesktop::RunsToItsEnd() {
+  // The measurement windows' area: right of the workspace pane, between toolbar and status bar.
+  const XSession::Box frame = session_.X().Geometry(main_);
+  const XSession::Box area{frame.x + 190, frame.y + 70, frame.w - 200, frame.h - 110};
+  const auto pixels = [&](const std::string& name) {
+    display::Image shot;
+    std::vector<std::uint32_t> inside;
+    if (!ShotOf(name, shot)) return inside;
+    for (int y = std::max(0, area.y); y < std::min(shot.height, area.y + area.h); ++y)
+      for (int x = std::max(0, area.x); x < std::min(shot.width, area.x + area.w); ++x) inside.push_back(shot.At(x, y));
+    return inside;
+  };
+  // The pointer rests on the workspace pane's empty lower part, so that no tip over the toolbar
+  // falls into the area.
+  const auto rest = [&] {
+    session_.X().Run({"xdotool", "mousemove", std::to_string(frame.x + 60), std::to_string(frame.y + frame.h - 40)});
+  };
+  rest();
+  const std::vector<std::uint32_t> before = pixels("BeforeRun");
+  ClickIn(main_, kRunButtonX, kToolBarY);
+  rest();
+  bool running = false;
+  return WaitUntil(
+      [&] {
+        if (!OpenWorkspaceEnabled()) {
+          running = true;
+          return false;
+        }
+        return running || pixels("AfterRun") != before;
+      },
+      120);
+}
+
 int GaugedeskBerRoad::PortMark(unsigned long sheet, const std::string& shotName) const {
   display::Image shot;
   if (!ShotOf(shotName, shot)) return -1;

@@ -70,6 +70,10 @@ protected:
   bool NewMeasurementOfDefaultType();
   // Whether File > Open Workspace... shows enabled: its text is black, a greyed one's is not.
   bool OpenWorkspaceEnabled();
+  // Run on the toolbar, until the run has ended: the workspace commands are greyed while it runs
+  // and back after it, and the measurement window shows something new. A short run can begin
+  // and end between two looks at the File menu; its new results (or times) still tell it ran.
+  bool RunsToItsEnd();
 
   GaugedeskSession session_;
   unsigned long main_ = 0;

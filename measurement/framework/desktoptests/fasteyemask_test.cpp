@@ -56,11 +56,6 @@ protected:
   XSession::Box GridCell(int k, int rowY) const {
     return In(main_, kGridFirstPointX + (k - 1) * kGridPointWidth, rowY - 7, kGridPointWidth - 6, 14);
   }
-  // Run on the toolbar, until the workspace commands come back.
-  bool RunsToItsEnd() {
-    ClickIn(main_, kRunButtonX, kToolBarY);
-    return WaitUntil([&] { return !OpenWorkspaceEnabled(); }, 20) && WaitUntil([&] { return OpenWorkspaceEnabled(); }, 120);
-  }
   // OK on the sheet, and the sheet gone.
   bool Confirmed(unsigned long sheet) {
     const std::string title = session_.X().Title(sheet);

@@ -118,9 +118,7 @@ protected:
   // Run on the toolbar: the workspace commands grey while it runs and come back once it has
   // ended by itself, with no error reported.
   ::testing::AssertionResult RunsToItsEnd(const std::string& kind) {
-    ClickIn(main_, kRunButtonX, kToolBarY);
-    const bool ran = WaitUntil([&] { return !OpenWorkspaceEnabled(); }, 20) &&
-                     WaitUntil([&] { return OpenWorkspaceEnabled(); }, 120);
+    const bool ran = GaugedeskDesktop::RunsToItsEnd();
     session_.Shot(kind + "Run");
     if (session_.X().FindWindow("gaugedesk Error") != 0) return ::testing::AssertionFailure() << "an error was reported";
     if (!ran) return ::testing::AssertionFailure() << "no run to its end";
