@@ -55,7 +55,12 @@ constexpr Spot kPeriodField{kEditorAt + 10 + 140, 92 + kEditorAt + 58 + 22 + 64}
 // The segment properties dialog (dataedit.dat): its name field and OK.
 constexpr Spot kSegmentName{84 + 60, 38 + 11};
 constexpr Spot kSegmentOK{10 + 45, 294 + 12};
+constexpr Spot kSelectFirstRow{80, 22};   // the Select dialog's list: C1 M1 Clk, the central module
 constexpr Spot kSelectSecondRow{80, 38};  // the Select dialog's list: C1 M2 C1
+// The central module's editor opens at 60,60 of the MDI area like the one above; its "Arm" tab,
+// the notebook's fourth, in the default font.
+constexpr Spot kArmTab{60 + 234, 92 + 60 + 68};
+constexpr std::uint32_t kArmingShade = 0xffa6caf0;  // the arming sense diagram's shaded level
 constexpr Spot kSelectOK{75, 217};
 constexpr int kMenuItemHeight = 20;
 constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106
@@ -570,6 +575,30 @@ TEST_F(Desktop, TheSegmentEditorsCursorCellFollowsKeysAndClicks) {
   }, 20)) << moved.x - cursor.x << "," << moved.y - cursor.y;
   EXPECT_NEAR(16, moved.h, 1);
   Shot("segmentcursormoved");
+}
+
+// The central module's Arm page shows the arming sense as its picture: the input signal with
+// the level that arms shaded, for the positive level the instrument starts with its high middle
+// between the two edges.
+TEST_F(Desktop, TheArmPageShadesTheInputLevelThatArms) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  const unsigned long tools = OpenMenu(main, 2);
+  ASSERT_NE(0u, tools);
+  ChooseItem(tools, 7);  // "&Parameter Editor"
+  const unsigned long select = WaitForWindow("Select");
+  ASSERT_NE(0u, select) << gui_->Output();
+  ClickIn(select, kSelectFirstRow);
+  ClickIn(select, kSelectOK);
+  ASSERT_TRUE(LogHas("SGEN:GLOB:ARM:SENS? --> 0, [POS]", kShowSeconds)) << Log();
+  ClickIn(main, kArmTab);
+  const XSession::Box editor{60, 92 + 60, 460, 440};
+  XSession::Box shade;
+  ASSERT_TRUE(WaitUntil([&] { return (shade = ColourBox(main, editor, kArmingShade)).w > 0; }, 20))
+      << "no shaded level";
+  Shot("armpage");
+  EXPECT_NEAR(37, shade.w, 2) << "the high middle between the edges";
+  EXPECT_NEAR(13, shade.h, 2);
 }
 
 }  // namespace
