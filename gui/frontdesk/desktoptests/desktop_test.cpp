@@ -233,6 +233,18 @@ protected:
   void ChooseItem(unsigned long popup, int index) const {
     ClickIn(popup, {40, 1 + index * kMenuItemHeight + kMenuItemHeight / 2});
   }
+  // Tools > Parameter Editor on the connector of a row of its Select dialog; false when the
+  // menu or the dialog did not come.
+  bool OpenParameterEditor(unsigned long main, Spot row) const {
+    const unsigned long tools = OpenMenu(main, 2);
+    if (!tools) return false;
+    ChooseItem(tools, 7);  // "&Parameter Editor"
+    const unsigned long select = WaitForWindow("Select");
+    if (!select) return false;
+    ClickIn(select, row);
+    ClickIn(select, kSelectOK);
+    return true;
+  }
   // File > New Segment..., the name typed, OK; false when the dialog did not come and go.
   bool NewSegment(unsigned long main, const std::string& name) const {
     const unsigned long file = OpenMenu(main, 0);
@@ -496,13 +508,7 @@ TEST_F(Desktop, ARefusedPeriodIsShownInABoxAndTheFieldsShowTheInstrumentsValues)
   ASSERT_TRUE(SendCommands(main, {"SGEN:PDAT:APP \"INPUT_PORT\",1,\"TX\"", "SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"RX\"",
                                   "SGEN:CONN:PDAT1:TERM1 (@0102001)", "SGEN:CONN:PDAT2:TERM1 (@0103001)"}))
       << Log();
-  const unsigned long tools = OpenMenu(main, 2);
-  ASSERT_NE(0u, tools);
-  ChooseItem(tools, 7);  // "&Parameter Editor"
-  const unsigned long select = WaitForWindow("Select");
-  ASSERT_NE(0u, select) << gui_->Output();
-  ClickIn(select, kSelectSecondRow);
-  ClickIn(select, kSelectOK);
+  ASSERT_TRUE(OpenParameterEditor(main, kSelectSecondRow)) << gui_->Output();
   ASSERT_TRUE(LogHas("SGEN:GLOB:PER:ATTR?", kShowSeconds)) << Log();
   const display::Font& font = display::FontEngine::Instance().Default();
   const auto shows = [&](Spot field, const char* text) {
@@ -583,13 +589,7 @@ TEST_F(Desktop, TheSegmentEditorsCursorCellFollowsKeysAndClicks) {
 TEST_F(Desktop, TheArmPageShadesTheInputLevelThatArms) {
   const unsigned long main = PickDemo();
   ASSERT_NE(0u, main);
-  const unsigned long tools = OpenMenu(main, 2);
-  ASSERT_NE(0u, tools);
-  ChooseItem(tools, 7);  // "&Parameter Editor"
-  const unsigned long select = WaitForWindow("Select");
-  ASSERT_NE(0u, select) << gui_->Output();
-  ClickIn(select, kSelectFirstRow);
-  ClickIn(select, kSelectOK);
+  ASSERT_TRUE(OpenParameterEditor(main, kSelectFirstRow)) << gui_->Output();
   ASSERT_TRUE(LogHas("SGEN:GLOB:ARM:SENS? --> 0, [POS]", kShowSeconds)) << Log();
   ClickIn(main, kArmTab);
   const XSession::Box editor{60, 92 + 60, 460, 440};
