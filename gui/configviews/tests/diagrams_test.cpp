@@ -239,6 +239,43 @@ TEST_F(Diagrams, TheArmingSenseFollowsOurServersAnswersAndIsNotClickable) {
   for (const std::string& sent : Commands()) EXPECT_EQ(std::string::npos, sent.find("SENS ")) << sent;
 }
 
+// The arming-sense pictures fill their areas, and the arming drawn at the bottom is high exactly
+// where the input signal above it stands at the level the sense names: its high part for a
+// positive level, its low parts for a negative one.
+TEST_F(Diagrams, TheArmingSensePicturesFillTheirAreasAndArmWhileTheInputIsAtTheChosenLevel) {
+  Open();
+  auto* sense = Diagram<ExtInpSrcDiagram>("ExtInp");
+  ASSERT_NE(nullptr, sense);
+  ASSERT_EQ(4, sense->GetAreaCount());
+  const auto image = [&](int area) -> const display::Image* {
+    auto* icon = dynamic_cast<NDIcon*>(sense->GetArea(area)->GetIcon());
+    return icon ? &icon->Image() : nullptr;
+  };
+  // A trace's top row (the signal's high level) is drawn in that column.
+  const auto high = [](const display::Image& picture, int x) { return (picture.At(x, 3) >> 24) != 0; };
+  for (const auto& c : {std::pair{"PLEV", true}, std::pair{"NLEV", false}}) {
+    NewValue(":SGEN:GLOB:ARM:SENS", c.first);
+    for (int area = 0; area < 4; ++area) {
+      const display::Image* picture = image(area);
+      ASSERT_NE(nullptr, picture) << c.first << " " << area;
+      EXPECT_EQ(sense->GetArea(area)->GetBox().ext.x, picture->width) << c.first << " " << area;
+      EXPECT_EQ(sense->GetArea(area)->GetBox().ext.y, picture->height) << c.first << " " << area;
+    }
+    const display::Image* input = image(1);
+    const display::Image* arming = image(3);
+    ASSERT_TRUE(input && arming && input->width == 110 && arming->width == 110) << c.first;
+    int armed = 0, idle = 0;
+    // The traces share the columns 22 to 108; their edges stand at 46 and 84.
+    for (int x = 23; x < 108; ++x) {
+      if (x == 46 || x == 84) continue;
+      EXPECT_EQ(high(*input, x) == c.second, high(*arming, x)) << c.first << " column " << x;
+      (high(*arming, x) ? armed : idle) += 1;
+    }
+    EXPECT_GT(armed, 20) << c.first;
+    EXPECT_GT(idle, 20) << c.first;
+  }
+}
+
 TEST_F(Diagrams, ModuleDiagramsBindToTheirBaseAndTheTerminationToItsPath) {
   // Bound before it initialises: only stored, and registered when it does.
   auto* external = static_cast<ExtClkInpDiagram*>(ExtClkInpDiagram::OiNew(nullptr));

@@ -99,12 +99,27 @@ int FrontdeskInst::Call(riglink::VyrInstrument* instrument, const Dstring& comma
   if (result == 0 || result == kLocked) return result;
   if (result == kServerDied) {
     if (trace.Active()) trace.o("Error   : Server has terminated. Shutdown.\n");
-    Log("Server has terminated. Shutdown.");
-    NDAlrtW::ShowInfo("The user interface will be terminated\nbecause the firmware server has died.");
-    _exit(0);
+    EndOnServerDeath();
   }
   GetErrors(instrument, GetHandleFromCommand(command), result, conditions);
   return result;
+}
+
+int FrontdeskInst::Probe(const Dstring& command, Dstring& answer) {
+  LorvoDebug trace("FrontdeskInst::Probe ", "frontdeskinst,traffic");
+  TraceNow(trace);
+  if (mInstrument == nullptr) return 0;
+  const int result = mInstrument->Call(command, answer);
+  if (trace.Active()) trace.o("Command : %s\nResponse: %s\nError   : %i\n\n", command.c_str(), answer.c_str(), result);
+  if (result == kServerDied) EndOnServerDeath();
+  if (result > 0 && ClearErrorQueue(mInstrument, GetHandleFromCommand(command)) == kLocked) return kLocked;
+  return result;
+}
+
+void FrontdeskInst::EndOnServerDeath() {
+  Log("Server has terminated. Shutdown.");
+  NDAlrtW::ShowInfo("The user interface will be terminated\nbecause the firmware server has died.");
+  _exit(0);
 }
 
 Dstring FrontdeskInst::GetHandleFromCommand(const Dstring& command) {

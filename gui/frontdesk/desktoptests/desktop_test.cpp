@@ -52,12 +52,21 @@ constexpr Spot kHandleArrow{60 + 6 + 80 - 8, 92 + 60 + 24 + 11};
 constexpr int kEditorAt = 40 + 2 * 20;
 constexpr Spot kFrequencyField{kEditorAt + 10 + 140, 92 + kEditorAt + 58 + 22 + 34};
 constexpr Spot kPeriodField{kEditorAt + 10 + 140, 92 + kEditorAt + 58 + 22 + 64};
+// The segment properties dialog (dataedit.dat): its name field and OK.
+constexpr Spot kSegmentName{84 + 60, 38 + 11};
+constexpr Spot kSegmentOK{10 + 45, 294 + 12};
+constexpr Spot kSelectFirstRow{80, 22};   // the Select dialog's list: C1 M1 Clk, the central module
 constexpr Spot kSelectSecondRow{80, 38};  // the Select dialog's list: C1 M2 C1
+// The central module's editor opens at 60,60 of the MDI area like the one above; its "Arm" tab,
+// the notebook's fourth, in the default font.
+constexpr Spot kArmTab{60 + 234, 92 + 60 + 68};
+constexpr std::uint32_t kArmingShade = 0xffa6caf0;  // the arming sense diagram's shaded level
 constexpr Spot kSelectOK{75, 217};
 constexpr int kMenuItemHeight = 20;
 constexpr std::uint32_t kActiveTitle = 0xff0a246a;  // the kit's highlight colour 10,36,106
 constexpr std::uint32_t kFace = 0xffd4d0c8;       // the kit's panel face 212,208,200
 constexpr std::uint32_t kAreaGrey = 0xff808080;     // the MDI area's background  // a popup menu's rows below its 1-pixel border
+constexpr std::uint32_t kInvertedFace = 0xff2b2f37;  // the panel face inverted, as a cursor cell shows it
 
 class Desktop : public ::testing::Test {
 protected:
@@ -223,6 +232,56 @@ protected:
   // Clicks item index of an open popup menu (no separators above it).
   void ChooseItem(unsigned long popup, int index) const {
     ClickIn(popup, {40, 1 + index * kMenuItemHeight + kMenuItemHeight / 2});
+  }
+  // Tools > Parameter Editor on the connector of a row of its Select dialog; false when the
+  // menu or the dialog did not come.
+  bool OpenParameterEditor(unsigned long main, Spot row) const {
+    const unsigned long tools = OpenMenu(main, 2);
+    if (!tools) return false;
+    ChooseItem(tools, 7);  // "&Parameter Editor"
+    const unsigned long select = WaitForWindow("Select");
+    if (!select) return false;
+    ClickIn(select, row);
+    ClickIn(select, kSelectOK);
+    return true;
+  }
+  // File > New Segment..., the name typed, OK; false when the dialog did not come and go.
+  bool NewSegment(unsigned long main, const std::string& name) const {
+    const unsigned long file = OpenMenu(main, 0);
+    if (!file) return false;
+    ChooseItem(file, 0);
+    const unsigned long dialog = WaitForWindow("New Segment");
+    if (!dialog) return false;
+    ClickIn(dialog, kSegmentName);
+    x_->Type(name);
+    ClickIn(dialog, kSegmentOK);
+    return WaitUntil([&] { return x_->FindWindow("New Segment") == 0; }, kShowSeconds);
+  }
+  std::string GuiLog() const {
+    std::ifstream in(dir_ / "frontdesk.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // The screen's box of the pixels of one colour inside a box of the main window; w is 0 when
+  // there are none.
+  XSession::Box ColourBox(unsigned long main, XSession::Box within, std::uint32_t colour) const {
+    const std::string path = (dir_ / "colour.png").string();
+    display::Image shot;
+    XSession::Box found;
+    if (!x_->Screenshot(path) || !display::ReadPng(path, shot)) return found;
+    const XSession::Box at = x_->Geometry(main);
+    int left = -1, top = -1, right = -1, bottom = -1;
+    for (int y = at.y + within.y; y < std::min(shot.height, at.y + within.y + within.h); ++y)
+      for (int x = at.x + within.x; x < std::min(shot.width, at.x + within.x + within.w); ++x) {
+        if (shot.At(x, y) != colour) continue;
+        left = left < 0 ? x : std::min(left, x);
+        top = top < 0 ? y : std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+    if (left >= 0) found = {left, top, right - left + 1, bottom - top + 1};
+    return found;
   }
 
   std::unique_ptr<XSession> x_;
@@ -449,13 +508,7 @@ TEST_F(Desktop, ARefusedPeriodIsShownInABoxAndTheFieldsShowTheInstrumentsValues)
   ASSERT_TRUE(SendCommands(main, {"SGEN:PDAT:APP \"INPUT_PORT\",1,\"TX\"", "SGEN:PDAT:APP \"OUTPUT_PORT\",1,\"RX\"",
                                   "SGEN:CONN:PDAT1:TERM1 (@0102001)", "SGEN:CONN:PDAT2:TERM1 (@0103001)"}))
       << Log();
-  const unsigned long tools = OpenMenu(main, 2);
-  ASSERT_NE(0u, tools);
-  ChooseItem(tools, 7);  // "&Parameter Editor"
-  const unsigned long select = WaitForWindow("Select");
-  ASSERT_NE(0u, select) << gui_->Output();
-  ClickIn(select, kSelectSecondRow);
-  ClickIn(select, kSelectOK);
+  ASSERT_TRUE(OpenParameterEditor(main, kSelectSecondRow)) << gui_->Output();
   ASSERT_TRUE(LogHas("SGEN:GLOB:PER:ATTR?", kShowSeconds)) << Log();
   const display::Font& font = display::FontEngine::Instance().Default();
   const auto shows = [&](Spot field, const char* text) {
@@ -481,6 +534,71 @@ TEST_F(Desktop, ARefusedPeriodIsShownInABoxAndTheFieldsShowTheInstrumentsValues)
   EXPECT_TRUE(shows(kFrequencyField, "5e8")) << TextInkWidth(main, kFrequencyField);
   EXPECT_TRUE(shows(kPeriodField, "2e-9")) << TextInkWidth(main, kPeriodField);
   EXPECT_EQ(0u, x_->FindWindow("Message"));
+}
+
+// File > New Segment... with a new name: the editor opens on the segment, whose missing file its
+// data source checks for; that expected answer is not logged as an error.
+TEST_F(Desktop, ANewSegmentOpensWithoutLoggingThatItHasNoFileYet) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(NewSegment(main, "FRESH")) << gui_->Output();
+  ASSERT_TRUE(LogHas("MMEM:INF? \"LocalSegments/FRESH\" --> 1", kShowSeconds)) << Log();
+  ASSERT_TRUE(LogHas("EDIT:SEGM1:PATT:DATA?", kShowSeconds)) << Log();
+  Shot("newsegment");
+  EXPECT_EQ(std::string::npos, GuiLog().find("52301")) << GuiLog();
+  EXPECT_EQ(std::string::npos, GuiLog().find("no such object")) << GuiLog();
+}
+
+// The segment editor's pattern shows its cursor as an inverted cell: on the first vector's
+// highest digit when it opens, two vectors down and one digit right after Down, Down, Right,
+// and on the cell a click picks. The editor opens a title bar below the connection window, at
+// 60,60 of the tool-window area; the pattern's cells are 12x16 pixels.
+TEST_F(Desktop, TheSegmentEditorsCursorCellFollowsKeysAndClicks) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(NewSegment(main, "CURSOR")) << gui_->Output();
+  const XSession::Box editor{60, 92 + 60, 520, 360};
+  XSession::Box cursor;
+  ASSERT_TRUE(WaitUntil([&] { return (cursor = ColourBox(main, editor, kInvertedFace)).w > 0; }, kShowSeconds))
+      << "no cursor cell";
+  Shot("segmentcursor");
+  EXPECT_NEAR(12, cursor.w, 1);
+  EXPECT_NEAR(16, cursor.h, 1);
+  x_->Keys("Down");
+  x_->Keys("Down");
+  x_->Keys("Right");
+  XSession::Box moved;
+  EXPECT_TRUE(WaitUntil([&] {
+    moved = ColourBox(main, editor, kInvertedFace);
+    return moved.x == cursor.x + 12 && moved.y == cursor.y + 32;
+  }, 20)) << moved.x - cursor.x << "," << moved.y - cursor.y;
+  EXPECT_NEAR(12, moved.w, 1);
+  // A click on the cell four vectors below and two digits right of the first one.
+  x_->ClickAt(cursor.x + 2 * 12 + 6, cursor.y + 4 * 16 + 8);
+  EXPECT_TRUE(WaitUntil([&] {
+    moved = ColourBox(main, editor, kInvertedFace);
+    return moved.x == cursor.x + 24 && moved.y == cursor.y + 64;
+  }, 20)) << moved.x - cursor.x << "," << moved.y - cursor.y;
+  EXPECT_NEAR(16, moved.h, 1);
+  Shot("segmentcursormoved");
+}
+
+// The central module's Arm page shows the arming sense as its picture: the input signal with
+// the level that arms shaded, for the positive level the instrument starts with its high middle
+// between the two edges.
+TEST_F(Desktop, TheArmPageShadesTheInputLevelThatArms) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(OpenParameterEditor(main, kSelectFirstRow)) << gui_->Output();
+  ASSERT_TRUE(LogHas("SGEN:GLOB:ARM:SENS? --> 0, [POS]", kShowSeconds)) << Log();
+  ClickIn(main, kArmTab);
+  const XSession::Box editor{60, 92 + 60, 460, 440};
+  XSession::Box shade;
+  ASSERT_TRUE(WaitUntil([&] { return (shade = ColourBox(main, editor, kArmingShade)).w > 0; }, 20))
+      << "no shaded level";
+  Shot("armpage");
+  EXPECT_NEAR(37, shade.w, 2) << "the high middle between the edges";
+  EXPECT_NEAR(13, shade.h, 2);
 }
 
 }  // namespace

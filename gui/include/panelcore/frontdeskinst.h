@@ -30,6 +30,10 @@ public:
   static int Call(const Dstring& command, Dstring& answer, ConditionList& conditions);
   static int Call(riglink::VyrInstrument* instrument, const Dstring& command, Dstring& answer,
                   ConditionList& conditions);
+  // Asks a query whose failure is an expected answer (a path or object not there yet): the
+  // result as Call gives it, but a failure only empties the handle's error queue, unlogged and
+  // without conditions.
+  static int Probe(const Dstring& command, Dstring& answer);
   // The handle a command is addressed to; prefix nodes L, VC, RC and SR are skipped.
   static Dstring GetHandleFromCommand(const Dstring& command);
   // Appends the conditions of a failed call; a lock met on the way makes the code -19.
@@ -51,5 +55,6 @@ public:
 
 private:
   static void Log(const char* line);
+  [[noreturn]] static void EndOnServerDeath();
   static void AppendUnsplitText(const Dstring& text, ConditionList& conditions);
 };

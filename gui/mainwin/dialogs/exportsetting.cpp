@@ -18,11 +18,10 @@ namespace {
 
 using Export = MainWinExportSetting;
 
-// Whether the server's computer has the file; a failed query counts as no file.
+// Whether the server's computer has the file; a failed query counts as no file, not as an error.
 bool FileExists(const Dstring& name) {
-  ConditionList dropped;
   Dstring answer;
-  return FrontdeskInst::Call(FrontdeskInst::GetAppHandle() + ":MMEM:INF? " + ScpiQuoted(name), answer, dropped) == 0;
+  return FrontdeskInst::Probe(FrontdeskInst::GetAppHandle() + ":MMEM:INF? " + ScpiQuoted(name), answer) == 0;
 }
 
 bool OverwriteAnswered(const Dstring& name) {

@@ -79,9 +79,9 @@ int ListPickDirectory(const FilePickPath& path, const FilePickFilter& filter, st
 }
 
 bool PickPathExists(const Dstring& fullPath) {
-  ConditionList dropped;
-  DataParcel items;
-  return QueryItems(":MMEM:INF? ", fullPath, items, dropped) == 0;
+  // A missing path is an expected answer here, not an error to log.
+  Dstring answer;
+  return FrontdeskInst::Probe(":" + FrontdeskInst::GetAppHandle() + ":MMEM:INF? " + ScpiQuoted(fullPath), answer) == 0;
 }
 
 bool PickEntryBefore(const CFileInfo& a, const CFileInfo& b, int column, bool reverse) {

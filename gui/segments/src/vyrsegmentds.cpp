@@ -54,11 +54,11 @@ int VyrSegmentDs::Open(ConditionList& conditions) {
     Dstring path;
     result = VyrSegmentPool::RealPath(mName, path, conditions);
     if (result == 0) {
-      // A segment without a file yet opens dirty; the check's own conditions are not shown.
-      ConditionList scratch;
+      // A segment without a file yet opens dirty; that the file is missing is expected, so the
+      // check neither shows nor logs it.
       Dstring answer;
       const Dstring check = HandleCommand(":MMEM:INF? %s", ScpiQuoted(path).c_str());
-      mDirty = FrontdeskInst::Call(check, answer, scratch) != 0 ? 1 : 0;
+      mDirty = FrontdeskInst::Probe(check, answer) != 0 ? 1 : 0;
     }
   }
   return result;

@@ -72,8 +72,8 @@ void SegmentGridManager::NfyInit() {
 
 namespace {
 
-// A column widget with the layout fields of the template of that name in the editor's module,
-// else with none.
+// A grid child (a column or the pattern matrix) with the layout fields of the template of that
+// name in the editor's module, else with none.
 template <class Column>
 Column* NewGridColumn(const char* name) {
   NDRes* made = NDRes::LoadDetach("dataedit", name);
@@ -100,7 +100,7 @@ int SegmentGridManager::CreateChildren(ConditionList& conditions) {
     mDigitDisp->SetPort(mPort);
     mHorzBar = new NDSb();
     mVertBar = new NDSb();
-    auto* pattern = new PatternEdit();
+    auto* pattern = NewGridColumn<PatternEdit>("GridPatternEdit");
     pattern->SetMoveCursorNfyProc(mMoveCursorProc, mMoveCursorData);
     pattern->SetCodingNfyProc(mCodingProc, mCodingData);
     mEdit = pattern;

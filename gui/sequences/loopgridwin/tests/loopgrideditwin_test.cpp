@@ -11,6 +11,7 @@
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
 #include "display/backend.h"
+#include "display/font.h"
 #include "display/headless.h"
 #include "display/image.h"
 #include "display/keycodes.h"
@@ -706,6 +707,39 @@ TEST_F(LoopGridEditWinTest, PortsFollowThePortListWithTheirMultiplexingSources) 
   EXPECT_EQ(nullptr, grid->Port(2).Splitter) << "the last port has no splitter";
   ASSERT_EQ(0, CPortInfo::RenamePort("PDAT", 2, "Renamed", conditions)) << Messages(conditions);
   EXPECT_STREQ("Renamed (IN)", grid->Port(2).Label->GetNameLabel()->GetText());
+}
+
+// A port of one terminal has one digit, far narrower than its title and its segments' names:
+// its column is as wide as those texts, so that none of them is cut, and the next port's
+// column begins where it ends.
+TEST_F(LoopGridEditWinTest, APortOfOneDigitIsAsWideAsItsTitleAndSegmentNames) {
+  ASSERT_EQ(0, CPortInfo::DeletePorts("PDAT", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 1, "TX", conditions)) << Messages(conditions);
+  ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "OUTPUT_PORT", CONN_ELECTRICAL, 8, "GenB", conditions)) << Messages(conditions);
+  Open();
+  ASSERT_EQ(2, grid->GetNumPorts());
+  const auto textWidth = [](const VyrTextLabel* label) {
+    const display::Font& face = label->GetFont() ? label->GetFont()->Face() : display::FontEngine::Instance().Default();
+    return face.TextWidth(label->GetText());
+  };
+  const PortContainer& first = grid->Port(1);
+  ASSERT_NE(nullptr, first.Label);
+  ASSERT_NE(nullptr, first.Digits);
+  const VyrTextLabel* name = first.Label->GetNameLabel();
+  ASSERT_NE(nullptr, name);
+  EXPECT_STREQ("TX (IN)", name->GetText());
+  const int column = first.Digits->GetBox().ext.x;
+  EXPECT_GT(column, grid->WidthFromNumDigits(1)) << "one digit alone";
+  EXPECT_GE(first.Label->GetBox().ext.x, name->GetBox().ori.x + textWidth(name)) << "the title's name";
+  EXPECT_EQ(column, first.Label->GetBox().ext.x);
+  for (long b = 1; b <= grid->GetNumBlocks(); ++b) {
+    const SegmentLabel* label = grid->GetSegmentLabel(b, 1);
+    ASSERT_NE(nullptr, label) << b;
+    EXPECT_GE(label->GetBox().ext.x, textWidth(label)) << label->GetText() << " in block " << b;
+    EXPECT_EQ(column, grid->GetSegmentEdit(b, 1)->GetBox().ext.x) << b;
+  }
+  EXPECT_EQ(first.Digits->GetBox().ori.x + column, grid->Port(2).Digits->GetBox().ori.x);
+  EXPECT_EQ(first.Label->GetBox().ori.x + column, grid->Port(2).Label->GetBox().ori.x);
 }
 
 TEST_F(LoopGridEditWinTest, FillIsOfferedOverCellsOfDifferentCodingsThatShareStates) {

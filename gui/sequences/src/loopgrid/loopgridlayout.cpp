@@ -5,6 +5,7 @@
 #include "basetypes/conditionlist.h"
 #include "oikit/ndscroll.h"
 #include "panelcore/fwblocker.h"
+#include "panelcore/vyrtextlabel.h"
 #include "segments/editor/addrdisp.h"
 #include "segments/editor/digitdisp.h"
 #include "segments/editor/segmentedit.h"
@@ -102,6 +103,18 @@ long LoopGridManager::GetNumDispVectors(long block) {
   return addr ? std::min(shown, HeightToNumVectors(addr->GetBox().ext.y)) : shown;
 }
 
+long LoopGridManager::TextWidthOfPort(long port) {
+  long need = 0;
+  PortContainer& info = Port(port);
+  if (info.Label)
+    if (const VyrTextLabel* name = info.Label->GetNameLabel())
+      need = name->GetBox().ori.x + name->GetTipWidth() + 2;
+  for (auto& block : mBlocks)
+    if (const SegmentLabel* label = block->Cells.at(std::size_t(port - 1)).Label)
+      need = std::max(need, long(label->GetTipWidth()) + 4);
+  return need;
+}
+
 int LoopGridManager::RecalculateSize(ConditionList& conditions) {
   FWBlocker blocker("LoopGridManager::RecalculateSize", conditions);
   if (int result = blocker.Block()) return result;
@@ -118,7 +131,13 @@ int LoopGridManager::RecalculateSize(ConditionList& conditions) {
     long total = 0, shown = port.NumDispDigits;
     if (int result = GetNumDigits(p, total, conditions)) return result;
     ApplyMaster(m, total, shown);
-    const long width = p == GetNumPorts() ? W : std::min(WidthFromNumDigits(shown), W);
+    // A shown column is at least as wide as its texts, so that its title and segment names stay
+    // readable however few digits its port has; one narrowed below its port's digits by its
+    // splitter keeps the width of the digits it shows.
+    const long digits = WidthFromNumDigits(shown);
+    const bool narrowed = port.NumDispDigits < port.NumDigits;
+    const long wanted = shown > 0 && !narrowed ? std::max(digits, TextWidthOfPort(p)) : digits;
+    const long width = p == GetNumPorts() ? W : std::min(wanted, W);
     Place(port.Label, x, 1, int(width), SL, width > 0);
     if (p == 1) {
       Hd = tall ? mDigitDispExtY : (port.Digits ? port.Digits->GetSepY() : 0);

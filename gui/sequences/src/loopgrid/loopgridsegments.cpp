@@ -16,6 +16,7 @@
 #include "sequences/csequence.h"
 #include "sequences/loopgrid/loopgridcells.h"
 #include "sequences/loopgrid/loopgridmanager.h"
+#include "loopgridwidgets.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ SegmentEdit* CellWidget(SeqSegType kind, const Dstring& name) {
   SegmentType type{};
   ConditionList ignored;
   if (VyrSegmentPool::GetType(name, type, ignored) != 0) return new LockedSegmentEdit();
-  if (type == SEGMENT_MEM) return new PatternEdit();
+  if (type == SEGMENT_MEM) return loopgrid::MakeWgt<PatternEdit>(loopgrid::kEditorModule, "GridPatternEdit");
   if (type == SEGMENT_PRBS || type == SEGMENT_PRWS || type == SEGMENT_SFI5) return new ParamEdit();
   return new LockedSegmentEdit();
 }

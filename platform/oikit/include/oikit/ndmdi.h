@@ -35,7 +35,8 @@ public:
   static NDRClas* Class();
   static NDRes* OiNew(const NDResConstruct* construct);
 
-  // Takes the child on top and activates it.
+  // Takes the child on top and activates it; a widget the child gave the focus before it came
+  // keeps the focus.
   void AddChild(NDWin* child);
   int GetChildCount() const;
   // Children bottom to top (closed ones are gone).

@@ -1,5 +1,6 @@
 // mdi_test.cpp - child windows in an MDI area: z-order, activation, states, arrangements,
 // title bars and closing
+#include <initializer_list>
 #include <utility>
 
 #include "display/backend.h"
@@ -35,6 +36,14 @@ protected:
     a = Child("A", 0, 0);
     b = Child("B", 50, 50);
     c = Child("C", 100, 100, nd_decor::kTitle | nd_decor::kClose);
+  }
+  // Puts fields of 100x20 into a child, each at its top, 10 from the left.
+  static void AddFields(NDWin* child, std::initializer_list<std::pair<NDWgt*, int>> fields) {
+    for (auto [wgt, top] : fields) {
+      const NDRect16 box{{10, std::int16_t(top)}, {100, 20}};
+      wgt->SetBox(&box);
+      child->AddWgtAtIndex(wgt, child->GetWgtCount());
+    }
   }
   std::string Order() const {
     std::string out;
@@ -89,11 +98,7 @@ public:
 TEST_F(MdiChildren, TheWidgetThatKeepsTheFocusOfAChildNoLongerActiveIsTold) {
   auto* field = new DeactivatedField();
   auto* other = new DeactivatedField();
-  for (auto [wgt, top] : {std::pair{field, 10}, std::pair{other, 40}}) {
-    const NDRect16 box{{10, std::int16_t(top)}, {100, 20}};
-    wgt->SetBox(&box);
-    a->AddWgtAtIndex(wgt, a->GetWgtCount());
-  }
+  AddFields(a, {{field, 10}, {other, 40}});
   area->Activate(a);
   field->SetFocus();
   EXPECT_EQ(0, field->deactivations);
@@ -109,12 +114,29 @@ TEST_F(MdiChildren, TheWidgetThatKeepsTheFocusOfAChildNoLongerActiveIsTold) {
   // A child that takes the focus takes it from the field, which then loses it instead.
   area->Restore(a);
   auto* taker = new DeactivatedField();
-  const NDRect16 box{{10, 10}, {100, 20}};
-  taker->SetBox(&box);
-  b->AddWgtAtIndex(taker, b->GetWgtCount());
+  AddFields(b, {{taker, 10}});
   area->Activate(b);
   EXPECT_EQ(taker, b->GetFocusWgt());
   EXPECT_EQ(2, field->deactivations);
+}
+
+// A child that gave one of its widgets the focus before it joined the area (as a tool window
+// binds itself first) has that widget focused inside the area, not its first field.
+TEST_F(MdiChildren, AWidgetFocusedBeforeItsChildJoinsTheAreaKeepsTheFocus) {
+  auto* child = new NDWin();
+  child->SetName("D");
+  auto* first = new DeactivatedField();
+  auto* chosen = new DeactivatedField();
+  AddFields(child, {{first, 10}, {chosen, 40}});
+  chosen->SetFocus();
+  const NDRect16 box{{20, 20}, {150, 100}};
+  child->SetBox(&box);
+  area->AddChild(child);
+  EXPECT_EQ(child, area->GetActive());
+  EXPECT_TRUE(chosen->HasFocus());
+  EXPECT_FALSE(first->HasFocus());
+  EXPECT_EQ(chosen, child->GetFocusWgt());
+  EXPECT_EQ(nullptr, child->GetWinFocus()) << "the frame's window holds the focus now";
 }
 
 // States through the title bar buttons (close, maximise, minimise from the right).

@@ -279,6 +279,9 @@ protected:
   LoopGridManager(NDRClas* klass, const NDResConstruct* construct);
 
 private:
+  // The width a port's column needs for its texts: its title's number and name, and the name of
+  // the segment each block plays on it.
+  long TextWidthOfPort(long port);
   // Builds the whole grid from the model and the ports; tears it down.
   int Build(ConditionList& conditions);
   int TearDown(ConditionList& conditions);

@@ -57,9 +57,14 @@ void NDMDIArea::NfyResize() {
 void NDMDIArea::AddChild(NDWin* child) {
   if (!child) return;
   Purge();
+  // A widget given the focus while the child stood alone keeps it inside the frame, whose
+  // window holds the focus from now on.
+  NDWgt* kept = child->GetWinFocus();
+  child->ForgetWgt(child);
   AddWgtAtIndex(child, GetWgtCount());
   KeepTitleInside(child);
   child->Show();
+  if (kept) kept->SetFocus();
   Activate(child);
 }
 
