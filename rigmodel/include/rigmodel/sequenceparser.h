@@ -190,6 +190,8 @@ public:
   // instructions; the data modules take their feedback lines and event sources before), the
   // symbols are finished and every module checks its memory.
   ExState EndSequenceOnModules(CompileRun& run, ConditionList& conditions);
+  // The 0-based connector of the wave pin when it lies on the module, else 999.
+  unsigned WaveConnectorOf(const R23xxInfo& info) const;
   // Every module closes the block, or records its label with the reaction flag.
   void CloseBlockOnModules();
   void RecordBlockLabelOnModules(const Dstring& label, int reactionFlag);
