@@ -56,6 +56,24 @@ bool SequenceParser::AdvanceSelection(Selection& selection) {
   return !AdvanceSubtree(selection, 0, 0);
 }
 
+bool SequenceParser::RouteOneTerminal(const Selection& tree, std::vector<unsigned>& current,
+                                      unsigned& unit, unsigned& output) {
+  const unsigned stages = static_cast<unsigned>(tree.outputs.size());
+  unsigned path[kMaxTreeStages];
+  unit = 0;
+  for (unsigned k = 0; k < stages; ++k) {
+    path[k] = unit;
+    if (current[unit] < 1 || current[unit] > tree.outputs[k]) return false;
+    if (k + 1 < stages) unit += 1 + (current[unit] - 1) * tree.sizes[k + 1];
+  }
+  output = current[unit];
+  for (unsigned k = 0; k < stages; ++k) {
+    unsigned& selected = current[path[k]];
+    selected = selected % tree.outputs[k] + 1;
+  }
+  return true;
+}
+
 ExState SequenceParser::RouteTerminals(const Selection& selection, unsigned terminals,
                                        std::vector<unsigned>& positions,
                                        ConditionList& conditions) {
@@ -67,21 +85,12 @@ ExState SequenceParser::RouteTerminals(const Selection& selection, unsigned term
   std::vector<int> table(static_cast<std::size_t>(units) * kMaxTreeOutputs, kEmpty);
   std::vector<unsigned> current = selection.selected;
   current.resize(units, 1);
-  unsigned path[kMaxTreeStages];
   for (unsigned t = 1; t <= terminals; ++t) {
     unsigned unit = 0;
-    for (unsigned k = 0; k < stages; ++k) {
-      path[k] = unit;
-      if (current[unit] < 1 || current[unit] > selection.outputs[k])
-        return ReportCondition(conditions, "REWIRING_TREE_INVALID", stages, terminals);
-      if (k + 1 < stages) unit += 1 + (current[unit] - 1) * checked.sizes[k + 1];
-    }
-    table[static_cast<std::size_t>(unit) * kMaxTreeOutputs + current[unit] - 1] =
-        static_cast<int>(t);
-    for (unsigned k = 0; k < stages; ++k) {
-      unsigned& output = current[path[k]];
-      output = output % selection.outputs[k] + 1;
-    }
+    unsigned output = 0;
+    if (!RouteOneTerminal(checked, current, unit, output))
+      return ReportCondition(conditions, "REWIRING_TREE_INVALID", stages, terminals);
+    table[static_cast<std::size_t>(unit) * kMaxTreeOutputs + output - 1] = static_cast<int>(t);
   }
   positions.assign(terminals, 0);
   unsigned place = 0;

@@ -105,7 +105,7 @@ ExState SequenceParser::Download(ConditionList& conditions) {
   const unsigned mode = syncUsed_ != 0 ? settings_.modeCode : 0;
   Raise(worst, ForEachModuleInTransaction(
                    [&](R23xxInfo& info) {
-                     ExState state = info.DownloadProgram(syncUsed_, R23x8aInfo::kNoWaveConnector,
+                     ExState state = info.DownloadProgram(syncUsed_, WaveConnectorOf(info),
                                                           mode, settings_.berThreshold,
                                                           settings_.phaseAccuracy, fw, conditions);
                      if (state < 2 && measurementParameters_->length() != 0)

@@ -14,6 +14,7 @@
 #include "rigmodel/kessschemegeneral.h"
 #include "rigmodel/sequences/generatorinfos.h"
 #include "sequencerules.h"
+#include "sessions/instrument/connectorname.h"
 #include "sessions/instrument/propertyvalues.h"
 
 namespace {
@@ -340,6 +341,14 @@ ExState SequenceParser::PrepareCompile(ConditionList& conditions) {
                                    startStop, wave, ContextFirmware(), conditions));
   if (begun != 3) Raise(worst, EndTransaction(VcRcNewRecord, conditions));
   return worst;
+}
+
+unsigned SequenceParser::WaveConnectorOf(const R23xxInfo& info) const {
+  unsigned long group = 0, module = 0, connector = 0;
+  if (!PinNumbers(wavePin_, group, module, connector) || connector == 0 ||
+      group != info.GroupIndex() + 1 || module != info.ModuleIndex() + 1)
+    return R23x8aInfo::kNoWaveConnector;
+  return static_cast<unsigned>(connector - 1);
 }
 
 ExState SequenceParser::QuerySyncValue(DataParcel& output, ConditionList& conditions) {

@@ -57,6 +57,7 @@ ExState SequenceParser::EndSequenceOnModules(CompileRun& run, ConditionList& con
           info.PrepareSequenceEnd(receive, run.lines);
           MarkEventSources(run, info);
         }
+        end.waveConnector = WaveConnectorOf(info);
         Raise(worst, info.EndSequence(end, conditions));
       }
     }

@@ -190,6 +190,8 @@ public:
   // instructions; the data modules take their feedback lines and event sources before), the
   // symbols are finished and every module checks its memory.
   ExState EndSequenceOnModules(CompileRun& run, ConditionList& conditions);
+  // The 0-based connector of the wave pin when it lies on the module, else 999.
+  unsigned WaveConnectorOf(const R23xxInfo& info) const;
   // Every module closes the block, or records its label with the reaction flag.
   void CloseBlockOnModules();
   void RecordBlockLabelOnModules(const Dstring& label, int reactionFlag);
@@ -284,6 +286,12 @@ public:
   // One odometer step of the selections (the first sets every unit to 1); false once unit 1
   // carried, after every combination was passed once.
   static bool AdvanceSelection(Selection& selection);
+  // One terminal through the tree: from unit 0 down the current selections to a last-stage
+  // unit, whose index and selected output (1-based) it reaches; then every unit on the way
+  // advances its selection. False, with nothing changed, for a selection outside its unit's
+  // outputs.
+  static bool RouteOneTerminal(const Selection& tree, std::vector<unsigned>& current,
+                               unsigned& unit, unsigned& output);
   // The physical position (1-based) of every terminal 1 .. W under the current selections.
   static ExState RouteTerminals(const Selection& selection, unsigned terminals,
                                 std::vector<unsigned>& positions, ConditionList& conditions);

@@ -100,4 +100,34 @@ TEST_F(CompileConnectorsTest, AnErrorEventOnAPortMakesItsConnectorsGeneratorsThe
   }
 }
 
+// In the wave receive mode the connector whose waveform is sampled feeds back like a used
+// one: with T3 open only 0103001 is used, and the wave pin adds its own connector. Another
+// receive mode, without a SYNC block, leaves the feedback as it was.
+TEST_F(CompileConnectorsTest, TheWaveConnectorOfTheWaveModeFeedsBack) {
+  Answer(":_GEN:SGEN:CONN:PDAT1:TERM3:REM");
+  RebuildWithEcapInputs({1, 1, 2, 2});
+  const struct {
+    const char* mode;
+    const char* wavePin;
+    double feedback1, feedback2;
+  } cases[] = {
+      {"ECAP", "0103002", 7, 7},
+      {"WAV", "0103002", 1, 1},
+      {"WAV", "0103001", 1, 0},
+  };
+  for (const auto& c : cases) {
+    Answer(":_GEN:DIAG:PROP:UNS \"REC_FB\",\"0103001\",7;:_GEN:DIAG:PROP:UNS \"REC_FB\",\"0103002\",7");
+    Answer(std::string(":_GEN:DIAG:PROP:TABL \"KESS_REC_WAVE_PARS\",\"0103001\",(\"(@") + c.wavePin +
+           ")\",-0.1,0.1,1,4,1,1)");
+    Answer(std::string(":_GEN:DIAG:PROP:STR \"KESS_REC_MODE\",\"0103001\",\"") + c.mode + "\"");
+    // The wave mode samples where the one block with the measurement start is.
+    Answer(":_GEN:SGEN:GLOB:SEQ (3.0,'',(LOOP5,0,INF,'00',(BLOCK,0,80,1,'00',(),PAUSE,0,0)))");
+    Answer(":_GEN:SGEN:GLOB:SEQ:FORC HARD");
+    EXPECT_EQ(ReadCommittedItems(prNameR2322_KESS_REC_FB, "0103001"), Numbers{c.feedback1})
+        << c.mode << " " << c.wavePin;
+    EXPECT_EQ(ReadCommittedItems(prNameR2322_KESS_REC_FB, "0103002"), Numbers{c.feedback2})
+        << c.mode << " " << c.wavePin;
+  }
+}
+
 }  // namespace

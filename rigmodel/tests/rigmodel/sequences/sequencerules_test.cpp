@@ -542,6 +542,34 @@ TEST(DemultiplexerTree, TerminalsAreRoutedThroughTheSelectedOutputs) {
   EXPECT_EQ(SequenceParser::RouteTerminals(selection, 16, positions, conditions), 2);
 }
 
+// One terminal lands on the selected output of the last-stage unit it reaches, and every unit
+// on its way moves on: in the 2 x 4 tree from all ones the first three terminals go to unit 1
+// output 1, unit 2 output 1 and unit 1 output 2.
+TEST(DemultiplexerTree, OneTerminalFollowsAndAdvancesItsPath) {
+  SequenceParser::Selection tree;
+  ConditionList conditions;
+  const unsigned outputs[] = {2, 4};
+  ASSERT_EQ(SequenceParser::InitSelection(outputs, 2, 8, tree, conditions), 0);
+  Units current{1, 1, 1};
+  const struct {
+    unsigned unit, output;
+    Units after;
+  } steps[] = {{1, 1, {2, 2, 1}}, {2, 1, {1, 2, 2}}, {1, 2, {2, 3, 2}}};
+  for (const auto& step : steps) {
+    unsigned unit = 0;
+    unsigned output = 0;
+    ASSERT_TRUE(SequenceParser::RouteOneTerminal(tree, current, unit, output));
+    EXPECT_EQ(unit, step.unit);
+    EXPECT_EQ(output, step.output);
+    EXPECT_EQ(current, step.after);
+  }
+  current = {1, 5, 1};
+  unsigned unit = 0;
+  unsigned output = 0;
+  EXPECT_FALSE(SequenceParser::RouteOneTerminal(tree, current, unit, output));
+  EXPECT_EQ(current, (Units{1, 5, 1})) << "a refused route changes no selection";
+}
+
 // Makes the segment one of the given coding whose traces hold the given characters of it, one
 // trace after the other in the settings database's layout.
 void Fill(STSegment& segment, const char* coding, const Strings& traces) {
