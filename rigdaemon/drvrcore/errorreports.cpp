@@ -1,6 +1,7 @@
 // errorreports.cpp - status texts, operation names and the one routine that reports a failure
 #include "coreinternal.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -60,23 +61,25 @@ const char* OperationText(int id) {
 }
 
 // One turn of a report: the message to ErrorNotify, then the status negated.
-int ReportTurn(CoreHandle* h, int status, int operation, const char* routine) {
+int ReportTurn(CoreHandle* h, int status, int operation, const char* routine, const char* file,
+               long line) {
   if (status <= 0 || status == DRV_NOTHING_TO_DO) return status;
   const bool live = h != nullptr && CoreHandleIsLive(h);
   if (live && h->errorNotify != nullptr) {
-    char message[512];
-    int used = std::snprintf(message, sizeof message, "ERROR %ld,%s", static_cast<long>(status),
-                             DriverStatusText(status));
-    const char* name = OperationText(operation);
-    if (name != nullptr)
-      used += std::snprintf(message + used, sizeof message - static_cast<std::size_t>(used),
-                            "; Operation: %s", name);
+    char message[1024];
+    std::size_t used = 0;
+    // Each part is cut at the buffer's end rather than written past it.
+    const auto append = [&](const char* format, auto... values) {
+      const int n = std::snprintf(message + used, sizeof message - used, format, values...);
+      if (n > 0) used = std::min(sizeof message - 1, used + static_cast<std::size_t>(n));
+    };
+    append("ERROR %ld,%s", static_cast<long>(status), DriverStatusText(status));
+    if (const char* name = OperationText(operation))
+      append("; Operation: %s", name);
     else
-      used += std::snprintf(message + used, sizeof message - static_cast<std::size_t>(used),
-                            "; Operation: Unknown(%ld)", static_cast<long>(operation));
-    if (routine != nullptr)
-      std::snprintf(message + used, sizeof message - static_cast<std::size_t>(used), "; Routine: %s()",
-                    routine);
+      append("; Operation: Unknown(%ld)", static_cast<long>(operation));
+    if (routine != nullptr) append("; Routine: %s()", routine);
+    if (file != nullptr) append("; File: %s, Line: %ld", file, line);
     h->errorNotify(status, operation, message, 0, h->errorArgument);
   }
   if (live) h->state |= core::kErrorReported;
@@ -99,10 +102,11 @@ bool DriverStatusIsSoft(int status) {
   return false;
 }
 
-int CoreReportError(CoreHandle* h, int status, int operation, int secondary, const char* routine) {
+int CoreReportError(CoreHandle* h, int status, int operation, int secondary, const char* routine,
+                    const char* file, long line) {
   if (secondary == DRV_NOTHING_TO_DO) secondary = -secondary;
-  if (secondary > 0) secondary = ReportTurn(h, secondary, operation, routine);
-  status = ReportTurn(h, status, operation, routine);
+  if (secondary > 0) secondary = ReportTurn(h, secondary, operation, routine, file, line);
+  status = ReportTurn(h, status, operation, routine, file, line);
   const int own = secondary < 0 ? -secondary : secondary;
   const int step = status < 0 ? -status : status;
   if (secondary == 0 || own == DRV_NOTHING_TO_DO || (DriverStatusIsSoft(own) && !DriverStatusIsSoft(step) && step != 0))

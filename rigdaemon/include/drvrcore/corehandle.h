@@ -169,8 +169,10 @@ void CoreHandleOpened(CoreHandle* handle);
 // True while the handle is open (also during its close).
 bool CoreHandleIsLive(const DriverHandle* handle);
 
-// Reports a failure of a step: to ErrorNotify when one is registered, once.
-int CoreReportError(CoreHandle* handle, int status, int operation, int secondary, const char* routine);
+// Reports a failure of a step: to ErrorNotify when one is registered, once. A source file, when
+// given, is named with its line at the end of the message.
+int CoreReportError(CoreHandle* handle, int status, int operation, int secondary, const char* routine,
+                    const char* file = nullptr, long line = 0);
 
 // Actions the transport starts from its own thread.
 int CoreReportDeviceClear(CoreHandle* handle);

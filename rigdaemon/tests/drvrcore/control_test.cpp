@@ -102,6 +102,24 @@ TEST(ControlTest, ReportsAreMadeOnceNeverForNothingToDoAndKeepTheHarderStatus) {
   EXPECT_EQ(CoreReportError(nullptr, DRV_IO_ERROR, 30, 0, nullptr), -DRV_IO_ERROR) << "negated without a handle";
 }
 
+// The message names the source file and line when the report gives them, after the routine, and a
+// routine name longer than the message is cut rather than written past it.
+TEST(ControlTest, ReportNamesTheSourceFileAndLineWhenGiven) {
+  LinkFixture f(false);
+  CoreHandle* h = static_cast<CoreHandle*>(f.Link());
+  CoreReportError(h, DRV_IO_ERROR, 30, 0, "step", "input.cpp", 42);
+  EXPECT_NE(f.Errors().find("ERROR 17,I/O error; Operation: control; Routine: step(); File: input.cpp, Line: 42"),
+            std::string::npos)
+      << f.Errors();
+  f.ForgetErrors();
+  CoreReportError(h, DRV_IO_ERROR, 30, 0, "step");
+  EXPECT_EQ(f.Errors().find("; File:"), std::string::npos) << "no file given, none named";
+  f.ForgetErrors();
+  const std::string longName(4000, 'r');
+  CoreReportError(h, DRV_IO_ERROR, 30, 0, longName.c_str(), "input.cpp", 7);
+  EXPECT_NE(f.Errors().find("ERROR 17,I/O error; Operation: control; Routine: rrr"), std::string::npos);
+}
+
 TEST(ControlTest, CloseTwiceAndStatusAfterCloseAreInvalid) {
   LinkFixture f(false);
   DriverHandle* link = f.Link();
