@@ -87,4 +87,31 @@ TEST_F(DialogKeyFilterTest, AFilterRefusingAKeySendsItToItsWindowInsteadOfTheDia
   DestroyWindow(dialog);
 }
 
+// A field that wants Enter (as an editor in place does) and nothing else.
+LRESULT WantsEnter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETDLGCODE) return wParam == WPARAM(VK_RETURN) ? DLGC_WANTALLKEYS : 0;
+  return CountKeys(hwnd, message, wParam, lParam);
+}
+
+TEST_F(DialogKeyFilterTest, AControlThatWantsAKeyGetsItInsteadOfTheDialog) {
+  RegisterClass({"DialogKeyFilterTest_WantsEnter", &WantsEnter});
+  DialogTemplate form;
+  form.cx = 100;
+  form.cy = 60;
+  form.items = {{"DialogKeyFilterTest_WantsEnter", "", 10, 0, 0, 40, 10, WS_TABSTOP},
+                {WC_BUTTON, "Cancel", IDCANCEL, 50, 0, 40, 14, 0}};
+  const HWND dialog = CreateDialogIndirect(form, nullptr, nullptr, 0);
+  ASSERT_NE(dialog, nullptr);
+  const HWND field = GetDlgItem(dialog, 10);
+  MSG enter{field, WM_KEYDOWN, WPARAM(VK_RETURN), 0};
+  EXPECT_TRUE(IsDialogMessage(dialog, enter));
+  EXPECT_EQ(GetWindowData(field), reinterpret_cast<void*>(1)) << "Enter reached the field";
+  EXPECT_FALSE(DialogEnded(dialog));
+  // Escape it does not want: the dialog's Cancel, the field sees nothing.
+  MSG escape{field, WM_KEYDOWN, WPARAM(VK_ESCAPE), 0};
+  EXPECT_TRUE(IsDialogMessage(dialog, escape));
+  EXPECT_EQ(GetWindowData(field), reinterpret_cast<void*>(1));
+  DestroyWindow(dialog);
+}
+
 }  // namespace
