@@ -58,7 +58,17 @@ namespace {
 
 using namespace winlite;
 
-class DialogKeyFilterTest : public WinTest {};
+class DialogKeyFilterTest : public WinTest {
+ protected:
+  // A dialog of a field of the class (id 10) and a Cancel button.
+  static HWND FieldDialog(const char* fieldClass) {
+    DialogTemplate form;
+    form.cx = 100;
+    form.cy = 60;
+    form.items = {{fieldClass, "", 10, 0, 0, 40, 10, WS_TABSTOP}, {WC_BUTTON, "Cancel", IDCANCEL, 50, 0, 40, 14, 0}};
+    return CreateDialogIndirect(form, nullptr, nullptr, 0);
+  }
+};
 
 LRESULT CountKeys(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_KEYDOWN) SetWindowData(hwnd, reinterpret_cast<void*>(reinterpret_cast<std::intptr_t>(GetWindowData(hwnd)) + 1));
@@ -67,11 +77,7 @@ LRESULT CountKeys(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 TEST_F(DialogKeyFilterTest, AFilterRefusingAKeySendsItToItsWindowInsteadOfTheDialog) {
   RegisterClass({"DialogKeyFilterTest_Field", &CountKeys});
-  DialogTemplate form;
-  form.cx = 100;
-  form.cy = 60;
-  form.items = {{"DialogKeyFilterTest_Field", "", 10, 0, 0, 40, 10, WS_TABSTOP}, {WC_BUTTON, "Cancel", IDCANCEL, 50, 0, 40, 14, 0}};
-  const HWND dialog = CreateDialogIndirect(form, nullptr, nullptr, 0);
+  const HWND dialog = FieldDialog("DialogKeyFilterTest_Field");
   ASSERT_NE(dialog, nullptr);
   const HWND field = GetDlgItem(dialog, 10);
   bool keep = false;
@@ -95,12 +101,7 @@ LRESULT WantsEnter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 TEST_F(DialogKeyFilterTest, AControlThatWantsAKeyGetsItInsteadOfTheDialog) {
   RegisterClass({"DialogKeyFilterTest_WantsEnter", &WantsEnter});
-  DialogTemplate form;
-  form.cx = 100;
-  form.cy = 60;
-  form.items = {{"DialogKeyFilterTest_WantsEnter", "", 10, 0, 0, 40, 10, WS_TABSTOP},
-                {WC_BUTTON, "Cancel", IDCANCEL, 50, 0, 40, 14, 0}};
-  const HWND dialog = CreateDialogIndirect(form, nullptr, nullptr, 0);
+  const HWND dialog = FieldDialog("DialogKeyFilterTest_WantsEnter");
   ASSERT_NE(dialog, nullptr);
   const HWND field = GetDlgItem(dialog, 10);
   MSG enter{field, WM_KEYDOWN, WPARAM(VK_RETURN), 0};
