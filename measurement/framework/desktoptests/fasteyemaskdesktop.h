@@ -3,7 +3,6 @@
 // share (a new measurement, a run to its end, a confirmed sheet, the graph's menu)
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,28 +28,12 @@ constexpr int kGridFirstPointX = 289, kGridPointWidth = 80, kMaskThresholdY = 53
 
 inline bool Black(int r, int g, int b) { return r < 40 && g < 40 && b < 40; }
 
-// Which pixels of the box are dark: two cells that show the same text give the same pattern.
-inline std::vector<bool> DarkPattern(const display::Image& shot, const XSession::Box& box) {
-  std::vector<bool> pattern;
-  for (int y = box.y; y < box.y + box.h; ++y)
-    for (int x = box.x; x < box.x + box.w; ++x) {
-      const std::uint32_t p = shot.At(x, y);
-      pattern.push_back(((p >> 16) & 0xFF) < 128 && ((p >> 8) & 0xFF) < 128 && (p & 0xFF) < 128);
-    }
-  return pattern;
-}
-
 class GaugedeskFastEyeMask : public GaugedeskDesktop {
 protected:
   GaugedeskFastEyeMask()
       : GaugedeskDesktop({"lib/liberrgauge_server.so", "lib/libirisgauge_server.so", "lib/libstencilgauge_server.so"}) {}
 
   unsigned long NewFastEyeMask() { return NewMeasurement(kFastEyeMaskRowY, "Fast Eye Mask"); }
-  // A box of the window's client area, in screen coordinates.
-  XSession::Box In(unsigned long window, int x, int y, int w, int h) const {
-    const XSession::Box client = session_.X().Geometry(window);
-    return {client.x + x, client.y + y, w, h};
-  }
   // The text area of the mask-point table's cell of point k in the row at rowY.
   XSession::Box TableCell(unsigned long sheet, int k, int rowY) const {
     return In(sheet, kFirstPointX + (k - 1) * kPointWidth, rowY - 7, kPointWidth - 6, 14);
