@@ -37,6 +37,16 @@ int DarkPixels(const display::Image& shot, const XSession::Box& box) {
   return CountPixels(shot, box, [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; });
 }
 
+std::vector<bool> DarkPattern(const display::Image& shot, const XSession::Box& box) {
+  std::vector<bool> pattern;
+  for (int y = box.y; y < box.y + box.h; ++y)
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      const std::uint32_t p = shot.At(x, y);
+      pattern.push_back(((p >> 16) & 0xFF) < 128 && ((p >> 8) & 0xFF) < 128 && (p & 0xFF) < 128);
+    }
+  return pattern;
+}
+
 bool White(int r, int g, int b) { return r == 255 && g == 255 && b == 255; }
 
 bool Highlight(int r, int g, int b) { return r == 10 && g == 36 && b == 106; }

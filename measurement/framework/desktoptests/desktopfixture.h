@@ -38,6 +38,8 @@ int CountPixels(const display::Image& shot, const XSession::Box& box, bool (*cou
 int ColouredPixels(const display::Image& shot, const XSession::Box& box);
 // Pixels near black (lines, marks and texts on a light ground).
 int DarkPixels(const display::Image& shot, const XSession::Box& box);
+// Which pixels of the box are dark: two boxes that show the same text give the same pattern.
+std::vector<bool> DarkPattern(const display::Image& shot, const XSession::Box& box);
 // The colours of a white ground (a page, a highlighted tab) and of the ground of selected text.
 bool White(int r, int g, int b);
 bool Highlight(int r, int g, int b);
@@ -48,6 +50,11 @@ protected:
   explicit GaugedeskDesktop(const std::vector<std::string>& components) : session_(components) {}
   void SetUp() override;
   void ClickIn(unsigned long window, int x, int y) const;
+  // A box of the window's client area, in screen coordinates.
+  XSession::Box In(unsigned long window, int x, int y, int w, int h) const {
+    const XSession::Box client = session_.X().Geometry(window);
+    return {client.x + x, client.y + y, w, h};
+  }
   // The newest popup (a menu, a list) once one shows, which must be no managed window; 0 for none.
   unsigned long WaitForPopup() const;
   // Opens the menu of the title at titleX and chooses its row at itemY (from the popup's top);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "treestate.h"
+#include "winlite/scrollbar.h"
 
 using sfttree::StateOf;
 using sfttree::TreeState;
@@ -86,7 +87,12 @@ winlite::RECT CSftTreeSplit::GetRowRect(int row) const {
 }
 
 void CSftTreeSplit::SetHorizontalScroll(int pixels) {
-  if (TreeState* state = StateOf(m_hWnd)) state->scroll = pixels;
+  if (TreeState* state = StateOf(m_hWnd)) {
+    state->scroll = pixels;
+    if (!winlite::IsScrollBarShown(state->right, winlite::SB_HORZ)) return;
+    winlite::SetScrollPos(state->right, winlite::SB_HORZ, pixels, TRUE);
+    state->scroll = winlite::GetScrollPos(state->right, winlite::SB_HORZ);
+  }
 }
 
 winlite::HFONT CSftTreeSplit::GetFont() const {
@@ -113,6 +119,7 @@ void CSftTreeSplit::SetColumns(const std::vector<sfttree::Column>& columns) {
     state->columns = columns;
     sfttree::TextsChanged(*state);
     state->locked = std::min(state->locked, int(columns.size()));
+    sfttree::UpdateScrollBar(*state);
   }
 }
 
@@ -122,7 +129,10 @@ int CSftTreeSplit::GetLockedColumns() const {
 }
 
 void CSftTreeSplit::SetLockedColumns(int count) {
-  if (TreeState* state = StateOf(m_hWnd)) state->locked = std::clamp(count, 0, int(state->columns.size()));
+  if (TreeState* state = StateOf(m_hWnd)) {
+    state->locked = std::clamp(count, 0, int(state->columns.size()));
+    sfttree::UpdateScrollBar(*state);
+  }
 }
 
 winlite::RECT CSftTreeSplit::GetSplitterRect() const {

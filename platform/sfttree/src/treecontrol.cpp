@@ -5,11 +5,13 @@
 #include "treestate.h"
 #include "winlite/gdi.h"
 #include "winlite/messages.h"
+#include "winlite/scrollbar.h"
 
 namespace sfttree {
 namespace {
 
 constexpr const char* kPaneClass = "SftTreePane";
+constexpr int kScrollLine = 20;  // pixels a click on a scroll arrow moves the columns
 
 winlite::LRESULT TreeProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
   if (message == winlite::WM_CREATE) {
@@ -28,6 +30,30 @@ winlite::LRESULT TreeProc(winlite::HWND hwnd, winlite::UINT message, winlite::WP
   return DefaultProc(hwnd, message, wParam, lParam);
 }
 
+// A request of the right pane's scroll bar moves its columns: by a line, a page, to the thumb or
+// to an end.
+void ScrollColumns(winlite::HWND pane, TreeState& state, int request, int thumb) {
+  winlite::SCROLLINFO bar;
+  bar.fMask = winlite::SIF_ALL;
+  if (pane != state.right || !winlite::GetScrollInfo(pane, winlite::SB_HORZ, &bar)) return;
+  const int page = std::max(1, int(bar.nPage));
+  int to = state.scroll;
+  switch (request) {
+    case winlite::SB_LINEUP: to -= kScrollLine; break;
+    case winlite::SB_LINEDOWN: to += kScrollLine; break;
+    case winlite::SB_PAGEUP: to -= page; break;
+    case winlite::SB_PAGEDOWN: to += page; break;
+    case winlite::SB_THUMBTRACK:
+    case winlite::SB_THUMBPOSITION: to = thumb; break;
+    case winlite::SB_TOP: to = bar.nMin; break;
+    case winlite::SB_BOTTOM: to = bar.nMax; break;
+    default: return;
+  }
+  winlite::SetScrollPos(pane, winlite::SB_HORZ, to, TRUE);
+  state.scroll = winlite::GetScrollPos(pane, winlite::SB_HORZ);
+  winlite::InvalidateRect(pane);
+}
+
 // A press or a double click in a pane makes the row and column under it current and notifies
 // the control.
 winlite::LRESULT PaneProc(winlite::HWND pane, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam) {
@@ -35,6 +61,10 @@ winlite::LRESULT PaneProc(winlite::HWND pane, winlite::UINT message, winlite::WP
   const bool press = message == winlite::WM_LBUTTONDOWN || message == winlite::WM_RBUTTONDOWN || doubleClick;
   if (message == winlite::WM_PAINT) {
     if (const TreeState* state = StateOf(winlite::GetParent(pane))) PaintPane(pane, *state);
+    return 0;
+  }
+  if (message == winlite::WM_HSCROLL) {
+    if (TreeState* state = StateOf(winlite::GetParent(pane))) ScrollColumns(pane, *state, winlite::LOWORD(wParam), winlite::HIWORD(wParam));
     return 0;
   }
   if (!press && message != winlite::WM_LBUTTONUP) return winlite::DefWindowProc(pane, message, wParam, lParam);
@@ -203,15 +233,34 @@ int ColumnAt(const TreeState& state, int x) {
   return -1;
 }
 
-void LayOutPanes(winlite::HWND tree, const TreeState& state) {
+void LayOutPanes(winlite::HWND tree, TreeState& state) {
   const winlite::RECT client = winlite::GetClientRect(tree);
   if (state.splitter < 0) {
     winlite::MoveWindow(state.left, client);
     winlite::MoveWindow(state.right, {client.right, 0, client.right, client.bottom});
+  } else {
+    winlite::MoveWindow(state.left, {0, 0, state.splitter, client.bottom});
+    winlite::MoveWindow(state.right, {state.splitter + kSplitterWidth, 0, std::max(client.right, state.splitter + kSplitterWidth), client.bottom});
+  }
+  UpdateScrollBar(state);
+}
+
+void UpdateScrollBar(TreeState& state) {
+  if (!state.right) return;
+  int content = 0;
+  for (int k = state.locked; k < int(state.columns.size()); ++k) content += state.columns[std::size_t(k)].width;
+  const int visible = winlite::GetWindowRect(state.right).Width();
+  if (state.splitter < 0 || content <= visible) {
+    if (winlite::IsScrollBarShown(state.right, winlite::SB_HORZ)) winlite::ShowScrollBar(state.right, winlite::SB_HORZ, FALSE);
+    state.scroll = 0;
     return;
   }
-  winlite::MoveWindow(state.left, {0, 0, state.splitter, client.bottom});
-  winlite::MoveWindow(state.right, {state.splitter + kSplitterWidth, 0, std::max(client.right, state.splitter + kSplitterWidth), client.bottom});
+  winlite::SCROLLINFO bar;
+  bar.fMask = winlite::SIF_ALL;
+  bar.nMax = content - 1;
+  bar.nPage = winlite::UINT(visible);
+  bar.nPos = state.scroll;
+  state.scroll = winlite::SetScrollInfo(state.right, winlite::SB_HORZ, &bar, TRUE);
 }
 
 }  // namespace sfttree

@@ -57,7 +57,11 @@ winlite::RECT RowBox(winlite::HWND tree, const TreeState& state, int row);
 int ColumnAt(const TreeState& state, int x);
 // Paints a pane's header cells and rows (WM_PAINT).
 void PaintPane(winlite::HWND pane, const TreeState& state);
-// Places the panes on both sides of the splitter.
-void LayOutPanes(winlite::HWND tree, const TreeState& state);
+// Places the panes on both sides of the splitter, the right one with a horizontal scroll bar
+// while its columns are wider than it.
+void LayOutPanes(winlite::HWND tree, TreeState& state);
+// The right pane's bar after a change of its columns or of the scroll: shown while the columns
+// do not fit, the scroll kept within them.
+void UpdateScrollBar(TreeState& state);
 
 }  // namespace sfttree

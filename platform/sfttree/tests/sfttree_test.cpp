@@ -1,6 +1,6 @@
 // sfttree_test.cpp - the split tree-grid control: geometry of columns, rows, splitter and panes,
 // presses in the panes making a cell current with their notifications, the editing gestures,
-// keys, and tooltips
+// keys, tooltips, and the right pane's columns scrolled by its bar
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,8 @@
 #include "winlite/gdi.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
+#include "winlite/scrollbar.h"
+#include "winlite/testdriver.h"
 #include "winlite/window.h"
 
 namespace {
@@ -46,6 +48,7 @@ protected:
   CSftTreeSplit tree_;
   std::vector<int> notes_;
   int data_[3] = {};
+  winlite::TestDriver driver_{backend_};
 };
 
 TEST_F(SftTreeTest, ColumnsLieInTheirPanesBesideTheSplitter) {
@@ -323,6 +326,32 @@ TEST_F(SftTreeTest, CellsShowTheirTextsInTheirColumnsAndColoursInTheirPane) {
   for (const display::RecordedOp& op : surface->Ops())
     if (op.kind == display::RecordedOp::Kind::Fill && op.box.y == box.top && op.fill.fg == face) background = true;
   EXPECT_TRUE(background);
+}
+
+// Right of the splitter at 180 the pane is 116 pixels wide: two columns of 90 fit, three of 170
+// get a horizontal bar under them (arrows at 0..15 and 100..115) that brings every column into
+// view and back.
+TEST_F(SftTreeTest, TheRightPaneScrollsColumnsWiderThanItByItsBar) {
+  winlite::ShowWindow(parent_, winlite::SW_SHOW);
+  winlite::ShowWindow(tree_.m_hWnd, winlite::SW_SHOW);
+  tree_.SetSplitterPosition(180);
+  const winlite::HWND right = tree_.GetRightPane();
+  EXPECT_FALSE(winlite::IsScrollBarShown(right, winlite::SB_HORZ));
+  tree_.SetLockedColumns(1);
+  ASSERT_TRUE(winlite::IsScrollBarShown(right, winlite::SB_HORZ));
+  EXPECT_EQ(winlite::GetClientRect(right).bottom, 110 - winlite::kScrollBarWidth);
+  EXPECT_EQ(tree_.GetHeaderCellRect(3).right, 354) << "the last column runs past the pane";
+  const int bar = 110 - winlite::kScrollBarWidth / 2;
+  driver_.ClickAt(right, {110, bar});
+  EXPECT_EQ(tree_.GetHeaderCellRect(1).left, 184 - 20) << "a line";
+  driver_.DragFromTo(right, {50, bar}, {115, bar});
+  EXPECT_EQ(tree_.GetHeaderCellRect(3).right, 300) << "the thumb at the end shows the last column whole";
+  EXPECT_EQ(winlite::GetScrollPos(right, winlite::SB_HORZ), 54);
+  driver_.ClickAt(right, {18, bar});
+  EXPECT_EQ(tree_.GetHeaderCellRect(1).left, 184) << "a page back to the start";
+  // Columns narrowed to fit take the bar away.
+  tree_.SetColumns({{"Name", 100}, {"Port", 50}, {"Value", 50}});
+  EXPECT_FALSE(winlite::IsScrollBarShown(right, winlite::SB_HORZ));
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ struct ScrollBar {
   unsigned page = 0;
   int position = 0;
   bool shown = false;
+  // While the thumb is dragged: where along the thumb the pointer took it.
+  bool dragging = false;
+  int grab = 0;
 };
 
 struct Window {
@@ -150,6 +153,10 @@ bool PaintDirty();
 void PaintScrollBars(HWND hwnd, display::Canvas& canvas, const display::Rect& clip);
 // How much of the window's width and height its shown scroll bars take.
 POINT ScrollBarSpace(HWND hwnd);
+// A press, drag or release of the left button on one of the window's scroll bars (p in its
+// client pixels) as the scroll message the user asks for, in msg; false when the pointer is on
+// no bar and drags no thumb.
+bool ScrollBarInput(HWND hwnd, UINT message, POINT p, MSG& msg);
 // Turns backend input into a message for a window of the GUI thread; false when none is meant.
 // A letter key gives its key-down and leaves its character as the thread's next message.
 bool TranslateInput(const display::InputEvent& input, MSG& msg);

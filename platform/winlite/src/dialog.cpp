@@ -225,6 +225,10 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
     DispatchMessage(msg);
     return true;
   }
+  if (SendMessage(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) & DLGC_WANTALLKEYS) {
+    DispatchMessage(msg);
+    return true;
+  }
   switch (msg.wParam) {
     case VK_TAB:
       if (HWND next = GetNextTabItem(dialog, GetFocus(), (msg.lParam & LPARAM(MK_SHIFT)) != 0)) FocusDialogControl(next);

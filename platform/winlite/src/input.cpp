@@ -156,6 +156,7 @@ bool TranslateInput(const display::InputEvent& input, MSG& msg) {
         target = ChildAt(top, p);
       }
       if (!target) return false;
+      if (ScrollBarInput(target, message, p, msg)) return true;
       msg = {target, message, KeyState(input.modifiers), MAKELPARAM(p.x, p.y)};
       return true;
     }

@@ -6,6 +6,8 @@
 #include "core.h"
 #include "display/canvas.h"
 #include "winlite/gdi.h"
+#include "winlite/messages.h"
+#include "winlite/window.h"
 
 namespace winlite {
 
@@ -17,12 +19,13 @@ core::ScrollBar* BarOf(HWND hwnd, int bar) {
   return &w->bars[bar];
 }
 
-// The last position that still shows a whole page.
-void KeepPosition(core::ScrollBar& bar) {
+// The last position that still shows a whole page: the end of the thumb's travel.
+int LastPosition(const core::ScrollBar& bar) {
   const int pageSpan = bar.page > 0 ? static_cast<int>(bar.page) - 1 : 0;
-  const int last = std::max(bar.minimum, bar.maximum - pageSpan);
-  bar.position = std::clamp(bar.position, bar.minimum, last);
+  return std::max(bar.minimum, bar.maximum - pageSpan);
 }
+
+void KeepPosition(core::ScrollBar& bar) { bar.position = std::clamp(bar.position, bar.minimum, LastPosition(bar)); }
 
 void Repaint(HWND hwnd, BOOL redraw) {
   if (redraw) InvalidateRect(hwnd);
@@ -58,9 +61,73 @@ void PaintBar(display::Canvas& canvas, const core::ScrollBar& bar, const display
   }
 }
 
+// Where along a bar of the length, from its start, the pointer is: the request it makes.
+int RequestAt(const core::ScrollBar& bar, int along, int length, int square) {
+  if (along < square) return SB_LINEUP;
+  if (along >= length - square) return SB_LINEDOWN;
+  const auto [start, thumb] = Thumb(bar, std::max(0, length - 2 * square));
+  const int inTrack = along - square;
+  if (inTrack < start) return SB_PAGEUP;
+  if (inTrack >= start + thumb) return SB_PAGEDOWN;
+  return SB_THUMBTRACK;
+}
+
+// The position the dragged thumb's start at inTrack stands for.
+int DraggedPosition(const core::ScrollBar& bar, int inTrack, int track) {
+  const auto [start, thumb] = Thumb(bar, track);
+  const int travel = track - thumb, steps = LastPosition(bar) - bar.minimum;
+  if (travel <= 0 || steps <= 0) return bar.minimum;
+  const int moved = std::clamp(inTrack - bar.grab, 0, travel);
+  return bar.minimum + (moved * steps + travel / 2) / travel;
+}
+
 }  // namespace
 
 namespace core {
+
+bool ScrollBarInput(HWND hwnd, UINT message, POINT p, MSG& msg) {
+  Window* w = Find(hwnd);
+  if (!w) return false;
+  const RECT client = GetClientRect(hwnd);
+  for (int which : {SB_HORZ, SB_VERT}) {
+    ScrollBar& bar = w->bars[which];
+    const bool vertical = which == SB_VERT;
+    const UINT scroll = vertical ? WM_VSCROLL : WM_HSCROLL;
+    const int length = vertical ? client.bottom : client.right, square = kScrollBarWidth;
+    const int along = vertical ? p.y : p.x;
+    const int track = std::max(0, length - 2 * square);
+    if (bar.dragging) {
+      if (message == WM_MOUSEMOVE) {
+        msg = {hwnd, scroll, ScrollRequest(SB_THUMBTRACK, DraggedPosition(bar, along - square, track)), 0};
+        return true;
+      }
+      if (message != WM_LBUTTONUP) return false;
+      bar.dragging = false;
+      if (GetCapture() == hwnd) ReleaseCapture();
+      msg = {hwnd, scroll, ScrollRequest(SB_THUMBPOSITION, DraggedPosition(bar, along - square, track)), 0};
+      PostMessage(hwnd, scroll, ScrollRequest(SB_ENDSCROLL), 0);
+      return true;
+    }
+    const bool onBar = bar.shown && (vertical ? p.x >= client.right && p.y < client.bottom
+                                              : p.y >= client.bottom && p.x < client.right);
+    if (!onBar) continue;
+    if (message == WM_LBUTTONUP) {
+      msg = {hwnd, scroll, ScrollRequest(SB_ENDSCROLL), 0};
+      return true;
+    }
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) return false;
+    const int request = RequestAt(bar, along, length, square);
+    if (request == SB_THUMBTRACK) {
+      // The thumb follows the pointer from where it was taken until the button is let go.
+      bar.dragging = true;
+      bar.grab = along - square - Thumb(bar, track).first;
+      SetCapture(hwnd);
+    }
+    msg = {hwnd, scroll, ScrollRequest(request, bar.position), 0};
+    return true;
+  }
+  return false;
+}
 
 POINT ScrollBarSpace(HWND hwnd) {
   const Window* w = Find(hwnd);

@@ -58,7 +58,17 @@ namespace {
 
 using namespace winlite;
 
-class DialogKeyFilterTest : public WinTest {};
+class DialogKeyFilterTest : public WinTest {
+ protected:
+  // A dialog of a field of the class (id 10) and a Cancel button.
+  static HWND FieldDialog(const char* fieldClass) {
+    DialogTemplate form;
+    form.cx = 100;
+    form.cy = 60;
+    form.items = {{fieldClass, "", 10, 0, 0, 40, 10, WS_TABSTOP}, {WC_BUTTON, "Cancel", IDCANCEL, 50, 0, 40, 14, 0}};
+    return CreateDialogIndirect(form, nullptr, nullptr, 0);
+  }
+};
 
 LRESULT CountKeys(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_KEYDOWN) SetWindowData(hwnd, reinterpret_cast<void*>(reinterpret_cast<std::intptr_t>(GetWindowData(hwnd)) + 1));
@@ -67,11 +77,7 @@ LRESULT CountKeys(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 TEST_F(DialogKeyFilterTest, AFilterRefusingAKeySendsItToItsWindowInsteadOfTheDialog) {
   RegisterClass({"DialogKeyFilterTest_Field", &CountKeys});
-  DialogTemplate form;
-  form.cx = 100;
-  form.cy = 60;
-  form.items = {{"DialogKeyFilterTest_Field", "", 10, 0, 0, 40, 10, WS_TABSTOP}, {WC_BUTTON, "Cancel", IDCANCEL, 50, 0, 40, 14, 0}};
-  const HWND dialog = CreateDialogIndirect(form, nullptr, nullptr, 0);
+  const HWND dialog = FieldDialog("DialogKeyFilterTest_Field");
   ASSERT_NE(dialog, nullptr);
   const HWND field = GetDlgItem(dialog, 10);
   bool keep = false;
@@ -82,6 +88,28 @@ TEST_F(DialogKeyFilterTest, AFilterRefusingAKeySendsItToItsWindowInsteadOfTheDia
   EXPECT_EQ(GetWindowData(field), reinterpret_cast<void*>(1));
   keep = false;
   // Let through, Escape is the dialog's Cancel again: the field sees nothing.
+  EXPECT_TRUE(IsDialogMessage(dialog, escape));
+  EXPECT_EQ(GetWindowData(field), reinterpret_cast<void*>(1));
+  DestroyWindow(dialog);
+}
+
+// A field that wants Enter (as an editor in place does) and nothing else.
+LRESULT WantsEnter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETDLGCODE) return wParam == WPARAM(VK_RETURN) ? DLGC_WANTALLKEYS : 0;
+  return CountKeys(hwnd, message, wParam, lParam);
+}
+
+TEST_F(DialogKeyFilterTest, AControlThatWantsAKeyGetsItInsteadOfTheDialog) {
+  RegisterClass({"DialogKeyFilterTest_WantsEnter", &WantsEnter});
+  const HWND dialog = FieldDialog("DialogKeyFilterTest_WantsEnter");
+  ASSERT_NE(dialog, nullptr);
+  const HWND field = GetDlgItem(dialog, 10);
+  MSG enter{field, WM_KEYDOWN, WPARAM(VK_RETURN), 0};
+  EXPECT_TRUE(IsDialogMessage(dialog, enter));
+  EXPECT_EQ(GetWindowData(field), reinterpret_cast<void*>(1)) << "Enter reached the field";
+  EXPECT_FALSE(DialogEnded(dialog));
+  // Escape it does not want: the dialog's Cancel, the field sees nothing.
+  MSG escape{field, WM_KEYDOWN, WPARAM(VK_ESCAPE), 0};
   EXPECT_TRUE(IsDialogMessage(dialog, escape));
   EXPECT_EQ(GetWindowData(field), reinterpret_cast<void*>(1));
   DestroyWindow(dialog);

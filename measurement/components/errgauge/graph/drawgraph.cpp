@@ -8,7 +8,11 @@
 CqzBERDrawGraph::CqzBERDrawGraph(CqzMeasModelBase* model, winlite::HWND window, NqzTools::CqzGLEventContext* events)
     : CqzGLTerminalsGraph(model, window, events, "CqzBERDrawGraph"),
       modelView_(true, true, gl::GL_MODELVIEW, true),
-      titleProjection_(-1, 1, -0.5, 1.5, -1, 1, true, true, gl::GL_PROJECTION) {}
+      titleProjection_(-1, 1, -0.5, 1.5, -1, 1, true, true, gl::GL_PROJECTION) {
+  // The elapsed time is told once a port exists; until then the right end stays blank rather
+  // than showing the base's placeholder.
+  GetRightTitle().SetText("");
+}
 
 CqzBERDrawGraph::~CqzBERDrawGraph() = default;
 

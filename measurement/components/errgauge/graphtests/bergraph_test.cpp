@@ -50,6 +50,20 @@ TEST_F(BerGraphTest, BeforeAnyRunTheModeAndNoMeasurement) {
   EXPECT_EQ(view.Graph().GetCentreTitle().GetText(), "Repetitive Mode");
 }
 
+TEST_F(BerGraphTest, WithoutPortsTheRightEndIsBlank) {
+  model.GetDataMgr().Clear(false);
+  BerGraphView& view = Show();
+  model.GetSetup().PutRepetitive(true);
+  EXPECT_EQ(view.Graph().GetRightTitle().GetText(), "");
+  view.Paint();
+  const NqzTools::CqzGLRect title = *view.Graph().GetTitleViewport().GetRect();
+  const std::uint32_t background = view.Pixel(2, 2);
+  int inked = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = title.x + title.width * 3 / 4; x < title.x + title.width; ++x) inked += view.Pixel(x, y) != background;
+  EXPECT_EQ(inked, 0) << "nothing drawn in the strip's right quarter";
+}
+
 TEST_F(BerGraphTest, AfterARunStartStopAndTheElapsedTimeOrInterval) {
   BerGraphView& view = Show();
   CqzBERMeasModelAttributes& a = model.GetAttributes();

@@ -3,6 +3,7 @@
 #include "qzframework/controls/qzEditMessages.h"
 #include "qzframework/controls/qzEngEdit.h"
 #include "winlite/controls.h"
+#include "winlite/dialog.h"
 #include "winlite/messagebeep.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -130,6 +131,10 @@ LRESULT CqzEngEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                            reinterpret_cast<LPARAM>(&change_));
       return typed;
     }
+    case WM_GETDLGCODE:
+      if (keepsEnter_ && wParam == WPARAM(VK_RETURN))
+        return CEdit::WindowProc(message, wParam, lParam) | winlite::DLGC_WANTALLKEYS;
+      break;
     case WM_KEYDOWN:
       if (wParam == WPARAM(kVkF4)) {
         PostMessage(WM_CHAR, '-', kMinusKeyData);

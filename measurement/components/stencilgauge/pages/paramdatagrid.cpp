@@ -43,6 +43,7 @@ bool CqzFEMParamDataGrid::Initialize(Owner owner, const Steps& steps) {
   for (CqzEngEdit* editor : {&unitInterval_, &secondsEditor_, &threshold_}) {
     editor->SubclassWindow(CreateWindow(WC_EDIT, "", WS_CHILD | WS_BORDER, {0, 0, 60, 16}, m_hWnd, kEditorId));
     editor->SetInputMode(3);
+    editor->SetKeepsEnter(true);
   }
   OnMessage(sfttree::kNotify, [this](WPARAM code, LPARAM) -> LRESULT {
     OnEditGesture(int(code));

@@ -68,10 +68,14 @@ bool DialogEnded(HWND dialog);
 // (EM_SETSEL 0, -1) when Tab or Shift+Tab moves the focus into it.
 constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr LRESULT DLGC_HASSETSEL = 0x0008;
+// Asked with the key (wParam) and its message (lParam) before the dialog keys; DLGC_WANTALLKEYS:
+// the control takes the key itself (an editor in place keeps Enter).
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
 
 // The dialog keys of a message meant for the dialog or one of its controls: Tab and Shift+Tab
 // move among the tab stops (selecting a field's text), Enter clicks the focused push button or else the default button,
-// Esc sends IDCANCEL, F1 sends WM_HELP to the dialog. True when it handled the message.
+// Esc sends IDCANCEL, F1 sends WM_HELP to the dialog, unless the control the key is sent to
+// wants it (DLGC_WANTALLKEYS). True when it handled the message.
 bool IsDialogMessage(HWND dialog, const MSG& msg);
 // Asked first by IsDialogMessage for the dialog's key messages: false sends the message to
 // its window without the dialog keys (a control editing in place keeps Enter and Esc).

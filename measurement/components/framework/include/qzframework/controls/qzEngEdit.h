@@ -67,6 +67,8 @@ class CqzEngEdit : public mfclite::CEdit {
   void SetRestoreOnRefusal(bool restore) { restoreOnRefusal_ = restore; }
   void SetDefaultStep(double step) { defaultStep_ = step; }
   void SetRounding(bool enabled) { rounding_ = enabled; }
+  // An editor working in place over a table keeps Enter from its dialog: Enter ends its entry.
+  void SetKeepsEnter(bool keeps) { keepsEnter_ = keeps; }
 
   // Commits the value with its text (formatted by the caller), shown when the window exists.
   void SetValue(double value, const std::string& text);
@@ -111,6 +113,7 @@ class CqzEngEdit : public mfclite::CEdit {
   double defaultStep_ = 0;
   bool rounding_ = true;
   bool restoreOnRefusal_ = false;
+  bool keepsEnter_ = false;
   bool busy_ = false;
   std::map<std::string, double> unitSteps_;
   std::map<std::string, std::string> unitLetters_;
