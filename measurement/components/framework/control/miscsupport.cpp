@@ -58,6 +58,7 @@ HRESULT CqzTavMeasMiscBaseImpl::ShowProperties() {
 HRESULT CqzTavMeasMiscBaseImpl::Announced(DISPID dispid) {
   IqzTavMeasEventBaseSupport& events = *GetEventSupport();
   events.SetRequiresSave(true);
+  GetModel()->SetSetupChanged(false);
   if (!GetModel()->AreEventsFrozen()) events.FireOnChanged(dispid);
   events.FireViewChange();
   events.SendOnDataChange(0);
