@@ -193,6 +193,22 @@ TEST_F(MiscSupportTest, EveryChangeClearsTheSetupChangedFlag) {
   SysFreeString(title);
 }
 
+TEST_F(MiscSupportTest, FrozenEventsAskNothingAndAnnounceNoChange) {
+  runModel.frozen = true;
+  control.eventSupport.requestAnswer = S_FALSE;  // would refuse if it were asked
+  BSTR title = com::BstrFromUtf8("Eye Properties");
+  EXPECT_EQ(misc.put_PropertiesTitle(title), S_OK);
+  SysFreeString(title);
+  EXPECT_EQ(misc.put_SilentMode(VARIANT_FALSE), S_OK);
+  EXPECT_EQ(misc.put_BackColor(0x00102030u), S_OK);
+  OLE_COLOR colour = 0;
+  EXPECT_EQ(misc.get_BackColor(&colour), S_OK);
+  EXPECT_EQ(colour, 0x00102030u);
+  EXPECT_FALSE(measModel.GetSilentMode());
+  EXPECT_EQ(runModel.events,
+            (std::vector<std::string>{"view", "datachange", "view", "datachange", "view", "datachange"}));
+}
+
 TEST_F(MiscSupportTest, UnchangedTitleAndSilentModeAskNothing) {
   BSTR title = com::BstrFromUtf8("Eye Properties");
   EXPECT_EQ(misc.put_PropertiesTitle(title), S_OK);
