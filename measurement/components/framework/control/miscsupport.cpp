@@ -55,15 +55,6 @@ HRESULT CqzTavMeasMiscBaseImpl::ShowProperties() {
   return code;
 }
 
-HRESULT CqzTavMeasMiscBaseImpl::Announced(DISPID dispid) {
-  IqzTavMeasEventBaseSupport& events = *GetEventSupport();
-  events.SetRequiresSave(true);
-  if (!GetModel()->AreEventsFrozen()) events.FireOnChanged(dispid);
-  events.FireViewChange();
-  events.SendOnDataChange(0);
-  return S_OK;
-}
-
 HRESULT CqzTavMeasMiscBaseImpl::get_PropertiesTitle(BSTR* title) {
   if (title == nullptr) return E_POINTER;
   *title = com::BstrFromUtf8(title_);
@@ -73,9 +64,10 @@ HRESULT CqzTavMeasMiscBaseImpl::get_PropertiesTitle(BSTR* title) {
 HRESULT CqzTavMeasMiscBaseImpl::put_PropertiesTitle(BSTR title) {
   const std::string text = com::Utf8FromBstr(title);
   if (text == title_) return S_OK;
-  if (GetEventSupport()->FireOnRequestEdit(tavdispid::kPropertiesTitle) == S_FALSE) return S_FALSE;
+  if (Ask(tavdispid::kPropertiesTitle) == S_FALSE) return S_FALSE;
   title_ = text;
-  return Announced(tavdispid::kPropertiesTitle);
+  Announce(tavdispid::kPropertiesTitle);
+  return S_OK;
 }
 
 HRESULT CqzTavMeasMiscBaseImpl::get_SilentMode(VARIANT_BOOL* silent) {
@@ -89,9 +81,10 @@ HRESULT CqzTavMeasMiscBaseImpl::put_SilentMode(VARIANT_BOOL silent) {
   if (measModel_ == nullptr) return E_UNEXPECTED;
   const bool value = silent != VARIANT_FALSE;
   if (value == measModel_->GetSilentMode()) return S_OK;
-  if (GetEventSupport()->FireOnRequestEdit(tavdispid::kSilentMode) == S_FALSE) return S_FALSE;
+  if (Ask(tavdispid::kSilentMode) == S_FALSE) return S_FALSE;
   measModel_->SetSilentMode(value);
-  return Announced(tavdispid::kSilentMode);
+  Announce(tavdispid::kSilentMode);
+  return S_OK;
 }
 
 HRESULT CqzTavMeasMiscBaseImpl::get_BackColor(OLE_COLOR* colour) {
@@ -118,10 +111,11 @@ HRESULT CqzTavMeasMiscBaseImpl::put_ForeColor(OLE_COLOR colour) {
 
 HRESULT CqzTavMeasMiscBaseImpl::PutColour(DISPID dispid, OLE_COLOR colour, bool back) {
   if (measModel_ == nullptr) return E_UNEXPECTED;
-  if (GetEventSupport()->FireOnRequestEdit(dispid) == S_FALSE) return S_FALSE;
+  if (Ask(dispid) == S_FALSE) return S_FALSE;
   CqzMeasModelAttributesBase& attributes = measModel_->GetMeasAttributes();
   (back ? attributes.GetBackColor() : attributes.GetForeColor()).SetValue(StoredControlColour(colour));
-  return Announced(dispid);
+  Announce(dispid);
+  return S_OK;
 }
 
 HRESULT CqzTavMeasMiscBaseImpl::GetModuleInstance(HINSTANCE* instance) {

@@ -62,20 +62,6 @@ HRESULT CqzTavMeasSetupBaseImpl::Get(const std::function<void()>& read) {
   }
 }
 
-HRESULT CqzTavMeasSetupBaseImpl::Ask(DISPID dispid) {
-  if (GetModel()->AreEventsFrozen()) return S_OK;
-  return GetEventSupport()->FireOnRequestEdit(dispid) == S_FALSE ? S_FALSE : S_OK;
-}
-
-void CqzTavMeasSetupBaseImpl::Announce(DISPID dispid) {
-  IqzTavMeasEventBaseSupport& events = *GetEventSupport();
-  events.SetRequiresSave(true);
-  GetModel()->SetSetupChanged(false);
-  if (!GetModel()->AreEventsFrozen()) events.FireOnChanged(dispid);
-  events.FireViewChange();
-  events.SendOnDataChange(0);
-}
-
 HRESULT CqzTavMeasSetupBaseImpl::Put(DISPID dispid, const std::function<void()>& write) {
   if (Ask(dispid) == S_FALSE) return S_FALSE;
   const HRESULT stored = Get(write);

@@ -119,6 +119,8 @@ void CqzTimeEdit::SetFormat(const std::string& format) {
   format_ = format;
   BuildFields();
   Display();
+  // The last field's characters show selected; the current field stays as it was.
+  SelectField(int(fields_.size()) - 1);
 }
 
 void CqzTimeEdit::SetValue(std::time_t value, int milliseconds) {

@@ -40,9 +40,11 @@ void CqzTimeEdit::CreateSpin(bool spin) {
   current_ = int(fields_.size()) - 1;
 }
 
-void CqzTimeEdit::SelectCurrentField() {
+void CqzTimeEdit::SelectCurrentField() { SelectField(current_); }
+
+void CqzTimeEdit::SelectField(int index) {
   if (fields_.empty() || m_hWnd == nullptr) return;
-  const Field& field = fields_[current_ >= 0 && current_ < int(fields_.size()) ? std::size_t(current_) : 0];
+  const Field& field = fields_[index >= 0 && index < int(fields_.size()) ? std::size_t(index) : 0];
   winlite::SendMessage(m_hWnd, EM_SETSEL, WPARAM(field.position), LPARAM(field.position + field.length));
   if (spin_) spin_->SetPosition(kSpinRest);
 }

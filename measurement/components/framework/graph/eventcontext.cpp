@@ -81,7 +81,7 @@ bool CqzGLEventContext::DetachHandler(IqzGLEventNotification* handler, std::int3
 
 bool CqzGLEventContext::AttachItemHandler(std::uint32_t name, IqzGLEventNotification* handler,
                                           std::int32_t message, std::uint32_t required, std::uint32_t optional) {
-  if (!name) return false;
+  if (!name || !handler) return false;
   for (const Key& key : ExpandKeys(message, required, optional)) {
     itemNames_[key].insert(name);
     itemNotifiers_[name][key].Connect(handler);

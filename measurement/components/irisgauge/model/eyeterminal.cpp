@@ -6,6 +6,7 @@
 #include "irisgauge/qzEYEMeasModel.h"
 #include "irisgauge/qzEYEPlugNPlay.h"
 #include "qzSubjectLock.h"
+#include "mfclite/cwaitcursor.h"
 #include "winlite/msgbox.h"
 
 CqzEYEDataTerminal::CqzEYEDataTerminal(const std::string& name, std::int32_t portId, std::int32_t terminalId,
@@ -120,7 +121,9 @@ void CqzEYEDataTerminal::CalculateEyeOpening() {
     results_.thresholdOpening.Reset();
     results_.valid = false;
     CqzEYEMeasModelAttributes& attributes = model->GetAttributes();
-    if (attributes.GetAnalyzeErrors().Value() != AllErrors || points_.empty()) return;
+    if (attributes.GetAnalyzeErrors().Value() != AllErrors) return;
+    const mfclite::CWaitCursor wait;
+    if (points_.empty()) return;
     const CqzEYEOpeningOutcome outcome =
         ::CalculateEyeOpening(points_, index_, attributes.GetEffectiveBERThreshold(), results_);
     if (outcome == CqzEYEOpeningOutcome::Incomplete && !results_.incompleteShown) {

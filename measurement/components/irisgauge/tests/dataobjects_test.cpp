@@ -7,6 +7,7 @@
 #include "eyemodelfixture.h"
 #include "mfclite/colordialog.h"
 #include "winlite/msgbox.h"
+#include "winlite/pointer.h"
 
 namespace {
 
@@ -173,15 +174,21 @@ TEST(EyeDataObjects, IncompleteEyeWarnsOnceAndAgainAfterClearData) {
   f.model.SetSilentMode(false);
   std::vector<std::string> shown;
   std::string caption;
+  int cursor = -1;
   const auto previous = winlite::SetMessageBoxHandler([&](const winlite::MessageBoxRequest& request) {
     shown.push_back(request.text);
     caption = request.caption;
+    cursor = winlite::CursorShape(winlite::GetCursor());
     return winlite::IDOK;
   });
   CqzEYEDataTerminal* terminal = f.AddTerminal(f.AddPort(1), 1);
   const auto wide = EyeModelFixture::Records(21, [](double d, double t) { return DiamondBer(0.5 + (d - 0.5) * 0.2, t); });
+  const winlite::HCURSOR before = winlite::GetCursor();
   EyeModelFixture::Append(*terminal, wide);
   ASSERT_EQ(shown.size(), 1u);
+  // The calculation runs under the wait cursor, and the cursor is back afterwards.
+  EXPECT_EQ(cursor, winlite::IDC_WAIT);
+  EXPECT_EQ(winlite::GetCursor(), before);
   EXPECT_EQ(shown[0], "Incomplete eye detected for terminal \"[1:1] Data In\".  Please adjust parameters in the "
                       "properties page");
   // The box brings no caption of its own: the component's name stands there.

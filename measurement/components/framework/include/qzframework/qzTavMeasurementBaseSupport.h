@@ -75,4 +75,12 @@ class IqzTavMeasurementBaseSupportImpl : public IqzTavMeasurementBaseSupport,
   IqzTavMeasEventBaseSupport* GetEventSupport() override { return Model()->GetEventSupport(); }
   void SetViewValue(DISPID dispid) override { Model()->SetViewValue(dispid); }
   HRESULT SaveWebPage(const std::string& path) override { return Model()->SaveWebPage(path); }
+
+ protected:
+  // The container's permission for the change (S_FALSE: refused); not asked while the control's
+  // events are frozen.
+  HRESULT Ask(DISPID dispid);
+  // A stored change: the control needs saving, the setup counts as changed, then the change,
+  // view and data notices (the change notice not while the events are frozen).
+  void Announce(DISPID dispid);
 };

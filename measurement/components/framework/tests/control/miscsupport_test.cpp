@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "../graph/testgraph.h"
 #include "com/bstr.h"
@@ -176,6 +178,35 @@ TEST_F(MiscSupportTest, SystemColoursAreStoredResolved) {
   EXPECT_EQ(colour, 0x00123456u);
   EXPECT_EQ(runModel.events, (std::vector<std::string>{"request(15601)", "changed(15601)", "view", "datachange",
                                                        "request(15602)", "changed(15602)", "view", "datachange"}));
+}
+
+TEST_F(MiscSupportTest, EveryChangeClearsTheSetupChangedFlag) {
+  BSTR title = com::BstrFromUtf8("Eye Properties");
+  const std::vector<std::function<HRESULT()>> setters = {
+      [&] { return misc.put_PropertiesTitle(title); }, [&] { return misc.put_SilentMode(VARIANT_FALSE); },
+      [&] { return misc.put_BackColor(0x00102030u); }, [&] { return misc.put_ForeColor(0x00405060u); }};
+  for (std::size_t i = 0; i < setters.size(); ++i) {
+    runModel.setupChanged = true;
+    EXPECT_EQ(setters[i](), S_OK) << i;
+    EXPECT_FALSE(runModel.setupChanged) << i;
+  }
+  SysFreeString(title);
+}
+
+TEST_F(MiscSupportTest, FrozenEventsAskNothingAndAnnounceNoChange) {
+  runModel.frozen = true;
+  control.eventSupport.requestAnswer = S_FALSE;  // would refuse if it were asked
+  BSTR title = com::BstrFromUtf8("Eye Properties");
+  EXPECT_EQ(misc.put_PropertiesTitle(title), S_OK);
+  SysFreeString(title);
+  EXPECT_EQ(misc.put_SilentMode(VARIANT_FALSE), S_OK);
+  EXPECT_EQ(misc.put_BackColor(0x00102030u), S_OK);
+  OLE_COLOR colour = 0;
+  EXPECT_EQ(misc.get_BackColor(&colour), S_OK);
+  EXPECT_EQ(colour, 0x00102030u);
+  EXPECT_FALSE(measModel.GetSilentMode());
+  EXPECT_EQ(runModel.events,
+            (std::vector<std::string>{"view", "datachange", "view", "datachange", "view", "datachange"}));
 }
 
 TEST_F(MiscSupportTest, UnchangedTitleAndSilentModeAskNothing) {

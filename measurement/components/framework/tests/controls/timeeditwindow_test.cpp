@@ -127,6 +127,18 @@ TEST_F(DurationWindowTest, TheSpinButtonStepsTheCurrentField) {
   EXPECT_EQ(changes.size(), 2u);
 }
 
+TEST_F(DurationWindowTest, ANewFormatSelectsItsLastFieldAndKeepsTheCurrentOne) {
+  SendMessage(edit.m_hWnd, WM_KEYDOWN, VK_LEFT, 1);  // the minutes are current
+  SendMessage(edit.m_hWnd, EM_SETSEL, 0, 0);
+  edit.SetFormat("%D:%H:%M");
+  EXPECT_EQ(GetWindowText(edit.m_hWnd), "01:02:03");
+  DWORD first = 99, end = 99;
+  SendMessage(edit.m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(first, 6u);
+  EXPECT_EQ(end, 8u);
+  EXPECT_EQ(edit.CurrentField(), 2);
+}
+
 // A page may disable the edit before it gives it its spin button: the button starts as its buddy
 // stands and follows it from then on.
 class DurationSpinTest : public NqzTools::wintest::WindowTest {};

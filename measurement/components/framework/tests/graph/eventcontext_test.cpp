@@ -110,6 +110,10 @@ TEST(GlEventContext, GlobalHandlersComeFirstThenHitItemsInAscendingNameOrder) {
   context.Dispatch(514, 0, 0, &handled);
   EXPECT_EQ(hits.tests, 1);
   EXPECT_EQ(handled, 0);
+  // A null handler registers nothing: its key still runs no hit test.
+  EXPECT_FALSE(context.AttachItemHandler(20, nullptr, 514, 0, 0));
+  context.Dispatch(514, 0, 0, &handled);
+  EXPECT_EQ(hits.tests, 1);
 }
 
 TEST(GlEventContext, DetachingOneOfAnItemsHandlersStopsBoth) {

@@ -62,7 +62,6 @@ class CqzTavMeasMiscBaseImpl : public IqzTavMeasurementBaseSupportImpl {
   const std::string& GetPropertiesTitle() const { return title_; }
 
  private:
-  HRESULT Announced(DISPID dispid);
   HRESULT PutColour(DISPID dispid, OLE_COLOR colour, bool back);
 
   VARIANT_BOOL redrawing_ = VARIANT_TRUE;

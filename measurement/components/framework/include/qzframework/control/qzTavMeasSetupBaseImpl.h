@@ -114,8 +114,6 @@ class CqzTavMeasSetupBaseImpl : public IqzTavMeasurementBaseSupportImpl {
   HRESULT Get(const std::function<void()>& read);
   // Asks, stores with the write, announces; as Get for failures.
   HRESULT Put(DISPID dispid, const std::function<void()>& write);
-  HRESULT Ask(DISPID dispid);
-  void Announce(DISPID dispid);
   HRESULT Reported(HRESULT status);
   HRESULT GetText(BSTR* value, const std::function<std::string()>& read);
   HRESULT GetFlag(VARIANT_BOOL* value, const std::function<bool()>& read);

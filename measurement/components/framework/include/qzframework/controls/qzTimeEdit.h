@@ -82,6 +82,8 @@ class CqzTimeEdit : public mfclite::CEdit {
 
  protected:
   void SelectCurrentField();
+  // Selects the field's characters (the first field's for an index out of range).
+  void SelectField(int index);
   int FieldAt(int x) const;
   void Notify();
 

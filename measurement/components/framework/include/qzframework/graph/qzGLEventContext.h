@@ -98,7 +98,8 @@ class CqzGLEventContext : public IqzGLEventContext {
                      std::uint32_t optional);
   bool DetachHandler(IqzGLEventNotification* handler, std::int32_t message, std::uint32_t required,
                      std::uint32_t optional);
-  // False for a zero pick name. Detaching stops every handler of the item for those keys.
+  // False for a zero pick name (attaching: also for a null handler, which registers nothing).
+  // Detaching stops every handler of the item for those keys.
   bool AttachItemHandler(std::uint32_t name, IqzGLEventNotification* handler, std::int32_t message,
                          std::uint32_t required, std::uint32_t optional);
   bool DetachItemHandler(std::uint32_t name, IqzGLEventNotification* handler, std::int32_t message,
