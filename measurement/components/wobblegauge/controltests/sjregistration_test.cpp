@@ -1,10 +1,15 @@
 // sjregistration_test.cpp - what the server library's registration leaves in the registry: the
 // control's class with its threading model and status bits, its ProgIDs, the type library and
 // the measurement components' category; unregistering keeps the category without the class; the
-// six property pages by their ProgIDs, each made by its class id from the library
+// six property pages by their ProgIDs, each made by its class id from the library; the version
+// texts the library file carries
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "com/activation.h"
 #include "controlregistration.h"
@@ -48,6 +53,19 @@ TEST(SpecJitRegistrationTest, TheLibrarysOwnEntryPointAnswersAFactoryForTheConne
   dlclose(handle);
   CoFreeUnusedLibraries();
   CoUninitialize();
+}
+
+TEST(SpecJitRegistrationTest, TheLibraryFileCarriesItsVersionTextsWithTheirTrailingBlanks) {
+  std::ifstream file(VyrBuildTreePath(kSpecJit.library), std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Each text ends in its zero, so a blank before it belongs to the text.
+  for (const std::string text :
+       {"@(#)FileVersion 5.2", "@(#)ProductVersion 5.2", "@(#)InternalName Spectral Jitter ",
+        "@(#)FileDescription Spectral Jitter - Velmora 38605 Measurement Component ",
+        "@(#)ProductName Spectral Jitter - Velmora 38605 Measurement Component ",
+        "@(#)Comments Built on (major.minor.yymmdd) B.76.040729", "@(#)OLESelfRegister"})
+    EXPECT_NE(bytes.find(text + std::string(1, '\0')), std::string::npos) << text;
 }
 
 }  // namespace

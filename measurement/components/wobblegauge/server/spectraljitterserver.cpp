@@ -9,7 +9,11 @@
 
 namespace {
 
-QZ_COMPONENT_VERSION_TEXTS("Spectral Jitter ");
+// The description and the product name keep their trailing blank.
+QZ_COMPONENT_VERSION_TEXTS_WITH("Spectral Jitter ",
+                                "@(#)FileDescription Spectral Jitter - Velmora 38605 Measurement Component \0"
+                                "@(#)ProductName Spectral Jitter - Velmora 38605 Measurement Component \0"
+                                "@(#)Comments Built on (major.minor.yymmdd) B.76.040729\0");
 
 NqzComponentServer::ComponentLibrary<CqzMeasureSpectralJitter, CqzSpectralJitterPropPageSystem,
                                      CqzSpectralJitterPropPagePorts, CqzSpectralJitterPropPageParameters,
