@@ -157,12 +157,18 @@ std::string CqzMeasureView::TracedControlError(HRESULT failure, int line) const 
 
 bool CqzMeasureView::OnInitialUpdate(const CqzMeasureItem& item) {
   try {
-    m_measState.SetReady();
+    return BindControl(item);
   } catch (CqzException* failure) {
     failure->ReportError();
     delete failure;
-    return false;
+  } catch (...) {
+    Fail(shell::kInvalidControl, __LINE__);
   }
+  return false;
+}
+
+bool CqzMeasureView::BindControl(const CqzMeasureItem& item) {
+  m_measState.SetReady();
   const bool isNew = !m_controlWnd;
   if (isNew && !CreateControl(item.control.clsidText)) return Fail(shell::kControlCreationFailed, __LINE__);
   IUnknown* unknown = m_controlWnd->GetControlUnknown();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "jitterviewfixture.h"
 #include "mfclite/commandhelp.h"
 #include "pages/modalrun.h"
+#include "qzframework/qzTavMeasureBase.h"
 #include "recordingstatusbar.h"
 #include "testsupport/demoserver.h"
 #include "vyrbuildtree.h"
@@ -37,6 +39,32 @@
 #include "workspacemodel/qzWorkspaceModel.h"
 
 namespace {
+
+// A control's custom companion whose measurement-type setter fails with an exception the view
+// knows nothing of.
+class ThrowingCustom : public ITavMeasureBaseCustom {
+ public:
+  HRESULT QueryInterface(REFIID, void** object) override {
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return 1; }
+  ULONG Release() override { return 1; }
+  HRESULT GetModuleInstance(HINSTANCE*) override { return E_NOTIMPL; }
+  HRESULT GetResourceInstance(HINSTANCE*) override { return E_NOTIMPL; }
+  HRESULT put_Offline(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT get_Offline(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT put_MeasurementType(LONG) override { throw std::runtime_error("no measurement type"); }
+  HRESULT get_MeasurementType(LONG*) override { return E_NOTIMPL; }
+  HRESULT put_DisplayThresholdUnits(LONG) override { return E_NOTIMPL; }
+  HRESULT get_DisplayThresholdUnits(LONG*) override { return E_NOTIMPL; }
+  HRESULT GetMeasRatioPrecision(LONG, double*) override { return E_NOTIMPL; }
+  HRESULT GetMeasPowerPrecision(LONG, double*) override { return E_NOTIMPL; }
+  HRESULT GetMeasFreqPrecision(double*) override { return E_NOTIMPL; }
+  HRESULT GetMeasThresholdPrecision(LONG, double*) override { return E_NOTIMPL; }
+  HRESULT GetMeasTimingPrecision(LONG, double*) override { return E_NOTIMPL; }
+  HRESULT ShowExportDialog() override { return E_NOTIMPL; }
+};
 
 class MeasureViewTest : public JitterViewFixtureOn<RecordingStatusBar> {
  protected:
@@ -284,6 +312,17 @@ TEST_F(MeasureViewTest, AControlThatCannotBeBoundShowsWhyAndTheOpenFails) {
                                "\nAnalyzer System = DEMO\nGenerator System = DEMO\n\nErrors reported by measurement control:\n\n";
   EXPECT_EQ(boxes_[0].substr(0, expected.size()), expected);
   EXPECT_GT(boxes_[0].size(), expected.size());
+}
+
+TEST_F(MeasureViewTest, AnUnexpectedFailureWhileBindingIsShownAsAnInvalidControlAndTheOpenFails) {
+  ASSERT_TRUE(PendJitter(1));
+  view_ = std::make_unique<CqzMeasureView>();
+  ASSERT_TRUE(view_->Create(frame_));
+  // Outlives the view, which lets go of it when it goes.
+  static ThrowingCustom custom;
+  view_->m_controlCustom = &custom;
+  EXPECT_FALSE(view_->OnInitialUpdate(measurements_.m_pendingItem));
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Invalid measurement control - unable to query for interfaces "});
 }
 
 TEST_F(MeasureViewTest, AnUnknownClassIdFailsTheOpenWithItsCode) {

@@ -53,7 +53,8 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   bool Create(winlite::HWND parent);
   winlite::HWND GetSafeHwnd() const { return hwnd_; }
   bool CreateControl(const std::string& classId);
-  // Binds a new control; false after the failure was shown: the window is then to close.
+  // Binds a new control; false after the failure was shown: the window is then to close. A
+  // failure of no known kind is shown as an invalid control.
   bool OnInitialUpdate(const CqzMeasureItem& item);
   void OnRun();
   void OnPrepare();
@@ -151,6 +152,8 @@ class CqzMeasureView : public IqzTavEditClipboard, public IqzPrintCtrl {
   // has for the code; the failure is traced to the global logger.
   std::string TracedControlError(HRESULT failure, int line) const;
   bool Fail(HRESULT code, int line);
+  // OnInitialUpdate's work, which may throw.
+  bool BindControl(const CqzMeasureItem& item);
   // The sink advised to the control's events and its property changes, and taken off again.
   void AdviseEvents();
   void UnadviseEvents();
