@@ -1,8 +1,8 @@
 // sjregistration_test.cpp - what the server library's registration leaves in the registry: the
 // control's class with its threading model and status bits, its ProgIDs, the type library and
 // the measurement components' category; unregistering keeps the category without the class; the
-// six property pages by their ProgIDs, each made by its class id from the library; the version
-// texts the library file carries
+// six property pages by their ProgIDs, each made by its class id from the library; the registered
+// type library's documentation; the version texts the library file carries
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -12,6 +12,8 @@
 #include <string>
 
 #include "com/activation.h"
+#include "com/bstr.h"
+#include "com/typelib.h"
 #include "controlregistration.h"
 
 namespace {
@@ -51,6 +53,26 @@ TEST(SpecJitRegistrationTest, TheLibrarysOwnEntryPointAnswersAFactoryForTheConne
   EXPECT_NE(factory.Get(), nullptr);
   factory.Reset();
   dlclose(handle);
+  CoFreeUnusedLibraries();
+  CoUninitialize();
+}
+
+TEST(SpecJitRegistrationTest, TheRegisteredTypeLibraryGivesItsNameDocumentationAndHelpFile) {
+  const std::string library = VyrBuildTreePath(kSpecJit.library);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  ASSERT_EQ(com::RegisterServerLibrary(library, false), S_OK);
+  GUID libid{};
+  ASSERT_TRUE(com::GuidFromString(kSpecJit.typeLib, libid));
+  com::ComPtr<ITypeLib> typeLib;
+  ASSERT_EQ(LoadRegTypeLib(libid, 1, 0, 0, typeLib.Receive()), S_OK);
+  BSTR name = nullptr, help = nullptr, helpFile = nullptr;
+  ASSERT_EQ(typeLib->GetDocumentation(-1, &name, &help, nullptr, &helpFile), S_OK);
+  EXPECT_EQ(com::Utf8FromUtf16(name), "QZ_SPECTRAL_JITTER_Lib");
+  EXPECT_EQ(com::Utf8FromUtf16(help), "QZ Spectral Jitter Type Library");
+  EXPECT_EQ(com::Utf8FromUtf16(helpFile), "38605_Rem_SpectralJitter.chm");
+  for (BSTR text : {name, help, helpFile}) SysFreeString(text);
+  typeLib.Reset();
+  EXPECT_EQ(com::RegisterServerLibrary(library, true), S_OK);
   CoFreeUnusedLibraries();
   CoUninitialize();
 }
