@@ -20,6 +20,10 @@ bool CqzWinState::Close() {
   return !winlite::IsWindow(frame_);
 }
 
+void CqzWinState::SendToBack() {
+  if (winlite::IsWindow(frame_)) winlite::SendWindowToBottom(frame_);
+}
+
 void CqzWinState::BringToTop() {
   if (!winlite::IsWindow(frame_)) return;
   if (otlite::SECWorkbook* workbook = otlite::SECWorkbook::Of(frame_)) workbook->ActivateWorksheet(frame_);

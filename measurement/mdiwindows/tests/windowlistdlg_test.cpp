@@ -1,6 +1,6 @@
 // windowlistdlg_test.cpp - the window list over worksheets of a workbook frame: sorted titles,
-// activation of the window whose title is chosen, closing one by one, a refused close and an
-// empty list
+// activation of the window whose title is chosen, closing one by one, a refused close, an empty
+// list, and a window sent to the back
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,6 +128,20 @@ TEST_F(WindowListDlgTest, AWindowWhoseCloseIsRefusedStaysListedAndSelected) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"kept", "other"}));
   EXPECT_EQ(Selected(), 0);
   EXPECT_EQ(windows_.size(), 2u);
+}
+
+TEST_F(WindowListDlgTest, AWindowSentToTheBackLiesBelowTheOthersWhereItWas) {
+  Open({"first", "second", "third"});
+  const HWND sheet = sheets_[2]->m_hWnd;
+  const winlite::RECT box = winlite::GetWindowRect(sheet);
+  windows_[2]->SendToBack();
+  const std::vector<HWND> order = winlite::GetChildren(winlite::GetParent(sheet));
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.front(), sheet);
+  const winlite::RECT after = winlite::GetWindowRect(sheet);
+  EXPECT_EQ((std::vector<int>{after.left, after.top, after.right, after.bottom}),
+            (std::vector<int>{box.left, box.top, box.right, box.bottom}));
+  EXPECT_TRUE(winlite::IsWindowVisible(sheet));
 }
 
 TEST_F(WindowListDlgTest, WithNoWindowNothingIsSelectedAndActivateDoesNothing) {

@@ -118,6 +118,15 @@ void BringWindowToTop(HWND hwnd) {
   InvalidateRect(hwnd);
 }
 
+void SendWindowToBottom(HWND hwnd) {
+  core::Window* w = Must(hwnd);
+  core::Window* p = w && (w->style & WS_CHILD) ? core::Find(w->parent) : nullptr;
+  if (!p) return;
+  std::erase(p->children, hwnd);
+  p->children.insert(p->children.begin(), hwnd);
+  InvalidateRect(w->parent);
+}
+
 HWND GetDlgItem(HWND parent, int id) {
   for (HWND child : GetChildren(parent))
     if (GetDlgCtrlID(child) == id) return child;

@@ -16,6 +16,8 @@ class IqzWindowState {
   virtual bool IsActive() const = 0;
   // Asks the window to close (WM_CLOSE); true when it no longer exists afterwards.
   virtual bool Close() = 0;
+  // Puts the window below the other windows of its frame, where it neither moves nor resizes.
+  virtual void SendToBack() = 0;
   virtual void BringToTop() = 0;
 };
 
@@ -29,6 +31,7 @@ class CqzWinState : public IqzWindowState {
   std::string GetTitle() const override;
   bool IsActive() const override;
   bool Close() override;
+  void SendToBack() override;
   void BringToTop() override;
 
  private:

@@ -74,6 +74,8 @@ POINT ClientToScreen(HWND hwnd, POINT p);
 
 // Puts a child window above its siblings: drawn over them and the first to take their clicks.
 void BringWindowToTop(HWND hwnd);
+// Puts a child window below its siblings, where it neither moves nor changes its size.
+void SendWindowToBottom(HWND hwnd);
 bool ShowWindow(HWND hwnd, int command);
 bool IsWindowVisible(HWND hwnd);
 bool IsIconic(HWND hwnd);

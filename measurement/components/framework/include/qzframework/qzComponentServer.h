@@ -108,12 +108,13 @@ HRESULT Unregister(CComModule& module, const com::TypeLibDecl& typeLib, const CL
 
 // The library's version texts, each "@(#)<key> <value>", kept in the module file for whoever
 // reads it (the export's header names its product version); the last marks a server that
-// registers itself.
-#define QZ_COMPONENT_VERSION_TEXTS(internalName)                                              \
+// registers itself. moreTexts: further texts of the same form, each ended by "\0".
+#define QZ_COMPONENT_VERSION_TEXTS_WITH(internalName, moreTexts)                              \
   [[gnu::used]] const char kVersionTexts[] = "@(#)FileVersion 5.2\0"                          \
                                              "@(#)ProductVersion 5.2\0"                       \
-                                             "@(#)InternalName " internalName "\0"            \
+                                             "@(#)InternalName " internalName "\0" moreTexts  \
                                              "@(#)OLESelfRegister"
+#define QZ_COMPONENT_VERSION_TEXTS(internalName) QZ_COMPONENT_VERSION_TEXTS_WITH(internalName, "")
 
 // Defines DllGetClassObject, DllCanUnloadNow, DllRegisterServer and DllUnregisterServer of a
 // component library over its ComponentLibrary.
