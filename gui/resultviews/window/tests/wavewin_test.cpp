@@ -262,10 +262,16 @@ TEST_F(WaveWindow, RunningInCaptureDisablesTheWindowAndAnotherModeClosesIt) {
   AnalyzerPortInCapture();
   WavewinWaveWin* w = Open(1);
   ASSERT_NE(nullptr, w->GetDisplay());
+  // The dummy editor takes no part while the window is enabled.
+  EXPECT_FALSE(w->GetNamedWgt("STEdDummy")->IsEnabled());
+  w->GetNamedWgt("LeftLimitText")->SetFocus();
   ConditionList conditions;
   ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions)) << conditions.length();
   ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
   EXPECT_FALSE(w->IsEnabled());
+  // The editor typed in lets go of the keyboard focus: the dummy editor holds it.
+  EXPECT_FALSE(w->GetNamedWgt("LeftLimitText")->HasFocus());
+  EXPECT_TRUE(w->GetNamedWgt("STEdDummy")->HasFocus());
   // Its controls take no input meanwhile, the signal area inside its panel neither.
   for (const char* name : {"LeftLimitText", "PerDivChoice", "MarkerAText", "VyrPanelSArea.SArea"})
     EXPECT_FALSE(w->GetNamedWgt(name)->IsEnabled()) << name;
@@ -275,6 +281,7 @@ TEST_F(WaveWindow, RunningInCaptureDisablesTheWindowAndAnotherModeClosesIt) {
   EXPECT_TRUE(w->IsEnabled());
   for (const char* name : {"LeftLimitText", "PerDivChoice", "MarkerAText", "VyrPanelSArea.SArea"})
     EXPECT_TRUE(w->GetNamedWgt(name)->IsEnabled()) << name;
+  EXPECT_FALSE(w->GetNamedWgt("STEdDummy")->IsEnabled());
   EXPECT_FALSE(w->IsTerminated());
   Dstring answer;
   ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:ECO"), answer, conditions));
