@@ -118,6 +118,33 @@ TEST_F(WaveWindow, TheRowHeightIsKeptUnderTheSharedKey) {
   EXPECT_EQ(1, next->GetDisplay()->get_num_viz_sig());
 }
 
+// A wider side panel pushes the left limit and the per-division choice along by as much; the
+// controls at the right stay.
+TEST_F(WaveWindow, TheLeftControlsFollowTheSidePanelWidth) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  waveform_display& display = *w->GetDisplay();
+  display.set_viz_signals(nullptr, 0);
+  ASSERT_EQ(160, display.side_panel_width());
+  const char* const moved[] = {"LeftLimitText", "LeftLimitRLab", "PerDivChoice", "PerDivRLab"};
+  std::vector<int> before;
+  for (const char* name : moved) before.push_back(w->GetNamedWgt(name)->GetBox().ori.x);
+  const int right = w->GetNamedWgt("RightLimitText")->GetBox().ori.x;
+  std::vector<short> all;
+  for (short i = 1; i <= display.get_num_sig(); ++i) all.push_back(i);
+  display.set_viz_signals(all.data(), short(all.size()));
+  const int shift = display.side_panel_width() - 160;
+  ASSERT_GT(shift, 0);
+  for (std::size_t i = 0; i < std::size(moved); ++i)
+    EXPECT_EQ(before[i] + shift, w->GetNamedWgt(moved[i])->GetBox().ori.x) << moved[i];
+  EXPECT_EQ(right, w->GetNamedWgt("RightLimitText")->GetBox().ori.x);
+  // Back to the narrow panel, back to the resource's places.
+  display.set_viz_signals(nullptr, 0);
+  for (std::size_t i = 0; i < std::size(moved); ++i)
+    EXPECT_EQ(before[i], w->GetNamedWgt(moved[i])->GetBox().ori.x) << moved[i];
+}
+
 TEST_F(WaveWindow, ZoomItemsFollowThePerDivisionTable) {
   AnalyzerPortInCapture();
   WavewinWaveWin* w = Open(1);
