@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "basetypes/conditionlist.h"
+#include "oikit/ndwin.h"
 #include "panelcore/fwblocker.h"
 #include "resultviews/digdatabase.h"
 #include "resultviews/waveformdisplay.h"
@@ -23,14 +24,22 @@ void waveform_display::calc_side_panel_width(unsigned apply) {
   }
   mValueColumn = nameWidth + kIndent + 10;
   const int width = std::max(160, nameWidth + valueWidth + kIndent + 20);
-  const bool changed = width != mSidePanelWidth;
+  const int shift = width - mSidePanelWidth;
   mSidePanelWidth = width;
   if (!apply || !mArea) return;
-  if (changed || mArea->GetPartBox(0).ext.x != width) {
+  if (shift != 0 || mArea->GetPartBox(0).ext.x != width) {
     mArea->SetHeaderSizes(width, kHeaderHeight);
     set_sarea_size(false);
     calc_view_limits();
   }
+  // The left limit and the per-division choice stay at the same place beside the side panel.
+  NDWin* win = shift != 0 ? mArea->GetWin() : nullptr;
+  for (const char* name : {"LeftLimitText", "LeftLimitRLab", "PerDivChoice", "PerDivRLab"})
+    if (NDWgt* w = win ? win->GetNamedWgt(name) : nullptr) {
+      NDRect16 box = w->GetBox();
+      box.ori.x = short(box.ori.x + shift);
+      w->SetBox(&box);
+    }
 }
 
 int waveform_display::draw_side_panel(ConditionList& conditions, unsigned valuesOnly, unsigned withValues) {

@@ -118,6 +118,33 @@ TEST_F(WaveWindow, TheRowHeightIsKeptUnderTheSharedKey) {
   EXPECT_EQ(1, next->GetDisplay()->get_num_viz_sig());
 }
 
+// A wider side panel pushes the left limit and the per-division choice along by as much; the
+// controls at the right stay.
+TEST_F(WaveWindow, TheLeftControlsFollowTheSidePanelWidth) {
+  AnalyzerPortInCapture();
+  WavewinWaveWin* w = Open(1);
+  ASSERT_NE(nullptr, w->GetDisplay());
+  waveform_display& display = *w->GetDisplay();
+  display.set_viz_signals(nullptr, 0);
+  ASSERT_EQ(160, display.side_panel_width());
+  const char* const moved[] = {"LeftLimitText", "LeftLimitRLab", "PerDivChoice", "PerDivRLab"};
+  std::vector<int> before;
+  for (const char* name : moved) before.push_back(w->GetNamedWgt(name)->GetBox().ori.x);
+  const int right = w->GetNamedWgt("RightLimitText")->GetBox().ori.x;
+  std::vector<short> all;
+  for (short i = 1; i <= display.get_num_sig(); ++i) all.push_back(i);
+  display.set_viz_signals(all.data(), short(all.size()));
+  const int shift = display.side_panel_width() - 160;
+  ASSERT_GT(shift, 0);
+  for (std::size_t i = 0; i < std::size(moved); ++i)
+    EXPECT_EQ(before[i] + shift, w->GetNamedWgt(moved[i])->GetBox().ori.x) << moved[i];
+  EXPECT_EQ(right, w->GetNamedWgt("RightLimitText")->GetBox().ori.x);
+  // Back to the narrow panel, back to the resource's places.
+  display.set_viz_signals(nullptr, 0);
+  for (std::size_t i = 0; i < std::size(moved); ++i)
+    EXPECT_EQ(before[i], w->GetNamedWgt(moved[i])->GetBox().ori.x) << moved[i];
+}
+
 TEST_F(WaveWindow, ZoomItemsFollowThePerDivisionTable) {
   AnalyzerPortInCapture();
   WavewinWaveWin* w = Open(1);
@@ -262,10 +289,16 @@ TEST_F(WaveWindow, RunningInCaptureDisablesTheWindowAndAnotherModeClosesIt) {
   AnalyzerPortInCapture();
   WavewinWaveWin* w = Open(1);
   ASSERT_NE(nullptr, w->GetDisplay());
+  // The dummy editor takes no part while the window is enabled.
+  EXPECT_FALSE(w->GetNamedWgt("STEdDummy")->IsEnabled());
+  w->GetNamedWgt("LeftLimitText")->SetFocus();
   ConditionList conditions;
   ASSERT_EQ(0, CoreSources::mRunStopDs->Run(conditions)) << conditions.length();
   ASSERT_NE(SysProg, CoreSources::mSystemStateDs->GetState());
   EXPECT_FALSE(w->IsEnabled());
+  // The editor typed in lets go of the keyboard focus: the dummy editor holds it.
+  EXPECT_FALSE(w->GetNamedWgt("LeftLimitText")->HasFocus());
+  EXPECT_TRUE(w->GetNamedWgt("STEdDummy")->HasFocus());
   // Its controls take no input meanwhile, the signal area inside its panel neither.
   for (const char* name : {"LeftLimitText", "PerDivChoice", "MarkerAText", "VyrPanelSArea.SArea"})
     EXPECT_FALSE(w->GetNamedWgt(name)->IsEnabled()) << name;
@@ -275,6 +308,7 @@ TEST_F(WaveWindow, RunningInCaptureDisablesTheWindowAndAnotherModeClosesIt) {
   EXPECT_TRUE(w->IsEnabled());
   for (const char* name : {"LeftLimitText", "PerDivChoice", "MarkerAText", "VyrPanelSArea.SArea"})
     EXPECT_TRUE(w->GetNamedWgt(name)->IsEnabled()) << name;
+  EXPECT_FALSE(w->GetNamedWgt("STEdDummy")->IsEnabled());
   EXPECT_FALSE(w->IsTerminated());
   Dstring answer;
   ASSERT_EQ(0, FrontdeskInst::Call(Cmd(":SGEN:GLOB:CONF:ECO"), answer, conditions));

@@ -25,6 +25,8 @@ namespace {
 constexpr unsigned long kPortInfoMask = 0x3bf;
 // The window alarm that closes a block window whose block stayed gone.
 constexpr int kBlockGoneAlarm = 1;
+// The editor that holds the keyboard focus while the window is disabled.
+constexpr char kFocusDummy[] = "STEdDummy";
 
 void Offer(RWOrdered& list, unsigned (*filter)(InstanceInfo*), InstanceInfo* key) {
   if (!filter || filter(key))
@@ -167,6 +169,7 @@ void WavewinWaveWin::NfyInit() {
   ConditionList conditions;
   FWBlocker blocker("WavewinWaveWin::NfyInit", conditions);
   if (blocker.Block()) return;
+  if (NDWgt* dummy = GetNamedWgt(kFocusDummy)) dummy->Disable();
   mDisplay->set_sarea_size(true);
   mDisplay->configure_per_div_choice();
   int restored = 0;
@@ -193,9 +196,16 @@ void WavewinWaveWin::NfyTerminate() {
 void WavewinWaveWin::NfyEnable() {
   MDIChild::NfyEnable();
   DeepEnable(this);
+  if (NDWgt* dummy = GetNamedWgt(kFocusDummy)) dummy->Disable();
 }
 
+// The focus goes to the dummy editor first: an editor being typed in lets go of it before
+// the window stops taking input.
 void WavewinWaveWin::NfyDisable() {
+  if (NDWgt* dummy = GetNamedWgt(kFocusDummy)) {
+    dummy->Enable();
+    dummy->SetFocus();
+  }
   MDIChild::NfyDisable();
   DeepDisable(this);
 }
