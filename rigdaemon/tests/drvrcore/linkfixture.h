@@ -38,6 +38,9 @@ public:
   std::intptr_t Status(int item, int* status = nullptr);
   // Closes the handle now (the destructor then does not).
   int CloseLink();
+  // The client end leaves: a command loop on the link meets the end of its input and returns,
+  // as a session's loop does before its thread closes the handle.
+  void CloseClient() { client_.reset(); }
   // Waits until the connection callback has had event 0; true when it came.
   bool WaitForDisconnect();
   int Disconnects() const { return disconnects_; }

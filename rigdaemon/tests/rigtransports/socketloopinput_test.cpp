@@ -46,6 +46,7 @@ TEST(SocketLoopInputTest, ALongLineCostsTheDriverAFewEntriesPerPieceNotOnePerByt
   ASSERT_EQ(fixture.Status(ios_inbuff_count), ring);
 
   core = link->table;
+  inputEntries = 0;
   DriverEntryTable counted = *core;
   counted.getChar = CountedGetChar;
   counted.getBlock = CountedGetBlock;
@@ -61,7 +62,8 @@ TEST(SocketLoopInputTest, ALongLineCostsTheDriverAFewEntriesPerPieceNotOnePerByt
   const long entries = inputEntries.load();
   // A few entries for each ring's worth: at most one for every 256 bytes of the line.
   EXPECT_LE(entries * 256, static_cast<long>(line.size())) << entries;
-  fixture.CloseLink();
+  // The loop ends with its input before the handle goes, as in a session.
+  fixture.CloseClient();
   loop.join();
 }
 
