@@ -307,6 +307,48 @@ TEST_F(Diagrams, ModuleDiagramsBindToTheirBaseAndTheTerminationToItsPath) {
   EXPECT_STREQ(":_GUI:CGR1:MOD2:CONN1:INP:TCON", termination->GetCmdPath().c_str());
 }
 
+// The termination pictures fill their area and draw what the value names: center-tapped two
+// resistors whose tap leads down to the termination voltage, floating one resistor across the
+// pair with no tap, the clash neither and no arrow; an input's arrows point into the termination
+// (right), an output's away from it.
+TEST_F(Diagrams, TheTerminationPicturesDrawTheirResistorsTapAndDirection) {
+  Open();
+  auto* termination = Diagram<DiffZDiagram>("DiffZ");
+  ASSERT_NE(nullptr, termination);
+  Script(":_GUI:CGR1:MOD2:CONN1:INP:TCON?", {{0, "VOLT"}});
+  ConditionList conditions;
+  ASSERT_EQ(0, termination->SetCmdPath(":_GUI:CGR1:MOD2:CONN1:INP:TCON", conditions));
+  const auto drawn = [&](int x, int y) {
+    auto* icon = dynamic_cast<NDIcon*>(termination->GetArea(0)->GetIcon());
+    return icon != nullptr && (icon->Image().At(x, y) >> 24) != 0;
+  };
+  struct Case {
+    int input;
+    const char* value;
+    bool tap, centreResistor, wholeResistor;
+  };
+  // The tap's column 58 below the centre row; the resistors' box edges at column 43, the upper
+  // one's rows 15 to 22 only for center-tapped, the one across rows 15 to 35 for floating.
+  for (const Case& c : {Case{1, "VOLT", true, true, false}, Case{0, "VOLT", true, true, false},
+                        Case{1, "DIFF", false, false, true}, Case{0, "DIFF", false, false, true},
+                        Case{1, "CLAS", false, false, false}}) {
+    termination->SetInputMode(c.input);
+    NewValue(":CGR1:MOD2:CONN1:INP:TCON", c.value);
+    auto* icon = dynamic_cast<NDIcon*>(termination->GetArea(0)->GetIcon());
+    ASSERT_NE(nullptr, icon) << c.value;
+    EXPECT_EQ(termination->GetArea(0)->GetBox().ext.x, icon->Image().width) << c.value;
+    EXPECT_EQ(termination->GetArea(0)->GetBox().ext.y, icon->Image().height) << c.value;
+    EXPECT_EQ(c.tap, drawn(58, 35)) << c.value << " " << c.input;
+    EXPECT_EQ(c.centreResistor, drawn(43, 22) && drawn(43, 28) && !drawn(43, 25)) << c.value << " " << c.input;
+    EXPECT_EQ(c.wholeResistor, drawn(43, 18) && drawn(43, 25) && drawn(43, 32)) << c.value << " " << c.input;
+    // The arrow's arms on the + line: behind its tip at column 28 for an input, ahead of it for
+    // an output.
+    const bool mixed = std::string(c.value) == "CLAS";
+    EXPECT_EQ(!mixed && c.input != 0, drawn(25, 9) && drawn(25, 15)) << c.value << " " << c.input;
+    EXPECT_EQ(!mixed && c.input == 0, drawn(31, 9) && drawn(31, 15)) << c.value << " " << c.input;
+  }
+}
+
 TEST_F(Diagrams, ARebindingWhoseUnregistrationFailsKeepsTheOldBase) {
   Open();
   auto* clock = Diagram<ExtClkInpDiagram>("ExtClk");

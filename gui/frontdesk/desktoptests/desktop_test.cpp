@@ -601,4 +601,56 @@ TEST_F(Desktop, TheArmPageShadesTheInputLevelThatArms) {
   EXPECT_NEAR(13, shade.h, 2);
 }
 
+// A setting written on another handle (the command window's) changes what the GUI's own handle
+// reads: the GUI shows the new value in the windows it has open and closes none of them. The
+// command window opens at 60,60 of the tool-window area, the central module's editor a title
+// bar further on; the Window menu lists both, and the Arm page shades the low input level, both
+// sides of the pulse, for the negative sense.
+TEST_F(Desktop, ASettingWrittenOnAnotherHandleKeepsTheWindowsOpenAndShowsTheNewValue) {
+  const unsigned long main = PickDemo();
+  ASSERT_NE(0u, main);
+  ASSERT_TRUE(OpenCommandWindow(main));
+  ASSERT_TRUE(OpenParameterEditor(main, kSelectFirstRow)) << gui_->Output();
+  ASSERT_TRUE(LogHas("SGEN:GLOB:ARM:SENS? --> 0, [POS]", kShowSeconds)) << Log();
+  ClickIn(main, {kArmTab.x + 20, kArmTab.y + 20});
+  const XSession::Box editor{80, 92 + 80, 460, 440};
+  XSession::Box positive;
+  ASSERT_TRUE(WaitUntil([&] { return (positive = ColourBox(main, editor, kArmingShade)).w > 0; }, 20))
+      << "no shaded level";
+  const auto windowMenuHeight = [&] {
+    const unsigned long menu = OpenMenu(main, 3);
+    const int height = menu ? x_->Geometry(menu).h : 0;
+    x_->Keys("Escape");
+    WaitUntil([&] { return Popups().empty(); }, 20);
+    return height;
+  };
+  const int listed = windowMenuHeight();
+  ASSERT_GT(listed, 0);
+
+  // Window: Cascade, Tile, Arrange Icons, Error Window, "&1 Connections", "&2 Command Window".
+  const unsigned long window = OpenMenu(main, 3);
+  ASSERT_NE(0u, window);
+  ChooseItem(window, 5);
+  ASSERT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
+  ASSERT_TRUE(SendCommands(main, {"SGEN:GLOB:ARM:SENS NEG"})) << Log();
+  ASSERT_TRUE(LogHas("SGEN:GLOB:ARM:SENS? --> 0, [NEG]", kShowSeconds)) << Log();
+  // The poll after the write has run its notifications.
+  const std::size_t polls = Log().size();
+  ASSERT_TRUE(WaitUntil([&] { return Log().find("DFL?", polls) != std::string::npos; }, kShowSeconds)) << Log();
+  Shot("otherhandlewrite");
+  EXPECT_EQ(listed, windowMenuHeight()) << "a window closed";
+
+  // The editor, raised by its Window menu entry, shades the other level now.
+  const unsigned long again = OpenMenu(main, 3);
+  ASSERT_NE(0u, again);
+  ChooseItem(again, 6);
+  ASSERT_TRUE(WaitUntil([&] { return Popups().empty(); }, 20));
+  XSession::Box negative;
+  EXPECT_TRUE(WaitUntil([&] {
+    negative = ColourBox(main, editor, kArmingShade);
+    return negative.w > positive.w + 20;
+  }, 20)) << negative.w;
+  Shot("otherhandlevalue");
+}
+
 }  // namespace
