@@ -25,21 +25,23 @@ struct SweepMode {
   const char* shown;  // the button of the other mode
   const char* hidden;
   double limit;  // the slider runs from -limit to +limit picoseconds
+  double step;   // its arrow and page steps, picoseconds
   const char* low;
   const char* high;
 };
 const SweepMode kCorrection = {"Delay Correction Mode", "Panel", "DefBgColor", "PButDelayModeDCAL", "PButDelayModeTCOM",
-                               200, "-200ps", "+200ps"};
+                               200, 1, "-200ps", "+200ps"};
 const SweepMode kCalibration = {"Delay Calibration Mode", "Color", "MswLightBlue", "PButDelayModeTCOM",
-                                "PButDelayModeDCAL", 2000, "-2ns", "+2ns"};
+                                "PButDelayModeDCAL", 2000, 10, "-2ns", "+2ns"};
 
 const SweepMode& ModeOf(const Dstring& text) { return text == "TCOM" ? kCorrection : kCalibration; }
 
 }  // namespace
 
-void ParameditParamEdWin::SetSweepScale(double limit) {
+void ParameditParamEdWin::SetSweepScale(double limit, double step) {
   if (auto* slider = dynamic_cast<VyrDsSlidr*>(FindWgt("VyrDsSlidrMuxDelaySweep"))) {
     slider->SetScale(1, -limit, limit);
+    slider->SetSteps(1, step, step);
     slider->SetDenominator(1, 1e12);
   }
 }
@@ -56,7 +58,7 @@ int ParameditParamEdWin::DelaySweepModeNfyViewDataUpdated(ConditionList& conditi
   }
   ShowWgt(mode.shown, true);
   ShowWgt(mode.hidden, false);
-  SetSweepScale(mode.limit);
+  SetSweepScale(mode.limit, mode.step);
   if (NDWgt* low = FindWgt("TAreaMux-1Period")) low->SetLabel(mode.low);
   if (NDWgt* high = FindWgt("TAreaMux+1Period")) high->SetLabel(mode.high);
   return 0;
@@ -78,7 +80,8 @@ void ParameditParamEdWin::HitMuxPButDelaySweepMode() {
   conditions.length(0);
   // The other mode's range first, so that the slider shows the new mode's values.
   const bool correction = text == "TCOM";
-  SetSweepScale(correction ? kCalibration.limit : kCorrection.limit);
+  const SweepMode& next = correction ? kCalibration : kCorrection;
+  SetSweepScale(next.limit, next.step);
   VyrParamDs* source = Dte::GetDsByName(Dstring(mInfo->GetCmdPath().data()) + kSweepMode);
   if (source == nullptr) return;
   result = source->SetStrValue(correction ? "DCAL" : "TCOM", conditions);

@@ -301,11 +301,12 @@ TEST_F(ParamEdScriptedTest, TheMultiplexersSweepModeSetsItsPanelAndAButtonSwitch
     display::Color background;
     bool correctionShown;
     double limit;
+    double step;
     const char* low;
     const char* high;
-  } modes[] = {{"TCOM", "Delay Correction Mode", colour("Panel", "DefBgColor"), false, 200, "-200ps", "+200ps"},
-               {"DCAL", "Delay Calibration Mode", colour("Color", "MswLightBlue"), true, 2000, "-2ns", "+2ns"},
-               {"TCOM", "Delay Correction Mode", colour("Panel", "DefBgColor"), false, 200, "-200ps", "+200ps"}};
+  } modes[] = {{"TCOM", "Delay Correction Mode", colour("Panel", "DefBgColor"), false, 200, 1, "-200ps", "+200ps"},
+               {"DCAL", "Delay Calibration Mode", colour("Color", "MswLightBlue"), true, 2000, 10, "-2ns", "+2ns"},
+               {"TCOM", "Delay Correction Mode", colour("Panel", "DefBgColor"), false, 200, 1, "-200ps", "+200ps"}};
   for (const auto& m : modes) {
     SCOPED_TRACE(m.mode);
     NewValue(mode, m.mode);
@@ -319,6 +320,10 @@ TEST_F(ParamEdScriptedTest, TheMultiplexersSweepModeSetsItsPanelAndAButtonSwitch
     EXPECT_EQ(-m.limit, low);
     EXPECT_EQ(m.limit, high);
     EXPECT_EQ(1e12, slider->GetDenominator(1));
+    double line = 0, page = 0;
+    ASSERT_EQ(1, slider->GetSteps(1, &line, &page));
+    EXPECT_EQ(m.step, line);
+    EXPECT_EQ(m.step, page);
     EXPECT_STREQ(m.low, editor->GetNamedWgt("NBook.PageDelay.PanelMuxSweepDelay.TAreaMux-1Period")->GetLabel());
     EXPECT_STREQ(m.high, editor->GetNamedWgt("NBook.PageDelay.PanelMuxSweepDelay.TAreaMux+1Period")->GetLabel());
   }

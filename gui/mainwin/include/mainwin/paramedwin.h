@@ -382,7 +382,7 @@ private:
   // The widgets and families on the mode another client or the diagram set.
   int OutputTerminationUpdated(const OutputTermination& set, ConditionList& conditions);
   // The multiplexer's sweep slider from -limit to +limit picoseconds.
-  void SetSweepScale(double limit);
+  void SetSweepScale(double limit, double step);
 
   void DeleteMultiplierRows();
   // Under a block named operation: shows the list when a multiplier is not 1; with

@@ -43,8 +43,9 @@ private:
 
 // A slider with two scales: scale 0 and scale 1 each map the slider's travel to their own
 // limits; the main scale is the one its value is given in. A user move (a click or drag on
-// the track, the keys Left, Right, Up, Down, Home, End) proposes the value through
-// NfyPropose; an accepted value is taken and sends 150.
+// the track, the keys Left, Right, Up, Down, Home, End, and Page Up and Page Down once a page
+// step is set) proposes the value through NfyPropose; an accepted value is taken and sends 150.
+// The arrow keys step by 1% of the travel until SetSteps gives the steps in one scale's units.
 class NDSlidr : public NDWgt {
 public:
   static constexpr int kNfyValue = 150;
@@ -55,6 +56,10 @@ public:
   // ND_NOT_FOUND for a scale other than 0 and 1 or an empty range.
   int SetScale(int scale, double min, double max);
   int GetScale(int scale, double* min, double* max) const;
+  // The arrow keys' step and the page keys' step, in the units of scale; ND_NOT_FOUND for a
+  // scale other than 0 and 1 or a step that is not positive.
+  int SetSteps(int scale, double line, double page);
+  int GetSteps(int scale, double* line, double* page) const;
   int GetMainScale() const { return mMain; }
   int SetMainScale(int scale);
   // The value in the main scale (or in scale), limited to its range.
@@ -76,8 +81,13 @@ protected:
 
 private:
   void Propose(double fraction);
+  // A step of the scale that SetSteps named, as a share of the travel; fallback without one.
+  double StepFraction(double step, double fallback) const;
   double mMin[2] = {0, 0};
   double mMax[2] = {100, 100};
   double mFraction = 0;  // the thumb's place along the travel, 0 to 1
   int mMain = 0;
+  int mStepScale = -1;  // the scale the steps are given in; -1 before SetSteps
+  double mLine = 0;
+  double mPage = 0;
 };

@@ -75,4 +75,32 @@ TEST_F(Scrolling, SliderScalesProposalsAndKeys) {
   EXPECT_EQ("250 260 1000 0 ", log);
 }
 
+TEST_F(Scrolling, SliderStepsInTheUnitsOfTheirScale) {
+  auto* slider = Place(new NDSlidr(), "SlidrSweep", 10, 10, 210, 20);
+  slider->SetScale(0, 0, 100);
+  slider->SetScale(1, -200, 200);
+  EXPECT_EQ(ND_NOT_FOUND, slider->SetSteps(2, 1, 1));
+  EXPECT_EQ(ND_NOT_FOUND, slider->SetSteps(1, 0, 1));
+  EXPECT_EQ(ND_NOT_FOUND, slider->GetSteps(1, nullptr, nullptr));
+  Show();
+  slider->SetFocus();
+  Key(kc::kPageUp);  // no page step yet: the key is not the slider's
+  EXPECT_DOUBLE_EQ(0, slider->ValueIn(1) + 200);
+  ASSERT_EQ(1, slider->SetSteps(1, 1, 10));
+  double line = 0, page = 0;
+  ASSERT_EQ(1, slider->GetSteps(1, &line, &page));
+  EXPECT_DOUBLE_EQ(1, line);
+  EXPECT_DOUBLE_EQ(10, page);
+  slider->SetMainScale(1);
+  slider->SetValue(0);
+  const struct {
+    int key;
+    double value;  // in scale 1 afterwards
+  } presses[] = {{kc::kRight, 1}, {kc::kUp, 2}, {kc::kPageUp, 12}, {kc::kLeft, 11}, {kc::kPageDown, 1}, {kc::kDown, 0}};
+  for (const auto& p : presses) {
+    Key(p.key);
+    EXPECT_NEAR(p.value, slider->GetValue(), 1e-9) << p.key;
+  }
+}
+
 }  // namespace

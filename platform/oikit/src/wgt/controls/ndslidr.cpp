@@ -42,6 +42,26 @@ int NDSlidr::GetScale(int scale, double* min, double* max) const {
   return 1;
 }
 
+int NDSlidr::SetSteps(int scale, double line, double page) {
+  if ((scale != 0 && scale != 1) || !(line > 0) || !(page > 0)) return ND_NOT_FOUND;
+  mStepScale = scale;
+  mLine = line;
+  mPage = page;
+  return 1;
+}
+
+int NDSlidr::GetSteps(int scale, double* line, double* page) const {
+  if (scale != mStepScale) return ND_NOT_FOUND;
+  if (line) *line = mLine;
+  if (page) *page = mPage;
+  return 1;
+}
+
+double NDSlidr::StepFraction(double step, double fallback) const {
+  if (mStepScale < 0) return fallback;
+  return step / (mMax[mStepScale] - mMin[mStepScale]);
+}
+
 int NDSlidr::SetMainScale(int scale) {
   if (scale != 0 && scale != 1) return ND_NOT_FOUND;
   mMain = scale;
@@ -105,7 +125,8 @@ void NDSlidr::NfyMouseClick(NDEventRec* event) {
 void NDSlidr::NfyKeyCirc(NDEventRec* event) {
   namespace kc = display::key_code;
   if (!IsEnabled()) return;
-  const double step = 0.01;
+  const double step = StepFraction(mLine, 0.01);
+  const double page = StepFraction(mPage, 0);
   switch (event->key) {
     case kc::kLeft:
     case kc::kDown: Propose(mFraction - step); break;
@@ -113,6 +134,14 @@ void NDSlidr::NfyKeyCirc(NDEventRec* event) {
     case kc::kUp: Propose(mFraction + step); break;
     case kc::kHome: Propose(0); break;
     case kc::kEnd: Propose(1); break;
+    case kc::kPageDown:
+      if (page == 0) return;
+      Propose(mFraction - page);
+      break;
+    case kc::kPageUp:
+      if (page == 0) return;
+      Propose(mFraction + page);
+      break;
     default: return;
   }
   KeyHandled();
