@@ -59,6 +59,12 @@ public:
   void CloseEditorsOfHandle(const Dstring& handle);
 
   CClipboard& Clipboard() { return *clipboard_; }
+  // The shape of the host's clipboard: traces, vectors and packed size in bytes.
+  void GetClipboardInfo(std::uint32_t& width, std::uint32_t& length, std::uint64_t& size) const;
+  // A new shape for the clipboard. Refused (false, nothing changed) unless size is the packed
+  // size of width traces of length vectors in the clipboard's coding, so that a paste never
+  // reads past the copied data.
+  bool SetClipboardInfo(std::uint32_t width, std::uint32_t length, std::uint64_t size);
 
   // Segment paths. SplitPath splits at the first back slash, else the first slash, into the
   // folder and the upper-cased name, checks the name's characters and the folder; a path

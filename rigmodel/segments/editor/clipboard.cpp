@@ -21,6 +21,12 @@ void CClipboard::Take(std::vector<unsigned char>&& data, std::uint32_t width,
   full_ = true;
 }
 
+void CClipboard::Reshape(std::uint32_t width, std::uint32_t length, std::uint64_t size) {
+  data_.resize(size);
+  width_ = width;
+  length_ = length;
+}
+
 std::mutex& ClipboardLock() {
   static std::mutex lock;
   return lock;

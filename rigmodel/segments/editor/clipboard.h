@@ -29,6 +29,8 @@ public:
   // Replaces the whole content.
   void Take(std::vector<unsigned char>&& data, std::uint32_t width, std::uint32_t length,
             const Dstring& coding);
+  // A new shape for the content: the data is cut or padded with zeros to size bytes.
+  void Reshape(std::uint32_t width, std::uint32_t length, std::uint64_t size);
 
 private:
   friend CClipboard* AcquireClipboard(std::uint64_t hostKey);

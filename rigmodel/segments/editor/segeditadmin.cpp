@@ -6,6 +6,7 @@
 #include "basetypes/dataparcel.h"
 #include "segments/editor/clientpeers.h"
 #include "segments/editor/clipboard.h"
+#include "segments/editor/patternlayout.h"
 #include "rigmodel/transactionitem.h"
 #include "segments/editor/segeditorcall.h"
 #include "segments/editor/segsubedit.h"
@@ -36,6 +37,22 @@ KessSegEditAdmin::KessSegEditAdmin(int client)
 KessSegEditAdmin::~KessSegEditAdmin() {
   ReleaseClipboard(clipboard_);
   for (SegSubEdit* editor : editors_) delete editor;
+}
+
+void KessSegEditAdmin::GetClipboardInfo(std::uint32_t& width, std::uint32_t& length,
+                                         std::uint64_t& size) const {
+  std::lock_guard<std::mutex> hold(ClipboardLock());
+  width = clipboard_->Width();
+  length = clipboard_->Length();
+  size = clipboard_->Size();
+}
+
+bool KessSegEditAdmin::SetClipboardInfo(std::uint32_t width, std::uint32_t length,
+                                        std::uint64_t size) {
+  std::lock_guard<std::mutex> hold(ClipboardLock());
+  if (size != TraceRowLayout(length, width, clipboard_->Coding().length()).dataSize) return false;
+  clipboard_->Reshape(width, length, size);
+  return true;
 }
 
 ExState KessSegEditAdmin::SetCommand(int opCode, int subCode, DataParcel& input,

@@ -108,12 +108,17 @@ bool ParseErrorWord(const Dstring& word, ErrorWord& out) {
     out.kind = SeqEventTable::kErrorOnAnyPort;
     return true;
   }
-  // The port number: its leading digits, read only as far as a port can go.
+  // The port number: blanks, an optional sign, then the leading digits, read only as far as a
+  // port can go; no digits give port 0.
   out.kind = SeqEventTable::kErrorOnPort;
+  while (*text == ' ' || *text == '\t') ++text;
+  bool negative = false;
+  if (*text == '+' || *text == '-') negative = *text++ == '-';
   int digits = 0;
   for (; std::isdigit(static_cast<unsigned char>(*text)) && digits < kPortDigits; ++text, ++digits)
     out.port = out.port * 10 + (*text - '0');
   if (std::isdigit(static_cast<unsigned char>(*text))) out.port = -1;
+  if (negative) out.port = -out.port;
   return true;
 }
 

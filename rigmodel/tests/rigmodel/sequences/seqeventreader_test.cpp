@@ -104,6 +104,18 @@ TEST_F(EventReading, ErrorWordsAllocateLines) {
   EXPECT_EQ(reading.activeCount, active);
 }
 
+// The port number after ERROR may follow blanks and a sign, as a signed decimal number.
+TEST_F(EventReading, ErrorWordPortsAreSignedDecimals) {
+  EXPECT_EQ(Define(1, "('A', 1, (('X', 'XXXXXXX1', 'XX', 'ERROR 3')))"), Strings{});
+  EXPECT_EQ(lines.Kind(0), 3);
+  EXPECT_EQ(lines.Value(0), 2);
+  EXPECT_EQ(Define(2, "('B', 1, (('X', 'XXXXXXX0', 'XX', 'NOERROR +2')))"), Strings{});
+  EXPECT_EQ(lines.Kind(1), 3);
+  EXPECT_EQ(lines.Value(1), 1);
+  EXPECT_EQ(Define(3, "('C', 1, (('1', 'XXXXXXXX', 'XX', 'ERROR -2')))"),
+            Strings{"SEQ_EVENTS_PORT_INDEX"});
+}
+
 TEST_F(EventReading, ReactionsNameActiveEventsOnce) {
   Define(1, "('GO', 1, (('X', 'XXXXXXX1', 'XX', 'IGNORE')))");
   Define(2, "('OFF', 0, (('X', 'XXXXXXX0', 'XX', 'IGNORE')))");

@@ -143,6 +143,39 @@ TEST_F(SegEditDirectTest, PseudoSegmentsRefuseChanges) {
 }
 
 // Queuing marks the sequence as changed for every set command but CLOSe, SAVE and COPY.
+// The clipboard's shape is read and written as three numbers; a shape that the copied data
+// does not cover is refused, and a paste uses the new shape.
+TEST_F(SegEditDirectTest, ClipboardInfoReadsAndReshapesTheClipboard) {
+  ASSERT_EQ(AddEditor("SRC", "LocalSegments"), 1u);
+  ASSERT_EQ(Set(8, SegEditParcel({SegEditU(0), SegEditU(0), SegEditU(0), SegEditU(7)})), "0");
+  std::uint32_t width = 0, length = 0;
+  std::uint64_t size = 0;
+  editor.GetClipboardInfo(width, length, size);
+  EXPECT_EQ(width, 1u);
+  EXPECT_EQ(length, 8u);
+  EXPECT_EQ(size, 1u);
+
+  struct Shape {
+    std::uint32_t width, length;
+    std::uint64_t size;
+  };
+  for (const Shape& wrong : {Shape{2, 8, 1}, Shape{1, 9, 1}, Shape{1, 8, 2}, Shape{0, 8, 1}}) {
+    EXPECT_FALSE(editor.SetClipboardInfo(wrong.width, wrong.length, wrong.size)) << wrong.size;
+    editor.GetClipboardInfo(width, length, size);
+    EXPECT_EQ(width, 1u);
+    EXPECT_EQ(length, 8u);
+    EXPECT_EQ(size, 1u);
+  }
+
+  ASSERT_TRUE(editor.SetClipboardInfo(1, 4, 1));
+  EXPECT_EQ(Query(15, {}), "4");
+  EXPECT_EQ(Query(16, {}), "1");
+  // The first four states 1010 of 0xA5 land on vectors 4 to 7.
+  ASSERT_EQ(Set(9, SegEditParcel({SegEditU(0), SegEditU(4), SegEditU(0)})), "0");
+  EXPECT_EQ(Query(2, SegEditParcel({SegEditU(0), SegEditU(0), SegEditU(0), SegEditU(7), SegEditU(0)})),
+            "\xAA");
+}
+
 TEST_F(SegEditDirectTest, QueuingMarksTheSequenceAsChanged) {
   for (int subCode = 1; subCode <= 18; ++subCode) {
     context.sequenceChanged = 0;
