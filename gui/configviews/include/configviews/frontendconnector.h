@@ -8,6 +8,7 @@
 #include "panelcore/vyrkitclass.h"
 
 class ChanList;
+class ConditionList;
 class VyrConnParameters;
 
 // The kind of front end behind a connector.
@@ -54,6 +55,14 @@ public:
 
 protected:
   VyrFrontendConnector(NDRClas* klass, const NDResConstruct* construct);
+  // The instrument's verdicts on connecting a connector, as the module picture asks them.
+  static int CanConnectTerm(unsigned long clockGroup, unsigned long module, unsigned long connector,
+                            const char* portClass, unsigned long port, unsigned long terminal, unsigned int& ok,
+                            ConditionList& conditions);
+  static int CanConnectPort(unsigned long clockGroup, unsigned long module, unsigned long connector,
+                            const char* portClass, unsigned long port, unsigned int& ok, ConditionList& conditions);
+  static int CanConnectPortArea(unsigned long clockGroup, unsigned long module, unsigned long connector,
+                                const char* portClass, unsigned int& ok, ConditionList& conditions);
 
 private:
   void ShowIcon();
