@@ -3,12 +3,12 @@
 #pragma once
 
 #include "basetypes/dstring.h"
+#include "configviews/connectionquestions.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrkitclass.h"
 
 class ChanList;
-class ConditionList;
 class VyrConnParameters;
 
 // The kind of front end behind a connector.
@@ -24,7 +24,8 @@ enum FECType : int {
 // A connector that may be switched between electrical and optical.
 constexpr CONNSPECIES CONN_SELECTABLE = static_cast<CONNSPECIES>(2);
 
-class VyrFrontendConnector : public VyrKitClass<VyrFrontendConnector, NDIArea> {
+// The connection questions are its protected members, as the module picture's.
+class VyrFrontendConnector : public VyrKitClass<VyrFrontendConnector, NDIArea>, protected ConnectionQuestions {
   friend class VyrKitClass<VyrFrontendConnector, NDIArea>;
 
 public:
@@ -55,14 +56,6 @@ public:
 
 protected:
   VyrFrontendConnector(NDRClas* klass, const NDResConstruct* construct);
-  // The instrument's verdicts on connecting a connector, as the module picture asks them.
-  static int CanConnectTerm(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                            const char* portClass, unsigned long port, unsigned long terminal, unsigned int& ok,
-                            ConditionList& conditions);
-  static int CanConnectPort(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                            const char* portClass, unsigned long port, unsigned int& ok, ConditionList& conditions);
-  static int CanConnectPortArea(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                                const char* portClass, unsigned int& ok, ConditionList& conditions);
 
 private:
   void ShowIcon();

@@ -9,7 +9,6 @@
 #include "configviews/modulearearesources.h"
 #include "configviews/programmingstate.h"
 #include "configviews/speciesedit.h"
-#include "configviews/vyrmodule.h"
 #include "oikit/ndfield.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndwaitcursor.h"
@@ -86,23 +85,6 @@ unsigned VyrFrontendConnector::IsConnectable(const Dstring& portDirection) const
   if (mFrontend >= FECGenNorm && mFrontend <= FECGenAux) return portDirection == "INPUT_PORT";
   if (mFrontend >= FECAnaNorm && mFrontend <= FECAnaAux) return portDirection == "OUTPUT_PORT";
   return 0;
-}
-
-int VyrFrontendConnector::CanConnectTerm(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                                         const char* portClass, unsigned long port, unsigned long terminal,
-                                         unsigned int& ok, ConditionList& conditions) {
-  return VyrModule::CanConnectTerm(clockGroup, module, connector, portClass, port, terminal, ok, conditions);
-}
-
-int VyrFrontendConnector::CanConnectPort(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                                         const char* portClass, unsigned long port, unsigned int& ok,
-                                         ConditionList& conditions) {
-  return VyrModule::CanConnectPort(clockGroup, module, connector, portClass, port, ok, conditions);
-}
-
-int VyrFrontendConnector::CanConnectPortArea(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                                             const char* portClass, unsigned int& ok, ConditionList& conditions) {
-  return VyrModule::CanConnectPortArea(clockGroup, module, connector, portClass, ok, conditions);
 }
 
 void VyrFrontendConnector::GetConnList(ChanList& list) const {
