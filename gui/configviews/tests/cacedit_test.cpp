@@ -51,4 +51,41 @@ TEST_F(CacEditTest, AButtonWritesTheModeAndClosingSendsTheNotice) {
   EXPECT_EQ(notices[0].events, 0x800u);
 }
 
+TEST_F(CacEditTest, ThePanelsRecordsAreReadAndChangedThroughItsAccessors) {
+  CCacPan panel;
+  ConditionList conditions;
+  ASSERT_EQ(0, panel.Initialise(1, 2, CacModeEditable, conditions, ChanConfOutputCombination));
+  ASSERT_EQ(panel.GetNumConns(), 2u);
+  EXPECT_EQ(panel.GetFrontendType(0), FETypeGenerator);
+  EXPECT_EQ(panel.GetFrontendConns(1), FEConnsS1);
+  EXPECT_EQ(panel.GetChannNum(1), 1u);
+  EXPECT_EQ(panel.GetConnType(1), ConnTypeMain);
+  EXPECT_EQ(panel.GetModule(), 2u);
+  EXPECT_EQ(panel.IsConnectable(0), 1u);
+  // Channel 1 adding channel 0 in: channel 0 may no longer be connected.
+  panel.SetCacVal(1, "A2");
+  EXPECT_EQ(panel.GetCacVal(1), "A2");
+  EXPECT_EQ(panel.IsConnectable(0), 0u);
+  // A partner record stays connectable; one without a front end never is.
+  panel.SetConnType(0, ConnTypePartner);
+  EXPECT_EQ(panel.IsConnectable(0), 1u);
+  panel.SetConnType(0, ConnTypeMain);
+  panel.SetFrontend(1, "\"\"");
+  panel.SetCacVal(1, "OFF");
+  EXPECT_EQ(panel.IsConnectable(1), 0u);
+  panel.SetChannNum(1, 0);
+  EXPECT_EQ(panel.GetChannConn(0), 1u);
+  panel.SetNumConns(1);
+  EXPECT_EQ(panel.GetNumConns(), 1u);
+  panel.SetConnName(0, "C1 M3 C1");
+  panel.SetModule(3);
+  EXPECT_EQ(panel.GetConnName(0), "C1 M3 C1");
+  EXPECT_EQ(panel.GetModule(), 3u);
+  panel.SetNumChannels(1);
+  EXPECT_EQ(panel.GetRecords().GetNumChannels(), 1u);
+  panel.SetMode(CacModeDisplay);
+  EXPECT_EQ(panel.GetMode(), CacModeDisplay);
+  EXPECT_EQ(panel.NfyGetMenuItemState(299), 17u);
+}
+
 }  // namespace

@@ -117,6 +117,14 @@ TEST_F(DemoPicturesTest, ConnectedConnectorsGetAMarkAndTheirTerminal) {
   EXPECT_EQ(0, CPortInfo::DeletePort("PDAT", 1, conditions));
 }
 
+// The connector icon's own questions, opened up for the test.
+class AskingConnector : public VyrFrontendConnector {
+public:
+  using VyrFrontendConnector::CanConnectPort;
+  using VyrFrontendConnector::CanConnectPortArea;
+  using VyrFrontendConnector::CanConnectTerm;
+};
+
 TEST_F(DemoPicturesTest, TheInstrumentDecidesWhatConnects) {
   ConditionList conditions;
   ASSERT_EQ(0, CPortInfo::AppendPort("PDAT", "INPUT_PORT", CONN_ELECTRICAL, 1, "TX", conditions));
@@ -132,10 +140,20 @@ TEST_F(DemoPicturesTest, TheInstrumentDecidesWhatConnects) {
     EXPECT_EQ(0, VyrModule::CanConnectPort(1, c.module, 1, "PDAT", 1, ok, conditions));
     EXPECT_EQ(ok, c.expected);
     EXPECT_EQ(CountInLog(":SGEN:CONN:PDAT1:TERM1:TRY? (@010" + std::to_string(c.module) + "001)"), 1);
+    // The connector icon asks the same questions with the same answers.
+    ok = 7;
+    EXPECT_EQ(0, AskingConnector::CanConnectTerm(1, c.module, 1, "PDAT", 1, 1, ok, conditions));
+    EXPECT_EQ(ok, c.expected);
+    ok = 7;
+    EXPECT_EQ(0, AskingConnector::CanConnectPort(1, c.module, 1, "PDAT", 1, ok, conditions));
+    EXPECT_EQ(ok, c.expected);
+    EXPECT_EQ(CountInLog(":SGEN:CONN:PDAT1:TRY? (@010" + std::to_string(c.module) + "001)"), 2);
   }
   unsigned ok = 0;
   EXPECT_EQ(0, VyrModule::CanConnectPortArea(1, 3, 1, "PDAT2345", ok, conditions));
   EXPECT_EQ(CountInLog(":SGEN:CONN:PDAT2345:TRY? (@0103001)"), 1);
+  EXPECT_EQ(0, AskingConnector::CanConnectPortArea(1, 3, 1, "PPUL", ok, conditions));
+  EXPECT_EQ(CountInLog(":SGEN:CONN:PPUL:TRY? (@0103001)"), 1);
   EXPECT_EQ(0, CPortInfo::DeletePort("PDAT", 1, conditions));
 }
 

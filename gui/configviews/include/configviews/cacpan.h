@@ -24,15 +24,31 @@ public:
   int Initialise(unsigned long clockGroup, unsigned long module, CACMODE mode, ConditionList& conditions,
                  CHANCONFMODE configuration);
   unsigned IsConnectable(unsigned long index) const { return mRecords.IsConnectable(index); }
-  unsigned long GetNumConns() const { return mRecords.GetNumConns(); }
+  // The connector records by index, and the panel's counts, mode and module.
   const Dstring& GetFrontend(unsigned long index) const { return mRecords[index].frontend; }
-  const Dstring& GetConnName(unsigned long index) const { return mRecords[index].connName; }
+  void SetFrontend(unsigned long index, const Dstring& frontend) { mRecords[index].frontend = frontend; }
+  FETYPE GetFrontendType(unsigned long index) const { return mRecords[index].frontendType; }
+  void SetFrontendType(unsigned long index, FETYPE type) { mRecords[index].frontendType = type; }
+  FECONNS GetFrontendConns(unsigned long index) const { return mRecords[index].frontendConns; }
+  void SetFrontendConns(unsigned long index, FECONNS conns) { mRecords[index].frontendConns = conns; }
   const Dstring& GetCacVal(unsigned long index) const { return mRecords[index].cacValue; }
+  void SetCacVal(unsigned long index, const Dstring& value) { mRecords[index].cacValue = value; }
+  unsigned long GetChannNum(unsigned long index) const { return mRecords[index].channel; }
+  void SetChannNum(unsigned long index, unsigned long channel) { mRecords[index].channel = channel; }
+  CONNTYPE GetConnType(unsigned long index) const { return mRecords[index].connType; }
+  void SetConnType(unsigned long index, CONNTYPE type) { mRecords[index].connType = type; }
+  const Dstring& GetConnName(unsigned long index) const { return mRecords[index].connName; }
+  void SetConnName(unsigned long index, const Dstring& name) { mRecords[index].connName = name; }
+  unsigned long GetNumConns() const { return mRecords.GetNumConns(); }
+  void SetNumConns(unsigned long count) { mRecords.SetNumConns(count); }
+  void SetNumChannels(unsigned long channels) { mRecords.SetNumChannels(channels); }
   unsigned long GetChannConn(unsigned long channel) const { return mRecords.GetChannConn(channel); }
   const CacRecords& GetRecords() const { return mRecords; }
   CACMODE GetMode() const { return mMode; }
+  void SetMode(CACMODE mode) { mMode = mode; }
   unsigned long GetClockGroup() const { return mClockGroup; }
   unsigned long GetModule() const { return mModule; }
+  void SetModule(unsigned long module) { mModule = module; }
   // The icon shown in a cell (column 0 main, 1 side); null when none.
   NDIcon* GetCellIcon(unsigned long row, int column) const;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "basetypes/dstring.h"
+#include "configviews/connectionquestions.h"
 #include "oikit/ndwidgets.h"
 #include "panelcore/portinfo.h"
 #include "panelcore/vyrkitclass.h"
@@ -23,7 +24,8 @@ enum FECType : int {
 // A connector that may be switched between electrical and optical.
 constexpr CONNSPECIES CONN_SELECTABLE = static_cast<CONNSPECIES>(2);
 
-class VyrFrontendConnector : public VyrKitClass<VyrFrontendConnector, NDIArea> {
+// The connection questions are its protected members, as the module picture's.
+class VyrFrontendConnector : public VyrKitClass<VyrFrontendConnector, NDIArea>, protected ConnectionQuestions {
   friend class VyrKitClass<VyrFrontendConnector, NDIArea>;
 
 public:

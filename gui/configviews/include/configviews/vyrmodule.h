@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "configviews/connectionquestions.h"
 #include "panelcore/vyrwgt.h"
 
 class ConditionList;
@@ -11,7 +12,8 @@ class Dstring;
 class NDTArea;
 class VyrFrontendConnector;
 
-class VyrModule : public VyrKitClass<VyrModule, VyrPanel> {
+// The connection questions (ConnectionQuestions) are asked as VyrModule::CanConnectTerm and so on.
+class VyrModule : public VyrKitClass<VyrModule, VyrPanel>, public ConnectionQuestions {
   friend class VyrKitClass<VyrModule, VyrPanel>;
 
 public:
@@ -40,15 +42,6 @@ public:
   static int GetConnectedTerm(unsigned int& found, unsigned long& port, unsigned long& terminal,
                               unsigned long clockGroup, unsigned long module, unsigned long connector,
                               ConditionList& conditions);
-  // Whether the instrument lets the connector join a terminal, a port or a new port of the class.
-  static int CanConnectTerm(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                            const char* portClass, unsigned long port, unsigned long terminal, unsigned int& ok,
-                            ConditionList& conditions);
-  static int CanConnectPort(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                            const char* portClass, unsigned long port, unsigned int& ok, ConditionList& conditions);
-  static int CanConnectPortArea(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                                const char* portClass, unsigned int& ok, ConditionList& conditions);
-
   void NfyInit() override;
 
 protected:

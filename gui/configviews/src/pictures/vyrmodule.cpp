@@ -143,26 +143,26 @@ int FindConnectedTerm(const char* portClass, unsigned int& found, unsigned long&
   return result;
 }
 
-int VyrModule::CanConnectTerm(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                              const char* portClass, unsigned long port, unsigned long terminal, unsigned int& ok,
-                              ConditionList& conditions) {
+int ConnectionQuestions::CanConnectTerm(unsigned long clockGroup, unsigned long module, unsigned long connector,
+                                        const char* portClass, unsigned long port, unsigned long terminal,
+                                        unsigned int& ok, ConditionList& conditions) {
   Dstring command;
   command.sprintf(":%s:SGEN:CONN:%s%lu:TERM%lu:TRY? (@%02lu%02lu%03lu)", FrontdeskInst::GetAppHandle().c_str(),
                   portClass, port, terminal, clockGroup, module, connector);
   return AskTry(command, ok, conditions);
 }
 
-int VyrModule::CanConnectPort(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                              const char* portClass, unsigned long port, unsigned int& ok,
-                              ConditionList& conditions) {
+int ConnectionQuestions::CanConnectPort(unsigned long clockGroup, unsigned long module, unsigned long connector,
+                                        const char* portClass, unsigned long port, unsigned int& ok,
+                                        ConditionList& conditions) {
   Dstring command;
   command.sprintf(":%s:SGEN:CONN:%s%lu:TRY? (@%02lu%02lu%03lu)", FrontdeskInst::GetAppHandle().c_str(), portClass,
                   port, clockGroup, module, connector);
   return AskTry(command, ok, conditions);
 }
 
-int VyrModule::CanConnectPortArea(unsigned long clockGroup, unsigned long module, unsigned long connector,
-                                  const char* portClass, unsigned int& ok, ConditionList& conditions) {
+int ConnectionQuestions::CanConnectPortArea(unsigned long clockGroup, unsigned long module, unsigned long connector,
+                                            const char* portClass, unsigned int& ok, ConditionList& conditions) {
   Dstring command;
   command.sprintf(":%s:SGEN:CONN:%s:TRY? (@%02lu%02lu%03lu)", FrontdeskInst::GetAppHandle().c_str(), portClass,
                   clockGroup, module, connector);
