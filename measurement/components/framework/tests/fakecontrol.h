@@ -1,5 +1,6 @@
 // fakecontrol.h - stands in for the eye control's properties as the setup streams them: the
-// connection and the three thresholds go to the setup, every other property is kept as put
+// connection and the three thresholds go to the setup (the fake model's or a real eye model's),
+// every other property is kept as put
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,10 @@
 #include "com/variant.h"
 #include "fakemodel.h"
 
+template <class Setup = FakeEyeSetup>
 class FakeControl : public IqzPropertyAccess {
  public:
-  explicit FakeControl(FakeEyeSetup& setup) : setup_(setup) {}
+  explicit FakeControl(Setup& setup) : setup_(setup) {}
   ~FakeControl() {
     for (auto& [dispid, value] : kept_) VariantClear(&value);
   }
@@ -73,6 +75,6 @@ class FakeControl : public IqzPropertyAccess {
     return S_OK;
   }
 
-  FakeEyeSetup& setup_;
+  Setup& setup_;
   std::map<std::int32_t, VARIANT> kept_;
 };

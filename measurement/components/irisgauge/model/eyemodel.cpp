@@ -25,7 +25,7 @@ CLSID CqzEYEMeasModel::GetClassId() { return kEyeOpeningClass; }
 
 void CqzEYEMeasModel::OnInitalize() { runObserver_.Observe(&GetRunState().Running()); }
 
-HRESULT CqzEYEMeasModel::AfterLoad() { return GetRunState().IsConnected() ? GetSetup().SyncInvolved(false) : S_OK; }
+HRESULT CqzEYEMeasModel::AfterLoad() { return NqzModelParts::SyncAfterLoadKeepingInvolvedStatus(*this); }
 
 void CqzEYEMeasModel::SetThresholdLimits(double value, ThresholdUnitEnums unit) {
   NqzTools::CqzClassSubjectLock<CqzEYEMeasModelAttributes::LimitsSubject> lock(GetAttributes().GetPassFailAnalysis());

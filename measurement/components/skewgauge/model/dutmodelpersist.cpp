@@ -3,13 +3,7 @@
 #include "qzframework/model/qzComponentModelImpl.h"
 #include "skewgauge/qzDUTMeasModel.h"
 
-HRESULT CqzDUTMeasModel::AfterLoad() {
-  if (!GetPlugNPlayState().IsConnected()) return S_OK;
-  const HRESULT result = GetSetup().SyncInvolved(false);
-  bool valid = false;
-  GetPlugNPlay().IsPortListValid(valid);
-  return result;
-}
+HRESULT CqzDUTMeasModel::AfterLoad() { return NqzModelParts::SyncAfterLoadKeepingInvolvedStatus(*this); }
 
 HRESULT CqzDUTMeasModel::PasteData() {
   const HRESULT result = CqzComponentModel_t::PasteData();

@@ -57,7 +57,7 @@ class CqzEYEMeasModel : public CqzComponentModel_t<CqzEYEMeasModel, CqzEYEModelT
  private:
   friend CqzComponentModel_t;
   // The run state is watched from the start; after a load while connected the instrument takes
-  // each terminal's own involvement.
+  // each terminal's own involvement and is asked whether its port list still holds.
   void OnInitalize();
   void OnFinalize() { runObserver_.DisconnectAll(); }
   HRESULT AfterLoad();

@@ -65,4 +65,15 @@ HRESULT SyncAfterLoad(Model& model) {
   return result < 0 ? result : S_OK;
 }
 
+// The same catch-up for a model whose load takes the involvement's own status: the port list is
+// asked about whatever that status, and neither its answer nor its status is used.
+template <class Model>
+HRESULT SyncAfterLoadKeepingInvolvedStatus(Model& model) {
+  if (!model.GetPlugNPlayState().IsConnected()) return S_OK;
+  const HRESULT result = model.GetSetup().SyncInvolved(false);
+  bool valid = false;
+  model.GetPlugNPlay().IsPortListValid(valid);
+  return result;
+}
+
 }  // namespace NqzModelParts
