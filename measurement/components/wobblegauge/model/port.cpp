@@ -43,8 +43,7 @@ void CqzSPECJITDataPort::Initalize() {
 }
 
 void CqzSPECJITDataPort::AddTerminal(CqzSPECJITDataTerminal* terminal) {
-  logger_.LogFormat(11, "AddTerminal(pTerminal = %s) -- %s", terminal->GetDisplayName().c_str(),
-                    GetDisplayName().c_str());
+  logger_.LogFormat(11, "AddTerminal(pTerminal = ) -- %s", terminal->GetDisplayName().c_str());
   terminals_.push_back(terminal);
   terminal->GetCalculationsSubject().AttachGate(gatekeeperB_.GetGate());
   terminal->GetPassFailResults().AttachGate(gatekeeperB_.GetGate());
@@ -66,6 +65,7 @@ void CqzSPECJITDataPort::ClearTerminals() {
 }
 
 std::int32_t CqzSPECJITDataPort::SubTerminalCount() const {
+  logger_.LogFormat(11, "SubTerminalCount -- %s", GetDisplayName().c_str());
   std::int32_t count = 0;
   for (const CqzSPECJITDataTerminal* terminal : terminals_) count += terminal->IsInvolved() ? 1 : 0;
   return count;
@@ -81,6 +81,7 @@ std::list<CqzSPECJITDataTerminal*> CqzSPECJITDataPort::GetCalculationTerminals()
 bool CqzSPECJITDataPort::IsEmpty() const { return GetCalculationTerminals().empty(); }
 
 bool CqzSPECJITDataPort::CalculationsValid() const {
+  logger_.LogFormat(11, "CalculationsValid -- %s", GetDisplayName().c_str());
   if (!IsCopied() && IsModelRunning()) return false;
   const std::list<CqzSPECJITDataTerminal*> calculating = GetCalculationTerminals();
   if (calculating.empty()) return false;

@@ -81,5 +81,6 @@ class CqzSPECJITDataPort : public CqzColouredPort_t<IqzSPECJITDataAnalysis, CqzS
   NqzTools::CqzObserverImpl<CqzSPECJITDataPort> terminalVerdictObserver_{this, &CqzSPECJITDataPort::OnUpdatePassFailTerminal};
   NqzDataAnalysis::MenuItem<CqzSPECJITDataPort> colourItem_{"Color..."};
   NqzTools::CqzPopupMenuSeparator separator_{winlite::MFT_SEPARATOR};
-  CqzLogger logger_{"CqzSPECJITDataPort"};
+  // Traced from the const queries too.
+  mutable CqzLogger logger_{"CqzSPECJITDataPort"};
 };
