@@ -1,4 +1,7 @@
-// gridwndprint.cpp - the grid window scaled for printing at another resolution
+// gridwndprint.cpp - the grid window scaled for printing at another resolution, and widened
+// further when its columns reach past the page
+#include <algorithm>
+
 #include "qzframework/grid/qzGridWndBase.h"
 #include "winlite/memdc.h"
 #include "winlite/window.h"
@@ -26,6 +29,20 @@ bool CqzGridWndBase::ScaleWindowForPrint(winlite::HDC reference, winlite::RECT& 
   const bool taller = Rescale(client.top, client.bottom, bounds.Height(),
                               winlite::GetDeviceCaps(reference, winlite::LOGPIXELSY), screenY);
   if (!wider && !taller) return false;
+  ResizeClient(client);
+  return true;
+}
+
+bool CqzGridWndBase::FitColumnsForPrint(winlite::RECT& client) {
+  int right = client.right;
+  for (int column : outputColumns_) right = std::max(right, GetHeaderCellRect(column).right);
+  if (right <= client.right || client.Width() <= 0) return false;
+  // Both axes grow alike so that the grid keeps its proportions on the page; the printing font
+  // shrinks by the same factor so that the titles and values still fit their cells.
+  const double factor = double(right - client.left) / client.Width();
+  client.right = right;
+  client.bottom = client.top + int(client.Height() * factor);
+  printScale_ = 1.0 / factor;
   ResizeClient(client);
   return true;
 }
