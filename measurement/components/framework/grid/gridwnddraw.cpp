@@ -56,7 +56,8 @@ HRESULT CqzGridWndBase::DrawGrid(const atllite::ATL_DRAWINFO* drawInfo) {
   bool scaled = false;
   try {
     scaled = ScaleWindowForPrint(reference, client, bounds);
-    scaled = FitColumnsForPrint(client) || scaled;
+    // A metafile is the window's picture as it shows; a printed page holds every column.
+    if (reference != screen.Get()) scaled = FitColumnsForPrint(client) || scaled;
     DrawGrid(drawInfo->hdcDraw, reference, client, bounds);
   } catch (...) {
     Logger().Log(9, "DrawGrid() failed - exception caught");

@@ -84,6 +84,8 @@ public:
   // When the output columns reach past client's right edge: widens the window (and heightens it
   // alike) until they all show and shrinks the printing font by that factor; true when resized.
   bool FitColumnsForPrint(winlite::RECT& client);
+  // The right edge of the last output column's header cell, at least right.
+  int ColumnsRight(int right) const;
   // The column positions from now on follow the locked columns' widths: true on success.
   bool RecalcSplitterOffset();
   bool IsAutomaticSplitter() const { return automaticSplitter_; }
