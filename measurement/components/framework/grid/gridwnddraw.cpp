@@ -56,8 +56,9 @@ HRESULT CqzGridWndBase::DrawGrid(const atllite::ATL_DRAWINFO* drawInfo) {
   bool scaled = false;
   try {
     scaled = ScaleWindowForPrint(reference, client, bounds);
-    // A metafile is the window's picture as it shows; a printed page holds every column.
-    if (reference != screen.Get()) scaled = FitColumnsForPrint(client) || scaled;
+    // A printed page holds every column; a metafile or a bitmap is the window's picture as it shows.
+    if (winlite::GetDeviceCaps(reference, winlite::TECHNOLOGY) == winlite::DT_RASPRINTER)
+      scaled = FitColumnsForPrint(client) || scaled;
     DrawGrid(drawInfo->hdcDraw, reference, client, bounds);
   } catch (...) {
     Logger().Log(9, "DrawGrid() failed - exception caught");
