@@ -119,6 +119,16 @@ void CqzBERGridWnd::UpdateRunColumns() {
   }
 }
 
+bool CqzBERGridWnd::DrawHeader(winlite::HDC dc, winlite::HDC reference, const winlite::RECT& client,
+                               const winlite::RECT& bounds, const std::vector<int>& columns) {
+  std::vector<int> printed = columns;
+  const std::vector<sfttree::Column> records = GetColumns();
+  const bool shown = kResetColumn < int(records.size()) && records[kResetColumn].width > 0;
+  if (shown && std::find(printed.begin(), printed.end(), kResetColumn) == printed.end())
+    printed.insert(std::upper_bound(printed.begin(), printed.end(), kResetColumn), kResetColumn);
+  return CqzMeasGridWnd::DrawHeader(dc, reference, client, bounds, printed);
+}
+
 IqzBERDataAnalysis* CqzBERGridWnd::GetDataAnalysis(int row) const {
   const auto* analysis = dynamic_cast<const CqzBERGridRowDataAnalysis*>(GetRow(row));
   return analysis ? analysis->GetAnalysis() : nullptr;

@@ -35,7 +35,8 @@ private:
 winlite::HFONT CqzGridWndBase::PrintFont(winlite::HFONT face, winlite::HDC reference) const {
   const char* name = nullptr;
   if (!winlite::GetFontRequest(face, nullptr, &name)) name = "MS Sans Serif";
-  const int height = -winlite::MulDiv(printFontSize_, winlite::GetDeviceCaps(reference, winlite::LOGPIXELSY), 72);
+  const int full = winlite::MulDiv(printFontSize_, winlite::GetDeviceCaps(reference, winlite::LOGPIXELSY), 72);
+  const int height = -std::max(1, int(full * printScale_ + 0.5));
   return winlite::CreateFontA(height, 0, 0, 0, winlite::FW_NORMAL, 0, 0, 0, winlite::ANSI_CHARSET, 0, 0, 0, 0, name);
 }
 
@@ -55,11 +56,15 @@ HRESULT CqzGridWndBase::DrawGrid(const atllite::ATL_DRAWINFO* drawInfo) {
   bool scaled = false;
   try {
     scaled = ScaleWindowForPrint(reference, client, bounds);
+    // A printed page holds every column; a metafile or a bitmap is the window's picture as it shows.
+    if (winlite::GetDeviceCaps(reference, winlite::TECHNOLOGY) == winlite::DT_RASPRINTER)
+      scaled = FitColumnsForPrint(client) || scaled;
     DrawGrid(drawInfo->hdcDraw, reference, client, bounds);
   } catch (...) {
     Logger().Log(9, "DrawGrid() failed - exception caught");
     result = E_FAIL;
   }
+  printScale_ = 1.0;
   if (scaled) ResizeClient(saved);
   return result;
 }

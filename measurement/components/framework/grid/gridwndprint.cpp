@@ -1,4 +1,7 @@
-// gridwndprint.cpp - the grid window scaled for printing at another resolution
+// gridwndprint.cpp - the grid window scaled for printing at another resolution, and widened
+// further when its columns reach past the page
+#include <algorithm>
+
 #include "qzframework/grid/qzGridWndBase.h"
 #include "winlite/memdc.h"
 #include "winlite/window.h"
@@ -28,6 +31,31 @@ bool CqzGridWndBase::ScaleWindowForPrint(winlite::HDC reference, winlite::RECT& 
   if (!wider && !taller) return false;
   ResizeClient(client);
   return true;
+}
+
+int CqzGridWndBase::ColumnsRight(int right) const {
+  for (int column : outputColumns_) right = std::max(right, GetHeaderCellRect(column).right);
+  return right;
+}
+
+bool CqzGridWndBase::FitColumnsForPrint(winlite::RECT& client) {
+  const int width = client.Width(), height = client.Height();
+  if (width <= 0) return false;
+  // A wider window may open the right pane and its splitter, moving the columns on: widened
+  // again until the last one ends inside.
+  bool resized = false;
+  for (int pass = 0, right = ColumnsRight(client.right); pass < 4 && right > client.right;
+       ++pass, right = ColumnsRight(client.right)) {
+    // Both axes grow alike so that the grid keeps its proportions on the page; the printing
+    // font shrinks by the same factor so that the titles and values still fit their cells.
+    const double factor = double(right - client.left) / width;
+    client.right = right;
+    client.bottom = client.top + int(height * factor);
+    printScale_ = 1.0 / factor;
+    ResizeClient(client);
+    resized = true;
+  }
+  return resized;
 }
 
 void CqzGridWndBase::ResizeClient(const winlite::RECT& client) {

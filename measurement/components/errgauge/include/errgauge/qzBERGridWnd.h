@@ -148,6 +148,10 @@ class CqzBERGridWnd : public CqzMeasGridWnd<CqzBERMeasModel, CqzBERGridRowMeasur
   // The reset column while a reset is possible, the resync column while resyncs apply.
   void UpdateRunColumns();
   winlite::HBITMAP GetResetImage(bool pressed) const;
+  // The printed header: the output columns' and, while the window shows it, the reset column's,
+  // whose cells print empty (its buttons belong to the screen) but keep their title.
+  bool DrawHeader(winlite::HDC dc, winlite::HDC reference, const winlite::RECT& client, const winlite::RECT& bounds,
+                  const std::vector<int>& columns) override;
   IqzBERDataAnalysis* GetDataAnalysis(int row) const;
 
   winlite::HBITMAP CheckedBitmap() const { return ShowMark(true); }

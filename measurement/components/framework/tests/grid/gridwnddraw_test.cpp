@@ -38,11 +38,10 @@ const Op* FillOf(const std::vector<Op>& ops, display::Rect box) {
 
 class GridDrawTest : public GridWndTest {
 protected:
-  // Prints the 300 x 200 grid at 600 dpi into bounds of the same size at that resolution
-  // (6.25 device pixels a screen pixel), so the window keeps its size.
-  std::vector<Op> Print(int colours, HRESULT expected = S_OK) {
-    const winlite::HDC printer = winlite::CreatePrinterDC(600, 600, colours, 1875, 1250);
-    const winlite::RECT bounds{0, 0, 1875, 1250};
+  // Prints the grid at 600 dpi on a page of the bounds' size: by default those of the 300 x 200
+  // grid at that resolution (6.25 device pixels a screen pixel), so the window keeps its size.
+  std::vector<Op> Print(int colours, HRESULT expected = S_OK, winlite::RECT bounds = {0, 0, 1875, 1250}) {
+    const winlite::HDC printer = winlite::CreatePrinterDC(600, 600, colours, bounds.right, bounds.bottom);
     atllite::ATL_DRAWINFO info;
     info.hdcDraw = printer;
     info.prcBounds = &bounds;
@@ -154,6 +153,36 @@ TEST_F(GridDrawTest, WithoutARightPaneTheLockedColumnsPrintUncut) {
   EXPECT_NE(TextOp(ops, "Port"), nullptr);
   EXPECT_NE(FillOf(ops, {180, 0, 4, Header()}), nullptr);   // Value cut at the client's edge
   winlite::DeleteDC(metafile);
+}
+
+TEST_F(GridDrawTest, ColumnsPastTheWindowsEdgeStillReachAPrintedPageInASmallerFont) {
+  const Op* full = TextOp(Print(-1), "Name");
+  ASSERT_NE(full, nullptr);
+  const int fullHeight = full->box.h;
+  Resize(184);  // the columns reach past the window's edge
+  const std::vector<Op> ops = Print(-1, S_OK, {0, 0, 1150, 1250});
+  // Every title prints; the last column's cell ends at the page's right edge and holds its
+  // whole title.
+  for (const char* title : {"Name", "Port", "Value", "100 %"}) EXPECT_NE(TextOp(ops, title), nullptr) << title;
+  const Op* unit = TextOp(ops, "Unit");
+  ASSERT_NE(unit, nullptr);
+  const Op* unitFill = nullptr;
+  for (const Op& op : ops)
+    if (op.kind == Op::Kind::Fill && op.box.y == 0 && op.box.x + op.box.w == 1150) unitFill = &op;
+  ASSERT_NE(unitFill, nullptr);
+  EXPECT_EQ(unit->box.x, unitFill->box.x);
+  EXPECT_LE(unit->box.x + unit->box.w, 1150);
+  // The font shrinks with the grid: 184 pixels of window for about 270 of columns.
+  const Op* name = TextOp(ops, "Name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_LT(name->box.h, fullHeight * 0.8);
+  EXPECT_GT(name->box.h, fullHeight * 0.5);
+  // The window is back at its own width, and the next print is at the full font size again.
+  EXPECT_EQ(grid_.GetClientRect().right, 184);
+  Resize(300);
+  const Op* again = TextOp(Print(-1), "Name");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->box.h, fullHeight);
 }
 
 TEST_F(GridDrawTest, TheLayoutFollowsTheTargetDeviceAndRefusesTooLowAResolution) {

@@ -81,6 +81,11 @@ public:
   // Resizes the window so that what it shows, printed at the reference device's resolution,
   // fills bounds; client becomes the new client rectangle. True when the size changed.
   bool ScaleWindowForPrint(winlite::HDC reference, winlite::RECT& client, const winlite::RECT& bounds);
+  // When the output columns reach past client's right edge: widens the window (and heightens it
+  // alike) until they all show and shrinks the printing font by that factor; true when resized.
+  bool FitColumnsForPrint(winlite::RECT& client);
+  // The right edge of the last output column's header cell, at least right.
+  int ColumnsRight(int right) const;
   // The column positions from now on follow the locked columns' widths: true on success.
   bool RecalcSplitterOffset();
   bool IsAutomaticSplitter() const { return automaticSplitter_; }
@@ -131,6 +136,8 @@ private:
   std::unique_ptr<CqzLogger> logger_;
   std::vector<int> outputColumns_;
   int printFontSize_ = 8;
+  // The printing font's share of its size while a grid wider than the page is printed.
+  double printScale_ = 1.0;
   std::map<int, int> columnKeys_;
   winlite::HFONT cellFont_ = nullptr;
   winlite::HFONT boldFont_ = nullptr;
