@@ -1,6 +1,8 @@
 // patterntypes.cpp - pattern type decoding, pattern file names and the mark density table
 #include "serialtester/patterns/patterntypes.h"
 
+#include "serialtester/patterns/patternfile.h"
+
 #include <cctype>
 #include <filesystem>
 

@@ -1,6 +1,8 @@
 // progressbar.cpp - the progress bar control
 #include "winlite/controls/progressbar.h"
 
+#include "display/canvas.h"
+
 #include "winlite/colorref.h"
 #include "winlite/gdi.h"
 #include "winlite/window.h"
