@@ -27,9 +27,15 @@ Dstring DescriptionPool::GetComponentName(const Dstring& systemName, unsigned lo
   return Dstring("");
 }
 
+// The name is read in place: the serial tester's fetch thread and a command's thread look up the
+// same system at once, and a copy would change the shared name's plain counter from both.
 Instrument* DescriptionPool::FindComponent(const Dstring& systemName, unsigned long index) const {
-  const Dstring name = GetComponentName(systemName, index);
-  return name.length() ? FindInstrument(name) : nullptr;
+  for (const auto& system : systems_) {
+    if (system->GetName() != systemName) continue;
+    const Dstring* name = system->ComponentAt(index);
+    return name != nullptr && name->length() ? FindInstrument(*name) : nullptr;
+  }
+  return nullptr;
 }
 
 Dstring DescriptionPool::GetDeviceUnderTest(unsigned long index) const {

@@ -25,6 +25,11 @@ public:
   void ClearComponents();
   unsigned long GetNumComponents() const { return components_.size(); }
   Dstring GetComponent(unsigned long index) const;
+  // The index-th component name in place, null beyond the end: a lookup from several threads at
+  // once reads it without sharing (and counting) its buffer.
+  const Dstring* ComponentAt(unsigned long index) const {
+    return index < components_.size() ? &components_[index] : nullptr;
+  }
   // FW_COMPONENT_MORE_THAN_ONCE for every later repetition of a component name; 0 or 2.
   ExState CheckComponents(ConditionList& conditions) const;
   // The file of the simulated device under test the system names; "" when it names none.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "basetypes/conditionlist.h"
@@ -116,6 +117,23 @@ TEST(SystemDescriptionTest, EveryLaterRepetitionOfAComponentIsReported) {
     EXPECT_EQ(Tokens(conditions), Strings(c.reports, "FW_COMPONENT_MORE_THAN_ONCE"));
     delete system;
   }
+}
+
+// Two threads look the system's components up at once, as the serial tester's fetch thread and a
+// command's thread do: each finds every component, and the names they read stay whole.
+TEST_F(DescriptionPoolTest, ComponentsAreFoundFromTwoThreadsAtOnce) {
+  const auto lookUp = [this](int& found) {
+    for (int round = 0; round < 20000; ++round)
+      for (unsigned long index = 0; index < 4; ++index)
+        if (pool.FindComponent("SYS1", index) != nullptr) ++found;
+  };
+  int first = 0, second = 0;
+  std::thread other([&] { lookUp(second); });
+  lookUp(first);
+  other.join();
+  EXPECT_EQ(first, 3 * 20000);
+  EXPECT_EQ(second, 3 * 20000);
+  EXPECT_EQ(pool.GetComponentName("SYS1", 1), "GEN1");
 }
 
 }  // namespace
