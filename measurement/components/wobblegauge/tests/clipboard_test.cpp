@@ -48,6 +48,29 @@ TEST(SpecJitClipboard, CopyingWhileARunGoesOnDoesNothing) {
   ExpectACopyDuringARunLeavesNothingToPaste(f.model, f.model.GetRunState().Running());
 }
 
+// Another format on the clipboard stays there, and a paste without the model's format succeeds
+// with nothing added, no last error and no box.
+TEST(SpecJitClipboard, PastingWithoutTheFormatDoesNothing) {
+  SpecJitModelFixture f;
+  f.model.SetSilentMode(false);
+  EmptyTheClipboard();
+  const unsigned other = winlite::RegisterClipboardFormat("Some Other Format");
+  winlite::OpenClipboard(nullptr);
+  winlite::SetClipboardData(other, std::string("kept"));
+  winlite::CloseClipboard();
+  f.MarkTheFirstOfTwoTerminals(1, [](CqzSPECJITDataTerminal& first) { SpecJitModelFixture::Fill(first, {1.0f}); });
+  RecordedBoxes boxes;
+  EXPECT_FALSE(f.model.CanPasteData());
+  EXPECT_EQ(f.model.PasteData(), S_OK);
+  EXPECT_FALSE(f.model.HasCopiedData());
+  EXPECT_TRUE(boxes.boxes.empty());
+  std::string text;
+  EXPECT_EQ(f.model.GetLastError(text), S_OK);
+  ASSERT_EQ(f.model.CopyDataToClipboard(), S_OK);
+  EXPECT_EQ(winlite::GetClipboardData(other).value_or("none"), "kept");
+  EmptyTheClipboard();
+}
+
 TEST(SpecJitClipboard, BrokenEntryIsDroppedAndItsFailureReturned) {
   SpecJitModelFixture f;
   ExpectABrokenEntryIsDropped(f.model);

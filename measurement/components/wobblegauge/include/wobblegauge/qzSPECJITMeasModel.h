@@ -18,9 +18,10 @@
 
 class IqzSPECJITExportProgress;
 
+// A copy keeps the clipboard's other formats; a paste with nothing of the format does nothing.
 using CqzSPECJITModelTypes =
     NqzModelParts::Types<CqzSPECJITDataMgr, CqzSPECJITPlugNPlay, CqzSPECJITMeasMgr, CqzSPECJITMeasSetup,
-                         CqzSPECJITMeasModelAttributes>;
+                         CqzSPECJITMeasModelAttributes, false, false>;
 
 class CqzSPECJITMeasModel : public CqzComponentModel_t<CqzSPECJITMeasModel, CqzSPECJITModelTypes>,
                             public IqzSPECJITProgress {
