@@ -18,6 +18,7 @@
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/menuitem.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzCMDBase.h"
@@ -29,6 +30,11 @@ namespace {
 constexpr char kFrameClass[] = "CqzTavMainFrame";
 constexpr winlite::DWORD kWorkspaceStyle = 0x10004104;
 constexpr winlite::DWORD kWorkspaceBarStyle = 0xF11;
+constexpr int kDialogBarId = 0xE805;
+constexpr winlite::UINT kIdleUpdateCommands = 0x0363;
+// The class library's window-arrangement commands lie above the first and up to the last.
+constexpr winlite::UINT kBeforeWindowCommands = 57647;
+constexpr winlite::UINT kLastWindowCommand = 57663;
 
 // The measurement the Run and Prepare commands go to, null when none is active.
 CqzMeasureView* ActiveMeasurement() {
@@ -153,6 +159,20 @@ void CqzTavMainFrame::OnToolBars() {
 
 // The frame's own measurement windows: a window the workspace lost track of cannot be listed.
 void CqzTavMainFrame::OnMeasurementWindows() { ListMeasurementWindows(GetWorksheets(), this); }
+
+void CqzTavMainFrame::UpdateDialogBar() {
+  const winlite::HWND bar = winlite::GetDlgItem(m_hWnd, kDialogBarId);
+  if (!bar) return;
+  winlite::SendMessage(bar, kIdleUpdateCommands, 1, 0);
+  winlite::UpdateWindow(bar);
+}
+
+const otlite::PopupDef* CqzTavMainFrame::GetWindowMenuPopup(const otlite::MenuDef& menu) {
+  for (auto popup = menu.rbegin(); popup != menu.rend(); ++popup)
+    for (const otlite::MenuItemDef& item : popup->items)
+      if (item.id > kBeforeWindowCommands && item.id <= kLastWindowCommand) return &*popup;
+  return nullptr;
+}
 
 bool CqzTavMainFrame::RestorePlacement(bool minimisedAllowed) {
   return placement_.Restore(RegistryPaths::kMainframePlacementKey, minimisedAllowed);

@@ -31,7 +31,9 @@
 #include "testsupport/demoserver.h"
 #include "winlite/filedialog.h"
 #include "winlite/controls/listbox.h"
+#include "winlite/controls.h"
 #include "winlite/menuitem.h"
+#include "winlite/messagespy.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/testdriver.h"
@@ -321,3 +323,37 @@ TEST_F(TavMainFrameTest, TheBarsStateSavedAtCloseComesBackWithTheNextFrame) {
 }
 
 }  // namespace
+
+TEST_F(TavMainFrameTest, UpdateDialogBarBringsTheFramesDialogBarUpToDateWhenThereIsOne) {
+  std::vector<winlite::UINT> seen;
+  winlite::HWND bar = nullptr;
+  winlite::SetMessageSpy([&](const winlite::MSG& msg) {
+    if (bar && msg.hwnd == bar) seen.push_back(msg.message);
+  });
+  // Without a dialog bar nothing is sent anywhere.
+  frame_->UpdateDialogBar();
+  bar = winlite::CreateWindow(winlite::WC_STATIC, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 200, 24},
+                              frame_->m_hWnd, 0xE805);
+  ASSERT_NE(bar, nullptr);
+  seen.clear();
+  frame_->UpdateDialogBar();
+  winlite::SetMessageSpy(nullptr);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), 0x0363u), seen.end());
+}
+
+TEST_F(TavMainFrameTest, TheWindowMenuPopupIsTheLastHoldingAWindowArrangementCommand) {
+  EXPECT_EQ(CqzTavMainFrame::GetWindowMenuPopup(MainMenu()), nullptr);
+  EXPECT_EQ(CqzTavMainFrame::GetWindowMenuPopup(MeasurementMenu()), nullptr);
+  const struct {
+    winlite::UINT id;
+    bool found;
+  } cases[] = {{57647, false}, {57648, true}, {57663, true}, {57664, false}};
+  for (const auto& c : cases) {
+    const otlite::MenuDef menu{{"&File", {{57665, "E&xit"}}}, {"&Window", {{c.id, "&Cascade"}}},
+                               {"&Help", {{57664, "&About"}}}};
+    const otlite::PopupDef* popup = CqzTavMainFrame::GetWindowMenuPopup(menu);
+    EXPECT_EQ(popup, c.found ? &menu[1] : nullptr) << c.id;
+  }
+  const otlite::MenuDef two{{"&Arrange", {{57650, "&Tile"}}}, {"&Window", {{57649, "&Cascade"}}}};
+  EXPECT_EQ(CqzTavMainFrame::GetWindowMenuPopup(two), &two[1]);
+}
