@@ -6,6 +6,7 @@
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
 #include "mfclite/cexception.h"
+#include "printing/qzPrintCtrl.h"
 #include "printing/qzPrintMgr.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
@@ -96,6 +97,7 @@ void CqzPrintDlg::EvaluateSelection() {
   const LRESULT row = winlite::SendMessage(list, CB_GETCURSEL, 0, 0);
   if (winlite::SendMessage(list, CB_GETCOUNT, 0, 0) > 0 && row != CB_ERR) {
     selectedObject_ = reinterpret_cast<IqzPrintCtrl*>(winlite::SendMessage(list, CB_GETITEMDATA, static_cast<WPARAM>(row), 0));
+    winlite::EnableWindow(GetDlgItem(kOptions), selectedObject_ && selectedObject_->HasPrintOptions());
     return;
   }
   selectedObject_ = nullptr;

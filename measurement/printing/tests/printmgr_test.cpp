@@ -234,6 +234,27 @@ TEST_F(PrintMgrTest, TheDialogReopensWhereItWasLastClosed) {
   EXPECT_EQ(reopened.top, 45);
 }
 
+TEST_F(PrintMgrTest, TheOptionsButtonFollowsWhetherTheChosenObjectOffersOptions) {
+  TestPrintable plain("Plain"), offering("Offering");
+  plain.options = FALSE;
+  manager_->AddPrintable(&plain);
+  manager_->AddPrintable(&offering);
+  std::vector<bool> enabled;
+  PrintThroughDialog([&](HWND dialog) {
+    const HWND options = winlite::GetDlgItem(dialog, CqzPrintDlg::kOptions);
+    driver_.OnGui([&] { enabled.push_back(winlite::IsWindowEnabled(options)); });
+    for (const int row : {1, 0}) {
+      Choose(dialog, CqzPrintDlg::kPrintWhat, row);
+      driver_.OnGui([&] {
+        winlite::SendMessage(dialog, winlite::WM_COMMAND, CqzPrintDlg::kPrintWhat, 0);
+        enabled.push_back(winlite::IsWindowEnabled(options));
+      });
+    }
+    driver_.Click(winlite::GetDlgItem(dialog, winlite::IDCANCEL));
+  });
+  EXPECT_EQ(enabled, (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(PrintMgrTest, WithNoObjectTheListIsEmptyAndDisabledAndOkPrintsNothing) {
   bool listEnabled = true;
   std::vector<std::string> rows;
