@@ -1,14 +1,19 @@
 // tavmainframe.cpp - the workbench's main window
 #include "framework/qzTavMainFrame.h"
 
+#include <list>
+#include <vector>
+
 #include "framework/qzFrameTitle.h"
 #include "framework/qzMainFrameBars.h"
 #include "framework/qzProgramBitmaps.h"
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzWorkbookMode.h"
+#include "mdimeasurement/qzMDI.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
+#include "mdiwindows/qzMDICollectionItem.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mdiwindows/qzWindowListDlg.h"
 #include "mfclite/cprintpreviewstate.h"
@@ -157,8 +162,19 @@ void CqzTavMainFrame::OnToolBars() {
   if (sheet.DoModal() == winlite::IDOK) RecalcLayout();
 }
 
-// The frame's own measurement windows: a window the workspace lost track of cannot be listed.
-void CqzTavMainFrame::OnMeasurementWindows() { ListMeasurementWindows(GetWorksheets(), this); }
+void CqzTavMainFrame::OnMeasurementWindows() {
+  std::list<CqzMDICollectionItem> items;
+  if (HasWorkspaceModel()) GetWorkspaceModel()->GetItems(items);
+  std::vector<winlite::HWND> frames;
+  for (const CqzMDICollectionItem& item : items) {
+    if (!item.m_measurement) continue;
+    // A window closed behind the workspace's back: the list would not be the workspace's.
+    const winlite::HWND frame = item.m_measurement->GetFrameHandle();
+    if (!winlite::IsWindow(frame)) return;
+    frames.push_back(frame);
+  }
+  ListMeasurementWindows(frames, this);
+}
 
 void CqzTavMainFrame::UpdateDialogBar() {
   const winlite::HWND bar = winlite::GetDlgItem(m_hWnd, kDialogBarId);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
+#include "mdimeasurement/qzMDI.h"
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mdiwindows/qzWindowListDlg.h"
@@ -166,10 +168,46 @@ TEST_F(TavMainFrameTest, TheMenuChecksShownBarsAndTabsAndGraysCommandsNobodyHand
   EXPECT_TRUE(Item(Popup("&Window"), kUseTabs)->Checked());
 }
 
-TEST_F(TavMainFrameTest, TheWindowListShowsTheFramesMeasurementWindowsAndActivatesTheOneChosen) {
-  otlite::SECWorksheet later, earlier;
+// A workspace item's open measurement, standing for its window alone.
+class WindowOnly : public IqzMDI {
+ public:
+  explicit WindowOnly(winlite::HWND frame) : frame_(frame) {}
+  std::string GetTitle() const override { return winlite::GetWindowText(frame_); }
+  std::string GetControlClassId() const override { return {}; }
+  winlite::HWND GetFrameHandle() const override { return frame_; }
+  bool ActivateFrame(int) override { return false; }
+  CqzMeasureDoc* GetDocument() const override { return nullptr; }
+  bool Copy(unsigned, bool) override { return false; }
+  bool Paste(unsigned, bool) override { return false; }
+  bool IsBusy() const override { return false; }
+  void Close() override {}
+  bool Save() override { return false; }
+  HRESULT ShowProperties() override { return E_NOTIMPL; }
+  bool Rename(const std::string&) override { return false; }
+
+ private:
+  winlite::HWND frame_;
+};
+
+// The workspace's items with these open measurements, in this order.
+void SetOpenItems(const std::vector<IqzMDI*>& measurements) {
+  std::list<CqzMDICollectionItem>& items = GetWorkspaceModel()->m_items.Value();
+  items.clear();
+  for (IqzMDI* measurement : measurements) {
+    CqzMDICollectionItem item;
+    item.m_measurement = measurement;
+    items.push_back(item);
+  }
+}
+
+TEST_F(TavMainFrameTest, TheWindowListShowsTheWorkspacesMeasurementWindowsAndActivatesTheOneChosen) {
+  otlite::SECWorksheet later, earlier, loose;
   ASSERT_TRUE(later.Create(frame_->GetMDIClient(), "Zeta", {0, 0, 300, 200}));
   ASSERT_TRUE(earlier.Create(frame_->GetMDIClient(), "Alpha", {0, 0, 300, 200}));
+  // A child of the frame that no workspace item holds is not listed.
+  ASSERT_TRUE(loose.Create(frame_->GetMDIClient(), "Loose", {0, 0, 300, 200}));
+  WindowOnly laterItem(later.m_hWnd), earlierItem(earlier.m_hWnd);
+  SetOpenItems({&laterItem, &earlierItem});
   frame_->ActivateWorksheet(later.m_hWnd);
   winlite::TestDriver driver(backend_);
   std::atomic<bool> done{false};
@@ -179,7 +217,8 @@ TEST_F(TavMainFrameTest, TheWindowListShowsTheFramesMeasurementWindowsAndActivat
     if (shown != nullptr) {
       driver.OnGui([&] {
         const winlite::HWND list = winlite::GetDlgItem(shown, CqzWindowListDlg::kList);
-        for (int row = 0; row < 2; ++row) entries.push_back(winlite::GetListBoxText(list, row));
+        const int rows = int(winlite::SendMessage(list, winlite::LB_GETCOUNT, 0, 0));
+        for (int row = 0; row < rows; ++row) entries.push_back(winlite::GetListBoxText(list, row));
       });
       driver.Click(winlite::GetDlgItem(shown, CqzWindowListDlg::kActivate));
     }
@@ -188,8 +227,37 @@ TEST_F(TavMainFrameTest, TheWindowListShowsTheFramesMeasurementWindowsAndActivat
   frame_->SendMessage(winlite::WM_COMMAND, kWindowList);
   driver.ServeUntil([&] { return done.load(); });
   user.join();
+  SetOpenItems({});
   EXPECT_EQ(entries, (std::vector<std::string>{"Alpha", "Zeta"}));
   EXPECT_EQ(frame_->GetActiveWorksheet(), earlier.m_hWnd);
+}
+
+TEST_F(TavMainFrameTest, AMeasurementWindowClosedBehindTheWorkspacesBackMakesTheWindowListShowNothing) {
+  otlite::SECWorksheet kept;
+  ASSERT_TRUE(kept.Create(frame_->GetMDIClient(), "Kept", {0, 0, 300, 200}));
+  winlite::HWND goneWindow = nullptr;
+  {
+    otlite::SECWorksheet gone;
+    ASSERT_TRUE(gone.Create(frame_->GetMDIClient(), "Gone", {0, 0, 300, 200}));
+    goneWindow = gone.m_hWnd;
+  }
+  WindowOnly keptItem(kept.m_hWnd), goneItem(goneWindow);
+  SetOpenItems({&keptItem, &goneItem});
+  // Posted before the command: a list that opens runs it in its own loop and is closed by it;
+  // without a list it runs afterwards and finds none.
+  constexpr winlite::UINT kLook = winlite::WM_APP + 99;
+  std::vector<bool> shown;
+  frame_->OnMessage(kLook, [&shown](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
+    const winlite::HWND list = winlite::FindWindow("Measurement Windows");
+    shown.push_back(list != nullptr);
+    if (list) winlite::SendMessage(list, winlite::WM_COMMAND, CqzWindowListDlg::kDone, 0);
+    return 0;
+  });
+  frame_->PostMessage(kLook);
+  frame_->SendMessage(winlite::WM_COMMAND, kWindowList);
+  ServeMessages();
+  SetOpenItems({});
+  EXPECT_EQ(shown, std::vector<bool>{false});
 }
 
 TEST_F(TavMainFrameTest, TheWorkspaceFileKeepsTheTreesExpandedFlagInItsMainFrameStream) {

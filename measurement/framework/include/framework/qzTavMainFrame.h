@@ -87,7 +87,8 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
   // The session's end asks about unsaved measurements and the workspace (false when refused) and
   // then closes them all.
   bool OnQueryEndSession();
-  // Measurements...: the list of the open measurement windows.
+  // Measurements...: the list of the workspace's open measurement windows; nothing shows when one
+  // of them is no longer a window.
   void OnMeasurementWindows();
   // Tool Bars...: the toolbar sheet, modal.
   void OnToolBars();
