@@ -162,6 +162,8 @@ CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenDocumentFile(const std::string& p
 }
 
 CqzMeasureDoc* CqzMeasureMultiDocTemplate::FindDocument(const std::string& path) {
+  // A new measurement has no path yet: no path names none.
+  if (path.empty()) return nullptr;
   for (CqzMeasureChildFrame* window : GetOpenWindows())
     if (window->GetDocument() && window->GetDocument()->GetPathName() == path) return window->GetDocument();
   return nullptr;

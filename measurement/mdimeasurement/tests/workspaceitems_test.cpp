@@ -155,6 +155,18 @@ TEST_F(WorkspaceItemsTest, AnOpenedFileLeavesItsItemForTheNextNewMeasurement) {
   EXPECT_EQ(measurements_.m_pendingItem.control.clsidText, kJitterControl);
 }
 
+TEST_F(WorkspaceItemsTest, FindDocumentTakesExactlyTheSavedPathAndNoPathFindsNone) {
+  CqzMeasureDoc* saved = NewMeasurement("Eye");
+  ASSERT_NE(saved, nullptr) << testing::PrintToString(boxes_);
+  ASSERT_TRUE(saved->DoSave(File("Eye.mcp"), true)) << testing::PrintToString(boxes_);
+  ASSERT_NE(NewMeasurement("Unsaved"), nullptr) << testing::PrintToString(boxes_);
+  const struct {
+    std::string path;
+    CqzMeasureDoc* found;
+  } cases[] = {{File("Eye.mcp"), saved}, {File("eye.mcp"), nullptr}, {"", nullptr}};
+  for (const auto& c : cases) EXPECT_EQ(measurements_.FindDocument(c.path), c.found) << c.path;
+}
+
 TEST_F(WorkspaceItemsTest, TheTemplatesLoadFlagIsTheOpenedDocumentsSilentFlag) {
   CqzMeasureDoc* doc = NewMeasurement("Quiet");
   ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);

@@ -58,7 +58,7 @@ class CqzMeasureMultiDocTemplate {
   // the count that new measurements share; its item becomes the pending one. The clipboard is
   // emptied after a successful read when asked. Null when it holds none or it cannot be read.
   CqzMeasureDoc* CreateMeasurementFromClipboard(unsigned format, bool emptyAfter, bool visible);
-  // The open document of exactly this path; null when none.
+  // The open document of exactly this path (case counts); null when none, and for no path.
   CqzMeasureDoc* FindDocument(const std::string& path);
   // The open window of the view; null when none holds it.
   CqzMeasureChildFrame* FindWindow(const CqzMeasureView* view);
