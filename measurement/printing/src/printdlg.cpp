@@ -10,6 +10,8 @@
 #include "printing/qzPrintMgr.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -105,6 +107,12 @@ void CqzPrintDlg::EvaluateSelection() {
 }
 
 void CqzPrintDlg::OnOK() {
+  // Enter held in a field (the copies) goes on to the next field; the OK button closes.
+  const HWND focus = winlite::GetFocus();
+  if (winlite::GetKeyState(VK_RETURN) < 0 && focus != GetDlgItem(IDOK)) {
+    if (const HWND next = winlite::GetNextTabItem(m_hWnd, focus, false)) winlite::FocusDialogControl(next);
+    return;
+  }
   EvaluateSelection();
   const HWND printers = GetDlgItem(kPrinterList);
   const LRESULT row = winlite::SendMessage(printers, CB_GETCURSEL, 0, 0);
