@@ -398,7 +398,7 @@ TEST_F(TavMainFrameTest, UpdateDialogBarBringsTheFramesDialogBarUpToDateWhenTher
   winlite::SetMessageSpy([&](const winlite::MSG& msg) {
     if (bar && msg.hwnd == bar) seen.push_back(msg.message);
   });
-  // Without a dialog bar nothing is sent anywhere.
+  // Without a dialog bar the call finds nothing to update.
   frame_->UpdateDialogBar();
   bar = winlite::CreateWindow(winlite::WC_STATIC, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 200, 24},
                               frame_->m_hWnd, 0xE805);
