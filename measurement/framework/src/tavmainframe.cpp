@@ -1,14 +1,19 @@
 // tavmainframe.cpp - the workbench's main window
 #include "framework/qzTavMainFrame.h"
 
+#include <list>
+#include <vector>
+
 #include "framework/qzFrameTitle.h"
 #include "framework/qzMainFrameBars.h"
 #include "framework/qzProgramBitmaps.h"
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzWorkbookMode.h"
+#include "mdimeasurement/qzMDI.h"
 #include "mdimeasurement/qzMeasureMultiDocTemplate.h"
 #include "mdimeasurement/qzMeasureView.h"
+#include "mdiwindows/qzMDICollectionItem.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mdiwindows/qzWindowListDlg.h"
 #include "mfclite/cprintpreviewstate.h"
@@ -18,6 +23,7 @@
 #include "qzcommon/qzException.h"
 #include "qzcommon/qzLogger.h"
 #include "winlite/menuitem.h"
+#include "winlite/messages.h"
 #include "winlite/window.h"
 #include "workspacemodel/qzSystemState.h"
 #include "workspacemodel/qzCMDBase.h"
@@ -29,6 +35,11 @@ namespace {
 constexpr char kFrameClass[] = "CqzTavMainFrame";
 constexpr winlite::DWORD kWorkspaceStyle = 0x10004104;
 constexpr winlite::DWORD kWorkspaceBarStyle = 0xF11;
+constexpr int kDialogBarId = 0xE805;
+constexpr winlite::UINT kIdleUpdateCommands = 0x0363;
+// The class library's window-arrangement commands lie above the first and up to the last.
+constexpr winlite::UINT kBeforeWindowCommands = 57647;
+constexpr winlite::UINT kLastWindowCommand = 57663;
 
 // The measurement the Run and Prepare commands go to, null when none is active.
 CqzMeasureView* ActiveMeasurement() {
@@ -151,8 +162,33 @@ void CqzTavMainFrame::OnToolBars() {
   if (sheet.DoModal() == winlite::IDOK) RecalcLayout();
 }
 
-// The frame's own measurement windows: a window the workspace lost track of cannot be listed.
-void CqzTavMainFrame::OnMeasurementWindows() { ListMeasurementWindows(GetWorksheets(), this); }
+void CqzTavMainFrame::OnMeasurementWindows() {
+  std::list<CqzMDICollectionItem> items;
+  if (HasWorkspaceModel()) GetWorkspaceModel()->GetItems(items);
+  std::vector<winlite::HWND> frames;
+  for (const CqzMDICollectionItem& item : items) {
+    if (!item.m_measurement) continue;
+    // A window closed behind the workspace's back: the list would not be the workspace's.
+    const winlite::HWND frame = item.m_measurement->GetFrameHandle();
+    if (!winlite::IsWindow(frame)) return;
+    frames.push_back(frame);
+  }
+  ListMeasurementWindows(frames, this);
+}
+
+void CqzTavMainFrame::UpdateDialogBar() {
+  const winlite::HWND bar = winlite::GetDlgItem(m_hWnd, kDialogBarId);
+  if (!bar) return;
+  winlite::SendMessage(bar, kIdleUpdateCommands, 1, 0);
+  winlite::UpdateWindow(bar);
+}
+
+const otlite::PopupDef* CqzTavMainFrame::GetWindowMenuPopup(const otlite::MenuDef& menu) {
+  for (auto popup = menu.rbegin(); popup != menu.rend(); ++popup)
+    for (const otlite::MenuItemDef& item : popup->items)
+      if (item.id > kBeforeWindowCommands && item.id <= kLastWindowCommand) return &*popup;
+  return nullptr;
+}
 
 bool CqzTavMainFrame::RestorePlacement(bool minimisedAllowed) {
   return placement_.Restore(RegistryPaths::kMainframePlacementKey, minimisedAllowed);

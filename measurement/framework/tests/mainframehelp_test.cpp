@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,8 +15,10 @@
 #include "framework/qzTavMainFrame.h"
 #include "mfclite/profile.h"
 #include "registry/scopedregistryroot.h"
+#include "winlite/controls.h"
 #include "winlite/htmlhelp.h"
 #include "winlite/messages.h"
+#include "winlite/messagespy.h"
 #include "winlite/msgbox.h"
 #include "mfclite/commandhelp.h"
 #include "winlite/window.h"
@@ -76,6 +79,23 @@ TEST_F(MainFrameHelpTest, AContextOpensInTheHelpFileAndOtherRequestsOpenTheProdu
   frame_->SendMessage(winlite::WM_COMMAND, mainframe::kHelp, 0);
   EXPECT_EQ(winlite::HelpRequests(), (std::vector<winlite::HelpRequest>{Request(0x21F40), Request(0x20080), Request(0x20080)}));
   EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(MainFrameHelpTest, AHelpRequestCancelsTheModesOfTheFrameItsWindowsAndTheCaptureHolder) {
+  MakeFrame();
+  const winlite::HWND other = winlite::CreateWindow(winlite::WC_STATIC, "Other", 0, {0, 0, 50, 50}, nullptr, 0);
+  ASSERT_NE(other, nullptr);
+  winlite::SetCapture(other);
+  std::vector<winlite::HWND> cancelled;
+  winlite::SetMessageSpy([&cancelled](const winlite::MSG& msg) {
+    if (msg.message == winlite::WM_CANCELMODE) cancelled.push_back(msg.hwnd);
+  });
+  frame_->WinHelp(7, 3);
+  winlite::SetMessageSpy(nullptr);
+  winlite::ReleaseCapture();
+  for (const winlite::HWND window : {frame_->m_hWnd, frame_->WorkspaceBar().Tree().m_hWnd, other})
+    EXPECT_EQ(std::count(cancelled.begin(), cancelled.end(), window), 1);
+  winlite::DestroyWindow(other);
 }
 
 TEST_F(MainFrameHelpTest, TheWorkspaceTreesHelpIsItsOwnContextOrTheOneTheMessageBrings) {

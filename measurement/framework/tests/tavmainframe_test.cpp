@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "framework/qzRegistryPaths.h"
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
+#include "mdimeasurement/qzMDI.h"
 #include "mdiwindows/qzMDICollectionItem.h"
 #include "mdiwindows/qzTavStatusBar.h"
 #include "mdiwindows/qzWindowListDlg.h"
@@ -31,7 +33,9 @@
 #include "testsupport/demoserver.h"
 #include "winlite/filedialog.h"
 #include "winlite/controls/listbox.h"
+#include "winlite/controls.h"
 #include "winlite/menuitem.h"
+#include "winlite/messagespy.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
 #include "winlite/testdriver.h"
@@ -164,10 +168,46 @@ TEST_F(TavMainFrameTest, TheMenuChecksShownBarsAndTabsAndGraysCommandsNobodyHand
   EXPECT_TRUE(Item(Popup("&Window"), kUseTabs)->Checked());
 }
 
-TEST_F(TavMainFrameTest, TheWindowListShowsTheFramesMeasurementWindowsAndActivatesTheOneChosen) {
-  otlite::SECWorksheet later, earlier;
+// A workspace item's open measurement, standing for its window alone.
+class WindowOnly : public IqzMDI {
+ public:
+  explicit WindowOnly(winlite::HWND frame) : frame_(frame) {}
+  std::string GetTitle() const override { return winlite::GetWindowText(frame_); }
+  std::string GetControlClassId() const override { return {}; }
+  winlite::HWND GetFrameHandle() const override { return frame_; }
+  bool ActivateFrame(int) override { return false; }
+  CqzMeasureDoc* GetDocument() const override { return nullptr; }
+  bool Copy(unsigned, bool) override { return false; }
+  bool Paste(unsigned, bool) override { return false; }
+  bool IsBusy() const override { return false; }
+  void Close() override {}
+  bool Save() override { return false; }
+  HRESULT ShowProperties() override { return E_NOTIMPL; }
+  bool Rename(const std::string&) override { return false; }
+
+ private:
+  winlite::HWND frame_;
+};
+
+// The workspace's items with these open measurements, in this order.
+void SetOpenItems(const std::vector<IqzMDI*>& measurements) {
+  std::list<CqzMDICollectionItem>& items = GetWorkspaceModel()->m_items.Value();
+  items.clear();
+  for (IqzMDI* measurement : measurements) {
+    CqzMDICollectionItem item;
+    item.m_measurement = measurement;
+    items.push_back(item);
+  }
+}
+
+TEST_F(TavMainFrameTest, TheWindowListShowsTheWorkspacesMeasurementWindowsAndActivatesTheOneChosen) {
+  otlite::SECWorksheet later, earlier, loose;
   ASSERT_TRUE(later.Create(frame_->GetMDIClient(), "Zeta", {0, 0, 300, 200}));
   ASSERT_TRUE(earlier.Create(frame_->GetMDIClient(), "Alpha", {0, 0, 300, 200}));
+  // A child of the frame that no workspace item holds is not listed.
+  ASSERT_TRUE(loose.Create(frame_->GetMDIClient(), "Loose", {0, 0, 300, 200}));
+  WindowOnly laterItem(later.m_hWnd), earlierItem(earlier.m_hWnd);
+  SetOpenItems({&laterItem, &earlierItem});
   frame_->ActivateWorksheet(later.m_hWnd);
   winlite::TestDriver driver(backend_);
   std::atomic<bool> done{false};
@@ -177,7 +217,8 @@ TEST_F(TavMainFrameTest, TheWindowListShowsTheFramesMeasurementWindowsAndActivat
     if (shown != nullptr) {
       driver.OnGui([&] {
         const winlite::HWND list = winlite::GetDlgItem(shown, CqzWindowListDlg::kList);
-        for (int row = 0; row < 2; ++row) entries.push_back(winlite::GetListBoxText(list, row));
+        const int rows = int(winlite::SendMessage(list, winlite::LB_GETCOUNT, 0, 0));
+        for (int row = 0; row < rows; ++row) entries.push_back(winlite::GetListBoxText(list, row));
       });
       driver.Click(winlite::GetDlgItem(shown, CqzWindowListDlg::kActivate));
     }
@@ -186,8 +227,37 @@ TEST_F(TavMainFrameTest, TheWindowListShowsTheFramesMeasurementWindowsAndActivat
   frame_->SendMessage(winlite::WM_COMMAND, kWindowList);
   driver.ServeUntil([&] { return done.load(); });
   user.join();
+  SetOpenItems({});
   EXPECT_EQ(entries, (std::vector<std::string>{"Alpha", "Zeta"}));
   EXPECT_EQ(frame_->GetActiveWorksheet(), earlier.m_hWnd);
+}
+
+TEST_F(TavMainFrameTest, AMeasurementWindowClosedBehindTheWorkspacesBackMakesTheWindowListShowNothing) {
+  otlite::SECWorksheet kept;
+  ASSERT_TRUE(kept.Create(frame_->GetMDIClient(), "Kept", {0, 0, 300, 200}));
+  winlite::HWND goneWindow = nullptr;
+  {
+    otlite::SECWorksheet gone;
+    ASSERT_TRUE(gone.Create(frame_->GetMDIClient(), "Gone", {0, 0, 300, 200}));
+    goneWindow = gone.m_hWnd;
+  }
+  WindowOnly keptItem(kept.m_hWnd), goneItem(goneWindow);
+  SetOpenItems({&keptItem, &goneItem});
+  // Posted before the command: a list that opens runs it in its own loop and is closed by it;
+  // without a list it runs afterwards and finds none.
+  constexpr winlite::UINT kLook = winlite::WM_APP + 99;
+  std::vector<bool> shown;
+  frame_->OnMessage(kLook, [&shown](winlite::WPARAM, winlite::LPARAM) -> winlite::LRESULT {
+    const winlite::HWND list = winlite::FindWindow("Measurement Windows");
+    shown.push_back(list != nullptr);
+    if (list) winlite::SendMessage(list, winlite::WM_COMMAND, CqzWindowListDlg::kDone, 0);
+    return 0;
+  });
+  frame_->PostMessage(kLook);
+  frame_->SendMessage(winlite::WM_COMMAND, kWindowList);
+  ServeMessages();
+  SetOpenItems({});
+  EXPECT_EQ(shown, std::vector<bool>{false});
 }
 
 TEST_F(TavMainFrameTest, TheWorkspaceFileKeepsTheTreesExpandedFlagInItsMainFrameStream) {
@@ -321,3 +391,37 @@ TEST_F(TavMainFrameTest, TheBarsStateSavedAtCloseComesBackWithTheNextFrame) {
 }
 
 }  // namespace
+
+TEST_F(TavMainFrameTest, UpdateDialogBarBringsTheFramesDialogBarUpToDateWhenThereIsOne) {
+  std::vector<winlite::UINT> seen;
+  winlite::HWND bar = nullptr;
+  winlite::SetMessageSpy([&](const winlite::MSG& msg) {
+    if (bar && msg.hwnd == bar) seen.push_back(msg.message);
+  });
+  // Without a dialog bar the call finds nothing to update.
+  frame_->UpdateDialogBar();
+  bar = winlite::CreateWindow(winlite::WC_STATIC, "", winlite::WS_CHILD | winlite::WS_VISIBLE, {0, 0, 200, 24},
+                              frame_->m_hWnd, 0xE805);
+  ASSERT_NE(bar, nullptr);
+  seen.clear();
+  frame_->UpdateDialogBar();
+  winlite::SetMessageSpy(nullptr);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), 0x0363u), seen.end());
+}
+
+TEST_F(TavMainFrameTest, TheWindowMenuPopupIsTheLastHoldingAWindowArrangementCommand) {
+  EXPECT_EQ(CqzTavMainFrame::GetWindowMenuPopup(MainMenu()), nullptr);
+  EXPECT_EQ(CqzTavMainFrame::GetWindowMenuPopup(MeasurementMenu()), nullptr);
+  const struct {
+    winlite::UINT id;
+    bool found;
+  } cases[] = {{57647, false}, {57648, true}, {57663, true}, {57664, false}};
+  for (const auto& c : cases) {
+    const otlite::MenuDef menu{{"&File", {{57665, "E&xit"}}}, {"&Window", {{c.id, "&Cascade"}}},
+                               {"&Help", {{57664, "&About"}}}};
+    const otlite::PopupDef* popup = CqzTavMainFrame::GetWindowMenuPopup(menu);
+    EXPECT_EQ(popup, c.found ? &menu[1] : nullptr) << c.id;
+  }
+  const otlite::MenuDef two{{"&Arrange", {{57650, "&Tile"}}}, {"&Window", {{57649, "&Cascade"}}}};
+  EXPECT_EQ(CqzTavMainFrame::GetWindowMenuPopup(two), &two[1]);
+}

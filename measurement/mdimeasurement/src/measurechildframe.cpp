@@ -60,11 +60,12 @@ bool CqzMeasureChildFrame::BindDocument(std::unique_ptr<CqzMeasureDoc> doc) {
 }
 
 std::unique_ptr<CqzMeasureChildFrame> CqzMeasureChildFrame::OpenFile(const std::string& path, winlite::HWND client,
-                                                                     const winlite::RECT& box) {
+                                                                     const winlite::RECT& box, bool silent) {
   std::unique_ptr<CqzMeasureChildFrame> window = CreateWithView(client, box);
   if (!window) return nullptr;
   auto doc = std::make_unique<CqzMeasureDoc>();
   doc->SetView(window->view_.get());
+  doc->m_bSilent = silent;
   try {
     if (!doc->OnOpenDocument(path)) return nullptr;
   } catch (CqzException* failure) {

@@ -149,10 +149,10 @@ CqzMeasureDoc* CqzMeasureMultiDocTemplate::CreateMeasurementFromClipboard(unsign
 }
 
 CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenDocumentFile(const std::string& path, bool visible,
-                                                            const winlite::WINDOWPLACEMENT* placement) {
+                                                            const winlite::WINDOWPLACEMENT* placement, bool silent) {
   std::unique_ptr<CqzMeasureChildFrame> window = path.empty()
                                                      ? CqzMeasureChildFrame::Open(*this, client_, NewWindowBox())
-                                                     : CqzMeasureChildFrame::OpenFile(path, client_, NewWindowBox());
+                                                     : CqzMeasureChildFrame::OpenFile(path, client_, NewWindowBox(), silent);
   if (!window) return nullptr;
   if (!path.empty()) m_pendingItem = window->GetDocument()->m_item;
   // A record of another length was never read from a window.
@@ -162,6 +162,8 @@ CqzMeasureDoc* CqzMeasureMultiDocTemplate::OpenDocumentFile(const std::string& p
 }
 
 CqzMeasureDoc* CqzMeasureMultiDocTemplate::FindDocument(const std::string& path) {
+  // A new measurement has no path yet: no path names none.
+  if (path.empty()) return nullptr;
   for (CqzMeasureChildFrame* window : GetOpenWindows())
     if (window->GetDocument() && window->GetDocument()->GetPathName() == path) return window->GetDocument();
   return nullptr;

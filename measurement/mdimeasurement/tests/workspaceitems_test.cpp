@@ -155,6 +155,32 @@ TEST_F(WorkspaceItemsTest, AnOpenedFileLeavesItsItemForTheNextNewMeasurement) {
   EXPECT_EQ(measurements_.m_pendingItem.control.clsidText, kJitterControl);
 }
 
+TEST_F(WorkspaceItemsTest, FindDocumentTakesExactlyTheSavedPathAndNoPathFindsNone) {
+  CqzMeasureDoc* saved = NewMeasurement("Eye");
+  ASSERT_NE(saved, nullptr) << testing::PrintToString(boxes_);
+  ASSERT_TRUE(saved->DoSave(File("Eye.mcp"), true)) << testing::PrintToString(boxes_);
+  ASSERT_NE(NewMeasurement("Unsaved"), nullptr) << testing::PrintToString(boxes_);
+  const struct {
+    std::string path;
+    CqzMeasureDoc* found;
+  } cases[] = {{File("Eye.mcp"), saved}, {File("eye.mcp"), nullptr}, {"", nullptr}};
+  for (const auto& c : cases) EXPECT_EQ(measurements_.FindDocument(c.path), c.found) << c.path;
+}
+
+TEST_F(WorkspaceItemsTest, TheTemplatesLoadFlagIsTheOpenedDocumentsSilentFlag) {
+  CqzMeasureDoc* doc = NewMeasurement("Quiet");
+  ASSERT_NE(doc, nullptr) << testing::PrintToString(boxes_);
+  ASSERT_TRUE(doc->DoSave(File("Quiet.mcp"), true)) << testing::PrintToString(boxes_);
+  doc->GetWindow()->Close();
+  for (const bool silent : {true, false}) {
+    CqzMeasureDoc* opened = measurements_.OpenDocumentFile(File("Quiet.mcp"), true, nullptr, silent);
+    ASSERT_NE(opened, nullptr) << testing::PrintToString(boxes_);
+    // The document hands the flag to its view when the control is loaded.
+    EXPECT_EQ(opened->m_bSilent, silent);
+    opened->GetWindow()->Close();
+  }
+}
+
 TEST_F(WorkspaceItemsTest, AClosedMeasurementKeepsItsItemAndANeverSavedOneLeavesTheWorkspace) {
   CqzMeasureDoc* saved = NewMeasurement("Kept");
   ASSERT_NE(saved, nullptr);

@@ -155,18 +155,28 @@ LRESULT CQZPropBrowseWnd::OnGridMessage(UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_DESTROY:
       SetWindowData(hwnd_, nullptr);
-      break;
+      return CallWindowProc(listProc_, hwnd_, message, wParam, lParam);
     default:
       break;
   }
-  return CallWindowProc(listProc_, hwnd_, message, wParam, lParam);
+  return ListBoxHandles(message, wParam, lParam);
+}
+
+LRESULT CQZPropBrowseWnd::ListBoxHandles(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Asked of the list box itself: through the grid the question would come back here.
+  const LRESULT before = CallWindowProc(listProc_, hwnd_, LB_GETCURSEL, 0, 0);
+  const LRESULT result = CallWindowProc(listProc_, hwnd_, message, wParam, lParam);
+  if (!IsWindow(hwnd_)) return result;
+  const LRESULT after = CallWindowProc(listProc_, hwnd_, LB_GETCURSEL, 0, 0);
+  if (after != before && after != LB_ERR) SendMessage(GetParent(hwnd_), kSelectionChanged, WPARAM(after), 0);
+  return result;
 }
 
 void CQZPropBrowseWnd::OnButtonDown(WPARAM wParam, LPARAM lParam) {
   RECT row{};
   const int index = RowAt(GET_Y_LPARAM(lParam), row);
   const bool wasSelected = index >= 0 && SendMessage(hwnd_, LB_GETCURSEL, 0, 0) == index;
-  CallWindowProc(listProc_, hwnd_, WM_LBUTTONDOWN, wParam, lParam);
+  ListBoxHandles(WM_LBUTTONDOWN, wParam, lParam);
   if (!wasSelected) return;
   CQZPreferenceProperty* value = ValueOfRow(hwnd_, index);
   const int x = GET_X_LPARAM(lParam);
@@ -186,7 +196,7 @@ void CQZPropBrowseWnd::OnDoubleClick(LPARAM lParam) {
   const int index = RowAt(GET_Y_LPARAM(lParam), row);
   if (index < 0) return;
   // The first click of the pair selects the row.
-  if (SendMessage(hwnd_, LB_GETCURSEL, 0, 0) != index) CallWindowProc(listProc_, hwnd_, WM_LBUTTONDOWN, 0, lParam);
+  if (SendMessage(hwnd_, LB_GETCURSEL, 0, 0) != index) ListBoxHandles(WM_LBUTTONDOWN, 0, lParam);
   CQZPreferenceProperty* value = ValueOfRow(hwnd_, index);
   if (value->GetKind() == Kind::File || value->GetKind() == Kind::Folder) {
     PostMessage(hwnd_, kOpenEditor, WPARAM(value), MAKELPARAM(row.right, row.bottom));
@@ -269,6 +279,11 @@ LRESULT CQZPropBrowseWnd::OnEditMessage(UINT message, WPARAM wParam, LPARAM lPar
           SetWindowText(edit_, com::Utf8FromUtf16(*next));
       }
       return 0;
+    case WM_CUT:
+    case WM_PASTE:
+      // A value picked from a list takes no text from the clipboard, nor gives its text away.
+      if (dropDownEdit_) return 0;
+      break;
     case WM_DESTROY:
       SetWindowData(edit_, nullptr);
       break;

@@ -19,6 +19,8 @@
 #include "storedpreferences.h"
 #include "temporaryhome.h"
 #include "winlite/accelerator.h"
+#include "winlite/clipboard.h"
+#include "winlite/controls.h"
 #include "winlite/dialog.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
@@ -38,8 +40,13 @@ class CountingPreferencesDialog : public CPreferencesDialog {
       ++changes;
       return 0;
     });
+    OnMessage(CQZPropBrowseWnd::kSelectionChanged, [this](WPARAM row, LPARAM) -> LRESULT {
+      selections.push_back(int(row));
+      return 0;
+    });
   }
   int changes = 0;
+  std::vector<int> selections;
 };
 
 class PreferencesDialogTest : public ::testing::Test {
@@ -147,6 +154,45 @@ TEST_F(PreferencesDialogTest, TheSecondClickEditsEnterCommitsAndEscapeDiscards) 
   EXPECT_EQ(Shown("Load Last Workspace"), "5");
   EXPECT_TRUE(IsWindow(dialog_->GetSafeHwnd()));
   EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(PreferencesDialogTest, EachRowTheSelectionMovesToIsToldToTheParent) {
+  Open();
+  dialog_->selections.clear();
+  ClickValue(0);
+  ClickValue(0);
+  Key(VK_ESCAPE);
+  ClickValue(2);
+  Press(WM_LBUTTONDBLCLK, dialog_->Grid().NameColumnWidth() + 10, 1);
+  EXPECT_EQ(dialog_->selections, (std::vector<int>{0, 2, 1}));
+}
+
+TEST_F(PreferencesDialogTest, AnEditOfAValueFromAListTakesNoCutOrPaste) {
+  Store("Flag", "True,VT_BOOL");
+  Store("Text", "hello,VT_BSTR");
+  Open();
+  const struct {
+    const char* name;
+    std::string afterPaste;
+  } cases[] = {{"Flag", "True"}, {"Text", "hellopasted"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int row = Row(c.name);
+    ClickValue(row);
+    ClickValue(row);
+    ASSERT_TRUE(IsWindowVisible(Edit()));
+    ASSERT_TRUE(OpenClipboard(Edit()));
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, "pasted");
+    CloseClipboard();
+    SendMessage(Edit(), EM_SETSEL, 100, 100);
+    SendMessage(Edit(), WM_PASTE, 0, 0);
+    EXPECT_EQ(GetWindowText(Edit()), c.afterPaste);
+    SendMessage(Edit(), EM_SETSEL, 0, -1);
+    SendMessage(Edit(), WM_CUT, 0, 0);
+    EXPECT_EQ(GetWindowText(Edit()).empty(), c.afterPaste == "hellopasted");
+    Key(VK_ESCAPE);
+  }
 }
 
 TEST_F(PreferencesDialogTest, ARefusedTextShowsInvalidValueAndKeepsTheValue) {

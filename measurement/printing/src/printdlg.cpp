@@ -6,9 +6,12 @@
 #include "framework/qzTavGlobals.h"
 #include "framework/qzTavMainFrame.h"
 #include "mfclite/cexception.h"
+#include "printing/qzPrintCtrl.h"
 #include "printing/qzPrintMgr.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/memdc.h"
 #include "winlite/messages.h"
 #include "winlite/window.h"
@@ -96,6 +99,7 @@ void CqzPrintDlg::EvaluateSelection() {
   const LRESULT row = winlite::SendMessage(list, CB_GETCURSEL, 0, 0);
   if (winlite::SendMessage(list, CB_GETCOUNT, 0, 0) > 0 && row != CB_ERR) {
     selectedObject_ = reinterpret_cast<IqzPrintCtrl*>(winlite::SendMessage(list, CB_GETITEMDATA, static_cast<WPARAM>(row), 0));
+    winlite::EnableWindow(GetDlgItem(kOptions), selectedObject_ && selectedObject_->HasPrintOptions());
     return;
   }
   selectedObject_ = nullptr;
@@ -103,6 +107,12 @@ void CqzPrintDlg::EvaluateSelection() {
 }
 
 void CqzPrintDlg::OnOK() {
+  // Enter held in a field (the copies) goes on to the next field; the OK button closes.
+  const HWND focus = winlite::GetFocus();
+  if (winlite::GetKeyState(VK_RETURN) < 0 && focus != GetDlgItem(IDOK)) {
+    if (const HWND next = winlite::GetNextTabItem(m_hWnd, focus, false)) winlite::FocusDialogControl(next);
+    return;
+  }
   EvaluateSelection();
   const HWND printers = GetDlgItem(kPrinterList);
   const LRESULT row = winlite::SendMessage(printers, CB_GETCURSEL, 0, 0);

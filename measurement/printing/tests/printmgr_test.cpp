@@ -23,6 +23,8 @@
 #include "testprintable.h"
 #include "winlite/controls/combobox.h"
 #include "winlite/controls.h"
+#include "winlite/dialog.h"
+#include "winlite/dialogkeys.h"
 #include "winlite/filedialog.h"
 #include "winlite/messages.h"
 #include "winlite/msgbox.h"
@@ -232,6 +234,50 @@ TEST_F(PrintMgrTest, TheDialogReopensWhereItWasLastClosed) {
   });
   EXPECT_EQ(reopened.left, 123);
   EXPECT_EQ(reopened.top, 45);
+}
+
+TEST_F(PrintMgrTest, TheOptionsButtonFollowsWhetherTheChosenObjectOffersOptions) {
+  TestPrintable plain("Plain"), offering("Offering");
+  plain.options = FALSE;
+  manager_->AddPrintable(&plain);
+  manager_->AddPrintable(&offering);
+  std::vector<bool> enabled;
+  PrintThroughDialog([&](HWND dialog) {
+    const HWND options = winlite::GetDlgItem(dialog, CqzPrintDlg::kOptions);
+    driver_.OnGui([&] { enabled.push_back(winlite::IsWindowEnabled(options)); });
+    for (const int row : {1, 0}) {
+      Choose(dialog, CqzPrintDlg::kPrintWhat, row);
+      driver_.OnGui([&] {
+        winlite::SendMessage(dialog, winlite::WM_COMMAND, CqzPrintDlg::kPrintWhat, 0);
+        enabled.push_back(winlite::IsWindowEnabled(options));
+      });
+    }
+    driver_.Click(winlite::GetDlgItem(dialog, winlite::IDCANCEL));
+  });
+  EXPECT_EQ(enabled, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(PrintMgrTest, EnterHeldInTheCopiesGoesOnToTheNextFieldAndTheDialogStaysOpen) {
+  TestPrintable object("Eye");
+  manager_->AddPrintable(&object);
+  bool open = false;
+  HWND focus = nullptr, collate = nullptr;
+  const int printed = PrintThroughDialog([&](HWND dialog) {
+    driver_.OnGui([&] {
+      const HWND copies = winlite::GetDlgItem(dialog, CqzPrintDlg::kCopies);
+      collate = winlite::GetDlgItem(dialog, CqzPrintDlg::kCollate);
+      winlite::FocusDialogControl(copies);
+      winlite::SetKeyHeld(winlite::VK_RETURN, true);
+      winlite::TranslateDialogMessage({copies, winlite::WM_KEYDOWN, winlite::VK_RETURN, 0});
+      winlite::SetKeyHeld(winlite::VK_RETURN, false);
+      open = winlite::IsWindow(dialog) && winlite::IsWindowVisible(dialog);
+      focus = winlite::GetFocus();
+    });
+    driver_.Click(winlite::GetDlgItem(dialog, winlite::IDCANCEL));
+  });
+  EXPECT_EQ(printed, 0);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(focus, collate);
 }
 
 TEST_F(PrintMgrTest, WithNoObjectTheListIsEmptyAndDisabledAndOkPrintsNothing) {

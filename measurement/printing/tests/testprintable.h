@@ -15,7 +15,7 @@ class TestPrintable : public IqzPrintCtrl {
 
   void GetPrintName(std::string& name) override { name = name_; }
   void GetPrintTitle(std::string& title) override { title = name_.empty() ? "untitled" : name_; }
-  BOOL HasPrintOptions() override { return TRUE; }
+  BOOL HasPrintOptions() override { return options; }
   BOOL IsPrintable() override { return printable; }
   BOOL OnBeginPrintSelection() override {
     ++selections;
@@ -47,6 +47,7 @@ class TestPrintable : public IqzPrintCtrl {
   BOOL RemovePrintOptionPages(mfclite::CPropertySheet*) override { return TRUE; }
 
   BOOL printable = TRUE;
+  BOOL options = TRUE;
   int selections = 0;
   int cancels = 0;
   int begun = 0;

@@ -87,10 +87,18 @@ class CqzTavMainFrame : public otlite::SECWorkbook {
   // The session's end asks about unsaved measurements and the workspace (false when refused) and
   // then closes them all.
   bool OnQueryEndSession();
-  // Measurements...: the list of the open measurement windows.
+  // Measurements...: the list of the workspace's open measurement windows; nothing shows when one
+  // of them is no longer a window.
   void OnMeasurementWindows();
   // Tool Bars...: the toolbar sheet, modal.
   void OnToolBars();
+  // The frame's dialog bar (child 0xE805), when there is one, brings its controls' states up to
+  // date and repaints at once.
+  void UpdateDialogBar();
+  // The popup that would take the list of MDI windows: the last one holding one of the class
+  // library's window-arrangement commands (57648..57663); null when none does, as in this
+  // program's menus, whose window list is the Measurements... dialog.
+  static const otlite::PopupDef* GetWindowMenuPopup(const otlite::MenuDef& menu);
 
  protected:
   // Asks first while the system runs, then about unsaved measurements and the workspace (a Cancel

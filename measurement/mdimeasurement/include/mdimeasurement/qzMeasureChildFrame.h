@@ -25,10 +25,10 @@ class CqzMeasureChildFrame : public otlite::SECWorksheet, public IqzMDI {
   // control could not be created or bound (the reason was shown and the window is gone again).
   static std::unique_ptr<CqzMeasureChildFrame> Open(CqzMeasureMultiDocTemplate& measurements, winlite::HWND client,
                                                     const winlite::RECT& box);
-  // The window of a measurement file; null when the file cannot be loaded or its control bound
-  // (shown).
+  // The window of a measurement file, its control loaded silent or not; null when the file cannot
+  // be loaded or its control bound (shown).
   static std::unique_ptr<CqzMeasureChildFrame> OpenFile(const std::string& path, winlite::HWND client,
-                                                        const winlite::RECT& box);
+                                                        const winlite::RECT& box, bool silent);
   // The window of the measurement in the clipboard block, with a new document; null when the
   // block cannot be read (shown).
   static std::unique_ptr<CqzMeasureChildFrame> OpenPasted(const std::string& block, winlite::HWND client,

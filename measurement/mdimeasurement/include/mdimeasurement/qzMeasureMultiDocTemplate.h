@@ -49,14 +49,16 @@ class CqzMeasureMultiDocTemplate {
   void SetClientArea(winlite::HWND client) { client_ = client; }
   // Opens a measurement window: of the file, or of the pending item for an empty path. A kept
   // placement (length 44) places it; without the visible flag it stays hidden. A file's item
-  // becomes the pending one, so the next new measurement starts from its control and systems.
-  // The document, or null when it could not be opened (shown).
-  CqzMeasureDoc* OpenDocumentFile(const std::string& path, bool visible, const winlite::WINDOWPLACEMENT* placement);
+  // becomes the pending one, so the next new measurement starts from its control and systems; a
+  // silent load keeps the file's control from asking or reporting. The document, or null when it
+  // could not be opened (shown).
+  CqzMeasureDoc* OpenDocumentFile(const std::string& path, bool visible, const winlite::WINDOWPLACEMENT* placement,
+                                  bool silent = false);
   // A measurement window of the clipboard's data in the format, titled with its item's name and
   // the count that new measurements share; its item becomes the pending one. The clipboard is
   // emptied after a successful read when asked. Null when it holds none or it cannot be read.
   CqzMeasureDoc* CreateMeasurementFromClipboard(unsigned format, bool emptyAfter, bool visible);
-  // The open document of exactly this path; null when none.
+  // The open document of exactly this path (case counts); null when none, and for no path.
   CqzMeasureDoc* FindDocument(const std::string& path);
   // The open window of the view; null when none holds it.
   CqzMeasureChildFrame* FindWindow(const CqzMeasureView* view);

@@ -50,6 +50,8 @@ class CQZPropBrowseWnd {
   static winlite::LRESULT EditProc(winlite::HWND hwnd, winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
   winlite::LRESULT OnGridMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
   winlite::LRESULT OnEditMessage(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
+  // The list box's own handling of the message; a selection it moves is told to the parent.
+  winlite::LRESULT ListBoxHandles(winlite::UINT message, winlite::WPARAM wParam, winlite::LPARAM lParam);
 
   // The row under a client point, -1 when none; its box.
   int RowAt(int y, winlite::RECT& box) const;
