@@ -11,6 +11,7 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndstedkey.h"
+#include "oikit/ndwaitcursor.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
 #include "panelcore/counterguard.h"
@@ -81,6 +82,7 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
     const int result = Show(conditions);
     if (result != 0 && !IsOpenElsewhere(conditions)) mWindow->CheckRval(result, conditions);
   }
+  mConstructed = true;
 }
 
 CSegmentPanel::~CSegmentPanel() {
@@ -286,6 +288,7 @@ void CSegmentPanel::RecallLastValidState() {
     CUtils::NDCBoxSelectString(mNameBox, Upper(mSegmentName).c_str());
   }
   SetState(mLastValid.panelState);
+  CheckAfterRebuild();
 }
 
 int CSegmentPanel::ShowNamed(ConditionList& conditions, const LastValidState* before) {
@@ -327,7 +330,6 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions, const LastValidState* be
   }
   if (mState == kPrxsShown)
     if (int refreshed = RefreshStatePRxS(conditions); CUtils::IsFwError(refreshed)) return refreshed;
-  if (mWindow->IsOutOfNfyInit()) CheckSegmentLength(1);
   return 0;
 }
 
@@ -397,20 +399,23 @@ int CSegmentPanel::ChooseKind(int kind) {
     CounterGuard rebuilding(mRebuilding);
     CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(kind));
   }
+  int result = 0;
   if (IsNamedKind(kind)) {
-    const int result = LoadNames(conditions);
+    result = LoadNames(conditions);
     {
       CounterGuard rebuilding(mRebuilding);
       CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
     }
     SetState(kind == smseqedit::kMemory ? kMemoryNew : kPrxsNew);
-    return mWindow->CheckRval(result, conditions) ? 0 : result;
+  } else {
+    UnregisterSegment();
+    mSegmentName = smseqedit::KindLabel(kind);
+    result = WriteIntoEveryBlock(mSegmentName, smseqedit::SequenceKind(kind), conditions);
+    SetState(kPredefined);
   }
-  UnregisterSegment();
-  mSegmentName = smseqedit::KindLabel(kind);
-  const int result = WriteIntoEveryBlock(mSegmentName, smseqedit::SequenceKind(kind), conditions);
-  SetState(kPredefined);
-  return mWindow->CheckRval(result, conditions) ? 0 : result;
+  if (!mWindow->CheckRval(result, conditions)) return result;
+  CheckAfterRebuild();
+  return 0;
 }
 
 int CSegmentPanel::ChooseName(const Dstring& name) {
@@ -443,7 +448,9 @@ int CSegmentPanel::ChooseName(const Dstring& name) {
     result = ShowNamed(conditions, &before);
   }
   if (IsOpenElsewhere(conditions)) return result;
-  return mWindow->CheckRval(result, conditions) ? 0 : result;
+  if (!mWindow->CheckRval(result, conditions)) return result;
+  CheckAfterRebuild();
+  return 0;
 }
 
 int CSegmentPanel::HitPButCreate() {
@@ -460,7 +467,9 @@ int CSegmentPanel::HitPButCreate() {
   mJustCreated = true;
   const int shown = ShowNamed(conditions);
   mJustCreated = false;
-  return mWindow->CheckRval(shown, conditions) ? 0 : shown;
+  if (!mWindow->CheckRval(shown, conditions)) return shown;
+  CheckAfterRebuild();
+  return 0;
 }
 
 int CSegmentPanel::CreateNewSegment(Dstring name, ConditionList& conditions) {
@@ -483,15 +492,19 @@ int CSegmentPanel::CreateNewSegment(Dstring name, ConditionList& conditions) {
     if (NDAlrtW::ShowQuestion(question.c_str()) != nd_answer::kYes) return -20;
   }
   unsigned editNumber = 0;
-  if (int result = VyrSegmentPool::Create(&properties, editNumber, conditions)) return result;
-  if (!CUtils::IsRunning()) {
-    const int saved = VyrSegmentPool::Save(editNumber, conditions);
-    if (saved == -19) return saved;
-    if (saved != 0) {
-      CUtils::CheckRval(saved, conditions);
-      ConditionList closing;
-      return VyrSegmentPool::Close(editNumber, closing);
-    }
+  int saved = 0;
+  {
+    // The instrument makes and stores the segment under the wait cursor; the arrow is back
+    // before any error is shown.
+    NDWaitCursor wait;
+    if (int result = VyrSegmentPool::Create(&properties, editNumber, conditions)) return result;
+    if (!CUtils::IsRunning()) saved = VyrSegmentPool::Save(editNumber, conditions);
+  }
+  if (saved == -19) return saved;
+  if (saved != 0) {
+    CUtils::CheckRval(saved, conditions);
+    ConditionList closing;
+    return VyrSegmentPool::Close(editNumber, closing);
   }
   ConditionList ignored;
   VyrSegmentPool::Close(editNumber, ignored);

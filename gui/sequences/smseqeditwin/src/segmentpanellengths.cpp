@@ -154,10 +154,18 @@ int CSegmentPanel::NfyMuxChanged(ConditionList& conditions) {
   if (connected)
     if (int result = source->d(factor, conditions)) return result;
   if (factor <= 0) factor = 1.0;
-  if (!smseqedit::IsMultiplierChange(mFreqMult, factor)) return 0;
-  mFreqMult = factor;
-  if (mState == kMemoryShown || mState == kPrxsShown) CheckSegmentLength(1);
+  const bool changed = smseqedit::IsMultiplierChange(mFreqMult, factor);
+  if (changed) mFreqMult = factor;
+  // Also run after every rebuild of the column: its segment and the block are brought into line,
+  // told when the factor moved or the column was just rebuilt.
+  if (mConstructed) CheckSegmentLength(changed || mRebuilding != 0 ? 1 : 0);
   return 0;
+}
+
+void CSegmentPanel::CheckAfterRebuild() {
+  CounterGuard rebuilding(mRebuilding);
+  ConditionList conditions;
+  mWindow->CheckRval(NfyMuxChanged(conditions), conditions);
 }
 
 int CSegmentPanel::_NfyMuxChanged(VyrDs*, void* client, ConditionList& conditions) {

@@ -10,6 +10,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "display/headless.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
@@ -791,6 +792,43 @@ TEST_F(SmseqeditTest, APortMultiplierChangeGrowsItsMemorySegment) {
   Dte::FreeDs(mux);
 }
 
+// Every rebuild of a column ends with the length check, told as the user acts: another column's
+// new kind rounds a block length that is off the granularity up, the Memory segment growing with
+// it; once no column plays a Memory segment the block takes the columns' least length.
+TEST_F(SmseqeditTest, EveryRebuildOfAColumnBringsTheBlockLengthIntoLine) {
+  MakeTx();
+  MakeRx();
+  MakeSegment("TX", "0 x1", 2, 40);
+  Load(Endless("(BLOCK,0,40,0,'00',(),PAUSE,0,0,PAUSE0,0,0,'TX',0,0)"));
+  ASSERT_EQ(1u, SmseqeditWin::Open());
+  NDEvent::ProcessPending();
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* tx = window->GetPanel(3);
+  ASSERT_EQ(CSegmentPanel::kMemoryShown, tx->GetState());
+  ASSERT_NE(nullptr, tx->GetSegmentDs());
+  ASSERT_EQ(40u, model_->GetBlockLength(1)) << "opening changes nothing";
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "multiple of 16; it was rounded up to 48", nd_answer::kOK);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
+  ASSERT_TRUE(CUtils::NDCBoxSelectId(window->GetPanel(2)->GetKindBox(), smseqedit::kPause1));
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(SeqSegPause1, model_->GetType(1, 2));
+  EXPECT_EQ(48u, model_->GetBlockLength(1));
+  EXPECT_NE(std::string::npos, ServerSequence().find("(BLOCK,0,48,")) << ServerSequence();
+  ConditionList conditions;
+  long length = 0;
+  ASSERT_EQ(0, tx->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(48, length);
+
+  ASSERT_TRUE(CUtils::NDCBoxSelectId(tx->GetKindBox(), smseqedit::kPause));
+  NDEvent::ProcessPending();
+  EXPECT_EQ(SeqSegPause, model_->GetType(1, 3));
+  EXPECT_EQ(16u, model_->GetBlockLength(1)) << "the demonstration system's multiplex factor";
+  EXPECT_NE(std::string::npos, ServerSequence().find("(BLOCK,0,16,")) << ServerSequence();
+}
+
 // Another client changes the system multiplex factor: a rise sets the least block length under
 // the new factor (told first, as a Memory column grows with it), a fall keeps the block length,
 // a change of 0.1 or less does nothing.
@@ -990,7 +1028,11 @@ TEST_F(SmseqeditTest, LeavingAColumnWhileChoosingOrCreatingShowsWhatItPlaysAgain
   EXPECT_EQ(smseqedit::kPause, tx->GetCurSegmentType());
   EXPECT_EQ("PAUSE", kindShown());
   EXPECT_FALSE(tx->GetNewNameEntry()->IsVisible());
-  EXPECT_EQ(before, ServerSequence()) << "nothing written";
+  // No segment or kind is written; the shown column's length check gives the block, which no
+  // Memory segment keeps, the columns' least length.
+  std::string settled = Written(before);
+  settled.replace(settled.find("(BLOCK,0,80,"), 12, "(BLOCK,0,16,");
+  EXPECT_EQ(settled, ServerSequence());
 
   // A Memory segment played, then PRBS chosen and the column left: the Memory segment again.
   tx->ChooseKind(smseqedit::kMemory);
@@ -1284,6 +1326,39 @@ const DemoServer::DescriptionFiles kSerialTester = {
      "INSTRUMENT CLK2 = R2357A { CONNECT offline { } }\n"
      "INSTRUMENT SGN1 = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A } } }\n"
      "INSTRUMENT SAN1 = S2349A { CONNECT offline { FRONTENDS_offline = { FE_S2349A } } }\n"}};
+
+// The editor on the headless kit, whose frame keeps every cursor shape it was given.
+class HeadlessSmseqeditTest : public SmseqeditTest {
+protected:
+  display::Backend* KitBackend(std::string&) override { return &headless_; }
+  display::HeadlessBackend headless_;
+};
+
+// The instrument makes the new segment under the wait cursor, and the arrow is back afterwards,
+// also when it refuses the name.
+TEST_F(HeadlessSmseqeditTest, ANewSegmentIsMadeUnderTheWaitCursor) {
+  CSegmentPanel* tx = ColumnOnTx(smseqedit::kMemory);
+  ASSERT_NE(nullptr, tx);
+  const display::HeadlessSurface* frame = headless_.SurfaceOf(frame_->GetId());
+  ASSERT_NE(nullptr, frame);
+  const struct {
+    const char* name;
+    bool made;
+  } cases[] = {{"1ABC", false}, {"TX", true}};
+  for (const auto& c : cases) {
+    tx->ChooseKind(smseqedit::kMemory);
+    tx->GetNewNameEntry()->SetText(c.name);
+    const std::size_t before = frame->CursorShapesSet().size();
+    if (!c.made) alerts_.Expect(NDAlrtRequest::Kind::Custom, "", 4);
+    EXPECT_EQ(c.made, tx->HitPButCreate() == 0) << c.name;
+    EXPECT_EQ(0u, alerts_.Pending()) << c.name;
+    const std::vector<int> shapes(frame->CursorShapesSet().begin() + static_cast<long>(before),
+                                  frame->CursorShapesSet().end());
+    EXPECT_EQ((std::vector<int>{1, 0}), shapes) << c.name;
+    EXPECT_EQ(0, frame->CursorShape()) << c.name;
+  }
+  EXPECT_STREQ("TX", model_->GetSegment(1, 3).c_str());
+}
 
 class SerialTesterSmseqeditTest : public SmseqeditTest {
 protected:

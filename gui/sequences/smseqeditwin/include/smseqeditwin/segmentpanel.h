@@ -79,8 +79,8 @@ public:
   int Validate_mSTEdSegLength(const char* text);
   // "&Create" is usable with a new name and, where a length may be typed, a length above 0.
   void DoCreateButEnabling();
-  // The port's multiplier changed: taken when it moved by 1/2048 or more, and a named segment's
-  // length follows it.
+  // The port's multiplier changed: taken when it moved by 1/2048 or more; then the segment's
+  // length and the block are brought into line (told when it moved or during a rebuild).
   int NfyMuxChanged(ConditionList& conditions);
   // The measurement configuration changed: the kinds it offers, and the default kind in place of
   // one it no longer offers.
@@ -214,6 +214,8 @@ private:
   int WriteIntoEveryBlock(const Dstring& name, int sequenceKind, ConditionList& conditions);
   int ReadPortType(ConditionList& conditions);
   void SetState(int state);
+  // What a rebuild ends with: the multiplier read again and the length check, with its messages.
+  void CheckAfterRebuild();
   // The panel's state, kind and segment kept as its last valid settings; recalled when a choice
   // is left unfinished.
   void StoreLastValidState();
@@ -280,6 +282,8 @@ private:
   // The segment was just created or chosen while choosing or creating one.
   bool mJustCreated = false;
   bool mReleased = false;
+  // Construction has finished: the length check runs from then on.
+  bool mConstructed = false;
   // The segment is open elsewhere: the detailed editor took over.
   bool mHandedOver = false;
   LastValidState mLastValid;
