@@ -62,15 +62,8 @@ bool IsOpenElsewhere(const ConditionList& conditions) {
 
 CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow(window), mPort(port) {
   ConditionList conditions;
-  if (const CSequence* sequence = SmseqeditWin::GetSequence()) {
-    mSegmentName = sequence->GetSegment(1, port);
-    if (sequence->GetType(1, port) != SeqSegNamed) {
-      mKind = sequence->GetType(1, port) + 5;
-    } else {
-      SegmentType type = SEGMENT_MEM;
-      if (mWindow->CheckRval(VyrSegmentPool::GetType(mSegmentName, type, conditions), conditions)) mKind = type;
-    }
-  }
+  if (const CSequence* sequence = SmseqeditWin::GetSequence()) mSegmentName = sequence->GetSegment(1, port);
+  mKind = GetPnlSegType();
   BuildWidgets();
   if (ReadPortMux(mPort, mFreqMult, conditions) != 0 || mFreqMult <= 0) mFreqMult = 1.0;
   mMuxName.sprintf(":%s:SGEN:PDAT%lu:MUX", FrontdeskInst::GetAppHandle().c_str(), mPort);
@@ -83,6 +76,17 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
     if (result != 0 && !IsOpenElsewhere(conditions)) mWindow->CheckRval(result, conditions);
   }
   mConstructed = true;
+}
+
+int CSegmentPanel::GetPnlSegType() const {
+  const CSequence* sequence = SmseqeditWin::GetSequence();
+  if (sequence == nullptr) return smseqedit::kUnknown;
+  if (sequence->GetType(1, mPort) != SeqSegNamed) return sequence->GetType(1, mPort) + 5;
+  ConditionList conditions;
+  SegmentType type = SEGMENT_MEM;
+  if (!mWindow->CheckRval(VyrSegmentPool::GetType(sequence->GetSegment(1, mPort), type, conditions), conditions))
+    return smseqedit::kUnknown;
+  return type;
 }
 
 CSegmentPanel::~CSegmentPanel() {

@@ -14,6 +14,7 @@
 #include "panelcore/dte.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/smallrecords.h"
 #include "panelcore/vyrparamds.h"
 #include "segments/segmentproperties.h"
 #include "segments/segmentranges.h"
@@ -55,6 +56,34 @@ int CSegmentPanel::GetLength(unsigned long& length, ConditionList& conditions) c
   return 0;
 }
 
+unsigned long CSegmentPanel::GetMinLengthOfSegment() const {
+  return static_cast<unsigned long>(std::floor(mFreqMult * static_cast<double>(GetMinLengthOfBlock()) + 0.5));
+}
+
+unsigned long CSegmentPanel::GetMinLength() const {
+  const bool memoryUnderAutoBitSync = mKind == smseqedit::kMemory && !mInputPort && mWindow->IsAutoBitSyncMode();
+  return GetResolution() * (memoryUnderAutoBitSync ? 32 : 1);
+}
+
+int CSegmentPanel::GetProposedLengths(S_LENGTHS& lengths, ConditionList& conditions) const {
+  lengths = S_LENGTHS();
+  if (int result = GetLength(lengths.mFirst, conditions)) return result;
+  const auto rounded = [](double value) { return static_cast<unsigned long>(std::floor(value + 0.5)); };
+  lengths.mThird = rounded(static_cast<double>(lengths.mFirst) / mFreqMult);
+  const bool decides = IsOnlyMemSegment() || IsFirstMemSegment() || IsAbsMemPrxsSegment();
+  lengths.mSecond = decides ? lengths.mThird : mWindow->GetBlockLengthFromPanels(this);
+  lengths.mFourth = rounded(mFreqMult * static_cast<double>(lengths.mSecond));
+  return 0;
+}
+
+bool CSegmentPanel::IsMemSegment(unsigned fromSequence) const {
+  return (fromSequence ? GetPnlSegType() : mKind) == smseqedit::kMemory;
+}
+
+bool CSegmentPanel::IsOnlyMemSegment() const { return PlaysMemory() && mWindow->GetMemSegmentCount() == 1; }
+
+bool CSegmentPanel::GetSegLenVisibility() const { return mSegLenText != nullptr && mSegLenText->IsVisible(); }
+
 bool CSegmentPanel::ShouldSegmentLengthBeDisplayed() const {
   return mDs != nullptr && (mKind == smseqedit::kMemory || (IsMemPrxsSegment() && mWindow->IsAutoBitSyncMode()));
 }
@@ -71,7 +100,8 @@ void CSegmentPanel::CheckSegmentLength(unsigned showMessages) {
     return;
   ConditionList conditions;
   FWBlocker blocker("CSegmentPanel::CheckSegmentLength", conditions);
-  if (blocker.Block() != 0) return;
+  S_LENGTHS proposed;
+  if (blocker.Block() != 0 || GetProposedLengths(proposed, conditions) != 0) return;
   int result = 0;
   {
     CounterGuard ownChange(mOwnChange);
@@ -83,7 +113,7 @@ void CSegmentPanel::CheckSegmentLength(unsigned showMessages) {
 int CSegmentPanel::SettleSegmentLength(unsigned showMessages, ConditionList& conditions) {
   const CSequence* sequence = SmseqeditWin::GetSequence();
   const unsigned long leastBlock = GetMinLengthOfBlock();
-  auto leastSegment = static_cast<unsigned long>(std::floor(mFreqMult * static_cast<double>(leastBlock) + 0.5));
+  unsigned long leastSegment = GetMinLengthOfSegment();
   const unsigned long others = mWindow->GetBlockLengthFromPanels(this);
   const unsigned long all = mWindow->GetBlockLengthFromPanels(nullptr);
   const unsigned long current = sequence->GetBlockLength(1);

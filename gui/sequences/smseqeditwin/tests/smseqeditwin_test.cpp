@@ -457,6 +457,41 @@ TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort
   EXPECT_STREQ("DATA1.3", model_->GetSegment(1, 3).c_str()) << "reloading the list chose nothing";
 }
 
+// What a column tells of itself: the kind the sequence plays there, whether it is the Memory
+// column, its least lengths and the lengths it proposes (the demonstration system's m is 16).
+TEST_F(SmseqeditTest, AColumnTellsItsKindItsLeastLengthsAndTheLengthsItProposes) {
+  CSegmentPanel* tx = ColumnOnTx(smseqedit::kMemory);
+  ASSERT_NE(nullptr, tx);
+  EXPECT_FALSE(tx->IsMemSegment(1)) << "the sequence still plays PAUSE";
+  EXPECT_TRUE(tx->IsMemSegment(0)) << "Memory is chosen";
+  ASSERT_EQ(0, tx->HitPButCreate());
+  CSegmentPanel* aux = Standard()->GetPanel(1);
+  ConditionList conditions;
+  const struct {
+    CSegmentPanel* column;
+    int kind;
+    bool memory;
+    bool shown;
+    unsigned long proposed[4];
+  } cases[] = {{tx, smseqedit::kMemory, true, true, {80, 80, 80, 80}},
+               {aux, smseqedit::kPause, false, false, {16, 16, 16, 16}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.kind, c.column->GetPnlSegType()) << c.kind;
+    EXPECT_EQ(c.memory, c.column->IsMemSegment(1)) << c.kind;
+    EXPECT_EQ(c.memory, c.column->IsOnlyMemSegment()) << c.kind;
+    EXPECT_EQ(c.shown, c.column->GetSegLenVisibility()) << c.kind;
+    EXPECT_EQ(16u, c.column->GetMinLengthOfSegment()) << c.kind;
+    EXPECT_EQ(16u, c.column->GetMinLength()) << c.kind;
+    S_LENGTHS lengths;
+    ASSERT_EQ(0, c.column->GetProposedLengths(lengths, conditions)) << Messages(conditions);
+    EXPECT_EQ(c.proposed[0], lengths.mFirst) << c.kind;
+    EXPECT_EQ(c.proposed[1], lengths.mSecond) << c.kind;
+    EXPECT_EQ(c.proposed[2], lengths.mThird) << c.kind;
+    EXPECT_EQ(c.proposed[3], lengths.mFourth) << c.kind;
+  }
+  EXPECT_TRUE(CSegmentPanel::HasHwPrxs());
+}
+
 TEST_F(SmseqeditTest, AMemorySegmentGrowsWithTheBlockAndIsCutOnlyWhenTheUserAgrees) {
   MakeTx();
   ConditionList conditions;

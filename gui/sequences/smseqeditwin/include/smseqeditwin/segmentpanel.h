@@ -19,6 +19,7 @@ class NDWgt;
 class SmseqeditWin;
 class VyrSegmentDs;
 struct PortChangeRecord;
+struct S_LENGTHS;
 struct S_WIDTHS;
 
 // Made by the window for port 1..P; its widgets live in a panel of the window's.
@@ -68,6 +69,24 @@ public:
   // A new or just chosen Memory segment of the only column that plays one: its length may be
   // typed and decides the block length.
   bool IsFirstMemSegment() const;
+  // The kind the sequence plays here (block 1): a predefined kind, else the named segment's kind
+  // in the pool, 0 when that cannot be read.
+  int GetPnlSegType() const;
+  // A Memory segment: the one the sequence plays here (fromSequence), else the chosen kind.
+  bool IsMemSegment(unsigned fromSequence) const;
+  // The window's only column that plays a Memory segment.
+  bool IsOnlyMemSegment() const;
+  // PRxS patterns can always be made by the hardware.
+  static bool HasHwPrxs() { return true; }
+  // The segment length text shows.
+  bool GetSegLenVisibility() const;
+  // The least segment length: the least block length times the multiplier, rounded.
+  unsigned long GetMinLengthOfSegment() const;
+  // The resolution, 32 times over for a Memory segment under automatic bit sync on an output port.
+  unsigned long GetMinLength() const;
+  // The segment's length in vectors and in block units, and the block length it proposes (its
+  // own when it alone decides, else what the other columns need) in both units.
+  int GetProposedLengths(S_LENGTHS& lengths, ConditionList& conditions) const;
 
   // After the window set the block length: a Memory segment grows to what the block plays
   // (vectors added after its last one) or, once the user agrees, loses the vectors beyond it.
