@@ -90,6 +90,9 @@ bool CSegmentPanel::ShouldSegmentLengthBeDisplayed() const {
 
 bool CSegmentPanel::IsFirstMemSegment() const {
   if (mKind != smseqedit::kMemory || (!mJustCreated && mState != kMemoryNew)) return false;
+  // An automatic bit-sync PRxS segment decides the block length unless it is this column's own.
+  if (const unsigned long abs = mWindow->GetAbsMemPRxSSegmentCount(); abs != 0)
+    return abs == 1 && IsAbsMemPrxsSegment();
   const unsigned long playing = mWindow->GetMemSegmentCount();
   return playing == 0 || (playing == 1 && PlaysMemory());
 }

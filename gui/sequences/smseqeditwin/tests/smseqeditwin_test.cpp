@@ -972,9 +972,15 @@ TEST_F(SmseqeditTest, AMemoryPrbsSegmentUnderAutomaticBitSyncHoldsWholePeriodsOf
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(992u, model_->GetBlockLength(2));
 
+  // The block follows the segment's periods: a new Memory segment has no length of its own to type.
+  CSegmentPanel* aux = window->GetPanel(1);
+  aux->ChooseKind(smseqedit::kMemory);
+  EXPECT_FALSE(aux->IsFirstMemSegment());
+  EXPECT_FALSE(aux->GetSegLengthEntry()->IsVisible());
+  EXPECT_EQ(150, aux->GetCreateButton()->GetBox().ori.y);
+
   // A second such segment of another length (2^15-1: 524272, a multiple of 496): told once, and
   // the longer length taken.
-  CSegmentPanel* aux = window->GetPanel(1);
   aux->ChooseKind(smseqedit::kPrbs);
   ASSERT_EQ(0, aux->HitPButCreate());
   alerts_.Expect(NDAlrtRequest::Kind::Info, "different block lengths; the longest, 524272", nd_answer::kOK);

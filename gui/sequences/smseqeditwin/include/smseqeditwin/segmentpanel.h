@@ -66,8 +66,8 @@ public:
   bool ShouldSegmentLengthBeDisplayed() const;
   // The sequence plays a Memory segment of this column.
   bool PlaysMemory() const { return mState == kMemoryShown && mDs != nullptr; }
-  // A new or just chosen Memory segment of the only column that plays one: its length may be
-  // typed and decides the block length.
+  // A new or just chosen Memory segment of the only column that plays one, with no automatic
+  // bit-sync PRxS segment of another column: its length may be typed and decides the block length.
   bool IsFirstMemSegment() const;
   // The kind the sequence plays here (block 1): a predefined kind, else the named segment's kind
   // in the pool, 0 when that cannot be read.
