@@ -11,6 +11,7 @@
 #include "oikit/ndcontrols.h"
 #include "oikit/ndresources.h"
 #include "oikit/ndstedkey.h"
+#include "oikit/ndwaitcursor.h"
 #include "oikit/ndwidgets.h"
 #include "oikit/ndwin.h"
 #include "panelcore/counterguard.h"
@@ -61,15 +62,8 @@ bool IsOpenElsewhere(const ConditionList& conditions) {
 
 CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow(window), mPort(port) {
   ConditionList conditions;
-  if (const CSequence* sequence = SmseqeditWin::GetSequence()) {
-    mSegmentName = sequence->GetSegment(1, port);
-    if (sequence->GetType(1, port) != SeqSegNamed) {
-      mKind = sequence->GetType(1, port) + 5;
-    } else {
-      SegmentType type = SEGMENT_MEM;
-      if (mWindow->CheckRval(VyrSegmentPool::GetType(mSegmentName, type, conditions), conditions)) mKind = type;
-    }
-  }
+  if (const CSequence* sequence = SmseqeditWin::GetSequence()) mSegmentName = sequence->GetSegment(1, port);
+  mKind = GetPnlSegType();
   BuildWidgets();
   if (ReadPortMux(mPort, mFreqMult, conditions) != 0 || mFreqMult <= 0) mFreqMult = 1.0;
   mMuxName.sprintf(":%s:SGEN:PDAT%lu:MUX", FrontdeskInst::GetAppHandle().c_str(), mPort);
@@ -81,6 +75,18 @@ CSegmentPanel::CSegmentPanel(SmseqeditWin* window, unsigned long port) : mWindow
     const int result = Show(conditions);
     if (result != 0 && !IsOpenElsewhere(conditions)) mWindow->CheckRval(result, conditions);
   }
+  mConstructed = true;
+}
+
+int CSegmentPanel::GetPnlSegType() const {
+  const CSequence* sequence = SmseqeditWin::GetSequence();
+  if (sequence == nullptr) return smseqedit::kUnknown;
+  if (sequence->GetType(1, mPort) != SeqSegNamed) return sequence->GetType(1, mPort) + 5;
+  ConditionList conditions;
+  SegmentType type = SEGMENT_MEM;
+  if (!mWindow->CheckRval(VyrSegmentPool::GetType(sequence->GetSegment(1, mPort), type, conditions), conditions))
+    return smseqedit::kUnknown;
+  return type;
 }
 
 CSegmentPanel::~CSegmentPanel() {
@@ -286,6 +292,7 @@ void CSegmentPanel::RecallLastValidState() {
     CUtils::NDCBoxSelectString(mNameBox, Upper(mSegmentName).c_str());
   }
   SetState(mLastValid.panelState);
+  CheckAfterRebuild();
 }
 
 int CSegmentPanel::ShowNamed(ConditionList& conditions, const LastValidState* before) {
@@ -327,7 +334,6 @@ int CSegmentPanel::ShowNamed(ConditionList& conditions, const LastValidState* be
   }
   if (mState == kPrxsShown)
     if (int refreshed = RefreshStatePRxS(conditions); CUtils::IsFwError(refreshed)) return refreshed;
-  if (mWindow->IsOutOfNfyInit()) CheckSegmentLength(1);
   return 0;
 }
 
@@ -397,20 +403,23 @@ int CSegmentPanel::ChooseKind(int kind) {
     CounterGuard rebuilding(mRebuilding);
     CUtils::NDCBoxSelectId(mKindBox, static_cast<short>(kind));
   }
+  int result = 0;
   if (IsNamedKind(kind)) {
-    const int result = LoadNames(conditions);
+    result = LoadNames(conditions);
     {
       CounterGuard rebuilding(mRebuilding);
       CUtils::NDCBoxSelectString(mNameBox, kNewSegment);
     }
     SetState(kind == smseqedit::kMemory ? kMemoryNew : kPrxsNew);
-    return mWindow->CheckRval(result, conditions) ? 0 : result;
+  } else {
+    UnregisterSegment();
+    mSegmentName = smseqedit::KindLabel(kind);
+    result = WriteIntoEveryBlock(mSegmentName, smseqedit::SequenceKind(kind), conditions);
+    SetState(kPredefined);
   }
-  UnregisterSegment();
-  mSegmentName = smseqedit::KindLabel(kind);
-  const int result = WriteIntoEveryBlock(mSegmentName, smseqedit::SequenceKind(kind), conditions);
-  SetState(kPredefined);
-  return mWindow->CheckRval(result, conditions) ? 0 : result;
+  if (!mWindow->CheckRval(result, conditions)) return result;
+  CheckAfterRebuild();
+  return 0;
 }
 
 int CSegmentPanel::ChooseName(const Dstring& name) {
@@ -443,7 +452,9 @@ int CSegmentPanel::ChooseName(const Dstring& name) {
     result = ShowNamed(conditions, &before);
   }
   if (IsOpenElsewhere(conditions)) return result;
-  return mWindow->CheckRval(result, conditions) ? 0 : result;
+  if (!mWindow->CheckRval(result, conditions)) return result;
+  CheckAfterRebuild();
+  return 0;
 }
 
 int CSegmentPanel::HitPButCreate() {
@@ -460,7 +471,9 @@ int CSegmentPanel::HitPButCreate() {
   mJustCreated = true;
   const int shown = ShowNamed(conditions);
   mJustCreated = false;
-  return mWindow->CheckRval(shown, conditions) ? 0 : shown;
+  if (!mWindow->CheckRval(shown, conditions)) return shown;
+  CheckAfterRebuild();
+  return 0;
 }
 
 int CSegmentPanel::CreateNewSegment(Dstring name, ConditionList& conditions) {
@@ -483,15 +496,19 @@ int CSegmentPanel::CreateNewSegment(Dstring name, ConditionList& conditions) {
     if (NDAlrtW::ShowQuestion(question.c_str()) != nd_answer::kYes) return -20;
   }
   unsigned editNumber = 0;
-  if (int result = VyrSegmentPool::Create(&properties, editNumber, conditions)) return result;
-  if (!CUtils::IsRunning()) {
-    const int saved = VyrSegmentPool::Save(editNumber, conditions);
-    if (saved == -19) return saved;
-    if (saved != 0) {
-      CUtils::CheckRval(saved, conditions);
-      ConditionList closing;
-      return VyrSegmentPool::Close(editNumber, closing);
-    }
+  int saved = 0;
+  {
+    // The instrument makes and stores the segment under the wait cursor; the arrow is back
+    // before any error is shown.
+    NDWaitCursor wait;
+    if (int result = VyrSegmentPool::Create(&properties, editNumber, conditions)) return result;
+    if (!CUtils::IsRunning()) saved = VyrSegmentPool::Save(editNumber, conditions);
+  }
+  if (saved == -19) return saved;
+  if (saved != 0) {
+    CUtils::CheckRval(saved, conditions);
+    ConditionList closing;
+    return VyrSegmentPool::Close(editNumber, closing);
   }
   ConditionList ignored;
   VyrSegmentPool::Close(editNumber, ignored);

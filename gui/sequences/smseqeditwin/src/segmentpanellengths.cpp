@@ -14,6 +14,7 @@
 #include "panelcore/dte.h"
 #include "panelcore/fwblocker.h"
 #include "panelcore/portinfo.h"
+#include "panelcore/smallrecords.h"
 #include "panelcore/vyrparamds.h"
 #include "segments/segmentproperties.h"
 #include "segments/segmentranges.h"
@@ -55,12 +56,43 @@ int CSegmentPanel::GetLength(unsigned long& length, ConditionList& conditions) c
   return 0;
 }
 
+unsigned long CSegmentPanel::GetMinLengthOfSegment() const {
+  return static_cast<unsigned long>(std::floor(mFreqMult * static_cast<double>(GetMinLengthOfBlock()) + 0.5));
+}
+
+unsigned long CSegmentPanel::GetMinLength() const {
+  const bool memoryUnderAutoBitSync = mKind == smseqedit::kMemory && !mInputPort && mWindow->IsAutoBitSyncMode();
+  return GetResolution() * (memoryUnderAutoBitSync ? 32 : 1);
+}
+
+int CSegmentPanel::GetProposedLengths(S_LENGTHS& lengths, ConditionList& conditions) const {
+  lengths = S_LENGTHS();
+  if (int result = GetLength(lengths.mFirst, conditions)) return result;
+  const auto rounded = [](double value) { return static_cast<unsigned long>(std::floor(value + 0.5)); };
+  lengths.mThird = rounded(static_cast<double>(lengths.mFirst) / mFreqMult);
+  const bool decides = IsOnlyMemSegment() || IsFirstMemSegment() || IsAbsMemPrxsSegment();
+  lengths.mSecond = decides ? lengths.mThird : mWindow->GetBlockLengthFromPanels(this);
+  lengths.mFourth = rounded(mFreqMult * static_cast<double>(lengths.mSecond));
+  return 0;
+}
+
+bool CSegmentPanel::IsMemSegment(unsigned fromSequence) const {
+  return (fromSequence ? GetPnlSegType() : mKind) == smseqedit::kMemory;
+}
+
+bool CSegmentPanel::IsOnlyMemSegment() const { return PlaysMemory() && mWindow->GetMemSegmentCount() == 1; }
+
+bool CSegmentPanel::GetSegLenVisibility() const { return mSegLenText != nullptr && mSegLenText->IsVisible(); }
+
 bool CSegmentPanel::ShouldSegmentLengthBeDisplayed() const {
   return mDs != nullptr && (mKind == smseqedit::kMemory || (IsMemPrxsSegment() && mWindow->IsAutoBitSyncMode()));
 }
 
 bool CSegmentPanel::IsFirstMemSegment() const {
   if (mKind != smseqedit::kMemory || (!mJustCreated && mState != kMemoryNew)) return false;
+  // An automatic bit-sync PRxS segment decides the block length unless it is this column's own.
+  if (const unsigned long abs = mWindow->GetAbsMemPRxSSegmentCount(); abs != 0)
+    return abs == 1 && IsAbsMemPrxsSegment();
   const unsigned long playing = mWindow->GetMemSegmentCount();
   return playing == 0 || (playing == 1 && PlaysMemory());
 }
@@ -71,7 +103,8 @@ void CSegmentPanel::CheckSegmentLength(unsigned showMessages) {
     return;
   ConditionList conditions;
   FWBlocker blocker("CSegmentPanel::CheckSegmentLength", conditions);
-  if (blocker.Block() != 0) return;
+  S_LENGTHS proposed;
+  if (blocker.Block() != 0 || GetProposedLengths(proposed, conditions) != 0) return;
   int result = 0;
   {
     CounterGuard ownChange(mOwnChange);
@@ -83,7 +116,7 @@ void CSegmentPanel::CheckSegmentLength(unsigned showMessages) {
 int CSegmentPanel::SettleSegmentLength(unsigned showMessages, ConditionList& conditions) {
   const CSequence* sequence = SmseqeditWin::GetSequence();
   const unsigned long leastBlock = GetMinLengthOfBlock();
-  auto leastSegment = static_cast<unsigned long>(std::floor(mFreqMult * static_cast<double>(leastBlock) + 0.5));
+  unsigned long leastSegment = GetMinLengthOfSegment();
   const unsigned long others = mWindow->GetBlockLengthFromPanels(this);
   const unsigned long all = mWindow->GetBlockLengthFromPanels(nullptr);
   const unsigned long current = sequence->GetBlockLength(1);
@@ -154,10 +187,18 @@ int CSegmentPanel::NfyMuxChanged(ConditionList& conditions) {
   if (connected)
     if (int result = source->d(factor, conditions)) return result;
   if (factor <= 0) factor = 1.0;
-  if (!smseqedit::IsMultiplierChange(mFreqMult, factor)) return 0;
-  mFreqMult = factor;
-  if (mState == kMemoryShown || mState == kPrxsShown) CheckSegmentLength(1);
+  const bool changed = smseqedit::IsMultiplierChange(mFreqMult, factor);
+  if (changed) mFreqMult = factor;
+  // Also run after every rebuild of the column: its segment and the block are brought into line,
+  // told when the factor moved or the column was just rebuilt.
+  if (mConstructed) CheckSegmentLength(changed || mRebuilding != 0 ? 1 : 0);
   return 0;
+}
+
+void CSegmentPanel::CheckAfterRebuild() {
+  CounterGuard rebuilding(mRebuilding);
+  ConditionList conditions;
+  mWindow->CheckRval(NfyMuxChanged(conditions), conditions);
 }
 
 int CSegmentPanel::_NfyMuxChanged(VyrDs*, void* client, ConditionList& conditions) {

@@ -10,6 +10,7 @@
 
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
+#include "display/headless.h"
 #include "oikit/ndalrtw.h"
 #include "oikit/ndcbox.h"
 #include "oikit/ndcontrols.h"
@@ -456,6 +457,41 @@ TEST_F(SmseqeditTest, ColumnsOfferKindsByPortAndMakeNewSegmentsNamedAfterThePort
   EXPECT_STREQ("DATA1.3", model_->GetSegment(1, 3).c_str()) << "reloading the list chose nothing";
 }
 
+// What a column tells of itself: the kind the sequence plays there, whether it is the Memory
+// column, its least lengths and the lengths it proposes (the demonstration system's m is 16).
+TEST_F(SmseqeditTest, AColumnTellsItsKindItsLeastLengthsAndTheLengthsItProposes) {
+  CSegmentPanel* tx = ColumnOnTx(smseqedit::kMemory);
+  ASSERT_NE(nullptr, tx);
+  EXPECT_FALSE(tx->IsMemSegment(1)) << "the sequence still plays PAUSE";
+  EXPECT_TRUE(tx->IsMemSegment(0)) << "Memory is chosen";
+  ASSERT_EQ(0, tx->HitPButCreate());
+  CSegmentPanel* aux = Standard()->GetPanel(1);
+  ConditionList conditions;
+  const struct {
+    CSegmentPanel* column;
+    int kind;
+    bool memory;
+    bool shown;
+    unsigned long proposed[4];
+  } cases[] = {{tx, smseqedit::kMemory, true, true, {80, 80, 80, 80}},
+               {aux, smseqedit::kPause, false, false, {16, 16, 16, 16}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.kind, c.column->GetPnlSegType()) << c.kind;
+    EXPECT_EQ(c.memory, c.column->IsMemSegment(1)) << c.kind;
+    EXPECT_EQ(c.memory, c.column->IsOnlyMemSegment()) << c.kind;
+    EXPECT_EQ(c.shown, c.column->GetSegLenVisibility()) << c.kind;
+    EXPECT_EQ(16u, c.column->GetMinLengthOfSegment()) << c.kind;
+    EXPECT_EQ(16u, c.column->GetMinLength()) << c.kind;
+    S_LENGTHS lengths;
+    ASSERT_EQ(0, c.column->GetProposedLengths(lengths, conditions)) << Messages(conditions);
+    EXPECT_EQ(c.proposed[0], lengths.mFirst) << c.kind;
+    EXPECT_EQ(c.proposed[1], lengths.mSecond) << c.kind;
+    EXPECT_EQ(c.proposed[2], lengths.mThird) << c.kind;
+    EXPECT_EQ(c.proposed[3], lengths.mFourth) << c.kind;
+  }
+  EXPECT_TRUE(CSegmentPanel::HasHwPrxs());
+}
+
 TEST_F(SmseqeditTest, AMemorySegmentGrowsWithTheBlockAndIsCutOnlyWhenTheUserAgrees) {
   MakeTx();
   ConditionList conditions;
@@ -791,6 +827,43 @@ TEST_F(SmseqeditTest, APortMultiplierChangeGrowsItsMemorySegment) {
   Dte::FreeDs(mux);
 }
 
+// Every rebuild of a column ends with the length check, told as the user acts: another column's
+// new kind rounds a block length that is off the granularity up, the Memory segment growing with
+// it; once no column plays a Memory segment the block takes the columns' least length.
+TEST_F(SmseqeditTest, EveryRebuildOfAColumnBringsTheBlockLengthIntoLine) {
+  MakeTx();
+  MakeRx();
+  MakeSegment("TX", "0 x1", 2, 40);
+  Load(Endless("(BLOCK,0,40,0,'00',(),PAUSE,0,0,PAUSE0,0,0,'TX',0,0)"));
+  ASSERT_EQ(1u, SmseqeditWin::Open());
+  NDEvent::ProcessPending();
+  SmseqeditWin* window = Standard();
+  ASSERT_NE(nullptr, window);
+  CSegmentPanel* tx = window->GetPanel(3);
+  ASSERT_EQ(CSegmentPanel::kMemoryShown, tx->GetState());
+  ASSERT_NE(nullptr, tx->GetSegmentDs());
+  ASSERT_EQ(40u, model_->GetBlockLength(1)) << "opening changes nothing";
+
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "multiple of 16; it was rounded up to 48", nd_answer::kOK);
+  alerts_.Expect(NDAlrtRequest::Kind::Info, "port 3 grows", nd_answer::kOK);
+  ASSERT_TRUE(CUtils::NDCBoxSelectId(window->GetPanel(2)->GetKindBox(), smseqedit::kPause1));
+  NDEvent::ProcessPending();
+  EXPECT_EQ(0u, alerts_.Pending());
+  EXPECT_EQ(SeqSegPause1, model_->GetType(1, 2));
+  EXPECT_EQ(48u, model_->GetBlockLength(1));
+  EXPECT_NE(std::string::npos, ServerSequence().find("(BLOCK,0,48,")) << ServerSequence();
+  ConditionList conditions;
+  long length = 0;
+  ASSERT_EQ(0, tx->GetSegmentDs()->GetLength(length, conditions, 1)) << Messages(conditions);
+  EXPECT_EQ(48, length);
+
+  ASSERT_TRUE(CUtils::NDCBoxSelectId(tx->GetKindBox(), smseqedit::kPause));
+  NDEvent::ProcessPending();
+  EXPECT_EQ(SeqSegPause, model_->GetType(1, 3));
+  EXPECT_EQ(16u, model_->GetBlockLength(1)) << "the demonstration system's multiplex factor";
+  EXPECT_NE(std::string::npos, ServerSequence().find("(BLOCK,0,16,")) << ServerSequence();
+}
+
 // Another client changes the system multiplex factor: a rise sets the least block length under
 // the new factor (told first, as a Memory column grows with it), a fall keeps the block length,
 // a change of 0.1 or less does nothing.
@@ -899,9 +972,15 @@ TEST_F(SmseqeditTest, AMemoryPrbsSegmentUnderAutomaticBitSyncHoldsWholePeriodsOf
   EXPECT_EQ(0u, alerts_.Pending());
   EXPECT_EQ(992u, model_->GetBlockLength(2));
 
+  // The block follows the segment's periods: a new Memory segment has no length of its own to type.
+  CSegmentPanel* aux = window->GetPanel(1);
+  aux->ChooseKind(smseqedit::kMemory);
+  EXPECT_FALSE(aux->IsFirstMemSegment());
+  EXPECT_FALSE(aux->GetSegLengthEntry()->IsVisible());
+  EXPECT_EQ(150, aux->GetCreateButton()->GetBox().ori.y);
+
   // A second such segment of another length (2^15-1: 524272, a multiple of 496): told once, and
   // the longer length taken.
-  CSegmentPanel* aux = window->GetPanel(1);
   aux->ChooseKind(smseqedit::kPrbs);
   ASSERT_EQ(0, aux->HitPButCreate());
   alerts_.Expect(NDAlrtRequest::Kind::Info, "different block lengths; the longest, 524272", nd_answer::kOK);
@@ -990,7 +1069,11 @@ TEST_F(SmseqeditTest, LeavingAColumnWhileChoosingOrCreatingShowsWhatItPlaysAgain
   EXPECT_EQ(smseqedit::kPause, tx->GetCurSegmentType());
   EXPECT_EQ("PAUSE", kindShown());
   EXPECT_FALSE(tx->GetNewNameEntry()->IsVisible());
-  EXPECT_EQ(before, ServerSequence()) << "nothing written";
+  // No segment or kind is written; the shown column's length check gives the block, which no
+  // Memory segment keeps, the columns' least length.
+  std::string settled = Written(before);
+  settled.replace(settled.find("(BLOCK,0,80,"), 12, "(BLOCK,0,16,");
+  EXPECT_EQ(settled, ServerSequence());
 
   // A Memory segment played, then PRBS chosen and the column left: the Memory segment again.
   tx->ChooseKind(smseqedit::kMemory);
@@ -1284,6 +1367,39 @@ const DemoServer::DescriptionFiles kSerialTester = {
      "INSTRUMENT CLK2 = R2357A { CONNECT offline { } }\n"
      "INSTRUMENT SGN1 = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A } } }\n"
      "INSTRUMENT SAN1 = S2349A { CONNECT offline { FRONTENDS_offline = { FE_S2349A } } }\n"}};
+
+// The editor on the headless kit, whose frame keeps every cursor shape it was given.
+class HeadlessSmseqeditTest : public SmseqeditTest {
+protected:
+  display::Backend* KitBackend(std::string&) override { return &headless_; }
+  display::HeadlessBackend headless_;
+};
+
+// The instrument makes the new segment under the wait cursor, and the arrow is back afterwards,
+// also when it refuses the name.
+TEST_F(HeadlessSmseqeditTest, ANewSegmentIsMadeUnderTheWaitCursor) {
+  CSegmentPanel* tx = ColumnOnTx(smseqedit::kMemory);
+  ASSERT_NE(nullptr, tx);
+  const display::HeadlessSurface* frame = headless_.SurfaceOf(frame_->GetId());
+  ASSERT_NE(nullptr, frame);
+  const struct {
+    const char* name;
+    bool made;
+  } cases[] = {{"1ABC", false}, {"TX", true}};
+  for (const auto& c : cases) {
+    tx->ChooseKind(smseqedit::kMemory);
+    tx->GetNewNameEntry()->SetText(c.name);
+    const std::size_t before = frame->CursorShapesSet().size();
+    if (!c.made) alerts_.Expect(NDAlrtRequest::Kind::Custom, "", 4);
+    EXPECT_EQ(c.made, tx->HitPButCreate() == 0) << c.name;
+    EXPECT_EQ(0u, alerts_.Pending()) << c.name;
+    const std::vector<int> shapes(frame->CursorShapesSet().begin() + static_cast<long>(before),
+                                  frame->CursorShapesSet().end());
+    EXPECT_EQ((std::vector<int>{1, 0}), shapes) << c.name;
+    EXPECT_EQ(0, frame->CursorShape()) << c.name;
+  }
+  EXPECT_STREQ("TX", model_->GetSegment(1, 3).c_str());
+}
 
 class SerialTesterSmseqeditTest : public SmseqeditTest {
 protected:

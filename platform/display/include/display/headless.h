@@ -67,6 +67,8 @@ public:
   bool Minimized() const { return minimized_; }
   int Paints() const { return paints_; }
   int CursorShape() const { return cursor_; }
+  // Every shape it was given, in order (a cursor shown only for a while is seen here).
+  const std::vector<int>& CursorShapesSet() const { return cursors_; }
   const Image& Icon() const { return icon_; }
   // The operations of the last paint.
   const std::vector<RecordedOp>& Ops() const { return canvas_.ops; }
@@ -75,7 +77,10 @@ public:
   void SetTitle(const std::string& title) override { title_ = title; }
   void SetVisible(bool visible) override { visible_ = visible; }
   void SetMinimized(bool minimized) override { minimized_ = minimized; }
-  void SetCursorShape(int shape) override { cursor_ = shape; }
+  void SetCursorShape(int shape) override {
+    cursor_ = shape;
+    cursors_.push_back(shape);
+  }
   void SetIcon(const Image& image) override { icon_ = image; }
   // Raises are counted.
   void Raise() override { ++raises_; }
@@ -95,6 +100,7 @@ private:
   bool minimized_ = false;
   int paints_ = 0;
   int cursor_ = 0;
+  std::vector<int> cursors_;
   int raises_ = 0;
   Image icon_;
   RecordingCanvas canvas_;

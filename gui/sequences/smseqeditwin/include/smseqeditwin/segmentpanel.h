@@ -19,6 +19,7 @@ class NDWgt;
 class SmseqeditWin;
 class VyrSegmentDs;
 struct PortChangeRecord;
+struct S_LENGTHS;
 struct S_WIDTHS;
 
 // Made by the window for port 1..P; its widgets live in a panel of the window's.
@@ -65,9 +66,27 @@ public:
   bool ShouldSegmentLengthBeDisplayed() const;
   // The sequence plays a Memory segment of this column.
   bool PlaysMemory() const { return mState == kMemoryShown && mDs != nullptr; }
-  // A new or just chosen Memory segment of the only column that plays one: its length may be
-  // typed and decides the block length.
+  // A new or just chosen Memory segment of the only column that plays one, with no automatic
+  // bit-sync PRxS segment of another column: its length may be typed and decides the block length.
   bool IsFirstMemSegment() const;
+  // The kind the sequence plays here (block 1): a predefined kind, else the named segment's kind
+  // in the pool, 0 when that cannot be read.
+  int GetPnlSegType() const;
+  // A Memory segment: the one the sequence plays here (fromSequence), else the chosen kind.
+  bool IsMemSegment(unsigned fromSequence) const;
+  // The window's only column that plays a Memory segment.
+  bool IsOnlyMemSegment() const;
+  // PRxS patterns can always be made by the hardware.
+  static bool HasHwPrxs() { return true; }
+  // The segment length text shows.
+  bool GetSegLenVisibility() const;
+  // The least segment length: the least block length times the multiplier, rounded.
+  unsigned long GetMinLengthOfSegment() const;
+  // The resolution, 32 times over for a Memory segment under automatic bit sync on an output port.
+  unsigned long GetMinLength() const;
+  // The segment's length in vectors and in block units, and the block length it proposes (its
+  // own when it alone decides, else what the other columns need) in both units.
+  int GetProposedLengths(S_LENGTHS& lengths, ConditionList& conditions) const;
 
   // After the window set the block length: a Memory segment grows to what the block plays
   // (vectors added after its last one) or, once the user agrees, loses the vectors beyond it.
@@ -79,8 +98,8 @@ public:
   int Validate_mSTEdSegLength(const char* text);
   // "&Create" is usable with a new name and, where a length may be typed, a length above 0.
   void DoCreateButEnabling();
-  // The port's multiplier changed: taken when it moved by 1/2048 or more, and a named segment's
-  // length follows it.
+  // The port's multiplier changed: taken when it moved by 1/2048 or more; then the segment's
+  // length and the block are brought into line (told when it moved or during a rebuild).
   int NfyMuxChanged(ConditionList& conditions);
   // The measurement configuration changed: the kinds it offers, and the default kind in place of
   // one it no longer offers.
@@ -214,6 +233,8 @@ private:
   int WriteIntoEveryBlock(const Dstring& name, int sequenceKind, ConditionList& conditions);
   int ReadPortType(ConditionList& conditions);
   void SetState(int state);
+  // What a rebuild ends with: the multiplier read again and the length check, with its messages.
+  void CheckAfterRebuild();
   // The panel's state, kind and segment kept as its last valid settings; recalled when a choice
   // is left unfinished.
   void StoreLastValidState();
@@ -280,6 +301,8 @@ private:
   // The segment was just created or chosen while choosing or creating one.
   bool mJustCreated = false;
   bool mReleased = false;
+  // Construction has finished: the length check runs from then on.
+  bool mConstructed = false;
   // The segment is open elsewhere: the detailed editor took over.
   bool mHandedOver = false;
   LastValidState mLastValid;
