@@ -51,6 +51,8 @@ DaemonProcess::DaemonProcess(const std::vector<std::string>& arguments,
       std::lock_guard<std::mutex> hold(lock_);
       output_.append(buffer, static_cast<std::size_t>(got));
     }
+    std::lock_guard<std::mutex> hold(lock_);
+    outputEnded_ = true;
   });
 }
 
@@ -70,11 +72,16 @@ std::string DaemonProcess::Output() const {
 
 bool DaemonProcess::WaitForOutput(const std::string& text, int seconds) const {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (Output().find(text) == std::string::npos) {
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      if (output_.find(text) != std::string::npos) return true;
+      // The program and everything it started have closed the output: the text cannot come.
+      if (outputEnded_) return false;
+    }
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return true;
 }
 
 void DaemonProcess::Signal(int number) {

@@ -15,20 +15,32 @@ namespace lanlink_test {
 
 // Serves "inst0" (unit 9) and, with emulation, "qxib8" (unit 8) at that bus address, and its raw
 // socket server on socketPort, with the demo's description and the extra environment variables;
-// null when the settings cannot be written.
-inline std::unique_ptr<DaemonProcess> StartLanServer(const DemoDescription& demo, unsigned short socketPort,
+// returns once the program listens. A port found free can be taken (by another test's connection,
+// say) before the program binds it: the start is tried again on new ports, the socket server's
+// included, while the program reports a port in use. Null when the settings cannot be written.
+inline std::unique_ptr<DaemonProcess> StartLanServer(const DemoDescription& demo, unsigned short& socketPort,
                                                      bool emulation, int busAddress,
                                                      const std::vector<std::string>& extra = {}) {
-  if (IoConfig().WriteRozuzValues("inst0", 9, "qxib8", 8, busAddress, socketPort, FreeServerPort(), 1,
-                                  emulation ? 1 : 0, 1, 0) != IoSuccess) {
-    return nullptr;
+  std::unique_ptr<DaemonProcess> daemon;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (attempt > 0) socketPort = FreeServerPort();
+    if (IoConfig().WriteRozuzValues("inst0", 9, "qxib8", 8, busAddress, socketPort, FreeServerPort(), 1,
+                                    emulation ? 1 : 0, 1, 0) != IoSuccess) {
+      return nullptr;
+    }
+    const std::string dir = demo.Directory();
+    std::vector<std::string> environment{"VYRKESSPORT=" + std::to_string(FreeServerPort()), "VYRKESSCFGDIR=" + dir,
+                                         "VYRKESSDBDIR=" + dir, "VYRKESSLOGDIR=" + dir,
+                                         "LD_LIBRARY_PATH=" + VyrBuildTreePath("lib")};
+    environment.insert(environment.end(), extra.begin(), extra.end());
+    daemon.reset();
+    daemon = std::make_unique<DaemonProcess>(std::vector<std::string>{"-Listen", "127.0.0.1"}, environment);
+    if (daemon->WaitForOutput("listening on 127.0.0.1") ||
+        daemon->Output().find("Address already in use") == std::string::npos) {
+      break;
+    }
   }
-  const std::string dir = demo.Directory();
-  std::vector<std::string> environment{"VYRKESSPORT=" + std::to_string(FreeServerPort()), "VYRKESSCFGDIR=" + dir,
-                                       "VYRKESSDBDIR=" + dir, "VYRKESSLOGDIR=" + dir,
-                                       "LD_LIBRARY_PATH=" + VyrBuildTreePath("lib")};
-  environment.insert(environment.end(), extra.begin(), extra.end());
-  return std::make_unique<DaemonProcess>(std::vector<std::string>{"-Listen", "127.0.0.1"}, environment);
+  return daemon;
 }
 
 }  // namespace lanlink_test

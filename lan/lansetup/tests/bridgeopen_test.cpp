@@ -19,7 +19,8 @@ namespace {
 
 TEST_F(LansetupTest, AnEntryTheDialogWroteOpensThroughTheDriver) {
   DemoDescription demo;
-  std::unique_ptr<DaemonProcess> daemon = lanlink_test::StartLanServer(demo, FreeServerPort(), false, 5);
+  unsigned short socketPort = FreeServerPort();
+  std::unique_ptr<DaemonProcess> daemon = lanlink_test::StartLanServer(demo, socketPort, false, 5);
   ASSERT_NE(daemon, nullptr);
   ASSERT_TRUE(daemon->WaitForOutput("listening on 127.0.0.1")) << daemon->Output();
   registry::Key drivers;

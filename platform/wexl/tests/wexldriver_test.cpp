@@ -26,7 +26,8 @@ class ServerDriverTest : public DriverTest {
     DriverTest::SetUp();
     AddDriverInterface("inst0", 9);
     AddDriverInterface("qxib8", 8);
-    daemon_ = lanlink_test::StartLanServer(demo_, FreeServerPort(), true, kServerBusAddress);
+    unsigned short socketPort = FreeServerPort();
+    daemon_ = lanlink_test::StartLanServer(demo_, socketPort, true, kServerBusAddress);
     ASSERT_NE(daemon_, nullptr);
     ASSERT_TRUE(daemon_->WaitForOutput("listening on 127.0.0.1")) << daemon_->Output();
   }

@@ -45,7 +45,8 @@ class ServiceRequestTest : public DriverTest {
     seen = &seen_;
     AddDriverInterface("inst0", 9);
     lanlink_test::DescribeSerialTester(demo_);
-    daemon_ = lanlink_test::StartLanServer(demo_, FreeServerPort(), false, 0, {"VYRKESSNOCHECKS=1"});
+    unsigned short socketPort = FreeServerPort();
+    daemon_ = lanlink_test::StartLanServer(demo_, socketPort, false, 0, {"VYRKESSNOCHECKS=1"});
     ASSERT_NE(daemon_, nullptr);
     ASSERT_TRUE(daemon_->WaitForOutput("listening on 127.0.0.1")) << daemon_->Output();
   }

@@ -26,7 +26,8 @@ public:
   bool Started() const { return pid_ > 0; }
   pid_t Pid() const { return pid_; }
   std::string Output() const;
-  // Waits up to the time-out until the output holds text.
+  // Waits up to the time-out until the output holds text; false at once when the output ends
+  // without it.
   bool WaitForOutput(const std::string& text, int seconds = 60) const;
   void Signal(int number);
   // The exit code once the program has ended within the time-out; -1 when it has not (the
@@ -42,5 +43,6 @@ private:
   int errorFd_ = -1;
   mutable std::mutex lock_;
   std::string output_;
+  bool outputEnded_ = false;
   std::thread reader_;
 };
