@@ -248,7 +248,8 @@ void LayOutPanes(winlite::HWND tree, TreeState& state) {
 void UpdateScrollBar(TreeState& state) {
   if (!state.right) return;
   int content = 0;
-  for (int k = state.locked; k < int(state.columns.size()); ++k) content += state.columns[std::size_t(k)].width;
+  // The widths the columns show at, widened to their texts, so that the bar reaches the last one whole.
+  for (int k = state.locked; k < int(state.columns.size()); ++k) content += ShownWidth(state, k);
   const int visible = winlite::GetWindowRect(state.right).Width();
   if (state.splitter < 0 || content <= visible) {
     if (winlite::IsScrollBarShown(state.right, winlite::SB_HORZ)) winlite::ShowScrollBar(state.right, winlite::SB_HORZ, FALSE);

@@ -349,6 +349,11 @@ TEST_F(SftTreeTest, TheRightPaneScrollsColumnsWiderThanItByItsBar) {
   EXPECT_EQ(winlite::GetScrollPos(right, winlite::SB_HORZ), 54);
   driver_.ClickAt(right, {18, bar});
   EXPECT_EQ(tree_.GetHeaderCellRect(1).left, 184) << "a page back to the start";
+  // A title wider than its column widens it, and the thumb at the end shows that column whole.
+  tree_.SetColumns({{"Name", 100}, {"Port", 50}, {"Accumulative number of errors", 50}});
+  ASSERT_TRUE(winlite::IsScrollBarShown(right, winlite::SB_HORZ));
+  driver_.DragFromTo(right, {50, bar}, {115, bar});
+  EXPECT_EQ(tree_.GetHeaderCellRect(2).right, 300);
   // Columns narrowed to fit take the bar away.
   tree_.SetColumns({{"Name", 100}, {"Port", 50}, {"Value", 50}});
   EXPECT_FALSE(winlite::IsScrollBarShown(right, winlite::SB_HORZ));
