@@ -40,8 +40,17 @@ TEST_F(GaugedeskBerGrid, TheGridScrollsToItsLastColumnsAndBack) {
   const std::vector<bool> start = DarkPattern(shot, Header());
 
   DragAlongBar(kThumbX, kTroughEndX + 40);
+  // Once the drag has settled: two looks in a row show the same other columns.
   std::vector<bool> end;
-  EXPECT_TRUE(WaitUntil([&] { return ShotOf("BerGridEnd", shot) && (end = DarkPattern(shot, Header())) != start; }, 10))
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        if (!ShotOf("BerGridEnd", shot)) return false;
+        std::vector<bool> now = DarkPattern(shot, Header());
+        const bool settled = now != start && now == end;
+        end = std::move(now);
+        return settled;
+      },
+      10))
       << "the thumb dragged to the end shows other columns";
   // At the end a click on the trough's end moves nothing more: the last column is in view.
   ClickIn(main_, kTroughEndX, kBarY);
