@@ -197,14 +197,18 @@ int NeededWidth(const TreeState& state, int column) {
 }  // namespace
 
 // One cell's new text widens its column at once, so that filling a grid cell by cell measures
-// each text once rather than every row after each change. A column does not narrow again
-// before the next full fitting.
+// each text once rather than every row after each change; a column it widens widens the scroll
+// range with it. A column does not narrow again before the next full fitting.
 void CellTextChanged(TreeState& state, int row, int column) {
   if (state.shownWidthsStale || state.shownWidths.size() != state.columns.size() ||
       std::size_t(column) >= state.columns.size())
     return;
   int& shown = state.shownWidths[std::size_t(column)];
-  if (shown > 0) shown = std::max(shown, CellNeededWidth(state, row, column));
+  if (shown <= 0) return;
+  const int needed = CellNeededWidth(state, row, column);
+  if (needed <= shown) return;
+  shown = needed;
+  UpdateScrollBar(state);
 }
 
 int ShownWidth(const TreeState& state, int column) {
