@@ -8,9 +8,9 @@
 
 namespace {
 
-// In the main window's client area: the results grid's header row; its scroll bar's row, the
-// thumb's middle at the start and the ends of its trough.
-constexpr int kGridLeft = 160, kGridWidth = 840, kHeaderY = 108, kHeaderHeight = 22;
+// In the main window's client area: the results grid's header row and the right end of its
+// columns' pane; its scroll bar's row, the thumb's middle at the start and the ends of its trough.
+constexpr int kGridLeft = 160, kGridWidth = 840, kHeaderY = 108, kHeaderHeight = 22, kPaneRight = 1020;
 constexpr int kBarY = 736, kThumbX = 400, kTroughEndX = 1000, kTroughStartX = 180;
 
 bool NotWhite(int r, int g, int b) { return !White(r, g, b); }
@@ -18,6 +18,13 @@ bool NotWhite(int r, int g, int b) { return !White(r, g, b); }
 class GaugedeskBerGrid : public GaugedeskBerRoad {
  protected:
   XSession::Box Header() const { return In(main_, kGridLeft, kHeaderY, kGridWidth, kHeaderHeight); }
+  // Whether a header cell's right edge, a dark line down the whole header row, lies within the
+  // last few pixels of the pane: the last column is then shown whole.
+  bool LastColumnWhole(const display::Image& shot) const {
+    for (int x = kPaneRight - 6; x < kPaneRight; ++x)
+      if (DarkPixels(shot, In(main_, x, kHeaderY, 1, kHeaderHeight)) == kHeaderHeight) return true;
+    return false;
+  }
   // Presses the left button at one point of the bar's row, moves the pointer to another with the
   // button held and lets go there.
   void DragAlongBar(int fromX, int toX) const {
@@ -40,9 +47,19 @@ TEST_F(GaugedeskBerGrid, TheGridScrollsToItsLastColumnsAndBack) {
   const std::vector<bool> start = DarkPattern(shot, Header());
 
   DragAlongBar(kThumbX, kTroughEndX + 40);
+  // Once the drag has settled: two looks in a row show the same other columns.
   std::vector<bool> end;
-  EXPECT_TRUE(WaitUntil([&] { return ShotOf("BerGridEnd", shot) && (end = DarkPattern(shot, Header())) != start; }, 10))
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        if (!ShotOf("BerGridEnd", shot)) return false;
+        std::vector<bool> now = DarkPattern(shot, Header());
+        const bool settled = now != start && now == end;
+        end = std::move(now);
+        return settled;
+      },
+      10))
       << "the thumb dragged to the end shows other columns";
+  EXPECT_TRUE(LastColumnWhole(shot)) << "the last column whole at the end";
   // At the end a click on the trough's end moves nothing more: the last column is in view.
   ClickIn(main_, kTroughEndX, kBarY);
   WaitUntil([] { return false; }, 1);

@@ -156,13 +156,24 @@ bool GaugedeskDesktop::RunsToItsEnd() {
       for (int x = std::max(0, area.x); x < std::min(shot.width, area.x + area.w); ++x) inside.push_back(shot.At(x, y));
     return inside;
   };
+  // The area once two looks in a row agree: a sheet just closed or a menu just dismissed leaves
+  // its pixels there until the frame has painted over them, which is no new result.
+  const auto settled = [&](const std::string& name) {
+    std::vector<std::uint32_t> last, now = pixels(name);
+    WaitUntil([&] {
+      last = std::move(now);
+      now = pixels(name);
+      return !now.empty() && now == last;
+    }, 10);
+    return now;
+  };
   // The pointer rests on the workspace pane's empty lower part, so that no tip over the toolbar
   // falls into the area.
   const auto rest = [&] {
     session_.X().Run({"xdotool", "mousemove", std::to_string(frame.x + 60), std::to_string(frame.y + frame.h - 40)});
   };
   rest();
-  const std::vector<std::uint32_t> before = pixels("BeforeRun");
+  const std::vector<std::uint32_t> before = settled("BeforeRun");
   ClickIn(main_, kRunButtonX, kToolBarY);
   rest();
   bool running = false;
@@ -172,7 +183,7 @@ bool GaugedeskDesktop::RunsToItsEnd() {
           running = true;
           return false;
         }
-        return running || pixels("AfterRun") != before;
+        return running || settled("AfterRun") != before;
       },
       120);
 }

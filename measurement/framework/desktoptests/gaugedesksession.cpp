@@ -139,7 +139,18 @@ void GaugedeskSession::CancelStartSheet() const {
   WaitUntil([&] { return WaitForWindow("Workspace", 0) == 0; }, 20);
 }
 
+// The picture is read back from the session's own folder: sessions that run at once (the test
+// shards) share the gui-shots folder and its names, and must never read each other's screens.
+// The copy under its name there is replaced whole, for a person to look at.
 std::string GaugedeskSession::Shot(const std::string& name) const {
-  const std::string path = VyrBuildTreePath(("gui-shots/desktop_gaugedesk_" + name + ".png").c_str());
-  return x_->Screenshot(path) ? path : std::string();
+  if (!registry_) return {};
+  const std::string own = registry_->Directory() + "/" + name + ".png";
+  if (!x_->Screenshot(own)) return {};
+  const std::filesystem::path shown = VyrBuildTreePath(("gui-shots/desktop_gaugedesk_" + name + ".png").c_str());
+  std::filesystem::path part = shown;
+  part += "." + std::to_string(getpid()) + ".part";
+  std::error_code error;
+  if (std::filesystem::copy_file(own, part, std::filesystem::copy_options::overwrite_existing, error))
+    std::filesystem::rename(part, shown, error);
+  return own;
 }

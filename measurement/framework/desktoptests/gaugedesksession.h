@@ -48,7 +48,8 @@ public:
   std::vector<unsigned long> Popups() const;
   // The program's managed windows of that title prefix.
   unsigned long WaitForWindow(const std::string& titlePrefix, double seconds = 60) const;
-  // The screen as a PNG in the build tree's gui-shots folder, as desktop_gaugedesk_<name>.png.
+  // The screen as a PNG of the session's own, whose path it gives (empty when none was taken);
+  // a copy goes to the build tree's gui-shots folder as desktop_gaugedesk_<name>.png.
   std::string Shot(const std::string& name) const;
 
 private:

@@ -62,6 +62,7 @@ void DeleteAllRows(winlite::HWND tree) {
   if (!state) return;
   state->rows.clear();
   TextsChanged(*state);
+  UpdateScrollBar(*state);  // the columns narrow to their titles, and the bar's range with them
   state->currentRow = -1;
   winlite::InvalidateRect(tree);
 }

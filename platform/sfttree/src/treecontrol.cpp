@@ -197,14 +197,18 @@ int NeededWidth(const TreeState& state, int column) {
 }  // namespace
 
 // One cell's new text widens its column at once, so that filling a grid cell by cell measures
-// each text once rather than every row after each change. A column does not narrow again
-// before the next full fitting.
+// each text once rather than every row after each change; a column it widens widens the scroll
+// range with it. A column does not narrow again before the next full fitting.
 void CellTextChanged(TreeState& state, int row, int column) {
   if (state.shownWidthsStale || state.shownWidths.size() != state.columns.size() ||
       std::size_t(column) >= state.columns.size())
     return;
   int& shown = state.shownWidths[std::size_t(column)];
-  if (shown > 0) shown = std::max(shown, CellNeededWidth(state, row, column));
+  if (shown <= 0) return;
+  const int needed = CellNeededWidth(state, row, column);
+  if (needed <= shown) return;
+  shown = needed;
+  UpdateScrollBar(state);
 }
 
 int ShownWidth(const TreeState& state, int column) {
@@ -248,7 +252,8 @@ void LayOutPanes(winlite::HWND tree, TreeState& state) {
 void UpdateScrollBar(TreeState& state) {
   if (!state.right) return;
   int content = 0;
-  for (int k = state.locked; k < int(state.columns.size()); ++k) content += state.columns[std::size_t(k)].width;
+  // The widths the columns show at, widened to their texts, so that the bar reaches the last one whole.
+  for (int k = state.locked; k < int(state.columns.size()); ++k) content += ShownWidth(state, k);
   const int visible = winlite::GetWindowRect(state.right).Width();
   if (state.splitter < 0 || content <= visible) {
     if (winlite::IsScrollBarShown(state.right, winlite::SB_HORZ)) winlite::ShowScrollBar(state.right, winlite::SB_HORZ, FALSE);

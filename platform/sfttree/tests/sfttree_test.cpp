@@ -3,6 +3,7 @@
 // keys, tooltips, and the right pane's columns scrolled by its bar
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -349,9 +350,53 @@ TEST_F(SftTreeTest, TheRightPaneScrollsColumnsWiderThanItByItsBar) {
   EXPECT_EQ(winlite::GetScrollPos(right, winlite::SB_HORZ), 54);
   driver_.ClickAt(right, {18, bar});
   EXPECT_EQ(tree_.GetHeaderCellRect(1).left, 184) << "a page back to the start";
+  // A title wider than its column widens it, and the thumb at the end shows that column whole.
+  tree_.SetColumns({{"Name", 100}, {"Port", 50}, {"Accumulative number of errors", 50}});
+  ASSERT_TRUE(winlite::IsScrollBarShown(right, winlite::SB_HORZ));
+  driver_.DragFromTo(right, {50, bar}, {115, bar});
+  EXPECT_EQ(tree_.GetHeaderCellRect(2).right, 300);
   // Columns narrowed to fit take the bar away.
   tree_.SetColumns({{"Name", 100}, {"Port", 50}, {"Value", 50}});
   EXPECT_FALSE(winlite::IsScrollBarShown(right, winlite::SB_HORZ));
+}
+
+// The bar's range follows the columns' widths as cell texts change them: a text wider than its
+// column widens the range with the column, emptied rows narrow both again. After each change
+// pages through the trough end with the last column whole at the pane's right end.
+TEST_F(SftTreeTest, TheBarsRangeFollowsColumnsWidenedByTheirCellTexts) {
+  winlite::ShowWindow(parent_, winlite::SW_SHOW);
+  winlite::ShowWindow(tree_.m_hWnd, winlite::SW_SHOW);
+  tree_.SetSplitterPosition(180);
+  tree_.SetLockedColumns(1);
+  const winlite::HWND right = tree_.GetRightPane();
+  const auto setText = [&](int row, int column) {
+    sfttree::CellInfo cell;
+    cell.text = "a text far wider than its column";
+    ASSERT_TRUE(sfttree::SetCellInfo(tree_.m_hWnd, row, column, cell));
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"the last column widened", [&] { setText(0, 3); }},
+      {"a middle column widened", [&] { setText(2, 2); }},
+      {"the rows emptied", [&] { sfttree::DeleteAllRows(tree_.m_hWnd); }},
+      {"a new row's cell widened", [&] {
+         tree_.AddRow("again", 0, nullptr);
+         setText(0, 1);
+       }},
+  };
+  const int bar = 110 - winlite::kScrollBarWidth / 2;
+  for (const auto& change : changes) {
+    change.make();
+    int shown = 0;
+    for (int k = 1; k < 4; ++k) shown += tree_.GetHeaderCellRect(k).Width();
+    // Page clicks just left of the right arrow, until the thumb lies under the pointer.
+    for (int page = 0; page < 12; ++page) driver_.ClickAt(right, {98, bar});
+    EXPECT_EQ(winlite::GetScrollPos(right, winlite::SB_HORZ), shown - 116) << change.change;
+    EXPECT_EQ(tree_.GetHeaderCellRect(3).right, 300) << change.change;
+    for (int page = 0; page < 12; ++page) driver_.ClickAt(right, {18, bar});
+  }
 }
 
 }  // namespace
