@@ -207,7 +207,7 @@ TEST_F(PropPageTest, ImmediateChangesNeedTheImmediateHolderAndAlwaysRedrawAgain)
   EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "MaxError 5.000000", "redraw on"}));
 }
 
-TEST_F(PropPageTest, TheDialogPartWritesItsChangesUnderTheWaitCursor) {
+TEST_F(PropPageTest, ThePageAndItsDialogPartWriteTheirChangesUnderTheWaitCursor) {
   Open();
   page->UseImmediateProperties(true);
   page->ReloadPage();
@@ -217,7 +217,9 @@ TEST_F(PropPageTest, TheDialogPartWritesItsChangesUnderTheWaitCursor) {
     CQZPropertyHolder& held;
     Apply apply;
   } cases[] = {
-      // The dialog part's own writes, not the page's.
+      // The page's writes, and the dialog part's own.
+      {page->PageProperties(),
+       [&] { return page->CqzTavMeasurePropPage::ApplyChanges(page->Objects(), page->ObjectCount(), -1); }},
       {page->PageProperties(),
        [&] { return page->CqzDialogImpl::ApplyChanges(page->Objects(), page->ObjectCount(), -1); }},
       {page->ImmediateProperties(),
