@@ -105,6 +105,7 @@ std::string CqzTavMeasurePropPage::WrapText(const std::string& text, unsigned sh
 }
 
 HRESULT CqzTavMeasurePropPage::ApplyProperty(IUnknown** objects, ULONG count, DISPID dispid) {
+  const mfclite::CWaitCursor wait;
   try {
     CQZProperty* record = ImmediateProperties().Find(dispid);
     if (record == nullptr) return E_FAIL;

@@ -217,13 +217,15 @@ TEST_F(PropPageTest, ThePageAndItsDialogPartWriteTheirChangesUnderTheWaitCursor)
     CQZPropertyHolder& held;
     Apply apply;
   } cases[] = {
-      // The page's writes, and the dialog part's own.
+      // The page's writes, the dialog part's own and one immediate property's.
       {page->PageProperties(),
        [&] { return page->CqzTavMeasurePropPage::ApplyChanges(page->Objects(), page->ObjectCount(), -1); }},
       {page->PageProperties(),
        [&] { return page->CqzDialogImpl::ApplyChanges(page->Objects(), page->ObjectCount(), -1); }},
       {page->ImmediateProperties(),
-       [&] { return page->CqzDialogImpl::ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1); }}};
+       [&] { return page->CqzDialogImpl::ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1); }},
+      {page->ImmediateProperties(),
+       [&] { return page->ApplyProperty(page->Objects(), page->ObjectCount(), kDispidMaxError); }}};
   for (const Case& c : cases) {
     c.held.Find(kDispidMaxError)->SetModified(true);
     control->cursorAtMaxError = -1;
