@@ -85,8 +85,14 @@ CComError::~CComError() {
 std::string CComError::ErrorMessage() const {
   std::string text = com::SystemMessage(result_);
   if (!text.empty()) return text;
+  // Without a system text, the compiler's COM error class numbers an interface's own codes from
+  // 0x80040200 as IDispatch errors.
+  const auto code = static_cast<unsigned>(result_);
   char unknown[32];
-  std::snprintf(unknown, sizeof unknown, "Unknown error 0x%08X", static_cast<unsigned>(result_));
+  if (code >= 0x80040200u && code <= 0x8004FFFFu)
+    std::snprintf(unknown, sizeof unknown, "IDispatch error #%u", code - 0x80040200u);
+  else
+    std::snprintf(unknown, sizeof unknown, "Unknown error 0x%X", code);
   return unknown;
 }
 

@@ -63,7 +63,11 @@ TEST(ComErrorTest, TakesTheThreadsErrorInformationAndNamesTheResult) {
       {E_POINTER, "Invalid pointer"},
       {REGDB_E_CLASSNOTREG, "Class not registered"},
       {E_OUTOFMEMORY, "Not enough memory resources are available to complete this operation."},
-      {MakeHresult(0x80041234), "Unknown error 0x80041234"},
+      {MakeHresult(0x800401FF), "Unknown error 0x800401FF"},
+      {MakeHresult(0x80040200), "IDispatch error #0"},
+      {MakeHresult(0x80041234), "IDispatch error #4148"},
+      {MakeHresult(0x8004FFFF), "IDispatch error #65023"},
+      {MakeHresult(0x80050000), "Unknown error 0x80050000"},
   };
   for (const Case& c : cases) EXPECT_EQ(CComError(c.result, nullptr).ErrorMessage(), c.message);
   EXPECT_EQ(CComError(E_FAIL, nullptr).Description(), "");

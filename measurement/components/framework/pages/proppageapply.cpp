@@ -3,6 +3,7 @@
 #include <string>
 
 #include "com/bstr.h"
+#include "mfclite/cwaitcursor.h"
 #include "qzframework/controls/qzEngEdit.h"
 #include "qzframework/pages/qzProperty.h"
 #include "qzframework/pages/qzTavMeasurePropPage.h"
@@ -37,6 +38,7 @@ HRESULT CqzTavMeasurePropPage::Apply() {
 }
 
 HRESULT CqzTavMeasurePropPage::ApplyChanges(IUnknown** objects, ULONG count, DISPID) {
+  const mfclite::CWaitCursor wait;
   try {
     for (ULONG i = 0; i < count; ++i) {
       com::ComPtr<IDispatch> object;
@@ -103,6 +105,7 @@ std::string CqzTavMeasurePropPage::WrapText(const std::string& text, unsigned sh
 }
 
 HRESULT CqzTavMeasurePropPage::ApplyProperty(IUnknown** objects, ULONG count, DISPID dispid) {
+  const mfclite::CWaitCursor wait;
   try {
     CQZProperty* record = ImmediateProperties().Find(dispid);
     if (record == nullptr) return E_FAIL;

@@ -247,6 +247,24 @@ TEST_F(SpecJitGridTest, RunningOrExcludedRowsSayWhyAndTheTipsExplain) {
   EXPECT_EQ(grid_.GetToolTipText(sfttree::kAreaHeader, -1, 5), "");  // the title then
 }
 
+// A port keeps "<invalid>" after its terminals became calculable again, and its tip still says
+// why; a terminal's tip says so only while it cannot be calculated.
+TEST_F(SpecJitGridTest, AnInvalidPortCellAlwaysExplainsItselfATerminalsOnlyWhileInvalid) {
+  const std::string invalid = "Data is invalid, check measurement \nproperties or see Help for more details";
+  terminal_->SetDataPending(true);
+  grid_.UpdateGridData();
+  ASSERT_EQ(Row(1).GetCellText(4), "<invalid>");
+  ASSERT_EQ(Row(2).GetCellText(4), "<invalid>");
+  EXPECT_EQ(Row(2).GetToolTipText(4), invalid);
+  terminal_->SetDataPending(false);
+  grid_.UpdateGridData();
+  ASSERT_TRUE(port_->IsCalculable());
+  ASSERT_EQ(Row(1).GetCellText(4), "<invalid>");
+  EXPECT_EQ(Row(1).GetToolTipText(4), invalid);
+  Row(2).SetCellText(4, "<invalid>");
+  EXPECT_EQ(Row(2).GetToolTipText(4), "<invalid>");
+}
+
 TEST_F(SpecJitGridTest, CopiedDataGetTheirOwnRowsAndStayGrey) {
   port_->SetMarkedForCopy(true, true);
   ASSERT_EQ(data_.model.CopyDataToClipboard(), S_OK);

@@ -95,8 +95,10 @@ bool CqzSPECJITGridRowDataAnalysis::Update() {
 std::string CqzSPECJITGridRowDataAnalysis::GetToolTipText(int column) {
   const std::string text = GetCellText(column);
   IqzSPECJITDataAnalysis* analysis = GetAnalysis();
-  // The invalid-data advice only while the values cannot be had.
-  const bool stillInvalid = text != NqzGridTips::kInvalid || !analysis || !analysis->IsCalculable();
+  // A port keeps "<invalid>" once it can be calculated again (its cells hold no values of their
+  // own), so it always explains it; a terminal only while its values cannot be had.
+  const bool stillInvalid =
+      text != NqzGridTips::kInvalid || !analysis || !analysis->IsTerminal() || !analysis->IsCalculable();
   if (std::string why = NqzGridTips::ForCellText(text); !why.empty() && stillInvalid) return why;
   switch (column) {
     case 0:

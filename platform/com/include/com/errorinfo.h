@@ -67,7 +67,8 @@ class CComError {
   HRESULT Error() const { return result_; }
   const IID& Interface() const { return iid_; }
   IErrorInfo* ErrorInfo() const { return info_; }
-  // The system text of the result, or "Unknown error 0x8XXXXXXX".
+  // The system text of the result, else "IDispatch error #n" for 0x80040200 + n up to 0x8004FFFF,
+  // else "Unknown error 0x8XXXXXXX".
   std::string ErrorMessage() const;
   // The error information's description; "" without one.
   std::string Description() const;

@@ -207,7 +207,7 @@ TEST_F(PropPageTest, ImmediateChangesNeedTheImmediateHolderAndAlwaysRedrawAgain)
   EXPECT_EQ(control->calls, (std::vector<std::string>{"redraw off", "MaxError 5.000000", "redraw on"}));
 }
 
-TEST_F(PropPageTest, TheDialogPartWritesItsChangesUnderTheWaitCursor) {
+TEST_F(PropPageTest, ThePageAndItsDialogPartWriteTheirChangesUnderTheWaitCursor) {
   Open();
   page->UseImmediateProperties(true);
   page->ReloadPage();
@@ -217,11 +217,15 @@ TEST_F(PropPageTest, TheDialogPartWritesItsChangesUnderTheWaitCursor) {
     CQZPropertyHolder& held;
     Apply apply;
   } cases[] = {
-      // The dialog part's own writes, not the page's.
+      // The page's writes, the dialog part's own and one immediate property's.
+      {page->PageProperties(),
+       [&] { return page->CqzTavMeasurePropPage::ApplyChanges(page->Objects(), page->ObjectCount(), -1); }},
       {page->PageProperties(),
        [&] { return page->CqzDialogImpl::ApplyChanges(page->Objects(), page->ObjectCount(), -1); }},
       {page->ImmediateProperties(),
-       [&] { return page->CqzDialogImpl::ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1); }}};
+       [&] { return page->CqzDialogImpl::ApplyImmediateChanges(page->Objects(), page->ObjectCount(), -1); }},
+      {page->ImmediateProperties(),
+       [&] { return page->ApplyProperty(page->Objects(), page->ObjectCount(), kDispidMaxError); }}};
   for (const Case& c : cases) {
     c.held.Find(kDispidMaxError)->SetModified(true);
     control->cursorAtMaxError = -1;

@@ -53,6 +53,8 @@ class CqzSpectralJitterPropPageSystem
 class CqzSpectralJitterPropPagePorts
     : public CqzSJFrameworkPage<CqzSpectralJitterPropPagePorts, CqzMeasBasePropPagePorts_t, QzPage::Ports, 283, 156> {
  public:
+  // Its end is traced under the framework page's name.
+  using TracedAs = CqzMeasBasePropPagePorts;
   // E_FAIL on a clean page too: there is nothing of the grid's to write.
   HRESULT ApplyChanges(IUnknown** objects, ULONG count, DISPID dispid) override;
 };

@@ -15,5 +15,9 @@ class CqzTavMeasurePropPageBase : public CComObjectRootEx<CComSingleThreadModel>
  public:
   using Page::Page;
   using ComMap = ComInterfaceMap<ComMapEntry<IPropertyPage>, ComMapEntry<IPropertyNotifySink>>;
-  ~CqzTavMeasurePropPageBase() override { this->TraceDestroyed(typeid(T)); }
+  // The page's end in the trace under its class's name, or under T::TracedAs where it names one.
+  ~CqzTavMeasurePropPageBase() override {
+    if constexpr (requires { typename T::TracedAs; }) this->TraceDestroyed(typeid(typename T::TracedAs));
+    else this->TraceDestroyed(typeid(T));
+  }
 };
