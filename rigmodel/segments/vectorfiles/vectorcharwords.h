@@ -49,25 +49,23 @@ inline std::size_t LeadingLettersOrDigits(const unsigned char* chars) {
   return 16;
 }
 
-// Eight nibbles, one a byte with the first lowest, as the value of four bytes with the first
-// nibble most significant.
-inline std::uint32_t EightNibblesValue(std::uint64_t nibbles) {
-  // Neighbouring nibbles into one byte (the first high), then the bytes side by side.
-  std::uint64_t pairs = ((nibbles << 4) | (nibbles >> 8)) & 0x00FF00FF00FF00FFull;
-  pairs = (pairs | (pairs >> 8)) & 0x0000FFFF0000FFFFull;
-  pairs = (pairs | (pairs >> 16)) & 0xFFFFFFFFull;
-  return __builtin_bswap32(static_cast<std::uint32_t>(pairs));
-}
-
 // The value of sixteen hexadecimal digits, the first the most significant; false when one
 // character is no hexadecimal digit (value then holds garbage).
 inline bool SixteenHexDigitsValue(const unsigned char* chars, std::uint64_t& value) {
+  using Lanes16 = std::uint16_t __attribute__((vector_size(16)));
+  using Bytes8 = unsigned char __attribute__((vector_size(8)));
   const Chars16 c = SixteenChars(chars);
   const auto letter = static_cast<Chars16>((c | 0x20) - 'a') <= 5;
   const auto other = (static_cast<Chars16>(c - '0') > 9) & ~letter;
   // A digit's value is its low four bits; a letter's, its low four bits and 9.
-  const ByteWords nibbles = WordsOf((c & 0x0F) + (std::bit_cast<Chars16>(letter) & 9));
-  value = (std::uint64_t{EightNibblesValue(nibbles.first)} << 32) | EightNibblesValue(nibbles.second);
+  const auto lanes = std::bit_cast<Lanes16>((c & 0x0F) + (std::bit_cast<Chars16>(letter) & 9));
+  // Each pair of digits into the low byte of its lane, the first digit high, and the lanes
+  // narrowed to the eight bytes of the value.
+  Lanes16 pairs = lanes;
+  if constexpr (std::endian::native == std::endian::little) pairs = (lanes << 4) | (lanes >> 8);
+  else pairs = (lanes >> 4) | lanes;
+  const auto bytes = std::bit_cast<std::uint64_t>(__builtin_convertvector(pairs, Bytes8));
+  value = std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes;
   const ByteWords others = WordsOf(std::bit_cast<Chars16>(other));
   return (others.first | others.second) == 0;
 }
