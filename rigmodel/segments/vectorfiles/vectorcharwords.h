@@ -1,4 +1,4 @@
-// vectorcharwords.h - runs of vector file text tested and converted many characters at once
+// vectorcharwords.h - runs of vector file text tested and converted sixteen characters at a time
 #pragma once
 
 #include <bit>
@@ -6,60 +6,68 @@
 #include <cstdint>
 #include <cstring>
 
-// Rows are long runs of digits and letters: testing and converting them many at a time
-// instead of a character at a time makes the import keep pace with reading the file.
+// Rows are long runs of digits and letters: testing and converting them sixteen at a time in
+// one vector register instead of a character at a time makes the import keep pace with
+// reading the file. The characters stay in registers from the load to the packed value: a
+// value stored as bytes and read back as a word waits for the stores to retire.
 namespace vectorchars {
 
-// Characters are judged in loops without branches over a count of them, which the compiler
-// turns into vector operations on sixteen at a time; c - '0' and (c | 0x20) - 'a' wrap below 0,
-// so that one unsigned comparison each tests a range.
+// Sixteen characters in one register; c - '0' and (c | 0x20) - 'a' wrap below 0, so that one
+// unsigned comparison each tests a range.
+using Chars16 = unsigned char __attribute__((vector_size(16)));
 
-// True when all count characters are ASCII letters or digits.
-inline bool LettersOrDigits(const unsigned char* chars, std::size_t count) {
-  unsigned char other = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    const unsigned char digit = static_cast<unsigned char>(chars[k] - '0');
-    const unsigned char letter = static_cast<unsigned char>((chars[k] | 0x20) - 'a');
-    other |= static_cast<unsigned char>((digit > 9) & (letter > 25));
+inline Chars16 SixteenChars(const unsigned char* chars) {
+  Chars16 loaded;
+  std::memcpy(&loaded, chars, sizeof loaded);
+  return loaded;
+}
+
+// The sixteen bytes as two words, the first byte lowest in the first word.
+struct ByteWords {
+  std::uint64_t first;
+  std::uint64_t second;
+};
+inline ByteWords WordsOf(Chars16 bytes) {
+  ByteWords words;
+  std::memcpy(&words.first, &bytes, 8);
+  std::memcpy(&words.second, reinterpret_cast<const unsigned char*>(&bytes) + 8, 8);
+  if constexpr (std::endian::native == std::endian::big) {
+    words.first = __builtin_bswap64(words.first);
+    words.second = __builtin_bswap64(words.second);
   }
-  return other == 0;
+  return words;
 }
 
-// The value of each of count hexadecimal digits into nibbles; false when one character is no
-// hexadecimal digit (nibbles then holds garbage).
-inline bool HexNibbles(const unsigned char* chars, std::size_t count, unsigned char* nibbles) {
-  unsigned char other = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    const unsigned char c = chars[k];
-    const unsigned char digit = static_cast<unsigned char>(c - '0');
-    const unsigned char letter = static_cast<unsigned char>((c | 0x20) - 'a');
-    other |= static_cast<unsigned char>((digit > 9) & (letter > 5));
-    // A digit's value is its low four bits; a letter's (bit 6 set), its low four bits and 9.
-    nibbles[k] = static_cast<unsigned char>((c & 0x0F) + 9 * ((c >> 6) & 1));
-  }
-  return other == 0;
+// How many of the sixteen characters from chars on are ASCII letters or digits before the
+// first that is not: 0 to 16.
+inline std::size_t LeadingLettersOrDigits(const unsigned char* chars) {
+  const Chars16 c = SixteenChars(chars);
+  const auto other = (static_cast<Chars16>(c - '0') > 9) & (static_cast<Chars16>((c | 0x20) - 'a') > 25);
+  const ByteWords words = WordsOf(std::bit_cast<Chars16>(other));
+  if (words.first != 0) return static_cast<std::size_t>(std::countr_zero(words.first)) / 8;
+  if (words.second != 0) return 8 + static_cast<std::size_t>(std::countr_zero(words.second)) / 8;
+  return 16;
 }
 
-// Pairs of nibbles (one a byte) as bytes, the first nibble of a pair in the high half; a loop
-// over whole rows, which the compiler turns into vector operations.
-inline void NibblePairs(const unsigned char* nibbles, std::size_t pairs, unsigned char* bytes) {
-  for (std::size_t k = 0; k < pairs; ++k)
-    bytes[k] = static_cast<unsigned char>((nibbles[2 * k] << 4) | nibbles[2 * k + 1]);
-}
-
-// Eight bytes as one value, the first the most significant.
-inline std::uint64_t EightBytesValue(const unsigned char* bytes) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, bytes, sizeof word);
-  if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-  return word;
-}
-
-// Sixteen nibbles (one a byte) as one value, the first the most significant.
-inline std::uint64_t SixteenNibblesValue(const unsigned char* nibbles) {
-  unsigned char bytes[8];
-  NibblePairs(nibbles, 8, bytes);
-  return EightBytesValue(bytes);
+// The value of sixteen hexadecimal digits, the first the most significant; false when one
+// character is no hexadecimal digit (value then holds garbage).
+inline bool SixteenHexDigitsValue(const unsigned char* chars, std::uint64_t& value) {
+  using Lanes16 = std::uint16_t __attribute__((vector_size(16)));
+  using Bytes8 = unsigned char __attribute__((vector_size(8)));
+  const Chars16 c = SixteenChars(chars);
+  const auto letter = static_cast<Chars16>((c | 0x20) - 'a') <= 5;
+  const auto other = (static_cast<Chars16>(c - '0') > 9) & ~letter;
+  // A digit's value is its low four bits; a letter's, its low four bits and 9.
+  const auto lanes = std::bit_cast<Lanes16>((c & 0x0F) + (std::bit_cast<Chars16>(letter) & 9));
+  // Each pair of digits into the low byte of its lane, the first digit high, and the lanes
+  // narrowed to the eight bytes of the value.
+  Lanes16 pairs = lanes;
+  if constexpr (std::endian::native == std::endian::little) pairs = (lanes << 4) | (lanes >> 8);
+  else pairs = (lanes >> 4) | lanes;
+  const auto bytes = std::bit_cast<std::uint64_t>(__builtin_convertvector(pairs, Bytes8));
+  value = std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes;
+  const ByteWords others = WordsOf(std::bit_cast<Chars16>(other));
+  return (others.first | others.second) == 0;
 }
 
 }  // namespace vectorchars

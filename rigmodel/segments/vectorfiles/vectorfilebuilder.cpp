@@ -92,28 +92,18 @@ bool PackVectorChars(const unsigned char* end, std::size_t count, const unsigned
   return unknown == 0;
 }
 
-// Packs count hexadecimal digits ending at end like PackVectorChars<4>: the digits of whole
-// words are converted together, up to kHexPiece at a time, and sixteen go into each word.
+// Packs count hexadecimal digits ending at end like PackVectorChars<4>: each whole word's
+// sixteen digits are converted together.
 bool PackHexDigits(const unsigned char* end, std::size_t count, std::uint64_t* words,
                    std::size_t wordCount) {
-  constexpr std::size_t kHexPiece = 256;
-  unsigned char nibbles[kHexPiece];
-  unsigned char bytes[kHexPiece / 2];
   std::size_t w = 0;
-  while (count >= 16 && w < wordCount) {
-    const std::size_t piece = std::min({count / 16, wordCount - w, kHexPiece / 16});
-    const unsigned char* first = end - 16 * piece;
-    if (!vectorchars::HexNibbles(first, 16 * piece, nibbles)) return false;
-    vectorchars::NibblePairs(nibbles, 8 * piece, bytes);
-    // Word w + j holds the sixteen digits that end 16 j digits before end.
-    for (std::size_t j = 0; j < piece; ++j)
-      words[w + j] = vectorchars::EightBytesValue(bytes + 8 * (piece - 1 - j));
-    w += piece;
-    count -= 16 * piece;
-    end = first;
+  bool known = true;
+  for (; count >= 16 && w < wordCount; ++w, count -= 16) {
+    end -= 16;
+    known &= vectorchars::SixteenHexDigitsValue(end, words[w]);
   }
   // Most rows are whole words.
-  return count == 0 || PackVectorChars<4>(end, count, kVectorHexValues.values, words + w, wordCount - w);
+  return known && (count == 0 || PackVectorChars<4>(end, count, kVectorHexValues.values, words + w, wordCount - w));
 }
 
 // The same for a number of bits per character that does not divide 64: characters straddle

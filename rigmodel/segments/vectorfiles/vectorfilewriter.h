@@ -44,7 +44,7 @@ private:
   void WriteParameters(STSegment* segment, ConditionList& conditions);
 
   // Text collected before it goes to the file.
-  static constexpr std::size_t kWriteBytes = std::size_t{1} << 17;
+  static constexpr std::size_t kWriteBytes = std::size_t{1} << 20;
 
   std::FILE* file_ = nullptr;
   std::string out_;  // the whole text, or what the file has not received yet

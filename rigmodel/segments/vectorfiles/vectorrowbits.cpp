@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "segments/editor/patternlayout.h"
 
@@ -11,14 +12,24 @@ namespace {
 
 // One pass of the transposition: in each tile of 2J rows, the high J bits of rows r and the
 // low J bits of rows r + J (selected by mask) trade places. J is a constant, so that the loops
-// unroll and vectorise with fixed shifts.
+// unroll with fixed shifts; from J = 2 on, rows r and r + 1 go through one pass together in
+// the two halves of a vector register.
 template <unsigned J>
 void SwapTileHalves(std::uint64_t a[64], std::uint64_t mask) {
+  using TwoRows = std::uint64_t __attribute__((vector_size(16)));
+  constexpr unsigned kStep = J >= 2 ? 2 : 1;
+  using Rows = std::conditional_t<kStep == 2, TwoRows, std::uint64_t>;
   for (unsigned tile = 0; tile < 64; tile += 2 * J) {
-    for (unsigned r = tile; r < tile + J; ++r) {
-      const std::uint64_t swap = ((a[r] >> J) ^ a[r + J]) & mask;
-      a[r + J] ^= swap;
-      a[r] ^= swap << J;
+    for (unsigned r = tile; r < tile + J; r += kStep) {
+      Rows low;
+      Rows high;
+      std::memcpy(&low, a + r, sizeof low);
+      std::memcpy(&high, a + r + J, sizeof high);
+      const Rows swap = ((low >> J) ^ high) & mask;
+      high ^= swap;
+      low ^= swap << J;
+      std::memcpy(a + r, &low, sizeof low);
+      std::memcpy(a + r + J, &high, sizeof high);
     }
   }
 }

@@ -57,27 +57,24 @@ struct VectorCharClasses {
 };
 constexpr VectorCharClasses kVectorCharClasses;
 
-// c is a character (0 to 255) or EOF.
-// Letters and digits tested at once: a row of them passes in a few vector operations, and the
-// block that holds the run's end is then read a character at a time.
-constexpr std::size_t kVectorRunBlock = 64;
-
 // Where the run of member characters from position on ends, at limit at the latest; letters
-// and digits are taken a block at a time where the classes hold both.
+// and digits are taken sixteen at a time where the classes hold both, and the character that
+// ends them is then judged alone.
 std::size_t VectorRunEnd(const unsigned char* data, std::size_t position, std::size_t limit,
                          unsigned classes) {
   std::size_t end = position;
   if ((classes & kVectorAlnum) == kVectorAlnum) {
-    while (end + kVectorRunBlock <= limit && vectorchars::LettersOrDigits(data + end, kVectorRunBlock)) {
-      end += kVectorRunBlock;
-      // A run that ends right after a block (a row of a multiple of its length) needs no more.
-      if (end < limit && (kVectorCharClasses.of[data[end]] & classes) == 0) return end;
+    while (end + 16 <= limit) {
+      const std::size_t taken = vectorchars::LeadingLettersOrDigits(data + end);
+      end += taken;
+      if (taken < 16) break;
     }
   }
   while (end < limit && (kVectorCharClasses.of[data[end]] & classes) != 0) ++end;
   return end;
 }
 
+// c is a character (0 to 255) or EOF.
 bool VectorCharIs(int c, unsigned classes) {
   return c >= 0 && (kVectorCharClasses.of[c] & classes) != 0;
 }

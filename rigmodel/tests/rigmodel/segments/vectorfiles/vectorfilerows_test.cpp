@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -30,28 +31,31 @@ std::string VectorBinaryOf(const std::string& hex) {
   return binary;
 }
 
-// Every byte value at every place of a run of letters and digits longer than four vectors of
-// sixteen and not a multiple of them, so that the loops' vector and single parts both judge it.
+// Every byte value at every place of the words read from every start in a run of letters and
+// digits, judged as one character at a time would judge it.
 TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
-  std::string base;
-  for (unsigned i = 0; i < 71; ++i) base.push_back("7aF09bC3e1D2c4B5Ad68f"[i % 21]);
+  const std::string base = "7aF09bC3e1D2c4B5Ad68f0E9";
   for (unsigned place = 0; place < base.size(); ++place) {
     for (unsigned c = 0; c < 256; ++c) {
       std::string chars = base;
       chars[place] = static_cast<char>(c);
       const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
-      const bool ascii = c < 128;
-      EXPECT_EQ(vectorchars::LettersOrDigits(data, chars.size()), ascii && std::isalnum(static_cast<int>(c)) != 0)
-          << place << " " << c;
-      const bool hex = ascii && std::isxdigit(static_cast<int>(c)) != 0;
-      unsigned char nibbles[71];
-      ASSERT_EQ(vectorchars::HexNibbles(data, chars.size(), nibbles), hex) << place << " " << c;
-      if (!hex) continue;
-      // The sixteen digits around the place, as one value.
-      const unsigned first = std::min(place, 71u - 16u);
-      EXPECT_EQ(vectorchars::SixteenNibblesValue(nibbles + first),
-                std::strtoull(chars.substr(first, 16).c_str(), nullptr, 16))
-          << chars;
+      for (unsigned first = 0; first + 16 <= chars.size(); ++first) {
+        std::size_t leading = 0;
+        while (leading < 16 && std::isalnum(static_cast<unsigned char>(chars[first + leading])) != 0 &&
+               static_cast<unsigned char>(chars[first + leading]) < 128)
+          ++leading;
+        EXPECT_EQ(vectorchars::LeadingLettersOrDigits(data + first), leading) << place << " " << c;
+        const std::string digits = chars.substr(first, 16);
+        const bool hex = std::all_of(digits.begin(), digits.end(), [](char d) {
+          return static_cast<unsigned char>(d) < 128 && std::isxdigit(static_cast<unsigned char>(d)) != 0;
+        });
+        std::uint64_t value = 0;
+        ASSERT_EQ(vectorchars::SixteenHexDigitsValue(data + first, value), hex) << place << " " << c;
+        if (hex) {
+          EXPECT_EQ(value, std::strtoull(digits.c_str(), nullptr, 16)) << digits;
+        }
+      }
     }
   }
 }
@@ -87,6 +91,35 @@ TEST_F(VectorFileRowsTest, HexadecimalRowsStoreWhatTheirBinaryDigitsStore) {
     const std::string expected = Stored("S");
     ASSERT_EQ(Import(VectorRowsBlock(width + "\n  :base: h", hexRows)), "0");
     EXPECT_EQ(Stored("S"), expected);
+  }
+}
+
+// Rows are taken sixteen characters at a time: rows of one character less or more than one or
+// two such steps store every state, binary or hexadecimal, with or without blanks after them,
+// and so does a last row that a closing bracket follows at once at the end of the text.
+TEST_F(VectorFileRowsTest, RowsAroundSixteenCharacterStepsStoreEveryState) {
+  for (const unsigned chars : {15u, 16u, 17u, 31u, 32u, 33u}) {
+    std::string binary;
+    std::string hex;
+    for (unsigned i = 0; i < chars; ++i) {
+      binary.push_back("0110100110010110"[(i * 5) % 16]);
+      hex.push_back("0123456789abcdefABCDEF"[(i * 7) % 22]);
+    }
+    const std::string stored = "width " + std::to_string(chars) + " length 3 coding 01 semantic 1: " +
+                               binary + " " + binary + " " + binary;
+    SCOPED_TRACE(chars);
+    database.RemoveObject("SET", conditions);
+    ASSERT_EQ(Import(VectorRowsBlock("", binary + "\n" + binary + " \t" + binary + "\n")), "0");
+    EXPECT_EQ(Stored("S"), stored);
+    const std::string hexWidth = "  :vectorWidth: " + std::to_string(4 * chars) + "\n  :base: h";
+    const std::string hexStored = "width " + std::to_string(4 * chars) + " length 2 coding 01 semantic 1: " +
+                                  VectorBinaryOf(hex) + " " + VectorBinaryOf(hex);
+    ASSERT_EQ(Import(VectorRowsBlock(hexWidth, hex + "\n" + hex + "\n")), "0");
+    EXPECT_EQ(Stored("S"), hexStored);
+    ASSERT_EQ(Import(":vectorVariablesDefinitions: {\n :paraPatternVar: {\n  :name: S\n" + hexWidth +
+                     "\n  :vectors: {\n" + hex + "\n" + hex + "}}}"),
+              "0");
+    EXPECT_EQ(Stored("S"), hexStored);
   }
 }
 
