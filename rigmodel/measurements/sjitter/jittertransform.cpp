@@ -330,88 +330,91 @@ void TransformInPlace(float* re, float* im, unsigned bits, unsigned done) {
   for (unsigned size = cached + 2; size <= bits; size += 4) LargeStages(re, im, bits, size);
 }
 
-// Asks the processor to bring floats from[0 .. count) into the cache, one line at a time.
-inline void PrefetchFloats(const float* from, unsigned count) {
-  for (unsigned f = 0; f < count; f += kLineFloats) __builtin_prefetch(from + f);
-}
+// The bit reversal moves square tiles of 2^side x 2^side points, side at most kMaxTileBits; a
+// tile's columns go out as blocks of 2^side consecutive points.
+constexpr unsigned kMaxTileBits = 6;
+constexpr unsigned kMaxTileSide = 1u << kMaxTileBits;
+// Transforms of at least 2^kWideTileBits points, whose arrays leave the second-level cache, move
+// tiles of 64 x 64 points: each scattered source row is a run of eight cache lines rather than
+// four, and there are half as many of them. Shorter ones move tiles of 32 x 32, whose stages
+// cost less where the memory is not what holds them up.
+constexpr unsigned kWideTileBits = 18;
 
-// The bit reversal moves tiles of kTileSide x kTileSide points; a tile's columns go out as
-// blocks of kTileSide consecutive points.
-constexpr unsigned kTileBits = 5;
-constexpr unsigned kTileSide = 1u << kTileBits;
+// The tile's side for a transform of 2^bits points before it is clipped to half of bits.
+unsigned TileBits(unsigned bits) { return bits >= kWideTileBits ? kMaxTileBits : kMaxTileBits - 1; }
 
-// The radix-4 stage of 2^size points (size at most kTileBits) on a tile whose row a holds point
-// a of every column's block: rows g + j, g + j + q, g + j + 2q, g + j + 3q with w^j, the columns
-// side by side.
-void TileRadix4(float (*re)[kTileSide], float (*im)[kTileSide], unsigned size) {
+// The radix-4 stage of 2^size points (size at most the tile's side) on a tile of 2^side x 2^side
+// points whose row a (2^side floats from a 2^side) holds point a of every column's block: rows
+// g + j, g + j + q, g + j + 2q, g + j + 3q with w^j, the columns side by side.
+void TileRadix4(float* re, float* im, unsigned side, unsigned size) {
+  const unsigned width = 1u << side;
   const unsigned q = 1u << (size - 2);
   const Radix4Twiddles w = SplitTable(CachedStageTwiddles(size), q);
-  for (unsigned g = 0; g < kTileSide; g += 4 * q)
+  for (unsigned g = 0; g < width; g += 4 * q)
     for (unsigned j = 0; j < q; ++j) {
-      float* __restrict r0 = re[g + j];
-      float* __restrict r1 = re[g + j + q];
-      float* __restrict r2 = re[g + j + 2 * q];
-      float* __restrict r3 = re[g + j + 3 * q];
-      float* __restrict i0 = im[g + j];
-      float* __restrict i1 = im[g + j + q];
-      float* __restrict i2 = im[g + j + 2 * q];
-      float* __restrict i3 = im[g + j + 3 * q];
+      float* __restrict r0 = re + (g + j) * width;
+      float* __restrict r1 = r0 + q * width;
+      float* __restrict r2 = r1 + q * width;
+      float* __restrict r3 = r2 + q * width;
+      float* __restrict i0 = im + (g + j) * width;
+      float* __restrict i1 = i0 + q * width;
+      float* __restrict i2 = i1 + q * width;
+      float* __restrict i3 = i2 + q * width;
       const float c1 = w.cos1[j], s1 = w.sin1[j], c2 = w.cos2[j], s2 = w.sin2[j], c3 = w.cos3[j], s3 = w.sin3[j];
 VYR_IVDEP
-      for (unsigned c = 0; c < kTileSide; ++c)
+      for (unsigned c = 0; c < width; ++c)
         Butterfly4(r0[c], i0[c], r1[c], i1[c], r2[c], i2[c], r3[c], i3[c], c1, s1, c2, s2, c3, s3);
     }
 }
 
-// The first `stages` stages (kTileBits or one fewer) of the blocks a tile's columns become, run
+// The first `stages` stages (the side or one fewer) of the blocks a tile's columns become, run
 // on the tile before it goes out: an odd count starts with the radix-2 stage.
-void TileStages(float (*re)[kTileSide], float (*im)[kTileSide], unsigned stages) {
-  if (stages % 2 == 1) Radix2First(re[0], im[0], kTileSide * kTileSide, kTileSide);
-  for (unsigned size = 2 + stages % 2; size <= stages; size += 2) TileRadix4(re, im, size);
+void TileStages(float* re, float* im, unsigned side, unsigned stages) {
+  if (stages % 2 == 1) Radix2First(re, im, 1u << (2 * side), 1u << side);
+  for (unsigned size = 2 + stages % 2; size <= stages; size += 2) TileRadix4(re, im, side, size);
 }
 
 // The stages the bit reversal of 2^bits points runs on its tiles: as many of the tile's as
 // leave an even count to the radix-4 stages after it, none when the tiles are smaller.
 unsigned TileStageCount(unsigned bits) {
-  if (bits < 2 * kTileBits) return 0;
-  return kTileBits - (bits - kTileBits) % 2;
+  const unsigned side = TileBits(bits);
+  if (bits < 2 * side) return 0;
+  return side - (bits - side) % 2;
 }
 
 // re[ReverseBits(i, bits)] + i im[...] = source point i, a tile of 2^side x 2^side points at a
 // time so that both sides move whole cache lines, each tile running TileStageCount(bits) stages
 // of the transform before it goes out; load(i, count, re, im) reads count points of the source
-// from i on, and prefetch(i, count) asks for them ahead: the rows of the next tile are scattered
-// over the source, which the processor does not foresee on its own.
-template <class Load, class Prefetch>
-void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load load, Prefetch prefetch) {
-  const unsigned side = std::min(kTileBits, bits / 2);
+// from i on.
+template <class Load>
+void ReverseInto(float* __restrict re, float* __restrict im, unsigned bits, Load load) {
+  const unsigned side = std::min(TileBits(bits), bits / 2);
   const unsigned stages = TileStageCount(bits);
   const unsigned middle = bits - 2 * side;
   const unsigned width = 1u << side;
   const unsigned highShift = middle + side;
-  unsigned reversedSide[kTileSide];
+  unsigned reversedSide[kMaxTileSide];
   for (unsigned a = 0; a < width; ++a) reversedSide[a] = ReverseBits(a, side);
-  alignas(64) float tileRe[kTileSide][kTileSide];
-  alignas(64) float tileIm[kTileSide][kTileSide];
+  alignas(64) float tileRe[kMaxTileSide * kMaxTileSide];
+  alignas(64) float tileIm[kMaxTileSide * kMaxTileSide];
   // The tiles go in the order of their destinations, so that the rows written stay in the same
   // pages from one tile to the next.
   for (unsigned destination = 0; destination < (1u << middle); ++destination) {
     const unsigned b = ReverseBits(destination, middle);
     const unsigned reversedMiddle = destination << side;
-    if (destination + 1 < (1u << middle)) {
-      const unsigned next = ReverseBits(destination + 1, middle);
-      for (unsigned a = 0; a < width; ++a) prefetch((reversedSide[a] << highShift) | (next << side), width);
-    }
-    // Tile row a holds source row reversedSide[a], so that the columns go out in order.
+    // Source row a goes into tile row reversedSide[a], so that the columns go out in order. The
+    // rows on both sides go in their own order, one fixed stride apart, which the processor's
+    // prefetcher follows where a reversed order would defeat it.
     for (unsigned a = 0; a < width; ++a)
-      load((reversedSide[a] << highShift) | (b << side), width, tileRe[a], tileIm[a]);
-    if (stages > 0) TileStages(tileRe, tileIm, stages);
-    for (unsigned c = 0; c < width; ++c) {
-      float* __restrict rowRe = re + ((reversedSide[c] << highShift) | reversedMiddle);
-      float* __restrict rowIm = im + ((reversedSide[c] << highShift) | reversedMiddle);
+      load((a << highShift) | (b << side), width, tileRe + reversedSide[a] * width, tileIm + reversedSide[a] * width);
+    if (stages > 0) TileStages(tileRe, tileIm, side, stages);
+    for (unsigned d = 0; d < width; ++d) {
+      const unsigned c = reversedSide[d];
+      float* __restrict rowRe = re + ((d << highShift) | reversedMiddle);
+      float* __restrict rowIm = im + ((d << highShift) | reversedMiddle);
       for (unsigned a = 0; a < width; ++a) {
-        rowRe[a] = tileRe[a][c];
-        rowIm[a] = tileIm[a][c];
+        rowRe[a] = tileRe[a * width + c];
+        rowIm[a] = tileIm[a * width + c];
       }
     }
   }
@@ -476,8 +479,7 @@ inline void RealTransform(const float* samples, float* workRe, float* workIm, fl
           toRe[c] = from[2 * c];
           toIm[c] = from[2 * c + 1];
         }
-      },
-      [&](unsigned first, unsigned count) { PrefetchFloats(samples + 2 * static_cast<std::size_t>(first), 2 * count); });
+      });
   TransformInPlace(workRe, workIm, bits - 1, TileStageCount(bits - 1));
   RealSpectrumFromHalf(workRe, workIm, re, im, 1u << bits);
 }
@@ -488,10 +490,6 @@ inline void ComplexTransform(const float* realIn, const float* imagIn, float* re
       [&](unsigned first, unsigned count, float* toRe, float* toIm) {
         std::copy_n(realIn + first, count, toRe);
         std::copy_n(imagIn + first, count, toIm);
-      },
-      [&](unsigned first, unsigned count) {
-        PrefetchFloats(realIn + first, count);
-        PrefetchFloats(imagIn + first, count);
       });
   TransformInPlace(re, im, bits, TileStageCount(bits));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "basetypes/dstring.h"
@@ -219,6 +220,50 @@ TEST_P(JitterTransformTest, TheLargeStagesMatchTheDefinitionInEverySixteenth) {
       }
       EXPECT_NEAR(re[k], sumRe, 1e-5 * n) << n << " bin " << k;
       EXPECT_NEAR(im[k], sumIm, 1e-5 * n) << n << " bin " << k;
+    }
+  }
+}
+
+// The bit reversal at its widest tiles, for real samples (read in pairs) and for complex points
+// (read from two arrays): the longest real capture the transform takes in arrays of its own and
+// the longest complex one the analysis asks for. Bins at both ends and spread over the spectrum
+// of uniform noise, against the definition; a point put in the wrong place shows in every bin.
+TEST_P(JitterTransformTest, TheWidestBitReversalMatchesTheDefinition) {
+  const struct {
+    unsigned bits;
+    bool complexInput;
+  } cases[] = {{22, false}, {21, true}};
+  for (const auto& c : cases) {
+    const unsigned n = 1u << c.bits;
+    std::mt19937 random(c.bits);
+    std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+    std::vector<float> real(n), imag(c.complexInput ? n : 0);
+    for (float& x : real) x = value(random);
+    for (float& x : imag) x = value(random);
+    const unsigned bins = c.complexInput ? n : n / 2 + 1;
+    std::vector<float> re(bins), im(bins);
+    if (c.complexInput)
+      ASSERT_EQ(TransformFft(n, real.data(), imag.data(), re.data(), im.data()), 0) << n;
+    else
+      ASSERT_EQ(TransformRealFft(n, real.data(), re.data(), im.data()), 0) << n;
+    std::vector<double> cosines(n), sines(n);
+    for (unsigned m = 0; m < n; ++m) {
+      cosines[m] = std::cos(2.0 * std::numbers::pi * m / n);
+      sines[m] = std::sin(2.0 * std::numbers::pi * m / n);
+    }
+    std::vector<unsigned> checked = {0, 1, 2, bins - 2, bins - 1};
+    for (unsigned s = 1; s < 8; ++s) checked.push_back(s * (bins / 8) + 101 * s);
+    for (unsigned k : checked) {
+      double sumRe = 0.0, sumIm = 0.0;
+      // m = k j modulo N, N a power of two.
+      for (unsigned j = 0, m = 0; j < n; ++j, m = (m + k) & (n - 1)) {
+        const double y = c.complexInput ? imag[j] : 0.0;
+        sumRe += real[j] * cosines[m] - y * sines[m];
+        sumIm += real[j] * sines[m] + y * cosines[m];
+      }
+      // The bins of the noise are about a thousand in size; rounding stays below a thousandth.
+      EXPECT_NEAR(re[k], sumRe, 0.01) << n << (c.complexInput ? " complex" : " real") << " bin " << k;
+      EXPECT_NEAR(im[k], sumIm, 0.01) << n << (c.complexInput ? " complex" : " real") << " bin " << k;
     }
   }
 }
