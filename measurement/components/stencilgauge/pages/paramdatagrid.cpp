@@ -37,6 +37,10 @@ bool CqzFEMParamDataGrid::Initialize(Owner owner, const Steps& steps) {
   sfttree::DeleteAllRows(m_hWnd);
   AddRow("Relative Time", 0, nullptr);
   AddRow("Voltage(abs)", 0, nullptr);
+  // The row captions stay in place while the point columns, far wider than the table, scroll
+  // under them with the right pane's bar.
+  SetLockedColumns(1);
+  FitCaptions();
   for (int row : {kTimeRow, kThresholdRow})
     for (int column = 1; column <= kPoints; ++column) SetCellText(row, column, kZero);
   // Children of the table, placed over the cell in its own coordinates, telling it their keys.
@@ -68,6 +72,8 @@ bool CqzFEMParamDataGrid::Initialize(Owner owner, const Steps& steps) {
   SetThresholdEditorUnits();
   return true;
 }
+
+void CqzFEMParamDataGrid::FitCaptions() { SetSplitterPosition(GetHeaderCellRect(0).Width()); }
 
 double CqzFEMParamDataGrid::Period() {
   double period = 0;
@@ -181,6 +187,7 @@ void CqzFEMParamDataGrid::SetThresholdType(ThresholdInputEnums type) {
   sfttree::GetCellInfo(m_hWnd, kThresholdRow, 0, caption);
   caption.text = std::string(units_ == Watts || units_ == dBm ? "Power" : "Voltage") + suffix;
   sfttree::SetCellInfo(m_hWnd, kThresholdRow, 0, caption);
+  FitCaptions();
   ReadPoints();
   modified_ = false;
 }

@@ -1,8 +1,9 @@
 // parameterspage_test.cpp - the fast eye-mask Parameters page on a real control: the mask in its
 // point table, the number of valid points raised by an edit and refused above 32, times checked
-// and converted, cells edited in place by double click, Enter and Escape, thresholds converted
-// between watts and dBm, the threshold type's changes, Apply writing the points, and the
-// power-unit row there only for optical measurements
+// and converted, cells edited in place by double click, Enter and Escape, the point columns
+// scrolled under the row captions, thresholds converted between watts and dBm, the threshold
+// type's changes, Apply writing the points, and the power-unit row there only for optical
+// measurements
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "propertyvalue.h"
 #include "qzObserver.h"
 #include "sfttree/cells.h"
+#include "winlite/scrollbar.h"
 
 namespace {
 
@@ -91,6 +93,47 @@ TEST_F(FemParametersPageTest, AnEditInColumnTwentyRaisesTwelveValidPointsToTwent
   double delay = 0, threshold = 0;
   ASSERT_EQ(fem->GetPoint(20, ThreshAbsolute, &delay, &threshold), S_OK);
   EXPECT_DOUBLE_EQ(delay, 0.3);
+}
+
+TEST_F(FemParametersPageTest, ThePointColumnsScrollUnderTheCaptionsToPointThirtyTwoWhichAClickEdits) {
+  ASSERT_EQ(fem->put_NumberOfPoints(6), S_OK);
+  Open();
+  const winlite::HWND right = Grid().GetRightPane();
+  ASSERT_TRUE(winlite::IsScrollBarShown(right, winlite::SB_HORZ)) << "the point columns are wider than the table";
+  winlite::SCROLLINFO bar;
+  bar.fMask = winlite::SIF_ALL;
+  ASSERT_TRUE(winlite::GetScrollInfo(right, winlite::SB_HORZ, &bar));
+  int points = 0;
+  for (int column = 1; column <= Table::kPoints; ++column) points += Grid().GetHeaderCellRect(column).Width();
+  EXPECT_EQ(bar.nMax - bar.nMin + 1, points) << "the bar's range covers every point column";
+  EXPECT_EQ(Grid().GetLockedColumns(), 1);
+  EXPECT_EQ(Grid().GetSplitterPosition(), Grid().GetHeaderCellRect(0).Width()) << "the captions are whole";
+  const winlite::RECT shown = winlite::GetClientRect(right);
+  EXPECT_LE(Grid().GetRowRect(1).bottom, shown.bottom) << "both rows show above the bar";
+  const int paneLeft = winlite::GetWindowRect(right).left, paneRight = paneLeft + shown.right;
+  EXPECT_GT(Grid().GetHeaderCellRect(Table::kPoints).left, paneRight);
+
+  winlite::SendMessage(right, winlite::WM_HSCROLL, winlite::ScrollRequest(winlite::SB_BOTTOM), 0);
+  const winlite::RECT last = Grid().GetHeaderCellRect(Table::kPoints);
+  EXPECT_EQ(last.right, paneRight) << "the last column ends at the pane's edge";
+  EXPECT_GE(last.left, paneLeft);
+  EXPECT_EQ(Grid().GetHeaderCellRect(0).left, 0) << "the captions stayed in place";
+
+  const winlite::HWND editor = DoubleClickAndType(0, Table::kPoints, "0.5", true);
+  ASSERT_EQ(editor, Grid().EditorOf(0).m_hWnd);
+  EXPECT_EQ(Grid().GetCurrentRow(), 0);
+  EXPECT_EQ(Grid().GetCurrentColumn(), Table::kPoints);
+  const winlite::RECT placed = winlite::GetWindowRect(editor);
+  EXPECT_EQ(placed.left, last.left) << "the editor opened over the clicked cell";
+  EXPECT_EQ(placed.top, Grid().GetRowRect(0).top);
+  Press(editor, winlite::VK_RETURN);
+  EXPECT_EQ(Grid().CellText(0, Table::kPoints), "0.5 UI");
+  EXPECT_EQ(Text(Params::kPointsId), "32");
+  EXPECT_EQ(Grid().CellBack(1, Table::kPoints), sfttree::kCellDefault);
+  ASSERT_EQ(page->Apply(), S_OK);
+  double delay = 0, threshold = 0;
+  ASSERT_EQ(fem->GetPoint(Table::kPoints, ThreshAbsolute, &delay, &threshold), S_OK);
+  EXPECT_DOUBLE_EQ(delay, 0.5);
 }
 
 TEST_F(FemParametersPageTest, ADoubleClickEditsTheCellInPlaceEnterCommitsAndEscapeCancels) {

@@ -76,6 +76,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
 
  private:
   void SetThresholdEditorUnits();
+  // The splitter right of the captions' column, as wide as its texts show.
+  void FitCaptions();
   void ReadPoints();
   std::string Format(CqzEngEdit& editor, double value);
   // The cell's number in the editor's units (0 for an empty or invalid text).
