@@ -16,6 +16,7 @@
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/controls.h"
 #include "winlite/msgbox.h"
+#include "winlite/scrollbar.h"
 #include "winlite/window.h"
 
 using namespace winlite;
@@ -229,6 +230,7 @@ bool CqzFEMParamDataGrid::BeginEdit(int row, int column) {
   editRow_ = row;
   editColumn_ = column;
   if (owner_.columnEdit) owner_.columnEdit(column);
+  ScrollIntoView(column);
   CqzEngEdit& editor = EditorOf(row);
   const sfttree::CellRects rects = sfttree::GetCellRects(m_hWnd, row, column);
   editor.MoveWindow(rects.cell);
@@ -237,6 +239,17 @@ bool CqzFEMParamDataGrid::BeginEdit(int row, int column) {
   winlite::SetFocus(editor.m_hWnd);
   editor.SendMessage(EM_SETSEL, 0, -1);
   return true;
+}
+
+void CqzFEMParamDataGrid::ScrollIntoView(int column) {
+  const HWND pane = GetRightPane();
+  if (column < GetLockedColumns() || pane == nullptr || !winlite::IsScrollBarShown(pane, winlite::SB_HORZ)) return;
+  const RECT cell = GetHeaderCellRect(column);
+  const int left = winlite::GetWindowRect(pane).left, right = left + winlite::GetClientRect(pane).right;
+  const int by = cell.left < left ? cell.left - left : cell.right > right ? std::min(cell.right - right, cell.left - left) : 0;
+  if (by == 0) return;
+  SetHorizontalScroll(winlite::GetScrollPos(pane, winlite::SB_HORZ) + by);
+  winlite::InvalidateRect(pane);
 }
 
 bool CqzFEMParamDataGrid::CommitEdit() {

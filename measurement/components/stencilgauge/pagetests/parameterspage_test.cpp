@@ -6,6 +6,7 @@
 // measurements
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "fempagefixture.h"
@@ -28,13 +29,13 @@ class FemParametersPageTest : public FemPageFixture<Params> {
     Grid().EditorOf(row).SetWindowText(text);
     return Grid().CommitEdit();
   }
-  // The user double-clicks the cell in its pane (or clicks it, pressing and releasing the button)
-  // and types over the editor's text.
+  // The user double-clicks the cell's shown part in its pane (or clicks it, pressing and
+  // releasing the button) and types over the editor's text.
   winlite::HWND DoubleClickAndType(int row, int column, const std::string& text, bool single = false) {
     const winlite::RECT cell = Grid().GetHeaderCellRect(column), line = Grid().GetRowRect(row);
     const winlite::HWND pane = column < Grid().GetLockedColumns() ? Grid().GetLeftPane() : Grid().GetRightPane();
     const winlite::RECT box = winlite::GetWindowRect(pane);
-    const winlite::LPARAM at = winlite::MAKELPARAM(cell.left + 5 - box.left, line.top + 5 - box.top);
+    const winlite::LPARAM at = winlite::MAKELPARAM(std::max(cell.left, box.left) + 5 - box.left, line.top + 5 - box.top);
     if (single) {
       winlite::SendMessage(pane, winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, at);
       winlite::SendMessage(pane, winlite::WM_LBUTTONUP, 0, at);
@@ -134,6 +135,28 @@ TEST_F(FemParametersPageTest, ThePointColumnsScrollUnderTheCaptionsToPointThirty
   double delay = 0, threshold = 0;
   ASSERT_EQ(fem->GetPoint(Table::kPoints, ThreshAbsolute, &delay, &threshold), S_OK);
   EXPECT_DOUBLE_EQ(delay, 0.5);
+}
+
+TEST_F(FemParametersPageTest, AClickOnAPointCutByThePanesEdgeBringsItWholeIntoViewUnderItsEditor) {
+  Open();
+  const winlite::HWND right = Grid().GetRightPane();
+  const int paneLeft = winlite::GetWindowRect(right).left, paneRight = paneLeft + winlite::GetClientRect(right).right;
+  int cut = 1;
+  while (cut < Table::kPoints && Grid().GetHeaderCellRect(cut).right <= paneRight) ++cut;
+  ASSERT_LT(Grid().GetHeaderCellRect(cut).left, paneRight) << "a point column cut at the pane's edge";
+  const winlite::HWND editor = DoubleClickAndType(1, cut, "", true);
+  ASSERT_EQ(editor, Grid().EditorOf(1).m_hWnd);
+  const winlite::RECT cell = Grid().GetHeaderCellRect(cut);
+  EXPECT_EQ(cell.right, paneRight) << "the column scrolled whole into view";
+  EXPECT_EQ(winlite::GetWindowRect(editor).left, cell.left);
+  EXPECT_EQ(winlite::GetWindowRect(editor).right, cell.right);
+
+  // Scrolled back by the bar, the first point's cell is cut by the captions: clicked, it shows whole.
+  winlite::SendMessage(right, winlite::WM_HSCROLL, winlite::ScrollRequest(winlite::SB_THUMBPOSITION, 20), 0);
+  ASSERT_LT(Grid().GetHeaderCellRect(1).left, paneLeft);
+  DoubleClickAndType(0, 1, "", true);
+  EXPECT_EQ(Grid().GetHeaderCellRect(1).left, paneLeft);
+  EXPECT_EQ(winlite::GetWindowRect(Grid().EditorOf(0).m_hWnd).left, paneLeft);
 }
 
 TEST_F(FemParametersPageTest, ADoubleClickEditsTheCellInPlaceEnterCommitsAndEscapeCancels) {

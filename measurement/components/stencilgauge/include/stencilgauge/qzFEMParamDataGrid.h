@@ -53,6 +53,7 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   // Columns 1 .. valid on the table's own ground, the others grey.
   void GreyColumns(int valid);
 
+  // The editor over the cell, the cell's column first scrolled whole into view.
   bool BeginEdit(int row, int column);
   // The editor's entry into the cell when it is valid (a time within plus or minus 1 UI); an
   // entry the editor cannot read is explained in the engineering-edit box over the page.
@@ -78,6 +79,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   void SetThresholdEditorUnits();
   // The splitter right of the captions' column, as wide as its texts show.
   void FitCaptions();
+  // A point column cut by the captions or by the pane's edge scrolled whole into view.
+  void ScrollIntoView(int column);
   void ReadPoints();
   std::string Format(CqzEngEdit& editor, double value);
   // The cell's number in the editor's units (0 for an empty or invalid text).
