@@ -294,6 +294,10 @@ void CqzFEMParamDataGrid::OnEditGesture(int code) {
       if (editRow_ < 0 || CommitEdit()) BeginEdit(GetCurrentRow(), GetCurrentColumn());
       break;
     case sfttree::kCancelEdit: CancelEdit(); break;
+    // The open editor stays over its own cell when the columns scroll under it.
+    case sfttree::kColumnsScrolled:
+      if (editRow_ >= 0) EditorOf(editRow_).MoveWindow(sfttree::GetCellRects(m_hWnd, editRow_, editColumn_).cell);
+      break;
     case sfttree::kCommitEdit:
       if (CommitEdit()) winlite::SetFocus(m_hWnd);
       break;

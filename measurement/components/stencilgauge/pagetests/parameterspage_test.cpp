@@ -137,7 +137,7 @@ TEST_F(FemParametersPageTest, ThePointColumnsScrollUnderTheCaptionsToPointThirty
   EXPECT_DOUBLE_EQ(delay, 0.5);
 }
 
-TEST_F(FemParametersPageTest, AClickOnAPointCutByThePanesEdgeBringsItWholeIntoViewUnderItsEditor) {
+TEST_F(FemParametersPageTest, AClickOnAPointCutByThePanesEdgeBringsItWholeIntoViewUnderItsEditorWhichFollowsIt) {
   Open();
   const winlite::HWND right = Grid().GetRightPane();
   const int paneLeft = winlite::GetWindowRect(right).left, paneRight = paneLeft + winlite::GetClientRect(right).right;
@@ -150,6 +150,12 @@ TEST_F(FemParametersPageTest, AClickOnAPointCutByThePanesEdgeBringsItWholeIntoVi
   EXPECT_EQ(cell.right, paneRight) << "the column scrolled whole into view";
   EXPECT_EQ(winlite::GetWindowRect(editor).left, cell.left);
   EXPECT_EQ(winlite::GetWindowRect(editor).right, cell.right);
+
+  // The open editor moves with its cell when the columns scroll.
+  winlite::SendMessage(right, winlite::WM_HSCROLL, winlite::ScrollRequest(winlite::SB_THUMBPOSITION, 100), 0);
+  ASSERT_NE(Grid().GetHeaderCellRect(cut).left, cell.left);
+  EXPECT_EQ(winlite::GetWindowRect(editor).left, Grid().GetHeaderCellRect(cut).left);
+  Press(editor, winlite::VK_ESCAPE);
 
   // Scrolled back by the bar, the first point's cell is cut by the captions: clicked, it shows whole.
   winlite::SendMessage(right, winlite::WM_HSCROLL, winlite::ScrollRequest(winlite::SB_THUMBPOSITION, 20), 0);

@@ -61,7 +61,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   // The editor hidden, the focus back to the table when the editor had it.
   void CancelEdit();
   // The control's editing gestures: a click or a double click edits the current cell (after
-  // committing the one being edited), Escape cancels, Enter commits and gives the table the focus.
+  // committing the one being edited), Escape cancels, Enter commits and gives the table the focus;
+  // a scroll of the point columns moves the open editor with its cell.
   void OnEditGesture(int code);
   CqzEngEdit& EditorOf(int row);
   // The editor open over a cell; null while none is.
