@@ -232,8 +232,7 @@ bool CqzFEMParamDataGrid::BeginEdit(int row, int column) {
   if (owner_.columnEdit) owner_.columnEdit(column);
   ScrollIntoView(column);
   CqzEngEdit& editor = EditorOf(row);
-  const sfttree::CellRects rects = sfttree::GetCellRects(m_hWnd, row, column);
-  editor.MoveWindow(rects.cell);
+  PlaceEditor();
   editor.SetWindowText(CellText(row, column));
   editor.ShowWindow(SW_SHOW);
   winlite::SetFocus(editor.m_hWnd);
@@ -241,15 +240,32 @@ bool CqzFEMParamDataGrid::BeginEdit(int row, int column) {
   return true;
 }
 
-void CqzFEMParamDataGrid::ScrollIntoView(int column) {
+bool CqzFEMParamDataGrid::PointsShown(int& left, int& right) const {
   const HWND pane = GetRightPane();
-  if (column < GetLockedColumns() || pane == nullptr || !winlite::IsScrollBarShown(pane, winlite::SB_HORZ)) return;
+  if (pane == nullptr || !winlite::IsScrollBarShown(pane, winlite::SB_HORZ)) return false;
+  left = winlite::GetWindowRect(pane).left;
+  right = left + winlite::GetClientRect(pane).right;
+  return true;
+}
+
+void CqzFEMParamDataGrid::ScrollIntoView(int column) {
+  int left = 0, right = 0;
+  if (column < GetLockedColumns() || !PointsShown(left, right)) return;
   const RECT cell = GetHeaderCellRect(column);
-  const int left = winlite::GetWindowRect(pane).left, right = left + winlite::GetClientRect(pane).right;
   const int by = cell.left < left ? cell.left - left : cell.right > right ? std::min(cell.right - right, cell.left - left) : 0;
   if (by == 0) return;
-  SetHorizontalScroll(winlite::GetScrollPos(pane, winlite::SB_HORZ) + by);
-  winlite::InvalidateRect(pane);
+  SetHorizontalScroll(winlite::GetScrollPos(GetRightPane(), winlite::SB_HORZ) + by);
+  winlite::InvalidateRect(GetRightPane());
+}
+
+void CqzFEMParamDataGrid::PlaceEditor() {
+  RECT cell = sfttree::GetCellRects(m_hWnd, editRow_, editColumn_).cell;
+  int left = 0, right = 0;
+  if (PointsShown(left, right)) {
+    cell.left = std::clamp(cell.left, left, right);
+    cell.right = std::clamp(cell.right, left, right);
+  }
+  EditorOf(editRow_).MoveWindow(cell);
 }
 
 bool CqzFEMParamDataGrid::CommitEdit() {
@@ -294,9 +310,8 @@ void CqzFEMParamDataGrid::OnEditGesture(int code) {
       if (editRow_ < 0 || CommitEdit()) BeginEdit(GetCurrentRow(), GetCurrentColumn());
       break;
     case sfttree::kCancelEdit: CancelEdit(); break;
-    // The open editor stays over its own cell when the columns scroll under it.
     case sfttree::kColumnsScrolled:
-      if (editRow_ >= 0) EditorOf(editRow_).MoveWindow(sfttree::GetCellRects(m_hWnd, editRow_, editColumn_).cell);
+      if (editRow_ >= 0) PlaceEditor();
       break;
     case sfttree::kCommitEdit:
       if (CommitEdit()) winlite::SetFocus(m_hWnd);

@@ -151,10 +151,13 @@ TEST_F(FemParametersPageTest, AClickOnAPointCutByThePanesEdgeBringsItWholeIntoVi
   EXPECT_EQ(winlite::GetWindowRect(editor).left, cell.left);
   EXPECT_EQ(winlite::GetWindowRect(editor).right, cell.right);
 
-  // The open editor moves with its cell when the columns scroll.
+  // The open editor moves with its cell when the columns scroll, and never over the captions.
   winlite::SendMessage(right, winlite::WM_HSCROLL, winlite::ScrollRequest(winlite::SB_THUMBPOSITION, 100), 0);
   ASSERT_NE(Grid().GetHeaderCellRect(cut).left, cell.left);
   EXPECT_EQ(winlite::GetWindowRect(editor).left, Grid().GetHeaderCellRect(cut).left);
+  winlite::SendMessage(right, winlite::WM_HSCROLL, winlite::ScrollRequest(winlite::SB_BOTTOM), 0);
+  ASSERT_LT(Grid().GetHeaderCellRect(cut).right, paneLeft);
+  EXPECT_GE(winlite::GetWindowRect(editor).left, paneLeft) << "the editor off the captions";
   Press(editor, winlite::VK_ESCAPE);
 
   // Scrolled back by the bar, the first point's cell is cut by the captions: clicked, it shows whole.

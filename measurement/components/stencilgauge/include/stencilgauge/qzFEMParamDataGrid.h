@@ -80,8 +80,14 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   void SetThresholdEditorUnits();
   // The splitter right of the captions' column, as wide as its texts show.
   void FitCaptions();
+  // The span of the point columns' pane in the table while its bar scrolls them; false without
+  // the bar.
+  bool PointsShown(int& left, int& right) const;
   // A point column cut by the captions or by the pane's edge scrolled whole into view.
   void ScrollIntoView(int column);
+  // The open editor over its cell, cut to the part of it the pane shows (the captions and the
+  // table's edge stay uncovered when the columns scroll).
+  void PlaceEditor();
   void ReadPoints();
   std::string Format(CqzEngEdit& editor, double value);
   // The cell's number in the editor's units (0 for an empty or invalid text).
