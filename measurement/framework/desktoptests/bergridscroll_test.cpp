@@ -18,21 +18,11 @@ bool NotWhite(int r, int g, int b) { return !White(r, g, b); }
 class GaugedeskBerGrid : public GaugedeskBerRoad {
  protected:
   XSession::Box Header() const { return In(main_, kGridLeft, kHeaderY, kGridWidth, kHeaderHeight); }
-  // Whether a header cell's right edge, a dark line down the whole header row, lies within the
-  // last few pixels of the pane: the last column is then shown whole.
+  // The last column is shown whole when its right edge lies within the pane's last pixels.
   bool LastColumnWhole(const display::Image& shot) const {
-    for (int x = kPaneRight - 6; x < kPaneRight; ++x)
-      if (DarkPixels(shot, In(main_, x, kHeaderY, 1, kHeaderHeight)) == kHeaderHeight) return true;
-    return false;
+    return EdgeAtRight(shot, In(main_, kPaneRight - 6, kHeaderY, 6, kHeaderHeight));
   }
-  // Presses the left button at one point of the bar's row, moves the pointer to another with the
-  // button held and lets go there.
-  void DragAlongBar(int fromX, int toX) const {
-    const XSession::Box from = In(main_, fromX, kBarY, 1, 1), to = In(main_, toX, kBarY, 1, 1);
-    session_.X().Run({"xdotool", "mousemove", std::to_string(from.x), std::to_string(from.y), "mousedown", "1",
-                      "mousemove", std::to_string((from.x + to.x) / 2), std::to_string(to.y), "mousemove",
-                      std::to_string(to.x), std::to_string(to.y), "mouseup", "1"});
-  }
+  void DragAlongBar(int fromX, int toX) const { DragAlongRow(main_, fromX, toX, kBarY); }
 };
 
 TEST_F(GaugedeskBerGrid, TheGridScrollsToItsLastColumnsAndBack) {
@@ -48,17 +38,8 @@ TEST_F(GaugedeskBerGrid, TheGridScrollsToItsLastColumnsAndBack) {
 
   DragAlongBar(kThumbX, kTroughEndX + 40);
   // Once the drag has settled: two looks in a row show the same other columns.
-  std::vector<bool> end;
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        if (!ShotOf("BerGridEnd", shot)) return false;
-        std::vector<bool> now = DarkPattern(shot, Header());
-        const bool settled = now != start && now == end;
-        end = std::move(now);
-        return settled;
-      },
-      10))
-      << "the thumb dragged to the end shows other columns";
+  const std::vector<bool> end = SettledOtherThan("BerGridEnd", shot, Header(), start);
+  EXPECT_FALSE(end.empty()) << "the thumb dragged to the end shows other columns";
   EXPECT_TRUE(LastColumnWhole(shot)) << "the last column whole at the end";
   // At the end a click on the trough's end moves nothing more: the last column is in view.
   ClickIn(main_, kTroughEndX, kBarY);

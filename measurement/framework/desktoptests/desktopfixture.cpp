@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "display_qt/qtbackend.h"
@@ -61,6 +62,34 @@ void GaugedeskDesktop::SetUp() {
 void GaugedeskDesktop::ClickIn(unsigned long window, int x, int y) const {
   const XSession::Box box = session_.X().Geometry(window);
   session_.X().ClickAt(box.x + x, box.y + y);
+}
+
+void GaugedeskDesktop::DragAlongRow(unsigned long window, int fromX, int toX, int y) const {
+  const XSession::Box from = In(window, fromX, y, 1, 1), to = In(window, toX, y, 1, 1);
+  session_.X().Run({"xdotool", "mousemove", std::to_string(from.x), std::to_string(from.y), "mousedown", "1",
+                    "mousemove", std::to_string((from.x + to.x) / 2), std::to_string(to.y), "mousemove",
+                    std::to_string(to.x), std::to_string(to.y), "mouseup", "1"});
+}
+
+bool GaugedeskDesktop::EdgeAtRight(const display::Image& shot, const XSession::Box& box) {
+  for (int x = box.x + box.w - 6; x < box.x + box.w; ++x)
+    if (DarkPixels(shot, {x, box.y, 1, box.h}) == box.h) return true;
+  return false;
+}
+
+std::vector<bool> GaugedeskDesktop::SettledOtherThan(const std::string& name, display::Image& shot,
+                                                     const XSession::Box& box, const std::vector<bool>& before) const {
+  std::vector<bool> last;
+  const bool settled = WaitUntil(
+      [&] {
+        if (!ShotOf(name, shot)) return false;
+        std::vector<bool> now = DarkPattern(shot, box);
+        const bool same = now != before && now == last;
+        last = std::move(now);
+        return same;
+      },
+      10);
+  return settled ? last : std::vector<bool>();
 }
 
 unsigned long GaugedeskDesktop::WaitForPopup() const {

@@ -50,6 +50,16 @@ protected:
   explicit GaugedeskDesktop(const std::vector<std::string>& components) : session_(components) {}
   void SetUp() override;
   void ClickIn(unsigned long window, int x, int y) const;
+  // Presses the left button at one point of a row of the window, moves the pointer along the row
+  // to another with the button held and lets go there (a scroll bar's thumb dragged).
+  void DragAlongRow(unsigned long window, int fromX, int toX, int y) const;
+  // Whether a dark line down the whole box's height (a header cell's right edge) lies within its
+  // last few pixels.
+  static bool EdgeAtRight(const display::Image& shot, const XSession::Box& box);
+  // Fresh screenshots under that name until two in a row show the same pattern in the box, other
+  // than before (a drag settled): that pattern; empty when none settled within 10 s.
+  std::vector<bool> SettledOtherThan(const std::string& name, display::Image& shot, const XSession::Box& box,
+                                     const std::vector<bool>& before) const;
   // A box of the window's client area, in screen coordinates.
   XSession::Box In(unsigned long window, int x, int y, int w, int h) const {
     const XSession::Box client = session_.X().Geometry(window);

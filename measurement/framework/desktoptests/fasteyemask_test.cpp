@@ -1,6 +1,6 @@
 // fasteyemask_test.cpp - the fast eye mask on the desktop: its Parameters page's mask-point
-// table painted readable and edited by a click, and after a run its graph's titles, axes and
-// context menu and its grid's mask and verdicts
+// table painted readable, scrolled to its last point and edited by a click, and after a run its
+// graph's titles, axes and context menu and its grid's mask and verdicts
 #include <string>
 #include <vector>
 
@@ -48,6 +48,45 @@ TEST_F(GaugedeskFastEyeMask, TheMaskPointTableIsReadableAndACellIsEditedByAClick
       << "the grid's mask thresholds";
   EXPECT_NE(DarkPattern(shot, GridCell(3, kMaskThresholdY)), DarkPattern(shot, GridCell(4, kMaskThresholdY)));
   EXPECT_EQ(DarkPattern(shot, GridCell(5, kMaskThresholdY)), DarkPattern(shot, GridCell(6, kMaskThresholdY)));
+}
+
+bool Greyed(int r, int g, int b) { return r == 0xC0 && g == 0xC0 && b == 0xC0; }
+
+// The table's bar lies under its two rows; its thumb dragged to the end brings the last point
+// columns, greyed beyond the six points, into view up to the pane's edge. A click on the last
+// one edits point 32: the entry raises the number of points to 32, so no column stays grey.
+TEST_F(GaugedeskFastEyeMask, ThePointTableScrollsToItsLastPointWhichAClickEdits) {
+  const unsigned long sheet = NewFastEyeMask();
+  ASSERT_NE(sheet, 0u) << session_.Output();
+  ClickIn(sheet, kParametersTabX, kTabY);
+  display::Image shot;
+  const XSession::Box header = In(sheet, kFirstPointX, kTableHeaderY, kTablePaneRight - kFirstPointX, kTableHeaderHeight);
+  const XSession::Box bar = In(sheet, kTableThumbX - 20, kTableBarY - 3, kTableTroughEndX - kTableThumbX, 6);
+  ASSERT_TRUE(WaitUntil([&] { return ShotOf("FemTableStart", shot) && DarkPixels(shot, TableCell(sheet, 4, kThresholdRowY)) > 20; }, 10))
+      << "the mask's points, the second row above the bar";
+  EXPECT_LT(CountPixels(shot, bar, White), bar.w * bar.h / 10) << "the scroll bar under the table";
+  const std::vector<bool> start = DarkPattern(shot, header);
+
+  DragAlongRow(sheet, kTableThumbX, kTableTroughEndX + 40, kTableBarY);
+  EXPECT_FALSE(SettledOtherThan("FemTableEnd", shot, header, start).empty()) << "other point columns shown";
+  EXPECT_TRUE(EdgeAtRight(shot, In(sheet, kTablePaneRight - 6, kTableHeaderY, 6, kTableHeaderHeight)))
+      << "the last column whole at the pane's edge";
+  const int lastX = kTablePaneRight - kPointWidth;
+  const auto last = [&](int rowY) { return In(sheet, lastX + 3, rowY - 7, kPointWidth - 6, 14); };
+  const int area = last(kTimeRowY).w * last(kTimeRowY).h;
+  EXPECT_GT(CountPixels(shot, last(kTimeRowY), Greyed), area / 2) << "a point beyond the six, greyed";
+
+  ClickIn(sheet, lastX + 20, kTimeRowY);
+  EXPECT_TRUE(WaitUntil([&] { return ShotOf("FemLastCellClicked", shot) && CountPixels(shot, last(kTimeRowY), Highlight) > 100; }, 10))
+      << "the editor over the clicked cell with its text selected";
+  session_.X().Type("0.5");
+  session_.X().Keys("Return");
+  EXPECT_TRUE(WaitUntil([&] {
+    return ShotOf("FemLastCellEdited", shot) && CountPixels(shot, last(kTimeRowY), Highlight) == 0 &&
+           CountPixels(shot, last(kTimeRowY), Greyed) == 0 && CountPixels(shot, last(kThresholdRowY), Greyed) == 0;
+  }, 10)) << "point 32 edited: every point valid, none grey";
+  EXPECT_GT(DarkPixels(shot, last(kTimeRowY)), 20) << "the entry in its cell";
+  ASSERT_TRUE(Confirmed(sheet)) << session_.Output();
 }
 
 // After a run the graph shows its plot frame and its titles; a right click opens its menu with

@@ -13,9 +13,14 @@ namespace femdesk {
 // The Type list's row of the fast eye mask, the third component registered.
 constexpr int kFastEyeMaskRowY = 48;
 // In the property sheet: the Parameters and Pass/Fail tabs; the mask-point table's rows and its
-// first point column (each point column is 70 wide); the OK button.
+// first point column, right of the captions' column and its splitter (each point column is 70
+// wide); the OK button.
 constexpr int kPassFailTabX = 210;
-constexpr int kTimeRowY = 211, kThresholdRowY = 229, kFirstPointX = 118, kPointWidth = 70;
+constexpr int kTimeRowY = 211, kThresholdRowY = 229, kFirstPointX = 122, kPointWidth = 70;
+// The table's header row; the right end of its point columns' pane; its horizontal bar's row, the
+// thumb's middle at the start and the end of its trough.
+constexpr int kTableHeaderY = 182, kTableHeaderHeight = 16, kTablePaneRight = 409;
+constexpr int kTableBarY = 277, kTableThumbX = 148, kTableTroughEndX = 390;
 constexpr int kOkX = 225, kOkY = 378;
 // On the Pass/Fail page: the BER Threshold check box and its field.
 constexpr int kUseThresholdX = 22, kThresholdFieldX = 214, kThresholdFieldY = 48;

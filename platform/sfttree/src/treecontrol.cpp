@@ -31,7 +31,7 @@ winlite::LRESULT TreeProc(winlite::HWND hwnd, winlite::UINT message, winlite::WP
 }
 
 // A request of the right pane's scroll bar moves its columns: by a line, a page, to the thumb or
-// to an end.
+// to an end; a move tells the control, so that what lies over a cell can follow it.
 void ScrollColumns(winlite::HWND pane, TreeState& state, int request, int thumb) {
   winlite::SCROLLINFO bar;
   bar.fMask = winlite::SIF_ALL;
@@ -49,9 +49,11 @@ void ScrollColumns(winlite::HWND pane, TreeState& state, int request, int thumb)
     case winlite::SB_BOTTOM: to = bar.nMax; break;
     default: return;
   }
+  const int before = state.scroll;
   winlite::SetScrollPos(pane, winlite::SB_HORZ, to, TRUE);
   state.scroll = winlite::GetScrollPos(pane, winlite::SB_HORZ);
   winlite::InvalidateRect(pane);
+  if (state.scroll != before) winlite::SendMessage(winlite::GetParent(pane), kNotify, kColumnsScrolled, 0);
 }
 
 // A press or a double click in a pane makes the row and column under it current and notifies

@@ -3,6 +3,7 @@
 // keys, tooltips, and the right pane's columns scrolled by its bar
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -343,11 +344,17 @@ TEST_F(SftTreeTest, TheRightPaneScrollsColumnsWiderThanItByItsBar) {
   EXPECT_EQ(winlite::GetClientRect(right).bottom, 110 - winlite::kScrollBarWidth);
   EXPECT_EQ(tree_.GetHeaderCellRect(3).right, 354) << "the last column runs past the pane";
   const int bar = 110 - winlite::kScrollBarWidth / 2;
+  const auto scrolls = [this] { return std::count(notes_.begin(), notes_.end(), int(sfttree::kColumnsScrolled)); };
+  notes_.clear();
   driver_.ClickAt(right, {110, bar});
   EXPECT_EQ(tree_.GetHeaderCellRect(1).left, 184 - 20) << "a line";
+  EXPECT_EQ(scrolls(), 1) << "the move told";
   driver_.DragFromTo(right, {50, bar}, {115, bar});
   EXPECT_EQ(tree_.GetHeaderCellRect(3).right, 300) << "the thumb at the end shows the last column whole";
   EXPECT_EQ(winlite::GetScrollPos(right, winlite::SB_HORZ), 54);
+  notes_.clear();
+  driver_.ClickAt(right, {110, bar});
+  EXPECT_EQ(scrolls(), 0) << "a line past the end moves nothing";
   driver_.ClickAt(right, {18, bar});
   EXPECT_EQ(tree_.GetHeaderCellRect(1).left, 184) << "a page back to the start";
   // A title wider than its column widens it, and the thumb at the end shows that column whole.

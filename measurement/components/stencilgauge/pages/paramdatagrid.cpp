@@ -16,6 +16,7 @@
 #include "stencilgauge/qzMeasureFastEyeMask.h"
 #include "winlite/controls.h"
 #include "winlite/msgbox.h"
+#include "winlite/scrollbar.h"
 #include "winlite/window.h"
 
 using namespace winlite;
@@ -37,6 +38,10 @@ bool CqzFEMParamDataGrid::Initialize(Owner owner, const Steps& steps) {
   sfttree::DeleteAllRows(m_hWnd);
   AddRow("Relative Time", 0, nullptr);
   AddRow("Voltage(abs)", 0, nullptr);
+  // The row captions stay in place while the point columns, far wider than the table, scroll
+  // under them with the right pane's bar.
+  SetLockedColumns(1);
+  FitCaptions();
   for (int row : {kTimeRow, kThresholdRow})
     for (int column = 1; column <= kPoints; ++column) SetCellText(row, column, kZero);
   // Children of the table, placed over the cell in its own coordinates, telling it their keys.
@@ -68,6 +73,8 @@ bool CqzFEMParamDataGrid::Initialize(Owner owner, const Steps& steps) {
   SetThresholdEditorUnits();
   return true;
 }
+
+void CqzFEMParamDataGrid::FitCaptions() { SetSplitterPosition(GetHeaderCellRect(0).Width()); }
 
 double CqzFEMParamDataGrid::Period() {
   double period = 0;
@@ -181,6 +188,7 @@ void CqzFEMParamDataGrid::SetThresholdType(ThresholdInputEnums type) {
   sfttree::GetCellInfo(m_hWnd, kThresholdRow, 0, caption);
   caption.text = std::string(units_ == Watts || units_ == dBm ? "Power" : "Voltage") + suffix;
   sfttree::SetCellInfo(m_hWnd, kThresholdRow, 0, caption);
+  FitCaptions();
   ReadPoints();
   modified_ = false;
 }
@@ -222,14 +230,42 @@ bool CqzFEMParamDataGrid::BeginEdit(int row, int column) {
   editRow_ = row;
   editColumn_ = column;
   if (owner_.columnEdit) owner_.columnEdit(column);
+  ScrollIntoView(column);
   CqzEngEdit& editor = EditorOf(row);
-  const sfttree::CellRects rects = sfttree::GetCellRects(m_hWnd, row, column);
-  editor.MoveWindow(rects.cell);
+  PlaceEditor();
   editor.SetWindowText(CellText(row, column));
   editor.ShowWindow(SW_SHOW);
   winlite::SetFocus(editor.m_hWnd);
   editor.SendMessage(EM_SETSEL, 0, -1);
   return true;
+}
+
+bool CqzFEMParamDataGrid::PointsShown(int& left, int& right) const {
+  const HWND pane = GetRightPane();
+  if (pane == nullptr || !winlite::IsScrollBarShown(pane, winlite::SB_HORZ)) return false;
+  left = winlite::GetWindowRect(pane).left;
+  right = left + winlite::GetClientRect(pane).right;
+  return true;
+}
+
+void CqzFEMParamDataGrid::ScrollIntoView(int column) {
+  int left = 0, right = 0;
+  if (column < GetLockedColumns() || !PointsShown(left, right)) return;
+  const RECT cell = GetHeaderCellRect(column);
+  const int by = cell.left < left ? cell.left - left : cell.right > right ? std::min(cell.right - right, cell.left - left) : 0;
+  if (by == 0) return;
+  SetHorizontalScroll(winlite::GetScrollPos(GetRightPane(), winlite::SB_HORZ) + by);
+  winlite::InvalidateRect(GetRightPane());
+}
+
+void CqzFEMParamDataGrid::PlaceEditor() {
+  RECT cell = sfttree::GetCellRects(m_hWnd, editRow_, editColumn_).cell;
+  int left = 0, right = 0;
+  if (PointsShown(left, right)) {
+    cell.left = std::clamp(cell.left, left, right);
+    cell.right = std::clamp(cell.right, left, right);
+  }
+  EditorOf(editRow_).MoveWindow(cell);
 }
 
 bool CqzFEMParamDataGrid::CommitEdit() {
@@ -274,6 +310,9 @@ void CqzFEMParamDataGrid::OnEditGesture(int code) {
       if (editRow_ < 0 || CommitEdit()) BeginEdit(GetCurrentRow(), GetCurrentColumn());
       break;
     case sfttree::kCancelEdit: CancelEdit(); break;
+    case sfttree::kColumnsScrolled:
+      if (editRow_ >= 0) PlaceEditor();
+      break;
     case sfttree::kCommitEdit:
       if (CommitEdit()) winlite::SetFocus(m_hWnd);
       break;

@@ -1,16 +1,19 @@
 // parameterspage_test.cpp - the fast eye-mask Parameters page on a real control: the mask in its
 // point table, the number of valid points raised by an edit and refused above 32, times checked
-// and converted, cells edited in place by double click, Enter and Escape, thresholds converted
-// between watts and dBm, the threshold type's changes, Apply writing the points, and the
-// power-unit row there only for optical measurements
+// and converted, cells edited in place by double click, Enter and Escape, the point columns
+// scrolled under the row captions, thresholds converted between watts and dBm, the threshold
+// type's changes, Apply writing the points, and the power-unit row there only for optical
+// measurements
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "fempagefixture.h"
 #include "propertyvalue.h"
 #include "qzObserver.h"
 #include "sfttree/cells.h"
+#include "winlite/scrollbar.h"
 
 namespace {
 
@@ -26,13 +29,13 @@ class FemParametersPageTest : public FemPageFixture<Params> {
     Grid().EditorOf(row).SetWindowText(text);
     return Grid().CommitEdit();
   }
-  // The user double-clicks the cell in its pane (or clicks it, pressing and releasing the button)
-  // and types over the editor's text.
+  // The user double-clicks the cell's shown part in its pane (or clicks it, pressing and
+  // releasing the button) and types over the editor's text.
   winlite::HWND DoubleClickAndType(int row, int column, const std::string& text, bool single = false) {
     const winlite::RECT cell = Grid().GetHeaderCellRect(column), line = Grid().GetRowRect(row);
     const winlite::HWND pane = column < Grid().GetLockedColumns() ? Grid().GetLeftPane() : Grid().GetRightPane();
     const winlite::RECT box = winlite::GetWindowRect(pane);
-    const winlite::LPARAM at = winlite::MAKELPARAM(cell.left + 5 - box.left, line.top + 5 - box.top);
+    const winlite::LPARAM at = winlite::MAKELPARAM(std::max(cell.left, box.left) + 5 - box.left, line.top + 5 - box.top);
     if (single) {
       winlite::SendMessage(pane, winlite::WM_LBUTTONDOWN, winlite::MK_LBUTTON, at);
       winlite::SendMessage(pane, winlite::WM_LBUTTONUP, 0, at);
@@ -91,6 +94,78 @@ TEST_F(FemParametersPageTest, AnEditInColumnTwentyRaisesTwelveValidPointsToTwent
   double delay = 0, threshold = 0;
   ASSERT_EQ(fem->GetPoint(20, ThreshAbsolute, &delay, &threshold), S_OK);
   EXPECT_DOUBLE_EQ(delay, 0.3);
+}
+
+TEST_F(FemParametersPageTest, ThePointColumnsScrollUnderTheCaptionsToPointThirtyTwoWhichAClickEdits) {
+  ASSERT_EQ(fem->put_NumberOfPoints(6), S_OK);
+  Open();
+  const winlite::HWND right = Grid().GetRightPane();
+  ASSERT_TRUE(winlite::IsScrollBarShown(right, winlite::SB_HORZ)) << "the point columns are wider than the table";
+  winlite::SCROLLINFO bar;
+  bar.fMask = winlite::SIF_ALL;
+  ASSERT_TRUE(winlite::GetScrollInfo(right, winlite::SB_HORZ, &bar));
+  int points = 0;
+  for (int column = 1; column <= Table::kPoints; ++column) points += Grid().GetHeaderCellRect(column).Width();
+  EXPECT_EQ(bar.nMax - bar.nMin + 1, points) << "the bar's range covers every point column";
+  EXPECT_EQ(Grid().GetLockedColumns(), 1);
+  EXPECT_EQ(Grid().GetSplitterPosition(), Grid().GetHeaderCellRect(0).Width()) << "the captions are whole";
+  const winlite::RECT shown = winlite::GetClientRect(right);
+  EXPECT_LE(Grid().GetRowRect(1).bottom, shown.bottom) << "both rows show above the bar";
+  const int paneLeft = winlite::GetWindowRect(right).left, paneRight = paneLeft + shown.right;
+  EXPECT_GT(Grid().GetHeaderCellRect(Table::kPoints).left, paneRight);
+
+  winlite::SendMessage(right, winlite::WM_HSCROLL, winlite::ScrollRequest(winlite::SB_BOTTOM), 0);
+  const winlite::RECT last = Grid().GetHeaderCellRect(Table::kPoints);
+  EXPECT_EQ(last.right, paneRight) << "the last column ends at the pane's edge";
+  EXPECT_GE(last.left, paneLeft);
+  EXPECT_EQ(Grid().GetHeaderCellRect(0).left, 0) << "the captions stayed in place";
+
+  const winlite::HWND editor = DoubleClickAndType(0, Table::kPoints, "0.5", true);
+  ASSERT_EQ(editor, Grid().EditorOf(0).m_hWnd);
+  EXPECT_EQ(Grid().GetCurrentRow(), 0);
+  EXPECT_EQ(Grid().GetCurrentColumn(), Table::kPoints);
+  const winlite::RECT placed = winlite::GetWindowRect(editor);
+  EXPECT_EQ(placed.left, last.left) << "the editor opened over the clicked cell";
+  EXPECT_EQ(placed.top, Grid().GetRowRect(0).top);
+  Press(editor, winlite::VK_RETURN);
+  EXPECT_EQ(Grid().CellText(0, Table::kPoints), "0.5 UI");
+  EXPECT_EQ(Text(Params::kPointsId), "32");
+  EXPECT_EQ(Grid().CellBack(1, Table::kPoints), sfttree::kCellDefault);
+  ASSERT_EQ(page->Apply(), S_OK);
+  double delay = 0, threshold = 0;
+  ASSERT_EQ(fem->GetPoint(Table::kPoints, ThreshAbsolute, &delay, &threshold), S_OK);
+  EXPECT_DOUBLE_EQ(delay, 0.5);
+}
+
+TEST_F(FemParametersPageTest, AClickOnAPointCutByThePanesEdgeBringsItWholeIntoViewUnderItsEditorWhichFollowsIt) {
+  Open();
+  const winlite::HWND right = Grid().GetRightPane();
+  const int paneLeft = winlite::GetWindowRect(right).left, paneRight = paneLeft + winlite::GetClientRect(right).right;
+  int cut = 1;
+  while (cut < Table::kPoints && Grid().GetHeaderCellRect(cut).right <= paneRight) ++cut;
+  ASSERT_LT(Grid().GetHeaderCellRect(cut).left, paneRight) << "a point column cut at the pane's edge";
+  const winlite::HWND editor = DoubleClickAndType(1, cut, "", true);
+  ASSERT_EQ(editor, Grid().EditorOf(1).m_hWnd);
+  const winlite::RECT cell = Grid().GetHeaderCellRect(cut);
+  EXPECT_EQ(cell.right, paneRight) << "the column scrolled whole into view";
+  EXPECT_EQ(winlite::GetWindowRect(editor).left, cell.left);
+  EXPECT_EQ(winlite::GetWindowRect(editor).right, cell.right);
+
+  // The open editor moves with its cell when the columns scroll, and never over the captions.
+  winlite::SendMessage(right, winlite::WM_HSCROLL, winlite::ScrollRequest(winlite::SB_THUMBPOSITION, 100), 0);
+  ASSERT_NE(Grid().GetHeaderCellRect(cut).left, cell.left);
+  EXPECT_EQ(winlite::GetWindowRect(editor).left, Grid().GetHeaderCellRect(cut).left);
+  winlite::SendMessage(right, winlite::WM_HSCROLL, winlite::ScrollRequest(winlite::SB_BOTTOM), 0);
+  ASSERT_LT(Grid().GetHeaderCellRect(cut).right, paneLeft);
+  EXPECT_GE(winlite::GetWindowRect(editor).left, paneLeft) << "the editor off the captions";
+  Press(editor, winlite::VK_ESCAPE);
+
+  // Scrolled back by the bar, the first point's cell is cut by the captions: clicked, it shows whole.
+  winlite::SendMessage(right, winlite::WM_HSCROLL, winlite::ScrollRequest(winlite::SB_THUMBPOSITION, 20), 0);
+  ASSERT_LT(Grid().GetHeaderCellRect(1).left, paneLeft);
+  DoubleClickAndType(0, 1, "", true);
+  EXPECT_EQ(Grid().GetHeaderCellRect(1).left, paneLeft);
+  EXPECT_EQ(winlite::GetWindowRect(Grid().EditorOf(0).m_hWnd).left, paneLeft);
 }
 
 TEST_F(FemParametersPageTest, ADoubleClickEditsTheCellInPlaceEnterCommitsAndEscapeCancels) {

@@ -30,7 +30,8 @@ constexpr int kSplitterWidth = 4;
 // client coordinates (0 for keys). Dragging the splitter (a press between the panes) notifies
 // kColumnResize. The editing gestures: a double click on a cell makes it current and begins
 // editing it (kBeginEditLeft or kBeginEditRight by pane); Escape cancels the edit and Enter
-// commits it (a cell editor passes these keys on to the control).
+// commits it (a cell editor passes these keys on to the control). A move of the right pane's
+// columns by its scroll bar notifies kColumnsScrolled (lParam 0).
 constexpr winlite::UINT kNotify = winlite::WM_USER + 100;
 enum Notification {
   kColumnResize = 1,
@@ -43,6 +44,7 @@ enum Notification {
   kCommitEdit = 15,
   kBeginEditLeft = 35,
   kBeginEditRight = 45,
+  kColumnsScrolled = 60,
 };
 
 // Tooltip areas: a cell, a column header.

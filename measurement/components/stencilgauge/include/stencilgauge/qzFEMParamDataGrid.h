@@ -53,6 +53,7 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   // Columns 1 .. valid on the table's own ground, the others grey.
   void GreyColumns(int valid);
 
+  // The editor over the cell, the cell's column first scrolled whole into view.
   bool BeginEdit(int row, int column);
   // The editor's entry into the cell when it is valid (a time within plus or minus 1 UI); an
   // entry the editor cannot read is explained in the engineering-edit box over the page.
@@ -60,7 +61,8 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
   // The editor hidden, the focus back to the table when the editor had it.
   void CancelEdit();
   // The control's editing gestures: a click or a double click edits the current cell (after
-  // committing the one being edited), Escape cancels, Enter commits and gives the table the focus.
+  // committing the one being edited), Escape cancels, Enter commits and gives the table the focus;
+  // a scroll of the point columns moves the open editor with its cell.
   void OnEditGesture(int code);
   CqzEngEdit& EditorOf(int row);
   // The editor open over a cell; null while none is.
@@ -76,6 +78,16 @@ class CqzFEMParamDataGrid : public CSftTreeSplit {
 
  private:
   void SetThresholdEditorUnits();
+  // The splitter right of the captions' column, as wide as its texts show.
+  void FitCaptions();
+  // The span of the point columns' pane in the table while its bar scrolls them; false without
+  // the bar.
+  bool PointsShown(int& left, int& right) const;
+  // A point column cut by the captions or by the pane's edge scrolled whole into view.
+  void ScrollIntoView(int column);
+  // The open editor over its cell, cut to the part of it the pane shows (the captions and the
+  // table's edge stay uncovered when the columns scroll).
+  void PlaceEditor();
   void ReadPoints();
   std::string Format(CqzEngEdit& editor, double value);
   // The cell's number in the editor's units (0 for an empty or invalid text).
