@@ -20,18 +20,22 @@ OutputPattern TransitionWord::Build() const {
   using namespace seqram;
   OutputPattern word;
   PutCounter(word, c1, kActrLoad, kActrEnable);
-  PutCounter(word, kHold, kLoop1Load, kLoop1Enable);
+  PutCounter(word, c2, kLoop1Load, kLoop1Enable);
   PutCounter(word, c3, kLengthLoad, kLengthEnable);
-  PutCounter(word, kHold, kLoop2Load, kLoop2Enable);
+  PutCounter(word, c4, kLoop2Load, kLoop2Enable);
   word.SetField(kLowPreload, kPreloadWidth, lowLoad);
   word.SetField(kHighPreload, kPreloadWidth, highLoad);
-  word.SetBit(kPctrEnable, false);  // SEQHCE0, the multiplexer clock
-  word.SetField(kSelect0, 4, multiplexer0 ? 1u : 0u);
+  const bool multiplexerCounting = multiplexerMode == kMultiplexerCounting;
+  word.SetBit(kPctrEnable, multiplexerCounting);  // SEQHCE0
+  word.SetBit(kSelect0, multiplexer0);
+  word.SetBit(kPctrSelect, multiplexerCounting);
+  word.SetBit(kSelect2, multiplexer2);
+  word.SetBit(kSelect3, false);
   word.SetField(kSeedRun, kSeedRunWidth, seedRun ? kSeedRunSet : kSeedRunClear);
-  word.SetBit(kError, false);
+  word.SetBit(kError, singleError);
   word.SetBit(kBadBurst, badBurst);
   word.SetBit(kValid, valid);
-  word.SetBit(kTrigger, false);
+  word.SetBit(kTrigger, trigger);
   word.SetBit(kStartStop, startStop == 1);
   word.SetBit(kErrorInhibit, errorInhibit);
   word.SetBit(kResetErrorCounters, resetErrors);
@@ -40,7 +44,7 @@ OutputPattern TransitionWord::Build() const {
   word.SetBit(kBit71, bit71);
   word.SetBit(kTriggerOut, triggerOut);
   word.SetBit(kInstructionReset, !instructionReset);
-  word.SetBit(kHostInterrupt, true);
+  word.SetBit(kHostInterrupt, !hostInterrupt);
   word.SetBit(kDecodeInstruction, false);  // SEQAUXIN0
   word.SetBit(kAuxIn1, false);
   return word;

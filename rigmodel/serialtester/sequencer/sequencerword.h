@@ -47,29 +47,38 @@ inline InputCondition Both(InputCondition a, const InputCondition& b) {
   return a;
 }
 
-// The settings a program gives a transition; the defaults are the transition base: every
-// counter holding, HERRORINH, FIFO START and the inactive INSTRESET and UPINTERRUPT set,
-// SEQHSEEDLRUN 110. C2 and C4 always hold, and the fields no program sets stay 0.
+// The settings a program gives a transition, in the order of the word's fields; the defaults are
+// the transition base: every counter holding, HERRORINH, FIFO START and the inactive INSTRESET
+// and UPINTERRUPT set, SEQHSEEDLRUN 110. SEQDSMUX bit 3, SEQAUXIN0 and SEQAUXIN1 are always 0.
 //   TransitionWord w;
 //   w.c1 = TransitionWord::kLoad;
 //   w.lowLoad = segment;
 //   OutputPattern word = w.Build();
 struct TransitionWord {
-  // The counter modes of the data modules' words, so that their counter bits are set alike.
+  // The counter modes of the data modules' words, so that their counter bits are set alike; any
+  // other value leaves the counter's bits undefined.
   enum Counter {
     kLoad = SequencerWordRecipe::kLoad,
     kHold = SequencerWordRecipe::kHold,
     kCount = SequencerWordRecipe::kCount
   };
+  // The multiplexer mode that clocks the PRBS counter: SEQDSMUX bit 1 and SEQHCE0.
+  static constexpr int kMultiplexerCounting = 2;
 
   int c1 = kHold;  // address counter
-  uint32_t lowLoad = 0;
+  int c2 = kHold;
+  uint32_t lowLoad = 0;  // SEQPRLOAD(20:0), C1 and C2
   int c3 = kHold;  // length counter
-  uint32_t highLoad = 0;
+  int c4 = kHold;
+  uint32_t highLoad = 0;  // SEQPRLOAD(41:21), C3 and C4
+  int multiplexerMode = 0;
   bool multiplexer0 = false;  // SEQDSMUX bit 0
+  bool multiplexer2 = false;  // SEQDSMUX bit 2, ASYNCSWPRBSRELOAD
   bool seedRun = false;       // SEQHSEEDLRUN 001 instead of 110
+  bool singleError = false;   // SEQHERROR
   bool badBurst = false;      // bit 70
   bool valid = false;
+  bool trigger = false;  // HTRIGGER
   int startStop = 0;  // HSTARTLSTOP, set only by 1
   bool errorInhibit = true;
   bool resetErrors = false;
@@ -78,6 +87,7 @@ struct TransitionWord {
   bool bit71 = false;
   bool triggerOut = false;
   bool instructionReset = false;  // active: the bit becomes 0
+  bool hostInterrupt = false;     // UPINTERRUPT active: the bit becomes 0
 
   OutputPattern Build() const;
 };
