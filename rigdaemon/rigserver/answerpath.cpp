@@ -135,7 +135,7 @@ AnswerPath::Outcome AnswerPath::Flush(int& error) {
     lastWrite_ = std::chrono::steady_clock::now();
   }
   bytesSent_ += waitingAnswerLength_;
-  totals_.sent += waitingAnswerLength_;
+  totals_.sent.Add(waitingAnswerLength_);
   waitingAnswerLength_ = 0;
   written_ = 0;
   waiting_.clear();
@@ -184,7 +184,7 @@ ssize_t AnswerPath::Receive(char* buffer, std::size_t size, int flags) {
   const ssize_t got = recv(fd_, buffer, size, flags);
   if (got > 0) {
     bytesReceived_ += static_cast<std::uint32_t>(got);
-    totals_.received += static_cast<std::uint32_t>(got);
+    totals_.received.Add(static_cast<std::uint32_t>(got));
   }
   return got;
 }
