@@ -117,7 +117,8 @@ public:
 private:
   // With the lock held.
   Outcome DeliverHeld(std::string& frame, std::uint32_t answerLength, int& error);
-  Outcome Flush(int& error);
+  // Sends bytes from written_ on; once all size of them have gone, counts the answers they held.
+  Outcome Write(const char* bytes, std::size_t size, int& error);
   void Enter(Phase phase);
   void WatchEvents(std::uint32_t events);
   // A request the worker read runs while the socket is not watched for input.
