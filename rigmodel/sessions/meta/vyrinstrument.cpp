@@ -1,6 +1,8 @@
 // vyrinstrument.cpp - the in-process instrument object: connect, commands, clients, disconnect
 #include "rigmodel/vyrinstrument.h"
 
+#include <optional>
+
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
@@ -91,7 +93,9 @@ int VyrInstrument::DisconnectServer() {
 }
 
 int VyrInstrument::Call(int client, const Dstring& message, Dstring& answer) {
-  MeasTimer timer;
+  // Only the log shows how long a command took; the trace settings never change once read.
+  std::optional<MeasTimer> timer;
+  if (LorvoDebug::AnyActive()) timer.emplace();
   int status = kNoServerConnected;
   if (server_->gate.Enter()) {
     status = server_->parser.Call(client, message, answer);
@@ -108,11 +112,11 @@ int VyrInstrument::Call(int client, const Dstring& message, Dstring& answer) {
   if (status == 0) {
     LorvoDebug log("", "scpilogall");
     if (log.Active())
-      log.o("  %4.3fs %s --> %d, [%s]\n", timer.Get(), message.c_str(), 0, answer.c_str());
+      log.o("  %4.3fs %s --> %d, [%s]\n", timer->Get(), message.c_str(), 0, answer.c_str());
   } else {
     LorvoDebug log("", "scpilogall,scpilogerrors");
     if (log.Active())
-      log.o("! %4.3fs %s --> %d, [%s]\n", timer.Get(), message.c_str(), status, answer.c_str());
+      log.o("! %4.3fs %s --> %d, [%s]\n", timer->Get(), message.c_str(), status, answer.c_str());
   }
   return status;
 }
