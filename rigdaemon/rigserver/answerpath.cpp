@@ -134,7 +134,7 @@ AnswerPath::Outcome AnswerPath::Write(const char* bytes, std::size_t size, int& 
     lastWrite_ = std::chrono::steady_clock::now();
   }
   bytesSent_ += waitingAnswerLength_;
-  totals_.sent.Add(waitingAnswerLength_);
+  totals_.sent.Add(static_cast<unsigned>(fd_), waitingAnswerLength_);
   waitingAnswerLength_ = 0;
   written_ = 0;
   return Outcome::Whole;
@@ -182,7 +182,7 @@ ssize_t AnswerPath::Receive(char* buffer, std::size_t size, int flags) {
   const ssize_t got = recv(fd_, buffer, size, flags);
   if (got > 0) {
     bytesReceived_ += static_cast<std::uint32_t>(got);
-    totals_.received.Add(static_cast<std::uint32_t>(got));
+    totals_.received.Add(static_cast<unsigned>(fd_), static_cast<std::uint32_t>(got));
   }
   return got;
 }

@@ -14,7 +14,7 @@
 #include <string>
 
 // Sums over all TCP clients since start; 32-bit counters that wrap. Whoever reads or writes a
-// client's socket adds to them, on every request, on a slot of its thread's own.
+// client's socket adds to them, on every request, on the slot its socket picks.
 struct ByteTotals {
   StripedCount<std::uint32_t> received;
   StripedCount<std::uint32_t> sent;

@@ -4,27 +4,25 @@
 #include <atomic>
 #include <cstddef>
 
-// The slot of the calling thread: threads take slots round-robin in the order they first ask,
-// so that up to StripedCountSlots threads each have one of their own.
-inline constexpr std::size_t StripedCountSlots = 64;
-std::size_t StripedCountSlotOfThisThread() noexcept;
-
 // A sum that many threads change on every request and that is read seldom (a byte total, the
-// entries into a gate). Each thread adds to a slot on a cache line of its own, so that the
-// threads' changes do not bounce one line between their processors; a read adds the slots up.
-// An unsigned T wraps as one counter of T would: the sum is the wrapped total.
+// entries into a gate). Each change goes to the slot its key picks, on a cache line of its own,
+// so that threads that change it with different keys (a client's number, a socket) do not
+// bounce one line between their processors; a read adds the slots up. An unsigned T wraps as
+// one counter of T would: the sum is the wrapped total.
 //   StripedCount<std::uint32_t> sent;
-//   sent.Add(bytes);          // any thread
+//   sent.Add(client, bytes);  // any thread
 //   std::uint32_t total = sent.Sum();
 template <typename T>
 class StripedCount {
 public:
-  void Add(T change, std::memory_order order = std::memory_order_relaxed) noexcept {
-    slots_[StripedCountSlotOfThisThread()].value.fetch_add(change, order);
+  // Keys that differ in their lowest six bits have slots of their own.
+  static constexpr std::size_t kSlots = 64;
+
+  void Add(std::size_t key, T change, std::memory_order order = std::memory_order_relaxed) noexcept {
+    slots_[key % kSlots].value.fetch_add(change, order);
   }
-  // Only the thread that added may take back, so that no slot goes below what its threads hold.
-  void Subtract(T change, std::memory_order order = std::memory_order_relaxed) noexcept {
-    slots_[StripedCountSlotOfThisThread()].value.fetch_sub(change, order);
+  void Subtract(std::size_t key, T change, std::memory_order order = std::memory_order_relaxed) noexcept {
+    slots_[key % kSlots].value.fetch_sub(change, order);
   }
   T Sum(std::memory_order order = std::memory_order_relaxed) const noexcept {
     T sum = 0;
@@ -37,5 +35,5 @@ private:
   struct alignas(128) Slot {
     std::atomic<T> value{0};
   };
-  Slot slots_[StripedCountSlots];
+  Slot slots_[kSlots];
 };

@@ -6,17 +6,17 @@
 // An entry counts itself and then reads the flag; the close clears the flag and then reads the
 // counts, all in one order of sequentially consistent operations. So each entry either counts
 // before the close (and the drain sees it) or sees the gate closed.
-bool CommandGate::Enter() {
-  entries_.Add(1, std::memory_order_seq_cst);
+bool CommandGate::Enter(int key) {
+  entries_.Add(static_cast<unsigned>(key), 1, std::memory_order_seq_cst);
   // A command that finds the gate open sees the model that was built before Open.
   if (open_.load(std::memory_order_seq_cst)) return true;
-  Leave();
+  Leave(key);
   return false;
 }
 
-void CommandGate::Leave() {
+void CommandGate::Leave(int key) {
   // What the command did happens before the drain that sees it gone returns.
-  entries_.Subtract(1, std::memory_order_seq_cst);
+  entries_.Subtract(static_cast<unsigned>(key), 1, std::memory_order_seq_cst);
   if (open_.load(std::memory_order_seq_cst)) return;
   // The gate is closed and the drain may wait for this entry. Taking the lock orders the wake
   // after the drain's look at the counts, so that the drain cannot miss it.

@@ -10,18 +10,18 @@
 
 // Every entry into the model (a command, a dying client, an ending thread) passes the gate;
 // the teardown closes it and waits until the entries admitted before have left, so that it
-// never frees what a running command uses. An entry counts itself on its thread's own cache
-// line and reads the open flag, which only Open and the close write, so that clients on many
-// threads neither queue on a lock nor bounce a shared line to get in. An entry leaves on the
-// thread it entered on.
-//   if (!gate.Enter()) return -5;
+// never frees what a running command uses. An entry counts itself on the cache line its key
+// (the client's number) picks and reads the open flag, which only Open and the close write, so
+// that clients on many threads neither queue on a lock nor bounce a shared line to get in. An
+// entry leaves with the key it entered with.
+//   if (!gate.Enter(client)) return -5;
 //   ... run the command ...
-//   gate.Leave();
+//   gate.Leave(client);
 class CommandGate {
 public:
   // True when the gate is open; the caller must then Leave.
-  bool Enter();
-  void Leave();
+  bool Enter(int key);
+  void Leave(int key);
   void Open();
   // Admits nothing more and returns once every admitted entry has left. unblock runs while
   // entries remain, so that none of them waits for a client that can no longer come back.
