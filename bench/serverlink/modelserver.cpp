@@ -18,7 +18,7 @@ ModelServer::ModelServer()
   std::string database = (std::filesystem::temp_directory_path() / "riglink-bench-XXXXXX").string();
   if (mkdtemp(database.data()) == nullptr) return;
   database_ = database;
-  // The heap policy of the firmware server program, so that its workers allocate as they would there.
+  // The firmware server program's heap policy, so that the workers allocate as they would there.
   KeepFreedHeapForReuse(std::size_t{256} << 20);
   VYREnvironment::SetEnv(VYRKESSCFGDIR, VYR_DEMO_DESCRIPTION_DIR);
   VYREnvironment::SetEnv(VYRKESSDBDIR, database_.c_str());

@@ -1,4 +1,4 @@
-// stripedcount.h - a count that threads on many processors change often without sharing a cache line
+// stripedcount.h - a count that threads on many processors change without sharing a cache line
 #pragma once
 
 #include <atomic>
@@ -17,14 +17,16 @@ class StripedCount {
 public:
   // Keys that differ in their lowest six bits have slots of their own.
   static constexpr std::size_t kSlots = 64;
+  // A plain count orders nothing else.
+  static constexpr std::memory_order kDefaultOrder = std::memory_order_relaxed;
 
-  void Add(std::size_t key, T change, std::memory_order order = std::memory_order_relaxed) noexcept {
+  void Add(std::size_t key, T change, std::memory_order order = kDefaultOrder) noexcept {
     slots_[key % kSlots].value.fetch_add(change, order);
   }
-  void Subtract(std::size_t key, T change, std::memory_order order = std::memory_order_relaxed) noexcept {
+  void Subtract(std::size_t key, T change, std::memory_order order = kDefaultOrder) noexcept {
     slots_[key % kSlots].value.fetch_sub(change, order);
   }
-  T Sum(std::memory_order order = std::memory_order_relaxed) const noexcept {
+  T Sum(std::memory_order order = kDefaultOrder) const noexcept {
     T sum = 0;
     for (const Slot& slot : slots_) sum += slot.value.load(order);
     return sum;
