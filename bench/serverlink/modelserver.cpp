@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "basetypes/dstring.h"
+#include "basetypes/heapreuse.h"
 #include "basetypes/vyrenvironment.h"
 #include "riglink/vyrinstrument.h"
 #include "rigserver/serversettings.h"
@@ -17,6 +18,8 @@ ModelServer::ModelServer()
   std::string database = (std::filesystem::temp_directory_path() / "riglink-bench-XXXXXX").string();
   if (mkdtemp(database.data()) == nullptr) return;
   database_ = database;
+  // The firmware server program's heap policy, so that the workers allocate as they would there.
+  KeepFreedHeapForReuse(std::size_t{256} << 20);
   VYREnvironment::SetEnv(VYRKESSCFGDIR, VYR_DEMO_DESCRIPTION_DIR);
   VYREnvironment::SetEnv(VYRKESSDBDIR, database_.c_str());
   if (instrument_.ConnectToServer("") != 0) return;

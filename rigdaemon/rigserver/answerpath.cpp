@@ -96,14 +96,15 @@ AnswerPath::Outcome AnswerPath::DeliverHeld(std::string& frame, std::uint32_t an
   }
   // The socket thread stops watching for the next request before the client can send it.
   Enter(interest_.IsSet() ? Phase::Listening : Phase::Idle);
-  waiting_.swap(frame);
+  // Straight from the worker's frame: only what the socket does not take waits here.
   written_ = 0;
   waitingAnswerLength_ = answerLength;
-  const Outcome outcome = Flush(error);
-  if (outcome == Outcome::Waiting) Enter(Phase::Writing);
-  if (outcome == Outcome::Failed) Enter(Phase::Idle);
-  // The frame's buffer back to the worker when it went out whole.
-  if (outcome == Outcome::Whole) waiting_.swap(frame);
+  const Outcome outcome = Write(frame.data(), frame.size(), error);
+  if (outcome != Outcome::Whole) {
+    // The rest waits in the frame's own buffer, from written_ on.
+    waiting_.swap(frame);
+    Enter(outcome == Outcome::Waiting ? Phase::Writing : Phase::Idle);
+  }
   frame.clear();
   return outcome;
 }
@@ -111,20 +112,18 @@ AnswerPath::Outcome AnswerPath::DeliverHeld(std::string& frame, std::uint32_t an
 AnswerPath::Outcome AnswerPath::WriteWaiting(int& error) {
   std::lock_guard<std::mutex> hold(lock_);
   if (closed_) return Outcome::Closed;
-  const Outcome outcome = Flush(error);
+  const Outcome outcome = Write(waiting_.data(), waiting_.size(), error);
   if (outcome == Outcome::Whole) {
     std::string().swap(waiting_);
-    written_ = 0;
     // Reading goes on with the next request.
     if (phase_ == Phase::Writing) Enter(Phase::Idle);
   }
   return outcome;
 }
 
-AnswerPath::Outcome AnswerPath::Flush(int& error) {
-  while (written_ < waiting_.size()) {
-    const ssize_t sent =
-        send(fd_, waiting_.data() + written_, waiting_.size() - written_, MSG_NOSIGNAL | MSG_DONTWAIT);
+AnswerPath::Outcome AnswerPath::Write(const char* bytes, std::size_t size, int& error) {
+  while (written_ < size) {
+    const ssize_t sent = send(fd_, bytes + written_, size - written_, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent < 0 && errno == EINTR) continue;
     if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Outcome::Waiting;
     if (sent < 0) {
@@ -135,10 +134,9 @@ AnswerPath::Outcome AnswerPath::Flush(int& error) {
     lastWrite_ = std::chrono::steady_clock::now();
   }
   bytesSent_ += waitingAnswerLength_;
-  totals_.sent += waitingAnswerLength_;
+  totals_.sent.Add(static_cast<unsigned>(fd_), waitingAnswerLength_);
   waitingAnswerLength_ = 0;
   written_ = 0;
-  waiting_.clear();
   return Outcome::Whole;
 }
 
@@ -184,7 +182,7 @@ ssize_t AnswerPath::Receive(char* buffer, std::size_t size, int flags) {
   const ssize_t got = recv(fd_, buffer, size, flags);
   if (got > 0) {
     bytesReceived_ += static_cast<std::uint32_t>(got);
-    totals_.received += static_cast<std::uint32_t>(got);
+    totals_.received.Add(static_cast<unsigned>(fd_), static_cast<std::uint32_t>(got));
   }
   return got;
 }

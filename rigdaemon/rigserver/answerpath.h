@@ -3,6 +3,8 @@
 
 #include "rigserver/socketloop.h"
 
+#include "basetypes/stripedcount.h"
+
 #include <sys/types.h>
 
 #include <atomic>
@@ -12,11 +14,13 @@
 #include <string>
 
 // Sums over all TCP clients since start; 32-bit counters that wrap. Whoever reads or writes a
-// client's socket adds to them.
+// client's socket adds to them, on every request, on the slot its socket picks.
 struct ByteTotals {
-  std::atomic<std::uint32_t> received{0};
-  std::atomic<std::uint32_t> sent{0};
-  std::uint32_t Total() const { return received + sent; }
+  StripedCount<std::uint32_t> received;
+  StripedCount<std::uint32_t> sent;
+  std::uint32_t Received() const { return received.Sum(); }
+  std::uint32_t Sent() const { return sent.Sum(); }
+  std::uint32_t Total() const { return Received() + Sent(); }
 };
 
 // The worker writes each answer straight to the socket when nothing of an earlier answer is
@@ -113,7 +117,8 @@ public:
 private:
   // With the lock held.
   Outcome DeliverHeld(std::string& frame, std::uint32_t answerLength, int& error);
-  Outcome Flush(int& error);
+  // Sends bytes from written_ on; once all size of them have gone, counts the answers they held.
+  Outcome Write(const char* bytes, std::size_t size, int& error);
   void Enter(Phase phase);
   void WatchEvents(std::uint32_t events);
   // A request the worker read runs while the socket is not watched for input.

@@ -56,7 +56,7 @@ void FirmwareServer::State::ReportClientTable() {
   const ByteTotals& totals = clients.Totals();
   log.Report("RIGDAEMON_CLIENT_TABLE",
              {DecimalText(clients.Count()), DecimalText(clients.BusyCount()), DecimalText(port),
-              FormatByteCount(totals.received), FormatByteCount(totals.sent),
+              FormatByteCount(totals.Received()), FormatByteCount(totals.Sent()),
               FormatByteCount(totals.Total())});
   for (int id : clients.Ids()) {
     const ClientConnection& client = *clients.Find(id);

@@ -8,9 +8,9 @@ ServerSnapshot FirmwareServer::State::Snapshot() {
   ServerSnapshot snapshot;
   snapshot.port = port;
   snapshot.busy = clients.BusyCount();
-  ByteTotals& totals = clients.Totals();
-  snapshot.received = totals.received;
-  snapshot.sent = totals.sent;
+  const ByteTotals& totals = clients.Totals();
+  snapshot.received = totals.Received();
+  snapshot.sent = totals.Sent();
   snapshot.total = snapshot.received + snapshot.sent;
   for (int id : clients.Ids()) {
     const ClientConnection& client = *clients.Find(id);

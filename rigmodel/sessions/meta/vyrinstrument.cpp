@@ -1,6 +1,8 @@
 // vyrinstrument.cpp - the in-process instrument object: connect, commands, clients, disconnect
 #include "rigmodel/vyrinstrument.h"
 
+#include <optional>
+
 #include "basetypes/conditionlist.h"
 #include "basetypes/dstring.h"
 #include "basetypes/dstringlist.h"
@@ -91,9 +93,11 @@ int VyrInstrument::DisconnectServer() {
 }
 
 int VyrInstrument::Call(int client, const Dstring& message, Dstring& answer) {
-  MeasTimer timer;
+  // Only the log shows how long a command took; the trace settings never change once read.
+  std::optional<MeasTimer> timer;
+  if (LorvoDebug::AnyActive()) timer.emplace();
   int status = kNoServerConnected;
-  if (server_->gate.Enter()) {
+  if (server_->gate.Enter(client)) {
     status = server_->parser.Call(client, message, answer);
     // The parser keeps nothing of such a message; its code goes to the client's queue on the
     // meta handle, where ":VYR:SYST:ERR?" tells the client why the message failed.
@@ -102,17 +106,17 @@ int VyrInstrument::Call(int client, const Dstring& message, Dstring& answer) {
       AppendClientError(status, failure);
       server_->metaApplication->AppendErrors(client, failure);
     }
-    server_->gate.Leave();
+    server_->gate.Leave(client);
   }
   // The log has no name of its own, so that only its categories switch it on.
   if (status == 0) {
     LorvoDebug log("", "scpilogall");
     if (log.Active())
-      log.o("  %4.3fs %s --> %d, [%s]\n", timer.Get(), message.c_str(), 0, answer.c_str());
+      log.o("  %4.3fs %s --> %d, [%s]\n", timer->Get(), message.c_str(), 0, answer.c_str());
   } else {
     LorvoDebug log("", "scpilogall,scpilogerrors");
     if (log.Active())
-      log.o("! %4.3fs %s --> %d, [%s]\n", timer.Get(), message.c_str(), status, answer.c_str());
+      log.o("! %4.3fs %s --> %d, [%s]\n", timer->Get(), message.c_str(), status, answer.c_str());
   }
   return status;
 }
@@ -120,27 +124,27 @@ int VyrInstrument::Call(int client, const Dstring& message, Dstring& answer) {
 void VyrInstrument::ClientDied(int client) {
   ForgetClientPeerAddress(client);
   LocalServer& s = *server_;
-  if (!s.gate.Enter()) return;
+  if (!s.gate.Enter(client)) return;
   s.parser.ClientDied(client);
   // Whatever the client still holds through handles that were not its own goes as well.
   s.metaApplication->ReleaseClientLocks(client);
-  s.gate.Leave();
+  s.gate.Leave(client);
 }
 
 void VyrInstrument::ConnectionGone(int client) {
   LocalServer& s = *server_;
-  if (!s.gate.Enter()) return;
+  if (!s.gate.Enter(client)) return;
   s.measurementManager->ConnectionGone(client);
-  s.gate.Leave();
+  s.gate.Leave(client);
 }
 
 void VyrInstrument::ThreadIsTerminating(int client) {
   LocalServer& s = *server_;
-  if (!s.gate.Enter()) return;
+  if (!s.gate.Enter(client)) return;
   ParserClass::ThreadIsTerminating();
   s.measurementManager->ClientGone(client);
   s.metaApplication->DropErrorList(client);
-  s.gate.Leave();
+  s.gate.Leave(client);
 }
 
 int VyrInstrument::RegisterCallBackFct(VyrHostCallback callback) {

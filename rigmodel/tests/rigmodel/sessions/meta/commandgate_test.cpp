@@ -12,24 +12,25 @@ namespace {
 
 TEST(CommandGate, AdmitsOnlyBetweenOpenAndClose) {
   CommandGate gate;
-  EXPECT_FALSE(gate.Enter()) << "a gate starts closed";
+  EXPECT_FALSE(gate.Enter(7)) << "a gate starts closed";
   gate.Open();
-  ASSERT_TRUE(gate.Enter());
-  gate.Leave();
+  ASSERT_TRUE(gate.Enter(7));
+  gate.Leave(7);
   int unblocks = 0;
   gate.CloseAndDrain([&] { ++unblocks; });
   EXPECT_EQ(unblocks, 0) << "nothing was inside to unblock";
-  EXPECT_FALSE(gate.Enter());
-  EXPECT_FALSE(gate.Enter()) << "a refused entry leaves nothing behind";
+  EXPECT_FALSE(gate.Enter(7));
+  EXPECT_FALSE(gate.Enter(7)) << "a refused entry leaves nothing behind";
   gate.Open();
-  ASSERT_TRUE(gate.Enter()) << "a reconnect opens it again";
-  gate.Leave();
+  ASSERT_TRUE(gate.Enter(7)) << "a reconnect opens it again";
+  gate.Leave(7);
   gate.CloseAndDrain([] {});
 }
 
 // Holders enter and stay until the drain has begun; churners enter and leave without pause
-// while the gate closes. The drain must return only after every holder has left, and once a
-// thread has seen the gate closed no entry of its may be admitted.
+// while the gate closes, half of them with the key of a holder, so that they count on the same
+// slot. The drain must return only after every holder has left, and once a thread has seen the
+// gate closed no entry of its may be admitted.
 TEST(CommandGate, DrainWaitsForEveryAdmittedEntryAndAdmitsNoneAfterClose) {
   constexpr int kHolders = 8;
   constexpr int kChurners = 8;
@@ -48,8 +49,8 @@ TEST(CommandGate, DrainWaitsForEveryAdmittedEntryAndAdmitsNoneAfterClose) {
 
   std::vector<std::thread> threads;
   for (int i = 0; i < kHolders; ++i)
-    threads.emplace_back([&] {
-      if (!gate.Enter()) {
+    threads.emplace_back([&, key = i] {
+      if (!gate.Enter(key)) {
         ++faults;
         admitted.count_down();
         return;
@@ -58,16 +59,16 @@ TEST(CommandGate, DrainWaitsForEveryAdmittedEntryAndAdmitsNoneAfterClose) {
       release.wait();
       if (drained) ++faults;
       ++holdersLeft;
-      gate.Leave();
+      gate.Leave(key);
     });
   for (int i = 0; i < kChurners; ++i)
-    threads.emplace_back([&] {
+    threads.emplace_back([&, key = i % 2 == 0 ? i : kHolders + i] {
       bool first = true;
       for (;;) {
         const bool sawClosed = closed;
-        if (!gate.Enter()) break;
+        if (!gate.Enter(key)) break;
         const bool late = sawClosed || drained;
-        gate.Leave();
+        gate.Leave(key);
         if (late) {
           ++faults;
           break;
@@ -83,9 +84,9 @@ TEST(CommandGate, DrainWaitsForEveryAdmittedEntryAndAdmitsNoneAfterClose) {
     gate.CloseAndDrain([&] {
       // The gate is closed by now: from here on no entry may get in.
       closed = true;
-      if (gate.Enter()) {
+      if (gate.Enter(0)) {
         ++faults;
-        gate.Leave();
+        gate.Leave(0);
       }
       releaseOnce();
     });
@@ -98,7 +99,7 @@ TEST(CommandGate, DrainWaitsForEveryAdmittedEntryAndAdmitsNoneAfterClose) {
   for (std::thread& thread : threads) thread.join();
   EXPECT_TRUE(closed) << "the holders inside were unblocked";
   EXPECT_EQ(faults, 0);
-  EXPECT_FALSE(gate.Enter());
+  EXPECT_FALSE(gate.Enter(0));
 }
 
 }  // namespace
