@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "com/memory.h"
 #include "com/safearray.h"
 #include "com/variant.h"
 #include "fakemodel.h"
@@ -118,6 +119,25 @@ TEST_F(MeasMgrTest, PointsComeOutAsAPointsByValuesArray) {
   VariantInit(&data);
   EXPECT_EQ(manager.GetMeasData(9, 9, 0, 1, returned, &data), Manager::kUnknownTerminal);
   EXPECT_EQ(model.lastText, " PortId = 9  TermId = 9");
+}
+
+// An array whose descriptor or data cannot be had leaves nothing behind and reports the failure.
+TEST_F(MeasMgrTest, PointsThatFindNoArrayReportTheFailure) {
+  FakeTerminal& terminal = model.dataMgr.Add(2, 1);
+  terminal.points.assign(3, {{1e-12, 1e-3, 1e6, 2, 1, 1}, false});
+  for (long allowed : {0L, 1L}) {
+    VARIANT data;
+    VariantInit(&data);
+    std::int32_t returned = -1;
+    model.lastText.clear();
+    com::testing::FailAllocationsAfter(allowed);
+    EXPECT_EQ(manager.GetMeasData(2, 1, 0, -1, returned, &data), E_OUTOFMEMORY) << allowed;
+    com::testing::FailAllocationsAfter(-1);
+    EXPECT_EQ(returned, 0) << allowed;
+    EXPECT_EQ(data.vt, VT_EMPTY) << allowed;
+    EXPECT_EQ(model.lastCode, E_OUTOFMEMORY) << allowed;
+    EXPECT_EQ(model.lastText, SafeArrayFailure("CqzEYEMeasMgr")) << allowed;
+  }
 }
 
 TEST_F(MeasMgrTest, OnePointFollowsTheDisplayUnits) {
