@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "com/comtypes.h"
@@ -53,9 +54,21 @@ HRESULT FillMeasDataRows(const QzMeasDataRange& range, int columns, std::int32_t
   VARIANT* elements = OpenMeasDataArray(data, range.rows, columns, Start);
   if (range.rows < 1) return S_OK;
   if (elements == nullptr) return E_OUTOFMEMORY;
-  for (std::int32_t row = 0; row < range.rows; ++row)
-    fill(range.first + row,
-         [&](int column) -> VARIANT& { return elements[row + static_cast<std::int64_t>(column) * range.rows]; });
+  std::int32_t row = 0;
+  try {
+    for (; row < range.rows; ++row)
+      fill(range.first + row,
+           [&](int column) -> VARIANT& { return elements[row + static_cast<std::int64_t>(column) * range.rows]; });
+  } catch (...) {
+    // The array stays in data for its owner to clear: the rows not filled become empty, so that
+    // clearing never reads unwritten memory as variants, and the filling ends.
+    if (Start == QzMeasDataStart::Unwritten)
+      for (int column = 0; column < columns; ++column)
+        std::memset(static_cast<void*>(elements + row + static_cast<std::int64_t>(column) * range.rows), 0,
+                    static_cast<std::size_t>(range.rows - row) * sizeof(VARIANT));
+    CloseMeasDataArray(data);
+    throw;
+  }
   CloseMeasDataArray(data);
   returned = range.rows;
   return S_OK;
