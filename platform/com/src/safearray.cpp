@@ -1,6 +1,7 @@
 // safearray.cpp - arrays of VARIANT: creation, bounds, elements and copies
 #include "com/safearray.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "com/memory.h"
@@ -14,10 +15,32 @@ std::size_t HeaderSize(UINT dims) { return sizeof(SAFEARRAY) + (dims - 1) * size
 // The bound of dimension dim (1 = first), kept in reverse order.
 SAFEARRAYBOUND& Bound(SAFEARRAY* array, UINT dim) { return array->rgsabound[array->cDims - dim]; }
 
+// The number of elements of the bounds; false past 2^40, where their bytes could overflow.
+bool CountElements(SAFEARRAY* array, std::size_t& count) {
+  count = 1;
+  for (UINT dim = 1; dim <= array->cDims; ++dim) {
+    const std::size_t elements = Bound(array, dim).cElements;
+    if (elements && count > (std::size_t(1) << 40) / elements) return false;
+    count *= elements;
+  }
+  return true;
+}
+
+// The count of an array that has its data, which passed the check then.
 std::size_t ElementCount(SAFEARRAY* array) {
-  std::size_t count = 1;
-  for (UINT dim = 1; dim <= array->cDims; ++dim) count *= Bound(array, dim).cElements;
+  std::size_t count = 0;
+  CountElements(array, count);
   return count;
+}
+
+// Gives a descriptor of variants the data of its bounds from allocate(count, size).
+template <class Allocate>
+HRESULT AllocateData(SAFEARRAY* array, Allocate allocate) {
+  if (!array || array->pvData || array->cbElements != sizeof(VARIANT)) return E_INVALIDARG;
+  std::size_t count = 0;
+  if (!CountElements(array, count)) return E_OUTOFMEMORY;
+  array->pvData = allocate(count, sizeof(VARIANT));
+  return array->pvData ? S_OK : E_OUTOFMEMORY;
 }
 
 // The element at the indices; null when one lies outside its dimension.
@@ -35,22 +58,29 @@ VARIANT* Element(SAFEARRAY* array, const LONG* indices) {
 
 }  // namespace
 
+HRESULT SafeArrayAllocDescriptor(UINT dims, SAFEARRAY** array) {
+  if (!array) return E_INVALIDARG;
+  *array = nullptr;
+  if (dims == 0 || dims > 0xFFFF) return E_INVALIDARG;
+  auto* made = static_cast<SAFEARRAY*>(CoTaskMemAlloc(HeaderSize(dims)));
+  if (!made) return E_OUTOFMEMORY;
+  std::memset(made, 0, HeaderSize(dims));
+  made->cDims = static_cast<USHORT>(dims);
+  *array = made;
+  return S_OK;
+}
+
+HRESULT SafeArrayAllocData(SAFEARRAY* array) {
+  return AllocateData(array, [](std::size_t count, std::size_t size) { return CoTaskMemAlloc(count * size); });
+}
+
 SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND* bounds) {
-  if (vt != VT_VARIANT || dims == 0 || dims > 0xFFFF || !bounds) return nullptr;
-  std::size_t count = 1;
-  for (UINT i = 0; i < dims; ++i) {
-    if (bounds[i].cElements && count > (std::size_t(1) << 40) / bounds[i].cElements) return nullptr;
-    count *= bounds[i].cElements;
-  }
-  auto* array = static_cast<SAFEARRAY*>(CoTaskMemAlloc(HeaderSize(dims)));
-  if (!array) return nullptr;
-  std::memset(array, 0, HeaderSize(dims));
-  array->cDims = static_cast<USHORT>(dims);
+  SAFEARRAY* array = nullptr;
+  if (vt != VT_VARIANT || !bounds || FAILED(SafeArrayAllocDescriptor(dims, &array))) return nullptr;
   array->cbElements = sizeof(VARIANT);
   for (UINT i = 0; i < dims; ++i) Bound(array, i + 1) = bounds[i];
   // All zero bits is VT_EMPTY: every element starts empty.
-  array->pvData = com::detail::CoTaskMemAllocZeroed(count, sizeof(VARIANT));
-  if (!array->pvData) {
+  if (FAILED(AllocateData(array, com::detail::CoTaskMemAllocZeroed))) {
     CoTaskMemFree(array);
     return nullptr;
   }
@@ -61,10 +91,18 @@ HRESULT SafeArrayDestroy(SAFEARRAY* array) {
   if (!array) return S_OK;
   if (array->cLocks) return DISP_E_ARRAYISLOCKED;
   auto* elements = static_cast<VARIANT*>(array->pvData);
-  std::size_t count = ElementCount(array);
-  // Elements that own nothing are simply let go with the block.
-  for (std::size_t i = 0; i < count; ++i)
-    if (com::detail::OwnsResource(elements[i].vt)) VariantClear(&elements[i]);
+  // A descriptor whose data could not be had has no elements.
+  const std::size_t count = elements ? ElementCount(array) : 0;
+  // Elements that own nothing are simply let go with the block. Runs of them are passed over
+  // by a test without branches, which the compiler vectorises: an array of numbers costs little
+  // more than one read.
+  constexpr std::size_t kRun = 64;
+  for (std::size_t start = 0; start < count; start += kRun) {
+    const std::size_t end = std::min(count, start + kRun);
+    if (!com::detail::AnyOwnsResource(elements + start, elements + end)) continue;
+    for (std::size_t i = start; i < end; ++i)
+      if (com::detail::OwnsResource(elements[i].vt)) VariantClear(&elements[i]);
+  }
   CoTaskMemFree(array->pvData);
   CoTaskMemFree(array);
   return S_OK;

@@ -2,6 +2,7 @@
 // numbers and references
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "com/memory.h"
@@ -209,6 +210,100 @@ TEST(VariantTest, ArrayStartsEmptyAndItsDestructionFreesWhatItsElementsOwn) {
   elements[3].dblVal = 1.5;
   EXPECT_EQ(SafeArrayDestroy(array), S_OK);
   EXPECT_EQ(unknown.references, 1u);
+}
+
+// Owners anywhere in a long array, at the ends of the runs its destruction looks at together
+// and alone in a run, are freed; references to interfaces are not theirs to release.
+TEST(VariantTest, DestructionOfALongArrayFreesEveryOwnerAndOnlyOwners) {
+  constexpr LONG kLength = 300;
+  SAFEARRAYBOUND bounds[1] = {{kLength, 0}};
+  SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 1, bounds);
+  ASSERT_NE(array, nullptr);
+  auto* elements = static_cast<VARIANT*>(array->pvData);
+  for (LONG i = 0; i < kLength; ++i) elements[i] = com::DoubleVariant(i);
+  const struct {
+    LONG at;
+    VARTYPE vt;
+    ULONG references;  // what the interface holds after the destruction
+  } cases[] = {{0, VT_UNKNOWN, 1}, {63, VT_DISPATCH, 1}, {64, VT_UNKNOWN, 1}, {130, VT_UNKNOWN | VT_BYREF, 2},
+               {200, VT_UNKNOWN, 1}, {kLength - 1, VT_DISPATCH, 1}};
+  CountedUnknown unknowns[std::size(cases)];
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    unknowns[k].AddRef();
+    elements[cases[k].at] = Make(cases[k].vt);
+    elements[cases[k].at].punkVal = &unknowns[k];
+  }
+  elements[100] = MakeText("owned");  // the leak check sees a text left behind
+  SAFEARRAYBOUND innerBounds[1] = {{1, 0}};
+  elements[250] = Make(VT_ARRAY | VT_VARIANT);
+  elements[250].parray = SafeArrayCreate(VT_VARIANT, 1, innerBounds);
+  static_cast<VARIANT*>(elements[250].parray->pvData)[0] = MakeText("nested");
+  EXPECT_EQ(SafeArrayDestroy(array), S_OK);
+  for (std::size_t k = 0; k < std::size(cases); ++k)
+    EXPECT_EQ(unknowns[k].references, cases[k].references) << cases[k].at;
+}
+
+// A descriptor given its bounds and then its data is an array like SafeArrayCreate's, whose
+// elements the caller writes.
+TEST(VariantTest, DescriptorTakesItsBoundsAndThenItsData) {
+  SAFEARRAY* array = nullptr;
+  ASSERT_EQ(SafeArrayAllocDescriptor(2, &array), S_OK);
+  ASSERT_NE(array, nullptr);
+  EXPECT_EQ(array->cDims, 2);
+  EXPECT_EQ(array->pvData, nullptr);
+  array->cbElements = sizeof(VARIANT);
+  array->rgsabound[0] = {2, 0};  // the last dimension first
+  array->rgsabound[1] = {3, 1};
+  ASSERT_EQ(SafeArrayAllocData(array), S_OK);
+  ASSERT_NE(array->pvData, nullptr);
+  LONG upper = 0;
+  EXPECT_EQ(SafeArrayGetUBound(array, 1, &upper), S_OK);
+  EXPECT_EQ(upper, 3);
+  EXPECT_EQ(SafeArrayGetUBound(array, 2, &upper), S_OK);
+  EXPECT_EQ(upper, 1);
+  auto* elements = static_cast<VARIANT*>(array->pvData);
+  for (int i = 0; i < 6; ++i) elements[i] = com::LongVariant(i);
+  elements[5] = MakeText("last");  // the leak check sees a text left behind
+  LONG at[2] = {2, 1};
+  VARIANT got;
+  EXPECT_EQ(SafeArrayGetElement(array, at, &got), S_OK);
+  EXPECT_EQ(Show(got), "I4 4");
+  EXPECT_EQ(SafeArrayDestroy(array), S_OK);
+}
+
+TEST(VariantTest, DescriptorsAndTheirDataRefuseWhatTheyCannotHold) {
+  SAFEARRAY* array = nullptr;
+  EXPECT_EQ(SafeArrayAllocDescriptor(0, &array), E_INVALIDARG);
+  EXPECT_EQ(array, nullptr);
+  EXPECT_EQ(SafeArrayAllocDescriptor(0x10000, &array), E_INVALIDARG);
+  EXPECT_EQ(SafeArrayAllocDescriptor(1, nullptr), E_INVALIDARG);
+  EXPECT_EQ(SafeArrayAllocData(nullptr), E_INVALIDARG);
+  com::testing::FailAllocationsAfter(0);
+  EXPECT_EQ(SafeArrayAllocDescriptor(1, &array), E_OUTOFMEMORY);
+  com::testing::FailAllocationsAfter(-1);
+  EXPECT_EQ(array, nullptr);
+
+  const struct {
+    ULONG cbElements;
+    ULONG elements;
+    long allowedAllocations;
+    HRESULT result;
+  } cases[] = {
+      {4, 1, -1, E_INVALIDARG},                        // only variants
+      {sizeof(VARIANT), 0x100000, -1, E_OUTOFMEMORY},  // past 2^40 elements in all
+      {sizeof(VARIANT), 1, 0, E_OUTOFMEMORY},          // the memory cannot be had
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(SafeArrayAllocDescriptor(3, &array), S_OK);
+    array->cbElements = c.cbElements;
+    for (int dim = 0; dim < 3; ++dim) array->rgsabound[dim] = {c.elements, 0};
+    com::testing::FailAllocationsAfter(c.allowedAllocations);
+    EXPECT_EQ(SafeArrayAllocData(array), c.result) << c.cbElements << " " << c.elements;
+    com::testing::FailAllocationsAfter(-1);
+    EXPECT_EQ(array->pvData, nullptr);
+    // A descriptor without data is destroyed as it is.
+    EXPECT_EQ(SafeArrayDestroy(array), S_OK);
+  }
 }
 
 TEST(VariantTest, AllocationFailuresAreReported) {

@@ -14,12 +14,29 @@ QzMeasDataRange::QzMeasDataRange(std::int32_t available, std::int32_t start, std
   rows = count;
 }
 
-VARIANT* OpenMeasDataArray(VARIANT* data, std::int32_t rows, int columns) {
+namespace {
+
+SAFEARRAY* NewMeasDataArray(std::int32_t rows, int columns, QzMeasDataStart start) {
+  SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(rows), 0}, {static_cast<ULONG>(columns), 0}};
+  if (start == QzMeasDataStart::Empty) return SafeArrayCreate(VT_VARIANT, 2, bounds);
+  SAFEARRAY* array = nullptr;
+  if (FAILED(SafeArrayAllocDescriptor(2, &array))) return nullptr;
+  array->cbElements = sizeof(VARIANT);
+  // The descriptor holds the bounds from the last dimension to the first.
+  array->rgsabound[0] = bounds[1];
+  array->rgsabound[1] = bounds[0];
+  if (SUCCEEDED(SafeArrayAllocData(array))) return array;
+  SafeArrayDestroy(array);
+  return nullptr;
+}
+
+}  // namespace
+
+VARIANT* OpenMeasDataArray(VARIANT* data, std::int32_t rows, int columns, QzMeasDataStart start) {
   VariantInit(data);
   VariantClear(data);
   if (rows < 1) return nullptr;
-  SAFEARRAYBOUND bounds[2] = {{static_cast<ULONG>(rows), 0}, {static_cast<ULONG>(columns), 0}};
-  SAFEARRAY* array = SafeArrayCreate(VT_VARIANT, 2, bounds);
+  SAFEARRAY* array = NewMeasDataArray(rows, columns, start);
   VARIANT* elements = nullptr;
   if (array == nullptr || FAILED(SafeArrayAccessData(array, reinterpret_cast<void**>(&elements)))) {
     SafeArrayDestroy(array);

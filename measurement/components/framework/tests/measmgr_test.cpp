@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 
+#include "com/memory.h"
 #include "com/safearray.h"
 #include "com/variant.h"
 #include "fakemodel.h"
@@ -118,6 +122,58 @@ TEST_F(MeasMgrTest, PointsComeOutAsAPointsByValuesArray) {
   VariantInit(&data);
   EXPECT_EQ(manager.GetMeasData(9, 9, 0, 1, returned, &data), Manager::kUnknownTerminal);
   EXPECT_EQ(model.lastText, " PortId = 9  TermId = 9");
+}
+
+// An array whose descriptor or data cannot be had leaves nothing behind and reports the failure.
+TEST_F(MeasMgrTest, PointsThatFindNoArrayReportTheFailure) {
+  FakeTerminal& terminal = model.dataMgr.Add(2, 1);
+  terminal.points.assign(3, {{1e-12, 1e-3, 1e6, 2, 1, 1}, false});
+  for (long allowed : {0L, 1L}) {
+    VARIANT data;
+    VariantInit(&data);
+    std::int32_t returned = -1;
+    model.lastText.clear();
+    com::testing::FailAllocationsAfter(allowed);
+    EXPECT_EQ(manager.GetMeasData(2, 1, 0, -1, returned, &data), E_OUTOFMEMORY) << allowed;
+    com::testing::FailAllocationsAfter(-1);
+    EXPECT_EQ(returned, 0) << allowed;
+    EXPECT_EQ(data.vt, VT_EMPTY) << allowed;
+    EXPECT_EQ(model.lastCode, E_OUTOFMEMORY) << allowed;
+    EXPECT_EQ(model.lastText, SafeArrayFailure("CqzEYEMeasMgr")) << allowed;
+  }
+}
+
+// A filling that fails part way leaves an array its owner can clear: the filling has ended and
+// the rows not filled are empty, whatever the memory held before.
+TEST(MeasDataArray, AFillingThatFailsPartWayLeavesTheRowsNotFilledEmpty) {
+  constexpr std::int32_t kRows = 6;
+  constexpr std::int32_t kFilled = 3;
+  constexpr int kColumns = 3;
+  const std::size_t bytes = kRows * kColumns * sizeof(VARIANT);
+  void* dirty = std::malloc(bytes);
+  ASSERT_NE(dirty, nullptr);
+  std::memset(dirty, 0xA5, bytes);
+  std::free(dirty);
+  VARIANT data;
+  VariantInit(&data);
+  std::int32_t returned = -1;
+  const auto fill = [](std::int32_t index, double* numbers, bool& flag) {
+    if (index == kFilled) throw std::runtime_error("no such point");
+    numbers[0] = index;
+    numbers[1] = -index;
+    flag = true;
+  };
+  EXPECT_THROW((FillMeasDataArray<2, true>(QzMeasDataRange(kRows, 0, -1), returned, &data, fill)),
+               std::runtime_error);
+  EXPECT_EQ(returned, 0);
+  ASSERT_EQ(data.vt, VT_ARRAY | VT_VARIANT);
+  const auto* elements = static_cast<const VARIANT*>(data.parray->pvData);
+  for (int column = 0; column < kColumns; ++column)
+    for (std::int32_t row = 0; row < kRows; ++row)
+      EXPECT_EQ(elements[row + column * kRows].vt, row < kFilled ? (column < 2 ? VT_R8 : VT_BOOL) : VT_EMPTY)
+          << row << ", " << column;
+  EXPECT_EQ(VariantClear(&data), S_OK);
+  EXPECT_EQ(data.vt, VT_EMPTY);
 }
 
 TEST_F(MeasMgrTest, OnePointFollowsTheDisplayUnits) {

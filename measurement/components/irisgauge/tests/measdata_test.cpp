@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "com/safearray.h"
@@ -46,6 +48,37 @@ TEST(EyeMeasData, ArrayRowsAreTheTerminalsPointsInOrder) {
     EXPECT_EQ(flag.boolVal, record.extrapolated ? VARIANT_TRUE : VARIANT_FALSE) << row;
   }
   VariantClear(&data);
+}
+
+// Each element is a whole variant of its value, its unused bytes zero as a made variant's, even
+// where the allocator hands the array memory that was written before.
+TEST(EyeMeasData, ArrayElementsAreWholeVariants) {
+  EyeModelFixture fixture;
+  CqzEYEDataTerminal* terminal = fixture.AddTerminal(fixture.AddPort(1), 1);
+  std::vector<_ViEyeDiagramData> records = EyeModelFixture::Records(4, [](double d, double t) { return d + t; });
+  records[2].extrapolated = true;
+  EyeModelFixture::Append(*terminal, records);
+  constexpr int kColumns = 7;
+  const std::size_t bytes = records.size() * kColumns * sizeof(VARIANT);
+  for (int round = 0; round < 3; ++round) {
+    void* dirty = std::malloc(bytes);
+    ASSERT_NE(dirty, nullptr);
+    std::memset(dirty, 0xA5, bytes);
+    std::free(dirty);
+    std::int32_t returned = 0;
+    VARIANT data;
+    ASSERT_EQ(fixture.model.GetMeasMgr().GetMeasData(1, 1, 0, -1, returned, &data), 0);
+    ASSERT_EQ(returned, std::int32_t(records.size()));
+    const auto* elements = static_cast<const VARIANT*>(data.parray->pvData);
+    for (std::size_t k = 0; k < records.size() * kColumns; ++k) {
+      const bool flag = k >= records.size() * (kColumns - 1);
+      const VARIANT made = flag ? com::FlagVariant(elements[k].boolVal == VARIANT_TRUE)
+                                : com::DoubleVariant(elements[k].dblVal);
+      EXPECT_EQ(std::memcmp(&elements[k], &made, sizeof(VARIANT)), 0) << round << ": " << k;
+    }
+    EXPECT_EQ(elements[2 + (kColumns - 1) * records.size()].boolVal, VARIANT_TRUE);
+    VariantClear(&data);
+  }
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ struct SAFEARRAY {
 // bounds[i] is dimension i + 1. Only VT_VARIANT elements; null when out of memory or asked
 // for another type or no dimension.
 SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND* bounds);
+// A descriptor of dims dimensions with every field zero but cDims, and no data: the caller sets
+// cbElements (only sizeof(VARIANT) is taken) and the bounds, then gives it its data.
+HRESULT SafeArrayAllocDescriptor(UINT dims, SAFEARRAY** array);
+// The data of the descriptor's bounds. Unlike SafeArrayCreate's, its elements are not emptied:
+// the caller writes every one whole before the array is read, copied or destroyed.
+HRESULT SafeArrayAllocData(SAFEARRAY* array);
 // Clears every element; DISP_E_ARRAYISLOCKED while its data is accessed.
 HRESULT SafeArrayDestroy(SAFEARRAY* array);
 UINT SafeArrayGetDim(SAFEARRAY* array);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "com/comtypes.h"
@@ -19,50 +20,73 @@ struct QzMeasDataRange {
   QzMeasDataRange(std::int32_t available, std::int32_t start, std::int32_t count);
 };
 
+// How the elements of a new array start: empty, or unwritten for a filling that writes every
+// element whole (which spares a pass over memory that a large fetch pays for).
+enum class QzMeasDataStart { Empty, Unwritten };
+
 // data (initialised and cleared here) takes a rows x columns VT_ARRAY | VT_VARIANT array, whose
 // elements come back for filling, element (row, column) at row + column * rows; null when the
 // array cannot be had (data stays empty).
-VARIANT* OpenMeasDataArray(VARIANT* data, std::int32_t rows, int columns);
+VARIANT* OpenMeasDataArray(VARIANT* data, std::int32_t rows, int columns, QzMeasDataStart start);
 // Ends the filling of the elements that OpenMeasDataArray gave.
 void CloseMeasDataArray(VARIANT* data);
-// Inline: a fetch puts millions of them.
+// Each writes the element whole, its unused bytes zero. Inline: a fetch puts millions of them.
 inline void PutMeasNumber(VARIANT& element, double value) {
-  element.vt = VT_R8;
-  element.dblVal = value;
+  VARIANT number{};
+  number.vt = VT_R8;
+  number.dblVal = value;
+  element = number;
 }
 inline void PutMeasFlag(VARIANT& element, bool flag) {
-  element.vt = VT_BOOL;
-  element.boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
+  VARIANT flagged{};
+  flagged.vt = VT_BOOL;
+  flagged.boolVal = flag ? VARIANT_TRUE : VARIANT_FALSE;
+  element = flagged;
 }
 
 // Fills an array of range.rows rows of columns variants; fill(index, at) writes the point at
-// index, at(column) giving its row's element of the column. S_OK with returned rows (0 and data
-// empty for an empty range), E_OUTOFMEMORY when the array cannot be had.
-template <class Fill>
+// index, at(column) giving its row's element of the column (written whole, by every fill, when
+// Start is Unwritten). S_OK with returned rows (0 and data empty for an empty range),
+// E_OUTOFMEMORY when the array cannot be had.
+template <QzMeasDataStart Start = QzMeasDataStart::Empty, class Fill>
 HRESULT FillMeasDataRows(const QzMeasDataRange& range, int columns, std::int32_t& returned, VARIANT* data, Fill fill) {
   returned = 0;
-  VARIANT* elements = OpenMeasDataArray(data, range.rows, columns);
+  VARIANT* elements = OpenMeasDataArray(data, range.rows, columns, Start);
   if (range.rows < 1) return S_OK;
   if (elements == nullptr) return E_OUTOFMEMORY;
-  for (std::int32_t row = 0; row < range.rows; ++row)
-    fill(range.first + row,
-         [&](int column) -> VARIANT& { return elements[row + static_cast<std::int64_t>(column) * range.rows]; });
+  std::int32_t row = 0;
+  try {
+    for (; row < range.rows; ++row)
+      fill(range.first + row,
+           [&](int column) -> VARIANT& { return elements[row + static_cast<std::int64_t>(column) * range.rows]; });
+  } catch (...) {
+    // The array stays in data for its owner to clear: the rows not filled become empty, so that
+    // clearing never reads unwritten memory as variants, and the filling ends.
+    if (Start == QzMeasDataStart::Unwritten)
+      for (int column = 0; column < columns; ++column)
+        std::memset(static_cast<void*>(elements + row + static_cast<std::int64_t>(column) * range.rows), 0,
+                    static_cast<std::size_t>(range.rows - row) * sizeof(VARIANT));
+    CloseMeasDataArray(data);
+    throw;
+  }
   CloseMeasDataArray(data);
   returned = range.rows;
   return S_OK;
 }
 
 // The same with rows of numbers (and a flag column when flagged); fill(index, numbers, flag)
-// gives the point at index.
+// gives the point at index. Every element is put whole, so the array starts unwritten.
 template <int Numbers, bool Flagged, class Fill>
 HRESULT FillMeasDataArray(const QzMeasDataRange& range, std::int32_t& returned, VARIANT* data, Fill fill) {
-  return FillMeasDataRows(range, Numbers + (Flagged ? 1 : 0), returned, data, [&](std::int32_t index, auto at) {
+  constexpr int kColumns = Numbers + (Flagged ? 1 : 0);
+  const auto row = [&](std::int32_t index, auto at) {
     double numbers[Numbers];
     bool flag = false;
     fill(index, numbers, flag);
     for (int column = 0; column < Numbers; ++column) PutMeasNumber(at(column), numbers[column]);
     if (Flagged) PutMeasFlag(at(Numbers), flag);
-  });
+  };
+  return FillMeasDataRows<QzMeasDataStart::Unwritten>(range, kColumns, returned, data, row);
 }
 
 // A manager's GetMeasData around its filling: the terminal's points first .. first + count - 1
