@@ -89,6 +89,12 @@ std::int64_t STByteStream::put(const void* data, std::uint64_t count) {
   return static_cast<std::int64_t>(count);
 }
 
+int STByteStream::extend(std::uint64_t length) {
+  if (length > kMaxLength) return -1;
+  if (length > length_) GrowTo(length);
+  return 0;
+}
+
 void STByteStream::reserve(std::uint64_t length) { reserved_ = std::min(length, kMaxLength); }
 
 void STByteStream::reset() {

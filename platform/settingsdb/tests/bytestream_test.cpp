@@ -1,6 +1,7 @@
 // bytestream_test.cpp - read and write positions, growth, truncation and chunk boundaries of STByteStream
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,38 @@ TEST(ByteStream, PutRefusesToGrowBeyondTheLimit) {
   ASSERT_EQ(stream.setPointer(STByteStream::kWrite, STByteStream::kMaxLength - 1), 0);
   EXPECT_EQ(stream.put("xy", 2), -1);
   EXPECT_EQ(stream.length(), 2u);
+}
+
+TEST(ByteStream, ExtendAddsZeroBytesAndKeepsThePositions) {
+  const std::uint64_t chunk = STByteStream::kChunkSize;
+  const struct {
+    std::uint64_t length;
+    int expected;
+    std::uint64_t after;
+  } cases[] = {
+      {2, 0, 4},                          // shorter: nothing changes
+      {4, 0, 4},                          // the length it has
+      {6, 0, 6},                          // inside the first chunk
+      {2 * chunk + 5, 0, 2 * chunk + 5},  // whole chunks and part of one
+      {STByteStream::kMaxLength + 1, -1, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    STByteStream stream;
+    Put(stream, "abcd");
+    ASSERT_EQ(stream.setPointer(STByteStream::kRead, 1), 0);
+    ASSERT_EQ(stream.setPointer(STByteStream::kWrite, 2), 0);
+    EXPECT_EQ(stream.extend(c.length), c.expected);
+    ASSERT_EQ(stream.length(), c.after);
+    char read = 0;
+    ASSERT_EQ(stream.get(&read, 1), 1u);
+    EXPECT_EQ(read, 'b');
+    Put(stream, "XY");
+    const std::string all = ReadAll(stream);
+    EXPECT_EQ(all.substr(0, 4), "abXY");
+    EXPECT_EQ(all.size(), std::max<std::uint64_t>(c.after, 4));
+    EXPECT_EQ(all.find_first_not_of('\0', 4), std::string::npos);
+  }
 }
 
 TEST(ByteStream, TruncateCutsAndPullsPositionsBack) {

@@ -49,14 +49,15 @@ inline std::size_t LeadingLettersOrDigits(const unsigned char* chars) {
   return 16;
 }
 
-// The value of sixteen hexadecimal digits, the first the most significant; false when one
-// character is no hexadecimal digit (value then holds garbage).
-inline bool SixteenHexDigitsValue(const unsigned char* chars, std::uint64_t& value) {
+// The value of sixteen hexadecimal digits, the first the most significant. A character that is
+// no hexadecimal digit sets its lane of others (the value then holds garbage): the lanes of a
+// row's words gather there, and one test at the end (AllHexDigits) judges the whole row.
+inline std::uint64_t SixteenHexDigitsValue(const unsigned char* chars, Chars16& others) {
   using Lanes16 = std::uint16_t __attribute__((vector_size(16)));
   using Bytes8 = unsigned char __attribute__((vector_size(8)));
   const Chars16 c = SixteenChars(chars);
   const auto letter = static_cast<Chars16>((c | 0x20) - 'a') <= 5;
-  const auto other = (static_cast<Chars16>(c - '0') > 9) & ~letter;
+  others |= std::bit_cast<Chars16>((static_cast<Chars16>(c - '0') > 9) & ~letter);
   // A digit's value is its low four bits; a letter's, its low four bits and 9.
   const auto lanes = std::bit_cast<Lanes16>((c & 0x0F) + (std::bit_cast<Chars16>(letter) & 9));
   // Each pair of digits into the low byte of its lane, the first digit high, and the lanes
@@ -65,9 +66,13 @@ inline bool SixteenHexDigitsValue(const unsigned char* chars, std::uint64_t& val
   if constexpr (std::endian::native == std::endian::little) pairs = (lanes << 4) | (lanes >> 8);
   else pairs = (lanes >> 4) | lanes;
   const auto bytes = std::bit_cast<std::uint64_t>(__builtin_convertvector(pairs, Bytes8));
-  value = std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes;
-  const ByteWords others = WordsOf(std::bit_cast<Chars16>(other));
-  return (others.first | others.second) == 0;
+  return std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes;
+}
+
+// True when no character that others gathered was other than a hexadecimal digit.
+inline bool AllHexDigits(Chars16 others) {
+  const ByteWords words = WordsOf(others);
+  return (words.first | words.second) == 0;
 }
 
 }  // namespace vectorchars

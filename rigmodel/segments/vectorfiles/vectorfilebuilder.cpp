@@ -97,13 +97,14 @@ bool PackVectorChars(const unsigned char* end, std::size_t count, const unsigned
 bool PackHexDigits(const unsigned char* end, std::size_t count, std::uint64_t* words,
                    std::size_t wordCount) {
   std::size_t w = 0;
-  bool known = true;
+  vectorchars::Chars16 others{};
   for (; count >= 16 && w < wordCount; ++w, count -= 16) {
     end -= 16;
-    known &= vectorchars::SixteenHexDigitsValue(end, words[w]);
+    words[w] = vectorchars::SixteenHexDigitsValue(end, others);
   }
   // Most rows are whole words.
-  return known && (count == 0 || PackVectorChars<4>(end, count, kVectorHexValues.values, words + w, wordCount - w));
+  return vectorchars::AllHexDigits(others) &&
+         (count == 0 || PackVectorChars<4>(end, count, kVectorHexValues.values, words + w, wordCount - w));
 }
 
 // The same for a number of bits per character that does not divide 64: characters straddle
@@ -237,6 +238,8 @@ void VectorFileBuilder::ReportError(const char* token, long line, const char* te
 }
 
 void VectorFileBuilder::ReleaseSegment() {
+  // The worker may be growing the segment's data.
+  if (worker_) worker_->Wait();
   if (segment_ != nullptr) db_->PassBack(segment_);
   segment_ = nullptr;
 }
@@ -383,12 +386,11 @@ void VectorFileBuilder::ExtendLeftmostState(std::uint64_t given, std::uint64_t* 
       SetPackedVectorBit(words, state * k + b, PackedVectorBit(words, left + b));
 }
 
-// Packs whole characters into the row's words (zero, as every row of the batch starts), the
-// rightmost character in the lowest bits.
+// Packs whole characters into the row's words (zeroed first), the rightmost character in the
+// lowest bits.
 bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* words) {
   const Defaults& d = defaults_[context_];
   const std::uint64_t k = d.bits;
-  const std::uint64_t rowBits = d.width * k;
   if (d.base == 'd') {
     std::uint32_t value = 0;
     for (const char c : row) {
@@ -422,8 +424,7 @@ bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* 
     // A row of all its characters gives every state.
     if (used < rowChars_) ExtendLeftmostState(used * perChar / k, words);
   }
-  // Bits past the last trace (of the leftmost digit, or of a decimal) are dropped.
-  if (rowBits % 64 != 0) words[wordsPerRow_ - 1] &= (std::uint64_t{1} << (rowBits % 64)) - 1;
+  DropBitsPastWidth(words);
   return true;
 }
 
@@ -445,6 +446,7 @@ bool VectorFileBuilder::StartRows() {
   blockVectors_ = 64;
   blockBatches_ = 0;
   storedBlocks_ = 0;
+  traceRows_ = segment_ != nullptr ? &segment_->GetByteStream() : nullptr;
   block_ = AllocateLargeBytes(d.width * PieceStride(8 * d.bits));
   if (!worker_) worker_.reset(new (std::nothrow) JobWorker);
   if (rowChunks_ && block_ && worker_) return true;
@@ -472,12 +474,28 @@ const char* VectorFileBuilder::MakeBlockRoom() {
   if (std::fwrite(block_.get(), 1, blockBytes, rows_) != blockBytes) return "DB_PARSER_TMPFILE_OPEN_FAIL";
   ++storedBlocks_;
   blockBatches_ = 0;
+  GrowTraceRows(storedBlocks_ * width * piece);
   return nullptr;
 }
 
-// Turns count packed rows, 64 at a time, into trace bytes of the block and zeroes them, as the
-// next rows of the chunk start; rows missing from a last batch are 0. Runs on the worker: a
-// failure is left in turnError_ for the reader to report, and the turns after it do nothing.
+// The trace rows take at least bytes once the section ends: the segment's data grows to the
+// whole chunks below that, zero bytes written here on the worker, so that the copy of the rows
+// at the end finds their pages in rather than the reader waiting for each to be faulted in.
+// Without the memory, that copy takes the chunks itself.
+void VectorFileBuilder::GrowTraceRows(std::uint64_t bytes) {
+  if (traceRows_ == nullptr) return;
+  try {
+    traceRows_->extend(bytes - bytes % STByteStream::kChunkSize);
+  } catch (const std::bad_alloc&) {
+    traceRows_ = nullptr;
+  }
+}
+
+// Turns count packed rows, 64 at a time, into trace bytes of the block; rows missing from a
+// last batch must be 0. The rows are only read here: each is written whole before it is
+// turned, so that the reader's next writes find their lines unchanged by the worker. Runs on
+// the worker: a failure is left in turnError_ for the reader to report, and the turns after it
+// do nothing.
 void VectorFileBuilder::TurnRows(std::uint64_t* rows, std::uint64_t count) {
   if (turnError_ != nullptr) return;
   const VectorRowShape shape(sectionWidth_, sectionBits_);
@@ -489,14 +507,15 @@ void VectorFileBuilder::TurnRows(std::uint64_t* rows, std::uint64_t count) {
     }
     const std::uint64_t piece = blockVectors_ * sectionBits_ / 8;
     std::uint64_t* batch = rows + first * wordsPerRow_;
+    // The reader wrote the next batch's rows on its own core: they are fetched from there
+    // while this batch is turned rather than one line at a time as they are read.
+    if (first + 64 < count) {
+      for (std::uint64_t word = 64 * wordsPerRow_; word < 128 * wordsPerRow_; word += 8)
+        __builtin_prefetch(batch + word);
+    }
     VectorRowsToTraceBytes(shape, batch, block_.get() + blockBatches_ * 8 * sectionBits_, PieceStride(piece));
-    std::fill(batch, batch + 64 * wordsPerRow_, 0);
     ++blockBatches_;
   }
-}
-
-std::uint64_t* VectorFileBuilder::ChunkRows(unsigned chunk) const {
-  return rowChunks_.get() + chunk * rowsPerChunk_ * wordsPerRow_;
 }
 
 // Reports the condition of a failed turn; false when there is none. The reader stops at it.
@@ -529,9 +548,25 @@ void VectorFileBuilder::AddVector(std::string_view row, long line) {
     if (d.width > kVectorFileMaxWidth) return ReportError("DB_PARSER_VECTOR_TOO_LONG", line);
   }
   if (!rowChunks_ && !StartRows()) return;
-  if (!PackRow(row, line, ChunkRows(chunk_) + chunkRows_ * wordsPerRow_)) return;
-  ++rowCount_;
-  if (++chunkRows_ == rowsPerChunk_) HandOffRows();
+  std::uint64_t* words = NextRow();
+  std::fill(words, words + wordsPerRow_, 0);
+  if (!PackRow(row, line, words)) return;
+  RowAdded();
+}
+
+std::size_t VectorFileBuilder::HexRowChars() const {
+  return PacksHexRows() ? rowChars_ : 0;
+}
+
+// The row's characters are the ones PackRow would use, all of them.
+bool VectorFileBuilder::TakeHexRow(const unsigned char* chars) {
+  if (!PacksHexRows()) return false;
+  // Every word is written: the digits fill the row.
+  std::uint64_t* words = NextRow();
+  if (!PackHexDigits(chars + rowChars_, rowChars_, words, wordsPerRow_)) return false;
+  DropBitsPastWidth(words);
+  RowAdded();
+  return true;
 }
 
 // The trace rows go into the stream one after the other, trace 0 first, so that the stream
@@ -592,6 +627,9 @@ void VectorFileBuilder::EndVectors() {
   // The last rows are turned here: there is nothing left to read meanwhile.
   worker_->Wait();
   if (TakeTurnError()) return;
+  // The rows missing from the last batch are 0.
+  const std::uint64_t batchesEnd = (chunkRows_ + 63) / 64 * 64;
+  std::fill(NextRow(), ChunkRows(chunk_) + batchesEnd * wordsPerRow_, 0);
   TurnRows(ChunkRows(chunk_), chunkRows_);
   if (TakeTurnError()) return;
   const Defaults& d = defaults_[context_];

@@ -16,6 +16,7 @@
 class ConditionList;
 class JobWorker;
 class KESS_DBInterface;
+class STByteStream;
 class STSegment;
 
 // The actions of the vector file grammar for one import: state sets, base, width and coding
@@ -44,6 +45,12 @@ public:
   void OpenSegment(const std::string& name);
   void BeginVectors();
   void AddVector(std::string_view row, long line);
+  // The number of characters of a row that TakeHexRow packs: the row's hexadecimal digits in
+  // a section of base "h"; 0 while it packs none.
+  std::size_t HexRowChars() const;
+  // Adds the row of HexRowChars() characters from chars on, as AddVector adds it when each is a
+  // hexadecimal digit; false, with no row added, when one is not or none are packed.
+  bool TakeHexRow(const unsigned char* chars);
   void EndVectors();
   // A parameter's text (an expression) or a number in the writer's form: 5U, -3, 1.5F, 2.0L.
   void SetParameter(const std::string& name, const std::string& value, bool number, long line);
@@ -68,15 +75,32 @@ private:
   };
 
   bool Failed() const { return result_ >= 2; }
+  // Whether TakeHexRow packs rows: a section of base "h" has started.
+  bool PacksHexRows() const { return !Failed() && rowChunks_ && defaults_[context_].base == 'h'; }
   void FillSymbolTable(const std::string& coding);
   bool PackRow(std::string_view row, long line, std::uint64_t* words);
   void ReportUnknownStates(std::string_view row, std::size_t used, const unsigned char* values,
                            long line);
   void ExtendLeftmostState(std::uint64_t given, std::uint64_t* words) const;
+  // Defined here, as the few that run for every row: in the shared library a call to a
+  // function of the .cpp file goes through its symbol and is not inlined.
+  std::uint64_t* ChunkRows(unsigned chunk) const {
+    return rowChunks_.get() + chunk * rowsPerChunk_ * wordsPerRow_;
+  }
+  std::uint64_t* NextRow() const { return ChunkRows(chunk_) + chunkRows_ * wordsPerRow_; }
+  // Bits past the last trace (of the leftmost digit, or of a decimal) are dropped.
+  void DropBitsPastWidth(std::uint64_t* words) const {
+    const std::uint64_t rowBits = sectionWidth_ * sectionBits_;
+    if (rowBits % 64 != 0) words[wordsPerRow_ - 1] &= (std::uint64_t{1} << (rowBits % 64)) - 1;
+  }
+  void RowAdded() {
+    ++rowCount_;
+    if (++chunkRows_ == rowsPerChunk_) HandOffRows();
+  }
   bool StartRows();
   const char* MakeBlockRoom();
+  void GrowTraceRows(std::uint64_t bytes);
   void TurnRows(std::uint64_t* rows, std::uint64_t count);
-  std::uint64_t* ChunkRows(unsigned chunk) const;
   bool TakeTurnError();
   void HandOffRows();
   bool WriteTraceRows(std::uint64_t rowBytes);
@@ -114,6 +138,7 @@ private:
   std::uint64_t blockVectors_ = 0;
   std::uint64_t blockBatches_ = 0;
   std::uint64_t storedBlocks_ = 0;  // blocks in the temporary file
+  STByteStream* traceRows_ = nullptr;  // the segment's data, grown by the worker
   bool noVectors_ = false;  // a pattern block whose first ":vectors:" section has not ended
   // Last, so that it ends before the buffers it may use go.
   std::unique_ptr<JobWorker> worker_;

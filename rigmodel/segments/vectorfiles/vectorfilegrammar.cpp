@@ -236,6 +236,7 @@ void VectorFileGrammar::Vectors() {
   while (!AtEnd() && scanner_.Kind() == VectorToken::kWord) {
     do {
       builder_.AddVector(scanner_.Text(), scanner_.Line());
+      scanner_.PassHexRows();
     } while (scanner_.AdvanceToNextWord());
     any = true;
     scanner_.Advance();

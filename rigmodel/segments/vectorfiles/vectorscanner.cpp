@@ -74,6 +74,14 @@ std::size_t VectorRunEnd(const unsigned char* data, std::size_t position, std::s
   return end;
 }
 
+// The position of the first character from from on that is no blank or line end, size when
+// there is none; the line ends passed are added to lines.
+std::size_t SkipVectorBlanks(const unsigned char* data, std::size_t from, std::size_t size, long& lines) {
+  for (; from < size && (kVectorCharClasses.of[data[from]] & kVectorBlank) != 0; ++from)
+    lines += data[from] == '\n' ? 1 : 0;
+  return from;
+}
+
 // c is a character (0 to 255) or EOF.
 bool VectorCharIs(int c, unsigned classes) {
   return c >= 0 && (kVectorCharClasses.of[c] & classes) != 0;
@@ -256,25 +264,50 @@ void VectorScanner::CheckLength() {
   }
 }
 
-bool VectorScanner::AdvanceToNextWord() {
-  if (kind_ != VectorToken::kWord || context_ != Context::kGeneral) return false;
-  const auto* data = reinterpret_cast<const unsigned char*>(buffer_.data());
-  const std::size_t size = buffer_.size();
-  std::size_t start = position_;
-  long lines = 0;
-  for (; start < size && (kVectorCharClasses.of[data[start]] & kVectorBlank) != 0; ++start)
-    lines += data[start] == '\n' ? 1 : 0;
-  if (start == size || !VectorAlnum(data[start])) return false;
-  const std::size_t limit = std::min(size, start + kVectorTokenLimit + 1);
-  const std::size_t end = VectorRunEnd(data, start, limit, kVectorAlnum);
-  // A run that reaches the buffer's end may go on in the file; one over the limit is an error.
-  if (end == size || end - start > kVectorTokenLimit) return false;
+void VectorScanner::TakeWordInBuffer(std::size_t start, std::size_t end, long lines) {
   word_ = std::string_view(buffer_).substr(start, end - start);
   wordInBuffer_ = true;
   position_ = end;
   line_ += lines;
   tokenLine_ = line_;
+}
+
+bool VectorScanner::AdvanceToNextWord() {
+  if (kind_ != VectorToken::kWord || context_ != Context::kGeneral) return false;
+  const auto* data = reinterpret_cast<const unsigned char*>(buffer_.data());
+  const std::size_t size = buffer_.size();
+  long lines = 0;
+  const std::size_t start = SkipVectorBlanks(data, position_, size, lines);
+  if (start == size || !VectorAlnum(data[start])) return false;
+  const std::size_t limit = std::min(size, start + kVectorTokenLimit + 1);
+  const std::size_t end = VectorRunEnd(data, start, limit, kVectorAlnum);
+  // A run that reaches the buffer's end may go on in the file; one over the limit is an error.
+  if (end == size || end - start > kVectorTokenLimit) return false;
+  TakeWordInBuffer(start, end, lines);
   return true;
+}
+
+// The builder's check of every character makes each a letter or digit, so that only the
+// character after the row is left to show that the word ends there.
+void VectorScanner::PassHexRows() {
+  if (kind_ != VectorToken::kWord || context_ != Context::kGeneral) return;
+  const std::size_t length = builder_.HexRowChars();
+  if (length == 0) return;
+  const auto* data = reinterpret_cast<const unsigned char*>(buffer_.data());
+  const std::size_t size = buffer_.size();
+  std::size_t end = position_;
+  std::size_t start = end;
+  long lines = 0;
+  for (;;) {
+    long blankLines = 0;
+    const std::size_t next = SkipVectorBlanks(data, end, size, blankLines);
+    if (size - next <= length || VectorAlnum(data[next + length]) || !builder_.TakeHexRow(data + next))
+      break;
+    start = next;
+    end = next + length;
+    lines += blankLines;
+  }
+  if (end != position_) TakeWordInBuffer(start, end, lines);
 }
 
 void VectorScanner::Advance() {

@@ -55,6 +55,11 @@ public:
   // inside the buffer and only blanks and line ends stand between: the rows of a vectors
   // section, read without the general path. False, with nothing read, otherwise.
   bool AdvanceToNextWord();
+  // After a word, hands the builder the rows that follow as long as each is a word of as many
+  // characters as it packs at once (VectorFileBuilder::TakeHexRow) and it takes the word: the
+  // rows of a long section of one width, read without a token each. The word that stops it is
+  // left to be read as usual.
+  void PassHexRows();
   VectorToken Kind() const { return kind_; }
   // The token's characters, valid until the next read.
   std::string_view Text() const { return wordInBuffer_ ? word_ : std::string_view(text_); }
@@ -90,6 +95,8 @@ private:
   bool ReadNumber();
   void ClassifyRun();
   void CheckLength();
+  // The word from start to end in the buffer becomes the token, lines after the last one.
+  void TakeWordInBuffer(std::size_t start, std::size_t end, long lines);
 
   VectorFileBuilder& builder_;
   std::FILE* file_ = nullptr;

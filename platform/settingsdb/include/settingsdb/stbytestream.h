@@ -37,6 +37,10 @@ public:
   // Announces the length the stream is about to be written to, without
   // changing its contents, so that chunks grow to their final size at once.
   void reserve(std::uint64_t length);
+  // Grows the stream with zero bytes to length when it is shorter, the positions kept, so that
+  // a writer can have the memory of bytes it will overwrite taken ahead of its writes. Returns 0,
+  // or -1 without a change when length exceeds kMaxLength.
+  int extend(std::uint64_t length);
   // Empties the stream; both positions go to 0.
   void reset();
   // Cuts the stream to newLength bytes when it is longer; positions past the

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "rigmodel/vectorparser.h"
 #include "segments/vectorfiles/vectorcharwords.h"
@@ -50,8 +51,9 @@ TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
         const bool hex = std::all_of(digits.begin(), digits.end(), [](char d) {
           return static_cast<unsigned char>(d) < 128 && std::isxdigit(static_cast<unsigned char>(d)) != 0;
         });
-        std::uint64_t value = 0;
-        ASSERT_EQ(vectorchars::SixteenHexDigitsValue(data + first, value), hex) << place << " " << c;
+        vectorchars::Chars16 others{};
+        const std::uint64_t value = vectorchars::SixteenHexDigitsValue(data + first, others);
+        ASSERT_EQ(vectorchars::AllHexDigits(others), hex) << place << " " << c;
         if (hex) {
           EXPECT_EQ(value, std::strtoull(digits.c_str(), nullptr, 16)) << digits;
         }
@@ -60,8 +62,13 @@ TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
   }
 }
 
+// A row of 33 digits: 132 traces, 131 and one dropped from its leftmost digit. Rows of all the
+// digits of the width are read together, without a token each.
+const std::string kWholeRow = "7123456789abcdefABCDEF0123456789a";
+
 // Rows of the hexadecimal base store what the same rows in binary store, whatever the width,
-// the case of the letters, the blanks around the rows or comments between them.
+// the case of the letters, the blanks around the rows, comments or rows of other lengths
+// between them.
 TEST_F(VectorFileRowsTest, HexadecimalRowsStoreWhatTheirBinaryDigitsStore) {
   const struct {
     const char* title;
@@ -76,6 +83,9 @@ TEST_F(VectorFileRowsTest, HexadecimalRowsStoreWhatTheirBinaryDigitsStore) {
       {"several rows a line", 64, {"0123456789ABCDEF", "123456789ABCDEF0", "23456789ABCDEF01"}, " "},
       {"comments between rows", 64, {"0123456789ABCDEF", "123456789ABCDEF0"}, " # note 12\n"},
       {"short rows extend", 64, {"8", "7", "0123456789AB"}, "\n"},
+      {"whole rows of an odd width", 131, {kWholeRow, kWholeRow, "F" + kWholeRow.substr(1), kWholeRow}, "\n"},
+      {"other lengths between whole rows", 131,
+       {kWholeRow, kWholeRow.substr(1), kWholeRow, "5" + kWholeRow, kWholeRow, "3", kWholeRow, kWholeRow}, "\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -130,29 +140,38 @@ TEST_F(VectorFileRowsTest, DigitsBeyondTheWidthAreNotLookedAt) {
 }
 
 // A character that is no digit reports one condition for itself, on its own line, wherever it
-// stands in a word and however many rows came before.
+// stands in a word and however many rows came before, of fewer digits than the width or of all
+// of them.
 TEST_F(VectorFileRowsTest, CharactersThatAreNoDigitsReportTheirRowsLine) {
-  std::string rows;
-  for (int i = 0; i < 100; ++i) rows += "0123456789ABCDEF\n";
-  const struct {
-    const char* title;
+  struct Case {
+    std::string title;
     std::string row;
     const char* outcome;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"last character", "0123456789ABCDEG", "2 DB_PARSER_UNKNOWN_VECTOR"},
       {"first character", "x123456789ABCDEF", "2 DB_PARSER_UNKNOWN_VECTOR"},
       {"two in one word", "01234567z9ABCDEy", "2 DB_PARSER_UNKNOWN_VECTOR DB_PARSER_UNKNOWN_VECTOR"},
       {"in the part past the last word", "Q0123456789ABCDEF0123456789ABCDEF", "2 DB_PARSER_UNKNOWN_VECTOR"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.title);
-    database.RemoveObject("SET", conditions);
-    // Line 7 holds the first row.
-    EXPECT_EQ(Import(VectorRowsBlock("  :vectorWidth: 132\n  :base: h", rows + c.row + "\n" + rows)),
-              c.outcome);
-    ASSERT_GT(conditions.length(), 0u);
-    EXPECT_NE(Message(0).find("line 107"), std::string::npos) << Message(0);
-    EXPECT_EQ(Names(), "");
+  for (std::size_t place = 0; place < kWholeRow.size(); ++place) {
+    std::string row = kWholeRow;
+    row[place] = 'g';
+    cases.push_back({"a whole row at " + std::to_string(place), row, "2 DB_PARSER_UNKNOWN_VECTOR"});
+  }
+  for (const std::string& before : {std::string("0123456789ABCDEF"), kWholeRow}) {
+    std::string rows;
+    for (int i = 0; i < 100; ++i) rows += before + "\n";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(before + " " + c.title);
+      database.RemoveObject("SET", conditions);
+      // Line 7 holds the first row.
+      EXPECT_EQ(Import(VectorRowsBlock("  :vectorWidth: 132\n  :base: h", rows + c.row + "\n" + rows)),
+                c.outcome);
+      ASSERT_GT(conditions.length(), 0u);
+      EXPECT_NE(Message(0).find("line 107"), std::string::npos) << Message(0);
+      EXPECT_EQ(Names(), "");
+    }
   }
 }
 
