@@ -79,6 +79,15 @@ function(vyr_precompile_library_headers)
   endforeach()
 endfunction()
 
+# vyr_optimised_sources(<file>...)
+# Files whose loops run over large data, also in the tests (the jitter transform's captures, the
+# rendered pictures' pixels): optimised in every configuration, sanitizers kept, outside the
+# batches so the option stays their own, and without the precompiled headers, which were made at
+# the configuration's level.
+function(vyr_optimised_sources)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS -O3)
+endfunction()
+
 # vyr_test_code_options(<target>)
 # Marks the target's code as test code: compiled with the tests' flags in every configuration.
 function(vyr_test_code_options target)
