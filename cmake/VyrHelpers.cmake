@@ -79,6 +79,15 @@ function(vyr_precompile_library_headers)
   endforeach()
 endfunction()
 
+# vyr_optimised_sources(<file>...)
+# Files whose loops run over large data, also in the tests (the jitter transform's captures, the
+# rendered pictures' pixels): optimised in every configuration, sanitizers kept, outside the
+# batches so the option stays their own, and without the precompiled headers, which were made at
+# the configuration's level.
+function(vyr_optimised_sources)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS -O3)
+endfunction()
+
 # vyr_test_code_options(<target>)
 # Marks the target's code as test code: compiled with the tests' flags in every configuration.
 function(vyr_test_code_options target)
@@ -164,6 +173,15 @@ function(vyr_bench name)
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
+# vyr_generation_target(<name> <output>...)
+# A target of the folder's own that makes a generator command's outputs. A command whose outputs
+# only a library lists would first wait for every library that one links, and the checks of
+# single files, which need only the generated headers, would build all of those; a command that
+# a target of its own lists too waits for its generator alone.
+function(vyr_generation_target name)
+  add_custom_target(${name} DEPENDS ${ARGN})
+endfunction()
+
 # vyr_command_tree(<target> <symbol> <language file>)
 # Generates the command-tree tables of a command-language file at build time and adds them to
 # target; code includes "<symbol>.h" and passes <symbol> to MakeDbgen2ParseTree.
@@ -177,6 +195,7 @@ function(vyr_command_tree target symbol language)
     DEPENDS cmdtreegen ${language}
     COMMENT "Generating command tree ${symbol}"
     VERBATIM)
+  vyr_generation_target(${target}_${symbol} ${out_dir}/${symbol}.cpp ${out_dir}/${symbol}.h)
   target_sources(${target} PRIVATE ${out_dir}/${symbol}.cpp ${out_dir}/${symbol}.h)
   # Every generated language defines the same table names: two of them cannot share a batch.
   set_source_files_properties(${out_dir}/${symbol}.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -229,6 +248,7 @@ function(vyr_interface_definition header_target table_target definition)
             ${PROJECT_SOURCE_DIR}/cmake/tablewords.cmake
             ${PROJECT_SOURCE_DIR}/cmake/definitionfail.cmake ${PROJECT_SOURCE_DIR}/cmake/guidinitialiser.cmake
     COMMENT "Generating the interface ${header_include}" VERBATIM)
+  vyr_generation_target(${table_target}_${CMAKE_MATCH_2} ${header} ${source})
   target_sources(${header_target} PRIVATE ${header})
   # A header-only target passes its include path on as it has no build of its own.
   get_target_property(type ${header_target} TYPE)
@@ -303,7 +323,15 @@ function(vyr_compile_alone_check)
     set(position 0)
     foreach(source ${sources})
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${directory} NORMALIZE)
-      get_source_file_property(outside ${source} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+      # CMake leaves out of the batches, besides the files marked so, those with flags of their own.
+      set(outside OFF)
+      foreach(property SKIP_UNITY_BUILD_INCLUSION COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS
+          INCLUDE_DIRECTORIES)
+        get_source_file_property(value ${source} TARGET_DIRECTORY ${target} ${property})
+        if(value)
+          set(outside ON)
+        endif()
+      endforeach()
       if(NOT source MATCHES "\\.cpp$" OR outside)
         continue()
       endif()

@@ -67,6 +67,7 @@ function(qz_component_page_set header_target definition)
     DEPENDS ${definition} ${PROJECT_SOURCE_DIR}/cmake/pageset.cmake ${PROJECT_SOURCE_DIR}/cmake/tablewords.cmake
             ${PROJECT_SOURCE_DIR}/cmake/definitionfail.cmake ${PROJECT_SOURCE_DIR}/cmake/guidinitialiser.cmake
     COMMENT "Generating the page set ${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.h" VERBATIM)
+  vyr_generation_target(${header_target}_${CMAKE_MATCH_2} ${header})
   target_sources(${header_target} PRIVATE ${header})
   target_include_directories(${header_target} PUBLIC ${out_dir}/include)
 endfunction()

@@ -59,6 +59,11 @@ struct GlSurface {
   // The colour 0x00RRGGBB of a pixel (GL coordinates).
   std::uint32_t Pixel(int x, int y) {
     gl::glFinish();
+    return FinishedPixel(x, y);
+  }
+  // The same as the last glFinish left it in the DIB: each finish copies the whole picture, which
+  // a loop over every pixel does once, not once a pixel.
+  std::uint32_t FinishedPixel(int x, int y) const {
     const auto* p = static_cast<const std::uint8_t*>(bits) + (y * kSurfaceWidth + x) * 3;
     return std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
   }

@@ -84,8 +84,9 @@ TEST_F(PlotRenderTest, TheContourViewRingsTheClearEyeCentreAndIsSavedAsPng) {
   display::Image image;
   image.width = kSurfaceWidth;
   image.height = kSurfaceHeight;
+  gl::glFinish();
   for (int y = kSurfaceHeight - 1; y >= 0; --y)
-    for (int x = 0; x < kSurfaceWidth; ++x) image.argb.push_back(0xFF000000u | surface_.Pixel(x, y));
+    for (int x = 0; x < kSurfaceWidth; ++x) image.argb.push_back(0xFF000000u | surface_.FinishedPixel(x, y));
   const std::string directory = VyrBuildTreePath("gui-shots");
   std::filesystem::create_directories(directory);
   EXPECT_TRUE(display::WritePng(image, directory + "/irisgauge_eye_contour.png"));
