@@ -316,7 +316,7 @@ TEST_F(Desktop, CancelInTheSystemDialogAndThenInTheStartUpDialogEndsTheProgram) 
   ASSERT_TRUE(WaitUntil([&] { return x_->FindWindow("System") == 0; }, 20));
   ClickIn(startUp, kStartUpCancel);
   EXPECT_EQ(0, gui_->Wait(60)) << gui_->Output();
-  EXPECT_TRUE(x_->ManagedWindows().empty());
+  EXPECT_TRUE(WaitUntil([&] { return x_->ManagedWindows().empty(); }, 20));
   EXPECT_TRUE(LogHas(":VYR:INST:RES:LIST?")) << Log();  // the system dialog listed the systems
   EXPECT_EQ(std::string::npos, Log().find(":VYR:INST:HAND:CRE? _DEMO")) << Log();  // and none was opened
 }
@@ -495,7 +495,8 @@ TEST_F(Desktop, FileExitAsksOverItsWindowThenEndsTheProgramAndFreesItsHandle) {
   x_->Keys("Return");
   EXPECT_EQ(0, gui_->Wait(60)) << gui_->Output();
   EXPECT_TRUE(LogHas(":VYR:INST:HAND:DEST")) << Log();
-  EXPECT_TRUE(x_->ManagedWindows().empty());
+  // The window manager drops the ended program's windows from its list once it has seen them go.
+  EXPECT_TRUE(WaitUntil([&] { return x_->ManagedWindows().empty(); }, 20));
 }
 
 // Period 3e-9 with the ports TX and RX on the modules' first connectors: the server refuses it

@@ -205,14 +205,19 @@ bool GaugedeskDesktop::RunsToItsEnd() {
   const std::vector<std::uint32_t> before = settled("BeforeRun");
   ClickIn(main_, kRunButtonX, kToolBarY);
   rest();
+  // A run too short to be seen greying the commands shows as changed results; the commands are
+  // then looked at once more, since the results of a run begin to show while it still runs.
   bool running = false;
+  bool changed = false;
   return WaitUntil(
       [&] {
         if (!OpenWorkspaceEnabled()) {
           running = true;
           return false;
         }
-        return running || settled("AfterRun") != before;
+        if (running || changed) return true;
+        changed = settled("AfterRun") != before;
+        return false;
       },
       120);
 }
