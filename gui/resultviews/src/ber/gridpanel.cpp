@@ -439,7 +439,10 @@ int GridPanel::NfyPortInfo(unsigned long, ConditionList& conditions) {
   if (int result = blocker.Block()) return result;
   if (mClosing || Window() == nullptr) return 0;
   RemoveCompWidgets();
-  return BuildCompWidgets(conditions);
+  if (int result = BuildCompWidgets(conditions)) return result;
+  // The new cells show the counters, headers and sum ticks at once, not blank until the next
+  // counter update, which a stopped instrument does not send.
+  return mRegistered ? Refresh(conditions, -1) : 0;
 }
 
 void GridPanel::NfyEnd() {

@@ -111,6 +111,23 @@ TEST_F(BerWindow, ARunShowsEachTerminalsCountsAsASecondClientReadsThem) {
   EXPECT_STREQ(grid->SummaryCell(4)->GetLabel(), E(counts[3]).c_str());
 }
 
+// A change of the ports' configuration (a saved setting announces one) rebuilds the grid; the
+// stopped instrument's counts, the headers, the sum ticks and the sums show again at once.
+TEST_F(BerWindow, APortChangeRebuildsTheGridShowingTheCountsHeadersAndSumTicks) {
+  ASSERT_NO_FATAL_FAILURE(WindowAfterARun());
+  GridPanel* grid = win->GetGrid();
+  const std::string bits = CellText(1, 3);
+  const std::string sum = grid->SummaryCell(3)->GetLabel();
+  ASSERT_NE(bits, " ");
+  ConditionList conditions;
+  ASSERT_EQ(0, grid->NfyPortInfo(0x1BF, conditions));
+  grid = win->GetGrid();
+  EXPECT_EQ(CellText(1, 3), bits);
+  EXPECT_STREQ(grid->Header(0)->GetLabel(), "Bits (interval)");
+  EXPECT_STREQ(grid->SummaryCell(3)->GetLabel(), sum.c_str());
+  for (int row = 0; row < 2; ++row) EXPECT_EQ(grid->MaskBox(row)->GetState(), 1) << row;
+}
+
 TEST_F(BerWindow, AResetIsSentUnderTheHandleAndReadAgainWhenStopped) {
   ASSERT_NO_FATAL_FAILURE(WindowAfterARun());
   ConditionList conditions;
