@@ -80,6 +80,9 @@ public:
 
 protected:
   NDMDIArea(NDRClas* klass, const NDResConstruct* construct);
+  // A child takes the mouse on its title bar too: a press there is the child's, never that of
+  // a widget of a child below.
+  NDRect16 HitBoxOf(NDWgt* wgt) const override;
 
 private:
   // The title bar button under x of a child (0 none, else its decoration bit).

@@ -213,6 +213,9 @@ protected:
   void DrawComponent(display::Canvas& canvas, NDWgt* wgt);
   // Builds the components of a layout.
   void BuildComponents(const DatNode* node, const std::string& module);
+  // Where a component takes the mouse, in panel coordinates: its box, or more where the panel
+  // draws a frame around it.
+  virtual NDRect16 HitBoxOf(NDWgt* wgt) const { return wgt->GetBox(); }
 
 private:
   std::vector<NDWgt*> mWgts;

@@ -86,7 +86,7 @@ NDWgt* NDPanel::GetNamedWgt(const char* path) const {
 NDWgt* NDPanel::GetWgtOnLoc(const NDPoint16* loc) const {
   for (auto it = mWgts.rbegin(); it != mWgts.rend(); ++it) {
     NDWgt* w = *it;
-    if (!w->IsVisible() || !w->GetBox().Contains(*loc)) continue;
+    if (!w->IsVisible() || !HitBoxOf(w).Contains(*loc)) continue;
     if (w->IsPanel()) {
       const NDPoint16 inner{std::int16_t(loc->x - w->GetBox().ori.x), std::int16_t(loc->y - w->GetBox().ori.y)};
       if (NDWgt* deeper = static_cast<NDPanel*>(w)->GetWgtOnLoc(&inner)) return deeper;

@@ -216,6 +216,29 @@ TEST_F(MdiChildren, CascadeTileConfigureAndClose) {
   EXPECT_FALSE(d->IsVisible());
 }
 
+// A press on the top child's title bar, on its buttons or beside them, is that child's even where
+// a widget of a child below lies under it: the widget is not hit and the lower child not raised.
+TEST_F(MdiChildren, APressOnATitleBarOverAnotherChildsWidgetsIsTheTitleBarsOnly) {
+  const NDRect16 wide{{50, 50}, {250, 100}};
+  b->SetBox(&wide);
+  // C's title bar is the band 80 to 100 from x 100 to 250, its close button at 232 to 248.
+  auto* underTitle = new NDCBut();
+  auto* underClose = new NDCBut();
+  AddFields(b, {{underTitle, 30}, {underClose, 30}});
+  const NDRect16 right{{175, 30}, {40, 20}};
+  underClose->SetBox(&right);
+  NDEvent::ProcessPending();
+  ClickAt(150, 90);
+  EXPECT_EQ("ABC", Order());
+  EXPECT_EQ(c, area->GetActive());
+  EXPECT_EQ(0, underTitle->GetState());
+  ClickAt(240, 90);
+  EXPECT_FALSE(c->IsVisible());
+  EXPECT_EQ(2, area->GetChildCount());
+  EXPECT_EQ(0, underClose->GetState());
+  EXPECT_EQ(0, underTitle->GetState());
+}
+
 TEST_F(MdiChildren, AChildAskingForAPlaceAnotherTakesGetsOneATitleBarFurtherOn) {
   EXPECT_EQ(50 + NDMDIArea::kTitleHeight, area->FreeOrigin(nullptr, {50, 50}).x);
   EXPECT_EQ(50 + NDMDIArea::kTitleHeight, area->FreeOrigin(nullptr, {50, 50}).y);

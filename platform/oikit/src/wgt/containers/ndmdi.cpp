@@ -107,6 +107,11 @@ NDRect16 NDMDIArea::FrameOf(const NDWin* child) {
   return frame;
 }
 
+NDRect16 NDMDIArea::HitBoxOf(NDWgt* wgt) const {
+  const NDWin* child = AsChild(wgt);
+  return child ? FrameOf(child) : wgt->GetBox();
+}
+
 void NDMDIArea::ActivateHolder(NDWgt* wgt) {
   for (NDWgt* w = wgt; w && w->GetParent(); w = w->GetParent()) {
     auto* area = dynamic_cast<NDMDIArea*>(w->GetParent());
