@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -136,7 +137,12 @@ void GaugedeskSession::CancelStartSheet() const {
   if (sheet == 0) return;
   startSheetShown_ = true;
   x_->Run({"xdotool", "windowactivate", "--sync", std::to_string(sheet), "key", "Escape"});
-  WaitUntil([&] { return WaitForWindow("Workspace", 0) == 0; }, 20);
+  // Gone once the window manager has dropped it from its list too, which it does a moment after
+  // the window itself has gone.
+  WaitUntil([&] {
+    const std::vector<unsigned long> managed = x_->ManagedWindows();
+    return WaitForWindow("Workspace", 0) == 0 && std::find(managed.begin(), managed.end(), sheet) == managed.end();
+  }, 20);
 }
 
 // The picture is read back from the session's own folder: sessions that run at once (the test
