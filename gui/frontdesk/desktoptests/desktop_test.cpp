@@ -167,6 +167,8 @@ protected:
     ClickIn(startUp, kStartUpOK);
     const unsigned long main = WaitForWindow(kMainTitle);
     EXPECT_NE(0u, main) << gui_->Output();
+    // The window manager drops the closed start-up dialogs from its list a moment later.
+    EXPECT_TRUE(WaitUntil([&] { return x_->ManagedWindows() == std::vector<unsigned long>{main}; }, 20));
     // The window works once the poll of the dirty flags runs.
     EXPECT_TRUE(LogHas("DFL?", kShowSeconds)) << gui_->Output();
     return main;
