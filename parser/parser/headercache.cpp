@@ -13,14 +13,20 @@ ParseTree* HeaderCache::FindChild(ParseTree* node, const char* text, std::size_t
   const auto address = reinterpret_cast<std::uintptr_t>(node);
   const auto first = static_cast<unsigned char>(text[0]);
   const auto last = static_cast<unsigned char>(text[length - 1]);
-  Entry& entry = entries_[((address >> 4) ^ (first * 7U) ^ (last * 31U) ^ length) & (kEntries - 1)];
-  if (entry.node != node || entry.generation != ParseTree::Generation() ||
-      std::memcmp(entry.text, text, length + 1) != 0)
-    return Search(entry, node, text, suffixValues, optionalChild);
-  for (std::size_t i = 0; i < entry.suffixCount; ++i)
-    suffixValues.append(DataItem(entry.suffixes[i]));
-  optionalChild = entry.optionalChild;
-  return entry.found;
+  Slot& slot = slots_[((address >> 4) ^ (first * 7U) ^ (last * 31U) ^ length) & (kSlots - 1)];
+  const unsigned long generation = ParseTree::Generation();
+  for (const Entry& entry : slot.entries) {
+    if (entry.node != node || entry.generation != generation ||
+        std::memcmp(entry.text, text, length + 1) != 0)
+      continue;
+    for (std::size_t i = 0; i < entry.suffixCount; ++i)
+      suffixValues.append(DataItem(entry.suffixes[i]));
+    optionalChild = entry.optionalChild;
+    return entry.found;
+  }
+  Entry& replaced = slot.entries[slot.replaceNext];
+  slot.replaceNext ^= 1;
+  return Search(replaced, node, text, suffixValues, optionalChild);
 }
 
 ParseTree* HeaderCache::Search(Entry& entry, ParseTree* node, const char* text,

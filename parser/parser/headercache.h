@@ -12,7 +12,10 @@ class DataParcel;
 // keyword names below a node, with the suffix values its path appends, is
 // kept for the next time and served while the trees have not changed
 // (ParseTree::Generation). Keywords too long to keep, or whose path appends
-// more suffix values than are kept, are searched every time.
+// more suffix values than are kept, are searched every time. A keyword and
+// node may share their slot with one other pair, so that two that hash alike
+// (a common command found from the root and then from the optional handle, in
+// one message) do not push each other out.
 class HeaderCache {
 public:
   // The child of node that text (of length characters) names, as node->FindChild finds it;
@@ -27,7 +30,7 @@ public:
   }
 
 private:
-  static constexpr std::size_t kEntries = 16;  // a power of two
+  static constexpr std::size_t kSlots = 8;  // a power of two
   static constexpr std::size_t kMaxText = 15;
   static constexpr std::size_t kMaxSuffixes = 2;
 
@@ -49,7 +52,13 @@ private:
   // Walks root's children on the first call for a tree as it stands.
   bool LookForStarNamedChild(const ParseTree* root);
 
-  std::array<Entry, kEntries> entries_;
+  // Two entries; a miss replaces the one the slot's last miss did not.
+  struct Slot {
+    std::array<Entry, 2> entries;
+    unsigned char replaceNext = 0;
+  };
+
+  std::array<Slot, kSlots> slots_;
   const ParseTree* starRoot_ = nullptr;
   unsigned long starGeneration_ = 0;
   bool starNamedChild_ = false;

@@ -282,7 +282,9 @@ ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
     c.handleNode = handleNode;
     c.handleGeneration = ParseTree::Generation();
   }
-  settled.SetValue(c.handleName);  // the name already there is kept as it is
+  // Item 0 mostly still shares the name's buffer from the message before: nothing to write then.
+  if (settled.ValueType() != DIstringT || settled.s().c_str() != c.handleName.c_str())
+    settled.SetValue(c.handleName);
   c.handleSettled = 1;
   int opCode = 0;
   int subCode = 0;
