@@ -343,15 +343,21 @@ ExState ProgramMessage::Execute(const Header& header) {
     return state;
   }
 
+  CallOtherMode(*application, opCode, subCode);
+  return state;
+}
+
+void ProgramMessage::CallOtherMode(ParserApplication& application, int opCode, int subCode) {
+  CommandContext& c = context_;
   Dstring text;
   Outside([&] {
     switch (c.callMode) {
       case C::SR_CALL:
-        return application->CallSR(client_, flag_, opCode, subCode, c.suffixValues, text);
+        return application.CallSR(client_, flag_, opCode, subCode, c.suffixValues, text);
       case C::RC_CALL:
-        return application->CallRC(client_, flag_, opCode, subCode, c.suffixValues, text);
+        return application.CallRC(client_, flag_, opCode, subCode, c.suffixValues, text);
       default:
-        return application->CallVC(client_, flag_, opCode, subCode, c.suffixValues, text);
+        return application.CallVC(client_, flag_, opCode, subCode, c.suffixValues, text);
     }
   });
   if (response_.length() > 0) response_ += ';';
@@ -362,7 +368,6 @@ ExState ProgramMessage::Execute(const Header& header) {
     response_ += text;
     response_ += '"';
   }
-  return state;
 }
 
 void ProgramMessage::CompleteTransaction() {
