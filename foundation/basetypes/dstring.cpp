@@ -81,16 +81,6 @@ Dstring& Dstring::operator=(const char* text) {
   return *this;
 }
 
-void Dstring::reset() {
-  if (rep_ == nullptr) return;
-  if (rep_->refCount_ > 1) {
-    release();
-    return;
-  }
-  rep_->strLen_ = 0;
-  if (rep_->bufferSize_ > 0) rep_->str_[0] = 0;  // an adopted buffer may be empty
-}
-
 char Dstring::operator[](unsigned long i) const { return i < length() ? rep_->str_[i] : 0; }
 
 Dstring Dstring::Mid(unsigned long start, unsigned long count) const {

@@ -31,8 +31,17 @@ public:
 
   Dstring& operator=(const Dstring& other);
   Dstring& operator=(const char* text);
-  // Lets go of a shared buffer; an own buffer is kept with length 0.
-  void reset();
+  // Lets go of a shared buffer; an own buffer is kept with length 0. Inline: every message
+  // empties its answer this way.
+  void reset() {
+    if (rep_ == nullptr) return;
+    if (rep_->refCount_ > 1) {
+      release();
+      return;
+    }
+    rep_->strLen_ = 0;
+    if (rep_->bufferSize_ > 0) rep_->str_[0] = 0;  // an adopted buffer may be empty
+  }
 
   // Inline: every parse and every answer asks for them.
   const char* c_str() const { return rep_ != nullptr ? rep_->str_ : ""; }
