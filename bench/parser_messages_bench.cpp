@@ -113,7 +113,9 @@ void BM_MessageMeasureQuery(benchmark::State& state) {
 BENCHMARK(BM_MessageMeasureQuery);
 
 // The four messages of five commands, in turn; the time is per message.
-void BM_MessageFiveCommandsCycled(benchmark::State& state) { RunMessages(state, kFiveCommandMessages); }
+void BM_MessageFiveCommandsCycled(benchmark::State& state) {
+  RunMessages(state, kFiveCommandMessages);
+}
 BENCHMARK(BM_MessageFiveCommandsCycled);
 
 void BM_MessageEmpty(benchmark::State& state) { RunMessages(state, {{"", ""}}); }

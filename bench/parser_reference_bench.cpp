@@ -42,7 +42,8 @@ void CompareWithReference(benchmark::State& state, const std::vector<Exchange>& 
     const std::string written = *exchange.answer ? std::string(exchange.answer) + "\r\n" : "";
     if (supply.parser.Call(1, messages.back(), response) != 0 ||
         supply.application.ErrorCount() != 0 || response != exchange.answer) {
-      state.SkipWithError((std::string(exchange.message) + " answered " + response.c_str()).c_str());
+      state.SkipWithError(
+          (std::string(exchange.message) + " answered " + response.c_str()).c_str());
       return;
     }
     if (!reference.Run(texts.back()) || reference.ErrorCount() != 0 ||

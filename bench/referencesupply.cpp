@@ -113,26 +113,20 @@ scpi_result_t Open(scpi_t* context) {
   return SCPI_Parameter(context, &list, TRUE) ? SCPI_RES_OK : SCPI_RES_ERR;
 }
 
-scpi_result_t SetVoltage(scpi_t* context) {
+// The source levels, volts or amperes, of the channel the header's suffix names.
+using Levels = std::array<double, 4> Device::*;
+
+template <Levels kLevels>
+scpi_result_t SetLevel(scpi_t* context) {
   double value = 0.0;
   if (!SCPI_ParamDouble(context, &value, TRUE)) return SCPI_RES_ERR;
-  Of(context).volts[Channel(context)] = value;
+  (Of(context).*kLevels)[Channel(context)] = value;
   return SCPI_RES_OK;
 }
 
-scpi_result_t VoltageQuery(scpi_t* context) {
-  return AnswerNr3(context, Of(context).volts[Channel(context)]);
-}
-
-scpi_result_t SetCurrent(scpi_t* context) {
-  double value = 0.0;
-  if (!SCPI_ParamDouble(context, &value, TRUE)) return SCPI_RES_ERR;
-  Of(context).amperes[Channel(context)] = value;
-  return SCPI_RES_OK;
-}
-
-scpi_result_t CurrentQuery(scpi_t* context) {
-  return AnswerNr3(context, Of(context).amperes[Channel(context)]);
+template <Levels kLevels>
+scpi_result_t LevelQuery(scpi_t* context) {
+  return AnswerNr3(context, (Of(context).*kLevels)[Channel(context)]);
 }
 
 const scpi_choice_def_t kOffOn[] = {{"OFF", 0}, {"ON", 1}, SCPI_CHOICE_LIST_END};
@@ -157,10 +151,10 @@ scpi_result_t OutputQuery(scpi_t* context) {
   return SCPI_RES_OK;
 }
 
-scpi_result_t MeasureVoltageQuery(scpi_t* context) { return AnswerNr3(context, Of(context).volts[1]); }
-
-scpi_result_t MeasureCurrentQuery(scpi_t* context) {
-  return AnswerNr3(context, Of(context).amperes[1]);
+// MEASure answers the level of channel 1.
+template <Levels kLevels>
+scpi_result_t MeasureQuery(scpi_t* context) {
+  return AnswerNr3(context, (Of(context).*kLevels)[1]);
 }
 
 // The parser converts CONFigure's number although SupplyApplication does nothing with it.
@@ -196,14 +190,14 @@ const scpi_command_t kCommands[] = {
     {"SYSTem:VERSion?", ZeroNr3Query, 0},
     {"ROUTe:CLOSe", Close, 0},
     {"ROUTe:OPEN", Open, 0},
-    {"SOURce#:VOLTage[:LEVel][:IMMediate][:AMPLitude]", SetVoltage, 0},
-    {"SOURce#:VOLTage[:LEVel][:IMMediate][:AMPLitude]?", VoltageQuery, 0},
-    {"SOURce#:CURRent[:LEVel]", SetCurrent, 0},
-    {"SOURce#:CURRent[:LEVel]?", CurrentQuery, 0},
+    {"SOURce#:VOLTage[:LEVel][:IMMediate][:AMPLitude]", SetLevel<&Device::volts>, 0},
+    {"SOURce#:VOLTage[:LEVel][:IMMediate][:AMPLitude]?", LevelQuery<&Device::volts>, 0},
+    {"SOURce#:CURRent[:LEVel]", SetLevel<&Device::amperes>, 0},
+    {"SOURce#:CURRent[:LEVel]?", LevelQuery<&Device::amperes>, 0},
     {"OUTPut#[:STATe]", SetOutput, 0},
     {"OUTPut#[:STATe]?", OutputQuery, 0},
-    {"MEASure:VOLTage[:DC]?", MeasureVoltageQuery, 0},
-    {"MEASure:CURRent[:DC]?", MeasureCurrentQuery, 0},
+    {"MEASure:VOLTage[:DC]?", MeasureQuery<&Device::volts>, 0},
+    {"MEASure:CURRent[:DC]?", MeasureQuery<&Device::amperes>, 0},
     {"CONFigure:VOLTage[:DC]", Configure, 0},
     {"TRIGger:SOURce", SetTrigger, 0},
     {"TRIGger:SOURce?", TriggerQuery, 0},

@@ -1,4 +1,4 @@
-// referencesupply.h - the benchmarks' power supply on the open-source SCPI library the parser is held to
+// referencesupply.h - the benchmarks' power supply on scpi-parser, the open-source SCPI library
 #pragma once
 
 #include <memory>
