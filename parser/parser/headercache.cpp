@@ -7,6 +7,18 @@
 #include "basetypes/dataparcel.h"
 #include "parser/parsetree.h"
 
+namespace {
+
+// Whether kept, of at most HeaderCache's longest text, is text of length characters; a keyword
+// is a few bytes, fewer than a call of memcmp costs.
+bool SameText(const char* kept, const char* text, std::size_t length) {
+  for (std::size_t i = 0; i <= length; ++i)
+    if (kept[i] != text[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 ParseTree* HeaderCache::FindChild(ParseTree* node, const char* text, std::size_t length,
                                   DataParcel& suffixValues, ParseTree*& optionalChild) {
   if (length == 0 || length > kMaxText) return node->FindChild(text, suffixValues, optionalChild);
@@ -16,8 +28,7 @@ ParseTree* HeaderCache::FindChild(ParseTree* node, const char* text, std::size_t
   Slot& slot = slots_[((address >> 4) ^ (first * 7U) ^ (last * 31U) ^ length) & (kSlots - 1)];
   const unsigned long generation = ParseTree::Generation();
   for (const Entry& entry : slot.entries) {
-    if (entry.node != node || entry.generation != generation ||
-        std::memcmp(entry.text, text, length + 1) != 0)
+    if (entry.node != node || entry.generation != generation || !SameText(entry.text, text, length))
       continue;
     for (std::size_t i = 0; i < entry.suffixCount; ++i)
       suffixValues.append(DataItem(entry.suffixes[i]));
