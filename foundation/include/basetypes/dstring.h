@@ -24,8 +24,11 @@ public:
   Dstring(const char* text, unsigned long maxLen = 0);
   // Inline: a copy of a shareable string only counts up.
   Dstring(const Dstring& other) : rep_(other.rep_) {
-    if (rep_ != nullptr && !rep_->shareable_) CopyUnshareable();
-    else if (rep_ != nullptr) ++rep_->refCount_;
+    if (rep_ == nullptr) return;
+    if (rep_->shareable_)
+      ++rep_->refCount_;
+    else
+      CopyUnshareable();
   }
   ~Dstring() { release(); }  // inline: ending a copy only counts down
 
