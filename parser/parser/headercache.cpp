@@ -20,13 +20,13 @@ bool SameText(const char* kept, const char* text, std::size_t length) {
 }  // namespace
 
 ParseTree* HeaderCache::FindChild(ParseTree* node, const char* text, std::size_t length,
-                                  DataParcel& suffixValues, ParseTree*& optionalChild) {
+                                  DataParcel& suffixValues, ParseTree*& optionalChild,
+                                  unsigned long generation) {
   if (length == 0 || length > kMaxText) return node->FindChild(text, suffixValues, optionalChild);
   const auto address = reinterpret_cast<std::uintptr_t>(node);
   const auto first = static_cast<unsigned char>(text[0]);
   const auto last = static_cast<unsigned char>(text[length - 1]);
   Slot& slot = slots_[((address >> 4) ^ (first * 7U) ^ (last * 31U) ^ length) & (kSlots - 1)];
-  const unsigned long generation = ParseTree::Generation();
   for (const Entry& entry : slot.entries) {
     if (entry.node != node || entry.generation != generation || !SameText(entry.text, text, length))
       continue;
@@ -37,17 +37,18 @@ ParseTree* HeaderCache::FindChild(ParseTree* node, const char* text, std::size_t
   }
   Entry& replaced = slot.entries[slot.replaceNext];
   slot.replaceNext ^= 1;
-  return Search(replaced, node, text, suffixValues, optionalChild);
+  return Search(replaced, node, text, suffixValues, optionalChild, generation);
 }
 
 ParseTree* HeaderCache::Search(Entry& entry, ParseTree* node, const char* text,
-                               DataParcel& suffixValues, ParseTree*& optionalChild) {
+                               DataParcel& suffixValues, ParseTree*& optionalChild,
+                               unsigned long generation) {
   const unsigned long kept = suffixValues.length();
   ParseTree* found = node->FindChild(text, suffixValues, optionalChild);
   const unsigned long appended = suffixValues.length() - kept;
   if (!found || appended > kMaxSuffixes) return found;
   entry.node = node;
-  entry.generation = ParseTree::Generation();
+  entry.generation = generation;
   entry.found = found;
   entry.optionalChild = optionalChild;
   entry.suffixCount = appended;
@@ -56,12 +57,12 @@ ParseTree* HeaderCache::Search(Entry& entry, ParseTree* node, const char* text,
   return found;
 }
 
-bool HeaderCache::LookForStarNamedChild(const ParseTree* root) {
+bool HeaderCache::LookForStarNamedChild(const ParseTree* root, unsigned long generation) {
   starNamedChild_ = false;
   for (const ParseTree* node = root->FirstChildNode(); node && !starNamedChild_;
        node = node->NextNode())
     starNamedChild_ = node->Mnemonic().Name()[0] == '*';
   starRoot_ = root;
-  starGeneration_ = ParseTree::Generation();
+  starGeneration_ = generation;
   return starNamedChild_;
 }

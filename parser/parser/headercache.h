@@ -18,15 +18,17 @@ class DataParcel;
 // one message) do not push each other out.
 class HeaderCache {
 public:
-  // The child of node that text (of length characters) names, as node->FindChild finds it;
-  // call with the tree lock held.
+  // The child of node that text (of length characters) names, as node->FindChild finds it.
+  // Call with the tree lock held, generation being ParseTree::Generation() read under it: a
+  // header's keywords are resolved under one hold of the lock, which reads it once.
   ParseTree* FindChild(ParseTree* node, const char* text, std::size_t length,
-                       DataParcel& suffixValues, ParseTree*& optionalChild);
+                       DataParcel& suffixValues, ParseTree*& optionalChild,
+                       unsigned long generation);
   // Whether a child of root is named with a leading '*', so that a common command's keyword may
-  // name a handle; kept while the trees stay. Call with the tree lock held.
-  bool HasStarNamedChild(const ParseTree* root) {
-    if (root == starRoot_ && starGeneration_ == ParseTree::Generation()) return starNamedChild_;
-    return LookForStarNamedChild(root);
+  // name a handle; kept while the trees stay. Call as FindChild.
+  bool HasStarNamedChild(const ParseTree* root, unsigned long generation) {
+    if (root == starRoot_ && starGeneration_ == generation) return starNamedChild_;
+    return LookForStarNamedChild(root, generation);
   }
 
 private:
@@ -47,10 +49,11 @@ private:
   // The search on a miss; keeps what it found in entry. Out of line, so that
   // a hit costs no more than its compare.
   [[gnu::noinline]] static ParseTree* Search(Entry& entry, ParseTree* node, const char* text,
-                                             DataParcel& suffixValues, ParseTree*& optionalChild);
+                                             DataParcel& suffixValues, ParseTree*& optionalChild,
+                                             unsigned long generation);
 
   // Walks root's children on the first call for a tree as it stands.
-  bool LookForStarNamedChild(const ParseTree* root);
+  bool LookForStarNamedChild(const ParseTree* root, unsigned long generation);
 
   // Two entries; a miss replaces the one the slot's last miss did not.
   struct Slot {

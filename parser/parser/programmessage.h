@@ -42,7 +42,8 @@ private:
   ExState Command();
   ExState ReadCallMode();
   ExState ResolveKeywords(ParseTree* start, Header& header);
-  ExState SettleHandle(ParseTree* handleNode);
+  // generation: ParseTree::Generation() as ResolveKeywords read it.
+  ExState SettleHandle(ParseTree* handleNode, unsigned long generation);
   ExState Execute(const Header& header);
   // The SR, RC and VC calls and their answers, out of Execute's way, which runs every command.
   [[gnu::noinline]] void CallOtherMode(ParserApplication& application, int opCode, int subCode);
