@@ -53,13 +53,7 @@ Dstring::Dstring(const char* text, unsigned long maxLen) : rep_(nullptr) {
   rep_ = CopyRep(text, len, len + 1);
 }
 
-Dstring::Dstring(const Dstring& other) : rep_(other.rep_) {
-  if (rep_ == nullptr) return;
-  if (rep_->shareable_)
-    ++rep_->refCount_;
-  else
-    rep_ = CopyRep(rep_->str_, rep_->strLen_, rep_->strLen_ + 1UL);
-}
+void Dstring::CopyUnshareable() { rep_ = CopyRep(rep_->str_, rep_->strLen_, rep_->strLen_ + 1UL); }
 
 void Dstring::freeRep(DstringRep* rep) { FreeRep(rep); }
 
@@ -85,16 +79,6 @@ Dstring& Dstring::operator=(const char* text) {
   release();
   rep_ = fresh;
   return *this;
-}
-
-void Dstring::reset() {
-  if (rep_ == nullptr) return;
-  if (rep_->refCount_ > 1) {
-    release();
-    return;
-  }
-  rep_->strLen_ = 0;
-  if (rep_->bufferSize_ > 0) rep_->str_[0] = 0;  // an adopted buffer may be empty
 }
 
 char Dstring::operator[](unsigned long i) const { return i < length() ? rep_->str_[i] : 0; }
@@ -171,7 +155,7 @@ Dstring& Dstring::operator+=(const char* text) {
   return *this;
 }
 
-Dstring& Dstring::operator+=(char c) {
+Dstring& Dstring::AppendGrowing(char c) {
   if (rep_ == nullptr) {
     rep_ = CopyRep(&c, 1, MinimumGrowth);
     return *this;
@@ -181,15 +165,12 @@ Dstring& Dstring::operator+=(char c) {
   return *this;
 }
 
-void Dstring::appendbin(const char* data, unsigned long len, unsigned long bufSize) {
-  if (len == 0) return;
+void Dstring::AppendGrowing(const char* data, unsigned long len, unsigned long bufSize) {
   if (rep_ == nullptr) {
     rep_ = CopyRep(data, len, Larger(bufSize, len + 1));
     return;
   }
-  // An own buffer with room is written at once: answers are appended this way.
-  if (rep_->refCount_ >= 2 || rep_->bufferSize_ < rep_->strLen_ + len + 1)
-    grow(length() + len + 1, length());
+  grow(length() + len + 1, length());
   appendInPlace(data, len);
 }
 

@@ -124,8 +124,11 @@ ExState CommandContext::FormatResponse(ParseTree* /*node: the cursors stand on i
                                        const DataParcel& output, Dstring& response) {
   const unsigned long count = output.length();
   if (count == 0) return 0;
+  // Most answers are one value: its item is looked up once.
+  const DataItem& head = output[0];
   Dstring letters;
-  if (output[0].TagType() == DIstringT) output[0].GetTag(letters);
+  if (head.TagType() == DIstringT) head.GetTag(letters);
+  const unsigned long lettered = letters.length();
   for (unsigned long i = 0; i < count; ++i) {
     if (outputEnded) {
       loader.ConditionToken("PARSER_OUTPUT_ALREADY_ENDED");
@@ -137,8 +140,8 @@ ExState CommandContext::FormatResponse(ParseTree* /*node: the cursors stand on i
     } else if (response.length() > 0) {
       response += ';';
     }
-    const DataItem& item = output[i];
-    const char letter = i < letters.length() ? letters[i] : '.';
+    const DataItem& item = i == 0 ? head : output[i];
+    const char letter = i < lettered ? letters[i] : '.';
     const char* word = nullptr;
     const int format = NextOutputFormat(letter, AsUnsigned(item), word);
     if (format == 0) {

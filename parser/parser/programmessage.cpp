@@ -215,24 +215,26 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
   // Read once: compared beside the token each keyword, the mode's load would wait for the
   // token's store.
   const bool srCall = c.callMode == C::SR_CALL;
+  // The trees stand still while the tree lock is held, as from Command on.
+  const unsigned long generation = ParseTree::Generation();
   for (;;) {
     ParseTree* optionalChild = nullptr;
     // A common command names a handle only where one is named with its asterisk.
     const bool mayNameHandle =
         node == c.rootNode &&
-        (c.currentToken != S::ASTERISK_PROGRAM_MNEMONIC || headers_.HasStarNamedChild(node));
+        (c.currentToken != S::ASTERISK_PROGRAM_MNEMONIC || headers_.HasStarNamedChild(node, generation));
     ParseTree* found =
         mayNameHandle ? FindNamedHandle(node, c.scanner.getMnemonicAsTyped(), client_) : nullptr;
     // A path node taken out of the tree meanwhile has no parent.
     if (!found && node)
       found = headers_.FindChild(node, c.scanner.getMnemonic(), c.scanner.getMnemonicLength(),
-                                 c.suffixValues, optionalChild);
+                                 c.suffixValues, optionalChild, generation);
     if (!found) {
       c.loader.ConditionToken("PARSER_UNEXPECTED_MNEMONIC");
       return ReportAtKeyword();
     }
     if (node == c.rootNode) {
-      state = std::max(state, SettleHandle(optionalChild ? optionalChild : found));
+      state = std::max(state, SettleHandle(optionalChild ? optionalChild : found, generation));
       if (state >= 2) return state;
       c.optionalHandleNode = optionalChild;
       header.reachedCommand = optionalChild != nullptr;
@@ -261,10 +263,10 @@ ExState ProgramMessage::ResolveKeywords(ParseTree* start, Header& header) {
   return std::max(state, Next());
 }
 
-ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
+ExState ProgramMessage::SettleHandle(ParseTree* handleNode, unsigned long generation) {
   CommandContext& c = context_;
   // handleName is the display form of handleNode while the trees stay as they were.
-  const bool kept = handleNode == c.handleNode && c.handleGeneration == ParseTree::Generation();
+  const bool kept = handleNode == c.handleNode && c.handleGeneration == generation;
   // Item 0 is there from Reset on. Written through the parcel's writable index, so that the
   // parcel ends the name with the item.
   DataItem& settled = c.suffixValues[0];
@@ -280,9 +282,11 @@ ExState ProgramMessage::SettleHandle(ParseTree* handleNode) {
     const char* display = handleNode->Mnemonic().DisplayForm();
     if (std::strcmp(c.handleName.c_str(), display) != 0) c.handleName = display;
     c.handleNode = handleNode;
-    c.handleGeneration = ParseTree::Generation();
+    c.handleGeneration = generation;
   }
-  settled.SetValue(c.handleName);  // the name already there is kept as it is
+  // Item 0 mostly still shares the name's buffer from the message before: nothing to write then.
+  if (settled.ValueType() != DIstringT || settled.s().c_str() != c.handleName.c_str())
+    settled.SetValue(c.handleName);
   c.handleSettled = 1;
   int opCode = 0;
   int subCode = 0;
@@ -341,15 +345,21 @@ ExState ProgramMessage::Execute(const Header& header) {
     return state;
   }
 
+  CallOtherMode(*application, opCode, subCode);
+  return state;
+}
+
+void ProgramMessage::CallOtherMode(ParserApplication& application, int opCode, int subCode) {
+  CommandContext& c = context_;
   Dstring text;
   Outside([&] {
     switch (c.callMode) {
       case C::SR_CALL:
-        return application->CallSR(client_, flag_, opCode, subCode, c.suffixValues, text);
+        return application.CallSR(client_, flag_, opCode, subCode, c.suffixValues, text);
       case C::RC_CALL:
-        return application->CallRC(client_, flag_, opCode, subCode, c.suffixValues, text);
+        return application.CallRC(client_, flag_, opCode, subCode, c.suffixValues, text);
       default:
-        return application->CallVC(client_, flag_, opCode, subCode, c.suffixValues, text);
+        return application.CallVC(client_, flag_, opCode, subCode, c.suffixValues, text);
     }
   });
   if (response_.length() > 0) response_ += ';';
@@ -360,7 +370,6 @@ ExState ProgramMessage::Execute(const Header& header) {
     response_ += text;
     response_ += '"';
   }
-  return state;
 }
 
 void ProgramMessage::CompleteTransaction() {

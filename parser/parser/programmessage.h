@@ -42,8 +42,11 @@ private:
   ExState Command();
   ExState ReadCallMode();
   ExState ResolveKeywords(ParseTree* start, Header& header);
-  ExState SettleHandle(ParseTree* handleNode);
+  // generation: ParseTree::Generation() as ResolveKeywords read it.
+  ExState SettleHandle(ParseTree* handleNode, unsigned long generation);
   ExState Execute(const Header& header);
+  // The SR, RC and VC calls and their answers, out of Execute's way, which runs every command.
+  [[gnu::noinline]] void CallOtherMode(ParserApplication& application, int opCode, int subCode);
   void CompleteTransaction();
   void EndMessage(ExState state);
   // Runs an application operation with the tree lock let go and merges its

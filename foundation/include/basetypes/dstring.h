@@ -22,13 +22,29 @@ public:
   Dstring() : rep_(nullptr) {}
   // A copy of text, at most maxLen characters when maxLen is not 0.
   Dstring(const char* text, unsigned long maxLen = 0);
-  Dstring(const Dstring& other);
+  // Inline: a copy of a shareable string only counts up.
+  Dstring(const Dstring& other) : rep_(other.rep_) {
+    if (rep_ == nullptr) return;
+    if (rep_->shareable_)
+      ++rep_->refCount_;
+    else
+      CopyUnshareable();
+  }
   ~Dstring() { release(); }  // inline: ending a copy only counts down
 
   Dstring& operator=(const Dstring& other);
   Dstring& operator=(const char* text);
-  // Lets go of a shared buffer; an own buffer is kept with length 0.
-  void reset();
+  // Lets go of a shared buffer; an own buffer is kept with length 0. Inline: every message
+  // empties its answer this way.
+  void reset() {
+    if (rep_ == nullptr) return;
+    if (rep_->refCount_ > 1) {
+      release();
+      return;
+    }
+    rep_->strLen_ = 0;
+    if (rep_->bufferSize_ > 0) rep_->str_[0] = 0;  // an adopted buffer may be empty
+  }
 
   // Inline: every parse and every answer asks for them.
   const char* c_str() const { return rep_ != nullptr ? rep_->str_ : ""; }
@@ -44,8 +60,20 @@ public:
 
   Dstring& operator+=(const Dstring& other);
   Dstring& operator+=(const char* text);  // text must not point into this string
-  Dstring& operator+=(char c);
-  void appendbin(const char* data, unsigned long len, unsigned long bufSize = 0);
+  // Inline while an own buffer has room, as every answer is written; the rest out of line.
+  Dstring& operator+=(char c) {
+    if (!HasRoomFor(1)) return AppendGrowing(c);
+    rep_->str_[rep_->strLen_] = c;
+    rep_->str_[++rep_->strLen_] = 0;
+    return *this;
+  }
+  void appendbin(const char* data, unsigned long len, unsigned long bufSize = 0) {
+    if (len == 0) return;
+    if (!HasRoomFor(len)) return AppendGrowing(data, len, bufSize);
+    __builtin_memmove(rep_->str_ + rep_->strLen_, data, len);  // data may lie in this buffer
+    rep_->strLen_ += static_cast<unsigned int>(len);
+    rep_->str_[rep_->strLen_] = 0;
+  }
   void setbin(const char* data, unsigned long len, unsigned long bufSize = 0);
   // Takes ownership of buffer (allocated with new[]); nothing is copied.
   void adoptbin(char* buffer, unsigned long len);
@@ -67,6 +95,13 @@ private:
     rep_ = nullptr;
   }
   static void freeRep(DstringRep* rep);  // the buffer no string points to any more
+  void CopyUnshareable();  // rep_ points to another's buffer that must not be shared
+  bool HasRoomFor(unsigned long len) const {
+    return rep_ != nullptr && rep_->refCount_ < 2 &&
+           rep_->bufferSize_ > static_cast<unsigned long>(rep_->strLen_) + len;
+  }
+  Dstring& AppendGrowing(char c);
+  void AppendGrowing(const char* data, unsigned long len, unsigned long bufSize);
   void grow(unsigned long need, unsigned long keep);
   void appendInPlace(const char* data, unsigned long len);
   void unshareForWriting();
