@@ -12,8 +12,11 @@ void BoardFixture::SetUp() {
   const std::string space = test + std::to_string(::getpid());
   ::setenv("VYRKESSGPIBSIM", space.c_str(), 1);
   startDirectory_ = std::filesystem::current_path();
-  directory_ = std::filesystem::temp_directory_path() / ("busadapter_" + space);
-  std::filesystem::create_directories(directory_);
+  // A folder of its own from mkdtemp: a folder named after a parameterised test would be two,
+  // as its name holds a slash, and only the inner one would be removed.
+  std::string folder = (std::filesystem::temp_directory_path() / "busadapter-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  directory_ = folder;
   ::setenv("VYRKESSBASEDIR", directory_.c_str(), 1);
   ::unsetenv("VYRKESSLOGDIR");
   log_ = std::make_unique<CLogFile>();

@@ -19,7 +19,9 @@ TEST(LansetupStartDeathTest, WithoutTheUtilitysLibraryThePluginEndsTheProcessWit
         // The utility's window layer runs; its library cannot be found.
         display::HeadlessBackend backend;
         winlite::Startup(backend);
-        registry::ScopedRegistryRoot registryRoot;
+        // The plug-in ends the process with exit, which destroys static objects and no others:
+        // the registry's folder goes with the process.
+        static registry::ScopedRegistryRoot registryRoot;
         registry::Key key;
         registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Merrowe-Castell\\WEXL\\CurrentVersion", key);
         key.WriteText("BaseDir", "/nonexistent");

@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -128,6 +129,7 @@ TEST(QtBackend, PngWrittenAndReadBack) {
   ASSERT_TRUE(display::ReadPng(path, read));
   EXPECT_EQ(image.argb, read.argb);
   EXPECT_FALSE(display::ReadPng(path + ".missing", read));
+  std::remove(path.c_str());
 }
 
 TEST(QtBackend, ClipboardTextAndChangeSignal) {

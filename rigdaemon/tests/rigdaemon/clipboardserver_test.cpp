@@ -1,9 +1,8 @@
 // clipboardserver_test.cpp - the segment editor's clipboard of a client host, through the server
-#include "testsupport/demodescription.h"
+#include "demoserverfixture.h"
 #include "runningserver.h"
 
 #include "basetypes/dstring.h"
-#include "basetypes/vyrenvironment.h"
 #include "rigdaemon/vyrinstrumentmodel.h"
 #include "riglink/vyrinstrument.h"
 #include "rigmodel/vyrinstrument.h"
@@ -26,12 +25,10 @@ public:
     std::ofstream(demo_.Directory() + "/vyrits.txt", std::ios::app)
         << "INSTRUMENT CLK2 = R2350B { CONNECT offline { } }\n"
            "INSTRUMENT GEN2 = R2318A { CONNECT offline { FRONTENDS_offline = { R2316A } } }\n";
-    VYREnvironment::SetEnv(VYRKESSCFGDIR, demo_.Directory().c_str());
-    VYREnvironment::SetEnv(VYRKESSDBDIR, demo_.Directory().c_str());
   }
 
 private:
-  DemoDescription demo_;
+  DemoDirectories demo_;
 };
 
 class ClipboardServerTest : public ::testing::Test {

@@ -5,11 +5,12 @@
 #include "basetypes/dstring.h"
 #include "basetypes/vyrenvironment.h"
 
-DemoModel::DemoModel() : model_(instrument_) {
+DemoDirectories::DemoDirectories() {
   VYREnvironment::SetEnv(VYRKESSCFGDIR, description_.Directory().c_str());
   VYREnvironment::SetEnv(VYRKESSDBDIR, description_.Directory().c_str());
-  connected_ = instrument_.ConnectToServer("");
 }
+
+DemoModel::DemoModel() : model_(instrument_) { connected_ = instrument_.ConnectToServer(""); }
 
 DemoModel::~DemoModel() { instrument_.DisconnectServer(); }
 

@@ -13,6 +13,17 @@
 
 #include <string>
 
+// A copy of the demonstration description, named as configuration and database directory. An
+// instrument places its settings database when it is built, so this member goes before it.
+class DemoDirectories {
+public:
+  DemoDirectories();
+  const std::string& Directory() const { return description_.Directory(); }
+
+private:
+  DemoDescription description_;
+};
+
 // The model of the offline demonstration system, built once for the test program from a copy
 // of the demonstration description.
 class DemoModel {
@@ -24,7 +35,7 @@ public:
   VyrInstrumentModel& Model() { return model_; }
 
 private:
-  DemoDescription description_;
+  DemoDirectories directories_;
   VyrInstrument instrument_;
   VyrInstrumentModel model_;
   int connected_ = -1;

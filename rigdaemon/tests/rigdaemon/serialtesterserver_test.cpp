@@ -53,16 +53,6 @@ ExState TestHost(unsigned long request, DataParcel& data, ConditionList&) {
 class SerialTesterServerTest : public ::testing::Test {
 protected:
   SerialTesterServerTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rigdaemon-lumi-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) directory_ = pattern;
-    std::ofstream(directory_ + "/vyrsys.txt") << "SYSTEM S275XA { COMPONENTS { S2758A_GEN S2758A_ANA } }\n";
-    std::ofstream(directory_ + "/vyrits.txt")
-        << "INSTRUMENT S2758A_GEN = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A_LUMI } } }\n"
-           "INSTRUMENT S2758A_ANA = S2349A { CONNECT offline { FRONTENDS_offline = { FE_S2349A_LUMI } } }\n";
-    VYREnvironment::SetEnv(VYRKESSCFGDIR, directory_.c_str());
-    VYREnvironment::SetEnv(VYRKESSDBDIR, directory_.c_str());
-    // The accumulation log (reset by *RST and *RCL) is written in the log directory.
-    VYREnvironment::SetEnv(VYRKESSLOGDIR, directory_.c_str());
     registry::Key key;
     registry::Key::Create(registry::Hive::LocalMachine, "SOFTWARE\\Velmora\\S2758A", key);
     key.WriteText("FirmwareServerPath", directory_);
@@ -102,8 +92,24 @@ protected:
     return client;
   }
 
+  // The description in a new temporary directory, named as configuration, database and log
+  // directory before instrument_ is built: the instrument places its settings database then.
+  static std::string DescribedDirectory() {
+    std::string directory = (std::filesystem::temp_directory_path() / "rigdaemon-lumi-XXXXXX").string();
+    if (mkdtemp(directory.data()) == nullptr) directory.clear();
+    std::ofstream(directory + "/vyrsys.txt") << "SYSTEM S275XA { COMPONENTS { S2758A_GEN S2758A_ANA } }\n";
+    std::ofstream(directory + "/vyrits.txt")
+        << "INSTRUMENT S2758A_GEN = S2346A { CONNECT offline { FRONTENDS_offline = { FE_S2346A_LUMI } } }\n"
+           "INSTRUMENT S2758A_ANA = S2349A { CONNECT offline { FRONTENDS_offline = { FE_S2349A_LUMI } } }\n";
+    VYREnvironment::SetEnv(VYRKESSCFGDIR, directory.c_str());
+    VYREnvironment::SetEnv(VYRKESSDBDIR, directory.c_str());
+    // The accumulation log (reset by *RST and *RCL) is written in the log directory.
+    VYREnvironment::SetEnv(VYRKESSLOGDIR, directory.c_str());
+    return directory;
+  }
+
   registry::ScopedRegistryRoot registry_;
-  std::string directory_;
+  std::string directory_ = DescribedDirectory();
   VyrInstrument instrument_;
   VyrInstrumentModel model_{instrument_};
   std::unique_ptr<RunningServer> server_;

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "commandoutput.h"
+#include "basetypes/vyrenvironment.h"
 #include "display/headless.h"
 #include "oikit/ndcontrols.h"
 #include "oikit/ndevent.h"
@@ -30,6 +34,12 @@ class SelfTestKit : public Session {
 protected:
   void SetUp() override {
     Session::SetUp();
+    // The window makes its report folder in the temporary directory of the settings: one of
+    // the test's own, which goes with the test.
+    temporary_ = (std::filesystem::temp_directory_path() / "resultwin-selftest-XXXXXX").string();
+    ASSERT_NE(mkdtemp(temporary_.data()), nullptr);
+    savedTemporary_ = VYREnvironment::GetEnv(VYRKESSTMPFILE).c_str();
+    VYREnvironment::SetEnv(VYRKESSTMPFILE, temporary_.c_str());
     display::Backend* kit = KitBackend();
     ASSERT_NE(kit, nullptr);
     CORE_SetNDApp("resultwin_tests", kit);
@@ -41,6 +51,9 @@ protected:
   void TearDown() override {
     Close();
     RES_LibExit();
+    VYREnvironment::SetEnv(VYRKESSTMPFILE, savedTemporary_.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(temporary_, ignored);
     Session::TearDown();
   }
   // The headless backend; the picture draws on Qt's.
@@ -91,4 +104,8 @@ protected:
   display::HeadlessBackend backend;
   SelfTestData data;
   std::unique_ptr<SelftestSelfTest> win;
+
+private:
+  std::string temporary_;
+  std::string savedTemporary_;
 };

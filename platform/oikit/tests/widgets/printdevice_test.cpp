@@ -1,5 +1,6 @@
 // printdevice_test.cpp - the default printer's profile string, devices a job opens on, and the
 // HTML viewer's anchors and printing on the headless backend
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -56,6 +57,7 @@ TEST_F(PrintDevice, TheViewerKeepsTheAnchorAndPrintsOnlyWithAPageAndAPrinter) {
   EXPECT_EQ(0, viewer->Print("Job"));
   EXPECT_EQ(1, viewer->Load(page.c_str()));
   EXPECT_EQ("", viewer->GetAnchor());
+  std::remove(page.c_str());
 }
 
 }  // namespace

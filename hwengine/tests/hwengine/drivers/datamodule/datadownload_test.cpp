@@ -1,13 +1,11 @@
 // datadownload_test.cpp - pattern data downloads ("DATA") to a generator module, end to end
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "../../descriptiondirectory.h"
 #include "../../driverfixture.h"
 #include "../demoonbus.h"
 #include "basetypes/conditionlist.h"
@@ -66,15 +64,11 @@ DataParcel DownloadList(const std::vector<Record>& records) {
   return list;
 }
 
-// DEMO on the simulated bus with a settings database in a temporary file that holds the
-// segments of the setting kContext.
+// DEMO on the simulated bus with a settings database in a temporary folder that holds the
+// segments of the setting kContext. The folder goes last, with the database's journal files.
 class DataDownloadOnDemo : public DemoOnBus {
 protected:
-  DataDownloadOnDemo()
-      : path(::testing::TempDir() + "download_" + std::to_string(getpid()) + ".sqlite3"),
-        manager(Dstring(path.c_str())),
-        database(&manager) {}
-  ~DataDownloadOnDemo() override { std::remove(path.c_str()); }
+  DataDownloadOnDemo() : manager(Dstring(folder.Path("download.sqlite3").c_str())), database(&manager) {}
 
   void SetUp() override {
     ConditionList conditions;
@@ -115,7 +109,7 @@ protected:
     ASSERT_NE(database.PassBack(segment), 0);
   }
 
-  std::string path;
+  DescriptionDirectory folder;
   STLibClientMgr manager;
   KESS_DBInterface database;
 };
