@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 int LoopbackListener(sockaddr_in& address, int backlog) {
   const int listener = socket(AF_INET, SOCK_STREAM, 0);
   address = sockaddr_in{};
@@ -36,8 +38,6 @@ void EchoFrames(int peer, const std::string& reply) {
   close(peer);
 }
 
-std::string ReplyFrame(std::size_t size) { return std::string(size - 1, 'a') + "\r"; }
-
 bool RoundTrip(int fd, const std::string& request, std::size_t replySize) {
   if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
     return false;
@@ -50,8 +50,8 @@ bool RoundTrip(int fd, const std::string& request, std::size_t replySize) {
   return true;
 }
 
-EchoServer::EchoServer(std::size_t replySize)
-    : reply_(ReplyFrame(replySize)), listener_(LoopbackListener(address_, 128)), acceptor_([this] { Accept(); }) {}
+EchoServer::EchoServer(std::string reply)
+    : reply_(std::move(reply)), listener_(LoopbackListener(address_, 128)), acceptor_([this] { Accept(); }) {}
 
 EchoServer::~EchoServer() {
   shutdown(listener_, SHUT_RDWR);
@@ -59,6 +59,8 @@ EchoServer::~EchoServer() {
   for (std::thread& echo : echoes_) echo.join();
   close(listener_);
 }
+
+std::string EchoServer::Address() const { return "127.0.0.1:" + std::to_string(ntohs(address_.sin_port)); }
 
 void EchoServer::Accept() {
   for (int peer; (peer = accept(listener_, nullptr, nullptr)) >= 0;)

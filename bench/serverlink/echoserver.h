@@ -15,20 +15,21 @@ int ConnectWithoutDelay(const sockaddr_in& address);
 // Answers each request frame (ending in a carriage return) that arrives on peer with reply,
 // until the peer closes.
 void EchoFrames(int peer, const std::string& reply);
-// A frame of size bytes, ending in a carriage return.
-std::string ReplyFrame(std::size_t size);
 // Sends request on fd and reads replySize bytes back; false when the connection ended.
 bool RoundTrip(int fd, const std::string& request, std::size_t replySize);
 
-// Echo threads, one per connection, for many clients at once.
+// Echo threads, one per connection, for many clients at once: each answers every request frame
+// with reply, so that given the firmware server's answer frame they serve its clients too.
 class EchoServer {
 public:
-  explicit EchoServer(std::size_t replySize);
+  explicit EchoServer(std::string reply);
   ~EchoServer();
   EchoServer(const EchoServer&) = delete;
   EchoServer& operator=(const EchoServer&) = delete;
   // The caller closes the connection, which ends its echo thread.
   int Connect() const { return ConnectWithoutDelay(address_); }
+  // "127.0.0.1:<port>", for a riglink client to connect to.
+  std::string Address() const;
 
 private:
   void Accept();

@@ -11,6 +11,8 @@
 #include "basetypes/vyrenvironment.h"
 #include "riglink/vyrinstrument.h"
 #include "rigserver/serversettings.h"
+#include "rigwire/framecodec.h"
+#include "rigwire/wireconstants.h"
 
 // The server's log of every client would drown the figures.
 ModelServer::ModelServer()
@@ -30,11 +32,13 @@ ModelServer::ModelServer()
   if (!server_.Open(settings)) return;
   thread_ = std::thread([this] { server_.Run(); });
   address_ = "127.0.0.1:" + std::to_string(server_.Port());
-  // The frame sizes the raw ping-pong copies.
+  // The frame the raw ping-pong and the echo copy.
   riglink::VyrInstrument client;
   Dstring answer;
-  if (client.ConnectToServer(address_.c_str()) == 0 && client.Call(kModelServerCommand, answer) == 0)
-    answerFrameSize_ = 4 + answer.length() + 1;
+  if (client.ConnectToServer(address_.c_str()) != 0 || client.Call(kModelServerCommand, answer) != 0) return;
+  rigwire::AppendStatusField(0, answerFrame_);
+  rigwire::AppendEncoded(answer.c_str(), answer.length(), answerFrame_);
+  answerFrame_ += rigwire::kCR;
 }
 
 ModelServer::~ModelServer() {

@@ -1,7 +1,6 @@
 // modelserver.h - the firmware server with the real instrument model, in the benchmark program
 #pragma once
 
-#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -11,7 +10,7 @@
 #include "rigserver/firmwareserver.h"
 #include "rigserver/serverlog.h"
 
-// The command whose answer sizes the frames of the raw comparisons.
+// The command whose answer frame the raw comparisons and the echo send back.
 inline constexpr char kModelServerCommand[] = ":VYR:IDN?";
 
 // The firmware server with the real instrument model of the offline demonstration system on a
@@ -22,10 +21,11 @@ public:
   ~ModelServer();
   ModelServer(const ModelServer&) = delete;
   ModelServer& operator=(const ModelServer&) = delete;
-  bool Ready() const { return answerFrameSize_ != 0; }
+  bool Ready() const { return !answerFrame_.empty(); }
   VyrInstrument& Instrument() { return instrument_; }
   const std::string& Address() const { return address_; }
-  std::size_t AnswerFrameSize() const { return answerFrameSize_; }
+  // The bytes the server answers kModelServerCommand with: status field, answer and frame end.
+  const std::string& AnswerFrame() const { return answerFrame_; }
 
   static ModelServer& Shared() {
     static ModelServer server;
@@ -41,5 +41,5 @@ private:
   FirmwareServer server_;
   std::thread thread_;
   std::string address_;
-  std::size_t answerFrameSize_ = 0;
+  std::string answerFrame_;
 };

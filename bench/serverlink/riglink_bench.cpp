@@ -60,15 +60,15 @@ void PingPong(int fd, std::size_t replySize, benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// The same request and answer sizes over a plain loopback TCP connection to an echo thread
-// that answers each request frame with a frame of the answer's size: the transport's own cost.
+// The same request and answer over a plain loopback TCP connection to an echo thread that
+// answers each request frame with the server's answer frame: the transport's own cost.
 void RawTcpPingPong(benchmark::State& state) {
   ModelServer& server = ModelServer::Shared();
   if (!server.Ready()) {
     state.SkipWithError("the firmware server with the model did not start");
     return;
   }
-  const std::string reply = ReplyFrame(server.AnswerFrameSize());
+  const std::string& reply = server.AnswerFrame();
   sockaddr_in address;
   const int listener = LoopbackListener(address, 1);
   std::thread echo([&] { EchoFrames(accept(listener, nullptr, nullptr), reply); });
@@ -80,7 +80,7 @@ void RawTcpPingPong(benchmark::State& state) {
 }
 BENCHMARK(RawTcpPingPong)->UseRealTime();
 
-// Request and answer frames of the round trip's sizes over plain loopback TCP connections, one
+// The round trip's request and answer frames over plain loopback TCP connections, one
 // per client thread, each answered by an echo thread of its own: the ceiling of the commands per
 // second below.
 void RawTcpEchoPerSecond(benchmark::State& state) {
@@ -89,9 +89,9 @@ void RawTcpEchoPerSecond(benchmark::State& state) {
     state.SkipWithError("the firmware server with the model did not start");
     return;
   }
-  static EchoServer echo(server.AnswerFrameSize());
+  static EchoServer echo(server.AnswerFrame());
   const int fd = echo.Connect();
-  PingPong(fd, server.AnswerFrameSize(), state);
+  PingPong(fd, server.AnswerFrame().size(), state);
   close(fd);
 }
 BENCHMARK(RawTcpEchoPerSecond)->Threads(1)->Threads(8)->Threads(64)->UseRealTime();

@@ -1,9 +1,8 @@
 // serverscaling_bench.cpp - commands per second of 64 clients against 1 on the firmware server with
-// the real model, against the same on a loopback TCP echo server, both measured in one run
+// the real model, against the same riglink clients on a loopback TCP echo server, in one run
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
-#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -130,40 +129,37 @@ void RunClients(int clients, const MakeClient& make, Tally& tally) {
   AddCpu(cpuStart, cpuEnd, clientIds, tally);
 }
 
-// Per iteration: riglink clients of the firmware server and raw clients of the echo server, one
-// and then 64 of each, kSpan each. The counters: the commands per second of each; the scaling of
-// each (64 clients against 1) and the server's as a share of the echo's (of_echo); the CPU per
-// command at 64 clients of the server's threads and of the echo's, of their clients' threads
-// apart, and of the model in process; the single client's round trip against the echo's
-// (single_vs_echo, above 1 when slower).
+// A riglink client connected to address, calling kModelServerCommand; the command is made once.
+Client RiglinkClientOf(const std::string& address) {
+  auto client = std::make_shared<riglink::VyrInstrument>();
+  const bool connected = client->ConnectToServer(address.c_str()) == 0;
+  auto command = std::make_shared<const Dstring>(kModelServerCommand);
+  auto answer = std::make_shared<Dstring>();
+  return [client, command, answer, connected] { return connected && client->Call(*command, *answer) == 0; };
+}
+
+// Per iteration: riglink clients of the firmware server and of the echo server, one and then 64
+// of each, kSpan each. The echo answers each request with the firmware server's own answer
+// frame, so the clients of both sides send and receive the same bytes and do the same work: the
+// difference in rate and in the servers' CPU is the server's alone. The counters: the commands
+// per second of each; the scaling of each (64 clients against 1) and the server's as a share of
+// the echo's (of_echo); the CPU per command at 64 clients of the server's threads and of the
+// echo's, of the clients' threads of each side apart, and of the model in process; the single
+// client's round trip against the echo's (single_vs_echo, above 1 when slower).
 void FirmwareServerScaling(benchmark::State& state) {
   ModelServer& server = ModelServer::Shared();
   if (!server.Ready()) {
     state.SkipWithError("the firmware server with the model did not start");
     return;
   }
-  EchoServer echo(server.AnswerFrameSize());
-  const std::string request = std::string(kModelServerCommand) + "\r";
-  const MakeClient riglinkClient = [&server] {
-    auto client = std::make_shared<riglink::VyrInstrument>();
-    const bool connected = client->ConnectToServer(server.Address().c_str()) == 0;
-    // The command is made once, as the echo's clients make their request once.
-    auto command = std::make_shared<const Dstring>(kModelServerCommand);
-    auto answer = std::make_shared<Dstring>();
-    return Client([client, command, answer, connected] { return connected && client->Call(*command, *answer) == 0; });
-  };
-  const MakeClient echoClient = [&echo, &request, &server] {
-    auto fd = std::shared_ptr<int>(new int(echo.Connect()), [](int* fd) {
-      close(*fd);
-      delete fd;
-    });
-    return Client([fd, &request, &server] { return RoundTrip(*fd, request, server.AnswerFrameSize()); });
-  };
+  const EchoServer echo(server.AnswerFrame());
+  const MakeClient serverClient = [&server] { return RiglinkClientOf(server.Address()); };
+  const MakeClient echoClient = [address = echo.Address()] { return RiglinkClientOf(address); };
   Tally server1, echo1, serverMany, echoMany;
   for (auto _ : state) {
-    RunClients(1, riglinkClient, server1);
+    RunClients(1, serverClient, server1);
     RunClients(1, echoClient, echo1);
-    RunClients(kManyClients, riglinkClient, serverMany);
+    RunClients(kManyClients, serverClient, serverMany);
     RunClients(kManyClients, echoClient, echoMany);
   }
   const int modelCalls = 20000;
@@ -185,8 +181,8 @@ void FirmwareServerScaling(benchmark::State& state) {
   state.counters["of_echo_64"] = echoMany.Rate() > 0 ? serverMany.Rate() / echoMany.Rate() : 0;
   state.counters["server_cpu_us"] = serverMany.ServerCpuPerCommandUs();
   state.counters["echo_cpu_us"] = echoMany.ServerCpuPerCommandUs();
-  state.counters["riglink_client_cpu_us"] = serverMany.ClientCpuPerCommandUs();
-  state.counters["raw_client_cpu_us"] = echoMany.ClientCpuPerCommandUs();
+  state.counters["server_clients_cpu_us"] = serverMany.ClientCpuPerCommandUs();
+  state.counters["echo_clients_cpu_us"] = echoMany.ClientCpuPerCommandUs();
   state.counters["model_us"] = modelUs;
   state.counters["single_vs_echo"] = server1.Rate() > 0 ? echo1.Rate() / server1.Rate() : 0;
 }
