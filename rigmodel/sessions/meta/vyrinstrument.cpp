@@ -108,6 +108,8 @@ int VyrInstrument::Call(int client, const Dstring& message, Dstring& answer) {
     }
     server_->gate.Leave(client);
   }
+  // Without any trace active there is no log to ask, nor a trace object to make per command.
+  if (!timer) return status;
   // The log has no name of its own, so that only its categories switch it on.
   if (status == 0) {
     LorvoDebug log("", "scpilogall");
