@@ -16,7 +16,7 @@ class DataParcel;
 // node may share their slot with one other pair, so that two that hash alike
 // (a common command found from the root and then from the optional handle, in
 // one message) do not push each other out.
-class HeaderCache {
+class [[gnu::visibility("hidden")]] HeaderCache {
 public:
   // The child of node that text (of length characters) names, as node->FindChild finds it.
   // Call with the tree lock held, generation being ParseTree::Generation() read under it: a

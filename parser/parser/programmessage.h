@@ -20,7 +20,7 @@ class ParseTree;
 // application may register or remove handles; it is taken again only when
 // the next header is resolved (a query's answer is formatted without it), so
 // that a message of one command takes it once.
-class ProgramMessage {
+class [[gnu::visibility("hidden")]] ProgramMessage {
 public:
   // reader is the context's own hold on the tree lock.
   ProgramMessage(CommandContext& context, HeaderCache& headers, MessageReader& reader, int client,
@@ -39,16 +39,19 @@ private:
     bool query = false;
   };
 
-  ExState Command();
+  // The steps of a command, each called from one place, go inline into Run: a short message
+  // would otherwise spend a good part of its time entering and leaving them.
+  [[gnu::always_inline]] inline ExState Command();
   ExState ReadCallMode();
-  ExState ResolveKeywords(ParseTree* start, Header& header);
+  [[gnu::always_inline]] inline ExState ResolveKeywords(ParseTree* start, Header& header);
   // generation: ParseTree::Generation() as ResolveKeywords read it.
-  ExState SettleHandle(ParseTree* handleNode, unsigned long generation);
-  ExState Execute(const Header& header);
+  [[gnu::always_inline]] inline ExState SettleHandle(ParseTree* handleNode,
+                                                     unsigned long generation);
+  [[gnu::always_inline]] inline ExState Execute(const Header& header);
   // The SR, RC and VC calls and their answers, out of Execute's way, which runs every command.
   [[gnu::noinline]] void CallOtherMode(ParserApplication& application, int opCode, int subCode);
   void CompleteTransaction();
-  void EndMessage(ExState state);
+  [[gnu::always_inline]] inline void EndMessage(ExState state);
   // Runs an application operation with the tree lock let go and merges its
   // number into the result.
   template <class Operation>
