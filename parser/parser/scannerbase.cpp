@@ -99,6 +99,13 @@ ExState ScannerBase::scanLonger(const Rules& rules, int c, Token& token) {
     token = PROGRAM_MNEMONIC;
     return 0;
   }
+  // Common commands start most short messages: their mark is looked for next.
+  if (c == '*' || c == '_') {
+    if (!rules.marked) return unexpectedCharacter(token);
+    ProgramMnemonic(c);
+    token = c == '*' ? ASTERISK_PROGRAM_MNEMONIC : UNDERLINE_PROGRAM_MNEMONIC;
+    return 0;
+  }
   const bool numberStart = IsDigit(c) || c == '+' || c == '-' || c == '.';
   if (numberStart && rules.numbers == Rules::NUMBER_PIN_NAME) {
     if (!IsDigit(c)) return unexpectedCharacter(token);
@@ -118,12 +125,6 @@ ExState ScannerBase::scanLonger(const Rules& rules, int c, Token& token) {
     return 0;
   }
   switch (c) {
-    case '*':
-    case '_':
-      if (!rules.marked) break;
-      ProgramMnemonic(c);
-      token = c == '*' ? ASTERISK_PROGRAM_MNEMONIC : UNDERLINE_PROGRAM_MNEMONIC;
-      return 0;
     case '@':
       if (!rules.at) break;
       token = AT;
