@@ -41,12 +41,6 @@ ScannerBase::ScannerBase(const Dstring& text, ConditionListLoader& loader)
 
 ScannerBase::~ScannerBase() = default;
 
-void ScannerBase::adoptString(const Dstring& text) {
-  text_ = text.c_str();
-  length_ = text.length();
-  column_ = 0;
-}
-
 void ScannerBase::reportAtColumn(const char* token) {
   loader_->ConditionToken(token);
   loader_->ConditionArgument(column_);
