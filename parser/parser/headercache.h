@@ -15,7 +15,7 @@
 // more suffix values than are kept, are searched every time. A keyword and
 // node may share their slot with one other pair, so that two that hash alike
 // (a common command found from the root and then from the optional handle, in
-// one message) do not push each other out.
+// one message) do not push each other out. Hidden in the library, as only its messages use it.
 class [[gnu::visibility("hidden")]] HeaderCache {
 public:
   // The child of node that text (of length characters) names, as node->FindChild finds it.

@@ -19,7 +19,8 @@ class ParseTree;
 // the tree is read and let go while an application runs, so that the
 // application may register or remove handles; it is taken again only when
 // the next header is resolved (a query's answer is formatted without it), so
-// that a message of one command takes it once.
+// that a message of one command takes it once. Hidden in the library, which alone runs
+// messages, so that the calls between its parts bind there directly.
 class [[gnu::visibility("hidden")]] ProgramMessage {
 public:
   // reader is the context's own hold on the tree lock.
