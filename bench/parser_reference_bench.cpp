@@ -22,10 +22,18 @@ namespace {
 // iteration.
 constexpr int kBatch = 100;
 
+// The parser's side of one message: the answer and, as the library writes after an answer, the
+// line ending, which a server adds to the parser's response before sending it.
+int RunOurs(SupplyParser& supply, const Dstring& message, Dstring& response) {
+  const int result = supply.parser.Call(1, message, response);
+  if (response.length() > 0) response.appendbin("\r\n", 2);
+  return result;
+}
+
 // Runs the messages in turn on both sides after checking once that both accept each with its
-// answer. Both parse the whole text of every message anew and write the whole answer, the parser
-// into the response a server sends, the library through its write callback; each side keeps its
-// output buffer from message to message, as an instrument would.
+// answer. Both parse the whole text of every message anew and write the whole answer with its
+// line ending, the parser into the response a server sends, the library through its write
+// callback; each side keeps its output buffer from message to message, as an instrument would.
 void CompareWithReference(benchmark::State& state, const std::vector<Exchange>& exchanges) {
   SupplyParser supply;
   ReferenceSupply reference;
@@ -40,8 +48,8 @@ void CompareWithReference(benchmark::State& state, const std::vector<Exchange>& 
     messages.emplace_back(exchange.message);
     texts.emplace_back(exchange.message);
     const std::string written = *exchange.answer ? std::string(exchange.answer) + "\r\n" : "";
-    if (supply.parser.Call(1, messages.back(), response) != 0 ||
-        supply.application.ErrorCount() != 0 || response != exchange.answer) {
+    if (RunOurs(supply, messages.back(), response) != 0 ||
+        supply.application.ErrorCount() != 0 || response != written.c_str()) {
       state.SkipWithError(
           (std::string(exchange.message) + " answered " + response.c_str()).c_str());
       return;
@@ -58,7 +66,7 @@ void CompareWithReference(benchmark::State& state, const std::vector<Exchange>& 
       state,
       [&] {
         for (int i = 0; i < kBatch; ++i) {
-          supply.parser.Call(1, messages[i % messages.size()], response);
+          RunOurs(supply, messages[i % messages.size()], response);
           benchmark::DoNotOptimize(response.c_str());
         }
       },

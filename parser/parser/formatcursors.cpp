@@ -89,9 +89,11 @@ int ParametersRequired(const ParseTree* node, int query) {
   return LevelRequired(query ? node->QueryParameters() : node->CommandParameters());
 }
 
-int NextOutputFormat(char letter, unsigned long value, const char*& word) {
-  word = nullptr;
-  FormatCursors& thread = cursors;  // one lookup of the thread's cursors
+namespace {
+
+// NextOutputFormat past its common case.
+[[gnu::noinline]] int NextOutputFormatOf(FormatCursors& thread, char letter, unsigned long value,
+                                         const char*& word) {
   const OutputFormat*& cursor = thread.response;
   if (!cursor) return 0;
   const OutputFormat* first = cursor->FirstAlternative();
@@ -110,4 +112,19 @@ int NextOutputFormat(char letter, unsigned long value, const char*& word) {
   if (found->Format() == ParserClass::OUT_CHARACTER)
     word = value == kClashValue ? "CLAS" : found->Words().WordAt(value);
   return found->Format();
+}
+
+}  // namespace
+
+int NextOutputFormat(char letter, unsigned long value, const char*& word) {
+  word = nullptr;
+  FormatCursors& thread = cursors;  // one lookup of the thread's cursors
+  // Most answers take their level's first alternative, without a repeat mark or words.
+  const OutputFormat* first = thread.response ? thread.response->FirstAlternative() : nullptr;
+  if (letter == '.' && first && first->Format() != ParserClass::OUT_REPEAT &&
+      first->Format() != ParserClass::OUT_CHARACTER) {
+    thread.response = first;
+    return first->Format();
+  }
+  return NextOutputFormatOf(thread, letter, value, word);
 }

@@ -23,7 +23,8 @@ void AppendInteger(Dstring& response, Integer value) {
   response.appendbin(buffer, static_cast<unsigned long>(written.ptr - buffer));
 }
 
-void AppendBytes(Dstring& response, const Dstring& bytes) {
+// Inline into each format that writes the bytes as they are, the unquoted string among them.
+[[gnu::always_inline]] inline void AppendBytes(Dstring& response, const Dstring& bytes) {
   response.appendbin(bytes.c_str(), bytes.length());
 }
 

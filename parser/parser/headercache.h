@@ -3,10 +3,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
+#include "basetypes/dataparcel.h"
 #include "parser/parsetree.h"
-
-class DataParcel;
 
 // A client sends the same few headers again and again: the child that a
 // keyword names below a node, with the suffix values its path appends, is
@@ -15,15 +15,34 @@ class DataParcel;
 // more suffix values than are kept, are searched every time. A keyword and
 // node may share their slot with one other pair, so that two that hash alike
 // (a common command found from the root and then from the optional handle, in
-// one message) do not push each other out.
-class HeaderCache {
+// one message) do not push each other out. Hidden in the library, as only its messages use it.
+class [[gnu::visibility("hidden")]] HeaderCache {
 public:
   // The child of node that text (of length characters) names, as node->FindChild finds it.
   // Call with the tree lock held, generation being ParseTree::Generation() read under it: a
   // header's keywords are resolved under one hold of the lock, which reads it once.
+  // Inline, as every keyword of every header passes here.
   ParseTree* FindChild(ParseTree* node, const char* text, std::size_t length,
                        DataParcel& suffixValues, ParseTree*& optionalChild,
-                       unsigned long generation);
+                       unsigned long generation) {
+    if (length == 0 || length > kMaxText) return node->FindChild(text, suffixValues, optionalChild);
+    const auto address = reinterpret_cast<std::uintptr_t>(node);
+    const auto first = static_cast<unsigned char>(text[0]);
+    const auto last = static_cast<unsigned char>(text[length - 1]);
+    Slot& slot = slots_[((address >> 4) ^ (first * 7U) ^ (last * 31U) ^ length) & (kSlots - 1)];
+    for (const Entry& entry : slot.entries) {
+      if (entry.node != node || entry.generation != generation ||
+          !SameText(entry.text, text, length))
+        continue;
+      for (std::size_t i = 0; i < entry.suffixCount; ++i)
+        suffixValues.append(DataItem(entry.suffixes[i]));
+      optionalChild = entry.optionalChild;
+      return entry.found;
+    }
+    Entry& replaced = slot.entries[slot.replaceNext];
+    slot.replaceNext ^= 1;
+    return Search(replaced, node, text, suffixValues, optionalChild, generation);
+  }
   // Whether a child of root is named with a leading '*', so that a common command's keyword may
   // name a handle; kept while the trees stay. Call as FindChild.
   bool HasStarNamedChild(const ParseTree* root, unsigned long generation) {
@@ -45,6 +64,14 @@ private:
     std::array<unsigned long, kMaxSuffixes> suffixes{};
     char text[kMaxText + 1] = {};
   };
+
+  // Whether kept, of at most the longest text kept, is text of length characters; a keyword is
+  // a few bytes, fewer than a call of memcmp costs.
+  static bool SameText(const char* kept, const char* text, std::size_t length) {
+    for (std::size_t i = 0; i <= length; ++i)
+      if (kept[i] != text[i]) return false;
+    return true;
+  }
 
   // The search on a miss; keeps what it found in entry. Out of line, so that
   // a hit costs no more than its compare.

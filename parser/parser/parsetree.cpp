@@ -237,6 +237,23 @@ ParseTree* ParseTree::FindKeyword(const HeaderKeyword& keyword, DataParcel& suff
   return nullptr;
 }
 
+namespace {
+
+// The first binding below the optional children of node. Out of FindFunction's way, so that
+// reading a node's own binding, as nearly every command does, needs no registers saved.
+[[gnu::noinline]] ParserApplication* FindFunctionBelow(const ParseTree* node, int query,
+                                                       int& opCode, int& subCode, int& mask,
+                                                       ParseTree*& endNode) {
+  for (ParseTree* child = node->FirstChildNode(); child; child = child->NextNode()) {
+    if (!child->IsOptional()) continue;
+    if (ParserApplication* application = child->FindFunction(query, opCode, subCode, mask, endNode))
+      return application;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 ParserApplication* ParseTree::FindFunction(int query, int& opCode, int& subCode, int& mask,
                                            ParseTree*& endNode) {
   if (ParserApplication* application = query ? queryApplication_ : commandApplication_) {
@@ -246,10 +263,5 @@ ParserApplication* ParseTree::FindFunction(int query, int& opCode, int& subCode,
     endNode = this;
     return application;
   }
-  for (ParseTree* child = FirstChildNode(); child; child = child->NextNode()) {
-    if (!child->optional_) continue;
-    if (ParserApplication* application = child->FindFunction(query, opCode, subCode, mask, endNode))
-      return application;
-  }
-  return nullptr;
+  return FindFunctionBelow(this, query, opCode, subCode, mask, endNode);
 }

@@ -19,8 +19,9 @@ class ParseTree;
 // the tree is read and let go while an application runs, so that the
 // application may register or remove handles; it is taken again only when
 // the next header is resolved (a query's answer is formatted without it), so
-// that a message of one command takes it once.
-class ProgramMessage {
+// that a message of one command takes it once. Hidden in the library, which alone runs
+// messages, so that the calls between its parts bind there directly.
+class [[gnu::visibility("hidden")]] ProgramMessage {
 public:
   // reader is the context's own hold on the tree lock.
   ProgramMessage(CommandContext& context, HeaderCache& headers, MessageReader& reader, int client,
@@ -39,16 +40,19 @@ private:
     bool query = false;
   };
 
-  ExState Command();
+  // The steps of a command, each called from one place, go inline into Run: a short message
+  // would otherwise spend a good part of its time entering and leaving them.
+  [[gnu::always_inline]] inline ExState Command();
   ExState ReadCallMode();
-  ExState ResolveKeywords(ParseTree* start, Header& header);
+  [[gnu::always_inline]] inline ExState ResolveKeywords(ParseTree* start, Header& header);
   // generation: ParseTree::Generation() as ResolveKeywords read it.
-  ExState SettleHandle(ParseTree* handleNode, unsigned long generation);
-  ExState Execute(const Header& header);
+  [[gnu::always_inline]] inline ExState SettleHandle(ParseTree* handleNode,
+                                                     unsigned long generation);
+  [[gnu::always_inline]] inline ExState Execute(const Header& header);
   // The SR, RC and VC calls and their answers, out of Execute's way, which runs every command.
   [[gnu::noinline]] void CallOtherMode(ParserApplication& application, int opCode, int subCode);
   void CompleteTransaction();
-  void EndMessage(ExState state);
+  [[gnu::always_inline]] inline void EndMessage(ExState state);
   // Runs an application operation with the tree lock let go and merges its
   // number into the result.
   template <class Operation>

@@ -16,18 +16,7 @@ RunningMessage::RunningMessage() { Records::Process().Add(this); }
 
 RunningMessage::~RunningMessage() { Records::Process().Remove(this); }
 
-void RetiredNodes::Enter(RunningMessage& record) const {
-  // Under the shared tree lock the epoch stands still, and a Keep, which
-  // holds the lock exclusively, sees both stores once this thread lets go.
-  record.since_.store(epoch_.load(std::memory_order_relaxed), std::memory_order_relaxed);
-  record.in_.store(this, std::memory_order_relaxed);
-}
-
-void RetiredNodes::Leave(RunningMessage& record, std::vector<ParseTree*>& freeable) {
-  // Sequentially consistent with Keep's count and scan: either this thread
-  // sees the node kept, or Keep sees this message ended.
-  record.in_.store(nullptr, std::memory_order_seq_cst);
-  if (keptCount_.load(std::memory_order_seq_cst) == 0) return;
+void RetiredNodes::Sweep(std::vector<ParseTree*>& freeable) {
   std::lock_guard<std::mutex> guard(mutex_);
   // A node removed at epoch e is reachable only by messages that started at
   // e or before.

@@ -42,11 +42,22 @@ private:
 class RetiredNodes {
 public:
   // Marks the message of record as running; the caller holds the tree lock
-  // shared, so that no node is kept meanwhile.
-  void Enter(RunningMessage& record) const;
+  // shared, so that no node is kept meanwhile. Inline, as Leave, since every message passes
+  // both.
+  void Enter(RunningMessage& record) const {
+    // Under the shared tree lock the epoch stands still, and a Keep, which
+    // holds the lock exclusively, sees both stores once this thread lets go.
+    record.since_.store(epoch_.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    record.in_.store(this, std::memory_order_relaxed);
+  }
   // Ends the message of record; appends the kept nodes that no running
   // message can reach any more to freeable.
-  void Leave(RunningMessage& record, std::vector<ParseTree*>& freeable);
+  void Leave(RunningMessage& record, std::vector<ParseTree*>& freeable) {
+    // Sequentially consistent with Keep's count and scan: either this thread
+    // sees the node kept, or Keep sees this message ended.
+    record.in_.store(nullptr, std::memory_order_seq_cst);
+    if (keptCount_.load(std::memory_order_seq_cst) != 0) Sweep(freeable);
+  }
   // Keeps a node just taken out of the tree; false when no message is
   // running, so that the caller deletes it at once. The caller holds the
   // tree lock exclusively.
@@ -55,6 +66,8 @@ public:
   std::vector<ParseTree*> TakeAll();
 
 private:
+  // Leave's part while nodes are kept: moves those no running message can reach to freeable.
+  void Sweep(std::vector<ParseTree*>& freeable);
   // The start epoch of the oldest message running here; false when none runs.
   bool OldestRunning(std::uint64_t& oldest) const;
 

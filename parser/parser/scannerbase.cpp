@@ -41,12 +41,6 @@ ScannerBase::ScannerBase(const Dstring& text, ConditionListLoader& loader)
 
 ScannerBase::~ScannerBase() = default;
 
-void ScannerBase::adoptString(const Dstring& text) {
-  text_ = text.c_str();
-  length_ = text.length();
-  column_ = 0;
-}
-
 void ScannerBase::reportAtColumn(const char* token) {
   loader_->ConditionToken(token);
   loader_->ConditionArgument(column_);
@@ -99,6 +93,13 @@ ExState ScannerBase::scanLonger(const Rules& rules, int c, Token& token) {
     token = PROGRAM_MNEMONIC;
     return 0;
   }
+  // Common commands start most short messages: their mark is looked for next.
+  if (c == '*' || c == '_') {
+    if (!rules.marked) return unexpectedCharacter(token);
+    ProgramMnemonic(c);
+    token = c == '*' ? ASTERISK_PROGRAM_MNEMONIC : UNDERLINE_PROGRAM_MNEMONIC;
+    return 0;
+  }
   const bool numberStart = IsDigit(c) || c == '+' || c == '-' || c == '.';
   if (numberStart && rules.numbers == Rules::NUMBER_PIN_NAME) {
     if (!IsDigit(c)) return unexpectedCharacter(token);
@@ -118,12 +119,6 @@ ExState ScannerBase::scanLonger(const Rules& rules, int c, Token& token) {
     return 0;
   }
   switch (c) {
-    case '*':
-    case '_':
-      if (!rules.marked) break;
-      ProgramMnemonic(c);
-      token = c == '*' ? ASTERISK_PROGRAM_MNEMONIC : UNDERLINE_PROGRAM_MNEMONIC;
-      return 0;
     case '@':
       if (!rules.at) break;
       token = AT;

@@ -82,14 +82,16 @@ private:
   static_assert(std::has_single_bit(ChunkLength) && ChunkLength > kFirstChunk);
 
   // Items have positions first_ ... first_ + count_ - 1; a position's chunk and offset in it
-  // follow from the position alone.
+  // follow from the position alone. The first chunk, where most parcels stay, is tested first.
   static unsigned long ChunkOf(unsigned long position) {
+    if (position < kFirstChunk) return 0;
     if (position >= ChunkLength) return position / ChunkLength + kGrowingChunks - 1;
     return std::bit_width(position / kFirstChunk);
   }
   static unsigned long ChunkStart(unsigned long chunk) {
+    if (chunk == 0) return 0;
     if (chunk >= kGrowingChunks) return (chunk - kGrowingChunks + 1) * ChunkLength;
-    return chunk == 0 ? 0 : kFirstChunk << (chunk - 1);
+    return kFirstChunk << (chunk - 1);
   }
   static unsigned long ChunkCapacity(unsigned long chunk) {
     if (chunk >= kGrowingChunks) return ChunkLength;

@@ -49,8 +49,13 @@ public:
   ScannerBase(const ScannerBase&) = delete;
   ScannerBase& operator=(const ScannerBase&) = delete;
 
-  // Reads another text from column 0; the saved context stays.
-  void adoptString(const Dstring& text);
+  // Reads another text from column 0; the saved context stays. Inline: every message starts
+  // here.
+  void adoptString(const Dstring& text) {
+    text_ = text.c_str();
+    length_ = text.length();
+    column_ = 0;
+  }
 
   double getDouble() const { return number_; }
   unsigned long getUint32() const { return unsignedValue_; }
