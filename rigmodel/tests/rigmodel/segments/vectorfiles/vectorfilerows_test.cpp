@@ -210,8 +210,8 @@ TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) 
   EXPECT_TRUE(Stored("S") == expected);
 }
 
-// Rows go to the worker in chunks of 2048 at this width: a section of whole chunks, of whole
-// blocks, or of a few rows more or less stores every row.
+// Rows are turned 64 at a time into blocks of 8192 vectors at this width: a section of whole
+// batches, of whole blocks, or of a few rows more or less stores every row.
 TEST_F(VectorFileRowsTest, SectionsEndingAtOrNextToTheEndOfAChunkStoreEveryRow) {
   for (const unsigned rows : {1u, 63u, 4095u, 4096u, 4097u, 8192u, 8256u}) {
     std::string expected = "width 1024 length " + std::to_string(rows) + " coding 01 semantic 1:";
@@ -221,9 +221,8 @@ TEST_F(VectorFileRowsTest, SectionsEndingAtOrNextToTheEndOfAChunkStoreEveryRow) 
 }
 
 // A temporary file that takes none of the parked blocks, or only the first, ends the import
-// with its condition, whether the worker finds it out while rows are still read, with the
-// last rows it was given or with those turned at the end; the segment stored before keeps its
-// rows.
+// with its condition, whether the block that does not fit is parked while rows are still read
+// or with the rows turned at the end; the segment stored before keeps its rows.
 TEST_F(VectorFileRowsTest, ATemporaryFileThatTakesNoMoreRowsEndsTheImportAndKeepsTheStoredRows) {
   ASSERT_EQ(Import(VectorRowsBlock("", "  0110\n  1001\n")), "0");
   const std::string before = Stored("S");
