@@ -98,15 +98,21 @@ void BM_ImportVectorFile(benchmark::State& state) {
   const auto bytes =
       static_cast<std::int64_t>(std::filesystem::file_size(files.directory / names[0]));
   unsigned turn = 0;
-  RunAgainstLimit(
-      state,
-      [&] {
-        files.conditions.remove();
-        if (VectorParser().ParseVectorsFromFile(names[turn++ % 2].c_str(), files.conditions,
-                                                &files.database, 1, "", "") != 0)
-          state.SkipWithError("import refused");
-      },
-      [&] { benchmark::DoNotOptimize(ScanLines(files.directory / names[turn % 2])); });
+  const auto importOnce = [&] {
+    files.conditions.remove();
+    if (VectorParser().ParseVectorsFromFile(names[turn++ % 2].c_str(), files.conditions,
+                                            &files.database, 1, "", "") != 0)
+      state.SkipWithError("import refused");
+  };
+  const auto scanOnce = [&] { benchmark::DoNotOptimize(ScanLines(files.directory / names[turn % 2])); };
+  // Both sides run once untimed, each file read once: the first import of a width grows the
+  // database's heap to the segment's size, which no later import does again, and with only
+  // three iterations that one-time cost would weigh a third of the figure.
+  scanOnce();
+  importOnce();
+  scanOnce();
+  importOnce();
+  RunAgainstLimit(state, importOnce, scanOnce);
   state.SetBytesProcessed(state.iterations() * bytes);
   state.counters["segment_MiB"] = static_cast<double>(traces) * kVectors / 8 / (1 << 20);
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakKilobytes()) / 1024;
@@ -190,6 +196,10 @@ void BM_ExportVectorFile(benchmark::State& state) {
   };
   exportOnce();
   const SameBytesWriter limit(files.directory, std::filesystem::file_size(files.directory / name));
+  // The limit writes its file once untimed too, as the export has: the first write of so many
+  // bytes takes page cache the process has not had yet and ran up to three times as long as
+  // the later ones, which made the limit look slower than it is.
+  limit();
   RunAgainstLimit(state, exportOnce, limit);
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(std::filesystem::file_size(files.directory / name)));
