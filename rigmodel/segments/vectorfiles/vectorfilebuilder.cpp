@@ -88,10 +88,14 @@ bool PackVectorChars(const unsigned char* end, std::size_t count, const unsigned
 }
 
 // Packs count hexadecimal digits ending at end like PackVectorChars<4>: each whole word's
-// sixteen digits are converted together.
+// sixteen digits are converted together, and pairs of words 32 digits at a time where the
+// processor can (pairs).
 bool PackHexDigits(const unsigned char* end, std::size_t count, std::uint64_t* words,
-                   std::size_t wordCount) {
+                   std::size_t wordCount, bool pairs) {
   std::size_t w = 0;
+#if defined(__x86_64__)
+  if (pairs && !vectorchars::HexDigitPairs(end, count, words, w, wordCount)) return false;
+#endif
   vectorchars::Chars16 others{};
   for (; count >= 16 && w < wordCount; ++w, count -= 16) {
     end -= 16;
@@ -212,7 +216,8 @@ bool PutRowBytes(STByteStream& stream, const unsigned char* bytes, std::uint64_t
 
 VectorFileBuilder::VectorFileBuilder(KESS_DBInterface* db, const Dstring& settingName,
                                      int saveMode, ConditionList& conditions)
-    : db_(db), settingName_(settingName), saveMode_(saveMode), conditions_(conditions) {
+    : db_(db), settingName_(settingName), saveMode_(saveMode), conditions_(conditions),
+      hexPairs_(vectorchars::HexDigitPairsAtATime()) {
   std::memset(symbols_, 255, sizeof symbols_);
 }
 
@@ -397,7 +402,7 @@ bool VectorFileBuilder::PackRow(std::string_view row, long line, std::uint64_t* 
       case 1: known = PackVectorChars<1>(end, used, values, words, wordsPerRow_); break;
       case 2: known = PackVectorChars<2>(end, used, values, words, wordsPerRow_); break;
       case 4:
-        known = d.base == 'h' ? PackHexDigits(end, used, words, wordsPerRow_)
+        known = d.base == 'h' ? PackHexDigits(end, used, words, wordsPerRow_, hexPairs_)
                               : PackVectorChars<4>(end, used, values, words, wordsPerRow_);
         break;
       case 8: known = PackVectorChars<8>(end, used, values, words, wordsPerRow_); break;
@@ -499,7 +504,7 @@ bool VectorFileBuilder::TakeHexRow(const unsigned char* chars) {
   if (!PacksHexRows()) return false;
   // Every word is written: the digits fill the row.
   std::uint64_t* words = NextRow();
-  if (!PackHexDigits(chars + rowChars_, rowChars_, words, wordsPerRow_)) return false;
+  if (!PackHexDigits(chars + rowChars_, rowChars_, words, wordsPerRow_, hexPairs_)) return false;
   DropBitsPastWidth(words);
   RowAdded();
   return true;

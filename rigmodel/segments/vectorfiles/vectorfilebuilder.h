@@ -107,6 +107,7 @@ private:
   int context_ = 0;
   Defaults defaults_[2];
   unsigned char symbols_[256];
+  const bool hexPairs_;  // hexadecimal digits are converted 32 at a time
   STSegment* segment_ = nullptr;
   std::FILE* rows_ = nullptr;  // the full blocks of the section
   std::uint64_t rowCount_ = 0;

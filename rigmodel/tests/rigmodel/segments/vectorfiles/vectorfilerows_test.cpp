@@ -62,6 +62,42 @@ TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
   }
 }
 
+// Every byte value at every place of 32 characters converted together, on a processor that
+// does so, is judged and valued as sixteen at a time judge and value each half.
+TEST(VectorCharWords, EachByteAtEachPlaceOfThirtyTwoDigitsIsJudgedAsSixteenAtATime) {
+#if defined(__x86_64__)
+  if (!vectorchars::HexDigitPairsAtATime()) GTEST_SKIP() << "the processor converts 16 digits at a time";
+  const std::string base = "7aF09bC3e1D2c4B5Ad68f0E9123456789abcdefABCDEF0";
+  for (unsigned place = 0; place < base.size(); ++place) {
+    for (unsigned c = 0; c < 256; ++c) {
+      std::string chars = base;
+      chars[place] = static_cast<char>(c);
+      const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
+      for (unsigned first = 0; first + 32 <= chars.size(); ++first) {
+        vectorchars::Chars16 others{};
+        std::uint64_t halves[2] = {vectorchars::SixteenHexDigitsValue(data + first + 16, others),
+                                   vectorchars::SixteenHexDigitsValue(data + first, others)};
+        const bool hex = vectorchars::AllHexDigits(others);
+        const unsigned char* end = data + first + 32;
+        std::size_t count = 32;
+        std::size_t w = 0;
+        std::uint64_t words[2] = {};
+        ASSERT_EQ(vectorchars::HexDigitPairs(end, count, words, w, 2), hex) << place << " " << c;
+        EXPECT_EQ(count, 0u);
+        EXPECT_EQ(w, 2u);
+        EXPECT_EQ(end, data + first);
+        if (hex) {
+          EXPECT_EQ(words[0], halves[0]) << chars.substr(first, 32);
+          EXPECT_EQ(words[1], halves[1]) << chars.substr(first, 32);
+        }
+      }
+    }
+  }
+#else
+  GTEST_SKIP() << "no 32-digit conversion on this architecture";
+#endif
+}
+
 // A row of 33 digits: 132 traces, 131 and one dropped from its leftmost digit. Rows of all the
 // digits of the width are read together, without a token each.
 const std::string kWholeRow = "7123456789abcdefABCDEF0123456789a";
