@@ -79,25 +79,12 @@ inline bool AllHexDigits(Chars16 others) {
   return (words.first | words.second) == 0;
 }
 
-// True when the processor converts hexadecimal digits 32 at a time (HexDigitPairs): the 256-bit
-// registers take twice the characters and give the pairs of digits their bytes in one step.
-inline bool HexDigitPairsAtATime() {
-#if defined(__x86_64__)
-  static const bool supported = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return supported;
-#else
-  return false;
-#endif
-}
-
 #if defined(__x86_64__)
 // Converts the count hexadecimal digits ending at end into words[w] on, as SixteenHexDigitsValue
 // does sixteen at a time from the right, 32 at a time while that many digits and two words are
-// left; end, count and w are moved past them. False when a character is no hexadecimal digit
-// (the words then hold garbage). Only where HexDigitPairsAtATime().
+// left; end, count and w are moved past them: the 256-bit registers take twice the characters
+// and give the pairs of digits their bytes in one step. False when a character is no
+// hexadecimal digit (the words then hold garbage). Only where VectorWideRegisters().
 [[gnu::target("avx2")]] inline bool HexDigitPairs(const unsigned char*& end, std::size_t& count,
                                                   std::uint64_t* words, std::size_t& w,
                                                   std::size_t wordCount) {

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "basetypes/dstring.h"
 #include "rigmodel/vectorparser.h"
 #include "segments/vectorfiles/vectorcharwords.h"
+#include "segments/vectorfiles/vectorcpu.h"
 #include "vectorfilefixture.h"
 
 namespace {
@@ -66,7 +69,7 @@ TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
 // does so, is judged and valued as sixteen at a time judge and value each half.
 TEST(VectorCharWords, EachByteAtEachPlaceOfThirtyTwoDigitsIsJudgedAsSixteenAtATime) {
 #if defined(__x86_64__)
-  if (!vectorchars::HexDigitPairsAtATime()) GTEST_SKIP() << "the processor converts 16 digits at a time";
+  if (!VectorWideRegisters()) GTEST_SKIP() << "the processor converts 16 digits at a time";
   const std::string base = "7aF09bC3e1D2c4B5Ad68f0E9123456789abcdefABCDEF0";
   for (unsigned place = 0; place < base.size(); ++place) {
     for (unsigned c = 0; c < 256; ++c) {
@@ -244,6 +247,49 @@ TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) 
   EXPECT_TRUE(Stored("S", "") == expected);
   EXPECT_EQ(Import(text), "0");
   EXPECT_TRUE(Stored("S") == expected);
+}
+
+// The 256-bit registers, where the processor has them, convert the digits and turn the rows
+// into what the 128-bit ones give: the same stored rows, and the same files written from them.
+TEST_F(VectorFileRowsTest, BothRegisterWidthsStoreAndWriteTheSameRows) {
+  std::string binaryRows;
+  for (unsigned v = 0; v < 300; ++v) binaryRows += VectorBinaryOf(kWholeRow.substr(v % 7)).substr(0, 130) + "\n";
+  std::string unused;
+  const struct {
+    const char* title;
+    std::string text;
+  } cases[] = {
+      {"hexadecimal rows of 1024 traces", ManyHexRows(200, unused)},
+      {"hexadecimal rows of 132 traces, some shorter", VectorRowsBlock("  :vectorWidth: 132\n  :base: h",
+                                                                     kWholeRow + "\n" + kWholeRow.substr(3) + "\n" + kWholeRow + "\n")},
+      {"binary rows of 130 traces", VectorRowsBlock("", binaryRows)},
+  };
+  struct Restore {
+    ~Restore() { RefuseVectorWideRegisters(false); }
+  } restore;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::string stored[2];
+    std::string files[2][2];
+    for (const bool refused : {true, false}) {
+      RefuseVectorWideRegisters(refused);
+      ASSERT_EQ(Import(c.text), "0");
+      stored[refused] = Stored("S");
+      const char* names[2] = {"rows.vec", "rows.vcd"};
+      for (unsigned f = 0; f < 2; ++f) {
+        Dstring text;
+        ASSERT_EQ(VectorParser().ExportVectors(names[f], conditions, &database, text, 0, nullptr, "SET", "S"), 0);
+        std::ifstream in(cDirectory / names[f]);
+        files[refused][f].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      // The dump's header holds the time it was written.
+      files[refused][1].erase(0, files[refused][1].find("$enddefinitions"));
+    }
+    EXPECT_TRUE(stored[0] == stored[1]);
+    EXPECT_TRUE(files[0][0] == files[1][0]);
+    EXPECT_TRUE(files[0][1] == files[1][1]);
+    EXPECT_GT(files[0][1].size(), 100u);
+  }
 }
 
 // Rows are turned 64 at a time into blocks of 8192 vectors at this width: a section of whole
