@@ -35,34 +35,41 @@ std::string VectorBinaryOf(const std::string& hex) {
   return binary;
 }
 
-// Every byte value at every place of the words read from every start in a run of letters and
-// digits, judged as one character at a time would judge it.
-TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
-  const std::string base = "7aF09bC3e1D2c4B5Ad68f0E9";
+// Calls check with the base text with each byte value in turn at each place, and every start
+// of a run of count characters in it.
+template <class Check>
+void EachByteAtEachPlace(const std::string& base, unsigned count, Check check) {
   for (unsigned place = 0; place < base.size(); ++place) {
     for (unsigned c = 0; c < 256; ++c) {
       std::string chars = base;
       chars[place] = static_cast<char>(c);
-      const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
-      for (unsigned first = 0; first + 16 <= chars.size(); ++first) {
-        std::size_t leading = 0;
-        while (leading < 16 && std::isalnum(static_cast<unsigned char>(chars[first + leading])) != 0 &&
-               static_cast<unsigned char>(chars[first + leading]) < 128)
-          ++leading;
-        EXPECT_EQ(vectorchars::LeadingLettersOrDigits(data + first), leading) << place << " " << c;
-        const std::string digits = chars.substr(first, 16);
-        const bool hex = std::all_of(digits.begin(), digits.end(), [](char d) {
-          return static_cast<unsigned char>(d) < 128 && std::isxdigit(static_cast<unsigned char>(d)) != 0;
-        });
-        vectorchars::Chars16 others{};
-        const std::uint64_t value = vectorchars::SixteenHexDigitsValue(data + first, others);
-        ASSERT_EQ(vectorchars::AllHexDigits(others), hex) << place << " " << c;
-        if (hex) {
-          EXPECT_EQ(value, std::strtoull(digits.c_str(), nullptr, 16)) << digits;
-        }
-      }
+      for (unsigned first = 0; first + count <= chars.size(); ++first) check(chars, first, place, c);
     }
   }
+}
+
+// Every byte value at every place of the words read from every start in a run of letters and
+// digits, judged as one character at a time would judge it.
+TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
+  EachByteAtEachPlace("7aF09bC3e1D2c4B5Ad68f0E9", 16,
+                      [](const std::string& chars, unsigned first, unsigned place, unsigned c) {
+    const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
+    std::size_t leading = 0;
+    while (leading < 16 && std::isalnum(static_cast<unsigned char>(chars[first + leading])) != 0 &&
+           static_cast<unsigned char>(chars[first + leading]) < 128)
+      ++leading;
+    EXPECT_EQ(vectorchars::LeadingLettersOrDigits(data + first), leading) << place << " " << c;
+    const std::string digits = chars.substr(first, 16);
+    const bool hex = std::all_of(digits.begin(), digits.end(), [](char d) {
+      return static_cast<unsigned char>(d) < 128 && std::isxdigit(static_cast<unsigned char>(d)) != 0;
+    });
+    vectorchars::Chars16 others{};
+    const std::uint64_t value = vectorchars::SixteenHexDigitsValue(data + first, others);
+    ASSERT_EQ(vectorchars::AllHexDigits(others), hex) << place << " " << c;
+    if (hex) {
+      EXPECT_EQ(value, std::strtoull(digits.c_str(), nullptr, 16)) << digits;
+    }
+  });
 }
 
 // Every byte value at every place of 32 characters converted together, on a processor that
@@ -70,32 +77,26 @@ TEST(VectorCharWords, EachByteAtEachPlaceIsJudgedAsOneCharacterAtATime) {
 TEST(VectorCharWords, EachByteAtEachPlaceOfThirtyTwoDigitsIsJudgedAsSixteenAtATime) {
 #if defined(__x86_64__)
   if (!VectorWideRegisters()) GTEST_SKIP() << "the processor converts 16 digits at a time";
-  const std::string base = "7aF09bC3e1D2c4B5Ad68f0E9123456789abcdefABCDEF0";
-  for (unsigned place = 0; place < base.size(); ++place) {
-    for (unsigned c = 0; c < 256; ++c) {
-      std::string chars = base;
-      chars[place] = static_cast<char>(c);
-      const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
-      for (unsigned first = 0; first + 32 <= chars.size(); ++first) {
-        vectorchars::Chars16 others{};
-        std::uint64_t halves[2] = {vectorchars::SixteenHexDigitsValue(data + first + 16, others),
-                                   vectorchars::SixteenHexDigitsValue(data + first, others)};
-        const bool hex = vectorchars::AllHexDigits(others);
-        const unsigned char* end = data + first + 32;
-        std::size_t count = 32;
-        std::size_t w = 0;
-        std::uint64_t words[2] = {};
-        ASSERT_EQ(vectorchars::HexDigitPairs(end, count, words, w, 2), hex) << place << " " << c;
-        EXPECT_EQ(count, 0u);
-        EXPECT_EQ(w, 2u);
-        EXPECT_EQ(end, data + first);
-        if (hex) {
-          EXPECT_EQ(words[0], halves[0]) << chars.substr(first, 32);
-          EXPECT_EQ(words[1], halves[1]) << chars.substr(first, 32);
-        }
-      }
+  EachByteAtEachPlace("7aF09bC3e1D2c4B5Ad68f0E9123456789abcdefABCDEF0", 32,
+                  [](const std::string& chars, unsigned first, unsigned place, unsigned c) {
+    const auto* data = reinterpret_cast<const unsigned char*>(chars.data());
+    vectorchars::Chars16 others{};
+    std::uint64_t halves[2] = {vectorchars::SixteenHexDigitsValue(data + first + 16, others),
+                               vectorchars::SixteenHexDigitsValue(data + first, others)};
+    const bool hex = vectorchars::AllHexDigits(others);
+    const unsigned char* end = data + first + 32;
+    std::size_t count = 32;
+    std::size_t w = 0;
+    std::uint64_t words[2] = {};
+    ASSERT_EQ(vectorchars::HexDigitPairs(end, count, words, w, 2), hex) << place << " " << c;
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(w, 2u);
+    EXPECT_EQ(end, data + first);
+    if (hex) {
+      EXPECT_EQ(words[0], halves[0]) << chars.substr(first, 32);
+      EXPECT_EQ(words[1], halves[1]) << chars.substr(first, 32);
     }
-  }
+  });
 #else
   GTEST_SKIP() << "no 32-digit conversion on this architecture";
 #endif
