@@ -105,9 +105,10 @@ void BM_ImportVectorFile(benchmark::State& state) {
       state.SkipWithError("import refused");
   };
   const auto scanOnce = [&] { benchmark::DoNotOptimize(ScanLines(files.directory / names[turn % 2])); };
-  // Both sides run once untimed, each file read once: the first import of a width grows the
-  // database's heap to the segment's size, which no later import does again, and with only
-  // three iterations that one-time cost would weigh a third of the figure.
+  // Both sides run once untimed on each file: the first import of each file, just written and
+  // into a database not yet grown to the segment's size, took up to half as long again as the
+  // later ones, which run alike, and with only three iterations would weigh two thirds of the
+  // figure.
   scanOnce();
   importOnce();
   scanOnce();

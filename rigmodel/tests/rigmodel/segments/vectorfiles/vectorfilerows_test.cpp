@@ -253,6 +253,7 @@ TEST_F(VectorFileRowsTest, RowsAcrossTheReadersAndTheImportsBlocksAreAllStored) 
 // The 256-bit registers, where the processor has them, convert the digits and turn the rows
 // into what the 128-bit ones give: the same stored rows, and the same files written from them.
 TEST_F(VectorFileRowsTest, BothRegisterWidthsStoreAndWriteTheSameRows) {
+  if (!VectorWideRegisters()) GTEST_SKIP() << "the processor has only the 128-bit registers";
   std::string binaryRows;
   for (unsigned v = 0; v < 300; ++v) binaryRows += VectorBinaryOf(kWholeRow.substr(v % 7)).substr(0, 130) + "\n";
   std::string unused;
