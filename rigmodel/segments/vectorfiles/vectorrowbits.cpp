@@ -17,20 +17,33 @@ using TwoRows = std::uint64_t __attribute__((vector_size(16)));
 using FourRows = std::uint64_t __attribute__((vector_size(32)));
 template <unsigned L>
 using LaneRows = std::conditional_t<L == 4, FourRows, TwoRows>;
-template <unsigned L>
-using LaneIndex = std::conditional_t<L == 4, std::int64_t __attribute__((vector_size(32))),
-                                     std::int64_t __attribute__((vector_size(16)))>;
 
-// Of the 2L rows in two registers, the lanes of those whose partners lie J above, where J is
-// less than L.
+// Where J is less than L: the 2L rows of two registers dealt out to two others, those whose
+// partners lie J above (low) and the partners (high) in the same lanes, and back. The same
+// choice of lanes does both.
 template <unsigned L, unsigned J>
-constexpr LaneIndex<L> kLowPartners{};
+struct Partners;
 template <>
-constexpr LaneIndex<2> kLowPartners<2, 1>{0, 2};
+struct Partners<2, 1> {
+  [[gnu::always_inline]] static void Deal(const TwoRows& a, const TwoRows& b, TwoRows& low, TwoRows& high) {
+    low = __builtin_shufflevector(a, b, 0, 2);
+    high = __builtin_shufflevector(a, b, 1, 3);
+  }
+};
 template <>
-constexpr LaneIndex<4> kLowPartners<4, 2>{0, 1, 4, 5};
+struct Partners<4, 2> {
+  [[gnu::always_inline]] static void Deal(const FourRows& a, const FourRows& b, FourRows& low, FourRows& high) {
+    low = __builtin_shufflevector(a, b, 0, 1, 4, 5);
+    high = __builtin_shufflevector(a, b, 2, 3, 6, 7);
+  }
+};
 template <>
-constexpr LaneIndex<4> kLowPartners<4, 1>{0, 4, 2, 6};
+struct Partners<4, 1> {
+  [[gnu::always_inline]] static void Deal(const FourRows& a, const FourRows& b, FourRows& low, FourRows& high) {
+    low = __builtin_shufflevector(a, b, 0, 4, 2, 6);
+    high = __builtin_shufflevector(a, b, 1, 5, 3, 7);
+  }
+};
 
 // One pass of the transposition: in each tile of 2J rows, the high J bits of rows r and the
 // low J bits of rows r + J (selected by mask) trade places. J is a constant, so that the loops
@@ -58,18 +71,16 @@ template <unsigned L, unsigned J>
       }
     }
   } else {
-    constexpr LaneIndex<L> kLow = kLowPartners<L, J>;
-    constexpr LaneIndex<L> kHigh = kLow + J;
     for (unsigned r = 0; r < 64; r += 2 * L) {
       Rows first;
       Rows second;
       std::memcpy(&first, a + r, sizeof first);
       std::memcpy(&second, a + r + L, sizeof second);
-      Rows low = __builtin_shuffle(first, second, kLow);
-      Rows high = __builtin_shuffle(first, second, kHigh);
+      Rows low;
+      Rows high;
+      Partners<L, J>::Deal(first, second, low, high);
       swap(low, high);
-      first = __builtin_shuffle(low, high, kLow);
-      second = __builtin_shuffle(low, high, kHigh);
+      Partners<L, J>::Deal(low, high, first, second);
       std::memcpy(a + r, &first, sizeof first);
       std::memcpy(a + r + L, &second, sizeof second);
     }
